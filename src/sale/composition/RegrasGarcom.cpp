@@ -29,6 +29,29 @@ bool TerminalTouch()
     return ds->FieldByName(QStringLiteral("PDV_TERMINALGARCOMTOUCH")).asString().trimmed().toUpper() == QLatin1String("S");
 }
 
+std::vector<Botao> Barra(std::initializer_list<const char *> nomes, const std::vector<Botao> &proprios)
+{
+    static const std::vector<Botao> comuns = {
+        {"btLanctoCodigo", QStringLiteral("Lançto por Código"), Qt::Key_F9, QStringLiteral("F9")},
+        {"btExcluir", QStringLiteral("Excluir Item"), Qt::Key_F4, QStringLiteral("F4")},
+        {"btCombinar", QStringLiteral("Produto Combinado"), Qt::Key_Space, QStringLiteral("Espaço")},
+        {"btCompor", QStringLiteral("Compor Produto"), Qt::Key_F12, QStringLiteral("F12")},
+        {"btConsLancto", QStringLiteral("Consultar Lançamento"), Qt::Key_F3, QStringLiteral("F3")},
+        {"btnInformacoes", QStringLiteral("Informações"), Qt::Key_F6, QStringLiteral("F6"), false, true},
+        {"btObservacao", QStringLiteral("Observação"), Qt::Key_Asterisk, QStringLiteral("*"), true},
+        {"btnProducaoMarcha", QStringLiteral("Produção:[NORMAL]"), 0, {}, false, true},
+        {"btnLiberarProdutosEspera", QStringLiteral("Liberar Produtos Espera"), 0, {}, false, true},
+        {"btnProdEspera", QStringLiteral("Exibir Produtos Espera"), 0, {}, false, true},
+    };
+    std::vector<Botao> barra;
+    for (const char *nome : nomes)
+        for (const std::vector<Botao> *lista : {&comuns, &proprios})
+            for (const Botao &b : *lista)
+                if (qstrcmp(b.nome, nome) == 0)
+                    barra.push_back(b);
+    return barra;
+}
+
 QString Legenda(const Botao &b, bool touch)
 {
     if (touch || b.legendaFixa || b.nomeTecla.isEmpty())

@@ -7,6 +7,7 @@
 #include "core/Currency.h"
 
 #include <QString>
+#include <initializer_list>
 #include <vector>
 
 namespace RegrasGarcom {
@@ -28,6 +29,11 @@ struct Botao
     bool tecladoNumerico = false;
     bool legendaFixa = false; // the caption is the same on both kinds of terminal
 };
+
+// The bar's buttons in the order of `nomes`: those both waiter terminals have (code pad, deletion,
+// combination, composition, launch lookup, information, observation and the production buttons)
+// and the screen's own.
+std::vector<Botao> Barra(std::initializer_list<const char *> nomes, const std::vector<Botao> &proprios);
 
 // The caption of the button: on a keyboard terminal the key follows in brackets ("Excluir Item [F4]").
 QString Legenda(const Botao &b, bool touch);

@@ -7,6 +7,7 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/card/SaidaCartao.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/card/ui/PecasCartao.h"
 #include "sale/card/ui/TfrmTouchConsCartao.h"
 #include "sale/composition/CombosVenda.h"
 #include "sale/composition/ui/AreaProdutosTouch.h"
@@ -15,7 +16,6 @@
 #include "sale/model/MDAtual.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
-#include "shell/kit/TfrmTouchTeclado.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,24 +34,19 @@ TmdCartao &cartaoGarcom()
     return TmdCartao::criar();
 }
 
+// The bar: the waiter terminals' common buttons with this window's own, in the order laid out.
 std::vector<Botao> botoesCartao()
 {
-    return {
-        {"btLanctoCodigo", QStringLiteral("Lançto por Código"), Qt::Key_F9, QStringLiteral("F9")},
-        {"btExcluir", QStringLiteral("Excluir Item"), Qt::Key_F4, QStringLiteral("F4")},
-        {"btCombinar", QStringLiteral("Produto Combinado"), Qt::Key_Space, QStringLiteral("Espaço")},
-        {"btCompor", QStringLiteral("Compor Produto"), Qt::Key_F12, QStringLiteral("F12")},
+    const std::vector<Botao> proprios = {
         {"btnArea", QStringLiteral("Alterar Área"), Qt::Key_F11, QStringLiteral("F11")},
-        {"btConsLancto", QStringLiteral("Consultar Lançamento"), Qt::Key_F3, QStringLiteral("F3")},
         {"btnImpConferencia", QStringLiteral("Conferência"), Qt::Key_F8, QStringLiteral("F8")},
-        {"btnInformacoes", QStringLiteral("Informações"), Qt::Key_F6, QStringLiteral("F6"), false, true},
-        {"btObservacao", QStringLiteral("Observação"), Qt::Key_Asterisk, QStringLiteral("*"), true},
         {"btLancarOutroCartao", QStringLiteral("Lançar Outro Cartão"), Qt::Key_F10, QStringLiteral("F10")},
         {"btFechar", QStringLiteral("Fechar"), Qt::Key_F7, QStringLiteral("F7")},
-        {"btnProducaoMarcha", QStringLiteral("Produção:[NORMAL]"), 0, {}, false, true},
-        {"btnLiberarProdutosEspera", QStringLiteral("Liberar Produtos Espera"), 0, {}, false, true},
-        {"btnProdEspera", QStringLiteral("Exibir Produtos Espera"), 0, {}, false, true},
     };
+    return RegrasGarcom::Barra({"btLanctoCodigo", "btExcluir", "btCombinar", "btCompor", "btnArea", "btConsLancto",
+                                "btnImpConferencia", "btnInformacoes", "btObservacao", "btLancarOutroCartao", "btFechar",
+                                "btnProducaoMarcha", "btnLiberarProdutosEspera", "btnProdEspera"},
+                               proprios);
 }
 
 bool conferenciaLiberada()
@@ -82,15 +77,6 @@ TfrmTLGCartao::TfrmTLGCartao(QWidget *parent) : TelaGarcom("frmTLGCartao", QStri
     topo->addLayout(area, 2, 0, 1, 3);
 
     montarBotoes(botoesCartao(), 7);
-    aoClicar("btExcluir", [] {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A exclusão de itens ainda não está disponível no terminal do garçom."));
-    });
-    aoClicar("btCombinar", [] {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O produto combinado ainda não está disponível no terminal do garçom."));
-    });
-    aoClicar("btCompor", [] {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A composição ainda não está disponível no terminal do garçom."));
-    });
     aoClicar("btnProdEspera", [] {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("A lista de produtos em espera ainda não está disponível no terminal do garçom."));
     });
@@ -130,14 +116,7 @@ bool TfrmTLGCartao::ExibirForm(qint64 iCAR_CODIGO, QChar cModo_Venda, bool *pb_S
     // The card's sale never goes to the fiscal printer on this window.
     m.bSistemaECF = false;
     m.sVEN_NUMSERIE.clear();
-    // A visit that does not carry on an open launch starts from what is stored.
-    if (!(m.bVendaAberta && m.bModoLancto)) {
-        if (MDVenda->VendaAberta()) {
-            MDVenda->CancelarAlteracoesVenda();
-            MDVenda->FecharVenda();
-        }
-        m.LiberarCartao();
-    }
+    PecasCartao::IniciarVisita(m);
     bool exibido = false;
     {
         TfrmTLGCartao frm;
@@ -160,25 +139,12 @@ bool TfrmTLGCartao::ExibirForm(qint64 iCAR_CODIGO, QChar cModo_Venda, bool *pb_S
 
 bool TfrmTLGCartao::SelecionarCartao(qint64 iCAR_CODIGO)
 {
-    if (iCAR_CODIGO == 0)
-        return false;
     TmdCartao &m = cartaoGarcom();
-    m.rCAR_CODIGO = iCAR_CODIGO;
     TmdCartao::VendaCartaoConsultada v;
-    if (!m.ConsVendaCartao(v, iCAR_CODIGO, {}, true, true))
+    if (!PecasCartao::Selecionar(m, iCAR_CODIGO, v))
         return false;
-    m.rCAR_CODIGO = v.CAR_CODIGO; // a joined card leads to its main card
-    if (v.VEN_SITUACAO.trimmed().isEmpty() && m.bCFG_CARAREA && !perguntarArea())
-        m.sVCA_AREA.clear();
     cdsCupom.EmptyDataSet();
-    if (v.VEN_SITUACAO == QLatin1String("A")) {
-        if (!m.AbrirVendaCartao(v.CAI_DATA, v.VEN_CONTROLE)) {
-            m.LiberarCartao();
-            return false;
-        }
-        MDVenda->RecalcularTotalVenda(m.vTotBruto);
-        m.bVendaAberta = true;
-    } else if (!m.NovaVenda(kTG)) {
+    if (v.VEN_SITUACAO != QLatin1String("A") && !m.NovaVenda(kTG)) {
         // A card whose sale cannot be created is not worked on: nothing would be stored.
         m.LiberarCartao();
         m.InicializarVenda(kTG);
@@ -207,19 +173,15 @@ bool TfrmTLGCartao::SelecionarCartao(qint64 iCAR_CODIGO)
 bool TfrmTLGCartao::perguntarArea()
 {
     TmdCartao &m = cartaoGarcom();
+    if (!m_area->CodigoAberto() || !m_area->isEnabled())
+        return PecasCartao::PerguntarArea(m);
     QString area = m.sVCA_AREA;
-    bool ok = false;
-    if (m_area->CodigoAberto() && m_area->isEnabled())
-        ok = chamarOuAvisar(TmdCartao::Telas::instancia().InformacaoAdicional, {true, QStringLiteral("A área do cartão")}, QStringLiteral("D"),
-                            m.sCFG_CARAREALEGENDA, m.sCFG_CARAREATIPO, false, area)
-                 .value_or(false);
-    else
-        ok = m.sCFG_CARAREATIPO == QLatin1String("N")
-                 ? TfrmTouchTecladoNumerico::ExibirForm(QStringLiteral("Venda Cartão"), m.sCFG_CARAREALEGENDA, area, false, true)
-                 : TfrmTouchTecladoAlfa::ExibirForm(QStringLiteral("Venda Cartão"), m.sCFG_CARAREALEGENDA, area, false);
-    if (ok)
-        m.sVCA_AREA = area;
-    return ok;
+    if (!chamarOuAvisar(TmdCartao::Telas::instancia().InformacaoAdicional, {true, QStringLiteral("A área do cartão")},
+                        QStringLiteral("D"), m.sCFG_CARAREALEGENDA, m.sCFG_CARAREATIPO, false, area)
+             .value_or(false))
+        return false;
+    m.sVCA_AREA = area;
+    return true;
 }
 
 void TfrmTLGCartao::alterarArea()
@@ -227,29 +189,13 @@ void TfrmTLGCartao::alterarArea()
     TmdCartao &m = cartaoGarcom();
     if (!botao("btnArea")->isEnabled() || !perguntarArea())
         return;
-    ClientDataSet &vc = MDVenda->cdsVendaCartao;
-    if (m.bVendaAberta && vc.Active() && !vc.IsEmpty()) {
-        vc.Edit();
-        vc.setValue(QStringLiteral("VCA_AREA"), m.sVCA_AREA.left(10));
-        vc.Post();
-        m.bAlterado = true;
-    }
+    PecasCartao::GravarArea(m);
     lblArea->setText(m.sVCA_AREA);
 }
 
 void TfrmTLGCartao::mostrarCabecalho()
 {
-    const TmdCartao &m = cartaoGarcom();
-    lbCartao->setText(m.rCAR_CODIGO > 0 ? QString::number(m.rCAR_CODIGO) : QString());
-    lbControle->setText(m.iVCA_CONTROLE > 0 ? QString::number(m.iVCA_CONTROLE) : QString());
-    lbHRAbertura->setText(m.dtVCA_HRABERTURA.isValid() ? m.dtVCA_HRABERTURA.toString(QStringLiteral("HH:mm")) : QString());
-    lblLegendaArea->setVisible(m.bCFG_CARAREA);
-    lblArea->setVisible(m.bCFG_CARAREA);
-    QString legenda = m.sCFG_CARAREALEGENDA.trimmed();
-    if (!legenda.endsWith(QLatin1Char(':')))
-        legenda += QLatin1Char(':');
-    lblLegendaArea->setText(legenda);
-    lblArea->setText(m.sVCA_AREA);
+    PecasCartao::MostrarCabecalho(cartaoGarcom(), {lbCartao, lbControle, lbHRAbertura, lblLegendaArea, lblArea});
 }
 
 void TfrmTLGCartao::atualizar()
@@ -278,17 +224,10 @@ bool TfrmTLGCartao::lancar(const QString &codigo, int)
     Currency q = rQtde;
     if (!m.CarregarProduto(codigo, kTG, q))
         return false;
-    const bool etiqueta = q != rQtde; // a scale label carries the quantity
-    if (etiqueta)
-        rQtde = q;
-    if ((m.bPRO_BALANCA || m.bPRO_QTDEFRACIONADA) && !etiqueta) {
-        Currency peso = rQtde;
-        if (!chamarOuAvisar(DialogosTouchVenda::instancia().Quantidade, {true, QStringLiteral("A quantidade")}, int(tvCartao), peso,
-                            m.sPRO_DESCRICAO, m.sPRO_UNIDADE, false)
-                 .value_or(false))
-            return false;
-        rQtde = peso;
-    }
+    // A scale label carries the quantity; a product sold by weight reads the scale.
+    if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvCartao), m.sPRO_DESCRICAO,
+                                     m.sPRO_UNIDADE, nullptr, false))
+        return false;
     mostrarQtde();
     if (!RegrasGarcom::ValidarLancto(rQtde, m.vPNI_VALOR))
         return false;

@@ -102,7 +102,13 @@ void TelaGarcom::montarBotoes(std::vector<RegrasGarcom::Botao> botoes, int colun
         g->addWidget(w, i / colunas, i % colunas);
         ++i;
     }
-    // The frame's own buttons.
+    // The frame's own buttons; deletion, combination and composition are not on the waiter
+    // terminals yet and say so.
+    for (const auto &[nome, recurso] : {std::pair{"btExcluir", "A exclusão de itens"}, std::pair{"btCombinar", "O produto combinado"},
+                                        std::pair{"btCompor", "A composição"}})
+        aoClicar(nome, [recurso] {
+            Untfuncoes::Mensagem(kAtencao, QString::fromUtf8(recurso) + QStringLiteral(" ainda não está disponível no terminal do garçom."));
+        });
     aoClicar("btLanctoCodigo", [this] {
         MDVenda->VO.Limpar();
         botao("btLanctoCodigo")->setDown(m_area->AlternarCodigo());

@@ -42,26 +42,20 @@ TmdMesa &mesaGarcom()
     return TmdMesa::criar();
 }
 
-// The buttons of the bar, in the order they are laid out.
+// The bar: the waiter terminals' common buttons with this screen's own, in the order laid out.
 std::vector<Botao> botoesMesa()
 {
-    return {
-        {"btLanctoCodigo", QStringLiteral("Lançto por Código"), Qt::Key_F9, QStringLiteral("F9")},
-        {"btExcluir", QStringLiteral("Excluir Item"), Qt::Key_F4, QStringLiteral("F4")},
-        {"btCombinar", QStringLiteral("Produto Combinado"), Qt::Key_Space, QStringLiteral("Espaço")},
-        {"btCompor", QStringLiteral("Compor Produto"), Qt::Key_F12, QStringLiteral("F12")},
+    const std::vector<Botao> proprios = {
         {"btFinaliza", QStringLiteral("Finalizar Venda"), Qt::Key_F5, QStringLiteral("F5")},
-        {"btConsLancto", QStringLiteral("Consultar Lançamento"), Qt::Key_F3, QStringLiteral("F3")},
         {"btQtdeCliente", QStringLiteral("Qtd Cliente"), Qt::Key_F8, QStringLiteral("F8")},
-        {"btnInformacoes", QStringLiteral("Informações"), Qt::Key_F6, QStringLiteral("F6"), false, true},
-        {"btObservacao", QStringLiteral("Observação"), Qt::Key_Asterisk, QStringLiteral("*"), true},
         {"btLancarOutraMesa", QStringLiteral("Lançar Outra Mesa"), Qt::Key_F10, QStringLiteral("F10")},
         {"btTransferenciaTLG", QStringLiteral("Transferência"), Qt::Key_F11, QStringLiteral("F11")},
         {"btFinalizar", QStringLiteral("Sair [F7]"), Qt::Key_F7, QStringLiteral("F7"), false, true},
-        {"btnProducaoMarcha", QStringLiteral("Produção:[NORMAL]"), 0, {}, false, true},
-        {"btnLiberarProdutosEspera", QStringLiteral("Liberar Produtos Espera"), 0, {}, false, true},
-        {"btnProdEspera", QStringLiteral("Exibir Produtos Espera"), 0, {}, false, true},
     };
+    return RegrasGarcom::Barra({"btLanctoCodigo", "btExcluir", "btCombinar", "btCompor", "btFinaliza", "btConsLancto",
+                                "btQtdeCliente", "btnInformacoes", "btObservacao", "btLancarOutraMesa", "btTransferenciaTLG",
+                                "btFinalizar", "btnProducaoMarcha", "btnLiberarProdutosEspera", "btnProdEspera"},
+                               proprios);
 }
 
 } // namespace
@@ -104,15 +98,6 @@ TfrmTerminalLanctoGarcom::TfrmTerminalLanctoGarcom(QWidget *parent)
     connect(desce, &QPushButton::clicked, this, [posicao] { posicao(-1); });
 
     montarBotoes(botoesMesa(), 6);
-    aoClicar("btExcluir", [] {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A exclusão de itens ainda não está disponível no terminal do garçom."));
-    });
-    aoClicar("btCombinar", [] {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O produto combinado ainda não está disponível no terminal do garçom."));
-    });
-    aoClicar("btCompor", [] {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A composição ainda não está disponível no terminal do garçom."));
-    });
     aoClicar("btConsLancto", [] {
         MDVenda->VO.Limpar();
         (void)chamarOuAvisar(DialogosTouchVenda::instancia().ConsLancto, {true, QStringLiteral("A consulta de lançamentos")},
@@ -220,18 +205,10 @@ bool TfrmTerminalLanctoGarcom::lancar(const QString &codigo, int nivel)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
         return false;
     }
-    const bool etiqueta = q != rQtde; // a scale label carries the quantity
-    if (etiqueta)
-        rQtde = q;
-    const bool pesado = m.bPRO_BALANCA && !etiqueta && TfrmBalanca::PesarProduto(rQtde);
-    if ((m.bPRO_BALANCA || m.bPRO_QTDEFRACIONADA) && !etiqueta && !pesado) {
-        Currency peso = rQtde;
-        if (!chamarOuAvisar(DialogosTouchVenda::instancia().Quantidade, {true, QStringLiteral("A quantidade")}, int(tvMesa), peso,
-                            m.sPRO_DESCRICAO, m.sPRO_UNIDADE, false)
-                 .value_or(false))
-            return false;
-        rQtde = peso;
-    }
+    // A scale label carries the quantity; a product sold by weight reads the scale.
+    if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvMesa), m.sPRO_DESCRICAO,
+                                     m.sPRO_UNIDADE, &TfrmBalanca::PesarProduto, true))
+        return false;
     mostrarQtde();
     if (!RegrasGarcom::ValidarLancto(rQtde, m.vPNI_VALOR))
         return false;

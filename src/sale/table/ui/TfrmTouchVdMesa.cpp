@@ -498,20 +498,10 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
     Currency q = rQtde;
     if (!m.CarregarProduto(codigo, kTS, q, nivel))
         return false;
-    const bool etiqueta = q != rQtde; // a scale label carries the quantity
-    if (etiqueta)
-        rQtde = q;
-    // A product sold by weight reads the scale; a weight above 0 is the quantity.
-    const bool pesado = m.bPRO_BALANCA && !etiqueta && TfrmBalanca::PesarProduto(rQtde);
-    if ((m.bPRO_BALANCA || m.bPRO_QTDEFRACIONADA) && !etiqueta && !pesado) {
-        Currency peso = rQtde;
-        if (!chamarOuAvisar(DialogosTouchVenda::instancia().Quantidade, {true, QStringLiteral("A quantidade")}, int(tvMesa), peso,
-                            m.sPRO_DESCRICAO, m.sPRO_UNIDADE, false)
-                 .value_or(false)
-            || peso <= Currency())
-            return false;
-        rQtde = peso;
-    }
+    // A scale label carries the quantity; a product sold by weight reads the scale.
+    if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvMesa), m.sPRO_DESCRICAO,
+                                     m.sPRO_UNIDADE, &TfrmBalanca::PesarProduto, true))
+        return false;
     mostrarQtde();
     if (!VisitaMesa::ValidarQtde(m, rQtde))
         return false;
