@@ -41,6 +41,7 @@
 #include "production/ImprimirDepto.h"
 #include "sale/model/TMD.h"
 #include "sale/table/ui/MapaMesa.h"
+#include "sale/table/ui/TfrmMapaMesa.h"
 #include "shell/kit/TfrmPesquisar.h"
 
 #include <QApplication>
@@ -976,6 +977,28 @@ int main(int argc, char **argv)
                 mapa.bruto.add(cb);
             }
             registrar(linhas, mapa);
+
+            // The same on the map's window: the rows read and the 200 table panels laid out and
+            // drawn, as the waiter sees the refresh every 20 seconds.
+            Linha janela{QStringLiteral("table map window refreshed and drawn, 200 tables with open sales"), {}, {},
+                         QStringLiteral("raw: the same statement, every row fetched")};
+            {
+                TfrmMapaMesa frm;
+                frm.resize(1366, 768);
+                frm.show();
+                QApplication::processEvents();
+                for (int i = 0; i < 30; ++i) {
+                    Cronometro c;
+                    frm.AtualizarTabela();
+                    frm.repaint();
+                    QApplication::processEvents();
+                    janela.medida.add(c);
+                    Cronometro cb;
+                    exigir(bruto.mapaMesas(sql, hoje, hoje, 30) >= 200, "the raw map did not read the tables");
+                    janela.bruto.add(cb);
+                }
+            }
+            registrar(linhas, janela);
         }
 
         out << "\nThe whole table:\n";
