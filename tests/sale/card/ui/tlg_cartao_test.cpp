@@ -8,6 +8,7 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/card/ui/TfrmTLGCartao.h"
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
 #include "sale/model/TMD.h"
 
@@ -127,6 +128,17 @@ TEST_F(TerminalGarcomCartao, TheConferenceFollowsItsSettingAndEndsTheVisit)
     }));
     EXPECT_EQ(itensDoCartao(33), QStringLiteral("2"));
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+}
+
+// A card whose sale cannot be created (here the cash server it would be kept on is out of reach)
+// is not worked on: no window, nothing locked, nothing stored.
+TEST_F(TerminalGarcomCartao, ACardWhoseSaleCannotBeCreatedIsNotOpened)
+{
+    definirConfig(QStringLiteral("CFG_CARTRABSERVIDORCAIXA"), QStringLiteral("S"));
+    prompter->esperarMensagem(QStringLiteral("Não foi possível conectar ao Servidor Caixa. Verifique."));
+    EXPECT_FALSE(TfrmTLGCartao::ExibirForm(34, QLatin1Char('I'))) << "the window is not shown";
+    EXPECT_EQ(vendaDoCartao(34), 0);
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the card is let go";
 }
 
 } // namespace
