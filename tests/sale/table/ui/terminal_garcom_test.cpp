@@ -220,6 +220,33 @@ TEST_F(TerminalGarcomMesa, AQuantityAtOrBelowZeroIsRefusedAndNothingIsLaunched)
     EXPECT_EQ(itensMesa(1), QString());
 }
 
+// "Finalizar Venda" prints the table's bill (the table awaits payment, released) and the answer to
+// "Lançar outra mesa?" decides whether the map stays open.
+TEST_F(TerminalGarcomMesa, TheConferenceReleasesTheTableAndTheAnswerDecidesTheMap)
+{
+    tipoTerminal("N");
+    definirConfig(QStringLiteral("CFG_TLGFECHARMESA"), QStringLiteral("S"));
+    int numero = 1;
+    for (const bool outra : {true, false}) {
+        prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+        prompter->responder(outra, QStringLiteral("Lançar outra mesa?"));
+        const bool mapaAberto = escolher(numero, [](QWidget *w) {
+            lancarCodigo(w, QStringLiteral("2"));
+            tecla(w, Qt::Key_F5);
+        });
+        EXPECT_EQ(mapaAberto, outra);
+        EXPECT_EQ(ler("SELECT V.VEN_SITUACAO FROM VENDA V JOIN VENDAMESA VM ON VM.LOJ_CODIGO = V.LOJ_CODIGO "
+                      "AND VM.VEN_CONTROLE = V.VEN_CONTROLE AND VM.CAI_DATA = V.CAI_DATA WHERE VM.MES_CODIGO = :M",
+                      {{"M", numero}})
+                      .asString(),
+                  QStringLiteral("P"))
+            << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(itensMesa(numero), QStringLiteral("2:11"));
+        EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+        ++numero;
+    }
+}
+
 // The quantity keys: "- 1" never goes below by exactly 1 from 1; the result is shown as typed.
 TEST(RegrasGarcom, TheQuantityKeysFollowTheirSteps)
 {
