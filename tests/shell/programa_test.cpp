@@ -1404,3 +1404,150 @@ TEST(Programa, StoreDayWaiterTerminalLaunchesOnATableClosedAtTheCashTerminal)
     tr.reset();
     att.reset();
 }
+
+// ---- The card waiter terminal on the store day: with the cash register of terminal 1 open, the
+// terminal starts as a touch card waiter terminal, where GERENTE launches two cheese breads on card
+// 42 (its sector asked) and leaves the card screens; back as the sale terminal, CAIXA finishes the
+// card on the touch card screen (its entrance chosen) and pays it in cash.
+namespace {
+
+struct CartaoGarcomDoDia
+{
+    bool janela = false, voltouAoLogin = false;
+    int itens = 0;
+};
+
+CartaoGarcomDoDia lancarNoCartaoDoGarcom()
+{
+    CartaoGarcomDoDia r;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&r](QWidget *login) {
+        digitar(login, QStringLiteral("GERENTE"));
+        tecla(login, Qt::Key_Return);
+        digitar(login, QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmTouchMenuCartao"), [&r](QWidget *mc) {
+            aoAbrirModal(QStringLiteral("frmTouchSelecionarCartao"), [&r](QWidget *e) {
+                for (const char *t : {"tecla_4", "tecla_2"})
+                    clicar(e, t);
+                aoAbrirModal(QStringLiteral("frmTLGCartao"), [&r](QWidget *tela) {
+                    r.janela = true;
+                    aoAbrirModal(QStringLiteral("frmIdentificarSetorVenda"), [](QWidget *s) { clicar(s, "btnConfirmar"); });
+                    EXPECT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+                    EXPECT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+                    r.itens = tela->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount();
+                    // Leaving prints the department tickets, not built for cards yet: the screen says so.
+                    aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
+                    clicar(tela, "btFechar");
+                });
+                clicar(e, "btConfirmar");
+            });
+            // "Fechar" left the card screens: the login is back for the next waiter, given up.
+            aoAbrirModal(QStringLiteral("frmTouchLogin"), [&r](QWidget *outro) {
+                r.voltouAoLogin = true;
+                tecla(outro, Qt::Key_Escape);
+            });
+            clicar(mc, "btIncluir");
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    return r;
+}
+
+struct CartaoFechadoDoDia
+{
+    bool tela = false, pagou = false;
+};
+
+CartaoFechadoDoDia fecharCartaoNoCaixa()
+{
+    CartaoFechadoDoDia r;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&r](QWidget *login) {
+        digitar(login, QStringLiteral("CAIXA"));
+        tecla(login, Qt::Key_Return);
+        digitar(login, QStringLiteral("1111"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&r](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmTouchMenuCartao"), [&r](QWidget *mc) {
+                aoAbrirModal(QStringLiteral("frmTouchSelecionarCartao"), [&r](QWidget *e) {
+                    for (const char *t : {"tecla_4", "tecla_2"})
+                        clicar(e, t);
+                    aoAbrirModal(QStringLiteral("frmTouchVdCartao"), [&r](QWidget *tela) {
+                        r.tela = true;
+                        aoAbrirModal(QStringLiteral("frmTouchPortaria"), [&r](QWidget *p) {
+                            auto *grade = p->findChild<QTableWidget *>(QStringLiteral("dbcgPortaria"));
+                            for (int i = 0; i < grade->rowCount(); ++i)
+                                if (grade->item(i, 1)->text() == QStringLiteral("MULHER"))
+                                    grade->selectRow(i);
+                            aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&r](QWidget *fin) {
+                                ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
+                                for (const char *b : {"btnLimpar", "btn1", "btn0", "btn0"})
+                                    clicar(fin, b);
+                                aoAbrirModal(QStringLiteral("frmConfirmar"), [&r](QWidget *troco) {
+                                    r.pagou = true;
+                                    tecla(troco, Qt::Key_Return);
+                                });
+                                clicar(fin, "btnEnter");
+                            });
+                            // The closing releases the card at the demo's turnstile, not set up.
+                            aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
+                            clicar(p, "btnConfirmar");
+                        });
+                        clicar(tela, "btFinalizar");
+                    });
+                    clicar(e, "btConfirmar");
+                    clicar(e, "btCancelar");
+                });
+                clicar(mc, "btIncluir");
+                clicar(mc, "btnFechar");
+            });
+            EXPECT_TRUE(clicarPorTexto(menu, QStringLiteral("Venda Cartão")));
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
+            tecla(menu, Qt::Key_Escape);
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    return r;
+}
+
+} // namespace
+
+TEST(Programa, StoreDayCardWaiterTerminalLaunchesOnACardClosedAtTheCashTerminal)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    operarNoMenuDoCaixa([](QWidget *) {}, QStringLiteral("150,00"));
+    ASSERT_EQ(Shell::executar(*qApp), 0);
+
+    ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--garcom-cartao"));
+    const CartaoGarcomDoDia garcom = lancarNoCartaoDoGarcom();
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(garcom.janela);
+    EXPECT_EQ(garcom.itens, 2);
+    EXPECT_TRUE(garcom.voltouAoLogin) << "Fechar leaves the card screens and the login comes back";
+
+    ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--sem-garcom"));
+    const CartaoFechadoDoDia caixa = fecharCartaoNoCaixa();
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(caixa.tela);
+    EXPECT_TRUE(caixa.pagou);
+
+    FbConnectionParams p;
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    const auto ler = [&](const char *sql) {
+        DataSetPtr ds = att->query(*tr, QString::fromUtf8(sql), {});
+        return ds->IsEmpty() ? SqlValue() : ds->Field(0);
+    };
+    // One sale for card 42, the waiter's two cheese breads on it, closed and paid.
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDACARTAO WHERE CAR_CODIGO = 42").asInteger(), 1);
+    EXPECT_EQ(ler("SELECT V.VEN_SITUACAO || ':' || (SELECT COUNT(*) FROM VENDAITEM I WHERE I.LOJ_CODIGO = V.LOJ_CODIGO "
+                  "AND I.CAI_DATA = V.CAI_DATA AND I.VEN_CONTROLE = V.VEN_CONTROLE AND I.PRO_CODIGO = 1 AND I.VIT_CANCELADO = 'N') "
+                  "FROM VENDA V JOIN VENDACARTAO VC ON VC.LOJ_CODIGO = V.LOJ_CODIGO AND VC.CAI_DATA = V.CAI_DATA "
+                  "AND VC.VEN_CONTROLE = V.VEN_CONTROLE WHERE VC.CAR_CODIGO = 42")
+                  .asString(),
+              QStringLiteral("F:2"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO").asInteger(), 0) << "the closed card is free again";
+    tr.reset();
+    att.reset();
+}

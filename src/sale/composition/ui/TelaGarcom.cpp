@@ -6,6 +6,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/composition/ui/AreaProdutosTouch.h"
+#include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/composition/ui/PecasTouchVenda.h"
 #include "sale/model/MDAtual.h"
@@ -215,6 +216,20 @@ void TelaGarcom::keyPressEvent(QKeyEvent *e)
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (mods == Qt::AltModifier && e->key() == Qt::Key_G) {
         Untfuncoes::AbrirGaveta(MDIdentity->bPDV_TOUCHLOGIN ? modoGaveta() : QStringLiteral("D"), false);
+        return;
+    }
+    // F2 in the code field: the product search; a chosen product (code and level) is launched as
+    // if typed.
+    if (!mods && e->key() == Qt::Key_F2 && m_area->CodigoAberto() && m_area->edCodigo()->hasFocus()) {
+        int codigo = 0, nivel = 0;
+        if (chamarOuAvisar(DialogosTecladoVenda::instancia().ConsProduto, {true, QStringLiteral("A consulta de produtos")}, codigo, nivel)
+                .value_or(false)
+            && codigo > 0 && nivel > 0) {
+            m_area->edCodigo()->setText(QString::number(codigo));
+            if (lancar(QString::number(codigo), nivel))
+                m_area->edCodigo()->clear();
+        }
+        m_area->edCodigo()->setFocus();
         return;
     }
     const bool numerico = e->modifiers() & Qt::KeypadModifier;

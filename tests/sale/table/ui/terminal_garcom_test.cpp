@@ -8,6 +8,7 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "sale/composition/RegrasGarcom.h"
+#include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "sale/model/TMD.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/EscolhaMesa.h"
@@ -218,6 +219,29 @@ TEST_F(TerminalGarcomMesa, AQuantityAtOrBelowZeroIsRefusedAndNothingIsLaunched)
         botao(w, "btFinalizar")->click();
     });
     EXPECT_EQ(itensMesa(1), QString());
+}
+
+// F2 in the code field of a keyboard terminal searches the product; the one chosen is launched.
+TEST_F(TerminalGarcomMesa, TheProductSearchInTheCodeFieldLaunchesTheChosenProduct)
+{
+    tipoTerminal("N");
+    DialogosTecladoVenda::instancia().ConsProduto = [](int &codigo, int &nivel) {
+        codigo = 2;
+        nivel = 1;
+        return true;
+    };
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    (void)escolher(2, [](QWidget *w) {
+        auto *campo = w->findChild<QLineEdit *>(QStringLiteral("edCodigoProduto"));
+        campo->setFocus();
+        QApplication::processEvents();
+        tecla(w, Qt::Key_F2);
+        EXPECT_EQ(itensLista(w), 1);
+        EXPECT_TRUE(campo->text().isEmpty());
+        botao(w, "btFinalizar")->click();
+    });
+    DialogosTecladoVenda::instancia().ConsProduto = {};
+    EXPECT_EQ(itensMesa(2), QStringLiteral("2:11"));
 }
 
 // "Finalizar Venda" prints the table's bill (the table awaits payment, released) and the answer to
