@@ -244,6 +244,36 @@ TEST_F(TerminalGarcomMesa, TheProductSearchInTheCodeFieldLaunchesTheChosenProduc
     EXPECT_EQ(itensMesa(2), QStringLiteral("2:11"));
 }
 
+// Items launched while production is on hold are stored held; each item records the guest position
+// of the moment, which the position keys keep between 1 and 1000.
+TEST_F(TerminalGarcomMesa, TheProductionHoldAndTheGuestPositionGoOnTheLaunchedItems)
+{
+    tipoTerminal("N");
+    definirConfig(QStringLiteral("CFG_ENVIITEMESPEPROD"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_PADRENVIITEMPROD"), QStringLiteral("E"));
+    definirConfig(QStringLiteral("CFG_MESPOSICAOCLI"), QStringLiteral("S"));
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    (void)escolher(3, [](QWidget *w) {
+        QPushButton *producao = botao(w, "btnProducaoMarcha");
+        EXPECT_EQ(producao->text(), QStringLiteral("Produção:[EM ESPERA]"));
+        botao(w, "spbIncPosicao")->click(); // "- 1" at 1 stays 1
+        EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lblPosicao"))->text(), QStringLiteral("1"));
+        lancarCodigo(w, QStringLiteral("2"));
+        producao->click();
+        EXPECT_EQ(producao->text(), QStringLiteral("Produção:[NORMAL]"));
+        botao(w, "spbDecPosicao")->click(); // "+ 1"
+        botao(w, "spbDecPosicao")->click();
+        EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lblPosicao"))->text(), QStringLiteral("3"));
+        lancarCodigo(w, QStringLiteral("1"));
+        botao(w, "btFinalizar")->click();
+    });
+    EXPECT_EQ(ler("SELECT LIST(X, ' ') FROM (SELECT I.PRO_CODIGO || ':' || COALESCE(I.VIT_ESPERAPROD, 'N') || ':' || I.VIT_POSICAOCLI AS X "
+                  "FROM VENDAITEM I JOIN VENDAMESA VM ON VM.LOJ_CODIGO = I.LOJ_CODIGO AND VM.CAI_DATA = I.CAI_DATA "
+                  "AND VM.VEN_CONTROLE = I.VEN_CONTROLE WHERE VM.MES_CODIGO = 3 ORDER BY I.VIT_NUMLANCTO)")
+                  .asString(),
+              QStringLiteral("2:S:1 1:N:3"));
+}
+
 // "Finalizar Venda" prints the table's bill (the table awaits payment, released) and the answer to
 // "Lançar outra mesa?" decides whether the map stays open.
 TEST_F(TerminalGarcomMesa, TheConferenceReleasesTheTableAndTheAnswerDecidesTheMap)
