@@ -65,6 +65,16 @@ void LiberarProdutosEspera(TmdMesa &m)
     m.bAlterado = true;
 }
 
+QString TextoMesa(const TmdMesa &m)
+{
+    const bool area = ativaVisita("CFG_MESAREA");
+    const bool expandida = area && ativaVisita("CFG_MESAREAEXPANDIDA");
+    QString mesa = m.iMES_CODIGO > 0 ? QString::number(m.iMES_CODIGO) : QString();
+    if (area && !expandida && !m.sMESA_AREA.trimmed().isEmpty())
+        mesa = (mesa + QLatin1Char(' ') + m.sMESA_AREA.left(2).leftJustified(2)).trimmed();
+    return mesa;
+}
+
 QString ValorTela(Currency v)
 {
     return MDIdentity->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,###,##0.00"));

@@ -41,6 +41,10 @@ inline Producao ProducaoInicial() { return RegrasGarcom::ProducaoInicial(); }
 // The state after the button was pressed on the given caption.
 inline Producao AlternarProducao(const QString &legendaAtual) { return RegrasGarcom::AlternarProducao(legendaAtual); }
 
+// The table's label on the table screens: its number, followed by the first two letters of its
+// area when the store uses areas that are not expanded (the expanded area has a label of its own).
+QString TextoMesa(const TmdMesa &m);
+
 // A value on the table screens: the store's currency symbol and " ###,###,##0.00".
 QString ValorTela(Currency v);
 

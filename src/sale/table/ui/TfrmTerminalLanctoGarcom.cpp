@@ -73,6 +73,8 @@ TfrmTerminalLanctoGarcom::TfrmTerminalLanctoGarcom(QWidget *parent)
     topo->addWidget(lbMesa, 1, 0);
     topo->addWidget(lbControle, 1, 1);
     topo->addWidget(lbHRAbertura, 1, 2);
+    lblArea = rotulo(this, QString(), "lblArea", 10, true);
+    topo->addWidget(lblArea, 3, 0, 1, 3);
     m_posicao = new QWidget(this);
     auto *hp = new QHBoxLayout(m_posicao);
     hp->setContentsMargins(0, 0, 0, 0);
@@ -152,10 +154,11 @@ void TfrmTerminalLanctoGarcom::ConfigurarBotoes()
 void TfrmTerminalLanctoGarcom::preencherCabecalho()
 {
     const TmdMesa &m = mesaGarcom();
-    QString mesa = m.iMES_CODIGO > 0 ? QString::number(m.iMES_CODIGO) : QString();
-    if (garcomConfigS("CFG_MESAREA") && !m.sMESA_AREA.trimmed().isEmpty())
-        mesa = (mesa + QLatin1Char(' ') + m.sMESA_AREA.trimmed()).trimmed();
-    lbMesa->setText(mesa);
+    lbMesa->setText(VisitaMesa::TextoMesa(m));
+    // An expanded area has a label of its own.
+    const bool expandida = garcomConfigS("CFG_MESAREA") && garcomConfigS("CFG_MESAREAEXPANDIDA");
+    lblArea->setVisible(expandida);
+    lblArea->setText(expandida ? m.sMESA_AREA : QString());
     lbControle->setText(m.iVME_CONTROLE > 0 ? QString::number(m.iVME_CONTROLE) : QString());
     lbHRAbertura->setText(m.dtVME_HRABERTURA.isValid() ? m.dtVME_HRABERTURA.toString(QStringLiteral("HH:mm")) : QString());
     lblPosicao->setText(QString::number(m.iPosicaoCli));

@@ -41,7 +41,7 @@ private:
     void transferir();
     void encerrar();
 
-    QLabel *lbMesa = nullptr, *lbControle = nullptr, *lbHRAbertura = nullptr, *lblPosicao = nullptr;
+    QLabel *lbMesa = nullptr, *lbControle = nullptr, *lbHRAbertura = nullptr, *lblPosicao = nullptr, *lblArea = nullptr;
     QWidget *m_posicao = nullptr;
     bool m_fechar = false;
 };

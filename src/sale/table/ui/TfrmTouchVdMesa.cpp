@@ -367,12 +367,8 @@ void TfrmTouchVdMesa::naoDisponivel(const QString &recurso)
 void TfrmTouchVdMesa::preencherCabecalho()
 {
     const TmdMesa &m = mesaAtual();
-    const bool area = configS("CFG_MESAREA");
-    const bool expandida = area && configS("CFG_MESAREAEXPANDIDA");
-    QString mesa = m.iMES_CODIGO > 0 ? QString::number(m.iMES_CODIGO) : QString();
-    if (area && !expandida && !m.sMESA_AREA.trimmed().isEmpty())
-        mesa = (mesa + QLatin1Char(' ') + m.sMESA_AREA.left(2).leftJustified(2)).trimmed();
-    lbMesa->setText(mesa);
+    const bool expandida = configS("CFG_MESAREA") && configS("CFG_MESAREAEXPANDIDA");
+    lbMesa->setText(VisitaMesa::TextoMesa(m));
     lblArea->setText(expandida ? m.sMESA_AREA : QString());
     lbControle->setText(m.iVME_CONTROLE > 0 ? QString::number(m.iVME_CONTROLE) : QString());
     lbHRAbertura->setText(m.dtVME_HRABERTURA.isValid() ? m.dtVME_HRABERTURA.toString(QStringLiteral("HH:mm")) : QString());
