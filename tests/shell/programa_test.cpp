@@ -1272,10 +1272,9 @@ struct GarcomDoDia
 };
 
 // The waiter's run: touch login, table 10 opened and fed by touch, "Sair [F7]"; the login comes
-// back and is given up.
-GarcomDoDia lancarNoTerminalDoGarcom()
+// back and is given up. What it saw goes to `r`, which outlives the run.
+void lancarNoTerminalDoGarcom(GarcomDoDia &r)
 {
-    GarcomDoDia r;
     aoAbrirModal(QStringLiteral("frmTouchLogin"), [&r](QWidget *login) {
         digitar(login, QStringLiteral("GERENTE"));
         tecla(login, Qt::Key_Return);
@@ -1306,7 +1305,6 @@ GarcomDoDia lancarNoTerminalDoGarcom()
         });
         tecla(login, Qt::Key_Return);
     });
-    return r;
 }
 
 struct FechamentoDoDia
@@ -1317,9 +1315,8 @@ struct FechamentoDoDia
 
 // CAIXA on the sale terminal (the cash already open): the bill of table 10, then its closing and
 // the payment in cash.
-FechamentoDoDia fecharNoCaixa()
+void fecharNoCaixa(FechamentoDoDia &r)
 {
-    FechamentoDoDia r;
     aoAbrirModal(QStringLiteral("frmTouchLogin"), [&r](QWidget *login) {
         digitar(login, QStringLiteral("CAIXA"));
         tecla(login, Qt::Key_Return);
@@ -1350,7 +1347,6 @@ FechamentoDoDia fecharNoCaixa()
         });
         tecla(login, Qt::Key_Return);
     });
-    return r;
 }
 
 } // namespace
@@ -1365,7 +1361,8 @@ TEST(Programa, StoreDayWaiterTerminalLaunchesOnATableClosedAtTheCashTerminal)
     ASSERT_EQ(Shell::executar(*qApp), 0);
 
     ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--garcom-mesa"));
-    const GarcomDoDia garcom = lancarNoTerminalDoGarcom();
+    GarcomDoDia garcom;
+    lancarNoTerminalDoGarcom(garcom);
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_TRUE(garcom.mapa);
     EXPECT_TRUE(garcom.janela);
@@ -1374,7 +1371,8 @@ TEST(Programa, StoreDayWaiterTerminalLaunchesOnATableClosedAtTheCashTerminal)
     EXPECT_TRUE(garcom.mapaFechou) << "Sair [F7] closes the map and the login comes back";
 
     ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--sem-garcom"));
-    const FechamentoDoDia caixa = fecharNoCaixa();
+    FechamentoDoDia caixa;
+    fecharNoCaixa(caixa);
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_EQ(caixa.total, QStringLiteral("R$ 11,00"));
     EXPECT_TRUE(caixa.conferiu);
@@ -1417,9 +1415,8 @@ struct CartaoGarcomDoDia
     int itens = 0;
 };
 
-CartaoGarcomDoDia lancarNoCartaoDoGarcom()
+void lancarNoCartaoDoGarcom(CartaoGarcomDoDia &r)
 {
-    CartaoGarcomDoDia r;
     aoAbrirModal(QStringLiteral("frmTouchLogin"), [&r](QWidget *login) {
         digitar(login, QStringLiteral("GERENTE"));
         tecla(login, Qt::Key_Return);
@@ -1449,7 +1446,6 @@ CartaoGarcomDoDia lancarNoCartaoDoGarcom()
         });
         tecla(login, Qt::Key_Return);
     });
-    return r;
 }
 
 struct CartaoFechadoDoDia
@@ -1457,9 +1453,8 @@ struct CartaoFechadoDoDia
     bool tela = false, pagou = false;
 };
 
-CartaoFechadoDoDia fecharCartaoNoCaixa()
+void fecharCartaoNoCaixa(CartaoFechadoDoDia &r)
 {
-    CartaoFechadoDoDia r;
     aoAbrirModal(QStringLiteral("frmTouchLogin"), [&r](QWidget *login) {
         digitar(login, QStringLiteral("CAIXA"));
         tecla(login, Qt::Key_Return);
@@ -1504,7 +1499,6 @@ CartaoFechadoDoDia fecharCartaoNoCaixa()
         });
         tecla(login, Qt::Key_Return);
     });
-    return r;
 }
 
 } // namespace
@@ -1519,14 +1513,16 @@ TEST(Programa, StoreDayCardWaiterTerminalLaunchesOnACardClosedAtTheCashTerminal)
     ASSERT_EQ(Shell::executar(*qApp), 0);
 
     ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--garcom-cartao"));
-    const CartaoGarcomDoDia garcom = lancarNoCartaoDoGarcom();
+    CartaoGarcomDoDia garcom;
+    lancarNoCartaoDoGarcom(garcom);
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_TRUE(garcom.janela);
     EXPECT_EQ(garcom.itens, 2);
     EXPECT_TRUE(garcom.voltouAoLogin) << "Fechar leaves the card screens and the login comes back";
 
     ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--sem-garcom"));
-    const CartaoFechadoDoDia caixa = fecharCartaoNoCaixa();
+    CartaoFechadoDoDia caixa;
+    fecharCartaoNoCaixa(caixa);
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_TRUE(caixa.tela);
     EXPECT_TRUE(caixa.pagou);
