@@ -1264,6 +1264,30 @@ bool mudarTerminal(const QString &pasta, const char *opcao)
     return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// The start login of the day's program: the user and password typed; `aposSenha` says what comes
+// next (registered before the login is confirmed).
+void entrarComo(const char *usuario, const char *senha, std::function<void(QWidget *login)> aposSenha)
+{
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [usuario, senha, aposSenha](QWidget *login) {
+        digitar(login, QString::fromLatin1(usuario));
+        tecla(login, Qt::Key_Return);
+        digitar(login, QString::fromLatin1(senha));
+        aposSenha(login);
+        tecla(login, Qt::Key_Return);
+    });
+}
+
+// One value read from the day's store once the program has ended.
+SqlValue lerNaLojaDoDia(const DiaDemo &dia, const char *sql)
+{
+    FbConnectionParams p;
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    DataSetPtr ds = att->query(*tr, QString::fromUtf8(sql), {});
+    return ds->IsEmpty() ? SqlValue() : ds->Field(0);
+}
+
 struct GarcomDoDia
 {
     bool mapa = false, janela = false, mapaFechou = false;
@@ -1275,10 +1299,7 @@ struct GarcomDoDia
 // back and is given up. What it saw goes to `r`, which outlives the run.
 void lancarNoTerminalDoGarcom(GarcomDoDia &r)
 {
-    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&r](QWidget *login) {
-        digitar(login, QStringLiteral("GERENTE"));
-        tecla(login, Qt::Key_Return);
-        digitar(login, QStringLiteral("1234"));
+    entrarComo("GERENTE", "1234", [&r](QWidget *) {
         aoAbrirModal(QStringLiteral("frmMapaMesa"), [&r](QWidget *mapa) {
             r.mapa = true;
             aoAbrirModal(QStringLiteral("frmConfirmar"), [&r](QWidget *abrir) {
@@ -1303,7 +1324,6 @@ void lancarNoTerminalDoGarcom(GarcomDoDia &r)
             });
             escolherNoMapa(mapa, "10");
         });
-        tecla(login, Qt::Key_Return);
     });
 }
 
@@ -1317,10 +1337,7 @@ struct FechamentoDoDia
 // the payment in cash.
 void fecharNoCaixa(FechamentoDoDia &r)
 {
-    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&r](QWidget *login) {
-        digitar(login, QStringLiteral("CAIXA"));
-        tecla(login, Qt::Key_Return);
-        digitar(login, QStringLiteral("1111"));
+    entrarComo("CAIXA", "1111", [&r](QWidget *) {
         aoAbrirModal(QStringLiteral("frmMenu"), [&r](QWidget *menu) {
             aoAbrirModal(QStringLiteral("frmMapaMesa"), [&r](QWidget *mapa) {
                 aoAbrirModal(QStringLiteral("frmTouchVdMesa"), [&r](QWidget *tela) {
@@ -1345,7 +1362,6 @@ void fecharNoCaixa(FechamentoDoDia &r)
             aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
             tecla(menu, Qt::Key_Escape);
         });
-        tecla(login, Qt::Key_Return);
     });
 }
 
@@ -1378,14 +1394,7 @@ TEST(Programa, StoreDayWaiterTerminalLaunchesOnATableClosedAtTheCashTerminal)
     EXPECT_TRUE(caixa.conferiu);
     EXPECT_TRUE(caixa.pagou);
 
-    FbConnectionParams p;
-    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
-    auto att = FbAttachment::attach(p);
-    auto tr = att->startTransaction();
-    const auto ler = [&](const char *sql) {
-        DataSetPtr ds = att->query(*tr, QString::fromUtf8(sql), {});
-        return ds->IsEmpty() ? SqlValue() : ds->Field(0);
-    };
+    const auto ler = [&dia](const char *sql) { return lerNaLojaDoDia(dia, sql); };
     // Table 10 was paid with the two cheese breads the waiter (GERENTE's employee, 1) launched,
     // beside the service-charge item of its bill.
     EXPECT_EQ(ler("SELECT LIST(VI.PRO_CODIGO || ':' || VI.GAR_CODIGO || ':' || V.VEN_SITUACAO, ' ') FROM VENDAITEM VI "
@@ -1399,8 +1408,6 @@ TEST(Programa, StoreDayWaiterTerminalLaunchesOnATableClosedAtTheCashTerminal)
                   .asInteger(),
               1)
         << "one sale: the waiter's visit and the cashier's closing worked on the same table";
-    tr.reset();
-    att.reset();
 }
 
 // ---- The card waiter terminal on the store day: with the cash register of terminal 1 open, the
@@ -1417,10 +1424,7 @@ struct CartaoGarcomDoDia
 
 void lancarNoCartaoDoGarcom(CartaoGarcomDoDia &r)
 {
-    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&r](QWidget *login) {
-        digitar(login, QStringLiteral("GERENTE"));
-        tecla(login, Qt::Key_Return);
-        digitar(login, QStringLiteral("1234"));
+    entrarComo("GERENTE", "1234", [&r](QWidget *) {
         aoAbrirModal(QStringLiteral("frmTouchMenuCartao"), [&r](QWidget *mc) {
             aoAbrirModal(QStringLiteral("frmTouchSelecionarCartao"), [&r](QWidget *e) {
                 for (const char *t : {"tecla_4", "tecla_2"})
@@ -1444,7 +1448,6 @@ void lancarNoCartaoDoGarcom(CartaoGarcomDoDia &r)
             });
             clicar(mc, "btIncluir");
         });
-        tecla(login, Qt::Key_Return);
     });
 }
 
@@ -1455,10 +1458,7 @@ struct CartaoFechadoDoDia
 
 void fecharCartaoNoCaixa(CartaoFechadoDoDia &r)
 {
-    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&r](QWidget *login) {
-        digitar(login, QStringLiteral("CAIXA"));
-        tecla(login, Qt::Key_Return);
-        digitar(login, QStringLiteral("1111"));
+    entrarComo("CAIXA", "1111", [&r](QWidget *) {
         aoAbrirModal(QStringLiteral("frmMenu"), [&r](QWidget *menu) {
             aoAbrirModal(QStringLiteral("frmTouchMenuCartao"), [&r](QWidget *mc) {
                 aoAbrirModal(QStringLiteral("frmTouchSelecionarCartao"), [&r](QWidget *e) {
@@ -1497,7 +1497,6 @@ void fecharCartaoNoCaixa(CartaoFechadoDoDia &r)
             aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
             tecla(menu, Qt::Key_Escape);
         });
-        tecla(login, Qt::Key_Return);
     });
 }
 
@@ -1527,14 +1526,7 @@ TEST(Programa, StoreDayCardWaiterTerminalLaunchesOnACardClosedAtTheCashTerminal)
     EXPECT_TRUE(caixa.tela);
     EXPECT_TRUE(caixa.pagou);
 
-    FbConnectionParams p;
-    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
-    auto att = FbAttachment::attach(p);
-    auto tr = att->startTransaction();
-    const auto ler = [&](const char *sql) {
-        DataSetPtr ds = att->query(*tr, QString::fromUtf8(sql), {});
-        return ds->IsEmpty() ? SqlValue() : ds->Field(0);
-    };
+    const auto ler = [&dia](const char *sql) { return lerNaLojaDoDia(dia, sql); };
     // One sale for card 42, the waiter's two cheese breads on it, closed and paid.
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDACARTAO WHERE CAR_CODIGO = 42").asInteger(), 1);
     EXPECT_EQ(ler("SELECT V.VEN_SITUACAO || ':' || (SELECT COUNT(*) FROM VENDAITEM I WHERE I.LOJ_CODIGO = V.LOJ_CODIGO "
@@ -1544,6 +1536,4 @@ TEST(Programa, StoreDayCardWaiterTerminalLaunchesOnACardClosedAtTheCashTerminal)
                   .asString(),
               QStringLiteral("F:2"));
     EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO").asInteger(), 0) << "the closed card is free again";
-    tr.reset();
-    att.reset();
 }
