@@ -4,6 +4,8 @@
 #include <ibase.h>
 
 #include <QDate>
+#include <QRegularExpression>
+#include <QStringList>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -123,6 +125,9 @@ struct Bruto::Impl
     // its pattern names them (L, P, D, A).
     std::vector<std::pair<std::unique_ptr<Instrucao>, const char *>> relatorio;
     ISC_DATE dia = 0;
+    // The table map's statement and its parameters' names by position.
+    std::unique_ptr<Instrucao> mapa;
+    QStringList nomesMapa;
 
     std::unique_ptr<Instrucao> preparar(const char *sql) { return std::make_unique<Instrucao>(st, att, tra, sql); }
     // One short transaction, as the program's operation has: started, used, committed.
@@ -447,6 +452,43 @@ int Bruto::abrirPesquisa(bool niveis, int primeiras)
 {
     ITransaction *t = d->iniciar();
     const int n = (niveis ? d->niveisTodos : d->todos)->ler(d->st, t, primeiras);
+    t->commit(&d->st);
+    return n;
+}
+
+int Bruto::mapaMesas(const QString &sql, const QDate &inicio, const QDate &fim, int tempo)
+{
+    auto data = [](const QDate &x) {
+        return master()->getUtilInterface()->encodeDate(unsigned(x.year()), unsigned(x.month()), unsigned(x.day()));
+    };
+    if (!d->mapa) {
+        // The client takes parameters by position: each name becomes a "?" in its place.
+        static const QRegularExpression nome(QStringLiteral(":([A-Z0-9_]+)"));
+        QString posicional;
+        qsizetype desde = 0;
+        for (auto it = nome.globalMatch(sql); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            posicional += sql.mid(desde, m.capturedStart() - desde) + QLatin1Char('?');
+            d->nomesMapa << m.captured(1);
+            desde = m.capturedEnd();
+        }
+        posicional += sql.mid(desde);
+        d->tra = d->iniciar();
+        d->mapa = d->preparar(posicional.toUtf8().constData());
+        d->tra->commit(&d->st);
+        d->tra = nullptr;
+    }
+    for (unsigned i = 0; i < unsigned(d->nomesMapa.size()); ++i) {
+        const QString &n = d->nomesMapa[i];
+        if (n == QLatin1String("LOJ"))
+            d->mapa->in.inteiro(i, 1);
+        else if (n == QLatin1String("TEMPO"))
+            d->mapa->in.inteiro(i, tempo);
+        else
+            d->mapa->in.data(i, data(n == QLatin1String("DATA1") ? inicio : fim));
+    }
+    ITransaction *t = d->iniciar();
+    const int n = d->mapa->ler(d->st, t);
     t->commit(&d->st);
     return n;
 }

@@ -43,6 +43,9 @@ public:
     // row with its gross sales, the sale, account-payment and mode totals, the payment methods, the
     // product movement, the sale-type summary, the billing by hour and the cash count. The rows read.
     int relatorioCaixa(const QDate &dia, int pdv, int abertura);
+    // The table map's statement (its named parameters :LOJ, :DATA1, :DATA2 and :TEMPO), prepared on
+    // its first call and run in a short transaction of its own, every row fetched. The rows read.
+    int mapaMesas(const QString &sql, const QDate &inicio, const QDate &fim, int tempo);
     // The audit database the bulk changes write to.
     void abrirLog(const QString &arquivo);
     // A bulk change as a skilled hand writes it: the rows to change read (`linhas`: the product's

@@ -9,7 +9,7 @@
 //   mendro-bench [--escala] [folder]   the store is built once in the folder and copied for each
 //                                      run (else built in a temporary folder)
 //   mendro-bench --so a,b [...]        only the named parts: partida, lancamento, gravacao, producao,
-//                                      pesquisa, fiscal, tela, fechamento, relatorios, massa
+//                                      pesquisa, fiscal, tela, fechamento, relatorios, massa, mapa
 //   mendro-bench --partida <file>      (internal) a fresh process up to a ready data module
 //   mendro-bench --partida-bruta <file> (internal) a fresh process reading the same settings raw
 #include "Bruto.h"
@@ -42,6 +42,8 @@
 #include "sale/finalize/PagamentoTouch.h"
 #include "production/ImprimirDepto.h"
 #include "sale/model/TMD.h"
+#include "sale/table/ui/MapaMesa.h"
+#include "sale/table/ui/TfrmMapaMesa.h"
 #include "shell/kit/TfrmPesquisar.h"
 
 #include <QApplication>
@@ -948,6 +950,83 @@ int main(int argc, char **argv)
             }
             registrar(linhas, primeira);
             registrar(linhas, venda);
+        }
+
+        if (parte("mapa")) {
+            // The table map on a busy evening: 200 tables, each with an open sale of 5 items on
+            // today's open cash day, read as the map opens or refreshes ("Exibir todas Mesas", the
+            // free tables listed, idle ones told apart). The raw baseline runs the same statement
+            // prepared once and fetches every row.
+            TMD &md = *t.md;
+            const QDate hoje = QDate::currentDate();
+            const auto executar = [&](const QString &sql, const SqlParams &p) {
+                exigir(md.ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, p) == TMDDatabase::rsOk, "tables not prepared");
+            };
+            executar(QStringLiteral("UPDATE OR INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'S') "
+                                    "MATCHING (LOJ_CODIGO, CAI_DATA)"),
+                     {{QStringLiteral("D"), hoje}});
+            for (int mesa = 1; mesa <= 200; ++mesa) {
+                const int venda = 900000 + mesa;
+                executar(QStringLiteral("UPDATE OR INSERT INTO CADMESA (LOJ_CODIGO, MES_CODIGO) VALUES (1, :M) MATCHING (LOJ_CODIGO, MES_CODIGO)"),
+                         {{QStringLiteral("M"), mesa}});
+                executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA, VEN_SITUACAO, VEN_VLRTOTAL, "
+                                        "PDV_CODIGO) VALUES (1, :D, :V, 3, :S, 50, 3)"),
+                         {{QStringLiteral("D"), hoje}, {QStringLiteral("V"), venda},
+                          {QStringLiteral("S"), mesa % 10 == 0 ? QStringLiteral("P") : QStringLiteral("A")}});
+                executar(QStringLiteral("INSERT INTO VENDAMESA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VME_CONTROLE, MES_CODIGO, VME_HRABERTURA) "
+                                        "VALUES (1, :D, :V, :C, :M, '19:00:00')"),
+                         {{QStringLiteral("D"), hoje}, {QStringLiteral("V"), venda}, {QStringLiteral("C"), mesa}, {QStringLiteral("M"), mesa}});
+                for (int item = 1; item <= 5; ++item)
+                    executar(QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, "
+                                            "VIT_QTDE, VIT_VLRUNIT, VIT_HORA, VIT_CANCELADO) VALUES (1, :D, :V, :I, :P, 1, 10, :H, 'N')"),
+                             {{QStringLiteral("D"), hoje}, {QStringLiteral("V"), venda}, {QStringLiteral("I"), item},
+                              {QStringLiteral("P"), produtoAleatorio(r)},
+                              {QStringLiteral("H"), QTime(19, 0).addSecs(60 * (mesa % 120) + item)}});
+            }
+            for (const char *chave : {"CFG_EXIBMESADISPMAPAMESA", "CFG_EXIBMESAOCIOMAPAMESA"})
+                executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                        "VALUES (1, :K, 'S') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                         {{QStringLiteral("K"), QString::fromLatin1(chave)}});
+            md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+            exigir(md.CarregarConfigGeral(), "settings not loaded");
+
+            const MapaMesa::Filtros filtros;
+            const MapaMesa::Config config = MapaMesa::Config::ler();
+            const QString sql = MapaMesa::RetoSQLCons(filtros, config);
+            Linha mapa{QStringLiteral("table map opened or refreshed, 200 tables with open sales (the map's rows read)"), {}, {},
+                       QStringLiteral("raw: the same statement, every row fetched")};
+            for (int i = 0; i < 30; ++i) {
+                Cronometro c;
+                const std::vector<MapaMesa::Linha> lidas = MapaMesa::Carregar(filtros, config);
+                mapa.medida.add(c);
+                exigir(lidas.size() >= 200, "the map did not read the tables");
+                Cronometro cb;
+                exigir(bruto.mapaMesas(sql, hoje, hoje, 30) >= 200, "the raw map did not read the tables");
+                mapa.bruto.add(cb);
+            }
+            registrar(linhas, mapa);
+
+            // The same on the map's window: the rows read and the 200 table panels laid out and
+            // drawn, as the waiter sees the refresh every 20 seconds.
+            Linha janela{QStringLiteral("table map window refreshed and drawn, 200 tables with open sales"), {}, {},
+                         QStringLiteral("raw: the same statement, every row fetched")};
+            {
+                TfrmMapaMesa frm;
+                frm.resize(1366, 768);
+                frm.show();
+                QApplication::processEvents();
+                for (int i = 0; i < 30; ++i) {
+                    Cronometro c;
+                    frm.AtualizarTabela();
+                    frm.repaint();
+                    QApplication::processEvents();
+                    janela.medida.add(c);
+                    Cronometro cb;
+                    exigir(bruto.mapaMesas(sql, hoje, hoje, 30) >= 200, "the raw map did not read the tables");
+                    janela.bruto.add(cb);
+                }
+            }
+            registrar(linhas, janela);
         }
 
         out << "\nThe whole table:\n";

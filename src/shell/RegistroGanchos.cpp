@@ -76,6 +76,8 @@
 #include "shell/access/TfrmAutorizar.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/RegistroKit.h"
+#include "shell/kit/ShellHooks.h"
+#include "shell/TerminalGarcom.h"
 #include "cash/Untfuncoes_queda.h"
 #include "core/log/TMDLogs.h"
 #include "production/ImprimirDepto.h"
@@ -233,6 +235,8 @@ void ligarVenda()
         // The delivery sale: the receipt's customer, the recovery's order sheet, its dialogs and menu.
         &RegistrarDelivery,
         &RegistrarTelasDelivery,
+        // A waiter terminal starts on its touch login and the table map or the card menu.
+        ligar(Ganchos::instancia().terminalGarcom, [](TMDCore &md) { ExecutarTerminalGarcom(md); }),
     });
 }
 

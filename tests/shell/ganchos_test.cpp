@@ -72,7 +72,6 @@ const std::set<std::string> kSemProvedor = {
     "TmdDelivery::Ganchos.VendaFinalizadaComTEF",
     "Shell::Ganchos.enviarInfoCardWeb",
     "Shell::Ganchos.notificarVersaoPAF",
-    "Shell::Ganchos.terminalGarcom",
     "TMDConexao.aoServidorDisponivel",
     "TMDGanchos.aoConcluirCriacao",
     "TMDGanchos.carregarDadosArquPAF",

@@ -1464,3 +1464,292 @@ TEST(Programa, StoreDayJoinsTwoCardsOnTheKeyboardCardScreen)
     tr.reset();
     att.reset();
 }
+
+// ---- The waiter terminal on the store day: the cash register of terminal 1 is opened; the
+// terminal then starts as a touch waiter terminal, where GERENTE logs in on the touch login, opens
+// table 10 on the map (its area asked) and launches two cheese breads on the waiter's launch
+// window, then leaves; back as the sale terminal, CAIXA prints the table's bill and closes and pays
+// it in cash.
+namespace {
+
+bool mudarTerminal(const QString &pasta, const char *opcao)
+{
+    const QString setup = QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup"));
+    QProcess p;
+    p.start(setup, {QString::fromLatin1(opcao), pasta});
+    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The start login of the day's program: the user and password typed; `aposSenha` says what comes
+// next (registered before the login is confirmed).
+void entrarComo(const char *usuario, const char *senha, std::function<void(QWidget *login)> aposSenha)
+{
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [usuario, senha, aposSenha](QWidget *login) {
+        digitar(login, QString::fromLatin1(usuario));
+        tecla(login, Qt::Key_Return);
+        digitar(login, QString::fromLatin1(senha));
+        aposSenha(login);
+        tecla(login, Qt::Key_Return);
+    });
+}
+
+// One value read from the day's store once the program has ended.
+SqlValue lerNaLojaDoDia(const DiaDemo &dia, const char *sql)
+{
+    FbConnectionParams p;
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    DataSetPtr ds = att->query(*tr, QString::fromUtf8(sql), {});
+    return ds->IsEmpty() ? SqlValue() : ds->Field(0);
+}
+
+struct GarcomDoDia
+{
+    bool mapa = false, janela = false, mapaFechou = false;
+    int itens = 0;
+    QString legendaSair;
+};
+
+// The waiter's run: touch login, table 10 opened and fed by touch, "Sair [F7]"; the login comes
+// back and is given up. What it saw goes to `r`, which outlives the run.
+void lancarNoTerminalDoGarcom(GarcomDoDia &r)
+{
+    entrarComo("GERENTE", "1234", [&r](QWidget *) {
+        aoAbrirModal(QStringLiteral("frmMapaMesa"), [&r](QWidget *mapa) {
+            r.mapa = true;
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [&r](QWidget *abrir) {
+                aoAbrirModal(QStringLiteral("frmTouchMesaArea"), [&r](QWidget *area) {
+                    aoAbrirModal(QStringLiteral("frmTerminalLanctoGarcom"), [&r](QWidget *tela) {
+                        r.janela = true;
+                        EXPECT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+                        EXPECT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+                        r.itens = tela->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount();
+                        r.legendaSair = tela->findChild<QPushButton *>(QStringLiteral("btFinalizar"))->text();
+                        clicar(tela, "btFinalizar");
+                    });
+                    area->findChild<QLineEdit *>(QStringLiteral("edArea"))->setText(QStringLiteral("VARANDA"));
+                    tecla(area, Qt::Key_Return);
+                });
+                tecla(abrir, Qt::Key_Return); // "Confirma a abertura de mesa?"
+            });
+            // After the waiter left, the map closed and the login is back: given up.
+            aoAbrirModal(QStringLiteral("frmTouchLogin"), [&r](QWidget *outro) {
+                r.mapaFechou = true;
+                tecla(outro, Qt::Key_Escape);
+            });
+            escolherNoMapa(mapa, "10");
+        });
+    });
+}
+
+struct FechamentoDoDia
+{
+    bool conferiu = false, pagou = false;
+    QString total;
+};
+
+// CAIXA on the sale terminal (the cash already open): the bill of table 10, then its closing and
+// the payment in cash.
+void fecharNoCaixa(FechamentoDoDia &r)
+{
+    entrarComo("CAIXA", "1111", [&r](QWidget *) {
+        aoAbrirModal(QStringLiteral("frmMenu"), [&r](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMapaMesa"), [&r](QWidget *mapa) {
+                aoAbrirModal(QStringLiteral("frmTouchVdMesa"), [&r](QWidget *tela) {
+                    r.total = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
+                    aoAbrirModal(QStringLiteral("frmVlrAdicional"), [](QWidget *estacionamento) {
+                        aoAbrirModal(QStringLiteral("frmTouchPagtoInd"), [](QWidget *divisao) { tecla(divisao, Qt::Key_Escape); });
+                        tecla(estacionamento, Qt::Key_Escape);
+                    });
+                    clicar(tela, "btFinalizar");
+                    r.conferiu = !tela->isVisible();
+                });
+                escolherNoMapa(mapa, "10");
+                aoAbrirModal(QStringLiteral("frmConfFechMesa"), [&r](QWidget *fechar) {
+                    aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"),
+                                 [&r](QWidget *fin) { pagarMesaEmDinheiro(fin, {"btn2", "btn0"}, r.pagou); });
+                    clicar(fechar, "btnSim");
+                });
+                escolherNoMapa(mapa, "10");
+                tecla(mapa, Qt::Key_Escape);
+            });
+            EXPECT_TRUE(clicarPorTexto(menu, QStringLiteral("Venda Mesa")));
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
+            tecla(menu, Qt::Key_Escape);
+        });
+    });
+}
+
+} // namespace
+
+TEST(Programa, StoreDayWaiterTerminalLaunchesOnATableClosedAtTheCashTerminal)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    operarNoMenuDoCaixa([](QWidget *) {});
+    ASSERT_EQ(Shell::executar(*qApp), 0);
+
+    ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--garcom-mesa"));
+    GarcomDoDia garcom;
+    lancarNoTerminalDoGarcom(garcom);
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(garcom.mapa);
+    EXPECT_TRUE(garcom.janela);
+    EXPECT_EQ(garcom.itens, 2);
+    EXPECT_EQ(garcom.legendaSair, QStringLiteral("Sair [F7]"));
+    EXPECT_TRUE(garcom.mapaFechou) << "Sair [F7] closes the map and the login comes back";
+
+    ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--sem-garcom"));
+    FechamentoDoDia caixa;
+    fecharNoCaixa(caixa);
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_EQ(caixa.total, QStringLiteral("R$ 11,00"));
+    EXPECT_TRUE(caixa.conferiu);
+    EXPECT_TRUE(caixa.pagou);
+
+    const auto ler = [&dia](const char *sql) { return lerNaLojaDoDia(dia, sql); };
+    // Table 10 was paid with the two cheese breads the waiter (GERENTE's employee, 1) launched,
+    // beside the service-charge item of its bill.
+    EXPECT_EQ(ler("SELECT LIST(VI.PRO_CODIGO || ':' || VI.GAR_CODIGO || ':' || V.VEN_SITUACAO, ' ') FROM VENDAITEM VI "
+                  "JOIN VENDAMESA VM ON VM.LOJ_CODIGO = VI.LOJ_CODIGO AND VM.CAI_DATA = VI.CAI_DATA AND VM.VEN_CONTROLE = VI.VEN_CONTROLE "
+                  "JOIN VENDA V ON V.LOJ_CODIGO = VM.LOJ_CODIGO AND V.CAI_DATA = VM.CAI_DATA AND V.VEN_CONTROLE = VM.VEN_CONTROLE "
+                  "WHERE VM.MES_CODIGO = 10 AND VI.VIT_CANCELADO = 'N' AND VI.PRO_CODIGO = 1")
+                  .asString(),
+              QStringLiteral("1:1:F 1:1:F"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA V JOIN VENDAMESA VM ON VM.LOJ_CODIGO = V.LOJ_CODIGO AND VM.CAI_DATA = V.CAI_DATA "
+                  "AND VM.VEN_CONTROLE = V.VEN_CONTROLE WHERE VM.MES_CODIGO = 10")
+                  .asInteger(),
+              1)
+        << "one sale: the waiter's visit and the cashier's closing worked on the same table";
+}
+
+// ---- The card waiter terminal on the store day: with the cash register of terminal 1 open, the
+// terminal starts as a touch card waiter terminal, where GERENTE launches two cheese breads on card
+// 42 (its sector asked) and leaves the card screens; back as the sale terminal, CAIXA finishes the
+// card on the touch card screen (its entrance chosen) and pays it in cash.
+namespace {
+
+struct CartaoGarcomDoDia
+{
+    bool janela = false, voltouAoLogin = false;
+    int itens = 0;
+};
+
+void lancarNoCartaoDoGarcom(CartaoGarcomDoDia &r)
+{
+    entrarComo("GERENTE", "1234", [&r](QWidget *) {
+        aoAbrirModal(QStringLiteral("frmTouchMenuCartao"), [&r](QWidget *mc) {
+            aoAbrirModal(QStringLiteral("frmTouchSelecionarCartao"), [&r](QWidget *e) {
+                for (const char *t : {"tecla_4", "tecla_2"})
+                    clicar(e, t);
+                aoAbrirModal(QStringLiteral("frmTLGCartao"), [&r](QWidget *tela) {
+                    r.janela = true;
+                    aoAbrirModal(QStringLiteral("frmIdentificarSetorVenda"), [](QWidget *s) { clicar(s, "btnConfirmar"); });
+                    EXPECT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+                    EXPECT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+                    r.itens = tela->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount();
+                    // Leaving prints the department tickets, not built for cards yet: the screen says so.
+                    aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
+                    clicar(tela, "btFechar");
+                });
+                clicar(e, "btConfirmar");
+            });
+            // "Fechar" left the card screens: the login is back for the next waiter, given up.
+            aoAbrirModal(QStringLiteral("frmTouchLogin"), [&r](QWidget *outro) {
+                r.voltouAoLogin = true;
+                tecla(outro, Qt::Key_Escape);
+            });
+            clicar(mc, "btIncluir");
+        });
+    });
+}
+
+struct CartaoFechadoDoDia
+{
+    bool tela = false, pagou = false;
+};
+
+void fecharCartaoNoCaixa(CartaoFechadoDoDia &r)
+{
+    entrarComo("CAIXA", "1111", [&r](QWidget *) {
+        aoAbrirModal(QStringLiteral("frmMenu"), [&r](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmTouchMenuCartao"), [&r](QWidget *mc) {
+                aoAbrirModal(QStringLiteral("frmTouchSelecionarCartao"), [&r](QWidget *e) {
+                    for (const char *t : {"tecla_4", "tecla_2"})
+                        clicar(e, t);
+                    aoAbrirModal(QStringLiteral("frmTouchVdCartao"), [&r](QWidget *tela) {
+                        r.tela = true;
+                        aoAbrirModal(QStringLiteral("frmTouchPortaria"), [&r](QWidget *p) {
+                            auto *grade = p->findChild<QTableWidget *>(QStringLiteral("dbcgPortaria"));
+                            for (int i = 0; i < grade->rowCount(); ++i)
+                                if (grade->item(i, 1)->text() == QStringLiteral("MULHER"))
+                                    grade->selectRow(i);
+                            aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&r](QWidget *fin) {
+                                ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
+                                for (const char *b : {"btnLimpar", "btn1", "btn0", "btn0"})
+                                    clicar(fin, b);
+                                aoAbrirModal(QStringLiteral("frmConfirmar"), [&r](QWidget *troco) {
+                                    r.pagou = true;
+                                    tecla(troco, Qt::Key_Return);
+                                });
+                                clicar(fin, "btnEnter");
+                            });
+                            // The closing releases the card at the demo's turnstile, not set up.
+                            aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
+                            clicar(p, "btnConfirmar");
+                        });
+                        clicar(tela, "btFinalizar");
+                    });
+                    clicar(e, "btConfirmar");
+                    clicar(e, "btCancelar");
+                });
+                clicar(mc, "btIncluir");
+                clicar(mc, "btnFechar");
+            });
+            EXPECT_TRUE(clicarPorTexto(menu, QStringLiteral("Venda Cartão")));
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
+            tecla(menu, Qt::Key_Escape);
+        });
+    });
+}
+
+} // namespace
+
+TEST(Programa, StoreDayCardWaiterTerminalLaunchesOnACardClosedAtTheCashTerminal)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    operarNoMenuDoCaixa([](QWidget *) {}, QStringLiteral("150,00"));
+    ASSERT_EQ(Shell::executar(*qApp), 0);
+
+    ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--garcom-cartao"));
+    CartaoGarcomDoDia garcom;
+    lancarNoCartaoDoGarcom(garcom);
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(garcom.janela);
+    EXPECT_EQ(garcom.itens, 2);
+    EXPECT_TRUE(garcom.voltouAoLogin) << "Fechar leaves the card screens and the login comes back";
+
+    ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--sem-garcom"));
+    CartaoFechadoDoDia caixa;
+    fecharCartaoNoCaixa(caixa);
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(caixa.tela);
+    EXPECT_TRUE(caixa.pagou);
+
+    const auto ler = [&dia](const char *sql) { return lerNaLojaDoDia(dia, sql); };
+    // One sale for card 42, the waiter's two cheese breads on it, closed and paid.
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDACARTAO WHERE CAR_CODIGO = 42").asInteger(), 1);
+    EXPECT_EQ(ler("SELECT V.VEN_SITUACAO || ':' || (SELECT COUNT(*) FROM VENDAITEM I WHERE I.LOJ_CODIGO = V.LOJ_CODIGO "
+                  "AND I.CAI_DATA = V.CAI_DATA AND I.VEN_CONTROLE = V.VEN_CONTROLE AND I.PRO_CODIGO = 1 AND I.VIT_CANCELADO = 'N') "
+                  "FROM VENDA V JOIN VENDACARTAO VC ON VC.LOJ_CODIGO = V.LOJ_CODIGO AND VC.CAI_DATA = V.CAI_DATA "
+                  "AND VC.VEN_CONTROLE = V.VEN_CONTROLE WHERE VC.CAR_CODIGO = 42")
+                  .asString(),
+              QStringLiteral("F:2"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO").asInteger(), 0) << "the closed card is free again";
+}

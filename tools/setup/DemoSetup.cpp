@@ -502,4 +502,22 @@ bool definirIdentificacaoConsumidor(const QString &pasta, bool identificar, QStr
     return executarNaLoja(pasta, comandos, erro);
 }
 
+bool definirTerminalGarcom(const QString &pasta, TerminalGarcom tipo, QString &erro)
+{
+    auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
+    const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                          "VALUES (1, :K, 'S') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    std::vector<Comando> comandos{
+        {QStringLiteral("UPDATE CADPDV SET PDV_TERMINALGARCOM = :M, PDV_TLGCARTAO = :C, PDV_TERMINALGARCOMTOUCH = :T "
+                        "WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"),
+         {{QStringLiteral("M"), sn(tipo == TerminalGarcom::Mesa)},
+          {QStringLiteral("C"), sn(tipo == TerminalGarcom::Cartao)},
+          {QStringLiteral("T"), sn(tipo != TerminalGarcom::Nenhum)}}}};
+    if (tipo != TerminalGarcom::Nenhum)
+        for (const char *chave : {"CFG_TLGFECHARMESA", "CFG_TLGTRANSFERIRMESA", "CFG_TLGEMITECONFERENCIA"})
+            comandos.push_back({config, {{QStringLiteral("K"), QString::fromLatin1(chave)}}});
+    return executarNaLoja(pasta, comandos, erro);
+}
+
 } // namespace DemoSetup
+

@@ -34,4 +34,11 @@ bool definirIdentificacaoConsumidor(const QString &pasta, bool identificar, QStr
 // programmed there, in a folder already prepared. Returns false with the reason in erro.
 bool definirImpressora(const QString &pasta, int modelo, QStringList &relatorio, QString &erro);
 
+// The demo terminal as a waiter terminal (a touch one): on tables (Mesa), on tab cards (Cartao),
+// or back to a sale terminal (Nenhum); with the waiter terminal's conference, transfer and card
+// conference buttons on. Its cash register must be open first (it has no main menu). In a folder
+// already prepared; false with the reason in erro.
+enum class TerminalGarcom { Nenhum, Mesa, Cartao };
+bool definirTerminalGarcom(const QString &pasta, TerminalGarcom tipo, QString &erro);
+
 }

@@ -7,8 +7,10 @@
 // that model code, --layout sets the touch sale screens' layout (CFG_LAYOUTVENDA),
 // --identificar-consumidor has the counter sale ask the consumer's identification at the start of
 // each sale (the other option stops it), and --mesa-teclado puts the terminal's table sale on the
-// keyboard table screen (--mesa-touch back on the touch one), and --cartao-teclado puts its tab-card
-// sale on the keyboard card screen (--cartao-touch back on the touch card menu).
+// keyboard table screen (--mesa-touch back on the touch one), --cartao-teclado puts its tab-card
+// sale on the keyboard card screen (--cartao-touch back on the touch card menu), and --garcom-mesa
+// and --garcom-cartao make the terminal a touch waiter terminal on tables or on tab cards
+// (--sem-garcom back).
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -28,6 +30,7 @@ int main(int argc, char **argv)
     int identificar = 0; // 1 asks the consumer at the start of a counter sale, 2 stops asking
     std::optional<bool> mesaTeclado; // the table sale on the keyboard screen; empty leaves it
     std::optional<bool> cartaoTeclado; // the card sale on the keyboard screen; empty leaves it
+    std::optional<DemoSetup::TerminalGarcom> garcom; // the terminal as a waiter terminal; empty leaves it
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--ecf") && i + 1 < argc)
@@ -49,6 +52,12 @@ int main(int argc, char **argv)
             cartaoTeclado = true;
         else if (a == QLatin1String("--cartao-touch"))
             cartaoTeclado = false;
+        else if (a == QLatin1String("--garcom-mesa"))
+            garcom = DemoSetup::TerminalGarcom::Mesa;
+        else if (a == QLatin1String("--garcom-cartao"))
+            garcom = DemoSetup::TerminalGarcom::Cartao;
+        else if (a == QLatin1String("--sem-garcom"))
+            garcom = DemoSetup::TerminalGarcom::Nenhum;
         else if (a == QLatin1String("--teclado"))
             modo = 1;
         else if (a == QLatin1String("--touch"))
@@ -107,7 +116,17 @@ int main(int argc, char **argv)
         }
         std::printf("%s\n", *cartaoTeclado ? "Venda cartão do terminal 1 na tela de teclado." : "Venda cartão do terminal 1 na tela touch.");
     }
-    if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado)
+    if (garcom) {
+        if (!DemoSetup::definirTerminalGarcom(pasta, *garcom, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("%s\n", *garcom == DemoSetup::TerminalGarcom::Mesa     ? "Terminal 1 como terminal do garçom nas mesas."
+                            : *garcom == DemoSetup::TerminalGarcom::Cartao ? "Terminal 1 como terminal do garçom nos cartões."
+                                                                            : "Terminal 1 de volta a terminal de venda.");
+    }
+    if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
+        && !garcom)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

@@ -6,6 +6,7 @@
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
 #include "core/db/ClientDataSet.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"

@@ -17,9 +17,6 @@ namespace VisitaMesa {
 
 namespace {
 
-const QString kEmEspera = QStringLiteral("Produção:[EM ESPERA]");
-const QString kNormal = QStringLiteral("Produção:[NORMAL]");
-
 bool ativaVisita(const char *chave)
 {
     return MDSettings->ConfiguracaoAtiva(QString::fromLatin1(chave));
@@ -29,12 +26,7 @@ bool ativaVisita(const char *chave)
 
 bool ValidarQtde(const TmdMesa &m, Currency Qtde)
 {
-    if (Qtde <= Currency()) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Quantidade inválida."));
-        return false;
-    }
-    return MDVenda->ValidarQtdeConfirmarLancto(Qtde)
-           && MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({Qtde, m.vPNI_VALOR}, 2));
+    return RegrasGarcom::ValidarLancto(Qtde, m.vPNI_VALOR);
 }
 
 bool Lancar(TmdMesa &m, const QString &ModoVenda, Currency Qtde, const QString &EspeProd)
@@ -73,23 +65,14 @@ void LiberarProdutosEspera(TmdMesa &m)
     m.bAlterado = true;
 }
 
-Producao ProducaoInicial()
+QString TextoMesa(const TmdMesa &m)
 {
-    if (!ativaVisita("CFG_ENVIITEMESPEPROD"))
-        return {.habilitado = false, .legenda = kNormal, .espera = {}};
-    const QString padrao = MDSettings->LerConfiguracao(QStringLiteral("CFG_PADRENVIITEMPROD")).toUpper();
-    if (padrao == QLatin1String("E"))
-        return {.habilitado = true, .legenda = kEmEspera, .espera = QStringLiteral("S")};
-    if (padrao == QLatin1String("N"))
-        return {.habilitado = true, .legenda = kNormal, .espera = {}};
-    return {.habilitado = true, .legenda = QStringLiteral("Produção: [EM ESPERA]"), .espera = {}};
-}
-
-Producao AlternarProducao(const QString &legendaAtual)
-{
-    if (legendaAtual == kEmEspera)
-        return {.habilitado = true, .legenda = kNormal, .espera = {}};
-    return {.habilitado = true, .legenda = kEmEspera, .espera = QStringLiteral("S")};
+    const bool area = ativaVisita("CFG_MESAREA");
+    const bool expandida = area && ativaVisita("CFG_MESAREAEXPANDIDA");
+    QString mesa = m.iMES_CODIGO > 0 ? QString::number(m.iMES_CODIGO) : QString();
+    if (area && !expandida && !m.sMESA_AREA.trimmed().isEmpty())
+        mesa = (mesa + QLatin1Char(' ') + m.sMESA_AREA.left(2).leftJustified(2)).trimmed();
+    return mesa;
 }
 
 QString ValorTela(Currency v)

@@ -4,6 +4,7 @@
 // the visit, the production hold, releasing the held items and leaving the table. Each works on
 // the table loaded in the table module; messages and questions go through the shell's interfaces.
 #include "core/Currency.h"
+#include "sale/composition/RegrasGarcom.h"
 
 #include <QString>
 
@@ -33,18 +34,16 @@ namespace VisitaMesa {
 // Every held item of the loaded sale goes to production when the table is left.
 void LiberarProdutosEspera(TmdMesa &m);
 
-// The production hold of new items: the button's caption, whether it may be pressed, and the
-// mark the launches carry ("S" held, empty sent as usual).
-struct Producao
-{
-    bool habilitado = false;
-    QString legenda;
-    QString espera;
-};
+// The production hold of new items (the rules every table and card screen shares).
+using Producao = RegrasGarcom::Producao;
 // The state a screen starts in, from the store's settings.
-Producao ProducaoInicial();
+inline Producao ProducaoInicial() { return RegrasGarcom::ProducaoInicial(); }
 // The state after the button was pressed on the given caption.
-Producao AlternarProducao(const QString &legendaAtual);
+inline Producao AlternarProducao(const QString &legendaAtual) { return RegrasGarcom::AlternarProducao(legendaAtual); }
+
+// The table's label on the table screens: its number, followed by the first two letters of its
+// area when the store uses areas that are not expanded (the expanded area has a label of its own).
+QString TextoMesa(const TmdMesa &m);
 
 // A value on the table screens: the store's currency symbol and " ###,###,##0.00".
 QString ValorTela(Currency v);

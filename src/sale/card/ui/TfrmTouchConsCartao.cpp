@@ -7,6 +7,8 @@
 #include "sale/card/ConsultaCartao.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
+#include "core/TMDIdentity.h"
+#include "sale/card/ui/TfrmTLGCartao.h"
 #include "sale/card/ui/TfrmTouchVdCartao.h"
 #include "shell/kit/DialogoVenda.h"
 
@@ -116,7 +118,11 @@ bool TfrmTouchConsCartao::ExibirForm(QChar Tipo, qint64 &CAR_CODIGO, QChar ModoC
             cartao.iGAR_CODIGO = 0;
         }
         bool voltarMenu = false;
-        (void)TfrmTouchVdCartao::ExibirForm(numero, QLatin1Char('A'), &voltarMenu); // a refusal was told
+        // The card waiter terminal launches on the card through its own window.
+        if (MDIdentity->bPDV_TLGCARTAO)
+            (void)TfrmTLGCartao::ExibirForm(numero, QLatin1Char('A'), &voltarMenu); // a refusal was told
+        else
+            (void)TfrmTouchVdCartao::ExibirForm(numero, QLatin1Char('A'), &voltarMenu); // a refusal was told
         cartao.InicializarVenda(QString());
         if (voltarMenu)
             d.done(QDialog::Rejected);

@@ -10,6 +10,7 @@
 #include "sale/card/NumeroCartao.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/TfrmTouchConsCartao.h"
+#include "sale/card/ui/TfrmTLGCartao.h"
 #include "sale/card/ui/TfrmTouchVdCartao.h"
 #include "shell/kit/DialogoVenda.h"
 
@@ -130,7 +131,11 @@ void TfrmTouchSelecionarCartao::ExibirForm(bool RetornarCartao, qint64 &CAR_CODI
         } else {
             cartao.iGAR_CODIGO = 0;
         }
-        (void)TfrmTouchVdCartao::ExibirForm(r.numero, QLatin1Char('I'), &voltarMenu); // a refusal was told
+        // The card waiter terminal launches on the card through its own window.
+        if (MDIdentity->bPDV_TLGCARTAO)
+            (void)TfrmTLGCartao::ExibirForm(r.numero, QLatin1Char('I'), &voltarMenu); // a refusal was told
+        else
+            (void)TfrmTouchVdCartao::ExibirForm(r.numero, QLatin1Char('I'), &voltarMenu); // a refusal was told
         numero.Limpar();
         edtNumero->mostrar();
         cartao.InicializarVenda(QString());

@@ -11,9 +11,11 @@
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
 #include "printing/Untfuncoes_gaveta.h"
+#include "sale/card/SaidaCartao.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/TfrmJuntarCartao.h"
 #include "shell/kit/Untfuncoes_mensagens.h"
+#include "sale/card/ui/PecasCartao.h"
 #include "sale/composition/CombosVenda.h"
 #include "sale/composition/ui/AreaProdutosTouch.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
@@ -312,14 +314,7 @@ bool TfrmTouchVdCartao::ExibirForm(qint64 iCAR_CODIGO, QChar cModo_Venda, bool *
     } else {
         m.sVEN_NUMSERIE.clear();
     }
-    // A visit that does not carry on an open launch starts from what is stored.
-    if (!(m.bVendaAberta && m.bModoLancto)) {
-        if (MDVenda->VendaAberta()) {
-            MDVenda->CancelarAlteracoesVenda();
-            MDVenda->FecharVenda();
-        }
-        m.LiberarCartao();
-    }
+    PecasCartao::IniciarVisita(m);
     bool exibido = false;
     {
         TfrmTouchVdCartao frm;
@@ -347,25 +342,13 @@ bool TfrmTouchVdCartao::ExibirForm(qint64 iCAR_CODIGO, QChar cModo_Venda, bool *
 
 bool TfrmTouchVdCartao::SelecionarCartao(qint64 iCAR_CODIGO)
 {
-    if (iCAR_CODIGO == 0)
-        return false;
     TmdCartao &m = cartaoAtual();
-    m.rCAR_CODIGO = iCAR_CODIGO;
     TmdCartao::VendaCartaoConsultada v;
-    if (!m.ConsVendaCartao(v, iCAR_CODIGO, {}, true, true))
+    if (!PecasCartao::Selecionar(m, iCAR_CODIGO, v))
         return false;
-    m.rCAR_CODIGO = v.CAR_CODIGO; // a joined card leads to its main card
-    if (v.VEN_SITUACAO.trimmed().isEmpty() && m.bCFG_CARAREA && !perguntarArea())
-        m.sVCA_AREA.clear();
     cdsCupom.EmptyDataSet();
     if (v.VEN_SITUACAO == QLatin1String("A")) {
-        if (!m.AbrirVendaCartao(v.CAI_DATA, v.VEN_CONTROLE)) {
-            m.LiberarCartao();
-            return false;
-        }
-        MDVenda->RecalcularTotalVenda(m.vTotBruto);
         MDVenda->TouchMostrarLanctos(m.iVEN_CONTROLE, cdsCupom, m.iVIT_NUMLANCTO, m.iVIT_NUMLANCTOF);
-        m.bVendaAberta = true;
     } else {
         m.iVIT_NUMLANCTO = m.iVIT_NUMLANCTOF = 1;
     }
@@ -376,23 +359,10 @@ bool TfrmTouchVdCartao::SelecionarCartao(qint64 iCAR_CODIGO)
     return true;
 }
 
-// The card's area on the touch keyboard: numeric when the store's areas are numbers.
-bool TfrmTouchVdCartao::perguntarArea()
-{
-    TmdCartao &m = cartaoAtual();
-    QString area = m.sVCA_AREA;
-    const bool ok = m.sCFG_CARAREATIPO == QLatin1String("N")
-                        ? TfrmTouchTecladoNumerico::ExibirForm(QStringLiteral("Venda Cartão"), m.sCFG_CARAREALEGENDA, area, false, true)
-                        : TfrmTouchTecladoAlfa::ExibirForm(QStringLiteral("Venda Cartão"), m.sCFG_CARAREALEGENDA, area, false);
-    if (ok)
-        m.sVCA_AREA = area;
-    return ok;
-}
-
 void TfrmTouchVdCartao::alterarArea()
 {
     TmdCartao &m = cartaoAtual();
-    if (!btnArea->isEnabled() || !perguntarArea())
+    if (!btnArea->isEnabled() || !PecasCartao::PerguntarArea(m))
         return;
     m.AlterarArea(m.sVCA_AREA);
     lblArea->setText(m.sVCA_AREA);
@@ -401,16 +371,7 @@ void TfrmTouchVdCartao::alterarArea()
 void TfrmTouchVdCartao::mostrarCabecalho()
 {
     const TmdCartao &m = cartaoAtual();
-    lbCartao->setText(m.rCAR_CODIGO > 0 ? QString::number(m.rCAR_CODIGO) : QString());
-    lbControle->setText(m.iVCA_CONTROLE > 0 ? QString::number(m.iVCA_CONTROLE) : QString());
-    lbHRAbertura->setText(m.dtVCA_HRABERTURA.isValid() ? m.dtVCA_HRABERTURA.toString(QStringLiteral("HH:mm")) : QString());
-    lblLegendaArea->setVisible(m.bCFG_CARAREA);
-    lblArea->setVisible(m.bCFG_CARAREA);
-    QString legenda = m.sCFG_CARAREALEGENDA;
-    if (!legenda.trimmed().endsWith(QLatin1Char(':')))
-        legenda += QLatin1Char(':');
-    lblLegendaArea->setText(legenda);
-    lblArea->setText(m.sVCA_AREA);
+    PecasCartao::MostrarCabecalho(m, {lbCartao, lbControle, lbHRAbertura, lblLegendaArea, lblArea});
     lbVlrTotal->setText(valorCartao(Untfuncoes::Arredondar(m.vTotBruto, 2)));
 }
 
@@ -444,17 +405,10 @@ bool TfrmTouchVdCartao::lancarProduto(const QString &codigo)
     Currency q = rQtde;
     if (!m.CarregarProduto(codigo, kTS, q))
         return false;
-    const bool etiqueta = q != rQtde; // a scale label carries the quantity
-    if (etiqueta)
-        rQtde = q;
-    if ((m.bPRO_BALANCA || m.bPRO_QTDEFRACIONADA) && !etiqueta) {
-        Currency peso = rQtde;
-        if (!chamarOuAvisar(DialogosTouchVenda::instancia().Quantidade, {true, QStringLiteral("A quantidade")}, int(tvCartao), peso,
-                            m.sPRO_DESCRICAO, m.sPRO_UNIDADE, false)
-                 .value_or(false))
-            return false;
-        rQtde = peso;
-    }
+    // A scale label carries the quantity; a product sold by weight reads the scale.
+    if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvCartao), m.sPRO_DESCRICAO,
+                                     m.sPRO_UNIDADE, nullptr, false))
+        return false;
     mostrarQtde();
     if (rQtde <= Currency()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Quantidade inválida."));
@@ -597,11 +551,7 @@ void TfrmTouchVdCartao::sair()
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Venda em andamento. É necessário finalizar ou cancelar a venda."));
         return;
     }
-    // The card's gross, discount and paid values as they stand, seen by the other terminals.
-    MDVenda->AlterarVenda({.CAI_DATA = m.dDataVenda, .VEN_CONTROLE = m.iVEN_CONTROLE, .VEN_VLRBRUTO = m.vTotBruto,
-                           .VEN_VLRTOTAL = m.vTotBruto, .VEN_CF = QStringLiteral(" ")});
-    m.ImprimirTicketsPendentes();
-    m.SairCartao(); // a failed store was told and its changes dropped
+    SaidaCartao::GuardarAberto(m);
     encerrarVisita();
 }
 

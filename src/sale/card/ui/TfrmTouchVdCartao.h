@@ -44,7 +44,6 @@ private:
     QWidget *montarCupom();
     QWidget *montarBotoes();
     [[nodiscard]] bool lancarProduto(const QString &codigo);
-    [[nodiscard]] bool perguntarArea();
     void mostrarQtde();
     void mostrarCabecalho();
     void atualizarCupom();

@@ -1,6 +1,8 @@
 #include "sale/composition/ui/PecasTouchVenda.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
+#include "sale/composition/ui/DialogosTouchVenda.h"
 #include "core/db/ClientDataSet.h"
 
 #include "shell/kit/DialogoMendro.h"
@@ -299,6 +301,27 @@ QWidget *painelCupom(QWidget *pai, QVBoxLayout *&v)
     v->setContentsMargins(8, 8, 8, 8);
     v->setSpacing(4);
     return pnl;
+}
+
+bool QtdeLancto(Currency &rQtde, Currency lida, bool balanca, bool fracionada, int TipoVenda, const QString &descricao,
+                const QString &unidade, const std::function<bool(Currency &)> &pesar, bool recusarZero)
+{
+    if (lida != rQtde) {
+        rQtde = lida;
+        return true;
+    }
+    if (balanca && pesar && pesar(rQtde))
+        return true;
+    if (!balanca && !fracionada)
+        return true;
+    Currency q = rQtde;
+    if (!chamarOuAvisar(DialogosTouchVenda::instancia().Quantidade, {true, QStringLiteral("A quantidade")}, TipoVenda, q, descricao,
+                        unidade, false)
+             .value_or(false)
+        || (recusarZero && q <= Currency()))
+        return false;
+    rQtde = q;
+    return true;
 }
 
 ListaItens listaItens(QWidget *pnl, QVBoxLayout *v, ModeloCupom *modelo, const char *nomeMenos, const char *nomeMais)

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Currency.h"
 // The pieces every touch sale screen shows the same way: the category and product tiles, the
 // receipt list of the launched items and the paging of both. The counter and the table screens
 // build their frames from them.
@@ -107,6 +108,14 @@ struct ListaItens
     QListView *lista = nullptr;
 };
 ListaItens listaItens(QWidget *pnl, QVBoxLayout *v, ModeloCupom *modelo, const char *nomeMenos, const char *nomeMais);
+
+// The quantity of the looked-up product before its launch, into rQtde: a quantity the look-up read
+// (a scale label: `lida` differs from rQtde) is taken as it is; a product sold by weight reads the
+// scale (`pesar`, true with a weight; none on screens without a scale), and otherwise, as one sold
+// in fractions, has its quantity asked on the touch quantity dialog of the sale type. False when
+// the dialog was given up, or gave 0 or less and `recusarZero` is set.
+bool QtdeLancto(Currency &rQtde, Currency lida, bool balanca, bool fracionada, int TipoVenda, const QString &descricao,
+                const QString &unidade, const std::function<bool(Currency &)> &pesar, bool recusarZero);
 
 // A label of the given point size.
 QLabel *rotulo(QWidget *pai, const QString &texto, const char *nome, int tamanho, bool negrito);

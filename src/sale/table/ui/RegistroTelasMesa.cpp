@@ -10,6 +10,7 @@
 #include "sale/table/ui/TfrmMesaArea.h"
 #include "sale/table/ui/TfrmSelecionarGarcom.h"
 #include "sale/table/ui/TfrmTaxaServMesa.h"
+#include "sale/table/ui/TfrmTerminalLanctoGarcom.h"
 #include "sale/table/ui/TfrmTouchPagtoInd.h"
 #include "sale/table/ui/TfrmTouchSelecionarGarcom.h"
 #include "sale/table/ui/TfrmTouchVdMesa.h"
@@ -63,14 +64,13 @@ void RegistrarTelasMesa()
     };
     t.ConfFechMesa = &TfrmConfFechMesa::ExibirForm;
     // The sale screen the map hands a chosen table to: the touch or the keyboard screen by the
-    // terminal's setting; the waiter terminal is not built yet, so the map gives its table back.
+    // terminal's setting, or the waiter terminal's launch screen.
     TfrmMapaMesa::telaVenda() = [](const QString &ModoVenda) {
         if (ModoVenda == QLatin1String("TS"))
             return TfrmTouchVdMesa::Executar();
         if (ModoVenda == QLatin1String("D"))
             return TfrmVdMesa::Executar();
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O terminal do garçom ainda não está disponível neste terminal."));
-        return true;
+        return TfrmTerminalLanctoGarcom::Executar();
     };
     // The waiter goals page behind the footer's waiter-results link.
     Untfuncoes::RegistrarResultadosGarcom(&ResultadosGarcom::Legenda, &TfrmResultadosGarcom::ExibirForm);

@@ -367,12 +367,8 @@ void TfrmTouchVdMesa::naoDisponivel(const QString &recurso)
 void TfrmTouchVdMesa::preencherCabecalho()
 {
     const TmdMesa &m = mesaAtual();
-    const bool area = configS("CFG_MESAREA");
-    const bool expandida = area && configS("CFG_MESAREAEXPANDIDA");
-    QString mesa = m.iMES_CODIGO > 0 ? QString::number(m.iMES_CODIGO) : QString();
-    if (area && !expandida && !m.sMESA_AREA.trimmed().isEmpty())
-        mesa = (mesa + QLatin1Char(' ') + m.sMESA_AREA.left(2).leftJustified(2)).trimmed();
-    lbMesa->setText(mesa);
+    const bool expandida = configS("CFG_MESAREA") && configS("CFG_MESAREAEXPANDIDA");
+    lbMesa->setText(VisitaMesa::TextoMesa(m));
     lblArea->setText(expandida ? m.sMESA_AREA : QString());
     lbControle->setText(m.iVME_CONTROLE > 0 ? QString::number(m.iVME_CONTROLE) : QString());
     lbHRAbertura->setText(m.dtVME_HRABERTURA.isValid() ? m.dtVME_HRABERTURA.toString(QStringLiteral("HH:mm")) : QString());
@@ -498,20 +494,10 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
     Currency q = rQtde;
     if (!m.CarregarProduto(codigo, kTS, q, nivel))
         return false;
-    const bool etiqueta = q != rQtde; // a scale label carries the quantity
-    if (etiqueta)
-        rQtde = q;
-    // A product sold by weight reads the scale; a weight above 0 is the quantity.
-    const bool pesado = m.bPRO_BALANCA && !etiqueta && TfrmBalanca::PesarProduto(rQtde);
-    if ((m.bPRO_BALANCA || m.bPRO_QTDEFRACIONADA) && !etiqueta && !pesado) {
-        Currency peso = rQtde;
-        if (!chamarOuAvisar(DialogosTouchVenda::instancia().Quantidade, {true, QStringLiteral("A quantidade")}, int(tvMesa), peso,
-                            m.sPRO_DESCRICAO, m.sPRO_UNIDADE, false)
-                 .value_or(false)
-            || peso <= Currency())
-            return false;
-        rQtde = peso;
-    }
+    // A scale label carries the quantity; a product sold by weight reads the scale.
+    if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvMesa), m.sPRO_DESCRICAO,
+                                     m.sPRO_UNIDADE, &TfrmBalanca::PesarProduto, true))
+        return false;
     mostrarQtde();
     if (!VisitaMesa::ValidarQtde(m, rQtde))
         return false;

@@ -1,0 +1,33 @@
+#pragma once
+// What the touch card screen and the card waiter terminal do alike on a card: the start of a visit
+// (what an earlier visit left pending dropped), the card chosen and held, its area asked on the
+// touch keyboard and stored, and the card's labels.
+#include "sale/card/TmdCartao.h"
+
+class QLabel;
+
+namespace PecasCartao {
+
+// A visit that does not carry on an open launch starts from what is stored.
+void IniciarVisita(TmdCartao &m);
+
+// Finds and holds the card (a joined card leads to its main card), asks the area of a card without
+// an open sale when the store uses areas, and loads an open sale. False when the number is 0, the
+// card was refused or its sale could not be loaded (the card let go); v tells what was found.
+[[nodiscard]] bool Selecionar(TmdCartao &m, qint64 CAR_CODIGO, TmdCartao::VendaCartaoConsultada &v);
+
+// The area on the touch keyboard (numeric when the store's areas are numbers), titled "Venda
+// Cartão"; true when confirmed, with the area in the module.
+[[nodiscard]] bool PerguntarArea(TmdCartao &m);
+// The module's area on the card's row of the open sale (its first 10 characters), stored with the
+// sale when the card is left.
+void GravarArea(TmdCartao &m);
+
+// The card's number, control, opening time, and the area with its legend when areas are in use.
+struct Rotulos
+{
+    QLabel *cartao, *controle, *abertura, *legenda, *area;
+};
+void MostrarCabecalho(const TmdCartao &m, const Rotulos &r);
+
+} // namespace PecasCartao

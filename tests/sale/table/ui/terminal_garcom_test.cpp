@@ -1,0 +1,385 @@
+// The waiter terminal on tables offscreen, reached as the map reaches it on a waiter terminal: the
+// keyboard and the touch kinds of terminal, the launches carrying the logged-in waiter, the ways
+// out of the table, the settings that keep buttons off, and a waiter terminal and a table terminal
+// feeding the same table in turns without losing or doubling a launch.
+#include "../MesaTeste.h"
+#include "support/Modal.h"
+
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/composition/RegrasGarcom.h"
+#include "sale/composition/ui/DialogosTecladoVenda.h"
+#include "sale/model/TMD.h"
+#include "sale/table/TmdMesa.h"
+#include "sale/table/ui/EscolhaMesa.h"
+#include "sale/table/ui/TfrmTerminalLanctoGarcom.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kEspera = QStringLiteral("Aguarde, processando...");
+
+class TerminalGarcomMesa : public MesaTeste
+{
+protected:
+    void SetUp() override
+    {
+        MesaTeste::SetUp();
+        diaAberto(md->dCAI_DATA);
+        definirConfig(QStringLiteral("CFG_MESAQTDECLI"), QStringLiteral("N"));
+        definirConfig(QStringLiteral("CFG_TXSERV"), QStringLiteral("N"));
+        // This terminal is a waiter terminal; RUI (11) logged in.
+        md->bPDV_TERMINALGARCOM = true;
+        md->iFUN_CODIGO = 11;
+        prompter->permitirMensagem(kEspera);
+    }
+    void tipoTerminal(const char *touch)
+    {
+        executar("UPDATE CADPDV SET PDV_TERMINALGARCOM = 'S', PDV_TERMINALGARCOMTOUCH = :T WHERE PDV_CODIGO = 3",
+                 {{"T", QString::fromLatin1(touch)}});
+    }
+    // Chooses the table on the waiter terminal's map; `operar` works on the launch window. The
+    // answer: whether the map stays open.
+    bool escolher(int numero, std::function<void(QWidget *)> operar)
+    {
+        aoAbrirModal(QStringLiteral("frmTerminalLanctoGarcom"), std::move(operar));
+        return EscolhaMesa::ConfirmarMesa(QString::number(numero), QStringLiteral("T"),
+                                          [] { return TfrmTerminalLanctoGarcom::Executar(); });
+    }
+    static QPushButton *botao(QWidget *w, const char *nome) { return w->findChild<QPushButton *>(QString::fromLatin1(nome)); }
+    static int itensLista(QWidget *w) { return w->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount(); }
+    static bool codigoAberto(QWidget *w) { return w->findChild<QLineEdit *>(QStringLiteral("edCodigoProduto"))->isVisible(); }
+    static void lancarCodigo(QWidget *w, const QString &codigo)
+    {
+        if (!codigoAberto(w))
+            botao(w, "btLanctoCodigo")->click();
+        for (QChar c : codigo)
+            botao(w, QByteArray("btn").append(c.toLatin1()).constData())->click();
+        botao(w, "btnEnter")->click();
+    }
+    static void tocar(QWidget *w, const QString &texto)
+    {
+        auto *v = w->findChild<QListView *>(QStringLiteral("dbcgProduto"));
+        for (int i = 0; i < v->model()->rowCount(); ++i)
+            if (v->model()->index(i, 0).data().toString().contains(texto)) {
+                emit v->clicked(v->model()->index(i, 0));
+                return;
+            }
+        ADD_FAILURE() << "no tile " << texto.toStdString();
+    }
+    static void tecla(QWidget *w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QKeyEvent e(QEvent::KeyPress, key, mods);
+        QApplication::sendEvent(w, &e);
+    }
+    // The table's open items as "product:waiter" by launch order.
+    QString itensMesa(int numero)
+    {
+        return ler("SELECT LIST(X, ' ') FROM (SELECT I.PRO_CODIGO || ':' || COALESCE(I.GAR_CODIGO, 0) AS X FROM VENDAITEM I "
+                   "JOIN VENDAMESA VM ON VM.LOJ_CODIGO = I.LOJ_CODIGO AND VM.CAI_DATA = I.CAI_DATA AND VM.VEN_CONTROLE = I.VEN_CONTROLE "
+                   "JOIN VENDA V ON V.LOJ_CODIGO = VM.LOJ_CODIGO AND V.CAI_DATA = VM.CAI_DATA AND V.VEN_CONTROLE = VM.VEN_CONTROLE "
+                   "WHERE VM.MES_CODIGO = :M AND V.VEN_SITUACAO IN ('A', 'P') AND I.VIT_CANCELADO = 'N' ORDER BY I.VIT_NUMLANCTO)",
+                   {{"M", numero}})
+            .asString();
+    }
+    int numerosRepetidos(int numero)
+    {
+        return int(ler("SELECT COUNT(*) - COUNT(DISTINCT I.VIT_NUMLANCTO) FROM VENDAITEM I JOIN VENDAMESA VM ON VM.LOJ_CODIGO = I.LOJ_CODIGO "
+                       "AND VM.CAI_DATA = I.CAI_DATA AND VM.VEN_CONTROLE = I.VEN_CONTROLE WHERE VM.MES_CODIGO = :M",
+                       {{"M", numero}})
+                       .asInteger());
+    }
+};
+
+TEST_F(TerminalGarcomMesa, AKeyboardWaiterTerminalOpensOnTheCodePadAnswersItsKeysAndStoresTheWaitersLaunches)
+{
+    tipoTerminal("N");
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    const bool mapaAberto = escolher(5, [](QWidget *w) {
+        EXPECT_TRUE(codigoAberto(w)) << "a keyboard terminal starts on the code pad";
+        EXPECT_EQ(botao(w, "btExcluir")->text(), QStringLiteral("Excluir Item [F4]"));
+        EXPECT_EQ(botao(w, "btCombinar")->text(), QStringLiteral("Produto Combinado [Espaço]"));
+        EXPECT_EQ(botao(w, "btObservacao")->text(), QStringLiteral("Observação [*]"));
+        EXPECT_EQ(botao(w, "btnInformacoes")->text(), QStringLiteral("Informações"));
+        EXPECT_EQ(botao(w, "btFinalizar")->text(), QStringLiteral("Sair [F7]"));
+        EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lbMesa"))->text(), QStringLiteral("5"));
+        lancarCodigo(w, QStringLiteral("2"));
+        lancarCodigo(w, QStringLiteral("2"));
+        EXPECT_EQ(itensLista(w), 2);
+        // F7 leaves the table and the map.
+        tecla(w, Qt::Key_F7);
+    });
+    EXPECT_FALSE(mapaAberto) << "Sair [F7] closes the map too";
+    EXPECT_EQ(itensMesa(5), QStringLiteral("2:11 2:11")) << "every launch carries the logged-in waiter";
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the table is released";
+    EXPECT_TRUE(prompter->contem(kEspera)) << "the table is stored under the wait box";
+}
+
+TEST_F(TerminalGarcomMesa, ATouchWaiterTerminalWorksOnTheGridsWithPlainCaptionsAndIgnoresTheBarKeys)
+{
+    tipoTerminal("s"); // any case
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    const bool mapaAberto = escolher(4, [](QWidget *w) {
+        EXPECT_FALSE(codigoAberto(w));
+        EXPECT_EQ(botao(w, "btExcluir")->text(), QStringLiteral("Excluir Item"));
+        EXPECT_EQ(botao(w, "btFinalizar")->text(), QStringLiteral("Sair [F7]"));
+        tocar(w, QStringLiteral("Pão de queijo"));
+        EXPECT_EQ(itensLista(w), 1);
+        tecla(w, Qt::Key_F7); // not answered on a touch terminal
+        tecla(w, Qt::Key_F9);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(codigoAberto(w));
+        // The numeric-pad keys still change the quantity.
+        tecla(w, Qt::Key_Plus, Qt::KeypadModifier);
+        EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lblQtde"))->text(), QStringLiteral("2"));
+        tocar(w, QStringLiteral("Pão de queijo"));
+        botao(w, "btLancarOutraMesa")->click();
+    });
+    EXPECT_TRUE(mapaAberto) << "Lançar Outra Mesa goes back to the map";
+    EXPECT_EQ(ler("SELECT SUM(I.VIT_QTDE) FROM VENDAITEM I JOIN VENDAMESA VM ON VM.LOJ_CODIGO = I.LOJ_CODIGO "
+                  "AND VM.CAI_DATA = I.CAI_DATA AND VM.VEN_CONTROLE = I.VEN_CONTROLE WHERE VM.MES_CODIGO = 4")
+                  .asInteger(),
+              3);
+}
+
+TEST_F(TerminalGarcomMesa, TheSettingsKeepTheConferenceAndTheTransferOffAndTheirKeysDoNothing)
+{
+    tipoTerminal("N");
+    struct Caso
+    {
+        const char *fechar, *transferir;
+        bool finaliza, transferencia;
+    };
+    for (const Caso c : {Caso{"N", "s", false, false}, Caso{"S", "S", true, true}}) {
+        definirConfig(QStringLiteral("CFG_TLGFECHARMESA"), QString::fromLatin1(c.fechar));
+        definirConfig(QStringLiteral("CFG_TLGTRANSFERIRMESA"), QString::fromLatin1(c.transferir));
+        prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+        (void)escolher(3, [c](QWidget *w) {
+            EXPECT_EQ(botao(w, "btFinaliza")->isEnabled(), c.finaliza) << c.fechar;
+            EXPECT_EQ(botao(w, "btTransferenciaTLG")->isEnabled(), c.transferencia) << c.transferir;
+            if (!c.finaliza) {
+                tecla(w, Qt::Key_F5); // nothing: no conference question, no message
+                EXPECT_TRUE(w->isVisible());
+            }
+            botao(w, "btFinalizar")->click();
+        });
+    }
+    EXPECT_EQ(itensMesa(3), QString()) << "a table left without launches is given back";
+}
+
+TEST_F(TerminalGarcomMesa, TheItemsOfEarlierVisitsStayOffTheListAndTheNumberingFollowsThem)
+{
+    tipoTerminal("N");
+    md->iFUN_CODIGO = 12;
+    // A table terminal's visit first (keyboard mode, no waiter).
+    ASSERT_EQ(mesa->EntrarMesa(2, QStringLiteral("D")), TmdMesa::Entrada::Aberta);
+    ASSERT_TRUE(lancar(QStringLiteral("1")));
+    ASSERT_TRUE(mesa->SairMesa());
+    mesa->InicializarVenda(QStringLiteral("T"));
+    (void)escolher(2, [](QWidget *w) {
+        EXPECT_EQ(itensLista(w), 0) << "the list shows only this visit's launches";
+        lancarCodigo(w, QStringLiteral("2"));
+        EXPECT_EQ(itensLista(w), 1);
+        botao(w, "btFinalizar")->click();
+    });
+    EXPECT_EQ(itensMesa(2), QStringLiteral("1:0 2:12"));
+    EXPECT_EQ(numerosRepetidos(2), 0);
+}
+
+TEST_F(TerminalGarcomMesa, AQuantityAtOrBelowZeroIsRefusedAndNothingIsLaunched)
+{
+    tipoTerminal("N");
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    (void)escolher(1, [this](QWidget *w) {
+        auto *garcom = static_cast<TfrmTerminalLanctoGarcom *>(w);
+        garcom->rQtde = Currency::fromString(QStringLiteral("1,5"));
+        botao(w, "btMenos")->click();
+        botao(w, "btMenos")->click(); // 0,5 then -0,5
+        EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lblQtde"))->text(), QStringLiteral("-0,5"));
+        // The product is sold in whole units: its look-up refuses the fraction first.
+        prompter->esperarMensagem(QStringLiteral("Este produto não permite quantidade fracionada."));
+        lancarCodigo(w, QStringLiteral("2"));
+        garcom->rQtde = Currency();
+        w->findChild<QLineEdit *>(QStringLiteral("edCodigoProduto"))->clear(); // the refused code stays selected
+        prompter->esperarMensagem(QStringLiteral("Quantidade inválida."));
+        lancarCodigo(w, QStringLiteral("2"));
+        EXPECT_EQ(itensLista(w), 0);
+        // A close the buttons did not ask for is refused while the visit is pending.
+        prompter->esperarMensagem(QStringLiteral("Clique no botão \"Finalizar Lançto\" para finalizar o lançamento."));
+        w->close();
+        EXPECT_TRUE(w->isVisible());
+        botao(w, "btFinalizar")->click();
+    });
+    EXPECT_EQ(itensMesa(1), QString());
+}
+
+// F2 in the code field of a keyboard terminal searches the product; the one chosen is launched.
+TEST_F(TerminalGarcomMesa, TheProductSearchInTheCodeFieldLaunchesTheChosenProduct)
+{
+    tipoTerminal("N");
+    DialogosTecladoVenda::instancia().ConsProduto = [](int &codigo, int &nivel) {
+        codigo = 2;
+        nivel = 1;
+        return true;
+    };
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    (void)escolher(2, [](QWidget *w) {
+        auto *campo = w->findChild<QLineEdit *>(QStringLiteral("edCodigoProduto"));
+        campo->setFocus();
+        QApplication::processEvents();
+        tecla(w, Qt::Key_F2);
+        EXPECT_EQ(itensLista(w), 1);
+        EXPECT_TRUE(campo->text().isEmpty());
+        botao(w, "btFinalizar")->click();
+    });
+    DialogosTecladoVenda::instancia().ConsProduto = {};
+    EXPECT_EQ(itensMesa(2), QStringLiteral("2:11"));
+}
+
+// Items launched while production is on hold are stored held; each item records the guest position
+// of the moment, which the position keys keep between 1 and 1000.
+TEST_F(TerminalGarcomMesa, TheProductionHoldAndTheGuestPositionGoOnTheLaunchedItems)
+{
+    tipoTerminal("N");
+    definirConfig(QStringLiteral("CFG_ENVIITEMESPEPROD"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_PADRENVIITEMPROD"), QStringLiteral("E"));
+    definirConfig(QStringLiteral("CFG_MESPOSICAOCLI"), QStringLiteral("S"));
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    (void)escolher(3, [](QWidget *w) {
+        QPushButton *producao = botao(w, "btnProducaoMarcha");
+        EXPECT_EQ(producao->text(), QStringLiteral("Produção:[EM ESPERA]"));
+        botao(w, "spbIncPosicao")->click(); // "- 1" at 1 stays 1
+        EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lblPosicao"))->text(), QStringLiteral("1"));
+        lancarCodigo(w, QStringLiteral("2"));
+        producao->click();
+        EXPECT_EQ(producao->text(), QStringLiteral("Produção:[NORMAL]"));
+        botao(w, "spbDecPosicao")->click(); // "+ 1"
+        botao(w, "spbDecPosicao")->click();
+        EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lblPosicao"))->text(), QStringLiteral("3"));
+        lancarCodigo(w, QStringLiteral("1"));
+        botao(w, "btFinalizar")->click();
+    });
+    EXPECT_EQ(ler("SELECT LIST(X, ' ') FROM (SELECT I.PRO_CODIGO || ':' || COALESCE(I.VIT_ESPERAPROD, 'N') || ':' || I.VIT_POSICAOCLI AS X "
+                  "FROM VENDAITEM I JOIN VENDAMESA VM ON VM.LOJ_CODIGO = I.LOJ_CODIGO AND VM.CAI_DATA = I.CAI_DATA "
+                  "AND VM.VEN_CONTROLE = I.VEN_CONTROLE WHERE VM.MES_CODIGO = 3 ORDER BY I.VIT_NUMLANCTO)")
+                  .asString(),
+              QStringLiteral("2:S:1 1:N:3"));
+}
+
+// "Finalizar Venda" prints the table's bill (the table awaits payment, released) and the answer to
+// "Lançar outra mesa?" decides whether the map stays open.
+TEST_F(TerminalGarcomMesa, TheConferenceReleasesTheTableAndTheAnswerDecidesTheMap)
+{
+    tipoTerminal("N");
+    definirConfig(QStringLiteral("CFG_TLGFECHARMESA"), QStringLiteral("S"));
+    int numero = 1;
+    for (const bool outra : {true, false}) {
+        prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+        prompter->responder(outra, QStringLiteral("Lançar outra mesa?"));
+        const bool mapaAberto = escolher(numero, [](QWidget *w) {
+            lancarCodigo(w, QStringLiteral("2"));
+            tecla(w, Qt::Key_F5);
+        });
+        EXPECT_EQ(mapaAberto, outra);
+        EXPECT_EQ(ler("SELECT V.VEN_SITUACAO FROM VENDA V JOIN VENDAMESA VM ON VM.LOJ_CODIGO = V.LOJ_CODIGO "
+                      "AND VM.VEN_CONTROLE = V.VEN_CONTROLE AND VM.CAI_DATA = V.CAI_DATA WHERE VM.MES_CODIGO = :M",
+                      {{"M", numero}})
+                      .asString(),
+                  QStringLiteral("P"))
+            << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(itensMesa(numero), QStringLiteral("2:11"));
+        EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+        ++numero;
+    }
+}
+
+// The quantity keys: "- 1" never goes below by exactly 1 from 1; the result is shown as typed.
+TEST(RegrasGarcom, TheQuantityKeysFollowTheirSteps)
+{
+    struct Caso
+    {
+        const char *antes, *menos, *mais;
+    };
+    for (const Caso c : {Caso{"1", "1", "2"}, Caso{"1,5", "0,5", "2,5"}, Caso{"0,5", "-0,5", "1,5"}, Caso{"3", "2", "4"}}) {
+        const Currency q = Currency::fromString(QString::fromLatin1(c.antes));
+        EXPECT_EQ(RegrasGarcom::TextoQtde(RegrasGarcom::Menos(q)), QString::fromLatin1(c.menos)) << c.antes;
+        EXPECT_EQ(RegrasGarcom::TextoQtde(RegrasGarcom::Mais(q)), QString::fromLatin1(c.mais)) << c.antes;
+    }
+}
+
+TEST(RegrasGarcom, OnlyAKeyboardTerminalAnswersTheBarKeysAndOnlyWithoutModifiers)
+{
+    const std::vector<RegrasGarcom::Botao> botoes = {
+        {"btExcluir", QStringLiteral("Excluir Item"), Qt::Key_F4, QStringLiteral("F4")},
+        {"btObservacao", QStringLiteral("Observação"), Qt::Key_Asterisk, QStringLiteral("*"), true},
+    };
+    EXPECT_STREQ(RegrasGarcom::BotaoDaTecla(botoes, Qt::Key_F4, false, false, false)->nome, "btExcluir");
+    EXPECT_EQ(RegrasGarcom::BotaoDaTecla(botoes, Qt::Key_F4, false, false, true), nullptr) << "touch terminal";
+    EXPECT_EQ(RegrasGarcom::BotaoDaTecla(botoes, Qt::Key_F4, false, true, false), nullptr) << "with Shift, Ctrl or Alt";
+    EXPECT_EQ(RegrasGarcom::BotaoDaTecla(botoes, Qt::Key_Asterisk, false, false, false), nullptr) << "the main keyboard's *";
+    EXPECT_STREQ(RegrasGarcom::BotaoDaTecla(botoes, Qt::Key_Asterisk, true, false, false)->nome, "btObservacao");
+    EXPECT_EQ(RegrasGarcom::Legenda(botoes[0], false), QStringLiteral("Excluir Item [F4]"));
+    EXPECT_EQ(RegrasGarcom::Legenda(botoes[0], true), QStringLiteral("Excluir Item"));
+}
+
+// A waiter terminal and a table terminal feed the same table in turns: while one holds the table
+// the other is refused and keeps nothing; each finds what the other stored; no launch is lost or
+// doubled and each item keeps who launched it.
+TEST_F(TerminalGarcomMesa, AWaiterTerminalAndATableTerminalFeedOneTableWithoutLosingOrDoublingALaunch)
+{
+    tipoTerminal("N");
+    std::unique_ptr<TMD> md2 = outroTerminal();
+    std::unique_ptr<TmdMesa> caixa;
+    auto noCaixa = [&](const std::function<void()> &passo) {
+        TMDCore::makeCurrent(md2.get());
+        passo();
+        TMDCore::makeCurrent(md.get());
+    };
+    auto lancarNoCaixa = [&](const char *codigo) {
+        Currency q(1);
+        return caixa->CarregarProduto(QString::fromLatin1(codigo), QStringLiteral("D"), q)
+               && caixa->LanctoItem(caixa->iPRO_CODIGO, QStringLiteral("D"), q);
+    };
+    noCaixa([&] { caixa = std::make_unique<TmdMesa>(); });
+
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    (void)escolher(1, [&](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("2"));
+        // The table terminal is refused while the waiter holds the table.
+        noCaixa([&] {
+            prompter->esperarMensagem(QStringLiteral("Registro bloqueado."));
+            EXPECT_EQ(caixa->EntrarMesa(1, QStringLiteral("D")), TmdMesa::Entrada::Recusada);
+            EXPECT_FALSE(md2->TrabalhoAberto(TMDDatabase::ibtTravamento));
+        });
+        lancarCodigo(w, QStringLiteral("1"));
+        botao(w, "btLancarOutraMesa")->click();
+    });
+    noCaixa([&] {
+        ASSERT_EQ(caixa->EntrarMesa(1, QStringLiteral("D")), TmdMesa::Entrada::Carregada);
+        ASSERT_TRUE(lancarNoCaixa("2"));
+        ASSERT_TRUE(caixa->SairMesa());
+        caixa->InicializarVenda(QStringLiteral("D"));
+    });
+    (void)escolher(1, [](QWidget *w) {
+        EXPECT_EQ(itensLista(w), 0) << "what the others launched stays off the waiter's list";
+        lancarCodigo(w, QStringLiteral("1"));
+        botao(w, "btFinalizar")->click();
+    });
+    EXPECT_EQ(itensMesa(1), QStringLiteral("2:11 1:11 2:0 1:11"));
+    EXPECT_EQ(numerosRepetidos(1), 0);
+    noCaixa([&] {
+        caixa.reset();
+        md2->CancelarTransacao(TMDDatabase::ibtTravamento);
+        md2->CancelarTransacao(TMDDatabase::ibtPrincipal);
+    });
+}
+
+} // namespace
