@@ -17,18 +17,9 @@ using namespace Producao;
 
 namespace {
 
-class LinhasTRP : public ::testing::Test
+class LinhasTRP : public LojaProducaoTeste
 {
 protected:
-    void SetUp() override
-    {
-        pasta = db.dir() + QStringLiteral("/dados");
-        QDir().mkpath(pasta);
-        prepararLoja(db, pasta);
-        md = std::make_unique<Modulo>(terminal1(db.lojaPath(), pasta));
-    }
-    void TearDown() override { md.reset(); }
-
     LinhaTRP linha(int trp, int seq, int pos, int ven, int lancto, const QString &texto)
     {
         LinhaTRP l;
@@ -56,11 +47,6 @@ protected:
         ASSERT_TRUE(InserirLinhaTRP(md->core(), l, TMDDatabase::ibtPrincipal));
         banco.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     }
-
-    TestDatabase db;
-    ScriptedPrompter prompter;
-    std::unique_ptr<Modulo> md;
-    QString pasta;
 };
 
 } // namespace
