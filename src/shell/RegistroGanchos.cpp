@@ -66,7 +66,9 @@
 #include "shell/kit/RegistroKit.h"
 #include "cash/Untfuncoes_queda.h"
 #include "core/log/TMDLogs.h"
+#include "production/EnviarTRP.h"
 #include "production/ImprimirDepto.h"
+#include "production/ui/TfrmTouchTRP.h"
 #include "sale/finalize/GanchosFechamento.h"
 
 #include <functional>
@@ -235,14 +237,20 @@ void ligarProducao()
                   if (!r) // told and logged where it failed; the next start tries again
                       MDLogs(core).GravarLogPDVTXT(QStringLiteral("ESPELHO_PRODUCAO"), QStringLiteral("Recuperação: ") + r.erro);
               }),
-        // A journalled sale the recovery reopened: its unsent items (pre-sales are not resent here).
+        // The kitchen's production display on a terminal that shows one.
+        &RegistrarMenuProducao,
+        // A journalled sale the recovery reopened: the production display rows of its unsent items
+        // go with their tickets, in the run's transaction (imprimirDepto, just after this step).
+        ligar(Untfuncoes::QuedaServicos::instancia().enviarTRP, [](bool, const QTime &) {}),
+        // Its unsent items (pre-sales are not resent here); rows too, unless its type sends per launch.
         ligar(Untfuncoes::QuedaServicos::instancia().imprimirDepto,
               [](bool, bool PreVenda, bool) {
                   if (PreVenda)
                       return;
                   const ClientDataSet &v = MDVenda->cdsVenda;
+                  const bool trp = !Producao::TipoVendaTRPporLancto(ModuloAtual(), int(v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()));
                   Producao::ProducaoVenda(ModuloAtual(), v.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
-                                          int(v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()), false);
+                                          int(v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()), trp);
               }),
     });
 }
