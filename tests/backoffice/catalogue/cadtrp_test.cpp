@@ -6,8 +6,17 @@
 
 #include "backoffice/producao/CadTRP.h"
 #include "backoffice/producao/ConfigTRPProduto.h"
+#include "backoffice/producao/ui/TfrmCadTRP.h"
+#include "backoffice/producao/ui/TfrmConfigTRPProduto.h"
 #include "core/counters/TMDCounters.h"
 #include "sale/model/TMD.h"
+#include "support/Modal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTableWidget>
 
 namespace {
 
@@ -238,4 +247,80 @@ TEST_F(CadTRPTeste, GravacaoEmLotesDeCemProdutosESeguidaPelasReferencias)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RELTRPPRODUTO WHERE PRO_CODIGO >= 20000 AND TPP_SEQUENCIA = 2 AND TRP_CODIGO = 2")), 250);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RELTRPPRODUTO WHERE PRO_CODIGO >= 20000 AND TPP_SEQUENCIA = 3 AND TRP_CODIGO = 0")), 250);
     EXPECT_FALSE(linhas[0].alterada()) << "saved lines take their values as the originals";
+}
+
+// The registration screen: the layout decides the areas offered and the area fields open, a
+// missing area terminal stops the save on its field, and the terminal is stored once complete.
+TEST_F(CadTRPTeste, TelaDeCadastroSegueOLayout)
+{
+    display(1, QStringLiteral("COZINHA"));
+    MDCounters(*md).GerarControle(1, QStringLiteral("TRP_CODIGO"), 1, true);
+    Untcadpadrao::SetCodControle(QStringLiteral("TRP_CODIGO"));
+    Untcadpadrao::SetFrmName(QStringLiteral("frmCadTRP"));
+    TfrmCadTRP f;
+    ASSERT_TRUE(CadastroCatalogoVenda::PrepararLojas(f, QStringLiteral("frmCadTRP")));
+    f.show();
+    tecla(&f, Qt::Key_F3);
+    ASSERT_EQ(f.cEstadoTabela, 'I');
+    EXPECT_TRUE(f.ckbRegTempo->isChecked()) << "production time registered by default";
+    f.edtDescricao->setText(QStringLiteral("expedição"));
+    f.cbxTipo->setCurrentIndex(int(CadTRP::Tipo::PorAreaPedido));
+    EXPECT_EQ(f.cbxAreas->count(), 2);
+    f.cbxAreas->setCurrentIndex(1);
+    EXPECT_EQ(f.dados().areas, 12);
+    EXPECT_FALSE(f.edtArea[0]->isEnabled());
+    f.cbxTipo->setCurrentIndex(int(CadTRP::Tipo::PorArea));
+    ASSERT_EQ(f.cbxAreas->count(), 4);
+    f.cbxAreas->setCurrentIndex(1); // two areas
+    EXPECT_TRUE(f.edtArea[1]->isEnabled());
+    EXPECT_FALSE(f.edtArea[2]->isEnabled());
+    f.edtArea[0]->setText(QStringLiteral("1"));
+    f.edtArea[2]->setText(QStringLiteral("1"));
+    f.edtArea[1]->setText(QStringLiteral("1"));
+    f.cbxAreas->setCurrentIndex(0); // back to one area: the second's field empties
+    EXPECT_TRUE(f.edtArea[1]->text().isEmpty());
+    EXPECT_TRUE(f.edtArea[2]->text().isEmpty());
+    f.cbxAreas->setCurrentIndex(1);
+    prompter->esperarMensagem(QStringLiteral("Informe o código do PDV para a área 2."));
+    f.btnSalvarClick();
+    EXPECT_EQ(f.focusWidget(), f.edtArea[1]);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CADTRP")), 1);
+    if (const QString pasta = qEnvironmentVariable("MENDRO_CAPTURAS"); !pasta.isEmpty())
+        f.grab().save(QDir(pasta).filePath(QStringLiteral("cadastro-trp.png")));
+    f.edtArea[1]->setText(QStringLiteral("1"));
+    prompter->responder(true, QStringLiteral("Confirma a inclusão?"));
+    f.btnSalvarClick();
+    EXPECT_EQ(ler(QStringLiteral("SELECT TRP_DESCRICAO || '/' || TRP_TIPO || TRP_QTDEAREA || '/' || PDV_CODIGOAREA2 FROM CADTRP "
+                                 "WHERE TRP_CODIGO = 2")).asString(),
+              QStringLiteral("EXPEDIÇÃO/A2/1"));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+// The per-product screen: no terminal to choose, the products listed with their terminals, an
+// edit checked along its line.
+TEST_F(CadTRPTeste, TelaPorProdutoListaTodosOsProdutos)
+{
+    display(1, QStringLiteral("COZINHA"));
+    TfrmConfigTRPProduto f;
+    ASSERT_TRUE(f.Preparar());
+    f.show();
+    EXPECT_EQ(f.objectName(), QStringLiteral("frmConfigTRPProduto"));
+    EXPECT_FALSE(f.edtPDV->isVisible());
+    ASSERT_TRUE(f.Consultar());
+    ASSERT_GT(f.dbgCadProdutoVenda->rowCount(), 0);
+    prompter->esperarMensagem(QStringLiteral("TRP não cadastrado."));
+    f.dbgCadProdutoVenda->item(0, TfrmConfigTRPPDV::cTRP2)->setText(QStringLiteral("1")); // TRP 1 still 0
+    EXPECT_EQ(f.dbgCadProdutoVenda->item(0, TfrmConfigTRPPDV::cTRP1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.dbgCadProdutoVenda->item(0, TfrmConfigTRPPDV::cTRP2)->text(), QStringLiteral("1"));
+    EXPECT_TRUE(f.dbgCadProdutoVenda->item(0, TfrmConfigTRPPDV::cDesc2)->text().isEmpty());
+    // Its TRP 3 is still 0: the line is refused there, TRP 1 and 2 keep their names.
+    prompter->esperarMensagem(QStringLiteral("TRP não cadastrado."));
+    f.dbgCadProdutoVenda->item(0, TfrmConfigTRPPDV::cTRP1)->setText(QStringLiteral("1"));
+    EXPECT_EQ(f.dbgCadProdutoVenda->item(0, TfrmConfigTRPPDV::cDesc2)->text(), QStringLiteral("COZINHA"));
+    EXPECT_EQ(f.dbgCadProdutoVenda->item(0, TfrmConfigTRPPDV::cDesc1)->text(), QStringLiteral("COZINHA"));
+    if (const QString pasta = qEnvironmentVariable("MENDRO_CAPTURAS"); !pasta.isEmpty())
+        f.grab().save(QDir(pasta).filePath(QStringLiteral("configuracao-trp-produto.png")));
+    ASSERT_TRUE(f.Salvar());
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RELTRPPRODUTO WHERE TPP_SEQUENCIA = 1 AND TRP_CODIGO = 1")), 1);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
 }
