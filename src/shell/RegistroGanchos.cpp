@@ -26,6 +26,8 @@
 #include "fiscal/ecf/ui/TfrmModulosFiscais.h"
 #include "cash/FechatoCaixa.h"
 #include "core/Currency.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf_impressao.h"
 #include "printing/Untfuncoes_cupom_cancelamento.h"
 #include "printing/Untfuncoes_comprovantes.h"
@@ -239,6 +241,16 @@ void ligarProducao()
               }),
         // The kitchen's production display on a terminal that shows one.
         &RegistrarMenuProducao,
+        // A cancelled sale, pre-sale or item leaves the production displays ("3,5": those launches).
+        ligar(CancelamentoCupomBalcao::Ganchos::instancia().CancelarItemTRP,
+              [](const QString &Situacao, const QDate &CAI_DATA, int Controle, const QString &Itens, bool PorPreVenda) {
+                  QList<int> lanctos;
+                  for (const QString &n : Itens.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                      lanctos << n.trimmed().toInt();
+                  const Producao::ResultadoTRP r = Producao::CancelarItemTRP(ModuloAtual(), Situacao, CAI_DATA, Controle, lanctos, PorPreVenda);
+                  if (!r)
+                      Untfuncoes::Mensagem(kAtencao, r.erro + QStringLiteral(" Retire o pedido da tela de produção."));
+              }),
         // A journalled sale the recovery reopened: the production display rows of its unsent items
         // go with their tickets, in the run's transaction (imprimirDepto, just after this step).
         ligar(Untfuncoes::QuedaServicos::instancia().enviarTRP, [](bool, const QTime &) {}),
