@@ -1250,9 +1250,10 @@ TEST(Programa, StoreDayTableTransfersAnItemAndIsClosedInTwoParts)
     att.reset();
 }
 
-// A counter sale whose kitchen items reach the kitchen's production display: the demo terminal
-// shows the kitchen's display from the main menu, with the order's cheese breads and not the
-// espresso (the bar has no display), and marking the order done there takes it off the display.
+// A counter sale whose kitchen dish reaches the kitchen's production display: the demo terminal
+// shows the kitchen's display from the main menu, with the order's weighed salad and not the
+// cheese bread (printed on the kitchen's ticket only), and marking the order done there takes it
+// off the display.
 TEST(Programa, StoreDayCounterSaleShowsOnTheKitchenDisplayAndIsMarkedDone)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
@@ -1266,12 +1267,10 @@ TEST(Programa, StoreDayCounterSaleShowsOnTheKitchenDisplayAndIsMarkedDone)
     operarNoMenuDoCaixa([&](QWidget *m2) {
         aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&](QWidget *tela) {
             ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
-            ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
-            clicar(tela, "btLanctoCodigo");
-            clicar(tela, "btn2"); // the espresso by its code
-            clicar(tela, "btnEnter");
-            clicar(tela, "btnFechar");
-            pago = pagarEmDinheiro(tela, {"btn5", "btn0"});
+            ASSERT_TRUE(tocar(tela, "dbcgGrupo", QStringLiteral("Pratos")));
+            aoAbrirModal(QStringLiteral("frmBalanca"), [](QWidget *) {}); // the demo scale's 850 g
+            ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Salada por quilo")));
+            pago = pagarEmDinheiro(tela, {"btn1", "btn0", "btn0"});
             clicar(tela, "btFechar");
         });
         tecla(m2, Qt::Key_1); // "Venda Balcão"
@@ -1291,25 +1290,26 @@ TEST(Programa, StoreDayCounterSaleShowsOnTheKitchenDisplayAndIsMarkedDone)
     ASSERT_TRUE(pago);
     ASSERT_EQ(pedidos.size(), 1) << pedidos.join(QStringLiteral("\n---\n")).toStdString();
     EXPECT_TRUE(pedidos[0].startsWith(QStringLiteral("BALCÃO "))) << pedidos[0].toStdString();
-    EXPECT_TRUE(pedidos[0].contains(QStringLiteral("Pão de queijo"))) << pedidos[0].toStdString();
-    EXPECT_FALSE(pedidos[0].contains(QStringLiteral("Café"))) << pedidos[0].toStdString();
+    EXPECT_TRUE(pedidos[0].contains(QStringLiteral("Salada por quilo"))) << pedidos[0].toStdString();
+    EXPECT_FALSE(pedidos[0].contains(QStringLiteral("Pão de queijo"))) << pedidos[0].toStdString();
     EXPECT_TRUE(depois.isEmpty()) << depois.join(QStringLiteral("\n---\n")).toStdString();
 
     FbConnectionParams p;
     p.database = QDir(dados.path()).filePath(QStringLiteral("Mendro.fdb"));
     auto att = FbAttachment::attach(p);
     auto tr = att->startTransaction();
-    // The kitchen display's rows: the cheese breads only, finished there.
+    // The kitchen display's rows: the salad only, finished there.
     DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT LIST(DISTINCT TRP_CODIGO || ':' || TRP_CODPRODUTO || ':' || TRP_SITUACAO || ':' || "
                                                    "COALESCE(TRP_PEDIDOBAIXADO, '-') || ':' || IIF(TRP_HRPRODUCAOFIM IS NULL, 'sem', 'fim'), ' ') "
                                                    "FROM TRP"),
                                {});
-    EXPECT_EQ(ds->Field(0).asString(), QStringLiteral("3:1:F:S:fim"));
-    ds = att->query(*tr, QStringLiteral("SELECT SUM(TRP_QTDE) FROM TRP"), {});
-    EXPECT_EQ(ds->Field(0).asCurrency(), Currency(2)) << "each cheese bread once";
+    EXPECT_EQ(ds->Field(0).asString(), QStringLiteral("3:3:F:S:fim"));
+    ds = att->query(*tr, QStringLiteral("SELECT COUNT(*), SUM(TRP_QTDE) FROM TRP"), {});
+    EXPECT_EQ(ds->Field(0).asInteger(), 1) << "the salad once";
+    EXPECT_EQ(ds->Field(1).asCurrency(), Currency::fromString(QStringLiteral("0.85")));
     // Sent once: the items are marked, and their production start stamped.
-    ds = att->query(*tr, QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE VIT_TRP = 3 AND (VIT_IMPR <> 'S' OR VIT_HRPRODUCAOINI IS NULL)"), {});
-    EXPECT_EQ(ds->Field(0).asInteger(), 0);
+    ds = att->query(*tr, QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE VIT_TRP = 3 AND VIT_IMPR = 'S' AND VIT_HRPRODUCAOINI IS NOT NULL"), {});
+    EXPECT_EQ(ds->Field(0).asInteger(), 1);
     tr.reset();
     att.reset();
 }
