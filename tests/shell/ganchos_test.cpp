@@ -40,7 +40,6 @@ const std::set<std::string> kSemProvedor = {
     "AtualizacaoDiariaServicos.exportarSaldo",
     "AtualizacaoDiariaServicos.limpezaLog",
     "AtualizacaoDiariaServicos.statusLojaApp",
-    "CancelamentoCupomBalcao::Ganchos.CancelarItemTRP",
     "MenuOperacionalServicos.flashVendas",
     "MenuOperacionalServicos.menuNFeEstoque",
     "MenuOperacionalServicos.painelMetas",
@@ -106,7 +105,6 @@ const std::set<std::string> kSemProvedor = {
     "Untfuncoes::QuedaServicos.carregarCupomSiTef",
     "Untfuncoes::QuedaServicos.confirmarDTef",
     "Untfuncoes::QuedaServicos.confirmarSiTef",
-    "Untfuncoes::QuedaServicos.enviarTRP",
     "Untfuncoes::QuedaServicos.mensagemQuedaSiTef",
     "Untfuncoes::QuedaServicos.mensagemVendaEfetivada",
 };

@@ -127,9 +127,9 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("Usuário ou senha inválidos.")});
     EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Venda Balcão"), QStringLiteral("2 Venda Mesa"), QStringLiteral("3 Venda Cartão"),
                                    QStringLiteral("4 Fechar Pedido"), QStringLiteral("5 Operacional"), QStringLiteral("6 Suprimento"),
-                                   QStringLiteral("7 Sangria"), QStringLiteral("8 Configurações e Cadastros"),
-                                   QStringLiteral("9 Módulos Fiscais"), QStringLiteral("10 Alterar Senha"),
-                                   QStringLiteral("11 Trocar Usuário")}));
+                                   QStringLiteral("7 Sangria"), QStringLiteral("8 Tela de Produção"), QStringLiteral("9 Configurações e Cadastros"),
+                                   QStringLiteral("10 Módulos Fiscais"), QStringLiteral("11 Alterar Senha"),
+                                   QStringLiteral("12 Trocar Usuário")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.
@@ -1752,4 +1752,68 @@ TEST(Programa, StoreDayCardWaiterTerminalLaunchesOnACardClosedAtTheCashTerminal)
                   .asString(),
               QStringLiteral("F:2"));
     EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO").asInteger(), 0) << "the closed card is free again";
+}
+
+// A counter sale whose kitchen dish reaches the kitchen's production display: the demo terminal
+// shows the kitchen's display from the main menu, with the order's weighed salad and not the
+// cheese bread (printed on the kitchen's ticket only), and marking the order done there takes it
+// off the display.
+TEST(Programa, StoreDayCounterSaleShowsOnTheKitchenDisplayAndIsMarkedDone)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    const QTemporaryDir &dados = dia.dados;
+
+    bool pago = false;
+    QStringList pedidos, depois;
+    operarNoMenuDoCaixa([&](QWidget *m2) {
+        aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&](QWidget *tela) {
+            ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+            ASSERT_TRUE(tocar(tela, "dbcgGrupo", QStringLiteral("Pratos")));
+            aoAbrirModal(QStringLiteral("frmBalanca"), [](QWidget *) {}); // the demo scale's 850 g
+            ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Salada por quilo")));
+            pago = pagarEmDinheiro(tela, {"btn1", "btn0", "btn0"});
+            clicar(tela, "btFechar");
+        });
+        tecla(m2, Qt::Key_1); // "Venda Balcão"
+        tecla(m2, Qt::Key_Return);
+        aoAbrirModal(QStringLiteral("frmTouchTRP"), [&](QWidget *trp) {
+            auto *lista = trp->findChild<QListWidget *>(QStringLiteral("lstPedidos"));
+            for (int i = 0; i < lista->count(); ++i)
+                pedidos << lista->item(i)->text();
+            tecla(trp, Qt::Key_Return); // "Concluir [Enter]" on the selected order
+            for (int i = 0; i < lista->count(); ++i)
+                depois << lista->item(i)->text();
+            clicar(trp, "btnSair");
+        });
+        ASSERT_TRUE(clicarPorTexto(m2, QStringLiteral("Tela de Produção")));
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(pago);
+    ASSERT_EQ(pedidos.size(), 1) << pedidos.join(QStringLiteral("\n---\n")).toStdString();
+    EXPECT_TRUE(pedidos[0].startsWith(QStringLiteral("BALCÃO "))) << pedidos[0].toStdString();
+    EXPECT_TRUE(pedidos[0].contains(QStringLiteral("Salada por quilo"))) << pedidos[0].toStdString();
+    EXPECT_FALSE(pedidos[0].contains(QStringLiteral("Pão de queijo"))) << pedidos[0].toStdString();
+    EXPECT_TRUE(depois.isEmpty()) << depois.join(QStringLiteral("\n---\n")).toStdString();
+
+    FbConnectionParams p;
+    p.database = QDir(dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    // The kitchen display's rows: the salad only, finished there.
+    DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT LIST(DISTINCT TRP_CODIGO || ':' || TRP_CODPRODUTO || ':' || TRP_SITUACAO || ':' || "
+                                                   "COALESCE(TRP_PEDIDOBAIXADO, '-') || ':' || IIF(TRP_HRPRODUCAOFIM IS NULL, 'sem', 'fim'), ' ') "
+                                                   "FROM TRP"),
+                               {});
+    EXPECT_EQ(ds->Field(0).asString(), QStringLiteral("3:3:F:S:fim"));
+    ds = att->query(*tr, QStringLiteral("SELECT COUNT(*), SUM(TRP_QTDE) FROM TRP"), {});
+    EXPECT_EQ(ds->Field(0).asInteger(), 1) << "the salad once";
+    EXPECT_EQ(ds->Field(1).asCurrency(), Currency::fromString(QStringLiteral("0.85")));
+    // Sent once: the items are marked, and their production start stamped.
+    ds = att->query(*tr, QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE VIT_TRP = 3 AND VIT_IMPR = 'S' AND VIT_HRPRODUCAOINI IS NOT NULL"), {});
+    EXPECT_EQ(ds->Field(0).asInteger(), 1);
+    tr.reset();
+    att.reset();
 }
