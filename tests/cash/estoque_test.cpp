@@ -59,7 +59,8 @@ TEST_F(EstoqueTest, InvoicesLeaveOrEnterStock)
     // An outgoing invoice lowers its stock item directly; an incoming one raises the ingredients.
     venda(hoje(), 1, 1, "F", 1, 1, 1);
     executar("INSERT INTO VENDANFE (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VNE_TIPONF) VALUES (1, :D, 1, 'S')", {{"D", hoje()}});
-    executar("INSERT INTO VENDAITEMNFE VALUES (1, :D, 1, 1, 3)", {{"D", hoje()}});
+    executar("INSERT INTO VENDAITEMNFE (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, ITE_CODIGO) VALUES (1, :D, 1, 1, 3)",
+             {{"D", hoje()}});
     venda(hoje(), 2, 1, "F", 1, 1, 2);
     executar("INSERT INTO VENDANFE (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VNE_TIPONF) VALUES (1, :D, 2, 'E')", {{"D", hoje()}});
     ASSERT_TRUE(baixar());

@@ -321,9 +321,9 @@ TEST_F(QuedaTest, DispatchStepsWithoutTheirProviderAreToldAndLogged)
 // A dispatch interrupted after its production rows reached the display: they are not sent again.
 TEST_F(QuedaTest, DispatchSendsProductionOnlyWhenNoRowIsStillOpen)
 {
-    struct Caso { const char *nome; bool tabela; const char *situacao; int vitTrp; bool enviada; };
+    struct Caso { const char *nome; bool tabela; const char *situacao; int vitTrp; bool enviada; }; // tabela: a row on the display
     const Caso casos[] = {
-        {"no production table", false, "", 1, true},
+        {"no production row", false, "", 1, true},
         {"row still open", true, "A", 1, false},
         {"rows finished", true, "F", 1, true},
         {"item not routed to production", true, "A", 0, true},
@@ -334,14 +334,12 @@ TEST_F(QuedaTest, DispatchSendsProductionOnlyWhenNoRowIsStillOpen)
         executar("DELETE FROM VENDAITEM");
         executar("DELETE FROM VENDADELIVERY");
         executar("DELETE FROM VENDA");
-        if (c.tabela) {
-            // The production display's rows (the production routing's table is not in this schema yet).
-            if (ler("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'TRP'").asInteger() == 0)
-                executar("CREATE TABLE TRP (LOJ_CODIGO INTEGER, TRP_CODIGO SMALLINT, TRP_SEQ SMALLINT, TRP_SEQAUX SMALLINT, "
-                         "CAI_DATA DATE, VEN_CONTROLE INTEGER, VIT_NUMLANCTO SMALLINT, TRP_SITUACAO VARCHAR(1))");
-            executar("DELETE FROM TRP");
-            executar("INSERT INTO TRP VALUES (1, 1, 1, 1, :D, 10, 1, :S)", {{"D", hoje()}, {"S", QString::fromLatin1(c.situacao)}});
-        }
+        // The production display's rows of the sale.
+        executar("DELETE FROM TRP");
+        if (c.tabela)
+            executar("INSERT INTO TRP (LOJ_CODIGO, TRP_CODIGO, TRP_SEQ, TRP_SEQAUX, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, "
+                     "TRP_SITUACAO) VALUES (1, 1, 1, 1, :D, 10, 1, :S)",
+                     {{"D", hoje()}, {"S", QString::fromLatin1(c.situacao)}});
         venda(hoje(), 10, 2, "A", 1, 1, 1);
         executar("UPDATE VENDAITEM SET VIT_TRP = :T", {{"T", c.vitTrp}});
         executar("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE) VALUES (1, :D, 10)", {{"D", hoje()}});
