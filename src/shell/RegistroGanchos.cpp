@@ -7,6 +7,7 @@
 #include "backoffice/catalogue/ui/RegistroTelasProdutos.h"
 #include "backoffice/catalogue/ui/RegistroTelasConfigProduto.h"
 #include "backoffice/catalogue/ui/RegistroTelasConfigTRPPDV.h"
+#include "backoffice/devices/ui/TfrmMenuImpressoraRelatorio.h"
 #include "backoffice/config/ui/TfrmMenuConfiguracao.h"
 #include "backoffice/staff/ui/RegistroTelasFinalizadores.h"
 #include "backoffice/staff/ui/RegistroTelasPessoas.h"
@@ -259,6 +260,7 @@ void ligarRetaguarda()
         &RegistrarTelasProdutos,
         &RegistrarTelasConfigProduto,
         &RegistrarTelasConfigTRPPDV,
+        &RegistrarMenuImpressoraRelatorio,
     });
 }
 
