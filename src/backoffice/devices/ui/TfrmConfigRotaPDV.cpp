@@ -101,7 +101,9 @@ TfrmConfigRotaPDV::TfrmConfigRotaPDV(RotasPDV::Tipo tipo, QWidget *parent)
     grdConfig->setHorizontalHeaderLabels(impressoras ? QStringList{QStringLiteral("Código"), QStringLiteral("Marca/Modelo"), QStringLiteral("Porta")}
                                                      : QStringList{QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Fiscal"),
                                                                    QStringLiteral("Impressora"), QStringLiteral("Marca/Modelo")});
-    grdConfig->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grdConfig->horizontalHeader()->setSectionResizeMode(impressoras ? 1 : 4, QHeaderView::Stretch);
+    if (!impressoras)
+        grdConfig->setColumnWidth(1, 200);
     grdConfig->verticalHeader()->hide();
     grdConfig->setMinimumSize(640, 320);
     grdConfig->installEventFilter(this);
