@@ -4,6 +4,7 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
+#include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_impressora.h"
 
 #include <QFile>
@@ -51,7 +52,7 @@ bool EnviarComandoPager(const QString &porta, const QByteArray &linha)
     if (porta.trimmed().isEmpty())
         return false;
     // An existing device only: a missing port is a failure, never a new file.
-    QFile f(porta.trimmed());
+    QFile f(caminhoDispositivo(porta.trimmed()));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::ExistingOnly))
         return false;
     const bool ok = f.write(linha) == linha.size() && f.flush();
@@ -59,7 +60,10 @@ bool EnviarComandoPager(const QString &porta, const QByteArray &linha)
     return ok;
 }
 
-int ChamarPainelSenha(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE)
+namespace {
+
+// Transacao: 3 each attempt in a transaction of its own, 0 in the caller's open one.
+int chamarPainel(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, quint8 Transacao)
 {
     TMDDatabase &db = MDDatabase(m);
     const int loja = MDIdentity(m).iLojaPadrao;
@@ -102,13 +106,25 @@ int ChamarPainelSenha(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE)
         const quint8 r = db.ExecutarSQL(QStringLiteral("INSERT INTO SENHA (LOJ_CODIGO, PNL_CODIGO, SEN_SEQ, VEN_CONTROLE, CAI_DATA, SEN_SENHA, "
                                                        "SEN_TIPOVENDA, SEN_TIPOVENDASITE, SEN_INFADICIONAL) VALUES (:LOJ, :PNL, :SEQ, :VEN, "
                                                        ":DATA, :SENHA, :TV, :TVS, :INFO)"),
-                                        3, TMDDatabase::ibtPrincipal, q);
+                                        Transacao, TMDDatabase::ibtPrincipal, q);
         if (r == TMDDatabase::rsOk)
             return posicao;
         if (r != TMDDatabase::rsChaveDuplicada)
             return 0;
     }
     return 0;
+}
+
+} // namespace
+
+int ChamarPainelSenha(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE)
+{
+    return chamarPainel(m, CAI_DATA, VEN_CONTROLE, 3);
+}
+
+int ChamarPainelSenhaNaTransacao(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE)
+{
+    return chamarPainel(m, CAI_DATA, VEN_CONTROLE, 0);
 }
 
 } // namespace ChamadaPedido

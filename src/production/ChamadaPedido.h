@@ -38,5 +38,8 @@ QByteArray LinhaComandoPager(const QString &modelo, int pager, const QByteArray 
 // terminal took meanwhile is taken again as the greatest plus one. The position used, or 0 when
 // the sale was not found or the database failed (told by the database layer).
 [[nodiscard]] int ChamarPainelSenha(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE);
+// The same inside the transaction the caller opened on the main component (committed with the
+// caller's other rows).
+[[nodiscard]] int ChamarPainelSenhaNaTransacao(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE);
 
 } // namespace ChamadaPedido

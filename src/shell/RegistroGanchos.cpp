@@ -8,6 +8,8 @@
 #include "backoffice/catalogue/ui/RegistroTelasConfigProduto.h"
 #include "backoffice/catalogue/ui/RegistroTelasConfigTRPPDV.h"
 #include "backoffice/devices/ui/TfrmMenuImpressoraRelatorio.h"
+#include "production/ConcluirProducao.h"
+#include "production/ui/TfrmTouchConcluirProducao.h"
 #include "backoffice/config/ui/TfrmMenuConfiguracao.h"
 #include "backoffice/staff/ui/RegistroTelasFinalizadores.h"
 #include "backoffice/staff/ui/RegistroTelasPessoas.h"
@@ -235,6 +237,9 @@ void ligarProducao()
                   const Producao::ResultadoProducao r = Producao::TratarQuedaProducao(core);
                   if (!r) // told and logged where it failed; the next start tries again
                       MDLogs(core).GravarLogPDVTXT(QStringLiteral("ESPELHO_PRODUCAO"), QStringLiteral("Recuperação: ") + r.erro);
+                  // Order calls a fall cut off: their rows, without alerting a pager again.
+                  if (!ConcluirProducao::TratarQuedaChamada(core))
+                      MDLogs(core).GravarLogPDVTXT(QStringLiteral("ESPELHO_PRODUCAO"), QStringLiteral("Recuperação das chamadas de senha falhou."));
               }),
         // A journalled sale the recovery reopened: its unsent items (pre-sales are not resent here).
         ligar(Untfuncoes::QuedaServicos::instancia().imprimirDepto,
@@ -261,6 +266,7 @@ void ligarRetaguarda()
         &RegistrarTelasConfigProduto,
         &RegistrarTelasConfigTRPPDV,
         &RegistrarMenuImpressoraRelatorio,
+        &RegistrarTelaConcluirProducao,
     });
 }
 
