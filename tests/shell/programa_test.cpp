@@ -127,7 +127,7 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Venda Balcão"), QStringLiteral("2 Venda Mesa"), QStringLiteral("3 Venda Cartão"),
                                    QStringLiteral("4 Operacional"), QStringLiteral("5 Suprimento"), QStringLiteral("6 Sangria"),
                                    QStringLiteral("7 Configurações e Cadastros"), QStringLiteral("8 Módulos Fiscais"),
-                                   QStringLiteral("9 Alterar Senha"), QStringLiteral("10 Trocar Usuário")}));
+                                   QStringLiteral("9 Alterar Senha"), QStringLiteral("10 Trocar Usuário"), QStringLiteral("11 Chamar senha")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.
@@ -1382,4 +1382,59 @@ TEST(Programa, StoreDayProductRoutedToANewDepartmentPrintsOnItsNewPrinter)
     EXPECT_TRUE(texto.contains(QStringLiteral("1   CAFE EXPRESSO"))) << texto.toStdString();
     // The bar, where the espresso went before, got nothing.
     EXPECT_TRUE(QDir(dia.dados.filePath(QStringLiteral("producao-bar"))).entryList({QStringLiteral("*.txt")}, QDir::Files).isEmpty());
+}
+
+// The demo store calls its orders on the panel of the waiting area: a counter sale, then "Chamar
+// senha" from the main menu lists it by its control number; Enter puts the number on the panel and
+// stamps the end of production, and the sale leaves the list.
+TEST(Programa, StoreDayCompletedOrderGoesToTheNumberPanel)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+
+    bool pago = false;
+    QStringList antes, depois;
+    operarNoMenuDoCaixa([&](QWidget *m2) {
+        aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&](QWidget *tela) {
+            ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+            pago = pagarEmDinheiro(tela, {"btn1", "btn0"});
+            clicar(tela, "btFechar");
+        });
+        tecla(m2, Qt::Key_1); // "Venda Balcão"
+        tecla(m2, Qt::Key_Return);
+        aoAbrirModal(QStringLiteral("frmTouchConcluirProducao"), [&](QWidget *tela) {
+            auto *grade = tela->findChild<QTableWidget *>(QStringLiteral("grdVendas"));
+            for (int r = 0; r < grade->rowCount(); ++r)
+                antes << grade->item(r, 0)->text() + QLatin1Char(' ') + grade->item(r, 1)->text() + QLatin1Char(' ') + grade->item(r, 3)->text();
+            clicar(tela, "btnEnter");
+            for (int r = 0; r < grade->rowCount(); ++r)
+                depois << grade->item(r, 3)->text();
+            clicar(tela, "btnSair");
+        });
+        ASSERT_TRUE(clicarPorTexto(m2, QStringLiteral("Chamar senha")));
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(pago);
+    ASSERT_EQ(antes.size(), 1);
+    EXPECT_TRUE(antes[0].startsWith(QStringLiteral("BALCÃO 1 - SALÃO "))) << antes[0].toStdString();
+    EXPECT_TRUE(depois.isEmpty());
+
+    FbConnectionParams p;
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT S.PNL_CODIGO, S.SEN_SEQ, S.SEN_SENHA, IIF(COALESCE(VB.OIM_CONTROLE, 0) > 0, VB.OIM_CONTROLE, VB.VBA_CTRLALEAT) FROM SENHA S JOIN VENDABALCAO VB ON "
+                                                   "VB.LOJ_CODIGO = S.LOJ_CODIGO AND VB.CAI_DATA = S.CAI_DATA AND VB.VEN_CONTROLE = S.VEN_CONTROLE"),
+                               {});
+    ASSERT_FALSE(ds->IsEmpty());
+    EXPECT_EQ(ds->Field(0).asInteger(), 1);
+    EXPECT_EQ(ds->Field(1).asInteger(), 1);
+    EXPECT_EQ(ds->Field(2).asString(), QString::number(ds->Field(3).asInteger()));
+    // the order's number, else its control number (the one the list showed)
+    ds = att->query(*tr, QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE VIT_HRPRODUCAOFIM IS NULL"), {});
+    EXPECT_EQ(ds->Field(0).asInteger(), 0);
+    tr.reset();
+    att.reset();
 }

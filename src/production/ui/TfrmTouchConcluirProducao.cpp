@@ -318,7 +318,7 @@ void TfrmTouchConcluirProducao::keyPressEvent(QKeyEvent *e)
 void RegistrarTelaConcluirProducao()
 {
     MenuPrincipal::Botao b;
-    b.ordem = 57; // beside the sale modes
+    b.ordem = 950; // after the others: their numbers stay
     b.legenda = QStringLiteral("Chamar senha");
     b.visivel = [] {
         if (!ModuloExiste())
