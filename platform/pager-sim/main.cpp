@@ -1,8 +1,7 @@
 // mendro-pager-sim --porta LINK [--saida FILE]
 // Opens a pseudo-terminal and makes LINK point to its device, so that CFG_PAGERPORTA = LINK reaches
 // it as a serial port. Every line received (ended by CR LF) is appended to FILE (default:
-// pager-sim.log beside LINK) as "pager <P> alerta <hex of the command> intensidade <I>" when it
-// reads as the demo protocol's <C><P>;<I> line, and always with its bytes in hex.
+// pager-sim.log beside LINK) with its time, its text (control bytes as <hex>) and its bytes in hex.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -22,18 +21,11 @@ namespace {
 
 QString descrever(const QByteArray &linha)
 {
-    QString texto = QStringLiteral("bytes %1").arg(QString::fromLatin1(linha.toHex(' ')));
-    // The demo protocol: the command's control bytes, the pager number, ';', the intensity.
-    int i = 0;
-    while (i < linha.size() && uchar(linha[i]) < 32)
-        ++i;
-    const QByteArray resto = linha.mid(i).trimmed();
-    const int ponto = resto.indexOf(';');
-    if (i > 0 && ponto > 0)
-        texto.prepend(QStringLiteral("pager %1 alerta %2 intensidade %3 | ")
-                          .arg(QString::fromLatin1(resto.left(ponto)), QString::fromLatin1(linha.left(i).toHex(',')),
-                               QString::fromLatin1(resto.mid(ponto + 1))));
-    return texto;
+    // Control bytes shown as <hex>, the rest as text, then every byte in hex.
+    QString texto;
+    for (const char c : linha)
+        texto += uchar(c) < 32 || uchar(c) > 126 ? QStringLiteral("<%1>").arg(uchar(c), 2, 16, QLatin1Char('0')) : QString(QLatin1Char(c));
+    return texto + QStringLiteral(" | bytes ") + QString::fromLatin1(linha.toHex(' '));
 }
 
 } // namespace

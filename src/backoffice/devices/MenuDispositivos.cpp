@@ -1,37 +1,30 @@
 #include "backoffice/devices/MenuDispositivos.h"
 
-#include <algorithm>
+#include "backoffice/config/RegistroBotoes.h"
 
 namespace MenuDispositivos {
 
 namespace {
-std::vector<Botao> &registro()
+RegistroBotoes<Botao> &registro()
 {
-    static std::vector<Botao> v;
+    static RegistroBotoes<Botao> v;
     return v;
 }
 } // namespace
 
 void registrar(Botao b)
 {
-    auto &v = registro();
-    v.erase(std::remove_if(v.begin(), v.end(), [&](const Botao &x) { return x.numero == b.numero; }), v.end());
-    v.push_back(std::move(b));
-    std::stable_sort(v.begin(), v.end(), [](const Botao &a, const Botao &c) { return a.numero < c.numero; });
+    registro().registrar(std::move(b));
 }
 
 std::vector<Botao> botoes()
 {
-    std::vector<Botao> out;
-    for (const Botao &b : registro())
-        if (b.abrir)
-            out.push_back(b);
-    return out;
+    return registro().filtrar([](const Botao &b) { return bool(b.abrir); });
 }
 
 void limpar()
 {
-    registro().clear();
+    registro().limpar();
 }
 
 void RegistrarTelaCadTRP(std::function<void()> abrir)

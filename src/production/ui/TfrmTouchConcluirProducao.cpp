@@ -55,6 +55,8 @@ TfrmTouchConcluirProducao::TfrmTouchConcluirProducao() : DialogoMendro(QStringLi
     grdVendas->setSelectionMode(QAbstractItemView::SingleSelection);
     grdVendas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdVendas->horizontalHeader()->setStretchLastSection(true);
+    grdVendas->setColumnWidth(0, 110);
+    grdVendas->setColumnWidth(1, 130);
     grdVendas->setMinimumSize(620, 12 * 32 + 30);
     grdVendas->verticalHeader()->setDefaultSectionSize(32);
     grdVendas->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background: #FFFF80; color: black; }"));

@@ -5,6 +5,7 @@
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
+#include "shell/kit/TfrmPesquisar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -171,5 +172,28 @@ bool CadastroDispositivo::ExcluirRegistro()
         return false;
     if (m_modulo > 0)
         MDLogs->GravarLogBD(loja(), m_modulo, 3, TextoAuditoria(codigo(), true));
+    return true;
+}
+
+bool CadastroDispositivo::LocalizarPor(const QString &titulo, const QVector<QPair<QString, QString>> &colunas, bool porCodigo)
+{
+    QVector<tOpcao> opcoes;
+    QVector<tCampo> campos;
+    for (const auto &[rotulo, coluna] : colunas) {
+        opcoes.push_back({rotulo, coluna});
+        campos.push_back({coluna, rotulo, {}, false});
+    }
+    campos.push_back({m_campoCodigo, QStringLiteral("Código"), {}, false});
+    if (porCodigo)
+        opcoes.push_back({QStringLiteral("Código"), m_campoCodigo});
+    QVector<TChave> chave{{m_campoCodigo, {}}};
+    SqlParams p;
+    if (m_lojaNaChave)
+        p.emplace_back(QStringLiteral("LOJ"), loja());
+    if (!TfrmPesquisar::Pesquisar(titulo, opcoes, campos, chave, m_tabela, m_lojaNaChave ? QStringLiteral("LOJ_CODIGO = :LOJ") : QString(), p)) {
+        edtCodigo()->setFocus();
+        return false;
+    }
+    edtCodigo()->setText(chave[0].Valor);
     return true;
 }

@@ -7,6 +7,8 @@
 #include "backoffice/catalogue/ui/CadastroCatalogoVenda.h"
 #include "core/db/SqlValue.h"
 
+#include <QPair>
+#include <QVector>
 #include <functional>
 
 class QCheckBox;
@@ -44,6 +46,11 @@ protected:
     virtual QString TextoAuditoria(int codigo, bool comAtivo) const;
     // The description shown in the audit text.
     virtual QString Descricao() const { return {}; }
+
+    // The search of [F2] over the screen's table (of the chosen store when the store is in the key):
+    // searched by the given columns (caption, column), listing them and the code; the code chosen
+    // goes into the code field. `porCodigo`: the code is a search option too.
+    bool LocalizarPor(const QString &titulo, const QVector<QPair<QString, QString>> &colunas, bool porCodigo = false);
 
     bool CarregarRegistro(int codigo, bool &encontrado) override;
     bool GravarRegistro() override;

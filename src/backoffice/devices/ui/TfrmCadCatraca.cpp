@@ -2,7 +2,6 @@
 
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/devices/ui/CamposDispositivo.h"
-#include "shell/kit/TfrmPesquisar.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -48,17 +47,7 @@ void TfrmCadCatraca::NovoRegistro()
 
 bool TfrmCadCatraca::Localizar()
 {
-    QVector<TChave> chave{{QStringLiteral("CAT_CODIGO"), {}}};
-    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Catraca"),
-                                  {{QStringLiteral("Nome"), QStringLiteral("CAT_DESCRICAO")}, {QStringLiteral("Código"), QStringLiteral("CAT_CODIGO")}},
-                                  {{QStringLiteral("CAT_DESCRICAO"), QStringLiteral("Nome"), {}, false},
-                                   {QStringLiteral("CAT_CODIGO"), QStringLiteral("Código"), {}, false}},
-                                  chave, QStringLiteral("CADCATRACA"), QString(), {})) {
-        edtCodigo()->setFocus();
-        return false;
-    }
-    edtCodigo()->setText(chave[0].Valor);
-    return true;
+    return LocalizarPor(QStringLiteral("Consulta de Catraca"), {{QStringLiteral("Nome"), QStringLiteral("CAT_DESCRICAO")}}, true);
 }
 
 QWidget *TfrmCadCatraca::PrimeiroCampo() const

@@ -176,18 +176,29 @@ bool TfrmCadDeptoImpressao::ValidarGravacao()
     return AnalisarDeptoControles(edtCodigoControle->text().toInt());
 }
 
-bool TfrmCadDeptoImpressao::localizarControle()
+QString TfrmCadDeptoImpressao::pesquisarDepto(bool semEste)
 {
     QVector<TChave> chave{{QStringLiteral("DPI_CODIGO"), {}}};
-    SqlParams p{{"LOJ", loja()}, {"COD", codigo()}};
+    SqlParams p{{"LOJ", loja()}};
+    if (semEste)
+        p.emplace_back(QStringLiteral("COD"), codigo());
     if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Depto de Impressão"), {{QStringLiteral("Descrição"), QStringLiteral("DPI_DESCRICAO")}},
                                   {{QStringLiteral("DPI_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
                                    {QStringLiteral("DPI_CODIGO"), QStringLiteral("Código"), {}, false},
                                    {QStringLiteral("DPI_QTDEBEEP"), QStringLiteral("Qtde Beep"), {}, false},
                                    {QStringLiteral("DPI_CODIGO_CONTROLE"), QStringLiteral("Depto Controle"), {}, false}},
-                                  chave, QStringLiteral("CADDEPTOIMPRESSAO"), QStringLiteral("LOJ_CODIGO = :LOJ AND DPI_CODIGO <> :COD"), p))
+                                  chave, QStringLiteral("CADDEPTOIMPRESSAO"),
+                                  semEste ? QStringLiteral("LOJ_CODIGO = :LOJ AND DPI_CODIGO <> :COD") : QStringLiteral("LOJ_CODIGO = :LOJ"), p))
+        return {};
+    return chave[0].Valor;
+}
+
+bool TfrmCadDeptoImpressao::localizarControle()
+{
+    const QString escolhido = pesquisarDepto(true);
+    if (escolhido.isEmpty())
         return false;
-    edtCodigoControle->setText(chave[0].Valor);
+    edtCodigoControle->setText(escolhido);
     if (AnalisarDeptoControles(edtCodigoControle->text().toInt()))
         edtCodigoControle->setFocus();
     return true;
@@ -195,17 +206,12 @@ bool TfrmCadDeptoImpressao::localizarControle()
 
 bool TfrmCadDeptoImpressao::Localizar()
 {
-    QVector<TChave> chave{{QStringLiteral("DPI_CODIGO"), {}}};
-    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Depto de Impressão"), {{QStringLiteral("Descrição"), QStringLiteral("DPI_DESCRICAO")}},
-                                  {{QStringLiteral("DPI_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
-                                   {QStringLiteral("DPI_CODIGO"), QStringLiteral("Código"), {}, false},
-                                   {QStringLiteral("DPI_QTDEBEEP"), QStringLiteral("Qtde Beep"), {}, false},
-                                   {QStringLiteral("DPI_CODIGO_CONTROLE"), QStringLiteral("Depto Controle"), {}, false}},
-                                  chave, QStringLiteral("CADDEPTOIMPRESSAO"), QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", loja()}})) {
+    const QString escolhido = pesquisarDepto(false);
+    if (escolhido.isEmpty()) {
         edtCodigo()->setFocus();
         return false;
     }
-    edtCodigo()->setText(chave[0].Valor);
+    edtCodigo()->setText(escolhido);
     return true;
 }
 

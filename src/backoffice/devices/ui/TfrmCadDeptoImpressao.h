@@ -40,5 +40,8 @@ protected:
 private:
     void mostrarControle();
     bool localizarControle();
+    // The store's departments to choose one (`semEste`: leaving out the one being edited); the
+    // code chosen, empty when none.
+    QString pesquisarDepto(bool semEste);
     void limitarBeep();
 };

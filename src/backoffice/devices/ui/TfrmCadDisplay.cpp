@@ -6,7 +6,6 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/DataSet.h"
 #include "core/store/TMDStore.h"
-#include "shell/kit/TfrmPesquisar.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -87,16 +86,7 @@ bool TfrmCadDisplay::ValidarGravacao()
 
 bool TfrmCadDisplay::Localizar()
 {
-    QVector<TChave> chave{{QStringLiteral("DIS_CODIGO"), {}}};
-    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Display"), {{QStringLiteral("PROTOCOLO"), QStringLiteral("DIS_PROTOCOLO")}},
-                                  {{QStringLiteral("DIS_PROTOCOLO"), QStringLiteral("Protocolo"), {}, false},
-                                   {QStringLiteral("DIS_CODIGO"), QStringLiteral("Código"), {}, false}},
-                                  chave, QStringLiteral("CADDISPLAY"), QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", loja()}})) {
-        edtCodigo()->setFocus();
-        return false;
-    }
-    edtCodigo()->setText(chave[0].Valor);
-    return true;
+    return LocalizarPor(QStringLiteral("Consulta de Display"), {{QStringLiteral("PROTOCOLO"), QStringLiteral("DIS_PROTOCOLO")}});
 }
 
 QWidget *TfrmCadDisplay::PrimeiroCampo() const

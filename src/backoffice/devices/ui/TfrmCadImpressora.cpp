@@ -5,7 +5,6 @@
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "printing/Untfuncoes_impressora.h"
-#include "shell/kit/TfrmPesquisar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -178,16 +177,7 @@ QString TfrmCadImpressora::Descricao() const
 
 bool TfrmCadImpressora::Localizar()
 {
-    QVector<TChave> chave{{QStringLiteral("IMP_CODIGO"), {}}};
-    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Impressora"), {{QStringLiteral("Marca / Modelo"), QStringLiteral("IMP_MARCAMOD")}},
-                                  {{QStringLiteral("IMP_MARCAMOD"), QStringLiteral("Marca / Modelo"), {}, false},
-                                   {QStringLiteral("IMP_CODIGO"), QStringLiteral("Código"), {}, false}},
-                                  chave, QStringLiteral("CADIMPRESSORA"), QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", loja()}})) {
-        edtCodigo()->setFocus();
-        return false;
-    }
-    edtCodigo()->setText(chave[0].Valor);
-    return true;
+    return LocalizarPor(QStringLiteral("Consulta de Impressora"), {{QStringLiteral("Marca / Modelo"), QStringLiteral("IMP_MARCAMOD")}});
 }
 
 QWidget *TfrmCadImpressora::PrimeiroCampo() const

@@ -6,7 +6,6 @@
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
-#include "shell/kit/TfrmPesquisar.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/Untfuncoes_mensagens.h"
 
@@ -96,16 +95,7 @@ QString TfrmCadPager::TextoAuditoria(int cod, bool comAtivo) const
 
 bool TfrmCadPager::Localizar()
 {
-    QVector<TChave> chave{{QStringLiteral("PGE_CODIGO"), {}}};
-    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Pager"), {{QStringLiteral("Descrição"), QStringLiteral("PGE_DESCRICAO")}},
-                                  {{QStringLiteral("PGE_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
-                                   {QStringLiteral("PGE_CODIGO"), QStringLiteral("Código"), {}, false}},
-                                  chave, QStringLiteral("CADPAGER"), QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", loja()}})) {
-        edtCodigo()->setFocus();
-        return false;
-    }
-    edtCodigo()->setText(chave[0].Valor);
-    return true;
+    return LocalizarPor(QStringLiteral("Consulta de Pager"), {{QStringLiteral("Descrição"), QStringLiteral("PGE_DESCRICAO")}});
 }
 
 void TfrmCadPager::btnAvancadoClick()

@@ -5,7 +5,6 @@
 #include "core/ParteAtual.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
-#include "shell/kit/TfrmPesquisar.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/Untfuncoes_mensagens.h"
 
@@ -122,16 +121,7 @@ bool TfrmConfigPagerProtocolo::GravarRegistro()
 
 bool TfrmConfigPagerProtocolo::Localizar()
 {
-    QVector<TChave> chave{{QStringLiteral("PPR_CODIGO"), {}}};
-    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Protocolo de Pager"), {{QStringLiteral("Descrição"), QStringLiteral("PPR_DESCRICAO")}},
-                                  {{QStringLiteral("PPR_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
-                                   {QStringLiteral("PPR_CODIGO"), QStringLiteral("Código"), {}, false}},
-                                  chave, QStringLiteral("CADPAGERPROTOCOLO"), QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", loja()}})) {
-        edtCodigo()->setFocus();
-        return false;
-    }
-    edtCodigo()->setText(chave[0].Valor);
-    return true;
+    return LocalizarPor(QStringLiteral("Consulta de Protocolo de Pager"), {{QStringLiteral("Descrição"), QStringLiteral("PPR_DESCRICAO")}});
 }
 
 QWidget *TfrmConfigPagerProtocolo::PrimeiroCampo() const
