@@ -154,6 +154,7 @@ public:
     bool bPDV_TOUCHSUPRIMENTO = false;
     bool bPDV_TOUCHLOGIN = false;
     bool bPDV_PAGER = false;
+    int iPDV_TRP = 0;            // the production terminal whose display this terminal shows (0: none)
     bool bPDV_DOTZMAGNETICO = false;
     bool bPDV_CVALEFISCAL = false;
     int iPDV_CVALEFISCAL_TIPO = 0;

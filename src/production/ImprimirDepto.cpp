@@ -15,6 +15,7 @@
 #include "fiscal/ecf/Untfuncoes_contravale.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_impressora.h"
+#include "production/EnviarTRP.h"
 #include "production/RodadaDepto.h"
 
 #include <QDir>
@@ -402,7 +403,7 @@ QString NomeArquivoTicket(int LOJ, const QDate &CAI_DATA, int VEN_CONTROLE, int 
         .arg(DPI, 3, 10, QLatin1Char('0'));
 }
 
-ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE)
+ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bool EnviarTRP)
 {
     const TMDIdentity &id = MDIdentity(m);
     const bool enviarEspera = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_ENVIITEMESPEPROD")).toUpper() == QLatin1String("S");
@@ -500,6 +501,15 @@ ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_
                 != TMDDatabase::rsOk)
                 return falha(m, QStringLiteral("Ticket de produção da venda %1 não gravado.").arg(VEN_CONTROLE));
         }
+        // The production displays' rows of the same items, before they are marked sent.
+        if (EnviarTRP) {
+            const ResultadoTRP trp = EnviarTRPVenda(m, CAI_DATA, VEN_CONTROLE, MDDatabase(m).HoraServidor(), tr.componente());
+            if (!trp)
+                return falha(m, trp.erro);
+            if (trp.linhas > 0)
+                logProducao(m, QStringLiteral("Venda %1: %2 linhas enviadas à tela de produção.").arg(VEN_CONTROLE).arg(trp.linhas));
+            PontoQueda::Marcar("producao.trp.linhas");
+        }
         // Every unsent item not held is sent now, whatever its department (held ones wait).
         if (MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_IMPR = 'S' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
                                                      "AND VEN_CONTROLE = :VEN AND COALESCE(VIT_IMPR, 'N') <> 'S' "
@@ -516,20 +526,7 @@ ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_
 
 void ProducaoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bool EnviarTRP)
 {
-    if (EnviarTRP) {
-        DataSetPtr ds;
-        const TMDIdentity &id = MDIdentity(m);
-        if (ler(m, QStringLiteral("SELECT FIRST 1 1 FROM VENDAITEM I JOIN CADPDV P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PDV_CODIGO = :PDV "
-                                  "WHERE I.LOJ_CODIGO = :LOJ AND I.CAI_DATA = :DATA AND I.VEN_CONTROLE = :VEN AND I.VIT_TRP > 0 "
-                                  "AND UPPER(COALESCE(P.PDV_ENVIARTRP, 'N')) = 'S'"),
-                ds, {{QStringLiteral("PDV"), id.iPDV_CODIGO}, {QStringLiteral("LOJ"), id.iLojaPadrao},
-                     {QStringLiteral("DATA"), CAI_DATA}, {QStringLiteral("VEN"), VEN_CONTROLE}})
-            && !ds->IsEmpty()) {
-            Untfuncoes::Mensagem(kAtencao, textoRecursoIndisponivel(QStringLiteral("O envio à tela de produção")));
-            logProducao(m, QStringLiteral("Venda %1: itens da tela de produção não enviados.").arg(VEN_CONTROLE));
-        }
-    }
-    const ResultadoProducao r = ImprimirDeptoVenda(m, CAI_DATA, VEN_CONTROLE);
+    const ResultadoProducao r = ImprimirDeptoVenda(m, CAI_DATA, VEN_CONTROLE, EnviarTRP);
     if (!r)
         logProducao(m, QStringLiteral("Venda %1: %2").arg(VEN_CONTROLE).arg(r.erro));
 }
@@ -604,10 +601,10 @@ ResultadoProducao TratarQuedaProducao(TMDCore &m)
     // stored and before its tickets were).
     SqlParams p = terminal;
     p.push_back({QStringLiteral("DATA"), id.dCAI_DATA.isValid() ? id.dCAI_DATA : QDate::currentDate()});
-    if (!ler(m, QStringLiteral("SELECT DISTINCT V.CAI_DATA, V.VEN_CONTROLE FROM VENDA V JOIN VENDAITEM I ON I.LOJ_CODIGO = V.LOJ_CODIGO "
+    if (!ler(m, QStringLiteral("SELECT DISTINCT V.CAI_DATA, V.VEN_CONTROLE, V.VEN_TIPOVENDA FROM VENDA V JOIN VENDAITEM I ON I.LOJ_CODIGO = V.LOJ_CODIGO "
                                "AND I.CAI_DATA = V.CAI_DATA AND I.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = :LOJ "
                                "AND V.PDV_CODIGO = :PDV AND V.CAI_DATA >= :DATA AND V.VEN_SITUACAO = 'F' "
-                               "AND COALESCE(I.VIT_IMPR, 'N') <> 'S' AND COALESCE(I.DPI_CODIGO, 0) > 0 "
+                               "AND COALESCE(I.VIT_IMPR, 'N') <> 'S' AND (COALESCE(I.DPI_CODIGO, 0) > 0 OR COALESCE(I.VIT_TRP, 0) > 0) "
                                "AND COALESCE(I.VIT_CANCELADO, 'N') <> 'S' AND UPPER(COALESCE(I.VIT_ESPERAPROD, 'N')) <> 'S' "
                                // a sale written on a paper invoice sends nothing to production
                                "AND (V.VEN_TIPOVENDA = 5 OR NOT EXISTS (SELECT 1 FROM VENDAMANUAL M WHERE M.LOJ_CODIGO = V.LOJ_CODIGO "
@@ -618,7 +615,9 @@ ResultadoProducao TratarQuedaProducao(TMDCore &m)
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const int ven = int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
         logProducao(m, QStringLiteral("Queda: tickets de produção da venda %1 enviados na recuperação.").arg(ven));
-        const ResultadoProducao r = ImprimirDeptoVenda(m, ds->FieldByName(QStringLiteral("CAI_DATA")).asDate(), ven);
+        // Rows of a sale type that sends per launch went when each item was launched.
+        const bool trp = !TipoVendaTRPporLancto(m, int(ds->FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()));
+        const ResultadoProducao r = ImprimirDeptoVenda(m, ds->FieldByName(QStringLiteral("CAI_DATA")).asDate(), ven, trp);
         total.tickets += r.tickets;
         if (!r)
             return r;

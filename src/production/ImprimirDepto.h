@@ -32,12 +32,13 @@ struct ResultadoProducao
     explicit operator bool() const { return ok; }
 };
 
-// The tickets of the sale's unsent items (the sale as stored: VENDA and VENDAITEM).
-[[nodiscard]] ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE);
+// The tickets of the sale's unsent items (the sale as stored: VENDA and VENDAITEM). With
+// `EnviarTRP`, the rows of the production displays for those items too, written in the same
+// transaction as the tickets and the marking of the items.
+[[nodiscard]] ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bool EnviarTRP = false);
 
-// What the sale's closing asks of production: the department tickets of the sale; with
-// `EnviarTRP`, rows for the production displays too, which this terminal does not send yet (the
-// operator is told when an item of the sale is routed to one).
+// What the sale's closing asks of production: the department tickets of the sale and, with
+// `EnviarTRP` (the sale type sends at the end, not per launch), the production display rows.
 void ProducaoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bool EnviarTRP);
 
 // Tickets of this terminal still waiting: handed to their printers.

@@ -29,6 +29,8 @@
 #include "fiscal/ecf/ui/TfrmModulosFiscais.h"
 #include "cash/FechatoCaixa.h"
 #include "core/Currency.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf_impressao.h"
 #include "printing/Untfuncoes_cupom_cancelamento.h"
 #include "printing/Untfuncoes_comprovantes.h"
@@ -69,7 +71,9 @@
 #include "shell/kit/RegistroKit.h"
 #include "cash/Untfuncoes_queda.h"
 #include "core/log/TMDLogs.h"
+#include "production/EnviarTRP.h"
 #include "production/ImprimirDepto.h"
+#include "production/ui/TfrmTouchTRP.h"
 #include "sale/finalize/GanchosFechamento.h"
 
 #include <functional>
@@ -241,14 +245,30 @@ void ligarProducao()
                   if (!ConcluirProducao::TratarQuedaChamada(core))
                       MDLogs(core).GravarLogPDVTXT(QStringLiteral("ESPELHO_PRODUCAO"), QStringLiteral("Recuperação das chamadas de senha falhou."));
               }),
-        // A journalled sale the recovery reopened: its unsent items (pre-sales are not resent here).
+        // The kitchen's production display on a terminal that shows one.
+        &RegistrarMenuProducao,
+        // A cancelled sale, pre-sale or item leaves the production displays ("3,5": those launches).
+        ligar(CancelamentoCupomBalcao::Ganchos::instancia().CancelarItemTRP,
+              [](const QString &Situacao, const QDate &CAI_DATA, int Controle, const QString &Itens, bool PorPreVenda) {
+                  QList<int> lanctos;
+                  for (const QString &n : Itens.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                      lanctos << n.trimmed().toInt();
+                  const Producao::ResultadoTRP r = Producao::CancelarItemTRP(ModuloAtual(), Situacao, CAI_DATA, Controle, lanctos, PorPreVenda);
+                  if (!r)
+                      Untfuncoes::Mensagem(kAtencao, r.erro + QStringLiteral(" Retire o pedido da tela de produção."));
+              }),
+        // A journalled sale the recovery reopened: the production display rows of its unsent items
+        // go with their tickets, in the run's transaction (imprimirDepto, just after this step).
+        ligar(Untfuncoes::QuedaServicos::instancia().enviarTRP, [](bool, const QTime &) {}),
+        // Its unsent items (pre-sales are not resent here); rows too, unless its type sends per launch.
         ligar(Untfuncoes::QuedaServicos::instancia().imprimirDepto,
               [](bool, bool PreVenda, bool) {
                   if (PreVenda)
                       return;
                   const ClientDataSet &v = MDVenda->cdsVenda;
+                  const bool trp = !Producao::TipoVendaTRPporLancto(ModuloAtual(), int(v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()));
                   Producao::ProducaoVenda(ModuloAtual(), v.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
-                                          int(v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()), false);
+                                          int(v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()), trp);
               }),
     });
 }

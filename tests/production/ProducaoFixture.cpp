@@ -1,6 +1,7 @@
 #include "ProducaoFixture.h"
 
 #include "sale/model/TMD.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -65,6 +66,26 @@ void gravarVenda(TestDatabase &db, int VEN_CONTROLE, const QList<ItemVenda> &ite
                      {"E", i.espera.isEmpty() ? SqlValue() : SqlValue(i.espera)}, {"C", i.cancelado}});
 }
 
+void prepararTRP(TestDatabase &db)
+{
+    for (const auto &[trp, nome] : {std::pair{int(TrpCozinha), "COZINHA"}, {int(TrpExpedicao), "EXPEDIÇÃO"}, {int(TrpReserva), "RESERVA"}})
+        db.executar(QStringLiteral("INSERT INTO CADTRP (LOJ_CODIGO, TRP_CODIGO, TRP_DESCRICAO) VALUES (1, :T, :N)"),
+                    {{"T", trp}, {"N", QString::fromUtf8(nome)}});
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO, PDV_ENVIARTRP) "
+                               "VALUES (1, 1, 'CAIXA 1', 'S') MATCHING (LOJ_CODIGO, PDV_CODIGO)"));
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'S') "
+                               "MATCHING (LOJ_CODIGO, CAI_DATA)"),
+                {{"D", Dia}});
+}
+
+void rotear(TestDatabase &db, int VEN_CONTROLE, const QList<std::pair<int, int>> &lanctoTrp)
+{
+    for (const auto &[n, trp] : lanctoTrp)
+        db.executar(QStringLiteral("UPDATE VENDAITEM SET VIT_TRP = :T WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V "
+                                   "AND VIT_NUMLANCTO = :N"),
+                    {{"T", trp}, {"D", Dia}, {"V", VEN_CONTROLE}, {"N", n}});
+}
+
 void prepararModulo(TMD &md, const QString &banco, const QString &pasta)
 {
     FbConnectionParams p;
@@ -94,6 +115,19 @@ Modulo::~Modulo()
 TMDCore &Modulo::core() const
 {
     return *m_md;
+}
+
+void LojaProducaoTeste::SetUp()
+{
+    pasta = db.dir() + QStringLiteral("/dados");
+    QDir().mkpath(pasta);
+    prepararLoja(db, pasta);
+    md = std::make_unique<Modulo>(terminal1(db.lojaPath(), pasta));
+}
+
+void LojaProducaoTeste::TearDown()
+{
+    md.reset();
 }
 
 std::function<void(TMD &)> terminal1(const QString &banco, const QString &pasta)

@@ -5,6 +5,11 @@
 #include "core/Currency.h"
 #include "core/db/SqlValue.h"
 
+#include "support/ScriptedPrompter.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -14,7 +19,6 @@
 
 class TMD;
 class TMDCore;
-class TestDatabase;
 
 namespace ProducaoTeste {
 
@@ -37,6 +41,12 @@ struct ItemVenda
 void prepararLoja(TestDatabase &db, const QString &pasta);
 // A finished counter sale of terminal 1 with its items, none sent to production yet.
 void gravarVenda(TestDatabase &db, int VEN_CONTROLE, const QList<ItemVenda> &itens, int senha = 0);
+// Production displays: the kitchen's (1) and the expedition's (2), a spare one (3) the kitchen
+// falls back on when its display is not running, terminal 1 allowed to send to them, and the
+// cash day open. `routear`: the items of a stored sale that go to a display (launch -> display).
+enum : int { TrpCozinha = 1, TrpExpedicao = 2, TrpReserva = 3 };
+void prepararTRP(TestDatabase &db);
+void rotear(TestDatabase &db, int VEN_CONTROLE, const QList<std::pair<int, int>> &lanctoTrp);
 // The module as terminal 1 of store 1 on the database, made current.
 void prepararModulo(TMD &md, const QString &banco, const QString &pasta);
 
@@ -57,6 +67,20 @@ private:
 };
 // Terminal 1 of store 1 on the database (prepararModulo).
 std::function<void(TMD &)> terminal1(const QString &banco, const QString &pasta);
+// A test on the store above: its database, the data folder of the printers, the scripted
+// prompter and terminal 1's module.
+class LojaProducaoTeste : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TestDatabase db;
+    ScriptedPrompter prompter;
+    std::unique_ptr<Modulo> md;
+    QString pasta;
+};
+
 // The folder of a department's printer and the tickets in it, in name order.
 QString pastaDepto(const QString &pasta, int dpi);
 QStringList tickets(const QString &pasta, int dpi);

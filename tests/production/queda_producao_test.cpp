@@ -25,6 +25,7 @@ const char *const kFase = "MENDRO_QUEDA_PRODUCAO_FASE";   // vender | recuperar
 const char *const kBanco = "MENDRO_QUEDA_PRODUCAO_BANCO";
 const char *const kPasta = "MENDRO_QUEDA_PRODUCAO_PASTA";
 const char *const kPonto = "MENDRO_QUEDA_PRODUCAO_PONTO";
+const char *const kTRP = "MENDRO_QUEDA_PRODUCAO_TRP";     // "S": the run sends to the displays too
 
 class FilhoQuedaProducao : public ::testing::Test
 {
@@ -36,7 +37,8 @@ public:
         Modulo md(terminal1(qEnvironmentVariable(kBanco), qEnvironmentVariable(kPasta)));
         if (fase == QLatin1String("vender")) {
             QuedaProcesso::morrerEm(qEnvironmentVariable(kPonto));
-            const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(md, Dia, 21);
+            const Producao::ResultadoProducao r =
+                Producao::ImprimirDeptoVenda(md, Dia, 21, qEnvironmentVariable(kTRP) == QLatin1String("S"));
             EXPECT_TRUE(r) << r.erro.toStdString();
         } else if (fase == QLatin1String("recuperar")) {
             // The start of the program: the hooks wired as the shell does, then the module's
@@ -56,13 +58,15 @@ const bool registrado = [] {
     return true;
 }();
 
-QuedaProcesso::Resultado filho(const TestDatabase &db, const QString &pasta, const char *fase, const char *ponto = "")
+QuedaProcesso::Resultado filho(const TestDatabase &db, const QString &pasta, const char *fase, const char *ponto = "",
+                               bool trp = false)
 {
     return QuedaProcesso::executar(QStringLiteral("FilhoQuedaProducao.Executar"), db.dir(),
                                    {{QString::fromLatin1(kFase), QString::fromLatin1(fase)},
                                     {QString::fromLatin1(kBanco), db.lojaPath()},
                                     {QString::fromLatin1(kPasta), pasta},
-                                    {QString::fromLatin1(kPonto), QString::fromLatin1(ponto)}});
+                                    {QString::fromLatin1(kPonto), QString::fromLatin1(ponto)},
+                                    {QString::fromLatin1(kTRP), trp ? QStringLiteral("S") : QStringLiteral("N")}});
 }
 
 } // namespace
@@ -115,5 +119,35 @@ TEST(QuedaProducao, TicketsDaVendaChegamUmaVezAposQuedaEmCadaPasso)
         ASSERT_EQ(outra.codigo, 0) << outra.saida.toStdString();
         EXPECT_EQ(tickets(pasta, Cozinha).size(), 1);
         EXPECT_EQ(tickets(pasta, Bar).size(), 1);
+    }
+}
+
+// The same run with the kitchen's display: killed while its rows are being written or after,
+// the display shows each item once after the next start, never twice.
+TEST(QuedaProducao, LinhasDaTelaDeProducaoChegamUmaVezAposQueda)
+{
+    for (const char *ponto : {"producao.trp.linhas", "producao.rodada.montada", "producao.tickets.gravados"}) {
+        SCOPED_TRACE(ponto);
+        TestDatabase db;
+        const QString pasta = db.dir() + QStringLiteral("/dados");
+        QDir().mkpath(pasta);
+        prepararLoja(db, pasta);
+        prepararTRP(db);
+        gravarVenda(db, 21, {{1, Hamburguer, Cozinha}, {2, Refrigerante, Bar}, {3, Batata, Cozinha, Currency(3)}}, 5);
+        rotear(db, 21, {{1, TrpCozinha}, {3, TrpCozinha}});
+
+        const QuedaProcesso::Resultado venda = filho(db, pasta, "vender", ponto, true);
+        ASSERT_TRUE(venda.morreu) << venda.saida.toStdString();
+        const QuedaProcesso::Resultado rec = filho(db, pasta, "recuperar");
+        ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
+        EXPECT_EQ(db.ler(QStringLiteral("SELECT LIST(VIT_NUMLANCTO, ',') FROM (SELECT VIT_NUMLANCTO FROM TRP WHERE VEN_CONTROLE = 21 "
+                                        "ORDER BY VIT_NUMLANCTO)"))
+                      .asString(),
+                  QStringLiteral("1,3"));
+        EXPECT_EQ(tickets(pasta, Cozinha).size(), 1);
+
+        const QuedaProcesso::Resultado outra = filho(db, pasta, "recuperar");
+        ASSERT_EQ(outra.codigo, 0) << outra.saida.toStdString();
+        EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TRP WHERE VEN_CONTROLE = 21")).asInteger(), 2);
     }
 }

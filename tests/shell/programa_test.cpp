@@ -126,8 +126,9 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("Usuário ou senha inválidos.")});
     EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Venda Balcão"), QStringLiteral("2 Venda Mesa"), QStringLiteral("3 Venda Cartão"),
                                    QStringLiteral("4 Operacional"), QStringLiteral("5 Suprimento"), QStringLiteral("6 Sangria"),
-                                   QStringLiteral("7 Configurações e Cadastros"), QStringLiteral("8 Módulos Fiscais"),
-                                   QStringLiteral("9 Alterar Senha"), QStringLiteral("10 Trocar Usuário"), QStringLiteral("11 Chamar senha")}));
+                                   QStringLiteral("7 Tela de Produção"), QStringLiteral("8 Configurações e Cadastros"),
+                                   QStringLiteral("9 Módulos Fiscais"), QStringLiteral("10 Alterar Senha"),
+                                   QStringLiteral("11 Trocar Usuário"), QStringLiteral("12 Chamar senha")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.
@@ -1434,6 +1435,70 @@ TEST(Programa, StoreDayCompletedOrderGoesToTheNumberPanel)
     EXPECT_EQ(ds->Field(2).asString(), QString::number(ds->Field(3).asInteger()));
     // the order's number, else its control number (the one the list showed)
     ds = att->query(*tr, QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE VIT_HRPRODUCAOFIM IS NULL"), {});
+    EXPECT_EQ(ds->Field(0).asInteger(), 0);
+    tr.reset();
+    att.reset();
+}
+
+// A counter sale whose kitchen items reach the kitchen's production display: the demo terminal
+// shows the kitchen's display from the main menu, with the order's cheese breads and not the
+// espresso (the bar has no display), and marking the order done there takes it off the display.
+TEST(Programa, StoreDayCounterSaleShowsOnTheKitchenDisplayAndIsMarkedDone)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    const QTemporaryDir &dados = dia.dados;
+
+    bool pago = false;
+    QStringList pedidos, depois;
+    operarNoMenuDoCaixa([&](QWidget *m2) {
+        aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&](QWidget *tela) {
+            ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+            ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+            clicar(tela, "btLanctoCodigo");
+            clicar(tela, "btn2"); // the espresso by its code
+            clicar(tela, "btnEnter");
+            clicar(tela, "btnFechar");
+            pago = pagarEmDinheiro(tela, {"btn5", "btn0"});
+            clicar(tela, "btFechar");
+        });
+        tecla(m2, Qt::Key_1); // "Venda Balcão"
+        tecla(m2, Qt::Key_Return);
+        aoAbrirModal(QStringLiteral("frmTouchTRP"), [&](QWidget *trp) {
+            auto *lista = trp->findChild<QListWidget *>(QStringLiteral("lstPedidos"));
+            for (int i = 0; i < lista->count(); ++i)
+                pedidos << lista->item(i)->text();
+            tecla(trp, Qt::Key_Return); // "Concluir [Enter]" on the selected order
+            for (int i = 0; i < lista->count(); ++i)
+                depois << lista->item(i)->text();
+            clicar(trp, "btnSair");
+        });
+        ASSERT_TRUE(clicarPorTexto(m2, QStringLiteral("Tela de Produção")));
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(pago);
+    ASSERT_EQ(pedidos.size(), 1) << pedidos.join(QStringLiteral("\n---\n")).toStdString();
+    EXPECT_TRUE(pedidos[0].startsWith(QStringLiteral("BALCÃO "))) << pedidos[0].toStdString();
+    EXPECT_TRUE(pedidos[0].contains(QStringLiteral("Pão de queijo"))) << pedidos[0].toStdString();
+    EXPECT_FALSE(pedidos[0].contains(QStringLiteral("Café"))) << pedidos[0].toStdString();
+    EXPECT_TRUE(depois.isEmpty()) << depois.join(QStringLiteral("\n---\n")).toStdString();
+
+    FbConnectionParams p;
+    p.database = QDir(dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    // The kitchen display's rows: the cheese breads only, finished there.
+    DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT LIST(DISTINCT TRP_CODIGO || ':' || TRP_CODPRODUTO || ':' || TRP_SITUACAO || ':' || "
+                                                   "COALESCE(TRP_PEDIDOBAIXADO, '-') || ':' || IIF(TRP_HRPRODUCAOFIM IS NULL, 'sem', 'fim'), ' ') "
+                                                   "FROM TRP"),
+                               {});
+    EXPECT_EQ(ds->Field(0).asString(), QStringLiteral("3:1:F:S:fim"));
+    ds = att->query(*tr, QStringLiteral("SELECT SUM(TRP_QTDE) FROM TRP"), {});
+    EXPECT_EQ(ds->Field(0).asCurrency(), Currency(2)) << "each cheese bread once";
+    // Sent once: the items are marked, and their production start stamped.
+    ds = att->query(*tr, QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE VIT_TRP = 3 AND (VIT_IMPR <> 'S' OR VIT_HRPRODUCAOINI IS NULL)"), {});
     EXPECT_EQ(ds->Field(0).asInteger(), 0);
     tr.reset();
     att.reset();

@@ -156,6 +156,7 @@ bool TMDSettings::CarregarConfigSistema()
     d.bPDV_TRABCALLCENTER = s("PDV_TRABCALLCENTER");
     d.bPDV_DOTZMAGNETICO = s("PDV_DOTZMAGNETICO");
     d.bPDV_PAGER = s("PDV_PAGER");
+    d.iPDV_TRP = i("PDV_TRP");
     d.bPDV_DISPLAY = s("PDV_DISPLAY");
     d.iPDV_DISPROTOCOLO = i("PDV_DISPROTOCOLO");
     d.iPDV_DISPORTA = i("PDV_DISPORTA");

@@ -162,7 +162,6 @@ TEST_F(RotasPDVTeste, TheDevicesMenuIsReachedFromTheConfigurationMenu)
     MenuConfiguracao::limpar();
     MenuDispositivos::limpar();
     RegistrarMenuImpressoraRelatorio();
-    MenuDispositivos::RegistrarTelaCadTRP([] {});
     const auto config = MenuConfiguracao::botoesVisiveis();
     ASSERT_EQ(config.size(), 1u);
     EXPECT_EQ(config[0].numero, 22);
@@ -186,7 +185,8 @@ TEST_F(RotasPDVTeste, TheDevicesMenuIsReachedFromTheConfigurationMenu)
                                    QStringLiteral("3 TRP (Terminal de Requisição de Produto)"), QStringLiteral("4 Display para Cliente"),
                                    QStringLiteral("5 Cadastro de Pager"), QStringLiteral("6 Configuração de Impressora por PDV"),
                                    QStringLiteral("8 Config. de Depto. de Impressão por PDV"),
-                                   QStringLiteral("10 Configuração de Protocolo de Pager"), QStringLiteral("13 Catracas")}));
+                                   QStringLiteral("10 Configuração de Protocolo de Pager"),
+                                   QStringLiteral("12 Configuração de TRP por Produto"), QStringLiteral("13 Catracas")}));
     EXPECT_EQ(titulo, QStringList{QStringLiteral("Configuração de Departamento de Impressão")});
     MenuDispositivos::limpar();
     MenuConfiguracao::limpar();

@@ -8,6 +8,7 @@
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ProgressoLote.h"
+#include "backoffice/producao/ConfigTRPProduto.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/log/TMDLogs.h"
@@ -32,6 +33,7 @@
 
 namespace {
 const QString FormLojaTRPPDV = QStringLiteral("frmConfigTRPPDV");
+const QString FormLojaTRPProduto = QStringLiteral("FRMCONFIGTRPPRODUTO");
 const QString FormPermissaoTRPPDV = QStringLiteral("frmConfigGrupoProdutoVenda");
 using EscolhaCatalogoVenda::AvisoReferencia;
 const QString FiltrarUltimos = QStringLiteral("Filtrar últimos produtos");
@@ -84,10 +86,11 @@ void TfrmConfigTRPPDV::ExibirForm(bool Automatico, int PDV_CODIGO_Config)
     frm.execSobreFundo();
 }
 
-TfrmConfigTRPPDV::TfrmConfigTRPPDV(QWidget *parent)
-    : DialogoMendro(QStringLiteral("Configuração de TRP por PDV"), parent, true)
+TfrmConfigTRPPDV::TfrmConfigTRPPDV(QWidget *parent, bool porProduto)
+    : DialogoMendro(porProduto ? QStringLiteral("Configuração de TRP por Produto") : QStringLiteral("Configuração de TRP por PDV"), parent, true),
+      bPorProduto(porProduto)
 {
-    setObjectName(QStringLiteral("frmConfigTRPPDV"));
+    setObjectName(porProduto ? QStringLiteral("frmConfigTRPProduto") : QStringLiteral("frmConfigTRPPDV"));
     auto *raiz = layoutCorpo();
     auto *topo = new QGridLayout;
     const auto campo = [this](const char *nome, bool soLeitura) {
@@ -105,7 +108,8 @@ TfrmConfigTRPPDV::TfrmConfigTRPPDV(QWidget *parent)
     cbxLoja = new QComboBox(corpo());
     cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
     topo->addWidget(cbxLoja, 0, 1, 1, 3);
-    topo->addWidget(new QLabel(QStringLiteral("PDV")), 1, 0);
+    auto *lblPDV = new QLabel(QStringLiteral("PDV"));
+    topo->addWidget(lblPDV, 1, 0);
     edtPDV = campo("edtPDV", false);
     btnPDV = botaoF2(corpo(), "btnPDV");
     edtDescricaoPDV = campo("edtDescricaoPDV", true);
@@ -199,6 +203,10 @@ TfrmConfigTRPPDV::TfrmConfigTRPPDV(QWidget *parent)
     av->addWidget(btnCancelarAvancado, 4, 1);
     pnlAvancado->hide();
     raiz->addWidget(pnlAvancado);
+    if (porProduto)
+        for (QWidget *w : std::initializer_list<QWidget *>{lblPDV, edtPDV, btnPDV, edtDescricaoPDV, btnFiltrar, ckbPDV, edtPdvAvancado,
+                                                           btnPdvAvancado})
+            w->hide();
 
     auto *barra = new QHBoxLayout;
     const auto botao = [this, barra](const char *nome, const QString &texto) {
@@ -249,7 +257,7 @@ TfrmConfigTRPPDV::TfrmConfigTRPPDV(QWidget *parent)
 
 bool TfrmConfigTRPPDV::Preparar()
 {
-    if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, FormLojaTRPPDV))
+    if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, bPorProduto ? FormLojaTRPProduto : FormLojaTRPPDV))
         return false;
     cbxLoja->setEnabled(MDIdentity->bMultiLoja);
     if (MDIdentity->iLOJ_CODIGO > 0)
@@ -333,14 +341,14 @@ void TfrmConfigTRPPDV::PesquisarPDVAvancado()
 
 bool TfrmConfigTRPPDV::Consultar()
 {
-    if (edtPDV->text().trimmed().isEmpty()) {
+    if (!bPorProduto && edtPDV->text().trimmed().isEmpty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma PDV."));
         edtPDV->setFocus();
         return false;
     }
-    if (edtDescricaoPDV->text().isEmpty() && !ValidarPDV())
+    if (!bPorProduto && edtDescricaoPDV->text().isEmpty() && !ValidarPDV())
         return false;
-    m_pdv = edtPDV->text().trimmed().toInt();
+    m_pdv = bPorProduto ? 0 : edtPDV->text().trimmed().toInt();
     const int grupo = edtCodigo->text().trimmed().toInt();
     edtDescricao->clear();
     QString descricaoGrupo;
@@ -354,7 +362,7 @@ bool TfrmConfigTRPPDV::Consultar()
     m_displays = ConfigTRPPDV::Displays(m_loja);
     m_filtroUltimos = false;
     btnFiltrar->setText(FiltrarUltimos);
-    if (!ConfigTRPPDV::Carregar(m_loja, m_pdv, grupo, m_linhas)) {
+    if (!(bPorProduto ? ConfigTRPProduto::Carregar(m_loja, grupo, m_linhas) : ConfigTRPPDV::Carregar(m_loja, m_pdv, grupo, m_linhas))) {
         m_visiveis.clear();
         preencherGrade();
         edtPDV->selectAll();
@@ -468,10 +476,20 @@ void TfrmConfigTRPPDV::celulaEditada(int linha, int coluna)
         return;
     const int seq = (coluna - cTRP1) / 2 + 1;
     auto &l = m_linhas[size_t(m_visiveis[size_t(linha)])];
-    (void)ConfigTRPPDV::Definir(m_displays, l, seq, dbgCadProdutoVenda->item(linha, coluna)->text().trimmed().toInt());
+    const int digitado = dbgCadProdutoVenda->item(linha, coluna)->text().trimmed().toInt();
+    if (bPorProduto) {
+        // The whole line is checked, in the order of its sequences.
+        const int antes[3] = {l.trp[0], l.trp[1], l.trp[2]};
+        l.trp[seq - 1] = digitado;
+        (void)ConfigTRPProduto::ValidarLinha(m_displays, l, antes);
+    } else {
+        (void)ConfigTRPPDV::Definir(m_displays, l, seq, digitado);
+    }
     m_preenchendo = true;
-    dbgCadProdutoVenda->item(linha, coluna)->setText(QString::number(l.trp[seq - 1]));
-    dbgCadProdutoVenda->item(linha, coluna + 1)->setText(l.descricao[seq - 1]);
+    for (int s = 0; s < 3; ++s) {
+        dbgCadProdutoVenda->item(linha, cTRP1 + 2 * s)->setText(QString::number(l.trp[s]));
+        dbgCadProdutoVenda->item(linha, cDesc1 + 2 * s)->setText(l.descricao[s]);
+    }
     m_preenchendo = false;
 }
 
@@ -600,6 +618,8 @@ bool TfrmConfigTRPPDV::Salvar()
     for (int i : m_visiveis)
         if (m_linhas[size_t(i)].alterada())
             alterados << QString::number(m_linhas[size_t(i)].PRO_CODIGO);
+    if (bPorProduto) // passes the changes on to the reference products itself
+        return ConfigTRPProduto::Salvar(m_loja, m_linhas);
     {
         ProgressoLote progresso(this);
         if (!ConfigTRPPDV::Salvar(m_loja, m_pdv, m_linhas, m_visiveis, nullptr, progresso.callback()))

@@ -1,7 +1,8 @@
 #pragma once
 // "Configuração de TRP por PDV": the production displays of the store's products for one
 // terminal, edited in a grid, set on the whole list or copied from another terminal ("Avançado"),
-// and written by Salvar in one transaction.
+// and written by Salvar in one transaction. Built per product (`porProduto`), the same screen
+// edits the products' own displays (RELTRPPRODUTO): no terminal, no filter and no copy.
 #include "backoffice/catalogue/ConfigTRPPDV.h"
 #include "shell/kit/DialogoMendro.h"
 
@@ -20,11 +21,12 @@ public:
     // The title bar's close glyph and Esc end the dialog through reject: the same question first.
     void reject() override;
     static void ExibirForm(bool Automatico, int PDV_CODIGO_Config);
-    explicit TfrmConfigTRPPDV(QWidget *parent = nullptr);
+    explicit TfrmConfigTRPPDV(QWidget *parent = nullptr, bool porProduto = false);
     bool Preparar();
 
     enum Coluna { cCodigo, cDescricao, cTRP1, cDesc1, cTRP2, cDesc2, cTRP3, cDesc3, cReferencia, cDescReferencia, QuantidadeColunas };
 
+    const bool bPorProduto;
     bool bAutomatico = false;
     int iPDV_CODIGO_Config = 0;
     int iPermissao = 0;

@@ -2,6 +2,8 @@
 
 #include "backoffice/config/MenuConfiguracao.h"
 #include "backoffice/devices/MenuDispositivos.h"
+#include "backoffice/producao/ui/TfrmCadTRP.h"
+#include "backoffice/producao/ui/TfrmConfigTRPProduto.h"
 #include "backoffice/devices/ui/TfrmCadCatraca.h"
 #include "backoffice/devices/ui/TfrmCadDeptoImpressao.h"
 #include "backoffice/devices/ui/TfrmCadDisplay.h"
@@ -43,6 +45,8 @@ void RegistrarMenuImpressoraRelatorio()
                [] { TfrmCadImpressora::ExibirForm(QStringLiteral("frmCadImpressora"), QStringLiteral("IMP_CODIGO")); }});
     registrar({2, QStringLiteral("btnCadDeptoImpressao"), QStringLiteral("Departamento de Impressão"),
                [] { TfrmCadDeptoImpressao::ExibirForm(QStringLiteral("frmCadDeptoImpressao"), QStringLiteral("DPI_CODIGO")); }});
+    MenuDispositivos::RegistrarTelaCadTRP([] { TfrmCadTRP::ExibirForm(QStringLiteral("frmCadTRP"), QStringLiteral("TRP_CODIGO")); });
+    MenuDispositivos::RegistrarTelaConfigTRPProduto([] { TfrmConfigTRPProduto::ExibirForm(); });
     registrar({4, QStringLiteral("btnCadDisplay"), QStringLiteral("Display para Cliente"), [] {
                    TfrmCadDisplay::ExibirForm(QStringLiteral("frmCadDisplay"), QStringLiteral("DIS_CODIGO"));
                    // A changed protocol takes effect on this terminal at once.

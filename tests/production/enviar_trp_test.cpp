@@ -1,0 +1,310 @@
+// Sending a closed sale to the production displays on a real database: the rows of each unsent
+// item on every display that shows it, written with the department tickets and the marking of
+// the items (so a second run sends nothing), the group numbers reserved for the whole store, the
+// contingency display of one not running, and the later updates of rows already sent.
+#include "ProducaoFixture.h"
+
+#include "core/ParteAtual.h"
+#include "core/counters/TMDCounters.h"
+#include "core/settings/TMDSettings.h"
+#include "production/EnviarTRP.h"
+#include "production/ImprimirDepto.h"
+#include "production/LinhaTRP.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QLockFile>
+
+#include <gtest/gtest.h>
+
+using namespace ProducaoTeste;
+using namespace Producao;
+
+namespace {
+
+class EnviarTRP : public LojaProducaoTeste
+{
+protected:
+    void SetUp() override
+    {
+        LojaProducaoTeste::SetUp();
+        prepararTRP(db);
+    }
+
+    void configurar(const char *chave, const char *valor)
+    {
+        db.executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :C, :V) "
+                                   "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                    {{"C", QString::fromLatin1(chave)}, {"V", QString::fromLatin1(valor)}});
+        ASSERT_TRUE(MDSettings(md->core()).CarregarConfigGeral());
+    }
+    QList<LinhaTRP> linhas(int ven)
+    {
+        QList<LinhaTRP> l;
+        EXPECT_TRUE(LerLinhasVendaTRP(md->core(), Dia, ven, l));
+        return l;
+    }
+    // "terminal:group/position text" of each row, for comparing runs at a glance.
+    static QStringList resumo(const QList<LinhaTRP> &ls)
+    {
+        QStringList r;
+        for (const LinhaTRP &l : ls)
+            r << QStringLiteral("%1:%2/%3 %4").arg(l.TRP_CODIGO).arg(l.TRP_SEQ).arg(l.TRP_SEQAUX).arg(l.TRP_DESCRICAO);
+        return r;
+    }
+    // Holds a display's marker, as its running program does.
+    std::unique_ptr<QLockFile> displayRodando(int trp)
+    {
+        auto f = std::make_unique<QLockFile>(ArquivoMarcadorTRP(md->core(), trp));
+        EXPECT_TRUE(f->tryLock(0));
+        return f;
+    }
+};
+
+} // namespace
+
+TEST_F(EnviarTRP, ItensNaoEnviadosViramLinhasUmaVezComOsTickets)
+{
+    auto cozinha = displayRodando(TrpCozinha);
+    gravarVenda(db, 7,
+                {{1, Hamburguer, Cozinha, Currency(2), QStringLiteral("sem cebola")},
+                 {2, Refrigerante, Bar},
+                 {3, Batata, Cozinha, Currency(1), {}, QStringLiteral("S")}, // held: later
+                 {4, Sobremesa, 0, Currency(1), {}, {}, QStringLiteral("S")}}, // cancelled
+                12);
+    rotear(db, 7, {{1, TrpCozinha}, {3, TrpCozinha}, {4, TrpCozinha}}); // the drink goes to no display
+    db.executar(QStringLiteral("INSERT INTO VENDAITEMOBS (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, OBS_CODIGO, OBS_DESCRICAO) "
+                               "VALUES (1, :D, 7, 1, 5, 'BEM PASSADO')"),
+                {{"D", Dia}});
+
+    const ResultadoProducao r = ImprimirDeptoVenda(md->core(), Dia, 7, true);
+    ASSERT_TRUE(r) << r.erro.toStdString();
+    const QList<LinhaTRP> l = linhas(7);
+    ASSERT_EQ(l.size(), 3) << resumo(l).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(l[0].TRP_DESCRICAO, QStringLiteral("X-BÚRGUER"));
+    EXPECT_EQ(l[0].TRP_QTDE, Currency(2));
+    EXPECT_EQ(l[0].TRP_SEQAUX, 1);
+    EXPECT_EQ(l[0].TRP_TIPOVENDA, 1);
+    EXPECT_EQ(l[0].TRP_CTRLVENDA, 4707) << "the counter's control number";
+    EXPECT_EQ(l[0].TRP_SENHA, 12);
+    EXPECT_EQ(l[0].PDV_CODIGO, 1);
+    EXPECT_TRUE(l[0].TRP_HRPRODUCAOINI.isValid());
+    // Observations follow their item, each in a group of its own at the next position.
+    EXPECT_EQ(l[1].TRP_DESCRICAO, QStringLiteral("* sem cebola"));
+    EXPECT_TRUE(l[1].TRP_OBSDIGITADA);
+    EXPECT_EQ(l[1].TRP_SEQAUX, 2);
+    EXPECT_EQ(l[2].TRP_DESCRICAO, QStringLiteral("* BEM PASSADO"));
+    EXPECT_FALSE(l[2].TRP_OBSDIGITADA);
+    EXPECT_EQ(l[2].TRP_SEQAUX, 3);
+    EXPECT_EQ(QSet<int>({l[0].TRP_SEQ, l[1].TRP_SEQ, l[2].TRP_SEQ}).size(), 3);
+    for (const LinhaTRP &x : l)
+        EXPECT_EQ(x.VIT_NUMLANCTO, 1);
+
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT VIT_IMPR FROM VENDAITEM WHERE VEN_CONTROLE = 7 AND VIT_NUMLANCTO = 1")).asString(),
+              QStringLiteral("S"));
+    EXPECT_FALSE(db.ler(QStringLiteral("SELECT VIT_HRPRODUCAOINI FROM VENDAITEM WHERE VEN_CONTROLE = 7 AND VIT_NUMLANCTO = 1")).isNull());
+    EXPECT_TRUE(db.ler(QStringLiteral("SELECT VIT_HRPRODUCAOINI FROM VENDAITEM WHERE VEN_CONTROLE = 7 AND VIT_NUMLANCTO = 3")).isNull())
+        << "a held item gets no production start";
+    EXPECT_EQ(tickets(pasta, Cozinha).size(), 1) << "the tickets go in the same run";
+
+    // A second run has nothing unsent left.
+    ASSERT_TRUE(ImprimirDeptoVenda(md->core(), Dia, 7, true));
+    EXPECT_EQ(linhas(7).size(), 3);
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TRPAUX")).asInteger(), 3) << "one reservation per group";
+}
+
+TEST_F(EnviarTRP, SemEnvioNoTerminalOuPorLancamentoSoTickets)
+{
+    gravarVenda(db, 8, {{1, Hamburguer, Cozinha}});
+    rotear(db, 8, {{1, TrpCozinha}});
+    ASSERT_TRUE(ImprimirDeptoVenda(md->core(), Dia, 8, false)) << "a sale type that sends per launch";
+    EXPECT_TRUE(linhas(8).isEmpty());
+    EXPECT_EQ(tickets(pasta, Cozinha).size(), 1);
+
+    gravarVenda(db, 9, {{1, Hamburguer, Cozinha}});
+    rotear(db, 9, {{1, TrpCozinha}});
+    db.executar(QStringLiteral("UPDATE CADPDV SET PDV_ENVIARTRP = 'N' WHERE PDV_CODIGO = 1"));
+    ASSERT_TRUE(ImprimirDeptoVenda(md->core(), Dia, 9, true));
+    EXPECT_TRUE(linhas(9).isEmpty()) << "this terminal may not send";
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT VIT_IMPR FROM VENDAITEM WHERE VEN_CONTROLE = 9")).asString(), QStringLiteral("S"));
+}
+
+TEST_F(EnviarTRP, TerminaisExtrasPorCadeiaDeControleOuPorRoteamento)
+{
+    auto cozinha = displayRodando(TrpCozinha);
+    // Control chain 1 -> 2 -> 1: the list stops at 2.
+    db.executar(QStringLiteral("UPDATE CADTRP SET TRP_CODIGO_CONTROLE = 2 WHERE TRP_CODIGO = 1"));
+    db.executar(QStringLiteral("UPDATE CADTRP SET TRP_CODIGO_CONTROLE = 1 WHERE TRP_CODIGO = 2"));
+    db.executar(QStringLiteral("INSERT INTO RELTRPPRODUTO (LOJ_CODIGO, PRO_CODIGO, TPP_SEQUENCIA, TRP_CODIGO) VALUES (1, :P, 2, 3)"),
+                {{"P", int(Hamburguer)}});
+    configurar("CFG_TRPCTRLSIMPLIFICADO", "N");
+    EXPECT_EQ(MontarListaTRP(md->core(), 1, Hamburguer), (QList<int>{1, 2}));
+    gravarVenda(db, 10, {{1, Hamburguer, 0}});
+    rotear(db, 10, {{1, TrpCozinha}});
+    ASSERT_TRUE(ImprimirDeptoVenda(md->core(), Dia, 10, true));
+    const QList<LinhaTRP> l = linhas(10);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].TRP_CODIGO, 1);
+    EXPECT_EQ(l[1].TRP_CODIGO, 2);
+    EXPECT_NE(l[0].TRP_SEQ, l[1].TRP_SEQ) << "a plain item gets a new group on each display";
+    EXPECT_EQ(l[1].TRP_SEQAUX, 1);
+
+    // Any other value: the product's other routed displays.
+    configurar("CFG_TRPCTRLSIMPLIFICADO", "S");
+    EXPECT_EQ(MontarListaTRP(md->core(), 1, Hamburguer), (QList<int>{1, 3}));
+}
+
+TEST_F(EnviarTRP, DisplayParadoPassaItensASuaContingencia)
+{
+    db.executar(QStringLiteral("UPDATE CADTRP SET TRP_CODIGO_CONTINGENCIA = 3 WHERE TRP_CODIGO = 1"));
+    db.executar(QStringLiteral("UPDATE CADTRP SET TRP_CODIGO_CONTINGENCIA = 1 WHERE TRP_CODIGO = 3"));
+    auto reserva = displayRodando(TrpReserva);
+    EXPECT_EQ(TerminalAtivoTRP(md->core(), TrpCozinha), TrpReserva);
+    gravarVenda(db, 11, {{1, Hamburguer, 0}});
+    rotear(db, 11, {{1, TrpCozinha}});
+    ASSERT_TRUE(ImprimirDeptoVenda(md->core(), Dia, 11, true));
+    const QList<LinhaTRP> l = linhas(11);
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].TRP_CODIGO, TrpReserva);
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT VIT_TRP FROM VENDAITEM WHERE VEN_CONTROLE = 11")).asInteger(), TrpReserva)
+        << "the item keeps the display that took it";
+    EXPECT_FALSE(QFile::exists(ArquivoMarcadorTRP(md->core(), TrpCozinha))) << "the probe leaves no marker behind";
+
+    // Neither running: the chain 1 -> 3 -> 1 does not go round; the first one keeps it.
+    reserva.reset();
+    EXPECT_EQ(TerminalAtivoTRP(md->core(), TrpCozinha), TrpReserva);
+    auto cozinha = displayRodando(TrpCozinha);
+    EXPECT_EQ(TerminalAtivoTRP(md->core(), TrpCozinha), TrpCozinha);
+}
+
+TEST_F(EnviarTRP, NumerosDeGrupo)
+{
+    MDCounters(md->core()).GerarControle(1, QStringLiteral("TRP_SEQ"), 41, true);
+    EXPECT_EQ(ObterProximoControleTRP(md->core()), 42);
+    EXPECT_EQ(ObterProximoControleTRP(md->core()), 43);
+    // A number another terminal reserved is skipped.
+    db.executar(QStringLiteral("INSERT INTO TRPAUX (LOJ_CODIGO, TRP_SEQ) VALUES (1, 44)"));
+    EXPECT_EQ(ObterProximoControleTRP(md->core()), 45);
+    // The end of the range starts again from 1.
+    MDCounters(md->core()).GerarControle(1, QStringLiteral("TRP_SEQ"), 31999, true);
+    EXPECT_EQ(ObterProximoControleTRP(md->core()), 1);
+    EXPECT_EQ(MDCounters(md->core()).ExibirControle(1, QStringLiteral("TRP_SEQ")), 1);
+    // After the day closing (counter 0) the numbering goes on after the rows of the open day.
+    db.executar(QStringLiteral("DELETE FROM TRPAUX"));
+    db.executar(QStringLiteral("INSERT INTO TRP (LOJ_CODIGO, TRP_CODIGO, TRP_SEQ, TRP_SEQAUX, CAI_DATA, VEN_CONTROLE) VALUES (1, 1, 300, 1, :D, 1)"),
+                {{"D", Dia}});
+    MDCounters(md->core()).GerarControle(1, QStringLiteral("TRP_SEQ"), 0, true);
+    EXPECT_EQ(ObterProximoControleTRP(md->core()), 301);
+    EXPECT_FALSE(ControleDisponivelTRP(md->core(), 300));
+    EXPECT_TRUE(ControleDisponivelTRP(md->core(), 299));
+}
+
+TEST_F(EnviarTRP, AtualizacoesDeLinhasJaEnviadas)
+{
+    auto cozinha = displayRodando(TrpCozinha);
+    auto expedicao = displayRodando(TrpExpedicao);
+    gravarVenda(db, 12, {{3, Hamburguer, 0}, {4, Batata, 0}, {5, Sobremesa, 0}});
+    rotear(db, 12, {{3, TrpCozinha}, {4, TrpCozinha}, {5, TrpExpedicao}});
+    ASSERT_TRUE(ImprimirDeptoVenda(md->core(), Dia, 12, true));
+    ASSERT_EQ(linhas(12).size(), 3);
+
+    // The customer's number known only at payment.
+    ASSERT_TRUE(AtualizaSenhaTRP(md->core(), 12, 77, Dia));
+    for (const LinhaTRP &l : linhas(12))
+        EXPECT_EQ(l.TRP_SENHA, 77);
+
+    // The displays finish: the item takes the latest time any display wrote.
+    db.executar(QStringLiteral("UPDATE TRP SET TRP_HRPRODUCAOFIM = '12:10:05', TRP_PEDIDOBAIXADO = 'S' WHERE VIT_NUMLANCTO = 3"));
+    db.executar(QStringLiteral("INSERT INTO TRP (LOJ_CODIGO, TRP_CODIGO, TRP_SEQ, TRP_SEQAUX, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, "
+                               "TRP_HRPRODUCAOFIM) VALUES (1, 2, 900, 1, :D, 12, 3, '12:12:30')"),
+                {{"D", Dia}});
+    const ResultadoTRP fim = VerificarAtualizarHoraFinalProducaoItem(md->core(), 12, Dia);
+    ASSERT_TRUE(fim);
+    EXPECT_EQ(fim.linhas, 1);
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT VIT_HRPRODUCAOFIM FROM VENDAITEM WHERE VEN_CONTROLE = 12 AND VIT_NUMLANCTO = 3")).asDateTime(),
+              QDateTime(Dia, QTime(12, 12, 30)));
+    EXPECT_TRUE(db.ler(QStringLiteral("SELECT VIT_HRPRODUCAOFIM FROM VENDAITEM WHERE VEN_CONTROLE = 12 AND VIT_NUMLANCTO = 4")).isNull());
+
+    // Cancelling launches 3 and 5 touches only their rows, and clears the display's marks.
+    ASSERT_TRUE(CancelarItemTRP(md->core(), QStringLiteral("C"), Dia, 12, {3, 5}, false));
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TRP WHERE VEN_CONTROLE = 12 AND TRP_SITUACAO = 'C'")).asInteger(), 3);
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT TRP_SITUACAO FROM TRP WHERE VEN_CONTROLE = 12 AND VIT_NUMLANCTO = 4")).asString(), QStringLiteral("A"));
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TRP WHERE VEN_CONTROLE = 12 AND (TRP_HRPRODUCAOFIM IS NOT NULL "
+                                    "OR TRP_PEDIDOBAIXADO IS NOT NULL)"))
+                  .asInteger(),
+              0);
+    // An empty list cancels the whole sale.
+    ASSERT_TRUE(CancelarItemTRP(md->core(), QStringLiteral("C"), Dia, 12, {}, false));
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TRP WHERE VEN_CONTROLE = 12 AND TRP_SITUACAO <> 'C'")).asInteger(), 0);
+}
+
+TEST(LinhasFimVenda, GruposEPosicoesDasLinhas)
+{
+    // A plain item, then two items of one combination on the same display: the combination is one
+    // new group at positions 1 and 2. A composition's main item and its component likewise.
+    auto item = [](int n, int pro, int comb, int comp, bool principal = false, const char *tipo = "") {
+        ItemTRP i;
+        i.numLancto = n;
+        i.trp = 1;
+        i.proCodigo = pro;
+        i.combinado = comb;
+        i.composto = comp;
+        i.compostoPrincipal = principal;
+        i.compostoTipo = QString::fromLatin1(tipo);
+        i.qtde = Currency(1);
+        i.descricao = QStringLiteral("P%1").arg(pro);
+        return i;
+    };
+    const QList<ItemTRP> itens{item(1, 10, 0, 0), item(2, 11, 5, 0), item(3, 12, 5, 0), item(4, 13, 0, 7, true),
+                               item(5, 14, 0, 7, false, "S")};
+    int proximo = 0;
+    QList<LinhaTRP> l;
+    ASSERT_TRUE(MontarLinhasFimVenda(itens, VendaTRP{}, 1, 1, QTime(10, 0), [](int p, int) { return QList<int>{p}; },
+                                     [&proximo] { return ++proximo; }, l));
+    QStringList r;
+    for (const LinhaTRP &x : l)
+        r << QStringLiteral("%1/%2 %3").arg(x.TRP_SEQ).arg(x.TRP_SEQAUX).arg(x.TRP_DESCRICAO);
+    EXPECT_EQ(r, (QStringList{QStringLiteral("1/1 P10"), QStringLiteral("2/1 P11"), QStringLiteral("2/2 P12"), QStringLiteral("3/1 P13"),
+                              QStringLiteral("3/2 SEM P14")}));
+    EXPECT_TRUE(l[1].TRP_COMBINADO);
+    EXPECT_TRUE(l[4].TRP_COMPOSTO);
+
+    // No group number to be had: nothing is sent.
+    EXPECT_FALSE(MontarLinhasFimVenda(itens, VendaTRP{}, 1, 1, QTime(10, 0), [](int p, int) { return QList<int>{p}; }, [] { return -1; }, l));
+    EXPECT_TRUE(l.isEmpty());
+}
+
+TEST(LinhasFimVenda, TextoDaLinha)
+{
+    struct Caso
+    {
+        const char *descricao;
+        int composto, operacao;
+        const char *tipo, *textoOperacao;
+        int qtde;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"X-BURGUER", 0, 0, "", "", 1, "X-BURGUER"},
+        {"CEBOLA", 3, -1, "S", "", 1, "SEM CEBOLA"},
+        {"BACON", 3, -1, "e", "", 1, "EXTRA BACON"},
+        {"BACON", 3, 2, "A", "ADD", 3, "ADD 3 BACON"},
+        {"BACON", 3, 2, "A", "ADD", 1, "ADD  BACON"},
+        {"QUEIJO MUITO ESPECIAL DE MINAS GERAIS CURADO", 3, -1, "E", "", 1, "EXTRA QUEIJO MUITO ESPECIAL DE MINAS GER"},
+    };
+    for (const Caso &c : casos) {
+        ItemTRP i;
+        i.descricao = QString::fromLatin1(c.descricao);
+        i.composto = c.composto;
+        i.COP_CODIGO = c.operacao;
+        i.compostoTipo = QString::fromLatin1(c.tipo);
+        i.operacao = QString::fromLatin1(c.textoOperacao);
+        i.qtde = Currency(c.qtde);
+        EXPECT_EQ(TextoLinhaTRP(i, false), QString::fromLatin1(c.esperado)) << c.descricao;
+    }
+    ItemTRP nivel;
+    nivel.descricao = QStringLiteral("PIZZA");
+    nivel.nivelDescricao = QStringLiteral("GRANDE");
+    EXPECT_EQ(TextoLinhaTRP(nivel, true), QStringLiteral("PIZZA/GRANDE"));
+}
