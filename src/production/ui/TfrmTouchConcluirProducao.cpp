@@ -2,6 +2,7 @@
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDSettings.h"
 #include "shell/kit/MenuPrincipal.h"
@@ -18,7 +19,6 @@
 #include <QTimer>
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 QPushButton *botao(QWidget *pai, const QString &texto, const QString &nome)
 {

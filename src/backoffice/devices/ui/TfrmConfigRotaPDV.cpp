@@ -3,6 +3,7 @@
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/Titulos.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 // Editable columns are painted cream.
 const QColor CorEditavel(0xFF, 0xFB, 0xF0);
 
