@@ -7,6 +7,9 @@
 #include "backoffice/catalogue/ui/RegistroTelasProdutos.h"
 #include "backoffice/catalogue/ui/RegistroTelasConfigProduto.h"
 #include "backoffice/catalogue/ui/RegistroTelasConfigTRPPDV.h"
+#include "backoffice/devices/ui/TfrmMenuImpressoraRelatorio.h"
+#include "production/ConcluirProducao.h"
+#include "production/ui/TfrmTouchConcluirProducao.h"
 #include "backoffice/config/ui/TfrmMenuConfiguracao.h"
 #include "backoffice/staff/ui/RegistroTelasFinalizadores.h"
 #include "backoffice/staff/ui/RegistroTelasPessoas.h"
@@ -257,6 +260,9 @@ void ligarProducao()
                   const Producao::ResultadoProducao r = Producao::TratarQuedaProducao(core);
                   if (!r) // told and logged where it failed; the next start tries again
                       MDLogs(core).GravarLogPDVTXT(QStringLiteral("ESPELHO_PRODUCAO"), QStringLiteral("Recuperação: ") + r.erro);
+                  // Order calls a fall cut off: their rows, without alerting a pager again.
+                  if (!ConcluirProducao::TratarQuedaChamada(core))
+                      MDLogs(core).GravarLogPDVTXT(QStringLiteral("ESPELHO_PRODUCAO"), QStringLiteral("Recuperação das chamadas de senha falhou."));
               }),
         // The kitchen's production display on a terminal that shows one.
         &RegistrarMenuProducao,
@@ -298,6 +304,8 @@ void ligarRetaguarda()
         &RegistrarTelasProdutos,
         &RegistrarTelasConfigProduto,
         &RegistrarTelasConfigTRPPDV,
+        &RegistrarMenuImpressoraRelatorio,
+        &RegistrarTelaConcluirProducao,
     });
 }
 

@@ -7,6 +7,7 @@
 #include "core/db/FbClient.h"
 #include "core/TMDIdentity.h"
 #include "sale/delivery/TmdDelivery.h"
+#include "shell/kit/TCadPadrao.h"
 #include "shell/Package.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/MenuPrincipal.h"
@@ -129,7 +130,7 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
                                    QStringLiteral("4 Fechar Pedido"), QStringLiteral("5 Operacional"), QStringLiteral("6 Suprimento"),
                                    QStringLiteral("7 Sangria"), QStringLiteral("8 Tela de Produção"), QStringLiteral("9 Configurações e Cadastros"),
                                    QStringLiteral("10 Módulos Fiscais"), QStringLiteral("11 Alterar Senha"),
-                                   QStringLiteral("12 Trocar Usuário")}));
+                                   QStringLiteral("12 Trocar Usuário"), QStringLiteral("13 Chamar senha")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.
@@ -1817,3 +1818,193 @@ TEST(Programa, StoreDayCounterSaleShowsOnTheKitchenDisplayAndIsMarkedDone)
     tr.reset();
     att.reset();
 }
+
+// ---- Printers and devices on the store day: the manager registers a new printer and a new
+// print department from "Configurações e Cadastros" > "Configuração Impressoras relatórios TRP",
+// gives the printer a port on terminal 1 and routes the department to it there, and moves the
+// espresso to that department on the product screen; the espresso sold at the counter then comes
+// out on the new printer only.
+namespace {
+
+// The registrations through the devices menu, each screen closed after its work; true when all
+// four screens were reached.
+bool registrarCafeteria(QWidget *dispositivos)
+{
+    int telas = 0;
+    aoAbrirModal(QStringLiteral("frmCadImpressora"), [&](QWidget *w) {
+        auto *cad = static_cast<TCadPadrao *>(w);
+        tecla(cad, Qt::Key_F3); // the proposed code, 4
+        cad->findChild<QLineEdit *>(QStringLiteral("edtIMP_MARCAMOD"))->setText(QStringLiteral("Térmica cafeteria"));
+        for (const char *c : {"cbxIMP_TIPOCOLUNA", "cbxIMP_COLUNACOMPRIMIDA", "cbxIMP_VERIFICACAO"})
+            cad->findChild<QComboBox *>(QString::fromLatin1(c))->setCurrentIndex(0);
+        aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+        tecla(cad, Qt::Key_F5);
+        telas += cad->cEstadoTabela == QLatin1Char('B');
+        tecla(cad, Qt::Key_F7);
+    });
+    clicarPorTexto(dispositivos, QStringLiteral("Impressoras não Fiscais"));
+    aoAbrirModal(QStringLiteral("frmCadDeptoImpressao"), [&](QWidget *w) {
+        auto *cad = static_cast<TCadPadrao *>(w);
+        tecla(cad, Qt::Key_F3); // the proposed code, 3
+        cad->findChild<QLineEdit *>(QStringLiteral("edtDPI_DESCRICAO"))->setText(QStringLiteral("cafeteria"));
+        aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+        tecla(cad, Qt::Key_F5);
+        telas += cad->cEstadoTabela == QLatin1Char('B');
+        tecla(cad, Qt::Key_F7);
+    });
+    clicarPorTexto(dispositivos, QStringLiteral("Departamento de Impressão"));
+    // On terminal 1: the printer's port, then the department's printer.
+    const auto linhaDoCodigo = [](QTableWidget *g, int codigo) {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->item(r, 0)->text() == QString::number(codigo))
+                return r;
+        return -1;
+    };
+    const auto rota = [&](const char *tela, int codigo, int coluna, const QString &valor) {
+        aoAbrirModal(QString::fromLatin1(tela), [&, codigo, coluna, valor](QWidget *w) {
+            auto *pdv = w->findChild<QLineEdit *>(QStringLiteral("edtPDV"));
+            pdv->setText(QStringLiteral("1"));
+            tecla(pdv, Qt::Key_Return);
+            auto *g = w->findChild<QTableWidget *>(QStringLiteral("grdConfig"));
+            const int r = linhaDoCodigo(g, codigo);
+            if (r >= 0) {
+                g->item(r, coluna)->setText(valor);
+                ++telas;
+            }
+            tecla(w, Qt::Key_F7);
+        });
+    };
+    rota("frmConfigPdvImpr", 4, 2, QStringLiteral("producao-cafeteria/"));
+    clicarPorTexto(dispositivos, QStringLiteral("Configuração de Impressora por PDV"));
+    rota("frmConfigDeptoImpr", 3, 3, QStringLiteral("4"));
+    clicarPorTexto(dispositivos, QStringLiteral("Config. de Depto. de Impressão por PDV"));
+    return telas == 4;
+}
+
+} // namespace
+
+TEST(Programa, StoreDayProductRoutedToANewDepartmentPrintsOnItsNewPrinter)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+
+    bool registrou = false, produto = false;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+        preencherLogin(login, QStringLiteral("GERENTE"), QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuConfiguracao"), [&](QWidget *config) {
+                aoAbrirModal(QStringLiteral("frmMenuImpressoraRelatorio"), [&](QWidget *dispositivos) {
+                    registrou = registrarCafeteria(dispositivos);
+                    tecla(dispositivos, Qt::Key_Escape);
+                });
+                clicarPorTexto(config, QStringLiteral("Configuração Impressoras relatórios TRP"));
+                // The espresso (product 2) goes to the new department.
+                aoAbrirModal(QStringLiteral("frmCadProduto"), [&](QWidget *cad) {
+                    auto *codigo = cad->findChild<QLineEdit *>(QStringLiteral("edtCodigo"));
+                    codigo->setFocus();
+                    codigo->setText(QStringLiteral("2"));
+                    tecla(cad, Qt::Key_Return);
+                    auto *depto = cad->findChild<QComboBox *>(QStringLiteral("dbcbxDeptoImpr"));
+                    const int i = depto ? depto->findText(QStringLiteral("CAFETERIA"), Qt::MatchContains) : -1;
+                    if (i >= 0) {
+                        depto->setCurrentIndex(i);
+                        aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+                        tecla(cad, Qt::Key_F5);
+                        produto = !cad->findChild<QWidget *>(QStringLiteral("pnlCadastro"))->isEnabled();
+                    }
+                    tecla(cad, Qt::Key_F7);
+                });
+                clicarPorTexto(config, QStringLiteral("Produtos"));
+                tecla(config, Qt::Key_Escape);
+            });
+            clicarPorTexto(menu, QStringLiteral("Configurações e Cadastros"));
+            sairDoMenu(menu);
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(registrou);
+    ASSERT_TRUE(produto);
+
+    bool pago = false;
+    venderNoBalcaoDoDia([&](QWidget *tela) {
+        clicar(tela, "btLanctoCodigo");
+        clicar(tela, "btn2"); // the espresso by its code
+        clicar(tela, "btnEnter");
+        clicar(tela, "btnFechar");
+        pago = pagarEmDinheiro(tela, {"btn1", "btn0"});
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(pago);
+
+    // The port typed in the grid is kept upper-cased: the new printer's folder.
+    const QDir nova(dia.dados.filePath(QStringLiteral("PRODUCAO-CAFETERIA")));
+    const QStringList tickets = nova.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(tickets.size(), 1) << nova.path().toStdString();
+    QFile f(nova.filePath(tickets[0]));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("CAFETERIA"))) << texto.toStdString();
+    // (saved on the product screen, its description is upper case now)
+    EXPECT_TRUE(texto.contains(QStringLiteral("1   CAFE EXPRESSO"))) << texto.toStdString();
+    // The bar, where the espresso went before, got nothing.
+    EXPECT_TRUE(QDir(dia.dados.filePath(QStringLiteral("producao-bar"))).entryList({QStringLiteral("*.txt")}, QDir::Files).isEmpty());
+}
+
+// The demo store calls its orders on the panel of the waiting area: a counter sale, then "Chamar
+// senha" from the main menu lists it by its control number; Enter puts the number on the panel and
+// stamps the end of production, and the sale leaves the list.
+TEST(Programa, StoreDayCompletedOrderGoesToTheNumberPanel)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+
+    bool pago = false;
+    QStringList antes, depois;
+    operarNoMenuDoCaixa([&](QWidget *m2) {
+        aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&](QWidget *tela) {
+            ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+            pago = pagarEmDinheiro(tela, {"btn1", "btn0"});
+            clicar(tela, "btFechar");
+        });
+        tecla(m2, Qt::Key_1); // "Venda Balcão"
+        tecla(m2, Qt::Key_Return);
+        aoAbrirModal(QStringLiteral("frmTouchConcluirProducao"), [&](QWidget *tela) {
+            auto *grade = tela->findChild<QTableWidget *>(QStringLiteral("grdVendas"));
+            for (int r = 0; r < grade->rowCount(); ++r)
+                antes << grade->item(r, 0)->text() + QLatin1Char(' ') + grade->item(r, 1)->text() + QLatin1Char(' ') + grade->item(r, 3)->text();
+            clicar(tela, "btnEnter");
+            for (int r = 0; r < grade->rowCount(); ++r)
+                depois << grade->item(r, 3)->text();
+            clicar(tela, "btnSair");
+        });
+        ASSERT_TRUE(clicarPorTexto(m2, QStringLiteral("Chamar senha")));
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(pago);
+    ASSERT_EQ(antes.size(), 1);
+    EXPECT_TRUE(antes[0].startsWith(QStringLiteral("BALCÃO 1 - SALÃO "))) << antes[0].toStdString();
+    EXPECT_TRUE(depois.isEmpty());
+
+    FbConnectionParams p;
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT S.PNL_CODIGO, S.SEN_SEQ, S.SEN_SENHA, IIF(COALESCE(VB.OIM_CONTROLE, 0) > 0, VB.OIM_CONTROLE, VB.VBA_CTRLALEAT) FROM SENHA S JOIN VENDABALCAO VB ON "
+                                                   "VB.LOJ_CODIGO = S.LOJ_CODIGO AND VB.CAI_DATA = S.CAI_DATA AND VB.VEN_CONTROLE = S.VEN_CONTROLE"),
+                               {});
+    ASSERT_FALSE(ds->IsEmpty());
+    EXPECT_EQ(ds->Field(0).asInteger(), 1);
+    EXPECT_EQ(ds->Field(1).asInteger(), 1);
+    EXPECT_EQ(ds->Field(2).asString(), QString::number(ds->Field(3).asInteger()));
+    // the order's number, else its control number (the one the list showed)
+    ds = att->query(*tr, QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE VIT_HRPRODUCAOFIM IS NULL"), {});
+    EXPECT_EQ(ds->Field(0).asInteger(), 0);
+    tr.reset();
+    att.reset();
+}
+

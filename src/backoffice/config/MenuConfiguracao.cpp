@@ -1,14 +1,14 @@
 #include "backoffice/config/MenuConfiguracao.h"
 
-#include <algorithm>
+#include "backoffice/config/RegistroBotoes.h"
 
 namespace MenuConfiguracao {
 
 namespace {
 
-std::vector<Botao> &registro()
+RegistroBotoes<Botao> &registro()
 {
-    static std::vector<Botao> botoes;
+    static RegistroBotoes<Botao> botoes;
     return botoes;
 }
 
@@ -16,24 +16,17 @@ std::vector<Botao> &registro()
 
 void registrar(Botao b)
 {
-    auto &v = registro();
-    v.erase(std::remove_if(v.begin(), v.end(), [&](const Botao &x) { return x.numero == b.numero; }), v.end());
-    v.push_back(std::move(b));
-    std::stable_sort(v.begin(), v.end(), [](const Botao &a, const Botao &c) { return a.numero < c.numero; });
+    registro().registrar(std::move(b));
 }
 
 std::vector<Botao> botoesVisiveis()
 {
-    std::vector<Botao> out;
-    for (const Botao &b : registro())
-        if (b.abrir && (!b.visivel || b.visivel()))
-            out.push_back(b);
-    return out;
+    return registro().filtrar([](const Botao &b) { return b.abrir && (!b.visivel || b.visivel()); });
 }
 
 void limpar()
 {
-    registro().clear();
+    registro().limpar();
 }
 
 } // namespace MenuConfiguracao

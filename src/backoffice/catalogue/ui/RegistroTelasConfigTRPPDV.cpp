@@ -1,10 +1,10 @@
 #include "backoffice/catalogue/ui/RegistroTelasConfigTRPPDV.h"
 
 #include "backoffice/catalogue/ui/TfrmConfigTRPPDV.h"
-#include "backoffice/config/MenuConfiguracao.h"
+#include "backoffice/devices/MenuDispositivos.h"
 
 void RegistrarTelasConfigTRPPDV()
 {
-    MenuConfiguracao::registrar({22, QStringLiteral("btnConfigImpressoraTRP"), QStringLiteral("Configuração Impressoras relatórios TRP"),
-                                 [] { TfrmConfigTRPPDV::ExibirForm(false, 0); }, {}});
+    MenuDispositivos::registrar({9, QStringLiteral("btnConfigTRPPDV"), QStringLiteral("Configuração de TRP por PDV"),
+                                 [] { TfrmConfigTRPPDV::ExibirForm(false, 0); }});
 }

@@ -1,3 +1,3 @@
 #pragma once
-// The production displays per terminal on the configuration menu.
+// The production displays per terminal on the printers and devices menu.
 void RegistrarTelasConfigTRPPDV();

@@ -1,0 +1,26 @@
+-- Demo devices: the pager transmitter's protocol (its command: the alert's control bytes, the
+-- pager number, ";" and the intensity), pagers 4 to 8 beside the counter's 1 to 3 and 9, and the
+-- order-number panel of the waiting area on terminal 1. The transmitter's port is the pager stand-in's line, "pager" in the
+-- data folder (run mendro-pager-sim --porta <data folder>/pager to see what it receives).
+INSERT INTO CADPAGERPROTOCOLO (LOJ_CODIGO, PPR_CODIGO, PPR_DESCRICAO, PPR_ATIVO, PPR_CMDALERTA1, PPR_INTENSIDADE1,
+  PPR_CMDALERTA2, PPR_INTENSIDADE2, PPR_CMDALERTA3, PPR_INTENSIDADE3, PPR_LINHACOMANDO)
+VALUES (1, 1, 'TRANSMISSOR PADRAO', 'S', '2,65', '1', '2,66', '2', '2,67', '3', '<C><P>;<I>');
+
+INSERT INTO CADPAGER (LOJ_CODIGO, PGE_CODIGO, PGE_DESCRICAO, PGE_ATIVO) VALUES (1, 4, 'PAGER 4', 'S');
+INSERT INTO CADPAGER (LOJ_CODIGO, PGE_CODIGO, PGE_DESCRICAO, PGE_ATIVO) VALUES (1, 5, 'PAGER 5', 'S');
+INSERT INTO CADPAGER (LOJ_CODIGO, PGE_CODIGO, PGE_DESCRICAO, PGE_ATIVO) VALUES (1, 6, 'PAGER 6', 'S');
+INSERT INTO CADPAGER (LOJ_CODIGO, PGE_CODIGO, PGE_DESCRICAO, PGE_ATIVO) VALUES (1, 7, 'PAGER 7', 'S');
+INSERT INTO CADPAGER (LOJ_CODIGO, PGE_CODIGO, PGE_DESCRICAO, PGE_ATIVO) VALUES (1, 8, 'PAGER 8', 'S');
+
+INSERT INTO CADPAINELSENHA (LOJ_CODIGO, PNL_CODIGO, PNL_DESCRICAO) VALUES (1, 1, 'SALÃO');
+UPDATE CADPDV SET PNL_CODIGO = 1 WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1;
+
+-- The counters of the registrations start after the demo's codes.
+UPDATE OR INSERT INTO CONTROLE (LOJ_CODIGO, IMP_CODIGO, DPI_CODIGO, PGE_CODIGO) VALUES (1, 3, 2, 9) MATCHING (LOJ_CODIGO);
+
+UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'PPR_CODIGO', '1') MATCHING (LOJ_CODIGO, CFG_HABILITACAO);
+UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_PAGERPORTA', 'pager') MATCHING (LOJ_CODIGO, CFG_HABILITACAO);
+
+-- The order-number panel is on: "Chamar senha" on the main menu lists the sales of terminal 1 and
+-- puts their numbers on the panel (mendro-painel-senha --banco <data folder>/Mendro.fdb shows it).
+UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_TRABPAINELSENHA', 'S') MATCHING (LOJ_CODIGO, CFG_HABILITACAO);

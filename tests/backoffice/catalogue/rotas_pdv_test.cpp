@@ -1,0 +1,195 @@
+// The printer routing per terminal: a terminal opened for configuration receives the rows of the
+// lowest-numbered configured terminal, then what it still lacks; every edit is written at once;
+// a printer that is not registered is refused; the advanced panels copy ports and set every
+// department. And the printers and devices menu with its buttons.
+#include "TelasCatalogoVendaTeste.h"
+
+#include "backoffice/config/MenuConfiguracao.h"
+#include "backoffice/devices/MenuDispositivos.h"
+#include "backoffice/devices/ui/TfrmConfigRotaPDV.h"
+#include "backoffice/devices/ui/TfrmMenuImpressoraRelatorio.h"
+#include "sale/model/TMD.h"
+#include "shell/kit/MendroBtnMenu.h"
+#include "support/Modal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace {
+
+class RotasPDVTeste : public TelasCatalogoVendaTeste
+{
+protected:
+    void SetUp() override
+    {
+        TelasCatalogoVendaTeste::SetUp();
+        executar("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO) VALUES (1, 3, 'Cozinha')");
+        for (int i = 1; i <= 3; ++i)
+            executar("INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD) VALUES (1, :C, :M)",
+                     {{"C", i}, {"M", QStringLiteral("IMPRESSORA %1").arg(i)}});
+        executar("INSERT INTO CADDEPTOIMPRESSAO (LOJ_CODIGO, DPI_CODIGO, DPI_DESCRICAO) VALUES (1, 1, 'COZINHA')");
+        executar("INSERT INTO CADDEPTOIMPRESSAO (LOJ_CODIGO, DPI_CODIGO, DPI_DESCRICAO) VALUES (1, 2, 'BAR')");
+    }
+    template <class Tela>
+    std::unique_ptr<Tela> abrir(int pdv)
+    {
+        auto f = std::make_unique<Tela>();
+        EXPECT_TRUE(f->Preparar());
+        f->show();
+        f->edtPDV->setText(QString::number(pdv));
+        f->edtPDV->setFocus();
+        tecla(f->edtPDV, Qt::Key_Return);
+        return f;
+    }
+    QString rotas(const char *sql, int pdv) { return ler(QString::fromLatin1(sql), {{"P", pdv}}).asString(); }
+    QString portas(int pdv)
+    {
+        return rotas("SELECT LIST(IMP_CODIGO || '=' || IMP_PORTA || '|', '') FROM (SELECT * FROM RELIMPRPDV WHERE LOJ_CODIGO = 1 AND "
+                     "PDV_CODIGO = :P ORDER BY IMP_CODIGO)",
+                     pdv);
+    }
+    QString deptos(int pdv)
+    {
+        return rotas("SELECT LIST(DPI_CODIGO || '=' || COALESCE(IMP_CODIGO, -1) || '/' || COALESCE(RID_FISCAL, '-'), ' ') FROM (SELECT * FROM "
+                     "RELIMPRDEPTO WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = :P ORDER BY DPI_CODIGO)",
+                     pdv);
+    }
+};
+
+TEST_F(RotasPDVTeste, AFirstTerminalGetsTheRowsOfTheLowestConfiguredOneThenWhatItLacks)
+{
+    // Terminal 2 knows printers 3 and 1 (in that order of insertion); terminal 1 nothing.
+    executar("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 2, 3, 'LPT3')");
+    executar("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 2, 1, 'LPT1')");
+    executar("INSERT INTO RELIMPRDEPTO (LOJ_CODIGO, PDV_CODIGO, DPI_CODIGO, IMP_CODIGO, RID_FISCAL) VALUES (1, 2, 2, 3, 'S')");
+    auto f = abrir<TfrmConfigPdvImpr>(1);
+    EXPECT_EQ(f->edtDescricaoPDV->text(), QStringLiteral("Caixa 1"));
+    // No ports are copied; the printer the store registered since is there too, blank.
+    EXPECT_EQ(portas(1), QStringLiteral("1= |2= |3= |"));
+    EXPECT_EQ(portas(2), QStringLiteral("1=LPT1|3=LPT3|"));
+    ASSERT_EQ(f->grdConfig->rowCount(), 3);
+    EXPECT_EQ(f->grdConfig->item(1, 1)->text(), QStringLiteral("IMPRESSORA 2"));
+
+    auto d = abrir<TfrmConfigDeptoImpr>(1);
+    EXPECT_EQ(deptos(1), QStringLiteral("1=0/- 2=0/-"));
+    EXPECT_EQ(deptos(2), QStringLiteral("2=3/S"));
+
+    // A printer registered later shows up, blank, the next time the terminal is opened; nothing
+    // is ever deleted.
+    executar("INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD) VALUES (1, 4, 'NOVA')");
+    tecla(f->edtPDV, Qt::Key_Return);
+    EXPECT_EQ(portas(1), QStringLiteral("1= |2= |3= |4= |"));
+    EXPECT_EQ(f->grdConfig->rowCount(), 4);
+}
+
+TEST_F(RotasPDVTeste, EditsAreWrittenAtOnceAndAnUnknownPrinterIsRefused)
+{
+    auto f = abrir<TfrmConfigPdvImpr>(1);
+    ASSERT_EQ(f->grdConfig->rowCount(), 3);
+    f->grdConfig->item(0, f->colunaPorta())->setText(QStringLiteral("producao-cozinha/"));
+    f->grdConfig->item(1, f->colunaPorta())->setText(QStringLiteral("   "));
+    EXPECT_EQ(portas(1), QStringLiteral("1=PRODUCAO-COZINHA/|2= |3= |"));
+
+    auto d = abrir<TfrmConfigDeptoImpr>(1);
+    ASSERT_EQ(d->grdConfig->rowCount(), 2);
+    d->grdConfig->item(0, d->colunaImpressora())->setText(QStringLiteral("2"));
+    EXPECT_EQ(d->grdConfig->item(0, 4)->text(), QStringLiteral("IMPRESSORA 2"));
+    prompter->esperarMensagem(QStringLiteral("Impressora não cadastrada."));
+    d->grdConfig->item(1, d->colunaImpressora())->setText(QStringLiteral("9"));
+    EXPECT_EQ(d->grdConfig->item(1, d->colunaImpressora())->text(), QStringLiteral("0"));
+    d->grdConfig->item(1, d->colunaFiscal())->setText(QStringLiteral("s"));
+    d->grdConfig->item(0, d->colunaFiscal())->setText(QStringLiteral("X")); // only S or N
+    EXPECT_EQ(deptos(1), QStringLiteral("1=2/- 2=0/S"));
+
+    // View access: nothing is written.
+    md->sUSU_NOME = QStringLiteral("BETO");
+    auto v = abrir<TfrmConfigDeptoImpr>(1);
+    EXPECT_EQ(v->iPermissao, 1);
+    prompter->esperarMensagem(semAcesso());
+    v->grdConfig->item(0, v->colunaImpressora())->setText(QStringLiteral("3"));
+    EXPECT_EQ(deptos(1), QStringLiteral("1=2/- 2=0/S"));
+}
+
+TEST_F(RotasPDVTeste, AdvancedPanelsCopyPortsAndSetEveryDepartment)
+{
+    executar("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 2, 1, 'LPT1')");
+    executar("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 2, 2, 'LPT2')");
+    auto f = abrir<TfrmConfigPdvImpr>(3);
+    f->grdConfig->item(2, f->colunaPorta())->setText(QStringLiteral("COM3"));
+    tecla(f->grdConfig, Qt::Key_F6);
+    ASSERT_TRUE(f->pnlAvancado->isVisible());
+    struct Caso { const char *pdv, *mensagem; };
+    for (const Caso &c : {Caso{"", "Digite o PDV."}, Caso{"3", "PDV Inválido. O PDV deve ser diferente do PDV atual."},
+                          Caso{"1", "O PDV 1 não possui configuração de impressoras para importar."}}) {
+        f->edtPdvAvancado->setText(QString::fromLatin1(c.pdv));
+        prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        tecla(f->edtPdvAvancado, Qt::Key_F5);
+        EXPECT_TRUE(f->pnlAvancado->isVisible()) << c.pdv;
+    }
+    f->edtPdvAvancado->setText(QStringLiteral("2"));
+    tecla(f->edtPdvAvancado, Qt::Key_Return);
+    EXPECT_FALSE(f->pnlAvancado->isVisible());
+    // Printer 3, which terminal 2 lacks, keeps its port.
+    EXPECT_EQ(portas(3), QStringLiteral("1=LPT1|2=LPT2|3=COM3|"));
+
+    auto d = abrir<TfrmConfigDeptoImpr>(3);
+    d->grdConfig->item(0, d->colunaImpressora())->setText(QStringLiteral("1"));
+    d->btnAvancadoClick();
+    prompter->esperarMensagem(QStringLiteral("Marque algum campo (Impressora Fiscal e/ou Impressora)."));
+    EXPECT_FALSE(d->Executar());
+    d->ckbImpressoraFiscal->setChecked(true);
+    prompter->esperarMensagem(QStringLiteral("Selecione uma Opção (Não ou Sim) para Impressão de Departamento na Impressora Fiscal"));
+    EXPECT_FALSE(d->Executar());
+    // "Sim" leaves the printers as they were.
+    d->cbxFiscal->setCurrentIndex(1);
+    EXPECT_FALSE(d->ckbImpressora->isEnabled());
+    EXPECT_TRUE(d->Executar());
+    EXPECT_EQ(deptos(3), QStringLiteral("1=1/S 2=0/S"));
+    d->btnAvancadoClick();
+    d->ckbImpressora->setChecked(true);
+    prompter->esperarMensagem(QStringLiteral("Selecione uma Impressora"));
+    EXPECT_FALSE(d->Executar());
+    d->cbxImpressora->setCurrentIndex(d->cbxImpressora->findData(2));
+    EXPECT_TRUE(d->Executar());
+    EXPECT_EQ(deptos(3), QStringLiteral("1=2/S 2=2/S"));
+}
+
+TEST_F(RotasPDVTeste, TheDevicesMenuIsReachedFromTheConfigurationMenu)
+{
+    MenuConfiguracao::limpar();
+    MenuDispositivos::limpar();
+    RegistrarMenuImpressoraRelatorio();
+    const auto config = MenuConfiguracao::botoesVisiveis();
+    ASSERT_EQ(config.size(), 1u);
+    EXPECT_EQ(config[0].numero, 22);
+    EXPECT_EQ(config[0].legenda, QStringLiteral("Configuração Impressoras relatórios TRP"));
+
+    QStringList botoes, titulo;
+    aoAbrirModal(QStringLiteral("frmMenuImpressoraRelatorio"), [&](QWidget *menu) {
+        for (auto *b : menu->findChildren<MendroBtnMenu *>())
+            botoes << b->hint() + QLatin1Char(' ') + b->text();
+        // Its number then Enter opens the departments per terminal.
+        aoAbrirModal(QStringLiteral("frmConfigDeptoImpr"), [&](QWidget *tela) {
+            titulo << static_cast<DialogoMendro *>(tela)->titulo();
+            tecla(tela, Qt::Key_F7);
+        });
+        tecla(menu, Qt::Key_8);
+        tecla(menu, Qt::Key_Return);
+        tecla(menu, Qt::Key_Escape);
+    });
+    config[0].abrir();
+    EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Impressoras não Fiscais"), QStringLiteral("2 Departamento de Impressão"),
+                                   QStringLiteral("3 TRP (Terminal de Requisição de Produto)"), QStringLiteral("4 Display para Cliente"),
+                                   QStringLiteral("5 Cadastro de Pager"), QStringLiteral("6 Configuração de Impressora por PDV"),
+                                   QStringLiteral("8 Config. de Depto. de Impressão por PDV"),
+                                   QStringLiteral("10 Configuração de Protocolo de Pager"),
+                                   QStringLiteral("12 Configuração de TRP por Produto"), QStringLiteral("13 Catracas")}));
+    EXPECT_EQ(titulo, QStringList{QStringLiteral("Configuração de Departamento de Impressão")});
+    MenuDispositivos::limpar();
+    MenuConfiguracao::limpar();
+}
+
+} // namespace
