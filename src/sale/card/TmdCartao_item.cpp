@@ -3,8 +3,9 @@
 // driven) and stored at once, its observation, the sale sector and the production rows.
 #include "sale/card/RegrasCartao.h"
 #include "sale/card/TmdCartao.h"
-#include "invoice/nota/RegrasNFCe.h"
+#include "fiscal/invoice/nota/RegrasNFCe.h"
 
+#include "sale/composition/ProdutoModoVenda.h"
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -22,37 +23,11 @@ using namespace RegrasCartao;
 
 bool TmdCartao::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde)
 {
-    const std::optional<ProdutoConsultado> achado =
-        MDVenda->ConsProduto({.PRO_CODIGO = Codigo, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvCartao});
-    if (!achado)
+    const std::optional<ProdutoModoVenda::Produto> p =
+        ProdutoModoVenda::Consultar({.PRO_CODIGO = Codigo, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvCartao}, bSistemaECF, Qtde);
+    if (!p)
         return false;
-    // The tax code matters to a card whose items go to the fiscal printer.
-    QString aliquota, motivo;
-    if (bSistemaECF && !TMDFiscal::BuscaAliquota(achado->iPRO_CODIGO, aliquota, motivo, false)) {
-        Untfuncoes::Mensagem(kAtencao, motivo);
-        return false;
-    }
-    if (achado->CodBarra && achado->Qtde > Currency())
-        Qtde = achado->Qtde;
-    const bool inteira = Qtde.raw() % Currency::Scale == 0;
-    if (!inteira && !achado->PRO_QTDEFRACIONADA && !achado->PRO_BALANCA) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Este produto não permite quantidade fracionada."));
-        return false;
-    }
-    iPRO_CODIGO = achado->iPRO_CODIGO;
-    iPRO_CODIGOPRINCIPAL = achado->PRO_CODIGOPRODUTOPRINCIPAL;
-    iPNI_NIVEL = achado->PNI_NIVEL;
-    sPRO_DESCRICAO = achado->PRO_DESCRICAO;
-    sPNI_DESCRICAO = achado->PNI_DESCRICAO;
-    sPRO_UNIDADE = achado->PRO_UNIDADE;
-    sPRO_CODBARRA = achado->PRO_CODBARRA;
-    vPNI_VALOR = achado->PNI_VALOR;
-    vPNI_VALORPO = achado->PNI_VALORPO;
-    iDPI_CODIGO = achado->DPI_CODIGO;
-    iVIT_TRP = achado->TRP_CODIGO;
-    sALI_FISCAL = aliquota;
-    bPRO_BALANCA = achado->PRO_BALANCA;
-    bPRO_QTDEFRACIONADA = achado->PRO_QTDEFRACIONADA;
+    ProdutoModoVenda::Guardar(*this, *p);
     return true;
 }
 

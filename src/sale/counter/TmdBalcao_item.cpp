@@ -10,7 +10,7 @@
 #include "core/journal/OperacaoJournal.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
-#include "invoice/nota/RegrasNFCe.h"
+#include "fiscal/invoice/nota/RegrasNFCe.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "core/ParteAtual.h"

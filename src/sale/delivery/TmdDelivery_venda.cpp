@@ -6,6 +6,7 @@
 
 #include "cash/TMDCaixa.h"
 #include "cash/Untfuncoes_queda.h"
+#include "sale/composition/ProdutoModoVenda.h"
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -188,41 +189,17 @@ bool TmdDelivery::NovaVenda(const QString &ModoVenda)
 
 bool TmdDelivery::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde)
 {
-    const std::optional<ProdutoConsultado> achado =
-        MDVenda->ConsProduto({.PRO_CODIGO = Codigo, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvDelivery});
-    if (!achado)
+    const std::optional<ProdutoModoVenda::Produto> p =
+        ProdutoModoVenda::Consultar({.PRO_CODIGO = Codigo, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvDelivery}, bSistemaECF, Qtde);
+    if (!p)
         return false;
-    QString aliquota, motivo;
-    if (bSistemaECF && !TMDFiscal::BuscaAliquota(achado->iPRO_CODIGO, aliquota, motivo, false)) {
-        Untfuncoes::Mensagem(kAtencao, motivo);
-        return false;
-    }
-    if (achado->CodBarra && achado->Qtde > Currency())
-        Qtde = achado->Qtde;
-    if (Qtde.raw() % Currency::Scale != 0 && !achado->PRO_QTDEFRACIONADA && !achado->PRO_BALANCA) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Este produto não permite quantidade fracionada."));
-        return false;
-    }
-    iPRO_CODIGO = achado->iPRO_CODIGO;
-    iPRO_CODIGOPRINCIPAL = achado->PRO_CODIGOPRODUTOPRINCIPAL;
-    iPNI_NIVEL = achado->PNI_NIVEL;
-    sPRO_DESCRICAO = achado->PRO_DESCRICAO;
-    sPNI_DESCRICAO = achado->PNI_DESCRICAO;
-    sPRO_UNIDADE = achado->PRO_UNIDADE;
-    sPRO_CODBARRA = achado->PRO_CODBARRA;
-    vPNI_VALOR = achado->PNI_VALOR;
-    vPNI_VALORPO = achado->PNI_VALORPO;
+    ProdutoModoVenda::Guardar(*this, *p);
     // The additional per-product fee raises the unit price; the raise is the order's extra fee.
     if (bTRABVLRTXADIC && vVLRTXENTADICIONAL > Currency()) {
         const Currency extra = Untfuncoes::ArredondarPercentual({vPNI_VALOR, vVLRTXENTADICIONAL}, 2);
         vPNI_VALOR += extra;
         vTOTALTXENTADICIONAL += Untfuncoes::ArredondarProduto({extra, Qtde}, 2);
     }
-    iDPI_CODIGO = achado->DPI_CODIGO;
-    iVIT_TRP = achado->TRP_CODIGO;
-    sALI_FISCAL = aliquota;
-    bPRO_BALANCA = achado->PRO_BALANCA;
-    bPRO_QTDEFRACIONADA = achado->PRO_QTDEFRACIONADA;
     return true;
 }
 

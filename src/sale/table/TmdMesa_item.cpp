@@ -1,8 +1,9 @@
 // Item launch of the table sale: look-up, insertion into the loaded sale, mandatory observation and
 // the production rows per launch.
 #include "sale/table/TmdMesa.h"
-#include "invoice/nota/RegrasNFCe.h"
+#include "fiscal/invoice/nota/RegrasNFCe.h"
 
+#include "sale/composition/ProdutoModoVenda.h"
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -26,39 +27,13 @@ Currency subtotalMesa(Currency qtde, Currency valor)
 
 bool TmdMesa::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL)
 {
-    const std::optional<ProdutoConsultado> produto =
-        MDVenda->ConsProduto({.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvMesa});
-    if (!produto)
+    const std::optional<ProdutoModoVenda::Produto> p =
+        ProdutoModoVenda::Consultar({.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvMesa}, bSistemaECF, Qtde);
+    if (!p)
         return false;
-    const ProdutoConsultado &p = *produto;
-    // The tax code the fiscal rules give the product, for a table sale that goes to the printer.
-    QString aliquota, motivo;
-    if (bSistemaECF && !TMDFiscal::BuscaAliquota(p.iPRO_CODIGO, aliquota, motivo, false)) {
-        Untfuncoes::Mensagem(kAtencao, motivo);
-        return false;
-    }
-    if (p.CodBarra && p.Qtde > Currency())
-        Qtde = p.Qtde;
-    if (!p.PRO_QTDEFRACIONADA && !p.PRO_BALANCA && Qtde.raw() % Currency::Scale != 0) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Este produto não permite quantidade fracionada."));
-        return false;
-    }
-    iPRO_CODIGO = p.iPRO_CODIGO;
-    iPRO_CODIGOPRINCIPAL = p.PRO_CODIGOPRODUTOPRINCIPAL;
-    iPNI_NIVEL = p.PNI_NIVEL;
-    sPRO_DESCRICAO = p.PRO_DESCRICAO;
-    sPNI_DESCRICAO = p.PNI_DESCRICAO;
-    sPRO_UNIDADE = p.PRO_UNIDADE;
-    sPRO_IMAGEM = p.PRO_IMAGEM;
-    sPRO_CODBARRA = p.PRO_CODBARRA;
-    vPNI_VALOR = p.PNI_VALOR;
-    vPNI_VALORPO = p.PNI_VALORPO;
-    iDPI_CODIGO = p.DPI_CODIGO;
-    iVIT_TRP = p.TRP_CODIGO;
-    sALI_FISCAL = aliquota;
-    bPRO_BALANCA = p.PRO_BALANCA;
-    bPRO_QTDEFRACIONADA = p.PRO_QTDEFRACIONADA;
-    bPRO_ACOMPANHAMENTO = p.PRO_ACOMPANHAMENTO;
+    ProdutoModoVenda::Guardar(*this, *p);
+    sPRO_IMAGEM = p->consultado.PRO_IMAGEM;
+    bPRO_ACOMPANHAMENTO = p->consultado.PRO_ACOMPANHAMENTO;
     return true;
 }
 

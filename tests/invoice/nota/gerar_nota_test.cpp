@@ -2,9 +2,9 @@
 // taxes, totals, payments (the change taken from the first ones) and the sale's access key.
 #include "NotaTeste.h"
 
-#include "invoice/nota/TGerarNotaNFCE.h"
-#include "invoice/nota/TPopularTabelaNotaNFCE.h"
-#include "invoice/qfx/ChaveAcesso.h"
+#include "fiscal/invoice/nota/TGerarNotaNFCE.h"
+#include "fiscal/invoice/nota/TPopularTabelaNotaNFCE.h"
+#include "fiscal/invoice/qfx/ChaveAcesso.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/db/FbClient.h"
 #include "core/db/TMDDatabase.h"
-#include "invoice/nota/TPopularTabelaNotaNFCE.h"
+#include "fiscal/invoice/nota/TPopularTabelaNotaNFCE.h"
 #include "sale/model/TMD.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // emission type and the day's first sale with payments.
 #include "NotaTeste.h"
 
-#include "invoice/nota/RegrasNFCe.h"
-#include "invoice/qfx/Untqfxnfce.h"
+#include "fiscal/invoice/nota/RegrasNFCe.h"
+#include "fiscal/invoice/qfx/Untqfxnfce.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
 

@@ -1,7 +1,7 @@
 // The approximate taxes of an item and of a whole sale, and the consumer's text.
 #include "NotaTeste.h"
 
-#include "invoice/nota/TributosAproximados.h"
+#include "fiscal/invoice/nota/TributosAproximados.h"
 #include "sale/model/TMD.h"
 
 namespace {

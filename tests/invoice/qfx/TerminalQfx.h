@@ -3,7 +3,7 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
-#include "invoice/qfx/Untqfxnfce.h"
+#include "fiscal/invoice/qfx/Untqfxnfce.h"
 
 #include <QDir>
 #include <QFile>

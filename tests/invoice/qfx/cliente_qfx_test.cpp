@@ -7,8 +7,8 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
-#include "invoice/qfx/ChaveAcesso.h"
-#include "invoice/qfx/Untqfxnfce.h"
+#include "fiscal/invoice/qfx/ChaveAcesso.h"
+#include "fiscal/invoice/qfx/Untqfxnfce.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // code as a raster image read back module by module.
 #include "TerminalQfx.h"
 
-#include "invoice/qfx/TNFCeDanfe.h"
+#include "fiscal/invoice/qfx/TNFCeDanfe.h"
 #include "printing/ArquivoImpressao.h"
 #include "support/ScriptedPrompter.h"
 

@@ -1,7 +1,7 @@
 // The invoice document model: money rounded as assigned, tax-situation codes, the lists, the
 // answer's clearing, payment codes and the access key's check digit.
-#include "invoice/qfx/ChaveAcesso.h"
-#include "invoice/qfx/Untnfce.h"
+#include "fiscal/invoice/qfx/ChaveAcesso.h"
+#include "fiscal/invoice/qfx/Untnfce.h"
 
 #include <gtest/gtest.h>
 

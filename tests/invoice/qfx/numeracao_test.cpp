@@ -5,7 +5,7 @@
 // work gives them.
 #include "core/db/FbClient.h"
 #include "core/db/TMDDatabase.h"
-#include "invoice/qfx/Untqfxnfce.h"
+#include "fiscal/invoice/qfx/Untqfxnfce.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>

@@ -7,9 +7,9 @@
 #include "SimuladorQfx.h"
 
 #include "core/TMDCore.h"
-#include "invoice/qfx/ChaveAcesso.h"
-#include "invoice/qfx/RetornoNFCe.h"
-#include "invoice/qfx/TNFCeDanfe.h"
+#include "fiscal/invoice/qfx/ChaveAcesso.h"
+#include "fiscal/invoice/qfx/RetornoNFCe.h"
+#include "fiscal/invoice/qfx/TNFCeDanfe.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 

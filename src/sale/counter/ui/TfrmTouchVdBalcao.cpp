@@ -15,7 +15,7 @@
 #include "core/Untfuncoes_number.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
-#include "invoice/nota/RegrasNFCe.h"
+#include "fiscal/invoice/nota/RegrasNFCe.h"
 #include "production/balanca/TfrmBalanca.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/model/ProdutosTouch.h"

@@ -1,4 +1,4 @@
-#include "invoice/qfx/Untnfce.h"
+#include "fiscal/invoice/qfx/Untnfce.h"
 
 namespace Nfce {
 

@@ -4,8 +4,8 @@
 // client sends: the header, one product per invoiced item with its taxes, and the payments. It
 // writes nothing to the database.
 #include "core/Currency.h"
-#include "invoice/qfx/ChaveAcesso.h"
-#include "invoice/qfx/Untnfce.h"
+#include "fiscal/invoice/qfx/ChaveAcesso.h"
+#include "fiscal/invoice/qfx/Untnfce.h"
 
 #include <QDate>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "invoice/qfx/Untqfxnfce.h"
+#include "fiscal/invoice/qfx/Untqfxnfce.h"
 
 #include "core/ArquivoAtomico.h"
 #include "core/Untfuncoes_text.h"

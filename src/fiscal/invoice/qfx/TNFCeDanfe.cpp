@@ -1,4 +1,4 @@
-#include "invoice/qfx/TNFCeDanfe.h"
+#include "fiscal/invoice/qfx/TNFCeDanfe.h"
 
 #include "core/Prompt.h"
 #include "core/TMDIdentity.h"

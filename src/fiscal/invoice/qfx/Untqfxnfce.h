@@ -10,7 +10,7 @@
 // no redirect. The authorisation, the cancellation and the voiding are put on the wire at most
 // once: when the answer of an authorisation is lost on the way, the client asks the middleware
 // about the document by its series and number instead, and never sends it a second time.
-#include "invoice/qfx/Untnfce.h"
+#include "fiscal/invoice/qfx/Untnfce.h"
 
 #include <QByteArray>
 #include <QDateTime>

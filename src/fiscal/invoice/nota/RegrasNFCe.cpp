@@ -1,4 +1,4 @@
-#include "invoice/nota/RegrasNFCe.h"
+#include "fiscal/invoice/nota/RegrasNFCe.h"
 
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"

@@ -1,6 +1,6 @@
 // The store's invoice numbers: CONTROLENFE holds the last number of each store, series and model;
 // CONTROLENFELIVRE the numbers drawn and not used, handed out again before the counter advances.
-#include "invoice/qfx/Untqfxnfce.h"
+#include "fiscal/invoice/qfx/Untqfxnfce.h"
 
 #include "core/db/ClientDataSet.h"
 #include "core/db/TMDDatabase.h"

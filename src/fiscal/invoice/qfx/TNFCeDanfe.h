@@ -3,7 +3,7 @@
 // terminal's receipt printer: the store's lines, the SAT serial, the moment and the access key in
 // text, the key as a Code 128 bar code (the printer's own) and the QR code of the answer as a
 // raster image drawn from libqrencode's matrix.
-#include "invoice/qfx/Untqfxnfce.h"
+#include "fiscal/invoice/qfx/Untqfxnfce.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "invoice/qfx/ChaveAcesso.h"
+#include "fiscal/invoice/qfx/ChaveAcesso.h"
 
 #include "core/Untfuncoes_text.h"
 

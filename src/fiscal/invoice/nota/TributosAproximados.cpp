@@ -1,4 +1,4 @@
-#include "invoice/nota/TributosAproximados.h"
+#include "fiscal/invoice/nota/TributosAproximados.h"
 
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"

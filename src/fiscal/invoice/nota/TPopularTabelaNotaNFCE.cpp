@@ -1,4 +1,4 @@
-#include "invoice/nota/TPopularTabelaNotaNFCE.h"
+#include "fiscal/invoice/nota/TPopularTabelaNotaNFCE.h"
 
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -9,8 +9,8 @@
 #include "core/db/TransacaoEscopo.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
-#include "invoice/nota/RegrasNFCe.h"
-#include "invoice/qfx/Untqfxnfce.h"
+#include "fiscal/invoice/nota/RegrasNFCe.h"
+#include "fiscal/invoice/qfx/Untqfxnfce.h"
 
 #include <QDateTime>
 

@@ -13,7 +13,7 @@
 //                                                 the document is queried and the query decides:
 //                    100 M0014 M0027 M0034 MC034  recorded; anything else is a failure
 //   anything else                                 a rejection: the row is left as it was
-#include "invoice/qfx/Untqfxnfce.h"
+#include "fiscal/invoice/qfx/Untqfxnfce.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "invoice/qfx/RetornoNFCe.h"
+#include "fiscal/invoice/qfx/RetornoNFCe.h"
 
 #include "core/ArquivoAtomico.h"
 #include "core/Prompt.h"

@@ -1,4 +1,4 @@
-#include "invoice/nota/TGerarNotaNFCE.h"
+#include "fiscal/invoice/nota/TGerarNotaNFCE.h"
 
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -6,9 +6,9 @@
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
-#include "invoice/nota/RegrasNFCe.h"
-#include "invoice/nota/TributosAproximados.h"
-#include "invoice/qfx/Untqfxnfce.h"
+#include "fiscal/invoice/nota/RegrasNFCe.h"
+#include "fiscal/invoice/nota/TributosAproximados.h"
+#include "fiscal/invoice/qfx/Untqfxnfce.h"
 #include "sale/model/TMDVenda.h"
 
 #include <QDateTime>
