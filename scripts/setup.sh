@@ -7,7 +7,7 @@ PACKAGES=(cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   libgtest-dev libgmock-dev libssl-dev xauth xvfb qt6-translations-l10n
-  libqrencode-dev libquazip1-qt6-dev zlib1g-dev qt6-serialport-dev)
+  libqrencode-dev zlib1g-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
