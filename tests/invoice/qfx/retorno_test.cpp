@@ -6,7 +6,9 @@
 // this handling writes (CONTROLENFELIVRE) with the columns that work gives it.
 #include "SimuladorQfx.h"
 
-#include "core/TMDCore.h"
+#include "ModuloRetorno.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "fiscal/invoice/qfx/ChaveAcesso.h"
 #include "fiscal/invoice/qfx/RetornoNFCe.h"
 #include "fiscal/invoice/qfx/TNFCeDanfe.h"
@@ -55,16 +57,16 @@ protected:
         db.executar(QStringLiteral("INSERT INTO VENDANFE (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VNE_STATUS, VNE_NUMERO, VNE_SERIE, "
                                    "VNE_MODELODOC) VALUES (1, :D, 7, 'R', 1234, '1', 65)"),
                     {{"D", Dia}});
-        md.abrirConexao(db.loja());
-        md.iLOJ_CODIGO = 1;
-        md.iLojaPadrao = 1;
-        md.iPDV_CODIGO = 3;
-        md.sLOJ_UF = QStringLiteral("SP");
-        md.sPathDados = pasta.path() + QStringLiteral("/");
-        md.sPathLOG = md.sPathDados + QStringLiteral("Log/");
-        md.sPathLogPDV = md.sPathDados + QStringLiteral("LogPDV/");
-        md.sPathNFeXML = pasta.filePath(QStringLiteral("XML"));
-        QDir().mkpath(md.sPathLOG);
+        banco.abrirConexao(db.loja());
+        id.iLOJ_CODIGO = 1;
+        id.iLojaPadrao = 1;
+        id.iPDV_CODIGO = 3;
+        id.sLOJ_UF = QStringLiteral("SP");
+        id.sPathDados = pasta.path() + QStringLiteral("/");
+        id.sPathLOG = id.sPathDados + QStringLiteral("Log/");
+        id.sPathLogPDV = id.sPathDados + QStringLiteral("LogPDV/");
+        id.sPathNFeXML = pasta.filePath(QStringLiteral("XML"));
+        QDir().mkpath(id.sPathLOG);
         qfx.sPastaCopias = pasta.filePath(QStringLiteral("JsonQFX"));
         qfx.EnderecoIP = QStringLiteral("127.0.0.1");
         qfx.iPrazoMs = 3000;
@@ -94,18 +96,20 @@ protected:
     QString pastaDoMes() const
     {
         const QDate hoje = QDate::currentDate();
-        return QDir(md.sPathNFeXML).filePath(QString::number(hoje.year()) + QLatin1Char('/')
+        return QDir(id.sPathNFeXML).filePath(QString::number(hoje.year()) + QLatin1Char('/')
                                              + QLocale(QLocale::Portuguese, QLocale::Brazil).monthName(hoje.month()));
     }
     ResultadoRetorno tratar(bool exibirErro = true, bool autoAtendimento = false, QStringList *mensagens = nullptr)
     {
-        return TEnviarNotaNFCE::RetornoSefazNFCe(md, 7, Dia, exibirErro, autoAtendimento, qfx, mensagens);
+        return TEnviarNotaNFCE::RetornoSefazNFCe(modulo.md(), 7, Dia, exibirErro, autoAtendimento, qfx, mensagens);
     }
 
     TestDatabase db;
     QTemporaryDir pasta;
-    TMDCore md;
-    TQfxNFCe qfx{md, 3};
+    ModuloRetorno modulo;
+    TMDIdentity &id = modulo.id();
+    TMDDatabase &banco = modulo.banco();
+    TQfxNFCe qfx{modulo.logs(), 3};
 };
 
 } // namespace
@@ -161,8 +165,8 @@ TEST_F(RetornoNota, AutorizadaGravaChaveProtocoloEArquivaXml)
     QFile xml(QDir(pastaDoMes()).filePath(Chave + QStringLiteral(".xml")));
     ASSERT_TRUE(xml.open(QIODevice::ReadOnly)) << xml.fileName().toStdString();
     EXPECT_EQ(xml.readAll(), QByteArray("<nfeProc>autorizada</nfeProc>"));
-    EXPECT_EQ(md.sChavNFCE, Chave);
-    EXPECT_EQ(md.sNumeProt, QStringLiteral("135260000001234"));
+    EXPECT_EQ(id.sChavNFCE, Chave);
+    EXPECT_EQ(id.sNumeProt, QStringLiteral("135260000001234"));
     EXPECT_EQ(db.ler(QStringLiteral("SELECT ECN_ENDERECO FROM CADENDERECOCONSULTANFCE WHERE LOJ_CODIGO = 1 AND ECN_UF = 'SP'"))
                   .asString(),
               Url.left(Url.indexOf(QLatin1Char('?'))));
@@ -249,12 +253,12 @@ TEST_F(RetornoNota, JustificativasPorTexto)
         db.executar(QStringLiteral("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_TIPO) "
                                    "VALUES (1, :C, 'Doação cancelada', 'D')"),
                     {{"C", c}});
-    const int a = TEnviarNotaNFCE::BuscarJustificativa(md, QStringLiteral("J"), QStringLiteral("Sefaz fora do ar"));
-    const int b = TEnviarNotaNFCE::BuscarJustificativa(md, QStringLiteral("J"), QStringLiteral("Sem internet"));
+    const int a = TEnviarNotaNFCE::BuscarJustificativa(modulo.md(), QStringLiteral("J"), QStringLiteral("Sefaz fora do ar"));
+    const int b = TEnviarNotaNFCE::BuscarJustificativa(modulo.md(), QStringLiteral("J"), QStringLiteral("Sem internet"));
     ASSERT_GT(a, 2);
     ASSERT_GT(b, 2);
     EXPECT_NE(a, b);
-    EXPECT_EQ(TEnviarNotaNFCE::BuscarJustificativa(md, QStringLiteral("J"), QStringLiteral("Sefaz fora do ar")), a);
+    EXPECT_EQ(TEnviarNotaNFCE::BuscarJustificativa(modulo.md(), QStringLiteral("J"), QStringLiteral("Sefaz fora do ar")), a);
     EXPECT_EQ(db.ler(QStringLiteral("SELECT JUS_ATIVO FROM CADJUSTIFICATIVA WHERE JUS_CODIGO = :C"), {{"C", b}}).asString(),
               QStringLiteral("S"));
 }
@@ -328,8 +332,8 @@ TEST_F(RetornoConsultado, ContingenciaGravaMomentoEJustificativa)
 // with no such printer is told so.
 TEST_F(RetornoNota, ExtratoCancelamentoSatNaImpressoraDoTerminal)
 {
-    md.sPathExecApli = pasta.path();
-    md.sLOJ_FANTASIA = QStringLiteral("MENDRO CENTRO");
+    id.sPathExecApli = pasta.path();
+    id.sLOJ_FANTASIA = QStringLiteral("MENDRO CENTRO");
     TRetorno &r = qfx.Retorno;
     r.nCFe = QStringLiteral("000123");
     r.nSerieSAT = QStringLiteral("900004019");
@@ -339,13 +343,13 @@ TEST_F(RetornoNota, ExtratoCancelamentoSatNaImpressoraDoTerminal)
     {
         ScriptedPrompter prompter;
         prompter.esperarMensagemContendo(QStringLiteral("Extrato de cancelamento do SAT não impresso: Nenhuma impressora"));
-        EXPECT_FALSE(TNFCeDanfe::ExtratoCancelamentoCFe(qfx, md).ok());
+        EXPECT_FALSE(TNFCeDanfe::ExtratoCancelamentoCFe(qfx, id).ok());
     }
     db.executar(QStringLiteral("INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_TERMICA, IMP_TIPOCOLUNA) VALUES (1, 9, 'S', 2)"));
     db.executar(QStringLiteral("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 3, 9, 'LPT1')"));
     db.executar(QStringLiteral("INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO) VALUES (1, 96, 'Extrato SAT')"));
     db.executar(QStringLiteral("INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 96, 3, 9)"));
-    ASSERT_TRUE(TNFCeDanfe::ExtratoCancelamentoCFe(qfx, md).ok());
+    ASSERT_TRUE(TNFCeDanfe::ExtratoCancelamentoCFe(qfx, id).ok());
     // The print manager's queue holds the whole job.
     const QDir fila(pasta.filePath(QStringLiteral("GerenciadorImpressao")));
     const QStringList trabalhos = fila.entryList({QStringLiteral("impPDV003-*.txt")}, QDir::Files);
