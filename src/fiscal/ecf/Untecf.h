@@ -109,6 +109,10 @@ struct ResultadoFinalizarCupom
 };
 [[nodiscard]] ResultadoFinalizarCupom FinalizarCupom(const DadosFinalizarCupom &Cupom);
 [[nodiscard]] bool CancelarCupom(int Modelo, bool NaoRegistrar, const QString &COO, bool VerificarStatus, bool ExibirMensagem);
+// The coupon a sale opened on the terminal's printer and will not store: cancelled, and the
+// journal's opening intent cleared once the printer took the cancellation. A refusal (shown by the
+// driver) keeps the intent, so that the next start cancels the coupon the printer keeps open.
+[[nodiscard]] bool CancelarCupomNaoGravado();
 [[nodiscard]] bool NumeroCupom(int Modelo, QString &COO);
 [[nodiscard]] bool CupomFiscalAberto(int Modelo);
 void DestravarCupom(int Modelo);

@@ -11,6 +11,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/input/TMDInput.h"
+#include "core/journal/TMDJournal.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_date.h"
@@ -304,6 +305,14 @@ ResultadoFinalizarCupom FinalizarCupom(const DadosFinalizarCupom &Cupom)
         logPDV(QStringLiteral("ValidacaoECF"), QStringLiteral("FinalizarCupom: GT não atualizado no arquivo."));
     }
     return r;
+}
+
+bool CancelarCupomNaoGravado()
+{
+    if (!CancelarCupom(MDIdentity->iECF, true, QStringLiteral("0"), false, true))
+        return false;
+    (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
+    return true;
 }
 
 bool CancelarCupom(int Modelo, bool NaoRegistrar, const QString &COO, bool VerificarStatus, bool ExibirMensagem)

@@ -84,10 +84,7 @@ void TmdCartao::cancelarCupomAberto()
 {
     if (sVEN_CF != QLatin1String("S"))
         return;
-    // A refusal is shown by the driver; the opening's intent then stays, so that the next start
-    // cancels the coupon the printer keeps open.
-    if (Untecf::CancelarCupom(MDIdentity->iECF, true, QStringLiteral("0"), false, true))
-        (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
+    (void)Untecf::CancelarCupomNaoGravado(); // a refusal was told, its intent kept for the next start
     sVEN_CF = QStringLiteral("N");
 }
 

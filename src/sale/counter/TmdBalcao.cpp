@@ -121,10 +121,7 @@ void TmdBalcao::cancelarCupomAberto(bool abriuCupom)
 {
     if (!abriuCupom)
         return;
-    // A refusal is shown by the driver; the opening's intent then stays, so that the next start
-    // cancels the coupon the printer keeps open.
-    if (Untecf::CancelarCupom(MDIdentity->iECF, true, QStringLiteral("0"), false, true))
-        MDJournal->ExcluirControleOperacao();
+    (void)Untecf::CancelarCupomNaoGravado(); // a refusal was told, its intent kept for the next start
 }
 
 void TmdBalcao::limparCamposItemTela(const QString &ModoVenda, bool PreVendaExpirada)
