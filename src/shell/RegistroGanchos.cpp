@@ -8,6 +8,7 @@
 #include "backoffice/catalogue/ui/RegistroTelasConfigProduto.h"
 #include "backoffice/catalogue/ui/RegistroTelasConfigTRPPDV.h"
 #include "backoffice/devices/ui/TfrmMenuImpressoraRelatorio.h"
+#include "reports/ui/TfrmMenus.h"
 #include "production/ConcluirProducao.h"
 #include "production/ui/TfrmTouchConcluirProducao.h"
 #include "backoffice/config/ui/TfrmMenuConfiguracao.h"
@@ -306,6 +307,7 @@ void ligarRetaguarda()
         &RegistrarTelasConfigTRPPDV,
         &RegistrarMenuImpressoraRelatorio,
         &RegistrarTelaConcluirProducao,
+        &RegistrarRelatoriosVendas,
     });
 }
 

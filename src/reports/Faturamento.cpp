@@ -1,0 +1,242 @@
+#include "reports/Faturamento.h"
+
+namespace Faturamento {
+
+namespace {
+
+const char *const kModos[] = {"BALCAO", "DELIVERY", "MESA", "CARTAO", "VDMANUAL", "VDNFE"};
+
+// The sale belongs to the row's store, day and (when given) terminal and opening.
+QString itensMantidos(const QString &v)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM VENDAITEM VK WHERE VK.LOJ_CODIGO = %1.LOJ_CODIGO AND VK.CAI_DATA = %1.CAI_DATA "
+                          "AND VK.VEN_CONTROLE = %1.VEN_CONTROLE AND VK.VIT_CANCELADO = 'N')").arg(v);
+}
+
+QString notaDeVenda(const QString &v)
+{
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM VENDANFE NF WHERE NF.LOJ_CODIGO = %1.LOJ_CODIGO AND NF.CAI_DATA = %1.CAI_DATA "
+                          "AND NF.VEN_CONTROLE = %1.VEN_CONTROLE AND COALESCE(TRIM(NF.VNE_TIPONF), '') NOT IN ('', 'V'))").arg(v);
+}
+
+// The sale-mode columns, the discounts and the tickets of the finished sales that meet `onde`
+// (a condition on V), from the header values.
+QString colunasCabecalho(const QString &onde, bool filtrarNota)
+{
+    QString s;
+    const QString base = QStringLiteral("FROM VENDA V WHERE ") + onde + QStringLiteral(" AND V.VEN_SITUACAO = 'F'");
+    for (int tipo = 1; tipo <= 6; ++tipo)
+        s += QStringLiteral("COALESCE((SELECT SUM(V.VEN_VLRBRUTO) %1 AND V.VEN_TIPOVENDA = %2%3), 0) AS %4, ")
+                 .arg(base)
+                 .arg(tipo)
+                 .arg(filtrarNota && tipo == 6 ? QStringLiteral(" AND ") + notaDeVenda(QStringLiteral("V")) : QString())
+                 .arg(QString::fromLatin1(kModos[tipo - 1]));
+    const QString nota = filtrarNota ? QStringLiteral(" AND ") + notaDeVenda(QStringLiteral("V")) : QString();
+    s += QStringLiteral("COALESCE((SELECT SUM(COALESCE(V.VEN_VLRDESCTO, 0) + COALESCE(V.VEN_VLRDESCTOITEM, 0)) %1%2), 0) AS DESCTO, ")
+             .arg(base, nota);
+    // Control numbers are given per day: a ticket is a day and a number.
+    s += QStringLiteral("(SELECT COUNT(DISTINCT CAST(V.CAI_DATA AS VARCHAR(10)) || '/' || V.VEN_CONTROLE) %1 AND %2%3) AS TC")
+             .arg(base, itensMantidos(QStringLiteral("V")), nota);
+    return s;
+}
+
+} // namespace
+
+Relatorios::Consulta PorData(const Filtro &f)
+{
+    const QString item = QStringLiteral("FROM VENDAITEM VI JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA "
+                                        "AND V.VEN_CONTROLE = VI.VEN_CONTROLE WHERE VI.LOJ_CODIGO = CS.LOJ_CODIGO "
+                                        "AND VI.CAI_DATA = CS.CAI_DATA AND VI.VIT_CANCELADO = 'N' AND V.VEN_SITUACAO = 'F'");
+    QString sql = QStringLiteral("SELECT CS.CAI_DATA AS DATA, COALESCE((SELECT SUM(VI.VIT_QTDE) %1), 0) AS TOTALPRODUTO, ").arg(item);
+    for (int tipo = 1; tipo <= 5; ++tipo)
+        sql += QStringLiteral("COALESCE((SELECT SUM(VI.VIT_SUBTOTAL) %1 AND V.VEN_TIPOVENDA = %2), 0) AS %3, ")
+                   .arg(item)
+                   .arg(tipo)
+                   .arg(QString::fromLatin1(kModos[tipo - 1]));
+    const QString venda = QStringLiteral("FROM VENDA V WHERE V.LOJ_CODIGO = CS.LOJ_CODIGO AND V.CAI_DATA = CS.CAI_DATA "
+                                         "AND V.VEN_SITUACAO = 'F'");
+    sql += QStringLiteral("COALESCE((SELECT SUM(V.VEN_VLRBRUTO) %1 AND V.VEN_TIPOVENDA = 6), 0) AS VDNFE, ").arg(venda);
+    sql += QStringLiteral("COALESCE((SELECT SUM(COALESCE(V.VEN_VLRDESCTO, 0) + COALESCE(V.VEN_VLRDESCTOITEM, 0)) %1), 0) AS DESCTO, ")
+               .arg(venda);
+    sql += QStringLiteral("(SELECT COUNT(*) %1 AND %2) AS TC ").arg(venda, itensMantidos(QStringLiteral("V")));
+    sql += QStringLiteral("FROM CAIXASITUACAO CS WHERE CS.LOJ_CODIGO = :LOJ_CODIGO "
+                          "AND CS.CAI_DATA BETWEEN :CAI_DATAINICIAL AND :CAI_DATAFINAL ORDER BY CS.CAI_DATA");
+    return {sql, {{QStringLiteral("LOJ_CODIGO"), f.loja}, {QStringLiteral("CAI_DATAINICIAL"), f.inicial},
+                  {QStringLiteral("CAI_DATAFINAL"), f.final}}};
+}
+
+QString Faixa::periodo() const
+{
+    return inicio.toString(QStringLiteral("hh:mm")) + QStringLiteral(" as ") + fim.toString(QStringLiteral("hh:mm"));
+}
+
+std::vector<Faixa> Faixas(bool porHora)
+{
+    std::vector<Faixa> out;
+    for (int i = 0; i < 24; ++i) {
+        const int h = (7 + i) % 24;
+        if (porHora) {
+            out.push_back({int(out.size()) + 1, QTime(h, 0), QTime(h, 59, 59)});
+        } else {
+            out.push_back({int(out.size()) + 1, QTime(h, 0), QTime(h, 29, 59)});
+            out.push_back({int(out.size()) + 1, QTime(h, 30), QTime(h, 59, 59)});
+        }
+    }
+    return out;
+}
+
+Relatorios::Consulta PorFaixa(const Filtro &f, const Faixa &faixa)
+{
+    QString filtros;
+    SqlParams p{{QStringLiteral("LOJ_CODIGO"), f.loja}, {QStringLiteral("CAI_DATAINICIAL"), f.inicial},
+                {QStringLiteral("CAI_DATAFINAL"), f.final}, {QStringLiteral("INICIO"), faixa.inicio},
+                {QStringLiteral("FIM"), faixa.fim}};
+    if (f.pdv > 0) {
+        filtros += QStringLiteral(" AND V.PDV_CODIGO = :PDV_CODIGO");
+        p.emplace_back(QStringLiteral("PDV_CODIGO"), f.pdv);
+    }
+    if (f.abertura > 0) {
+        filtros += QStringLiteral(" AND V.CAI_ABERTURA = :CAI_ABERTURA");
+        p.emplace_back(QStringLiteral("CAI_ABERTURA"), f.abertura);
+    }
+    const QString vendas = QStringLiteral("V.LOJ_CODIGO = :LOJ_CODIGO AND V.CAI_DATA BETWEEN :CAI_DATAINICIAL AND :CAI_DATAFINAL "
+                                          "AND V.VEN_SITUACAO = 'F' AND ") +
+                           notaDeVenda(QStringLiteral("V")) + filtros;
+    // A ticket's time is its first kept item's.
+    const QString sql =
+        QStringLiteral("SELECT COALESCE(SUM(VI.VIT_QTDE * VI.VIT_VLRUNIT - COALESCE(VI.VIT_VLRDESCTOAUTO, 0)), 0) AS FB, "
+                       "COALESCE(SUM(VI.VIT_QTDE), 0) AS TOTALPRODUTO, "
+                       "(SELECT COUNT(*) FROM VENDA V WHERE %1 AND (SELECT FIRST 1 VH.VIT_HORA FROM VENDAITEM VH "
+                       "WHERE VH.LOJ_CODIGO = V.LOJ_CODIGO AND VH.CAI_DATA = V.CAI_DATA AND VH.VEN_CONTROLE = V.VEN_CONTROLE "
+                       "AND VH.VIT_CANCELADO = 'N' ORDER BY VH.VIT_NUMLANCTO) BETWEEN :INICIO AND :FIM) AS TC "
+                       "FROM VENDAITEM VI JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA "
+                       "AND V.VEN_CONTROLE = VI.VEN_CONTROLE WHERE %1 AND VI.VIT_CANCELADO = 'N' "
+                       "AND VI.VIT_HORA BETWEEN :INICIO AND :FIM")
+            .arg(vendas);
+    return {sql, p};
+}
+
+std::optional<Relatorios::Tabela> PorHora(const Filtro &f, bool porHora)
+{
+    Relatorios::Tabela t;
+    t.campos = QStringList{QStringLiteral("INDICE"), QStringLiteral("PERIODO"), QStringLiteral("TOTALPRODUTO"), QStringLiteral("FB"),
+                           QStringLiteral("PERC"), QStringLiteral("TC"), QStringLiteral("TM")};
+    Currency soma;
+    for (const Faixa &fx : Faixas(porHora)) {
+        const std::optional<Relatorios::Tabela> r = Relatorios::Ler(PorFaixa(f, fx));
+        if (!r)
+            return std::nullopt;
+        const Currency fb = r->dinheiro(0, QStringLiteral("FB"));
+        const qint64 tc = r->inteiro(0, QStringLiteral("TC"));
+        soma += fb;
+        t.linhas.push_back({fx.indice, fx.periodo(), r->valor(0, QStringLiteral("TOTALPRODUTO")).asFloat(), fb, SqlValue(), tc,
+                            tc ? SqlValue(Relatorios::TicketMedio(fb, tc)) : SqlValue()});
+    }
+    if (soma > Currency())
+        for (auto &l : t.linhas)
+            if (l[3].asCurrency() > Currency())
+                l[4] = (l[3].asCurrency() * 100 / soma).roundTo(2, Currency::Rounding::HalfUp);
+    return t;
+}
+
+Relatorios::Consulta PorPdv(const Filtro &f)
+{
+    const QString sql = QStringLiteral("SELECT P.PDV_CODIGO, P.PDV_DESCRICAO, %1 FROM CADPDV P WHERE P.LOJ_CODIGO = :LOJ_CODIGO "
+                                       "ORDER BY P.PDV_CODIGO")
+                            .arg(colunasCabecalho(QStringLiteral("V.LOJ_CODIGO = P.LOJ_CODIGO AND V.PDV_CODIGO = P.PDV_CODIGO "
+                                                                 "AND V.CAI_DATA BETWEEN :DATAINICIAL AND :DATAFINAL"),
+                                                  false));
+    return {sql, {{QStringLiteral("LOJ_CODIGO"), f.loja}, {QStringLiteral("DATAINICIAL"), f.inicial},
+                  {QStringLiteral("DATAFINAL"), f.final}}};
+}
+
+namespace {
+
+const QString kVendaDaAbertura = QStringLiteral("V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CAI_DATA = C.CAI_DATA "
+                                                "AND V.PDV_CODIGO = C.PDV_CODIGO AND V.CAI_ABERTURA = C.CAI_ABERTURA");
+
+} // namespace
+
+Relatorios::Consulta PorPdvData(const Filtro &f)
+{
+    const QString sql =
+        QStringLiteral("SELECT C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, C.CAI_HRABERTURA, C.CAI_HRREDUCAO, "
+                       "COALESCE(FO.FUN_NOME, '') AS OPERADOR, COALESCE(FG.FUN_NOME, '') AS GERENTE, %1 FROM CAIXA C "
+                       "LEFT JOIN CADFUNCIONARIO FO ON FO.LOJ_CODIGO = C.LOJ_CODIGO AND FO.FUN_CODIGO = C.CAI_OPERADOR "
+                       "LEFT JOIN CADFUNCIONARIO FG ON FG.LOJ_CODIGO = C.LOJ_CODIGO AND FG.FUN_CODIGO = C.CAI_GERENTE "
+                       "WHERE C.LOJ_CODIGO = :LOJ_CODIGO AND C.PDV_CODIGO = :PDV_CODIGO "
+                       "AND C.CAI_DATA BETWEEN :DATAINICIAL AND :DATAFINAL ORDER BY C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA")
+            .arg(colunasCabecalho(kVendaDaAbertura, false));
+    return {sql, {{QStringLiteral("LOJ_CODIGO"), f.loja}, {QStringLiteral("PDV_CODIGO"), f.pdv},
+                  {QStringLiteral("DATAINICIAL"), f.inicial}, {QStringLiteral("DATAFINAL"), f.final}}};
+}
+
+Relatorios::Consulta PorOperadorData(const Filtro &f)
+{
+    SqlParams p{{QStringLiteral("LOJ_CODIGO"), f.loja}, {QStringLiteral("DATAINICIAL"), f.inicial},
+                {QStringLiteral("DATAFINAL"), f.final}};
+    QString operador;
+    if (f.operador > 0) {
+        operador = QStringLiteral(" AND C.CAI_OPERADOR = :CAI_OPERADOR");
+        p.emplace_back(QStringLiteral("CAI_OPERADOR"), f.operador);
+    }
+    const QString sql = QStringLiteral("SELECT C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, %1 FROM CAIXA C WHERE C.LOJ_CODIGO = :LOJ_CODIGO "
+                                       "AND C.CAI_DATA BETWEEN :DATAINICIAL AND :DATAFINAL%2 "
+                                       "ORDER BY C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA")
+                            .arg(colunasCabecalho(kVendaDaAbertura, true), operador);
+    return {sql, p};
+}
+
+Relatorios::Consulta PorOperador(const Filtro &f)
+{
+    // The openings of the period summed by their operator.
+    QString sql = QStringLiteral("SELECT A.CAI_OPERADOR AS FUN_CODIGO, COALESCE(F.FUN_NOME, '') AS FUN_NOME");
+    for (const char *m : kModos)
+        sql += QStringLiteral(", SUM(A.%1) AS %1").arg(QString::fromLatin1(m));
+    sql += QStringLiteral(", SUM(A.DESCTO) AS DESCTO, SUM(A.TC) AS TC FROM (SELECT C.LOJ_CODIGO, C.CAI_OPERADOR, %1 FROM CAIXA C "
+                          "WHERE C.LOJ_CODIGO = :LOJ_CODIGO AND C.CAI_DATA BETWEEN :DATAINICIAL AND :DATAFINAL) A "
+                          "LEFT JOIN CADFUNCIONARIO F ON F.LOJ_CODIGO = A.LOJ_CODIGO AND F.FUN_CODIGO = A.CAI_OPERADOR "
+                          "GROUP BY A.CAI_OPERADOR, F.FUN_NOME ORDER BY 2")
+               .arg(colunasCabecalho(kVendaDaAbertura, true));
+    return {sql, {{QStringLiteral("LOJ_CODIGO"), f.loja}, {QStringLiteral("DATAINICIAL"), f.inicial},
+                  {QStringLiteral("DATAFINAL"), f.final}}};
+}
+
+std::optional<Relatorios::Tabela> Executar(const Relatorios::Consulta &c)
+{
+    std::optional<Relatorios::Tabela> t = Relatorios::Ler(c);
+    if (!t)
+        return t;
+    Relatorios::Tabela &r = *t;
+    r.acrescentar(QStringLiteral("TOTAL"), [&](int i) {
+        Currency s;
+        for (const char *m : kModos)
+            s += r.dinheiro(i, QString::fromLatin1(m));
+        return SqlValue(s);
+    });
+    r.acrescentar(QStringLiteral("TM"), [&](int i) {
+        return SqlValue(Relatorios::TicketMedio(r.dinheiro(i, QStringLiteral("TOTAL")), r.inteiro(i, QStringLiteral("TC"))));
+    });
+    return t;
+}
+
+Totais Somar(const Relatorios::Tabela &t)
+{
+    Totais s;
+    s.balcao = t.soma(QStringLiteral("BALCAO"));
+    s.delivery = t.soma(QStringLiteral("DELIVERY"));
+    s.mesa = t.soma(QStringLiteral("MESA"));
+    s.cartao = t.soma(QStringLiteral("CARTAO"));
+    s.manual = t.soma(QStringLiteral("VDMANUAL"));
+    s.nfe = t.soma(QStringLiteral("VDNFE"));
+    s.total = t.indice(QStringLiteral("TOTAL")) >= 0 ? t.soma(QStringLiteral("TOTAL")) : t.soma(QStringLiteral("FB"));
+    s.descto = t.soma(QStringLiteral("DESCTO"));
+    for (int i = 0; i < t.registros(); ++i) {
+        s.tc += t.inteiro(i, QStringLiteral("TC"));
+        s.produtos += t.valor(i, QStringLiteral("TOTALPRODUTO")).asFloat();
+    }
+    s.tm = Relatorios::TicketMedio(s.total, s.tc);
+    return s;
+}
+
+} // namespace Faturamento

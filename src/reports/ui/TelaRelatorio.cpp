@@ -1,0 +1,389 @@
+#include "reports/ui/TelaRelatorio.h"
+
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/log/TMDLogs.h"
+#include "core/store/TMDLojas.h"
+#include "fiscal/ecf/Untfuncoes_ecf.h"
+#include "printing/ArquivoImpressao.h"
+#include "printing/RelatorioWindows.h"
+#include "printing/Untfuncoes_impressora.h"
+#include "printing/tImpressora.h"
+#include "shell/kit/Untfuncoes_tela.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace Relatorios {
+
+QDate LerData(const QString &texto)
+{
+    return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
+void Aviso(const QString &texto)
+{
+    Untfuncoes::MensagemSistema(QStringLiteral("ATENÇÃO"), texto);
+}
+
+QString TextoGrade(const SqlValue &v, char formato)
+{
+    if (v.isNull() && formato != 't')
+        return {};
+    switch (formato) {
+    case 'm':
+        return v.asCurrency().format(QStringLiteral("###,###,##0.00"));
+    case 'p':
+        return v.asCurrency().format(QStringLiteral("###,##0.00")) + QLatin1Char('%');
+    case 'h':
+        return v.asTime().toString(QStringLiteral("hh:mm:ss"));
+    default:
+        return TextoCampo(v, formato);
+    }
+}
+
+namespace {
+
+void espera(bool mostrar)
+{
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Aguarde, processando..."), true, false, mostrar);
+}
+
+QLineEdit *campoData(QWidget *pai, const QString &nome)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setInputMask(QStringLiteral("99/99/9999"));
+    e->setFixedWidth(90);
+    e->setStyleSheet(QStringLiteral("color: maroon;"));
+    return e;
+}
+
+} // namespace
+
+TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWidget *parent)
+    : QDialog(parent), m_nomeForm(nomeForm)
+{
+    setObjectName(nomeForm);
+    setWindowTitle(titulo);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setStyleSheet(QStringLiteral("QDialog { background: white; } QLabel#lblTitulo { color: white; font: bold 9pt 'Tahoma'; }"));
+    resize(900, 560);
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto *pnlTitulo = new QWidget(this);
+    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
+    pnlTitulo->setFixedHeight(22);
+    pnlTitulo->setStyleSheet(QStringLiteral("#pnlTitulo { background: #1f4e79; }"));
+    auto *ht = new QHBoxLayout(pnlTitulo);
+    ht->setContentsMargins(6, 0, 2, 0);
+    lblTitulo = new QLabel(titulo, pnlTitulo);
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    ht->addWidget(lblTitulo, 1);
+    auto *btnExit = new QPushButton(QStringLiteral("X"), pnlTitulo);
+    btnExit->setObjectName(QStringLiteral("btnExit"));
+    btnExit->setFixedSize(24, 15);
+    btnExit->setFocusPolicy(Qt::NoFocus);
+    connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
+    ht->addWidget(btnExit);
+    v->addWidget(pnlTitulo);
+
+    auto *pnlLoja = new QWidget(this);
+    pnlLoja->setObjectName(QStringLiteral("pnlLoja"));
+    auto *hl = new QHBoxLayout(pnlLoja);
+    hl->addWidget(new QLabel(QStringLiteral("Loja"), pnlLoja));
+    cbxLoja = new QComboBox(pnlLoja);
+    cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
+    cbxLoja->setToolTip(QStringLiteral("Selecione uma loja."));
+    cbxLoja->setMinimumWidth(200);
+    hl->addWidget(cbxLoja);
+    hl->addWidget(new QLabel(QStringLiteral("Data Inicial"), pnlLoja));
+    dedInicial = campoData(pnlLoja, QStringLiteral("dedInicial"));
+    hl->addWidget(dedInicial);
+    hl->addWidget(new QLabel(QStringLiteral("Data Final"), pnlLoja));
+    dedFinal = campoData(pnlLoja, QStringLiteral("dedFinal"));
+    hl->addWidget(dedFinal);
+    m_filtros = new QHBoxLayout;
+    hl->addLayout(m_filtros);
+    hl->addStretch();
+    btConsultar = new QPushButton(QStringLiteral("Consultar [F2]"), pnlLoja);
+    btConsultar->setObjectName(QStringLiteral("btConsultar"));
+    btConsultar->setCursor(Qt::PointingHandCursor);
+    connect(btConsultar, &QPushButton::clicked, this, &TelaRelatorio::btConsultarClick);
+    hl->addWidget(btConsultar);
+    v->addWidget(pnlLoja);
+
+    gridFatData = new QTableWidget(this);
+    gridFatData->setObjectName(QStringLiteral("gridFatData"));
+    gridFatData->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gridFatData->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gridFatData->setSelectionMode(QAbstractItemView::SingleSelection);
+    gridFatData->verticalHeader()->hide();
+    gridFatData->setStyleSheet(QStringLiteral("QTableWidget { background: #ffffe1; color: blue; }"));
+    v->addWidget(gridFatData, 1);
+
+    auto *pnlTotais = new QWidget(this);
+    pnlTotais->setObjectName(QStringLiteral("pnlTotais"));
+    m_totais = new QGridLayout(pnlTotais);
+    v->addWidget(pnlTotais);
+
+    auto *pnlBrowser = new QWidget(this);
+    pnlBrowser->setObjectName(QStringLiteral("pnlBrowser"));
+    pnlBrowser->setStyleSheet(QStringLiteral("#pnlBrowser { background: #1f4e79; } QPushButton { color: white; font-weight: bold; "
+                                             "background: #2e6da4; min-height: 36px; min-width: 110px; }"));
+    auto *hb = new QHBoxLayout(pnlBrowser);
+    hb->addStretch();
+    btnImprimir = new QPushButton(QStringLiteral("Imprimir [F6]"), pnlBrowser);
+    btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
+    btnImprimir->setEnabled(false);
+    connect(btnImprimir, &QPushButton::clicked, this, &TelaRelatorio::btnImprimirClick);
+    hb->addWidget(btnImprimir);
+    btnSair = new QPushButton(QStringLiteral("Fechar [F7]"), pnlBrowser);
+    btnSair->setObjectName(QStringLiteral("btnSair"));
+    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    hb->addWidget(btnSair);
+    v->addWidget(pnlBrowser);
+    auto *status = new QLabel(QStringLiteral("F12 - Menu Fiscal"), this);
+    status->setObjectName(QStringLiteral("statusBar"));
+    status->setAlignment(Qt::AlignRight);
+    v->addWidget(status);
+
+    for (QWidget *w : {static_cast<QWidget *>(cbxLoja), static_cast<QWidget *>(dedInicial), static_cast<QWidget *>(dedFinal)})
+        registrarFiltro(w);
+}
+
+bool TelaRelatorio::PopularLojas()
+{
+    TMDCore &md = ModuloAtual();
+    QStringList lojas;
+    if (!MDLojas(md).PopulaLoja(lojas, MDIdentity(md).sUSU_NOME, m_nomeForm))
+        return false;
+    cbxLoja->addItems(lojas);
+    cbxLoja->setCurrentIndex(MDIdentity(md).iLOJ_CODIGO > 0 ? TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas) : -1);
+    return true;
+}
+
+void TelaRelatorio::executarModal()
+{
+    Untfuncoes::TelaAlphaBlend fundo;
+    cbxLoja->setFocus();
+    exec();
+}
+
+int TelaRelatorio::lojaEscolhida() const
+{
+    return TMDLojas::ExibirCodigoLoja(cbxLoja->currentText());
+}
+
+void TelaRelatorio::registrarFiltro(QWidget *w)
+{
+    w->installEventFilter(this);
+}
+
+QLabel *TelaRelatorio::adicionarTotal(const QString &nome, const QString &legenda)
+{
+    const int n = int(m_labelsTotais.size());
+    auto *cap = new QLabel(legenda, this);
+    auto *l = new QLabel(this);
+    l->setObjectName(nome);
+    l->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(90);
+    m_totais->addWidget(cap, n / 6 * 2, n % 6);
+    m_totais->addWidget(l, n / 6 * 2 + 1, n % 6);
+    m_labelsTotais.push_back(l);
+    return l;
+}
+
+bool TelaRelatorio::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::FocusIn)
+        limparResultado();
+    return QDialog::eventFilter(o, e);
+}
+
+void TelaRelatorio::limparResultado()
+{
+    if (m_temResultado) {
+        m_tabela = {};
+        gridFatData->setRowCount(0);
+        for (QLabel *l : m_labelsTotais)
+            l->clear();
+        m_temResultado = false;
+    }
+    btnImprimir->setEnabled(false);
+}
+
+void TelaRelatorio::mostrarTabela(const Tabela &t)
+{
+    gridFatData->clear();
+    gridFatData->setColumnCount(int(m_colunas.size()));
+    QStringList titulos;
+    for (const ColunaGrade &c : m_colunas)
+        titulos << c.titulo;
+    gridFatData->setHorizontalHeaderLabels(titulos);
+    gridFatData->setRowCount(t.registros());
+    for (int i = 0; i < t.registros(); ++i)
+        for (int c = 0; c < int(m_colunas.size()); ++c) {
+            const ColunaGrade &col = m_colunas[size_t(c)];
+            auto *it = new QTableWidgetItem(TextoGrade(t.valor(i, col.campo), col.formato));
+            if (col.formato == 'm' || col.formato == 'q' || col.formato == 'i' || col.formato == 'p')
+                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            gridFatData->setItem(i, c, it);
+        }
+    for (int c = 0; c < int(m_colunas.size()); ++c)
+        gridFatData->setColumnHidden(c, !m_colunas[size_t(c)].visivel);
+    gridFatData->resizeColumnsToContents();
+    if (t.registros() > 0)
+        gridFatData->selectRow(0);
+}
+
+void TelaRelatorio::btConsultarClick()
+{
+    if (cbxLoja->currentIndex() < 0) {
+        Aviso(QStringLiteral("Selecione uma Loja."));
+        cbxLoja->setFocus();
+        return;
+    }
+    if (!validarFiltros())
+        return;
+    if (!LerData(dedInicial->text()).isValid()) {
+        Aviso(QStringLiteral("Data Inicial invalida."));
+        dedInicial->setFocus();
+        dedInicial->selectAll();
+        return;
+    }
+    if (!LerData(dedFinal->text()).isValid()) {
+        Aviso(QStringLiteral("Data Final invalida."));
+        dedFinal->setFocus();
+        dedFinal->selectAll();
+        return;
+    }
+    if (validarPeriodo() && LerData(dedFinal->text()) < LerData(dedInicial->text())) {
+        Aviso(QStringLiteral("Data final deve ser maior ou igual a data inicial."));
+        dedFinal->setFocus();
+        return;
+    }
+    espera(true);
+    std::optional<Tabela> t = consultar();
+    espera(false);
+    if (!t || t->vazia()) {
+        if (t)
+            Aviso(semResultado());
+        aposSemResultado();
+        return;
+    }
+    m_tabela = std::move(*t);
+    m_temResultado = true;
+    mostrarTabela(m_tabela);
+    mostrarTotais();
+    gridFatData->setFocus();
+    btnImprimir->setEnabled(numeroRelatorio() > 0 && !m_tabela.vazia());
+    TMDCore &md = ModuloAtual();
+    if (moduloAuditoria() > 0)
+        MDLogs(md).GravarLogBD(MDIdentity(md).iLojaPadrao, moduloAuditoria(), 5, textoAuditoria());
+    aposResultado();
+}
+
+std::map<QString, QString> TelaRelatorio::totaisTexto() const
+{
+    std::map<QString, QString> out;
+    for (QLabel *l : m_labelsTotais)
+        out[l->objectName()] = l->text();
+    return out;
+}
+
+void TelaRelatorio::btnImprimirClick()
+{
+    if (!btnImprimir->isEnabled())
+        return;
+    Imprimir(numeroRelatorio(), consultaModelo(), parametrosModelo(), layoutTexto(), m_tabela, totaisTexto(),
+             {cbxLoja->currentText(), LerData(dedInicial->text()), LerData(dedFinal->text()), filtroTexto()});
+}
+
+void TelaRelatorio::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
+        QDialog::keyPressEvent(e);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        focusPreviousChild();
+        return;
+    case Qt::Key_F2:
+        btConsultarClick();
+        return;
+    case Qt::Key_F6:
+        btnImprimirClick();
+        return;
+    case Qt::Key_F7:
+        reject();
+        return;
+    case Qt::Key_F12:
+        Untecf::MenuFiscal();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (focusWidget() == dedFinal && !dedFinal->property("enterSegue").toBool()) {
+            btConsultarClick();
+            return;
+        }
+        focusNextChild();
+        return;
+    default:
+        QDialog::keyPressEvent(e);
+    }
+}
+
+void Imprimir(int Relatorio, const Consulta &Sql, const SqlParams &Parametros, const DefinicaoTexto *Texto, const Tabela &T,
+              const std::map<QString, QString> &Totais, const CabecalhoTexto &Cab)
+{
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?")))
+        return;
+    tImpressora imp;
+    Untfuncoes::DadosImpressora(Relatorio, imp);
+    if (imp.ImpWindows) {
+        const QString caminho = Untfuncoes::CaminhoRelatorioWindows(imp.ImpArquivo);
+        if (!QFileInfo::exists(caminho)) {
+            Aviso(QStringLiteral("Arquivo: ") + caminho + QStringLiteral("\nnão encontrado."));
+            return;
+        }
+        RelatorioWindows &r = Untfuncoes::Report();
+        QString erro;
+        if (!r.Carregar(caminho, erro)) {
+            Aviso(erro);
+            return;
+        }
+        r.DefinirSQL(Sql.sql);
+        for (const auto &[nome, valor] : Sql.parametros)
+            (void)r.DefinirParametro(nome, valor); // a template need not show every value
+        for (const auto &[nome, valor] : Parametros)
+            (void)r.DefinirParametro(nome, valor);
+        Untfuncoes::ImprimirWindows(caminho, imp.ImpPreview);
+        return;
+    }
+    if (!imp.ImpressoraSelecionada || imp.Porta.trimmed().isEmpty() || T.vazia() || !Texto)
+        return;
+    try {
+        ArquivoImpressao F;
+        F.abrir(abrirSaidaPorta(imp.Porta));
+        F.selecionarPagina(imp.Pagina);
+        EscreverTexto(F, imp, *Texto, T, Totais, Cab);
+        F.fechar();
+    } catch (const ErroImpressao &e) {
+        Aviso(e.texto());
+    }
+}
+
+} // namespace Relatorios

@@ -1,0 +1,121 @@
+#pragma once
+// The frame every report screen is built on: the title bar, the store combo (the stores the user
+// may open the screen on), the period, the screen's own filters, "Consultar [F2]", a read-only
+// grid, the totals, "Imprimir [F6]" and "Fechar [F7]". Entering a filter drops the result shown
+// and disables printing, so nothing is printed that was not consulted with the filters on screen.
+// Keys: F2 consults, F6 prints, F7 closes, F12 opens the fiscal menu, Esc steps back (it never
+// closes the screen).
+#include "reports/Tabela.h"
+#include "reports/TextoRelatorio.h"
+
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace Relatorios {
+
+struct ColunaGrade
+{
+    QString campo, titulo;
+    char formato = 't'; // 'm' money, 'q' quantity, 'd' date, 'h' time, 'i' integer, 'p' percent, 't' text
+    bool visivel = true;
+};
+
+// A date typed as dd/mm/yyyy; invalid when it is not a date.
+QDate LerData(const QString &texto);
+// The warning dialogs of the report screens.
+void Aviso(const QString &texto);
+// The text of a grid cell.
+QString TextoGrade(const SqlValue &v, char formato);
+
+class TelaRelatorio : public QDialog
+{
+    Q_OBJECT
+public:
+    TelaRelatorio(const QString &nomeForm, const QString &titulo, QWidget *parent = nullptr);
+
+    // Fills the store combo under the user's rights on the form; false (the refusal was shown)
+    // when the user has none. The current store is preselected.
+    bool PopularLojas();
+    // Creates the screen, fills its stores and shows it modally over the dimmed backdrop.
+    template <class T, class... A> static void Exibir(A &&...a)
+    {
+        T t(std::forward<A>(a)...);
+        if (t.PopularLojas())
+            t.executarModal();
+    }
+    void executarModal();
+
+    QComboBox *cbxLoja;
+    QLineEdit *dedInicial, *dedFinal;
+    QPushButton *btConsultar, *btnImprimir, *btnSair;
+    QTableWidget *gridFatData;
+    QLabel *lblTitulo;
+
+    const Tabela &resultado() const { return m_tabela; }
+    bool temResultado() const { return m_temResultado; }
+    int lojaEscolhida() const;
+    // The consult as F2 runs it: checks, query, totals, audit row.
+    void btConsultarClick();
+    void btnImprimirClick();
+
+protected:
+    // The screen's filters go here, after the period, in tab order.
+    QHBoxLayout *filtros() const { return m_filtros; }
+    // A filter that drops the shown result when it gets the focus.
+    void registrarFiltro(QWidget *w);
+    QLabel *adicionarTotal(const QString &nome, const QString &legenda);
+    void definirColunas(const std::vector<ColunaGrade> &c) { m_colunas = c; }
+
+    // Checks of the screen's own filters, after the store (and, with datasAntes, after the dates).
+    virtual bool validarFiltros() { return true; }
+    virtual bool validarPeriodo() const { return true; } // false: the reversed period is not refused
+    virtual std::optional<Tabela> consultar() = 0;
+    // Shows the totals of the result in the labels.
+    virtual void mostrarTotais() = 0;
+    virtual QString semResultado() const { return QStringLiteral("Pesquisa Não Encontrada."); }
+    virtual void aposSemResultado() {}
+    virtual void aposResultado() {}
+    // The audit row: module code (0: none), text.
+    virtual int moduloAuditoria() const { return 0; }
+    virtual QString textoAuditoria() const { return {}; }
+    // Printing: report number (0: the screen does not print), text layouts and template values.
+    virtual int numeroRelatorio() const { return 0; }
+    virtual Consulta consultaModelo() const { return m_consulta; }
+    virtual SqlParams parametrosModelo() const { return {}; }
+    virtual const DefinicaoTexto *layoutTexto() const { return nullptr; }
+    virtual QString filtroTexto() const { return {}; }
+    virtual std::map<QString, QString> totaisTexto() const;
+    // Drops a shown result (grid, totals) and disables printing.
+    virtual void limparResultado();
+
+    void mostrarTabela(const Tabela &t);
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+    Consulta m_consulta;
+    Tabela m_tabela;
+    bool m_temResultado = false;
+    QString m_nomeForm;
+
+private:
+    QHBoxLayout *m_filtros;
+    QGridLayout *m_totais;
+    std::vector<ColunaGrade> m_colunas;
+    std::vector<QLabel *> m_labelsTotais;
+};
+
+// The print of a report screen: "Confirma a impressão?", then the profile of the report number:
+// the report template (its SQL and parameters) or the text report on the profile's port. Nothing
+// happens without a printer for the report. Public for the screens' tests.
+void Imprimir(int Relatorio, const Consulta &Sql, const SqlParams &Parametros, const DefinicaoTexto *Texto, const Tabela &T,
+              const std::map<QString, QString> &Totais, const CabecalhoTexto &Cab);
+
+} // namespace Relatorios

@@ -1,0 +1,170 @@
+#include "reports/ui/TfrmMenus.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "fiscal/ecf/Untfuncoes_ecf.h"
+#include "reports/MenuRelatorio.h"
+#include "reports/ui/TfrmFatVenda.h"
+#include "reports/ui/TfrmFaturamento.h"
+#include "shell/kit/MendroBtnMenu.h"
+#include "shell/kit/MenuPrincipal.h"
+#include "shell/kit/Untfuncoes_executartela.h"
+#include "shell/kit/Untfuncoes_tela.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmMenuRelatorio::TfrmMenuRelatorio(QWidget *parent) : TMenuPadrao(QStringLiteral("CONSULTAS / RELATÓRIOS"), parent)
+{
+    setObjectName(QStringLiteral("frmMenuRelatorio"));
+    for (const MenuRelatorio::Botao &b : MenuRelatorio::botoes()) {
+        auto abrir = b.abrir;
+        MendroBtnMenu *btn = adicionarBotao(b.numero, b.legenda, [abrir] { (void)Untfuncoes::ExecutarTela(abrir); });
+        btn->setObjectName(b.nome);
+    }
+    setColunas(5);
+}
+
+void TfrmMenuRelatorio::ExibirForm()
+{
+    Untfuncoes::TelaAlphaBlend fundo;
+    TfrmMenuRelatorio menu;
+    menu.exec();
+}
+
+TfrmMenuConsultaFaturamento::TfrmMenuConsultaFaturamento(QWidget *parent) : TMenuPadrao(QStringLiteral("FATURAMENTO"), parent)
+{
+    setObjectName(QStringLiteral("frmMenuConsultaFaturamento"));
+    using T = TfrmFaturamento::Tipo;
+    const struct
+    {
+        int numero;
+        const char *legenda;
+        T tipo;
+    } botoes[] = {{1, "Faturamento - por Data", T::Data},
+                  {2, "Faturamento - por Hora", T::Hora},
+                  {3, "Faturamento por PDV - Resumido", T::Pdv},
+                  {4, "Faturamento - 1/2 Hora", T::MeiaHora},
+                  {5, "Faturamento por PDV e por Data", T::PdvData},
+                  {6, "Faturamento por Operador - Resumido", T::Operador},
+                  {7, "Faturamento por Operador e por Data", T::OperData}};
+    for (const auto &b : botoes) {
+        const T tipo = b.tipo;
+        adicionarBotao(b.numero, QString::fromUtf8(b.legenda), [tipo] { (void)Untfuncoes::ExecutarTela([tipo] { TfrmFaturamento::ExibirForm(tipo); }); })
+            ->setObjectName(QStringLiteral("btn%1").arg(b.numero));
+    }
+    // Two columns: 01 to 04 on the left, 05 to 07 on the right.
+    setColunas(2);
+}
+
+void TfrmMenuConsultaFaturamento::ExibirForm()
+{
+    Untfuncoes::TelaAlphaBlend fundo;
+    TfrmMenuConsultaFaturamento menu;
+    menu.exec();
+}
+
+TfrmPeriodo::TfrmPeriodo(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmPeriodo"));
+    setWindowTitle(QStringLiteral("Selecione o período"));
+    auto *v = new QVBoxLayout(this);
+    auto *h = new QHBoxLayout;
+    auto *rotulo = new QLabel(QStringLiteral("Período"), this);
+    rotulo->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
+    h->addWidget(rotulo);
+    dedInicial = new QLineEdit(this);
+    dedInicial->setObjectName(QStringLiteral("dedInicial"));
+    dedInicial->setInputMask(QStringLiteral("99/99/9999"));
+    h->addWidget(dedInicial);
+    h->addWidget(new QLabel(QStringLiteral("à"), this));
+    dedFinal = new QLineEdit(this);
+    dedFinal->setObjectName(QStringLiteral("dedFinal"));
+    dedFinal->setInputMask(QStringLiteral("99/99/9999"));
+    h->addWidget(dedFinal);
+    v->addLayout(h);
+    auto *b = new QHBoxLayout;
+    auto *confirmar = new QPushButton(QStringLiteral("&Confirmar (F5)"), this);
+    confirmar->setObjectName(QStringLiteral("btConfirmar"));
+    confirmar->setAutoDefault(false);
+    connect(confirmar, &QPushButton::clicked, this, &TfrmPeriodo::btConfirmarClick);
+    auto *cancelar = new QPushButton(QStringLiteral("&Cancelar (F6)"), this);
+    cancelar->setObjectName(QStringLiteral("btCancelar"));
+    cancelar->setAutoDefault(false);
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    b->addWidget(confirmar);
+    b->addWidget(cancelar);
+    v->addLayout(b);
+    v->addWidget(new QLabel(QStringLiteral("F12 - Menu Fiscal"), this));
+}
+
+void TfrmPeriodo::btConfirmarClick()
+{
+    for (auto [campo, texto] : {std::pair{dedInicial, "Data inicial inválida."}, std::pair{dedFinal, "Data final inválida."}}) {
+        if (!QDate::fromString(campo->text(), QStringLiteral("dd/MM/yyyy")).isValid()) {
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Data Inválida."));
+            Untfuncoes::MensagemSistema(QStringLiteral("ATENÇÃO"), QString::fromUtf8(texto));
+            campo->setFocus();
+            return;
+        }
+    }
+    accept();
+}
+
+void TfrmPeriodo::keyPressEvent(QKeyEvent *e)
+{
+    if (!(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        switch (e->key()) {
+        case Qt::Key_F5:
+            btConfirmarClick();
+            return;
+        case Qt::Key_F6:
+            reject();
+            return;
+        case Qt::Key_Escape:
+            focusPreviousChild();
+            return;
+        case Qt::Key_F12:
+            Untecf::MenuFiscal();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            focusNextChild();
+            return;
+        default:
+            break;
+        }
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool TfrmPeriodo::ExibirForm(QDate &Inicial, QDate &Final)
+{
+    TfrmPeriodo d;
+    if (d.exec() != QDialog::Accepted)
+        return false;
+    // The order of the two dates is the caller's to judge.
+    Inicial = QDate::fromString(d.dedInicial->text(), QStringLiteral("dd/MM/yyyy"));
+    Final = QDate::fromString(d.dedFinal->text(), QStringLiteral("dd/MM/yyyy"));
+    return true;
+}
+
+void RegistrarRelatoriosVendas()
+{
+    using M = VendasModo::Modo;
+    MenuRelatorio::registrar({4, QStringLiteral("btn4"), QStringLiteral("Consulta de Faturamento"), [] { TfrmMenuConsultaFaturamento::ExibirForm(); }});
+    MenuRelatorio::registrar({6, QStringLiteral("btn6"), QStringLiteral("Venda Balcão"), [] { TfrmFatVenda::ExibirForm(M::Balcao); }});
+    // The delivery and tab-card report menus come with their own reports; until then these open the listings.
+    MenuRelatorio::registrar({7, QStringLiteral("btn7"), QStringLiteral("Venda Delivery"), [] { TfrmFatVenda::ExibirForm(M::Delivery); }});
+    MenuRelatorio::registrar({8, QStringLiteral("btn8"), QStringLiteral("Venda Mesa"), [] { TfrmFatVenda::ExibirForm(M::Mesa); }});
+    MenuRelatorio::registrar({9, QStringLiteral("btn9"), QStringLiteral("Venda Cartão"), [] { TfrmFatVenda::ExibirForm(M::Cartao); }});
+    MenuRelatorio::registrar({10, QStringLiteral("btnNotaManu"), QStringLiteral("NF. Manual"), [] { TfrmFatVenda::ExibirForm(M::Manual); }});
+    MenuPrincipal::Botao b;
+    b.ordem = 135;
+    b.legenda = QStringLiteral("Consulta / Relatório");
+    b.abrir = [] { TfrmMenuRelatorio::ExibirForm(); };
+    MenuPrincipal::registrar(b);
+}
