@@ -2008,3 +2008,59 @@ TEST(Programa, StoreDayCompletedOrderGoesToTheNumberPanel)
     att.reset();
 }
 
+
+// After the day's counter sale, the manager opens "Consulta / Relatório", "Consulta de
+// Faturamento", "Faturamento - por Data" for today and finds the day's total: the sum of the
+// items of the day's finished sales.
+TEST(Programa, StoreDayRevenueByDateFindsTheDaysTotal)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    bool pago = false;
+    venderNoBalcaoDoDia([&](QWidget *tela) {
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        pago = pagarEmDinheiro(tela, {"btn5", "btn0"});
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(pago);
+
+    QString total, tickets;
+    bool aberto = false;
+    entrarComo("GERENTE", "1234", [&](QWidget *) {
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuRelatorio"), [&](QWidget *relatorios) {
+                aoAbrirModal(QStringLiteral("frmMenuConsultaFaturamento"), [&](QWidget *faturamento) {
+                    aoAbrirModal(QStringLiteral("frmFatData"), [&](QWidget *tela) {
+                        aberto = true;
+                        const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+                        tela->findChild<QLineEdit *>(QStringLiteral("dedInicial"))->setText(hoje);
+                        tela->findChild<QLineEdit *>(QStringLiteral("dedFinal"))->setText(hoje);
+                        tecla(tela, Qt::Key_F2);
+                        total = tela->findChild<QLabel *>(QStringLiteral("lbtotgeral"))->text();
+                        tickets = tela->findChild<QLabel *>(QStringLiteral("lbtottc"))->text();
+                        tecla(tela, Qt::Key_F7);
+                    });
+                    ASSERT_TRUE(clicarPorTexto(faturamento, QStringLiteral("Faturamento - por Data")));
+                    tecla(faturamento, Qt::Key_F7);
+                });
+                ASSERT_TRUE(clicarPorTexto(relatorios, QStringLiteral("Consulta de Faturamento")));
+                tecla(relatorios, Qt::Key_F7);
+            });
+            ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Consulta / Relatório")));
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
+            tecla(menu, Qt::Key_Escape);
+        });
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(aberto);
+    const Currency doDia = lerNaLojaDoDia(dia, "SELECT COALESCE(SUM(VI.VIT_SUBTOTAL), 0) FROM VENDAITEM VI JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO "
+                                              "AND V.CAI_DATA = VI.CAI_DATA AND V.VEN_CONTROLE = VI.VEN_CONTROLE "
+                                              "WHERE V.CAI_DATA = CURRENT_DATE AND V.VEN_SITUACAO = 'F' AND VI.VIT_CANCELADO = 'N'")
+                              .asCurrency();
+    EXPECT_GT(doDia, Currency());
+    EXPECT_EQ(total, doDia.format(QStringLiteral("###,##0.00")));
+    EXPECT_EQ(tickets, QStringLiteral("1"));
+}

@@ -193,10 +193,7 @@ TfrmFaturamento::TfrmFaturamento(Tipo tipo, QWidget *parent)
         edtnome->setFocusPolicy(Qt::NoFocus);
         filtros()->addWidget(edtnome);
         registrarFiltro(edtCodigo);
-        connect(edtCodigo, &QLineEdit::editingFinished, this, [this] {
-            if (edtCodigo->hasFocus() || isVisible())
-                (void)conferirCodigo();
-        });
+        connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)conferirCodigo(); });
         if (tipo == Tipo::PdvData || tipo == Tipo::OperData) {
             // The code comes right after the store.
             setTabOrder(cbxLoja, edtCodigo);

@@ -1,0 +1,235 @@
+#include "VendasFixture.h"
+
+#include "reports/ui/TfrmDetalheVenda.h"
+#include "reports/ui/TfrmFatVenda.h"
+#include "reports/ui/TfrmFaturamento.h"
+#include "reports/ui/TfrmMenus.h"
+#include "support/Apoio.h"
+#include "support/Modal.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using Apoio::dma;
+using Apoio::rotulo;
+
+namespace {
+
+template <class T> void escolherPeriodo(T &tela, const QDate &a, const QDate &b)
+{
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(dma(a));
+    tela.dedFinal->setText(dma(b));
+}
+
+} // namespace
+
+using TelasRelatorioTest = VendasFixture;
+
+TEST_F(TelasRelatorioTest, RevenueByDateShowsTotalsAndDropsThemWhenAFilterIsEntered)
+{
+    TfrmFaturamento tela(TfrmFaturamento::Tipo::Data);
+    escolherPeriodo(tela, d1(), d3());
+    EXPECT_FALSE(tela.btnImprimir->isEnabled());
+    tela.btConsultarClick();
+    EXPECT_EQ(tela.gridFatData->rowCount(), 3);
+    EXPECT_EQ(rotulo(&tela, "lbtotgeral"), QStringLiteral("110,99"));
+    EXPECT_EQ(rotulo(&tela, "lbtotbalcao"), QStringLiteral("10,00"));
+    EXPECT_EQ(rotulo(&tela, "lbtottc"), QStringLiteral("7"));
+    EXPECT_EQ(rotulo(&tela, "lbtottm"), QStringLiteral("15,86"));
+    EXPECT_EQ(rotulo(&tela, "lbtotdescto"), QStringLiteral("1,75"));
+    EXPECT_EQ(tela.gridFatData->item(0, 0)->text(), dma(d1()));
+    EXPECT_TRUE(tela.btnImprimir->isEnabled());
+    tela.show();
+    tela.dedInicial->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(tela.btnImprimir->isEnabled());
+    EXPECT_EQ(tela.gridFatData->rowCount(), 0);
+    EXPECT_EQ(rotulo(&tela, "lbtotgeral"), QString());
+}
+
+TEST_F(TelasRelatorioTest, ConsultChecksStoreAndPeriodFirst)
+{
+    struct Caso
+    {
+        bool loja;
+        const char *inicial, *final, *mensagem;
+    };
+    for (const Caso &k : {Caso{false, "10/03/2026", "12/03/2026", "Selecione uma Loja."},
+                          Caso{true, "31/02/2026", "12/03/2026", "Data Inicial invalida."},
+                          Caso{true, "10/03/2026", "", "Data Final invalida."},
+                          Caso{true, "12/03/2026", "10/03/2026", "Data final deve ser maior ou igual a data inicial."},
+                          Caso{true, "01/01/2026", "31/01/2026", "Pesquisa Não Encontrada."}}) {
+        SCOPED_TRACE(k.mensagem);
+        TfrmFaturamento tela(TfrmFaturamento::Tipo::Data);
+        tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+        tela.cbxLoja->setCurrentIndex(k.loja ? 0 : -1);
+        tela.dedInicial->setText(QString::fromLatin1(k.inicial));
+        tela.dedFinal->setText(QString::fromLatin1(k.final));
+        prompter->esperarMensagem(QString::fromUtf8(k.mensagem));
+        tela.btConsultarClick();
+        prompter->verificarPendentes();
+        EXPECT_EQ(tela.gridFatData->rowCount(), 0);
+        EXPECT_FALSE(tela.btnImprimir->isEnabled());
+    }
+}
+
+TEST_F(TelasRelatorioTest, TerminalAndDateRefusesAnEmptyOrUnknownTerminal)
+{
+    TfrmFaturamento tela(TfrmFaturamento::Tipo::PdvData);
+    escolherPeriodo(tela, d1(), d2());
+    prompter->esperarMensagem(QStringLiteral("Por favor informe o número do PDV."));
+    tela.btConsultarClick();
+    prompter->verificarPendentes();
+    tela.edtCodigo->setText(QStringLiteral("9"));
+    prompter->esperarMensagem(QStringLiteral("PDV Inexistente."));
+    emit tela.edtCodigo->editingFinished();
+    prompter->verificarPendentes();
+    EXPECT_TRUE(tela.edtCodigo->text().isEmpty());
+    tela.edtCodigo->setText(QStringLiteral("1"));
+    emit tela.edtCodigo->editingFinished();
+    EXPECT_EQ(tela.edtnome->text(), QStringLiteral("CAIXA 1"));
+    tela.btConsultarClick();
+    EXPECT_EQ(tela.gridFatData->rowCount(), 3);
+    EXPECT_EQ(rotulo(&tela, "lbtotgeral"), QStringLiteral("84,99"));
+}
+
+TEST_F(TelasRelatorioTest, OperatorSummaryHidesOperatorsWithoutRevenueUnlessAsked)
+{
+    db.executar(QStringLiteral("INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_ATIVO) VALUES (1, 3, 'CAIO', 'S')"));
+    db.executar(QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO, CAI_OPERADOR) VALUES (1, 3, :D, 1, 'F', 3)"),
+                {{"D", d1()}});
+    TfrmFaturamento tela(TfrmFaturamento::Tipo::Operador);
+    escolherPeriodo(tela, d1(), d2());
+    tela.btConsultarClick();
+    EXPECT_EQ(tela.gridFatData->rowCount(), 2);
+    tela.ckbValorZero->setChecked(true);
+    tela.btConsultarClick();
+    EXPECT_EQ(tela.gridFatData->rowCount(), 3);
+    EXPECT_EQ(rotulo(&tela, "lbtotgeral"), QStringLiteral("110,99"));
+}
+
+TEST_F(TelasRelatorioTest, PrintsTheRevenueByDateOnA48ColumnPrinter)
+{
+    const QString porta = perfil(26, 2);
+    TfrmFaturamento tela(TfrmFaturamento::Tipo::Data);
+    escolherPeriodo(tela, d1(), d2());
+    tela.btConsultarClick();
+    prompter->responder(true, QStringLiteral("Confirma a impressão?"));
+    tela.btnImprimirClick();
+    QFile f(porta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    const int titulo = int(l.indexOf(QStringLiteral("Data       Qt.Prod.     Total       TC        TM")));
+    ASSERT_GE(titulo, 0) << l.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(l[titulo - 2], QStringLiteral("Periodo.: 10/03/2026 a 11/03/2026"));
+    EXPECT_EQ(l[titulo + 1], QStringLiteral("10/03/2026        6     81,00        4     20,25"));
+    EXPECT_EQ(l[titulo + 2], QStringLiteral("11/03/2026        3     29,99        3     10,00"));
+    EXPECT_EQ(l[titulo + 3], QString(48, QLatin1Char('-')));
+    EXPECT_EQ(l[titulo + 4], QStringLiteral("TOTAIS...:        9    110,99        7     15,86"));
+    // Not a thermal printer: three empty lines and a blank end the report.
+    EXPECT_EQ(l.mid(titulo + 6), (QStringList{QString(), QString(), QString(), QStringLiteral(" ")}));
+
+    // A "no" prints nothing more.
+    f.close();
+    QFile::remove(porta);
+    prompter->responder(false, QStringLiteral("Confirma a impressão?"));
+    tela.btnImprimirClick();
+    EXPECT_FALSE(QFile::exists(porta));
+}
+
+TEST_F(TelasRelatorioTest, MissingTemplateIsNamed)
+{
+    perfil(26, 3);
+    db.executar(QStringLiteral("UPDATE CADIMPRESSORA SET IMP_WINDOWS = 'S' WHERE LOJ_CODIGO = 1 AND IMP_CODIGO = 3"));
+    db.executar(QStringLiteral("UPDATE CADRELATORIO SET REL_ARQUIVO = 'NaoExiste.json' WHERE LOJ_CODIGO = 1 AND REL_CODIGO = 26"));
+    TfrmFaturamento tela(TfrmFaturamento::Tipo::Data);
+    escolherPeriodo(tela, d1(), d2());
+    tela.btConsultarClick();
+    prompter->responder(true, QStringLiteral("Confirma a impressão?"));
+    prompter->esperarMensagemContendo(QStringLiteral("NaoExiste.json\nnão encontrado."));
+    tela.btnImprimirClick();
+}
+
+TEST_F(TelasRelatorioTest, CounterListingOpensTheDetailAndPagesThroughTheSales)
+{
+    TfrmFatVenda tela(VendasModo::Modo::Balcao);
+    escolherPeriodo(tela, d1(), d2());
+    EXPECT_FALSE(tela.btnDetalhes->isEnabled());
+    tela.btConsultarClick();
+    EXPECT_EQ(tela.gridFatData->rowCount(), 3);
+    EXPECT_EQ(rotulo(&tela, "lbltotbruto"), QStringLiteral("14,00"));
+    EXPECT_EQ(rotulo(&tela, "lblTotDesconto"), QStringLiteral("1,75"));
+    EXPECT_EQ(rotulo(&tela, "lblTotLiquido"), QStringLiteral("8,50"));
+    EXPECT_TRUE(tela.btnDetalhes->isEnabled());
+    EXPECT_FALSE(tela.btnImprimir->isVisible());
+
+    TfrmDetalheVenda d(tela);
+    EXPECT_EQ(d.lblTotalPagar->text(), QStringLiteral("8,50")); // 10,00 - 1,50
+    EXPECT_EQ(d.gridConsulta->rowCount(), 1);
+    d.btnProximo->click();
+    d.btnProximo->click();
+    EXPECT_EQ(tela.linhaAtual(), 2); // the open sale of day 2
+    EXPECT_EQ(d.lblTotalPagar->text(), QStringLiteral("4,00"));
+    EXPECT_EQ(d.gridFinal->rowCount(), 0);
+    d.btnProximo->click(); // past the last: stays
+    EXPECT_EQ(tela.linhaAtual(), 2);
+    d.btnAnterior->click();
+    EXPECT_EQ(tela.linhaAtual(), 1);
+}
+
+TEST_F(TelasRelatorioTest, CancelledListingWithoutRowsSaysSoAndNeverWritesForManualInvoices)
+{
+    TfrmFatVenda tela(VendasModo::Modo::Manual);
+    escolherPeriodo(tela, d1(), d1());
+    prompter->esperarMensagem(QStringLiteral("Não existem vendas a serem exibidas."));
+    tela.btConsultarClick();
+    prompter->verificarPendentes();
+    tela.dedInicial->setText(dma(d2()));
+    tela.dedFinal->setText(dma(d2()));
+    tela.btConsultarClick();
+    EXPECT_EQ(rotulo(&tela, "lblTotAcrescimo"), QStringLiteral("0,50"));
+    EXPECT_EQ(tela.gridFatData->item(0, 5)->text(), QStringLiteral("Mesa"));
+}
+
+TEST_F(TelasRelatorioTest, CardDetailShowsTheCardItWasJoinedInto)
+{
+    TfrmFatVenda tela(VendasModo::Modo::Cartao);
+    escolherPeriodo(tela, d2(), d2());
+    tela.btConsultarClick();
+    ASSERT_EQ(tela.gridFatData->rowCount(), 2);
+    tela.definirLinhaAtual(1);
+    TfrmDetalheVenda d(tela);
+    EXPECT_EQ(d.lblJuncao->text(), QStringLiteral("Cartão juntado com o Cartão: 1001 Controle: 5 Data Caixa: 11/03/2026"));
+    EXPECT_EQ(d.lblTotalPagar->text(), QStringLiteral("0,00"));
+}
+
+TEST_F(TelasRelatorioTest, PeriodDialogHandsBackBothDatesOrNothing)
+{
+    QDate a(2020, 1, 1), b(2020, 1, 2);
+    aoAbrirModal(QStringLiteral("frmPeriodo"), [](QWidget *w) {
+        auto *p = static_cast<TfrmPeriodo *>(w);
+        p->dedInicial->setText(QStringLiteral("15/03/2026"));
+        p->dedFinal->setText(QStringLiteral("01/03/2026")); // the order is not checked
+        tecla(w, Qt::Key_F5);
+    });
+    ASSERT_TRUE(TfrmPeriodo::ExibirForm(a, b));
+    EXPECT_EQ(a, QDate(2026, 3, 15));
+    EXPECT_EQ(b, QDate(2026, 3, 1));
+
+    prompter->esperarMensagem(QStringLiteral("Data Inválida.")).esperarMensagem(QStringLiteral("Data inicial inválida."));
+    aoAbrirModal(QStringLiteral("frmPeriodo"), [](QWidget *w) {
+        tecla(w, Qt::Key_F5);
+        tecla(w, Qt::Key_Escape); // never closes
+        EXPECT_TRUE(w->isVisible());
+        tecla(w, Qt::Key_F6);
+    });
+    EXPECT_FALSE(TfrmPeriodo::ExibirForm(a, b));
+    EXPECT_EQ(a, QDate(2026, 3, 15));
+}

@@ -1,0 +1,200 @@
+#include "VendasFixture.h"
+
+#include "reports/VendasModo.h"
+#include "support/Apoio.h"
+
+using Apoio::c;
+
+using VendasModo::Modo;
+
+namespace {
+
+Relatorios::Tabela listar(Modo m, const VendasModo::Filtro &f)
+{
+    std::optional<Relatorios::Tabela> t = VendasModo::Listar(m, f);
+    EXPECT_TRUE(t.has_value());
+    return t ? *t : Relatorios::Tabela();
+}
+
+VendasModo::Filtro periodo(const QDate &a, const QDate &b, bool cancelada = false, char momento = 'D')
+{
+    VendasModo::Filtro f;
+    f.loja = 1;
+    f.inicial = a;
+    f.final = b;
+    f.cancelada = cancelada;
+    f.momento = QLatin1Char(momento);
+    return f;
+}
+
+} // namespace
+
+using VendasModoTest = VendasFixture;
+
+TEST_F(VendasModoTest, CounterListingByCancelledItemMode)
+{
+    struct Caso
+    {
+        bool cancelada;
+        char momento;
+        std::vector<int> controles; // in listing order
+        const char *produto, *desconto, *liquido;
+    };
+    for (const Caso &k : {Caso{false, 'D', {1, 6, 4}, "14", "1,75", "8,5"},   // finished and open sales, kept items
+                          Caso{true, 'D', {3}, "50", "0", "0"},              // the cancelled sale, its items cancelled after production
+                          Caso{true, 'A', {1, 6}, "10", "0", "0"}}) {        // items cancelled before production, values zeroed
+        SCOPED_TRACE(testing::Message() << k.cancelada << k.momento);
+        const Relatorios::Tabela t = listar(Modo::Balcao, periodo(d1(), d2(), k.cancelada, k.momento));
+        ASSERT_EQ(t.registros(), int(k.controles.size()));
+        for (int i = 0; i < t.registros(); ++i)
+            EXPECT_EQ(t.inteiro(i, "VEN_CONTROLE"), k.controles[size_t(i)]);
+        const VendasModo::Totais s = VendasModo::Somar(Modo::Balcao, t);
+        EXPECT_EQ(s.produto, c(k.produto));
+        EXPECT_EQ(s.desconto, c(k.desconto));
+        EXPECT_EQ(s.liquido, c(k.liquido));
+    }
+    // The cancelled listing's full values stay for sales cancelled after production.
+    const Relatorios::Tabela depois = listar(Modo::Balcao, periodo(d1(), d1(), true, 'D'));
+    EXPECT_EQ(depois.texto(0, "CANCELADO"), QStringLiteral("C"));
+}
+
+TEST_F(VendasModoTest, CounterListingFiltersAndOrder)
+{
+    VendasModo::Filtro f = periodo(d1(), d2());
+    f.controle = 501;
+    Relatorios::Tabela t = listar(Modo::Balcao, f);
+    ASSERT_EQ(t.registros(), 1);
+    EXPECT_EQ(t.inteiro(0, "VEN_CONTROLE"), 1);
+    EXPECT_EQ(t.valor(0, "HORA").asTime(), QTime(12, 10));
+    f = periodo(d1(), d2());
+    f.pdv = 2;
+    EXPECT_TRUE(listar(Modo::Balcao, f).vazia());
+    // A reversed period finds nothing.
+    EXPECT_TRUE(listar(Modo::Balcao, periodo(d2(), d1())).vazia());
+}
+
+TEST_F(VendasModoTest, DeliveryListingReadsFeeCustomerApplicationAndType)
+{
+    VendasModo::Filtro f = periodo(d1(), d2());
+    Relatorios::Tabela t = listar(Modo::Delivery, f);
+    ASSERT_EQ(t.registros(), 1);
+    EXPECT_EQ(t.inteiro(0, "VDE_NUMPEDIDO"), 900);
+    EXPECT_EQ(t.texto(0, "APP_NOME"), QStringLiteral("PEDIDO ONLINE"));
+    EXPECT_EQ(t.texto(0, "VDE_TIPOENTREGA"), QStringLiteral("Take Out"));
+    EXPECT_EQ(t.texto(0, "CLIENTE"), QStringLiteral("50 - CLARA"));
+    EXPECT_EQ(VendasModo::Somar(Modo::Delivery, t).extra1, c("4"));
+    EXPECT_EQ(VendasModo::TotalAPagar(Modo::Delivery, t, 0), c("19"));
+    struct Caso
+    {
+        int tipo, aplicacao, linhas;
+    };
+    for (const Caso &k : {Caso{2, -1, 0}, Caso{1, 7, 1}, Caso{0, 4, 0}}) {
+        f.tipoEntrega = k.tipo;
+        f.aplicacao = k.aplicacao;
+        EXPECT_EQ(listar(Modo::Delivery, f).registros(), k.linhas) << k.tipo << "/" << k.aplicacao;
+    }
+    // An order without an application counts as application 4.
+    db.executar(QStringLiteral("UPDATE VENDADELIVERY SET APP_CODIGO = NULL"));
+    f.tipoEntrega = 0;
+    f.aplicacao = 4;
+    t = listar(Modo::Delivery, f);
+    ASSERT_EQ(t.registros(), 1);
+    EXPECT_EQ(t.texto(0, "APP_NOME"), QStringLiteral("LOJA"));
+}
+
+TEST_F(VendasModoTest, TableListingAddsChargesAndCreditReducesThePaidAmount)
+{
+    db.executar(QStringLiteral("INSERT INTO VENDACREDITO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VCR_CONTROLE, VCR_VALOR) VALUES (1, :D, 2, 1, 5)"),
+                {{"D", d1()}});
+    db.executar(QStringLiteral("INSERT INTO VENDAITEMTRANSFMESA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, MES_CODIGOORIGEM) "
+                               "VALUES (1, :D, 2, 2, 7)"), {{"D", d1()}});
+    const Relatorios::Tabela t = listar(Modo::Mesa, periodo(d1(), d2()));
+    ASSERT_EQ(t.registros(), 1);
+    EXPECT_EQ(t.dinheiro(0, "SUBTOTAL"), c("28,6"));
+    EXPECT_EQ(t.texto(0, "TRANSFERENCIA"), QStringLiteral("Sim"));
+    const VendasModo::Totais s = VendasModo::Somar(Modo::Mesa, t);
+    EXPECT_EQ(s.bruto, c("28,6"));
+    EXPECT_EQ(s.liquido, c("28,6"));
+    EXPECT_EQ(VendasModo::VendaCredito(1, 2, d1()), c("5"));
+    EXPECT_EQ(VendasModo::VendaCredito(1, 1, d1()), c("0"));
+    const std::optional<Relatorios::Tabela> itens = VendasModo::ListarItens(Modo::Mesa, 1, d1(), 2, false, QLatin1Char('D'));
+    ASSERT_TRUE(itens);
+    ASSERT_EQ(itens->registros(), 2);
+    EXPECT_TRUE(itens->valor(0, "MES_CODIGOORIGEM").isNull());
+    EXPECT_EQ(itens->inteiro(1, "MES_CODIGOORIGEM"), 7);
+}
+
+TEST_F(VendasModoTest, CardListingCountsJoinedCardsOnTheirMainCard)
+{
+    const Relatorios::Tabela t = listar(Modo::Cartao, periodo(d2(), d2()));
+    ASSERT_EQ(t.registros(), 2);
+    EXPECT_EQ(t.inteiro(0, "VCA_CONTROLE"), 5);
+    EXPECT_EQ(t.dinheiro(0, "VCA_VLRTXSERV"), c("2")); // 1,20 + the joined card's 0,80
+    EXPECT_EQ(t.dinheiro(0, "SUBTOTAL"), c("14"));
+    EXPECT_EQ(t.dinheiro(1, "SUBTOTAL"), c("0"));
+    EXPECT_EQ(VendasModo::Somar(Modo::Cartao, t).produto, c("14"));
+    EXPECT_EQ(VendasModo::TotalAPagar(Modo::Cartao, t, 0), c("14"));
+    EXPECT_EQ(VendasModo::TotalAPagar(Modo::Cartao, t, 1), c("0"));
+    EXPECT_EQ(VendasModo::LinhaJuncao(1, d2(), t.texto(1, "VCA_CARPRINCIPAL"), int(t.inteiro(1, "VCA_CONTROLE_PRINCIPAL"))),
+              QStringLiteral("Cartão juntado com o Cartão: 1001 Controle: 5 Data Caixa: 11/03/2026"));
+    EXPECT_TRUE(VendasModo::LinhaJuncao(1, d2(), QStringLiteral("S"), 0).isEmpty());
+    VendasModo::Filtro f = periodo(d2(), d2());
+    f.cartao = 1002;
+    EXPECT_EQ(listar(Modo::Cartao, f).registros(), 1);
+}
+
+TEST_F(VendasModoTest, ManualListingFiltersSeriesExactlyAndNamesTheSaleType)
+{
+    VendasModo::Filtro f = periodo(d1(), d2());
+    Relatorios::Tabela t = listar(Modo::Manual, f);
+    ASSERT_EQ(t.registros(), 1);
+    EXPECT_EQ(t.texto(0, "TIPOVENDA"), QStringLiteral("Mesa"));
+    EXPECT_EQ(VendasModo::Somar(Modo::Manual, t).extra1, c("0,5"));
+    struct Caso
+    {
+        const char *serie;
+        int numero, tipo, linhas;
+    };
+    for (const Caso &k : {Caso{"1", 0, 0, 1}, Caso{"10", 0, 0, 0}, Caso{"", 123, 3, 1}, Caso{"", 0, 1, 0}, Caso{"", 12, 0, 0}}) {
+        f.serie = QString::fromLatin1(k.serie);
+        f.numero = k.numero;
+        f.tipoVendaManual = k.tipo;
+        EXPECT_EQ(listar(Modo::Manual, f).registros(), k.linhas) << k.serie << "/" << k.numero << "/" << k.tipo;
+    }
+}
+
+TEST_F(VendasModoTest, DetailItemsAndPayments)
+{
+    // A line total stored as zero shows quantity x price.
+    db.executar(QStringLiteral("UPDATE VENDAITEM SET VIT_SUBTOTAL = 0 WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = 1"), {{"D", d1()}});
+    db.executar(QStringLiteral("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) VALUES (1, :D, 1, 1, 1, 8.5)"),
+                {{"D", d1()}});
+    std::optional<Relatorios::Tabela> itens = VendasModo::ListarItens(Modo::Balcao, 1, d1(), 1, false, QLatin1Char('D'));
+    ASSERT_TRUE(itens);
+    ASSERT_EQ(itens->registros(), 1);
+    EXPECT_EQ(itens->dinheiro(0, "SUBTOTAL"), c("10"));
+    EXPECT_EQ(itens->texto(0, "DESCRICAO"), QStringLiteral("X-BURGUER"));
+    itens = VendasModo::ListarItens(Modo::Balcao, 1, d1(), 1, true, QLatin1Char('A'));
+    ASSERT_TRUE(itens);
+    ASSERT_EQ(itens->registros(), 1);
+    EXPECT_EQ(itens->inteiro(0, "VIT_NUMLANCTO"), 2);
+    const std::optional<Relatorios::Tabela> pag = VendasModo::Pagamentos(1, d1(), 1);
+    ASSERT_TRUE(pag);
+    ASSERT_EQ(pag->registros(), 1);
+    EXPECT_EQ(pag->dinheiro(0, "VFI_VALOR"), c("8,5"));
+    // An open sale without payments shows none.
+    EXPECT_TRUE(VendasModo::Pagamentos(1, d2(), 4)->vazia());
+}
+
+TEST_F(VendasModoTest, ChangeLineShowsTheVoucherBeforeTheTip)
+{
+    Relatorios::Tabela t;
+    t.campos = QStringList{QStringLiteral("VEN_VLRCVALE"), QStringLiteral("VEN_GORJETA"), QStringLiteral("VEN_TROCO"), QStringLiteral("CVA_CODIGO")};
+    t.linhas = {{c("2"), c("1"), c("0"), 77}, {c("0"), c("1"), c("3"), 0}, {c("0"), c("0"), c("3"), 0}};
+    EXPECT_EQ(VendasModo::Troco(Modo::Balcao, t, 0).legenda, QStringLiteral("Contra Vale"));
+    EXPECT_TRUE(VendasModo::Troco(Modo::Balcao, t, 0).numeroVisivel);
+    EXPECT_EQ(VendasModo::Troco(Modo::Balcao, t, 1).legenda, QStringLiteral("Gorjeta"));
+    // The delivery detail shows its tip on a line of its own.
+    EXPECT_EQ(VendasModo::Troco(Modo::Delivery, t, 1).legenda, QStringLiteral("        Troco"));
+    EXPECT_EQ(VendasModo::Troco(Modo::Balcao, t, 2).valor, c("3"));
+}
