@@ -519,5 +519,20 @@ bool definirTerminalGarcom(const QString &pasta, TerminalGarcom tipo, QString &e
     return executarNaLoja(pasta, comandos, erro);
 }
 
-} // namespace DemoSetup
+bool gravarVendasAnteriores(const QString &pasta, QString &erro)
+{
+    std::vector<Comando> comandos;
+    QDir dir(QStringLiteral(":/demo-vendas"));
+    for (const QString &f : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile arq(dir.filePath(f));
+        if (!arq.open(QIODevice::ReadOnly)) {
+            erro = QStringLiteral("não foi possível ler %1").arg(f);
+            return false;
+        }
+        for (const QString &cmd : Schema::dividirComandos(QString::fromUtf8(arq.readAll())))
+            comandos.push_back({cmd, {}});
+    }
+    return executarNaLoja(pasta, comandos, erro);
+}
 
+}

@@ -41,4 +41,9 @@ bool definirImpressora(const QString &pasta, int modelo, QStringList &relatorio,
 enum class TerminalGarcom { Nenhum, Mesa, Cartao };
 bool definirTerminalGarcom(const QString &pasta, TerminalGarcom tipo, QString &erro);
 
+// Two past cash days of sales for the revenue reports and the sales listings (db/demo/vendas),
+// and those reports on the terminal's system printer, in a folder already prepared; false with
+// the reason in erro (also when they are there already).
+bool gravarVendasAnteriores(const QString &pasta, QString &erro);
+
 }

@@ -10,7 +10,7 @@
 // keyboard table screen (--mesa-touch back on the touch one), --cartao-teclado puts its tab-card
 // sale on the keyboard card screen (--cartao-touch back on the touch card menu), and --garcom-mesa
 // and --garcom-cartao make the terminal a touch waiter terminal on tables or on tab cards
-// (--sem-garcom back).
+// (--sem-garcom back); --vendas-anteriores adds two past days of sales for the revenue reports.
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -25,6 +25,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QString pasta;
     int modo = 0; // 1 keyboard, 2 touch
+    bool vendasAnteriores = false;
     int modelo = 0; // the printer's model code; 0 leaves it
     int layout = -1; // the touch sale layout; -1 leaves it
     int identificar = 0; // 1 asks the consumer at the start of a counter sale, 2 stops asking
@@ -58,6 +59,8 @@ int main(int argc, char **argv)
             garcom = DemoSetup::TerminalGarcom::Cartao;
         else if (a == QLatin1String("--sem-garcom"))
             garcom = DemoSetup::TerminalGarcom::Nenhum;
+        else if (a == QLatin1String("--vendas-anteriores"))
+            vendasAnteriores = true;
         else if (a == QLatin1String("--teclado"))
             modo = 1;
         else if (a == QLatin1String("--touch"))
@@ -126,7 +129,7 @@ int main(int argc, char **argv)
                                                                             : "Terminal 1 de volta a terminal de venda.");
     }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
-        && !garcom)
+        && !garcom && !vendasAnteriores)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {
@@ -135,6 +138,13 @@ int main(int argc, char **argv)
         }
         std::printf("%s\n", modo == 1 ? "Venda balcão do terminal 1 nas telas de teclado."
                                         : "Venda balcão do terminal 1 nas telas touch.");
+    }
+    if (vendasAnteriores) {
+        if (!DemoSetup::gravarVendasAnteriores(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Vendas de anteontem e de ontem gravadas para os relatórios de faturamento.\n");
     }
     return 0;
 }

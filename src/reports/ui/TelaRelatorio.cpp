@@ -100,7 +100,9 @@ TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWi
 
     auto *pnlLoja = new QWidget(this);
     pnlLoja->setObjectName(QStringLiteral("pnlLoja"));
-    auto *hl = new QHBoxLayout(pnlLoja);
+    auto *vl = new QVBoxLayout(pnlLoja);
+    auto *hl = new QHBoxLayout;
+    vl->addLayout(hl);
     hl->addWidget(new QLabel(QStringLiteral("Loja"), pnlLoja));
     cbxLoja = new QComboBox(pnlLoja);
     cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
@@ -113,14 +115,18 @@ TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWi
     hl->addWidget(new QLabel(QStringLiteral("Data Final"), pnlLoja));
     dedFinal = campoData(pnlLoja, QStringLiteral("dedFinal"));
     hl->addWidget(dedFinal);
-    m_filtros = new QHBoxLayout;
-    hl->addLayout(m_filtros);
     hl->addStretch();
     btConsultar = new QPushButton(QStringLiteral("Consultar [F2]"), pnlLoja);
     btConsultar->setObjectName(QStringLiteral("btConsultar"));
     btConsultar->setCursor(Qt::PointingHandCursor);
     connect(btConsultar, &QPushButton::clicked, this, &TelaRelatorio::btConsultarClick);
     hl->addWidget(btConsultar);
+    // The screen's own filters, on a row of their own, in tab order after the period.
+    auto *linhaFiltros = new QHBoxLayout;
+    m_filtros = new QHBoxLayout;
+    linhaFiltros->addLayout(m_filtros);
+    linhaFiltros->addStretch();
+    vl->addLayout(linhaFiltros);
     v->addWidget(pnlLoja);
 
     gridFatData = new QTableWidget(this);

@@ -1,8 +1,7 @@
--- Two past cash days of the demo store, closed, so the revenue reports and the sales listings
--- have something to show: counter, table and delivery sales on terminal 1, one cancelled counter
--- sale and one cancelled item, and the store's ordering applications.
-UPDATE OR INSERT INTO CADAPLICACAO (LOJ_CODIGO, APP_CODIGO, APP_NOME, APP_ATIVO) VALUES (1, 4, 'LOJA', 'S') MATCHING (LOJ_CODIGO, APP_CODIGO);
-UPDATE OR INSERT INTO CADAPLICACAO (LOJ_CODIGO, APP_CODIGO, APP_NOME, APP_ATIVO) VALUES (1, 7, 'PEDIDO ONLINE', 'S') MATCHING (LOJ_CODIGO, APP_CODIGO);
+-- Two past cash days of the demo store, closed, for the revenue reports and the sales listings:
+-- counter, table and delivery sales on terminal 1, one cancelled counter sale and one cancelled
+-- item; and the revenue reports on the system printer through their templates (preview first).
+-- Added by `mendro-setup --vendas-anteriores <folder>`, so the store day starts without them.
 
 INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO, CAI_DTFECHAMENTO, CAI_HRFECHAMENTO) VALUES (1, CURRENT_DATE - 2, 'N', CURRENT_DATE - 2, '23:30:00');
 INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO, CAI_DTFECHAMENTO, CAI_HRFECHAMENTO) VALUES (1, CURRENT_DATE - 1, 'N', CURRENT_DATE - 1, '23:30:00');
