@@ -13,6 +13,7 @@
 #include "shell/kit/Untfuncoes_tela.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -49,6 +50,27 @@ QString TextoGrade(const SqlValue &v, char formato)
         return v.asTime().toString(QStringLiteral("hh:mm:ss"));
     default:
         return TextoCampo(v, formato);
+    }
+}
+
+bool TeclaJanela(QDialog &janela, QKeyEvent *e)
+{
+    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    switch (e->key()) {
+    case Qt::Key_Escape: {
+        QKeyEvent voltar(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(&janela, &voltar);
+        return true;
+    }
+    case Qt::Key_F7:
+        janela.reject();
+        return true;
+    case Qt::Key_F12:
+        Untecf::MenuFiscal();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -319,25 +341,18 @@ void TelaRelatorio::btnImprimirClick()
 
 void TelaRelatorio::keyPressEvent(QKeyEvent *e)
 {
+    if (TeclaJanela(*this, e))
+        return;
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
         QDialog::keyPressEvent(e);
         return;
     }
     switch (e->key()) {
-    case Qt::Key_Escape:
-        focusPreviousChild();
-        return;
     case Qt::Key_F2:
         btConsultarClick();
         return;
     case Qt::Key_F6:
         btnImprimirClick();
-        return;
-    case Qt::Key_F7:
-        reject();
-        return;
-    case Qt::Key_F12:
-        Untecf::MenuFiscal();
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

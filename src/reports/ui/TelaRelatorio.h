@@ -28,6 +28,10 @@ struct ColunaGrade
     bool visivel = true;
 };
 
+// The keys every report window takes, without Shift, Ctrl or Alt: Esc steps back to the previous
+// field (it never closes the window), F7 closes, F12 opens the fiscal menu. True when the key was
+// one of them.
+bool TeclaJanela(QDialog &janela, QKeyEvent *e);
 // A date typed as dd/mm/yyyy; invalid when it is not a date.
 QDate LerData(const QString &texto);
 // The warning dialogs of the report screens.

@@ -2,7 +2,6 @@
 
 #include "core/ParteAtual.h"
 #include "core/settings/TMDConfigFiscal.h"
-#include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "reports/ui/TfrmFatVenda.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
@@ -300,20 +299,6 @@ void TfrmDetalheVenda::Consultar()
 
 void TfrmDetalheVenda::keyPressEvent(QKeyEvent *e)
 {
-    if (!(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-        switch (e->key()) {
-        case Qt::Key_Escape:
-            focusPreviousChild();
-            return;
-        case Qt::Key_F7:
-            reject();
-            return;
-        case Qt::Key_F12:
-            Untecf::MenuFiscal();
-            return;
-        default:
-            break;
-        }
-    }
-    QDialog::keyPressEvent(e);
+    if (!Relatorios::TeclaJanela(*this, e))
+        QDialog::keyPressEvent(e);
 }

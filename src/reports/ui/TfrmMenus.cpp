@@ -3,6 +3,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "reports/MenuRelatorio.h"
+#include "reports/ui/TelaRelatorio.h"
 #include "reports/ui/TfrmFatVenda.h"
 #include "reports/ui/TfrmFaturamento.h"
 #include "shell/kit/MendroBtnMenu.h"
@@ -124,12 +125,8 @@ void TfrmPeriodo::keyPressEvent(QKeyEvent *e)
         case Qt::Key_F6:
             reject();
             return;
-        case Qt::Key_Escape:
-            focusPreviousChild();
-            return;
-        case Qt::Key_F12:
-            Untecf::MenuFiscal();
-            return;
+        case Qt::Key_F7:
+            return; // F6 cancels here
         case Qt::Key_Return:
         case Qt::Key_Enter:
             focusNextChild();
@@ -138,7 +135,8 @@ void TfrmPeriodo::keyPressEvent(QKeyEvent *e)
             break;
         }
     }
-    QDialog::keyPressEvent(e);
+    if (!Relatorios::TeclaJanela(*this, e))
+        QDialog::keyPressEvent(e);
 }
 
 bool TfrmPeriodo::ExibirForm(QDate &Inicial, QDate &Final)
