@@ -98,7 +98,7 @@ TfrmFatVenda::TfrmFatVenda(Modo modo, QWidget *parent) : TelaRelatorio(fichaVend
                                 QStringLiteral("Cartão")});
         filtros()->addWidget(cbxTipoVenda);
     } else {
-        edtControle = campo(modo == Modo::Delivery ? QStringLiteral("edtControle") : QStringLiteral("edtControle"),
+        edtControle = campo(QStringLiteral("edtControle"),
                             modo == Modo::Delivery ? QStringLiteral("Pedido") : QStringLiteral("Controle"), modo == Modo::Mesa ? 4 : 6);
         edtControle->setValidator(digitos);
     }

@@ -326,7 +326,6 @@ bool TfrmFaturamento::conferirCodigo()
 void TfrmFaturamento::pesquisarCodigo()
 {
     edtCodigo->setFocus();
-    const QString loja = QString::number(lojaEscolhida());
     QVector<TChave> chaves;
     bool ok;
     if (eOperador()) {
@@ -341,7 +340,6 @@ void TfrmFaturamento::pesquisarCodigo()
                                       {{QStringLiteral("PDV_DESCRICAO"), QStringLiteral("Descrição")}, {QStringLiteral("PDV_CODIGO"), QStringLiteral("Código")}},
                                       chaves, QStringLiteral("CADPDV"), QStringLiteral("LOJ_CODIGO = :L"), {{QStringLiteral("L"), lojaEscolhida()}});
     }
-    Q_UNUSED(loja);
     if (!ok)
         return;
     edtCodigo->setText(chaves[1].Valor);
