@@ -41,4 +41,9 @@ bool definirImpressora(const QString &pasta, int modelo, QStringList &relatorio,
 enum class TerminalGarcom { Nenhum, Mesa, Cartao };
 bool definirTerminalGarcom(const QString &pasta, TerminalGarcom tipo, QString &erro);
 
+// The store synchronised with the head office (DCF_SINCRONISMO) or not, its exchange server the
+// stand-in platform/matriz-sim on 127.0.0.1 at that port (user DEMO, password "demo", kept
+// enciphered; head-office codes 045 and 123), in a folder already prepared. False with the reason.
+bool definirSincronismo(const QString &pasta, bool ligado, int porta, QString &erro);
+
 }
