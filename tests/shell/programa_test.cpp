@@ -2118,6 +2118,7 @@ TEST(Programa, StoreDayClosingSendsTheDayToTheHeadOffice)
     EXPECT_TRUE(seq.startsWith(QStringLiteral("0 D 1 3A ")) && seq.endsWith(QStringLiteral(" 3F 3H 5 9 S9")))
         << linhas.join(QLatin1Char('\n')).toStdString();
     ASSERT_GE(linhas.size(), 4);
-    EXPECT_EQ(linhas[3], QStringLiteral("3A" "001" "0000000000001" "01" "000000020000" "000000000550"));
+    // The demo store maps no head-office sale type to its openings: the counter sale carries 0.
+    EXPECT_EQ(linhas[3].toStdString(), "3A" "000" "0000000000001" "01" "000000020000" "000000000550");
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT LIST(CAI_EXPORTADO || CAI_ABERTO) FROM CAIXASITUACAO").asString(), QStringLiteral("SN"));
 }
