@@ -129,8 +129,8 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Venda Balcão"), QStringLiteral("2 Venda Mesa"), QStringLiteral("3 Venda Cartão"),
                                    QStringLiteral("4 Fechar Pedido"), QStringLiteral("5 Operacional"), QStringLiteral("6 Suprimento"),
                                    QStringLiteral("7 Sangria"), QStringLiteral("8 Tela de Produção"), QStringLiteral("9 Configurações e Cadastros"),
-                                   QStringLiteral("10 Módulos Fiscais"), QStringLiteral("11 Alterar Senha"),
-                                   QStringLiteral("12 Trocar Usuário"), QStringLiteral("13 Chamar senha")}));
+                                   QStringLiteral("10 Comunicação"), QStringLiteral("11 Módulos Fiscais"), QStringLiteral("12 Alterar Senha"),
+                                   QStringLiteral("13 Trocar Usuário"), QStringLiteral("14 Chamar senha")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.
