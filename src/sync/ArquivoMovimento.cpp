@@ -225,6 +225,22 @@ QString sqlTicketsTipo(const QString &condicao)
                                      "ORDER BY X.CAI_DATA, X.PDV_CODIGO, X.CAI_ABERTURA, X.TIPOVENDA");
 }
 
+QString sqlPrePedidos(const QString &condicao)
+{
+    return QStringLiteral("SELECT V.CAI_DATA, V.PDV_CODIGO, V.CAI_ABERTURA, C.VDE_PPREPEDIDODATA, C.VDE_PREPEDIDO, V.VEN_SITUACAO "
+                          "FROM VENDADELIVERY C JOIN VENDA V ON V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CAI_DATA = C.CAI_DATA "
+                          "AND V.VEN_CONTROLE = C.VEN_CONTROLE WHERE C.LOJ_CODIGO = :LOJ AND COALESCE(C.VDE_PREPEDIDO, '') <> '' AND ")
+         + condicao + QStringLiteral(" ORDER BY V.CAI_DATA, V.PDV_CODIGO, V.CAI_ABERTURA, V.VEN_CONTROLE");
+}
+
+// The safe withdrawals of each opening, in the opening's order (each one in its own opening's block).
+QString sqlRetiradasCofre(const QString &condicao)
+{
+    return QStringLiteral("SELECT C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, C.RCO_CODIGO, C.RCO_DTRETIRADA, C.RCO_HRRETIRADA, "
+                          "C.RCO_CANCELADO, C.RCO_OBSERVACAO, C.RCO_CODIGOGERAL FROM RETIRADACOFRE C WHERE C.LOJ_CODIGO = :LOJ AND ")
+         + condicao + QStringLiteral(" ORDER BY C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, C.RCO_CODIGO");
+}
+
 class Escritor
 {
 public:
@@ -292,7 +308,7 @@ private:
     Currency m_auditoria;
     // The grand sums of the "5" lines, by the position of their field.
     std::map<int, qint64> m_grandes;
-    DataSetPtr m_itens, m_totais, m_contagem, m_sangrias, m_sangriaFinal, m_suprimentos, m_hora, m_tickets;
+    DataSetPtr m_itens, m_totais, m_contagem, m_sangrias, m_sangriaFinal, m_suprimentos, m_hora, m_tickets, m_prePedidos, m_cofre;
 };
 
 QString Escritor::d001()
@@ -427,6 +443,20 @@ void Escritor::abertura(DataSet &ab)
         detalhe(l);
         tc3H += campo(l, 6, 6);
     });
+    grupo(*m_prePedidos, chave, [&](DataSet &d) {
+        detalhe(QStringLiteral("3I") + Data(d.FieldByName(QStringLiteral("VDE_PPREPEDIDODATA")).asDate())
+                + Texto(CorrigirTexto(d.FieldByName(QStringLiteral("VDE_PREPEDIDO")).asString().trimmed()), 15)
+                + Texto(d.FieldByName(QStringLiteral("VEN_SITUACAO")).asString(), 1));
+    });
+    grupo(*m_cofre, chave, [&](DataSet &d) {
+        // The time is kept as text (hh:mm:ss).
+        const QTime hora = QTime::fromString(d.FieldByName(QStringLiteral("RCO_HRRETIRADA")).asString().trimmed(), QStringLiteral("HH:mm:ss"));
+        detalhe(QStringLiteral("3J") + FormataNumero(d.FieldByName(QStringLiteral("RCO_CODIGO")).asInteger(), 9)
+                + Data(d.FieldByName(QStringLiteral("RCO_DTRETIRADA")).asDate()) + Hora(hora)
+                + Texto(d.FieldByName(QStringLiteral("RCO_CANCELADO")).asString(), 1)
+                + Texto(d.FieldByName(QStringLiteral("RCO_OBSERVACAO")).asString(), 40)
+                + FormataNumero(d.FieldByName(QStringLiteral("RCO_CODIGOGERAL")).asInteger(), 9));
+    });
 
     qint64 tc = 0;
     Currency descto, cvale, gorjeta;
@@ -477,6 +507,8 @@ Geracao::Situacao Escritor::executar(Geracao &g)
     m_suprimentos = consultar(sqlSuprimentos(m_sel.condicao));
     m_hora = consultar(sqlFaturamentoHora(m_sel.condicao));
     m_tickets = consultar(sqlTicketsTipo(m_sel.condicao));
+    m_prePedidos = consultar(sqlPrePedidos(m_sel.condicao));
+    m_cofre = consultar(sqlRetiradasCofre(m_sel.condicao));
 
     const QDateTime agora = QDateTime::currentDateTime();
     escrever(QStringLiteral("0V001043") + NumeroTexto(franquia, 9) + NumeroTexto(lojaSite, 9) + Data(agora.date())

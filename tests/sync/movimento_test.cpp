@@ -164,4 +164,37 @@ TEST_F(MovimentoTest, SoDiasFechadosNaoExportadosVaoEONomeLevaOUltimoDia)
     EXPECT_TRUE(QFile::exists(md.sPathDados + QStringLiteral("ARQMOV/sinc00000012331122015.C01")));
 }
 
+TEST_F(MovimentoTest, RetiradasDeCofreEPrePedidosFicamNoBlocoDaSuaAbertura)
+{
+    // Two openings of the same day; each has a safe withdrawal, the second's cancelled; the first
+    // has a delivery pre-order.
+    dia(kDiaMov);
+    dia(kDiaMov, QStringLiteral("N"), 1, 2);
+    venda(kDiaMov, 1, 1, "1", "5.50", QTime(9, 0));
+    venda(kDiaMov, 2, 1, "1", "5.50", QTime(15, 0), 1, 2);
+    // (No pre-order date kept: the zero day is written.)
+    executar(QStringLiteral("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VDE_PREPEDIDO) "
+                            "VALUES (1, :D, 1, ' PP-Ação 7 ')"),
+             {{"D", kDiaMov}});
+    executar(QStringLiteral("INSERT INTO RETIRADACOFRE (LOJ_CODIGO, CAI_DATA, RCO_CODIGO, RCO_DTRETIRADA, RCO_HRRETIRADA, RCO_CANCELADO, "
+                            "RCO_OBSERVACAO, RCO_CODIGOGERAL, PDV_CODIGO, CAI_ABERTURA) VALUES (1, :D, 1, :D, '12:30:05', 'N', 'Cofre', 77, 1, 1)"),
+             {{"D", kDiaMov}});
+    executar(QStringLiteral("INSERT INTO RETIRADACOFRE (LOJ_CODIGO, CAI_DATA, RCO_CODIGO, RCO_DTRETIRADA, RCO_HRRETIRADA, RCO_CANCELADO, "
+                            "RCO_OBSERVACAO, RCO_CODIGOGERAL, PDV_CODIGO, CAI_ABERTURA) VALUES (1, :D, 2, :D, '18:00:00', 'S', NULL, 78, 1, 2)"),
+             {{"D", kDiaMov}});
+    const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
+    ASSERT_EQ(g.situacao, Movimento::Geracao::Gerado) << g.erro.toStdString();
+    QStringList blocos;
+    for (const QString &l : g.linhas)
+        if (l.startsWith(QLatin1Char('1')) || l.startsWith(QStringLiteral("3I")) || l.startsWith(QStringLiteral("3J")))
+            blocos << (l.startsWith(QLatin1Char('1')) ? l.mid(9, 4) : l);
+    EXPECT_EQ(blocos, (QStringList{QStringLiteral("0101"),
+                                   QStringLiteral("3I" "18991230") + QStringLiteral("PP-Acao 7").leftJustified(15) + QStringLiteral("F"),
+                                   QStringLiteral("3J" "000000001" "20151231" "123005" "N") + QStringLiteral("Cofre").leftJustified(40)
+                                       + QStringLiteral("000000077"),
+                                   QStringLiteral("0102"),
+                                   QStringLiteral("3J" "000000002" "20151231" "180000" "S") + QString(40, QLatin1Char(' '))
+                                       + QStringLiteral("000000078")}));
+}
+
 } // namespace
