@@ -225,6 +225,28 @@ QString sqlTicketsTipo(const QString &condicao)
                                      "ORDER BY X.CAI_DATA, X.PDV_CODIGO, X.CAI_ABERTURA, X.TIPOVENDA");
 }
 
+// Cancelled items of finished and cancelled sales, with the number of the sale in its own mode.
+QString sqlItensCancelados(const QString &condicao, bool tipoDoItem)
+{
+    auto modo = [](const char *tabela, const char *alias) {
+        return QStringLiteral(" LEFT JOIN %1 %2 ON %2.LOJ_CODIGO = V.LOJ_CODIGO AND %2.CAI_DATA = V.CAI_DATA AND %2.VEN_CONTROLE = V.VEN_CONTROLE")
+            .arg(QLatin1String(tabela), QLatin1String(alias));
+    };
+    return QStringLiteral("SELECT V.CAI_DATA, V.PDV_CODIGO, V.CAI_ABERTURA, V.VEN_TIPOVENDA AS TIPOVENDAINTERNO, ")
+         + tipoVendaSite(tipoDoItem)
+         + QStringLiteral(" AS VEN_TIPOVENDA, C.CCI_MOMENTO, VB.VBA_CTRLALEAT, VD.VDE_NUMPEDIDO, VM.VME_CONTROLE, VC.VCA_CONTROLE, "
+                          "VN.VMA_NUMERO, VI.VIT_NUMLANCTO, VI.PRO_CODIGO, VI.PNI_NIVEL, VI.VIT_QTDE, ")
+         + QLatin1String(kPrecoLiquido)
+         + QStringLiteral(" AS VIT_VLRUNIT, C.CCI_HORA, C.CCI_USUOPERADOR, C.CCI_USUGERENTE, VN.VMA_SERIE, VN.VMA_SUBSERIE "
+                          "FROM VENDA V JOIN VENDAITEM VI ON VI.LOJ_CODIGO = V.LOJ_CODIGO AND VI.CAI_DATA = V.CAI_DATA "
+                          "AND VI.VEN_CONTROLE = V.VEN_CONTROLE JOIN CANCVENDAITEM C ON C.LOJ_CODIGO = VI.LOJ_CODIGO "
+                          "AND C.CAI_DATA = VI.CAI_DATA AND C.VEN_CONTROLE = VI.VEN_CONTROLE AND C.VIT_NUMLANCTO = VI.VIT_NUMLANCTO")
+         + modo("VENDABALCAO", "VB") + modo("VENDADELIVERY", "VD") + modo("VENDAMESA", "VM") + modo("VENDACARTAO", "VC")
+         + modo("VENDAMANUAL", "VN")
+         + QStringLiteral(" WHERE C.LOJ_CODIGO = :LOJ AND V.VEN_SITUACAO IN ('F', 'C') AND ") + condicao
+         + QStringLiteral(" ORDER BY V.CAI_DATA, V.PDV_CODIGO, V.CAI_ABERTURA, V.VEN_TIPOVENDA, C.CCI_MOMENTO, VI.VEN_CONTROLE, VI.VIT_NUMLANCTO");
+}
+
 QString sqlPrePedidos(const QString &condicao)
 {
     return QStringLiteral("SELECT V.CAI_DATA, V.PDV_CODIGO, V.CAI_ABERTURA, C.VDE_PPREPEDIDODATA, C.VDE_PREPEDIDO, V.VEN_SITUACAO "
@@ -308,7 +330,7 @@ private:
     Currency m_auditoria;
     // The grand sums of the "5" lines, by the position of their field.
     std::map<int, qint64> m_grandes;
-    DataSetPtr m_itens, m_totais, m_contagem, m_sangrias, m_sangriaFinal, m_suprimentos, m_hora, m_tickets, m_prePedidos, m_cofre;
+    DataSetPtr m_itens, m_totais, m_contagem, m_sangrias, m_sangriaFinal, m_suprimentos, m_hora, m_tickets, m_prePedidos, m_cofre, m_cancelados;
 };
 
 QString Escritor::d001()
@@ -406,6 +428,30 @@ void Escritor::abertura(DataSet &ab)
         detalhe(l);
         suprimentos += campo(l, 55, 12);
     });
+    double cancelados = 0;
+    grupo(*m_cancelados, chave, [&](DataSet &d) {
+        auto f = [&](const char *c) { return d.FieldByName(QLatin1String(c)); };
+        // The sale's number in its own mode; a sale of another kind (an NF-e) writes zeros, so the
+        // fields after it stay where the head office reads them.
+        QString numero;
+        switch (f("TIPOVENDAINTERNO").asInteger()) {
+        case 1: numero = f("VBA_CTRLALEAT").asString(); break;
+        case 2: numero = f("VDE_NUMPEDIDO").asString(); break;
+        case 3: numero = f("VME_CONTROLE").asString(); break;
+        case 4: numero = f("VCA_CONTROLE").asString(); break;
+        case 5: numero = f("VMA_NUMERO").asString().right(6); break;
+        default: break;
+        }
+        const QString l = QStringLiteral("3E") + NumeroTexto(f("VEN_TIPOVENDA").asString(), 3) + Texto(f("CCI_MOMENTO").asString(), 1)
+                        + NumeroTexto(numero, 6) + NumeroTexto(f("VIT_NUMLANCTO").asString(), 6)
+                        + NumeroTexto(f("PRO_CODIGO").asString(), 13) + NumeroTexto(f("PNI_NIVEL").asString(), 2)
+                        + DezMilesimos(f("VIT_QTDE").asFloat(), 12) + Centesimos(f("VIT_VLRUNIT").asFloat(), 12)
+                        + Hora(f("CCI_HORA").asDateTime().time()) + Texto(CorrigirTexto(f("CCI_USUOPERADOR").asString()), 20)
+                        + Texto(CorrigirTexto(f("CCI_USUGERENTE").asString()), 20) + Texto(CorrigirTexto(f("VMA_SERIE").asString()), 3)
+                        + Texto(CorrigirTexto(f("VMA_SUBSERIE").asString()), 2);
+        detalhe(l);
+        cancelados += double(ArredondarPar(static_cast<long double>(campo(l, 34, 12)) * campo(l, 46, 12) / 10000)) / 100;
+    });
     grupo(*m_hora, chave, [&](DataSet &d) {
         const QString l = QStringLiteral("3F") + NumeroTexto(d.FieldByName(QStringLiteral("HORA")).asString(), 2)
                         + Centesimos(d.FieldByName(QStringLiteral("FB")).asFloat(), 12)
@@ -473,7 +519,7 @@ void Escritor::abertura(DataSet &ab)
                         + NumeroTexto(v("TCVDMESA").asInteger(), 6) + NumeroTexto(v("NUMENTREGA").asInteger(), 6)
                         + FormataNumero(qtde3A, 12) + FormataNumero(preco3A, 12) + FormataNumero(esperado3B, 12)
                         + FormataNumero(contado3B, 12) + FormataNumero(sangrias, 12) + FormataNumero(suprimentos, 12)
-                        + FormataNumero(0, 12) // cancelled items are not in this file yet
+                        + Centesimos(cancelados, 12)
                         + FormataNumero(fb, 12) + NumeroTexto(tc3F, 6) + NumeroTexto(m_detalhesAbertura, 6) + cent("PORTARIA")
                         + cent("TOTMESACARTAO") + cent("CONSUMACAO") + cent("CONSUMACAOGERAL") + FormataNumero(soma3G, 12)
                         + Centesimos(gorjeta, 12) + NumeroTexto(tc3H, 6) + FormataNumero(qtde3F, 12) + FormataNumero(distintos3F, 5)
@@ -507,6 +553,7 @@ Geracao::Situacao Escritor::executar(Geracao &g)
     m_suprimentos = consultar(sqlSuprimentos(m_sel.condicao));
     m_hora = consultar(sqlFaturamentoHora(m_sel.condicao));
     m_tickets = consultar(sqlTicketsTipo(m_sel.condicao));
+    m_cancelados = consultar(sqlItensCancelados(m_sel.condicao, tipoDoItem));
     m_prePedidos = consultar(sqlPrePedidos(m_sel.condicao));
     m_cofre = consultar(sqlRetiradasCofre(m_sel.condicao));
 

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDateTime>
+#include <QRegularExpression>
 
 namespace {
 
@@ -195,6 +197,33 @@ TEST_F(MovimentoTest, RetiradasDeCofreEPrePedidosFicamNoBlocoDaSuaAbertura)
                                    QStringLiteral("0102"),
                                    QStringLiteral("3J" "000000002" "20151231" "180000" "S") + QString(40, QLatin1Char(' '))
                                        + QStringLiteral("000000078")}));
+}
+
+TEST_F(MovimentoTest, ItemCanceladoLevaONumeroDaVendaNoSeuModoESeuValorVaiAoTotal)
+{
+    // A table sale (table control 42): item 1 sold, item 2 (product 2, 1 x 4,00) cancelled.
+    dia(kDiaMov);
+    venda(kDiaMov, 1, 1, "1", "5.50", QTime(12, 0), 1, 1, 3);
+    executar(QStringLiteral("INSERT INTO VENDAMESA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, MES_CODIGO, VME_CONTROLE) VALUES (1, :D, 1, 5, 42)"),
+             {{"D", kDiaMov}});
+    executar(QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, VIT_NUMLANCTOF, PRO_CODIGO, PNI_NIVEL, "
+                            "VIT_QTDE, VIT_VLRUNIT, VIT_CANCELADO, VIT_CANCITEM, VIT_CF, PDV_CODIGO, CAI_ABERTURA) "
+                            "VALUES (1, :D, 1, 2, 2, 2, 1, 1, 4, 'S', 'S', 'N', 1, 1)"),
+             {{"D", kDiaMov}});
+    executar(QStringLiteral("INSERT INTO CANCVENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, CCI_MOMENTO, CCI_HORA, "
+                            "CCI_USUOPERADOR, CCI_USUGERENTE) VALUES (1, :D, 1, 2, 'A', :H, 'CAIXA', 'GERENTE')"),
+             {{"D", kDiaMov}, {"H", QDateTime(kDiaMov, QTime(12, 5, 9))}});
+    const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
+    ASSERT_EQ(g.situacao, Movimento::Geracao::Gerado) << g.erro.toStdString();
+    const QStringList cancelados = g.linhas.filter(QRegularExpression(QStringLiteral("^3E")));
+    ASSERT_EQ(cancelados.size(), 1);
+    EXPECT_EQ(cancelados[0].toStdString(),
+              (QStringLiteral("3E" "003" "A" "000042" "000002" "0000000000002" "01" "000000010000" "000000000400" "120509")
+               + QStringLiteral("CAIXA").leftJustified(20) + QStringLiteral("GERENTE").leftJustified(20) + QStringLiteral("     "))
+                  .toStdString());
+    const QStringList cinco = g.linhas.filter(QRegularExpression(QStringLiteral("^5")));
+    ASSERT_EQ(cinco.size(), 1);
+    EXPECT_EQ(cinco[0].mid(175, 12), QStringLiteral("000000000400")); // the cancelled items' value
 }
 
 } // namespace
