@@ -13,4 +13,9 @@ mkdir -p "$MENDRO_ECF_SIM_DIR"
 # The demo micro terminal (PDV 4) is the simulator too; what it sold waits in $DADOS/microterminal/.
 export MENDRO_MICROTERMINAL_DIR="${MENDRO_MICROTERMINAL_DIR:-$DADOS/microterminal}"
 # Terminal 1's scale is simulated as well; the weight it shows, in grams, is $DADOS/balanca/PcScale.txt.
-exec build/bin/mendro "$@"
+# The head office's stand-in listens on 127.0.0.1:7420 while the program runs; what it receives
+# lands in $DADOS/matriz/. The store sends to it once synchronised: build/bin/mendro-setup --sincronismo 7420.
+build/bin/matriz-sim --porta 7420 --pasta "$DADOS/matriz" --usuario DEMO --senha demo >/dev/null 2>&1 &
+MATRIZ=$!
+trap 'kill "$MATRIZ" 2>/dev/null || true' EXIT
+build/bin/mendro "$@"

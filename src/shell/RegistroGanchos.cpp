@@ -90,6 +90,9 @@
 #include "production/ImprimirDepto.h"
 #include "production/ui/TfrmTouchTRP.h"
 #include "sale/finalize/GanchosFechamento.h"
+#include "cash/FechamentoDia.h"
+#include "sync/Comunicador.h"
+#include "sync/ui/TfrmMenuComunicacao.h"
 
 #include <functional>
 #include <initializer_list>
@@ -360,6 +363,29 @@ void ligarNotas()
     });
 }
 
+// The head-office synchronisation: the communication menu and the day closing's export of the
+// closed days not yet sent.
+void ligarSincronismo()
+{
+    preencher({
+        &RegistrarSincronismo,
+        ligar(AtualizacaoDiariaServicos::instancia().exportarMovimento,
+              [](int loja) {
+                  TMDCore &md = ModuloAtual();
+                  if (Sincronismo::ExisteMovimentoParaExportar(md, loja))
+                      (void)Sincronismo::GerarArqMovDataNaoExportada(md, loja, true); // each failure was shown
+              }),
+        // The first opening of a day sends the days closed and not yet sent, without asking.
+        ligar(AberturaServicos::instancia().sincronizarInicioDia,
+              [] {
+                  TMDCore &md = ModuloAtual();
+                  const int loja = MDIdentity(md).iLojaPadrao;
+                  if (Sincronismo::ExisteMovimentoParaExportar(md, loja))
+                      (void)Sincronismo::GerarArqMovDataNaoExportada(md, loja, false); // each failure was shown
+              }),
+    });
+}
+
 void registrarGanchos()
 {
     ligarAcesso();
@@ -371,6 +397,7 @@ void registrarGanchos()
     ligarRetaguarda();
     ligarNotas();
     ligarCartaoTeclado();
+    ligarSincronismo();
 }
 
 // The central data module's own hooks, right after it is created.

@@ -21,6 +21,7 @@
 #include "shell/ui/TfrmSplash.h"
 #include "shell/ui/TfrmTrocarSenha.h"
 #include "shell/kit/WidgetPrompter.h"
+#include "sync/Comunicador.h"
 
 #include <QApplication>
 #include <QDate>
@@ -201,9 +202,18 @@ int executar(QApplication &app)
 
 int comunicador()
 {
-    Untfuncoes::MensagemSistema(QStringLiteral("AVISO"),
-                                QStringLiteral("A sincronização com a retaguarda não está disponível nesta versão."));
-    return 1;
+    // One synchronisation with the module the host created and connected.
+    if (!ModuloExiste() || !MDDatabase->conectado()) {
+        Untfuncoes::Mensagem(QStringLiteral("AVISO"),
+                             QStringLiteral("Não foi possível estabelecer uma conexão com o banco de dados.\rVerifique:\r"
+                                            "- se o IP do servidor está definido corretamente no arquivo MENDRO.INI;\r"
+                                            "- se o caminho do banco de dados está correto no arquivo MENDRO.INI;\r"
+                                            "- se tiver FireWall ativado, verifique se a porta de conexão TCP do Firebird está liberada."));
+        return 1;
+    }
+    TMDCore &md = ModuloAtual();
+    const Sincronismo::Envio e = Sincronismo::GerarArqMovDataNaoExportada(md, MDIdentity(md).iLOJ_CODIGO, true);
+    return e.situacao == Sincronismo::Envio::Enviado ? 0 : 1;
 }
 
 } // namespace Shell

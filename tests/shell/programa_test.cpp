@@ -129,9 +129,9 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Venda Balcão"), QStringLiteral("2 Venda Mesa"), QStringLiteral("3 Venda Cartão"),
                                    QStringLiteral("4 Fechar Pedido"), QStringLiteral("5 Operacional"), QStringLiteral("6 Suprimento"),
                                    QStringLiteral("7 Sangria"), QStringLiteral("8 Tela de Produção"), QStringLiteral("9 Configurações e Cadastros"),
-                                   QStringLiteral("10 Consulta / Relatório"), QStringLiteral("11 Módulos Fiscais"),
-                                   QStringLiteral("12 Alterar Senha"), QStringLiteral("13 Trocar Usuário"),
-                                   QStringLiteral("14 Chamar senha")}));
+                                   QStringLiteral("10 Consulta / Relatório"), QStringLiteral("11 Comunicação"),
+                                   QStringLiteral("12 Módulos Fiscais"), QStringLiteral("13 Alterar Senha"),
+                                   QStringLiteral("14 Trocar Usuário"), QStringLiteral("15 Chamar senha")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.
@@ -2064,4 +2064,118 @@ TEST(Programa, StoreDayRevenueByDateFindsTheDaysTotal)
     EXPECT_GT(doDia, Currency());
     EXPECT_EQ(total, doDia.format(QStringLiteral("###,##0.00")));
     EXPECT_EQ(tickets, QStringLiteral("1"));
+}
+
+// ---- Head-office synchronisation on the store day: the demo store synchronised with the head
+// office's stand-in sells at the counter; the day closing ("Encerramento de Dia") sends the day,
+// which the head office acknowledges, and the day ends exported.
+namespace {
+
+struct MatrizDoDia
+{
+    QProcess processo;
+    quint16 porta = 0;
+    explicit MatrizDoDia(const QString &pasta)
+    {
+        processo.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("matriz-sim")),
+                       {QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--pasta"), pasta, QStringLiteral("--usuario"),
+                        QStringLiteral("DEMO"), QStringLiteral("--senha"), QStringLiteral("demo")});
+        while (processo.waitForReadyRead(10000) || processo.canReadLine()) {
+            const QByteArray l = processo.readLine().trimmed();
+            if (l.startsWith("PORTA ")) {
+                porta = quint16(l.mid(6).toUInt());
+                break;
+            }
+        }
+    }
+    ~MatrizDoDia()
+    {
+        processo.kill();
+        processo.waitForFinished(5000);
+    }
+};
+
+} // namespace
+
+TEST(Programa, StoreDayClosingSendsTheDayToTheHeadOffice)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    const QString pastaMatriz = dia.dados.filePath(QStringLiteral("matriz"));
+    MatrizDoDia matriz(pastaMatriz);
+    ASSERT_NE(matriz.porta, 0);
+    {
+        const QString setup = QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup"));
+        QProcess p;
+        p.start(setup, {QStringLiteral("--sincronismo"), QString::number(matriz.porta), dia.dados.path()});
+        ASSERT_TRUE(p.waitForFinished(120000) && p.exitCode() == 0) << p.readAll().toStdString();
+    }
+
+    bool pago = false;
+    venderNoBalcaoDoDia([&](QWidget *tela) {
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        pago = pagarEmDinheiro(tela, {"btn2", "btn0"});
+    });
+    ASSERT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(pago);
+
+    // The cash register's reduction and closing have their own store days: here the opening is
+    // left closed as they leave it, and the manager closes the day from "Operacional".
+    {
+        FbConnectionParams p;
+        p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+        auto att = FbAttachment::attach(p);
+        auto tr = att->startTransaction();
+        att->execute(*tr, QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'F'"));
+        att->execute(*tr, QStringLiteral("UPDATE CAIXASITUACAOPDV SET CAI_ABERTO = 'N'"));
+        tr->commit();
+    }
+    QStringList mensagens;
+    entrarComo("GERENTE", "1234", [&mensagens](QWidget *) {
+        aoAbrirModal(QStringLiteral("frmMenu"), [&mensagens](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuOperacional"), [&mensagens](QWidget *operacional) {
+                // "Se o encerramento do dia for realizado, ..." and then what the closing tells.
+                aoAbrirModal(QStringLiteral("frmConfirmar"), [&mensagens](QWidget *c) {
+                    aoAbrirModal(QStringLiteral("frmMensagem"), [&mensagens](QWidget *m) {
+                        for (QLabel *l : m->findChildren<QLabel *>())
+                            mensagens << l->text();
+                        tecla(m, Qt::Key_Return);
+                    });
+                    tecla(c, Qt::Key_Return);
+                });
+                tecla(operacional, Qt::Key_4); // "Encerramento de Dia (Atualização Diária)"
+                tecla(operacional, Qt::Key_Return);
+                tecla(operacional, Qt::Key_Escape);
+            });
+            EXPECT_TRUE(clicarPorTexto(menu, QStringLiteral("Operacional")));
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
+            tecla(menu, Qt::Key_Escape);
+        });
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+
+    // The head office took the day's file in once and the day is marked exported.
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
+    const QString nome = QStringLiteral("sinc000000123") + hoje + QStringLiteral(".045");
+    QFile registro(QDir(pastaMatriz).filePath(QStringLiteral("registro.txt")));
+    ASSERT_TRUE(registro.open(QIODevice::ReadOnly)) << mensagens.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(QString::fromLatin1(registro.readAll()).startsWith(QStringLiteral("MOVIMENTO ") + nome));
+    QFile recebido(QDir(pastaMatriz).filePath(QStringLiteral("recebidos/") + nome));
+    ASSERT_TRUE(recebido.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromLatin1(recebido.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // Record by record: header, installation, the opening, the two cheese breads, the hour's
+    // sales, the tickets, the opening's totals, the end and the fiscal closing.
+    QStringList codigos;
+    for (const QString &l : linhas)
+        codigos << (l.startsWith(QLatin1Char('3')) || l.startsWith(QLatin1Char('S')) ? l.left(2) : l.left(1));
+    const QString seq = codigos.join(QLatin1Char(' '));
+    EXPECT_TRUE(seq.startsWith(QStringLiteral("0 D 1 3A ")) && seq.endsWith(QStringLiteral(" 3F 3H 5 9 S9")))
+        << linhas.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GE(linhas.size(), 4);
+    // The demo store maps no head-office sale type to its openings: the counter sale carries 0.
+    EXPECT_EQ(linhas[3].toStdString(), "3A" "000" "0000000000001" "01" "000000020000" "000000000550");
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT LIST(CAI_EXPORTADO || CAI_ABERTO) FROM CAIXASITUACAO").asString(), QStringLiteral("SN"));
 }

@@ -534,5 +534,34 @@ bool gravarVendasAnteriores(const QString &pasta, QString &erro)
     }
     return executarNaLoja(pasta, comandos, erro);
 }
-
+bool definirSincronismo(const QString &pasta, bool ligado, int porta, QString &erro)
+{
+    const QString senha = Untfuncoes::Criptografar(QStringLiteral("demo"), U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
+    if (!executarNaLoja(pasta,
+                        {{QStringLiteral("UPDATE OR INSERT INTO CADSERVIDOR (SER_CODIGO, SER_DESCRICAO, SER_ENDERECOCOMUPRIN, SER_PORTA) "
+                                         "VALUES (1, 'Matriz (demonstração)', '127.0.0.1', :P) MATCHING (SER_CODIGO)"),
+                          {{QStringLiteral("P"), porta}}},
+                         {QStringLiteral("UPDATE CADLOJA SET SER_CODIGO = 1, LOJ_CODFRSITE = '045', LOJ_CODLJSITE = '123', "
+                                         "LOJ_COM_USUARIO = 'DEMO', LOJ_COM_SENHA = :S WHERE LOJ_CODIGO = 1"),
+                          {{QStringLiteral("S"), senha}}}},
+                        erro))
+        return false;
+    try {
+        TMDCore md;
+        md.abrirConexao(params(QDir(QDir(pasta).absolutePath()).filePath(NomeLoja)));
+        md.iLojaPadrao = 1;
+        bool ok = false;
+        QMap<QString, QString> v = md.LerMendroCfg(&ok);
+        v[QStringLiteral("DCF_SINCRONISMO")] = ligado ? QStringLiteral("S") : QStringLiteral("N");
+        if (!ok || !md.GravarMendroCfg(v)) {
+            erro = QStringLiteral("não foi possível gravar as configurações fiscais");
+            return false;
+        }
+    } catch (const FbError &e) {
+        erro = e.message();
+        return false;
+    }
+    return true;
 }
+
+} // namespace DemoSetup

@@ -45,5 +45,9 @@ bool definirTerminalGarcom(const QString &pasta, TerminalGarcom tipo, QString &e
 // and those reports on the terminal's system printer, in a folder already prepared; false with
 // the reason in erro (also when they are there already).
 bool gravarVendasAnteriores(const QString &pasta, QString &erro);
+// The store synchronised with the head office (DCF_SINCRONISMO) or not, its exchange server the
+// stand-in platform/matriz-sim on 127.0.0.1 at that port (user DEMO, password "demo", kept
+// enciphered; head-office codes 045 and 123), in a folder already prepared. False with the reason.
+bool definirSincronismo(const QString &pasta, bool ligado, int porta, QString &erro);
 
 }

@@ -10,7 +10,9 @@
 // keyboard table screen (--mesa-touch back on the touch one), --cartao-teclado puts its tab-card
 // sale on the keyboard card screen (--cartao-touch back on the touch card menu), and --garcom-mesa
 // and --garcom-cartao make the terminal a touch waiter terminal on tables or on tab cards
-// (--sem-garcom back); --vendas-anteriores adds two past days of sales for the revenue reports.
+// (--sem-garcom back); --vendas-anteriores adds two past days of sales for the revenue reports,
+// and --sincronismo <port> synchronises the store with the head office's
+// stand-in (platform/matriz-sim) listening on that port (--sem-sincronismo stops it).
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -32,6 +34,7 @@ int main(int argc, char **argv)
     std::optional<bool> mesaTeclado; // the table sale on the keyboard screen; empty leaves it
     std::optional<bool> cartaoTeclado; // the card sale on the keyboard screen; empty leaves it
     std::optional<DemoSetup::TerminalGarcom> garcom; // the terminal as a waiter terminal; empty leaves it
+    int sincronismo = -1; // the head office's port (0 stops the synchronisation); -1 leaves it
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--ecf") && i + 1 < argc)
@@ -61,6 +64,10 @@ int main(int argc, char **argv)
             garcom = DemoSetup::TerminalGarcom::Nenhum;
         else if (a == QLatin1String("--vendas-anteriores"))
             vendasAnteriores = true;
+        else if (a == QLatin1String("--sincronismo") && i + 1 < argc)
+            sincronismo = qMax(1, QString::fromLocal8Bit(argv[++i]).toInt());
+        else if (a == QLatin1String("--sem-sincronismo"))
+            sincronismo = 0;
         else if (a == QLatin1String("--teclado"))
             modo = 1;
         else if (a == QLatin1String("--touch"))
@@ -128,8 +135,18 @@ int main(int argc, char **argv)
                             : *garcom == DemoSetup::TerminalGarcom::Cartao ? "Terminal 1 como terminal do garçom nos cartões."
                                                                             : "Terminal 1 de volta a terminal de venda.");
     }
+    if (sincronismo >= 0) {
+        if (!DemoSetup::definirSincronismo(pasta, sincronismo > 0, sincronismo > 0 ? sincronismo : 7420, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        if (sincronismo > 0)
+            std::printf("Loja sincronizada com a matriz em 127.0.0.1:%d.\n", sincronismo);
+        else
+            std::printf("Loja sem sincronismo com a matriz.\n");
+    }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
-        && !garcom && !vendasAnteriores)
+        && !garcom && !vendasAnteriores && sincronismo < 0)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

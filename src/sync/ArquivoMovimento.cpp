@@ -1,0 +1,672 @@
+#include "sync/ArquivoMovimento.h"
+
+#include "core/ArquivoAtomico.h"
+#include "core/TMDIdentity.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
+#include "sync/FormatoMovimento.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <map>
+#include <stdexcept>
+
+namespace Movimento {
+
+namespace {
+
+// One failure of the writing: a query refused, a field that reads back as no number.
+struct FalhaGeracao : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+// The sums of the sales of an opening, kept for the openings query (one subquery per column).
+QString somaVenda(const QString &expr, const QString &junta, bool contaCliente, bool soCartao = false)
+{
+    QString s = QStringLiteral("(SELECT SUM(") + expr + QStringLiteral(") FROM VENDA V ") + junta
+              + QStringLiteral(" WHERE V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CAI_DATA = C.CAI_DATA AND V.PDV_CODIGO = C.PDV_CODIGO "
+                               "AND V.CAI_ABERTURA = C.CAI_ABERTURA AND V.VEN_SITUACAO = 'F'");
+    if (contaCliente)
+        s += QStringLiteral(" AND COALESCE(V.VCL_CONTROLE, 0) > 0");
+    if (soCartao)
+        s += QStringLiteral(" AND V.VEN_TIPOVENDA = 4");
+    return s + QLatin1Char(')');
+}
+
+QString junta(const char *tabela, const char *alias)
+{
+    return QStringLiteral("JOIN %1 %2 ON %2.LOJ_CODIGO = V.LOJ_CODIGO AND %2.CAI_DATA = V.CAI_DATA AND %2.VEN_CONTROLE = V.VEN_CONTROLE")
+        .arg(QLatin1String(tabela), QLatin1String(alias));
+}
+
+// The openings of the days with their totals, one row per opening.
+QString sqlAberturas(const QString &condicao)
+{
+    const QString dlv = junta("VENDADELIVERY", "D");
+    const QString mes = junta("VENDAMESA", "M");
+    const QString car = junta("VENDACARTAO", "K");
+    const QString debito = QStringLiteral(" JOIN CADFINALIZADOR FI ON FI.LOJ_CODIGO = V.LOJ_CODIGO AND FI.FIN_CODIGO = F.FIN_CODIGO AND FI.FIN_DEBITO = 'S'");
+    const QString pagtoCliente = QStringLiteral(
+        "FROM VENDACLIENTEPAGTO P WHERE P.LOJ_CODIGO = C.LOJ_CODIGO AND P.CAI_DATA = C.CAI_DATA AND P.PDV_CODIGO = C.PDV_CODIGO "
+        "AND P.CAI_ABERTURA = C.CAI_ABERTURA AND COALESCE(P.VCP_CANCELADO, 'N') = 'N'");
+    const QString cortesia =
+        QStringLiteral("COALESCE((SELECT SUM(F.VFI_VALOR) FROM VENDA V ") + junta("VENDAFINAL", "F") + debito
+        + QStringLiteral(" WHERE V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CAI_DATA = C.CAI_DATA AND V.PDV_CODIGO = C.PDV_CODIGO "
+                         "AND V.CAI_ABERTURA = C.CAI_ABERTURA AND V.VEN_SITUACAO = 'F' AND COALESCE(V.VCL_CONTROLE, 0) = 0), 0)"
+                         " - COALESCE((SELECT SUM(F.SAF_VALOR) FROM SANGRIA S JOIN SANGRIAFINAL F ON F.LOJ_CODIGO = S.LOJ_CODIGO "
+                         "AND F.CAI_DATA = S.CAI_DATA AND F.SAN_CONTROLE = S.SAN_CONTROLE JOIN CADFINALIZADOR FI ON FI.LOJ_CODIGO = S.LOJ_CODIGO "
+                         "AND FI.FIN_CODIGO = F.FIN_CODIGO AND FI.FIN_DEBITO = 'S' WHERE S.LOJ_CODIGO = C.LOJ_CODIGO AND S.CAI_DATA = C.CAI_DATA "
+                         "AND S.PDV_CODIGO = C.PDV_CODIGO AND S.CAI_ABERTURA = C.CAI_ABERTURA AND S.SAN_CANCELADA = 'N'), 0)"
+                         " + COALESCE((SELECT SUM(F.VCR_VLRFIN) FROM VENDA V ")
+        + junta("VENDACREDITO", "F") + debito
+        + QStringLiteral(" WHERE V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CAI_DATA = C.CAI_DATA AND V.PDV_CODIGO = C.PDV_CODIGO "
+                         "AND V.CAI_ABERTURA = C.CAI_ABERTURA AND V.VEN_SITUACAO = 'F'), 0)"
+                         " + COALESCE((SELECT SUM(F.VCF_VALOR) FROM VENDACLIENTEPAGTO P JOIN VENDACLIENTEPAGTOFINAL F ON F.LOJ_CODIGO = P.LOJ_CODIGO "
+                         "AND F.VCL_CONTROLE = P.VCL_CONTROLE AND F.VCP_NUMPAGTO = P.VCP_NUMPAGTO JOIN CADFINALIZADOR FI ON FI.LOJ_CODIGO = P.LOJ_CODIGO "
+                         "AND FI.FIN_CODIGO = F.FIN_CODIGO AND FI.FIN_DEBITO = 'S' WHERE P.LOJ_CODIGO = C.LOJ_CODIGO AND P.CAI_DATA = C.CAI_DATA "
+                         "AND P.PDV_CODIGO = C.PDV_CODIGO AND P.CAI_ABERTURA = C.CAI_ABERTURA AND COALESCE(P.VCP_CANCELADO, 'N') = 'N'), 0)");
+    QStringList col;
+    col << QStringLiteral("C.CAI_DATA") << QStringLiteral("C.PDV_CODIGO") << QStringLiteral("C.CAI_ABERTURA")
+        << QStringLiteral("C.CAI_HRABERTURA") << QStringLiteral("C.CAI_VLRINICIAL") << QStringLiteral("C.CAI_HRREDUCAO")
+        << QStringLiteral("COALESCE(FO.FUN_NOME, '') AS OPERADOR") << QStringLiteral("COALESCE(FG.FUN_NOME, '') AS GERENTE")
+        << QStringLiteral("C.CAI_EXPLICACAO")
+        << somaVenda(QStringLiteral("D.VDE_VLRTXENTR"), dlv, false) + QStringLiteral(" AS TXENTREGA")
+        << QStringLiteral("(SELECT COUNT(D.VDE_NUMPEDIDO) FROM VENDA V ") + dlv
+               + QStringLiteral(" WHERE V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CAI_DATA = C.CAI_DATA AND V.PDV_CODIGO = C.PDV_CODIGO "
+                                "AND V.CAI_ABERTURA = C.CAI_ABERTURA AND V.VEN_SITUACAO = 'F') AS NUMENTREGA")
+        << QLatin1Char('(') + cortesia + QStringLiteral(") AS CORTESIA")
+        << somaVenda(QStringLiteral("M.VME_VLRTXSERV"), mes, false) + QStringLiteral(" AS TXSERVICOMESA")
+        << somaVenda(QStringLiteral("M.VME_TOTCOUVERT"), mes, false) + QStringLiteral(" AS COUVERT")
+        << somaVenda(QStringLiteral("M.VME_TOTESTACIONA"), mes, false) + QStringLiteral(" AS ESTACIONAMENTO")
+        << somaVenda(QStringLiteral("M.VME_QTDECLI"), mes, false) + QStringLiteral(" AS TCVDMESA")
+        << somaVenda(QStringLiteral("K.VCA_VLRPORTARIA"), car, false, true) + QStringLiteral(" AS PORTARIA")
+        << somaVenda(QStringLiteral("K.VCA_TOTMESA"), car, false, true) + QStringLiteral(" AS TOTMESACARTAO")
+        << somaVenda(QStringLiteral("COALESCE(K.VCA_CONSUMACAOREAL, 0)"), car, false, true) + QStringLiteral(" AS CONSUMACAO")
+        << somaVenda(QStringLiteral("K.VCA_VLRCONSUMACAO"), car, false, true) + QStringLiteral(" AS CONSUMACAOGERAL")
+        << QStringLiteral("(SELECT SUM(P.VCP_VLRCVALE) ") + pagtoCliente + QStringLiteral(") AS CVALEEMIT_PAGTOCLIENTE")
+        << somaVenda(QStringLiteral("V.VEN_VLRBRUTO"), {}, true) + QStringLiteral(" AS CTACLI_VENDACLIENTE")
+        << QStringLiteral("(SELECT SUM(P.VCP_VALOR) ") + pagtoCliente + QStringLiteral(") AS CTACLI_PAGTOCLIENTE")
+        << somaVenda(QStringLiteral("D.VDE_VLRTXENTR"), dlv, true) + QStringLiteral(" AS CTACLI_TXENTREGA")
+        << somaVenda(QStringLiteral("M.VME_VLRTXSERV"), mes, true) + QStringLiteral(" AS CTACLI_TXSERVICOMESA")
+        << somaVenda(QStringLiteral("M.VME_TOTCOUVERT"), mes, true) + QStringLiteral(" AS CTACLI_COUVERT")
+        << somaVenda(QStringLiteral("M.VME_TOTESTACIONA"), mes, true) + QStringLiteral(" AS CTACLI_ESTACIONAMENTO")
+        << somaVenda(QStringLiteral("K.VCA_VLRPORTARIA"), car, true, true) + QStringLiteral(" AS CTACLI_PORTARIA")
+        << somaVenda(QStringLiteral("K.VCA_TOTMESA"), car, true, true) + QStringLiteral(" AS CTACLI_TOTMESACARTAO")
+        << somaVenda(QStringLiteral("COALESCE(K.VCA_CONSUMACAOREAL, 0)"), car, true, true) + QStringLiteral(" AS CTACLI_CONSUMACAO")
+        << somaVenda(QStringLiteral("V.VEN_VLRDESCTO + COALESCE(V.VEN_VLRDESCTOITEM, 0) + COALESCE(V.VEN_VLRDESCTOITEMAUTO, 0)"), {}, true)
+               + QStringLiteral(" AS CTACLI_DESCONTO")
+        << somaVenda(QStringLiteral("COALESCE(K.VCA_VLRTXSERV, 0)"), car, true, true) + QStringLiteral(" AS CTACLI_VLRTXSERV")
+        << somaVenda(QStringLiteral("COALESCE(K.VCA_TOTCOUVERT, 0)"), car, true, true) + QStringLiteral(" AS CTACLI_TOTCOUVERT")
+        << somaVenda(QStringLiteral("COALESCE(K.VCA_TOTESTACIONA, 0)"), car, true, true) + QStringLiteral(" AS CTACLI_TOTESTACIONA")
+        << somaVenda(QStringLiteral("COALESCE(K.VCA_VLRTXSERV, 0)"), car, false, true) + QStringLiteral(" AS VDCARTAOVLRTXSERV")
+        << somaVenda(QStringLiteral("COALESCE(K.VCA_TOTCOUVERT, 0)"), car, false, true) + QStringLiteral(" AS VDCARTAOTOTCOUVERT")
+        << somaVenda(QStringLiteral("COALESCE(K.VCA_TOTESTACIONA, 0)"), car, false, true) + QStringLiteral(" AS VDCARTAOTOTESTACIONA")
+        << QStringLiteral("COALESCE(FO.FUN_CPF, '') AS FUN_CPF") << QStringLiteral("CS.CAI_SNHEMERG");
+    return QStringLiteral("SELECT ") + col.join(QStringLiteral(", "))
+         + QStringLiteral(" FROM CAIXA C JOIN CAIXASITUACAO CS ON CS.LOJ_CODIGO = C.LOJ_CODIGO AND CS.CAI_DATA = C.CAI_DATA "
+                          "LEFT JOIN CADFUNCIONARIO FO ON FO.LOJ_CODIGO = C.LOJ_CODIGO AND FO.FUN_CODIGO = C.CAI_OPERADOR "
+                          "LEFT JOIN CADFUNCIONARIO FG ON FG.LOJ_CODIGO = C.LOJ_CODIGO AND FG.FUN_CODIGO = C.CAI_GERENTE "
+                          "WHERE C.LOJ_CODIGO = :LOJ AND ")
+         + condicao + QStringLiteral(" ORDER BY C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA");
+}
+
+// The head-office sale type of an item.
+QString tipoVendaSite(bool doItem)
+{
+    return doItem ? QStringLiteral("COALESCE(VI.VIT_TIPOVENDASITE, V.VEN_TIPOVENDASITE, V.VEN_TIPOVENDA)")
+                  : QStringLiteral("COALESCE(V.VEN_TIPOVENDASITE, V.VEN_TIPOVENDA)");
+}
+
+// An item of quantity zero keeps its unit price (the net price divides by the quantity).
+const char *const kPrecoLiquido =
+    "CASE WHEN VI.VIT_QTDE = 0 THEN VI.VIT_VLRUNIT ELSE VI.VIT_VLRUNIT - COALESCE(VI.VIT_VLRDESCTOAUTO, 0) / VI.VIT_QTDE END";
+
+QString sqlItensVendidos(const QString &condicao, bool tipoDoItem)
+{
+    return QStringLiteral("SELECT L.LOJ_CODFRSITE, L.LOJ_CODLJSITE, V.CAI_DATA, V.PDV_CODIGO, V.CAI_ABERTURA, ")
+         + tipoVendaSite(tipoDoItem) + QStringLiteral(" AS VEN_TIPOVENDA, VI.PRO_CODIGO, VI.PNI_NIVEL, ")
+         + QLatin1String(kPrecoLiquido)
+         + QStringLiteral(" AS VIT_VLRUNIT, SUM(VI.VIT_QTDE) AS QTDE FROM VENDA V "
+                          "JOIN CADLOJA L ON L.LOJ_CODIGO = V.LOJ_CODIGO "
+                          "JOIN VENDAITEM VI ON VI.LOJ_CODIGO = V.LOJ_CODIGO AND VI.CAI_DATA = V.CAI_DATA AND VI.VEN_CONTROLE = V.VEN_CONTROLE "
+                          "LEFT JOIN CAIXASITUACAO C ON C.LOJ_CODIGO = V.LOJ_CODIGO AND C.CAI_DATA = V.CAI_DATA "
+                          "WHERE V.LOJ_CODIGO = :LOJ AND V.VEN_SITUACAO = 'F' AND VI.VIT_CANCELADO = 'N' AND ")
+         + condicao
+         + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 HAVING SUM(VI.VIT_QTDE) <> 0 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9");
+}
+
+QString sqlTotaisVenda(const QString &condicao)
+{
+    return QStringLiteral("SELECT V.CAI_DATA, V.PDV_CODIGO, V.CAI_ABERTURA, COUNT(V.VEN_CONTROLE) AS TC, "
+                          "SUM(V.VEN_VLRDESCTO + COALESCE(V.VEN_VLRDESCTOITEM, 0) + COALESCE(V.VEN_VLRDESCTOITEMAUTO, 0)) AS DESCTO, "
+                          "SUM(V.VEN_VLRCVALE) AS CVALEEMIT_VENDA, SUM(V.VEN_GORJETA) AS GORJETA "
+                          "FROM VENDA V JOIN CAIXASITUACAO C ON C.LOJ_CODIGO = V.LOJ_CODIGO AND C.CAI_DATA = V.CAI_DATA "
+                          "WHERE V.LOJ_CODIGO = :LOJ AND V.VEN_SITUACAO = 'F' "
+                          "AND (COALESCE(V.VEN_CF, 'N') IN ('N', '') OR COALESCE(V.VEN_COO, '') <> '') AND ")
+         + condicao + QStringLiteral(" GROUP BY V.CAI_DATA, V.PDV_CODIGO, V.CAI_ABERTURA ORDER BY V.CAI_DATA, V.PDV_CODIGO, V.CAI_ABERTURA");
+}
+
+QString sqlContagem(const QString &condicao)
+{
+    return QStringLiteral("SELECT C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, C.FIN_CODIGO, SUM(C.CTG_VLRSISTEMA) AS VLRSISTEMA, "
+                          "SUM(C.CTG_VLRMANUAL) AS VLRMANUAL FROM CONTAGEM C WHERE C.LOJ_CODIGO = :LOJ AND ")
+         + condicao
+         + QStringLiteral(" GROUP BY C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, C.FIN_CODIGO "
+                          "HAVING SUM(C.CTG_VLRSISTEMA) <> 0 OR SUM(C.CTG_VLRMANUAL) <> 0 "
+                          "ORDER BY C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, C.FIN_CODIGO");
+}
+
+QString sqlSangrias(const QString &condicao)
+{
+    return QStringLiteral("SELECT C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, C.SAN_CONTROLE, C.SAN_HORA, C.SAN_HISTORICO, C.SAN_VLRTOTAL "
+                          "FROM SANGRIA C WHERE C.LOJ_CODIGO = :LOJ AND C.SAN_CANCELADA = 'N' AND ")
+         + condicao + QStringLiteral(" ORDER BY C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, C.SAN_CONTROLE");
+}
+
+QString sqlSangriaFinal(const QString &condicao)
+{
+    return QStringLiteral("SELECT C.CAI_DATA, C.SAN_CONTROLE, C.FIN_CODIGO, C.SAF_VALOR FROM SANGRIAFINAL C "
+                          "JOIN SANGRIA S ON S.LOJ_CODIGO = C.LOJ_CODIGO AND S.CAI_DATA = C.CAI_DATA AND S.SAN_CONTROLE = C.SAN_CONTROLE "
+                          "WHERE C.LOJ_CODIGO = :LOJ AND S.SAN_CANCELADA = 'N' AND ")
+         + condicao + QStringLiteral(" ORDER BY C.CAI_DATA, C.SAN_CONTROLE, C.FIN_CODIGO");
+}
+
+QString sqlSuprimentos(const QString &condicao)
+{
+    return QStringLiteral("SELECT C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, C.SUP_CONTROLE, C.SUP_HORA, C.SUP_HISTORICO, C.SUP_VALOR "
+                          "FROM SUPRIMENTO C WHERE C.LOJ_CODIGO = :LOJ AND C.SUP_CANCELADO = 'N' AND ")
+         + condicao + QStringLiteral(" ORDER BY C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, C.SUP_CONTROLE");
+}
+
+// Sales by hour of each opening: gross sales, tickets, quantity, distinct products and the
+// product count (a whole product by its quantity, a fractional one once per item).
+QString sqlFaturamentoHora(const QString &condicao)
+{
+    return QStringLiteral(
+               "SELECT X.CAI_DATA, X.PDV_CODIGO, X.CAI_ABERTURA, X.HORA, SUM(X.FB) AS FB, "
+               "(SELECT COUNT(*) FROM VTCHORA T WHERE T.LOJ_CODIGO = :LOJ AND T.CAI_DATA = X.CAI_DATA AND T.PDV_CODIGO = X.PDV_CODIGO "
+               "AND T.CAI_ABERTURA = X.CAI_ABERTURA AND EXTRACT(HOUR FROM T.HORA) = X.HORA) AS TC, "
+               "SUM(X.QTDE) AS TOTQTDE, COUNT(DISTINCT X.PRO_CODIGO) AS QTDEPRODDISTINTO, "
+               "SUM(X.TCP) AS TC_PRODUTO FROM ("
+               "SELECT C.CAI_DATA, V.PDV_CODIGO, V.CAI_ABERTURA, EXTRACT(HOUR FROM C.VIT_HORA) AS HORA, "
+               "C.VIT_QTDE * C.VIT_VLRUNIT - COALESCE(C.VIT_VLRDESCTOAUTO, 0) AS FB, C.VIT_QTDE AS QTDE, C.PRO_CODIGO, "
+               "CASE WHEN P.PRO_PARTICIPATC = 'S' AND RP.PRO_QTDEFRACIONADA = 'N' THEN C.VIT_QTDE "
+               "WHEN P.PRO_PARTICIPATC = 'S' AND RP.PRO_QTDEFRACIONADA = 'S' THEN 1 ELSE 0 END AS TCP "
+               "FROM VENDAITEM C JOIN VENDA V ON V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CAI_DATA = C.CAI_DATA AND V.VEN_CONTROLE = C.VEN_CONTROLE "
+               "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = C.LOJ_CODIGO AND P.PRO_CODIGO = C.PRO_CODIGO "
+               "LEFT JOIN RCADPRODUTO RP ON RP.LOJ_CODIGO = C.LOJ_CODIGO AND RP.PRO_CODIGO = C.PRO_CODIGO "
+               "WHERE C.LOJ_CODIGO = :LOJ AND C.VIT_CANCELADO = 'N' AND V.VEN_SITUACAO = 'F' AND ")
+         + condicao + QStringLiteral(") X GROUP BY X.CAI_DATA, X.PDV_CODIGO, X.CAI_ABERTURA, X.HORA "
+                                     "ORDER BY X.CAI_DATA, X.PDV_CODIGO, X.CAI_ABERTURA, X.HORA");
+}
+
+// Tickets by head-office sale type, with the product count of the type.
+QString sqlTicketsTipo(const QString &condicao)
+{
+    return QStringLiteral(
+               "SELECT X.CAI_DATA, X.PDV_CODIGO, X.CAI_ABERTURA, X.TIPOVENDA, COUNT(DISTINCT X.VEN_CONTROLE) AS TC, "
+               "SUM(X.TCP) AS TC_PRODUTO FROM ("
+               "SELECT V.CAI_DATA, V.PDV_CODIGO, V.CAI_ABERTURA, COALESCE(C.VIT_TIPOVENDASITE, V.VEN_TIPOVENDASITE) AS TIPOVENDA, "
+               "C.VEN_CONTROLE, CASE WHEN V.VEN_TIPOVENDASITE = COALESCE(C.VIT_TIPOVENDASITE, V.VEN_TIPOVENDASITE) THEN "
+               "CASE WHEN P.PRO_PARTICIPATC = 'S' AND RP.PRO_QTDEFRACIONADA = 'N' THEN C.VIT_QTDE "
+               "WHEN P.PRO_PARTICIPATC = 'S' AND RP.PRO_QTDEFRACIONADA = 'S' THEN 1 ELSE 0 END ELSE 0 END AS TCP "
+               "FROM VENDAITEM C JOIN VENDA V ON V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CAI_DATA = C.CAI_DATA AND V.VEN_CONTROLE = C.VEN_CONTROLE "
+               "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = C.LOJ_CODIGO AND P.PRO_CODIGO = C.PRO_CODIGO "
+               "LEFT JOIN RCADPRODUTO RP ON RP.LOJ_CODIGO = C.LOJ_CODIGO AND RP.PRO_CODIGO = C.PRO_CODIGO "
+               "WHERE C.LOJ_CODIGO = :LOJ AND C.VIT_CANCELADO = 'N' AND V.VEN_SITUACAO = 'F' AND ")
+         + condicao + QStringLiteral(") X GROUP BY X.CAI_DATA, X.PDV_CODIGO, X.CAI_ABERTURA, X.TIPOVENDA "
+                                     "ORDER BY X.CAI_DATA, X.PDV_CODIGO, X.CAI_ABERTURA, X.TIPOVENDA");
+}
+
+// Cancelled items of finished and cancelled sales, with the number of the sale in its own mode.
+QString sqlItensCancelados(const QString &condicao, bool tipoDoItem)
+{
+    auto modo = [](const char *tabela, const char *alias) {
+        return QStringLiteral(" LEFT JOIN %1 %2 ON %2.LOJ_CODIGO = V.LOJ_CODIGO AND %2.CAI_DATA = V.CAI_DATA AND %2.VEN_CONTROLE = V.VEN_CONTROLE")
+            .arg(QLatin1String(tabela), QLatin1String(alias));
+    };
+    return QStringLiteral("SELECT V.CAI_DATA, V.PDV_CODIGO, V.CAI_ABERTURA, V.VEN_TIPOVENDA AS TIPOVENDAINTERNO, ")
+         + tipoVendaSite(tipoDoItem)
+         + QStringLiteral(" AS VEN_TIPOVENDA, C.CCI_MOMENTO, VB.VBA_CTRLALEAT, VD.VDE_NUMPEDIDO, VM.VME_CONTROLE, VC.VCA_CONTROLE, "
+                          "VN.VMA_NUMERO, VI.VIT_NUMLANCTO, VI.PRO_CODIGO, VI.PNI_NIVEL, VI.VIT_QTDE, ")
+         + QLatin1String(kPrecoLiquido)
+         + QStringLiteral(" AS VIT_VLRUNIT, C.CCI_HORA, C.CCI_USUOPERADOR, C.CCI_USUGERENTE, VN.VMA_SERIE, VN.VMA_SUBSERIE "
+                          "FROM VENDA V JOIN VENDAITEM VI ON VI.LOJ_CODIGO = V.LOJ_CODIGO AND VI.CAI_DATA = V.CAI_DATA "
+                          "AND VI.VEN_CONTROLE = V.VEN_CONTROLE JOIN CANCVENDAITEM C ON C.LOJ_CODIGO = VI.LOJ_CODIGO "
+                          "AND C.CAI_DATA = VI.CAI_DATA AND C.VEN_CONTROLE = VI.VEN_CONTROLE AND C.VIT_NUMLANCTO = VI.VIT_NUMLANCTO")
+         + modo("VENDABALCAO", "VB") + modo("VENDADELIVERY", "VD") + modo("VENDAMESA", "VM") + modo("VENDACARTAO", "VC")
+         + modo("VENDAMANUAL", "VN")
+         + QStringLiteral(" WHERE C.LOJ_CODIGO = :LOJ AND V.VEN_SITUACAO IN ('F', 'C') AND ") + condicao
+         + QStringLiteral(" ORDER BY V.CAI_DATA, V.PDV_CODIGO, V.CAI_ABERTURA, V.VEN_TIPOVENDA, C.CCI_MOMENTO, VI.VEN_CONTROLE, VI.VIT_NUMLANCTO");
+}
+
+QString sqlPrePedidos(const QString &condicao)
+{
+    return QStringLiteral("SELECT V.CAI_DATA, V.PDV_CODIGO, V.CAI_ABERTURA, C.VDE_PPREPEDIDODATA, C.VDE_PREPEDIDO, V.VEN_SITUACAO "
+                          "FROM VENDADELIVERY C JOIN VENDA V ON V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CAI_DATA = C.CAI_DATA "
+                          "AND V.VEN_CONTROLE = C.VEN_CONTROLE WHERE C.LOJ_CODIGO = :LOJ AND COALESCE(C.VDE_PREPEDIDO, '') <> '' AND ")
+         + condicao + QStringLiteral(" ORDER BY V.CAI_DATA, V.PDV_CODIGO, V.CAI_ABERTURA, V.VEN_CONTROLE");
+}
+
+// The safe withdrawals of each opening, in the opening's order (each one in its own opening's block).
+QString sqlRetiradasCofre(const QString &condicao)
+{
+    return QStringLiteral("SELECT C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, C.RCO_CODIGO, C.RCO_DTRETIRADA, C.RCO_HRRETIRADA, "
+                          "C.RCO_CANCELADO, C.RCO_OBSERVACAO, C.RCO_CODIGOGERAL FROM RETIRADACOFRE C WHERE C.LOJ_CODIGO = :LOJ AND ")
+         + condicao + QStringLiteral(" ORDER BY C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, C.RCO_CODIGO");
+}
+
+class Escritor
+{
+public:
+    Escritor(TMDCore &md, int loja, const Selecao &sel) : m_md(md), m_loja(loja), m_sel(sel) {}
+
+    Geracao::Situacao executar(Geracao &g);
+
+private:
+    DataSetPtr consultar(const QString &sql)
+    {
+        DataSetPtr ds;
+        SqlParams p = m_sel.params;
+        p.push_back({"LOJ", m_loja});
+        if (MDDatabase(m_md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+            throw FalhaGeracao("consulta recusada pelo banco de dados");
+        return ds;
+    }
+    void escrever(const QString &linha)
+    {
+        m_linhas << linha;
+        ++m_contLinhas;
+    }
+    void detalhe(const QString &linha)
+    {
+        escrever(linha);
+        ++m_detalhes;
+        ++m_detalhesAbertura;
+    }
+    // A field of the line just written, read back as a whole number.
+    static qint64 campo(const QString &linha, int pos, int largura)
+    {
+        bool ok = false;
+        const qint64 v = linha.mid(pos - 1, largura).toLongLong(&ok);
+        if (!ok)
+            throw FalhaGeracao(QStringLiteral("campo %1 da linha \"%2\" não é um número").arg(pos).arg(linha.left(3)).toStdString());
+        return v;
+    }
+    // The rows of the set that belong to the opening (the set is ordered by its keys).
+    template <class F> void grupo(DataSet &ds, const std::vector<SqlValue> &chave, F &&linha)
+    {
+        if (!ds.Locate(QStringLiteral("CAI_DATA;PDV_CODIGO;CAI_ABERTURA"), chave))
+            return;
+        while (!ds.Eof() && ds.FieldByName(QStringLiteral("CAI_DATA")).asDate() == chave[0].asDate()
+               && ds.FieldByName(QStringLiteral("PDV_CODIGO")).asInteger() == chave[1].asInteger()
+               && ds.FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger() == chave[2].asInteger()) {
+            linha(ds);
+            ds.Next();
+        }
+    }
+
+    QString d001();
+    void abertura(DataSet &ab);
+
+    TMDCore &m_md;
+    int m_loja;
+    Selecao m_sel;
+    QStringList m_linhas;
+    qint64 m_contLinhas = 0;
+    qint64 m_detalhes = 0;
+    qint64 m_detalhesAbertura = 0;
+    qint64 m_aberturas = 0;
+    double m_valor3A = 0;
+    qint64 m_somaAuditoria = 0;
+    QDate m_diaAuditoria;
+    Currency m_auditoria;
+    // The grand sums of the "5" lines, by the position of their field.
+    std::map<int, qint64> m_grandes;
+    DataSetPtr m_itens, m_totais, m_contagem, m_sangrias, m_sangriaFinal, m_suprimentos, m_hora, m_tickets, m_prePedidos, m_cofre, m_cancelados;
+};
+
+QString Escritor::d001()
+{
+    // The packages' versions are those of the Windows installation; here they read as zeros.
+    auto tamanho = [](const QString &arquivo) -> qint64 {
+        const QFileInfo f(arquivo);
+        return f.exists() ? ArredondarPar(static_cast<long double>(f.size()) * 1000 / 1048576) : 0;
+    };
+    const QString banco = MDDatabase(m_md).parametrosConexao().database;
+    const QString log = QFileInfo(banco).dir().filePath(QStringLiteral("MendroLog.fdb"));
+    const QString ult = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_ULTDATAPROGATUPROD")).trimmed();
+    QDate dUlt = QDate::fromString(ult, QStringLiteral("dd/MM/yyyy"));
+    if (!dUlt.isValid())
+        dUlt = QDate::fromString(ult, Qt::ISODate);
+    QString l = QStringLiteral("D001");
+    for (int pacote = 0; pacote < 2; ++pacote)
+        l += FormataNumero(0, 2) + FormataNumero(0, 2) + FormataNumero(0, 2) + FormataNumero(0, 3);
+    l += FormataNumero(tamanho(banco), 9) + FormataNumero(tamanho(log), 9) + Data(dUlt);
+    return l;
+}
+
+void Escritor::abertura(DataSet &ab)
+{
+    auto v = [&](const char *c) { return ab.FieldByName(QLatin1String(c)); };
+    auto cent = [&](const char *c) { return Centesimos(v(c).asCurrency(), 12); };
+    const std::vector<SqlValue> chave{v("CAI_DATA"), v("PDV_CODIGO"), v("CAI_ABERTURA")};
+
+    // The audit total of the day, read once per date.
+    const QDate dia = v("CAI_DATA").asDate();
+    if (dia != m_diaAuditoria) {
+        m_diaAuditoria = dia;
+        m_auditoria = Currency();
+        MDLogs(m_md).LerValorAuditoria(dia, m_auditoria);
+    }
+    const QString um = QStringLiteral("1") + Data(v("CAI_DATA").asDate()) + NumeroTexto(v("PDV_CODIGO").asString(), 2)
+                     + NumeroTexto(v("CAI_ABERTURA").asString(), 2) + Hora(v("CAI_HRABERTURA").asTime()) + cent("CAI_VLRINICIAL")
+                     + Hora(v("CAI_HRREDUCAO").asTime()) + Texto(CorrigirTexto(v("OPERADOR").asString()), 40)
+                     + Texto(CorrigirTexto(v("GERENTE").asString()), 40) + Texto(CorrigirTexto(v("CAI_EXPLICACAO").asString()), 40)
+                     + Centesimos(m_auditoria, 12) + Texto(ApenasNumero(v("FUN_CPF").asString()), 14);
+    escrever(um);
+    ++m_aberturas;
+    m_somaAuditoria += campo(um, 158, 12);
+    m_detalhesAbertura = 0;
+
+    qint64 qtde3A = 0, preco3A = 0, esperado3B = 0, contado3B = 0, sangrias = 0, suprimentos = 0;
+    qint64 fb = 0, tc3F = 0, qtde3F = 0, distintos3F = 0, tc3H = 0, soma3G = 0;
+
+    grupo(*m_itens, chave, [&](DataSet &d) {
+        const QString l = QStringLiteral("3A") + NumeroTexto(d.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asString(), 3)
+                        + NumeroTexto(d.FieldByName(QStringLiteral("PRO_CODIGO")).asString(), 13)
+                        + NumeroTexto(d.FieldByName(QStringLiteral("PNI_NIVEL")).asString(), 2)
+                        + DezMilesimos(d.FieldByName(QStringLiteral("QTDE")).asFloat(), 12)
+                        + Centesimos(d.FieldByName(QStringLiteral("VIT_VLRUNIT")).asFloat(), 12);
+        detalhe(l);
+        const qint64 q = campo(l, 21, 12), p = campo(l, 33, 12);
+        qtde3A += q;
+        preco3A += p;
+        m_valor3A += double(ArredondarPar(static_cast<long double>(q) * p / 100)) / 10000;
+    });
+    grupo(*m_contagem, chave, [&](DataSet &d) {
+        const QString l = QStringLiteral("3B") + NumeroTexto(d.FieldByName(QStringLiteral("FIN_CODIGO")).asString(), 3)
+                        + Centesimos(d.FieldByName(QStringLiteral("VLRSISTEMA")).asCurrency(), 12)
+                        + Centesimos(d.FieldByName(QStringLiteral("VLRMANUAL")).asCurrency(), 12);
+        detalhe(l);
+        esperado3B += campo(l, 6, 12);
+        contado3B += campo(l, 18, 12);
+    });
+    grupo(*m_sangrias, chave, [&](DataSet &d) {
+        const QString controle = d.FieldByName(QStringLiteral("SAN_CONTROLE")).asString();
+        const QString l = QStringLiteral("3CA") + NumeroTexto(controle, 6) + Hora(d.FieldByName(QStringLiteral("SAN_HORA")).asTime())
+                        + Texto(CorrigirTexto(d.FieldByName(QStringLiteral("SAN_HISTORICO")).asString()), 40)
+                        + Centesimos(d.FieldByName(QStringLiteral("SAN_VLRTOTAL")).asCurrency(), 12);
+        escrever(l);
+        sangrias += campo(l, 56, 12);
+        DataSet &f = *m_sangriaFinal;
+        const std::vector<SqlValue> cf{d.FieldByName(QStringLiteral("CAI_DATA")), d.FieldByName(QStringLiteral("SAN_CONTROLE"))};
+        if (f.Locate(QStringLiteral("CAI_DATA;SAN_CONTROLE"), cf)) {
+            while (!f.Eof() && f.FieldByName(QStringLiteral("CAI_DATA")).asDate() == cf[0].asDate()
+                   && f.FieldByName(QStringLiteral("SAN_CONTROLE")).asInteger() == cf[1].asInteger()) {
+                detalhe(QStringLiteral("3CB") + NumeroTexto(controle, 6) + NumeroTexto(f.FieldByName(QStringLiteral("FIN_CODIGO")).asString(), 3)
+                        + Centesimos(f.FieldByName(QStringLiteral("SAF_VALOR")).asCurrency(), 12));
+                f.Next();
+            }
+        }
+        // The withdrawal counts as a detail line after its payment methods.
+        ++m_detalhes;
+        ++m_detalhesAbertura;
+    });
+    grupo(*m_suprimentos, chave, [&](DataSet &d) {
+        const QString l = QStringLiteral("3D") + NumeroTexto(d.FieldByName(QStringLiteral("SUP_CONTROLE")).asString(), 6)
+                        + Hora(d.FieldByName(QStringLiteral("SUP_HORA")).asTime())
+                        + Texto(CorrigirTexto(d.FieldByName(QStringLiteral("SUP_HISTORICO")).asString()), 40)
+                        + Centesimos(d.FieldByName(QStringLiteral("SUP_VALOR")).asCurrency(), 12);
+        detalhe(l);
+        suprimentos += campo(l, 55, 12);
+    });
+    double cancelados = 0;
+    grupo(*m_cancelados, chave, [&](DataSet &d) {
+        auto f = [&](const char *c) { return d.FieldByName(QLatin1String(c)); };
+        // The sale's number in its own mode; a sale of another kind (an NF-e) writes zeros, so the
+        // fields after it stay where the head office reads them.
+        QString numero;
+        switch (f("TIPOVENDAINTERNO").asInteger()) {
+        case 1: numero = f("VBA_CTRLALEAT").asString(); break;
+        case 2: numero = f("VDE_NUMPEDIDO").asString(); break;
+        case 3: numero = f("VME_CONTROLE").asString(); break;
+        case 4: numero = f("VCA_CONTROLE").asString(); break;
+        case 5: numero = f("VMA_NUMERO").asString().right(6); break;
+        default: break;
+        }
+        const QString l = QStringLiteral("3E") + NumeroTexto(f("VEN_TIPOVENDA").asString(), 3) + Texto(f("CCI_MOMENTO").asString(), 1)
+                        + NumeroTexto(numero, 6) + NumeroTexto(f("VIT_NUMLANCTO").asString(), 6)
+                        + NumeroTexto(f("PRO_CODIGO").asString(), 13) + NumeroTexto(f("PNI_NIVEL").asString(), 2)
+                        + DezMilesimos(f("VIT_QTDE").asFloat(), 12) + Centesimos(f("VIT_VLRUNIT").asFloat(), 12)
+                        + Hora(f("CCI_HORA").asDateTime().time()) + Texto(CorrigirTexto(f("CCI_USUOPERADOR").asString()), 20)
+                        + Texto(CorrigirTexto(f("CCI_USUGERENTE").asString()), 20) + Texto(CorrigirTexto(f("VMA_SERIE").asString()), 3)
+                        + Texto(CorrigirTexto(f("VMA_SUBSERIE").asString()), 2);
+        detalhe(l);
+        cancelados += double(ArredondarPar(static_cast<long double>(campo(l, 34, 12)) * campo(l, 46, 12) / 10000)) / 100;
+    });
+    grupo(*m_hora, chave, [&](DataSet &d) {
+        const QString l = QStringLiteral("3F") + NumeroTexto(d.FieldByName(QStringLiteral("HORA")).asString(), 2)
+                        + Centesimos(d.FieldByName(QStringLiteral("FB")).asFloat(), 12)
+                        + NumeroTexto(d.FieldByName(QStringLiteral("TC")).asInteger(), 6)
+                        + DezMilesimos(d.FieldByName(QStringLiteral("TOTQTDE")).asFloat(), 12)
+                        + NumeroTexto(d.FieldByName(QStringLiteral("QTDEPRODDISTINTO")).asInteger(), 4)
+                        + FormataNumero(ArredondarPar(d.FieldByName(QStringLiteral("TC_PRODUTO")).asFloat()), 6);
+        detalhe(l);
+        fb += campo(l, 5, 12);
+        tc3F += campo(l, 17, 6);
+        qtde3F += campo(l, 23, 12);
+        distintos3F += campo(l, 35, 4);
+    });
+
+    // Account customers: only when one of the tested values is above zero.
+    static const char *const cta[] = {"CTACLI_VENDACLIENTE", "CTACLI_PAGTOCLIENTE", "CTACLI_TXENTREGA", "CTACLI_TXSERVICOMESA",
+                                      "CTACLI_COUVERT", "CTACLI_ESTACIONAMENTO", "CTACLI_PORTARIA", "CTACLI_TOTMESACARTAO",
+                                      "CTACLI_CONSUMACAO", "CTACLI_DESCONTO", "CTACLI_VLRTXSERV", "CTACLI_TOTCOUVERT",
+                                      "CTACLI_TOTESTACIONA"};
+    bool algum = false;
+    for (int i = 0; i < 10; ++i)
+        algum = algum || cent(cta[i]).toLongLong() > 0; // above zero once rounded to two decimals
+    if (algum) {
+        QString l = QStringLiteral("3G");
+        for (const char *c : cta)
+            l += cent(c);
+        detalhe(l);
+        for (int i = 0; i < 13; ++i)
+            soma3G += campo(l, 3 + 12 * i, 12);
+    }
+    grupo(*m_tickets, chave, [&](DataSet &d) {
+        const QString l = QStringLiteral("3H") + NumeroTexto(d.FieldByName(QStringLiteral("TIPOVENDA")).asString(), 3)
+                        + NumeroTexto(d.FieldByName(QStringLiteral("TC")).asInteger(), 6)
+                        + FormataNumero(ArredondarPar(d.FieldByName(QStringLiteral("TC_PRODUTO")).asFloat()), 6);
+        detalhe(l);
+        tc3H += campo(l, 6, 6);
+    });
+    grupo(*m_prePedidos, chave, [&](DataSet &d) {
+        detalhe(QStringLiteral("3I") + Data(d.FieldByName(QStringLiteral("VDE_PPREPEDIDODATA")).asDate())
+                + Texto(CorrigirTexto(d.FieldByName(QStringLiteral("VDE_PREPEDIDO")).asString().trimmed()), 15)
+                + Texto(d.FieldByName(QStringLiteral("VEN_SITUACAO")).asString(), 1));
+    });
+    grupo(*m_cofre, chave, [&](DataSet &d) {
+        // The time is kept as text (hh:mm:ss).
+        const QTime hora = QTime::fromString(d.FieldByName(QStringLiteral("RCO_HRRETIRADA")).asString().trimmed(), QStringLiteral("HH:mm:ss"));
+        detalhe(QStringLiteral("3J") + FormataNumero(d.FieldByName(QStringLiteral("RCO_CODIGO")).asInteger(), 9)
+                + Data(d.FieldByName(QStringLiteral("RCO_DTRETIRADA")).asDate()) + Hora(hora)
+                + Texto(d.FieldByName(QStringLiteral("RCO_CANCELADO")).asString(), 1)
+                + Texto(d.FieldByName(QStringLiteral("RCO_OBSERVACAO")).asString(), 40)
+                + FormataNumero(d.FieldByName(QStringLiteral("RCO_CODIGOGERAL")).asInteger(), 9));
+    });
+
+    qint64 tc = 0;
+    Currency descto, cvale, gorjeta;
+    if (m_totais->Locate(QStringLiteral("CAI_DATA;PDV_CODIGO;CAI_ABERTURA"), chave)) {
+        tc = m_totais->FieldByName(QStringLiteral("TC")).asInteger();
+        descto = m_totais->FieldByName(QStringLiteral("DESCTO")).asCurrency();
+        cvale = m_totais->FieldByName(QStringLiteral("CVALEEMIT_VENDA")).asCurrency();
+        gorjeta = m_totais->FieldByName(QStringLiteral("GORJETA")).asCurrency();
+    }
+    cvale = cvale + v("CVALEEMIT_PAGTOCLIENTE").asCurrency();
+
+    const QString cinco = QStringLiteral("5") + NumeroTexto(tc, 6) + Centesimos(descto, 12) + cent("CORTESIA") + cent("TXENTREGA")
+                        + Centesimos(cvale, 12) + cent("TXSERVICOMESA") + cent("COUVERT") + cent("ESTACIONAMENTO")
+                        + NumeroTexto(v("TCVDMESA").asInteger(), 6) + NumeroTexto(v("NUMENTREGA").asInteger(), 6)
+                        + FormataNumero(qtde3A, 12) + FormataNumero(preco3A, 12) + FormataNumero(esperado3B, 12)
+                        + FormataNumero(contado3B, 12) + FormataNumero(sangrias, 12) + FormataNumero(suprimentos, 12)
+                        + Centesimos(cancelados, 12)
+                        + FormataNumero(fb, 12) + NumeroTexto(tc3F, 6) + NumeroTexto(m_detalhesAbertura, 6) + cent("PORTARIA")
+                        + cent("TOTMESACARTAO") + cent("CONSUMACAO") + cent("CONSUMACAOGERAL") + FormataNumero(soma3G, 12)
+                        + Centesimos(gorjeta, 12) + NumeroTexto(tc3H, 6) + FormataNumero(qtde3F, 12) + FormataNumero(distintos3F, 5)
+                        + cent("VDCARTAOVLRTXSERV") + cent("VDCARTAOTOTCOUVERT") + cent("VDCARTAOTOTESTACIONA")
+                        + Texto(CorrigirTexto(v("CAI_SNHEMERG").asString()), 1);
+    escrever(cinco);
+    static const std::pair<int, int> somados[] = {{2, 6},    {8, 12},   {20, 12},  {32, 12},  {44, 12},  {56, 12},
+                                                  {68, 12},  {80, 12},  {92, 6},   {98, 6},   {212, 12}, {224, 12},
+                                                  {236, 12}, {248, 12}, {272, 12}, {307, 12}, {319, 12}, {331, 12}};
+    for (const auto &[pos, larg] : somados)
+        m_grandes[pos] += campo(cinco, pos, larg);
+}
+
+Geracao::Situacao Escritor::executar(Geracao &g)
+{
+    const bool tipoDoItem = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_TIPOVENDAPDV")).trimmed().toUpper() == QLatin1String("S");
+    m_itens = consultar(sqlItensVendidos(m_sel.condicao, tipoDoItem));
+    if (m_itens->IsEmpty())
+        return Geracao::SemMovimento;
+    m_itens->First();
+    const QString franquia = m_itens->FieldByName(QStringLiteral("LOJ_CODFRSITE")).asString().trimmed();
+    const QString lojaSite = m_itens->FieldByName(QStringLiteral("LOJ_CODLJSITE")).asString().trimmed();
+    m_itens->Last();
+    const QDate ultimoDia = m_itens->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+
+    DataSetPtr aberturas = consultar(sqlAberturas(m_sel.condicao));
+    m_totais = consultar(sqlTotaisVenda(m_sel.condicao));
+    m_contagem = consultar(sqlContagem(m_sel.condicao));
+    m_sangrias = consultar(sqlSangrias(m_sel.condicao));
+    m_sangriaFinal = consultar(sqlSangriaFinal(m_sel.condicao));
+    m_suprimentos = consultar(sqlSuprimentos(m_sel.condicao));
+    m_hora = consultar(sqlFaturamentoHora(m_sel.condicao));
+    m_tickets = consultar(sqlTicketsTipo(m_sel.condicao));
+    m_cancelados = consultar(sqlItensCancelados(m_sel.condicao, tipoDoItem));
+    m_prePedidos = consultar(sqlPrePedidos(m_sel.condicao));
+    m_cofre = consultar(sqlRetiradasCofre(m_sel.condicao));
+
+    const QDateTime agora = QDateTime::currentDateTime();
+    escrever(QStringLiteral("0V001043") + NumeroTexto(franquia, 9) + NumeroTexto(lojaSite, 9) + Data(agora.date())
+             + Hora(agora.time()) + QStringLiteral("V001000"));
+    escrever(d001());
+    for (aberturas->First(); !aberturas->Eof(); aberturas->Next()) {
+        const QDate d = aberturas->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+        if (!g.dias.contains(d))
+            g.dias << d;
+        abertura(*aberturas);
+    }
+    ++m_contLinhas; // the end record counts itself
+    const auto gs = [&](int pos) { return FormataNumero(m_grandes[pos], 12); };
+    const auto gn = [&](int pos) { return NumeroTexto(m_grandes[pos], 6); };
+    m_linhas << QStringLiteral("9") + gn(2) + gs(8) + gs(20) + gs(32) + gs(44)
+                    + FormataNumero(ArredondarPar(static_cast<long double>(m_valor3A) * 10000), 12) + gs(56) + gs(68) + gs(80)
+                    + gn(92) + gn(98) + NumeroTexto(m_aberturas, 6) + NumeroTexto(m_detalhes, 6) + NumeroTexto(m_contLinhas, 6)
+                    + gs(212) + gs(224) + gs(236) + gs(248) + gs(272) + FormataNumero(m_somaAuditoria, 12) + gs(307) + gs(319)
+                    + gs(331);
+    // The fiscal closing: this store sends no Z-reduction or coupon records, so its counts are zero.
+    m_linhas << QStringLiteral("S9") + NumeroTexto(0, 6) + NumeroTexto(0, 8) + NumeroTexto(0, 10) + NumeroTexto(0, 10)
+                    + NumeroTexto(0, 10) + NumeroTexto(0, 4) + FormataNumero(0, 19) + FormataNumero(0, 19) + NumeroTexto(0, 8)
+                    + FormataNumero(0, 18) + FormataNumero(0, 18) + FormataNumero(0, 18);
+    g.linhas = m_linhas;
+    g.arquivo = NomeArqExportacao(franquia.size() <= 3 ? Codigo3(franquia) : franquia, NumeroTexto(lojaSite, 9), ultimoDia);
+    return Geracao::Gerado;
+}
+
+QByteArray cifrar(const QStringList &linhas)
+{
+    const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica2);
+    QByteArray b;
+    for (const QString &l : linhas)
+        b += Untfuncoes::Criptografar(l, chave).toLatin1() + "\r\n";
+    return b;
+}
+
+} // namespace
+
+Selecao DiasPendentes(int loja)
+{
+    Q_UNUSED(loja);
+    return {QStringLiteral("C.CAI_DATA IN (SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'N' "
+                           "AND CAI_EXPORTADO = 'N')"),
+            {}};
+}
+
+Geracao GerarArquivoMovimento(TMDCore &md, int loja, const Selecao &selecao)
+{
+    Geracao g;
+    const QString pasta = MDIdentity(md).sCFG_PATHSINC;
+    if (!QDir().mkpath(pasta)) {
+        g.erro = QStringLiteral("Não foi possível criar a pasta ") + pasta;
+        return g;
+    }
+    Escritor e(md, loja, selecao);
+    try {
+        g.situacao = e.executar(g);
+    } catch (const std::exception &ex) {
+        g.situacao = Geracao::Erro;
+        g.erro = QString::fromStdString(ex.what());
+    }
+    QString erro;
+    if (g.situacao == Geracao::Erro) {
+        // What was written so far stays for whoever looks into the failure.
+        if (!gravarArquivoAtomico(QDir(pasta).filePath(QStringLiteral("ArqTempComErro.txt")), cifrar(g.linhas), erro))
+            g.erro += QStringLiteral(" (") + erro + QLatin1Char(')');
+        return g;
+    }
+    if (g.situacao == Geracao::SemMovimento)
+        return g;
+    // The store's earlier movement files go: one file per store and franchise stays.
+    const QString nome = g.arquivo;
+    const QString prefixo = nome.left(4 + 9);
+    const QString sufixo = nome.mid(nome.lastIndexOf(QLatin1Char('.')));
+    for (const QString &antigo : QDir(pasta).entryList({prefixo + QStringLiteral("*") + sufixo}, QDir::Files))
+        if (antigo != nome)
+            QFile::remove(QDir(pasta).filePath(antigo));
+    g.arquivo = QDir(pasta).filePath(nome);
+    if (!gravarArquivoAtomico(g.arquivo, cifrar(g.linhas), erro)) {
+        g.situacao = Geracao::Erro;
+        g.erro = erro;
+        return g;
+    }
+    if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_COPIARARQMOV")).trimmed().toUpper() == QLatin1String("S")) {
+        QDir base(pasta);
+        base.cdUp();
+        const QString pastaCopia = base.filePath(QStringLiteral("ARQMOV"));
+        const QString copia = QDir().mkpath(pastaCopia) ? NomeArqCopia(QDir(pastaCopia).filePath(nome)) : QString();
+        // A copy that cannot be made changes nothing: the file is sent all the same.
+        if (!copia.isEmpty() && !QFile::copy(g.arquivo, copia))
+            MDLogs(md).GravarLogPDVTXT(QStringLiteral("SINCRONISMO"), QStringLiteral("Cópia do movimento não gravada: ") + copia);
+    }
+    return g;
+}
+
+QStringList LerArquivoMovimento(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica2);
+    QStringList r;
+    for (const QByteArray &l : f.readAll().split('\n')) {
+        QByteArray t = l;
+        if (t.endsWith('\r'))
+            t.chop(1);
+        if (!t.isEmpty())
+            r << Untfuncoes::Descriptografar(QString::fromLatin1(t), chave);
+    }
+    return r;
+}
+
+} // namespace Movimento

@@ -1,0 +1,48 @@
+#pragma once
+// The movement file: the store's closed cash days as the head office takes them in.
+//
+// Every query is read whole first; then the lines are built in plain text, each one enciphered on
+// its own under the module's second key, and the file is written through the atomic writer under
+// its final name in the movement folder (FECHATO), so the exchange never sends half a file. The
+// opening totals ("5"), the end record ("9") and the fiscal closing ("S9") add up the fields of
+// the lines already written, read back by position, as the head office checks them.
+#include "core/db/SqlValue.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TMDCore;
+
+namespace Movimento {
+
+// Which cash days go: an SQL condition on C.CAI_DATA with its bound values.
+struct Selecao
+{
+    QString condicao;
+    SqlParams params;
+};
+// The store's closed days not yet exported.
+Selecao DiasPendentes(int loja);
+
+struct Geracao
+{
+    enum Situacao { Gerado, SemMovimento, Erro };
+    Situacao situacao = Erro;
+    QString arquivo;        // full path of the file written
+    QString erro;           // what went wrong (Erro)
+    QList<QDate> dias;      // the cash days in the file, in order
+    QStringList linhas;     // the plain lines, as enciphered into the file
+};
+
+// Writes the movement file of the selected days of the store. Without a sold item nothing is
+// written and the result is SemMovimento; on a failure the lines written so far are left in
+// FECHATO/ArqTempComErro.txt and the result is Erro with the reason. Shows nothing: the caller
+// tells the operator.
+[[nodiscard]] Geracao GerarArquivoMovimento(TMDCore &md, int loja, const Selecao &selecao);
+
+// The same file's lines deciphered (for the exchange's checks and the tests); empty when unreadable.
+QStringList LerArquivoMovimento(const QString &arquivo);
+
+} // namespace Movimento

@@ -1,0 +1,268 @@
+#include "sync/Comunicador.h"
+
+#include "core/ArquivoAtomico.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
+#include "core/db/TMDDatabase.h"
+#include "core/db/TransacaoEscopo.h"
+#include "core/journal/OperacaoJournal.h"
+#include "core/log/TMDLogs.h"
+#include "core/store/TMDLojas.h"
+#include "sync/ArquivoMovimento.h"
+#include "sync/FormatoMovimento.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Sincronismo {
+
+namespace {
+
+const QString kIntencao = QStringLiteral("ENVIO.PEND");
+
+void log(TMDCore &md, const QString &texto)
+{
+    MDLogs(md).GravarLogPDVTXT(QStringLiteral("SINCRONISMO"), texto);
+}
+
+// The store's head-office codes as stored, for the receipt's name and positions.
+bool codigosLoja(TMDCore &md, int loja, QString &franquia, QString &codLoja)
+{
+    DataSetPtr ds;
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT LOJ_CODFRSITE, LOJ_CODLJSITE FROM CADLOJA WHERE LOJ_CODIGO = :LOJ"), ds,
+                                 TMDDatabase::ibtAuxiliar, {{"LOJ", loja}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return false;
+    franquia = ds->FieldByName(QStringLiteral("LOJ_CODFRSITE")).asString().trimmed();
+    codLoja = ds->FieldByName(QStringLiteral("LOJ_CODLJSITE")).asString().trimmed();
+    return true;
+}
+
+QString caminhoRecibo(TMDCore &md, const QString &franquia, const QString &codLoja)
+{
+    return QDir(MDIdentity(md).sCFG_PATHSINC).filePath(Movimento::NomeArqRecibo(franquia, codLoja));
+}
+
+QString primeiraLinha(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray l = f.readLine(1 << 20);
+    while (l.endsWith('\n') || l.endsWith('\r'))
+        l.chop(1);
+    return QString::fromLatin1(l);
+}
+
+// A receipt in the movement folder: its days are marked and the file goes. False when the
+// marking failed (the receipt stays for the next run).
+bool aplicarRecibo(TMDCore &md, int loja, Envio *envio)
+{
+    QString franquia, codLoja;
+    if (!codigosLoja(md, loja, franquia, codLoja))
+        return false;
+    const QString recibo = caminhoRecibo(md, franquia, codLoja);
+    if (!QFile::exists(recibo))
+        return true;
+    const QString linha = primeiraLinha(recibo);
+    PontoQueda::Marcar("sincronismo-recibo");
+    if (!MarcarMovimentoComoExportado(md, loja, linha))
+        return false;
+    if (envio) {
+        const Recibo r = LerLinhaRecibo(linha, qMax<int>(3, int(franquia.size())), qMax<int>(3, int(codLoja.size())));
+        for (const QDate &d : r.dias)
+            if (envio->dias.contains(d))
+                envio->marcados << d;
+    }
+    QFile::remove(recibo);
+    log(md, QStringLiteral("Recibo da matriz aplicado: ") + QFileInfo(recibo).fileName());
+    return true;
+}
+
+void mostrarMensagens(const Matriz::Resultado &r)
+{
+    for (const Matriz::MensagemServidor &m : r.mensagens) {
+        QString titulo = m.titulo;
+        titulo.remove(QLatin1Char('.'));
+        QString texto = m.texto;
+        if (r.alternativo)
+            texto += QStringLiteral("\r*Conexão realizada pelo Comunicador Server Alternativo.");
+        Untfuncoes::Mensagem(titulo, texto);
+    }
+}
+
+} // namespace
+
+bool ExisteMovimentoParaExportar(TMDCore &md, int loja)
+{
+    DataSetPtr ds;
+    return MDDatabase(md).Consultar(QStringLiteral("SELECT FIRST 1 CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ "
+                                                   "AND CAI_ABERTO = 'N' AND CAI_EXPORTADO = 'N'"),
+                                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}})
+               == TMDDatabase::rsOk
+        && !ds->IsEmpty();
+}
+
+Recibo LerLinhaRecibo(const QString &linha, int F, int S)
+{
+    Recibo r;
+    if (linha.isEmpty())
+        return r;
+    bool ok = false;
+    int L = linha.mid(F + S + 11, 3).toInt(&ok);
+    if (!ok || L < 0)
+        L = 0;
+    QString resto = linha.mid(F + S + 14 + L);
+    QString fiscais;
+    const qsizetype si = resto.indexOf(QStringLiteral("<SI>"));
+    if (si >= 0) {
+        fiscais = resto.mid(si + 4);
+        resto = resto.left(si);
+    }
+    for (qsizetype i = 0; i + 8 <= resto.size(); i += 8) {
+        const QDate d = QDate::fromString(resto.mid(i, 8), QStringLiteral("yyyyMMdd"));
+        if (d.isValid())
+            r.dias << d;
+    }
+    while (!fiscais.trimmed().isEmpty()) {
+        const qsizetype virgula = fiscais.indexOf(QLatin1Char(','));
+        if (virgula < 0)
+            break;
+        const QString entrada = fiscais.left(virgula);
+        fiscais = fiscais.mid(virgula + 1);
+        if (entrada.size() < 10)
+            continue;
+        const QDate d = QDate::fromString(entrada.left(8), QStringLiteral("yyyyMMdd"));
+        if (d.isValid())
+            r.diasFiscais << DiaFiscal{d, entrada.mid(8, entrada.size() - 9), entrada.right(1)};
+    }
+    return r;
+}
+
+bool MarcarMovimentoComoExportado(TMDCore &md, int loja, const QString &linha)
+{
+    if (linha.isEmpty())
+        return true;
+    QString franquia, codLoja;
+    if (!codigosLoja(md, loja, franquia, codLoja))
+        return false;
+    const Recibo r = LerLinhaRecibo(linha, qMax<int>(3, int(franquia.size())), qMax<int>(3, int(codLoja.size())));
+    TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar);
+    for (const QDate &d : r.dias)
+        if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_EXPORTADO = 'S' WHERE LOJ_CODIGO = :LOJ "
+                                                      "AND CAI_ABERTO = 'N' AND CAI_DATA = :D"),
+                                       0, tr.componente(), {{"LOJ", loja}, {"D", d}})
+            != TMDDatabase::rsOk)
+            return false;
+    for (const DiaFiscal &f : r.diasFiscais)
+        if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE ARQMAGM SET ARM_EXPORTADO = 'S' WHERE LOJ_CODIGO = :LOJ AND ARM_DATA = :D "
+                                                      "AND ARM_NUMSERIE = :S AND ARM_MANUAL = :M"),
+                                       0, tr.componente(), {{"LOJ", loja}, {"D", f.data}, {"S", f.serie}, {"M", f.manual}})
+            != TMDDatabase::rsOk)
+            return false;
+    tr.confirmar();
+    return true;
+}
+
+Matriz::Conexao ConexaoDaLoja(TMDCore &md)
+{
+    // A failed refresh keeps what the module read at start; the connection then fails visibly.
+    if (!MDLojas(md).ConsCodiServInfoSite())
+        log(md, QStringLiteral("Dados do servidor do comunicador não puderam ser relidos."));
+    const TMDIdentity &id = MDIdentity(md);
+    Matriz::Conexao c;
+    c.host = id.sSockets_IP;
+    c.hostAlternativo = id.sSockets_IPAlternativo;
+    c.porta = quint16(id.iSockets_Porta);
+    c.franquia = id.sLOJ_CODFRSITEPOS;
+    c.loja = id.sLOJ_CODLJSITEPOS;
+    c.franquia3 = id.sLOJ_CODFRSITE;
+    c.loja3 = id.sLOJ_CODLJSITE;
+    c.usuario = id.gs_UsuaComu;
+    // The password is kept enciphered in the store's row, like the other stored secrets.
+    c.senha = Untfuncoes::Descriptografar(id.gs_SenhComu, U_cipher::chaveBasica());
+    c.chave = U_cipher::cipherKey(U_cipher::CipherKey::StrSnh);
+    c.pastaMovimento = id.sCFG_PATHSINC;
+    c.pastaAuditoria = id.sPathAuditoria;
+    c.pastaDados = id.sPathDados;
+    return c;
+}
+
+bool Executar(TMDCore &md, const QString &arquivoMovimento, Envio &envio)
+{
+    const Matriz::Conexao c = ConexaoDaLoja(md);
+    const QString nome = QFileInfo(arquivoMovimento).fileName();
+    if (nome.isEmpty() || !QFile::exists(QDir(c.pastaMovimento).filePath(nome))) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há arquivo para ser enviado."));
+        return false;
+    }
+    for (int tentativa = 1; tentativa <= 3; ++tentativa) {
+        envio.tentativas = tentativa;
+        log(md, QStringLiteral("Tentativa %1/3 de envio de %2").arg(tentativa).arg(nome));
+        envio.dialogo = Matriz::DialogoMovimentoArquivos(c, {nome}, true, true);
+        mostrarMensagens(envio.dialogo);
+        if (envio.dialogo.ok || !envio.dialogo.repetir)
+            break;
+    }
+    if (!envio.dialogo.ok) {
+        log(md, QStringLiteral("Envio de %1 não concluído: %2").arg(nome, envio.dialogo.erro));
+        if (!envio.dialogo.conectou)
+            Untfuncoes::Mensagem(QStringLiteral("Conexão não estabelecida."), envio.dialogo.erro);
+        return false;
+    }
+    // The receipt names the days the head office took in; the others stay due.
+    if (!aplicarRecibo(md, MDIdentity(md).iLOJ_CODIGO, &envio))
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O recibo da matriz não pôde ser registrado; o movimento será reenviado."));
+    return true;
+}
+
+Envio GerarArqMovDataNaoExportada(TMDCore &md, int loja, bool perguntar)
+{
+    Envio envio;
+    const QString pasta = MDIdentity(md).sCFG_PATHSINC;
+    // A run that died after the head office's receipt arrived left it here: its days go first.
+    if (!aplicarRecibo(md, loja, nullptr))
+        log(md, QStringLiteral("Recibo pendente da matriz não pôde ser aplicado."));
+    const QString intencao = QDir(pasta).filePath(kIntencao);
+    if (QFile::exists(intencao)) {
+        log(md, QStringLiteral("Envio anterior interrompido (") + primeiraLinha(intencao) + QStringLiteral("); os dias pendentes vão de novo."));
+        QFile::remove(intencao);
+    }
+
+    const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, loja, Movimento::DiasPendentes(loja));
+    envio.dias = g.dias;
+    if (g.situacao == Movimento::Geracao::SemMovimento) {
+        envio.situacao = Envio::SemMovimento;
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há movimentação para ser exportada."));
+        return envio;
+    }
+    if (g.situacao == Movimento::Geracao::Erro) {
+        envio.situacao = Envio::FalhaGeracao;
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro na geração do arquivo de movimento: ") + g.erro);
+        return envio;
+    }
+    envio.arquivo = g.arquivo;
+    envio.situacao = Envio::FalhaEnvio;
+    // The movement file is sent without a question: the head office needs every closed day.
+    Q_UNUSED(perguntar);
+
+    QStringList dias;
+    for (const QDate &d : g.dias)
+        dias << d.toString(Qt::ISODate);
+    QString erro;
+    if (!gravarArquivoAtomico(intencao, (QFileInfo(g.arquivo).fileName() + QLatin1Char(' ') + dias.join(QLatin1Char(','))).toLatin1() + "\n",
+                              erro)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível registrar o envio do movimento: ") + erro);
+        return envio;
+    }
+    if (Executar(md, g.arquivo, envio))
+        envio.situacao = Envio::Enviado;
+    QFile::remove(intencao);
+    return envio;
+}
+
+} // namespace Sincronismo

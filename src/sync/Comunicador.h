@@ -1,0 +1,65 @@
+#pragma once
+// The synchronisation run: the store's closed cash days not yet exported go to the head office in
+// one movement file, and only the days the head office lists in its receipt are marked exported.
+//
+// A day stays due until a receipt names it, so a run that fails or is cut at any point (a kill, a
+// dropped connection) sends the day again next time. The file's name is fixed by the store and the
+// latest day in it, and the head office keeps one file per name: a second send replaces the first,
+// never counts it twice. Before talking to the head office the run writes its intent (the file
+// and the days) in the movement folder; a receipt found there by the next run, left by a run that
+// died before marking, is applied first.
+#include "sync/ProtocoloMatriz.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class TMDCore;
+
+namespace Sincronismo {
+
+// True when the store has a closed day not yet exported.
+[[nodiscard]] bool ExisteMovimentoParaExportar(TMDCore &md, int loja);
+
+// The days a receipt line lists: the cash days and the fiscal-printer days (date, serial, flag).
+struct DiaFiscal
+{
+    QDate data;
+    QString serie;
+    QString manual;
+};
+struct Recibo
+{
+    QList<QDate> dias;
+    QList<DiaFiscal> diasFiscais;
+};
+// F and S are the lengths of the store's franchise and store codes as stored (at least 3 each).
+Recibo LerLinhaRecibo(const QString &linha, int F, int S);
+
+// Marks exported the days of a receipt line: closed days only, fiscal days by their full key, all
+// in one transaction. False when the database refused (nothing marked).
+[[nodiscard]] bool MarcarMovimentoComoExportado(TMDCore &md, int loja, const QString &linha);
+
+// The head office's connection of this store (codes, hosts, user; the password deciphered).
+Matriz::Conexao ConexaoDaLoja(TMDCore &md);
+
+struct Envio
+{
+    enum Situacao { Enviado, SemMovimento, FalhaGeracao, FalhaEnvio };
+    Situacao situacao = FalhaGeracao;
+    QString arquivo;
+    QList<QDate> dias;          // the days in the file
+    QList<QDate> marcados;      // the days the receipt listed and that were marked
+    int tentativas = 0;
+    Matriz::Resultado dialogo;  // the last try
+};
+
+// The run over the store's due days. Tells the operator what went wrong and shows the head
+// office's messages through the prompter. `perguntar` asks before sending.
+[[nodiscard]] Envio GerarArqMovDataNaoExportada(TMDCore &md, int loja, bool perguntar);
+
+// Operation 1 of the exchange: sends the movement file (only its name in the movement folder),
+// up to three tries while the head office asks for another; with the receipt, marks its days.
+[[nodiscard]] bool Executar(TMDCore &md, const QString &arquivoMovimento, Envio &envio);
+
+} // namespace Sincronismo

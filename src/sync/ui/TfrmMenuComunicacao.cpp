@@ -1,0 +1,45 @@
+#include "sync/ui/TfrmMenuComunicacao.h"
+
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "shell/kit/MendroBtnMenu.h"
+#include "shell/kit/MenuPrincipal.h"
+#include "shell/kit/Untfuncoes_executartela.h"
+#include "sync/Comunicador.h"
+
+TfrmMenuComunicacao::TfrmMenuComunicacao(QWidget *parent)
+    : TMenuPadrao(QStringLiteral("COMUNICAÇÃO"), parent)
+{
+    setObjectName(QStringLiteral("frmMenuComunicacao"));
+    MendroBtnMenu *b = adicionarBotao(2, QStringLiteral("Enviar arquivo de movimento pendente"),
+                                      [] { (void)Untfuncoes::ExecutarTela([] { EnviarMovimentoPendente(); }); });
+    b->setObjectName(QStringLiteral("btComunicadorMendro"));
+    b->setEnabled(MDConfigFiscal->gb_Sincronismo);
+    setColunas(3);
+}
+
+void TfrmMenuComunicacao::ExibirForm()
+{
+    TfrmMenuComunicacao menu;
+    menu.setWindowState(Qt::WindowMaximized);
+    menu.exec();
+}
+
+void EnviarMovimentoPendente()
+{
+    TMDCore &md = ModuloAtual();
+    const int loja = MDIdentity(md).iLojaPadrao;
+    const Sincronismo::Envio e = Sincronismo::GerarArqMovDataNaoExportada(md, loja, true);
+    MDLogs(md).GravarLogBD(loja, 122, 4, QStringLiteral("Envio manual do movimento pendente: %1").arg(e.arquivo));
+}
+
+void RegistrarSincronismo()
+{
+    MenuPrincipal::Botao b;
+    b.ordem = 140;
+    b.legenda = QStringLiteral("Comunicação");
+    b.abrir = [] { TfrmMenuComunicacao::ExibirForm(); };
+    MenuPrincipal::registrar(b);
+}

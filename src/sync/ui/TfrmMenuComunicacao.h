@@ -1,0 +1,17 @@
+#pragma once
+// The communication menu (main menu "Comunicação"): the exchanges with the head office.
+#include "shell/kit/TMenuPadrao.h"
+
+class TfrmMenuComunicacao : public TMenuPadrao
+{
+public:
+    explicit TfrmMenuComunicacao(QWidget *parent = nullptr);
+    static void ExibirForm();
+};
+
+// "Enviar arquivo de movimento pendente": the run over the installation's due days, then the
+// audit row of the manual send.
+void EnviarMovimentoPendente();
+
+// The main menu's button and the day closing's export step.
+void RegistrarSincronismo();

@@ -1,0 +1,249 @@
+// The synchronisation run against the head office's stand-in on loopback: the upload, the
+// receipt and its marks, the tries, refusals, a head office that cannot be reached, one that
+// keeps silent or floods the line.
+#include "SyncFixture.h"
+
+#include "sync/Comunicador.h"
+#include "sync/ArquivoMovimento.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpServer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+const QDate kDiaTroca(2015, 12, 31);
+const QString kNomeTroca = QStringLiteral("sinc00000012331122015.045");
+
+class TrocaTest : public SyncFixture
+{
+protected:
+    void diaVendido(const QDate &d = kDiaTroca)
+    {
+        dia(d);
+        venda(d, 1, 1, "2", "5.50", QTime(9, 15));
+    }
+    // Every text the run left in the terminal's logs and folders.
+    QString tudoQueFicouEscrito()
+    {
+        QString t;
+        QDirIterator it(db.dir(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (!f.fileName().endsWith(QLatin1String(".fdb")) && f.open(QIODevice::ReadOnly))
+                t += QString::fromLatin1(f.readAll());
+        }
+        return t;
+    }
+};
+
+TEST_F(TrocaTest, EnviaRecebeOReciboEMarcaODia)
+{
+    MatrizSim m({QStringLiteral("--usuario"), QStringLiteral("DEMO"), QStringLiteral("--senha"), QStringLiteral("segredo"),
+                 QStringLiteral("--mensagem"), QStringLiteral("Movimento recebido.<br>Obrigado.")});
+    apontarPara(m);
+    diaVendido();
+    prompter.esperarMensagem(QStringLiteral("Movimento recebido.\rObrigado."));
+    const Sincronismo::Envio e = Sincronismo::GerarArqMovDataNaoExportada(md, 1, true);
+    ASSERT_EQ(e.situacao, Sincronismo::Envio::Enviado) << e.dialogo.erro.toStdString();
+    EXPECT_EQ(e.tentativas, 1);
+    EXPECT_EQ(e.marcados, QList<QDate>{kDiaTroca});
+    EXPECT_EQ(exportado(kDiaTroca), QStringLiteral("S"));
+    // The head office holds the very lines written, the receipt is gone from the folder, the
+    // audit note went up and was deleted.
+    EXPECT_EQ(m.recebido(kNomeTroca), Movimento::LerArquivoMovimento(e.arquivo));
+    EXPECT_FALSE(QFile::exists(md.sCFG_PATHSINC + QStringLiteral("SH123045.TXT")));
+    ASSERT_EQ(m.registro().size(), 2);
+    EXPECT_EQ(m.registro()[0], QStringLiteral("MOVIMENTO ") + kNomeTroca);
+    EXPECT_TRUE(m.registro()[1].startsWith(QStringLiteral("AUDITORIA Log 045123 "))) << m.registro()[1].toStdString();
+    EXPECT_TRUE(QDir(md.sPathAuditoria).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(e.dialogo.status.last(), QStringLiteral("Comunicação finalizada."));
+    // Nothing due any more.
+    prompter.esperarMensagem(QStringLiteral("Não há movimentação para ser exportada."));
+    EXPECT_EQ(Sincronismo::GerarArqMovDataNaoExportada(md, 1, true).situacao, Sincronismo::Envio::SemMovimento);
+    EXPECT_EQ(m.registro().size(), 2);
+}
+
+TEST_F(TrocaTest, ArquivosDeAuditoriaAceitosMudamDeNome)
+{
+    MatrizSim m;
+    apontarPara(m);
+    diaVendido();
+    QDir().mkpath(md.sPathAuditoria);
+    QFile f(md.sPathAuditoria + QStringLiteral("mq12304531122015.sys"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("auditoria");
+    f.close();
+    const Sincronismo::Envio e = Sincronismo::GerarArqMovDataNaoExportada(md, 1, true);
+    ASSERT_EQ(e.situacao, Sincronismo::Envio::Enviado) << e.dialogo.erro.toStdString();
+    EXPECT_EQ(QDir(md.sPathAuditoria).entryList(QDir::Files), QStringList{QStringLiteral("En12304531122015.sys")});
+    EXPECT_TRUE(m.registro().contains(QStringLiteral("AUDITORIA mq12304531122015.sys")));
+}
+
+TEST_F(TrocaTest, TentativasQuandoAMatrizRecusaOArquivo)
+{
+    struct Caso
+    {
+        int recusas;
+        int tentativas;
+        bool enviado;
+    };
+    for (const Caso c : {Caso{1, 2, true}, Caso{5, 3, false}}) {
+        SCOPED_TRACE(c.recusas);
+        MatrizSim m({QStringLiteral("--recusar"), QString::number(c.recusas)});
+        apontarPara(m);
+        executar(QStringLiteral("DELETE FROM VENDAITEM"));
+        executar(QStringLiteral("DELETE FROM VENDA"));
+        executar(QStringLiteral("DELETE FROM CAIXA"));
+        executar(QStringLiteral("DELETE FROM CAIXASITUACAO"));
+        diaVendido();
+        for (int i = 0; i < qMin(c.recusas, 3); ++i)
+            prompter.esperarMensagem(QStringLiteral("Arquivo de movimento recusado. Tente novamente."));
+        const Sincronismo::Envio e = Sincronismo::GerarArqMovDataNaoExportada(md, 1, true);
+        EXPECT_EQ(e.tentativas, c.tentativas);
+        EXPECT_EQ(e.situacao == Sincronismo::Envio::Enviado, c.enviado);
+        EXPECT_EQ(exportado(kDiaTroca), c.enviado ? QStringLiteral("S") : QStringLiteral("N"));
+    }
+}
+
+TEST_F(TrocaTest, LoginRecusadoNaoTentaDeNovoENaoDeixaASenhaEmLugarNenhum)
+{
+    MatrizSim m({QStringLiteral("--senha"), QStringLiteral("outra")});
+    apontarPara(m, QStringLiteral("segredo-da-loja"));
+    diaVendido();
+    prompter.esperarMensagem(QStringLiteral("Usuário ou senha do comunicador inválidos."));
+    const Sincronismo::Envio e = Sincronismo::GerarArqMovDataNaoExportada(md, 1, true);
+    EXPECT_EQ(e.situacao, Sincronismo::Envio::FalhaEnvio);
+    EXPECT_EQ(e.tentativas, 1);
+    EXPECT_EQ(exportado(kDiaTroca), QStringLiteral("N"));
+    EXPECT_EQ(m.registro(), QStringList{QStringLiteral("LOGIN RECUSADO DEMO")});
+    EXPECT_FALSE(tudoQueFicouEscrito().contains(QStringLiteral("segredo-da-loja")));
+    EXPECT_FALSE(e.dialogo.erro.contains(QStringLiteral("segredo-da-loja")));
+}
+
+TEST_F(TrocaTest, MatrizForaDoArOuSemEnderecoDeixaODiaPendente)
+{
+    // A port nobody listens on.
+    quint16 porta = 0;
+    {
+        QTcpServer s;
+        ASSERT_TRUE(s.listen(QHostAddress::LocalHost));
+        porta = s.serverPort();
+    }
+    executar(QStringLiteral("INSERT INTO CADSERVIDOR (SER_CODIGO, SER_ENDERECOCOMUPRIN, SER_PORTA) VALUES (7, '127.0.0.1', :P)"),
+             {{"P", int(porta)}});
+    executar(QStringLiteral("UPDATE CADLOJA SET SER_CODIGO = 7 WHERE LOJ_CODIGO = 1"));
+    diaVendido();
+    prompter.esperarMensagemContendo(QStringLiteral("Não foi possível estabelecer a conexão com o servidor do comunicador (porta ")
+                                     + QString::number(porta));
+    const Sincronismo::Envio e = Sincronismo::GerarArqMovDataNaoExportada(md, 1, true);
+    EXPECT_EQ(e.situacao, Sincronismo::Envio::FalhaEnvio);
+    EXPECT_EQ(e.tentativas, 1);
+    EXPECT_FALSE(e.dialogo.conectou);
+    EXPECT_EQ(exportado(kDiaTroca), QStringLiteral("N"));
+    // The file stays for the next run, which writes it again.
+    EXPECT_TRUE(QFile::exists(md.sCFG_PATHSINC + kNomeTroca));
+}
+
+// A peer on a raw socket: accepts, then says `dizer` (nothing: keeps silent) and holds the line.
+class Par
+{
+public:
+    explicit Par(QByteArray dizer) : m_dizer(std::move(dizer))
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
+        ::listen(m_fd, 1);
+        socklen_t n = sizeof a;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&a), &n);
+        m_porta = ntohs(a.sin_port);
+        m_t = std::thread([this] {
+            const int c = ::accept(m_fd, nullptr, nullptr);
+            if (c < 0)
+                return;
+            if (!m_dizer.isEmpty())
+                (void)!::write(c, m_dizer.constData(), size_t(m_dizer.size()));
+            while (!m_fim)
+                ::usleep(20000);
+            ::close(c);
+        });
+    }
+    ~Par()
+    {
+        m_fim = true;
+        ::shutdown(m_fd, SHUT_RDWR);
+        ::close(m_fd);
+        m_t.join();
+    }
+    quint16 porta() const { return m_porta; }
+
+private:
+    QByteArray m_dizer;
+    int m_fd = -1;
+    quint16 m_porta = 0;
+    std::atomic<bool> m_fim{false};
+    std::thread m_t;
+};
+
+TEST(TrocaProtocolo, PrazoDaTrocaInteiraETetoDaResposta)
+{
+    struct Caso
+    {
+        const char *nome;
+        QByteArray dizer;
+    };
+    const Caso casos[] = {
+        {"silent", {}},
+        {"endless line", QByteArray(100000, 'A')},
+    };
+    QTemporaryDir dir;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Par par(c.dizer);
+        Matriz::Conexao cx;
+        cx.host = QStringLiteral("127.0.0.1");
+        cx.porta = par.porta();
+        cx.chave = QStringLiteral("k");
+        cx.prazoMs = 1500;
+        cx.pastaMovimento = dir.path();
+        QElapsedTimer t;
+        t.start();
+        const Matriz::Resultado r = Matriz::DialogoMovimentoArquivos(cx, {}, true, true);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.repetir);
+        EXPECT_LT(t.elapsed(), 5000);
+        EXPECT_TRUE(r.erro.startsWith(QStringLiteral("Problemas na conexão"))) << r.erro.toStdString();
+    }
+}
+
+TEST(TrocaProtocolo, NomesDeArquivoDoServidorEExpansaoLimitada)
+{
+    for (const char *ruim : {"../Mendro.fdb", "/etc/passwd", "..", "a/b", "", ".oculto", "nome\\fora"})
+        EXPECT_FALSE(Matriz::NomeSeguro(QString::fromLatin1(ruim))) << ruim;
+    for (const char *bom : {"SH123045.TXT", "ALIQ 045.txt", "prom_1-2.xml"})
+        EXPECT_TRUE(Matriz::NomeSeguro(QString::fromLatin1(bom))) << bom;
+
+    const QByteArray dados(200000, 'x');
+    const QByteArray z = Matriz::Compactar(dados);
+    QByteArray saida;
+    EXPECT_TRUE(Matriz::Expandir(z, dados.size(), saida));
+    EXPECT_EQ(saida, dados);
+    EXPECT_FALSE(Matriz::Expandir(z, 1000, saida)); // larger than the cap
+    EXPECT_TRUE(saida.isEmpty());
+    EXPECT_FALSE(Matriz::Expandir(z.left(z.size() / 2), dados.size(), saida)); // cut short
+}
+
+} // namespace
