@@ -89,6 +89,7 @@
 #include "production/ImprimirDepto.h"
 #include "production/ui/TfrmTouchTRP.h"
 #include "sale/finalize/GanchosFechamento.h"
+#include "shell/RegistroTEF.h"
 
 #include <functional>
 #include <initializer_list>
@@ -369,6 +370,7 @@ void registrarGanchos()
     ligarRetaguarda();
     ligarNotas();
     ligarCartaoTeclado();
+    RegistrarTEF();
 }
 
 // The central data module's own hooks, right after it is created.

@@ -10,7 +10,8 @@
 // keyboard table screen (--mesa-touch back on the touch one), --cartao-teclado puts its tab-card
 // sale on the keyboard card screen (--cartao-touch back on the touch card menu), and --garcom-mesa
 // and --garcom-cartao make the terminal a touch waiter terminal on tables or on tab cards
-// (--sem-garcom back).
+// (--sem-garcom back), and --tef has terminal 1 take "Cartão de crédito" through the card
+// management program (run mendro-tef-gp-sim on the data folder's tef/req and tef/resp).
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
     std::optional<bool> mesaTeclado; // the table sale on the keyboard screen; empty leaves it
     std::optional<bool> cartaoTeclado; // the card sale on the keyboard screen; empty leaves it
     std::optional<DemoSetup::TerminalGarcom> garcom; // the terminal as a waiter terminal; empty leaves it
+    bool tef = false; // card payments through the card management program
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--ecf") && i + 1 < argc)
@@ -58,6 +60,8 @@ int main(int argc, char **argv)
             garcom = DemoSetup::TerminalGarcom::Cartao;
         else if (a == QLatin1String("--sem-garcom"))
             garcom = DemoSetup::TerminalGarcom::Nenhum;
+        else if (a == QLatin1String("--tef"))
+            tef = true;
         else if (a == QLatin1String("--teclado"))
             modo = 1;
         else if (a == QLatin1String("--touch"))
@@ -101,6 +105,15 @@ int main(int argc, char **argv)
         }
         std::printf("%s\n", identificar == 1 ? "Venda balcão identifica o consumidor no início de cada venda."
                                                : "Venda balcão não identifica mais o consumidor no início da venda.");
+    }
+    if (tef) {
+        if (!DemoSetup::definirTEF(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Cartão de crédito pago pelo gerenciador de TEF: mendro-tef-gp-sim %s %s\n",
+                    qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("tef/req"))),
+                    qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("tef/resp"))));
     }
     if (mesaTeclado) {
         if (!DemoSetup::definirMesaTeclado(pasta, *mesaTeclado, erro)) {
