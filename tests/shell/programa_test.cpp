@@ -2034,6 +2034,7 @@ TEST(Programa, StoreDayCounterSalePaidByCardIsConfirmedAfterTheCoupon)
         const QString antes = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
         aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [](QWidget *fin) {
             ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Cartão de crédito")));
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); }); // "CONFIRMA FECHAMENTO?"
             clicar(fin, "btnEnter");
         });
         clicar(tela, "btFinalizar");
