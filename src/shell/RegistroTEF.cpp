@@ -3,6 +3,7 @@
 #include "cash/Untfuncoes_queda.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/GanchoRecurso.h"
 #include "core/Titulos.h"
 #include "core/input/TMDInput.h"
 #include "core/log/TMDLogs.h"
@@ -115,7 +116,24 @@ void RegistrarTEF()
         if (clienteArquivo() && !Unttef::FuTEF_CNF_NCN(QStringLiteral("NCN")))
             MDLogs->GravarLogPDVTXT(QStringLiteral("TEF"), QStringLiteral("DesfazerCartao: nenhuma operação desfeita."));
     };
-    Untfuncoes::QuedaServicos::instancia().tratarQuedaTEF = [](TMDCore &md) {
+    Untfuncoes::QuedaServicos &queda = Untfuncoes::QuedaServicos::instancia();
+    // A sale finished with a card when the program stopped: its transaction is settled now (the
+    // sale stands, so it is confirmed); the recovery tells the operator right after.
+    queda.confirmarDTef = [] {
+        if (!clienteArquivo()) {
+            Avisos::aviso(textoRecursoIndisponivel(QStringLiteral("A confirmação da transação TEF")));
+            return;
+        }
+        if (!Unttef::AcertarPendentesTEF(ModuloAtual(), false))
+            MDLogs->GravarLogPDVTXT(QStringLiteral("TEF"), QStringLiteral("Recuperação: transações de cartão pendentes ficam para o próximo início."));
+    };
+    queda.mensagemVendaEfetivada = [] {
+        if (clienteArquivo())
+            Unttef::FuTEFMensagemVendaEfetivada();
+        else
+            Avisos::aviso(textoRecursoIndisponivel(QStringLiteral("O aviso de venda efetivada do TEF")));
+    };
+    queda.tratarQuedaTEF = [](TMDCore &md) {
         if (!Unttef::AcertarPendentesTEF(md))
             MDLogs(md).GravarLogPDVTXT(QStringLiteral("TEF"), QStringLiteral("Recuperação: transações de cartão pendentes ficam para o próximo início."));
     };

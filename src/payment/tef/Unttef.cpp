@@ -808,7 +808,7 @@ bool FuTEFImprimir(const QStringList &Resposta, bool ViaReduzida)
     return true;
 }
 
-bool AcertarPendentesTEF(TMDCore &md)
+bool AcertarPendentesTEF(TMDCore &md, bool AvisarVendaEfetivada)
 {
     Q_UNUSED(md);
     if (MDIdentity->sTEF_GP != QLatin1String("S"))
@@ -893,7 +893,7 @@ bool AcertarPendentesTEF(TMDCore &md)
         log(QStringLiteral("AcertarPendentesTEF: operação ") + QString::number(abertas[k].first)
             + (confirmar ? QStringLiteral(" confirmada (venda gravada)") : QStringLiteral(" desfeita (venda não gravada)")));
     }
-    if (vendaEfetivada)
+    if (vendaEfetivada && AvisarVendaEfetivada)
         FuTEFMensagemVendaEfetivada();
     return todas;
 }

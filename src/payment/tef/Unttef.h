@@ -79,7 +79,8 @@ void FuTEFMensagemVendaEfetivada();
 [[nodiscard]] bool FuTEFImprimir(const QStringList &Resposta, bool ViaReduzida);
 
 // Start-up: settles the exchanges an interruption left (see above). False when one could not be
-// settled now (told and logged; the rows stay for the next start).
-[[nodiscard]] bool AcertarPendentesTEF(TMDCore &md);
+// settled now (told and logged; the rows stay for the next start). With AvisarVendaEfetivada the
+// operator is told when a stored sale's transaction was confirmed.
+[[nodiscard]] bool AcertarPendentesTEF(TMDCore &md, bool AvisarVendaEfetivada = true);
 
 } // namespace Unttef
