@@ -61,9 +61,9 @@ private:
 };
 
 // The module of terminal 1 on the file-exchange client, the exchange folders under `pasta`.
-void prepararModulo(TMDCore &md, const TestDatabase &db, const QString &pasta)
+void prepararModulo(TMDCore &md, const FbConnectionParams &banco, const QString &pasta)
 {
-    md.abrirConexao(db.loja());
+    md.abrirConexao(banco);
     md.iLOJ_CODIGO = md.iLojaPadrao = 1;
     md.iPDV_CODIGO = 1;
     md.iECF = 0;
@@ -82,7 +82,7 @@ void prepararModulo(TMDCore &md, const TestDatabase &db, const QString &pasta)
 struct Modulo
 {
     TMDCore md;
-    Modulo(const TestDatabase &db, const QString &pasta) { prepararModulo(md, db, pasta); }
+    Modulo(const TestDatabase &db, const QString &pasta) { prepararModulo(md, db.loja(), pasta); }
     ~Modulo() { TMDCore::forget(&md); }
 };
 
@@ -211,11 +211,19 @@ TEST(TefArquivos, TransacaoAprovadaFicaAbertaAteAConfirmacao)
     Unttef::RetornoTEF parcial;
     ASSERT_TRUE(Unttef::FuTEF(QStringLiteral("CRT"), Currency(30), 9, 2, QStringLiteral("P"), parcial));
     EXPECT_EQ(parcial.Valor, Currency(15));
-    // undone: the row goes and the program undoes it
-    prompter.esperarMensagemContendo(QStringLiteral("Rede: REDE DEMO"));
-    ASSERT_TRUE(Unttef::FuTEF_CNF_NCN(QStringLiteral("NCN")));
+    // a new transaction while that one is open undoes it first: one open operation at a time
+    gp.definirModo(QStringLiteral("aprovar"));
+    prompter.esperarMensagemContendo(QStringLiteral("NSU: ") + Unttef::Campo(parcial.Resposta, QStringLiteral("012-000")).trimmed());
+    Unttef::RetornoTEF outra;
+    ASSERT_TRUE(Unttef::FuTEF(QStringLiteral("CRT"), Currency(12), 10, 2, QStringLiteral("P"), outra));
     EXPECT_EQ(contar(db, QStringLiteral("VEN_CONTROLE = 9")), 0);
     EXPECT_EQ(gp.livro().value(Unttef::Campo(parcial.Resposta, QStringLiteral("012-000")).trimmed()), QStringLiteral("desfeita"));
+    // undone by the caller: the row goes and the program undoes it
+    prompter.esperarMensagem(QStringLiteral("Rede: REDE DEMO\rNSU: ") + Unttef::Campo(outra.Resposta, QStringLiteral("012-000")).trimmed()
+                             + QStringLiteral("\rValor: 12,00\r"));
+    ASSERT_TRUE(Unttef::FuTEF_CNF_NCN(QStringLiteral("NCN")));
+    EXPECT_EQ(contar(db, QStringLiteral("VEN_CONTROLE = 10")), 0);
+    EXPECT_EQ(gp.livro().value(Unttef::Campo(outra.Resposta, QStringLiteral("012-000")).trimmed()), QStringLiteral("desfeita"));
 }
 
 TEST(TefArquivos, GerenciadorAusenteRecusaSemGravarNada)
@@ -248,23 +256,13 @@ public:
     void TestBody() override
     {
         // the database copy lives in the parent's folder: attach to it there
-        TestDatabaseEm db(qEnvironmentVariable(kBanco));
-        const QString pasta = qEnvironmentVariable(kBanco) + QStringLiteral("/tef");
+        FbConnectionParams banco;
+        banco.database = qEnvironmentVariable(kBanco) + QStringLiteral("/Mendro.fdb");
         ScriptedPrompter prompter;
         prompter.permitirMensagem(QStringLiteral("A última venda foi efetivada. Se necessário, faça reimpressão do comprovante do TEF "
                                                  "através do seu módulo Administrativo."));
         TMDCore md;
-        md.abrirConexao(db.params);
-        md.iLOJ_CODIGO = md.iLojaPadrao = 1;
-        md.iPDV_CODIGO = 1;
-        md.dCAI_DATA = QDate(2026, 12, 15);
-        md.sPathDados = pasta;
-        md.sPathLogPDV = pasta + QLatin1Char('/');
-        md.bDebbug = true;
-        md.sTEF_GP = QStringLiteral("S");
-        md.sTEF_REQ = pasta + QStringLiteral("/req/");
-        md.sTEF_RESP = pasta + QStringLiteral("/resp/");
-        TMDCore::makeCurrent(&md);
+        prepararModulo(md, banco, qEnvironmentVariable(kBanco) + QStringLiteral("/tef"));
         if (qEnvironmentVariable(kFase) == QLatin1String("pagar")) {
             QuedaProcesso::morrerEm(qEnvironmentVariable(kPonto));
             Unttef::RetornoTEF r;
@@ -277,13 +275,6 @@ public:
         }
         TMDCore::forget(&md);
     }
-
-private:
-    struct TestDatabaseEm
-    {
-        FbConnectionParams params;
-        explicit TestDatabaseEm(const QString &dir) { params.database = dir + QStringLiteral("/Mendro.fdb"); }
-    };
 };
 
 const bool registrado = [] {
