@@ -42,6 +42,9 @@ void tratarQuedaNaCriacao(TMDCore &core)
     // the sale step left by a fall: its result is in the log, and the next sale asks again
     if (caixa.CaixaAberto())
         (void)Untfuncoes::TratarQuedaSistema(MDIdentity(core).dCAI_DATA, MDIdentity(core).iPDV_CODIGO, false);
+    // After the sales are settled: their card transactions confirmed or undone.
+    if (const auto &tef = Untfuncoes::QuedaServicos::instancia().tratarQuedaTEF)
+        tef(core);
     // After the sales are settled: the kitchen tickets of the stored ones that still lack them.
     if (const auto &producao = Untfuncoes::QuedaServicos::instancia().tratarQuedaProducao)
         producao(core);

@@ -70,6 +70,8 @@ struct QuedaServicos
     // Production at start: the department tickets of sales stored before their tickets were, and
     // the tickets a printer had not yet taken.
     Gancho<void(TMDCore &)> tratarQuedaProducao{Registro, "tratarQuedaProducao"};
+    // The card transactions a fall left approved or half confirmed, once the sales are settled.
+    Gancho<void(TMDCore &)> tratarQuedaTEF{Registro, "tratarQuedaTEF"};
     static QuedaServicos &instancia();
 };
 

@@ -93,6 +93,7 @@
 #include "cash/FechamentoDia.h"
 #include "sync/Comunicador.h"
 #include "sync/ui/TfrmMenuComunicacao.h"
+#include "shell/RegistroTEF.h"
 
 #include <functional>
 #include <initializer_list>
@@ -398,6 +399,7 @@ void registrarGanchos()
     ligarNotas();
     ligarCartaoTeclado();
     ligarSincronismo();
+    RegistrarTEF();
 }
 
 // The central data module's own hooks, right after it is created.

@@ -116,8 +116,9 @@ TEST_F(StartupTest, EveryIdentityFieldComesFromItsRow)
         {"dtDataMovimentoECF", [&] { return md.dtDataMovimentoECF.date().toString(Qt::ISODate); }, "2026-05-04"},
         // TEFCONFIG
         {"bSistemaTEF", [&] { return QString::number(md.bSistemaTEF); }, "1"},
-        {"sTEF_SITEF", [&] { return md.sTEF_SITEF; }, "S"},
-        {"sTEF_DTEF", [&] { return md.sTEF_DTEF; }, "N"},
+        {"sTEF_SITEF", [&] { return md.sTEF_SITEF; }, "N"},
+        {"sTEF_DTEF", [&] { return md.sTEF_DTEF; }, "S"},
+        {"sTEF_GP", [&] { return md.sTEF_GP; }, "N"},
         {"bTEF_DEDICADO", [&] { return QString::number(md.bTEF_DEDICADO); }, "1"},
         {"bTEF_TRABCREDITO", [&] { return QString::number(md.bTEF_TRABCREDITO); }, "1"},
         {"bTEF_TRABDEBITO", [&] { return QString::number(md.bTEF_TRABDEBITO); }, "0"},

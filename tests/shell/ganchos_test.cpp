@@ -56,10 +56,7 @@ const std::set<std::string> kSemProvedor = {
     "ObservacaoItem::Ganchos.EnviarOBSDigitada",
     "ObservacaoItem::Ganchos.EnviarOBSpersonalizada",
     "ObservacaoItem::Ganchos.ExcluirOBSpersonalizada",
-    "GanchosFechamento.DesfazerCartao",
     "GanchosFechamento.EnviarFidelidade",
-    "GanchosFechamento.ImprimirConfirmarCartao",
-    "GanchosFechamento.TransacaoCartao",
     "GanchosFechamento.TransmitirNota",
     "Shell::Ganchos.aposLogin",
     // The customer accounts and the card client come with their subsystems.
@@ -101,10 +98,8 @@ const std::set<std::string> kSemProvedor = {
     "Untfuncoes::Gaveta.telaCadastroPdvAberta",
     "Untfuncoes::Impressora.verificacaoDual",
     "Untfuncoes::QuedaServicos.carregarCupomSiTef",
-    "Untfuncoes::QuedaServicos.confirmarDTef",
     "Untfuncoes::QuedaServicos.confirmarSiTef",
     "Untfuncoes::QuedaServicos.mensagemQuedaSiTef",
-    "Untfuncoes::QuedaServicos.mensagemVendaEfetivada",
 };
 
 TEST(Ganchos, EveryHookIsFilledAtStartOrWaitsForItsProvider)

@@ -29,6 +29,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -2178,4 +2181,55 @@ TEST(Programa, StoreDayClosingSendsTheDayToTheHeadOffice)
     // The demo store maps no head-office sale type to its openings: the counter sale carries 0.
     EXPECT_EQ(linhas[3].toStdString(), "3A" "000" "0000000000001" "01" "000000020000" "000000000550");
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT LIST(CAI_EXPORTADO || CAI_ABERTO) FROM CAIXASITUACAO").asString(), QStringLiteral("SN"));
+}
+    att.reset();
+}
+
+
+// A counter sale paid by credit card through the card management program: the demo terminal on
+// the file-exchange client (mendro-setup --tef) with the stand-in program answering; the card
+// transaction is approved during the payment and confirmed only once the coupon closed.
+TEST(Programa, StoreDayCounterSalePaidByCardIsConfirmedAfterTheCoupon)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--tef"));
+    const QString tef = dia.dados.filePath(QStringLiteral("tef"));
+    QProcess gp;
+    gp.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-tef-gp-sim")),
+             {tef + QStringLiteral("/req"), tef + QStringLiteral("/resp")});
+    ASSERT_TRUE(gp.waitForStarted(5000));
+
+    bool pago = false;
+    venderNoBalcaoDoDia([&](QWidget *tela) {
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        const QString antes = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
+        aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [](QWidget *fin) {
+            ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Cartão de crédito")));
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); }); // "CONFIRMA FECHAMENTO?"
+            clicar(fin, "btnEnter");
+        });
+        clicar(tela, "btFinalizar");
+        pago = esperarAte([&] { return tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text() != antes; });
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    gp.kill();
+    gp.waitForFinished(5000);
+    ASSERT_TRUE(pago);
+
+    // One transaction at the program, confirmed; its row closed, tied to the stored sale.
+    QFile livro(tef + QStringLiteral("/gp-sim.json"));
+    ASSERT_TRUE(livro.open(QIODevice::ReadOnly));
+    const QJsonArray transacoes = QJsonDocument::fromJson(livro.readAll()).array();
+    ASSERT_EQ(transacoes.size(), 1);
+    EXPECT_EQ(transacoes[0].toObject().value(QStringLiteral("estado")).toString(), QStringLiteral("confirmada"));
+    EXPECT_EQ(transacoes[0].toObject().value(QStringLiteral("centavos")).toInteger(), 550);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM TEFOPERACAO T JOIN VENDA V ON V.LOJ_CODIGO = T.LOJ_CODIGO AND "
+                                  "V.CAI_DATA = T.CAI_DATA AND V.VEN_CONTROLE = T.VEN_CONTROLE "
+                                  "WHERE T.TEF_ABERTA = 'N' AND T.TEF_000 = 'CRT' AND V.VEN_SITUACAO = 'F'")
+                  .asInteger(),
+              1);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDAFINALTEF WHERE FIN_CODIGO = 2").asInteger(), 1);
 }

@@ -502,6 +502,29 @@ bool definirIdentificacaoConsumidor(const QString &pasta, bool identificar, QStr
     return executarNaLoja(pasta, comandos, erro);
 }
 
+bool definirTEF(const QString &pasta, QString &erro)
+{
+    const QString tef = QDir(pasta).absoluteFilePath(QStringLiteral("tef"));
+    const QString req = tef + QStringLiteral("/req/"), resp = tef + QStringLiteral("/resp/");
+    if (!QDir().mkpath(req) || !QDir().mkpath(resp)) {
+        erro = QStringLiteral("não foi possível criar as pastas de troca do TEF em %1").arg(tef);
+        return false;
+    }
+    if (!QFile::exists(tef + QStringLiteral("/gp-sim.ini")) && !escrever(tef + QStringLiteral("/gp-sim.ini"), QStringLiteral("modo=aprovar\n"))) {
+        erro = QStringLiteral("não foi possível gravar %1/gp-sim.ini").arg(tef);
+        return false;
+    }
+    return executarNaLoja(
+        pasta,
+        {{QStringLiteral("UPDATE OR INSERT INTO TEFCONFIG (LOJ_CODIGO, TEF_TIPOINTEGRACAO, TEF_DEDICADO, TEF_REQ, TEF_RESP, TEF_NUMVIAS, "
+                         "TEF_QTDELINHAESPACAMENTO) VALUES (1, 0, 'N', :REQ, :RESP, 2, 3) MATCHING (LOJ_CODIGO)"),
+          {{QStringLiteral("REQ"), req}, {QStringLiteral("RESP"), resp}}},
+         {QStringLiteral("UPDATE CADPDV SET PDV_TEF = 'S', PDV_TEFPADRAO = 'S' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"), {}},
+         {QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = 'S' WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = 'CFG_TEF'"), {}},
+         {QStringLiteral("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT', FIN_REDETEF = 'P' WHERE LOJ_CODIGO = 1 AND FIN_CODIGO = 2"), {}}},
+        erro);
+}
+
 bool definirTerminalGarcom(const QString &pasta, TerminalGarcom tipo, QString &erro)
 {
     auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };

@@ -29,6 +29,12 @@ bool definirLayoutVenda(const QString &pasta, int layout, QString &erro);
 // asks it; in a folder already prepared. False with the reason in erro.
 bool definirIdentificacaoConsumidor(const QString &pasta, bool identificar, QString &erro);
 
+// Terminal 1 takes card payments through the file-exchange card client: the store's TEF settings
+// on the management program (the exchange folders tef/req and tef/resp of the data folder, with
+// the stand-in's setting file tef/gp-sim.ini), and "Cartão de crédito" a CRT method of network P.
+// In a folder already prepared; false with the reason in erro.
+bool definirTEF(const QString &pasta, QString &erro);
+
 // The demo terminal prints on the simulated printer of that model code (1 and 3 Daruma, 2
 // Bematech, 4 Bematech restaurant, 6 Dataregis, 7 Sweda, 8 Elgin, 9 Epson), its payment names
 // programmed there, in a folder already prepared. Returns false with the reason in erro.

@@ -11,8 +11,10 @@
 // sale on the keyboard card screen (--cartao-touch back on the touch card menu), and --garcom-mesa
 // and --garcom-cartao make the terminal a touch waiter terminal on tables or on tab cards
 // (--sem-garcom back); --vendas-anteriores adds two past days of sales for the revenue reports,
-// and --sincronismo <port> synchronises the store with the head office's
-// stand-in (platform/matriz-sim) listening on that port (--sem-sincronismo stops it).
+// --sincronismo <port> synchronises the store with the head office's stand-in (platform/matriz-sim)
+// listening on that port (--sem-sincronismo stops it), and --tef has terminal 1 take "Cartão de
+// crédito" through the card management program (run mendro-tef-gp-sim on the data folder's tef/req
+// and tef/resp).
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -35,6 +37,7 @@ int main(int argc, char **argv)
     std::optional<bool> cartaoTeclado; // the card sale on the keyboard screen; empty leaves it
     std::optional<DemoSetup::TerminalGarcom> garcom; // the terminal as a waiter terminal; empty leaves it
     int sincronismo = -1; // the head office's port (0 stops the synchronisation); -1 leaves it
+    bool tef = false; // card payments through the card management program
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--ecf") && i + 1 < argc)
@@ -68,6 +71,8 @@ int main(int argc, char **argv)
             sincronismo = qMax(1, QString::fromLocal8Bit(argv[++i]).toInt());
         else if (a == QLatin1String("--sem-sincronismo"))
             sincronismo = 0;
+        else if (a == QLatin1String("--tef"))
+            tef = true;
         else if (a == QLatin1String("--teclado"))
             modo = 1;
         else if (a == QLatin1String("--touch"))
@@ -111,6 +116,15 @@ int main(int argc, char **argv)
         }
         std::printf("%s\n", identificar == 1 ? "Venda balcão identifica o consumidor no início de cada venda."
                                                : "Venda balcão não identifica mais o consumidor no início da venda.");
+    }
+    if (tef) {
+        if (!DemoSetup::definirTEF(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Cartão de crédito pago pelo gerenciador de TEF: mendro-tef-gp-sim %s %s\n",
+                    qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("tef/req"))),
+                    qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("tef/resp"))));
     }
     if (mesaTeclado) {
         if (!DemoSetup::definirMesaTeclado(pasta, *mesaTeclado, erro)) {

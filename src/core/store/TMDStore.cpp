@@ -85,9 +85,10 @@ bool TMDStore::CarregarTEF()
     TMDIdentity &d = m_id;
     const bool tem = !ds->IsEmpty();
     const int tipo = int(ds->FieldByName(QStringLiteral("TEF_TIPOINTEGRACAO")).asInteger());
-    d.sTEF_DTEF = (tem && tipo == 0) ? QStringLiteral("S") : QStringLiteral("N");
-    d.sTEF_SITEF = (tem && tipo == 1) ? QStringLiteral("S") : QStringLiteral("N");
-    d.sTEF_GP = (tem && tipo == 2) ? QStringLiteral("S") : QStringLiteral("N");
+    // 0 the file exchange with the card management program, 1 the dedicated library, 2 SiTef
+    d.sTEF_GP = (tem && tipo == 0) ? QStringLiteral("S") : QStringLiteral("N");
+    d.sTEF_DTEF = (tem && tipo == 1) ? QStringLiteral("S") : QStringLiteral("N");
+    d.sTEF_SITEF = (tem && tipo == 2) ? QStringLiteral("S") : QStringLiteral("N");
     d.bSistemaTEF = tem;
     d.bTEF_DEDICADO = s("TEF_DEDICADO");
     d.bTEF_CAPTURACPFPINPAD = s("TEF_CAPTURACPFPINPAD");

@@ -1,0 +1,187 @@
+// Stand-in for the card management program of the file-exchange card client. One request at a
+// time: IntPos.001 in the request folder is taken (deleted), acknowledged with IntPos.STS in the
+// response folder and answered with IntPos.001 there (written as IntPos.tmp and renamed).
+#include <QCoreApplication>
+#include <QDate>
+#include <QRegularExpression>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStringList>
+#include <QTextStream>
+#include <QThread>
+
+namespace {
+
+QString g_req, g_resp, g_ini, g_razao;
+
+QString arquivo(const QString &pasta, const QString &nome)
+{
+    // names are compared without regard to case
+    const QStringList l = QDir(pasta).entryList(QDir::Files);
+    for (const QString &f : l)
+        if (f.compare(nome, Qt::CaseInsensitive) == 0)
+            return QDir(pasta).filePath(f);
+    return {};
+}
+
+QMap<QString, QString> ler(const QString &caminho)
+{
+    QMap<QString, QString> campos;
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return campos;
+    const QStringList linhas = QString::fromLatin1(f.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")));
+    for (const QString &l : linhas) {
+        const int i = l.indexOf(QLatin1String(" = "));
+        if (i > 0)
+            campos.insert(l.left(i).trimmed(), l.mid(i + 3).trimmed());
+    }
+    return campos;
+}
+
+bool gravar(const QString &caminho, const QStringList &linhas)
+{
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    return f.commit();
+}
+
+QJsonArray livro()
+{
+    QFile f(g_razao);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(f.readAll()).array();
+}
+
+void guardar(const QJsonArray &a)
+{
+    QSaveFile f(g_razao);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(QJsonDocument(a).toJson());
+        (void)f.commit();
+    }
+}
+
+void responder(const QStringList &linhas)
+{
+    const QString tmp = QDir(g_resp).filePath(QStringLiteral("IntPos.tmp"));
+    if (gravar(tmp, linhas))
+        QFile::rename(tmp, QDir(g_resp).filePath(QStringLiteral("IntPos.001")));
+}
+
+QStringList comprovante(const QString &titulo, const QString &nsu, qint64 centavos)
+{
+    const QString valor = QStringLiteral("VALOR: R$ %1,%2").arg(centavos / 100).arg(centavos % 100, 2, 10, QLatin1Char('0'));
+    return {QStringLiteral("REDE DEMO"), titulo, QStringLiteral("NSU: ") + nsu, valor, QStringLiteral("CARTAO ************0001")};
+}
+
+void acrescentarComprovante(QStringList &r, const QStringList &linhas)
+{
+    r << QStringLiteral("028-000 = %1").arg(linhas.size());
+    for (int i = 0; i < linhas.size(); ++i)
+        r << QStringLiteral("029-%1 = \"%2\"").arg(i + 1, 3, 10, QLatin1Char('0')).arg(linhas[i]);
+}
+
+void atender(const QMap<QString, QString> &c)
+{
+    const QString op = c.value(QStringLiteral("000-000")).toUpper();
+    const QString id = c.value(QStringLiteral("001-000"));
+    const QString modo = QSettings(g_ini, QSettings::IniFormat).value(QStringLiteral("modo"), QStringLiteral("aprovar")).toString();
+    if (modo == QLatin1String("sem_resposta"))
+        return;
+    (void)gravar(QDir(g_resp).filePath(QStringLiteral("IntPos.STS")), {QStringLiteral("000-000 = ") + op, QStringLiteral("001-000 = ") + id,
+                                                                       QStringLiteral("999-999 = 0")});
+    if (op == QLatin1String("ATV"))
+        return;
+    QJsonArray a = livro();
+    auto mudar = [&](const QString &nsu, const QString &de, const QString &para) {
+        for (int i = 0; i < a.size(); ++i) {
+            QJsonObject t = a[i].toObject();
+            if (t.value(QStringLiteral("nsu")).toString() == nsu && (de.isEmpty() || t.value(QStringLiteral("estado")).toString() == de)) {
+                t.insert(QStringLiteral("estado"), para);
+                a[i] = t;
+            }
+        }
+    };
+    if (op == QLatin1String("CNF") || op == QLatin1String("NCN")) {
+        mudar(c.value(QStringLiteral("012-000")), QStringLiteral("pendente"),
+              op == QLatin1String("CNF") ? QStringLiteral("confirmada") : QStringLiteral("desfeita"));
+        guardar(a);
+        return; // a confirmation or undo has no answer file
+    }
+    QStringList r{QStringLiteral("000-000 = ") + op, QStringLiteral("001-000 = ") + id};
+    if (op == QLatin1String("CRT") || op == QLatin1String("CHQ")) {
+        // a transaction left unconfirmed is undone when the next one starts
+        for (int i = 0; i < a.size(); ++i)
+            if (a[i].toObject().value(QStringLiteral("estado")).toString() == QLatin1String("pendente"))
+                mudar(a[i].toObject().value(QStringLiteral("nsu")).toString(), QString(), QStringLiteral("desfeita"));
+        qint64 centavos = c.value(QStringLiteral("003-000")).toLongLong();
+        if (modo == QLatin1String("recusar")) {
+            r << QStringLiteral("009-000 = 5") << QStringLiteral("028-000 = 0") << QStringLiteral("030-000 = TRANSACAO NEGADA");
+        } else {
+            if (modo == QLatin1String("parcial"))
+                centavos /= 2;
+            const QString nsu = QString::number(100000 + a.size() + 1);
+            r << QStringLiteral("003-000 = %1").arg(centavos) << QStringLiteral("009-000 = 0") << QStringLiteral("010-000 = REDE DEMO")
+              << QStringLiteral("012-000 = ") + nsu << QStringLiteral("013-000 = A%1").arg(nsu)
+              << QStringLiteral("022-000 = %1").arg(QDate::currentDate().toString(QStringLiteral("ddMMyyyy")))
+              << QStringLiteral("027-000 = C") + nsu;
+            acrescentarComprovante(r, comprovante(QStringLiteral("CREDITO A VISTA"), nsu, centavos));
+            r << QStringLiteral("030-000 = TRANSACAO APROVADA");
+            a.append(QJsonObject{{QStringLiteral("nsu"), nsu}, {QStringLiteral("id"), id}, {QStringLiteral("centavos"), centavos},
+                                 {QStringLiteral("estado"), QStringLiteral("pendente")}});
+            guardar(a);
+        }
+    } else if (op == QLatin1String("CNC")) {
+        const QString nsu = c.value(QStringLiteral("012-000"));
+        mudar(nsu, QStringLiteral("confirmada"), QStringLiteral("cancelada"));
+        guardar(a);
+        r << QStringLiteral("009-000 = 0") << QStringLiteral("010-000 = REDE DEMO") << QStringLiteral("012-000 = ") + nsu;
+        acrescentarComprovante(r, comprovante(QStringLiteral("CANCELAMENTO"), nsu, c.value(QStringLiteral("003-000")).toLongLong()));
+    } else if (op == QLatin1String("ADM")) {
+        r << QStringLiteral("009-000 = 0") << QStringLiteral("028-000 = 0") << QStringLiteral("030-000 = OPERACAO ADMINISTRATIVA CONCLUIDA");
+    } else {
+        r << QStringLiteral("009-000 = 1") << QStringLiteral("028-000 = 0") << QStringLiteral("030-000 = OPERACAO NAO SUPORTADA");
+    }
+    r << QStringLiteral("999-999 = 0");
+    responder(r);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        QTextStream(stderr) << "uso: mendro-tef-gp-sim <pasta de requisição> <pasta de resposta> [arquivo de configuração]\n";
+        return 2;
+    }
+    g_req = args[1];
+    g_resp = args[2];
+    g_ini = args.size() > 3 ? args[3] : QFileInfo(QDir(g_req).absolutePath()).dir().filePath(QStringLiteral("gp-sim.ini"));
+    g_razao = QFileInfo(g_ini).dir().filePath(QStringLiteral("gp-sim.json"));
+    QDir().mkpath(g_req);
+    QDir().mkpath(g_resp);
+    for (;;) {
+        const QString pedido = arquivo(g_req, QStringLiteral("IntPos.001"));
+        if (!pedido.isEmpty()) {
+            const QMap<QString, QString> c = ler(pedido);
+            if (c.contains(QStringLiteral("999-999"))) {
+                QFile::remove(pedido);
+                atender(c);
+            }
+        }
+        QThread::msleep(100);
+    }
+}

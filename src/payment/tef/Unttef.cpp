@@ -1,0 +1,901 @@
+#include "payment/tef/Unttef.h"
+
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
+#include "core/journal/OperacaoJournal.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "fiscal/ecf/Untecf.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QThread>
+
+namespace Unttef {
+
+namespace {
+
+const QString kMarcaVia = QStringLiteral("<fim_primeira_via>");
+constexpr int kPassoMs = 500;
+constexpr int kPrazoAckMs = 8000;
+
+// Waits `ms` letting the screen process its messages.
+void esperar(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+}
+
+QString arquivoNaPasta(const QString &pasta, const QString &nome)
+{
+    const QStringList l = QDir(pasta).entryList(QDir::Files);
+    for (const QString &f : l)
+        if (f.compare(nome, Qt::CaseInsensitive) == 0)
+            return QDir(pasta).filePath(f);
+    return {};
+}
+
+void apagarArquivo(const QString &pasta, const QString &nome)
+{
+    const QString f = arquivoNaPasta(pasta, nome);
+    if (!f.isEmpty())
+        QFile::remove(f);
+}
+
+// Deletes every file of the folder, again while some remain, for at most 16 seconds.
+void ApagarArquivoRetornoTEF(const QString &pasta)
+{
+    if (pasta.trimmed().isEmpty())
+        return;
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        const QStringList l = QDir(pasta).entryList(QDir::Files);
+        if (l.isEmpty() || t.elapsed() > 16000)
+            return;
+        for (const QString &f : l)
+            QFile::remove(QDir(pasta).filePath(f));
+        if (!QDir(pasta).entryList(QDir::Files).isEmpty())
+            esperar(kPassoMs);
+    }
+}
+
+bool gravarLinhas(const QString &caminho, const QStringList &linhas)
+{
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    return f.commit();
+}
+
+bool lerLinhas(const QString &caminho, QStringList &linhas)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    linhas = QString::fromLatin1(f.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
+    return true;
+}
+
+int inteiro(const QString &v)
+{
+    bool ok = false;
+    const int n = v.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+void log(const QString &texto)
+{
+    MDLogs->GravarLogPDVTXT(QStringLiteral("TEF"), texto);
+}
+
+// Card numbers never reach the log: the receipt lines (029, 711, 713, 715) are left out of it.
+QString paraLog(const QStringList &linhas)
+{
+    QStringList l;
+    static const QRegularExpression comprovante(QStringLiteral("^(029|711|713|715)-"));
+    for (const QString &s : linhas)
+        if (!comprovante.match(s).hasMatch())
+            l << s;
+    return l.join(QStringLiteral("\r\n"));
+}
+
+QString mensagemInativo(const QString &rede)
+{
+    if (MDIdentity->bTEF_DEDICADO && rede.toUpper() == QLatin1String("P"))
+        return QStringLiteral("Erro de Comunicação - Client SiTef. \rFavor Ativá-lo");
+    if (rede.toUpper() == QLatin1String("T"))
+        return QStringLiteral("Gerenciador Padrão (TecBan) não está ativo.");
+    if (rede.toUpper() == QLatin1String("H"))
+        return QStringLiteral("Gerenciador Padrão (Hipercard) não está ativo.");
+    return QStringLiteral("Gerenciador Padrão não está ativo.");
+}
+
+const char *const kCamposGravados[] = {"003", "005", "006", "007", "008", "010", "012", "013", "018", "022", "023",
+                                       "027", "033", "034", "035", "036", "037", "038", "039", "200"};
+
+// The intent of a request, committed before the request file is written.
+[[nodiscard]] bool gravarIntencao(int id, const QString &op, const QString &rede, int alvo, int VEN_CONTROLE)
+{
+    return MDDatabase->ExecutarSQL(
+               QStringLiteral("INSERT INTO TEFINTENCAO (LOJ_CODIGO, PDV_CODIGO, TEF_ID, TEF_000, TEF_REDE, TEF_ALVO, VEN_CONTROLE, "
+                              "CAI_DATA, TEF_MOMENTO) VALUES (:LOJ, :PDV, :ID, :OP, :REDE, :ALVO, :VEN, :DATA, CURRENT_TIMESTAMP)"),
+               3, TMDDatabase::ibtTEF,
+               {{"LOJ", MDIdentity->iLojaPadrao}, {"PDV", MDIdentity->iPDV_CODIGO}, {"ID", id}, {"OP", op}, {"REDE", rede},
+                {"ALVO", alvo}, {"VEN", VEN_CONTROLE}, {"DATA", MDIdentity->dCAI_DATA}})
+           == TMDDatabase::rsOk;
+}
+
+[[nodiscard]] bool apagarIntencao(int id)
+{
+    return MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM TEFINTENCAO WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND TEF_ID = :ID"),
+                                   3, TMDDatabase::ibtTEF,
+                                   {{"LOJ", MDIdentity->iLojaPadrao}, {"PDV", MDIdentity->iPDV_CODIGO}, {"ID", id}})
+           == TMDDatabase::rsOk;
+}
+
+[[nodiscard]] bool GravarOperacaoTEF(int id, const QString &op, const QString &aberta, int VEN_CONTROLE, int FIN_CODIGO,
+                                     const QString &rede, const QStringList &resposta, const QString &COO, const QString &imprimir)
+{
+    QString colunas = QStringLiteral("LOJ_CODIGO, TEF_ID, PDV_CODIGO, CAI_DATA, VEN_CONTROLE, TEF_ABERTA, FIN_CODIGO, TEF_REDE, TEF_000, "
+                                     "TEF_002, TEF_ARQUIVO_COPIA, TEF_IMPRIMIR");
+    QString valores = QStringLiteral(":LOJ, :ID, :PDV, :DATA, :VEN, :ABERTA, :FIN, :REDE, :OP, :COO, '', :IMPRIMIR");
+    SqlParams p{{"LOJ", MDIdentity->iLojaPadrao}, {"ID", id},      {"PDV", MDIdentity->iPDV_CODIGO}, {"DATA", MDIdentity->dCAI_DATA},
+                {"VEN", VEN_CONTROLE},            {"ABERTA", aberta}, {"FIN", FIN_CODIGO},          {"REDE", rede},
+                {"OP", op},                       {"COO", QString(COO).remove(QLatin1Char('\''))},   {"IMPRIMIR", imprimir}};
+    for (const char *c : kCamposGravados) {
+        const QString n = QString::fromLatin1(c);
+        colunas += QStringLiteral(", TEF_") + n;
+        valores += QStringLiteral(", :C") + n;
+        p.push_back({QStringLiteral("C") + n, Campo(resposta, n + QStringLiteral("-000")).left(40)});
+    }
+    return MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO TEFOPERACAO (%1) VALUES (%2)").arg(colunas, valores), 3,
+                                   TMDDatabase::ibtTEF, p)
+           == TMDDatabase::rsOk;
+}
+
+// The ids of this terminal's open operations with a receipt to print, in order.
+[[nodiscard]] bool operacoesAbertas(QList<int> &ids)
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT TEF_ID FROM TEFOPERACAO WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND "
+                                             "TEF_ID > 0 AND TEF_ABERTA = 'S' AND TEF_IMPRIMIR = 'S' ORDER BY TEF_ID"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"PDV", MDIdentity->iPDV_CODIGO}})
+        != TMDDatabase::rsOk)
+        return false;
+    for (; !ds->Eof(); ds->Next())
+        ids << int(ds->FieldByName(QStringLiteral("TEF_ID")).asInteger());
+    MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    return true;
+}
+
+QString valorRequisicao(Currency v, bool dedicado)
+{
+    const Currency r = v.roundTo(2, Currency::Rounding::HalfUp);
+    if (dedicado)
+        return r.format(QStringLiteral("###########0.00"));
+    return QString::number(r.raw() / 100).rightJustified(3, QLatin1Char('0'));
+}
+
+Currency deCentavos(const QString &v)
+{
+    bool ok = false;
+    const qint64 c = QString(v).remove(QLatin1Char(',')).trimmed().toLongLong(&ok);
+    return ok ? Currency::fromRaw(c * (Currency::Scale / 100)) : Currency();
+}
+
+} // namespace
+
+QString Campo(const QStringList &Resposta, const QString &Nome)
+{
+    const QString chave = Nome + QLatin1Char(' ');
+    for (const QString &l : Resposta)
+        if (l.startsWith(chave)) {
+            const int i = l.indexOf(QLatin1Char('='));
+            return i < 0 ? QString() : l.mid(i + 1);
+        }
+    return {};
+}
+
+bool PastasRede(const QString &Rede, QString &Requisicao, QString &Resposta)
+{
+    const QString r = Rede.trimmed().toUpper();
+    const TMDIdentity &d = *MDIdentity;
+    Requisicao = r == QLatin1String("P") ? d.sTEF_REQ : r == QLatin1String("T") ? d.sTEF_TBREQ : r == QLatin1String("H") ? d.sTEF_HCREQ : QString();
+    Resposta = r == QLatin1String("P") ? d.sTEF_RESP : r == QLatin1String("T") ? d.sTEF_TBRESP : r == QLatin1String("H") ? d.sTEF_HCRESP : QString();
+    Requisicao = Requisicao.trimmed();
+    Resposta = Resposta.trimmed();
+    return !Requisicao.isEmpty() && !Resposta.isEmpty();
+}
+
+QString PastaBackup()
+{
+    return QDir(MDIdentity->sPathDados).filePath(QStringLiteral("BackupTEF")) + QLatin1Char('/');
+}
+
+QStringList MontarRequisicao(const QString &Operacao, int Identificacao, Currency Valor, const QString &COO,
+                             const tDadosTEF &s, bool Dedicado)
+{
+    const QString op = Operacao.toUpper();
+    QStringList r;
+    auto linha = [&](const char *campo, const QString &valor) { r << QString::fromLatin1(campo) + QStringLiteral(" = ") + valor.trimmed(); };
+    auto seHouver = [&](const char *campo, const QString &valor) {
+        if (!valor.trimmed().isEmpty())
+            linha(campo, valor);
+    };
+    const bool confirmacao = op == QLatin1String("CNF") || op == QLatin1String("NCN");
+    const bool cartao = op == QLatin1String("CRT") || op == QLatin1String("CHQ");
+    linha("000-000", op == QLatin1String("DOT") ? QStringLiteral("PROPRIET") : op);
+    linha("001-000", QString::number(Identificacao));
+    if (cartao)
+        seHouver("002-000", COO);
+    if (confirmacao || op == QLatin1String("CNC"))
+        seHouver("002-000", s.TEF_002);
+    if (cartao)
+        linha("003-000", valorRequisicao(Valor, Dedicado));
+    if (op == QLatin1String("CNC"))
+        seHouver("003-000", s.TEF_003);
+    if (cartao || op == QLatin1String("CNC"))
+        linha("004-000", QStringLiteral("0"));
+    if (op == QLatin1String("CNC")) {
+        seHouver("005-000", s.TEF_005);
+        seHouver("006-000", s.TEF_006);
+        seHouver("007-000", s.TEF_007);
+        seHouver("008-000", s.TEF_008);
+    }
+    if (confirmacao || op == QLatin1String("CNC")) {
+        seHouver("010-000", s.TEF_010);
+        seHouver("012-000", s.TEF_012);
+    }
+    if (op == QLatin1String("CNC")) {
+        seHouver("022-000", s.TEF_022);
+        seHouver("023-000", s.TEF_023);
+    }
+    if (confirmacao)
+        seHouver("027-000", s.TEF_027);
+    if (op == QLatin1String("CNC")) {
+        const QString *c[] = {&s.TEF_033, &s.TEF_034, &s.TEF_035, &s.TEF_036, &s.TEF_037, &s.TEF_038, &s.TEF_039};
+        for (int i = 0; i < 7; ++i)
+            if (!c[i]->trimmed().isEmpty())
+                r << QStringLiteral("%1-000 = ").arg(33 + i, 3, 10, QLatin1Char('0')) + c[i]->trimmed();
+    }
+    if (op == QLatin1String("DOT"))
+        linha("400-006", QStringLiteral("0"));
+    if (!Dedicado && (cartao || op == QLatin1String("ADM") || op == QLatin1String("CNC"))) {
+        linha("701-000", QStringLiteral("Mendro v") + QCoreApplication::applicationVersion().left(40));
+        linha("706-000", QStringLiteral("3"));
+        linha("716-000", QStringLiteral("Mendro"));
+    }
+    linha("999-999", QStringLiteral("0"));
+    return r;
+}
+
+QStringList MontarComprovante(const QStringList &Resposta, bool ViaReduzida, int NumVias, int &Vias)
+{
+    // A receipt line loses the quotes around its text.
+    auto secao = [&](const QString &contagem, const QString &prefixo) {
+        QStringList l;
+        const int n = inteiro(Campo(Resposta, contagem));
+        for (int i = 1; i <= n; ++i) {
+            const QString v = Campo(Resposta, prefixo + QStringLiteral("-%1").arg(i, 3, 10, QLatin1Char('0'))).trimmed();
+            l << v.mid(1, v.size() - 2);
+        }
+        return l;
+    };
+    QStringList texto;
+    const QStringList s1 = secao(QStringLiteral("710-000"), QStringLiteral("711"));
+    const QStringList s2 = (!ViaReduzida && s1.isEmpty()) ? secao(QStringLiteral("712-000"), QStringLiteral("713")) : QStringList();
+    const QStringList s3 = secao(QStringLiteral("714-000"), QStringLiteral("715"));
+    const QStringList recibo = secao(QStringLiteral("028-000"), QStringLiteral("029"));
+    const QStringList primeira = !s1.isEmpty() ? s1 : s2;
+    if (!primeira.isEmpty()) {
+        texto << primeira;
+        if (s3.isEmpty()) {
+            texto << kMarcaVia << recibo;
+        } else {
+            texto << kMarcaVia << s3;
+        }
+    } else if (!s3.isEmpty()) {
+        if (ViaReduzida)
+            texto << kMarcaVia << s3;
+        else
+            texto << recibo << kMarcaVia << s3;
+    } else {
+        texto << recibo;
+    }
+    const bool temVias = ViaReduzida || !s1.isEmpty() || !s2.isEmpty() || !s3.isEmpty();
+    Vias = temVias ? 1 : std::max(1, NumVias);
+    return texto;
+}
+
+int GerarIdentificaoTEF()
+{
+    TMDDatabase &db = *MDDatabase;
+    const SqlParams loja{{"LOJ", MDIdentity->iLojaPadrao}};
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        db.IniciarTransacao(TMDDatabase::ibtTEF);
+        DataSetPtr ds;
+        if (db.Consultar(QStringLiteral("SELECT TEF_ID FROM TEFCONFIG WHERE LOJ_CODIGO = :LOJ"), ds, TMDDatabase::ibtTEF, loja)
+            != TMDDatabase::rsOk) {
+            db.CancelarTransacao(TMDDatabase::ibtTEF);
+            return -1;
+        }
+        if (ds->Eof()
+            && db.ExecutarSQL(QStringLiteral("INSERT INTO TEFCONFIG (LOJ_CODIGO, TEF_ID, TEF_NUMVIAS) VALUES (:LOJ, 0, 2)"), 0,
+                              TMDDatabase::ibtTEF, loja)
+                   != TMDDatabase::rsOk) {
+            db.CancelarTransacao(TMDDatabase::ibtTEF);
+            return -1;
+        }
+        // The row stays locked from the increment to the commit: the terminals take turns.
+        if (db.ExecutarSQL(QStringLiteral("UPDATE TEFCONFIG SET TEF_ID = COALESCE(TEF_ID, 0) + 1 WHERE LOJ_CODIGO = :LOJ"), 0,
+                           TMDDatabase::ibtTEF, loja)
+            == TMDDatabase::rsOk) {
+            int id = -1;
+            if (db.Consultar(QStringLiteral("SELECT TEF_ID FROM TEFCONFIG WHERE LOJ_CODIGO = :LOJ"), ds, TMDDatabase::ibtTEF, loja)
+                    == TMDDatabase::rsOk
+                && !ds->Eof())
+                id = int(ds->FieldByName(QStringLiteral("TEF_ID")).asInteger());
+            db.ConfirmarTransacao(TMDDatabase::ibtTEF);
+            return id;
+        }
+        db.CancelarTransacao(TMDDatabase::ibtTEF);
+        if (t.elapsed() > 30000)
+            return -1;
+        esperar(200);
+    }
+}
+
+bool DadosOperacaoTEF(const QString &Condicao, const QList<QPair<QString, QVariant>> &Parametros, tDadosTEF &d)
+{
+    SqlParams p;
+    for (const auto &par : Parametros) {
+        if (par.second.typeId() == QMetaType::Int)
+            p.push_back({par.first, par.second.toInt()});
+        else
+            p.push_back({par.first, par.second.toString()});
+    }
+    p.push_back({QStringLiteral("PDVF"), MDIdentity->iPDV_CODIGO});
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT T.*, F.ECF_DESCRICAO FROM TEFOPERACAO T LEFT JOIN CADFINALIZADORECF F ON "
+                                             "F.LOJ_CODIGO = T.LOJ_CODIGO AND F.FIN_CODIGO = T.FIN_CODIGO AND F.PDV_CODIGO = :PDVF ")
+                                  + (Condicao.isEmpty() ? QString() : QStringLiteral("WHERE ") + Condicao)
+                                  + QStringLiteral(" ORDER BY T.LOJ_CODIGO, T.TEF_ID"),
+                              ds, TMDDatabase::ibtAuxiliar, p)
+        != TMDDatabase::rsOk)
+        return false;
+    d.LOJ_CODIGO = d.TEF_ID = d.PDV_CODIGO = d.VEN_CONTROLE = 0;
+    if (ds->Eof()) {
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar);
+        return true;
+    }
+    while (!ds->Eof()) {
+        auto s = [&](const char *c) { return ds->FieldByName(QString::fromLatin1(c)).asString(); };
+        d.LOJ_CODIGO = int(ds->FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger());
+        d.TEF_ID = int(ds->FieldByName(QStringLiteral("TEF_ID")).asInteger());
+        d.PDV_CODIGO = int(ds->FieldByName(QStringLiteral("PDV_CODIGO")).asInteger());
+        d.CAI_DATA = QDateTime(ds->FieldByName(QStringLiteral("CAI_DATA")).asDate(), QTime());
+        d.VEN_CONTROLE = int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+        d.FIN_CODIGO = int(ds->FieldByName(QStringLiteral("FIN_CODIGO")).asInteger());
+        d.TEF_ABERTA = s("TEF_ABERTA");
+        d.ECF_DESCRICAO = s("ECF_DESCRICAO");
+        d.TEF_REDE = s("TEF_REDE");
+        d.TEF_000 = s("TEF_000");
+        d.TEF_002 = s("TEF_002");
+        d.TEF_003 = s("TEF_003");
+        d.TEF_005 = s("TEF_005");
+        d.TEF_006 = s("TEF_006");
+        d.TEF_007 = s("TEF_007");
+        d.TEF_008 = s("TEF_008");
+        d.TEF_010 = s("TEF_010");
+        d.TEF_012 = s("TEF_012");
+        d.TEF_013 = s("TEF_013");
+        d.TEF_018 = s("TEF_018");
+        d.TEF_022 = s("TEF_022");
+        d.TEF_023 = s("TEF_023");
+        d.TEF_027 = s("TEF_027");
+        d.TEF_033 = s("TEF_033");
+        d.TEF_034 = s("TEF_034");
+        d.TEF_035 = s("TEF_035");
+        d.TEF_036 = s("TEF_036");
+        d.TEF_037 = s("TEF_037");
+        d.TEF_038 = s("TEF_038");
+        d.TEF_039 = s("TEF_039");
+        d.TEF_200 = s("TEF_200");
+        d.TEF_ARQUIVO_COPIA = s("TEF_ARQUIVO_COPIA");
+        d.TEF_IMPRIMIR = s("TEF_IMPRIMIR");
+        ds->Next();
+    }
+    MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    return true;
+}
+
+bool FuTEFAtivo(const QString &Rede)
+{
+    if (MDIdentity->bTEF_DEDICADO)
+        return true;
+    RetornoTEF r;
+    return FuTEF(QStringLiteral("ATV"), Currency(), 0, 0, Rede, r);
+}
+
+bool FuTEFTransacaoPendente(QString &Rede)
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT TEF_REDE FROM TEFOPERACAO WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND "
+                                             "TEF_ABERTA = 'S' AND TEF_000 <> 'NCN' AND TEF_000 <> 'CNF' ORDER BY TEF_ID"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"PDV", MDIdentity->iPDV_CODIGO}})
+        != TMDDatabase::rsOk)
+        return false;
+    const bool ha = !ds->Eof();
+    if (ha)
+        Rede = ds->FieldByName(QStringLiteral("TEF_REDE")).asString().trimmed();
+    MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    return ha;
+}
+
+void FuTEFMensagemVendaEfetivada()
+{
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("A última venda foi efetivada. Se necessário, faça reimpressão do comprovante do TEF "
+                                                  "através do seu módulo Administrativo."));
+}
+
+bool FuTEF(const QString &Operacao, Currency Valor, int VEN_CONTROLE, int FIN_CODIGO, const QString &RedeDada, RetornoTEF &r,
+           int IdentificacaoCNC)
+{
+    TMDInput &entrada = *MDInput;
+    const QString op = Operacao.toUpper();
+    static const QStringList validas{QStringLiteral("ATV"), QStringLiteral("ADM"), QStringLiteral("CHQ"), QStringLiteral("CRT"),
+                                     QStringLiteral("CNC"), QStringLiteral("CNF"), QStringLiteral("NCN"), QStringLiteral("PAG"),
+                                     QStringLiteral("DOT")};
+    r.Valor = Valor;
+    r.Comprovante = false;
+    if (!validas.contains(op)) {
+        entrada.DesbloquearTecladoMouse();
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Operação TEF inválida."));
+        return false;
+    }
+    const bool dedicado = MDIdentity->bTEF_DEDICADO;
+    const bool confirmacao = op == QLatin1String("CNF") || op == QLatin1String("NCN");
+    QString rede = RedeDada;
+    tDadosTEF alvo;
+    const int loja = MDIdentity->iLojaPadrao, pdv = MDIdentity->iPDV_CODIGO;
+    if (confirmacao || op == QLatin1String("CNC")) {
+        const bool ok = confirmacao
+                            ? DadosOperacaoTEF(QStringLiteral("T.LOJ_CODIGO = :L AND T.PDV_CODIGO = :P AND T.TEF_ABERTA = 'S'"),
+                                               {{QStringLiteral("L"), loja}, {QStringLiteral("P"), pdv}}, alvo)
+                            : DadosOperacaoTEF(QStringLiteral("T.LOJ_CODIGO = :L AND T.TEF_ID = :I"),
+                                               {{QStringLiteral("L"), loja}, {QStringLiteral("I"), IdentificacaoCNC}}, alvo);
+        if (!ok || alvo.TEF_ID == 0) {
+            entrada.DesbloquearTecladoMouse();
+            return false;
+        }
+        rede = alvo.TEF_REDE.trimmed();
+    }
+    if (!dedicado && op != QLatin1String("ATV") && !FuTEFAtivo(rede))
+        return false;
+    if (!dedicado && op != QLatin1String("ATV") && !confirmacao) {
+        QList<int> abertas;
+        if (!operacoesAbertas(abertas))
+            return false;
+        // At most one operation is open: an earlier one left open is undone first.
+        if (!abertas.isEmpty() && !FuTEF_CNF_NCN(QStringLiteral("NCN"))) {
+            entrada.DesbloquearTecladoMouse();
+            return false;
+        }
+    }
+    r.Identificacao = GerarIdentificaoTEF();
+    QString COO;
+    if (op == QLatin1String("CRT") || op == QLatin1String("CHQ")) {
+        const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
+        if (!nfce)
+            (void)Untecf::NumeroCupom(MDIdentity->iECF, COO);
+    }
+    const QStringList requisicao = MontarRequisicao(op, r.Identificacao, Valor, COO, alvo, dedicado);
+    QString pastaReq, pastaResp;
+    (void)PastasRede(rede, pastaReq, pastaResp);
+    // The intent goes first: a fall from here on is settled at the next start.
+    if (op != QLatin1String("ATV") && !gravarIntencao(r.Identificacao, op, rede, alvo.TEF_ID, VEN_CONTROLE))
+        return false;
+    for (;;) {
+        entrada.BloquearTecladoMouse();
+        log((op == QLatin1String("CRT") || op == QLatin1String("CHQ")
+                 ? QStringLiteral("FuTEF: VEN_CONTROLE = ") + QString::number(VEN_CONTROLE) + QStringLiteral("\r\n")
+                 : QStringLiteral("FuTEF: \r\n"))
+            + requisicao.join(QStringLiteral("\r\n")));
+        for (int tentativa = 0; tentativa < 10; ++tentativa) {
+            apagarArquivo(pastaReq, QStringLiteral("IntPos.tmp"));
+            apagarArquivo(pastaReq, QStringLiteral("IntPos.001"));
+            const QString tmp = QDir(pastaReq).filePath(QStringLiteral("IntPos.tmp"));
+            if (gravarLinhas(tmp, requisicao) && (esperar(kPassoMs), QFile::rename(tmp, QDir(pastaReq).filePath(QStringLiteral("IntPos.001")))))
+                break;
+            esperar(kPassoMs);
+        }
+        if (op != QLatin1String("ATV"))
+            PontoQueda::Marcar("tef.requisicao");
+        QElapsedTimer t;
+        t.start();
+        bool reconhecido = false;
+        while (t.elapsed() < kPrazoAckMs) {
+            esperar(kPassoMs);
+            if (!arquivoNaPasta(pastaResp, QStringLiteral("IntPos.STS")).isEmpty()) {
+                reconhecido = true;
+                break;
+            }
+        }
+        entrada.DesbloquearTecladoMouse();
+        if (reconhecido) {
+            esperar(kPassoMs);
+            apagarArquivo(pastaResp, QStringLiteral("IntPos.STS"));
+            apagarArquivo(pastaResp, QStringLiteral("Ativo.STS"));
+            break;
+        }
+        log(QStringLiteral("FuTEF: Não obteve resposta do TEF."));
+        Untfuncoes::Mensagem(kAtencao, mensagemInativo(rede));
+        if (op != QLatin1String("ATV"))
+            ApagarArquivoRetornoTEF(pastaResp);
+        if (!confirmacao) {
+            if (op != QLatin1String("ATV") && !apagarIntencao(r.Identificacao))
+                return false;
+            return false;
+        }
+        // a confirmation or undo is sent again until the program takes it
+    }
+    if (op == QLatin1String("ATV") || confirmacao) {
+        ApagarArquivoRetornoTEF(pastaResp);
+        if (confirmacao)
+            PontoQueda::Marcar("tef.confirmacao");
+        if (op == QLatin1String("NCN")) {
+            QString texto = QStringLiteral("Rede: ") + alvo.TEF_010.trimmed() + QStringLiteral("\r");
+            if (inteiro(alvo.TEF_012) != 0)
+                texto += QStringLiteral("NSU: ") + alvo.TEF_012.trimmed() + QStringLiteral("\r");
+            if (!alvo.TEF_003.trimmed().isEmpty())
+                texto += QStringLiteral("Valor: ") + deCentavos(alvo.TEF_003).format(QStringLiteral("#,###,##0.00")) + QStringLiteral("\r");
+            if (MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM TEFOPERACAO WHERE LOJ_CODIGO = :L AND TEF_ID = :I"), 3,
+                                        TMDDatabase::ibtTEF, {{"L", alvo.LOJ_CODIGO}, {"I", alvo.TEF_ID}})
+                != TMDDatabase::rsOk)
+                return false;
+            if (!apagarIntencao(r.Identificacao))
+                return false;
+            Untfuncoes::Mensagem(QStringLiteral("ÚLTIMA TRANSAÇÃO TEF CANCELADA"), texto);
+            if (MDIdentity->iECF > 0)
+                Untecf::FecharCupomNFV(MDIdentity->iECF, QStringLiteral("RG"));
+        } else if (op == QLatin1String("CNF")) {
+            if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE TEFOPERACAO SET TEF_ABERTA = 'N' WHERE LOJ_CODIGO = :L AND TEF_ID = :I"), 3,
+                                        TMDDatabase::ibtTEF, {{"L", alvo.LOJ_CODIGO}, {"I", alvo.TEF_ID}})
+                    != TMDDatabase::rsOk
+                || !apagarIntencao(r.Identificacao))
+                return false;
+        }
+        return true;
+    }
+    // The answer: no time limit, an answer to another request is thrown away.
+    for (;;) {
+        esperar(kPassoMs);
+        const QString f = arquivoNaPasta(pastaResp, QStringLiteral("IntPos.001"));
+        if (f.isEmpty())
+            continue;
+        esperar(kPassoMs);
+        QStringList linhas;
+        if (!lerLinhas(f, linhas))
+            continue;
+        if (inteiro(Campo(linhas, QStringLiteral("001-000"))) == r.Identificacao) {
+            r.Resposta = linhas;
+            break;
+        }
+        ApagarArquivoRetornoTEF(pastaResp);
+    }
+    QDir().mkpath(PastaBackup());
+    (void)gravarLinhas(PastaBackup() + QStringLiteral("INTPOS.001"), r.Resposta);
+    log(QStringLiteral("FuTEF: arquivo retorno:\r\n") + paraLog(r.Resposta));
+    PontoQueda::Marcar("tef.resposta");
+    const bool aprovada = [&] {
+        const QString s = Campo(r.Resposta, QStringLiteral("009-000")).trimmed();
+        bool ok = false;
+        const int n = s.toInt(&ok);
+        if (ok && n == 0)
+            return true;
+        return (rede.toUpper() == QLatin1String("T") || rede.toUpper() == QLatin1String("H")) && s.toUpper() == QLatin1String("P1");
+    }();
+    // An approved card or cheque without receipt lines is kept open all the same: it must be
+    // confirmed after the coupon like any other, or the program undoes a payment the sale kept.
+    const bool cartao = op == QLatin1String("CRT") || op == QLatin1String("CHQ");
+    if (inteiro(Campo(r.Resposta, QStringLiteral("028-000"))) > 0 || (cartao && aprovada)) {
+        r.Comprovante = true;
+        if (!GravarOperacaoTEF(r.Identificacao, op, QStringLiteral("S"), VEN_CONTROLE, FIN_CODIGO, rede, r.Resposta, COO, QStringLiteral("S")))
+            return false;
+    } else if (op == QLatin1String("ADM") || op == QLatin1String("CNC")) {
+        if (!GravarOperacaoTEF(r.Identificacao, op, QStringLiteral("N"), VEN_CONTROLE, FIN_CODIGO, rede, r.Resposta, COO, QStringLiteral("N")))
+            return false;
+    }
+    if (!apagarIntencao(r.Identificacao))
+        return false;
+    PontoQueda::Marcar("tef.gravada");
+    bool imprimiu = true;
+    if (r.Comprovante && op != QLatin1String("CRT") && op != QLatin1String("CHQ") && op != QLatin1String("CNC"))
+        imprimiu = FuTEFImprimir(r.Resposta, false);
+    if ((op == QLatin1String("CRT") || op == QLatin1String("CHQ")) && !Campo(r.Resposta, QStringLiteral("003-000")).trimmed().isEmpty()) {
+        const Currency aprovado = deCentavos(Campo(r.Resposta, QStringLiteral("003-000")))
+                                  + (dedicado ? deCentavos(Campo(r.Resposta, QStringLiteral("200-000"))) : Currency());
+        if (!dedicado)
+            r.Valor2 = deCentavos(Campo(r.Resposta, QStringLiteral("709-000")));
+        if (Valor.roundTo(2, Currency::Rounding::HalfUp) != aprovado)
+            r.Valor = aprovado;
+    }
+    if (aprovada && op == QLatin1String("DOT")) {
+        r.DadosCartao = Campo(r.Resposta, QStringLiteral("772-041"));
+        r.Resposta.removeIf([](const QString &l) { return l.startsWith(QLatin1String("030-000 ")); });
+    }
+    if (!r.Comprovante) {
+        const QString msg = Campo(r.Resposta, QStringLiteral("030-000")).trimmed();
+        if (!msg.isEmpty())
+            Untfuncoes::Mensagem(kAtencao, msg);
+    }
+    ApagarArquivoRetornoTEF(pastaResp);
+    return aprovada && imprimiu;
+}
+
+bool FuTEF_CNF_NCN(const QString &Operacao)
+{
+    QList<int> ids;
+    if (!operacoesAbertas(ids))
+        return false;
+    bool resultado = false;
+    for (int i = 0; i < ids.size(); ++i) {
+        RetornoTEF r;
+        do {
+            resultado = FuTEF(Operacao, Currency(), 0, 0, QString(), r);
+        } while (!resultado && [&] {
+            // A row someone else settled meanwhile ends the loop.
+            QList<int> restantes;
+            return operacoesAbertas(restantes) && restantes.contains(ids[i]);
+        }());
+    }
+    return resultado;
+}
+
+bool FuTEFImprimir(const QStringList &Resposta, bool ViaReduzida)
+{
+    QList<int> ids;
+    if (!operacoesAbertas(ids) || ids.isEmpty())
+        return false;
+    const int ecf = MDIdentity->iECF;
+    bool relatorio = false;
+    int retentativas = 0;
+    auto tentarDeNovo = [&](const QString &passo) {
+        MDInput->DesbloquearTecladoMouse();
+        const bool perguntar = MDConfigFiscal->gb_SISTHMLGTEF || retentativas > 1 || !MDIdentity->bECFRestaurouErro;
+        if (!perguntar) {
+            ++retentativas;
+            log(QStringLiteral("FuTEFImprimir: não foi possível ") + passo + QStringLiteral(". >> INICIAR TENTATIVA AUTOMÁTICA PELO SISTEMA"));
+            return true;
+        }
+        const bool sim = Untfuncoes::Confirmar(QStringLiteral("Impressora não responde, tentar imprimir novamente?"));
+        log(QStringLiteral("FuTEFImprimir: não foi possível ") + passo
+            + QStringLiteral(". \"Impressora não responde, tentar imprimir novamente?\" >> ") + (sim ? QStringLiteral("SIM") : QStringLiteral("NÃO")));
+        return sim;
+    };
+    for (;;) {
+        bool falhou = false;
+        QString passo;
+        {
+            tDadosTEF d;
+            if (!DadosOperacaoTEF(QStringLiteral("T.LOJ_CODIGO = :L AND T.TEF_ID = :I"),
+                                  {{QStringLiteral("L"), MDIdentity->iLojaPadrao}, {QStringLiteral("I"), ids.first()}}, d))
+                return false;
+            relatorio = relatorio || (d.TEF_000 != QLatin1String("CRT") && d.TEF_000 != QLatin1String("CHQ"));
+        }
+        MDInput->BloquearTecladoMouse();
+        if (relatorio) {
+            Untecf::FecharCupomNFV(ecf, QStringLiteral("RG"));
+            if (!Untecf::AbrirRelGerencial(ecf)) {
+                falhou = true;
+                passo = QStringLiteral("abrir o Relatório Gerencial");
+            }
+        }
+        QString COO;
+        for (int i = 0; i < ids.size() && !falhou; ++i) {
+            tDadosTEF d;
+            if (!DadosOperacaoTEF(QStringLiteral("T.LOJ_CODIGO = :L AND T.TEF_ID = :I"),
+                                  {{QStringLiteral("L"), MDIdentity->iLojaPadrao}, {QStringLiteral("I"), ids[i]}}, d)
+                || d.TEF_ID == 0) {
+                MDInput->DesbloquearTecladoMouse();
+                return false;
+            }
+            int vias = 1;
+            const QStringList texto = MontarComprovante(Resposta, ViaReduzida, MDIdentity->iTEF_NUMVIAS, vias);
+            if (texto.isEmpty())
+                continue; // approved without receipt lines: nothing to print, confirmed below
+            auto imprimir = [&](const QString &l) {
+                return relatorio ? Untecf::ImprTextoRelGerencial(ecf, l) : Untecf::ImprimirTextoNF(ecf, l);
+            };
+            const QString passoLinha = relatorio ? QStringLiteral("imprimir linha do Relatório Gerencial")
+                                                 : QStringLiteral("imprimir linha do Cupom Não Fiscal Vinculado");
+            if (relatorio) {
+                if (!imprimir(QStringLiteral(" "))) {
+                    falhou = true;
+                    passo = passoLinha;
+                    break;
+                }
+            } else {
+                if (COO.isEmpty() && d.TEF_002.trimmed().isEmpty())
+                    (void)Untecf::NumeroCupom(ecf, COO);
+                const QString valor = d.TEF_003.trimmed().isEmpty() ? QString() : deCentavos(d.TEF_003).format(QStringLiteral("######0.00"));
+                if (!Untecf::AbrirCupomNFV(ecf, QString(), QString(), d.ECF_DESCRICAO.trimmed(), valor,
+                                           d.TEF_002.trimmed().isEmpty() ? COO : d.TEF_002.trimmed())) {
+                    falhou = true;
+                    passo = QStringLiteral("abrir o Cupom Não Fiscal Vinculado");
+                    break;
+                }
+            }
+            // With the reduced copy already printed by the coupon, a bound receipt starts after it.
+            int inicio = 0;
+            if (ViaReduzida && !relatorio) {
+                const int m = texto.indexOf(kMarcaVia);
+                inicio = m < 0 ? 0 : m + 1;
+            }
+            for (int v = 0; v < vias && !falhou; ++v) {
+                for (int k = inicio; k < texto.size(); ++k) {
+                    if (texto[k] == kMarcaVia) {
+                        if (MDIdentity->bTEF_IMPAPENASVIACLIENTE)
+                            break;
+                        const QString branco = QString(MDIdentity->iTEF_QTDELINHAESPACAMENTO, QLatin1Char('\n'));
+                        if (!imprimir(branco)) {
+                            falhou = true;
+                            passo = passoLinha;
+                            break;
+                        }
+                        continue;
+                    }
+                    if (!imprimir(texto[k])) {
+                        falhou = true;
+                        passo = passoLinha;
+                        break;
+                    }
+                }
+                if (!falhou && v + 1 < vias && !imprimir(QString(MDIdentity->iTEF_QTDELINHAESPACAMENTO, QLatin1Char('\n')))) {
+                    falhou = true;
+                    passo = relatorio ? QStringLiteral("imprimir espaçamento entre vias no Relatório Gerencial")
+                                      : QStringLiteral("imprimir espaçamento entre vias no Cupom Não Fiscal Vinculado");
+                }
+            }
+            if (!falhou && !relatorio && !Untecf::FuncFecharCupomNFV(ecf, QStringLiteral("CNFV"))) {
+                falhou = true;
+                passo = QStringLiteral("fechar o Cupom Não Fiscal Vinculado");
+            }
+        }
+        if (!falhou && relatorio && !Untecf::FuncFecharCupomNFV(ecf, QStringLiteral("RG"))) {
+            falhou = true;
+            passo = QStringLiteral("fechar o Relatório Gerencial");
+        }
+        MDInput->DesbloquearTecladoMouse();
+        if (!falhou)
+            break;
+        if (!tentarDeNovo(passo)) {
+            // Given up. The coupon is closed and the sale stored: it stands, and so do its payments.
+            if (MDConfigFiscal->gb_SISTHMLGTEF) {
+                (void)FuTEF_CNF_NCN(QStringLiteral("NCN"));
+                return false;
+            }
+            Untecf::FecharCupomNFV(ecf, QStringLiteral("RG"));
+            const bool ok = FuTEF_CNF_NCN(QStringLiteral("CNF"));
+            FuTEFMensagemVendaEfetivada();
+            return ok;
+        }
+        // a reprint after a failure goes into a management report
+        Untecf::FecharCupomNFV(ecf, QStringLiteral("RG"));
+        relatorio = true;
+        esperar(MDConfigFiscal->gb_SISTHMLGTEF ? 8000 : 2000);
+    }
+    if (!FuTEF_CNF_NCN(QStringLiteral("CNF"))) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi confirmado. (CNF)"));
+        return false;
+    }
+    return true;
+}
+
+bool AcertarPendentesTEF(TMDCore &md, bool AvisarVendaEfetivada)
+{
+    Q_UNUSED(md);
+    if (MDIdentity->sTEF_GP != QLatin1String("S"))
+        return true;
+    const int loja = MDIdentity->iLojaPadrao, pdv = MDIdentity->iPDV_CODIGO;
+    // 1. Requests an interruption left without their end.
+    struct Intencao
+    {
+        int id, alvo, VEN_CONTROLE;
+        QString op, rede;
+    };
+    QList<Intencao> intencoes;
+    {
+        DataSetPtr ds;
+        if (MDDatabase->Consultar(QStringLiteral("SELECT TEF_ID, TEF_000, TEF_REDE, TEF_ALVO, VEN_CONTROLE FROM TEFINTENCAO WHERE "
+                                                 "LOJ_CODIGO = :L AND PDV_CODIGO = :P ORDER BY TEF_ID"),
+                                  ds, TMDDatabase::ibtAuxiliar, {{"L", loja}, {"P", pdv}})
+            != TMDDatabase::rsOk)
+            return false;
+        for (; !ds->Eof(); ds->Next())
+            intencoes.append({int(ds->FieldByName(QStringLiteral("TEF_ID")).asInteger()),
+                              int(ds->FieldByName(QStringLiteral("TEF_ALVO")).asInteger()),
+                              int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
+                              ds->FieldByName(QStringLiteral("TEF_000")).asString().trimmed(),
+                              ds->FieldByName(QStringLiteral("TEF_REDE")).asString().trimmed()});
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    }
+    for (const Intencao &i : intencoes) {
+        if (i.op == QLatin1String("CRT") || i.op == QLatin1String("CHQ")) {
+            // The answer may have come before the fall: kept as the open operation it is.
+            QStringList resposta;
+            QString req, resp;
+            (void)PastasRede(i.rede, req, resp);
+            for (const QString &f : {arquivoNaPasta(resp, QStringLiteral("IntPos.001")), PastaBackup() + QStringLiteral("INTPOS.001")}) {
+                QStringList l;
+                if (!f.isEmpty() && QFile::exists(f) && lerLinhas(f, l) && inteiro(Campo(l, QStringLiteral("001-000"))) == i.id) {
+                    resposta = l;
+                    break;
+                }
+            }
+            tDadosTEF ja;
+            if (!DadosOperacaoTEF(QStringLiteral("T.LOJ_CODIGO = :L AND T.TEF_ID = :I"), {{QStringLiteral("L"), loja}, {QStringLiteral("I"), i.id}}, ja))
+                return false;
+            if (ja.TEF_ID == 0 && inteiro(Campo(resposta, QStringLiteral("028-000"))) > 0
+                && !GravarOperacaoTEF(i.id, i.op, QStringLiteral("S"), i.VEN_CONTROLE, 0, i.rede, resposta, QString(), QStringLiteral("S")))
+                return false;
+            log(QStringLiteral("AcertarPendentesTEF: requisição ") + QString::number(i.id) + QStringLiteral(" interrompida; ")
+                + (resposta.isEmpty() ? QStringLiteral("sem resposta (o gerenciador desfaz a transação não confirmada)")
+                                      : QStringLiteral("resposta recuperada")));
+            ApagarArquivoRetornoTEF(resp);
+        }
+        // A CNF or NCN whose end was not recorded: its operation is still open and settled below.
+        if (!apagarIntencao(i.id))
+            return false;
+    }
+    // 2. Open operations: confirmed when their sale is stored, undone otherwise.
+    QList<QPair<int, bool>> abertas;
+    {
+        DataSetPtr ds;
+        if (MDDatabase->Consultar(QStringLiteral("SELECT T.TEF_ID, (SELECT COUNT(*) FROM VENDA V WHERE V.LOJ_CODIGO = T.LOJ_CODIGO AND "
+                                                 "V.CAI_DATA = T.CAI_DATA AND V.VEN_CONTROLE = T.VEN_CONTROLE AND V.VEN_SITUACAO = 'F') AS GRAVADA "
+                                                 "FROM TEFOPERACAO T WHERE T.LOJ_CODIGO = :L AND T.PDV_CODIGO = :P AND T.TEF_ABERTA = 'S' "
+                                                 "AND T.TEF_IMPRIMIR = 'S' ORDER BY T.TEF_ID"),
+                                  ds, TMDDatabase::ibtAuxiliar, {{"L", loja}, {"P", pdv}})
+            != TMDDatabase::rsOk)
+            return false;
+        for (; !ds->Eof(); ds->Next())
+            abertas.append({int(ds->FieldByName(QStringLiteral("TEF_ID")).asInteger()), ds->FieldByName(QStringLiteral("GRAVADA")).asInteger() > 0});
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    }
+    if (abertas.isEmpty())
+        return true;
+    // FuTEF settles the last open row first: go from the last to the first.
+    bool todas = true;
+    bool vendaEfetivada = false;
+    for (int k = abertas.size() - 1; k >= 0; --k) {
+        const bool confirmar = abertas[k].second && !MDConfigFiscal->gb_SISTHMLGTEF;
+        RetornoTEF r;
+        if (!FuTEF(confirmar ? QStringLiteral("CNF") : QStringLiteral("NCN"), Currency(), 0, 0, QString(), r))
+            todas = false;
+        vendaEfetivada = vendaEfetivada || confirmar;
+        log(QStringLiteral("AcertarPendentesTEF: operação ") + QString::number(abertas[k].first)
+            + (confirmar ? QStringLiteral(" confirmada (venda gravada)") : QStringLiteral(" desfeita (venda não gravada)")));
+    }
+    if (vendaEfetivada && AvisarVendaEfetivada)
+        FuTEFMensagemVendaEfetivada();
+    return todas;
+}
+
+} // namespace Unttef

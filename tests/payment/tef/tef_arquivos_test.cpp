@@ -1,0 +1,335 @@
+// The file-exchange card client against the stand-in card management program (a process of its
+// own watching the exchange folders), on a real store database: the request lines, the receipt
+// text, approval, decline, partial approval, an absent program, the confirmation after the coupon
+// and the start-up recovery after a process killed between the approval and the confirmation.
+#include "core/TMDCore.h"
+#include "core/journal/OperacaoJournal.h"
+#include "payment/tef/Unttef.h"
+#include "support/QuedaProcesso.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The stand-in program on a folder, killed with the test.
+class Gerenciador
+{
+public:
+    explicit Gerenciador(const QString &pasta, const QString &modo = QStringLiteral("aprovar")) : m_pasta(pasta)
+    {
+        QDir().mkpath(pasta + QStringLiteral("/req"));
+        QDir().mkpath(pasta + QStringLiteral("/resp"));
+        definirModo(modo);
+        m_p.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-tef-gp-sim")),
+                  {pasta + QStringLiteral("/req"), pasta + QStringLiteral("/resp"), pasta + QStringLiteral("/gp-sim.ini")});
+        EXPECT_TRUE(m_p.waitForStarted(5000));
+    }
+    ~Gerenciador()
+    {
+        m_p.kill();
+        m_p.waitForFinished(5000);
+    }
+    void definirModo(const QString &modo)
+    {
+        QFile f(m_pasta + QStringLiteral("/gp-sim.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("modo=%1\n").arg(modo).toUtf8());
+    }
+    // NSU -> state of every transaction the program took.
+    QMap<QString, QString> livro() const
+    {
+        QMap<QString, QString> m;
+        QFile f(m_pasta + QStringLiteral("/gp-sim.json"));
+        if (f.open(QIODevice::ReadOnly))
+            for (const QJsonValue &v : QJsonDocument::fromJson(f.readAll()).array())
+                m.insert(v.toObject().value(QStringLiteral("nsu")).toString(), v.toObject().value(QStringLiteral("estado")).toString());
+        return m;
+    }
+
+private:
+    QString m_pasta;
+    QProcess m_p;
+};
+
+// The module of terminal 1 on the file-exchange client, the exchange folders under `pasta`.
+void prepararModulo(TMDCore &md, const FbConnectionParams &banco, const QString &pasta)
+{
+    md.abrirConexao(banco);
+    md.iLOJ_CODIGO = md.iLojaPadrao = 1;
+    md.iPDV_CODIGO = 1;
+    md.iECF = 0;
+    md.dCAI_DATA = QDate(2026, 12, 15);
+    md.sPathDados = pasta;
+    md.sPathLogPDV = pasta + QLatin1Char('/');
+    md.bDebbug = true;
+    md.sTEF_GP = QStringLiteral("S");
+    md.bPDV_TEF = true;
+    md.sTEF_REQ = pasta + QStringLiteral("/req/");
+    md.sTEF_RESP = pasta + QStringLiteral("/resp/");
+    md.iTEF_NUMVIAS = 2;
+    TMDCore::makeCurrent(&md);
+}
+
+struct Modulo
+{
+    TMDCore md;
+    Modulo(const TestDatabase &db, const QString &pasta) { prepararModulo(md, db.loja(), pasta); }
+    ~Modulo() { TMDCore::forget(&md); }
+};
+
+int contar(const TestDatabase &db, const QString &where)
+{
+    return int(db.ler(QStringLiteral("SELECT COUNT(*) FROM TEFOPERACAO WHERE ") + where).asInteger());
+}
+
+} // namespace
+
+TEST(TefArquivos, RequisicaoEscreveValorECamposDaOperacaoGuardada)
+{
+    Unttef::tDadosTEF s;
+    s.TEF_002 = QStringLiteral(" 000124");
+    s.TEF_010 = QStringLiteral(" REDE DEMO");
+    s.TEF_012 = QStringLiteral(" 100001");
+    s.TEF_027 = QStringLiteral(" C100001");
+    struct Caso
+    {
+        const char *op;
+        Currency valor;
+        bool dedicado;
+        QStringList presentes;
+        QStringList ausentes;
+    };
+    const Caso casos[] = {
+        {"CRT", Currency::fromString(QStringLiteral("12,34")), false, {"000-000 = CRT", "003-000 = 1234", "004-000 = 0", "706-000 = 3"}, {"010-000"}},
+        {"crt", Currency::fromString(QStringLiteral("0,05")), false, {"000-000 = CRT", "003-000 = 005"}, {}},
+        {"CRT", Currency::fromString(QStringLiteral("12,34")), true, {"003-000 = 12,34"}, {"701-000", "706-000"}},
+        {"CNF", Currency(), false, {"000-000 = CNF", "002-000 = 000124", "010-000 = REDE DEMO", "012-000 = 100001", "027-000 = C100001"},
+         {"003-000", "701-000"}},
+        {"DOT", Currency(), false, {"000-000 = PROPRIET", "400-006 = 0"}, {"003-000"}},
+        {"ATV", Currency(), false, {"000-000 = ATV", "001-000 = 77"}, {"701-000"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.op) + (c.dedicado ? " dedicado" : ""));
+        const QStringList r = Unttef::MontarRequisicao(QString::fromLatin1(c.op), 77, c.valor, QString(), s, c.dedicado);
+        EXPECT_EQ(r.last(), QStringLiteral("999-999 = 0"));
+        for (const QString &l : c.presentes)
+            EXPECT_TRUE(r.contains(l)) << l.toStdString() << " in " << r.join(QLatin1Char('|')).toStdString();
+        for (const QString &campo : c.ausentes)
+            for (const QString &l : r)
+                EXPECT_FALSE(l.startsWith(campo)) << l.toStdString();
+    }
+}
+
+TEST(TefArquivos, ComprovanteMontaViasPelasSecoesDaResposta)
+{
+    auto linhas = [](const char *cont, const char *pref, int n, const char *texto) {
+        QStringList l{QStringLiteral("%1 = %2").arg(QString::fromLatin1(cont)).arg(n)};
+        for (int i = 1; i <= n; ++i)
+            l << QStringLiteral("%1-%2 = \"%3 %4\"").arg(QString::fromLatin1(pref)).arg(i, 3, 10, QLatin1Char('0')).arg(QString::fromLatin1(texto)).arg(i);
+        return l;
+    };
+    const QString marca = QStringLiteral("<fim_primeira_via>");
+    {
+        // only 028: the receipt lines, printed as many times as the settings say
+        int vias = 0;
+        const QStringList t = Unttef::MontarComprovante(linhas("028-000", "029", 30, "REC"), false, 2, vias);
+        EXPECT_EQ(t.size(), 30);
+        EXPECT_EQ(t.first(), QStringLiteral("REC 1"));
+        EXPECT_EQ(vias, 2);
+    }
+    {
+        // reduced copy already printed: the establishment's lines after the marker, once
+        int vias = 0;
+        const QStringList t = Unttef::MontarComprovante(linhas("710-000", "711", 3, "RED") + linhas("714-000", "715", 20, "EST"), true, 2, vias);
+        EXPECT_EQ(vias, 1);
+        ASSERT_EQ(t.indexOf(marca), 3);
+        EXPECT_EQ(t.size() - t.indexOf(marca) - 1, 20);
+    }
+    {
+        // sections 2 and 3: the customer copy, the marker, the establishment copy
+        int vias = 0;
+        const QStringList t = Unttef::MontarComprovante(linhas("712-000", "713", 25, "CLI") + linhas("714-000", "715", 25, "EST"), false, 2, vias);
+        EXPECT_EQ(vias, 1);
+        EXPECT_EQ(t.size(), 51);
+        EXPECT_EQ(t.indexOf(marca), 25);
+        EXPECT_EQ(t.last(), QStringLiteral("EST 25"));
+    }
+    {
+        // an empty or unreadable count is no line
+        int vias = 0;
+        EXPECT_TRUE(Unttef::MontarComprovante({QStringLiteral("028-000 = x")}, false, 2, vias).isEmpty());
+    }
+}
+
+// Approval, decline and partial approval through the program; the approved transaction stays
+// open until confirmed, and the confirmation closes it at the program and in the table.
+TEST(TefArquivos, TransacaoAprovadaFicaAbertaAteAConfirmacao)
+{
+    TestDatabase db;
+    const QString pasta = db.dir() + QStringLiteral("/tef");
+    Gerenciador gp(pasta);
+    Modulo m(db, pasta);
+    ScriptedPrompter prompter;
+
+    Unttef::RetornoTEF r;
+    ASSERT_TRUE(Unttef::FuTEF(QStringLiteral("CRT"), Currency::fromString(QStringLiteral("23,50")), 7, 2, QStringLiteral("P"), r));
+    EXPECT_TRUE(r.Comprovante);
+    EXPECT_EQ(r.Valor, Currency::fromString(QStringLiteral("23,50")));
+    EXPECT_EQ(contar(db, QStringLiteral("TEF_ABERTA = 'S' AND TEF_IMPRIMIR = 'S' AND VEN_CONTROLE = 7 AND FIN_CODIGO = 2")), 1);
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TEFINTENCAO")).asInteger(), 0);
+    const QString nsu = Unttef::Campo(r.Resposta, QStringLiteral("012-000")).trimmed();
+    EXPECT_EQ(gp.livro().value(nsu), QStringLiteral("pendente"));
+    QString rede;
+    EXPECT_TRUE(Unttef::FuTEFTransacaoPendente(rede));
+    EXPECT_EQ(rede, QStringLiteral("P"));
+
+    ASSERT_TRUE(Unttef::FuTEF_CNF_NCN(QStringLiteral("CNF")));
+    EXPECT_EQ(contar(db, QStringLiteral("TEF_ABERTA = 'N' AND VEN_CONTROLE = 7")), 1);
+    EXPECT_EQ(gp.livro().value(nsu), QStringLiteral("confirmada"));
+    EXPECT_FALSE(Unttef::FuTEFTransacaoPendente(rede));
+    // nothing left open: nothing is sent
+    EXPECT_FALSE(Unttef::FuTEF_CNF_NCN(QStringLiteral("CNF")));
+
+    // declined: false, the program's message, nothing stored
+    gp.definirModo(QStringLiteral("recusar"));
+    prompter.esperarMensagem(QStringLiteral("TRANSACAO NEGADA"));
+    Unttef::RetornoTEF recusa;
+    EXPECT_FALSE(Unttef::FuTEF(QStringLiteral("CRT"), Currency(10), 8, 2, QStringLiteral("P"), recusa));
+    EXPECT_EQ(contar(db, QStringLiteral("VEN_CONTROLE = 8")), 0);
+
+    // partial approval: the amount comes back as approved
+    gp.definirModo(QStringLiteral("parcial"));
+    Unttef::RetornoTEF parcial;
+    ASSERT_TRUE(Unttef::FuTEF(QStringLiteral("CRT"), Currency(30), 9, 2, QStringLiteral("P"), parcial));
+    EXPECT_EQ(parcial.Valor, Currency(15));
+    // a new transaction while that one is open undoes it first: one open operation at a time
+    gp.definirModo(QStringLiteral("aprovar"));
+    prompter.esperarMensagemContendo(QStringLiteral("NSU: ") + Unttef::Campo(parcial.Resposta, QStringLiteral("012-000")).trimmed());
+    Unttef::RetornoTEF outra;
+    ASSERT_TRUE(Unttef::FuTEF(QStringLiteral("CRT"), Currency(12), 10, 2, QStringLiteral("P"), outra));
+    EXPECT_EQ(contar(db, QStringLiteral("VEN_CONTROLE = 9")), 0);
+    EXPECT_EQ(gp.livro().value(Unttef::Campo(parcial.Resposta, QStringLiteral("012-000")).trimmed()), QStringLiteral("desfeita"));
+    // undone by the caller: the row goes and the program undoes it
+    prompter.esperarMensagem(QStringLiteral("Rede: REDE DEMO\rNSU: ") + Unttef::Campo(outra.Resposta, QStringLiteral("012-000")).trimmed()
+                             + QStringLiteral("\rValor: 12,00\r"));
+    ASSERT_TRUE(Unttef::FuTEF_CNF_NCN(QStringLiteral("NCN")));
+    EXPECT_EQ(contar(db, QStringLiteral("VEN_CONTROLE = 10")), 0);
+    EXPECT_EQ(gp.livro().value(Unttef::Campo(outra.Resposta, QStringLiteral("012-000")).trimmed()), QStringLiteral("desfeita"));
+}
+
+TEST(TefArquivos, GerenciadorAusenteRecusaSemGravarNada)
+{
+    TestDatabase db;
+    const QString pasta = db.dir() + QStringLiteral("/tef");
+    Gerenciador gp(pasta, QStringLiteral("sem_resposta"));
+    Modulo m(db, pasta);
+    ScriptedPrompter prompter;
+    prompter.esperarMensagem(QStringLiteral("Gerenciador Padrão não está ativo."));
+    Unttef::RetornoTEF r;
+    EXPECT_FALSE(Unttef::FuTEF(QStringLiteral("CRT"), Currency(10), 5, 2, QStringLiteral("P"), r));
+    EXPECT_EQ(contar(db, QStringLiteral("1 = 1")), 0);
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TEFINTENCAO")).asInteger(), 0);
+    prompter.esperarMensagem(QStringLiteral("Operação TEF inválida."));
+    EXPECT_FALSE(Unttef::FuTEF(QStringLiteral("XYZ"), Currency(), 0, 0, QStringLiteral("P"), r));
+}
+
+// ---- Killed between the approval and the confirmation, across processes.
+
+namespace {
+
+const char *const kFase = "MENDRO_QUEDA_TEF_FASE"; // pagar | recuperar
+const char *const kBanco = "MENDRO_QUEDA_TEF_DIR";
+const char *const kPonto = "MENDRO_QUEDA_TEF_PONTO";
+
+class FilhoQuedaTef : public ::testing::Test
+{
+public:
+    void TestBody() override
+    {
+        // the database copy lives in the parent's folder: attach to it there
+        FbConnectionParams banco;
+        banco.database = qEnvironmentVariable(kBanco) + QStringLiteral("/Mendro.fdb");
+        ScriptedPrompter prompter;
+        prompter.permitirMensagem(QStringLiteral("A última venda foi efetivada. Se necessário, faça reimpressão do comprovante do TEF "
+                                                 "através do seu módulo Administrativo."));
+        TMDCore md;
+        prepararModulo(md, banco, qEnvironmentVariable(kBanco) + QStringLiteral("/tef"));
+        if (qEnvironmentVariable(kFase) == QLatin1String("pagar")) {
+            QuedaProcesso::morrerEm(qEnvironmentVariable(kPonto));
+            Unttef::RetornoTEF r;
+            EXPECT_TRUE(Unttef::FuTEF(QStringLiteral("CRT"), Currency(40), 11, 2, QStringLiteral("P"), r));
+            // the coupon closed and the sale stored: the confirmation
+            (void)Unttef::FuTEF_CNF_NCN(QStringLiteral("CNF"));
+        } else {
+            prompter.permitirMensagem(QStringLiteral("Rede: REDE DEMO\rNSU: 100001\rValor: 40,00\r"));
+            EXPECT_TRUE(Unttef::AcertarPendentesTEF(md));
+        }
+        TMDCore::forget(&md);
+    }
+};
+
+const bool registrado = [] {
+    if (qEnvironmentVariableIsEmpty(kFase))
+        return false;
+    ::testing::RegisterTest("FilhoQuedaTef", "Executar", nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> FilhoQuedaTef * { return new FilhoQuedaTef; });
+    return true;
+}();
+
+QuedaProcesso::Resultado filho(const TestDatabase &db, const char *fase, const char *ponto = "")
+{
+    return QuedaProcesso::executar(QStringLiteral("FilhoQuedaTef.Executar"), db.dir(),
+                                   {{QString::fromLatin1(kFase), QString::fromLatin1(fase)},
+                                    {QString::fromLatin1(kBanco), db.dir()},
+                                    {QString::fromLatin1(kPonto), QString::fromLatin1(ponto)}});
+}
+
+} // namespace
+
+TEST(QuedaTef, CartaoNuncaCobradoDuasVezesNemSemVenda)
+{
+    struct Caso
+    {
+        const char *ponto;
+        bool vendaGravada;      // the sale was stored before the fall
+        const char *esperado;   // the transaction's state at the program after the next start
+    };
+    const Caso casos[] = {
+        {"tef.requisicao", false, "desfeita"},  // request sent, answer not yet read
+        {"tef.resposta", false, "desfeita"},    // answer read, not yet stored
+        {"tef.gravada", false, "desfeita"},     // approved and stored, the coupon never closed
+        {"tef.gravada", true, "confirmada"},    // approved, the sale stored, not yet confirmed
+        {"tef.confirmacao", true, "confirmada"}, // the confirmation taken, its end not recorded
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.ponto) + (c.vendaGravada ? " venda gravada" : ""));
+        TestDatabase db;
+        Gerenciador gp(db.dir() + QStringLiteral("/tef"));
+        const QuedaProcesso::Resultado pagar = filho(db, "pagar", c.ponto);
+        ASSERT_TRUE(pagar.morreu) << pagar.saida.toStdString();
+        if (c.vendaGravada)
+            db.executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, VEN_SITUACAO) "
+                                       "VALUES (1, '2026-12-15', 11, 1, 'F')"));
+        const QuedaProcesso::Resultado rec = filho(db, "recuperar");
+        ASSERT_FALSE(rec.morreu);
+        ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
+        const QMap<QString, QString> livro = gp.livro();
+        ASSERT_EQ(livro.size(), 1);
+        EXPECT_EQ(livro.first(), QString::fromLatin1(c.esperado));
+        EXPECT_EQ(contar(db, QStringLiteral("TEF_ABERTA = 'S'")), 0);
+        EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TEFINTENCAO")).asInteger(), 0);
+        // a second start has nothing left to do, and the state stays
+        const QuedaProcesso::Resultado outra = filho(db, "recuperar");
+        ASSERT_EQ(outra.codigo, 0) << outra.saida.toStdString();
+        EXPECT_EQ(gp.livro(), livro);
+    }
+}
