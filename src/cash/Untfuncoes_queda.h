@@ -70,6 +70,9 @@ struct QuedaServicos
     // Production at start: the department tickets of sales stored before their tickets were, and
     // the tickets a printer had not yet taken.
     Gancho<void(TMDCore &)> tratarQuedaProducao{Registro, "tratarQuedaProducao"};
+    // The electronic invoices at start: documents whose transmission was cut off, settled by asking
+    // the fiscal middleware about them (never by sending them again).
+    Gancho<void(TMDCore &)> tratarQuedaNFCe{Registro, "tratarQuedaNFCe"};
     static QuedaServicos &instancia();
 };
 
