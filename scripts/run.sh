@@ -13,4 +13,15 @@ mkdir -p "$MENDRO_ECF_SIM_DIR"
 # The demo micro terminal (PDV 4) is the simulator too; what it sold waits in $DADOS/microterminal/.
 export MENDRO_MICROTERMINAL_DIR="${MENDRO_MICROTERMINAL_DIR:-$DADOS/microterminal}"
 # Terminal 1's scale is simulated as well; the weight it shows, in grams, is $DADOS/balanca/PcScale.txt.
+# A demo whose terminal issues NFC-e (mendro-setup --nfce) talks to the fiscal middleware's stand-in:
+# started here on the port the setup chose, its requests kept in $DADOS/qfx-sim/registro.txt.
+if [ -f "$DADOS/qfx-sim.porta" ]; then
+  mkdir -p "$DADOS/qfx-sim"
+  build/bin/qfx-sim --porta "$(cat "$DADOS/qfx-sim.porta")" --comportamento "$DADOS/qfx-sim/comportamento.txt" \
+    --registro "$DADOS/qfx-sim/registro.txt" >"$DADOS/qfx-sim/saida.txt" 2>&1 &
+  QFX_PID=$!
+  trap 'kill "$QFX_PID" 2>/dev/null || true' EXIT
+  build/bin/mendro "$@"
+  exit $?
+fi
 exec build/bin/mendro "$@"

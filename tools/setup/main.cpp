@@ -1,5 +1,5 @@
 // mendro-setup [--teclado | --touch] [--ecf <model>] [--layout <0-2>] [--identificar-consumidor
-// | --sem-identificar-consumidor] [--mesa-teclado | --mesa-touch] [--cartao-teclado | --cartao-touch]
+// | --sem-identificar-consumidor] [--mesa-teclado | --mesa-touch] [--cartao-teclado | --cartao-touch] [--nfce]
 // [data folder]: prepares a data
 // folder with a demo store (default: MENDRO_DADOS, else $HOME/Mendro). Running it again changes
 // nothing, except that --teclado puts the terminal's counter sale on the keyboard screens and
@@ -10,7 +10,8 @@
 // keyboard table screen (--mesa-touch back on the touch one), --cartao-teclado puts its tab-card
 // sale on the keyboard card screen (--cartao-touch back on the touch card menu), and --garcom-mesa
 // and --garcom-cartao make the terminal a touch waiter terminal on tables or on tab cards
-// (--sem-garcom back).
+// (--sem-garcom back), and --nfce makes terminal 1 issue NFC-e through the fiscal middleware's
+// stand-in on 127.0.0.1 (port $MENDRO_QFX_PORTA, by default 8090).
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
     std::optional<bool> mesaTeclado; // the table sale on the keyboard screen; empty leaves it
     std::optional<bool> cartaoTeclado; // the card sale on the keyboard screen; empty leaves it
     std::optional<DemoSetup::TerminalGarcom> garcom; // the terminal as a waiter terminal; empty leaves it
+    int nfce = 0; // the middleware's port when terminal 1 is to issue NFC-e; 0 leaves it
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--ecf") && i + 1 < argc)
@@ -58,6 +60,8 @@ int main(int argc, char **argv)
             garcom = DemoSetup::TerminalGarcom::Cartao;
         else if (a == QLatin1String("--sem-garcom"))
             garcom = DemoSetup::TerminalGarcom::Nenhum;
+        else if (a == QLatin1String("--nfce"))
+            nfce = qEnvironmentVariableIntValue("MENDRO_QFX_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_QFX_PORTA") : 8090;
         else if (a == QLatin1String("--teclado"))
             modo = 1;
         else if (a == QLatin1String("--touch"))
@@ -125,8 +129,15 @@ int main(int argc, char **argv)
                             : *garcom == DemoSetup::TerminalGarcom::Cartao ? "Terminal 1 como terminal do garçom nos cartões."
                                                                             : "Terminal 1 de volta a terminal de venda.");
     }
+    if (nfce != 0) {
+        if (!DemoSetup::definirNFCe(pasta, nfce, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Terminal 1 emite NFC-e pelo middleware em 127.0.0.1:%d (qfx-sim).\n", nfce);
+    }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
-        && !garcom)
+        && !garcom && nfce == 0)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {
