@@ -361,20 +361,14 @@ ResultadoTransmissao TTransmitirNotaNFCE::TransmitirNota(TMDCore &md, const QStr
         const bool sat = !q.Retorno.nCFe.trimmed().isEmpty() && !ehNulo(q.Retorno.nCFe);
         const bool contingencia = !sat && lerDocumento(md, controle, data).tipoEmissao == 9;
         const DecisaoImpressao d = DecidirImpressao(md, sat, contingencia, false);
-        for (int v = 0; v < d.viasDanfe; ++v) {
-            const ResultadoExtrato p = sat ? TImprimirNota::ImprimirSAT(q, id, troco)
-                                           : TImprimirNota::ImprimirDanfeNFCe(q, id, troco, contingencia);
-            if (!p.ok()) {
-                logs.GravarLogPDVTXT(kTagTransmissao, QStringLiteral("Erro Exception ") + p.erro);
-                break;
-            }
-        }
-        for (int v = 0; v < d.viasDetalhe; ++v) {
-            const ResultadoExtrato p = sat ? TImprimirNota::ImprimirSATDetalheVenda(q, id, troco)
-                                           : TImprimirNota::ImprimirDanfeNFCeDetalheVenda(q, id, troco, contingencia);
-            if (!p.ok()) {
-                logs.GravarLogPDVTXT(kTagTransmissao, QStringLiteral("Erro Exception ") + p.erro);
-                break;
+        for (const bool detalhe : {false, true}) {
+            for (int v = 0; v < (detalhe ? d.viasDetalhe : d.viasDanfe); ++v) {
+                const ResultadoExtrato p = TImprimirNota::Imprimir(q, id, {.sat = sat, .detalhe = detalhe,
+                                                                           .contingencia = contingencia, .troco = troco});
+                if (!p.ok()) { // told to the operator by the print
+                    logs.GravarLogPDVTXT(kTagTransmissao, QStringLiteral("Erro Exception ") + p.erro);
+                    break;
+                }
             }
         }
     }

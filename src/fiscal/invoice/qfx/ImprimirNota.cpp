@@ -3,8 +3,6 @@
 #include "core/Prompt.h"
 #include "core/TMDIdentity.h"
 #include "printing/ArquivoImpressao.h"
-#include "printing/Untfuncoes_impressora.h"
-#include "printing/tImpressora.h"
 
 namespace Nfce {
 
@@ -169,32 +167,15 @@ ResultadoExtrato TImprimirNota::EscreverDanfe(const TQfxNFCe &q, const TMDIdenti
 
 ResultadoExtrato TImprimirNota::Imprimir(const TQfxNFCe &q, const TMDIdentity &loja, const OpcoesDanfe &o)
 {
-    tImpressora imp;
-    Untfuncoes::DadosImpressora(RelatorioDanfe, imp);
     ResultadoExtrato r;
     // A contingency DANFE goes out twice: the consumer's copy, then the establishment's.
     const int vias = o.contingencia && !o.sat ? 2 : 1;
-    for (int via = 0; via < vias && r.ok(); ++via) {
-        ArquivoImpressao F;
-        if (imp.Porta.trimmed().isEmpty()) {
-            r.erro = QStringLiteral("Nenhuma impressora configurada para o DANFE da NFC-e.");
-        } else if (!Untfuncoes::AbrirImpressaoPerfil(F, imp, false)) {
-            r.erro = QStringLiteral("Não foi possível abrir a impressora do DANFE da NFC-e.");
-        } else {
-            const int colunas = imp.TipoColuna == 1 ? 40 : imp.TipoColuna == 3 ? 80 : 48;
-            r = EscreverDanfe(q, loja, o, via == 0, F, colunas);
-            try {
-                if (r.ok() && !imp.CMDGuilhotina.isEmpty())
-                    F.escrever(imp.CMDGuilhotina);
-                if (r.ok())
-                    F.fechar();
-                else
-                    F.abandonar();
-            } catch (const ErroImpressao &e) {
-                r.erro = e.texto();
-            }
-        }
-    }
+    for (int via = 0; via < vias && r.ok(); ++via)
+        r = TNFCeDanfe::ImprimirNoRelatorio(RelatorioDanfe, QStringLiteral("Nenhuma impressora configurada para o DANFE da NFC-e."),
+                                            QStringLiteral("Não foi possível abrir a impressora do DANFE da NFC-e."),
+                                            [&](ArquivoImpressao &F, int colunas) {
+                                                return EscreverDanfe(q, loja, o, via == 0, F, colunas);
+                                            });
     if (!r.ok()) {
         PromptMessage m;
         m.texto = (o.sat ? QStringLiteral("Extrato do SAT não impresso: ") : QStringLiteral("DANFE da NFC-e não impresso: ")) + r.erro;
