@@ -62,7 +62,6 @@ const std::set<std::string> kSemProvedor = {
     "GanchosFechamento.EnviarFidelidade",
     "GanchosFechamento.ImprimirConfirmarCartao",
     "GanchosFechamento.TransacaoCartao",
-    "GanchosFechamento.TransmitirNota",
     "Shell::Ganchos.aposLogin",
     // The customer accounts and the card client come with their subsystems.
     "TmdDelivery::Ganchos.CancelarPagtoCliente",
