@@ -16,6 +16,14 @@ export MENDRO_MICROTERMINAL_DIR="${MENDRO_MICROTERMINAL_DIR:-$DADOS/microtermina
 # The head office's stand-in listens on 127.0.0.1:7420 while the program runs; what it receives
 # lands in $DADOS/matriz/. The store sends to it once synchronised: build/bin/mendro-setup --sincronismo 7420.
 build/bin/matriz-sim --porta 7420 --pasta "$DADOS/matriz" --usuario DEMO --senha demo >/dev/null 2>&1 &
-MATRIZ=$!
-trap 'kill "$MATRIZ" 2>/dev/null || true' EXIT
+PIDS=$!
+# A demo whose terminal issues NFC-e (mendro-setup --nfce) talks to the fiscal middleware's stand-in:
+# started here on the port the setup chose, its requests kept in $DADOS/qfx-sim/registro.txt.
+if [ -f "$DADOS/qfx-sim.porta" ]; then
+  mkdir -p "$DADOS/qfx-sim"
+  build/bin/qfx-sim --porta "$(cat "$DADOS/qfx-sim.porta")" --comportamento "$DADOS/qfx-sim/comportamento.txt" \
+    --registro "$DADOS/qfx-sim/registro.txt" >"$DADOS/qfx-sim/saida.txt" 2>&1 &
+  PIDS="$PIDS $!"
+fi
+trap 'kill $PIDS 2>/dev/null || true' EXIT
 build/bin/mendro "$@"

@@ -48,6 +48,9 @@ void tratarQuedaNaCriacao(TMDCore &core)
     // After the sales are settled: the kitchen tickets of the stored ones that still lack them.
     if (const auto &producao = Untfuncoes::QuedaServicos::instancia().tratarQuedaProducao)
         producao(core);
+    // The invoices of stored sales whose transmission a fall cut off.
+    if (const auto &nfce = Untfuncoes::QuedaServicos::instancia().tratarQuedaNFCe)
+        nfce(core);
 }
 
 } // namespace

@@ -72,6 +72,9 @@ struct QuedaServicos
     Gancho<void(TMDCore &)> tratarQuedaProducao{Registro, "tratarQuedaProducao"};
     // The card transactions a fall left approved or half confirmed, once the sales are settled.
     Gancho<void(TMDCore &)> tratarQuedaTEF{Registro, "tratarQuedaTEF"};
+    // The electronic invoices at start: documents whose transmission was cut off, settled by asking
+    // the fiscal middleware about them (never by sending them again).
+    Gancho<void(TMDCore &)> tratarQuedaNFCe{Registro, "tratarQuedaNFCe"};
     static QuedaServicos &instancia();
 };
 

@@ -76,6 +76,7 @@
 #include "backoffice/staff/ui/TfrmConfigFinalizadorNFC.h"
 #include "fiscal/invoice/nota/RegrasNFCe.h"
 #include "fiscal/invoice/nota/TributosAproximados.h"
+#include "fiscal/invoice/nota/TTransmitirNotaNFCE.h"
 #include "sale/table/ui/TfrmTouchSelecionarGarcom.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/RegistroTelasMesa.h"
@@ -387,6 +388,24 @@ void ligarSincronismo()
     });
 }
 
+// The closed sale's NFC-e or SAT document (transmitted, recorded, printed) and the documents a
+// fall cut off on their way to the fiscal middleware.
+void ligarTransmissaoNotas()
+{
+    preencher({
+        ligar(GanchosFechamento::instancia().TransmitirNota,
+              [](const QStringList &Rodape, int VEN_CONTROLE, const QDate &CAI_DATA) {
+                  return Nfce::TTransmitirNotaNFCE::TransmitirNota(ModuloAtual(), Rodape, VEN_CONTROLE, CAI_DATA, true, true).ok();
+              }),
+        ligar(Untfuncoes::QuedaServicos::instancia().tratarQuedaNFCe,
+              [](TMDCore &core) {
+                  if (!Nfce::TTransmitirNotaNFCE::TratarQuedaTransmissao(core)) // logged; the next start asks again
+                      MDLogs(core).GravarLogPDVTXT(QStringLiteral("GERAÇÃO_NOTA"),
+                                                   QStringLiteral("Recuperação: envio de NFC-e ainda sem resposta do middleware."));
+              }),
+    });
+}
+
 void registrarGanchos()
 {
     ligarAcesso();
@@ -400,6 +419,7 @@ void registrarGanchos()
     ligarCartaoTeclado();
     ligarSincronismo();
     RegistrarTEF();
+    ligarTransmissaoNotas();
 }
 
 // The central data module's own hooks, right after it is created.

@@ -57,7 +57,6 @@ const std::set<std::string> kSemProvedor = {
     "ObservacaoItem::Ganchos.EnviarOBSpersonalizada",
     "ObservacaoItem::Ganchos.ExcluirOBSpersonalizada",
     "GanchosFechamento.EnviarFidelidade",
-    "GanchosFechamento.TransmitirNota",
     "Shell::Ganchos.aposLogin",
     // The customer accounts and the card client come with their subsystems.
     "TmdDelivery::Ganchos.CancelarPagtoCliente",

@@ -2233,3 +2233,60 @@ TEST(Programa, StoreDayCounterSalePaidByCardIsConfirmedAfterTheCoupon)
               1);
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDAFINALTEF WHERE FIN_CODIGO = 2").asInteger(), 1);
 }
+
+// A counter sale on a terminal that issues NFC-e (mendro-setup --nfce): closed through the
+// screens, its document authorised by the fiscal middleware's stand-in, recorded and filed, and
+// its DANFE with the items and the QR code printed on the terminal's receipt printer.
+#include "invoice/qfx/SimuladorQfx.h"
+#include <QDirIterator>
+TEST(Programa, StoreDayNFCeTerminalHasItsCounterSaleAuthorisedAndItsDanfePrinted)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    SimuladorQfx qfx;
+    ASSERT_TRUE(qfx.iniciar()) << qfx.erro().toStdString();
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    {
+        QProcess setup;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("MENDRO_QFX_PORTA"), qfx.porta());
+        setup.setProcessEnvironment(env);
+        setup.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                    {QStringLiteral("--nfce"), dia.dados.path()});
+        ASSERT_TRUE(setup.waitForFinished(120000));
+        ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
+    }
+
+    // The cash opening of an NFC-e terminal first tells that its contingency documents cannot be
+    // sent from there yet.
+    aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *aviso) { tecla(aviso, Qt::Key_Return); });
+    bool pago = false;
+    venderNoBalcaoDoDia([&](QWidget *tela) {
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        pago = pagarEmDinheiro(tela, {"btn5", "btn0"});
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(pago);
+
+    EXPECT_EQ(qfx.pedidosEm(QStringLiteral("/NFCe/Autoriza")), 1);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT LIST(VNE_STATUS) FROM VENDANFE").asString(), QStringLiteral("T"));
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM NFCEENVIO").asInteger(), 0);
+    const QString chave = lerNaLojaDoDia(dia, "SELECT VNE_CHAVENFE FROM VENDANFE").asString().trimmed();
+    ASSERT_EQ(chave.size(), 44);
+    QDirIterator xml(dia.dados.path(), {chave + QStringLiteral(".xml")}, QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_TRUE(xml.hasNext()) << "the authorised XML is filed";
+    // The DANFE with the sale's items on the receipt printer; no fiscal coupon was opened.
+    QByteArray impresso;
+    QDirIterator it(dia.dados.path(), {QStringLiteral("impressora-pdv01*")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            impresso += f.readAll();
+    }
+    EXPECT_TRUE(impresso.contains("DANFE NFC-e - Documento Auxiliar")) << impresso.toStdString();
+    EXPECT_TRUE(impresso.contains(QStringLiteral("Pao de queijo").toLatin1()) || impresso.contains(QStringLiteral("PAO DE QUEIJO").toLatin1()));
+    EXPECT_TRUE(impresso.contains(QByteArray("\x1d\x76\x30\x00", 4))); // the QR code's image
+    QFile bobina(dia.dados.filePath(QStringLiteral("ecf-sim/bematech-bobina.txt")));
+    EXPECT_FALSE(bobina.open(QIODevice::ReadOnly) && bobina.readAll().contains("CUPOM FISCAL"));
+}

@@ -557,6 +557,7 @@ bool gravarVendasAnteriores(const QString &pasta, QString &erro)
     }
     return executarNaLoja(pasta, comandos, erro);
 }
+
 bool definirSincronismo(const QString &pasta, bool ligado, int porta, QString &erro)
 {
     const QString senha = Untfuncoes::Criptografar(QStringLiteral("demo"), U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
@@ -585,6 +586,55 @@ bool definirSincronismo(const QString &pasta, bool ligado, int porta, QString &e
         return false;
     }
     return true;
+}
+
+bool definirNFCe(const QString &pasta, int porta, QString &erro)
+{
+    const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                          "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    std::vector<Comando> comandos{
+        {QStringLiteral("UPDATE CADPDV SET PDV_NOTAFISCALCONSUMIDOR = 'S', PDV_TIPOEMISSAOQFX = 0 "
+                        "WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"),
+         {}},
+        // The tax registration the NFC-e asks of the demo products: their NCM codes allowed and, the
+        // store being in the simplified regime, a CSOSN.
+        {QStringLiteral("UPDATE OR INSERT INTO CADNCM (NCM_CODIGO, NCM_DESCRICAO) VALUES ('19059090', 'Produtos de padaria') "
+                        "MATCHING (NCM_CODIGO)"),
+         {}},
+        {QStringLiteral("UPDATE OR INSERT INTO CADNCM (NCM_CODIGO, NCM_DESCRICAO) VALUES ('21069090', 'Preparações alimentícias') "
+                        "MATCHING (NCM_CODIGO)"),
+         {}},
+        {QStringLiteral("UPDATE OR INSERT INTO CADCSOSN (CSO_CODIGO, CSO_DESCRICAO) VALUES (102, 'Tributada sem permissão de crédito') "
+                        "MATCHING (CSO_CODIGO)"),
+         {}},
+        {QStringLiteral("UPDATE CADPRODUTO SET CSO_CODIGO = 102 WHERE LOJ_CODIGO = 1 AND CSO_CODIGO IS NULL"), {}},
+        {QStringLiteral("UPDATE OR INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO) VALUES (1, 88, 'DANFE NFC-e') "
+                        "MATCHING (LOJ_CODIGO, REL_CODIGO)"),
+         {}},
+        {QStringLiteral("UPDATE OR INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 88, 1, 1) "
+                        "MATCHING (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO)"),
+         {}},
+    };
+    const std::pair<const char *, QString> valores[] = {
+        {"CFG_EMITIRNFC", QStringLiteral("S")},
+        {"CFG_NFEQFXENDERECO", QStringLiteral("127.0.0.1")},
+        {"CFG_NFEQFXPORTA", QString::number(porta)},
+        {"CFG_NFCESERIEPADRAO", QStringLiteral("1")},
+        {"CFG_NFCECFOPPADRAO", QStringLiteral("5102")},
+        {"CFG_NFCEAMBIENTE", QStringLiteral("0")},
+        {"CFG_NFCETIPOEMISSAO", QStringLiteral("0")},
+        {"CFG_NFCEIMPDANFE", QStringLiteral("S")},
+        {"CFG_NFCEDANFENUMVIAS", QStringLiteral("1")},
+        {"CFG_NFEIMPDETALHEVENDADANFE", QStringLiteral("S")},
+        {"CFG_NFCEIMPDETALHEVENDA", QStringLiteral("S")},
+        {"CFG_NFCEDETALHEVENDANUMVIAS", QStringLiteral("1")},
+    };
+    for (const auto &[chave, valor] : valores)
+        comandos.push_back({config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), valor}}});
+    if (!executarNaLoja(pasta, comandos, erro))
+        return false;
+    // scripts/run.sh starts the stand-in on this port when the file is there.
+    return gravarArquivoAtomico(QDir(pasta).filePath(QStringLiteral("qfx-sim.porta")), QByteArray::number(porta) + '\n', erro);
 }
 
 } // namespace DemoSetup

@@ -57,3 +57,13 @@ bool gravarVendasAnteriores(const QString &pasta, QString &erro);
 bool definirSincronismo(const QString &pasta, bool ligado, int porta, QString &erro);
 
 }
+
+namespace DemoSetup {
+
+// Terminal 1 issues NFC-e instead of fiscal coupons: the store's NFC-e settings (series, CFOP,
+// the DANFE with the sale's items), the middleware at 127.0.0.1:`porta` (the stand-in qfx-sim
+// that scripts/run.sh starts) and the DANFE (report 88) on the terminal's receipt printer. In a
+// folder already prepared; false with the reason in erro.
+bool definirNFCe(const QString &pasta, int porta, QString &erro);
+
+}

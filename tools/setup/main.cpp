@@ -1,5 +1,5 @@
 // mendro-setup [--teclado | --touch] [--ecf <model>] [--layout <0-2>] [--identificar-consumidor
-// | --sem-identificar-consumidor] [--mesa-teclado | --mesa-touch] [--cartao-teclado | --cartao-touch]
+// | --sem-identificar-consumidor] [--mesa-teclado | --mesa-touch] [--cartao-teclado | --cartao-touch] [--nfce]
 // [data folder]: prepares a data
 // folder with a demo store (default: MENDRO_DADOS, else $HOME/Mendro). Running it again changes
 // nothing, except that --teclado puts the terminal's counter sale on the keyboard screens and
@@ -14,7 +14,8 @@
 // --sincronismo <port> synchronises the store with the head office's stand-in (platform/matriz-sim)
 // listening on that port (--sem-sincronismo stops it), and --tef has terminal 1 take "Cartão de
 // crédito" through the card management program (run mendro-tef-gp-sim on the data folder's tef/req
-// and tef/resp).
+// and tef/resp), and --nfce makes terminal 1 issue NFC-e through the fiscal middleware's stand-in
+// on 127.0.0.1 (port $MENDRO_QFX_PORTA, by default 8090).
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char **argv)
     std::optional<DemoSetup::TerminalGarcom> garcom; // the terminal as a waiter terminal; empty leaves it
     int sincronismo = -1; // the head office's port (0 stops the synchronisation); -1 leaves it
     bool tef = false; // card payments through the card management program
+    int nfce = 0; // the middleware's port when terminal 1 is to issue NFC-e; 0 leaves it
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--ecf") && i + 1 < argc)
@@ -73,6 +75,8 @@ int main(int argc, char **argv)
             sincronismo = 0;
         else if (a == QLatin1String("--tef"))
             tef = true;
+        else if (a == QLatin1String("--nfce"))
+            nfce = qEnvironmentVariableIntValue("MENDRO_QFX_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_QFX_PORTA") : 8090;
         else if (a == QLatin1String("--teclado"))
             modo = 1;
         else if (a == QLatin1String("--touch"))
@@ -159,8 +163,15 @@ int main(int argc, char **argv)
         else
             std::printf("Loja sem sincronismo com a matriz.\n");
     }
+    if (nfce != 0) {
+        if (!DemoSetup::definirNFCe(pasta, nfce, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Terminal 1 emite NFC-e pelo middleware em 127.0.0.1:%d (qfx-sim).\n", nfce);
+    }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
-        && !garcom && !vendasAnteriores && sincronismo < 0)
+        && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && nfce == 0)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

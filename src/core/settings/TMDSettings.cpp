@@ -6,6 +6,7 @@
 #include "core/Untfuncoes_number.h"
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
+#include "core/settings/Untmd.h"
 
 TMDSettings::TMDSettings(TMDDatabase &db, TMDIdentity &id) : m_db(db), m_id(id) {}
 
@@ -171,6 +172,15 @@ bool TMDSettings::CarregarConfigSistema()
     d.iPDV_PESOBALANCA = i("PDV_PESOBALANCA");
     d.bPDV_PAUSAIMPRESSAO = s("PDV_PAUSAIMPRESSAO");
     d.gb_PDVTrabNotaFiscCons = s("PDV_NOTAFISCALCONSUMIDOR");
+    // The store issues NFC-e or SAT documents (switched by the invoice menu for as long as it is open).
+    d.gb_NFCSAT = ConfiguracaoAtiva(QStringLiteral("CFG_EMITIRNFC"));
+    if (d.gb_NFCSAT && d.gb_PDVTrabNotaFiscCons) {
+        // This terminal's sales go out as NFC-e or SAT documents, never as fiscal coupons.
+        Untmd::gb_VendBalcFisc = false;
+        Untmd::gb_VendDeliFisc = false;
+        Untmd::gb_VendMesaFisc = false;
+        Untmd::gb_VendCartFisc = false;
+    }
     d.iPDV_TIPOEMISSAOQFX = i("PDV_TIPOEMISSAOQFX");
     d.bPDV_TRABCONFESPEC = s("PDV_TRABCONFESPEC");
     d.sPDV_NFEQFXENDERECO = t("PDV_NFEQFXENDERECO");

@@ -155,30 +155,37 @@ ResultadoExtrato TNFCeDanfe::ExtratoCancelamento(const TQfxNFCe &q, const TMDIde
     return {};
 }
 
-ResultadoExtrato TNFCeDanfe::ExtratoCancelamentoCFe(TQfxNFCe &CupomQfx, const TMDIdentity &loja)
+ResultadoExtrato TNFCeDanfe::ImprimirNoRelatorio(int relatorio, const QString &semImpressora, const QString &naoAbriu,
+                                                 const std::function<ResultadoExtrato(ArquivoImpressao &, int)> &escrever)
 {
     tImpressora imp;
-    Untfuncoes::DadosImpressora(RelatorioExtratoSat, imp);
-    ResultadoExtrato r;
+    Untfuncoes::DadosImpressora(relatorio, imp);
     ArquivoImpressao F;
-    if (imp.Porta.trimmed().isEmpty()) {
-        r.erro = QStringLiteral("Nenhuma impressora configurada para o extrato de cancelamento do SAT.");
-    } else if (!Untfuncoes::AbrirImpressaoPerfil(F, imp, false)) {
-        r.erro = QStringLiteral("Não foi possível abrir a impressora do extrato de cancelamento do SAT.");
-    } else {
-        const int colunas = imp.TipoColuna == 1 ? 40 : imp.TipoColuna == 3 ? 80 : 48;
-        r = ExtratoCancelamento(CupomQfx, loja, F, colunas);
-        try {
-            if (r.ok() && !imp.CMDGuilhotina.isEmpty())
-                F.escrever(imp.CMDGuilhotina);
-            if (r.ok())
-                F.fechar();
-            else
-                F.abandonar();
-        } catch (const ErroImpressao &e) {
-            r.erro = e.texto();
-        }
+    if (imp.Porta.trimmed().isEmpty())
+        return {semImpressora};
+    if (!Untfuncoes::AbrirImpressaoPerfil(F, imp, false))
+        return {naoAbriu};
+    const int colunas = imp.TipoColuna == 1 ? 40 : imp.TipoColuna == 3 ? 80 : 48;
+    ResultadoExtrato r = escrever(F, colunas);
+    try {
+        if (r.ok() && !imp.CMDGuilhotina.isEmpty())
+            F.escrever(imp.CMDGuilhotina);
+        if (r.ok())
+            F.fechar();
+        else
+            F.abandonar();
+    } catch (const ErroImpressao &e) {
+        r.erro = e.texto();
     }
+    return r;
+}
+
+ResultadoExtrato TNFCeDanfe::ExtratoCancelamentoCFe(TQfxNFCe &CupomQfx, const TMDIdentity &loja)
+{
+    const ResultadoExtrato r = ImprimirNoRelatorio(
+        RelatorioExtratoSat, QStringLiteral("Nenhuma impressora configurada para o extrato de cancelamento do SAT."),
+        QStringLiteral("Não foi possível abrir a impressora do extrato de cancelamento do SAT."),
+        [&](ArquivoImpressao &F, int colunas) { return ExtratoCancelamento(CupomQfx, loja, F, colunas); });
     if (!r.ok()) {
         PromptMessage m;
         m.texto = QStringLiteral("Extrato de cancelamento do SAT não impresso: ") + r.erro;

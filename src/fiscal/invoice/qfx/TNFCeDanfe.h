@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class ArquivoImpressao;
@@ -40,6 +41,13 @@ public:
     // The extract into an open job of `colunas` columns.
     [[nodiscard]] static ResultadoExtrato ExtratoCancelamento(const TQfxNFCe &CupomQfx, const TMDIdentity &loja,
                                                               ArquivoImpressao &F, int colunas);
+
+    // Opens the printer the terminal routes `relatorio` to, lets `escrever` fill one job of the
+    // printer's columns, cuts and closes it (an unfinished job is thrown away). The failure's text
+    // (no printer: `semImpressora`; not opened: `naoAbriu`; or the writer's) is returned.
+    [[nodiscard]] static ResultadoExtrato ImprimirNoRelatorio(
+        int relatorio, const QString &semImpressora, const QString &naoAbriu,
+        const std::function<ResultadoExtrato(ArquivoImpressao &F, int colunas)> &escrever);
 
     // The text's QR code; an empty matrix (lado 0) when it cannot be encoded.
     static MatrizQr GerarQrCode(const QString &texto, TErrorCorretion nivel);

@@ -1,0 +1,394 @@
+// The transmission of a closed sale's document: populated, built, sent to the middleware's
+// stand-in, its answer recorded and the DANFE printed on the receipt printer of report 88 (its QR
+// code drawn from the answer's address, with the access key and the hash in it); the print
+// decisions of the settings; a rejection, a refused homologation environment, a middleware that
+// cannot be reached. Across processes: a transmission killed before and after the request went out
+// is settled at the next start by asking the middleware, and the document is never sent twice.
+#include "NotaTeste.h"
+
+#include "core/TMDIdentity.h"
+#include "core/log/TMDLogs.h"
+#include "core/startup/TMDGanchos.h"
+#include "fiscal/invoice/nota/TTransmitirNotaNFCE.h"
+#include "fiscal/invoice/qfx/ImprimirNota.h"
+#include "invoice/qfx/SimuladorQfx.h"
+#include "sale/model/TMD.h"
+#include "shell/RegistroGanchos.h"
+#include "support/QuedaProcesso.h"
+#include "support/TerminalTeste.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrlQuery>
+
+#include <cstdio>
+
+using namespace Nfce;
+
+namespace {
+
+const char *const kFase = "MENDRO_NFCE_FASE"; // enviar | iniciar
+const char *const kBanco = "MENDRO_NFCE_BANCO";
+const char *const kPasta = "MENDRO_NFCE_PASTA";
+const char *const kPonto = "MENDRO_NFCE_PONTO";
+const char *const kPortaQfx = "MENDRO_NFCE_QFX_PORTA";
+
+// The wait boxes of the first documents (their numbers in the text).
+void permitirEspera(ScriptedPrompter &p)
+{
+    for (int n = 1; n <= 5; ++n)
+        p.permitirMensagem(QStringLiteral("Aguarde a transmissão da NFC-e (%1)...").arg(n));
+}
+
+void terminalNFCe(TMD &md, const QString &pasta)
+{
+    md.gb_NFCSAT = true;
+    md.gb_PDVTrabNotaFiscCons = true;
+    md.iPDV_TIPOEMISSAOQFX = emNFC;
+    md.iLOJ_CRT = 3;
+    md.sPathExecApli = pasta;
+    md.sPathNFeXML = QDir(pasta).filePath(QStringLiteral("XML")) + QLatin1Char('/');
+}
+
+ResultadoTransmissao transmitir(TMD &md, int venda)
+{
+    md.AbrirVenda(md.dCAI_DATA, venda);
+    const ResultadoTransmissao r = TTransmitirNotaNFCE::TransmitirNota(md, {}, venda, md.dCAI_DATA, true, true);
+    md.FecharVenda();
+    return r;
+}
+
+class TransmitirNota : public NotaTeste
+{
+protected:
+    void SetUp() override
+    {
+        NotaTeste::SetUp();
+        // A child of the crash test works with its parent's stand-in.
+        const QString porta = qEnvironmentVariable(kPortaQfx);
+        if (porta.isEmpty())
+            ASSERT_TRUE(sim.iniciar()) << sim.erro().toStdString();
+        definirConfig("CFG_NFEQFXPORTA", porta.isEmpty() ? sim.porta() : porta);
+        terminalNFCe(*md, pasta.path());
+        // The DANFE (report 88) goes to the terminal's receipt printer.
+        executar("INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_TERMICA, IMP_TIPOCOLUNA) VALUES (1, 9, 'S', 2)");
+        executar("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 3, 9, 'LPT1')");
+        executar("INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO) VALUES (1, 88, 'DANFE NFC-e')");
+        executar("INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 88, 3, 9)");
+        definirConfig("CFG_NFCEIMPDANFE", "S");
+        definirConfig("CFG_NFCEDANFENUMVIAS", "1");
+        definirConfig("CFG_NFEIMPDETALHEVENDADANFE", "N");
+        permitirEspera(*prompter);
+    }
+
+    QList<QByteArray> trabalhos() const
+    {
+        const QDir fila(pasta.filePath(QStringLiteral("GerenciadorImpressao")));
+        QList<QByteArray> l;
+        for (const QString &n : fila.entryList({QStringLiteral("impPDV003-*.txt")}, QDir::Files, QDir::Name)) {
+            QFile f(fila.filePath(n));
+            l << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+        }
+        return l;
+    }
+    // The middleware's answer to the authorisation, as its copy keeps it.
+    QJsonObject respostaAutorizacao() const
+    {
+        QDirIterator it(pasta.filePath(QStringLiteral("JsonQFX")), {QStringLiteral("*EnviarRetorno.json")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        if (!it.hasNext())
+            return {};
+        QFile f(it.next());
+        return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
+    }
+    int intencoes() { return int(ler("SELECT COUNT(*) FROM NFCEENVIO").asInteger()); }
+
+    SimuladorQfx sim;
+};
+
+TEST_F(TransmitirNota, ASaleIsAuthorisedRecordedFiledAndItsDanfeCarriesTheQrCodeOfTheAnswer)
+{
+    const int venda = vender({{1, "2"}});
+    const ResultadoTransmissao r = transmitir(*md, venda);
+    ASSERT_TRUE(r.ok()) << r.mensagem.toStdString();
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Autoriza")), 1);
+    EXPECT_EQ(nota("VNE_STATUS", venda).asString(), QStringLiteral("T"));
+    const QString chave = nota("VNE_CHAVENFE", venda).asString().trimmed();
+    ASSERT_EQ(chave.size(), 44);
+    EXPECT_FALSE(nota("VNE_PROTOCOLO", venda).asString().trimmed().isEmpty());
+    EXPECT_EQ(intencoes(), 0);
+    QDirIterator xml(md->sPathNFeXML, {chave + QStringLiteral(".xml")}, QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_TRUE(xml.hasNext()) << "the authorised XML is filed";
+
+    const QList<QByteArray> jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 1);
+    const QByteArray &job = jobs.at(0);
+    for (const QString &esperado : {QStringLiteral("DANFE NFC-e - Documento Auxiliar"), QStringLiteral("IDENTIFICADO"),
+                                    QStringLiteral("Protocolo de autoriza"), TNFCeDanfe::ChaveEmGrupos(chave).trimmed(),
+                                    QStringLiteral("VALOR A PAGAR R$"), QStringLiteral("Consulte pela Chave de Acesso em")})
+        EXPECT_TRUE(job.contains(esperado.toLatin1())) << esperado.toStdString();
+    EXPECT_FALSE(job.contains("CONTING"));
+
+    // The QR code is the answer's address, drawn module by module as libqrencode gives it: the key
+    // of the document and the hash of its parameters with the store's secret code.
+    const QString url = respostaAutorizacao().value(QStringLiteral("xUrlDanfe")).toString();
+    ASSERT_FALSE(url.isEmpty());
+    const QByteArray raster = TNFCeDanfe::RasterQrCode(TNFCeDanfe::GerarQrCode(url, TErrorCorretion::QualityMedium), 2, 3, 48 * 12);
+    ASSERT_FALSE(raster.isEmpty());
+    EXPECT_TRUE(job.contains(raster));
+    const QUrlQuery query(url.mid(url.indexOf(QLatin1Char('?')) + 1));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("chNFe")), chave);
+    const QString parametros = url.mid(url.indexOf(QLatin1Char('?')) + 1).section(QStringLiteral("&cHashQRCode="), 0, 0);
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("cHashQRCode")),
+              QString::fromLatin1(QCryptographicHash::hash((parametros + QStringLiteral("CSCSIMULADO")).toLatin1(),
+                                                           QCryptographicHash::Sha1).toHex()));
+    EXPECT_TRUE(job.contains(TImprimirNota::EnderecoConsulta(url).toLatin1()));
+}
+
+// What the settings print: the DANFE without the items, the one with them, or both, for an
+// NFC-e, one issued in contingency and a CF-e SAT.
+TEST_F(TransmitirNota, ThePrintFollowsTheSettingsAndTheKindOfDocument)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool sat, contingencia;
+        const char *impDanfe, *vias, *detalheNoDanfe, *impDetalhe, *viasDetalhe, *satObrigatorio;
+        int danfe, detalhe;
+    };
+    const Caso casos[] = {
+        {"NFC-e, DANFE only", false, false, "S", "2", "N", "S", "1", "", 2, 0},
+        {"NFC-e, items on the DANFE", false, false, "S", "2", "S", "S", "1", "", 0, 1},
+        {"NFC-e, no copies asked", false, false, "S", "0", "N", "N", "0", "", 0, 0},
+        {"NFC-e, DANFE switched off", false, false, "N", "3", "N", "N", "0", "", 0, 0},
+        {"contingency with 0 copies prints one", false, true, "N", "0", "N", "N", "0", "", 1, 0},
+        {"SAT, extract compulsory, items too", true, false, "N", "0", "N", "S", "2", "S", 1, 2},
+        {"SAT, items without the setting", true, false, "N", "0", "N", "N", "2", "S", 1, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        definirConfig("CFG_NFCEIMPDANFE", QString::fromLatin1(c.impDanfe));
+        definirConfig("CFG_NFCEDANFENUMVIAS", QString::fromLatin1(c.vias));
+        definirConfig("CFG_NFEIMPDETALHEVENDADANFE", QString::fromLatin1(c.detalheNoDanfe));
+        definirConfig("CFG_NFCEIMPDETALHEVENDA", QString::fromLatin1(c.impDetalhe));
+        definirConfig("CFG_NFCEDETALHEVENDANUMVIAS", QString::fromLatin1(c.viasDetalhe));
+        definirConfig("CFG_SATIMPCFEOBRIGATORIO", QString::fromLatin1(c.satObrigatorio));
+        const DecisaoImpressao d = DecidirImpressao(*md, c.sat, c.contingencia, false);
+        EXPECT_EQ(d.viasDanfe, c.danfe);
+        EXPECT_EQ(d.viasDetalhe, c.detalhe);
+    }
+    // The operator's answers: "Não" to the DANFE, yes to the items.
+    definirConfig("CFG_NFCEIMPDANFE", "S");
+    definirConfig("CFG_NFCEDANFENUMVIAS", "1");
+    definirConfig("CFG_NFEIMPDETALHEVENDADANFE", "N");
+    definirConfig("CFG_NFCEPERGCONFIRMDANFE", "S");
+    prompter->responder(false, QStringLiteral("Deseja Imprimir o Danfe?"));
+    EXPECT_EQ(DecidirImpressao(*md, false, false, false).viasDanfe, 0);
+    definirConfig("CFG_SATIMPCFEOBRIGATORIO", "N");
+    definirConfig("CFG_NFCEIMPDETALHEVENDA", "S");
+    definirConfig("CFG_NFCEPERGCONFIRMDETALVENDA", "S");
+    prompter->responder(true, QStringLiteral("Deseja Imprimir o Extrato do SAT?"));
+    prompter->responder(true, QStringLiteral("Deseja Imprimir o Detalhe da Venda?"));
+    const DecisaoImpressao sat = DecidirImpressao(*md, true, false, false);
+    EXPECT_EQ(sat.viasDanfe, 1);
+    EXPECT_EQ(sat.viasDetalhe, 2);
+}
+
+// A contingency DANFE comes out twice, the consumer's copy and the establishment's.
+TEST_F(TransmitirNota, AContingencyDanfeNamesItsTwoCopies)
+{
+    TQfxNFCe q(MDLogs(*md), 3);
+    q.Retorno.chNFe = QStringLiteral("35261212345678000195650010000012341102030404");
+    q.Retorno.xUrlDanfe = QStringLiteral("https://nfce.exemplo/consulta?chNFe=1&cHashQRCode=2");
+    q.NotaFiscal.Nota().nNF = 12;
+    ASSERT_TRUE(TImprimirNota::ImprimirDanfeNFCe(q, MDIdentity(*md), Currency(5), true).ok());
+    const QList<QByteArray> jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(jobs.at(i).contains("EMITIDA EM CONTING"));
+        EXPECT_FALSE(jobs.at(i).contains("Protocolo de autoriza"));
+    }
+    EXPECT_TRUE(jobs.at(0).contains("Via consumidor"));
+    EXPECT_TRUE(jobs.at(1).contains("Via estabelecimento"));
+    EXPECT_TRUE(jobs.at(0).contains("5,00"));
+}
+
+TEST_F(TransmitirNota, ARejectionLeavesTheDocumentToBeCorrectedAndPrintsNothing)
+{
+    sim.comportamento({QStringLiteral("Autoriza=rejeitar")});
+    const int venda = vender({{1, "1"}});
+    prompter->esperarMensagem(QStringLiteral("Erro: 225 >> Rejeição: Falha no Schema XML do lote de NFe"));
+    const ResultadoTransmissao r = transmitir(*md, venda);
+    EXPECT_EQ(r.desfecho, ResultadoTransmissao::Desfecho::Rejeitada);
+    EXPECT_EQ(nota("VNE_STATUS", venda).asString(), QStringLiteral("R"));
+    EXPECT_EQ(intencoes(), 0);
+    EXPECT_TRUE(trabalhos().isEmpty());
+}
+
+TEST_F(TransmitirNota, HomologationRefusedByTheOperatorSendsNothing)
+{
+    definirConfig("CFG_NFCEAMBIENTE", "1");
+    const int venda = vender({{1, "1"}});
+    prompter->responder(false, QStringLiteral("O sistema está configurado para trabalhar com o ambiente de homologação da Sefaz. "
+                                              "Este ambiente deve ser utilizado para testes. Desta forma, as vendas não serão "
+                                              "contabilizadas na Sefaz. Confirma a transmissão neste ambiente?"));
+    EXPECT_EQ(transmitir(*md, venda).desfecho, ResultadoTransmissao::Desfecho::NaoEnviada);
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Autoriza")), 0);
+    EXPECT_EQ(nota("VNE_STATUS", venda).asString(), QStringLiteral("R"));
+    EXPECT_EQ(intencoes(), 0);
+}
+
+// A middleware that does not answer after taking the document: the sale stays pending with its
+// intent; the next call asks about the document and never sends it again.
+TEST_F(TransmitirNota, ALostAnswerIsSettledByAQueryNeverByASecondSend)
+{
+    const int venda = vender({{1, "1"}});
+    // Both the authorisation's answer and the query's that follows it are lost on the way.
+    sim.comportamento({QStringLiteral("Autoriza=derrubar"), QStringLiteral("Consulta=derrubar")});
+    prompter->esperarMensagemContendo(QStringLiteral("Erro na transmissão da NFC-e: "));
+    const ResultadoTransmissao r = transmitir(*md, venda);
+    EXPECT_EQ(r.desfecho, ResultadoTransmissao::Desfecho::Pendente);
+    EXPECT_EQ(nota("VNE_STATUS", venda).asString(), QStringLiteral("R"));
+    EXPECT_EQ(intencoes(), 1);
+    sim.comportamento({});
+    ASSERT_TRUE(transmitir(*md, venda).ok());
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Autoriza")), 1);
+    EXPECT_EQ(nota("VNE_STATUS", venda).asString(), QStringLiteral("T"));
+    EXPECT_EQ(intencoes(), 0);
+}
+
+// A middleware that cannot be reached took nothing: the document is sent by the next call.
+TEST_F(TransmitirNota, AnUnreachableMiddlewareTookNothingAndTheNextCallSends)
+{
+    const int venda = vender({{1, "1"}});
+    definirConfig("CFG_NFEQFXPORTA", "1");
+    prompter->esperarMensagemContendo(QStringLiteral("Erro na transmissão da NFC-e: "));
+    EXPECT_EQ(transmitir(*md, venda).desfecho, ResultadoTransmissao::Desfecho::Pendente);
+    EXPECT_EQ(intencoes(), 0);
+    definirConfig("CFG_NFEQFXPORTA", sim.porta());
+    ASSERT_TRUE(transmitir(*md, venda).ok());
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Autoriza")), 1);
+}
+
+// ---- across processes ----
+
+// The child that sells and dies on its way to the middleware: a fresh store of its own, whose
+// database and folder it names before it goes (they outlive it for the next start).
+class FilhoEnvio : public TransmitirNota
+{
+public:
+    void TestBody() override
+    {
+        const int venda = vender({{1, "1"}});
+        std::printf("BANCO=%s\nPASTA=%s\n", qPrintable(db.lojaPath()), qPrintable(pasta.path()));
+        std::fflush(stdout);
+        QuedaProcesso::morrerEm(qEnvironmentVariable(kPonto));
+        (void)transmitir(*md, venda);
+        ADD_FAILURE() << "not killed";
+    }
+};
+
+// The next start of the program on that database and folder.
+class FilhoInicio : public ::testing::Test
+{
+public:
+    void TestBody() override
+    {
+        ScriptedPrompter prompter;
+        const QString pasta = qEnvironmentVariable(kPasta);
+        auto md = std::make_unique<TMD>();
+        TMDCore::makeCurrent(md.get());
+        FbConnectionParams p;
+        p.database = qEnvironmentVariable(kBanco);
+        md->abrirConexao(p);
+        TerminalTeste::preparar(*md, pasta);
+        terminalNFCe(*md, pasta);
+        // The start of the program, with the hooks the shell wires.
+        Shell::registrarGanchos();
+        ASSERT_TRUE(bool(TMDGanchos::instancia().tratarQuedaSistema));
+        TMDGanchos::instancia().tratarQuedaSistema(*md);
+        TerminalTeste::encerrar(md, false);
+    }
+};
+
+const bool registradoFilho = [] {
+    if (qEnvironmentVariable(kFase) == QLatin1String("enviar"))
+        ::testing::RegisterTest("FilhoTransmissao", "Executar", nullptr, nullptr, __FILE__, __LINE__,
+                                []() -> ::testing::Test * { return new FilhoEnvio; });
+    else if (qEnvironmentVariable(kFase) == QLatin1String("iniciar"))
+        ::testing::RegisterTest("FilhoTransmissao", "Executar", nullptr, nullptr, __FILE__, __LINE__,
+                                []() -> ::testing::Test * { return new FilhoInicio; });
+    return true;
+}();
+
+SqlValue lerBanco(const QString &banco, const QString &sql)
+{
+    FbConnectionParams p;
+    p.database = banco;
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    DataSetPtr ds = att->query(*tr, sql, {});
+    return ds->IsEmpty() ? SqlValue() : ds->Field(0);
+}
+
+TEST(QuedaTransmissao, ATransmissionCutOffIsSettledAtStartWithoutSendingTheDocumentTwice)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    struct Caso
+    {
+        const char *ponto;
+        int enviadas;             // authorisations the stand-in took
+        const char *statusDepois; // the document after the start
+    };
+    const Caso casos[] = {
+        {"nfce.intencao", 0, "R"},   // never sent: unknown there, left for a resend
+        {"nfce.enviada", 1, "T"},    // sent, answer not recorded: the query records it
+        {"nfce.registrada", 1, "T"}, // recorded, intent not cleared: the query confirms it
+    };
+    SimuladorQfx sim;
+    ASSERT_TRUE(sim.iniciar()) << sim.erro().toStdString();
+    int autorizacoes = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.ponto);
+        QuedaProcesso::Resultado r = QuedaProcesso::executar(
+            QStringLiteral("FilhoTransmissao.Executar"), QDir::tempPath(),
+            {{QString::fromLatin1(kFase), QStringLiteral("enviar")},
+             {QString::fromLatin1(kPonto), QString::fromLatin1(c.ponto)},
+             {QString::fromLatin1(kPortaQfx), sim.porta()}});
+        ASSERT_TRUE(r.morreu) << r.saida.toStdString();
+        QString banco, pasta;
+        for (const QByteArray &l : r.saida.split('\n')) {
+            if (l.startsWith("BANCO="))
+                banco = QString::fromLocal8Bit(l.mid(6)).trimmed();
+            if (l.startsWith("PASTA="))
+                pasta = QString::fromLocal8Bit(l.mid(6)).trimmed();
+        }
+        ASSERT_FALSE(banco.isEmpty()) << r.saida.toStdString();
+        struct Limpar
+        {
+            QString a, b;
+            ~Limpar() { QDir(a).removeRecursively(); QDir(b).removeRecursively(); }
+        } limpar{QFileInfo(banco).absolutePath(), pasta};
+        autorizacoes += c.enviadas;
+        EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Autoriza")), autorizacoes);
+        EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT COUNT(*) FROM NFCEENVIO")).asInteger(), 1);
+
+        r = QuedaProcesso::executar(QStringLiteral("FilhoTransmissao.Executar"), pasta,
+                                    {{QString::fromLatin1(kFase), QStringLiteral("iniciar")},
+                                     {QString::fromLatin1(kBanco), banco},
+                                     {QString::fromLatin1(kPasta), pasta}});
+        ASSERT_FALSE(r.morreu);
+        ASSERT_EQ(r.codigo, 0) << r.saida.toStdString();
+        EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Autoriza")), autorizacoes) << "the start sends nothing";
+        EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT VNE_STATUS FROM VENDANFE")).asString(), QString::fromLatin1(c.statusDepois));
+        EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT COUNT(*) FROM NFCEENVIO")).asInteger(), 0);
+    }
+}
+
+} // namespace
