@@ -2182,8 +2182,6 @@ TEST(Programa, StoreDayClosingSendsTheDayToTheHeadOffice)
     EXPECT_EQ(linhas[3].toStdString(), "3A" "000" "0000000000001" "01" "000000020000" "000000000550");
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT LIST(CAI_EXPORTADO || CAI_ABERTO) FROM CAIXASITUACAO").asString(), QStringLiteral("SN"));
 }
-    att.reset();
-}
 
 
 // A counter sale paid by credit card through the card management program: the demo terminal on
