@@ -2008,3 +2008,52 @@ TEST(Programa, StoreDayCompletedOrderGoesToTheNumberPanel)
     att.reset();
 }
 
+
+// The fiscal menu on the demo store under legal rules that show it: F12 on the main menu opens it,
+// its first button prints the X reading and its identification button the program's
+// identification, both on the fiscal printer.
+TEST(Programa, StoreDayFiscalMenuPrintsTheXReadingAndTheIdentification)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    QProcess setup;
+    setup.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                {QStringLiteral("--versao-paf"), QStringLiteral("5.3"), dia.dados.path()});
+    ASSERT_TRUE(setup.waitForFinished(120000) && setup.exitCode() == 0) << setup.readAllStandardError().toStdString();
+
+    QString tela;
+    QStringList perguntas;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+        preencherLogin(login, QStringLiteral("GERENTE"), QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuFiscal"), [&](QWidget *fiscal) {
+                tela = fiscal->objectName();
+                const auto responder = [&](const std::function<void()> &apertar) {
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
+                        if (auto *l = c->findChild<QLabel *>(QStringLiteral("lblMensagem")))
+                            perguntas << l->text();
+                        tecla(c, Qt::Key_Return);
+                    });
+                    apertar();
+                };
+                responder([&] { clicarPorTexto(fiscal, QStringLiteral("LX")); });
+                responder([&] { clicarPorTexto(fiscal, QStringLiteral("Identificação do PAF-ECF")); });
+                tecla(fiscal, Qt::Key_Escape);
+            });
+            tecla(menu, Qt::Key_F12);
+            sairDoMenu(menu);
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_EQ(tela, QStringLiteral("frmMenuFiscal"));
+    EXPECT_EQ(perguntas, (QStringList{QStringLiteral("Emitir Leitura X?"),
+                                      QStringLiteral("Emitir Relatório Gerencial \"Identificação do PAF-ECF\"?")}));
+    QFile rolo(QDir(dia.dados.path()).filePath(QStringLiteral("ecf-sim/bematech-bobina.txt")));
+    ASSERT_TRUE(rolo.open(QIODevice::ReadOnly));
+    const QString bobina = QString::fromUtf8(rolo.readAll());
+    EXPECT_TRUE(bobina.contains(QStringLiteral("LEITURA X"))) << bobina.toStdString();
+    EXPECT_TRUE(bobina.contains(QStringLiteral("IDENTIFICAÇÃO DO PAF-ECF"))) << bobina.toStdString();
+}

@@ -519,5 +519,27 @@ bool definirTerminalGarcom(const QString &pasta, TerminalGarcom tipo, QString &e
     return executarNaLoja(pasta, comandos, erro);
 }
 
+bool definirVersaoPAF(const QString &pasta, const QString &versao, QString &erro)
+{
+    const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
+    if (!QFile::exists(loja)) {
+        erro = QStringLiteral("banco da loja não encontrado: %1").arg(loja);
+        return false;
+    }
+    try {
+        TMDCore md;
+        md.abrirConexao(params(loja));
+        md.iLojaPadrao = 1;
+        if (!md.GravarMendroCfg({{QStringLiteral("DCF_VERSAOPAF"), versao}})) {
+            erro = QStringLiteral("não foi possível gravar a versão do PAF-ECF");
+            return false;
+        }
+    } catch (const FbError &e) {
+        erro = e.message();
+        return false;
+    }
+    return true;
+}
+
 } // namespace DemoSetup
 

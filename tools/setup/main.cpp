@@ -10,7 +10,8 @@
 // keyboard table screen (--mesa-touch back on the touch one), --cartao-teclado puts its tab-card
 // sale on the keyboard card screen (--cartao-touch back on the touch card menu), and --garcom-mesa
 // and --garcom-cartao make the terminal a touch waiter terminal on tables or on tab cards
-// (--sem-garcom back).
+// (--sem-garcom back), and --versao-paf <versão> sets the legal rules version of the fiscal mode
+// (the fiscal menu's F12 key shows from 2.1 to 5.3).
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
     std::optional<bool> mesaTeclado; // the table sale on the keyboard screen; empty leaves it
     std::optional<bool> cartaoTeclado; // the card sale on the keyboard screen; empty leaves it
     std::optional<DemoSetup::TerminalGarcom> garcom; // the terminal as a waiter terminal; empty leaves it
+    QString versaoPAF; // the legal rules version of the fiscal mode; empty leaves it
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--ecf") && i + 1 < argc)
@@ -58,6 +60,8 @@ int main(int argc, char **argv)
             garcom = DemoSetup::TerminalGarcom::Cartao;
         else if (a == QLatin1String("--sem-garcom"))
             garcom = DemoSetup::TerminalGarcom::Nenhum;
+        else if (a == QLatin1String("--versao-paf") && i + 1 < argc)
+            versaoPAF = QString::fromLocal8Bit(argv[++i]);
         else if (a == QLatin1String("--teclado"))
             modo = 1;
         else if (a == QLatin1String("--touch"))
@@ -86,6 +90,13 @@ int main(int argc, char **argv)
         }
         for (const QString &l : r)
             std::printf("%s\n", qPrintable(l));
+    }
+    if (!versaoPAF.isEmpty()) {
+        if (!DemoSetup::definirVersaoPAF(pasta, versaoPAF, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Versão %s das regras do PAF-ECF (Menu Fiscal pela tecla F12 nas versões 2.1 a 5.3).\n", qPrintable(versaoPAF));
     }
     if (layout != -1) {
         if (!DemoSetup::definirLayoutVenda(pasta, layout, erro)) {

@@ -83,6 +83,20 @@ QString pastaSistema()
     return w.isEmpty() ? QStringLiteral("/usr/lib") : QDir(w).filePath(QStringLiteral("System32"));
 }
 
+// The file as named, or the one of its folder whose name differs only in case (the list is
+// written for a system that does not tell case apart); empty when there is none.
+QString existente(const QString &Caminho)
+{
+    const QFileInfo f(Caminho);
+    if (f.isFile())
+        return f.filePath();
+    const QDir pasta = f.dir();
+    for (const QString &n : pasta.entryList(QDir::Files))
+        if (n.compare(f.fileName(), Qt::CaseInsensitive) == 0)
+            return pasta.filePath(n);
+    return {};
+}
+
 } // namespace
 
 ListasPAF &Listas()
@@ -150,17 +164,19 @@ bool GerarRelacaoArquivosPAF()
     QStringList linhas{RegistroN1_RA_PAF(), RegistroN2_RA_PAF()};
     int n3 = 0;
     for (const QByteArray &b : lista.readAll().split('\n')) {
-        QString nome = QString::fromLatin1(b).remove(QLatin1Char('\r')).trimmed().toUpper();
+        // markers in any case; the folder names keep their case (this file system tells case
+        // apart), the name written is upper case
+        QString nome = QString::fromLatin1(b).remove(QLatin1Char('\r')).trimmed();
         if (nome.isEmpty())
             continue;
-        nome.replace(QStringLiteral("<SYSTEM>"), pastaSistema());
-        nome.replace(QStringLiteral("<APPLICATION>"), PastaPrograma());
-        if (!QFileInfo(nome).isFile())
+        nome.replace(QStringLiteral("<SYSTEM>"), pastaSistema(), Qt::CaseInsensitive);
+        nome.replace(QStringLiteral("<APPLICATION>"), PastaPrograma(), Qt::CaseInsensitive);
+        nome.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const QString achado = existente(nome);
+        if (achado.isEmpty())
             continue;
         ++n3;
-        QString curto = nome;
-        curto.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        linhas << RegistroN3_RA_PAF(curto.mid(curto.lastIndexOf(QLatin1Char('/')) + 1), GerarMD5Arquivo(nome));
+        linhas << RegistroN3_RA_PAF(nome.mid(nome.lastIndexOf(QLatin1Char('/')) + 1).toUpper(), GerarMD5Arquivo(achado));
     }
     linhas << RegistroN9_RA_PAF(n3);
     QString erro;
