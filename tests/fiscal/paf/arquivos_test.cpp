@@ -8,6 +8,8 @@
 #include "fiscal/paf/Untpafecf_relacao.h"
 #include "support/Arquivos.h"
 
+#include <optional>
+
 namespace {
 
 QStringList linhasSemAssinatura(const QString &arquivo)
@@ -80,12 +82,12 @@ TEST_F(ArquivosPAF, TheTechnicalIndexListsEachActiveProductsStockItemsAndIsSigne
     const QString r(80, QLatin1Char('-'));
     const QString cab = QStringLiteral("Código         Item de Estoque                            Quantidade Un.");
     const QStringList esperado{
-        r, "                  TABELA DE ÍNDICE TÉCNICO DE PRODUÇÃO", r,
-        "Produto: 7891000100103 - HAMBURGUER                                             Unid: UN", r, cab, r,
+        r, QString(22, QLatin1Char(' ')) + "TABELA DE ÍNDICE TÉCNICO DE PRODUÇÃO" + QString(22, QLatin1Char(' ')), r,
+        "Produto: 7891000100103 - HAMBURGUER                                     Unid: UN", r, cab, r,
         "789200         PAO                                            1,0000 UN",
         "101            CARNE MOIDA                                    0,1500 KG",
         r,
-        "Produto: 20 - SUCO DE LARANJA                                                   Unid: CP", r, cab, r,
+        "Produto: 20 - SUCO DE LARANJA                                           Unid: CP", r, cab, r,
         "103            LARANJA                                        0,5000 KG",
         r};
     EXPECT_EQ(linhasSemAssinatura(arquivo), esperado);

@@ -11,6 +11,7 @@
 #include "shell/kit/MendroBtnMenu.h"
 #include "support/Modal.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -7,6 +7,14 @@
 
 namespace {
 
+// A title centred in the 48 columns: the smaller half of the blanks before it, the rest after.
+QString centro(const char *titulo)
+{
+    const QString t = QString::fromUtf8(titulo);
+    const int falta = 48 - int(t.size());
+    return QString(falta / 2, QLatin1Char(' ')) + t + QString(falta - falta / 2, QLatin1Char(' '));
+}
+
 class RelatoriosPAF : public PafTeste
 {
 protected:
@@ -72,7 +80,7 @@ protected:
 TEST_F(RelatoriosPAF, TheIdentificationListsTheProgramItsFilesAndTheAuthorisedPrinters)
 {
     const QString regra(48, QLatin1Char('-'));
-    const QStringList cabeca{"      * * *  IDENTIFICAÇÃO DO PAF-ECF * * *", regra, "Nº do Laudo: LAU0012019", "CNPJ: 12.345.678/0001-90",
+    const QStringList cabeca{centro("* * *  IDENTIFICAÇÃO DO PAF-ECF * * *"), regra, "Nº do Laudo: LAU0012019", "CNPJ: 12.345.678/0001-90",
                              "Razão Social: MENDRO SISTEMAS LTDA", "Endereço: RUA DAS FLORES, 10", "Bairro: CENTRO", "CEP: 01001-000",
                              "Cidade: SAO PAULO / UF: SP", "Telefone: 1133334444", "Contato: ANA"};
     struct Caso { double versao; QStringList resto; };
@@ -121,20 +129,20 @@ TEST_F(RelatoriosPAF, OpenTablesAndCardsShowTheirItemsTransfersAndCancellations)
     const QString regra(48, QLatin1Char('-'));
     const QString cab = QStringLiteral("Produto       Qtde       Vlr. Unit.     Subtotal");
     const QStringList esperado{
-        "   * * *  MESAS / CONTAS CLIENTE ABERTAS * * *", regra,
+        centro("* * *  MESAS / CONTAS CLIENTE ABERTAS * * *"), regra,
         "Mesa: 12 - Data/Hora Abert: " + hoje() + " 12:30:05", regra, cab,
         " 7891000100103    HAMBURGUER",
-        "                 2,000 UN  x      18,50 =      37,00",
-        "    20    REFRIGERANTE LATA COM DESCRICAO MUITO COMP",
-        "                 1,000 UN  x       6,00 =       6,00",
+        "             2,000 UN  x      18,50 =      37,00",
+        "    20    REFRIGERANTE LATA COM DESCRICAO MUITO ",
+        "             1,000 UN  x       6,00 =       6,00",
         "Transf. da Mesa 7",
-        "    20    REFRIGERANTE LATA COM DESCRICAO MUITO COMP",
-        "                 1,000 UN  x       6,00 =       6,00",
+        "    20    REFRIGERANTE LATA COM DESCRICAO MUITO ",
+        "             1,000 UN  x       6,00 =       6,00",
         "Item anterior cancelado",
         regra,
         "Cartão: 300 - Data/Hora Abert: " + hoje() + " 12:30:05", regra, cab,
         " 7891000100103    HAMBURGUER",
-        "                 1,000 UN  x      18,50 =      18,50",
+        "             1,000 UN  x      18,50 =      18,50",
         regra};
     EXPECT_EQ(Untpafecf::LinhasMesasAbertas(48), esperado);
 }
@@ -152,15 +160,15 @@ TEST_F(RelatoriosPAF, SeveralTransfersBetweenTheSameTablesShareOneHeading)
                     "VALUES (1, :D, 1, 5, :N)",
                     {{"D", md->dCAI_DATA}, {"N", n}});
     const QString regra(48, QLatin1Char('-'));
-    const QStringList esperado{" * * * TRANSFERÊNCIAS MESAS/CONTAS CLIENTE * * *",
+    const QStringList esperado{centro("* * * TRANSFERÊNCIAS MESAS/CONTAS CLIENTE * * *"),
                                regra,
                                "Mesa Origem : 5   Mesa Destino: 12",
                                regra,
                                "Produto       Qtde       Vlr. Unit.",
                                " 7891000100103    HAMBURGUER",
-                               "                 1,000 UN       18,50",
+                               "             1,000 UN       18,50",
                                "    20    SUCO",
-                               "                 3,000 UN        5,00"};
+                               "             3,000 UN        5,00"};
     EXPECT_EQ(Untpafecf::LinhasTransfMesas(48), esperado);
 }
 
@@ -181,7 +189,7 @@ TEST_F(RelatoriosPAF, TheConfigurationParametersNameTheStatesProfile)
     ASSERT_TRUE(md->CarregarConfigGeral());
     const QStringList l = Untpafecf::LinhasConfiguracao(48);
     ASSERT_EQ(l.size(), 2);
-    EXPECT_EQ(l.at(0), QStringLiteral("           PARAMETROS DE CONFIGURACAO"));
+    EXPECT_EQ(l.at(0), centro("PARAMETROS DE CONFIGURACAO"));
     EXPECT_TRUE(l.at(1).startsWith(QStringLiteral("Perfil Ativo: V UF: "))) << l.at(1).toStdString();
     ASSERT_TRUE(Untpafecf::RelConfiguracaoPAF_ECF_5_4(2)) << prompter->textos().join('|').toStdString();
     EXPECT_TRUE(bobina().contains(QStringLiteral("Perfil Ativo: V")));

@@ -5,6 +5,10 @@
 #include "fiscal/paf/Untpafecf_versao.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <utility>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
