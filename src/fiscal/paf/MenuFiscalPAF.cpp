@@ -21,10 +21,6 @@ namespace {
 
 const QString kAtencao = QStringLiteral("ATENÇÃO");
 
-int versao10()
-{
-    return int(std::lround(MDConfigFiscal->gr_VersSistPAF * 10));
-}
 
 void auditoria(int Modulo)
 {
@@ -54,7 +50,7 @@ void imprimindo(const std::function<void(int)> &Imprimir)
 
 bool LayoutNovo()
 {
-    return versao10() == 56;
+    return Untpafecf::VersaoRegras() == 56;
 }
 
 QList<DefBotao> Botoes(bool Novo)
@@ -78,7 +74,7 @@ QList<DefBotao> Botoes(bool Novo)
         {Botao::EnvioEstoque, 0, 15, "Envio ao FISCO-ESTOQUE", "15 -Envio ao FISCO-ESTOQUE"},
         {Botao::VendasCPF, 0, 16, "Vendas Identificadas pelo CPF/CNPJ", "16 -Vendas Identificadas pelo CPF/CNPJ"},
     };
-    const int v = versao10();
+    const int v = Untpafecf::VersaoRegras();
     QList<DefBotao> r;
     for (const Linha &l : tabela) {
         const int n = Novo ? l.novo : l.anterior;

@@ -38,19 +38,7 @@ QString &pastaDefinida()
     return p;
 }
 
-int versao10()
-{
-    return int(std::lround(MDConfigFiscal->gr_VersSistPAF * 10));
-}
 
-QString digitos(const QString &t)
-{
-    QString d;
-    for (QChar c : t)
-        if (c.isDigit())
-            d += c;
-    return d;
-}
 
 QString esquerda(const QString &t, int n)
 {
@@ -99,6 +87,11 @@ QString existente(const QString &Caminho)
 
 } // namespace
 
+int VersaoRegras()
+{
+    return int(std::lround(MDConfigFiscal->gr_VersSistPAF * 10));
+}
+
 ListasPAF &Listas()
 {
     static ListasPAF l;
@@ -131,8 +124,8 @@ QString GerarMD5Arquivo(const QString &Arquivo)
 QString RegistroN1_RA_PAF()
 {
     const tDadosPAF_ECF &d = MDIdentity->dDadosPAF_ECF;
-    return QStringLiteral("N1") + Untfuncoes::SIAcertaNum(digitos(d.PAF_CNPJ), 14) + esquerda(digitos(d.PAF_IE), 14)
-        + esquerda(digitos(d.PAF_IM), 14) + esquerda(d.PAF_RAZAOSOCIAL, 50);
+    return QStringLiteral("N1") + Untfuncoes::SIAcertaNum(Untfuncoes::ApenasNumerosStr(d.PAF_CNPJ), 14) + esquerda(Untfuncoes::ApenasNumerosStr(d.PAF_IE), 14)
+        + esquerda(Untfuncoes::ApenasNumerosStr(d.PAF_IM), 14) + esquerda(d.PAF_RAZAOSOCIAL, 50);
 }
 
 QString RegistroN2_RA_PAF()
@@ -149,7 +142,7 @@ QString RegistroN3_RA_PAF(const QString &Arquivo, const QString &MD5)
 QString RegistroN9_RA_PAF(int QtdeN3)
 {
     const tDadosPAF_ECF &d = MDIdentity->dDadosPAF_ECF;
-    return QStringLiteral("N9") + Untfuncoes::SIAcertaNum(digitos(d.PAF_CNPJ), 14) + esquerda(digitos(d.PAF_IE), 14)
+    return QStringLiteral("N9") + Untfuncoes::SIAcertaNum(Untfuncoes::ApenasNumerosStr(d.PAF_CNPJ), 14) + esquerda(Untfuncoes::ApenasNumerosStr(d.PAF_IE), 14)
         + Untfuncoes::SIAcertaNum(QString::number(QtdeN3), 6);
 }
 
@@ -217,7 +210,7 @@ bool CarregarECFautorizados_MD5RELACAOTXT()
 {
     ListasPAF &l = Listas();
     l.aECF.clear();
-    const int v = versao10();
+    const int v = VersaoRegras();
     if (v < 51)
         return false;
     tDadosPAF_ECF &d = MDIdentity->dDadosPAF_ECF;

@@ -7,6 +7,9 @@
 
 namespace Untpafecf {
 
+// The legal rules version in force rounded to one decimal, times ten (5.6 -> 56).
+int VersaoRegras();
+
 // What the identification report prints besides the identification record: the authorised
 // printers and the listed program files with their digests (same order). Refilled at start and
 // before the report.

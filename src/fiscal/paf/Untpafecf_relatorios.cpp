@@ -21,10 +21,6 @@ namespace {
 
 const QString kAtencao = QStringLiteral("ATENÇÃO");
 
-int versao10()
-{
-    return int(std::lround(MDConfigFiscal->gr_VersSistPAF * 10));
-}
 
 QString regra(int Colunas)
 {
@@ -101,12 +97,25 @@ bool imprimir(int Modelo, const QString &Nome, int ModuloLog, const QStringList 
     return true;
 }
 
+// The table reports: nothing to print is said and opens no report.
+bool tabela(int Modelo, QStringList (*Linhas)(int), const QString &Vazio, const QString &Nome, int ModuloLog)
+{
+    if (!validar(Modelo, false))
+        return false;
+    const QStringList l = Linhas(Untecf::QuantidadeColunas(Modelo));
+    if (l.isEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, Vazio);
+        return false;
+    }
+    return imprimir(Modelo, Nome, ModuloLog, l);
+}
+
 } // namespace
 
 QStringList LinhasIdentificacao(int Colunas)
 {
     const tDadosPAF_ECF &d = MDIdentity->dDadosPAF_ECF;
-    const bool v51 = versao10() >= 51;
+    const bool v51 = VersaoRegras() >= 51;
     QStringList l{titulo(QStringLiteral("* * *  IDENTIFICAÇÃO DO PAF-ECF * * *"), Colunas), regra(Colunas),
                   QStringLiteral("Nº do Laudo: ") + d.PAF_LAUDO,
                   QStringLiteral("CNPJ: ") + d.PAF_CNPJ,
@@ -278,26 +287,12 @@ bool IdentificacaoPAF_ECF(int Modelo)
 
 bool MesasAbertas(int Modelo)
 {
-    if (!validar(Modelo, false))
-        return false;
-    const QStringList l = LinhasMesasAbertas(Untecf::QuantidadeColunas(Modelo));
-    if (l.isEmpty()) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há mesa/cartão aberto."));
-        return false;
-    }
-    return imprimir(Modelo, QStringLiteral("MESAS ABERTAS"), 110, l);
+    return tabela(Modelo, LinhasMesasAbertas, QStringLiteral("Não há mesa/cartão aberto."), QStringLiteral("MESAS ABERTAS"), 110);
 }
 
 bool TransfMesas(int Modelo)
 {
-    if (!validar(Modelo, false))
-        return false;
-    const QStringList l = LinhasTransfMesas(Untecf::QuantidadeColunas(Modelo));
-    if (l.isEmpty()) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há transferência de mesa."));
-        return false;
-    }
-    return imprimir(Modelo, QStringLiteral("TRANSF. MESAS"), 109, l);
+    return tabela(Modelo, LinhasTransfMesas, QStringLiteral("Não há transferência de mesa."), QStringLiteral("TRANSF. MESAS"), 109);
 }
 
 bool RelConfiguracaoPAF_ECF_5_4(int Modelo)

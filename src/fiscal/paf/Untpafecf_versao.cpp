@@ -3,6 +3,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_text.h"
 #include "core/Untfuncoes_validation.h"
 #include "core/db/TMDDatabase.h"
 #include "fiscal/paf/Untpafecf_ganchos.h"
@@ -11,20 +12,12 @@ namespace Untpafecf {
 
 namespace {
 
-QString digitos(const QString &t)
-{
-    QString d;
-    for (QChar c : t)
-        if (c.isDigit())
-            d += c;
-    return d;
-}
 
 } // namespace
 
 QString MascararCPF(const QString &Digitado)
 {
-    const QString d = digitos(Digitado).left(11);
+    const QString d = Untfuncoes::ApenasNumerosStr(Digitado).left(11);
     QString m;
     for (int i = 0; i < d.size(); ++i) {
         m += d.at(i);
@@ -71,7 +64,7 @@ bool NotiUsuaVersPAF()
         QString cpf;
         if (!g.pedirCPF(MDIdentity(m).sUSU_NOME, cpf))
             return false;
-        const QString d = digitos(cpf);
+        const QString d = Untfuncoes::ApenasNumerosStr(cpf);
         if (d.size() != 11 || !Untfuncoes::ValidarCnpjCpf(d)) {
             Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("CPF inválido."));
             continue;
