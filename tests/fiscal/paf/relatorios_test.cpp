@@ -117,7 +117,7 @@ TEST_F(RelatoriosPAF, TheIdentificationIsPrintedAsANamedManagementReportAndRecor
 TEST_F(RelatoriosPAF, OpenTablesAndCardsShowTheirItemsTransfersAndCancellations)
 {
     produto(10, "HAMBURGUER", "7891000100103");
-    produto(20, "REFRIGERANTE LATA COM DESCRICAO MUITO COMPRIDA");
+    produto(20, "REFRIGERANTE LATA 350ML SABOR GUARANA ZE"); // cut at the 48 columns
     conta(1, 3, 12);
     item(1, 1, 10, "2", "18.5", "37");
     item(1, 2, 20, "1", "6", "0"); // no stored subtotal: quantity times price
@@ -133,10 +133,10 @@ TEST_F(RelatoriosPAF, OpenTablesAndCardsShowTheirItemsTransfersAndCancellations)
         "Mesa: 12 - Data/Hora Abert: " + hoje() + " 12:30:05", regra, cab,
         " 7891000100103    HAMBURGUER",
         "             2,000 UN  x      18,50 =      37,00",
-        "    20    REFRIGERANTE LATA COM DESCRICAO MUITO ",
+        "    20    REFRIGERANTE LATA 350ML SABOR GUARANA ",
         "             1,000 UN  x       6,00 =       6,00",
         "Transf. da Mesa 7",
-        "    20    REFRIGERANTE LATA COM DESCRICAO MUITO ",
+        "    20    REFRIGERANTE LATA 350ML SABOR GUARANA ",
         "             1,000 UN  x       6,00 =       6,00",
         "Item anterior cancelado",
         regra,
