@@ -1,6 +1,9 @@
 #include "fiscal/paf/ui/TfrmMenuFiscal.h"
 
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
 #include "core/settings/TMDConfigFiscal.h"
+#include "core/startup/TMDConexao.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/paf/MenuFiscalPAF.h"
 #include "fiscal/paf/Untpafecf_ganchos.h"
@@ -54,6 +57,22 @@ void TfrmMenuFiscal::showEvent(QShowEvent *e)
 
 void TfrmMenuFiscal::ExibirForm(bool Novo, quint32 Cor, quint32 CorDestaque)
 {
+    // The main menu keeps the database closed between its screens: opened from there, the fiscal
+    // menu connects for its own time and closes again; opened from a screen, it finds it open.
+    TMDCore &m = ModuloAtual();
+    const bool conectou = !MDDatabase(m).conectado();
+    if (conectou && !MDConexao(m).ConectarBD())
+        return; // the connection told why
+    struct Fim
+    {
+        TMDCore &m;
+        bool desconectar;
+        ~Fim()
+        {
+            if (desconectar)
+                MDConexao(m).DesconectarBD();
+        }
+    } fim{m, conectou};
     TfrmMenuFiscal frm(Novo);
     frm.m_cor = cor(Cor);
     frm.m_destaque = cor(CorDestaque);
