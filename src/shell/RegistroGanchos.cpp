@@ -26,6 +26,7 @@
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_instalar.h"
 #include "fiscal/paf/Untpafecf.h"
+#include "fiscal/paf/ui/TfrmMenuFiscal.h"
 #include "fiscal/ecf/Untecf_reducaoz.h"
 #include "fiscal/ecf/ui/TfrmModulosFiscais.h"
 #include "cash/FechatoCaixa.h"
@@ -143,6 +144,8 @@ void ligarFiscal()
         &Untpafecf::RegistrarGanchos,
         &Untecf::RegistrarImpressaoFiscal,
         &RegistrarTelasFiscais,
+        // The fiscal menu, its reports and files, and the legal version acknowledgement.
+        &RegistrarTelasPAF,
         // The Z reduction's clean-up of the pre-sales dated before the printer's movement date.
         ligar(Untecf::GanchosReducaoZ::instancia().cancelarPreVendaDatasAnteriores,
               [](const QDate &data) {

@@ -2288,3 +2288,50 @@ TEST(Programa, StoreDayNFCeTerminalHasItsCounterSaleAuthorisedAndItsDanfePrinted
     QFile bobina(dia.dados.filePath(QStringLiteral("ecf-sim/bematech-bobina.txt")));
     EXPECT_FALSE(bobina.open(QIODevice::ReadOnly) && bobina.readAll().contains("CUPOM FISCAL"));
 }
+
+// The fiscal menu on the demo store under legal rules that show it: F12 on the main menu opens it,
+// its first button, after its question, prints the X reading on the fiscal printer.
+// The main menu has the database closed while no screen of its own is open: the fiscal menu
+// opened there works on a connection of its own.
+TEST(Programa, StoreDayFiscalMenuPrintsTheXReading)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    QProcess setup;
+    setup.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                {QStringLiteral("--versao-paf"), QStringLiteral("5.3"), dia.dados.path()});
+    ASSERT_TRUE(setup.waitForFinished(120000) && setup.exitCode() == 0) << setup.readAllStandardError().toStdString();
+
+    QString tela;
+    QStringList perguntas;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+        preencherLogin(login, QStringLiteral("GERENTE"), QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuFiscal"), [&](QWidget *fiscal) {
+                tela = fiscal->objectName();
+                const auto responder = [&](const std::function<void()> &apertar) {
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
+                        if (auto *l = c->findChild<QLabel *>(QStringLiteral("lblMensagem")))
+                            perguntas << l->text();
+                        tecla(c, Qt::Key_Return);
+                    });
+                    apertar();
+                };
+                responder([&] { clicarPorTexto(fiscal, QStringLiteral("LX")); });
+                tecla(fiscal, Qt::Key_Escape);
+            });
+            tecla(menu, Qt::Key_F12);
+            sairDoMenu(menu);
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_EQ(tela, QStringLiteral("frmMenuFiscal"));
+    EXPECT_EQ(perguntas, QStringList{QStringLiteral("Emitir Leitura X?")});
+    QFile rolo(QDir(dia.dados.path()).filePath(QStringLiteral("ecf-sim/bematech-bobina.txt")));
+    ASSERT_TRUE(rolo.open(QIODevice::ReadOnly));
+    const QString bobina = QString::fromUtf8(rolo.readAll());
+    EXPECT_TRUE(bobina.contains(QStringLiteral("LEITURA X"))) << bobina.toStdString();
+}

@@ -558,6 +558,28 @@ bool gravarVendasAnteriores(const QString &pasta, QString &erro)
     return executarNaLoja(pasta, comandos, erro);
 }
 
+bool definirVersaoPAF(const QString &pasta, const QString &versao, QString &erro)
+{
+    const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
+    if (!QFile::exists(loja)) {
+        erro = QStringLiteral("banco da loja não encontrado: %1").arg(loja);
+        return false;
+    }
+    try {
+        TMDCore md;
+        md.abrirConexao(params(loja));
+        md.iLojaPadrao = 1;
+        if (!md.GravarMendroCfg({{QStringLiteral("DCF_VERSAOPAF"), versao}})) {
+            erro = QStringLiteral("não foi possível gravar a versão do PAF-ECF");
+            return false;
+        }
+    } catch (const FbError &e) {
+        erro = e.message();
+        return false;
+    }
+    return true;
+}
+
 bool definirSincronismo(const QString &pasta, bool ligado, int porta, QString &erro)
 {
     const QString senha = Untfuncoes::Criptografar(QStringLiteral("demo"), U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));

@@ -44,6 +44,9 @@ bool definirImpressora(const QString &pasta, int modelo, QStringList &relatorio,
 // or back to a sale terminal (Nenhum); with the waiter terminal's conference, transfer and card
 // conference buttons on. Its cash register must be open first (it has no main menu). In a folder
 // already prepared; false with the reason in erro.
+// The legal rules version of the demo's fiscal mode ("5.3": the fiscal menu on F12).
+bool definirVersaoPAF(const QString &pasta, const QString &versao, QString &erro);
+
 enum class TerminalGarcom { Nenhum, Mesa, Cartao };
 bool definirTerminalGarcom(const QString &pasta, TerminalGarcom tipo, QString &erro);
 

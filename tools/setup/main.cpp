@@ -15,7 +15,8 @@
 // listening on that port (--sem-sincronismo stops it), and --tef has terminal 1 take "Cartão de
 // crédito" through the card management program (run mendro-tef-gp-sim on the data folder's tef/req
 // and tef/resp), and --nfce makes terminal 1 issue NFC-e through the fiscal middleware's stand-in
-// on 127.0.0.1 (port $MENDRO_QFX_PORTA, by default 8090).
+// on 127.0.0.1 (port $MENDRO_QFX_PORTA, by default 8090); --versao-paf <versão> sets the legal rules version of the fiscal mode
+// (the fiscal menu's F12 key shows from 2.1 to 5.3).
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char **argv)
     int sincronismo = -1; // the head office's port (0 stops the synchronisation); -1 leaves it
     bool tef = false; // card payments through the card management program
     int nfce = 0; // the middleware's port when terminal 1 is to issue NFC-e; 0 leaves it
+    QString versaoPAF; // the legal rules version of the fiscal mode; empty leaves it
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--ecf") && i + 1 < argc)
@@ -77,6 +79,8 @@ int main(int argc, char **argv)
             tef = true;
         else if (a == QLatin1String("--nfce"))
             nfce = qEnvironmentVariableIntValue("MENDRO_QFX_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_QFX_PORTA") : 8090;
+        else if (a == QLatin1String("--versao-paf") && i + 1 < argc)
+            versaoPAF = QString::fromLocal8Bit(argv[++i]);
         else if (a == QLatin1String("--teclado"))
             modo = 1;
         else if (a == QLatin1String("--touch"))
@@ -105,6 +109,13 @@ int main(int argc, char **argv)
         }
         for (const QString &l : r)
             std::printf("%s\n", qPrintable(l));
+    }
+    if (!versaoPAF.isEmpty()) {
+        if (!DemoSetup::definirVersaoPAF(pasta, versaoPAF, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Versão %s das regras do PAF-ECF (Menu Fiscal pela tecla F12 nas versões 2.1 a 5.3).\n", qPrintable(versaoPAF));
     }
     if (layout != -1) {
         if (!DemoSetup::definirLayoutVenda(pasta, layout, erro)) {
@@ -171,7 +182,7 @@ int main(int argc, char **argv)
         std::printf("Terminal 1 emite NFC-e pelo middleware em 127.0.0.1:%d (qfx-sim).\n", nfce);
     }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
-        && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && nfce == 0)
+        && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && nfce == 0 && versaoPAF.isEmpty())
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

@@ -1,0 +1,102 @@
+#include "fiscal/paf/ui/TfrmMenuFiscal.h"
+
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/startup/TMDConexao.h"
+#include "fiscal/ecf/Untecf_ganchos.h"
+#include "fiscal/paf/MenuFiscalPAF.h"
+#include "fiscal/paf/Untpafecf_ganchos.h"
+#include "fiscal/paf/Untpafecf_relacao.h"
+#include "fiscal/paf/Untpafecf_versao.h"
+#include "fiscal/paf/ui/TfrmUsuaCpf.h"
+#include "shell/kit/MendroBtnMenu.h"
+#include "shell/kit/ShellHooks.h"
+#include "shell/kit/Untfuncoes_tela.h"
+
+#include <QInputDialog>
+#include <QPushButton>
+
+namespace {
+
+QColor cor(quint32 c)
+{
+    // stored as the program's colour values: blue in the high byte, red in the low one
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+} // namespace
+
+TfrmMenuFiscal::TfrmMenuFiscal(bool Novo, QWidget *parent) : TMenuPadrao(QStringLiteral("MENU FISCAL"), parent)
+{
+    setObjectName(Novo ? QStringLiteral("frmMenuFiscal56") : QStringLiteral("frmMenuFiscal"));
+    setWindowTitle(QStringLiteral("MENU FISCAL"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setColunas(Novo ? 4 : 2);
+    for (const MenuFiscalPAF::DefBotao &d : MenuFiscalPAF::Botoes(Novo)) {
+        const MenuFiscalPAF::Botao b = d.botao;
+        MendroBtnMenu *btn = adicionarBotao(d.numero, d.legenda, [this, b] {
+            MenuFiscalPAF::Executar(b);
+            update();
+        });
+        btn->setHint(d.dica);
+        btn->setMinimumHeight(56);
+    }
+}
+
+void TfrmMenuFiscal::showEvent(QShowEvent *e)
+{
+    TMenuPadrao::showEvent(e);
+    if (m_cor.isValid())
+        Untfuncoes::ConfigAppearanceBtnMenu(this, m_cor, m_destaque);
+    if (!MDConfigFiscal->gb_ExibMenuFisc && btnMenuFiscal()) {
+        btnMenuFiscal()->setText(QString());
+        btnMenuFiscal()->setEnabled(false);
+    }
+}
+
+void TfrmMenuFiscal::ExibirForm(bool Novo, quint32 Cor, quint32 CorDestaque)
+{
+    // The main menu keeps the database closed between its screens: opened from there, the fiscal
+    // menu connects for its own time and closes again; opened from a screen, it finds it open.
+    TMDCore &m = ModuloAtual();
+    const bool conectou = !MDDatabase(m).conectado();
+    if (conectou && !MDConexao(m).ConectarBD())
+        return; // the connection told why
+    struct Fim
+    {
+        TMDCore &m;
+        bool desconectar;
+        ~Fim()
+        {
+            if (desconectar)
+                MDConexao(m).DesconectarBD();
+        }
+    } fim{m, conectou};
+    TfrmMenuFiscal frm(Novo);
+    frm.m_cor = cor(Cor);
+    frm.m_destaque = cor(CorDestaque);
+    Untfuncoes::TelaAlphaBlend fundo;
+    frm.exec();
+}
+
+void RegistrarTelasPAF()
+{
+    Untecf::GanchosECF &e = Untecf::GanchosECF::instancia();
+    e.menuFiscal56 = [](quint32 c, quint32 d) { TfrmMenuFiscal::ExibirForm(true, c, d); };
+    e.menuFiscalAnterior = [](quint32 c, quint32 d) { TfrmMenuFiscal::ExibirForm(false, c, d); };
+    e.gravarMD5RelacaoArquivo = [](const QString &Arquivo) { Untpafecf::GravarMD5RelacaoArquivo(Arquivo); };
+    e.carregarECFautorizados = [] { (void)Untpafecf::CarregarECFautorizados_MD5RELACAOTXT(); };
+
+    Untpafecf::GanchosPAF &p = Untpafecf::GanchosPAF::instancia();
+    p.pedirNomeArquivo = [](const QString &Titulo, const QString &Rotulo, QString &Nome) {
+        bool ok = false;
+        const QString n = QInputDialog::getText(nullptr, Titulo, Rotulo, QLineEdit::Normal, Nome, &ok);
+        if (ok)
+            Nome = n;
+        return ok;
+    };
+    p.pedirCPF = [](const QString &Usuario, QString &CPF) { return TfrmUsuaCpf::ExibirForm(Usuario, CPF); };
+
+    Shell::Ganchos::instancia().notificarVersaoPAF = [](TMDCore &) { return Untpafecf::NotiUsuaVersPAF(); };
+}

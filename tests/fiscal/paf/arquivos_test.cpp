@@ -1,0 +1,182 @@
+// The legal text files of the fiscal menu: the technical production index and the program-file
+// list, their lines worked out by hand from the layouts, and their signatures checked with
+// openssl.
+#include "PafTeste.h"
+
+#include "fiscal/paf/Untpafecf_ganchos.h"
+#include "fiscal/paf/Untpafecf_indice.h"
+#include "fiscal/paf/Untpafecf_relacao.h"
+#include "support/Arquivos.h"
+
+#include <optional>
+
+namespace {
+
+QStringList linhasSemAssinatura(const QString &arquivo)
+{
+    QStringList l = QString::fromLatin1(readAll(arquivo)).split(QStringLiteral("\r\n"));
+    if (!l.isEmpty() && l.constLast().isEmpty())
+        l.removeLast();
+    if (!l.isEmpty() && l.constLast().startsWith(QStringLiteral("EAD")))
+        l.removeLast();
+    return l;
+}
+
+class ArquivosPAF : public PafTeste
+{
+protected:
+    void SetUp() override
+    {
+        PafTeste::SetUp();
+        Untpafecf::GanchosPAF::instancia().pedirNomeArquivo = [this](const QString &titulo, const QString &rotulo, QString &nome) {
+            pedidos << titulo + QLatin1Char('|') + rotulo + QLatin1Char('|') + nome;
+            if (!nomeDado)
+                return false;
+            nome = *nomeDado;
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        Untpafecf::GanchosPAF::instancia().pedirNomeArquivo = {};
+        Untpafecf::DefinirPastaPrograma({});
+        PafTeste::TearDown();
+    }
+
+    void itemEstoque(int codigo, const QString &descricao, const QString &unidade, const QString &barras = {},
+                     const QString &ativo = QStringLiteral("S"))
+    {
+        db.executar("INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_CODBARRA, ITE_ATIVO) "
+                    "VALUES (1, :I, :D, :U, :B, :A)",
+                    {{"I", codigo}, {"D", descricao}, {"U", unidade}, {"B", barras.isEmpty() ? SqlValue() : SqlValue(barras)}, {"A", ativo}});
+    }
+    void ficha(int produto, int item, const char *qtde)
+    {
+        db.executar("INSERT INTO FICHATECNICA (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, ITE_CODIGO, FCT_QTDE) VALUES (1, :P, 1, :I, :Q)",
+                    {{"P", produto}, {"I", item}, {"Q", qtde}});
+    }
+
+    QStringList pedidos;
+    std::optional<QString> nomeDado = QStringLiteral("TabIndiceTecnicoProducao.TXT");
+};
+
+TEST_F(ArquivosPAF, TheTechnicalIndexListsEachActiveProductsStockItemsAndIsSigned)
+{
+    produto(10, "HAMBURGUER", "7891000100103");
+    produto(20, "SUCO DE LARANJA", {}, "CP");
+    produto(30, "PRODUTO INATIVO", {}, "UN", "N");
+    itemEstoque(100, "PAO", "UN", "789200");
+    itemEstoque(101, "CARNE MOIDA", "KG");
+    itemEstoque(102, "ITEM INATIVO", "KG", {}, "N");
+    itemEstoque(103, "LARANJA", "KG");
+    ficha(10, 100, "1");
+    ficha(10, 101, "0.15");
+    ficha(10, 102, "1");
+    ficha(20, 103, "0.5");
+    ficha(30, 100, "1");
+
+    prompter->esperarMensagemContendo(QStringLiteral("Arquivo gerado com sucesso.\r"));
+    ASSERT_TRUE(Untpafecf::GerarArqTabIndiceTecnicoProducao(1)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(pedidos, QStringList{"Tab. Índice Técnico Produção|Nome do arquivo:|TabIndiceTecnicoProducao.TXT"});
+    const QString arquivo = QDir(md->sPathArqsPAF).filePath(QStringLiteral("TabIndiceTecnicoProducao.TXT"));
+    const QString r(80, QLatin1Char('-'));
+    const QString cab = QStringLiteral("Código         Item de Estoque                            Quantidade Un.");
+    const QStringList esperado{
+        r, QString(22, QLatin1Char(' ')) + "TABELA DE ÍNDICE TÉCNICO DE PRODUÇÃO" + QString(22, QLatin1Char(' ')), r,
+        "Produto: 7891000100103 - HAMBURGUER                                     Unid: UN", r, cab, r,
+        "789200         PAO                                            1,0000 UN",
+        "101            CARNE MOIDA                                    0,1500 KG",
+        r,
+        "Produto: 20 - SUCO DE LARANJA                                           Unid: CP", r, cab, r,
+        "103            LARANJA                                        0,5000 KG",
+        r};
+    EXPECT_EQ(linhasSemAssinatura(arquivo), esperado);
+    EXPECT_TRUE(assinaturaConfere(arquivo));
+}
+
+TEST_F(ArquivosPAF, TheTechnicalIndexWithoutRecipesHoldsItsHeadingAndSignature)
+{
+    prompter->esperarMensagemContendo(QStringLiteral("Arquivo gerado com sucesso."));
+    ASSERT_TRUE(Untpafecf::GerarArqTabIndiceTecnicoProducao(1));
+    const QString arquivo = QDir(md->sPathArqsPAF).filePath(QStringLiteral("TabIndiceTecnicoProducao.TXT"));
+    EXPECT_EQ(linhasSemAssinatura(arquivo).size(), 3);
+    EXPECT_TRUE(assinaturaConfere(arquivo));
+}
+
+TEST_F(ArquivosPAF, ACancelledOrBlankNameWritesNothing)
+{
+    nomeDado.reset();
+    EXPECT_FALSE(Untpafecf::GerarArqTabIndiceTecnicoProducao(1));
+    nomeDado = QStringLiteral("   ");
+    prompter->esperarMensagem(QStringLiteral("Nome de arquivo inválido."));
+    EXPECT_FALSE(Untpafecf::GerarArqTabIndiceTecnicoProducao(1));
+    EXPECT_TRUE(QDir(md->sPathArqsPAF).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ArquivosPAF, TheProgramFileListNamesTheExistingFilesWithTheirDigestsAndIsSigned)
+{
+    const QDir prog(pasta.filePath(QStringLiteral("prog")));
+    ASSERT_TRUE(QDir().mkpath(prog.path()));
+    Untpafecf::DefinirPastaPrograma(prog.path());
+    writeAll(prog.filePath(QStringLiteral("MENDRO.EXE")), "abc");
+    writeAll(prog.filePath(QStringLiteral("LIB.SO")), "");
+    // the marker in lower case is honoured; a missing file is left out
+    writeAll(prog.filePath(QStringLiteral("ArqMendroPAF.INI")),
+             "<application>/Mendro.exe\r\n<APPLICATION>/FALTA.DLL\r\n" + prog.filePath(QStringLiteral("LIB.SO")).toLatin1() + "\r\n");
+    tDadosPAF_ECF &d = md->dDadosPAF_ECF;
+    d.PAF_CNPJ = "12.345.678/0001-90";
+    d.PAF_IE = "111.222.333.444";
+    d.PAF_IM = "9876";
+    d.PAF_RAZAOSOCIAL = "MENDRO SISTEMAS LTDA";
+    d.PAF_LAUDO = "LAU0012019";
+    d.PAF_NOMEPAF = "MENDRO PDV";
+    d.PAF_VERSAOPAF = "3.1";
+    ASSERT_TRUE(Untpafecf::GerarRelacaoArquivosPAF());
+    const QString arquivo = prog.filePath(QStringLiteral("RelacaoArquivosPAF.TXT"));
+    const QStringList esperado{
+        "N112345678000190111222333444  9876          MENDRO SISTEMAS LTDA                              ",
+        "N2LAU0012019MENDRO PDV                                        3.1       ",
+        "N3MENDRO.EXE                                        900150983CD24FB0D6963F7D28E17F72",
+        "N3LIB.SO                                            D41D8CD98F00B204E9800998ECF8427E",
+        "N912345678000190111222333444  000002"};
+    const QStringList linhas = linhasSemAssinatura(arquivo);
+    EXPECT_EQ(linhas, esperado);
+    for (const auto &[n, tam] : std::vector<std::pair<int, int>>{{0, 94}, {1, 72}, {2, 84}, {4, 36}})
+        EXPECT_EQ(linhas.value(n).size(), tam) << n;
+    EXPECT_TRUE(assinaturaConfere(arquivo));
+    // read back: the names and digests the identification report prints
+    ASSERT_TRUE(Untpafecf::CarregarArquivosRelacao());
+    EXPECT_EQ(Untpafecf::Listas().lstArquivos, (QStringList{"MENDRO.EXE", "LIB.SO"}));
+    EXPECT_EQ(Untpafecf::Listas().lstMD5.value(0), QStringLiteral("900150983CD24FB0D6963F7D28E17F72"));
+}
+
+TEST_F(ArquivosPAF, WithoutTheListOfProgramFilesNothingIsWritten)
+{
+    Untpafecf::DefinirPastaPrograma(pasta.path());
+    prompter->esperarMensagem(QStringLiteral("Arquivo ArqMendroPAF.INI não encontrado."));
+    EXPECT_FALSE(Untpafecf::GerarRelacaoArquivosPAF());
+    EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("RelacaoArquivosPAF.TXT"))));
+}
+
+TEST_F(ArquivosPAF, InProductionTheAuthorisedPrintersAreThoseOfTheActiveTerminals)
+{
+    db.executar("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO, PDV_ATIVO) VALUES (1, 4, 'Caixa 4', 'N')");
+    db.executar("UPDATE CADPDV SET PDV_ATIVO = 'S' WHERE PDV_CODIGO = 3");
+    db.executar("INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, PDV_CODIGO) VALUES (1, 'ATIVA0000000000000001', 3)");
+    db.executar("INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, PDV_CODIGO) VALUES (1, 'INATIVA00000000000001', 4)");
+    db.executar("UPDATE OR INSERT INTO DADOSPAF (PAF_CODIGO, PAF_MD5EXEPRINCIPAL) VALUES (1, 'ABCDEF0123456789ABCDEF0123456789') "
+                "MATCHING (PAF_CODIGO)");
+    md->gb_SISTHMLG = false;
+    struct Caso { double versao; bool resposta; QString md5; };
+    for (const Caso &c : {Caso{5.0, false, "ANTES"}, Caso{5.1, true, "ANTES"}, Caso{5.6, true, "ABCDEF0123456789ABCDEF0123456789"}}) {
+        md->gr_VersSistPAF = c.versao;
+        md->dDadosPAF_ECF.PAF_MD5RELACAOTXT = QStringLiteral("ANTES");
+        EXPECT_EQ(Untpafecf::CarregarECFautorizados_MD5RELACAOTXT(), c.resposta) << c.versao;
+        EXPECT_EQ(md->dDadosPAF_ECF.PAF_MD5RELACAOTXT, c.md5) << c.versao;
+        const QStringList series = Untpafecf::Listas().aECF;
+        EXPECT_EQ(series.contains(QStringLiteral("ATIVA0000000000000001")), c.resposta) << c.versao;
+        EXPECT_FALSE(series.contains(QStringLiteral("INATIVA00000000000001"))) << c.versao;
+    }
+}
+
+} // namespace
