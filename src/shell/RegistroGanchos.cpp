@@ -8,6 +8,8 @@
 #include "backoffice/catalogue/ui/RegistroTelasConfigProduto.h"
 #include "backoffice/catalogue/ui/RegistroTelasConfigTRPPDV.h"
 #include "backoffice/devices/ui/TfrmMenuImpressoraRelatorio.h"
+#include "fiscal/taxfiles/Untsintegra.h"
+#include "fiscal/taxfiles/ui/TfrmConsDadosRedZ.h"
 #include "production/ConcluirProducao.h"
 #include "production/ui/TfrmTouchConcluirProducao.h"
 #include "backoffice/config/ui/TfrmMenuConfiguracao.h"
@@ -358,6 +360,18 @@ void ligarNotas()
     });
 }
 
+// The Z-reduction data: captured after each reduction and checked before the day opens.
+void ligarArquivosFiscais()
+{
+    preencher({
+        &RegistrarTelasArquivosFiscais,
+        ligar(Untecf::GanchosReducaoZ::instancia().obterDadosSintegra,
+              [](int modelo, bool emitida) { return Untsintegra::ObterDadosSintegra(modelo, emitida); }),
+        ligar(AberturaServicos::instancia().obterDadosSintegra,
+              [] { return Untsintegra::VerificarObterDadosSintegra(MDIdentity->iECF); }),
+    });
+}
+
 void registrarGanchos()
 {
     ligarAcesso();
@@ -369,6 +383,7 @@ void registrarGanchos()
     ligarRetaguarda();
     ligarNotas();
     ligarCartaoTeclado();
+    ligarArquivosFiscais();
 }
 
 // The central data module's own hooks, right after it is created.
