@@ -2008,3 +2008,48 @@ TEST(Programa, StoreDayCompletedOrderGoesToTheNumberPanel)
     att.reset();
 }
 
+
+// The day's Z reduction from the fiscal modules: the cash opened on the demo terminal (which opens
+// the printer's day), then the manager issues the reduction, whose data the store keeps for the
+// tax files.
+TEST(Programa, StoreDayZReductionStoresTheReductionsData)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    operarNoMenuDoCaixa([](QWidget *) {});
+    ASSERT_EQ(Shell::executar(*qApp), 0);
+
+    bool confirmou = false;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&confirmou](QWidget *login) {
+        digitar(login, QStringLiteral("GERENTE"));
+        tecla(login, Qt::Key_Return);
+        digitar(login, QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&confirmou](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmModulosFiscais"), [&confirmou](QWidget *modulos) {
+                aoAbrirModal(QStringLiteral("frmMensagemReducaoZ"), [&confirmou](QWidget *z) {
+                    confirmou = true;
+                    tecla(z, Qt::Key_F5);
+                });
+                clicar(modulos, "btnReducaoZ");
+                tecla(modulos, Qt::Key_F7);
+            });
+            ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Módulos Fiscais")));
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
+            tecla(menu, Qt::Key_Escape);
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(confirmou);
+
+    const auto ler = [&dia](const char *sql) { return lerNaLojaDoDia(dia, sql); };
+    // The printer's reduction, copied once with the demo printer's serial and the cash day.
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM ARQMAGM WHERE ARM_MANUAL = 'N' AND ARM_NUMSERIE = 'BE0000000SIM00000001' "
+                  "AND ARM_CRZ = 1 AND ARM_DATA = CURRENT_DATE")
+                  .asInteger(),
+              1);
+    // The opening's supply is a non-fiscal operation: no sale, so no totaliser and a zero gross sale.
+    EXPECT_EQ(ler("SELECT COALESCE(SUM(ARM_VENDABRUTA), -1) FROM ARQMAGM").asCurrency(), Currency());
+}
