@@ -536,6 +536,10 @@ bool VerificarObterDadosSintegra(int Modelo)
         return false;
     if (aberto)
         return true;
+    // a printer that never issued a reduction has none to give (it would refuse the reports)
+    QString dataZ, horaZ;
+    if (Untecf::DataHoraReducao(Modelo, dataZ, horaZ, false) && !lerData(dataZ).isValid())
+        return true;
     DataSetPtr ds;
     if (MDDatabase->Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :L AND CAI_ABERTO = 'N'"),
                               ds, TMDDatabase::ibtAuxiliar, {{"L", loja()}})
