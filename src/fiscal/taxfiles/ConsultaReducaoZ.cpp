@@ -4,6 +4,7 @@
 #include "core/ParteAtual.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
+#include "fiscal/taxfiles/Untsintegra.h"
 
 namespace ConsultaReducaoZ {
 
@@ -92,14 +93,9 @@ bool Excluir(int Loja, const Linha &L)
             != TMDDatabase::rsOk
         || ds->Eof())
         return false;
-    const SqlParams chave{{"L", Loja}, {"C", ds->FieldByName(QStringLiteral("ARM_CONTROLE")).asInteger()}};
+    const qint64 controle = ds->FieldByName(QStringLiteral("ARM_CONTROLE")).asInteger();
     db.IniciarTransacao(TMDDatabase::ibtPrincipal);
-    if (db.ExecutarSQL(QStringLiteral("DELETE FROM ARQMAGA WHERE LOJ_CODIGO = :L AND ARM_CONTROLE = :C"), 0,
-                       TMDDatabase::ibtPrincipal, chave)
-            != TMDDatabase::rsOk
-        || db.ExecutarSQL(QStringLiteral("DELETE FROM ARQMAGM WHERE LOJ_CODIGO = :L AND ARM_CONTROLE = :C"), 0,
-                          TMDDatabase::ibtPrincipal, chave)
-               != TMDDatabase::rsOk) {
+    if (!Untsintegra::ExcluirReducaoZ(Loja, controle)) {
         db.CancelarTransacao(TMDDatabase::ibtPrincipal);
         return false;
     }

@@ -299,16 +299,9 @@ bool GravarReducaoZ(const DadosReducaoZ &Dados, int &Controle)
         return false;
     };
     db.IniciarTransacao(TMDDatabase::ibtPrincipal);
-    for (qint64 velho : antigos) {
-        const SqlParams p{{"L", loja()}, {"C", velho}};
-        if (db.ExecutarSQL(QStringLiteral("DELETE FROM ARQMAGA WHERE LOJ_CODIGO = :L AND ARM_CONTROLE = :C"), 0,
-                           TMDDatabase::ibtPrincipal, p)
-                != TMDDatabase::rsOk
-            || db.ExecutarSQL(QStringLiteral("DELETE FROM ARQMAGM WHERE LOJ_CODIGO = :L AND ARM_CONTROLE = :C"), 0,
-                              TMDDatabase::ibtPrincipal, p)
-                   != TMDDatabase::rsOk)
+    for (qint64 velho : antigos)
+        if (!ExcluirReducaoZ(loja(), velho))
             return desistir();
-    }
     for (;;) {
         Controle = numeroLinha();
         if (Controle < 0)
@@ -342,6 +335,17 @@ bool GravarReducaoZ(const DadosReducaoZ &Dados, int &Controle)
     return true;
 }
 
+bool ExcluirReducaoZ(int Loja, qint64 Controle)
+{
+    const SqlParams chave{{"L", Loja}, {"C", Controle}};
+    return MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM ARQMAGA WHERE LOJ_CODIGO = :L AND ARM_CONTROLE = :C"), 0,
+                                   TMDDatabase::ibtPrincipal, chave)
+            == TMDDatabase::rsOk
+        && MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM ARQMAGM WHERE LOJ_CODIGO = :L AND ARM_CONTROLE = :C"), 0,
+                                   TMDDatabase::ibtPrincipal, chave)
+               == TMDDatabase::rsOk;
+}
+
 bool ValidarDadosReducaoZ(int Controle)
 {
     TMDDatabase &db = *MDDatabase;
@@ -369,12 +373,7 @@ bool ValidarDadosReducaoZ(int Controle)
 
     logPDV(QStringLiteral("Dados da Redução Z inválidos."));
     db.IniciarTransacao(TMDDatabase::ibtPrincipal);
-    if (db.ExecutarSQL(QStringLiteral("DELETE FROM ARQMAGA WHERE LOJ_CODIGO = :L AND ARM_CONTROLE = :C"), 0,
-                       TMDDatabase::ibtPrincipal, chave)
-            != TMDDatabase::rsOk
-        || db.ExecutarSQL(QStringLiteral("DELETE FROM ARQMAGM WHERE LOJ_CODIGO = :L AND ARM_CONTROLE = :C"), 0,
-                          TMDDatabase::ibtPrincipal, chave)
-               != TMDDatabase::rsOk) {
+    if (!ExcluirReducaoZ(loja(), Controle)) {
         db.CancelarTransacao(TMDDatabase::ibtPrincipal);
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro na obtenção dos dados da Redução Z."));
         logPDV(QStringLiteral("Falha na exclusão dos dados inválidos."));

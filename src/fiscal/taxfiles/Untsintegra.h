@@ -46,6 +46,10 @@ struct DadosReducaoZ
 // stored (the old row stays).
 [[nodiscard]] bool GravarReducaoZ(const DadosReducaoZ &Dados, int &Controle);
 
+// Deletes one stored reduction with its totalisers on the main component, inside the caller's
+// transaction; false when a statement failed (the caller rolls back).
+[[nodiscard]] bool ExcluirReducaoZ(int Loja, qint64 Controle);
+
 // The stored reduction's totalisers add up to its gross sale; otherwise it is deleted and the
 // manual entry offered. True when valid, already typed manually, or completed on screen.
 [[nodiscard]] bool ValidarDadosReducaoZ(int Controle);
