@@ -9,6 +9,8 @@
 #include "backoffice/catalogue/ui/RegistroTelasConfigTRPPDV.h"
 #include "backoffice/devices/ui/TfrmMenuImpressoraRelatorio.h"
 #include "reports/ui/TfrmMenus.h"
+#include "fiscal/taxfiles/Untsintegra.h"
+#include "fiscal/taxfiles/ui/TfrmConsDadosRedZ.h"
 #include "production/ConcluirProducao.h"
 #include "production/ui/TfrmTouchConcluirProducao.h"
 #include "backoffice/config/ui/TfrmMenuConfiguracao.h"
@@ -409,6 +411,18 @@ void ligarTransmissaoNotas()
     });
 }
 
+// The Z-reduction data: captured after each reduction and checked before the day opens.
+void ligarArquivosFiscais()
+{
+    preencher({
+        &RegistrarTelasArquivosFiscais,
+        ligar(Untecf::GanchosReducaoZ::instancia().obterDadosSintegra,
+              [](int modelo, bool emitida) { return Untsintegra::ObterDadosSintegra(modelo, emitida); }),
+        ligar(AberturaServicos::instancia().obterDadosSintegra,
+              [] { return Untsintegra::VerificarObterDadosSintegra(MDIdentity->iECF); }),
+    });
+}
+
 void registrarGanchos()
 {
     ligarAcesso();
@@ -423,6 +437,7 @@ void registrarGanchos()
     ligarSincronismo();
     RegistrarTEF();
     ligarTransmissaoNotas();
+    ligarArquivosFiscais();
 }
 
 // The central data module's own hooks, right after it is created.

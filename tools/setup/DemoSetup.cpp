@@ -397,6 +397,18 @@ bool criar(const QString &pastaDados, QStringList &relatorio, QString &erro)
         }
         relatorio << QStringLiteral("Impressora fiscal simulada registrada: %1").arg(ecfIni);
     }
+    // The printer library's settings: its answer files (the Z reduction's reports read after each
+    // reduction) in the simulator's folder, where the simulated library writes them.
+    const QString bemaIni = dir.filePath(QStringLiteral("BemaFI32.ini"));
+    if (!QFile::exists(bemaIni)) {
+        QString falha;
+        const QString conteudo = QStringLiteral("[Sistema]\r\nPath=%1\r\n").arg(qEnvironmentVariable("MENDRO_ECF_SIM_DIR"));
+        if (!gravarArquivoAtomico(bemaIni, conteudo.toUtf8(), falha)) {
+            erro = QStringLiteral("não foi possível gravar %1").arg(bemaIni);
+            return false;
+        }
+        relatorio << QStringLiteral("Pasta de retorno da impressora fiscal simulada: %1").arg(bemaIni);
+    }
     // What the demo micro terminal (port 1) sold, waiting for the import: pães de queijo and
     // coffees in the register's fixed columns.
     const QString microterminal = dir.filePath(QStringLiteral("microterminal"));

@@ -382,7 +382,7 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
     aguarde(QStringLiteral("Obtendo os dados do ECF..."));
     // Without its reader the data are logged as not obtained, as on any failure.
     const bool obtidos =
-        chamarOuAvisar(g.obterDadosSintegra, {false, QStringLiteral("A leitura dos dados da Redução Z")}, modelo, semMovimento)
+        chamarOuAvisar(g.obterDadosSintegra, {false, QStringLiteral("A leitura dos dados da Redução Z")}, modelo, emitida)
             .value_or(false);
     MDLogs(m).GravarLogBD(MDIdentity(m).iLojaPadrao, 86, 1,
                   obtidos ? QStringLiteral("Dados da Redução Z: obtidos com sucesso")

@@ -28,8 +28,12 @@ struct GanchosReducaoZ
     Gancho<bool()> finalizarMesaCartao{Registro, "finalizarMesaCartao"};
     // Cancels the pre-sales dated before the given movement date.
     Gancho<void(const QDate &Data)> cancelarPreVendaDatasAnteriores{Registro, "cancelarPreVendaDatasAnteriores"};
-    // Captures the last reduction's data into the database (model code, no-movement flag).
-    Gancho<bool(int Modelo, bool SemMovimento)> obterDadosSintegra{Registro, "obterDadosSintegra"};
+    // Captures the last reduction's data into the database (model code; whether the reduction
+    // command succeeded in this run).
+    Gancho<bool(int Modelo, bool Emitida)> obterDadosSintegra{Registro, "obterDadosSintegra"};
+    // The consultation of the stored Z reductions (the fiscal modules' "Cons/Lancto de Dados da
+    // Redução Z").
+    Gancho<void()> consultarDadosReducaoZ{Registro, "consultarDadosReducaoZ"};
     // Sends the pending Z files to the tax authority.
     Gancho<void()> enviarArquivoReducaoZ{Registro, "enviarArquivoReducaoZ"};
     // The movement file of one printer (rules before 5.4) for the period.

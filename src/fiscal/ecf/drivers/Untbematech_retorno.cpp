@@ -253,11 +253,12 @@ bool Bem1_VerificaECFLigado()
 
 QString Bem1_PathRetorno()
 {
-    // The library's settings file: in the program folder, else beside the loaded library.
+    // The library's settings file: in the program folder, else in the data folder (an installation
+    // whose program and data live apart), else beside the loaded library.
     const QString raiz = QDir::rootPath();
     QString pasta;
     QString ini;
-    for (const QString &lugar : {MDIdentity->sPathExecApli, BematechDll.PastaBiblioteca()}) {
+    for (const QString &lugar : {MDIdentity->sPathExecApli, MDIdentity->sPathDados, BematechDll.PastaBiblioteca()}) {
         const QString candidato = lugar.isEmpty() ? QString() : QDir(lugar).filePath(QStringLiteral("BemaFI32.ini"));
         if (!candidato.isEmpty() && QFileInfo::exists(candidato)) {
             ini = candidato;

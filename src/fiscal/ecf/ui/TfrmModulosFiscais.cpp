@@ -1,5 +1,6 @@
 #include "fiscal/ecf/ui/TfrmModulosFiscais.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDConfigFiscal.h"
@@ -114,7 +115,10 @@ TfrmModulosFiscais::TfrmModulosFiscais(QWidget *parent) : TMenuPadrao(QStringLit
         ->setObjectName(QStringLiteral("btnProgFPagamento"));
     adicionarBotao(16, QStringLiteral("Leitura Memória (MFD)"), leituraMFD)->setObjectName(QStringLiteral("btnLeituraMFD"));
     MendroBtnMenu *consZ = adicionarBotao(17, QStringLiteral("Cons/Lancto de Dados da Redução Z"),
-                                          [] { indisponivel(QStringLiteral("A consulta e lançamento dos dados da Redução Z")); });
+                                          [] {
+        (void)chamarOuAvisar(Untecf::GanchosReducaoZ::instancia().consultarDadosReducaoZ,
+                             {true, QStringLiteral("A consulta e lançamento dos dados da Redução Z")});
+    });
     consZ->setObjectName(QStringLiteral("btnConsLanctoZ"));
     MendroBtnMenu *mesas = adicionarBotao(18, QStringLiteral("Mesas / Contas de Cliente Abertas"), [] { MesasContasAbertas(); });
     mesas->setObjectName(QStringLiteral("btnMesaContaCli"));

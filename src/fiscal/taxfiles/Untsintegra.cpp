@@ -1,0 +1,562 @@
+// The Z-reduction data of the fiscal printers: the check before fiscal work, the capture, the
+// storing, the validation of the totals and the purge of rows without serial number.
+#include "fiscal/taxfiles/Untsintegra.h"
+
+#include "core/Currency.h"
+#include "core/GanchoRecurso.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_configuracao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <QRegularExpression>
+#include <QTime>
+
+MENDRO_REGISTRO_GANCHOS(Untsintegra::Ganchos)
+
+namespace Untsintegra {
+
+namespace {
+
+const QString kReducaoZ = QStringLiteral("ReducaoZ");
+
+void logPDV(const QString &texto)
+{
+    MDLogs->GravarLogPDVTXT(kReducaoZ, texto);
+}
+
+void avisoOk(const QString &texto)
+{
+    Untfuncoes::Mensagem(kAtencao, texto);
+}
+
+int loja()
+{
+    return MDIdentity->iLojaPadrao;
+}
+
+// A decimal value as the printers write it: "1.234,56" (thousands points, decimal comma) or
+// "1234.56"; empty reads as 0. False when it is no number.
+bool lerValor(const QString &texto, Currency &valor)
+{
+    QString t = texto.trimmed();
+    if (t.isEmpty()) {
+        valor = Currency();
+        return true;
+    }
+    if (t.contains(QLatin1Char(','))) {
+        t.remove(QLatin1Char('.'));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    bool ok = false;
+    valor = Currency::fromString(t, &ok);
+    return ok;
+}
+
+// An integer header value: commas (thousands) go, empty reads as 0.
+bool lerInteiro(const QString &texto, qint64 &valor)
+{
+    QString t = texto.trimmed();
+    t.remove(QLatin1Char(','));
+    if (t.isEmpty()) {
+        valor = 0;
+        return true;
+    }
+    bool ok = false;
+    valor = t.toLongLong(&ok);
+    return ok;
+}
+
+// dd/mm/yyyy, dd/mm/yy (this century), ddmmyy or ddmmyyyy.
+QDate lerData(const QString &texto)
+{
+    QString t = texto.trimmed();
+    if (!t.contains(QLatin1Char('/')) && (t.size() == 6 || t.size() == 8))
+        t = t.left(2) + QLatin1Char('/') + t.mid(2, 2) + QLatin1Char('/') + t.mid(4);
+    if (t.size() == 8)
+        t.insert(6, QStringLiteral("20"));
+    return QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+}
+
+QString corte(const QString &linha, int inicio, int tamanho = -1)
+{
+    return linha.mid(inicio - 1, tamanho).trimmed();
+}
+
+// Where each maker writes its reports: the lines of the header values (master) and of the
+// totalisers (analytic), and the columns of their values.
+struct LayoutRetorno
+{
+    int inicio, tamanho;          // value columns of the master report and of most analytic lines
+    int linhaI, linhaN, linhaF, linhaDesc, linhaCanc, primeiraAliquota;
+    int tamanhoCanc, tamanhoAliquota;
+    QChar separadorCodigo;        // the rate code is the text before it
+    bool soDigitos;               // the code keeps only its digits
+    bool mestreLinhaInteira;      // master values are whole lines 0 to 7
+};
+
+const LayoutRetorno *layout(const QString &Marca)
+{
+    static const LayoutRetorno daruma{25, -1, 8, 9, 10, 6, 4, 11, -1, -1, QLatin1Char(':'), true, true};
+    static const LayoutRetorno sweda{28, 30, 7, 8, 6, 5, 4, 9, 30, 30, QLatin1Char('.'), false, false};
+    static const LayoutRetorno elgin{28, 30, 8, 9, 7, 6, 4, 13, 25, 25, QLatin1Char(':'), false, false};
+    static const LayoutRetorno bematech{28, 25, 7, 8, 6, 5, 4, 9, 25, 25, QLatin1Char('.'), false, false};
+    if (Marca == QLatin1String("D"))
+        return &daruma;
+    if (Marca == QLatin1String("S"))
+        return &sweda;
+    if (Marca == QLatin1String("E"))
+        return &elgin;
+    if (Marca == QLatin1String("B"))
+        return &bematech;
+    return nullptr;
+}
+
+bool carregarArquivo(const QString &Arquivo, QStringList &Linhas)
+{
+    Linhas.clear();
+    QFile f(Arquivo);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream in(&f);
+    in.setEncoding(QStringConverter::Latin1);
+    while (!in.atEnd())
+        Linhas << in.readLine();
+    return true;
+}
+
+// A money value as the SQL parameter: rounded to 2 places.
+Currency doisLugares(Currency v)
+{
+    return Untfuncoes::Arredondar(v, 2);
+}
+
+// Sets VENDA.VEN_CRZ of the printer's sales of the day whose counter matches none of the day's
+// stored reductions to the CRZ of the stored reduction whose COO range holds the sale's COO (a
+// captured row before a typed one). A failure is logged and left: the sales keep their counter.
+void corrigirCRZVendas(const QString &NumSerie, const QDate &Data)
+{
+    (void)MDDatabase->ExecutarSQL(
+        QStringLiteral("UPDATE VENDA V SET V.VEN_CRZ = (SELECT FIRST 1 A.ARM_CRZ FROM ARQMAGM A "
+                       "WHERE A.LOJ_CODIGO = V.LOJ_CODIGO AND A.ARM_DATA = V.CAI_DATA AND A.ARM_NUMSERIE = V.VEN_NUMSERIE "
+                       "AND CAST(V.VEN_COO AS INTEGER) BETWEEN A.ARM_COOINI AND A.ARM_COOFIM ORDER BY COALESCE(A.ARM_MANUAL, 'N')) "
+                       "WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA = :D AND V.VEN_NUMSERIE = :S "
+                       "AND V.VEN_COO SIMILAR TO '[0-9]+' "
+                       "AND NOT EXISTS (SELECT 1 FROM ARQMAGM B WHERE B.LOJ_CODIGO = V.LOJ_CODIGO AND B.ARM_DATA = V.CAI_DATA "
+                       "AND B.ARM_NUMSERIE = V.VEN_NUMSERIE AND B.ARM_CRZ = COALESCE(V.VEN_CRZ, 0)) "
+                       "AND EXISTS (SELECT 1 FROM ARQMAGM C WHERE C.LOJ_CODIGO = V.LOJ_CODIGO AND C.ARM_DATA = V.CAI_DATA "
+                       "AND C.ARM_NUMSERIE = V.VEN_NUMSERIE AND CAST(V.VEN_COO AS INTEGER) BETWEEN C.ARM_COOINI AND C.ARM_COOFIM)"),
+        3, TMDDatabase::ibtAuxiliar, {{"L", loja()}, {"D", Data}, {"S", NumSerie}});
+}
+
+// The rows of any store whose serial number is empty go, with their totalisers.
+void expurgarSemSerie()
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT LOJ_CODIGO, ARM_CONTROLE FROM ARQMAGM WHERE TRIM(ARM_NUMSERIE) = ''"), ds,
+                              TMDDatabase::ibtAuxiliar)
+        != TMDDatabase::rsOk)
+        return;
+    std::vector<std::pair<qint64, qint64>> linhas;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        linhas.emplace_back(ds->FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger(),
+                            ds->FieldByName(QStringLiteral("ARM_CONTROLE")).asInteger());
+    for (const auto &[l, c] : linhas) {
+        const SqlParams p{{"L", l}, {"C", c}};
+        if (MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM ARQMAGA WHERE LOJ_CODIGO = :L AND ARM_CONTROLE = :C"), 3,
+                                    TMDDatabase::ibtAuxiliar, p)
+            == TMDDatabase::rsOk)
+            (void)MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM ARQMAGM WHERE LOJ_CODIGO = :L AND ARM_CONTROLE = :C"), 3,
+                                          TMDDatabase::ibtAuxiliar, p);
+    }
+}
+
+// The row number: the store's counter, moved past a number some row already holds.
+int numeroLinha()
+{
+    int c = MDCounters->GerarControle(loja(), QStringLiteral("ARM_CONTROLE"));
+    if (c < 0)
+        return -1;
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT 1 FROM ARQMAGM WHERE LOJ_CODIGO = :L AND ARM_CONTROLE = :C"), ds,
+                              TMDDatabase::ibtPrincipal, {{"L", loja()}, {"C", c}})
+        != TMDDatabase::rsOk)
+        return -1;
+    if (!ds->Eof())
+        c = MDDatabase->MaxCodigo(loja(), QStringLiteral("ARM_CONTROLE"), QStringLiteral("ARQMAGM")) + 1;
+    return c;
+}
+
+} // namespace
+
+bool LerRelatorioMestre(const QString &Marca, const QStringList &Linhas, DadosReducaoZ &Dados)
+{
+    const LayoutRetorno *l = layout(Marca);
+    if (!l)
+        return false;
+    static const int linhasDaruma[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+    static const int linhasOutros[8] = {2, 4, 6, 7, 8, 9, 10, 11};
+    const int *idx = l->mestreLinhaInteira ? linhasDaruma : linhasOutros;
+    if (Linhas.size() <= idx[7])
+        return false;
+    const auto valor = [&](int i) {
+        return l->mestreLinhaInteira ? Linhas[idx[i]].trimmed() : corte(Linhas[idx[i]], l->inicio, l->tamanho);
+    };
+    Dados.Data = valor(0);
+    Dados.ECF = valor(1);
+    Dados.COOIni = valor(2);
+    Dados.COOFim = valor(3);
+    Dados.CRZ = valor(4);
+    Dados.CRO = valor(5);
+    Dados.VendaBruta = valor(6);
+    Dados.GTFim = valor(7);
+    if (Dados.COOIni.isEmpty())
+        Dados.COOIni = QStringLiteral("0");
+    // a two-digit year belongs to this century
+    if (Dados.Data.size() == 8 && Dados.Data.contains(QLatin1Char('/')))
+        Dados.Data.insert(6, QStringLiteral("20"));
+    return true;
+}
+
+bool LerRelatorioAnalitico(const QString &Marca, const QStringList &Linhas, std::vector<Aliquota> &Lista)
+{
+    Lista.clear();
+    const LayoutRetorno *l = layout(Marca);
+    if (!l || Linhas.size() < l->primeiraAliquota)
+        return false;
+    const auto valor = [&](int linha, int tamanho) { return corte(Linhas[linha], l->inicio, tamanho); };
+    Lista.push_back({QStringLiteral("I"), valor(l->linhaI, l->tamanho)});
+    Lista.push_back({QStringLiteral("N"), valor(l->linhaN, l->tamanho)});
+    Lista.push_back({QStringLiteral("F"), valor(l->linhaF, l->tamanho)});
+    Lista.push_back({QStringLiteral("DESC"), valor(l->linhaDesc, l->tamanho)});
+    Lista.push_back({QStringLiteral("CANC"), valor(l->linhaCanc, l->tamanhoCanc)});
+    for (int i = l->primeiraAliquota; i < Linhas.size(); ++i) {
+        const QString linha = Linhas[i].trimmed();
+        if (linha.isEmpty())
+            continue;
+        QString codigo = linha.section(l->separadorCodigo, 0, 0).trimmed();
+        if (l->soDigitos)
+            codigo.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        Lista.push_back({codigo.left(4), valor(i, l->tamanhoAliquota)});
+    }
+    return true;
+}
+
+bool GravarReducaoZ(const DadosReducaoZ &Dados, int &Controle)
+{
+    Controle = 0;
+    const QDate data = lerData(Dados.Data);
+    const QDate dataZ = lerData(Dados.DataReducao);
+    const QTime horaZ = QTime::fromString(Dados.HoraReducao.trimmed(), QStringLiteral("HH:mm:ss"));
+    qint64 ecf = 0, cooIni = 0, cooFim = 0, crz = 0, cro = 0;
+    Currency venda, gt, at, opnf;
+    const QString serie = Dados.NumSerie.trimmed();
+    if (!data.isValid() || !dataZ.isValid() || !horaZ.isValid() || !lerInteiro(Dados.ECF, ecf) || !lerInteiro(Dados.COOIni, cooIni)
+        || !lerInteiro(Dados.COOFim, cooFim) || !lerInteiro(Dados.CRZ, crz) || !lerInteiro(Dados.CRO, cro)
+        || !lerValor(Dados.VendaBruta, venda) || !lerValor(Dados.GTFim, gt) || !lerValor(Dados.AT, at)
+        || !lerValor(Dados.OPNF, opnf)) {
+        logPDV(QStringLiteral("Dados Redução Z - dados ilegíveis do ECF ") + serie + QStringLiteral(": data ") + Dados.Data
+               + QStringLiteral(", emissão ") + Dados.DataReducao + QLatin1Char(' ') + Dados.HoraReducao);
+        return false;
+    }
+    std::vector<std::pair<QString, Currency>> totais;
+    for (const Aliquota &a : Dados.Aliquotas) {
+        Currency v;
+        if (!lerValor(a.Valor, v)) {
+            logPDV(QStringLiteral("Dados Redução Z - valor ilegível do totalizador ") + a.Aliquota + QStringLiteral(": ") + a.Valor);
+            return false;
+        }
+        v = doisLugares(v);
+        if (v != Currency())
+            totais.emplace_back(a.Aliquota.left(4), v);
+    }
+
+    TMDDatabase &db = *MDDatabase;
+    const SqlParams chave{{"L", loja()}, {"S", serie}, {"CRZ", crz}};
+    DataSetPtr ds;
+    if (db.Consultar(QStringLiteral("SELECT ARM_CONTROLE FROM ARQMAGM WHERE LOJ_CODIGO = :L AND ARM_NUMSERIE = :S "
+                                    "AND ARM_CRZ = :CRZ AND COALESCE(ARM_MANUAL, 'N') = 'N'"),
+                     ds, TMDDatabase::ibtAuxiliar, chave)
+        != TMDDatabase::rsOk)
+        return false;
+    std::vector<qint64> antigos;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        antigos.push_back(ds->FieldByName(QStringLiteral("ARM_CONTROLE")).asInteger());
+
+    const auto desistir = [&] {
+        db.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        Controle = 0;
+        return false;
+    };
+    db.IniciarTransacao(TMDDatabase::ibtPrincipal);
+    for (qint64 velho : antigos)
+        if (!ExcluirReducaoZ(loja(), velho))
+            return desistir();
+    for (;;) {
+        Controle = numeroLinha();
+        if (Controle < 0)
+            return desistir();
+        const quint8 r = db.ExecutarSQL(
+            QStringLiteral("INSERT INTO ARQMAGM (LOJ_CODIGO, ARM_CONTROLE, ARM_DATA, ARM_NUMSERIE, ARM_ECF, ARM_COOINI, ARM_COOFIM, "
+                           "ARM_CRZ, ARM_CRO, ARM_VENDABRUTA, ARM_GTFIM, ARM_DATAREDUCAOZ, ARM_HORAREDUCAOZ, ARM_AT, ARM_OPNF, "
+                           "ARM_MANUAL, ARM_ECFQUEBRADO) VALUES (:L, :C, :D, :S, :ECF, :CI, :CF, :CRZ, :CRO, :VB, :GT, :DZ, :HZ, "
+                           ":AT, :OPNF, 'N', 'N')"),
+            0, TMDDatabase::ibtPrincipal,
+            {{"L", loja()}, {"C", Controle}, {"D", data}, {"S", serie}, {"ECF", ecf}, {"CI", cooIni}, {"CF", cooFim},
+             {"CRZ", crz}, {"CRO", cro}, {"VB", doisLugares(venda)}, {"GT", doisLugares(gt)}, {"DZ", dataZ}, {"HZ", horaZ},
+             {"AT", doisLugares(at)}, {"OPNF", doisLugares(opnf)}});
+        if (r == TMDDatabase::rsOk)
+            break;
+        if (r != TMDDatabase::rsChaveDuplicada)
+            return desistir();
+    }
+    for (const auto &[codigo, valor] : totais)
+        if (db.ExecutarSQL(QStringLiteral("INSERT INTO ARQMAGA (LOJ_CODIGO, ARM_CONTROLE, ARA_ALIQUOTA, ARA_VALOR) "
+                                          "VALUES (:L, :C, :A, :V)"),
+                           0, TMDDatabase::ibtPrincipal, {{"L", loja()}, {"C", Controle}, {"A", codigo}, {"V", valor}})
+            != TMDDatabase::rsOk)
+            return desistir();
+    db.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    (void)MDCounters->GerarControle(loja(), QStringLiteral("ARM_CONTROLE"), Controle);
+    logPDV(QStringLiteral("Dados Redução Z - dados importados do ECF ") + serie + QStringLiteral(" da data ")
+           + data.toString(QStringLiteral("dd/MM/yyyy")));
+    if (!MDConfigFiscal->gb_SISTHMLG)
+        corrigirCRZVendas(serie, data);
+    return true;
+}
+
+bool ExcluirReducaoZ(int Loja, qint64 Controle)
+{
+    const SqlParams chave{{"L", Loja}, {"C", Controle}};
+    return MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM ARQMAGA WHERE LOJ_CODIGO = :L AND ARM_CONTROLE = :C"), 0,
+                                   TMDDatabase::ibtPrincipal, chave)
+            == TMDDatabase::rsOk
+        && MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM ARQMAGM WHERE LOJ_CODIGO = :L AND ARM_CONTROLE = :C"), 0,
+                                   TMDDatabase::ibtPrincipal, chave)
+               == TMDDatabase::rsOk;
+}
+
+bool ValidarDadosReducaoZ(int Controle)
+{
+    TMDDatabase &db = *MDDatabase;
+    const SqlParams chave{{"L", loja()}, {"C", Controle}};
+    DataSetPtr soma, cab;
+    if (db.Consultar(QStringLiteral("SELECT SUM(ARA_VALOR) AS ARA_VALOR FROM ARQMAGA WHERE LOJ_CODIGO = :L AND ARM_CONTROLE = :C"),
+                     soma, TMDDatabase::ibtAuxiliar, chave)
+            != TMDDatabase::rsOk
+        || db.Consultar(QStringLiteral("SELECT ARM_NUMSERIE, ARM_DATA, ARM_CRZ, ARM_VENDABRUTA FROM ARQMAGM "
+                                       "WHERE LOJ_CODIGO = :L AND ARM_CONTROLE = :C"),
+                        cab, TMDDatabase::ibtAuxiliar, chave)
+               != TMDDatabase::rsOk)
+        return false;
+    const Currency total = doisLugares(soma->FieldByName(QStringLiteral("ARA_VALOR")).asCurrency());
+    QString serie;
+    QDate data;
+    int crz = 0;
+    if (!cab->Eof()) {
+        if (doisLugares(cab->FieldByName(QStringLiteral("ARM_VENDABRUTA")).asCurrency()) == total)
+            return true;
+        serie = cab->FieldByName(QStringLiteral("ARM_NUMSERIE")).asString().trimmed();
+        data = cab->FieldByName(QStringLiteral("ARM_DATA")).asDate();
+        crz = int(cab->FieldByName(QStringLiteral("ARM_CRZ")).asInteger());
+    }
+
+    logPDV(QStringLiteral("Dados da Redução Z inválidos."));
+    db.IniciarTransacao(TMDDatabase::ibtPrincipal);
+    if (!ExcluirReducaoZ(loja(), Controle)) {
+        db.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro na obtenção dos dados da Redução Z."));
+        logPDV(QStringLiteral("Falha na exclusão dos dados inválidos."));
+        return false;
+    }
+    db.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    logPDV(QStringLiteral("Dados inválidos excluidos com sucesso."));
+
+    if (!serie.isEmpty()) {
+        DataSetPtr manual;
+        if (db.Consultar(QStringLiteral("SELECT LOJ_CODIGO FROM ARQMAGM WHERE LOJ_CODIGO = :L AND ARM_DATA = :D "
+                                        "AND ARM_NUMSERIE = :S AND ARM_CRZ = :CRZ AND ARM_MANUAL = 'S'"),
+                         manual, TMDDatabase::ibtAuxiliar, {{"L", loja()}, {"D", data}, {"S", serie}, {"CRZ", crz}})
+            != TMDDatabase::rsOk)
+            return false;
+        if (!manual->Eof()) {
+            logPDV(QStringLiteral("Os dados da Redução Z já foram lançados manualmente."));
+            return true;
+        }
+    }
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("A impressora fiscal retornou os dados da Redução Z incoerentes. Informe na "
+                                                  "tela a seguir os dados corretos a partir da Redução Z impressa."));
+    return chamarOuAvisar(Ganchos::instancia().lanctoDadosRZ, {true, QStringLiteral("A inclusão manual dos dados da Redução Z")},
+                          serie, data, crz, true, true, false, 2)
+        .value_or(false);
+}
+
+bool ObterDadosDarumaBematech(int Modelo, bool Emitida, int &Controle)
+{
+    Controle = 0;
+    const QString marca = Untecf::EcfMarca(Modelo);
+    const QString arquivo = QDir(Untecf::PathRetorno(Modelo)).filePath(QStringLiteral("retorno.txt"));
+    QStringList linhas;
+    // 60 Mestre
+    if (!Untecf::RelTipo60Mestre(Modelo)) {
+        logPDV(QStringLiteral("0. Dados Redução Z - não foi possível obter os dados do relatório 60 Mestre"));
+        return false;
+    }
+    if (!QFile::exists(arquivo)) {
+        logPDV(QStringLiteral("1. Dados Redução Z - arquivo de retorno do 60 Mestre não encontrado: ") + arquivo);
+        avisoOk(QStringLiteral("Arquivo retorno não encontrado:\r") + arquivo);
+        return false;
+    }
+    (void)carregarArquivo(arquivo, linhas);
+    logPDV(QStringLiteral("2. Dados Redução Z - dados do arquivo contendo o retorno do relatório 60 Mestre: \r\n")
+           + linhas.join(QStringLiteral("\r\n")));
+    DadosReducaoZ d;
+    if (linhas.isEmpty() || !LerRelatorioMestre(marca, linhas, d)) {
+        logPDV(QStringLiteral("3. Dados Redução Z - arquivo retorno vazio (60 Mestre)."));
+        avisoOk(QStringLiteral("Arquivo retorno vazio."));
+        return false;
+    }
+    QString serie;
+    if (!Untecf::NumeroSerie(Modelo, serie, false) || serie.trimmed().isEmpty()) {
+        logPDV(QStringLiteral("4. Dados Redução Z - número de série vazio."));
+        avisoOk(QStringLiteral("Número de série vazio na rotina de obtenção de dados de Redução Z."));
+        return false;
+    }
+    d.NumSerie = serie.trimmed();
+    QFile::remove(arquivo);
+
+    // 60 Analítico
+    if (!Untecf::RelTipo60Analitico(Modelo)) {
+        logPDV(QStringLiteral("5. Dados Redução Z - não foi possível obter os dados do relatório 60 Analítico"));
+        return false;
+    }
+    if (!QFile::exists(arquivo)) {
+        logPDV(QStringLiteral("6. Dados Redução Z - arquivo de retorno do 60 Analítico não encontrado: ") + arquivo);
+        avisoOk(QStringLiteral("Arquivo retorno não encontrado:\r") + arquivo);
+        return false;
+    }
+    (void)carregarArquivo(arquivo, linhas);
+    logPDV(QStringLiteral("2. Dados Redução Z - dados do arquivo contendo o retorno do relatório 60 Analítico: \r\n")
+           + linhas.join(QStringLiteral("\r\n")));
+    if (linhas.isEmpty() || !LerRelatorioAnalitico(marca, linhas, d.Aliquotas)) {
+        logPDV(QStringLiteral("7. Dados Redução Z - arquivo retorno vazio (60 Analítico)."));
+        avisoOk(QStringLiteral("Arquivo retorno vazio."));
+        return false;
+    }
+
+    // when the reduction was printed
+    QString dataZ, horaZ;
+    (void)Untecf::DataHoraReducao(Modelo, dataZ, horaZ, false);
+    if (dataZ.trimmed().isEmpty() || horaZ.trimmed().isEmpty())
+        return true; // nothing to store
+    const QDate dz = lerData(dataZ);
+    d.DataReducao = dz.isValid() ? dz.toString(QStringLiteral("dd/MM/yyyy")) : dataZ;
+    QString h = horaZ.trimmed();
+    if (h.size() == 6 && !h.contains(QLatin1Char(':')))
+        h = h.left(2) + QLatin1Char(':') + h.mid(2, 2) + QLatin1Char(':') + h.mid(4);
+    d.HoraReducao = h;
+
+    // the facade's view of the last reduction completes the header
+    QString coo, at, opnf, crz, cro, movimento;
+    if (Untecf::DadosUltimaReducaoZ(Modelo, coo, at, opnf, crz, cro, movimento)) {
+        if (marca == QLatin1String("B"))
+            d.COOFim = coo.trimmed();
+        d.AT = at.trimmed();
+        d.OPNF = opnf.trimmed();
+        const bool mfd = MDIdentity->dDadosECF.ECF_MFD;
+        if (marca == QLatin1String("D")) {
+            if (!mfd && !Emitida)
+                d.Data = MDIdentity->dtDataMovimentoECF.date().toString(QStringLiteral("dd/MM/yyyy"));
+            else if (mfd) {
+                d.Data = movimento.trimmed();
+                d.CRZ = crz.trimmed();
+            }
+        } else if (marca == QLatin1String("B") || marca == QLatin1String("S")) {
+            if (lerData(movimento).isValid())
+                d.Data = movimento.trimmed();
+            else if (marca == QLatin1String("B")) {
+                QString dm, hm;
+                if (MDIdentity->dDadosECF.ECF_MFD)
+                    (void)Untecf::DataMovimentoUltimaReducaoZ(Modelo, dm);
+                else
+                    (void)Untecf::DataHoraImpressora(Modelo, dm, hm, true);
+                d.Data = dm.trimmed();
+            }
+        }
+    }
+    if (!lerData(d.Data).isValid()) {
+        logPDV(QStringLiteral("4. Dados Redução Z - data inválida no retorno da Funcao DadosUltimaReducaoZ (ARM_DATA = ") + movimento
+               + QStringLiteral(")"));
+        avisoOk(QStringLiteral("Data inválida retornada na rotina para obter os dados para o Sintegra."));
+        return false;
+    }
+    d.Data = lerData(d.Data).toString(QStringLiteral("dd/MM/yyyy"));
+    if (marca == QLatin1String("D") && !MDIdentity->dDadosECF.ECF_MFD) {
+        int atual = 0;
+        if (Untecf::ObterCRZ(Modelo, atual, false))
+            d.CRZ = QString::number(atual);
+    }
+    return GravarReducaoZ(d, Controle);
+}
+
+bool ObterDadosSintegra(int Modelo, bool Emitida)
+{
+    bool resultado = false;
+    int controle = 0;
+    switch (Modelo) {
+    case 1: case 2: case 3: case 7: case 8:
+        resultado = ObterDadosDarumaBematech(Modelo, Emitida, controle);
+        break;
+    default:
+        logPDV(QStringLiteral("Dados Redução Z - não há leitura dos dados da Redução Z para o modelo de ECF ")
+               + QString::number(Modelo));
+        break;
+    }
+    if (resultado && controle > 0 && !MDConfigFiscal->gb_SISTHMLG)
+        resultado = ValidarDadosReducaoZ(controle);
+    expurgarSemSerie();
+    return resultado;
+}
+
+bool VerificarObterDadosSintegra(int Modelo)
+{
+    bool aberto = false;
+    if (!Untecf::DiaAbertoECF(Modelo, aberto))
+        return false;
+    if (aberto)
+        return true;
+    // a printer that never issued a reduction has none to give (it would refuse the reports)
+    QString dataZ, horaZ;
+    if (Untecf::DataHoraReducao(Modelo, dataZ, horaZ, false) && !lerData(dataZ).isValid())
+        return true;
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :L AND CAI_ABERTO = 'N'"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"L", loja()}})
+        != TMDDatabase::rsOk)
+        return false;
+    const QDate ultimo = ds->FieldByName(QStringLiteral("DATA")).asDate();
+    QString serie;
+    if (!Untecf::NumeroSerie(Modelo, serie, false))
+        return false;
+    DataSetPtr linha;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT LOJ_CODIGO FROM ARQMAGM WHERE LOJ_CODIGO = :L AND ARM_DATA = :D "
+                                             "AND ARM_NUMSERIE = :S AND ARM_MANUAL = 'N'"),
+                              linha, TMDDatabase::ibtAuxiliar, {{"L", loja()}, {"D", ultimo}, {"S", serie.trimmed()}})
+        != TMDDatabase::rsOk)
+        return false;
+    if (linha->Eof())
+        (void)ObterDadosSintegra(Modelo, true);
+    return true;
+}
+
+} // namespace Untsintegra

@@ -1,0 +1,82 @@
+#pragma once
+// The Z-reduction data of the fiscal printers kept in the store database (ARQMAGM, one header per
+// reduction and printer; ARQMAGA, one row per totaliser): the check before fiscal work, the capture
+// after a reduction through each maker's answer files or last-reduction record, the storing, the
+// validation of the totals and the purge of rows without serial number.
+#include "core/Gancho.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace Untsintegra {
+
+// One totaliser: a code of up to 4 characters ("1800", "F", "I", "N", "DESC", "CANC") and its value
+// as the printer gave it ("1.234,56" or "1234.56").
+struct Aliquota
+{
+    QString Aliquota;
+    QString Valor;
+};
+
+// One reduction as read from the printer, kept as text until stored.
+struct DadosReducaoZ
+{
+    QString Data;          // movement date, dd/mm/yyyy
+    QString NumSerie;
+    QString ECF;
+    QString COOIni, COOFim, CRZ, CRO;
+    QString VendaBruta, GTFim;
+    QString DataReducao;   // dd/mm/yyyy
+    QString HoraReducao;   // hh:nn:ss
+    QString AT = QStringLiteral("0");
+    QString OPNF = QStringLiteral("0");
+    std::vector<Aliquota> Aliquotas;
+};
+
+// The maker's two answer reports: master (header values) and analytic (totalisers). Marca is the
+// maker letter of the facade ("D", "B", "S", "E"). False when the report holds fewer lines than
+// the layout reads.
+[[nodiscard]] bool LerRelatorioMestre(const QString &Marca, const QStringList &Linhas, DadosReducaoZ &Dados);
+[[nodiscard]] bool LerRelatorioAnalitico(const QString &Marca, const QStringList &Linhas, std::vector<Aliquota> &Lista);
+
+// Stores one reduction (replacing the automatic row of the same serial number and CRZ) and its
+// non-zero totalisers in one transaction; Controle gets its row number. False when nothing was
+// stored (the old row stays).
+[[nodiscard]] bool GravarReducaoZ(const DadosReducaoZ &Dados, int &Controle);
+
+// Deletes one stored reduction with its totalisers on the main component, inside the caller's
+// transaction; false when a statement failed (the caller rolls back).
+[[nodiscard]] bool ExcluirReducaoZ(int Loja, qint64 Controle);
+
+// The stored reduction's totalisers add up to its gross sale; otherwise it is deleted and the
+// manual entry offered. True when valid, already typed manually, or completed on screen.
+[[nodiscard]] bool ValidarDadosReducaoZ(int Controle);
+
+// Reads the last reduction through the maker's reader, stores and validates it, then purges the
+// rows without serial number. Emitida: the reduction command succeeded in this run.
+[[nodiscard]] bool ObterDadosSintegra(int Modelo, bool Emitida);
+
+// The check before fiscal work: captures the last reduction when the printer's day is closed and
+// no automatic row exists for the last closed cash day. False when the printer cannot tell whether
+// its day is open or cannot give its serial number.
+[[nodiscard]] bool VerificarObterDadosSintegra(int Modelo);
+
+// The answer-file reader (Daruma, Bematech, Sweda, Elgin).
+[[nodiscard]] bool ObterDadosDarumaBematech(int Modelo, bool Emitida, int &Controle);
+
+// What the capture asks of screens, filled at start.
+struct Ganchos
+{
+    static constexpr const char *Registro = "Untsintegra::Ganchos";
+    // The manual Z-reduction entry: the reduction's serial, movement date and CRZ (empty for a new
+    // one), whether it is an inclusion, whether the row was typed by hand, whether it is exported
+    // (and not of a broken printer), the user's access level; true when the operator saved.
+    Gancho<bool(const QString &NumSerie, const QDate &Data, int CRZ, bool Inclusao, bool Manual, bool Exportado,
+                int Permissao)>
+        lanctoDadosRZ{Registro, "lanctoDadosRZ"};
+    static Ganchos &instancia();
+};
+
+} // namespace Untsintegra
