@@ -11,6 +11,7 @@
 #include "production/ConcluirProducao.h"
 #include "production/ui/TfrmTouchConcluirProducao.h"
 #include "backoffice/config/ui/TfrmMenuConfiguracao.h"
+#include "backoffice/config/geral/ui/TfrmConfigGeral.h"
 #include "backoffice/staff/ui/RegistroTelasFinalizadores.h"
 #include "backoffice/staff/ui/RegistroTelasPessoas.h"
 #include "cash/AberturaCaixa.h"
@@ -306,6 +307,7 @@ void ligarRetaguarda()
         &RegistrarTelasConfigTRPPDV,
         &RegistrarMenuImpressoraRelatorio,
         &RegistrarTelaConcluirProducao,
+        &RegistrarTelaConfigGeral,
     });
 }
 
