@@ -8,6 +8,7 @@
 #include "backoffice/config/geral/Paginas.h"
 #include "backoffice/config/geral/ui/TfrmConfigGeral.h"
 #include "core/TMDIdentity.h"
+#include "shell/access/Untfuncoes_acesso.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMD.h"
 
@@ -24,6 +25,19 @@ class ConfigGeralTeste : public TerminalBalcaoTeste
 {
 protected:
     ConfigGeralTeste() : TerminalBalcaoTeste("2600_configuracao_geral.sql") {}
+
+    // What the store needs besides the demo catalogue for a save to pass its checks, and the
+    // screen's right for the terminal's user.
+    void dadosExtras() override
+    {
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME, MOE_SIMBOLO, MOE_ATIVO) "
+                                "VALUES (1, 1, 'Real', 'R$', 'S') MATCHING (LOJ_CODIGO, MOE_CODIGO)"));
+        for (const auto &[chave, valor] : std::vector<std::pair<const char *, const char *>>{
+                 {"CFG_FINAPADRAO", "1"}, {"CFG_MOEDAPADRAO", "1"}, {"CFG_M1RODCUP", "Obrigado pela preferência!"}})
+            executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
+                                    "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                     {{"K", QString::fromLatin1(chave)}, {"V", QString::fromUtf8(valor)}});
+    }
 
     void SetUp() override
     {
@@ -169,9 +183,9 @@ TEST_F(ConfigGeralTeste, UmaChaveQueNaoGravaDeixaTodasComoEstavam)
     // Longer than the column holds: the database refuses this key.
     e.definir(QStringLiteral("CFG_MSGSEMINFOCPFDOCFISCAL"), QString(1200, QLatin1Char('x')));
     prompter->responder(true, QStringLiteral("Confirma a alteração?"));
-    prompter->permitirMensagem(QStringLiteral("Ocorreu um erro ao gravar, verifique suas configurações"));
-    for (int i = 0; i < 3; ++i)
-        prompter->permitirMensagem(QString()); // the database layer's own error box, whatever it says
+    // The database layer's own box, then the screen's.
+    prompter->esperarMensagemContendo(QStringLiteral("string right truncation"));
+    prompter->esperarMensagem(QStringLiteral("Ocorreu um erro ao gravar, verifique suas configurações"));
     const cg::ResultadoGravacao r = cg::Gravar(e, gerente());
     EXPECT_EQ(r.estado, cg::ResultadoGravacao::Estado::Falhou);
     EXPECT_EQ(armazenado(QStringLiteral("CFG_M1RODCUP")), antes);
@@ -205,7 +219,7 @@ TEST_F(ConfigGeralTeste, RegrasEntreAsChaves)
     };
     for (const auto &[pai, filho, depois] : dependentes) {
         e.definir(QString::fromLatin1(pai), QStringLiteral("S"));
-        e.definir(QString::fromLatin1(filho), QStringLiteral(pai == std::string("CFG_ENVIITEMESPEPROD") ? "E" : "S"));
+        e.definir(QString::fromLatin1(filho), std::string(pai) == "CFG_ENVIITEMESPEPROD" ? QStringLiteral("E") : QStringLiteral("S"));
         e.definir(QString::fromLatin1(pai), QStringLiteral("N"));
         EXPECT_EQ(e.valor(QString::fromLatin1(filho)), QString::fromLatin1(depois)) << pai;
     }
@@ -314,6 +328,10 @@ TEST_F(ConfigGeralTeste, LinhaDeAjudaEArvore)
 
 TEST_F(ConfigGeralTeste, TelaSegueAsRegrasEMostraOCampoRecusado)
 {
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (1, 'Loja Demo') MATCHING (LOJ_CODIGO)"));
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0) MATCHING (USU_NOME)"));
+    executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', 'frmConfigGeral', '2')"));
+    md->sUSU_NOME = QStringLiteral("GERENTE");
     TfrmConfigGeral frm;
     ASSERT_TRUE(frm.PrepararLojas());
     EXPECT_EQ(frm.paginaAtual(), QStringLiteral("pgGeral"));

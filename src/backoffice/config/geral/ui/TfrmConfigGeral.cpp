@@ -401,7 +401,7 @@ void TfrmConfigGeral::pesquisar(const ConfigGeral::Campo &c)
     QVector<TChave> chave{{c.consulta.colunaCodigo, QString()}};
     const bool escolheu = TfrmPesquisar::Pesquisar(
         c.consulta.titulo, {{QStringLiteral("Código"), c.consulta.colunaCodigo}, {QStringLiteral("Nome"), c.consulta.colunaNome}},
-        {{c.consulta.colunaCodigo, QStringLiteral("Código")}, {c.consulta.colunaNome, QStringLiteral("Nome")}}, chave, c.consulta.tabela,
+        {{c.consulta.colunaCodigo, QStringLiteral("Código"), {}, false}, {c.consulta.colunaNome, QStringLiteral("Nome"), {}, false}}, chave, c.consulta.tabela,
         QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", m_ed.loja()}});
     ed->setFocus();
     if (!escolheu || chave.isEmpty())
