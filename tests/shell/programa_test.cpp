@@ -2035,7 +2035,10 @@ TEST(Programa, StoreDayLaunchLimitSetOnTheGeneralConfigurationRefusesAnItemAtThe
                     });
                     tecla(tela, Qt::Key_F5);
                 });
-                cfg->findChild<MendroBtnMenu *>(QStringLiteral("btnConfigGeral"))->click();
+                auto *botao = cfg->findChild<MendroBtnMenu *>(QStringLiteral("btnConfigGeral"));
+                EXPECT_TRUE(botao);
+                if (botao)
+                    botao->click();
                 cfg->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
             });
             ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Configurações e Cadastros")));
