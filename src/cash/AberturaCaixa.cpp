@@ -448,8 +448,9 @@ bool AberturaCaixa::saldoConvenio()
 {
     TMDCore &m = m_md;
     const QString ctaCliente = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CTACLIENTE"));
-    return (ctaCliente == QLatin1String("E") || ctaCliente == QLatin1String("A"))
-        && !MDSettings(m).LerConfiguracao(QStringLiteral("CFG_IMPSALDOCTA")).trimmed().isEmpty();
+    // "N" is the configuration screen's "Nenhum": no balance exchange.
+    const QString imp = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_IMPSALDOCTA")).trimmed().toUpper();
+    return (ctaCliente == QLatin1String("E") || ctaCliente == QLatin1String("A")) && !imp.isEmpty() && imp != QLatin1String("N");
 }
 
 bool AberturaCaixa::trabalhoFiscal(bool primeira)

@@ -305,7 +305,9 @@ bool concluirAtualizacao(TMDCore &m, const QDate &d, const DiasAbertos &dias)
     if (MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) > 0)
         servico(m, srv.exportarFidelidade, QStringLiteral("exportação da fidelidade"), [&] { srv.exportarFidelidade(MDIdentity(m).iLojaPadrao); });
     const QString cta = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CTACLIENTE"));
-    if ((cta == QLatin1String("E") || cta == QLatin1String("A")) && !MDSettings(m).LerConfiguracao(QStringLiteral("CFG_IMPSALDOCTA")).trimmed().isEmpty())
+    // "N" is the configuration screen's "Nenhum": no balance exchange.
+    const QString imp = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_IMPSALDOCTA")).trimmed().toUpper();
+    if ((cta == QLatin1String("E") || cta == QLatin1String("A")) && !imp.isEmpty() && imp != QLatin1String("N"))
         servico(m, srv.exportarSaldo, QStringLiteral("arquivo de saldo do convênio"), [&] { srv.exportarSaldo(d); });
     Mensagem(kAtencao, QStringLiteral("Atualização do dia ") + Caixa::DataTexto(d) + QStringLiteral(" realizada com sucesso."));
     MDLogs(m).GravarLogBD(MDIdentity(m).iLojaPadrao, 115, 2, QStringLiteral("LOJ: %1 - DATA: %2").arg(MDIdentity(m).iLojaPadrao).arg(Caixa::DataTexto(d)));

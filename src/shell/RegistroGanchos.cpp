@@ -14,6 +14,7 @@
 #include "production/ConcluirProducao.h"
 #include "production/ui/TfrmTouchConcluirProducao.h"
 #include "backoffice/config/ui/TfrmMenuConfiguracao.h"
+#include "backoffice/config/geral/ui/TfrmConfigGeral.h"
 #include "backoffice/staff/ui/RegistroTelasFinalizadores.h"
 #include "backoffice/staff/ui/RegistroTelasPessoas.h"
 #include "cash/AberturaCaixa.h"
@@ -318,6 +319,7 @@ void ligarRetaguarda()
         &RegistrarMenuImpressoraRelatorio,
         &RegistrarTelaConcluirProducao,
         &RegistrarRelatoriosVendas,
+        &RegistrarTelaConfigGeral,
     });
 }
 

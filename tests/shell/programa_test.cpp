@@ -2335,3 +2335,60 @@ TEST(Programa, StoreDayFiscalMenuPrintsTheXReading)
     const QString bobina = QString::fromUtf8(rolo.readAll());
     EXPECT_TRUE(bobina.contains(QStringLiteral("LEITURA X"))) << bobina.toStdString();
 }
+
+// The manager sets a launch limit of 5,00 on "Configuração Geral" of the configuration menu; at
+// the counter the cheese bread (5,50) is then refused with the limit's message and the sale stays
+// as it was.
+TEST(Programa, StoreDayLaunchLimitSetOnTheGeneralConfigurationRefusesAnItemAtTheCounter)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+
+    bool salvou = false;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+        preencherLogin(login, QStringLiteral("GERENTE"), QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuConfiguracao"), [&](QWidget *cfg) {
+                aoAbrirModal(QStringLiteral("frmConfigGeral"), [&](QWidget *tela) {
+                    auto *limite = tela->findChild<QLineEdit *>(QStringLiteral("ccyCFG_LIMITESUBTOTAL"));
+                    ASSERT_TRUE(limite);
+                    limite->setFocus();
+                    limite->setText(QStringLiteral("5,00"));
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
+                        salvou = true;
+                        tecla(c, Qt::Key_Return);
+                    });
+                    tecla(tela, Qt::Key_F5);
+                });
+                auto *botao = cfg->findChild<MendroBtnMenu *>(QStringLiteral("btnConfigGeral"));
+                EXPECT_TRUE(botao);
+                if (botao)
+                    botao->click();
+                cfg->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+            });
+            ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Configurações e Cadastros")));
+            sairDoMenu(menu);
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    ASSERT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(salvou);
+
+    QString aviso, total, totalAntes;
+    venderNoBalcaoDoDia([&](QWidget *tela) {
+        totalAntes = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
+        aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *m) {
+            for (QLabel *l : m->findChildren<QLabel *>())
+                if (l->text().contains(QStringLiteral("subtotal")))
+                    aviso = l->text();
+            tecla(m, Qt::Key_Return);
+        });
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        total = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_EQ(aviso, QStringLiteral("Não é permitido esse lançamento, pois o subtotal é superior a  R$ 5,00."));
+    EXPECT_EQ(total, totalAntes);
+}

@@ -96,6 +96,8 @@ void criarUsuarios(const QString &banco)
 // database, where a person can look at it.
 void gravarExportacaoPreco(const QString &banco, const QString &pasta)
 {
+    // The folder exists from the start, as the general configuration asks of an export folder.
+    QDir().mkpath(pasta);
     auto att = FbAttachment::attach(params(banco));
     auto tr = att->startTransaction();
     const QString sql = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "

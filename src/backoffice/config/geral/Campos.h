@@ -1,0 +1,131 @@
+#pragma once
+// Builders of the fields and checks the pages of the general settings register.
+#include "backoffice/config/geral/ConfigGeral.h"
+
+#include <QSet>
+
+namespace ConfigGeral::Campos {
+
+inline Campo marca(const char *controle, const char *chave, const QString &legenda, const QString &grupo = {})
+{
+    Campo c;
+    c.controle = QString::fromLatin1(controle);
+    c.chave = QString::fromLatin1(chave);
+    c.legenda = legenda;
+    c.tipo = Tipo::Marca;
+    c.grupo = grupo;
+    return c;
+}
+
+// A check box that stores other values than "S"/"N".
+inline Campo marca(const char *controle, const char *chave, const QString &legenda, const char *sim, const char *nao,
+                   const QString &grupo = {})
+{
+    Campo c = marca(controle, chave, legenda, grupo);
+    c.sim = QString::fromLatin1(sim);
+    c.nao = QString::fromLatin1(nao);
+    return c;
+}
+
+inline Campo lista(const char *controle, const char *chave, const QString &legenda, QStringList itens,
+                   QStringList valores = {}, const QString &grupo = {})
+{
+    Campo c = marca(controle, chave, legenda, grupo);
+    c.tipo = Tipo::Lista;
+    c.itens = std::move(itens);
+    c.valores = std::move(valores);
+    return c;
+}
+
+inline Campo texto(const char *controle, const char *chave, const QString &legenda, int maximo = 0, const QString &grupo = {},
+                   Tipo tipo = Tipo::Texto)
+{
+    Campo c = marca(controle, chave, legenda, grupo);
+    c.tipo = tipo;
+    c.maximo = maximo;
+    return c;
+}
+
+inline Campo dinheiro(const char *controle, const char *chave, const QString &legenda, const QString &grupo = {})
+{
+    return texto(controle, chave, legenda, 15, grupo, Tipo::Dinheiro);
+}
+
+inline Campo inteiro(const char *controle, const char *chave, const QString &legenda, int minimo, int maximo,
+                     const QString &grupo = {})
+{
+    Campo c = texto(controle, chave, legenda, 0, grupo, Tipo::Inteiro);
+    c.minimo = minimo;
+    c.maximo = maximo;
+    return c;
+}
+
+inline Campo codigo(const char *controle, const char *chave, const QString &legenda, Consulta consulta, int maximo,
+                    const QString &grupo = {})
+{
+    Campo c = texto(controle, chave, legenda, maximo, grupo, Tipo::Codigo);
+    c.consulta = std::move(consulta);
+    return c;
+}
+
+inline Campo pasta(const char *controle, const char *chave, const QString &legenda, const QString &grupo = {})
+{
+    return texto(controle, chave, legenda, 200, grupo, Tipo::Pasta);
+}
+
+// Enabled while the key's check box is checked.
+inline std::function<bool(const Edicao &)> quando(const char *chave)
+{
+    const QString k = QString::fromLatin1(chave);
+    return [k](const Edicao &e) { return e.marcado(k); };
+}
+
+inline Campo comRegra(Campo c, std::function<bool(const Edicao &)> habilitado)
+{
+    c.habilitado = std::move(habilitado);
+    return c;
+}
+
+// A field the head office owns while the store is synchronised with it.
+inline Campo doEscritorio(Campo c)
+{
+    c.doEscritorio = true;
+    return c;
+}
+
+// The help line of every listed control that has none yet, in the screen's manner: "Indica se" for
+// a check box, "Selecione" for a combo, "Informe" for an edit.
+inline void comAjuda(Pagina &p, const QSet<QString> &controles)
+{
+    for (Campo &c : p.campos) {
+        if (!c.ajuda.isEmpty() || !controles.contains(c.controle))
+            continue;
+        QString l = c.legenda.trimmed();
+        if (l.endsWith(QLatin1Char('.')) || l.endsWith(QLatin1Char(':')))
+            l.chop(1);
+        if (c.tipo == Tipo::Marca)
+            c.ajuda = QStringLiteral(" Indica se irá ") + l.left(1).toLower() + l.mid(1) + QStringLiteral(".");
+        else if (c.tipo == Tipo::Lista)
+            c.ajuda = QStringLiteral(" Selecione: ") + l + QStringLiteral(".");
+        else
+            c.ajuda = QStringLiteral(" Informe: ") + l + QStringLiteral(".");
+    }
+}
+
+inline Verificacao checagem(int ordem, const char *pagina, const char *controle,
+                            std::function<std::optional<Recusa>(const Edicao &, const Contexto &)> falha)
+{
+    return {ordem, QString::fromLatin1(pagina), QString::fromLatin1(controle), std::move(falha)};
+}
+
+inline std::optional<Recusa> recusa(const QString &mensagem, const QString &controle = {})
+{
+    return Recusa{mensagem, controle};
+}
+
+inline bool vazio(const QString &v) { return v.trimmed().isEmpty(); }
+
+// A folder the checks accept: it exists (the context's test, or the file system's).
+bool pastaExiste(const Contexto &ctx, const QString &pasta);
+
+} // namespace ConfigGeral::Campos

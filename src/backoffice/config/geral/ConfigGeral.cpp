@@ -1,0 +1,480 @@
+#include "backoffice/config/geral/ConfigGeral.h"
+
+#include "backoffice/catalogue/Untfuncoes_catalogo.h"
+#include "core/ArquivoAtomico.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/db/TMDDatabase.h"
+#include "core/db/TransacaoEscopo.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
+#include "shell/access/Untfuncoes_acesso.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <algorithm>
+
+namespace ConfigGeral {
+
+namespace {
+
+// Audit rows of a settings change: module of the settings, action "change".
+constexpr int kModuloConfiguracao = 1;
+constexpr int kAcaoAlteracao = 2;
+
+struct Registro
+{
+    std::vector<Pagina> paginas;
+    std::vector<std::pair<QString, std::vector<Verificacao>>> verificacoes; // by page
+};
+
+Registro &registro()
+{
+    static Registro r;
+    return r;
+}
+
+QString normalizar(const QString &chave) { return chave.trimmed().toUpper(); }
+
+QString chaveCifra() { return U_cipher::cipherKey(U_cipher::CipherKey::StringBasica); }
+
+} // namespace
+
+void registrarPagina(Pagina p, std::vector<Verificacao> verificacoes)
+{
+    Registro &r = registro();
+    const QString objeto = p.objeto;
+    r.paginas.erase(std::remove_if(r.paginas.begin(), r.paginas.end(), [&](const Pagina &x) { return x.objeto == objeto; }),
+                    r.paginas.end());
+    r.paginas.push_back(std::move(p));
+    r.verificacoes.erase(std::remove_if(r.verificacoes.begin(), r.verificacoes.end(),
+                                        [&](const auto &x) { return x.first == objeto; }),
+                         r.verificacoes.end());
+    r.verificacoes.emplace_back(objeto, std::move(verificacoes));
+}
+
+const std::vector<Pagina> &paginas() { return registro().paginas; }
+
+const Pagina *pagina(const QString &objeto)
+{
+    for (const Pagina &p : registro().paginas)
+        if (p.objeto == objeto)
+            return &p;
+    return nullptr;
+}
+
+const Campo *campo(const QString &controle, const Pagina **dono)
+{
+    for (const Pagina &p : registro().paginas)
+        for (const Campo &c : p.campos)
+            if (c.controle == controle) {
+                if (dono)
+                    *dono = &p;
+                return &c;
+            }
+    return nullptr;
+}
+
+const Campo *campoDaChave(const QString &chave)
+{
+    const QString k = normalizar(chave);
+    for (const Pagina &p : registro().paginas)
+        for (const Campo &c : p.campos)
+            if (normalizar(c.chave) == k)
+                return &c;
+    return nullptr;
+}
+
+std::vector<Verificacao> verificacoes()
+{
+    std::vector<Verificacao> v;
+    for (const auto &[pg, lista] : registro().verificacoes)
+        v.insert(v.end(), lista.begin(), lista.end());
+    std::stable_sort(v.begin(), v.end(), [](const Verificacao &a, const Verificacao &b) { return a.ordem < b.ordem; });
+    return v;
+}
+
+void limpar() { registro() = Registro{}; }
+
+const std::vector<No> &arvore()
+{
+    static const std::vector<No> nos = {
+        {QStringLiteral("Geral"), 0, QStringLiteral("pgGeral")},
+        {QStringLiteral("Configuração I"), 1, QStringLiteral("pgGeral")},
+        {QStringLiteral("Configuração II"), 1, QStringLiteral("pgGeral2")},
+        {QStringLiteral("Configuração III"), 1, QStringLiteral("pgGeral3")},
+        {QStringLiteral("Configuração IV"), 1, QStringLiteral("pgGeral4")},
+        {QStringLiteral("Combinação"), 0, QStringLiteral("pgCombinacao")},
+        {QStringLiteral("Composição"), 0, QStringLiteral("pgComposicao")},
+        {QStringLiteral("Tipos de Venda"), 0, QStringLiteral("pgTipoVendaSite")},
+        {QStringLiteral("Balcão"), 1, QStringLiteral("pgVdBalcao")},
+        {QStringLiteral("Delivery"), 1, QStringLiteral("pgVdDelivery1")},
+        {QStringLiteral("Delivery I"), 2, QStringLiteral("pgVdDelivery1")},
+        {QStringLiteral("Delivery II"), 2, QStringLiteral("pgVdDelivery2")},
+        {QStringLiteral("Mesa"), 1, QStringLiteral("pgVdMesa1")},
+        {QStringLiteral("Mesa I"), 2, QStringLiteral("pgVdMesa1")},
+        {QStringLiteral("Mesa II"), 2, QStringLiteral("pgVdMesa2")},
+        {QStringLiteral("Cartão"), 1, QStringLiteral("pgVdCartao1")},
+        {QStringLiteral("Cartão I"), 2, QStringLiteral("pgVdCartao1")},
+        {QStringLiteral("Cartão II"), 2, QStringLiteral("pgVdCartao2")},
+        {QStringLiteral("Cartão III"), 2, QStringLiteral("pgVdCartao3")},
+        {QStringLiteral("NF-e"), 1, QStringLiteral("pgVdNfe")},
+        {QStringLiteral("Conta Cliente"), 1, QStringLiteral("pgContaCliente")},
+        {QStringLiteral("NF Manual"), 1, QStringLiteral("pgVdManual")},
+        {QStringLiteral("NFC-e/S@T"), 1, QStringLiteral("pgVdNFCe")},
+        {QStringLiteral("NFC-e/S@T I"), 2, QStringLiteral("pgVdNFCe")},
+        {QStringLiteral("NFC-e/S@T II"), 2, QStringLiteral("pgVdNFCe2")},
+        {QStringLiteral("Touch Screen / Mobile"), 0, QStringLiteral("pgTouchMobile")},
+        {QStringLiteral("Caixa"), 0, QStringLiteral("pgReducao")},
+        {QStringLiteral("Redução de Caixa"), 1, QStringLiteral("pgReducao")},
+        {QStringLiteral("Fechamento de Caixa / Caixa por Abertura"), 1, QStringLiteral("pgFechamento")},
+        {QStringLiteral("Caixa Diário"), 1, QStringLiteral("pgCaixaDiario")},
+        {QStringLiteral("Sintegra"), 0, QStringLiteral("pgSintegra")},
+        {QStringLiteral("Cabeçalho & Rodapé"), 0, QStringLiteral("pgCabecalhoRodape")},
+        {QStringLiteral("TEF"), 0, QStringLiteral("pgTEF")},
+        {QStringLiteral("Comunicador"), 0, QStringLiteral("pgComunicador")},
+        {QStringLiteral("Log"), 0, QStringLiteral("pgLog")},
+        {QStringLiteral("Códigos de Venda no Site"), 0, QStringLiteral("pgTipoVendaSite")},
+        {QStringLiteral("Catraca Eletrônica"), 0, QStringLiteral("pgCatraca")},
+        {QStringLiteral("Consumo de Funcionário"), 0, QStringLiteral("pgConsumoFunc")},
+        {QStringLiteral("Call-Center"), 0, QStringLiteral("pgCallCenter")},
+        {QStringLiteral("Exportação de Dados"), 0, QStringLiteral("pgExportacaoDados")},
+        {QStringLiteral("Programas de Fidelidade"), 0, QStringLiteral("pgFidelidadeEspecifico")},
+        {QStringLiteral("Layout Venda"), 0, QStringLiteral("pgLayoutVenda")},
+        {QStringLiteral("Auto Atendimento"), 0, QStringLiteral("pgAutoAtendimento")},
+        {QStringLiteral("Programa de Doação"), 0, QStringLiteral("pgProgDoacao")},
+        {QStringLiteral("Segurança"), 0, QStringLiteral("pgSeguranca")},
+        {QStringLiteral("Zunt Food"), 0, QStringLiteral("pgZuntFood")},
+        {QStringLiteral("PAF"), 0, QStringLiteral("pgPAF")},
+        {QStringLiteral("Sangria / Suprimento"), 0, QStringLiteral("pgSangSupr")},
+    };
+    return nos;
+}
+
+std::vector<No> arvoreVisivel()
+{
+    // A node stays when its page is registered or, for a parent, when one of its children stays;
+    // a parent whose own page is missing then shows its first child's page.
+    const std::vector<No> &todos = arvore();
+    std::vector<bool> fica(todos.size(), false);
+    for (std::size_t i = todos.size(); i-- > 0;) {
+        bool filho = false;
+        for (std::size_t j = i + 1; j < todos.size() && todos[j].nivel > todos[i].nivel; ++j)
+            filho = filho || fica[j];
+        fica[i] = pagina(todos[i].objeto) != nullptr || filho;
+    }
+    std::vector<No> v;
+    for (std::size_t i = 0; i < todos.size(); ++i) {
+        if (!fica[i])
+            continue;
+        No n = todos[i];
+        if (!pagina(n.objeto))
+            for (std::size_t j = i + 1; j < todos.size() && todos[j].nivel > n.nivel; ++j)
+                if (fica[j] && pagina(todos[j].objeto)) {
+                    n.objeto = todos[j].objeto;
+                    break;
+                }
+        v.push_back(n);
+    }
+    return v;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The edition
+
+bool Edicao::carregar(int loja)
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT CFG_HABILITACAO, CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = :LOJ"), ds,
+                              TMDDatabase::ibtAuxiliar, {{"LOJ", loja}})
+        != TMDDatabase::rsOk)
+        return false;
+    m_loja = loja;
+    m_atual.clear();
+    m_nomes.clear();
+    m_temLinhas = !ds->IsEmpty();
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const QString nome = ds->FieldByName(QStringLiteral("CFG_HABILITACAO")).asString().trimmed();
+        const QString chave = normalizar(nome);
+        m_nomes.insert(chave, nome);
+        const SqlValue v = ds->FieldByName(QStringLiteral("CFG_VALOR"));
+        QString texto = v.isNull() ? QString() : v.asString();
+        const Campo *c = campoDaChave(chave);
+        if (c && c->cifrado && !texto.trimmed().isEmpty())
+            texto = Untfuncoes::Descriptografar(texto.trimmed(), chaveCifra()).trimmed().toUpper();
+        m_atual.insert(chave, texto);
+    }
+    m_carregado = m_atual;
+    return true;
+}
+
+QString Edicao::valor(const QString &chave) const { return m_atual.value(normalizar(chave)); }
+
+QStringList Edicao::chaves() const
+{
+    QStringList v;
+    for (auto it = m_atual.constBegin(); it != m_atual.constEnd(); ++it)
+        v << m_nomes.value(it.key(), it.key());
+    v.sort();
+    return v;
+}
+
+bool Edicao::marcado(const QString &chave) const
+{
+    const Campo *c = campoDaChave(chave);
+    const QString v = valor(chave).trimmed();
+    if (c)
+        return v.compare(c->sim, Qt::CaseInsensitive) == 0;
+    return v.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
+}
+
+void Edicao::definir(const QString &chave, const QString &valor)
+{
+    const QString k = normalizar(chave);
+    const auto it = m_atual.constFind(k);
+    const bool igual = it != m_atual.constEnd() && it->isNull() == valor.isNull() && *it == valor;
+    if (igual)
+        return;
+    if (!m_nomes.contains(k)) {
+        const Campo *c = campoDaChave(k);
+        m_nomes.insert(k, c ? c->chave : chave.trimmed());
+    }
+    m_atual.insert(k, valor);
+    // The rules of a page may set other keys, whose rules run in turn; a cycle stops here.
+    if (m_profundidade > 8)
+        return;
+    ++m_profundidade;
+    for (const Pagina &p : registro().paginas)
+        if (p.aoMudar && std::any_of(p.campos.begin(), p.campos.end(), [&](const Campo &c) { return normalizar(c.chave) == k; }))
+            p.aoMudar(*this, k);
+    --m_profundidade;
+}
+
+std::vector<Edicao::Alteracao> Edicao::alterados() const
+{
+    std::vector<Alteracao> v;
+    for (auto it = m_atual.constBegin(); it != m_atual.constEnd(); ++it) {
+        const auto antes = m_carregado.constFind(it.key());
+        const QString a = antes == m_carregado.constEnd() ? QString() : *antes;
+        if (a.isNull() != it->isNull() || a != *it)
+            v.push_back({m_nomes.value(it.key(), it.key()), a, *it});
+    }
+    for (auto it = m_carregado.constBegin(); it != m_carregado.constEnd(); ++it)
+        if (!m_atual.contains(it.key()) && !it->isNull())
+            v.push_back({m_nomes.value(it.key(), it.key()), *it, QString()});
+    std::sort(v.begin(), v.end(), [](const Alteracao &a, const Alteracao &b) { return a.chave < b.chave; });
+    return v;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values
+
+QString valorDinheiro(const QString &digitado)
+{
+    QString t = digitado.trimmed();
+    if (t.isEmpty())
+        return t;
+    if (t.contains(QLatin1Char(',')))
+        t = t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    t.toDouble(&ok);
+    return ok ? t : digitado.trimmed();
+}
+
+QString exibirDinheiro(const QString &armazenado)
+{
+    const QString t = valorDinheiro(armazenado);
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok)
+        return armazenado;
+    return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+double numero(const QString &texto)
+{
+    bool ok = false;
+    const double v = valorDinheiro(texto).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+std::optional<QString> nomeDoCodigo(const Consulta &c, int loja, const QString &codigo)
+{
+    bool ok = false;
+    const qint64 n = codigo.trimmed().toLongLong(&ok);
+    if (!ok || c.tabela.isEmpty())
+        return std::nullopt;
+    DataSetPtr ds;
+    // Table and columns come from the page's own description, never from what was typed.
+    if (MDDatabase->Consultar(QStringLiteral("SELECT %1 AS NOME FROM %2 WHERE LOJ_CODIGO = :LOJ AND %3 = :COD")
+                                  .arg(c.colunaNome, c.tabela, c.colunaCodigo),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"COD", n}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return std::nullopt;
+    return ds->FieldByName(QStringLiteral("NOME")).asString().trimmed();
+}
+
+QString ajuda(const QString &controle, const Edicao &e)
+{
+    if (controle == QLatin1String("cbxLoja"))
+        return QStringLiteral(" Selecione uma loja.");
+    const Campo *c = campo(controle);
+    if (!c)
+        return {};
+    QString t = c->ajuda;
+    // Texts that carry a current value mark its place.
+    t.replace(QLatin1String("{CFG_MESTAXASERVICO}"), e.valor(QStringLiteral("CFG_MESTAXASERVICO")).trimmed());
+    t.replace(QLatin1String("{MOEDA}"), MDIdentity->sMOE_SIMBOLO);
+    return t;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checks and save
+
+std::optional<ResultadoGravacao> verificar(const Edicao &e, const Contexto &ctx)
+{
+    for (const Verificacao &v : verificacoes()) {
+        if (!v.falha)
+            continue;
+        if (const auto r = v.falha(e, ctx)) {
+            ResultadoGravacao res;
+            res.estado = ResultadoGravacao::Estado::Recusado;
+            res.pagina = v.pagina;
+            res.controle = r->controle.isEmpty() ? v.controle : r->controle;
+            res.mensagem = r->mensagem;
+            return res;
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// What a changed key looks like in its audit row; a secret never shows.
+QString textoAuditoria(const Edicao::Alteracao &a)
+{
+    const Campo *c = campoDaChave(a.chave);
+    const bool secreto = c && (c->tipo == Tipo::Senha || c->cifrado);
+    auto mostrar = [&](const QString &v) { return secreto ? QStringLiteral("***") : (v.isNull() ? QStringLiteral("(nulo)") : v); };
+    return a.chave + QStringLiteral(": ") + mostrar(a.antes) + QStringLiteral(" >> ") + mostrar(a.depois);
+}
+
+} // namespace
+
+ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
+{
+    ResultadoGravacao res;
+    if (ctx.nivelAcesso < 2) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        res.estado = ResultadoGravacao::Estado::SemPermissao;
+        return res;
+    }
+    if (auto recusa = verificar(e, ctx)) {
+        Untfuncoes::Mensagem(kAtencao, recusa->mensagem);
+        return *recusa;
+    }
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a alteração?"))) {
+        res.estado = ResultadoGravacao::Estado::NaoConfirmado;
+        return res;
+    }
+
+    const auto alterados = e.alterados();
+    if (!alterados.empty()) {
+        // Every key or none: a key that cannot be written leaves the store's settings as they were.
+        TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtPrincipal);
+        for (const auto &a : alterados) {
+            const Campo *c = campoDaChave(a.chave);
+            SqlValue v;
+            if (!a.depois.isNull())
+                v = SqlValue(c && c->cifrado && !a.depois.isEmpty() ? Untfuncoes::Criptografar(a.depois, chaveCifra()) : a.depois);
+            if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                                       "VALUES (:LOJ, :CHAVE, :VALOR) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                                        0, tr.componente(), {{"LOJ", e.loja()}, {"CHAVE", a.chave}, {"VALOR", v}})
+                != TMDDatabase::rsOk) {
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu um erro ao gravar, verifique suas configurações"));
+                res.estado = ResultadoGravacao::Estado::Falhou;
+                return res; // rolled back by the scope
+            }
+        }
+        try {
+            tr.confirmar();
+        } catch (const FbError &err) {
+            (void)MDDatabase->TratarErro(err, QStringLiteral("ConfigGeral::Gravar"), QString());
+            res.estado = ResultadoGravacao::Estado::Falhou;
+            return res;
+        }
+        QStringList textos;
+        for (const auto &a : alterados)
+            textos << textoAuditoria(a);
+        MDLogs->GravarLogBDLote(e.loja(), kModuloConfiguracao, kAcaoAlteracao, textos);
+    }
+    // The terminals take the store's data again.
+    Untfuncoes::AtualizarVersaoDados();
+    // What was saved is what the edition now starts from.
+    Edicao nova = e;
+    if (nova.carregar(e.loja()))
+        e = nova;
+    res.estado = ResultadoGravacao::Estado::Gravado;
+    return res;
+}
+
+bool RecarregarConfiguracoes()
+{
+    return MDSettings->CarregarConfigGeral() && MDSettings->CarregarConfigSistema();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings file
+
+bool Exportar(const Edicao &e, const QString &arquivo, QString &erro)
+{
+    QJsonObject chaves;
+    for (const QString &k : e.chaves())
+        chaves.insert(k, e.valor(k).isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(e.valor(k)));
+    QJsonObject raiz;
+    raiz.insert(QStringLiteral("formato"), QStringLiteral("Mendro.ConfigGeral"));
+    raiz.insert(QStringLiteral("versao"), 1);
+    raiz.insert(QStringLiteral("chaves"), chaves);
+    return gravarArquivoAtomico(arquivo, QJsonDocument(raiz).toJson(), erro);
+}
+
+bool Importar(Edicao &e, const QString &arquivo, QString &erro)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        erro = f.errorString();
+        return false;
+    }
+    // A settings file is small; anything much larger is not one.
+    if (f.size() > 4 * 1024 * 1024) {
+        erro = QStringLiteral("Arquivo de configuração inválido.");
+        return false;
+    }
+    QJsonParseError pe{};
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &pe);
+    const QJsonObject raiz = doc.object();
+    if (pe.error != QJsonParseError::NoError || raiz.value(QStringLiteral("formato")).toString() != QLatin1String("Mendro.ConfigGeral")
+        || !raiz.value(QStringLiteral("chaves")).isObject()) {
+        erro = QStringLiteral("Arquivo de configuração inválido.");
+        return false;
+    }
+    const QJsonObject chaves = raiz.value(QStringLiteral("chaves")).toObject();
+    // The whole record comes from the file: a key it does not hold is left without a value.
+    for (const QString &k : e.chaves())
+        if (!chaves.contains(k))
+            e.definir(k, QString());
+    for (auto it = chaves.constBegin(); it != chaves.constEnd(); ++it)
+        e.definir(it.key(), it.value().isNull() ? QString() : it.value().toString());
+    return true;
+}
+
+} // namespace ConfigGeral

@@ -1,0 +1,198 @@
+#pragma once
+// The store's general settings ("Configuração Geral do Sistema"): the CONFIGGERAL rows of one
+// store as the screen edits them, the pages that show them (each page registers itself once,
+// with its fields, its rules and its save checks), loading, the checks of a save in their fixed
+// order and the save itself (every changed key in one transaction, then its audit rows).
+// Widget-free: the screen builds its controls from the registered pages and answers through the
+// prompter.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace ConfigGeral {
+
+class Edicao;
+
+// How a field is shown and what it stores.
+enum class Tipo {
+    Marca,    // check box: `sim` / `nao`
+    Lista,    // combo: the value at the chosen item's position (the item text when no values)
+    Texto,    // edit
+    Senha,    // edit shown masked; its value never goes to a log
+    Dinheiro, // amount or percentage: typed with a comma, stored with a period (as the readers parse)
+    Inteiro,  // whole number between `minimo` and `maximo`
+    Codigo,   // code of a row of the store (`consulta`), with its name shown beside it
+    Pasta,    // folder
+    Leitura,  // shown only, never edited on this screen
+};
+
+// The row a code field names: its name column read by store and code.
+struct Consulta
+{
+    QString tabela;
+    QString colunaCodigo;
+    QString colunaNome;
+    QString aviso;  // "Código convênio não cadastrado."
+    QString titulo; // of the search [F2]
+};
+
+struct Campo
+{
+    QString controle; // object name, e.g. "ckbBALANCA"
+    QString chave;    // settings key, e.g. "CFG_BALANCA"
+    QString legenda;
+    Tipo tipo = Tipo::Marca;
+    QStringList itens;   // Lista
+    QStringList valores; // Lista: the stored value of each item; empty: the item text is stored
+    QString sim = QStringLiteral("S");
+    QString nao = QStringLiteral("N");
+    int maximo = 0;      // characters of a text, or the highest whole number
+    int minimo = 0;      // the lowest whole number
+    QString grupo;       // caption of the group box the field sits in
+    QString ajuda;       // help line shown while the field has the focus
+    Consulta consulta;   // Codigo
+    // The store's own items (payment methods, stock departments); fills `itens` and `valores`.
+    std::function<bool(int loja, QStringList &itens, QStringList &valores)> listaDaLoja;
+    // Enabled while this holds (unset: always).
+    std::function<bool(const Edicao &)> habilitado;
+    bool cifrado = false;     // stored enciphered with the program's text cipher
+    bool doEscritorio = false; // locked while the store is synchronised with the head office
+};
+
+// A refusal of a save check: its message and the field the focus goes to (empty: the check's own).
+struct Recusa
+{
+    QString mensagem;
+    QString controle;
+};
+
+// What the checks may look at besides the settings.
+struct Contexto
+{
+    int nivelAcesso = 0;      // of the user on this screen in the store: 2 or more may save
+    bool sincronismo = false; // the head office owns part of the settings
+    std::function<bool(const QString &pasta)> pastaExiste; // unset: the file system's
+};
+
+// One save check, run in the order of `ordem` across every page.
+struct Verificacao
+{
+    int ordem = 0;
+    QString pagina;   // page object shown on a refusal
+    QString controle; // field the focus goes to
+    std::function<std::optional<Recusa>(const Edicao &, const Contexto &)> falha;
+};
+
+struct Pagina
+{
+    QString objeto;  // "pgGeral"
+    QString titulo;  // shown above the page
+    std::vector<Campo> campos;
+    // Runs after a field of the page changed (by the operator or by another rule); may set other keys.
+    std::function<void(Edicao &, const QString &chave)> aoMudar;
+};
+
+// Registers a page (replacing one of the same object) and its checks.
+void registrarPagina(Pagina p, std::vector<Verificacao> verificacoes = {});
+const std::vector<Pagina> &paginas();
+const Pagina *pagina(const QString &objeto);
+// The field of a control, with its page; null when no page holds it.
+const Campo *campo(const QString &controle, const Pagina **dono = nullptr);
+const Campo *campoDaChave(const QString &chave);
+std::vector<Verificacao> verificacoes();
+void limpar(); // for tests
+
+// The page tree: every node with its level, in the fixed order; `objeto` is the page it shows.
+struct No
+{
+    QString legenda;
+    int nivel = 0;
+    QString objeto;
+};
+const std::vector<No> &arvore();
+// The nodes whose page (or a child's page) is registered, in tree order.
+std::vector<No> arvoreVisivel();
+
+// The settings of one store being edited.
+class Edicao
+{
+public:
+    // Reads every CONFIGGERAL row of the store; the enciphered keys are deciphered. False after a
+    // reported database error.
+    [[nodiscard]] bool carregar(int loja);
+    int loja() const { return m_loja; }
+    bool temLinhas() const { return m_temLinhas; }
+
+    // The value of a key; null when the store has no value for it.
+    QString valor(const QString &chave) const;
+    // Every key the edition holds, in order.
+    QStringList chaves() const;
+    // Whether a check box field is checked.
+    bool marcado(const QString &chave) const;
+    // Sets a key and runs the rules of the page that shows it.
+    void definir(const QString &chave, const QString &valor);
+
+    struct Alteracao
+    {
+        QString chave;
+        QString antes;
+        QString depois;
+    };
+    // The keys whose value differs from the loaded one (null told from empty).
+    std::vector<Alteracao> alterados() const;
+
+private:
+    int m_loja = 0;
+    bool m_temLinhas = false;
+    QHash<QString, QString> m_atual;
+    QHash<QString, QString> m_carregado;
+    QHash<QString, QString> m_nomes; // each key as the store spells it (some keep mixed case)
+    int m_profundidade = 0;
+};
+
+// The stored value of a typed amount ("1.234,5" -> "1234.5"); the text itself when it is no number.
+QString valorDinheiro(const QString &digitado);
+// An amount as the screen shows it ("1234.5" -> "1234,50"); empty stays empty.
+QString exibirDinheiro(const QString &armazenado);
+// The number a stored or typed amount holds; 0 when none.
+double numero(const QString &texto);
+
+// The name of the row a code field names in the store; none when the row is not there.
+std::optional<QString> nomeDoCodigo(const Consulta &c, int loja, const QString &codigo);
+
+// The help line of a control: its field's text, with the current values where a text takes one;
+// empty for a control without one.
+QString ajuda(const QString &controle, const Edicao &e);
+
+struct ResultadoGravacao
+{
+    enum class Estado { Gravado, SemPermissao, Recusado, NaoConfirmado, Falhou };
+    Estado estado = Estado::Falhou;
+    QString pagina;   // Recusado: the page to show
+    QString controle; // Recusado: the field to focus
+    QString mensagem;
+    bool gravado() const { return estado == Estado::Gravado; }
+};
+
+// The first refusal of the save checks, in their order; none when every check passes.
+std::optional<ResultadoGravacao> verificar(const Edicao &e, const Contexto &ctx);
+
+// The save: access, the checks (the first refusal is told and ends it), "Confirma a alteração?",
+// then every changed key written in one transaction (nothing is written when any write fails),
+// the audit rows of the changes (secrets shown as "***") and the store's data version raised.
+[[nodiscard]] ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx);
+
+// The running program takes the saved settings: the settings record and the terminal's working
+// settings are loaded again. False after a reported error.
+[[nodiscard]] bool RecarregarConfiguracoes();
+
+// The settings file: every key of the store with its value, as JSON (written through the atomic
+// writer); the import fills the edition only, the database changes when it is saved.
+[[nodiscard]] bool Exportar(const Edicao &e, const QString &arquivo, QString &erro);
+[[nodiscard]] bool Importar(Edicao &e, const QString &arquivo, QString &erro);
+
+} // namespace ConfigGeral

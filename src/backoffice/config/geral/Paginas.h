@@ -1,0 +1,12 @@
+#pragma once
+// The pages of the general settings, each file registering its own.
+namespace ConfigGeral {
+
+void RegistrarPaginasGerais();   // "Configuração I" to "Configuração IV"
+void RegistrarPaginasCaixa();    // cash reports, withdrawal and PAF
+void RegistrarPaginasDiversas(); // combination, composition, customer account, turnstile,
+                                 // data export, security, log, communicator, header and footer, sale layout
+// Every page above.
+void RegistrarPaginas();
+
+} // namespace ConfigGeral

@@ -1,0 +1,539 @@
+#include "backoffice/config/geral/ui/TfrmConfigGeral.h"
+
+#include "backoffice/catalogue/CatalogoVenda.h"
+#include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
+#include "backoffice/config/MenuConfiguracao.h"
+#include "backoffice/config/geral/Paginas.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "shell/access/Untfuncoes_acesso.h"
+#include "shell/kit/TfrmPesquisar.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+
+namespace {
+const QString kFormConfigGeral = QStringLiteral("frmConfigGeral");
+const QString kFiltroConfigGeralIni = QStringLiteral("Arquivo de Configuração Mendro (*.INI)");
+} // namespace
+
+TfrmConfigGeral::TfrmConfigGeral(QWidget *parent) : DialogoMendro(QStringLiteral("Configuração Geral do Sistema"), parent, true)
+{
+    setObjectName(QStringLiteral("frmConfigGeral"));
+    resize(1024, 605);
+    auto *lay = layoutCorpo();
+
+    auto *topo = new QHBoxLayout;
+    topo->addWidget(new QLabel(QStringLiteral("Loja"), corpo()));
+    cbxLoja = new QComboBox(corpo());
+    cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
+    cbxLoja->setMinimumWidth(320);
+    topo->addWidget(cbxLoja);
+    topo->addStretch();
+    lay->addLayout(topo);
+
+    auto *meio = new QHBoxLayout;
+    trvConfig = new QTreeWidget(corpo());
+    trvConfig->setObjectName(QStringLiteral("trvConfig"));
+    trvConfig->setHeaderHidden(true);
+    trvConfig->setFixedWidth(250);
+    pglConfig = new QStackedWidget(corpo());
+    pglConfig->setObjectName(QStringLiteral("pglConfig"));
+    meio->addWidget(trvConfig);
+    meio->addWidget(pglConfig, 1);
+    lay->addLayout(meio, 1);
+
+    auto *botoes = new QHBoxLayout;
+    btnSalvar = new QPushButton(QStringLiteral("Salvar [F5]"), corpo());
+    btnSalvar->setObjectName(QStringLiteral("btnSalvar"));
+    btnImportarConfig = new QPushButton(QStringLiteral("Importar Config."), corpo());
+    btnImportarConfig->setObjectName(QStringLiteral("btnImportarConfig"));
+    btnExportarConfig = new QPushButton(QStringLiteral("Exportar Config."), corpo());
+    btnExportarConfig->setObjectName(QStringLiteral("btnExportarConfig"));
+    btnFechar = new QPushButton(QStringLiteral("Fechar [F7]"), corpo());
+    btnFechar->setObjectName(QStringLiteral("btnFechar"));
+    for (QPushButton *b : {btnSalvar, btnImportarConfig, btnExportarConfig, btnFechar}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumHeight(36);
+    }
+    botoes->addWidget(btnImportarConfig);
+    botoes->addWidget(btnExportarConfig);
+    botoes->addStretch();
+    botoes->addWidget(btnSalvar);
+    botoes->addWidget(btnFechar);
+    lay->addLayout(botoes);
+
+    auto *status = new QStatusBar(corpo());
+    status->setObjectName(QStringLiteral("statusBar"));
+    status->setSizeGripEnabled(false);
+    lblAjuda = new QLabel(status);
+    lblAjuda->setObjectName(QStringLiteral("lblAjuda"));
+    status->addWidget(lblAjuda, 1);
+    lay->addWidget(status);
+
+    montarPaginas();
+
+    connect(trvConfig, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+        if (item)
+            ExibirPagina(item->data(0, Qt::UserRole).toString());
+    });
+    connect(cbxLoja, qOverload<int>(&QComboBox::activated), this, [this] { EscolherLoja(); });
+    connect(btnSalvar, &QPushButton::clicked, this, [this] { Salvar(); });
+    connect(btnExportarConfig, &QPushButton::clicked, this, [this] { Exportar(); });
+    connect(btnImportarConfig, &QPushButton::clicked, this, [this] { Importar(); });
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) { focoMudou(agora); });
+}
+
+void TfrmConfigGeral::montarPaginas()
+{
+    // The tree: the nodes whose page exists, each under its parent.
+    std::vector<QTreeWidgetItem *> pais;
+    for (const ConfigGeral::No &n : ConfigGeral::arvoreVisivel()) {
+        auto *item = new QTreeWidgetItem(QStringList{n.legenda});
+        item->setData(0, Qt::UserRole, n.objeto);
+        pais.resize(std::size_t(n.nivel) + 1);
+        if (n.nivel == 0 || !pais[std::size_t(n.nivel) - 1])
+            trvConfig->addTopLevelItem(item);
+        else
+            pais[std::size_t(n.nivel) - 1]->addChild(item);
+        pais[std::size_t(n.nivel)] = item;
+    }
+    trvConfig->expandAll();
+
+    for (const ConfigGeral::Pagina &p : ConfigGeral::paginas()) {
+        auto *area = new QScrollArea(pglConfig);
+        area->setObjectName(p.objeto);
+        area->setWidgetResizable(true);
+        auto *conteudo = new QWidget(area);
+        auto *v = new QVBoxLayout(conteudo);
+        auto *titulo = new QLabel(p.titulo, conteudo);
+        QFont f = titulo->font();
+        f.setBold(true);
+        f.setPointSizeF(f.pointSizeF() * 1.3);
+        titulo->setFont(f);
+        v->addWidget(titulo);
+        // Fields of one group share its box; a field without a group stands on its own.
+        QHash<QString, QFormLayout *> grupos;
+        for (const ConfigGeral::Campo &c : p.campos) {
+            QFormLayout *form = nullptr;
+            QWidget *pai = conteudo;
+            if (!c.grupo.isEmpty()) {
+                if (!grupos.contains(c.grupo)) {
+                    auto *box = new QGroupBox(c.grupo, conteudo);
+                    grupos.insert(c.grupo, new QFormLayout(box));
+                    v->addWidget(box);
+                }
+                form = grupos.value(c.grupo);
+                pai = form->parentWidget();
+            }
+            QWidget *w = montarCampo(c, pai);
+            const bool semRotulo = c.tipo == ConfigGeral::Tipo::Marca;
+            if (form) {
+                if (semRotulo)
+                    form->addRow(w);
+                else
+                    form->addRow(c.legenda, w);
+            } else if (semRotulo) {
+                v->addWidget(w);
+            } else {
+                auto *linha = new QFormLayout;
+                linha->addRow(c.legenda, w);
+                v->addLayout(linha);
+            }
+        }
+        v->addStretch();
+        area->setWidget(conteudo);
+        m_indicePagina.insert(p.objeto, pglConfig->addWidget(area));
+    }
+}
+
+QWidget *TfrmConfigGeral::montarCampo(const ConfigGeral::Campo &c, QWidget *pai)
+{
+    const ConfigGeral::Campo *campoReg = &c;
+    switch (c.tipo) {
+    case ConfigGeral::Tipo::Marca: {
+        auto *ck = new QCheckBox(c.legenda, pai);
+        ck->setObjectName(c.controle);
+        connect(ck, &QCheckBox::toggled, this, [this, campoReg](bool v) { definir(*campoReg, v ? campoReg->sim : campoReg->nao); });
+        m_controles.insert(c.controle, ck);
+        return ck;
+    }
+    case ConfigGeral::Tipo::Lista: {
+        auto *cb = new QComboBox(pai);
+        cb->setObjectName(c.controle);
+        cb->addItems(c.itens);
+        cb->setMinimumWidth(260);
+        connect(cb, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, campoReg, cb](int i) {
+            if (i < 0)
+                return;
+            const QStringList valores = cb->property("valores").toStringList();
+            definir(*campoReg, i < valores.size() ? valores.at(i) : cb->itemText(i));
+        });
+        cb->setProperty("valores", c.valores);
+        m_controles.insert(c.controle, cb);
+        return cb;
+    }
+    default: break;
+    }
+    auto *ed = new QLineEdit(pai);
+    ed->setObjectName(c.controle);
+    if (c.maximo > 0 && c.tipo != ConfigGeral::Tipo::Inteiro)
+        ed->setMaxLength(c.maximo);
+    m_controles.insert(c.controle, ed);
+    switch (c.tipo) {
+    case ConfigGeral::Tipo::Senha: ed->setEchoMode(QLineEdit::Password); break;
+    case ConfigGeral::Tipo::Leitura: ed->setReadOnly(true); break;
+    case ConfigGeral::Tipo::Inteiro: ed->setValidator(new QIntValidator(c.minimo, c.maximo, ed)); break;
+    case ConfigGeral::Tipo::Dinheiro:
+        ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?[0-9]{0,12}([,.][0-9]{0,2})?$")), ed));
+        // A period is typed as the decimal comma.
+        connect(ed, &QLineEdit::textEdited, ed, [ed](const QString &t) {
+            if (t.contains(QLatin1Char('.')))
+                ed->setText(QString(t).replace(QLatin1Char('.'), QLatin1Char(',')));
+        });
+        break;
+    case ConfigGeral::Tipo::Codigo:
+        ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]{0,%1}$").arg(c.maximo > 0 ? c.maximo : 9)), ed));
+        break;
+    default: break;
+    }
+    if (c.tipo != ConfigGeral::Tipo::Leitura)
+        connect(ed, &QLineEdit::textChanged, this, [this, campoReg](const QString &t) {
+            if (m_atualizando)
+                return;
+            if (campoReg->tipo == ConfigGeral::Tipo::Codigo)
+                if (QLineEdit *nome = m_nomes.value(campoReg->controle))
+                    nome->clear();
+            definir(*campoReg, campoReg->tipo == ConfigGeral::Tipo::Dinheiro ? ConfigGeral::valorDinheiro(t) : t);
+        });
+    if (c.tipo != ConfigGeral::Tipo::Codigo && c.tipo != ConfigGeral::Tipo::Pasta)
+        return ed;
+
+    auto *caixa = new QWidget(pai);
+    auto *h = new QHBoxLayout(caixa);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(ed);
+    auto *btn = new QPushButton(QStringLiteral("[F2]"), caixa);
+    btn->setFocusPolicy(Qt::NoFocus);
+    h->addWidget(btn);
+    if (c.tipo == ConfigGeral::Tipo::Codigo) {
+        ed->setMaximumWidth(90);
+        auto *nome = new QLineEdit(caixa);
+        nome->setReadOnly(true);
+        nome->setFocusPolicy(Qt::NoFocus);
+        nome->setObjectName(c.controle + QStringLiteral("_nome"));
+        h->addWidget(nome, 1);
+        m_nomes.insert(c.controle, nome);
+        connect(btn, &QPushButton::clicked, this, [this, campoReg] { pesquisar(*campoReg); });
+        connect(ed, &QLineEdit::editingFinished, this, [this, campoReg, ed] { sairDoCodigo(*campoReg, ed); });
+    } else {
+        connect(btn, &QPushButton::clicked, this, [this, campoReg] { escolherPasta(*campoReg); });
+    }
+    return caixa;
+}
+
+void TfrmConfigGeral::definir(const ConfigGeral::Campo &c, const QString &valor)
+{
+    if (m_atualizando)
+        return;
+    m_ed.definir(c.chave, valor);
+    atualizar();
+}
+
+void TfrmConfigGeral::atualizar()
+{
+    m_atualizando = true;
+    const bool sinc = MDConfigFiscal->gb_Sincronismo;
+    for (const ConfigGeral::Pagina &p : ConfigGeral::paginas())
+        for (const ConfigGeral::Campo &c : p.campos) {
+            QWidget *w = m_controles.value(c.controle);
+            if (!w)
+                continue;
+            const QString v = m_ed.valor(c.chave);
+            if (auto *ck = qobject_cast<QCheckBox *>(w)) {
+                ck->setChecked(v.trimmed().compare(c.sim, Qt::CaseInsensitive) == 0);
+            } else if (auto *cb = qobject_cast<QComboBox *>(w)) {
+                const QStringList valores = cb->property("valores").toStringList();
+                const int i = valores.isEmpty() ? cb->findText(v.trimmed()) : int(valores.indexOf(v.trimmed()));
+                cb->setCurrentIndex(i);
+            } else if (auto *ed = qobject_cast<QLineEdit *>(w)) {
+                const QString t = c.tipo == ConfigGeral::Tipo::Dinheiro ? (ed->hasFocus() ? ed->text() : ConfigGeral::exibirDinheiro(v)) : v;
+                if (ed->text() != t && !(c.tipo == ConfigGeral::Tipo::Dinheiro && ConfigGeral::valorDinheiro(ed->text()) == ConfigGeral::valorDinheiro(v)))
+                    ed->setText(t);
+            }
+            const bool habilitado = (!c.habilitado || c.habilitado(m_ed)) && !(c.doEscritorio && sinc) && c.tipo != ConfigGeral::Tipo::Leitura;
+            w->setEnabled(habilitado);
+            if (QWidget *caixa = w->parentWidget(); caixa && (c.tipo == ConfigGeral::Tipo::Codigo || c.tipo == ConfigGeral::Tipo::Pasta))
+                for (QPushButton *b : caixa->findChildren<QPushButton *>())
+                    b->setEnabled(habilitado);
+        }
+    m_atualizando = false;
+}
+
+bool TfrmConfigGeral::PrepararLojas()
+{
+    cbxLoja->clear();
+    if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, kFormConfigGeral))
+        return false;
+    cbxLoja->setEnabled(cbxLoja->count() > 1);
+    if (MDIdentity->iLOJ_CODIGO > 0)
+        EscolherLoja();
+    return true;
+}
+
+bool TfrmConfigGeral::EscolherLoja()
+{
+    const int loja = EscolhaCatalogoVenda::EscolherLoja(cbxLoja);
+    if (loja <= 0)
+        return false;
+    m_nivel = Untfuncoes::FiltrarUsuario(loja, MDIdentity->sUSU_NOME, kFormConfigGeral, true);
+    ConfigGeral::Edicao nova;
+    if (!nova.carregar(loja))
+        return false;
+    m_ed = nova;
+    // The store's own lists (payment methods, stock departments).
+    m_atualizando = true;
+    for (const ConfigGeral::Pagina &p : ConfigGeral::paginas())
+        for (const ConfigGeral::Campo &c : p.campos) {
+            auto *cb = qobject_cast<QComboBox *>(m_controles.value(c.controle));
+            if (!cb || !c.listaDaLoja)
+                continue;
+            QStringList itens, valores;
+            (void)c.listaDaLoja(loja, itens, valores); // a failed read was shown; the list stays empty
+            cb->clear();
+            cb->addItems(itens);
+            cb->setProperty("valores", valores);
+        }
+    m_atualizando = false;
+    // A payment method not set reads as "none" (0).
+    if (m_ed.valor(QStringLiteral("CFG_FINACTACLIENTE")).isNull())
+        m_ed.definir(QStringLiteral("CFG_FINACTACLIENTE"), QStringLiteral("0"));
+    atualizar();
+    // The names beside the codes.
+    for (const ConfigGeral::Pagina &p : ConfigGeral::paginas())
+        for (const ConfigGeral::Campo &c : p.campos)
+            if (c.tipo == ConfigGeral::Tipo::Codigo)
+                if (QLineEdit *nome = m_nomes.value(c.controle))
+                    nome->setText(ConfigGeral::nomeDoCodigo(c.consulta, loja, m_ed.valor(c.chave)).value_or(QString()));
+    ExibirPagina(QStringLiteral("pgGeral"));
+    if (QWidget *w = m_controles.value(QStringLiteral("cbxFINAPADRAO")))
+        w->setFocus();
+    return true;
+}
+
+void TfrmConfigGeral::ExibirPagina(const QString &objeto)
+{
+    const auto it = m_indicePagina.constFind(objeto);
+    if (it == m_indicePagina.constEnd())
+        return;
+    pglConfig->setCurrentIndex(*it);
+    // The tree follows the page shown.
+    QTreeWidgetItem *atual = trvConfig->currentItem();
+    if (atual && atual->data(0, Qt::UserRole).toString() == objeto)
+        return;
+    for (QTreeWidgetItemIterator i(trvConfig); *i; ++i)
+        if ((*i)->data(0, Qt::UserRole).toString() == objeto) {
+            const QSignalBlocker b(trvConfig);
+            trvConfig->setCurrentItem(*i);
+            break;
+        }
+}
+
+QString TfrmConfigGeral::paginaAtual() const
+{
+    const QWidget *w = pglConfig->currentWidget();
+    return w ? w->objectName() : QString();
+}
+
+QString TfrmConfigGeral::linhaAjuda() const { return lblAjuda->text(); }
+
+void TfrmConfigGeral::focoMudou(QWidget *agora)
+{
+    if (!agora || agora->window() != this)
+        return;
+    lblAjuda->setText(ConfigGeral::ajuda(agora->objectName(), m_ed));
+}
+
+void TfrmConfigGeral::sairDoCodigo(const ConfigGeral::Campo &c, QLineEdit *ed)
+{
+    const QString codigo = ed->text().trimmed();
+    QLineEdit *nome = m_nomes.value(c.controle);
+    if (codigo.isEmpty())
+        return;
+    const auto achado = ConfigGeral::nomeDoCodigo(c.consulta, m_ed.loja(), codigo);
+    if (nome)
+        nome->setText(achado.value_or(QString()));
+    if (!achado) {
+        Untfuncoes::Mensagem(kAtencao, c.consulta.aviso);
+        ed->setFocus();
+    }
+}
+
+void TfrmConfigGeral::pesquisar(const ConfigGeral::Campo &c)
+{
+    QWidget *w = m_controles.value(c.controle);
+    auto *ed = qobject_cast<QLineEdit *>(w);
+    if (!ed || !ed->isEnabled())
+        return;
+    QVector<TChave> chave{{c.consulta.colunaCodigo, QString()}};
+    const bool escolheu = TfrmPesquisar::Pesquisar(
+        c.consulta.titulo, {{QStringLiteral("Código"), c.consulta.colunaCodigo}, {QStringLiteral("Nome"), c.consulta.colunaNome}},
+        {{c.consulta.colunaCodigo, QStringLiteral("Código"), {}, false}, {c.consulta.colunaNome, QStringLiteral("Nome"), {}, false}}, chave, c.consulta.tabela,
+        QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", m_ed.loja()}});
+    ed->setFocus();
+    if (!escolheu || chave.isEmpty())
+        return;
+    ed->setText(chave.first().Valor);
+    sairDoCodigo(c, ed);
+    focusNextChild();
+}
+
+void TfrmConfigGeral::escolherPasta(const ConfigGeral::Campo &c)
+{
+    auto *ed = qobject_cast<QLineEdit *>(m_controles.value(c.controle));
+    if (!ed || !ed->isEnabled())
+        return;
+    const QString pasta = QFileDialog::getExistingDirectory(this, c.legenda, ed->text().trimmed());
+    if (!pasta.isEmpty())
+        ed->setText(QDir::toNativeSeparators(pasta));
+    ed->setFocus();
+}
+
+bool TfrmConfigGeral::Salvar()
+{
+    ConfigGeral::Contexto ctx;
+    ctx.nivelAcesso = m_nivel;
+    ctx.sincronismo = MDConfigFiscal->gb_Sincronismo;
+    const ConfigGeral::ResultadoGravacao r = ConfigGeral::Gravar(m_ed, ctx);
+    if (r.estado == ConfigGeral::ResultadoGravacao::Estado::Recusado) {
+        ExibirPagina(r.pagina);
+        if (QWidget *w = m_controles.value(r.controle); w && w->isEnabled())
+            w->setFocus();
+        return false;
+    }
+    if (!r.gravado())
+        return false;
+    done(QDialog::Accepted);
+    return true;
+}
+
+void TfrmConfigGeral::Exportar()
+{
+    if (m_ed.loja() <= 0) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
+        cbxLoja->setFocus();
+        return;
+    }
+    if (m_nivel < 2) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return;
+    }
+    QString arquivo = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar arquivo de exportação de configuração Mendro"), QString(),
+                                                   kFiltroConfigGeralIni, nullptr, QFileDialog::DontConfirmOverwrite);
+    if (arquivo.isEmpty())
+        return;
+    if (QFileInfo(arquivo).suffix().isEmpty())
+        arquivo += QStringLiteral(".INI");
+    if (QFileInfo::exists(arquivo) && !Untfuncoes::Confirmar(QStringLiteral("Arquivo já existente. Deseja sobrescrevê-lo?"))) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Exportação de configuração cancelada."));
+        return;
+    }
+    QString erro;
+    if (!ConfigGeral::Exportar(m_ed, arquivo, erro)) {
+        Untfuncoes::Mensagem(kAtencao, erro);
+        return;
+    }
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Arquivo gerado com sucesso."));
+}
+
+void TfrmConfigGeral::Importar()
+{
+    if (m_nivel < 2) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return;
+    }
+    if (m_ed.loja() <= 0) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
+        cbxLoja->setFocus();
+        return;
+    }
+    const QString arquivo = QFileDialog::getOpenFileName(this, QStringLiteral("Abrir arquivo de exportação de configuração Mendro"), QString(), kFiltroConfigGeralIni);
+    if (arquivo.isEmpty())
+        return;
+    if (!QFileInfo::exists(arquivo)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Arquivo de configuração não encontrado."));
+        return;
+    }
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a importação de configuração?")))
+        return;
+    QString erro;
+    if (!ConfigGeral::Importar(m_ed, arquivo, erro)) {
+        Untfuncoes::Mensagem(kAtencao, erro);
+        return;
+    }
+    atualizar();
+}
+
+void TfrmConfigGeral::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_F5: Salvar(); return;
+    case Qt::Key_F7: reject(); return;
+    case Qt::Key_Escape: return; // left only by "Fechar [F7]" or a save
+    case Qt::Key_Return:
+    case Qt::Key_Enter: focusNextChild(); return;
+    case Qt::Key_F2: {
+        QWidget *w = focusWidget();
+        const ConfigGeral::Campo *c = w ? ConfigGeral::campo(w->objectName()) : nullptr;
+        if (c && c->tipo == ConfigGeral::Tipo::Codigo)
+            pesquisar(*c);
+        else if (c && c->tipo == ConfigGeral::Tipo::Pasta)
+            escolherPasta(*c);
+        return;
+    }
+    default: DialogoMendro::keyPressEvent(e);
+    }
+}
+
+bool TfrmConfigGeral::ExibirForm(QChar)
+{
+    CatalogoVenda::RetaguardaEscopo retaguarda;
+    TfrmConfigGeral frm;
+    if (!frm.PrepararLojas())
+        return false;
+    return frm.execSobreFundo() == QDialog::Accepted;
+}
+
+void RegistrarTelaConfigGeral()
+{
+    ConfigGeral::RegistrarPaginas();
+    MenuConfiguracao::registrar({1, QStringLiteral("btnConfigGeral"), QStringLiteral("Configuração Geral"), [] {
+                                     // A save is taken by the running program at once.
+                                     if (TfrmConfigGeral::ExibirForm(QLatin1Char('E')))
+                                         (void)ConfigGeral::RecarregarConfiguracoes(); // a failed reload was shown
+                                 },
+                                 {}});
+}

@@ -1,0 +1,70 @@
+#pragma once
+// "Configuração Geral do Sistema": the store combo, the page tree, the pages built from the
+// registered settings pages, "Salvar [F5]", "Importar Config.", "Exportar Config.", "Fechar [F7]"
+// and the help line of the focused field in the status bar.
+#include "backoffice/config/geral/ConfigGeral.h"
+#include "shell/kit/DialogoMendro.h"
+
+#include <QHash>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+class TfrmConfigGeral : public DialogoMendro
+{
+public:
+    // Opens the screen on the stores the user may open it on; true when it closed with a save.
+    static bool ExibirForm(QChar modo = QLatin1Char('E'));
+
+    explicit TfrmConfigGeral(QWidget *parent = nullptr);
+
+    // The stores the user may open the screen on; false when there is none.
+    [[nodiscard]] bool PrepararLojas();
+    // Loads the chosen store's settings into every page; false when the store or its settings could not be read.
+    bool EscolherLoja();
+    // Shows a page by its object name.
+    void ExibirPagina(const QString &objeto);
+    QString paginaAtual() const;
+    // The save [F5]; true when saved (the screen then closes).
+    bool Salvar();
+    void Exportar();
+    void Importar();
+
+    ConfigGeral::Edicao &edicao() { return m_ed; }
+    QString linhaAjuda() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void montarPaginas();
+    QWidget *montarCampo(const ConfigGeral::Campo &c, QWidget *pai);
+    // Every control shows the edition's value and its enabled state.
+    void atualizar();
+    void definir(const ConfigGeral::Campo &c, const QString &valor);
+    void sairDoCodigo(const ConfigGeral::Campo &c, QLineEdit *ed);
+    void pesquisar(const ConfigGeral::Campo &c);
+    void escolherPasta(const ConfigGeral::Campo &c);
+    void focoMudou(QWidget *agora);
+
+    ConfigGeral::Edicao m_ed;
+    int m_nivel = 0;
+    bool m_atualizando = false;
+    QComboBox *cbxLoja;
+    QTreeWidget *trvConfig;
+    QStackedWidget *pglConfig;
+    QLabel *lblAjuda;
+    QPushButton *btnSalvar, *btnImportarConfig, *btnExportarConfig, *btnFechar;
+    QHash<QString, int> m_indicePagina;  // page object -> stack index
+    QHash<QString, QWidget *> m_controles; // control name -> its widget
+    QHash<QString, QLineEdit *> m_nomes;   // code control name -> the name shown beside it
+};
+
+// Puts the screen on the configuration menu (button 01) and registers its pages.
+void RegistrarTelaConfigGeral();

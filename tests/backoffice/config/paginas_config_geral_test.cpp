@@ -1,0 +1,356 @@
+// The general settings of the demo store: a key changed on each page saved and read back, the
+// save checks refusing with their page and field (writing nothing), the rules between the keys,
+// the 24-hour switch kept enciphered, the settings file, the help line, and the running program
+// following a saved setting.
+#include "support/TerminalBalcaoTeste.h"
+
+#include "backoffice/config/geral/ConfigGeral.h"
+#include "backoffice/config/geral/Paginas.h"
+#include "backoffice/config/geral/ui/TfrmConfigGeral.h"
+#include "core/TMDIdentity.h"
+#include "shell/access/Untfuncoes_acesso.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMD.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace {
+
+namespace cg = ConfigGeral;
+
+class ConfigGeralTeste : public TerminalBalcaoTeste
+{
+protected:
+    ConfigGeralTeste() : TerminalBalcaoTeste("2600_configuracao_geral.sql") {}
+
+    // What the store needs besides the demo catalogue for a save to pass its checks, and the
+    // screen's right for the terminal's user.
+    void dadosExtras() override
+    {
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME, MOE_SIMBOLO, MOE_ATIVO) "
+                                "VALUES (1, 1, 'Real', 'R$', 'S') MATCHING (LOJ_CODIGO, MOE_CODIGO)"));
+        for (const auto &[chave, valor] : std::vector<std::pair<const char *, const char *>>{
+                 {"CFG_FINAPADRAO", "1"}, {"CFG_MOEDAPADRAO", "1"}, {"CFG_M1RODCUP", "Obrigado pela preferência!"}})
+            executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
+                                    "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                     {{"K", QString::fromLatin1(chave)}, {"V", QString::fromUtf8(valor)}});
+    }
+
+    void SetUp() override
+    {
+        TerminalBalcaoTeste::SetUp();
+        cg::RegistrarPaginas();
+        md->iLOJ_CODIGO = 1;
+    }
+
+    cg::Edicao carregada()
+    {
+        cg::Edicao e;
+        EXPECT_TRUE(e.carregar(1));
+        return e;
+    }
+
+    static cg::Contexto gerente()
+    {
+        cg::Contexto c;
+        c.nivelAcesso = 2;
+        c.pastaExiste = [](const QString &p) { return p == QLatin1String("/existe"); };
+        return c;
+    }
+
+    // The stored value of a key, null when the store has no row for it.
+    QString armazenado(const QString &chave)
+    {
+        const SqlValue v = ler(QStringLiteral("SELECT CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = :K"), {{"K", chave}});
+        return v.isNull() ? QString() : v.asString();
+    }
+
+    cg::ResultadoGravacao gravarConfirmando(cg::Edicao &e)
+    {
+        prompter->responder(true, QStringLiteral("Confirma a alteração?"));
+        return cg::Gravar(e, gerente());
+    }
+};
+
+TEST_F(ConfigGeralTeste, UmaChaveDeCadaPaginaGravadaERelida)
+{
+    // One key per page, with the value its control stores.
+    const std::vector<std::pair<const char *, const char *>> casos = {
+        {"CFG_AUTABRIRGAVETA", "S"},                  // Configuração I
+        {"CFG_EXIBIRFATVENDAS", "S"},                 // Configuração II
+        {"CFG_EMAILAUTENTICA", "T"},                  // Configuração III
+        {"CFG_GERENCIADORIMPRESSAO", "S"},            // Configuração IV
+        {"CFG_REDCXCANCBAL", "3"},                    // Redução de Caixa
+        {"CFG_FECCXEXIBCONT", "S"},                   // Fechamento de Caixa
+        {"CFG_CXDIARVLRZERADO", "S"},                 // Caixa Diário
+        {"CFG_NUMEROVIASSANGRIA", "2"},               // Sangria / Suprimento
+        {"CFG_COMBIMPLINHADPI", "S"},                 // Combinação
+        {"CFG_EXIBCONFIREXCLUCOMPOSICAO", "S"},       // Composição
+        {"CFG_AUTCTACLIENTE", "S"},                   // Conta Cliente
+        {"CFG_CTESERVIDOR", "oracle-catraca"},        // Catraca Eletrônica
+        {"CFG_EXPARQCAT52AUTO", "S"},                 // Exportação de Dados
+        {"CFG_USUARIOPERIODOTROCASENHA", "30"},       // Segurança
+        {"CFG_COPIARARQMOV", "S"},                    // Comunicador
+        {"CFG_M2RODCUP", "Volte sempre, d'Ávila"},    // Cabeçalho & Rodapé (a quote kept as typed)
+        {"CFG_LayoutVendaImgGrp", "S"},               // Layout Venda (mixed-case key)
+    };
+    cg::Edicao e = carregada();
+    for (const auto &[chave, valor] : casos)
+        e.definir(QString::fromLatin1(chave), QString::fromUtf8(valor));
+    const cg::ResultadoGravacao r = gravarConfirmando(e);
+    ASSERT_TRUE(r.gravado()) << r.mensagem.toStdString();
+    EXPECT_TRUE(e.alterados().empty());
+
+    const cg::Edicao relida = carregada();
+    for (const auto &[chave, valor] : casos) {
+        EXPECT_EQ(relida.valor(QString::fromLatin1(chave)), QString::fromUtf8(valor)) << chave;
+        // Stored under the key's own spelling.
+        EXPECT_EQ(armazenado(QString::fromLatin1(chave)), QString::fromUtf8(valor)) << chave;
+    }
+}
+
+TEST_F(ConfigGeralTeste, RecusaMostraPaginaECampoENadaGrava)
+{
+    struct Caso
+    {
+        std::vector<std::pair<const char *, const char *>> chaves;
+        const char *mensagem;
+        const char *pagina;
+        const char *controle;
+    };
+    const std::vector<Caso> casos = {
+        {{{"CFG_CIDADEPADRAO", " "}}, "Preencha o campo CIDADE PADRÃO.", "pgGeral", "edtCIDADEPADRAO"},
+        {{{"CFG_CNV_PADRAO", "77"}}, "Código convênio não cadastrado.", "pgGeral", "cedCNVCodigo"},
+        {{{"CFG_BALANCA", "S"}, {"CFG_QTDECASASDEC", "0"}},
+         "A QTDE. DE CASAS DECIMAIS deve ser igual a 3, pois o sistema\nestá configurado para utilizar balança.", "pgGeral", "cbxQTDECASASDEC"},
+        {{{"CFG_COMBPRODQTDMAX", "1"}}, "A quantidade máxima de combinação deve ser diferente de 1.", "pgCombinacao", "speCOMBPRODQTDMAX"},
+        {{{"CFG_COMBPRODQTDMAX", "3"}, {"CFG_COMBPRODVLR", ""}}, "Selecione o TIPO DE VALOR da combinação de produto.", "pgCombinacao", "cbxCOMBPRODVLR"},
+        {{{"CFG_SANGRIABLOQUEIO", "S"}, {"CFG_SANGRIABLOQUEIOVALOR", "0"}}, "Valor do bloqueio da venda deve ser maior que zero.", "pgGeral4",
+         "edtCFG_SANGRIABLOQUEIOVALOR"},
+        {{{"CFG_CTACLIENTE", "O"}, {"CFG_FINACTACLIENTE", "0"}}, "Preencha o campo FINALIZADOR DA CONTA CLIENTE.", "pgContaCliente",
+         "cbxFinalizadorCTACliente"},
+        {{{"CFG_EXPCUPOMVENDA", "S"}, {"CFG_EXPCUPOMVENDAPATH", "/nao-existe"}}, "Caminho Inválido. A Pasta selecionada não existe.",
+         "pgExportacaoDados", "dirCFG_EXPCUPOMVENDAPATH"},
+        {{{"CFG_FECCXSALVARAUTOMATICAMENTE", "S"}, {"CFG_FECCXPATHSALVARREL", ""}},
+         "Preencha o campo CAMINHO PARA SALVAR O ARQUIVO DE RELATÓRIO DE FECHAMENTO DE CAIXA.", "pgFechamento", "ckbFECCXSALVARAUTOMATICAMENTE"},
+        {{{"CFG_IMPSALDOCTA", "C"}}, "Existe informações de FTP de envio/recebimento de saldo para conta cliente não informado.",
+         "pgExportacaoDados", "cbCFG_IMPSALDOCTA"},
+        {{{"CFG_LOG", "S"}, {"CFG_LOGDIAS", "0"}}, "Digite o número de dias para armazenamento dos últimos logs.", "pgLog", "speLOGDIAS"},
+        {{{"CFG_M1RODCUP", ""}}, "Preencha o campo RODAPÉ DE CUPOM.", "pgCabecalhoRodape", "edtM1RODCUP"},
+        {{{"CFG_MOEDAPADRAO", "99"}}, "Código moeda não cadastrado.", "pgGeral2", "cedCFG_MOEDAPADRAO"},
+        // Two faults: the first in the save's order is the one told.
+        {{{"CFG_M1RODCUP", ""}, {"CFG_UFPADRAO", ""}}, "Preencha o campo UF PADRÃO.", "pgGeral", "cbxUFPADRAO"},
+    };
+    for (const Caso &k : casos) {
+        cg::Edicao e = carregada();
+        e.definir(QStringLiteral("CFG_AUTABRIRGAVETA"), QStringLiteral("S")); // a valid change that must not be written
+        for (const auto &[chave, valor] : k.chaves)
+            e.definir(QString::fromLatin1(chave), QString::fromUtf8(valor));
+        prompter->esperarMensagem(QString::fromUtf8(k.mensagem));
+        const cg::ResultadoGravacao r = cg::Gravar(e, gerente());
+        EXPECT_EQ(r.estado, cg::ResultadoGravacao::Estado::Recusado) << k.mensagem;
+        EXPECT_EQ(r.pagina, QString::fromLatin1(k.pagina)) << k.mensagem;
+        EXPECT_EQ(r.controle, QString::fromLatin1(k.controle)) << k.mensagem;
+        EXPECT_NE(armazenado(QStringLiteral("CFG_AUTABRIRGAVETA")), QStringLiteral("S")) << k.mensagem;
+        prompter->verificarPendentes();
+    }
+}
+
+TEST_F(ConfigGeralTeste, SemDireitoOuSemConfirmacaoNadaGrava)
+{
+    cg::Edicao e = carregada();
+    e.definir(QStringLiteral("CFG_AUTABRIRGAVETA"), QStringLiteral("S"));
+    cg::Contexto so_ver = gerente();
+    so_ver.nivelAcesso = 1;
+    prompter->permitirMensagem(Untfuncoes::TextoPermissaoNaoConcedida());
+    EXPECT_EQ(cg::Gravar(e, so_ver).estado, cg::ResultadoGravacao::Estado::SemPermissao);
+    EXPECT_TRUE(prompter->perguntas.isEmpty()); // neither checked nor asked
+
+    prompter->responder(false, QStringLiteral("Confirma a alteração?"));
+    EXPECT_EQ(cg::Gravar(e, gerente()).estado, cg::ResultadoGravacao::Estado::NaoConfirmado);
+    EXPECT_NE(armazenado(QStringLiteral("CFG_AUTABRIRGAVETA")), QStringLiteral("S"));
+    EXPECT_FALSE(e.alterados().empty()); // still on the screen for another try
+}
+
+TEST_F(ConfigGeralTeste, UmaChaveQueNaoGravaDeixaTodasComoEstavam)
+{
+    const QString antes = armazenado(QStringLiteral("CFG_M1RODCUP"));
+    cg::Edicao e = carregada();
+    e.definir(QStringLiteral("CFG_M1RODCUP"), QStringLiteral("Nova linha"));
+    // Longer than the column holds: the database refuses this key.
+    e.definir(QStringLiteral("CFG_MSGSEMINFOCPFDOCFISCAL"), QString(1200, QLatin1Char('x')));
+    prompter->responder(true, QStringLiteral("Confirma a alteração?"));
+    // The database layer's own box, then the screen's.
+    prompter->esperarMensagemContendo(QStringLiteral("string right truncation"));
+    prompter->esperarMensagem(QStringLiteral("Ocorreu um erro ao gravar, verifique suas configurações"));
+    const cg::ResultadoGravacao r = cg::Gravar(e, gerente());
+    EXPECT_EQ(r.estado, cg::ResultadoGravacao::Estado::Falhou);
+    EXPECT_EQ(armazenado(QStringLiteral("CFG_M1RODCUP")), antes);
+    EXPECT_TRUE(armazenado(QStringLiteral("CFG_MSGSEMINFOCPFDOCFISCAL")).isNull());
+}
+
+TEST_F(ConfigGeralTeste, RegrasEntreAsChaves)
+{
+    cg::Edicao e = carregada();
+    // The scale weighs with three decimals.
+    e.definir(QStringLiteral("CFG_BALANCA"), QStringLiteral("N"));
+    e.definir(QStringLiteral("CFG_QTDECASASDEC"), QStringLiteral("0"));
+    e.definir(QStringLiteral("CFG_BALANCA"), QStringLiteral("S"));
+    EXPECT_EQ(e.valor(QStringLiteral("CFG_QTDECASASDEC")), QStringLiteral("3"));
+    e.definir(QStringLiteral("CFG_BALANCA"), QStringLiteral("N"));
+    EXPECT_EQ(e.valor(QStringLiteral("CFG_QTDECASASDEC")), QStringLiteral("3"));
+
+    // The discount rule and the product selection exclude each other, both ways.
+    e.definir(QStringLiteral("CFG_TRABVALORREFDESCTOPORITEM"), QStringLiteral("S"));
+    e.definir(QStringLiteral("CFG_TRABREGRADESCONTO"), QStringLiteral("S"));
+    EXPECT_EQ(e.valor(QStringLiteral("CFG_TRABVALORREFDESCTOPORITEM")), QStringLiteral("N"));
+    e.definir(QStringLiteral("CFG_TRABVALORREFDESCTOPORITEM"), QStringLiteral("S"));
+    EXPECT_EQ(e.valor(QStringLiteral("CFG_TRABREGRADESCONTO")), QStringLiteral("N"));
+
+    // Unchecking a box takes the box that depends on it along.
+    const std::vector<std::tuple<const char *, const char *, const char *>> dependentes = {
+        {"CFG_DESCTRABCADASTRO", "CFG_DESCPERMITIRAPENASCAD", "N"},
+        {"CFG_ENVIITEMESPEPROD", "CFG_PADRENVIITEMPROD", "N"},
+        {"CFG_CTACLIENTECADCLI", "CFG_CTACLIENTEAUTCADCLI", "N"},
+        {"CFG_CTACLIENTEIMPCOMPPOSVENDA", "CFG_CTACLIENTEIMPCOMPPOSVDCONF", "N"},
+    };
+    for (const auto &[pai, filho, depois] : dependentes) {
+        e.definir(QString::fromLatin1(pai), QStringLiteral("S"));
+        e.definir(QString::fromLatin1(filho), std::string(pai) == "CFG_ENVIITEMESPEPROD" ? QStringLiteral("E") : QStringLiteral("S"));
+        e.definir(QString::fromLatin1(pai), QStringLiteral("N"));
+        EXPECT_EQ(e.valor(QString::fromLatin1(filho)), QString::fromLatin1(depois)) << pai;
+    }
+
+    // The confirmation discount is a percentage.
+    for (const auto &[digitado, fica] : std::vector<std::pair<const char *, const char *>>{{"150", "100"}, {"99", "99"}, {"-5", "0"}}) {
+        e.definir(QStringLiteral("CFG_VALIDDESCTO"), QString::fromLatin1(digitado));
+        EXPECT_EQ(e.valor(QStringLiteral("CFG_VALIDDESCTO")), QString::fromLatin1(fica)) << digitado;
+    }
+
+    // Enabling follows the boxes.
+    const cg::Campo *prior = cg::campo(QStringLiteral("ccyCOMBPRIORQTDE"));
+    ASSERT_TRUE(prior && prior->habilitado);
+    e.definir(QStringLiteral("CFG_COMBPRODQTDE"), QStringLiteral("I"));
+    e.definir(QStringLiteral("CFG_COMBPRIORIDADE"), QStringLiteral("S"));
+    EXPECT_TRUE(prior->habilitado(e));
+    e.definir(QStringLiteral("CFG_COMBPRODQTDE"), QStringLiteral("F"));
+    EXPECT_FALSE(prior->habilitado(e));
+}
+
+TEST_F(ConfigGeralTeste, ValoresEmDinheiroGravadosComoOsLeitoresLeem)
+{
+    EXPECT_EQ(cg::valorDinheiro(QStringLiteral("1.234,5")), QStringLiteral("1234.5"));
+    EXPECT_EQ(cg::valorDinheiro(QStringLiteral("12,50")), QStringLiteral("12.50"));
+    EXPECT_EQ(cg::valorDinheiro(QStringLiteral("7")), QStringLiteral("7"));
+    EXPECT_EQ(cg::exibirDinheiro(QStringLiteral("1234.5")), QStringLiteral("1234,50"));
+    EXPECT_EQ(cg::exibirDinheiro(QString()), QString());
+}
+
+TEST_F(ConfigGeralTeste, LimiteDeLancamentoGravadoValeNaVenda)
+{
+    cg::Edicao e = carregada();
+    e.definir(QStringLiteral("CFG_LIMITESUBTOTAL"), cg::valorDinheiro(QStringLiteral("5,00")));
+    e.definir(QStringLiteral("CFG_TROCOMAX"), cg::valorDinheiro(QStringLiteral("20,00")));
+    e.definir(QStringLiteral("CFG_TROCOMAXACAO"), QStringLiteral("N"));
+    ASSERT_TRUE(gravarConfirmando(e).gravado());
+    ASSERT_TRUE(cg::RecarregarConfiguracoes());
+
+    prompter->esperarMensagem(QStringLiteral("Não é permitido esse lançamento, pois o subtotal é superior a  R$ 5,00."));
+    EXPECT_FALSE(md->ValidarSubTotalProdLancto(Currency::fromString(QStringLiteral("5.01"))));
+    EXPECT_TRUE(md->ValidarSubTotalProdLancto(Currency(5)));
+    // A change above the maximum is refused outright ("Não permitir").
+    prompter->responder(false);
+    EXPECT_FALSE(md->PermitirTroco(Currency(25), QStringLiteral("TC")));
+    EXPECT_TRUE(md->PermitirTroco(Currency(20), QStringLiteral("TC")));
+}
+
+TEST_F(ConfigGeralTeste, Loja24HorasGuardadaCifrada)
+{
+    cg::Edicao e = carregada();
+    e.definir(QStringLiteral("CFG_LOJA24H"), QStringLiteral("S"));
+    ASSERT_TRUE(gravarConfirmando(e).gravado());
+    const QString guardado = armazenado(QStringLiteral("CFG_LOJA24H"));
+    EXPECT_FALSE(guardado.isEmpty());
+    EXPECT_NE(guardado.trimmed(), QStringLiteral("S"));
+    ASSERT_TRUE(cg::RecarregarConfiguracoes());
+    EXPECT_EQ(md->LerConfiguracaoCifrada(QStringLiteral("CFG_LOJA24H")), QStringLiteral("S"));
+    EXPECT_TRUE(carregada().marcado(QStringLiteral("CFG_LOJA24H")));
+}
+
+TEST_F(ConfigGeralTeste, ArquivoDeConfiguracaoIdaEVolta)
+{
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("loja1.ini"));
+    cg::Edicao e = carregada();
+    QString erro;
+    ASSERT_TRUE(cg::Exportar(e, arquivo, erro)) << erro.toStdString();
+    const QString rodape = e.valor(QStringLiteral("CFG_M1RODCUP"));
+    e.definir(QStringLiteral("CFG_M1RODCUP"), QStringLiteral("Trocado"));
+    e.definir(QStringLiteral("CFG_CHAVENOVA"), QStringLiteral("x"));
+    ASSERT_TRUE(cg::Importar(e, arquivo, erro)) << erro.toStdString();
+    EXPECT_EQ(e.valor(QStringLiteral("CFG_M1RODCUP")), rodape);
+    EXPECT_TRUE(e.valor(QStringLiteral("CFG_CHAVENOVA")).isNull());
+    EXPECT_TRUE(armazenado(QStringLiteral("CFG_CHAVENOVA")).isNull()); // nothing written until saved
+
+    QFile lixo(dir.filePath(QStringLiteral("lixo.ini")));
+    ASSERT_TRUE(lixo.open(QIODevice::WriteOnly));
+    lixo.write("[geral]\nCFG_M1RODCUP=x\n");
+    lixo.close();
+    EXPECT_FALSE(cg::Importar(e, lixo.fileName(), erro));
+    EXPECT_EQ(e.valor(QStringLiteral("CFG_M1RODCUP")), rodape);
+}
+
+TEST_F(ConfigGeralTeste, LinhaDeAjudaEArvore)
+{
+    cg::Edicao e = carregada();
+    EXPECT_EQ(cg::ajuda(QStringLiteral("ccyCOMBPRIORQTDE"), e), QStringLiteral(" Digite a quantidade para o produto de máxima prioridade."));
+    EXPECT_NE(cg::ajuda(QStringLiteral("ccyCONFQTDE"), e), cg::ajuda(QStringLiteral("ccyCOMBPRIORQTDE"), e));
+    EXPECT_EQ(cg::ajuda(QStringLiteral("CKBCFG_CTACLIENTEAUTDEBITO"), e),
+              QStringLiteral("Indica se irá solicitar autorização de gerente p/ conceder o débito em conta cliente. "));
+    EXPECT_EQ(cg::ajuda(QStringLiteral("cbxLoja"), e), QStringLiteral(" Selecione uma loja."));
+    EXPECT_TRUE(cg::ajuda(QStringLiteral("ckbTrabRestHoraBalc"), e).isEmpty()); // a control without a text
+    EXPECT_TRUE(cg::ajuda(QStringLiteral("naoExiste"), e).isEmpty());
+
+    // Only nodes whose page exists; a parent shows its own page, or its first child's.
+    const auto nos = cg::arvoreVisivel();
+    auto no = [&](const QString &legenda) {
+        const auto it = std::find_if(nos.begin(), nos.end(), [&](const cg::No &n) { return n.legenda == legenda; });
+        return it == nos.end() ? QString() : it->objeto;
+    };
+    EXPECT_EQ(no(QStringLiteral("Geral")), QStringLiteral("pgGeral"));
+    EXPECT_EQ(no(QStringLiteral("Caixa")), QStringLiteral("pgReducao"));
+    EXPECT_EQ(no(QStringLiteral("Tipos de Venda")), QStringLiteral("pgContaCliente"));
+    EXPECT_TRUE(no(QStringLiteral("Balcão")).isEmpty());
+}
+
+TEST_F(ConfigGeralTeste, TelaSegueAsRegrasEMostraOCampoRecusado)
+{
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (1, 'Loja Demo') MATCHING (LOJ_CODIGO)"));
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0) MATCHING (USU_NOME)"));
+    executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', 'frmConfigGeral', '2')"));
+    md->sUSU_NOME = QStringLiteral("GERENTE");
+    TfrmConfigGeral frm;
+    ASSERT_TRUE(frm.PrepararLojas());
+    EXPECT_EQ(frm.paginaAtual(), QStringLiteral("pgGeral"));
+    auto *balanca = frm.findChild<QCheckBox *>(QStringLiteral("ckbBALANCA"));
+    auto *casas = frm.findChild<QComboBox *>(QStringLiteral("cbxQTDECASASDEC"));
+    ASSERT_TRUE(balanca && casas);
+    balanca->setChecked(false);
+    casas->setCurrentIndex(0);
+    balanca->setChecked(true);
+    EXPECT_EQ(casas->currentText(), QStringLiteral("3"));
+    EXPECT_FALSE(casas->isEnabled());
+
+    // A refusal shows the page that holds the field.
+    auto *rodape = frm.findChild<QLineEdit *>(QStringLiteral("edtM1RODCUP"));
+    ASSERT_TRUE(rodape);
+    rodape->clear();
+    prompter->esperarMensagem(QStringLiteral("Preencha o campo RODAPÉ DE CUPOM."));
+    EXPECT_FALSE(frm.Salvar());
+    EXPECT_EQ(frm.paginaAtual(), QStringLiteral("pgCabecalhoRodape"));
+}
+
+} // namespace
