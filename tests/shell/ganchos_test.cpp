@@ -44,7 +44,6 @@ const std::set<std::string> kSemProvedor = {
     "MenuOperacionalServicos.menuNFeEstoque",
     "MenuOperacionalServicos.painelMetas",
     "ReducaoZServicos.lanctoDadosRZ",
-    "CancelamentoCupomBalcao::Ganchos.CancelarPagtoCliente",
     "CancelamentoCupomBalcao::Ganchos.CancelarVendaCupomFidelidade",
     "CancelamentoCupomBalcao::Ganchos.VeriVendQurmTran",
     "Untecf::GanchosReducaoZ.mesasAbertas",
@@ -64,10 +63,8 @@ const std::set<std::string> kSemProvedor = {
     "GanchosFechamento.TransacaoCartao",
     "GanchosFechamento.TransmitirNota",
     "Shell::Ganchos.aposLogin",
-    // The customer accounts and the card client come with their subsystems.
-    "TmdDelivery::Ganchos.CancelarPagtoCliente",
+    // The card client comes with its subsystem.
     "TmdDelivery::Ganchos.CancelarTEF",
-    "TmdDelivery::Ganchos.TransfVendaFinalPagtoCliente",
     "TmdDelivery::Ganchos.VendaFinalizadaComTEF",
     "Shell::Ganchos.enviarInfoCardWeb",
     "Shell::Ganchos.notificarVersaoPAF",
