@@ -155,6 +155,9 @@ protected:
         case Qt::Key_F5: b = btnConfirmar; break;
         case Qt::Key_F6: b = btnCancelar; break;
         case Qt::Key_Escape: anterior(); return;
+        // Enter belongs to the field it was typed in: it never presses a button of the screen.
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return;
         default: return DialogoMendro::keyPressEvent(e);
         }
         if (b->isEnabled())
@@ -231,7 +234,8 @@ private:
 
     void configurarBotoes()
     {
-        const bool fina = edtCodigoFina->hasFocus();
+        // The method code is the field in use once it is open and no method amount is pending.
+        const bool fina = edtCodigoFina->isEnabled() && !ccyValor->isEnabled();
         btnCancelarPagto->setEnabled(fina && !m_p.formas().empty() && m_p.podeConfirmar());
         btnConfirmar->setEnabled(fina && m_p.totalPago() >= m_p.valorPagar() && m_p.podeConfirmar());
     }
@@ -283,6 +287,9 @@ private:
     {
         const bool zero = lerValor(ccyValor) == Currency();
         if (m_p.ValorFinalizador(lerValor(ccyValor)) || !zero) {
+            // The focus leaves the amount before it is disabled, so it never lands on the
+            // customer code (which would start the payment over).
+            foco(edtCodigoFina);
             limparForma();
             mostrarFormas();
             foco(edtCodigoFina);
@@ -315,6 +322,6 @@ void TfrmPagtoCliente::ExibirForm()
     if (!p.Abrir())
         return;
     Tela t(p);
-    t.showFullScreen();
+    t.setWindowState(Qt::WindowFullScreen);
     t.exec();
 }
