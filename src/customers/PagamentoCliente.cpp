@@ -359,28 +359,11 @@ bool PagamentoCliente::gravar()
         return false;
     }
     m_saldo = *saldo;
-    DataSetPtr ds;
-    if (MDDatabase->Consultar(QStringLiteral("SELECT COALESCE(MAX(VCP_NUMPAGTO), 0) AS N FROM VENDACLIENTEPAGTO "
-                                             "WHERE LOJ_CODIGO = :LOJ AND VCL_CONTROLE = :VCL"),
-                              ds, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"VCL", m_conta}})
-        != TMDDatabase::rsOk)
+    const int numero = TMDContaCliente::IncluirPagtoCliente(
+        m_conta, MDIdentity->dCAI_DATA, {.valor = r2(m_valor), .pago = r2(m_total), .troco = r2(m_troco), .contraVale = r2(m_cvale)},
+        TMDDatabase::ibtPrincipal);
+    if (numero <= 0)
         return false;
-    int numero = int(ds->FieldByName(QStringLiteral("N")).asInteger()) + 1;
-    for (;;) {
-        const quint8 r = MDDatabase->ExecutarSQL(
-            QStringLiteral("INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, CAI_DATA, PDV_CODIGO, CAI_ABERTURA, "
-                           "VCP_VALOR, VCP_VLRPAGO, VCP_TROCO, VCP_VLRCVALE, VCP_CANCELADO) "
-                           "VALUES (:LOJ, :VCL, :NUM, :DATA, :PDV, :ABE, :VALOR, :PAGO, :TROCO, :CVALE, 'N')"),
-            0, TMDDatabase::ibtPrincipal,
-            {{"LOJ", loja}, {"VCL", m_conta}, {"NUM", numero}, {"DATA", MDIdentity->dCAI_DATA}, {"PDV", MDIdentity->iPDV_CODIGO},
-             {"ABE", MDIdentity->iCAI_ABERTURA}, {"VALOR", r2(m_valor)}, {"PAGO", r2(m_total)}, {"TROCO", r2(m_troco)},
-             {"CVALE", r2(m_cvale)}});
-        if (r == TMDDatabase::rsOk)
-            break;
-        if (r != TMDDatabase::rsChaveDuplicada)
-            return false;
-        ++numero;
-    }
     int n = 0;
     for (const Forma &f : m_formas) {
         ++n;

@@ -80,6 +80,32 @@ bool UltimoPagtoCliente(int LOJ_CODIGO, int CLI_CODIGO, QDate &DataPagto, Curren
     return true;
 }
 
+int IncluirPagtoCliente(int VCL_CONTROLE, const QDate &CAI_DATA, const ValoresPagto &v, quint8 Componente)
+{
+    // The number is the account's highest plus one; another terminal that took it first makes the
+    // insert meet the key, and the next number is tried.
+    const int loja = MDIdentity->iLojaPadrao;
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT COALESCE(MAX(VCP_NUMPAGTO), 0) AS N FROM VENDACLIENTEPAGTO "
+                                             "WHERE LOJ_CODIGO = :LOJ AND VCL_CONTROLE = :VCL"),
+                              ds, Componente, {{"LOJ", loja}, {"VCL", VCL_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return 0;
+    for (int numero = int(ds->FieldByName(QStringLiteral("N")).asInteger()) + 1;; ++numero) {
+        const quint8 r = MDDatabase->ExecutarSQL(
+            QStringLiteral("INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, CAI_DATA, PDV_CODIGO, CAI_ABERTURA, "
+                           "VCP_VALOR, VCP_VLRPAGO, VCP_TROCO, VCP_VLRCVALE, VCP_CANCELADO) "
+                           "VALUES (:LOJ, :VCL, :NUM, :DATA, :PDV, :ABE, :VALOR, :PAGO, :TROCO, :CVALE, 'N')"),
+            0, Componente,
+            {{"LOJ", loja}, {"VCL", VCL_CONTROLE}, {"NUM", numero}, {"DATA", CAI_DATA}, {"PDV", MDIdentity->iPDV_CODIGO},
+             {"ABE", MDIdentity->iCAI_ABERTURA}, {"VALOR", v.valor}, {"PAGO", v.pago}, {"TROCO", v.troco}, {"CVALE", v.contraVale}});
+        if (r == TMDDatabase::rsOk)
+            return numero;
+        if (r != TMDDatabase::rsChaveDuplicada)
+            return 0;
+    }
+}
+
 bool TransfVendaFinalPagtoCliente(const QDate &CAI_DATA, int VEN_CONTROLE, int VCL_CONTROLE, quint8 Componente)
 {
     if (VCL_CONTROLE <= 0)
@@ -96,29 +122,9 @@ bool TransfVendaFinalPagtoCliente(const QDate &CAI_DATA, int VEN_CONTROLE, int V
     for (fin->First(); !fin->Eof(); fin->Next())
         total = total + fin->FieldByName(QStringLiteral("VFI_VALOR")).asCurrency();
 
-    // The number is the account's highest plus one; another terminal that took it first makes the
-    // insert meet the key, and the next number is tried.
-    DataSetPtr ds;
-    if (MDDatabase->Consultar(QStringLiteral("SELECT COALESCE(MAX(VCP_NUMPAGTO), 0) AS N FROM VENDACLIENTEPAGTO "
-                                             "WHERE LOJ_CODIGO = :LOJ AND VCL_CONTROLE = :VCL"),
-                              ds, Componente, {{"LOJ", loja}, {"VCL", VCL_CONTROLE}})
-        != TMDDatabase::rsOk)
+    const int numero = IncluirPagtoCliente(VCL_CONTROLE, CAI_DATA, {.valor = total}, Componente);
+    if (numero <= 0)
         return false;
-    int numero = int(ds->FieldByName(QStringLiteral("N")).asInteger()) + 1;
-    for (;;) {
-        const quint8 r = MDDatabase->ExecutarSQL(
-            QStringLiteral("INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, CAI_DATA, PDV_CODIGO, CAI_ABERTURA, "
-                           "VCP_VALOR, VCP_VLRPAGO, VCP_TROCO, VCP_VLRCVALE, VCP_CANCELADO) "
-                           "VALUES (:LOJ, :VCL, :NUM, :DATA, :PDV, :ABE, :VALOR, 0, 0, 0, 'N')"),
-            0, Componente,
-            {{"LOJ", loja}, {"VCL", VCL_CONTROLE}, {"NUM", numero}, {"DATA", CAI_DATA}, {"PDV", MDIdentity->iPDV_CODIGO},
-             {"ABE", MDIdentity->iCAI_ABERTURA}, {"VALOR", total}});
-        if (r == TMDDatabase::rsOk)
-            break;
-        if (r != TMDDatabase::rsChaveDuplicada)
-            return false;
-        ++numero;
-    }
     const SqlParams pagto{{"LOJ", loja}, {"VCL", VCL_CONTROLE}, {"NUM", numero}};
     SqlParams link = venda;
     link.insert(link.end(), pagto.begin() + 1, pagto.end());

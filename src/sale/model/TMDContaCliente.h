@@ -25,6 +25,15 @@ namespace TMDContaCliente {
 // the outs untouched, when there is none or it could not be read.
 [[nodiscard]] bool UltimoPagtoCliente(int LOJ_CODIGO, int CLI_CODIGO, QDate &DataPagto, Currency &ValorPagto);
 
+// One payment row of the account, numbered after the account's highest (the next number when
+// another terminal took it meanwhile); its number, 0 when it could not be stored. On the given
+// component, no commit.
+struct ValoresPagto
+{
+    Currency valor, pago, troco, contraVale;
+};
+[[nodiscard]] int IncluirPagtoCliente(int VCL_CONTROLE, const QDate &CAI_DATA, const ValoresPagto &Valores, quint8 Componente);
+
 // The sale on account VCL_CONTROLE: its payment methods (VENDAFINAL and the vouchers they took)
 // become one payment of the account, linked to the sale, and leave the sale's tables. Nothing is
 // done for an account not above 0. On the given component, no commit; false: roll back.
