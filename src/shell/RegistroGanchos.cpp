@@ -68,6 +68,11 @@
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
 #include "sale/delivery/RegistroDelivery.h"
 #include "sale/delivery/ui/RegistroTelasDelivery.h"
+#include "sale/delivery/TmdDelivery.h"
+#include "sale/model/TMDContaCliente.h"
+#include "customers/ui/RegistroTelasClientes.h"
+#include "customers/PagamentoCliente.h"
+#include "sale/finalize/ui/TfrmValidarContraVale.h"
 #include "sale/card/ui/TfrmCadIntervaloCartao.h"
 #include "sale/card/ui/TfrmVdCartao.h"
 #include "sale/table/Garcons.h"
@@ -425,6 +430,25 @@ void ligarArquivosFiscais()
     });
 }
 
+// The customer accounts: a sale on account and its cancellation in every sale mode, and the
+// customer screens.
+void ligarClientes()
+{
+    preencher({
+        ligar(CancelamentoCupomBalcao::Ganchos::instancia().CancelarPagtoCliente,
+              [](const QDate &data, int venda, int conta) { return TMDContaCliente::CancelarPagtoCliente(data, venda, conta); }),
+        ligar(TmdDelivery::Ganchos::instancia().CancelarPagtoCliente,
+              [](const QDate &data, int venda, int conta) { return TMDContaCliente::CancelarPagtoCliente(data, venda, conta); }),
+        ligar(TmdDelivery::Ganchos::instancia().TransfVendaFinalPagtoCliente,
+              [](const QDate &data, int venda, int conta, bool usarDataSet, quint8 componente) {
+                  return MDVenda->TransfVendaFinalPagtoCliente(data, venda, conta, usarDataSet, componente);
+              }),
+        ligar(PagamentoCliente::Ganchos::instancia().validarContraVale,
+              [](Currency valor, int &numero, const QString &lista) { return TfrmValidarContraVale::ExibirForm(valor, numero, lista); }),
+        &RegistrarTelasClientes,
+    });
+}
+
 void registrarGanchos()
 {
     ligarAcesso();
@@ -440,6 +464,7 @@ void registrarGanchos()
     RegistrarTEF();
     ligarTransmissaoNotas();
     ligarArquivosFiscais();
+    ligarClientes();
 }
 
 // The central data module's own hooks, right after it is created.

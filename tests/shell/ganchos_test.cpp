@@ -41,7 +41,6 @@ const std::set<std::string> kSemProvedor = {
     "MenuOperacionalServicos.menuNFeEstoque",
     "MenuOperacionalServicos.painelMetas",
     "ReducaoZServicos.lanctoDadosRZ",
-    "CancelamentoCupomBalcao::Ganchos.CancelarPagtoCliente",
     "CancelamentoCupomBalcao::Ganchos.CancelarVendaCupomFidelidade",
     "CancelamentoCupomBalcao::Ganchos.VeriVendQurmTran",
     "Untecf::GanchosReducaoZ.mesasAbertas",
@@ -57,10 +56,8 @@ const std::set<std::string> kSemProvedor = {
     "ObservacaoItem::Ganchos.ExcluirOBSpersonalizada",
     "GanchosFechamento.EnviarFidelidade",
     "Shell::Ganchos.aposLogin",
-    // The customer accounts and the card client come with their subsystems.
-    "TmdDelivery::Ganchos.CancelarPagtoCliente",
+    // The card client comes with its subsystem.
     "TmdDelivery::Ganchos.CancelarTEF",
-    "TmdDelivery::Ganchos.TransfVendaFinalPagtoCliente",
     "TmdDelivery::Ganchos.VendaFinalizadaComTEF",
     "Shell::Ganchos.enviarInfoCardWeb",
     "TMDConexao.aoServidorDisponivel",

@@ -132,9 +132,10 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Venda Balcão"), QStringLiteral("2 Venda Mesa"), QStringLiteral("3 Venda Cartão"),
                                    QStringLiteral("4 Fechar Pedido"), QStringLiteral("5 Operacional"), QStringLiteral("6 Suprimento"),
                                    QStringLiteral("7 Sangria"), QStringLiteral("8 Tela de Produção"), QStringLiteral("9 Configurações e Cadastros"),
-                                   QStringLiteral("10 Consulta / Relatório"), QStringLiteral("11 Comunicação"),
-                                   QStringLiteral("12 Módulos Fiscais"), QStringLiteral("13 Alterar Senha"),
-                                   QStringLiteral("14 Trocar Usuário"), QStringLiteral("15 Chamar senha")}));
+                                   QStringLiteral("10 Pagamento de Cliente"), QStringLiteral("11 Consulta / Relatório"),
+                                   QStringLiteral("12 Comunicação"), QStringLiteral("13 Módulos Fiscais"),
+                                   QStringLiteral("14 Alterar Senha"), QStringLiteral("15 Trocar Usuário"),
+                                   QStringLiteral("16 Chamar senha")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.
@@ -2391,4 +2392,91 @@ TEST(Programa, StoreDayLaunchLimitSetOnTheGeneralConfigurationRefusesAnItemAtThe
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_EQ(aviso, QStringLiteral("Não é permitido esse lançamento, pois o subtotal é superior a  R$ 5,00."));
     EXPECT_EQ(total, totalAntes);
+}
+
+// ---- Customer accounts on the store day: a counter sale is put on the demo customer 5's account
+// from the payment screen, then the customer pays 50,00 into the account at the main menu's
+// "Pagamento de Cliente" with 60,00 in cash and takes 10,00 in change.
+TEST(Programa, StoreDayPutsACounterSaleOnAnAccountAndTakesTheAccountPayment)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    const QTemporaryDir &dados = dia.dados;
+
+    bool naConta = false, pagou = false;
+    operarNoMenuDoCaixa([&](QWidget *m2) {
+        aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&](QWidget *tela) {
+            ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+            aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
+                aoAbrirModal(QStringLiteral("frmTouchSelecionarCliente"), [&](QWidget *c) {
+                    c->findChild<QLineEdit *>(QStringLiteral("edCodigo"))->setText(QStringLiteral("5"));
+                    naConta = true;
+                    clicar(c, "btnSim");
+                });
+                aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c3) { tecla(c3, Qt::Key_Return); });
+                clicar(fin, "btnTransfContaCliente");
+            });
+            clicar(tela, "btFinalizar");
+            clicar(tela, "btFechar");
+        });
+        tecla(m2, Qt::Key_1); // "Venda Balcão"
+        tecla(m2, Qt::Key_Return);
+
+        aoAbrirModal(QStringLiteral("frmPagtoCliente"), [&](QWidget *tela) {
+            digitar(tela, QStringLiteral("5"));
+            tecla(tela, Qt::Key_Return);
+            ASSERT_EQ(tela->findChild<QLabel *>(QStringLiteral("lblNome"))->text(), QStringLiteral("CARLOS SOUZA (CRÉDITO 200,00)"))
+                << qPrintable(tela->findChild<QLineEdit *>(QStringLiteral("edtCodigo"))->text());
+            digitar(tela, QStringLiteral("50"));
+            tecla(tela, Qt::Key_Return);
+            ASSERT_TRUE(tela->findChild<QLineEdit *>(QStringLiteral("edtCodigoFina"))->hasFocus());
+            digitar(tela, QStringLiteral("1")); // cash
+            tecla(tela, Qt::Key_Return);
+            auto *valor = tela->findChild<QLineEdit *>(QStringLiteral("ccyValor"));
+            EXPECT_EQ(valor->text(), QStringLiteral("50,00")) << "the missing value is proposed";
+            valor->selectAll();
+            digitar(tela, QStringLiteral("60"));
+            tecla(tela, Qt::Key_Return);
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
+                pagou = true;
+                aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *imprimir) { tecla(imprimir, Qt::Key_Escape); });
+                tecla(c, Qt::Key_Return);
+            });
+            ASSERT_TRUE(tela->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->isEnabled());
+            tecla(tela, Qt::Key_F5);
+            clicar(tela, "btnCancelar");
+        });
+        ASSERT_TRUE(clicarPorTexto(m2, QStringLiteral("Pagamento de Cliente")));
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(naConta);
+    EXPECT_TRUE(pagou);
+
+    FbConnectionParams p;
+    p.database = QDir(dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    // The sale is on customer 5's account (2) and its own payment row is linked to it.
+    DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT V.VEN_VLRTOTAL, R.VCP_NUMPAGTO FROM VENDA V JOIN RELVENDAVENDACLIENTEPAGTO R "
+                                                   "ON R.LOJ_CODIGO = V.LOJ_CODIGO AND R.CAI_DATA = V.CAI_DATA AND R.VEN_CONTROLE = V.VEN_CONTROLE "
+                                                   "WHERE V.VCL_CONTROLE = 2 AND V.VEN_SITUACAO = 'F'"), {});
+    ASSERT_FALSE(ds->IsEmpty());
+    const Currency venda = ds->Field(0).asCurrency();
+    EXPECT_GT(venda, Currency());
+    // The account payment: 50,00 credited, 60,00 handed over, 10,00 change, in cash.
+    ds = att->query(*tr, QStringLiteral("SELECT P.VCP_VALOR, P.VCP_VLRPAGO, P.VCP_TROCO, F.FIN_CODIGO FROM VENDACLIENTEPAGTO P "
+                                        "JOIN VENDACLIENTEPAGTOFINAL F ON F.LOJ_CODIGO = P.LOJ_CODIGO AND F.VCL_CONTROLE = P.VCL_CONTROLE "
+                                        "AND F.VCP_NUMPAGTO = P.VCP_NUMPAGTO WHERE P.VCL_CONTROLE = 2 AND P.VCP_VALOR = 50"), {});
+    ASSERT_FALSE(ds->IsEmpty());
+    EXPECT_EQ(ds->Field(1).asCurrency(), Currency(60));
+    EXPECT_EQ(ds->Field(2).asCurrency(), Currency(10));
+    EXPECT_EQ(ds->Field(3).asInteger(), 1);
+    // Balance: 200 paid in advance + 50 now - the sale.
+    ds = att->query(*tr, QStringLiteral("SELECT (SELECT SUM(VCP_VALOR) FROM VENDACLIENTEPAGTO WHERE VCL_CONTROLE = 2 AND VCP_CANCELADO = 'N') "
+                                        "- (SELECT SUM(VEN_VLRTOTAL) FROM VENDA WHERE VCL_CONTROLE = 2 AND VEN_SITUACAO = 'F') FROM RDB$DATABASE"), {});
+    EXPECT_EQ(ds->Field(0).asCurrency(), Currency(250) - venda);
+    tr.reset();
+    att.reset();
 }

@@ -535,16 +535,20 @@ bool VerificarObterDadosSintegra(int Modelo)
         return false;
     if (aberto)
         return true;
-    // a printer that never issued a reduction has none to give (it would refuse the reports)
-    QString dataZ, horaZ;
-    if (Untecf::DataHoraReducao(Modelo, dataZ, horaZ, false) && !lerData(dataZ).isValid())
-        return true;
     DataSetPtr ds;
     if (MDDatabase->Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :L AND CAI_ABERTO = 'N'"),
                               ds, TMDDatabase::ibtAuxiliar, {{"L", loja()}})
         != TMDDatabase::rsOk)
         return false;
     const QDate ultimo = ds->FieldByName(QStringLiteral("DATA")).asDate();
+    // a store that never closed a day has no reduction to capture: the printer is not asked (some
+    // makers' libraries answer a fresh printer with an error box)
+    if (!ultimo.isValid())
+        return true;
+    // a printer that never issued a reduction has none to give (it would refuse the reports)
+    QString dataZ, horaZ;
+    if (Untecf::DataHoraReducao(Modelo, dataZ, horaZ, false) && !lerData(dataZ).isValid())
+        return true;
     QString serie;
     if (!Untecf::NumeroSerie(Modelo, serie, false))
         return false;

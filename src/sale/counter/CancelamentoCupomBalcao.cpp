@@ -160,8 +160,12 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
     (void)chamarOuAvisar(g.CancelarVendaCupomFidelidade,
                          {ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O cancelamento dos cupons promocionais")}, data,
                          venda.VEN_CONTROLE);
-    if (vcl > 0)
-        g.CancelarPagtoCliente(data, venda.VEN_CONTROLE, vcl);
+    // The account loses the payment this sale's methods became; the cancellation stops without it.
+    if (vcl > 0 && !g.CancelarPagtoCliente(data, venda.VEN_CONTROLE, vcl)) {
+        mensagem(QStringLiteral("Não foi possível cancelar o cupom."));
+        desfazer(0);
+        return false;
+    }
     const Currency bruto = v.FieldByName(QStringLiteral("VEN_VLRBRUTO")).asCurrency();
     const QString VEN_CF = v.FieldByName(QStringLiteral("VEN_CF")).asString();
     const QString VEN_COO = v.FieldByName(QStringLiteral("VEN_COO")).asString();

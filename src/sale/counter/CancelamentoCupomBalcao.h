@@ -29,7 +29,7 @@ struct Ganchos
     Gancho<bool(int VEN_CONTROLE, const QDate &CAI_DATA)> VeriVendQurmTran{Registro, "VeriVendQurmTran"};
     Gancho<void(const QDate &CAI_DATA, int VEN_CONTROLE)> CancelarVendaCupomFidelidade{Registro, "CancelarVendaCupomFidelidade"};
     // Customer accounts; a sale charged to an account is refused while this is unset.
-    Gancho<void(const QDate &CAI_DATA, int VEN_CONTROLE, int VCL_CONTROLE)> CancelarPagtoCliente{Registro, "CancelarPagtoCliente"};
+    Gancho<bool(const QDate &CAI_DATA, int VEN_CONTROLE, int VCL_CONTROLE)> CancelarPagtoCliente{Registro, "CancelarPagtoCliente"};
     Gancho<void(const QDate &CAI_DATA, int VEN_CONTROLE)> CancelarValidacaoTicket{Registro, "CancelarValidacaoTicket"};
     // Production rows of a sale or of a pre-sale.
     Gancho<void(const QString &Situacao, const QDate &CAI_DATA, int Controle, const QString &Itens,

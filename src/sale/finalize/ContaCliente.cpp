@@ -7,41 +7,13 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
+#include "sale/model/TMDContaCliente.h"
 
 namespace {
 QString config(const char *chave) { return MDSettings->LerConfiguracao(QString::fromLatin1(chave)); }
 bool configS(const char *chave) { return config(chave).toUpper() == QLatin1String("S"); }
 bool saldoImportado() { return config("CFG_IMPSALDOCTA") == QString(QLatin1Char(kImpSaldoCtaConvenio)); }
 } // namespace
-
-namespace ContaCliente {
-
-Currency SaldoCliente(int LOJ_CODIGO, int CLI_CODIGO)
-{
-    DataSetPtr ds;
-    if (MDDatabase->Consultar(QStringLiteral("SELECT CLI_SALDO FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_CODIGO = :CLI"), ds,
-                      TMDDatabase::ibtAuxiliar, {{"LOJ", LOJ_CODIGO}, {"CLI", CLI_CODIGO}})
-            != TMDDatabase::rsOk
-        || ds->Eof())
-        return Currency();
-    return ds->FieldByName(QStringLiteral("CLI_SALDO")).asCurrency();
-}
-
-Currency SaldoClienteIntegracao(int, int)
-{
-    // No agreement balance file is imported by this store yet.
-    return Currency();
-}
-
-bool UltimoPagtoCliente(int, int, QDate &data, Currency &valor)
-{
-    // Account payments are not tied to customers in this store's records yet.
-    data = QDate();
-    valor = Currency();
-    return false;
-}
-
-} // namespace ContaCliente
 
 RegrasContaCliente::RegrasContaCliente(Currency VlrTransferencia, int CLI_CODIGO, const QString &CLI_NOME,
                                        const QString &NRO_CARTAO)
@@ -103,8 +75,16 @@ std::optional<FigurasConta> RegrasContaCliente::ChecarCliente(int codigo)
     f.CLI_NOME = ds->FieldByName(QStringLiteral("CLI_NOME")).asString();
     f.temLimite = ds->FieldByName(QStringLiteral("CLI_LIMITE")).asString() == QLatin1String("S");
     f.limite = ds->FieldByName(QStringLiteral("CLI_LIMITEDBT")).asCurrency();
-    const Currency integracao = ContaCliente::SaldoClienteIntegracao(MDIdentity(md).iLojaPadrao, codigo);
-    f.saldo = integracao != Currency() && saldoImportado() ? integracao : ContaCliente::SaldoCliente(MDIdentity(md).iLojaPadrao, codigo);
+    // A balance that cannot be read (told and logged by the database layer) never passes as zero.
+    const int loja = MDIdentity(md).iLojaPadrao;
+    const std::optional<Currency> integracao =
+        saldoImportado() ? TMDContaCliente::SaldoClienteIntegracao(loja, codigo) : std::optional<Currency>(Currency());
+    if (!integracao)
+        return std::nullopt;
+    const std::optional<Currency> saldo = *integracao != Currency() ? integracao : TMDContaCliente::SaldoCliente(loja, codigo);
+    if (!saldo)
+        return std::nullopt;
+    f.saldo = *saldo;
     f.bloqueado = ds->FieldByName(QStringLiteral("CLI_BLOQUEADO")).asString() == QLatin1String("S");
     const QString modo = config("CFG_CTACLIENTE");
     const SqlValue convenio = ds->FieldByName(QStringLiteral("CNV_CODIGO"));
@@ -112,7 +92,7 @@ std::optional<FigurasConta> RegrasContaCliente::ChecarCliente(int codigo)
                      && convenio.asString() == config("CFG_CNV_CODIGOINTEGRACAO")
                      && ds->FieldByName(QStringLiteral("CLI_MATRICULA")).asString().trimmed().isEmpty();
     Currency valor;
-    (void)ContaCliente::UltimoPagtoCliente(MDIdentity(md).iLojaPadrao, codigo, f.ultimoPagto, valor); // no date shown when none
+    (void)TMDContaCliente::UltimoPagtoCliente(loja, codigo, f.ultimoPagto, valor); // no date shown when none
     m_figuras = f;
     return f;
 }

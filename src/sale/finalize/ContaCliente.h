@@ -25,15 +25,6 @@ struct FigurasConta
     QDate ultimoPagto;     // null when there is none
 };
 
-namespace ContaCliente {
-// The account balance: what the customer's account holds (positive: credit).
-Currency SaldoCliente(int LOJ_CODIGO, int CLI_CODIGO);
-// The balance of the imported agreement balance file; 0 when there is none.
-Currency SaldoClienteIntegracao(int LOJ_CODIGO, int CLI_CODIGO);
-// The latest payment not cancelled on the customer's account; false when there is none.
-[[nodiscard]] bool UltimoPagtoCliente(int LOJ_CODIGO, int CLI_CODIGO, QDate &data, Currency &valor);
-} // namespace ContaCliente
-
 class RegrasContaCliente
 {
 public:

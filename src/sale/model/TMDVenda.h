@@ -165,6 +165,11 @@ public:
     void IncluirContraValeRecebido(int CVA_CODIGO);
     // The validated meal ticket of the current payment row.
     void IncluirRelVendaFinalTicket(int VAL_CODIGO, const QString &VAL_TICKET);
+    // The sale on account VCL_CONTROLE: its payment methods become one payment of the account
+    // (UsarClienteDataSet: the record set's pending payments are stored first) and leave the sale,
+    // in the record set too. On the component, no commit; false: roll back.
+    [[nodiscard]] bool TransfVendaFinalPagtoCliente(const QDate &CAI_DATA, int VEN_CONTROLE, int VCL_CONTROLE, bool UsarClienteDataSet,
+                                                    quint8 Componente);
     [[nodiscard]] int IncluirContraValeEmitido(Currency Valor, QDateTime &CVA_HORA);
     void IncluirDadosCheque(const TDadosCheque &DadosCheque);
     void IncluirVendaFinalMoeda(int MOE_CODIGO, Currency VFM_VALOR);

@@ -4,6 +4,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/TMDContaCliente.h"
 #include "core/GanchoRecurso.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMDVenda.h"
@@ -199,6 +200,12 @@ bool TMDVenda::EfetivarVenda(const QString &ModoVenda, Currency TotalAuditoria)
         ok = AplicarVenda() == 0;
         if (ok && tipo == tvCartao && !cdsVendaCartao.IsEmpty())
             ok = fecharCartoesJuntados(agora);
+        // A finished sale on account leaves its payment methods to one payment of the account.
+        if (ok && situacao == QStringLiteral("F") && cdsVenda.FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger() > 0)
+            ok = TransfVendaFinalPagtoCliente(cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                                              int(cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
+                                              int(cdsVenda.FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger()), true,
+                                              TMDDatabase::ibtPrincipal);
         if (ok)
             MDDatabase(m_core).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     } catch (const std::exception &e) {
@@ -255,5 +262,26 @@ bool TMDVenda::fecharCartoesJuntados(const QDateTime &agora)
             != TMDDatabase::rsOk)
             return false;
     }
+    return true;
+}
+
+bool TMDVenda::TransfVendaFinalPagtoCliente(const QDate &CAI_DATA, int VEN_CONTROLE, int VCL_CONTROLE, bool UsarClienteDataSet,
+                                            quint8 Componente)
+{
+    if (VCL_CONTROLE <= 0)
+        return true;
+    if (UsarClienteDataSet && AplicarVenda() != 0)
+        return false;
+    if (!TMDContaCliente::TransfVendaFinalPagtoCliente(CAI_DATA, VEN_CONTROLE, VCL_CONTROLE, Componente))
+        return false;
+    // The record set follows the tables: no payment method is left to store or to reverse.
+    if (UsarClienteDataSet)
+        for (ClientDataSet *c : {&cdsRelVendaFinalCVale, &cdsVendaFinal}) {
+            if (!c->Active())
+                continue;
+            for (c->First(); !c->IsEmpty(); c->First())
+                c->Delete();
+            c->MergeChangeLog();
+        }
     return true;
 }

@@ -66,7 +66,7 @@ bool TMDVenda::IncluirObservacao(int OBS_CODIGO, const QString &OBS_DESCRICAO, b
     // Stored at once only when the item itself is already in the database.
     if (it.updateStatus() == ClientDataSet::UpdateStatus::Inserted)
         return true;
-    if (o.ApplyUpdates(m_core, TMDDatabase::ibtPrincipal, 0) != 0)
+    if (o.ApplyUpdates(MDDatabase(m_core), TMDDatabase::ibtPrincipal, 0) != 0)
         return false;
     return true;
 }

@@ -80,3 +80,18 @@ void FinalizaFixture::gravarVenda()
     ASSERT_EQ(md.AplicarVenda(), 0);
     tr.confirmar();
 }
+
+void FinalizaFixture::saldoConta(int cliente, Currency saldo)
+{
+    const int conta = 900 + cliente;
+    executar(QStringLiteral("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) VALUES (1, :V, :C, 'A')"),
+             {{"V", conta}, {"C", cliente}});
+    if (saldo > Currency())
+        executar(QStringLiteral("INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, CAI_DATA, VCP_VALOR, VCP_CANCELADO) "
+                                "VALUES (1, :V, 1, :D, :S, 'N')"),
+                 {{"V", conta}, {"D", Dia.addDays(-1)}, {"S", saldo}});
+    else if (saldo < Currency())
+        executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VCL_CONTROLE, VEN_SITUACAO, VEN_VLRTOTAL) "
+                                "VALUES (1, :D, :N, :V, 'F', :T)"),
+                 {{"D", Dia.addDays(-1)}, {"N", 9000 + cliente}, {"V", conta}, {"T", Currency() - saldo}});
+}

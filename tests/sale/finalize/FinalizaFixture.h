@@ -23,6 +23,9 @@ protected:
     int abrirVenda(const QStringList &produtos = {});
     // Applies and commits the open sale's pending rows.
     void gravarVenda();
+    // Gives the customer an open account with this balance: a payment in advance when positive,
+    // a finished sale of the day before on the account when negative.
+    void saldoConta(int cliente, Currency saldo);
 
     TestDatabase db;
     ScriptedPrompter prompter;

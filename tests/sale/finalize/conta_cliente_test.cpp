@@ -12,11 +12,12 @@ protected:
                  QVariant convenio = {}, const char *matricula = nullptr)
     {
         executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_LIMITE, CLI_LIMITEDBT, CLI_BLOQUEADO, "
-                 "CLI_SALDO, CNV_CODIGO, CLI_MATRICULA) VALUES (1, :C, :N, :L, :LD, :B, :S, :CNV, :M)",
+                 "CNV_CODIGO, CLI_MATRICULA) VALUES (1, :C, :N, :L, :LD, :B, :CNV, :M)",
                  {{"C", codigo}, {"N", QStringLiteral("CLIENTE %1").arg(codigo)}, {"L", QString::fromLatin1(limite)},
-                  {"LD", limiteDbt}, {"B", QString::fromLatin1(bloqueado)}, {"S", saldo},
+                  {"LD", limiteDbt}, {"B", QString::fromLatin1(bloqueado)},
                   {"CNV", convenio.isNull() ? SqlValue() : SqlValue(convenio.toInt())},
                   {"M", matricula ? SqlValue(QString::fromLatin1(matricula)) : SqlValue()}});
+        saldoConta(codigo, saldo);
     }
 };
 

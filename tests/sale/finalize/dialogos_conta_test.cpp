@@ -49,8 +49,8 @@ class DialogosConta : public FinalizaFixture
 TEST_F(DialogosConta, AccountCustomerOverItsLimitTakenWithASupervisor)
 {
     definirConfig("CFG_CTACLIENTE", "O");
-    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_LIMITE, CLI_LIMITEDBT, CLI_SALDO) "
-             "VALUES (1, 12, 'MARIA', 'S', 100, -60)");
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_LIMITE, CLI_LIMITEDBT) VALUES (1, 12, 'MARIA', 'S', 100)");
+    saldoConta(12, Currency(-60));
     int codigo = 0;
     QString nome;
     bool fechar = true;
@@ -82,7 +82,8 @@ TEST_F(DialogosConta, AccountCustomerOverItsLimitTakenWithASupervisor)
 TEST_F(DialogosConta, AccountCustomerNoReturnsToEntryAndCancelKeepsTheArguments)
 {
     definirConfig("CFG_CTACLIENTE", "E");
-    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_LIMITE, CLI_SALDO) VALUES (1, 3, 'JOSE', 'N', 30)");
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_LIMITE) VALUES (1, 3, 'JOSE', 'N')");
+    saldoConta(3, Currency(30));
     int codigo = 3;
     QString nome = "JOSE";
     bool fechar = false;

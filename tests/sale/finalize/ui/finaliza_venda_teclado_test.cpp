@@ -669,7 +669,9 @@ TEST_F(FinalizaVendaTeclado, F6SendsTheRestToTheCustomersAccountAndClosesTheSale
     ASSERT_NO_FATAL_FAILURE(venderFiscal());
     const int controle = bal->iVEN_CONTROLE;
     definirConfig("CFG_CTACLIENTE", "O"); // post-paid customer accounts: the transfer key is on
-    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_SALDO) VALUES (1, 7, 'ANA SOUZA', 8.5)");
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 7, 'ANA SOUZA')");
+    executar("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) VALUES (1, 907, 7, 'A')");
+    executar("INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, VCP_VALOR, VCP_CANCELADO) VALUES (1, 907, 1, 8.5, 'N')");
     prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
     aoAbrirModal("frmFinalizaVenda", [](QWidget *w) {
         pagar(w, "1", "3"); // 3,00 in cash, 8,50 left

@@ -760,7 +760,9 @@ TEST_F(FinalizaVendaTela, TransferToCustomerAccountClosesTheSaleOnTheCustomersAc
     ASSERT_NO_FATAL_FAILURE(venderFiscal({QStringLiteral("CLIENTE")}));
     definirConfig("CFG_CTACLIENTE", "O"); // post-paid customer accounts: the transfer key is on
     // A customer whose credit is exactly what is transferred: the account is settled and closed.
-    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_SALDO) VALUES (1, 7, 'ANA SOUZA', 8.5)");
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 7, 'ANA SOUZA')");
+    executar("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) VALUES (1, 907, 7, 'A')");
+    executar("INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, VCP_VALOR, VCP_CANCELADO) VALUES (1, 907, 1, 8.5, 'N')");
     prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
     aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
         tocarMetodo(w, 1);
@@ -786,6 +788,12 @@ TEST_F(FinalizaVendaTela, TransferToCustomerAccountClosesTheSaleOnTheCustomersAc
                   {{"C", conta}})
                   .asString(),
               "7:F");
+    // What was paid at once in cash became a payment into the account, linked to the sale.
+    EXPECT_EQ(ler("SELECT SUM(P.VCP_VALOR) FROM VENDACLIENTEPAGTO P JOIN RELVENDAVENDACLIENTEPAGTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO "
+                  "AND R.VCL_CONTROLE = P.VCL_CONTROLE AND R.VCP_NUMPAGTO = P.VCP_NUMPAGTO WHERE R.VCL_CONTROLE = :C",
+                  {{"C", conta}})
+                  .asCurrency(),
+              Currency(3));
     EXPECT_TRUE(bobina().contains("ANA SOUZA")) << bobina().toStdString();
     EXPECT_FALSE(cupomAberto());
 }
@@ -798,7 +806,7 @@ TEST_F(FinalizaVendaTela, TransferToAnOpenAccountPrintsTheReceiptTheCustomerSign
     definirConfig("CFG_CTACLIENTE", "O");
     definirConfig("CFG_CTACLIENTEIMPCOMPPOSVENDA", "S");
     Untecf::RegistrarImpressaoFiscal();
-    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_SALDO) VALUES (1, 8, 'BRUNO LIMA', 0)");
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 8, 'BRUNO LIMA')");
     // The receipt names the operator of the sale's cash opening.
     executar("UPDATE OR INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_OPERADOR) "
              "VALUES (1, :P, :D, :A, 5) MATCHING (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA)",

@@ -1,0 +1,95 @@
+#pragma once
+// A payment into one customer's account ("Pagamento de Cliente"): the customer and the balance of
+// the open accounts, the value paid (or credited in advance), the payment methods handed over,
+// and the payment stored in one transaction with its methods, the credit voucher of an excess and
+// the closing of a settled account. No widgets: the screen shows what this class decides, and
+// messages and questions go through the shell's prompter.
+#include "core/Currency.h"
+#include "core/Gancho.h"
+
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+class PagamentoCliente
+{
+public:
+    // A credit voucher received as a payment method: the value; the voucher's number (in-out) and
+    // the vouchers already in the list as "[n][m]"; true when accepted.
+    struct Ganchos
+    {
+        static constexpr const char *Registro = "PagamentoCliente::Ganchos";
+        Gancho<bool(Currency Valor, int &CVA_CODIGO, const QString &Lista)> validarContraVale{Registro, "validarContraVale"};
+        static Ganchos &instancia();
+    };
+
+    struct Forma
+    {
+        int codigo = 0;
+        QString nome, formaFiscal, tef, redeTef;
+        QString emiteCVale, contraVale, autGerente;
+        Currency valor;
+        int CVA_CODIGO = 0;
+        QDateTime CVA_RHORA;
+        QString CVA_RUSUARIO;
+    };
+
+    // The opening: the operator's level ("frmPagtoCliente") and the store's account mode; false,
+    // after the message, when the screen must not open.
+    [[nodiscard]] bool Abrir();
+    bool podeConfirmar() const { return m_nivel >= 2; }
+
+    // Enter on the customer code: true when the customer may pay (name, account and balance set).
+    [[nodiscard]] bool Cliente(const QString &codigo);
+    // Enter on the value to pay: true when accepted (the methods can be entered).
+    [[nodiscard]] bool ValorPagar(Currency valor);
+    // Enter on a payment method code: true when it became the current method.
+    [[nodiscard]] bool Finalizador(const QString &codigo);
+    // The missing value proposed for the current method.
+    Currency faltando() const;
+    // Enter on the current method's amount: true when the method joined the list (false also when
+    // the amount is zero and the field simply keeps the focus).
+    [[nodiscard]] bool ValorFinalizador(Currency valor);
+    // "Cancelar Finalizadores": after the question, the list is emptied.
+    [[nodiscard]] bool CancelarFinalizadores();
+    // "Confirmar": the payment checked, asked and stored; true when stored.
+    [[nodiscard]] bool FinalizarPagto();
+    // Entering the customer code or the value to pay discards what followed it.
+    void LimparCliente();
+    void LimparValor();
+
+    int codigo() const { return m_cliente; }
+    QString nome() const { return m_nome; }
+    int conta() const { return m_conta; }
+    Currency saldo() const { return m_saldo; }
+    Currency valorPagar() const { return m_valor; }
+    Currency remanescente() const { return m_saldo + m_valor; }
+    Currency totalPago() const { return m_total; }
+    Currency troco() const { return m_troco; }
+    Currency contraVale() const { return m_cvale; }
+    int CVA_CODIGO() const { return m_cvaCodigo; }
+    int numeroPagto() const { return m_numPagto; }
+    bool temFormaAtual() const { return m_atual.codigo > 0; }
+    const Forma &formaAtual() const { return m_atual; }
+    const std::vector<Forma> &formas() const { return m_formas; }
+    // "Valor a Creditar" while the balance is not negative, else "Valor a Pagar".
+    QString rotuloValor() const;
+
+private:
+    [[nodiscard]] bool gravar();
+    [[nodiscard]] int abrirConta();
+    [[nodiscard]] int incluirContraVale(Currency valor, const QDateTime &hora);
+    void imprimirComprovante() const;
+
+    int m_nivel = 0;
+    QString m_modo;
+    int m_cliente = 0;
+    QString m_nome;
+    int m_conta = 0;
+    Currency m_saldo, m_valor, m_total, m_troco, m_cvale;
+    Forma m_atual;
+    std::vector<Forma> m_formas; // ordered by method code
+    int m_cvaCodigo = 0;
+    QDateTime m_cvaHora;
+    int m_numPagto = 0;
+};

@@ -1,0 +1,3 @@
+#pragma once
+// The customer screens join the main menu.
+void RegistrarTelasClientes();

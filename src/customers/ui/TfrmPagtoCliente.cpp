@@ -1,0 +1,327 @@
+#include "customers/ui/TfrmPagtoCliente.h"
+
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "customers/PagamentoCliente.h"
+#include "shell/kit/DialogoMendro.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kMascaraSaldo = QStringLiteral("####,##0.00");
+
+Currency lerValor(const QLineEdit *e)
+{
+    QString t = e->text().trimmed();
+    t.remove(QLatin1Char('.'));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const Currency c = Currency::fromString(t, &ok);
+    return ok ? c : Currency();
+}
+
+class Tela : public DialogoMendro
+{
+public:
+    explicit Tela(PagamentoCliente &p) : DialogoMendro(QStringLiteral("Pagamento de Cliente")), m_p(p)
+    {
+        setObjectName(QStringLiteral("frmPagtoCliente"));
+        auto *grade = new QGridLayout;
+        layoutCorpo()->addLayout(grade);
+        auto rotulo = [&](const QString &t, int l, int c) {
+            auto *r = new QLabel(t, corpo());
+            grade->addWidget(r, l, c);
+            return r;
+        };
+        auto campo = [&](const char *nome, int l, int c, int largura = 1) {
+            auto *e = new QLineEdit(corpo());
+            e->setObjectName(QString::fromLatin1(nome));
+            grade->addWidget(e, l, c, 1, largura);
+            return e;
+        };
+        auto valor = [&](const char *nome, int l, int c) {
+            auto *v = new QLabel(corpo());
+            v->setObjectName(QString::fromLatin1(nome));
+            v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            v->setMinimumWidth(120);
+            grade->addWidget(v, l, c);
+            return v;
+        };
+        rotulo(QStringLiteral("Cliente"), 0, 0);
+        edtCodigo = campo("edtCodigo", 0, 1);
+        edtCodigo->setMaxLength(9);
+        edtCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edtCodigo));
+        lblNome = new QLabel(corpo());
+        lblNome->setObjectName(QStringLiteral("lblNome"));
+        grade->addWidget(lblNome, 0, 2, 1, 3);
+        rotulo(QStringLiteral("Saldo Atual"), 1, 0);
+        lbSaldoAtual = valor("lbSaldoAtual", 2, 0);
+        rotulo(QStringLiteral("+"), 2, 1);
+        lblValorPagar = rotulo(QStringLiteral("Valor a Pagar"), 1, 2);
+        ccyValorPagar = campo("ccyValorPagar", 2, 2);
+        ccyValorPagar->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}([,.]\\d{0,2})?")), ccyValorPagar));
+        rotulo(QStringLiteral("="), 2, 3);
+        rotulo(QStringLiteral("Saldo Remanescente"), 1, 4);
+        lbSaldoRemanescente = valor("lbSaldoRemanescente", 2, 4);
+        rotulo(QStringLiteral("Forma de pagamento"), 3, 0);
+        edtCodigoFina = campo("edtCodigoFina", 3, 1);
+        edtCodigoFina->setMaxLength(2);
+        edtCodigoFina->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edtCodigoFina));
+        lbFinalizador = new QLabel(corpo());
+        lbFinalizador->setObjectName(QStringLiteral("lbFinalizador"));
+        grade->addWidget(lbFinalizador, 3, 2);
+        ccyValor = campo("ccyValor", 3, 3);
+        ccyValor->setMaxLength(8);
+        ccyValor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}([,.]\\d{0,2})?")), ccyValor));
+        dbcgFinalizadores = new QTableWidget(0, 2, corpo());
+        dbcgFinalizadores->setObjectName(QStringLiteral("dbcgFinalizadores"));
+        dbcgFinalizadores->setHorizontalHeaderLabels({QStringLiteral("Forma de pagamento"), QStringLiteral("Valor")});
+        dbcgFinalizadores->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        dbcgFinalizadores->verticalHeader()->hide();
+        dbcgFinalizadores->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        dbcgFinalizadores->setFocusPolicy(Qt::NoFocus);
+        dbcgFinalizadores->setMinimumHeight(6 * 28);
+        layoutCorpo()->addWidget(dbcgFinalizadores);
+        auto *total = new QHBoxLayout;
+        total->addStretch(1);
+        total->addWidget(new QLabel(QStringLiteral("Total Pago"), corpo()));
+        lbTotalPago = new QLabel(corpo());
+        lbTotalPago->setObjectName(QStringLiteral("lbTotalPago"));
+        total->addWidget(lbTotalPago);
+        layoutCorpo()->addLayout(total);
+        auto *botoes = new QHBoxLayout;
+        layoutCorpo()->addLayout(botoes);
+        auto botao = [&](const QString &t, const char *nome) {
+            auto *b = new QPushButton(t, corpo());
+            b->setObjectName(QString::fromLatin1(nome));
+            b->setFocusPolicy(Qt::NoFocus);
+            botoes->addWidget(b);
+            return b;
+        };
+        btnCancelarPagto = botao(QStringLiteral("Cancelar Finalizadores [F3]"), "btnCancelarPagto");
+        btnConfirmar = botao(QStringLiteral("Confirmar [F5]"), "btnConfirmar");
+        btnCancelar = botao(QStringLiteral("Cancelar [F6]"), "btnCancelar");
+        DialogoMendro::estiloBotaoPrincipal(btnConfirmar);
+
+        connect(edtCodigo, &QLineEdit::returnPressed, this, [this] { cliente(); });
+        connect(ccyValorPagar, &QLineEdit::textChanged, this, [this] {
+            lbSaldoRemanescente->setText((m_p.saldo() + lerValor(ccyValorPagar)).format(QStringLiteral("###,###,##0.00")));
+        });
+        connect(ccyValorPagar, &QLineEdit::returnPressed, this, [this] { valorPagar(); });
+        connect(edtCodigoFina, &QLineEdit::returnPressed, this, [this] { finalizador(); });
+        connect(ccyValor, &QLineEdit::returnPressed, this, [this] { valorFinalizador(); });
+        connect(btnCancelarPagto, &QPushButton::clicked, this, [this] {
+            (void)m_p.CancelarFinalizadores(); // "no" keeps the list
+            mostrarFormas();
+            edtCodigoFina->setFocus();
+            configurarBotoes();
+        });
+        connect(btnConfirmar, &QPushButton::clicked, this, [this] { confirmar(); });
+        connect(btnCancelar, &QPushButton::clicked, this, [this] { reject(); });
+        for (QLineEdit *e : {edtCodigo, ccyValorPagar, edtCodigoFina, ccyValor})
+            e->installEventFilter(this);
+        estadoCliente();
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn) {
+            if (o == edtCodigo && !m_entrando)
+                estadoCliente(false);
+            else if (o == ccyValorPagar && !m_entrando)
+                estadoValor();
+            configurarBotoes();
+        }
+        return DialogoMendro::eventFilter(o, e);
+    }
+
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+            return DialogoMendro::keyPressEvent(e);
+        QPushButton *b = nullptr;
+        switch (e->key()) {
+        case Qt::Key_F3: b = btnCancelarPagto; break;
+        case Qt::Key_F5: b = btnConfirmar; break;
+        case Qt::Key_F6: b = btnCancelar; break;
+        case Qt::Key_Escape: anterior(); return;
+        // Enter belongs to the field it was typed in: it never presses a button of the screen.
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return;
+        default: return DialogoMendro::keyPressEvent(e);
+        }
+        if (b->isEnabled())
+            b->click();
+    }
+
+private:
+    void foco(QLineEdit *e)
+    {
+        m_entrando = true;
+        e->setFocus();
+        e->selectAll();
+        m_entrando = false;
+        configurarBotoes();
+    }
+
+    void anterior()
+    {
+        // Going back into a field discards what followed it, as entering it does.
+        if (ccyValor->hasFocus())
+            foco(edtCodigoFina);
+        else if (edtCodigoFina->hasFocus())
+            ccyValorPagar->setFocus();
+        else if (ccyValorPagar->hasFocus())
+            edtCodigo->setFocus();
+        else
+            reject();
+    }
+
+    void estadoCliente(bool limparCodigo = true)
+    {
+        m_p.LimparCliente();
+        if (limparCodigo)
+            edtCodigo->clear();
+        lblNome->clear();
+        lbSaldoAtual->clear();
+        lbSaldoRemanescente->clear();
+        ccyValorPagar->clear();
+        lblValorPagar->setText(QStringLiteral("Valor a Pagar"));
+        for (QWidget *w : {static_cast<QWidget *>(ccyValorPagar), static_cast<QWidget *>(edtCodigoFina), static_cast<QWidget *>(ccyValor)})
+            w->setEnabled(false);
+        limparForma();
+        mostrarFormas();
+    }
+
+    void estadoValor()
+    {
+        m_p.LimparValor();
+        edtCodigoFina->setEnabled(false);
+        limparForma();
+        mostrarFormas();
+    }
+
+    void limparForma()
+    {
+        edtCodigoFina->clear();
+        lbFinalizador->clear();
+        ccyValor->clear();
+        ccyValor->setEnabled(false);
+    }
+
+    void mostrarFormas()
+    {
+        const auto &f = m_p.formas();
+        dbcgFinalizadores->setRowCount(int(f.size()));
+        for (int i = 0; i < int(f.size()); ++i) {
+            dbcgFinalizadores->setItem(i, 0, new QTableWidgetItem(f[size_t(i)].nome));
+            auto *v = new QTableWidgetItem(f[size_t(i)].valor.format(QStringLiteral("###,##0.00")));
+            v->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            dbcgFinalizadores->setItem(i, 1, v);
+        }
+        lbTotalPago->setText(MDIdentity->sMOE_SIMBOLO + m_p.totalPago().format(QStringLiteral(" ###,##0.00")));
+    }
+
+    void configurarBotoes()
+    {
+        // The method code is the field in use once it is open and no method amount is pending.
+        const bool fina = edtCodigoFina->isEnabled() && !ccyValor->isEnabled();
+        btnCancelarPagto->setEnabled(fina && !m_p.formas().empty() && m_p.podeConfirmar());
+        btnConfirmar->setEnabled(fina && m_p.totalPago() >= m_p.valorPagar() && m_p.podeConfirmar());
+    }
+
+    void cliente()
+    {
+        if (edtCodigo->text().trimmed().isEmpty())
+            return;
+        if (!m_p.Cliente(edtCodigo->text())) {
+            lblNome->clear();
+            foco(edtCodigo);
+            return;
+        }
+        lblNome->setText(m_p.nome());
+        lbSaldoAtual->setText(m_p.saldo().format(kMascaraSaldo));
+        lbSaldoRemanescente->setText(Currency().format(QStringLiteral("###,###,##0.00")));
+        lblValorPagar->setText(m_p.rotuloValor());
+        ccyValorPagar->setEnabled(true);
+        ccyValorPagar->clear();
+        foco(ccyValorPagar);
+    }
+
+    void valorPagar()
+    {
+        if (!m_p.ValorPagar(lerValor(ccyValorPagar))) {
+            foco(ccyValorPagar);
+            return;
+        }
+        edtCodigoFina->setEnabled(true);
+        foco(edtCodigoFina);
+    }
+
+    void finalizador()
+    {
+        if (edtCodigoFina->text().trimmed().isEmpty())
+            return;
+        if (!m_p.Finalizador(edtCodigoFina->text())) {
+            limparForma();
+            foco(edtCodigoFina);
+            return;
+        }
+        lbFinalizador->setText(m_p.formaAtual().nome);
+        ccyValor->setEnabled(true);
+        ccyValor->setText(m_p.faltando().format(QStringLiteral("0.00")));
+        foco(ccyValor);
+    }
+
+    void valorFinalizador()
+    {
+        const bool zero = lerValor(ccyValor) == Currency();
+        if (m_p.ValorFinalizador(lerValor(ccyValor)) || !zero) {
+            // The focus leaves the amount before it is disabled, so it never lands on the
+            // customer code (which would start the payment over).
+            foco(edtCodigoFina);
+            limparForma();
+            mostrarFormas();
+            foco(edtCodigoFina);
+        }
+    }
+
+    void confirmar()
+    {
+        if (m_p.FinalizarPagto()) {
+            estadoCliente();
+            foco(edtCodigo);
+        } else {
+            foco(edtCodigoFina);
+        }
+    }
+
+    PagamentoCliente &m_p;
+    bool m_entrando = false;
+    QLineEdit *edtCodigo, *ccyValorPagar, *edtCodigoFina, *ccyValor;
+    QLabel *lblNome, *lbSaldoAtual, *lblValorPagar, *lbSaldoRemanescente, *lbFinalizador, *lbTotalPago;
+    QTableWidget *dbcgFinalizadores;
+    QPushButton *btnCancelarPagto, *btnConfirmar, *btnCancelar;
+};
+
+} // namespace
+
+void TfrmPagtoCliente::ExibirForm()
+{
+    PagamentoCliente p;
+    if (!p.Abrir())
+        return;
+    Tela t(p);
+    t.setWindowState(Qt::WindowFullScreen);
+    t.exec();
+}

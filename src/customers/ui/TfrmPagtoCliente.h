@@ -1,0 +1,8 @@
+#pragma once
+// "Pagamento de Cliente": a payment into a customer's account, on the keyboard.
+class TfrmPagtoCliente
+{
+public:
+    // Checks access and the account mode, then shows the screen until it is closed.
+    static void ExibirForm();
+};
