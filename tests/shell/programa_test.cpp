@@ -690,8 +690,8 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                                  QStringLiteral("20,00"), QStringLiteral("Dinheiro"), QStringLiteral("100,00"), QStringLiteral("TROCO"),
                                  trocoTexto, QStringLiteral("Combo")})
         EXPECT_TRUE(bobina.contains(texto, Qt::CaseInsensitive)) << texto.toStdString() << "\n" << bobina.toStdString();
-    // The database: the sale closed with its two payments and the change, the espresso cancelled with
-    // the supervisor before it.
+    // The database: the day's sale (the demo holds older sales on customer accounts) closed with its
+    // two payments and the change, the espresso cancelled with the supervisor before it.
     FbConnectionParams p;
     p.database = QDir(dados.path()).filePath(QStringLiteral("Mendro.fdb"));
     auto att = FbAttachment::attach(p);
@@ -700,14 +700,14 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
         DataSetPtr ds = att->query(*tr, QString::fromUtf8(sql), {});
         return ds->IsEmpty() ? SqlValue() : ds->Field(0);
     };
-    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA WHERE VEN_TIPOVENDA = 1").asInteger(), 1);
-    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_TIPOVENDA = 1").asString(), QStringLiteral("F"));
-    EXPECT_EQ(ler("SELECT VEN_TROCO FROM VENDA WHERE VEN_TIPOVENDA = 1").asCurrency(), troco);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA WHERE VEN_TIPOVENDA = 1 AND CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)").asInteger(), 1);
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_TIPOVENDA = 1 AND CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)").asString(), QStringLiteral("F"));
+    EXPECT_EQ(ler("SELECT VEN_TROCO FROM VENDA WHERE VEN_TIPOVENDA = 1 AND CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)").asCurrency(), troco);
     EXPECT_EQ(ler("SELECT LIST(FIN_CODIGO || ':' || CAST(VFI_VALOR AS NUMERIC(9,2)), ' ') "
                   "FROM (SELECT FIN_CODIGO, VFI_VALOR FROM VENDAFINAL WHERE VEN_CONTROLE IN (SELECT VEN_CONTROLE FROM VENDA "
-                  "WHERE VEN_TIPOVENDA = 1) ORDER BY VFI_NUMFINA)").asString(),
+                  "WHERE VEN_TIPOVENDA = 1 AND CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)) ORDER BY VFI_NUMFINA)").asString(),
               QStringLiteral("2:20.00 1:100.00"));
-    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE IN (SELECT VEN_CONTROLE FROM VENDA WHERE VEN_TIPOVENDA = 1)").asInteger(), 4 + itensAcrescidos);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE IN (SELECT VEN_CONTROLE FROM VENDA WHERE VEN_TIPOVENDA = 1 AND CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO))").asInteger(), 4 + itensAcrescidos);
     // The pizza went in as the chosen flavour at the chosen size.
     EXPECT_EQ(ler("SELECT PNI_NIVEL FROM VENDAITEM WHERE PRO_CODIGO = 1351").asInteger(), 2);
     // The guided sale: the combo gone back over is cancelled; the one sold carries its drink and
