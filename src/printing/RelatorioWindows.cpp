@@ -16,6 +16,7 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QUrl>
 
 namespace {
 
@@ -67,6 +68,7 @@ bool RelatorioWindows::Carregar(const QString &Arquivo, QString &Erro)
     m_sql = o.value(QStringLiteral("sql")).toString();
     m_rodape = o.value(QStringLiteral("rodape")).toString();
     m_paisagem = o.value(QStringLiteral("paisagem")).toBool();
+    m_monoespacado = o.value(QStringLiteral("monoespacado")).toBool();
     const QJsonObject p = o.value(QStringLiteral("parametros")).toObject();
     for (auto it = p.begin(); it != p.end(); ++it)
         m_tipos[it.key()] = it.value().toString();
@@ -159,6 +161,8 @@ QString RelatorioWindows::texto(const QString &modelo) const
     return t;
 }
 
+constexpr const char *kImagem = "mendro-imagem:1";
+
 QString RelatorioWindows::html() const
 {
     QString h = QStringLiteral("<html><body><h2 align=\"center\">") + texto(m_titulo).toHtmlEscaped()
@@ -173,11 +177,14 @@ QString RelatorioWindows::html() const
     for (const QStringList &l : m_linhas) {
         h += QStringLiteral("<tr>");
         for (int i = 0; i < l.size(); ++i)
-            h += QStringLiteral("<td align=\"") + alinhamento(m_colunas[size_t(i)].alinhamento) + QStringLiteral("\">")
+            h += QStringLiteral("<td align=\"") + alinhamento(m_colunas[size_t(i)].alinhamento)
+                 + (m_monoespacado ? QStringLiteral("\" style=\"font-family: monospace; white-space: pre\">") : QStringLiteral("\">"))
                  + l[i].toHtmlEscaped() + QStringLiteral("</td>");
         h += QStringLiteral("</tr>");
     }
     h += QStringLiteral("</table>");
+    if (!m_imagem.isNull())
+        h += QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"%2\" height=\"%2\"></p>").arg(QLatin1String(kImagem)).arg(m_imagem.width());
     if (!m_rodape.isEmpty())
         h += QStringLiteral("<p>") + texto(m_rodape).toHtmlEscaped() + QStringLiteral("</p>");
     return h + QStringLiteral("</body></html>");
@@ -186,6 +193,8 @@ QString RelatorioWindows::html() const
 void RelatorioWindows::Desenhar(QPagedPaintDevice &Dispositivo) const
 {
     QTextDocument doc;
+    if (!m_imagem.isNull())
+        doc.addResource(QTextDocument::ImageResource, QUrl(QLatin1String(kImagem)), m_imagem);
     doc.setHtml(html());
     doc.print(&Dispositivo);
 }

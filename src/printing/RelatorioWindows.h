@@ -13,10 +13,12 @@
 //     "colunas": [ { "campo": "SUP_CONTROLE", "titulo": "Controle", "largura": 15,
 //                    "alinhamento": "direita", "formato": "###,##0.00" } ],
 //     "rodape": "Total de registros: {REGISTROS}",
-//     "paisagem": false
+//     "paisagem": false,
+//     "monoespacado": false                           // rows in a fixed-width font, spaces kept
 //   }
 #include "core/db/SqlValue.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -51,6 +53,10 @@ public:
     // without value, an SQL error).
     bool Executar(TMDDatabase &Banco, QString &Erro);
     int registros() const { return int(m_linhas.size()); }
+    // Rows the caller already has, in place of running the first dataset (one text per column).
+    void DefinirLinhas(std::vector<QStringList> linhas) { m_linhas = std::move(linhas); }
+    // An image drawn centred under the rows (a QR code); a null image draws nothing.
+    void DefinirImagem(const QImage &imagem) { m_imagem = imagem; }
     // The report as a document (title, column heads, rows, footer), once executed.
     QString html() const;
     void Desenhar(QPagedPaintDevice &Dispositivo) const;
@@ -70,10 +76,12 @@ private:
 
     QString m_arquivo, m_titulo, m_sql, m_rodape;
     bool m_paisagem = false;
+    bool m_monoespacado = false;
     std::map<QString, QString> m_tipos;     // declared parameters and their kinds
     std::map<QString, SqlValue> m_valores;  // values given by the caller
     std::vector<Coluna> m_colunas;
     std::vector<QStringList> m_linhas;
+    QImage m_imagem;
 };
 
 namespace Untfuncoes {

@@ -11,12 +11,14 @@
 #include "core/startup/TMDGanchos.h"
 #include "fiscal/invoice/nota/TTransmitirNotaNFCE.h"
 #include "fiscal/invoice/qfx/ImprimirNota.h"
+#include "printing/RelatorioWindows.h"
 #include "invoice/qfx/SimuladorQfx.h"
 #include "sale/model/TMD.h"
 #include "shell/RegistroGanchos.h"
 #include "support/QuedaProcesso.h"
 #include "support/TerminalTeste.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -148,6 +150,57 @@ TEST_F(TransmitirNota, ASaleIsAuthorisedRecordedFiledAndItsDanfeCarriesTheQrCode
               QString::fromLatin1(QCryptographicHash::hash((parametros + QStringLiteral("CSCSIMULADO")).toLatin1(),
                                                            QCryptographicHash::Sha1).toHex()));
     EXPECT_TRUE(job.contains(TImprimirNota::EnderecoConsulta(url).toLatin1()));
+}
+
+// Outside a sale closing the DANFE is not printed: it becomes a PDF in the "NFCE" folder beside
+// the program, through the report engine, with the key, the protocol and the QR code as an image;
+// its path is kept for the caller. Without the template nothing is written and the path stays
+// empty; a SAT extract gives no file.
+TEST_F(TransmitirNota, OutsideASaleClosingTheDanfeIsAPdfWithTheKeyAndTheQrCode)
+{
+    const int venda = vender({{1, "2"}});
+    ASSERT_TRUE(transmitir(*md, venda).ok());
+    TQfxNFCe q(MDLogs(*md), 3);
+    q.Retorno.cStat = QStringLiteral("100");
+    q.Retorno.chNFe = nota("VNE_CHAVENFE", venda).asString().trimmed();
+    q.Retorno.nProt = nota("VNE_PROTOCOLO", venda).asString().trimmed();
+    q.Retorno.xUrlDanfe = respostaAutorizacao().value(QStringLiteral("xUrlDanfe")).toString();
+    q.NotaFiscal.Nota().nNF = 1;
+    ASSERT_EQ(q.Retorno.chNFe.size(), 44);
+    ASSERT_FALSE(q.Retorno.xUrlDanfe.isEmpty());
+    const QString pdf = pasta.filePath(QStringLiteral("NFCE/") + q.Retorno.chNFe + QStringLiteral("-nfe.pdf"));
+
+    md->us_CamiNotaNfce.clear();
+    EXPECT_FALSE(TTransmitirNotaNFCE::ImprimirNota(*md, q, {}, false).ok()) << "no template in the program folder";
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(md->us_CamiNotaNfce.isEmpty());
+
+    ASSERT_TRUE(QDir().mkpath(pasta.filePath(QStringLiteral("Relatorios"))));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/Relatorios/DanfeNFCe.json"),
+                            pasta.filePath(QStringLiteral("Relatorios/DanfeNFCe.json"))));
+    RelatorioWindows r;
+    ASSERT_TRUE(TImprimirNota::MontarRelatorio(q, MDIdentity(*md), {}, pasta.path(), r).ok());
+    const QString html = r.html();
+    for (const QString &esperado : {TNFCeDanfe::ChaveEmGrupos(q.Retorno.chNFe).trimmed(),
+                                    QStringLiteral("Protocolo de autorização: ") + q.Retorno.nProt,
+                                    TImprimirNota::EnderecoConsulta(q.Retorno.xUrlDanfe), QStringLiteral("VALOR A PAGAR R$"),
+                                    QStringLiteral("<img ")})
+        EXPECT_TRUE(html.contains(esperado)) << esperado.toStdString();
+    EXPECT_FALSE(html.contains(QLatin1Char('\x1b'))) << "no printer command in the page";
+
+    ASSERT_TRUE(TTransmitirNotaNFCE::ImprimirNota(*md, q, {}, false).ok());
+    EXPECT_EQ(QFileInfo(md->us_CamiNotaNfce).absoluteFilePath(), QFileInfo(pdf).absoluteFilePath());
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.contains("/Subtype /Image")) << "the QR code is drawn as an image";
+    EXPECT_FALSE(QFileInfo::exists(pdf + QStringLiteral(".tmp")));
+    EXPECT_EQ(trabalhos().size(), 1) << "only the closing's print went to the printer";
+
+    ASSERT_TRUE(QFile::remove(pdf));
+    EXPECT_TRUE(TTransmitirNotaNFCE::ImprimirNota(*md, q, {.sat = true}, false).ok());
+    EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
 // What the settings print: the DANFE without the items, the one with them, or both, for an

@@ -15,6 +15,7 @@
 #include "sale/model/TMDVenda.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace Nfce {
 
@@ -363,8 +364,8 @@ ResultadoTransmissao TTransmitirNotaNFCE::TransmitirNota(TMDCore &md, const QStr
         const DecisaoImpressao d = DecidirImpressao(md, sat, contingencia, false);
         for (const bool detalhe : {false, true}) {
             for (int v = 0; v < (detalhe ? d.viasDetalhe : d.viasDanfe); ++v) {
-                const ResultadoExtrato p = TImprimirNota::Imprimir(q, id, {.sat = sat, .detalhe = detalhe,
-                                                                           .contingencia = contingencia, .troco = troco});
+                const ResultadoExtrato p = ImprimirNota(md, q, {.sat = sat, .detalhe = detalhe,
+                                                                .contingencia = contingencia, .troco = troco}, true);
                 if (!p.ok()) { // told to the operator by the print
                     logs.GravarLogPDVTXT(kTagTransmissao, QStringLiteral("Erro Exception ") + p.erro);
                     break;
@@ -374,6 +375,25 @@ ResultadoTransmissao TTransmitirNotaNFCE::TransmitirNota(TMDCore &md, const QStr
     }
     fecharEspera();
     return r;
+}
+
+ResultadoExtrato TTransmitirNotaNFCE::ImprimirNota(TMDCore &md, const TQfxNFCe &q, const OpcoesDanfe &o, bool pb_ChamMetoPDV)
+{
+    TMDIdentity &id = MDIdentity(md);
+    if (pb_ChamMetoPDV)
+        return TImprimirNota::Imprimir(q, id, o);
+    if (o.sat)
+        return {};
+    QString arquivo;
+    const ResultadoExtrato r = TImprimirNota::GerarPdf(q, id, o, id.sPathExecApli, arquivo);
+    if (!r.ok()) {
+        MDLogs(md).GravarLogPDVTXT(kTagTransmissao, QStringLiteral("Erro Exception ") + r.erro);
+        return r;
+    }
+    const QString operacao = o.detalhe ? QStringLiteral("ImprDanfeNFCeDetalheVenda ") : QStringLiteral("ImprimirDanfeNFCe ");
+    MDLogs(md).GravarLogPDVTXT(kTagTransmissao, operacao + QFileInfo(arquivo).absolutePath());
+    id.us_CamiNotaNfce = arquivo;
+    return {};
 }
 
 bool TTransmitirNotaNFCE::TratarQuedaTransmissao(TMDCore &md)

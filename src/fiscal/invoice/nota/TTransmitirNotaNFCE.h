@@ -9,6 +9,7 @@
 // document and records what it says; it never sends the document again. A sale whose intent is
 // still open is not sent by a later call either: its document is asked about instead.
 #include "core/Currency.h"
+#include "fiscal/invoice/qfx/ImprimirNota.h"
 #include "fiscal/invoice/qfx/RetornoNFCe.h"
 
 #include <QDate>
@@ -51,6 +52,13 @@ public:
     [[nodiscard]] static ResultadoTransmissao TransmitirNota(TMDCore &md, const QStringList &aMenAux, int pi_VenCont,
                                                              const QDate &pd_Cai_Data, bool pb_StatusSefaz,
                                                              bool pb_PodeGerarPendente);
+
+    // One receipt of an authorised document. pb_ChamMetoPDV true (a sale closing): on the receipt
+    // printer. False (the consoles and background flows): the DANFE as a PDF file in the "NFCE"
+    // folder beside the program, whose path goes to the module's us_CamiNotaNfce; a SAT extract
+    // gives nothing in this case.
+    [[nodiscard]] static ResultadoExtrato ImprimirNota(TMDCore &md, const TQfxNFCe &q, const OpcoesDanfe &o,
+                                                       bool pb_ChamMetoPDV);
 
     // At start: every open intent of this terminal is settled by asking the middleware about its
     // document. False when one could not be settled (the intent stays for the next start).

@@ -3,6 +3,11 @@
 #include "core/Prompt.h"
 #include "core/TMDIdentity.h"
 #include "printing/ArquivoImpressao.h"
+#include "printing/RelatorioWindows.h"
+
+#include <QDir>
+#include <QImage>
+#include <QRegularExpression>
 
 namespace Nfce {
 
@@ -203,6 +208,65 @@ ResultadoExtrato TImprimirNota::ImprimirSAT(const TQfxNFCe &q, const TMDIdentity
 ResultadoExtrato TImprimirNota::ImprimirSATDetalheVenda(const TQfxNFCe &q, const TMDIdentity &loja, Currency troco)
 {
     return Imprimir(q, loja, {.sat = true, .detalhe = true, .contingencia = false, .troco = troco});
+}
+
+ResultadoExtrato TImprimirNota::MontarRelatorio(const TQfxNFCe &q, const TMDIdentity &loja, const OpcoesDanfe &o,
+                                               const QString &pastaPrograma, RelatorioWindows &r)
+{
+    constexpr int colunas = 48;
+    // The receipt as the printer would get it, then its text without the printer's commands.
+    ArquivoImpressao F;
+    F.abrirMemoria();
+    const ResultadoExtrato e = EscreverDanfe(q, loja, o, true, F, colunas);
+    if (!e.ok())
+        return e;
+    const MatrizQr qr = TNFCeDanfe::GerarQrCode(q.Retorno.xUrlDanfe, TErrorCorretion::QualityMedium);
+    QByteArray bytes = F.conteudo();
+    bytes.replace(TNFCeDanfe::RasterQrCode(qr, 2, 3, colunas * 12), QByteArray());
+    for (const char *cmd : {"\x1b\x45\x01", "\x1b\x45\x00", "\x1b\x61\x01", "\x1b\x61\x00"}) // bold, alignment
+        bytes.replace(QByteArray(cmd, 3), QByteArray());
+    std::vector<QStringList> linhas;
+    for (const QString &l : QString::fromLatin1(bytes).split(QLatin1Char('\n')))
+        linhas.push_back({l});
+    while (!linhas.empty() && linhas.back().first().isEmpty())
+        linhas.pop_back();
+
+    constexpr int pontos = 4;
+    QImage imagem(qr.lado * pontos + 8 * pontos, qr.lado * pontos + 8 * pontos, QImage::Format_Mono);
+    imagem.fill(1);
+    for (int y = 0; y < qr.lado; ++y)
+        for (int x = 0; x < qr.lado; ++x)
+            if (qr.modulos[size_t(y * qr.lado + x)])
+                for (int dy = 0; dy < pontos; ++dy)
+                    for (int dx = 0; dx < pontos; ++dx)
+                        imagem.setPixel((x + 4) * pontos + dx, (y + 4) * pontos + dy, 0);
+
+    QString erro;
+    if (!r.Carregar(QDir(pastaPrograma).filePath(QStringLiteral("Relatorios/DanfeNFCe.json")), erro))
+        return {erro};
+    r.DefinirLinhas(std::move(linhas));
+    r.DefinirImagem(imagem);
+    return {};
+}
+
+ResultadoExtrato TImprimirNota::GerarPdf(const TQfxNFCe &q, const TMDIdentity &loja, const OpcoesDanfe &o,
+                                        const QString &pastaPrograma, QString &arquivo)
+{
+    RelatorioWindows r;
+    const ResultadoExtrato montado = MontarRelatorio(q, loja, o, pastaPrograma, r);
+    if (!montado.ok())
+        return montado;
+    QString erro;
+    const QString pasta = QDir(pastaPrograma).filePath(QStringLiteral("NFCE"));
+    if (!QDir().mkpath(pasta))
+        return {QStringLiteral("Não foi possível criar a pasta ") + pasta + QLatin1Char('.')};
+    QString digitos = q.Retorno.chNFe;
+    digitos.remove(QRegularExpression(QStringLiteral("\\D")));
+    const QString destino = QDir(pasta).filePath(digitos + QStringLiteral("-nfe.pdf"));
+    if (!r.SalvarPdf(destino, erro))
+        return {erro};
+    arquivo = destino;
+    return {};
 }
 
 } // namespace Nfce

@@ -8,6 +8,7 @@
 #include "fiscal/invoice/qfx/TNFCeDanfe.h"
 
 class ArquivoImpressao;
+class RelatorioWindows;
 class TMDIdentity;
 
 namespace Nfce {
@@ -39,6 +40,15 @@ public:
     // contingency document.
     [[nodiscard]] static ResultadoExtrato EscreverDanfe(const TQfxNFCe &q, const TMDIdentity &loja, const OpcoesDanfe &o,
                                                         bool viaConsumidor, ArquivoImpressao &F, int colunas);
+    // The same receipt as a PDF file through the report engine: the template "DanfeNFCe.json" of
+    // the program's "Relatorios" folder gives the page; the text lines are the rows and the QR code
+    // is drawn as an image under them. Written to `pastaPrograma` + "NFCE/" (created when missing)
+    // as the key's digits + "-nfe.pdf", by the engine's safe save; `arquivo` gets the path.
+    [[nodiscard]] static ResultadoExtrato GerarPdf(const TQfxNFCe &q, const TMDIdentity &loja, const OpcoesDanfe &o,
+                                                   const QString &pastaPrograma, QString &arquivo);
+    // The report of that PDF, loaded and filled, before it is drawn.
+    [[nodiscard]] static ResultadoExtrato MontarRelatorio(const TQfxNFCe &q, const TMDIdentity &loja, const OpcoesDanfe &o,
+                                                          const QString &pastaPrograma, RelatorioWindows &r);
     // The consumer-query page of the QR-code address (the address up to its parameters).
     static QString EnderecoConsulta(const QString &urlQr);
 };
