@@ -2,7 +2,8 @@
 // own watching the exchange folders), on a real store database: the request lines, the receipt
 // text, approval, decline, partial approval, an absent program, the confirmation after the coupon
 // and the start-up recovery after a process killed between the approval and the confirmation.
-#include "core/TMDCore.h"
+#include "ModuloTEF.h"
+#include "core/db/FbConnectionParams.h"
 #include "core/journal/OperacaoJournal.h"
 #include "payment/tef/Unttef.h"
 #include "support/QuedaProcesso.h"
@@ -58,32 +59,6 @@ public:
 private:
     QString m_pasta;
     QProcess m_p;
-};
-
-// The module of terminal 1 on the file-exchange client, the exchange folders under `pasta`.
-void prepararModulo(TMDCore &md, const FbConnectionParams &banco, const QString &pasta)
-{
-    md.abrirConexao(banco);
-    md.iLOJ_CODIGO = md.iLojaPadrao = 1;
-    md.iPDV_CODIGO = 1;
-    md.iECF = 0;
-    md.dCAI_DATA = QDate(2026, 12, 15);
-    md.sPathDados = pasta;
-    md.sPathLogPDV = pasta + QLatin1Char('/');
-    md.bDebbug = true;
-    md.sTEF_GP = QStringLiteral("S");
-    md.bPDV_TEF = true;
-    md.sTEF_REQ = pasta + QStringLiteral("/req/");
-    md.sTEF_RESP = pasta + QStringLiteral("/resp/");
-    md.iTEF_NUMVIAS = 2;
-    TMDCore::makeCurrent(&md);
-}
-
-struct Modulo
-{
-    TMDCore md;
-    Modulo(const TestDatabase &db, const QString &pasta) { prepararModulo(md, db.loja(), pasta); }
-    ~Modulo() { TMDCore::forget(&md); }
 };
 
 int contar(const TestDatabase &db, const QString &where)
@@ -177,7 +152,7 @@ TEST(TefArquivos, TransacaoAprovadaFicaAbertaAteAConfirmacao)
     TestDatabase db;
     const QString pasta = db.dir() + QStringLiteral("/tef");
     Gerenciador gp(pasta);
-    Modulo m(db, pasta);
+    ModuloTEF m(db.loja(), pasta);
     ScriptedPrompter prompter;
 
     Unttef::RetornoTEF r;
@@ -231,7 +206,7 @@ TEST(TefArquivos, GerenciadorAusenteRecusaSemGravarNada)
     TestDatabase db;
     const QString pasta = db.dir() + QStringLiteral("/tef");
     Gerenciador gp(pasta, QStringLiteral("sem_resposta"));
-    Modulo m(db, pasta);
+    ModuloTEF m(db.loja(), pasta);
     ScriptedPrompter prompter;
     prompter.esperarMensagem(QStringLiteral("Gerenciador Padrão não está ativo."));
     Unttef::RetornoTEF r;
@@ -261,8 +236,7 @@ public:
         ScriptedPrompter prompter;
         prompter.permitirMensagem(QStringLiteral("A última venda foi efetivada. Se necessário, faça reimpressão do comprovante do TEF "
                                                  "através do seu módulo Administrativo."));
-        TMDCore md;
-        prepararModulo(md, banco, qEnvironmentVariable(kBanco) + QStringLiteral("/tef"));
+        ModuloTEF modulo(banco, qEnvironmentVariable(kBanco) + QStringLiteral("/tef"));
         if (qEnvironmentVariable(kFase) == QLatin1String("pagar")) {
             QuedaProcesso::morrerEm(qEnvironmentVariable(kPonto));
             Unttef::RetornoTEF r;
@@ -271,9 +245,8 @@ public:
             (void)Unttef::FuTEF_CNF_NCN(QStringLiteral("CNF"));
         } else {
             prompter.permitirMensagem(QStringLiteral("Rede: REDE DEMO\rNSU: 100001\rValor: 40,00\r"));
-            EXPECT_TRUE(Unttef::AcertarPendentesTEF(md));
+            EXPECT_TRUE(Unttef::AcertarPendentesTEF(modulo.md()));
         }
-        TMDCore::forget(&md);
     }
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+// The central module of terminal 1 on the file-exchange card client, its exchange folders under a
+// folder of the test; built in its own unit, the tests hand it on as the module the client takes.
+#include <QString>
+
+#include <memory>
+
+class TMDCore;
+struct FbConnectionParams;
+
+class ModuloTEF
+{
+public:
+    ModuloTEF(const FbConnectionParams &banco, const QString &pasta);
+    ~ModuloTEF();
+    ModuloTEF(const ModuloTEF &) = delete;
+    ModuloTEF &operator=(const ModuloTEF &) = delete;
+
+    TMDCore &md() const { return *m_md; }
+
+private:
+    std::unique_ptr<TMDCore> m_md;
+};
