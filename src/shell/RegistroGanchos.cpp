@@ -14,6 +14,7 @@
 #include "production/ConcluirProducao.h"
 #include "production/ui/TfrmTouchConcluirProducao.h"
 #include "backoffice/config/ui/TfrmMenuConfiguracao.h"
+#include "backoffice/config/ui/RegistroTelasTerminais.h"
 #include "backoffice/config/geral/ui/TfrmConfigGeral.h"
 #include "backoffice/staff/ui/RegistroTelasFinalizadores.h"
 #include "backoffice/staff/ui/RegistroTelasPessoas.h"
@@ -325,6 +326,7 @@ void ligarRetaguarda()
         &RegistrarTelaConcluirProducao,
         &RegistrarRelatoriosVendas,
         &RegistrarTelaConfigGeral,
+        &RegistrarTelasTerminais,
     });
 }
 

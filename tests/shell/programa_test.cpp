@@ -2480,3 +2480,85 @@ TEST(Programa, StoreDayPutsACounterSaleOnAnAccountAndTakesTheAccountPayment)
     tr.reset();
     att.reset();
 }
+
+// The manager turns delivery off on the counter terminal's registration and purges the demo's
+// older movement up to yesterday: the day already sent to the head office goes, yesterday (not
+// sent) stays; the program started again runs the terminal without delivery.
+TEST(Programa, StoreDayTerminalRegistrationAndMovementPurge)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    {
+        FbConnectionParams p;
+        p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+        auto att = FbAttachment::attach(p);
+        auto tr = att->startTransaction();
+        att->execute(*tr, QStringLiteral("UPDATE CAIXASITUACAO SET CAI_EXPORTADO = 'S' WHERE CAI_DATA = CURRENT_DATE - 2"));
+        tr->commit();
+    }
+    ASSERT_GT(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDA WHERE CAI_DATA = CURRENT_DATE - 2").asInteger(), 0);
+    const qint64 ontem = lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDA WHERE CAI_DATA = CURRENT_DATE - 1").asInteger();
+
+    bool salvou = false, excluiu = false;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+        preencherLogin(login, QStringLiteral("GERENTE"), QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuConfiguracao"), [&](QWidget *config) {
+                aoAbrirModal(QStringLiteral("frmCadPdv"), [&](QWidget *cad) {
+                    auto *codigo = cad->findChild<QLineEdit *>(QStringLiteral("edtCodigo"));
+                    codigo->setFocus();
+                    codigo->setText(QStringLiteral("1"));
+                    tecla(cad, Qt::Key_Return);
+                    auto *delivery = cad->findChild<QAbstractButton *>(QStringLiteral("ckbVdDelivery"));
+                    if (delivery && delivery->isChecked()) {
+                        delivery->click();
+                        aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+                        tecla(cad, Qt::Key_F5);
+                        salvou = !cad->findChild<QWidget *>(QStringLiteral("pnlCadastro"))->isEnabled();
+                    }
+                    tecla(cad, Qt::Key_F7);
+                });
+                clicarPorTexto(config, QStringLiteral("PDV"));
+                aoAbrirModal(QStringLiteral("frmExclusaoMovimento"), [&](QWidget *exc) {
+                    exc->findChild<QLineEdit *>(QStringLiteral("dedData"))->setText(QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
+                        aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *ok) {
+                            excluiu = true;
+                            tecla(ok, Qt::Key_Return);
+                        });
+                        tecla(c, Qt::Key_Return);
+                    });
+                    tecla(exc, Qt::Key_F5);
+                    tecla(exc, Qt::Key_F7);
+                });
+                clicarPorTexto(config, QStringLiteral("Exclusão de Movimento"));
+                tecla(config, Qt::Key_Escape);
+            });
+            clicarPorTexto(menu, QStringLiteral("Configurações e Cadastros"));
+            sairDoMenu(menu);
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(salvou);
+    EXPECT_TRUE(excluiu);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT PDV_VDDELIVERY FROM CADPDV WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1").asString(), QStringLiteral("N"));
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDA WHERE CAI_DATA = CURRENT_DATE - 2").asInteger(), 0);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM CAIXASITUACAO WHERE CAI_DATA = CURRENT_DATE - 2").asInteger(), 0);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDA WHERE CAI_DATA = CURRENT_DATE - 1").asInteger(), ontem);
+
+    // Started again, the program runs terminal 1 as registered.
+    bool semDelivery = false;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+        preencherLogin(login, QStringLiteral("GERENTE"), QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            semDelivery = !MDIdentity->bPDV_VDDELIVERY && MDIdentity->bPDV_VDBALCAO;
+            sairDoMenu(menu);
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(semDelivery);
+}

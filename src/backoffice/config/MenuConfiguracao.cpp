@@ -2,6 +2,8 @@
 
 #include "backoffice/config/RegistroBotoes.h"
 
+#include <map>
+
 namespace MenuConfiguracao {
 
 namespace {
@@ -10,6 +12,12 @@ RegistroBotoes<Botao> &registro()
 {
     static RegistroBotoes<Botao> botoes;
     return botoes;
+}
+
+std::map<int, std::function<QString()>> &legendas()
+{
+    static std::map<int, std::function<QString()>> l;
+    return l;
 }
 
 } // namespace
@@ -27,6 +35,18 @@ std::vector<Botao> botoesVisiveis()
 void limpar()
 {
     registro().limpar();
+    legendas().clear();
+}
+
+void definirLegendaAtual(int numero, std::function<QString()> legenda)
+{
+    legendas()[numero] = std::move(legenda);
+}
+
+std::function<QString()> legendaAtual(int numero)
+{
+    const auto it = legendas().find(numero);
+    return it == legendas().end() ? std::function<QString()>() : it->second;
 }
 
 } // namespace MenuConfiguracao

@@ -23,4 +23,9 @@ void registrar(Botao b);
 std::vector<Botao> botoesVisiveis();
 void limpar(); // for tests
 
+// A button whose caption says a state (the TEF switch): the caption of the moment, asked when the
+// menu shows and again after each click. Empty when the button has none.
+void definirLegendaAtual(int numero, std::function<QString()> legenda);
+std::function<QString()> legendaAtual(int numero);
+
 } // namespace MenuConfiguracao

@@ -12,7 +12,13 @@ TfrmMenuConfiguracao::TfrmMenuConfiguracao(QWidget *parent)
     for (const MenuConfiguracao::Botao &b : MenuConfiguracao::botoesVisiveis()) {
         // Each button runs inside the screen boundary, so an error in one screen leaves the menu open.
         auto abrir = b.abrir;
-        MendroBtnMenu *btn = adicionarBotao(b.numero, b.legenda, [abrir] { (void)Untfuncoes::ExecutarTela(abrir); });
+        auto legenda = MenuConfiguracao::legendaAtual(b.numero);
+        MendroBtnMenu *btn = adicionarBotao(b.numero, legenda ? legenda() : b.legenda, {});
+        connect(btn, &MendroBtnMenu::clicked, this, [abrir, legenda, btn] {
+            (void)Untfuncoes::ExecutarTela(abrir);
+            if (legenda)
+                btn->setText(legenda());
+        });
         if (!b.nome.isEmpty())
             btn->setObjectName(b.nome);
     }

@@ -136,7 +136,7 @@ bool CadastroDispositivo::GravarRegistro()
             p.emplace_back(QStringLiteral("COD"), c);
             return MDDatabase(md).ExecutarSQL(sql, 1, TMDDatabase::ibtPrincipal, p);
         });
-        if (gravado == 0) {
+        if (gravado == 0 || !GravarJunto(gravado)) {
             MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
             return false;
         }

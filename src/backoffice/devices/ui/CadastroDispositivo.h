@@ -46,6 +46,9 @@ protected:
     virtual QString TextoAuditoria(int codigo, bool comAtivo) const;
     // The description shown in the audit text.
     virtual QString Descricao() const { return {}; }
+    // What an insert writes with the row, in its transaction on the main component, before the
+    // commit (the code actually used); false cancels the whole insert.
+    virtual bool GravarJunto(int /*codigo*/) { return true; }
 
     // The search of [F2] over the screen's table (of the chosen store when the store is in the key):
     // searched by the given columns (caption, column), listing them and the code; the code chosen

@@ -1,0 +1,111 @@
+#include "backoffice/config/pdv/RegrasPDV.h"
+
+#include "core/ParteAtual.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/DataSet.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+
+namespace RegrasPDV {
+
+namespace {
+
+bool Existe(TMDCore &md, const QString &sql, const SqlParams &p)
+{
+    DataSetPtr ds;
+    return MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) == TMDDatabase::rsOk && !ds->IsEmpty();
+}
+
+} // namespace
+
+bool ExisteOutroNaoGarcom(TMDCore &md, int loja, int codigo)
+{
+    return Existe(md,
+                  QStringLiteral("SELECT FIRST 1 PDV_CODIGO FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO <> :COD AND "
+                                 "(COALESCE(PDV_TERMINALGARCOM, 'N') = 'N' OR COALESCE(PDV_TLGCARTAO, 'N') = 'N')"),
+                  {{"LOJ", loja}, {"COD", codigo}});
+}
+
+bool ExisteOutroNaoAutoAtendimento(TMDCore &md, int loja, int codigo)
+{
+    return Existe(md,
+                  QStringLiteral("SELECT FIRST 1 PDV_CODIGO FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO <> :COD AND "
+                                 "COALESCE(PDV_AUTOATENDIMENTO, 'N') = 'N'"),
+                  {{"LOJ", loja}, {"COD", codigo}});
+}
+
+bool LojaTemImpressora(TMDCore &md, int loja)
+{
+    return PrimeiraImpressora(md, loja) > 0;
+}
+
+int PrimeiraImpressora(TMDCore &md, int loja)
+{
+    DataSetPtr ds;
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT MIN(IMP_CODIGO) AS IMP FROM CADIMPRESSORA WHERE LOJ_CODIGO = :LOJ"), ds,
+                                 TMDDatabase::ibtAuxiliar, {{"LOJ", loja}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return 0;
+    return int(ds->FieldByName(QStringLiteral("IMP")).asInteger());
+}
+
+bool CopiarAliquotas(TMDCore &md, int loja, int novo)
+{
+    if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_SINCALIQUOTA")).trimmed().toUpper() != QLatin1String("S"))
+        return true;
+    DataSetPtr ds;
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT FIRST 1 PDV_CODIGO FROM CADALIQUOTA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO <> :NOVO "
+                                                "ORDER BY PDV_CODIGO"),
+                                 ds, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"NOVO", novo}})
+        != TMDDatabase::rsOk)
+        return false;
+    if (ds->IsEmpty())
+        return true;
+    const int origem = int(ds->FieldByName(QStringLiteral("PDV_CODIGO")).asInteger());
+    return MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO CADALIQUOTA (LOJ_CODIGO, PRO_CODIGO, PDV_CODIGO, ALI_FISCAL) "
+                                                     "SELECT LOJ_CODIGO, PRO_CODIGO, :NOVO, ALI_FISCAL FROM CADALIQUOTA "
+                                                     "WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :ORIGEM"),
+                                      0, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"NOVO", novo}, {"ORIGEM", origem}})
+           == TMDDatabase::rsOk;
+}
+
+void AjustarControle(TMDCore &md, int loja)
+{
+    const int maior = MDDatabase(md).MaxCodigo(loja, QStringLiteral("PDV_CODIGO"), QStringLiteral("CADPDV"));
+    (void)MDCounters(md).GerarControle(loja, QStringLiteral("PDV_CODIGO"), maior, true);
+}
+
+} // namespace RegrasPDV
+
+namespace RegrasPDV {
+
+QString NomeTipoVendaSite(TMDCore &md, int loja, int codigo, int tipo)
+{
+    DataSetPtr ds;
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT TPV_DESCRICAOPRODUCAO FROM CADTIPOVENDA WHERE LOJ_CODIGO = :LOJ AND TPV_CODIGO = :COD "
+                                                "AND TPV_CODIGOFC = :TIPO AND TPV_ATIVO = 'S'"),
+                                 ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"COD", codigo}, {"TIPO", tipo}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return {};
+    const QString nome = ds->FieldByName(QStringLiteral("TPV_DESCRICAOPRODUCAO")).asString().trimmed();
+    return nome.isEmpty() ? QString::number(codigo) : nome;
+}
+
+QList<int> CodigosNaoCadastrados(TMDCore &md, int loja, const QList<int> &codigos)
+{
+    QList<int> faltam;
+    for (int c : codigos) {
+        DataSetPtr ds;
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT TPV_CODIGO FROM CADTIPOVENDA WHERE LOJ_CODIGO = :LOJ AND TPV_CODIGO = :COD"), ds,
+                                     TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"COD", c}})
+                != TMDDatabase::rsOk
+            || ds->IsEmpty())
+            if (!faltam.contains(c))
+                faltam << c;
+    }
+    return faltam;
+}
+
+} // namespace RegrasPDV

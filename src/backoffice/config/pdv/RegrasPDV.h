@@ -1,0 +1,37 @@
+#pragma once
+// The database rules of the terminal registration (CADPDV): what other terminals of the store
+// must exist before a terminal becomes a waiter terminal or a kiosk, the tax rates a new terminal
+// takes over, and the code counter after a delete. Widget-free.
+#include <QList>
+#include <QString>
+
+class TMDCore;
+
+namespace RegrasPDV {
+
+// Another terminal of the store that is not both a table and a card waiter terminal.
+bool ExisteOutroNaoGarcom(TMDCore &md, int loja, int codigo);
+// Another terminal of the store that is no tab-card kiosk.
+bool ExisteOutroNaoAutoAtendimento(TMDCore &md, int loja, int codigo);
+// The store has at least one printer registered.
+bool LojaTemImpressora(TMDCore &md, int loja);
+// The store's printer with the lowest code, 0 when none.
+int PrimeiraImpressora(TMDCore &md, int loja);
+// When the store's rates come from the head office (CFG_SINCALIQUOTA 'S'): the rates of the
+// lowest-numbered terminal that has any, copied to the new one, in the open main transaction.
+// True when done or nothing to copy.
+[[nodiscard]] bool CopiarAliquotas(TMDCore &md, int loja, int novo);
+// After a delete: the store's PDV_CODIGO counter forced down to the highest code left.
+void AjustarControle(TMDCore &md, int loja);
+
+} // namespace RegrasPDV
+
+namespace RegrasPDV {
+
+// The name (TPV_DESCRICAOPRODUCAO) of an active head-office sale type of that kind in the store;
+// empty when there is none.
+QString NomeTipoVendaSite(TMDCore &md, int loja, int codigo, int tipo);
+// The codes of the list that the store does not have, in any kind or state.
+QList<int> CodigosNaoCadastrados(TMDCore &md, int loja, const QList<int> &codigos);
+
+} // namespace RegrasPDV

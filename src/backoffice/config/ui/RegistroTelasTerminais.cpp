@@ -1,0 +1,38 @@
+#include "backoffice/config/ui/RegistroTelasTerminais.h"
+
+#include "backoffice/config/AcoesMenuConfiguracao.h"
+#include "backoffice/config/MenuConfiguracao.h"
+#include "backoffice/devices/MenuDispositivos.h"
+#include "backoffice/config/ui/TfrmCadPDV.h"
+#include "backoffice/config/ui/TfrmCadMesa.h"
+#include "backoffice/config/ui/TfrmCadPainelSenha.h"
+#include "backoffice/config/ui/TfrmConfigTipoVendaPDV.h"
+#include "backoffice/config/ui/TfrmConsMndrCFG.h"
+#include "backoffice/config/ui/TfrmExclusaoMovimento.h"
+#include "core/ParteAtual.h"
+#include "core/settings/TMDConfigFiscal.h"
+
+void RegistrarTelasTerminais()
+{
+    const auto foraHomologacao = [] { return !MDConfigFiscal->gb_SISTHMLG; };
+    MenuConfiguracao::registrar({3, QStringLiteral("btnCadPdv"), QStringLiteral("PDV"),
+                                 [] {
+                                     TfrmCadPDV::ExibirForm(QStringLiteral("frmCadPdv"), QStringLiteral("PDV_CODIGO"));
+                                     AcoesMenuConfiguracao::RecarregarTerminal(ModuloAtual());
+                                 },
+                                 {}});
+    MenuConfiguracao::registrar({12, QStringLiteral("btnMesaCartao"), QStringLiteral("Mesas / Cartões"), [] { TfrmMenuMesaCartao::ExibirForm(); }, {}});
+    MenuConfiguracao::registrar({27, QStringLiteral("btnHabTEF"), QStringLiteral("TEF"),
+                                 [] { (void)AcoesMenuConfiguracao::AlternarTEF(ModuloAtual()); }, foraHomologacao});
+    MenuConfiguracao::definirLegendaAtual(27, [] { return AcoesMenuConfiguracao::LegendaBotaoTEF(ModuloAtual()); });
+    MenuConfiguracao::registrar({29, QStringLiteral("btnExcluiMovto"), QStringLiteral("Exclusão de Movimento"),
+                                 [] { AcoesMenuConfiguracao::AbrirExclusaoMovimento(ModuloAtual(), [] { TfrmExclusaoMovimento::ExibirForm(); }); },
+                                 foraHomologacao});
+    MenuConfiguracao::registrar({33, QStringLiteral("btnCadPainelSenha"), QStringLiteral("Painel de senha"),
+                                 [] { TfrmCadPainelSenha::ExibirForm(QStringLiteral("frmCadPainelSenha"), QStringLiteral("PNL_CODIGO")); }, {}});
+    MenuConfiguracao::registrar({36, QStringLiteral("endroBtnMenu2"), QStringLiteral("Configuração Mendro "), [] { TfrmConsMndrCFG::ExibirForm(); },
+                                 {}});
+    // The printers and devices menu: the terminal of each sale type.
+    MenuDispositivos::registrar({11, QStringLiteral("btnConfigTipoVendaPDV"), QStringLiteral("Configuração de PDV por Tipo de Venda (Mendro Mobile)"),
+                                 [] { TfrmConfigTipoVendaPDV::ExibirForm(); }});
+}

@@ -1,0 +1,62 @@
+#pragma once
+// "Cadastro de Mesa" and "Cadastro de Cartão": the store's tables (number and location) and tab
+// cards (number and chip), and the small menu "MESA / CARTÃO" that opens them. A table number
+// another PC took meanwhile moves to the next free one; "Avançado [F8]" creates many tables at
+// once, all or none.
+#include "backoffice/devices/ui/CadastroDispositivo.h"
+#include "shell/kit/TMenuPadrao.h"
+
+class QGroupBox;
+#include <QLineEdit>
+class QPushButton;
+
+class TfrmCadMesa : public CadastroDispositivo
+{
+    Q_OBJECT
+public:
+    static void ExibirForm(const QString &sFrmName, const QString &CampoControle);
+    TfrmCadMesa();
+
+    QLineEdit *edtLocalizacao;
+    QGroupBox *pnlAvancado;
+    QLineEdit *edtQuantidade;
+    // The bulk creation: `quantidade` new tables after the counter; true when all were stored.
+    bool CriarMesas();
+    void MostrarAvancado(bool mostrar);
+
+protected:
+    QString PerguntaExistente(const QString &codigo) const override;
+    QWidget *PrimeiroCampo() const override { return edtLocalizacao; }
+    int CodigoMaximo() const override { return 32767; }
+    QString Descricao() const override;
+    bool ExcluirRegistro() override;
+    bool Localizar() override;
+    QWidget *CampoSalvar() const override { return edtLocalizacao; }
+    void keyPressEvent(QKeyEvent *e) override;
+};
+
+class TfrmCadCartao : public CadastroDispositivo
+{
+    Q_OBJECT
+public:
+    static void ExibirForm();
+    TfrmCadCartao();
+
+    QLineEdit *edtChip, *edtSituacao, *edtMotivo, *edtDataInativacao;
+
+protected:
+    QString PerguntaExistente(const QString &codigo) const override;
+    QWidget *PrimeiroCampo() const override { return edtChip; }
+    QString Descricao() const override;
+    bool Localizar() override;
+    // The chip, and on insert the situation "Normal": the inactivation fields stay as they are.
+    QStringList ColunasGravadas() const override;
+};
+
+class TfrmMenuMesaCartao : public TMenuPadrao
+{
+    Q_OBJECT
+public:
+    static void ExibirForm();
+    TfrmMenuMesaCartao();
+};

@@ -1,0 +1,84 @@
+#pragma once
+// "Cadastro de PDV": the terminal's row of CADPDV, which the central module reads at start. The
+// options keep each other consistent while they are edited (waiter terminals, kiosks and sale
+// types exclude one another; pager and order-number panel; display, scale, TEF), and the save
+// checks them in a fixed order before it writes.
+#include "backoffice/devices/ui/CadastroDispositivo.h"
+
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+class TfrmCadPDV : public CadastroDispositivo
+{
+    Q_OBJECT
+public:
+    // The menu opens it with "frmCadPdv" and "PDV_CODIGO".
+    static void ExibirForm(const QString &sFrmName, const QString &CampoControle);
+    TfrmCadPDV();
+
+    void AnalisarModoTabela(bool Incluir) override;
+    // The option rules, run on the clicks named and after a terminal is shown.
+    void RegrasGarcomAutoAtendimento();
+    void RegrasOpcoes();
+    // Fills the store's printers, displays and panels after a store is chosen.
+    void CarregarListasLoja();
+
+    QTabWidget *pgcAbas;
+    QLineEdit *edtDescricao;
+    QCheckBox *ckbAtivo, *ckbTerminalGarcom, *ckbTLGCartao;
+    QCheckBox *ckbVdBalcao, *ckbVdDelivery, *ckbVdMesa, *ckbVdCartao, *ckbVdManual, *ckbVdCliente;
+    QCheckBox *ckbEnviarTRP, *ckbPausaImpressao, *ckbCallCenter, *ckbDotz, *ckbPager, *ckbCValeFiscal;
+    QComboBox *cbxCValeTipo, *cbxAberGaveta, *cbxImpressoraGaveta, *cbxPainel;
+    // TEF
+    QCheckBox *ckbTEF, *ckbTEFPadrao, *ckbTEFTecban, *ckbTEFHipercard;
+    QLineEdit *edtPortaPinPad;
+    // Display
+    QCheckBox *ckbDisplay;
+    QComboBox *cbxDisProtocolo, *cbxDisVelocidade, *cbxDisParidade, *cbxDisBitsDados, *cbxDisBitsParada;
+    QLineEdit *edtDisPorta;
+    // Pager
+    QComboBox *cbxPagerMensagem;
+    QLineEdit *edtPagerIP, *edtPagerSystemID;
+    // TouchScreen
+    QCheckBox *ckbGarcomTouch, *ckbTouchLogin, *ckbTouchVdBalcao, *ckbTouchVdDelivery, *ckbTouchVdMesa, *ckbTouchVdCartao,
+        *ckbTouchVdManual, *ckbTouchSangria, *ckbTouchSuprimento, *ckbTouchOperacional;
+    // Balança
+    QCheckBox *ckbBalanca;
+    QComboBox *cbxMarcaBalanca, *cbxPesoBalanca;
+    // NFC-e/S@T
+    QComboBox *cbxTipoEmissao;
+    QCheckBox *ckbConfEspecifica;
+    QLineEdit *edtQfxEndereco, *edtQfxPorta;
+    // Venda Balcão / Mesa / Cartão
+    QComboBox *cbxBalAutoAtend, *cbxAutoAtendimento;
+    QLineEdit *edtColGrupo, *edtColProduto, *edtFinalizador;
+    QCheckBox *ckbMesNaoFechParcial, *ckbMesNaoFechar, *ckbCarNaoFechar, *ckbCarSelecionarSetor;
+    // The head-office sale-type codes, shown and kept with the row.
+    QLineEdit *edtTVS[10];
+    QPushButton *btnAlterarCodigos; // "Alterar Códigos"
+    void btnAlterarCodigosClick();
+
+protected:
+    QString PerguntaExistente(const QString &codigo) const override;
+    QWidget *PrimeiroCampo() const override;
+    int CodigoMaximo() const override { return 32767; }
+    QString Descricao() const override;
+    bool ValidarGravacao() override;
+    bool Localizar() override;
+    void NovoRegistro() override;
+    bool CarregarRegistro(int codigo, bool &encontrado) override;
+    bool GravarRegistro() override;
+    bool GravarJunto(int codigo) override;
+    bool ExcluirRegistro() override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    QStringList m_impressoras, m_displays; // keys beside the printer and protocol combos
+    QCheckBox *marca(QWidget *pai, const QString &nome, const QString &texto, const QString &coluna);
+    bool aviso(const QString &texto, QWidget *foco);
+};

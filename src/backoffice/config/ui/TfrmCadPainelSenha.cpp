@@ -1,0 +1,175 @@
+#include "backoffice/config/ui/TfrmCadPainelSenha.h"
+
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+std::function<QString(const QString &, const QString &)> &TfrmCadPainelSenha::escolherArquivo()
+{
+    static std::function<QString(const QString &, const QString &)> f = [](const QString &titulo, const QString &filtro) {
+        return QFileDialog::getOpenFileName(nullptr, titulo, QString(), filtro);
+    };
+    return f;
+}
+
+void TfrmCadPainelSenha::ExibirForm(const QString &sFrmName, const QString &CampoControle)
+{
+    Exibir<TfrmCadPainelSenha>(sFrmName, CampoControle);
+}
+
+TfrmCadPainelSenha::TfrmCadPainelSenha()
+    : CadastroDispositivo(QStringLiteral("Cadastro de Painel de Senha"), QStringLiteral("CADPAINELSENHA"), QStringLiteral("PNL_CODIGO"), 152)
+{
+    setObjectName(QStringLiteral("frmCadPainelSenha"));
+    edtDescricao = adicionarTexto(QStringLiteral("PNL_DESCRICAO"), QStringLiteral("Descrição"), 40);
+    ligar(QStringLiteral("PNL_DESCRICAO"), edtDescricao, true);
+    ckbAtivo = new QCheckBox(QStringLiteral("Ativo"));
+    ckbAtivo->setObjectName(QStringLiteral("ckbPNL_ATIVO"));
+    adicionarCampo(QString(), QString(), ckbAtivo);
+    ligar(QStringLiteral("PNL_ATIVO"), ckbAtivo);
+    edtQtdeAlerta = new QSpinBox;
+    edtQtdeAlerta->setObjectName(QStringLiteral("edtPNL_QTDEALERTA"));
+    edtQtdeAlerta->setRange(0, 99);
+    adicionarCampo(QString(), QStringLiteral("Quant. de Sinal"), edtQtdeAlerta);
+    ligarValor(QStringLiteral("PNL_QTDEALERTA"), [this] { return SqlValue(edtQtdeAlerta->value()); },
+               [this](const SqlValue &v) { edtQtdeAlerta->setValue(v.isNull() ? 0 : int(v.asInteger())); });
+
+    auto linhaArquivo = [this](const QString &nome, const QString &rotulo, QLineEdit *&edt, std::function<void()> escolher,
+                               std::function<void()> remover) {
+        auto *w = new QWidget;
+        auto *l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        edt = new QLineEdit;
+        edt->setObjectName(nome);
+        edt->setReadOnly(true);
+        auto *b = new QPushButton(QStringLiteral("..."));
+        b->setObjectName(nome + QStringLiteral("Escolher"));
+        connect(b, &QPushButton::clicked, this, std::move(escolher));
+        l->addWidget(edt, 1);
+        l->addWidget(b);
+        if (remover) {
+            auto *r = new QPushButton(QStringLiteral("X"));
+            r->setObjectName(nome + QStringLiteral("Remover"));
+            connect(r, &QPushButton::clicked, this, std::move(remover));
+            l->addWidget(r);
+        }
+        adicionarCampo(QString(), rotulo, w);
+    };
+    linhaArquivo(QStringLiteral("edtPNL_IMAGEM"), QStringLiteral("Imagem"), edtImagem, [this] { EscolherImagem(); }, [this] { RemoverImagem(); });
+    linhaArquivo(QStringLiteral("edtPNL_ALERTA"), QStringLiteral("Sinal Sonoro (MP3)"), edtAlerta, [this] { EscolherAlerta(); }, {});
+    ligar(QStringLiteral("PNL_IMAGEM"), edtImagem);
+    ligar(QStringLiteral("PNL_ALERTA"), edtAlerta);
+    cbxCor = new QComboBox;
+    cbxCor->setObjectName(QStringLiteral("ccbPNL_CORFONTETEXTO"));
+    cbxCor->setEditable(true); // "Outras...": any colour as "$00BBGGRR"
+    cbxCor->addItems({QStringLiteral("clWhite"), QStringLiteral("clBlack"), QStringLiteral("clYellow"), QStringLiteral("clRed"),
+                      QStringLiteral("clLime"), QStringLiteral("clAqua"), QStringLiteral("clBlue")});
+    adicionarCampo(QString(), QStringLiteral("Cor do texto"), cbxCor);
+    ligarValor(
+        QStringLiteral("PNL_CORFONTETEXTO"),
+        [this] { return cbxCor->currentText().trimmed().isEmpty() ? SqlValue() : SqlValue(cbxCor->currentText().trimmed()); },
+        [this](const SqlValue &v) { cbxCor->setCurrentText(v.isNull() || v.asString().trimmed().isEmpty() ? QStringLiteral("clWhite") : v.asString().trimmed()); });
+}
+
+void TfrmCadPainelSenha::NovoRegistro()
+{
+    // A new panel starts active, with white text and no picture.
+    ckbAtivo->setChecked(true);
+    cbxCor->setCurrentText(QStringLiteral("clWhite"));
+    edtImagem->clear();
+    edtAlerta->clear();
+    edtQtdeAlerta->setValue(0);
+}
+
+QString TfrmCadPainelSenha::copiar(const QString &origem, const QString &pasta, const QString &prefixo)
+{
+    const QString nome = prefixo + QString::number(codigo()) + QLatin1Char('.') + QFileInfo(origem).suffix();
+    QDir().mkpath(pasta);
+    const QString destino = QDir(pasta).filePath(nome);
+    if (QFile::exists(destino)) {
+        if (!Untfuncoes::Confirmar(QStringLiteral("Já existe uma imagem com o nome: %1, deseja sobrescrever o arquivo de imagem?").arg(nome)))
+            return {};
+        QFile::remove(destino);
+    }
+    if (!QFile::copy(origem, destino))
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não foi possível copiar o arquivo %1.").arg(origem));
+    return nome;
+}
+
+void TfrmCadPainelSenha::EscolherImagem()
+{
+    if (cEstadoTabela == QLatin1Char('B'))
+        AnalisarModoTabela(false);
+    if (cEstadoTabela == QLatin1Char('B'))
+        return;
+    const QString arquivo = escolherArquivo()(QStringLiteral("Selecione um arquivo de imagem para o Grupo de Produto"),
+                                              QStringLiteral("Imagens (*.bmp *.jpg *.jpeg *.png)"));
+    if (arquivo.isEmpty())
+        return;
+    const QString nome = copiar(arquivo, MDIdentity->sPathImagemPainelSenha, QStringLiteral("FUNDO_"));
+    if (!nome.isEmpty())
+        edtImagem->setText(nome);
+}
+
+void TfrmCadPainelSenha::RemoverImagem()
+{
+    if (cEstadoTabela == QLatin1Char('B'))
+        AnalisarModoTabela(false);
+    edtImagem->clear();
+}
+
+void TfrmCadPainelSenha::EscolherAlerta()
+{
+    if (cEstadoTabela == QLatin1Char('B'))
+        AnalisarModoTabela(false);
+    if (cEstadoTabela == QLatin1Char('B'))
+        return;
+    const QString arquivo = escolherArquivo()(QStringLiteral("Sinal Sonoro (MP3)"), QStringLiteral("MP3 File (*.mp3)"));
+    if (arquivo.isEmpty())
+        return;
+    const QString nome = copiar(arquivo, MDIdentity->sPathAlertaPainelSenha, QStringLiteral("ALERTA_"));
+    edtAlerta->setText(nome);
+}
+
+QString TfrmCadPainelSenha::PerguntaExistente(const QString &codigo) const
+{
+    return QStringLiteral("Já existe painel de senha com o código %1. Deseja alterá-lo?").arg(codigo.trimmed());
+}
+
+QString TfrmCadPainelSenha::Descricao() const
+{
+    return edtDescricao->text().toUpper();
+}
+
+QString TfrmCadPainelSenha::TextoAuditoria(int cod, bool) const
+{
+    return QStringLiteral("%1 - '%2'").arg(cod).arg(ckbAtivo->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+}
+
+bool TfrmCadPainelSenha::ExcluirRegistro()
+{
+    if (!CadastroDispositivo::ExcluirRegistro())
+        return false;
+    TMDCore &md = ModuloAtual();
+    (void)MDCounters(md).GerarControle(loja(), QStringLiteral("PNL_CODIGO"),
+                                       MDDatabase(md).MaxCodigo(loja(), QStringLiteral("PNL_CODIGO"), QStringLiteral("CADPAINELSENHA")), true);
+    return true;
+}
+
+bool TfrmCadPainelSenha::Localizar()
+{
+    return LocalizarPor(QStringLiteral("Consulta de Painel de Senha"), {{QStringLiteral("Descrição"), QStringLiteral("PNL_DESCRICAO")}}, true);
+}

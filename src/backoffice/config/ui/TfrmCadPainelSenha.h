@@ -1,0 +1,47 @@
+#pragma once
+// "Cadastro de Painel de Senha": the order-number panels of the store, with the picture behind
+// the numbers, the alert sound and how often it sounds, and the colour of the text. The picture
+// and the sound are copied into the panel folders under the panel's own names.
+#include "backoffice/devices/ui/CadastroDispositivo.h"
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+#include <QLineEdit>
+class QSpinBox;
+
+class TfrmCadPainelSenha : public CadastroDispositivo
+{
+    Q_OBJECT
+public:
+    static void ExibirForm(const QString &sFrmName, const QString &CampoControle);
+    TfrmCadPainelSenha();
+
+    // The file the operator chose (title, filter); empty when none. Tests replace it.
+    static std::function<QString(const QString &titulo, const QString &filtro)> &escolherArquivo();
+
+    QLineEdit *edtDescricao, *edtImagem, *edtAlerta;
+    QCheckBox *ckbAtivo;
+    QSpinBox *edtQtdeAlerta;
+    QComboBox *cbxCor;
+
+    void EscolherImagem();
+    void RemoverImagem();
+    void EscolherAlerta();
+
+protected:
+    QString PerguntaExistente(const QString &codigo) const override;
+    QWidget *PrimeiroCampo() const override { return edtDescricao; }
+    QString Descricao() const override;
+    QString TextoAuditoria(int codigo, bool comAtivo) const override;
+    void NovoRegistro() override;
+    bool ExcluirRegistro() override;
+    bool Localizar() override;
+
+private:
+    // Copies `origem` into `pasta` as prefix + code + its extension, asking before it replaces a
+    // file; the name kept, or empty when the operator refused.
+    QString copiar(const QString &origem, const QString &pasta, const QString &prefixo);
+};

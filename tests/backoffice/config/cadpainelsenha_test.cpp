@@ -1,0 +1,83 @@
+// The order-number panel registry: a new panel starts active with white text; its picture is
+// copied into the panel folder under the panel's own name, a refused overwrite keeps the name it
+// had; the delete lowers the counter.
+#include "TerminaisTeste.h"
+
+#include "backoffice/config/ui/TfrmCadPainelSenha.h"
+#include "sale/model/TMD.h"
+#include "support/Modal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+
+namespace {
+
+class CadPainelSenha : public TerminaisTeste
+{
+protected:
+    void SetUp() override
+    {
+        TerminaisTeste::SetUp();
+        md->sPathImagemPainelSenha = pasta.filePath(QStringLiteral("PainelSenha/Imagem"));
+        md->sPathAlertaPainelSenha = pasta.filePath(QStringLiteral("PainelSenha/Alerta"));
+        QFile f(pasta.filePath(QStringLiteral("salao.JPG")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("imagem");
+    }
+    void TearDown() override
+    {
+        TfrmCadPainelSenha::escolherArquivo() = [](const QString &, const QString &) { return QString(); };
+        TerminaisTeste::TearDown();
+    }
+};
+
+TEST_F(CadPainelSenha, NewPanelTakesItsPictureUnderItsOwnName)
+{
+    TfrmCadPainelSenha::escolherArquivo() = [this](const QString &, const QString &) { return pasta.filePath(QStringLiteral("salao.JPG")); };
+    Untcadpadrao::SetCodControle(QStringLiteral("PNL_CODIGO"));
+    Untcadpadrao::SetFrmName(QStringLiteral("frmCadPainelSenha"));
+    TfrmCadPainelSenha f;
+    ASSERT_TRUE(CadastroCatalogoVenda::PrepararLojas(f, QStringLiteral("frmCadPainelSenha")));
+    f.show();
+    f.edtCodigo()->setText(QStringLiteral("7"));
+    tecla(&f, Qt::Key_F3);
+    ASSERT_EQ(f.cEstadoTabela, 'I');
+    EXPECT_TRUE(f.ckbAtivo->isChecked());
+    EXPECT_EQ(f.cbxCor->currentText(), QStringLiteral("clWhite"));
+    f.edtDescricao->setText(QStringLiteral("salão"));
+    f.EscolherImagem();
+    EXPECT_EQ(f.edtImagem->text(), QStringLiteral("FUNDO_7.JPG"));
+    EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("PainelSenha/Imagem/FUNDO_7.JPG"))));
+    prompter->responder(true, QStringLiteral("Confirma a inclusão?"));
+    tecla(&f, Qt::Key_F5);
+    EXPECT_EQ(texto("SELECT PNL_DESCRICAO || '/' || PNL_ATIVO || '/' || PNL_IMAGEM || '/' || PNL_CORFONTETEXTO FROM CADPAINELSENHA WHERE PNL_CODIGO = 7"),
+              QStringLiteral("SALÃO/S/FUNDO_7.JPG/clWhite"));
+    EXPECT_EQ(auditoria(), QStringList{QStringLiteral("1/152/1/7 - 'S'")});
+
+    // Choosing again and refusing to overwrite leaves the picture as it was.
+    f.edtCodigo()->setText(QStringLiteral("7"));
+    f.edtCodigo()->setFocus();
+    tecla(&f, Qt::Key_Return);
+    ASSERT_EQ(f.cEstadoTabela, 'E');
+    f.RemoverImagem();
+    prompter->responder(false, QStringLiteral("Já existe uma imagem com o nome: FUNDO_7.JPG, deseja sobrescrever o arquivo de imagem?"));
+    f.EscolherImagem();
+    EXPECT_TRUE(f.edtImagem->text().isEmpty());
+    prompter->responder(true, QStringLiteral("Deseja cancelar a alteração?"));
+    tecla(&f, Qt::Key_F6);
+    EXPECT_EQ(texto("SELECT PNL_IMAGEM FROM CADPAINELSENHA WHERE PNL_CODIGO = 7"), QStringLiteral("FUNDO_7.JPG"));
+
+    // Deleting the highest panel lowers the counter.
+    (void)md->GerarControle(1, QStringLiteral("PNL_CODIGO"), 7, true);
+    f.edtCodigo()->setText(QStringLiteral("7"));
+    f.edtCodigo()->setFocus();
+    tecla(&f, Qt::Key_Return);
+    prompter->responder(true, QStringLiteral("Confirma Exclusão?"));
+    tecla(&f, Qt::Key_F4);
+    EXPECT_EQ(md->ExibirControle(1, QStringLiteral("PNL_CODIGO")), 0);
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+// The movement purge: closed and exported days up to the date go whole; open, unexported days,
+// days with customer accounts in use and the newest day stay; a run stopped by a kill leaves every
+// day whole or gone, and the next run finishes. The screen asks, runs and reports.
+#include "TerminaisTeste.h"
+
+#include "backoffice/config/AcoesMenuConfiguracao.h"
+#include "backoffice/config/movimento/ExclusaoMovimento.h"
+#include "backoffice/config/ui/TfrmExclusaoMovimento.h"
+#include "core/journal/OperacaoJournal.h"
+#include "sale/model/TMD.h"
+#include "support/Modal.h"
+#include "support/QuedaProcesso.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QProcess>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+const QDate D1(2026, 3, 1), D2(2026, 3, 2), D3(2026, 3, 3), D4(2026, 3, 4), D5(2026, 3, 5), D6(2026, 3, 6);
+
+class ExclusaoMovimentoTeste : public TerminaisTeste
+{
+protected:
+    int linhasDoDia(const QDate &d)
+    {
+        int n = 0;
+        for (const char *t : {"CAIXASITUACAO", "CAIXASITUACAOPDV", "VENDA", "VENDAITEM", "VENDAFINAL", "SANGRIA"})
+            n += contar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D").arg(QLatin1String(t)), {{"D", d}});
+        return n;
+    }
+};
+
+TEST_F(ExclusaoMovimentoTeste, OnlyClosedExportedDaysGoWholeAndTheRestStays)
+{
+    dia(D1, false, true);  // closed, exported: goes
+    dia(D2, false, false); // not exported: stays
+    dia(D3, true, true);   // still open: stays
+    dia(D4, false, true);  // an open customer account's payment on it: stays
+    dia(D5, false, true);  // closed, exported, after the date: stays
+    dia(D6, false, true);  // the newest day of the database
+    executar("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) VALUES (1, 9, 1, 'A')");
+    executar("INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, CAI_DATA) VALUES (1, 9, 1, :D)", {{"D", D4}});
+    // A finished account whose only sale is on the purged day goes with it.
+    executar("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) VALUES (1, 8, 1, 'F')");
+    executar("UPDATE VENDA SET VCL_CONTROLE = 8 WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D", {{"D", D1}});
+    executar("INSERT INTO ESTPERDAITEM (LOJ_CODIGO, PDI_CONTROLE, PDI_DATA, ITE_CODIGO) VALUES (1, 1, :D, 1)", {{"D", D1}});
+    executar("INSERT INTO ESTPERDAITEM (LOJ_CODIGO, PDI_CONTROLE, PDI_DATA, ITE_CODIGO) VALUES (1, 2, :D, 1)", {{"D", D2}});
+    const int d2 = linhasDoDia(D2);
+
+    const ExclusaoMovimento::Resultado r = ExclusaoMovimento::Excluir(*md, 1, D4);
+    ASSERT_TRUE(r.ok) << r.erro.toStdString();
+    ASSERT_EQ(r.excluidos.size(), 1);
+    EXPECT_EQ(r.excluidos[0].data, D1);
+    EXPECT_EQ(r.excluidos[0].linhas, 7); // situation, terminal situation, sale, item, payment, withdrawal, stock loss
+    EXPECT_EQ(r.mantidos, (QList<QDate>{D2, D3, D4}));
+    EXPECT_EQ(r.contasExcluidas, 1);
+    EXPECT_EQ(linhasDoDia(D1), 0);
+    EXPECT_EQ(linhasDoDia(D2), d2);
+    for (const QDate &d : {D3, D4, D5, D6})
+        EXPECT_EQ(linhasDoDia(d), 6) << d.toString().toStdString();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ESTPERDAITEM"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM VENDACLIENTE"), 1);
+    EXPECT_EQ(auditoria(), QStringList{QStringLiteral("1/45/2/04/03/2026")});
+
+    // A date past every day: all qualifying days go but the newest.
+    const ExclusaoMovimento::Resultado r2 = ExclusaoMovimento::Excluir(*md, 1, D6.addDays(10));
+    ASSERT_TRUE(r2.ok);
+    ASSERT_EQ(r2.excluidos.size(), 1);
+    EXPECT_EQ(r2.excluidos[0].data, D5);
+    EXPECT_EQ(linhasDoDia(D6), 6);
+}
+
+TEST_F(ExclusaoMovimentoTeste, ALockedDayStopsTheRunWithTheDaysBeforeItGoneWhole)
+{
+    dia(D1, false, true);
+    dia(D2, false, true);
+    dia(D3, false, true);
+    // Another terminal holds a row of the second day.
+    auto outro = db.anexar();
+    auto tr = outro->startTransaction();
+    outro->execute(*tr, QStringLiteral("UPDATE SANGRIA SET PDV_CODIGO = 1 WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D"), {{"D", D2}});
+    const ExclusaoMovimento::Resultado r = ExclusaoMovimento::Excluir(*md, 1, D3);
+    tr->rollback();
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(r.excluidos.size(), 1);
+    EXPECT_EQ(linhasDoDia(D1), 0);
+    EXPECT_EQ(linhasDoDia(D2), 6);
+    EXPECT_TRUE(auditoria().isEmpty()) << "no audit row for a run that failed";
+    // Run again: the second day goes now.
+    const ExclusaoMovimento::Resultado r2 = ExclusaoMovimento::Excluir(*md, 1, D3);
+    ASSERT_TRUE(r2.ok);
+    EXPECT_EQ(linhasDoDia(D2), 0);
+    EXPECT_EQ(linhasDoDia(D3), 6); // the newest day stays
+}
+
+TEST_F(ExclusaoMovimentoTeste, ScreenChecksTheDateAsksAndReports)
+{
+    dia(D1, false, true);
+    dia(D2, false, false);
+    dia(D3, false, true);
+    TfrmExclusaoMovimento f;
+    ASSERT_TRUE(f.Preparar());
+    f.show();
+    f.dedData->setText(QStringLiteral("31/02/2026"));
+    prompter->esperarMensagem(QStringLiteral("Data inválida."));
+    tecla(&f, Qt::Key_F5);
+    f.dedData->setText(QStringLiteral("02/03/2026"));
+    prompter->responder(false, QStringLiteral("Deseja realmente fazer a exclusão dos movimentos com data até 02/03/2026"));
+    tecla(&f, Qt::Key_F5);
+    EXPECT_EQ(linhasDoDia(D1), 6);
+    prompter->responder(true);
+    prompter->esperarMensagemContendo(QStringLiteral("A exclusão de movimento foi realizada com sucesso.\nDias excluídos: 1"));
+    tecla(&f, Qt::Key_F5);
+    EXPECT_TRUE(prompter->textos().last().contains(QStringLiteral("Dias mantidos (abertos, não exportados ou com contas de cliente em uso): 02/03/2026")))
+        << prompter->textos().last().toStdString();
+    EXPECT_EQ(linhasDoDia(D1), 0);
+    EXPECT_EQ(linhasDoDia(D2), 6);
+}
+
+TEST_F(ExclusaoMovimentoTeste, RefusedWhileTheDatabaseIsReplicated)
+{
+    md->bREPLICADOR = true;
+    bool aberta = false;
+    prompter->esperarMensagemContendo(QStringLiteral("O sistema está configurado para trabalhar com replicação do banco de dados."));
+    AcoesMenuConfiguracao::AbrirExclusaoMovimento(*md, [&] { aberta = true; });
+    EXPECT_FALSE(aberta);
+    md->bREPLICADOR = false;
+    AcoesMenuConfiguracao::AbrirExclusaoMovimento(*md, [&] { aberta = true; });
+    EXPECT_TRUE(aberta);
+}
+
+// ---- killed in the middle of a run ----
+
+const char *const kDadosQueda = "MENDRO_EXCLUSAO_QUEDA_DADOS";
+
+// The child: purges the database of the parent, dying just before the second day commits.
+TEST(ExclusaoMovimentoQuedaFilho, Excluir)
+{
+    const QString banco = qEnvironmentVariable(kDadosQueda);
+    if (banco.isEmpty())
+        GTEST_SKIP() << "run by ExclusaoMovimentoQueda";
+    ScriptedPrompter prompter;
+    TMD md;
+    TMDCore::makeCurrent(&md);
+    FbConnectionParams p;
+    p.database = banco;
+    md.abrirConexao(p);
+    md.iLojaPadrao = md.iLOJ_CODIGO = 1;
+    int dias = 0;
+    PontoQueda::Instalar([&dias](const char *nome) {
+        if (QLatin1String(nome) == QLatin1String("exclusao-movimento-dia") && ++dias == 2)
+            ::kill(::getpid(), SIGKILL);
+    });
+    (void)ExclusaoMovimento::Excluir(md, 1, D4);
+    ADD_FAILURE() << "the run should have died";
+}
+
+TEST_F(ExclusaoMovimentoTeste, KilledRunLeavesEveryDayWholeOrGoneAndTheNextRunFinishes)
+{
+    for (const QDate &d : {D1, D2, D3, D4})
+        dia(d, false, true);
+    // The database file is the child's while it runs.
+    md->CancelarTrabalhoAberto();
+    md.reset();
+    const QuedaProcesso::Resultado r = QuedaProcesso::executar(QStringLiteral("ExclusaoMovimentoQuedaFilho.Excluir"), pasta.path(),
+                                                               {{QString::fromLatin1(kDadosQueda), db.lojaPath()}});
+    ASSERT_TRUE(r.morreu) << r.saida.toStdString();
+    EXPECT_EQ(linhasDoDia(D1), 0);
+    EXPECT_EQ(linhasDoDia(D2), 6) << "the day being removed when the process died is whole";
+    EXPECT_EQ(linhasDoDia(D3), 6);
+    md = std::make_unique<TMD>();
+    TMDCore::makeCurrent(md.get());
+    md->abrirConexao(db.loja());
+    md->iLojaPadrao = md->iLOJ_CODIGO = 1;
+    md->DefinirBancoLog(db.log());
+    const ExclusaoMovimento::Resultado r2 = ExclusaoMovimento::Excluir(*md, 1, D4);
+    ASSERT_TRUE(r2.ok);
+    EXPECT_EQ(r2.excluidos.size(), 2);
+    EXPECT_EQ(linhasDoDia(D2) + linhasDoDia(D3), 0);
+    EXPECT_EQ(linhasDoDia(D4), 6);
+}
+
+} // namespace
