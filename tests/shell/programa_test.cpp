@@ -2491,6 +2491,11 @@ TEST(Programa, StoreDayTerminalRegistrationAndMovementPurge)
     DiaDemo dia;
     ASSERT_TRUE(dia.pronto);
     {
+        // The demo's two past days of sales; the older one already sent to the head office.
+        QProcess setup;
+        setup.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                    {dia.dados.path(), QStringLiteral("--vendas-anteriores")});
+        ASSERT_TRUE(setup.waitForFinished(120000) && setup.exitCode() == 0);
         FbConnectionParams p;
         p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
         auto att = FbAttachment::attach(p);

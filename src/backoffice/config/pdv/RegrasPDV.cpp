@@ -1,7 +1,6 @@
 #include "backoffice/config/pdv/RegrasPDV.h"
 
 #include "core/ParteAtual.h"
-#include "core/counters/TMDCounters.h"
 #include "core/db/DataSet.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
@@ -68,12 +67,6 @@ bool CopiarAliquotas(TMDCore &md, int loja, int novo)
                                                      "WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :ORIGEM"),
                                       0, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"NOVO", novo}, {"ORIGEM", origem}})
            == TMDDatabase::rsOk;
-}
-
-void AjustarControle(TMDCore &md, int loja)
-{
-    const int maior = MDDatabase(md).MaxCodigo(loja, QStringLiteral("PDV_CODIGO"), QStringLiteral("CADPDV"));
-    (void)MDCounters(md).GerarControle(loja, QStringLiteral("PDV_CODIGO"), maior, true);
 }
 
 } // namespace RegrasPDV

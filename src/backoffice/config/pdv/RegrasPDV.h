@@ -1,7 +1,7 @@
 #pragma once
 // The database rules of the terminal registration (CADPDV): what other terminals of the store
 // must exist before a terminal becomes a waiter terminal or a kiosk, the tax rates a new terminal
-// takes over, and the code counter after a delete. Widget-free.
+// takes over, and the head-office sale-type codes. Widget-free.
 #include <QList>
 #include <QString>
 
@@ -21,8 +21,6 @@ int PrimeiraImpressora(TMDCore &md, int loja);
 // lowest-numbered terminal that has any, copied to the new one, in the open main transaction.
 // True when done or nothing to copy.
 [[nodiscard]] bool CopiarAliquotas(TMDCore &md, int loja, int novo);
-// After a delete: the store's PDV_CODIGO counter forced down to the highest code left.
-void AjustarControle(TMDCore &md, int loja);
 
 } // namespace RegrasPDV
 

@@ -14,7 +14,7 @@
 
 void RegistrarTelasTerminais()
 {
-    const auto foraHomologacao = [] { return !MDConfigFiscal->gb_SISTHMLG; };
+    const auto foraHomologacao = [] { return !ModuloExiste() || !MDConfigFiscal->gb_SISTHMLG; };
     MenuConfiguracao::registrar({3, QStringLiteral("btnCadPdv"), QStringLiteral("PDV"),
                                  [] {
                                      TfrmCadPDV::ExibirForm(QStringLiteral("frmCadPdv"), QStringLiteral("PDV_CODIGO"));

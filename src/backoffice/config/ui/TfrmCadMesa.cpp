@@ -55,9 +55,7 @@ bool TfrmCadMesa::ExcluirRegistro()
 {
     if (!CadastroDispositivo::ExcluirRegistro())
         return false;
-    TMDCore &md = ModuloAtual();
-    (void)MDCounters(md).GerarControle(loja(), QStringLiteral("MES_CODIGO"),
-                                       MDDatabase(md).MaxCodigo(loja(), QStringLiteral("MES_CODIGO"), QStringLiteral("CADMESA")), true);
+    BaixarControle();
     return true;
 }
 

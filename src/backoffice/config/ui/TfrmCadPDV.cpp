@@ -150,22 +150,16 @@ TfrmCadPDV::TfrmCadPDV()
             if (i >= 0)
                 cbxPainel->setCurrentIndex(i);
         });
+    // Three to a row, in the order of the screen.
+    QCheckBox *const ordem[] = {ckbAtivo,    ckbTerminalGarcom, ckbTLGCartao,      ckbVdBalcao, ckbVdDelivery,
+                                      ckbVdMesa,   ckbVdCartao,       ckbVdManual,       ckbVdCliente, ckbEnviarTRP,
+                                      ckbPausaImpressao, ckbCallCenter, ckbDotz,         ckbPager,     ckbCValeFiscal};
     int lin = 0;
-    g->addWidget(ckbAtivo, lin, 0);
-    g->addWidget(ckbTerminalGarcom, lin, 1);
-    g->addWidget(ckbTLGCartao, lin++, 2);
-    g->addWidget(ckbVdBalcao, lin, 0);
-    g->addWidget(ckbVdDelivery, lin, 1);
-    g->addWidget(ckbVdMesa, lin++, 2);
-    g->addWidget(ckbVdCartao, lin, 0);
-    g->addWidget(ckbVdManual, lin, 1);
-    g->addWidget(ckbVdCliente, lin++, 2);
-    g->addWidget(ckbEnviarTRP, lin, 0);
-    g->addWidget(ckbPausaImpressao, lin, 1);
-    g->addWidget(ckbCallCenter, lin++, 2);
-    g->addWidget(ckbDotz, lin, 0);
-    g->addWidget(ckbPager, lin, 1);
-    g->addWidget(ckbCValeFiscal, lin++, 2);
+    for (QCheckBox *c : ordem) {
+        g->addWidget(c, lin / 3, lin % 3);
+        ++lin;
+    }
+    lin = lin / 3;
     auto *fTopo = new QFormLayout;
     fTopo->addRow(QStringLiteral("Tipo do Contra-Vale:"), cbxCValeTipo);
     fTopo->addRow(QStringLiteral("Abertura de Gaveta:"), cbxAberGaveta);
@@ -783,7 +777,7 @@ bool TfrmCadPDV::ExcluirRegistro()
 {
     if (!CadastroDispositivo::ExcluirRegistro())
         return false;
-    RegrasPDV::AjustarControle(ModuloAtual(), loja());
+    BaixarControle();
     return true;
 }
 

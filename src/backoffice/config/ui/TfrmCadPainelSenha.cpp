@@ -163,9 +163,7 @@ bool TfrmCadPainelSenha::ExcluirRegistro()
 {
     if (!CadastroDispositivo::ExcluirRegistro())
         return false;
-    TMDCore &md = ModuloAtual();
-    (void)MDCounters(md).GerarControle(loja(), QStringLiteral("PNL_CODIGO"),
-                                       MDDatabase(md).MaxCodigo(loja(), QStringLiteral("PNL_CODIGO"), QStringLiteral("CADPAINELSENHA")), true);
+    BaixarControle();
     return true;
 }
 

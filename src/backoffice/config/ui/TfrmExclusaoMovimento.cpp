@@ -8,7 +8,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,19 +38,14 @@ TfrmExclusaoMovimento::TfrmExclusaoMovimento()
     dedData->setInputMask(QStringLiteral("99/99/9999"));
     form->addRow(QStringLiteral("Data Final"), dedData);
     layoutCorpo()->addLayout(form);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    btnConfirmar = new QPushButton(QStringLiteral("Confirmar [F5]"));
-    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
-    btnFechar = new QPushButton(QStringLiteral("Fechar [F7]"));
+    const BotoesConfirmar botoes = adicionarConfirmarCancelar(QSize(140, 36));
+    btnConfirmar = botoes.confirmar;
+    btnConfirmar->setText(QStringLiteral("Confirmar [F5]"));
+    btnFechar = botoes.cancelar;
     btnFechar->setObjectName(QStringLiteral("btnFechar"));
-    DialogoMendro::estiloBotaoPrincipal(btnConfirmar);
-    botoes->addWidget(btnConfirmar);
-    botoes->addWidget(btnFechar);
-    layoutCorpo()->addLayout(botoes);
+    btnFechar->setText(QStringLiteral("Fechar [F7]"));
     connect(cbxLoja, &QComboBox::activated, this, [this] { cbxLojaClick(); });
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { btnConfirmarClick(); });
-    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool TfrmExclusaoMovimento::Preparar()

@@ -10,7 +10,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
@@ -80,16 +79,13 @@ TfrmPDVTipoVenda::TfrmPDVTipoVenda(const std::array<int, 10> &codigos)
         if (codigos[i] > 0)
             Validar(i);
     }
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    btnConfirmar = new QPushButton(QStringLiteral("Confirmar [F5]"));
-    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
-    btnCancelar = new QPushButton(QStringLiteral("Cancelar [F6]"));
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    DialogoMendro::estiloBotaoPrincipal(btnConfirmar);
-    botoes->addWidget(btnConfirmar);
-    botoes->addWidget(btnCancelar);
-    layoutCorpo()->addLayout(botoes);
+    const BotoesConfirmar botoes = adicionarConfirmarCancelar(QSize(140, 36));
+    btnConfirmar = botoes.confirmar;
+    btnConfirmar->setText(QStringLiteral("Confirmar [F5]"));
+    btnCancelar = botoes.cancelar;
+    btnCancelar->setText(QStringLiteral("Cancelar [F6]"));
+    // Cancelling asks first.
+    disconnect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { btnConfirmarClick(); });
     connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
 }

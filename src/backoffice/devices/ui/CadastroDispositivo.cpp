@@ -175,6 +175,14 @@ bool CadastroDispositivo::ExcluirRegistro()
     return true;
 }
 
+void CadastroDispositivo::BaixarControle()
+{
+    if (campoControle().isEmpty())
+        return;
+    TMDCore &md = ModuloAtual();
+    (void)MDCounters(md).GerarControle(loja(), campoControle(), MDDatabase(md).MaxCodigo(loja(), m_campoCodigo, m_tabela), true);
+}
+
 bool CadastroDispositivo::LocalizarPor(const QString &titulo, const QVector<QPair<QString, QString>> &colunas, bool porCodigo)
 {
     QVector<tOpcao> opcoes;

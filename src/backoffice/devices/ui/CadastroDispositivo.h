@@ -49,6 +49,9 @@ protected:
     // What an insert writes with the row, in its transaction on the main component, before the
     // commit (the code actually used); false cancels the whole insert.
     virtual bool GravarJunto(int /*codigo*/) { return true; }
+    // After a delete: the store's counter of the codes forced down to the highest code left, so
+    // the next proposal reuses a deleted highest code.
+    void BaixarControle();
 
     // The search of [F2] over the screen's table (of the chosen store when the store is in the key):
     // searched by the given columns (caption, column), listing them and the code; the code chosen
