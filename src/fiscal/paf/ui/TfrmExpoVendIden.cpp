@@ -2,6 +2,7 @@
 
 #include "fiscal/paf/VendasIdentificadas.h"
 #include "shell/kit/Barras.h"
+#include "shell/kit/CamposMesAno.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -28,16 +29,8 @@ TfrmExpoVendIden::TfrmExpoVendIden(const QDate &Hoje, QWidget *parent) : QDialog
     layout->addWidget(barra);
     auto *f = new QFormLayout;
     f->setContentsMargins(20, 8, 20, 8);
-    cbxMes = new QComboBox(this);
-    cbxMes->setObjectName(QStringLiteral("cbxMes"));
-    cbxMes->addItems({QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"), QStringLiteral("Abril"),
-                      QStringLiteral("Maio"), QStringLiteral("Junho"), QStringLiteral("Julho"), QStringLiteral("Agosto"),
-                      QStringLiteral("Setembro"), QStringLiteral("Outubro"), QStringLiteral("Novembro"), QStringLiteral("Dezembro")});
-    cbxMes->setCurrentIndex(Hoje.month() - 1);
-    edtAno = new QLineEdit(QString::number(Hoje.year()), this);
-    edtAno->setObjectName(QStringLiteral("edtAno"));
-    edtAno->setMaxLength(4);
-    edtAno->setValidator(new QIntValidator(0, 9999, edtAno));
+    cbxMes = Untfuncoes::CriarComboMeses(this, Hoje.month());
+    edtAno = Untfuncoes::CriarCampoAno(this, Hoje.year());
     auto *grupo = new QGroupBox(QStringLiteral("Tipo de Documento"), this);
     auto *gl = new QHBoxLayout(grupo);
     rbCPF = new QRadioButton(QStringLiteral("CPF"), grupo);

@@ -5,6 +5,7 @@
 #include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/Barras.h"
+#include "shell/kit/CamposMesAno.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/TMenuPadrao.h"
 #include "shell/kit/Untfuncoes_tela.h"
@@ -44,15 +45,9 @@ TfrmGerarArqMag::TfrmGerarArqMag(Arquivo Tipo, const QDate &Hoje, QWidget *paren
 
     auto *f = new QFormLayout;
     f->setContentsMargins(20, 8, 20, 8);
-    cbxMes = new QComboBox(this);
-    cbxMes->setObjectName(QStringLiteral("cbxMes"));
-    cbxMes->addItems({QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"), QStringLiteral("Abril"),
-                      QStringLiteral("Maio"), QStringLiteral("Junho"), QStringLiteral("Julho"), QStringLiteral("Agosto"),
-                      QStringLiteral("Setembro"), QStringLiteral("Outubro"), QStringLiteral("Novembro"), QStringLiteral("Dezembro")});
-    edtAno = new QLineEdit(this);
-    edtAno->setObjectName(QStringLiteral("edtAno"));
-    edtAno->setMaxLength(4);
-    edtAno->setValidator(new QIntValidator(0, 9999, edtAno)); // digits only
+    const QDate proposto = GerarArqMag::MesProposto(Hoje);
+    cbxMes = Untfuncoes::CriarComboMeses(this, proposto.month());
+    edtAno = Untfuncoes::CriarCampoAno(this, proposto.year());
     cbxFinalidade = new QComboBox(this);
     cbxFinalidade->setObjectName(QStringLiteral("cbxFinalidade"));
     cbxFinalidade->addItems({QStringLiteral("Normal"), QStringLiteral("Retificação total")});
@@ -94,9 +89,7 @@ TfrmGerarArqMag::TfrmGerarArqMag(Arquivo Tipo, const QDate &Hoje, QWidget *paren
             Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Selecione uma loja."));
     });
 
-    const QDate proposto = GerarArqMag::MesProposto(Hoje);
-    cbxMes->setCurrentIndex(proposto.month() - 1);
-    edtAno->setText(QString::number(proposto.year()));
+    atualizarArquivo();
 }
 
 void TfrmGerarArqMag::atualizarArquivo()
