@@ -2481,14 +2481,21 @@ TEST(Programa, StoreDayPutsACounterSaleOnAnAccountAndTakesTheAccountPayment)
     att.reset();
 }
 
-// The manager generates last month's SINTEGRA file from the communication menu of the demo store,
-// whose last month has a closed day with a Z reduction, a fiscal coupon and a manual invoice.
+// The manager generates last month's SINTEGRA file from the communication menu of the demo store
+// with its past sales, whose last month has a closed day with a Z reduction, a fiscal coupon and a
+// manual invoice.
 TEST(Programa, StoreDaySintegraFileOfLastMonthFromItsDialog)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
     DiaDemo dia;
     ASSERT_TRUE(dia.pronto);
+    {
+        QProcess setup;
+        setup.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                    {QStringLiteral("--vendas-anteriores"), dia.dados.path()});
+        ASSERT_TRUE(setup.waitForFinished(120000) && setup.exitCode() == 0);
+    }
     const QString arquivo = dia.dados.filePath(QStringLiteral("sintegra-mes.txt"));
     bool gerado = false;
     QString proposto;
