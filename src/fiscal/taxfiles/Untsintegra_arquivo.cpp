@@ -146,12 +146,14 @@ QStringList ChecarLoja(const LojaSintegra &l)
         avisos << QStringLiteral("Preencha o campo CIDADE do cadastro da loja.");
     if (vazio(l.uf))
         avisos << QStringLiteral("Seleciona a UF do cadastro da loja.");
-    bool ok = false;
-    const qint64 cep = QString(l.cep).remove(QLatin1Char('-')).toLongLong(&ok);
-    if (!ok || cep == 0)
+    // digits only (no blank or sign), and not zero
+    const auto numeroPositivo = [](const QString &s) {
+        bool ok = !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+        return ok && s.toLongLong(&ok) > 0 && ok;
+    };
+    if (!numeroPositivo(QString(l.cep).remove(QLatin1Char('-'))))
         avisos << QStringLiteral("CEP inválido do cadastro da loja.");
-    const qint64 fone = l.fone.toLongLong(&ok);
-    if (!ok || fone <= 0 || l.fone.contains(QLatin1Char('+')))
+    if (!numeroPositivo(l.fone))
         avisos << QStringLiteral("TELEFONE inválido do cadastro da loja.");
     if (vazio(l.prop))
         avisos << QStringLiteral("Preencha o campo PROPRIETÁRIO do cadastro da loja.");

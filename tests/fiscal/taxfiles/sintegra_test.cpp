@@ -61,6 +61,8 @@ TEST(Sintegra, StoreChecksNameEveryFieldThatFails)
     const Caso casos[] = {
         {[](LojaSintegra &l) { l.fone = "(11) 3333-4444"; }, "TELEFONE inválido do cadastro da loja."},
         {[](LojaSintegra &l) { l.fone = ""; }, "TELEFONE inválido do cadastro da loja."},
+        {[](LojaSintegra &l) { l.fone = " 1133334444"; }, "TELEFONE inválido do cadastro da loja."},
+        {[](LojaSintegra &l) { l.fone = "+1133334444"; }, "TELEFONE inválido do cadastro da loja."},
         {[](LojaSintegra &l) { l.cep = "01.234-567"; }, "CEP inválido do cadastro da loja."},
         {[](LojaSintegra &l) { l.cep = "00000-000"; }, "CEP inválido do cadastro da loja."},
         {[](LojaSintegra &l) { l.cnpj = "11.222.333/0001-82"; }, "CNPJ inválido da loja."},
