@@ -1,5 +1,7 @@
 #include "Bruto.h"
 
+#include <QFile>
+
 #include <firebird/Interface.h>
 #include <ibase.h>
 
@@ -128,6 +130,8 @@ struct Bruto::Impl
     // The table map's statement and its parameters' names by position.
     std::unique_ptr<Instrucao> mapa;
     QStringList nomesMapa;
+    // The SINTEGRA reads; each takes the store and the period as its pattern names them (L, I, F).
+    std::vector<std::pair<std::unique_ptr<Instrucao>, const char *>> sintegra;
 
     std::unique_ptr<Instrucao> preparar(const char *sql) { return std::make_unique<Instrucao>(st, att, tra, sql); }
     // One short transaction, as the program's operation has: started, used, committed.
@@ -328,8 +332,65 @@ int Bruto::relatorioCaixa(const QDate &dia, int pdv, int abertura)
     return linhas;
 }
 
+int Bruto::sintegra(const QDate &inicio, const QDate &fim, const QString &arquivo)
+{
+    static const std::pair<const char *, const char *> kSintegra[] = {
+        {"SELECT A.ARM_CONTROLE, A.ARM_DATA, A.ARM_NUMSERIE, A.ARM_ECF, A.ARM_COOINI, A.ARM_COOFIM, A.ARM_CRZ, A.ARM_CRO, "
+         "A.ARM_VENDABRUTA, A.ARM_GTFIM FROM ARQMAGM A WHERE A.LOJ_CODIGO = ? AND A.ARM_DATA BETWEEN ? AND ? "
+         "ORDER BY A.ARM_DATA, A.ARM_NUMSERIE, A.ARM_CRZ",
+         "LIF"},
+        {"SELECT T.ARM_CONTROLE, T.ARA_ALIQUOTA, T.ARA_VALOR FROM ARQMAGA T JOIN ARQMAGM A ON A.LOJ_CODIGO = T.LOJ_CODIGO "
+         "AND A.ARM_CONTROLE = T.ARM_CONTROLE WHERE T.LOJ_CODIGO = ? AND A.ARM_DATA BETWEEN ? AND ?",
+         "LIF"},
+        {"SELECT V.CAI_DATA, V.VEN_NUMSERIE, V.VEN_COO, I.VIT_NUMLANCTOF, I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, "
+         "I.VIT_VLRDESCTOAUTO, I.VIT_VLRDESCTO, I.VIT_CANCELADO, I.VIT_ALIQUOTA FROM VENDA V JOIN VENDAITEM I "
+         "ON I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA AND I.VEN_CONTROLE = V.VEN_CONTROLE "
+         "JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA "
+         "WHERE V.LOJ_CODIGO = ? AND COALESCE(V.VEN_DATAECF, V.CAI_DATA) BETWEEN ? AND ? AND V.VEN_CF = 'S' "
+         "AND V.VEN_SITUACAO IN ('C', 'F') AND S.CAI_ABERTO = 'N'",
+         "LIF"},
+        {"SELECT V.CAI_DATA, V.VEN_CONTROLE, M.VMA_NUMERO FROM VENDA V JOIN VENDAMANUAL M ON M.LOJ_CODIGO = V.LOJ_CODIGO "
+         "AND M.CAI_DATA = V.CAI_DATA AND M.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = ? AND V.CAI_DATA BETWEEN ? AND ?",
+         "LIF"},
+    };
+    if (d->sintegra.empty()) {
+        d->tra = d->iniciar();
+        for (const auto &[sql, padrao] : kSintegra)
+            d->sintegra.emplace_back(d->preparar(sql), padrao);
+        d->tra->commit(&d->st);
+        d->tra = nullptr;
+    }
+    auto data = [](const QDate &x) {
+        return master()->getUtilInterface()->encodeDate(unsigned(x.year()), unsigned(x.month()), unsigned(x.day()));
+    };
+    ITransaction *t = d->iniciar();
+    int linhas = 0;
+    for (auto &[instrucao, padrao] : d->sintegra) {
+        for (unsigned i = 0; padrao[i]; ++i) {
+            switch (padrao[i]) {
+            case 'L': instrucao->in.inteiro(i, 1); break;
+            case 'I': instrucao->in.data(i, data(inicio)); break;
+            default: instrucao->in.data(i, data(fim)); break;
+            }
+        }
+        linhas += instrucao->ler(d->st, t);
+    }
+    t->commit(&d->st);
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return -1;
+    const QByteArray linha = QByteArray(126, '0') + "\r\n";
+    QByteArray tudo;
+    tudo.reserve(linha.size() * linhas);
+    for (int i = 0; i < linhas; ++i)
+        tudo += linha;
+    f.write(tudo);
+    return linhas;
+}
+
 Bruto::~Bruto()
 {
+    d->sintegra.clear();
     d->relatorio.clear();
     d->produto.reset();
     d->niveis.reset();

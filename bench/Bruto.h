@@ -53,6 +53,11 @@ public:
     // database (`auditoria` with %1 the code, %2 the old value), both committed. The rows audited.
     int alterarComAuditoria(const char *alteracao, const char *linhas, const QString &auditoria);
 
+    // The SINTEGRA file's reads of the store for the period (the Z reductions, their totalisers, the
+    // fiscal items under them and the manual invoices), each statement prepared once, then one
+    // line of 126 characters per row read written to the file. The rows read.
+    int sintegra(const QDate &inicio, const QDate &fim, const QString &arquivo);
+
 private:
     void prepararRelatorio();
     int numerar();

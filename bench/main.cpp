@@ -9,7 +9,7 @@
 //   mendro-bench [--escala] [folder]   the store is built once in the folder and copied for each
 //                                      run (else built in a temporary folder)
 //   mendro-bench --so a,b [...]        only the named parts: partida, lancamento, gravacao, producao,
-//                                      pesquisa, fiscal, tela, fechamento, relatorios, massa, mapa
+//                                      pesquisa, fiscal, tela, fechamento, relatorios, sintegra, massa, mapa
 //   mendro-bench --partida <file>      (internal) a fresh process up to a ready data module
 //   mendro-bench --partida-bruta <file> (internal) a fresh process reading the same settings raw
 #include "Bruto.h"
@@ -35,6 +35,8 @@
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/ecf/drivers/Untdecbematech.h"
 #include "core/settings/Untmd.h"
+#include "fiscal/taxfiles/ArquivoTexto.h"
+#include "fiscal/taxfiles/Untsintegra_arquivo.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
 #include "sale/counter/ui/TfrmVdBalcao.h"
@@ -823,6 +825,66 @@ int main(int argc, char **argv)
             registrar(linhas, reducao);
             registrar(linhas, fechamento);
             registrar(linhas, diario);
+        }
+
+        if (parte("sintegra")) {
+            // The SINTEGRA file of the last month with every optional record on: the loaded sales
+            // spread over five fiscal printers, each day closed with one Z reduction per printer.
+            TMD &md = *t.md;
+            const QDate fim = QDate::currentDate().addDays(-1);
+            const QDate inicio = fim.addDays(-29);
+            const auto executar = [&](const QString &sql, const SqlParams &p) {
+                exigir(md.ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, p) == TMDDatabase::rsOk, "SINTEGRA month not prepared");
+            };
+            const SqlParams periodo{{QStringLiteral("I"), inicio}, {QStringLiteral("F"), fim}};
+            executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_RAZAOSOCIAL, LOJ_CNPJ, LOJ_IE, LOJ_ENDERECO, LOJ_CEP, "
+                                    "LOJ_CIDADE, LOJ_UF, LOJ_FONE, LOJ_PROP) VALUES (1, 'Loja de Carga', '11222333000181', '123456', "
+                                    "'Rua A', '50000-000', 'Recife', 'PE', '8130000000', 'Gerente') MATCHING (LOJ_CODIGO)"),
+                     {});
+            executar(QStringLiteral("UPDATE VENDA SET VEN_CF = 'S', VEN_NUMSERIE = 'BENCH' || (MOD(VEN_CONTROLE, 5) + 1), "
+                                    "VEN_COO = VEN_CONTROLE WHERE LOJ_CODIGO = 1 AND CAI_DATA BETWEEN :I AND :F"),
+                     periodo);
+            executar(QStringLiteral("UPDATE VENDAITEM SET VIT_ALIQUOTA = '18,00', VIT_NUMLANCTOF = VIT_NUMLANCTO "
+                                    "WHERE LOJ_CODIGO = 1 AND CAI_DATA BETWEEN :I AND :F"),
+                     periodo);
+            for (QDate dia = inicio; dia <= fim; dia = dia.addDays(1)) {
+                executar(QStringLiteral("UPDATE OR INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'N') "
+                                        "MATCHING (LOJ_CODIGO, CAI_DATA)"),
+                         {{QStringLiteral("D"), dia}});
+                for (int ecf = 1; ecf <= 5; ++ecf) {
+                    const int controle = 900000 + int(inicio.daysTo(dia)) * 10 + ecf;
+                    executar(QStringLiteral("INSERT INTO ARQMAGM (LOJ_CODIGO, ARM_CONTROLE, ARM_DATA, ARM_NUMSERIE, ARM_ECF, ARM_CRZ, "
+                                            "ARM_CRO, ARM_COOINI, ARM_COOFIM, ARM_VENDABRUTA, ARM_GTFIM, ARM_MANUAL) "
+                                            "VALUES (1, :C, :D, :S, :E, :C, 1, 1, 999, 1000, 100000, 'N')"),
+                             {{QStringLiteral("C"), controle}, {QStringLiteral("D"), dia},
+                              {QStringLiteral("S"), QStringLiteral("BENCH%1").arg(ecf)}, {QStringLiteral("E"), ecf}});
+                    executar(QStringLiteral("INSERT INTO ARQMAGA (LOJ_CODIGO, ARM_CONTROLE, ARA_ALIQUOTA, ARA_VALOR) "
+                                            "VALUES (1, :C, '1800', 1000)"),
+                             {{QStringLiteral("C"), controle}});
+                }
+            }
+            md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+            Linha sintegra{QStringLiteral("SINTEGRA file, a month of 5 fiscal printers, every optional record (within 10 s)"), {}, {},
+                           QStringLiteral("raw: the same reads, a line per row written")};
+            Untsintegra::OpcoesSintegra todos;
+            todos.reg60D = todos.reg60I = todos.reg60R = todos.reg61R = true;
+            const QString arquivo = QDir(pasta).filePath(QStringLiteral("Sintegra.TXT"));
+            for (int i = 0; i < 3; ++i) {
+                Cronometro c;
+                QStringList linhasArquivo, avisos;
+                bool movimento = false;
+                exigir(Untsintegra::LinhasSintegra(1, inicio, fim, 1, todos, linhasArquivo, movimento, avisos) && movimento
+                           && avisos.isEmpty() && linhasArquivo.size() > 30 * 300,
+                       "SINTEGRA lines not built");
+                QString erro;
+                exigir(Untsintegra::GravarLinhasAnsi(arquivo, linhasArquivo, erro), "SINTEGRA file not written");
+                sintegra.medida.add(c);
+                exigir(c.ms() < 10000, "the SINTEGRA month took 10 s or more");
+                Cronometro cb;
+                exigir(bruto.sintegra(inicio, fim, QDir(pasta).filePath(QStringLiteral("SintegraBruto.TXT"))) > 0, "raw: no rows");
+                sintegra.bruto.add(cb);
+            }
+            registrar(linhas, sintegra);
         }
 
         if (parte("massa")) {

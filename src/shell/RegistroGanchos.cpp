@@ -104,6 +104,7 @@
 #include "cash/FechamentoDia.h"
 #include "sync/Comunicador.h"
 #include "sync/ui/TfrmMenuComunicacao.h"
+#include "fiscal/taxfiles/ui/TfrmGerarArqMag.h"
 #include "shell/RegistroTEF.h"
 
 #include <functional>
@@ -429,6 +430,8 @@ void ligarArquivosFiscais()
               [](int modelo, bool emitida) { return Untsintegra::ObterDadosSintegra(modelo, emitida); }),
         ligar(AberturaServicos::instancia().obterDadosSintegra,
               [] { return Untsintegra::VerificarObterDadosSintegra(MDIdentity->iECF); }),
+        ligar(GanchosComunicacao::instancia().gerarSintegra, [] { TfrmGerarArqMagSintegra::ExibirForm(); }),
+        ligar(GanchosComunicacao::instancia().exportarArquivos, [] { TfrmMenuExportarArquivo::ExibirForm(); }),
     });
 }
 

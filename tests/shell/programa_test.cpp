@@ -2567,3 +2567,63 @@ TEST(Programa, StoreDayTerminalRegistrationAndMovementPurge)
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_TRUE(semDelivery);
 }
+
+// The manager generates last month's SINTEGRA file from the communication menu of the demo store
+// with its past sales, whose last month has a closed day with a Z reduction, a fiscal coupon and a
+// manual invoice.
+TEST(Programa, StoreDaySintegraFileOfLastMonthFromItsDialog)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    {
+        QProcess setup;
+        setup.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                    {QStringLiteral("--vendas-anteriores"), dia.dados.path()});
+        ASSERT_TRUE(setup.waitForFinished(120000) && setup.exitCode() == 0);
+    }
+    const QString arquivo = dia.dados.filePath(QStringLiteral("sintegra-mes.txt"));
+    bool gerado = false;
+    QString proposto;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+        digitar(login, QStringLiteral("GERENTE"));
+        tecla(login, Qt::Key_Return);
+        digitar(login, QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuComunicacao"), [&](QWidget *com) {
+                aoAbrirModal(QStringLiteral("frmGerarArqMagSintegra"), [&](QWidget *dlg) {
+                    auto *campo = dlg->findChild<QLineEdit *>(QStringLiteral("edtArquivo"));
+                    proposto = campo->text();
+                    campo->setText(arquivo);
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
+                        aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *ok) {
+                            gerado = true;
+                            tecla(ok, Qt::Key_Return);
+                        });
+                        tecla(c, Qt::Key_Return);
+                    });
+                    tecla(dlg, Qt::Key_F5);
+                    tecla(dlg, Qt::Key_F7);
+                });
+                com->findChild<MendroBtnMenu *>(QStringLiteral("btnGerarSintegra"))->click();
+                com->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+            });
+            ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Comunicação")));
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
+            tecla(menu, Qt::Key_Escape);
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    const QDate mes = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1).addMonths(-1);
+    EXPECT_EQ(proposto, QStringLiteral("C:\\Sintegra - ") + mes.toString(QStringLiteral("yyyy-MM")) + QStringLiteral(".TXT"));
+    ASSERT_TRUE(gerado);
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhas = f.readAll().split('\n');
+    ASSERT_EQ(linhas.size(), 17); // 16 lines and the empty text after the last CR LF
+    // 60M, two 60A, two 60D, two 60I, two 60R; one 61 and its 61R; two products; 16 lines in all
+    EXPECT_EQ(linhas[15], QByteArray("90" "11222333000181" "ISENTO        " "6000000009" "6100000002" "7500000002" "9900000016")
+                              + QByteArray(55, ' ') + "1\r");
+}

@@ -1,5 +1,6 @@
 #include "fiscal/paf/MenuFiscalPAF.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
@@ -8,6 +9,7 @@
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_arquivosfiscais.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "fiscal/paf/Untpafecf_ganchos.h"
 #include "fiscal/paf/Untpafecf_indice.h"
 #include "fiscal/paf/Untpafecf_relacao.h"
 #include "fiscal/paf/Untpafecf_relatorios.h"
@@ -149,7 +151,10 @@ void Executar(Botao b)
     case Botao::EspelhoMFD: EspelhoMFDIndisponivel(); return;
     case Botao::EnvioReducaoZ: EnvioReducaoZIndisponivel(); return;
     case Botao::EnvioEstoque: EnvioEstoqueIndisponivel(); return;
-    case Botao::VendasCPF: VendasIdentificadasCPFIndisponivel(); return;
+    case Botao::VendasCPF:
+        (void)chamarOuAvisar(Untpafecf::GanchosPAF::instancia().vendasIdentificadas,
+                             {true, QStringLiteral("O arquivo de vendas identificadas pelo CPF/CNPJ")});
+        return;
     }
 }
 
@@ -160,7 +165,6 @@ void EspelhoMFDIndisponivel() { indisponivel(QStringLiteral("O espelho da MFD"))
 void VendasPeriodoIndisponivel() { indisponivel(QStringLiteral("O arquivo de vendas do período")); }
 void EnvioReducaoZIndisponivel() { indisponivel(QStringLiteral("O envio da Redução Z ao fisco")); }
 void EnvioEstoqueIndisponivel() { indisponivel(QStringLiteral("O envio do estoque ao fisco")); }
-void VendasIdentificadasCPFIndisponivel() { indisponivel(QStringLiteral("O arquivo de vendas identificadas pelo CPF/CNPJ")); }
 void RegistrosPAFIndisponivel() { indisponivel(QStringLiteral("O arquivo de registros do PAF-ECF")); }
 
 } // namespace MenuFiscalPAF

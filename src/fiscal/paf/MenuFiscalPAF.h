@@ -36,7 +36,6 @@ void EspelhoMFDIndisponivel();
 void VendasPeriodoIndisponivel();
 void EnvioReducaoZIndisponivel();
 void EnvioEstoqueIndisponivel();
-void VendasIdentificadasCPFIndisponivel();
 void RegistrosPAFIndisponivel();
 
 } // namespace MenuFiscalPAF

@@ -16,6 +16,9 @@ struct GanchosPAF
     // false when cancelled. Checking and storing it is the caller's.
     Gancho<bool(const QString &Usuario, QString &CPF)> pedirCPF{Registro, "pedirCPF"};
 
+    // The dialog of the file of sales identified by CPF or CNPJ.
+    Gancho<void()> vendasIdentificadas{Registro, "vendasIdentificadas"};
+
     static GanchosPAF &instancia();
 };
 

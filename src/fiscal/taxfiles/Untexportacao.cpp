@@ -2,7 +2,6 @@
 // product totals under each, then every fiscal coupon with its items and cancellations.
 #include "fiscal/taxfiles/Untexportacao.h"
 
-#include "core/ArquivoAtomico.h"
 #include "core/Currency.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -11,6 +10,7 @@
 #include "core/Untfuncoes_text.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
+#include "fiscal/taxfiles/ArquivoTexto.h"
 
 #include <QStringEncoder>
 #include <algorithm>
@@ -316,9 +316,7 @@ bool ExportarDados(int Loja, const QDate &Inicio, const QDate &Fim, const QStrin
     QString erro;
     bool gravado = false;
     if (lidas) {
-        QStringEncoder ansi(QStringEncoder::Latin1);
-        const QByteArray bytes = linhas.isEmpty() ? QByteArray() : QByteArray(ansi(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-        gravado = gravarArquivoAtomico(Arquivo, bytes, erro);
+        gravado = GravarLinhasAnsi(Arquivo, linhas, erro);
     }
     Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
     if (!lidas)

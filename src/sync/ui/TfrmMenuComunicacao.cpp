@@ -1,5 +1,6 @@
 #include "sync/ui/TfrmMenuComunicacao.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/log/TMDLogs.h"
@@ -17,8 +18,16 @@ TfrmMenuComunicacao::TfrmMenuComunicacao(QWidget *parent)
                                       [] { (void)Untfuncoes::ExecutarTela([] { EnviarMovimentoPendente(); }); });
     b->setObjectName(QStringLiteral("btComunicadorMendro"));
     b->setEnabled(MDConfigFiscal->gb_Sincronismo);
+    adicionarBotao(5, QStringLiteral("Gerar arquivo magnético - Sintegra"), [] {
+        (void)chamarOuAvisar(GanchosComunicacao::instancia().gerarSintegra, {true, QStringLiteral("O arquivo magnético do Sintegra")});
+    })->setObjectName(QStringLiteral("btnGerarSintegra"));
+    adicionarBotao(7, QStringLiteral("Exportação de arquivos"), [] {
+        (void)chamarOuAvisar(GanchosComunicacao::instancia().exportarArquivos, {true, QStringLiteral("A exportação de arquivos")});
+    })->setObjectName(QStringLiteral("btnExportarArquivo"));
     setColunas(3);
 }
+
+MENDRO_REGISTRO_GANCHOS(GanchosComunicacao)
 
 void TfrmMenuComunicacao::ExibirForm()
 {

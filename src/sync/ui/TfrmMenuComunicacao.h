@@ -1,5 +1,6 @@
 #pragma once
 // The communication menu (main menu "Comunicação"): the exchanges with the head office.
+#include "core/Gancho.h"
 #include "shell/kit/TMenuPadrao.h"
 
 class TfrmMenuComunicacao : public TMenuPadrao
@@ -15,3 +16,12 @@ void EnviarMovimentoPendente();
 
 // The main menu's button and the day closing's export step.
 void RegistrarSincronismo();
+
+// The menu's buttons whose screens live in the tax files, filled at start.
+struct GanchosComunicacao
+{
+    static constexpr const char *Registro = "GanchosComunicacao";
+    Gancho<void()> gerarSintegra{Registro, "gerarSintegra"};       // "Gerar arquivo magnético - Sintegra"
+    Gancho<void()> exportarArquivos{Registro, "exportarArquivos"}; // "Exportação de arquivos"
+    static GanchosComunicacao &instancia();
+};

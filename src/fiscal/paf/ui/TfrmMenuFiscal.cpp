@@ -9,6 +9,7 @@
 #include "fiscal/paf/Untpafecf_ganchos.h"
 #include "fiscal/paf/Untpafecf_relacao.h"
 #include "fiscal/paf/Untpafecf_versao.h"
+#include "fiscal/paf/ui/TfrmExpoVendIden.h"
 #include "fiscal/paf/ui/TfrmUsuaCpf.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/ShellHooks.h"
@@ -97,6 +98,7 @@ void RegistrarTelasPAF()
         return ok;
     };
     p.pedirCPF = [](const QString &Usuario, QString &CPF) { return TfrmUsuaCpf::ExibirForm(Usuario, CPF); };
+    p.vendasIdentificadas = [] { TfrmExpoVendIden::ExibirForm(); };
 
     Shell::Ganchos::instancia().notificarVersaoPAF = [](TMDCore &) { return Untpafecf::NotiUsuaVersPAF(); };
 }
