@@ -325,16 +325,16 @@ TEST_F(PaginasVendaTeste, ConfiguracaoSalvaValeNaVenda)
 
     // Manual invoice: the series typed on the page is the one suggested.
     gravarERecarregar({{"CFG_MANSERIE", "d-2"}, {"CFG_MANSUBSERIE", "x"}});
-    EXPECT_EQ(SeriePadrao(QString()), QStringLiteral("D2"));
-    EXPECT_EQ(SubseriePadrao(QString()), QStringLiteral("X"));
+    EXPECT_EQ(NotaManual::SeriePadrao(QString()), QStringLiteral("D2"));
+    EXPECT_EQ(NotaManual::SubseriePadrao(QString()), QStringLiteral("X"));
 
     // Table: the service-charge legend of the check, without accents.
     gravarERecarregar({{"CFG_MESLEGTXSERVICO", "Serviço do garçom"}});
     QStringList memo;
-    DadosTXTConferenciaMesa conf;
+    Untfuncoes::DadosTXTConferenciaMesa conf;
     conf.Bruto = Currency(100);
     conf.Servico = Currency(10);
-    TXTConferenciaMesa(memo, conf);
+    Untfuncoes::TXTConferenciaMesa(memo, conf);
     EXPECT_TRUE(memo.join(QLatin1Char('\n')).contains(QStringLiteral("Servico do garcom"))) << memo.join(QLatin1Char('\n')).toStdString();
 }
 
