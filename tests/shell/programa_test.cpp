@@ -2501,10 +2501,6 @@ TEST(Programa, StoreDayCounterDiscountSwitchedOffOnTheCounterSettingsPage)
                     ASSERT_TRUE(desconto);
                     ASSERT_TRUE(desconto->isChecked());
                     desconto->setChecked(false);
-                    // The demo works with pre-sales: the save asks when their products are printed.
-                    auto *momento = tela->findChild<QComboBox *>(QStringLiteral("cbxBALPREVENDAIMPTRP"));
-                    ASSERT_TRUE(momento);
-                    momento->setCurrentIndex(1); // "NA PRÉ-VENDA"
                     aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
                         salvou = true;
                         tecla(c, Qt::Key_Return);
