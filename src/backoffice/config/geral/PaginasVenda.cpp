@@ -164,6 +164,19 @@ Campo naoPermitirExclusao(const char *controle, const char *chave, const QString
     return doEscritorio(marca(controle, chave, legenda));
 }
 
+// A text that goes to the printer: its accents are taken out as it is typed.
+void semAcento(Montagem &m, const char *chave)
+{
+    const QString k0 = k(chave);
+    m.regras.push_back([k0](Edicao &e, const QString &ch) {
+        if (ch != k0)
+            return;
+        const QString v = e.valor(ch);
+        if (!v.isNull() && Untfuncoes::TiraAcento(v) != v)
+            e.definir(ch, Untfuncoes::TiraAcento(v));
+    });
+}
+
 void balcao()
 {
     Montagem m = nova("pgVdBalcao", QStringLiteral("Balcão"));
@@ -357,14 +370,7 @@ void mesa()
     // Only the change of the value takes its dependants along when unchecked.
     m.desmarcaJunto(t.alterar, t.autorizar);
     m.desmarcaJunto(t.alterar, t.fechamento);
-    m.regras.push_back([](Edicao &e, const QString &chave) {
-        // The legend goes to the printer without accents.
-        if (chave == QLatin1String("CFG_MESLEGTXSERVICO")) {
-            const QString v = e.valor(chave);
-            if (!v.isNull() && Untfuncoes::TiraAcento(v) != v)
-                e.definir(chave, Untfuncoes::TiraAcento(v));
-        }
-    });
+    semAcento(m, "CFG_MESLEGTXSERVICO");
     exigeEscolha(m, 32, "cbxMESAQTDECLIMOMENTO", "CFG_MESAQTDECLI", "CFG_MESAQTDECLIMOMENTO", kMomentoQtdeCli);
     naoNegativo(m, 34, "ccyVLRCOUVERT", "CFG_VLRCOUVERT", QStringLiteral("VALOR DE COUVERT INVÁLIDO."));
     naoNegativo(m, 35, "ccyVLRESTACIONA", "CFG_VLRESTACIONA", QStringLiteral("VALOR DE ESTACIONAMENTO."));
@@ -493,13 +499,7 @@ void cartao()
                 t.cobrar)});
     // On the card page only the authorisation is unchecked with the change of the value.
     m2.desmarcaJunto(t.alterar, t.autorizar);
-    m2.regras.push_back([](Edicao &e, const QString &chave) {
-        if (chave == QLatin1String("CFG_CARLEGTXSERVICO")) {
-            const QString v = e.valor(chave);
-            if (!v.isNull() && Untfuncoes::TiraAcento(v) != v)
-                e.definir(chave, Untfuncoes::TiraAcento(v));
-        }
-    });
+    semAcento(m2, "CFG_CARLEGTXSERVICO");
     taxaComoProduto(m2, "cbxCFG_CARTIPOTXSERVICO", "CFG_CARTIPOTXSERVICO", "cedCFG_CARPROCODTXSERVICO", "CFG_CARPROCODTXSERVICO",
                     QStringLiteral("Tx. Serviço"), QStringLiteral("Produto para lançamento"), kTaxaServico, 56);
     m2.add({dinheiro("edtCFG_CARVLRCOUVERT", "CFG_CARVLRCOUVERT", QStringLiteral("Valor do couvert")),
