@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QListWidget>
+#include <QCheckBox>
 #include <functional>
 #include <QApplication>
 #include <QDir>
@@ -2626,4 +2627,67 @@ TEST(Programa, StoreDaySintegraFileOfLastMonthFromItsDialog)
     // 60M, two 60A, two 60D, two 60I, two 60R; one 61 and its 61R; two products; 16 lines in all
     EXPECT_EQ(linhas[15], QByteArray("90" "11222333000181" "ISENTO        " "6000000009" "6100000002" "7500000002" "9900000016")
                               + QByteArray(55, ' ') + "1\r");
+}
+
+// The manager unchecks "Aceitar desconto" on the counter page of "Configuração Geral"; at the
+// counter the payment screen then offers no discount, and the sale is paid in cash as usual.
+TEST(Programa, StoreDayCounterDiscountSwitchedOffOnTheCounterSettingsPage)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+
+    bool salvou = false;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+        preencherLogin(login, QStringLiteral("GERENTE"), QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuConfiguracao"), [&](QWidget *cfg) {
+                aoAbrirModal(QStringLiteral("frmConfigGeral"), [&](QWidget *tela) {
+                    auto *desconto = tela->findChild<QCheckBox *>(QStringLiteral("ckbBALDESCTO"));
+                    ASSERT_TRUE(desconto);
+                    ASSERT_TRUE(desconto->isChecked());
+                    desconto->setChecked(false);
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
+                        salvou = true;
+                        tecla(c, Qt::Key_Return);
+                    });
+                    tecla(tela, Qt::Key_F5);
+                });
+                auto *botao = cfg->findChild<MendroBtnMenu *>(QStringLiteral("btnConfigGeral"));
+                EXPECT_TRUE(botao);
+                if (botao)
+                    botao->click();
+                cfg->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+            });
+            ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Configurações e Cadastros")));
+            sairDoMenu(menu);
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    ASSERT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(salvou);
+
+    bool viuPagamento = false, descontoLigado = true, pago = false;
+    venderNoBalcaoDoDia([&](QWidget *tela) {
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        const QString antes = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
+        aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
+            viuPagamento = true;
+            QWidget *botao = fin->findChild<QWidget *>(QStringLiteral("btnDesconto"));
+            descontoLigado = botao && botao->isEnabled();
+            ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
+            clicar(fin, "btnLimpar");
+            clicar(fin, "btn1");
+            clicar(fin, "btn0");
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c3) { tecla(c3, Qt::Key_Return); });
+            clicar(fin, "btnEnter");
+        });
+        clicar(tela, "btFinalizar");
+        pago = esperarAte([&] { return tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text() != antes; });
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(viuPagamento);
+    EXPECT_FALSE(descontoLigado);
+    EXPECT_TRUE(pago);
 }

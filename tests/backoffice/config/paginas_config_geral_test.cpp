@@ -2,7 +2,7 @@
 // save checks refusing with their page and field (writing nothing), the rules between the keys,
 // the 24-hour switch kept enciphered, the settings file, the help line, and the running program
 // following a saved setting.
-#include "support/TerminalBalcaoTeste.h"
+#include "ConfigGeralTeste.h"
 
 #include "backoffice/config/geral/ConfigGeral.h"
 #include "backoffice/config/geral/Paginas.h"
@@ -18,62 +18,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-namespace cg = ConfigGeral;
-
-class ConfigGeralTeste : public TerminalBalcaoTeste
-{
-protected:
-    ConfigGeralTeste() : TerminalBalcaoTeste("2600_configuracao_geral.sql") {}
-
-    // What the store needs besides the demo catalogue for a save to pass its checks, and the
-    // screen's right for the terminal's user.
-    void dadosExtras() override
-    {
-        executar(QStringLiteral("UPDATE OR INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME, MOE_SIMBOLO, MOE_ATIVO) "
-                                "VALUES (1, 1, 'Real', 'R$', 'S') MATCHING (LOJ_CODIGO, MOE_CODIGO)"));
-        for (const auto &[chave, valor] : std::vector<std::pair<const char *, const char *>>{
-                 {"CFG_FINAPADRAO", "1"}, {"CFG_MOEDAPADRAO", "1"}, {"CFG_M1RODCUP", "Obrigado pela preferência!"}})
-            executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
-                                    "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
-                     {{"K", QString::fromLatin1(chave)}, {"V", QString::fromUtf8(valor)}});
-    }
-
-    void SetUp() override
-    {
-        TerminalBalcaoTeste::SetUp();
-        cg::RegistrarPaginas();
-        md->iLOJ_CODIGO = 1;
-    }
-
-    cg::Edicao carregada()
-    {
-        cg::Edicao e;
-        EXPECT_TRUE(e.carregar(1));
-        return e;
-    }
-
-    static cg::Contexto gerente()
-    {
-        cg::Contexto c;
-        c.nivelAcesso = 2;
-        c.pastaExiste = [](const QString &p) { return p == QLatin1String("/existe"); };
-        return c;
-    }
-
-    // The stored value of a key, null when the store has no row for it.
-    QString armazenado(const QString &chave)
-    {
-        const SqlValue v = ler(QStringLiteral("SELECT CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = :K"), {{"K", chave}});
-        return v.isNull() ? QString() : v.asString();
-    }
-
-    cg::ResultadoGravacao gravarConfirmando(cg::Edicao &e)
-    {
-        prompter->responder(true, QStringLiteral("Confirma a alteração?"));
-        return cg::Gravar(e, gerente());
-    }
-};
 
 TEST_F(ConfigGeralTeste, UmaChaveDeCadaPaginaGravadaERelida)
 {
@@ -322,8 +266,10 @@ TEST_F(ConfigGeralTeste, LinhaDeAjudaEArvore)
     };
     EXPECT_EQ(no(QStringLiteral("Geral")), QStringLiteral("pgGeral"));
     EXPECT_EQ(no(QStringLiteral("Caixa")), QStringLiteral("pgReducao"));
-    EXPECT_EQ(no(QStringLiteral("Tipos de Venda")), QStringLiteral("pgContaCliente"));
-    EXPECT_TRUE(no(QStringLiteral("Balcão")).isEmpty());
+    EXPECT_EQ(no(QStringLiteral("Tipos de Venda")), QStringLiteral("pgVdBalcao"));
+    EXPECT_EQ(no(QStringLiteral("Mesa")), QStringLiteral("pgVdMesa1"));
+    EXPECT_EQ(no(QStringLiteral("Cartão III")), QStringLiteral("pgVdCartao3"));
+    EXPECT_TRUE(no(QStringLiteral("NF-e")).isEmpty());
 }
 
 TEST_F(ConfigGeralTeste, TelaSegueAsRegrasEMostraOCampoRecusado)

@@ -4,6 +4,16 @@
 
 #include <QSet>
 
+namespace ConfigGeral {
+
+// Rows of a store table as (text, value) items: the query reads TEXTO and VALOR by :LOJ.
+bool itensDaLoja(const QString &sql, int loja, QStringList &itens, QStringList &valores);
+// The store's active payment methods and its stock departments, as combo items.
+bool FinalizadoresDaLoja(int loja, QStringList &itens, QStringList &valores);
+bool DeptosEstoqueDaLoja(int loja, QStringList &itens, QStringList &valores);
+
+} // namespace ConfigGeral
+
 namespace ConfigGeral::Campos {
 
 inline Campo marca(const char *controle, const char *chave, const QString &legenda, const QString &grupo = {})

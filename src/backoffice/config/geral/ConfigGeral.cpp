@@ -213,7 +213,55 @@ bool Edicao::carregar(int loja)
         m_atual.insert(chave, texto);
     }
     m_carregado = m_atual;
+
+    // The combination rules, with their product and level.
+    DataSetPtr rg;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT R.RGC_CODIGO, R.RGC_TODAS, R.RGC_NUMCOMBINACAO, R.PRO_CODIGO, R.PNI_NIVEL, R.RGC_QTDE, "
+                                             "P.PRO_DESCRICAO, P.PRO_UNIDADE, N.PNI_VALOR, N.PNI_DESCRICAO FROM CONFIGREGRACOMB R "
+                                             "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = R.LOJ_CODIGO AND N.PRO_CODIGO = R.PRO_CODIGO "
+                                             "AND N.PNI_NIVEL = R.PNI_NIVEL "
+                                             "JOIN CADPRODUTO P ON P.LOJ_CODIGO = R.LOJ_CODIGO AND P.PRO_CODIGO = R.PRO_CODIGO "
+                                             "WHERE R.LOJ_CODIGO = :LOJ ORDER BY R.RGC_CODIGO"),
+                              rg, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}})
+        != TMDDatabase::rsOk)
+        return false;
+    m_regras.clear();
+    m_regrasAlteradas = false;
+    for (rg->First(); !rg->Eof(); rg->Next()) {
+        RegraCombinacao r;
+        r.codigo = rg->FieldByName(QStringLiteral("RGC_CODIGO")).asInteger();
+        r.todas = rg->FieldByName(QStringLiteral("RGC_TODAS")).asString().trimmed();
+        r.numCombinacao = rg->FieldByName(QStringLiteral("RGC_NUMCOMBINACAO")).asInteger();
+        r.produto = rg->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger();
+        r.nivel = rg->FieldByName(QStringLiteral("PNI_NIVEL")).asInteger();
+        r.qtde = rg->FieldByName(QStringLiteral("RGC_QTDE")).asCurrency();
+        r.preco = rg->FieldByName(QStringLiteral("PNI_VALOR")).asCurrency();
+        r.descricao = rg->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString();
+        r.unidade = rg->FieldByName(QStringLiteral("PRO_UNIDADE")).asString().trimmed();
+        r.nivelDescricao = rg->FieldByName(QStringLiteral("PNI_DESCRICAO")).asString();
+        m_regras.push_back(r);
+    }
     return true;
+}
+
+int Edicao::incluirRegra(RegraCombinacao r)
+{
+    int maior = 0;
+    for (const RegraCombinacao &x : m_regras)
+        maior = std::max(maior, x.codigo);
+    r.codigo = maior + 1;
+    if (r.todas == QLatin1String("S"))
+        r.numCombinacao = 0;
+    m_regras.push_back(r);
+    m_regrasAlteradas = true;
+    return r.codigo;
+}
+
+void Edicao::excluirRegra(int codigo)
+{
+    const auto n = m_regras.size();
+    m_regras.erase(std::remove_if(m_regras.begin(), m_regras.end(), [&](const RegraCombinacao &r) { return r.codigo == codigo; }), m_regras.end());
+    m_regrasAlteradas = m_regrasAlteradas || m_regras.size() != n;
 }
 
 QString Edicao::valor(const QString &chave) const { return m_atual.value(normalizar(chave)); }
@@ -368,6 +416,23 @@ QString textoAuditoria(const Edicao::Alteracao &a)
     return a.chave + QStringLiteral(": ") + mostrar(a.antes) + QStringLiteral(" >> ") + mostrar(a.depois);
 }
 
+// The store's rules as the edition holds them: the old rows go, the edition's rows go in.
+bool gravarRegras(const Edicao &e, quint8 componente)
+{
+    if (MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM CONFIGREGRACOMB WHERE LOJ_CODIGO = :LOJ"), 0, componente, {{"LOJ", e.loja()}})
+        != TMDDatabase::rsOk)
+        return false;
+    for (const RegraCombinacao &r : e.regras())
+        if (MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO CONFIGREGRACOMB (LOJ_CODIGO, RGC_CODIGO, RGC_TODAS, RGC_NUMCOMBINACAO, PRO_CODIGO, "
+                                                   "PNI_NIVEL, RGC_QTDE) VALUES (:LOJ, :COD, :TODAS, :NUM, :PRO, :NIVEL, :QTDE)"),
+                                    0, componente,
+                                    {{"LOJ", e.loja()}, {"COD", r.codigo}, {"TODAS", r.todas}, {"NUM", r.numCombinacao}, {"PRO", r.produto},
+                                     {"NIVEL", r.nivel}, {"QTDE", r.qtde}})
+            != TMDDatabase::rsOk)
+            return false;
+    return true;
+}
+
 } // namespace
 
 ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
@@ -388,7 +453,7 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
     }
 
     const auto alterados = e.alterados();
-    if (!alterados.empty()) {
+    if (!alterados.empty() || e.regrasAlteradas()) {
         // Every key or none: a key that cannot be written leaves the store's settings as they were.
         TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtPrincipal);
         for (const auto &a : alterados) {
@@ -405,6 +470,11 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
                 return res; // rolled back by the scope
             }
         }
+        if (e.regrasAlteradas() && !gravarRegras(e, tr.componente())) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu um erro ao gravar, verifique suas configurações"));
+            res.estado = ResultadoGravacao::Estado::Falhou;
+            return res; // rolled back by the scope, settings and rules alike
+        }
         try {
             tr.confirmar();
         } catch (const FbError &err) {
@@ -415,6 +485,8 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
         QStringList textos;
         for (const auto &a : alterados)
             textos << textoAuditoria(a);
+        if (e.regrasAlteradas())
+            textos << QStringLiteral("CONFIGREGRACOMB: %1 regra(s)").arg(e.regras().size());
         MDLogs->GravarLogBDLote(e.loja(), kModuloConfiguracao, kAcaoAlteracao, textos);
     }
     // The terminals take the store's data again.

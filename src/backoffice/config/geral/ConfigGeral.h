@@ -5,6 +5,8 @@
 // order and the save itself (every changed key in one transaction, then its audit rows).
 // Widget-free: the screen builds its controls from the registered pages and answers through the
 // prompter.
+#include "core/Currency.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -117,6 +119,21 @@ const std::vector<No> &arvore();
 // The nodes whose page (or a child's page) is registered, in tree order.
 std::vector<No> arvoreVisivel();
 
+// A product combination rule of the store (CONFIGREGRACOMB), with what the list shows of its product.
+struct RegraCombinacao
+{
+    int codigo = 0;           // rule number within the store
+    QString todas = QStringLiteral("S"); // "S" every combination, "N" combinations of `numCombinacao` products
+    int numCombinacao = 0;
+    int produto = 0;
+    int nivel = 0;
+    Currency qtde;
+    Currency preco;           // of the level
+    QString descricao;        // of the product
+    QString unidade;
+    QString nivelDescricao;
+};
+
 // The settings of one store being edited.
 class Edicao
 {
@@ -145,6 +162,13 @@ public:
     // The keys whose value differs from the loaded one (null told from empty).
     std::vector<Alteracao> alterados() const;
 
+    // The store's combination rules, written with the settings by the save.
+    const std::vector<RegraCombinacao> &regras() const { return m_regras; }
+    // Adds a rule numbered one above the highest (1 for the first); its number.
+    int incluirRegra(RegraCombinacao r);
+    void excluirRegra(int codigo);
+    bool regrasAlteradas() const { return m_regrasAlteradas; }
+
 private:
     int m_loja = 0;
     bool m_temLinhas = false;
@@ -152,6 +176,8 @@ private:
     QHash<QString, QString> m_carregado;
     QHash<QString, QString> m_nomes; // each key as the store spells it (some keep mixed case)
     int m_profundidade = 0;
+    std::vector<RegraCombinacao> m_regras;
+    bool m_regrasAlteradas = false;
 };
 
 // The stored value of a typed amount ("1.234,5" -> "1234.5"); the text itself when it is no number.

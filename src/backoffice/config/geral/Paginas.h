@@ -6,6 +6,8 @@ void RegistrarPaginasGerais();   // "Configuração I" to "Configuração IV"
 void RegistrarPaginasCaixa();    // cash reports, withdrawal and PAF
 void RegistrarPaginasDiversas(); // combination, composition, customer account, turnstile,
                                  // data export, security, log, communicator, header and footer, sale layout
+void RegistrarPaginasVenda();    // counter, delivery, table, tab card, manual invoice, touch and mobile,
+                                 // kiosk and staff consumption
 // Every page above.
 void RegistrarPaginas();
 

@@ -22,8 +22,6 @@ bool pastaExiste(const Contexto &ctx, const QString &pasta)
 
 using namespace Campos;
 
-namespace {
-
 // Rows of a store table as (text, value) items, in the order given.
 bool itensDaLoja(const QString &sql, int loja, QStringList &itens, QStringList &valores)
 {
@@ -36,6 +34,8 @@ bool itensDaLoja(const QString &sql, int loja, QStringList &itens, QStringList &
     }
     return true;
 }
+
+namespace {
 
 const QString kNaoSugerir = QStringLiteral("(NÃO SUGERIR TIPO DE PAGTO)");
 
@@ -431,6 +431,7 @@ void RegistrarPaginas()
     RegistrarPaginasGerais();
     RegistrarPaginasCaixa();
     RegistrarPaginasDiversas();
+    RegistrarPaginasVenda();
 }
 
 } // namespace ConfigGeral

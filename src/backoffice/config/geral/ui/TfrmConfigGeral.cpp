@@ -4,6 +4,7 @@
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/config/MenuConfiguracao.h"
 #include "backoffice/config/geral/Paginas.h"
+#include "backoffice/config/geral/ui/DialogosCombinacao.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -18,6 +19,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -164,10 +168,120 @@ void TfrmConfigGeral::montarPaginas()
                 v->addLayout(linha);
             }
         }
+        if (p.objeto == QLatin1String("pgCombinacao"))
+            montarRegras(conteudo, v);
+        else if (p.objeto == QLatin1String("pgComposicao"))
+            montarOperacoes(conteudo, v);
         v->addStretch();
         area->setWidget(conteudo);
         m_indicePagina.insert(p.objeto, pglConfig->addWidget(area));
     }
+}
+
+void TfrmConfigGeral::montarRegras(QWidget *pai, QVBoxLayout *lay)
+{
+    lbxRegras = new QListWidget(pai);
+    lbxRegras->setObjectName(QStringLiteral("lbxRegras"));
+    QFont mono(QStringLiteral("Monospace"));
+    mono.setStyleHint(QFont::TypeWriter);
+    lbxRegras->setFont(mono);
+    lbxRegras->setMinimumHeight(160);
+    lay->addWidget(lbxRegras);
+    auto *h = new QHBoxLayout;
+    btIncluirComb = new QPushButton(QStringLiteral("&Incluir [F3]"), pai);
+    btIncluirComb->setObjectName(QStringLiteral("btIncluirComb"));
+    btExcluirComb = new QPushButton(QStringLiteral("&Excluir [F4]"), pai);
+    btExcluirComb->setObjectName(QStringLiteral("btExcluirComb"));
+    h->addWidget(btIncluirComb);
+    h->addWidget(btExcluirComb);
+    h->addStretch();
+    lay->addLayout(h);
+    connect(btIncluirComb, &QPushButton::clicked, this, [this] { IncluirRegra(); });
+    connect(btExcluirComb, &QPushButton::clicked, this, [this] { ExcluirRegra(); });
+}
+
+void TfrmConfigGeral::ExibirRegras()
+{
+    if (!lbxRegras)
+        return;
+    lbxRegras->clear();
+    m_linhasRegras = ConfigGeral::linhasRegras(m_ed.regras());
+    for (const ConfigGeral::LinhaRegra &l : m_linhasRegras) {
+        auto *item = new QListWidgetItem(l.texto, lbxRegras);
+        QFont f = lbxRegras->font();
+        f.setBold(l.codigo == 0);
+        item->setFont(f);
+    }
+}
+
+void TfrmConfigGeral::IncluirRegra()
+{
+    if (!btIncluirComb || !btIncluirComb->isEnabled())
+        return;
+    ConfigGeral::RegraCombinacao r;
+    if (!TfrmConfigRegraComb::ExibirForm(m_ed.loja(), r))
+        return;
+    (void)m_ed.incluirRegra(r);
+    ExibirRegras();
+}
+
+void TfrmConfigGeral::ExcluirRegra()
+{
+    if (!btExcluirComb || !btExcluirComb->isEnabled())
+        return;
+    const int linha = lbxRegras->currentRow();
+    (void)ConfigGeral::ExcluirRegra(m_ed, m_linhasRegras, linha >= 0 ? std::optional<int>(linha) : std::nullopt);
+    ExibirRegras();
+}
+
+void TfrmConfigGeral::montarOperacoes(QWidget *pai, QVBoxLayout *lay)
+{
+    dbcgCompOperacao = new QTableWidget(pai);
+    dbcgCompOperacao->setObjectName(QStringLiteral("dbcgCompOperacao"));
+    dbcgCompOperacao->setColumnCount(int(ConfigGeral::titulosOperacoes().size()));
+    dbcgCompOperacao->setHorizontalHeaderLabels(ConfigGeral::titulosOperacoes());
+    dbcgCompOperacao->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbcgCompOperacao->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbcgCompOperacao->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbcgCompOperacao->verticalHeader()->hide();
+    dbcgCompOperacao->setMinimumHeight(200);
+    lay->addWidget(dbcgCompOperacao);
+    btnModificarComp = new QPushButton(QStringLiteral("&Modificar [F6]"), pai);
+    btnModificarComp->setObjectName(QStringLiteral("btnModificarComp"));
+    auto *h = new QHBoxLayout;
+    h->addWidget(btnModificarComp);
+    h->addStretch();
+    lay->addLayout(h);
+    connect(btnModificarComp, &QPushButton::clicked, this, [this] { ModificarOperacao(); });
+    connect(dbcgCompOperacao, &QTableWidget::cellDoubleClicked, this, [this] { ModificarOperacao(); });
+}
+
+void TfrmConfigGeral::ExibirOperacoes()
+{
+    if (!dbcgCompOperacao || m_ed.loja() <= 0)
+        return;
+    const int atual = dbcgCompOperacao->currentRow();
+    (void)ConfigGeral::operacoesDaLoja(m_ed.loja(), m_operacoes); // a failed read was shown; the grid stays empty
+    dbcgCompOperacao->setRowCount(int(m_operacoes.size()));
+    for (int i = 0; i < int(m_operacoes.size()); ++i) {
+        const QStringList cols = ConfigGeral::colunasOperacao(m_operacoes[std::size_t(i)]);
+        for (int c = 0; c < cols.size(); ++c)
+            dbcgCompOperacao->setItem(i, c, new QTableWidgetItem(cols.at(c)));
+    }
+    dbcgCompOperacao->resizeColumnsToContents();
+    if (!m_operacoes.empty())
+        dbcgCompOperacao->selectRow(std::clamp(atual, 0, int(m_operacoes.size()) - 1));
+}
+
+void TfrmConfigGeral::ModificarOperacao()
+{
+    if (!btnModificarComp || !btnModificarComp->isEnabled())
+        return;
+    const int linha = dbcgCompOperacao->currentRow();
+    if (linha < 0 || linha >= int(m_operacoes.size()))
+        return;
+    (void)TfrmConfigCompOperacoes::ExibirForm(m_ed.loja(), m_operacoes[std::size_t(linha)].codigo);
+    ExibirOperacoes();
 }
 
 QWidget *TfrmConfigGeral::montarCampo(const ConfigGeral::Campo &c, QWidget *pai)
@@ -290,6 +404,15 @@ void TfrmConfigGeral::atualizar()
                 for (QPushButton *b : caixa->findChildren<QPushButton *>())
                     b->setEnabled(habilitado);
         }
+    // The rules and the operations follow their pages' switches.
+    const bool combina = ConfigGeral::numero(m_ed.valor(QStringLiteral("CFG_COMBPRODQTDMAX"))) > 1;
+    for (QWidget *w : std::initializer_list<QWidget *>{lbxRegras, btIncluirComb, btExcluirComb})
+        if (w)
+            w->setEnabled(combina);
+    const bool compoe = m_ed.marcado(QStringLiteral("CFG_COMPORPRODUTO")) && !sinc;
+    for (QWidget *w : std::initializer_list<QWidget *>{dbcgCompOperacao, btnModificarComp})
+        if (w)
+            w->setEnabled(compoe);
     m_atualizando = false;
 }
 
@@ -331,6 +454,10 @@ bool TfrmConfigGeral::EscolherLoja()
     // A payment method not set reads as "none" (0).
     if (m_ed.valor(QStringLiteral("CFG_FINACTACLIENTE")).isNull())
         m_ed.definir(QStringLiteral("CFG_FINACTACLIENTE"), QStringLiteral("0"));
+    // The service-charge legend of the table check names the rate when the store has none.
+    if (m_ed.valor(QStringLiteral("CFG_MESLEGTXSERVICO")).trimmed().isEmpty())
+        m_ed.definir(QStringLiteral("CFG_MESLEGTXSERVICO"),
+                     QStringLiteral("TX. DE SERVICO ") + m_ed.valor(QStringLiteral("CFG_MESTAXASERVICO")).trimmed() + QStringLiteral(" %"));
     atualizar();
     // The names beside the codes.
     for (const ConfigGeral::Pagina &p : ConfigGeral::paginas())
@@ -338,6 +465,8 @@ bool TfrmConfigGeral::EscolherLoja()
             if (c.tipo == ConfigGeral::Tipo::Codigo)
                 if (QLineEdit *nome = m_nomes.value(c.controle))
                     nome->setText(ConfigGeral::nomeDoCodigo(c.consulta, loja, m_ed.valor(c.chave)).value_or(QString()));
+    ExibirRegras();
+    ExibirOperacoes();
     ExibirPagina(QStringLiteral("pgGeral"));
     if (QWidget *w = m_controles.value(QStringLiteral("cbxFINAPADRAO")))
         w->setFocus();
@@ -350,6 +479,9 @@ void TfrmConfigGeral::ExibirPagina(const QString &objeto)
     if (it == m_indicePagina.constEnd())
         return;
     pglConfig->setCurrentIndex(*it);
+    // The operations are read again each time their page is shown.
+    if (objeto == QLatin1String("pgComposicao"))
+        ExibirOperacoes();
     // The tree follows the page shown.
     QTreeWidgetItem *atual = trvConfig->currentItem();
     if (atual && atual->data(0, Qt::UserRole).toString() == objeto)
@@ -502,6 +634,18 @@ void TfrmConfigGeral::keyPressEvent(QKeyEvent *e)
     switch (e->key()) {
     case Qt::Key_F5: Salvar(); return;
     case Qt::Key_F7: reject(); return;
+    case Qt::Key_F3:
+        if (paginaAtual() == QLatin1String("pgCombinacao"))
+            IncluirRegra();
+        return;
+    case Qt::Key_F4:
+        if (paginaAtual() == QLatin1String("pgCombinacao"))
+            ExcluirRegra();
+        return;
+    case Qt::Key_F6:
+        if (paginaAtual() == QLatin1String("pgComposicao"))
+            ModificarOperacao();
+        return;
     case Qt::Key_Escape: return; // left only by "Fechar [F7]" or a save
     case Qt::Key_Return:
     case Qt::Key_Enter: focusNextChild(); return;

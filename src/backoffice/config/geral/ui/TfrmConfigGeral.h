@@ -2,18 +2,22 @@
 // "Configuração Geral do Sistema": the store combo, the page tree, the pages built from the
 // registered settings pages, "Salvar [F5]", "Importar Config.", "Exportar Config.", "Fechar [F7]"
 // and the help line of the focused field in the status bar.
+#include "backoffice/config/geral/Combinacao.h"
 #include "backoffice/config/geral/ConfigGeral.h"
 #include "shell/kit/DialogoMendro.h"
 
 #include <QHash>
 
 class QComboBox;
+class QListWidget;
+class QTableWidget;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 class QWidget;
 
 class TfrmConfigGeral : public DialogoMendro
@@ -37,6 +41,14 @@ public:
     void Importar();
 
     ConfigGeral::Edicao &edicao() { return m_ed; }
+
+    // The combination rules list: "&Incluir [F3]" and "&Excluir [F4]" (nothing while disabled).
+    void IncluirRegra();
+    void ExcluirRegra();
+    void ExibirRegras();
+    // The composition operations grid and "&Modificar [F6]" (nothing while disabled).
+    void ExibirOperacoes();
+    void ModificarOperacao();
     QString linhaAjuda() const;
 
 protected:
@@ -52,6 +64,8 @@ private:
     void pesquisar(const ConfigGeral::Campo &c);
     void escolherPasta(const ConfigGeral::Campo &c);
     void focoMudou(QWidget *agora);
+    void montarRegras(QWidget *pai, QVBoxLayout *lay);
+    void montarOperacoes(QWidget *pai, QVBoxLayout *lay);
 
     ConfigGeral::Edicao m_ed;
     int m_nivel = 0;
@@ -61,6 +75,12 @@ private:
     QStackedWidget *pglConfig;
     QLabel *lblAjuda;
     QPushButton *btnSalvar, *btnImportarConfig, *btnExportarConfig, *btnFechar;
+    QListWidget *lbxRegras = nullptr;
+    QPushButton *btIncluirComb = nullptr, *btExcluirComb = nullptr;
+    std::vector<ConfigGeral::LinhaRegra> m_linhasRegras;
+    QTableWidget *dbcgCompOperacao = nullptr;
+    QPushButton *btnModificarComp = nullptr;
+    std::vector<ConfigGeral::OperacaoComposicao> m_operacoes;
     QHash<QString, int> m_indicePagina;  // page object -> stack index
     QHash<QString, QWidget *> m_controles; // control name -> its widget
     QHash<QString, QLineEdit *> m_nomes;   // code control name -> the name shown beside it

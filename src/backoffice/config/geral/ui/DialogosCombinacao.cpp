@@ -1,0 +1,352 @@
+#include "backoffice/config/geral/ui/DialogosCombinacao.h"
+
+#include "backoffice/catalogue/ui/TfrmPesqProduto.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "sale/composition/ui/TfrmBuscarNivel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+
+namespace {
+
+QLineEdit *campoLeitura(const char *nome, QWidget *pai)
+{
+    auto *ed = new QLineEdit(pai);
+    ed->setObjectName(QString::fromLatin1(nome));
+    ed->setReadOnly(true);
+    ed->setFocusPolicy(Qt::NoFocus);
+    return ed;
+}
+
+QLineEdit *campoDigitos(const char *nome, int maximo, QWidget *pai)
+{
+    auto *ed = new QLineEdit(pai);
+    ed->setObjectName(QString::fromLatin1(nome));
+    ed->setMaxLength(maximo);
+    ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*$")), ed));
+    return ed;
+}
+
+QString valorBr(Currency v, int casas) { return v.toString(casas).replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+Currency lerValor(const QString &t)
+{
+    bool ok = false;
+    const Currency v = Currency::fromString(QString(t).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).trimmed(), &ok);
+    return ok ? v : Currency();
+}
+
+void botoesSalvarCancelar(DialogoMendro *d, QVBoxLayout *lay, std::function<void()> salvar)
+{
+    auto *h = new QHBoxLayout;
+    auto *s = new QPushButton(QStringLiteral("Salvar [F5]"), d->corpo());
+    s->setObjectName(QStringLiteral("btnSalvar"));
+    auto *c = new QPushButton(QStringLiteral("Cancelar [F6]"), d->corpo());
+    c->setObjectName(QStringLiteral("btnCancelar"));
+    for (QPushButton *b : {s, c}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumHeight(36);
+    }
+    h->addStretch();
+    h->addWidget(s);
+    h->addWidget(c);
+    lay->addLayout(h);
+    QObject::connect(s, &QPushButton::clicked, d, std::move(salvar));
+    QObject::connect(c, &QPushButton::clicked, d, &QDialog::reject);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The combination rule
+
+TfrmConfigRegraComb::TfrmConfigRegraComb(int loja, QWidget *parent)
+    : DialogoMendro(QStringLiteral("Regra de Combinação de Produto"), parent, true), m_loja(loja)
+{
+    setObjectName(QStringLiteral("frmConfigRegraComb"));
+    auto *form = new QFormLayout;
+    cbxTipoRegra = new QComboBox(corpo());
+    cbxTipoRegra->setObjectName(QStringLiteral("cbxTipoRegra"));
+    cbxTipoRegra->addItems({QStringLiteral("Para toda combinação"), QStringLiteral("Para uma quantidade específica de combinação")});
+    cbxTipoRegra->setCurrentIndex(-1);
+    form->addRow(QStringLiteral("Tipo de regra"), cbxTipoRegra);
+    speQtdeEspec = new QSpinBox(corpo());
+    speQtdeEspec->setObjectName(QStringLiteral("speQtdeEspec"));
+    speQtdeEspec->setRange(0, 99);
+    lblQtdeEspec = new QLabel(QStringLiteral("Quantidade de Combinação (produtos)"), corpo());
+    form->addRow(lblQtdeEspec, speQtdeEspec);
+    pnlHelp = new QLabel(corpo());
+    pnlHelp->setObjectName(QStringLiteral("pnlHelp"));
+    form->addRow(pnlHelp);
+
+    auto *linha = new QHBoxLayout;
+    edtProduto = campoDigitos("edtProduto", 9, corpo());
+    edtProduto->setMaximumWidth(90);
+    auto *btnF2 = new QPushButton(QStringLiteral("[F2]"), corpo());
+    btnF2->setFocusPolicy(Qt::NoFocus);
+    edtDescricao = campoLeitura("edtDescricao", corpo());
+    linha->addWidget(edtProduto);
+    linha->addWidget(btnF2);
+    linha->addWidget(edtDescricao, 1);
+    form->addRow(QStringLiteral("Produto"), linha);
+    edtUnidade = campoLeitura("edtUnidade", corpo());
+    form->addRow(QStringLiteral("Unidade"), edtUnidade);
+    ccyVlrUnit = campoLeitura("ccyVlrUnit", corpo());
+    form->addRow(QStringLiteral("Valor unitário"), ccyVlrUnit);
+    ccyQtde = new QLineEdit(corpo());
+    ccyQtde->setObjectName(QStringLiteral("ccyQtde"));
+    ccyQtde->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]{0,9}([,.][0-9]{0,3})?$")), ccyQtde));
+    form->addRow(QStringLiteral("Quantidade"), ccyQtde);
+    ccySubtotal = campoLeitura("ccySubtotal", corpo());
+    form->addRow(QStringLiteral("Subtotal"), ccySubtotal);
+    layoutCorpo()->addLayout(form);
+    botoesSalvarCancelar(this, layoutCorpo(), [this] { Salvar(); });
+    resize(640, 360);
+
+    connect(cbxTipoRegra, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { tipoMudou(); });
+    connect(speQtdeEspec, qOverload<int>(&QSpinBox::valueChanged), this, [this] { pnlHelp->setText(ajuda()); });
+    connect(btnF2, &QPushButton::clicked, this, [this] { pesquisarProduto(); });
+    connect(edtProduto, &QLineEdit::editingFinished, this, [this] { sairDoProduto(); });
+    connect(ccyQtde, &QLineEdit::textChanged, this, [this] { calcular(); });
+    tipoMudou();
+}
+
+QString TfrmConfigRegraComb::ajuda() const
+{
+    return ConfigGeral::textoAjudaRegra(cbxTipoRegra->currentIndex(), speQtdeEspec->cleanText());
+}
+
+void TfrmConfigRegraComb::tipoMudou()
+{
+    const bool especifica = cbxTipoRegra->currentIndex() == 1;
+    speQtdeEspec->setEnabled(especifica);
+    lblQtdeEspec->setEnabled(especifica);
+    pnlHelp->setText(ajuda());
+}
+
+void TfrmConfigRegraComb::limparProduto()
+{
+    m_regra.produto = 0;
+    m_regra.nivel = 0;
+    for (QLineEdit *e : {edtDescricao, edtUnidade, ccyVlrUnit, ccyQtde, ccySubtotal})
+        e->clear();
+}
+
+void TfrmConfigRegraComb::calcular()
+{
+    m_regra.qtde = lerValor(ccyQtde->text());
+    ccySubtotal->setText(valorBr(Currency::productRounded({m_regra.qtde, m_regra.preco}, 1, 2, Currency::Rounding::HalfUp), 2));
+}
+
+void TfrmConfigRegraComb::sairDoProduto()
+{
+    const QString t = edtProduto->text().trimmed();
+    if (t.isEmpty())
+        return;
+    // Asked again each time the field is left with a code: the level may change.
+    m_regra.produto = 0;
+    m_regra.nivel = 0;
+    const int codigo = t.toInt();
+    auto recusar = [this](const QString &msg) {
+        Untfuncoes::Mensagem(kAtencao, msg);
+        edtProduto->selectAll();
+        edtProduto->setFocus();
+    };
+    if (codigo <= 0)
+        return recusar(QStringLiteral("Código inválido."));
+    const auto produto = ConfigGeral::produtoDaLoja(m_loja, codigo);
+    if (!produto)
+        return recusar(QStringLiteral("Produto não cadastrado."));
+    const auto nivel = TfrmBuscarNivel::BuscarNivel(m_loja, codigo, false, 0);
+    if (!nivel) {
+        limparProduto();
+        edtProduto->selectAll();
+        edtProduto->setFocus();
+        return;
+    }
+    m_regra.produto = codigo;
+    m_regra.nivel = nivel->PNI_NIVEL;
+    m_regra.descricao = produto->descricao;
+    m_regra.unidade = produto->unidade;
+    m_regra.nivelDescricao = nivel->PNI_DESCRICAO;
+    m_regra.preco = nivel->PNI_VALOR;
+    edtDescricao->setText(ConfigGeral::descricaoComNivel(produto->descricao, nivel->PNI_DESCRICAO));
+    edtUnidade->setText(produto->unidade);
+    ccyVlrUnit->setText(valorBr(nivel->PNI_VALOR, 2));
+    calcular();
+}
+
+void TfrmConfigRegraComb::pesquisarProduto()
+{
+    int codigo = 0, nivel = 0;
+    if (!TfrmPesqProduto::Pesquisar(codigo, nivel)) {
+        edtProduto->setFocus();
+        return;
+    }
+    edtProduto->setText(QString::number(codigo));
+    sairDoProduto();
+    if (m_regra.produto > 0)
+        ccyQtde->setFocus();
+}
+
+bool TfrmConfigRegraComb::Salvar()
+{
+    ConfigGeral::RegraDigitada d;
+    d.tipo = cbxTipoRegra->currentIndex();
+    d.quantidade = speQtdeEspec->value();
+    d.produto = m_regra.produto;
+    d.qtde = lerValor(ccyQtde->text());
+    if (const auto r = ConfigGeral::verificarRegra(d)) {
+        Untfuncoes::Mensagem(kAtencao, r->mensagem);
+        if (QWidget *w = findChild<QWidget *>(r->controle))
+            w->setFocus();
+        return false;
+    }
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a inclusão?.")))
+        return false;
+    m_regra.todas = d.tipo == 0 ? QStringLiteral("S") : QStringLiteral("N");
+    m_regra.numCombinacao = d.tipo == 0 ? 0 : d.quantidade;
+    m_regra.qtde = d.qtde;
+    accept();
+    return true;
+}
+
+void TfrmConfigRegraComb::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_F2: pesquisarProduto(); return;
+    case Qt::Key_F5: Salvar(); return;
+    case Qt::Key_F6: reject(); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (focusWidget() == ccyQtde)
+            Salvar();
+        else
+            focusNextChild();
+        return;
+    default: DialogoMendro::keyPressEvent(e);
+    }
+}
+
+bool TfrmConfigRegraComb::ExibirForm(int loja, ConfigGeral::RegraCombinacao &regra)
+{
+    TfrmConfigRegraComb frm(loja);
+    if (frm.execSobreFundo() != QDialog::Accepted)
+        return false;
+    regra = frm.regra();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The composition operation
+
+TfrmConfigCompOperacoes::TfrmConfigCompOperacoes(int loja, const ConfigGeral::OperacaoComposicao &op, QWidget *parent)
+    : DialogoMendro(QStringLiteral("Operações de Composição"), parent, true), m_loja(loja), m_op(op)
+{
+    setObjectName(QStringLiteral("frmConfigCompOperacoes"));
+    auto *form = new QFormLayout;
+    edtDescr = new QLineEdit(op.descricaoTela, corpo());
+    edtDescr->setObjectName(QStringLiteral("edtDescr"));
+    edtDescr->setMaxLength(15);
+    form->addRow(QStringLiteral("Descrição Tela"), edtDescr);
+    edtDescrCupom = new QLineEdit(op.descricaoCupom, corpo());
+    edtDescrCupom->setObjectName(QStringLiteral("edtDescrCupom"));
+    edtDescrCupom->setMaxLength(15);
+    form->addRow(QStringLiteral("Descrição Cupom Produção"), edtDescrCupom);
+    edtPrioridade = campoDigitos("edtPrioridade", 3, corpo());
+    edtPrioridade->setText(op.prioridade);
+    form->addRow(QStringLiteral("Prioridade"), edtPrioridade);
+    edtQdteMin = campoDigitos("edtQdteMin", 4, corpo());
+    edtQdteMin->setText(op.minimo);
+    form->addRow(QStringLiteral("Qtde Min. Lanctos."), edtQdteMin);
+    edtQtdeMax = campoDigitos("edtQtdeMax", 4, corpo());
+    edtQtdeMax->setText(op.maximo);
+    form->addRow(QStringLiteral("Qtde Max. Lanctos."), edtQtdeMax);
+    chkTrabOperacao = new QCheckBox(QStringLiteral("Trabalha com Operação"), corpo());
+    chkTrabOperacao->setObjectName(QStringLiteral("chkTrabOperacao"));
+    chkTrabOperacao->setChecked(op.trabalhaOperacao);
+    chkCategIngrediente = new QCheckBox(QStringLiteral("Categorizar Ingrediente"), corpo());
+    chkCategIngrediente->setObjectName(QStringLiteral("chkCategIngrediente"));
+    chkCategIngrediente->setChecked(op.categorizar);
+    chkTrabCheckBox = new QCheckBox(QStringLiteral("Exibir caixa de seleção"), corpo());
+    chkTrabCheckBox->setObjectName(QStringLiteral("chkTrabCheckBox"));
+    chkTrabCheckBox->setChecked(op.caixaSelecao);
+    form->addRow(chkTrabOperacao);
+    form->addRow(chkCategIngrediente);
+    form->addRow(chkTrabCheckBox);
+    cbConsiderarValor = new QComboBox(corpo());
+    cbConsiderarValor->setObjectName(QStringLiteral("cbConsiderarValor"));
+    QStringList itens, codigos;
+    ConfigGeral::itensConsiderarValor(op.tipo, itens, codigos);
+    cbConsiderarValor->addItems(itens);
+    cbConsiderarValor->setProperty("codigos", codigos);
+    cbConsiderarValor->setCurrentIndex(int(codigos.indexOf(op.considerarValor)));
+    form->addRow(QStringLiteral("Considerar Valor"), cbConsiderarValor);
+    layoutCorpo()->addLayout(form);
+    botoesSalvarCancelar(this, layoutCorpo(), [this] { Salvar(); });
+    resize(560, 380);
+}
+
+ConfigGeral::OperacaoComposicao TfrmConfigCompOperacoes::operacao() const
+{
+    ConfigGeral::OperacaoComposicao op = m_op;
+    op.descricaoTela = edtDescr->text();
+    op.descricaoCupom = edtDescrCupom->text();
+    op.prioridade = edtPrioridade->text();
+    op.minimo = edtQdteMin->text();
+    op.maximo = edtQtdeMax->text();
+    op.trabalhaOperacao = chkTrabOperacao->isChecked();
+    op.categorizar = chkCategIngrediente->isChecked();
+    op.caixaSelecao = chkTrabCheckBox->isChecked();
+    const QStringList codigos = cbConsiderarValor->property("codigos").toStringList();
+    const int i = cbConsiderarValor->currentIndex();
+    op.considerarValor = i >= 0 && i < codigos.size() ? codigos.at(i) : QString();
+    return op;
+}
+
+bool TfrmConfigCompOperacoes::Salvar()
+{
+    const ConfigGeral::OperacaoComposicao op = operacao();
+    if (const auto r = ConfigGeral::verificarOperacao(op)) {
+        Untfuncoes::Mensagem(kAtencao, r->mensagem);
+        if (QWidget *w = findChild<QWidget *>(r->controle))
+            w->setFocus();
+        return false;
+    }
+    // A failed write was shown; the dialog stays open with what was typed.
+    if (!ConfigGeral::gravarOperacao(m_loja, op))
+        return false;
+    accept();
+    return true;
+}
+
+void TfrmConfigCompOperacoes::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_F5: Salvar(); return;
+    case Qt::Key_F6: reject(); return;
+    case Qt::Key_Escape: focusPreviousChild(); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: focusNextChild(); return;
+    default: DialogoMendro::keyPressEvent(e);
+    }
+}
+
+bool TfrmConfigCompOperacoes::ExibirForm(int loja, int codigo)
+{
+    const auto op = ConfigGeral::lerOperacao(loja, codigo);
+    if (!op)
+        return false;
+    TfrmConfigCompOperacoes frm(loja, *op);
+    frm.execSobreFundo();
+    return true;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The demo store's general settings on a counter terminal, with the screen's right for its user:
+// an edition loaded, a manager's save context and the stored value of a key.
+#include "support/TerminalBalcaoTeste.h"
+
+#include "backoffice/config/geral/ConfigGeral.h"
+#include "backoffice/config/geral/Paginas.h"
+#include "core/TMDIdentity.h"
+#include "sale/model/TMD.h"
+
+namespace cg = ConfigGeral;
+
+class ConfigGeralTeste : public TerminalBalcaoTeste
+{
+protected:
+    ConfigGeralTeste() : TerminalBalcaoTeste("2600_configuracao_geral.sql") {}
+
+    // What the store needs besides the demo catalogue for a save to pass its checks, and the
+    // screen's right for the terminal's user.
+    void dadosExtras() override
+    {
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME, MOE_SIMBOLO, MOE_ATIVO) "
+                                "VALUES (1, 1, 'Real', 'R$', 'S') MATCHING (LOJ_CODIGO, MOE_CODIGO)"));
+        for (const auto &[chave, valor] : std::vector<std::pair<const char *, const char *>>{
+                 {"CFG_FINAPADRAO", "1"}, {"CFG_MOEDAPADRAO", "1"}, {"CFG_M1RODCUP", "Obrigado pela preferência!"}})
+            executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
+                                    "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                     {{"K", QString::fromLatin1(chave)}, {"V", QString::fromUtf8(valor)}});
+    }
+
+    void SetUp() override
+    {
+        TerminalBalcaoTeste::SetUp();
+        cg::RegistrarPaginas();
+        md->iLOJ_CODIGO = 1;
+    }
+
+    cg::Edicao carregada()
+    {
+        cg::Edicao e;
+        EXPECT_TRUE(e.carregar(1));
+        return e;
+    }
+
+    static cg::Contexto gerente()
+    {
+        cg::Contexto c;
+        c.nivelAcesso = 2;
+        c.pastaExiste = [](const QString &p) { return p == QLatin1String("/existe"); };
+        return c;
+    }
+
+    // The stored value of a key, null when the store has no row for it.
+    QString armazenado(const QString &chave)
+    {
+        const SqlValue v = ler(QStringLiteral("SELECT CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = :K"), {{"K", chave}});
+        return v.isNull() ? QString() : v.asString();
+    }
+
+    cg::ResultadoGravacao gravarConfirmando(cg::Edicao &e)
+    {
+        prompter->responder(true, QStringLiteral("Confirma a alteração?"));
+        return cg::Gravar(e, gerente());
+    }
+};
+
