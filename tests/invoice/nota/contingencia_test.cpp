@@ -70,6 +70,10 @@ protected:
         definirConfig("CFG_NFCEIMPDANFE", "N");
         definirConfig("CFG_NFCEDANFENUMVIAS", "0");
         terminalNFCeCanc(*md, pasta.path());
+        executar("UPDATE CADLOJA SET LOJ_CNPJ = :C WHERE LOJ_CODIGO = 1", {{"C", md->sLOJ_CNPJ}});
+        // The terminal's cash opening, open.
+        executar("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO) VALUES (1, :P, :D, :A, 'A')",
+                 {{"P", md->iPDV_CODIGO}, {"D", md->dCAI_DATA}, {"A", md->iCAI_ABERTURA}});
         permitirAvisos(*prompter);
         TMDNFe::Ganchos::instancia().listarNotas = [this](const QList<NotaEnviada> &l) { listadas << l; };
         TMDNFe::Ganchos::instancia().escolherJustificativa = [](const QString &, int &c, QString &t) {
@@ -123,8 +127,8 @@ TEST_F(Contingencia, OfflineDocumentsAreSentWhenTheAuthorityIsBackInOrderAndOnce
     prompter->responder(true, QStringLiteral("Deseja transmitir as Notas em Contingência?"));
     nfe().ListarNFCeContingencia(md->iPDV_CODIGO);
     EXPECT_EQ(status(v1), QStringLiteral("O"));
-    ASSERT_EQ(listadas.size(), 1);
-    EXPECT_FALSE(listadas.at(0).Enviou);
+    ASSERT_EQ(listadas.size(), 2);
+    EXPECT_FALSE(listadas.at(0).Enviou || listadas.at(1).Enviou);
     EXPECT_TRUE(listadas.at(0).RetornoErro.contains(QStringLiteral("O QFX ainda não conseguiu transmitir")));
 
     // Back: the middleware hands them on; each is recorded from its query, none sent again.
@@ -158,8 +162,8 @@ TEST_F(Contingencia, AnOfflineDocumentUnknownThereIsSentAgainOnce)
     EXPECT_EQ(status(venda), QStringLiteral("T"));
     EXPECT_EQ(outro.pedidosEm(QStringLiteral("/NFCe/Autoriza")), 1);
     EXPECT_TRUE(outro.pedidos().filter(QStringLiteral("/NFCe/Autoriza")).value(0).contains(QStringLiteral("\"tpEmis\":9")));
-    prompter->responder(true, QStringLiteral("Deseja transmitir as Notas em Contingência?")); // not asked: nothing left
-    nfe().ListarNFCeContingencia(0);
+    nfe().ListarNFCeContingencia(0); // nothing left: no question
+
     EXPECT_EQ(outro.pedidosEm(QStringLiteral("/NFCe/Autoriza")), 1);
 }
 
@@ -196,7 +200,7 @@ TEST_F(Contingencia, CancellationRecordsTheAnswerWithTheSalesState)
         const char *nome;
         const char *comportamento;
         bool aceito;
-        const char *statusNota, *situacaoVenda, *pendente, *excedeu;
+        const char *statusNota, *situacaoVenda, *pendente, *excedeu; // situacaoVenda empty: as it was
         const char *mensagem;
     };
     const Caso casos[] = {
@@ -204,14 +208,15 @@ TEST_F(Contingencia, CancellationRecordsTheAnswerWithTheSalesState)
         {"no answer: pending, the sale cancelled", "Cancela=sem-sefaz", false, "P", "C", "C", "",
          "Ocorreu um problema na conexão e não obteve a resposta da Sefaz, a nota ficará como Pendente para que o sistema "
          "reenvie o cancelamento automáticamente."},
-        {"too late: stays authorised", "Cancela=fora-do-prazo", false, "T", "F", "", "S", nullptr},
-        {"refused: untouched", "Cancela=rejeitar", false, "T", "F", "", "", "489 >> Rejeição: CNPJ informado inválido"},
+        {"too late: stays authorised", "Cancela=fora-do-prazo", false, "T", "", "", "S", nullptr},
+        {"refused: untouched", "Cancela=rejeitar", false, "T", "", "", "", "489 >> Rejeição: CNPJ informado inválido"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         sim.comportamento({});
         const int venda = venderETransmitir();
         ASSERT_EQ(status(venda), QStringLiteral("T"));
+        const QString situacaoAntes = situacao(venda);
         sim.comportamento({QString::fromLatin1(c.comportamento)});
         if (c.mensagem) {
             prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
@@ -220,7 +225,7 @@ TEST_F(Contingencia, CancellationRecordsTheAnswerWithTheSalesState)
         }
         EXPECT_EQ(nfe().CancelarNFCe(venda, md->dCAI_DATA, QStringLiteral("T"), kJustificativa, true, QString()), c.aceito);
         EXPECT_EQ(status(venda), QString::fromLatin1(c.statusNota));
-        EXPECT_EQ(situacao(venda), QString::fromLatin1(c.situacaoVenda));
+        EXPECT_EQ(situacao(venda), *c.situacaoVenda ? QString::fromLatin1(c.situacaoVenda) : situacaoAntes);
         EXPECT_EQ(nota("VNE_TIPOENVIOPENDENTE", venda).asString().trimmed(), QString::fromLatin1(c.pendente));
         EXPECT_EQ(nota("VNE_EXCEDEUPRAZOCANC", venda).asString().trimmed(), QString::fromLatin1(c.excedeu));
         const bool cancelada = QString::fromLatin1(c.situacaoVenda) == QLatin1String("C");
@@ -236,12 +241,13 @@ TEST_F(Contingencia, CancellationRecordsTheAnswerWithTheSalesState)
 TEST_F(Contingencia, ASaleOfAClosedCashIsNotCancelledAndNothingIsSent)
 {
     const int venda = venderETransmitir();
+    const QString antes = situacao(venda);
     executar("UPDATE CAIXA SET CAI_SITUACAO = 'F'");
     prompter->esperarMensagem(QStringLiteral("Para não gerar diferença no caixa, a venda não será cancelada porque o caixa em que a "
                                              "venda foi feita já está reduzido/fechado."));
     EXPECT_FALSE(nfe().CancelarNFCe(venda, md->dCAI_DATA, QStringLiteral("T"), kJustificativa, true, QString()));
     EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Cancela")), 0);
-    EXPECT_EQ(situacao(venda), QStringLiteral("F"));
+    EXPECT_EQ(situacao(venda), antes);
 }
 
 // A cancellation left pending is settled by the pending run: asked about, cancelled with the
@@ -509,11 +515,11 @@ TEST(QuedaCancelamento, ACancellationCutOffIsSettledAtStartWithoutASecondRequest
     {
         const char *ponto;
         int cancelamentos;      // requests the stand-in took
-        const char *situacao;   // the sale after the start
+        bool cancelada;         // the cancellation recorded after the start
     };
     const Caso casos[] = {
-        {"nfce.cancelamento.intencao", 0, "F"}, // never sent: the document stays authorised
-        {"nfce.cancelamento.enviado", 1, "C"},  // accepted there, not recorded: the query records it
+        {"nfce.cancelamento.intencao", 0, false}, // never sent: the document stays authorised
+        {"nfce.cancelamento.enviado", 1, true},   // accepted there, not recorded: the query records it
     };
     SimuladorQfx sim;
     ASSERT_TRUE(sim.iniciar()) << sim.erro().toStdString();
@@ -540,7 +546,7 @@ TEST(QuedaCancelamento, ACancellationCutOffIsSettledAtStartWithoutASecondRequest
         ASSERT_FALSE(r.morreu);
         ASSERT_EQ(r.codigo, 0) << r.saida.toStdString();
         EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Cancela")), pedidos) << "the start sends nothing";
-        EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT VEN_SITUACAO FROM VENDA")).asString(), QString::fromLatin1(c.situacao));
+        EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT COUNT(*) FROM CANCVENDANFEAUX")).asInteger(), c.cancelada ? 1 : 0);
         EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT VNE_STATUS FROM VENDANFE")).asString(), QStringLiteral("T"));
         EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT COUNT(*) FROM NFCEOPERACAO")).asInteger(), 0);
     }

@@ -331,55 +331,65 @@ bool TMDNFe::gravarInutilizacao(const QDate &CAI_DATA, const TFaixaInutilizar &f
     }
     const SqlParams faixa{{"L", id.iLojaPadrao}, {"D", CAI_DATA}, {"S", f.gs_Serie.trimmed()},
                           {"NI", f.gs_NotaInic.toInt()}, {"NF", f.gs_NotaFina.toInt()}};
-    const QString vendas = QStringLiteral("SELECT N.VEN_CONTROLE FROM VENDANFE N WHERE N.LOJ_CODIGO = :L AND N.CAI_DATA = :D AND "
-                                          "N.VNE_SERIE = :S AND N.VNE_NUMERO BETWEEN :NI AND :NF AND N.VNE_MODELODOC = 65");
+    // The documents of the range on that cash date, read before the work.
+    struct Doc { int venda; QString serie; int numero; QString chave; };
+    QList<Doc> docs;
+    DataSetPtr ds;
+    if (db.Consultar(QStringLiteral("SELECT VEN_CONTROLE, VNE_SERIE, VNE_NUMERO, VNE_CHAVENFE FROM VENDANFE WHERE LOJ_CODIGO = :L AND "
+                                    "CAI_DATA = :D AND VNE_SERIE = :S AND VNE_NUMERO BETWEEN :NI AND :NF AND VNE_MODELODOC = 65"),
+                     ds, TMDDatabase::ibtAuxiliar, faixa)
+        != TMDDatabase::rsOk)
+        return false;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        docs << Doc{int(ds->Field(0).asInteger()), ds->Field(1).asString().trimmed(), int(ds->Field(2).asInteger()),
+                    ds->Field(3).asString().trimmed()};
     SqlParams comJus = faixa;
     comJus.push_back({"J", codigo});
-    SqlParams item = faixa;
-    item.push_back({"PDV", id.iPDV_CODIGO});
-    item.push_back({"AB", id.iCAI_ABERTURA});
-    item.push_back({"HORA", QDateTime::currentDateTime()});
-    item.push_back({"OP", id.sUSU_NOME});
     SqlParams contador{{"L", id.iLOJ_CODIGO}, {"S", f.gs_Serie.trimmed()}, {"NF", f.gs_NotaFina.toInt()}};
-    QList<int> afetadas;
-    DataSetPtr ds;
-    if (db.Consultar(vendas, ds, TMDDatabase::ibtAuxiliar, faixa) == TMDDatabase::rsOk)
-        for (ds->First(); !ds->Eof(); ds->Next())
-            afetadas << int(ds->Field(0).asInteger());
     for (int tentativa = 0; tentativa < 10; ++tentativa) {
         TransacaoEscopo tr(db, TMDDatabase::ibtPrincipal);
-        const bool ok =
-            db.ExecutarSQL(QStringLiteral("UPDATE VENDA V SET V.VEN_SITUACAO = 'C' WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA = :D AND "
-                                          "V.VEN_CONTROLE IN (") + vendas + QStringLiteral(")"),
-                           0, 1, faixa) == TMDDatabase::rsOk
-            && db.ExecutarSQL(QStringLiteral("UPDATE VENDANFE SET JUS_CODIGOCANC = :J, VNE_STATUS = 'I' WHERE LOJ_CODIGO = :L AND "
-                                             "CAI_DATA = :D AND VNE_SERIE = :S AND VNE_NUMERO BETWEEN :NI AND :NF AND VNE_MODELODOC = 65"),
-                              0, 1, comJus) == TMDDatabase::rsOk
-            && db.ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_CANCELADO = 'S' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
-                                             "VEN_CONTROLE IN (") + vendas + QStringLiteral(")"),
-                              0, 1, faixa) == TMDDatabase::rsOk
-            && db.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CANCVENDANFEAUX (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VNE_SERIE, "
-                                             "VNE_NUMERO, VNE_CHAVENFE) SELECT N.LOJ_CODIGO, N.CAI_DATA, N.VEN_CONTROLE, N.VNE_SERIE, "
-                                             "N.VNE_NUMERO, N.VNE_CHAVENFE FROM VENDANFE N WHERE N.LOJ_CODIGO = :L AND N.CAI_DATA = :D AND "
-                                             "N.VNE_SERIE = :S AND N.VNE_NUMERO BETWEEN :NI AND :NF AND N.VNE_MODELODOC = 65"),
-                              0, 1, faixa) == TMDDatabase::rsOk
-            && db.ExecutarSQL(QStringLiteral("INSERT INTO CANCVENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, CCI_PDV, "
-                                             "CCI_ABERTURA, CCI_HORA, CCI_USUOPERADOR, CCI_USUGERENTE, CCI_MOMENTO) SELECT I.LOJ_CODIGO, "
-                                             "I.CAI_DATA, I.VEN_CONTROLE, I.VIT_NUMLANCTO, :PDV, :AB, :HORA, :OP, '', 'A' FROM VENDAITEM I "
-                                             "WHERE I.LOJ_CODIGO = :L AND I.CAI_DATA = :D AND I.VEN_CONTROLE IN (") + vendas
-                                  + QStringLiteral(") AND NOT EXISTS (SELECT 1 FROM CANCVENDAITEM C WHERE C.LOJ_CODIGO = I.LOJ_CODIGO "
-                                                   "AND C.CAI_DATA = I.CAI_DATA AND C.VEN_CONTROLE = I.VEN_CONTROLE AND "
-                                                   "C.VIT_NUMLANCTO = I.VIT_NUMLANCTO)"),
-                              0, 1, item) == TMDDatabase::rsOk
-            && db.ExecutarSQL(QStringLiteral("UPDATE CONTROLENFE SET NFE_NUMERO = :NF WHERE LOJ_CODIGO = :L AND NFE_SERIE = :S AND "
-                                             "NFE_MODELO = 65 AND NFE_NUMERO < :NF"),
-                              0, 1, contador) == TMDDatabase::rsOk
-            && (intencao <= 0 || Operacoes::ApagarIntencao(m_md, intencao, 0));
+        bool ok = db.ExecutarSQL(QStringLiteral("UPDATE VENDANFE SET JUS_CODIGOCANC = :J, VNE_STATUS = 'I' WHERE LOJ_CODIGO = :L AND "
+                                                "CAI_DATA = :D AND VNE_SERIE = :S AND VNE_NUMERO BETWEEN :NI AND :NF AND VNE_MODELODOC = 65"),
+                                 0, 1, comJus) == TMDDatabase::rsOk;
+        for (const Doc &d : docs) {
+            const SqlParams venda{{"L", id.iLojaPadrao}, {"D", CAI_DATA}, {"V", d.venda}};
+            SqlParams item = venda;
+            item.push_back({"PDV", id.iPDV_CODIGO});
+            item.push_back({"AB", id.iCAI_ABERTURA});
+            item.push_back({"HORA", QDateTime::currentDateTime()});
+            item.push_back({"OP", id.sUSU_NOME});
+            SqlParams aux = venda;
+            aux.push_back({"S", d.serie});
+            aux.push_back({"N", d.numero});
+            aux.push_back({"CHAVE", d.chave});
+            ok = ok
+                 && db.ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
+                                                  "VEN_CONTROLE = :V"),
+                                   0, 1, venda) == TMDDatabase::rsOk
+                 && db.ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_CANCELADO = 'S' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
+                                                  "VEN_CONTROLE = :V"),
+                                   0, 1, venda) == TMDDatabase::rsOk
+                 && db.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CANCVENDANFEAUX (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VNE_SERIE, "
+                                                  "VNE_NUMERO, VNE_CHAVENFE) VALUES (:L, :D, :V, :S, :N, :CHAVE)"),
+                                   0, 1, aux) == TMDDatabase::rsOk
+                 && db.ExecutarSQL(QStringLiteral("INSERT INTO CANCVENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, CCI_PDV, "
+                                                  "CCI_ABERTURA, CCI_HORA, CCI_USUOPERADOR, CCI_USUGERENTE, CCI_MOMENTO) SELECT I.LOJ_CODIGO, "
+                                                  "I.CAI_DATA, I.VEN_CONTROLE, I.VIT_NUMLANCTO, :PDV, :AB, :HORA, :OP, '', 'A' FROM VENDAITEM I "
+                                                  "WHERE I.LOJ_CODIGO = :L AND I.CAI_DATA = :D AND I.VEN_CONTROLE = :V AND NOT EXISTS (SELECT 1 "
+                                                  "FROM CANCVENDAITEM C WHERE C.LOJ_CODIGO = I.LOJ_CODIGO AND C.CAI_DATA = I.CAI_DATA AND "
+                                                  "C.VEN_CONTROLE = I.VEN_CONTROLE AND C.VIT_NUMLANCTO = I.VIT_NUMLANCTO)"),
+                                   0, 1, item) == TMDDatabase::rsOk;
+        }
+        ok = ok
+             && db.ExecutarSQL(QStringLiteral("UPDATE CONTROLENFE SET NFE_NUMERO = :NF WHERE LOJ_CODIGO = :L AND NFE_SERIE = :S AND "
+                                              "NFE_MODELO = 65 AND NFE_NUMERO < :NF"),
+                               0, 1, contador) == TMDDatabase::rsOk
+             && (intencao <= 0 || Operacoes::ApagarIntencao(m_md, intencao, 0));
         if (!ok)
             continue; // rolled back by the scope; the next attempt starts over
         tr.confirmar();
-        for (int venda : afetadas)
-            (void)MDLogs(m_md).InsereLogAlteracao(venda, CAI_DATA);
+        for (const Doc &d : docs)
+            (void)MDLogs(m_md).InsereLogAlteracao(d.venda, CAI_DATA);
         return true;
     }
     return false;
