@@ -3,6 +3,8 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 
+#include <QDateTime>
+
 namespace Nfce::Operacoes {
 
 Intencao Cancelamento(const QDate &data, int venda, const QString &serie, int numero, const QString &situacao,
@@ -30,6 +32,48 @@ Intencao Inutilizacao(const QDate &data, const QString &serie, int inicial, int 
     i.final = final;
     i.justificativa_texto = justificativa;
     return i;
+}
+
+bool CancelarVenda(TMDCore &md, const QDate &data, int venda, const DocumentoCancelado &doc, char momento,
+                   const QString &usuGerente)
+{
+    TMDDatabase &db = MDDatabase(md);
+    const TMDIdentity &id = MDIdentity(md);
+    const SqlParams chave{{"L", id.iLojaPadrao}, {"D", data}, {"V", venda}};
+    SqlParams item = chave;
+    item.push_back({"PDV", id.iPDV_CODIGO});
+    item.push_back({"AB", id.iCAI_ABERTURA});
+    item.push_back({"HORA", QDateTime::currentDateTime()});
+    item.push_back({"OP", id.sUSU_NOME});
+    item.push_back({"GER", usuGerente});
+    item.push_back({"M", QString(QLatin1Char(momento))});
+    SqlParams aux = chave;
+    aux.push_back({"S", doc.serie});
+    aux.push_back({"N", doc.numero});
+    aux.push_back({"CHAVE", doc.chave});
+    aux.push_back({"SIT", doc.situacao.isEmpty() ? SqlValue() : SqlValue(doc.situacao)});
+    // The items' rows first: they are the ones not cancelled yet.
+    return db.ExecutarSQL(QStringLiteral("INSERT INTO CANCVENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, CCI_PDV, "
+                                         "CCI_ABERTURA, CCI_HORA, CCI_USUOPERADOR, CCI_USUGERENTE, CCI_MOMENTO) SELECT I.LOJ_CODIGO, "
+                                         "I.CAI_DATA, I.VEN_CONTROLE, I.VIT_NUMLANCTO, :PDV, :AB, :HORA, :OP, :GER, :M FROM VENDAITEM I "
+                                         "WHERE I.LOJ_CODIGO = :L AND I.CAI_DATA = :D AND I.VEN_CONTROLE = :V AND "
+                                         "COALESCE(I.VIT_CANCELADO, 'N') = 'N' AND NOT EXISTS (SELECT 1 FROM CANCVENDAITEM C WHERE "
+                                         "C.LOJ_CODIGO = I.LOJ_CODIGO AND C.CAI_DATA = I.CAI_DATA AND C.VEN_CONTROLE = I.VEN_CONTROLE "
+                                         "AND C.VIT_NUMLANCTO = I.VIT_NUMLANCTO)"),
+                          0, TMDDatabase::ibtPrincipal, item)
+               == TMDDatabase::rsOk
+           && db.ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
+                                            "VEN_CONTROLE = :V"),
+                             0, TMDDatabase::ibtPrincipal, chave)
+                  == TMDDatabase::rsOk
+           && db.ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_CANCELADO = 'S' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
+                                            "VEN_CONTROLE = :V"),
+                             0, TMDDatabase::ibtPrincipal, chave)
+                  == TMDDatabase::rsOk
+           && db.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CANCVENDANFEAUX (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VNE_SERIE, "
+                                            "VNE_NUMERO, VNE_CHAVENFE, VNE_SITUACAO) VALUES (:L, :D, :V, :S, :N, :CHAVE, :SIT)"),
+                             0, TMDDatabase::ibtPrincipal, aux)
+                  == TMDDatabase::rsOk;
 }
 
 int GravarIntencao(TMDCore &md, const Intencao &i)

@@ -29,6 +29,20 @@ Intencao Cancelamento(const QDate &data, int venda, const QString &serie, int nu
                       int justificativa, const QString &usuario);
 Intencao Inutilizacao(const QDate &data, const QString &serie, int inicial, int final, const QString &justificativa);
 
+// The sale cancelled with its document inside the caller's transaction on the principal
+// component: the sale 'C', its items cancelled, the document copied to CANCVENDANFEAUX and, with
+// `momento` ('D' after the sale, 'A' by a voiding), one CANCVENDAITEM row per item not yet
+// there. False at the first statement that failed (told by the database part).
+struct DocumentoCancelado
+{
+    QString serie;
+    int numero = 0;
+    QString chave;
+    QString situacao; // VNE_SITUACAO of the copy; empty leaves it null
+};
+[[nodiscard]] bool CancelarVenda(TMDCore &md, const QDate &data, int venda, const DocumentoCancelado &doc, char momento,
+                                 const QString &usuGerente);
+
 // The intent's id, or 0 when it could not be written (nothing may then be sent).
 [[nodiscard]] int GravarIntencao(TMDCore &md, const Intencao &i);
 // Removes it: Transacao 0 inside the caller's transaction on the principal component, 3 on its own.

@@ -475,22 +475,11 @@ int TMDNFe::Consultar(const QDate &pd_CaiData, int pi_CtrlVend, QStringList &sl_
     const QString origem = RetorQfxSefaz(cStat);
     if (em({"102", "M0025"})) {
         const SqlParams p{{"L", id.iLojaPadrao}, {"D", pd_CaiData}, {"V", pi_CtrlVend}};
-        SqlParams aux = p;
-        aux.push_back({"S", serie});
-        aux.push_back({"N", numero});
-        aux.push_back({"CHAVE", chave});
         TransacaoEscopo tr(db, TMDDatabase::ibtPrincipal);
         const bool ok =
-            db.ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"),
+            db.ExecutarSQL(QStringLiteral("UPDATE VENDANFE SET VNE_STATUS = 'I' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"),
                            0, 1, p) == TMDDatabase::rsOk
-            && db.ExecutarSQL(QStringLiteral("UPDATE VENDANFE SET VNE_STATUS = 'I' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"),
-                              0, 1, p) == TMDDatabase::rsOk
-            && db.ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_CANCELADO = 'S' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
-                                             "VEN_CONTROLE = :V"),
-                              0, 1, p) == TMDDatabase::rsOk
-            && db.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CANCVENDANFEAUX (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VNE_SERIE, "
-                                             "VNE_NUMERO, VNE_CHAVENFE) VALUES (:L, :D, :V, :S, :N, :CHAVE)"),
-                              0, 1, aux) == TMDDatabase::rsOk;
+            && Operacoes::CancelarVenda(m_md, pd_CaiData, pi_CtrlVend, {serie, numero, chave, QString()}, 'D', QString());
         if (ok)
             tr.confirmar();
         sl_Msg << nota + QStringLiteral(" - Consta como INUTILIZADA na Sefaz.") << QString();

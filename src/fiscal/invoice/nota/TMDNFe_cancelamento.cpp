@@ -93,37 +93,13 @@ bool TMDNFe::RetornoCancelamentoNFC(int iNumControle, const QDate &dVenData, con
         p.push_back({"SESSAO", ret.numerosessao.toInt()});
         p.push_back({"SATSERIE", ret.nSerieSAT.toInt()});
     }
-    SqlParams item = chave;
-    item.push_back({"PDV", id.iPDV_CODIGO});
-    item.push_back({"AB", id.iCAI_ABERTURA});
-    item.push_back({"HORA", QDateTime::currentDateTime()});
-    item.push_back({"OP", id.sUSU_NOME});
-    item.push_back({"GER", ps_UsuAuto});
-    SqlParams aux{{"L", id.iLOJ_CODIGO}, {"D", dVenData}, {"V", iNumControle}, {"S", Serie},
-                  {"N", Numero.toInt()}, {"CHAVE", ChaveNF}, {"SIT", sSituacao}};
-
     // The answer and the sale's state are one piece of work: all of it or none.
     TransacaoEscopo tr(db, TMDDatabase::ibtPrincipal);
     const bool ok =
         db.ExecutarSQL(QStringLiteral("UPDATE VENDANFE SET ") + sets
                            + QStringLiteral(" WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"),
                        0, 1, p) == TMDDatabase::rsOk
-        && db.ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"),
-                          0, 1, chave) == TMDDatabase::rsOk
-        && db.ExecutarSQL(QStringLiteral("INSERT INTO CANCVENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, CCI_PDV, "
-                                         "CCI_ABERTURA, CCI_HORA, CCI_USUOPERADOR, CCI_USUGERENTE, CCI_MOMENTO) SELECT I.LOJ_CODIGO, "
-                                         "I.CAI_DATA, I.VEN_CONTROLE, I.VIT_NUMLANCTO, :PDV, :AB, :HORA, :OP, :GER, 'D' FROM VENDAITEM I "
-                                         "WHERE I.LOJ_CODIGO = :L AND I.CAI_DATA = :D AND I.VEN_CONTROLE = :V AND "
-                                         "COALESCE(I.VIT_CANCELADO, 'N') = 'N' AND NOT EXISTS (SELECT 1 FROM CANCVENDAITEM C WHERE "
-                                         "C.LOJ_CODIGO = I.LOJ_CODIGO AND C.CAI_DATA = I.CAI_DATA AND C.VEN_CONTROLE = I.VEN_CONTROLE "
-                                         "AND C.VIT_NUMLANCTO = I.VIT_NUMLANCTO)"),
-                          0, 1, item) == TMDDatabase::rsOk
-        && db.ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_CANCELADO = 'S' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
-                                         "VEN_CONTROLE = :V"),
-                          0, 1, chave) == TMDDatabase::rsOk
-        && db.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CANCVENDANFEAUX (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VNE_SERIE, "
-                                         "VNE_NUMERO, VNE_CHAVENFE, VNE_SITUACAO) VALUES (:L, :D, :V, :S, :N, :CHAVE, :SIT)"),
-                          0, 1, aux) == TMDDatabase::rsOk
+        && Operacoes::CancelarVenda(m_md, dVenData, iNumControle, {Serie, Numero.toInt(), ChaveNF, sSituacao}, 'D', ps_UsuAuto)
         && (intencao <= 0 || Operacoes::ApagarIntencao(m_md, intencao, 0));
     if (!ok)
         return false; // rolled back by the scope; each failure was shown and logged
@@ -352,33 +328,7 @@ bool TMDNFe::gravarInutilizacao(const QDate &CAI_DATA, const TFaixaInutilizar &f
                                                 "CAI_DATA = :D AND VNE_SERIE = :S AND VNE_NUMERO BETWEEN :NI AND :NF AND VNE_MODELODOC = 65"),
                                  0, 1, comJus) == TMDDatabase::rsOk;
         for (const Doc &d : docs) {
-            const SqlParams venda{{"L", id.iLojaPadrao}, {"D", CAI_DATA}, {"V", d.venda}};
-            SqlParams item = venda;
-            item.push_back({"PDV", id.iPDV_CODIGO});
-            item.push_back({"AB", id.iCAI_ABERTURA});
-            item.push_back({"HORA", QDateTime::currentDateTime()});
-            item.push_back({"OP", id.sUSU_NOME});
-            SqlParams aux = venda;
-            aux.push_back({"S", d.serie});
-            aux.push_back({"N", d.numero});
-            aux.push_back({"CHAVE", d.chave});
-            ok = ok
-                 && db.ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
-                                                  "VEN_CONTROLE = :V"),
-                                   0, 1, venda) == TMDDatabase::rsOk
-                 && db.ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_CANCELADO = 'S' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
-                                                  "VEN_CONTROLE = :V"),
-                                   0, 1, venda) == TMDDatabase::rsOk
-                 && db.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CANCVENDANFEAUX (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VNE_SERIE, "
-                                                  "VNE_NUMERO, VNE_CHAVENFE) VALUES (:L, :D, :V, :S, :N, :CHAVE)"),
-                                   0, 1, aux) == TMDDatabase::rsOk
-                 && db.ExecutarSQL(QStringLiteral("INSERT INTO CANCVENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, CCI_PDV, "
-                                                  "CCI_ABERTURA, CCI_HORA, CCI_USUOPERADOR, CCI_USUGERENTE, CCI_MOMENTO) SELECT I.LOJ_CODIGO, "
-                                                  "I.CAI_DATA, I.VEN_CONTROLE, I.VIT_NUMLANCTO, :PDV, :AB, :HORA, :OP, '', 'A' FROM VENDAITEM I "
-                                                  "WHERE I.LOJ_CODIGO = :L AND I.CAI_DATA = :D AND I.VEN_CONTROLE = :V AND NOT EXISTS (SELECT 1 "
-                                                  "FROM CANCVENDAITEM C WHERE C.LOJ_CODIGO = I.LOJ_CODIGO AND C.CAI_DATA = I.CAI_DATA AND "
-                                                  "C.VEN_CONTROLE = I.VEN_CONTROLE AND C.VIT_NUMLANCTO = I.VIT_NUMLANCTO)"),
-                                   0, 1, item) == TMDDatabase::rsOk;
+            ok = ok && Operacoes::CancelarVenda(m_md, CAI_DATA, d.venda, {d.serie, d.numero, d.chave, QString()}, 'A', QString());
         }
         ok = ok
              && db.ExecutarSQL(QStringLiteral("UPDATE CONTROLENFE SET NFE_NUMERO = :NF WHERE LOJ_CODIGO = :L AND NFE_SERIE = :S AND "

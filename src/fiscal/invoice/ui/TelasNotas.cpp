@@ -361,6 +361,8 @@ void RegistrarTelasNotas()
     pendentes.ordem = 146;
     pendentes.legenda = QStringLiteral("Documentos Fiscais Pendentes");
     pendentes.visivel = [] {
+        if (!ModuloExiste())
+            return false;
         const TMDIdentity &id = MDIdentity(ModuloAtual());
         return id.gb_NFCSAT && documentosPendentes() > 0;
     };
