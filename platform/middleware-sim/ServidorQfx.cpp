@@ -34,6 +34,18 @@ QString digitos(const QString &texto)
     return s;
 }
 
+QString chaveDocumento(const QJsonObject &pedido, const QString &campoNumero)
+{
+    const QString cnpj = digitos(pedido.value(QStringLiteral("CNPJ")).toString()).rightJustified(14, QLatin1Char('0'));
+    const QJsonValue serie = pedido.value(QStringLiteral("serie"));
+    const QJsonValue nNF = pedido.value(campoNumero);
+    const int s = serie.isDouble() ? serie.toInt() : serie.toString().toInt();
+    const int n = nNF.isDouble() ? nNF.toInt() : nNF.toString().toInt();
+    return cnpj + QLatin1Char('|') + QString::number(s) + QLatin1Char('|') + QString::number(n);
+}
+
+QString agoraTexto() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + QStringLiteral("-03:00"); }
+
 QString zeros(qint64 v, int largura) { return QStringLiteral("%1").arg(v, largura, 10, QLatin1Char('0')); }
 
 // gzip of the bytes (the file format, header and trailer included).
@@ -156,6 +168,19 @@ void ServidorQfx::atender(QTcpSocket *s, const QByteArray &caminho, const QByteA
                                      QStringLiteral("Rejeição: Falha no Schema XML do lote de NFe"))}};
         } else if (modo == QLatin1String("sem-sefaz")) {
             r = {{"cStat", "M0020"}, {"xMotivo", QStringLiteral("Sefaz não respondeu no tempo limite")}};
+        } else if (modo == QLatin1String("contingencia")) {
+            // The authority does not answer the middleware: it issues the document offline.
+            Documento doc;
+            QJsonObject offline = pedido;
+            offline.insert(QStringLiteral("tpEmis"), 9);
+            r = autorizar(offline, c, doc);
+            if (r.value(QStringLiteral("cStat")).toString() == QLatin1String("100")) {
+                m_documentos[chaveDocumento(pedido, QStringLiteral("nNF"))].contingencia = true;
+                r.insert(QStringLiteral("cStat"), "M0034");
+                r.insert(QStringLiteral("xMotivo"), c.value(QStringLiteral("xMotivoContingencia"),
+                                                            QStringLiteral("SEFAZ SEM COMUNICACAO EMITIDA EM CONTINGENCIA")));
+                r.insert(QStringLiteral("nProt"), QString());
+            }
         } else {
             Documento doc;
             r = autorizar(pedido, c, doc);
@@ -166,12 +191,11 @@ void ServidorQfx::atender(QTcpSocket *s, const QByteArray &caminho, const QByteA
                  {"xMotivo", c.value(QStringLiteral("xMotivoContingencia"), QStringLiteral("Sefaz sem comunicação: emitida em contingência"))},
                  {"dhRetorno", QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"))}};
         else
-            r = consultar(pedido);
+            r = consultar(pedido, c.value(QStringLiteral("Autoriza")) == QLatin1String("contingencia"));
     } else if (operacao == QLatin1String("Cancela")) {
-        r = cancelar(pedido);
+        r = cancelar(pedido, modo, c);
     } else if (operacao == QLatin1String("Inutiliza")) {
-        r = {{"cStat", "102"}, {"xMotivo", QStringLiteral("Inutilização de número homologado")},
-             {"nProt", QStringLiteral("1359%1").arg(++m_protocolos, 11, 10, QLatin1Char('0'))}};
+        r = inutilizar(pedido, modo, c);
     } else {
         s->write(resposta(404, "Not Found", "{}"));
         s->disconnectFromHost();
@@ -192,6 +216,15 @@ QJsonObject ServidorQfx::autorizar(const QJsonObject &nota, const QHash<QString,
     const int nNF = nota.value(QStringLiteral("nNF")).toInt();
     const QString chaveDoc = cnpj + QLatin1Char('|') + QString::number(serie) + QLatin1Char('|') + QString::number(nNF);
     const bool sat = nota.value(QStringLiteral("tipoemissao")).toInt() == 1;
+    if (m_documentos.contains(chaveDoc) && m_documentos.value(chaveDoc).contingencia
+        && c.value(QStringLiteral("Autoriza")) != QLatin1String("contingencia")) {
+        // The offline document sent again with the authority back: authorised under its own key.
+        Documento &d = m_documentos[chaveDoc];
+        d.contingencia = false;
+        d.protocolo = QStringLiteral("1352%1").arg(++m_protocolos, 11, 10, QLatin1Char('0'));
+        return {{"ID", d.protocolo}, {"chNFe", d.chave}, {"dhRetorno", d.dhRecbto}, {"nProt", d.protocolo}, {"cStat", "100"},
+                {"xMotivo", QStringLiteral("Autorizado o uso da NF-e")}, {"xUrlDanfe", d.urlQr}};
+    }
     if (m_documentos.contains(chaveDoc)) {
         // The same number again: the authority refuses a duplicate.
         const Documento &d = m_documentos.value(chaveDoc);
@@ -255,19 +288,29 @@ QJsonObject ServidorQfx::autorizar(const QJsonObject &nota, const QHash<QString,
     return r;
 }
 
-QJsonObject ServidorQfx::consultar(const QJsonObject &pedido) const
+QJsonObject ServidorQfx::consultar(const QJsonObject &pedido, bool offline)
 {
-    const QString cnpj = digitos(pedido.value(QStringLiteral("CNPJ")).toString()).rightJustified(14, QLatin1Char('0'));
-    const QString chaveDoc = cnpj + QLatin1Char('|') + QString::number(pedido.value(QStringLiteral("serie")).toString().toInt())
-                             + QLatin1Char('|') + QString::number(pedido.value(QStringLiteral("nNF")).toString().toInt());
-    const auto it = m_documentos.constFind(chaveDoc);
-    if (it == m_documentos.constEnd())
+    const QString chaveDoc = chaveDocumento(pedido, QStringLiteral("nNF"));
+    if (m_inutilizados.contains(chaveDoc))
+        return {{"cStat", "102"}, {"xMotivo", QStringLiteral("Inutilização de número homologado")},
+                {"nProt", m_inutilizados.value(chaveDoc)}, {"dhRetorno", agoraTexto()}};
+    const auto it = m_documentos.find(chaveDoc);
+    if (it == m_documentos.end())
         return {{"cStat", "217"}, {"xMotivo", QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ")}};
-    const Documento &d = it.value();
+    Documento &d = it.value();
+    if (d.contingencia) {
+        if (offline)
+            return {{"cStat", "M0034"}, {"chNFe", d.chave}, {"dhRetorno", d.dhRecbto},
+                    {"xMotivo", QStringLiteral("Nota emitida em contingência, ainda não transmitida à Sefaz.")}};
+        // The authority is back: the middleware hands the offline document on now.
+        d.contingencia = false;
+        d.protocolo = QStringLiteral("1352%1").arg(++m_protocolos, 11, 10, QLatin1Char('0'));
+    }
     QJsonObject r{{"chNFe", d.chave}, {"nProt", d.protocolo}, {"dhRetorno", d.dhRecbto}, {"xUrlDanfe", d.urlQr}};
     if (d.cancelado) {
         r.insert(QStringLiteral("cStat"), "101");
         r.insert(QStringLiteral("xMotivo"), QStringLiteral("Cancelamento de NF-e homologado"));
+        r.insert(QStringLiteral("dhRetorno"), agoraTexto());
     } else {
         r.insert(QStringLiteral("cStat"), "100");
         r.insert(QStringLiteral("xMotivo"), QStringLiteral("Autorizado o uso da NF-e"));
@@ -275,15 +318,46 @@ QJsonObject ServidorQfx::consultar(const QJsonObject &pedido) const
     return r;
 }
 
-QJsonObject ServidorQfx::cancelar(const QJsonObject &pedido)
+QJsonObject ServidorQfx::cancelar(const QJsonObject &pedido, const QString &modo, const QHash<QString, QString> &c)
 {
+    if (modo == QLatin1String("sem-sefaz"))
+        return {{"cStat", "M0020"}, {"xMotivo", QStringLiteral("Sefaz não respondeu no tempo limite")}};
+    if (modo == QLatin1String("fora-do-prazo"))
+        return {{"cStat", "770"}, {"xMotivo", QStringLiteral("Rejeição: Prazo de Cancelamento Superior ao Previsto na Legislação")}};
+    if (modo == QLatin1String("rejeitar"))
+        return {{"cStat", c.value(QStringLiteral("cStatRejeicao"), QStringLiteral("489"))},
+                {"xMotivo", c.value(QStringLiteral("xMotivoRejeicao"), QStringLiteral("Rejeição: CNPJ informado inválido"))}};
     const QString chave = pedido.value(QStringLiteral("chNFe")).toString();
     for (Documento &d : m_documentos) {
-        if (d.chave == chave && !d.cancelado) {
+        if (d.chave == chave && !d.cancelado && !d.contingencia) {
             d.cancelado = true;
-            return {{"cStat", "135"}, {"xMotivo", QStringLiteral("Evento registrado e vinculado a NF-e")}, {"chNFe", chave},
+            return {{"cStat", d.sat ? "07000" : "135"}, {"xMotivo", QStringLiteral("Evento registrado e vinculado a NF-e")},
+                    {"chNFe", chave}, {"dhRetorno", agoraTexto()},
                     {"nProt", QStringLiteral("1353%1").arg(++m_protocolos, 11, 10, QLatin1Char('0'))}};
         }
     }
     return {{"cStat", "217"}, {"xMotivo", QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ")}};
+}
+
+QJsonObject ServidorQfx::inutilizar(const QJsonObject &pedido, const QString &modo, const QHash<QString, QString> &c)
+{
+    if (modo == QLatin1String("rejeitar"))
+        return {{"cStat", c.value(QStringLiteral("cStatRejeicao"), QStringLiteral("241"))},
+                {"xMotivo", c.value(QStringLiteral("xMotivoRejeicao"), QStringLiteral("Rejeição: Um número da faixa já foi utilizado"))}};
+    const int inicio = pedido.value(QStringLiteral("nNFIni")).toString().toInt();
+    const int fim = pedido.value(QStringLiteral("nNFFin")).toString().toInt();
+    QJsonObject base = pedido;
+    const QString protocolo = QStringLiteral("1359%1").arg(++m_protocolos, 11, 10, QLatin1Char('0'));
+    for (int n = inicio; n <= fim && fim - inicio < 10000; ++n) {
+        base.insert(QStringLiteral("nNF"), n);
+        const QString chaveDoc = chaveDocumento(base, QStringLiteral("nNF"));
+        if (m_documentos.contains(chaveDoc) && !m_documentos.value(chaveDoc).contingencia)
+            return {{"cStat", "241"}, {"xMotivo", QStringLiteral("Rejeição: Um número da faixa já foi utilizado")}};
+    }
+    for (int n = inicio; n <= fim && fim - inicio < 10000; ++n) {
+        base.insert(QStringLiteral("nNF"), n);
+        m_inutilizados.insert(chaveDocumento(base, QStringLiteral("nNF")), protocolo);
+    }
+    return {{"cStat", "102"}, {"xMotivo", QStringLiteral("Inutilização de número homologado")}, {"nProt", protocolo},
+            {"dhRetorno", agoraTexto()}};
 }

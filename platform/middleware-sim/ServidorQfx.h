@@ -25,19 +25,22 @@ private:
         QString nCFe;
         bool sat = false;
         bool cancelado = false;
+        bool contingencia = false; // issued offline, not yet at the authority
     };
     void receber(QTcpSocket *s);
     void atender(QTcpSocket *s, const QByteArray &caminho, const QByteArray &corpo);
     QHash<QString, QString> comportamento() const;
     QJsonObject autorizar(const QJsonObject &nota, const QHash<QString, QString> &c, Documento &doc);
-    QJsonObject consultar(const QJsonObject &pedido) const;
-    QJsonObject cancelar(const QJsonObject &pedido);
+    QJsonObject consultar(const QJsonObject &pedido, bool offline);
+    QJsonObject cancelar(const QJsonObject &pedido, const QString &modo, const QHash<QString, QString> &c);
+    QJsonObject inutilizar(const QJsonObject &pedido, const QString &modo, const QHash<QString, QString> &c);
     void registrar(const QByteArray &caminho, const QByteArray &corpo) const;
 
     QTcpServer m_servidor;
     QString m_comportamento;
     QString m_registro;
     QHash<QString, Documento> m_documentos; // by "CNPJ|serie|numero"
+    QHash<QString, QString> m_inutilizados;  // "CNPJ|serie|numero" -> the voiding's protocol
     int m_protocolos = 0;
     int m_cfes = 0;
 };

@@ -87,6 +87,8 @@
 #include "fiscal/invoice/nota/RegrasNFCe.h"
 #include "fiscal/invoice/nota/TributosAproximados.h"
 #include "fiscal/invoice/nota/TTransmitirNotaNFCE.h"
+#include "fiscal/invoice/nota/TMDNFe.h"
+#include "fiscal/invoice/ui/TfrmMensRetoOper.h"
 #include "sale/table/ui/TfrmTouchSelecionarGarcom.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/RegistroTelasMesa.h"
@@ -417,6 +419,23 @@ void ligarTransmissaoNotas()
                   if (!Nfce::TTransmitirNotaNFCE::TratarQuedaTransmissao(core)) // logged; the next start asks again
                       MDLogs(core).GravarLogPDVTXT(QStringLiteral("GERAÇÃO_NOTA"),
                                                    QStringLiteral("Recuperação: envio de NFC-e ainda sem resposta do middleware."));
+                  // The cancellations and voidings a fall cut off.
+                  if (!Nfce::TMDNFe::TratarQuedaOperacoes(core)) // logged; the next start asks again
+                      MDLogs(core).GravarLogPDVTXT(QStringLiteral("QFX_NFC"),
+                                                   QStringLiteral("Recuperação: cancelamento ou inutilização ainda sem resposta do middleware."));
+              }),
+    });
+}
+
+// The documents left in contingency or pending, offered at the cash opening, closing and day
+// closing; the invoice menu, the document console and their pickers.
+void ligarContingenciaNotas()
+{
+    preencher({
+        &RegistrarTelasNotas,
+        ligar(AberturaServicos::instancia().listarNFCeContingencia,
+              [](int PDV) {
+                  Nfce::TMDNFe::Obter(ModuloAtual()).ListarNFCeContingencia(PDV);
               }),
     });
 }
@@ -468,6 +487,7 @@ void registrarGanchos()
     ligarSincronismo();
     RegistrarTEF();
     ligarTransmissaoNotas();
+    ligarContingenciaNotas();
     ligarArquivosFiscais();
     ligarClientes();
 }

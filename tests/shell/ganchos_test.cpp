@@ -30,7 +30,6 @@ const std::set<std::string> kSemProvedor = {
     "AberturaServicos.expoSenh",
     "AberturaServicos.importacaoArquivoSaldo",
     "AberturaServicos.importarMotivosCallCenter",
-    "AberturaServicos.listarNFCeContingencia",
     "AberturaServicos.statusLojaApp",
     "AberturaServicos.veriProdOpcaProm",
     "AtualizacaoDiariaServicos.exportarFidelidade",

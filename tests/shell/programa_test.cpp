@@ -20,8 +20,9 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
-#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QCheckBox>
+#include <QListWidget>
 #include <functional>
 #include <QApplication>
 #include <QDir>
@@ -134,9 +135,9 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
                                    QStringLiteral("4 Fechar Pedido"), QStringLiteral("5 Operacional"), QStringLiteral("6 Suprimento"),
                                    QStringLiteral("7 Sangria"), QStringLiteral("8 Tela de Produção"), QStringLiteral("9 Configurações e Cadastros"),
                                    QStringLiteral("10 Pagamento de Cliente"), QStringLiteral("11 Consulta / Relatório"),
-                                   QStringLiteral("12 Comunicação"), QStringLiteral("13 Módulos Fiscais"),
-                                   QStringLiteral("14 Alterar Senha"), QStringLiteral("15 Trocar Usuário"),
-                                   QStringLiteral("16 Chamar senha")}));
+                                   QStringLiteral("12 Comunicação"), QStringLiteral("13 Nota Fiscal"),
+                                   QStringLiteral("14 Módulos Fiscais"), QStringLiteral("15 Alterar Senha"),
+                                   QStringLiteral("16 Trocar Usuário"), QStringLiteral("17 Chamar senha")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.
@@ -2239,6 +2240,19 @@ TEST(Programa, StoreDayCounterSalePaidByCardIsConfirmedAfterTheCoupon)
 // its DANFE with the items and the QR code printed on the terminal's receipt printer.
 #include "invoice/qfx/SimuladorQfx.h"
 #include <QDirIterator>
+
+// Terminal 1 of the day's demo store issues NFC-e through that stand-in (mendro-setup --nfce).
+static void tornarTerminalNFCe(const DiaDemo &dia, const SimuladorQfx &qfx)
+{
+    QProcess setup;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("MENDRO_QFX_PORTA"), qfx.porta());
+    setup.setProcessEnvironment(env);
+    setup.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                {QStringLiteral("--nfce"), dia.dados.path()});
+    ASSERT_TRUE(setup.waitForFinished(120000));
+    ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
+}
 TEST(Programa, StoreDayNFCeTerminalHasItsCounterSaleAuthorisedAndItsDanfePrinted)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
@@ -2247,20 +2261,11 @@ TEST(Programa, StoreDayNFCeTerminalHasItsCounterSaleAuthorisedAndItsDanfePrinted
     ASSERT_TRUE(qfx.iniciar()) << qfx.erro().toStdString();
     DiaDemo dia;
     ASSERT_TRUE(dia.pronto);
-    {
-        QProcess setup;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("MENDRO_QFX_PORTA"), qfx.porta());
-        setup.setProcessEnvironment(env);
-        setup.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
-                    {QStringLiteral("--nfce"), dia.dados.path()});
-        ASSERT_TRUE(setup.waitForFinished(120000));
-        ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
-    }
+    tornarTerminalNFCe(dia, qfx);
+    if (::testing::Test::HasFatalFailure())
+        return;
 
-    // The cash opening of an NFC-e terminal first tells that its contingency documents cannot be
-    // sent from there yet.
-    aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *aviso) { tecla(aviso, Qt::Key_Return); });
+    // The cash opening of an NFC-e terminal offers its documents left in contingency: none here.
     bool pago = false;
     venderNoBalcaoDoDia([&](QWidget *tela) {
         ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
@@ -2690,4 +2695,87 @@ TEST(Programa, StoreDayCounterDiscountSwitchedOffOnTheCounterSettingsPage)
     EXPECT_TRUE(viuPagamento);
     EXPECT_FALSE(descontoLigado);
     EXPECT_TRUE(pago);
+}
+
+// The middleware loses the authority: a counter sale of the NFC-e terminal is issued offline
+// ('O', emission type 9). The authority back, the cashier opens "Nota Fiscal" > the NFC-e/SAT
+// console, which lists the pending document; "Transmitir [F9]" asks the middleware about it and
+// records it authorised, once; with "Todos" the console shows it and "Cancelar [F8]" cancels it
+// with a reason picked from the store's list.
+TEST(Programa, StoreDayOfflineNFCeIsSentLaterAndCancelledFromTheConsole)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    SimuladorQfx qfx;
+    ASSERT_TRUE(qfx.iniciar()) << qfx.erro().toStdString();
+    qfx.comportamento({QStringLiteral("Autoriza=contingencia")});
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    tornarTerminalNFCe(dia, qfx);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    {
+        // No receipt at the sale: what is followed here is the document, not its print.
+        FbConnectionParams p;
+        p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+        auto att = FbAttachment::attach(p);
+        auto tr = att->startTransaction();
+        att->execute(*tr, QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = 'N' WHERE CFG_HABILITACAO = 'CFG_NFCEIMPDETALHEVENDA'"));
+        tr->commit();
+    }
+    bool pago = false;
+    QString statusOffline, statusDepois;
+    QStringList retornos;
+    operarNoMenuDoCaixa([&](QWidget *menu) {
+        aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&](QWidget *tela) {
+            ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+            pago = pagarEmDinheiro(tela, {"btn5", "btn0"});
+            clicar(tela, "btFechar");
+        });
+        tecla(menu, Qt::Key_1); // "Venda Balcão"
+        tecla(menu, Qt::Key_Return);
+        statusOffline = lerNaLojaDoDia(dia, "SELECT LIST(VNE_STATUS) FROM VENDANFE").asString();
+        qfx.comportamento({}); // the authority is back
+
+        aoAbrirModal(QStringLiteral("frmMenuNotaFiscal"), [&](QWidget *notas) {
+            aoAbrirModal(QStringLiteral("frmConsNFCE"), [&](QWidget *console) {
+                auto *grade = console->findChild<QTableWidget *>(QStringLiteral("grdNFCe"));
+                ASSERT_TRUE(esperarAte([grade] { return grade->rowCount() == 1; }));
+                aoAbrirModal(QStringLiteral("frmMensRetoOper"), [&](QWidget *r) {
+                    retornos << r->findChild<QPlainTextEdit *>(QStringLiteral("mmMensagem"))->toPlainText();
+                    clicar(r, "btnOK");
+                });
+                tecla(console, Qt::Key_F9);
+                statusDepois = lerNaLojaDoDia(dia, "SELECT LIST(VNE_STATUS) FROM VENDANFE").asString();
+                console->findChild<QCheckBox *>(QStringLiteral("ckTodos"))->setChecked(true);
+                tecla(console, Qt::Key_F2);
+                ASSERT_TRUE(esperarAte([grade] { return grade->rowCount() == 1; }));
+                grade->setCurrentCell(0, 1);
+                aoAbrirModal(QStringLiteral("frmJustificativaNFCE"), [](QWidget *j) {
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+                    clicar(j, "btnConfirmar");
+                });
+                aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *ok) { tecla(ok, Qt::Key_Return); });
+                tecla(console, Qt::Key_F8);
+                tecla(console, Qt::Key_Escape);
+            });
+            tecla(notas, Qt::Key_1);
+            tecla(notas, Qt::Key_Return);
+            tecla(notas, Qt::Key_Escape);
+        });
+        ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Nota Fiscal")));
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(pago);
+    EXPECT_EQ(statusOffline, QStringLiteral("O"));
+    EXPECT_EQ(statusDepois, QStringLiteral("T"));
+    ASSERT_EQ(retornos.size(), 1);
+    EXPECT_TRUE(retornos.at(0).contains(QStringLiteral("Consta como AUTORIZADA na Sefaz."))) << retornos.at(0).toStdString();
+    EXPECT_EQ(qfx.pedidosEm(QStringLiteral("/NFCe/Autoriza")), 1) << "sent once, offline; recorded from its query";
+    EXPECT_EQ(qfx.pedidosEm(QStringLiteral("/NFCe/Cancela")), 1);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT LIST(V.VEN_SITUACAO || N.VNE_STATUS) FROM VENDA V JOIN VENDANFE N ON "
+                                  "N.LOJ_CODIGO = V.LOJ_CODIGO AND N.CAI_DATA = V.CAI_DATA AND N.VEN_CONTROLE = V.VEN_CONTROLE")
+                  .asString(),
+              QStringLiteral("CT"));
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM NFCEOPERACAO").asInteger(), 0);
 }

@@ -650,6 +650,14 @@ bool definirNFCe(const QString &pasta, int porta, QString &erro)
         {QStringLiteral("UPDATE OR INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 88, 1, 1) "
                         "MATCHING (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO)"),
          {}},
+        // The reasons the operator picks when cancelling a document from the fiscal document console.
+        {QStringLiteral("UPDATE OR INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_TIPO, JUS_ATIVO) "
+                        "VALUES (1, 1, 'VENDA LANCADA EM DUPLICIDADE', 'C', 'S') MATCHING (LOJ_CODIGO, JUS_CODIGO)"),
+         {}},
+        {QStringLiteral("UPDATE OR INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_TIPO, JUS_ATIVO) "
+                        "VALUES (1, 2, 'DESISTENCIA DO CONSUMIDOR', 'C', 'S') MATCHING (LOJ_CODIGO, JUS_CODIGO)"),
+         {}},
+        {QStringLiteral("UPDATE OR INSERT INTO CONTROLE (LOJ_CODIGO, JUS_CODIGO) VALUES (1, 2) MATCHING (LOJ_CODIGO)"), {}},
     };
     const std::pair<const char *, QString> valores[] = {
         {"CFG_EMITIRNFC", QStringLiteral("S")},

@@ -5,6 +5,9 @@
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 void NotaTeste::dadosExtras()
 {
     executar("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA, LOJ_UF, LOJ_CRT, LOJ_ALIQPIS, LOJ_ALIQCOFINS, LOJ_ALIQSIMPLES) "
@@ -107,4 +110,32 @@ void NotaTeste::TearDown()
 {
     Untfuncoes::setRoundingMode(0);
     TerminalBalcaoTeste::TearDown();
+}
+
+SaidaFilho::SaidaFilho(const QByteArray &saida)
+{
+    for (const QByteArray &l : saida.split('\n')) {
+        if (l.startsWith("BANCO="))
+            banco = QString::fromLocal8Bit(l.mid(6)).trimmed();
+        if (l.startsWith("PASTA="))
+            pasta = QString::fromLocal8Bit(l.mid(6)).trimmed();
+    }
+}
+
+SaidaFilho::~SaidaFilho()
+{
+    if (!banco.isEmpty())
+        QDir(QFileInfo(banco).absolutePath()).removeRecursively();
+    if (!pasta.isEmpty())
+        QDir(pasta).removeRecursively();
+}
+
+SqlValue lerBanco(const QString &banco, const QString &sql)
+{
+    FbConnectionParams p;
+    p.database = banco;
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    DataSetPtr ds = att->query(*tr, sql, {});
+    return ds->IsEmpty() ? SqlValue() : ds->Field(0);
 }

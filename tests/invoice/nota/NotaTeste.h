@@ -7,6 +7,22 @@
 
 #include "core/Currency.h"
 
+#include <QByteArray>
+#include <QString>
+
+// What a child process of the crash tests left: its store's database and its folder (the lines
+// "BANCO=" and "PASTA=" it printed), removed when this goes.
+struct SaidaFilho
+{
+    explicit SaidaFilho(const QByteArray &saida);
+    ~SaidaFilho();
+    SaidaFilho(const SaidaFilho &) = delete;
+    SaidaFilho &operator=(const SaidaFilho &) = delete;
+    QString banco, pasta;
+};
+// The first column of the first row of a query on that database file.
+SqlValue lerBanco(const QString &banco, const QString &sql);
+
 class NotaTeste : public TerminalBalcaoTeste
 {
 protected:

@@ -379,16 +379,6 @@ const bool registradoFilho = [] {
     return true;
 }();
 
-SqlValue lerBanco(const QString &banco, const QString &sql)
-{
-    FbConnectionParams p;
-    p.database = banco;
-    auto att = FbAttachment::attach(p);
-    auto tr = att->startTransaction();
-    DataSetPtr ds = att->query(*tr, sql, {});
-    return ds->IsEmpty() ? SqlValue() : ds->Field(0);
-}
-
 TEST(QuedaTransmissao, ATransmissionCutOffIsSettledAtStartWithoutSendingTheDocumentTwice)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
@@ -415,19 +405,9 @@ TEST(QuedaTransmissao, ATransmissionCutOffIsSettledAtStartWithoutSendingTheDocum
              {QString::fromLatin1(kPonto), QString::fromLatin1(c.ponto)},
              {QString::fromLatin1(kPortaQfx), sim.porta()}});
         ASSERT_TRUE(r.morreu) << r.saida.toStdString();
-        QString banco, pasta;
-        for (const QByteArray &l : r.saida.split('\n')) {
-            if (l.startsWith("BANCO="))
-                banco = QString::fromLocal8Bit(l.mid(6)).trimmed();
-            if (l.startsWith("PASTA="))
-                pasta = QString::fromLocal8Bit(l.mid(6)).trimmed();
-        }
+        const SaidaFilho filho(r.saida);
+        const QString &banco = filho.banco, &pasta = filho.pasta;
         ASSERT_FALSE(banco.isEmpty()) << r.saida.toStdString();
-        struct Limpar
-        {
-            QString a, b;
-            ~Limpar() { QDir(a).removeRecursively(); QDir(b).removeRecursively(); }
-        } limpar{QFileInfo(banco).absolutePath(), pasta};
         autorizacoes += c.enviadas;
         EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Autoriza")), autorizacoes);
         EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT COUNT(*) FROM NFCEENVIO")).asInteger(), 1);

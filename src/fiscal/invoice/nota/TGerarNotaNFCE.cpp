@@ -1,5 +1,6 @@
 #include "fiscal/invoice/nota/TGerarNotaNFCE.h"
 
+
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_text.h"
@@ -12,6 +13,7 @@
 #include "sale/model/TMDVenda.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QTimeZone>
 #include <map>
 #include <vector>
@@ -221,6 +223,20 @@ void TGerarNotaNFCE::configurar(Nfce::TNotaFiscal &Nota)
         EnderecoIP = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_NFEQFXENDERECO"));
         Porta = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_NFEQFXPORTA"));
     }
+}
+
+void TGerarNotaNFCE::ConfiguraNFCeSAT(Nfce::TQfxNFCe &q)
+{
+    configurar(q.NotaFiscal);
+    q.EnderecoIP = EnderecoIP;
+    q.Porta = Porta;
+    const Nfce::TNota &n = q.NotaFiscal.Nota();
+    q.ConsultaNota.tpAmb = q.CancelaNota.tpAmb = q.InutilizaNotas.tpAmb = n.tpAmb;
+    q.ConsultaNota.versao = q.CancelaNota.versao = q.InutilizaNotas.versao = n.versao;
+    q.ConsultaNota.tpDANFE = n.tpDANFE;
+    const QString programa = MDIdentity(m_md).sPathExecApli;
+    if (!programa.isEmpty())
+        q.sPastaCopias = QDir(programa).filePath(QStringLiteral("JsonQFX"));
 }
 
 void TGerarNotaNFCE::gerarIde(int iNumControle, const QDate &dDataVenda, Nfce::TNotaFiscal &Nota)

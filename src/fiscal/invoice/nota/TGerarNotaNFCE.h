@@ -6,6 +6,7 @@
 #include "core/Currency.h"
 #include "fiscal/invoice/qfx/ChaveAcesso.h"
 #include "fiscal/invoice/qfx/Untnfce.h"
+#include "fiscal/invoice/qfx/Untqfxnfce.h"
 
 #include <QDate>
 #include <QString>
@@ -21,6 +22,11 @@ public:
     // Nota. pb_VendNFCE: the sale goes out as NFC-e (false: CF-e SAT). False, after telling the
     // operator, when it could not be built.
     [[nodiscard]] bool GerarNFCe(int iNumControle, const QDate &dDataVenda, Nfce::TNotaFiscal &Nota, bool pb_VendNFCE);
+
+    // Points a middleware client at this terminal's middleware (address, port) and fills the
+    // environment and version of its query, cancellation and voiding requests, for the follow-up
+    // operations that build no document.
+    void ConfiguraNFCeSAT(Nfce::TQfxNFCe &q);
 
     // The complementary text with the tags of the sale just closed (the sale model's datasets)
     // replaced by their values.

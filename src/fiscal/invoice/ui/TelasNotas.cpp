@@ -1,0 +1,371 @@
+#include "fiscal/invoice/ui/TfrmMensRetoOper.h"
+
+#include "cash/TMDCaixa.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "core/settings/Untmd.h"
+#include "fiscal/invoice/ui/TfrmConsNFCE.h"
+#include "shell/kit/DialogoMendro.h"
+#include "shell/kit/MendroBtnMenu.h"
+#include "shell/kit/MenuPrincipal.h"
+#include "shell/kit/TMenuPadrao.h"
+#include "shell/kit/Untfuncoes_executartela.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+void TfrmMensRetoOper::ExibirForm(const QString &ps_Titulo, const QString &ps_Mensagem)
+{
+    DialogoMendro d(QStringLiteral("ATENÇÃO"));
+    d.setObjectName(QStringLiteral("frmMensRetoOper"));
+    auto *titulo = new QLabel(ps_Titulo, d.corpo());
+    titulo->setAlignment(Qt::AlignCenter);
+    titulo->setWordWrap(true);
+    d.layoutCorpo()->addWidget(titulo);
+    auto *texto = new QPlainTextEdit(ps_Mensagem, d.corpo());
+    texto->setObjectName(QStringLiteral("mmMensagem"));
+    texto->setReadOnly(true);
+    texto->setMinimumSize(560, 260);
+    d.layoutCorpo()->addWidget(texto);
+    auto *ok = new QPushButton(QStringLiteral("&OK"), d.corpo());
+    ok->setObjectName(QStringLiteral("btnOK"));
+    DialogoMendro::estiloBotaoPrincipal(ok);
+    QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+    d.layoutCorpo()->addWidget(ok, 0, Qt::AlignRight);
+    d.execSobreFundo();
+}
+
+void TfrmListaNFCE::ExibirForm(const QList<Nfce::NotaEnviada> &dstNFCE)
+{
+    if (dstNFCE.isEmpty())
+        return;
+    DialogoMendro d(QStringLiteral("Listagem de NFC-E"));
+    d.setObjectName(QStringLiteral("frmListaNFCE"));
+    auto *faixa = new QLabel(QStringLiteral("Notas Fiscais ao Consumidor"), d.corpo());
+    faixa->setAlignment(Qt::AlignCenter);
+    faixa->setStyleSheet(QStringLiteral("color: white; font-weight: bold; padding: 6px; background: %1;")
+                             .arg(dstNFCE.first().Enviou ? QStringLiteral("navy") : QStringLiteral("#b00000")));
+    d.layoutCorpo()->addWidget(faixa);
+    auto *grade = new QTableWidget(int(dstNFCE.size()), 6, d.corpo());
+    grade->setObjectName(QStringLiteral("grdNotas"));
+    grade->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("PDV"), QStringLiteral("Nº Nota"), QStringLiteral("Série"),
+                                      QStringLiteral("Valor Total"), QStringLiteral("Erro")});
+    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int r = 0; r < dstNFCE.size(); ++r) {
+        const Nfce::NotaEnviada &n = dstNFCE.at(r);
+        const QStringList t = {n.DATA.toString(QStringLiteral("dd/MM/yyyy")), QString::number(n.PDV), QString::number(n.Numero),
+                               QString::number(n.Serie), n.Valor.toString(2).replace(QLatin1Char('.'), QLatin1Char(',')),
+                               n.RetornoErro};
+        for (int c = 0; c < t.size(); ++c)
+            grade->setItem(r, c, new QTableWidgetItem(t.at(c)));
+    }
+    grade->resizeColumnsToContents();
+    grade->setMinimumSize(640, 300);
+    d.layoutCorpo()->addWidget(grade);
+    auto *ok = new QPushButton(QStringLiteral("Confirmar"), d.corpo());
+    DialogoMendro::estiloBotaoPrincipal(ok);
+    QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+    d.layoutCorpo()->addWidget(ok, 0, Qt::AlignRight);
+    d.execSobreFundo();
+}
+
+QString TfrmJustificativaNFCE::Titulo(const QString &sTipo)
+{
+    if (sTipo == QLatin1String("J"))
+        return QStringLiteral("JUSTIFICATIVA DE CONTINGÊNCIA PARA NFC-e");
+    if (sTipo == QLatin1String("C"))
+        return QStringLiteral("JUSTIFICATIVA DE CANCELAMENTO PARA NFC-e/S@T");
+    if (sTipo == QLatin1String("D"))
+        return QStringLiteral("JUSTIFICATIVA DE CANCELAMENTO PARA DOAÇÃO");
+    if (sTipo == QLatin1String("V"))
+        return QStringLiteral("JUSTIFICATIVA DE CANCELAMENTO PARA VENDA");
+    return QStringLiteral("Justificativa de contingência para NFC-e / S@T");
+}
+
+void TfrmJustificativaNFCE::ExibirForm(const QString &sTipo, int &iCodigoJust, QString &sDescrJust)
+{
+    TMDCore &md = ModuloAtual();
+    DataSetPtr ds;
+    QList<QPair<int, QString>> lista;
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT JUS_CODIGO, JUS_TIPO, JUS_DESCRICAO FROM CADJUSTIFICATIVA WHERE LOJ_CODIGO = :L "
+                                                "AND JUS_TIPO = :T"),
+                                 ds, TMDDatabase::ibtAuxiliar, {{"L", MDIdentity(md).iLOJ_CODIGO}, {"T", sTipo}})
+        == TMDDatabase::rsOk)
+        for (ds->First(); !ds->Eof(); ds->Next())
+            lista << qMakePair(int(ds->Field(0).asInteger()), ds->Field(2).asString().trimmed());
+    DialogoMendro d(Titulo(sTipo));
+    d.setObjectName(QStringLiteral("frmJustificativaNFCE"));
+    auto *l = new QListWidget(d.corpo());
+    l->setObjectName(QStringLiteral("lstJustificativas"));
+    l->setMinimumSize(520, 300);
+    for (const auto &j : lista)
+        l->addItem(j.second);
+    if (!lista.isEmpty())
+        l->setCurrentRow(0);
+    d.layoutCorpo()->addWidget(l);
+    auto *confirmar = new QPushButton(QStringLiteral("Confirmar [ENTER]"), d.corpo());
+    confirmar->setObjectName(QStringLiteral("btnConfirmar"));
+    DialogoMendro::estiloBotaoPrincipal(confirmar);
+    d.layoutCorpo()->addWidget(confirmar, 0, Qt::AlignRight);
+    if (lista.isEmpty()) {
+        confirmar->setEnabled(false);
+        Untfuncoes::Mensagem(kAtencao, sTipo == QLatin1String("J")
+                                           ? QStringLiteral("Não foram encontradas justificativas para o tipo contingência.")
+                                           : QStringLiteral("Não foram encontradas justificativas para o tipo cancelamento."));
+    }
+    auto escolher = [&d] {
+        if (Untfuncoes::Confirmar(QStringLiteral("Confirma Justificativa?")))
+            d.accept();
+    };
+    QObject::connect(confirmar, &QPushButton::clicked, &d, escolher);
+    QObject::connect(l, &QListWidget::itemActivated, &d, escolher);
+    d.execSobreFundo();
+    if (!lista.isEmpty() && l->currentRow() >= 0) {
+        iCodigoJust = lista.at(l->currentRow()).first;
+        sDescrJust = lista.at(l->currentRow()).second;
+    }
+}
+
+bool TfrmInutNumeracaoNFCe::ExibirForm(Nfce::TFaixasNFCeInutilizar &pfi_FaixNFCeInut)
+{
+    DialogoMendro d(QStringLiteral("Inutilizar Numeração"));
+    d.setObjectName(QStringLiteral("frmInutNumeracaoNFCe"));
+    QWidget *pai = d.corpo();
+    auto *edtSerie = new QLineEdit(pai);
+    edtSerie->setObjectName(QStringLiteral("edtSerie"));
+    edtSerie->setMaxLength(3);
+    auto *linhaSerie = new QHBoxLayout;
+    linhaSerie->addWidget(new QLabel(QStringLiteral("Série:"), pai));
+    linhaSerie->addWidget(edtSerie);
+    linhaSerie->addStretch(1);
+    d.layoutCorpo()->addLayout(linhaSerie);
+    auto *opcoes = new QGroupBox(QStringLiteral(" Selecione uma opção para Inutilização "), pai);
+    auto *rbFaixa = new QRadioButton(QStringLiteral("Faixa"), opcoes);
+    auto *rbAleatorios = new QRadioButton(QStringLiteral("Números aleatórios"), opcoes);
+    auto *ho = new QHBoxLayout(opcoes);
+    ho->addWidget(rbFaixa);
+    ho->addWidget(rbAleatorios);
+    d.layoutCorpo()->addWidget(opcoes);
+    auto *gbFaixa = new QGroupBox(QStringLiteral(" Faixa "), pai);
+    auto *edtInicial = new QLineEdit(gbFaixa);
+    edtInicial->setObjectName(QStringLiteral("edtNumeroInicial"));
+    edtInicial->setMaxLength(9);
+    auto *edtFinal = new QLineEdit(gbFaixa);
+    edtFinal->setObjectName(QStringLiteral("edtNumeroFinal"));
+    edtFinal->setMaxLength(9);
+    auto *hf = new QHBoxLayout(gbFaixa);
+    hf->addWidget(new QLabel(QStringLiteral("Número Inicial"), gbFaixa));
+    hf->addWidget(edtInicial);
+    hf->addWidget(new QLabel(QStringLiteral("Número Final"), gbFaixa));
+    hf->addWidget(edtFinal);
+    d.layoutCorpo()->addWidget(gbFaixa);
+    auto *gbAleatorios = new QGroupBox(QStringLiteral(" Números aleatórios "), pai);
+    auto *mmNumeros = new QPlainTextEdit(gbAleatorios);
+    mmNumeros->setObjectName(QStringLiteral("mmNumeros"));
+    mmNumeros->setMaximumHeight(80);
+    auto *va = new QVBoxLayout(gbAleatorios);
+    va->addWidget(new QLabel(QStringLiteral("Atenção: Informar um número por linha"), gbAleatorios));
+    va->addWidget(mmNumeros);
+    d.layoutCorpo()->addWidget(gbAleatorios);
+    d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Justificativa:"), pai));
+    auto *mmJustificativa = new QPlainTextEdit(pai);
+    mmJustificativa->setObjectName(QStringLiteral("mmJustificativa"));
+    mmJustificativa->setMaximumHeight(80);
+    d.layoutCorpo()->addWidget(mmJustificativa);
+    auto *status = new QLabel(QStringLiteral("Total de caracteres: 0      F12 - Menu Fiscal"), pai);
+    d.layoutCorpo()->addWidget(status);
+    QObject::connect(mmJustificativa, &QPlainTextEdit::textChanged, &d, [=] {
+        QString t = mmJustificativa->toPlainText();
+        if (t.size() > 256) {
+            t.truncate(256);
+            mmJustificativa->setPlainText(t);
+        }
+        status->setText(QStringLiteral("Total de caracteres: %1      F12 - Menu Fiscal").arg(t.size()));
+    });
+    auto opcao = [=] {
+        gbFaixa->setEnabled(rbFaixa->isChecked());
+        gbAleatorios->setEnabled(rbAleatorios->isChecked());
+    };
+    QObject::connect(rbFaixa, &QRadioButton::toggled, &d, opcao);
+    rbFaixa->setChecked(true);
+    opcao();
+    auto *salvar = new QPushButton(QStringLiteral("Salvar [F5]"), pai);
+    salvar->setObjectName(QStringLiteral("btnSalvar"));
+    DialogoMendro::estiloBotaoPrincipal(salvar);
+    auto *cancelar = new QPushButton(QStringLiteral("Cancelar [F6]"), pai);
+    cancelar->setObjectName(QStringLiteral("btnCancelar"));
+    auto *hb = new QHBoxLayout;
+    hb->addStretch(1);
+    hb->addWidget(salvar);
+    hb->addWidget(cancelar);
+    d.layoutCorpo()->addLayout(hb);
+    salvar->setShortcut(QKeySequence(Qt::Key_F5));
+    cancelar->setShortcut(QKeySequence(Qt::Key_F6));
+    QObject::connect(cancelar, &QPushButton::clicked, &d, &QDialog::reject);
+    QObject::connect(salvar, &QPushButton::clicked, &d, [&] {
+        Nfce::EntradaInutilizacao e;
+        e.serie = edtSerie->text();
+        e.faixa = rbFaixa->isChecked();
+        e.inicial = edtInicial->text();
+        e.final = edtFinal->text();
+        e.aleatorios = mmNumeros->toPlainText().split(QLatin1Char('\n'));
+        e.justificativa = mmJustificativa->toPlainText();
+        QString aviso, campo;
+        if (!Nfce::ValidarFaixasInutilizacao(ModuloAtual(), e, pfi_FaixNFCeInut, aviso, campo)) {
+            Untfuncoes::Mensagem(kAtencao, aviso);
+            QWidget *foco = campo == QLatin1String("serie") ? static_cast<QWidget *>(edtSerie)
+                            : campo == QLatin1String("final") ? static_cast<QWidget *>(edtFinal)
+                            : campo == QLatin1String("justificativa") ? static_cast<QWidget *>(mmJustificativa)
+                                                                      : static_cast<QWidget *>(edtInicial);
+            foco->setFocus();
+            return;
+        }
+        d.accept();
+    });
+    edtSerie->setFocus();
+    if (d.execSobreFundo() == QDialog::Accepted)
+        return true;
+    pfi_FaixNFCeInut.LimparItens();
+    return false;
+}
+
+namespace MenuNotaFiscal {
+Ganchos &Ganchos::instancia()
+{
+    static Ganchos g;
+    return g;
+}
+} // namespace MenuNotaFiscal
+
+void TfrmMenuNotaFiscal::ExibirForm()
+{
+    TMDCore &md = ModuloAtual();
+    TMDIdentity &id = MDIdentity(md);
+    TMDSettings &cfg = MDSettings(md);
+    const bool homologacao = MDConfigFiscal(md).gb_SISTHMLG;
+    const bool emiteNfc = cfg.LerConfiguracao(QStringLiteral("CFG_EMITIRNFC")).trimmed().toUpper() == QLatin1String("S");
+    const bool emiteNfe = cfg.LerConfiguracao(QStringLiteral("CFG_EMITIRNFE")).trimmed().toUpper() == QLatin1String("S");
+    TMenuPadrao menu(QStringLiteral("NOTA FISCAL"));
+    menu.setObjectName(QStringLiteral("frmMenuNotaFiscal"));
+    const bool mostraNfc = !homologacao || emiteNfc;
+    int n = 0;
+    MendroBtnMenu *btNfc = nullptr;
+    if (mostraNfc) {
+        btNfc = menu.adicionarBotao(++n, homologacao ? QStringLiteral("Nota Fiscal Eletrônica ao Consumidor")
+                                                     : QStringLiteral("Nota Fiscal Eletrônica ao Consumidor / S@T"),
+                                    [&md] {
+                                        TMDIdentity &i = MDIdentity(md);
+                                        const bool nfc = i.gb_NFCSAT, pdv = i.gb_PDVTrabNotaFiscCons, balc = Untmd::gb_VendBalcFisc;
+                                        if (MDConfigFiscal(md).gb_SISTHMLG && !(nfc && pdv)) {
+                                            i.gb_NFCSAT = true;
+                                            i.gb_PDVTrabNotaFiscCons = true;
+                                            Untmd::gb_VendBalcFisc = false;
+                                        }
+                                        (void)Untfuncoes::ExecutarTela([] { TfrmConsNFCE::ExibirForm(false); });
+                                        i.gb_NFCSAT = nfc;
+                                        i.gb_PDVTrabNotaFiscCons = pdv;
+                                        Untmd::gb_VendBalcFisc = balc;
+                                    });
+        btNfc->setObjectName(QStringLiteral("btnNFCe"));
+    }
+    MendroBtnMenu *btNfe = menu.adicionarBotao(++n, QStringLiteral("Nota Fiscal Eletrônica"), [&md] {
+        if (!TMDCaixa(md).CaixaAberto()) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("O caixa não está aberto."));
+            return;
+        }
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A consulta de NF-e ainda não está disponível."));
+    });
+    btNfe->setObjectName(QStringLiteral("btnNFe"));
+    btNfe->setEnabled(emiteNfe);
+    MendroBtnMenu *btManual = menu.adicionarBotao(++n, QStringLiteral("Nota Fiscal Manual"), [&md] {
+        if (!TMDCaixa(md).CaixaAberto()) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("O caixa não está aberto."));
+            return;
+        }
+        const auto &abrir = MenuNotaFiscal::Ganchos::instancia().abrirVendaManual;
+        if (abrir)
+            abrir();
+        else
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A venda manual com nota fiscal ainda não está disponível."));
+    });
+    btManual->setObjectName(QStringLiteral("btnManual"));
+    if (id.gb_NFCSAT && id.gb_PDVTrabNotaFiscCons) {
+        if (btNfc)
+            btNfc->setEnabled(true);
+        btManual->setEnabled(false);
+    } else {
+        if (btNfc)
+            btNfc->setEnabled(false);
+        btManual->setEnabled(id.bPDV_VDMANUAL
+                             && cfg.LerConfiguracao(QStringLiteral("CFG_MANTELAESPECIFICA")).trimmed().toUpper() == QLatin1String("S")
+                             && !id.bPDV_AUTOATENDIMENTOFECHATO && !id.bPDV_AUTOATENDIMENTOLANCTO);
+    }
+    if (homologacao && emiteNfc && btNfc)
+        btNfc->setEnabled(true);
+    menu.setColunas(1);
+    menu.setWindowState(Qt::WindowMaximized);
+    menu.exec();
+}
+
+namespace {
+
+int documentosPendentes()
+{
+    TMDCore &md = ModuloAtual();
+    // The main menu keeps the database closed between its screens: then there is nothing to tell.
+    if (!MDDatabase(md).conectado())
+        return 0;
+    DataSetPtr ds;
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT COUNT(*) FROM VENDA V JOIN VENDANFE N ON N.LOJ_CODIGO = V.LOJ_CODIGO AND "
+                                                "N.CAI_DATA = V.CAI_DATA AND N.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = :L AND "
+                                                "((V.VEN_SITUACAO = 'C' AND N.VNE_STATUS = 'P') OR (V.VEN_SITUACAO IN ('F','A','E') AND "
+                                                "N.VNE_STATUS = 'O') OR (V.VEN_SITUACAO = 'F' AND N.VNE_STATUS = 'R'))"),
+                                 ds, TMDDatabase::ibtAuxiliar, {{"L", MDIdentity(md).iLOJ_CODIGO}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return 0;
+    return int(ds->Field(0).asInteger());
+}
+
+} // namespace
+
+void RegistrarTelasNotas()
+{
+    auto &g = Nfce::TMDNFe::Ganchos::instancia();
+    g.escolherJustificativa = [](const QString &tipo, int &codigo, QString &texto) { TfrmJustificativaNFCE::ExibirForm(tipo, codigo, texto); };
+    g.listarNotas = [](const QList<Nfce::NotaEnviada> &notas) { TfrmListaNFCE::ExibirForm(notas); };
+    g.faixasInutilizar = [](Nfce::TFaixasNFCeInutilizar &faixas) { return TfrmInutNumeracaoNFCe::ExibirForm(faixas); };
+
+    MenuPrincipal::Botao menu;
+    menu.ordem = 145;
+    menu.legenda = QStringLiteral("Nota Fiscal");
+    menu.abrir = [] { TfrmMenuNotaFiscal::ExibirForm(); };
+    MenuPrincipal::registrar(menu);
+
+    // The notice of documents left pending: shown only while there are some; opens the console
+    // on them alone.
+    MenuPrincipal::Botao pendentes;
+    pendentes.ordem = 146;
+    pendentes.legenda = QStringLiteral("Documentos Fiscais Pendentes");
+    pendentes.visivel = [] {
+        if (!ModuloExiste())
+            return false;
+        const TMDIdentity &id = MDIdentity(ModuloAtual());
+        return id.gb_NFCSAT && documentosPendentes() > 0;
+    };
+    pendentes.abrir = [] { TfrmConsNFCE::ExibirForm(true); };
+    MenuPrincipal::registrar(pendentes);
+}

@@ -1,0 +1,393 @@
+#include "fiscal/invoice/ui/TfrmConsNFCE.h"
+
+#include "core/ParteAtual.h"
+#include "core/Titulos.h"
+#include "fiscal/invoice/nota/TMDNFe.h"
+#include "fiscal/invoice/ui/TfrmMensRetoOper.h"
+#include "sale/model/TMDVenda.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace {
+
+const QStringList kColunasConsole = {QStringLiteral("Sel."), QStringLiteral("Dt. Caixa"), QStringLiteral("Dt. Emissão"),
+                              QStringLiteral("Dt. Autoriz."), QStringLiteral("Hr. Autoriz."), QStringLiteral("Nº Documento"),
+                              QStringLiteral("Nº Série"), QStringLiteral("Tipo Doc."), QStringLiteral("Tipo de Venda"),
+                              QStringLiteral("Nº Mesa/Cartão/Controle/Pedido"), QStringLiteral("PDV"),
+                              QStringLiteral("Status Transmissão"), QStringLiteral("Status da Venda"),
+                              QStringLiteral("Status Documento Fiscal"), QStringLiteral("Valor (R$)"),
+                              QStringLiteral("Nota Vinculada"), QStringLiteral("Tipo de Cancelamento")};
+
+QPushButton *botaoConsole(QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+QString valorConsole(const Currency &v) { return v.toString(2).replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+QString textoData(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+
+} // namespace
+
+void TfrmConsNFCE::ExibirForm(bool pb_ConsClicMenu)
+{
+    TMDCore &md = ModuloAtual();
+    // The console frees the invoice data module when it closes, whoever created it, also after an error.
+    struct Liberar
+    {
+        ~Liberar() { Nfce::TMDNFe::Liberar(); }
+    } liberar;
+    Nfce::TMDNFe::Obter(md).SetTipoNFe(QStringLiteral("V"));
+    TfrmConsNFCE frm(pb_ConsClicMenu);
+    frm.setWindowState(Qt::WindowMaximized);
+    frm.exec();
+}
+
+TfrmConsNFCE::TfrmConsNFCE(bool pb_ConsClicMenu)
+    : DialogoMendro(QStringLiteral("Consulta de Documentos Fiscais (NFC-e/SAT)"), nullptr, true),
+      m_somentePendentes(pb_ConsClicMenu)
+{
+    setObjectName(QStringLiteral("frmConsNFCE"));
+    QWidget *pai = corpo();
+    auto *filtros = new QWidget(pai);
+    auto *g = new QGridLayout(filtros);
+    g->setContentsMargins(0, 0, 0, 0);
+    edtDataInicial = new QDateEdit(filtros);
+    edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
+    edtDataFinal = new QDateEdit(filtros);
+    edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
+    for (QDateEdit *e : {edtDataInicial, edtDataFinal}) {
+        e->setCalendarPopup(true);
+        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        e->setSpecialValueText(QStringLiteral(" "));
+        e->setMinimumDate(QDate(2000, 1, 1));
+    }
+    rbDataCaixa = new QRadioButton(QStringLiteral("Data Caixa"), filtros);
+    rbDataAutorizacao = new QRadioButton(QStringLiteral("Data Autorização"), filtros);
+    rbDataEmissao = new QRadioButton(QStringLiteral("Data Emissão"), filtros);
+    rbDataCaixa->setChecked(true);
+    ckTransmitido = new QCheckBox(QStringLiteral("Transmitido"), filtros);
+    ckPendente = new QCheckBox(QStringLiteral("Pendente"), filtros);
+    ckTodos = new QCheckBox(QStringLiteral("Todos"), filtros);
+    ckTransmitido->setObjectName(QStringLiteral("ckTransmitido"));
+    ckPendente->setObjectName(QStringLiteral("ckPendente"));
+    ckTodos->setObjectName(QStringLiteral("ckTodos"));
+    ckPendente->setChecked(true);
+    connect(ckTodos, &QCheckBox::toggled, this, [this](bool v) {
+        if (v) {
+            ckTransmitido->setChecked(true);
+            ckPendente->setChecked(true);
+        }
+    });
+    for (QCheckBox *c : {ckTransmitido, ckPendente})
+        connect(c, &QCheckBox::toggled, this, [this](bool v) {
+            if (!v)
+                ckTodos->setChecked(false);
+        });
+    g->addWidget(new QLabel(QStringLiteral("Período:"), filtros), 0, 0);
+    g->addWidget(edtDataInicial, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("a"), filtros), 0, 2);
+    g->addWidget(edtDataFinal, 0, 3);
+    g->addWidget(rbDataCaixa, 0, 4);
+    g->addWidget(rbDataAutorizacao, 0, 5);
+    g->addWidget(rbDataEmissao, 0, 6);
+    g->addWidget(new QLabel(QStringLiteral("Status Transmissão:"), filtros), 1, 0);
+    g->addWidget(ckTransmitido, 1, 1);
+    g->addWidget(ckPendente, 1, 3);
+    g->addWidget(ckTodos, 1, 4);
+    g->setColumnStretch(7, 1);
+    layoutCorpo()->addWidget(filtros);
+
+    pnlAvancado = new QWidget(pai);
+    pnlAvancado->setObjectName(QStringLiteral("pnlAvancado"));
+    auto *a = new QGridLayout(pnlAvancado);
+    a->setContentsMargins(0, 0, 0, 0);
+    edtPDV = new QLineEdit(pnlAvancado);
+    edtPDV->setObjectName(QStringLiteral("edtPDV"));
+    edtPDV->setMaximumWidth(80);
+    edtNumeros = new QLineEdit(pnlAvancado);
+    edtNumeros->setObjectName(QStringLiteral("edtNumeros"));
+    edtNumeros->setPlaceholderText(QStringLiteral("exemplo: 129,301,302"));
+    edtControles = new QLineEdit(pnlAvancado);
+    edtControles->setObjectName(QStringLiteral("edtControles"));
+    edtControles->setPlaceholderText(QStringLiteral("exemplo: 8,458,965"));
+    cbxTipoDocumento = new QComboBox(pnlAvancado);
+    cbxTipoDocumento->addItems({QStringLiteral("TODOS"), QStringLiteral("NFC-e"), QStringLiteral("S@T")});
+    cbxTipoVenda = new QComboBox(pnlAvancado);
+    cbxTipoVenda->addItems({QStringLiteral("TODOS"), QStringLiteral("Balcão"), QStringLiteral("Delivery"), QStringLiteral("Mesa"),
+                            QStringLiteral("Cartão")});
+    a->addWidget(new QLabel(QStringLiteral("PDV:"), pnlAvancado), 0, 0);
+    a->addWidget(edtPDV, 0, 1);
+    a->addWidget(new QLabel(QStringLiteral("Nº Documento:"), pnlAvancado), 0, 2);
+    a->addWidget(edtNumeros, 0, 3);
+    a->addWidget(new QLabel(QStringLiteral("Tipo Documento:"), pnlAvancado), 0, 4);
+    a->addWidget(cbxTipoDocumento, 0, 5);
+    a->addWidget(new QLabel(QStringLiteral("Tipo de Venda:"), pnlAvancado), 1, 0);
+    a->addWidget(cbxTipoVenda, 1, 1);
+    a->addWidget(new QLabel(QStringLiteral("Nº Mesa/Cartão/Controle/Pedido:"), pnlAvancado), 1, 2);
+    a->addWidget(edtControles, 1, 3);
+    layoutCorpo()->addWidget(pnlAvancado);
+    pnlAvancado->setVisible(false);
+
+    grdNFCe = new QTableWidget(pai);
+    grdNFCe->setObjectName(QStringLiteral("grdNFCe"));
+    grdNFCe->setColumnCount(int(kColunasConsole.size()));
+    grdNFCe->setHorizontalHeaderLabels(kColunasConsole);
+    grdNFCe->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdNFCe->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdNFCe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdNFCe->verticalHeader()->setVisible(false);
+    grdNFCe->setMinimumSize(1000, 360);
+    layoutCorpo()->addWidget(grdNFCe, 1);
+    connect(grdNFCe, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        if (c != 0 || r < 0 || r >= m_linhas.size())
+            return;
+        m_linhas[r].SELECIONADO = !m_linhas[r].SELECIONADO;
+        grdNFCe->item(r, 0)->setCheckState(m_linhas[r].SELECIONADO ? Qt::Checked : Qt::Unchecked);
+    });
+    auto *rodapeLista = new QHBoxLayout;
+    rodapeLista->addWidget(new QLabel(QStringLiteral("Clique no título da coluna para ordenar a busca"), pai));
+    rodapeLista->addStretch(1);
+    lblQuantidade = new QLabel(QStringLiteral("0"), pai);
+    lblQuantidade->setObjectName(QStringLiteral("lblQuantidade"));
+    lblTotal = new QLabel(QStringLiteral("0,00"), pai);
+    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    rodapeLista->addWidget(new QLabel(QStringLiteral("Quantidade:"), pai));
+    rodapeLista->addWidget(lblQuantidade);
+    rodapeLista->addWidget(new QLabel(QStringLiteral("Total (R$):"), pai));
+    rodapeLista->addWidget(lblTotal);
+    layoutCorpo()->addLayout(rodapeLista);
+
+    auto *botoes = new QGridLayout;
+    btConsultar = botaoConsole(pai, "btConsultar", QStringLiteral("Consultar [F2]"));
+    btInutilizar = botaoConsole(pai, "btInutilizar", QStringLiteral("Inutilizar [F3]"));
+    btAlterar = botaoConsole(pai, "btAlterar", QStringLiteral("Alterar [F4]"));
+    btDetalhes = botaoConsole(pai, "btDetalhes", QStringLiteral("Detalhes [F5]"));
+    btImprimir = botaoConsole(pai, "btImprimir", QStringLiteral("Imprimir [F6]"));
+    btFechar = botaoConsole(pai, "btFechar", QStringLiteral("Fechar [F7]"));
+    btCancelar = botaoConsole(pai, "btCancelar", QStringLiteral("Cancelar [F8]"));
+    btTransmitir = botaoConsole(pai, "btTransmitir", QStringLiteral("Transmitir [F9]"));
+    btnConsultarNota = botaoConsole(pai, "btnConsultarNota", QStringLiteral("Consultar [10]"));
+    btnConsultarNota->setVisible(false);
+    btFiltros = botaoConsole(pai, "btFiltros", QStringLiteral("Filtros avançados [F11]"));
+    btSelecionarTodos = botaoConsole(pai, "btSelecionarTodos", QStringLiteral("Selecionar todos"));
+    btDesmarcarTodos = botaoConsole(pai, "btDesmarcarTodos", QStringLiteral("Desmarcar todos"));
+    int col = 0;
+    for (QPushButton *b : {btConsultar, btInutilizar, btAlterar, btDetalhes, btImprimir, btCancelar, btTransmitir, btFechar})
+        botoes->addWidget(b, 0, col++);
+    botoes->addWidget(btFiltros, 1, 0, 1, 2);
+    botoes->addWidget(btSelecionarTodos, 1, 2, 1, 2);
+    botoes->addWidget(btDesmarcarTodos, 1, 4, 1, 2);
+    layoutCorpo()->addLayout(botoes);
+
+    connect(btConsultar, &QPushButton::clicked, this, &TfrmConsNFCE::btConsultarClick);
+    connect(btTransmitir, &QPushButton::clicked, this, &TfrmConsNFCE::btTransmitirClick);
+    connect(btCancelar, &QPushButton::clicked, this, &TfrmConsNFCE::btCancelarClick);
+    connect(btInutilizar, &QPushButton::clicked, this, &TfrmConsNFCE::btInutilizarClick);
+    connect(btnConsultarNota, &QPushButton::clicked, this, &TfrmConsNFCE::btnConsultarNotaClick);
+    connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btFiltros, &QPushButton::clicked, this, &TfrmConsNFCE::alternarFiltros);
+    connect(btSelecionarTodos, &QPushButton::clicked, this, [this] { marcarTodos(true); });
+    connect(btDesmarcarTodos, &QPushButton::clicked, this, [this] { marcarTodos(false); });
+    // The manual NFC-e screen (correction and details) and the reprint come with the manual invoices.
+    for (QPushButton *b : {btAlterar, btDetalhes, btImprimir})
+        connect(b, &QPushButton::clicked, this,
+                [] { Untfuncoes::Mensagem(kAtencao, QStringLiteral("Esta opção ainda não está disponível.")); });
+    edtDataInicial->setDate(QDate::currentDate().addMonths(-1));
+    edtDataFinal->setDate(QDate::currentDate());
+    estadoBotoes();
+}
+
+void TfrmConsNFCE::showEvent(QShowEvent *e)
+{
+    DialogoMendro::showEvent(e);
+    if (m_mostrado)
+        return;
+    m_mostrado = true;
+    btConsultarClick();
+}
+
+int TfrmConsNFCE::linhaAtual() const { return grdNFCe->currentRow(); }
+
+void TfrmConsNFCE::alternarFiltros()
+{
+    const bool mostrar = !pnlAvancado->isVisible();
+    pnlAvancado->setVisible(mostrar);
+    if (mostrar) {
+        ckTransmitido->setChecked(true);
+        ckPendente->setChecked(true);
+        ckTodos->setChecked(true);
+    }
+}
+
+void TfrmConsNFCE::btConsultarClick()
+{
+    ConsultaNFCe::Filtros f;
+    f.somentePendentes = m_somentePendentes;
+    if (m_somentePendentes) {
+        m_somentePendentes = false;
+        edtDataInicial->setDate(edtDataInicial->minimumDate());
+        edtDataFinal->setDate(edtDataFinal->minimumDate());
+    }
+    const auto dataDe = [](QDateEdit *e) { return e->date() == e->minimumDate() ? QDate() : e->date(); };
+    f.inicio = dataDe(edtDataInicial);
+    f.fim = dataDe(edtDataFinal);
+    if (m_atualizacao) {
+        if (!f.inicio.isValid())
+            f.inicio = QDate::currentDate();
+        if (!f.fim.isValid())
+            f.fim = QDate::currentDate();
+    }
+    f.periodo = rbDataAutorizacao->isChecked() ? ConsultaNFCe::Periodo::DataAutorizacao
+                : rbDataEmissao->isChecked()   ? ConsultaNFCe::Periodo::DataEmissao
+                                               : ConsultaNFCe::Periodo::DataCaixa;
+    if (!ckTransmitido->isChecked() && !ckPendente->isChecked() && !ckTodos->isChecked())
+        ckTodos->setChecked(true);
+    f.transmitido = ckTransmitido->isChecked();
+    f.pendente = ckPendente->isChecked();
+    f.todosTransmissao = ckTodos->isChecked();
+    f.avancados = pnlAvancado->isVisible();
+    f.pdv = edtPDV->text().trimmed().toInt();
+    f.numeros = edtNumeros->text();
+    f.controles = edtControles->text();
+    f.tipoDocumento = cbxTipoDocumento->currentIndex();
+    f.tipoVenda = cbxTipoVenda->currentIndex();
+    ConsultaNFCe::Erro erro;
+    Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false);
+    const bool ok = ConsultaNFCe::Pesquisar(ModuloAtual(), f, m_linhas, erro);
+    Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false, false);
+    m_atualizacao = false;
+    if (!ok) {
+        m_linhas.clear();
+        preencherGrade();
+        if (!erro.aviso.isEmpty())
+            Untfuncoes::Mensagem(kAtencao, erro.aviso);
+        (erro.campo == QLatin1String("fim") ? edtDataFinal : edtDataInicial)->setFocus();
+        return;
+    }
+    preencherGrade();
+    if (m_linhas.isEmpty()) {
+        if (m_vazioVisto)
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não existem documentos com os filtros selecionados!"));
+        m_vazioVisto = true;
+        return;
+    }
+    grdNFCe->setFocus();
+}
+
+void TfrmConsNFCE::preencherGrade()
+{
+    grdNFCe->setRowCount(0);
+    grdNFCe->setRowCount(int(m_linhas.size()));
+    Currency total;
+    for (int r = 0; r < m_linhas.size(); ++r) {
+        const ConsultaNFCe::Linha &l = m_linhas.at(r);
+        total += l.VEN_VLRTOTAL;
+        auto *sel = new QTableWidgetItem;
+        sel->setCheckState(l.SELECIONADO ? Qt::Checked : Qt::Unchecked);
+        grdNFCe->setItem(r, 0, sel);
+        const QStringList textos = {textoData(l.CAI_DATA), textoData(l.VNE_DATAENVIO), textoData(l.VNE_DATAEMISSAO),
+                                    l.VNE_HORAEMISSAO.isValid() ? l.VNE_HORAEMISSAO.toString(QStringLiteral("HH:mm:ss")) : QString(),
+                                    QString::number(l.VNE_NUMERO), l.NUMERO_SERIE, l.VNE_MODELODOC2, l.TipoDeVenda(),
+                                    l.CONTROLE_TIPOVENDA ? QString::number(l.CONTROLE_TIPOVENDA) : QString(), l.PDV_DESCRICAO,
+                                    l.StatusTransmissao(), l.StatusVenda(), l.StatusDocumento(),
+                                    valorConsole(l.VEN_VLRTOTAL),
+                                    l.VNE_NOTAORIGINAL ? QString::number(l.VNE_NOTAORIGINAL) : QString(), l.TipoCancelamento()};
+        for (int c = 0; c < textos.size(); ++c)
+            grdNFCe->setItem(r, c + 1, new QTableWidgetItem(textos.at(c)));
+    }
+    grdNFCe->resizeColumnsToContents();
+    if (!m_linhas.isEmpty())
+        grdNFCe->setCurrentCell(0, 1);
+    lblTotal->setText(valorConsole(total));
+    lblQuantidade->setText(QString::number(m_linhas.size()));
+    estadoBotoes();
+}
+
+void TfrmConsNFCE::estadoBotoes()
+{
+    const bool tem = !m_linhas.isEmpty();
+    for (QPushButton *b : {btAlterar, btDetalhes, btImprimir, btCancelar, btTransmitir, btnConsultarNota})
+        b->setEnabled(tem);
+}
+
+void TfrmConsNFCE::marcarTodos(bool marcar)
+{
+    for (int r = 0; r < m_linhas.size(); ++r) {
+        m_linhas[r].SELECIONADO = marcar;
+        grdNFCe->item(r, 0)->setCheckState(marcar ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TfrmConsNFCE::btTransmitirClick()
+{
+    sl_MsgNfceSat.clear();
+    const int atual = linhaAtual();
+    (void)ConsultaNFCe::Transmitir(ModuloAtual(), m_linhas, atual, sl_MsgNfceSat); // warned when nothing was done
+    if (!sl_MsgNfceSat.isEmpty())
+        TfrmMensRetoOper::ExibirForm(QStringLiteral("Retorno das notas selecionadas"), sl_MsgNfceSat.join(QLatin1Char('\n')));
+    m_atualizacao = true;
+    btConsultarClick();
+}
+
+void TfrmConsNFCE::btnConsultarNotaClick()
+{
+    ConsultaNFCe::ConsultarNotas(ModuloAtual(), m_linhas, linhaAtual(), sl_MsgNfceSat);
+    m_atualizacao = true;
+    btConsultarClick();
+}
+
+void TfrmConsNFCE::btCancelarClick()
+{
+    (void)ConsultaNFCe::Cancelar(ModuloAtual(), m_linhas, linhaAtual()); // each row's outcome was told
+    m_atualizacao = true;
+    btConsultarClick();
+}
+
+void TfrmConsNFCE::btInutilizarClick()
+{
+    const int atual = linhaAtual();
+    const QDate data = atual >= 0 && atual < m_linhas.size() ? m_linhas.at(atual).CAI_DATA : QDate::currentDate();
+    (void)Nfce::TMDNFe::Obter(ModuloAtual()).InutilizarNFCe(data, true, {}, {}, {}, {}, true); // told
+    m_atualizacao = true;
+    btConsultarClick();
+}
+
+void TfrmConsNFCE::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
+        DialogoMendro::keyPressEvent(e);
+        return;
+    }
+    QPushButton *b = nullptr;
+    switch (e->key()) {
+    case Qt::Key_F2: b = btConsultar; break;
+    case Qt::Key_F3: b = btInutilizar; break;
+    case Qt::Key_F4: b = btAlterar; break;
+    case Qt::Key_F5: b = btDetalhes; break;
+    case Qt::Key_F6: b = btImprimir; break;
+    case Qt::Key_F7:
+    case Qt::Key_Escape: reject(); return;
+    case Qt::Key_F8: b = btCancelar; break;
+    case Qt::Key_F9: b = btTransmitir; break;
+    case Qt::Key_F10: btnConsultarNotaClick(); return;
+    case Qt::Key_F11: alternarFiltros(); return;
+    default: DialogoMendro::keyPressEvent(e); return;
+    }
+    if (b->isEnabled())
+        b->click();
+}

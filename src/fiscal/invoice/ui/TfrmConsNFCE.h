@@ -1,0 +1,61 @@
+#pragma once
+// "Consulta de Documentos Fiscais (NFC-e/SAT)": the sales' NFC-e and CF-e SAT documents by period
+// and status, marked by the operator and acted on through the invoice data module: transmit again,
+// ask the middleware, cancel, void numbers. Opened from the invoice menu and, in the pending-only
+// mode, from the main menu's notice of pending documents.
+#include "fiscal/invoice/nota/ConsultaNFCe.h"
+#include "shell/kit/DialogoMendro.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+class TfrmConsNFCE : public DialogoMendro
+{
+    Q_OBJECT
+public:
+    // pb_ConsClicMenu: the first search lists only the pending, rejected and offline documents.
+    static void ExibirForm(bool pb_ConsClicMenu);
+    explicit TfrmConsNFCE(bool pb_ConsClicMenu);
+
+    QDateEdit *edtDataInicial, *edtDataFinal;
+    QRadioButton *rbDataCaixa, *rbDataAutorizacao, *rbDataEmissao;
+    QCheckBox *ckTransmitido, *ckPendente, *ckTodos;
+    QWidget *pnlAvancado;
+    QLineEdit *edtPDV, *edtNumeros, *edtControles;
+    QComboBox *cbxTipoDocumento, *cbxTipoVenda;
+    QTableWidget *grdNFCe;
+    QLabel *lblTotal, *lblQuantidade;
+    QPushButton *btConsultar, *btInutilizar, *btAlterar, *btDetalhes, *btImprimir, *btFechar, *btCancelar, *btTransmitir,
+        *btnConsultarNota, *btFiltros, *btSelecionarTodos, *btDesmarcarTodos;
+
+    void btConsultarClick();
+    void btTransmitirClick();
+    void btCancelarClick();
+    void btInutilizarClick();
+    void btnConsultarNotaClick();
+    void marcarTodos(bool marcar);
+    void alternarFiltros();
+    const QList<ConsultaNFCe::Linha> &linhas() const { return m_linhas; }
+    int linhaAtual() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void preencherGrade();
+    void estadoBotoes();
+    void lerMarcas();
+    QList<ConsultaNFCe::Linha> m_linhas;
+    QStringList sl_MsgNfceSat;
+    bool m_somentePendentes;
+    bool m_atualizacao = false;
+    bool m_vazioVisto = false;
+    bool m_mostrado = false;
+};

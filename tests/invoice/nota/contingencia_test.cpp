@@ -1,0 +1,555 @@
+// The documents that did not end in a final state when their sale closed, driven through the
+// middleware's stand-in: issued offline while the authority is out of reach and sent later, in
+// order and once each; queried; cancelled (accepted, unanswered and settled later, too late,
+// refused); numbers voided. Across processes: a cancellation cut off before and after its request
+// went out is settled at the next start without a second request.
+#include "NotaTeste.h"
+
+#include "core/TMDIdentity.h"
+#include "core/startup/TMDGanchos.h"
+#include "fiscal/invoice/nota/ConsultaNFCe.h"
+#include "fiscal/invoice/nota/TMDNFe.h"
+#include "fiscal/invoice/nota/TTransmitirNotaNFCE.h"
+#include "invoice/qfx/SimuladorQfx.h"
+#include "sale/model/TMD.h"
+#include "shell/RegistroGanchos.h"
+#include "support/QuedaProcesso.h"
+#include "support/TerminalTeste.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+using namespace Nfce;
+
+namespace {
+
+const char *const kFaseCanc = "MENDRO_NFCE2_FASE"; // cancelar | iniciar
+const char *const kBancoCanc = "MENDRO_NFCE2_BANCO";
+const char *const kPastaCanc = "MENDRO_NFCE2_PASTA";
+const char *const kPontoCanc = "MENDRO_NFCE2_PONTO";
+const char *const kPortaQfxCanc = "MENDRO_NFCE2_QFX_PORTA";
+
+const QString kJustificativa = QStringLiteral("VENDA LANCADA EM DUPLICIDADE");
+
+void terminalNFCeCanc(TMD &md, const QString &pasta)
+{
+    md.gb_NFCSAT = true;
+    md.gb_PDVTrabNotaFiscCons = true;
+    md.iPDV_TIPOEMISSAOQFX = emNFC;
+    md.iLOJ_CRT = 3;
+    md.sLOJ_CNPJ = QStringLiteral("12.345.678/0001-95");
+    md.sLOJ_UF = QStringLiteral("SP");
+    md.sPathExecApli = pasta;
+    md.sPathNFeXML = QDir(pasta).filePath(QStringLiteral("XML")) + QLatin1Char('/');
+}
+
+// The non-modal notices of the operations.
+void permitirAvisos(ScriptedPrompter &p)
+{
+    for (int n = 1; n <= 12; ++n)
+        p.permitirMensagem(QStringLiteral("Aguarde a transmissão da NFC-e (%1)...").arg(n));
+    for (const QString &t : {QStringLiteral("Aguarde a transmissão da NFC-e..."), QStringLiteral("Aguarde, processando..."),
+                             QStringLiteral("Aguarde, Processando..."),
+                             QStringLiteral("Nota Fiscal Eletrônica para Consumidor em Contingência.")})
+        p.permitirMensagem(t);
+}
+
+class Contingencia : public NotaTeste
+{
+protected:
+    void SetUp() override
+    {
+        NotaTeste::SetUp();
+        const QString porta = qEnvironmentVariable(kPortaQfxCanc);
+        if (porta.isEmpty()) {
+            ASSERT_TRUE(sim.iniciar()) << sim.erro().toStdString();
+        }
+        definirConfig("CFG_NFEQFXPORTA", porta.isEmpty() ? sim.porta() : porta);
+        definirConfig("CFG_NFCEIMPDANFE", "N");
+        definirConfig("CFG_NFCEDANFENUMVIAS", "0");
+        terminalNFCeCanc(*md, pasta.path());
+        executar("UPDATE CADLOJA SET LOJ_CNPJ = :C WHERE LOJ_CODIGO = 1", {{"C", md->sLOJ_CNPJ}});
+        // The terminal's cash opening, open.
+        executar("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO) VALUES (1, :P, :D, :A, 'A')",
+                 {{"P", md->iPDV_CODIGO}, {"D", md->dCAI_DATA}, {"A", md->iCAI_ABERTURA}});
+        permitirAvisos(*prompter);
+        TMDNFe::Ganchos::instancia().listarNotas = [this](const QList<NotaEnviada> &l) { listadas << l; };
+        TMDNFe::Ganchos::instancia().escolherJustificativa = [](const QString &, int &c, QString &t) {
+            c = 0;
+            t = kJustificativa;
+        };
+    }
+    void TearDown() override
+    {
+        TMDNFe::Liberar();
+        TMDNFe::Ganchos::instancia().listarNotas = nullptr;
+        TMDNFe::Ganchos::instancia().escolherJustificativa = nullptr;
+        TMDNFe::Ganchos::instancia().faixasInutilizar = nullptr;
+        NotaTeste::TearDown();
+    }
+
+    // A sale closed and transmitted as the closing does.
+    int venderETransmitir()
+    {
+        const int venda = vender({{1, "1"}});
+        md->AbrirVenda(md->dCAI_DATA, venda);
+        (void)TTransmitirNotaNFCE::TransmitirNota(*md, {}, venda, md->dCAI_DATA, true, true); // the row tells
+        md->FecharVenda();
+        return venda;
+    }
+    QString status(int venda) { return nota("VNE_STATUS", venda).asString().trimmed(); }
+    QString situacao(int venda)
+    {
+        return ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString().trimmed();
+    }
+    int intencoes() { return int(ler("SELECT COUNT(*) FROM NFCEOPERACAO").asInteger()); }
+    TMDNFe &nfe() { return TMDNFe::Obter(*md); }
+
+    SimuladorQfx sim;
+    QList<NotaEnviada> listadas;
+};
+
+TEST_F(Contingencia, OfflineDocumentsAreSentWhenTheAuthorityIsBackInOrderAndOnceEach)
+{
+    sim.comportamento({QStringLiteral("Autoriza=contingencia")});
+    const int v1 = venderETransmitir();
+    const int v2 = venderETransmitir();
+    for (int v : {v1, v2}) {
+        EXPECT_EQ(status(v), QStringLiteral("O"));
+        EXPECT_EQ(nota("VNE_TIPOEMISSAO", v).asInteger(), 9);
+    }
+    EXPECT_EQ(nfe().ContarContingencia(0), 2);
+    EXPECT_EQ(nfe().ContarContingencia(99), 0) << "another terminal's filter";
+
+    // Still offline: asked about, nothing sent, still in contingency.
+    prompter->responder(true, QStringLiteral("Deseja transmitir as Notas em Contingência?"));
+    nfe().ListarNFCeContingencia(md->iPDV_CODIGO);
+    EXPECT_EQ(status(v1), QStringLiteral("O"));
+    ASSERT_EQ(listadas.size(), 2);
+    EXPECT_FALSE(listadas.at(0).Enviou || listadas.at(1).Enviou);
+    EXPECT_TRUE(listadas.at(0).RetornoErro.contains(QStringLiteral("O QFX ainda não conseguiu transmitir")));
+
+    // Back: the middleware hands them on; each is recorded from its query, none sent again.
+    listadas.clear();
+    sim.comportamento({});
+    prompter->responder(true, QStringLiteral("Deseja transmitir as Notas em Contingência?"));
+    nfe().ListarNFCeContingencia(md->iPDV_CODIGO);
+    EXPECT_EQ(status(v1), QStringLiteral("T"));
+    EXPECT_EQ(status(v2), QStringLiteral("T"));
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Autoriza")), 2);
+    ASSERT_EQ(listadas.size(), 2);
+    EXPECT_LT(listadas.at(0).Numero, listadas.at(1).Numero) << "in the order they were issued";
+    EXPECT_TRUE(listadas.at(0).Enviou && listadas.at(1).Enviou);
+    EXPECT_EQ(nfe().ContarContingencia(0), 0);
+    // Nothing left: no question.
+    nfe().ListarNFCeContingencia(md->iPDV_CODIGO);
+}
+
+// A middleware that lost the offline document (the authority does not know it): it is sent again,
+// once, and authorised under its contingency emission type.
+TEST_F(Contingencia, AnOfflineDocumentUnknownThereIsSentAgainOnce)
+{
+    sim.comportamento({QStringLiteral("Autoriza=contingencia")});
+    const int venda = venderETransmitir();
+    ASSERT_EQ(status(venda), QStringLiteral("O"));
+    SimuladorQfx outro; // a middleware that never saw it
+    ASSERT_TRUE(outro.iniciar());
+    definirConfig("CFG_NFEQFXPORTA", outro.porta());
+    prompter->responder(true, QStringLiteral("Deseja transmitir as Notas em Contingência?"));
+    nfe().ListarNFCeContingencia(0);
+    EXPECT_EQ(status(venda), QStringLiteral("T"));
+    EXPECT_EQ(outro.pedidosEm(QStringLiteral("/NFCe/Autoriza")), 1);
+    EXPECT_TRUE(outro.pedidos().filter(QStringLiteral("/NFCe/Autoriza")).value(0).contains(QStringLiteral("\"tpEmis\":9")));
+    nfe().ListarNFCeContingencia(0); // nothing left: no question
+
+    EXPECT_EQ(outro.pedidosEm(QStringLiteral("/NFCe/Autoriza")), 1);
+}
+
+TEST_F(Contingencia, QueryAnswersByTheDocumentsStateAndAsksOnlyOfLiveStatuses)
+{
+    const int autorizada = venderETransmitir();
+    ASSERT_EQ(status(autorizada), QStringLiteral("T"));
+    QStringList msgs;
+    EXPECT_EQ(nfe().Consultar(md->dCAI_DATA, autorizada, msgs), 5);
+    EXPECT_TRUE(msgs.value(0).endsWith(QStringLiteral(" - Consta como AUTORIZADA na Sefaz.")));
+    EXPECT_EQ(msgs.value(1), QString()) << "each note is followed by an empty line";
+
+    // Statuses that are not asked about: nothing sent, nothing changed.
+    for (const char *s : {"P", "I", "D", "E"}) {
+        SCOPED_TRACE(s);
+        executar("UPDATE VENDANFE SET VNE_STATUS = :S WHERE VEN_CONTROLE = :V", {{"S", QString::fromLatin1(s)}, {"V", autorizada}});
+        const int antes = sim.pedidosEm(QStringLiteral("/NFCe/Consulta"));
+        EXPECT_EQ(nfe().Consultar(md->dCAI_DATA, autorizada, msgs), 0);
+        EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Consulta")), antes);
+        EXPECT_EQ(status(autorizada), QString::fromLatin1(s));
+    }
+    // A number the authority never saw.
+    executar("UPDATE VENDANFE SET VNE_STATUS = 'R', VNE_NUMERO = 900 WHERE VEN_CONTROLE = :V", {{"V", autorizada}});
+    msgs.clear();
+    EXPECT_EQ(nfe().Consultar(md->dCAI_DATA, autorizada, msgs), 2);
+    EXPECT_TRUE(msgs.value(0).contains(QStringLiteral("Não consta na Sefaz")));
+}
+
+// What the answer to a cancellation leaves in the sale and its document.
+TEST_F(Contingencia, CancellationRecordsTheAnswerWithTheSalesState)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *comportamento;
+        bool aceito;
+        const char *statusNota, *situacaoVenda, *pendente, *excedeu; // situacaoVenda empty: as it was
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {"accepted", "", true, "T", "C", "", "", "Cancelamento de NFC-e realizado com sucesso!"},
+        {"no answer: pending, the sale cancelled", "Cancela=sem-sefaz", false, "P", "C", "C", "",
+         "Ocorreu um problema na conexão e não obteve a resposta da Sefaz, a nota ficará como Pendente para que o sistema "
+         "reenvie o cancelamento automáticamente."},
+        {"too late: stays authorised", "Cancela=fora-do-prazo", false, "T", "", "", "S", nullptr},
+        {"refused: untouched", "Cancela=rejeitar", false, "T", "", "", "", "489 >> Rejeição: CNPJ informado inválido"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        sim.comportamento({});
+        const int venda = venderETransmitir();
+        ASSERT_EQ(status(venda), QStringLiteral("T"));
+        const QString situacaoAntes = situacao(venda);
+        sim.comportamento({QString::fromLatin1(c.comportamento)});
+        if (c.mensagem) {
+            prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        } else {
+            prompter->esperarMensagemContendo(QStringLiteral("excedeu o tempo limite de cancelamento na Sefaz"));
+        }
+        EXPECT_EQ(nfe().CancelarNFCe(venda, md->dCAI_DATA, QStringLiteral("T"), kJustificativa, true, QString()), c.aceito);
+        EXPECT_EQ(status(venda), QString::fromLatin1(c.statusNota));
+        EXPECT_EQ(situacao(venda), *c.situacaoVenda ? QString::fromLatin1(c.situacaoVenda) : situacaoAntes);
+        EXPECT_EQ(nota("VNE_TIPOENVIOPENDENTE", venda).asString().trimmed(), QString::fromLatin1(c.pendente));
+        EXPECT_EQ(nota("VNE_EXCEDEUPRAZOCANC", venda).asString().trimmed(), QString::fromLatin1(c.excedeu));
+        const bool cancelada = QString::fromLatin1(c.situacaoVenda) == QLatin1String("C");
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_CANCELADO = 'S'", {{"V", venda}}).asInteger() > 0,
+                  cancelada);
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM CANCVENDAITEM WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger() > 0, cancelada);
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM CANCVENDANFEAUX WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), cancelada ? 1 : 0);
+        EXPECT_EQ(intencoes(), 0);
+    }
+    EXPECT_TRUE(sim.pedidos().filter(QStringLiteral("/NFCe/Cancela")).value(0).contains(kJustificativa));
+}
+
+TEST_F(Contingencia, ASaleOfAClosedCashIsNotCancelledAndNothingIsSent)
+{
+    const int venda = venderETransmitir();
+    const QString antes = situacao(venda);
+    executar("UPDATE CAIXA SET CAI_SITUACAO = 'F'");
+    prompter->esperarMensagem(QStringLiteral("Para não gerar diferença no caixa, a venda não será cancelada porque o caixa em que a "
+                                             "venda foi feita já está reduzido/fechado."));
+    EXPECT_FALSE(nfe().CancelarNFCe(venda, md->dCAI_DATA, QStringLiteral("T"), kJustificativa, true, QString()));
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Cancela")), 0);
+    EXPECT_EQ(situacao(venda), antes);
+}
+
+// A cancellation left pending is settled by the pending run: asked about, cancelled with the
+// operator's own reason, and recorded from the query that follows.
+TEST_F(Contingencia, APendingCancellationIsSettledWithTheOperatorsReason)
+{
+    const int venda = venderETransmitir();
+    executar("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_TIPO, JUS_DESCRICAO) VALUES (1, 7, 'C', :T)",
+             {{"T", kJustificativa}});
+    sim.comportamento({QStringLiteral("Cancela=sem-sefaz")});
+    prompter->esperarMensagemContendo(QStringLiteral("a nota ficará como Pendente"));
+    EXPECT_FALSE(nfe().CancelarNFCe(venda, md->dCAI_DATA, QStringLiteral("T"), kJustificativa, true, QString()));
+    ASSERT_EQ(status(venda), QStringLiteral("P"));
+    EXPECT_EQ(nota("JUS_CODIGOCANC", venda).asInteger(), 7);
+
+    sim.comportamento({});
+    QStringList msgs;
+    nfe().EnviarNFCPendente(&msgs, 0, true);
+    EXPECT_EQ(status(venda), QStringLiteral("T"));
+    EXPECT_EQ(situacao(venda), QStringLiteral("C"));
+    EXPECT_FALSE(nota("VNE_PROTOCOLOCANC", venda).asString().trimmed().isEmpty());
+    const QStringList cancelamentos = sim.pedidos().filter(QStringLiteral("/NFCe/Cancela"));
+    ASSERT_EQ(cancelamentos.size(), 2);
+    EXPECT_TRUE(cancelamentos.at(1).contains(kJustificativa));
+    EXPECT_TRUE(msgs.join(QLatin1Char('\n')).contains(QStringLiteral("Consta como CANCELADA na Sefaz.")));
+    EXPECT_EQ(intencoes(), 0);
+}
+
+// A pending cancellation the authority refuses as late is never offered again.
+TEST_F(Contingencia, APendingCancellationRefusedAsLateIsNeverOfferedAgain)
+{
+    const int venda = venderETransmitir();
+    sim.comportamento({QStringLiteral("Cancela=sem-sefaz")});
+    prompter->esperarMensagemContendo(QStringLiteral("a nota ficará como Pendente"));
+    (void)nfe().CancelarNFCe(venda, md->dCAI_DATA, QStringLiteral("T"), kJustificativa, true, QString());
+    sim.comportamento({QStringLiteral("Cancela=fora-do-prazo")});
+    nfe().EnviarNFCPendente(nullptr, 0, true);
+    EXPECT_EQ(status(venda), QStringLiteral("T"));
+    EXPECT_EQ(nota("VNE_EXCEDEUPRAZOCANC", venda).asString().trimmed(), QStringLiteral("S"));
+    const int antes = sim.pedidosEm(QStringLiteral("/NFCe/Consulta"));
+    nfe().EnviarNFCPendente(nullptr, 0, true);
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Consulta")), antes);
+}
+
+// A rejected document's number is voided: the sale cancelled, the document 'I', the reason
+// registered once and the counter moved past the number.
+TEST_F(Contingencia, VoidingARejectedNumberCancelsItsSaleAndReusesTheReason)
+{
+    sim.comportamento({QStringLiteral("Autoriza=rejeitar")});
+    prompter->esperarMensagemContendo(QStringLiteral("Erro: 225"));
+    const int v1 = venderETransmitir();
+    prompter->esperarMensagemContendo(QStringLiteral("Erro: 225"));
+    const int v2 = venderETransmitir();
+    ASSERT_EQ(status(v1), QStringLiteral("R"));
+    const int n1 = int(nota("VNE_NUMERO", v1).asInteger());
+    const int n2 = int(nota("VNE_NUMERO", v2).asInteger());
+    const QString motivo = QStringLiteral("INUTILIZACAO AUTOMATICA PELO SISTEMA");
+    for (int n : {n1, n2}) {
+        prompter->esperarMensagem(QStringLiteral("Inutilização de NFC-e realizado com sucesso!"));
+        EXPECT_TRUE(nfe().InutilizarNFCe(md->dCAI_DATA, false, QString::number(n), QString::number(n), QStringLiteral("1"), motivo, true));
+    }
+    for (int v : {v1, v2}) {
+        EXPECT_EQ(status(v), QStringLiteral("I"));
+        EXPECT_EQ(situacao(v), QStringLiteral("C"));
+    }
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CADJUSTIFICATIVA WHERE JUS_DESCRICAO = :T", {{"T", motivo}}).asInteger(), 1);
+    EXPECT_EQ(nota("JUS_CODIGOCANC", v1).asInteger(), nota("JUS_CODIGOCANC", v2).asInteger());
+    EXPECT_EQ(intencoes(), 0);
+
+    // Asked about later, the voided number answers as such.
+    QStringList msgs;
+    executar("UPDATE VENDANFE SET VNE_STATUS = 'R' WHERE VEN_CONTROLE = :V", {{"V", v1}});
+    EXPECT_EQ(nfe().Consultar(md->dCAI_DATA, v1, msgs), 1);
+    EXPECT_EQ(status(v1), QStringLiteral("I"));
+
+    // A range beyond the numbers used: placeholders for the numbers nobody held, the counter moved.
+    TFaixasNFCeInutilizar faixa;
+    TMDNFe::Ganchos::instancia().faixasInutilizar = [&](TFaixasNFCeInutilizar &f) {
+        f.AddItem(QString::number(n2 + 1), QString::number(n2 + 3), QStringLiteral("1"), motivo);
+        return true;
+    };
+    prompter->esperarMensagem(QStringLiteral("Inutilização de NFC-e realizado com sucesso!"));
+    EXPECT_TRUE(nfe().InutilizarNFCe(md->dCAI_DATA, true, {}, {}, {}, {}, true));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDANFE WHERE VNE_STATUS = 'I' AND VNE_NUMERO > :N", {{"N", n2}}).asInteger(), 3);
+    EXPECT_EQ(ler("SELECT NFE_NUMERO FROM CONTROLENFE WHERE NFE_MODELO = 65").asInteger(), n2 + 3);
+}
+
+TEST_F(Contingencia, TheRangeScreenChecksSeriesNumbersAndReasonLength)
+{
+    executar("UPDATE OR INSERT INTO CONTROLENFE (LOJ_CODIGO, NFE_SERIE, NFE_MODELO, NFE_NUMERO) VALUES (1, '1', 65, 10) "
+             "MATCHING (LOJ_CODIGO, NFE_SERIE, NFE_MODELO)");
+    struct Caso
+    {
+        const char *serie, *ini, *fim, *just;
+        bool faixa;
+        const char *aviso; // null: accepted
+    };
+    const Caso casos[] = {
+        {"", "1", "2", "MOTIVO COM QUINZE", true, "Favor informar a série."},
+        {"1", "", "2", "MOTIVO COM QUINZE", true, "Favor informar o número da nota fiscal inicial."},
+        {"1", "1", "", "MOTIVO COM QUINZE", true, "Favor informar o número da nota fiscal final."},
+        {"1", "1", "2", "", true, "Favor informar a justificativa."},
+        {"1", "1", "2", "QUATORZE CARAC", true, "A justificativa deve ter no mínimo 15 (quinze) caracteres."},
+        {"1", "1", "2", "QUINZE CARACTER", true, nullptr},
+        {"1", "11", "11", "QUINZE CARACTER", true, nullptr},
+        {"1", "12", "12", "QUINZE CARACTER", true,
+         "O número da nota fiscal inicial é superior ao próximo número de nota disponível(11)."},
+        {"1", "5", "3", "QUINZE CARACTER", true, "O número da nota fiscal final deve ser maior ou igual ao inicial."},
+        {"1", "x", "", "QUINZE CARACTER", false, "Favor informar apenas números."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.ini) + "-" + c.fim + " " + c.just);
+        EntradaInutilizacao e{QString::fromLatin1(c.serie), c.faixa, QString::fromLatin1(c.ini), QString::fromLatin1(c.fim),
+                              {QString::fromLatin1(c.ini)}, QString::fromLatin1(c.just)};
+        TFaixasNFCeInutilizar lista;
+        QString aviso, campo;
+        const bool ok = ValidarFaixasInutilizacao(*md, e, lista, aviso, campo);
+        EXPECT_EQ(ok, c.aviso == nullptr) << aviso.toStdString();
+        if (c.aviso) {
+            EXPECT_EQ(aviso, QString::fromUtf8(c.aviso));
+        } else {
+            EXPECT_EQ(lista.TotalItens(), 1);
+        }
+    }
+    // Numbers one a line: every one a range of its own, blanks skipped.
+    EntradaInutilizacao e{QStringLiteral("1"), false, {}, {}, {QStringLiteral("3"), QStringLiteral(" "), QStringLiteral("7 ")},
+                          QStringLiteral("QUINZE CARACTER")};
+    TFaixasNFCeInutilizar lista;
+    QString aviso, campo;
+    ASSERT_TRUE(ValidarFaixasInutilizacao(*md, e, lista, aviso, campo));
+    ASSERT_EQ(lista.TotalItens(), 2);
+    EXPECT_EQ(lista.RetoItem(1)->gs_NotaInic, QStringLiteral("7"));
+    EXPECT_EQ(lista.RetoItem(2), nullptr);
+}
+
+// The console's list: the documents of the period by class, their state texts, and the pending-only
+// mode that ignores the period; a typed number list goes to the query as parameters only.
+TEST_F(Contingencia, TheConsoleListsDocumentsByClassAndTellsTheirState)
+{
+    const int autorizada = venderETransmitir();
+    sim.comportamento({QStringLiteral("Autoriza=contingencia")});
+    const int offline = venderETransmitir();
+    ConsultaNFCe::Filtros f;
+    f.inicio = f.fim = md->dCAI_DATA;
+    QList<ConsultaNFCe::Linha> linhas;
+    ConsultaNFCe::Erro erro;
+    ASSERT_TRUE(ConsultaNFCe::Pesquisar(*md, f, linhas, erro)); // "Pendente" only, as the screen starts
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas.at(0).VEN_CONTROLE, offline);
+    EXPECT_EQ(linhas.at(0).StatusDocumento(), QStringLiteral("CONTINGÊNCIA OFF-LINE"));
+    EXPECT_EQ(linhas.at(0).StatusTransmissao(), QStringLiteral("PENDENTE"));
+    EXPECT_EQ(linhas.at(0).TipoDeVenda(), QStringLiteral("Balcão"));
+    f.todosTransmissao = true;
+    ASSERT_TRUE(ConsultaNFCe::Pesquisar(*md, f, linhas, erro));
+    EXPECT_EQ(linhas.size(), 2);
+
+    f.avancados = true;
+    f.numeros = QStringLiteral("%1,").arg(nota("VNE_NUMERO", autorizada).asInteger());
+    ASSERT_TRUE(ConsultaNFCe::Pesquisar(*md, f, linhas, erro));
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas.at(0).StatusDocumento(), QStringLiteral("TRANSMITIDA"));
+    f.numeros = QStringLiteral("1) OR (1=1");
+    EXPECT_FALSE(ConsultaNFCe::Pesquisar(*md, f, linhas, erro));
+    EXPECT_EQ(erro.aviso, QStringLiteral("Favor informar apenas números."));
+
+    ConsultaNFCe::Filtros pendentes;
+    pendentes.somentePendentes = true; // no dates at all
+    ASSERT_TRUE(ConsultaNFCe::Pesquisar(*md, pendentes, linhas, erro));
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas.at(0).VEN_CONTROLE, offline);
+
+    ConsultaNFCe::Filtros ruim;
+    ruim.inicio = md->dCAI_DATA;
+    ruim.fim = md->dCAI_DATA.addDays(-1);
+    EXPECT_FALSE(ConsultaNFCe::Pesquisar(*md, ruim, linhas, erro));
+    EXPECT_EQ(erro.aviso, QStringLiteral("Data final deve ser maior ou igual a data inicial."));
+}
+
+TEST(StatusDocumentoFiscal, EachSaleAndDocumentStateHasItsTexts)
+{
+    struct Caso { const char *S, *N, *SF, *transmissao, *documento; };
+    const Caso casos[] = {
+        {"F", "T", "", "TRANSMITIDA", "TRANSMITIDA"},   {"C", "T", "F", "TRANSMITIDA", "TRANSMITIDA"},
+        {"C", "T", "", "TRANSMITIDA", "CANCELADA"},     {"C", "D", "", "TRANSMITIDA", "DENEGADA"},
+        {"C", "I", "", "TRANSMITIDA", "INUTILIZADA"},   {"A", "R", "", "PENDENTE", "REJEITADA"},
+        {"E", "E", "", "TRANSMITIDA", "EXTEMPORÂNEA"},  {"F", "P", "", "PENDENTE", "PENDENTE"},
+        {"C", "P", "", "PENDENTE", "PENDENTE"},         {"F", "O", "", "PENDENTE", "CONTINGÊNCIA OFF-LINE"},
+        {"C", "O", "", "", ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.S) + c.N);
+        const QString S = QString::fromLatin1(c.S), N = QString::fromLatin1(c.N), SF = QString::fromLatin1(c.SF);
+        EXPECT_EQ(ConsultaNFCe::StatusTransmissao(S, N, SF), QString::fromUtf8(c.transmissao));
+        EXPECT_EQ(ConsultaNFCe::StatusDocumento(S, N, SF), QString::fromUtf8(c.documento));
+    }
+}
+
+TEST(TipoNFe, OnlyTheThreeLettersChangeTheType)
+{
+    TMD md;
+    TMDNFe nfe(md);
+    nfe.SetTipoNFe(QStringLiteral("E"));
+    EXPECT_EQ(nfe.GetTipoNFe(), QStringLiteral("E"));
+    nfe.SetTipoNFe(QStringLiteral("X"));
+    EXPECT_EQ(nfe.GetTipoNFe(), QStringLiteral("E"));
+    nfe.SetTipoNFe(QStringLiteral("V"));
+    EXPECT_TRUE(nfe.bNFeVenda && !nfe.bNFeEntrada && !nfe.bNFeSaida);
+}
+
+// ---- across processes ----
+
+class FilhoCancelamento : public Contingencia
+{
+public:
+    void TestBody() override
+    {
+        const int venda = venderETransmitir();
+        EXPECT_EQ(status(venda), QStringLiteral("T"));
+        std::printf("BANCO=%s\nPASTA=%s\nVENDA=%d\n", qPrintable(db.lojaPath()), qPrintable(pasta.path()), venda);
+        std::fflush(stdout);
+        QuedaProcesso::morrerEm(qEnvironmentVariable(kPontoCanc));
+        (void)nfe().CancelarNFCe(venda, md->dCAI_DATA, QStringLiteral("T"), kJustificativa, true, QString());
+        ADD_FAILURE() << "not killed";
+    }
+};
+
+class FilhoInicioCanc : public ::testing::Test
+{
+public:
+    void TestBody() override
+    {
+        ScriptedPrompter prompter;
+        permitirAvisos(prompter);
+        const QString pasta = qEnvironmentVariable(kPastaCanc);
+        auto md = std::make_unique<TMD>();
+        TMDCore::makeCurrent(md.get());
+        FbConnectionParams p;
+        p.database = qEnvironmentVariable(kBancoCanc);
+        md->abrirConexao(p);
+        TerminalTeste::preparar(*md, pasta);
+        terminalNFCeCanc(*md, pasta);
+        Shell::registrarGanchos();
+        ASSERT_TRUE(bool(TMDGanchos::instancia().tratarQuedaSistema));
+        TMDGanchos::instancia().tratarQuedaSistema(*md);
+        TMDNFe::Liberar();
+        TerminalTeste::encerrar(md, false);
+    }
+};
+
+const bool registradoFilhoCanc = [] {
+    if (qEnvironmentVariable(kFaseCanc) == QLatin1String("cancelar"))
+        ::testing::RegisterTest("FilhoCancelamento", "Executar", nullptr, nullptr, __FILE__, __LINE__,
+                                []() -> ::testing::Test * { return new FilhoCancelamento; });
+    else if (qEnvironmentVariable(kFaseCanc) == QLatin1String("iniciar"))
+        ::testing::RegisterTest("FilhoCancelamento", "Executar", nullptr, nullptr, __FILE__, __LINE__,
+                                []() -> ::testing::Test * { return new FilhoInicioCanc; });
+    return true;
+}();
+
+TEST(QuedaCancelamento, ACancellationCutOffIsSettledAtStartWithoutASecondRequest)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    struct Caso
+    {
+        const char *ponto;
+        int cancelamentos;      // requests the stand-in took
+        bool cancelada;         // the cancellation recorded after the start
+    };
+    const Caso casos[] = {
+        {"nfce.cancelamento.intencao", 0, false}, // never sent: the document stays authorised
+        {"nfce.cancelamento.enviado", 1, true},   // accepted there, not recorded: the query records it
+    };
+    SimuladorQfx sim;
+    ASSERT_TRUE(sim.iniciar()) << sim.erro().toStdString();
+    int pedidos = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.ponto);
+        QuedaProcesso::Resultado r = QuedaProcesso::executar(
+            QStringLiteral("FilhoCancelamento.Executar"), QDir::tempPath(),
+            {{QString::fromLatin1(kFaseCanc), QStringLiteral("cancelar")},
+             {QString::fromLatin1(kPontoCanc), QString::fromLatin1(c.ponto)},
+             {QString::fromLatin1(kPortaQfxCanc), sim.porta()}});
+        ASSERT_TRUE(r.morreu) << r.saida.toStdString();
+        const SaidaFilho filho(r.saida);
+        const QString &banco = filho.banco, &pasta = filho.pasta;
+        ASSERT_FALSE(banco.isEmpty()) << r.saida.toStdString();
+        pedidos += c.cancelamentos;
+        EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Cancela")), pedidos);
+        EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT COUNT(*) FROM NFCEOPERACAO")).asInteger(), 1);
+
+        r = QuedaProcesso::executar(QStringLiteral("FilhoCancelamento.Executar"), pasta,
+                                    {{QString::fromLatin1(kFaseCanc), QStringLiteral("iniciar")},
+                                     {QString::fromLatin1(kBancoCanc), banco},
+                                     {QString::fromLatin1(kPastaCanc), pasta}});
+        ASSERT_FALSE(r.morreu);
+        ASSERT_EQ(r.codigo, 0) << r.saida.toStdString();
+        EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Cancela")), pedidos) << "the start sends nothing";
+        EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT COUNT(*) FROM CANCVENDANFEAUX")).asInteger(), c.cancelada ? 1 : 0);
+        EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT VNE_STATUS FROM VENDANFE")).asString(), QStringLiteral("T"));
+        EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT COUNT(*) FROM NFCEOPERACAO")).asInteger(), 0);
+    }
+}
+
+} // namespace
