@@ -1,0 +1,3 @@
+#include "sale/model/TelasCliente.h"
+
+MENDRO_REGISTRO_GANCHOS(TelasCliente)
