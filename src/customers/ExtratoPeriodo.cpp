@@ -234,12 +234,11 @@ bool ExtratoPeriodo::fecharGrupo(int cliente, const QDate &dia, int tipo, bool t
     return true;
 }
 
-bool ExtratoPeriodo::resumoDia(const QDate &dia)
+bool ExtratoPeriodo::resumo(const QString &titulo, const std::optional<Currency> &pagar, const std::optional<Currency> &pago)
 {
-    const std::optional<Currency> pagar = TotalPagarDia(m_c.CLI_CODIGO, dia), pago = TotalPagoDia(m_c.CLI_CODIGO, dia);
     if (!pagar || !pago)
         return false;
-    linha(centro(QStringLiteral("RESUMO GERAL DO DIA"), W));
+    linha(centro(titulo, W));
     linha(tracos(W));
     valor18(QStringLiteral("Total a Pagar     "), *pagar);
     valor18(QStringLiteral("(-) Total Pago    "), *pago);
@@ -248,18 +247,14 @@ bool ExtratoPeriodo::resumoDia(const QDate &dia)
     return true;
 }
 
+bool ExtratoPeriodo::resumoDia(const QDate &dia)
+{
+    return resumo(QStringLiteral("RESUMO GERAL DO DIA"), TotalPagarDia(m_c.CLI_CODIGO, dia), TotalPagoDia(m_c.CLI_CODIGO, dia));
+}
+
 bool ExtratoPeriodo::resumoPeriodo()
 {
-    const std::optional<Currency> pagar = TotalPagarPeriodo(m_c.CLI_CODIGO), pago = TotalPagoPeriodo(m_c.CLI_CODIGO);
-    if (!pagar || !pago)
-        return false;
-    linha(centro(QStringLiteral("RESUMO GERAL DO PERIODO"), W));
-    linha(tracos(W));
-    valor18(QStringLiteral("Total a Pagar     "), *pagar);
-    valor18(QStringLiteral("(-) Total Pago    "), *pago);
-    valor18(QStringLiteral("Saldo             "), *pago - *pagar);
-    linha(tracos(W));
-    return true;
+    return resumo(QStringLiteral("RESUMO GERAL DO PERIODO"), TotalPagarPeriodo(m_c.CLI_CODIGO), TotalPagoPeriodo(m_c.CLI_CODIGO));
 }
 
 std::optional<QStringList> ExtratoPeriodo::Linhas(int largura)

@@ -46,6 +46,7 @@ private:
     [[nodiscard]] bool subtotal(int tipo, int cliente, const QDate &dia);
     [[nodiscard]] bool resumoPagamentos(int cliente, const QDate &dia, Currency &pagoDia);
     [[nodiscard]] bool fecharGrupo(int cliente, const QDate &dia, int tipo, bool temItens, Currency produtos);
+    [[nodiscard]] bool resumo(const QString &titulo, const std::optional<Currency> &pagar, const std::optional<Currency> &pago);
     [[nodiscard]] bool resumoDia(const QDate &dia);
     [[nodiscard]] bool resumoPeriodo();
     void linha(const QString &t) { m_linhas << t; }

@@ -74,6 +74,8 @@
 #include "customers/PagamentoCliente.h"
 #include "customers/ui/TfrmCadCliente.h"
 #include "customers/ui/TfrmConsCliente.h"
+#include "customers/ui/TfrmConsCTAClientePorPeriodo.h"
+#include "reports/MenuRelatorio.h"
 #include "sale/model/TelasCliente.h"
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
 #include "sale/card/ui/TfrmCadIntervaloCartao.h"
@@ -454,6 +456,11 @@ void ligarClientes()
                   return TfrmConsCliente::ExibirForm(c, codigo, fone, documento);
               }),
         ligar(TelasCliente::instancia().CadastrarCliente, [](TelasCliente::Cadastro &c) { return TfrmCadCliente::ExibirForm(c); }),
+        // The period statement sits with the queries and reports until the customers menu comes.
+        [] {
+            MenuRelatorio::registrar({11, QStringLiteral("btnContaClientePeriodo"), QStringLiteral("Conta Cliente Por Período"),
+                                      [] { TfrmConsCTAClientePorPeriodo::Exibirform(0, 0); }});
+        },
     });
 }
 

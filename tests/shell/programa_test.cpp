@@ -2509,7 +2509,11 @@ TEST(Programa, StoreDayCustomerFoundByTheSearchShowsHisPeriodStatement)
                 extrato << lista->item(i)->text();
             tecla(tela, Qt::Key_F7);
         });
-        ASSERT_TRUE(clicarPorTexto(m2, QStringLiteral("Conta Cliente Por Período")));
+        aoAbrirModal(QStringLiteral("frmMenuRelatorio"), [](QWidget *relatorios) {
+            ASSERT_TRUE(clicarPorTexto(relatorios, QStringLiteral("Conta Cliente Por Período")));
+            tecla(relatorios, Qt::Key_F7);
+        });
+        ASSERT_TRUE(clicarPorTexto(m2, QStringLiteral("Consulta / Relatório")));
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     const QString texto = extrato.join(QLatin1Char('\n'));

@@ -1,6 +1,5 @@
 #include "customers/ui/RegistroTelasClientes.h"
 
-#include "customers/ui/TfrmConsCTAClientePorPeriodo.h"
 #include "customers/ui/TfrmPagtoCliente.h"
 #include "shell/kit/MenuPrincipal.h"
 
@@ -11,10 +10,4 @@ void RegistrarTelasClientes()
     pagamento.legenda = QStringLiteral("Pagamento de Cliente");
     pagamento.abrir = [] { TfrmPagtoCliente::ExibirForm(); };
     MenuPrincipal::registrar(pagamento);
-
-    MenuPrincipal::Botao extrato;
-    extrato.ordem = 131;
-    extrato.legenda = QStringLiteral("Conta Cliente Por Período");
-    extrato.abrir = [] { TfrmConsCTAClientePorPeriodo::Exibirform(0, 0); };
-    MenuPrincipal::registrar(extrato);
 }

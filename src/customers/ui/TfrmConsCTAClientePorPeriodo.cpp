@@ -109,11 +109,11 @@ protected:
         const int k = static_cast<QKeyEvent *>(e)->key();
         const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
         if (o == edtCodigo && enter) {
-            mkeDataInicial->setFocus();
+            focarData(mkeDataInicial);
             return true;
         }
         if (o == mkeDataInicial && enter) {
-            mkeDataFinal->setFocus();
+            focarData(mkeDataFinal);
             return true;
         }
         if (o == mkeDataFinal && enter) {
@@ -155,6 +155,12 @@ protected:
     }
 
 private:
+    // A date is typed from its first position.
+    static void focarData(QLineEdit *e)
+    {
+        e->setFocus();
+        e->setCursorPosition(0);
+    }
     void limpar()
     {
         edtNome->clear();
@@ -181,19 +187,15 @@ private:
     }
     void consultarCliente()
     {
-        TelasCliente::Consulta c;
-        c.Tipo = u'N';
-        c.Padrao = u'C';
-        int codigo = 0;
-        QString fone, documento;
-        if (!TelasCliente::instancia().ConsultarCliente(c, codigo, fone, documento) || codigo <= 0) {
+        const int codigo = TelasCliente::ConsultarPorNome();
+        if (codigo <= 0) {
             edtCodigo->setFocus();
             limpar();
             return;
         }
         edtCodigo->setText(QString::number(codigo));
         nomeCliente();
-        mkeDataInicial->setFocus();
+        focarData(mkeDataInicial);
     }
     bool criterios(ExtratoPeriodo::Criterios &c)
     {

@@ -35,4 +35,8 @@ struct TelasCliente
     Gancho<bool(Cadastro &c)> CadastrarCliente{Registro, "CadastrarCliente"};
 
     static TelasCliente &instancia();
+
+    // The keyboard search by name, no key, for the screens that only want a code: the chosen
+    // customer's code, 0 when none was chosen.
+    static int ConsultarPorNome();
 };

@@ -20,17 +20,6 @@ namespace {
 
 const QString kMascaraSaldo = QStringLiteral("####,##0.00");
 
-// The keyboard customer search by name; the chosen customer's code, 0 when none was chosen.
-int ConsultarCliente()
-{
-    TelasCliente::Consulta c;
-    c.Tipo = u'N';
-    c.Padrao = u'C';
-    int codigo = 0;
-    QString fone, documento;
-    return TelasCliente::instancia().ConsultarCliente(c, codigo, fone, documento) ? codigo : 0;
-}
-
 } // namespace
 
 bool TfrmTouchSelecionarCliente::ExibirForm(Currency VlrTransferencia, int &CLI_CODIGO, QString &CLI_NOME,
@@ -208,7 +197,7 @@ bool TfrmTouchSelecionarCliente::ExibirForm(Currency VlrTransferencia, int &CLI_
         edCodigo->setFocus();
     });
     QObject::connect(btnConsultar, &QPushButton::clicked, btnConsultar, [&] {
-        const int c = ConsultarCliente();
+        const int c = TelasCliente::ConsultarPorNome();
         if (c > 0) {
             edCodigo->setText(QString::number(c));
             enter();
