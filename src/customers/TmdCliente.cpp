@@ -3,6 +3,8 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
+#include "sale/model/TMDContaCliente.h"
+#include "sale/model/TelasCliente.h"
 
 namespace TmdCliente {
 
@@ -87,6 +89,55 @@ bool ConsCliFone(const QString &Fone)
                                  ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"FONE", Fone}})
                == TMDDatabase::rsOk
            && !ds->IsEmpty();
+}
+
+bool ConsCliNomeFone(const QString &Chave, QChar Tipo, int &CLI_CODIGO, const QString &Modo)
+{
+    CLI_CODIGO = 0;
+    const bool nome = Tipo == u'N';
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(nome ? QStringLiteral("SELECT CLI_CODIGO FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_NOME LIKE :K")
+                                   : QStringLiteral("SELECT CLI_CODIGO FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_FONE LIKE :K"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"K", nome ? Chave + QLatin1Char('%') : Chave}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return false;
+    if (ds->RecordCount() == 1) {
+        CLI_CODIGO = int(ds->FieldByName(QStringLiteral("CLI_CODIGO")).asInteger());
+        return true;
+    }
+    if (Modo != QLatin1String("D") && Modo != QLatin1String("TS"))
+        return true;
+    TelasCliente::Consulta c;
+    c.TipoVenda = 2;
+    c.Tipo = Tipo;
+    c.Chave = Chave;
+    c.Padrao = u'C';
+    c.Touch = Modo == QLatin1String("TS");
+    QString fone, documento;
+    return TelasCliente::instancia().ConsultarCliente(c, CLI_CODIGO, fone, documento);
+}
+
+bool ValidarClienteCartao(const QString &Cartao, int &CLI_CODIGO, QString &CLI_NOME, Currency &Saldo, bool &Bloqueado, bool RetornarSaldo)
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 CLI_CODIGO, CLI_NOME, CLI_BLOQUEADO FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ "
+                                             "AND CLI_CARTAO = :CARTAO"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"CARTAO", Cartao.trimmed()}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return false;
+    const int codigo = int(ds->FieldByName(QStringLiteral("CLI_CODIGO")).asInteger());
+    if (RetornarSaldo) {
+        const std::optional<Currency> saldo = TMDContaCliente::SaldoCliente(MDIdentity->iLojaPadrao, codigo);
+        if (!saldo)
+            return false;
+        Saldo = *saldo;
+    }
+    CLI_CODIGO = codigo;
+    CLI_NOME = ds->FieldByName(QStringLiteral("CLI_NOME")).asString();
+    Bloqueado = ds->FieldByName(QStringLiteral("CLI_BLOQUEADO")).asString().toUpper() == QLatin1String("S");
+    return true;
 }
 
 } // namespace TmdCliente

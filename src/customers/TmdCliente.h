@@ -25,5 +25,13 @@ namespace TmdCliente {
 [[nodiscard]] bool DadosCliente(int CLI_CODIGO, DadosClienteVenda &Dados);
 // Whether a customer of the store has exactly this phone.
 [[nodiscard]] bool ConsCliFone(const QString &Fone);
+// The customer whose name begins with the key (kind 'N') or whose phone is exactly the key (kind
+// 'T'); several open the customer search (Modo "D" keyboard, "TS" touch; any other mode answers
+// true with code 0). False when none was found or the search was left without a choice.
+[[nodiscard]] bool ConsCliNomeFone(const QString &Chave, QChar Tipo, int &CLI_CODIGO, const QString &Modo);
+// The customer holding the card (digits only): code, name, blocked and, when asked, the balance of
+// the open accounts. False, with the outs untouched, when no customer holds it.
+[[nodiscard]] bool ValidarClienteCartao(const QString &Cartao, int &CLI_CODIGO, QString &CLI_NOME, Currency &Saldo, bool &Bloqueado,
+                                        bool RetornarSaldo);
 
 } // namespace TmdCliente

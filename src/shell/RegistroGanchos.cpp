@@ -73,6 +73,11 @@
 #include "sale/model/TMDContaCliente.h"
 #include "customers/ui/RegistroTelasClientes.h"
 #include "customers/PagamentoCliente.h"
+#include "customers/ui/TfrmCadCliente.h"
+#include "customers/ui/TfrmConsCliente.h"
+#include "customers/ui/TfrmConsCTAClientePorPeriodo.h"
+#include "reports/MenuRelatorio.h"
+#include "sale/model/TelasCliente.h"
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
 #include "sale/card/ui/TfrmCadIntervaloCartao.h"
 #include "sale/card/ui/TfrmVdCartao.h"
@@ -470,6 +475,16 @@ void ligarClientes()
         ligar(PagamentoCliente::Ganchos::instancia().validarContraVale,
               [](Currency valor, int &numero, const QString &lista) { return TfrmValidarContraVale::ExibirForm(valor, numero, lista); }),
         &RegistrarTelasClientes,
+        ligar(TelasCliente::instancia().ConsultarCliente,
+              [](const TelasCliente::Consulta &c, int &codigo, QString &fone, QString &documento) {
+                  return TfrmConsCliente::ExibirForm(c, codigo, fone, documento);
+              }),
+        ligar(TelasCliente::instancia().CadastrarCliente, [](TelasCliente::Cadastro &c) { return TfrmCadCliente::ExibirForm(c); }),
+        // The period statement sits with the queries and reports until the customers menu comes.
+        [] {
+            MenuRelatorio::registrar({11, QStringLiteral("btnContaClientePeriodo"), QStringLiteral("Conta Cliente Por Período"),
+                                      [] { TfrmConsCTAClientePorPeriodo::Exibirform(0, 0); }});
+        },
     });
 }
 

@@ -2779,3 +2779,46 @@ TEST(Programa, StoreDayOfflineNFCeIsSentLaterAndCancelledFromTheConsole)
               QStringLiteral("CT"));
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM NFCEOPERACAO").asInteger(), 0);
 }
+
+// The cash operator finds a customer through the search by name on the period statement and sees
+// the items the customer consumed on account, the payment between the days and the balance.
+TEST(Programa, StoreDayCustomerFoundByTheSearchShowsHisPeriodStatement)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    QStringList extrato;
+    operarNoMenuDoCaixa([&extrato](QWidget *m2) {
+        aoAbrirModal(QStringLiteral("frmConsCTAClientePorPeriodo"), [&extrato](QWidget *tela) {
+            aoAbrirModal(QStringLiteral("frmConsCliente"), [](QWidget *busca) {
+                digitar(busca, QStringLiteral("CARL"));
+                tecla(busca, Qt::Key_Return);
+            });
+            tecla(tela, Qt::Key_F2);
+            auto *inicio = tela->findChild<QLineEdit *>(QStringLiteral("mkeDataInicial"));
+            auto *fim = tela->findChild<QLineEdit *>(QStringLiteral("mkeDataFinal"));
+            EXPECT_EQ(tela->findChild<QLineEdit *>(QStringLiteral("edtCodigo"))->text(), QStringLiteral("7"));
+            inicio->setText(QStringLiteral("05/01/2026"));
+            fim->setText(QStringLiteral("07/01/2026"));
+            fim->setFocus();
+            tecla(fim, Qt::Key_Return);
+            auto *lista = tela->findChild<QListWidget *>(QStringLiteral("lstResultado"));
+            for (int i = 0; i < lista->count(); ++i)
+                extrato << lista->item(i)->text();
+            tecla(tela, Qt::Key_F7);
+        });
+        aoAbrirModal(QStringLiteral("frmMenuRelatorio"), [](QWidget *relatorios) {
+            ASSERT_TRUE(clicarPorTexto(relatorios, QStringLiteral("Conta Cliente Por Período")));
+            tecla(relatorios, Qt::Key_F7);
+        });
+        ASSERT_TRUE(clicarPorTexto(m2, QStringLiteral("Consulta / Relatório")));
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    const QString texto = extrato.join(QLatin1Char('\n'));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cliente: 7 - CARLOS PEREIRA"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Café expresso"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("RESUMO GERAL DO PERIODO")));
+    // 14,00 and 5,00 consumed, 10,00 paid.
+    EXPECT_TRUE(texto.contains(QStringLiteral("Saldo                                      -9,00"))) << texto.toStdString();
+}

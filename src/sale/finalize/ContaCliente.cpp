@@ -35,6 +35,11 @@ bool RegrasContaCliente::autorizar() const
     return Autorizacao::Solicitar(QStringLiteral("Autorização"), QString(), true, supervisor);
 }
 
+bool RegrasContaCliente::AutorizarCadastro() const
+{
+    return !configS("CFG_CTACLIENTEAUTCADCLI") || autorizar();
+}
+
 bool RegrasContaCliente::Abrir()
 {
     if (configS("CFG_AUTCTACLIENTE") && !autorizar())

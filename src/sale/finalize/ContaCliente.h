@@ -40,6 +40,10 @@ public:
     // The window opens with the Enter step already run.
     bool enterAoAbrir() const { return m_presetCodigo > 0 && !m_presetNome.isEmpty(); }
 
+    // "Incluir": the supervisor when CFG_CTACLIENTEAUTCADCLI asks for one; false when refused.
+    [[nodiscard]] bool AutorizarCadastro() const;
+    const QString &cartao() const { return m_cartao; }
+
     // The customer check: the figures of an existing customer (they become the last checked).
     [[nodiscard]] std::optional<FigurasConta> ChecarCliente(int codigo);
 

@@ -18,6 +18,7 @@
 #include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/TelasCliente.h"
 
 namespace {
 
@@ -157,15 +158,21 @@ bool FechamentoTouch::identificarConsumidor()
     if ((p.iTipoVenda == 1 || p.iTipoVenda == 3 || p.iTipoVenda == 4 || p.iTipoVenda == 2) && valores) {
         // The mandatory customer search.
         MDInput(md).DesbloquearTecladoMouse();
-        if (!m_d.consultarCliente) {
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A consulta de clientes ainda não está disponível nesta versão. "
-                                                          "A identificação do consumidor é obrigatória para esta venda."));
-            return false;
-        }
         int cliente = 0;
         QString nome, documento;
-        if (!m_d.consultarCliente(p.iTipoVenda, cliente, nome, documento))
-            return false;
+        if (m_d.consultarCliente) {
+            if (!m_d.consultarCliente(p.iTipoVenda, cliente, nome, documento))
+                return false;
+        } else {
+            // The touch customer search, the operator choosing the kind.
+            TelasCliente::Consulta c;
+            c.TipoVenda = p.iTipoVenda;
+            c.Touch = true;
+            QString fone;
+            if (!TelasCliente::instancia().ConsultarCliente(c, cliente, fone, documento))
+                return false;
+            nome = MDIdentity(md).sNome_ClientePesquisado;
+        }
         const QString tabela = p.iTipoVenda == 1 ? QStringLiteral("cdsVendaBalcao") : QString();
         ClientDataSet *modo = p.iTipoVenda == 1 ? &MDVenda(md).cdsVendaBalcao
                               : p.iTipoVenda == 3 ? &MDVenda(md).cdsVendaMesa

@@ -9,6 +9,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
 #include "core/Untfuncoes_validation.h"
+#include "sale/model/ValidacaoDocumento.h"
 #include "payment/tef/PinPad.h"
 
 namespace IdentificacaoCliente {
@@ -31,13 +32,7 @@ bool temDigito(const QString &t)
 
 bool ValidarDocIdentificacao(const QString &numero, int codigoValidacao)
 {
-    const QString d = Untfuncoes::ApenasNumerosStr(numero);
-    switch (codigoValidacao) {
-    case 1: return d.size() == 11 && Untfuncoes::ValidarCnpjCpf(d);
-    case 2: return d.size() == 14 && Untfuncoes::ValidarCnpjCpf(d);
-    case 3: return (d.size() == 11 || d.size() == 14) && Untfuncoes::ValidarCnpjCpf(d);
-    default: return true;
-    }
+    return ValidacaoDocumento::ValidarDocIdentificacao(numero, codigoValidacao);
 }
 
 QString AplicarMascara(const QString &mascara, const QString &texto)
@@ -56,11 +51,7 @@ QString AplicarMascara(const QString &mascara, const QString &texto)
 
 std::vector<tDadosDocIdentificacao> TiposDocumento()
 {
-    std::vector<tDadosDocIdentificacao> tipos = MDIdentity->aDocIdentificacao;
-    if (tipos.empty()) // a store without its list still identifies by CPF and CNPJ
-        tipos = {{1, 1, QStringLiteral("CPF"), QStringLiteral("###.###.###-##;1;_")},
-                 {2, 2, QStringLiteral("CNPJ"), QStringLiteral("##.###.###/####-##;1;_")}};
-    return tipos;
+    return ValidacaoDocumento::TiposDocumento();
 }
 
 int TipoInicial(const std::vector<tDadosDocIdentificacao> &tipos, int TipoDoc, const QString &sDoc)

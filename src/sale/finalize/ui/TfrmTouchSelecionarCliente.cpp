@@ -5,6 +5,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
+#include "sale/model/TelasCliente.h"
 #include "shell/kit/DialogoVenda.h"
 
 #include <QGridLayout>
@@ -19,51 +20,10 @@ namespace {
 
 const QString kMascaraSaldo = QStringLiteral("####,##0.00");
 
-// The customers of the store by name; the chosen one's code, 0 when none was chosen.
-int ConsultarCliente()
-{
-    TMDCore &md = ModuloAtual();
-    DataSetPtr ds;
-    if (MDDatabase(md).Consultar(QStringLiteral("SELECT CLI_CODIGO, CLI_NOME FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ ORDER BY CLI_NOME"), ds,
-                     TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLojaPadrao}})
-        != TMDDatabase::rsOk)
-        return 0;
-    QStringList linhas;
-    QList<int> codigos;
-    for (ds->First(); !ds->Eof(); ds->Next()) {
-        codigos << int(ds->FieldByName(QStringLiteral("CLI_CODIGO")).asInteger());
-        linhas << QStringLiteral("%1 - %2").arg(codigos.last()).arg(ds->FieldByName(QStringLiteral("CLI_NOME")).asString());
-    }
-    DialogoVenda d(QStringLiteral("Consulta de Clientes"));
-    d.setObjectName(QStringLiteral("frmTouchConscliente"));
-    QStringListModel modelo(linhas);
-    auto *lista = new QListView(d.corpo());
-    lista->setObjectName(QStringLiteral("lstClientes"));
-    lista->setModel(&modelo);
-    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lista->setMinimumSize(420, 300);
-    if (!linhas.isEmpty())
-        lista->setCurrentIndex(modelo.index(0));
-    d.layoutCorpo()->addWidget(lista);
-    int escolhido = 0;
-    auto escolher = [&] {
-        const QModelIndex i = lista->currentIndex();
-        if (i.isValid()) {
-            escolhido = codigos.at(i.row());
-            d.accept();
-        }
-    };
-    QObject::connect(lista, &QListView::activated, lista, [&](const QModelIndex &) { escolher(); });
-    d.aoConfirmar = escolher;
-    d.botoesConfirmarCancelar(true, escolher);
-    lista->setFocus();
-    return d.exec() == QDialog::Accepted ? escolhido : 0;
-}
-
 } // namespace
 
 bool TfrmTouchSelecionarCliente::ExibirForm(Currency VlrTransferencia, int &CLI_CODIGO, QString &CLI_NOME,
-                                            const QString &NRO_CARTAO, int, bool &bFecharCtaCliente)
+                                            const QString &NRO_CARTAO, int TipoVenda, bool &bFecharCtaCliente)
 {
     RegrasContaCliente regras(VlrTransferencia, CLI_CODIGO, CLI_NOME, NRO_CARTAO);
     if (!regras.Abrir())
@@ -237,7 +197,7 @@ bool TfrmTouchSelecionarCliente::ExibirForm(Currency VlrTransferencia, int &CLI_
         edCodigo->setFocus();
     });
     QObject::connect(btnConsultar, &QPushButton::clicked, btnConsultar, [&] {
-        const int c = ConsultarCliente();
+        const int c = TelasCliente::ConsultarPorNome();
         if (c > 0) {
             edCodigo->setText(QString::number(c));
             enter();
@@ -246,7 +206,17 @@ bool TfrmTouchSelecionarCliente::ExibirForm(Currency VlrTransferencia, int &CLI_
         }
     });
     QObject::connect(btnIncluir, &QPushButton::clicked, btnIncluir, [&] {
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("O cadastro de clientes ainda não está disponível."));
+        btnIncluir->setEnabled(false);
+        TelasCliente::Cadastro cad;
+        cad.Cartao = regras.cartao();
+        cad.TipoVenda = TipoVenda;
+        if (regras.AutorizarCadastro() && TelasCliente::instancia().CadastrarCliente(cad)) {
+            edCodigo->setText(QString::number(cad.CLI_CODIGO));
+            edNome->setText(cad.Nome);
+            enter();
+            return;
+        }
+        btnIncluir->setEnabled(true);
         edCodigo->setFocus();
     });
     QObject::connect(btnCancelar, &QPushButton::clicked, btnCancelar, [&] { d.reject(); });

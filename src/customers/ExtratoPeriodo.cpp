@@ -1,0 +1,458 @@
+#include "customers/ExtratoPeriodo.h"
+
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Untfuncoes_number.h"
+#include "core/db/TMDDatabase.h"
+#include "core/Untfuncoes_dialog.h"
+#include "printing/ArquivoImpressao.h"
+#include "printing/CupomLayout.h"
+#include "printing/Untfuncoes_cabecalho.h"
+#include "printing/Untfuncoes_impressora.h"
+#include "printing/tImpressora.h"
+#include "shell/kit/Untfuncoes_mensagens.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace CupomLayout;
+
+namespace {
+
+const char *kMascaraExtrato = "###,##0.00";
+// The printer profile of the statements of a day and for a period.
+constexpr int kRelExtrato = 53;
+
+} // namespace
+
+// The account condition: the settled account asked for, or the open accounts.
+static QString condicaoConta(bool quitada)
+{
+    return quitada ? QStringLiteral(" AND VC.VCL_CONTROLE = :VCL") : QStringLiteral(" AND VC.VCL_SITUACAO = 'A'");
+}
+
+std::optional<Currency> ExtratoPeriodo::soma(const QString &sql, int cliente, const QDate &dia, bool periodo) const
+{
+    QString s = sql + condicaoConta(quitada());
+    SqlParams p{{"LOJ", MDIdentity->iLojaPadrao}};
+    if (quitada())
+        p.emplace_back(QStringLiteral("VCL"), m_c.VCL_CONTROLE);
+    if (cliente > 0) {
+        s += QStringLiteral(" AND VC.CLI_CODIGO = :CLI");
+        p.emplace_back(QStringLiteral("CLI"), cliente);
+    }
+    if (dia.isValid()) {
+        s += QStringLiteral(" AND X.CAI_DATA = :DIA");
+        p.emplace_back(QStringLiteral("DIA"), dia);
+    } else if (periodo && !quitada()) {
+        s += QStringLiteral(" AND X.CAI_DATA BETWEEN :INI AND :FIM");
+        p.emplace_back(QStringLiteral("INI"), m_c.inicio);
+        p.emplace_back(QStringLiteral("FIM"), m_c.fim);
+    }
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(s, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+        return std::nullopt;
+    return ds->FieldByName(QStringLiteral("TOTAL")).asCurrency();
+}
+
+namespace {
+
+const QString kSqlPagarExtrato = QStringLiteral("SELECT SUM(X.VEN_VLRTOTAL) AS TOTAL FROM VENDA X JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = X.LOJ_CODIGO "
+                                      "AND VC.VCL_CONTROLE = X.VCL_CONTROLE WHERE X.LOJ_CODIGO = :LOJ AND X.VEN_SITUACAO = 'F'");
+const QString kSqlPagoExtrato = QStringLiteral("SELECT SUM(X.VCP_VALOR) AS TOTAL FROM VENDACLIENTEPAGTO X JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = X.LOJ_CODIGO "
+                                     "AND VC.VCL_CONTROLE = X.VCL_CONTROLE WHERE X.LOJ_CODIGO = :LOJ AND X.VCP_CANCELADO = 'N'");
+
+} // namespace
+
+std::optional<Currency> ExtratoPeriodo::TotalPagarDia(int cliente, const QDate &dia) const { return soma(kSqlPagarExtrato, cliente, dia, false); }
+std::optional<Currency> ExtratoPeriodo::TotalPagoDia(int cliente, const QDate &dia) const { return soma(kSqlPagoExtrato, cliente, dia, false); }
+std::optional<Currency> ExtratoPeriodo::TotalPagarPeriodo(int cliente) const { return soma(kSqlPagarExtrato, cliente, {}, true); }
+std::optional<Currency> ExtratoPeriodo::TotalPagoPeriodo(int cliente) const { return soma(kSqlPagoExtrato, cliente, {}, true); }
+
+std::optional<Currency> ExtratoPeriodo::SaldoAnterior(int cliente, const QDate &dia) const
+{
+    // Before the day: the date condition is written here, the customer is always given.
+    auto antes = [&](const QString &sql) -> std::optional<Currency> {
+        QString s = sql + condicaoConta(quitada()) + QStringLiteral(" AND VC.CLI_CODIGO = :CLI AND X.CAI_DATA < :DIA");
+        SqlParams p{{"LOJ", MDIdentity->iLojaPadrao}, {"CLI", cliente}, {"DIA", dia}};
+        if (quitada())
+            p.emplace_back(QStringLiteral("VCL"), m_c.VCL_CONTROLE);
+        DataSetPtr ds;
+        if (MDDatabase->Consultar(s, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+            return std::nullopt;
+        return ds->FieldByName(QStringLiteral("TOTAL")).asCurrency();
+    };
+    const std::optional<Currency> credito = antes(kSqlPagoExtrato), debito = antes(kSqlPagarExtrato);
+    if (!credito || !debito)
+        return std::nullopt;
+    return *credito - *debito;
+}
+
+void ExtratoPeriodo::valor18(const QString &rotulo, Currency v) { linha(rotulo + dir(valor(v, kMascaraExtrato), W == 40 ? 22 : 30)); }
+void ExtratoPeriodo::valor19(const QString &rotulo, Currency v) { linha(rotulo + dir(valor(v, kMascaraExtrato), W == 40 ? 21 : 29)); }
+
+void ExtratoPeriodo::tituloTipo(int tipo)
+{
+    static const char *const titulos[] = {"VENDA BALCAO", "VENDA DELIVERY", "VENDA MESA", "VENDA CARTAO"};
+    linha(tipo >= 1 && tipo <= 4 ? QString::fromLatin1(titulos[tipo - 1]) : tracos(W));
+}
+
+bool ExtratoPeriodo::subtotal(int tipo, int cliente, const QDate &dia)
+{
+    struct Tipo
+    {
+        const char *tabela;
+        const char *taxas; // the fee columns, summed in their printing order
+        std::initializer_list<const char *> rotulos;
+    };
+    static const Tipo tipos[] = {
+        {"VENDABALCAO", "", {}},
+        {"VENDADELIVERY", ", SUM(T.VDE_VLRTXENTR) AS F0", {"(+) Taxa de Entrega"}},
+        {"VENDAMESA", ", SUM(T.VME_VLRTXSERV) AS F0, SUM(T.VME_TOTCOUVERT) AS F1, SUM(T.VME_TOTESTACIONA) AS F2",
+         {"(+) Taxa de Servico", "(+) Couvert        ", "(+) Estacionamento "}},
+        {"VENDACARTAO",
+         ", SUM(T.VCA_VLRPORTARIA) AS F0, SUM(T.VCA_TOTMESA) AS F1, SUM(COALESCE(T.VCA_CONSUMACAOREAL, 0)) AS F2, SUM(T.VCA_VLRTXSERV) AS F3, "
+         "SUM(T.VCA_TOTCOUVERT) AS F4, SUM(T.VCA_TOTESTACIONA) AS F5",
+         {"(+) Portaria       ", "(+) Valor Mesa     ", "(+) Consumacao     ", "(+) Taxa de Servico", "(+) Couvert        ", "(+) Estacionamento "}},
+    };
+    if (tipo < 1 || tipo > 4)
+        return true;
+    const Tipo &t = tipos[tipo - 1];
+    QString sql = QStringLiteral("SELECT SUM(X.VEN_VLRTOTAL) AS TOTAL, SUM(X.VEN_VLRDESCTO) AS DESCONTO, SUM(X.VEN_VLRBRUTO) AS BRUTO%1 "
+                                 "FROM VENDA X JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = X.LOJ_CODIGO AND VC.VCL_CONTROLE = X.VCL_CONTROLE "
+                                 "JOIN %2 T ON T.LOJ_CODIGO = X.LOJ_CODIGO AND T.CAI_DATA = X.CAI_DATA AND T.VEN_CONTROLE = X.VEN_CONTROLE "
+                                 "WHERE X.LOJ_CODIGO = :LOJ AND X.CAI_DATA = :DIA AND X.VEN_SITUACAO = 'F' AND X.VEN_TIPOVENDA = :TIPO "
+                                 "AND VC.CLI_CODIGO = :CLI")
+                      .arg(QString::fromLatin1(t.taxas), QString::fromLatin1(t.tabela))
+                  + condicaoConta(quitada());
+    SqlParams p{{"LOJ", MDIdentity->iLojaPadrao}, {"DIA", dia}, {"TIPO", tipo}, {"CLI", cliente}};
+    if (quitada())
+        p.emplace_back(QStringLiteral("VCL"), m_c.VCL_CONTROLE);
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+        return false;
+    const Currency bruto = ds->FieldByName(QStringLiteral("BRUTO")).asCurrency();
+    const Currency desconto = ds->FieldByName(QStringLiteral("DESCONTO")).asCurrency();
+    std::vector<Currency> taxas;
+    Currency somaTaxas;
+    for (size_t i = 0; i < t.rotulos.size(); ++i) {
+        taxas.push_back(ds->FieldByName(QStringLiteral("F%1").arg(i)).asCurrency());
+        somaTaxas += taxas.back();
+    }
+    m_taxas += somaTaxas;
+    m_descontos += desconto;
+    const bool algumaTaxa = std::any_of(taxas.begin(), taxas.end(), [](Currency c) { return c > Currency(); });
+    if (algumaTaxa || desconto > Currency())
+        valor18(QStringLiteral("Subtotal          "), bruto);
+    size_t i = 0;
+    for (const char *rotulo : t.rotulos) {
+        if (taxas[i] > Currency())
+            valor19(QString::fromLatin1(rotulo), taxas[i]);
+        ++i;
+    }
+    if (desconto > Currency())
+        valor18(QStringLiteral("(-) Desconto      "), desconto);
+    valor18(QStringLiteral("Total a Pagar     "), bruto + somaTaxas - desconto);
+    return true;
+}
+
+bool ExtratoPeriodo::resumoPagamentos(int cliente, const QDate &dia, Currency &pagoDia)
+{
+    const std::optional<Currency> pago = TotalPagoDia(cliente, dia);
+    if (!pago)
+        return false;
+    pagoDia = *pago;
+    if (pagoDia <= Currency())
+        return true;
+    const QString base = QStringLiteral(" FROM VENDACLIENTEPAGTO X JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = X.LOJ_CODIGO AND VC.VCL_CONTROLE = X.VCL_CONTROLE "
+                                        "WHERE X.LOJ_CODIGO = :LOJ AND X.CAI_DATA = :DIA AND VC.CLI_CODIGO = :CLI AND X.VCP_CANCELADO = 'N'")
+                         + condicaoConta(quitada());
+    SqlParams p{{"LOJ", MDIdentity->iLojaPadrao}, {"DIA", dia}, {"CLI", cliente}};
+    if (quitada())
+        p.emplace_back(QStringLiteral("VCL"), m_c.VCL_CONTROLE);
+    DataSetPtr formas, extras;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT F.FIN_CODIGO, MAX(CF.FIN_NOME) AS FIN_NOME, SUM(F.VCF_VALOR) AS VALORPAGO "
+                                             "FROM VENDACLIENTEPAGTOFINAL F JOIN VENDACLIENTEPAGTO X ON X.LOJ_CODIGO = F.LOJ_CODIGO "
+                                             "AND X.VCL_CONTROLE = F.VCL_CONTROLE AND X.VCP_NUMPAGTO = F.VCP_NUMPAGTO "
+                                             "JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = X.LOJ_CODIGO AND VC.VCL_CONTROLE = X.VCL_CONTROLE "
+                                             "LEFT JOIN CADFINALIZADOR CF ON CF.LOJ_CODIGO = F.LOJ_CODIGO AND CF.FIN_CODIGO = F.FIN_CODIGO "
+                                             "WHERE X.LOJ_CODIGO = :LOJ AND X.CAI_DATA = :DIA AND VC.CLI_CODIGO = :CLI AND X.VCP_CANCELADO = 'N'")
+                                  + condicaoConta(quitada()) + QStringLiteral(" GROUP BY F.FIN_CODIGO ORDER BY F.FIN_CODIGO"),
+                              formas, TMDDatabase::ibtAuxiliar, p)
+            != TMDDatabase::rsOk
+        || MDDatabase->Consultar(QStringLiteral("SELECT SUM(X.VCP_TROCO) AS TROCO, SUM(X.VCP_VLRCVALE) AS CONTRAVALE") + base, extras,
+                                 TMDDatabase::ibtAuxiliar, p)
+               != TMDDatabase::rsOk)
+        return false;
+    const Currency troco = extras->FieldByName(QStringLiteral("TROCO")).asCurrency();
+    const Currency contraVale = extras->FieldByName(QStringLiteral("CONTRAVALE")).asCurrency();
+    linha(centro(QStringLiteral("RESUMO DE PAGAMENTO"), W));
+    linha(tracos(W));
+    for (formas->First(); !formas->Eof(); formas->Next()) {
+        Currency v = formas->FieldByName(QStringLiteral("VALORPAGO")).asCurrency();
+        if (formas->FieldByName(QStringLiteral("FIN_CODIGO")).asInteger() == 1 && troco > Currency())
+            v -= troco;
+        const QString nome = formas->FieldByName(QStringLiteral("FIN_NOME")).asString();
+        linha(W == 40 ? esq(nome, 16) + dir(valor(v, kMascaraExtrato), 24) : esq(nome, 26) + dir(valor(v, kMascaraExtrato), 22));
+    }
+    if (contraVale > Currency())
+        linha(W == 40 ? esq(QStringLiteral("(-) Emissao Contra-Vale"), 26) + dir(valor(contraVale, kMascaraExtrato), 14)
+                      : esq(QStringLiteral("(-) Emissao Contra-Vale"), 23) + dir(valor(contraVale, kMascaraExtrato), 19));
+    linha(tracos(W));
+    linha(QStringLiteral("Total  Pago     ") + dir(valor(pagoDia, kMascaraExtrato), W == 40 ? 24 : 32));
+    linha(tracos(W));
+    return true;
+}
+
+bool ExtratoPeriodo::fecharGrupo(int cliente, const QDate &dia, int tipo, bool temItens, Currency produtos)
+{
+    if (temItens) {
+        linha(tracos(W));
+        if (!subtotal(tipo, cliente, dia))
+            return false;
+        linha(tracos(W));
+        linha(centro(QStringLiteral("TOTALIZACAO DE CONSUMO"), W));
+        linha(tracos(W));
+        valor18(QStringLiteral("Total de Produto  "), produtos);
+        valor18(QStringLiteral("(+) Acrescimo     "), m_taxas);
+        valor18(QStringLiteral("(-) Desconto      "), m_descontos);
+        valor18(QStringLiteral("Total a Pagar     "), produtos + m_taxas - m_descontos);
+    }
+    linha(tracos(W));
+    Currency pagoDia;
+    if (!resumoPagamentos(cliente, dia, pagoDia))
+        return false;
+    const std::optional<Currency> anterior = SaldoAnterior(cliente, dia);
+    if (!anterior)
+        return false;
+    valor18(QStringLiteral("Saldo Anterior    "), *anterior);
+    const Currency consumo = temItens ? produtos + m_taxas - m_descontos : Currency();
+    valor18(QStringLiteral("(+) Consumo       "), consumo);
+    valor18(QStringLiteral("(-) Pagamento     "), pagoDia);
+    valor18(QStringLiteral("Saldo             "), *anterior + pagoDia - consumo);
+    linha(tracos(W));
+    return true;
+}
+
+bool ExtratoPeriodo::resumo(const QString &titulo, const std::optional<Currency> &pagar, const std::optional<Currency> &pago)
+{
+    if (!pagar || !pago)
+        return false;
+    linha(centro(titulo, W));
+    linha(tracos(W));
+    valor18(QStringLiteral("Total a Pagar     "), *pagar);
+    valor18(QStringLiteral("(-) Total Pago    "), *pago);
+    valor18(QStringLiteral("Saldo             "), *pago - *pagar);
+    linha(tracos(W));
+    return true;
+}
+
+bool ExtratoPeriodo::resumoDia(const QDate &dia)
+{
+    return resumo(QStringLiteral("RESUMO GERAL DO DIA"), TotalPagarDia(m_c.CLI_CODIGO, dia), TotalPagoDia(m_c.CLI_CODIGO, dia));
+}
+
+bool ExtratoPeriodo::resumoPeriodo()
+{
+    return resumo(QStringLiteral("RESUMO GERAL DO PERIODO"), TotalPagarPeriodo(m_c.CLI_CODIGO), TotalPagoPeriodo(m_c.CLI_CODIGO));
+}
+
+std::optional<QStringList> ExtratoPeriodo::Linhas(int largura)
+{
+    W = largura;
+    m_linhas.clear();
+    m_taxas = m_descontos = Currency();
+    const QString conta = condicaoConta(quitada());
+    QString itens = QStringLiteral(
+        "SELECT V.LOJ_CODIGO, VC.CLI_CODIGO, V.CAI_DATA, V.VEN_TIPOVENDA, V.VEN_CONTROLE, I.PRO_CODIGO, I.PNI_NIVEL, I.VIT_VLRUNIT, "
+        "(SELECT C.CLI_NOME FROM CADCLIENTE C WHERE C.LOJ_CODIGO = V.LOJ_CODIGO AND C.CLI_CODIGO = VC.CLI_CODIGO) AS CLI_NOME, "
+        "SUM(I.VIT_QTDE) AS QTDE, "
+        "(SELECT P.PRO_DESCRICAO FROM CADPRODUTO P WHERE P.LOJ_CODIGO = V.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO) AS PRO_DESCRICAO, "
+        "(SELECT P.PRO_UNIDADE FROM CADPRODUTO P WHERE P.LOJ_CODIGO = V.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO) AS PRO_UNIDADE, "
+        "(SELECT N.PNI_DESCRICAO FROM CADPRODUTONIVEL N WHERE N.LOJ_CODIGO = V.LOJ_CODIGO AND N.PRO_CODIGO = I.PRO_CODIGO "
+        "AND N.PNI_NIVEL = I.PNI_NIVEL) AS PNI_DESCRICAO, 'N' AS PAGAMENTO "
+        "FROM VENDA V JOIN VENDAITEM I ON I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA AND I.VEN_CONTROLE = V.VEN_CONTROLE "
+        "JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = V.LOJ_CODIGO AND VC.VCL_CONTROLE = V.VCL_CONTROLE "
+        "WHERE V.LOJ_CODIGO = :LOJ AND V.VEN_SITUACAO = 'F' AND I.VIT_CANCELADO = 'N'");
+    QString pagamentos = QStringLiteral(
+        "SELECT X.LOJ_CODIGO, VC.CLI_CODIGO, X.CAI_DATA, 0, 0, 0, CAST(0 AS SMALLINT), CAST(0 AS NUMERIC(15,4)), "
+        "(SELECT C.CLI_NOME FROM CADCLIENTE C WHERE C.LOJ_CODIGO = X.LOJ_CODIGO AND C.CLI_CODIGO = VC.CLI_CODIGO), CAST(0 AS NUMERIC(15,4)), "
+        "NULL, NULL, NULL, 'S' "
+        "FROM VENDACLIENTEPAGTO X JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = X.LOJ_CODIGO AND VC.VCL_CONTROLE = X.VCL_CONTROLE "
+        "WHERE X.LOJ_CODIGO = :LOJ AND NOT EXISTS (SELECT 1 FROM VENDA F WHERE F.LOJ_CODIGO = X.LOJ_CODIGO AND F.VCL_CONTROLE = X.VCL_CONTROLE "
+        "AND F.VEN_SITUACAO = 'F')");
+    SqlParams p{{"LOJ", MDIdentity->iLojaPadrao}};
+    itens += conta;
+    pagamentos += conta;
+    if (quitada())
+        p.emplace_back(QStringLiteral("VCL"), m_c.VCL_CONTROLE);
+    if (m_c.CLI_CODIGO > 0) {
+        itens += QStringLiteral(" AND VC.CLI_CODIGO = :CLI");
+        pagamentos += QStringLiteral(" AND VC.CLI_CODIGO = :CLI");
+        p.emplace_back(QStringLiteral("CLI"), m_c.CLI_CODIGO);
+    }
+    if (!quitada()) {
+        itens += QStringLiteral(" AND V.CAI_DATA BETWEEN :INI AND :FIM");
+        pagamentos += QStringLiteral(" AND X.CAI_DATA BETWEEN :INI AND :FIM");
+        p.emplace_back(QStringLiteral("INI"), m_c.inicio);
+        p.emplace_back(QStringLiteral("FIM"), m_c.fim);
+    }
+    itens += QStringLiteral(" GROUP BY V.LOJ_CODIGO, VC.CLI_CODIGO, V.CAI_DATA, V.VEN_TIPOVENDA, V.VEN_CONTROLE, I.PRO_CODIGO, I.PNI_NIVEL, "
+                            "I.VIT_VLRUNIT");
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(itens + QStringLiteral(" UNION ") + pagamentos + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7"), ds,
+                              TMDDatabase::ibtAuxiliar, p)
+        != TMDDatabase::rsOk)
+        return std::nullopt;
+    if (ds->IsEmpty())
+        return QStringList();
+
+    const bool todos = m_c.CLI_CODIGO <= 0;
+    const QString colunas = W == 40 ? QStringLiteral("Descricao      Qtde     Vlr Un  Subtotal")
+                                    : QStringLiteral("Descricao              Qtde     Vlr Un  Subtotal");
+    linha(centro(QStringLiteral("Relatorio por periodo Conta Cliente"), W));
+    if (quitada())
+        linha(centro(QStringLiteral("Controle Quitado: ") + QString::number(m_c.VCL_CONTROLE), W));
+    else
+        linha(centro((W == 40 ? QStringLiteral("Periodo de: ") : QStringLiteral("Período de: ")) + data(m_c.inicio) + QStringLiteral(" a ")
+                         + data(m_c.fim),
+                     W));
+    const QDateTime agora = QDateTime::currentDateTime();
+    linha(QStringLiteral("Data: ") + data(agora.date()) + brancos(W == 40 ? 10 : 14) + QStringLiteral("Hora: ")
+          + agora.toString(QStringLiteral("HH:mm:ss")));
+    linha(tracos(W));
+
+    auto f = [&](const char *c) { return ds->FieldByName(QString::fromLatin1(c)); };
+    auto cabCliente = [&] { linha(esq(QStringLiteral("Cliente: ") + f("CLI_CODIGO").asString() + QStringLiteral(" - ") + f("CLI_NOME").asString(), W)); };
+    auto cabData = [&] { linha(esq(QStringLiteral("DATA: ") + data(f("CAI_DATA").asDate()), W)); };
+    auto itemRow = [&] { return f("PAGAMENTO").asString() == QLatin1String("N"); };
+
+    ds->First();
+    QDate dia = f("CAI_DATA").asDate();
+    int cliente = int(f("CLI_CODIGO").asInteger());
+    int tipo = int(f("VEN_TIPOVENDA").asInteger());
+    Currency produtos;
+    bool temItens = false;
+    if (!todos) {
+        cabCliente();
+        linha(tracos(W));
+        cabData();
+    } else {
+        cabData();
+        linha(tracos(W));
+        cabCliente();
+    }
+    if (itemRow()) {
+        linha(tracos(W));
+        tituloTipo(tipo);
+        linha(tracos(W));
+        linha(colunas);
+    }
+    const QString mascaraQtde = Untfuncoes::MascaraQTDE();
+    for (; !ds->Eof(); ds->Next()) {
+        const QDate d = f("CAI_DATA").asDate();
+        const int c = int(f("CLI_CODIGO").asInteger());
+        const int t = int(f("VEN_TIPOVENDA").asInteger());
+        if (d != dia) {
+            if (!fecharGrupo(cliente, dia, tipo, temItens, produtos) || !resumoDia(dia))
+                return std::nullopt;
+            cabData();
+            linha(tracos(W));
+            cliente = c;
+            if (todos) {
+                cabCliente();
+                linha(tracos(W));
+            }
+            tipo = t;
+            produtos = m_taxas = m_descontos = Currency();
+            temItens = false;
+            if (itemRow()) {
+                tituloTipo(t);
+                linha(tracos(W));
+                linha(colunas);
+            }
+            dia = d;
+        } else if (c != cliente) {
+            if (!fecharGrupo(cliente, dia, tipo, temItens, produtos))
+                return std::nullopt;
+            cabCliente();
+            if (W == 40)
+                linha(tracos(W));
+            tipo = t;
+            produtos = m_taxas = m_descontos = Currency();
+            temItens = false;
+            if (itemRow()) {
+                if (W == 48)
+                    linha(tracos(W));
+                tituloTipo(t);
+                linha(tracos(W));
+                linha(colunas);
+            }
+            cliente = c;
+        } else if (t != tipo) {
+            if (itemRow()) {
+                linha(tracos(W));
+                if (!subtotal(tipo, cliente, dia))
+                    return std::nullopt;
+                linha(tracos(W));
+                tituloTipo(t);
+                linha(tracos(W));
+                linha(colunas);
+            }
+            tipo = t;
+        }
+        if (itemRow()) {
+            temItens = true;
+            QString descricao = f("PRO_DESCRICAO").asString().trimmed();
+            if (!f("PNI_DESCRICAO").asString().trimmed().isEmpty())
+                descricao += QStringLiteral(" / ") + f("PNI_DESCRICAO").asString();
+            linha(descricao.left(W));
+            const Currency unitario = f("VIT_VLRUNIT").asCurrency();
+            const Currency qtde = f("QTDE").asCurrency();
+            const Currency total = unitario * qtde;
+            linha(brancos(W == 40 ? 3 : 11) + dir(qtde.format(mascaraQtde), 10) + brancos(2) + esq(f("PRO_UNIDADE").asString(), 5)
+                  + QStringLiteral(" x ") + dir(valor(unitario, kMascaraExtrato), 6) + QStringLiteral(" = ") + dir(valor(total, kMascaraExtrato), 8));
+            produtos += total;
+        }
+    }
+    if (!fecharGrupo(cliente, dia, tipo, temItens, produtos) || !resumoDia(dia) || !resumoPeriodo())
+        return std::nullopt;
+    return m_linhas;
+}
+
+bool ExtratoPeriodo::Imprimir()
+{
+    tImpressora imp;
+    Untfuncoes::DadosImpressora(kRelExtrato, imp);
+    if (!imp.ImpressoraSelecionada)
+        return false;
+    if (imp.Porta.trimmed().isEmpty()) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("A porta de impressão não está definida."));
+        return false;
+    }
+    if (imp.ImpWindows) {
+        Untfuncoes::MsgSemRelWindows();
+        return false;
+    }
+    const std::optional<QStringList> linhas = Linhas(imp.TipoColuna == 1 ? 40 : 48);
+    if (!linhas || linhas->isEmpty())
+        return false;
+    ArquivoImpressao F;
+    if (!Untfuncoes::AbrirImpressaoPerfil(F, imp, true))
+        return false;
+    int n = 0;
+    if (termica(imp))
+        Untfuncoes::CabecalhoCupom(F, n, imp);
+    for (const QString &l : *linhas)
+        nova(F, n, l);
+    if (!imp.CMDGuilhotina.isEmpty()) {
+        for (int i = 0; i < imp.AjusteBobina; ++i)
+            nova(F, n, QString());
+        nova(F, n, imp.CMDGuilhotina);
+        nova(F, n, QStringLiteral("."));
+    }
+    if (!termica(imp))
+        Untfuncoes::CabecalhoCupom(F, n, imp);
+    Untfuncoes::FecharImpressao(F);
+    return true;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The customer account statement for a period ("Relatorio por periodo Conta Cliente"): for every
+// customer and cash date the items consumed on account by sale type, the fees and discounts of
+// those sales, the payments received by method, the balance carried in, the day's consumption,
+// payment and balance, a summary of each day and one of the whole period. Either the open
+// accounts of one customer (or of all) over a range of cash dates, or one settled account over
+// all its dates. The same lines serve the screen (48 columns) and the printer (40 or 48).
+#include "core/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class ExtratoPeriodo
+{
+public:
+    struct Criterios
+    {
+        int CLI_CODIGO = 0;   // 0: every customer
+        QDate inicio, fim;    // the cash dates of the period mode
+        int VCL_CONTROLE = 0; // above 0: that settled account over all its dates
+    };
+
+    explicit ExtratoPeriodo(const Criterios &c) : m_c(c) {}
+
+    // The statement's lines for the width; empty when no account has a row in the criteria;
+    // nullopt when the database could not be read (told by the database layer).
+    [[nodiscard]] std::optional<QStringList> Linhas(int largura);
+
+    // The statement on the text printer of report 53 (40 columns when its profile says so); false
+    // when nothing was printed (no printer for the report, no port, a report-engine profile: the
+    // last two with their messages).
+    [[nodiscard]] bool Imprimir();
+
+    // The sums the statement prints (customer 0: every customer).
+    [[nodiscard]] std::optional<Currency> TotalPagarDia(int cliente, const QDate &dia) const;
+    [[nodiscard]] std::optional<Currency> TotalPagoDia(int cliente, const QDate &dia) const;
+    [[nodiscard]] std::optional<Currency> TotalPagarPeriodo(int cliente) const;
+    [[nodiscard]] std::optional<Currency> TotalPagoPeriodo(int cliente) const;
+    [[nodiscard]] std::optional<Currency> SaldoAnterior(int cliente, const QDate &dia) const;
+
+private:
+    bool quitada() const { return m_c.VCL_CONTROLE > 0; }
+    [[nodiscard]] std::optional<Currency> soma(const QString &sql, int cliente, const QDate &dia, bool periodo) const;
+    [[nodiscard]] bool subtotal(int tipo, int cliente, const QDate &dia);
+    [[nodiscard]] bool resumoPagamentos(int cliente, const QDate &dia, Currency &pagoDia);
+    [[nodiscard]] bool fecharGrupo(int cliente, const QDate &dia, int tipo, bool temItens, Currency produtos);
+    [[nodiscard]] bool resumo(const QString &titulo, const std::optional<Currency> &pagar, const std::optional<Currency> &pago);
+    [[nodiscard]] bool resumoDia(const QDate &dia);
+    [[nodiscard]] bool resumoPeriodo();
+    void linha(const QString &t) { m_linhas << t; }
+    void valor18(const QString &rotulo, Currency v);
+    void valor19(const QString &rotulo, Currency v);
+    void tituloTipo(int tipo);
+
+    Criterios m_c;
+    int W = 48;
+    QStringList m_linhas;
+    Currency m_taxas, m_descontos;
+};

@@ -1,0 +1,377 @@
+#include "customers/ui/TfrmCadCliente.h"
+
+#include "core/ParteAtual.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/settings/TMDSettings.h"
+#include "customers/CadastroCliente.h"
+#include "customers/ui/TfrmConsLogrClie.h"
+#include "shell/kit/DialogoMendro.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+QLineEdit *soDigitosCadastro(QLineEdit *e, int maximo)
+{
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(maximo)), e));
+    return e;
+}
+
+QString mascaraDocumentoCadastro(const QString &DOI_MASCARA)
+{
+    QString m = DOI_MASCARA.section(QLatin1Char(';'), 0, 0);
+    m.replace(QLatin1Char('#'), QLatin1Char('9'));
+    return m.isEmpty() ? QString() : m + QStringLiteral(";_");
+}
+
+class TelaCadCliente : public DialogoMendro
+{
+public:
+    explicit TelaCadCliente(CadastroCliente &cad) : DialogoMendro(QStringLiteral("Cadastro de Cliente")), m_cad(cad)
+    {
+        setObjectName(QStringLiteral("frmCadCliente"));
+        auto *cab = new QLabel(QStringLiteral("Cadastro de cliente"), corpo());
+        layoutCorpo()->addWidget(cab);
+        auto *grade = new QGridLayout;
+        layoutCorpo()->addLayout(grade);
+        int linha = 0, coluna = 0;
+        auto por = [&](const QString &rotulo, QWidget *w, int largura = 1) {
+            if (coluna + largura > 4) {
+                ++linha;
+                coluna = 0;
+            }
+            grade->addWidget(new QLabel(rotulo, corpo()), linha * 2, coluna);
+            grade->addWidget(w, linha * 2 + 1, coluna, 1, largura);
+            coluna += largura;
+            return w;
+        };
+        auto edit = [&](const char *nome, int maximo, bool maiusculas = true) {
+            auto *e = new QLineEdit(corpo());
+            e->setObjectName(QString::fromLatin1(nome));
+            e->setMaxLength(maximo);
+            if (maiusculas)
+                QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+                    const int p = e->cursorPosition();
+                    e->setText(t.toUpper());
+                    e->setCursorPosition(p);
+                });
+            return e;
+        };
+        const DadosCadastroCliente &d = cad.dados;
+        edtNome = edit("edtNome", 40);
+        por(QStringLiteral("Nome"), edtNome, 3);
+        edtFone = soDigitosCadastro(edit("edtFone", 20, false), 20);
+        por(QStringLiteral("Telefone"), edtFone);
+        cbDocumento = new QComboBox(corpo());
+        cbDocumento->setObjectName(QStringLiteral("cbDocumento"));
+        for (const tDadosDocIdentificacao &t : cad.tiposDocumento())
+            cbDocumento->addItem(t.DOI_NOME, t.DOI_CODIGO);
+        por(QStringLiteral("Documento"), cbDocumento);
+        edtDocumento = edit("edtDocumento", 20, false);
+        lblDocumento = new QLabel(corpo());
+        grade->addWidget(lblDocumento, linha * 2, coluna);
+        grade->addWidget(edtDocumento, linha * 2 + 1, coluna, 1, 2);
+        coluna += 2;
+        edtEndereco = edit("edtEndereco", 40);
+        edtEndereco->setReadOnly(cad.areaAtuacao());
+        auto *endereco = new QWidget(corpo());
+        auto *le = new QHBoxLayout(endereco);
+        le->setContentsMargins(0, 0, 0, 0);
+        le->addWidget(edtEndereco, 1);
+        btnLogradouro = new QPushButton(QStringLiteral("[F2]"), endereco);
+        btnLogradouro->setObjectName(QStringLiteral("btnLogradouro"));
+        btnLogradouro->setToolTip(QStringLiteral("Pressione F2 para visualizar os registros."));
+        btnLogradouro->setVisible(cad.areaAtuacao());
+        le->addWidget(btnLogradouro);
+        por(QStringLiteral("Endereço"), endereco, 3);
+        edtNumero = soDigitosCadastro(edit("edtNumero", 8, false), 8);
+        por(QStringLiteral("Número"), edtNumero);
+        edtCompl = edit("edtCompl", 20);
+        por(QStringLiteral("Complemento"), edtCompl);
+        edtBairro = edit("edtBairro", 20);
+        edtBairro->setVisible(cad.modoTaxa() != QLatin1String("B"));
+        if (edtBairro->isVisible())
+            por(QStringLiteral("Bairro"), edtBairro);
+        edtCEP = edit("edtCEP", 9, false);
+        edtCEP->setInputMask(QStringLiteral("00000-000;_"));
+        edtCEP->setEnabled(!cad.areaAtuacao());
+        por(QStringLiteral("CEP"), edtCEP);
+        edtCidade = soDigitosCadastro(edit("edtCidade", 6, false), 6);
+        por(QStringLiteral("Cidade"), edtCidade);
+        edtReferencia = edit("edtReferencia", 40);
+        por(QStringLiteral("Ponto de Referência"), edtReferencia, 2);
+        edtNascimento = edit("edtNascimento", 10, false);
+        edtNascimento->setInputMask(QStringLiteral("00/00/0000;_"));
+        por(QStringLiteral("Nascimento"), edtNascimento);
+        edtObservacao = edit("edtObservacao", 40);
+        por(QStringLiteral("Observação"), edtObservacao, 2);
+        edtEmail = edit("edtEmail", 50, false);
+        por(QStringLiteral("E-Mail"), edtEmail, 2);
+        auto *dtCad = new QLabel(d.CLI_DTCAD.toString(QStringLiteral("dd/MM/yyyy")), corpo());
+        por(QStringLiteral("Data de Cadastro"), dtCad);
+        cbConvenio = new QComboBox(corpo());
+        cbConvenio->setObjectName(QStringLiteral("cbConvenio"));
+        cbConvenio->addItem(QString(), 0);
+        for (const auto &c : cad.convenios())
+            cbConvenio->addItem(c.CNV_NOME, c.CNV_CODIGO);
+        por(QStringLiteral("Convênio"), cbConvenio, 2);
+        cbTaxa = new QComboBox(corpo());
+        cbTaxa->setObjectName(QStringLiteral("cbTaxa"));
+        cbTaxa->addItem(QString(), 0);
+        for (int i = 0; i < int(cad.taxas().size()); ++i)
+            cbTaxa->addItem(cad.taxas()[size_t(i)].descricao, i + 1);
+        cbTaxa->setEnabled(!cad.areaAtuacao() && !(cad.modoTaxa() == QLatin1String("T") && cad.taxaFixa()));
+        por(cad.legendaTaxa(), cbTaxa, 2);
+        chkLimite = new QCheckBox(QStringLiteral("Limite"), corpo());
+        chkLimite->setObjectName(QStringLiteral("chkLimite"));
+        edtLimite = edit("edtLimite", 12, false);
+        edtLimite->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}(,\\d{0,2})?")), edtLimite));
+        por(QString(), chkLimite);
+        por(QStringLiteral("Valor Limite"), edtLimite);
+        chkBloqueado = new QCheckBox(QStringLiteral("Bloqueado"), corpo());
+        chkBloqueado->setObjectName(QStringLiteral("chkBloqueado"));
+        por(QString(), chkBloqueado);
+        chkBrinde = new QCheckBox(QStringLiteral("Brinde"), corpo());
+        chkBrinde->setObjectName(QStringLiteral("chkBrinde"));
+        por(QString(), chkBrinde);
+        edtCartao = soDigitosCadastro(edit("edtCartao", 15, false), 15);
+        edtMatricula = edit("edtMatricula", 15);
+        edtDotz = edit("edtDotz", 16, false);
+        const auto cfg = [](const char *k) { return MDSettings->LerConfiguracao(QString::fromLatin1(k)).trimmed().toUpper(); };
+        if (cfg("CFG_CLITRABCARTAO") == QLatin1String("S"))
+            por(QStringLiteral("Nº Cartão"), edtCartao);
+        else
+            edtCartao->hide();
+        if (cfg("CFG_CLITRABMATRIC") == QLatin1String("S"))
+            por(QStringLiteral("Matrícula"), edtMatricula);
+        else
+            edtMatricula->hide();
+        if (cfg("CFG_FIDELIDADETIPO") == QLatin1String("1"))
+            por(QStringLiteral("Cartão Dotz"), edtDotz);
+        else
+            edtDotz->hide();
+
+        auto *botoes = new QHBoxLayout;
+        layoutCorpo()->addLayout(botoes);
+        botoes->addStretch();
+        btnConfirmar = new QPushButton(QStringLiteral("Confirmar [F5]"), corpo());
+        btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
+        estiloBotaoPrincipal(btnConfirmar);
+        btnCancelar = new QPushButton(QStringLiteral("Cancelar [F7]"), corpo());
+        btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+        btnCancelar->setEnabled(!cad.documentoObrigatorio());
+        botoes->addWidget(btnConfirmar);
+        botoes->addWidget(btnCancelar);
+
+        // The row as it was read.
+        edtNome->setText(d.CLI_NOME);
+        edtFone->setText(d.CLI_FONE);
+        int tipo = 0;
+        for (int i = 0; i < int(cad.tiposDocumento().size()); ++i)
+            if (cad.tiposDocumento()[size_t(i)].DOI_CODIGO == d.DOI_CODIGO)
+                tipo = i;
+        cbDocumento->setCurrentIndex(tipo);
+        aplicarTipo();
+        edtDocumento->setText(d.DOC_DOCUMENTO);
+        edtEndereco->setText(d.CLI_ENDERECO);
+        edtNumero->setText(d.CLI_ENDNUM > 0 ? QString::number(d.CLI_ENDNUM) : QString());
+        edtCompl->setText(d.CLI_COMPL);
+        edtBairro->setText(d.CLI_BAIRRO);
+        edtCEP->setText(d.CLI_CEP);
+        edtCidade->setText(d.CID_CODIGO > 0 ? QString::number(d.CID_CODIGO) : QString());
+        edtReferencia->setText(d.CLI_REFERENCIA);
+        edtNascimento->setText(d.CLI_DTNASC.isValid() ? d.CLI_DTNASC.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+        edtObservacao->setText(d.CLI_OBSERVACAO);
+        edtEmail->setText(d.CLI_EMAIL);
+        cbConvenio->setCurrentIndex(std::max(0, cbConvenio->findData(d.CNV_CODIGO)));
+        for (int i = 0; i < int(cad.taxas().size()); ++i) {
+            const auto &t = cad.taxas()[size_t(i)];
+            if ((cad.modoTaxa() == QLatin1String("T") || cad.modoTaxa().isEmpty()) ? t.TXE_CODIGO == d.TXE_CODIGO && d.TXE_CODIGO > 0
+                                                                                       : t.REG_CODIGO == d.REG_CODIGO && d.REG_CODIGO > 0)
+                cbTaxa->setCurrentIndex(i + 1);
+        }
+        chkLimite->setChecked(d.CLI_LIMITE == QLatin1String("S"));
+        edtLimite->setText(d.CLI_LIMITEDBT.format(QStringLiteral("0.00")));
+        edtLimite->setEnabled(chkLimite->isChecked());
+        chkBloqueado->setChecked(d.CLI_BLOQUEADO.toUpper() == QLatin1String("S"));
+        chkBrinde->setChecked(d.CLI_BRINDE == QLatin1String("S"));
+        edtCartao->setText(d.CLI_CARTAO);
+        edtCartao->setEnabled(!(cad.novo() && !d.CLI_CARTAO.isEmpty()));
+        edtMatricula->setText(d.CLI_MATRICULA);
+        edtDotz->setText(d.CLI_DOTZID);
+
+        QObject::connect(cbDocumento, &QComboBox::currentIndexChanged, this, [this] {
+            aplicarTipo();
+            edtDocumento->clear();
+        });
+        QObject::connect(chkLimite, &QCheckBox::toggled, edtLimite, &QLineEdit::setEnabled);
+        QObject::connect(btnLogradouro, &QPushButton::clicked, this, [this] { escolherLogradouro(); });
+        QObject::connect(edtCEP, &QLineEdit::editingFinished, this, [this] { cepDigitado(); });
+        QObject::connect(btnConfirmar, &QPushButton::clicked, this, [this] { confirmar(); });
+        QObject::connect(btnCancelar, &QPushButton::clicked, this, [this] { cancelar(); });
+        edtNome->setFocus();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+            return DialogoMendro::keyPressEvent(e);
+        switch (e->key()) {
+        case Qt::Key_F2:
+            if (btnLogradouro->isVisible())
+                escolherLogradouro();
+            return;
+        case Qt::Key_F5: confirmar(); return;
+        case Qt::Key_F7:
+            if (btnCancelar->isEnabled())
+                cancelar();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (focusWidget() == chkBrinde)
+                confirmar();
+            else
+                focusNextChild();
+            return;
+        case Qt::Key_Escape:
+            if (focusWidget() == edtNome) {
+                if (btnCancelar->isEnabled())
+                    cancelar();
+            } else {
+                focusPreviousChild();
+            }
+            return;
+        default: return DialogoMendro::keyPressEvent(e);
+        }
+    }
+
+private:
+    void aplicarTipo()
+    {
+        const int i = cbDocumento->currentIndex();
+        if (i < 0)
+            return;
+        const tDadosDocIdentificacao &t = m_cad.tiposDocumento()[size_t(i)];
+        lblDocumento->setText(t.DOI_NOME);
+        edtDocumento->setInputMask(mascaraDocumentoCadastro(t.DOI_MASCARA));
+    }
+    void escolherLogradouro()
+    {
+        QString cep;
+        int codigo = m_cad.dados.LGR_CODIGO;
+        const QString rua = TfrmConsLogrClie::ExibirForm(cep, codigo);
+        if (!rua.isEmpty()) {
+            m_cad.dados.LGR_CODIGO = codigo;
+            edtEndereco->setText(rua.left(40));
+            edtCEP->setText(cep);
+            edtNumero->setFocus();
+        }
+    }
+    void cepDigitado()
+    {
+        if (!m_cad.areaAtuacao() || !edtCEP->isEnabled())
+            return;
+        if (!edtCEP->text().contains(QRegularExpression(QStringLiteral("\\d")))) {
+            edtEndereco->clear();
+            return;
+        }
+        const int linhas = m_cad.ExibirLogradouro(edtCEP->text());
+        if (linhas > 1) {
+            QString cep = edtCEP->text();
+            int codigo = 0;
+            const QString rua = TfrmConsLogrClie::ExibirForm(cep, codigo);
+            m_cad.dados.CLI_ENDERECO = rua;
+            m_cad.dados.CLI_CEP = cep;
+            m_cad.dados.LGR_CODIGO = codigo;
+        }
+        edtEndereco->setText(m_cad.dados.CLI_ENDERECO);
+        edtCEP->setText(m_cad.dados.CLI_CEP);
+    }
+    void confirmar()
+    {
+        DadosCadastroCliente &d = m_cad.dados;
+        d.CLI_NOME = edtNome->text().trimmed();
+        d.CLI_FONE = edtFone->text().trimmed();
+        const int tipo = cbDocumento->currentIndex();
+        d.DOI_CODIGO = tipo >= 0 ? m_cad.tiposDocumento()[size_t(tipo)].DOI_CODIGO : 0;
+        d.DOC_DOCUMENTO = edtDocumento->text().trimmed();
+        d.CLI_ENDERECO = edtEndereco->text().trimmed();
+        d.CLI_ENDNUM = edtNumero->text().toInt();
+        d.CLI_COMPL = edtCompl->text();
+        d.CLI_BAIRRO = edtBairro->text();
+        if (m_cad.modoTaxa() == QLatin1String("B") && cbTaxa->currentIndex() > 0)
+            d.CLI_BAIRRO = cbTaxa->currentText().section(QLatin1Char(' '), 0, 0);
+        d.CLI_CEP = edtCEP->text().contains(QRegularExpression(QStringLiteral("\\d"))) ? edtCEP->text() : QString();
+        d.CID_CODIGO = edtCidade->text().toInt();
+        d.CLI_REFERENCIA = edtReferencia->text();
+        d.CLI_OBSERVACAO = edtObservacao->text();
+        d.CLI_EMAIL = edtEmail->text();
+        if (edtNascimento->text().contains(QRegularExpression(QStringLiteral("\\d")))) {
+            const QDate nasc = QDate::fromString(edtNascimento->text(), QStringLiteral("dd/MM/yyyy"));
+            if (!nasc.isValid()) {
+                Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Data Inválida."));
+                edtNascimento->setFocus();
+                return;
+            }
+            d.CLI_DTNASC = nasc;
+        }
+        d.CNV_CODIGO = cbConvenio->currentData().toInt();
+        const int taxa = cbTaxa->currentData().toInt();
+        d.TXE_CODIGO = taxa > 0 ? m_cad.taxas()[size_t(taxa - 1)].TXE_CODIGO : (m_cad.novo() ? d.TXE_CODIGO : 0);
+        d.REG_CODIGO = taxa > 0 ? m_cad.taxas()[size_t(taxa - 1)].REG_CODIGO : 0;
+        d.CLI_LIMITE = chkLimite->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+        QString limite = edtLimite->text();
+        limite.replace(QLatin1Char(','), QLatin1Char('.'));
+        d.CLI_LIMITEDBT = Currency::fromString(limite);
+        d.CLI_BLOQUEADO = chkBloqueado->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+        d.CLI_BRINDE = chkBrinde->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+        d.CLI_CARTAO = edtCartao->text();
+        d.CLI_MATRICULA = edtMatricula->text();
+        d.CLI_DOTZID = edtDotz->text();
+        if (m_cad.Gravar())
+            accept();
+    }
+    void cancelar()
+    {
+        if (Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar?")))
+            reject();
+        else
+            edtNome->setFocus();
+    }
+
+    CadastroCliente &m_cad;
+    QLineEdit *edtNome, *edtFone, *edtDocumento, *edtEndereco, *edtNumero, *edtCompl, *edtBairro, *edtCEP, *edtCidade, *edtReferencia,
+        *edtNascimento, *edtObservacao, *edtEmail, *edtLimite, *edtCartao, *edtMatricula, *edtDotz;
+    QLabel *lblDocumento;
+    QComboBox *cbDocumento, *cbConvenio, *cbTaxa;
+    QCheckBox *chkLimite, *chkBloqueado, *chkBrinde;
+    QPushButton *btnLogradouro, *btnConfirmar, *btnCancelar;
+};
+
+} // namespace
+
+bool TfrmCadCliente::ExibirForm(TelasCliente::Cadastro &c)
+{
+    CadastroCliente cad;
+    if (!cad.Abrir(c.CLI_CODIGO, c.Nome, c.Fone, c.Cartao, c.TipoVenda, c.DocumentoObrigatorio))
+        return false;
+    TelaCadCliente t(cad);
+    if (t.exec() != QDialog::Accepted)
+        return false;
+    c.CLI_CODIGO = cad.dados.CLI_CODIGO;
+    c.DOI_CODIGO = cad.dados.DOI_CODIGO;
+    c.Nome = cad.dados.CLI_NOME;
+    c.Fone = cad.dados.CLI_FONE;
+    c.Documento = cad.dados.DOC_DOCUMENTO;
+    return true;
+}

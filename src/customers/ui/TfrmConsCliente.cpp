@@ -1,0 +1,245 @@
+#include "customers/ui/TfrmConsCliente.h"
+
+#include "customers/ConsultaCliente.h"
+#include "shell/kit/DialogoMendro.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct TipoConsulta
+{
+    QChar codigo;
+    const char *nome;
+    const char *nomeTouch;
+    const char *mascara;
+};
+const TipoConsulta kTiposConsulta[] = {{u'C', "CPF", "CPF", "999.999.999-99;_"},
+                       {u'J', "CNPJ", "CNPJ", "99.999.999/9999-99;_"},
+                       {u'N', "NOME", "Nome", ""},
+                       {u'T', "TELEFONE", "Telefone", ""}};
+
+QString tituloConsulta(const TelasCliente::Consulta &c)
+{
+    switch (c.Tipo.unicode()) {
+    case u'C':
+    case u'J': return QStringLiteral("Consulta de Cliente por CPF / CNPJ");
+    case u'N': return QStringLiteral("Consulta de Cliente por Nome");
+    case u'T': return QStringLiteral("Consulta de Cliente por Telefone");
+    default: return c.Touch ? QStringLiteral("Consulta de Clientes") : QStringLiteral("Consulta de Cliente");
+    }
+}
+
+class TelaConsCliente : public DialogoMendro
+{
+public:
+    TelaConsCliente(ConsultaCliente &consulta, const TelasCliente::Consulta &c) : DialogoMendro(tituloConsulta(c)), m_consulta(consulta), m_c(c)
+    {
+        setObjectName(c.Touch ? QStringLiteral("frmTouchConscliente") : QStringLiteral("frmConsCliente"));
+        auto *linha = new QHBoxLayout;
+        layoutCorpo()->addLayout(linha);
+        cbTipo = new QComboBox(corpo());
+        cbTipo->setObjectName(QStringLiteral("cbTipo"));
+        for (const TipoConsulta &t : kTiposConsulta)
+            cbTipo->addItem(QString::fromLatin1(c.Touch ? t.nomeTouch : t.nome), QVariant(t.codigo));
+        cbTipo->setToolTip(QStringLiteral("Alternar (F8)"));
+        linha->addWidget(cbTipo);
+        edtConsulta = new QLineEdit(corpo());
+        edtConsulta->setObjectName(QStringLiteral("edtConsulta"));
+        linha->addWidget(edtConsulta, 1);
+        btnIncluir = new QPushButton(c.Touch ? QStringLiteral("Incluir") : QStringLiteral("Cadastrar cliente [F3]"), corpo());
+        btnIncluir->setObjectName(QStringLiteral("btnIncluir"));
+        linha->addWidget(btnIncluir);
+
+        grid = new QTableWidget(0, 3, corpo());
+        grid->setObjectName(QStringLiteral("grdCliente"));
+        grid->setHorizontalHeaderLabels({QStringLiteral("Nome"), QStringLiteral("CPF/CNPJ"), QStringLiteral("Telefone")});
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->verticalHeader()->hide();
+        grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        grid->setMinimumSize(640, 360);
+        layoutCorpo()->addWidget(grid);
+        auto *botoes = new QHBoxLayout;
+        layoutCorpo()->addLayout(botoes);
+        botoes->addStretch();
+        btnConfirmar = new QPushButton(QStringLiteral("Confirmar"), corpo());
+        btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
+        estiloBotaoPrincipal(btnConfirmar);
+        btnFechar = new QPushButton(c.Touch ? QStringLiteral("Fechar") : QStringLiteral("Cancelar"), corpo());
+        btnFechar->setObjectName(QStringLiteral("btnFechar"));
+        botoes->addWidget(btnConfirmar);
+        botoes->addWidget(btnFechar);
+
+        const bool escolhedor = c.Tipo == u'S';
+        cbTipo->setVisible(escolhedor);
+        btnIncluir->setVisible(escolhedor || c.Touch);
+        // A fixed kind with a key is a pure pick list.
+        edtConsulta->setVisible(escolhedor || (c.Touch && c.Chave.isEmpty()));
+        if (!c.Chave.isEmpty())
+            edtConsulta->setText(c.Chave);
+        for (int i = 0; i < int(std::size(kTiposConsulta)); ++i)
+            if (kTiposConsulta[i].codigo == consulta.tipo())
+                cbTipo->setCurrentIndex(i);
+        aplicarTipo();
+        preencher();
+
+        QObject::connect(cbTipo, &QComboBox::currentIndexChanged, this, [this] {
+            m_consulta.MudarTipo(cbTipo->currentData().toChar());
+            aplicarTipo();
+            preencher();
+        });
+        QObject::connect(edtConsulta, &QLineEdit::textEdited, this, [this] { localizar(); });
+        QObject::connect(grid, &QTableWidget::cellDoubleClicked, this, [this] { escolher(true); });
+        QObject::connect(btnConfirmar, &QPushButton::clicked, this, [this] { escolher(m_c.Touch); });
+        QObject::connect(btnFechar, &QPushButton::clicked, this, [this] { sair(); });
+        QObject::connect(btnIncluir, &QPushButton::clicked, this, [this] { incluir(); });
+        edtConsulta->installEventFilter(this);
+        (edtConsulta->isVisible() ? static_cast<QWidget *>(edtConsulta) : grid)->setFocus();
+    }
+
+    ClienteConsultado escolhido;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == edtConsulta && e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent *>(e)->key();
+            if (k == Qt::Key_Up || k == Qt::Key_Down) {
+                const int r = std::clamp(grid->currentRow() + (k == Qt::Key_Up ? -1 : 1), 0, std::max(0, grid->rowCount() - 1));
+                if (grid->rowCount() > 0)
+                    grid->selectRow(r);
+                return true;
+            }
+        }
+        return DialogoMendro::eventFilter(o, e);
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+            return DialogoMendro::keyPressEvent(e);
+        switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: escolher(false); return;
+        case Qt::Key_Escape: sair(); return;
+        case Qt::Key_F3:
+            if (btnIncluir->isVisible())
+                incluir();
+            return;
+        case Qt::Key_F8:
+            if (cbTipo->isVisible())
+                cbTipo->setCurrentIndex((cbTipo->currentIndex() + 1) % cbTipo->count());
+            return;
+        default: return DialogoMendro::keyPressEvent(e);
+        }
+    }
+
+private:
+    void aplicarTipo()
+    {
+        const int i = cbTipo->currentIndex();
+        edtConsulta->clear();
+        edtConsulta->setInputMask(m_c.Tipo == u'S' ? QString::fromLatin1(kTiposConsulta[i].mascara) : QString());
+        edtConsulta->setMaxLength(kTiposConsulta[i].codigo == u'N' ? 40 : 32767);
+        edtConsulta->setCursorPosition(0);
+    }
+    void preencher()
+    {
+        const auto &lista = m_consulta.clientes();
+        grid->setRowCount(int(lista.size()));
+        for (int r = 0; r < int(lista.size()); ++r) {
+            grid->setItem(r, 0, new QTableWidgetItem(lista[r].CLI_NOME));
+            grid->setItem(r, 1, new QTableWidgetItem(lista[r].DOC_DOCUMENTO));
+            grid->setItem(r, 2, new QTableWidgetItem(lista[r].CLI_FONE));
+        }
+        if (!lista.empty())
+            grid->selectRow(0);
+    }
+    void localizar()
+    {
+        QString texto = edtConsulta->text();
+        if (cbTipo->currentData().toChar() == u'N')
+            texto = texto.toUpper();
+        const int r = m_consulta.Localizar(texto);
+        if (r >= 0)
+            grid->selectRow(r);
+    }
+    void escolher(bool checarRua)
+    {
+        const int r = grid->currentRow();
+        if (r < 0 || r >= int(m_consulta.clientes().size()))
+            return;
+        const ClienteConsultado &c = m_consulta.clientes()[size_t(r)];
+        if (checarRua && !m_consulta.ChecarLogradouro(c.CLI_CODIGO))
+            return;
+        escolhido = c;
+        m_consulta.Escolher(c);
+        accept();
+    }
+    void sair()
+    {
+        if (m_consulta.PodeSairSemEscolha())
+            reject();
+    }
+    void incluir()
+    {
+        TelasCliente::Cadastro cad;
+        cad.TipoVenda = 4;
+        if (!TelasCliente::instancia().CadastrarCliente.preenchido() || !TelasCliente::instancia().CadastrarCliente(cad))
+            return;
+        escolhido = {cad.CLI_CODIGO, cad.Nome, cad.Fone, cad.Documento};
+        m_consulta.Escolher(escolhido);
+        accept();
+    }
+
+    ConsultaCliente &m_consulta;
+    TelasCliente::Consulta m_c;
+    QComboBox *cbTipo;
+    QLineEdit *edtConsulta;
+    QPushButton *btnIncluir, *btnConfirmar, *btnFechar;
+    QTableWidget *grid;
+};
+
+} // namespace
+
+bool TfrmConsCliente::ExibirForm(const TelasCliente::Consulta &c, int &CLI_CODIGO, QString &CLI_FONE, QString &DOC_DOCUMENTO)
+{
+    CLI_CODIGO = 0;
+    CLI_FONE.clear();
+    DOC_DOCUMENTO.clear();
+    ConsultaCliente consulta({c.TipoVenda, c.Tipo, c.Chave, c.Padrao});
+    if (!consulta.Carregar())
+        return false;
+    if (consulta.vazia()) {
+        if (!consulta.AvisarListaVazia(c.Touch))
+            return false;
+        TelasCliente::Cadastro cad;
+        cad.TipoVenda = 4;
+        if (!TelasCliente::instancia().CadastrarCliente.preenchido() || !TelasCliente::instancia().CadastrarCliente(cad))
+            return false;
+        CLI_CODIGO = cad.CLI_CODIGO;
+        CLI_FONE = cad.Fone;
+        DOC_DOCUMENTO = cad.Documento;
+        consulta.Escolher({cad.CLI_CODIGO, cad.Nome, cad.Fone, cad.Documento});
+        return true;
+    }
+    TelaConsCliente t(consulta, c);
+    if (t.exec() != QDialog::Accepted)
+        return false;
+    CLI_CODIGO = t.escolhido.CLI_CODIGO;
+    CLI_FONE = t.escolhido.CLI_FONE;
+    DOC_DOCUMENTO = t.escolhido.DOC_DOCUMENTO;
+    return true;
+}

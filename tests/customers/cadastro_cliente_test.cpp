@@ -1,0 +1,336 @@
+// The customer as the sale terminals find and register him: the search list and its cursor, the
+// street check, the lookups by name, phone and card, and the quick registration's checks and save.
+#include "ContasTeste.h"
+
+#include "customers/CadastroCliente.h"
+#include "customers/ConsultaCliente.h"
+#include "customers/TmdCliente.h"
+#include "sale/model/TelasCliente.h"
+
+namespace {
+
+class Clientes : public ContasTeste
+{
+protected:
+    void SetUp() override
+    {
+        ContasTeste::SetUp();
+        md.aDocIdentificacao = {{1, 1, QStringLiteral("CPF"), QStringLiteral("999.999.999-99;1;_")},
+                                {2, 2, QStringLiteral("CNPJ"), QStringLiteral("99.999.999/9999-99;1;_")}};
+        executar(QStringLiteral("INSERT INTO CADCONVENIO (LOJ_CODIGO, CNV_CODIGO, CNV_NOME) VALUES (1, 1, 'PARTICULAR')"));
+        executar(QStringLiteral("INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_REFERENCIA, TXE_TRABVALOR, TXE_TRABPERCENTUAL, "
+                                "TXE_VALOR, TXE_PERCENTUAL) VALUES (1, 3, 'CENTRO', 'S', 'N', 5, 0)"));
+    }
+    void completo(int codigo, const QString &nome, const QString &fone, const QString &cpf = {})
+    {
+        int doc = 0;
+        if (!cpf.isEmpty()) {
+            doc = codigo + 100;
+            executar(QStringLiteral("INSERT INTO CADDOCCONSUMIDOR (LOJ_CODIGO, DOC_CODIGO, DOI_CODIGO, DOC_DOCUMENTO) VALUES (1, :D, 1, :N)"),
+                     {{"D", doc}, {"N", cpf}});
+        }
+        executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE, DOC_CODIGO, CLI_CARTAO, CLI_BLOQUEADO) "
+                                "VALUES (1, :C, :N, :F, :D, :K, 'N')"),
+                 {{"C", codigo}, {"N", nome}, {"F", fone}, {"D", doc > 0 ? SqlValue(doc) : SqlValue()}, {"K", QString::number(9000 + codigo)}});
+    }
+    void tresClientes()
+    {
+        completo(1, QStringLiteral("MARIA LIMA"), QStringLiteral("1130001111"), QStringLiteral("529.982.247-25"));
+        completo(2, QStringLiteral("ANA SOUZA"), QStringLiteral("1130002222"), QStringLiteral("111.444.777-35"));
+        completo(3, QStringLiteral("ANTONIO REIS"), QStringLiteral("11300022"));
+    }
+    static std::vector<int> codigos(const ConsultaCliente &c)
+    {
+        std::vector<int> r;
+        for (const auto &x : c.clientes())
+            r.push_back(x.CLI_CODIGO);
+        return r;
+    }
+};
+
+TEST_F(Clientes, SearchListsByNameAndTypingMovesTheCursorInTheKindInForce)
+{
+    tresClientes();
+    ConsultaCliente c({0, u'S', {}, u'N'});
+    ASSERT_TRUE(c.Carregar());
+    EXPECT_EQ(codigos(c), (std::vector<int>{2, 3, 1}));
+    struct Caso
+    {
+        QChar tipo;
+        QString texto;
+        int codigo; // 0: no row
+    };
+    const Caso casos[] = {
+        {u'N', QStringLiteral("ANT"), 3},
+        {u'N', QStringLiteral("an"), 2}, // case does not matter
+        {u'N', QStringLiteral("ZE"), 0},
+        {u'T', QStringLiteral("113000222"), 2},
+        {u'T', QStringLiteral("1130002"), 3}, // the phone order puts the shorter number first
+        {u'C', QStringLiteral("111.4__.___-__"), 2}, // only what the digits typed so far fill
+        {u'C', QStringLiteral("5"), 1},
+        {u'C', QStringLiteral("529.982.247-26"), 0},
+    };
+    for (const Caso &k : casos) {
+        c.MudarTipo(k.tipo);
+        const int r = c.Localizar(k.texto);
+        EXPECT_EQ(r < 0 ? 0 : c.clientes()[size_t(r)].CLI_CODIGO, k.codigo) << k.tipo.toLatin1() << " " << k.texto.toStdString();
+    }
+}
+
+TEST_F(Clientes, AKeyNarrowsTheListByItsKind)
+{
+    tresClientes();
+    struct Caso
+    {
+        QChar tipo;
+        QString chave;
+        std::vector<int> codigos;
+    };
+    const Caso casos[] = {
+        {u'N', QStringLiteral("AN"), {2, 3}},
+        {u'T', QStringLiteral("1130002"), {3, 2}}, // listed in the order of the kind
+        {u'C', QStringLiteral("529.982.247-25"), {1}},
+        {u'C', QStringLiteral("529.982"), {}}, // a document is matched whole
+        {u'N', QStringLiteral("X' OR 1=1 --"), {}},
+    };
+    for (const Caso &k : casos) {
+        ConsultaCliente c({0, k.tipo, k.chave, u'C'});
+        ASSERT_TRUE(c.Carregar());
+        EXPECT_EQ(codigos(c), k.codigos) << k.chave.toStdString();
+    }
+}
+
+TEST_F(Clientes, EmptyListOffersTheRegistrationOnlyWhereTheSaleModeAllowsIt)
+{
+    struct Caso
+    {
+        int tipoVenda;
+        bool touch, oferece;
+    };
+    for (const Caso &k : {Caso{4, false, true}, Caso{1, false, false}, Caso{1, true, true}, Caso{3, true, true}, Caso{2, true, false}}) {
+        prompter.esperarMensagem(QStringLiteral("Não há nenhum cliente cadastrado."));
+        ConsultaCliente c({k.tipoVenda, u'S', {}, u'C'});
+        ASSERT_TRUE(c.Carregar());
+        EXPECT_TRUE(c.vazia());
+        EXPECT_EQ(c.AvisarListaVazia(k.touch), k.oferece) << k.tipoVenda << k.touch;
+    }
+}
+
+TEST_F(Clientes, StreetOutsideTheTradeAreaIsRefusedOnlyWhenTheStoreDeliversByIt)
+{
+    executar(QStringLiteral("INSERT INTO CADLOGRADOURO (LOJ_CODIGO, LGR_CODIGO, LGR_LOGRADOURO, LGR_INFERIOR, LGR_SUPERIOR, LGR_ATIVO) "
+                            "VALUES (1, 1, 'DAS FLORES', 1, 100, 'S')"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, LGR_CODIGO, CLI_ENDNUM) VALUES (1, 1, 'A', 1, 50)"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, LGR_CODIGO, CLI_ENDNUM) VALUES (1, 2, 'B', 1, 150)"));
+    ConsultaCliente c({2, u'S', {}, u'C'});
+    EXPECT_TRUE(c.ChecarLogradouro(2)); // the store does not deliver by its trade area
+    definirConfig("CFG_DELTRABAREAATUACAO", "S");
+    EXPECT_TRUE(c.ChecarLogradouro(1));
+    prompter.esperarMensagem(QStringLiteral("Cliente com logradouro inativo ou não pertencente à área de atuação."));
+    EXPECT_FALSE(c.ChecarLogradouro(2));
+}
+
+TEST_F(Clientes, ATabCardThatRequiresACustomerCannotLeaveTheSearchEmpty)
+{
+    definirConfig("CFG_CARIDENTCLIOBRIG", "s");
+    EXPECT_TRUE(ConsultaCliente({3, u'S', {}, u'C'}).PodeSairSemEscolha());
+    prompter.esperarMensagem(QStringLiteral("É obrigatório selecionar o cliente."));
+    EXPECT_FALSE(ConsultaCliente({4, u'S', {}, u'C'}).PodeSairSemEscolha());
+}
+
+TEST_F(Clientes, NameOrPhoneLookupOpensTheSearchWhenSeveralMatch)
+{
+    tresClientes();
+    auto &hook = TelasCliente::instancia().ConsultarCliente;
+    const auto antes = hook;
+    int chamadas = 0;
+    TelasCliente::Consulta recebida;
+    hook = [&](const TelasCliente::Consulta &c, int &codigo, QString &, QString &) {
+        ++chamadas;
+        recebida = c;
+        codigo = 3;
+        return true;
+    };
+    int codigo = -1;
+    EXPECT_TRUE(TmdCliente::ConsCliNomeFone(QStringLiteral("1130002222"), u'T', codigo, QStringLiteral("D")));
+    EXPECT_EQ(codigo, 2);
+    EXPECT_FALSE(TmdCliente::ConsCliNomeFone(QStringLiteral("1130002"), u'T', codigo, QStringLiteral("D"))); // no wildcard by phone
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(chamadas, 0);
+    EXPECT_TRUE(TmdCliente::ConsCliNomeFone(QStringLiteral("AN"), u'N', codigo, QStringLiteral("TS")));
+    EXPECT_EQ(codigo, 3);
+    EXPECT_EQ(chamadas, 1);
+    EXPECT_TRUE(recebida.Touch);
+    EXPECT_EQ(recebida.TipoVenda, 2);
+    EXPECT_EQ(recebida.Chave, QStringLiteral("AN"));
+    // Leaving the search without a choice.
+    hook = [](const TelasCliente::Consulta &, int &codigo, QString &, QString &) { codigo = 0; return false; };
+    EXPECT_FALSE(TmdCliente::ConsCliNomeFone(QStringLiteral("AN"), u'N', codigo, QStringLiteral("D")));
+    EXPECT_EQ(codigo, 0);
+    hook = antes;
+}
+
+TEST_F(Clientes, CardLookupLeavesTheCallersValuesWhenNobodyHoldsIt)
+{
+    tresClientes();
+    conta(1, 2);
+    pagamento(1, 1, dinheiro(30));
+    executar(QStringLiteral("UPDATE CADCLIENTE SET CLI_BLOQUEADO = 's' WHERE CLI_CODIGO = 2"));
+    int codigo = 77;
+    QString nome = QStringLiteral("ANTES");
+    Currency saldo = dinheiro(1);
+    bool bloqueado = false;
+    EXPECT_FALSE(TmdCliente::ValidarClienteCartao(QStringLiteral("12345"), codigo, nome, saldo, bloqueado, true));
+    EXPECT_EQ(codigo, 77);
+    EXPECT_EQ(nome, QStringLiteral("ANTES"));
+    EXPECT_EQ(saldo, dinheiro(1));
+    ASSERT_TRUE(TmdCliente::ValidarClienteCartao(QStringLiteral("9002"), codigo, nome, saldo, bloqueado, true));
+    EXPECT_EQ(codigo, 2);
+    EXPECT_EQ(nome, QStringLiteral("ANA SOUZA"));
+    EXPECT_EQ(saldo, dinheiro(30));
+    EXPECT_TRUE(bloqueado);
+}
+
+class Cadastro : public Clientes
+{
+protected:
+    // A new customer filled as a delivery needs him.
+    void preencher(CadastroCliente &c, int tipoVenda = 2)
+    {
+        ASSERT_TRUE(c.Abrir(0, QStringLiteral(" JOANA PRADO "), QStringLiteral("11955554444"), {}, tipoVenda, false));
+        c.dados.CNV_CODIGO = 1;
+        c.dados.TXE_CODIGO = 3;
+        c.dados.DOI_CODIGO = 1;
+        c.dados.DOC_DOCUMENTO = QStringLiteral("529.982.247-25");
+        c.dados.CLI_ENDERECO = QStringLiteral("RUA DAS FLORES");
+        c.dados.CLI_ENDNUM = 12;
+    }
+};
+
+TEST_F(Cadastro, ANewCustomerIsStoredWithItsDocumentUnderTheNextCode)
+{
+    definirConfig("CFG_DELTIPOTAXA", "T");
+    executar(QStringLiteral("UPDATE OR INSERT INTO CONTROLE (LOJ_CODIGO, CLI_CODIGO) VALUES (1, 40) MATCHING (LOJ_CODIGO)"));
+    // Another terminal already stored the next code.
+    cliente(41, QStringLiteral("OUTRO TERMINAL"));
+    CadastroCliente c;
+    ASSERT_NO_FATAL_FAILURE(preencher(c));
+    EXPECT_TRUE(c.novo());
+    EXPECT_EQ(c.dados.CLI_NOME, QStringLiteral("JOANA PRADO"));
+    EXPECT_EQ(c.dados.CLI_DTCAD, Dia);
+    ASSERT_TRUE(c.Gravar());
+    EXPECT_EQ(c.dados.CLI_CODIGO, 42);
+    EXPECT_EQ(ler(QStringLiteral("SELECT C.CLI_NOME || ':' || C.CLI_FONE || ':' || C.TXE_CODIGO || ':' || COALESCE(C.REG_CODIGO, 0) || ':' || "
+                                 "D.DOI_CODIGO || ':' || D.DOC_DOCUMENTO FROM CADCLIENTE C JOIN CADDOCCONSUMIDOR D ON D.LOJ_CODIGO = C.LOJ_CODIGO "
+                                 "AND D.DOC_CODIGO = C.DOC_CODIGO WHERE C.LOJ_CODIGO = 1 AND C.CLI_CODIGO = 42"))
+                  .asString(),
+              QStringLiteral("JOANA PRADO:11955554444:3:0:1:529.982.247-25"));
+    DadosClienteVenda d;
+    ASSERT_TRUE(TmdCliente::DadosCliente(42, d));
+    EXPECT_EQ(d.DOC_DOCUMENTO, QStringLiteral("529.982.247-25"));
+    EXPECT_EQ(d.TXE_VALOR, dinheiro(5));
+    // Changing him keeps his code and his document row.
+    CadastroCliente outra;
+    ASSERT_TRUE(outra.Abrir(42, {}, {}, {}, 1, false));
+    EXPECT_FALSE(outra.novo());
+    outra.dados.CLI_BAIRRO = QStringLiteral("centro");
+    ASSERT_TRUE(outra.Gravar());
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) || ':' || MAX(CLI_BAIRRO) FROM CADCLIENTE WHERE CLI_NOME = 'JOANA PRADO'")).asString(),
+              QStringLiteral("1:CENTRO"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADDOCCONSUMIDOR WHERE DOC_DOCUMENTO = '529.982.247-25'")).asInteger(), 1);
+}
+
+TEST_F(Cadastro, EachMissingOrWrongFieldIsRefusedWithItsMessageAndNothingIsStored)
+{
+    definirConfig("CFG_DELTIPOTAXA", "T");
+    definirConfig("CFG_CLITRABCARTAO", "S");
+    completo(5, QStringLiteral("DONO DO CARTAO"), QStringLiteral("1"));
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(DadosCadastroCliente &)> mudar;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"no fee for a delivery", [](DadosCadastroCliente &d) { d.TXE_CODIGO = 0; }, QStringLiteral("Selecione uma taxa de entrega.")},
+        {"no agreement", [](DadosCadastroCliente &d) { d.CNV_CODIGO = 0; }, QStringLiteral("Selecione um convênio.")},
+        {"no phone", [](DadosCadastroCliente &d) { d.CLI_FONE = QStringLiteral("  "); }, QStringLiteral("Preencha um telefone.")},
+        {"ten digits", [](DadosCadastroCliente &d) { d.DOC_DOCUMENTO = QStringLiteral("529.982.247-2_"); },
+         QStringLiteral("Número do(a) CPF inválido.")},
+        {"check digits", [](DadosCadastroCliente &d) { d.DOC_DOCUMENTO = QStringLiteral("529.982.247-26"); },
+         QStringLiteral("Número do(a) CPF inválido.")},
+        {"city", [](DadosCadastroCliente &d) { d.CID_CODIGO = 999; }, QStringLiteral("Código da cidade não cadastrado. ")},
+        {"card of another", [](DadosCadastroCliente &d) { d.CLI_CARTAO = QStringLiteral("9005"); },
+         QStringLiteral("Número de cartão já relacionado a outro cliente \r5 - DONO DO CARTAO")},
+    };
+    for (const Caso &k : casos) {
+        CadastroCliente c;
+        ASSERT_NO_FATAL_FAILURE(preencher(c));
+        k.mudar(c.dados);
+        prompter.esperarMensagem(k.mensagem);
+        EXPECT_FALSE(c.Gravar()) << k.nome;
+        prompter.verificarPendentes();
+    }
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADCLIENTE")).asInteger(), 1);
+    // The counter sale's registration needs no fee, and a blank document is stored as typed.
+    CadastroCliente c;
+    ASSERT_NO_FATAL_FAILURE(preencher(c, 1));
+    c.dados.TXE_CODIGO = 0;
+    c.dados.DOC_DOCUMENTO = QStringLiteral("___.___.___-__");
+    ASSERT_TRUE(c.Gravar());
+    DadosClienteVenda d;
+    ASSERT_TRUE(TmdCliente::DadosCliente(c.dados.CLI_CODIGO, d));
+    EXPECT_TRUE(d.DOC_DOCUMENTO.isEmpty());
+}
+
+TEST_F(Cadastro, ARequiredDocumentNeedsDigits)
+{
+    CadastroCliente c;
+    ASSERT_TRUE(c.Abrir(0, QStringLiteral("X"), QStringLiteral("1"), {}, 1, true));
+    c.dados.CNV_CODIGO = 1;
+    c.dados.DOI_CODIGO = 1;
+    c.dados.DOC_DOCUMENTO = QStringLiteral("___.___.___-__");
+    prompter.esperarMensagem(QStringLiteral("Informe o CPF/CNPJ do Cliente."));
+    EXPECT_FALSE(c.Gravar());
+}
+
+TEST_F(Cadastro, TradeAreaStoresTheStreetAndRegionOfTheRangeThatHoldsTheNumber)
+{
+    definirConfig("CFG_DELTRABAREAATUACAO", "S");
+    definirConfig("CFG_DELTIPOTAXA", "R");
+    executar(QStringLiteral("INSERT INTO CADREGIAO (LOJ_CODIGO, REG_CODIGO, REG_NOME, TXE_CODIGO) VALUES (1, 7, 'NORTE', 3)"));
+    executar(QStringLiteral("INSERT INTO CADREGIAO (LOJ_CODIGO, REG_CODIGO, REG_NOME, TXE_CODIGO) VALUES (1, 8, 'SUL', 3)"));
+    executar(QStringLiteral("INSERT INTO CADLOGRADOURO (LOJ_CODIGO, LGR_CODIGO, LGR_LOGRADOURO, LGR_CEP, LGR_INFERIOR, LGR_SUPERIOR, REG_CODIGO, "
+                            "LGR_ATIVO) VALUES (1, 1, 'DAS FLORES', '01000-000', 1, 100, 7, 'S')"));
+    CadastroCliente c;
+    ASSERT_NO_FATAL_FAILURE(preencher(c));
+    c.dados.TXE_CODIGO = 0;
+    ASSERT_EQ(c.ExibirLogradouro(QStringLiteral("01000-000")), 1);
+    EXPECT_EQ(c.dados.CLI_ENDERECO, QStringLiteral("DAS FLORES"));
+    c.dados.CLI_ENDNUM = 101;
+    prompter.esperarMensagem(QStringLiteral("Esse cliente não pertence a sua área de atuação ."));
+    EXPECT_FALSE(c.Gravar());
+    prompter.verificarPendentes();
+    c.dados.CLI_ENDNUM = 100;
+    ASSERT_TRUE(c.Gravar());
+    EXPECT_EQ(ler(QStringLiteral("SELECT LGR_CODIGO || ':' || REG_CODIGO || ':' || COALESCE(TXE_CODIGO, 0) || ':' || COALESCE(CLI_CEP, '') "
+                                 "FROM CADCLIENTE WHERE CLI_CODIGO = :C"),
+                  {{"C", c.dados.CLI_CODIGO}})
+                  .asString(),
+              QStringLiteral("1:7:0:"));
+    prompter.esperarMensagem(QStringLiteral("CEP não cadastrado."));
+    EXPECT_EQ(c.ExibirLogradouro(QStringLiteral("99999-999")), 0);
+    EXPECT_EQ(c.dados.LGR_CODIGO, 0);
+    EXPECT_TRUE(c.dados.CLI_ENDERECO.isEmpty());
+}
+
+TEST_F(Cadastro, FeeDescriptionsShowValueAndPercentage)
+{
+    EXPECT_EQ(CadastroCliente::DescricaoTaxa(QStringLiteral("NORTE"), true, true, dinheiro(5), dinheiro(10)),
+              QStringLiteral("NORTE R$ 5,00 + 10,00 %"));
+    EXPECT_EQ(CadastroCliente::DescricaoTaxa(QStringLiteral("SUL"), true, false, dinheiro(1234.5), {}), QStringLiteral("SUL R$ 1.234,50"));
+    EXPECT_EQ(CadastroCliente::DescricaoTaxa(QStringLiteral("SUL"), false, true, {}, dinheiro(2.5)), QStringLiteral("SUL 2,50 %"));
+    EXPECT_EQ(CadastroCliente::DescricaoTaxa(QStringLiteral("SUL"), false, false, dinheiro(1), dinheiro(1)), QString());
+}
+
+} // namespace

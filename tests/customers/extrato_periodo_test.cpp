@@ -1,0 +1,162 @@
+// The customer account statement for a period: the items consumed on account by day and sale
+// type, the fees and discounts, the payments by method net of change, the balance carried in,
+// and the day and period summaries, in 48 and 40 columns; and one settled account.
+#include "ContasTeste.h"
+
+#include "customers/ExtratoPeriodo.h"
+
+namespace {
+
+class Extrato : public ContasTeste
+{
+protected:
+    void SetUp() override
+    {
+        ContasTeste::SetUp();
+        executar(QStringLiteral("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE) VALUES (1, 1, 'CAFE', 'UN')"));
+        executar(QStringLiteral("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE) VALUES (1, 2, 'PAO DE QUEIJO', 'UN')"));
+        executar(QStringLiteral("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO) VALUES (1, 2, 2, 'GDE')"));
+        finalizador(1, QStringLiteral("DINHEIRO"));
+        finalizador(3, QStringLiteral("CARTAO"));
+        cliente(7, QStringLiteral("ANA SOUZA"));
+        conta(1, 7);
+    }
+    void item(int venda, int numero, int produto, int nivel, double qtde, double unitario, const QDate &data = Dia,
+              const char *cancelado = "N")
+    {
+        executar(QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, PNI_NIVEL, VIT_QTDE, "
+                                "VIT_VLRUNIT, VIT_CANCELADO) VALUES (1, :D, :V, :N, :P, :L, :Q, :U, :C)"),
+                 {{"D", data}, {"V", venda}, {"N", numero}, {"P", produto}, {"L", nivel}, {"Q", dinheiro(qtde)}, {"U", dinheiro(unitario)},
+                  {"C", cancelado}});
+    }
+    void venda(int numero, int tipo, double bruto, double desconto, const QDate &data = Dia)
+    {
+        vendaConta(numero, 1, dinheiro(bruto - desconto), "F", data);
+        executar(QStringLiteral("UPDATE VENDA SET VEN_TIPOVENDA = :T, VEN_VLRBRUTO = :B, VEN_VLRDESCTO = :D WHERE VEN_CONTROLE = :V AND CAI_DATA = :DATA"),
+                 {{"T", tipo}, {"B", dinheiro(bruto)}, {"D", dinheiro(desconto)}, {"V", numero}, {"DATA", data}});
+        if (tipo == 1)
+            executar(QStringLiteral("INSERT INTO VENDABALCAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE) VALUES (1, :D, :V)"), {{"D", data}, {"V", numero}});
+    }
+    void pagamentoFormas(int numero, double valor, double troco, std::initializer_list<std::pair<int, double>> formas, const QDate &data)
+    {
+        pagamento(1, numero, dinheiro(valor), "N", data);
+        executar(QStringLiteral("UPDATE VENDACLIENTEPAGTO SET VCP_TROCO = :T WHERE VCL_CONTROLE = 1 AND VCP_NUMPAGTO = :N"),
+                 {{"T", dinheiro(troco)}, {"N", numero}});
+        int i = 0;
+        for (const auto &[fin, v] : formas)
+            executar(QStringLiteral("INSERT INTO VENDACLIENTEPAGTOFINAL (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, VCF_NUMFINA, FIN_CODIGO, VCF_VALOR) "
+                                    "VALUES (1, 1, :N, :I, :F, :V)"),
+                     {{"N", numero}, {"I", ++i}, {"F", fin}, {"V", dinheiro(v)}});
+    }
+    QStringList linhas(ExtratoPeriodo::Criterios c, int largura = 48)
+    {
+        const std::optional<QStringList> l = ExtratoPeriodo(c).Linhas(largura);
+        EXPECT_TRUE(l.has_value());
+        return l.value_or(QStringList());
+    }
+    static int indice(const QStringList &l, const QString &texto, int de = 0)
+    {
+        for (int i = de; i < l.size(); ++i)
+            if (l[i] == texto || l[i].trimmed() == texto)
+                return i;
+        return -1;
+    }
+};
+
+TEST_F(Extrato, ADayOfConsumptionAndPaymentIsSummedByTypeMethodAndBalance)
+{
+    const QDate ontem = Dia.addDays(-1);
+    // Before the period: owes 20.00.
+    venda(1, 1, 20, 0, ontem.addDays(-5));
+    item(1, 1, 1, 1, 4, 5, ontem.addDays(-5));
+    // The day: a counter sale with a discount and a delivery with its fee.
+    venda(2, 1, 13, 1);
+    item(2, 1, 1, 1, 1, 5);
+    item(2, 2, 1, 1, 1, 5); // the same product and price: one row, quantity 2
+    item(2, 3, 2, 2, 1, 3);
+    item(2, 4, 2, 2, 9, 3, Dia, "S"); // cancelled
+    venda(3, 2, 8, 0);
+    executar(QStringLiteral("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VDE_VLRTXENTR) VALUES (1, :D, 3, 2)"), {{"D", Dia}});
+    item(3, 1, 2, 2, 2, 3);
+    // Paid 30.00 handed as 35.00 cash (5.00 change) ... and 5.00 by card.
+    pagamentoFormas(1, 35, 5, {{1, 35}, {3, 5}}, Dia);
+    const QStringList l = linhas({7, ontem, Dia, 0});
+    ASSERT_FALSE(l.isEmpty());
+    const QString t = l.join(QLatin1Char('\n'));
+    EXPECT_EQ(l[0].trimmed(), QStringLiteral("Relatorio por periodo Conta Cliente"));
+    EXPECT_EQ(l[1].trimmed(), QStringLiteral("Período de: %1 a %2").arg(ontem.toString(QStringLiteral("dd/MM/yyyy")), Dia.toString(QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_EQ(l[4].trimmed(), QStringLiteral("Cliente: 7 - ANA SOUZA"));
+    for (const QString &esperada : {
+             QStringLiteral("VENDA BALCAO"),
+             QStringLiteral("CAFE"),
+             QStringLiteral("                2,000  UN    x   5,00 =    10,00"),
+             QStringLiteral("PAO DE QUEIJO / GDE"),
+             QStringLiteral("Subtotal                                   13,00"),
+             QStringLiteral("(-) Desconto                                1,00"),
+             QStringLiteral("Total a Pagar                              12,00"),
+             QStringLiteral("VENDA DELIVERY"),
+             QStringLiteral("(+) Taxa de Entrega                         2,00"),
+             QStringLiteral("Total de Produto                           19,00"),
+             QStringLiteral("(+) Acrescimo                               2,00"),
+             QStringLiteral("DINHEIRO                                   30,00"),
+             QStringLiteral("CARTAO                                      5,00"),
+             QStringLiteral("Total  Pago                                35,00"),
+             QStringLiteral("Saldo Anterior                            -20,00"),
+             QStringLiteral("(+) Consumo                                20,00"),
+             QStringLiteral("(-) Pagamento                              35,00"),
+             QStringLiteral("Saldo                                      -5,00"),
+         })
+        EXPECT_GE(indice(l, esperada), 0) << esperada.toStdString() << "\n" << t.toStdString();
+    // The day's and the period's summaries: 21.00 to pay (12 + 8 + ... the delivery's total), 35.00 paid.
+    const int dia = indice(l, QStringLiteral("RESUMO GERAL DO DIA"));
+    ASSERT_GE(dia, 0) << t.toStdString();
+    EXPECT_EQ(l[dia + 2], QStringLiteral("Total a Pagar                              20,00"));
+    EXPECT_EQ(l[dia + 4], QStringLiteral("Saldo                                      15,00"));
+    EXPECT_GE(indice(l, QStringLiteral("RESUMO GERAL DO PERIODO"), dia), 0);
+    EXPECT_EQ(l.filter(QStringLiteral("VENDA BALCAO")).size(), 1); // nothing of the day before the period
+    for (const QString &s : l)
+        EXPECT_LE(s.size(), 48) << s.toStdString();
+}
+
+TEST_F(Extrato, FortyColumnsKeepTheirOwnLabelsAndWidths)
+{
+    venda(2, 1, 10, 0);
+    item(2, 1, 1, 1, 2, 5);
+    const QStringList l = linhas({7, Dia, Dia, 0}, 40);
+    EXPECT_GE(indice(l, QStringLiteral("Descricao      Qtde     Vlr Un  Subtotal")), 0);
+    EXPECT_GE(indice(l, QStringLiteral("        2,000  UN    x   5,00 =    10,00")), 0);
+    EXPECT_GE(indice(l, QStringLiteral("Total a Pagar                      10,00")), 0);
+    EXPECT_TRUE(l[1].contains(QStringLiteral("Periodo de: ")));
+    for (const QString &s : l)
+        EXPECT_LE(s.size(), 40) << s.toStdString();
+}
+
+TEST_F(Extrato, NothingInTheCriteriaGivesAnEmptyStatement)
+{
+    venda(2, 1, 10, 0, Dia.addDays(-10));
+    item(2, 1, 1, 1, 2, 5, Dia.addDays(-10));
+    EXPECT_TRUE(linhas({7, Dia, Dia, 0}).isEmpty());
+    EXPECT_TRUE(linhas({8, Dia.addDays(-10), Dia, 0}).isEmpty());
+}
+
+TEST_F(Extrato, AnAccountWithOnlyPaymentsStillAppearsAndASettledAccountCoversAllItsDates)
+{
+    cliente(8, QStringLiteral("BRUNO"));
+    conta(2, 8);
+    pagamento(2, 1, dinheiro(50));
+    const QStringList so = linhas({0, Dia, Dia, 0});
+    ASSERT_FALSE(so.isEmpty());
+    EXPECT_GE(indice(so, QStringLiteral("Cliente: 8 - BRUNO")), 0) << so.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(indice(so, QStringLiteral("(+) Consumo                                 0,00")), 0);
+    EXPECT_GE(indice(so, QStringLiteral("Saldo                                      50,00")), 0);
+
+    conta(3, 7, "F");
+    vendaConta(5, 3, dinheiro(9), "F", Dia.addDays(-40));
+    item(5, 1, 1, 1, 1, 9, Dia.addDays(-40));
+    const QStringList q = linhas({7, {}, {}, 3});
+    ASSERT_FALSE(q.isEmpty());
+    EXPECT_EQ(q[1].trimmed(), QStringLiteral("Controle Quitado: 3"));
+    EXPECT_GE(indice(q, QStringLiteral("Total a Pagar                               9,00")), 0);
+}
+
+} // namespace
