@@ -104,6 +104,7 @@
 #include "sync/Comunicador.h"
 #include "sync/ui/TfrmMenuComunicacao.h"
 #include "shell/RegistroTEF.h"
+#include "shell/RegistroFidelidade.h"
 
 #include <functional>
 #include <initializer_list>
@@ -465,6 +466,7 @@ void registrarGanchos()
     ligarTransmissaoNotas();
     ligarArquivosFiscais();
     ligarClientes();
+    LigarFidelidade();
 }
 
 // The central data module's own hooks, right after it is created.
