@@ -16,6 +16,14 @@ SqlParams chave(const ChaveVenda &v)
     return {{"LOJ", v.loja}, {"DATA", v.data}, {"VEN", v.controle}};
 }
 
+// The sale's key and the programme's text.
+SqlParams chaveTipo(const ChaveVenda &v, TTpProgFide Tipo)
+{
+    SqlParams p = chave(v);
+    p.emplace_back("TIPO", TextoProgFide(Tipo));
+    return p;
+}
+
 } // namespace
 
 bool ProgramaLigado(TMDCore &m, TTpProgFide Tipo)
@@ -64,22 +72,18 @@ bool AtualizarTabeLogFide(TMDCore &m, const ChaveVenda &Venda, int FID_CODIGO, c
 
 bool ExclTabeLogFide(TMDCore &m, const ChaveVenda &Venda, TTpProgFide Tipo)
 {
-    SqlParams p = chave(Venda);
-    p.emplace_back("TIPO", TextoProgFide(Tipo));
     return MDDatabase(m).ExecutarSQL(QStringLiteral("DELETE FROM FIDELIDADEREQUISICAO WHERE LOJ_CODIGO = :LOJ AND "
                                                     "CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND FID_TIPO = :TIPO"),
-                                     3, TMDDatabase::ibtAuxiliar, p)
+                                     3, TMDDatabase::ibtAuxiliar, chaveTipo(Venda, Tipo))
            == TMDDatabase::rsOk;
 }
 
 int PendentesDaVenda(TMDCore &m, const ChaveVenda &Venda, TTpProgFide Tipo)
 {
-    SqlParams p = chave(Venda);
-    p.emplace_back("TIPO", TextoProgFide(Tipo));
     DataSetPtr ds;
     if (MDDatabase(m).Consultar(QStringLiteral("SELECT COUNT(*) FROM FIDELIDADEREQUISICAO WHERE LOJ_CODIGO = :LOJ AND "
                                                "CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND FID_TIPO = :TIPO"),
-                                ds, TMDDatabase::ibtAuxiliar, p)
+                                ds, TMDDatabase::ibtAuxiliar, chaveTipo(Venda, Tipo))
         != TMDDatabase::rsOk)
         return -1;
     return int(ds->Field(0).asInteger());
