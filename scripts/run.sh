@@ -25,5 +25,13 @@ if [ -f "$DADOS/qfx-sim.porta" ]; then
     --registro "$DADOS/qfx-sim/registro.txt" >"$DADOS/qfx-sim/saida.txt" 2>&1 &
   PIDS="$PIDS $!"
 fi
+# A demo with the loyalty programme (mendro-setup --fidelidade) sends its sales to the loyalty
+# service's stand-in: started here on the port the setup chose; its accruals in $DADOS/fidelidade-sim/registro.txt.
+if [ -f "$DADOS/fidelidade-sim.porta" ]; then
+  mkdir -p "$DADOS/fidelidade-sim"
+  build/bin/fidelidade-sim --porta "$(cat "$DADOS/fidelidade-sim.porta")" --pasta "$DADOS/fidelidade-sim" \
+    >"$DADOS/fidelidade-sim/saida.txt" 2>&1 &
+  PIDS="$PIDS $!"
+fi
 trap 'kill $PIDS 2>/dev/null || true' EXIT
 build/bin/mendro "$@"

@@ -113,6 +113,7 @@
 #include "sync/ui/TfrmMenuComunicacao.h"
 #include "fiscal/taxfiles/ui/TfrmGerarArqMag.h"
 #include "shell/RegistroTEF.h"
+#include "shell/RegistroFidelidade.h"
 
 #include <functional>
 #include <initializer_list>
@@ -505,6 +506,7 @@ void registrarGanchos()
     ligarContingenciaNotas();
     ligarArquivosFiscais();
     ligarClientes();
+    LigarFidelidade();
 }
 
 // The central data module's own hooks, right after it is created.

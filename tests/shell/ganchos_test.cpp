@@ -26,7 +26,6 @@ namespace {
 // The work that builds a provider registers its hook and takes it off this list.
 const std::set<std::string> kSemProvedor = {
     "AberturaServicos.enviarArquivoEstoque",
-    "AberturaServicos.enviarFidelidade",
     "AberturaServicos.expoSenh",
     "AberturaServicos.importacaoArquivoSaldo",
     "AberturaServicos.importarMotivosCallCenter",
@@ -40,8 +39,6 @@ const std::set<std::string> kSemProvedor = {
     "MenuOperacionalServicos.menuNFeEstoque",
     "MenuOperacionalServicos.painelMetas",
     "ReducaoZServicos.lanctoDadosRZ",
-    "CancelamentoCupomBalcao::Ganchos.CancelarVendaCupomFidelidade",
-    "CancelamentoCupomBalcao::Ganchos.VeriVendQurmTran",
     "Untecf::GanchosReducaoZ.mesasAbertas",
     "Untecf::GanchosReducaoZ.finalizarMesaCartao",
     "Untsintegra::Ganchos.lanctoDadosRZ",
@@ -53,7 +50,6 @@ const std::set<std::string> kSemProvedor = {
     "ObservacaoItem::Ganchos.EnviarOBSDigitada",
     "ObservacaoItem::Ganchos.EnviarOBSpersonalizada",
     "ObservacaoItem::Ganchos.ExcluirOBSpersonalizada",
-    "GanchosFechamento.EnviarFidelidade",
     "Shell::Ganchos.aposLogin",
     // The card client comes with its subsystem.
     "TmdDelivery::Ganchos.CancelarTEF",

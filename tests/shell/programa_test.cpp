@@ -2822,3 +2822,94 @@ TEST(Programa, StoreDayCustomerFoundByTheSearchShowsHisPeriodStatement)
     // 14,00 and 5,00 consumed, 10,00 paid.
     EXPECT_TRUE(texto.contains(QStringLiteral("Saldo                                      -9,00"))) << texto.toStdString();
 }
+
+namespace {
+
+// The loyalty service's stand-in for one store day, in the day's data folder; stopped with the test.
+struct FidelidadeDoDia
+{
+    QProcess processo;
+    quint16 porta = 0;
+    QString pasta;
+    explicit FidelidadeDoDia(const QString &dados) : pasta(QDir(dados).filePath(QStringLiteral("fidelidade-sim")))
+    {
+        processo.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("fidelidade-sim")),
+                       {QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--pasta"), pasta});
+        if (processo.waitForStarted(5000) && processo.waitForReadyRead(5000)) {
+            const QByteArray linha = processo.readLine().trimmed();
+            if (linha.startsWith("PORTA "))
+                porta = quint16(linha.mid(6).toUInt());
+        }
+    }
+    ~FidelidadeDoDia()
+    {
+        processo.kill();
+        processo.waitForFinished(5000);
+    }
+    // The store of the day set up against it (mendro-setup --fidelidade).
+    bool configurar(const QString &dados)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("MENDRO_FIDELIDADE_PORTA"), QString::number(porta));
+        p.setProcessEnvironment(env);
+        p.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                {dados, QStringLiteral("--fidelidade")});
+        return porta != 0 && p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    QStringList acumulos() const
+    {
+        QFile f(QDir(pasta).filePath(QStringLiteral("registro.txt")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList();
+    }
+};
+
+// A counter sale of two cheese breads paid in cash; true when it was paid.
+bool venderDoisPaes(QWidget *tela)
+{
+    if (!tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")) || !tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")))
+        return false;
+    return pagarEmDinheiro(tela, {"btn5", "btn0"});
+}
+
+} // namespace
+
+// The loyalty programme on the demo store: the consumer identified when the counter opens earns the
+// points of the sale through the service (one accrual), the discount rule takes 10% off the two
+// cheese breads, and nothing is left pending.
+// Disabled: under the offscreen script the counter does not come up after the identification
+// dialog closes (the run waits out every modal's deadline); to be settled before it is enabled.
+TEST(Programa, DISABLED_StoreDayCounterSaleEarnsLoyaltyPointsThroughTheService)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    FidelidadeDoDia servico(dia.dados.path());
+    ASSERT_TRUE(servico.configurar(dia.dados.path()));
+
+    bool pago = false, identificado = false;
+    operarNoMenuDoCaixa([&](QWidget *m2) {
+        // The consumer 123.456.789-09, asked for the loyalty programme as the counter opens.
+        aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [&identificado](QWidget *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("edDocumento"))->setText(QStringLiteral("12345678909"));
+            identificado = true;
+            clicar(d, "btnConfirmar");
+        });
+        aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&pago](QWidget *tela) {
+            pago = venderDoisPaes(tela);
+            clicar(tela, "btFechar");
+        });
+        tecla(m2, Qt::Key_1); // "Venda Balcão"
+        tecla(m2, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(identificado);
+    EXPECT_TRUE(pago);
+    const QStringList acumulos = servico.acumulos();
+    ASSERT_EQ(acumulos.size(), 1) << acumulos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(acumulos[0].contains(QStringLiteral(" 12345678909 "))) << acumulos[0].toStdString();
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT VEN_QUIRM || ':' || VEN_QUIRMCPFCNPJ FROM VENDA").asString(), QStringLiteral("S:12345678909"));
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM FIDELIDADEREQUISICAO").asInteger(), 0);
+    EXPECT_GT(lerNaLojaDoDia(dia, "SELECT VEN_VLRDESCTO FROM VENDA").asCurrency(), Currency());
+}

@@ -682,3 +682,31 @@ bool definirNFCe(const QString &pasta, int porta, QString &erro)
 }
 
 } // namespace DemoSetup
+
+namespace DemoSetup {
+
+bool definirFidelidade(const QString &pasta, int porta, QString &erro)
+{
+    const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                          "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    std::vector<Comando> comandos{
+        {QStringLiteral("UPDATE OR INSERT INTO CADPRODUTODESCTO (LOJ_CODIGO, PDE_SEQUENCIA, PRO_CODIGO, PNI_NIVEL, PDE_TIPOVENDA, "
+                        "PDE_MOMENTO, PDE_TIPO, PDE_VALOR, PDE_QTDEMIN, PDE_ATIVO, PDE_CLIENTELISTA) VALUES "
+                        "(1, 1901, 1, 0, 1, 'S', '%', 10, 2, 'S', 'N') MATCHING (LOJ_CODIGO, PDE_SEQUENCIA)"),
+         {}},
+    };
+    const std::pair<const char *, QString> valores[] = {
+        {"CFG_QUIRMFIDELIDADE", QStringLiteral("S")},
+        {"CFG_QUIRMENDERECOWS", QStringLiteral("http://127.0.0.1:%1/quirm").arg(porta)},
+        {"CFG_QUIRMCODIGOLOJA", QStringLiteral("1")},
+        {"CFG_TRABREGRADESCONTO", QStringLiteral("S")},
+    };
+    for (const auto &[chave, valor] : valores)
+        comandos.push_back({config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), valor}}});
+    if (!executarNaLoja(pasta, comandos, erro))
+        return false;
+    // scripts/run.sh starts the stand-in on this port when the file is there.
+    return gravarArquivoAtomico(QDir(pasta).filePath(QStringLiteral("fidelidade-sim.porta")), QByteArray::number(porta) + '\n', erro);
+}
+
+} // namespace DemoSetup

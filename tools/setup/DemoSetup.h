@@ -70,3 +70,13 @@ namespace DemoSetup {
 bool definirNFCe(const QString &pasta, int porta, QString &erro);
 
 }
+
+namespace DemoSetup {
+
+// The loyalty programme and promotions to try: the Quirm programme against its stand-in at
+// 127.0.0.1:`porta` (fidelidade-sim, which scripts/run.sh starts; it knows the consumer
+// 123.456.789-09) and the discount rules on with 10% off the cheese bread at the counter from 2
+// units. In a folder already prepared; false with the reason in erro.
+bool definirFidelidade(const QString &pasta, int porta, QString &erro);
+
+}

@@ -15,7 +15,9 @@
 // listening on that port (--sem-sincronismo stops it), and --tef has terminal 1 take "Cartão de
 // crédito" through the card management program (run mendro-tef-gp-sim on the data folder's tef/req
 // and tef/resp), and --nfce makes terminal 1 issue NFC-e through the fiscal middleware's stand-in
-// on 127.0.0.1 (port $MENDRO_QFX_PORTA, by default 8090); --versao-paf <versão> sets the legal rules version of the fiscal mode
+// on 127.0.0.1 (port $MENDRO_QFX_PORTA, by default 8090); --fidelidade turns the Quirm loyalty
+// programme on against its stand-in (port $MENDRO_FIDELIDADE_PORTA, by default 8095), with a
+// discount rule to try; --versao-paf <versão> sets the legal rules version of the fiscal mode
 // (the fiscal menu's F12 key shows from 2.1 to 5.3).
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
@@ -42,6 +44,7 @@ int main(int argc, char **argv)
     bool tef = false; // card payments through the card management program
     int nfce = 0; // the middleware's port when terminal 1 is to issue NFC-e; 0 leaves it
     QString versaoPAF; // the legal rules version of the fiscal mode; empty leaves it
+    int fidelidade = 0; // the loyalty stand-in's port when the loyalty programme is to be tried; 0 leaves it
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--ecf") && i + 1 < argc)
@@ -79,6 +82,9 @@ int main(int argc, char **argv)
             tef = true;
         else if (a == QLatin1String("--nfce"))
             nfce = qEnvironmentVariableIntValue("MENDRO_QFX_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_QFX_PORTA") : 8090;
+        else if (a == QLatin1String("--fidelidade"))
+            fidelidade = qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA")
+                                                                                     : 8095;
         else if (a == QLatin1String("--versao-paf") && i + 1 < argc)
             versaoPAF = QString::fromLocal8Bit(argv[++i]);
         else if (a == QLatin1String("--teclado"))
@@ -181,8 +187,15 @@ int main(int argc, char **argv)
         }
         std::printf("Terminal 1 emite NFC-e pelo middleware em 127.0.0.1:%d (qfx-sim).\n", nfce);
     }
+    if (fidelidade != 0) {
+        if (!DemoSetup::definirFidelidade(pasta, fidelidade, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Programa de fidelidade Quirm em 127.0.0.1:%d (fidelidade-sim) e regra de desconto do pão de queijo.\n", fidelidade);
+    }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
-        && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && nfce == 0 && versaoPAF.isEmpty())
+        && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && nfce == 0 && versaoPAF.isEmpty() && fidelidade == 0)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

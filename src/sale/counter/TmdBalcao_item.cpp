@@ -331,7 +331,8 @@ bool TmdBalcao::LanctoItemProgFidelidade(const QString &ps_ModoVenda, const QLis
     const QList<int> cupons =
         p_ProdsResg ? QList<int>()
                     : chamarOuAvisar(g.ProdutosCupons, {ProgramaFidelidadeAtivo(*MDStore), kCuponsPromocionais}).value_or(QList<int>());
-    if (!bVendaAberta && (p_ProdsResg ? !p_ProdsResg->isEmpty() : !cupons.isEmpty())
+    // A list, even empty, opens the sale: the loyalty identification marks the sale it opened.
+    if (!bVendaAberta && (p_ProdsResg || !cupons.isEmpty())
         && !NovaVenda(ps_ModoVenda, false))
         return false;
     auto lancarUm = [&](int produto, Currency qtde, const QString &resgate) {

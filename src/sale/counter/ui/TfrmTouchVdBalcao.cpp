@@ -28,6 +28,8 @@
 #include "sale/counter/ui/TfrmObsItem.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
 #include "sale/finalize/ui/TfrmTouchDotz.h"
+#include "core/GanchoRecurso.h"
+#include "sale/counter/GanchosFidelidadeBalcao.h"
 #include "sale/finalize/ui/TfrmIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "core/ParteAtual.h"
@@ -782,6 +784,10 @@ bool ApoioTelaBalcao::AbrirTelasIniciais()
         QString numero;
         bal.sVEN_DOTZID = TfrmTouchDotz::ExibirForm(tvBalcao, numero, bal.iVEN_CONTROLE) ? numero.trimmed() : QString();
     }
+    // The consumer of the Quirm and Givex programmes.
+    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_QUIRMFIDELIDADE")) || MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_FIDELIDADEZUNT")))
+        (void)chamarOuAvisar(GanchosFidelidadeBalcao::instancia().IdentificarFidelidade,
+                             {true, QStringLiteral("A identificação do consumidor do programa de fidelidade")}, int(tvBalcao), m_modo);
     if (m_tela) {
         m_tela->activateWindow(); // the screen regains the front
         m_tela->raise();

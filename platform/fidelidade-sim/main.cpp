@@ -1,0 +1,162 @@
+// The Quirm loyalty service's stand-in on loopback: consultations and receipts as JSON over GET,
+// each receipt accrued once, the accruals kept in a file the tests and the demo read.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTextStream>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QString g_pasta;
+
+struct Cliente
+{
+    QString nome;
+    int pontos = 0;
+};
+
+QMap<QString, Cliente> clientes()
+{
+    QMap<QString, Cliente> c;
+    QFile f(QDir(g_pasta).filePath(QStringLiteral("clientes.txt")));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        c.insert(QStringLiteral("12345678909"), {QStringLiteral("Cliente Demo"), 150});
+        return c;
+    }
+    while (!f.atEnd()) {
+        const QStringList p = QString::fromUtf8(f.readLine()).trimmed().split(QLatin1Char(';'));
+        if (p.size() >= 3)
+            c.insert(p[0], {p[1], p[2].toInt()});
+    }
+    return c;
+}
+
+QStringList recibos()
+{
+    QStringList r;
+    QFile f(QDir(g_pasta).filePath(QStringLiteral("registro.txt")));
+    if (f.open(QIODevice::ReadOnly | QIODevice::Text))
+        while (!f.atEnd()) {
+            const QStringList p = QString::fromUtf8(f.readLine()).trimmed().split(QLatin1Char(' '));
+            if (p.size() >= 2 && p[0] == QLatin1String("ACUMULO"))
+                r << p[1];
+        }
+    return r;
+}
+
+void registrar(const QString &linha)
+{
+    QFile f(QDir(g_pasta).filePath(QStringLiteral("registro.txt")));
+    if (f.open(QIODevice::Append | QIODevice::Text)) {
+        f.write(linha.toUtf8() + '\n');
+        f.flush();
+    }
+}
+
+QByteArray json(const QJsonObject &resultado)
+{
+    return QJsonDocument(QJsonObject{{QStringLiteral("result"), resultado}}).toJson(QJsonDocument::Compact);
+}
+
+QByteArray excecao(const QString &texto) { return json({{QStringLiteral("excecoes"), texto}}); }
+
+// The answer's status and body for one request line's target.
+QPair<int, QByteArray> atender(const QByteArray &alvo)
+{
+    if (QFile::exists(QDir(g_pasta).filePath(QStringLiteral("fora"))))
+        return {503, "fora do ar"};
+    const QUrl url(QString::fromLatin1(alvo));
+    const QStringList partes = url.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (partes.size() < 2 || !partes.last().endsWith(QLatin1String(".json")))
+        return {404, "{}"};
+    const QString doc = partes.last().chopped(5);
+    const QString tipo = partes[partes.size() - 2];
+    const QUrlQuery q(url);
+    const auto todos = clientes();
+    if (tipo == QLatin1String("user")) {
+        if (!todos.contains(doc))
+            return {200, json({{QStringLiteral("resposta"), QJsonObject{{QStringLiteral("clienteFidelizado"), false}}}})};
+        const Cliente c = todos.value(doc);
+        const QJsonArray premios{QJsonObject{{QStringLiteral("codigo"), 1}, {QStringLiteral("nome"), QStringLiteral("Cafe expresso")},
+                                             {QStringLiteral("pontosNecessarios"), 100}}};
+        return {200, json({{QStringLiteral("resposta"),
+                            QJsonObject{{QStringLiteral("clienteFidelizado"), true}, {QStringLiteral("pontuacaoAtual"), c.pontos},
+                                        {QStringLiteral("pontuacaoMinimaTroca"), 100}, {QStringLiteral("nomeCliente"), c.nome},
+                                        {QStringLiteral("premiosDisponiveis"), premios}}}})};
+    }
+    if (tipo == QLatin1String("receipt")) {
+        const QString rid = q.queryItemValue(QStringLiteral("rid"));
+        if (rid.isEmpty())
+            return {200, excecao(QStringLiteral("Recibo sem identificação."))};
+        if (recibos().contains(rid))
+            return {200, excecao(QStringLiteral("Este recibo de venda ja foi enviado."))};
+        if (!todos.contains(doc))
+            return {200, excecao(QStringLiteral("Cliente não cadastrado."))};
+        const qint64 vc = q.queryItemValue(QStringLiteral("vc")).toLongLong();
+        registrar(QStringLiteral("ACUMULO %1 %2 %3").arg(rid, doc).arg(vc));
+        return {200, json({{QStringLiteral("resposta"), QJsonObject{{QStringLiteral("pontosGanhos"), int(vc / 100)}}}})};
+    }
+    return {404, "{}"};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    quint16 porta = 0;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--porta"))
+            porta = quint16(args[i + 1].toUInt());
+        else if (args[i] == QLatin1String("--pasta"))
+            g_pasta = args[i + 1];
+    }
+    if (g_pasta.isEmpty()) {
+        std::fprintf(stderr, "uso: fidelidade-sim --porta N --pasta DIR\n");
+        return 2;
+    }
+    QDir().mkpath(g_pasta);
+    QTcpServer servidor;
+    if (!servidor.listen(QHostAddress::LocalHost, porta)) {
+        std::fprintf(stderr, "não foi possível escutar na porta %u\n", unsigned(porta));
+        return 1;
+    }
+    std::printf("PORTA %u\n", unsigned(servidor.serverPort()));
+    std::fflush(stdout);
+    QObject::connect(&servidor, &QTcpServer::newConnection, [&servidor] {
+        while (QTcpSocket *s = servidor.nextPendingConnection()) {
+            auto recebido = std::make_shared<QByteArray>();
+            QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s, recebido] {
+                *recebido += s->readAll();
+                if (recebido->size() > 64 * 1024) {
+                    s->abort();
+                    return;
+                }
+                const int fim = recebido->indexOf("\r\n\r\n");
+                if (fim < 0)
+                    return;
+                const QByteArray alvo = recebido->left(recebido->indexOf("\r\n")).split(' ').value(1);
+                recebido->clear();
+                const auto [status, corpo] = atender(alvo);
+                QByteArray r = "HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Erro")
+                               + "\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
+                               + QByteArray::number(corpo.size()) + "\r\n\r\n" + corpo;
+                s->write(r);
+                s->disconnectFromHost();
+            });
+        }
+    });
+    return app.exec();
+}

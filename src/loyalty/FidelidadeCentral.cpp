@@ -1,0 +1,191 @@
+#include "loyalty/FidelidadeCentral.h"
+#include "loyalty/TMDQurmProgFide.h"
+
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+#include "core/store/ProgramaFidelidade.h"
+
+namespace Fidelidade {
+
+namespace {
+
+SqlParams chave(const ChaveVenda &v)
+{
+    return {{"LOJ", v.loja}, {"DATA", v.data}, {"VEN", v.controle}};
+}
+
+// The sale's key and the programme's text.
+SqlParams chaveTipo(const ChaveVenda &v, TTpProgFide Tipo)
+{
+    SqlParams p = chave(v);
+    p.emplace_back("TIPO", TextoProgFide(Tipo));
+    return p;
+}
+
+} // namespace
+
+bool ProgramaLigado(TMDCore &m, TTpProgFide Tipo)
+{
+    return MDSettings(m).ConfiguracaoAtiva(Tipo == TTpProgFide::tpfQuirm ? QStringLiteral("CFG_QUIRMFIDELIDADE")
+                                                                         : QStringLiteral("CFG_FIDELIDADEZUNT"));
+}
+
+bool AlgumProgramaLigado(TMDCore &m)
+{
+    return ProgramaLigado(m, TTpProgFide::tpfQuirm) || ProgramaLigado(m, TTpProgFide::tpfGivex)
+           || ProgramaFidelidadeAtivo(MDStore(m));
+}
+
+int SalvTabeLogFide(TMDCore &m, const ChaveVenda &Venda, const QString &Url, const QString &Json, TTpProgFide Tipo,
+                    const QString &Retorno)
+{
+    DataSetPtr ds;
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT COALESCE(MAX(FID_CODIGO), 0) FROM FIDELIDADEREQUISICAO WHERE "
+                                               "LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                                ds, TMDDatabase::ibtAuxiliar, chave(Venda))
+        != TMDDatabase::rsOk)
+        return 0;
+    const int codigo = int(ds->Field(0).asInteger()) + 1;
+    SqlParams p = chave(Venda);
+    p.insert(p.end(), {{"COD", codigo}, {"URL", Url.left(4000)}, {"JSON", Json.left(4000)},
+                       {"RET", Retorno.left(4000)}, {"TIPO", TextoProgFide(Tipo)}});
+    if (MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO FIDELIDADEREQUISICAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, "
+                                                 "FID_CODIGO, FID_URL, FID_JSONENVIADO, FID_RETORNO, FID_TIPO) VALUES "
+                                                 "(:LOJ, :DATA, :VEN, :COD, :URL, :JSON, :RET, :TIPO)"),
+                                  3, TMDDatabase::ibtAuxiliar, p)
+        != TMDDatabase::rsOk)
+        return 0;
+    return codigo;
+}
+
+bool AtualizarTabeLogFide(TMDCore &m, const ChaveVenda &Venda, int FID_CODIGO, const QString &Retorno)
+{
+    SqlParams p = chave(Venda);
+    p.insert(p.end(), {{"COD", FID_CODIGO}, {"RET", Retorno.left(4000)}});
+    return MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE FIDELIDADEREQUISICAO SET FID_RETORNO = :RET WHERE LOJ_CODIGO = :LOJ "
+                                                    "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND FID_CODIGO = :COD"),
+                                     3, TMDDatabase::ibtAuxiliar, p)
+           == TMDDatabase::rsOk;
+}
+
+bool ExclTabeLogFide(TMDCore &m, const ChaveVenda &Venda, TTpProgFide Tipo)
+{
+    return MDDatabase(m).ExecutarSQL(QStringLiteral("DELETE FROM FIDELIDADEREQUISICAO WHERE LOJ_CODIGO = :LOJ AND "
+                                                    "CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND FID_TIPO = :TIPO"),
+                                     3, TMDDatabase::ibtAuxiliar, chaveTipo(Venda, Tipo))
+           == TMDDatabase::rsOk;
+}
+
+int PendentesDaVenda(TMDCore &m, const ChaveVenda &Venda, TTpProgFide Tipo)
+{
+    DataSetPtr ds;
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT COUNT(*) FROM FIDELIDADEREQUISICAO WHERE LOJ_CODIGO = :LOJ AND "
+                                               "CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND FID_TIPO = :TIPO"),
+                                ds, TMDDatabase::ibtAuxiliar, chaveTipo(Venda, Tipo))
+        != TMDDatabase::rsOk)
+        return -1;
+    return int(ds->Field(0).asInteger());
+}
+
+QString LinhaFalha(const ChaveVenda &Venda, const QString &Motivo)
+{
+    return QStringLiteral("Data Caixa: ") + Venda.data.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - Controle: ")
+           + QString::number(Venda.controle) + QStringLiteral(" - Motivo Rejeição: ") + Motivo;
+}
+
+Reenvio EnviVendProgFide(TMDCore &m, TTpProgFide Tipo, const QList<QDate> &Datas)
+{
+    if (!ProgramaLigado(m, Tipo))
+        return Reenvio::NadaPendente;
+    QString sql = QStringLiteral("SELECT DISTINCT V.LOJ_CODIGO, V.CAI_DATA, V.VEN_CONTROLE FROM VENDA V JOIN FIDELIDADEREQUISICAO F "
+                                 "ON F.LOJ_CODIGO = V.LOJ_CODIGO AND F.CAI_DATA = V.CAI_DATA AND F.VEN_CONTROLE = V.VEN_CONTROLE "
+                                 "WHERE V.VEN_SITUACAO = 'F' AND F.FID_TIPO = :TIPO");
+    SqlParams p{{"TIPO", TextoProgFide(Tipo)}};
+    if (!Datas.isEmpty()) {
+        QStringList marcas;
+        for (int i = 0; i < Datas.size(); ++i) {
+            const QString nome = QStringLiteral("D%1").arg(i);
+            marcas << QLatin1Char(':') + nome;
+            p.emplace_back(nome, Datas[i]);
+        }
+        sql += QStringLiteral(" AND V.CAI_DATA IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    sql += QStringLiteral(" ORDER BY V.CAI_DATA, V.VEN_CONTROLE");
+    DataSetPtr ds;
+    if (MDDatabase(m).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+        return Reenvio::Erro;
+    QList<ChaveVenda> vendas;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        vendas.append({int(ds->Field(0).asInteger()), ds->Field(1).asDate(), int(ds->Field(2).asInteger())});
+    if (vendas.isEmpty())
+        return Reenvio::NadaPendente;
+    if (Tipo == TTpProgFide::tpfGivex) {
+        // The Givex client is not part of this terminal yet: its sales wait, the operator knows.
+        Avisos::aviso(QStringLiteral("O envio ao programa de fidelidade Givex ainda não está disponível neste terminal. "
+                                     "As vendas pendentes continuam guardadas."));
+        return Reenvio::SemConexao;
+    }
+    ListaFalhasFidelidade falhas;
+    TMDQurmProgFide cliente(m);
+    cliente.gb_ExibMensExce = false;
+    if (!cliente.TestConeInte(false)) {
+        Avisos::aviso(QStringLiteral("Exitem dados do Programa de Fidelidade que precisam ser enviados. Verifique sua conexão com a Internet"));
+        return Reenvio::SemConexao;
+    }
+    cliente.gst_RetoProgFide = &falhas;
+    for (const ChaveVenda &v : vendas)
+        (void)cliente.EnviDadosNota(v); // a failure adds its line to the list and keeps its row
+    if (falhas.isEmpty())
+        return Reenvio::Enviado;
+    Untfuncoes::Mensagem(QStringLiteral("Retorno das vendas que apresentaram problema no envio dos dados para o Programa de Fidelidade Zunt"),
+                         falhas.join(QLatin1Char('\n')));
+    return Reenvio::ComFalhas;
+}
+
+void EnviVendProgFideTodos(TMDCore &m)
+{
+    (void)EnviVendProgFide(m, TTpProgFide::tpfQuirm);  // each run tells the operator what failed
+    (void)EnviVendProgFide(m, TTpProgFide::tpfGivex);
+}
+
+bool VeriVendQurmTran(TMDCore &m, int VEN_CONTROLE, const QDate &CAI_DATA)
+{
+    DataSetPtr ds;
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT COUNT(*) FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND "
+                                               "V.VEN_CONTROLE = :VEN AND (V.VEN_QUIRM = 'S' OR V.VEN_FIDELIDADEZUNT = 'S') AND NOT EXISTS "
+                                               "(SELECT 1 FROM FIDELIDADEREQUISICAO F WHERE F.LOJ_CODIGO = V.LOJ_CODIGO AND "
+                                               "F.CAI_DATA = V.CAI_DATA AND F.VEN_CONTROLE = V.VEN_CONTROLE)"),
+                                ds, TMDDatabase::ibtAuxiliar,
+                                {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return false; // unread: the cancellation waits (the error was shown)
+    if (ds->Field(0).asInteger() == 0)
+        return true;
+    Avisos::aviso(QStringLiteral("Está venda não pode ser cancelada, pois os dados dela já foram enviados para o Programa de Fidelidade."));
+    return false;
+}
+
+bool MarcarCuponsDaVenda(TMDCore &m, const ChaveVenda &Venda, bool Consumido)
+{
+    SqlParams p = chave(Venda);
+    p.emplace_back("SIT", Consumido ? QStringLiteral("S") : QStringLiteral("N"));
+    return MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CADPROMOCAOCUPOM C SET C.CUP_CONSUMIDO = :SIT WHERE EXISTS (SELECT 1 FROM "
+                                                    "VENDACUPOMPROMOCIONAL V WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND "
+                                                    "V.VEN_CONTROLE = :VEN AND V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CUP_CONTROLE = C.CUP_CONTROLE)"),
+                                     3, TMDDatabase::ibtAuxiliar, p)
+           == TMDDatabase::rsOk;
+}
+
+bool CancelarVendaCupomFidelidade(TMDCore &m, const ChaveVenda &Venda)
+{
+    if (!MarcarCuponsDaVenda(m, Venda, false))
+        return false;
+    return MDDatabase(m).ExecutarSQL(QStringLiteral("DELETE FROM VENDACUPOMPROMOCIONAL WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                    "AND VEN_CONTROLE = :VEN"),
+                                     3, TMDDatabase::ibtAuxiliar, chave(Venda))
+           == TMDDatabase::rsOk;
+}
+
+} // namespace Fidelidade

@@ -1,0 +1,3 @@
+#include "sale/counter/GanchosFidelidadeBalcao.h"
+
+MENDRO_REGISTRO_GANCHOS(GanchosFidelidadeBalcao)

@@ -1,0 +1,119 @@
+#include "shell/RegistroFidelidade.h"
+
+#include "cash/AberturaCaixa.h"
+#include "core/ParteAtual.h"
+#include "core/Titulos.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "loyalty/FidelidadeCentral.h"
+#include "loyalty/TMDQurmProgFide.h"
+#include "sale/counter/CancelamentoCupomBalcao.h"
+#include "sale/counter/GanchosFidelidadeBalcao.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/finalize/GanchosFechamento.h"
+#include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
+#include "sale/model/TMDVenda.h"
+
+namespace Shell {
+
+namespace {
+
+// A finished sale marked for the programmes goes to each of them; what does not get through stays
+// pending for the next cash operation.
+void enviarVenda(int VEN_CONTROLE, const QDate &CAI_DATA)
+{
+    TMDCore &m = ModuloAtual();
+    const Fidelidade::ChaveVenda venda{MDIdentity(m).iLojaPadrao, CAI_DATA, VEN_CONTROLE};
+    DataSetPtr ds;
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT VEN_QUIRM, VEN_FIDELIDADEZUNT FROM VENDA WHERE LOJ_CODIGO = :LOJ AND "
+                                               "CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                                ds, TMDDatabase::ibtAuxiliar, {{"LOJ", venda.loja}, {"DATA", venda.data}, {"VEN", venda.controle}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return; // the error was shown; nothing was sent
+    if (ds->Field(0).asString() == QLatin1String("S")) {
+        TMDQurmProgFide cliente(m);
+        (void)cliente.EnviDadosNota(venda); // a failure was told and left a pending row
+    }
+    if (ds->Field(1).asString() == QLatin1String("S")) {
+        // Kept pending until the Givex client is part of the terminal.
+        (void)Fidelidade::SalvTabeLogFide(m, venda, {}, {}, TTpProgFide::tpfGivex,
+                                          QStringLiteral("O envio ao programa Givex ainda não está disponível neste terminal."));
+        Avisos::aviso(QStringLiteral("O envio ao programa de fidelidade Givex ainda não está disponível neste terminal. "
+                                     "A venda fica pendente."));
+    }
+}
+
+// "999.999.999-99" from the digits of a document.
+QString formatarDocumento(QString digitos)
+{
+    if (digitos.size() > 9)
+        digitos.insert(9, QLatin1Char('-'));
+    if (digitos.size() > 6)
+        digitos.insert(6, QLatin1Char('.'));
+    if (digitos.size() > 3)
+        digitos.insert(3, QLatin1Char('.'));
+    return digitos;
+}
+
+QString digitos(const QString &texto)
+{
+    QString d;
+    for (const QChar c : texto)
+        if (c.isDigit())
+            d += c;
+    return d;
+}
+
+// The consumer of the counter sale that starts, for the Quirm programme: the document asked, the
+// programme consulted, and the sale opened and marked unless the programme refused the consumer.
+void identificarFidelidade(int TipoVenda, const QString &ModoVenda)
+{
+    TMDCore &m = ModuloAtual();
+    TmdBalcao *bal = TmdBalcao::instancia();
+    if (!bal || !Fidelidade::ProgramaLigado(m, TTpProgFide::tpfQuirm)) {
+        if (Fidelidade::ProgramaLigado(m, TTpProgFide::tpfGivex))
+            Avisos::aviso(QStringLiteral("O programa de fidelidade Givex ainda não está disponível neste terminal."));
+        return;
+    }
+    const auto c = TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = TipoVenda, .TipoDoc = bal->iDOI_CODIGO,
+                                                            .sDoc = formatarDocumento(digitos(bal->sDOC_DOCUMENTO)),
+                                                            .CupomFidelidade = true, .ls_NomeProgFide = QStringLiteral("Zunt")});
+    const QString documento = c ? digitos(c->sDoc) : QString();
+    if (documento.isEmpty())
+        return;
+    TMDQurmProgFide cliente(m);
+    cliente.g_ConsCli.us_Doc = documento;
+    if (cliente.ConsCli(TipoVenda, ModoVenda) == TRetoConsCli::rcFalse)
+        return;
+    const QList<QPair<int, int>> premios; // the redemption screen comes with the prizes
+    (void)bal->LanctoItemProgFidelidade(ModoVenda, &premios);
+    ClientDataSet &venda = MDVenda->cdsVenda;
+    if (!bal->bVendaAberta || !venda.Active()) {
+        Avisos::aviso(QStringLiteral("A venda não pôde ser aberta: ela não será contabilizada no Programa de Fidelidade Zunt."));
+        return;
+    }
+    venda.Edit();
+    venda.setValue(QStringLiteral("VEN_QUIRM"), QStringLiteral("S"));
+    venda.setValue(QStringLiteral("VEN_QUIRMCPFCNPJ"), documento);
+    venda.Post();
+}
+
+} // namespace
+
+void LigarFidelidade()
+{
+    AberturaServicos::instancia().enviarFidelidade = [] { Fidelidade::EnviVendProgFideTodos(ModuloAtual()); };
+    GanchosFechamento::instancia().EnviarFidelidade = &enviarVenda;
+    CancelamentoCupomBalcao::Ganchos::instancia().VeriVendQurmTran = [](int controle, const QDate &data) {
+        return Fidelidade::VeriVendQurmTran(ModuloAtual(), controle, data);
+    };
+    CancelamentoCupomBalcao::Ganchos::instancia().CancelarVendaCupomFidelidade = [](const QDate &data, int controle) {
+        TMDCore &m = ModuloAtual();
+        if (!Fidelidade::CancelarVendaCupomFidelidade(m, {MDIdentity(m).iLojaPadrao, data, controle}))
+            Avisos::aviso(QStringLiteral("Os cupons promocionais da venda cancelada não puderam ser liberados."));
+    };
+    GanchosFidelidadeBalcao::instancia().IdentificarFidelidade = &identificarFidelidade;
+}
+
+} // namespace Shell

@@ -1,0 +1,183 @@
+// The promotional coupons: the check of a typed code against the store's promotions, the valid
+// days' text, and the coupons of a cancelled sale freed again.
+#include "FidelidadeTeste.h"
+
+#include "loyalty/CupomPromocional.h"
+#include "core/Autorizacao.h"
+#include "loyalty/FidelidadeCentral.h"
+
+using namespace CupomPromocional;
+
+namespace {
+
+// Thursday 14/05/2026 is the day of the checks.
+const QDate kQuinta(2026, 5, 14);
+
+} // namespace
+
+class CupomTeste : public FidelidadeTeste
+{
+protected:
+    void SetUp() override
+    {
+        FidelidadeTeste::SetUp();
+        executar(QStringLiteral("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_ATIVO) VALUES (1, 50, 'Brinde', 'S')"));
+        executar(QStringLiteral("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_ATIVO) VALUES (1, 51, 'Velho', 'N')"));
+    }
+    // A promotion valid from `inicio` to `fim` on the given days ("DSTQQSSF": Sunday..Saturday, holiday).
+    void promocao(int controle, const QDate &inicio, const QDate &fim, const char *dias = "SSSSSSSS", const char *ativo = "S")
+    {
+        executar(QStringLiteral("INSERT INTO CADPROMOCAO (LOJ_CODIGO, PRM_CONTROLE, PRM_NOME, PRM_ATIVO, PRM_DTINI, PRM_DTVAL, PRM_DOM, "
+                                "PRM_SEG, PRM_TER, PRM_QUA, PRM_QUI, PRM_SEX, PRM_SAB, PRM_FERIADO) VALUES (1, :C, :N, :A, :I, :F, "
+                                ":D0, :D1, :D2, :D3, :D4, :D5, :D6, :D7)"),
+                 {{"C", controle}, {"N", QStringLiteral("Promo %1").arg(controle)}, {"A", ativo}, {"I", inicio}, {"F", fim},
+                  {"D0", QString(QChar::fromLatin1(dias[0]))}, {"D1", QString(QChar::fromLatin1(dias[1]))},
+                  {"D2", QString(QChar::fromLatin1(dias[2]))}, {"D3", QString(QChar::fromLatin1(dias[3]))},
+                  {"D4", QString(QChar::fromLatin1(dias[4]))}, {"D5", QString(QChar::fromLatin1(dias[5]))},
+                  {"D6", QString(QChar::fromLatin1(dias[6]))}, {"D7", QString(QChar::fromLatin1(dias[7]))}});
+    }
+    void cupom(int controle, int promocao, const QString &codigo, int produto = 50, const char *cancelado = "N",
+               const char *consumido = "N", int naoCadastrado = 0)
+    {
+        executar(QStringLiteral("INSERT INTO CADPROMOCAOOPCAO (LOJ_CODIGO, POP_CONTROLE, PRM_CONTROLE, POP_DESCRICAO, PRO_CODIGO, "
+                                "POP_CODPRODUTONCAD) VALUES (1, :C, :P, 'Opção', :PRO, :NC)"),
+                 {{"C", controle}, {"P", promocao}, {"PRO", produto}, {"NC", naoCadastrado > 0 ? SqlValue(naoCadastrado) : SqlValue()}});
+        executar(QStringLiteral("INSERT INTO CADPROMOCAOCUPOM (LOJ_CODIGO, CUP_CONTROLE, PRM_CONTROLE, POP_CONTROLE, CUP_CODIGO, "
+                                "CUP_CANCELADO, CUP_CONSUMIDO) VALUES (1, :C, :P, :C, :COD, :CA, :CO)"),
+                 {{"C", controle}, {"P", promocao}, {"COD", codigo}, {"CA", cancelado}, {"CO", consumido}});
+    }
+    void opcoes(bool diaRestrito, bool autGerente)
+    {
+        executar(QStringLiteral("INSERT INTO CADPROGRAMAFIDELIDADE (LOJ_CODIGO, FID_CODIGO, FID_NOME, FID_ATIVO) VALUES (1, 1, 'Cupons', 'S')"));
+        for (const auto &[nome, valor] : {std::pair{"ACEITARCUPDIARESTRITO", diaRestrito}, std::pair{"ACEITARCUPDIARESTAUTGER", autGerente},
+                                          std::pair{"BALPROGFIDELIDADE", true}})
+            executar(QStringLiteral("INSERT INTO CONFIGPROGRAMAFIDELIDADE (LOJ_CODIGO, FID_CODIGO, CPF_HABILITACAO, CPF_VALOR) VALUES "
+                                    "(1, 1, :N, :V)"),
+                     {{"N", QString::fromLatin1(nome)}, {"V", valor ? QStringLiteral("S") : QStringLiteral("N")}});
+        ASSERT_TRUE(md.CarregarProgramaFidelidade());
+    }
+    bool validar(const QString &codigo, const QDate &hoje = kQuinta, const EmUso &uso = {})
+    {
+        CupomValidado c;
+        return ValidarCupomFidelidade(md, codigo, uso, hoje, true, c);
+    }
+};
+
+TEST_F(CupomTeste, EachRefusalTellsItsReasonAndAGoodCouponIsAccepted)
+{
+    promocao(1, kQuinta.addDays(-10), kQuinta);
+    promocao(2, kQuinta.addDays(-10), kQuinta.addDays(10), "SSSSSSSS", "N");
+    promocao(3, kQuinta.addDays(1), kQuinta.addDays(10));
+    cupom(1, 1, QStringLiteral("BOM"));
+    cupom(2, 2, QStringLiteral("INATIVA"));
+    cupom(3, 1, QStringLiteral("USADO"), 50, "N", "S");
+    cupom(4, 1, QStringLiteral("CANCELADO"), 50, "S");
+    cupom(5, 3, QStringLiteral("FUTURO"));
+    cupom(6, 1, QStringLiteral("FORA"), 0, "N", "N", 987);
+    cupom(7, 1, QStringLiteral("VELHO"), 51);
+    struct Caso { const char *codigo; QDate dia; const char *mensagem; };
+    const Caso casos[] = {
+        {"NADA", kQuinta, "Cupom promocional não encontrado."},
+        {"INATIVA", kQuinta, "Promoção inativa. Entre em contato com o seu consultor."},
+        {"USADO", kQuinta, "Cupom já utilizado anteriormente."},
+        {"CANCELADO", kQuinta, "Cupom cancelado."},
+        {"BOM", kQuinta.addDays(1), "Promoção finalizada em 14/05/2026"},
+        {"FUTURO", kQuinta, "Promoção válida a partir de 15/05/2026"},
+        {"FORA", kQuinta, "O produto 987 não está contido no cardápio desta loja. Entre em contato com o franqueador e solicite a "
+                          "inclusão e geração de atualização de produtos."},
+        {"VELHO", kQuinta, "Produto da Promoção está Inativo [51]."},
+    };
+    for (const Caso &c : casos) {
+        prompter.esperarMensagem(QString::fromUtf8(c.mensagem));
+        EXPECT_FALSE(validar(QString::fromLatin1(c.codigo), c.dia)) << c.codigo;
+        EXPECT_EQ(prompter.mensagens.back().titulo, QStringLiteral("AVISO")) << c.codigo;
+    }
+    // The last day of the promotion is still valid.
+    CupomValidado v;
+    ASSERT_TRUE(ValidarCupomFidelidade(md, QStringLiteral("BOM"), {}, kQuinta, true, v));
+    EXPECT_EQ(v.CUP_CONTROLE, 1);
+    EXPECT_EQ(v.PRM_NOME, QStringLiteral("Promo 1"));
+    EXPECT_EQ(v.PRO_CODIGO, 50);
+    EXPECT_TRUE(VerificaExistenciaCupom(md, QStringLiteral("BOM")));
+    EXPECT_FALSE(VerificaExistenciaCupom(md, QStringLiteral("NADA")));
+}
+
+TEST_F(CupomTeste, ACouponAlreadyTypedOrKeptWithTheSaleIsRefused)
+{
+    promocao(1, kQuinta.addDays(-10), kQuinta);
+    cupom(1, 1, QStringLiteral("BOM"));
+    prompter.esperarMensagem(QStringLiteral("Cupom já sendo utilizado nesse momento na loja."));
+    EXPECT_FALSE(validar(QStringLiteral("BOM"), kQuinta, {{1}, {}}));
+    prompter.esperarMensagem(QStringLiteral("Cupom já sendo utilizado nesse caixa."));
+    EXPECT_FALSE(validar(QStringLiteral("BOM"), kQuinta, {{}, {1}}));
+}
+
+TEST_F(CupomTeste, HolidayFlagAloneDecidesOnAHolidayAndOtherDaysFollowTheWeekDays)
+{
+    opcoes(false, false);
+    promocao(1, kQuinta.addDays(-10), kQuinta.addDays(10), "NNNNSNNS"); // Thursdays and holidays
+    promocao(2, kQuinta.addDays(-10), kQuinta.addDays(10), "SSSSSSSN"); // every week day, not holidays
+    cupom(1, 1, QStringLiteral("QUINTA"));
+    cupom(2, 2, QStringLiteral("SEMANA"));
+    EXPECT_TRUE(validar(QStringLiteral("QUINTA")));
+    prompter.esperarMensagem(QStringLiteral("Promoção válida de Quinta e Feriado."));
+    EXPECT_FALSE(validar(QStringLiteral("QUINTA"), kQuinta.addDays(1)));
+
+    executar(QStringLiteral("INSERT INTO CADFERIADO (LOJ_CODIGO, FER_DATA, FER_NOME, FER_ATIVO) VALUES (1, :D, 'Feriado', 'S')"),
+             {{"D", kQuinta.addDays(2)}}); // a Saturday
+    EXPECT_TRUE(validar(QStringLiteral("QUINTA"), kQuinta.addDays(2)));
+    prompter.esperarMensagem(QStringLiteral("Promoção válida de Domingo, Segunda, Terça, Quarta, Quinta, Sexta e Sabado."));
+    EXPECT_FALSE(validar(QStringLiteral("SEMANA"), kQuinta.addDays(2)));
+}
+
+TEST_F(CupomTeste, OutsideItsDaysASupervisorMayLetTheCouponInWhenTheStoreAllowsIt)
+{
+    opcoes(true, true);
+    promocao(1, kQuinta.addDays(-10), kQuinta.addDays(10), "NNNNNNSN"); // Saturdays only
+    cupom(1, 1, QStringLiteral("SABADO"));
+    prompter.responder(false, QStringLiteral("Promoção válida de Sabado.\r\rSolicitar autorização da gerência para lançar?"));
+    EXPECT_FALSE(validar(QStringLiteral("SABADO")));
+    prompter.responder(true).autorizar(QStringLiteral("GERENTE"), QStringLiteral("1234"));
+    Autorizacao::registrarVerificador([](QString &usuario, const PromptCredentials &c) {
+        usuario = c.usuario;
+        return c.senha == QLatin1String("1234");
+    });
+    CupomValidado v;
+    EXPECT_TRUE(ValidarCupomFidelidade(md, QStringLiteral("SABADO"), {}, kQuinta, true, v));
+    EXPECT_EQ(v.VCP_USUGERENTE, QStringLiteral("GERENTE"));
+    Autorizacao::registrarVerificador({});
+    // Restricted days accepted without a supervisor: any day goes.
+    executar(QStringLiteral("UPDATE CONFIGPROGRAMAFIDELIDADE SET CPF_VALOR = 'N' WHERE CPF_HABILITACAO = 'ACEITARCUPDIARESTAUTGER'"));
+    ASSERT_TRUE(md.CarregarProgramaFidelidade());
+    EXPECT_TRUE(validar(QStringLiteral("SABADO")));
+}
+
+TEST_F(CupomTeste, ValidDaysTextJoinsTheLastTwoWithE)
+{
+    EXPECT_EQ(DiasValidosPromocao({.dom = true, .seg = true, .ter = true}), QStringLiteral("Domingo, Segunda e Terça"));
+    EXPECT_EQ(DiasValidosPromocao({.sab = true, .feriado = true}), QStringLiteral("Sabado e Feriado"));
+    EXPECT_EQ(DiasValidosPromocao({.qua = true}), QStringLiteral("Quarta"));
+}
+
+TEST_F(CupomTeste, CouponsOfACancelledSaleAreFreedAndLeaveTheSale)
+{
+    promocao(1, kQuinta.addDays(-10), kQuinta);
+    cupom(1, 1, QStringLiteral("A"), 50, "N", "S");
+    cupom(2, 1, QStringLiteral("B"), 50, "N", "S");
+    venda(5, 10, Documento, {{10, 1, 10}});
+    executar(QStringLiteral("INSERT INTO VENDACUPOMPROMOCIONAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CUP_CONTROLE) VALUES (1, :D, 5, 1)"),
+             {{"D", Dia}});
+    ASSERT_TRUE(Fidelidade::CancelarVendaCupomFidelidade(md, {1, Dia, 5}));
+    EXPECT_EQ(ler(QStringLiteral("SELECT CUP_CONSUMIDO FROM CADPROMOCAOCUPOM WHERE CUP_CONTROLE = 1")).asString(), QStringLiteral("N"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT CUP_CONSUMIDO FROM CADPROMOCAOCUPOM WHERE CUP_CONTROLE = 2")).asString(), QStringLiteral("S"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM VENDACUPOMPROMOCIONAL")).asInteger(), 0);
+}
+
+TEST_F(CupomTeste, CounterTakesCouponsOnlyWhenTheProgrammeAndItsSaleTypeOptionAreOn)
+{
+    EXPECT_FALSE(UtilizaProgramaFidelidade(md, 1, false));
+    opcoes(false, false);
+    EXPECT_TRUE(UtilizaProgramaFidelidade(md, 1, false));
+    EXPECT_FALSE(UtilizaProgramaFidelidade(md, 2, false)); // delivery not set
+    EXPECT_FALSE(UtilizaProgramaFidelidade(md, 1, true));  // the screen does not open by itself
+}
