@@ -151,6 +151,7 @@ TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWi
     linhaFiltros->addLayout(m_filtros);
     linhaFiltros->addStretch();
     vl->addLayout(linhaFiltros);
+    m_linhasFiltros = vl;
     v->addWidget(pnlLoja);
 
     gridFatData = new QTableWidget(this);
@@ -217,6 +218,16 @@ void TelaRelatorio::semPeriodo()
     for (QWidget *w : {static_cast<QWidget *>(m_lblInicial), static_cast<QWidget *>(dedInicial), static_cast<QWidget *>(m_lblFinal),
                        static_cast<QWidget *>(dedFinal)})
         w->hide();
+}
+
+QHBoxLayout *TelaRelatorio::novaLinhaFiltros()
+{
+    auto *linha = new QHBoxLayout;
+    m_filtros = new QHBoxLayout;
+    linha->addLayout(m_filtros);
+    linha->addStretch();
+    m_linhasFiltros->addLayout(linha);
+    return m_filtros;
 }
 
 QPushButton *TelaRelatorio::adicionarBotaoRodape(const QString &nome, const QString &legenda)

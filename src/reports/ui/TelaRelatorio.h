@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace Relatorios {
 
@@ -75,6 +76,8 @@ public:
 protected:
     // The screen's filters go here, after the period, in tab order.
     QHBoxLayout *filtros() const { return m_filtros; }
+    // Starts another row of filters below; filtros() gives it from then on.
+    QHBoxLayout *novaLinhaFiltros();
     // A screen whose consult takes no period hides the two dates (or checks them itself).
     void semPeriodo();
     // Whether the two dates are checked (a screen that takes them only for some searches).
@@ -130,6 +133,7 @@ protected:
 private:
     QHBoxLayout *m_filtros;
     QHBoxLayout *m_rodape;
+    QVBoxLayout *m_linhasFiltros;
     QLabel *m_lblInicial, *m_lblFinal;
     bool m_comPeriodo = true;
     QGridLayout *m_totais;

@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 using Relatorios::Aviso;
 using Relatorios::CampoCodigo;
@@ -219,6 +220,7 @@ TfrmConsClienteRetaguarda::TfrmConsClienteRetaguarda(QWidget *parent)
     h->addWidget(dedFinal);
     dedInicial->show();
     dedFinal->show();
+    h = novaLinhaFiltros();
     h->addWidget(rotulo(this, QStringLiteral("Data de aniversário")));
     edtDiaInicial = campoNumerico(this, QStringLiteral("edtDiaInicial"), 2);
     edtMesInicial = campoNumerico(this, QStringLiteral("edtMesInicial"), 2);
@@ -230,6 +232,7 @@ TfrmConsClienteRetaguarda::TfrmConsClienteRetaguarda(QWidget *parent)
         connect(e, &QLineEdit::editingFinished, this, [e, maximo] { e->setText(Controle::AjustarDiaMes(e->text(), maximo)); });
     }
     const QStringList simNao = {QStringLiteral("Todos"), QStringLiteral("Sim"), QStringLiteral("Não")};
+    h = novaLinhaFiltros();
     h->addWidget(rotulo(this, QStringLiteral("Bloqueado")));
     cbxBloqueado = lista(this, QStringLiteral("cbxBloqueado"), simNao);
     h->addWidget(cbxBloqueado);
@@ -253,7 +256,7 @@ TfrmConsClienteRetaguarda::TfrmConsClienteRetaguarda(QWidget *parent)
     lblDados = new QLabel(this);
     lblDados->setObjectName(QStringLiteral("lblDados"));
     lblDados->setWordWrap(true);
-    layout()->addWidget(lblDados);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(layout()->indexOf(gridFatData) + 1, lblDados);
     connect(gridFatData, &QTableWidget::currentCellChanged, this, [this] { mostrarDados(); });
     connect(cbxTipoConsulta, &QComboBox::currentIndexChanged, this, [this](int i) { lblDados->setVisible(i == 0); });
     btnExportar = adicionarBotaoRodape(QStringLiteral("btnExportar"), QStringLiteral("Exportar [F5]"));
@@ -571,6 +574,7 @@ TfrmConsCheque::TfrmConsCheque(QWidget *parent) : TelaRelatorio(QStringLiteral("
     edtCHQ_BANCO = campo(QStringLiteral("edtCHQ_BANCO"), QStringLiteral("Código do Banco"), 4, true);
     edtCHQ_AGENCIA = campo(QStringLiteral("edtCHQ_AGENCIA"), QStringLiteral("Agencia"), 4, true);
     edtCHQ_AGENCIADV = campo(QStringLiteral("edtCHQ_AGENCIADV"), QStringLiteral("DV."), 2, true);
+    h = novaLinhaFiltros();
     edtCHQ_CONTA = campo(QStringLiteral("edtCHQ_CONTA"), QStringLiteral("Conta"), 10, true);
     edtCHQ_CONTADV = campo(QStringLiteral("edtCHQ_CONTADV"), QStringLiteral("DV."), 2, true);
     edtCHQ_NUMERO = campo(QStringLiteral("edtCHQ_NUMERO"), QStringLiteral("Número do Cheque"), 6, true);
@@ -818,6 +822,7 @@ TFrmConsCuponsCancelados::TFrmConsCuponsCancelados(QWidget *parent)
     h->addWidget(rotulo(this, QStringLiteral("Abertura")));
     edtAbertura = campoNumerico(this, QStringLiteral("edtAbertura"), 2);
     h->addWidget(edtAbertura);
+    h = novaLinhaFiltros();
     CbxTipoVenda = lista(this, QStringLiteral("CbxTipoVenda"),
                          {QStringLiteral("Todas"), QStringLiteral("Balcão"), QStringLiteral("Delivery"), QStringLiteral("Mesa"), QStringLiteral("Cartão"),
                           QStringLiteral("NF.Manual"), QStringLiteral("NF-e")});
@@ -991,12 +996,14 @@ TfrmConsMovProduto::TfrmConsMovProduto(QWidget *parent)
     h->addWidget(rotulo(this, QStringLiteral("Abertura Cx. Fechamento")));
     edtAberturaFechato = campoNumerico(this, QStringLiteral("edtAberturaFechato"), 2);
     h->addWidget(edtAberturaFechato);
+    h = novaLinhaFiltros();
     m_pdvLancamento = pdv(codigo(this, h, QStringLiteral("PDV de Lançamento"), QStringLiteral("edtPDVLancto"), QStringLiteral("edtNomePDVLancto"), loja));
     edtPDVLancto = m_pdvLancamento.codigo;
     edtNomePDVLancto = m_pdvLancamento.nome;
     h->addWidget(rotulo(this, QStringLiteral("Abertura Cx. Lançamento")));
     edtAberturaLancto = campoNumerico(this, QStringLiteral("edtAberturaLancto"), 2);
     h->addWidget(edtAberturaLancto);
+    h = novaLinhaFiltros();
     m_grupo = grupo(codigo(this, h, QStringLiteral("Grupo"), QStringLiteral("edtGrupo"), QStringLiteral("edtdescricao"), loja));
     edtGrupo = m_grupo.codigo;
     edtdescricao = m_grupo.nome;
@@ -1144,6 +1151,7 @@ TfrmConsMovProdOperador::TfrmConsMovProdOperador(QWidget *parent)
     m_operador = operador(codigo(this, h, QStringLiteral("Operador"), QStringLiteral("edtOperador"), QStringLiteral("edtDescOperador"), loja));
     edtOperador = m_operador.codigo;
     edtDescOperador = m_operador.nome;
+    h = novaLinhaFiltros();
     m_grupo = grupo(codigo(this, h, QStringLiteral("Grupo"), QStringLiteral("edtGrupo"), QStringLiteral("edtdescricao"), loja));
     edtGrupo = m_grupo.codigo;
     edtdescricao = m_grupo.nome;
