@@ -198,6 +198,30 @@ bool mostrarArquivo(const QString &arquivo, const QByteArray &texto, const QStri
     return true;
 }
 
+// The period typed on a screen whose one action is its print button: both dates valid and in
+// order, each warning through `avisar` with the focus on the field at fault.
+bool conferirPeriodo(QLineEdit *dedInicial, QLineEdit *dedFinal, const std::function<void(const QString &)> &avisar, QDate &ini, QDate &fim)
+{
+    ini = LerData(dedInicial->text());
+    fim = LerData(dedFinal->text());
+    if (!ini.isValid()) {
+        avisar(QStringLiteral("Data inicial inválida."));
+        dedInicial->setFocus();
+        return false;
+    }
+    if (!fim.isValid()) {
+        avisar(QStringLiteral("Data final inválida."));
+        dedFinal->setFocus();
+        return false;
+    }
+    if (ini > fim) {
+        avisar(QStringLiteral("Data final deve ser maior ou igual a data inicial."));
+        dedFinal->setFocus();
+        return false;
+    }
+    return true;
+}
+
 Controle::Cabecalho cabecalho(const QComboBox *loja)
 {
     return {loja->currentText()};
@@ -723,22 +747,9 @@ void TfrmConsDesconto::ExibirForm()
 void TfrmConsDesconto::btnImprimirClick()
 {
     auto msg = [](const QString &t) { Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), t); };
-    const QDate ini = LerData(dedInicial->text()), fim = LerData(dedFinal->text());
-    if (!ini.isValid()) {
-        msg(QStringLiteral("Data inicial inválida."));
-        dedInicial->setFocus();
+    QDate ini, fim;
+    if (!conferirPeriodo(dedInicial, dedFinal, msg, ini, fim))
         return;
-    }
-    if (!fim.isValid()) {
-        msg(QStringLiteral("Data final inválida."));
-        dedFinal->setFocus();
-        return;
-    }
-    if (ini > fim) {
-        msg(QStringLiteral("Data final deve ser maior ou igual a data inicial."));
-        dedFinal->setFocus();
-        return;
-    }
     const int loja = lojaEscolhida() > 0 ? lojaEscolhida() : MDIdentity(md()).iLOJ_CODIGO;
     if (!Controle::HaCaixaFechado(loja, ini, fim)) {
         msg(QStringLiteral("Não há caixa fechado nesta data."));
@@ -1176,22 +1187,9 @@ void TfrmConsMovProdOperador::ExibirForm()
 
 void TfrmConsMovProdOperador::btnImprimirClick()
 {
-    const QDate ini = LerData(dedInicial->text()), fim = LerData(dedFinal->text());
-    if (!ini.isValid()) {
-        Aviso(QStringLiteral("Data inicial inválida."));
-        dedInicial->setFocus();
+    QDate ini, fim;
+    if (!conferirPeriodo(dedInicial, dedFinal, [](const QString &t) { Aviso(t); }, ini, fim))
         return;
-    }
-    if (!fim.isValid()) {
-        Aviso(QStringLiteral("Data final inválida."));
-        dedFinal->setFocus();
-        return;
-    }
-    if (ini > fim) {
-        Aviso(QStringLiteral("Data final deve ser maior ou igual a data inicial."));
-        dedFinal->setFocus();
-        return;
-    }
     for (CampoCodigo *c : {&m_operador, &m_grupo, &m_produto})
         if (!c->conferir()) {
             if (c == &m_operador)
