@@ -9,6 +9,7 @@
 #include "backoffice/catalogue/ui/RegistroTelasConfigTRPPDV.h"
 #include "backoffice/devices/ui/TfrmMenuImpressoraRelatorio.h"
 #include "reports/ui/TfrmMenus.h"
+#include "reports/ui/TfrmControle.h"
 #include "fiscal/taxfiles/Untsintegra.h"
 #include "fiscal/taxfiles/ui/TfrmConsDadosRedZ.h"
 #include "production/ConcluirProducao.h"
@@ -334,6 +335,7 @@ void ligarRetaguarda()
         &RegistrarMenuImpressoraRelatorio,
         &RegistrarTelaConcluirProducao,
         &RegistrarRelatoriosVendas,
+        &RegistrarRelatoriosControle,
         &RegistrarTelaConfigGeral,
         &RegistrarTelasTerminais,
     });

@@ -131,10 +131,12 @@ TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWi
     cbxLoja->setToolTip(QStringLiteral("Selecione uma loja."));
     cbxLoja->setMinimumWidth(200);
     hl->addWidget(cbxLoja);
-    hl->addWidget(new QLabel(QStringLiteral("Data Inicial"), pnlLoja));
+    m_lblInicial = new QLabel(QStringLiteral("Data Inicial"), pnlLoja);
+    hl->addWidget(m_lblInicial);
     dedInicial = campoData(pnlLoja, QStringLiteral("dedInicial"));
     hl->addWidget(dedInicial);
-    hl->addWidget(new QLabel(QStringLiteral("Data Final"), pnlLoja));
+    m_lblFinal = new QLabel(QStringLiteral("Data Final"), pnlLoja);
+    hl->addWidget(m_lblFinal);
     dedFinal = campoData(pnlLoja, QStringLiteral("dedFinal"));
     hl->addWidget(dedFinal);
     hl->addStretch();
@@ -149,6 +151,7 @@ TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWi
     linhaFiltros->addLayout(m_filtros);
     linhaFiltros->addStretch();
     vl->addLayout(linhaFiltros);
+    m_linhasFiltros = vl;
     v->addWidget(pnlLoja);
 
     gridFatData = new QTableWidget(this);
@@ -170,6 +173,7 @@ TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWi
     pnlBrowser->setStyleSheet(QStringLiteral("#pnlBrowser { background: #1f4e79; } QPushButton { color: white; font-weight: bold; "
                                              "background: #2e6da4; min-height: 36px; min-width: 110px; }"));
     auto *hb = new QHBoxLayout(pnlBrowser);
+    m_rodape = hb;
     hb->addStretch();
     btnImprimir = new QPushButton(QStringLiteral("Imprimir [F6]"), pnlBrowser);
     btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
@@ -206,6 +210,32 @@ void TelaRelatorio::executarModal()
     Untfuncoes::TelaAlphaBlend fundo;
     cbxLoja->setFocus();
     exec();
+}
+
+void TelaRelatorio::semPeriodo()
+{
+    m_comPeriodo = false;
+    for (QWidget *w : {static_cast<QWidget *>(m_lblInicial), static_cast<QWidget *>(dedInicial), static_cast<QWidget *>(m_lblFinal),
+                       static_cast<QWidget *>(dedFinal)})
+        w->hide();
+}
+
+QHBoxLayout *TelaRelatorio::novaLinhaFiltros()
+{
+    auto *linha = new QHBoxLayout;
+    m_filtros = new QHBoxLayout;
+    linha->addLayout(m_filtros);
+    linha->addStretch();
+    m_linhasFiltros->addLayout(linha);
+    return m_filtros;
+}
+
+QPushButton *TelaRelatorio::adicionarBotaoRodape(const QString &nome, const QString &legenda)
+{
+    auto *b = new QPushButton(legenda, btnImprimir->parentWidget());
+    b->setObjectName(nome);
+    m_rodape->insertWidget(m_rodape->indexOf(btnImprimir), b);
+    return b;
 }
 
 int TelaRelatorio::lojaEscolhida() const
@@ -279,26 +309,26 @@ void TelaRelatorio::mostrarTabela(const Tabela &t)
 void TelaRelatorio::btConsultarClick()
 {
     if (cbxLoja->currentIndex() < 0) {
-        Aviso(QStringLiteral("Selecione uma Loja."));
+        Aviso(m_textos.loja);
         cbxLoja->setFocus();
         return;
     }
     if (!validarFiltros())
         return;
-    if (!LerData(dedInicial->text()).isValid()) {
-        Aviso(QStringLiteral("Data Inicial invalida."));
+    if (m_comPeriodo && !LerData(dedInicial->text()).isValid()) {
+        Aviso(m_textos.inicial);
         dedInicial->setFocus();
         dedInicial->selectAll();
         return;
     }
-    if (!LerData(dedFinal->text()).isValid()) {
-        Aviso(QStringLiteral("Data Final invalida."));
+    if (m_comPeriodo && !LerData(dedFinal->text()).isValid()) {
+        Aviso(m_textos.final);
         dedFinal->setFocus();
         dedFinal->selectAll();
         return;
     }
-    if (validarPeriodo() && LerData(dedFinal->text()) < LerData(dedInicial->text())) {
-        Aviso(QStringLiteral("Data final deve ser maior ou igual a data inicial."));
+    if (m_comPeriodo && validarPeriodo() && LerData(dedFinal->text()) < LerData(dedInicial->text())) {
+        Aviso(m_textos.ordem);
         dedFinal->setFocus();
         return;
     }
@@ -349,7 +379,8 @@ void TelaRelatorio::keyPressEvent(QKeyEvent *e)
     }
     switch (e->key()) {
     case Qt::Key_F2:
-        btConsultarClick();
+        if (!m_semConsulta)
+            btConsultarClick();
         return;
     case Qt::Key_F6:
         btnImprimirClick();
@@ -367,24 +398,24 @@ void TelaRelatorio::keyPressEvent(QKeyEvent *e)
     }
 }
 
-void Imprimir(int Relatorio, const Consulta &Sql, const SqlParams &Parametros, const DefinicaoTexto *Texto, const Tabela &T,
-              const std::map<QString, QString> &Totais, const CabecalhoTexto &Cab)
+bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Parametros, const EscritorTexto &Texto, bool confirmar,
+                    bool exigirSelecionada)
 {
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?")))
-        return;
+    if (confirmar && !Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?")))
+        return false;
     tImpressora imp;
     Untfuncoes::DadosImpressora(Relatorio, imp);
     if (imp.ImpWindows) {
         const QString caminho = Untfuncoes::CaminhoRelatorioWindows(imp.ImpArquivo);
         if (!QFileInfo::exists(caminho)) {
             Aviso(QStringLiteral("Arquivo: ") + caminho + QStringLiteral("\nnão encontrado."));
-            return;
+            return false;
         }
         RelatorioWindows &r = Untfuncoes::Report();
         QString erro;
         if (!r.Carregar(caminho, erro)) {
             Aviso(erro);
-            return;
+            return false;
         }
         r.DefinirSQL(Sql.sql);
         for (const auto &[nome, valor] : Sql.parametros)
@@ -392,19 +423,30 @@ void Imprimir(int Relatorio, const Consulta &Sql, const SqlParams &Parametros, c
         for (const auto &[nome, valor] : Parametros)
             (void)r.DefinirParametro(nome, valor);
         Untfuncoes::ImprimirWindows(caminho, imp.ImpPreview);
-        return;
+        return true;
     }
-    if (!imp.ImpressoraSelecionada || imp.Porta.trimmed().isEmpty() || T.vazia() || !Texto)
-        return;
+    if ((exigirSelecionada && !imp.ImpressoraSelecionada) || imp.Porta.trimmed().isEmpty() || !Texto)
+        return false;
     try {
         ArquivoImpressao F;
         F.abrir(abrirSaidaPorta(imp.Porta));
         F.selecionarPagina(imp.Pagina);
-        EscreverTexto(F, imp, *Texto, T, Totais, Cab);
+        Texto(F, imp);
         F.fechar();
     } catch (const ErroImpressao &e) {
         Aviso(e.texto());
+        return false;
     }
+    return true;
+}
+
+void Imprimir(int Relatorio, const Consulta &Sql, const SqlParams &Parametros, const DefinicaoTexto *Texto, const Tabela &T,
+              const std::map<QString, QString> &Totais, const CabecalhoTexto &Cab)
+{
+    EscritorTexto escritor;
+    if (Texto && !T.vazia())
+        escritor = [&](ArquivoImpressao &F, const tImpressora &imp) { EscreverTexto(F, imp, *Texto, T, Totais, Cab); };
+    (void)ImprimirPerfil(Relatorio, Sql, Parametros, escritor);
 }
 
 } // namespace Relatorios

@@ -11,6 +11,8 @@
 #include <QDialog>
 #include <functional>
 
+class ArquivoImpressao;
+struct tImpressora;
 class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
@@ -18,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace Relatorios {
 
@@ -68,11 +71,29 @@ public:
     int lojaEscolhida() const;
     // The consult as F2 runs it: checks, query, totals, audit row.
     void btConsultarClick();
-    void btnImprimirClick();
+    virtual void btnImprimirClick();
 
 protected:
     // The screen's filters go here, after the period, in tab order.
     QHBoxLayout *filtros() const { return m_filtros; }
+    // Starts another row of filters below; filtros() gives it from then on.
+    QHBoxLayout *novaLinhaFiltros();
+    // A screen whose consult takes no period hides the two dates (or checks them itself).
+    void semPeriodo();
+    // Whether the two dates are checked (a screen that takes them only for some searches).
+    void periodoExigido(bool sim) { m_comPeriodo = sim; }
+    // A button of the bottom bar, before "Imprimir [F6]".
+    QPushButton *adicionarBotaoRodape(const QString &nome, const QString &legenda);
+    // The warnings of the frame's own checks, as each screen words them.
+    struct Textos
+    {
+        QString loja = QStringLiteral("Selecione uma Loja.");
+        QString inicial = QStringLiteral("Data Inicial invalida.");
+        QString final = QStringLiteral("Data Final invalida.");
+        QString ordem = QStringLiteral("Data final deve ser maior ou igual a data inicial.");
+    } m_textos;
+    // F2 does nothing on a screen whose one action is its print button.
+    bool m_semConsulta = false;
     // A filter that drops the shown result when it gets the focus.
     void registrarFiltro(QWidget *w);
     QLabel *adicionarTotal(const QString &nome, const QString &legenda);
@@ -111,6 +132,10 @@ protected:
 
 private:
     QHBoxLayout *m_filtros;
+    QHBoxLayout *m_rodape;
+    QVBoxLayout *m_linhasFiltros;
+    QLabel *m_lblInicial, *m_lblFinal;
+    bool m_comPeriodo = true;
     QGridLayout *m_totais;
     std::vector<ColunaGrade> m_colunas;
     std::vector<QLabel *> m_labelsTotais;
@@ -121,5 +146,13 @@ private:
 // happens without a printer for the report. Public for the screens' tests.
 void Imprimir(int Relatorio, const Consulta &Sql, const SqlParams &Parametros, const DefinicaoTexto *Texto, const Tabela &T,
               const std::map<QString, QString> &Totais, const CabecalhoTexto &Cab);
+
+// The same print with the screen's own text writer. `confirmar`: ask "Confirma a impressão?"
+// first; `exigirSelecionada`: the text goes only to a printer selected for the report on this
+// terminal (otherwise a port is enough). A template that is missing is told; false when nothing
+// was printed for that reason or a failure was told.
+using EscritorTexto = std::function<void(ArquivoImpressao &, const tImpressora &)>;
+bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Parametros, const EscritorTexto &Texto, bool confirmar = true,
+                    bool exigirSelecionada = true);
 
 } // namespace Relatorios

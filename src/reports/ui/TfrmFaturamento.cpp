@@ -5,6 +5,7 @@
 #include "shell/kit/TfrmPesquisar.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>

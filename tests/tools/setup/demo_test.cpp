@@ -27,6 +27,7 @@
 #include "shell/access/RegrasLogin.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "backoffice/config/MenuConfiguracao.h"
+#include "reports/Controle.h"
 #include "core/Untfuncoes_validation.h"
 #include "support/Arquivos.h"
 #include "support/Modal.h"
@@ -307,3 +308,48 @@ INSTANTIATE_TEST_SUITE_P(Fabricantes, DemoOutraImpressoraTest,
                          ::testing::Values(std::make_pair(8, "elgin"), std::make_pair(9, "epson")));
 
 } // namespace
+
+// The past days of the demo give each control report something to show, and the manager may open
+// every control report screen.
+TEST_F(DemoTest, PastDaysGiveTheControlReportsSomethingToShow)
+{
+    QString erro;
+    ASSERT_TRUE(DemoSetup::gravarVendasAnteriores(pasta.path(), erro)) << erro.toStdString();
+    TMDCore::makeCurrent(&md);
+    Initialize();
+    ASSERT_TRUE(md.Iniciar(pasta.path())) << prompter.textos().join('|').toStdString();
+    for (const char *form : {"frmConsClienteRetaguarda", "frmConsProdutoRetaguarda", "frmConsCadObservacao", "FRMCONSCHEQUE", "frmConsDesconto",
+                             "frmConsCuponsCancelados", "frmConsMovContraVale", "frmConsMovProduto"})
+        EXPECT_EQ(Untfuncoes::FiltrarUsuario(md, md.iLojaPadrao, QStringLiteral("GERENTE"), QString::fromLatin1(form)), 2) << form;
+    const QDate ontem = QDate::currentDate().addDays(-1), anteontem = ontem.addDays(-1);
+    auto linhas = [](const Relatorios::Consulta &c) {
+        std::optional<Relatorios::Tabela> t = Relatorios::Ler(c);
+        return t ? t->registros() : -1;
+    };
+    EXPECT_GE(linhas(Controle::VendasComDesconto(1, anteontem, ontem, true)), 2);
+    Controle::FiltroCancelados f;
+    f.loja = 1;
+    f.inicial = anteontem;
+    f.final = ontem;
+    EXPECT_EQ(linhas(Controle::SecaoCancelados(1, QLatin1Char('D'), f)), 2);
+    Controle::FiltroCheque cheque;
+    cheque.loja = 1;
+    cheque.porPeriodo = true;
+    cheque.inicial = anteontem;
+    cheque.final = ontem;
+    EXPECT_EQ(Controle::ListarCheques(cheque)->registros(), 1);
+    EXPECT_EQ(Controle::ListarContraVales(1, 3, anteontem, ontem)->registros(), 3);
+    Controle::FiltroMovimento m;
+    m.loja = 1;
+    m.inicial = anteontem;
+    m.final = ontem;
+    Controle::TotaisMovimento tot;
+    ASSERT_TRUE(Controle::MovimentoComCusto(m, tot).has_value());
+    EXPECT_GT(tot.custo, Currency()) << "the technical sheets price what was sold";
+    EXPECT_GT(linhas(Controle::MovimentoOperador(m)), 0);
+    Controle::FiltroCliente c;
+    c.loja = 1;
+    c.ultimoInicial = ontem;
+    EXPECT_EQ(linhas(Controle::Clientes(c)), 1);
+    EXPECT_GT(linhas(Controle::Observacoes(1, false)), 0);
+}

@@ -1,0 +1,1274 @@
+#include "reports/ui/TfrmControle.h"
+
+#include "cash/ui/TfrmVisualRelatorio.h"
+#include "core/ArquivoAtomico.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
+#include "printing/ArquivoImpressao.h"
+#include "printing/Untfuncoes_impressora.h"
+#include "printing/tImpressora.h"
+#include "reports/EscritaTexto.h"
+#include "reports/MenuRelatorio.h"
+#include "shell/kit/TfrmPesquisar.h"
+#include "shell/kit/Untfuncoes_mensagens.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using Relatorios::Aviso;
+using Relatorios::CampoCodigo;
+using Relatorios::LerData;
+using Relatorios::Tabela;
+
+namespace Relatorios {
+
+int CampoCodigo::valor() const
+{
+    const QString t = codigo->text().trimmed();
+    return t.isEmpty() ? -1 : t.toInt();
+}
+
+bool CampoCodigo::conferir()
+{
+    if (valor() < 0) {
+        if (nome)
+            nome->clear();
+        return true;
+    }
+    const std::optional<Tabela> t = Ler({QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %4 = :C").arg(colunaNome, tabela, condicao, colunaCodigo),
+                                         {{QStringLiteral("L"), loja()}, {QStringLiteral("C"), valor()}}});
+    if (!t || t->vazia()) {
+        if (nome)
+            nome->clear();
+        if (t)
+            Aviso(inexistente);
+        codigo->setFocus();
+        codigo->selectAll();
+        return false;
+    }
+    if (nome)
+        nome->setText(t->texto(0, colunaNome));
+    return true;
+}
+
+bool CampoCodigo::pesquisar()
+{
+    codigo->setFocus();
+    QVector<TChave> chaves = {{QStringLiteral("LOJ_CODIGO"), {}}, {colunaCodigo, {}}};
+    if (!TfrmPesquisar::Pesquisar(titulo, {{nome ? QStringLiteral("Descrição") : QStringLiteral("Nome"), colunaNome}},
+                                  {{colunaNome, QStringLiteral("Descrição"), {}, false}, {colunaCodigo, QStringLiteral("Código"), {}, false}}, chaves, tabela, condicao,
+                                  {{QStringLiteral("L"), loja()}}))
+        return false;
+    codigo->setText(chaves[1].Valor);
+    return conferir();
+}
+
+} // namespace Relatorios
+
+namespace {
+
+TMDCore &md()
+{
+    return ModuloAtual();
+}
+
+void auditar(int modulo)
+{
+    MDLogs(md()).GravarLogBD(MDIdentity(md()).iLojaPadrao, modulo, 5, QString());
+}
+
+QLineEdit *campoNumerico(QWidget *pai, const QString &nome, int max)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setMaxLength(max);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    e->setFixedWidth(qMax(40, max * 10));
+    return e;
+}
+
+QLineEdit *campoNome(QWidget *pai, const QString &nome)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setMinimumWidth(140);
+    return e;
+}
+
+QComboBox *lista(QWidget *pai, const QString &nome, const QStringList &itens)
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(nome);
+    c->addItems(itens);
+    return c;
+}
+
+QLabel *rotulo(QWidget *pai, const QString &texto)
+{
+    return new QLabel(texto, pai);
+}
+
+// A code field with its lookup and its name, added to the screen's filters.
+CampoCodigo codigo(Relatorios::TelaRelatorio *tela, QHBoxLayout *h, const QString &legenda, const QString &nomeCampo, const QString &nomeDescricao,
+                   std::function<int()> loja)
+{
+    CampoCodigo c;
+    h->addWidget(rotulo(tela, legenda));
+    c.codigo = campoNumerico(tela, nomeCampo, 6);
+    h->addWidget(c.codigo);
+    c.nome = nomeDescricao.isEmpty() ? nullptr : campoNome(tela, nomeDescricao);
+    if (c.nome)
+        h->addWidget(c.nome);
+    c.loja = std::move(loja);
+    return c;
+}
+
+// What each kind of code field looks up.
+CampoCodigo tipo(CampoCodigo c, const char *titulo, const char *tabela, const char *colunaCodigo, const char *colunaNome, const char *condicao,
+                 const char *inexistente)
+{
+    c.titulo = QString::fromUtf8(titulo);
+    c.tabela = QString::fromLatin1(tabela);
+    c.colunaCodigo = QString::fromLatin1(colunaCodigo);
+    c.colunaNome = QString::fromLatin1(colunaNome);
+    c.condicao = QString::fromLatin1(condicao);
+    c.inexistente = QString::fromUtf8(inexistente);
+    return c;
+}
+
+CampoCodigo grupo(CampoCodigo c)
+{
+    return tipo(std::move(c), "Consulta de Grupo de Produtos", "CADGRUPOPRODUTO", "GRP_CODIGO", "GRP_DESCRICAO", "LOJ_CODIGO = :L",
+                "Código de Grupo de Produto inexistente.");
+}
+
+CampoCodigo produto(CampoCodigo c)
+{
+    return tipo(std::move(c), "Consulta de Produtos", "CADPRODUTO", "PRO_CODIGO", "PRO_DESCRICAO", "LOJ_CODIGO = :L", "Código do Produto inexistente.");
+}
+
+CampoCodigo pdv(CampoCodigo c)
+{
+    return tipo(std::move(c), "Consulta de PDV", "CADPDV", "PDV_CODIGO", "PDV_DESCRICAO", "LOJ_CODIGO = :L", "PDV não cadastrado.");
+}
+
+CampoCodigo operador(CampoCodigo c)
+{
+    return tipo(std::move(c), "Consulta de Operadores", "CADFUNCIONARIO", "FUN_CODIGO", "FUN_NOME", "LOJ_CODIGO = :L AND UPPER(FUN_OPERADORCX) = 'S'",
+                "Operador não cadastrado.");
+}
+
+CampoCodigo cliente(CampoCodigo c)
+{
+    return tipo(std::move(c), "Consulta de Clientes", "CADCLIENTE", "CLI_CODIGO", "CLI_NOME", "LOJ_CODIGO = :L", "Código do Cliente inexistente.");
+}
+
+// The text of a report written in memory and kept in the terminal's report folder while shown.
+QString arquivoTemporario(const QString &nome)
+{
+    const QString pasta = MDIdentity(md()).sPathTMPRelatorio.isEmpty() ? QDir::tempPath() : MDIdentity(md()).sPathTMPRelatorio;
+    return QDir(pasta).filePath(nome);
+}
+
+// Writes the text to the file and shows it in the viewer; false (told) when it cannot be written.
+bool mostrarArquivo(const QString &arquivo, const QByteArray &texto, const QString &titulo, const QString &nomeSalvar)
+{
+    QString erro;
+    if (!gravarArquivoAtomico(arquivo, texto, erro, ArquivoAtomico::Sincronia::Atomica)) {
+        Aviso(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(": ") + erro);
+        return false;
+    }
+    TfrmVisualRelatorio::VisualizarRelatorio(arquivo, QStringLiteral("D"), titulo, nomeSalvar);
+    return true;
+}
+
+// The period typed on a screen whose one action is its print button: both dates valid and in
+// order, each warning through `avisar` with the focus on the field at fault.
+bool conferirPeriodo(QLineEdit *dedInicial, QLineEdit *dedFinal, const std::function<void(const QString &)> &avisar, QDate &ini, QDate &fim)
+{
+    ini = LerData(dedInicial->text());
+    fim = LerData(dedFinal->text());
+    if (!ini.isValid()) {
+        avisar(QStringLiteral("Data inicial inválida."));
+        dedInicial->setFocus();
+        return false;
+    }
+    if (!fim.isValid()) {
+        avisar(QStringLiteral("Data final inválida."));
+        dedFinal->setFocus();
+        return false;
+    }
+    if (ini > fim) {
+        avisar(QStringLiteral("Data final deve ser maior ou igual a data inicial."));
+        dedFinal->setFocus();
+        return false;
+    }
+    return true;
+}
+
+Controle::Cabecalho cabecalho(const QComboBox *loja)
+{
+    return {loja->currentText()};
+}
+
+} // namespace
+
+// ---- Customers -------------------------------------------------------------------------------
+
+TfrmConsClienteRetaguarda::TfrmConsClienteRetaguarda(QWidget *parent)
+    : TelaRelatorio(QStringLiteral("frmConsClienteRetaguarda"), QStringLiteral("Consulta Cadastro de Clientes"), parent)
+{
+    semPeriodo();
+    QHBoxLayout *h = filtros();
+    m_cliente = cliente(codigo(this, h, QStringLiteral("Cliente"), QStringLiteral("edtCodigo"), QStringLiteral("edtNomeCliente"), [this] { return lojaEscolhida(); }));
+    edtCodigo = m_cliente.codigo;
+    edtNomeCliente = m_cliente.nome;
+    h->addWidget(rotulo(this, QStringLiteral("Período Último Delivery")));
+    h->addWidget(dedInicial);
+    h->addWidget(dedFinal);
+    dedInicial->show();
+    dedFinal->show();
+    h = novaLinhaFiltros();
+    h->addWidget(rotulo(this, QStringLiteral("Data de aniversário")));
+    edtDiaInicial = campoNumerico(this, QStringLiteral("edtDiaInicial"), 2);
+    edtMesInicial = campoNumerico(this, QStringLiteral("edtMesInicial"), 2);
+    edtDiaFinal = campoNumerico(this, QStringLiteral("edtDiaFinal"), 2);
+    edtMesFinal = campoNumerico(this, QStringLiteral("edtMesFinal"), 2);
+    for (QLineEdit *e : {edtDiaInicial, edtMesInicial, edtDiaFinal, edtMesFinal}) {
+        h->addWidget(e);
+        const int maximo = e == edtDiaInicial || e == edtDiaFinal ? 31 : 12;
+        connect(e, &QLineEdit::editingFinished, this, [e, maximo] { e->setText(Controle::AjustarDiaMes(e->text(), maximo)); });
+    }
+    const QStringList simNao = {QStringLiteral("Todos"), QStringLiteral("Sim"), QStringLiteral("Não")};
+    h = novaLinhaFiltros();
+    h->addWidget(rotulo(this, QStringLiteral("Bloqueado")));
+    cbxBloqueado = lista(this, QStringLiteral("cbxBloqueado"), simNao);
+    h->addWidget(cbxBloqueado);
+    h->addWidget(rotulo(this, QStringLiteral("Brinde")));
+    cbxbrinde = lista(this, QStringLiteral("cbxbrinde"), simNao);
+    h->addWidget(cbxbrinde);
+    cbxTipoConsulta = lista(this, QStringLiteral("cbxTipoConsulta"), {QStringLiteral("Analítico"), QStringLiteral("Sintético")});
+    h->addWidget(cbxTipoConsulta);
+    cbxOrdenacao = lista(this, QStringLiteral("cbxOrdenacao"),
+                         {QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Fone"), QStringLiteral("Endereço"),
+                          QStringLiteral("Data Cadastro"), QStringLiteral("Data Nascimento")});
+    h->addWidget(cbxOrdenacao);
+    for (QWidget *w : std::initializer_list<QWidget *>{edtCodigo, edtDiaInicial, edtMesInicial, edtDiaFinal, edtMesFinal, cbxBloqueado, cbxbrinde,
+                                                        cbxTipoConsulta, cbxOrdenacao})
+        registrarFiltro(w);
+    connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)m_cliente.conferir(); });
+    definirColunas({{QStringLiteral("CLI_CODIGO"), QStringLiteral("Código"), 'i'},
+                    {QStringLiteral("CLI_NOME"), QStringLiteral("Nome")},
+                    {QStringLiteral("CLI_FONE"), QStringLiteral("Telefone")},
+                    {QStringLiteral("CLI_DTNASC"), QStringLiteral("Data Nasc."), 'd'}});
+    lblDados = new QLabel(this);
+    lblDados->setObjectName(QStringLiteral("lblDados"));
+    lblDados->setWordWrap(true);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(layout()->indexOf(gridFatData) + 1, lblDados);
+    connect(gridFatData, &QTableWidget::currentCellChanged, this, [this] { mostrarDados(); });
+    connect(cbxTipoConsulta, &QComboBox::currentIndexChanged, this, [this](int i) { lblDados->setVisible(i == 0); });
+    btnExportar = adicionarBotaoRodape(QStringLiteral("btnExportar"), QStringLiteral("Exportar [F5]"));
+    btnExportar->setEnabled(false);
+    connect(btnExportar, &QPushButton::clicked, this, &TfrmConsClienteRetaguarda::btnExportarClick);
+}
+
+void TfrmConsClienteRetaguarda::ExibirForm()
+{
+    Exibir<TfrmConsClienteRetaguarda>();
+}
+
+Controle::FiltroCliente TfrmConsClienteRetaguarda::filtro() const
+{
+    Controle::FiltroCliente f;
+    f.loja = lojaEscolhida();
+    f.codigo = std::max(0, m_cliente.valor());
+    f.ultimoInicial = LerData(dedInicial->text());
+    f.ultimoFinal = LerData(dedFinal->text());
+    f.diaInicial = edtDiaInicial->text().toInt();
+    f.mesInicial = edtMesInicial->text().toInt();
+    f.diaFinal = edtDiaFinal->text().toInt();
+    f.mesFinal = edtMesFinal->text().toInt();
+    auto sn = [](const QComboBox *c) { return c->currentIndex() == 1 ? QChar(QLatin1Char('S')) : c->currentIndex() == 2 ? QChar(QLatin1Char('N')) : QChar(); };
+    f.bloqueado = sn(cbxBloqueado);
+    f.brinde = sn(cbxbrinde);
+    f.ordem = cbxOrdenacao->currentIndex();
+    f.enderecoComposto = MDSettings(md()).LerConfiguracao(QStringLiteral("CFG_DELTRABAREAATUACAO")).trimmed().toUpper() == QLatin1String("S");
+    return f;
+}
+
+bool TfrmConsClienteRetaguarda::validarFiltros()
+{
+    // A date typed only in part is refused; either bound may be left empty.
+    const bool iniVazia = dedInicial->text().remove(QLatin1Char('/')).trimmed().isEmpty();
+    const bool fimVazia = dedFinal->text().remove(QLatin1Char('/')).trimmed().isEmpty();
+    if (!iniVazia && !LerData(dedInicial->text()).isValid()) {
+        Aviso(QStringLiteral("Data Inicial invalida."));
+        dedInicial->setFocus();
+        dedInicial->selectAll();
+        return false;
+    }
+    if (!fimVazia && !LerData(dedFinal->text()).isValid()) {
+        Aviso(QStringLiteral("Data Final invalida."));
+        dedFinal->setFocus();
+        dedFinal->selectAll();
+        return false;
+    }
+    if (!iniVazia && !fimVazia && LerData(dedInicial->text()) > LerData(dedFinal->text())) {
+        Aviso(QStringLiteral("Data final deve ser maior ou igual a data inicial"));
+        dedFinal->setFocus();
+        return false;
+    }
+    const std::pair<QLineEdit *, const char *> aniversario[] = {{edtDiaInicial, "Informe o dia inicial da data de nascimento."},
+                                                                {edtMesInicial, "Informe o mês inicial da data de nascimento."},
+                                                                {edtDiaFinal, "Informe o dia final da data de nascimento."},
+                                                                {edtMesFinal, "Informe o mês final da data de nascimento."}};
+    bool algum = false;
+    for (const auto &[e, texto] : aniversario)
+        algum = algum || !e->text().trimmed().isEmpty();
+    if (algum)
+        for (const auto &[e, texto] : aniversario)
+            if (e->text().trimmed().isEmpty()) {
+                Aviso(QString::fromUtf8(texto));
+                e->setFocus();
+                return false;
+            }
+    return m_cliente.conferir();
+}
+
+std::optional<Tabela> TfrmConsClienteRetaguarda::consultar()
+{
+    m_consulta = Controle::Clientes(filtro());
+    return Relatorios::Ler(m_consulta);
+}
+
+void TfrmConsClienteRetaguarda::mostrarTotais()
+{
+    mostrarDados();
+}
+
+void TfrmConsClienteRetaguarda::mostrarDados()
+{
+    const int i = gridFatData->currentRow();
+    if (!m_temResultado || i < 0 || i >= m_tabela.registros()) {
+        lblDados->clear();
+        return;
+    }
+    auto tx = [&](const char *c) { return m_tabela.texto(i, QString::fromLatin1(c)); };
+    auto dt = [&](const char *c) { return Controle::DataCurta(m_tabela.valor(i, QString::fromLatin1(c)).asDate()); };
+    lblDados->setText(QStringLiteral("Endereço: %1  Complemento: %2  Bairro: %3  CEP: %4  Cidade: %5  UF: %6\nReferência: %7  email: %8\n"
+                                     "Data cadastro: %9  Ultimo Pedido: %10  Vlr TX Entrega: %11  Brinde: %12  Bloqueado: %13\nObservação: %14")
+                          .arg(tx("CLI_ENDERECO"), tx("CLI_COMPL"), tx("CLI_BAIRRO"), tx("CLI_CEP"), tx("CLI_CIDADE"), tx("CLI_UF"),
+                               tx("CLI_REFERENCIA"), tx("CLI_EMAIL"), dt("CLI_DTCAD"))
+                          .arg(dt("CLI_DTULTPED"), m_tabela.dinheiro(i, QStringLiteral("TXE_VALOR")).format(QStringLiteral("###,##0.00")),
+                               tx("CLI_BRINDE"), tx("CLI_BLOQUEADO"), tx("CLI_OBSERVACAO")));
+}
+
+void TfrmConsClienteRetaguarda::aposSemResultado()
+{
+    btnExportar->setEnabled(false);
+}
+
+void TfrmConsClienteRetaguarda::aposResultado()
+{
+    btnExportar->setEnabled(true);
+}
+
+void TfrmConsClienteRetaguarda::limparResultado()
+{
+    TelaRelatorio::limparResultado();
+    btnExportar->setEnabled(false);
+    lblDados->clear();
+}
+
+void TfrmConsClienteRetaguarda::btnExportarClick()
+{
+    if (!btnExportar->isEnabled())
+        return;
+    if (m_tabela.vazia()) {
+        Aviso(QStringLiteral("Não há dados para serem exportados."));
+        return;
+    }
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exportação?")))
+        return;
+    QInputDialog nome(this);
+    nome.setObjectName(QStringLiteral("dlgNomeArquivo"));
+    nome.setWindowTitle(QStringLiteral("Exportação"));
+    nome.setLabelText(QStringLiteral("Nome do arquivo:"));
+    nome.setTextValue(QStringLiteral("Clientes.txt"));
+    if (nome.exec() != QDialog::Accepted)
+        return;
+    const QString arquivo = nome.textValue().trimmed();
+    if (arquivo.isEmpty()) {
+        Aviso(QStringLiteral("Nome de arquivo inválido."));
+        return;
+    }
+    const bool titulo = Untfuncoes::Confirmar(QStringLiteral("Deseja exibir o título das colunas na primeira linha?"));
+    QString erro;
+    if (!Controle::ExportarClientes(arquivo, m_tabela, titulo, erro)) {
+        Aviso(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(": ") + erro);
+        return;
+    }
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo exportado com sucesso."));
+}
+
+void TfrmConsClienteRetaguarda::btnImprimirClick()
+{
+    if (!btnImprimir->isEnabled())
+        return;
+    const int tipo = cbxTipoConsulta->currentIndex();
+    (void)Relatorios::ImprimirPerfil(
+        23, m_consulta,
+        {{QStringLiteral("pTIPO"), tipo}, {QStringLiteral("pLOJA"), cbxLoja->currentText()},
+         {QStringLiteral("pTITULO"), tipo == 1 ? QStringLiteral("Relatório Sintético de Cadastro de Clientes") : QStringLiteral("Relatório Analítico de Cadastro de Clientes")}},
+        [this](ArquivoImpressao &F, const tImpressora &imp) { Controle::TextoClientes(F, imp, cabecalho(cbxLoja), m_tabela); }, true, false);
+}
+
+void TfrmConsClienteRetaguarda::keyPressEvent(QKeyEvent *e)
+{
+    if (!(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        if (e->key() == Qt::Key_F5) {
+            btnExportarClick();
+            return;
+        }
+        if (e->key() == Qt::Key_F2 && focusWidget() == edtCodigo) {
+            (void)m_cliente.pesquisar();
+            return;
+        }
+    }
+    TelaRelatorio::keyPressEvent(e);
+}
+
+// ---- Sale products ---------------------------------------------------------------------------
+
+TfrmConsProdutoRetaguarda::TfrmConsProdutoRetaguarda(QWidget *parent)
+    : TelaRelatorio(QStringLiteral("frmConsProdutoRetaguarda"), QStringLiteral("Consulta Cadastro de Produtos"), parent)
+{
+    semPeriodo();
+    QHBoxLayout *h = filtros();
+    m_grupo = grupo(codigo(this, h, QStringLiteral("Grupo"), QStringLiteral("edtCodigo"), QStringLiteral("edtdescricao"), [this] { return lojaEscolhida(); }));
+    edtCodigo = m_grupo.codigo;
+    edtdescricao = m_grupo.nome;
+    h->addWidget(rotulo(this, QStringLiteral("Situação")));
+    cbxSituacao = lista(this, QStringLiteral("cbxSituacao"), {QStringLiteral("TODOS"), QStringLiteral("ATIVO"), QStringLiteral("INATIVO")});
+    h->addWidget(cbxSituacao);
+    h->addWidget(rotulo(this, QStringLiteral("Ordenação")));
+    rdordenacao = lista(this, QStringLiteral("rdordenacao"), {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Depto Impressão")});
+    rdordenacao->setCurrentIndex(1);
+    h->addWidget(rdordenacao);
+    for (QWidget *w : std::initializer_list<QWidget *>{edtCodigo, cbxSituacao, rdordenacao})
+        registrarFiltro(w);
+    definirColunas({{QStringLiteral("CODIGOPRODUTO"), QStringLiteral("Código")},
+                    {QStringLiteral("PRODUTONIVEL"), QStringLiteral("Descrição")},
+                    {QStringLiteral("PRO_UNIDADE"), QStringLiteral("UN")},
+                    {QStringLiteral("SITTRIBUTARIA"), QStringLiteral("S.Trib.")},
+                    {QStringLiteral("PNI_VALOR"), QStringLiteral("Valor Unit."), 'm'},
+                    {QStringLiteral("PRO_IAT"), QStringLiteral("IAT")},
+                    {QStringLiteral("PRO_IPPT"), QStringLiteral("IPPT")}});
+}
+
+void TfrmConsProdutoRetaguarda::ExibirForm()
+{
+    Exibir<TfrmConsProdutoRetaguarda>();
+}
+
+std::optional<Tabela> TfrmConsProdutoRetaguarda::consultar()
+{
+    if (!m_grupo.conferir())
+        return std::nullopt;
+    // The store chosen on the screen is the store listed (and the one printed in the header).
+    Controle::FiltroProduto f{lojaEscolhida(), std::max(0, m_grupo.valor()), cbxSituacao->currentIndex(), rdordenacao->currentIndex()};
+    return Controle::ListarProdutos(f, &m_consulta);
+}
+
+void TfrmConsProdutoRetaguarda::btnImprimirClick()
+{
+    if (!btnImprimir->isEnabled())
+        return;
+    const int situacao = cbxSituacao->currentIndex();
+    (void)Relatorios::ImprimirPerfil(
+        22, m_consulta,
+        {{QStringLiteral("pLoja"), cbxLoja->currentText()},
+         {QStringLiteral("PGRUPO"), m_grupo.valor() < 0 ? QStringLiteral("N") : edtCodigo->text() + QStringLiteral(" - ") + edtdescricao->text()},
+         {QStringLiteral("PSITUACAO"), Controle::TextoSituacaoProduto(situacao)}},
+        [this, situacao](ArquivoImpressao &F, const tImpressora &imp) { Controle::TextoProdutos(F, imp, cabecalho(cbxLoja), situacao, m_tabela); },
+        false, false);
+}
+
+void TfrmConsProdutoRetaguarda::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F2 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) && focusWidget() == edtCodigo) {
+        if (m_grupo.pesquisar())
+            btConsultarClick();
+        return;
+    }
+    TelaRelatorio::keyPressEvent(e);
+}
+
+// ---- Item observations -----------------------------------------------------------------------
+
+TfrmConsCadObservacao::TfrmConsCadObservacao(QWidget *parent)
+    : TelaRelatorio(QStringLiteral("frmConsCadObservacao"), QStringLiteral("Consulta Cadastro de Observação"), parent)
+{
+    semPeriodo();
+    m_semConsulta = true;
+    btConsultar->hide();
+    filtros()->addWidget(rotulo(this, QStringLiteral("Ordenação")));
+    rdordenacao = lista(this, QStringLiteral("rdordenacao"), {QStringLiteral("Código"), QStringLiteral("Descrição")});
+    filtros()->addWidget(rdordenacao);
+    definirColunas({{QStringLiteral("OBS_CODIGO"), QStringLiteral("Código"), 'i'}, {QStringLiteral("OBS_DESCRICAO"), QStringLiteral("Descrição")}});
+    connect(cbxLoja, &QComboBox::activated, this, [this] { (void)Consultar(); });
+    connect(rdordenacao, &QComboBox::activated, this, [this] { (void)Consultar(); });
+}
+
+bool TfrmConsCadObservacao::Consultar()
+{
+    btnImprimir->setEnabled(false);
+    rdordenacao->setEnabled(false);
+    m_consulta = Controle::Observacoes(lojaEscolhida(), rdordenacao->currentIndex() == 1);
+    std::optional<Tabela> t = Relatorios::Ler(m_consulta);
+    m_tabela = t ? *t : Tabela();
+    m_temResultado = true;
+    mostrarTabela(m_tabela);
+    if (m_tabela.vazia()) {
+        if (t)
+            Aviso(QStringLiteral("Não há Observações cadastradas."));
+        return false;
+    }
+    btnImprimir->setEnabled(true);
+    rdordenacao->setEnabled(true);
+    return true;
+}
+
+void TfrmConsCadObservacao::ExibirForm()
+{
+    TfrmConsCadObservacao t;
+    if (t.PopularLojas() && t.Consultar())
+        t.executarModal();
+}
+
+void TfrmConsCadObservacao::btnImprimirClick()
+{
+    // No question: the list goes to the report's printer; each print is audited.
+    if (Relatorios::ImprimirPerfil(70, m_consulta, {{QStringLiteral("pLoja"), cbxLoja->currentText()}, {QStringLiteral("pTITULO"), QStringLiteral("Relatório de Cadastro de Observações")}},
+                                   [this](ArquivoImpressao &F, const tImpressora &imp) { Controle::TextoObservacoes(F, imp, cabecalho(cbxLoja), m_tabela); },
+                                   false, true))
+        auditar(62);
+}
+
+// ---- Cheques ---------------------------------------------------------------------------------
+
+TfrmConsCheque::TfrmConsCheque(QWidget *parent) : TelaRelatorio(QStringLiteral("FRMCONSCHEQUE"), QStringLiteral("Consulta de Cheques"), parent)
+{
+    m_textos.loja = QStringLiteral("Selecione um loja.");
+    m_textos.inicial = QStringLiteral("Data inicial inválida.");
+    m_textos.final = QStringLiteral("Data final inválida.");
+    QHBoxLayout *h = filtros();
+    rbCheque = new QRadioButton(QStringLiteral("Por Cheque"), this);
+    rbCheque->setObjectName(QStringLiteral("rbCheque"));
+    rbPeriodo = new QRadioButton(QStringLiteral("Por Período"), this);
+    rbPeriodo->setObjectName(QStringLiteral("rbPeriodo"));
+    rbCheque->setChecked(true);
+    h->addWidget(rbCheque);
+    h->addWidget(rbPeriodo);
+    auto campo = [&](const QString &nome, const QString &legenda, int max, bool numerico) {
+        h->addWidget(rotulo(this, legenda));
+        QLineEdit *e = numerico ? campoNumerico(this, nome, max) : new QLineEdit(this);
+        e->setObjectName(nome);
+        e->setMaxLength(max);
+        h->addWidget(e);
+        registrarFiltro(e);
+        return e;
+    };
+    edtCHQ_BANCO = campo(QStringLiteral("edtCHQ_BANCO"), QStringLiteral("Código do Banco"), 4, true);
+    edtCHQ_AGENCIA = campo(QStringLiteral("edtCHQ_AGENCIA"), QStringLiteral("Agencia"), 4, true);
+    edtCHQ_AGENCIADV = campo(QStringLiteral("edtCHQ_AGENCIADV"), QStringLiteral("DV."), 2, true);
+    h = novaLinhaFiltros();
+    edtCHQ_CONTA = campo(QStringLiteral("edtCHQ_CONTA"), QStringLiteral("Conta"), 10, true);
+    edtCHQ_CONTADV = campo(QStringLiteral("edtCHQ_CONTADV"), QStringLiteral("DV."), 2, true);
+    edtCHQ_NUMERO = campo(QStringLiteral("edtCHQ_NUMERO"), QStringLiteral("Número do Cheque"), 6, true);
+    edtCHQ_CORRENTISTA = campo(QStringLiteral("edtCHQ_CORRENTISTA"), QStringLiteral("Correntista"), 40, false);
+    edtCHQ_CPFCNPJ = campo(QStringLiteral("edtCHQ_CPFCNPJ"), QStringLiteral("CPF/CNPJ"), 18, false);
+    connect(rbCheque, &QRadioButton::toggled, this, [this] { rgTipoClick(); });
+    definirColunas({{QStringLiteral("BCO_CODIGO"), QStringLiteral("Banco")},
+                    {QStringLiteral("CHQ_AGENCIA"), QStringLiteral("Agencia")},
+                    {QStringLiteral("CHQ_AGENCIADV"), QStringLiteral("DV")},
+                    {QStringLiteral("CHQ_CONTA"), QStringLiteral("Conta")},
+                    {QStringLiteral("CHQ_CONTADV"), QStringLiteral("DV")},
+                    {QStringLiteral("CHQ_NUMERO"), QStringLiteral("Número")},
+                    {QStringLiteral("VFI_VALOR"), QStringLiteral("Valor"), 'm'},
+                    {QStringLiteral("CHQ_CORRENTISTA"), QStringLiteral("Correntista")},
+                    {QStringLiteral("CHQ_CPFCNPJ"), QStringLiteral("CPF / CNPJ")},
+                    {QStringLiteral("CAI_DATA"), QStringLiteral("Data"), 'd'},
+                    {QStringLiteral("PDV_CODIGO"), QStringLiteral("PDV"), 'i'},
+                    {QStringLiteral("CAI_ABERTURA"), QStringLiteral("Abertura"), 'i'},
+                    {QStringLiteral("FUN_NOME"), QStringLiteral("Operador")},
+                    {QStringLiteral("DESCVENDA"), QStringLiteral("Venda")},
+                    {QStringLiteral("CONTROLE"), QStringLiteral("Controle")},
+                    {QStringLiteral("ENTREGADOR"), QStringLiteral("Entregador")}});
+    lbTotal = adicionarTotal(QStringLiteral("lbTotal"), QStringLiteral("TOTAL:"));
+    lbTotal->setText(QStringLiteral("0,00"));
+    rgTipoClick();
+}
+
+void TfrmConsCheque::ExibirForm()
+{
+    Exibir<TfrmConsCheque>();
+}
+
+void TfrmConsCheque::rgTipoClick()
+{
+    const bool periodo = rbPeriodo->isChecked();
+    for (QLineEdit *e : {edtCHQ_BANCO, edtCHQ_AGENCIA, edtCHQ_AGENCIADV, edtCHQ_CONTA, edtCHQ_CONTADV, edtCHQ_NUMERO, edtCHQ_CORRENTISTA, edtCHQ_CPFCNPJ}) {
+        e->setEnabled(!periodo);
+        // The cheque number stays for the next search by cheque.
+        if (periodo && e != edtCHQ_NUMERO)
+            e->clear();
+    }
+    dedInicial->setEnabled(periodo);
+    dedFinal->setEnabled(periodo);
+    periodoExigido(periodo);
+    if (!periodo) {
+        dedInicial->clear();
+        dedFinal->clear();
+    }
+    limparResultado();
+    lbTotal->setText(QStringLiteral("0,00"));
+}
+
+Controle::FiltroCheque TfrmConsCheque::filtro() const
+{
+    Controle::FiltroCheque f;
+    f.loja = lojaEscolhida();
+    f.porPeriodo = rbPeriodo->isChecked();
+    f.banco = edtCHQ_BANCO->text();
+    f.agencia = edtCHQ_AGENCIA->text();
+    f.agenciaDv = edtCHQ_AGENCIADV->text();
+    f.conta = edtCHQ_CONTA->text();
+    f.contaDv = edtCHQ_CONTADV->text();
+    f.numero = edtCHQ_NUMERO->text();
+    f.correntista = edtCHQ_CORRENTISTA->text();
+    f.cpfCnpj = edtCHQ_CPFCNPJ->text();
+    f.inicial = LerData(dedInicial->text());
+    f.final = LerData(dedFinal->text());
+    return f;
+}
+
+bool TfrmConsCheque::validarFiltros()
+{
+    if (!rbPeriodo->isChecked()) {
+        if (!Controle::TemDadosCheque(filtro())) {
+            Aviso(QStringLiteral("Informe dados do cheque para a consulta."));
+            edtCHQ_BANCO->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<Tabela> TfrmConsCheque::consultar()
+{
+    return Controle::ListarCheques(filtro());
+}
+
+void TfrmConsCheque::mostrarTotais()
+{
+    lbTotal->setText(m_tabela.soma(QStringLiteral("VFI_VALOR")).format(QStringLiteral("###,##0.00")));
+}
+
+void TfrmConsCheque::aposSemResultado()
+{
+    lbTotal->setText(QStringLiteral("0,00"));
+    auditar(63);
+}
+
+void TfrmConsCheque::btnImprimirClick()
+{
+    if (!btnImprimir->isEnabled() || !Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?")))
+        return;
+    tImpressora imp;
+    Untfuncoes::DadosImpressora(71, imp);
+    if (imp.ImpWindows) {
+        Untfuncoes::MsgSemRelWindows();
+        return;
+    }
+    const Controle::FiltroCheque f = filtro();
+    (void)Relatorios::ImprimirPerfil(71, {}, {}, [&](ArquivoImpressao &F, const tImpressora &p) { Controle::TextoCheques(F, p, cabecalho(cbxLoja), f, m_tabela); },
+                                     false, true);
+}
+
+// ---- Discounts -------------------------------------------------------------------------------
+
+TfrmConsDesconto::TfrmConsDesconto(QWidget *parent) : TelaRelatorio(QStringLiteral("frmConsDesconto"), QStringLiteral("Consulta de Desconto"), parent)
+{
+    m_semConsulta = true;
+    btConsultar->hide();
+    gridFatData->hide();
+    rbDetalhado = new QRadioButton(QStringLiteral("Detalhado"), this);
+    rbDetalhado->setObjectName(QStringLiteral("rbDetalhado"));
+    rbResumido = new QRadioButton(QStringLiteral("Resumido"), this);
+    rbResumido->setObjectName(QStringLiteral("rbResumido"));
+    rbDetalhado->setChecked(true);
+    filtros()->addWidget(rotulo(this, QStringLiteral("Tipo")));
+    filtros()->addWidget(rbDetalhado);
+    filtros()->addWidget(rbResumido);
+    btnImprimir->setText(QStringLiteral("Confirmar [F6]"));
+    btnImprimir->setObjectName(QStringLiteral("btnConfirmar"));
+    btnImprimir->setEnabled(true);
+    dedFinal->setProperty("enterSegue", true);
+    connect(cbxLoja, &QComboBox::activated, this, [this] {
+        // The store chosen here is the store the program works on from now on.
+        if (lojaEscolhida() > 0)
+            MDIdentity(md()).iLOJ_CODIGO = lojaEscolhida();
+    });
+    resize(600, 220);
+}
+
+void TfrmConsDesconto::ExibirForm()
+{
+    Exibir<TfrmConsDesconto>();
+}
+
+void TfrmConsDesconto::btnImprimirClick()
+{
+    auto msg = [](const QString &t) { Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), t); };
+    QDate ini, fim;
+    if (!conferirPeriodo(dedInicial, dedFinal, msg, ini, fim))
+        return;
+    const int loja = lojaEscolhida() > 0 ? lojaEscolhida() : MDIdentity(md()).iLOJ_CODIGO;
+    if (!Controle::HaCaixaFechado(loja, ini, fim)) {
+        msg(QStringLiteral("Não há caixa fechado nesta data."));
+        dedInicial->setFocus();
+        return;
+    }
+    const bool resumido = rbResumido->isChecked();
+    const std::optional<Tabela> vendas = Relatorios::Ler(Controle::VendasComDesconto(loja, ini, fim, resumido));
+    std::optional<Tabela> itens = Tabela();
+    if (vendas && !resumido)
+        itens = Relatorios::Ler(Controle::ItensComDesconto(loja, ini, fim));
+    if (vendas && itens) {
+        if (vendas->vazia()) {
+            Aviso(QStringLiteral("Não há vendas com desconto neste período"));
+        } else {
+            tImpressora imp;
+            Untfuncoes::DadosImpressora(46, imp);
+            const Controle::Cabecalho cab = cabecalho(cbxLoja);
+            auto escrever = [&](ArquivoImpressao &F, const tImpressora &p, bool impressora) {
+                if (resumido)
+                    Controle::TextoDescontoResumido(F, p, cab, *vendas, impressora);
+                else
+                    Controle::TextoDescontoDetalhado(F, p, cab, *vendas, *itens, impressora);
+            };
+            if (imp.ImpWindows) {
+                Currency bruto, liquido, desconto, acrescimo;
+                const QString campoBruto = resumido ? QStringLiteral("TOTBRUTO") : QStringLiteral("VEN_VLRBRUTO");
+                for (int i = 0; i < vendas->registros(); ++i) {
+                    const Controle::ValoresDesconto v = Controle::Desconto(vendas->dinheiro(i, campoBruto), vendas->dinheiro(i, QStringLiteral("VEN_VLRDESCTO")),
+                                                                           vendas->dinheiro(i, QStringLiteral("VEN_VLRTOTAL")));
+                    bruto += v.produtos;
+                    liquido += v.liquido;
+                    desconto += v.desconto;
+                    acrescimo += v.acrescimo;
+                }
+                const Controle::ValoresDesconto total{bruto, acrescimo, desconto, liquido};
+                (void)Relatorios::ImprimirPerfil(46, Controle::VendasComDesconto(loja, ini, fim, resumido),
+                                                 {{QStringLiteral("pTIPO"), resumido ? 2 : 1}, {QStringLiteral("pLOJA"), cbxLoja->currentText()},
+                                                  {QStringLiteral("pTITULO"), QStringLiteral("Relatório de Desconto")}, {QStringLiteral("TOTALBRUTO"), bruto},
+                                                  {QStringLiteral("TOTALLIQUIDO"), liquido}, {QStringLiteral("DESCONTOVALOR"), desconto},
+                                                  {QStringLiteral("ACMOVALOR"), acrescimo}, {QStringLiteral("DESCONTO"), total.percentual()}},
+                                                 {}, false);
+            } else {
+                ArquivoImpressao F;
+                F.abrirMemoria();
+                escrever(F, imp, false);
+                const QString arquivo = arquivoTemporario(QStringLiteral("RELTEMP.TXT"));
+                if (mostrarArquivo(arquivo, F.conteudo(), QStringLiteral("Relatório de Desconto"), QStringLiteral("RelDesconto.TXT")) &&
+                    Untfuncoes::Confirmar(QStringLiteral("Este relatório é configurado para impressão em 80 colunas ou superior.\n"
+                                                         "Confirma impressão do Relatório de Desconto?"))) {
+                    if (imp.ImpressoraSelecionada && imp.Porta.trimmed().isEmpty())
+                        Aviso(QStringLiteral("A porta de impressão não está definida."));
+                    else
+                        (void)Relatorios::ImprimirPerfil(46, {}, {}, [&](ArquivoImpressao &P, const tImpressora &p) { escrever(P, p, true); }, false, true);
+                }
+                QFile::remove(arquivo);
+            }
+        }
+    }
+    auditar(79);
+}
+
+// ---- Cancelled items -------------------------------------------------------------------------
+
+TFrmConsCuponsCancelados::TFrmConsCuponsCancelados(QWidget *parent)
+    : TelaRelatorio(QStringLiteral("frmConsCuponsCancelados"), QStringLiteral("Consulta Cupons Cancelados"), parent)
+{
+    m_textos.inicial = QStringLiteral("Data Inicial inválida");
+    m_textos.final = QStringLiteral("Data Final inválida");
+    btConsultar->setText(QStringLiteral("Consulta [F2]"));
+    gridFatData->hide();
+    btnImprimir->hide();
+    QHBoxLayout *h = filtros();
+    m_pdv = pdv(codigo(this, h, QStringLiteral("PDV"), QStringLiteral("edtPDV"), QStringLiteral("edtPDV_DESCRICAO"), [this] { return lojaEscolhida(); }));
+    edtPDV = m_pdv.codigo;
+    edtPDV_DESCRICAO = m_pdv.nome;
+    connect(edtPDV, &QLineEdit::editingFinished, this, [this] {
+        if (!m_pdv.conferir())
+            edtPDV->clear();
+    });
+    h->addWidget(rotulo(this, QStringLiteral("Abertura")));
+    edtAbertura = campoNumerico(this, QStringLiteral("edtAbertura"), 2);
+    h->addWidget(edtAbertura);
+    h = novaLinhaFiltros();
+    CbxTipoVenda = lista(this, QStringLiteral("CbxTipoVenda"),
+                         {QStringLiteral("Todas"), QStringLiteral("Balcão"), QStringLiteral("Delivery"), QStringLiteral("Mesa"), QStringLiteral("Cartão"),
+                          QStringLiteral("NF.Manual"), QStringLiteral("NF-e")});
+    h->addWidget(CbxTipoVenda);
+    cbxCancelamento = lista(this, QStringLiteral("cbxCancelamento"),
+                            {QStringLiteral("Todos"), QStringLiteral("Antes de enviar para produção"), QStringLiteral("Depois de enviar para produção"),
+                             QStringLiteral("Queda de sistema")});
+    h->addWidget(cbxCancelamento);
+    m_gerente = MDSettings(md()).LerConfiguracao(QStringLiteral("CFG_IDENTCANC")).trimmed().toUpper() == QLatin1String("G");
+    resize(900, 220);
+}
+
+void TFrmConsCuponsCancelados::ExibirForm()
+{
+    Exibir<TFrmConsCuponsCancelados>();
+}
+
+bool TFrmConsCuponsCancelados::validarFiltros()
+{
+    return true;
+}
+
+std::optional<Tabela> TFrmConsCuponsCancelados::consultar()
+{
+    Controle::FiltroCancelados f;
+    f.loja = lojaEscolhida();
+    f.pdv = edtPDV->text().trimmed().isEmpty() ? -1 : edtPDV->text().toInt();
+    f.abertura = edtAbertura->text().trimmed().isEmpty() ? -1 : edtAbertura->text().toInt();
+    f.inicial = LerData(dedInicial->text());
+    f.final = LerData(dedFinal->text());
+    f.tipoVenda = CbxTipoVenda->currentIndex();
+    f.momento = cbxCancelamento->currentIndex();
+    f.gerente = m_gerente;
+    tImpressora imp;
+    Untfuncoes::DadosImpressora(33, imp);
+    if (imp.ImpWindows) {
+        Relatorios::Consulta secao = Controle::SecaoCancelados(f.tipoVenda > 0 ? f.tipoVenda : 1, QLatin1Char(f.momento == 2 ? 'D' : 'A'), f);
+        const bool a = f.momento == 0 || f.momento == 1, d = f.momento == 0 || f.momento == 2;
+        auto tipo = [&](int t) { return f.tipoVenda == 0 ? t <= 5 : f.tipoVenda == t; };
+        if (Relatorios::ImprimirPerfil(33, secao,
+                                       {{QStringLiteral("pAutCanc"), m_gerente ? QStringLiteral("G") : QStringLiteral("O")}, {QStringLiteral("pLoja"), cbxLoja->currentText()},
+                                        {QStringLiteral("pDATAINI"), f.inicial}, {QStringLiteral("pDATAFIN"), f.final},
+                                        {QStringLiteral("VBALCAO"), tipo(1) ? QStringLiteral("S") : QStringLiteral("N")},
+                                        {QStringLiteral("VDELIVERY"), tipo(2) ? QStringLiteral("S") : QStringLiteral("N")},
+                                        {QStringLiteral("VMESA"), tipo(3) ? QStringLiteral("S") : QStringLiteral("N")},
+                                        {QStringLiteral("VCARTAO"), tipo(4) ? QStringLiteral("S") : QStringLiteral("N")},
+                                        {QStringLiteral("VMANUAL"), tipo(5) ? QStringLiteral("S") : QStringLiteral("N")},
+                                        {QStringLiteral("VNFE"), tipo(6) ? QStringLiteral("S") : QStringLiteral("N")},
+                                        {QStringLiteral("pMOMENTOA"), a ? QStringLiteral("S") : QStringLiteral("N")},
+                                        {QStringLiteral("pMOMENTOD"), d ? QStringLiteral("S") : QStringLiteral("N")}},
+                                       {}, false))
+            auditar(61);
+        return std::nullopt;
+    }
+    if (imp.TipoColuna != 3 && !Untfuncoes::Confirmar(QStringLiteral("Este relatório é configurado para impressão em 80 colunas ou superior.\n"
+                                                                     "Deseja imprimir mesmo assim?")))
+        return std::nullopt;
+    ArquivoImpressao F;
+    F.abrirMemoria();
+    if (!Controle::TextoCancelados(F, cabecalho(cbxLoja), f))
+        return std::nullopt;
+    const QString arquivo = arquivoTemporario(QStringLiteral("CuponsCancelados.txt"));
+    if (mostrarArquivo(arquivo, F.conteudo(), QStringLiteral("Cupons Cancelados"), QStringLiteral("CuponsCancelados.txt")) &&
+        Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?"))) {
+        const QByteArray texto = F.conteudo();
+        (void)Relatorios::ImprimirPerfil(33, {}, {}, [&](ArquivoImpressao &P, const tImpressora &) { P.escreverBytes(texto); }, false, true);
+    }
+    auditar(61);
+    return std::nullopt;
+}
+
+void TFrmConsCuponsCancelados::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F2 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) && focusWidget() == edtPDV) {
+        (void)m_pdv.pesquisar();
+        return;
+    }
+    TelaRelatorio::keyPressEvent(e);
+}
+
+// ---- Credit vouchers -------------------------------------------------------------------------
+
+TfrmConsMovContraVale::TfrmConsMovContraVale(QWidget *parent)
+    : TelaRelatorio(QStringLiteral("frmConsMovContraVale"), QStringLiteral("Consulta de Movimentação de Contra-Vale"), parent)
+{
+    m_textos.loja = QStringLiteral("Selecione um loja.");
+    m_textos.inicial = QStringLiteral("Data inicial inválida.");
+    m_textos.final = QStringLiteral("Data final inválida.");
+    filtros()->addWidget(rotulo(this, QStringLiteral("Situação")));
+    rdordenacao = lista(this, QStringLiteral("rdordenacao"),
+                        {QStringLiteral("Em Aberto"), QStringLiteral("Cancelados"), QStringLiteral("Recebidos"), QStringLiteral("Todos")});
+    filtros()->addWidget(rdordenacao);
+    connect(rdordenacao, &QComboBox::activated, this, [this] {
+        if (m_temResultado)
+            btConsultarClick();
+    });
+    definirColunas({{QStringLiteral("CVA_CODIGO"), QStringLiteral("Número"), 'i'},
+                    {QStringLiteral("CVA_DATA"), QStringLiteral("Emissão"), 'd'},
+                    {QStringLiteral("CVA_HORA"), QStringLiteral("H.E."), 'h'},
+                    {QStringLiteral("CVA_PDV"), QStringLiteral("PDV"), 'i'},
+                    {QStringLiteral("CVA_ABERTURA"), QStringLiteral("Abertura"), 'i'},
+                    {QStringLiteral("OPERADOR"), QStringLiteral("Operador")},
+                    {QStringLiteral("CVA_VALOR"), QStringLiteral("Valor"), 'm'},
+                    {QStringLiteral("SITUACAO"), QStringLiteral("Situação")},
+                    {QStringLiteral("CVA_CODNOVO"), QStringLiteral("N.CODIGO:"), 'i'},
+                    {QStringLiteral("CVA_RDATA"), QStringLiteral("DATA R/C:"), 'd'},
+                    {QStringLiteral("CVA_RHORA"), QStringLiteral("H. R/C:"), 'h'},
+                    {QStringLiteral("CVA_RPDV"), QStringLiteral("PDV R/C:"), 'i'},
+                    {QStringLiteral("CVA_RABERTURA"), QStringLiteral("ABER.R/C:"), 'i'},
+                    {QStringLiteral("OPERADORCANCELA"), QStringLiteral("OPERADOR R/C:")}});
+    lbAberto = adicionarTotal(QStringLiteral("lbAberto"), QStringLiteral("EM ABERTO:"));
+    lbCancelado = adicionarTotal(QStringLiteral("lbCancelado"), QStringLiteral("CANCELADOS:"));
+    lbRecebidos = adicionarTotal(QStringLiteral("lbRecebidos"), QStringLiteral("RECEBIDOS:"));
+    for (QLabel *l : {lbAberto, lbCancelado, lbRecebidos})
+        l->setText(QStringLiteral("0,00"));
+}
+
+void TfrmConsMovContraVale::ExibirForm()
+{
+    Exibir<TfrmConsMovContraVale>();
+}
+
+std::optional<Tabela> TfrmConsMovContraVale::consultar()
+{
+    return Controle::ListarContraVales(lojaEscolhida(), rdordenacao->currentIndex(), LerData(dedInicial->text()), LerData(dedFinal->text()), &m_consulta);
+}
+
+void TfrmConsMovContraVale::mostrarTotais()
+{
+    const Controle::TotaisContraVale s = Controle::SomarContraVales(m_tabela);
+    lbAberto->setText(s.aberto.format(QStringLiteral("###,##0.00")));
+    lbCancelado->setText(s.cancelado.format(QStringLiteral("###,##0.00")));
+    lbRecebidos->setText(s.recebido.format(QStringLiteral("###,##0.00")));
+}
+
+void TfrmConsMovContraVale::aposSemResultado()
+{
+    for (QLabel *l : {lbAberto, lbCancelado, lbRecebidos})
+        l->setText(QStringLiteral("0,00"));
+    auditar(64); // a consult that finds nothing is audited too
+}
+
+void TfrmConsMovContraVale::btnImprimirClick()
+{
+    if (!btnImprimir->isEnabled())
+        return;
+    const QDate ini = LerData(dedInicial->text()), fim = LerData(dedFinal->text());
+    (void)Relatorios::ImprimirPerfil(34, m_consulta,
+                                     {{QStringLiteral("pLoja"), cbxLoja->currentText()}, {QStringLiteral("pDataIni"), ini}, {QStringLiteral("pDataFin"), fim}},
+                                     [&](ArquivoImpressao &F, const tImpressora &imp) { Controle::TextoContraVales(F, imp, cabecalho(cbxLoja), ini, fim, m_tabela); });
+}
+
+// ---- Product movement with cost --------------------------------------------------------------
+
+TfrmConsMovProduto::TfrmConsMovProduto(QWidget *parent)
+    : TelaRelatorio(QStringLiteral("frmConsMovProduto"), QStringLiteral("Movimentação de Produtos de Venda"), parent)
+{
+    m_textos.loja = QStringLiteral("Selecione um loja.");
+    m_textos.inicial = QStringLiteral("Data inicial inválida.");
+    m_textos.final = QStringLiteral("Data final inválida.");
+    QHBoxLayout *h = filtros();
+    h->addWidget(rotulo(this, QStringLiteral("Tipo de Venda")));
+    cbxTipoVenda = lista(this, QStringLiteral("cbxTipoVenda"),
+                         {QStringLiteral("(TODAS)"), QStringLiteral("BALCÃO"), QStringLiteral("DELIVERY"), QStringLiteral("MESA"), QStringLiteral("CARTAO"),
+                          QStringLiteral("NF.MANUAL"), QStringLiteral("NF-E")});
+    h->addWidget(cbxTipoVenda);
+    auto loja = [this] { return lojaEscolhida(); };
+    m_pdvFechamento = pdv(codigo(this, h, QStringLiteral("PDV de Fechamento"), QStringLiteral("edtPDVFechato"), QStringLiteral("edtNomePDVFechato"), loja));
+    edtPDVFechato = m_pdvFechamento.codigo;
+    edtNomePDVFechato = m_pdvFechamento.nome;
+    h->addWidget(rotulo(this, QStringLiteral("Abertura Cx. Fechamento")));
+    edtAberturaFechato = campoNumerico(this, QStringLiteral("edtAberturaFechato"), 2);
+    h->addWidget(edtAberturaFechato);
+    h = novaLinhaFiltros();
+    m_pdvLancamento = pdv(codigo(this, h, QStringLiteral("PDV de Lançamento"), QStringLiteral("edtPDVLancto"), QStringLiteral("edtNomePDVLancto"), loja));
+    edtPDVLancto = m_pdvLancamento.codigo;
+    edtNomePDVLancto = m_pdvLancamento.nome;
+    h->addWidget(rotulo(this, QStringLiteral("Abertura Cx. Lançamento")));
+    edtAberturaLancto = campoNumerico(this, QStringLiteral("edtAberturaLancto"), 2);
+    h->addWidget(edtAberturaLancto);
+    h = novaLinhaFiltros();
+    m_grupo = grupo(codigo(this, h, QStringLiteral("Grupo"), QStringLiteral("edtGrupo"), QStringLiteral("edtdescricao"), loja));
+    edtGrupo = m_grupo.codigo;
+    edtdescricao = m_grupo.nome;
+    m_produto = produto(codigo(this, h, QStringLiteral("Produto"), QStringLiteral("edtProduto"), QStringLiteral("edtdescricaoproduto"), loja));
+    edtProduto = m_produto.codigo;
+    edtdescricaoproduto = m_produto.nome;
+    h->addWidget(rotulo(this, QStringLiteral("Ordenação")));
+    rdordenacao = lista(this, QStringLiteral("rdordenacao"),
+                        {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Quantidade (crescente)"), QStringLiteral("Quantidade (decrescente)"),
+                         QStringLiteral("Subtotal (crescente)"), QStringLiteral("Subtotal (decrescente)")});
+    rdordenacao->setCurrentIndex(1);
+    h->addWidget(rdordenacao);
+    connect(rdordenacao, &QComboBox::activated, this, [this] { rdordenacaoClick(); });
+    for (QWidget *w : std::initializer_list<QWidget *>{cbxTipoVenda, edtPDVFechato, edtAberturaFechato, edtPDVLancto, edtAberturaLancto, edtGrupo, edtProduto})
+        registrarFiltro(w);
+    for (CampoCodigo *c : {&m_pdvFechamento, &m_pdvLancamento, &m_grupo, &m_produto})
+        connect(c->codigo, &QLineEdit::editingFinished, this, [c] { (void)c->conferir(); });
+    definirColunas({{QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"), 'i'},
+                    {QStringLiteral("PRODUTONIVEL"), QStringLiteral("Produto")},
+                    {QStringLiteral("PRO_UNIDADE"), QStringLiteral("UN")},
+                    {QStringLiteral("QTDE"), QStringLiteral("Qtd"), 'q'},
+                    {QStringLiteral("NUM_LAN"), QStringLiteral("N. Lan"), 'i'},
+                    {QStringLiteral("MEDIALAN"), QStringLiteral("Méd. Lan"), 'q'},
+                    {QStringLiteral("CUSTO"), QStringLiteral("Custo Unit."), 'm'},
+                    {QStringLiteral("VIT_VLRUNIT"), QStringLiteral("Vlr Unit."), 'm'},
+                    {QStringLiteral("VALORCUSTO"), QStringLiteral("Subtot Custo"), 'm'},
+                    {QStringLiteral("SUBTOTAL"), QStringLiteral("Subtot Venda"), 'm'},
+                    {QStringLiteral("PERCUSTO"), QStringLiteral("% Custo"), 'm'},
+                    {QStringLiteral("PERVENDA"), QStringLiteral("% Lucro"), 'm'},
+                    {QStringLiteral("LUCROBRUTO"), QStringLiteral("Lucro Bruto"), 'm'}});
+    lbtotgeral = adicionarTotal(QStringLiteral("lbtotgeral"), QStringLiteral("Total Venda"));
+    lbtotcusto = adicionarTotal(QStringLiteral("lbtotcusto"), QStringLiteral("Total Custo"));
+    lbtotlucrobruto = adicionarTotal(QStringLiteral("lbtotlucrobruto"), QStringLiteral("Total Lucro Bruto"));
+    resize(1000, 570);
+}
+
+void TfrmConsMovProduto::ExibirForm()
+{
+    Exibir<TfrmConsMovProduto>();
+}
+
+Controle::FiltroMovimento TfrmConsMovProduto::filtro() const
+{
+    auto num = [](const QLineEdit *e) { return e->text().trimmed().isEmpty() ? -1 : e->text().toInt(); };
+    Controle::FiltroMovimento f;
+    f.loja = lojaEscolhida();
+    f.inicial = LerData(dedInicial->text());
+    f.final = LerData(dedFinal->text());
+    f.tipoVenda = cbxTipoVenda->currentIndex();
+    f.pdvFechamento = m_pdvFechamento.valor();
+    f.aberturaFechamento = num(edtAberturaFechato);
+    f.pdvLancamento = m_pdvLancamento.valor();
+    f.aberturaLancamento = num(edtAberturaLancto);
+    f.grupo = m_grupo.valor();
+    f.produto = m_produto.valor();
+    return f;
+}
+
+bool TfrmConsMovProduto::validarFiltros()
+{
+    return true;
+}
+
+std::optional<Tabela> TfrmConsMovProduto::consultar()
+{
+    std::optional<Tabela> t = Controle::MovimentoComCusto(filtro(), m_totais, &m_consulta);
+    if (t)
+        Controle::OrdenarMovimento(*t, rdordenacao->currentIndex());
+    return t;
+}
+
+void TfrmConsMovProduto::mostrarTotais()
+{
+    lbtotgeral->setText(m_totais.venda.format(QStringLiteral("###,##0.00")));
+    lbtotcusto->setText(m_totais.custo.format(QStringLiteral("###,##0.00")));
+    lbtotlucrobruto->setText(m_totais.lucro.format(QStringLiteral("###,##0.00")));
+}
+
+void TfrmConsMovProduto::aposSemResultado()
+{
+    for (QLabel *l : {lbtotgeral, lbtotcusto, lbtotlucrobruto})
+        l->setText(QStringLiteral("0,00"));
+    auditar(48);
+}
+
+void TfrmConsMovProduto::rdordenacaoClick()
+{
+    if (!m_temResultado)
+        return;
+    Controle::OrdenarMovimento(m_tabela, rdordenacao->currentIndex());
+    mostrarTabela(m_tabela);
+}
+
+void TfrmConsMovProduto::btnImprimirClick()
+{
+    if (!btnImprimir->isEnabled())
+        return;
+    static const char *const tipos[] = {" TODAS ", " BALCÃO ", " DELIVERY ", " MESA ", " CARTÃO ", " NF.MANUAL ", " NF-E "};
+    Relatorios::Consulta modelo = m_consulta;
+    modelo.sql += Controle::OrdemMovimentoSql(rdordenacao->currentIndex());
+    const Controle::FiltroMovimento f = filtro();
+    (void)Relatorios::ImprimirPerfil(
+        24, modelo,
+        {{QStringLiteral("pLoja"), cbxLoja->currentText()}, {QStringLiteral("TOTALVENDA"), lbtotgeral->text()},
+         {QStringLiteral("TOTALCUSTO"), lbtotcusto->text()}, {QStringLiteral("LUCROBRUTO"), lbtotlucrobruto->text()},
+         {QStringLiteral("PDATAINI"), dedInicial->text()}, {QStringLiteral("PDATAFIN"), dedFinal->text()},
+         {QStringLiteral("TIPOVENDA"), QString::fromUtf8(tipos[cbxTipoVenda->currentIndex()])},
+         {QStringLiteral("GRUPO"), f.grupo < 0 ? QStringLiteral("N") : edtGrupo->text() + QStringLiteral(" - ") + edtdescricao->text()},
+         {QStringLiteral("PRODUTO"), f.produto < 0 ? QStringLiteral("N") : edtProduto->text() + QStringLiteral(" - ") + edtdescricaoproduto->text()}},
+        [&](ArquivoImpressao &F, const tImpressora &imp) {
+            const bool separador =
+                imp.TipoColuna == 1 && Untfuncoes::Confirmar(QStringLiteral("Deseja imprimir uma linha separadora entre os produtos?"));
+            Controle::TextoMovimento(F, imp, cabecalho(cbxLoja), f, m_tabela, separador);
+        },
+        true, false);
+}
+
+void TfrmConsMovProduto::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F2 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        for (CampoCodigo *c : {&m_pdvFechamento, &m_pdvLancamento, &m_grupo, &m_produto})
+            if (focusWidget() == c->codigo) {
+                if (c->pesquisar() && c == &m_produto)
+                    btConsultarClick();
+                return;
+            }
+    }
+    TelaRelatorio::keyPressEvent(e);
+}
+
+// ---- Product movement by operator ------------------------------------------------------------
+
+TfrmConsMovProdOperador::TfrmConsMovProdOperador(QWidget *parent)
+    : TelaRelatorio(QStringLiteral("frmConsMovProduto"), QStringLiteral("Movimentação de Produtos de Venda por Operador - Resumido"), parent)
+{
+    setObjectName(QStringLiteral("frmConsMovProdOperador"));
+    m_semConsulta = true;
+    btConsultar->hide();
+    gridFatData->hide();
+    btnImprimir->setText(QStringLiteral("Confirmar [F6]"));
+    btnImprimir->setEnabled(true);
+    dedFinal->setProperty("enterSegue", true);
+    QHBoxLayout *h = filtros();
+    auto loja = [this] { return lojaEscolhida(); };
+    m_operador = operador(codigo(this, h, QStringLiteral("Operador"), QStringLiteral("edtOperador"), QStringLiteral("edtDescOperador"), loja));
+    edtOperador = m_operador.codigo;
+    edtDescOperador = m_operador.nome;
+    h = novaLinhaFiltros();
+    m_grupo = grupo(codigo(this, h, QStringLiteral("Grupo"), QStringLiteral("edtGrupo"), QStringLiteral("edtdescricao"), loja));
+    edtGrupo = m_grupo.codigo;
+    edtdescricao = m_grupo.nome;
+    m_produto = produto(codigo(this, h, QStringLiteral("Produto"), QStringLiteral("edtProduto"), QStringLiteral("edtdescricaoproduto"), loja));
+    edtProduto = m_produto.codigo;
+    edtdescricaoproduto = m_produto.nome;
+    for (CampoCodigo *c : {&m_operador, &m_grupo, &m_produto}) {
+        connect(c->codigo, &QLineEdit::editingFinished, this, [c] {
+            if (!c->conferir() && c->colunaCodigo == QLatin1String("FUN_CODIGO"))
+                c->codigo->clear();
+        });
+    }
+    resize(900, 230);
+}
+
+void TfrmConsMovProdOperador::ExibirForm()
+{
+    TfrmConsMovProdOperador t;
+    if (t.PopularLojas())
+        t.exec();
+}
+
+void TfrmConsMovProdOperador::btnImprimirClick()
+{
+    QDate ini, fim;
+    if (!conferirPeriodo(dedInicial, dedFinal, [](const QString &t) { Aviso(t); }, ini, fim))
+        return;
+    for (CampoCodigo *c : {&m_operador, &m_grupo, &m_produto})
+        if (!c->conferir()) {
+            if (c == &m_operador)
+                edtOperador->clear();
+            return;
+        }
+    Controle::FiltroMovimento f;
+    f.loja = lojaEscolhida();
+    f.inicial = ini;
+    f.final = fim;
+    f.operador = m_operador.valor();
+    f.grupo = m_grupo.valor();
+    f.produto = m_produto.valor();
+    const std::optional<Tabela> t = Relatorios::Ler(Controle::MovimentoOperador(f));
+    if (t && t->vazia()) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há movimentação de produtos nesta data."));
+        dedInicial->setFocus();
+    } else if (t) {
+        Controle::CabecalhoOperador cab{cabecalho(cbxLoja), dedInicial->text(), dedFinal->text(), {}};
+        if (f.operador >= 0)
+            cab.filtros << QStringLiteral("Operador: ") + edtOperador->text() + QStringLiteral(" - ") + edtDescOperador->text();
+        if (f.grupo >= 0)
+            cab.filtros << QStringLiteral("Grupo: ") + edtGrupo->text() + QStringLiteral(" - ") + edtdescricao->text();
+        if (f.produto >= 0)
+            cab.filtros << QStringLiteral("Produto: ") + edtProduto->text() + QStringLiteral(" - ") + edtdescricaoproduto->text();
+        const bool porProduto = f.produto >= 0;
+        tImpressora imp;
+        Untfuncoes::DadosImpressora(79, imp);
+        ArquivoImpressao F;
+        F.abrirMemoria();
+        Controle::TextoMovimentoOperador(F, imp, cab, 80, false, porProduto, *t);
+        const QString arquivo = arquivoTemporario(QStringLiteral("RELTEMP.TXT"));
+        if (mostrarArquivo(arquivo, F.conteudo(), QStringLiteral("Relatório de Movimentação de Produtos por Operador - Resumido"),
+                           QStringLiteral("RelMovProdOperador.TXT"))) {
+            if (imp.ImpWindows) {
+                Untfuncoes::MsgSemRelWindows();
+            } else if (Untfuncoes::Confirmar(QStringLiteral("Confirma impressão do Relatório?")) && imp.ImpressoraSelecionada) {
+                if (imp.Porta.trimmed().isEmpty())
+                    Aviso(QStringLiteral("A porta de impressão não está definida."));
+                else
+                    (void)Relatorios::ImprimirPerfil(79, {}, {},
+                                                     [&](ArquivoImpressao &P, const tImpressora &p) {
+                                                         const int largura = p.TipoColuna == 1 ? 40 : p.TipoColuna == 2 ? 48 : 80;
+                                                         Controle::TextoMovimentoOperador(P, p, cab, largura, true, porProduto, *t);
+                                                     },
+                                                     false, true);
+            }
+        }
+        QFile::remove(arquivo);
+    }
+    auditar(49);
+}
+
+void TfrmConsMovProdOperador::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F2 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        for (CampoCodigo *c : {&m_operador, &m_grupo, &m_produto})
+            if (focusWidget() == c->codigo) {
+                if (c->pesquisar() && c == &m_produto)
+                    btnImprimirClick();
+                return;
+            }
+    }
+    TelaRelatorio::keyPressEvent(e);
+}
+
+// ---- Menu ------------------------------------------------------------------------------------
+
+void RegistrarRelatoriosControle()
+{
+    MenuRelatorio::registrar({1, QStringLiteral("btn1"), QStringLiteral("Relação de Clientes"), [] { TfrmConsClienteRetaguarda::ExibirForm(); }});
+    MenuRelatorio::registrar({2, QStringLiteral("btn2"), QStringLiteral("Relação de produtos de venda"), [] { TfrmConsProdutoRetaguarda::ExibirForm(); }});
+    // The product reports menu comes with the movement by hour; until then its first report opens here.
+    MenuRelatorio::registrar({3, QStringLiteral("btn3"), QStringLiteral("Movimentação de produtos de venda"), [] { TfrmConsMovProduto::ExibirForm(); }});
+    MenuRelatorio::registrar({11, QStringLiteral("btn11"), QStringLiteral("Cupons Cancelados"), [] { TFrmConsCuponsCancelados::ExibirForm(); }});
+    MenuRelatorio::registrar({12, QStringLiteral("btn12"), QStringLiteral("Observação"), [] { TfrmConsCadObservacao::ExibirForm(); }});
+    MenuRelatorio::registrar({13, QStringLiteral("btnCheque"), QStringLiteral("Cheques"), [] { TfrmConsCheque::ExibirForm(); }});
+    MenuRelatorio::registrar({14, QStringLiteral("btnContraVale"), QStringLiteral("Movimentação de Contra-Vale"), [] { TfrmConsMovContraVale::ExibirForm(); }});
+    // The discount reports menu comes with the pre-registered discounts; until then the discounts open here.
+    MenuRelatorio::registrar({18, QStringLiteral("btnConsDesconto"), QStringLiteral("Desconto"), [] { TfrmConsDesconto::ExibirForm(); }});
+    MenuRelatorio::registrar({29, QStringLiteral("btnMovProdOperador"), QStringLiteral("Movimentação por Operador"), [] { TfrmConsMovProdOperador::ExibirForm(); }});
+}

@@ -1,0 +1,550 @@
+// The control and back-office reports over the two days of VendasFixture, with what they read
+// besides the sales, all worked out by hand:
+//
+// Discounts: d1 counter 1 (10,00 kept, discount 1,00, net 8,50) and d1 counter 6 (its only item
+//   cancelled, discount 0,25, net 0); left out: a discounted sale of an open register, a cancelled
+//   discounted sale and a discounted sale whose invoice is not a sale invoice (all on d2, pdv 3).
+// Cancelled items (store 1): before production d1/1 item 2 (3,00, ANA authorised by GERENTE) and
+//   d1/6 (7,00, BRUNO, no supervisor); after production d1/3 (50,00); a crashed card sale d2/1
+//   tried twice with its item; store 2 has one of its own.
+// Vouchers: 1 open 5,00, 2 cancelled 3,00, 3 received 1.234,56 (on d3), 4 in an unknown state
+//   2,00 (d2), 5 open on d3 (after the period); store 2 has one of 100,00.
+// Cheques: the delivery order 900 (19,00, courier BRUNO) and the manual invoice 123 (10,49);
+//   a cash payment with cheque data does not count.
+// Product movement: product 10 at eight net prices (the manual invoice's item has 0,99 of automatic
+//   discount: 9,00 net), cost 2,25 a unit from its technical sheet.
+#include "VendasFixture.h"
+
+#include "printing/ArquivoImpressao.h"
+#include "printing/tImpressora.h"
+#include "reports/Controle.h"
+#include "reports/MenuRelatorio.h"
+#include "reports/ui/TfrmControle.h"
+#include "support/Apoio.h"
+#include "support/Modal.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <algorithm>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace Controle;
+using Apoio::dma;
+using Relatorios::Tabela;
+
+namespace {
+
+Tabela lerTabela(const Relatorios::Consulta &c)
+{
+    std::optional<Tabela> t = Relatorios::Ler(c);
+    EXPECT_TRUE(t.has_value()) << c.sql.toStdString();
+    return t ? *t : Tabela();
+}
+
+tImpressora texto(int tipoColuna)
+{
+    tImpressora imp;
+    imp.TipoColuna = tipoColuna;
+    imp.Porta = QStringLiteral("x");
+    imp.ImpressoraSelecionada = true;
+    return imp;
+}
+
+QStringList linhas(const ArquivoImpressao &F)
+{
+    return F.texto().split(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+class ControleTest : public VendasFixture
+{
+protected:
+    void SetUp() override
+    {
+        VendasFixture::SetUp();
+        // Discounted sales that do not count.
+        executar(QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO, CAI_OPERADOR) VALUES (1, 3, :D, 1, 'A', 1)"),
+                 {{"D", d2()}});
+        venda(1, d2(), 5, 1, "F", 3, 1, "20", "2", "0", "18");
+        venda(1, d2(), 6, 1, "C", 1, 1, "20", "2", "0", "18");
+        venda(1, d2(), 7, 6, "F", 1, 1, "20", "2", "0", "18");
+        executar(QStringLiteral("INSERT INTO VENDANFE (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VNE_TIPONF) VALUES (1, :D, 7, 'D')"), {{"D", d2()}});
+        executar(QStringLiteral("UPDATE VENDAITEM SET VIT_VLRDESCTOAUTO = 0.99 WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = 3"), {{"D", d2()}});
+
+        // Who cancelled.
+        executar(QStringLiteral("UPDATE CANCVENDAITEM SET CCI_USUOPERADOR = 'ANA', CCI_USUGERENTE = 'GERENTE', CCI_HORA = :H "
+                                "WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = 1"),
+                 {{"D", d1()}, {"H", QDateTime(d1(), QTime(12, 15))}});
+        executar(QStringLiteral("UPDATE CANCVENDAITEM SET CCI_USUOPERADOR = 'BRUNO', CCI_USUGERENTE = ' ' WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D "
+                                "AND VEN_CONTROLE = 6"),
+                 {{"D", d1()}});
+        item(2, d1(), 1, 2, "1", "4", "12:01:00", "S", "A");
+        for (int tentativa : {1, 2}) {
+            executar(QStringLiteral("INSERT INTO CANCVENDAAUX (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CVA_TENTATIVA, PDV_CODIGO, CAI_ABERTURA, CVA_HORA, "
+                                    "CVA_USUOPERADOR) VALUES (1, :D, 1, :T, 1, 1, '10:20:00', 'ANA')"),
+                     {{"D", d2()}, {"T", tentativa}});
+            executar(QStringLiteral("INSERT INTO CANCVENDAITEMAUX (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CVA_TENTATIVA, VIT_NUMLANCTO, PRO_CODIGO, "
+                                    "PNI_NIVEL, VIT_QTDE, VIT_VLRUNIT) VALUES (1, :D, 1, :T, 1, 10, 0, 1, 12)"),
+                     {{"D", d2()}, {"T", tentativa}});
+        }
+
+        // Vouchers.
+        auto vale = [&](int loja, int codigo, const QDate &d, const char *sit, const char *valor, const QDate &recebido = {}) {
+            executar(QStringLiteral("INSERT INTO CONTRAVALE (LOJ_CODIGO, CVA_CODIGO, CVA_DATA, CVA_HORA, CVA_PDV, CVA_ABERTURA, CVA_USUARIO, CVA_VALOR, "
+                                    "CVA_SITUACAO, CVA_RDATA) VALUES (:L, :C, :D, '10:00:00', 1, 1, 'ANA', :V, :S, :R)"),
+                     {{"L", loja}, {"C", codigo}, {"D", d}, {"V", Currency::fromString(QString::fromLatin1(valor))}, {"S", QString::fromLatin1(sit)},
+                      {"R", recebido.isValid() ? SqlValue(recebido) : SqlValue()}});
+        };
+        vale(1, 1, d1(), "A", "5");
+        vale(1, 2, d1(), "C", "3", d1());
+        vale(1, 3, d1(), "R", "1234.56", d3());
+        vale(1, 4, d2(), "X", "2");
+        vale(1, 5, d3(), "A", "9");
+        vale(2, 1, d1(), "A", "100");
+
+        // Cheques.
+        executar(QStringLiteral("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME, FIN_DADOSADICIONAIS) VALUES (1, 1, 'DINHEIRO', 'N')"));
+        executar(QStringLiteral("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME, FIN_DADOSADICIONAIS) VALUES (1, 3, 'CHEQUE', 'S')"));
+        executar(QStringLiteral("UPDATE VENDADELIVERY SET ENT_CODIGO = 2 WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = 4"), {{"D", d1()}});
+        auto cheque = [&](const QDate &d, int controle, int fin, const char *valor, const char *correntista) {
+            executar(QStringLiteral("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) VALUES (1, :D, :C, 1, :F, :V)"),
+                     {{"D", d}, {"C", controle}, {"F", fin}, {"V", Currency::fromString(QString::fromLatin1(valor))}});
+            executar(QStringLiteral("INSERT INTO VENDAFINALCHEQUE (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, BCO_CODIGO, CHQ_AGENCIA, CHQ_CONTA, "
+                                    "CHQ_NUMERO, CHQ_CORRENTISTA, CHQ_CPFCNPJ) VALUES (1, :D, :C, 1, '1', '1234', '5678', '100', :N, '123.456.789-00')"),
+                     {{"D", d}, {"C", controle}, {"N", QString::fromLatin1(correntista)}});
+        };
+        cheque(d1(), 4, 3, "19", "JOSE DA SILVA");
+        cheque(d2(), 3, 3, "10.49", "MARIA");
+        cheque(d1(), 1, 1, "8.5", "JOSE DA SILVA");
+    }
+};
+
+TEST_F(ControleTest, DiscountsListOnlyFinishedSalesOfClosedRegistersWithSaleInvoices)
+{
+    EXPECT_FALSE(HaCaixaFechado(1, d3(), d3()));
+    EXPECT_TRUE(HaCaixaFechado(1, d1(), d1()));
+    const Tabela vendas = lerTabela(VendasComDesconto(1, d1(), d2(), true));
+    ASSERT_EQ(vendas.registros(), 2);
+    EXPECT_EQ(vendas.inteiro(0, QStringLiteral("VEN_CONTROLE")), 1);
+    EXPECT_EQ(vendas.dinheiro(0, QStringLiteral("TOTBRUTO")), Currency(10)) << "the cancelled item is not a product";
+    EXPECT_EQ(vendas.inteiro(1, QStringLiteral("VEN_CONTROLE")), 6);
+    EXPECT_EQ(vendas.dinheiro(1, QStringLiteral("TOTBRUTO")), Currency(0));
+
+    // Products 10,00, discount 1,00, net 8,50: the surcharge is what the net holds beyond
+    // products less discount (-0,50: the item discount), the percentage 1 / 9,50.
+    const ValoresDesconto v = Desconto(Currency(10), Currency(1), Currency::fromString(QStringLiteral("8.5")));
+    EXPECT_EQ(v.acrescimo, Currency::fromString(QStringLiteral("-0.5")));
+    EXPECT_NEAR(v.percentual(), 10.526, 0.001);
+    EXPECT_EQ(Desconto(Currency(0), Currency(0), Currency(0)).percentual(), 0.0) << "nothing to divide by";
+
+    const Tabela itens = lerTabela(ItensComDesconto(1, d1(), d2()));
+    ASSERT_EQ(itens.registros(), 1) << "sale 6 keeps no item";
+    EXPECT_EQ(itens.dinheiro(0, QStringLiteral("VIT_SUBTOTAL")), Currency(10));
+
+    const Tabela detalhe = lerTabela(VendasComDesconto(1, d1(), d2(), false));
+    for (bool impressora : {false, true}) {
+        ArquivoImpressao F;
+        F.abrirMemoria();
+        TextoDescontoDetalhado(F, texto(3), {QStringLiteral("001 - LOJA")}, detalhe, itens, impressora);
+        const QString t = F.texto();
+        // Grand totals: products 10,00, surcharge -0,50 + 0,25, discount 1,25, net 8,50.
+        EXPECT_TRUE(t.contains(QStringLiteral("T.G.Prod:     10,00 Acre:    -0,25 Descto:     1,25 ( 12,82%) Liquido:      8,50"))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("Tot.Prod:      0,00 Acre:     0,25 Descto:     0,25 (100,00%) Liquido:      0,00")));
+    }
+    ArquivoImpressao R;
+    R.abrirMemoria();
+    TextoDescontoResumido(R, texto(3), {QStringLiteral("001 - LOJA")}, vendas, false);
+    const QStringList l = linhas(R);
+    EXPECT_EQ(std::count_if(l.begin(), l.end(), [&](const QString &s) { return s.startsWith(d1().toString(QStringLiteral("dd/MM/yyyy"))); }), 2);
+    EXPECT_TRUE(R.texto().contains(QStringLiteral("   Liquido:      8,50")));
+}
+
+TEST_F(ControleTest, CancelledItemsBySaleTypeAndMoment)
+{
+    FiltroCancelados f;
+    f.loja = 1;
+    f.inicial = d1();
+    f.final = d2();
+    struct Caso
+    {
+        int tipo;
+        char momento;
+        int linhas;
+        const char *total;
+    } casos[] = {{1, 'A', 2, "10"}, {1, 'D', 1, "50"}, {4, 'Q', 2, "24"}, {4, 'A', 0, "0"}, {3, 'A', 0, "0"}};
+    for (const Caso &c : casos) {
+        const Tabela t = lerTabela(SecaoCancelados(c.tipo, QLatin1Char(c.momento), f));
+        EXPECT_EQ(t.registros(), c.linhas) << c.tipo << c.momento;
+        EXPECT_EQ(t.soma(QStringLiteral("SUBTOTAL")), Currency::fromString(QString::fromLatin1(c.total))) << c.tipo << c.momento;
+    }
+    // The second day alone holds no counter cancellation; terminal 2 none at all.
+    f.inicial = d2();
+    EXPECT_EQ(lerTabela(SecaoCancelados(1, QLatin1Char('A'), f)).registros(), 0);
+    f.inicial = d1();
+    f.pdv = 2;
+    EXPECT_EQ(lerTabela(SecaoCancelados(1, QLatin1Char('A'), f)).registros(), 0);
+    f.pdv = -1;
+
+    f.gerente = true;
+    ArquivoImpressao F;
+    F.abrirMemoria();
+    ASSERT_TRUE(TextoCancelados(F, {QStringLiteral("001 - LOJA")}, f));
+    const QString t = F.texto();
+    EXPECT_TRUE(t.contains(QStringLiteral("Venda Balcao (Antes de Enviar para Producao)")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Data        Ctrl.  Cod. Produto                Qtde   Subt Aut. por    Hora")));
+    EXPECT_TRUE(t.contains(QStringLiteral("GERENTE    12:15"))) << "the supervisor who authorised";
+    EXPECT_TRUE(t.contains(QStringLiteral("BRUNO"))) << "no supervisor: the operator";
+    EXPECT_TRUE(t.contains(QStringLiteral("Venda Cartao (Queda de Sistema)")));
+    EXPECT_FALSE(t.contains(QStringLiteral("  4,00"))) << "another store's cancellation";
+    // Each of the three groups ends its page.
+    EXPECT_EQ(t.count(QChar(12)), 3);
+}
+
+TEST_F(ControleTest, VouchersBySituationWithTheirTotals)
+{
+    const struct
+    {
+        int situacao, linhas;
+    } casos[] = {{0, 1}, {1, 1}, {2, 1}, {3, 4}};
+    for (const auto &c : casos) {
+        std::optional<Tabela> t = ListarContraVales(1, c.situacao, d1(), d2());
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->registros(), c.linhas) << c.situacao;
+    }
+    const Tabela todos = *ListarContraVales(1, 3, d1(), d2());
+    const TotaisContraVale s = SomarContraVales(todos);
+    EXPECT_EQ(s.aberto, Currency(5));
+    EXPECT_EQ(s.cancelado, Currency(3));
+    EXPECT_EQ(s.recebido, Currency::fromString(QStringLiteral("1234.56"))) << "received after the period, issued in it";
+    EXPECT_EQ(todos.texto(3, QStringLiteral("SITUACAO")), QString()) << "an unknown state has no name and counts nowhere";
+
+    ArquivoImpressao F;
+    F.abrirMemoria();
+    TextoContraVales(F, texto(3), {QStringLiteral("001 - LOJA")}, d1(), d2(), todos);
+    EXPECT_TRUE(F.texto().contains(QStringLiteral("1.234,56"))) << "a large voucher is printed whole";
+    EXPECT_TRUE(F.texto().contains(QStringLiteral("TOTALIZACAO: EM ABERTO:      5,00   CANCELADOS:      3,00   RECEBIDOS:  1.234,56")));
+}
+
+TEST_F(ControleTest, ChequesByPeriodAndByExactCheque)
+{
+    FiltroCheque f;
+    f.loja = 1;
+    f.porPeriodo = true;
+    f.inicial = d1();
+    f.final = d2();
+    std::optional<Tabela> t = ListarCheques(f);
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->registros(), 2) << "the cash payment is no cheque";
+    EXPECT_EQ(t->soma(QStringLiteral("VFI_VALOR")), Currency::fromString(QStringLiteral("29.49")));
+    EXPECT_EQ(t->texto(0, QStringLiteral("CONTROLE")), QStringLiteral("900"));
+    EXPECT_EQ(t->texto(1, QStringLiteral("CONTROLE")), QStringLiteral("   123 1   A "));
+
+    ArquivoImpressao F;
+    F.abrirMemoria();
+    TextoCheques(F, texto(3), {QStringLiteral("001 - LOJA")}, f, *t);
+    EXPECT_TRUE(F.texto().contains(QStringLiteral("VENDA: DELIVERY PEDIDO: 900   ENTREGADOR: BRUNO")));
+    EXPECT_TRUE(F.texto().contains(QStringLiteral("VENDA: NF. MAN. NOTA FISCAL:   123 1   A ")));
+    EXPECT_TRUE(F.texto().contains(QStringLiteral("VALOR TOTAL: 29,49")));
+
+    f.porPeriodo = false;
+    f.inicial = f.final = {};
+    for (const auto &[nome, achados] : {std::pair{"JOSE", 0}, std::pair{"JOSE DA SILVA", 1}}) {
+        f.correntista = QString::fromLatin1(nome);
+        EXPECT_EQ(ListarCheques(f)->registros(), achados) << nome;
+    }
+    EXPECT_FALSE(TemDadosCheque(FiltroCheque{}));
+}
+
+TEST_F(ControleTest, ProductMovementCostsFromTheTechnicalSheet)
+{
+    for (const char *sql : {
+             "INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE) VALUES (1, 11, 'X-QUEIJO', 'UN')",
+             "INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_COMPOE) VALUES (1, 100, 'CARNE', 'S')",
+             "INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_COMPOE) VALUES (1, 101, 'PAO', 'S')",
+             "INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_COMPOE) VALUES (1, 102, 'EMBALAGEM', 'N')",
+             "INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_COMPOE) VALUES (1, 103, 'QUEIJO', 'S')",
+             "INSERT INTO RCADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_VALOR) VALUES (1, 101, 9)",
+             "INSERT INTO RCADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_VALOR) VALUES (1, 102, 100)",
+             "INSERT INTO RCADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_VALOR) VALUES (1, 103, 7)",
+             "INSERT INTO FICHATECNICA (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, ITE_CODIGO, FCT_QTDE) VALUES (1, 10, 0, 100, 0.5)",
+             "INSERT INTO FICHATECNICA (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, ITE_CODIGO, FCT_QTDE) VALUES (1, 10, 0, 101, 2)",
+             "INSERT INTO FICHATECNICA (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, ITE_CODIGO, FCT_QTDE) VALUES (1, 10, 0, 102, 1)",
+             "INSERT INTO FICHATECNICA (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, ITE_CODIGO, FCT_QTDE) VALUES (1, 11, 0, 103, 1)",
+         })
+        executar(QString::fromLatin1(sql));
+    // Receipts of the meat at 3,00 and 4,00 (average 3,50); bread only counted (4 at 0,25); cheese
+    // received and returned (no average: its current value 7,00).
+    auto receber = [&](int item, int controle, const char *qtde, const char *valor, const QDate &d) {
+        executar(QStringLiteral("INSERT INTO ESTRECEBIMENTOITEM (LOJ_CODIGO, DPE_CODIGO, ITE_CODIGO, REC_CONTROLE, REC_DATA, RCI_QTDE, RCI_VALOR) "
+                                "VALUES (1, 1, :I, :C, :D, :Q, :V)"),
+                 {{"I", item}, {"C", controle}, {"D", d}, {"Q", Currency::fromString(QString::fromLatin1(qtde))},
+                  {"V", Currency::fromString(QString::fromLatin1(valor))}});
+    };
+    receber(100, 1, "2", "3", d1());
+    receber(100, 2, "2", "4", d2());
+    receber(100, 3, "10", "50", d3()); // after the period
+    receber(103, 4, "1", "5", d1());
+    receber(103, 5, "-1", "5", d2());
+    executar(QStringLiteral("INSERT INTO ESTCONTAGEMINICIAL (LOJ_CODIGO, DPE_CODIGO, CTI_REFERENCIA, ITE_CODIGO, CTI_VALOR, CTI_QTDE) "
+                            "VALUES (1, 1, :D, 101, 0.25, 4)"),
+             {{"D", d1()}});
+
+    FiltroMovimento f;
+    f.loja = 1;
+    f.inicial = d1();
+    f.final = d2();
+    const Tabela ficha = lerTabela(FichaTecnica(f)), custos = lerTabela(CustoItens(1, d1(), d2()));
+    EXPECT_DOUBLE_EQ(CustoUnitario(ficha, custos, 10, 0), 2.25);
+    EXPECT_DOUBLE_EQ(CustoUnitario(ficha, custos, 11, 0), 7.0);
+    EXPECT_DOUBLE_EQ(CustoUnitario(ficha, custos, 12, 0), 0.0);
+
+    TotaisMovimento tot;
+    std::optional<Tabela> t = MovimentoComCusto(f, tot);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->registros(), 8) << "one row per net price";
+    EXPECT_EQ(tot.venda, Currency(110)) << "the items kept of finished sales of the store, less the automatic discount";
+    EXPECT_EQ(tot.custo, Currency::fromString(QStringLiteral("20.25")));
+    EXPECT_EQ(tot.lucro, Currency::fromString(QStringLiteral("89.75")));
+    OrdenarMovimento(*t, 5);
+    EXPECT_EQ(t->dinheiro(0, QStringLiteral("SUBTOTAL")), Currency(30));
+    OrdenarMovimento(*t, 3);
+    EXPECT_EQ(t->dinheiro(0, QStringLiteral("QTDE")), Currency(2));
+    EXPECT_EQ(t->dinheiro(0, QStringLiteral("VALORCUSTO")), Currency::fromString(QStringLiteral("4.5")));
+    EXPECT_EQ(t->dinheiro(0, QStringLiteral("PERCUSTO")), Currency(45));
+    EXPECT_EQ(t->dinheiro(0, QStringLiteral("LUCROBRUTO")), Currency::fromString(QStringLiteral("5.5")));
+    EXPECT_TRUE(t->valor(0, QStringLiteral("NUM_LAN")).isNull()) << "a unit product has no average per row";
+
+    f.inicial = d2();
+    EXPECT_EQ(MovimentoComCusto(f, tot)->registros(), 3);
+    EXPECT_EQ(tot.venda, Currency(29));
+
+    ArquivoImpressao F;
+    F.abrirMemoria();
+    TextoMovimento(F, texto(3), {QStringLiteral("001 - LOJA")}, f, *MovimentoComCusto(f, tot), false);
+    EXPECT_TRUE(F.texto().contains(QString(61, QLatin1Char(' ')) + QStringLiteral("Total...:     29,00")));
+}
+
+TEST_F(ControleTest, ProductMovementByOperator)
+{
+    FiltroMovimento f;
+    f.loja = 1;
+    f.inicial = d1();
+    f.final = d2();
+    const Tabela t = lerTabela(MovimentoOperador(f));
+    ASSERT_EQ(t.registros(), 8);
+    Currency ana, bruno;
+    for (int i = 0; i < t.registros(); ++i)
+        (t.inteiro(i, QStringLiteral("CAI_OPERADOR")) == 1 ? ana : bruno) += t.dinheiro(i, QStringLiteral("SUBTOTAL"));
+    EXPECT_EQ(ana, Currency(84));
+    EXPECT_EQ(bruno, Currency(26)) << "the table closed on terminal 2";
+
+    f.produto = 10;
+    const Tabela p = lerTabela(MovimentoOperador(f));
+    ASSERT_EQ(p.registros(), 2) << "one line per operator";
+    CabecalhoOperador cab{{QStringLiteral("001 - LOJA")}, dma(d1()), dma(d2()), {QStringLiteral("Produto: 10 - X-BURGUER")}};
+    for (int largura : {40, 48, 80}) {
+        ArquivoImpressao F;
+        F.abrirMemoria();
+        TextoMovimentoOperador(F, texto(3), cab, largura, false, true, p);
+        EXPECT_TRUE(F.texto().contains(QStringLiteral("110,00"))) << largura;
+        EXPECT_TRUE(F.texto().contains(QStringLiteral("2 - BRUNO"))) << largura;
+        EXPECT_FALSE(F.texto().contains(QStringLiteral("Total do Operador"))) << largura;
+    }
+    ArquivoImpressao F;
+    F.abrirMemoria();
+    f.produto = -1;
+    TextoMovimentoOperador(F, texto(3), cab, 80, false, false, t);
+    EXPECT_EQ(F.texto().count(QStringLiteral("Total do Operador..:")), 2);
+    EXPECT_TRUE(F.texto().contains(QStringLiteral("Operador: 2 - BRUNO")));
+}
+
+class CadastrosTest : public VendasFixture
+{
+protected:
+    void SetUp() override
+    {
+        VendasFixture::SetUp();
+        for (const char *sql : {
+                 "INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_VALOR) VALUES (1, 1, 12.30)",
+                 "INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF) VALUES (1, 'CAMPINAS', 'SP')",
+                 "INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE, CLI_DTNASC, TXE_CODIGO, CID_CODIGO, CLI_OBSERVACAO, "
+                 "CLI_BLOQUEADO, CLI_BRINDE) VALUES (1, 51, 'JOAO', '1999', '1990-03-15', 1, 1, 'PORTAO|AZUL', 'N', 'S')",
+                 "INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_DTNASC, CLI_BLOQUEADO) VALUES (1, 52, 'ZULEICA', '1985-12-28', 'S')",
+                 "INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_DTNASC) VALUES (1, 53, 'ANTONIO', '1970-01-05')",
+                 "INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_DTNASC, CLI_DTULTPED) VALUES (1, 54, 'BEATRIZ', '2000-04-25', '2026-03-11')",
+                 "INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (2, 51, 'OUTRA LOJA')",
+                 "INSERT INTO CADGRUPOPRODUTO (LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO) VALUES (1, 1, 'BEBIDAS')",
+                 "INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO) VALUES (1, 20, 'SUCO', 'UN', 1, 'S')",
+                 "INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO) VALUES (1, 21, 'AGUA', 'UN', 1, 'N')",
+                 "INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_ST, PRO_ALIQUOTA, PRO_CODBARRA) VALUES (1, 20, 'T', 7, '789')",
+                 "INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_ST, PRO_ALIQUOTA) VALUES (1, 21, 'F', 0)",
+                 "INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR) VALUES (1, 20, 1, 'P', 5)",
+                 "INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR) VALUES (1, 20, 2, 'M', 6)",
+                 "INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR) VALUES (1, 20, 3, 'G', 7)",
+                 "INSERT INTO CADOBSERVACAO (LOJ_CODIGO, OBS_CODIGO, OBS_DESCRICAO) VALUES (1, 1, 'SEM CEBOLA')",
+                 "INSERT INTO CADOBSERVACAO (LOJ_CODIGO, OBS_CODIGO, OBS_DESCRICAO) VALUES (1, 2, 'BEM PASSADO')",
+                 "INSERT INTO CADOBSERVACAO (LOJ_CODIGO, OBS_CODIGO, OBS_DESCRICAO) VALUES (2, 3, 'OUTRA LOJA')",
+             })
+            executar(QString::fromLatin1(sql));
+    }
+    QList<qint64> codigos(const FiltroCliente &f)
+    {
+        QList<qint64> out;
+        const Tabela t = lerTabela(Clientes(f));
+        for (int i = 0; i < t.registros(); ++i)
+            out << t.inteiro(i, QStringLiteral("CLI_CODIGO"));
+        return out;
+    }
+};
+
+TEST_F(CadastrosTest, CustomerFiltersIncludingABirthdayWindowAcrossTheYearEnd)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(FiltroCliente &)> ajuste;
+        QList<qint64> esperados;
+    } casos[] = {
+        {"every customer of the store", [](FiltroCliente &) {}, {50, 51, 52, 53, 54}},
+        {"blocked", [](FiltroCliente &f) { f.bloqueado = QLatin1Char('S'); }, {52}},
+        {"gift", [](FiltroCliente &f) { f.brinde = QLatin1Char('S'); }, {51}},
+        {"10/03 to 20/05 takes 25/04 too", [](FiltroCliente &f) { f.diaInicial = 10, f.mesInicial = 3, f.diaFinal = 20, f.mesFinal = 5; }, {51, 54}},
+        {"20/12 to 10/01 crosses the year end", [](FiltroCliente &f) { f.diaInicial = 20, f.mesInicial = 12, f.diaFinal = 10, f.mesFinal = 1; }, {52, 53}},
+        {"last order from a date alone", [](FiltroCliente &f) { f.ultimoInicial = QDate(2026, 3, 11); }, {54}},
+        {"last order up to a date alone", [](FiltroCliente &f) { f.ultimoFinal = QDate(2026, 3, 10); }, {}},
+        {"one code", [](FiltroCliente &f) { f.codigo = 53; }, {53}},
+    };
+    for (const Caso &c : casos) {
+        FiltroCliente f;
+        f.loja = 1;
+        c.ajuste(f);
+        EXPECT_EQ(codigos(f), c.esperados) << c.nome;
+    }
+    EXPECT_EQ(AjustarDiaMes(QStringLiteral("45"), 31), QStringLiteral("31"));
+    EXPECT_EQ(AjustarDiaMes(QStringLiteral("0"), 12), QStringLiteral("1"));
+    EXPECT_EQ(AjustarDiaMes(QStringLiteral(" "), 12), QString());
+}
+
+TEST_F(CadastrosTest, CustomerExportHasFixedFieldsAndIsReplacedWhole)
+{
+    FiltroCliente f;
+    f.loja = 1;
+    f.codigo = 51;
+    const Tabela t = lerTabela(Clientes(f));
+    const QByteArray dados = ExportacaoClientes(t, true);
+    const QList<QByteArray> l = dados.split('\n');
+    ASSERT_EQ(l.size(), 3) << "title, one customer and the empty end after the last line end";
+    EXPECT_EQ(l[0].size(), 396) << "395 characters and the carriage return";
+    EXPECT_EQ(l[1].size(), 396);
+    EXPECT_TRUE(l[0].startsWith(QByteArray("C\xf3" "digo|Nome"))) << "the Windows code page";
+    EXPECT_TRUE(l[1].startsWith("    51|JOAO"));
+    EXPECT_TRUE(l[1].contains("|0000001230|S     |N        |PORTAO/AZUL")) << "fee in cents; the separator never inside a value";
+    EXPECT_EQ(l[1].count('|'), 18);
+    EXPECT_TRUE(l[1].contains("|CAMPINAS                      |SP|"));
+    EXPECT_FALSE(l[1].contains("123.456")) << "no tax identity leaves the store";
+
+    const QString arquivo = pasta.filePath(QStringLiteral("Clientes.txt"));
+    QString erro;
+    ASSERT_TRUE(ExportarClientes(arquivo, t, true, erro)) << erro.toStdString();
+    f.codigo = 0;
+    ASSERT_TRUE(ExportarClientes(arquivo, lerTabela(Clientes(f)), false, erro));
+    QFile lido(arquivo);
+    ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lido.readAll().count('\n'), 5) << "the second export replaced the first";
+    EXPECT_FALSE(ExportarClientes(pasta.filePath(QStringLiteral("nao/existe/Clientes.txt")), t, true, erro));
+    EXPECT_FALSE(erro.isEmpty());
+}
+
+TEST_F(CadastrosTest, ProductListWithLevelsAndItsTexts)
+{
+    std::optional<Tabela> t = ListarProdutos({1, 1, 0, 0});
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->registros(), 4);
+    EXPECT_EQ(t->texto(0, QStringLiteral("SITTRIBUTARIA")), QStringLiteral("T7.00"));
+    EXPECT_EQ(t->texto(0, QStringLiteral("CODIGOPRODUTO")), QStringLiteral("789"));
+    EXPECT_EQ(t->texto(0, QStringLiteral("PRODUTONIVEL")), QStringLiteral("SUCO/P"));
+    EXPECT_EQ(t->texto(3, QStringLiteral("SITTRIBUTARIA")), QStringLiteral("F"));
+    EXPECT_EQ(ListarProdutos({1, 1, 1, 0})->registros(), 3) << "active only";
+    EXPECT_EQ(SituacaoTributaria(QStringLiteral("X"), Currency(1)), QString());
+
+    ArquivoImpressao F40;
+    F40.abrirMemoria();
+    TextoProdutos(F40, texto(1), {QStringLiteral("001 - LOJA")}, 0, *t);
+    EXPECT_EQ(F40.texto().count(QStringLiteral("SUCO")), 1) << "one product line";
+    EXPECT_TRUE(F40.texto().contains(QStringLiteral("            20  SUCO"))) << "the internal code at 40 columns";
+    EXPECT_EQ(F40.texto().count(QStringLiteral("T7.00")), 3) << "one line per level";
+    ArquivoImpressao F80;
+    F80.abrirMemoria();
+    TextoProdutos(F80, texto(3), {QStringLiteral("001 - LOJA")}, 0, *t);
+    EXPECT_EQ(F80.texto().count(QStringLiteral("SUCO/")), 3);
+}
+
+TEST_F(CadastrosTest, ObservationsOfTheStoreInTheChosenOrder)
+{
+    const Tabela t = lerTabela(Observacoes(1, true));
+    ASSERT_EQ(t.registros(), 2);
+    EXPECT_EQ(t.texto(0, QStringLiteral("OBS_DESCRICAO")), QStringLiteral("BEM PASSADO"));
+    for (const auto &[tipo, largura] : {std::pair{1, 41}, std::pair{2, 49}}) {
+        ArquivoImpressao F;
+        F.abrirMemoria();
+        tImpressora imp = texto(tipo);
+        imp.AjusteBobina = 2;
+        imp.CMDGuilhotina = QStringLiteral("X");
+        TextoObservacoes(F, imp, {QStringLiteral("001 - LOJA")}, t);
+        const QStringList l = linhas(F);
+        const auto linha = std::find_if(l.begin(), l.end(), [](const QString &s) { return s.contains(QStringLiteral("BEM PASSADO")); });
+        ASSERT_NE(linha, l.end());
+        EXPECT_EQ(linha->size(), largura);
+        EXPECT_EQ(l.last(), QStringLiteral("X"));
+        EXPECT_EQ(l[l.size() - 2], QString());
+    }
+}
+
+TEST_F(CadastrosTest, CustomerScreenExportsTheConsultedRows)
+{
+    executar(QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)"));
+    TfrmConsClienteRetaguarda tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    EXPECT_FALSE(tela.btnExportar->isEnabled());
+    tela.edtDiaInicial->setText(QStringLiteral("1"));
+    prompter->esperarMensagem(QStringLiteral("Informe o mês inicial da data de nascimento."));
+    tela.btConsultarClick();
+    EXPECT_FALSE(tela.btnExportar->isEnabled());
+    tela.edtDiaInicial->clear();
+    tela.btConsultarClick();
+    ASSERT_EQ(tela.gridFatData->rowCount(), 5);
+    ASSERT_TRUE(tela.btnExportar->isEnabled());
+
+    const QString anterior = QDir::currentPath();
+    QDir::setCurrent(pasta.path());
+    prompter->responder(true, QStringLiteral("Confirma exportação?")).responder(false).esperarMensagem(QStringLiteral("Arquivo exportado com sucesso."));
+    aoAbrirModal(QStringLiteral("dlgNomeArquivo"), [](QWidget *w) {
+        auto *d = static_cast<QInputDialog *>(w);
+        d->setTextValue(QStringLiteral("lista.txt"));
+        d->accept();
+    });
+    tela.btnExportarClick();
+    QDir::setCurrent(anterior);
+    QFile f(pasta.filePath(QStringLiteral("lista.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count('\n'), 5) << "no title line";
+}
+
+TEST(MenuControleTest, EveryControlReportHasItsButton)
+{
+    MenuRelatorio::limpar();
+    RegistrarRelatoriosControle();
+    QList<int> numeros;
+    for (const MenuRelatorio::Botao &b : MenuRelatorio::botoes())
+        numeros << b.numero;
+    std::sort(numeros.begin(), numeros.end());
+    EXPECT_EQ(numeros, (QList<int>{1, 2, 3, 11, 12, 13, 14, 18, 29}));
+    MenuRelatorio::limpar();
+}
