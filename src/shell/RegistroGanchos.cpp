@@ -485,7 +485,7 @@ void ligarClientes()
         ligar(TelasCliente::instancia().CadastrarCliente, [](TelasCliente::Cadastro &c) { return TfrmCadCliente::ExibirForm(c); }),
         // The period statement sits with the queries and reports until the customers menu comes.
         [] {
-            MenuRelatorio::registrar({11, QStringLiteral("btnContaClientePeriodo"), QStringLiteral("Conta Cliente Por Período"),
+            MenuRelatorio::registrar({30, QStringLiteral("btnContaClientePeriodo"), QStringLiteral("Conta Cliente Por Período"),
                                       [] { TfrmConsCTAClientePorPeriodo::Exibirform(0, 0); }});
         },
     });

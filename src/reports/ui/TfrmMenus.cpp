@@ -26,7 +26,7 @@ TfrmMenuRelatorio::TfrmMenuRelatorio(QWidget *parent) : TMenuPadrao(QStringLiter
         MendroBtnMenu *btn = adicionarBotao(b.numero, b.legenda, [abrir] { (void)Untfuncoes::ExecutarTela(abrir); });
         btn->setObjectName(b.nome);
     }
-    setColunas(5);
+    setColunas(4); // four columns of 260 px fit a 1366-px screen
 }
 
 void TfrmMenuRelatorio::ExibirForm()
