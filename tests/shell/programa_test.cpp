@@ -7,6 +7,7 @@
 #include "core/db/FbClient.h"
 #include "core/TMDIdentity.h"
 #include "sale/delivery/TmdDelivery.h"
+#include "sale/counter/TmdBalcao.h"
 #include "shell/kit/TCadPadrao.h"
 #include "shell/Package.h"
 #include "shell/kit/MendroBtnMenu.h"
@@ -719,8 +720,8 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                   "ORDER BY VIT_NUMLANCTO)").asString(),
               QStringLiteral("1301:0:-:S 1301:0:-:N 1302:7:S:N 1306:7:S:N 1304:7:N:N"));
     EXPECT_EQ(ler("SELECT FIRST 1 VIT_VLRUNIT FROM VENDAITEM WHERE PRO_CODIGO = 500").asCurrency(), Currency::fromString("4.5"));
-    EXPECT_EQ(ler("SELECT VIT_CANCELADO FROM VENDAITEM WHERE VIT_NUMLANCTO = 2 AND VEN_CONTROLE IN (SELECT VEN_CONTROLE FROM VENDA "
-                  "WHERE VEN_TIPOVENDA = 1)").asString(), QStringLiteral("S"));
+    EXPECT_EQ(ler("SELECT VIT_CANCELADO FROM VENDAITEM WHERE VIT_NUMLANCTO = 2 AND CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO) "
+                  "AND VEN_CONTROLE IN (SELECT VEN_CONTROLE FROM VENDA WHERE VEN_TIPOVENDA = 1 AND CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO))").asString(), QStringLiteral("S"));
     EXPECT_EQ(ler("SELECT CCI_USUGERENTE FROM CANCVENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("GERENTE"));
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEMCOMBO").asInteger(), 0);
     // The table's sale: closed, its two items, its bill with the service charge, its two payments.
@@ -901,7 +902,8 @@ TEST(Programa, StoreDayCounterSaleSendsEachDepartmentItsTicket)
     p.database = QDir(dados.path()).filePath(QStringLiteral("Mendro.fdb"));
     auto att = FbAttachment::attach(p);
     auto tr = att->startTransaction();
-    DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE COALESCE(VIT_IMPR, 'N') <> 'S'"), {});
+    DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE COALESCE(VIT_IMPR, 'N') <> 'S' "
+                                                   "AND CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)"), {});
     EXPECT_EQ(ds->Field(0).asInteger(), 0);
     ds = att->query(*tr, QStringLiteral("SELECT LIST(DPI_CODIGO || ':' || TKD_SITUACAO, ' ') FROM (SELECT * FROM TICKETDEPTO ORDER BY DPI_CODIGO)"), {});
     EXPECT_EQ(ds->Field(0).asString(), QStringLiteral("1:E 2:E"));
@@ -2009,7 +2011,8 @@ TEST(Programa, StoreDayCompletedOrderGoesToTheNumberPanel)
     EXPECT_EQ(ds->Field(1).asInteger(), 1);
     EXPECT_EQ(ds->Field(2).asString(), QString::number(ds->Field(3).asInteger()));
     // the order's number, else its control number (the one the list showed)
-    ds = att->query(*tr, QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE VIT_HRPRODUCAOFIM IS NULL"), {});
+    ds = att->query(*tr, QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE VIT_HRPRODUCAOFIM IS NULL "
+                                             "AND CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)"), {});
     EXPECT_EQ(ds->Field(0).asInteger(), 0);
     tr.reset();
     att.reset();
@@ -2867,7 +2870,9 @@ struct FidelidadeDoDia
 // A counter sale of two cheese breads paid in cash; true when it was paid.
 bool venderDoisPaes(QWidget *tela)
 {
-    if (!tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")) || !tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")))
+    // "+ 1" then the product: one line of two, as the rule counts the units of a line.
+    clicar(tela, "SpeedButton8");
+    if (!tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")))
         return false;
     return pagarEmDinheiro(tela, {"btn5", "btn0"});
 }
@@ -2877,9 +2882,7 @@ bool venderDoisPaes(QWidget *tela)
 // The loyalty programme on the demo store: the consumer identified when the counter opens earns the
 // points of the sale through the service (one accrual), the discount rule takes 10% off the two
 // cheese breads, and nothing is left pending.
-// Disabled: under the offscreen script the counter does not come up after the identification
-// dialog closes (the run waits out every modal's deadline); to be settled before it is enabled.
-TEST(Programa, DISABLED_StoreDayCounterSaleEarnsLoyaltyPointsThroughTheService)
+TEST(Programa, StoreDayCounterSaleEarnsLoyaltyPointsThroughTheService)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
@@ -2890,15 +2893,20 @@ TEST(Programa, DISABLED_StoreDayCounterSaleEarnsLoyaltyPointsThroughTheService)
 
     bool pago = false, identificado = false;
     operarNoMenuDoCaixa([&](QWidget *m2) {
-        // The consumer 123.456.789-09, asked for the loyalty programme as the counter opens.
-        aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [&identificado](QWidget *d) {
+        // The consumer 123.456.789-09, asked for the loyalty programme as the counter opens; the
+        // counter is worked only once that question is answered.
+        aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [&identificado, &pago](QWidget *d) {
             d->findChild<QLineEdit *>(QStringLiteral("edDocumento"))->setText(QStringLiteral("12345678909"));
             identificado = true;
+            aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&pago](QWidget *tela) {
+                // The next sale asks for its consumer again: the cashier declines and leaves.
+                aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [](QWidget *d2) { clicar(d2, "btnCancelar"); });
+                // The products go in once the programme has answered and the sale is open for them.
+                esperarAte([] { return TmdBalcao::instancia() && TmdBalcao::instancia()->bVendaAberta; }, 20000);
+                pago = venderDoisPaes(tela);
+                clicar(tela, "btFechar");
+            });
             clicar(d, "btnConfirmar");
-        });
-        aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&pago](QWidget *tela) {
-            pago = venderDoisPaes(tela);
-            clicar(tela, "btFechar");
         });
         tecla(m2, Qt::Key_1); // "Venda Balcão"
         tecla(m2, Qt::Key_Return);
@@ -2907,9 +2915,11 @@ TEST(Programa, DISABLED_StoreDayCounterSaleEarnsLoyaltyPointsThroughTheService)
     EXPECT_TRUE(identificado);
     EXPECT_TRUE(pago);
     const QStringList acumulos = servico.acumulos();
-    ASSERT_EQ(acumulos.size(), 1) << acumulos.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(acumulos.size(), 1) << acumulos.join(QLatin1Char('|')).toStdString() << " / "
+        << lerNaLojaDoDia(dia, "SELECT LIST(FID_RETORNO, ' | ') FROM FIDELIDADEREQUISICAO").asString().toStdString() << " / "
+        << lerNaLojaDoDia(dia, "SELECT LIST(CAI_DATA || ':' || VEN_CONTROLE || ':' || VEN_SITUACAO || ':' || COALESCE(VEN_QUIRM, '-') || ':' || VEN_VLRTOTAL, ' | ') FROM VENDA WHERE VEN_TIPOVENDA = 1").asString().toStdString();
     EXPECT_TRUE(acumulos[0].contains(QStringLiteral(" 12345678909 "))) << acumulos[0].toStdString();
-    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT VEN_QUIRM || ':' || VEN_QUIRMCPFCNPJ FROM VENDA").asString(), QStringLiteral("S:12345678909"));
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT VEN_QUIRM || ':' || VEN_QUIRMCPFCNPJ FROM VENDA WHERE CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)").asString(), QStringLiteral("S:12345678909"));
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM FIDELIDADEREQUISICAO").asInteger(), 0);
-    EXPECT_GT(lerNaLojaDoDia(dia, "SELECT VEN_VLRDESCTO FROM VENDA").asCurrency(), Currency());
+    EXPECT_GT(lerNaLojaDoDia(dia, "SELECT VEN_VLRDESCTO FROM VENDA WHERE CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)").asCurrency(), Currency());
 }

@@ -328,7 +328,7 @@ TEST_F(ClienteQfxSimulador, SatCancelamentoEInutilizacao)
     t.qfx.CancelaNota.chNFe = chave;
     t.qfx.CancelaNota.xJust = QStringLiteral("Cliente desistiu da compra");
     ASSERT_TRUE(t.qfx.Cancelar().ok());
-    EXPECT_EQ(t.qfx.Retorno.cStat, QStringLiteral("135"));
+    EXPECT_EQ(t.qfx.Retorno.cStat, QStringLiteral("07000")); // a CF-e's cancellation status
     // The SAT fields of the earlier answer stay until an answer carries them again.
     EXPECT_FALSE(t.qfx.Retorno.nCFe.isEmpty());
     EXPECT_TRUE(t.logQfx().contains(QStringLiteral("Cancelar ( Identificador = PDV3_")));
