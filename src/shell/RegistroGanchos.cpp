@@ -69,6 +69,7 @@
 #include "sale/delivery/RegistroDelivery.h"
 #include "sale/delivery/ui/RegistroTelasDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
+#include "sale/manual/ui/VendaManual.h"
 #include "sale/model/TMDContaCliente.h"
 #include "customers/ui/RegistroTelasClientes.h"
 #include "customers/PagamentoCliente.h"
@@ -449,6 +450,12 @@ void ligarClientes()
     });
 }
 
+// The manual sale: its screens' composition.
+void ligarVendaManual()
+{
+    preencher({&VendaManual::Registrar});
+}
+
 void registrarGanchos()
 {
     ligarAcesso();
@@ -465,6 +472,7 @@ void registrarGanchos()
     ligarTransmissaoNotas();
     ligarArquivosFiscais();
     ligarClientes();
+    ligarVendaManual();
 }
 
 // The central data module's own hooks, right after it is created.
