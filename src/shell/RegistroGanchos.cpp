@@ -71,6 +71,7 @@
 #include "sale/delivery/RegistroDelivery.h"
 #include "sale/delivery/ui/RegistroTelasDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
+#include "sale/manual/ui/VendaManual.h"
 #include "sale/model/TMDContaCliente.h"
 #include "customers/ui/RegistroTelasClientes.h"
 #include "customers/PagamentoCliente.h"
@@ -491,6 +492,13 @@ void ligarClientes()
     });
 }
 
+// The manual sale: its screens' composition.
+void ligarVendaManual()
+{
+    preencher({&VendaManual::Registrar,
+               [] { MenuNotaFiscal::Ganchos::instancia().abrirVendaManual = &VendaManual::AbrirVendaManual; }});
+}
+
 void registrarGanchos()
 {
     ligarAcesso();
@@ -509,6 +517,7 @@ void registrarGanchos()
     ligarArquivosFiscais();
     ligarClientes();
     LigarFidelidade();
+    ligarVendaManual();
 }
 
 // The central data module's own hooks, right after it is created.

@@ -2923,3 +2923,76 @@ TEST(Programa, StoreDayCounterSaleEarnsLoyaltyPointsThroughTheService)
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM FIDELIDADEREQUISICAO").asInteger(), 0);
     EXPECT_GT(lerNaLojaDoDia(dia, "SELECT VEN_VLRDESCTO FROM VENDA WHERE CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)").asCurrency(), Currency());
 }
+
+#include "cash/reports/Untfuncoes_relcaixa.h"
+#include "sale/manual/ui/VendaManual.h"
+
+// A paper invoice of the day typed on the keyboard manual sale screen: two items with the note's
+// rates, paid in cash on the keyboard payment screen, and found in the closing report's summary
+// of manual invoices.
+TEST(Programa, StoreDayManualInvoiceTypedOnTheKeyboardIsPaidAndInTheCashReport)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    const QString relatorio = dia.dados.filePath(QStringLiteral("FECHATO_MANUAL.TXT"));
+    bool digitou = false;
+    const auto entrar = [](QWidget *w, const char *nome, const QString &texto) {
+        auto *e = w->findChild<QLineEdit *>(QString::fromLatin1(nome));
+        ASSERT_NE(e, nullptr) << nome;
+        e->setFocus();
+        e->setText(texto);
+        tecla(e, Qt::Key_Return);
+    };
+    operarNoMenuDoCaixa([&](QWidget *) {
+        aoAbrirModal(QStringLiteral("frmVdManual"), [&](QWidget *w) {
+            entrar(w, "edtNroOrdem", QStringLiteral("1501"));
+            entrar(w, "edtSerie", QStringLiteral("1"));
+            aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *c) { tecla(c, Qt::Key_Escape); });
+            entrar(w, "edtSubserie", QStringLiteral("A"));
+            auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
+            ASSERT_TRUE(esperarAte([tipo] { return tipo->hasFocus(); }));
+            tipo->setCurrentIndex(0); // "Balcão"
+            tecla(tipo, Qt::Key_Return);
+            entrar(w, "edProduto", QStringLiteral("1"));
+            entrar(w, "edtAliquota", QStringLiteral("18"));
+            entrar(w, "edQtde", QStringLiteral("2"));
+            entrar(w, "edProduto", QStringLiteral("2"));
+            entrar(w, "edtAliquota", QStringLiteral("F"));
+            entrar(w, "edQtde", QStringLiteral("1"));
+            aoAbrirModal(QStringLiteral("frmFinalizaVenda"), [](QWidget *fin) {
+                digitar(fin, QStringLiteral("1"));
+                tecla(fin, Qt::Key_Return); // "Dinheiro", the amount due proposed
+                aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+                tecla(fin, Qt::Key_Return);
+            });
+            tecla(w, Qt::Key_F5);
+            digitou = esperarAte([w] { return w->findChild<QLineEdit *>(QStringLiteral("edtNroOrdem"))->text().isEmpty(); });
+            tecla(w->findChild<QLineEdit *>(QStringLiteral("edtNroOrdem")), Qt::Key_Escape);
+        });
+        // The invoice menu's entry, as its button calls it.
+        (void)MenuPrincipal::executar({.legenda = QStringLiteral("Venda Manual"), .abrir = [relatorio] {
+                                           VendaManual::AbrirVendaManual();
+                                           (void)Untfuncoes::ImprimirFechato({.LOJ_CODIGO = MDIdentity->iLojaPadrao,
+                                                                              .PDV_CODIGO = MDIdentity->iPDV_CODIGO,
+                                                                              .CAI_DATA = MDIdentity->dCAI_DATA,
+                                                                              .CAI_ABERTURA = MDIdentity->iCAI_ABERTURA,
+                                                                              .TipoSaida = QStringLiteral("V"),
+                                                                              .Arquivo = relatorio, .Largura = 48});
+                                       }});
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(digitou);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT V.VEN_SITUACAO || '/' || V.VEN_VLRTOTAL || '/' || M.VMA_NUMERO FROM VENDA V JOIN VENDAMANUAL M "
+                                  "ON M.LOJ_CODIGO = V.LOJ_CODIGO AND M.CAI_DATA = V.CAI_DATA AND M.VEN_CONTROLE = V.VEN_CONTROLE "
+                                  "WHERE V.VEN_TIPOVENDA = 5")
+                  .asString(),
+              QStringLiteral("F/17.0000/1501"));
+    QFile f(relatorio);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(f.readAll());
+    const qsizetype i = texto.indexOf(QStringLiteral("RESUMO DE NF. MANUAL"));
+    ASSERT_GE(i, 0) << texto.toStdString();
+    EXPECT_TRUE(texto.mid(i, 400).contains(QStringLiteral("17,00"))) << texto.mid(i, 400).toStdString();
+}

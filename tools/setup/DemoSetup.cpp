@@ -491,6 +491,21 @@ bool definirCartaoTeclado(const QString &pasta, bool teclado, QString &erro)
     return atualizarTerminal(pasta, QStringLiteral("PDV_TOUCHVDCARTAO"), !teclado, erro);
 }
 
+bool definirVendaManual(const QString &pasta, bool touch, QString &erro)
+{
+    const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                          "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    const auto valor = [&config](const char *chave, const char *v) {
+        return Comando{config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), QString::fromLatin1(v)}}};
+    };
+    return executarNaLoja(pasta,
+                          {{QStringLiteral("UPDATE CADPDV SET PDV_VDMANUAL = 'S', PDV_TOUCHVDMANUAL = :T WHERE LOJ_CODIGO = 1 "
+                                           "AND PDV_CODIGO = 1"),
+                            {{QStringLiteral("T"), touch ? QStringLiteral("S") : QStringLiteral("N")}}},
+                           valor("CFG_MANSERIE", "1"), valor("CFG_MANSUBSERIE", "A"), valor("CFG_MANFECHARZERADA", "S")},
+                          erro);
+}
+
 bool definirLayoutVenda(const QString &pasta, int layout, QString &erro)
 {
     if (layout < 0 || layout > 2) {

@@ -20,6 +20,11 @@ bool definirMesaTeclado(const QString &pasta, bool teclado, QString &erro);
 // Terminal 1 sells tab cards on the keyboard card screen (teclado) or on the touch card menu.
 bool definirCartaoTeclado(const QString &pasta, bool teclado, QString &erro);
 
+// Terminal 1 enters paper invoices (PDV_VDMANUAL) on the touch manual sale screen (touch) or on the
+// keyboard one, the store proposing series "1" and sub-series "A" and closing notes tied to a fiscal
+// coupon at value zero. In a folder already prepared; false with the reason in erro.
+bool definirVendaManual(const QString &pasta, bool touch, QString &erro);
+
 // The store's touch sale layout (CFG_LAYOUTVENDA): 0 categories in a strip on top, 1 in a column,
 // 2 alternating with the products; in a folder already prepared. False with the reason in erro.
 bool definirLayoutVenda(const QString &pasta, int layout, QString &erro);

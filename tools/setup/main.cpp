@@ -18,7 +18,9 @@
 // on 127.0.0.1 (port $MENDRO_QFX_PORTA, by default 8090); --fidelidade turns the Quirm loyalty
 // programme on against its stand-in (port $MENDRO_FIDELIDADE_PORTA, by default 8095), with a
 // discount rule to try; --versao-paf <versão> sets the legal rules version of the fiscal mode
-// (the fiscal menu's F12 key shows from 2.1 to 5.3).
+// (the fiscal menu's F12 key shows from 2.1 to 5.3); --venda-manual lets terminal 1 enter paper
+// invoices on the keyboard manual sale screen (--venda-manual-touch on the touch one), with series
+// "1" and sub-series "A" proposed and notes tied to a fiscal coupon closed at value zero.
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -45,6 +47,7 @@ int main(int argc, char **argv)
     int nfce = 0; // the middleware's port when terminal 1 is to issue NFC-e; 0 leaves it
     QString versaoPAF; // the legal rules version of the fiscal mode; empty leaves it
     int fidelidade = 0; // the loyalty stand-in's port when the loyalty programme is to be tried; 0 leaves it
+    std::optional<bool> vendaManualTouch; // paper invoices entered on terminal 1 (touch screen); empty leaves it
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--ecf") && i + 1 < argc)
@@ -87,6 +90,10 @@ int main(int argc, char **argv)
                                                                                      : 8095;
         else if (a == QLatin1String("--versao-paf") && i + 1 < argc)
             versaoPAF = QString::fromLocal8Bit(argv[++i]);
+        else if (a == QLatin1String("--venda-manual"))
+            vendaManualTouch = false;
+        else if (a == QLatin1String("--venda-manual-touch"))
+            vendaManualTouch = true;
         else if (a == QLatin1String("--teclado"))
             modo = 1;
         else if (a == QLatin1String("--touch"))
@@ -195,7 +202,8 @@ int main(int argc, char **argv)
         std::printf("Programa de fidelidade Quirm em 127.0.0.1:%d (fidelidade-sim) e regra de desconto do pão de queijo.\n", fidelidade);
     }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
-        && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && nfce == 0 && versaoPAF.isEmpty() && fidelidade == 0)
+        && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && nfce == 0 && versaoPAF.isEmpty() && fidelidade == 0
+        && !vendaManualTouch)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {
@@ -204,6 +212,14 @@ int main(int argc, char **argv)
         }
         std::printf("%s\n", modo == 1 ? "Venda balcão do terminal 1 nas telas de teclado."
                                         : "Venda balcão do terminal 1 nas telas touch.");
+    }
+    if (vendaManualTouch) {
+        if (!DemoSetup::definirVendaManual(pasta, *vendaManualTouch, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("%s\n", *vendaManualTouch ? "Venda manual (nota fiscal em papel) do terminal 1 na tela touch."
+                                               : "Venda manual (nota fiscal em papel) do terminal 1 na tela de teclado.");
     }
     if (vendasAnteriores) {
         if (!DemoSetup::gravarVendasAnteriores(pasta, erro)) {

@@ -66,4 +66,39 @@ bool Confirmar(const QString &numero, const QString &serie, const QString &subse
     return true;
 }
 
+bool ConfirmarNota(const QString &numero, const QString &serie, const QString &subserie, int tipoVenda, bool alterar,
+                   const QDate &emissao, const std::function<bool(int, const QString &, const QString &, const QDate &)> &consultar,
+                   Campo &foco)
+{
+    foco = Campo::Nenhum;
+    const QString n = numero.trimmed(), s = serie.trimmed();
+    const int nro = n.toInt();
+    if (n.isEmpty() || nro < 1) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Digite o número de ordem da Nota Fiscal."));
+        foco = Campo::Numero;
+        return false;
+    }
+    if (s.isEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Digite a série da Nota Fiscal."));
+        foco = Campo::Serie;
+        return false;
+    }
+    if (tipoVenda < 1 || tipoVenda > 4) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione um tipo de venda."));
+        foco = Campo::TipoVenda;
+        return false;
+    }
+    if (alterar)
+        return true;
+    if (!emissao.isValid()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Data Inválida."));
+        return false;
+    }
+    if (!consultar || !consultar(nro, s, subserie.trimmed(), emissao)) {
+        foco = Campo::Numero;
+        return false;
+    }
+    return true;
+}
+
 } // namespace NotaManual

@@ -1,7 +1,9 @@
 #pragma once
 // The data of a paper invoice tied to the sale being paid ("NF Manual" on the payment screens):
 // number, series and sub-series, with the checks made before the dialog confirms. No widgets.
+#include <QDate>
 #include <QString>
+#include <functional>
 
 namespace NotaManual {
 
@@ -16,5 +18,12 @@ enum class Campo { Nenhum, Numero, Serie, TipoVenda };
 // required and the store must have no manual invoice with the same number, series and sub-series.
 // A refusal has been shown; `foco` says which field to go back to.
 [[nodiscard]] bool Confirmar(const QString &numero, const QString &serie, const QString &subserie, int tipoVenda, Campo &foco);
+
+// "Confirmar" of the manual sale's note: number, series and a sale kind are required; a new note
+// (not `alterar`) must pass `consultar` (the number free, told by it when not).
+[[nodiscard]] bool ConfirmarNota(const QString &numero, const QString &serie, const QString &subserie, int tipoVenda, bool alterar,
+                                 const QDate &emissao,
+                                 const std::function<bool(int, const QString &, const QString &, const QDate &)> &consultar,
+                                 Campo &foco);
 
 } // namespace NotaManual

@@ -15,7 +15,33 @@
 bool TfrmTouchManualDadosNota::ColetarDados(const QDate &dVEN_DATAEMISSAO, int &iVEN_ORDEM, QString &sVEN_SERIE,
                                             QString &sVEN_SUBSERIE, int iTipoVenda)
 {
-    Q_UNUSED(iTipoVenda) // the kind must be touched again: the buttons start released
+    // The kind must be touched again: the buttons start released.
+    Dados dados{.emissao = dVEN_DATAEMISSAO, .ordem = iVEN_ORDEM, .serie = NotaManual::SeriePadrao(sVEN_SERIE),
+                .subserie = NotaManual::SubseriePadrao(sVEN_SUBSERIE), .tipo = iTipoVenda};
+    if (!executar(true, false, dados, {}))
+        return false;
+    iVEN_ORDEM = dados.ordem;
+    sVEN_SERIE = dados.serie;
+    sVEN_SUBSERIE = dados.subserie;
+    return true;
+}
+
+bool TfrmTouchManualDadosNota::ExibirForm(bool Alterar, QDate &dVEN_DATAEMISSAO, int &iVEN_ORDEM, QString &sVEN_SERIE,
+                                          QString &sVEN_SUBSERIE, int &iTipoVenda, const ConsultaNota &ConsultarNF)
+{
+    Dados dados{.emissao = dVEN_DATAEMISSAO, .ordem = iVEN_ORDEM, .serie = sVEN_SERIE, .subserie = sVEN_SUBSERIE, .tipo = iTipoVenda};
+    if (!executar(false, Alterar, dados, ConsultarNF))
+        return false;
+    dVEN_DATAEMISSAO = dados.emissao;
+    iVEN_ORDEM = dados.ordem;
+    sVEN_SERIE = dados.serie;
+    sVEN_SUBSERIE = dados.subserie;
+    iTipoVenda = dados.tipo;
+    return true;
+}
+
+bool TfrmTouchManualDadosNota::executar(bool coletar, bool alterar, Dados &dados, const ConsultaNota &consultar)
+{
     DialogoVenda d(QStringLiteral("Dados da Nota Fiscal"));
     d.setObjectName(QStringLiteral("frmTouchManualDadosNota"));
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Dados da nota fiscal"), d.corpo()));
@@ -39,14 +65,17 @@ bool TfrmTouchManualDadosNota::ColetarDados(const QDate &dVEN_DATAEMISSAO, int &
                 e->setCursorPosition(c);
             }
         });
-    auto *mkeEmissao = new QLineEdit(dVEN_DATAEMISSAO.toString(QStringLiteral("dd/MM/yyyy")), d.corpo());
+    auto *mkeEmissao = new QLineEdit(dados.emissao.toString(QStringLiteral("dd/MM/yyyy")), d.corpo());
     mkeEmissao->setObjectName(QStringLiteral("mkeEmissao"));
     mkeEmissao->setReadOnly(true);
     mkeEmissao->setEnabled(false);
-    if (iVEN_ORDEM > 0)
-        edtNroOrdem->setText(QString::number(iVEN_ORDEM));
-    edtSerie->setText(NotaManual::SeriePadrao(sVEN_SERIE));
-    edtSubserie->setText(NotaManual::SubseriePadrao(sVEN_SUBSERIE));
+    if (dados.ordem > 0)
+        edtNroOrdem->setText(QString::number(dados.ordem));
+    edtSerie->setText(dados.serie);
+    edtSubserie->setText(dados.subserie);
+    if (alterar)
+        for (QLineEdit *e : {edtNroOrdem, edtSerie, edtSubserie})
+            e->setEnabled(false);
     form->addRow(QStringLiteral("Número de Ordem"), edtNroOrdem);
     form->addRow(QStringLiteral("Série"), edtSerie);
     form->addRow(QStringLiteral("Subsérie"), edtSubserie);
@@ -71,12 +100,16 @@ bool TfrmTouchManualDadosNota::ColetarDados(const QDate &dVEN_DATAEMISSAO, int &
     d.layoutCorpo()->addLayout(tipos);
     auto *teclado = new PainelTeclado(PainelTeclado::Tipo::Alfanumerico, d.corpo());
     teclado->setAlvoPadrao(edtNroOrdem);
+    teclado->setVisible(!alterar);
     d.layoutCorpo()->addWidget(teclado);
 
     auto confirmar = [&] {
         NotaManual::Campo foco = NotaManual::Campo::Nenhum;
-        if (NotaManual::Confirmar(edtNroOrdem->text(), edtSerie->text(), edtSubserie->text(), grupo->checkedId() < 0 ? 0 : grupo->checkedId(),
-                                  foco)) {
+        const int tipo = grupo->checkedId() < 0 ? 0 : grupo->checkedId();
+        const bool aceita = coletar ? NotaManual::Confirmar(edtNroOrdem->text(), edtSerie->text(), edtSubserie->text(), tipo, foco)
+                                    : NotaManual::ConfirmarNota(edtNroOrdem->text(), edtSerie->text(), edtSubserie->text(), tipo,
+                                                                alterar, dados.emissao, consultar, foco);
+        if (aceita) {
             d.accept();
             return;
         }
@@ -89,11 +122,15 @@ bool TfrmTouchManualDadosNota::ColetarDados(const QDate &dVEN_DATAEMISSAO, int &
     d.aoConfirmar = confirmar;
     d.botao(QStringLiteral("Confirmar"), confirmar)->setObjectName(QStringLiteral("btnConfirmar"));
     d.botao(QStringLiteral("Cancelar"), [&] { d.reject(); })->setObjectName(QStringLiteral("btnCancNum"));
-    edtNroOrdem->setFocus();
+    if (alterar)
+        grupo->button(dados.tipo >= 1 && dados.tipo <= 4 ? dados.tipo : 1)->setFocus();
+    else
+        edtNroOrdem->setFocus();
     if (d.exec() != QDialog::Accepted)
         return false;
-    iVEN_ORDEM = edtNroOrdem->text().trimmed().toInt();
-    sVEN_SERIE = edtSerie->text().trimmed();
-    sVEN_SUBSERIE = edtSubserie->text().trimmed();
+    dados.ordem = edtNroOrdem->text().trimmed().toInt();
+    dados.serie = edtSerie->text().trimmed();
+    dados.subserie = edtSubserie->text().trimmed();
+    dados.tipo = grupo->checkedId() < 0 ? 0 : grupo->checkedId();
     return true;
 }

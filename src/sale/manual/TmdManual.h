@@ -1,0 +1,119 @@
+#pragma once
+// The manual sale data module: the one paper invoice being typed afterwards on this terminal, as a
+// sale of type 5 with its VENDAMANUAL row. Nothing of it reaches the database before the payment
+// screen stores the sale: the sale row, the note row and the items stay pending in the central
+// data module's record set and are written in one transaction (or not at all). The note's row is
+// held in the main transaction from the opening on, so a note stored meanwhile by another
+// terminal fails the opening.
+// The screens read the receipt lines and labels kept here and register a refresh callback.
+#include "core/Currency.h"
+#include "core/Gancho.h"
+#include "core/db/ClientDataSet.h"
+#include "core/journal/Untmd_journal.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TmdManual
+{
+public:
+    TmdManual();
+    ~TmdManual();
+
+    // ---- State of the note (all reset by InicializarVenda).
+    bool bVendaAberta = false;
+    bool bVendaAlterada = false;
+    int iVEN_CONTROLE = 0;
+    int iVMA_CTRLALEAT = 0; // shown on the keyboard preview: the sale number once it is open
+    int iVMA_NUMERO = 0;
+    QString sVMA_SERIE, sVMA_SUBSERIE;
+    QDate dVMA_DTEMISSAO;
+    int TipoVenda = 0; // the note's sale kind: 1 counter, 2 delivery, 3 table, 4 tab card, 0 not chosen
+    int iVIT_NUMLANCTO = 1;
+    int iVIT_NUMLANCTOF = 1;
+    Currency vTotBruto;
+    Currency vVEN_VLRDESCTO;
+    Currency vVMA_ACRESCIMO;
+    QString sVEN_SITUACAO;
+    QString sVEN_NUMSERIE, sVEN_COO; // the fiscal coupon the note is tied to
+    int iDOC_CODIGO = 0, iDOI_CODIGO = 0;
+    QString sDOC_DOCUMENTO, sVEN_NOMECLI, sVEN_ENDERECOCLI, sVEN_DOTZID;
+
+    // ---- Product being launched (filled by the caller or by CarregarProduto).
+    int iPRO_CODIGO = 0, iPRO_CODIGOPRINCIPAL = 0;
+    QString sPRO_CODBARRA, sPRO_DESCRICAO, sPNI_DESCRICAO, sPRO_UNIDADE, sPRO_IMAGEM;
+    int iPNI_NIVEL = 0, iDPI_CODIGO = 0, iVIT_TRP = 0;
+    Currency vPNI_VALOR, vPNI_VALORPO;
+    bool bPRO_BALANCA = false, bPRO_QTDEFRACIONADA = false, bPRO_ACOMPANHAMENTO = false;
+    QString sALI_FISCAL;
+    QString sVIT_OBSERVACAO;
+    QString us_DesmVO;
+    int iPRP_CODIGO = 0, iPPI_SEQ = 0;
+    QDateTime dtVIT_HRPRODUCAOINI;
+
+    // ---- What the screens show (kept here, drawn by the screens).
+    Currency rQtdeAux = Currency(1);
+    QStringList memCupom;   // keyboard receipt preview
+    ClientDataSet cdsCupom; // touch receipt list
+    QString lbNF, lbSubtotal, lbVlrTotal;
+    std::function<void(const QString &ModoVenda)> aoAtualizarTela;
+
+    // ---- Operations. ModoVenda "D" draws on the keyboard screen's state, "TS" on the touch one's.
+    [[nodiscard]] bool NovaVenda(const QString &ModoVenda, const QDate &DataEmissao);
+    [[nodiscard]] bool InserirVdManual(int VEN_CONTROLE);
+    void InicializarVenda(const QString &ModoVenda);
+    // Looks the code up for a sale of type 5 and the note's kind into the product fields, with the
+    // product's own tax rate in sALI_FISCAL (the screens let the operator change it). Qtde takes a
+    // scale label's quantity. False after the look-up's own message.
+    [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0);
+    // Launches the loaded product; false when it was not launched by this call (a product that
+    // composes by itself launches through its composition and gives false too).
+    [[nodiscard]] bool LanctoItem(Currency &rQtde, int PRO_CODIGO, const QString &ModoVenda, Currency fQtde);
+    [[nodiscard]] bool InserirItem(const QString &ModoVenda, Currency Qtde, int VIT_NUMLANCTOPRINCIPAL = 0,
+                                   const QString &VIT_VOOBRIGATORIA = {});
+    // The payment screen of the mode, then the store of what it closed. True when sold.
+    [[nodiscard]] bool FinalizarVenda(const QString &ModoVenda, Untmd::TTransacao tTransacao = Untmd::trNone);
+    // A note without items tied to a fiscal coupon: stored at value zero. True when stored.
+    [[nodiscard]] bool FinalizarVendaZerada(const QString &ModoVenda);
+    // True when number, series and sub-series are free; otherwise the operator has been told.
+    [[nodiscard]] bool ConsVendaManual(int NroOrdem, const QString &Serie, const QString &Subserie);
+    [[nodiscard]] bool CancelarVendaManual(const QString &ModoVenda);
+    void AtualizarTipoVendaSite();
+    // The note's sale kind changed by a screen: kept, written to the open note and its items.
+    void AlterarTipoVenda(int Tipo);
+    // The consumer of the note: kept, and written to the open sale's row.
+    void AlterarConsumidor(int DOI_CODIGO, const QString &Documento, const QString &Nome, const QString &Endereco);
+    // True when the coupon belongs to another note (told when ExibirMensagemErro).
+    [[nodiscard]] bool CupomVinculadoNF(const QString &VEN_NUMSERIE, const QString &VEN_COO, bool ExibirMensagemErro);
+    [[nodiscard]] bool VendaPossuiItens();
+    // Recomputes the gross total from the items not cancelled (after deletions).
+    void RecalcularTotal();
+
+    // The items of the loaded sale redrawn on the screens (after a deletion).
+    void RedesenharCupom(const QString &ModoVenda);
+    static QString ValorTela(Currency v);
+
+    // What the screens do for the module.
+    struct Ganchos
+    {
+        static constexpr const char *Registro = "TmdManual::Ganchos";
+        // The composition dialog of the mode for a product that composes by itself; true when confirmed.
+        Gancho<bool(int PRO_CODIGO, const QString &ModoVenda)> ComposicaoAutomatica{Registro, "ComposicaoAutomatica"};
+        static Ganchos &instancia();
+    };
+    static Ganchos &ganchos();
+
+    static TmdManual *instancia();
+    static TmdManual &criar();
+    static void liberar();
+
+private:
+    void atualizarTela(const QString &ModoVenda);
+    void desfazerAbertura();
+    void escreverConsumidor();
+};
+
+extern TmdManual *mdManual;

@@ -1,0 +1,362 @@
+#include "sale/manual/ui/TfrmTouchVdManual.h"
+
+#include "core/GanchoRecurso.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/input/TMDInput.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/composition/ui/AreaProdutosTouch.h"
+#include "sale/composition/ui/DialogosTouchVenda.h"
+#include "sale/composition/ui/PecasTouchVenda.h"
+#include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
+#include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
+#include "sale/manual/TmdManual.h"
+#include "sale/manual/ui/TfrmTouchAliquota.h"
+#include "sale/manual/ui/TfrmTouchIdentificaCupom.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
+#include "shell/kit/Barras.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kModoTouch = QStringLiteral("TS");
+}
+
+void TfrmTouchVdManual::ExibirForm()
+{
+    TmdManual &m = TmdManual::criar();
+    {
+        TfrmTouchVdManual tela;
+        m.sVEN_NUMSERIE.clear();
+        m.dVMA_DTEMISSAO = MDIdentity->dCAI_DATA;
+        if (tela.AlterarDadosNota(false))
+            tela.exec();
+    }
+    TmdManual::liberar();
+}
+
+TfrmTouchVdManual::TfrmTouchVdManual(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmTouchVdManual"));
+    setWindowTitle(QStringLiteral("NF. Manual"));
+    setStyleSheet(QStringLiteral("QDialog#frmTouchVdManual { background: #EEF2F7; }"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *pnlTitulo = new QWidget(this);
+    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
+    Untfuncoes::CriarBarraTitulo(pnlTitulo, tvNone, true, false, false);
+    layout->addWidget(pnlTitulo);
+
+    auto *meio = new QHBoxLayout;
+    meio->setContentsMargins(8, 8, 8, 8);
+    meio->setSpacing(8);
+    QVBoxLayout *v = nullptr;
+    QWidget *pnl = PecasTouchVenda::painelCupom(this, v);
+    lblTipoVenda = PecasTouchVenda::rotulo(pnl, QString(), "lblTipoVenda", 10, true);
+    v->addWidget(lblTipoVenda);
+    v->addWidget(PecasTouchVenda::rotulo(pnl, QStringLiteral("Nota Fiscal"), nullptr, 9, false));
+    lbNF = PecasTouchVenda::rotulo(pnl, QString(), "lbNF", 16, true);
+    v->addWidget(lbNF);
+    lblVEN_NOMECLI = PecasTouchVenda::rotulo(pnl, QString(), "lblVEN_NOMECLI", 9, false);
+    lblVEN_CPFCNPJ = PecasTouchVenda::rotulo(pnl, QString(), "lblVEN_CPFCNPJ", 9, false);
+    v->addWidget(lblVEN_NOMECLI);
+    v->addWidget(lblVEN_CPFCNPJ);
+    m_cupom = new PecasTouchVenda::ModeloCupom(this);
+    const PecasTouchVenda::ListaItens l = PecasTouchVenda::listaItens(pnl, v, m_cupom, "SpeedButton7", "SpeedButton8");
+    dbcgCupom = l.lista;
+    lblQtde = l.lblQtde;
+    auto *totais = new QHBoxLayout;
+    totais->addWidget(PecasTouchVenda::rotulo(pnl, QStringLiteral("Valor Total:"), nullptr, 10, true));
+    lbVlrTotal = PecasTouchVenda::rotulo(pnl, QString(), "lbVlrTotal", 14, true);
+    lbVlrTotal->setStyleSheet(QStringLiteral("color: #0B5D1E;"));
+    totais->addWidget(lbVlrTotal, 1, Qt::AlignRight);
+    v->addLayout(totais);
+    meio->addWidget(pnl);
+    connect(l.menos, &QPushButton::clicked, this, [this] {
+        if (rQtde != Currency(1)) {
+            rQtde = rQtde - Currency(1);
+            mostrarQtde();
+        }
+    });
+    connect(l.mais, &QPushButton::clicked, this, [this] {
+        rQtde = rQtde + Currency(1);
+        mostrarQtde();
+    });
+    connect(l.qtde, &QPushButton::clicked, this, [this] {
+        Currency q = rQtde;
+        if (chamarOuAvisar(DialogosTouchVenda::instancia().Quantidade, {true, QStringLiteral("A quantidade")}, int(tvManual), q,
+                           QString(), QString(), true)
+                .value_or(false)) {
+            rQtde = q;
+            mostrarQtde();
+        }
+    });
+
+    m_area = new AreaProdutosTouch(this, tvManual, [this](const QString &codigo, int nivel) { return lancarProduto(codigo, nivel); });
+    meio->addWidget(m_area, 1);
+    layout->addLayout(meio, 1);
+
+    QGridLayout *g = nullptr;
+    QWidget *barra = PecasTouchVenda::barraBotoes(this, g);
+    auto novo = [this](const QString &texto, const char *nome) { return PecasTouchVenda::botaoBarra(this, texto, nome, 42); };
+    btConsLancto = novo(QStringLiteral("Consultar Lançamento"), "btConsLancto");
+    btCompor = novo(QStringLiteral("Compor Produto"), "btCompor");
+    btFinalizar = novo(QStringLiteral("Finalizar"), "btFinalizar");
+    btLanctoCodigo = novo(QStringLiteral("Lançamento por Código"), "btLanctoCodigo");
+    btnDadosNF = novo(QStringLiteral("Dados da NF"), "btnDadosNF");
+    btCancCupom = novo(QStringLiteral("Cancelar NF"), "btCancCupom");
+    btObservacao = novo(QStringLiteral("Observação"), "btObservacao");
+    btFechar = novo(QStringLiteral("Sair"), "btFechar");
+    const QList<QPushButton *> linhas[] = {{btConsLancto, btCompor, btObservacao, btFinalizar},
+                                           {btLanctoCodigo, btnDadosNF, btCancCupom, btFechar}};
+    for (int li = 0; li < 2; ++li)
+        for (int c = 0; c < linhas[li].size(); ++c)
+            g->addWidget(linhas[li][c], li, c);
+    layout->addWidget(barra);
+    auto *pnlRodape = new QWidget(this);
+    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(pnlRodape, true, false);
+    layout->addWidget(pnlRodape);
+
+    connect(btConsLancto, &QPushButton::clicked, this, [] {
+        MDVenda->VO.Limpar();
+        (void)chamarOuAvisar(DialogosTouchVenda::instancia().ConsLancto, {true, QStringLiteral("A consulta de lançamentos")},
+                             mdManual->iVEN_CONTROLE);
+    });
+    connect(btObservacao, &QPushButton::clicked, this, [this] {
+        if (!mdManual->cdsCupom.Active() || mdManual->cdsCupom.IsEmpty()) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há itens lançados."));
+            return;
+        }
+        (void)chamarOuAvisar(DialogosTouchVenda::instancia().MenuObservacao, {true, QStringLiteral("A observação")}, &mdManual->cdsCupom);
+        atualizarCupom();
+    });
+    connect(btCompor, &QPushButton::clicked, this, [this] {
+        MDVenda->VO.Limpar();
+        if (chamarOuAvisar(TmdManual::ganchos().ComposicaoAutomatica, {true, QStringLiteral("A composição de produtos")}, 0, kModoTouch)
+                .value_or(false))
+            mdManual->bVendaAlterada = true;
+        atualizarCupom();
+    });
+    connect(btLanctoCodigo, &QPushButton::clicked, this, [this] {
+        MDVenda->VO.Limpar();
+        btLanctoCodigo->setDown(m_area->AlternarCodigo());
+    });
+    connect(m_area->btnFecharCodigo(), &QPushButton::clicked, this, [this] {
+        m_area->AlternarCodigo();
+        btLanctoCodigo->setDown(false);
+    });
+    connect(btnDadosNF, &QPushButton::clicked, this, [this] { (void)AlterarDadosNota(true); });
+    connect(btFinalizar, &QPushButton::clicked, this, &TfrmTouchVdManual::finalizar);
+    connect(btCancCupom, &QPushButton::clicked, this, &TfrmTouchVdManual::cancelarNota);
+    connect(btFechar, &QPushButton::clicked, this, &TfrmTouchVdManual::sair);
+
+    mdManual->aoAtualizarTela = [this](const QString &) { atualizarCupom(); };
+    mdManual->InicializarVenda(kModoTouch);
+    m_area->CarregarGrupos();
+    mostrarQtde();
+}
+
+TfrmTouchVdManual::~TfrmTouchVdManual()
+{
+    if (mdManual)
+        mdManual->aoAtualizarTela = nullptr;
+}
+
+void TfrmTouchVdManual::mostrarQtde()
+{
+    lblQtde->setText(rQtde.format(QStringLiteral("#########0.###")).trimmed());
+}
+
+void TfrmTouchVdManual::atualizarCupom()
+{
+    TmdManual &m = *mdManual;
+    if (m.cdsCupom.Active())
+        m_cupom->recarregar(m.cdsCupom);
+    lbVlrTotal->setText(m.lbVlrTotal);
+    lbNF->setText(QString::number(m.iVMA_NUMERO) + QLatin1Char(' ') + m.sVMA_SERIE + QLatin1Char(' ') + m.sVMA_SUBSERIE);
+    lblVEN_NOMECLI->setText(m.sVEN_NOMECLI);
+    lblVEN_CPFCNPJ->setText(m.sDOC_DOCUMENTO);
+    ConfigurarBotoes();
+}
+
+bool TfrmTouchVdManual::AlterarDadosNota(bool Alterar)
+{
+    TmdManual &m = *mdManual;
+    QString serie = Alterar ? m.sVMA_SERIE : MDSettings->LerConfiguracao(QStringLiteral("CFG_MANSERIE")).trimmed().toUpper().left(3);
+    QString subserie =
+        Alterar ? m.sVMA_SUBSERIE : MDSettings->LerConfiguracao(QStringLiteral("CFG_MANSUBSERIE")).trimmed().toUpper().left(2);
+    QDate emissao = m.dVMA_DTEMISSAO.isValid() ? m.dVMA_DTEMISSAO : MDIdentity->dCAI_DATA;
+    int numero = Alterar ? m.iVMA_NUMERO : 0;
+    int tipo = m.TipoVenda;
+    const auto consultar = [&m](int n, const QString &s, const QString &ss, const QDate &d) {
+        m.dVMA_DTEMISSAO = d;
+        return m.ConsVendaManual(n, s, ss);
+    };
+    if (!TfrmTouchManualDadosNota::ExibirForm(Alterar, emissao, numero, serie, subserie, tipo, consultar))
+        return false;
+    if (!Alterar) {
+        m.iVMA_NUMERO = numero;
+        m.sVMA_SERIE = serie;
+        m.sVMA_SUBSERIE = subserie;
+        m.dVMA_DTEMISSAO = emissao;
+        m.sVEN_SITUACAO = QStringLiteral(" ");
+    }
+    m.AlterarTipoVenda(tipo);
+    lblTipoVenda->setText(Untfuncoes::ObterNomeTipoVendaSite(-1, tvManual, m.TipoVenda).remove(QLatin1Char(':')));
+    if (!Alterar) {
+        // The consumer of the new note.
+        TfrmTouchIdentificarCliente::Entrada e{.TipoVenda = tvManual, .TipoDoc = m.iDOI_CODIGO, .sDoc = m.sDOC_DOCUMENTO,
+                                               .Nome = m.sVEN_NOMECLI, .Endereco = m.sVEN_ENDERECOCLI,
+                                               .TipoVendaManual = m.TipoVenda};
+        if (const auto c = TfrmTouchIdentificarCliente::ExibirForm(e))
+            m.AlterarConsumidor(c->TipoDoc, c->sDoc, c->Nome, c->Endereco);
+    }
+    atualizarCupom();
+    return true;
+}
+
+bool TfrmTouchVdManual::lancarProduto(const QString &codigo, int nivel)
+{
+    TmdManual &m = *mdManual;
+    if (codigo.trimmed().isEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
+        return false;
+    }
+    if (Untfuncoes::VerificarChamadaComposicao(codigo.toInt())) {
+        if (!m.bVendaAberta && !m.NovaVenda(kModoTouch, m.dVMA_DTEMISSAO))
+            return false;
+        Currency q = rQtde;
+        (void)m.LanctoItem(q, codigo.toInt(), kModoTouch, q); // launches through the composition
+        atualizarCupom();
+        return true;
+    }
+    Currency qtde = rQtde;
+    if (!m.CarregarProduto(codigo, kModoTouch, qtde, nivel))
+        return false;
+    QString aliquota = m.sALI_FISCAL;
+    if (!TfrmTouchAliquota::ExibirForm(aliquota, m.sPRO_DESCRICAO, m.sPRO_UNIDADE))
+        return false;
+    m.sALI_FISCAL = aliquota;
+    if (m.bPRO_QTDEFRACIONADA && qtde == rQtde) {
+        Currency q = qtde;
+        if (!chamarOuAvisar(DialogosTouchVenda::instancia().Quantidade, {true, QStringLiteral("A quantidade")}, int(tvManual), q,
+                            m.sPRO_DESCRICAO, m.sPRO_UNIDADE, false)
+                 .value_or(false)
+            || q <= Currency())
+            return false;
+        qtde = q;
+    }
+    if (qtde <= Currency()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Quantidade inválida."));
+        return false;
+    }
+    if (!MDVenda->ValidarQtdeConfirmarLancto(qtde))
+        return false;
+    Currency resto = rQtde;
+    const bool lancou = m.LanctoItem(resto, m.iPRO_CODIGO, kModoTouch, qtde);
+    if (lancou) {
+        rQtde = Currency(1);
+        mostrarQtde();
+    }
+    atualizarCupom();
+    return lancou;
+}
+
+void TfrmTouchVdManual::ConfigurarBotoes()
+{
+    TmdManual &m = *mdManual;
+    const bool itens = m.bVendaAberta && m.cdsCupom.Active() && !m.cdsCupom.IsEmpty();
+    btConsLancto->setEnabled(itens);
+    btObservacao->setEnabled(itens);
+    btFinalizar->setEnabled(itens
+                            || (MDSettings->LerConfiguracao(QStringLiteral("CFG_MANFECHARZERADA")).trimmed().toUpper() == QLatin1String("S")
+                                && !m.VendaPossuiItens()));
+    btCompor->setEnabled(MDSettings->LerConfiguracao(QStringLiteral("CFG_COMPORPRODUTO")).trimmed().toUpper() == QLatin1String("S"));
+    btCancCupom->setEnabled(m.bVendaAberta);
+}
+
+bool TfrmTouchVdManual::proximaNota()
+{
+    mdManual->InicializarVenda(kModoTouch);
+    rQtde = Currency(1);
+    mostrarQtde();
+    if (!AlterarDadosNota(false)) {
+        done(QDialog::Rejected);
+        return false;
+    }
+    return true;
+}
+
+void TfrmTouchVdManual::finalizar()
+{
+    TmdManual &m = *mdManual;
+    MDVenda->VO.Limpar();
+    if (m.bVendaAberta && m.VendaPossuiItens()) {
+        // A note whose items add up to nothing cannot be paid.
+        if (Untfuncoes::Arredondar(m.vTotBruto, 2) <= Currency())
+            return;
+        if (m.FinalizarVenda(kModoTouch))
+            (void)proximaNota();
+        atualizarCupom();
+        return;
+    }
+    m.sVEN_NUMSERIE.clear();
+    m.sVEN_COO.clear();
+    QString serie, coo;
+    if (!TfrmTouchIdentificaCupom::ExibirForm(serie, coo))
+        return;
+    m.sVEN_NUMSERIE = serie;
+    m.sVEN_COO = coo;
+    if (m.bVendaAberta) {
+        ClientDataSet &v = MDVenda->cdsVenda;
+        v.Edit();
+        v.setValue(QStringLiteral("VEN_NUMSERIE"), serie);
+        v.setValue(QStringLiteral("VEN_COO"), coo);
+        v.Post();
+    } else if (!m.NovaVenda(kModoTouch, m.dVMA_DTEMISSAO)) {
+        return;
+    }
+    if (m.FinalizarVendaZerada(kModoTouch))
+        (void)proximaNota();
+    atualizarCupom();
+}
+
+void TfrmTouchVdManual::cancelarNota()
+{
+    MDVenda->VO.Limpar();
+    if (!mdManual->CancelarVendaManual(kModoTouch))
+        return;
+    MDIdentity->gb_GerouHoraAberVend = false;
+    (void)proximaNota();
+}
+
+void TfrmTouchVdManual::sair()
+{
+    TmdManual &m = *mdManual;
+    MDVenda->VO.Limpar();
+    if (m.bVendaAlterada || m.bVendaAberta) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Venda em andamento. É necessário finalizar ou cancelar a venda."));
+        return;
+    }
+    (void)proximaNota();
+}
+
+void TfrmTouchVdManual::reject()
+{
+    if (mdManual->bVendaAlterada || mdManual->bVendaAberta) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Venda em andamento. É necessário finalizar ou cancelar a venda."));
+        return;
+    }
+    QDialog::reject();
+}

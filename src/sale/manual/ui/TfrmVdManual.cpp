@@ -1,0 +1,580 @@
+#include "sale/manual/ui/TfrmVdManual.h"
+
+#include "core/GanchoRecurso.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/composition/ui/DialogosTecladoVenda.h"
+#include "sale/composition/ui/PecasTecladoVenda.h"
+#include "sale/finalize/ui/TfrmIdentificarCliente.h"
+#include "sale/manual/RegrasManual.h"
+#include "sale/manual/TmdManual.h"
+#include "sale/manual/ui/TfrmTouchIdentificaCupom.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const QString kModoTeclado = QStringLiteral("D");
+
+QString dataCaixa()
+{
+    return MDIdentity->dCAI_DATA.toString(QStringLiteral("dd/MM/yyyy"));
+}
+} // namespace
+
+void TfrmVdManual::ExibirForm()
+{
+    TmdManual &m = TmdManual::criar();
+    {
+        TfrmVdManual tela;
+        m.sVEN_NUMSERIE.clear();
+        tela.exec();
+    }
+    TmdManual::liberar();
+}
+
+TfrmVdManual::TfrmVdManual(QWidget *parent) : QDialog(parent)
+{
+    QVBoxLayout *layout = nullptr;
+    PecasTecladoVenda::iniciarTela(this, QStringLiteral("frmVdManual"), QStringLiteral("Movimentação de Balcão"), layout);
+
+    QVBoxLayout *ent = nullptr;
+    QWidget *pnl = PecasTecladoVenda::painelLancto(this, ent);
+    // The paper note's header.
+    auto *nota = new QGridLayout;
+    const auto campo = [pnl](const char *nome, int tamanho, const QString &padrao) {
+        return PecasTecladoVenda::campo(pnl, nome, tamanho, padrao, 14);
+    };
+    edtNroOrdem = campo("edtNroOrdem", 6, QStringLiteral("[0-9]*"));
+    edtSerie = campo("edtSerie", 3, QStringLiteral("[0-9A-Za-z]*"));
+    edtSubserie = campo("edtSubserie", 2, QStringLiteral("[0-9A-Za-z]*"));
+    mkeEmissao = campo("mkeEmissao", 10, QStringLiteral("[0-9/]*"));
+    mkeEmissao->setInputMask(QStringLiteral("99/99/9999"));
+    mkeEmissao->setReadOnly(true);
+    cbxTipoVenda = new QComboBox(pnl);
+    cbxTipoVenda->setObjectName(QStringLiteral("cbxTipoVenda"));
+    cbxTipoVenda->addItems({QStringLiteral("Balcão"), QStringLiteral("Delivery"), QStringLiteral("Mesa"), QStringLiteral("Cartão")});
+    cbxTipoVenda->setCurrentIndex(-1);
+    nota->addWidget(PecasTecladoVenda::legenda(pnl, QStringLiteral("Nº. de Ordem")), 0, 0);
+    nota->addWidget(PecasTecladoVenda::legenda(pnl, QStringLiteral("Série")), 0, 1);
+    nota->addWidget(PecasTecladoVenda::legenda(pnl, QStringLiteral("Subsérie")), 0, 2);
+    nota->addWidget(PecasTecladoVenda::legenda(pnl, QStringLiteral("Data da Emissão")), 0, 3);
+    nota->addWidget(edtNroOrdem, 1, 0);
+    nota->addWidget(edtSerie, 1, 1);
+    nota->addWidget(edtSubserie, 1, 2);
+    nota->addWidget(mkeEmissao, 1, 3);
+    nota->addWidget(PecasTecladoVenda::legenda(pnl, QStringLiteral("Tipo de Venda")), 2, 0, 1, 4);
+    nota->addWidget(cbxTipoVenda, 3, 0, 1, 4);
+    ent->addLayout(nota);
+    for (QLineEdit *e : {edtSerie, edtSubserie})
+        connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+            if (t != t.toUpper())
+                e->setText(t.toUpper());
+        });
+
+    // The consumer.
+    lblVEN_NOMECLI = PecasTecladoVenda::valor(pnl, "lblVEN_NOMECLI", 10);
+    lblVEN_CPFCNPJ = PecasTecladoVenda::valor(pnl, "lblVEN_CPFCNPJ", 10);
+    lblVEN_ENDERECOCLI = PecasTecladoVenda::valor(pnl, "lblVEN_ENDERECOCLI", 10);
+    auto *cli = new QGridLayout;
+    cli->addWidget(lblVEN_NOMECLI, 0, 0);
+    cli->addWidget(lblVEN_CPFCNPJ, 0, 1);
+    cli->addWidget(lblVEN_ENDERECOCLI, 1, 0, 1, 2);
+    ent->addLayout(cli);
+
+    // The item line.
+    ent->addWidget(PecasTecladoVenda::legenda(pnl, QStringLiteral("Código do Produto")));
+    edProduto = campo("edProduto", 15, QStringLiteral("[0-9]*"));
+    ent->addWidget(edProduto);
+    lbDescricao = PecasTecladoVenda::valor(pnl, "lbDescricao", 14);
+    ent->addWidget(lbDescricao);
+    auto *item = new QGridLayout;
+    item->addWidget(PecasTecladoVenda::legenda(pnl, QStringLiteral("Alíquota")), 0, 0);
+    item->addWidget(PecasTecladoVenda::legenda(pnl, QStringLiteral("Quantidade")), 0, 1);
+    item->addWidget(PecasTecladoVenda::legenda(pnl, QStringLiteral("Valor Unitário")), 0, 2);
+    item->addWidget(PecasTecladoVenda::legenda(pnl, QStringLiteral("Unidade")), 0, 3);
+    edtAliquota = campo("edtAliquota", 5, QStringLiteral("[0-9FINfin,.]*"));
+    edQtde = campo("edQtde", 8, QStringLiteral("[0-9]*,?[0-9]{0,3}"));
+    lbVlrUnitario = PecasTecladoVenda::valor(pnl, "lbVlrUnitario", 14);
+    lbUnidade = PecasTecladoVenda::valor(pnl, "lbUnidade", 12);
+    item->addWidget(edtAliquota, 1, 0);
+    item->addWidget(edQtde, 1, 1);
+    item->addWidget(lbVlrUnitario, 1, 2);
+    item->addWidget(lbUnidade, 1, 3);
+    item->addWidget(PecasTecladoVenda::legenda(pnl, QStringLiteral("Subtotal")), 2, 0);
+    lbSubtotal = PecasTecladoVenda::valor(pnl, "lbSubtotal", 14);
+    item->addWidget(lbSubtotal, 3, 0, 1, 2);
+    ent->addLayout(item);
+    ent->addStretch(1);
+
+    PecasTecladoVenda::GradeBotoes botoes(pnl);
+    btConsProd = botoes.botao(QStringLiteral("Cons. Produto [F2]"), "btConsProd");
+    btConsLancto = botoes.botao(QStringLiteral("Cons. Lançto. [F3]"), "btConsLancto");
+    btExcluir = botoes.botao(QStringLiteral("Excluir Item [F4]"), "btExcluir");
+    btFinalizar = botoes.botao(QStringLiteral("Finalizar [F5]"), "btFinalizar");
+    btObservacao = botoes.botao(QStringLiteral("Observação [*]"), "btObservacao");
+    btCompor = botoes.botao(QStringLiteral("Compor Produto [F12]"), "btCompor");
+    PecasTecladoVenda::destacarFinalizar(btFinalizar);
+    ent->addWidget(botoes.painel());
+
+    QPlainTextEdit *memo = nullptr;
+    QWidget *pnlBgTotal = nullptr;
+    QWidget *pnlCupom = PecasTecladoVenda::painelCupom(this, "lblCupom", memo, pnlBgTotal);
+    memCupom = memo;
+    QGridLayout *totais = PecasTecladoVenda::gradeTotais(pnlBgTotal);
+    lbVlrTotal = PecasTecladoVenda::linhaTotal(totais, QStringLiteral("Total"), "lbVlrTotal", 0);
+    PecasTecladoVenda::montarCorpo(this, layout, pnl, pnlCupom);
+
+    connect(edtNroOrdem, &QLineEdit::returnPressed, this, [this] {
+        if (edtNroOrdem->text().trimmed().isEmpty()) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Digite o número de ordem da Nota Fiscal."));
+            return;
+        }
+        edtSerie->setFocus();
+    });
+    connect(edtSerie, &QLineEdit::returnPressed, this, [this] {
+        if (edtSerie->text().trimmed().isEmpty()) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Digite a série da Nota Fiscal."));
+            return;
+        }
+        edtSubserie->setFocus();
+    });
+    connect(edtSubserie, &QLineEdit::returnPressed, this, [this] { (void)confirmarCabecalho(); });
+    connect(edProduto, &QLineEdit::returnPressed, this, &TfrmVdManual::carregarProduto);
+    connect(edtAliquota, &QLineEdit::returnPressed, this, &TfrmVdManual::confirmarAliquota);
+    connect(edQtde, &QLineEdit::returnPressed, this, &TfrmVdManual::lancarItem);
+    connect(btConsProd, &QPushButton::clicked, this, &TfrmVdManual::consultarProduto);
+    connect(btConsLancto, &QPushButton::clicked, this, [this] {
+        TmdManual &m = *mdManual;
+        const DialogosTecladoVenda &dlg = DialogosTecladoVenda::instancia();
+        if (btConsLancto->isEnabled() && dlg.ConsLancto)
+            dlg.ConsLancto(m.iVEN_CONTROLE);
+    });
+    connect(btExcluir, &QPushButton::clicked, this, &TfrmVdManual::excluirItem);
+    connect(btFinalizar, &QPushButton::clicked, this, &TfrmVdManual::finalizar);
+    connect(btCompor, &QPushButton::clicked, this, &TfrmVdManual::compor);
+    connect(btObservacao, &QPushButton::clicked, this, [this] {
+        const DialogosTecladoVenda &dlg = DialogosTecladoVenda::instancia();
+        if (btObservacao->isEnabled() && dlg.Observacao)
+            (void)dlg.Observacao(mdManual->sVIT_OBSERVACAO); // cancelled keeps the observation as it was
+        edQtde->setFocus();
+    });
+
+    mdManual->aoAtualizarTela = [this](const QString &) { atualizar(); };
+    mdManual->InicializarVenda(kModoTeclado);
+    novaNota();
+}
+
+TfrmVdManual::~TfrmVdManual()
+{
+    if (mdManual)
+        mdManual->aoAtualizarTela = nullptr;
+}
+
+void TfrmVdManual::atualizar()
+{
+    TmdManual &m = *mdManual;
+    memCupom->setPlainText(m.memCupom.join(QLatin1Char('\n')));
+    lbVlrTotal->setText(m.lbVlrTotal);
+    lbSubtotal->setText(m.lbSubtotal);
+}
+
+void TfrmVdManual::editarNota(bool editavel)
+{
+    for (QLineEdit *e : {edtNroOrdem, edtSerie, edtSubserie, mkeEmissao})
+        e->setReadOnly(!editavel);
+}
+
+// A new note: the header is typed again, with the store's series and sub-series proposed.
+void TfrmVdManual::novaNota()
+{
+    TmdManual &m = *mdManual;
+    if (m.bVendaAberta)
+        return;
+    m.InicializarVenda(kModoTeclado);
+    limparItem();
+    editarNota(true);
+    edtNroOrdem->clear();
+    edtSerie->setText(MDSettings->LerConfiguracao(QStringLiteral("CFG_MANSERIE")).trimmed().toUpper().left(3));
+    edtSubserie->setText(MDSettings->LerConfiguracao(QStringLiteral("CFG_MANSUBSERIE")).trimmed().toUpper().left(2));
+    mkeEmissao->setText(dataCaixa());
+    cbxTipoVenda->setCurrentIndex(-1);
+    mostrarCliente();
+    ConfigurarBotoes();
+    edtNroOrdem->setFocus();
+}
+
+bool TfrmVdManual::confirmarCabecalho()
+{
+    TmdManual &m = *mdManual;
+    if (m.bVendaAberta) {
+        identificarCliente();
+        cbxTipoVenda->setFocus();
+        return true;
+    }
+    const int numero = edtNroOrdem->text().trimmed().toInt();
+    if (numero < 1) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Digite o número de ordem da Nota Fiscal."));
+        edtNroOrdem->setFocus();
+        return false;
+    }
+    if (edtSerie->text().trimmed().isEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Digite a Série da Nota Fiscal."));
+        edtSerie->setFocus();
+        return false;
+    }
+    const QDate emissao = QDate::fromString(mkeEmissao->text(), QStringLiteral("dd/MM/yyyy"));
+    if (!emissao.isValid()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Data Inválida."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Data de emissão inválida."));
+        mkeEmissao->setFocus();
+        return false;
+    }
+    if (!m.ConsVendaManual(numero, edtSerie->text(), edtSubserie->text())) {
+        edtNroOrdem->selectAll();
+        edtNroOrdem->setFocus();
+        return false;
+    }
+    m.iVMA_NUMERO = numero;
+    m.sVMA_SERIE = edtSerie->text().trimmed();
+    m.sVMA_SUBSERIE = edtSubserie->text().trimmed();
+    m.dVMA_DTEMISSAO = emissao;
+    m.sVEN_SITUACAO = QStringLiteral(" ");
+    // The consumer is asked once the subseries' Enter is over, then the kind takes the focus.
+    QTimer::singleShot(0, this, [this] {
+        identificarCliente();
+        cbxTipoVenda->setFocus();
+    });
+    return true;
+}
+
+void TfrmVdManual::confirmarTipoVenda()
+{
+    TmdManual &m = *mdManual;
+    if (cbxTipoVenda->currentIndex() < 0) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione um tipo de venda."));
+        cbxTipoVenda->setFocus();
+        return;
+    }
+    m.AlterarTipoVenda(cbxTipoVenda->currentIndex() + 1);
+    edProduto->setFocus();
+    // The note's fields are locked from the first product on.
+    editarNota(false);
+    ConfigurarBotoes();
+}
+
+void TfrmVdManual::identificarCliente()
+{
+    TmdManual &m = *mdManual;
+    TfrmIdentificarCliente::Dados d{.TipoDoc = m.iDOI_CODIGO, .sDoc = m.sDOC_DOCUMENTO, .Nome = m.sVEN_NOMECLI,
+                                    .Endereco = m.sVEN_ENDERECOCLI, .Dotz = m.sVEN_DOTZID};
+    if (TfrmIdentificarCliente::ExibirForm(tvManual, d, m.iVEN_CONTROLE, true, false, false))
+        m.AlterarConsumidor(d.TipoDoc, d.sDoc, d.Nome, d.Endereco);
+    mostrarCliente();
+}
+
+void TfrmVdManual::mostrarCliente()
+{
+    TmdManual &m = *mdManual;
+    lblVEN_NOMECLI->setText(m.sVEN_NOMECLI);
+    lblVEN_CPFCNPJ->setText(m.sDOC_DOCUMENTO);
+    lblVEN_ENDERECOCLI->setText(m.sVEN_ENDERECOCLI);
+}
+
+void TfrmVdManual::limparItem()
+{
+    m_produtoCarregado = false;
+    edProduto->clear();
+    edtAliquota->clear();
+    edQtde->clear();
+    lbDescricao->clear();
+    lbUnidade->clear();
+    lbVlrUnitario->clear();
+    lbSubtotal->setText(QStringLiteral("0,00"));
+}
+
+void TfrmVdManual::carregarProduto()
+{
+    TmdManual &m = *mdManual;
+    if (edtSerie->text().trimmed().isEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Digite a Série da Nota Fiscal."));
+        edtSerie->setFocus();
+        return;
+    }
+    const QString codigo = edProduto->text().trimmed();
+    if (codigo.isEmpty())
+        return;
+    if (Untfuncoes::VerificarChamadaComposicao(codigo.toInt())) {
+        if (chamarComposicao(codigo.toInt()))
+            limparItem();
+        return;
+    }
+    Currency qtde = m.rQtdeAux;
+    m_produtoCarregado = m.CarregarProduto(codigo, kModoTeclado, qtde);
+    if (!m_produtoCarregado) {
+        edProduto->selectAll();
+        return;
+    }
+    m.rQtdeAux = qtde;
+    edProduto->setText(QString::number(m.iPRO_CODIGO));
+    lbDescricao->setText(Untfuncoes::DescricaoNivel(m.sPRO_DESCRICAO.trimmed(), m.sPNI_DESCRICAO.trimmed()));
+    lbUnidade->setText(m.sPRO_UNIDADE);
+    lbVlrUnitario->setText(m.vPNI_VALOR.format(QStringLiteral("###,##0.00")));
+    edtAliquota->setText(m.sALI_FISCAL);
+    edQtde->setText(m.bPRO_BALANCA ? QStringLiteral("0") : qtde.format(Untfuncoes::MascaraQTDE()).trimmed());
+    lbSubtotal->clear();
+    m.sVIT_OBSERVACAO.clear();
+    edtAliquota->setFocus();
+    edtAliquota->selectAll();
+}
+
+void TfrmVdManual::confirmarAliquota()
+{
+    QString aliquota = edtAliquota->text();
+    if (aliquota.trimmed().isEmpty())
+        return;
+    if (!RegrasManual::ConfirmarAliquota(aliquota)) {
+        edtAliquota->clear();
+        edtAliquota->setFocus();
+        return;
+    }
+    mdManual->sALI_FISCAL = aliquota;
+    edtAliquota->setText(aliquota);
+    edQtde->setFocus();
+    edQtde->selectAll();
+}
+
+void TfrmVdManual::lancarItem()
+{
+    TmdManual &m = *mdManual;
+    if (edQtde->text().trimmed().isEmpty())
+        return;
+    if (edProduto->text().trimmed().isEmpty() || !m_produtoCarregado) {
+        edProduto->setFocus();
+        return;
+    }
+    if (edtAliquota->text().trimmed().isEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Preencha o campo alíquota."));
+        edtAliquota->setFocus();
+        return;
+    }
+    QString aliquota = edtAliquota->text();
+    if (!RegrasManual::ConfirmarAliquota(aliquota)) {
+        edtAliquota->clear();
+        edtAliquota->setFocus();
+        return;
+    }
+    m.sALI_FISCAL = aliquota;
+    bool ok = false;
+    const Currency qtde = Currency::fromString(edQtde->text().trimmed(), &ok);
+    if (!ok || qtde <= Currency()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Quantidade inválida."));
+        edQtde->setFocus();
+        edQtde->selectAll();
+        return;
+    }
+    if (!MDVenda->ValidarQtdeConfirmarLancto(qtde)) {
+        edQtde->selectAll();
+        return;
+    }
+    if (!m.bVendaAberta && !m.NovaVenda(kModoTeclado, QDate::fromString(mkeEmissao->text(), QStringLiteral("dd/MM/yyyy")))) {
+        novaNota();
+        return;
+    }
+    Currency resto = m.rQtdeAux;
+    const bool lancou = m.LanctoItem(resto, m.iPRO_CODIGO, kModoTeclado, qtde);
+    limparItem();
+    if (lancou)
+        ConfigurarBotoes();
+    lbVlrTotal->setText(m.lbVlrTotal);
+    edProduto->setFocus();
+}
+
+bool TfrmVdManual::chamarComposicao(int produto)
+{
+    TmdManual &m = *mdManual;
+    if (!btCompor->isEnabled() && produto == 0)
+        return false;
+    const bool composto = chamarOuAvisar(TmdManual::ganchos().ComposicaoAutomatica, {true, QStringLiteral("A composição de produtos")},
+                                         produto, kModoTeclado)
+                              .value_or(false);
+    if (composto)
+        m.bVendaAlterada = true;
+    ConfigurarBotoes();
+    atualizar();
+    return composto;
+}
+
+void TfrmVdManual::compor()
+{
+    if (!btCompor->isEnabled())
+        return;
+    (void)chamarComposicao(0); // a cancelled composition changes nothing
+    edProduto->setFocus();
+}
+
+void TfrmVdManual::consultarProduto()
+{
+    if (!btConsProd->isEnabled())
+        return;
+    const DialogosTecladoVenda &dlg = DialogosTecladoVenda::instancia();
+    int produto = 0, nivel = 0;
+    if (dlg.ConsProduto && dlg.ConsProduto(produto, nivel) && produto > 0) {
+        edProduto->setText(QString::number(produto));
+        carregarProduto();
+        return;
+    }
+    edProduto->setFocus();
+}
+
+void TfrmVdManual::excluirItem()
+{
+    TmdManual &m = *mdManual;
+    const DialogosTecladoVenda &dlg = DialogosTecladoVenda::instancia();
+    if (!btExcluir->isEnabled() || !m.bVendaAberta)
+        return;
+    if (!dlg.ExcItem) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A exclusão de itens ainda não está disponível neste terminal."));
+        return;
+    }
+    QStringList linhas;
+    if (dlg.ExcItem(m.iVEN_CONTROLE, false, linhas, false)) {
+        m.bVendaAlterada = true;
+        limparItem();
+        m.RecalcularTotal();
+        m.memCupom << linhas;
+        atualizar();
+    }
+    ConfigurarBotoes();
+    edProduto->setFocus();
+}
+
+void TfrmVdManual::finalizar()
+{
+    TmdManual &m = *mdManual;
+    if (!btFinalizar->isEnabled())
+        return;
+    bool fechou = false;
+    if (m.bVendaAberta && m.VendaPossuiItens()) {
+        fechou = m.FinalizarVenda(kModoTeclado);
+        if (fechou)
+            m.InicializarVenda(kModoTeclado);
+    } else {
+        // A note without items closes at value zero, tied to the fiscal coupon the customer got.
+        m.sVEN_NUMSERIE.clear();
+        m.sVEN_COO.clear();
+        QString serie, coo;
+        if (!TfrmTouchIdentificaCupom::ExibirForm(serie, coo))
+            return;
+        m.sVEN_NUMSERIE = serie;
+        m.sVEN_COO = coo;
+        if (m.bVendaAberta) {
+            ClientDataSet &v = MDVenda->cdsVenda;
+            v.Edit();
+            v.setValue(QStringLiteral("VEN_NUMSERIE"), serie);
+            v.setValue(QStringLiteral("VEN_COO"), coo);
+            v.Post();
+        } else if (!m.NovaVenda(kModoTeclado, QDate::fromString(mkeEmissao->text(), QStringLiteral("dd/MM/yyyy")))) {
+            novaNota();
+            return;
+        }
+        fechou = m.FinalizarVendaZerada(kModoTeclado);
+    }
+    atualizar();
+    if (fechou || !m.bVendaAberta)
+        novaNota();
+}
+
+void TfrmVdManual::ConfigurarBotoes()
+{
+    TmdManual &m = *mdManual;
+    const bool temValor = m.bVendaAberta && m.vTotBruto > Currency();
+    const bool zerada = MDSettings->LerConfiguracao(QStringLiteral("CFG_MANFECHARZERADA")).trimmed().toUpper() == QLatin1String("S")
+                        && (!m.bVendaAberta || !m.VendaPossuiItens());
+    const bool compor = MDSettings->LerConfiguracao(QStringLiteral("CFG_COMPORPRODUTO")).trimmed().toUpper() == QLatin1String("S");
+    const bool nota = !edtNroOrdem->isReadOnly();
+    btConsProd->setEnabled(!nota);
+    btConsLancto->setEnabled(!nota && m.bVendaAberta && m.VendaPossuiItens());
+    btExcluir->setEnabled(!nota && m.bVendaAberta && m.VendaPossuiItens());
+    btFinalizar->setEnabled(!nota && (temValor || (m.bVendaAberta && m.VendaPossuiItens()) || zerada));
+    btObservacao->setEnabled(!nota);
+    btCompor->setEnabled(!nota && compor);
+}
+
+void TfrmVdManual::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_F2:
+        consultarProduto();
+        return;
+    case Qt::Key_F3:
+        btConsLancto->click();
+        return;
+    case Qt::Key_F4:
+        excluirItem();
+        return;
+    case Qt::Key_F5:
+        finalizar();
+        return;
+    case Qt::Key_F12:
+        compor();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (cbxTipoVenda->hasFocus()) {
+            confirmarTipoVenda();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// Esc walks back through the fields; on the note's number it closes the screen.
+void TfrmVdManual::reject()
+{
+    TmdManual &m = *mdManual;
+    if (edQtde->hasFocus()) {
+        edtAliquota->setFocus();
+        return;
+    }
+    if (edtAliquota->hasFocus()) {
+        limparItem();
+        edProduto->setFocus();
+        return;
+    }
+    if (edProduto->hasFocus()) {
+        cbxTipoVenda->setFocus();
+        return;
+    }
+    if (cbxTipoVenda->hasFocus() && m.bVendaAberta) {
+        edProduto->setFocus();
+        return;
+    }
+    if (cbxTipoVenda->hasFocus() || edtSerie->hasFocus() || edtSubserie->hasFocus()) {
+        novaNota();
+        return;
+    }
+    if (m.bVendaAberta) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Venda em andamento, exclua os itens lançados para poder cancelar a venda ou "
+                                                      "finalize a venda."));
+        return;
+    }
+    QDialog::reject();
+}

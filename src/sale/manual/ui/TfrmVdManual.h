@@ -1,0 +1,56 @@
+#pragma once
+// Keyboard manual sale screen ("Movimentação de Balcão"): the paper note's header (number, series,
+// sub-series, issue date, sale kind), then each item by product code, tax rate and quantity, and
+// the closing through the keyboard payment screen, or at value zero for a note tied to a fiscal
+// coupon. The note lives in the manual sale data module.
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class TfrmVdManual : public QDialog
+{
+public:
+    // Creates the data module when absent, shows the screen and frees both afterwards.
+    static void ExibirForm();
+
+    explicit TfrmVdManual(QWidget *parent = nullptr);
+    ~TfrmVdManual() override;
+
+    void ConfigurarBotoes();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void reject() override;
+
+private:
+    void novaNota();
+    [[nodiscard]] bool confirmarCabecalho();
+    void confirmarTipoVenda();
+    void carregarProduto();
+    void confirmarAliquota();
+    void lancarItem();
+    void limparItem();
+    void finalizar();
+    void consultarProduto();
+    void excluirItem();
+    void compor();
+    [[nodiscard]] bool chamarComposicao(int produto);
+    void identificarCliente();
+    void mostrarCliente();
+    void atualizar();
+    void editarNota(bool editavel);
+
+    QLineEdit *edtNroOrdem = nullptr, *edtSerie = nullptr, *edtSubserie = nullptr, *mkeEmissao = nullptr;
+    QComboBox *cbxTipoVenda = nullptr;
+    QLineEdit *edProduto = nullptr, *edtAliquota = nullptr, *edQtde = nullptr;
+    QLabel *lbDescricao = nullptr, *lbUnidade = nullptr, *lbVlrUnitario = nullptr, *lbSubtotal = nullptr, *lbVlrTotal = nullptr;
+    QLabel *lblVEN_NOMECLI = nullptr, *lblVEN_CPFCNPJ = nullptr, *lblVEN_ENDERECOCLI = nullptr;
+    QPlainTextEdit *memCupom = nullptr;
+    QPushButton *btConsProd = nullptr, *btConsLancto = nullptr, *btExcluir = nullptr, *btFinalizar = nullptr,
+                *btCompor = nullptr, *btObservacao = nullptr;
+    bool m_produtoCarregado = false;
+};

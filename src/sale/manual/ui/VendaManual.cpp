@@ -1,0 +1,73 @@
+#include "sale/manual/ui/VendaManual.h"
+
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "sale/composition/Composicao.h"
+#include "sale/composition/ui/TfrmComporProduto.h"
+#include "sale/composition/ui/TfrmTouchComporProduto.h"
+#include "sale/manual/TmdManual.h"
+#include "sale/manual/ui/TfrmTouchVdManual.h"
+#include "sale/manual/ui/TfrmVdManual.h"
+#include "sale/model/Untfuncoes_venda.h"
+
+namespace VendaManual {
+
+void AbrirVendaManual()
+{
+    MDIdentity->iVEN_CRZ = -1;
+    if (MDIdentity->bPDV_TOUCHVDMANUAL)
+        TfrmTouchVdManual::ExibirForm();
+    else
+        TfrmVdManual::ExibirForm();
+}
+
+namespace {
+// The composition screen of the mode for the open note (opened by its first component).
+bool comporNaNota(int PRO_CODIGO, const QString &ModoVenda)
+{
+    TmdManual &m = TmdManual::criar();
+    const bool touch = ModoVenda == QLatin1String("TS");
+    if (touch && !m.cdsCupom.Active())
+        Untfuncoes::CriarListaCupom(m.cdsCupom);
+    ParametrosComposicao p{.TipoVenda = 5,
+                           .TipoVendaManual = m.TipoVenda,
+                           .SistemaFiscal = false,
+                           .CAI_DATA = MDIdentity->dCAI_DATA,
+                           .VEN_CONTROLE = m.bVendaAberta ? m.iVEN_CONTROLE : 0,
+                           .VIT_NUMLANCTO = m.iVIT_NUMLANCTO,
+                           .VIT_NUMLANCTOF = m.iVIT_NUMLANCTOF,
+                           .vTotBruto = m.vTotBruto,
+                           .cdsCupomForm = touch ? &m.cdsCupom : nullptr,
+                           .memCupom = touch ? nullptr : &m.memCupom,
+                           .VIT_HRPRODUCAOINI = m.dtVIT_HRPRODUCAOINI,
+                           .QtdeProduto = touch ? m.rQtdeAux : Currency(1),
+                           .iPRO_COMPAUTOMATICAMENTE = PRO_CODIGO,
+                           .pb_ProdObri = true};
+    p.AbrirVenda = [&m, &p, ModoVenda](int &VEN_CONTROLE) {
+        if (!m.bVendaAberta && !m.NovaVenda(ModoVenda, m.dVMA_DTEMISSAO.isValid() ? m.dVMA_DTEMISSAO : MDIdentity->dCAI_DATA))
+            return false;
+        VEN_CONTROLE = m.iVEN_CONTROLE;
+        p.VIT_NUMLANCTO = m.iVIT_NUMLANCTO;
+        p.VIT_NUMLANCTOF = m.iVIT_NUMLANCTOF;
+        p.vTotBruto = m.vTotBruto;
+        return true;
+    };
+    const bool composto = touch ? TfrmTouchComporProduto::ExibirForm(p) : TfrmComporProduto::ExibirForm(p);
+    if (!composto)
+        return false;
+    m.iVIT_NUMLANCTO = p.VIT_NUMLANCTO;
+    m.iVIT_NUMLANCTOF = p.VIT_NUMLANCTOF;
+    m.vTotBruto = p.vTotBruto;
+    m.dtVIT_HRPRODUCAOINI = p.VIT_HRPRODUCAOINI;
+    m.lbVlrTotal = TmdManual::ValorTela(m.vTotBruto);
+    m.bVendaAlterada = true;
+    return true;
+}
+} // namespace
+
+void Registrar()
+{
+    TmdManual::ganchos().ComposicaoAutomatica = &comporNaNota;
+}
+
+} // namespace VendaManual

@@ -1,0 +1,195 @@
+// The manual sale's screens driven as an operator does: the keyboard screen from the note's header
+// to the payment, the touch screen with its note dialog and tax-rate dialog, and the way in.
+#include "ManualTeste.h"
+
+#include "core/TMDIdentity.h"
+#include "sale/manual/TmdManual.h"
+#include "sale/manual/ui/VendaManual.h"
+#include "sale/model/TMD.h"
+#include "support/Apoio.h"
+#include "support/Modal.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QComboBox>
+#include <QListView>
+#include <QListWidget>
+
+using Apoio::campo;
+
+class TelasManual : public ManualTeste
+{
+protected:
+    void SetUp() override
+    {
+        ManualTeste::SetUp();
+        definirConfig(QStringLiteral("CFG_MANSERIE"), QStringLiteral("1"));
+        definirConfig(QStringLiteral("CFG_MANSUBSERIE"), QStringLiteral("A"));
+    }
+    void entrar(QWidget *w, const char *nome, const QString &texto)
+    {
+        QLineEdit *e = campo(w, nome);
+        ASSERT_NE(e, nullptr) << nome;
+        e->setFocus();
+        e->setText(texto);
+        tecla(e, Qt::Key_Return);
+    }
+};
+
+TEST_F(TelasManual, TecladoDigitaANotaComDoisItensEAPagaNaTelaDePagamento)
+{
+    md->bPDV_TOUCHVDMANUAL = false;
+    md->iVEN_CRZ = 15;
+    bool feito = false;
+    aoAbrirModal(QStringLiteral("frmVdManual"), [&](QWidget *w) {
+        entrar(w, "edtNroOrdem", QStringLiteral("321"));
+        EXPECT_EQ(campo(w, "edtSerie")->text(), QStringLiteral("1")); // the store's series proposed
+        aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *c) { tecla(c, Qt::Key_Escape); });
+        entrar(w, "edtSubserie", QStringLiteral("A"));
+        auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
+        ASSERT_TRUE(esperarAte([tipo] { return tipo->hasFocus(); }));
+        tipo->setCurrentIndex(2); // "Mesa"
+        tecla(tipo, Qt::Key_Return);
+        ASSERT_TRUE(campo(w, "edProduto")->hasFocus());
+        entrar(w, "edProduto", QStringLiteral("1"));
+        EXPECT_EQ(campo(w, "edtAliquota")->text(), QStringLiteral("18,00")); // the product's rate proposed
+        entrar(w, "edtAliquota", QStringLiteral("7"));
+        EXPECT_EQ(campo(w, "edtAliquota")->text(), QStringLiteral("07,00"));
+        entrar(w, "edQtde", QStringLiteral("3"));
+        entrar(w, "edProduto", QStringLiteral("2"));
+        entrar(w, "edtAliquota", QStringLiteral("f"));
+        entrar(w, "edQtde", QStringLiteral("1"));
+        EXPECT_EQ(Apoio::rotulo(w, "lbVlrTotal"), TmdManual::ValorTela(Currency::fromString(QStringLiteral("22.5"))));
+        tecla(w, Qt::Key_F5);
+        // Paid: a new note starts on the number, which closes the screen on Esc.
+        EXPECT_TRUE(campo(w, "edtNroOrdem")->hasFocus());
+        EXPECT_TRUE(campo(w, "edtNroOrdem")->text().isEmpty());
+        tecla(campo(w, "edtNroOrdem"), Qt::Key_Escape);
+        feito = true;
+    });
+    VendaManual::AbrirVendaManual();
+    ASSERT_TRUE(feito);
+    EXPECT_EQ(md->iVEN_CRZ, -1);
+    EXPECT_EQ(mdManual, nullptr); // freed with the screen
+    EXPECT_EQ(ler("SELECT VMA_NUMERO || '/' || VMA_SERIE || '/' || VMA_SUBSERIE || '/' || VMA_TIPOVENDA FROM VENDAMANUAL").asString(),
+              QStringLiteral("321/1/A/3"));
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO || '/' || VEN_VLRTOTAL FROM VENDA WHERE VEN_TIPOVENDA = 5").asString(),
+              QStringLiteral("F/22.5000"));
+    EXPECT_TRUE(ler("SELECT VEN_CRZ FROM VENDA WHERE VEN_TIPOVENDA = 5").isNull());
+    EXPECT_EQ(ler("SELECT LIST(VIT_ALIQUOTA, '|') FROM (SELECT VIT_ALIQUOTA FROM VENDAITEM ORDER BY VIT_NUMLANCTO)").asString(),
+              QStringLiteral("07,00|FF"));
+}
+
+TEST_F(TelasManual, TecladoRecusaNotaJaLancadaESairComNotaAbertaAvisa)
+{
+    md->bPDV_TOUCHVDMANUAL = false;
+    notaGravada(40, md->dCAI_DATA.addDays(-5), 4, 222, QStringLiteral("1"), QStringLiteral("A"));
+    bool feito = false;
+    aoAbrirModal(QStringLiteral("frmVdManual"), [&](QWidget *w) {
+        prompter->esperarMensagem(QStringLiteral("Nota já lançada. Não é possível alterá-la."));
+        entrar(w, "edtNroOrdem", QStringLiteral("222"));
+        entrar(w, "edtSubserie", QStringLiteral("A"));
+        EXPECT_TRUE(campo(w, "edtNroOrdem")->hasFocus());
+        prompter->verificarPendentes();
+        aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *c) { tecla(c, Qt::Key_Escape); });
+        entrar(w, "edtNroOrdem", QStringLiteral("223"));
+        entrar(w, "edtSubserie", QStringLiteral("A"));
+        auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
+        ASSERT_TRUE(esperarAte([tipo] { return tipo->hasFocus(); }));
+        tipo->setCurrentIndex(0);
+        tecla(tipo, Qt::Key_Return);
+        entrar(w, "edProduto", QStringLiteral("1"));
+        entrar(w, "edtAliquota", QStringLiteral("18"));
+        entrar(w, "edQtde", QStringLiteral("1"));
+        campo(w, "edtNroOrdem")->setFocus();
+        prompter->esperarMensagem(QStringLiteral("Venda em andamento, exclua os itens lançados para poder cancelar a venda ou "
+                                                 "finalize a venda."));
+        tecla(w, Qt::Key_Escape);
+        EXPECT_TRUE(w->isVisible());
+        prompter->verificarPendentes();
+        // The note is cancelled so the screen can go.
+        prompter->responder(true, QStringLiteral("Deseja cancelar a NF?"));
+        ASSERT_TRUE(mdManual->CancelarVendaManual(QStringLiteral("D")));
+        tecla(w, Qt::Key_Escape);
+        feito = true;
+    });
+    VendaManual::AbrirVendaManual();
+    ASSERT_TRUE(feito);
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA V JOIN VENDAMANUAL M ON M.LOJ_CODIGO = V.LOJ_CODIGO AND M.CAI_DATA = V.CAI_DATA "
+                  "AND M.VEN_CONTROLE = V.VEN_CONTROLE WHERE M.VMA_NUMERO = 223")
+                  .asString(),
+              QStringLiteral("C"));
+}
+
+TEST_F(TelasManual, TouchPedeANotaLancaPeloCodigoComAliquotaEFecha)
+{
+    md->bPDV_TOUCHVDMANUAL = true;
+    bool feito = false;
+    aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [&](QWidget *d) {
+        // "Confirmar" without a kind is refused: the kind is touched again on every note.
+        campo(d, "edtNroOrdem")->setText(QStringLiteral("808"));
+        prompter->esperarMensagem(QStringLiteral("Selecione um tipo de venda."));
+        Apoio::botao(d, "btnConfirmar")->click();
+        prompter->verificarPendentes();
+        Apoio::botao(d, "btnDelivery")->click();
+        aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [](QWidget *c) { tecla(c, Qt::Key_Escape); });
+        aoAbrirModal(QStringLiteral("frmTouchVdManual"), [&](QWidget *w) {
+            EXPECT_EQ(Apoio::rotulo(w, "lbNF"), QStringLiteral("808 1 A"));
+            Apoio::botao(w, "btLanctoCodigo")->click();
+            aoAbrirModal(QStringLiteral("frmTouchAliquota"), [](QWidget *a) {
+                EXPECT_EQ(campo(a, "edtAliquota")->text(), QStringLiteral("18,00"));
+                Apoio::botao(a, "btnConfirmar")->click();
+            });
+            QLineEdit *codigo = w->findChild<QLineEdit *>(QStringLiteral("edCodigoProduto"));
+            ASSERT_NE(codigo, nullptr);
+            codigo->setText(QStringLiteral("1"));
+            tecla(codigo, Qt::Key_Return);
+            EXPECT_EQ(Apoio::rotulo(w, "lbVlrTotal"), TmdManual::ValorTela(Currency::fromString(QStringLiteral("5.5"))));
+            // Paid: the next note is asked, and cancelling it closes the screen.
+            aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [](QWidget *d2) { Apoio::botao(d2, "btnCancNum")->click(); });
+            Apoio::botao(w, "btFinalizar")->click();
+            feito = true;
+        });
+        Apoio::botao(d, "btnConfirmar")->click();
+    });
+    VendaManual::AbrirVendaManual();
+    ASSERT_TRUE(feito);
+    EXPECT_EQ(ler("SELECT VMA_NUMERO || '/' || VMA_TIPOVENDA FROM VENDAMANUAL").asString(), QStringLiteral("808/2"));
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_TIPOVENDA = 5").asString(), QStringLiteral("F"));
+    EXPECT_EQ(ler("SELECT VIT_ALIQUOTA FROM VENDAITEM").asString(), QStringLiteral("18,00"));
+}
+
+TEST_F(TelasManual, NotaZeradaSoFechaPresaAUmCupomIdentificado)
+{
+    md->bPDV_TOUCHVDMANUAL = false;
+    definirConfig(QStringLiteral("CFG_MANFECHARZERADA"), QStringLiteral("S"));
+    cupomFiscal(90, md->dCAI_DATA.addDays(-1), 4, QStringLiteral("BE77"), QStringLiteral("000042"));
+    bool feito = false;
+    aoAbrirModal(QStringLiteral("frmVdManual"), [&](QWidget *w) {
+        aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *c) { tecla(c, Qt::Key_Escape); });
+        entrar(w, "edtNroOrdem", QStringLiteral("600"));
+        entrar(w, "edtSubserie", QStringLiteral("A"));
+        auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
+        ASSERT_TRUE(esperarAte([tipo] { return tipo->hasFocus(); }));
+        tipo->setCurrentIndex(0);
+        tecla(tipo, Qt::Key_Return);
+        aoAbrirModal(QStringLiteral("frmTouchIdentificaCupom"), [](QWidget *c) {
+            auto *pdvs = c->findChild<QListWidget *>(QStringLiteral("dbcgPDV"));
+            ASSERT_NE(pdvs, nullptr);
+            pdvs->setCurrentRow(1); // "Caixa 4"
+            campo(c, "edtCOO")->setText(QStringLiteral("42"));
+            Apoio::botao(c, "btnConfirmar")->click();
+        });
+        prompter->responder(true, QStringLiteral("Confirma o vínculo do Cupom Fiscal selecionado a esta Nota ?"));
+        prompter->esperarMensagem(QStringLiteral("NF finalizada com sucesso."));
+        tecla(w, Qt::Key_F5);
+        prompter->verificarPendentes();
+        tecla(campo(w, "edtNroOrdem"), Qt::Key_Escape);
+        feito = true;
+    });
+    VendaManual::AbrirVendaManual();
+    ASSERT_TRUE(feito);
+    EXPECT_EQ(ler("SELECT VEN_NUMSERIE || '/' || VEN_COO || '/' || VEN_VLRTOTAL || '/' || VEN_SITUACAO FROM VENDA WHERE "
+                  "VEN_TIPOVENDA = 5")
+                  .asString(),
+              QStringLiteral("BE77/000042/0.0000/F"));
+}
