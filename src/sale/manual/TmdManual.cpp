@@ -473,3 +473,17 @@ bool TmdManual::CupomVinculadoNF(const QString &VEN_NUMSERIE, const QString &VEN
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Cupom Fiscal já vinculado a outra Nota."));
     return outra;
 }
+
+bool TmdManual::VincularCupom(const QString &serie, const QString &coo, const QString &ModoVenda, const QDate &DataEmissao)
+{
+    sVEN_NUMSERIE = serie;
+    sVEN_COO = coo;
+    if (!bVendaAberta)
+        return NovaVenda(ModoVenda, DataEmissao);
+    ClientDataSet &v = MDVenda->cdsVenda;
+    v.Edit();
+    v.setValue(QStringLiteral("VEN_NUMSERIE"), serie);
+    v.setValue(QStringLiteral("VEN_COO"), coo);
+    v.Post();
+    return true;
+}

@@ -63,6 +63,9 @@ public:
 
     // ---- Operations. ModoVenda "D" draws on the keyboard screen's state, "TS" on the touch one's.
     [[nodiscard]] bool NovaVenda(const QString &ModoVenda, const QDate &DataEmissao);
+    // Ties the note to the fiscal coupon the customer got (printer serial and COO): written on the
+    // open sale, or the sale opened with them; false when it could not be opened.
+    [[nodiscard]] bool VincularCupom(const QString &serie, const QString &coo, const QString &ModoVenda, const QDate &DataEmissao);
     [[nodiscard]] bool InserirVdManual(int VEN_CONTROLE);
     void InicializarVenda(const QString &ModoVenda);
     // Looks the code up for a sale of type 5 and the note's kind into the product fields, with the

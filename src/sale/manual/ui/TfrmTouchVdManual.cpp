@@ -316,17 +316,8 @@ void TfrmTouchVdManual::finalizar()
     QString serie, coo;
     if (!TfrmTouchIdentificaCupom::ExibirForm(serie, coo))
         return;
-    m.sVEN_NUMSERIE = serie;
-    m.sVEN_COO = coo;
-    if (m.bVendaAberta) {
-        ClientDataSet &v = MDVenda->cdsVenda;
-        v.Edit();
-        v.setValue(QStringLiteral("VEN_NUMSERIE"), serie);
-        v.setValue(QStringLiteral("VEN_COO"), coo);
-        v.Post();
-    } else if (!m.NovaVenda(kModoTouch, m.dVMA_DTEMISSAO)) {
+    if (!m.VincularCupom(serie, coo, kModoTouch, m.dVMA_DTEMISSAO))
         return;
-    }
     if (m.FinalizarVendaZerada(kModoTouch))
         (void)proximaNota();
     atualizarCupom();

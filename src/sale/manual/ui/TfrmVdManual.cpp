@@ -480,15 +480,7 @@ void TfrmVdManual::finalizar()
         QString serie, coo;
         if (!TfrmTouchIdentificaCupom::ExibirForm(serie, coo))
             return;
-        m.sVEN_NUMSERIE = serie;
-        m.sVEN_COO = coo;
-        if (m.bVendaAberta) {
-            ClientDataSet &v = MDVenda->cdsVenda;
-            v.Edit();
-            v.setValue(QStringLiteral("VEN_NUMSERIE"), serie);
-            v.setValue(QStringLiteral("VEN_COO"), coo);
-            v.Post();
-        } else if (!m.NovaVenda(kModoTeclado, QDate::fromString(mkeEmissao->text(), QStringLiteral("dd/MM/yyyy")))) {
+        if (!m.VincularCupom(serie, coo, kModoTeclado, QDate::fromString(mkeEmissao->text(), QStringLiteral("dd/MM/yyyy")))) {
             novaNota();
             return;
         }
