@@ -214,9 +214,15 @@ Relatorios::Consulta Listagem(Modo m, const Filtro &f)
     if (f.cancelada)
         p.emplace_back(QStringLiteral("MOMENTO"), QString(f.momento));
     const Juncao j = juncao(m, f, p);
-    QString sql = QStringLiteral("SELECT V.LOJ_CODIGO, V.CAI_DATA, V.VEN_CONTROLE, V.VEN_SITUACAO, "
-                                 "(SELECT FIRST 1 VH.VIT_HORA FROM VENDAITEM VH WHERE ") +
-                  mesma("VH") + QStringLiteral(" ORDER BY VH.VIT_NUMLANCTO) AS HORA, ") + j.colunas +
+    QString hora = QStringLiteral("(SELECT FIRST 1 VH.VIT_HORA FROM VENDAITEM VH WHERE ") + mesma("VH") +
+                   QStringLiteral(" ORDER BY VH.VIT_NUMLANCTO)");
+    // A pre-order's items are stamped at midnight: the order shows the time it was booked for.
+    if (m == Modo::Delivery)
+        hora = QStringLiteral("CASE WHEN %1 = CAST('00:00:00' AS TIME) AND TRIM(COALESCE(VD.VDE_PREPEDIDOHORA, '')) <> '' "
+                              "THEN CAST(VD.VDE_PREPEDIDOHORA AS TIME) ELSE %1 END")
+                   .arg(hora);
+    QString sql = QStringLiteral("SELECT V.LOJ_CODIGO, V.CAI_DATA, V.VEN_CONTROLE, V.VEN_SITUACAO, ") + hora +
+                  QStringLiteral(" AS HORA, ") + j.colunas +
                   QStringLiteral(", V.PDV_CODIGO, V.CAI_ABERTURA, ") + valorItens(f.cancelada) +
                   QStringLiteral(", V.VEN_NUMSERIE, V.VEN_COO, ") + blocoValores(m, f) + QStringLiteral(" FROM VENDA V ") + j.tabelas +
                   QStringLiteral(" LEFT JOIN VENDACLIENTE VCL ON VCL.LOJ_CODIGO = V.LOJ_CODIGO AND VCL.VCL_CONTROLE = V.VCL_CONTROLE"
@@ -366,10 +372,17 @@ std::optional<Relatorios::Tabela> ListarItens(Modo m, int loja, const QDate &dat
 
 std::optional<Relatorios::Tabela> Pagamentos(int loja, const QDate &data, int controle)
 {
+    // The sale's own methods, then those of the customer-account payments its methods became
+    // (a sale charged to an account keeps its methods there, not in VENDAFINAL).
     return Relatorios::Ler({QStringLiteral("SELECT VF.LOJ_CODIGO, VF.VFI_NUMFINA, VF.FIN_CODIGO, F.FIN_NOME, VF.VFI_VALOR FROM VENDAFINAL VF "
                                            "LEFT JOIN CADFINALIZADOR F ON F.LOJ_CODIGO = VF.LOJ_CODIGO AND F.FIN_CODIGO = VF.FIN_CODIGO "
                                            "WHERE VF.LOJ_CODIGO = :LOJA AND VF.CAI_DATA = :DATA AND VF.VEN_CONTROLE = :CONTROLE "
-                                           "ORDER BY VF.VFI_NUMFINA"),
+                                           "UNION SELECT VPF.LOJ_CODIGO, VPF.VCF_NUMFINA, VPF.FIN_CODIGO, F.FIN_NOME, VPF.VCF_VALOR "
+                                           "FROM VENDACLIENTEPAGTOFINAL VPF JOIN RELVENDAVENDACLIENTEPAGTO R ON R.LOJ_CODIGO = VPF.LOJ_CODIGO "
+                                           "AND R.VCL_CONTROLE = VPF.VCL_CONTROLE AND R.VCP_NUMPAGTO = VPF.VCP_NUMPAGTO "
+                                           "LEFT JOIN CADFINALIZADOR F ON F.LOJ_CODIGO = VPF.LOJ_CODIGO AND F.FIN_CODIGO = VPF.FIN_CODIGO "
+                                           "WHERE R.LOJ_CODIGO = :LOJA AND R.CAI_DATA = :DATA AND R.VEN_CONTROLE = :CONTROLE "
+                                           "ORDER BY 2"),
                             {{QStringLiteral("LOJA"), loja}, {QStringLiteral("DATA"), data}, {QStringLiteral("CONTROLE"), controle}}});
 }
 

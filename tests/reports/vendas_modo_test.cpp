@@ -186,6 +186,58 @@ TEST_F(VendasModoTest, DetailItemsAndPayments)
     EXPECT_TRUE(VendasModo::Pagamentos(1, d2(), 4)->vazia());
 }
 
+TEST_F(VendasModoTest, PaymentsOfASaleOnAccountComeFromItsAccountPayment)
+{
+    // Counter sale 1 paid 3,00 in cash on the spot; its other methods became payment 2 of account 40
+    // (two rows of the same method side by side); payment 3 of the account belongs to another sale.
+    executar(QStringLiteral("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) VALUES (1, :D, 1, 1, 1, 3)"),
+             {{"D", d1()}});
+    struct Linha
+    {
+        int pagto, numFina, fin;
+        const char *valor;
+    };
+    for (const Linha &l : {Linha{2, 2, 2, "2,5"}, Linha{2, 3, 2, "2,5"}, Linha{3, 1, 1, "99"}})
+        executar(QStringLiteral("INSERT INTO VENDACLIENTEPAGTOFINAL (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, VCF_NUMFINA, FIN_CODIGO, VCF_VALOR) "
+                                "VALUES (1, 40, :P, :N, :F, :V)"),
+                 {{"P", l.pagto}, {"N", l.numFina}, {"F", l.fin}, {"V", c(l.valor)}});
+    executar(QStringLiteral("INSERT INTO RELVENDAVENDACLIENTEPAGTO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VCL_CONTROLE, VCP_NUMPAGTO) "
+                            "VALUES (1, :D, 1, 40, 2)"),
+             {{"D", d1()}});
+    executar(QStringLiteral("INSERT INTO RELVENDAVENDACLIENTEPAGTO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VCL_CONTROLE, VCP_NUMPAGTO) "
+                            "VALUES (1, :D, 6, 40, 3)"),
+             {{"D", d1()}});
+    const std::optional<Relatorios::Tabela> pag = VendasModo::Pagamentos(1, d1(), 1);
+    ASSERT_TRUE(pag);
+    ASSERT_EQ(pag->registros(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(pag->inteiro(i, "VFI_NUMFINA"), i + 1);
+    EXPECT_EQ(pag->soma("VFI_VALOR"), c("8"));
+    // The same store's other sale sees only its own account payment.
+    EXPECT_EQ(VendasModo::Pagamentos(1, d1(), 6)->soma("VFI_VALOR"), c("99"));
+    EXPECT_TRUE(VendasModo::Pagamentos(2, d1(), 1)->vazia());
+}
+
+TEST_F(VendasModoTest, DeliveryPreOrderShowsTheTimeItWasBookedFor)
+{
+    struct Caso
+    {
+        const char *horaItem, *prePedido, *esperado;
+    };
+    for (const Caso &k : {Caso{"00:00:00", "20:30:00", "20:30:00"},  // a pre-order: its items are stamped at midnight
+                          Caso{"00:00:00", nullptr, "00:00:00"},      // midnight without a booking stays midnight
+                          Caso{"19:05:00", "20:30:00", "19:05:00"}}) { // an item time wins over the booking
+        SCOPED_TRACE(k.horaItem);
+        executar(QStringLiteral("UPDATE VENDAITEM SET VIT_HORA = :H WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = 4"),
+                 {{"H", QTime::fromString(QString::fromLatin1(k.horaItem), QStringLiteral("hh:mm:ss"))}, {"D", d1()}});
+        executar(QStringLiteral("UPDATE VENDADELIVERY SET VDE_PREPEDIDOHORA = :P WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = 4"),
+                 {{"P", k.prePedido ? SqlValue(QString::fromLatin1(k.prePedido)) : SqlValue()}});
+        const Relatorios::Tabela t = listar(Modo::Delivery, periodo(d1(), d1()));
+        ASSERT_EQ(t.registros(), 1);
+        EXPECT_EQ(t.valor(0, "HORA").asTime(), QTime::fromString(QString::fromLatin1(k.esperado), QStringLiteral("hh:mm:ss")));
+    }
+}
+
 TEST_F(VendasModoTest, ChangeLineShowsTheVoucherBeforeTheTip)
 {
     Relatorios::Tabela t;
