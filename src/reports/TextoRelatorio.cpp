@@ -75,7 +75,7 @@ void EscreverTexto(ArquivoImpressao &F, const tImpressora &Imp, const DefinicaoT
     Escrita e{F};
     const int largura = Imp.TipoColuna == 1 ? 40 : 48;
     auto totais = [&] {
-        return Untfuncoes::AcertaTexto(QStringLiteral("TOTAIS...:"), QLatin1Char('E'), l->rotuloTotais) +
+        return Untfuncoes::AcertaTexto(l->rotulo, QLatin1Char('E'), l->rotuloTotais) +
                campos(l->totais, [&](const CampoTexto &c) {
                    const auto it = Totais.find(c.campo);
                    return it == Totais.end() ? QString() : it->second;
@@ -83,6 +83,22 @@ void EscreverTexto(ArquivoImpressao &F, const tImpressora &Imp, const DefinicaoT
     };
     auto linhaDe = [&](int i) { return campos(l->linha, [&](const CampoTexto &c) { return TextoCampo(T.valor(i, c.campo), c.formato); }); };
 
+    if (Imp.TipoColuna == 3 && l->comprimido > 0) {
+        Untfuncoes::Cabecalho80Col(Cab.loja, l->titulo, 1, e.F, e.linha, Cab.momento);
+        e.nova(periodo(Cab));
+        if (!Cab.filtro.isEmpty())
+            e.nova(Cab.filtro);
+        e.nova(QString(80, QLatin1Char('-')));
+        e.nova(l->colunas);
+        for (int i = 0; i < T.registros(); ++i)
+            e.nova(linhaDe(i));
+        e.nova(QString(80, QLatin1Char('-')));
+        e.nova(totais());
+        e.nova(QString(80, QLatin1Char('-')));
+        e.mesma(Untfuncoes::EjectImpressora());
+        guilhotina(e, Imp);
+        return;
+    }
     if (Imp.TipoColuna == 3) {
         int pagina = 1;
         cabecalho80(e, Imp, *l, Cab, pagina);
@@ -98,6 +114,31 @@ void EscreverTexto(ArquivoImpressao &F, const tImpressora &Imp, const DefinicaoT
         e.nova(Imp.AComprimido + totais());
         e.nova(Imp.DComprimido + QString(80, QLatin1Char('-')));
         e.mesma(Untfuncoes::EjectImpressora());
+        guilhotina(e, Imp);
+        return;
+    }
+    if (l->comprimido > 0) {
+        const QString &a = Imp.AComprimido, &d = Imp.DComprimido;
+        const QString separador = a + QString(l->comprimido, QLatin1Char('-'));
+        e.mesma(d);
+        if (largura == 40)
+            Untfuncoes::Cabecalho40Col(Cab.loja, l->titulo, F, e.linha, Cab.momento);
+        else
+            Untfuncoes::Cabecalho48Col(Cab.loja, l->titulo, F, e.linha, Cab.momento);
+        e.nova(a + periodo(Cab));
+        if (!Cab.filtro.isEmpty())
+            e.nova(a + Cab.filtro);
+        e.nova(separador);
+        e.nova(a + l->colunas + d);
+        for (int i = 0; i < T.registros(); ++i)
+            e.nova(a + linhaDe(i) + d);
+        e.nova(separador);
+        e.nova(a + totais());
+        e.nova(separador);
+        Untfuncoes::Say(e.linha + 4, 0, e.linha, F, QStringLiteral(" "));
+        e.mesma(d);
+        for (int i = 1; i <= Imp.AjusteBobina; ++i)
+            e.nova(QStringLiteral(" "));
         guilhotina(e, Imp);
         return;
     }

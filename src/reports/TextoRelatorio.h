@@ -30,6 +30,13 @@ struct LayoutTexto
     std::vector<CampoTexto> totais; // after "TOTAIS...:" (left, rotuloTotais wide)
     int rotuloTotais = 10;
     bool alimentacaoB = false; // feed B: the four-line feed always, then the thermal roll's lines
+    // Printed condensed under the standard 40- or 48-column header: every line after the header
+    // starts with the condensed-on sequence, the column titles and the rows end with the
+    // condensed-off one, the separators are this wide, and the feed is the four-line feed, the
+    // condensed-off sequence and the roll's lines all blank. 0: not condensed. On 80 columns a
+    // layout with it set prints no condensed sequences and no page break.
+    int comprimido = 0;
+    QString rotulo = QStringLiteral("TOTAIS...:");
 };
 
 struct DefinicaoTexto

@@ -54,6 +54,24 @@ TEST_F(TelasRelatorioTest, RevenueByDateShowsTotalsAndDropsThemWhenAFilterIsEnte
     EXPECT_EQ(rotulo(&tela, "lbtotgeral"), QString());
 }
 
+TEST_F(TelasRelatorioTest, TheFilterWithTheFocusStandsOut)
+{
+    TfrmFaturamento tela(TfrmFaturamento::Tipo::Hora);
+    escolherPeriodo(tela, d1(), d3());
+    tela.show();
+    tela.activateWindow();
+    QApplication::processEvents();
+    const QColor janela = tela.dedFinal->palette().color(QPalette::Base);
+    tela.dedInicial->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(tela.dedInicial->hasFocus());
+    EXPECT_NE(tela.dedInicial->palette().color(QPalette::Base), janela);
+    tela.dedFinal->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(tela.dedInicial->palette().color(QPalette::Base), janela);
+    EXPECT_NE(tela.dedFinal->palette().color(QPalette::Base), janela);
+}
+
 TEST_F(TelasRelatorioTest, ConsultChecksStoreAndPeriodFirst)
 {
     struct Caso

@@ -72,3 +72,56 @@ TEST(TextoRelatorioTest, FortyAndFortyEightColumnsEndWithTheirPaperFeed)
         EXPECT_FALSE(t.contains(QLatin1Char('\f')));
     }
 }
+
+TEST(TextoRelatorioTest, CondensedLayoutWrapsEveryLineUnderTheHeader)
+{
+    // "{": condensed on, "}": condensed off.
+    Relatorios::LayoutTexto l{QStringLiteral("Titulo"), QStringLiteral("Data       Total"),
+                              {{QStringLiteral("DATA"), QLatin1Char('E'), 10, 0, 'd'}, {QStringLiteral("TOTAL"), QLatin1Char('D'), 10, 1, 'm'}},
+                              {{QStringLiteral("lbtotal"), QLatin1Char('D'), 11, 0, 't'}}, 14};
+    l.rotulo = QStringLiteral("TOTAIS.......:");
+    struct Caso
+    {
+        int colunas, separador;
+    };
+    for (const Caso &k : {Caso{1, 54}, Caso{2, 57}}) {
+        SCOPED_TRACE(k.colunas);
+        l.comprimido = k.separador;
+        tImpressora imp;
+        imp.TipoColuna = k.colunas;
+        imp.Termica = QStringLiteral("S");
+        imp.AjusteBobina = 2;
+        imp.AComprimido = QStringLiteral("{");
+        imp.DComprimido = QStringLiteral("}");
+        ArquivoImpressao f;
+        f.abrirMemoria();
+        Relatorios::EscreverTexto(f, imp, {l, l, l}, dias(2), {{QStringLiteral("lbtotal"), QStringLiteral("2.469,00")}},
+                                  {QStringLiteral("001 - LOJA"), QDate(2026, 1, 1), QDate(2026, 3, 31), QStringLiteral("PDV: TODOS "),
+                                   QDateTime(QDate(2026, 4, 1), QTime(10, 0))});
+        const QStringList linhas = f.texto().split(QStringLiteral("\r\n"));
+        ASSERT_GE(linhas.size(), 14);
+        EXPECT_TRUE(linhas[0].startsWith(QLatin1Char('}'))) << linhas[0].toStdString(); // the header starts condensed off
+        const QString sep = QLatin1Char('{') + QString(k.separador, QLatin1Char('-'));
+        const QStringList esperadas{QStringLiteral("{Periodo.: 01/01/2026 a 31/03/2026"), QStringLiteral("{PDV: TODOS "), sep,
+                                    QStringLiteral("{Data       Total}"), QStringLiteral("{01/01/2026   1.234,50}"),
+                                    QStringLiteral("{02/01/2026   1.234,50}"), sep, QStringLiteral("{TOTAIS.......:   2.469,00"), sep};
+        const qsizetype inicio = linhas.indexOf(esperadas[0]);
+        ASSERT_GE(inicio, 0) << f.texto().toStdString();
+        for (qsizetype i = 0; i < esperadas.size(); ++i)
+            EXPECT_EQ(linhas.value(inicio + i), esperadas[i]);
+        // The feed: four lines down a blank and condensed off, then the roll's lines all blank (no ".").
+        EXPECT_TRUE(f.texto().endsWith(QStringLiteral("\r\n\r\n\r\n\r\n }\r\n \r\n "))) << f.texto().right(30).toStdString();
+    }
+    // On 80 columns the same layout prints no condensed sequence and no page break.
+    l.comprimido = 80;
+    tImpressora imp;
+    imp.TipoColuna = 3;
+    imp.AComprimido = QStringLiteral("{");
+    imp.DComprimido = QStringLiteral("}");
+    ArquivoImpressao f;
+    f.abrirMemoria();
+    Relatorios::EscreverTexto(f, imp, {l, l, l}, dias(70), {}, {QStringLiteral("001 - LOJA"), QDate(2026, 1, 1), QDate(2026, 3, 31), {}, {}});
+    EXPECT_FALSE(f.texto().contains(QLatin1Char('{')));
+    EXPECT_FALSE(f.texto().contains(QStringLiteral("Pag.: 002")));
+    EXPECT_EQ(f.texto().count(QLatin1Char('\f')), 1);
+}

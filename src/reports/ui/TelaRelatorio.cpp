@@ -265,6 +265,10 @@ QLabel *TelaRelatorio::adicionarTotal(const QString &nome, const QString &legend
 
 bool TelaRelatorio::eventFilter(QObject *o, QEvent *e)
 {
+    // The filter with the focus stands out; leaving it, it takes the window colour back.
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+        if (auto *w = qobject_cast<QWidget *>(o))
+            Untfuncoes::MudaCor(w, e->type() == QEvent::FocusIn ? QLatin1Char('E') : QLatin1Char('S'));
     if (e->type() == QEvent::FocusIn)
         limparResultado();
     return QDialog::eventFilter(o, e);

@@ -98,7 +98,14 @@ Relatorios::DefinicaoTexto textoHora(bool porHora)
     LayoutTexto l48{t, QStringLiteral("Periodo       Qt.Prod.  Fat.Bruto   %/Fat     TC       TM"),
                     {E("PERIODO", 14), D("TOTALPRODUTO", 8, 0, 'q'), D("FB", 11), D("PERC", 8), D("TC", 7, 0, 'i'), D("TM", 9)},
                     {D("lbTotalProduto", 8), D("lbtotal", 11), D("lbtc", 15), D("lbtm", 9)}, 14};
-    LayoutTexto l80 = l48;
+    LayoutTexto l80{t, QStringLiteral("Periodo              Qt.Prod.        Fat.Bruto        %/Fat          TC       TM"),
+                    {E("PERIODO", 14), D("TOTALPRODUTO", 15, 0, 'q'), D("FB", 17), D("PERC", 13), D("TC", 12, 0, 'i'), D("TM", 9)},
+                    {D("lbTotalProduto", 15), D("lbtotal", 17), D("lbtc", 25), D("lbtm", 9)}, 14};
+    // The slots print condensed on the narrow rolls; the 80-column page takes them plain.
+    for (auto [l, largura] : {std::pair{&l40, 54}, std::pair{&l48, 57}, std::pair{&l80, 80}}) {
+        l->comprimido = largura;
+        l->rotulo = QStringLiteral("TOTAIS.......:");
+    }
     return {l40, l48, l80};
 }
 
