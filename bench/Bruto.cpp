@@ -1,6 +1,8 @@
 #include "Bruto.h"
 
 #include <QFile>
+#include <algorithm>
+#include <tuple>
 
 #include <firebird/Interface.h>
 #include <ibase.h>
@@ -130,6 +132,8 @@ struct Bruto::Impl
     // The table map's statement and its parameters' names by position.
     std::unique_ptr<Instrucao> mapa;
     QStringList nomesMapa;
+    // Statements of consulta(), by their text, with their parameters' names by position.
+    std::vector<std::tuple<QString, std::unique_ptr<Instrucao>, QStringList>> consultas;
     // The SINTEGRA reads; each takes the store and the period as its pattern names them (L, I, F).
     std::vector<std::pair<std::unique_ptr<Instrucao>, const char *>> sintegra;
 
@@ -390,6 +394,7 @@ int Bruto::sintegra(const QDate &inicio, const QDate &fim, const QString &arquiv
 
 Bruto::~Bruto()
 {
+    d->consultas.clear();
     d->sintegra.clear();
     d->relatorio.clear();
     d->produto.reset();
@@ -550,6 +555,50 @@ int Bruto::mapaMesas(const QString &sql, const QDate &inicio, const QDate &fim, 
     }
     ITransaction *t = d->iniciar();
     const int n = d->mapa->ler(d->st, t);
+    t->commit(&d->st);
+    return n;
+}
+
+int Bruto::consulta(const QString &sql, const std::vector<std::pair<QString, QVariant>> &parametros)
+{
+    auto it = std::find_if(d->consultas.begin(), d->consultas.end(), [&](const auto &c) { return std::get<0>(c) == sql; });
+    if (it == d->consultas.end()) {
+        static const QRegularExpression nome(QStringLiteral(":([A-Z0-9_]+)"));
+        QString posicional;
+        QStringList nomes;
+        qsizetype desde = 0;
+        for (auto m = nome.globalMatch(sql); m.hasNext();) {
+            const QRegularExpressionMatch x = m.next();
+            posicional += sql.mid(desde, x.capturedStart() - desde) + QLatin1Char('?');
+            nomes << x.captured(1);
+            desde = x.capturedEnd();
+        }
+        posicional += sql.mid(desde);
+        d->tra = d->iniciar();
+        std::unique_ptr<Instrucao> i = d->preparar(posicional.toUtf8().constData());
+        d->tra->commit(&d->st);
+        d->tra = nullptr;
+        d->consultas.emplace_back(sql, std::move(i), nomes);
+        it = std::prev(d->consultas.end());
+    }
+    Instrucao &ins = *std::get<1>(*it);
+    const QStringList &nomes = std::get<2>(*it);
+    for (unsigned i = 0; i < unsigned(nomes.size()); ++i) {
+        const auto p = std::find_if(parametros.begin(), parametros.end(), [&](const auto &x) { return x.first == nomes[i]; });
+        if (p == parametros.end())
+            throw std::runtime_error("raw: parameter without a value");
+        const QVariant &v = p->second;
+        if (v.typeId() == QMetaType::QDate) {
+            const QDate x = v.toDate();
+            ins.in.data(i, master()->getUtilInterface()->encodeDate(unsigned(x.year()), unsigned(x.month()), unsigned(x.day())));
+        } else if (v.typeId() == QMetaType::QString) {
+            ins.in.texto(i, v.toString().toUtf8());
+        } else {
+            ins.in.inteiro(i, v.toLongLong());
+        }
+    }
+    ITransaction *t = d->iniciar();
+    const int n = ins.ler(d->st, t);
     t->commit(&d->st);
     return n;
 }

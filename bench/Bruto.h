@@ -5,6 +5,9 @@
 // the program does beyond this is its own cost.
 #include <QDate>
 #include <QString>
+#include <QVariant>
+#include <utility>
+#include <vector>
 #include <memory>
 
 namespace Firebird { class ITransaction; }
@@ -46,6 +49,10 @@ public:
     // The table map's statement (its named parameters :LOJ, :DATA1, :DATA2 and :TEMPO), prepared on
     // its first call and run in a short transaction of its own, every row fetched. The rows read.
     int mapaMesas(const QString &sql, const QDate &inicio, const QDate &fim, int tempo);
+    // Any read-only statement with named parameters (integers, dates or texts), each text prepared
+    // on its first call and kept; run in a short transaction of its own, every row fetched. The
+    // rows read.
+    int consulta(const QString &sql, const std::vector<std::pair<QString, QVariant>> &parametros);
     // The audit database the bulk changes write to.
     void abrirLog(const QString &arquivo);
     // A bulk change as a skilled hand writes it: the rows to change read (`linhas`: the product's

@@ -9,7 +9,8 @@
 //   mendro-bench [--escala] [folder]   the store is built once in the folder and copied for each
 //                                      run (else built in a temporary folder)
 //   mendro-bench --so a,b [...]        only the named parts: partida, lancamento, gravacao, producao,
-//                                      pesquisa, fiscal, tela, fechamento, relatorios, sintegra, massa, mapa
+//                                      pesquisa, fiscal, tela, fechamento, relatorios, sintegra, massa, mapa,
+//                                      faturamento
 //   mendro-bench --partida <file>      (internal) a fresh process up to a ready data module
 //   mendro-bench --partida-bruta <file> (internal) a fresh process reading the same settings raw
 #include "Bruto.h"
@@ -18,6 +19,8 @@
 #include "Medidas.h"
 
 #include "cash/reports/CaixaDiario.h"
+#include "reports/Faturamento.h"
+#include "reports/VendasModo.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
 #include "backoffice/catalogue/ConfigAliquotaGeral.h"
 #include "backoffice/catalogue/ConfigProdutoValor.h"
@@ -1012,6 +1015,96 @@ int main(int argc, char **argv)
             }
             registrar(linhas, primeira);
             registrar(linhas, venda);
+        }
+
+        if (parte("faturamento")) {
+            // The revenue reports and the counter listing over the whole loaded period, the sales
+            // spread over five terminals, each with its cash day and opening. The raw baseline runs
+            // each report's own statement prepared once, every row fetched: what the screen adds is
+            // the reading into its table, the computed columns and the sums.
+            TMD &md = *t.md;
+            const auto executar = [&](const QString &sql) {
+                exigir(md.ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, {}) == TMDDatabase::rsOk, "revenue period not prepared");
+            };
+            executar(QStringLiteral("UPDATE VENDA SET PDV_CODIGO = MOD(VEN_CONTROLE, 5) + 1, CAI_ABERTURA = 1, VEN_SITUACAO = 'F' "
+                                    "WHERE LOJ_CODIGO = 1"));
+            executar(QStringLiteral("UPDATE VENDAITEM SET VIT_CANCELADO = 'N', VIT_SUBTOTAL = VIT_QTDE * VIT_VLRUNIT, "
+                                    "VIT_HORA = DATEADD(MOD(VEN_CONTROLE, 16) HOUR TO TIME '07:00:00') WHERE LOJ_CODIGO = 1"));
+            executar(QStringLiteral("MERGE INTO CAIXASITUACAO S USING (SELECT DISTINCT CAI_DATA FROM VENDA WHERE LOJ_CODIGO = 1) V "
+                                    "ON S.LOJ_CODIGO = 1 AND S.CAI_DATA = V.CAI_DATA WHEN NOT MATCHED THEN "
+                                    "INSERT (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, V.CAI_DATA, 'N')"));
+            executar(QStringLiteral("MERGE INTO CAIXA C USING (SELECT DISTINCT CAI_DATA, PDV_CODIGO FROM VENDA WHERE LOJ_CODIGO = 1) V "
+                                    "ON C.LOJ_CODIGO = 1 AND C.CAI_DATA = V.CAI_DATA AND C.PDV_CODIGO = V.PDV_CODIGO AND C.CAI_ABERTURA = 1 "
+                                    "WHEN NOT MATCHED THEN INSERT (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO, "
+                                    "CAI_OPERADOR, CAI_GERENTE) VALUES (1, V.PDV_CODIGO, V.CAI_DATA, 1, 'F', 1, 1)"));
+            for (int pdv = 1; pdv <= 5; ++pdv)
+                exigir(md.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO) VALUES (1, :P, :N) "
+                                                     "MATCHING (LOJ_CODIGO, PDV_CODIGO)"),
+                                      0, TMDDatabase::ibtPrincipal,
+                                      {{QStringLiteral("P"), pdv}, {QStringLiteral("N"), QStringLiteral("Caixa %1").arg(pdv)}}) ==
+                           TMDDatabase::rsOk,
+                       "terminals not prepared");
+            md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+
+            const QDate fim = QDate::currentDate();
+            const QDate inicio = fim.addDays(-Carga::escala().dias - 1);
+            Faturamento::Filtro f;
+            f.loja = 1;
+            f.inicial = inicio;
+            f.final = fim;
+            VendasModo::Filtro fv;
+            fv.loja = 1;
+            fv.inicial = inicio;
+            fv.final = fim;
+            const auto bruta = [&](const Relatorios::Consulta &c) {
+                std::vector<std::pair<QString, QVariant>> p;
+                for (const auto &[nome, v] : c.parametros) {
+                    if (std::holds_alternative<QDate>(v.storage()))
+                        p.emplace_back(nome, v.asDate());
+                    else if (std::holds_alternative<QString>(v.storage()))
+                        p.emplace_back(nome, v.asString());
+                    else
+                        p.emplace_back(nome, v.asInteger());
+                }
+                return bruto.consulta(c.sql, p);
+            };
+            struct Relatorio
+            {
+                QString nome;
+                std::function<bool()> tela;
+                std::function<int()> cru;
+            };
+            const std::vector<Relatorio> relatorios{
+                {QStringLiteral("revenue by date"), [&] { return Faturamento::Executar(Faturamento::PorData(f)).has_value(); },
+                 [&] { return bruta(Faturamento::PorData(f)); }},
+                {QStringLiteral("revenue by hour (24 slots)"), [&] { return Faturamento::PorHora(f, true).has_value(); },
+                 [&] {
+                     int n = 0;
+                     for (const Faturamento::Faixa &x : Faturamento::Faixas(true))
+                         n += bruta(Faturamento::PorFaixa(f, x));
+                     return n;
+                 }},
+                {QStringLiteral("revenue by terminal"), [&] { return Faturamento::Executar(Faturamento::PorPdv(f)).has_value(); },
+                 [&] { return bruta(Faturamento::PorPdv(f)); }},
+                {QStringLiteral("revenue by operator and date"), [&] { return Faturamento::Executar(Faturamento::PorOperadorData(f)).has_value(); },
+                 [&] { return bruta(Faturamento::PorOperadorData(f)); }},
+                {QStringLiteral("counter sales listing"),
+                 [&] { return VendasModo::Listar(VendasModo::Modo::Balcao, fv).has_value(); },
+                 [&] { return bruta(VendasModo::Listagem(VendasModo::Modo::Balcao, fv)); }},
+            };
+            for (const Relatorio &x : relatorios) {
+                Linha l{x.nome + QStringLiteral(", the whole period, 5 terminals (within 2 s)"), {}, {},
+                        QStringLiteral("raw: the same statement")};
+                for (int i = 0; i < 5; ++i) {
+                    Cronometro c;
+                    exigir(x.tela(), "revenue report failed");
+                    l.medida.add(c);
+                    Cronometro cb;
+                    x.cru();
+                    l.bruto.add(cb);
+                }
+                registrar(linhas, l);
+            }
         }
 
         if (parte("mapa")) {
