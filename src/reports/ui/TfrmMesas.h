@@ -1,0 +1,45 @@
+#pragma once
+// The table reports' screens: "Relatório de Giro de Mesa" (a consult, no print) and "Relatório de
+// Mesas/Cartões" (the table and card sales of a period printed straight away, no grid).
+#include "reports/Mesas.h"
+#include "reports/ui/TelaRelatorio.h"
+
+class QComboBox;
+
+class TfrmFatGiroMesa : public Relatorios::TelaRelatorio
+{
+    Q_OBJECT
+public:
+    explicit TfrmFatGiroMesa(QWidget *parent = nullptr);
+    static void ExibirForm();
+
+    QLineEdit *edtCodiMesa, *edDescMesa;
+    QComboBox *rgOrdenacao;
+
+protected:
+    std::optional<Relatorios::Tabela> consultar() override;
+    void mostrarTotais() override;
+    QString semResultado() const override { return QStringLiteral("Não existem vendas a serem exibidas."); }
+    void aposSemResultado() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    bool conferirMesa();
+    QLabel *m_aberturas, *m_clientes, *m_tmPessoa, *m_valor;
+};
+
+class TfrmRelMesasAberta : public Relatorios::TelaRelatorio
+{
+    Q_OBJECT
+public:
+    explicit TfrmRelMesasAberta(QWidget *parent = nullptr);
+    static void ExibirForm();
+
+    QComboBox *rgSituacao, *rgTipoVenda;
+    void btnImprimirClick() override;
+
+protected:
+    std::optional<Relatorios::Tabela> consultar() override { return std::nullopt; }
+    void mostrarTotais() override {}
+    void limparResultado() override {}
+};
