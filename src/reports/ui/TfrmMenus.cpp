@@ -4,6 +4,8 @@
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "reports/MenuRelatorio.h"
 #include "reports/ui/TfrmMesas.h"
+#include "reports/ui/TfrmFlashVendas.h"
+#include "cash/MenuOperacional.h"
 #include "reports/ui/TelaRelatorio.h"
 #include "reports/ui/TfrmFatVenda.h"
 #include "reports/ui/TfrmFaturamento.h"
@@ -162,6 +164,7 @@ void RegistrarRelatoriosVendas()
     MenuRelatorio::registrar({9, QStringLiteral("btn9"), QStringLiteral("Venda Cartão"), [] { TfrmFatVenda::ExibirForm(M::Cartao); }});
     MenuRelatorio::registrar({10, QStringLiteral("btnNotaManu"), QStringLiteral("NF. Manual"), [] { TfrmFatVenda::ExibirForm(M::Manual); }});
     MenuRelatorio::registrar({22, QStringLiteral("btnRelMesasCartoes"), QStringLiteral("Mesas / Cartões"), [] { TfrmRelMesasAberta::ExibirForm(); }});
+    MenuOperacionalServicos::instancia().flashVendas = [] { TfrmFlashVendas::ExibirForm(true); };
     MenuRelatorio::registrar({26, QStringLiteral("btnRelGiroMesa"), QStringLiteral("Giro de Mesa"), [] { TfrmFatGiroMesa::ExibirForm(); }});
     MenuPrincipal::Botao b;
     b.ordem = 135;
