@@ -60,12 +60,12 @@ TEST_F(FlashVendasTest, ListsEachUnitPriceOrEachGroup)
 {
     executar(QStringLiteral("UPDATE CADPRODUTO SET GRP_CODIGO = 3 WHERE PRO_CODIGO = 10"));
     executar(QStringLiteral("INSERT INTO CADGRUPOPRODUTO (LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO) VALUES (1, 3, 'LANCHES')"));
-    executar(QStringLiteral("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO) VALUES (1, 10, 0, ' DUPLO')"));
+    executar(QStringLiteral("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO) VALUES (1, 10, 0, ' DUP')"));
     std::optional<Relatorios::Tabela> t = FlashVendas::Listar(dia());
     ASSERT_TRUE(t);
     // Product 10 sold at 5, 6, 15, 20 and 30: one row per price.
     ASSERT_EQ(t->registros(), 5);
-    EXPECT_EQ(t->texto(0, "DESCRICAO"), QStringLiteral("X-BURGUER DUPLO"));
+    EXPECT_EQ(t->texto(0, "DESCRICAO"), QStringLiteral("X-BURGUER DUP"));
     EXPECT_EQ(t->soma("VALOR"), c("81"));
     FlashVendas::Filtro f = dia();
     f.agrupado = true;
