@@ -1,6 +1,7 @@
 #include "support/Modal.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QEventLoop>
@@ -51,8 +52,12 @@ std::string descrever(const Espera &e)
 
 std::string descrever(QWidget *w)
 {
-    return std::string(w->metaObject()->className()) + " \"" + w->objectName().toStdString() + "\" (title \""
+    std::string s = std::string(w->metaObject()->className()) + " \"" + w->objectName().toStdString() + "\" (title \""
         + w->windowTitle().toStdString() + "\", " + (w->isActiveWindow() ? "active" : "not active") + ")";
+    // A system box says what went wrong in its text: show it, or the failure cannot be traced.
+    if (auto *caixa = qobject_cast<QMessageBox *>(w))
+        s += " saying \"" + caixa->text().toStdString() + "\"";
+    return s;
 }
 
 // A named wait takes the dialog of that name, even one already up; an unnamed one takes the next
