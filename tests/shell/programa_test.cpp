@@ -2933,9 +2933,7 @@ TEST(Programa, StoreDayCounterSaleEarnsLoyaltyPointsThroughTheService)
 // A paper invoice of the day typed on the keyboard manual sale screen: two items with the note's
 // rates, paid in cash on the keyboard payment screen, and found in the closing report's summary
 // of manual invoices.
-// Disabled with the manual sale's screen scripts: the keyboard screen's focus after the consumer
-// question does not reach the sale kind under the offscreen platform yet.
-TEST(Programa, DISABLED_StoreDayManualInvoiceTypedOnTheKeyboardIsPaidAndInTheCashReport)
+TEST(Programa, StoreDayManualInvoiceTypedOnTheKeyboardIsPaidAndInTheCashReport)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
@@ -2957,7 +2955,7 @@ TEST(Programa, DISABLED_StoreDayManualInvoiceTypedOnTheKeyboardIsPaidAndInTheCas
             aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *c) { clicar(c, "btCancelar"); });
             entrar(w, "edtSubserie", QStringLiteral("A"));
             auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
-            ASSERT_TRUE(esperarAte([tipo] { return tipo->hasFocus(); }));
+            ASSERT_TRUE(esperarFoco(tipo)); // after the consumer question
             tipo->setCurrentIndex(0); // "Balcão"
             tecla(tipo, Qt::Key_Return);
             entrar(w, "edProduto", QStringLiteral("1"));

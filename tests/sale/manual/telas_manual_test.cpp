@@ -35,10 +35,7 @@ protected:
     }
 };
 
-// The screen scripts below do not pass yet: after the consumer question closes, the keyboard
-// screen's focus does not reach the sale kind under the offscreen platform. Kept disabled until
-// that is settled; the data module's tests above and beside them cover the rules.
-TEST_F(TelasManual, DISABLED_TecladoDigitaANotaComDoisItensEAPagaNaTelaDePagamento)
+TEST_F(TelasManual, TecladoDigitaANotaComDoisItensEAPagaNaTelaDePagamento)
 {
     md->bPDV_TOUCHVDMANUAL = false;
     md->iVEN_CRZ = 15;
@@ -49,7 +46,7 @@ TEST_F(TelasManual, DISABLED_TecladoDigitaANotaComDoisItensEAPagaNaTelaDePagamen
         aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *c) { Apoio::botao(c, "btCancelar")->click(); });
         entrar(w, "edtSubserie", QStringLiteral("A"));
         auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
-        ASSERT_TRUE(esperarAte([tipo] { return tipo->hasFocus(); }));
+        ASSERT_TRUE(esperarFoco(tipo)); // after the consumer question
         tipo->setCurrentIndex(2); // "Mesa"
         tecla(tipo, Qt::Key_Return);
         ASSERT_TRUE(campo(w, "edProduto")->hasFocus());
@@ -82,7 +79,7 @@ TEST_F(TelasManual, DISABLED_TecladoDigitaANotaComDoisItensEAPagaNaTelaDePagamen
               QStringLiteral("07,00|FF"));
 }
 
-TEST_F(TelasManual, DISABLED_TecladoRecusaNotaJaLancadaESairComNotaAbertaAvisa)
+TEST_F(TelasManual, TecladoRecusaNotaJaLancadaESairComNotaAbertaAvisa)
 {
     md->bPDV_TOUCHVDMANUAL = false;
     notaGravada(40, md->dCAI_DATA.addDays(-5), 4, 222, QStringLiteral("1"), QStringLiteral("A"));
@@ -97,7 +94,7 @@ TEST_F(TelasManual, DISABLED_TecladoRecusaNotaJaLancadaESairComNotaAbertaAvisa)
         entrar(w, "edtNroOrdem", QStringLiteral("223"));
         entrar(w, "edtSubserie", QStringLiteral("A"));
         auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
-        ASSERT_TRUE(esperarAte([tipo] { return tipo->hasFocus(); }));
+        ASSERT_TRUE(esperarFoco(tipo)); // after the consumer question
         tipo->setCurrentIndex(0);
         tecla(tipo, Qt::Key_Return);
         entrar(w, "edProduto", QStringLiteral("1"));
@@ -123,7 +120,7 @@ TEST_F(TelasManual, DISABLED_TecladoRecusaNotaJaLancadaESairComNotaAbertaAvisa)
               QStringLiteral("C"));
 }
 
-TEST_F(TelasManual, DISABLED_TouchPedeANotaLancaPeloCodigoComAliquotaEFecha)
+TEST_F(TelasManual, TouchPedeANotaLancaPeloCodigoComAliquotaEFecha)
 {
     md->bPDV_TOUCHVDMANUAL = true;
     bool feito = false;
@@ -161,7 +158,7 @@ TEST_F(TelasManual, DISABLED_TouchPedeANotaLancaPeloCodigoComAliquotaEFecha)
     EXPECT_EQ(ler("SELECT VIT_ALIQUOTA FROM VENDAITEM").asString(), QStringLiteral("18,00"));
 }
 
-TEST_F(TelasManual, DISABLED_NotaZeradaSoFechaPresaAUmCupomIdentificado)
+TEST_F(TelasManual, NotaZeradaSoFechaPresaAUmCupomIdentificado)
 {
     md->bPDV_TOUCHVDMANUAL = false;
     definirConfig(QStringLiteral("CFG_MANFECHARZERADA"), QStringLiteral("S"));
@@ -172,7 +169,7 @@ TEST_F(TelasManual, DISABLED_NotaZeradaSoFechaPresaAUmCupomIdentificado)
         entrar(w, "edtNroOrdem", QStringLiteral("600"));
         entrar(w, "edtSubserie", QStringLiteral("A"));
         auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
-        ASSERT_TRUE(esperarAte([tipo] { return tipo->hasFocus(); }));
+        ASSERT_TRUE(esperarFoco(tipo)); // after the consumer question
         tipo->setCurrentIndex(0);
         tecla(tipo, Qt::Key_Return);
         aoAbrirModal(QStringLiteral("frmTouchIdentificaCupom"), [](QWidget *c) {
