@@ -2999,3 +2999,72 @@ TEST(Programa, StoreDayManualInvoiceTypedOnTheKeyboardIsPaidAndInTheCashReport)
     ASSERT_GE(i, 0) << texto.toStdString();
     EXPECT_TRUE(texto.mid(i, 400).contains(QStringLiteral("17,00"))) << texto.mid(i, 400).toStdString();
 }
+
+#include "core/log/TMDLogs.h"
+
+// A paper invoice of the day typed on the touch manual sale screen: the note's header and kind in
+// "Dados da Nota Fiscal", one item launched by its code with the rate confirmed, paid in cash on
+// the touch payment screen; the note is in the closing report's summary of manual invoices and its
+// value in the day's audit total.
+TEST(Programa, StoreDayManualInvoiceOnTheTouchScreenIsPaidAndInTheCashReport)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    const QString relatorio = dia.dados.filePath(QStringLiteral("FECHATO_MANUAL_TOUCH.TXT"));
+    bool pagou = false;
+    Currency auditoriaAntes, auditoriaDepois;
+    operarNoMenuDoCaixa([&](QWidget *) {
+        aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [&](QWidget *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("edtNroOrdem"))->setText(QStringLiteral("1502"));
+            d->findChild<QLineEdit *>(QStringLiteral("edtSerie"))->setText(QStringLiteral("1"));
+            d->findChild<QLineEdit *>(QStringLiteral("edtSubserie"))->setText(QStringLiteral("B"));
+            clicar(d, "btnBalcao");
+            aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [](QWidget *c) { clicar(c, "btnCancelar"); });
+            aoAbrirModal(QStringLiteral("frmTouchVdManual"), [&](QWidget *w) {
+                clicar(w, "btLanctoCodigo");
+                aoAbrirModal(QStringLiteral("frmTouchAliquota"), [](QWidget *a) { clicar(a, "btnConfirmar"); });
+                auto *codigo = w->findChild<QLineEdit *>(QStringLiteral("edCodigoProduto"));
+                ASSERT_NE(codigo, nullptr);
+                codigo->setText(QStringLiteral("1"));
+                tecla(codigo, Qt::Key_Return);
+                // The next note is asked once this one is paid; leaving it closes the screen.
+                aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [](QWidget *d2) { clicar(d2, "btnCancNum"); });
+                pagou = pagarEmDinheiro(w, {"btn2", "btn0"});
+            });
+            clicar(d, "btnConfirmar");
+        });
+        (void)MenuPrincipal::executar({.legenda = QStringLiteral("Venda Manual"), .abrir = [&] {
+                                           MDIdentity->bPDV_TOUCHVDMANUAL = true;
+                                           MDLogs->LerValorAuditoria(MDIdentity->dCAI_DATA, auditoriaAntes);
+                                           VendaManual::AbrirVendaManual();
+                                           MDLogs->LerValorAuditoria(MDIdentity->dCAI_DATA, auditoriaDepois);
+                                           (void)Untfuncoes::ImprimirFechato({.LOJ_CODIGO = MDIdentity->iLojaPadrao,
+                                                                              .PDV_CODIGO = MDIdentity->iPDV_CODIGO,
+                                                                              .CAI_DATA = MDIdentity->dCAI_DATA,
+                                                                              .CAI_ABERTURA = MDIdentity->iCAI_ABERTURA,
+                                                                              .TipoSaida = QStringLiteral("V"),
+                                                                              .Arquivo = relatorio, .Largura = 48});
+                                       }});
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(pagou);
+    const QString venda = lerNaLojaDoDia(dia, "SELECT V.VEN_SITUACAO || '/' || M.VMA_NUMERO || '/' || M.VMA_SUBSERIE || '/' || "
+                                              "M.VMA_TIPOVENDA || '/' || V.VEN_VLRBRUTO FROM VENDA V JOIN VENDAMANUAL M "
+                                              "ON M.LOJ_CODIGO = V.LOJ_CODIGO AND M.CAI_DATA = V.CAI_DATA AND M.VEN_CONTROLE = "
+                                              "V.VEN_CONTROLE WHERE V.VEN_TIPOVENDA = 5")
+                              .asString();
+    const QStringList partes = venda.split(QLatin1Char('/'));
+    ASSERT_EQ(partes.size(), 5) << venda.toStdString();
+    EXPECT_EQ(partes.mid(0, 4).join(QLatin1Char('/')), QStringLiteral("F/1502/B/1"));
+    const Currency bruto = Currency::fromString(partes[4]);
+    EXPECT_GT(bruto, Currency());
+    EXPECT_EQ(auditoriaDepois - auditoriaAntes, bruto); // the paid note's gross value, once
+    QFile f(relatorio);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(f.readAll());
+    const qsizetype i = texto.indexOf(QStringLiteral("RESUMO DE NF. MANUAL"));
+    ASSERT_GE(i, 0) << texto.toStdString();
+    EXPECT_TRUE(texto.mid(i, 400).contains(bruto.format(QStringLiteral("###,##0.00")).trimmed())) << texto.mid(i, 400).toStdString();
+}
