@@ -193,3 +193,55 @@ TEST_F(TelasManual, NotaZeradaSoFechaPresaAUmCupomIdentificado)
                   .asString(),
               QStringLiteral("BE77/000042/0.0000/F"));
 }
+
+// The touch deletion mode: the bar is off while items are marked on the receipt, the marked item
+// leaves the total on "Confirmar Exclusão", and every bar button is on again afterwards.
+TEST_F(TelasManual, TouchModoExclusaoTiraOItemMarcadoDoTotal)
+{
+    md->bPDV_TOUCHVDMANUAL = true;
+    bool feito = false;
+    aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [&](QWidget *d) {
+        campo(d, "edtNroOrdem")->setText(QStringLiteral("809"));
+        Apoio::botao(d, "btnBalcao")->click();
+        aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [](QWidget *c) { Apoio::botao(c, "btnCancelar")->click(); });
+        aoAbrirModal(QStringLiteral("frmTouchVdManual"), [&](QWidget *w) {
+            QLineEdit *codigo = w->findChild<QLineEdit *>(QStringLiteral("edCodigoProduto"));
+            ASSERT_NE(codigo, nullptr);
+            Apoio::botao(w, "btLanctoCodigo")->click();
+            for (const char *produto : {"1", "2"}) {
+                aoAbrirModal(QStringLiteral("frmTouchAliquota"), [](QWidget *a) { Apoio::botao(a, "btnConfirmar")->click(); });
+                codigo->setText(QString::fromLatin1(produto));
+                tecla(codigo, Qt::Key_Return);
+            }
+            EXPECT_EQ(Apoio::rotulo(w, "lbVlrTotal"), TmdManual::ValorTela(Currency::fromString(QStringLiteral("11.5"))));
+            Apoio::botao(w, "btExcluir")->click();
+            QWidget *painel = w->findChild<QWidget *>(QStringLiteral("pnlModoExclusao"));
+            ASSERT_NE(painel, nullptr);
+            EXPECT_TRUE(painel->isVisible());
+            for (const char *b : {"btFinalizar", "btExcluir", "btnDadosNF", "btFechar", "btnInformacoes"})
+                EXPECT_FALSE(Apoio::botao(w, b)->isEnabled()) << b;
+            auto *lista = w->findChild<QListView *>(QStringLiteral("dbcgCupom"));
+            ASSERT_NE(lista, nullptr);
+            ASSERT_EQ(lista->model()->rowCount(), 2);
+            emit lista->clicked(lista->model()->index(0, 0)); // the first item, product 1
+            Apoio::botao(w, "btnConfirmarExclusao")->click();
+            EXPECT_FALSE(painel->isVisible());
+            EXPECT_EQ(Apoio::rotulo(w, "lbVlrTotal"), TmdManual::ValorTela(Currency(6)));
+            EXPECT_EQ(lista->model()->rowCount(), 1);
+            for (const char *b : {"btFinalizar", "btExcluir", "btnDadosNF", "btFechar", "btCancCupom"})
+                EXPECT_TRUE(Apoio::botao(w, b)->isEnabled()) << b;
+            // The note is paid with what is left; leaving the next note closes the screen.
+            aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [](QWidget *d2) { Apoio::botao(d2, "btnCancNum")->click(); });
+            Apoio::botao(w, "btFinalizar")->click();
+            feito = true;
+        });
+        Apoio::botao(d, "btnConfirmar")->click();
+    });
+    VendaManual::AbrirVendaManual();
+    ASSERT_TRUE(feito);
+    EXPECT_EQ(ler("SELECT LIST(L, ' ') FROM (SELECT PRO_CODIGO || '/' || VIT_CANCELADO AS L FROM VENDAITEM ORDER BY "
+                  "VIT_NUMLANCTO)")
+                  .asString(),
+              QStringLiteral("1/S 2/N"));
+    EXPECT_EQ(ler("SELECT VEN_VLRTOTAL FROM VENDA WHERE VEN_TIPOVENDA = 5").asCurrency(), Currency(6));
+}
