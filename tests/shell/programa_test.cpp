@@ -2930,6 +2930,27 @@ TEST(Programa, StoreDayCounterSaleEarnsLoyaltyPointsThroughTheService)
 #include "cash/reports/Untfuncoes_relcaixa.h"
 #include "sale/manual/ui/VendaManual.h"
 
+namespace {
+// The closing report of the open cash, on the screen's output, into `arquivo`.
+void fechamentoDoCaixa(const QString &arquivo)
+{
+    (void)Untfuncoes::ImprimirFechato({.LOJ_CODIGO = MDIdentity->iLojaPadrao, .PDV_CODIGO = MDIdentity->iPDV_CODIGO,
+                                       .CAI_DATA = MDIdentity->dCAI_DATA, .CAI_ABERTURA = MDIdentity->iCAI_ABERTURA,
+                                       .TipoSaida = QStringLiteral("V"), .Arquivo = arquivo, .Largura = 48});
+}
+
+// The closing report's summary of manual invoices (empty when the report has none).
+QString resumoNFManual(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString texto = QString::fromUtf8(f.readAll());
+    const qsizetype i = texto.indexOf(QStringLiteral("RESUMO DE NF. MANUAL"));
+    return i < 0 ? QString() : texto.mid(i, 400);
+}
+} // namespace
+
 // A paper invoice of the day typed on the keyboard manual sale screen: two items with the note's
 // rates, paid in cash on the keyboard payment screen, and found in the closing report's summary
 // of manual invoices.
@@ -2977,12 +2998,7 @@ TEST(Programa, StoreDayManualInvoiceTypedOnTheKeyboardIsPaidAndInTheCashReport)
         // The invoice menu's entry, as its button calls it.
         (void)MenuPrincipal::executar({.legenda = QStringLiteral("Venda Manual"), .abrir = [relatorio] {
                                            VendaManual::AbrirVendaManual();
-                                           (void)Untfuncoes::ImprimirFechato({.LOJ_CODIGO = MDIdentity->iLojaPadrao,
-                                                                              .PDV_CODIGO = MDIdentity->iPDV_CODIGO,
-                                                                              .CAI_DATA = MDIdentity->dCAI_DATA,
-                                                                              .CAI_ABERTURA = MDIdentity->iCAI_ABERTURA,
-                                                                              .TipoSaida = QStringLiteral("V"),
-                                                                              .Arquivo = relatorio, .Largura = 48});
+                                           fechamentoDoCaixa(relatorio);
                                        }});
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
@@ -2992,12 +3008,8 @@ TEST(Programa, StoreDayManualInvoiceTypedOnTheKeyboardIsPaidAndInTheCashReport)
                                   "WHERE V.VEN_TIPOVENDA = 5")
                   .asString(),
               QStringLiteral("F/17.0000/1501"));
-    QFile f(relatorio);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromUtf8(f.readAll());
-    const qsizetype i = texto.indexOf(QStringLiteral("RESUMO DE NF. MANUAL"));
-    ASSERT_GE(i, 0) << texto.toStdString();
-    EXPECT_TRUE(texto.mid(i, 400).contains(QStringLiteral("17,00"))) << texto.mid(i, 400).toStdString();
+    const QString resumo = resumoNFManual(relatorio);
+    EXPECT_TRUE(resumo.contains(QStringLiteral("17,00"))) << resumo.toStdString();
 }
 
 #include "core/log/TMDLogs.h"
@@ -3040,12 +3052,7 @@ TEST(Programa, StoreDayManualInvoiceOnTheTouchScreenIsPaidAndInTheCashReport)
                                            MDLogs->LerValorAuditoria(MDIdentity->dCAI_DATA, auditoriaAntes);
                                            VendaManual::AbrirVendaManual();
                                            MDLogs->LerValorAuditoria(MDIdentity->dCAI_DATA, auditoriaDepois);
-                                           (void)Untfuncoes::ImprimirFechato({.LOJ_CODIGO = MDIdentity->iLojaPadrao,
-                                                                              .PDV_CODIGO = MDIdentity->iPDV_CODIGO,
-                                                                              .CAI_DATA = MDIdentity->dCAI_DATA,
-                                                                              .CAI_ABERTURA = MDIdentity->iCAI_ABERTURA,
-                                                                              .TipoSaida = QStringLiteral("V"),
-                                                                              .Arquivo = relatorio, .Largura = 48});
+                                           fechamentoDoCaixa(relatorio);
                                        }});
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
@@ -3061,10 +3068,6 @@ TEST(Programa, StoreDayManualInvoiceOnTheTouchScreenIsPaidAndInTheCashReport)
     const Currency bruto = Currency::fromString(partes[4]);
     EXPECT_GT(bruto, Currency());
     EXPECT_EQ(auditoriaDepois - auditoriaAntes, bruto); // the paid note's gross value, once
-    QFile f(relatorio);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromUtf8(f.readAll());
-    const qsizetype i = texto.indexOf(QStringLiteral("RESUMO DE NF. MANUAL"));
-    ASSERT_GE(i, 0) << texto.toStdString();
-    EXPECT_TRUE(texto.mid(i, 400).contains(bruto.format(QStringLiteral("###,##0.00")).trimmed())) << texto.mid(i, 400).toStdString();
+    const QString resumo = resumoNFManual(relatorio);
+    EXPECT_TRUE(resumo.contains(bruto.format(QStringLiteral("###,##0.00")).trimmed())) << resumo.toStdString();
 }
