@@ -71,6 +71,7 @@ TEST_F(GuiadaManualTeste, ProdutoComPassosLancaARefeicaoPresaAoItemPrincipal)
     for (const char *modo : {"TS", "D"}) {
         SCOPED_TRACE(modo);
         const QString m = QString::fromLatin1(modo);
+        man->InicializarVenda(m); // as the screens do after each note
         nota(++numero);
         tocar = {kSuco, kPudim};
         aliquotasPedidas.clear();

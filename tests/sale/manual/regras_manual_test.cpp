@@ -113,7 +113,7 @@ class ProdutoManualNFCe : public ManualTeste
 // and a terminal that issues them; a product with sub-product levels is not checked here.
 TEST_F(ProdutoManualNFCe, SoLojaETerminalDeNFCeRecusamOProdutoMalCadastrado)
 {
-    executar("UPDATE RCADPRODUTO SET PRO_NCM = '2106909' WHERE PRO_CODIGO = 2");
+    executar("UPDATE RCADPRODUTO SET PRO_CST = NULL WHERE PRO_CODIGO = 2");
     struct Caso
     {
         bool loja, terminal, aceito;
@@ -123,7 +123,7 @@ TEST_F(ProdutoManualNFCe, SoLojaETerminalDeNFCeRecusamOProdutoMalCadastrado)
         md->gb_NFCSAT = c.loja;
         md->gb_PDVTrabNotaFiscCons = c.terminal;
         if (!c.aceito)
-            prompter->esperarMensagem(QStringLiteral("NCM do Produto [2] inválido, tamanho menor que 8 dígitos."));
+            prompter->esperarMensagem(QStringLiteral("C.S.T do Produto [2] inválido."));
         EXPECT_EQ(RegrasManual::ProdutoAceitoNFCe(2), c.aceito);
         prompter->verificarPendentes();
     }
