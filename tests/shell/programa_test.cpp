@@ -2930,12 +2930,31 @@ TEST(Programa, StoreDayCounterSaleEarnsLoyaltyPointsThroughTheService)
 #include "cash/reports/Untfuncoes_relcaixa.h"
 #include "sale/manual/ui/VendaManual.h"
 
+namespace {
+// The closing report of the open cash, on the screen's output, into `arquivo`.
+void fechamentoDoCaixa(const QString &arquivo)
+{
+    (void)Untfuncoes::ImprimirFechato({.LOJ_CODIGO = MDIdentity->iLojaPadrao, .PDV_CODIGO = MDIdentity->iPDV_CODIGO,
+                                       .CAI_DATA = MDIdentity->dCAI_DATA, .CAI_ABERTURA = MDIdentity->iCAI_ABERTURA,
+                                       .TipoSaida = QStringLiteral("V"), .Arquivo = arquivo, .Largura = 48});
+}
+
+// The closing report's summary of manual invoices (empty when the report has none).
+QString resumoNFManual(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString texto = QString::fromUtf8(f.readAll());
+    const qsizetype i = texto.indexOf(QStringLiteral("RESUMO DE NF. MANUAL"));
+    return i < 0 ? QString() : texto.mid(i, 400);
+}
+} // namespace
+
 // A paper invoice of the day typed on the keyboard manual sale screen: two items with the note's
 // rates, paid in cash on the keyboard payment screen, and found in the closing report's summary
 // of manual invoices.
-// Disabled with the manual sale's screen scripts: the keyboard screen's focus after the consumer
-// question does not reach the sale kind under the offscreen platform yet.
-TEST(Programa, DISABLED_StoreDayManualInvoiceTypedOnTheKeyboardIsPaidAndInTheCashReport)
+TEST(Programa, StoreDayManualInvoiceTypedOnTheKeyboardIsPaidAndInTheCashReport)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
@@ -2957,7 +2976,7 @@ TEST(Programa, DISABLED_StoreDayManualInvoiceTypedOnTheKeyboardIsPaidAndInTheCas
             aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *c) { clicar(c, "btCancelar"); });
             entrar(w, "edtSubserie", QStringLiteral("A"));
             auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
-            ASSERT_TRUE(esperarAte([tipo] { return tipo->hasFocus(); }));
+            ASSERT_TRUE(esperarFoco(tipo)); // after the consumer question
             tipo->setCurrentIndex(0); // "Balcão"
             tecla(tipo, Qt::Key_Return);
             entrar(w, "edProduto", QStringLiteral("1"));
@@ -2979,12 +2998,7 @@ TEST(Programa, DISABLED_StoreDayManualInvoiceTypedOnTheKeyboardIsPaidAndInTheCas
         // The invoice menu's entry, as its button calls it.
         (void)MenuPrincipal::executar({.legenda = QStringLiteral("Venda Manual"), .abrir = [relatorio] {
                                            VendaManual::AbrirVendaManual();
-                                           (void)Untfuncoes::ImprimirFechato({.LOJ_CODIGO = MDIdentity->iLojaPadrao,
-                                                                              .PDV_CODIGO = MDIdentity->iPDV_CODIGO,
-                                                                              .CAI_DATA = MDIdentity->dCAI_DATA,
-                                                                              .CAI_ABERTURA = MDIdentity->iCAI_ABERTURA,
-                                                                              .TipoSaida = QStringLiteral("V"),
-                                                                              .Arquivo = relatorio, .Largura = 48});
+                                           fechamentoDoCaixa(relatorio);
                                        }});
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
@@ -2994,10 +3008,66 @@ TEST(Programa, DISABLED_StoreDayManualInvoiceTypedOnTheKeyboardIsPaidAndInTheCas
                                   "WHERE V.VEN_TIPOVENDA = 5")
                   .asString(),
               QStringLiteral("F/17.0000/1501"));
-    QFile f(relatorio);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromUtf8(f.readAll());
-    const qsizetype i = texto.indexOf(QStringLiteral("RESUMO DE NF. MANUAL"));
-    ASSERT_GE(i, 0) << texto.toStdString();
-    EXPECT_TRUE(texto.mid(i, 400).contains(QStringLiteral("17,00"))) << texto.mid(i, 400).toStdString();
+    const QString resumo = resumoNFManual(relatorio);
+    EXPECT_TRUE(resumo.contains(QStringLiteral("17,00"))) << resumo.toStdString();
+}
+
+#include "core/log/TMDLogs.h"
+
+// A paper invoice of the day typed on the touch manual sale screen: the note's header and kind in
+// "Dados da Nota Fiscal", one item launched by its code with the rate confirmed, paid in cash on
+// the touch payment screen; the note is in the closing report's summary of manual invoices and its
+// value in the day's audit total.
+TEST(Programa, StoreDayManualInvoiceOnTheTouchScreenIsPaidAndInTheCashReport)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    const QString relatorio = dia.dados.filePath(QStringLiteral("FECHATO_MANUAL_TOUCH.TXT"));
+    bool pagou = false;
+    Currency auditoriaAntes, auditoriaDepois;
+    operarNoMenuDoCaixa([&](QWidget *) {
+        aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [&](QWidget *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("edtNroOrdem"))->setText(QStringLiteral("1502"));
+            d->findChild<QLineEdit *>(QStringLiteral("edtSerie"))->setText(QStringLiteral("1"));
+            d->findChild<QLineEdit *>(QStringLiteral("edtSubserie"))->setText(QStringLiteral("B"));
+            clicar(d, "btnBalcao");
+            aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [](QWidget *c) { clicar(c, "btnCancelar"); });
+            aoAbrirModal(QStringLiteral("frmTouchVdManual"), [&](QWidget *w) {
+                clicar(w, "btLanctoCodigo");
+                aoAbrirModal(QStringLiteral("frmTouchAliquota"), [](QWidget *a) { clicar(a, "btnConfirmar"); });
+                auto *codigo = w->findChild<QLineEdit *>(QStringLiteral("edCodigoProduto"));
+                ASSERT_NE(codigo, nullptr);
+                codigo->setText(QStringLiteral("1"));
+                tecla(codigo, Qt::Key_Return);
+                // The next note is asked once this one is paid; leaving it closes the screen.
+                aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [](QWidget *d2) { clicar(d2, "btnCancNum"); });
+                pagou = pagarEmDinheiro(w, {"btn2", "btn0"});
+            });
+            clicar(d, "btnConfirmar");
+        });
+        (void)MenuPrincipal::executar({.legenda = QStringLiteral("Venda Manual"), .abrir = [&] {
+                                           MDIdentity->bPDV_TOUCHVDMANUAL = true;
+                                           MDLogs->LerValorAuditoria(MDIdentity->dCAI_DATA, auditoriaAntes);
+                                           VendaManual::AbrirVendaManual();
+                                           MDLogs->LerValorAuditoria(MDIdentity->dCAI_DATA, auditoriaDepois);
+                                           fechamentoDoCaixa(relatorio);
+                                       }});
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(pagou);
+    const QString venda = lerNaLojaDoDia(dia, "SELECT V.VEN_SITUACAO || '/' || M.VMA_NUMERO || '/' || M.VMA_SUBSERIE || '/' || "
+                                              "M.VMA_TIPOVENDA || '/' || V.VEN_VLRBRUTO FROM VENDA V JOIN VENDAMANUAL M "
+                                              "ON M.LOJ_CODIGO = V.LOJ_CODIGO AND M.CAI_DATA = V.CAI_DATA AND M.VEN_CONTROLE = "
+                                              "V.VEN_CONTROLE WHERE V.VEN_TIPOVENDA = 5")
+                              .asString();
+    const QStringList partes = venda.split(QLatin1Char('/'));
+    ASSERT_EQ(partes.size(), 5) << venda.toStdString();
+    EXPECT_EQ(partes.mid(0, 4).join(QLatin1Char('/')), QStringLiteral("F/1502/B/1"));
+    const Currency bruto = Currency::fromString(partes[4]);
+    EXPECT_GT(bruto, Currency());
+    EXPECT_EQ(auditoriaDepois - auditoriaAntes, bruto); // the paid note's gross value, once
+    const QString resumo = resumoNFManual(relatorio);
+    EXPECT_TRUE(resumo.contains(bruto.format(QStringLiteral("###,##0.00")).trimmed())) << resumo.toStdString();
 }

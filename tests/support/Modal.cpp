@@ -165,6 +165,18 @@ bool esperarAte(const std::function<bool()> &condicao, int ms)
     return true;
 }
 
+bool esperarFoco(QWidget *campo, int ms)
+{
+    return esperarAte(
+        [campo] {
+            QWidget *ativa = QApplication::activeWindow();
+            if ((!ativa || !ativa->isVisible()) && campo->window()->isVisible())
+                campo->window()->activateWindow();
+            return campo->hasFocus();
+        },
+        ms);
+}
+
 void tecla(QWidget *w, int key, Qt::KeyboardModifiers mod)
 {
     QWidget *alvo = w->focusWidget() ? w->focusWidget() : w;

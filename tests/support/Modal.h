@@ -15,6 +15,11 @@ void aoAbrirModal(const QString &nome, std::function<void(QWidget *)> acao);
 // Processes events until `condicao` holds or `ms` milliseconds pass; returns the last result.
 bool esperarAte(const std::function<bool()> &condicao, int ms = 5000);
 
+// Processes events until `campo` has the keyboard focus, or `ms` milliseconds pass. A screen
+// gets the activation back when a dialog over it closes; offscreen no window manager does that,
+// so the wait does it when no visible window is active.
+bool esperarFoco(QWidget *campo, int ms = 5000);
+
 // Sends a key press to the widget (and its focused child when it has one).
 void tecla(QWidget *w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier);
 void digitar(QWidget *w, const QString &texto);

@@ -502,7 +502,9 @@ bool definirVendaManual(const QString &pasta, bool touch, QString &erro)
                           {{QStringLiteral("UPDATE CADPDV SET PDV_VDMANUAL = 'S', PDV_TOUCHVDMANUAL = :T WHERE LOJ_CODIGO = 1 "
                                            "AND PDV_CODIGO = 1"),
                             {{QStringLiteral("T"), touch ? QStringLiteral("S") : QStringLiteral("N")}}},
-                           valor("CFG_MANSERIE", "1"), valor("CFG_MANSUBSERIE", "A"), valor("CFG_MANFECHARZERADA", "S")},
+                           valor("CFG_MANSERIE", "1"), valor("CFG_MANSUBSERIE", "A"), valor("CFG_MANFECHARZERADA", "S"),
+                           // the invoice menu's "Nota Fiscal Manual" opens the manual sale screens
+                           valor("CFG_MANTELAESPECIFICA", "S")},
                           erro);
 }
 

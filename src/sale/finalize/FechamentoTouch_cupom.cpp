@@ -305,7 +305,9 @@ bool FechamentoTouch::gravarVenda(const QString &VEN_CF)
     // The paper invoice tied to the sale is stored with it.
     if (p.iOrdemNF >= 1)
         MDVenda(md).DuplicarVendaParaNFManual(p.iOrdemNF, p.sSerieNF, p.sSubSerieNF);
-    return MDVenda(md).EfetivarVenda(p.sModoTela);
+    // A paper invoice typed afterwards prints nothing: its gross value goes into the day's audit
+    // total when it is stored, so that cancelling it afterwards balances.
+    return MDVenda(md).EfetivarVenda(p.sModoTela, p.iTipoVenda == tvManual ? p.vVlrBruto : Currency());
 }
 
 FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()

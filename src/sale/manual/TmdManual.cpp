@@ -10,6 +10,7 @@
 #include "core/settings/TMDSettings.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "printing/Untfuncoes_gaveta.h"
+#include "sale/composition/VendaOrientada.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
@@ -307,9 +308,52 @@ bool TmdManual::LanctoItem(Currency &rQtde, int PRO_CODIGO, const QString &ModoV
     rQtdeAux = Currency(1);
     iPNI_NIVEL = 0;
     ClientDataSet *lista = touch(ModoVenda) ? &cdsCupom : nullptr;
-    const bool observacao = MDVenda->LancarObservacao(QString::number(PRO_CODIGO), ModoVenda, false, lista);
+    bool resultado = MDVenda->LancarObservacao(QString::number(PRO_CODIGO), ModoVenda, false, lista);
+    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH")) && !ExecutarVendaGuiada(ModoVenda, PRO_CODIGO, fQtde))
+        resultado = false;
     atualizarTela(ModoVenda);
-    return observacao;
+    return resultado;
+}
+
+bool TmdManual::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Currency Qtde)
+{
+    if (touch(ModoVenda) && !cdsCupom.Active())
+        Untfuncoes::CriarListaCupom(cdsCupom);
+    ModoVendaVO m;
+    m.TipoVenda = tvManual;
+    m.TipoVendaManual = TipoVenda;
+    m.sModoVenda = ModoVenda;
+    m.bSistemaECF = false;
+    m.cdsCupomVenda = touch(ModoVenda) ? &cdsCupom : nullptr;
+    m.memCupomVenda = touch(ModoVenda) ? nullptr : &memCupom;
+    // A step's product is looked up for the note's kind and its rate confirmed like any item's.
+    m.InserirItem = [this, ModoVenda](int produto, Currency qtde, int principal, const QString &obrigatoria, int, int) {
+        const QString codigo = QString::number(produto);
+        Currency etiqueta = qtde;
+        if (!CarregarProduto(codigo, ModoVenda, etiqueta))
+            return InsercaoVO::Recusado;
+        QString aliquota = sALI_FISCAL;
+        if (!chamarOuAvisar(ganchos().ConfirmarAliquota, {true, QStringLiteral("A confirmação da alíquota")}, aliquota,
+                            sPRO_DESCRICAO, sPRO_UNIDADE)
+                 .value_or(false)) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Alíquota Inválida."));
+            return InsercaoVO::Recusado;
+        }
+        sALI_FISCAL = aliquota;
+        if (!InserirItem(ModoVenda, qtde, principal, obrigatoria))
+            return InsercaoVO::Falhou;
+        // A refused observation was told; the item stays launched.
+        (void)MDVenda->LancarObservacao(codigo, ModoVenda, false, touch(ModoVenda) ? &cdsCupom : nullptr);
+        return InsercaoVO::Inserido;
+    };
+    m.AtualizarTotal = [this] {
+        vTotBruto = MDVenda->TotalItem(iVEN_CONTROLE);
+        lbVlrTotal = ValorTela(vTotBruto);
+    };
+    // The main item of the steps is the one just inserted.
+    const bool guiada = VendaOrientada::ExecutarVendaOrientada(m, PRO_CODIGO, iVIT_NUMLANCTO - 1, Qtde);
+    m.AtualizarTotal();
+    return guiada;
 }
 
 bool TmdManual::InserirItem(const QString &ModoVenda, Currency Qtde, int VIT_NUMLANCTOPRINCIPAL, const QString &VIT_VOOBRIGATORIA)
@@ -368,6 +412,49 @@ bool TmdManual::VendaPossuiItens()
     if (posicao > 0)
         it.setRecNo(posicao);
     return possui;
+}
+
+void TmdManual::MarcarItensExclusao(bool marcar)
+{
+    ClientDataSet &c = cdsCupom;
+    if (!c.Active())
+        return;
+    for (c.First(); !c.Eof(); c.Next()) {
+        c.Edit();
+        c.setValue(QStringLiteral("ExcluirItem"), marcar ? QStringLiteral("S") : QStringLiteral("N"));
+        c.Post();
+    }
+}
+
+bool TmdManual::ExcluirItensMarcados(const QString &ModoVenda)
+{
+    QList<int> marcados;
+    ClientDataSet &c = cdsCupom;
+    if (c.Active())
+        for (c.First(); !c.Eof(); c.Next())
+            if (c.FieldByName(QStringLiteral("ExcluirItem")).asString() == QLatin1String("S"))
+                marcados << int(c.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger());
+    bool excluiu = false;
+    if (bVendaAberta) {
+        ClientDataSet &it = MDVenda->cdsVendaItem;
+        const QDateTime agora = QDateTime::currentDateTime();
+        for (int numero : marcados) {
+            if (!it.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero})
+                || it.FieldByName(QStringLiteral("VIT_CANCELADO")).asString() == QLatin1String("S"))
+                continue;
+            // Nothing was printed: the item goes before the note is closed.
+            MDVenda->CancVendaItem(QString(), agora, QStringLiteral("A"), true);
+            if (c.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}))
+                c.Delete();
+            excluiu = true;
+        }
+    }
+    MarcarItensExclusao(false);
+    if (excluiu)
+        bVendaAlterada = true;
+    RecalcularTotal();
+    atualizarTela(ModoVenda);
+    return excluiu;
 }
 
 void TmdManual::RecalcularTotal()

@@ -95,6 +95,12 @@ public:
     // Recomputes the gross total from the items not cancelled (after deletions).
     void RecalcularTotal();
 
+    // The touch receipt's deletion marks: all set or all cleared.
+    void MarcarItensExclusao(bool marcar);
+    // Cancels the items marked on the touch receipt (they stay in the note marked cancelled, and
+    // go to the database with it); the marks are cleared. True when an item was cancelled.
+    [[nodiscard]] bool ExcluirItensMarcados(const QString &ModoVenda);
+
     // The items of the loaded sale redrawn on the screens (after a deletion).
     void RedesenharCupom(const QString &ModoVenda);
     static QString ValorTela(Currency v);
@@ -105,6 +111,10 @@ public:
         static constexpr const char *Registro = "TmdManual::Ganchos";
         // The composition dialog of the mode for a product that composes by itself; true when confirmed.
         Gancho<bool(int PRO_CODIGO, const QString &ModoVenda)> ComposicaoAutomatica{Registro, "ComposicaoAutomatica"};
+        // The rate of an item launched without its screen (a guided-sale step): confirmed or typed
+        // in the tax-rate dialog; false when the operator cancelled.
+        Gancho<bool(QString &Aliquota, const QString &Produto, const QString &Unidade)> ConfirmarAliquota{Registro,
+                                                                                                      "ConfirmarAliquota"};
         static Ganchos &instancia();
     };
     static Ganchos &ganchos();
@@ -112,6 +122,10 @@ public:
     static TmdManual *instancia();
     static TmdManual &criar();
     static void liberar();
+
+    // The guided sale of the product just launched, worked off step by step; false when it was
+    // cancelled (its items undone).
+    [[nodiscard]] bool ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Currency Qtde);
 
 private:
     void atualizarTela(const QString &ModoVenda);

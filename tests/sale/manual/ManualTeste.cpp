@@ -87,3 +87,13 @@ int ManualTeste::contar(const QString &sql, const SqlParams &params)
 {
     return int(ler(sql, params).asInteger());
 }
+
+QStringList ManualTeste::itensGravados(int VEN_CONTROLE)
+{
+    return ler(QStringLiteral("SELECT LIST(L, ' ') FROM (SELECT PRO_CODIGO || '/' || COALESCE(VIT_NUMLANCTOPRINCIPAL, 0) || '/' || "
+                              "VIT_CANCELADO || '/' || VIT_ALIQUOTA AS L FROM VENDAITEM WHERE VEN_CONTROLE = :V AND CAI_DATA = :D "
+                              "ORDER BY VIT_NUMLANCTO)"),
+               {{"V", VEN_CONTROLE}, {"D", MDIdentity->dCAI_DATA}})
+        .asString()
+        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}

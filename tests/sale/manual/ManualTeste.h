@@ -7,12 +7,14 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 class TmdManual;
 
 class ManualTeste : public TerminalBalcaoTeste
 {
 protected:
+    explicit ManualTeste(const char *demo = nullptr) : TerminalBalcaoTeste(demo) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -28,6 +30,8 @@ protected:
     void notaGravada(int VEN_CONTROLE, const QDate &data, int pdv, int numero, const QString &serie, const QString &subserie,
                      const char *situacao = "F", const QString &ecf = {}, const QString &coo = {});
     int contar(const QString &sql, const SqlParams &params = {});
+    // The items of a stored sale in launch order, each as product/main item/cancelled/rate.
+    QStringList itensGravados(int VEN_CONTROLE);
 
     TmdManual *man = nullptr;
     bool pagar = true; // the payment screen closes the note

@@ -35,10 +35,7 @@ protected:
     }
 };
 
-// The screen scripts below do not pass yet: after the consumer question closes, the keyboard
-// screen's focus does not reach the sale kind under the offscreen platform. Kept disabled until
-// that is settled; the data module's tests above and beside them cover the rules.
-TEST_F(TelasManual, DISABLED_TecladoDigitaANotaComDoisItensEAPagaNaTelaDePagamento)
+TEST_F(TelasManual, TecladoDigitaANotaComDoisItensEAPagaNaTelaDePagamento)
 {
     md->bPDV_TOUCHVDMANUAL = false;
     md->iVEN_CRZ = 15;
@@ -49,7 +46,7 @@ TEST_F(TelasManual, DISABLED_TecladoDigitaANotaComDoisItensEAPagaNaTelaDePagamen
         aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *c) { Apoio::botao(c, "btCancelar")->click(); });
         entrar(w, "edtSubserie", QStringLiteral("A"));
         auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
-        ASSERT_TRUE(esperarAte([tipo] { return tipo->hasFocus(); }));
+        ASSERT_TRUE(esperarFoco(tipo)); // after the consumer question
         tipo->setCurrentIndex(2); // "Mesa"
         tecla(tipo, Qt::Key_Return);
         ASSERT_TRUE(campo(w, "edProduto")->hasFocus());
@@ -82,7 +79,7 @@ TEST_F(TelasManual, DISABLED_TecladoDigitaANotaComDoisItensEAPagaNaTelaDePagamen
               QStringLiteral("07,00|FF"));
 }
 
-TEST_F(TelasManual, DISABLED_TecladoRecusaNotaJaLancadaESairComNotaAbertaAvisa)
+TEST_F(TelasManual, TecladoRecusaNotaJaLancadaESairComNotaAbertaAvisa)
 {
     md->bPDV_TOUCHVDMANUAL = false;
     notaGravada(40, md->dCAI_DATA.addDays(-5), 4, 222, QStringLiteral("1"), QStringLiteral("A"));
@@ -97,7 +94,7 @@ TEST_F(TelasManual, DISABLED_TecladoRecusaNotaJaLancadaESairComNotaAbertaAvisa)
         entrar(w, "edtNroOrdem", QStringLiteral("223"));
         entrar(w, "edtSubserie", QStringLiteral("A"));
         auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
-        ASSERT_TRUE(esperarAte([tipo] { return tipo->hasFocus(); }));
+        ASSERT_TRUE(esperarFoco(tipo)); // after the consumer question
         tipo->setCurrentIndex(0);
         tecla(tipo, Qt::Key_Return);
         entrar(w, "edProduto", QStringLiteral("1"));
@@ -123,7 +120,7 @@ TEST_F(TelasManual, DISABLED_TecladoRecusaNotaJaLancadaESairComNotaAbertaAvisa)
               QStringLiteral("C"));
 }
 
-TEST_F(TelasManual, DISABLED_TouchPedeANotaLancaPeloCodigoComAliquotaEFecha)
+TEST_F(TelasManual, TouchPedeANotaLancaPeloCodigoComAliquotaEFecha)
 {
     md->bPDV_TOUCHVDMANUAL = true;
     bool feito = false;
@@ -161,7 +158,7 @@ TEST_F(TelasManual, DISABLED_TouchPedeANotaLancaPeloCodigoComAliquotaEFecha)
     EXPECT_EQ(ler("SELECT VIT_ALIQUOTA FROM VENDAITEM").asString(), QStringLiteral("18,00"));
 }
 
-TEST_F(TelasManual, DISABLED_NotaZeradaSoFechaPresaAUmCupomIdentificado)
+TEST_F(TelasManual, NotaZeradaSoFechaPresaAUmCupomIdentificado)
 {
     md->bPDV_TOUCHVDMANUAL = false;
     definirConfig(QStringLiteral("CFG_MANFECHARZERADA"), QStringLiteral("S"));
@@ -172,7 +169,7 @@ TEST_F(TelasManual, DISABLED_NotaZeradaSoFechaPresaAUmCupomIdentificado)
         entrar(w, "edtNroOrdem", QStringLiteral("600"));
         entrar(w, "edtSubserie", QStringLiteral("A"));
         auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
-        ASSERT_TRUE(esperarAte([tipo] { return tipo->hasFocus(); }));
+        ASSERT_TRUE(esperarFoco(tipo)); // after the consumer question
         tipo->setCurrentIndex(0);
         tecla(tipo, Qt::Key_Return);
         aoAbrirModal(QStringLiteral("frmTouchIdentificaCupom"), [](QWidget *c) {
@@ -195,4 +192,56 @@ TEST_F(TelasManual, DISABLED_NotaZeradaSoFechaPresaAUmCupomIdentificado)
                   "VEN_TIPOVENDA = 5")
                   .asString(),
               QStringLiteral("BE77/000042/0.0000/F"));
+}
+
+// The touch deletion mode: the bar is off while items are marked on the receipt, the marked item
+// leaves the total on "Confirmar Exclusão", and every bar button is on again afterwards.
+TEST_F(TelasManual, TouchModoExclusaoTiraOItemMarcadoDoTotal)
+{
+    md->bPDV_TOUCHVDMANUAL = true;
+    bool feito = false;
+    aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [&](QWidget *d) {
+        campo(d, "edtNroOrdem")->setText(QStringLiteral("809"));
+        Apoio::botao(d, "btnBalcao")->click();
+        aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [](QWidget *c) { Apoio::botao(c, "btnCancelar")->click(); });
+        aoAbrirModal(QStringLiteral("frmTouchVdManual"), [&](QWidget *w) {
+            QLineEdit *codigo = w->findChild<QLineEdit *>(QStringLiteral("edCodigoProduto"));
+            ASSERT_NE(codigo, nullptr);
+            Apoio::botao(w, "btLanctoCodigo")->click();
+            for (const char *produto : {"1", "2"}) {
+                aoAbrirModal(QStringLiteral("frmTouchAliquota"), [](QWidget *a) { Apoio::botao(a, "btnConfirmar")->click(); });
+                codigo->setText(QString::fromLatin1(produto));
+                tecla(codigo, Qt::Key_Return);
+            }
+            EXPECT_EQ(Apoio::rotulo(w, "lbVlrTotal"), TmdManual::ValorTela(Currency::fromString(QStringLiteral("11.5"))));
+            Apoio::botao(w, "btExcluir")->click();
+            QWidget *painel = w->findChild<QWidget *>(QStringLiteral("pnlModoExclusao"));
+            ASSERT_NE(painel, nullptr);
+            EXPECT_TRUE(painel->isVisible());
+            for (const char *b : {"btFinalizar", "btExcluir", "btnDadosNF", "btFechar", "btnInformacoes"})
+                EXPECT_FALSE(Apoio::botao(w, b)->isEnabled()) << b;
+            auto *lista = w->findChild<QListView *>(QStringLiteral("dbcgCupom"));
+            ASSERT_NE(lista, nullptr);
+            ASSERT_EQ(lista->model()->rowCount(), 2);
+            emit lista->clicked(lista->model()->index(0, 0)); // the first item, product 1
+            Apoio::botao(w, "btnConfirmarExclusao")->click();
+            EXPECT_FALSE(painel->isVisible());
+            EXPECT_EQ(Apoio::rotulo(w, "lbVlrTotal"), TmdManual::ValorTela(Currency(6)));
+            EXPECT_EQ(lista->model()->rowCount(), 1);
+            for (const char *b : {"btFinalizar", "btExcluir", "btnDadosNF", "btFechar", "btCancCupom"})
+                EXPECT_TRUE(Apoio::botao(w, b)->isEnabled()) << b;
+            // The note is paid with what is left; leaving the next note closes the screen.
+            aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [](QWidget *d2) { Apoio::botao(d2, "btnCancNum")->click(); });
+            Apoio::botao(w, "btFinalizar")->click();
+            feito = true;
+        });
+        Apoio::botao(d, "btnConfirmar")->click();
+    });
+    VendaManual::AbrirVendaManual();
+    ASSERT_TRUE(feito);
+    EXPECT_EQ(ler("SELECT LIST(L, ' ') FROM (SELECT PRO_CODIGO || '/' || VIT_CANCELADO AS L FROM VENDAITEM ORDER BY "
+                  "VIT_NUMLANCTO)")
+                  .asString(),
+              QStringLiteral("1/S 2/N"));
+    EXPECT_EQ(ler("SELECT VEN_VLRTOTAL FROM VENDA WHERE VEN_TIPOVENDA = 5").asCurrency(), Currency(6));
 }

@@ -5,6 +5,7 @@
 #include "cash/reports/Untfuncoes_relcaixa.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 #include "sale/manual/TmdManual.h"
 #include "sale/model/TMD.h"
 #include "support/ScriptedPrompter.h"
@@ -208,4 +209,18 @@ TEST_F(VendaManualTeste, NotaPagaApareceNoResumoDeNfManualDoFechamento)
     EXPECT_TRUE(resumo.contains(QStringLiteral("Venda Delivery"))) << resumo.toStdString();
     EXPECT_TRUE(resumo.contains(QRegularExpression(QStringLiteral("Fat. Bruto\\.+: +17,00")))) << resumo.toStdString();
     EXPECT_FALSE(resumo.contains(QStringLiteral("Venda Balcao"))) << resumo.toStdString();
+}
+
+// The audit total takes a note when it is stored paid; a note cancelled while still open was never
+// in it, so the cancellation leaves the total as it was.
+TEST_F(VendaManualTeste, NotaAbertaCanceladaNaoMexeNoTotalDaAuditoria)
+{
+    Currency antes, depois;
+    MDLogs->LerValorAuditoria(md->dCAI_DATA, antes);
+    nota(950);
+    ASSERT_TRUE(lancar(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("18,00")));
+    prompter->responder(true, QStringLiteral("Deseja cancelar a NF?"));
+    ASSERT_TRUE(man->CancelarVendaManual(QStringLiteral("D")));
+    MDLogs->LerValorAuditoria(md->dCAI_DATA, depois);
+    EXPECT_EQ(depois, antes);
 }

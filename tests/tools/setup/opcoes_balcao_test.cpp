@@ -72,4 +72,18 @@ TEST_F(OpcoesBalcao, ConsumerIdentificationAtTheStartOfASaleIsSwitchedOnAndOff)
     EXPECT_FALSE(md.ConfiguracaoAtiva(QStringLiteral("CFG_BALIDENTCLIAUTO")));
 }
 
+// The manual sale option turns the terminal's paper invoices on, on the chosen screen, and the
+// invoice menu's "Nota Fiscal Manual" with them (it needs the store's own manual sale screens).
+TEST_F(OpcoesBalcao, ManualSaleIsReachableFromTheInvoiceMenuOnTheChosenScreen)
+{
+    QString erro;
+    ASSERT_TRUE(DemoSetup::definirVendaManual(pasta.path(), true, erro)) << erro.toStdString();
+    entrar();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(md.bPDV_VDMANUAL);
+    EXPECT_TRUE(md.bPDV_TOUCHVDMANUAL);
+    EXPECT_TRUE(md.ConfiguracaoAtiva(QStringLiteral("CFG_MANTELAESPECIFICA")));
+    EXPECT_EQ(md.LerConfiguracao(QStringLiteral("CFG_MANSERIE")), QStringLiteral("1"));
+}
+
 } // namespace

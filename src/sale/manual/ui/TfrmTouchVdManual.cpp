@@ -11,6 +11,8 @@
 #include "sale/composition/ui/AreaProdutosTouch.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/composition/ui/PecasTouchVenda.h"
+#include "production/balanca/TfrmBalanca.h"
+#include "sale/manual/RegrasManual.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 #include "sale/manual/TmdManual.h"
@@ -117,8 +119,10 @@ TfrmTouchVdManual::TfrmTouchVdManual(QWidget *parent) : QDialog(parent)
     btCancCupom = novo(QStringLiteral("Cancelar NF"), "btCancCupom");
     btObservacao = novo(QStringLiteral("Observação"), "btObservacao");
     btFechar = novo(QStringLiteral("Sair"), "btFechar");
-    const QList<QPushButton *> linhas[] = {{btConsLancto, btCompor, btObservacao, btFinalizar},
-                                           {btLanctoCodigo, btnDadosNF, btCancCupom, btFechar}};
+    btExcluir = novo(QStringLiteral("Excluir Item"), "btExcluir");
+    btnInformacoes = novo(QStringLiteral("Informações"), "btnInformacoes");
+    const QList<QPushButton *> linhas[] = {{btConsLancto, btExcluir, btCompor, btObservacao, btFinalizar},
+                                           {btLanctoCodigo, btnDadosNF, btnInformacoes, btCancCupom, btFechar}};
     for (int li = 0; li < 2; ++li)
         for (int c = 0; c < linhas[li].size(); ++c)
             g->addWidget(linhas[li][c], li, c);
@@ -160,6 +164,43 @@ TfrmTouchVdManual::TfrmTouchVdManual(QWidget *parent) : QDialog(parent)
     connect(btFinalizar, &QPushButton::clicked, this, &TfrmTouchVdManual::finalizar);
     connect(btCancCupom, &QPushButton::clicked, this, &TfrmTouchVdManual::cancelarNota);
     connect(btFechar, &QPushButton::clicked, this, &TfrmTouchVdManual::sair);
+    connect(btnInformacoes, &QPushButton::clicked, this, [this] {
+        bProdInfo = !bProdInfo;
+        m_area->MarcarInfo(bProdInfo);
+        btnInformacoes->setStyleSheet(bProdInfo ? QStringLiteral("background: #FFE082;") : QString());
+    });
+
+    // The deletion mode: items are marked on the receipt and cancelled together.
+    const PecasTouchVenda::PainelExclusao exclusao = PecasTouchVenda::painelExclusao(m_area);
+    m_area->addWidget(exclusao.painel);
+    connect(btExcluir, &QPushButton::clicked, this, [this] { ativarModoExclusao(true); });
+    connect(exclusao.confirmar, &QPushButton::clicked, this, &TfrmTouchVdManual::confirmarExclusao);
+    connect(exclusao.cancelar, &QPushButton::clicked, this, [this] {
+        mdManual->MarcarItensExclusao(false);
+        ativarModoExclusao(false);
+    });
+    connect(exclusao.todos, &QPushButton::clicked, this, [this] {
+        mdManual->MarcarItensExclusao(!bSelectAll);
+        bSelectAll = !bSelectAll;
+        atualizarCupom();
+    });
+    connect(dbcgCupom, &QListView::clicked, this, [this](const QModelIndex &i) {
+        if (!m_modoExclusao)
+            return;
+        ClientDataSet &c = mdManual->cdsCupom;
+        if (!c.Active() || c.IsEmpty()) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não existe item para exclusão."));
+            return;
+        }
+        if (i.isValid() && c.Locate(QStringLiteral("VIT_NUMLANCTO"), {m_cupom->linha(i.row()).numero})) {
+            c.Edit();
+            c.setValue(QStringLiteral("ExcluirItem"), c.FieldByName(QStringLiteral("ExcluirItem")).asString() == QLatin1String("S")
+                                                          ? QStringLiteral("N")
+                                                          : QStringLiteral("S"));
+            c.Post();
+        }
+        atualizarCupom();
+    });
 
     mdManual->aoAtualizarTela = [this](const QString &) { atualizarCupom(); };
     mdManual->InicializarVenda(kModoTouch);
@@ -181,13 +222,37 @@ void TfrmTouchVdManual::mostrarQtde()
 void TfrmTouchVdManual::atualizarCupom()
 {
     TmdManual &m = *mdManual;
+    m_cupom->modoExclusao = m_modoExclusao;
     if (m.cdsCupom.Active())
         m_cupom->recarregar(m.cdsCupom);
     lbVlrTotal->setText(m.lbVlrTotal);
     lbNF->setText(QString::number(m.iVMA_NUMERO) + QLatin1Char(' ') + m.sVMA_SERIE + QLatin1Char(' ') + m.sVMA_SUBSERIE);
     lblVEN_NOMECLI->setText(m.sVEN_NOMECLI);
     lblVEN_CPFCNPJ->setText(m.sDOC_DOCUMENTO);
-    ConfigurarBotoes();
+    if (!m_modoExclusao)
+        ConfigurarBotoes();
+}
+
+void TfrmTouchVdManual::ativarModoExclusao(bool ativo)
+{
+    m_modoExclusao = ativo;
+    bSelectAll = false;
+    m_area->setCurrentIndex(ativo ? m_area->count() - 1 : 0);
+    btLanctoCodigo->setDown(false);
+    // Leaving the mode enables every button, "Cancelar NF" too, until the next change of the items.
+    for (QPushButton *b : {btConsLancto, btExcluir, btCompor, btObservacao, btFinalizar, btLanctoCodigo, btnDadosNF,
+                           btnInformacoes, btCancCupom, btFechar})
+        b->setEnabled(!ativo);
+    m_cupom->modoExclusao = ativo;
+    if (mdManual->cdsCupom.Active())
+        m_cupom->recarregar(mdManual->cdsCupom);
+}
+
+void TfrmTouchVdManual::confirmarExclusao()
+{
+    (void)mdManual->ExcluirItensMarcados(kModoTouch); // nothing marked leaves the note as it was
+    ativarModoExclusao(false);
+    lbVlrTotal->setText(mdManual->lbVlrTotal);
 }
 
 bool TfrmTouchVdManual::AlterarDadosNota(bool Alterar)
@@ -242,13 +307,20 @@ bool TfrmTouchVdManual::lancarProduto(const QString &codigo, int nivel)
         return true;
     }
     Currency qtde = rQtde;
-    if (!m.CarregarProduto(codigo, kModoTouch, qtde, nivel))
+    if (!m.CarregarProduto(codigo, kModoTouch, qtde, nivel) || !RegrasManual::ProdutoAceitoNFCe(m.iPRO_CODIGO))
         return false;
     QString aliquota = m.sALI_FISCAL;
     if (!TfrmTouchAliquota::ExibirForm(aliquota, m.sPRO_DESCRICAO, m.sPRO_UNIDADE))
         return false;
     m.sALI_FISCAL = aliquota;
-    if (m.bPRO_QTDEFRACIONADA && qtde == rQtde) {
+    // A product sold by weight takes the scale's weight; without one a fractional product asks it.
+    const bool etiqueta = qtde != rQtde;
+    const bool pesado = m.bPRO_BALANCA && !etiqueta && TfrmBalanca::PesarProduto(qtde);
+    if (pesado) {
+        rQtde = qtde;
+        mostrarQtde();
+    }
+    if (m.bPRO_QTDEFRACIONADA && !etiqueta && !pesado) {
         Currency q = qtde;
         if (!chamarOuAvisar(DialogosTouchVenda::instancia().Quantidade, {true, QStringLiteral("A quantidade")}, int(tvManual), q,
                             m.sPRO_DESCRICAO, m.sPRO_UNIDADE, false)
@@ -278,7 +350,12 @@ void TfrmTouchVdManual::ConfigurarBotoes()
     TmdManual &m = *mdManual;
     const bool itens = m.bVendaAberta && m.cdsCupom.Active() && !m.cdsCupom.IsEmpty();
     btConsLancto->setEnabled(itens);
+    btExcluir->setEnabled(itens);
     btObservacao->setEnabled(itens);
+    btnDadosNF->setEnabled(true);
+    btLanctoCodigo->setEnabled(true);
+    btnInformacoes->setEnabled(true);
+    btFechar->setEnabled(true);
     btFinalizar->setEnabled(itens
                             || (MDSettings->LerConfiguracao(QStringLiteral("CFG_MANFECHARZERADA")).trimmed().toUpper() == QLatin1String("S")
                                 && !m.VendaPossuiItens()));
@@ -326,6 +403,8 @@ void TfrmTouchVdManual::finalizar()
 void TfrmTouchVdManual::cancelarNota()
 {
     MDVenda->VO.Limpar();
+    if (!mdManual->bVendaAberta)
+        return; // enabled after the deletion mode, but there is no note to cancel yet
     if (!mdManual->CancelarVendaManual(kModoTouch))
         return;
     MDIdentity->gb_GerouHoraAberVend = false;

@@ -38,6 +38,8 @@ private:
     void atualizarCupom();
     void mostrarQtde();
     [[nodiscard]] bool proximaNota();
+    void ativarModoExclusao(bool ativo);
+    void confirmarExclusao();
 
     AreaProdutosTouch *m_area = nullptr;
     PecasTouchVenda::ModeloCupom *m_cupom = nullptr;
@@ -45,6 +47,10 @@ private:
     QLabel *lbNF = nullptr, *lbVlrTotal = nullptr, *lblQtde = nullptr, *lblTipoVenda = nullptr;
     QLabel *lblVEN_NOMECLI = nullptr, *lblVEN_CPFCNPJ = nullptr;
     QPushButton *btConsLancto = nullptr, *btCompor = nullptr, *btFinalizar = nullptr, *btLanctoCodigo = nullptr,
-                *btnDadosNF = nullptr, *btCancCupom = nullptr, *btObservacao = nullptr, *btFechar = nullptr;
+                *btnDadosNF = nullptr, *btCancCupom = nullptr, *btObservacao = nullptr, *btFechar = nullptr,
+                *btExcluir = nullptr, *btnInformacoes = nullptr;
+    bool m_modoExclusao = false;
+    bool bSelectAll = false; // "Selecionar Todos" marked every item last time
+    bool bProdInfo = false;  // a touched product shows its information first
     Currency rQtde = Currency(1);
 };

@@ -9,6 +9,7 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "sale/composition/ui/PecasTecladoVenda.h"
+#include "production/balanca/TfrmBalanca.h"
 #include "sale/finalize/ui/TfrmIdentificarCliente.h"
 #include "sale/manual/RegrasManual.h"
 #include "sale/manual/TmdManual.h"
@@ -298,6 +299,7 @@ void TfrmVdManual::mostrarCliente()
 void TfrmVdManual::limparItem()
 {
     m_produtoCarregado = false;
+    m_pesado = false;
     edProduto->clear();
     edtAliquota->clear();
     edQtde->clear();
@@ -329,6 +331,11 @@ void TfrmVdManual::carregarProduto()
         edProduto->selectAll();
         return;
     }
+    if (!RegrasManual::ProdutoAceitoNFCe(m.iPRO_CODIGO)) {
+        m_produtoCarregado = false;
+        edProduto->selectAll();
+        return;
+    }
     m.rQtdeAux = qtde;
     edProduto->setText(QString::number(m.iPRO_CODIGO));
     lbDescricao->setText(Untfuncoes::DescricaoNivel(m.sPRO_DESCRICAO.trimmed(), m.sPNI_DESCRICAO.trimmed()));
@@ -340,6 +347,14 @@ void TfrmVdManual::carregarProduto()
     m.sVIT_OBSERVACAO.clear();
     edtAliquota->setFocus();
     edtAliquota->selectAll();
+    m_pesado = false;
+    // A product sold by weight takes the scale's weight and is launched at once.
+    Currency peso;
+    if (m.bPRO_BALANCA && TfrmBalanca::PesarProduto(peso)) {
+        m_pesado = true;
+        edQtde->setText(peso.format(Untfuncoes::MascaraQTDE()).trimmed());
+        lancarItem();
+    }
 }
 
 void TfrmVdManual::confirmarAliquota()
@@ -384,6 +399,11 @@ void TfrmVdManual::lancarItem()
     if (!ok || qtde <= Currency()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Quantidade inválida."));
         edQtde->setFocus();
+        edQtde->selectAll();
+        return;
+    }
+    // A weight typed by hand for a product sold by weight may need a supervisor.
+    if (m.bPRO_BALANCA && !m_pesado && !Untfuncoes::VerificaAutorizacaoPesoManualBalanca(QStringLiteral("MANUAL"), false, m.iPRO_CODIGO)) {
         edQtde->selectAll();
         return;
     }

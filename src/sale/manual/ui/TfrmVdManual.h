@@ -53,4 +53,5 @@ private:
     QPushButton *btConsProd = nullptr, *btConsLancto = nullptr, *btExcluir = nullptr, *btFinalizar = nullptr,
                 *btCompor = nullptr, *btObservacao = nullptr;
     bool m_produtoCarregado = false;
+    bool m_pesado = false; // the quantity is the scale's weight
 };

@@ -6,6 +6,7 @@
 #include "sale/composition/ui/TfrmComporProduto.h"
 #include "sale/composition/ui/TfrmTouchComporProduto.h"
 #include "sale/manual/TmdManual.h"
+#include "sale/manual/ui/TfrmTouchAliquota.h"
 #include "sale/manual/ui/TfrmTouchVdManual.h"
 #include "sale/manual/ui/TfrmVdManual.h"
 #include "sale/model/Untfuncoes_venda.h"
@@ -68,6 +69,7 @@ bool comporNaNota(int PRO_CODIGO, const QString &ModoVenda)
 void Registrar()
 {
     TmdManual::ganchos().ComposicaoAutomatica = &comporNaNota;
+    TmdManual::ganchos().ConfirmarAliquota = &TfrmTouchAliquota::ExibirForm;
 }
 
 } // namespace VendaManual
