@@ -1,4 +1,5 @@
 #include "backoffice/config/geral/ui/DialogosIntegracao.h"
+#include "backoffice/config/geral/ui/BotoesDialogo.h"
 
 #include "backoffice/config/geral/Certificado.h"
 #include "core/Titulos.h"
@@ -33,24 +34,6 @@ QLineEdit *campoDotz(const char *nome, int maximo, QWidget *pai, bool digitos = 
     return ed;
 }
 
-QHBoxLayout *botoesDialogo(DialogoMendro *d, const QString &ok, std::function<void()> confirmar)
-{
-    auto *h = new QHBoxLayout;
-    auto *s = new QPushButton(ok, d->corpo());
-    s->setObjectName(QStringLiteral("btnSalvar"));
-    auto *c = new QPushButton(QStringLiteral("Cancelar [F6]"), d->corpo());
-    c->setObjectName(QStringLiteral("btnCancelar"));
-    for (QPushButton *b : {s, c}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setMinimumHeight(36);
-    }
-    h->addStretch();
-    h->addWidget(s);
-    h->addWidget(c);
-    QObject::connect(s, &QPushButton::clicked, d, std::move(confirmar));
-    QObject::connect(c, &QPushButton::clicked, d, &QDialog::reject);
-    return h;
-}
 
 } // namespace
 
@@ -84,7 +67,7 @@ TfrmConfigDotz::TfrmConfigDotz(QWidget *parent) : DialogoMendro(QStringLiteral("
     fp->addRow(QStringLiteral("Usuário"), edtUsuarioProxy);
     fp->addRow(QStringLiteral("Senha"), edtSenhaProxy);
     layoutCorpo()->addWidget(grpProxy);
-    layoutCorpo()->addLayout(botoesDialogo(this, QStringLiteral("Salvar [F5]"), [this] { Salvar(); }));
+    ConfigGeral::botoesSalvarCancelar(this, layoutCorpo(), [this] { Salvar(); });
     // The proxy's texts are typed in lower case.
     for (QLineEdit *ed : {edtEndProxy, edtUsuarioProxy, edtSenhaProxy})
         connect(ed, &QLineEdit::textEdited, ed, [ed](const QString &t) {
@@ -185,7 +168,7 @@ TfrmSelecionarCertificado::TfrmSelecionarCertificado(ConfigGeral::Edicao &e, QWi
     edtSenha = campoDotz("edtSenha", 100, corpo(), false, true);
     form->addRow(QStringLiteral("Senha do certificado"), edtSenha);
     layoutCorpo()->addLayout(form);
-    layoutCorpo()->addLayout(botoesDialogo(this, QStringLiteral("Confirmar [F5]"), [this] { Confirmar(); }));
+    ConfigGeral::botoesSalvarCancelar(this, layoutCorpo(), [this] { Confirmar(); }, QStringLiteral("Confirmar [F5]"));
     connect(procurar, &QPushButton::clicked, this, [this] {
         const QString f = QFileDialog::getOpenFileName(this, QStringLiteral("Certificado Digital"), edtArquivo->text(),
                                                        QStringLiteral("Certificado (*.pfx *.p12)"));
