@@ -5,6 +5,7 @@
 
 #include "core/IniFile.h"
 #include "core/U_cipher.h"
+#include "core/security/Segredo.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_system.h"
 #include "core/startup/ArquivosIni.h"
@@ -111,6 +112,7 @@ bool TMDCore::Iniciar(const QString &pastaDados)
     sStringBasica = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica);
     sStringBasica2 = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica2);
     sStrSnh = U_cipher::cipherKey(U_cipher::CipherKey::StrSnh);
+    Segredo::definirChave(ini.chaveSegredos);
     Pastas::definir(*this, pasta,
                     QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : pasta);
     if (!ini.pastaEcf.trimmed().isEmpty())

@@ -58,6 +58,7 @@ bool ArquivosIni::ler(const QString &pasta, QString &erro)
     if (usuario.isEmpty())
         usuario = QStringLiteral("SYSDBA");
     senha = lerMendro("Senha");
+    chaveSegredos = lerMendro("ChaveSegredos");
     bool ok = false;
     lojaPadrao = lerMendro("LojaPadrao").toInt(&ok);
     if (!ok || lojaPadrao <= 0) {

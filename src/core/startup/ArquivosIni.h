@@ -1,7 +1,7 @@
 #pragma once
 // The two INI files of an installation, read at start from the data folder:
 //   Mendro.Ini    [Configuracoes] Servidor, BancoLog, BancoLocal, ServidorCaixa, LojaPadrao,
-//                 Usuario, Senha, Log_Banco
+//                 Usuario, Senha, Log_Banco, ChaveSegredos
 //   PDVMendro.Ini [Configuracoes] PDV, ECFPorta, ECFVelocidade, PastaECF
 #include <QString>
 
@@ -19,6 +19,7 @@ struct ArquivosIni
     int ecfPorta = 0;
     int ecfVelocidade = 0;
     QString pastaEcf;       // the machine folder of ECF.INI; empty: the data folder
+    QString chaveSegredos;  // key of the secrets kept in the database; empty: the default
 
     static QString nomeMendro() { return QStringLiteral("Mendro.Ini"); }
     static QString nomePDV() { return QStringLiteral("PDVMendro.Ini"); }

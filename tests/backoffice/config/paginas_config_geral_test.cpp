@@ -266,10 +266,11 @@ TEST_F(ConfigGeralTeste, LinhaDeAjudaEArvore)
     };
     EXPECT_EQ(no(QStringLiteral("Geral")), QStringLiteral("pgGeral"));
     EXPECT_EQ(no(QStringLiteral("Caixa")), QStringLiteral("pgReducao"));
-    EXPECT_EQ(no(QStringLiteral("Tipos de Venda")), QStringLiteral("pgVdBalcao"));
+    EXPECT_EQ(no(QStringLiteral("Tipos de Venda")), QStringLiteral("pgTipoVendaSite"));
     EXPECT_EQ(no(QStringLiteral("Mesa")), QStringLiteral("pgVdMesa1"));
     EXPECT_EQ(no(QStringLiteral("Cartão III")), QStringLiteral("pgVdCartao3"));
-    EXPECT_TRUE(no(QStringLiteral("NF-e")).isEmpty());
+    EXPECT_EQ(no(QStringLiteral("NF-e")), QStringLiteral("pgVdNfe"));
+    EXPECT_EQ(no(QStringLiteral("NFC-e/S@T")), QStringLiteral("pgVdNFCe"));
 }
 
 TEST_F(ConfigGeralTeste, TelaSegueAsRegrasEMostraOCampoRecusado)

@@ -6,6 +6,7 @@
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/U_cipher.h"
+#include "core/security/Segredo.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
@@ -45,6 +46,22 @@ Registro &registro()
 QString normalizar(const QString &chave) { return chave.trimmed().toUpper(); }
 
 QString chaveCifra() { return U_cipher::cipherKey(U_cipher::CipherKey::StringBasica); }
+
+// A stored secret the key no longer opens reads as empty, and the log says which key (never the value).
+QString lerSegredo(const QString &chave, const QString &armazenado)
+{
+    if (const auto claro = Segredo::decifrar(armazenado))
+        return *claro;
+    MDLogs->GravarLogPDVTXT(QStringLiteral("ConfigGeral"), QStringLiteral("Configuração %1: segredo não pôde ser decifrado com a chave atual.").arg(chave));
+    return QString();
+}
+
+// What a key's value looks like outside the running program: a secret in its stored form.
+QString valorExterno(const QString &chave, const QString &valor)
+{
+    const Campo *c = campoDaChave(chave);
+    return c && c->segredo && !valor.isEmpty() ? Segredo::cifrar(valor) : valor;
+}
 
 } // namespace
 
@@ -210,6 +227,8 @@ bool Edicao::carregar(int loja)
         const Campo *c = campoDaChave(chave);
         if (c && c->cifrado && !texto.trimmed().isEmpty())
             texto = Untfuncoes::Descriptografar(texto.trimmed(), chaveCifra()).trimmed().toUpper();
+        else if (c && c->segredo && !texto.trimmed().isEmpty())
+            texto = lerSegredo(chave, texto);
         m_atual.insert(chave, texto);
     }
     m_carregado = m_atual;
@@ -411,7 +430,7 @@ namespace {
 QString textoAuditoria(const Edicao::Alteracao &a)
 {
     const Campo *c = campoDaChave(a.chave);
-    const bool secreto = c && (c->tipo == Tipo::Senha || c->cifrado);
+    const bool secreto = c && (c->tipo == Tipo::Senha || c->cifrado || c->segredo);
     auto mostrar = [&](const QString &v) { return secreto ? QStringLiteral("***") : (v.isNull() ? QStringLiteral("(nulo)") : v); };
     return a.chave + QStringLiteral(": ") + mostrar(a.antes) + QStringLiteral(" >> ") + mostrar(a.depois);
 }
@@ -460,7 +479,8 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
             const Campo *c = campoDaChave(a.chave);
             SqlValue v;
             if (!a.depois.isNull())
-                v = SqlValue(c && c->cifrado && !a.depois.isEmpty() ? Untfuncoes::Criptografar(a.depois, chaveCifra()) : a.depois);
+                v = SqlValue(c && c->cifrado && !a.depois.isEmpty() ? Untfuncoes::Criptografar(a.depois, chaveCifra())
+                                                                   : valorExterno(a.chave, a.depois));
             if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
                                                        "VALUES (:LOJ, :CHAVE, :VALOR) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
                                         0, tr.componente(), {{"LOJ", e.loja()}, {"CHAVE", a.chave}, {"VALOR", v}})
@@ -511,7 +531,7 @@ bool Exportar(const Edicao &e, const QString &arquivo, QString &erro)
 {
     QJsonObject chaves;
     for (const QString &k : e.chaves())
-        chaves.insert(k, e.valor(k).isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(e.valor(k)));
+        chaves.insert(k, e.valor(k).isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(valorExterno(k, e.valor(k))));
     QJsonObject raiz;
     raiz.insert(QStringLiteral("formato"), QStringLiteral("Mendro.ConfigGeral"));
     raiz.insert(QStringLiteral("versao"), 1);
@@ -545,7 +565,9 @@ bool Importar(Edicao &e, const QString &arquivo, QString &erro)
         if (!chaves.contains(k))
             e.definir(k, QString());
     for (auto it = chaves.constBegin(); it != chaves.constEnd(); ++it)
-        e.definir(it.key(), it.value().isNull() ? QString() : it.value().toString());
+        e.definir(it.key(), it.value().isNull() ? QString()
+                            : Segredo::cifrado(it.value().toString()) ? lerSegredo(it.key(), it.value().toString())
+                                                                      : it.value().toString());
     return true;
 }
 

@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+class QWidget;
+
 namespace ConfigGeral {
 
 class Edicao;
@@ -62,6 +64,7 @@ struct Campo
     // Enabled while this holds (unset: always).
     std::function<bool(const Edicao &)> habilitado;
     bool cifrado = false;     // stored enciphered with the program's text cipher
+    bool segredo = false;     // a password or token: stored enciphered under the secrets key, never shown in a log or file
     bool doEscritorio = false; // locked while the store is synchronised with the head office
 };
 
@@ -94,6 +97,15 @@ struct Pagina
     QString objeto;  // "pgGeral"
     QString titulo;  // shown above the page
     std::vector<Campo> campos;
+    // Buttons of the page that open a dialog or pick a file (the screen gives them their parent).
+    struct Acao
+    {
+        QString controle;
+        QString legenda;
+        std::function<void(Edicao &, QWidget *pai)> executar;
+        std::function<bool(const Edicao &)> habilitado; // unset: always
+    };
+    std::vector<Acao> acoes;
     // Runs after a field of the page changed (by the operator or by another rule); may set other keys.
     std::function<void(Edicao &, const QString &chave)> aoMudar;
 };

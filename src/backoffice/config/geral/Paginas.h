@@ -8,6 +8,8 @@ void RegistrarPaginasDiversas(); // combination, composition, customer account, 
                                  // data export, security, log, communicator, header and footer, sale layout
 void RegistrarPaginasVenda();    // counter, delivery, table, tab card, manual invoice, touch and mobile,
                                  // kiosk and staff consumption
+void RegistrarPaginasIntegracao(); // NF-e and NFC-e, SINTEGRA, TEF, site codes, call centre, loyalty,
+                                   // online ordering and donation
 // Every page above.
 void RegistrarPaginas();
 

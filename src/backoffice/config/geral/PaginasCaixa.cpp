@@ -2,6 +2,7 @@
 // certificate for its fiscal files.
 #include "backoffice/config/geral/Campos.h"
 #include "backoffice/config/geral/Paginas.h"
+#include "backoffice/config/geral/PaginasIntegracao.h"
 
 namespace ConfigGeral {
 
@@ -154,6 +155,7 @@ Pagina paf()
         texto("edtCFG_PAFFISCOCERTIFICADO", "CFG_PAFFISCOCERTIFICADO", QStringLiteral("Número de série do certificado"), 0,
               QStringLiteral("Certificado Digital"), Tipo::Leitura),
     };
+    acrescentarCertificado(p);
     return p;
 }
 

@@ -432,6 +432,7 @@ void RegistrarPaginas()
     RegistrarPaginasCaixa();
     RegistrarPaginasDiversas();
     RegistrarPaginasVenda();
+    RegistrarPaginasIntegracao();
 }
 
 } // namespace ConfigGeral

@@ -1,4 +1,5 @@
 #include "backoffice/config/geral/ui/DialogosCombinacao.h"
+#include "backoffice/config/geral/ui/BotoesDialogo.h"
 
 #include "backoffice/catalogue/ui/TfrmPesqProduto.h"
 #include "core/Titulos.h"
@@ -45,24 +46,7 @@ Currency lerValor(const QString &t)
     return ok ? v : Currency();
 }
 
-void botoesSalvarCancelar(DialogoMendro *d, QVBoxLayout *lay, std::function<void()> salvar)
-{
-    auto *h = new QHBoxLayout;
-    auto *s = new QPushButton(QStringLiteral("Salvar [F5]"), d->corpo());
-    s->setObjectName(QStringLiteral("btnSalvar"));
-    auto *c = new QPushButton(QStringLiteral("Cancelar [F6]"), d->corpo());
-    c->setObjectName(QStringLiteral("btnCancelar"));
-    for (QPushButton *b : {s, c}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setMinimumHeight(36);
-    }
-    h->addStretch();
-    h->addWidget(s);
-    h->addWidget(c);
-    lay->addLayout(h);
-    QObject::connect(s, &QPushButton::clicked, d, std::move(salvar));
-    QObject::connect(c, &QPushButton::clicked, d, &QDialog::reject);
-}
+using ConfigGeral::botoesSalvarCancelar;
 
 } // namespace
 

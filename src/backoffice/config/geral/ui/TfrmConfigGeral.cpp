@@ -1,4 +1,5 @@
 #include "backoffice/config/geral/ui/TfrmConfigGeral.h"
+#include "backoffice/config/geral/ui/DialogosIntegracao.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
@@ -142,6 +143,8 @@ void TfrmConfigGeral::montarPaginas()
         // Fields of one group share its box; a field without a group stands on its own.
         QHash<QString, QFormLayout *> grupos;
         for (const ConfigGeral::Campo &c : p.campos) {
+            if (c.controle.isEmpty())
+                continue; // a key the page keeps without a control
             QFormLayout *form = nullptr;
             QWidget *pai = conteudo;
             if (!c.grupo.isEmpty()) {
@@ -167,6 +170,17 @@ void TfrmConfigGeral::montarPaginas()
                 linha->addRow(c.legenda, w);
                 v->addLayout(linha);
             }
+        }
+        for (const ConfigGeral::Pagina::Acao &a : p.acoes) {
+            auto *b = new QPushButton(a.legenda, conteudo);
+            b->setObjectName(a.controle);
+            const auto executar = a.executar;
+            connect(b, &QPushButton::clicked, this, [this, executar] {
+                executar(m_ed, this);
+                atualizar();
+            });
+            m_controles.insert(a.controle, b);
+            v->addWidget(b, 0, Qt::AlignLeft);
         }
         if (p.objeto == QLatin1String("pgCombinacao"))
             montarRegras(conteudo, v);
@@ -404,6 +418,10 @@ void TfrmConfigGeral::atualizar()
                 for (QPushButton *b : caixa->findChildren<QPushButton *>())
                     b->setEnabled(habilitado);
         }
+    for (const ConfigGeral::Pagina &p : ConfigGeral::paginas())
+        for (const ConfigGeral::Pagina::Acao &a : p.acoes)
+            if (QWidget *w = m_controles.value(a.controle))
+                w->setEnabled(!a.habilitado || a.habilitado(m_ed));
     // The rules and the operations follow their pages' switches.
     const bool combina = ConfigGeral::numero(m_ed.valor(QStringLiteral("CFG_COMBPRODQTDMAX"))) > 1;
     for (QWidget *w : std::initializer_list<QWidget *>{lbxRegras, btIncluirComb, btExcluirComb})
@@ -518,6 +536,11 @@ void TfrmConfigGeral::sairDoCodigo(const ConfigGeral::Campo &c, QLineEdit *ed)
     const auto achado = ConfigGeral::nomeDoCodigo(c.consulta, m_ed.loja(), codigo);
     if (nome)
         nome->setText(achado.value_or(QString()));
+    if (!achado && c.consulta.aviso.isEmpty()) {
+        // A code without a warning of its own is cleared silently.
+        definir(c, QString());
+        return;
+    }
     if (!achado) {
         Untfuncoes::Mensagem(kAtencao, c.consulta.aviso);
         ed->setFocus();
@@ -674,6 +697,7 @@ bool TfrmConfigGeral::ExibirForm(QChar)
 void RegistrarTelaConfigGeral()
 {
     ConfigGeral::RegistrarPaginas();
+    RegistrarDialogosIntegracao();
     MenuConfiguracao::registrar({1, QStringLiteral("btnConfigGeral"), QStringLiteral("Configuração Geral"), [] {
                                      // A save is taken by the running program at once.
                                      if (TfrmConfigGeral::ExibirForm(QLatin1Char('E')))

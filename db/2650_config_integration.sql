@@ -1,0 +1,24 @@
+-- The loyalty movement files' transfer settings: one row for the whole database. Every text
+-- column holds a secret of the settings (enciphered), so the columns are wide enough for it.
+CREATE TABLE CONFIGDOTZ (
+  DTZ_FTPENDERECO VARCHAR(400),
+  DTZ_FTPPORTA INTEGER,
+  DTZ_FTPUSUARIO VARCHAR(400),
+  DTZ_FTPSENHA VARCHAR(400),
+  DTZ_FTPPROXY VARCHAR(200),
+  DTZ_FTPPROXYENDERECO VARCHAR(400),
+  DTZ_FTPPROXYPORTA INTEGER,
+  DTZ_FTPPROXYUSUARIO VARCHAR(400),
+  DTZ_FTPPROXYSENHA VARCHAR(400),
+  DTZ_FTPPASSIVO VARCHAR(200)
+);
+
+-- The store's reduced ICMS rates for the SINTEGRA file: the rate on the fiscal printer, the rate
+-- without reduction and the reduction, in percent.
+CREATE TABLE CONFIGREDUCAOSINTEGRA (
+  LOJ_CODIGO INTEGER NOT NULL,
+  CRS_ALIQECF NUMERIC(18,4) NOT NULL,
+  CRS_ALIQSEMREDUCAO NUMERIC(18,4),
+  CRS_REDUCAO NUMERIC(18,4)
+);
+CREATE INDEX IDX_CONFIGREDUCAOSINTEGRA_LOJA ON CONFIGREDUCAOSINTEGRA (LOJ_CODIGO);

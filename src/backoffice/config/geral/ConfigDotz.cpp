@@ -1,0 +1,103 @@
+#include "backoffice/config/geral/ConfigDotz.h"
+
+#include "core/db/TMDDatabase.h"
+#include "core/db/TransacaoEscopo.h"
+#include "core/security/Segredo.h"
+
+namespace ConfigGeral {
+
+namespace {
+
+QString aberto(const SqlValue &v)
+{
+    if (v.isNull())
+        return {};
+    return Segredo::decifrar(v.asString().trimmed()).value_or(QString());
+}
+
+SqlValue guardado(const QString &v) { return v.isEmpty() ? SqlValue() : SqlValue(Segredo::cifrar(v)); }
+
+QString flag(bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); }
+
+} // namespace
+
+bool CarregarConfigDotz(ConfigDotz &c)
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT DTZ_FTPENDERECO, DTZ_FTPPORTA, DTZ_FTPUSUARIO, DTZ_FTPSENHA, DTZ_FTPPROXY, "
+                                             "DTZ_FTPPROXYENDERECO, DTZ_FTPPROXYPORTA, DTZ_FTPPROXYUSUARIO, DTZ_FTPPROXYSENHA, "
+                                             "DTZ_FTPPASSIVO FROM CONFIGDOTZ"),
+                              ds, TMDDatabase::ibtAuxiliar)
+        != TMDDatabase::rsOk)
+        return false;
+    if (ds->IsEmpty())
+        return true;
+    auto num = [&](const char *col) {
+        const SqlValue v = ds->FieldByName(QString::fromLatin1(col));
+        return v.isNull() ? QString() : QString::number(v.asInteger());
+    };
+    c.endereco = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPENDERECO")));
+    c.porta = num("DTZ_FTPPORTA");
+    c.usuario = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPUSUARIO")));
+    c.senha = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPSENHA")));
+    c.proxy = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPPROXY"))) == QLatin1String("S");
+    c.proxyEndereco = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPPROXYENDERECO")));
+    c.proxyPorta = num("DTZ_FTPPROXYPORTA");
+    c.proxyUsuario = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPPROXYUSUARIO")));
+    c.proxySenha = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPPROXYSENHA")));
+    c.passivo = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPPASSIVO"))) == QLatin1String("S");
+    return true;
+}
+
+std::optional<Recusa> VerificarConfigDotz(const ConfigDotz &c)
+{
+    if (c.endereco.trimmed().isEmpty())
+        return Recusa{QStringLiteral("Preencha o campo ENDERECO FTP."), QStringLiteral("edtEndFTP")};
+    if (c.usuario.trimmed().isEmpty())
+        return Recusa{QStringLiteral("Preencha o campo USUÁRIO."), QStringLiteral("edtUsuarioFTP")};
+    if (c.senha.isEmpty())
+        return Recusa{QStringLiteral("Preencha o campo SENHA."), QStringLiteral("edtSenhaFTP")};
+    return std::nullopt;
+}
+
+bool GravarConfigDotz(ConfigDotz &c)
+{
+    if (c.porta.trimmed().isEmpty())
+        c.porta = QStringLiteral("21");
+    if (c.proxyPorta.trimmed().isEmpty())
+        c.proxyPorta = QStringLiteral("0");
+    TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtPrincipal);
+    const SqlParams valores = {
+        {"END", guardado(c.endereco.trimmed())},
+        {"PORTA", c.porta.trimmed().toInt()},
+        {"USU", guardado(c.usuario.trimmed())},
+        {"SENHA", guardado(c.senha)},
+        {"PROXY", guardado(flag(c.proxy))},
+        {"PEND", guardado(c.proxyEndereco.trimmed())},
+        {"PPORTA", c.proxyPorta.trimmed().toInt()},
+        {"PUSU", guardado(c.proxyUsuario.trimmed())},
+        {"PSENHA", guardado(c.proxySenha)},
+        {"PASSIVO", guardado(flag(c.passivo))},
+    };
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) AS N FROM CONFIGDOTZ"), ds, tr.componente()) != TMDDatabase::rsOk)
+        return false;
+    const QString sql = ds->FieldByName(QStringLiteral("N")).asInteger() == 0
+        ? QStringLiteral("INSERT INTO CONFIGDOTZ (DTZ_FTPENDERECO, DTZ_FTPPORTA, DTZ_FTPUSUARIO, DTZ_FTPSENHA, DTZ_FTPPROXY, "
+                         "DTZ_FTPPROXYENDERECO, DTZ_FTPPROXYPORTA, DTZ_FTPPROXYUSUARIO, DTZ_FTPPROXYSENHA, DTZ_FTPPASSIVO) "
+                         "VALUES (:END, :PORTA, :USU, :SENHA, :PROXY, :PEND, :PPORTA, :PUSU, :PSENHA, :PASSIVO)")
+        : QStringLiteral("UPDATE CONFIGDOTZ SET DTZ_FTPENDERECO = :END, DTZ_FTPPORTA = :PORTA, DTZ_FTPUSUARIO = :USU, "
+                         "DTZ_FTPSENHA = :SENHA, DTZ_FTPPROXY = :PROXY, DTZ_FTPPROXYENDERECO = :PEND, DTZ_FTPPROXYPORTA = :PPORTA, "
+                         "DTZ_FTPPROXYUSUARIO = :PUSU, DTZ_FTPPROXYSENHA = :PSENHA, DTZ_FTPPASSIVO = :PASSIVO");
+    if (MDDatabase->ExecutarSQL(sql, 0, tr.componente(), valores) != TMDDatabase::rsOk)
+        return false;
+    try {
+        tr.confirmar();
+    } catch (const FbError &err) {
+        (void)MDDatabase->TratarErro(err, QStringLiteral("ConfigGeral::GravarConfigDotz"), QString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace ConfigGeral

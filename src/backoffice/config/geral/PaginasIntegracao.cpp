@@ -1,0 +1,710 @@
+// NF-e and NFC-e, SINTEGRA, TEF, site sale-type codes, call centre, loyalty programmes, the
+// online-ordering platform and the donation programme.
+#include "backoffice/config/geral/PaginasIntegracao.h"
+
+#include "backoffice/config/geral/Campos.h"
+#include "backoffice/config/geral/Paginas.h"
+#include "core/TMDIdentity.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "sale/model/Untfuncoes_venda.h"
+
+#include <QTime>
+
+#include <algorithm>
+
+namespace ConfigGeral {
+
+using namespace Campos;
+
+// The screen's dialogs of these pages, set by the screen's unit (the pages stay widget-free).
+std::function<void(Edicao &, QWidget *)> gDialogoCertificado;
+std::function<void(Edicao &, QWidget *)> gDialogoEnvioDotz;
+
+bool lojaNFCe() { return MDIdentity->gb_NFCSAT; }
+
+std::optional<QString> tipoVendaAtivo(int loja, int tipo, const QString &codigo)
+{
+    bool ok = false;
+    const qint64 n = codigo.trimmed().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT TPV_DESCRICAOPRODUCAO FROM CADTIPOVENDA WHERE LOJ_CODIGO = :LOJ AND TPV_CODIGO = :COD "
+                                             "AND TPV_CODIGOFC = :TIPO AND TPV_ATIVO = 'S'"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"COD", n}, {"TIPO", tipo}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return std::nullopt;
+    return ds->FieldByName(QStringLiteral("TPV_DESCRICAOPRODUCAO")).asString().trimmed();
+}
+
+std::optional<QString> tipoJustificativa(int loja, const QString &codigo)
+{
+    bool ok = false;
+    const qint64 n = codigo.trimmed().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT JUS_TIPO FROM CADJUSTIFICATIVA WHERE LOJ_CODIGO = :LOJ AND JUS_CODIGO = :COD"), ds,
+                              TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"COD", n}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return std::nullopt;
+    return ds->FieldByName(QStringLiteral("JUS_TIPO")).asString().trimmed().toUpper();
+}
+
+namespace {
+
+const QString kAmbProducao = QStringLiteral("Produção");
+const QString kAmbHomologacao = QStringLiteral("Homologação");
+
+auto nunca = [](const Edicao &) { return false; };
+auto nfce = [](const Edicao &) { return lojaNFCe(); };
+
+QString v(const Edicao &e, const char *chave) { return e.valor(QString::fromLatin1(chave)).trimmed(); }
+
+// Choosing the test environment is confirmed; "No" goes back to production.
+void confirmarHomologacao(Edicao &e, const QString &chave)
+{
+    if (e.valor(chave).trimmed() != QLatin1String("1"))
+        return;
+    if (!Untfuncoes::Confirmar(QStringLiteral("Transmitidas em ambiente de Homologação(Teste).\nAs notas não terão autorização de uso do SEFAZ!\n"
+                                              "Deseja habilitar essa configuração?")))
+        e.definir(chave, QStringLiteral("0"));
+}
+
+Pagina nfe()
+{
+    Pagina p;
+    p.objeto = QStringLiteral("pgVdNfe");
+    p.titulo = QStringLiteral("NF-e");
+    const QString estoque = QStringLiteral("CFOP Padrão para Controle de Estoque");
+    p.campos = {
+        lista("rgCFG_NFEAMBIENTE", "CFG_NFEAMBIENTE", QStringLiteral("Ambiente de Transmissão da NF-e"), {kAmbProducao, kAmbHomologacao},
+              {QStringLiteral("0"), QStringLiteral("1")}),
+        lista("rgCFG_NFETIPOEMISSAO", "CFG_NFETIPOEMISSAO", QStringLiteral("Tipo de Transmissão"),
+              {QStringLiteral("Normal"), QStringLiteral("Contingência (SCAN)")}, {QStringLiteral("1"), QStringLiteral("3")}),
+        lista("rgCFG_NFETIPOIMP", "CFG_NFETIPOIMP", QStringLiteral("Tipo Impressão DANFE"), {QStringLiteral("Retrato"), QStringLiteral("Paisagem")},
+              {QStringLiteral("0"), QStringLiteral("1")}),
+        texto("edtCFG_NFESERIEPADRAO", "CFG_NFESERIEPADRAO", QStringLiteral("Série Padrão"), 3),
+        texto("edtCFG_NFESERIESCAN", "CFG_NFESERIESCAN", QStringLiteral("Série Contingência"), 3),
+        texto("cedCFG_NFECFOPPADRAO", "CFG_NFECFOPPADRAO", QStringLiteral("CFOP"), 4),
+        texto("cedCFG_NFECFOPENTRADA", "CFG_NFECFOPENTRADA", QStringLiteral("CFOP de Entrada"), 4, estoque),
+        texto("cedCFG_NFECFOPSAIDA", "CFG_NFECFOPSAIDA", QStringLiteral("CFOP de Saída"), 4, estoque),
+    };
+    p.aoMudar = [](Edicao &e, const QString &chave) {
+        if (chave == QLatin1String("CFG_NFEAMBIENTE"))
+            confirmarHomologacao(e, chave);
+    };
+    return p;
+}
+
+bool imprimeDanfe(const Edicao &e) { return e.marcado(QStringLiteral("CFG_NFCEIMPDANFE")); }
+bool imprimeDetalhe(const Edicao &e) { return e.marcado(QStringLiteral("CFG_NFCEIMPDETALHEVENDA")); }
+bool detalheNoDanfe(const Edicao &e) { return e.marcado(QStringLiteral("CFG_NFEIMPDETALHEVENDADANFE")); }
+
+Pagina nfce1()
+{
+    Pagina p;
+    p.objeto = QStringLiteral("pgVdNFCe");
+    p.titulo = QStringLiteral("NFC-e/S@T I");
+    const QString danfe = QStringLiteral(" Danfe NFC-e ");
+    const QString detalhe = QStringLiteral("Detalhe da Venda");
+    const Consulta justificativa{QStringLiteral("CADJUSTIFICATIVA"), QStringLiteral("JUS_CODIGO"), QStringLiteral("JUS_DESCRICAO"),
+                                 QStringLiteral("Código de justificativa não cadastrado para este grupo."),
+                                 QStringLiteral("Consulta de Justificativas ")};
+    Consulta cancelamento = justificativa;
+    cancelamento.titulo = QStringLiteral("Consulta de Justificativas - Cancelamento");
+    p.campos = {
+        comRegra(lista("rgCFG_NFCEAMBIENTE", "CFG_NFCEAMBIENTE", QStringLiteral("Ambiente de Transmissão da NFC-e / S@T"), {kAmbProducao, kAmbHomologacao},
+                       {QStringLiteral("0"), QStringLiteral("1")}),
+                 nfce),
+        comRegra(dinheiro("edtCFG_NFCEVALIDENTCLIOBRIG", "CFG_NFCEVALIDENTCLIOBRIG", QStringLiteral("Valor para identificação de cliente obrigatória")),
+                 nfce),
+        comRegra(marca("ckbCFG_NFCEABRIRTELAEMAILCLIENTE", "CFG_NFCEABRIRTELAEMAILCLIENTE",
+                       QStringLiteral("Abrir Tela de identificação de E-mail Automaticamente")),
+                 nfce),
+        comRegra(texto("cedCFG_NFCECFOPPADRAO", "CFG_NFCECFOPPADRAO", QStringLiteral("CFOP"), 4), nfce),
+        comRegra(texto("edTMHRLMTTRABDTANT", "CFG_NFCEHORABLOQUEIODIARIO", QStringLiteral("Horário limite para trabalhar com data anterior"), 8),
+                 nfce),
+        comRegra(texto("edtCFG_NFCESERIEPADRAO", "CFG_NFCESERIEPADRAO", QStringLiteral("Série Padrão"), 3, QStringLiteral("NFC-e")), nfce),
+        comRegra(marca("ckbCFG_NFCEIMPDANFE", "CFG_NFCEIMPDANFE", QStringLiteral("Imprimir Danfe NFC-e"), danfe), nfce),
+        comRegra(marca("ckbCFG_NFCEPERGCONFIRMDANFE", "CFG_NFCEPERGCONFIRMDANFE",
+                       QStringLiteral("Fazer pergunta de confirmação de impressão do Danfe NFC-e"), danfe),
+                 [](const Edicao &e) { return lojaNFCe() && imprimeDanfe(e); }),
+        comRegra(inteiro("edtCFG_NFCEDANFENUMVIAS", "CFG_NFCEDANFENUMVIAS", QStringLiteral("Qtde de Vias a serem Impressas"), 1, 5, danfe),
+                 [](const Edicao &e) { return lojaNFCe() && imprimeDanfe(e); }),
+        comRegra(marca("ckbCFG_NFCEIMPDETALHEVENDA", "CFG_NFCEIMPDETALHEVENDA", QStringLiteral("Imprimir Detalhe da Venda"), detalhe), nfce),
+        comRegra(marca("ckbCFG_NFCEPERGCONFIRMDETALVENDA", "CFG_NFCEPERGCONFIRMDETALVENDA",
+                       QStringLiteral("Fazer pergunta de confirmação de impressão Detalhe da Venda"), detalhe),
+                 [](const Edicao &e) { return lojaNFCe() && imprimeDetalhe(e) && !(imprimeDanfe(e) && detalheNoDanfe(e)); }),
+        comRegra(inteiro("edtCFG_NFCEDETALHEVENDANUMVIAS", "CFG_NFCEDETALHEVENDANUMVIAS", QStringLiteral("Qtde de Vias a serem Impressas "), 1, 5,
+                         detalhe),
+                 [](const Edicao &e) { return lojaNFCe() && imprimeDetalhe(e) && !(imprimeDanfe(e) && detalheNoDanfe(e)); }),
+        comRegra(marca("ckbCFG_NFEIMPDETALHEVENDADANFE", "CFG_NFEIMPDETALHEVENDADANFE", QStringLiteral("Imprimir Detalhe da Venda no Danfe"), detalhe),
+                 [](const Edicao &e) { return lojaNFCe() && imprimeDetalhe(e) && imprimeDanfe(e); }),
+        comRegra(codigo("cedCFG_NFCEJUSTIFICATIVAM20", "CFG_NFCEJUSTIFICATIVAM20", QStringLiteral("Código"), justificativa, 3,
+                        QStringLiteral("Justificativa M20 (NFC-e sem retorno da Sefaz)")),
+                 nfce),
+        comRegra(codigo("cedCFG_NFCECANCELAMENTOM20", "CFG_NFCECANCELAMENTOM20", QStringLiteral("Código "), cancelamento, 3,
+                        QStringLiteral("Justificativa Cancelamento M20 (Canc. / Inut. para Sinc. com a Sefaz )")),
+                 nfce),
+    };
+    p.aoMudar = [](Edicao &e, const QString &chave) {
+        if (chave == QLatin1String("CFG_NFCEAMBIENTE"))
+            confirmarHomologacao(e, chave);
+        // Without the DANFE nothing is asked about it and the detail cannot go inside it; without
+        // the detail it cannot go inside the DANFE either.
+        if (chave == QLatin1String("CFG_NFCEIMPDANFE") && !imprimeDanfe(e)) {
+            e.definir(QStringLiteral("CFG_NFCEPERGCONFIRMDANFE"), QStringLiteral("N"));
+            e.definir(QStringLiteral("CFG_NFEIMPDETALHEVENDADANFE"), QStringLiteral("N"));
+        }
+        if (chave == QLatin1String("CFG_NFCEIMPDETALHEVENDA") && !imprimeDetalhe(e))
+            e.definir(QStringLiteral("CFG_NFEIMPDETALHEVENDADANFE"), QStringLiteral("N"));
+    };
+    return p;
+}
+
+Pagina nfce2()
+{
+    Pagina p;
+    p.objeto = QStringLiteral("pgVdNFCe2");
+    p.titulo = QStringLiteral("NFC-e/S@T II");
+    const QString qfx = QStringLiteral("  Client QFX-e  ");
+    const Consulta natureza{QStringLiteral("CADNATUREZAOP"), QStringLiteral("NOP_CODIGO"), QStringLiteral("NOP_DESCRICAO"),
+                            QStringLiteral("Código de Natureza da Operação não cadastrado."), QStringLiteral("Consulta de Natureza da Operação")};
+    p.campos = {
+        comRegra(lista("rgCFG_NFCETIPOEMISSAO", "CFG_NFCETIPOEMISSAO", QStringLiteral("  Tipo de Transmissão  "),
+                       {QStringLiteral("Normal"), QStringLiteral("Contingência OffLine")}, {QStringLiteral("0"), QStringLiteral("1")},
+                       QStringLiteral("NFC-e")),
+                 nfce),
+        comRegra(lista("cmbAbriGave", "CFG_MOMENTOABRIRGAVETA", QStringLiteral("Abrir Gaveta:"),
+                       {QStringLiteral("Antes de transmitir"), QStringLiteral("Depois de transmitir")}, {QStringLiteral("A"), QStringLiteral("D")}),
+                 nfce),
+        comRegra(codigo("cedNOP_CODIGOPADRAO", "NOP_CODIGOPADRAO", QStringLiteral("Natureza da Operação"), natureza, 4, QStringLiteral("NFC-e/S@T")),
+                 nfce),
+        comRegra(texto("edtCFG_NFEQFXENDERECO", "CFG_NFEQFXENDERECO", QStringLiteral("Endereço"), 25, qfx), nfce),
+        comRegra(texto("edtCFG_NFEQFXPORTA", "CFG_NFEQFXPORTA", QStringLiteral("Porta"), 4, qfx), nfce),
+        comRegra(marca("ckCFG_NFCEIMPDEPTOANTESTRANS", "CFG_NFCEIMPDEPTOANTESTRANS", QStringLiteral("Enviar para produção antes do envio da NFC-e")),
+                 nfce),
+        comRegra(marca("ck_CFG_NFCEENVIARCODBARRACAMPOINTERNO", "CFG_NFCEENVIARCODBARRACAMPOINTERNO",
+                       QStringLiteral("Enviar código de barras no campo código interno")),
+                 nfce),
+        comRegra(marca("ckbValiAliqCST", "CFG_VALICSTALIQICMS", QStringLiteral("Validar CST X Alíquota ICMS")), nfce),
+    };
+    return p;
+}
+
+// The lock time as the cash opening reads it, "HH:mm:ss"; none when it is no time.
+std::optional<QTime> horaBloqueio(const QString &t)
+{
+    const QString s = t.trimmed();
+    QTime h = QTime::fromString(s.right(8), QStringLiteral("HH:mm:ss"));
+    if (!h.isValid())
+        h = QTime::fromString(s.right(5), QStringLiteral("HH:mm"));
+    if (!h.isValid())
+        return std::nullopt;
+    return h;
+}
+
+std::vector<Verificacao> checagensNFCe()
+{
+    auto vazioNFCe = [](const char *chave, const char *mensagem) {
+        return [chave, mensagem](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
+            if (lojaNFCe() && vazio(e.valor(QString::fromLatin1(chave))))
+                return recusa(QString::fromUtf8(mensagem));
+            return std::nullopt;
+        };
+    };
+    auto justificativa = [](const char *chave, const char *tipo, const char *mensagem) {
+        return [chave, tipo, mensagem](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
+            if (!lojaNFCe())
+                return std::nullopt;
+            const QString c = e.valor(QString::fromLatin1(chave)).trimmed();
+            if (c.isEmpty())
+                return recusa(QString::fromUtf8(mensagem));
+            // A code of the other group is as good as none.
+            if (tipoJustificativa(e.loja(), c) != QString::fromLatin1(tipo))
+                return recusa(QStringLiteral("Código de justificativa não cadastrado para este grupo."));
+            return std::nullopt;
+        };
+    };
+    return {
+        checagem(52, "pgVdNFCe", "edtCFG_NFCESERIEPADRAO",
+                 [](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
+                     if (!lojaNFCe())
+                         return std::nullopt;
+                     if (vazio(v(e, "CFG_NFCESERIEPADRAO")))
+                         return recusa(QStringLiteral("Favor informar a série padrão da NFCe."));
+                     bool ok = false;
+                     const int serie = v(e, "CFG_NFCESERIEPADRAO").toInt(&ok);
+                     if (!ok || serie < 0 || serie >= 900)
+                         return recusa(QStringLiteral("Favor informar a série padrão da NFCe."));
+                     return std::nullopt;
+                 }),
+        checagem(52, "pgVdNFCe", "cedCFG_NFCECFOPPADRAO",
+                 [](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
+                     if (!lojaNFCe())
+                         return std::nullopt;
+                     const QString cfop = v(e, "CFG_NFCECFOPPADRAO");
+                     if (cfop.isEmpty())
+                         return recusa(QStringLiteral("Favor informar o CFOP da NFCe."));
+                     if (!cfop.startsWith(QLatin1Char('5')))
+                         return recusa(QStringLiteral("Número de CFOP informado para NFC-e é inválido, Por favor informar CFOP de inicio 5"));
+                     return std::nullopt;
+                 }),
+        checagem(52, "pgVdNFCe", "edTMHRLMTTRABDTANT",
+                 [](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
+                     if (!lojaNFCe() || vazio(v(e, "CFG_NFCEHORABLOQUEIODIARIO")))
+                         return std::nullopt;
+                     const auto h = horaBloqueio(v(e, "CFG_NFCEHORABLOQUEIODIARIO"));
+                     if (!h || *h > QTime(8, 0, 0))
+                         return recusa(QStringLiteral("É permitido informar apenas os horários entre \"00:00:00\" até \"08:00:00\"."));
+                     return std::nullopt;
+                 }),
+        checagem(52, "pgVdNFCe", "cedCFG_NFCEJUSTIFICATIVAM20",
+                 justificativa("CFG_NFCEJUSTIFICATIVAM20", "J", "Favor informar o código da justificativa da NFCe.")),
+        checagem(52, "pgVdNFCe", "cedCFG_NFCECANCELAMENTOM20",
+                 justificativa("CFG_NFCECANCELAMENTOM20", "C", "Favor informar o código da justificativa de cancelamento da NFCe.")),
+        checagem(53, "pgVdNFCe2", "cedNOP_CODIGOPADRAO",
+                 vazioNFCe("NOP_CODIGOPADRAO", "Favor informar o código da Natureza da Operação da NFC-e/S@T.")),
+        checagem(53, "pgVdNFCe2", "edtCFG_NFEQFXENDERECO",
+                 vazioNFCe("CFG_NFEQFXENDERECO", "Favor informar o Endereço do Client QFX-e da NFC-e/S@T.")),
+        checagem(53, "pgVdNFCe2", "edtCFG_NFEQFXPORTA", vazioNFCe("CFG_NFEQFXPORTA", "Favor informar a Porta do Client QFX-e da NFC-e/S@T.")),
+    };
+}
+
+Pagina sintegra()
+{
+    Pagina p;
+    p.objeto = QStringLiteral("pgSintegra");
+    p.titulo = QStringLiteral("Sintegra");
+    auto entrada = [](const Edicao &) { return MDConfigFiscal->gb_SintRegiEntr; };
+    p.campos = {
+        marca("ckbReg60D", "CFG_REG60D", QStringLiteral("Registro 60-D")),
+        marca("ckbReg60I", "CFG_REG60I", QStringLiteral("Registro 60-I")),
+        marca("ckbReg60R", "CFG_REG60R", QStringLiteral("Registro 60-R")),
+        marca("ckbREG61R", "CFG_REG61R", QStringLiteral("Registro 61-R")),
+        comRegra(marca("ckbReg53", "CFG_REG53", QStringLiteral("Registro 53")), entrada),
+        comRegra(marca("ckbREG74", "CFG_REG74", QStringLiteral("Registro 74")), entrada),
+        lista("rgCFG_SPEDPERFIL", "CFG_SPEDPERFIL", QStringLiteral("Vendas do Período - Ato COTEPE/ICMS 09/08 - Perfil de apresentação"),
+              {QStringLiteral("A - Informações detalhadas das vendas"), QStringLiteral("B - Informações das Reduções Z")},
+              {QStringLiteral("A"), QStringLiteral("B")}),
+    };
+    return p;
+}
+
+Pagina tef()
+{
+    Pagina p;
+    p.objeto = QStringLiteral("pgTEF");
+    p.titulo = QStringLiteral("TEF");
+    p.campos = {
+        marca("ckbSugeValoTEF", "CFG_TEFPREENCHERVLRCONTAGEM",
+              QStringLiteral("Sugerir os valores para a contagem manual das formas de pagamento eletrônicas. ")),
+    };
+    return p;
+}
+
+// The ten store-wide codes: key, control, caption, kind of sale type.
+struct CodigoSite
+{
+    const char *chave;
+    const char *controle;
+    const char *legenda; // as the save's message names it
+    int tipo;
+    const char *grupo;
+};
+const CodigoSite kCodigosSite[] = {
+    {"CFG_TVSBALCAO", "edtBalcao", "Venda Balcão", 1, ""},
+    {"CFG_TVSDELIVERY", "edtDelivery", "Venda Delivery", 2, ""},
+    {"CFG_TVSMESA", "edtMesa", "Venda Mesa", 3, ""},
+    {"CFG_TVSCARTAO", "edtCartao", "Venda Cartão", 4, ""},
+    {"CFG_TVSMANUALBALCAO", "edtManBalcao", "Venda Manual Balcão", 5, "  Nota Fiscal Manual  "},
+    {"CFG_TVSMANUALDELIVERY", "edtManDelivery", "Venda Manual Delivery", 5, "  Nota Fiscal Manual  "},
+    {"CFG_TVSMANUALMESA", "edtManMesa", "Venda Manual Mesa", 5, "  Nota Fiscal Manual  "},
+    {"CFG_TVSMANUALCARTAO", "edtManCartao", "Venda Manual Cartão", 5, "  Nota Fiscal Manual  "},
+    {"CFG_TVSAPPDELIVERY", "edtTvsAppDeli", "Delivery", 8, "Zunt Food App"},
+    {"CFG_TVSAPPTAKEOUT", "edtTvsAppTakeOut", "Take Out", 9, "Zunt Food App"},
+};
+
+QString legendaCurta(const CodigoSite &c)
+{
+    const QString l = QString::fromUtf8(c.legenda);
+    return l.startsWith(QLatin1String("Venda Manual ")) ? l.mid(13) : l.startsWith(QLatin1String("Venda ")) ? l.mid(6) : l;
+}
+
+const char *const kModosSite[] = {"CFG_TIPOVENDAGERAL", "CFG_TIPOVENDAPDV", "CFG_TIPOVENDAABERTURA"};
+
+Pagina tipoVendaSite()
+{
+    Pagina p;
+    p.objeto = QStringLiteral("pgTipoVendaSite");
+    p.titulo = QStringLiteral("Códigos de Venda no Site");
+    const QString modo = QStringLiteral("Modo de utilização do Código de \"Venda Site\"");
+    // At most one mode: a checked one locks the other two.
+    auto livre = [](const char *propria) {
+        return [propria](const Edicao &e) {
+            for (const char *m : kModosSite)
+                if (qstrcmp(m, propria) != 0 && e.marcado(QString::fromLatin1(m)))
+                    return false;
+            return true;
+        };
+    };
+    p.campos = {
+        comRegra(marca("ckbCFG_TIPOVENDAGERAL", "CFG_TIPOVENDAGERAL", QStringLiteral("Geral"), modo), livre("CFG_TIPOVENDAGERAL")),
+        comRegra(marca("ckbCFG_TIPOVENDAPDV", "CFG_TIPOVENDAPDV", QStringLiteral("Por PDV"), modo), livre("CFG_TIPOVENDAPDV")),
+        comRegra(marca("ckbCFG_TIPOVENDAABERTURA", "CFG_TIPOVENDAABERTURA", QStringLiteral("Por Abertura de Caixa"), modo),
+                 livre("CFG_TIPOVENDAABERTURA")),
+    };
+    const Consulta tipos{QStringLiteral("CADTIPOVENDA"), QStringLiteral("TPV_CODIGO"), QStringLiteral("TPV_DESCRICAOPRODUCAO"), QString(),
+                         QStringLiteral("Consulta de Tipo de Venda")};
+    for (const CodigoSite &c : kCodigosSite)
+        p.campos.push_back(comRegra(codigo(c.controle, c.chave, legendaCurta(c), tipos, 20, QString::fromUtf8(c.grupo)),
+                                    quando("CFG_TIPOVENDAGERAL")));
+    p.aoMudar = [](Edicao &e, const QString &chave) {
+        // A code that is not an active sale type of its kind does not stay.
+        for (const CodigoSite &c : kCodigosSite)
+            if (chave == QLatin1String(c.chave)) {
+                const QString cod = e.valor(chave).trimmed();
+                if (!cod.isEmpty() && !tipoVendaAtivo(e.loja(), c.tipo, cod))
+                    e.definir(chave, QString());
+                return;
+            }
+        for (const char *m : kModosSite)
+            if (chave == QLatin1String(m) && e.marcado(chave))
+                for (const char *outro : kModosSite)
+                    if (qstrcmp(outro, m) != 0 && e.marcado(QString::fromLatin1(outro)))
+                        e.definir(QString::fromLatin1(outro), QStringLiteral("N"));
+    };
+    return p;
+}
+
+std::vector<Verificacao> checagensTipoVendaSite()
+{
+    std::vector<Verificacao> lista;
+    lista.push_back(checagem(23, "pgTipoVendaSite", "ckbCFG_TIPOVENDAGERAL", [](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
+        for (const char *m : kModosSite)
+            if (e.marcado(QString::fromLatin1(m)))
+                return std::nullopt;
+        return recusa(QStringLiteral("Selecione qual deve ser o \"Modo de utilização do Código de Venda Site\"."));
+    }));
+    for (const CodigoSite &c : kCodigosSite) {
+        const bool app = c.tipo >= 8;
+        lista.push_back(checagem(app ? (c.tipo == 8 ? 25 : 26) : 24, "pgTipoVendaSite", c.controle,
+                             [c, app](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
+                                 if (!e.marcado(QStringLiteral("CFG_TIPOVENDAGERAL")))
+                                     return std::nullopt;
+                                 const QString cod = e.valor(QString::fromLatin1(c.chave)).trimmed();
+                                 if (cod.isEmpty()) {
+                                     if (!app)
+                                         return recusa(QStringLiteral("Selecione o \"Código Venda Site\" para \"%1\".").arg(QString::fromUtf8(c.legenda)));
+                                     const char *entrega = c.tipo == 8 ? "CFG_ZFDAPPDELIVERY" : "CFG_ZFDAPPTAKEOUT";
+                                     if (v(e, "CFG_ZUNTFOODAPP") == QLatin1String("S") && v(e, entrega) == QLatin1String("S"))
+                                         return recusa(QStringLiteral("A loja está configurada para trabalhar com o tipo de entrega \"%1\" na integração "
+                                                                      "com o Zunt Food. É necessário informar o tipo de venda site para este tipo de entrega.")
+                                                           .arg(QString::fromUtf8(c.legenda)));
+                                     return std::nullopt;
+                                 }
+                                 QString faltam = cod;
+                                 if (!Untfuncoes::ObterCodigosTipoVendaSite(faltam))
+                                     return recusa(QStringLiteral("Código não encontrado: ") + faltam);
+                                 return std::nullopt;
+                             }));
+    }
+    return lista;
+}
+
+Pagina callCenter()
+{
+    Pagina p;
+    p.objeto = QStringLiteral("pgCallCenter");
+    p.titulo = QStringLiteral("Call-Center");
+    auto usa = quando("CFG_CALLCENTER");
+    auto layout = [](const char *valor) {
+        return [valor](const Edicao &e) { return e.marcado(QStringLiteral("CFG_CALLCENTER")) && v(e, "CFG_CALLTIPOLAYOUT") == QLatin1String(valor); };
+    };
+    const Consulta cliente{QStringLiteral("CADCLIENTE"), QStringLiteral("CLI_CODIGO"), QStringLiteral("CLI_NOME"),
+                           QStringLiteral("Cliente não cadastrado."), QStringLiteral("Consulta de Cliente")};
+    const Consulta entregador{QStringLiteral("CADFUNCIONARIO"), QStringLiteral("FUN_CODIGO"), QStringLiteral("FUN_NOME"),
+                              QStringLiteral("Entregador não cadastrado."), QStringLiteral("Consulta de Entregador")};
+    p.campos = {
+        marca("ckbCFG_CALLCENTER", "CFG_CALLCENTER", QStringLiteral("Utilizar integração com Call-Center")),
+        comRegra(lista("cbxCFG_CALLTIPOLAYOUT", "CFG_CALLTIPOLAYOUT", QStringLiteral("Tipo de Layout de Importação"),
+                       {QStringLiteral("Axa 24 Horas"), QStringLiteral("Disk Cook"), QStringLiteral("AlSaraiva"), QStringLiteral("ZUZazur")},
+                       {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}),
+                 usa),
+        comRegra(pasta("dirCFG_CALLPATHREC", "CFG_CALLPATHREC", QStringLiteral("Caminho para recebimento de dados (REC) - Pedidos")), usa),
+        comRegra(pasta("dirCFG_CALLPATHRESP", "CFG_CALLPATHRESP", QStringLiteral("Caminho para resposta de dados (RESP) – Retorno de Pedidos")), usa),
+        comRegra(pasta("dirCFG_CALLPATHSTATUSLOJA", "CFG_CALLPATHSTATUSLOJA", QStringLiteral("Caminho para geração de arquivo de status de loja")),
+                 layout("2")),
+        comRegra(pasta("dirCFG_CALLPATHSTATUSPROD", "CFG_CALLPATHSTATUSPROD", QStringLiteral("Caminho para geração de arquivo de status de produto")),
+                 layout("2")),
+        comRegra(pasta("dirCFG_CALLPATHMOTIVOS", "CFG_CALLPATHMOTIVOS", QStringLiteral("Caminho para importação dos Motivos do Call-Center")),
+                 layout("3")),
+        comRegra(codigo("cedCALLCLIENTEPADRAO", "CFG_CALLCLIENTEPADRAO", QStringLiteral("Cliente Padrão para Importação"), cliente, 6), usa),
+        comRegra(codigo("cedCALLENTREGADORPADRAO", "CFG_CALLENTREGADORPADRAO", QStringLiteral("Entregador Padrão para Importação"), entregador, 6),
+                 [](const Edicao &e) { return e.marcado(QStringLiteral("CFG_CALLCENTER")) && !e.marcado(QStringLiteral("CFG_CALLTRABEXPEDICAOPED")); }),
+        comRegra(inteiro("speCFG_CALLTEMPORECARREGARCONS", "CFG_CALLTEMPORECARREGARCONS", QStringLiteral("Tempo para recarregar consulta automaticamente (segundos)"),
+                         2, 999),
+                 usa),
+        comRegra(marca("ckbCFG_CALLENVIARPRODUCAO", "CFG_CALLENVIARPRODUCAO", QStringLiteral("Enviar o pedido para produção")), usa),
+        comRegra(marca("ckbCFG_CALLTRABEXPEDICAOPED", "CFG_CALLTRABEXPEDICAOPED",
+                       QStringLiteral("Trabalhar com processo de expedição para pedido importado")),
+                 usa),
+        comRegra(marca("chkCFG_CALLIMPORTCLIENTE", "CFG_CALLIMPORTCLIENTE", QStringLiteral("Importar dados do cliente")), usa),
+        comRegra(lista("cbCFG_CALLCHAVEIDENTFICACAO", "CFG_CALLCHAVEIDENTFICACAO", QStringLiteral("Chave para Identificação do Cliente"),
+                       {QStringLiteral("Código de Integração"), QStringLiteral("Telefone + Nome Cliente")}, {QStringLiteral("0"), QStringLiteral("1")}),
+                 quando("CFG_CALLIMPORTCLIENTE")),
+        marca("ckbEnviStatPedi", "CFG_CALLENVIARSTATUSPEDIDO", QStringLiteral("Enviar arquivo de status de pedido")),
+        comRegra(marca("ckbCFG_CALLEFETIVARIMPOPEDIDOAUTO", "CFG_CALLEFETIVARIMPOPEDIDOAUTO",
+                       QStringLiteral("Efetivar importação de pedido automaticamente")),
+                 layout("0")),
+        marca("ckbImprConfImpPedi", "CFG_CALLIMPRCONFMOMEIMPO", QStringLiteral("Imprimir conferência no momento da importação ")),
+    };
+    p.aoMudar = [](Edicao &e, const QString &chave) {
+        // Orders that go through the dispatch get their courier there.
+        if (chave == QLatin1String("CFG_CALLTRABEXPEDICAOPED") && e.marcado(chave))
+            e.definir(QStringLiteral("CFG_CALLENTREGADORPADRAO"), QString());
+    };
+    return p;
+}
+
+std::vector<Verificacao> checagensCallCenter()
+{
+    std::vector<Verificacao> lista;
+    const std::pair<const char *, const char *> pastas[] = {
+        {"dirCFG_CALLPATHREC", "Favor informar o Caminho para recebimento de dados (REC) - Pedidos."},
+        {"dirCFG_CALLPATHRESP", "Favor informar o Caminho para resposta de dados (RESP) – Retorno de Pedidos."},
+        {"dirCFG_CALLPATHMOTIVOS", "Favor informar o Caminho para importação dos Motivos do Call-Center."},
+    };
+    for (const auto &[controle, mensagem] : pastas) {
+        const QString chave = QStringLiteral("CFG_") + QString::fromLatin1(controle).mid(7);
+        const char *msg = mensagem;
+        lista.push_back(checagem(62, "pgCallCenter", controle, [chave, msg](const Edicao &e, const Contexto &ctx) -> std::optional<Recusa> {
+            if (!e.marcado(QStringLiteral("CFG_CALLCENTER")) || v(e, "CFG_CALLTIPOLAYOUT") != QLatin1String("3"))
+                return std::nullopt;
+            if (!pastaExiste(ctx, e.valor(chave).trimmed()))
+                return recusa(QString::fromUtf8(msg));
+            return std::nullopt;
+        }));
+    }
+    // Only a courier may be the default courier.
+    lista.push_back(checagem(62, "pgCallCenter", "cedCALLENTREGADORPADRAO", [](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
+        const QString cod = v(e, "CFG_CALLENTREGADORPADRAO");
+        if (cod.isEmpty())
+            return std::nullopt;
+        bool ok = false;
+        const qint64 n = cod.toLongLong(&ok);
+        DataSetPtr ds;
+        if (!ok
+            || MDDatabase->Consultar(QStringLiteral("SELECT FUN_NOME FROM CADFUNCIONARIO WHERE LOJ_CODIGO = :LOJ AND FUN_CODIGO = :COD "
+                                                    "AND FUN_ENTREGADOR = 'S'"),
+                                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", e.loja()}, {"COD", n}})
+                != TMDDatabase::rsOk
+            || ds->IsEmpty())
+            return recusa(QStringLiteral("Entregador não cadastrado."));
+        return std::nullopt;
+    }));
+    return lista;
+}
+
+Pagina fidelidade()
+{
+    Pagina p;
+    p.objeto = QStringLiteral("pgFidelidadeEspecifico");
+    p.titulo = QStringLiteral("Programas de Fidelidade");
+    const QString dotz = QStringLiteral("DOTZ / Vantagens");
+    const QString quirm = QStringLiteral("Zunt");
+    const QString barramento = QStringLiteral("Barramento Zunt");
+    auto programa = [](std::initializer_list<const char *> tipos) {
+        std::vector<QString> t;
+        for (const char *x : tipos)
+            t.push_back(QString::fromLatin1(x));
+        return [t](const Edicao &e) { return std::find(t.begin(), t.end(), v(e, "CFG_FIDELIDADETIPO")) != t.end(); };
+    };
+    Campo chave = texto("edtChavInteZunt", "CFG_CHAVEINTEGRACAOZUNT", QStringLiteral("Chave Integração"), 40, barramento, Tipo::Senha);
+    chave.segredo = true;
+    p.campos = {
+        lista("cbxCFG_FIDELIDADETIPO", "CFG_FIDELIDADETIPO", QStringLiteral("Selecione o programa de fidelidade"),
+              {QStringLiteral("Nenhum"), QStringLiteral("Dotz"), QStringLiteral("Vantagens")},
+              {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}, dotz),
+        comRegra(marca("ckbCFG_DOTZABRIRAUTO", "CFG_DOTZABRIRAUTO", QStringLiteral("Abrir a tela de identificação automaticamente"), dotz),
+                 programa({"1"})),
+        comRegra(texto("edtCFG_DOTZPARCEIRO", "CFG_DOTZPARCEIRO", QStringLiteral("Código do Parceiro"), 9, dotz, Tipo::Inteiro), programa({"1", "2"})),
+        comRegra(texto("edtCFG_DOTZLOJA", "CFG_DOTZLOJA", QStringLiteral("Código da Loja"), 9, dotz, Tipo::Inteiro), programa({"1"})),
+        comRegra(texto("edtCFG_DOTZNOMEPARCEIRO", "CFG_DOTZNOMEPARCEIRO", QStringLiteral("Nome do Parceiro"), 40, dotz), programa({"1", "2"})),
+        marca("ckbCFG_QUIRMFIDELIDADE", "CFG_QUIRMFIDELIDADE", QStringLiteral("Trabalhar com programa de fidelidade Zunt"), quirm),
+        texto("edCodiLojaQuirm", "CFG_QUIRMCODIGOLOJA", QStringLiteral("Código da loja"), 40, quirm),
+        texto("edEndeWS", "CFG_QUIRMENDERECOWS", QStringLiteral("Endereço WS"), 100, quirm),
+        marca("ckbCFG_QUIRMHOMOLOGACAO", "CFG_QUIRMFIDELIDADEHOMOLOGACAO", QStringLiteral("Ambiente de homologação"), quirm),
+        marca("ckbTrabProgFideZunt", "CFG_FIDELIDADEZUNT", QStringLiteral("Trabalhar com Barramento da Zunt"), barramento),
+        chave,
+        texto("edtEndeWSZunt", "CFG_ENDERECOWSZUNT", QStringLiteral("Endereço WS "), 100, barramento),
+        texto("edtCodiLojaFideZunt", "CFG_CODIGOLOJAINTEGRACAOZUNT", QStringLiteral("Código da loja "), 40, barramento),
+    };
+    // Digits only in the partner and store codes: the whole-number field takes up to nine digits.
+    for (Campo &c : p.campos)
+        if (c.tipo == Tipo::Inteiro) {
+            c.minimo = 0;
+            c.maximo = 999999999;
+        }
+    p.acoes = {{QStringLiteral("btnConfigEnvio"), QStringLiteral("Configuração de Envio"),
+                [](Edicao &e, QWidget *pai) {
+                    if (gDialogoEnvioDotz)
+                        gDialogoEnvioDotz(e, pai);
+                },
+                programa({"1", "2"})}};
+    return p;
+}
+
+std::vector<Verificacao> checagensFidelidade()
+{
+    return {
+        checagem(50, "pgFidelidadeEspecifico", "edtCFG_DOTZPARCEIRO", [](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
+            const QString tipo = v(e, "CFG_FIDELIDADETIPO");
+            if (tipo.isEmpty() || tipo == QLatin1String("0"))
+                return std::nullopt;
+            if (vazio(v(e, "CFG_DOTZPARCEIRO")))
+                return recusa(QStringLiteral("Digite o código do parceiro do programa de fidelidade."));
+            if (vazio(v(e, "CFG_DOTZNOMEPARCEIRO")))
+                return recusa(QStringLiteral("Digite o nome do parceiro do programa de fidelidade."), QStringLiteral("edtCFG_DOTZNOMEPARCEIRO"));
+            if (tipo == QLatin1String("1") && vazio(v(e, "CFG_DOTZLOJA")))
+                return recusa(QStringLiteral("Digite o código da loja para o programa DOTZ."), QStringLiteral("edtCFG_DOTZLOJA"));
+            return std::nullopt;
+        }),
+    };
+}
+
+Pagina zuntFood()
+{
+    Pagina p;
+    p.objeto = QStringLiteral("pgZuntFood");
+    p.titulo = QStringLiteral("Zunt Food");
+    const QString tipos = QStringLiteral("Zunt Food - Tipos de entrega");
+    const QString tempo = QStringLiteral("Tempo para envio para produção - antes do horário agendado");
+    const QString info = QStringLiteral("Informação Adicional");
+    const Consulta pdv{QStringLiteral("CADPDV"), QStringLiteral("PDV_CODIGO"), QStringLiteral("PDV_DESCRICAO"), QStringLiteral("PDV não cadastrado."),
+                       QStringLiteral("Consulta de PDV")};
+    // What comes with the store's settings is shown, never edited here.
+    p.campos = {
+        comRegra(marca("ckbZuntFoodApp", "CFG_ZUNTFOODAPP", QStringLiteral("Utilizar integração com Zunt Food")), nunca),
+        texto("edtZfdEndeWebServ", "CFG_ZFDENDERECOWEBSERVICE", QStringLiteral("Endereço do webservice para integração"), 0, {}, Tipo::Leitura),
+        comRegra(marca("ckbZfdAppDeli", "CFG_ZFDAPPDELIVERY", QStringLiteral("Delivery (Entrega em domicílio)"), "S", "F", tipos), nunca),
+        comRegra(marca("ckbZfdAppTakeOut", "CFG_ZFDAPPTAKEOUT", QStringLiteral("Take Out (Retirada na loja)"), "S", "F", tipos), nunca),
+        texto("edtZfdTempEnvProdDeli", "CFG_ZFDTEMPOENVIARPRODUCAODELIVERY", QStringLiteral("Delivery (minutos)"), 0, tempo, Tipo::Leitura),
+        texto("edtZfdTempEnvProdTakeOut", "CFG_ZFDTEMPOENVIARPRODUCAOTAKEOUT", QStringLiteral("Take Out (minutos)"), 0, tempo, Tipo::Leitura),
+        comRegra(inteiro("edtTempRecaCons", "CFG_ZFDTEMPORECARREGARCONS", QStringLiteral("Tempo para recarregar consulta automaticamente (segundos)"),
+                         30, 999),
+                 quando("CFG_ZUNTFOODAPP")),
+        codigo("edtZfdPdv", "CFG_ZFDPDVIMPOBALCAO", QStringLiteral("PDV"), pdv, 6, QStringLiteral("Importação pela Venda Balcão")),
+        marca("ckbEnviNomeInfo", "CFG_ZFDENVINOMEINFOADIC", QStringLiteral("Enviar nome do cliente como informação adicional")),
+        comRegra(texto("edtNomeInfoAdic", "CFG_ZFDINFOLEGENDA", QStringLiteral("Legenda"), 15, info), quando("CFG_ZFDENVINOMEINFOADIC")),
+        comRegra(marca("edtCFG_ZFDGERAARQUSTAT", "CFG_ZFDGERAARQUSTAT",
+                       QStringLiteral("Gerar arquivo de status dos pedidos na expedição / fechamento / cancelamento (Call-Center e ZuntFood)")),
+                 nunca),
+        comRegra(marca("edtCFG_CUPOMVENDAZUNTFOOD", "CFG_CUPOMVENDAZUNTFOOD",
+                       QStringLiteral("Gerar arquivo com os dados do cupom no momento da importação dos pedidos (Call-Center e ZuntFood)")),
+                 nunca),
+    };
+    return p;
+}
+
+std::vector<Verificacao> checagensZuntFood()
+{
+    return {
+        checagem(63, "pgZuntFood", "edtZfdPdv", [](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
+            const QString cod = v(e, "CFG_ZFDPDVIMPOBALCAO");
+            if (cod.isEmpty())
+                return std::nullopt;
+            bool ok = false;
+            const int n = cod.toInt(&ok);
+            if (!ok || n == 0)
+                return recusa(QStringLiteral("PDV inválido."));
+            return std::nullopt;
+        }),
+    };
+}
+
+// The totaliser is asked for only where a terminal of the store prints on a fiscal printer.
+bool temTerminalSemNFCe(int loja)
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) AS N FROM CADPDV WHERE LOJ_CODIGO = :LOJ "
+                                             "AND COALESCE(PDV_NOTAFISCALCONSUMIDOR, 'N') <> 'S'"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}})
+        != TMDDatabase::rsOk)
+        return true;
+    return ds->FieldByName(QStringLiteral("N")).asInteger() > 0;
+}
+
+Pagina doacao()
+{
+    Pagina p;
+    p.objeto = QStringLiteral("pgProgDoacao");
+    p.titulo = QStringLiteral("Programa de Doação");
+    const QString grupo = QStringLiteral("  Projeto Arredondar  ");
+    auto arredondar = [](const Edicao &e) { return v(e, "CFG_PROGDOACAO") == QLatin1String("1"); };
+    p.campos = {
+        doEscritorio(lista("cbxCFG_PROGDOACAO", "CFG_PROGDOACAO", QStringLiteral("Programa de doações"),
+                           {QStringLiteral("Nenhum"), QStringLiteral("Arredondar")}, {QStringLiteral("0"), QStringLiteral("1")})),
+        comRegra(texto("edtCFG_PROGDOACAOTOTALIZADOR", "CFG_PROGDOACAOTOTALIZADOR", QStringLiteral("Descrição do Totalizador no ECF"), 20, grupo),
+                 [arredondar](const Edicao &e) { return arredondar(e) && temTerminalSemNFCe(e.loja()); }),
+        doEscritorio(comRegra(texto("dbeMensaConfDoac", "CFG_PROGDOACAOMSGCONFIRM",
+                                    QStringLiteral("Mensagem de confirmação de doação para o programa"), 200, grupo),
+                              arredondar)),
+        doEscritorio(comRegra(marca("chkCFG_PROGDOACAOAUTOMATICO", "CFG_PROGDOACAOAUTOMATICO",
+                                    QStringLiteral("Solicitar confirmação de doação automaticamente"), grupo),
+                              arredondar)),
+    };
+    return p;
+}
+
+std::vector<Verificacao> checagensDoacao()
+{
+    return {
+        checagem(57, "pgProgDoacao", "edtCFG_PROGDOACAOTOTALIZADOR", [](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
+            if (v(e, "CFG_PROGDOACAO") == QLatin1String("1") && vazio(v(e, "CFG_PROGDOACAOTOTALIZADOR")) && temTerminalSemNFCe(e.loja()))
+                return recusa(QStringLiteral("Informe a Descrição do Totalizador para o Programa de Doação Arredondar."));
+            return std::nullopt;
+        }),
+    };
+}
+
+} // namespace
+
+void acrescentarCertificado(Pagina &paf)
+{
+    const QString grupo = QStringLiteral("Certificado Digital");
+    Campo senha = texto("edtCertSenha", "CFG_PAFFISCOCERTIFICADOSENHA", QStringLiteral("Senha do certificado"), 0, grupo, Tipo::Leitura);
+    senha.segredo = true;
+    for (Campo c : {texto("edtCertRazaSoci", "CFG_PAFFISCOCERTIFICADORAZAO", QStringLiteral("Razão Social "), 0, grupo, Tipo::Leitura),
+                    texto("edtCertVali", "CFG_PAFFISCOCERTIFICADOVALIDADE", QStringLiteral("Validade"), 0, grupo, Tipo::Leitura),
+                    texto("edtCertArquivo", "CFG_PAFFISCOCERTIFICADOARQUIVO", QStringLiteral("Arquivo"), 0, grupo, Tipo::Leitura)})
+        paf.campos.push_back(c);
+    // The password lives in the edition only as a secret; no control shows it.
+    senha.controle.clear();
+    paf.campos.push_back(senha);
+    paf.acoes.push_back({QStringLiteral("btnSeleCert"), QStringLiteral("Selecionar Certificado"), [](Edicao &e, QWidget *pai) {
+                             if (gDialogoCertificado)
+                                 gDialogoCertificado(e, pai);
+                         }, {}});
+}
+
+void RegistrarPaginasIntegracao()
+{
+    registrarPagina(nfe());
+    registrarPagina(nfce1(), checagensNFCe());
+    registrarPagina(nfce2());
+    registrarPagina(sintegra());
+    registrarPagina(tef());
+    registrarPagina(tipoVendaSite(), checagensTipoVendaSite());
+    registrarPagina(callCenter(), checagensCallCenter());
+    registrarPagina(fidelidade(), checagensFidelidade());
+    registrarPagina(zuntFood(), checagensZuntFood());
+    registrarPagina(doacao(), checagensDoacao());
+}
+
+} // namespace ConfigGeral

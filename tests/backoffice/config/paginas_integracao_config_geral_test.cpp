@@ -1,0 +1,462 @@
+// The electronic-invoice, SINTEGRA, TEF, site code, call-centre, loyalty, online-ordering and
+// donation pages of the general settings: each page's keys saved and read back, their save
+// checks, the rules between keys, the secrets (an outside service's key, the certificate's
+// password, the loyalty transfer account) never readable in the database, the settings file or
+// the logs, the certificate read from its PKCS#12 file and the transfer settings' dialog.
+#include "ConfigGeralTeste.h"
+
+#include "backoffice/config/geral/Certificado.h"
+#include "backoffice/config/geral/ConfigDotz.h"
+#include "backoffice/config/geral/PaginasIntegracao.h"
+#include "backoffice/config/geral/ui/DialogosIntegracao.h"
+#include "backoffice/config/geral/ui/TfrmConfigGeral.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
+#include "core/db/FbClient.h"
+#include "core/security/Segredo.h"
+
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kChaveZunt = QStringLiteral("zK9-Integr@cao-Mixed");
+const QString kSenhaCert = QStringLiteral("S3nh@Cert");
+const QString kSenhaFtp = QStringLiteral("Ftp-S3gredo!");
+
+QString certificadoDeTeste()
+{
+    return QStringLiteral(MENDRO_DEMO_DIR "/../../tests/backoffice/config/certificados/loja.pfx");
+}
+
+class PaginasIntegracaoTeste : public ConfigGeralTeste
+{
+protected:
+    void dadosExtras() override
+    {
+        ConfigGeralTeste::dadosExtras();
+        executar(QStringLiteral("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_TIPO) VALUES (1, 7, 'SEM RETORNO', 'J')"));
+        executar(QStringLiteral("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_TIPO) VALUES (1, 8, 'CANCELAMENTO', 'C')"));
+        executar(QStringLiteral("INSERT INTO CADNATUREZAOP (LOJ_CODIGO, NOP_CODIGO, NOP_DESCRICAO) VALUES (1, 5102, 'VENDA')"));
+        executar(QStringLiteral("DELETE FROM CADTIPOVENDA WHERE LOJ_CODIGO = 1 AND TPV_CODIGO >= 90"));
+        // One active sale type per kind (90 + kind), and an inactive delivery type.
+        for (int tipo : {1, 2, 3, 4, 5, 8, 9})
+            executar(QStringLiteral("INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_CODIGOFC, TPV_DESCRICAOPRODUCAO, TPV_ATIVO) "
+                                    "VALUES (1, :C, :T, :D, 'S')"),
+                     {{"C", 90 + tipo}, {"T", tipo}, {"D", QStringLiteral("TIPO %1").arg(tipo)}});
+        executar(QStringLiteral("INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_CODIGOFC, TPV_DESCRICAOPRODUCAO, TPV_ATIVO) "
+                                "VALUES (1, 89, 2, 'DELIVERY ANTIGO', 'N')"));
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 501, 'CLIENTE CALL') "
+                                "MATCHING (LOJ_CODIGO, CLI_CODIGO)"));
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_ATIVO, FUN_ENTREGADOR) "
+                                "VALUES (1, 601, 'MOTOBOY', 'S', 'S') MATCHING (LOJ_CODIGO, FUN_CODIGO)"));
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_ATIVO, FUN_ENTREGADOR) "
+                                "VALUES (1, 602, 'GARCOM', 'S', 'N') MATCHING (LOJ_CODIGO, FUN_CODIGO)"));
+        // The site codes' mode is chosen, as every save asks for one.
+        for (const auto &[chave, valor] : std::vector<std::pair<const char *, const char *>>{{"CFG_TIPOVENDAPDV", "S"}})
+            executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
+                                    "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                     {{"K", QString::fromLatin1(chave)}, {"V", QString::fromLatin1(valor)}});
+    }
+
+    void SetUp() override
+    {
+        ConfigGeralTeste::SetUp();
+        MDIdentity->gb_NFCSAT = false;
+        Segredo::definirChave(QStringLiteral("chave-da-instalacao-de-teste"));
+    }
+
+    void TearDown() override
+    {
+        Segredo::definirChave(QString());
+        ConfigGeralTeste::TearDown();
+    }
+
+    // Every LOG row's text, deciphered as the audit reader does.
+    QStringList auditoria()
+    {
+        QStringList l;
+        auto att = FbAttachment::attach(db.log());
+        auto tr = att->startTransaction();
+        const DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT LOG_DESCRICAO FROM LOG"));
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            const QString t = ds->FieldByName(QStringLiteral("LOG_DESCRICAO")).asString();
+            l << t << Untfuncoes::Descriptografar(t, U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
+        }
+        return l;
+    }
+
+    // Every text file the terminal wrote (logs, journal) holding the text.
+    QStringList arquivosCom(const QString &texto)
+    {
+        QStringList achados;
+        for (const QString &raiz : {pasta.path(), db.dir()}) {
+            QDirIterator it(raiz, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile f(it.next());
+                if (f.fileName().endsWith(QLatin1String(".fdb"), Qt::CaseInsensitive) || !f.open(QIODevice::ReadOnly))
+                    continue;
+                if (f.readAll().contains(texto.toUtf8()))
+                    achados << f.fileName();
+            }
+        }
+        return achados;
+    }
+};
+
+TEST_F(PaginasIntegracaoTeste, CadaPaginaGravadaERelida)
+{
+    MDIdentity->gb_NFCSAT = true;
+    // Each page's keys with the value its control stores.
+    const std::vector<std::pair<const char *, QString>> casos = {
+        // NF-e
+        {"CFG_NFETIPOEMISSAO", "3"},
+        {"CFG_NFETIPOIMP", "1"},
+        {"CFG_NFESERIEPADRAO", "A1"},
+        {"CFG_NFECFOPENTRADA", "1102"},
+        // NFC-e/S@T I
+        {"CFG_NFCESERIEPADRAO", "2"},
+        {"CFG_NFCECFOPPADRAO", "5102"},
+        {"CFG_NFCEHORABLOQUEIODIARIO", "08:00:00"},
+        {"CFG_NFCEIMPDANFE", "S"},
+        {"CFG_NFCEDANFENUMVIAS", "2"},
+        {"CFG_NFCEJUSTIFICATIVAM20", "7"},
+        {"CFG_NFCECANCELAMENTOM20", "8"},
+        // NFC-e/S@T II
+        {"CFG_NFCETIPOEMISSAO", "1"},
+        {"CFG_MOMENTOABRIRGAVETA", "D"},
+        {"NOP_CODIGOPADRAO", "5102"},
+        {"CFG_NFEQFXENDERECO", "QFX-SERVIDOR"},
+        {"CFG_NFEQFXPORTA", "8080"},
+        // Sintegra
+        {"CFG_REG60D", "S"},
+        {"CFG_SPEDPERFIL", "B"},
+        // TEF
+        {"CFG_TEFPREENCHERVLRCONTAGEM", "S"},
+        // Call-Center
+        {"CFG_CALLCENTER", "S"},
+        {"CFG_CALLTIPOLAYOUT", "1"},
+        {"CFG_CALLCLIENTEPADRAO", "501"},
+        {"CFG_CALLENTREGADORPADRAO", "601"},
+        // Programas de Fidelidade
+        {"CFG_FIDELIDADETIPO", "1"},
+        {"CFG_DOTZPARCEIRO", "123"},
+        {"CFG_DOTZLOJA", "45"},
+        {"CFG_DOTZNOMEPARCEIRO", "Parceiro Demo"},
+        {"CFG_QUIRMENDERECOWS", "https://fidelidade.example/ws"},
+        {"CFG_FIDELIDADEZUNT", "S"},
+        {"CFG_CHAVEINTEGRACAOZUNT", kChaveZunt},
+        // Zunt Food
+        {"CFG_ZFDENVINOMEINFOADIC", "S"},
+        {"CFG_ZFDINFOLEGENDA", "Cliente"},
+        {"CFG_ZFDPDVIMPOBALCAO", "3"},
+        // Programa de Doação
+        {"CFG_PROGDOACAO", "1"},
+        {"CFG_PROGDOACAOTOTALIZADOR", "DOACAO"},
+        {"CFG_PROGDOACAOMSGCONFIRM", "Deseja arredondar?"},
+    };
+    cg::Edicao e = carregada();
+    for (const auto &[chave, valor] : casos)
+        e.definir(QString::fromLatin1(chave), valor);
+    const cg::ResultadoGravacao r = gravarConfirmando(e);
+    ASSERT_TRUE(r.gravado()) << r.mensagem.toStdString();
+
+    const cg::Edicao relida = carregada();
+    for (const auto &[chave, valor] : casos)
+        EXPECT_EQ(relida.valor(QString::fromLatin1(chave)), valor) << chave;
+    // The readers of the running program see the plain keys.
+    for (const char *chave : {"CFG_NFCESERIEPADRAO", "CFG_REG60D", "CFG_FIDELIDADETIPO", "CFG_PROGDOACAO", "CFG_CALLCENTER"})
+        EXPECT_EQ(armazenado(QString::fromLatin1(chave)), relida.valor(QString::fromLatin1(chave))) << chave;
+}
+
+TEST_F(PaginasIntegracaoTeste, SegredoNuncaLegivelNoBancoNoArquivoNemNosLogs)
+{
+    cg::Edicao e = carregada();
+    e.definir(QStringLiteral("CFG_FIDELIDADEZUNT"), QStringLiteral("S"));
+    e.definir(QStringLiteral("CFG_CHAVEINTEGRACAOZUNT"), kChaveZunt);
+    ASSERT_TRUE(gravarConfirmando(e).gravado());
+
+    const QString guardado = armazenado(QStringLiteral("CFG_CHAVEINTEGRACAOZUNT"));
+    EXPECT_TRUE(Segredo::cifrado(guardado)) << guardado.toStdString();
+    EXPECT_FALSE(guardado.contains(kChaveZunt));
+    // Not the program's text cipher either: its key is built into the program.
+    EXPECT_NE(Untfuncoes::Descriptografar(guardado, U_cipher::cipherKey(U_cipher::CipherKey::StringBasica)), kChaveZunt);
+    // Mixed case and symbols come back as typed.
+    EXPECT_EQ(carregada().valor(QStringLiteral("CFG_CHAVEINTEGRACAOZUNT")), kChaveZunt);
+
+    for (const QString &linha : auditoria())
+        EXPECT_FALSE(linha.contains(kChaveZunt)) << linha.toStdString();
+
+    // The settings file carries the secret in its stored form, and an import opens it again.
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("config.ini"));
+    QString erro;
+    ASSERT_TRUE(cg::Exportar(carregada(), arquivo, erro)) << erro.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains(kChaveZunt.toUtf8()));
+    cg::Edicao importada = carregada();
+    importada.definir(QStringLiteral("CFG_CHAVEINTEGRACAOZUNT"), QStringLiteral("outra"));
+    ASSERT_TRUE(cg::Importar(importada, arquivo, erro)) << erro.toStdString();
+    EXPECT_EQ(importada.valor(QStringLiteral("CFG_CHAVEINTEGRACAOZUNT")), kChaveZunt);
+
+    EXPECT_TRUE(arquivosCom(kChaveZunt).isEmpty()) << arquivosCom(kChaveZunt).join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(PaginasIntegracaoTeste, SegredoComOutraChaveNaoAbreENaoVaza)
+{
+    cg::Edicao e = carregada();
+    e.definir(QStringLiteral("CFG_CHAVEINTEGRACAOZUNT"), kChaveZunt);
+    ASSERT_TRUE(gravarConfirmando(e).gravado());
+
+    // Another installation's key opens nothing: the secret reads empty and the log names only the key.
+    Segredo::definirChave(QStringLiteral("outra-instalacao"));
+    EXPECT_TRUE(carregada().valor(QStringLiteral("CFG_CHAVEINTEGRACAOZUNT")).isEmpty());
+    EXPECT_TRUE(arquivosCom(kChaveZunt).isEmpty());
+    EXPECT_FALSE(arquivosCom(QStringLiteral("CFG_CHAVEINTEGRACAOZUNT")).isEmpty());
+
+    // A value stored before secrets were enciphered is still read, and the next save enciphers it.
+    Segredo::definirChave(QStringLiteral("chave-da-instalacao-de-teste"));
+    executar(QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = 'antigo-em-claro' WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = 'CFG_CHAVEINTEGRACAOZUNT'"));
+    cg::Edicao antiga = carregada();
+    EXPECT_EQ(antiga.valor(QStringLiteral("CFG_CHAVEINTEGRACAOZUNT")), QStringLiteral("antigo-em-claro"));
+    antiga.definir(QStringLiteral("CFG_CHAVEINTEGRACAOZUNT"), QStringLiteral("novo-segredo"));
+    ASSERT_TRUE(gravarConfirmando(antiga).gravado());
+    EXPECT_TRUE(Segredo::cifrado(armazenado(QStringLiteral("CFG_CHAVEINTEGRACAOZUNT"))));
+}
+
+TEST_F(PaginasIntegracaoTeste, RecusasDasPaginasMostramPaginaECampo)
+{
+    struct Caso
+    {
+        bool nfce;
+        std::vector<std::pair<const char *, const char *>> chaves;
+        const char *mensagem;
+        const char *pagina;
+        const char *controle;
+    };
+    const std::vector<std::pair<const char *, const char *>> nfceOk = {
+        {"CFG_NFCESERIEPADRAO", "1"},      {"CFG_NFCECFOPPADRAO", "5102"},      {"CFG_NFCEJUSTIFICATIVAM20", "7"},
+        {"CFG_NFCECANCELAMENTOM20", "8"}, {"NOP_CODIGOPADRAO", "5102"},         {"CFG_NFEQFXENDERECO", "QFX"},
+        {"CFG_NFEQFXPORTA", "80"},
+    };
+    auto com = [&](std::vector<std::pair<const char *, const char *>> extra) {
+        auto v = nfceOk;
+        v.insert(v.end(), extra.begin(), extra.end());
+        return v;
+    };
+    const std::vector<Caso> casos = {
+        {false, {{"CFG_TIPOVENDAPDV", "N"}}, "Selecione qual deve ser o \"Modo de utilização do Código de Venda Site\".", "pgTipoVendaSite",
+         "ckbCFG_TIPOVENDAGERAL"},
+        {false, {{"CFG_TIPOVENDAPDV", "N"}, {"CFG_TIPOVENDAGERAL", "S"}}, "Selecione o \"Código Venda Site\" para \"Venda Balcão\".",
+         "pgTipoVendaSite", "edtBalcao"},
+        {true, com({{"CFG_NFCESERIEPADRAO", ""}}), "Favor informar a série padrão da NFCe.", "pgVdNFCe", "edtCFG_NFCESERIEPADRAO"},
+        {true, com({{"CFG_NFCESERIEPADRAO", "900"}}), "Favor informar a série padrão da NFCe.", "pgVdNFCe", "edtCFG_NFCESERIEPADRAO"},
+        {true, com({{"CFG_NFCECFOPPADRAO", "6102"}}),
+         "Número de CFOP informado para NFC-e é inválido, Por favor informar CFOP de inicio 5", "pgVdNFCe", "cedCFG_NFCECFOPPADRAO"},
+        {true, com({{"CFG_NFCEHORABLOQUEIODIARIO", "08:00:01"}}),
+         "É permitido informar apenas os horários entre \"00:00:00\" até \"08:00:00\".", "pgVdNFCe", "edTMHRLMTTRABDTANT"},
+        // A cancellation justification where the unanswered-invoice one belongs.
+        {true, com({{"CFG_NFCEJUSTIFICATIVAM20", "8"}}), "Código de justificativa não cadastrado para este grupo.", "pgVdNFCe",
+         "cedCFG_NFCEJUSTIFICATIVAM20"},
+        {true, com({{"CFG_NFEQFXPORTA", ""}}), "Favor informar a Porta do Client QFX-e da NFC-e/S@T.", "pgVdNFCe2", "edtCFG_NFEQFXPORTA"},
+        {false, {{"CFG_FIDELIDADETIPO", "2"}, {"CFG_DOTZPARCEIRO", "1"}}, "Digite o nome do parceiro do programa de fidelidade.",
+         "pgFidelidadeEspecifico", "edtCFG_DOTZNOMEPARCEIRO"},
+        {false, {{"CFG_FIDELIDADETIPO", "1"}, {"CFG_DOTZPARCEIRO", "1"}, {"CFG_DOTZNOMEPARCEIRO", "P"}},
+         "Digite o código da loja para o programa DOTZ.", "pgFidelidadeEspecifico", "edtCFG_DOTZLOJA"},
+        {false, {{"CFG_CALLCENTER", "S"}, {"CFG_CALLTIPOLAYOUT", "3"}, {"CFG_CALLPATHREC", "/existe"}, {"CFG_CALLPATHRESP", "/nao-existe"}},
+         "Favor informar o Caminho para resposta de dados (RESP) – Retorno de Pedidos.", "pgCallCenter", "dirCFG_CALLPATHRESP"},
+        // An employee who is not a courier.
+        {false, {{"CFG_CALLENTREGADORPADRAO", "602"}}, "Entregador não cadastrado.", "pgCallCenter", "cedCALLENTREGADORPADRAO"},
+        {false, {{"CFG_ZFDPDVIMPOBALCAO", "0"}}, "PDV inválido.", "pgZuntFood", "edtZfdPdv"},
+        {false, {{"CFG_PROGDOACAO", "1"}, {"CFG_PROGDOACAOTOTALIZADOR", " "}},
+         "Informe a Descrição do Totalizador para o Programa de Doação Arredondar.", "pgProgDoacao", "edtCFG_PROGDOACAOTOTALIZADOR"},
+    };
+    for (const Caso &c : casos) {
+        MDIdentity->gb_NFCSAT = c.nfce;
+        cg::Edicao e = carregada();
+        for (const auto &[chave, valor] : c.chaves)
+            e.definir(QString::fromLatin1(chave), QString::fromUtf8(valor));
+        const auto r = cg::verificar(e, gerente());
+        ASSERT_TRUE(r.has_value()) << c.mensagem;
+        EXPECT_EQ(r->mensagem, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(r->pagina, QString::fromLatin1(c.pagina)) << c.mensagem;
+        EXPECT_EQ(r->controle, QString::fromLatin1(c.controle)) << c.mensagem;
+    }
+    // Without NFC-e on the store its pages ask for nothing.
+    MDIdentity->gb_NFCSAT = false;
+    cg::Edicao e = carregada();
+    e.definir(QStringLiteral("CFG_NFCESERIEPADRAO"), QString());
+    EXPECT_FALSE(cg::verificar(e, gerente()).has_value());
+}
+
+TEST_F(PaginasIntegracaoTeste, RegrasEntreAsChaves)
+{
+    cg::Edicao e = carregada();
+    // One site-code mode at a time.
+    e.definir(QStringLiteral("CFG_TIPOVENDAGERAL"), QStringLiteral("S"));
+    EXPECT_EQ(e.valor(QStringLiteral("CFG_TIPOVENDAPDV")), QStringLiteral("N"));
+    // A code of another kind, or an inactive one, does not stay.
+    const std::vector<std::tuple<const char *, const char *, const char *>> codigos = {
+        {"CFG_TVSDELIVERY", "92", "92"},  // active, of its kind
+        {"CFG_TVSDELIVERY", "91", ""},    // a counter type
+        {"CFG_TVSDELIVERY", "89", ""},    // inactive
+        {"CFG_TVSAPPTAKEOUT", "99", "99"},
+        {"CFG_TVSAPPTAKEOUT", "98", ""},  // the app's delivery type
+        {"CFG_TVSAPPTAKEOUT", "7", ""},   // not registered
+    };
+    for (const auto &[chave, codigo, fica] : codigos) {
+        e.definir(QString::fromLatin1(chave), QString::fromLatin1(codigo));
+        EXPECT_EQ(e.valor(QString::fromLatin1(chave)), QString::fromLatin1(fica)) << chave << " " << codigo;
+    }
+    // Unchecking the DANFE takes its question and the detail inside it along.
+    e.definir(QStringLiteral("CFG_NFCEIMPDANFE"), QStringLiteral("S"));
+    e.definir(QStringLiteral("CFG_NFCEIMPDETALHEVENDA"), QStringLiteral("S"));
+    e.definir(QStringLiteral("CFG_NFCEPERGCONFIRMDANFE"), QStringLiteral("S"));
+    e.definir(QStringLiteral("CFG_NFEIMPDETALHEVENDADANFE"), QStringLiteral("S"));
+    e.definir(QStringLiteral("CFG_NFCEIMPDANFE"), QStringLiteral("N"));
+    EXPECT_EQ(e.valor(QStringLiteral("CFG_NFCEPERGCONFIRMDANFE")), QStringLiteral("N"));
+    EXPECT_EQ(e.valor(QStringLiteral("CFG_NFEIMPDETALHEVENDADANFE")), QStringLiteral("N"));
+    // Orders that go through dispatch lose the default courier.
+    e.definir(QStringLiteral("CFG_CALLENTREGADORPADRAO"), QStringLiteral("601"));
+    e.definir(QStringLiteral("CFG_CALLTRABEXPEDICAOPED"), QStringLiteral("S"));
+    EXPECT_TRUE(e.valor(QStringLiteral("CFG_CALLENTREGADORPADRAO")).isEmpty());
+    // The test environment is confirmed; "No" keeps production.
+    const QString homologacao = QStringLiteral("Transmitidas em ambiente de Homologação(Teste).\nAs notas não terão autorização de uso do SEFAZ!\n"
+                                               "Deseja habilitar essa configuração?");
+    prompter->responder(false, homologacao);
+    e.definir(QStringLiteral("CFG_NFEAMBIENTE"), QStringLiteral("1"));
+    EXPECT_EQ(e.valor(QStringLiteral("CFG_NFEAMBIENTE")), QStringLiteral("0"));
+    prompter->responder(true, homologacao);
+    e.definir(QStringLiteral("CFG_NFCEAMBIENTE"), QStringLiteral("1"));
+    EXPECT_EQ(e.valor(QStringLiteral("CFG_NFCEAMBIENTE")), QStringLiteral("1"));
+}
+
+TEST_F(PaginasIntegracaoTeste, CertificadoLidoDoArquivoESenhaGuardadaCifrada)
+{
+    cg::DadosCertificado d;
+    QString erro;
+    // A wrong password, a file that is not a certificate and a missing file change nothing.
+    QTemporaryDir dir;
+    const QString falso = dir.filePath(QStringLiteral("falso.pfx"));
+    {
+        QFile f(falso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("isto nao e um certificado");
+    }
+    const std::vector<std::tuple<QString, QString, const char *>> falhas = {
+        {certificadoDeTeste(), QStringLiteral("errada"), "Senha do certificado inválida."},
+        {falso, kSenhaCert, "Arquivo de certificado inválido."},
+        {dir.filePath(QStringLiteral("nao-existe.pfx")), kSenhaCert, "Não foi possível abrir o arquivo do certificado."},
+    };
+    cg::Edicao e = carregada();
+    for (const auto &[arquivo, senha, mensagem] : falhas) {
+        EXPECT_FALSE(cg::EscolherCertificado(e, arquivo, senha, d, erro)) << mensagem;
+        EXPECT_EQ(erro, QString::fromUtf8(mensagem));
+    }
+    EXPECT_TRUE(e.alterados().empty());
+
+    ASSERT_TRUE(cg::EscolherCertificado(e, certificadoDeTeste(), kSenhaCert, d, erro)) << erro.toStdString();
+    EXPECT_EQ(d.numeroSerie, QStringLiteral("1A2B3C4D"));
+    EXPECT_EQ(d.razaoSocial, QStringLiteral("RESTAURANTE DEMO LTDA"));
+    EXPECT_TRUE(d.validade.isValid());
+    ASSERT_TRUE(gravarConfirmando(e).gravado());
+
+    const cg::Edicao relida = carregada();
+    EXPECT_EQ(relida.valor(QStringLiteral("CFG_PAFFISCOCERTIFICADO")), QStringLiteral("1A2B3C4D"));
+    EXPECT_EQ(relida.valor(QStringLiteral("CFG_PAFFISCOCERTIFICADORAZAO")), QStringLiteral("RESTAURANTE DEMO LTDA"));
+    EXPECT_EQ(relida.valor(QStringLiteral("CFG_PAFFISCOCERTIFICADOSENHA")), kSenhaCert);
+    const QString guardada = armazenado(QStringLiteral("CFG_PAFFISCOCERTIFICADOSENHA"));
+    EXPECT_TRUE(Segredo::cifrado(guardada));
+    EXPECT_FALSE(guardada.contains(kSenhaCert));
+    for (const QString &linha : auditoria())
+        EXPECT_FALSE(linha.contains(kSenhaCert)) << linha.toStdString();
+    EXPECT_TRUE(arquivosCom(kSenhaCert).isEmpty());
+    // The stored password opens the stored file again.
+    EXPECT_TRUE(cg::LerCertificado(relida.valor(QStringLiteral("CFG_PAFFISCOCERTIFICADOARQUIVO")),
+                                   relida.valor(QStringLiteral("CFG_PAFFISCOCERTIFICADOSENHA")), d, erro));
+}
+
+TEST_F(PaginasIntegracaoTeste, EnvioDaFidelidadeGuardadoCifradoERelido)
+{
+    cg::ConfigDotz vazio;
+    ASSERT_TRUE(cg::CarregarConfigDotz(vazio));
+    EXPECT_TRUE(vazio.endereco.isEmpty());
+    EXPECT_TRUE(vazio.passivo); // ticked on an empty table
+
+    // The three required fields, in order.
+    cg::ConfigDotz c;
+    const std::vector<std::tuple<std::function<void(cg::ConfigDotz &)>, const char *, const char *>> faltas = {
+        {[](cg::ConfigDotz &) {}, "Preencha o campo ENDERECO FTP.", "edtEndFTP"},
+        {[](cg::ConfigDotz &x) { x.endereco = QStringLiteral("ftp.dotz.example"); }, "Preencha o campo USUÁRIO.", "edtUsuarioFTP"},
+        {[](cg::ConfigDotz &x) { x.usuario = QStringLiteral("LojaDemo"); }, "Preencha o campo SENHA.", "edtSenhaFTP"},
+    };
+    for (const auto &[preencher, mensagem, controle] : faltas) {
+        preencher(c);
+        const auto r = cg::VerificarConfigDotz(c);
+        ASSERT_TRUE(r.has_value()) << mensagem;
+        EXPECT_EQ(r->mensagem, QString::fromUtf8(mensagem));
+        EXPECT_EQ(r->controle, QString::fromLatin1(controle));
+    }
+    c.senha = kSenhaFtp;
+    c.proxyEndereco = QStringLiteral("proxy.local");
+    c.proxySenha = QStringLiteral("proxy-segredo");
+    EXPECT_FALSE(cg::VerificarConfigDotz(c).has_value());
+    ASSERT_TRUE(cg::GravarConfigDotz(c));
+    EXPECT_EQ(c.porta, QStringLiteral("21"));
+    EXPECT_EQ(c.proxyPorta, QStringLiteral("0"));
+
+    // A second save rewrites the single row.
+    c.porta = QStringLiteral("2121");
+    ASSERT_TRUE(cg::GravarConfigDotz(c));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CONFIGDOTZ")).asInteger(), 1);
+    for (const char *col : {"DTZ_FTPENDERECO", "DTZ_FTPUSUARIO", "DTZ_FTPSENHA", "DTZ_FTPPROXY", "DTZ_FTPPROXYSENHA", "DTZ_FTPPASSIVO"}) {
+        const QString v = ler(QStringLiteral("SELECT %1 FROM CONFIGDOTZ").arg(QString::fromLatin1(col))).asString();
+        EXPECT_TRUE(Segredo::cifrado(v)) << col;
+    }
+    EXPECT_EQ(ler(QStringLiteral("SELECT DTZ_FTPPORTA FROM CONFIGDOTZ")).asInteger(), 2121);
+
+    cg::ConfigDotz r;
+    ASSERT_TRUE(cg::CarregarConfigDotz(r));
+    EXPECT_EQ(r.endereco, QStringLiteral("ftp.dotz.example"));
+    EXPECT_EQ(r.usuario, QStringLiteral("LojaDemo"));
+    EXPECT_EQ(r.senha, kSenhaFtp);
+    EXPECT_FALSE(r.proxy);
+    EXPECT_EQ(r.proxyEndereco, QStringLiteral("proxy.local")); // kept while the proxy is off
+    EXPECT_EQ(r.proxySenha, QStringLiteral("proxy-segredo"));
+    EXPECT_TRUE(arquivosCom(kSenhaFtp).isEmpty());
+}
+
+TEST_F(PaginasIntegracaoTeste, TelaMostraAsPaginasEOsBotoesDosDialogos)
+{
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (1, 'Loja Demo') MATCHING (LOJ_CODIGO)"));
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0) MATCHING (USU_NOME)"));
+    executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', 'frmConfigGeral', '2')"));
+    md->sUSU_NOME = QStringLiteral("GERENTE");
+    TfrmConfigGeral frm;
+    ASSERT_TRUE(frm.PrepararLojas());
+    for (const char *pg : {"pgVdNfe", "pgVdNFCe", "pgVdNFCe2", "pgSintegra", "pgTEF", "pgTipoVendaSite", "pgCallCenter", "pgFidelidadeEspecifico",
+                           "pgZuntFood", "pgProgDoacao"}) {
+        frm.ExibirPagina(QString::fromLatin1(pg));
+        EXPECT_EQ(frm.paginaAtual(), QString::fromLatin1(pg));
+    }
+    // The transfer settings follow the programme; the secret's edit shows no clear text.
+    auto *envio = frm.findChild<QPushButton *>(QStringLiteral("btnConfigEnvio"));
+    ASSERT_NE(envio, nullptr);
+    frm.edicao().definir(QStringLiteral("CFG_FIDELIDADETIPO"), QStringLiteral("0"));
+    frm.ExibirPagina(QStringLiteral("pgFidelidadeEspecifico"));
+    EXPECT_FALSE(envio->isEnabled());
+    auto *chave = frm.findChild<QLineEdit *>(QStringLiteral("edtChavInteZunt"));
+    ASSERT_NE(chave, nullptr);
+    EXPECT_EQ(chave->echoMode(), QLineEdit::Password);
+    EXPECT_NE(frm.findChild<QPushButton *>(QStringLiteral("btnSeleCert")), nullptr);
+    // No control shows the certificate's password.
+    for (QLineEdit *ed : frm.findChildren<QLineEdit *>())
+        EXPECT_TRUE(ed->objectName() != QLatin1String("edtCertSenha"));
+}
+
+} // namespace
