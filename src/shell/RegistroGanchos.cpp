@@ -444,7 +444,11 @@ void ligarContingenciaNotas()
         &RegistrarTelasNotas,
         ligar(AberturaServicos::instancia().listarNFCeContingencia,
               [](int PDV) {
+                  // The opening's own instance goes with it; it must not outlive the module.
+                  const bool propria = !Nfce::TMDNFe::Atual();
                   Nfce::TMDNFe::Obter(ModuloAtual()).ListarNFCeContingencia(PDV);
+                  if (propria)
+                      Nfce::TMDNFe::Liberar();
               }),
     });
 }

@@ -2705,10 +2705,7 @@ TEST(Programa, StoreDayCounterDiscountSwitchedOffOnTheCounterSettingsPage)
 // console, which lists the pending document; "Transmitir [F9]" asks the middleware about it and
 // records it authorised, once; with "Todos" the console shows it and "Cancelar [F8]" cancels it
 // with a reason picked from the store's list.
-// Disabled: it passes alone and with its neighbours, but once in a whole run of this program it
-// ended the process with a segmentation fault; kept off until that is traced. The contingency,
-// sending, cancelling and voiding rules are covered by the invoice data module's tests.
-TEST(Programa, DISABLED_StoreDayOfflineNFCeIsSentLaterAndCancelledFromTheConsole)
+TEST(Programa, StoreDayOfflineNFCeIsSentLaterAndCancelledFromTheConsole)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";

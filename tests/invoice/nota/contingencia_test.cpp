@@ -111,6 +111,17 @@ protected:
     QList<NotaEnviada> listadas;
 };
 
+// The invoice data module kept between calls belongs to one module: after a new module (a new
+// login, the next day's program) it is made again, never used with the module that is gone.
+TEST_F(Contingencia, TheInvoiceDataModuleIsNeverHandedToAnotherModule)
+{
+    EXPECT_EQ(&TMDNFe::Obter(*md).Modulo(), &*md);
+    auto outro = std::make_unique<TMDCore>();
+    EXPECT_EQ(&TMDNFe::Obter(*outro).Modulo(), outro.get());
+    EXPECT_EQ(&TMDNFe::Obter(*md).Modulo(), &*md);
+    TMDNFe::Liberar();
+}
+
 TEST_F(Contingencia, OfflineDocumentsAreSentWhenTheAuthorityIsBackInOrderAndOnceEach)
 {
     sim.comportamento({QStringLiteral("Autoriza=contingencia")});

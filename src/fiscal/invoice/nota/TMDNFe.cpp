@@ -36,7 +36,8 @@ TMDNFe::~TMDNFe() = default;
 
 TMDNFe &TMDNFe::Obter(TMDCore &md)
 {
-    if (!g_MDNFe)
+    // One made for another module (one that is gone, after a new login) is never handed on.
+    if (!g_MDNFe || &g_MDNFe->m_md != &md)
         g_MDNFe = std::make_unique<TMDNFe>(md);
     return *g_MDNFe;
 }

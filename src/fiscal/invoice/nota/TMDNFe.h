@@ -103,6 +103,7 @@ public:
 
     // The one instance: created on demand, freed by the consoles when they close.
     static TMDNFe &Obter(TMDCore &md);
+    TMDCore &Modulo() const { return m_md; }
     static TMDNFe *Atual();
     static void Liberar();
 
