@@ -17,3 +17,20 @@ struct FiltroSangria
 Relatorios::Consulta Sangrias(const FiltroSangria &f);
 
 } // namespace Controle
+
+namespace Controle {
+
+// The promotional coupons validated against the sale payments of a store in a period, by cash
+// date and validation type; a coupon without its type or payment row is still listed.
+struct FiltroCupom
+{
+    int loja = 0;
+    QDate inicial, final;
+    int tipo = -1;   // the validation type's code; -1 every type
+    int status = 0;  // 1..5; 0 every status
+};
+Relatorios::Consulta CuponsPromocionais(const FiltroCupom &f);
+// The active validation types, in code order.
+Relatorios::Consulta TiposValidacaoCupom();
+
+} // namespace Controle

@@ -552,7 +552,7 @@ TEST(MenuControleTest, EveryControlReportHasItsButton)
     for (const MenuRelatorio::Botao &b : MenuRelatorio::botoes())
         numeros << b.numero;
     std::sort(numeros.begin(), numeros.end());
-    EXPECT_EQ(numeros, (QList<int>{1, 2, 3, 11, 12, 13, 14, 18, 21}));
+    EXPECT_EQ(numeros, (QList<int>{1, 2, 3, 11, 12, 13, 14, 18, 20, 21}));
     MenuRelatorio::limpar();
 }
 
@@ -774,4 +774,61 @@ TEST_F(ControleTest, ReportsMenuHasAllItsButtonsAndTellsWhatIsNotAvailable)
     prompter->esperarMensagem(QStringLiteral("A tela \"Justificativa de Cancelamentos Venda Mesa\" ainda não está disponível."));
     b[27]->click();
     MenuRelatorio::limpar();
+}
+
+TEST_F(ControleTest, PromotionalCouponsByTypeAndStatusWithMissingRowsStillListed)
+{
+    for (const char *sql : {"INSERT INTO CADVALIDACAOTICKET (VAL_CODIGO, VAL_DESCRICAO, VAL_ATIVO) VALUES (1, 'CUPOM A', 'S')",
+                            "INSERT INTO CADVALIDACAOTICKET (VAL_CODIGO, VAL_DESCRICAO, VAL_ATIVO) VALUES (2, 'CUPOM B', 'S')",
+                            "INSERT INTO CADVALIDACAOTICKET (VAL_CODIGO, VAL_DESCRICAO, VAL_ATIVO) VALUES (3, 'ANTIGO', 'N')"})
+        executar(QString::fromLatin1(sql));
+    auto cupom = [&](const QDate &d, int controle, int tipo, const char *ticket, const char *status) {
+        executar(QStringLiteral("INSERT INTO RELVENDAFINALTICKET (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, VAL_CODIGO, VAL_TICKET, VAL_STATUS) "
+                                "VALUES (1, :D, :C, 1, :T, :K, :S)"),
+                 {{"D", d}, {"C", controle}, {"T", tipo}, {"K", QString::fromLatin1(ticket)}, {"S", QString::fromLatin1(status)}});
+    };
+    cupom(d2(), 2, 9, "D1", "1"); // a type no longer registered
+    cupom(d2(), 1, 1, "C1", "4"); // no payment row
+    cupom(d1(), 4, 2, "B1", "2");
+    cupom(d1(), 1, 1, "A1", "1");
+    struct Caso
+    {
+        int tipo, status;
+        QStringList cupons;
+        const char *total;
+    } casos[] = {
+        {-1, 0, {QStringLiteral("A1"), QStringLiteral("B1"), QStringLiteral("C1"), QStringLiteral("D1")}, "27.5"},
+        {1, 0, {QStringLiteral("A1"), QStringLiteral("C1")}, "8.5"},
+        {-1, 1, {QStringLiteral("A1"), QStringLiteral("D1")}, "8.5"},
+        {2, 4, {}, "0"},
+    };
+    for (const Caso &c : casos) {
+        FiltroCupom f;
+        f.loja = 1;
+        f.inicial = d1();
+        f.final = d2();
+        f.tipo = c.tipo;
+        f.status = c.status;
+        const Tabela t = lerTabela(CuponsPromocionais(f));
+        QStringList cupons;
+        for (int i = 0; i < t.registros(); ++i)
+            cupons << t.texto(i, QStringLiteral("VAL_TICKET"));
+        EXPECT_EQ(cupons, c.cupons) << c.tipo << " " << c.status;
+        EXPECT_EQ(t.soma(QStringLiteral("VFI_VALOR")), Currency::fromString(QString::fromLatin1(c.total)));
+    }
+
+    TfrmConsTicket tela;
+    ASSERT_EQ(tela.cbxValidacaoTicket->count(), 3) << "TODOS and the active types";
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d1()));
+    tela.cbxValidacaoTicket->setCurrentIndex(2);
+    tela.btConsultarClick();
+    ASSERT_EQ(tela.gridFatData->rowCount(), 1);
+    EXPECT_EQ(tela.lbltotal->text(), QStringLiteral("19,00"));
+    tela.dedInicial->setText(dma(d3()));
+    tela.dedFinal->setText(dma(d3()));
+    prompter->esperarMensagem(QStringLiteral("Pesquisa não encontrada."));
+    tela.btConsultarClick();
 }

@@ -1497,6 +1497,65 @@ void TfrmConsSangria::keyPressEvent(QKeyEvent *e)
     TelaRelatorio::keyPressEvent(e);
 }
 
+// ---- Promotional coupons ----------------------------------------------------------------------
+
+TfrmConsTicket::TfrmConsTicket(QWidget *parent) : TelaRelatorio(QStringLiteral("FRMCONSTICKET"), QStringLiteral("Consulta de Cupom Promocional"), parent)
+{
+    QHBoxLayout *h = filtros();
+    h->addWidget(rotulo(this, QStringLiteral("Tipo Validação")));
+    cbxValidacaoTicket = lista(this, QStringLiteral("cbxValidacaoTicket"), {QStringLiteral("TODOS")});
+    // Each type keeps its code, so the filter is by the type chosen.
+    if (const std::optional<Tabela> tipos = Relatorios::Ler(Controle::TiposValidacaoCupom()))
+        for (int i = 0; i < tipos->registros(); ++i)
+            cbxValidacaoTicket->addItem(tipos->texto(i, QStringLiteral("VAL_DESCRICAO")), tipos->inteiro(i, QStringLiteral("VAL_CODIGO")));
+    cbxValidacaoTicket->setCurrentIndex(0);
+    h->addWidget(cbxValidacaoTicket);
+    h->addWidget(rotulo(this, QStringLiteral("Status")));
+    cbxStatus = lista(this, QStringLiteral("cbxStatus"),
+                      {QStringLiteral("TODOS"), QStringLiteral("1- Venda não sincronizada"), QStringLiteral("2- Venda sincronizada"),
+                       QStringLiteral("3- Cancelamento não sincronizado"), QStringLiteral("4- Cancelamento sincronizado"),
+                       QStringLiteral("5- Cancelamento sem sincronismo")});
+    h->addWidget(cbxStatus);
+    for (QWidget *w : std::initializer_list<QWidget *>{cbxValidacaoTicket, cbxStatus})
+        registrarFiltro(w);
+    definirColunas({{QStringLiteral("CAI_DATA"), QStringLiteral("Data"), 'd'},
+                    {QStringLiteral("VAL_DESCRICAO"), QStringLiteral("Tipo Cupom")},
+                    {QStringLiteral("VAL_TICKET"), QStringLiteral("Cupom")},
+                    {QStringLiteral("VFI_VALOR"), QStringLiteral("Valor"), 'm'},
+                    {QStringLiteral("VAL_STATUS"), QStringLiteral("Status")}});
+    lbltotal = adicionarTotal(QStringLiteral("lbltotal"), QStringLiteral("Total"));
+    // The list has no printed layout: the screen shows it only.
+    btnImprimir->hide();
+    resize(820, 520);
+}
+
+void TfrmConsTicket::ExibirForm()
+{
+    Exibir<TfrmConsTicket>();
+}
+
+std::optional<Tabela> TfrmConsTicket::consultar()
+{
+    Controle::FiltroCupom f;
+    f.loja = lojaEscolhida();
+    f.inicial = LerData(dedInicial->text());
+    f.final = LerData(dedFinal->text());
+    f.tipo = cbxValidacaoTicket->currentIndex() > 0 ? cbxValidacaoTicket->currentData().toInt() : -1;
+    f.status = std::max(0, cbxStatus->currentIndex());
+    m_consulta = Controle::CuponsPromocionais(f);
+    return Relatorios::Ler(m_consulta);
+}
+
+void TfrmConsTicket::mostrarTotais()
+{
+    lbltotal->setText(m_tabela.soma(QStringLiteral("VFI_VALOR")).format(QStringLiteral("###,##0.00")));
+}
+
+void TfrmConsTicket::aposSemResultado()
+{
+    dedInicial->setFocus();
+}
+
 // ---- Menu ------------------------------------------------------------------------------------
 
 void RegistrarRelatoriosControle()
@@ -1508,6 +1567,7 @@ void RegistrarRelatoriosControle()
     MenuRelatorio::registrar({12, QStringLiteral("btn12"), QStringLiteral("Observação"), [] { TfrmConsCadObservacao::ExibirForm(); }});
     MenuRelatorio::registrar({13, QStringLiteral("btnCheque"), QStringLiteral("Cheques"), [] { TfrmConsCheque::ExibirForm(); }});
     MenuRelatorio::registrar({14, QStringLiteral("btnContraVale"), QStringLiteral("Movimentação de Contra-Vale"), [] { TfrmConsMovContraVale::ExibirForm(); }});
+    MenuRelatorio::registrar({20, QStringLiteral("btnConsCupoProm"), QStringLiteral("Consulta de Cupom Promocional"), [] { TfrmConsTicket::ExibirForm(); }});
     MenuRelatorio::registrar({21, QStringLiteral("btnConsSang"), QStringLiteral("Consulta de Sangrias"), [] { TfrmConsSangria::ExibirForm(); }});
     MenuRelatorio::registrar({18, QStringLiteral("btnConsDesconto"), QStringLiteral("Desconto"), [] { TfrmMenuRelaDesc::ExibirForm(); }});
 }

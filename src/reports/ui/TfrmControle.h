@@ -296,3 +296,22 @@ protected:
 private:
     Relatorios::CampoCodigo m_pdv;
 };
+
+// "Consulta de Cupom Promocional": the coupons validated in the sales of a period, by validation
+// type and synchronisation status; a grid only, with the total of the payments they stand for.
+class TfrmConsTicket : public Relatorios::TelaRelatorio
+{
+    Q_OBJECT
+public:
+    explicit TfrmConsTicket(QWidget *parent = nullptr);
+    static void ExibirForm();
+
+    QComboBox *cbxValidacaoTicket, *cbxStatus;
+    QLabel *lbltotal;
+
+protected:
+    std::optional<Relatorios::Tabela> consultar() override;
+    void mostrarTotais() override;
+    QString semResultado() const override { return QStringLiteral("Pesquisa não encontrada."); }
+    void aposSemResultado() override;
+};

@@ -1,5 +1,5 @@
--- Withdrawals of the two past cash days for "Consulta de Sangrias": two to the safe on each day,
--- one of them cancelled by the supervisor.
+-- Withdrawals of the two past cash days for "Consulta de Sangrias": two to the safe on the day
+-- before yesterday, one of them cancelled by the supervisor, and one yesterday.
 
 INSERT INTO SANGRIA (LOJ_CODIGO, CAI_DATA, SAN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, SAN_VLRTOTAL, SAN_HISTORICO, SAN_CANCELADA, SAN_HORA, SAN_USUARIO, SAN_COO, SAN_CF)
   VALUES (1, CURRENT_DATE - 2, 1, 1, 1, 150, 'COFRE - ALMOCO', 'N', '14:10:00', 'OPERADOR', '000101', 'N');
@@ -7,3 +7,10 @@ INSERT INTO SANGRIA (LOJ_CODIGO, CAI_DATA, SAN_CONTROLE, PDV_CODIGO, CAI_ABERTUR
   VALUES (1, CURRENT_DATE - 2, 2, 1, 1, 80, 'VALOR DIGITADO ERRADO', 'S', '18:45:00', 'OPERADOR', '000102', 'N');
 INSERT INTO SANGRIA (LOJ_CODIGO, CAI_DATA, SAN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, SAN_VLRTOTAL, SAN_HISTORICO, SAN_CANCELADA, SAN_HORA, SAN_USUARIO, SAN_COO, SAN_CF)
   VALUES (1, CURRENT_DATE - 1, 3, 1, 1, 200, 'COFRE - JANTAR', 'N', '21:30:00', 'OPERADOR', '000203', 'N');
+
+-- Two meal tickets validated against the payments of the day before yesterday, one of them already
+-- sent to the ticket service ("Consulta de Cupom Promocional").
+INSERT INTO RELVENDAFINALTICKET (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, VAL_CODIGO, VAL_TICKET, VAL_STATUS)
+  VALUES (1, CURRENT_DATE - 2, 1, 1, 1, '604201000123', '2');
+INSERT INTO RELVENDAFINALTICKET (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, VAL_CODIGO, VAL_TICKET, VAL_STATUS)
+  VALUES (1, CURRENT_DATE - 2, 2, 1, 1, '604201000456', '1');
