@@ -639,7 +639,14 @@ TEST_F(ControleTest, ProductMovementByHourPerDateOrMergedWithItsFile)
     EXPECT_EQ(l[3], QString());
 
     // Quantities keep their decimals; an empty result writes the titles alone, replacing the file.
-    EXPECT_TRUE(QString::fromLatin1(CsvHoras(*t, false, false)).contains(QStringLiteral(";2;")));
+    f.porValor = false;
+    f.movimento.produto = 10;
+    f.movimento.inicial = f.movimento.final = d2();
+    const QStringList quantidades = QString::fromLatin1(CsvHoras(*MovimentoPorHora(f), true, false)).split(QStringLiteral("\r\n"))[1].split(QLatin1Char(';'));
+    ASSERT_EQ(quantidades.size(), 30);
+    EXPECT_EQ(quantidades[4 + 9], QStringLiteral("2")) << "10:00";
+    EXPECT_EQ(quantidades[4 + 10], QStringLiteral("1")) << "11:00";
+    EXPECT_EQ(quantidades[4], QStringLiteral("0"));
     ASSERT_TRUE(SalvarCsvHoras(arquivo, Tabela(), false, false, erro));
     lido.close();
     ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
