@@ -76,7 +76,10 @@ TfrmMenuRelatorio::TfrmMenuRelatorio(QWidget *parent) : TMenuPadrao(QStringLiter
         auto abrir = b.abrir;
         adicionarBotao(b.numero, b.legenda, [abrir] { (void)Untfuncoes::ExecutarTela(abrir); })->setObjectName(b.nome);
     }
-    setColunas(5); // six rows of five columns
+    // Six rows of five columns, narrower buttons so the five fit a 1366-px screen.
+    for (MendroBtnMenu *b : botoes())
+        b->setMinimumWidth(230);
+    setColunas(5);
 }
 
 void TfrmMenuRelatorio::ExibirForm()
