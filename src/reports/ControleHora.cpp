@@ -26,36 +26,20 @@ QString LimiteHora(const FiltroHora &f)
 
 Relatorios::Consulta ItensPorHora(const FiltroHora &f)
 {
-    const FiltroMovimento &m = f.movimento;
     Relatorios::Consulta c;
-    c.parametros = {{QStringLiteral("LOJ"), m.loja}, {QStringLiteral("INI"), m.inicial}, {QStringLiteral("FIM"), m.final}};
-    QString w = QStringLiteral("WHERE V.LOJ_CODIGO = :LOJ AND V.VEN_SITUACAO = 'F' AND VI.VIT_CANCELADO = 'N' "
-                               "AND COALESCE(VN.VNE_TIPONF, 'V') = 'V' AND V.CAI_DATA >= :INI AND V.CAI_DATA <= :FIM");
-    auto filtro = [&](int valor, const char *condicao, const char *nome) {
-        if (valor < 0)
-            return;
-        w += QStringLiteral(" AND ") + QString::fromLatin1(condicao);
-        c.parametros.push_back({QString::fromLatin1(nome), valor});
-    };
-    filtro(m.grupo, "P.GRP_CODIGO = :GRP", "GRP");
-    filtro(m.produto, "P.PRO_CODIGO = :PRO", "PRO");
-    filtro(m.tipoVenda > 0 ? m.tipoVenda : -1, "V.VEN_TIPOVENDA = :TIPO", "TIPO");
-    filtro(m.pdvFechamento, "V.PDV_CODIGO = :PDVF", "PDVF");
-    filtro(m.aberturaFechamento, "V.CAI_ABERTURA = :ABEF", "ABEF");
-    filtro(m.pdvLancamento, "COALESCE(VI.PDV_CODIGO, 0) = :PDVL", "PDVL");
-    filtro(m.aberturaLancamento, "COALESCE(VI.CAI_ABERTURA, 0) = :ABEL", "ABEL");
+    const QString w = CondicoesItens(f.movimento, c.parametros);
     // The summary merges every date of the period into one row per product.
-    const QString data = f.detalhado ? QStringLiteral("VI.CAI_DATA") : QStringLiteral("CAST(NULL AS DATE)");
-    c.sql = QStringLiteral("SELECT %1 AS CAI_DATA, VI.PRO_CODIGO, COALESCE(VI.PNI_NIVEL, 0) AS PNI_NIVEL, "
-                           "EXTRACT(HOUR FROM VI.VIT_HORA) AS VIT_HORA, MAX(P.PRO_DESCRICAO) AS PRO_DESCRICAO, MAX(P.PRO_UNIDADE) AS PRO_UNIDADE, "
-                           "SUM(VI.VIT_QTDE) AS QTDE, SUM(COALESCE(VI.VIT_SUBTOTAL, VI.VIT_QTDE * VI.VIT_VLRUNIT)) AS VIT_SUBTOTAL "
-                           "FROM VENDAITEM VI JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA AND V.VEN_CONTROLE = VI.VEN_CONTROLE "
-                           "JOIN CADPRODUTO P ON P.LOJ_CODIGO = VI.LOJ_CODIGO AND P.PRO_CODIGO = VI.PRO_CODIGO "
+    const QString data = f.detalhado ? QStringLiteral("I.CAI_DATA") : QStringLiteral("CAST(NULL AS DATE)");
+    c.sql = QStringLiteral("SELECT %1 AS CAI_DATA, I.PRO_CODIGO, COALESCE(I.PNI_NIVEL, 0) AS PNI_NIVEL, "
+                           "EXTRACT(HOUR FROM I.VIT_HORA) AS VIT_HORA, MAX(P.PRO_DESCRICAO) AS PRO_DESCRICAO, MAX(P.PRO_UNIDADE) AS PRO_UNIDADE, "
+                           "SUM(I.VIT_QTDE) AS QTDE, SUM(COALESCE(I.VIT_SUBTOTAL, I.VIT_QTDE * I.VIT_VLRUNIT)) AS VIT_SUBTOTAL "
+                           "FROM VENDAITEM I JOIN VENDA V ON V.LOJ_CODIGO = I.LOJ_CODIGO AND V.CAI_DATA = I.CAI_DATA AND V.VEN_CONTROLE = I.VEN_CONTROLE "
+                           "JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
                            "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO "
-                           "LEFT JOIN VENDANFE VN ON VN.LOJ_CODIGO = V.LOJ_CODIGO AND VN.CAI_DATA = V.CAI_DATA AND VN.VEN_CONTROLE = V.VEN_CONTROLE ")
+                           "LEFT JOIN VENDANFE NF ON NF.LOJ_CODIGO = V.LOJ_CODIGO AND NF.CAI_DATA = V.CAI_DATA AND NF.VEN_CONTROLE = V.VEN_CONTROLE ")
                 .arg(data) +
             w +
-            QStringLiteral(" GROUP BY 1, VI.PRO_CODIGO, COALESCE(VI.PNI_NIVEL, 0), EXTRACT(HOUR FROM VI.VIT_HORA) ORDER BY %1VI.PRO_CODIGO")
+            QStringLiteral(" GROUP BY 1, I.PRO_CODIGO, COALESCE(I.PNI_NIVEL, 0), EXTRACT(HOUR FROM I.VIT_HORA) ORDER BY %1I.PRO_CODIGO")
                 .arg(f.detalhado ? QStringLiteral("1, ") : QString());
     return c;
 }
