@@ -161,6 +161,10 @@ struct FiltroMovimento
     int grupo = -1, produto = -1;                    // -1 any
     int operador = -1;      // by operator: the cash opening's operator; -1 any
 };
+// The WHERE of the items of finished sales in the period that were not cancelled (sale invoices
+// only) with the filter's conditions, over VENDAITEM I, VENDA V, CADPRODUTO P, VENDANFE NF (and
+// CAIXA CX for the operator); the values go into `p`.
+QString CondicoesItens(const FiltroMovimento &f, SqlParams &p);
 // The items sold, one row per product, level and net unit price, with the cost columns at zero.
 Relatorios::Consulta ItensMovimento(const FiltroMovimento &f);
 // The stock items that compose products, with their period figures VALORATUAL, CIVALOR, CIQTDES, MEDIA.

@@ -10,17 +10,7 @@
 
 namespace Controle {
 
-namespace {
-
-// The net unit price of an item: its price less its automatic discount spread over its quantity.
-const char *const kLiquido =
-    "CAST(I.VIT_VLRUNIT - COALESCE(COALESCE(I.VIT_VLRDESCTOAUTO, 0) / NULLIF(I.VIT_QTDE, 0), 0) AS NUMERIC(10,2))";
-// The value the items were sold for: quantity times price less the automatic discount, so that it
-// agrees with the net unit price shown beside it.
-const char *const kValor = "COALESCE(CAST(SUM(I.VIT_QTDE * I.VIT_VLRUNIT - COALESCE(I.VIT_VLRDESCTOAUTO, 0)) AS NUMERIC(11,2)), 0)";
-
-// The items of finished sales in the period that were not cancelled, sale invoices only.
-QString condicoesItens(const FiltroMovimento &f, SqlParams &p)
+QString CondicoesItens(const FiltroMovimento &f, SqlParams &p)
 {
     QString w = QStringLiteral("WHERE V.LOJ_CODIGO = :LOJ AND V.VEN_SITUACAO = 'F' AND I.VIT_CANCELADO = 'N' "
                                "AND COALESCE(NF.VNE_TIPONF, 'V') = 'V' AND V.CAI_DATA BETWEEN :INI AND :FIM");
@@ -41,6 +31,16 @@ QString condicoesItens(const FiltroMovimento &f, SqlParams &p)
     filtro(f.operador, "CX.CAI_OPERADOR = :OPE", "OPE");
     return w;
 }
+
+namespace {
+
+// The net unit price of an item: its price less its automatic discount spread over its quantity.
+const char *const kLiquido =
+    "CAST(I.VIT_VLRUNIT - COALESCE(COALESCE(I.VIT_VLRDESCTOAUTO, 0) / NULLIF(I.VIT_QTDE, 0), 0) AS NUMERIC(10,2))";
+// The value the items were sold for: quantity times price less the automatic discount, so that it
+// agrees with the net unit price shown beside it.
+const char *const kValor = "COALESCE(CAST(SUM(I.VIT_QTDE * I.VIT_VLRUNIT - COALESCE(I.VIT_VLRDESCTOAUTO, 0)) AS NUMERIC(11,2)), 0)";
+
 
 const char *const kJuntasItens =
     "FROM VENDAITEM I JOIN VENDA V ON V.LOJ_CODIGO = I.LOJ_CODIGO AND V.CAI_DATA = I.CAI_DATA AND V.VEN_CONTROLE = I.VEN_CONTROLE "
@@ -103,7 +103,7 @@ bool sim(const QString &s)
 Relatorios::Consulta ItensMovimento(const FiltroMovimento &f)
 {
     Relatorios::Consulta c;
-    const QString onde = condicoesItens(f, c.parametros);
+    const QString onde = CondicoesItens(f, c.parametros);
     c.sql = QStringLiteral("SELECT I.LOJ_CODIGO, I.PRO_CODIGO, COALESCE(I.PNI_NIVEL, 0) AS PNI_NIVEL, "
                            "COALESCE(P.PRO_DESCRICAO, '0') AS PRO_DESCRICAO, COALESCE(P.PRO_UNIDADE, '0') AS PRO_UNIDADE, "
                            "COALESCE(N.PNI_DESCRICAO, '') AS PNI_DESCRICAO, CAST(0 AS NUMERIC(15,4)) AS CUSTO, "
@@ -341,7 +341,7 @@ Relatorios::Consulta MovimentoOperador(const FiltroMovimento &f)
 {
     Relatorios::Consulta c;
     const bool porProduto = f.produto >= 0;
-    const QString onde = condicoesItens(f, c.parametros);
+    const QString onde = CondicoesItens(f, c.parametros);
     const QString nivel = porProduto ? QString() : QStringLiteral("COALESCE(I.PNI_NIVEL, 0), %1, ").arg(QLatin1String(kLiquido));
     c.sql = QStringLiteral("SELECT V.LOJ_CODIGO, I.PRO_CODIGO, P.GRP_CODIGO, ") +
             (porProduto ? QString() : QStringLiteral("COALESCE(I.PNI_NIVEL, 0) AS PNI_NIVEL, %1 AS VIT_VLRUNIT, ").arg(QLatin1String(kLiquido))) +

@@ -18,12 +18,19 @@
 #include "printing/ArquivoImpressao.h"
 #include "printing/tImpressora.h"
 #include "reports/Controle.h"
+#include "reports/ControleHora.h"
+#include "reports/ControleSangria.h"
 #include "reports/MenuRelatorio.h"
 #include "reports/ui/TfrmControle.h"
+#include "reports/ui/TfrmMenus.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
 
+#include "shell/kit/MendroBtnMenu.h"
+
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QDir>
 #include <algorithm>
 #include <QFile>
@@ -545,6 +552,290 @@ TEST(MenuControleTest, EveryControlReportHasItsButton)
     for (const MenuRelatorio::Botao &b : MenuRelatorio::botoes())
         numeros << b.numero;
     std::sort(numeros.begin(), numeros.end());
-    EXPECT_EQ(numeros, (QList<int>{1, 2, 3, 11, 12, 13, 14, 18, 29}));
+    EXPECT_EQ(numeros, (QList<int>{1, 2, 3, 11, 12, 13, 14, 18, 20, 21}));
     MenuRelatorio::limpar();
+}
+
+// The hourly movement of the fixture's two days (product 10 only): d1 12h 2 x 5,00, 14h 30,00,
+// 19h 15,00, 23h 20,00 and 00:20 6,00 (the "24:00" slot); d2 10h 12,00 + 8,00 and 11h 9,99.
+TEST_F(ControleTest, ProductMovementByHourPerDateOrMergedWithItsFile)
+{
+    FiltroHora f;
+    f.movimento.loja = 1;
+    f.movimento.inicial = d1();
+    f.movimento.final = d2();
+    std::optional<Tabela> t = MovimentoPorHora(f);
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->vazia()) << "a product without its per-store row is left out";
+    executar(QStringLiteral("INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO) VALUES (1, 10)"));
+
+    struct Caso
+    {
+        bool detalhado, porValor;
+        int pdvFechamento;
+        std::vector<std::map<int, const char *>> linhas; // slot -> figure, per row
+        const char *total;
+    } casos[] = {
+        {true, false, -1, {{{12, "2"}, {14, "1"}, {19, "1"}, {23, "1"}, {24, "1"}}, {{10, "2"}, {11, "1"}}}, "9"},
+        {true, true, -1, {{{12, "10"}, {14, "30"}, {19, "15"}, {23, "20"}, {24, "6"}}, {{10, "20"}, {11, "9.99"}}}, "110.99"},
+        {false, true, -1, {{{10, "20"}, {11, "9.99"}, {12, "10"}, {14, "30"}, {19, "15"}, {23, "20"}, {24, "6"}}}, "110.99"},
+        {false, true, 2, {{{23, "20"}, {24, "6"}}}, "26"},
+    };
+    for (const Caso &c : casos) {
+        f.detalhado = c.detalhado;
+        f.porValor = c.porValor;
+        f.movimento.pdvFechamento = c.pdvFechamento;
+        t = MovimentoPorHora(f);
+        ASSERT_TRUE(t);
+        ASSERT_EQ(t->registros(), int(c.linhas.size())) << c.detalhado << c.porValor;
+        for (int i = 0; i < t->registros(); ++i) {
+            Currency soma;
+            for (int n = 1; n <= 24; ++n) {
+                const auto esperado = c.linhas[size_t(i)].find(n);
+                const SqlValue v = t->valor(i, QStringLiteral("HORA%1").arg(n));
+                if (esperado == c.linhas[size_t(i)].end()) {
+                    EXPECT_TRUE(v.isNull()) << "row " << i << " slot " << n;
+                    continue;
+                }
+                EXPECT_EQ(v.asCurrency(), Currency::fromString(QString::fromLatin1(esperado->second))) << "row " << i << " slot " << n;
+                soma += v.asCurrency();
+            }
+            EXPECT_EQ(t->dinheiro(i, QStringLiteral("SUBTOTALHORAS")), soma);
+        }
+        EXPECT_EQ(TotalHoras(*t), Currency::fromString(QString::fromLatin1(c.total)));
+    }
+    f.movimento.pdvFechamento = -1;
+
+    // The detailed type covers at most 31 cash dates.
+    f.detalhado = true;
+    f.movimento.final = d1().addDays(30);
+    EXPECT_EQ(LimiteHora(f), QString());
+    f.movimento.final = d1().addDays(31);
+    EXPECT_EQ(LimiteHora(f), QStringLiteral("Para o relatório detalhado, o intervalo máximo entre datas é de 31 dias."));
+    f.detalhado = false;
+    EXPECT_EQ(LimiteHora(f), QString());
+
+    // The file, read back: titles, then one line per row with every slot (0 when empty).
+    f.detalhado = true;
+    f.porValor = true;
+    f.movimento.final = d2();
+    t = MovimentoPorHora(f);
+    const QString arquivo = pasta.filePath(QStringLiteral("MovProdutoHora.csv"));
+    QString erro;
+    ASSERT_TRUE(SalvarCsvHoras(arquivo, *t, true, true, erro)) << erro.toStdString();
+    QFile lido(arquivo);
+    ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+    const QStringList l = QString::fromLatin1(lido.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(l.size(), 4) << "titles, two rows and the end of the last line";
+    EXPECT_TRUE(l[0].startsWith(QStringLiteral("Data;Código;Produto;UN;01:00;02:00;")));
+    EXPECT_TRUE(l[0].endsWith(QStringLiteral("24:00;Sub-Total;")));
+    const QStringList campos = l[1].split(QLatin1Char(';'));
+    ASSERT_EQ(campos.size(), 30);
+    EXPECT_EQ(campos.mid(0, 4), (QStringList{QStringLiteral("10/03/2026"), QStringLiteral("10"), QStringLiteral("X-BURGUER"), QStringLiteral("UN")}));
+    EXPECT_EQ(campos[4 + 11], QStringLiteral("10,00")) << "12:00";
+    EXPECT_EQ(campos[4 + 23], QStringLiteral("6,00")) << "24:00";
+    EXPECT_EQ(campos[4], QStringLiteral("0,00"));
+    EXPECT_EQ(campos[28], QStringLiteral("81,00"));
+    EXPECT_EQ(l[3], QString());
+
+    // Quantities keep their decimals; an empty result writes the titles alone, replacing the file.
+    f.porValor = false;
+    f.movimento.produto = 10;
+    f.movimento.inicial = f.movimento.final = d2();
+    const QStringList quantidades = QString::fromLatin1(CsvHoras(*MovimentoPorHora(f), true, false)).split(QStringLiteral("\r\n"))[1].split(QLatin1Char(';'));
+    ASSERT_EQ(quantidades.size(), 30);
+    EXPECT_EQ(quantidades[4 + 9], QStringLiteral("2")) << "10:00";
+    EXPECT_EQ(quantidades[4 + 10], QStringLiteral("1")) << "11:00";
+    EXPECT_EQ(quantidades[4], QStringLiteral("0"));
+    ASSERT_TRUE(SalvarCsvHoras(arquivo, Tabela(), false, false, erro));
+    lido.close();
+    ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lido.readAll().count('\n'), 1);
+}
+
+TEST_F(ControleTest, WithdrawalsByTerminalOpeningAndCancellationInControlOrder)
+{
+    auto sangria = [&](const QDate &d, int controle, int pdv, int abertura, const char *valor, const char *cancelada) {
+        executar(QStringLiteral("INSERT INTO SANGRIA (LOJ_CODIGO, CAI_DATA, SAN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, SAN_VLRTOTAL, SAN_CANCELADA, "
+                                "SAN_HORA, SAN_HISTORICO) VALUES (1, :D, :C, :P, :A, :V, :X, '15:00:00', 'COFRE')"),
+                 {{"D", d}, {"C", controle}, {"P", pdv}, {"A", abertura}, {"V", Currency::fromString(QString::fromLatin1(valor))},
+                  {"X", QString::fromLatin1(cancelada)}});
+    };
+    sangria(d2(), 1, 1, 1, "50", "N");
+    sangria(d1(), 2, 2, 1, "100", "N");
+    sangria(d1(), 3, 1, 1, "30", "S");
+    sangria(d2(), 4, 1, 2, "20", "N");
+    sangria(d3(), 5, 1, 1, "999", "N"); // after the period
+    struct Caso
+    {
+        int pdv, abertura;
+        QChar cancelada;
+        QList<qint64> controles;
+        const char *total;
+    } casos[] = {
+        {-1, -1, QChar(), {1, 2, 3, 4}, "200"},
+        {1, -1, QChar(), {1, 3, 4}, "100"},
+        {1, 2, QChar(), {4}, "20"},
+        {-1, -1, QLatin1Char('S'), {3}, "30"},
+        {-1, -1, QLatin1Char('N'), {1, 2, 4}, "170"},
+        {3, -1, QChar(), {}, "0"},
+    };
+    for (const Caso &c : casos) {
+        FiltroSangria f;
+        f.loja = 1;
+        f.inicial = d1();
+        f.final = d2();
+        f.pdv = c.pdv;
+        f.abertura = c.abertura;
+        f.cancelada = c.cancelada;
+        const Tabela t = lerTabela(Sangrias(f));
+        QList<qint64> controles;
+        for (int i = 0; i < t.registros(); ++i)
+            controles << t.inteiro(i, QStringLiteral("SAN_CONTROLE"));
+        EXPECT_EQ(controles, c.controles) << c.pdv << " " << c.abertura;
+        EXPECT_EQ(t.soma(QStringLiteral("SAN_VLRTOTAL")), Currency::fromString(QString::fromLatin1(c.total)));
+    }
+
+    // The screen: the empty period is told, a consult fills the grid and its total, and going back
+    // to the initial date drops it with the period, terminal and opening.
+    TfrmConsSangria tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(dma(d3().addDays(1)));
+    tela.dedFinal->setText(dma(d3().addDays(1)));
+    prompter->esperarMensagem(QStringLiteral("Não existem sangrias a serem exibidas."));
+    tela.btConsultarClick();
+    EXPECT_EQ(tela.gridFatData->rowCount(), 0);
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d2()));
+    tela.edtAbertura->setText(QStringLiteral("1"));
+    tela.btConsultarClick();
+    ASSERT_EQ(tela.gridFatData->rowCount(), 3);
+    EXPECT_EQ(tela.lbltotal->text(), QStringLiteral("180,00"));
+    QFocusEvent entrar(QEvent::FocusIn);
+    QCoreApplication::sendEvent(tela.dedInicial, &entrar);
+    EXPECT_EQ(tela.gridFatData->rowCount(), 0);
+    EXPECT_EQ(tela.edtAbertura->text(), QString());
+    EXPECT_EQ(tela.dedFinal->text().remove(QLatin1Char('/')).trimmed(), QString());
+}
+
+// The screen of the hourly movement: the detailed type's limit stops the consult, switching the
+// option consults again in values, and saving writes the rows shown.
+TEST_F(ControleTest, ProductMovementByHourScreenSavesWhatItShows)
+{
+    executar(QStringLiteral("INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO) VALUES (1, 10)"));
+    TfrmConsMovProdutoHora tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d1().addDays(31)));
+    prompter->esperarMensagem(QStringLiteral("Para o relatório detalhado, o intervalo máximo entre datas é de 31 dias."));
+    tela.btConsultarClick();
+    EXPECT_EQ(tela.gridFatData->rowCount(), 0);
+
+    tela.dedFinal->setText(dma(d2()));
+    tela.btConsultarClick();
+    ASSERT_EQ(tela.gridFatData->rowCount(), 2);
+    EXPECT_EQ(tela.lbTotalVenda->text(), QStringLiteral("9"));
+    tela.rdOpcao->setCurrentIndex(1);
+    tela.btConsultarClick();
+    EXPECT_EQ(tela.lbTotalVenda->text(), QStringLiteral("110,99"));
+    EXPECT_EQ(tela.findChild<QLabel *>(QStringLiteral("lbl_lbtotgeral"))->text(), QStringLiteral("Total Valor"));
+
+    const QString arquivo = pasta.filePath(QStringLiteral("saida.csv"));
+    aoAbrirModal(QStringLiteral("dlgNomeArquivo"), [arquivo](QWidget *w) {
+        auto *d = static_cast<QInputDialog *>(w);
+        d->setTextValue(arquivo);
+        d->accept();
+    });
+    prompter->esperarMensagem(QStringLiteral("Arquivo exportado com sucesso em: \n") + arquivo);
+    tela.btnSalvarClick();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count('\n'), 3);
+
+    // A save whose consult stops on a check writes nothing.
+    QFile::remove(arquivo);
+    tela.dedInicial->setText(QStringLiteral("31/02/2026"));
+    prompter->esperarMensagem(QStringLiteral("Data inicial inválida.")).esperarMensagem(QStringLiteral("Erro ao gerar arquivo."));
+    tela.btnSalvarClick();
+    EXPECT_FALSE(QFile::exists(arquivo));
+}
+
+// Every button of the reports menu is in its place; those whose screen is not in this build say so.
+TEST_F(ControleTest, ReportsMenuHasAllItsButtonsAndTellsWhatIsNotAvailable)
+{
+    MenuRelatorio::limpar();
+    RegistrarRelatoriosControle();
+    MenuRelatorio::registrar({30, QStringLiteral("btnOutro"), QStringLiteral("Outro"), [] {}});
+    TfrmMenuRelatorio menu;
+    const QList<MendroBtnMenu *> b = menu.botoes();
+    ASSERT_EQ(b.size(), 29) << "the 28 places and a button registered beyond them";
+    const struct
+    {
+        int indice;
+        const char *nome;
+    } casos[] = {{0, "btn1"}, {2, "btn3"}, {9, "btnNotaManu"}, {17, "btnConsDesconto"}, {20, "btnConsSang"}, {27, "btnJustCancVend"}, {28, "btnOutro"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(b[c.indice]->objectName(), QString::fromLatin1(c.nome));
+    prompter->esperarMensagem(QStringLiteral("A tela \"Justificativa de Cancelamentos Venda Mesa\" ainda não está disponível."));
+    b[27]->click();
+    MenuRelatorio::limpar();
+}
+
+TEST_F(ControleTest, PromotionalCouponsByTypeAndStatusWithMissingRowsStillListed)
+{
+    for (const char *sql : {"INSERT INTO CADVALIDACAOTICKET (VAL_CODIGO, VAL_DESCRICAO, VAL_ATIVO) VALUES (1, 'CUPOM A', 'S')",
+                            "INSERT INTO CADVALIDACAOTICKET (VAL_CODIGO, VAL_DESCRICAO, VAL_ATIVO) VALUES (2, 'CUPOM B', 'S')",
+                            "INSERT INTO CADVALIDACAOTICKET (VAL_CODIGO, VAL_DESCRICAO, VAL_ATIVO) VALUES (3, 'ANTIGO', 'N')"})
+        executar(QString::fromLatin1(sql));
+    auto cupom = [&](const QDate &d, int controle, int tipo, const char *ticket, const char *status) {
+        executar(QStringLiteral("INSERT INTO RELVENDAFINALTICKET (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, VAL_CODIGO, VAL_TICKET, VAL_STATUS) "
+                                "VALUES (1, :D, :C, 1, :T, :K, :S)"),
+                 {{"D", d}, {"C", controle}, {"T", tipo}, {"K", QString::fromLatin1(ticket)}, {"S", QString::fromLatin1(status)}});
+    };
+    cupom(d2(), 2, 9, "D1", "1"); // a type no longer registered
+    cupom(d2(), 1, 1, "C1", "4"); // no payment row
+    cupom(d1(), 4, 2, "B1", "2");
+    cupom(d1(), 1, 1, "A1", "1");
+    struct Caso
+    {
+        int tipo, status;
+        QStringList cupons;
+        const char *total;
+    } casos[] = {
+        {-1, 0, {QStringLiteral("A1"), QStringLiteral("B1"), QStringLiteral("C1"), QStringLiteral("D1")}, "27.5"},
+        {1, 0, {QStringLiteral("A1"), QStringLiteral("C1")}, "8.5"},
+        {-1, 1, {QStringLiteral("A1"), QStringLiteral("D1")}, "8.5"},
+        {2, 4, {}, "0"},
+    };
+    for (const Caso &c : casos) {
+        FiltroCupom f;
+        f.loja = 1;
+        f.inicial = d1();
+        f.final = d2();
+        f.tipo = c.tipo;
+        f.status = c.status;
+        const Tabela t = lerTabela(CuponsPromocionais(f));
+        QStringList cupons;
+        for (int i = 0; i < t.registros(); ++i)
+            cupons << t.texto(i, QStringLiteral("VAL_TICKET"));
+        EXPECT_EQ(cupons, c.cupons) << c.tipo << " " << c.status;
+        EXPECT_EQ(t.soma(QStringLiteral("VFI_VALOR")), Currency::fromString(QString::fromLatin1(c.total)));
+    }
+
+    TfrmConsTicket tela;
+    ASSERT_EQ(tela.cbxValidacaoTicket->count(), 3) << "TODOS and the active types";
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d1()));
+    tela.cbxValidacaoTicket->setCurrentIndex(2);
+    tela.btConsultarClick();
+    ASSERT_EQ(tela.gridFatData->rowCount(), 1);
+    EXPECT_EQ(tela.lbltotal->text(), QStringLiteral("19,00"));
+    tela.dedInicial->setText(dma(d3()));
+    tela.dedFinal->setText(dma(d3()));
+    prompter->esperarMensagem(QStringLiteral("Pesquisa não encontrada."));
+    tela.btConsultarClick();
 }

@@ -252,6 +252,7 @@ QLabel *TelaRelatorio::adicionarTotal(const QString &nome, const QString &legend
 {
     const int n = int(m_labelsTotais.size());
     auto *cap = new QLabel(legenda, this);
+    cap->setObjectName(QStringLiteral("lbl_") + nome);
     auto *l = new QLabel(this);
     l->setObjectName(nome);
     l->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
@@ -340,7 +341,7 @@ void TelaRelatorio::btConsultarClick()
     std::optional<Tabela> t = consultar();
     espera(false);
     if (!t || t->vazia()) {
-        if (t)
+        if (t && !semResultado().isEmpty())
             Aviso(semResultado());
         aposSemResultado();
         return;

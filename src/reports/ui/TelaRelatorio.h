@@ -105,6 +105,7 @@ protected:
     virtual std::optional<Tabela> consultar() = 0;
     // Shows the totals of the result in the labels.
     virtual void mostrarTotais() = 0;
+    // The warning of a consult that found nothing; empty: none.
     virtual QString semResultado() const { return QStringLiteral("Pesquisa Não Encontrada."); }
     virtual void aposSemResultado() {}
     virtual void aposResultado() {}

@@ -10,13 +10,17 @@
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "printing/tImpressora.h"
+#include "reports/ControleSangria.h"
 #include "reports/EscritaTexto.h"
 #include "reports/MenuRelatorio.h"
+#include "reports/ui/TfrmMenusControle.h"
 #include "shell/kit/TfrmPesquisar.h"
 #include "shell/kit/Untfuncoes_mensagens.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -989,16 +993,39 @@ void TfrmConsMovContraVale::btnImprimirClick()
 // ---- Product movement with cost --------------------------------------------------------------
 
 TfrmConsMovProduto::TfrmConsMovProduto(QWidget *parent)
-    : TelaRelatorio(QStringLiteral("frmConsMovProduto"), QStringLiteral("Movimentação de Produtos de Venda"), parent)
+    : TfrmConsMovProduto(QStringLiteral("frmConsMovProduto"), QStringLiteral("Movimentação de Produtos de Venda"), false, parent)
+{
+    definirColunas({{QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"), 'i'},
+                    {QStringLiteral("PRODUTONIVEL"), QStringLiteral("Produto")},
+                    {QStringLiteral("PRO_UNIDADE"), QStringLiteral("UN")},
+                    {QStringLiteral("QTDE"), QStringLiteral("Qtd"), 'q'},
+                    {QStringLiteral("NUM_LAN"), QStringLiteral("N. Lan"), 'i'},
+                    {QStringLiteral("MEDIALAN"), QStringLiteral("Méd. Lan"), 'q'},
+                    {QStringLiteral("CUSTO"), QStringLiteral("Custo Unit."), 'm'},
+                    {QStringLiteral("VIT_VLRUNIT"), QStringLiteral("Vlr Unit."), 'm'},
+                    {QStringLiteral("VALORCUSTO"), QStringLiteral("Subtot Custo"), 'm'},
+                    {QStringLiteral("SUBTOTAL"), QStringLiteral("Subtot Venda"), 'm'},
+                    {QStringLiteral("PERCUSTO"), QStringLiteral("% Custo"), 'm'},
+                    {QStringLiteral("PERVENDA"), QStringLiteral("% Lucro"), 'm'},
+                    {QStringLiteral("LUCROBRUTO"), QStringLiteral("Lucro Bruto"), 'm'}});
+    lbtotgeral = adicionarTotal(QStringLiteral("lbtotgeral"), QStringLiteral("Total Venda"));
+    lbtotcusto = adicionarTotal(QStringLiteral("lbtotcusto"), QStringLiteral("Total Custo"));
+    lbtotlucrobruto = adicionarTotal(QStringLiteral("lbtotlucrobruto"), QStringLiteral("Total Lucro Bruto"));
+}
+
+TfrmConsMovProduto::TfrmConsMovProduto(const QString &nomeForm, const QString &titulo, bool porHora, QWidget *parent)
+    : TelaRelatorio(nomeForm, titulo, parent)
 {
     m_textos.loja = QStringLiteral("Selecione um loja.");
     m_textos.inicial = QStringLiteral("Data inicial inválida.");
     m_textos.final = QStringLiteral("Data final inválida.");
     QHBoxLayout *h = filtros();
     h->addWidget(rotulo(this, QStringLiteral("Tipo de Venda")));
-    cbxTipoVenda = lista(this, QStringLiteral("cbxTipoVenda"),
-                         {QStringLiteral("(TODAS)"), QStringLiteral("BALCÃO"), QStringLiteral("DELIVERY"), QStringLiteral("MESA"), QStringLiteral("CARTAO"),
-                          QStringLiteral("NF.MANUAL"), QStringLiteral("NF-E")});
+    QStringList tipos{QStringLiteral("(TODAS)"), QStringLiteral("BALCÃO"), QStringLiteral("DELIVERY"), QStringLiteral("MESA"), QStringLiteral("CARTAO"),
+                      QStringLiteral("NF.MANUAL")};
+    if (!porHora)
+        tipos << QStringLiteral("NF-E");
+    cbxTipoVenda = lista(this, QStringLiteral("cbxTipoVenda"), tipos);
     h->addWidget(cbxTipoVenda);
     auto loja = [this] { return lojaEscolhida(); };
     m_pdvFechamento = pdv(codigo(this, h, QStringLiteral("PDV de Fechamento"), QStringLiteral("edtPDVFechato"), QStringLiteral("edtNomePDVFechato"), loja));
@@ -1022,9 +1049,11 @@ TfrmConsMovProduto::TfrmConsMovProduto(QWidget *parent)
     edtProduto = m_produto.codigo;
     edtdescricaoproduto = m_produto.nome;
     h->addWidget(rotulo(this, QStringLiteral("Ordenação")));
-    rdordenacao = lista(this, QStringLiteral("rdordenacao"),
-                        {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Quantidade (crescente)"), QStringLiteral("Quantidade (decrescente)"),
-                         QStringLiteral("Subtotal (crescente)"), QStringLiteral("Subtotal (decrescente)")});
+    QStringList ordens{QStringLiteral("Código"), QStringLiteral("Descrição")};
+    if (!porHora)
+        ordens << QStringLiteral("Quantidade (crescente)") << QStringLiteral("Quantidade (decrescente)") << QStringLiteral("Subtotal (crescente)")
+               << QStringLiteral("Subtotal (decrescente)");
+    rdordenacao = lista(this, QStringLiteral("rdordenacao"), ordens);
     rdordenacao->setCurrentIndex(1);
     h->addWidget(rdordenacao);
     connect(rdordenacao, &QComboBox::activated, this, [this] { rdordenacaoClick(); });
@@ -1032,22 +1061,6 @@ TfrmConsMovProduto::TfrmConsMovProduto(QWidget *parent)
         registrarFiltro(w);
     for (CampoCodigo *c : {&m_pdvFechamento, &m_pdvLancamento, &m_grupo, &m_produto})
         connect(c->codigo, &QLineEdit::editingFinished, this, [c] { (void)c->conferir(); });
-    definirColunas({{QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"), 'i'},
-                    {QStringLiteral("PRODUTONIVEL"), QStringLiteral("Produto")},
-                    {QStringLiteral("PRO_UNIDADE"), QStringLiteral("UN")},
-                    {QStringLiteral("QTDE"), QStringLiteral("Qtd"), 'q'},
-                    {QStringLiteral("NUM_LAN"), QStringLiteral("N. Lan"), 'i'},
-                    {QStringLiteral("MEDIALAN"), QStringLiteral("Méd. Lan"), 'q'},
-                    {QStringLiteral("CUSTO"), QStringLiteral("Custo Unit."), 'm'},
-                    {QStringLiteral("VIT_VLRUNIT"), QStringLiteral("Vlr Unit."), 'm'},
-                    {QStringLiteral("VALORCUSTO"), QStringLiteral("Subtot Custo"), 'm'},
-                    {QStringLiteral("SUBTOTAL"), QStringLiteral("Subtot Venda"), 'm'},
-                    {QStringLiteral("PERCUSTO"), QStringLiteral("% Custo"), 'm'},
-                    {QStringLiteral("PERVENDA"), QStringLiteral("% Lucro"), 'm'},
-                    {QStringLiteral("LUCROBRUTO"), QStringLiteral("Lucro Bruto"), 'm'}});
-    lbtotgeral = adicionarTotal(QStringLiteral("lbtotgeral"), QStringLiteral("Total Venda"));
-    lbtotcusto = adicionarTotal(QStringLiteral("lbtotcusto"), QStringLiteral("Total Custo"));
-    lbtotlucrobruto = adicionarTotal(QStringLiteral("lbtotlucrobruto"), QStringLiteral("Total Lucro Bruto"));
     resize(1000, 570);
 }
 
@@ -1256,19 +1269,305 @@ void TfrmConsMovProdOperador::keyPressEvent(QKeyEvent *e)
     TelaRelatorio::keyPressEvent(e);
 }
 
+// ---- Product movement by hour ----------------------------------------------------------------
+
+TfrmConsMovProdutoHora::TfrmConsMovProdutoHora(QWidget *parent)
+    : TfrmConsMovProduto(QStringLiteral("frmConsMovProdutoHora"), QStringLiteral("Movimentação de Produtos de Venda Por Hora"), true, parent)
+{
+    QHBoxLayout *h = filtros();
+    h->addWidget(rotulo(this, QStringLiteral("Opção")));
+    rdOpcao = lista(this, QStringLiteral("rdOpcao"), {QStringLiteral("Por Quantidade"), QStringLiteral("Por Valor")});
+    h->addWidget(rdOpcao);
+    h->addWidget(rotulo(this, QStringLiteral("Tipo")));
+    rgTipo = lista(this, QStringLiteral("rgTipo"), {QStringLiteral("Detalhado"), QStringLiteral("Resumido")});
+    h->addWidget(rgTipo);
+    // Changing the option or the type consults again; the order only re-sorts.
+    for (QComboBox *c : {rdOpcao, rgTipo})
+        connect(c, &QComboBox::activated, this, [this] { btConsultarClick(); });
+    btnImprimir->hide();
+    btnSalvar = adicionarBotaoRodape(QStringLiteral("btnSalvar"), QStringLiteral("Salvar [F5]"));
+    connect(btnSalvar, &QPushButton::clicked, this, [this] { btnSalvarClick(); });
+    lbTotalVenda = adicionarTotal(QStringLiteral("lbtotgeral"), QStringLiteral("Total Quantidade"));
+    lbtotgeral = lbTotalVenda;
+    ajustarColunas();
+    resize(1200, 600);
+}
+
+void TfrmConsMovProdutoHora::ExibirForm()
+{
+    Exibir<TfrmConsMovProdutoHora>();
+}
+
+void TfrmConsMovProdutoHora::ajustarColunas()
+{
+    const char formato = rdOpcao->currentIndex() == 1 ? 'm' : 'q';
+    std::vector<Relatorios::ColunaGrade> c;
+    if (rgTipo->currentIndex() == 0)
+        c.push_back({QStringLiteral("CAI_DATA"), QStringLiteral("Data"), 'd'});
+    c.push_back({QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"), 'i'});
+    c.push_back({QStringLiteral("PRO_DESCRICAO"), QStringLiteral("Descrição")});
+    c.push_back({QStringLiteral("PRO_UNIDADE"), QStringLiteral("UN")});
+    for (int n = 1; n <= 24; ++n)
+        c.push_back({QStringLiteral("HORA%1").arg(n), QStringLiteral("%1:00").arg(n, 2, 10, QLatin1Char('0')), formato});
+    c.push_back({QStringLiteral("SUBTOTALHORAS"), QStringLiteral("Sub-Total"), formato});
+    definirColunas(c);
+}
+
+Controle::FiltroHora TfrmConsMovProdutoHora::filtroHora() const
+{
+    Controle::FiltroHora f;
+    f.movimento = filtro();
+    f.porValor = rdOpcao->currentIndex() == 1;
+    f.detalhado = rgTipo->currentIndex() == 0;
+    f.ordem = rdordenacao->currentIndex();
+    return f;
+}
+
+bool TfrmConsMovProdutoHora::validarFiltros()
+{
+    // The dates first, as the consult checks them, then the detailed type's limit.
+    const QDate ini = LerData(dedInicial->text()), fim = LerData(dedFinal->text());
+    if (!ini.isValid() || !fim.isValid() || fim < ini)
+        return true;
+    const QString limite = Controle::LimiteHora(filtroHora());
+    if (limite.isEmpty())
+        return true;
+    limparResultado();
+    Aviso(limite);
+    dedFinal->setFocus();
+    return false;
+}
+
+std::optional<Tabela> TfrmConsMovProdutoHora::consultar()
+{
+    ajustarColunas();
+    std::optional<Tabela> t = Controle::MovimentoPorHora(filtroHora(), &m_consulta);
+    m_consultou = t.has_value();
+    return t;
+}
+
+void TfrmConsMovProdutoHora::mostrarTotais()
+{
+    const bool valor = rdOpcao->currentIndex() == 1;
+    lbTotalVenda->setText(Controle::TotalHoras(m_tabela).format(valor ? QStringLiteral("###,##0.00") : QStringLiteral("#####0.###")));
+    if (auto *rotuloTotal = findChild<QLabel *>(QStringLiteral("lbl_lbtotgeral")))
+        rotuloTotal->setText(valor ? QStringLiteral("Total Valor") : QStringLiteral("Total Quantidade"));
+}
+
+void TfrmConsMovProdutoHora::aposSemResultado()
+{
+    mostrarTabela({});
+    lbTotalVenda->setText(QStringLiteral("0"));
+    auditar(48);
+}
+
+void TfrmConsMovProdutoHora::rdordenacaoClick()
+{
+    if (!m_temResultado)
+        return;
+    Controle::OrdenarHoras(m_tabela, rgTipo->currentIndex() == 0, rdordenacao->currentIndex());
+    mostrarTabela(m_tabela);
+}
+
+void TfrmConsMovProdutoHora::btnSalvarClick()
+{
+    m_consultou = false;
+    btConsultarClick();
+    // A consult that stopped on a check (or failed) has nothing to save; an empty period saves the titles.
+    if (!m_consultou) {
+        Untfuncoes::MensagemSistema(QStringLiteral("ERRO"), QStringLiteral("Erro ao gerar arquivo."));
+        return;
+    }
+    QInputDialog nome(this);
+    nome.setObjectName(QStringLiteral("dlgNomeArquivo"));
+    nome.setWindowTitle(QStringLiteral("Salvar"));
+    nome.setLabelText(QStringLiteral("Arquivo Texto (*.csv):"));
+    nome.setTextValue(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("MovProdutoHora.csv")));
+    if (nome.exec() != QDialog::Accepted || nome.textValue().trimmed().isEmpty())
+        return;
+    QString arquivo = nome.textValue().trimmed();
+    if (QFileInfo(arquivo).suffix().isEmpty())
+        arquivo += QStringLiteral(".CSV");
+    QString erro;
+    if (!Controle::SalvarCsvHoras(arquivo, m_temResultado ? m_tabela : Tabela(), rgTipo->currentIndex() == 0, rdOpcao->currentIndex() == 1, erro)) {
+        Untfuncoes::MensagemSistema(QStringLiteral("ERRO"), QStringLiteral("Erro ao gerar arquivo.") + QStringLiteral("\n") + erro);
+        return;
+    }
+    Untfuncoes::MensagemSistema(QStringLiteral("INFORMAÇÃO"), QStringLiteral("Arquivo exportado com sucesso em: \n") + QDir::current().absoluteFilePath(arquivo));
+}
+
+void TfrmConsMovProdutoHora::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F5 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        btnSalvarClick();
+        return;
+    }
+    TfrmConsMovProduto::keyPressEvent(e);
+}
+
+// ---- Cash withdrawals -------------------------------------------------------------------------
+
+TfrmConsSangria::TfrmConsSangria(QWidget *parent) : TelaRelatorio(QStringLiteral("FRMCONSSANGRIA"), QStringLiteral("Consulta de Sangria"), parent)
+{
+    QHBoxLayout *h = filtros();
+    m_pdv = tipo(codigo(this, h, QStringLiteral("PDV"), QStringLiteral("cedCodigoPDV"), QStringLiteral("edtnomePDV"), [this] { return lojaEscolhida(); }),
+                 "Consulta de PDVS", "CADPDV", "PDV_CODIGO", "PDV_DESCRICAO", "LOJ_CODIGO = :L", "PDV Inexistente.");
+    cedCodigoPDV = m_pdv.codigo;
+    cedCodigoPDV->setMaxLength(2);
+    edtnomePDV = m_pdv.nome;
+    connect(cedCodigoPDV, &QLineEdit::editingFinished, this, [this] {
+        if (!m_pdv.conferir())
+            cedCodigoPDV->clear();
+    });
+    h->addWidget(rotulo(this, QStringLiteral("Nº Aber. Caixa")));
+    edtAbertura = campoNumerico(this, QStringLiteral("edtAbertura"), 2);
+    h->addWidget(edtAbertura);
+    h->addWidget(rotulo(this, QStringLiteral("Cancelada?")));
+    cbxCancelado = lista(this, QStringLiteral("cbxCancelado"), {QStringLiteral("TODAS"), QStringLiteral("SIM"), QStringLiteral("NÃO")});
+    cbxCancelado->setCurrentIndex(-1);
+    h->addWidget(cbxCancelado);
+    cbxLoja->installEventFilter(this);
+    dedInicial->installEventFilter(this);
+    definirColunas({{QStringLiteral("PDV_CODIGO"), QStringLiteral("PDV"), 'i'},
+                    {QStringLiteral("CAI_DATA"), QStringLiteral("Data"), 'd'},
+                    {QStringLiteral("CAI_ABERTURA"), QStringLiteral("Nº Aber. Cx."), 'i'},
+                    {QStringLiteral("SAN_HORA"), QStringLiteral("Hora"), 'h'},
+                    {QStringLiteral("SAN_CONTROLE"), QStringLiteral("Controle"), 'i'},
+                    {QStringLiteral("SAN_VLRTOTAL"), QStringLiteral("Vlr. Total"), 'm'},
+                    {QStringLiteral("SAN_COO"), QStringLiteral("COO")},
+                    {QStringLiteral("SAN_HISTORICO"), QStringLiteral("Histórico")}});
+    lbltotal = adicionarTotal(QStringLiteral("lbltotal"), QStringLiteral("Total"));
+    btnImprimir->hide();
+    resize(900, 520);
+}
+
+void TfrmConsSangria::ExibirForm()
+{
+    Exibir<TfrmConsSangria>();
+}
+
+std::optional<Tabela> TfrmConsSangria::consultar()
+{
+    Controle::FiltroSangria f;
+    f.loja = lojaEscolhida();
+    f.inicial = LerData(dedInicial->text());
+    f.final = LerData(dedFinal->text());
+    f.pdv = m_pdv.valor();
+    f.abertura = edtAbertura->text().trimmed().isEmpty() ? -1 : edtAbertura->text().toInt();
+    if (cbxCancelado->currentIndex() == 1)
+        f.cancelada = QLatin1Char('S');
+    else if (cbxCancelado->currentIndex() == 2)
+        f.cancelada = QLatin1Char('N');
+    m_consulta = Controle::Sangrias(f);
+    return Relatorios::Ler(m_consulta);
+}
+
+void TfrmConsSangria::mostrarTotais()
+{
+    lbltotal->setText(m_tabela.soma(QStringLiteral("SAN_VLRTOTAL")).format(QStringLiteral("###,###,##0.00")));
+}
+
+void TfrmConsSangria::aposSemResultado()
+{
+    dedInicial->setFocus();
+}
+
+QString TfrmConsSangria::textoAuditoria() const
+{
+    return dedInicial->text() + QStringLiteral(" a ") + dedFinal->text();
+}
+
+bool TfrmConsSangria::eventFilter(QObject *o, QEvent *e)
+{
+    // Back to the store or the initial date after a consult: the filters are entered again.
+    if (e->type() == QEvent::FocusIn && (o == cbxLoja || o == dedInicial) && m_temResultado) {
+        limparResultado();
+        for (QLineEdit *l : {cedCodigoPDV, edtnomePDV, edtAbertura, dedInicial, dedFinal})
+            l->clear();
+    }
+    return TelaRelatorio::eventFilter(o, e);
+}
+
+void TfrmConsSangria::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F2 && focusWidget() == cedCodigoPDV && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        (void)m_pdv.pesquisar();
+        return;
+    }
+    TelaRelatorio::keyPressEvent(e);
+}
+
+// ---- Promotional coupons ----------------------------------------------------------------------
+
+TfrmConsTicket::TfrmConsTicket(QWidget *parent) : TelaRelatorio(QStringLiteral("FRMCONSTICKET"), QStringLiteral("Consulta de Cupom Promocional"), parent)
+{
+    QHBoxLayout *h = filtros();
+    h->addWidget(rotulo(this, QStringLiteral("Tipo Validação")));
+    cbxValidacaoTicket = lista(this, QStringLiteral("cbxValidacaoTicket"), {QStringLiteral("TODOS")});
+    // Each type keeps its code, so the filter is by the type chosen.
+    if (const std::optional<Tabela> tipos = Relatorios::Ler(Controle::TiposValidacaoCupom()))
+        for (int i = 0; i < tipos->registros(); ++i)
+            cbxValidacaoTicket->addItem(tipos->texto(i, QStringLiteral("VAL_DESCRICAO")), tipos->inteiro(i, QStringLiteral("VAL_CODIGO")));
+    cbxValidacaoTicket->setCurrentIndex(0);
+    h->addWidget(cbxValidacaoTicket);
+    h->addWidget(rotulo(this, QStringLiteral("Status")));
+    cbxStatus = lista(this, QStringLiteral("cbxStatus"),
+                      {QStringLiteral("TODOS"), QStringLiteral("1- Venda não sincronizada"), QStringLiteral("2- Venda sincronizada"),
+                       QStringLiteral("3- Cancelamento não sincronizado"), QStringLiteral("4- Cancelamento sincronizado"),
+                       QStringLiteral("5- Cancelamento sem sincronismo")});
+    h->addWidget(cbxStatus);
+    for (QWidget *w : std::initializer_list<QWidget *>{cbxValidacaoTicket, cbxStatus})
+        registrarFiltro(w);
+    definirColunas({{QStringLiteral("CAI_DATA"), QStringLiteral("Data"), 'd'},
+                    {QStringLiteral("VAL_DESCRICAO"), QStringLiteral("Tipo Cupom")},
+                    {QStringLiteral("VAL_TICKET"), QStringLiteral("Cupom")},
+                    {QStringLiteral("VFI_VALOR"), QStringLiteral("Valor"), 'm'},
+                    {QStringLiteral("VAL_STATUS"), QStringLiteral("Status")}});
+    lbltotal = adicionarTotal(QStringLiteral("lbltotal"), QStringLiteral("Total"));
+    // The list has no printed layout: the screen shows it only.
+    btnImprimir->hide();
+    resize(820, 520);
+}
+
+void TfrmConsTicket::ExibirForm()
+{
+    Exibir<TfrmConsTicket>();
+}
+
+std::optional<Tabela> TfrmConsTicket::consultar()
+{
+    Controle::FiltroCupom f;
+    f.loja = lojaEscolhida();
+    f.inicial = LerData(dedInicial->text());
+    f.final = LerData(dedFinal->text());
+    f.tipo = cbxValidacaoTicket->currentIndex() > 0 ? cbxValidacaoTicket->currentData().toInt() : -1;
+    f.status = std::max(0, cbxStatus->currentIndex());
+    m_consulta = Controle::CuponsPromocionais(f);
+    return Relatorios::Ler(m_consulta);
+}
+
+void TfrmConsTicket::mostrarTotais()
+{
+    lbltotal->setText(m_tabela.soma(QStringLiteral("VFI_VALOR")).format(QStringLiteral("###,##0.00")));
+}
+
+void TfrmConsTicket::aposSemResultado()
+{
+    dedInicial->setFocus();
+}
+
 // ---- Menu ------------------------------------------------------------------------------------
 
 void RegistrarRelatoriosControle()
 {
     MenuRelatorio::registrar({1, QStringLiteral("btn1"), QStringLiteral("Relação de Clientes"), [] { TfrmConsClienteRetaguarda::ExibirForm(); }});
     MenuRelatorio::registrar({2, QStringLiteral("btn2"), QStringLiteral("Relação de produtos de venda"), [] { TfrmConsProdutoRetaguarda::ExibirForm(); }});
-    // The product reports menu comes with the movement by hour; until then its first report opens here.
-    MenuRelatorio::registrar({3, QStringLiteral("btn3"), QStringLiteral("Movimentação de produtos de venda"), [] { TfrmConsMovProduto::ExibirForm(); }});
+    MenuRelatorio::registrar({3, QStringLiteral("btn3"), QStringLiteral("Movimentação de produtos de venda"), [] { TfrmMenuRelatorioProduto::ExibirForm(); }});
     MenuRelatorio::registrar({11, QStringLiteral("btn11"), QStringLiteral("Cupons Cancelados"), [] { TFrmConsCuponsCancelados::ExibirForm(); }});
     MenuRelatorio::registrar({12, QStringLiteral("btn12"), QStringLiteral("Observação"), [] { TfrmConsCadObservacao::ExibirForm(); }});
     MenuRelatorio::registrar({13, QStringLiteral("btnCheque"), QStringLiteral("Cheques"), [] { TfrmConsCheque::ExibirForm(); }});
     MenuRelatorio::registrar({14, QStringLiteral("btnContraVale"), QStringLiteral("Movimentação de Contra-Vale"), [] { TfrmConsMovContraVale::ExibirForm(); }});
-    // The discount reports menu comes with the pre-registered discounts; until then the discounts open here.
-    MenuRelatorio::registrar({18, QStringLiteral("btnConsDesconto"), QStringLiteral("Desconto"), [] { TfrmConsDesconto::ExibirForm(); }});
-    MenuRelatorio::registrar({29, QStringLiteral("btnMovProdOperador"), QStringLiteral("Movimentação por Operador"), [] { TfrmConsMovProdOperador::ExibirForm(); }});
+    MenuRelatorio::registrar({20, QStringLiteral("btnConsCupoProm"), QStringLiteral("Consulta de Cupom Promocional"), [] { TfrmConsTicket::ExibirForm(); }});
+    MenuRelatorio::registrar({21, QStringLiteral("btnConsSang"), QStringLiteral("Consulta de Sangrias"), [] { TfrmConsSangria::ExibirForm(); }});
+    MenuRelatorio::registrar({18, QStringLiteral("btnConsDesconto"), QStringLiteral("Desconto"), [] { TfrmMenuRelaDesc::ExibirForm(); }});
 }

@@ -3,12 +3,13 @@
 // registry with its export ("Consulta Cadastro de Clientes"), the sale products, the item
 // observations, the cheques, the discounts, the cancelled items, the credit vouchers and the
 // product movement with cost and by operator.
-#include "reports/Controle.h"
+#include "reports/ControleHora.h"
 #include "reports/ui/TelaRelatorio.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace Relatorios {
@@ -191,10 +192,13 @@ public:
     QComboBox *cbxTipoVenda, *rdordenacao;
     QLineEdit *edtPDVFechato, *edtNomePDVFechato, *edtAberturaFechato, *edtPDVLancto, *edtNomePDVLancto, *edtAberturaLancto;
     QLineEdit *edtGrupo, *edtdescricao, *edtProduto, *edtdescricaoproduto;
-    QLabel *lbtotgeral, *lbtotcusto, *lbtotlucrobruto;
-    void rdordenacaoClick();
+    QLabel *lbtotgeral = nullptr, *lbtotcusto = nullptr, *lbtotlucrobruto = nullptr;
+    virtual void rdordenacaoClick();
 
 protected:
+    // The filters shared with the movement by hour, which has no NF-E sale type and sorts only by
+    // code or description.
+    TfrmConsMovProduto(const QString &nomeForm, const QString &titulo, bool porHora, QWidget *parent);
     bool validarFiltros() override;
     std::optional<Relatorios::Tabela> consultar() override;
     void mostrarTotais() override;
@@ -203,9 +207,10 @@ protected:
     void btnImprimirClick() override;
     void keyPressEvent(QKeyEvent *e) override;
 
-private:
     Controle::FiltroMovimento filtro() const;
     Relatorios::CampoCodigo m_pdvFechamento, m_pdvLancamento, m_grupo, m_produto;
+
+private:
     Controle::TotaisMovimento m_totais;
 };
 
@@ -231,3 +236,82 @@ private:
 
 // Registers the control reports on the back-office reports menu.
 void RegistrarRelatoriosControle();
+
+// "Movimentação de Produtos de Venda Por Hora": the movement filters, "Opção" (quantity or value),
+// "Tipo" (detailed per cash date or summary) and "Salvar [F5]", which writes the rows shown to
+// "MovProdutoHora.csv". The screen does not print.
+class TfrmConsMovProdutoHora : public TfrmConsMovProduto
+{
+    Q_OBJECT
+public:
+    explicit TfrmConsMovProdutoHora(QWidget *parent = nullptr);
+    static void ExibirForm();
+
+    QComboBox *rdOpcao, *rgTipo;
+    QPushButton *btnSalvar;
+    QLabel *lbTotalVenda;
+    void rdordenacaoClick() override;
+    void btnSalvarClick();
+
+protected:
+    bool validarFiltros() override;
+    std::optional<Relatorios::Tabela> consultar() override;
+    void mostrarTotais() override;
+    void aposSemResultado() override;
+    QString semResultado() const override { return {}; } // an empty period shows an empty grid
+    int moduloAuditoria() const override { return 48; }
+    void btnImprimirClick() override {}
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    Controle::FiltroHora filtroHora() const;
+    void ajustarColunas();
+    bool m_consultou = false; // the last consult passed its checks and ran
+};
+
+// "Consulta de Sangria": the withdrawals of a store in a period, by terminal, opening and whether
+// cancelled; a grid only. Going back to the store or the initial date after a consult clears the
+// result and the period, terminal and opening.
+class TfrmConsSangria : public Relatorios::TelaRelatorio
+{
+    Q_OBJECT
+public:
+    explicit TfrmConsSangria(QWidget *parent = nullptr);
+    static void ExibirForm();
+
+    QLineEdit *cedCodigoPDV, *edtnomePDV, *edtAbertura;
+    QComboBox *cbxCancelado;
+    QLabel *lbltotal;
+
+protected:
+    std::optional<Relatorios::Tabela> consultar() override;
+    void mostrarTotais() override;
+    QString semResultado() const override { return QStringLiteral("Não existem sangrias a serem exibidas."); }
+    void aposSemResultado() override;
+    int moduloAuditoria() const override { return 57; }
+    QString textoAuditoria() const override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    Relatorios::CampoCodigo m_pdv;
+};
+
+// "Consulta de Cupom Promocional": the coupons validated in the sales of a period, by validation
+// type and synchronisation status; a grid only, with the total of the payments they stand for.
+class TfrmConsTicket : public Relatorios::TelaRelatorio
+{
+    Q_OBJECT
+public:
+    explicit TfrmConsTicket(QWidget *parent = nullptr);
+    static void ExibirForm();
+
+    QComboBox *cbxValidacaoTicket, *cbxStatus;
+    QLabel *lbltotal;
+
+protected:
+    std::optional<Relatorios::Tabela> consultar() override;
+    void mostrarTotais() override;
+    QString semResultado() const override { return QStringLiteral("Pesquisa não encontrada."); }
+    void aposSemResultado() override;
+};

@@ -9,6 +9,7 @@
 #include "reports/ui/TelaRelatorio.h"
 #include "reports/ui/TfrmFatVenda.h"
 #include "reports/ui/TfrmFaturamento.h"
+#include "reports/ui/TfrmMenusControle.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/MenuPrincipal.h"
 #include "shell/kit/Untfuncoes_executartela.h"
@@ -24,12 +25,64 @@
 TfrmMenuRelatorio::TfrmMenuRelatorio(QWidget *parent) : TMenuPadrao(QStringLiteral("CONSULTAS / RELATÓRIOS"), parent)
 {
     setObjectName(QStringLiteral("frmMenuRelatorio"));
-    for (const MenuRelatorio::Botao &b : MenuRelatorio::botoes()) {
-        auto abrir = b.abrir;
-        MendroBtnMenu *btn = adicionarBotao(b.numero, b.legenda, [abrir] { (void)Untfuncoes::ExecutarTela(abrir); });
-        btn->setObjectName(b.nome);
+    // Every report of the back office has its place, numbered down the columns; a report whose
+    // screen is not in this build tells the operator so. Buttons registered under other numbers
+    // follow.
+    static const struct
+    {
+        int numero;
+        const char *nome, *legenda;
+    } fixos[] = {{1, "btn1", "Relação de Clientes"},
+                 {2, "btn2", "Relação de produtos de venda"},
+                 {3, "btn3", "Movimentação de produtos de venda"},
+                 {4, "btn4", "Consulta de Faturamento"},
+                 {5, "btn5", "Resultado Operacional (desempenho)"},
+                 {6, "btn6", "Venda Balcão"},
+                 {7, "btn7", "Venda Delivery"},
+                 {8, "btn8", "Venda Mesa"},
+                 {9, "btn9", "Venda Cartão"},
+                 {10, "btnNotaManu", "NF. Manual"},
+                 {11, "btn11", "Cupons Cancelados"},
+                 {12, "btn12", "Observação"},
+                 {13, "btnCheque", "Cheques"},
+                 {14, "btnContraVale", "Movimentação de Contra-Vale"},
+                 {15, "btnTxServico", "Taxa de serviço"},
+                 {16, "btnFatGarcom", "Movimentação de Garçom"},
+                 {17, "btnGorjeta", "Gorjeta"},
+                 {18, "btnConsDesconto", "Desconto"},
+                 {19, "btnMapaVenda", "Mapa de Vendas"},
+                 {20, "btnConsCupoProm", "Consulta de Cupom Promocional"},
+                 {21, "btnConsSang", "Consulta de Sangrias"},
+                 {22, "btnRelMesasCartoes", "Mesas / Cartões"},
+                 {23, "btnMoviFiscal", "Movimentação Fiscal"},
+                 {24, "btnBanner", "Banner"},
+                 {25, "btnRelPromoItem", "Promoção por Produto"},
+                 {26, "btnRelGiroMesa", "Giro de Mesa"},
+                 {27, "btnRelaProgEspe", "Programas de Fidelidade"},
+                 {28, "btnJustCancVend", "Justificativa de Cancelamentos Venda Mesa"}};
+    const std::vector<MenuRelatorio::Botao> registrados = MenuRelatorio::botoes();
+    auto registrado = [&](int numero) -> const MenuRelatorio::Botao * {
+        for (const MenuRelatorio::Botao &b : registrados)
+            if (b.numero == numero)
+                return &b;
+        return nullptr;
+    };
+    for (const auto &f : fixos) {
+        const MenuRelatorio::Botao *b = registrado(f.numero);
+        const QString legenda = QString::fromUtf8(f.legenda);
+        std::function<void()> abrir = b ? b->abrir : std::function<void()>();
+        adicionarBotao(f.numero, legenda, [abrir, legenda] { AbrirOuAvisar(abrir, legenda); })->setObjectName(QString::fromLatin1(f.nome));
     }
-    setColunas(4); // four columns of 260 px fit a 1366-px screen
+    for (const MenuRelatorio::Botao &b : registrados) {
+        if (b.numero >= 1 && b.numero <= 28)
+            continue;
+        auto abrir = b.abrir;
+        adicionarBotao(b.numero, b.legenda, [abrir] { (void)Untfuncoes::ExecutarTela(abrir); })->setObjectName(b.nome);
+    }
+    // Six rows of five columns, narrower buttons so the five fit a 1366-px screen.
+    for (MendroBtnMenu *b : botoes())
+        b->setMinimumWidth(230);
+    setColunas(5);
 }
 
 void TfrmMenuRelatorio::ExibirForm()

@@ -28,6 +28,8 @@
 #include "shell/access/Untfuncoes_acesso.h"
 #include "backoffice/config/MenuConfiguracao.h"
 #include "reports/Controle.h"
+#include "reports/ControleHora.h"
+#include "reports/ControleSangria.h"
 #include "core/Untfuncoes_validation.h"
 #include "support/Arquivos.h"
 #include "support/Modal.h"
@@ -352,4 +354,20 @@ TEST_F(DemoTest, PastDaysGiveTheControlReportsSomethingToShow)
     c.ultimoInicial = ontem;
     EXPECT_EQ(linhas(Controle::Clientes(c)), 1);
     EXPECT_GT(linhas(Controle::Observacoes(1, false)), 0);
+    for (const char *form : {"frmConsMovProdutoHora", "FRMCONSSANGRIA", "FRMCONSTICKET"})
+        EXPECT_EQ(Untfuncoes::FiltrarUsuario(md, md.iLojaPadrao, QStringLiteral("GERENTE"), QString::fromLatin1(form)), 2) << form;
+    Controle::FiltroHora hora;
+    hora.movimento = m;
+    ASSERT_TRUE(Controle::MovimentoPorHora(hora).has_value());
+    EXPECT_GT(Controle::TotalHoras(*Controle::MovimentoPorHora(hora)), Currency());
+    Controle::FiltroSangria sangria;
+    sangria.loja = 1;
+    sangria.inicial = anteontem;
+    sangria.final = ontem;
+    EXPECT_EQ(linhas(Controle::Sangrias(sangria)), 3);
+    Controle::FiltroCupom cupom;
+    cupom.loja = 1;
+    cupom.inicial = anteontem;
+    cupom.final = ontem;
+    EXPECT_EQ(linhas(Controle::CuponsPromocionais(cupom)), 2);
 }
