@@ -27,6 +27,12 @@ namespace {
 class ConfigGeralComplementosTeste : public ConfigGeralTeste
 {
 protected:
+    void SetUp() override
+    {
+        ConfigGeralTeste::SetUp();
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (1, 'Loja Demo') MATCHING (LOJ_CODIGO)"));
+    }
+
     cg::ResultadoGravacao gravarConfirmando(cg::Edicao &e)
     {
         prompter->responder(true, QStringLiteral("Confirma a alteração?"));
@@ -365,7 +371,7 @@ TEST_F(ConfigGeralComplementosTeste, ImagemDeFundoDoAutoAtendimento)
     md->sPathImagem = imagens;
     definirConfig(QStringLiteral("CFG_AUTOATIMGFUNDO"), QStringLiteral("casa.png"));
     auto frm = tela();
-    frm->EscolherImagemFundo(QDir(fora).filePath(QStringLiteral("novo.png")));
+    frm->EscolherImagemFundo(QDir(imagens).filePath(QStringLiteral("novo.png")));
     EXPECT_EQ(frm->edicao().valor(QStringLiteral("CFG_AUTOATIMGFUNDO")), QStringLiteral("novo.png"));
     frm->findChild<QPushButton *>(QStringLiteral("SpeedButton2"))->click();
     EXPECT_EQ(frm->edicao().valor(QStringLiteral("CFG_AUTOATIMGFUNDO")), QString());
