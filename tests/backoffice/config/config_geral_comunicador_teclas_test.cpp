@@ -391,6 +391,9 @@ TEST_F(ConfigGeralComplementosTeste, CoresEFonteDoAutoAtendimento)
     auto *fonte = frm->findChild<QComboBox *>(QStringLiteral("cbxCFG_AUTOATFONTE"));
     ASSERT_TRUE(cor && fonte);
     EXPECT_EQ(cor->currentData().toString(), QStringLiteral("$00FF9933"));
+    // A colour the store has not set shows its default, saved with the next save.
+    EXPECT_EQ(frm->findChild<QComboBox *>(QStringLiteral("ccbCFG_AUTOATCORFONTETOTAL"))->currentData().toString(), QStringLiteral("clBlack"));
+    EXPECT_EQ(frm->findChild<QComboBox *>(QStringLiteral("ccbCFG_AUTOATCORFUNDOBTN"))->currentData().toString(), QStringLiteral("$00FF9933"));
     EXPECT_EQ(fonte->currentText(), QStringLiteral("Fonte Que Nao Existe"));
     const int vermelho = cor->findData(QStringLiteral("clRed"));
     ASSERT_GE(vermelho, 0);

@@ -452,6 +452,18 @@ AcaoEnter acaoEnter(const QString &controle)
     return excecoes.value(controle);
 }
 
+void CoresPadraoAutoAtendimento(Edicao &e)
+{
+    static const std::pair<const char *, const char *> padroes[] = {
+        {"CFG_AUTOATCORFUNDOBTN", "$00FF9933"}, {"CFG_AUTOATCORFUNDOQTDE", "$00FF9933"}, {"CFG_AUTOATCORTEXTOBTN", "clWhite"},
+        {"CFG_AUTOATCORFUNDOPNL", "clWhite"},   {"CFG_AUTOATCORFONTETOTAL", "clBlack"},  {"CFG_AUTOATCORVALORBOX", "clWhite"},
+        {"CFG_AUTOATCORBTNAV", "clWhite"},      {"CFG_AUTOATCORBORDERBTNAV", "clWhite"},
+    };
+    for (const auto &[chave, cor] : padroes)
+        if (e.valor(QString::fromLatin1(chave)).trimmed().isEmpty())
+            e.definir(QString::fromLatin1(chave), QString::fromLatin1(cor));
+}
+
 std::optional<QString> ImagemDeFundo(const QString &arquivo, const QString &pastaImagens)
 {
     const QFileInfo origem(arquivo.trimmed());

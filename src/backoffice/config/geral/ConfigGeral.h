@@ -252,6 +252,10 @@ struct AcaoEnter
 };
 AcaoEnter acaoEnter(const QString &controle);
 
+// The kiosk's colours the store has not set take their defaults (the keyboard and quantity
+// backgrounds blue, the total's font black, the others white).
+void CoresPadraoAutoAtendimento(Edicao &e);
+
 // The kiosk's background picture taken from `arquivo`: a picture of the image folder is taken by
 // its bare name; one from elsewhere is copied into the folder, asking first when the folder
 // already holds a picture of that name. The name to keep; none when nothing was taken (declined,

@@ -636,6 +636,7 @@ bool TfrmConfigGeral::EscolherLoja()
             cb->setProperty("valores", valores);
         }
     m_atualizando = false;
+    ConfigGeral::CoresPadraoAutoAtendimento(m_ed);
     // A payment method not set reads as "none" (0).
     if (m_ed.valor(QStringLiteral("CFG_FINACTACLIENTE")).isNull())
         m_ed.definir(QStringLiteral("CFG_FINACTACLIENTE"), QStringLiteral("0"));
