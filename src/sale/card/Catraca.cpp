@@ -94,6 +94,31 @@ bool MudarEstadoCatraca(const QString &sCARTAO, bool Bloquear, bool ExibirMSG)
     return true;
 }
 
+TesteConexao TestarConexao(const QString &servidor, const QString &usuario, const QString &senha)
+{
+    TesteConexao r;
+    ConexaoCatraca conexao;
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))) {
+        MDLogs->GravarLogPDVTXT(QStringLiteral("CATRACA"), QStringLiteral("driver ODBC do Qt não instalado"));
+        return r;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), conexao.nome());
+    db.setDatabaseName(TextoConexao(servidor.trimmed(), usuario.trimmed(), senha.trimmed()));
+    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(kPrazoSegundos));
+    if (!db.open()) {
+        MDLogs->GravarLogPDVTXT(QStringLiteral("CATRACA"), QStringLiteral("teste de conexão recusado: ") + db.lastError().text().left(300));
+        return r;
+    }
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT situa, icard FROM telemat.controle"))) {
+        r.resultado = TesteConexao::Erro;
+        r.erro = q.lastError().text();
+        return r;
+    }
+    r.resultado = q.isSelect() ? TesteConexao::Sucesso : TesteConexao::SemResultado;
+    return r;
+}
+
 QString TextoConexao(const QString &servidor, const QString &usuario, const QString &senha)
 {
     // A setting that is already a connection string ("DSN=...", "DRIVER=...;Database=...") is

@@ -18,6 +18,16 @@ inline constexpr int kPrazoSegundos = 5;
 // message when ExibirMSG, when the settings are missing or the database did not answer.
 [[nodiscard]] bool MudarEstadoCatraca(const QString &sCARTAO, bool Bloquear, bool ExibirMSG);
 
+// The connection test of the settings screen: connects with the data given (not yet saved) and
+// reads the control table. Nothing is written; the connection is closed whatever happens.
+struct TesteConexao
+{
+    enum Resultado { Sucesso, SemConexao, SemResultado, Erro };
+    Resultado resultado = SemConexao;
+    QString erro; // Erro: the database's text
+};
+[[nodiscard]] TesteConexao TestarConexao(const QString &servidor, const QString &usuario, const QString &senha);
+
 // The ODBC connection string of the turnstile database: the setting CFG_CTESERVIDOR names a data
 // source, or is a whole connection string itself (it then gets no second "DSN="), plus the user and
 // the password.

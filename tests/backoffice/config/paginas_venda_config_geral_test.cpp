@@ -9,6 +9,9 @@
 #include "backoffice/config/geral/ui/DialogosCombinacao.h"
 #include "backoffice/config/geral/ui/TfrmConfigGeral.h"
 #include "core/settings/TMDSettings.h"
+#include "core/Untfuncoes_number.h"
+#include "sale/card/NumeroCartao.h"
+#include "sale/card/TmdCartao.h"
 #include "sale/counter/ExclusaoItem.h"
 #include "sale/finalize/NotaManual.h"
 #include "sale/model/Untfuncoes_venda.h"
@@ -336,6 +339,26 @@ TEST_F(PaginasVendaTeste, ConfiguracaoSalvaValeNaVenda)
     conf.Servico = Currency(10);
     Untfuncoes::TXTConferenciaMesa(memo, conf);
     EXPECT_TRUE(memo.join(QLatin1Char('\n')).contains(QStringLiteral("Servico do garcom"))) << memo.join(QLatin1Char('\n')).toStdString();
+}
+
+// Cartão I: the check digit switched on the page is asked of the next card typed, and no longer
+// once switched off.
+TEST_F(PaginasVendaTeste, DigitoVerificadorDoCartaoValeNaEntrada)
+{
+    TmdCartao &cartao = TmdCartao::criar();
+    cartao.InicializarVenda(QStringLiteral("D"));
+    const int digito = Untfuncoes::DigitoVerificadorMod11(qint64(123));
+    const QString errado = QStringLiteral("123") + QString::number((digito + 1) % 10);
+    for (const bool comDigito : {true, false}) {
+        SCOPED_TRACE(comDigito ? "check digit on" : "check digit off");
+        gravarERecarregar({{"CFG_CARDIGITOVERIFICADOR", comDigito ? "S" : "N"}});
+        NumeroCartao n;
+        n.Digitar(errado);
+        const NumeroCartao::Resultado r = n.Validar(cartao, false);
+        EXPECT_EQ(r.aceito, !comDigito);
+        EXPECT_EQ(r.mensagem, comDigito ? QStringLiteral("Cartão inválido, pois não confere o dígito verificador.") : QString());
+    }
+    TmdCartao::liberar();
 }
 
 TEST_F(PaginasVendaTeste, ListaDeRegrasDeCombinacao)

@@ -83,6 +83,28 @@ inline Campo pasta(const char *controle, const char *chave, const QString &legen
     return texto(controle, chave, legenda, 200, grupo, Tipo::Pasta);
 }
 
+// A button of a page: `aoClicar` acts on the edition.
+inline Campo botao(const char *controle, const QString &legenda, std::function<void(Edicao &)> aoClicar, const QString &grupo = {})
+{
+    Campo c = marca(controle, "", legenda, grupo);
+    c.chave.clear();
+    c.tipo = Tipo::Botao;
+    c.aoClicar = std::move(aoClicar);
+    return c;
+}
+
+// A field locked until its "Habilitar Alteração" is pressed, and that button: it unlocks the field
+// for the rest of the edition and is then disabled.
+inline std::vector<Campo> comHabilitarAlteracao(const char *botaoControle, Campo c)
+{
+    const QString chave = c.chave;
+    auto anterior = c.habilitado;
+    c.habilitado = [chave, anterior](const Edicao &e) { return e.liberado(chave) && (!anterior || anterior(e)); };
+    Campo b = botao(botaoControle, QStringLiteral("Habilitar Alteração"), [chave](Edicao &e) { e.liberar(chave); }, c.grupo);
+    b.habilitado = [chave](const Edicao &e) { return !e.liberado(chave); };
+    return {b, c};
+}
+
 // Enabled while the key's check box is checked.
 inline std::function<bool(const Edicao &)> quando(const char *chave)
 {

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -233,6 +234,29 @@ bool Edicao::carregar(int loja)
     }
     m_carregado = m_atual;
 
+    // The communicator: the store's server and login, and that server's address.
+    DataSetPtr lj;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT L.SER_CODIGO, L.LOJ_COM_USUARIO, L.LOJ_COM_SENHA, S.SER_ENDERECOCOMUPRIN, S.SER_PORTA "
+                                             "FROM CADLOJA L LEFT JOIN CADSERVIDOR S ON S.SER_CODIGO = L.SER_CODIGO WHERE L.LOJ_CODIGO = :LOJ"),
+                              lj, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}})
+        != TMDDatabase::rsOk)
+        return false;
+    m_comunicador = {};
+    if (!lj->IsEmpty()) {
+        m_comunicador.servidor = lj->FieldByName(QStringLiteral("SER_CODIGO")).asInteger();
+        m_comunicador.usuario = lj->FieldByName(QStringLiteral("LOJ_COM_USUARIO")).asString().trimmed();
+        const QString senha = lj->FieldByName(QStringLiteral("LOJ_COM_SENHA")).asString().trimmed();
+        m_comunicador.senha = senha.isEmpty() ? QString() : Untfuncoes::Descriptografar(senha, U_cipher::chaveBasica());
+        m_comunicador.endereco = lj->FieldByName(QStringLiteral("SER_ENDERECOCOMUPRIN")).asString().trimmed();
+        const SqlValue porta = lj->FieldByName(QStringLiteral("SER_PORTA"));
+        m_comunicador.porta = porta.isNull() ? QString() : QString::number(porta.asInteger());
+    }
+    m_comunicadorCarregado = m_comunicador;
+    DataSetPtr sv;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 SER_CODIGO FROM CADSERVIDOR"), sv, TMDDatabase::ibtAuxiliar) != TMDDatabase::rsOk)
+        return false;
+    m_haServidores = !sv->IsEmpty();
+
     // The combination rules, with their product and level.
     DataSetPtr rg;
     if (MDDatabase->Consultar(QStringLiteral("SELECT R.RGC_CODIGO, R.RGC_TODAS, R.RGC_NUMCOMBINACAO, R.PRO_CODIGO, R.PNI_NIVEL, R.RGC_QTDE, "
@@ -284,6 +308,36 @@ void Edicao::excluirRegra(int codigo)
 }
 
 QString Edicao::valor(const QString &chave) const { return m_atual.value(normalizar(chave)); }
+
+QString Edicao::valorCarregado(const QString &chave) const { return m_carregado.value(normalizar(chave)); }
+
+bool Servidores(std::vector<Servidor> &lista, bool com999)
+{
+    lista.clear();
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT S.SER_CODIGO, S.SER_DESCRICAO, S.SER_ENDERECOCOMUPRIN, S.SER_PORTA, "
+                                             "(SELECT L.SER_CODIGO FROM CADLOJA L WHERE L.LOJ_CODIGO = 1) AS SER_LOJA1 "
+                                             "FROM CADSERVIDOR S ORDER BY S.SER_CODIGO"),
+                              ds, TMDDatabase::ibtAuxiliar)
+        != TMDDatabase::rsOk)
+        return false;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        Servidor sv;
+        sv.codigo = ds->FieldByName(QStringLiteral("SER_CODIGO")).asInteger();
+        if (sv.codigo == kServidorProprio && !com999 && ds->FieldByName(QStringLiteral("SER_LOJA1")).asInteger() != kServidorProprio)
+            continue;
+        sv.descricao = ds->FieldByName(QStringLiteral("SER_DESCRICAO")).asString().trimmed();
+        sv.endereco = ds->FieldByName(QStringLiteral("SER_ENDERECOCOMUPRIN")).asString().trimmed();
+        const SqlValue porta = ds->FieldByName(QStringLiteral("SER_PORTA"));
+        sv.porta = porta.isNull() ? QString() : QString::number(porta.asInteger());
+        lista.push_back(sv);
+    }
+    return true;
+}
+
+void Edicao::liberar(const QString &chave) { m_liberados.insert(normalizar(chave)); }
+
+bool Edicao::liberado(const QString &chave) const { return m_liberados.contains(normalizar(chave)); }
 
 QStringList Edicao::chaves() const
 {
@@ -390,6 +444,74 @@ std::optional<QString> nomeDoCodigo(const Consulta &c, int loja, const QString &
     return ds->FieldByName(QStringLiteral("NOME")).asString().trimmed();
 }
 
+AcaoEnter acaoEnter(const QString &controle)
+{
+    using T = AcaoEnter::Tipo;
+    static const QHash<QString, AcaoEnter> excecoes = {
+        // "Não aceitar informação nula" of the counter, delivery and tab-card pages.
+        {QStringLiteral("cbxBALINFNAONULO"), {T::Pagina, QStringLiteral("pgVdDelivery1")}},
+        {QStringLiteral("cbxDELINFNAONULO"), {T::Pagina, QStringLiteral("pgVdDelivery1")}},
+        {QStringLiteral("ckbCARINFNAONULO"), {T::Pagina, QStringLiteral("pgVdDelivery1")}},
+        {QStringLiteral("ckbMESDESCTO"), {T::Pagina, QStringLiteral("pgVdCartao1")}},
+        {QStringLiteral("cedCARPROCODCONSUMACAO"), {T::Pagina, QStringLiteral("pgReducao")}},
+        // The last combo of a cash report page goes on to the next report page.
+        {QStringLiteral("cbxCFG_REDCXCANCMAN"), {T::Pagina, QStringLiteral("pgFechamento")}},
+        {QStringLiteral("cbxCFG_FECCXCANCMAN"), {T::Pagina, QStringLiteral("pgCabecalhoRodape")}},
+        {QStringLiteral("edtCFG_USUARIOPERIODOTROCASENHA"), {T::Anterior, {}}},
+        // The kiosk's colours save at once, except the keyboard's and the quantity's background.
+        {QStringLiteral("ccbCORFONTEDESCRICAO"), {T::Salvar, {}}},
+        {QStringLiteral("ccbCFG_AUTOATCORGRID"), {T::Salvar, {}}},
+        {QStringLiteral("ccbCFG_AUTOATCORFONTEGRID"), {T::Salvar, {}}},
+        {QStringLiteral("ccbCFG_AUTOATCORFUNDOPNL"), {T::Salvar, {}}},
+        {QStringLiteral("ccbCFG_AUTOATCORFONTETOTAL"), {T::Salvar, {}}},
+        {QStringLiteral("ccbCFG_AUTOATCORVALORBOX"), {T::Salvar, {}}},
+        {QStringLiteral("ccbCFG_AUTOATCORBTNAV"), {T::Salvar, {}}},
+        {QStringLiteral("ccbCFG_AUTOATCORBORDERBTNAV"), {T::Salvar, {}}},
+    };
+    return excecoes.value(controle);
+}
+
+void CoresPadraoAutoAtendimento(Edicao &e)
+{
+    static const std::pair<const char *, const char *> padroes[] = {
+        {"CFG_AUTOATCORFUNDOBTN", "$00FF9933"}, {"CFG_AUTOATCORFUNDOQTDE", "$00FF9933"}, {"CFG_AUTOATCORTEXTOBTN", "clWhite"},
+        {"CFG_AUTOATCORFUNDOPNL", "clWhite"},   {"CFG_AUTOATCORFONTETOTAL", "clBlack"},  {"CFG_AUTOATCORVALORBOX", "clWhite"},
+        {"CFG_AUTOATCORBTNAV", "clWhite"},      {"CFG_AUTOATCORBORDERBTNAV", "clWhite"},
+    };
+    for (const auto &[chave, cor] : padroes)
+        if (e.valor(QString::fromLatin1(chave)).trimmed().isEmpty())
+            e.definir(QString::fromLatin1(chave), QString::fromLatin1(cor));
+}
+
+std::optional<QString> ImagemDeFundo(const QString &arquivo, const QString &pastaImagens)
+{
+    const QFileInfo origem(arquivo.trimmed());
+    if (arquivo.trimmed().isEmpty())
+        return std::nullopt;
+    const QString nome = origem.fileName();
+    const QDir pasta(pastaImagens);
+    if (QFileInfo(origem.absolutePath()).canonicalFilePath() == QFileInfo(pasta.absolutePath()).canonicalFilePath())
+        return nome;
+    const QString destino = pasta.filePath(nome);
+    if (QFileInfo::exists(destino)
+        && !Untfuncoes::Confirmar(QStringLiteral("Já existe uma imagem com o nome: ") + nome
+                                  + QStringLiteral(", deseja sobrescrever o arquivo de imagem?")))
+        return std::nullopt;
+    QFile f(origem.filePath());
+    // A background picture is a few megabytes at most; a larger file is not one.
+    constexpr qint64 kMaximo = 32 * 1024 * 1024;
+    QString erro;
+    if (!f.open(QIODevice::ReadOnly))
+        erro = f.errorString();
+    else if (f.size() > kMaximo)
+        erro = QStringLiteral("arquivo maior que 32 MB");
+    // The kiosks read the folder: the picture appears whole or not at all.
+    if (erro.isEmpty() && gravarArquivoAtomico(destino, f.readAll(), erro))
+        return nome;
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível copiar a imagem para a pasta de imagens: ") + erro);
+    return std::nullopt;
+}
+
 QString ajuda(const QString &controle, const Edicao &e)
 {
     if (controle == QLatin1String("cbxLoja"))
@@ -452,7 +574,61 @@ bool gravarRegras(const Edicao &e, quint8 componente)
     return true;
 }
 
+// The store row's communicator columns and, for server 999, that server's address and port.
+bool gravarComunicador(const Edicao &e, quint8 componente)
+{
+    const Comunicador &c = e.comunicador();
+    const QString senha = c.senha.isEmpty() ? QString() : Untfuncoes::Criptografar(c.senha, U_cipher::chaveBasica());
+    if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE CADLOJA SET LOJ_COM_USUARIO = :USU, LOJ_COM_SENHA = :SENHA, SER_CODIGO = :SER "
+                                               "WHERE LOJ_CODIGO = :LOJ"),
+                                0, componente,
+                                {{"USU", c.usuario}, {"SENHA", senha}, {"SER", c.servidor > 0 ? SqlValue(c.servidor) : SqlValue()}, {"LOJ", e.loja()}})
+        != TMDDatabase::rsOk)
+        return false;
+    if (c.servidor != kServidorProprio)
+        return true;
+    const QString porta = c.porta.trimmed();
+    return MDDatabase->ExecutarSQL(QStringLiteral("UPDATE CADSERVIDOR SET SER_ENDERECOCOMUPRIN = :ENDE, SER_PORTA = :PORTA WHERE SER_CODIGO = :SER"),
+                                   0, componente,
+                                   {{"ENDE", c.endereco.trimmed()}, {"PORTA", porta.isEmpty() ? SqlValue() : SqlValue(porta.toInt())},
+                                    {"SER", kServidorProprio}})
+           == TMDDatabase::rsOk;
+}
+
+// The audit rows of the communicator's changes; the password never shows.
+QStringList textosComunicador(const Edicao &e)
+{
+    if (!e.comunicadorAlterado())
+        return {};
+    const Comunicador &a = e.comunicadorCarregado();
+    const Comunicador &d = e.comunicador();
+    QStringList t;
+    if (a.servidor != d.servidor)
+        t << QStringLiteral("SER_CODIGO: %1 >> %2").arg(a.servidor).arg(d.servidor);
+    if (a.endereco != d.endereco && d.servidor == kServidorProprio)
+        t << QStringLiteral("SER_ENDERECOCOMUPRIN: ") + a.endereco + QStringLiteral(" >> ") + d.endereco;
+    if (a.porta != d.porta && d.servidor == kServidorProprio)
+        t << QStringLiteral("SER_PORTA: ") + a.porta + QStringLiteral(" >> ") + d.porta;
+    if (a.usuario != d.usuario)
+        t << QStringLiteral("LOJ_COM_USUARIO: ") + a.usuario + QStringLiteral(" >> ") + d.usuario;
+    if (a.senha != d.senha)
+        t << QStringLiteral("LOJ_COM_SENHA: *** >> ***");
+    return t;
+}
+
 } // namespace
+
+bool PopularCaixaSituacaoPDV(int loja, quint8 componente)
+{
+    return MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO CAIXASITUACAOPDV (LOJ_CODIGO, CAI_DATA, PDV_CODIGO, CAI_ABERTO) "
+                                                  "SELECT DISTINCT C.LOJ_CODIGO, C.CAI_DATA, C.PDV_CODIGO, 'S' FROM CAIXASITUACAO CS "
+                                                  "INNER JOIN CAIXA C ON (CS.LOJ_CODIGO = C.LOJ_CODIGO AND CS.CAI_DATA = C.CAI_DATA) "
+                                                  "WHERE CS.LOJ_CODIGO = :LOJ AND CS.CAI_ABERTO = 'S' AND NOT EXISTS (SELECT 1 FROM "
+                                                  "CAIXASITUACAOPDV CSP WHERE CSP.LOJ_CODIGO = C.LOJ_CODIGO AND CSP.CAI_DATA = C.CAI_DATA "
+                                                  "AND CSP.PDV_CODIGO = C.PDV_CODIGO)"),
+                                   0, componente, {{"LOJ", loja}})
+           == TMDDatabase::rsOk;
+}
 
 ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
 {
@@ -472,7 +648,10 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
     }
 
     const auto alterados = e.alterados();
-    if (!alterados.empty() || e.regrasAlteradas()) {
+    // A store that starts working 24 hours gets the per-terminal rows of its open days.
+    const bool passaA24Horas = e.valorCarregado(QStringLiteral("CFG_LOJA24H")).trimmed().toUpper() != QLatin1String("S")
+                               && e.marcado(QStringLiteral("CFG_LOJA24H"));
+    if (!alterados.empty() || e.regrasAlteradas() || e.comunicadorAlterado()) {
         // Every key or none: a key that cannot be written leaves the store's settings as they were.
         TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtPrincipal);
         for (const auto &a : alterados) {
@@ -490,10 +669,11 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
                 return res; // rolled back by the scope
             }
         }
-        if (e.regrasAlteradas() && !gravarRegras(e, tr.componente())) {
+        if ((e.regrasAlteradas() && !gravarRegras(e, tr.componente())) || (e.comunicadorAlterado() && !gravarComunicador(e, tr.componente()))
+            || (passaA24Horas && !PopularCaixaSituacaoPDV(e.loja(), tr.componente()))) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu um erro ao gravar, verifique suas configurações"));
             res.estado = ResultadoGravacao::Estado::Falhou;
-            return res; // rolled back by the scope, settings and rules alike
+            return res; // rolled back by the scope, settings, rules and store row alike
         }
         try {
             tr.confirmar();
@@ -507,6 +687,7 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
             textos << textoAuditoria(a);
         if (e.regrasAlteradas())
             textos << QStringLiteral("CONFIGREGRACOMB: %1 regra(s)").arg(e.regras().size());
+        textos << textosComunicador(e);
         MDLogs->GravarLogBDLote(e.loja(), kModuloConfiguracao, kAcaoAlteracao, textos);
     }
     // The terminals take the store's data again.

@@ -8,6 +8,7 @@
 #include "core/Currency.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,9 @@ enum class Tipo {
     Codigo,   // code of a row of the store (`consulta`), with its name shown beside it
     Pasta,    // folder
     Leitura,  // shown only, never edited on this screen
+    Botao,    // a button that runs `aoClicar` on the edition; stores nothing
+    Cor,      // colour text: a standard colour's name ("clWhite") or "$00BBGGRR"
+    Fonte,    // the name of an installed font
 };
 
 // The row a code field names: its name column read by store and code.
@@ -63,6 +67,8 @@ struct Campo
     std::function<bool(int loja, QStringList &itens, QStringList &valores)> listaDaLoja;
     // Enabled while this holds (unset: always).
     std::function<bool(const Edicao &)> habilitado;
+    // Botao: what a press does to the edition.
+    std::function<void(Edicao &)> aoClicar;
     bool cifrado = false;     // stored enciphered with the program's text cipher
     bool segredo = false;     // a password or token: stored enciphered under the secrets key, never shown in a log or file
     bool doEscritorio = false; // locked while the store is synchronised with the head office
@@ -146,6 +152,33 @@ struct RegraCombinacao
     QString nivelDescricao;
 };
 
+// The store's exchange with the head office, kept in its store row and in the server table: the
+// server by its code, the address and port of that server (set here only for server 999) and the
+// store's login.
+struct Comunicador
+{
+    int servidor = 0; // SER_CODIGO; 0 when none is chosen
+    QString endereco;
+    QString porta;
+    QString usuario;
+    QString senha;    // as typed; kept enciphered in the store row
+    bool operator==(const Comunicador &) const = default;
+};
+
+// The server whose address the store itself sets.
+inline constexpr int kServidorProprio = 999;
+
+struct Servidor
+{
+    int codigo = 0;
+    QString descricao;
+    QString endereco;
+    QString porta;
+};
+// The head-office servers the screen offers, by code: server 999 only when store 1 itself uses it
+// or `com999`. False after a reported database error.
+[[nodiscard]] bool Servidores(std::vector<Servidor> &lista, bool com999);
+
 // The settings of one store being edited.
 class Edicao
 {
@@ -174,6 +207,21 @@ public:
     // The keys whose value differs from the loaded one (null told from empty).
     std::vector<Alteracao> alterados() const;
 
+    // The value of a key as it was loaded.
+    QString valorCarregado(const QString &chave) const;
+
+    // The communicator's server and login, written with the settings by the save.
+    const Comunicador &comunicador() const { return m_comunicador; }
+    const Comunicador &comunicadorCarregado() const { return m_comunicadorCarregado; }
+    void definirComunicador(const Comunicador &c) { m_comunicador = c; }
+    bool comunicadorAlterado() const { return !(m_comunicador == m_comunicadorCarregado); }
+    // Whether any head-office server is registered (a store without one chooses none).
+    bool haServidores() const { return m_haServidores; }
+
+    // Fields locked until their "Habilitar Alteração" is pressed stay unlocked for this edition.
+    void liberar(const QString &chave);
+    bool liberado(const QString &chave) const;
+
     // The store's combination rules, written with the settings by the save.
     const std::vector<RegraCombinacao> &regras() const { return m_regras; }
     // Adds a rule numbered one above the highest (1 for the first); its number.
@@ -190,6 +238,10 @@ private:
     int m_profundidade = 0;
     std::vector<RegraCombinacao> m_regras;
     bool m_regrasAlteradas = false;
+    QSet<QString> m_liberados;
+    Comunicador m_comunicador;
+    Comunicador m_comunicadorCarregado;
+    bool m_haServidores = false;
 };
 
 // The stored value of a typed amount ("1.234,5" -> "1234.5"); the text itself when it is no number.
@@ -201,6 +253,30 @@ double numero(const QString &texto);
 
 // The name of the row a code field names in the store; none when the row is not there.
 std::optional<QString> nomeDoCodigo(const Consulta &c, int loja, const QString &codigo);
+
+// What Enter does in a control: most move on to the next control; a few show another page (its
+// first field takes the focus), save at once, or go back to the previous control.
+struct AcaoEnter
+{
+    enum class Tipo { Proximo, Pagina, Salvar, Anterior };
+    Tipo tipo = Tipo::Proximo;
+    QString pagina; // Pagina
+};
+AcaoEnter acaoEnter(const QString &controle);
+
+// The kiosk's colours the store has not set take their defaults (the keyboard and quantity
+// backgrounds blue, the total's font black, the others white).
+void CoresPadraoAutoAtendimento(Edicao &e);
+
+// The kiosk's background picture taken from `arquivo`: a picture of the image folder is taken by
+// its bare name; one from elsewhere is copied into the folder, asking first when the folder
+// already holds a picture of that name. The name to keep; none when nothing was taken (declined,
+// or the copy failed and was told), and the name held before stays.
+[[nodiscard]] std::optional<QString> ImagemDeFundo(const QString &arquivo, const QString &pastaImagens);
+
+// "&Testar Conexão" of the turnstile page: the data typed (saved or not) against the turnstile
+// database through its facade; every outcome is told. True when the control table answered.
+bool TestarConexaoCatraca(const Edicao &e);
 
 // The help line of a control: its field's text, with the current values where a text takes one;
 // empty for a control without one.
@@ -223,6 +299,10 @@ std::optional<ResultadoGravacao> verificar(const Edicao &e, const Contexto &ctx)
 // then every changed key written in one transaction (nothing is written when any write fails),
 // the audit rows of the changes (secrets shown as "***") and the store's data version raised.
 [[nodiscard]] ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx);
+
+// Every terminal with a cash opening on an open day of the store gets its open per-terminal day
+// row, inside the caller's transaction; a second run adds nothing. False after a reported error.
+[[nodiscard]] bool PopularCaixaSituacaoPDV(int loja, quint8 componente);
 
 // The running program takes the saved settings: the settings record and the terminal's working
 // settings are loaded again. False after a reported error.

@@ -2,6 +2,9 @@
 // communicator, header and footer, and the sale screens' layout.
 #include "backoffice/config/geral/Campos.h"
 #include "backoffice/config/geral/Paginas.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "sale/card/Catraca.h"
 
 namespace ConfigGeral {
 
@@ -180,12 +183,44 @@ Pagina catraca()
         texto("edtCFG_CTESERVIDOR", "CFG_CTESERVIDOR", QStringLiteral("Servidor"), 40),
         texto("edtCFG_CTEUSUARIO", "CFG_CTEUSUARIO", QStringLiteral("Usuário"), 20),
         texto("edtCFG_CTESENHA", "CFG_CTESENHA", QStringLiteral("Senha"), 20, {}, Tipo::Senha),
+        botao("btnTestaConexao", QStringLiteral("&Testar Conexão"), [](Edicao &e) { (void)TestarConexaoCatraca(e); }),
         marca("ckbTrabCatrFit", "CFG_TRABCATRFIT", QStringLiteral("Trabalha com catraca FIT"), fit),
         comRegra(pasta("edtPathCatrFit", "CFG_PATHCATRFIT", QStringLiteral("Caminho da pasta de integração:"), fit), quando("CFG_TRABCATRFIT")),
     };
     comAjuda(p, {"edtCFG_CTESERVIDOR", "edtCFG_CTEUSUARIO", "edtCFG_CTESENHA"});
     return p;
 }
+
+} // namespace
+
+bool TestarConexaoCatraca(const Edicao &e)
+{
+    const QString usuario = e.valor(QStringLiteral("CFG_CTEUSUARIO")).trimmed();
+    const QString senha = e.valor(QStringLiteral("CFG_CTESENHA")).trimmed();
+    const QString servidor = e.valor(QStringLiteral("CFG_CTESERVIDOR")).trimmed();
+    if (usuario.isEmpty() || senha.isEmpty() || servidor.isEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Favor informar TODOS os campos para o teste de conexão."));
+        return false;
+    }
+    const Catraca::TesteConexao r = Catraca::TestarConexao(servidor, usuario, senha);
+    switch (r.resultado) {
+    case Catraca::TesteConexao::Sucesso:
+        Untfuncoes::Mensagem(QStringLiteral("INFORMAÇÃO"), QStringLiteral("Conexão realizada com sucesso."));
+        return true;
+    case Catraca::TesteConexao::SemResultado:
+        Untfuncoes::MensagemSistema(kAtencao, QStringLiteral("Erro na tentativa de acesso à tabela ") + e.valor(QStringLiteral("CFG_CTETABELA")).trimmed()
+                                                  + QStringLiteral(" , no campo  ") + e.valor(QStringLiteral("CFG_CTECAMPO")).trimmed());
+        return false;
+    case Catraca::TesteConexao::Erro:
+        Untfuncoes::MensagemSistema(kAtencao, QStringLiteral("Erro na tentativa de conexão:\r\r") + r.erro);
+        return false;
+    case Catraca::TesteConexao::SemConexao: break;
+    }
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Falha na conexão ao banco de dados. Favor rever os dados de conexão."));
+    return false;
+}
+
+namespace {
 
 // A folder that must be given, and exist, while its box is checked.
 Verificacao pastaObrigatoria(int ordem, const char *pagina, const char *controle, const char *marcaChave, const char *pastaChave,
@@ -327,6 +362,27 @@ Pagina comunicador()
     return p;
 }
 
+std::vector<Verificacao> checagensComunicador()
+{
+    return {
+        checagem(1, "pgComunicador", "cbxServidor",
+                 [](const Edicao &e, const Contexto &) {
+                     return e.haServidores() && e.comunicador().servidor <= 0 ? recusa(QStringLiteral("Selecione o Servidor WEB / Comunicador Mendro."))
+                                                          : std::nullopt;
+                 }),
+        // The store's own server takes a port the network can use, or none.
+        checagem(1, "pgComunicador", "edtPortComu",
+                 [](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
+                     const Comunicador &c = e.comunicador();
+                     if (c.servidor != kServidorProprio || vazio(c.porta))
+                         return std::nullopt;
+                     bool ok = false;
+                     const int porta = c.porta.trimmed().toInt(&ok);
+                     return ok && porta > 0 && porta <= 65535 ? std::nullopt : recusa(QStringLiteral("Porta do comunicador inválida."));
+                 }),
+    };
+}
+
 Pagina cabecalhoRodape()
 {
     Pagina p;
@@ -404,7 +460,7 @@ void RegistrarPaginasDiversas()
     registrarPagina(exportacao(), checagensExportacao());
     registrarPagina(seguranca());
     registrarPagina(paginaLog(), checagensLog());
-    registrarPagina(comunicador());
+    registrarPagina(comunicador(), checagensComunicador());
     registrarPagina(cabecalhoRodape(), checagensCabecalho());
     registrarPagina(layoutVenda());
 }

@@ -51,6 +51,7 @@ struct Montagem
         for (const Campo &c : cs)
             p.campos.push_back(c);
     }
+    void add(const std::vector<Campo> &cs) { p.campos.insert(p.campos.end(), cs.begin(), cs.end()); }
     // Unchecking `pai` unchecks `filho`.
     void desmarcaJunto(const char *pai, const char *filho)
     {
@@ -533,9 +534,10 @@ void cartao()
     m2.add({marca("ckbCFG_CARJUNCAOENTRARFECHATO", "CFG_CARJUNCAOENTRARFECHATO", QStringLiteral("Ao juntar cartão entrar em modo de fechamento de conta")),
             marca("ckbCFG_CARTRPPORLANCTO", "CFG_CARTRPPORLANCTO", kTrp),
             marca("ckbCFG_CARIMPRELCARTOESABERTOSAUTO", "CFG_CARIMPRELCARTOESABERTOSAUTO",
-                  QStringLiteral("Imprimir automaticamente o relatório de cartões abertos")),
-            marca("ckbCFG_CARTRABSERVIDORCAIXA", "CFG_CARTRABSERVIDORCAIXA", QStringLiteral("Trabalhar com CAIXA(S) em outro servidor"), caixas),
-            sob(texto("edtCFG_CARENDSERVIDORCAIXA", "CFG_CARENDSERVIDORCAIXA", QStringLiteral("Servidor (IP ou nome)"), 100, caixas),
+                  QStringLiteral("Imprimir automaticamente o relatório de cartões abertos"))});
+    m2.add(comHabilitarAlteracao("btnHabAlteracaoCaixa", marca("ckbCFG_CARTRABSERVIDORCAIXA", "CFG_CARTRABSERVIDORCAIXA",
+                                                                QStringLiteral("Trabalhar com CAIXA(S) em outro servidor"), caixas)));
+    m2.add({sob(texto("edtCFG_CARENDSERVIDORCAIXA", "CFG_CARENDSERVIDORCAIXA", QStringLiteral("Servidor (IP ou nome)"), 100, caixas),
                 "CFG_CARTRABSERVIDORCAIXA"),
             finalizador});
     m2.registrar();
@@ -623,9 +625,12 @@ void touchMobile()
 void autoAtendimento()
 {
     Montagem m = nova("pgAutoAtendimento", QStringLiteral("Auto Atendimento"));
-    const QString cores = QStringLiteral("Cores (nome da cor, por exemplo clWhite, ou $00BBGGRR)");
-    auto cor = [&](const char *controle, const char *chave, const char *legenda) { return texto(controle, chave, QString::fromUtf8(legenda), 20, cores); };
-    m.add({texto("cbxCFG_AUTOATFONTE", "CFG_AUTOATFONTE", QStringLiteral("Tipo de Fonte das legendas"), 60),
+    const QString cores = QStringLiteral("Cores");
+    auto cor = [&](const char *controle, const char *chave, const char *legenda) {
+        return texto(controle, chave, QString::fromUtf8(legenda), 20, cores, Tipo::Cor);
+    };
+    const QString imagem = QStringLiteral("Imagem de Fundo");
+    m.add({texto("cbxCFG_AUTOATFONTE", "CFG_AUTOATFONTE", QStringLiteral("Tipo de Fonte das legendas"), 60, {}, Tipo::Fonte),
            cor("ccbCFG_AUTOATCORFUNDOBTN", "CFG_AUTOATCORFUNDOBTN", "Cor do teclado virtual"),
            cor("ccbCORFONTEDESCRICAO", "CFG_AUTOATCORTEXTOBTN", "Cor do texto teclado"),
            cor("ccbCFG_AUTOATCORFUNDOQTDE", "CFG_AUTOATCORFUNDOQTDE", "Cor de fundo qtde."),
@@ -636,7 +641,8 @@ void autoAtendimento()
            cor("ccbCFG_AUTOATCORVALORBOX", "CFG_AUTOATCORVALORBOX", "Cor do caixa de valor"),
            cor("ccbCFG_AUTOATCORBTNAV", "CFG_AUTOATCORBTNAV", "Cor do botão de rolagem"),
            cor("ccbCFG_AUTOATCORBORDERBTNAV", "CFG_AUTOATCORBORDERBTNAV", "Cor da borda do botão de rolagem"),
-           texto("edtCFG_AUTOATIMGFUNDO", "CFG_AUTOATIMGFUNDO", QStringLiteral("Arquivo na pasta de imagens"), 100, QStringLiteral("Imagem de Fundo")),
+           texto("edtCFG_AUTOATIMGFUNDO", "CFG_AUTOATIMGFUNDO", QStringLiteral("Arquivo na pasta de imagens"), 100, imagem, Tipo::Leitura),
+           botao("SpeedButton2", QStringLiteral("Remover imagem"), [](Edicao &e) { e.definir(QStringLiteral("CFG_AUTOATIMGFUNDO"), QString()); }, imagem),
            marca("chkCFG_AUTOATIDENTCLIENTEAUTO", "CFG_AUTOATIDENTCLIENTEAUTO", kIdentCliente),
            marca("chkCFG_AUTOATVIAGEM", "CFG_AUTOATVIAGEM", QStringLiteral("Identificar se o pedido é para viagem")),
            texto("dbeCFG_AUTOATMENSAGEMMAIS", "CFG_AUTOATMENSAGEMMAIS", QStringLiteral("Botão Mais"), 100, QStringLiteral("Mensagem Tela de Conferência")),

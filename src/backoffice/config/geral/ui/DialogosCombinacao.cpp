@@ -4,6 +4,8 @@
 #include "backoffice/catalogue/ui/TfrmPesqProduto.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "shell/kit/ShellHooks.h"
 #include "sale/composition/ui/TfrmBuscarNivel.h"
 
 #include <QCheckBox>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QStatusBar>
 
 namespace {
 
@@ -94,7 +97,19 @@ TfrmConfigRegraComb::TfrmConfigRegraComb(int loja, QWidget *parent)
     form->addRow(QStringLiteral("Subtotal"), ccySubtotal);
     layoutCorpo()->addLayout(form);
     botoesSalvarCancelar(this, layoutCorpo(), [this] { Salvar(); });
-    resize(640, 360);
+    // The fiscal menu's panel (F12 or a click) only on a terminal that shows the fiscal menu.
+    stbRodape = new QStatusBar(corpo());
+    stbRodape->setObjectName(QStringLiteral("stbRodape"));
+    stbRodape->setSizeGripEnabled(false);
+    m_menuFiscal = MDConfigFiscal->gb_ExibMenuFisc;
+    if (m_menuFiscal) {
+        auto *painel = new QLabel(QStringLiteral("F12 - Menu Fiscal"), stbRodape);
+        painel->setObjectName(QStringLiteral("pnlMenuFiscal"));
+        stbRodape->addPermanentWidget(painel);
+        stbRodape->installEventFilter(this);
+    }
+    layoutCorpo()->addWidget(stbRodape);
+    resize(640, 380);
 
     connect(cbxTipoRegra, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { tipoMudou(); });
     connect(speQtdeEspec, qOverload<int>(&QSpinBox::valueChanged), this, [this] { pnlHelp->setText(ajuda()); });
@@ -210,6 +225,7 @@ void TfrmConfigRegraComb::keyPressEvent(QKeyEvent *e)
     case Qt::Key_F2: pesquisarProduto(); return;
     case Qt::Key_F5: Salvar(); return;
     case Qt::Key_F6: reject(); return;
+    case Qt::Key_F12: (void)AbrirMenuFiscal(); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (focusWidget() == ccyQtde)
@@ -219,6 +235,20 @@ void TfrmConfigRegraComb::keyPressEvent(QKeyEvent *e)
         return;
     default: DialogoMendro::keyPressEvent(e);
     }
+}
+
+bool TfrmConfigRegraComb::AbrirMenuFiscal()
+{
+    return m_menuFiscal && Untfuncoes::MenuFiscal();
+}
+
+bool TfrmConfigRegraComb::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == stbRodape && e->type() == QEvent::MouseButtonRelease) {
+        (void)AbrirMenuFiscal(); // a build without the fiscal menu opens nothing
+        return true;
+    }
+    return DialogoMendro::eventFilter(o, e);
 }
 
 bool TfrmConfigRegraComb::ExibirForm(int loja, ConfigGeral::RegraCombinacao &regra)

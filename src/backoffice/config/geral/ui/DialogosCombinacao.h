@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+class QStatusBar;
 
 class TfrmConfigRegraComb : public DialogoMendro
 {
@@ -26,9 +27,13 @@ public:
     void pesquisarProduto();
     ConfigGeral::RegraCombinacao regra() const { return m_regra; }
     QString ajuda() const;
+    // F12 or a click on the status bar: the fiscal menu, only while this terminal shows it; true
+    // when it was opened.
+    bool AbrirMenuFiscal();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void tipoMudou();
@@ -41,6 +46,8 @@ private:
     QSpinBox *speQtdeEspec;
     QLabel *lblQtdeEspec, *pnlHelp;
     QLineEdit *edtProduto, *edtDescricao, *edtUnidade, *ccyVlrUnit, *ccyQtde, *ccySubtotal;
+    QStatusBar *stbRodape;
+    bool m_menuFiscal = false;
 };
 
 class TfrmConfigCompOperacoes : public DialogoMendro

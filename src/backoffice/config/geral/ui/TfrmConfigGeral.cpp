@@ -3,6 +3,7 @@
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
+#include "backoffice/catalogue/ui/ListaCores.h"
 #include "backoffice/config/MenuConfiguracao.h"
 #include "backoffice/config/geral/Paginas.h"
 #include "backoffice/config/geral/ui/DialogosCombinacao.h"
@@ -19,6 +20,8 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QPixmap>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QListWidget>
@@ -157,7 +160,7 @@ void TfrmConfigGeral::montarPaginas()
                 pai = form->parentWidget();
             }
             QWidget *w = montarCampo(c, pai);
-            const bool semRotulo = c.tipo == ConfigGeral::Tipo::Marca;
+            const bool semRotulo = c.tipo == ConfigGeral::Tipo::Marca || c.tipo == ConfigGeral::Tipo::Botao;
             if (form) {
                 if (semRotulo)
                     form->addRow(w);
@@ -186,6 +189,10 @@ void TfrmConfigGeral::montarPaginas()
             montarRegras(conteudo, v);
         else if (p.objeto == QLatin1String("pgComposicao"))
             montarOperacoes(conteudo, v);
+        else if (p.objeto == QLatin1String("pgAutoAtendimento"))
+            montarImagemFundo(conteudo, v);
+        else if (p.objeto == QLatin1String("pgComunicador"))
+            montarComunicador(conteudo, v);
         v->addStretch();
         area->setWidget(conteudo);
         m_indicePagina.insert(p.objeto, pglConfig->addWidget(area));
@@ -270,6 +277,134 @@ void TfrmConfigGeral::montarOperacoes(QWidget *pai, QVBoxLayout *lay)
     connect(dbcgCompOperacao, &QTableWidget::cellDoubleClicked, this, [this] { ModificarOperacao(); });
 }
 
+void TfrmConfigGeral::montarComunicador(QWidget *pai, QVBoxLayout *lay)
+{
+    auto *site = new QGroupBox(QStringLiteral("Servidor"), pai);
+    auto *fs = new QFormLayout(site);
+    cbxServidor = new QComboBox(site);
+    cbxServidor->setObjectName(QStringLiteral("cbxServidor"));
+    cbxServidor->setMinimumWidth(260);
+    fs->addRow(QStringLiteral("Servidor WEB / Comunicador Mendro"), cbxServidor);
+    auto linha = [this](QWidget *dono, const char *nome, int maximo) {
+        auto *ed = new QLineEdit(dono);
+        ed->setObjectName(QString::fromLatin1(nome));
+        ed->setMaxLength(maximo);
+        connect(ed, &QLineEdit::textEdited, this, [this] { comunicadorEditado(); });
+        return ed;
+    };
+    edtEndeComu = linha(site, "edtEndeComu", 200);
+    fs->addRow(QStringLiteral("Endereço"), edtEndeComu);
+    edtPortComu = linha(site, "edtPortComu", 5);
+    edtPortComu->setValidator(new QIntValidator(0, 65535, edtPortComu));
+    fs->addRow(QStringLiteral("Porta"), edtPortComu);
+    lay->addWidget(site);
+    auto *aut = new QGroupBox(QStringLiteral("Autenticação"), pai);
+    auto *fa = new QFormLayout(aut);
+    edtUsuarioComunicador = linha(aut, "edtUsuarioComunicador", 100);
+    fa->addRow(QStringLiteral("Usuário"), edtUsuarioComunicador);
+    edtSenhaComunicador = linha(aut, "edtSenhaComunicador", 100);
+    edtSenhaComunicador->setEchoMode(QLineEdit::Password);
+    fa->addRow(QStringLiteral("Senha"), edtSenhaComunicador);
+    lay->addWidget(aut);
+    connect(cbxServidor, &QComboBox::activated, this, [this] { ServidorEscolhido(); });
+}
+
+void TfrmConfigGeral::ExibirServidores(bool com999)
+{
+    if (!cbxServidor)
+        return;
+    (void)ConfigGeral::Servidores(m_servidores, com999); // a failed read was shown; the list stays empty
+    const QSignalBlocker b(cbxServidor);
+    cbxServidor->clear();
+    for (const ConfigGeral::Servidor &sv : m_servidores)
+        cbxServidor->addItem(sv.descricao, sv.codigo);
+    ExibirComunicador();
+}
+
+void TfrmConfigGeral::ExibirComunicador()
+{
+    if (!cbxServidor)
+        return;
+    const ConfigGeral::Comunicador &c = m_ed.comunicador();
+    {
+        const QSignalBlocker b(cbxServidor);
+        cbxServidor->setCurrentIndex(cbxServidor->findData(c.servidor));
+    }
+    edtEndeComu->setText(c.endereco);
+    edtPortComu->setText(c.porta);
+    edtUsuarioComunicador->setText(c.usuario);
+    edtSenhaComunicador->setText(c.senha);
+    // Only the store's own server takes an address typed here.
+    const bool proprio = c.servidor == ConfigGeral::kServidorProprio;
+    edtEndeComu->setEnabled(proprio);
+    edtPortComu->setEnabled(proprio);
+}
+
+void TfrmConfigGeral::ServidorEscolhido()
+{
+    ConfigGeral::Comunicador c = m_ed.comunicador();
+    c.servidor = cbxServidor->currentData().toInt();
+    // The address and port shown are the chosen server's; a server without its row keeps them.
+    for (const ConfigGeral::Servidor &sv : m_servidores)
+        if (sv.codigo == c.servidor) {
+            c.endereco = sv.endereco;
+            c.porta = sv.porta;
+        }
+    m_ed.definirComunicador(c);
+    ExibirComunicador();
+}
+
+void TfrmConfigGeral::comunicadorEditado()
+{
+    ConfigGeral::Comunicador c = m_ed.comunicador();
+    if (c.servidor == ConfigGeral::kServidorProprio) {
+        c.endereco = edtEndeComu->text();
+        c.porta = edtPortComu->text();
+    }
+    c.usuario = edtUsuarioComunicador->text();
+    c.senha = edtSenhaComunicador->text();
+    m_ed.definirComunicador(c);
+}
+
+void TfrmConfigGeral::montarImagemFundo(QWidget *pai, QVBoxLayout *lay)
+{
+    auto *box = new QGroupBox(QStringLiteral("Pré visualização"), pai);
+    auto *h = new QHBoxLayout(box);
+    imgPanel = new QLabel(box);
+    imgPanel->setObjectName(QStringLiteral("imgPanel"));
+    imgPanel->setFixedSize(240, 135);
+    imgPanel->setFrameShape(QFrame::Box);
+    imgPanel->setAlignment(Qt::AlignCenter);
+    h->addWidget(imgPanel);
+    auto *abrir = new QPushButton(QStringLiteral("Escolher imagem..."), box);
+    abrir->setObjectName(QStringLiteral("btAbrirImagem"));
+    h->addWidget(abrir, 0, Qt::AlignTop);
+    h->addStretch();
+    lay->addWidget(box);
+    connect(abrir, &QPushButton::clicked, this, [this] { EscolherImagemFundo(); });
+}
+
+void TfrmConfigGeral::EscolherImagemFundo(const QString &escolhido)
+{
+    QString arquivo = escolhido;
+    if (arquivo.isEmpty())
+        arquivo = QFileDialog::getOpenFileName(this, QStringLiteral("Selecione um arquivo de imagem para o Grupo de Produto"),
+                                               QFileInfo(m_ultimaImagem).absolutePath(),
+                                               QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp *.gif)"));
+    // A cancelled dialog takes again the picture picked before, as the dialog still holds it.
+    if (arquivo.isEmpty())
+        arquivo = m_ultimaImagem;
+    if (arquivo.trimmed().isEmpty())
+        return;
+    m_ultimaImagem = arquivo;
+    if (const auto nome = ConfigGeral::ImagemDeFundo(arquivo, MDIdentity->sPathImagem)) {
+        m_ed.definir(QStringLiteral("CFG_AUTOATIMGFUNDO"), *nome);
+        atualizar();
+    } else if (imgPanel) {
+        imgPanel->clear();
+    }
+}
+
 void TfrmConfigGeral::ExibirOperacoes()
 {
     if (!dbcgCompOperacao || m_ed.loja() <= 0)
@@ -321,6 +456,41 @@ QWidget *TfrmConfigGeral::montarCampo(const ConfigGeral::Campo &c, QWidget *pai)
             definir(*campoReg, i < valores.size() ? valores.at(i) : cb->itemText(i));
         });
         cb->setProperty("valores", c.valores);
+        m_controles.insert(c.controle, cb);
+        return cb;
+    }
+    case ConfigGeral::Tipo::Botao: {
+        auto *b = new QPushButton(c.legenda, pai);
+        b->setObjectName(c.controle);
+        connect(b, &QPushButton::clicked, this, [this, campoReg] {
+            if (campoReg->aoClicar)
+                campoReg->aoClicar(m_ed);
+            atualizar();
+        });
+        m_controles.insert(c.controle, b);
+        return b;
+    }
+    case ConfigGeral::Tipo::Cor: {
+        QComboBox *cb = ListaCores::Criar(pai, c.controle.toLatin1().constData());
+        cb->setProperty("cor", true);
+        connect(cb, &QComboBox::activated, this, [this, campoReg, cb] {
+            QString v = ListaCores::Valor(cb);
+            if (v.isEmpty()) { // "Outras...": a cancelled colour dialog keeps the colour held
+                v = ListaCores::EscolherOutra(this);
+                if (v == QLatin1String("clNone"))
+                    v = m_ed.valor(campoReg->chave);
+            }
+            definir(*campoReg, v);
+        });
+        m_controles.insert(c.controle, cb);
+        return cb;
+    }
+    case ConfigGeral::Tipo::Fonte: {
+        auto *cb = new QComboBox(pai);
+        cb->setObjectName(c.controle);
+        cb->addItems(QFontDatabase::families());
+        cb->setMinimumWidth(260);
+        connect(cb, &QComboBox::activated, this, [this, campoReg, cb] { definir(*campoReg, cb->currentText()); });
         m_controles.insert(c.controle, cb);
         return cb;
     }
@@ -403,6 +573,13 @@ void TfrmConfigGeral::atualizar()
             const QString v = m_ed.valor(c.chave);
             if (auto *ck = qobject_cast<QCheckBox *>(w)) {
                 ck->setChecked(v.trimmed().compare(c.sim, Qt::CaseInsensitive) == 0);
+            } else if (auto *cb = qobject_cast<QComboBox *>(w); cb && c.tipo == ConfigGeral::Tipo::Cor) {
+                ListaCores::Definir(cb, v);
+            } else if (auto *cb = qobject_cast<QComboBox *>(w); cb && c.tipo == ConfigGeral::Tipo::Fonte) {
+                // A font this machine lacks is still shown as held.
+                if (!v.trimmed().isEmpty() && cb->findText(v.trimmed()) < 0)
+                    cb->insertItem(0, v.trimmed());
+                cb->setCurrentIndex(cb->findText(v.trimmed()));
             } else if (auto *cb = qobject_cast<QComboBox *>(w)) {
                 const QStringList valores = cb->property("valores").toStringList();
                 const int i = valores.isEmpty() ? cb->findText(v.trimmed()) : int(valores.indexOf(v.trimmed()));
@@ -427,6 +604,14 @@ void TfrmConfigGeral::atualizar()
     for (QWidget *w : std::initializer_list<QWidget *>{lbxRegras, btIncluirComb, btExcluirComb})
         if (w)
             w->setEnabled(combina);
+    if (imgPanel) {
+        const QString arquivo = m_ed.valor(QStringLiteral("CFG_AUTOATIMGFUNDO")).trimmed();
+        const QPixmap px = arquivo.isEmpty() ? QPixmap() : QPixmap(QDir(MDIdentity->sPathImagem).filePath(arquivo));
+        if (px.isNull())
+            imgPanel->clear();
+        else
+            imgPanel->setPixmap(px.scaled(imgPanel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
     const bool compoe = m_ed.marcado(QStringLiteral("CFG_COMPORPRODUTO")) && !sinc;
     for (QWidget *w : std::initializer_list<QWidget *>{dbcgCompOperacao, btnModificarComp})
         if (w)
@@ -469,6 +654,7 @@ bool TfrmConfigGeral::EscolherLoja()
             cb->setProperty("valores", valores);
         }
     m_atualizando = false;
+    ConfigGeral::CoresPadraoAutoAtendimento(m_ed);
     // A payment method not set reads as "none" (0).
     if (m_ed.valor(QStringLiteral("CFG_FINACTACLIENTE")).isNull())
         m_ed.definir(QStringLiteral("CFG_FINACTACLIENTE"), QStringLiteral("0"));
@@ -485,6 +671,7 @@ bool TfrmConfigGeral::EscolherLoja()
                     nome->setText(ConfigGeral::nomeDoCodigo(c.consulta, loja, m_ed.valor(c.chave)).value_or(QString()));
     ExibirRegras();
     ExibirOperacoes();
+    ExibirServidores(cbxServidor && cbxServidor->findData(ConfigGeral::kServidorProprio) >= 0);
     ExibirPagina(QStringLiteral("pgGeral"));
     if (QWidget *w = m_controles.value(QStringLiteral("cbxFINAPADRAO")))
         w->setFocus();
@@ -654,6 +841,12 @@ void TfrmConfigGeral::Importar()
 
 void TfrmConfigGeral::keyPressEvent(QKeyEvent *e)
 {
+    // Ctrl+Alt+F9 lists the store's own server (999) too.
+    if (e->key() == Qt::Key_F9 && e->modifiers() == (Qt::ControlModifier | Qt::AltModifier)) {
+        if (cbxServidor && cbxServidor->count() < 6 && cbxServidor->findData(ConfigGeral::kServidorProprio) < 0)
+            ExibirServidores(true);
+        return;
+    }
     switch (e->key()) {
     case Qt::Key_F5: Salvar(); return;
     case Qt::Key_F7: reject(); return;
@@ -671,7 +864,7 @@ void TfrmConfigGeral::keyPressEvent(QKeyEvent *e)
         return;
     case Qt::Key_Escape: return; // left only by "Fechar [F7]" or a save
     case Qt::Key_Return:
-    case Qt::Key_Enter: focusNextChild(); return;
+    case Qt::Key_Enter: TeclaEnter(); return;
     case Qt::Key_F2: {
         QWidget *w = focusWidget();
         const ConfigGeral::Campo *c = w ? ConfigGeral::campo(w->objectName()) : nullptr;
@@ -682,6 +875,28 @@ void TfrmConfigGeral::keyPressEvent(QKeyEvent *e)
         return;
     }
     default: DialogoMendro::keyPressEvent(e);
+    }
+}
+
+void TfrmConfigGeral::TeclaEnter()
+{
+    QWidget *w = focusWidget();
+    const ConfigGeral::AcaoEnter acao = ConfigGeral::acaoEnter(w ? w->objectName() : QString());
+    switch (acao.tipo) {
+    case ConfigGeral::AcaoEnter::Tipo::Proximo: focusNextChild(); return;
+    case ConfigGeral::AcaoEnter::Tipo::Anterior: focusPreviousChild(); return;
+    case ConfigGeral::AcaoEnter::Tipo::Salvar: (void)Salvar(); return; // a refusal was told and shown
+    case ConfigGeral::AcaoEnter::Tipo::Pagina: {
+        ExibirPagina(acao.pagina);
+        // The first field of that page takes the focus.
+        if (QWidget *pg = pglConfig->currentWidget())
+            for (QWidget *c : pg->findChildren<QWidget *>())
+                if (ConfigGeral::campo(c->objectName()) && c->isEnabled() && c->focusPolicy() != Qt::NoFocus) {
+                    c->setFocus();
+                    break;
+                }
+        return;
+    }
     }
 }
 

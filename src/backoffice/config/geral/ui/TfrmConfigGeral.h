@@ -50,6 +50,14 @@ public:
     void ExibirOperacoes();
     void ModificarOperacao();
     QString linhaAjuda() const;
+    // Enter in the focused control: the next control, or the page, save or way back some controls have.
+    void TeclaEnter();
+    // The communicator page: the servers (999 too when `com999`), the store's server and login.
+    void ExibirServidores(bool com999);
+    void ExibirComunicador();
+    void ServidorEscolhido();
+    // "Escolher imagem..." of the kiosk page: the picture `escolhido` (empty: the picture dialog).
+    void EscolherImagemFundo(const QString &escolhido = {});
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -66,6 +74,9 @@ private:
     void focoMudou(QWidget *agora);
     void montarRegras(QWidget *pai, QVBoxLayout *lay);
     void montarOperacoes(QWidget *pai, QVBoxLayout *lay);
+    void montarImagemFundo(QWidget *pai, QVBoxLayout *lay);
+    void montarComunicador(QWidget *pai, QVBoxLayout *lay);
+    void comunicadorEditado();
 
     ConfigGeral::Edicao m_ed;
     int m_nivel = 0;
@@ -81,6 +92,11 @@ private:
     QTableWidget *dbcgCompOperacao = nullptr;
     QPushButton *btnModificarComp = nullptr;
     std::vector<ConfigGeral::OperacaoComposicao> m_operacoes;
+    QLabel *imgPanel = nullptr;
+    QComboBox *cbxServidor = nullptr;
+    QLineEdit *edtEndeComu = nullptr, *edtPortComu = nullptr, *edtUsuarioComunicador = nullptr, *edtSenhaComunicador = nullptr;
+    std::vector<ConfigGeral::Servidor> m_servidores;
+    QString m_ultimaImagem; // the picture dialog's last pick
     QHash<QString, int> m_indicePagina;  // page object -> stack index
     QHash<QString, QWidget *> m_controles; // control name -> its widget
     QHash<QString, QLineEdit *> m_nomes;   // code control name -> the name shown beside it

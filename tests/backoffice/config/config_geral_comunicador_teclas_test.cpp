@@ -1,0 +1,429 @@
+// The general settings screen beyond the plain keys: the communicator's server and login kept in
+// the store row, the 24-hour switch filling the day rows of the terminals, the turnstile connection
+// test, the kiosk's colours and background picture, the keys with an Enter of their own, the field
+// locked until "Habilitar Alteração" and F12 in the combination rule dialog.
+#include "ConfigGeralTeste.h"
+#include "support/Modal.h"
+
+#include "backoffice/config/geral/ui/DialogosCombinacao.h"
+#include "backoffice/config/geral/ui/TfrmConfigGeral.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "shell/kit/ShellHooks.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+class ConfigGeralComplementosTeste : public ConfigGeralTeste
+{
+protected:
+    void SetUp() override
+    {
+        ConfigGeralTeste::SetUp();
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (1, 'Loja Demo') MATCHING (LOJ_CODIGO)"));
+    }
+
+    cg::ResultadoGravacao gravarConfirmando(cg::Edicao &e)
+    {
+        prompter->responder(true, QStringLiteral("Confirma a alteração?"));
+        return cg::Gravar(e, gerente());
+    }
+
+    void servidores()
+    {
+        for (const auto &[codigo, nome, ende, porta] : std::vector<std::tuple<int, const char *, const char *, int>>{
+                 {1, "Matriz", "matriz.example.com", 7420}, {2, "Reserva", "reserva.example.com", 7421}, {999, "Próprio", "antigo.example.com", 80}})
+            executar(QStringLiteral("INSERT INTO CADSERVIDOR (SER_CODIGO, SER_DESCRICAO, SER_ENDERECOCOMUPRIN, SER_PORTA) VALUES (:C, :N, :E, :P)"),
+                     {{"C", codigo}, {"N", QString::fromUtf8(nome)}, {"E", QString::fromLatin1(ende)}, {"P", porta}});
+        executar(QStringLiteral("UPDATE CADLOJA SET SER_CODIGO = 1, LOJ_COM_USUARIO = 'LOJA1', LOJ_COM_SENHA = :S WHERE LOJ_CODIGO = 1"),
+                 {{"S", Untfuncoes::Criptografar(QStringLiteral("antiga"), U_cipher::chaveBasica())}});
+    }
+
+    QString texto(const char *sql) { return ler(QString::fromLatin1(sql)).asString().trimmed(); }
+
+    // The screen opened on store 1 by a manager.
+    std::unique_ptr<TfrmConfigGeral> tela()
+    {
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0) MATCHING (USU_NOME)"));
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                                "VALUES (1, 'GERENTE', 'frmConfigGeral', '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"));
+        md->sUSU_NOME = QStringLiteral("GERENTE");
+        auto frm = std::make_unique<TfrmConfigGeral>();
+        EXPECT_TRUE(frm->PrepararLojas());
+        return frm;
+    }
+};
+
+// The store's server and login are written to its row with the settings; the address of server 999
+// only when that server is chosen, and the password enciphered as the communicator reads it.
+TEST_F(ConfigGeralComplementosTeste, ServidorELoginDoComunicadorGravadosNaLoja)
+{
+    servidores();
+    cg::Edicao e = carregada();
+    EXPECT_EQ(e.comunicador().servidor, 1);
+    EXPECT_EQ(e.comunicador().senha, QStringLiteral("antiga"));
+    EXPECT_EQ(e.comunicador().endereco, QStringLiteral("matriz.example.com"));
+
+    cg::Comunicador c = e.comunicador();
+    c.servidor = 999;
+    c.endereco = QStringLiteral("loja.example.com");
+    c.porta = QStringLiteral("7430");
+    c.usuario = QStringLiteral("LOJA1B");
+    c.senha = QStringLiteral("nova-senha");
+    e.definirComunicador(c);
+    ASSERT_TRUE(gravarConfirmando(e).gravado());
+    EXPECT_EQ(ler("SELECT SER_CODIGO FROM CADLOJA WHERE LOJ_CODIGO = 1").asInteger(), 999);
+    EXPECT_EQ(texto("SELECT LOJ_COM_USUARIO FROM CADLOJA WHERE LOJ_CODIGO = 1"), QStringLiteral("LOJA1B"));
+    const QString cifrada = texto("SELECT LOJ_COM_SENHA FROM CADLOJA WHERE LOJ_CODIGO = 1");
+    EXPECT_NE(cifrada, QStringLiteral("nova-senha"));
+    EXPECT_EQ(Untfuncoes::Descriptografar(cifrada, U_cipher::chaveBasica()), QStringLiteral("nova-senha"));
+    EXPECT_EQ(texto("SELECT SER_ENDERECOCOMUPRIN FROM CADSERVIDOR WHERE SER_CODIGO = 999"), QStringLiteral("loja.example.com"));
+    EXPECT_EQ(ler("SELECT SER_PORTA FROM CADSERVIDOR WHERE SER_CODIGO = 999").asInteger(), 7430);
+
+    // Another server leaves the server table alone.
+    cg::Edicao f = carregada();
+    EXPECT_EQ(f.comunicador().endereco, QStringLiteral("loja.example.com"));
+    c = f.comunicador();
+    c.servidor = 2;
+    c.endereco = QStringLiteral("nao.grava");
+    f.definirComunicador(c);
+    ASSERT_TRUE(gravarConfirmando(f).gravado());
+    EXPECT_EQ(ler("SELECT SER_CODIGO FROM CADLOJA WHERE LOJ_CODIGO = 1").asInteger(), 2);
+    EXPECT_EQ(texto("SELECT SER_ENDERECOCOMUPRIN FROM CADSERVIDOR WHERE SER_CODIGO = 999"), QStringLiteral("loja.example.com"));
+    EXPECT_EQ(texto("SELECT SER_ENDERECOCOMUPRIN FROM CADSERVIDOR WHERE SER_CODIGO = 2"), QStringLiteral("reserva.example.com"));
+}
+
+TEST_F(ConfigGeralComplementosTeste, ComunicadorRecusadoNadaGrava)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool comServidores;
+        int servidor;
+        const char *porta;
+        const char *mensagem; // null: accepted
+        const char *controle;
+    } casos[] = {
+        {"no server chosen", true, 0, "", "Selecione o Servidor WEB / Comunicador Mendro.", "cbxServidor"},
+        {"server 999 with a port out of range", true, 999, "70000", "Porta do comunicador inválida.", "edtPortComu"},
+        {"server 999 with a port that is no number", true, 999, "80; DROP", "Porta do comunicador inválida.", "edtPortComu"},
+        {"a store without any server chooses none", false, 0, "", nullptr, nullptr},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        executar(QStringLiteral("UPDATE CADLOJA SET SER_CODIGO = NULL WHERE LOJ_CODIGO = 1"));
+        executar(QStringLiteral("DELETE FROM CADSERVIDOR"));
+        if (k.comServidores)
+            servidores();
+        cg::Edicao e = carregada();
+        cg::Comunicador c = e.comunicador();
+        c.servidor = k.servidor;
+        c.porta = QString::fromLatin1(k.porta);
+        c.usuario = QStringLiteral("OUTRO");
+        e.definirComunicador(c);
+        const QString antes = texto("SELECT COALESCE(LOJ_COM_USUARIO, '') FROM CADLOJA WHERE LOJ_CODIGO = 1");
+        if (!k.mensagem) {
+            EXPECT_TRUE(gravarConfirmando(e).gravado());
+            EXPECT_EQ(texto("SELECT LOJ_COM_USUARIO FROM CADLOJA WHERE LOJ_CODIGO = 1"), QStringLiteral("OUTRO"));
+            continue;
+        }
+        prompter->esperarMensagem(QString::fromUtf8(k.mensagem));
+        const cg::ResultadoGravacao r = cg::Gravar(e, gerente());
+        EXPECT_EQ(r.estado, cg::ResultadoGravacao::Estado::Recusado);
+        EXPECT_EQ(r.pagina, QStringLiteral("pgComunicador"));
+        EXPECT_EQ(r.controle, QString::fromLatin1(k.controle));
+        EXPECT_EQ(texto("SELECT COALESCE(LOJ_COM_USUARIO, '') FROM CADLOJA WHERE LOJ_CODIGO = 1"), antes);
+    }
+}
+
+// Server 999 is offered only when store 1 uses it, or once asked for (Ctrl+Alt+F9); choosing a
+// server shows its address, which only server 999 lets the user change.
+TEST_F(ConfigGeralComplementosTeste, ListaDeServidoresEEnderecoDoEscolhido)
+{
+    servidores();
+    std::vector<cg::Servidor> lista;
+    ASSERT_TRUE(cg::Servidores(lista, false));
+    EXPECT_EQ(lista.size(), 2u);
+    ASSERT_TRUE(cg::Servidores(lista, true));
+    EXPECT_EQ(lista.size(), 3u);
+    executar(QStringLiteral("UPDATE CADLOJA SET SER_CODIGO = 999 WHERE LOJ_CODIGO = 1"));
+    ASSERT_TRUE(cg::Servidores(lista, false));
+    EXPECT_EQ(lista.size(), 3u);
+    executar(QStringLiteral("UPDATE CADLOJA SET SER_CODIGO = 1 WHERE LOJ_CODIGO = 1"));
+
+    auto frm = tela();
+    auto *servidor = frm->findChild<QComboBox *>(QStringLiteral("cbxServidor"));
+    auto *ende = frm->findChild<QLineEdit *>(QStringLiteral("edtEndeComu"));
+    auto *senha = frm->findChild<QLineEdit *>(QStringLiteral("edtSenhaComunicador"));
+    ASSERT_TRUE(servidor && ende && senha);
+    EXPECT_EQ(servidor->count(), 2);
+    EXPECT_EQ(servidor->currentText(), QStringLiteral("Matriz"));
+    EXPECT_EQ(ende->text(), QStringLiteral("matriz.example.com"));
+    EXPECT_FALSE(ende->isEnabled());
+    EXPECT_EQ(senha->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(senha->text(), QStringLiteral("antiga"));
+    frm->ExibirServidores(true);
+    ASSERT_EQ(servidor->count(), 3);
+    servidor->setCurrentIndex(2);
+    frm->ServidorEscolhido();
+    EXPECT_EQ(frm->edicao().comunicador().servidor, 999);
+    EXPECT_EQ(ende->text(), QStringLiteral("antigo.example.com"));
+    EXPECT_TRUE(ende->isEnabled());
+}
+
+// A store that starts working 24 hours gets the day row of each terminal that opened a cash on
+// one of its open days, once; a store already working 24 hours gets nothing on a save.
+TEST_F(ConfigGeralComplementosTeste, Loja24HorasPreencheOsDiasDosTerminais)
+{
+    const QDate dia(2026, 3, 1);
+    executar(QStringLiteral("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'S')"), {{"D", dia}});
+    for (int pdv : {1, 2, 2})
+        executar(QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO) VALUES (1, :P, :D, "
+                                "(SELECT COALESCE(MAX(CAI_ABERTURA), 0) + 1 FROM CAIXA WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = :P2 AND CAI_DATA = :D2), 'A')"),
+                 {{"P", pdv}, {"D", dia}, {"P2", pdv}, {"D2", dia}});
+    auto linhas = [&] { return ler("SELECT COUNT(*) FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = 1 AND CAI_DATA = '2026-03-01'").asInteger(); };
+    ASSERT_EQ(linhas(), 0);
+
+    cg::Edicao e = carregada();
+    e.definir(QStringLiteral("CFG_LOJA24H"), QStringLiteral("S"));
+    ASSERT_TRUE(gravarConfirmando(e).gravado());
+    EXPECT_EQ(linhas(), 2);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = 1 AND CAI_DATA = '2026-03-01' AND CAI_ABERTO = 'S'").asInteger(), 2);
+
+    // Saved again with the flag still on: the rows a later step removed are not filled again.
+    executar(QStringLiteral("DELETE FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = 1 AND CAI_DATA = '2026-03-01' AND PDV_CODIGO = 2"));
+    cg::Edicao f = carregada();
+    EXPECT_TRUE(f.marcado(QStringLiteral("CFG_LOJA24H")));
+    f.definir(QStringLiteral("CFG_M2RODCUP"), QStringLiteral("Volte sempre"));
+    ASSERT_TRUE(gravarConfirmando(f).gravado());
+    EXPECT_EQ(linhas(), 1);
+}
+
+TEST_F(ConfigGeralComplementosTeste, TesteDeConexaoDaCatraca)
+{
+    struct Caso
+    {
+        const char *nome, *usuario, *senha, *servidor, *mensagem;
+    } casos[] = {
+        {"no user", "", "s", "CATRACA", "Favor informar TODOS os campos para o teste de conexão."},
+        {"no password", "u", "", "CATRACA", "Favor informar TODOS os campos para o teste de conexão."},
+        {"no server", "u", "s", "  ", "Favor informar TODOS os campos para o teste de conexão."},
+        {"a database that does not answer", "u", "s", "CATRACA_INEXISTENTE", "Falha na conexão ao banco de dados. Favor rever os dados de conexão."},
+    };
+    const QString servidorGravado = armazenado(QStringLiteral("CFG_CTESERVIDOR"));
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        cg::Edicao e = carregada();
+        e.definir(QStringLiteral("CFG_CTEUSUARIO"), QString::fromLatin1(k.usuario));
+        e.definir(QStringLiteral("CFG_CTESENHA"), QString::fromLatin1(k.senha));
+        e.definir(QStringLiteral("CFG_CTESERVIDOR"), QString::fromLatin1(k.servidor));
+        prompter->esperarMensagem(QString::fromUtf8(k.mensagem));
+        EXPECT_FALSE(cg::TestarConexaoCatraca(e));
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        // The test writes nothing.
+        EXPECT_EQ(armazenado(QStringLiteral("CFG_CTESERVIDOR")), servidorGravado);
+    }
+    // The button of the page runs it.
+    auto frm = tela();
+    auto *botao = frm->findChild<QPushButton *>(QStringLiteral("btnTestaConexao"));
+    ASSERT_TRUE(botao);
+    prompter->esperarMensagem(QStringLiteral("Favor informar TODOS os campos para o teste de conexão."));
+    botao->click();
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+// The keys whose Enter does something else than moving on. Every control named here is a field of
+// a registered page.
+TEST_F(ConfigGeralComplementosTeste, EnterDasExcecoes)
+{
+    using T = cg::AcaoEnter::Tipo;
+    struct Caso
+    {
+        const char *controle;
+        T tipo;
+        const char *pagina;
+    } casos[] = {
+        {"cbxBALINFNAONULO", T::Pagina, "pgVdDelivery1"},
+        {"cbxDELINFNAONULO", T::Pagina, "pgVdDelivery1"},
+        {"ckbCARINFNAONULO", T::Pagina, "pgVdDelivery1"},
+        {"ckbMESDESCTO", T::Pagina, "pgVdCartao1"},
+        {"cedCARPROCODCONSUMACAO", T::Pagina, "pgReducao"},
+        {"cbxCFG_REDCXCANCMAN", T::Pagina, "pgFechamento"},
+        {"cbxCFG_FECCXCANCMAN", T::Pagina, "pgCabecalhoRodape"},
+        {"edtCFG_USUARIOPERIODOTROCASENHA", T::Anterior, ""},
+        {"ccbCFG_AUTOATCORGRID", T::Salvar, ""},
+        {"ccbCORFONTEDESCRICAO", T::Salvar, ""},
+        {"ccbCFG_AUTOATCORBORDERBTNAV", T::Salvar, ""},
+        {"ccbCFG_AUTOATCORFUNDOBTN", T::Proximo, ""},
+        {"ccbCFG_AUTOATCORFUNDOQTDE", T::Proximo, ""},
+        {"edtCFG_MESLEGTXSERVICO", T::Proximo, ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.controle);
+        const QString controle = QString::fromLatin1(c.controle);
+        EXPECT_TRUE(cg::campo(controle)) << "no page holds the control";
+        const cg::AcaoEnter a = cg::acaoEnter(controle);
+        EXPECT_EQ(a.tipo, c.tipo);
+        EXPECT_EQ(a.pagina, QString::fromLatin1(c.pagina));
+        if (a.tipo == T::Pagina)
+            EXPECT_TRUE(cg::pagina(a.pagina));
+    }
+
+    // On the screen: the table's "Aceitar desconto" goes to "Cartão I" with a field of it focused;
+    // the password period goes back to its box.
+    auto frm = tela();
+    frm->show();
+    frm->activateWindow();
+    ASSERT_TRUE(esperarAte([&] { return frm->isActiveWindow(); }));
+    frm->ExibirPagina(QStringLiteral("pgVdMesa1"));
+    auto *desconto = frm->findChild<QCheckBox *>(QStringLiteral("ckbMESDESCTO"));
+    ASSERT_TRUE(desconto);
+    desconto->setFocus();
+    ASSERT_TRUE(esperarAte([&] { return desconto->hasFocus(); }));
+    frm->TeclaEnter();
+    EXPECT_EQ(frm->paginaAtual(), QStringLiteral("pgVdCartao1"));
+    ASSERT_TRUE(QApplication::focusWidget());
+    const cg::Pagina *dono = nullptr;
+    EXPECT_TRUE(cg::campo(QApplication::focusWidget()->objectName(), &dono));
+    EXPECT_TRUE(dono && dono->objeto == QLatin1String("pgVdCartao1"));
+
+    frm->ExibirPagina(QStringLiteral("pgSeguranca"));
+    frm->findChild<QCheckBox *>(QStringLiteral("ckbCFG_USUARIOFORCARTROCASENHA"))->setChecked(true);
+    auto *periodo = frm->findChild<QLineEdit *>(QStringLiteral("edtCFG_USUARIOPERIODOTROCASENHA"));
+    periodo->setFocus();
+    ASSERT_TRUE(esperarAte([&] { return periodo->hasFocus(); }));
+    frm->TeclaEnter();
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("ckbCFG_USUARIOFORCARTROCASENHA"));
+}
+
+TEST_F(ConfigGeralComplementosTeste, HabilitarAlteracaoLiberaCaixasEmOutroServidor)
+{
+    const cg::Campo *caixa = cg::campo(QStringLiteral("ckbCFG_CARTRABSERVIDORCAIXA"));
+    const cg::Campo *botao = cg::campo(QStringLiteral("btnHabAlteracaoCaixa"));
+    ASSERT_TRUE(caixa && botao && caixa->habilitado && botao->habilitado && botao->aoClicar);
+    cg::Edicao e = carregada();
+    EXPECT_FALSE(caixa->habilitado(e));
+    EXPECT_TRUE(botao->habilitado(e));
+    botao->aoClicar(e);
+    EXPECT_TRUE(caixa->habilitado(e));
+    EXPECT_FALSE(botao->habilitado(e));
+    EXPECT_TRUE(e.alterados().empty()) << "unlocking changes no setting";
+
+    auto frm = tela();
+    auto *ck = frm->findChild<QCheckBox *>(QStringLiteral("ckbCFG_CARTRABSERVIDORCAIXA"));
+    auto *btn = frm->findChild<QPushButton *>(QStringLiteral("btnHabAlteracaoCaixa"));
+    ASSERT_TRUE(ck && btn);
+    EXPECT_FALSE(ck->isEnabled());
+    btn->click();
+    EXPECT_TRUE(ck->isEnabled());
+    EXPECT_FALSE(btn->isEnabled());
+    ck->setChecked(true);
+    EXPECT_TRUE(frm->findChild<QLineEdit *>(QStringLiteral("edtCFG_CARENDSERVIDORCAIXA"))->isEnabled());
+}
+
+TEST_F(ConfigGeralComplementosTeste, ImagemDeFundoDoAutoAtendimento)
+{
+    QTemporaryDir raiz;
+    const QString imagens = raiz.filePath(QStringLiteral("imagens")), fora = raiz.filePath(QStringLiteral("fora"));
+    QDir().mkpath(imagens);
+    QDir().mkpath(fora);
+    auto gravar = [](const QString &arquivo, const QByteArray &conteudo) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    };
+    auto conteudo = [](const QString &arquivo) {
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    gravar(QDir(imagens).filePath(QStringLiteral("casa.png")), "casa");
+    gravar(QDir(fora).filePath(QStringLiteral("casa.png")), "outra casa");
+    gravar(QDir(fora).filePath(QStringLiteral("novo.png")), "novo");
+
+    // From the image folder itself: its name, nothing copied.
+    EXPECT_EQ(cg::ImagemDeFundo(QDir(imagens).filePath(QStringLiteral("casa.png")), imagens), QStringLiteral("casa.png"));
+    // From elsewhere: copied in.
+    EXPECT_EQ(cg::ImagemDeFundo(QDir(fora).filePath(QStringLiteral("novo.png")), imagens), QStringLiteral("novo.png"));
+    EXPECT_EQ(conteudo(QDir(imagens).filePath(QStringLiteral("novo.png"))), QByteArray("novo"));
+    // Same name as one of the folder: asked; No keeps the folder's picture and takes nothing.
+    const QString pergunta = QStringLiteral("Já existe uma imagem com o nome: casa.png, deseja sobrescrever o arquivo de imagem?");
+    prompter->responder(false, pergunta);
+    EXPECT_FALSE(cg::ImagemDeFundo(QDir(fora).filePath(QStringLiteral("casa.png")), imagens));
+    EXPECT_EQ(conteudo(QDir(imagens).filePath(QStringLiteral("casa.png"))), QByteArray("casa"));
+    prompter->responder(true, pergunta);
+    EXPECT_EQ(cg::ImagemDeFundo(QDir(fora).filePath(QStringLiteral("casa.png")), imagens), QStringLiteral("casa.png"));
+    EXPECT_EQ(conteudo(QDir(imagens).filePath(QStringLiteral("casa.png"))), QByteArray("outra casa"));
+    // A file that cannot be read is told and taken as nothing.
+    prompter->esperarMensagemContendo(QStringLiteral("Não foi possível copiar a imagem"));
+    EXPECT_FALSE(cg::ImagemDeFundo(QDir(fora).filePath(QStringLiteral("sumiu.png")), imagens));
+
+    // The screen: a picture picked is held, "Remover imagem" empties it and the save stores it empty.
+    md->sPathImagem = imagens;
+    definirConfig(QStringLiteral("CFG_AUTOATIMGFUNDO"), QStringLiteral("casa.png"));
+    auto frm = tela();
+    frm->EscolherImagemFundo(QDir(imagens).filePath(QStringLiteral("novo.png")));
+    EXPECT_EQ(frm->edicao().valor(QStringLiteral("CFG_AUTOATIMGFUNDO")), QStringLiteral("novo.png"));
+    frm->findChild<QPushButton *>(QStringLiteral("SpeedButton2"))->click();
+    EXPECT_EQ(frm->edicao().valor(QStringLiteral("CFG_AUTOATIMGFUNDO")), QString());
+    prompter->responder(true, QStringLiteral("Confirma a alteração?"));
+    EXPECT_TRUE(frm->Salvar());
+    EXPECT_EQ(armazenado(QStringLiteral("CFG_AUTOATIMGFUNDO")), QString());
+}
+
+// The kiosk's colours are chosen from the standard colours and kept as colour text; its font from
+// the installed fonts, a font this machine lacks still shown as held.
+TEST_F(ConfigGeralComplementosTeste, CoresEFonteDoAutoAtendimento)
+{
+    definirConfig(QStringLiteral("CFG_AUTOATCORGRID"), QStringLiteral("$00FF9933"));
+    definirConfig(QStringLiteral("CFG_AUTOATFONTE"), QStringLiteral("Fonte Que Nao Existe"));
+    auto frm = tela();
+    auto *cor = frm->findChild<QComboBox *>(QStringLiteral("ccbCFG_AUTOATCORGRID"));
+    auto *fonte = frm->findChild<QComboBox *>(QStringLiteral("cbxCFG_AUTOATFONTE"));
+    ASSERT_TRUE(cor && fonte);
+    EXPECT_EQ(cor->currentData().toString(), QStringLiteral("$00FF9933"));
+    // A colour the store has not set shows its default, saved with the next save.
+    EXPECT_EQ(frm->findChild<QComboBox *>(QStringLiteral("ccbCFG_AUTOATCORFONTETOTAL"))->currentData().toString(), QStringLiteral("clBlack"));
+    EXPECT_EQ(frm->findChild<QComboBox *>(QStringLiteral("ccbCFG_AUTOATCORFUNDOBTN"))->currentData().toString(), QStringLiteral("$00FF9933"));
+    EXPECT_EQ(fonte->currentText(), QStringLiteral("Fonte Que Nao Existe"));
+    const int vermelho = cor->findData(QStringLiteral("clRed"));
+    ASSERT_GE(vermelho, 0);
+    cor->setCurrentIndex(vermelho);
+    emit cor->activated(vermelho);
+    EXPECT_EQ(frm->edicao().valor(QStringLiteral("CFG_AUTOATCORGRID")), QStringLiteral("clRed"));
+    if (fonte->count() > 1) {
+        const int outra = fonte->currentIndex() == 0 ? 1 : 0;
+        fonte->setCurrentIndex(outra);
+        emit fonte->activated(outra);
+        EXPECT_EQ(frm->edicao().valor(QStringLiteral("CFG_AUTOATFONTE")), fonte->itemText(outra));
+    }
+}
+
+// F12 (or a click on the status bar) opens the fiscal menu only on a terminal that shows it.
+TEST_F(ConfigGeralComplementosTeste, F12NaRegraDeCombinacao)
+{
+    int aberturas = 0;
+    Untfuncoes::RegistrarMenuFiscal([&] { ++aberturas; });
+    for (const bool exibe : {false, true}) {
+        SCOPED_TRACE(exibe ? "fiscal menu shown" : "fiscal menu off");
+        MDConfigFiscal->gb_ExibMenuFisc = exibe;
+        TfrmConfigRegraComb d(1);
+        EXPECT_EQ(d.findChild<QLabel *>(QStringLiteral("pnlMenuFiscal")) != nullptr, exibe);
+        const int antes = aberturas;
+        EXPECT_EQ(d.AbrirMenuFiscal(), exibe);
+        EXPECT_EQ(aberturas - antes, exibe ? 1 : 0);
+    }
+    MDConfigFiscal->gb_ExibMenuFisc = false;
+    Untfuncoes::RegistrarMenuFiscal({});
+}
+
+} // namespace
