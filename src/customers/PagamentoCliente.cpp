@@ -371,6 +371,22 @@ bool PagamentoCliente::vincularContraVale(int conta, int numero, int cva)
         == TMDDatabase::rsOk;
 }
 
+bool PagamentoCliente::quitarConta(int conta)
+{
+    return MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDACLIENTE SET VCL_SITUACAO = 'F' WHERE LOJ_CODIGO = :LOJ AND VCL_CONTROLE = :VCL"),
+                                   0, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity->iLojaPadrao}, {"VCL", conta}})
+        == TMDDatabase::rsOk;
+}
+
+int PagamentoCliente::contraValeDoExcesso(QDateTime &hora)
+{
+    if (m_cvale <= Currency())
+        return 0;
+    hora = MDDatabase->DataHoraServidor();
+    const int cva = incluirContraVale(m_cvale, hora);
+    return cva > 0 ? cva : -1;
+}
+
 bool PagamentoCliente::gravar()
 {
     const int loja = MDIdentity->iLojaPadrao;
@@ -403,21 +419,12 @@ bool PagamentoCliente::gravar()
     for (const Forma &f : m_formas)
         if (!gravarForma(m_conta, numero, ++n, f, f.valor))
             return false;
-    if (r2(m_saldo + m_valor) == Currency()
-        && MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDACLIENTE SET VCL_SITUACAO = 'F' WHERE LOJ_CODIGO = :LOJ AND VCL_CONTROLE = :VCL"),
-                                   0, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"VCL", m_conta}})
-               != TMDDatabase::rsOk)
+    if (r2(m_saldo + m_valor) == Currency() && !quitarConta(m_conta))
         return false;
-    int cva = 0;
     QDateTime hora;
-    if (m_cvale > Currency()) {
-        hora = MDDatabase->DataHoraServidor();
-        cva = incluirContraVale(m_cvale, hora);
-        if (cva <= 0)
-            return false;
-        if (!vincularContraVale(m_conta, numero, cva))
-            return false;
-    }
+    const int cva = contraValeDoExcesso(hora);
+    if (cva < 0 || (cva > 0 && !vincularContraVale(m_conta, numero, cva)))
+        return false;
     tr.confirmar();
     m_numPagto = numero;
     m_cvaCodigo = cva;

@@ -89,6 +89,11 @@ protected:
     [[nodiscard]] bool gravarForma(int conta, int numero, int n, const Forma &f, Currency valor);
     // The voucher an excess issued, tied to one account's payment; main component, no commit.
     [[nodiscard]] bool vincularContraVale(int conta, int numero, int cva);
+    // The account settled (main component, no commit).
+    [[nodiscard]] bool quitarConta(int conta);
+    // The credit voucher of the excess, when there is one: its number, 0 for none, -1 when it could
+    // not be stored (main component, no commit); `hora` receives its time.
+    [[nodiscard]] int contraValeDoExcesso(QDateTime &hora);
     // The operator's level for the screen's permission key; false, after the message, at none.
     [[nodiscard]] bool permitir(const QString &chave);
 

@@ -178,14 +178,10 @@ bool PagamentoConvenio::gravar()
     const std::vector<Parte> partes = Repartir(*contas, {aCentavos(m_valor), aCentavos(m_total), aCentavos(m_troco), aCentavos(m_cvale)});
     if (partes.empty())
         return false;
-    int cva = 0;
     QDateTime hora;
-    if (m_cvale > Currency()) {
-        hora = MDDatabase->DataHoraServidor();
-        cva = incluirContraVale(m_cvale, hora);
-        if (cva <= 0)
-            return false;
-    }
+    const int cva = contraValeDoExcesso(hora);
+    if (cva < 0)
+        return false;
     int numero = 0;
     for (const Parte &p : partes) {
         const int vcl = p.conta.VCL_CONTROLE;
@@ -202,10 +198,7 @@ bool PagamentoConvenio::gravar()
             if (v > Currency() && !gravarForma(vcl, numero, ++n, m_formas[i], v))
                 return false;
         }
-        if (aCentavos(p.conta.saldo - p.valores.valor) <= Currency()
-            && MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDACLIENTE SET VCL_SITUACAO = 'F' WHERE LOJ_CODIGO = :LOJ AND VCL_CONTROLE = :VCL"),
-                                       0, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"VCL", vcl}})
-                   != TMDDatabase::rsOk)
+        if (aCentavos(p.conta.saldo - p.valores.valor) <= Currency() && !quitarConta(vcl))
             return false;
         if (cva > 0 && !vincularContraVale(vcl, numero, cva))
             return false;
