@@ -4,7 +4,7 @@
 #include "core/db/FbClient.h"
 #include "customers/PagamentoConvenio.h"
 #include "sale/model/TMD.h"
-#include "support/ScriptedPrompter.h"
+#include "core/Prompt.h"
 #include "support/ServidorFirebird.h"
 #include "support/TestDatabase.h"
 
@@ -25,6 +25,21 @@ const char *const kSenhaCnv = "MENDRO_CONVENIO_SENHA";
 const char *const kPdvCnv = "MENDRO_CONVENIO_PDV";
 const QString kFalhou = QStringLiteral("Não foi possível realizar o pagamento de cliente. Por favor, realize-o novamente.");
 
+// The operator at a terminal: confirms the payment, declines the receipt and reads every message
+// (the refused terminal is told why, in the database's words or the payment's).
+class OperadorConvenio : public Prompter
+{
+public:
+    void mensagem(const PromptMessage &m) override
+    {
+        if (m.exibir && m.modal)
+            textos << m.texto;
+    }
+    bool confirmar(const PromptQuestion &q) override { return q.texto.contains(QStringLiteral("Confirma pagamento?")); }
+    bool credenciais(const QString &, const QString &, bool, PromptCredentials &) override { return false; }
+    QStringList textos;
+};
+
 // One terminal: opens the agreement payment, enters 60.00 in cash against the debt it was shown,
 // waits for a line on its input and confirms. Prints "pago" or "recusado".
 class FilhoTerminalConvenio : public ::testing::Test
@@ -32,8 +47,8 @@ class FilhoTerminalConvenio : public ::testing::Test
 public:
     void TestBody() override
     {
-        ScriptedPrompter prompter;
-        prompter.permitirMensagem(kFalhou);
+        OperadorConvenio operador;
+        PromptService::instalar(&operador);
         auto md = std::make_unique<TMD>();
         TMDCore::makeCurrent(md.get());
         FbConnectionParams p;
@@ -50,20 +65,23 @@ public:
         {
             PagamentoConvenio pg;
             ASSERT_TRUE(pg.Abrir());
-            ASSERT_TRUE(pg.Cliente(QStringLiteral("3"))) << prompter.textos().join('|').toStdString();
+            ASSERT_TRUE(pg.Cliente(QStringLiteral("3"))) << operador.textos.join('|').toStdString();
             ASSERT_EQ(pg.saldo(), Currency(-100));
             ASSERT_TRUE(pg.ValorPagar(Currency(60)));
             ASSERT_TRUE(pg.Finalizador(QStringLiteral("1")));
             ASSERT_TRUE(pg.ValorFinalizador(Currency(60)));
-            prompter.responder(true).responder(false);
             std::printf("pronto\n");
             std::fflush(stdout);
             std::string linha;
             std::getline(std::cin, linha); // both confirm together
-            std::printf(pg.FinalizarPagto() ? "pago\n" : "recusado\n");
+            const bool pago = pg.FinalizarPagto();
+            std::printf(pago ? "pago\n" : "recusado\n");
             std::fflush(stdout);
+            if (!pago)
+                EXPECT_TRUE(operador.textos.contains(kFalhou)) << operador.textos.join('|').toStdString();
         }
         TMDCore::forget(md.get());
+        PromptService::instalar(nullptr);
     }
 };
 

@@ -18,7 +18,7 @@ protected:
         executar(QStringLiteral("INSERT INTO CADCONVENIO (LOJ_CODIGO, CNV_CODIGO, CNV_NOME) VALUES (1, 3, 'METALURGICA')"));
         executar(QStringLiteral("INSERT INTO CADCONVENIO (LOJ_CODIGO, CNV_CODIGO, CNV_NOME) VALUES (1, 4, 'ESCOLA')"));
         executar(QStringLiteral("INSERT INTO CADCONVENIO (LOJ_CODIGO, CNV_CODIGO, CNV_NOME) VALUES (1, 5, 'SEM MOVIMENTO')"));
-        membro(7, 3, QStringLiteral("00123"), QStringLiteral("MATRICULA-MUITO-LONGA-1"));
+        membro(7, 3, QStringLiteral("00123"), QStringLiteral("MATRICULA-LONGA-18"));
         membro(8, 3);
         membro(9, 4);
         conta(1, 7);
@@ -58,10 +58,10 @@ TEST_F(ExtratoConvenioTeste, SummaryAddsTheOpenAccountsOfEachAgreement)
               (QStringList{QStringLiteral("        CONVENIO - POR PERIODO RESUMIDO         "),
                            QStringLiteral("Data: 15/05/2026          Hora: 09:08:07"), QStringLiteral("Periodo: TODOS "), QString(48, QLatin1Char('-')),
                            QStringLiteral("Convenio        (+)Credito  (-)Debito      Saldo"),
-                           QStringLiteral("3 - METALURGICA     50,55      60,00      -9,45")}));
+                           QStringLiteral("3 - METALURGICA      50,55      60,00      -9,45")}));
     // The agreement without movement is left out of the lines, not of the totals.
-    EXPECT_EQ(t.mid(6), (QStringList{QStringLiteral("4 - ESCOLA           0,00      20,00     -20,00"), QString(48, QLatin1Char('-')),
-                                    QStringLiteral("Saldo Total         50,55      80,00     -29,45 "), QString(48, QLatin1Char('-'))}));
+    EXPECT_EQ(t.mid(6), (QStringList{QStringLiteral("4 - ESCOLA            0,00      20,00     -20,00"), QString(48, QLatin1Char('-')),
+                                    QStringLiteral("Saldo Total          50,55      80,00     -29,45"), QString(48, QLatin1Char('-'))}));
     // The period leaves the older sale out; one agreement by its code.
     const auto periodoEscola = ExtratoConvenio::Resumo(4, periodo);
     ASSERT_TRUE(periodoEscola);
@@ -117,7 +117,7 @@ TEST_F(ExtratoConvenioTeste, ExportFileHasFixedWidthRecordsAndIsReplacedWhole)
     EXPECT_EQ((*r)[0], QStringLiteral("0001000") + QStringLiteral("20260515") + QStringLiteral("090807") + QStringLiteral("000000")
                            + QStringLiteral("20260509") + QStringLiteral("20260514"));
     // The balance owed keeps its 12 characters with the minus sign first; the registration is cut to 15.
-    EXPECT_EQ((*r)[1], QStringLiteral("3000003000000007000000000000123MATRICULA-MUITO000000002055000000006000-00000003945"));
+    EXPECT_EQ((*r)[1], QStringLiteral("3000003000000007000000000000123MATRICULA-LONGA000000002055000000006000-00000003945"));
     EXPECT_EQ((*r)[2], QStringLiteral("3000003000000008000000000000000               000000003000000000000000000000003000"));
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ((*r)[i].size(), 82) << i;

@@ -122,8 +122,9 @@ TEST_F(PagamentoConvenioTeste, AFailedAccountUndoesTheOthersAndTheVoucher)
     executar(QStringLiteral("ALTER TABLE VENDACLIENTEPAGTO ADD CONSTRAINT CK_SEM_CONTA2 CHECK (VCL_CONTROLE <> 2 OR VCP_NUMPAGTO < 2)"));
     PagamentoConvenio p;
     ASSERT_NO_FATAL_FAILURE(preparar(p, 50, {{4, 55}}));
-    prompter.permitirMensagem(QStringLiteral("Não foi possível realizar o pagamento de cliente. Por favor, realize-o novamente."));
     prompter.responder(true);
+    prompter.esperarMensagemContendo(QStringLiteral("CK_SEM_CONTA2"))
+        .esperarMensagem(QStringLiteral("Não foi possível realizar o pagamento de cliente. Por favor, realize-o novamente."));
     EXPECT_FALSE(p.FinalizarPagto());
     EXPECT_EQ(pagamentos(1), QString());
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CONTRAVALE")).asInteger(), 0);
