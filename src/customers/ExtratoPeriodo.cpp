@@ -1,4 +1,5 @@
 #include "customers/ExtratoPeriodo.h"
+#include "customers/ImpressaoExtrato.h"
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -422,37 +423,5 @@ std::optional<QStringList> ExtratoPeriodo::Linhas(int largura)
 
 bool ExtratoPeriodo::Imprimir()
 {
-    tImpressora imp;
-    Untfuncoes::DadosImpressora(kRelExtrato, imp);
-    if (!imp.ImpressoraSelecionada)
-        return false;
-    if (imp.Porta.trimmed().isEmpty()) {
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("A porta de impressão não está definida."));
-        return false;
-    }
-    if (imp.ImpWindows) {
-        Untfuncoes::MsgSemRelWindows();
-        return false;
-    }
-    const std::optional<QStringList> linhas = Linhas(imp.TipoColuna == 1 ? 40 : 48);
-    if (!linhas || linhas->isEmpty())
-        return false;
-    ArquivoImpressao F;
-    if (!Untfuncoes::AbrirImpressaoPerfil(F, imp, true))
-        return false;
-    int n = 0;
-    if (termica(imp))
-        Untfuncoes::CabecalhoCupom(F, n, imp);
-    for (const QString &l : *linhas)
-        nova(F, n, l);
-    if (!imp.CMDGuilhotina.isEmpty()) {
-        for (int i = 0; i < imp.AjusteBobina; ++i)
-            nova(F, n, QString());
-        nova(F, n, imp.CMDGuilhotina);
-        nova(F, n, QStringLiteral("."));
-    }
-    if (!termica(imp))
-        Untfuncoes::CabecalhoCupom(F, n, imp);
-    Untfuncoes::FecharImpressao(F);
-    return true;
+    return ImpressaoExtrato::Imprimir(kRelExtrato, [this](int largura, const tImpressora &) { return Linhas(largura); });
 }

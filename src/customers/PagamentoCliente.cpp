@@ -38,13 +38,20 @@ QString simbolo() { return MDIdentity->sMOE_SIMBOLO; }
 
 } // namespace
 
-bool PagamentoCliente::Abrir()
+bool PagamentoCliente::permitir(const QString &chave)
 {
-    m_nivel = Untfuncoes::FiltrarUsuario(*MDDatabase, MDIdentity->iLOJ_CODIGO, MDIdentity->sUSU_NOME, QStringLiteral("frmPagtoCliente"));
+    m_nivel = Untfuncoes::FiltrarUsuario(*MDDatabase, MDIdentity->iLOJ_CODIGO, MDIdentity->sUSU_NOME, chave);
     if (m_nivel <= 0) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return false;
     }
+    return true;
+}
+
+bool PagamentoCliente::Abrir()
+{
+    if (!permitir(QStringLiteral("frmPagtoCliente")))
+        return false;
     m_modo = MDSettings->LerConfiguracao(QStringLiteral("CFG_CTACLIENTE")).trimmed().toUpper();
     if (m_modo == QLatin1String("N")) {
         aviso(QStringLiteral("Sistema não está habilitado para trabalhar com conta cliente."));
@@ -336,6 +343,50 @@ int PagamentoCliente::incluirContraVale(Currency valor, const QDateTime &hora)
     return 0;
 }
 
+bool PagamentoCliente::gravarForma(int conta, int numero, int n, const Forma &f, Currency valor)
+{
+    const int loja = MDIdentity->iLojaPadrao;
+    const SqlParams p{{"LOJ", loja}, {"VCL", conta}, {"NUM", numero}, {"FINA", n}, {"FIN", f.codigo}, {"VALOR", valor}};
+    if (MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO VENDACLIENTEPAGTOFINAL (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, VCF_NUMFINA, "
+                                               "FIN_CODIGO, VCF_VALOR) VALUES (:LOJ, :VCL, :NUM, :FINA, :FIN, :VALOR)"),
+                                0, TMDDatabase::ibtPrincipal, p)
+        != TMDDatabase::rsOk)
+        return false;
+    return f.CVA_CODIGO <= 0
+        || MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO RELVENDACLIENTEPAGTOFINALCV (LOJ_CODIGO, VCL_CONTROLE, VCL_NUMPAGTO, "
+                                                  "VCF_NUMFINA, CVA_CODIGO, CVA_RHORA, CVA_RUSUARIO) "
+                                                  "VALUES (:LOJ, :VCL, :NUM, :FINA, :CVA, :HORA, :USU)"),
+                                   0, TMDDatabase::ibtPrincipal,
+                                   {{"LOJ", loja}, {"VCL", conta}, {"NUM", numero}, {"FINA", n}, {"CVA", f.CVA_CODIGO},
+                                    {"HORA", f.CVA_RHORA}, {"USU", f.CVA_RUSUARIO}})
+               == TMDDatabase::rsOk;
+}
+
+bool PagamentoCliente::vincularContraVale(int conta, int numero, int cva)
+{
+    return MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO RELVENDACLIENTEPAGTOCVALE (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, CVA_CODIGO) "
+                                                  "VALUES (:LOJ, :VCL, :NUM, :CVA)"),
+                                   0, TMDDatabase::ibtPrincipal,
+                                   {{"LOJ", MDIdentity->iLojaPadrao}, {"VCL", conta}, {"NUM", numero}, {"CVA", cva}})
+        == TMDDatabase::rsOk;
+}
+
+bool PagamentoCliente::quitarConta(int conta)
+{
+    return MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDACLIENTE SET VCL_SITUACAO = 'F' WHERE LOJ_CODIGO = :LOJ AND VCL_CONTROLE = :VCL"),
+                                   0, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity->iLojaPadrao}, {"VCL", conta}})
+        == TMDDatabase::rsOk;
+}
+
+int PagamentoCliente::contraValeDoExcesso(QDateTime &hora)
+{
+    if (m_cvale <= Currency())
+        return 0;
+    hora = MDDatabase->DataHoraServidor();
+    const int cva = incluirContraVale(m_cvale, hora);
+    return cva > 0 ? cva : -1;
+}
+
 bool PagamentoCliente::gravar()
 {
     const int loja = MDIdentity->iLojaPadrao;
@@ -365,42 +416,15 @@ bool PagamentoCliente::gravar()
     if (numero <= 0)
         return false;
     int n = 0;
-    for (const Forma &f : m_formas) {
-        ++n;
-        const SqlParams p{{"LOJ", loja}, {"VCL", m_conta}, {"NUM", numero}, {"FINA", n}, {"FIN", f.codigo}, {"VALOR", f.valor}};
-        if (MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO VENDACLIENTEPAGTOFINAL (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, VCF_NUMFINA, "
-                                                   "FIN_CODIGO, VCF_VALOR) VALUES (:LOJ, :VCL, :NUM, :FINA, :FIN, :VALOR)"),
-                                    0, TMDDatabase::ibtPrincipal, p)
-            != TMDDatabase::rsOk)
+    for (const Forma &f : m_formas)
+        if (!gravarForma(m_conta, numero, ++n, f, f.valor))
             return false;
-        if (f.CVA_CODIGO > 0
-            && MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO RELVENDACLIENTEPAGTOFINALCV (LOJ_CODIGO, VCL_CONTROLE, VCL_NUMPAGTO, "
-                                                      "VCF_NUMFINA, CVA_CODIGO, CVA_RHORA, CVA_RUSUARIO) "
-                                                      "VALUES (:LOJ, :VCL, :NUM, :FINA, :CVA, :HORA, :USU)"),
-                                       0, TMDDatabase::ibtPrincipal,
-                                       {{"LOJ", loja}, {"VCL", m_conta}, {"NUM", numero}, {"FINA", n}, {"CVA", f.CVA_CODIGO},
-                                        {"HORA", f.CVA_RHORA}, {"USU", f.CVA_RUSUARIO}})
-                   != TMDDatabase::rsOk)
-            return false;
-    }
-    if (r2(m_saldo + m_valor) == Currency()
-        && MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDACLIENTE SET VCL_SITUACAO = 'F' WHERE LOJ_CODIGO = :LOJ AND VCL_CONTROLE = :VCL"),
-                                   0, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"VCL", m_conta}})
-               != TMDDatabase::rsOk)
+    if (r2(m_saldo + m_valor) == Currency() && !quitarConta(m_conta))
         return false;
-    int cva = 0;
     QDateTime hora;
-    if (m_cvale > Currency()) {
-        hora = MDDatabase->DataHoraServidor();
-        cva = incluirContraVale(m_cvale, hora);
-        if (cva <= 0)
-            return false;
-        if (MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO RELVENDACLIENTEPAGTOCVALE (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, CVA_CODIGO) "
-                                                   "VALUES (:LOJ, :VCL, :NUM, :CVA)"),
-                                    0, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"VCL", m_conta}, {"NUM", numero}, {"CVA", cva}})
-            != TMDDatabase::rsOk)
-            return false;
-    }
+    const int cva = contraValeDoExcesso(hora);
+    if (cva < 0 || (cva > 0 && !vincularContraVale(m_conta, numero, cva)))
+        return false;
     tr.confirmar();
     m_numPagto = numero;
     m_cvaCodigo = cva;
@@ -409,6 +433,11 @@ bool PagamentoCliente::gravar()
 }
 
 void PagamentoCliente::imprimirComprovante() const
+{
+    imprimirComprovante(QStringLiteral("PAGAMENTO DE CLIENTE"), 25);
+}
+
+void PagamentoCliente::imprimirComprovante(const QString &titulo, int larguraRotulo) const
 {
     using namespace CupomLayout;
     tImpressora imp;
@@ -427,15 +456,15 @@ void PagamentoCliente::imprimirComprovante() const
                        + QStringLiteral(" ABER: ") + QString::number(MDIdentity->iCAI_ABERTURA) + QStringLiteral(" DT: ")
                        + data(MDIdentity->dCAI_DATA) + QStringLiteral(" HR: ") + agora.toString(QStringLiteral("HH:mm")));
     nova(F, linha, tracos(W));
-    nova(F, linha, imp.AExpandido + centro(QStringLiteral("PAGAMENTO DE CLIENTE"), 24) + imp.DExpandido);
+    nova(F, linha, imp.AExpandido + centro(titulo, 24) + imp.DExpandido);
     nova(F, linha, tracos(W));
     nova(F, linha, QStringLiteral("Ctrl...: ") + dir(QString::number(m_conta), 6));
     nova(F, linha, QStringLiteral("Cliente: ") + dir(QString::number(m_cliente), 6) + QLatin1Char(' ') + esq(m_nome, W - 16));
     nova(F, linha, QString());
     nova(F, linha, esq(QStringLiteral("Saldo Atual"), 20) + QLatin1Char(' ') + dir(valor(m_saldo, "###,##0.00"), 18));
-    nova(F, linha, esq(QStringLiteral("(+) Valor Pago"), 25) + QLatin1Char(' ') + imp.AExpandido + dir(valor(m_valor, "#####0.00"), 9)
+    nova(F, linha, esq(QStringLiteral("(+) Valor Pago"), larguraRotulo) + QLatin1Char(' ') + imp.AExpandido + dir(valor(m_valor, "#####0.00"), 9)
                        + imp.DExpandido);
-    nova(F, linha, esq(QStringLiteral("Saldo Remanescente"), 25) + QLatin1Char(' ') + imp.AExpandido
+    nova(F, linha, esq(QStringLiteral("Saldo Remanescente"), larguraRotulo) + QLatin1Char(' ') + imp.AExpandido
                        + dir(valor(m_saldo + m_valor, "#####0.00"), 9) + imp.DExpandido);
     nova(F, linha, tracos(W));
     nova(F, linha, QStringLiteral("FORMA DE PAGAMENTO        VALOR"));

@@ -34,13 +34,15 @@ public:
         QString CVA_RUSUARIO;
     };
 
+    virtual ~PagamentoCliente() = default;
+
     // The opening: the operator's level ("frmPagtoCliente") and the store's account mode; false,
     // after the message, when the screen must not open.
-    [[nodiscard]] bool Abrir();
+    [[nodiscard]] virtual bool Abrir();
     bool podeConfirmar() const { return m_nivel >= 2; }
 
     // Enter on the customer code: true when the customer may pay (name, account and balance set).
-    [[nodiscard]] bool Cliente(const QString &codigo);
+    [[nodiscard]] virtual bool Cliente(const QString &codigo);
     // Enter on the value to pay: true when accepted (the methods can be entered).
     [[nodiscard]] bool ValorPagar(Currency valor);
     // Enter on a payment method code: true when it became the current method.
@@ -73,13 +75,27 @@ public:
     const Forma &formaAtual() const { return m_atual; }
     const std::vector<Forma> &formas() const { return m_formas; }
     // "Valor a Creditar" while the balance is not negative, else "Valor a Pagar".
-    QString rotuloValor() const;
+    virtual QString rotuloValor() const;
 
-private:
-    [[nodiscard]] bool gravar();
+protected:
+    // The payment stored in one transaction; false when nothing was stored.
+    [[nodiscard]] virtual bool gravar();
+    virtual void imprimirComprovante() const;
     [[nodiscard]] int abrirConta();
     [[nodiscard]] int incluirContraVale(Currency valor, const QDateTime &hora);
-    void imprimirComprovante() const;
+    // The text receipt of report 51: its title, and the width of the value labels.
+    void imprimirComprovante(const QString &titulo, int larguraRotulo) const;
+    // One method row of a payment (and the voucher it received); main component, no commit.
+    [[nodiscard]] bool gravarForma(int conta, int numero, int n, const Forma &f, Currency valor);
+    // The voucher an excess issued, tied to one account's payment; main component, no commit.
+    [[nodiscard]] bool vincularContraVale(int conta, int numero, int cva);
+    // The account settled (main component, no commit).
+    [[nodiscard]] bool quitarConta(int conta);
+    // The credit voucher of the excess, when there is one: its number, 0 for none, -1 when it could
+    // not be stored (main component, no commit); `hora` receives its time.
+    [[nodiscard]] int contraValeDoExcesso(QDateTime &hora);
+    // The operator's level for the screen's permission key; false, after the message, at none.
+    [[nodiscard]] bool permitir(const QString &chave);
 
     int m_nivel = 0;
     QString m_modo;

@@ -78,6 +78,8 @@
 #include "customers/ui/TfrmCadCliente.h"
 #include "customers/ui/TfrmConsCliente.h"
 #include "customers/ui/TfrmConsCTAClientePorPeriodo.h"
+#include "customers/ui/TfrmConsCTAClienteConvenio.h"
+#include "customers/ui/TfrmPagtoCliente.h"
 #include "reports/MenuRelatorio.h"
 #include "sale/model/TelasCliente.h"
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
@@ -492,6 +494,16 @@ void ligarClientes()
         [] {
             MenuRelatorio::registrar({30, QStringLiteral("btnContaClientePeriodo"), QStringLiteral("Conta Cliente Por Período"),
                                       [] { TfrmConsCTAClientePorPeriodo::Exibirform(0, 0); }});
+        },
+        // The agreement statements beside it, and the agreement payment (the main menu's numbering
+        // stays as the operators know it).
+        [] {
+            MenuRelatorio::registrar({31, QStringLiteral("btnConvenioResumido"), QStringLiteral("Convênio - Por Período Resumido"),
+                                      [] { TfrmConsCTAClienteConvenioResumido::Exibirform(); }});
+            MenuRelatorio::registrar({32, QStringLiteral("btnConvenioCliente"), QStringLiteral("Convênio - Por Período e Cliente"),
+                                      [] { TfrmConsCTAClientePorConvenio::Exibirform(); }});
+            MenuRelatorio::registrar({33, QStringLiteral("btnPagtoConvenio"), QStringLiteral("Pagamento de Convênio"),
+                                      [] { TfrmPagtoConvenio::ExibirForm(); }});
         },
     });
 }

@@ -3,6 +3,8 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "customers/PagamentoCliente.h"
+#include "customers/PagamentoConvenio.h"
+#include "customers/ui/TfrmConsConvenio.h"
 #include "shell/kit/DialogoMendro.h"
 
 #include <QGridLayout>
@@ -32,9 +34,11 @@ Currency lerValor(const QLineEdit *e)
 class Tela : public DialogoMendro
 {
 public:
-    explicit Tela(PagamentoCliente &p) : DialogoMendro(QStringLiteral("Pagamento de Cliente")), m_p(p)
+    // The agreement payment is the same screen on an agreement's code, with its lookup on F2.
+    Tela(PagamentoCliente &p, bool convenio)
+        : DialogoMendro(convenio ? QStringLiteral("Pagamento de Convênio") : QStringLiteral("Pagamento de Cliente")), m_p(p), m_convenio(convenio)
     {
-        setObjectName(QStringLiteral("frmPagtoCliente"));
+        setObjectName(convenio ? QStringLiteral("frmPagtoConvenio") : QStringLiteral("frmPagtoCliente"));
         auto *grade = new QGridLayout;
         layoutCorpo()->addLayout(grade);
         auto rotulo = [&](const QString &t, int l, int c) {
@@ -56,7 +60,7 @@ public:
             grade->addWidget(v, l, c);
             return v;
         };
-        rotulo(QStringLiteral("Cliente"), 0, 0);
+        rotulo(convenio ? QStringLiteral("Convênio") : QStringLiteral("Cliente"), 0, 0);
         edtCodigo = campo("edtCodigo", 0, 1);
         edtCodigo->setMaxLength(9);
         edtCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edtCodigo));
@@ -107,9 +111,13 @@ public:
             botoes->addWidget(b);
             return b;
         };
+        if (convenio) {
+            btConsultar = botao(QStringLiteral("Consultar [F2]"), "btConsultar");
+            connect(btConsultar, &QPushButton::clicked, this, [this] { consultar(); });
+        }
         btnCancelarPagto = botao(QStringLiteral("Cancelar Finalizadores [F3]"), "btnCancelarPagto");
         btnConfirmar = botao(QStringLiteral("Confirmar [F5]"), "btnConfirmar");
-        btnCancelar = botao(QStringLiteral("Cancelar [F6]"), "btnCancelar");
+        btnCancelar = botao(convenio ? QStringLiteral("Cancelar [ESC]") : QStringLiteral("Cancelar [F6]"), "btnCancelar");
         DialogoMendro::estiloBotaoPrincipal(btnConfirmar);
 
         connect(edtCodigo, &QLineEdit::returnPressed, this, [this] { cliente(); });
@@ -153,14 +161,20 @@ protected:
         switch (e->key()) {
         case Qt::Key_F3: b = btnCancelarPagto; break;
         case Qt::Key_F5: b = btnConfirmar; break;
-        case Qt::Key_F6: b = btnCancelar; break;
-        case Qt::Key_Escape: anterior(); return;
+        case Qt::Key_F2: b = btConsultar; break;
+        case Qt::Key_F6: b = m_convenio ? nullptr : btnCancelar; break;
+        case Qt::Key_Escape:
+            if (m_convenio)
+                reject();
+            else
+                anterior();
+            return;
         // Enter belongs to the field it was typed in: it never presses a button of the screen.
         case Qt::Key_Return:
         case Qt::Key_Enter: return;
         default: return DialogoMendro::keyPressEvent(e);
         }
-        if (b->isEnabled())
+        if (b && b->isEnabled())
             b->click();
     }
 
@@ -238,6 +252,19 @@ private:
         const bool fina = edtCodigoFina->isEnabled() && !ccyValor->isEnabled();
         btnCancelarPagto->setEnabled(fina && !m_p.formas().empty() && m_p.podeConfirmar());
         btnConfirmar->setEnabled(fina && m_p.totalPago() >= m_p.valorPagar() && m_p.podeConfirmar());
+        if (btConsultar)
+            btConsultar->setEnabled(edtCodigo->hasFocus());
+    }
+
+    void consultar()
+    {
+        int codigo = 0;
+        if (!TfrmConsConvenio::ExibirForm(codigo) || codigo <= 0) {
+            foco(edtCodigo);
+            return;
+        }
+        edtCodigo->setText(QString::number(codigo));
+        cliente();
     }
 
     void cliente()
@@ -307,6 +334,8 @@ private:
     }
 
     PagamentoCliente &m_p;
+    const bool m_convenio;
+    QPushButton *btConsultar = nullptr;
     bool m_entrando = false;
     QLineEdit *edtCodigo, *ccyValorPagar, *edtCodigoFina, *ccyValor;
     QLabel *lblNome, *lbSaldoAtual, *lblValorPagar, *lbSaldoRemanescente, *lbFinalizador, *lbTotalPago;
@@ -321,7 +350,17 @@ void TfrmPagtoCliente::ExibirForm()
     PagamentoCliente p;
     if (!p.Abrir())
         return;
-    Tela t(p);
+    Tela t(p, false);
+    t.setWindowState(Qt::WindowFullScreen);
+    t.exec();
+}
+
+void TfrmPagtoConvenio::ExibirForm()
+{
+    PagamentoConvenio p;
+    if (!p.Abrir())
+        return;
+    Tela t(p, true);
     t.setWindowState(Qt::WindowFullScreen);
     t.exec();
 }
