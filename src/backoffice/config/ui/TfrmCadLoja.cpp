@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 
@@ -122,10 +123,16 @@ TfrmCadLoja::TfrmCadLoja(int iLOJ_CODIGO)
 
     pgcPaginas = new QTabWidget;
     pgcPaginas->setObjectName(QStringLiteral("pgcPaginas"));
+    // Each page scrolls, so the screen fits a small display.
     auto pagina = [this](const QString &titulo) {
+        auto *rolagem = new QScrollArea;
+        rolagem->setWidgetResizable(true);
+        rolagem->setFrameShape(QFrame::NoFrame);
         auto *w = new QWidget;
         auto *f = new QFormLayout(w);
-        pgcPaginas->addTab(w, titulo);
+        f->setVerticalSpacing(4);
+        rolagem->setWidget(w);
+        pgcPaginas->addTab(rolagem, titulo);
         return f;
     };
     auto comNome = [](QLineEdit *codigo, QLabel *nome) {
@@ -238,6 +245,7 @@ TfrmCadLoja::TfrmCadLoja(int iLOJ_CODIGO)
     ft->addRow(QStringLiteral("Fax:"), texto(QStringLiteral("TEC_FAX"), 20, true));
     ft->addRow(QStringLiteral("E-mail:"), texto(QStringLiteral("TEC_EMAIL"), 50));
     f->addRow(tec);
+    pgcPaginas->setMinimumSize(880, 300);
     layoutCorpo()->addWidget(pgcPaginas);
 
     auto *botoes = new QHBoxLayout;
