@@ -3062,7 +3062,8 @@ TEST(Programa, StoreDayNewTerminalRegisteredOnTheScreenRunsTheProgram)
     }
     int terminal = 0;
     bool comoRegistrado = false;
-    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+    // Terminal 3 has the keyboard login (no touch login was ticked).
+    aoAbrirModal(QStringLiteral("frmLogin"), [&](QWidget *login) {
         preencherLogin(login, QStringLiteral("GERENTE"), QStringLiteral("1234"));
         aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
             terminal = MDIdentity->iPDV_CODIGO;
