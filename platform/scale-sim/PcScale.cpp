@@ -63,3 +63,14 @@ EXPORTAR void ExibeMsgErro(void *janela)
     (void)janela;
     SimBalanca::registrar(Biblioteca, QStringLiteral("ExibeMsgErro: ") + (g_erro.isEmpty() ? QStringLiteral("sem erro") : g_erro));
 }
+
+// The library's own set-up dialog. This one has no window: the set-up succeeds when the scale
+// answers (its readings file is there), and otherwise keeps the error for ExibeMsgErro.
+EXPORTAR int ConfiguraBalanca(int canal, void *janela)
+{
+    (void)janela;
+    const bool ok = SimBalanca::pasta().exists(QStringLiteral("PcScale.txt"));
+    g_erro = ok ? QString() : QStringLiteral("Balança não encontrada.");
+    SimBalanca::registrar(Biblioteca, QStringLiteral("ConfiguraBalanca(%1) -> %2").arg(canal).arg(ok ? 1 : 0));
+    return ok ? 1 : 0;
+}

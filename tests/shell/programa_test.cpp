@@ -2243,6 +2243,7 @@ TEST(Programa, StoreDayCounterSalePaidByCardIsConfirmedAfterTheCoupon)
 // its DANFE with the items and the QR code printed on the terminal's receipt printer.
 #include "invoice/qfx/SimuladorQfx.h"
 #include <QDirIterator>
+#include <QRegularExpression>
 
 // Terminal 1 of the day's demo store issues NFC-e through that stand-in (mendro-setup --nfce).
 static void tornarTerminalNFCe(const DiaDemo &dia, const SimuladorQfx &qfx)
@@ -3067,4 +3068,78 @@ TEST(Programa, StoreDayManualInvoiceOnTheTouchScreenIsPaidAndInTheCashReport)
     EXPECT_EQ(auditoriaDepois - auditoriaAntes, bruto); // the paid note's gross value, once
     const QString resumo = resumoNFManual(relatorio);
     EXPECT_TRUE(resumo.contains(bruto.format(QStringLiteral("###,##0.00")).trimmed())) << resumo.toStdString();
+}
+
+// The manager registers a new terminal (3) on the terminal registration of the configuration
+// menu; the program started on that PC as terminal 3 runs with what was registered.
+TEST(Programa, StoreDayNewTerminalRegisteredOnTheScreenRunsTheProgram)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    bool salvou = false;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+        preencherLogin(login, QStringLiteral("GERENTE"), QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuConfiguracao"), [&](QWidget *config) {
+                aoAbrirModal(QStringLiteral("frmCadPdv"), [&](QWidget *cad) {
+                    auto *codigo = cad->findChild<QLineEdit *>(QStringLiteral("edtCodigo"));
+                    codigo->setFocus();
+                    codigo->setText(QStringLiteral("3"));
+                    tecla(cad, Qt::Key_F3);
+                    cad->findChild<QLineEdit *>(QStringLiteral("edtPDV_DESCRICAO"))->setText(QStringLiteral("Caixa da varanda"));
+                    cad->findChild<QComboBox *>(QStringLiteral("cbxAberGaveta"))->setCurrentIndex(1);
+                    // Counter sales only on this terminal.
+                    for (const char *nome : {"ckbVdDelivery", "ckbVdMesa", "ckbVdCartao", "ckbVdManual"}) {
+                        auto *c = cad->findChild<QAbstractButton *>(QString::fromLatin1(nome));
+                        if (c && c->isChecked())
+                            c->click();
+                    }
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+                    tecla(cad, Qt::Key_F5);
+                    salvou = !cad->findChild<QWidget *>(QStringLiteral("pnlCadastro"))->isEnabled();
+                    tecla(cad, Qt::Key_F7);
+                });
+                clicarPorTexto(config, QStringLiteral("PDV"));
+                tecla(config, Qt::Key_Escape);
+            });
+            clicarPorTexto(menu, QStringLiteral("Configurações e Cadastros"));
+            sairDoMenu(menu);
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(salvou);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT PDV_DESCRICAO || '/' || PDV_VDBALCAO || PDV_VDDELIVERY || PDV_VDMESA FROM CADPDV "
+                                  "WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 3")
+                  .asString()
+                  .trimmed(),
+              QStringLiteral("CAIXA DA VARANDA/SNN"));
+
+    // This PC becomes terminal 3.
+    {
+        QFile ini(QDir(dia.dados.path()).filePath(QStringLiteral("PDVMendro.Ini")));
+        ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+        QString texto = QString::fromLatin1(ini.readAll());
+        ini.close();
+        texto.replace(QRegularExpression(QStringLiteral("(?m)^PDV=.*$")), QStringLiteral("PDV=3"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(texto.toLatin1());
+    }
+    int terminal = 0;
+    bool comoRegistrado = false;
+    // Terminal 3 has the keyboard login (no touch login was ticked).
+    aoAbrirModal(QStringLiteral("frmLogin"), [&](QWidget *login) {
+        preencherLogin(login, QStringLiteral("GERENTE"), QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            terminal = MDIdentity->iPDV_CODIGO;
+            comoRegistrado = MDIdentity->bPDV_VDBALCAO && !MDIdentity->bPDV_VDDELIVERY && !MDIdentity->bPDV_VDMESA;
+            sairDoMenu(menu);
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_EQ(terminal, 3);
+    EXPECT_TRUE(comoRegistrado);
 }

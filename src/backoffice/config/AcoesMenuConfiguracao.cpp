@@ -72,4 +72,10 @@ void RecarregarTerminal(TMDCore &md)
     MDIdentity(md).bMsgIntervaloFatura = true;
 }
 
+void RecarregarLoja(TMDCore &md)
+{
+    (void)MDSettings(md).CarregarConfigSistema(); // a failed read was shown
+    MDIdentity(md).bMsgValidadeTimbrado = true;
+}
+
 } // namespace AcoesMenuConfiguracao

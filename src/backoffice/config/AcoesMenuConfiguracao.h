@@ -20,5 +20,8 @@ void AbrirExclusaoMovimento(TMDCore &md, const std::function<void()> &abrir);
 // After the terminal registration closes: the terminal's row is read again, and receipt printing
 // warns again about the invoice-number interval.
 void RecarregarTerminal(TMDCore &md);
+// After the store registration closes: the store's data are read again, and receipt printing
+// warns again about the stamped paper's validity.
+void RecarregarLoja(TMDCore &md);
 
 } // namespace AcoesMenuConfiguracao

@@ -24,7 +24,9 @@ struct PcScale
     using FnObtem = double (*)(int, int);
     using FnFinaliza = void (*)(int);
     using FnErro = void (*)(void *);
+    using FnConfigura = int (*)(int, void *);
     QLibrary lib;
+    FnConfigura configura = nullptr; // only the set-up uses it
     FnInicializa inicializa = nullptr;
     FnObtem obtem = nullptr;
     FnFinaliza finaliza = nullptr;
@@ -38,6 +40,7 @@ struct PcScale
             obtem = reinterpret_cast<FnObtem>(lib.resolve("ObtemInformacao"));
             finaliza = reinterpret_cast<FnFinaliza>(lib.resolve("FinalizaLeitura"));
             erro = reinterpret_cast<FnErro>(lib.resolve("ExibeMsgErro"));
+            configura = reinterpret_cast<FnConfigura>(lib.resolve("ConfiguraBalanca"));
         }
         return inicializa && obtem && finaliza && erro;
     }
@@ -241,6 +244,35 @@ void Leitura::finalizar()
         pcScale().finaliza(0);
     else if (m_terminal.marca == Urano)
         lePeso().fecha();
+}
+
+bool TestarPortaUrano(int modelo, const QString &porta)
+{
+    LePeso &b = lePeso();
+    if (!b.carregar()) {
+        registrar(QStringLiteral("LePeso não carregada: ") + b.lib.errorString());
+        return false;
+    }
+    b.modelo(modelo);
+    b.modo(0);
+    const QByteArray nome = porta.toLatin1();
+    const bool aberta = b.abre(nome.constData()) != 0;
+    b.fecha();
+    return aberta;
+}
+
+bool ConfigurarPcScale(void *janela)
+{
+    PcScale &b = pcScale();
+    if (!b.carregar() || !b.configura) {
+        registrar(QStringLiteral("PcScale não carregada: ") + b.lib.errorString());
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), NaoRegistrada);
+        return false;
+    }
+    if (b.configura(0, janela) != 0)
+        return true;
+    b.erro(janela); // the library shows its own message
+    return false;
 }
 
 Currency Leitura::peso() const

@@ -57,6 +57,14 @@ private:
     double m_anterior = 0;
 };
 
+// The set-up of a scale, outside any reading.
+// Urano: the model and the operating mode 0 are set, the port ("COM1"...) is opened and closed
+// again; true when it opened. False as well when the library is missing (logged).
+[[nodiscard]] bool TestarPortaUrano(int modelo, const QString &porta);
+// The other scales: the maker library's own set-up dialog over `janela`; when it fails the library
+// shows its last error itself. A missing library is told to the operator.
+[[nodiscard]] bool ConfigurarPcScale(void *janela);
+
 // A weight in kilograms as the sale takes it: fixed point of 4 decimals, rounded to 3.
 Currency PesoEmQuilos(double kg);
 

@@ -67,10 +67,12 @@ TEST_F(MenuTerminais, HomologationModeHidesTheSwitchAndThePurge)
             l << QStringLiteral("%1 %2").arg(b.numero).arg(b.nome);
         return l;
     };
-    EXPECT_EQ(nomes(), (QStringList{QStringLiteral("3 btnCadPdv"), QStringLiteral("12 btnMesaCartao"), QStringLiteral("27 btnHabTEF"), QStringLiteral("29 btnExcluiMovto"), QStringLiteral("33 btnCadPainelSenha"),
+    EXPECT_EQ(nomes(), (QStringList{QStringLiteral("2 btnCadLoja"), QStringLiteral("3 btnCadPdv"), QStringLiteral("12 btnMesaCartao"),
+                                    QStringLiteral("17 btnConfigBalanca"), QStringLiteral("27 btnHabTEF"), QStringLiteral("29 btnExcluiMovto"), QStringLiteral("33 btnCadPainelSenha"),
                                     QStringLiteral("36 endroBtnMenu2")}));
     md->gb_SISTHMLG = true;
-    EXPECT_EQ(nomes(), (QStringList{QStringLiteral("3 btnCadPdv"), QStringLiteral("12 btnMesaCartao"), QStringLiteral("33 btnCadPainelSenha"), QStringLiteral("36 endroBtnMenu2")}));
+    EXPECT_EQ(nomes(), (QStringList{QStringLiteral("2 btnCadLoja"), QStringLiteral("3 btnCadPdv"), QStringLiteral("12 btnMesaCartao"),
+                                    QStringLiteral("17 btnConfigBalanca"), QStringLiteral("33 btnCadPainelSenha"), QStringLiteral("36 endroBtnMenu2")}));
     md->gb_SISTHMLG = false;
 }
 

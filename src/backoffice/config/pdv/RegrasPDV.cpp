@@ -1,6 +1,14 @@
 #include "backoffice/config/pdv/RegrasPDV.h"
 
 #include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_text.h"
+#include "core/store/TMDStore.h"
+#include "printing/Untfuncoes_gaveta.h"
+#include "production/balanca/TfrmBalanca.h"
+
+#include <QMap>
 #include "core/db/DataSet.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
@@ -99,6 +107,55 @@ QList<int> CodigosNaoCadastrados(TMDCore &md, int loja, const QList<int> &codigo
                 faltam << c;
     }
     return faltam;
+}
+
+} // namespace RegrasPDV
+
+namespace RegrasPDV {
+
+int CodigoParidade(const QString &paridade)
+{
+    static const QMap<QString, int> codigos{{QStringLiteral("EVEN"), 2}, {QStringLiteral("ODD"), 1}, {QStringLiteral("NENHUM"), 0},
+                                            {QStringLiteral("MARK"), 3}, {QStringLiteral("SPACE"), 4}};
+    return codigos.value(paridade.trimmed().toUpper(), 0);
+}
+
+void TestarDisplay(TMDCore &md, int protocolo, const QString &porta, int velocidade, const QString &paridade, int bitsDados, int bitsParada)
+{
+    const QString linha1 = QStringLiteral("Teste de Display");
+    const QString linha2 = QStringLiteral(":::: MENDRO ::::");
+    // The running program keeps the tested protocol until its settings are read again.
+    MDIdentity(md).iPDV_DISPROTOCOLO = protocolo;
+    (void)MDStore(md).ConfigurarDisplay(); // a failed read was told
+    const QString aviso = QStringLiteral("Se o display exibiu a mensagem \"Teste de Display\",\rsignifica que ele está funcionando.");
+    if (MDIdentity(md).bDISOPOS) {
+        Untfuncoes::EscreverDisplayOPOS(linha1, linha2, porta);
+        Untfuncoes::Mensagem(QStringLiteral("INFORMAÇÃO"), aviso);
+        Untfuncoes::ApagarDisplayOPOS();
+        return;
+    }
+    Untfuncoes::EscreverDisplay(porta.toInt(), velocidade, CodigoParidade(paridade), bitsDados, bitsParada,
+                                Untfuncoes::AcertaTexto(linha1, QLatin1Char('C'), 20), Untfuncoes::AcertaTexto(linha2, QLatin1Char('C'), 20));
+    Untfuncoes::Mensagem(QStringLiteral("INFORMAÇÃO"), aviso);
+}
+
+bool TestarBalanca(int tipoPeso)
+{
+    if (tipoPeso < 0) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Selecione o campo para obtenção do peso."));
+        return false;
+    }
+    Currency peso;
+    if (!TfrmBalanca::LerDadosBalanca(peso, tipoPeso)) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não foi possível obter o peso da balança"));
+        return false;
+    }
+    // As the system writes a number: decimal comma, no trailing zeros.
+    QString texto = peso.toString(3).replace(QLatin1Char('.'), QLatin1Char(','));
+    while (texto.contains(QLatin1Char(',')) && (texto.endsWith(QLatin1Char('0')) || texto.endsWith(QLatin1Char(','))))
+        texto.chop(1);
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Peso da balança: %1").arg(texto));
+    return true;
 }
 
 } // namespace RegrasPDV

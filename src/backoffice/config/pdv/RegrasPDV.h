@@ -33,3 +33,18 @@ QString NomeTipoVendaSite(TMDCore &md, int loja, int codigo, int tipo);
 QList<int> CodigosNaoCadastrados(TMDCore &md, int loja, const QList<int> &codigos);
 
 } // namespace RegrasPDV
+
+namespace RegrasPDV {
+
+// The customer display test: the protocol becomes the running program's display protocol and the
+// display settings are read again; "Teste de Display" and ":::: MENDRO ::::" are written (through
+// OPOS with the port, else on the serial port with its settings, centred in 20 characters), then
+// the operator is told what to look for. `paridade` is the parity's caption.
+void TestarDisplay(TMDCore &md, int protocolo, const QString &porta, int velocidade, const QString &paridade, int bitsDados, int bitsParada);
+// The parity code of the serial port for the caption ("EVEN" 2 ... "SPACE" 4; anything else 0).
+int CodigoParidade(const QString &paridade);
+// The scale test: the weight of that kind (0 gross, 1 net; -1 none chosen) read and shown.
+// True when a weight was read.
+bool TestarBalanca(int tipoPeso);
+
+} // namespace RegrasPDV

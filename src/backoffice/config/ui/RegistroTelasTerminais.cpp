@@ -11,10 +11,23 @@
 #include "backoffice/config/ui/TfrmExclusaoMovimento.h"
 #include "core/ParteAtual.h"
 #include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "backoffice/config/balanca/ConfigBalanca.h"
+#include "backoffice/config/ui/TfrmConfigBalancaUrano.h"
+#include "backoffice/config/ui/TfrmCadLoja.h"
+
+#include <QApplication>
+#include <QWidget>
 
 void RegistrarTelasTerminais()
 {
     const auto foraHomologacao = [] { return !ModuloExiste() || !MDConfigFiscal->gb_SISTHMLG; };
+    MenuConfiguracao::registrar({2, QStringLiteral("btnCadLoja"), QStringLiteral("Loja"),
+                                 [] {
+                                     TfrmCadLoja::ExibirForm(0);
+                                     AcoesMenuConfiguracao::RecarregarLoja(ModuloAtual());
+                                 },
+                                 {}});
     MenuConfiguracao::registrar({3, QStringLiteral("btnCadPdv"), QStringLiteral("PDV"),
                                  [] {
                                      TfrmCadPDV::ExibirForm(QStringLiteral("frmCadPdv"), QStringLiteral("PDV_CODIGO"));
@@ -32,6 +45,17 @@ void RegistrarTelasTerminais()
                                  [] { TfrmCadPainelSenha::ExibirForm(QStringLiteral("frmCadPainelSenha"), QStringLiteral("PNL_CODIGO")); }, {}});
     MenuConfiguracao::registrar({36, QStringLiteral("endroBtnMenu2"), QStringLiteral("Configuração Mendro "), [] { TfrmConsMndrCFG::ExibirForm(); },
                                  {}});
+    MenuConfiguracao::Botao balanca{17, QStringLiteral("btnConfigBalanca"), QStringLiteral("Configuração de Balança"),
+                                    [] {
+                                        QWidget *janela = QApplication::activeWindow();
+                                        ConfigBalanca::Configurar(
+                                            ModuloAtual(), [](int pdv) { TfrmConfigBalancaUrano::ExibirForm(pdv); },
+                                            janela ? reinterpret_cast<void *>(janela->winId()) : nullptr);
+                                    },
+                                    {}};
+    // Enabled while the store works with scales; the menu asks again after the general settings save.
+    balanca.habilitado = [] { return !ModuloExiste() || MDSettings->LerConfiguracao(QStringLiteral("CFG_BALANCA")).trimmed().toUpper() == QLatin1String("S"); };
+    MenuConfiguracao::registrar(balanca);
     // The printers and devices menu: the terminal of each sale type.
     MenuDispositivos::registrar({11, QStringLiteral("btnConfigTipoVendaPDV"), QStringLiteral("Configuração de PDV por Tipo de Venda (Mendro Mobile)"),
                                  [] { TfrmConfigTipoVendaPDV::ExibirForm(); }});

@@ -17,6 +17,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -271,6 +272,10 @@ TfrmCadPDV::TfrmCadPDV()
     f->addRow(QStringLiteral("Paridade:"), cbxDisParidade);
     f->addRow(QStringLiteral("Bits de dados:"), cbxDisBitsDados);
     f->addRow(QStringLiteral("Bits de parada:"), cbxDisBitsParada);
+    btnTestarDisplay = new QPushButton(QStringLiteral("Testar display [F9]"));
+    btnTestarDisplay->setObjectName(QStringLiteral("btnTestarDisplay"));
+    f->addRow(btnTestarDisplay);
+    connect(btnTestarDisplay, &QPushButton::clicked, this, [this] { btnTestarDisplayClick(); });
 
     // Pager
     f = aba(QStringLiteral("Pager"));
@@ -331,6 +336,10 @@ TfrmCadPDV::TfrmCadPDV()
     f->addRow(ckbBalanca);
     f->addRow(QStringLiteral("Marca:"), cbxMarcaBalanca);
     f->addRow(QStringLiteral("Peso:"), cbxPesoBalanca);
+    btnTestarBalanca = new QPushButton(QStringLiteral("Testar balança [F9]"));
+    btnTestarBalanca->setObjectName(QStringLiteral("btnTestarBalanca"));
+    f->addRow(btnTestarBalanca);
+    connect(btnTestarBalanca, &QPushButton::clicked, this, [this] { btnTestarBalancaClick(); });
 
     // Códigos Venda Site: the ten head-office sale-type codes, kept with the row.
     f = aba(QStringLiteral("Códigos Venda Site"));
@@ -560,13 +569,17 @@ void TfrmCadPDV::RegrasOpcoes()
     for (QWidget *w : {static_cast<QWidget *>(cbxDisProtocolo), static_cast<QWidget *>(edtDisPorta), static_cast<QWidget *>(cbxDisVelocidade),
                        static_cast<QWidget *>(cbxDisParidade), static_cast<QWidget *>(cbxDisBitsDados), static_cast<QWidget *>(cbxDisBitsParada)})
         w->setEnabled(ckbDisplay->isChecked());
+    btnTestarDisplay->setEnabled(ckbDisplay->isChecked());
     cbxMarcaBalanca->setEnabled(ckbBalanca->isChecked());
-    // The Urano library gives one weight only.
+    btnTestarBalanca->setEnabled(ckbBalanca->isChecked());
+    // The Urano library gives one weight only, and its scale is tried on its own set-up.
     if (cbxMarcaBalanca->currentIndex() == 1) {
         cbxPesoBalanca->setCurrentIndex(-1);
         cbxPesoBalanca->setEnabled(false);
+        btnTestarBalanca->setVisible(false);
     } else {
         cbxPesoBalanca->setEnabled(ckbBalanca->isChecked());
+        btnTestarBalanca->setVisible(true);
     }
     const int bal = cbxBalAutoAtend->currentIndex();
     edtColGrupo->setEnabled(bal > 0);
@@ -589,6 +602,39 @@ void TfrmCadPDV::btnAlterarCodigosClick()
         return;
     for (int i = 0; i < 10; ++i)
         edtTVS[i]->setText(QString::number(codigos[i]));
+}
+
+void TfrmCadPDV::btnTestarDisplayClick()
+{
+    if (!btnTestarDisplay->isEnabled())
+        return;
+    if (cEstadoTabela == QLatin1Char('B'))
+        AnalisarModoTabela(false);
+    const int i = cbxDisProtocolo->currentIndex();
+    RegrasPDV::TestarDisplay(ModuloAtual(), i >= 0 && i < m_displays.size() ? m_displays[i].toInt() : 0, edtDisPorta->text().trimmed(),
+                             cbxDisVelocidade->currentText().toInt(), cbxDisParidade->currentText(), cbxDisBitsDados->currentText().toInt(),
+                             cbxDisBitsParada->currentText().toInt());
+}
+
+void TfrmCadPDV::btnTestarBalancaClick()
+{
+    if (!btnTestarBalanca->isEnabled() || !btnTestarBalanca->isVisible())
+        return;
+    if (!RegrasPDV::TestarBalanca(cbxPesoBalanca->currentIndex()) && cbxPesoBalanca->currentIndex() < 0)
+        cbxPesoBalanca->setFocus();
+}
+
+void TfrmCadPDV::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F9 && e->modifiers() == Qt::NoModifier) {
+        const QString aba = pgcAbas->tabText(pgcAbas->currentIndex());
+        if (aba == QLatin1String("Display"))
+            btnTestarDisplayClick();
+        else if (aba == QLatin1String("Balança") && ckbBalanca->isChecked())
+            btnTestarBalancaClick();
+        return;
+    }
+    CadastroDispositivo::keyPressEvent(e);
 }
 
 void TfrmCadPDV::AnalisarModoTabela(bool Incluir)

@@ -62,6 +62,9 @@ public:
     QLineEdit *edtTVS[10];
     QPushButton *btnAlterarCodigos; // "Alterar Códigos"
     void btnAlterarCodigosClick();
+    QPushButton *btnTestarDisplay, *btnTestarBalanca; // "Testar display [F9]", "Testar balança [F9]"
+    void btnTestarDisplayClick();
+    void btnTestarBalancaClick();
 
 protected:
     QString PerguntaExistente(const QString &codigo) const override;
@@ -76,6 +79,7 @@ protected:
     bool GravarJunto(int codigo) override;
     bool ExcluirRegistro() override;
     void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     QStringList m_impressoras, m_displays; // keys beside the printer and protocol combos

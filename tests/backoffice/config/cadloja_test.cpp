@@ -1,0 +1,208 @@
+// The store registration: a new store written with its technician under the next free code, its
+// city's name and state and the zero date of an empty stamped paper; the save's refusals in their
+// order; the change that rewrites the head-office codes, adds a missing technician and sets the
+// invoice counter; the delete of both rows; and the screen's modes and questions.
+#include "TerminaisTeste.h"
+
+#include "backoffice/config/loja/CadastroLoja.h"
+#include "backoffice/config/ui/TfrmCadLoja.h"
+#include "core/counters/TMDCounters.h"
+#include "sale/model/TMD.h"
+#include "support/Modal.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+class CadLoja : public TerminaisTeste
+{
+protected:
+    void SetUp() override
+    {
+        TerminaisTeste::SetUp();
+        executar("UPDATE OR INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF) VALUES (3550308, 'SAO PAULO', 'SP') MATCHING (CID_CODIGO)");
+        executar("UPDATE OR INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF) VALUES (3304557, 'RIO DE JANEIRO', 'RJ') MATCHING (CID_CODIGO)");
+    }
+    // A store that passes every check.
+    static CadastroLoja::Loja valida(int codigo)
+    {
+        CadastroLoja::Loja l;
+        l.codigo = codigo;
+        l.campos = {{"LOJ_RAZAOSOCIAL", "Filial Centro Ltda"}, {"LOJ_FANTASIA", "Filial Centro"}, {"LOJ_CNPJ", "11.444.777/0001-61"},
+                    {"LOJ_IE", "123456"}, {"LOJ_ENDERECO", "Rua Um"}, {"LOJ_ENDNUM", "10"}, {"LOJ_CEP", "01001-000"},
+                    {"CID_CODIGO", "3550308"}, {"LOJ_FONE", "1133334444"}, {"LOJ_PROP", "ANA SILVA"}, {"LOJ_CRT", "3"},
+                    {"LOJ_ALIQPIS", "1,65"}, {"TEC_NOME", "  Carlos  "}, {"TEC_CPF", "52998224725"}};
+        return l;
+    }
+    std::unique_ptr<TfrmCadLoja> abrir(int codigo = 0)
+    {
+        auto f = std::make_unique<TfrmCadLoja>(codigo);
+        f->show();
+        return f;
+    }
+};
+
+TEST_F(CadLoja, NewStoreGoesUnderTheNextFreeCodeWithItsTechnicianCityAndAudit)
+{
+    auto f = abrir();
+    f->edtCodigoEnter();
+    EXPECT_EQ(f->edtCodigo->text(), QStringLiteral("2")); // the demo's store is 1
+    tecla(f.get(), Qt::Key_F3);
+    ASSERT_EQ(f->modo(), QLatin1Char('I'));
+    // Another terminal registers store 2 meanwhile.
+    executar("INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (2, 'OUTRA')");
+    const CadastroLoja::Loja l = valida(2);
+    for (auto it = l.campos.cbegin(); it != l.campos.cend(); ++it)
+        if (QLineEdit *e = f->campo(it.key()))
+            e->setText(it.value());
+    f->memProprietario->setPlainText(QStringLiteral("ana silva"));
+    f->cbxLOJ_CRT->setCurrentIndex(2);
+    prompter->responder(true, QStringLiteral("Confirma a inclusão?"));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(f->modo(), QLatin1Char('B'));
+    EXPECT_EQ(texto("SELECT LOJ_FANTASIA || '/' || LOJ_CNPJ || '/' || LOJ_CEP || '/' || LOJ_CIDADE || '/' || LOJ_UF || '/' || LOJ_PROP || '/' || "
+                    "LOJ_CRT || '/' || LOJ_ALIQPIS || '/' || LOJ_PARTIMBDATAINI || '/' || COALESCE(LOJ_NIT, 'null') || '/' || "
+                    "COALESCE(LOJ_CODLJSITE, 'null') FROM CADLOJA WHERE LOJ_CODIGO = 3"),
+              QStringLiteral("Filial Centro/11444777000161/01001-000/SAO PAULO/SP/ANA SILVA/3/1.6500/1899-12-30/null/null"));
+    EXPECT_EQ(texto("SELECT TRIM(TEC_NOME) || '/' || TEC_CPF || '/' || COALESCE(TEC_CNPJ, 'null') FROM CADLOJATECNICO WHERE LOJ_CODIGO = 3"),
+              QStringLiteral("Carlos/52998224725/null"));
+    // The audit names the code typed.
+    EXPECT_EQ(auditoria(), QStringList{QStringLiteral("1/2/1/2 - Filial Centro")});
+}
+
+TEST_F(CadLoja, SaveRefusesInOrderNamingTheField)
+{
+    definirConfig(QStringLiteral("CFG_BALANCA"), QStringLiteral("N"));
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(CadastroLoja::Loja &)> mudar;
+        const char *mensagem; // nullptr: accepted
+        const char *coluna;
+    };
+    using L = CadastroLoja::Loja;
+    const Caso casos[] = {
+        {"valid", [](L &) {}, nullptr, nullptr},
+        {"unknown currency", [](L &l) { l.campos["LOJ_MOEDACUPOM"] = "9"; }, "Código moeda não cadastrado.", "LOJ_MOEDACUPOM"},
+        {"known currency", [](L &l) { l.campos["LOJ_MOEDACUPOM"] = "1"; }, nullptr, nullptr},
+        {"no name", [](L &l) { l.campos["LOJ_RAZAOSOCIAL"] = " "; }, "Preencha o campo RAZÃO SOCIAL.", "LOJ_RAZAOSOCIAL"},
+        {"bad CNPJ", [](L &l) { l.campos["LOJ_CNPJ"] = "11.444.777/0001-62"; }, "CNPJ inválido.", "LOJ_CNPJ"},
+        {"a CPF is accepted", [](L &l) { l.campos["LOJ_CNPJ"] = "529.982.247-25"; }, nullptr, nullptr},
+        {"unknown city", [](L &l) { l.campos["CID_CODIGO"] = "99"; }, "Código da cidade não cadastrado.", "CID_CODIGO"},
+        {"unknown accountant's city", [](L &l) { l.campos["CID_CODIGOCONT"] = "99"; }, "Código da cidade do contabilista não cadastrado.",
+         "CID_CODIGOCONT"},
+        {"zero CEP", [](L &l) { l.campos["LOJ_CEP"] = "00000-000"; }, "CEP inválido.", "LOJ_CEP"},
+        {"zero phone", [](L &l) { l.campos["LOJ_FONE"] = "000"; }, "TELEFONE inválido.", "LOJ_FONE"},
+        {"I.M. without CNAE", [](L &l) { l.campos["LOJ_IM"] = "77"; }, "O campo CNAE se torna obrigatório caso seja informado a I.M.", "LOJ_CNAE"},
+        {"accountant's CPF", [](L &l) { l.campos["LOJ_CONTCPF"] = "111.111.111-12"; }, "CPF inválido.", "LOJ_CONTCPF"},
+        {"establishment too big", [](L &l) { l.campos["LOJ_NRESTABELECIMENTO"] = "32768"; },
+         "O número do estabelecimento deve ser menor que 32768.", "LOJ_NRESTABELECIMENTO"},
+        {"stamped paper without number", [](L &l) { l.timbradoInicio = QDate(2026, 1, 1); }, "Digite o número do timbrado.", "LOJ_PARTIMBNUMERO"},
+        {"stamped paper without end", [](L &l) { l.campos["LOJ_PARTIMBNUMERO"] = "5"; l.timbradoInicio = QDate(2026, 1, 1); },
+         "Digite a data final de validade do timbrado.", "LOJ_PARTIMBDATAFIM"},
+        {"end before start", [](L &l) { l.campos["LOJ_PARTIMBNUMERO"] = "5"; l.timbradoInicio = QDate(2026, 1, 2); l.timbradoFim = QDate(2026, 1, 1); },
+         "Data final de validade do timbrado deve ser maior ou igual à data inicial.", "LOJ_PARTIMBDATAINI"},
+        {"end equal to start", [](L &l) { l.campos["LOJ_PARTIMBNUMERO"] = "5"; l.timbradoInicio = l.timbradoFim = QDate(2026, 1, 2); }, nullptr, nullptr},
+        {"invoice number being set left empty", [](L &l) { l.editandoFatura = true; }, "Digite o número atual da fatura.", "LOJ_ANGFATNUMATUAL"},
+        {"technician's CNPJ", [](L &l) { l.campos["TEC_CNPJ"] = "123"; }, "CNPJ do Técnico inválido.", "TEC_CNPJ"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        CadastroLoja::Loja l = valida(5);
+        c.mudar(l);
+        const CadastroLoja::Recusa r = CadastroLoja::Validar(*md, l);
+        EXPECT_EQ(r.mensagem, c.mensagem ? QString::fromUtf8(c.mensagem) : QString());
+        EXPECT_EQ(r.coluna, c.coluna ? QString::fromLatin1(c.coluna) : QString());
+    }
+    // A store issuing NFC-e must say its tax regime, and the Simples rate under regime 1.
+    md->gb_NFCSAT = true;
+    CadastroLoja::Loja l = valida(5);
+    l.campos["LOJ_CRT"] = "0";
+    EXPECT_EQ(CadastroLoja::Validar(*md, l).mensagem, QStringLiteral("Selecione um CRT."));
+    l.campos["LOJ_CRT"] = "1";
+    EXPECT_EQ(CadastroLoja::Validar(*md, l).mensagem, QStringLiteral("Informe uma Aliq. Simples Nacional."));
+    l.campos["LOJ_ALIQSIMPLES"] = "4,5";
+    EXPECT_FALSE(CadastroLoja::Validar(*md, l));
+    EXPECT_TRUE(CadastroLoja::NumeroZero([] { auto z = valida(5); z.campos["LOJ_ENDNUM"] = "0"; return z; }()));
+}
+
+TEST_F(CadLoja, ChangeRewritesSiteCodesAddsTheTechnicianSetsTheInvoiceCounterAndSeesTheNewState)
+{
+    CadastroLoja::Loja l = valida(4);
+    ASSERT_TRUE(CadastroLoja::Gravar(*md, l, true));
+    executar("DELETE FROM CADLOJATECNICO WHERE LOJ_CODIGO = 4");
+    CadastroLoja::Loja lida;
+    ASSERT_TRUE(CadastroLoja::Ler(*md, 4, lida));
+    EXPECT_EQ(lida["LOJ_CNPJ"], QStringLiteral("11444777000161"));
+    EXPECT_EQ(lida.ufCidade, QStringLiteral("SP"));
+    EXPECT_FALSE(lida.timbradoInicio.isValid()); // the zero date reads as empty
+    lida.campos["LOJ_CODLJSITE"] = "77";
+    lida.campos["CID_CODIGO"] = "3304557";
+    lida.campos["TEC_NOME"] = "Dora";
+    lida.campos["LOJ_ANGFATNUMATUAL"] = "150";
+    bool estadoMudou = false;
+    ASSERT_TRUE(CadastroLoja::Gravar(*md, lida, false, &estadoMudou));
+    EXPECT_TRUE(estadoMudou);
+    EXPECT_EQ(texto("SELECT LOJ_CODLJSITE || '/' || LOJ_UF FROM CADLOJA WHERE LOJ_CODIGO = 4"), QStringLiteral("77/RJ"));
+    EXPECT_EQ(texto("SELECT TEC_NOME FROM CADLOJATECNICO WHERE LOJ_CODIGO = 4"), QStringLiteral("Dora"));
+    EXPECT_EQ(md->ExibirControle(4, QStringLiteral("ANG_CODIGO")), 150);
+    ASSERT_TRUE(CadastroLoja::Gravar(*md, lida, false, &estadoMudou));
+    EXPECT_FALSE(estadoMudou);
+    EXPECT_EQ(auditoria(), (QStringList{QStringLiteral("1/2/1/4 - Filial Centro"), QStringLiteral("1/2/2/4 - Filial Centro"),
+                                        QStringLiteral("1/2/2/4 - Filial Centro")}));
+}
+
+TEST_F(CadLoja, DeletingTheInstallationsOwnStoreRemovesBothRowsAndClearsItsCode)
+{
+    CadastroLoja::Loja l = valida(6);
+    ASSERT_TRUE(CadastroLoja::Gravar(*md, l, true));
+    md->iLojaPadrao = 6;
+    ASSERT_TRUE(CadastroLoja::Excluir(*md, 6, QStringLiteral("Filial Centro")));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CADLOJA WHERE LOJ_CODIGO = 6"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CADLOJATECNICO WHERE LOJ_CODIGO = 6"), 0);
+    EXPECT_EQ(md->iLojaPadrao, 0);
+    EXPECT_EQ(md->iLOJ_CODIGO, 1);
+    EXPECT_EQ(auditoria().last(), QStringLiteral("6/2/3/6 - Filial Centro"));
+}
+
+TEST_F(CadLoja, ScreenAsksBeforeChangingAnExistingStoreAndNoWritesNothing)
+{
+    auto f = abrir();
+    f->edtCodigo->setText(QStringLiteral("1"));
+    prompter->responder(false, QStringLiteral("Já existe loja com o código 1. Deseja alterá-la?"));
+    tecla(f.get(), Qt::Key_F3);
+    EXPECT_EQ(f->modo(), QLatin1Char('B'));
+    prompter->responder(true, QStringLiteral("Já existe loja com o código 1. Deseja alterá-la?"));
+    tecla(f.get(), Qt::Key_F3);
+    ASSERT_EQ(f->modo(), QLatin1Char('E'));
+    EXPECT_EQ(f->campo(QStringLiteral("LOJ_FANTASIA"))->text(), QStringLiteral("Mendro Demonstração"));
+    const QString antes = texto("SELECT LOJ_FANTASIA FROM CADLOJA WHERE LOJ_CODIGO = 1");
+    f->campo(QStringLiteral("LOJ_FANTASIA"))->setText(QStringLiteral("Outro nome"));
+    f->campo(QStringLiteral("CID_CODIGO"))->setText(QStringLiteral("3550308"));
+    f->campo(QStringLiteral("LOJ_CEP"))->setText(QStringLiteral("01001000"));
+    f->campo(QStringLiteral("LOJ_FONE"))->setText(QStringLiteral("1133334444"));
+    f->memProprietario->setPlainText(QStringLiteral("ANA"));
+    f->campo(QStringLiteral("LOJ_ENDNUM"))->setText(QStringLiteral("0"));
+    // "No" to a zero address number returns to it.
+    prompter->responder(false, QStringLiteral("NÚMERO do endereço está igual a zero. Deseja continuar? (selecione SIM apenas se o endereço da loja "
+                                              "realmente não possui número)"));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(f->modo(), QLatin1Char('E'));
+    f->campo(QStringLiteral("LOJ_ENDNUM"))->setText(QStringLiteral("12"));
+    prompter->responder(false, QStringLiteral("Confirma a alteração?"));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(f->modo(), QLatin1Char('B'));
+    EXPECT_EQ(texto("SELECT LOJ_FANTASIA FROM CADLOJA WHERE LOJ_CODIGO = 1"), antes);
+
+    // A user who may only look does not insert.
+    md->sUSU_NOME = QStringLiteral("BETO");
+    auto g = abrir();
+    g->edtCodigo->setText(QStringLiteral("40"));
+    prompter->esperarMensagemContendo(QStringLiteral("permissão"));
+    tecla(g.get(), Qt::Key_F3);
+    EXPECT_EQ(g->modo(), QLatin1Char('B'));
+}
+
+} // namespace
