@@ -1,4 +1,5 @@
 #include "shell/RegistroGanchos.h"
+#include "shell/RegistroCancelamentoNFC.h"
 #include "core/store/TMDStore.h"
 #include "sale/model/TMDVenda.h"
 
@@ -446,6 +447,8 @@ void ligarContingenciaNotas()
               [](int PDV) {
                   Nfce::TMDNFe::Obter(ModuloAtual()).ListarNFCeContingencia(PDV);
               }),
+        // A sale cancelled with its NFC-e: what it gives back, the slip.
+        &LigarCancelamentoNFC,
     });
 }
 
