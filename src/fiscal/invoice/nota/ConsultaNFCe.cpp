@@ -11,6 +11,9 @@
 #include "fiscal/invoice/nota/TTransmitirNotaNFCE.h"
 #include "sale/model/TMDVenda.h"
 
+#include <QVariant>
+#include <algorithm>
+
 namespace ConsultaNFCe {
 
 namespace {
