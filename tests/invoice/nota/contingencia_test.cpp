@@ -666,7 +666,8 @@ TEST_F(CancelamentoVenda, TheConsolesCancellationGivesBackWhatTheSaleUsed)
         EXPECT_TRUE(ConsultaNFCe::Cancelar(*md, linhas, atual));
         QStringList esperadas;
         if (c.desfaz)
-            esperadas << QStringLiteral("cupons %1").arg(venda) << QStringLiteral("producao C %1").arg(venda);
+            esperadas << QStringLiteral("cupons %1").arg(venda) << QStringLiteral("producao C %1").arg(venda)
+                      << QStringLiteral("tickets %1").arg(venda);
         if (c.comprovante)
             esperadas << QStringLiteral("comprovante");
         EXPECT_EQ(devolucoes.chamadas, esperadas);
