@@ -5,9 +5,7 @@
 #include "core/Titulos.h"
 #include "fiscal/invoice/nota/CancelamentoVendaNFC.h"
 #include "loyalty/FidelidadeCentral.h"
-#include "printing/Untfuncoes_cupom_cancelamento.h"
-#include "production/EnviarTRP.h"
-#include "sale/finalize/TMDTicket.h"
+#include "sale/counter/CancelamentoCupomBalcao.h"
 
 namespace Shell {
 
@@ -20,16 +18,12 @@ void LigarCancelamentoNFC()
         if (!Fidelidade::CancelarVendaCupomFidelidade(m, {MDIdentity(m).iLojaPadrao, data, controle}))
             Avisos::aviso(QStringLiteral("Os cupons promocionais da venda cancelada não puderam ser liberados."));
     };
-    g.CancelarValidacaoTicket = [](const QDate &data, int controle) { TMDTicket::CancelarValidacaoTicket(data, controle); };
-    g.CancelarItemTRP = [](const QString &Situacao, const QDate &CAI_DATA, int Controle, const QString &Itens, bool PorPreVenda) {
-        QList<int> lanctos;
-        for (const QString &n : Itens.split(QLatin1Char(','), Qt::SkipEmptyParts))
-            lanctos << n.trimmed().toInt();
-        const Producao::ResultadoTRP r = Producao::CancelarItemTRP(ModuloAtual(), Situacao, CAI_DATA, Controle, lanctos, PorPreVenda);
-        if (!r)
-            Untfuncoes::Mensagem(kAtencao, r.erro + QStringLiteral(" Retire o pedido da tela de produção."));
-    };
-    g.ImprimirCancelamento = [] { Untfuncoes::ImprimirCancelamento(); };
+    // The production rows, the meal tickets and the slip go as the counter's cancelled coupon
+    // sends them (those providers are registered with the sale and production tables, earlier).
+    const auto &balcao = CancelamentoCupomBalcao::Ganchos::instancia();
+    g.CancelarItemTRP = balcao.CancelarItemTRP;
+    g.CancelarValidacaoTicket = balcao.CancelarValidacaoTicket;
+    g.ImprimirCancelamento = balcao.ImprimirCancelamento;
 }
 
 } // namespace Shell
