@@ -18,6 +18,8 @@
 #include "support/TerminalTeste.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -764,4 +766,91 @@ TEST_F(CancelamentoVenda, TheCounterScreenAsksTheSupervisorWhenTheSettingSaysSo)
     cancelada.VEN_SITUACAO = QStringLiteral("C");
     prompter->esperarMensagem(QStringLiteral("A Nota Fiscal Eletrônica para Consumidor Final já está cancelada."));
     EXPECT_FALSE(CancelamentoVendaNFC::Confirmar(*md, cancelada, 1, nullptr));
+}
+
+// ---- The console's sorting and spreadsheet ----
+
+namespace {
+
+ConsultaNFCe::Linha linhaConsole(int numero, const char *valor, const QDate &caixa, const char *situacao, const char *status)
+{
+    ConsultaNFCe::Linha l;
+    l.VNE_NUMERO = numero;
+    l.VEN_VLRTOTAL = Currency::fromString(QString::fromLatin1(valor));
+    l.CAI_DATA = caixa;
+    l.VEN_SITUACAO = QString::fromLatin1(situacao);
+    l.VNE_STATUS = QString::fromLatin1(status);
+    l.VEN_CONTROLE = numero * 10;
+    l.VEN_TIPOVENDA = 1;
+    return l;
+}
+
+QList<int> numeros(const QList<ConsultaNFCe::Linha> &l)
+{
+    QList<int> r;
+    for (const auto &x : l)
+        r << x.VNE_NUMERO;
+    return r;
+}
+
+} // namespace
+
+TEST(ConsoleNFCe, SortsByTheColumnEitherWayAndKeepsEqualRowsInOrder)
+{
+    const QDate d(2026, 12, 15);
+    const QList<ConsultaNFCe::Linha> base = {linhaConsole(30, "9.90", d, "F", "T"), linhaConsole(10, "100.00", d.addDays(-1), "C", "T"),
+                                             linhaConsole(20, "9.90", d, "F", "O")};
+    struct Caso
+    {
+        int coluna;
+        bool descendente;
+        QList<int> ordem;
+    };
+    const Caso casos[] = {
+        {4, false, {10, 20, 30}},  // "Nº Documento"
+        {4, true, {30, 20, 10}},
+        {13, true, {10, 30, 20}},  // "Valor (R$)": exact amounts; equal ones keep their order
+        {13, false, {30, 20, 10}},
+        {0, false, {10, 30, 20}},  // "Dt. Caixa"
+        {12, false, {10, 20, 30}}, // "Status Documento Fiscal": CANCELADA, CONTINGÊNCIA..., TRANSMITIDA
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.coluna);
+        QList<ConsultaNFCe::Linha> l = base;
+        ASSERT_TRUE(ConsultaNFCe::Ordenar(l, c.coluna, c.descendente));
+        EXPECT_EQ(numeros(l), c.ordem);
+    }
+    QList<ConsultaNFCe::Linha> l = base;
+    EXPECT_FALSE(ConsultaNFCe::Ordenar(l, 16, false));
+    EXPECT_FALSE(ConsultaNFCe::Ordenar(l, -1, false));
+    EXPECT_EQ(numeros(l), numeros(base));
+}
+
+TEST(ConsoleNFCe, TheSpreadsheetHoldsTheCaptionsThenOneRowPerDocumentWrittenWhole)
+{
+    const QList<ConsultaNFCe::Linha> linhas = {linhaConsole(7, "12.50", QDate(2026, 12, 15), "C", "T")};
+    const QString planilha = QString::fromUtf8(ConsultaNFCe::Planilha(linhas));
+    const qsizetype cabecalho = planilha.indexOf(QStringLiteral("<Data ss:Type=\"String\">Dt. Caixa</Data>"));
+    const qsizetype documento = planilha.indexOf(QStringLiteral("<Data ss:Type=\"String\">15/12/2026</Data>"));
+    ASSERT_GE(cabecalho, 0);
+    EXPECT_GT(documento, cabecalho);
+    EXPECT_TRUE(planilha.contains(QStringLiteral("<Data ss:Type=\"String\">VEN_CONTROLE</Data>")));
+    EXPECT_TRUE(planilha.contains(QStringLiteral("<Data ss:Type=\"Number\">12.50</Data>")));
+    EXPECT_TRUE(planilha.contains(QStringLiteral("<Data ss:Type=\"Number\">70</Data>")));
+    // The sale's state as its letter, not the text the grid shows.
+    EXPECT_TRUE(planilha.contains(QStringLiteral("<Data ss:Type=\"String\">C</Data>")));
+    EXPECT_FALSE(planilha.contains(QStringLiteral(">CANCELADA<")));
+    EXPECT_EQ(planilha.count(QStringLiteral("<Row>")), 2);
+
+    QTemporaryDir pasta;
+    const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("docs.xls"));
+    QString erro;
+    ASSERT_TRUE(ConsultaNFCe::Exportar(linhas, arquivo, erro)) << erro.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), ConsultaNFCe::Planilha(linhas));
+    const QString semPasta = QDir(pasta.path()).filePath(QStringLiteral("nao-existe/docs.xls"));
+    EXPECT_FALSE(ConsultaNFCe::Exportar(linhas, semPasta, erro));
+    EXPECT_FALSE(erro.isEmpty());
+    EXPECT_FALSE(QFile::exists(semPasta));
 }
