@@ -11,6 +11,7 @@
 #include "sale/model/TMD.h"
 #include "support/Modal.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
