@@ -27,7 +27,7 @@ void preencher(QTableWidget *grade, const QList<CancelamentoVendaNFC::VendaNFC> 
             grade->setItem(r, c, new QTableWidgetItem(t.at(c)));
     }
     if (!lista.isEmpty())
-        grade->selectRow(0);
+        grade->setCurrentCell(0, 0);
 }
 
 } // namespace
@@ -60,8 +60,8 @@ bool TfrmCancelarVendaNFC::ExibirForm(int TipoVenda)
 
     auto *linha = d.linhaBotoes();
     (void)linha;
-    d.botao(QStringLiteral("▲"), [grade] { grade->selectRow(qMax(0, grade->currentRow() - 8)); })->setObjectName(QStringLiteral("btnPgUp"));
-    d.botao(QStringLiteral("▼"), [grade] { grade->selectRow(qMin(grade->rowCount() - 1, grade->currentRow() + 8)); })
+    d.botao(QStringLiteral("▲"), [grade] { grade->setCurrentCell(qMax(0, grade->currentRow() - 8), 0); })->setObjectName(QStringLiteral("btnPgUp"));
+    d.botao(QStringLiteral("▼"), [grade] { grade->setCurrentCell(qMin(grade->rowCount() - 1, grade->currentRow() + 8), 0); })
         ->setObjectName(QStringLiteral("btnPgDn"));
     auto confirmar = [&] {
         const int r = grade->currentRow();
