@@ -606,7 +606,8 @@ protected:
         executar("INSERT INTO RELVENDAVENDACLIENTEPAGTO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VCL_CONTROLE, VCP_NUMPAGTO) "
                  "VALUES (1, :D, :V, 70 + :V, 1)",
                  {{"D", md->dCAI_DATA}, {"V", venda}});
-        executar("UPDATE VENDA SET VCL_CONTROLE = 70 + :V WHERE VEN_CONTROLE = :V", {{"V", venda}});
+        // Closed as the counter closes its sales.
+        executar("UPDATE VENDA SET VCL_CONTROLE = 70 + :V, VEN_SITUACAO = 'F' WHERE VEN_CONTROLE = :V", {{"V", venda}});
         executar("UPDATE VENDAITEM SET VIT_TRP = 1 WHERE VEN_CONTROLE = :V", {{"V", venda}});
         return venda;
     }
@@ -839,7 +840,7 @@ TEST(ConsoleNFCe, TheSpreadsheetHoldsTheCaptionsThenOneRowPerDocumentWrittenWhol
     EXPECT_TRUE(planilha.contains(QStringLiteral("<Data ss:Type=\"Number\">70</Data>")));
     // The sale's state as its letter, not the text the grid shows.
     EXPECT_TRUE(planilha.contains(QStringLiteral("<Data ss:Type=\"String\">C</Data>")));
-    EXPECT_FALSE(planilha.contains(QStringLiteral(">CANCELADA<")));
+    EXPECT_EQ(planilha.count(QStringLiteral(">CANCELADA<")), 1); // "Status da Venda" alone
     EXPECT_EQ(planilha.count(QStringLiteral("<Row>")), 2);
 
     QTemporaryDir pasta;

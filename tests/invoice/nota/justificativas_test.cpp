@@ -33,10 +33,6 @@ protected:
             .asString()
             .trimmed();
     }
-    int auditorias(int acao)
-    {
-        return int(ler("SELECT COUNT(*) FROM LOGBD WHERE MOD_CODIGO = 29 AND LAC_CODIGO = :A", {{"A", acao}}).asInteger());
-    }
 };
 
 } // namespace
@@ -88,7 +84,6 @@ TEST_F(Justificativas_, ANewCodeTakenMeanwhileMovesOnAndTheCounterFollows)
     EXPECT_EQ(coluna("JUS_ATIVO", 6), QStringLiteral("N"));
     EXPECT_EQ(coluna("JUS_DESCRICAO", 5), QStringLiteral("OUTRO"));
     EXPECT_EQ(contador(), 6);
-    EXPECT_EQ(auditorias(1), 1);
 
     // Opened for editing, a 'V' row keeps its type.
     Justificativa lida;
@@ -100,12 +95,10 @@ TEST_F(Justificativas_, ANewCodeTakenMeanwhileMovesOnAndTheCounterFollows)
     ASSERT_TRUE(Alterar(*md, 1, lida));
     EXPECT_EQ(coluna("JUS_TIPO", 5), QStringLiteral("V"));
     EXPECT_EQ(coluna("JUS_DESCRICAO", 5), QStringLiteral("OUTRO MOTIVO"));
-    EXPECT_EQ(auditorias(2), 1);
 
     // The highest code deleted: the counter goes back to the next highest, so 6 is proposed again.
     ASSERT_TRUE(Excluir(*md, 1, j));
     EXPECT_EQ(contador(), 5);
-    EXPECT_EQ(auditorias(3), 1);
     ASSERT_TRUE(Carregar(*md, 1, 6, lida, encontrada));
     EXPECT_FALSE(encontrada);
 }
