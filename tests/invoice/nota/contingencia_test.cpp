@@ -574,7 +574,7 @@ struct Devolucoes
         };
         g.CancelarValidacaoTicket = [this](const QDate &, int v) { chamadas << QStringLiteral("tickets %1").arg(v); };
         g.ImprimirCancelamento = [this] { chamadas << QStringLiteral("comprovante"); };
-        g.VeriVendQurmTran = [](int, const QDate &) { return false; };
+        g.VeriVendQurmTran = [](int, const QDate &) { return true; }; // not sent to a programme
     }
     ~Devolucoes()
     {

@@ -144,9 +144,10 @@ bool Confirmar(TMDCore &md, const VendaNFC &venda, int TipoVenda, const Autoriza
                                            : QStringLiteral("A Nota Fiscal Eletrônica para Consumidor Final já está cancelada."));
         return false;
     }
-    if (chamarOuAvisar(g.VeriVendQurmTran, {false, QStringLiteral("A verificação de transação Quirm")}, venda.VEN_CONTROLE,
-                       venda.CAI_DATA)
-            .value_or(false))
+    // A sale whose data went to a loyalty programme stays (the programme's part told why).
+    if (!chamarOuAvisar(g.VeriVendQurmTran, {false, QStringLiteral("A verificação de transação Quirm")}, venda.VEN_CONTROLE,
+                        venda.CAI_DATA)
+             .value_or(true))
         return false;
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma o cancelamento da venda nº %1?").arg(venda.VNE_NUMERO)))
         return false;

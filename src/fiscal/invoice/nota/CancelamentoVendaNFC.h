@@ -21,7 +21,7 @@ namespace CancelamentoVendaNFC {
 struct Ganchos
 {
     static constexpr const char *Registro = "CancelamentoVendaNFC::Ganchos";
-    // Loyalty: true (after its message) when the sale was already sent to the programme.
+    // Loyalty: false (after its message) when the sale's data already went to the programme.
     Gancho<bool(int VEN_CONTROLE, const QDate &CAI_DATA)> VeriVendQurmTran{Registro, "VeriVendQurmTran"};
     Gancho<void(const QDate &CAI_DATA, int VEN_CONTROLE)> CancelarVendaCupomFidelidade{Registro, "CancelarVendaCupomFidelidade"};
     Gancho<void(const QDate &CAI_DATA, int VEN_CONTROLE)> CancelarValidacaoTicket{Registro, "CancelarValidacaoTicket"};
