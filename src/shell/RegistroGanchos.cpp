@@ -1,4 +1,5 @@
 #include "shell/RegistroGanchos.h"
+#include "shell/RegistroCancelamentoNFC.h"
 #include "core/store/TMDStore.h"
 #include "sale/model/TMDVenda.h"
 
@@ -452,6 +453,8 @@ void ligarContingenciaNotas()
                   if (propria)
                       Nfce::TMDNFe::Liberar();
               }),
+        // A sale cancelled with its NFC-e: what it gives back, the slip.
+        &LigarCancelamentoNFC,
     });
 }
 

@@ -1,6 +1,7 @@
 // The reduction, the cash count and the closing of an opening, on the demo store.
 #include "CaixaFixture.h"
 
+#include "cash/AberturaCaixa.h"
 #include "cash/ContNumerario.h"
 #include "printing/PaginaCodigo.h"
 #include "cash/FechamentoDia.h"
@@ -552,3 +553,58 @@ TEST_F(EncerramentoDiaTest, AnUpdateInterruptedAfterTheDayClosedIsFinishedAtTheN
 }
 
 } // namespace
+
+// The reduction and the closing of a terminal that issues NFC-e first tell the operator of its
+// documents left pending or in contingency (the invoice module's list, for the terminal shown),
+// before the reduction's question and before the count; a terminal without NFC-e is not asked.
+TEST_F(FechamentoTest, ReductionAndClosingOfAnNFCeTerminalListItsPendingDocumentsFirst)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool nfce;
+        QStringList esperados;
+    };
+    const Caso casos[] = {
+        {"NFC-e terminal", true, {QStringLiteral("nfce 2 antes de 0 perguntas")}},
+        {"no NFC-e", false, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        md.gb_NFCSAT = c.nfce;
+        md.gb_PDVTrabNotaFiscCons = c.nfce;
+        QStringList chamados;
+        AberturaServicos::instancia().listarNFCeContingencia = [&](int pdv) {
+            chamados << QStringLiteral("nfce %1 antes de %2 perguntas").arg(pdv).arg(prompter.perguntas.size());
+        };
+        AberturaServicos::instancia().enviarFidelidade = [] {};
+        executar(QStringLiteral("DELETE FROM CAIXA"));
+        abrirCaixa(hoje(), 2, 1, QStringLiteral("A"), Currency(100));
+        prompter.limpar();
+        ReducaoCaixa r;
+        ASSERT_TRUE(r.Entrar());
+        r.cedPDV = QStringLiteral("02");
+        ASSERT_TRUE(r.CarregarPDV());
+        prompter.responder(false, QStringLiteral("Confirma a redução de caixa?"));
+        EXPECT_FALSE(r.Confirmar());
+        EXPECT_EQ(chamados, c.esperados);
+
+        chamados.clear();
+        prompter.limpar();
+        executar(QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'R'"));
+        FechatoCaixa f;
+        ASSERT_TRUE(f.Entrar());
+        f.cedPDV = QStringLiteral("2");
+        ASSERT_TRUE(f.CarregarPDV());
+        bool contou = false;
+        f.contar = [&](int, int, const QDate &, int, Currency, bool) {
+            contou = true;
+            EXPECT_EQ(chamados, c.esperados) << "listed before the count";
+            return false;
+        };
+        EXPECT_EQ(f.Prosseguir(), FechatoCaixa::Resultado::Cancelado);
+        EXPECT_TRUE(contou);
+        EXPECT_EQ(situacao(), "R");
+    }
+    AberturaServicos::instancia() = AberturaServicos();
+}

@@ -3143,3 +3143,49 @@ TEST(Programa, StoreDayNewTerminalRegisteredOnTheScreenRunsTheProgram)
     EXPECT_EQ(terminal, 3);
     EXPECT_TRUE(comoRegistrado);
 }
+
+// An NFC-e terminal of the demo store: a counter sale is authorised; then, with no sale open,
+// "Cancelar Cupom" lists the day's electronic sales and the one chosen is cancelled at the
+// authority with a reason from the store's list, the sale cancelled with it and the slip printed.
+TEST(Programa, StoreDayNFCeCounterSaleIsCancelledFromTheSaleScreen)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    SimuladorQfx qfx;
+    ASSERT_TRUE(qfx.iniciar()) << qfx.erro().toStdString();
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    tornarTerminalNFCe(dia, qfx);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    bool pago = false;
+    int listadas = -1;
+    venderNoBalcaoDoDia([&](QWidget *tela) {
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        pago = pagarEmDinheiro(tela, {"btn5", "btn0"});
+        aoAbrirModal(QStringLiteral("frmCancelarVendaNFC"), [&](QWidget *canc) {
+            listadas = canc->findChild<QTableWidget *>(QStringLiteral("grdVendas"))->rowCount();
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) {
+                aoAbrirModal(QStringLiteral("frmJustificativaNFCE"), [](QWidget *j) {
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c2) { tecla(c2, Qt::Key_Return); });
+                    clicar(j, "btnConfirmar");
+                });
+                aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *ok) { tecla(ok, Qt::Key_Return); });
+                tecla(c, Qt::Key_Return); // "Confirma o cancelamento da venda nº ...?"
+            });
+            clicar(canc, "btnConfirmar");
+        });
+        clicar(tela, "btCancCupom");
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(pago);
+    EXPECT_EQ(listadas, 1);
+    EXPECT_EQ(qfx.pedidosEm(QStringLiteral("/NFCe/Cancela")), 1);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT LIST(V.VEN_SITUACAO || N.VNE_STATUS) FROM VENDA V JOIN VENDANFE N ON "
+                                  "N.LOJ_CODIGO = V.LOJ_CODIGO AND N.CAI_DATA = V.CAI_DATA AND N.VEN_CONTROLE = V.VEN_CONTROLE")
+                  .asString(),
+              QStringLiteral("CT"));
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM CANCVENDANFEAUX").asInteger(), 1);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM NFCEOPERACAO").asInteger(), 0);
+    EXPECT_TRUE(qfx.pedidos().filter(QStringLiteral("/NFCe/Cancela")).value(0).contains(QStringLiteral("VENDA LANCADA EM DUPLICIDADE")));
+}

@@ -7,6 +7,7 @@
 
 #include "core/TMDIdentity.h"
 #include "core/startup/TMDGanchos.h"
+#include "fiscal/invoice/nota/CancelamentoVendaNFC.h"
 #include "fiscal/invoice/nota/ConsultaNFCe.h"
 #include "fiscal/invoice/nota/TMDNFe.h"
 #include "fiscal/invoice/nota/TTransmitirNotaNFCE.h"
@@ -17,6 +18,8 @@
 #include "support/TerminalTeste.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -564,3 +567,302 @@ TEST(QuedaCancelamento, ACancellationCutOffIsSettledAtStartWithoutASecondRequest
 }
 
 } // namespace
+
+// ---- A sale cancelled with its document gives back what it used ----
+
+namespace {
+
+// What the cancelled sale asked of its neighbours, as they were called.
+struct Devolucoes
+{
+    QStringList chamadas;
+    Devolucoes()
+    {
+        auto &g = CancelamentoVendaNFC::Ganchos::instancia();
+        g.CancelarVendaCupomFidelidade = [this](const QDate &, int v) { chamadas << QStringLiteral("cupons %1").arg(v); };
+        g.CancelarItemTRP = [this](const QString &s, const QDate &, int v, const QString &, bool) {
+            chamadas << QStringLiteral("producao %1 %2").arg(s).arg(v);
+        };
+        g.CancelarValidacaoTicket = [this](const QDate &, int v) { chamadas << QStringLiteral("tickets %1").arg(v); };
+        g.ImprimirCancelamento = [this] { chamadas << QStringLiteral("comprovante"); };
+        g.VeriVendQurmTran = [](int, const QDate &) { return true; }; // not sent to a programme
+    }
+    ~Devolucoes()
+    {
+        auto &g = CancelamentoVendaNFC::Ganchos::instancia();
+        g.CancelarVendaCupomFidelidade = nullptr;
+        g.CancelarItemTRP = nullptr;
+        g.CancelarValidacaoTicket = nullptr;
+        g.ImprimirCancelamento = nullptr;
+        g.VeriVendQurmTran = nullptr;
+    }
+};
+
+} // namespace
+
+class CancelamentoVenda : public Contingencia
+{
+protected:
+    // A transmitted sale charged to a settled customer account, its items sent to production.
+    int vendaEmConta(const char *emissao = "")
+    {
+        sim.comportamento({QString::fromLatin1(emissao)});
+        if (QByteArray(emissao) == "Autoriza=rejeitar")
+            prompter->esperarMensagemContendo(QStringLiteral("Erro: 225"));
+        const int venda = venderETransmitir();
+        sim.comportamento({});
+        executar("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) VALUES (1, 70 + :V, 1, 'F')", {{"V", venda}});
+        executar("INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, VCP_CANCELADO) VALUES (1, 70 + :V, 1, 'N')",
+                 {{"V", venda}});
+        executar("INSERT INTO RELVENDAVENDACLIENTEPAGTO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VCL_CONTROLE, VCP_NUMPAGTO) "
+                 "VALUES (1, :D, :V, 70 + :V, 1)",
+                 {{"D", md->dCAI_DATA}, {"V", venda}});
+        // Closed as the counter closes its sales.
+        executar("UPDATE VENDA SET VCL_CONTROLE = 70 + :V, VEN_SITUACAO = 'F' WHERE VEN_CONTROLE = :V", {{"V", venda}});
+        executar("UPDATE VENDAITEM SET VIT_TRP = 1 WHERE VEN_CONTROLE = :V", {{"V", venda}});
+        return venda;
+    }
+    QString pagamento(int venda)
+    {
+        return ler("SELECT VCP_CANCELADO FROM VENDACLIENTEPAGTO WHERE VCL_CONTROLE = 70 + :V", {{"V", venda}}).asString().trimmed();
+    }
+    QString conta(int venda)
+    {
+        return ler("SELECT VCL_SITUACAO FROM VENDACLIENTE WHERE VCL_CONTROLE = 70 + :V", {{"V", venda}}).asString().trimmed();
+    }
+    CancelamentoVendaNFC::VendaNFC linhaDoBalcao(int venda)
+    {
+        QList<CancelamentoVendaNFC::VendaNFC> lista;
+        EXPECT_TRUE(CancelamentoVendaNFC::Listar(*md, 1, lista));
+        for (const auto &v : lista)
+            if (v.VEN_CONTROLE == venda)
+                return v;
+        ADD_FAILURE() << "sale " << venda << " not listed";
+        return {};
+    }
+    Devolucoes devolucoes;
+};
+
+// The console: an accepted cancellation and one left pending both cancel the sale, so both give
+// back its coupons, its account payments and its production rows; a refused one gives back nothing.
+TEST_F(CancelamentoVenda, TheConsolesCancellationGivesBackWhatTheSaleUsed)
+{
+    struct Caso
+    {
+        const char *nome, *comportamento, *mensagem;
+        bool desfaz, comprovante;
+    };
+    const Caso casos[] = {
+        {"accepted", "", "Cancelamento de NFC-e realizado com sucesso!", true, true},
+        {"no answer", "Cancela=sem-sefaz",
+         "Ocorreu um problema na conexão e não obteve a resposta da Sefaz, a nota ficará como Pendente para que o sistema "
+         "reenvie o cancelamento automáticamente.",
+         true, false},
+        {"refused", "Cancela=rejeitar", "489 >> Rejeição: CNPJ informado inválido", false, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int venda = vendaEmConta();
+        devolucoes.chamadas.clear();
+        sim.comportamento({QString::fromLatin1(c.comportamento)});
+        ConsultaNFCe::Filtros f;
+        f.inicio = f.fim = md->dCAI_DATA;
+        f.todosTransmissao = true;
+        QList<ConsultaNFCe::Linha> linhas;
+        ConsultaNFCe::Erro erro;
+        ASSERT_TRUE(ConsultaNFCe::Pesquisar(*md, f, linhas, erro));
+        int atual = -1;
+        for (int i = 0; i < linhas.size(); ++i)
+            if (linhas.at(i).VEN_CONTROLE == venda)
+                atual = i;
+        ASSERT_GE(atual, 0);
+        prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        EXPECT_TRUE(ConsultaNFCe::Cancelar(*md, linhas, atual));
+        QStringList esperadas;
+        if (c.desfaz)
+            esperadas << QStringLiteral("cupons %1").arg(venda) << QStringLiteral("producao C %1").arg(venda)
+                      << QStringLiteral("tickets %1").arg(venda);
+        if (c.comprovante)
+            esperadas << QStringLiteral("comprovante");
+        EXPECT_EQ(devolucoes.chamadas, esperadas);
+        EXPECT_EQ(pagamento(venda), QString::fromLatin1(c.desfaz ? "S" : "N"));
+        EXPECT_EQ(conta(venda), QString::fromLatin1(c.desfaz ? "A" : "F"));
+        EXPECT_EQ(situacao(venda), QString::fromLatin1(c.desfaz ? "C" : "F"));
+    }
+}
+
+// The counter's screen: by the document's state, the authority is asked to cancel, a rejected
+// number is voided (or the sale left alone when the operator declines), a document in
+// contingency is cancelled in the system only; a cancelled or pending sale is no longer listed.
+TEST_F(CancelamentoVenda, TheCounterScreenCancelsBySaleAndDocumentState)
+{
+    definirConfig("CFG_BALIMPRCANC", "S");
+    struct Caso
+    {
+        const char *nome;
+        const char *emissao;     // how the sale's document was issued
+        const char *statusNota;
+        QList<bool> respostas;   // from "Confirma o cancelamento da venda nº N?" on
+        const char *mensagem;
+        bool cancelada;
+        int pedidosCancela, pedidosInutiliza;
+    };
+    const Caso casos[] = {
+        {"authorised: cancelled at the authority", "", "T", {true}, "Cancelamento de NFC-e realizado com sucesso!", true, 1, 0},
+        {"rejected: its number voided", "Autoriza=rejeitar", "R", {true, true}, "Inutilização de NFC-e realizado com sucesso!",
+         true, 0, 1},
+        {"rejected, voiding declined: untouched", "Autoriza=rejeitar", "R", {true, false}, nullptr, false, 0, 0},
+        {"in contingency: the system alone", "Autoriza=contingencia", "O", {true}, nullptr, true, 0, 0},
+        {"operator declines: untouched", "", "T", {false}, nullptr, false, 0, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int venda = vendaEmConta(c.emissao);
+        ASSERT_EQ(status(venda), QString::fromLatin1(c.statusNota));
+        const int cancelaAntes = sim.pedidosEm(QStringLiteral("/NFCe/Cancela"));
+        const int inutAntes = sim.pedidosEm(QStringLiteral("/NFCe/Inutiliza"));
+        devolucoes.chamadas.clear();
+        const CancelamentoVendaNFC::VendaNFC linha = linhaDoBalcao(venda);
+        ASSERT_EQ(linha.VEN_CONTROLE, venda);
+        EXPECT_EQ(linha.TIPODOCUMENTO, QStringLiteral("NFC-e"));
+        prompter->responder(c.respostas.at(0), QStringLiteral("Confirma o cancelamento da venda nº %1?").arg(linha.VNE_NUMERO));
+        for (int i = 1; i < c.respostas.size(); ++i)
+            prompter->responder(c.respostas.at(i));
+        if (c.mensagem)
+            prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(CancelamentoVendaNFC::Confirmar(*md, linha, 1, nullptr), c.cancelada);
+        EXPECT_EQ(situacao(venda), QString::fromLatin1(c.cancelada ? "C" : "F"));
+        EXPECT_EQ(pagamento(venda), QString::fromLatin1(c.cancelada ? "S" : "N"));
+        EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Cancela")) - cancelaAntes, c.pedidosCancela);
+        EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Inutiliza")) - inutAntes, c.pedidosInutiliza);
+        EXPECT_EQ(devolucoes.chamadas.contains(QStringLiteral("comprovante")), c.cancelada);
+        EXPECT_EQ(devolucoes.chamadas.contains(QStringLiteral("cupons %1").arg(venda)), c.cancelada);
+        QList<CancelamentoVendaNFC::VendaNFC> lista;
+        ASSERT_TRUE(CancelamentoVendaNFC::Listar(*md, 1, lista));
+        bool listada = false;
+        for (const auto &v : lista)
+            listada = listada || v.VEN_CONTROLE == venda;
+        EXPECT_EQ(listada, !c.cancelada);
+    }
+    // A pending document is not offered.
+    const int pendente = venderETransmitir();
+    executar("UPDATE VENDANFE SET VNE_STATUS = 'P' WHERE VEN_CONTROLE = :V", {{"V", pendente}});
+    QList<CancelamentoVendaNFC::VendaNFC> lista;
+    ASSERT_TRUE(CancelamentoVendaNFC::Listar(*md, 1, lista));
+    for (const auto &v : lista)
+        EXPECT_NE(v.VEN_CONTROLE, pendente);
+}
+
+// A sale type whose cancellation needs a supervisor: refused, nothing goes out; granted, the
+// supervisor is recorded on the cancelled items.
+TEST_F(CancelamentoVenda, TheCounterScreenAsksTheSupervisorWhenTheSettingSaysSo)
+{
+    definirConfig("CFG_BALAUTCANCCUP", "S");
+    const int venda = vendaEmConta();
+    const CancelamentoVendaNFC::VendaNFC linha = linhaDoBalcao(venda);
+    prompter->responder(true);
+    EXPECT_FALSE(CancelamentoVendaNFC::Confirmar(*md, linha, 1, [](QString &) { return false; }));
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Cancela")), 0);
+    EXPECT_EQ(situacao(venda), QStringLiteral("F"));
+
+    prompter->responder(true);
+    prompter->esperarMensagem(QStringLiteral("Cancelamento de NFC-e realizado com sucesso!"));
+    EXPECT_TRUE(CancelamentoVendaNFC::Confirmar(*md, linha, 1, [](QString &u) {
+        u = QStringLiteral("GERENTE");
+        return true;
+    }));
+    EXPECT_EQ(ler("SELECT FIRST 1 CCI_USUGERENTE FROM CANCVENDAITEM WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString().trimmed(),
+              QStringLiteral("GERENTE"));
+    // Offered again after all, it is refused as cancelled.
+    CancelamentoVendaNFC::VendaNFC cancelada = linha;
+    cancelada.VEN_SITUACAO = QStringLiteral("C");
+    prompter->esperarMensagem(QStringLiteral("A Nota Fiscal Eletrônica para Consumidor Final já está cancelada."));
+    EXPECT_FALSE(CancelamentoVendaNFC::Confirmar(*md, cancelada, 1, nullptr));
+}
+
+// ---- The console's sorting and spreadsheet ----
+
+namespace {
+
+ConsultaNFCe::Linha linhaConsole(int numero, const char *valor, const QDate &caixa, const char *situacao, const char *status)
+{
+    ConsultaNFCe::Linha l;
+    l.VNE_NUMERO = numero;
+    l.VEN_VLRTOTAL = Currency::fromString(QString::fromLatin1(valor));
+    l.CAI_DATA = caixa;
+    l.VEN_SITUACAO = QString::fromLatin1(situacao);
+    l.VNE_STATUS = QString::fromLatin1(status);
+    l.VEN_CONTROLE = numero * 10;
+    l.VEN_TIPOVENDA = 1;
+    return l;
+}
+
+QList<int> numeros(const QList<ConsultaNFCe::Linha> &l)
+{
+    QList<int> r;
+    for (const auto &x : l)
+        r << x.VNE_NUMERO;
+    return r;
+}
+
+} // namespace
+
+TEST(ConsoleNFCe, SortsByTheColumnEitherWayAndKeepsEqualRowsInOrder)
+{
+    const QDate d(2026, 12, 15);
+    const QList<ConsultaNFCe::Linha> base = {linhaConsole(30, "9.90", d, "F", "T"), linhaConsole(10, "100.00", d.addDays(-1), "C", "T"),
+                                             linhaConsole(20, "9.90", d, "F", "O")};
+    struct Caso
+    {
+        int coluna;
+        bool descendente;
+        QList<int> ordem;
+    };
+    const Caso casos[] = {
+        {4, false, {10, 20, 30}},  // "Nº Documento"
+        {4, true, {30, 20, 10}},
+        {13, true, {10, 30, 20}},  // "Valor (R$)": exact amounts; equal ones keep their order
+        {13, false, {30, 20, 10}},
+        {0, false, {10, 30, 20}},  // "Dt. Caixa"
+        {12, false, {10, 20, 30}}, // "Status Documento Fiscal": CANCELADA, CONTINGÊNCIA..., TRANSMITIDA
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.coluna);
+        QList<ConsultaNFCe::Linha> l = base;
+        ASSERT_TRUE(ConsultaNFCe::Ordenar(l, c.coluna, c.descendente));
+        EXPECT_EQ(numeros(l), c.ordem);
+    }
+    QList<ConsultaNFCe::Linha> l = base;
+    EXPECT_FALSE(ConsultaNFCe::Ordenar(l, 16, false));
+    EXPECT_FALSE(ConsultaNFCe::Ordenar(l, -1, false));
+    EXPECT_EQ(numeros(l), numeros(base));
+}
+
+TEST(ConsoleNFCe, TheSpreadsheetHoldsTheCaptionsThenOneRowPerDocumentWrittenWhole)
+{
+    const QList<ConsultaNFCe::Linha> linhas = {linhaConsole(7, "12.50", QDate(2026, 12, 15), "C", "T")};
+    const QString planilha = QString::fromUtf8(ConsultaNFCe::Planilha(linhas));
+    const qsizetype cabecalho = planilha.indexOf(QStringLiteral("<Data ss:Type=\"String\">Dt. Caixa</Data>"));
+    const qsizetype documento = planilha.indexOf(QStringLiteral("<Data ss:Type=\"String\">15/12/2026</Data>"));
+    ASSERT_GE(cabecalho, 0);
+    EXPECT_GT(documento, cabecalho);
+    EXPECT_TRUE(planilha.contains(QStringLiteral("<Data ss:Type=\"String\">VEN_CONTROLE</Data>")));
+    EXPECT_TRUE(planilha.contains(QStringLiteral("<Data ss:Type=\"Number\">12.50</Data>")));
+    EXPECT_TRUE(planilha.contains(QStringLiteral("<Data ss:Type=\"Number\">70</Data>")));
+    // The sale's state as its letter, not the text the grid shows.
+    EXPECT_TRUE(planilha.contains(QStringLiteral("<Data ss:Type=\"String\">C</Data>")));
+    EXPECT_EQ(planilha.count(QStringLiteral(">CANCELADA<")), 1); // "Status da Venda" alone
+    EXPECT_EQ(planilha.count(QStringLiteral("<Row>")), 2);
+
+    QTemporaryDir pasta;
+    const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("docs.xls"));
+    QString erro;
+    ASSERT_TRUE(ConsultaNFCe::Exportar(linhas, arquivo, erro)) << erro.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), ConsultaNFCe::Planilha(linhas));
+    const QString semPasta = QDir(pasta.path()).filePath(QStringLiteral("nao-existe/docs.xls"));
+    EXPECT_FALSE(ConsultaNFCe::Exportar(linhas, semPasta, erro));
+    EXPECT_FALSE(erro.isEmpty());
+    EXPECT_FALSE(QFile::exists(semPasta));
+}

@@ -271,6 +271,58 @@ TEST_F(TransmitirNota, AContingencyDanfeNamesItsTwoCopies)
     EXPECT_TRUE(jobs.at(0).contains("5,00"));
 }
 
+// A sale closed while the authority is out of reach: the middleware issues its document offline
+// and the query that follows finds it still offline, answering without the QR-code address and the
+// XML. The issue's key, address and XML stand: the DANFE comes out in its two copies with the QR
+// code of the issue, the key is recorded and the XML filed.
+TEST_F(TransmitirNota, AnOfflineDocumentKeepsTheIssuesAddressSoItsDanfeIsPrinted)
+{
+    sim.comportamento({QStringLiteral("Autoriza=contingencia")});
+    const int venda = vender({{1, "1"}});
+    const ResultadoTransmissao r = transmitir(*md, venda);
+    ASSERT_TRUE(r.ok()) << r.mensagem.toStdString();
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Autoriza")), 1);
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Consulta")), 1);
+    EXPECT_EQ(nota("VNE_STATUS", venda).asString().trimmed(), QStringLiteral("O"));
+    EXPECT_EQ(nota("VNE_TIPOEMISSAO", venda).asInteger(), 9);
+    const QString chave = nota("VNE_CHAVENFE", venda).asString().trimmed();
+    ASSERT_EQ(chave.size(), 44);
+    EXPECT_FALSE(nota("VNE_HASHQRCODE", venda).asString().trimmed().isEmpty());
+    QDirIterator xml(md->sPathNFeXML, {chave + QStringLiteral(".xml")}, QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_TRUE(xml.hasNext()) << "the offline XML is filed";
+
+    const QString url = respostaAutorizacao().value(QStringLiteral("xUrlDanfe")).toString();
+    ASSERT_FALSE(url.isEmpty());
+    const QByteArray raster = TNFCeDanfe::RasterQrCode(TNFCeDanfe::GerarQrCode(url, TErrorCorretion::QualityMedium), 2, 3, 48 * 12);
+    const QList<QByteArray> jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 2);
+    for (const QByteArray &job : jobs) {
+        EXPECT_TRUE(job.contains("EMITIDA EM CONTING"));
+        EXPECT_TRUE(job.contains(TNFCeDanfe::ChaveEmGrupos(chave).trimmed().toLatin1()));
+        EXPECT_TRUE(job.contains(raster));
+    }
+}
+
+// Only what the query left empty is taken from the issue.
+TEST(CompletarContingencia, FillsOnlyWhatTheQueryLeftEmpty)
+{
+    TRetorno emissao;
+    emissao.chNFe = QStringLiteral("CHAVE-EMISSAO");
+    emissao.xUrlDanfe = QStringLiteral("https://consulta?chNFe=1");
+    emissao.XmlCompactado = QStringLiteral("H4sI");
+    emissao.dhRetorno = QStringLiteral("2026-12-15T10:00:00");
+    TRetorno consulta;
+    consulta.cStat = QStringLiteral("M0034");
+    consulta.chNFe = QStringLiteral("CHAVE-CONSULTA");
+    consulta.xUrlDanfe = QStringLiteral("null");
+    TEnviarNotaNFCE::CompletarContingencia(consulta, emissao);
+    EXPECT_EQ(consulta.chNFe, QStringLiteral("CHAVE-CONSULTA"));
+    EXPECT_EQ(consulta.xUrlDanfe, emissao.xUrlDanfe);
+    EXPECT_EQ(consulta.XmlCompactado, emissao.XmlCompactado);
+    EXPECT_EQ(consulta.dhRetorno, emissao.dhRetorno);
+    EXPECT_EQ(consulta.cStat, QStringLiteral("M0034"));
+}
+
 TEST_F(TransmitirNota, ARejectionLeavesTheDocumentToBeCorrectedAndPrintsNothing)
 {
     sim.comportamento({QStringLiteral("Autoriza=rejeitar")});

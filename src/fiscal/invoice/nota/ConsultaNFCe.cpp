@@ -1,13 +1,18 @@
 #include "fiscal/invoice/nota/ConsultaNFCe.h"
 
+#include "core/ArquivoAtomico.h"
 #include "core/Autorizacao.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
+#include "fiscal/invoice/nota/CancelamentoVendaNFC.h"
 #include "fiscal/invoice/nota/TMDNFe.h"
 #include "fiscal/invoice/nota/TTransmitirNotaNFCE.h"
 #include "sale/model/TMDVenda.h"
+
+#include <QVariant>
+#include <algorithm>
 
 namespace ConsultaNFCe {
 
@@ -333,6 +338,22 @@ void ConsultarNotas(TMDCore &md, const QList<Linha> &linhas, int atual, QStringL
     }
 }
 
+namespace {
+
+// The document cancelled and, once the sale is cancelled (also when the authority did not answer
+// and the cancellation was left pending), what the sale used given back; the slip of an NFC-e.
+void cancelarVenda(TMDCore &md, Nfce::TMDNFe &nfe, const Linha &l, const QString &situacao, const QString &usuario)
+{
+    const bool aceito = nfe.CancelarNFCe(l.VEN_CONTROLE, l.CAI_DATA, situacao, QString(), true, usuario); // told
+    if (!CancelamentoVendaNFC::VendaCancelada(md, l.CAI_DATA, l.VEN_CONTROLE))
+        return;
+    (void)CancelamentoVendaNFC::DesfazerVenda(md, l.CAI_DATA, l.VEN_CONTROLE); // a failure was told
+    if (aceito && l.VNE_MODELODOC == 65)
+        CancelamentoVendaNFC::ImprimirComprovante(md, l.CAI_DATA, l.VEN_CONTROLE, true);
+}
+
+} // namespace
+
 bool Cancelar(TMDCore &md, const QList<Linha> &linhas, int atual)
 {
     Nfce::TMDNFe &nfe = Nfce::TMDNFe::Obter(md);
@@ -358,7 +379,7 @@ bool Cancelar(TMDCore &md, const QList<Linha> &linhas, int atual)
                 continue;
         }
         if (viva && l.VNE_STATUS == QLatin1String("T")) {
-            (void)nfe.CancelarNFCe(l.VEN_CONTROLE, l.CAI_DATA, QStringLiteral("T"), QString(), true, usuario); // told
+            cancelarVenda(md, nfe, l, QStringLiteral("T"), usuario);
         } else if (l.VEN_SITUACAO == QLatin1String("C") && emLista(l.VNE_STATUS, {"T", "D"})) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("NFC-e número %1 série %2 já cancelada.").arg(l.VNE_NUMERO).arg(l.VNE_SERIE));
         } else if (l.VEN_SITUACAO == QLatin1String("F") && l.VNE_STATUS == QLatin1String("R")) {
@@ -367,10 +388,136 @@ bool Cancelar(TMDCore &md, const QList<Linha> &linhas, int atual)
                                          QStringLiteral("INUTILIZACAO AUTOMATICA PELO SISTEMA"), true); // told
         } else if (l.VEN_SITUACAO == QLatin1String("F") && l.VNE_STATUS == QLatin1String("E")) {
             if (Untfuncoes::Confirmar(QStringLiteral("Confirmar e cancelar a nota %1 ?").arg(l.VNE_NUMERO)))
-                (void)nfe.CancelarNFCe(l.VEN_CONTROLE, l.CAI_DATA, QStringLiteral("E"), QString(), true, usuario); // told
+                cancelarVenda(md, nfe, l, QStringLiteral("E"), usuario);
         }
     }
     return true;
+}
+
+} // namespace ConsultaNFCe
+
+namespace ConsultaNFCe {
+
+const QStringList &Colunas()
+{
+    static const QStringList c = {QStringLiteral("Dt. Caixa"), QStringLiteral("Dt. Emissão"), QStringLiteral("Dt. Autoriz."),
+                                  QStringLiteral("Hr. Autoriz."), QStringLiteral("Nº Documento"), QStringLiteral("Nº Série"),
+                                  QStringLiteral("Tipo Doc."), QStringLiteral("Tipo de Venda"),
+                                  QStringLiteral("Nº Mesa/Cartão/Controle/Pedido"), QStringLiteral("PDV"),
+                                  QStringLiteral("Status Transmissão"), QStringLiteral("Status da Venda"),
+                                  QStringLiteral("Status Documento Fiscal"), QStringLiteral("Valor (R$)"),
+                                  QStringLiteral("Nota Vinculada"), QStringLiteral("Tipo de Cancelamento")};
+    return c;
+}
+
+const QStringList &ColunasPlanilha()
+{
+    static const QStringList c = Colunas() + QStringList{QStringLiteral("VEN_CONTROLE")};
+    return c;
+}
+
+namespace {
+
+// A column's value for sorting and for the spreadsheet: dates, times and numbers as themselves.
+QVariant valor(const Linha &l, int coluna, bool planilha)
+{
+    switch (coluna) {
+    case 0: return l.CAI_DATA;
+    case 1: return l.VNE_DATAENVIO;
+    case 2: return l.VNE_DATAEMISSAO;
+    case 3: return l.VNE_HORAEMISSAO;
+    case 4: return l.VNE_NUMERO;
+    case 5: return l.NUMERO_SERIE;
+    case 6: return l.VNE_MODELODOC2;
+    case 7: return l.TipoDeVenda();
+    case 8: return l.CONTROLE_TIPOVENDA ? QVariant(l.CONTROLE_TIPOVENDA) : QVariant();
+    case 9: return l.PDV_DESCRICAO;
+    case 10: return l.StatusTransmissao();
+    case 11: return l.StatusVenda();
+    case 12: return planilha ? l.VEN_SITUACAO : l.StatusDocumento();
+    case 13: return QVariant::fromValue(l.VEN_VLRTOTAL.toString(2)); // exact: never through a double
+    case 14: return l.VNE_NOTAORIGINAL ? QVariant(l.VNE_NOTAORIGINAL) : QVariant();
+    case 15: return l.TipoCancelamento();
+    case 16: return l.VEN_CONTROLE;
+    default: return {};
+    }
+}
+
+int comparar(const Linha &a, const Linha &b, int coluna)
+{
+    if (coluna == 13)
+        return a.VEN_VLRTOTAL < b.VEN_VLRTOTAL ? -1 : b.VEN_VLRTOTAL < a.VEN_VLRTOTAL ? 1 : 0;
+    const QVariant x = valor(a, coluna, false), y = valor(b, coluna, false);
+    const QPartialOrdering o = QVariant::compare(x, y);
+    if (o == QPartialOrdering::Less)
+        return -1;
+    if (o == QPartialOrdering::Greater)
+        return 1;
+    if (o == QPartialOrdering::Unordered) // one of them empty: empty first
+        return x.isValid() == y.isValid() ? 0 : x.isValid() ? 1 : -1;
+    return 0;
+}
+
+QString escaparXml(const QString &t)
+{
+    return t.toHtmlEscaped();
+}
+
+} // namespace
+
+bool Ordenar(QList<Linha> &linhas, int coluna, bool descendente)
+{
+    if (coluna < 0 || coluna >= Colunas().size())
+        return false;
+    std::stable_sort(linhas.begin(), linhas.end(), [&](const Linha &a, const Linha &b) {
+        const int c = comparar(a, b, coluna);
+        return descendente ? c > 0 : c < 0;
+    });
+    return true;
+}
+
+QByteArray Planilha(const QList<Linha> &linhas)
+{
+    QString x;
+    x += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<?mso-application progid=\"Excel.Sheet\"?>\n"
+                        "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+                        "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\n"
+                        "<DocumentProperties xmlns=\"urn:schemas-microsoft-com:office:office\"><Title>"
+                        "Exportação Consulta de Documentos Fiscais (Mendro)</Title></DocumentProperties>\n"
+                        "<Worksheet ss:Name=\"Documentos Fiscais\"><Table>\n");
+    auto celula = [&x](const QString &tipo, const QString &texto) {
+        x += QStringLiteral("<Cell><Data ss:Type=\"%1\">%2</Data></Cell>").arg(tipo, escaparXml(texto));
+    };
+    x += QStringLiteral("<Row>");
+    for (const QString &c : ColunasPlanilha())
+        celula(QStringLiteral("String"), c);
+    x += QStringLiteral("</Row>\n");
+    for (const Linha &l : linhas) {
+        x += QStringLiteral("<Row>");
+        for (int c = 0; c < ColunasPlanilha().size(); ++c) {
+            const QVariant v = valor(l, c, true);
+            if (!v.isValid() || v.isNull()) {
+                x += QStringLiteral("<Cell/>");
+            } else if (v.typeId() == QMetaType::QDate) {
+                celula(QStringLiteral("String"), v.toDate().isValid() ? v.toDate().toString(QStringLiteral("dd/MM/yyyy")) : QString());
+            } else if (v.typeId() == QMetaType::QTime) {
+                celula(QStringLiteral("String"), v.toTime().isValid() ? v.toTime().toString(QStringLiteral("HH:mm:ss")) : QString());
+            } else if (c == 13 || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
+                celula(QStringLiteral("Number"), v.toString());
+            } else {
+                celula(QStringLiteral("String"), v.toString());
+            }
+        }
+        x += QStringLiteral("</Row>\n");
+    }
+    x += QStringLiteral("</Table></Worksheet>\n</Workbook>\n");
+    return x.toUtf8();
+}
+
+bool Exportar(const QList<Linha> &linhas, const QString &arquivo, QString &erro)
+{
+    ArquivoAtomico f(arquivo);
+    return f.abrir(erro) && f.escrever(Planilha(linhas), erro) && f.confirmar(erro);
 }
 
 } // namespace ConsultaNFCe

@@ -95,4 +95,19 @@ void ConsultarNotas(TMDCore &md, const QList<Linha> &linhas, int atual, QStringL
 // refused authorisation stopped the walk.
 bool Cancelar(TMDCore &md, const QList<Linha> &linhas, int atual);
 
+// The columns of the list, in its order after the mark column: their captions, and the captions
+// of the spreadsheet export (the list's columns and the sale number).
+const QStringList &Colunas();
+const QStringList &ColunasPlanilha();
+
+// The list ordered by one of its columns (0 the first after the mark), keeping the order of equal
+// rows. False when the column cannot be ordered.
+[[nodiscard]] bool Ordenar(QList<Linha> &linhas, int coluna, bool descendente);
+
+// "Exportar arquivo .XLS": a spreadsheet (SpreadsheetML, which spreadsheet programs open as .xls)
+// with the captions in row 1 and one row per document from row 2, the sale state as its letter,
+// amounts and numbers as numbers. Written whole or not at all; false with the reason.
+QByteArray Planilha(const QList<Linha> &linhas);
+[[nodiscard]] bool Exportar(const QList<Linha> &linhas, const QString &arquivo, QString &erro);
+
 } // namespace ConsultaNFCe

@@ -169,6 +169,15 @@ int TEnviarNotaNFCE::BuscarJustificativa(TMDCore &md, const QString &Tipo, const
     return -1;
 }
 
+void TEnviarNotaNFCE::CompletarContingencia(TRetorno &consulta, const TRetorno &emissao)
+{
+    for (auto campo : {&TRetorno::chNFe, &TRetorno::xUrlDanfe, &TRetorno::XmlCompactado, &TRetorno::dhRetorno}) {
+        QString &valor = consulta.*campo;
+        if (valor.trimmed().isEmpty() || ehNulo(valor))
+            valor = emissao.*campo;
+    }
+}
+
 ResultadoRetorno TEnviarNotaNFCE::RetornoSefazNFCe(TMDCore &md, int iNumControle, const QDate &dVenData,
                                                    bool ExibirErro, bool AutoAtendimento, TQfxNFCe &vQfxNFC,
                                                    QStringList *psl_msgRet)
@@ -208,6 +217,7 @@ ResultadoRetorno TEnviarNotaNFCE::RetornoSefazNFCe(TMDCore &md, int iNumControle
                                                             + res.mensagem);
         return res;
     case GrupoStatus::Consultar: {
+        const TRetorno emissao = ret;
         vQfxNFC.ConsultaNota.CNPJ = nota.CNPJ;
         vQfxNFC.ConsultaNota.serie = QString::number(nota.serie);
         vQfxNFC.ConsultaNota.nNF = numero;
@@ -221,6 +231,11 @@ ResultadoRetorno TEnviarNotaNFCE::RetornoSefazNFCe(TMDCore &md, int iNumControle
         }
         logs.GravarLogPDVTXT(QStringLiteral("GERAÇÃO_NOTA"),
                              QStringLiteral("RetornoSefazNFCE() depois de consultar ") + ret.cStat);
+        // A document still offline is answered by the query without the QR-code address and the
+        // XML its issue gave: those of the issue stand, or its DANFE could not be printed and its
+        // XML would never be filed.
+        if (em(ret.cStat, {"M0034", "MC034"}))
+            CompletarContingencia(vQfxNFC.Retorno, emissao);
         if (ret.cStat.trimmed().isEmpty()) {
             res.mensagem = QStringLiteral("Não obteve status de retorno.");
             mostrar(res.mensagem);

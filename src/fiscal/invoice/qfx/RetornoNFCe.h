@@ -68,6 +68,9 @@ public:
 
     // The answer's moment, "yyyy-mm-dd?hh:nn:ss..." read by position; invalid when it does not read.
     static QDateTime LerDhRetorno(const QString &dhRetorno);
+    // The query of a document still offline: what it left empty of the key, the QR-code address,
+    // the XML and the moment is taken from the answer.
+    static void CompletarContingencia(TRetorno &consulta, const TRetorno &emissao);
 };
 
 } // namespace Nfce

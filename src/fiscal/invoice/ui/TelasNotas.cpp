@@ -8,6 +8,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
+#include "fiscal/invoice/ui/TfrmCadJustificativa.h"
 #include "fiscal/invoice/ui/TfrmConsNFCE.h"
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/MendroBtnMenu.h"
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -75,10 +77,31 @@ void TfrmListaNFCE::ExibirForm(const QList<Nfce::NotaEnviada> &dstNFCE)
     grade->resizeColumnsToContents();
     grade->setMinimumSize(640, 300);
     d.layoutCorpo()->addWidget(grade);
+    // "Informações" shows the failure icon of each row; a click on a failed row then tells why.
+    bool bNotaInfo = false;
+    auto pintar = [&] {
+        for (int r = 0; r < dstNFCE.size(); ++r)
+            grade->item(r, 5)->setIcon(bNotaInfo && !dstNFCE.at(r).Enviou ? d.style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
+    };
+    QObject::connect(grade, &QTableWidget::cellClicked, &d, [&](int r, int) {
+        if (bNotaInfo && r >= 0 && r < dstNFCE.size() && !dstNFCE.at(r).Enviou)
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("FALHA NA TRANSMISSÃO DA NFC-E \r") + dstNFCE.at(r).RetornoErro);
+    });
+    auto *info = new QPushButton(QStringLiteral("Informações"), d.corpo());
+    info->setObjectName(QStringLiteral("btnInformacoes"));
+    QObject::connect(info, &QPushButton::clicked, &d, [&] {
+        bNotaInfo = !bNotaInfo;
+        pintar();
+    });
     auto *ok = new QPushButton(QStringLiteral("Confirmar"), d.corpo());
+    ok->setObjectName(QStringLiteral("btnConfirmar"));
     DialogoMendro::estiloBotaoPrincipal(ok);
     QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
-    d.layoutCorpo()->addWidget(ok, 0, Qt::AlignRight);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(info);
+    botoes->addWidget(ok);
+    d.layoutCorpo()->addLayout(botoes);
     d.execSobreFundo();
 }
 
@@ -98,40 +121,62 @@ QString TfrmJustificativaNFCE::Titulo(const QString &sTipo)
 void TfrmJustificativaNFCE::ExibirForm(const QString &sTipo, int &iCodigoJust, QString &sDescrJust)
 {
     TMDCore &md = ModuloAtual();
-    DataSetPtr ds;
     QList<QPair<int, QString>> lista;
-    if (MDDatabase(md).Consultar(QStringLiteral("SELECT JUS_CODIGO, JUS_TIPO, JUS_DESCRICAO FROM CADJUSTIFICATIVA WHERE LOJ_CODIGO = :L "
-                                                "AND JUS_TIPO = :T"),
-                                 ds, TMDDatabase::ibtAuxiliar, {{"L", MDIdentity(md).iLOJ_CODIGO}, {"T", sTipo}})
-        == TMDDatabase::rsOk)
-        for (ds->First(); !ds->Eof(); ds->Next())
-            lista << qMakePair(int(ds->Field(0).asInteger()), ds->Field(2).asString().trimmed());
+    auto carregar = [&] {
+        lista.clear();
+        DataSetPtr ds;
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT JUS_CODIGO, JUS_TIPO, JUS_DESCRICAO FROM CADJUSTIFICATIVA WHERE LOJ_CODIGO = :L "
+                                                    "AND JUS_TIPO = :T"),
+                                     ds, TMDDatabase::ibtAuxiliar, {{"L", MDIdentity(md).iLOJ_CODIGO}, {"T", sTipo}})
+            == TMDDatabase::rsOk)
+            for (ds->First(); !ds->Eof(); ds->Next())
+                lista << qMakePair(int(ds->Field(0).asInteger()), ds->Field(2).asString().trimmed());
+    };
+    carregar();
     DialogoMendro d(Titulo(sTipo));
     d.setObjectName(QStringLiteral("frmJustificativaNFCE"));
     auto *l = new QListWidget(d.corpo());
     l->setObjectName(QStringLiteral("lstJustificativas"));
     l->setMinimumSize(520, 300);
-    for (const auto &j : lista)
-        l->addItem(j.second);
-    if (!lista.isEmpty())
-        l->setCurrentRow(0);
     d.layoutCorpo()->addWidget(l);
+    auto *incluir = new QPushButton(QStringLiteral("Incluir [F3]"), d.corpo());
+    incluir->setObjectName(QStringLiteral("btnIncluir"));
+    incluir->setShortcut(QKeySequence(Qt::Key_F3));
     auto *confirmar = new QPushButton(QStringLiteral("Confirmar [ENTER]"), d.corpo());
     confirmar->setObjectName(QStringLiteral("btnConfirmar"));
     DialogoMendro::estiloBotaoPrincipal(confirmar);
-    d.layoutCorpo()->addWidget(confirmar, 0, Qt::AlignRight);
-    if (lista.isEmpty()) {
-        confirmar->setEnabled(false);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(incluir);
+    botoes->addWidget(confirmar);
+    d.layoutCorpo()->addLayout(botoes);
+    auto mostrar = [&] {
+        l->clear();
+        for (const auto &j : lista)
+            l->addItem(j.second);
+        if (!lista.isEmpty())
+            l->setCurrentRow(0);
+        confirmar->setEnabled(!lista.isEmpty());
+    };
+    mostrar();
+    if (lista.isEmpty())
         Untfuncoes::Mensagem(kAtencao, sTipo == QLatin1String("J")
                                            ? QStringLiteral("Não foram encontradas justificativas para o tipo contingência.")
                                            : QStringLiteral("Não foram encontradas justificativas para o tipo cancelamento."));
-    }
     auto escolher = [&d] {
         if (Untfuncoes::Confirmar(QStringLiteral("Confirma Justificativa?")))
             d.accept();
     };
     QObject::connect(confirmar, &QPushButton::clicked, &d, escolher);
     QObject::connect(l, &QListWidget::itemActivated, &d, escolher);
+    // The registry, and the list again with what was added there.
+    QObject::connect(incluir, &QPushButton::clicked, &d, [&] {
+        TfrmCadJustificativa::ExibirForm();
+        carregar();
+        mostrar();
+        l->setFocus();
+    });
+    l->setFocus();
     d.execSobreFundo();
     if (!lista.isEmpty() && l->currentRow() >= 0) {
         iCodigoJust = lista.at(l->currentRow()).first;

@@ -12,6 +12,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,13 +23,7 @@
 
 namespace {
 
-const QStringList kColunasConsole = {QStringLiteral("Sel."), QStringLiteral("Dt. Caixa"), QStringLiteral("Dt. Emissão"),
-                              QStringLiteral("Dt. Autoriz."), QStringLiteral("Hr. Autoriz."), QStringLiteral("Nº Documento"),
-                              QStringLiteral("Nº Série"), QStringLiteral("Tipo Doc."), QStringLiteral("Tipo de Venda"),
-                              QStringLiteral("Nº Mesa/Cartão/Controle/Pedido"), QStringLiteral("PDV"),
-                              QStringLiteral("Status Transmissão"), QStringLiteral("Status da Venda"),
-                              QStringLiteral("Status Documento Fiscal"), QStringLiteral("Valor (R$)"),
-                              QStringLiteral("Nota Vinculada"), QStringLiteral("Tipo de Cancelamento")};
+const QStringList kColunasConsole = QStringList{QStringLiteral("Sel.")} + ConsultaNFCe::Colunas();
 
 QPushButton *botaoConsole(QWidget *pai, const char *nome, const QString &texto)
 {
@@ -159,6 +155,8 @@ TfrmConsNFCE::TfrmConsNFCE(bool pb_ConsClicMenu)
         m_linhas[r].SELECIONADO = !m_linhas[r].SELECIONADO;
         grdNFCe->item(r, 0)->setCheckState(m_linhas[r].SELECIONADO ? Qt::Checked : Qt::Unchecked);
     });
+    // A column's title sorts by it: again on the same column, the other way round.
+    connect(grdNFCe->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { ordenarPor(c); });
     auto *rodapeLista = new QHBoxLayout;
     rodapeLista->addWidget(new QLabel(QStringLiteral("Clique no título da coluna para ordenar a busca"), pai));
     rodapeLista->addStretch(1);
@@ -186,12 +184,14 @@ TfrmConsNFCE::TfrmConsNFCE(bool pb_ConsClicMenu)
     btFiltros = botaoConsole(pai, "btFiltros", QStringLiteral("Filtros avançados [F11]"));
     btSelecionarTodos = botaoConsole(pai, "btSelecionarTodos", QStringLiteral("Selecionar todos"));
     btDesmarcarTodos = botaoConsole(pai, "btDesmarcarTodos", QStringLiteral("Desmarcar todos"));
+    btExportar = botaoConsole(pai, "btExportar", QStringLiteral("Exportar arquivo .XLS"));
     int col = 0;
     for (QPushButton *b : {btConsultar, btInutilizar, btAlterar, btDetalhes, btImprimir, btCancelar, btTransmitir, btFechar})
         botoes->addWidget(b, 0, col++);
     botoes->addWidget(btFiltros, 1, 0, 1, 2);
     botoes->addWidget(btSelecionarTodos, 1, 2, 1, 2);
     botoes->addWidget(btDesmarcarTodos, 1, 4, 1, 2);
+    botoes->addWidget(btExportar, 1, 6, 1, 2);
     layoutCorpo()->addLayout(botoes);
 
     connect(btConsultar, &QPushButton::clicked, this, &TfrmConsNFCE::btConsultarClick);
@@ -203,6 +203,7 @@ TfrmConsNFCE::TfrmConsNFCE(bool pb_ConsClicMenu)
     connect(btFiltros, &QPushButton::clicked, this, &TfrmConsNFCE::alternarFiltros);
     connect(btSelecionarTodos, &QPushButton::clicked, this, [this] { marcarTodos(true); });
     connect(btDesmarcarTodos, &QPushButton::clicked, this, [this] { marcarTodos(false); });
+    connect(btExportar, &QPushButton::clicked, this, &TfrmConsNFCE::btExportarClick);
     // The manual NFC-e screen (correction and details) and the reprint come with the manual invoices.
     for (QPushButton *b : {btAlterar, btDetalhes, btImprimir})
         connect(b, &QPushButton::clicked, this,
@@ -390,4 +391,56 @@ void TfrmConsNFCE::keyPressEvent(QKeyEvent *e)
     }
     if (b->isEnabled())
         b->click();
+}
+
+void TfrmConsNFCE::ordenarPor(int coluna)
+{
+    auto titulo = [this](int c, bool destaque) {
+        if (QTableWidgetItem *it = grdNFCe->horizontalHeaderItem(c)) {
+            it->setBackground(destaque ? QBrush(Qt::white) : QBrush());
+            it->setForeground(destaque ? QBrush(Qt::red) : QBrush(QColor(0, 0, 128)));
+            QFont f = it->font();
+            f.setBold(true);
+            it->setFont(f);
+        }
+    };
+    titulo(coluna, true);
+    if (coluna == 0 || !ConsultaNFCe::Ordenar(m_linhas, coluna - 1, coluna == m_colunaOrdem && !m_descendente)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é possível ordenar por essa coluna!"));
+        titulo(coluna, false);
+        return;
+    }
+    m_descendente = coluna == m_colunaOrdem && !m_descendente;
+    if (coluna != m_colunaOrdem && m_colunaOrdem > 1)
+        titulo(m_colunaOrdem, false);
+    m_colunaOrdem = coluna;
+    preencherGrade();
+}
+
+void TfrmConsNFCE::btExportarClick()
+{
+    if (m_linhas.isEmpty())
+        return;
+    const auto &escolher = escolherArquivoExportacao();
+    const QString arquivo = escolher ? escolher(this) : QString();
+    if (arquivo.isEmpty())
+        return;
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false);
+    QString erro;
+    const bool ok = ConsultaNFCe::Exportar(m_linhas, arquivo, erro);
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false, false);
+    if (!ok)
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(": ") + erro);
+    else
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Arquivo gerado: ") + arquivo);
+}
+
+std::function<QString(QWidget *)> &TfrmConsNFCE::escolherArquivoExportacao()
+{
+    static std::function<QString(QWidget *)> f = [](QWidget *pai) {
+        return QFileDialog::getSaveFileName(pai, QStringLiteral("Exportar arquivo .XLS"),
+                                            QDir::home().filePath(QStringLiteral("DocumentosFiscais.xls")),
+                                            QStringLiteral("Planilha (*.xls)"));
+    };
+    return f;
 }

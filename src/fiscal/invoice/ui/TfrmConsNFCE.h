@@ -6,6 +6,8 @@
 #include "fiscal/invoice/nota/ConsultaNFCe.h"
 #include "shell/kit/DialogoMendro.h"
 
+#include <functional>
+
 class QCheckBox;
 class QDateEdit;
 class QLabel;
@@ -32,7 +34,7 @@ public:
     QTableWidget *grdNFCe;
     QLabel *lblTotal, *lblQuantidade;
     QPushButton *btConsultar, *btInutilizar, *btAlterar, *btDetalhes, *btImprimir, *btFechar, *btCancelar, *btTransmitir,
-        *btnConsultarNota, *btFiltros, *btSelecionarTodos, *btDesmarcarTodos;
+        *btnConsultarNota, *btFiltros, *btSelecionarTodos, *btDesmarcarTodos, *btExportar;
 
     void btConsultarClick();
     void btTransmitirClick();
@@ -40,6 +42,12 @@ public:
     void btInutilizarClick();
     void btnConsultarNotaClick();
     void marcarTodos(bool marcar);
+    // A column title clicked: sorted by it (the same column again: the other way round).
+    void ordenarPor(int coluna);
+    // "Exportar arquivo .XLS": the list into the spreadsheet file the operator names.
+    void btExportarClick();
+    // The file dialog of the export; tests replace it.
+    static std::function<QString(QWidget *)> &escolherArquivoExportacao();
     void alternarFiltros();
     const QList<ConsultaNFCe::Linha> &linhas() const { return m_linhas; }
     int linhaAtual() const;
@@ -58,4 +66,6 @@ private:
     bool m_atualizacao = false;
     bool m_vazioVisto = false;
     bool m_mostrado = false;
+    int m_colunaOrdem = 1;
+    bool m_descendente = false;
 };

@@ -21,6 +21,7 @@
 #include "sale/model/ProdutosTouch.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmBalInformacao.h"
+#include "fiscal/invoice/ui/TfrmCancelarVendaNFC.h"
 #include "sale/counter/ui/TfrmCancCupBalcao.h"
 #include "sale/counter/ui/TfrmConsLancto.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
@@ -646,6 +647,8 @@ void TfrmTouchVdBalcao::cancelarCupom()
         }
     } else if (MDSettings->LerConfiguracao(QStringLiteral("CFG_BALCANCPOSVENDA")).toUpper() != QLatin1String("S")) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de cancelamento."));
+    } else if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons) {
+        (void)TfrmCancelarVendaNFC::ExibirForm(1); // an empty list was told; the screen refreshes either way
     } else {
         (void)TfrmTouchCancCupBalcao::ExibirForm(); // a refusal was shown; the screen refreshes either way
     }

@@ -8,6 +8,7 @@
 #include "printing/Untfuncoes_gaveta.h"
 #include "production/balanca/TfrmBalanca.h"
 #include "sale/counter/TmdBalcao.h"
+#include "fiscal/invoice/ui/TfrmCancelarVendaNFC.h"
 #include "sale/counter/ui/TfrmCancCupBalcao.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
 #include "sale/counter/ui/TfrmConsLancto.h"
@@ -480,6 +481,8 @@ void TfrmVdBalcao::cancelarCupom()
         }
     } else if (MDSettings->LerConfiguracao(QStringLiteral("CFG_BALCANCPOSVENDA")).toUpper() != QLatin1String("S")) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de cancelamento."));
+    } else if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons) {
+        (void)TfrmCancelarVendaNFC::ExibirForm(1); // an empty list was told
     } else {
         (void)TfrmCancCupBalcao::ExibirForm(bal.memCupom);
     }

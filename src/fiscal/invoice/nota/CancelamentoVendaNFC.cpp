@@ -1,0 +1,206 @@
+#include "fiscal/invoice/nota/CancelamentoVendaNFC.h"
+
+#include "core/GanchoRecurso.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/db/TMDDatabase.h"
+#include "core/db/TransacaoEscopo.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
+#include "core/store/ProgramaFidelidade.h"
+#include "fiscal/invoice/nota/NFCeOperacoes.h"
+#include "fiscal/invoice/nota/TMDNFe.h"
+#include "sale/model/TMDContaCliente.h"
+#include "sale/model/TMDVenda.h"
+
+namespace CancelamentoVendaNFC {
+
+Ganchos &Ganchos::instancia()
+{
+    static Ganchos g;
+    return g;
+}
+
+namespace {
+
+const char *const kAutorizacao[] = {"", "CFG_BALAUTCANCCUP", "CFG_DELAUTCANCPED", "CFG_MESAUTCANCMESA", "CFG_CARAUTCANCCART"};
+const char *const kImpressao[] = {"", "CFG_BALIMPRCANC", "CFG_DELIMPRCANC", "CFG_MESIMPRCANCMESA", "CFG_CARIMPRCANCCARTAO"};
+
+bool configuracaoDoTipo(TMDCore &md, const char *const (&chaves)[5], int tipo)
+{
+    return tipo >= 1 && tipo <= 4
+           && MDSettings(md).LerConfiguracao(QString::fromLatin1(chaves[tipo])).trimmed().toUpper() == QLatin1String("S");
+}
+
+} // namespace
+
+void ImprimirComprovante(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE, bool pedido)
+{
+    const Ganchos &g = Ganchos::instancia();
+    if (!g.ImprimirCancelamento) {
+        avisarGanchoVazio(g.ImprimirCancelamento, {pedido, QStringLiteral("A impressão do cancelamento")});
+        return;
+    }
+    if (!pedido)
+        return;
+    TMDVenda &venda = MDVenda(md);
+    venda.FecharVenda();
+    venda.AbrirVenda(CAI_DATA, VEN_CONTROLE);
+    g.ImprimirCancelamento();
+    venda.FecharVenda();
+}
+
+bool VendaCancelada(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE)
+{
+    DataSetPtr ds;
+    return MDDatabase(md).Consultar(QStringLiteral("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
+                                                   "VEN_CONTROLE = :V"),
+                                    ds, TMDDatabase::ibtAuxiliar,
+                                    {{"L", MDIdentity(md).iLojaPadrao}, {"D", CAI_DATA}, {"V", VEN_CONTROLE}})
+               == TMDDatabase::rsOk
+           && !ds->IsEmpty() && ds->Field(0).asString().trimmed() == QLatin1String("C");
+}
+
+bool DesfazerVenda(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE)
+{
+    const Ganchos &g = Ganchos::instancia();
+    TMDDatabase &db = MDDatabase(md);
+    const SqlParams chave{{"L", MDIdentity(md).iLojaPadrao}, {"D", CAI_DATA}, {"V", VEN_CONTROLE}};
+    (void)chamarOuAvisar(g.CancelarVendaCupomFidelidade,
+                         {ProgramaFidelidadeAtivo(MDStore(md)), QStringLiteral("O cancelamento dos cupons promocionais")}, CAI_DATA,
+                         VEN_CONTROLE); // the loyalty part tells its own failures
+    bool ok = true;
+    DataSetPtr ds;
+    if (db.Consultar(QStringLiteral("SELECT COALESCE(VCL_CONTROLE, 0) FROM VENDA WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
+                                    "VEN_CONTROLE = :V"),
+                     ds, TMDDatabase::ibtAuxiliar, chave)
+        != TMDDatabase::rsOk)
+        return false;
+    const int vcl = ds->IsEmpty() ? 0 : int(ds->Field(0).asInteger());
+    if (vcl > 0) {
+        // The account loses the payments this sale became, all of them or none.
+        TransacaoEscopo tr(db, TMDDatabase::ibtPrincipal);
+        if (TMDContaCliente::CancelarPagtoCliente(CAI_DATA, VEN_CONTROLE, vcl)) {
+            tr.confirmar();
+        } else {
+            ok = false;
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível cancelar os pagamentos da conta do cliente desta venda."));
+        }
+    }
+    bool producao = true; // a failed look-up counts as yes: the kitchen rather hears twice than never
+    if (db.Consultar(QStringLiteral("SELECT FIRST 1 1 FROM VENDAITEM WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V "
+                                    "AND COALESCE(VIT_TRP, 0) > 0"),
+                     ds, TMDDatabase::ibtAuxiliar, chave)
+        == TMDDatabase::rsOk)
+        producao = !ds->IsEmpty();
+    (void)chamarOuAvisar(g.CancelarItemTRP, {producao, QStringLiteral("O cancelamento dos itens na produção")}, QStringLiteral("C"),
+                         CAI_DATA, VEN_CONTROLE, QString(), false);
+    (void)chamarOuAvisar(g.CancelarValidacaoTicket, {false, QStringLiteral("A liberação dos tickets de refeição")}, CAI_DATA,
+                         VEN_CONTROLE);
+    return ok;
+}
+
+bool Listar(TMDCore &md, int TipoVenda, QList<VendaNFC> &lista)
+{
+    lista.clear();
+    const TMDIdentity &id = MDIdentity(md);
+    DataSetPtr ds;
+    if (MDDatabase(md).Consultar(
+            QStringLiteral("SELECT B.VBA_CTRLALEAT, V.VEN_CONTROLE, V.VEN_VLRTOTAL, V.CAI_DATA, V.VEN_SITUACAO, N.VNE_SERIE, "
+                           "N.VNE_SATNUMSERIE, N.VNE_NUMERO, N.VNE_STATUS, N.VNE_MODELODOC, N.VNE_DATAENVIO, N.VNE_HORAENVIO "
+                           "FROM VENDA V JOIN VENDABALCAO B ON B.LOJ_CODIGO = V.LOJ_CODIGO AND B.CAI_DATA = V.CAI_DATA AND "
+                           "B.VEN_CONTROLE = V.VEN_CONTROLE JOIN VENDANFE N ON N.LOJ_CODIGO = V.LOJ_CODIGO AND N.CAI_DATA = V.CAI_DATA "
+                           "AND N.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA = :D AND V.CAI_ABERTURA = :A "
+                           "AND V.PDV_CODIGO = :P AND V.VEN_TIPOVENDA = :T AND V.VEN_SITUACAO <> 'C' AND "
+                           "COALESCE(N.VNE_STATUS, '') <> 'P' ORDER BY V.VEN_CONTROLE"),
+            ds, TMDDatabase::ibtAuxiliar,
+            {{"L", id.iLojaPadrao}, {"D", id.dCAI_DATA}, {"A", id.iCAI_ABERTURA}, {"P", id.iPDV_CODIGO}, {"T", TipoVenda}})
+        != TMDDatabase::rsOk)
+        return false;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        VendaNFC v;
+        v.NUM_CUMP = int(ds->Field(0).asInteger());
+        v.VEN_CONTROLE = int(ds->Field(1).asInteger());
+        v.VEN_VLRTOTAL = ds->Field(2).asCurrency();
+        v.CAI_DATA = ds->Field(3).asDate();
+        v.VEN_SITUACAO = ds->Field(4).asString().trimmed();
+        v.VNE_MODELODOC = int(ds->Field(9).asInteger());
+        v.VNE_SERIE = (v.VNE_MODELODOC == 59 ? ds->Field(6) : ds->Field(5)).asString().trimmed();
+        v.VNE_NUMERO = int(ds->Field(7).asInteger());
+        v.VNE_STATUS = ds->Field(8).asString().trimmed();
+        v.DATAENVIO = QDateTime(ds->Field(10).asDate(), ds->Field(11).asTime());
+        v.TIPODOCUMENTO = v.VNE_MODELODOC == 59 ? QStringLiteral("S@T") : QStringLiteral("NFC-e");
+        lista << v;
+    }
+    return true;
+}
+
+bool Confirmar(TMDCore &md, const VendaNFC &venda, int TipoVenda, const Autorizador &autorizar)
+{
+    const Ganchos &g = Ganchos::instancia();
+    if (venda.VEN_SITUACAO == QLatin1String("C")) {
+        Untfuncoes::Mensagem(kAtencao, venda.VNE_MODELODOC == 59
+                                           ? QStringLiteral("O Cupom Fiscal Eletrônico(S@T) já está cancelado.")
+                                           : QStringLiteral("A Nota Fiscal Eletrônica para Consumidor Final já está cancelada."));
+        return false;
+    }
+    // A sale whose data went to a loyalty programme stays (the programme's part told why).
+    if (!chamarOuAvisar(g.VeriVendQurmTran, {false, QStringLiteral("A verificação de transação Quirm")}, venda.VEN_CONTROLE,
+                        venda.CAI_DATA)
+             .value_or(true))
+        return false;
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma o cancelamento da venda nº %1?").arg(venda.VNE_NUMERO)))
+        return false;
+    QString usuario;
+    if (configuracaoDoTipo(md, kAutorizacao, TipoVenda) && !(autorizar && autorizar(usuario)))
+        return false;
+
+    Nfce::TMDNFe &nfe = Nfce::TMDNFe::Obter(md);
+    const QString numero = QString::number(venda.VNE_NUMERO);
+    bool documentoCancelado = false;
+    if (venda.VEN_SITUACAO == QLatin1String("F") && venda.VNE_STATUS == QLatin1String("T")) {
+        documentoCancelado = nfe.CancelarNFCe(venda.VEN_CONTROLE, venda.CAI_DATA, QStringLiteral("T"), QStringLiteral(" "), true, usuario);
+    } else if (venda.VEN_SITUACAO == QLatin1String("F") && venda.VNE_STATUS == QLatin1String("R")) {
+        if (!Untfuncoes::Confirmar(QStringLiteral("Inutilizar a nota %1 ?").arg(numero)))
+            return false;
+        documentoCancelado = nfe.InutilizarNFCe(venda.CAI_DATA, false, numero, numero, venda.VNE_SERIE,
+                                                QStringLiteral("INUTILIZACAO AUTOMATICA PELO SISTEMA"), true);
+    } else if (venda.VEN_SITUACAO == QLatin1String("F") && venda.VNE_STATUS == QLatin1String("E")) {
+        if (!Untfuncoes::Confirmar(QStringLiteral("Confirmar e cancelar a nota %1 ?").arg(numero)))
+            return false;
+        documentoCancelado = nfe.CancelarNFCe(venda.VEN_CONTROLE, venda.CAI_DATA, QStringLiteral("E"), QStringLiteral(" "), true, usuario);
+    } else {
+        // No request to the authority (a document in contingency, for one): the sale alone.
+        TMDDatabase &db = MDDatabase(md);
+        TransacaoEscopo tr(db, TMDDatabase::ibtPrincipal);
+        if (!Nfce::Operacoes::CancelarVenda(md, venda.CAI_DATA, venda.VEN_CONTROLE, {venda.VNE_SERIE, venda.VNE_NUMERO, QString(), QString()},
+                                            'D', usuario)) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível cancelar o cupom. Tente novamente"));
+            return false;
+        }
+        tr.confirmar();
+        (void)MDLogs(md).InsereLogAlteracao(venda.VEN_CONTROLE, venda.CAI_DATA); // a log row; the sale is cancelled
+        documentoCancelado = true;
+    }
+    // A cancellation left without the authority's answer has cancelled the sale all the same: what
+    // the sale used is given back with it, or the day would count coupons and payments of a sale
+    // that no longer exists.
+    const bool cancelada = VendaCancelada(md, venda.CAI_DATA, venda.VEN_CONTROLE);
+    if (!cancelada)
+        return false;
+    DataSetPtr ds;
+    Currency bruto;
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT VEN_VLRBRUTO FROM VENDA WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"),
+                                 ds, TMDDatabase::ibtAuxiliar,
+                                 {{"L", MDIdentity(md).iLojaPadrao}, {"D", venda.CAI_DATA}, {"V", venda.VEN_CONTROLE}})
+            == TMDDatabase::rsOk
+        && !ds->IsEmpty())
+        bruto = ds->Field(0).asCurrency();
+    (void)MDLogs(md).GravarAuditoria(venda.CAI_DATA, -bruto); // the day's audit total; logged when it fails
+    const bool desfeita = DesfazerVenda(md, venda.CAI_DATA, venda.VEN_CONTROLE);
+    if (documentoCancelado)
+        ImprimirComprovante(md, venda.CAI_DATA, venda.VEN_CONTROLE, configuracaoDoTipo(md, kImpressao, TipoVenda));
+    return desfeita;
+}
+
+} // namespace CancelamentoVendaNFC
