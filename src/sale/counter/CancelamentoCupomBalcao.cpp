@@ -116,8 +116,8 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
     const Ganchos &g = ganchos();
     const QDate data = MDIdentity->dCAI_DATA;
     const int loja = MDIdentity->iLojaPadrao;
-    if (chamarOuAvisar(g.VeriVendQurmTran, {false, QStringLiteral("A verificação de transação Quirm")}, venda.VEN_CONTROLE, data)
-            .value_or(false))
+    if (!chamarOuAvisar(g.VeriVendQurmTran, {false, QStringLiteral("A verificação de transação Quirm")}, venda.VEN_CONTROLE, data)
+             .value_or(true))
         return false;
     const std::optional<bool> comTEF = vendaComTEF(loja, venda.VEN_CONTROLE);
     if (!comTEF)

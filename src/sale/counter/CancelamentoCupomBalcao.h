@@ -25,7 +25,8 @@ namespace CancelamentoCupomBalcao {
 struct Ganchos
 {
     static constexpr const char *Registro = "CancelamentoCupomBalcao::Ganchos";
-    // Loyalty: true (after its message) when the sale was already sent to the programme.
+    // Loyalty: false (after its message) when the sale was already sent to the programme and may not
+    // be cancelled any more; true when it may.
     Gancho<bool(int VEN_CONTROLE, const QDate &CAI_DATA)> VeriVendQurmTran{Registro, "VeriVendQurmTran"};
     Gancho<void(const QDate &CAI_DATA, int VEN_CONTROLE)> CancelarVendaCupomFidelidade{Registro, "CancelarVendaCupomFidelidade"};
     // Customer accounts; a sale charged to an account is refused while this is unset.

@@ -191,6 +191,26 @@ TEST_F(Cancelamento, LastFiscalCouponNeedsTheSupervisor)
     EXPECT_TRUE(prompter->contem("Cupom já cancelado."));
 }
 
+// The loyalty programme's check answers whether the sale may still be cancelled: a sale it already
+// took stays; one it did not take is cancelled.
+TEST_F(Cancelamento, LoyaltyProgrammeDecidesWhetherTheLastSaleMayBeCancelled)
+{
+    const int ven = vendaFechada();
+    UltimaVendaBalcao ultima;
+    ASSERT_TRUE(CancelamentoCupomBalcao::LocalizarUltimaVenda(ultima));
+    auto &g = CancelamentoCupomBalcao::Ganchos::instancia();
+    struct Soltar
+    {
+        ~Soltar() { CancelamentoCupomBalcao::Ganchos::instancia().VeriVendQurmTran = nullptr; }
+    } soltar;
+    g.VeriVendQurmTran = [](int, const QDate &) { return false; }; // already sent (the programme told why)
+    EXPECT_FALSE(CancelamentoCupomBalcao::Cancelar(ultima, true, nullptr));
+    EXPECT_EQ(situacao(ven), "F");
+    g.VeriVendQurmTran = [](int, const QDate &) { return true; };
+    ASSERT_TRUE(CancelamentoCupomBalcao::Cancelar(ultima, true, nullptr)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(situacao(ven), "C");
+}
+
 TEST_F(Cancelamento, ChecksOfTheLastSale)
 {
     UltimaVendaBalcao ultima;
