@@ -6,6 +6,7 @@
 #include "NotaTeste.h"
 
 #include "core/TMDIdentity.h"
+#include "core/settings/Untmd.h"
 #include "core/startup/TMDGanchos.h"
 #include "fiscal/invoice/nota/CancelamentoVendaNFC.h"
 #include "fiscal/invoice/nota/ConsultaNFCe.h"
@@ -778,6 +779,90 @@ TEST_F(CancelamentoVenda, TheCounterScreenAsksTheSupervisorWhenTheSettingSaysSo)
     cancelada.VEN_SITUACAO = QStringLiteral("C");
     prompter->esperarMensagem(QStringLiteral("A Nota Fiscal Eletrônica para Consumidor Final já está cancelada."));
     EXPECT_FALSE(CancelamentoVendaNFC::Confirmar(*md, cancelada, 1, nullptr));
+}
+
+// The pre-sales a counter sale imported are cancelled with it; its production rows go by
+// pre-sale when the counter setting says "P", else by the sale.
+TEST_F(CancelamentoVenda, TheCounterScreenCancelsTheSalesImportedPreSales)
+{
+    struct Caso
+    {
+        const char *configuracao;
+        bool porPreVenda;
+    };
+    const Caso casos[] = {{"P", true}, {"V", false}, {"", false}};
+    int prv = 500;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.configuracao);
+        definirConfig("CFG_BALPREVENDAIMPTRP", c.configuracao);
+        const int venda = vendaEmConta();
+        const int primeira = ++prv, segunda = ++prv;
+        for (int p : {primeira, segunda}) {
+            executar("INSERT INTO PREVENDA (LOJ_CODIGO, CAI_DATA, PRV_CONTROLE, PRV_SITUACAO) VALUES (1, :D, :P, 'F')",
+                     {{"D", md->dCAI_DATA}, {"P", p}});
+            executar("INSERT INTO VENDAIMPPREVENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PRV_CONTROLE) VALUES (1, :D, :V, :P)",
+                     {{"D", md->dCAI_DATA}, {"V", venda}, {"P", p}});
+        }
+        // A pre-sale of another sale stays as it was.
+        const int outra = ++prv;
+        executar("INSERT INTO PREVENDA (LOJ_CODIGO, CAI_DATA, PRV_CONTROLE, PRV_SITUACAO) VALUES (1, :D, :P, 'F')",
+                 {{"D", md->dCAI_DATA}, {"P", outra}});
+        devolucoes.chamadas.clear();
+        const CancelamentoVendaNFC::VendaNFC linha = linhaDoBalcao(venda);
+        prompter->responder(true);
+        prompter->esperarMensagem(QStringLiteral("Cancelamento de NFC-e realizado com sucesso!"));
+        EXPECT_TRUE(CancelamentoVendaNFC::Confirmar(*md, linha, 1, nullptr));
+        auto situacaoPreVenda = [&](int p) {
+            return ler("SELECT PRV_SITUACAO FROM PREVENDA WHERE PRV_CONTROLE = :P", {{"P", p}}).asString().trimmed();
+        };
+        EXPECT_EQ(situacaoPreVenda(primeira), QStringLiteral("C"));
+        EXPECT_EQ(situacaoPreVenda(segunda), QStringLiteral("C"));
+        EXPECT_EQ(situacaoPreVenda(outra), QStringLiteral("F"));
+        const QStringList producao = devolucoes.chamadas.filter(QStringLiteral("producao"));
+        if (c.porPreVenda)
+            EXPECT_EQ(producao, QStringList({QStringLiteral("producao C %1").arg(primeira), QStringLiteral("producao C %1").arg(segunda)}));
+        else
+            EXPECT_EQ(producao, QStringList({QStringLiteral("producao C %1").arg(venda)}));
+    }
+}
+
+// When the counter's sales go to the fiscal printer, a sale that is not the printer's last
+// coupon is refused before anything is cancelled: no request goes to the authority and the
+// sale stays finished.
+TEST_F(CancelamentoVenda, TheCounterScreenRefusesASaleThatIsNotThePrintersLastCoupon)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool seguinteFiscal; // a later sale of this terminal printed a fiscal coupon
+        const char *cupomDaVenda;
+    };
+    const Caso casos[] = {
+        {"a later coupon on the printer", true, "S"},
+        {"the sale printed no coupon", false, "N"},
+    };
+    const bool antes = Untmd::gb_VendBalcFisc;
+    Untmd::gb_VendBalcFisc = true;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int venda = vendaEmConta();
+        executar("UPDATE VENDA SET VEN_CF = :C WHERE VEN_CONTROLE = :V", {{"C", c.cupomDaVenda}, {"V", venda}});
+        if (c.seguinteFiscal) {
+            const int seguinte = vendaEmConta();
+            executar("UPDATE VENDA SET VEN_CF = 'S' WHERE VEN_CONTROLE = :V", {{"V", seguinte}});
+        }
+        const int cancelaAntes = sim.pedidosEm(QStringLiteral("/NFCe/Cancela"));
+        devolucoes.chamadas.clear();
+        const CancelamentoVendaNFC::VendaNFC linha = linhaDoBalcao(venda);
+        prompter->responder(true);
+        prompter->esperarMensagem(QStringLiteral("A venda não foi cancelada, pois ela não é a última na impressora fiscal."));
+        EXPECT_FALSE(CancelamentoVendaNFC::Confirmar(*md, linha, 1, nullptr));
+        EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Cancela")), cancelaAntes);
+        EXPECT_EQ(situacao(venda), QStringLiteral("F"));
+        EXPECT_EQ(status(venda), QStringLiteral("T"));
+        EXPECT_TRUE(devolucoes.chamadas.isEmpty());
+    }
+    Untmd::gb_VendBalcFisc = antes;
 }
 
 // ---- The console's sorting and spreadsheet ----

@@ -9,6 +9,8 @@
 #include "core/TMDIdentity.h"
 #include "core/log/TMDLogs.h"
 #include "core/startup/TMDGanchos.h"
+#include "fiscal/invoice/nota/ConsultaNFCe.h"
+#include "fiscal/invoice/nota/TMDNFe.h"
 #include "fiscal/invoice/nota/TTransmitirNotaNFCE.h"
 #include "fiscal/invoice/qfx/ImprimirNota.h"
 #include "printing/RelatorioWindows.h"
@@ -150,6 +152,85 @@ TEST_F(TransmitirNota, ASaleIsAuthorisedRecordedFiledAndItsDanfeCarriesTheQrCode
               QString::fromLatin1(QCryptographicHash::hash((parametros + QStringLiteral("CSCSIMULADO")).toLatin1(),
                                                            QCryptographicHash::Sha1).toHex()));
     EXPECT_TRUE(job.contains(TImprimirNota::EnderecoConsulta(url).toLatin1()));
+}
+
+// The console's reprint: the QR-code address is kept with the answer, so a marked authorised
+// document comes out again with its items and the same QR code; a document recorded before the
+// address was kept, a SAT one, one not authorised, or no mark at all print nothing and say why.
+TEST_F(TransmitirNota, TheConsoleReprintsTheMarkedAuthorisedDocumentsWithTheirItems)
+{
+    const int autorizada = vender({{1, "2"}});
+    ASSERT_TRUE(transmitir(*md, autorizada).ok());
+    const QString url = respostaAutorizacao().value(QStringLiteral("xUrlDanfe")).toString();
+    ASSERT_FALSE(url.isEmpty());
+    EXPECT_EQ(nota("VNE_URLQRCODE", autorizada).asString(), url);
+    // Printed with the moment it was issued, not the reprint's.
+    executar("UPDATE VENDANFE SET VNE_HORAEMISSAO = '10:11:12' WHERE VEN_CONTROLE = :V", {{"V", autorizada}});
+    const int antiga = vender({{1, "1"}});
+    ASSERT_TRUE(transmitir(*md, antiga).ok());
+    executar("UPDATE VENDANFE SET VNE_URLQRCODE = NULL WHERE VEN_CONTROLE = :V", {{"V", antiga}});
+    const int sat = vender({{1, "1"}});
+    ASSERT_TRUE(transmitir(*md, sat).ok());
+    executar("UPDATE VENDANFE SET VNE_MODELODOC = 59 WHERE VEN_CONTROLE = :V", {{"V", sat}});
+    const int rejeitada = vender({{1, "1"}});
+    ASSERT_TRUE(transmitir(*md, rejeitada).ok());
+    executar("UPDATE VENDANFE SET VNE_STATUS = 'R' WHERE VEN_CONTROLE = :V", {{"V", rejeitada}});
+    const qsizetype impressosAntes = trabalhos().size();
+
+    ConsultaNFCe::Filtros f;
+    f.inicio = f.fim = md->dCAI_DATA;
+    f.todosTransmissao = true;
+    QList<ConsultaNFCe::Linha> linhas;
+    ConsultaNFCe::Erro erro;
+    ASSERT_TRUE(ConsultaNFCe::Pesquisar(*md, f, linhas, erro));
+    auto numero = [&](int venda) { return QString::number(nota("VNE_NUMERO", venda).asInteger()); };
+    const QString transmitida = QStringLiteral("É necessário selecionar uma NFC-e TRANSMITIDA.");
+    struct Caso
+    {
+        const char *nome;
+        QList<int> marcadas;
+        int impressas;
+        QStringList mensagens;
+    };
+    const Caso casos[] = {
+        {"authorised", {autorizada}, 1, {}},
+        {"authorised with others not printable", {autorizada, rejeitada}, 1, {}},
+        {"recorded before the address was kept", {antiga},
+         0,
+         {QStringLiteral("A NFC-e %1 não pode ser reimpressa: o endereço do QR Code não foi guardado quando ela foi "
+                         "autorizada.").arg(numero(antiga)),
+          transmitida}},
+        {"SAT", {sat}, 0, {QStringLiteral("Reimpressão não disponível para o S@T no momento."), transmitida}},
+        {"not authorised", {rejeitada}, 0, {transmitida}},
+        {"nothing marked", {}, 0, {QStringLiteral("É necessário selecionar uma NFC-e.")}},
+    };
+    qsizetype trabalhosAntes = impressosAntes;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (ConsultaNFCe::Linha &l : linhas)
+            l.SELECIONADO = c.marcadas.contains(l.VEN_CONTROLE);
+        for (const QString &m : c.mensagens)
+            prompter->esperarMensagem(m);
+        EXPECT_EQ(ConsultaNFCe::Imprimir(*md, linhas), c.impressas);
+        prompter->verificarPendentes();
+        const QList<QByteArray> jobs = trabalhos();
+        ASSERT_EQ(jobs.size(), trabalhosAntes + c.impressas);
+        if (c.impressas == 1) {
+            const QByteArray &job = jobs.last();
+            const QString chave = nota("VNE_CHAVENFE", autorizada).asString().trimmed();
+            for (const QString &esperado : {QStringLiteral("DANFE NFC-e - Documento Auxiliar"), TNFCeDanfe::ChaveEmGrupos(chave).trimmed(),
+                                            QStringLiteral("Protocolo de autoriza"), nota("VNE_PROTOCOLO", autorizada).asString().trimmed(),
+                                            QStringLiteral("VALOR A PAGAR R$"), TImprimirNota::EnderecoConsulta(url)})
+                EXPECT_TRUE(job.contains(esperado.toLatin1())) << esperado.toStdString();
+            EXPECT_TRUE(job.contains("VL.TOTAL")) << "the items are listed";
+            EXPECT_TRUE(job.contains(nota("VNE_DATAEMISSAO", autorizada).asDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1() + " 10:11:12"));
+            EXPECT_TRUE(job.contains(TNFCeDanfe::RasterQrCode(TNFCeDanfe::GerarQrCode(url, TErrorCorretion::QualityMedium), 2,
+                                                              3, 48 * 12)));
+        }
+        trabalhosAntes = jobs.size();
+    }
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Autoriza")), 4) << "a reprint sends nothing";
+    TMDNFe::Liberar();
 }
 
 // Outside a sale closing the DANFE is not printed: it becomes a PDF in the "NFCE" folder beside

@@ -6,8 +6,13 @@
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/log/TMDLogs.h"
+#include "core/journal/TMDJournal.h"
 #include "core/settings/TMDSettings.h"
+#include "core/settings/Untmd.h"
 #include "core/store/ProgramaFidelidade.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_dadospaf.h"
+#include "fiscal/ecf/Untpafecf_registros.h"
 #include "fiscal/invoice/nota/NFCeOperacoes.h"
 #include "fiscal/invoice/nota/TMDNFe.h"
 #include "sale/model/TMDContaCliente.h"
@@ -30,6 +35,66 @@ bool configuracaoDoTipo(TMDCore &md, const char *const (&chaves)[5], int tipo)
 {
     return tipo >= 1 && tipo <= 4
            && MDSettings(md).LerConfiguracao(QString::fromLatin1(chaves[tipo])).trimmed().toUpper() == QLatin1String("S");
+}
+
+// The sale's fiscal coupon, when the counter's sales go to the fiscal printer.
+struct CupomFiscal
+{
+    QString VEN_CF, VEN_COO;
+    int VEN_ECF = 0, VEN_TIPOVENDA = 0;
+};
+
+bool lerCupom(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE, CupomFiscal &c)
+{
+    DataSetPtr ds;
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT VEN_CF, VEN_COO, VEN_ECF, VEN_TIPOVENDA FROM VENDA WHERE LOJ_CODIGO = :L "
+                                                "AND CAI_DATA = :D AND VEN_CONTROLE = :V"),
+                                 ds, TMDDatabase::ibtAuxiliar,
+                                 {{"L", MDIdentity(md).iLojaPadrao}, {"D", CAI_DATA}, {"V", VEN_CONTROLE}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return false;
+    c.VEN_CF = ds->Field(0).asString();
+    c.VEN_COO = ds->Field(1).asString().trimmed();
+    c.VEN_ECF = int(ds->Field(2).asInteger());
+    c.VEN_TIPOVENDA = int(ds->Field(3).asInteger());
+    return true;
+}
+
+// The cancelled sale's coupon cancelled on the printer: the intent goes into the crash journal
+// first (the start's recovery finishes a cancellation the printer did but the records did not),
+// then the printer, then the coupon's payment records. False (told) when the coupon stands.
+bool cancelarCupomFiscal(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE, const QString &usuario)
+{
+    const TMDIdentity &id = MDIdentity(md);
+    CupomFiscal c;
+    QString coo;
+    if (!lerCupom(md, CAI_DATA, VEN_CONTROLE, c)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível cancelar o cupom."));
+        return false;
+    }
+    if (!Untecf::NumeroCupom(id.iECF, coo) || coo.trimmed().toLongLong() <= 0) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível capturar o COO do último cupom. Portanto, não será "
+                                                      "permitido o cancelamento. Tente novamente."));
+        return false;
+    }
+    if (!MDJournal(md).GravarControlepOperacaoCancelamento(3, c.VEN_CF, id.iLojaPadrao, CAI_DATA, VEN_CONTROLE, c.VEN_TIPOVENDA,
+                                                           usuario, coo)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível cancelar o cupom."));
+        return false;
+    }
+    if (!Untecf::CancelarCupom(id.iECF, false, QStringLiteral("0"), true, true)) {
+        MDJournal(md).ExcluirControleOperacao();
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível cancelar o cupom."));
+        return false;
+    }
+    if (!Untpafecf::CancelarECFR07(c.VEN_ECF, c.VEN_COO, 3, TMDDatabase::ibtPrincipal)) {
+        // The printer cancelled the coupon: the journal stays for the start's recovery.
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível gravar o cancelamento do cupom."));
+        return false;
+    }
+    MDJournal(md).ExcluirControleOperacao();
+    return true;
 }
 
 } // namespace
@@ -61,7 +126,7 @@ bool VendaCancelada(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE)
            && !ds->IsEmpty() && ds->Field(0).asString().trimmed() == QLatin1String("C");
 }
 
-bool DesfazerVenda(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE)
+bool DesfazerVenda(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE, bool preVendas)
 {
     const Ganchos &g = Ganchos::instancia();
     TMDDatabase &db = MDDatabase(md);
@@ -93,8 +158,39 @@ bool DesfazerVenda(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE)
                      ds, TMDDatabase::ibtAuxiliar, chave)
         == TMDDatabase::rsOk)
         producao = !ds->IsEmpty();
-    (void)chamarOuAvisar(g.CancelarItemTRP, {producao, QStringLiteral("O cancelamento dos itens na produção")}, QStringLiteral("C"),
-                         CAI_DATA, VEN_CONTROLE, QString(), false);
+    QList<int> importadas;
+    if (preVendas) {
+        if (db.Consultar(QStringLiteral("SELECT PRV_CONTROLE FROM VENDAIMPPREVENDA WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
+                                        "VEN_CONTROLE = :V ORDER BY PRV_CONTROLE"),
+                         ds, TMDDatabase::ibtAuxiliar, chave)
+            != TMDDatabase::rsOk) {
+            ok = false;
+        } else {
+            for (ds->First(); !ds->Eof(); ds->Next())
+                importadas << int(ds->Field(0).asInteger());
+        }
+        // The pre-sales the sale brought in are cancelled with it, all of them or none.
+        TransacaoEscopo tr(db, TMDDatabase::ibtPrincipal);
+        bool gravou = ok;
+        for (int prv : importadas)
+            gravou = gravou
+                  && db.ExecutarSQL(QStringLiteral("UPDATE PREVENDA SET PRV_SITUACAO = 'C' WHERE LOJ_CODIGO = :L AND PRV_CONTROLE = :P"),
+                                    0, TMDDatabase::ibtPrincipal, {{"L", MDIdentity(md).iLojaPadrao}, {"P", prv}})
+                         == TMDDatabase::rsOk;
+        if (gravou) {
+            tr.confirmar();
+        } else {
+            ok = false;
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível cancelar as pré-vendas desta venda."));
+        }
+    }
+    const Recurso cancelarProducao{producao, QStringLiteral("O cancelamento dos itens na produção")};
+    if (!importadas.isEmpty()
+        && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).trimmed().toUpper() == QLatin1String("P"))
+        for (int prv : importadas)
+            (void)chamarOuAvisar(g.CancelarItemTRP, cancelarProducao, QStringLiteral("C"), CAI_DATA, prv, QString(), true);
+    else
+        (void)chamarOuAvisar(g.CancelarItemTRP, cancelarProducao, QStringLiteral("C"), CAI_DATA, VEN_CONTROLE, QString(), false);
     (void)chamarOuAvisar(g.CancelarValidacaoTicket, {false, QStringLiteral("A liberação dos tickets de refeição")}, CAI_DATA,
                          VEN_CONTROLE);
     return ok;
@@ -155,6 +251,22 @@ bool Confirmar(TMDCore &md, const VendaNFC &venda, int TipoVenda, const Autoriza
     if (configuracaoDoTipo(md, kAutorizacao, TipoVenda) && !(autorizar && autorizar(usuario)))
         return false;
 
+    // The fiscal printer's checks come before anything is cancelled: a sale that is not the
+    // printer's last coupon, or a printer that does not answer, leaves both the document and the
+    // sale as they are.
+    const bool fiscal = Untmd::gb_VendBalcFisc;
+    if (fiscal) {
+        if (Untecf::UltimoCupomFiscal(false) != venda.VEN_CONTROLE) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A venda não foi cancelada, pois ela não é a última na impressora fiscal."));
+            return false;
+        }
+        QString serie, dataMovimento;
+        if (!Untecf::ValidarECF(MDIdentity(md).iECF, serie, dataMovimento, true, true, true, false)) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A venda não foi cancelada."));
+            return false;
+        }
+    }
+
     Nfce::TMDNFe &nfe = Nfce::TMDNFe::Obter(md);
     const QString numero = QString::number(venda.VNE_NUMERO);
     bool documentoCancelado = false;
@@ -196,8 +308,12 @@ bool Confirmar(TMDCore &md, const VendaNFC &venda, int TipoVenda, const Autoriza
             == TMDDatabase::rsOk
         && !ds->IsEmpty())
         bruto = ds->Field(0).asCurrency();
+    // The coupon on the printer goes with the sale; when it stands the operator was told and the
+    // rest of the sale is undone all the same (its document is already cancelled).
+    if (fiscal)
+        (void)cancelarCupomFiscal(md, venda.CAI_DATA, venda.VEN_CONTROLE, usuario);
     (void)MDLogs(md).GravarAuditoria(venda.CAI_DATA, -bruto); // the day's audit total; logged when it fails
-    const bool desfeita = DesfazerVenda(md, venda.CAI_DATA, venda.VEN_CONTROLE);
+    const bool desfeita = DesfazerVenda(md, venda.CAI_DATA, venda.VEN_CONTROLE, true);
     if (documentoCancelado)
         ImprimirComprovante(md, venda.CAI_DATA, venda.VEN_CONTROLE, configuracaoDoTipo(md, kImpressao, TipoVenda));
     return desfeita;

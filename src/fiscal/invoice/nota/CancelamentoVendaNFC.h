@@ -34,8 +34,11 @@ struct Ganchos
 
 // What a cancelled sale undoes, after its state 'C' is stored: loyalty coupons given back, the
 // account payments cancelled (committed on their own), production rows and meal-ticket
-// validations cancelled. False (told) when the account payments could not be cancelled.
-[[nodiscard]] bool DesfazerVenda(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE);
+// validations cancelled. With `preVendas` (the counter's screen) the pre-sales the sale imported
+// are cancelled too ('C'), and with the counter setting CFG_BALPREVENDAIMPTRP "P" the production
+// rows go by pre-sale. False (told) when the account payments or the pre-sales could not be
+// cancelled.
+[[nodiscard]] bool DesfazerVenda(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE, bool preVendas = false);
 
 // The cancellation slip of the sale (loaded into the sale model for it and closed again), when the
 // settings ask for it (`pedido`).

@@ -325,6 +325,32 @@ bool Transmitir(TMDCore &md, const QList<Linha> &linhas, int atual, QStringList 
     return feitas > 0;
 }
 
+int Imprimir(TMDCore &md, const QList<Linha> &linhas)
+{
+    Nfce::TMDNFe &nfe = Nfce::TMDNFe::Obter(md);
+    bool marcada = false, sat = false;
+    int impressas = 0;
+    for (const Linha &l : linhas) {
+        if (!l.SELECIONADO)
+            continue;
+        marcada = true;
+        if (l.VNE_MODELODOC == 59) {
+            sat = true;
+            continue;
+        }
+        if (emLista(l.VEN_SITUACAO, {"F", "A", "E"}) && emLista(l.VNE_STATUS, {"T", "E"})
+            && nfe.ReimprimirDetalheVenda(l.VEN_CONTROLE, l.CAI_DATA, l.VNE_MODELODOC))
+            ++impressas;
+    }
+    if (sat)
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Reimpressão não disponível para o S@T no momento."));
+    if (!marcada)
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("É necessário selecionar uma NFC-e."));
+    else if (impressas == 0)
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("É necessário selecionar uma NFC-e TRANSMITIDA."));
+    return impressas;
+}
+
 void ConsultarNotas(TMDCore &md, const QList<Linha> &linhas, int atual, QStringList &msgs)
 {
     Nfce::TMDNFe &nfe = Nfce::TMDNFe::Obter(md);

@@ -95,6 +95,11 @@ void ConsultarNotas(TMDCore &md, const QList<Linha> &linhas, int atual, QStringL
 // refused authorisation stopped the walk.
 bool Cancelar(TMDCore &md, const QList<Linha> &linhas, int atual);
 
+// "Imprimir [F6]": the marked rows' authorised NFC-e printed again with their items; a SAT row is
+// not reprinted (told once). Returns how many were printed; the operator is told when no row was
+// marked or none of the marked ones could be printed.
+int Imprimir(TMDCore &md, const QList<Linha> &linhas);
+
 // The columns of the list, in its order after the mark column: their captions, and the captions
 // of the spreadsheet export (the list's columns and the sale number).
 const QStringList &Colunas();

@@ -141,6 +141,11 @@ public:
     // another answer, 4 cancelled or denied, 5 authorised.
     [[nodiscard]] int Consultar(const QDate &pd_CaiData, int pi_CtrlVend, QStringList &sl_Msg);
 
+    // Prints again the receipt with the items of the sale's authorised document: model 65 the
+    // DANFE NFC-e, any other the SAT extract. False (told to the operator) when it was not
+    // printed, also for a document recorded before its QR-code address was kept.
+    [[nodiscard]] bool ReimprimirDetalheVenda(int VEN_CONTROLE, const QDate &CAI_DATA, int Modelo);
+
     // The code of a customer's e-mail address, registered when new.
     [[nodiscard]] int ConsultarEmailCliente(const QString &Email);
 

@@ -323,7 +323,9 @@ ResultadoRetorno TEnviarNotaNFCE::RetornoSefazNFCe(TMDCore &md, int iNumControle
         p.push_back({"NUMERO", ret.nCFe.toInt()});
     } else {
         sets += QStringLiteral(", VNE_DIGVAL = :DIGVAL, VNE_IDTOKEN = :IDTOKEN, VNE_HASHQRCODE = :HASH, "
+                               "VNE_URLQRCODE = COALESCE(CAST(:URLQR AS VARCHAR(1000)), VNE_URLQRCODE), "
                                "VNE_SATPROTOCOLO = NULL");
+        p.push_back({"URLQR", ret.xUrlDanfe.trimmed().isEmpty() ? SqlValue() : SqlValue(ret.xUrlDanfe.trimmed().left(1000))});
         p.push_back({"DIGVAL", digVal});
         p.push_back({"IDTOKEN", idToken.isEmpty() ? SqlValue() : SqlValue(idToken.toInt())});
         p.push_back({"HASH", hash});

@@ -204,8 +204,13 @@ TfrmConsNFCE::TfrmConsNFCE(bool pb_ConsClicMenu)
     connect(btSelecionarTodos, &QPushButton::clicked, this, [this] { marcarTodos(true); });
     connect(btDesmarcarTodos, &QPushButton::clicked, this, [this] { marcarTodos(false); });
     connect(btExportar, &QPushButton::clicked, this, &TfrmConsNFCE::btExportarClick);
-    // The manual NFC-e screen (correction and details) and the reprint come with the manual invoices.
-    for (QPushButton *b : {btAlterar, btDetalhes, btImprimir})
+    connect(btImprimir, &QPushButton::clicked, this, [this] {
+        (void)ConsultaNFCe::Imprimir(ModuloAtual(), m_linhas); // told when nothing was printed
+        m_atualizacao = true;
+        btConsultarClick();
+    });
+    // The manual NFC-e screen (correction and details) comes with the manual invoices.
+    for (QPushButton *b : {btAlterar, btDetalhes})
         connect(b, &QPushButton::clicked, this,
                 [] { Untfuncoes::Mensagem(kAtencao, QStringLiteral("Esta opção ainda não está disponível.")); });
     edtDataInicial->setDate(QDate::currentDate().addMonths(-1));
