@@ -28,7 +28,16 @@ protected:
         // Every save asks for a site-code mode.
         executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_TIPOVENDAPDV', 'S') "
                                 "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"));
-        executar(QStringLiteral("UPDATE TEFCONFIG SET TEF_ID = 41, TEF_CNC = NULL WHERE LOJ_CODIGO = 1"));
+        // A dedicated D-TEF store with credit only; the cancellation column never set.
+        executar(QStringLiteral("UPDATE OR INSERT INTO TEFCONFIG (LOJ_CODIGO, TEF_ID, TEF_TIPOINTEGRACAO, TEF_DEDICADO, TEF_TRABCREDITO, "
+                                "TEF_TRABDEBITO, TEF_REQ, TEF_NUMVIAS, TEF_CODIGOLOJA, TEF_ENDERECOSERVIDOR, TEF_CNC) "
+                                "VALUES (1, 41, 1, 'S', 'S', 'N', '/tef/req', 2, 'L0001', '10.0.0.2', NULL) MATCHING (LOJ_CODIGO)"));
+    }
+
+    void SetUp() override
+    {
+        ConfigGeralTeste::SetUp();
+        md->DefinirBancoLog(db.log());
     }
 
     static bool habilitado(const cg::Edicao &e, const char *controle)
