@@ -57,6 +57,15 @@ protected:
         return v.isNull() ? QString() : v.asString();
     }
 
+    // The demo store's name and a manager with the screen's right, logged in on the terminal.
+    void gerenteNaTela()
+    {
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (1, 'Loja Demo') MATCHING (LOJ_CODIGO)"));
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0) MATCHING (USU_NOME)"));
+        executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', 'frmConfigGeral', '2')"));
+        md->sUSU_NOME = QStringLiteral("GERENTE");
+    }
+
     cg::ResultadoGravacao gravarConfirmando(cg::Edicao &e)
     {
         prompter->responder(true, QStringLiteral("Confirma a alteração?"));

@@ -275,10 +275,7 @@ TEST_F(ConfigGeralTeste, LinhaDeAjudaEArvore)
 
 TEST_F(ConfigGeralTeste, TelaSegueAsRegrasEMostraOCampoRecusado)
 {
-    executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (1, 'Loja Demo') MATCHING (LOJ_CODIGO)"));
-    executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0) MATCHING (USU_NOME)"));
-    executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', 'frmConfigGeral', '2')"));
-    md->sUSU_NOME = QStringLiteral("GERENTE");
+    gerenteNaTela();
     TfrmConfigGeral frm;
     ASSERT_TRUE(frm.PrepararLojas());
     EXPECT_EQ(frm.paginaAtual(), QStringLiteral("pgGeral"));

@@ -284,6 +284,83 @@ bool Edicao::carregar(int loja)
         r.nivelDescricao = rg->FieldByName(QStringLiteral("PNI_DESCRICAO")).asString();
         m_regras.push_back(r);
     }
+    return carregarTef();
+}
+
+namespace {
+
+// The columns of the store's card-payment row the TEF page edits, and how each is stored.
+enum class ColunaTef { Marca, Numero, Texto };
+const std::pair<const char *, ColunaTef> kColunasTef[] = {
+    {"TEF_TIPOINTEGRACAO", ColunaTef::Numero},
+    {"TEF_NUMVIAS", ColunaTef::Numero},
+    {"TEF_QTDELINHAESPACAMENTO", ColunaTef::Numero},
+    {"TEF_CNC", ColunaTef::Marca},
+    {"TEF_REQ", ColunaTef::Texto},
+    {"TEF_RESP", ColunaTef::Texto},
+    {"TEF_TBREQ", ColunaTef::Texto},
+    {"TEF_TBRESP", ColunaTef::Texto},
+    {"TEF_HCREQ", ColunaTef::Texto},
+    {"TEF_HCRESP", ColunaTef::Texto},
+    {"TEF_DEDICADO", ColunaTef::Marca},
+    {"TEF_CONFIRMTOTVENDAPINPAD", ColunaTef::Marca},
+    {"TEF_CAPTURACPFPINPAD", ColunaTef::Marca},
+    {"TEF_CAPTURACPFFIDELIDADEPINPAD", ColunaTef::Marca},
+    {"TEF_IMPAPENASVIACLIENTE", ColunaTef::Marca},
+    {"TEF_CODIGOLOJA", ColunaTef::Texto},
+    {"TEF_ENDERECOSERVIDOR", ColunaTef::Texto},
+    {"TEF_DTEFCUPOM", ColunaTef::Texto},
+    {"TEF_TRABCREDITO", ColunaTef::Marca},
+    {"TEF_TRABDEBITO", ColunaTef::Marca},
+    {"TEF_TRABVOUCHER", ColunaTef::Marca},
+    {"TEF_TRABCARTAODIGITADO", ColunaTef::Marca},
+    {"TEF_TRABCREDITOPARC", ColunaTef::Marca},
+    {"TEF_TRABDEBITOPREDATADO", ColunaTef::Marca},
+};
+
+QString chaveDaColunaTef(const char *coluna) { return kPrefixoTef + QString::fromLatin1(coluna); }
+
+} // namespace
+
+void Edicao::aplicarRegras(const QString &chave)
+{
+    const QString k = normalizar(chave);
+    for (const Pagina &p : registro().paginas)
+        if (p.aoMudar && std::any_of(p.campos.begin(), p.campos.end(), [&](const Campo &c) { return normalizar(c.chave) == k; }))
+            p.aoMudar(*this, k);
+}
+
+// The store's TEFCONFIG row into the TEF page's keys; without a row the page keeps its blank
+// controls. The next identification number is shown only and never written back.
+bool Edicao::carregarTef()
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT * FROM TEFCONFIG WHERE LOJ_CODIGO = :LOJ"), ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_loja}})
+        != TMDDatabase::rsOk)
+        return false;
+    if (ds->IsEmpty())
+        return true;
+    auto por = [&](const QString &chave, const QString &valor) {
+        const QString k = normalizar(chave);
+        m_nomes.insert(k, chave);
+        m_atual.insert(k, valor);
+        m_carregado.insert(k, valor);
+    };
+    const SqlValue id = ds->FieldByName(QStringLiteral("TEF_ID"));
+    por(chaveDaColunaTef("TEF_ID"), id.isNull() ? QString() : QString::number(id.asInteger()));
+    for (const auto &[coluna, tipo] : kColunasTef) {
+        const SqlValue v = ds->FieldByName(QString::fromLatin1(coluna));
+        const QString t = v.isNull() ? QString() : v.asString().trimmed();
+        QString valor = t;
+        if (tipo == ColunaTef::Marca)
+            // An empty cancellation column means the cancellation is used.
+            valor = (t.toUpper() == QLatin1String("S") || (t.isEmpty() && qstrcmp(coluna, "TEF_CNC") == 0)) ? QStringLiteral("S") : QStringLiteral("N");
+        else if (tipo == ColunaTef::Numero)
+            valor = v.isNull() ? QString() : QString::number(v.asInteger());
+        por(chaveDaColunaTef(coluna), valor);
+    }
+    for (const char *c : {"TEF_DEDICADO", "TEF_TRABCREDITO", "TEF_TRABDEBITO", "TEF_IMPAPENASVIACLIENTE", "TEF_TIPOINTEGRACAO"})
+        aplicarRegras(chaveDaColunaTef(c));
     return true;
 }
 
@@ -373,9 +450,7 @@ void Edicao::definir(const QString &chave, const QString &valor)
     if (m_profundidade > 8)
         return;
     ++m_profundidade;
-    for (const Pagina &p : registro().paginas)
-        if (p.aoMudar && std::any_of(p.campos.begin(), p.campos.end(), [&](const Campo &c) { return normalizar(c.chave) == k; }))
-            p.aoMudar(*this, k);
+    aplicarRegras(k);
     --m_profundidade;
 }
 
@@ -595,6 +670,37 @@ bool gravarComunicador(const Edicao &e, quint8 componente)
            == TMDDatabase::rsOk;
 }
 
+// The store's card-payment row from the TEF page: written whole, inserted when the store has none
+// yet (whatever rows other stores hold); its identification counter is left to the card layer.
+bool gravarTef(const Edicao &e, quint8 componente)
+{
+    QStringList colunas{QStringLiteral("LOJ_CODIGO")};
+    QStringList parametros{QStringLiteral(":LOJ")};
+    SqlParams params{{QStringLiteral("LOJ"), e.loja()}};
+    int i = 0;
+    for (const auto &[coluna, tipo] : kColunasTef) {
+        const QString chave = chaveDaColunaTef(coluna);
+        const QString valor = e.valor(chave).trimmed();
+        const QString nome = QStringLiteral("P%1").arg(i++);
+        SqlValue v;
+        if (tipo == ColunaTef::Marca)
+            v = SqlValue(e.marcado(chave) ? QStringLiteral("S") : QStringLiteral("N"));
+        else if (tipo == ColunaTef::Numero)
+            v = valor.isEmpty() ? (qstrcmp(coluna, "TEF_TIPOINTEGRACAO") == 0 ? SqlValue(0) : SqlValue()) : SqlValue(valor.toInt());
+        else if (qstrcmp(coluna, "TEF_CODIGOLOJA") == 0 && valor.isEmpty())
+            v = SqlValue(QStringLiteral("0"));
+        else
+            v = SqlValue(valor);
+        colunas << QString::fromLatin1(coluna);
+        parametros << QLatin1Char(':') + nome;
+        params.push_back({nome, v});
+    }
+    return MDDatabase->ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO TEFCONFIG (%1) VALUES (%2) MATCHING (LOJ_CODIGO)")
+                                       .arg(colunas.join(QStringLiteral(", ")), parametros.join(QStringLiteral(", "))),
+                                   0, componente, params)
+           == TMDDatabase::rsOk;
+}
+
 // The audit rows of the communicator's changes; the password never shows.
 QStringList textosComunicador(const Edicao &e)
 {
@@ -614,6 +720,27 @@ QStringList textosComunicador(const Edicao &e)
     if (a.senha != d.senha)
         t << QStringLiteral("LOJ_COM_SENHA: *** >> ***");
     return t;
+}
+
+// The card client's type and the PIN-pad confirmation have audit modules of their own.
+void registrarMudancasTef(const Edicao &e)
+{
+    constexpr int kModuloTipoTef = 157;
+    constexpr int kModuloConfirmaPinPad = 158;
+    const QString tipo = chaveDaColunaTef("TEF_TIPOINTEGRACAO");
+    const QString pinPad = chaveDaColunaTef("TEF_CONFIRMTOTVENDAPINPAD");
+    auto nomeTipo = [&](const QString &v) {
+        const Campo *c = campoDaChave(tipo);
+        const int i = v.trimmed().isEmpty() ? 0 : v.trimmed().toInt();
+        return c && i >= 0 && i < c->itens.size() ? c->itens.at(i) : v;
+    };
+    if (nomeTipo(e.valorCarregado(tipo)) != nomeTipo(e.valor(tipo)))
+        MDLogs->GravarLogBD(e.loja(), kModuloTipoTef, kAcaoAlteracao,
+                            nomeTipo(e.valorCarregado(tipo)) + QStringLiteral(" >> ") + nomeTipo(e.valor(tipo)));
+    const bool antes = e.valorCarregado(pinPad).trimmed().toUpper() == QLatin1String("S");
+    if (antes != e.marcado(pinPad))
+        MDLogs->GravarLogBD(e.loja(), kModuloConfirmaPinPad, kAcaoAlteracao,
+                            e.marcado(pinPad) ? QStringLiteral("Habilitado") : QStringLiteral("Desabilitado"));
 }
 
 } // namespace
@@ -647,11 +774,16 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
         return res;
     }
 
-    const auto alterados = e.alterados();
+    // The TEF page's keys belong to the store's card-payment row; the rest are settings rows.
+    auto alterados = e.alterados();
+    const bool tefAlterado = std::any_of(alterados.begin(), alterados.end(), [](const Edicao::Alteracao &a) { return chaveTef(a.chave); });
+    const auto auditadas = alterados;
+    alterados.erase(std::remove_if(alterados.begin(), alterados.end(), [](const Edicao::Alteracao &a) { return chaveTef(a.chave); }),
+                    alterados.end());
     // A store that starts working 24 hours gets the per-terminal rows of its open days.
     const bool passaA24Horas = e.valorCarregado(QStringLiteral("CFG_LOJA24H")).trimmed().toUpper() != QLatin1String("S")
                                && e.marcado(QStringLiteral("CFG_LOJA24H"));
-    if (!alterados.empty() || e.regrasAlteradas() || e.comunicadorAlterado()) {
+    if (!alterados.empty() || tefAlterado || e.regrasAlteradas() || e.comunicadorAlterado()) {
         // Every key or none: a key that cannot be written leaves the store's settings as they were.
         TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtPrincipal);
         for (const auto &a : alterados) {
@@ -670,6 +802,7 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
             }
         }
         if ((e.regrasAlteradas() && !gravarRegras(e, tr.componente())) || (e.comunicadorAlterado() && !gravarComunicador(e, tr.componente()))
+            || (tefAlterado && !gravarTef(e, tr.componente()))
             || (passaA24Horas && !PopularCaixaSituacaoPDV(e.loja(), tr.componente()))) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu um erro ao gravar, verifique suas configurações"));
             res.estado = ResultadoGravacao::Estado::Falhou;
@@ -683,12 +816,13 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
             return res;
         }
         QStringList textos;
-        for (const auto &a : alterados)
+        for (const auto &a : auditadas)
             textos << textoAuditoria(a);
         if (e.regrasAlteradas())
             textos << QStringLiteral("CONFIGREGRACOMB: %1 regra(s)").arg(e.regras().size());
         textos << textosComunicador(e);
         MDLogs->GravarLogBDLote(e.loja(), kModuloConfiguracao, kAcaoAlteracao, textos);
+        registrarMudancasTef(e);
     }
     // The terminals take the store's data again.
     Untfuncoes::AtualizarVersaoDados();
@@ -712,7 +846,8 @@ bool Exportar(const Edicao &e, const QString &arquivo, QString &erro)
 {
     QJsonObject chaves;
     for (const QString &k : e.chaves())
-        chaves.insert(k, e.valor(k).isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(valorExterno(k, e.valor(k))));
+        if (!chaveTef(k))
+            chaves.insert(k, e.valor(k).isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(valorExterno(k, e.valor(k))));
     QJsonObject raiz;
     raiz.insert(QStringLiteral("formato"), QStringLiteral("Mendro.ConfigGeral"));
     raiz.insert(QStringLiteral("versao"), 1);
@@ -743,10 +878,11 @@ bool Importar(Edicao &e, const QString &arquivo, QString &erro)
     const QJsonObject chaves = raiz.value(QStringLiteral("chaves")).toObject();
     // The whole record comes from the file: a key it does not hold is left without a value.
     for (const QString &k : e.chaves())
-        if (!chaves.contains(k))
+        if (!chaves.contains(k) && !chaveTef(k))
             e.definir(k, QString());
     for (auto it = chaves.constBegin(); it != chaves.constEnd(); ++it)
-        e.definir(it.key(), it.value().isNull() ? QString()
+        if (!chaveTef(it.key()))
+            e.definir(it.key(), it.value().isNull() ? QString()
                             : Segredo::cifrado(it.value().toString()) ? lerSegredo(it.key(), it.value().toString())
                                                                       : it.value().toString());
     return true;

@@ -179,6 +179,11 @@ struct Servidor
 // or `com999`. False after a reported database error.
 [[nodiscard]] bool Servidores(std::vector<Servidor> &lista, bool com999);
 
+// Keys "TEFCONFIG.<column>" hold the columns of the store's card-payment row (table TEFCONFIG),
+// edited on the TEF page with the settings and written to that row, never to CONFIGGERAL.
+inline const QString kPrefixoTef = QStringLiteral("TEFCONFIG.");
+inline bool chaveTef(const QString &chave) { return chave.trimmed().toUpper().startsWith(kPrefixoTef); }
+
 // The settings of one store being edited.
 class Edicao
 {
@@ -230,6 +235,10 @@ public:
     bool regrasAlteradas() const { return m_regrasAlteradas; }
 
 private:
+    bool carregarTef();
+    // Runs the rules of the pages that show the key, as a change of it would.
+    void aplicarRegras(const QString &chave);
+
     int m_loja = 0;
     bool m_temLinhas = false;
     QHash<QString, QString> m_atual;

@@ -13,6 +13,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <map>
 
 namespace ConfigGeral {
 
@@ -296,16 +297,140 @@ Pagina sintegra()
     return p;
 }
 
+// The TEF page's fields are the columns of the store's TEFCONFIG row.
+QString tefChave(const char *coluna) { return kPrefixoTef + QString::fromLatin1(coluna); }
+int tipoTef(const Edicao &e) { return e.valor(tefChave("TEF_TIPOINTEGRACAO")).trimmed().toInt(); }
+
+// A field of the row: built as a settings field, keyed by its column.
+Campo deTef(Campo c, const char *coluna)
+{
+    c.chave = tefChave(coluna);
+    return c;
+}
+
 Pagina tef()
 {
     Pagina p;
     p.objeto = QStringLiteral("pgTEF");
     p.titulo = QStringLiteral("TEF");
+    auto tipo = [](std::initializer_list<int> tipos) {
+        std::vector<int> t(tipos);
+        return [t](const Edicao &e) { return std::find(t.begin(), t.end(), tipoTef(e)) != t.end(); };
+    };
+    const auto padrao = tipo({0});
+    const auto dll = tipo({1, 2});
+    const auto sitef = tipo({2});
+    const QString envio = QStringLiteral("Diretório de envio de dados");
+    const QString retorno = QStringLiteral("Diretório de retorno de dados");
+    const QString funcoes = QStringLiteral("Funções habilitadas");
+    auto pastaTef = [&](const char *controle, const char *coluna, const QString &legenda, const char *grupo) {
+        return comRegra(deTef(pasta(controle, "", legenda, QString::fromUtf8(grupo)), coluna), padrao);
+    };
+    Campo numVias = deTef(inteiro("speTEFNUMVIAS", "", QStringLiteral("Número de vias do comprovante"), 1, 99), "TEF_NUMVIAS");
+    numVias.habilitado = [](const Edicao &e) { return !e.marcado(tefChave("TEF_IMPAPENASVIACLIENTE")); };
     p.campos = {
+        deTef(lista("cbxTipoTef", "", QStringLiteral("Tipo TEF"),
+                    {QStringLiteral("Gerenciador Padrão"), QStringLiteral("Tef Direção (DLL)"), QStringLiteral("SiTef Interativo (DLL)")},
+                    {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}),
+              "TEF_TIPOINTEGRACAO"),
+        deTef(texto("edtTEFID", "", QStringLiteral("Próxima Identificação"), 0, {}, Tipo::Leitura), "TEF_ID"),
+        numVias,
+        deTef(inteiro("speTEFQTDELINHAESPACAMENTO", "", QStringLiteral("Quantidade de linhas de espaçamento entre cupom TEF"), 1, 999),
+              "TEF_QTDELINHAESPACAMENTO"),
+        comRegra(deTef(marca("ckbTEFCNC", "", QStringLiteral("Trabalhar com função de cancelamento CNC no TEF padrão")), "TEF_CNC"), padrao),
+        pastaTef("dirTEFREQ", "TEF_REQ", envio, "TEF Padrão"),
+        pastaTef("dirTEFRESP", "TEF_RESP", retorno, "TEF Padrão"),
+        pastaTef("dirTEFREQTECBAN", "TEF_TBREQ", envio, "TEF TECBAN"),
+        pastaTef("dirTEFRESPTECBAN", "TEF_TBRESP", retorno, "TEF TECBAN"),
+        pastaTef("dirTEFREQHIPERCARD", "TEF_HCREQ", envio, "TEF HIPERCARD"),
+        pastaTef("dirTEFRESPHIPERCARD", "TEF_HCRESP", retorno, "TEF HIPERCARD"),
+        comRegra(deTef(marca("ckbTEF_DEDICADO", "", QStringLiteral("TEF Dedicado")), "TEF_DEDICADO"), padrao),
+        // One copy only is a choice of the standard client.
+        comRegra(deTef(marca("ckbTEF_IMPAPENASVIACLIENTE", "", QStringLiteral("Imprimir apenas uma via do comprovante (via do cliente)")),
+                       "TEF_IMPAPENASVIACLIENTE"),
+                 padrao),
+        comRegra(deTef(pasta("dirTEF_DTEFCUPOM", "", QStringLiteral("Diretório dos cupons gerados pelo D-TEF"), QStringLiteral("D-TEF")),
+                       "TEF_DTEFCUPOM"),
+                 tipo({1})),
+        comRegra(deTef(marca("ckbTEF_CONFIRMTOTVENDAPINPAD", "",
+                             QStringLiteral("Solicitar confirmação do valor total da venda ao consumidor no Pin-Pad")),
+                       "TEF_CONFIRMTOTVENDAPINPAD"),
+                 dll),
+        comRegra(deTef(marca("ckbTEF_CapturaCPFPinPad", "", QStringLiteral("Capturar CPF do Consumidor no Pin-Pad")), "TEF_CAPTURACPFPINPAD"), dll),
+        // Not offered by the homologated version.
+        comRegra(deTef(marca("ckbTEF_CAPTURACPFFIDELIDADEPINPAD", "",
+                             QStringLiteral("Capturar CPF do cliente do programa de fidelidade específico no Pin-Pad")),
+                       "TEF_CAPTURACPFFIDELIDADEPINPAD"),
+                 [dll](const Edicao &e) { return dll(e) && !MDConfigFiscal->gb_SISTHMLG; }),
+        comRegra(deTef(texto("edtTEF_CODIGOLOJA", "", QStringLiteral("Código da Loja"), 8), "TEF_CODIGOLOJA"), sitef),
+        comRegra(deTef(texto("EdtTEF_ENDERECOSERVIDOR", "", QStringLiteral("Endereço do Servidor"), 20), "TEF_ENDERECOSERVIDOR"), sitef),
+        comRegra(deTef(marca("ckbTEF_TRABCREDITO", "", QStringLiteral("Crédito"), funcoes), "TEF_TRABCREDITO"), dll),
+        comRegra(deTef(marca("ckbTEF_TRABDEBITO", "", QStringLiteral("Débito"), funcoes), "TEF_TRABDEBITO"), dll),
+        comRegra(deTef(marca("ckbTEF_TRABVOUCHER", "", QStringLiteral("Voucher"), funcoes), "TEF_TRABVOUCHER"), dll),
+        // The instalments and the post-dated debit follow their parent function.
+        comRegra(deTef(marca("ckbTEF_TRABCREDITOPARC", "", QStringLiteral("Crédito Parcelado"), funcoes), "TEF_TRABCREDITOPARC"),
+                 [dll](const Edicao &e) { return dll(e) && e.marcado(tefChave("TEF_TRABCREDITO")); }),
+        comRegra(deTef(marca("ckbTEF_TRABDEBITOPREDATADO", "", QStringLiteral("Débito Pré Datado"), funcoes), "TEF_TRABDEBITOPREDATADO"),
+                 [dll](const Edicao &e) { return dll(e) && e.marcado(tefChave("TEF_TRABDEBITO")); }),
+        comRegra(deTef(marca("ckb_TEF_TrabCartaoDigitado", "", QStringLiteral("Trabalha com cartão digitado")), "TEF_TRABCARTAODIGITADO"), sitef),
         marca("ckbSugeValoTEF", "CFG_TEFPREENCHERVLRCONTAGEM",
               QStringLiteral("Sugerir os valores para a contagem manual das formas de pagamento eletrônicas. ")),
     };
+    p.aoMudar = [](Edicao &e, const QString &chave) {
+        if (chave == tefChave("TEF_TIPOINTEGRACAO")) {
+            // The library clients are dedicated; the typed card is a SiTef choice.
+            if (tipoTef(e) == 1 || tipoTef(e) == 2)
+                e.definir(tefChave("TEF_DEDICADO"), QStringLiteral("S"));
+            if (tipoTef(e) != 2)
+                e.definir(tefChave("TEF_TRABCARTAODIGITADO"), QStringLiteral("N"));
+        }
+        if (chave == tefChave("TEF_IMPAPENASVIACLIENTE") && e.marcado(chave))
+            e.definir(tefChave("TEF_NUMVIAS"), QStringLiteral("1"));
+    };
     return p;
+}
+
+std::vector<Verificacao> checagensTef()
+{
+    std::vector<Verificacao> lista;
+    const std::pair<const char *, const char *> pastas[] = {
+        {"TEF_REQ", "Digite o caminho do diretório de envio de dados para o TEF padrão."},
+        {"TEF_RESP", "Digite o caminho do diretório de retorno de dados para o TEF padrão."},
+        {"TEF_TBREQ", "Digite o caminho do diretório de envio de dados para o TEF TECBAN."},
+        {"TEF_TBRESP", "Digite o caminho do diretório de retorno de dados para o TEF TECBAN."},
+        {"TEF_HCRESP", "Digite o caminho do diretório de retorno de dados para o TEF HIPERCARD."},
+        {"TEF_HCREQ", "Digite o caminho do diretório de envio de dados para o TEF HIPERCARD."},
+    };
+    const std::map<QString, const char *> controles = {{"TEF_REQ", "dirTEFREQ"},           {"TEF_RESP", "dirTEFRESP"},
+                                                       {"TEF_TBREQ", "dirTEFREQTECBAN"},   {"TEF_TBRESP", "dirTEFRESPTECBAN"},
+                                                       {"TEF_HCRESP", "dirTEFRESPHIPERCARD"}, {"TEF_HCREQ", "dirTEFREQHIPERCARD"}};
+    // The card row is checked when it is written, that is when the edition changed it: a store
+    // without a row keeps card payments off, and other pages save without touching it.
+    auto emUso = [](const Edicao &e) {
+        const auto a = e.alterados();
+        return std::any_of(a.begin(), a.end(), [](const Edicao::Alteracao &x) { return chaveTef(x.chave); });
+    };
+    for (const auto &[coluna, mensagem] : pastas) {
+        const QString chave = tefChave(coluna);
+        const char *msg = mensagem;
+        lista.push_back(checagem(46, "pgTEF", controles.at(QString::fromLatin1(coluna)),
+                                 [chave, msg, emUso](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
+                                     if (emUso(e) && tipoTef(e) == 0 && vazio(e.valor(chave)))
+                                         return recusa(QString::fromUtf8(msg));
+                                     return std::nullopt;
+                                 }));
+    }
+    lista.push_back(checagem(47, "pgTEF", "speTEFNUMVIAS", [emUso](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
+        if (emUso(e) && e.marcado(tefChave("TEF_DEDICADO")) && e.valor(tefChave("TEF_NUMVIAS")).trimmed().toInt() <= 0)
+            return recusa(QStringLiteral("Número de vias do comprovante TEF inválido."));
+        return std::nullopt;
+    }));
+    lista.push_back(checagem(60, "pgTEF", "EdtTEF_ENDERECOSERVIDOR", [emUso](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
+        if (emUso(e) && tipoTef(e) == 2 && vazio(e.valor(tefChave("TEF_ENDERECOSERVIDOR"))))
+            return recusa(QStringLiteral("Favor informar o Endereço do Servidor."));
+        return std::nullopt;
+    }));
+    return lista;
 }
 
 // The ten store-wide codes: key, control, caption, kind of sale type.
@@ -699,7 +824,7 @@ void RegistrarPaginasIntegracao()
     registrarPagina(nfce1(), checagensNFCe());
     registrarPagina(nfce2());
     registrarPagina(sintegra());
-    registrarPagina(tef());
+    registrarPagina(tef(), checagensTef());
     registrarPagina(tipoVendaSite(), checagensTipoVendaSite());
     registrarPagina(callCenter(), checagensCallCenter());
     registrarPagina(fidelidade(), checagensFidelidade());
