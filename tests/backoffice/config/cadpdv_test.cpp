@@ -502,6 +502,7 @@ TEST_F(CadPDV, KioskPaymentMethodAndProductLookups)
     f->cbxAutoAtendimento->setCurrentIndex(1);
     f->RegrasGarcomAutoAtendimento();
     ASSERT_TRUE(f->edtProdutoAuto->isEnabled());
+    f->pgcAbas->setCurrentIndex(f->pgcAbas->indexOf(f->edtProdutoAuto->parentWidget()));
     int subProdutos = 0;
     f->escolherSubProduto = [&subProdutos](const PedidoSubProduto &p) {
         ++subProdutos;
@@ -557,7 +558,7 @@ TEST_F(CadPDV, LaunchKioskWithoutProductIsRefused)
     prompter->esperarMensagem(QStringLiteral("Informe o Produto para o Terminal de Auto-Atendimento de lançamento de produto."));
     tecla(f.get(), Qt::Key_F5);
     EXPECT_EQ(f->cEstadoTabela, 'E');
-    EXPECT_EQ(linha(QStringLiteral("PDV_AUTOATENDIMENTO"), 2), QStringLiteral("N"));
+    EXPECT_EQ(linha(QStringLiteral("PDV_AUTOATENDIMENTO"), 2), QStringLiteral("-")); // as the demo row left it
 }
 
 TEST_F(CadPDV, MarkAllFollowsTheWaiterTerminal)
@@ -619,6 +620,7 @@ TEST_F(CadPDV, EnterWalksThroughTheTabs)
     }
     // The tab-card kiosk combo without a launch kiosk ends the path with the save.
     f->rdbMTNao->click();
+    f->ckbDisplay->setChecked(false);
     f->cbxAberGaveta->setCurrentIndex(1);
     prompter->responder(true, QStringLiteral("Confirma a alteração?"));
     tecla(f->cbxAutoAtendimento, Qt::Key_Return);
