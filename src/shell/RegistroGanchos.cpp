@@ -537,6 +537,8 @@ void registrarGanchos()
     ligarClientes();
     LigarFidelidade();
     ligarVendaManual();
+    // Last: the configuration menu's buttons whose screens no subsystem registered.
+    MenuConfiguracao::completarIndisponiveis();
 }
 
 // The central data module's own hooks, right after it is created.

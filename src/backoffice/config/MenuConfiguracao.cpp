@@ -1,6 +1,9 @@
 #include "backoffice/config/MenuConfiguracao.h"
 
 #include "backoffice/config/RegistroBotoes.h"
+#include "core/ParteAtual.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/settings/TMDConfigFiscal.h"
 
 #include <map>
 
@@ -36,6 +39,34 @@ void limpar()
 {
     registro().limpar();
     legendas().clear();
+}
+
+void completarIndisponiveis()
+{
+    struct Tela
+    {
+        int numero;
+        const char *nome, *legenda;
+        bool foraHomologacao;
+    };
+    static const Tela telas[] = {{14, "btnCadTaxaEntrega", "Taxas de entrega", false},
+                                 {15, "btnCadRegiaoTaxaEntrega", "Região para Taxa de entrega", false},
+                                 {16, "btnCadTempoDelivery", "Tempo da Venda Delivery", false},
+                                 {18, "btnCadConvenio", "Convênio", false},
+                                 {19, "btnCadCliente", "Clientes", false},
+                                 {25, "btnCadDesconto", "Desconto", true},
+                                 {28, "btnCadLocalidade", "Localidade", false}};
+    for (const Tela &t : telas) {
+        const QString legenda = QString::fromUtf8(t.legenda);
+        Botao b{t.numero, QString::fromLatin1(t.nome), legenda,
+                [legenda] {
+                    Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("A tela \"") + legenda + QStringLiteral("\" ainda não está disponível."));
+                },
+                {}};
+        if (t.foraHomologacao)
+            b.visivel = [] { return !ModuloExiste() || !MDConfigFiscal->gb_SISTHMLG; };
+        registro().registrarSeAusente(std::move(b));
+    }
 }
 
 void definirLegendaAtual(int numero, std::function<QString()> legenda)

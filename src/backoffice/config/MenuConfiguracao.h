@@ -1,7 +1,8 @@
 #pragma once
 // The buttons of the configuration menu ("CONFIGURAÇÕES / CADASTROS"). Each registration screen
-// registers its button under the menu's fixed number once the screen exists, so the menu never
-// shows a button that leads nowhere. Widget-free: the entry lives with the screen's subsystem.
+// registers its button under the menu's fixed number once the screen exists; a button of the menu
+// whose screen is not in this build says so when pressed. Widget-free: the entry lives with the
+// screen's subsystem.
 #include <QString>
 #include <functional>
 #include <vector>
@@ -23,6 +24,9 @@ void registrar(Botao b);
 // The buttons shown, in number order.
 std::vector<Botao> botoesVisiveis();
 void limpar(); // for tests
+// Fills the menu's numbers that no screen registered with a button telling the operator that the
+// screen is not available yet. Run once every subsystem has registered its buttons.
+void completarIndisponiveis();
 
 // A button whose caption says a state (the TEF switch): the caption of the moment, asked when the
 // menu shows and again after each click. Empty when the button has none.

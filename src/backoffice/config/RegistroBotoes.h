@@ -14,6 +14,12 @@ public:
         m_botoes.push_back(std::move(b));
         std::stable_sort(m_botoes.begin(), m_botoes.end(), [](const Botao &a, const Botao &c) { return a.numero < c.numero; });
     }
+    // Registers the button only when none has its number yet.
+    void registrarSeAusente(Botao b)
+    {
+        if (std::none_of(m_botoes.begin(), m_botoes.end(), [&](const Botao &x) { return x.numero == b.numero; }))
+            registrar(std::move(b));
+    }
     // The buttons that pass the test, in order.
     template <class Teste> std::vector<Botao> filtrar(Teste mostrar) const
     {

@@ -4,6 +4,7 @@
 // running program reading what was saved.
 #include "TerminaisTeste.h"
 
+#include "backoffice/config/pdv/RegrasPDV.h"
 #include "backoffice/config/ui/TfrmCadPDV.h"
 #include "backoffice/config/ui/TfrmPDVTipoVenda.h"
 #include "core/settings/TMDConfigFiscal.h"
@@ -13,6 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 namespace {
@@ -44,6 +47,15 @@ protected:
     {
         prompter->responder(true, pergunta);
         tecla(&f, Qt::Key_F5);
+    }
+    // The row's columns joined with '/', NULL as "-".
+    QString linha(const QString &colunas, int codigo)
+    {
+        QStringList partes;
+        for (const QString &c : colunas.split(QLatin1Char(',')))
+            partes << QStringLiteral("COALESCE(CAST(%1 AS VARCHAR(20)), '-')").arg(c.trimmed());
+        return texto(QStringLiteral("SELECT %1 FROM CADPDV WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = :C").arg(partes.join(QStringLiteral(" || '/' || "))),
+                     {{"C", codigo}});
     }
 };
 
@@ -290,4 +302,330 @@ TEST_F(CadPDV, SaleTypeCodesAreCheckedByKindAndStateAndReachTheRowOnSave)
               QStringLiteral("10/50/-1"));
 }
 
+TEST_F(CadPDV, MicroterminalOptionsFollowTheModeAndTheModel)
+{
+    definirConfig(QStringLiteral("CFG_BALANCA"), QStringLiteral("S"));
+    auto f = abrir();
+    carregar(*f, 2);
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    struct Caso
+    {
+        QRadioButton *modo;
+        int modelo;
+        bool display, balanca;
+        const char *esperado; // model, port, ID, columns, display box, display port, scale box, scale port/protocol
+    };
+    const Caso casos[] = {
+        {f->rdbMTNao, 0, false, false, "000000000"},
+        {f->rdbMTCartao, 0, false, false, "110000000"},
+        {f->rdbMTCartao, 1, false, false, "101110100"},
+        {f->rdbMTCartao, 1, true, true, "101111111"},
+        // Production release: always a "Wilbor", never a display or scale of its own.
+        {f->rdbMTBaixaProducao, 0, true, true, "001100000"},
+    };
+    for (const Caso &c : casos) {
+        f->cbxMTTipo->setCurrentIndex(c.modelo);
+        f->ckbMTDisplay->setChecked(c.display);
+        f->ckbMTBalanca->setChecked(c.balanca);
+        c.modo->click();
+        QString estado;
+        for (QWidget *w : std::initializer_list<QWidget *>{f->cbxMTTipo, f->edtMTPorta, f->edtMTID, f->cbxMTColunas, f->ckbMTDisplay,
+                                                            f->edtMTDisplayPorta, f->ckbMTBalanca, f->edtMTBalancaPorta, f->cbxMTBalancaTipo})
+            estado += w->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        EXPECT_EQ(estado, QString::fromLatin1(c.esperado)) << c.modo->text().toStdString() << " " << c.modelo;
+    }
+    EXPECT_EQ(f->cbxMTTipo->currentText(), QStringLiteral("Wilbor"));
+
+    // Without the store's scale setting a "Wilbor" offers no scale.
+    definirConfig(QStringLiteral("CFG_BALANCA"), QStringLiteral("N"));
+    f->rdbMTCartao->click();
+    EXPECT_TRUE(f->edtMTID->isEnabled());
+    EXPECT_FALSE(f->ckbMTBalanca->isEnabled());
+}
+
+TEST_F(CadPDV, MicroterminalSaveChecksAndWhatTheRowKeeps)
+{
+    auto f = abrir();
+    carregar(*f, 2);
+    f->cbxAberGaveta->setCurrentIndex(1);
+    struct Caso
+    {
+        std::function<void(TfrmCadPDV &)> preparar;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {[](TfrmCadPDV &t) { t.rdbMTCartao->setChecked(true); t.cbxMTTipo->setCurrentIndex(0); }, "Suporte ao TA1000 descontinuado."},
+        {[](TfrmCadPDV &t) { t.cbxMTTipo->setCurrentIndex(-1); }, "Selecione o tipo de Microterminal."},
+        {[](TfrmCadPDV &t) { t.cbxMTTipo->setCurrentIndex(1); t.edtMTID->clear(); }, "Preencha o número de identificação para o Microterminal."},
+        {[](TfrmCadPDV &t) { t.edtMTID->setText(QStringLiteral("7")); t.cbxMTColunas->setCurrentIndex(-1); },
+         "Informe a quantidade de coluna para o Microterminal."},
+        {[](TfrmCadPDV &t) { t.cbxMTColunas->setCurrentIndex(1); t.ckbMTDisplay->setChecked(true); t.edtMTDisplayPorta->clear(); },
+         "Preencha o campo PORTA DO DISPLAY (COM) do Microterminal."},
+        {[](TfrmCadPDV &t) { t.ckbMTDisplay->setChecked(false); t.rdbMTBaixaProducao->setChecked(true); t.edtPagerIP->clear(); },
+         "Preencha o número do IP do Pager para uso do Microterminal."},
+        {[](TfrmCadPDV &t) { t.edtPagerIP->setText(QStringLiteral("10.0.0.9")); t.edtPagerSystemID->clear(); },
+         "Preencha a ID do sistema para chamada do Pager pelo Microterminal."},
+    };
+    for (const Caso &c : casos) {
+        c.preparar(*f);
+        prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        tecla(f.get(), Qt::Key_F5);
+        EXPECT_EQ(f->cEstadoTabela, 'E') << c.mensagem;
+    }
+    EXPECT_EQ(linha(QStringLiteral("PDV_MICROTERMINAL, PDV_MICROTERMINALBAIXAPRODUCAO"), 2), QStringLiteral("N/N"));
+
+    // Production release: a "Wilbor" at port 1 with its ID and columns.
+    f->edtPagerSystemID->setText(QStringLiteral("3"));
+    salvar(*f, QStringLiteral("Confirma a alteração?"));
+    EXPECT_EQ(linha(QStringLiteral("PDV_MICROTERMINAL, PDV_MICROTERMINALBAIXAPRODUCAO, PDV_MTPORTA, PDV_MTTIPO, PDV_MTID, PDV_MTTIPOQTDECOLUNA, "
+                                   "PDV_MTDISPLAY, PDV_MTBALANCA"),
+                    2),
+              QStringLiteral("N/S/1/1/7/1/N/N"));
+    // Shown again as saved; back to no microterminal, the model's settings are cleared.
+    carregar(*f, 2);
+    EXPECT_TRUE(f->rdbMTBaixaProducao->isChecked());
+    EXPECT_EQ(f->edtMTID->text(), QStringLiteral("7"));
+    f->rdbMTNao->click();
+    salvar(*f, QStringLiteral("Confirma a alteração?"));
+    EXPECT_EQ(linha(QStringLiteral("PDV_MICROTERMINALBAIXAPRODUCAO, PDV_MTTIPO, PDV_MTID, PDV_MTTIPOQTDECOLUNA"), 2), QStringLiteral("N/-/-/-"));
+}
+
+TEST_F(CadPDV, ExteriorTabOpensTheInvoiceRangeOnlyThroughEditar)
+{
+    // Not offered where the store does not print the Paraguayan invoice.
+    {
+        auto f = abrir();
+        EXPECT_FALSE(f->pgcAbas->isTabVisible(f->pgcAbas->indexOf(f->edtParNumFatIni->parentWidget())));
+    }
+    md->gs_VendBalcTipoCupo = QStringLiteral("P");
+    auto f = abrir();
+    ASSERT_TRUE(f->pgcAbas->isTabVisible(f->pgcAbas->indexOf(f->edtParNumFatIni->parentWidget())));
+    carregar(*f, 2);
+    f->cbxAberGaveta->setCurrentIndex(1);
+    EXPECT_FALSE(f->edtParNumFatIni->isEnabled());
+    f->btnEditarFatura->click();
+    EXPECT_TRUE(f->edtParNumFatIni->isEnabled());
+    EXPECT_FALSE(f->btnEditarFatura->isEnabled());
+    struct Caso
+    {
+        const char *inicial, *final, *atual, *mensagem;
+    };
+    const Caso casos[] = {
+        {"", "200", "150", "Digite o número inicial de fatura válido para este caixa."},
+        {"100", "", "150", "Digite o número final de fatura válido para este caixa."},
+        {"300", "200", "250", "O número final de fatura válido deve ser maior ou igual ao número inicial."},
+    };
+    for (const Caso &c : casos) {
+        f->edtParNumFatIni->setText(QString::fromLatin1(c.inicial));
+        f->edtParNumFatFim->setText(QString::fromLatin1(c.final));
+        f->edtParNumFatAtual->setText(QString::fromLatin1(c.atual));
+        prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        tecla(f.get(), Qt::Key_F5);
+        EXPECT_EQ(f->cEstadoTabela, 'E') << c.mensagem;
+    }
+    const QString pergunta = QStringLiteral("O número atual de fatura deve estar no intervalo \rentre os números inicial e final. Deseja utilizar\r"
+                                            "o número inicial 100?");
+    // The current number outside the range: "No" keeps the screen, "Yes" takes the first number.
+    f->edtParNumFatIni->setText(QStringLiteral("100"));
+    f->edtParNumFatFim->setText(QStringLiteral("200"));
+    f->edtParNumFatAtual->setText(QStringLiteral("201"));
+    prompter->responder(false, pergunta);
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(f->cEstadoTabela, 'E');
+    prompter->responder(true, pergunta);
+    salvar(*f, QStringLiteral("Confirma a alteração?"));
+    EXPECT_EQ(linha(QStringLiteral("PDV_PARNUMFATINI, PDV_PARNUMFATFIM, PDV_PARNUMFATATUAL"), 2), QStringLiteral("100/200/100"));
+    // Shown closed again; untouched, the range is not checked and stays as stored.
+    carregar(*f, 2);
+    EXPECT_FALSE(f->edtParNumFatAtual->isEnabled());
+    EXPECT_TRUE(f->btnEditarFatura->isEnabled());
+    salvar(*f, QStringLiteral("Confirma a alteração?"));
+    EXPECT_EQ(linha(QStringLiteral("PDV_PARNUMFATATUAL"), 2), QStringLiteral("100"));
+}
+
+TEST_F(CadPDV, KioskPaymentMethodAndProductLookups)
+{
+    definirConfig(QStringLiteral("CFG_TIPOVENDAPDV"), QStringLiteral("S"));
+    md->gi_CodiVendSiteCart = 40;
+    executar("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME, FIN_ATIVO, FIN_TEF) VALUES (1, 31, 'CARTÃO TEF', 'S', 'CRT')");
+    executar("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME, FIN_ATIVO, FIN_TEF) VALUES (1, 32, 'VELHO TEF', 'N', 'CRT')");
+    executar("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME, FIN_ATIVO, FIN_TEF) VALUES (1, 33, 'DINHEIRO', 'S', 'N')");
+    for (auto [codigo, principal, ativo] : {std::tuple{9100, 0, "S"}, std::tuple{9101, 9100, "S"}, std::tuple{9102, 9100, "N"},
+                                            std::tuple{9200, 0, "S"}, std::tuple{9300, 0, "N"}, std::tuple{9400, 0, "S"}, std::tuple{9500, 0, "S"}})
+        executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_ATIVO, PRO_CODIGOPRINCIPAL) VALUES (1, :C, :D, :A, :P)",
+                 {{"C", codigo}, {"D", QStringLiteral("PRODUTO %1").arg(codigo)}, {"A", QString::fromLatin1(ativo)},
+                  {"P", principal ? SqlValue(principal) : SqlValue()}});
+    // Taken off the tab-card sale type, and off every sale type.
+    executar("INSERT INTO CADPRODUTOINATIVOTPV (LOJ_CODIGO, PRO_CODIGO, TPV_CODIGO) VALUES (1, 9400, 40)");
+    executar("INSERT INTO CADPRODUTOINATIVOTPV (LOJ_CODIGO, PRO_CODIGO, TPV_CODIGO) VALUES (1, 9500, 0)");
+
+    // The rules on the database.
+    EXPECT_EQ(RegrasPDV::NomeFinalizadorEletronico(*md, 1, 31).value_or(QStringLiteral("?")), QStringLiteral("CARTÃO TEF"));
+    for (int c : {32, 33, 34})
+        EXPECT_FALSE(RegrasPDV::NomeFinalizadorEletronico(*md, 1, c)) << c;
+    struct CasoProduto
+    {
+        int codigo;
+        std::optional<int> tipo;
+        int filho; // -1: no product
+    };
+    const CasoProduto produtos[] = {{9100, 40, 9101}, {9200, 40, 0}, {9300, 40, -1}, {9400, 40, -1}, {9500, 40, -1},
+                                    {9400, std::nullopt, 0}, {9500, std::nullopt, 0}, {9999, 40, -1}};
+    for (const CasoProduto &c : produtos) {
+        const auto p = RegrasPDV::BuscarProdutoAutoAtendimento(*md, 1, c.codigo, c.tipo);
+        EXPECT_EQ(p ? p->filho : -1, c.filho) << c.codigo;
+    }
+
+    // On the screen: the counter kiosk's payment method.
+    definirConfig(QStringLiteral("CFG_UMNIVEL"), QStringLiteral("N"));
+    auto f = abrir();
+    carregar(*f, 2);
+    f->cbxAberGaveta->setCurrentIndex(1);
+    f->pgcAbas->setCurrentIndex(f->pgcAbas->indexOf(f->edtFinalizador->parentWidget()));
+    f->cbxBalAutoAtend->setCurrentIndex(2);
+    f->RegrasOpcoes();
+    ASSERT_TRUE(f->edtFinalizador->isEnabled());
+    f->edtFinalizador->setFocus();
+    f->edtFinalizador->setText(QStringLiteral("32"));
+    prompter->esperarMensagem(QStringLiteral("Finalizador não cadastrado ou inativo."));
+    tecla(f->edtFinalizador, Qt::Key_Return);
+    EXPECT_TRUE(f->edtFinalizadorNome->text().isEmpty());
+    f->edtFinalizador->setText(QStringLiteral("31"));
+    tecla(f->edtFinalizador, Qt::Key_Return);
+    EXPECT_EQ(f->edtFinalizadorNome->text(), QStringLiteral("CARTÃO TEF"));
+
+    // The launch kiosk's product: refused codes, then one with sub-products through the chooser
+    // and a level chosen.
+    definirConfig(QStringLiteral("CFG_BALANCA"), QStringLiteral("S"));
+    md->gi_CodiVendSiteCart = 40;
+    f->cbxBalAutoAtend->setCurrentIndex(0);
+    f->cbxAutoAtendimento->setCurrentIndex(1);
+    f->RegrasGarcomAutoAtendimento();
+    ASSERT_TRUE(f->edtProdutoAuto->isEnabled());
+    f->pgcAbas->setCurrentIndex(f->pgcAbas->indexOf(f->edtProdutoAuto->parentWidget()));
+    int subProdutos = 0;
+    f->escolherSubProduto = [&subProdutos](const PedidoSubProduto &p) {
+        ++subProdutos;
+        EXPECT_EQ(p.PRO_CODIGOPRINCIPAL, 9100);
+        EXPECT_EQ(p.TipoVenda, tvCartao);
+        return std::optional<SubProdutoEscolhido>(SubProdutoEscolhido{9101, QStringLiteral("PRODUTO 9101"), {}});
+    };
+    std::optional<NivelEscolhido> nivel;
+    f->escolherNivel = [&nivel](int, int produto) {
+        EXPECT_EQ(produto, 9101);
+        return nivel;
+    };
+    struct Caso
+    {
+        const char *codigo, *mensagem;
+    };
+    const Caso recusados[] = {{"0", "Código inválido."}, {"9300", "Produto não cadastrado."}, {"9400", "Produto não cadastrado."},
+                              {"9100", "Código inválido."}}; // the last: the level chooser cancelled
+    for (const Caso &c : recusados) {
+        f->edtProdutoAuto->setFocus();
+        ASSERT_TRUE(esperarFoco(f->edtProdutoAuto));
+        f->edtProdutoAuto->setText(QString::fromLatin1(c.codigo));
+        prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        EXPECT_FALSE(f->ValidarProdutoAutoAtendimento()) << c.codigo;
+        EXPECT_EQ(f->pgcAbas->tabText(f->pgcAbas->currentIndex()), QStringLiteral("Venda Cartão"));
+    }
+    nivel = NivelEscolhido{2, QStringLiteral("GRANDE")};
+    f->edtProdutoAuto->setFocus();
+    ASSERT_TRUE(esperarFoco(f->edtProdutoAuto));
+    f->edtProdutoAuto->setText(QStringLiteral("9100"));
+    ASSERT_TRUE(f->ValidarProdutoAutoAtendimento());
+    EXPECT_EQ(subProdutos, 2);
+    EXPECT_EQ(f->edtProdutoAuto->text(), QStringLiteral("9101"));
+    EXPECT_EQ(f->edtProdutoAutoNome->text(), QStringLiteral("PRODUTO 9101/GRANDE"));
+
+    // Another terminal is no kiosk, so it saves; a scale brand and weight are needed.
+    f->cbxMarcaBalanca->setCurrentIndex(0);
+    f->cbxPesoBalanca->setCurrentIndex(1);
+    f->setFocus();
+    salvar(*f, QStringLiteral("Confirma a alteração?"));
+    EXPECT_EQ(linha(QStringLiteral("PDV_AUTOATENDIMENTO, PRO_CODIGOAUTOATENDIMENTO, PNI_NIVELAUTOATENDIMENTO, PDV_BALANCA"), 2),
+              QStringLiteral("L/9101/2/S"));
+}
+
+TEST_F(CadPDV, LaunchKioskWithoutProductIsRefused)
+{
+    definirConfig(QStringLiteral("CFG_BALANCA"), QStringLiteral("S"));
+    auto f = abrir();
+    carregar(*f, 2);
+    f->cbxAberGaveta->setCurrentIndex(1);
+    f->cbxAutoAtendimento->setCurrentIndex(1);
+    f->RegrasGarcomAutoAtendimento();
+    prompter->esperarMensagem(QStringLiteral("Informe o Produto para o Terminal de Auto-Atendimento de lançamento de produto."));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_EQ(linha(QStringLiteral("PDV_AUTOATENDIMENTO"), 2), QStringLiteral("-")); // as the demo row left it
+}
+
+TEST_F(CadPDV, MarkAllFollowsTheWaiterTerminal)
+{
+    auto f = abrir();
+    carregar(*f, 2);
+    QCheckBox *const toque[] = {f->ckbTouchLogin, f->ckbTouchVdBalcao, f->ckbTouchVdDelivery, f->ckbTouchVdMesa, f->ckbTouchVdCartao,
+                                f->ckbTouchVdManual, f->ckbTouchSangria, f->ckbTouchSuprimento, f->ckbTouchOperacional};
+    for (bool garcom : {false, true}) {
+        f->ckbTerminalGarcom->setChecked(garcom);
+        f->btnMarcarTodos->click();
+        for (QCheckBox *c : toque)
+            EXPECT_TRUE(c->isChecked()) << c->objectName().toStdString();
+        EXPECT_EQ(f->ckbGarcomTouch->isChecked(), garcom);
+        f->btnDesmarcarTodos->click();
+        for (QCheckBox *c : toque)
+            EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
+        EXPECT_FALSE(f->ckbGarcomTouch->isChecked());
+    }
+}
+
+TEST_F(CadPDV, EnterWalksThroughTheTabs)
+{
+    auto f = abrir();
+    carregar(*f, 2);
+    f->cbxAberGaveta->setCurrentIndex(2);
+    f->RegrasOpcoes();
+    auto aba = [&f] { return f->pgcAbas->tabText(f->pgcAbas->currentIndex()); };
+    struct Passo
+    {
+        QWidget *de;
+        std::function<void()> preparar;
+        QWidget *para;
+        const char *aba;
+    };
+    const Passo passos[] = {
+        {f->cbxImpressoraGaveta, [] {}, f->ckbDisplay, "Display"},
+        {f->ckbDisplay, [&f] { f->ckbDisplay->setChecked(false); f->RegrasOpcoes(); }, f->rdbMTCartao, "Microterminal"},
+        {f->ckbDisplay, [&f] { f->ckbDisplay->setChecked(true); f->RegrasOpcoes(); }, f->cbxDisProtocolo, "Display"},
+        {f->cbxDisBitsParada, [] {}, f->rdbMTCartao, "Microterminal"},
+        // A terminal that is no waiter terminal goes to the counter sale on the touch tab.
+        {f->edtMTPorta,
+         [&f] {
+             f->cbxMTTipo->setCurrentIndex(0);
+             f->rdbMTCartao->click();
+             f->ckbVdBalcao->setChecked(true);
+             f->RegrasOpcoes();
+         },
+         f->ckbTouchVdBalcao, "TouchScreen"},
+        {f->edtTVS[9], [] {}, f->cbxBalAutoAtend, "Venda Balcão"},
+        {f->cbxBalAutoAtend, [&f] { f->cbxBalAutoAtend->setCurrentIndex(0); f->RegrasOpcoes(); }, f->ckbMesNaoFechParcial, "Venda Mesa"},
+        {f->ckbMesNaoFechar, [] {}, f->ckbCarNaoFechar, "Venda Cartão"},
+    };
+    for (const Passo &p : passos) {
+        p.preparar();
+        tecla(p.de, Qt::Key_Return);
+        EXPECT_TRUE(esperarFoco(p.para)) << p.de->objectName().toStdString() << " -> " << p.para->objectName().toStdString();
+        EXPECT_EQ(aba(), QString::fromUtf8(p.aba)) << p.de->objectName().toStdString();
+    }
+    // The tab-card kiosk combo without a launch kiosk ends the path with the save.
+    f->rdbMTNao->click();
+    f->ckbDisplay->setChecked(false);
+    f->cbxAberGaveta->setCurrentIndex(1);
+    prompter->responder(true, QStringLiteral("Confirma a alteração?"));
+    tecla(f->cbxAutoAtendimento, Qt::Key_Return);
+    EXPECT_EQ(f->cEstadoTabela, 'B');
+}
+
 } // namespace
+

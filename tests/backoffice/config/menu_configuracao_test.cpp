@@ -72,4 +72,38 @@ TEST_F(MenuConfiguracaoTest, MainMenuEntryOnlyWithSomethingToOpen)
     EXPECT_TRUE(temBotaoPrincipal());
 }
 
+TEST_F(MenuConfiguracaoTest, ButtonsWithoutTheirScreenTellTheOperator)
+{
+    int aberto = 0;
+    MenuConfiguracao::registrar({19, QStringLiteral("btnCadCliente"), QStringLiteral("Clientes"), [&] { aberto = 19; }, {}});
+    MenuConfiguracao::completarIndisponiveis();
+    // A subsystem registering later still replaces the notice.
+    MenuConfiguracao::registrar({28, QStringLiteral("btnCadLocalidade"), QStringLiteral("Localidade"), [&] { aberto = 28; }, {}});
+    TfrmMenuConfiguracao m;
+    QStringList vistos;
+    for (const MendroBtnMenu *b : m.botoes())
+        vistos << b->hint() + QLatin1Char(' ') + b->text();
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("14 Taxas de entrega"), QStringLiteral("15 Região para Taxa de entrega"),
+                                   QStringLiteral("16 Tempo da Venda Delivery"), QStringLiteral("18 Convênio"), QStringLiteral("19 Clientes"),
+                                   QStringLiteral("25 Desconto"), QStringLiteral("28 Localidade")}));
+    struct Caso
+    {
+        const char *botao;
+        int aberto;
+        const char *aviso;
+    };
+    const Caso casos[] = {{"btnCadCliente", 19, nullptr},
+                          {"btnCadLocalidade", 28, nullptr},
+                          {"btnCadConvenio", 0, "A tela \"Convênio\" ainda não está disponível."},
+                          {"btnCadDesconto", 0, "A tela \"Desconto\" ainda não está disponível."}};
+    for (const Caso &c : casos) {
+        aberto = 0;
+        ScriptedPrompter p;
+        if (c.aviso)
+            p.esperarMensagem(QString::fromUtf8(c.aviso));
+        m.findChild<MendroBtnMenu *>(QString::fromLatin1(c.botao))->click();
+        EXPECT_EQ(aberto, c.aberto) << c.botao;
+    }
+}
+
 } // namespace

@@ -159,3 +159,57 @@ bool TestarBalanca(int tipoPeso)
 }
 
 } // namespace RegrasPDV
+
+namespace RegrasPDV {
+
+std::optional<QString> NomeFinalizadorEletronico(TMDCore &md, int loja, int codigo)
+{
+    DataSetPtr ds;
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT FIN_CODIGO, FIN_NOME FROM CADFINALIZADOR WHERE LOJ_CODIGO = :LOJ AND FIN_CODIGO = :COD "
+                                                "AND FIN_TEF = 'CRT' AND FIN_ATIVO = 'S'"),
+                                 ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"COD", codigo}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return std::nullopt;
+    return ds->FieldByName(QStringLiteral("FIN_NOME")).asString().trimmed();
+}
+
+std::optional<ProdutoAutoAtendimento> BuscarProdutoAutoAtendimento(TMDCore &md, int loja, int codigo, std::optional<int> tipoVendaCartao)
+{
+    QString sql = QStringLiteral(
+        "SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, (SELECT FIRST 1 F.PRO_CODIGO FROM CADPRODUTO F WHERE F.LOJ_CODIGO = :LOJ "
+        "AND F.PRO_CODIGOPRINCIPAL = P.PRO_CODIGO AND F.PRO_ATIVO = 'S') AS PRO_CODIGOFILHO FROM CADPRODUTO P "
+        "LEFT JOIN RCADPRODUTO R ON (P.LOJ_CODIGO = R.LOJ_CODIGO AND P.PRO_CODIGO = R.PRO_CODIGO) "
+        "WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_CODIGO = :COD AND P.PRO_ATIVO = 'S'");
+    SqlParams p{{"LOJ", loja}, {"COD", codigo}};
+    if (tipoVendaCartao) {
+        sql += QStringLiteral(" AND NOT EXISTS (SELECT PRO_CODIGO FROM CADPRODUTOINATIVOTPV WHERE LOJ_CODIGO = P.LOJ_CODIGO "
+                              "AND PRO_CODIGO = :COD AND (TPV_CODIGO = :TPV OR TPV_CODIGO = 0))");
+        p.emplace_back(QStringLiteral("TPV"), SqlValue(*tipoVendaCartao));
+    }
+    DataSetPtr ds;
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk || ds->IsEmpty())
+        return std::nullopt;
+    ProdutoAutoAtendimento r;
+    r.codigo = int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
+    r.descricao = ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed();
+    const SqlValue filho = ds->FieldByName(QStringLiteral("PRO_CODIGOFILHO"));
+    r.filho = filho.isNull() ? 0 : int(filho.asInteger());
+    return r;
+}
+
+ResultadoFaixa ValidarFaixaFatura(const FaixaFatura &f)
+{
+    const QString ini = f.inicial.trimmed(), fim = f.final.trimmed(), atual = f.atual.trimmed();
+    if (ini.isEmpty())
+        return ResultadoFaixa::SemInicial;
+    if (fim.isEmpty())
+        return ResultadoFaixa::SemFinal;
+    if (fim.toLongLong() < ini.toLongLong())
+        return ResultadoFaixa::FinalAntesDoInicial;
+    if (atual.isEmpty() || atual.toLongLong() < ini.toLongLong() || atual.toLongLong() > fim.toLongLong())
+        return ResultadoFaixa::AtualForaDaFaixa;
+    return ResultadoFaixa::Valida;
+}
+
+} // namespace RegrasPDV

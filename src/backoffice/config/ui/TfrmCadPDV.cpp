@@ -9,6 +9,9 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
+#include "sale/composition/ui/TfrmBuscarNivel.h"
+#include "sale/composition/ui/TfrmSubProduto.h"
+#include "shell/kit/TfrmPesquisar.h"
 
 #include <QMap>
 #include <tuple>
@@ -16,10 +19,12 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -277,6 +282,8 @@ TfrmCadPDV::TfrmCadPDV()
     f->addRow(btnTestarDisplay);
     connect(btnTestarDisplay, &QPushButton::clicked, this, [this] { btnTestarDisplayClick(); });
 
+    criarAbaMicroterminal();
+
     // Pager
     f = aba(QStringLiteral("Pager"));
     cbxPagerMensagem = combo(QStringLiteral("cbxPagerMensagem"), {QStringLiteral("Flash1Sec"), QStringLiteral("Flash30Sec"),
@@ -314,6 +321,13 @@ TfrmCadPDV::TfrmCadPDV()
     for (QCheckBox *c : {ckbGarcomTouch, ckbTouchLogin, ckbTouchVdBalcao, ckbTouchVdDelivery, ckbTouchVdMesa, ckbTouchVdCartao, ckbTouchVdManual,
                          ckbTouchSangria, ckbTouchSuprimento, ckbTouchOperacional})
         f->addRow(c);
+    btnMarcarTodos = new QPushButton(QStringLiteral("Marcar todos"));
+    btnMarcarTodos->setObjectName(QStringLiteral("btnMarcarTodos"));
+    btnDesmarcarTodos = new QPushButton(QStringLiteral("Desmarcar todos"));
+    btnDesmarcarTodos->setObjectName(QStringLiteral("btnDesmarcarTodos"));
+    f->addRow(btnMarcarTodos, btnDesmarcarTodos);
+    connect(btnMarcarTodos, &QPushButton::clicked, this, [this] { MarcarTodos(true); });
+    connect(btnDesmarcarTodos, &QPushButton::clicked, this, [this] { MarcarTodos(false); });
 
     // Balança
     f = aba(QStringLiteral("Balança"));
@@ -390,7 +404,7 @@ TfrmCadPDV::TfrmCadPDV()
     f->addRow(QStringLiteral("Terminal de Auto-Atendimento:"), cbxBalAutoAtend);
     f->addRow(QStringLiteral("Grupos:"), edtColGrupo);
     f->addRow(QStringLiteral("Produtos:"), edtColProduto);
-    f->addRow(QStringLiteral("Finalizador Eletrônico:"), edtFinalizador);
+    QFormLayout *fBalcao = f;
     for (auto [nome, texto, coluna] : {std::tuple{"ckbBalLinha2", "Exibir qtde. de produto e valor unitário", "PDV_BALCUPEXIBIRLINHA2"},
                                        std::tuple{"ckbBalAlterarQtde", "Permitir alterar a qtde. de produto", "PDV_BALPERMALTERARQTDE"},
                                        std::tuple{"ckbBalTotal", "Exibir valor total da venda", "PDV_BALEXIBIRTOTALVENDA"},
@@ -416,10 +430,13 @@ TfrmCadPDV::TfrmCadPDV()
     ckbCarSelecionarSetor = marca(nullptr, QStringLiteral("ckbCarSelecionarSetor"), QStringLiteral("Selecionar setor de venda"),
                                   QStringLiteral("PDV_CARSELECIONARSETOR"));
     f->addRow(QStringLiteral("Auto-Atendimento:"), cbxAutoAtendimento);
+    criarPesquisasAutoAtendimento(fBalcao, f);
     f->addRow(ckbCarNaoFechar);
     f->addRow(ckbCarSelecionarSetor);
 
+    criarAbaExterior();
     adicionarCampo(QString(), QString(), pgcAbas);
+    ligarCaminhoEnter();
 
     // The rules follow the clicks.
     for (QCheckBox *c : {ckbTerminalGarcom, ckbTLGCartao})
@@ -456,12 +473,17 @@ void TfrmCadPDV::showEvent(QShowEvent *e)
                            static_cast<QWidget *>(ckbCValeFiscal), static_cast<QWidget *>(cbxCValeTipo), static_cast<QWidget *>(cbxAberGaveta),
                            static_cast<QWidget *>(cbxImpressoraGaveta), static_cast<QWidget *>(ckbPausaImpressao), static_cast<QWidget *>(ckbCallCenter)})
             w->setEnabled(false);
-        for (const QString &t : {QStringLiteral("NFC-e/S@T"), QStringLiteral("TouchScreen"), QStringLiteral("Venda Balcão"),
+        for (const QString &t : {QStringLiteral("NFC-e/S@T"), QStringLiteral("TouchScreen"), QStringLiteral("Venda Balcão"), QStringLiteral("Microterminal"),
                                  QStringLiteral("Códigos Venda Site"), QStringLiteral("Venda Cartão"), QStringLiteral("Venda Mesa")})
             for (int i = 0; i < pgcAbas->count(); ++i)
                 if (pgcAbas->tabText(i) == t)
                     pgcAbas->setTabVisible(i, false);
     }
+    // The invoice range belongs to the stores that print the Paraguayan invoice.
+    const bool exterior = !MDConfigFiscal(md).gb_SISTHMLG && MDConfigFiscal(md).gs_VendBalcTipoCupo.trimmed().toUpper() == QLatin1String("P");
+    const int iExterior = pgcAbas->indexOf(edtParNumFatIni->parentWidget());
+    pgcAbas->setTabVisible(iExterior, exterior);
+    pgcAbas->setTabEnabled(iExterior, exterior);
     CarregarListasLoja();
 }
 
@@ -538,6 +560,8 @@ void TfrmCadPDV::RegrasGarcomAutoAtendimento()
     } else {
         ckbBalanca->setEnabled(balanca);
     }
+    for (QWidget *w : {static_cast<QWidget *>(edtProdutoAuto), static_cast<QWidget *>(edtProdutoAutoNome), static_cast<QWidget *>(btnPesqProduto)})
+        w->setEnabled(cbxAutoAtendimento->currentIndex() == 1);
     RegrasOpcoes();
 }
 
@@ -585,6 +609,10 @@ void TfrmCadPDV::RegrasOpcoes()
     edtColGrupo->setEnabled(bal > 0);
     edtColProduto->setEnabled(bal > 0);
     edtFinalizador->setEnabled(bal == 2);
+    edtFinalizadorNome->setEnabled(bal == 2);
+    btnPesqFinalizador->setEnabled(bal == 2);
+    for (QWidget *w : findChildren<QCheckBox *>(QRegularExpression(QStringLiteral("^ckbBal[A-Z]"))))
+        w->setEnabled(bal > 0);
     edtQfxEndereco->setEnabled(ckbConfEspecifica->isChecked());
     edtQfxPorta->setEnabled(ckbConfEspecifica->isChecked());
 }
@@ -666,6 +694,14 @@ bool TfrmCadPDV::CarregarRegistro(int cod, bool &encontrado)
         // The rules of the options shown, in the screen's order.
         RegrasGarcomAutoAtendimento();
         RegrasOpcoes();
+        RegrasMicroterminal();
+        // The payment method and the kiosk product are looked up as when they are typed.
+        if (!edtFinalizador->text().trimmed().isEmpty()) {
+            const auto nome = RegrasPDV::NomeFinalizadorEletronico(ModuloAtual(), loja(), edtFinalizador->text().toInt());
+            edtFinalizadorNome->setText(nome.value_or(QString()));
+        }
+        if (iProdutoAuto > 0)
+            (void)ValidarProdutoAutoAtendimento();
     }
     return true;
 }
@@ -704,6 +740,26 @@ void TfrmCadPDV::NovoRegistro()
     edtPagerSystemID->clear();
     edtPortaPinPad->clear();
     cbxPainel->setCurrentIndex(0);
+    rdbMTNao->setChecked(true);
+    edtMTPorta->setText(QStringLiteral("1"));
+    cbxMTTipo->setCurrentIndex(0);
+    cbxMTColunas->setCurrentIndex(0);
+    edtMTID->clear();
+    ckbMTDisplay->setChecked(false);
+    ckbMTBalanca->setChecked(false);
+    edtMTDisplayPorta->setText(QStringLiteral("1"));
+    edtMTBalancaPorta->setText(QStringLiteral("1"));
+    cbxMTBalancaTipo->setCurrentIndex(0);
+    for (QLineEdit *e : {edtParNumFatIni, edtParNumFatFim, edtParNumFatAtual}) {
+        e->clear();
+        e->setEnabled(false);
+    }
+    btnEditarFatura->setEnabled(true);
+    edtFinalizadorNome->clear();
+    edtProdutoAuto->clear();
+    edtProdutoAutoNome->clear();
+    iProdutoAuto = 0;
+    iNivelAuto = 0;
     if (cbxCValeTipo->currentIndex() < 0)
         cbxCValeTipo->setCurrentIndex(0);
     if (cbxMarcaBalanca->currentIndex() < 0)
@@ -712,6 +768,7 @@ void TfrmCadPDV::NovoRegistro()
         cbxPesoBalanca->setCurrentIndex(0);
     RegrasGarcomAutoAtendimento();
     RegrasOpcoes();
+    RegrasMicroterminal();
 }
 
 bool TfrmCadPDV::aviso(const QString &texto, QWidget *foco)
@@ -727,6 +784,8 @@ bool TfrmCadPDV::aviso(const QString &texto, QWidget *foco)
 bool TfrmCadPDV::ValidarGravacao()
 {
     TMDCore &md = ModuloAtual();
+    if (rdbMTCartao->isChecked() && cbxMTTipo->currentIndex() == 0 && pgcAbas->isTabVisible(pgcAbas->indexOf(edtMTPorta->parentWidget())))
+        return aviso(QStringLiteral("Suporte ao TA1000 descontinuado."), rdbMTCartao);
     if (MDConfigFiscal(md).gb_SISTHMLG) {
         cbxAberGaveta->setCurrentIndex(1);
         cbxImpressoraGaveta->setCurrentIndex(cbxImpressoraGaveta->count() > 0 ? 0 : -1);
@@ -756,6 +815,8 @@ bool TfrmCadPDV::ValidarGravacao()
         if (cbxDisBitsParada->currentIndex() < 0)
             return aviso(QStringLiteral("Selecione BITS DE PARADA do display."), cbxDisBitsParada);
     }
+    if (!ValidarMicroterminal())
+        return false;
     if (!RegrasPDV::LojaTemImpressora(md, loja())) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há nenhuma impressora cadastrada.\rSelecione o menu Cadastros -> Impressora e cadastre ao menos uma."));
         btnCancelarClick();
@@ -778,9 +839,30 @@ bool TfrmCadPDV::ValidarGravacao()
         if (bal == 2 && edtFinalizador->text().trimmed().isEmpty())
             return aviso(QStringLiteral("Digite o código do finalizador que será utilizado no terminal de auto-atendimento."), edtFinalizador);
     }
+    if (edtColGrupo->text().trimmed().isEmpty())
+        edtColGrupo->setText(QStringLiteral("5"));
+    if (edtColProduto->text().trimmed().isEmpty())
+        edtColProduto->setText(QStringLiteral("5"));
+    if (!ValidarProdutoAutoAtendimento())
+        return false;
     if (cbxAutoAtendimento->currentIndex() > 0 && !RegrasPDV::ExisteOutroNaoAutoAtendimento(md, loja(), codigo()))
         return aviso(QStringLiteral("Não será possível Salvar, pois não há nenhum PDV cadastrado que não seja Terminal de Auto-Atendimento."),
                      cbxAutoAtendimento);
+    if (cbxAutoAtendimento->currentIndex() == 1) {
+        if (iProdutoAuto <= 0) {
+            edtProdutoAuto->setEnabled(true);
+            btnPesqProduto->setEnabled(true);
+            return aviso(QStringLiteral("Informe o Produto para o Terminal de Auto-Atendimento de lançamento de produto."), edtProdutoAuto);
+        }
+        ckbBalanca->setChecked(true);
+        RegrasOpcoes();
+        if (cbxMarcaBalanca->currentIndex() < 0)
+            return aviso(QStringLiteral("Selecione a marca da balança."), cbxMarcaBalanca);
+        if (cbxPesoBalanca->currentIndex() < 0 && cbxMarcaBalanca->currentIndex() != 1)
+            return aviso(QStringLiteral("Selecione o campo para obtenção do peso."), cbxPesoBalanca);
+    }
+    if (!ValidarFaixaFatura())
+        return false;
     if (ckbConfEspecifica->isChecked()) {
         if (edtQfxEndereco->text().trimmed().isEmpty())
             return aviso(QStringLiteral("Favor informar o Endereço do Client QFX-e da NFC-e/S@T."), edtQfxEndereco);
@@ -795,10 +877,6 @@ bool TfrmCadPDV::ValidarGravacao()
         if (configS(QStringLiteral("CFG_ZFDAPPTAKEOUT")) && edtTVS[9]->text() == QLatin1String("0"))
             return aviso(msg.arg(QStringLiteral("Take Out")), edtTVS[9]);
     }
-    if (edtColGrupo->text().trimmed().isEmpty())
-        edtColGrupo->setText(QStringLiteral("5"));
-    if (edtColProduto->text().trimmed().isEmpty())
-        edtColProduto->setText(QStringLiteral("5"));
     return true;
 }
 
@@ -845,4 +923,556 @@ QString TfrmCadPDV::Descricao() const
 bool TfrmCadPDV::Localizar()
 {
     return LocalizarPor(QStringLiteral("Consulta de PDV"), {{QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")}}, true);
+}
+
+namespace {
+
+// A number field whose empty text is stored as NULL.
+SqlValue numeroOuNulo(const QLineEdit *e)
+{
+    const QString t = e->text().trimmed();
+    return t.isEmpty() ? SqlValue() : SqlValue(t.toLongLong());
+}
+
+QString textoOuVazio(const SqlValue &v)
+{
+    return v.isNull() ? QString() : v.asString().trimmed();
+}
+
+} // namespace
+
+void TfrmCadPDV::criarAbaMicroterminal()
+{
+    auto *w = new QWidget;
+    auto *f = new QFormLayout(w);
+    pgcAbas->addTab(w, QStringLiteral("Microterminal"));
+    rdbMTNao = new QRadioButton(QStringLiteral("Não"));
+    rdbMTNao->setObjectName(QStringLiteral("rdbMTNao"));
+    rdbMTCartao = new QRadioButton(QStringLiteral("Venda Cartão"));
+    rdbMTCartao->setObjectName(QStringLiteral("rdbMTCartao"));
+    rdbMTBaixaProducao = new QRadioButton(QStringLiteral("Baixa Produção (Vd.Balcão - Pager)"));
+    rdbMTBaixaProducao->setObjectName(QStringLiteral("rdbMTBaixaProducao"));
+    auto *radios = new QHBoxLayout;
+    for (QRadioButton *r : {rdbMTNao, rdbMTCartao, rdbMTBaixaProducao}) {
+        radios->addWidget(r);
+        connect(r, &QRadioButton::clicked, this, [this] { RegrasMicroterminal(); });
+    }
+    f->addRow(QStringLiteral("Utilizar este PDV como Microterminal?"), radios);
+    cbxMTTipo = combo(QStringLiteral("cbxMTTipo"), {QStringLiteral("TA-1000"), QStringLiteral("Wilbor")});
+    edtMTPorta = numero(QStringLiteral("edtMTPorta"), 2);
+    edtMTID = numero(QStringLiteral("edtMTID"), 2);
+    cbxMTColunas = combo(QStringLiteral("cbxMTColunas"), {QStringLiteral("16"), QStringLiteral("44")});
+    ckbMTDisplay = new QCheckBox(QStringLiteral("Utilizar display"));
+    ckbMTDisplay->setObjectName(QStringLiteral("ckbMTDisplay"));
+    edtMTDisplayPorta = numero(QStringLiteral("edtMTDisplayPorta"), 2);
+    ckbMTBalanca = new QCheckBox(QStringLiteral("Utilizar Balança"));
+    ckbMTBalanca->setObjectName(QStringLiteral("ckbMTBalanca"));
+    edtMTBalancaPorta = numero(QStringLiteral("edtMTBalancaPorta"), 2);
+    cbxMTBalancaTipo = combo(QStringLiteral("cbxMTBalancaTipo"), {QStringLiteral("Padrão Filizola BP"), QStringLiteral("Padrão Filizola CS")});
+    f->addRow(QStringLiteral("Modelo:"), cbxMTTipo);
+    f->addRow(QStringLiteral("Porta (COM):"), edtMTPorta);
+    f->addRow(QStringLiteral("ID:"), edtMTID);
+    f->addRow(QStringLiteral("Colunas:"), cbxMTColunas);
+    f->addRow(ckbMTDisplay);
+    f->addRow(QStringLiteral("Porta do display (COM):"), edtMTDisplayPorta);
+    f->addRow(ckbMTBalanca);
+    f->addRow(QStringLiteral("Porta da balança (COM):"), edtMTBalancaPorta);
+    f->addRow(QStringLiteral("Protocolo da balança:"), cbxMTBalancaTipo);
+    connect(cbxMTTipo, &QComboBox::activated, this, [this] { RegrasMicroterminal(); });
+    for (QCheckBox *c : {ckbMTDisplay, ckbMTBalanca})
+        connect(c, &QCheckBox::clicked, this, [this] { RegrasMicroterminal(); });
+    connect(pgcAbas, &QTabWidget::currentChanged, this, [this, w](int i) {
+        if (pgcAbas->widget(i) == w)
+            RegrasMicroterminal();
+    });
+
+    // What the row holds follows the mode: a "Wilbor" (always so for production release) keeps
+    // its own settings, a "TA-1000" only its port, a terminal that is no microterminal none.
+    auto modo = [this] { return rdbMTCartao->isChecked() ? 1 : rdbMTBaixaProducao->isChecked() ? 2 : 0; };
+    auto wilbor = [this, modo] { return modo() == 2 || (modo() == 1 && cbxMTTipo->currentIndex() == 1); };
+    ligarValor(
+        QStringLiteral("PDV_MICROTERMINAL"), [this] { return SqlValue(rdbMTCartao->isChecked() ? QStringLiteral("S") : QStringLiteral("N")); },
+        [this](const SqlValue &v) { (flagS(v) ? rdbMTCartao : rdbMTNao)->setChecked(true); });
+    ligarValor(
+        QStringLiteral("PDV_MICROTERMINALBAIXAPRODUCAO"),
+        [this] { return SqlValue(rdbMTBaixaProducao->isChecked() ? QStringLiteral("S") : QStringLiteral("N")); },
+        [this](const SqlValue &v) {
+            if (flagS(v))
+                rdbMTBaixaProducao->setChecked(true);
+        });
+    ligarValor(
+        QStringLiteral("PDV_MTPORTA"), [this, wilbor] { return wilbor() ? SqlValue(1) : numeroOuNulo(edtMTPorta); },
+        [this](const SqlValue &v) { edtMTPorta->setText(textoOuVazio(v)); });
+    ligarValor(
+        QStringLiteral("PDV_MTTIPO"),
+        [this, modo, wilbor] {
+            if (modo() == 0 && cEstadoTabela != QLatin1Char('I'))
+                return SqlValue();
+            return SqlValue(wilbor() ? 1 : qMax(0, cbxMTTipo->currentIndex()));
+        },
+        [this](const SqlValue &v) { cbxMTTipo->setCurrentIndex(v.isNull() ? -1 : int(v.asInteger())); });
+    ligarValor(
+        QStringLiteral("PDV_MTID"), [this, wilbor] { return wilbor() ? numeroOuNulo(edtMTID) : SqlValue(); },
+        [this](const SqlValue &v) { edtMTID->setText(textoOuVazio(v)); });
+    ligarValor(
+        QStringLiteral("PDV_MTTIPOQTDECOLUNA"),
+        [this, wilbor] { return wilbor() && cbxMTColunas->currentIndex() >= 0 ? SqlValue(cbxMTColunas->currentIndex()) : SqlValue(); },
+        [this](const SqlValue &v) { cbxMTColunas->setCurrentIndex(v.isNull() ? -1 : int(v.asInteger())); });
+    ligarValor(
+        QStringLiteral("PDV_MTDISPLAY"),
+        [this, wilbor] { return wilbor() ? SqlValue(ckbMTDisplay->isChecked() ? QStringLiteral("S") : QStringLiteral("N")) : SqlValue(); },
+        [this](const SqlValue &v) { ckbMTDisplay->setChecked(flagS(v)); });
+    ligarValor(
+        QStringLiteral("PDV_MTBALANCA"),
+        [this, wilbor] { return wilbor() ? SqlValue(ckbMTBalanca->isChecked() ? QStringLiteral("S") : QStringLiteral("N")) : SqlValue(); },
+        [this](const SqlValue &v) { ckbMTBalanca->setChecked(flagS(v) && configS(QStringLiteral("CFG_BALANCA"))); });
+    for (auto [coluna, e, c] : {std::tuple{QStringLiteral("PDV_MTDISPLAYPORTA"), edtMTDisplayPorta, ckbMTDisplay},
+                                std::tuple{QStringLiteral("PDV_MTBALANCAPORTA"), edtMTBalancaPorta, ckbMTBalanca}}) {
+        QLineEdit *ed = e;
+        QCheckBox *usa = c;
+        ligarValor(
+            coluna,
+            [ed, usa, wilbor] {
+                if (!wilbor())
+                    return SqlValue();
+                return usa->isChecked() && !ed->text().trimmed().isEmpty() ? numeroOuNulo(ed) : SqlValue(1);
+            },
+            [ed](const SqlValue &v) { ed->setText(textoOuVazio(v)); });
+    }
+    ligarValor(
+        QStringLiteral("PDV_MTBALANCATIPO"),
+        [this, wilbor] { return wilbor() && cbxMTBalancaTipo->currentIndex() >= 0 ? SqlValue(cbxMTBalancaTipo->currentIndex()) : SqlValue(); },
+        [this](const SqlValue &v) { cbxMTBalancaTipo->setCurrentIndex(v.isNull() ? -1 : int(v.asInteger())); });
+    for (QWidget *c : {static_cast<QWidget *>(edtMTPorta), static_cast<QWidget *>(cbxMTBalancaTipo)})
+        c->installEventFilter(this);
+}
+
+void TfrmCadPDV::RegrasMicroterminal()
+{
+    const bool cartao = rdbMTCartao->isChecked();
+    if (rdbMTBaixaProducao->isChecked()) {
+        // Production release runs on a "Wilbor" only, without a display or scale of its own.
+        cbxMTTipo->setCurrentIndex(1);
+        cbxMTTipo->setEnabled(false);
+        edtMTPorta->setEnabled(false);
+        edtMTID->setEnabled(true);
+        cbxMTColunas->setEnabled(true);
+        for (QWidget *w : {static_cast<QWidget *>(ckbMTDisplay), static_cast<QWidget *>(edtMTDisplayPorta), static_cast<QWidget *>(ckbMTBalanca),
+                           static_cast<QWidget *>(edtMTBalancaPorta), static_cast<QWidget *>(cbxMTBalancaTipo)})
+            w->setEnabled(false);
+        return;
+    }
+    const bool wilbor = cartao && cbxMTTipo->currentIndex() == 1;
+    cbxMTTipo->setEnabled(cartao);
+    edtMTPorta->setEnabled(cartao && cbxMTTipo->currentIndex() == 0);
+    edtMTID->setEnabled(wilbor);
+    cbxMTColunas->setEnabled(wilbor);
+    ckbMTDisplay->setEnabled(wilbor);
+    edtMTDisplayPorta->setEnabled(wilbor && ckbMTDisplay->isChecked());
+    const bool balanca = wilbor && configS(QStringLiteral("CFG_BALANCA"));
+    ckbMTBalanca->setEnabled(balanca);
+    edtMTBalancaPorta->setEnabled(balanca && ckbMTBalanca->isChecked());
+    cbxMTBalancaTipo->setEnabled(balanca && ckbMTBalanca->isChecked());
+}
+
+void TfrmCadPDV::criarAbaExterior()
+{
+    auto *w = new QWidget;
+    auto *f = new QFormLayout(w);
+    pgcAbas->addTab(w, QStringLiteral("Exterior"));
+    edtParNumFatIni = numero(QStringLiteral("edtParNumFatIni"), 7);
+    edtParNumFatFim = numero(QStringLiteral("edtParNumFatFim"), 7);
+    edtParNumFatAtual = numero(QStringLiteral("edtParNumFatAtual"), 7);
+    btnEditarFatura = new QPushButton(QStringLiteral("Editar"));
+    btnEditarFatura->setObjectName(QStringLiteral("btnEditarFatura"));
+    f->addRow(QStringLiteral("Nº Factura:"), edtParNumFatIni);
+    f->addRow(QStringLiteral("à"), edtParNumFatFim);
+    f->addRow(QStringLiteral("Atual:"), edtParNumFatAtual);
+    f->addRow(btnEditarFatura);
+    connect(btnEditarFatura, &QPushButton::clicked, this, [this] { btnEditarFaturaClick(); });
+    for (auto [coluna, e] : {std::pair{QStringLiteral("PDV_PARNUMFATINI"), edtParNumFatIni}, std::pair{QStringLiteral("PDV_PARNUMFATFIM"), edtParNumFatFim},
+                             std::pair{QStringLiteral("PDV_PARNUMFATATUAL"), edtParNumFatAtual}}) {
+        QLineEdit *ed = e;
+        ligarValor(coluna, [ed] { return numeroOuNulo(ed); },
+                   [this, ed](const SqlValue &v) {
+                       // Shown closed: the range is opened on purpose, with "Editar".
+                       ed->setText(textoOuVazio(v));
+                       ed->setEnabled(false);
+                       btnEditarFatura->setEnabled(true);
+                   });
+        ed->setEnabled(false);
+    }
+}
+
+void TfrmCadPDV::btnEditarFaturaClick()
+{
+    if (!btnEditarFatura->isEnabled())
+        return;
+    if (cEstadoTabela == QLatin1Char('B'))
+        AnalisarModoTabela(false);
+    if (cEstadoTabela == QLatin1Char('B'))
+        return;
+    for (QLineEdit *e : {edtParNumFatIni, edtParNumFatFim, edtParNumFatAtual})
+        e->setEnabled(true);
+    btnEditarFatura->setEnabled(false);
+    edtParNumFatIni->setFocus();
+}
+
+void TfrmCadPDV::criarPesquisasAutoAtendimento(QFormLayout *balcao, QFormLayout *cartao)
+{
+    edtFinalizadorNome = new QLineEdit;
+    edtFinalizadorNome->setObjectName(QStringLiteral("edtFinalizadorNome"));
+    edtFinalizadorNome->setReadOnly(true);
+    btnPesqFinalizador = new QPushButton(QStringLiteral("[F2]"));
+    btnPesqFinalizador->setObjectName(QStringLiteral("btnPesqFinalizador"));
+    btnPesqFinalizador->setFocusPolicy(Qt::NoFocus);
+    auto *linha = new QHBoxLayout;
+    linha->addWidget(edtFinalizador);
+    linha->addWidget(btnPesqFinalizador);
+    linha->addWidget(edtFinalizadorNome, 1);
+    balcao->insertRow(3, QStringLiteral("Finalizador Eletrônico:"), linha);
+    connect(btnPesqFinalizador, &QPushButton::clicked, this, [this] { PesquisarFinalizador(); });
+    connect(edtFinalizador, &QLineEdit::textEdited, edtFinalizadorNome, &QLineEdit::clear);
+
+    edtProdutoAuto = numero(QStringLiteral("edtProdutoAuto"), 9);
+    edtProdutoAutoNome = new QLineEdit;
+    edtProdutoAutoNome->setObjectName(QStringLiteral("edtProdutoAutoNome"));
+    edtProdutoAutoNome->setReadOnly(true);
+    btnPesqProduto = new QPushButton(QStringLiteral("[F2]"));
+    btnPesqProduto->setObjectName(QStringLiteral("btnPesqProduto"));
+    btnPesqProduto->setFocusPolicy(Qt::NoFocus);
+    linha = new QHBoxLayout;
+    linha->addWidget(edtProdutoAuto);
+    linha->addWidget(btnPesqProduto);
+    linha->addWidget(edtProdutoAutoNome, 1);
+    cartao->addRow(QStringLiteral("Produto:"), linha);
+    connect(btnPesqProduto, &QPushButton::clicked, this, [this] { PesquisarProduto(); });
+    connect(edtProdutoAuto, &QLineEdit::textEdited, this, [this] {
+        edtProdutoAutoNome->clear();
+        iProdutoAuto = 0;
+        iNivelAuto = 0;
+    });
+    ligarValor(
+        QStringLiteral("PRO_CODIGOAUTOATENDIMENTO"),
+        [this] { return cbxAutoAtendimento->currentIndex() == 1 && iProdutoAuto > 0 ? SqlValue(iProdutoAuto) : SqlValue(); },
+        [this](const SqlValue &v) {
+            iProdutoAuto = v.isNull() || v.asInteger() < 1 ? 0 : int(v.asInteger());
+            iNivelAuto = 0;
+            edtProdutoAuto->setText(iProdutoAuto > 0 ? QString::number(iProdutoAuto) : QString());
+            edtProdutoAutoNome->clear();
+        });
+    ligarValor(
+        QStringLiteral("PNI_NIVELAUTOATENDIMENTO"),
+        [this] { return cbxAutoAtendimento->currentIndex() == 1 && iProdutoAuto > 0 ? SqlValue(qMax(1, iNivelAuto)) : SqlValue(); },
+        [this](const SqlValue &v) { iNivelAuto = v.isNull() ? 0 : int(v.asInteger()); });
+
+    escolherSubProduto = [](const PedidoSubProduto &p) { return TfrmSubProduto::BuscarSubProduto(p); };
+    escolherNivel = [](int loja, int produto) { return TfrmBuscarNivel::BuscarNivel(loja, produto, false, 0); };
+    for (QWidget *w : {edtFinalizador, edtFinalizadorNome, edtProdutoAuto})
+        w->installEventFilter(this);
+}
+
+void TfrmCadPDV::PesquisarFinalizador()
+{
+    if (!edtFinalizador->isEnabled())
+        return;
+    QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("FIN_CODIGO"), {}}};
+    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Finalizador"),
+                                  {{QStringLiteral("Nome"), QStringLiteral("FIN_NOME")}, {QStringLiteral("Código"), QStringLiteral("FIN_CODIGO")}},
+                                  {{QStringLiteral("FIN_NOME"), QStringLiteral("Nome"), {}, false}, {QStringLiteral("FIN_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                  chave, QStringLiteral("CADFINALIZADOR"), QStringLiteral("LOJ_CODIGO = :LOJ AND FIN_ATIVO = 'S' AND FIN_TEF = 'CRT'"),
+                                  {{QStringLiteral("LOJ"), SqlValue(loja())}}))
+        return;
+    edtFinalizador->setText(chave[1].Valor.trimmed());
+    edtFinalizador->setFocus();
+    enterEm(edtFinalizador);
+}
+
+bool TfrmCadPDV::ValidarFinalizador()
+{
+    const QString t = edtFinalizador->text().trimmed();
+    if (t.isEmpty()) {
+        edtFinalizadorNome->clear();
+        return true;
+    }
+    const auto nome = RegrasPDV::NomeFinalizadorEletronico(ModuloAtual(), loja(), t.toInt());
+    if (!nome) {
+        edtFinalizadorNome->clear();
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Finalizador não cadastrado ou inativo."));
+        focarAba(QStringLiteral("Venda Balcão"), edtFinalizador);
+        return false;
+    }
+    edtFinalizadorNome->setText(*nome);
+    return true;
+}
+
+void TfrmCadPDV::PesquisarProduto()
+{
+    if (!edtProdutoAuto->isEnabled())
+        return;
+    QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("PRO_CODIGO"), {}}};
+    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Produto"),
+                                  {{QStringLiteral("Descrição"), QStringLiteral("PRO_DESCRICAO")}, {QStringLiteral("Código"), QStringLiteral("PRO_CODIGO")}},
+                                  {{QStringLiteral("PRO_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
+                                   {QStringLiteral("PRO_UNIDADE"), QStringLiteral("Unidade"), {}, false},
+                                   {QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                  chave, QStringLiteral("CADPRODUTO"), QStringLiteral("LOJ_CODIGO = :LOJ AND PRO_ATIVO = 'S'"),
+                                  {{QStringLiteral("LOJ"), SqlValue(loja())}}))
+        return;
+    edtProdutoAuto->setText(chave[1].Valor.trimmed());
+    edtProdutoAutoNome->clear();
+    edtProdutoAuto->setFocus();
+    enterEm(edtProdutoAuto);
+}
+
+bool TfrmCadPDV::produtoInvalido(const QString &texto)
+{
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), texto);
+    iProdutoAuto = 0;
+    iNivelAuto = 0;
+    edtProdutoAuto->setEnabled(true);
+    btnPesqProduto->setEnabled(true);
+    focarAba(QStringLiteral("Venda Cartão"), edtProdutoAuto);
+    return false;
+}
+
+bool TfrmCadPDV::ValidarProdutoAutoAtendimento()
+{
+    if (cbxAutoAtendimento->currentIndex() != 1)
+        return true;
+    const QString t = edtProdutoAuto->text().trimmed();
+    if (t.isEmpty()) {
+        iProdutoAuto = 0;
+        iNivelAuto = 0;
+        edtProdutoAutoNome->clear();
+        return true;
+    }
+    bool ok = false;
+    const int codigo = t.toInt(&ok);
+    if (!ok || codigo <= 0)
+        return produtoInvalido(QStringLiteral("Código inválido."));
+    TMDCore &md = ModuloAtual();
+    // Where the store works with head-office sale types, a product taken off the tab-card sale is
+    // no kiosk product either.
+    std::optional<int> tipoCartao;
+    if (configS(QStringLiteral("CFG_TIPOVENDAABERTURA")) || configS(QStringLiteral("CFG_TIPOVENDAPDV")))
+        tipoCartao = MDIdentity(md).gi_CodiVendSiteCart;
+    const auto produto = RegrasPDV::BuscarProdutoAutoAtendimento(md, loja(), codigo, tipoCartao);
+    if (!produto)
+        return produtoInvalido(QStringLiteral("Produto não cadastrado."));
+    int escolhido = produto->codigo;
+    QString nome = produto->descricao;
+    if (produto->filho > 0) {
+        PedidoSubProduto pedido;
+        pedido.TipoVenda = tvCartao;
+        pedido.TipoVendaManual = tvNone;
+        pedido.LOJ_CODIGO = loja();
+        pedido.PRO_CODIGOPRINCIPAL = produto->codigo;
+        pedido.PRO_DESCRICAO = produto->descricao;
+        pedido.ProdutoPrincipalObrigatorio = false;
+        if (const auto sub = escolherSubProduto(pedido); sub && sub->PRO_CODIGO > 0) {
+            escolhido = sub->PRO_CODIGO;
+            nome = sub->DESC_PRODUTO.trimmed();
+        }
+    }
+    // A product already validated keeps the level chosen for it (the save validates it again).
+    int nivel = escolhido == iProdutoAuto && iNivelAuto > 0 ? iNivelAuto : 1;
+    if (!configS(QStringLiteral("CFG_UMNIVEL")) && edtProdutoAuto->hasFocus()) {
+        const auto n = escolherNivel(loja(), escolhido);
+        if (!n)
+            return produtoInvalido(QStringLiteral("Código inválido."));
+        nivel = n->PNI_NIVEL;
+        if (!n->PNI_DESCRICAO.trimmed().isEmpty())
+            nome += QLatin1Char('/') + n->PNI_DESCRICAO.trimmed();
+    }
+    iProdutoAuto = escolhido;
+    iNivelAuto = nivel;
+    edtProdutoAuto->setText(QString::number(escolhido));
+    edtProdutoAutoNome->setText(nome);
+    return true;
+}
+
+void TfrmCadPDV::MarcarTodos(bool marcar)
+{
+    for (QCheckBox *c : {ckbTouchLogin, ckbTouchVdBalcao, ckbTouchVdDelivery, ckbTouchVdMesa, ckbTouchVdCartao, ckbTouchVdManual, ckbTouchSangria,
+                         ckbTouchSuprimento, ckbTouchOperacional})
+        c->setChecked(marcar);
+    ckbGarcomTouch->setChecked(marcar && (ckbTerminalGarcom->isChecked() || ckbTLGCartao->isChecked()));
+}
+
+void TfrmCadPDV::focarAba(const QString &titulo, QWidget *campo)
+{
+    for (int i = 0; i < pgcAbas->count(); ++i)
+        if (pgcAbas->tabText(i) == titulo)
+            pgcAbas->setCurrentIndex(i);
+    if (campo)
+        campo->setFocus();
+}
+
+void TfrmCadPDV::ligarCaminhoEnter()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{cbxImpressoraGaveta, ckbDisplay, cbxDisBitsParada, ckbTouchOperacional, ckbTouchVdManual,
+                                                        edtTVS[9], cbxBalAutoAtend, findChild<QCheckBox *>(QStringLiteral("ckbBalTelaSec")),
+                                                        ckbMesNaoFechar, cbxAutoAtendimento})
+        w->installEventFilter(this);
+}
+
+bool TfrmCadPDV::irPara(QWidget *campo)
+{
+    if (!campo || !campo->isEnabled())
+        return false;
+    for (QWidget *w = campo; w; w = w->parentWidget())
+        if (const int i = pgcAbas->indexOf(w); i >= 0) {
+            if (!pgcAbas->isTabVisible(i) || !pgcAbas->isTabEnabled(i))
+                return false;
+            pgcAbas->setCurrentIndex(i);
+        }
+    campo->setFocus();
+    return true;
+}
+
+bool TfrmCadPDV::enterEm(QWidget *campo)
+{
+    const bool exteriorNaFrente = pgcAbas->currentWidget() == edtParNumFatIni->parentWidget();
+    auto depoisDoQuiosque = [this] {
+        // The last stop: the invoice range where the store prints it, otherwise the save.
+        if (irPara(btnEditarFatura))
+            return true;
+        btnSalvarClick();
+        return true;
+    };
+    auto paraBalanca = [this] { return irPara(ckbBalanca) || irPara(edtTVS[0]) || irPara(cbxBalAutoAtend); };
+    if (campo == cbxImpressoraGaveta)
+        return irPara(ckbDisplay);
+    if (campo == ckbDisplay)
+        return ckbDisplay->isChecked() ? irPara(cbxDisProtocolo) : irPara(rdbMTCartao);
+    if (campo == cbxDisBitsParada)
+        return irPara(rdbMTCartao);
+    if ((campo == edtMTPorta && !edtMTID->isEnabled()) || campo == cbxMTBalancaTipo)
+        return irPara(ckbGarcomTouch) || irPara(ckbTouchVdBalcao);
+    if ((campo == ckbTouchOperacional && !ckbTouchVdManual->isEnabled()) || campo == ckbTouchVdManual)
+        return paraBalanca();
+    if (campo == edtTVS[9])
+        return irPara(cbxBalAutoAtend);
+    if (campo == cbxBalAutoAtend || campo->objectName() == QLatin1String("ckbBalTelaSec"))
+        return irPara(edtColGrupo) || irPara(edtFinalizador) || irPara(ckbMesNaoFechParcial);
+    if (campo == edtFinalizador) {
+        if (!ValidarFinalizador())
+            return true;
+        return irPara(edtFinalizadorNome);
+    }
+    if (campo == edtFinalizadorNome)
+        return irPara(ckbMesNaoFechParcial) || irPara(ckbCarNaoFechar);
+    if (campo == ckbMesNaoFechar)
+        return irPara(ckbCarNaoFechar);
+    if (campo == cbxAutoAtendimento && !edtProdutoAuto->isEnabled())
+        return depoisDoQuiosque();
+    if (campo == edtProdutoAuto) {
+        if (!ValidarProdutoAutoAtendimento())
+            return true;
+        if (exteriorNaFrente && irPara(btnEditarFatura))
+            return true;
+        btnSalvarClick();
+        return true;
+    }
+    return false;
+}
+
+bool TfrmCadPDV::eventFilter(QObject *o, QEvent *e)
+{
+    auto *w = qobject_cast<QWidget *>(o);
+    // Leaving the payment code looks it up; not when a message or list took the focus.
+    if (w == edtFinalizador && e->type() == QEvent::FocusOut && !edtFinalizador->text().trimmed().isEmpty()
+        && edtFinalizadorNome->text().isEmpty() && static_cast<QFocusEvent *>(e)->reason() != Qt::ActiveWindowFocusReason
+        && static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason && static_cast<QFocusEvent *>(e)->reason() != Qt::OtherFocusReason)
+        QMetaObject::invokeMethod(this, [this] { (void)ValidarFinalizador(); }, Qt::QueuedConnection);
+    if (w && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier) {
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && enterEm(w))
+                return true;
+            if (k->key() == Qt::Key_F2 && (w == edtFinalizador || w == edtProdutoAuto)) {
+                w == edtFinalizador ? PesquisarFinalizador() : PesquisarProduto();
+                return true;
+            }
+            // A letter in the payment code goes on to its name.
+            if (w == edtFinalizador && !k->text().isEmpty() && k->text()[0].isPrint() && !k->text()[0].isDigit()) {
+                edtFinalizadorNome->setFocus();
+                return true;
+            }
+        }
+    }
+    return CadastroDispositivo::eventFilter(o, e);
+}
+
+bool TfrmCadPDV::ValidarMicroterminal()
+{
+    const bool baixa = rdbMTBaixaProducao->isChecked();
+    if (!rdbMTCartao->isChecked() && !baixa)
+        return true;
+    if (!baixa && cbxMTTipo->currentIndex() < 0)
+        return aviso(QStringLiteral("Selecione o tipo de Microterminal."), cbxMTTipo);
+    if (!baixa && cbxMTTipo->currentIndex() == 0) {
+        if (edtMTPorta->text().trimmed().isEmpty())
+            return aviso(QStringLiteral("Preencha o campo PORTA (COM) do Microterminal."), edtMTPorta);
+        if (edtMTPorta->text().toInt() < 1)
+            return aviso(QStringLiteral("PORTA (COM) do Microterminal inválida."), edtMTPorta);
+        return true;
+    }
+    if (edtMTID->text().trimmed().isEmpty())
+        return aviso(QStringLiteral("Preencha o número de identificação para o Microterminal."), edtMTID);
+    if (cbxMTColunas->currentIndex() < 0)
+        return aviso(QStringLiteral("Informe a quantidade de coluna para o Microterminal."), cbxMTColunas);
+    if (baixa) {
+        // It calls the pager itself.
+        if (edtPagerIP->text().trimmed().isEmpty())
+            return aviso(QStringLiteral("Preencha o número do IP do Pager para uso do Microterminal."), edtPagerIP);
+        if (edtPagerSystemID->text().trimmed().isEmpty())
+            return aviso(QStringLiteral("Preencha a ID do sistema para chamada do Pager pelo Microterminal."), edtPagerSystemID);
+        return true;
+    }
+    if (ckbMTDisplay->isChecked()) {
+        if (edtMTDisplayPorta->text().trimmed().isEmpty())
+            return aviso(QStringLiteral("Preencha o campo PORTA DO DISPLAY (COM) do Microterminal."), edtMTDisplayPorta);
+        if (edtMTDisplayPorta->text().toInt() < 0)
+            return aviso(QStringLiteral("PORTA DO DISPLAY (COM) do Microterminal inválida."), edtMTDisplayPorta);
+    }
+    if (ckbMTBalanca->isChecked()) {
+        if (edtMTBalancaPorta->text().trimmed().isEmpty())
+            return aviso(QStringLiteral("Preencha o campo PORTA DA BALANÇA (COM) do Microterminal."), edtMTBalancaPorta);
+        if (edtMTBalancaPorta->text().toInt() < 0)
+            return aviso(QStringLiteral("PORTA DA BALANÇA (COM) do Microterminal inválida."), edtMTBalancaPorta);
+    }
+    return true;
+}
+
+bool TfrmCadPDV::ValidarFaixaFatura()
+{
+    // Checked only once the range was opened with "Editar" and something was typed.
+    if (btnEditarFatura->isEnabled())
+        return true;
+    const RegrasPDV::FaixaFatura faixa{edtParNumFatIni->text(), edtParNumFatFim->text(), edtParNumFatAtual->text()};
+    if (faixa.inicial.trimmed().isEmpty() && faixa.final.trimmed().isEmpty() && faixa.atual.trimmed().isEmpty())
+        return true;
+    switch (RegrasPDV::ValidarFaixaFatura(faixa)) {
+    case RegrasPDV::ResultadoFaixa::Valida:
+        return true;
+    case RegrasPDV::ResultadoFaixa::SemInicial:
+        return aviso(QStringLiteral("Digite o número inicial de fatura válido para este caixa."), edtParNumFatIni);
+    case RegrasPDV::ResultadoFaixa::SemFinal:
+        return aviso(QStringLiteral("Digite o número final de fatura válido para este caixa."), edtParNumFatFim);
+    case RegrasPDV::ResultadoFaixa::FinalAntesDoInicial:
+        return aviso(QStringLiteral("O número final de fatura válido deve ser maior ou igual ao número inicial."), edtParNumFatIni);
+    case RegrasPDV::ResultadoFaixa::AtualForaDaFaixa:
+        break;
+    }
+    const QString inicial = edtParNumFatIni->text().trimmed();
+    if (Untfuncoes::Confirmar(QStringLiteral("O número atual de fatura deve estar no intervalo \rentre os números inicial e final. Deseja utilizar\r"
+                                             "o número inicial %1?")
+                                  .arg(inicial))) {
+        edtParNumFatAtual->setText(inicial);
+        return true;
+    }
+    focarAba(QStringLiteral("Exterior"), edtParNumFatAtual);
+    return false;
 }

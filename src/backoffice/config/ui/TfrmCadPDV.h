@@ -5,10 +5,16 @@
 // checks them in a fixed order before it writes.
 #include "backoffice/devices/ui/CadastroDispositivo.h"
 
+#include "sale/model/EscolhaProduto.h"
+
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 class QCheckBox;
+class QRadioButton;
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -66,6 +72,32 @@ public:
     void btnTestarDisplayClick();
     void btnTestarBalancaClick();
 
+    // Microterminal: "Utilizar este PDV como Microterminal?" and its model's settings.
+    QRadioButton *rdbMTNao, *rdbMTCartao, *rdbMTBaixaProducao;
+    QComboBox *cbxMTTipo, *cbxMTColunas, *cbxMTBalancaTipo;
+    QLineEdit *edtMTPorta, *edtMTID, *edtMTDisplayPorta, *edtMTBalancaPorta;
+    QCheckBox *ckbMTDisplay, *ckbMTBalanca;
+    void RegrasMicroterminal();
+    // Exterior: the Paraguayan invoice range, opened by "Editar".
+    QLineEdit *edtParNumFatIni, *edtParNumFatFim, *edtParNumFatAtual;
+    QPushButton *btnEditarFatura;
+    void btnEditarFaturaClick();
+    // The payment method of the counter kiosk and the product of the launch kiosk ("[F2]").
+    QLineEdit *edtFinalizadorNome, *edtProdutoAuto, *edtProdutoAutoNome;
+    QPushButton *btnPesqFinalizador, *btnPesqProduto;
+    void PesquisarFinalizador();
+    void PesquisarProduto();
+    bool ValidarFinalizador();
+    // The launch kiosk's product, checked and completed by the sub-product and level choosers.
+    bool ValidarProdutoAutoAtendimento();
+    int iProdutoAuto = 0, iNivelAuto = 0;
+    // The choosers the product check opens; tests answer them from a script.
+    std::function<std::optional<SubProdutoEscolhido>(const PedidoSubProduto &)> escolherSubProduto;
+    std::function<std::optional<NivelEscolhido>(int loja, int produto)> escolherNivel;
+    // "Marcar todos" / "Desmarcar todos" of the touch tab.
+    QPushButton *btnMarcarTodos, *btnDesmarcarTodos;
+    void MarcarTodos(bool marcar);
+
 protected:
     QString PerguntaExistente(const QString &codigo) const override;
     QWidget *PrimeiroCampo() const override;
@@ -78,6 +110,7 @@ protected:
     bool GravarRegistro() override;
     bool GravarJunto(int codigo) override;
     bool ExcluirRegistro() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
@@ -85,4 +118,15 @@ private:
     QStringList m_impressoras, m_displays; // keys beside the printer and protocol combos
     QCheckBox *marca(QWidget *pai, const QString &nome, const QString &texto, const QString &coluna);
     bool aviso(const QString &texto, QWidget *foco);
+    void criarAbaMicroterminal();
+    void criarAbaExterior();
+    void criarPesquisasAutoAtendimento(QFormLayout *balcao, QFormLayout *cartao);
+    bool produtoInvalido(const QString &texto);
+    bool ValidarMicroterminal();
+    bool ValidarFaixaFatura();
+    void focarAba(const QString &titulo, QWidget *campo);
+    // Enter as the path through the tabs; true when it moved the focus (or saved).
+    bool enterEm(QWidget *campo);
+    bool irPara(QWidget *campo);
+    void ligarCaminhoEnter();
 };
