@@ -36,6 +36,15 @@ QString certificadoDeTeste()
 class PaginasIntegracaoTeste : public ConfigGeralTeste
 {
 protected:
+    // The manager may save the screen in the store.
+    void gerenteNaTela()
+    {
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (1, 'Loja Demo') MATCHING (LOJ_CODIGO)"));
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0) MATCHING (USU_NOME)"));
+        executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', 'frmConfigGeral', '2')"));
+        md->sUSU_NOME = QStringLiteral("GERENTE");
+    }
+
     void dadosExtras() override
     {
         ConfigGeralTeste::dadosExtras();
@@ -379,6 +388,93 @@ TEST_F(PaginasIntegracaoTeste, CertificadoLidoDoArquivoESenhaGuardadaCifrada)
     // The stored password opens the stored file again.
     EXPECT_TRUE(cg::LerCertificado(relida.valor(QStringLiteral("CFG_PAFFISCOCERTIFICADOARQUIVO")),
                                    relida.valor(QStringLiteral("CFG_PAFFISCOCERTIFICADOSENHA")), d, erro));
+}
+
+// The stored certificate read again: none chosen, the same one, a file gone and a file that now
+// holds another certificate.
+TEST_F(PaginasIntegracaoTeste, CertificadoGuardadoConferidoComSeuArquivo)
+{
+    cg::Edicao e = carregada();
+    QString erro;
+    EXPECT_TRUE(cg::ConferirCertificado(e, erro)) << erro.toStdString();
+    cg::DadosCertificado d;
+    ASSERT_TRUE(cg::EscolherCertificado(e, certificadoDeTeste(), kSenhaCert, d, erro)) << erro.toStdString();
+    const std::vector<std::tuple<const char *, QString, QString, QString>> casos = {
+        {"same certificate", certificadoDeTeste(), QStringLiteral("1A2B3C4D"), QString()},
+        {"serial in lower case", certificadoDeTeste(), QStringLiteral("1a2b3c4d"), QString()},
+        {"file gone", QStringLiteral("/nao/existe/loja.pfx"), QStringLiteral("1A2B3C4D"),
+         QStringLiteral("Não foi possível abrir o arquivo do certificado.")},
+        {"another certificate", certificadoDeTeste(), QStringLiteral("FF01"),
+         QStringLiteral("O arquivo do certificado não contém o certificado de número de série FF01.")},
+    };
+    for (const auto &[caso, arquivo, serie, mensagem] : casos) {
+        SCOPED_TRACE(caso);
+        e.definir(QStringLiteral("CFG_PAFFISCOCERTIFICADOARQUIVO"), arquivo);
+        e.definir(QStringLiteral("CFG_PAFFISCOCERTIFICADO"), serie);
+        erro.clear();
+        EXPECT_EQ(cg::ConferirCertificado(e, erro), mensagem.isEmpty());
+        EXPECT_EQ(erro, mensagem);
+    }
+}
+
+// "Limpar" forgets the certificate in the edition only: closing without saving keeps the stored
+// one; saving empties it, the password included.
+TEST_F(PaginasIntegracaoTeste, LimparCertificadoSoValeAoSalvar)
+{
+    const std::vector<const char *> chaves = {"CFG_PAFFISCOCERTIFICADO", "CFG_PAFFISCOCERTIFICADORAZAO", "CFG_PAFFISCOCERTIFICADOVALIDADE",
+                                              "CFG_PAFFISCOCERTIFICADOARQUIVO", "CFG_PAFFISCOCERTIFICADOSENHA"};
+    for (const bool salvar : {false, true}) {
+        SCOPED_TRACE(salvar ? "saved" : "closed without saving");
+        cg::DadosCertificado d;
+        QString erro;
+        cg::Edicao escolhida = carregada();
+        ASSERT_TRUE(cg::EscolherCertificado(escolhida, certificadoDeTeste(), kSenhaCert, d, erro)) << erro.toStdString();
+        ASSERT_TRUE(gravarConfirmando(escolhida).gravado());
+
+        cg::Edicao e = carregada();
+        cg::LimparCertificado(e);
+        for (const char *k : chaves)
+            EXPECT_TRUE(e.valor(QString::fromLatin1(k)).isEmpty()) << k;
+        if (salvar)
+            ASSERT_TRUE(gravarConfirmando(e).gravado());
+        const cg::Edicao relida = carregada();
+        EXPECT_EQ(relida.valor(QStringLiteral("CFG_PAFFISCOCERTIFICADO")), salvar ? QString() : QStringLiteral("1A2B3C4D"));
+        EXPECT_EQ(relida.valor(QStringLiteral("CFG_PAFFISCOCERTIFICADORAZAO")), salvar ? QString() : QStringLiteral("RESTAURANTE DEMO LTDA"));
+        EXPECT_EQ(relida.valor(QStringLiteral("CFG_PAFFISCOCERTIFICADOSENHA")), salvar ? QString() : kSenhaCert);
+    }
+
+    // On the screen: the PAF page shows the stored certificate's holder and expiry, tells when its
+    // file no longer opens (keeping what it shows) and "Limpar" empties both.
+    QTemporaryDir dir;
+    const QString copia = dir.filePath(QStringLiteral("loja.pfx"));
+    ASSERT_TRUE(QFile::copy(certificadoDeTeste(), copia));
+    cg::DadosCertificado d;
+    QString erro;
+    cg::Edicao escolhida = carregada();
+    ASSERT_TRUE(cg::EscolherCertificado(escolhida, copia, kSenhaCert, d, erro)) << erro.toStdString();
+    ASSERT_TRUE(gravarConfirmando(escolhida).gravado());
+    gerenteNaTela();
+    TfrmConfigGeral frm;
+    ASSERT_TRUE(frm.PrepararLojas());
+    frm.ExibirPagina(QStringLiteral("pgPAF"));
+    auto *razao = frm.findChild<QLineEdit *>(QStringLiteral("edtCertRazaSoci"));
+    auto *validade = frm.findChild<QLineEdit *>(QStringLiteral("edtCertVali"));
+    auto *limpar = frm.findChild<QPushButton *>(QStringLiteral("btnLimpar"));
+    ASSERT_TRUE(razao && validade && limpar);
+    EXPECT_EQ(razao->text(), QStringLiteral("RESTAURANTE DEMO LTDA"));
+    EXPECT_EQ(validade->text(), d.validade.toString(QStringLiteral("dd/MM/yyyy")));
+    prompter->verificarPendentes();
+    ASSERT_TRUE(QFile::remove(copia));
+    frm.ExibirPagina(QStringLiteral("pgGeral"));
+    prompter->esperarMensagem(QStringLiteral("Não foi possível abrir o arquivo do certificado."));
+    frm.ExibirPagina(QStringLiteral("pgPAF"));
+    prompter->verificarPendentes();
+    EXPECT_EQ(frm.paginaAtual(), QStringLiteral("pgPAF"));
+    EXPECT_EQ(razao->text(), QStringLiteral("RESTAURANTE DEMO LTDA"));
+    limpar->click();
+    EXPECT_TRUE(razao->text().isEmpty());
+    EXPECT_TRUE(validade->text().isEmpty());
+    EXPECT_TRUE(frm.edicao().valor(QStringLiteral("CFG_PAFFISCOCERTIFICADO")).isEmpty());
 }
 
 TEST_F(PaginasIntegracaoTeste, EnvioDaFidelidadeGuardadoCifradoERelido)

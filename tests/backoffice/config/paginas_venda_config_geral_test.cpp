@@ -13,8 +13,11 @@
 #include "sale/card/NumeroCartao.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/counter/ExclusaoItem.h"
+#include "sale/delivery/TmdDelivery.h"
+#include "sale/finalize/ModoVendaTaxa.h"
 #include "sale/finalize/NotaManual.h"
 #include "sale/model/Untfuncoes_venda.h"
+#include "sale/table/ui/MapaMesa.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -339,6 +342,106 @@ TEST_F(PaginasVendaTeste, ConfiguracaoSalvaValeNaVenda)
     conf.Servico = Currency(10);
     Untfuncoes::TXTConferenciaMesa(memo, conf);
     EXPECT_TRUE(memo.join(QLatin1Char('\n')).contains(QStringLiteral("Servico do garcom"))) << memo.join(QLatin1Char('\n')).toStdString();
+}
+
+// Delivery II, Mesa II and Cartão II: the fee of each mode charged as a product follows its own
+// page, and a mode's change leaves the other modes' fee as it was.
+TEST_F(PaginasVendaTeste, TaxaComoProdutoDeCadaModoSegueSuaPagina)
+{
+    const int produto = ler(QStringLiteral("SELECT MIN(PRO_CODIGO) FROM CADPRODUTO WHERE LOJ_CODIGO = 1")).asInteger();
+    ASSERT_GT(produto, 0);
+    struct Modo
+    {
+        int tipoVenda;
+        const char *tipo, *produto;
+    };
+    const std::vector<Modo> modos = {{2, "CFG_DELTIPOTXENTREGA", "CFG_DELPROCODTXENTREGA"},
+                                     {3, "CFG_MESTIPOTXSERVICO", "CFG_MESPROCODTXSERVICO"},
+                                     {4, "CFG_CARTIPOTXSERVICO", "CFG_CARPROCODTXSERVICO"}};
+    const QByteArray codigo = QByteArray::number(produto);
+    for (const Modo &escolhido : modos) {
+        SCOPED_TRACE(escolhido.tipo);
+        Chaves chaves;
+        for (const Modo &m : modos)
+            chaves.push_back({m.tipo, m.tipoVenda == escolhido.tipoVenda ? "P" : "A"});
+        chaves.push_back({escolhido.produto, codigo.constData()});
+        gravarERecarregar(chaves);
+        for (const Modo &m : modos) {
+            const std::optional<ModoVendaTaxa> taxa = ModoVendaTaxa::DoTipo(m.tipoVenda);
+            ASSERT_TRUE(taxa.has_value());
+            EXPECT_EQ(taxa->TaxaComoProduto(), m.tipoVenda == escolhido.tipoVenda) << m.tipo;
+            if (m.tipoVenda == escolhido.tipoVenda) {
+                EXPECT_EQ(taxa->ProdutoTaxa(), produto);
+            }
+        }
+    }
+}
+
+// Delivery I: the customer's data leave the receipt's message when the page sends them to a
+// management report instead.
+TEST_F(PaginasVendaTeste, DadosDoClienteNoCupomDoDeliverySeguemAPagina)
+{
+    TmdDelivery &d = TmdDelivery::criar();
+    d.Cliente.CLI_FONE = QStringLiteral("11 5555-1234");
+    d.Cliente.CLI_NOME = QStringLiteral("MARIA SILVA");
+    d.Cliente.CLI_ENDERECO = QStringLiteral("RUA DAS FLORES, 10");
+    d.Cliente.CLI_BAIRRO = QStringLiteral("CENTRO");
+    for (const bool noRelatorio : {true, false}) {
+        SCOPED_TRACE(noRelatorio ? "management report" : "receipt");
+        gravarERecarregar({{"CFG_DELDADOSCLIRELGERENCIAL", noRelatorio ? "S" : "N"}});
+        const QStringList linhas = d.MensagemCupom();
+        EXPECT_EQ(linhas.isEmpty(), noRelatorio) << linhas.join(QLatin1Char('|')).toStdString();
+        if (!noRelatorio) {
+            EXPECT_TRUE(linhas.contains(QStringLiteral("Fone: 11 5555-1234")));
+            EXPECT_TRUE(linhas.contains(QStringLiteral("MARIA SILVA")));
+        }
+    }
+    TmdDelivery::liberar();
+}
+
+// Mesa II: the table map lists free tables and tells idle ones apart as the page says.
+TEST_F(PaginasVendaTeste, MapaDeMesasSegueAPagina)
+{
+    const std::vector<std::tuple<const char *, const char *, bool, bool>> casos = {
+        {"S", "N", true, false},
+        {"N", "S", false, true},
+        {"N", "N", false, false},
+    };
+    for (const auto &[disponivel, ociosa, exibDisponivel, exibOciosa] : casos) {
+        SCOPED_TRACE(std::string(disponivel) + ociosa);
+        gravarERecarregar({{"CFG_EXIBMESADISPMAPAMESA", disponivel}, {"CFG_EXIBMESAOCIOMAPAMESA", ociosa}, {"CFG_TEMPMESAOCIOMAPAMESA", "15"}});
+        const MapaMesa::Config c = MapaMesa::Config::ler();
+        EXPECT_EQ(c.exibDisponivel, exibDisponivel);
+        EXPECT_EQ(c.exibOciosa, exibOciosa);
+    }
+}
+
+// Cartão II: a card number outside the interval set on the page is refused, and accepted once the
+// interval is switched off.
+TEST_F(PaginasVendaTeste, IntervaloDeNumeracaoDoCartaoValeNaEntrada)
+{
+    TmdCartao &cartao = TmdCartao::criar();
+    cartao.InicializarVenda(QStringLiteral("D"));
+    const QString restricao = QStringLiteral("Cartão inválido, não atende as restrições configuradas. ");
+    const std::vector<std::tuple<const char *, const char *, bool, QString>> casos = {
+        {"S", "150", true, QString()},
+        {"S", "99", false, restricao},
+        {"S", "200", false, restricao},
+        {"N", "99", true, QString()},
+    };
+    for (const auto &[intervalo, numero, aceito, mensagem] : casos) {
+        SCOPED_TRACE(std::string(intervalo) + " " + numero);
+        gravarERecarregar({{"CFG_CARDIGITOVERIFICADOR", "N"},
+                           {"CFG_CARVALNUMPORINTERVALO", intervalo},
+                           {"CFG_CARVALNUMPORINTINI", "100"},
+                           {"CFG_CARVALNUMPORINTFIM", "199"}});
+        NumeroCartao n;
+        n.Digitar(QString::fromLatin1(numero));
+        const NumeroCartao::Resultado r = n.Validar(cartao, false);
+        EXPECT_EQ(r.aceito, aceito);
+        EXPECT_EQ(r.mensagem, mensagem);
+    }
+    TmdCartao::liberar();
 }
 
 // Cartão I: the check digit switched on the page is asked of the next card typed, and no longer

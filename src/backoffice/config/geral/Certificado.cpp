@@ -108,4 +108,27 @@ bool EscolherCertificado(Edicao &e, const QString &arquivo, const QString &senha
     return true;
 }
 
+bool ConferirCertificado(const Edicao &e, QString &erro)
+{
+    const QString serie = e.valor(QStringLiteral("CFG_PAFFISCOCERTIFICADO")).trimmed();
+    if (serie.isEmpty())
+        return true;
+    DadosCertificado d;
+    if (!LerCertificado(e.valor(QStringLiteral("CFG_PAFFISCOCERTIFICADOARQUIVO")), e.valor(QStringLiteral("CFG_PAFFISCOCERTIFICADOSENHA")), d,
+                        erro))
+        return false;
+    if (d.numeroSerie.compare(serie, Qt::CaseInsensitive) != 0) {
+        erro = QStringLiteral("O arquivo do certificado não contém o certificado de número de série %1.").arg(serie);
+        return false;
+    }
+    return true;
+}
+
+void LimparCertificado(Edicao &e)
+{
+    for (const char *chave : {"CFG_PAFFISCOCERTIFICADO", "CFG_PAFFISCOCERTIFICADORAZAO", "CFG_PAFFISCOCERTIFICADOVALIDADE",
+                              "CFG_PAFFISCOCERTIFICADOARQUIVO", "CFG_PAFFISCOCERTIFICADOSENHA"})
+        e.definir(QString::fromLatin1(chave), QString());
+}
+
 } // namespace ConfigGeral

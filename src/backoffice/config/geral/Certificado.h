@@ -23,4 +23,12 @@ struct DadosCertificado
 // holder, expiry, the file and its password (a secret). Nothing changes when it does not open.
 [[nodiscard]] bool EscolherCertificado(Edicao &e, const QString &arquivo, const QString &senha, DadosCertificado &d, QString &erro);
 
+// Reads again the certificate the settings hold, from its file with its password: false with the
+// reason when the file no longer opens or now holds another certificate. True when none is chosen.
+[[nodiscard]] bool ConferirCertificado(const Edicao &e, QString &erro);
+
+// Forgets the chosen certificate in the edition (serial number, holder, expiry, file and password);
+// the database changes only when the settings are saved.
+void LimparCertificado(Edicao &e);
+
 } // namespace ConfigGeral

@@ -3,6 +3,7 @@
 #include "backoffice/config/geral/PaginasIntegracao.h"
 
 #include "backoffice/config/geral/Campos.h"
+#include "backoffice/config/geral/Certificado.h"
 #include "backoffice/config/geral/Paginas.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
@@ -816,6 +817,7 @@ void acrescentarCertificado(Pagina &paf)
                              if (gDialogoCertificado)
                                  gDialogoCertificado(e, pai);
                          }, {}});
+    paf.campos.push_back(botao("btnLimpar", QStringLiteral("Limpar"), [](Edicao &e) { LimparCertificado(e); }, grupo));
 }
 
 void RegistrarPaginasIntegracao()

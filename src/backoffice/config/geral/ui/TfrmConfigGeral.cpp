@@ -5,6 +5,7 @@
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ListaCores.h"
 #include "backoffice/config/MenuConfiguracao.h"
+#include "backoffice/config/geral/Certificado.h"
 #include "backoffice/config/geral/Paginas.h"
 #include "backoffice/config/geral/ui/DialogosCombinacao.h"
 #include "core/ParteAtual.h"
@@ -687,6 +688,10 @@ void TfrmConfigGeral::ExibirPagina(const QString &objeto)
     // The operations are read again each time their page is shown.
     if (objeto == QLatin1String("pgComposicao"))
         ExibirOperacoes();
+    // The chosen certificate is read again: one that no longer opens is told, the page kept as is.
+    QString erroCertificado;
+    if (objeto == QLatin1String("pgPAF") && !ConfigGeral::ConferirCertificado(m_ed, erroCertificado))
+        Untfuncoes::Mensagem(kAtencao, erroCertificado);
     // The tree follows the page shown.
     QTreeWidgetItem *atual = trvConfig->currentItem();
     if (atual && atual->data(0, Qt::UserRole).toString() == objeto)
