@@ -200,3 +200,26 @@ void TextoMovimentoOperador(ArquivoImpressao &F, const tImpressora &imp, const C
                             bool porProduto, const Relatorios::Tabela &t);
 
 } // namespace Controle
+
+// ---- Pre-registered discounts ----------------------------------------------------------------
+
+namespace Controle {
+
+struct FiltroDescPreCad
+{
+    int loja = 0;
+    QDate inicial, final;
+    int pdv = -1;       // -1: every terminal
+    int desconto = -1;  // -1: every registered discount
+    QString usuario;    // the supervisor who authorised it; blank: every sale
+    bool porData = false; // grouping: false by user, true by date
+};
+// The finished sales of the period that took a registered discount, with USUARIO (the supervisor
+// who authorised it, or else the cash operator's user), CTRL (the sale's number by its type), TIPO
+// and NUMDOC (the fiscal document).
+Relatorios::Consulta DescontosPreCadastrados(const FiltroDescPreCad &f);
+// The 80-column report grouped by discount, then by user (or by date and user), with the user, date,
+// discount and grand totals of the discount given.
+void TextoDescontoPreCad(ArquivoImpressao &F, const tImpressora &imp, const Cabecalho &c, const Relatorios::Tabela &t, bool porData);
+
+} // namespace Controle

@@ -3189,3 +3189,147 @@ TEST(Programa, StoreDayNFCeCounterSaleIsCancelledFromTheSaleScreen)
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM NFCEOPERACAO").asInteger(), 0);
     EXPECT_TRUE(qfx.pedidos().filter(QStringLiteral("/NFCe/Cancela")).value(0).contains(QStringLiteral("VENDA LANCADA EM DUPLICIDADE")));
 }
+
+// ---- Control reports over the store day: at the counter the espresso is cancelled with the
+// supervisor and the sale gets a discount (1 typed on the keypad) at the payment; at the end of the day the
+// manager finds the cancelled item under "Cupons Cancelados" and the discounted sale under
+// "Desconto", "Desconto nas Vendas", both through "Consulta / Relatório".
+namespace {
+
+// Opens a control report from the reports menu (through a sub-menu when `submenu` is given),
+// runs `tela` on it and closes it; the text each report shows in its viewer goes to `texto`.
+void abrirRelatorioDoDia(const QString &botao, const QString &submenu, const QString &subbotao, const QString &nomeTela,
+                         std::function<void(QWidget *tela)> tela, bool &aberto)
+{
+    entrarComo("GERENTE", "1234", [=, &aberto](QWidget *) {
+        aoAbrirModal(QStringLiteral("frmMenu"), [=, &aberto](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuRelatorio"), [=, &aberto](QWidget *relatorios) {
+                const auto naTela = [=, &aberto](QWidget *t) {
+                    aberto = true;
+                    tela(t);
+                    tecla(t, Qt::Key_F7);
+                };
+                if (submenu.isEmpty()) {
+                    aoAbrirModal(nomeTela, naTela);
+                } else {
+                    aoAbrirModal(submenu, [=](QWidget *sub) {
+                        aoAbrirModal(nomeTela, naTela);
+                        ASSERT_TRUE(clicarPorTexto(sub, subbotao));
+                        tecla(sub, Qt::Key_F7);
+                    });
+                }
+                ASSERT_TRUE(clicarPorTexto(relatorios, botao));
+                tecla(relatorios, Qt::Key_F7);
+            });
+            ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Consulta / Relatório")));
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
+            tecla(menu, Qt::Key_Escape);
+        });
+    });
+}
+
+// The day in the report's period, then the viewer's text kept and the print declined. With
+// `largura`, the report's printer is narrower than the report: going on is confirmed first.
+void verNoVisualizador(QWidget *tela, int teclaAcao, QString &texto, bool largura = false)
+{
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    tela->findChild<QLineEdit *>(QStringLiteral("dedInicial"))->setText(hoje);
+    tela->findChild<QLineEdit *>(QStringLiteral("dedFinal"))->setText(hoje);
+    const auto visualizar = [&texto] {
+        aoAbrirModal(QStringLiteral("frmVisualRelatorio"), [&texto](QWidget *v) {
+            texto = v->findChild<QPlainTextEdit *>(QStringLiteral("reRelatorio"))->toPlainText();
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *imprimir) { tecla(imprimir, Qt::Key_Escape); });
+            static_cast<QDialog *>(v)->accept();
+        });
+    };
+    if (largura)
+        aoAbrirModal(QStringLiteral("frmConfirmar"), [visualizar](QWidget *colunas) {
+            visualizar();
+            tecla(colunas, Qt::Key_Return);
+        });
+    else
+        visualizar();
+    tecla(tela, teclaAcao);
+}
+
+} // namespace
+
+TEST(Programa, StoreDayCancelledItemAndDiscountAreFoundInTheControlReports)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    bool pago = false;
+    venderNoBalcaoDoDia([&](QWidget *tela) {
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        clicar(tela, "btLanctoCodigo");
+        for (const char *b : {"btn2", "btnEnter", "btnFechar"}) // the espresso by its code
+            clicar(tela, b);
+        clicar(tela, "btExcluir");
+        ASSERT_TRUE(tocar(tela, "dbcgCupom", QStringLiteral("Café")));
+        aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) {
+            aoAbrirModal(QStringLiteral("frmTouchAutorizar"), autorizar);
+            clicar(c, "btnSim");
+        });
+        clicar(tela, "btnConfirmarExclusao");
+        const QString antes = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
+        aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [](QWidget *fin) {
+            aoAbrirModal(QStringLiteral("frmTouchDesconto"), [](QWidget *d) {
+                for (const char *k : {"tecla_Limpar", "tecla_1", "tecla_Enter"})
+                    clicar(d, k);
+            });
+            clicar(fin, "btnDesconto");
+            ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
+            clicar(fin, "btnLimpar");
+            for (const char *b : {"btn5", "btn0"})
+                clicar(fin, b);
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c3) { tecla(c3, Qt::Key_Return); });
+            clicar(fin, "btnEnter");
+        });
+        clicar(tela, "btFinalizar");
+        pago = esperarAte([&] { return tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text() != antes; });
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(pago);
+    const char *doDia = "FROM VENDA WHERE VEN_TIPOVENDA = 1 AND VEN_SITUACAO = 'F' AND CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)";
+    const Currency desconto = lerNaLojaDoDia(dia, (QByteArray("SELECT VEN_VLRDESCTO ") + doDia).constData()).asCurrency();
+    const Currency total = lerNaLojaDoDia(dia, (QByteArray("SELECT VEN_VLRTOTAL ") + doDia).constData()).asCurrency();
+    ASSERT_GT(desconto, Currency()) << "the 1 typed on the discount keypad";
+    const QString cancelado = lerNaLojaDoDia(dia, "SELECT P.PRO_DESCRICAO FROM VENDAITEM I JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO "
+                                                  "AND P.PRO_CODIGO = I.PRO_CODIGO WHERE I.VIT_CANCELADO = 'S' "
+                                                  "AND I.CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)")
+                                  .asString()
+                                  .trimmed();
+    ASSERT_FALSE(cancelado.isEmpty());
+
+    // The cancelled item, on the day the register is still open.
+    QString textoCancelados;
+    bool abriuCancelados = false;
+    abrirRelatorioDoDia(QStringLiteral("Cupons Cancelados"), {}, {}, QStringLiteral("frmConsCuponsCancelados"),
+                        [&](QWidget *t) { verNoVisualizador(t, Qt::Key_F2, textoCancelados, true); }, abriuCancelados);
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(abriuCancelados);
+    EXPECT_TRUE(textoCancelados.contains(cancelado, Qt::CaseInsensitive)) << textoCancelados.toStdString();
+
+    // The discount report lists the sales of closed registers: the day's register is closed, as the
+    // closing screen leaves it.
+    {
+        FbConnectionParams p;
+        p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+        auto att = FbAttachment::attach(p);
+        auto tr = att->startTransaction();
+        att->execute(*tr, QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'F' WHERE CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)"));
+        tr->commit();
+    }
+    QString textoDesconto;
+    bool abriuDesconto = false;
+    abrirRelatorioDoDia(QStringLiteral("Desconto"), QStringLiteral("frmMenuRelaDesc"), QStringLiteral("Desconto nas Vendas"),
+                        QStringLiteral("frmConsDesconto"), [&](QWidget *t) { verNoVisualizador(t, Qt::Key_F6, textoDesconto); },
+                        abriuDesconto);
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(abriuDesconto);
+    EXPECT_TRUE(textoDesconto.contains(desconto.format(QStringLiteral("###,##0.00")).trimmed())) << textoDesconto.toStdString();
+    EXPECT_TRUE(textoDesconto.contains(total.format(QStringLiteral("###,##0.00")).trimmed())) << textoDesconto.toStdString();
+}

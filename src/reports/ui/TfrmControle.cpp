@@ -1571,3 +1571,147 @@ void RegistrarRelatoriosControle()
     MenuRelatorio::registrar({21, QStringLiteral("btnConsSang"), QStringLiteral("Consulta de Sangrias"), [] { TfrmConsSangria::ExibirForm(); }});
     MenuRelatorio::registrar({18, QStringLiteral("btnConsDesconto"), QStringLiteral("Desconto"), [] { TfrmMenuRelaDesc::ExibirForm(); }});
 }
+
+// ---- Pre-registered discounts ----------------------------------------------------------------
+
+TfrmConsDescPreCad::TfrmConsDescPreCad(QWidget *parent)
+    : TelaRelatorio(QStringLiteral("frmConsDescPreCad"), QStringLiteral("Relatório de Desconto Pré-Cadastrado"), parent)
+{
+    m_semConsulta = true;
+    m_textos.loja = QStringLiteral("Selecione uma loja.");
+    btConsultar->hide();
+    gridFatData->hide();
+    const auto loja = [this] { return lojaEscolhida() > 0 ? lojaEscolhida() : MDIdentity(md()).iLOJ_CODIGO; };
+    const auto lupa = [this](QHBoxLayout *h, const QString &nome) {
+        auto *b = new QPushButton(QStringLiteral("[F2]"), this);
+        b->setObjectName(nome);
+        b->setToolTip(QStringLiteral("Pressione F2 para visualizar os registros."));
+        b->setFocusPolicy(Qt::NoFocus);
+        h->addWidget(b);
+        return b;
+    };
+    QHBoxLayout *h = filtros();
+    m_pdv = pdv(codigo(this, h, QStringLiteral("PDV"), QStringLiteral("edtPDV"), QStringLiteral("edtNomePDV"), loja));
+    edtPDV = m_pdv.codigo;
+    edtNomePDV = m_pdv.nome;
+    btnPDV = lupa(h, QStringLiteral("btnPDV"));
+    h->addWidget(rotulo(this, QStringLiteral("Abertura")));
+    edtAbertura = campoNumerico(this, QStringLiteral("edtAbertura"), 2);
+    h->addWidget(edtAbertura);
+    h = novaLinhaFiltros();
+    m_desconto = tipo(codigo(this, h, QStringLiteral("Desconto"), QStringLiteral("edtDesconto"), QStringLiteral("edtNomeDesc"), loja),
+                      "Consulta de Desconto", "CADDESCONTO", "DSC_CODIGO", "DSC_DESCRICAO", "LOJ_CODIGO = :L", "Desconto não cadastrado.");
+    edtDesconto = m_desconto.codigo;
+    edtNomeDesc = m_desconto.nome;
+    btnDesconto = lupa(h, QStringLiteral("btnDesconto"));
+    h = novaLinhaFiltros();
+    h->addWidget(rotulo(this, QStringLiteral("Usuário")));
+    cbxUsuario = lista(this, QStringLiteral("cbxUsuario"), {});
+    cbxUsuario->setEditable(true);
+    cbxUsuario->setMinimumWidth(160);
+    if (const std::optional<Tabela> u = Relatorios::Ler({QStringLiteral("SELECT USU_NOME FROM CADUSUARIO ORDER BY USU_NOME"), {}})) {
+        cbxUsuario->addItem(QString());
+        for (int i = 0; i < u->registros(); ++i)
+            cbxUsuario->addItem(u->texto(i, QStringLiteral("USU_NOME")).trimmed());
+    }
+    cbxUsuario->setCurrentIndex(0);
+    h->addWidget(cbxUsuario);
+    h->addWidget(rotulo(this, QStringLiteral("Ordenar por: ")));
+    rbUsuario = new QRadioButton(QStringLiteral("Usuário"), this);
+    rbUsuario->setObjectName(QStringLiteral("rbUsuario"));
+    rbData = new QRadioButton(QStringLiteral("Data"), this);
+    rbData->setObjectName(QStringLiteral("rbData"));
+    rbUsuario->setChecked(true);
+    h->addWidget(rbUsuario);
+    h->addWidget(rbData);
+    btnImprimir->setText(QStringLiteral("Confirmar [F6]"));
+    btnImprimir->setObjectName(QStringLiteral("btnConfirmar"));
+    btnImprimir->setEnabled(true);
+    btnSair->setText(QStringLiteral("Sair [F7]"));
+    dedFinal->setProperty("enterSegue", true);
+    connect(edtPDV, &QLineEdit::editingFinished, this, [this] {
+        if (conferirCodigo(m_pdv, QStringLiteral("PDV inválido.")) && m_pdv.valor() > 0)
+            edtDesconto->setFocus();
+    });
+    connect(edtDesconto, &QLineEdit::editingFinished, this, [this] { (void)conferirCodigo(m_desconto, QStringLiteral("Desconto inválido.")); });
+    connect(btnPDV, &QPushButton::clicked, this, [this] {
+        if (!m_pdv.pesquisar())
+            edtPDV->setFocus();
+    });
+    connect(btnDesconto, &QPushButton::clicked, this, [this] {
+        if (!m_desconto.pesquisar())
+            edtDesconto->setFocus();
+    });
+    resize(760, 260);
+}
+
+void TfrmConsDescPreCad::ExibirForm()
+{
+    Exibir<TfrmConsDescPreCad>();
+}
+
+bool TfrmConsDescPreCad::conferirCodigo(CampoCodigo &c, const QString &invalido)
+{
+    const QString texto = c.codigo->text().trimmed();
+    if (texto.isEmpty()) {
+        c.nome->clear();
+        return true;
+    }
+    bool ok = false;
+    if (texto.toInt(&ok) <= 0 || !ok) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), invalido);
+        c.codigo->clear();
+        c.nome->clear();
+        c.codigo->setFocus();
+        return false;
+    }
+    if (!c.conferir()) {
+        c.codigo->clear();
+        return false;
+    }
+    return true;
+}
+
+Controle::FiltroDescPreCad TfrmConsDescPreCad::filtro() const
+{
+    Controle::FiltroDescPreCad f;
+    f.loja = lojaEscolhida() > 0 ? lojaEscolhida() : MDIdentity(md()).iLOJ_CODIGO;
+    f.inicial = LerData(dedInicial->text());
+    f.final = LerData(dedFinal->text());
+    f.pdv = m_pdv.valor();
+    f.desconto = m_desconto.valor();
+    f.usuario = cbxUsuario->currentText().trimmed();
+    f.porData = rbData->isChecked();
+    return f;
+}
+
+void TfrmConsDescPreCad::btnImprimirClick()
+{
+    auto msg = [](const QString &t) { Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), t); };
+    QDate ini, fim;
+    if (!conferirPeriodo(dedInicial, dedFinal, msg, ini, fim))
+        return;
+    const Controle::FiltroDescPreCad f = filtro();
+    tImpressora imp;
+    Untfuncoes::DadosImpressora(101, imp);
+    const std::optional<Tabela> t = Relatorios::Ler(Controle::DescontosPreCadastrados(f));
+    if (!t)
+        return;
+    if (t->vazia()) {
+        msg(QStringLiteral("Não há vendas com desconto pré-cadastrado para os dados informados. "));
+        return;
+    }
+    const Controle::Cabecalho cab = cabecalho(cbxLoja);
+    ArquivoImpressao F;
+    F.abrirMemoria();
+    Controle::TextoDescontoPreCad(F, imp, cab, *t, f.porData);
+    const QString arquivo = arquivoTemporario(QStringLiteral("RELDESCONTOPRECAD.TXT"));
+    if (mostrarArquivo(arquivo, F.conteudo(), QStringLiteral("Relatório de Desconto Pré-Cadastrado"), QStringLiteral("RELDESCONTOPRECAD.TXT")) &&
+        imp.ImpressoraSelecionada && Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão do Relatório de Descontos Pré-Cadastrados?")) &&
+        (imp.TipoColuna == 3 || Untfuncoes::Confirmar(QStringLiteral("Este relatório é configurado para impressão em 80 colunas ou superior.\n"
+                                                                     "Deseja imprimir mesmo assim?"))))
+        (void)Relatorios::ImprimirPerfil(101, {}, {}, [&](ArquivoImpressao &P, const tImpressora &p) {
+            Controle::TextoDescontoPreCad(P, p, cab, *t, f.porData);
+        }, false, true);
+    QFile::remove(arquivo);
+}

@@ -315,3 +315,33 @@ protected:
     QString semResultado() const override { return QStringLiteral("Pesquisa não encontrada."); }
     void aposSemResultado() override;
 };
+
+// The sales that took a registered discount (the discount menu's second button): terminal,
+// discount and authorising user filters, grouped by user or by date; view first, then print.
+class TfrmConsDescPreCad : public Relatorios::TelaRelatorio
+{
+    Q_OBJECT
+public:
+    explicit TfrmConsDescPreCad(QWidget *parent = nullptr);
+    static void ExibirForm();
+
+    QLineEdit *edtPDV, *edtNomePDV, *edtAbertura, *edtDesconto, *edtNomeDesc;
+    QPushButton *btnPDV, *btnDesconto;
+    QComboBox *cbxUsuario;
+    QRadioButton *rbUsuario, *rbData;
+
+    Controle::FiltroDescPreCad filtro() const;
+    // "Confirmar [F6]": checks the period, then shows the report and offers to print it.
+    void btnImprimirClick() override;
+
+protected:
+    std::optional<Relatorios::Tabela> consultar() override { return std::nullopt; }
+    void mostrarTotais() override {}
+    void limparResultado() override {}
+
+private:
+    // The code left in the field: blank is every one; not a number above 0 or not registered is
+    // refused (warned, emptied, focus back).
+    bool conferirCodigo(Relatorios::CampoCodigo &c, const QString &invalido);
+    Relatorios::CampoCodigo m_pdv, m_desconto;
+};

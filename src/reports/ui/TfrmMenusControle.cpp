@@ -53,5 +53,5 @@ void TfrmMenuRelaDesc::ExibirForm()
 {
     TfrmMenuControle::Exibir(QStringLiteral("frmMenuRelaDesc"), QStringLiteral("DESCONTO"),
                              {{1, QStringLiteral("btnDescVenda"), QStringLiteral("Desconto nas Vendas"), [] { TfrmConsDesconto::ExibirForm(); }},
-                              {2, QStringLiteral("btnDescPreCad"), QStringLiteral("Desconto Pré-cadastrado"), {}}});
+                              {2, QStringLiteral("btnDescPreCad"), QStringLiteral("Desconto Pré-cadastrado"), [] { TfrmConsDescPreCad::ExibirForm(); }}});
 }
