@@ -16,7 +16,6 @@ constexpr int kRelExtratoDia = 53;
 
 bool ExtratoDia::fecharCliente(int cliente, int tipo, bool temItens, Currency produtos, bool ultimo)
 {
-    const Currency consumo = temItens ? produtos + m_taxas - m_descontos : Currency();
     if (temItens) {
         linha(tracos(W));
         if (!subtotal(tipo, cliente, m_dia))
@@ -27,12 +26,13 @@ bool ExtratoDia::fecharCliente(int cliente, int tipo, bool temItens, Currency pr
         valor18(QStringLiteral("Total de Produto  "), produtos);
         valor18(QStringLiteral("(+) Acrescimo     "), m_taxas);
         valor18(QStringLiteral("(-) Desconto      "), m_descontos);
-        valor18(QStringLiteral("Total a Pagar     "), consumo);
+        valor18(QStringLiteral("Total a Pagar     "), produtos + m_taxas - m_descontos);
         if (!ultimo)
             linha(tracos(W));
     }
     if (ultimo)
         linha(tracos(W));
+    const Currency consumo = temItens ? produtos + m_taxas - m_descontos : Currency();
     Currency pagoDia;
     if (!resumoPagamentos(cliente, m_dia, pagoDia))
         return false;

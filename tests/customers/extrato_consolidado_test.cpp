@@ -142,8 +142,9 @@ TEST_F(Consolidado, WhatShowsNothingAndOneGivenAccount)
         EXPECT_EQ(!nome->isEmpty(), caso.cadastrado) << caso.c.CLI_CODIGO;
         const QStringList l = linhas(caso.c);
         EXPECT_EQ(l.isEmpty(), caso.vazio) << caso.c.CLI_CODIGO << "/" << caso.c.VCL_CONTROLE;
-        if (!caso.vazio)
+        if (!caso.vazio) {
             EXPECT_GE(indice(l, QStringLiteral("Total a Pagar                               4,00")), 0) << l.join(QLatin1Char('\n')).toStdString();
+        }
     }
 }
 

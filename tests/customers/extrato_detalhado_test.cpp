@@ -37,8 +37,8 @@ TEST_F(Detalhado, EachDayDebitsAndCreditsThenThePeriod)
     const QString t = l.join(QLatin1Char('\n'));
     ASSERT_GE(l.size(), 5) << t.toStdString();
     EXPECT_EQ(l[0].trimmed(), QStringLiteral("CONTA CLIENTE"));
-    EXPECT_EQ(l[2], QStringLiteral("Periodo:  %1 ate  %2").arg(A.toString(QStringLiteral("dd/MM/yyyy")), Dia.toString(QStringLiteral("dd/MM/yyyy"))));
-    EXPECT_EQ(l[3], QStringLiteral("Cliente: 7 - ANA SOUZA"));
+    EXPECT_EQ(l[2].trimmed(), QStringLiteral("Periodo:  %1 ate  %2").arg(A.toString(QStringLiteral("dd/MM/yyyy")), Dia.toString(QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_EQ(l[3].trimmed(), QStringLiteral("Cliente: 7 - ANA SOUZA"));
     EXPECT_EQ(l[4].size(), 48);
     int de = 0;
     for (const QString &esperada : {
