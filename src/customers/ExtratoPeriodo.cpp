@@ -258,11 +258,11 @@ bool ExtratoPeriodo::resumoPeriodo()
     return resumo(QStringLiteral("RESUMO GERAL DO PERIODO"), TotalPagarPeriodo(m_c.CLI_CODIGO), TotalPagoPeriodo(m_c.CLI_CODIGO));
 }
 
-std::optional<QStringList> ExtratoPeriodo::Linhas(int largura)
+// The statement rows: the items of the finalised sales on the accounts, by customer, cash date,
+// sale type, sale, product, level and price, and one row for the payments on an account that has
+// no finalised sale.
+bool ExtratoPeriodo::consultarLinhas(DataSetPtr &ds, bool soPagtosValidos) const
 {
-    W = largura;
-    m_linhas.clear();
-    m_taxas = m_descontos = Currency();
     const QString conta = condicaoConta(quitada());
     QString itens = QStringLiteral(
         "SELECT V.LOJ_CODIGO, VC.CLI_CODIGO, V.CAI_DATA, V.VEN_TIPOVENDA, V.VEN_CONTROLE, I.PRO_CODIGO, I.PNI_NIVEL, I.VIT_VLRUNIT, "
@@ -300,17 +300,26 @@ std::optional<QStringList> ExtratoPeriodo::Linhas(int largura)
     }
     itens += QStringLiteral(" GROUP BY V.LOJ_CODIGO, VC.CLI_CODIGO, V.CAI_DATA, V.VEN_TIPOVENDA, V.VEN_CONTROLE, I.PRO_CODIGO, I.PNI_NIVEL, "
                             "I.VIT_VLRUNIT");
+    if (soPagtosValidos)
+        pagamentos += QStringLiteral(" AND X.VCP_CANCELADO = 'N'");
+    return MDDatabase->Consultar(itens + QStringLiteral(" UNION ") + pagamentos + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7"), ds,
+                                 TMDDatabase::ibtAuxiliar, p)
+           == TMDDatabase::rsOk;
+}
+
+std::optional<QStringList> ExtratoPeriodo::Linhas(int largura)
+{
+    W = largura;
+    m_linhas.clear();
+    m_taxas = m_descontos = Currency();
     DataSetPtr ds;
-    if (MDDatabase->Consultar(itens + QStringLiteral(" UNION ") + pagamentos + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7"), ds,
-                              TMDDatabase::ibtAuxiliar, p)
-        != TMDDatabase::rsOk)
+    if (!consultarLinhas(ds, false))
         return std::nullopt;
     if (ds->IsEmpty())
         return QStringList();
 
     const bool todos = m_c.CLI_CODIGO <= 0;
-    const QString colunas = W == 40 ? QStringLiteral("Descricao      Qtde     Vlr Un  Subtotal")
-                                    : QStringLiteral("Descricao              Qtde     Vlr Un  Subtotal");
+    const QString colunas = this->colunas();
     linha(centro(QStringLiteral("Relatorio por periodo Conta Cliente"), W));
     if (quitada())
         linha(centro(QStringLiteral("Controle Quitado: ") + QString::number(m_c.VCL_CONTROLE), W));
@@ -349,7 +358,6 @@ std::optional<QStringList> ExtratoPeriodo::Linhas(int largura)
         linha(tracos(W));
         linha(colunas);
     }
-    const QString mascaraQtde = Untfuncoes::MascaraQTDE();
     for (; !ds->Eof(); ds->Next()) {
         const QDate d = f("CAI_DATA").asDate();
         const int c = int(f("CLI_CODIGO").asInteger());
@@ -404,21 +412,32 @@ std::optional<QStringList> ExtratoPeriodo::Linhas(int largura)
         }
         if (itemRow()) {
             temItens = true;
-            QString descricao = f("PRO_DESCRICAO").asString().trimmed();
-            if (!f("PNI_DESCRICAO").asString().trimmed().isEmpty())
-                descricao += QStringLiteral(" / ") + f("PNI_DESCRICAO").asString();
-            linha(descricao.left(W));
-            const Currency unitario = f("VIT_VLRUNIT").asCurrency();
-            const Currency qtde = f("QTDE").asCurrency();
-            const Currency total = unitario * qtde;
-            linha(brancos(W == 40 ? 3 : 11) + dir(qtde.format(mascaraQtde), 10) + brancos(2) + esq(f("PRO_UNIDADE").asString(), 5)
-                  + QStringLiteral(" x ") + dir(valor(unitario, kMascaraExtrato), 6) + QStringLiteral(" = ") + dir(valor(total, kMascaraExtrato), 8));
-            produtos += total;
+            produtos += LinhasExtrato::item(m_linhas, *ds, W);
         }
     }
     if (!fecharGrupo(cliente, dia, tipo, temItens, produtos) || !resumoDia(dia) || !resumoPeriodo())
         return std::nullopt;
     return m_linhas;
+}
+
+QString ExtratoPeriodo::colunas() const
+{
+    return W == 40 ? QStringLiteral("Descricao      Qtde     Vlr Un  Subtotal") : QStringLiteral("Descricao              Qtde     Vlr Un  Subtotal");
+}
+
+Currency LinhasExtrato::item(QStringList &linhas, const DataSet &ds, int W)
+{
+    auto f = [&](const char *c) { return ds.FieldByName(QString::fromLatin1(c)); };
+    QString descricao = f("PRO_DESCRICAO").asString().trimmed();
+    if (!f("PNI_DESCRICAO").asString().trimmed().isEmpty())
+        descricao += QStringLiteral(" / ") + f("PNI_DESCRICAO").asString();
+    linhas << descricao.left(W);
+    const Currency unitario = f("VIT_VLRUNIT").asCurrency();
+    const Currency qtde = f("QTDE").asCurrency();
+    const Currency total = unitario * qtde;
+    linhas << brancos(W == 40 ? 3 : 11) + dir(qtde.format(Untfuncoes::MascaraQTDE()), 10) + brancos(2) + esq(f("PRO_UNIDADE").asString(), 5)
+                  + QStringLiteral(" x ") + dir(valor(unitario, kMascaraExtrato), 6) + QStringLiteral(" = ") + dir(valor(total, kMascaraExtrato), 8);
+    return total;
 }
 
 bool ExtratoPeriodo::Imprimir()

@@ -6,11 +6,18 @@
 // accounts of one customer (or of all) over a range of cash dates, or one settled account over
 // all its dates. The same lines serve the screen (48 columns) and the printer (40 or 48).
 #include "core/Currency.h"
+#include "core/db/DataSet.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+namespace LinhasExtrato {
+// The two lines of the current item row of a statement (description and level; quantity, unit,
+// price and value) in the width; the item's value.
+Currency item(QStringList &linhas, const DataSet &ds, int largura);
+} // namespace LinhasExtrato
 
 class ExtratoPeriodo
 {
@@ -40,7 +47,9 @@ public:
     [[nodiscard]] std::optional<Currency> TotalPagoPeriodo(int cliente) const;
     [[nodiscard]] std::optional<Currency> SaldoAnterior(int cliente, const QDate &dia) const;
 
-private:
+protected:
+    [[nodiscard]] bool consultarLinhas(DataSetPtr &ds, bool soPagtosValidos) const;
+    QString colunas() const;
     bool quitada() const { return m_c.VCL_CONTROLE > 0; }
     [[nodiscard]] std::optional<Currency> soma(const QString &sql, int cliente, const QDate &dia, bool periodo) const;
     [[nodiscard]] bool subtotal(int tipo, int cliente, const QDate &dia);

@@ -12,7 +12,7 @@
 
 namespace ImpressaoExtrato {
 
-bool Imprimir(int relatorio, const Linhas &linhas)
+bool Imprimir(int relatorio, const Linhas &linhas, bool cabecalhoECorte)
 {
     using namespace CupomLayout;
     tImpressora imp;
@@ -34,11 +34,11 @@ bool Imprimir(int relatorio, const Linhas &linhas)
     if (!Untfuncoes::AbrirImpressaoPerfil(F, imp, true))
         return false;
     int n = 0;
-    if (termica(imp))
+    if (cabecalhoECorte && termica(imp))
         Untfuncoes::CabecalhoCupom(F, n, imp);
     for (const QString &l : *texto)
         nova(F, n, l);
-    if (!imp.CMDGuilhotina.isEmpty()) {
+    if (cabecalhoECorte && !imp.CMDGuilhotina.isEmpty()) {
         for (int i = 0; i < imp.AjusteBobina; ++i)
             nova(F, n, QString());
         nova(F, n, imp.CMDGuilhotina);

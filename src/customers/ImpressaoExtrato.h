@@ -15,6 +15,8 @@ using Linhas = std::function<std::optional<QStringList>(int largura, const tImpr
 
 // False when nothing was printed: no printer for the report (silently), no port or a report-engine
 // profile (with their messages), no lines, or a job that could not be opened.
-[[nodiscard]] bool Imprimir(int relatorio, const Linhas &linhas);
+// Without `cabecalhoECorte` a thermal printer gets neither the store header before the lines nor the
+// cutter after them (a statement that heads and cuts nothing of its own).
+[[nodiscard]] bool Imprimir(int relatorio, const Linhas &linhas, bool cabecalhoECorte = true);
 
 } // namespace ImpressaoExtrato

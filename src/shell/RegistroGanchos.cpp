@@ -79,6 +79,9 @@
 #include "customers/ui/TfrmCadCliente.h"
 #include "customers/ui/TfrmConsCliente.h"
 #include "customers/ui/TfrmConsCTAClientePorPeriodo.h"
+#include "customers/ui/TfrmConsCTAClienteConsolidada.h"
+#include "customers/ui/TfrmConsCTAClienteDoDia.h"
+#include "customers/ui/TfrmConsCTAClientePorPeriodoConsolidado.h"
 #include "customers/ui/TfrmConsCTAClienteConvenio.h"
 #include "customers/ui/TfrmPagtoCliente.h"
 #include "reports/MenuRelatorio.h"
@@ -507,6 +510,16 @@ void ligarClientes()
                                       [] { TfrmConsCTAClientePorConvenio::Exibirform(); }});
             MenuRelatorio::registrar({33, QStringLiteral("btnPagtoConvenio"), QStringLiteral("Pagamento de Convênio"),
                                       [] { TfrmPagtoConvenio::ExibirForm(); }});
+        },
+        // The consolidated statement of a customer's open accounts, the statement of a day and the
+        // period statement day by day beside the period statement.
+        [] {
+            MenuRelatorio::registrar({34, QStringLiteral("btnContaClienteConsolidada"), QStringLiteral("Conta Cliente Consolidada"),
+                                      [] { TfrmConsCTAClienteConsolidada::Exibirform(0, 0); }});
+            MenuRelatorio::registrar({35, QStringLiteral("btnContaClienteDoDia"), QStringLiteral("Consumo do dia"),
+                                      [] { TfrmConsCTAClienteDoDia::Exibirform(); }});
+            MenuRelatorio::registrar({36, QStringLiteral("btnContaClienteDetalhado"), QStringLiteral("Conta Cliente Por Período Detalhado"),
+                                      [] { TfrmConsCTAClientePorPeriodoConsolidado::Exibirform(); }});
         },
     });
 }
