@@ -3339,8 +3339,7 @@ TEST(Programa, StoreDayCancelledItemAndDiscountAreFoundInTheControlReports)
 // 10,00 in cash (5,00 change) at "Pagamento de Cliente", and prints her statement of the day from
 // "Conta Cliente Por Período"; the printed statement shows the sale, the payment net of the change
 // and the balance.
-// Disabled until the scripted path through the counter registration stops waiting on an unanswered dialog.
-TEST(Programa, DISABLED_StoreDayRegistersACustomerAtTheCounterSellsOnAccountTakesHerPaymentAndPrintsHerStatement)
+TEST(Programa, StoreDayRegistersACustomerAtTheCounterSellsOnAccountTakesHerPaymentAndPrintsHerStatement)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
@@ -3364,7 +3363,13 @@ TEST(Programa, DISABLED_StoreDayRegistersACustomerAtTheCounterSellsOnAccountTake
                     codigo = c->findChild<QLineEdit *>(QStringLiteral("edCodigo"))->text();
                     clicar(c, "btnSim");
                 });
-                aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c3) { tecla(c3, Qt::Key_Return); });
+                // A new customer has no credit: the store asks to confirm the debit and a supervisor.
+                aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c3) {
+                    aoAbrirModal(QStringLiteral("frmTouchAutorizar"), autorizar);
+                    // Then the closing's own question.
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c4) { tecla(c4, Qt::Key_Return); });
+                    tecla(c3, Qt::Key_Return);
+                });
                 clicar(fin, "btnTransfContaCliente");
             });
             clicar(tela, "btFinalizar");
