@@ -9,10 +9,14 @@ namespace MapaMesa {
 
 namespace {
 
-// Minutes from the sale's latest item to the server's clock; null for a sale without items.
+// Minutes from the sale's latest item to the server's clock; null for a sale without items. An item
+// carries only its time of day: one earlier than the table's opening was launched after midnight, on
+// the day after the cash date, so a table kept open past midnight is neither idle for a day nor
+// launched in the future.
 const char *const kMinutos =
-    "DATEDIFF(MINUTE FROM (SELECT FIRST 1 V.CAI_DATA + I.VIT_HORA FROM VENDAITEM I WHERE I.LOJ_CODIGO = V.LOJ_CODIGO "
-    "AND I.CAI_DATA = V.CAI_DATA AND I.VEN_CONTROLE = V.VEN_CONTROLE ORDER BY I.VIT_HORA DESC) TO CURRENT_TIMESTAMP)";
+    "DATEDIFF(MINUTE FROM (SELECT FIRST 1 (V.CAI_DATA + CASE WHEN I.VIT_HORA < VM.VME_HRABERTURA THEN 1 ELSE 0 END) "
+    "+ I.VIT_HORA AS MOMENTO FROM VENDAITEM I WHERE I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA "
+    "AND I.VEN_CONTROLE = V.VEN_CONTROLE ORDER BY 1 DESC) TO CURRENT_TIMESTAMP)";
 
 QString selecaoBase()
 {

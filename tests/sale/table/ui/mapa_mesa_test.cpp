@@ -80,7 +80,16 @@ protected:
     void SetUp() override
     {
         MesaTeste::SetUp();
-        hoje = md->dCAI_DATA;
+        // The cash date and the tables' opening an hour ago by the database's clock, so the items'
+        // ages hold whatever the hour, past midnight too.
+        DataSetPtr ds;
+        ASSERT_EQ(MDDatabase->Consultar(QStringLiteral("SELECT CAST(DATEADD(MINUTE, -60, CURRENT_TIMESTAMP) AS DATE), "
+                                                       "CAST(DATEADD(MINUTE, -60, CURRENT_TIMESTAMP) AS TIME) "
+                                                       "FROM RDB$DATABASE"),
+                                        ds, TMDDatabase::ibtPrincipal),
+                  TMDDatabase::rsOk);
+        hoje = ds->Field(0).asDate();
+        abertura = ds->Field(1).asTime();
         diaAberto(hoje);
         // Table 1 open with an item 40 minutes old, table 2 open with one just launched, table 3
         // awaiting payment with the bill asked by waiter 11, table 4 open without items, table 5
@@ -95,6 +104,7 @@ protected:
         item(101, -40);
         item(102, -1);
         item(103, -5);
+        executar("UPDATE VENDAMESA SET VME_HRABERTURA = :H", {{"H", abertura}});
         definirConfig(QStringLiteral("CFG_TEMPMESAOCIOMAPAMESA"), QStringLiteral("30"));
     }
     // An item of the sale launched `minutos` from now by the database's clock.
@@ -113,6 +123,7 @@ protected:
         return s.join(QLatin1Char(' '));
     }
     QDate hoje;
+    QTime abertura;
 };
 
 TEST_F(MapaMesaTeste, EachFilterListsItsTablesInTableOrder)
@@ -154,6 +165,30 @@ TEST_F(MapaMesaTeste, AMissingIdleTimeLeavesEveryTableNotIdle)
     MapaMesa::Filtros ociosas;
     ociosas.ClicBotoFilt(Filtro::Ociosa);
     EXPECT_EQ(listar(ociosas), QString());
+}
+
+TEST_F(MapaMesaTeste, AnItemLaunchedAfterMidnightCountsFromThatNightNotFromTheCashDate)
+{
+    // Table 5 opened nearly a day ago (its clock time two minutes after now) and given an item five
+    // minutes ago: when midnight fell between them the item's time is earlier than the opening's and
+    // belongs to the day after the cash date, so the table is busy, not idle for a day.
+    DataSetPtr ds;
+    ASSERT_EQ(MDDatabase->Consultar(QStringLiteral("SELECT CAST(DATEADD(MINUTE, -1438, CURRENT_TIMESTAMP) AS DATE), "
+                                                   "CAST(DATEADD(MINUTE, -1438, CURRENT_TIMESTAMP) AS TIME) "
+                                                   "FROM RDB$DATABASE"),
+                                    ds, TMDDatabase::ibtPrincipal),
+              TMDDatabase::rsOk);
+    const QDate data = ds->Field(0).asDate();
+    diaAberto(data);
+    vendaMesa(data, 201, 7, 5, "A");
+    executar("UPDATE VENDAMESA SET VME_HRABERTURA = :H WHERE VEN_CONTROLE = 201", {{"H", ds->Field(1).asTime()}});
+    executar("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, VIT_QTDE, VIT_VLRUNIT, "
+             "VIT_HORA) VALUES (1, :D, 201, 1, 1, 1, 10, CAST(DATEADD(MINUTE, -5, CURRENT_TIMESTAMP) AS TIME))",
+             {{"D", data}});
+    definirConfig(QStringLiteral("CFG_EXIBMESAOCIOMAPAMESA"), QStringLiteral("S"));
+    MapaMesa::Filtros ociosas;
+    ociosas.ClicBotoFilt(Filtro::Ociosa);
+    EXPECT_EQ(listar(ociosas), QStringLiteral("1:Mesa Ociosa"));
 }
 
 TEST_F(MapaMesaTeste, TheScreenCountsDownTakesFourDigitsAndFollowsTheTypedTable)
