@@ -118,6 +118,9 @@ private:
     QStringList m_impressoras, m_displays; // keys beside the printer and protocol combos
     QCheckBox *marca(QWidget *pai, const QString &nome, const QString &texto, const QString &coluna);
     bool aviso(const QString &texto, QWidget *foco);
+    // A tab of its own form; the index of a tab by its title (-1 when none).
+    QFormLayout *novaAba(const QString &titulo);
+    int indiceAba(const QString &titulo) const;
     void criarAbaMicroterminal();
     void criarAbaExterior();
     void criarPesquisasAutoAtendimento(QFormLayout *balcao, QFormLayout *cartao);
