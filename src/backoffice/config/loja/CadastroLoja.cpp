@@ -55,10 +55,8 @@ SqlValue inteiroOuNulo(const QString &s)
 
 SqlValue aliquota(const QString &s)
 {
-    QString t = s.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
-    const Currency c = Currency::fromString(t, &ok);
+    const Currency c = Currency::fromString(s, &ok); // either decimal mark
     return ok ? SqlValue(c) : SqlValue(Currency());
 }
 
