@@ -40,7 +40,7 @@ const char *const RotulosTVS[10] = {"Venda Balcão", "Venda Delivery", "Venda Me
 
 bool configS(const QString &chave)
 {
-    return MDSettings->LerConfiguracao(chave).trimmed().toUpper() == QLatin1String("S");
+    return MDSettings->ConfiguracaoAtiva(chave);
 }
 
 QComboBox *combo(const QString &nome, const QStringList &itens)
