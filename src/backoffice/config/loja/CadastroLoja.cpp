@@ -77,7 +77,8 @@ QString mostrar(const SqlValue &v)
     return v.isNull() ? QString() : v.asString().trimmed();
 }
 
-SqlParams parametrosLoja(TMDCore &md, const Loja &l)
+// `uf` comes back with the state of the store's city.
+SqlParams parametrosLoja(TMDCore &md, const Loja &l, QString &uf)
 {
     SqlParams p;
     for (const char *c : Textos)
@@ -93,7 +94,6 @@ SqlParams parametrosLoja(TMDCore &md, const Loja &l)
     p.emplace_back(QStringLiteral("LOJ_PARTIMBDATAINI"), data(l.timbradoInicio));
     p.emplace_back(QStringLiteral("LOJ_PARTIMBDATAFIM"), data(l.timbradoFim));
     // The readers of the store's address take the city's name and state from the row itself.
-    QString uf;
     QString nome = NomeCidade(md, l[QStringLiteral("CID_CODIGO")], &uf);
     nome.chop(uf.size());
     p.emplace_back(QStringLiteral("LOJ_CIDADE"), nome.trimmed());
@@ -304,7 +304,8 @@ Recusa Validar(TMDCore &md, const Loja &l)
 bool Gravar(TMDCore &md, Loja &l, bool inclusao, bool *estadoMudou)
 {
     TMDDatabase &db = MDDatabase(md);
-    const SqlParams loja = parametrosLoja(md, l);
+    QString uf;
+    const SqlParams loja = parametrosLoja(md, l, uf);
     const int digitado = l.codigo;
     db.IniciarTransacao(TMDDatabase::ibtPrincipal);
     if (inclusao) {
@@ -359,8 +360,6 @@ bool Gravar(TMDCore &md, Loja &l, bool inclusao, bool *estadoMudou)
                            QStringLiteral("%1 - %2").arg(digitado).arg(l[QStringLiteral("LOJ_FANTASIA")]));
     if (!l[QStringLiteral("LOJ_ANGFATNUMATUAL")].isEmpty())
         (void)MDCounters(md).GerarControle(l.codigo, QStringLiteral("ANG_CODIGO"), l[QStringLiteral("LOJ_ANGFATNUMATUAL")].toInt(), true);
-    QString uf;
-    (void)NomeCidade(md, l[QStringLiteral("CID_CODIGO")], &uf);
     if (estadoMudou)
         *estadoMudou = uf != l.ufCidade;
     l.ufCidade = uf;
