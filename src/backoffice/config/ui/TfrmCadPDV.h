@@ -87,9 +87,9 @@ public:
     QPushButton *btnPesqFinalizador, *btnPesqProduto;
     void PesquisarFinalizador();
     void PesquisarProduto();
-    bool ValidarFinalizador();
+    [[nodiscard]] bool ValidarFinalizador();
     // The launch kiosk's product, checked and completed by the sub-product and level choosers.
-    bool ValidarProdutoAutoAtendimento();
+    [[nodiscard]] bool ValidarProdutoAutoAtendimento();
     int iProdutoAuto = 0, iNivelAuto = 0;
     // The choosers the product check opens; tests answer them from a script.
     std::function<std::optional<SubProdutoEscolhido>(const PedidoSubProduto &)> escolherSubProduto;
@@ -125,8 +125,8 @@ private:
     void criarAbaExterior();
     void criarPesquisasAutoAtendimento(QFormLayout *balcao, QFormLayout *cartao);
     bool produtoInvalido(const QString &texto);
-    bool ValidarMicroterminal();
-    bool ValidarFaixaFatura();
+    [[nodiscard]] bool ValidarMicroterminal();
+    [[nodiscard]] bool ValidarFaixaFatura();
     void focarAba(const QString &titulo, QWidget *campo);
     // Enter as the path through the tabs; true when it moved the focus (or saved).
     bool enterEm(QWidget *campo);
