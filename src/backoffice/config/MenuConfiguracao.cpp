@@ -1,6 +1,7 @@
 #include "backoffice/config/MenuConfiguracao.h"
 
 #include "backoffice/config/RegistroBotoes.h"
+#include "cash/MenuOperacional.h"
 #include "core/ParteAtual.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDConfigFiscal.h"
@@ -60,7 +61,7 @@ void completarIndisponiveis()
         const QString legenda = QString::fromUtf8(t.legenda);
         Botao b{t.numero, QString::fromLatin1(t.nome), legenda,
                 [legenda] {
-                    Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("A tela \"") + legenda + QStringLiteral("\" ainda não está disponível."));
+                    Untfuncoes::Mensagem(QStringLiteral("AVISO"), MenuOperacional::Indisponivel(legenda));
                 },
                 {}};
         if (t.foraHomologacao)

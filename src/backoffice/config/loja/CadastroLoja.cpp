@@ -2,6 +2,7 @@
 
 #include "core/Currency.h"
 #include "core/TMDIdentity.h"
+#include "core/Untfuncoes_text.h"
 #include "core/Untfuncoes_validation.h"
 #include "core/counters/TMDCounters.h"
 #include "core/db/DataSet.h"
@@ -10,7 +11,6 @@
 #include "core/log/TMDLogs.h"
 #include "shell/kit/Untfuncoes_mensagens.h"
 
-#include <QRegularExpression>
 
 namespace CadastroLoja {
 
@@ -35,15 +35,10 @@ const char *const Inteiros[] = {"CID_CODIGO", "CID_CODIGOCONT", "LOJ_NRESTABELEC
 const char *const Aliquotas[] = {"LOJ_ALIQPIS", "LOJ_ALIQCOFINS", "LOJ_ALIQSIMPLES"};
 const char *const Tecnico[] = {"TEC_NOME", "TEC_CPF", "TEC_CNPJ", "TEC_FONE", "TEC_FAX", "TEC_EMAIL"};
 
-QString digitos(const QString &s)
-{
-    return QString(s).remove(QRegularExpression(QStringLiteral("[^0-9]")));
-}
-
 // The digits of a text as a number; 0 when there are none.
 qint64 numeroDe(const QString &s)
 {
-    return digitos(s).left(18).toLongLong();
+    return Untfuncoes::ApenasNumerosStr(s).left(18).toLongLong();
 }
 
 SqlValue textoOuNulo(const QString &s)
@@ -60,10 +55,8 @@ SqlValue inteiroOuNulo(const QString &s)
 
 SqlValue aliquota(const QString &s)
 {
-    QString t = s.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
-    const Currency c = Currency::fromString(t, &ok);
+    const Currency c = Currency::fromString(s, &ok); // either decimal mark
     return ok ? SqlValue(c) : SqlValue(Currency());
 }
 
@@ -84,7 +77,8 @@ QString mostrar(const SqlValue &v)
     return v.isNull() ? QString() : v.asString().trimmed();
 }
 
-SqlParams parametrosLoja(TMDCore &md, const Loja &l)
+// `uf` comes back with the state of the store's city.
+SqlParams parametrosLoja(TMDCore &md, const Loja &l, QString &uf)
 {
     SqlParams p;
     for (const char *c : Textos)
@@ -95,12 +89,11 @@ SqlParams parametrosLoja(TMDCore &md, const Loja &l)
         p.emplace_back(QLatin1String(c), inteiroOuNulo(l[QLatin1String(c)]));
     for (const char *c : Aliquotas)
         p.emplace_back(QLatin1String(c), aliquota(l[QLatin1String(c)]));
-    p.emplace_back(QStringLiteral("LOJ_CNPJ"), digitos(l[QStringLiteral("LOJ_CNPJ")]));
+    p.emplace_back(QStringLiteral("LOJ_CNPJ"), Untfuncoes::ApenasNumerosStr(l[QStringLiteral("LOJ_CNPJ")]));
     p.emplace_back(QStringLiteral("LOJ_CRT"), l[QStringLiteral("LOJ_CRT")].toInt());
     p.emplace_back(QStringLiteral("LOJ_PARTIMBDATAINI"), data(l.timbradoInicio));
     p.emplace_back(QStringLiteral("LOJ_PARTIMBDATAFIM"), data(l.timbradoFim));
     // The readers of the store's address take the city's name and state from the row itself.
-    QString uf;
     QString nome = NomeCidade(md, l[QStringLiteral("CID_CODIGO")], &uf);
     nome.chop(uf.size());
     p.emplace_back(QStringLiteral("LOJ_CIDADE"), nome.trimmed());
@@ -115,7 +108,7 @@ SqlParams parametrosTecnico(const Loja &l, int codigo)
         const QString col = QLatin1String(c);
         const QString v = l[col];
         if (col == QLatin1String("TEC_CPF") || col == QLatin1String("TEC_CNPJ"))
-            p.emplace_back(col, textoOuNulo(digitos(v)));
+            p.emplace_back(col, textoOuNulo(Untfuncoes::ApenasNumerosStr(v)));
         else
             p.emplace_back(col, v);
     }
@@ -132,13 +125,13 @@ QStringList nomes(const SqlParams &p)
 
 bool cpfValido(const QString &s)
 {
-    const QString d = digitos(s);
+    const QString d = Untfuncoes::ApenasNumerosStr(s);
     return d.size() == 11 && Untfuncoes::ValidarCnpjCpf(d);
 }
 
 bool cnpjValido(const QString &s)
 {
-    const QString d = digitos(s);
+    const QString d = Untfuncoes::ApenasNumerosStr(s);
     return d.size() == 14 && Untfuncoes::ValidarCnpjCpf(d);
 }
 
@@ -248,7 +241,7 @@ Recusa Validar(TMDCore &md, const Loja &l)
         return r(QStringLiteral("Preencha o campo RAZÃO SOCIAL."), "LOJ_RAZAOSOCIAL");
     if (vazio("LOJ_FANTASIA"))
         return r(QStringLiteral("Preencha o campo FANTASIA."), "LOJ_FANTASIA");
-    if (!Untfuncoes::ValidarCnpjCpf(digitos(l[QStringLiteral("LOJ_CNPJ")])))
+    if (!Untfuncoes::ValidarCnpjCpf(Untfuncoes::ApenasNumerosStr(l[QStringLiteral("LOJ_CNPJ")])))
         return r(QStringLiteral("CNPJ inválido."), "LOJ_CNPJ");
     if (vazio("LOJ_IE"))
         return r(QStringLiteral("Preencha o campo I.E."), "LOJ_IE");
@@ -270,11 +263,11 @@ Recusa Validar(TMDCore &md, const Loja &l)
         return r(QStringLiteral("Preencha o campo PROPRIETÁRIO."), "LOJ_PROP");
     if (vazio("LOJ_CNAE") && !vazio("LOJ_IM"))
         return r(QStringLiteral("O campo CNAE se torna obrigatório caso seja informado a I.M."), "LOJ_CNAE");
-    if (!digitos(l[QStringLiteral("LOJ_CONTFONE")]).isEmpty() && numeroDe(l[QStringLiteral("LOJ_CONTFONE")]) <= 0)
+    if (!Untfuncoes::ApenasNumerosStr(l[QStringLiteral("LOJ_CONTFONE")]).isEmpty() && numeroDe(l[QStringLiteral("LOJ_CONTFONE")]) <= 0)
         return r(QStringLiteral("TELEFONE inválido."), "LOJ_CONTFONE");
-    if (!digitos(l[QStringLiteral("LOJ_CONTCPF")]).isEmpty() && !cpfValido(l[QStringLiteral("LOJ_CONTCPF")]))
+    if (!Untfuncoes::ApenasNumerosStr(l[QStringLiteral("LOJ_CONTCPF")]).isEmpty() && !cpfValido(l[QStringLiteral("LOJ_CONTCPF")]))
         return r(QStringLiteral("CPF inválido."), "LOJ_CONTCPF");
-    if (!digitos(l[QStringLiteral("LOJ_CONTCNPJ")]).isEmpty() && !cnpjValido(l[QStringLiteral("LOJ_CONTCNPJ")]))
+    if (!Untfuncoes::ApenasNumerosStr(l[QStringLiteral("LOJ_CONTCNPJ")]).isEmpty() && !cnpjValido(l[QStringLiteral("LOJ_CONTCNPJ")]))
         return r(QStringLiteral("CNPJ inválido."), "LOJ_CONTCNPJ");
     if (!vazio("LOJ_NRESTABELECIMENTO")) {
         const qint64 n = l[QStringLiteral("LOJ_NRESTABELECIMENTO")].toLongLong();
@@ -301,9 +294,9 @@ Recusa Validar(TMDCore &md, const Loja &l)
         if (l[QStringLiteral("LOJ_CRT")].toInt() == 1 && aliquota(l[QStringLiteral("LOJ_ALIQSIMPLES")]).asCurrency() <= Currency())
             return r(QStringLiteral("Informe uma Aliq. Simples Nacional."), "LOJ_ALIQSIMPLES");
     }
-    if (!digitos(l[QStringLiteral("TEC_CNPJ")]).isEmpty() && !cnpjValido(l[QStringLiteral("TEC_CNPJ")]))
+    if (!Untfuncoes::ApenasNumerosStr(l[QStringLiteral("TEC_CNPJ")]).isEmpty() && !cnpjValido(l[QStringLiteral("TEC_CNPJ")]))
         return r(QStringLiteral("CNPJ do Técnico inválido."), "TEC_CNPJ");
-    if (!digitos(l[QStringLiteral("TEC_CPF")]).isEmpty() && !cpfValido(l[QStringLiteral("TEC_CPF")]))
+    if (!Untfuncoes::ApenasNumerosStr(l[QStringLiteral("TEC_CPF")]).isEmpty() && !cpfValido(l[QStringLiteral("TEC_CPF")]))
         return r(QStringLiteral("CPF do Técnico inválido."), "TEC_CPF");
     return {};
 }
@@ -311,7 +304,8 @@ Recusa Validar(TMDCore &md, const Loja &l)
 bool Gravar(TMDCore &md, Loja &l, bool inclusao, bool *estadoMudou)
 {
     TMDDatabase &db = MDDatabase(md);
-    const SqlParams loja = parametrosLoja(md, l);
+    QString uf;
+    const SqlParams loja = parametrosLoja(md, l, uf);
     const int digitado = l.codigo;
     db.IniciarTransacao(TMDDatabase::ibtPrincipal);
     if (inclusao) {
@@ -366,8 +360,6 @@ bool Gravar(TMDCore &md, Loja &l, bool inclusao, bool *estadoMudou)
                            QStringLiteral("%1 - %2").arg(digitado).arg(l[QStringLiteral("LOJ_FANTASIA")]));
     if (!l[QStringLiteral("LOJ_ANGFATNUMATUAL")].isEmpty())
         (void)MDCounters(md).GerarControle(l.codigo, QStringLiteral("ANG_CODIGO"), l[QStringLiteral("LOJ_ANGFATNUMATUAL")].toInt(), true);
-    QString uf;
-    (void)NomeCidade(md, l[QStringLiteral("CID_CODIGO")], &uf);
     if (estadoMudou)
         *estadoMudou = uf != l.ufCidade;
     l.ufCidade = uf;

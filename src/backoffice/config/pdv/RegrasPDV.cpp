@@ -151,10 +151,7 @@ bool TestarBalanca(int tipoPeso)
         return false;
     }
     // As the system writes a number: decimal comma, no trailing zeros.
-    QString texto = peso.toString(3).replace(QLatin1Char('.'), QLatin1Char(','));
-    while (texto.contains(QLatin1Char(',')) && (texto.endsWith(QLatin1Char('0')) || texto.endsWith(QLatin1Char(','))))
-        texto.chop(1);
-    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Peso da balança: %1").arg(texto));
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Peso da balança: %1").arg(peso.toString().replace(QLatin1Char('.'), QLatin1Char(','))));
     return true;
 }
 

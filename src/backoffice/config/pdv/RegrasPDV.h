@@ -45,7 +45,7 @@ void TestarDisplay(TMDCore &md, int protocolo, const QString &porta, int velocid
 int CodigoParidade(const QString &paridade);
 // The scale test: the weight of that kind (0 gross, 1 net; -1 none chosen) read and shown.
 // True when a weight was read.
-bool TestarBalanca(int tipoPeso);
+[[nodiscard]] bool TestarBalanca(int tipoPeso);
 
 } // namespace RegrasPDV
 

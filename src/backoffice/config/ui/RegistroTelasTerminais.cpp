@@ -54,7 +54,7 @@ void RegistrarTelasTerminais()
                                     },
                                     {}};
     // Enabled while the store works with scales; the menu asks again after the general settings save.
-    balanca.habilitado = [] { return !ModuloExiste() || MDSettings->LerConfiguracao(QStringLiteral("CFG_BALANCA")).trimmed().toUpper() == QLatin1String("S"); };
+    balanca.habilitado = [] { return !ModuloExiste() || MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALANCA")); };
     MenuConfiguracao::registrar(balanca);
     // The printers and devices menu: the terminal of each sale type.
     MenuDispositivos::registrar({11, QStringLiteral("btnConfigTipoVendaPDV"), QStringLiteral("Configuração de PDV por Tipo de Venda (Mendro Mobile)"),

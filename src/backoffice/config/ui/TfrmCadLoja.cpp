@@ -3,6 +3,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_text.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -32,17 +33,9 @@ const QMap<QString, QString> Mascaras{{QStringLiteral("LOJ_CNPJ"), QStringLitera
                                       {QStringLiteral("LOJ_CONTCPF"), QStringLiteral("999.999.999-99;_")},
                                       {QStringLiteral("LOJ_CONTCNPJ"), QStringLiteral("99.999.999/9999-99;_")}};
 
-bool semDigitos(const QString &s)
-{
-    for (const QChar c : s)
-        if (c.isDigit())
-            return false;
-    return true;
-}
-
 QDate lerData(const QString &s)
 {
-    return semDigitos(s) ? QDate() : QDate::fromString(s, QStringLiteral("dd/MM/yyyy"));
+    return Untfuncoes::ApenasNumerosStr(s).isEmpty() ? QDate() : QDate::fromString(s, QStringLiteral("dd/MM/yyyy"));
 }
 
 // Focus-in of a data field while browsing, and of the code field.
@@ -394,7 +387,7 @@ CadastroLoja::Loja TfrmCadLoja::coletar() const
     for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
         const QString t = it.value()->text();
         // A masked field left blank holds only its literals.
-        l.campos[it.key()] = Mascaras.contains(it.key()) && semDigitos(t) ? QString() : t;
+        l.campos[it.key()] = Mascaras.contains(it.key()) && Untfuncoes::ApenasNumerosStr(t).isEmpty() ? QString() : t;
     }
     l.campos[QStringLiteral("LOJ_PROP")] = memProprietario->toPlainText().toUpper();
     l.campos[QStringLiteral("LOJ_CRT")] = QString::number(cbxLOJ_CRT->currentIndex() + 1);

@@ -40,7 +40,7 @@ const char *const RotulosTVS[10] = {"Venda Balcão", "Venda Delivery", "Venda Me
 
 bool configS(const QString &chave)
 {
-    return MDSettings->LerConfiguracao(chave).trimmed().toUpper() == QLatin1String("S");
+    return MDSettings->ConfiguracaoAtiva(chave);
 }
 
 QComboBox *combo(const QString &nome, const QStringList &itens)
@@ -176,15 +176,8 @@ TfrmCadPDV::TfrmCadPDV()
 
     pgcAbas = new QTabWidget;
     pgcAbas->setObjectName(QStringLiteral("pgcAbas"));
-    auto aba = [this](const QString &titulo) {
-        auto *w = new QWidget;
-        w->setLayout(new QFormLayout);
-        pgcAbas->addTab(w, titulo);
-        return static_cast<QFormLayout *>(w->layout());
-    };
-
     // Impressora Fiscal: the model is shown, not edited.
-    QFormLayout *f = aba(QStringLiteral("Impressora Fiscal"));
+    QFormLayout *f = novaAba(QStringLiteral("Impressora Fiscal"));
     auto *lblEcf = new QLineEdit;
     lblEcf->setObjectName(QStringLiteral("lblMarcaEcf"));
     lblEcf->setReadOnly(true);
@@ -198,7 +191,7 @@ TfrmCadPDV::TfrmCadPDV()
     });
 
     // NFC-e/S@T
-    f = aba(QStringLiteral("NFC-e/S@T"));
+    f = novaAba(QStringLiteral("NFC-e/S@T"));
     cbxTipoEmissao = combo(QStringLiteral("cbxTipoEmissao"), {QStringLiteral("NFC-e"), QStringLiteral("S@T"), QStringLiteral("NFC-e, contingência com S@T"),
                                                               QStringLiteral("S@T, contingência com NFC-e")});
     ligarValor(
@@ -220,7 +213,7 @@ TfrmCadPDV::TfrmCadPDV()
     f->addRow(QStringLiteral("Porta:"), edtQfxPorta);
 
     // TEF
-    f = aba(QStringLiteral("TEF"));
+    f = novaAba(QStringLiteral("TEF"));
     ckbTEF = marca(nullptr, QStringLiteral("ckbTEF"), QStringLiteral("Utiliza TEF"), QStringLiteral("PDV_TEF"));
     ckbTEFPadrao = marca(nullptr, QStringLiteral("ckbTEFPadrao"), QStringLiteral("TEF Padrão (Redecard, Visanet e Amex)"), QStringLiteral("PDV_TEFPADRAO"));
     ckbTEFTecban = marca(nullptr, QStringLiteral("ckbTEFTecban"), QStringLiteral("TEF TecBan"), QStringLiteral("PDV_TEFTECBAN"));
@@ -235,7 +228,7 @@ TfrmCadPDV::TfrmCadPDV()
     f->addRow(QStringLiteral("Porta PIN-PAD:"), edtPortaPinPad);
 
     // Display
-    f = aba(QStringLiteral("Display"));
+    f = novaAba(QStringLiteral("Display"));
     ckbDisplay = marca(nullptr, QStringLiteral("ckbDisplay"), QStringLiteral("Utilizar display"), QStringLiteral("PDV_DISPLAY"));
     cbxDisProtocolo = combo(QStringLiteral("cbxDisProtocolo"), {});
     ligarValor(
@@ -285,7 +278,7 @@ TfrmCadPDV::TfrmCadPDV()
     criarAbaMicroterminal();
 
     // Pager
-    f = aba(QStringLiteral("Pager"));
+    f = novaAba(QStringLiteral("Pager"));
     cbxPagerMensagem = combo(QStringLiteral("cbxPagerMensagem"), {QStringLiteral("Flash1Sec"), QStringLiteral("Flash30Sec"),
                                                                   QStringLiteral("Glow15Times"), QStringLiteral("Flash5Min")});
     ligarValor(
@@ -307,7 +300,7 @@ TfrmCadPDV::TfrmCadPDV()
     f->addRow(QStringLiteral("System ID:"), edtPagerSystemID);
 
     // TouchScreen
-    f = aba(QStringLiteral("TouchScreen"));
+    f = novaAba(QStringLiteral("TouchScreen"));
     ckbGarcomTouch = marca(nullptr, QStringLiteral("ckbGarcomTouch"), QStringLiteral("Terminal Garçom"), QStringLiteral("PDV_TERMINALGARCOMTOUCH"));
     ckbTouchLogin = marca(nullptr, QStringLiteral("ckbTouchLogin"), QStringLiteral("Login Acesso"), QStringLiteral("PDV_TOUCHLOGIN"));
     ckbTouchVdBalcao = marca(nullptr, QStringLiteral("ckbTouchVdBalcao"), QStringLiteral("Venda Balcão"), QStringLiteral("PDV_TOUCHVDBALCAO"));
@@ -330,7 +323,7 @@ TfrmCadPDV::TfrmCadPDV()
     connect(btnDesmarcarTodos, &QPushButton::clicked, this, [this] { MarcarTodos(false); });
 
     // Balança
-    f = aba(QStringLiteral("Balança"));
+    f = novaAba(QStringLiteral("Balança"));
     ckbBalanca = new QCheckBox(QStringLiteral("Utilizar Balança"));
     ckbBalanca->setObjectName(QStringLiteral("ckbBalanca"));
     ligarValor(
@@ -356,7 +349,7 @@ TfrmCadPDV::TfrmCadPDV()
     connect(btnTestarBalanca, &QPushButton::clicked, this, [this] { btnTestarBalancaClick(); });
 
     // Códigos Venda Site: the ten head-office sale-type codes, kept with the row.
-    f = aba(QStringLiteral("Códigos Venda Site"));
+    f = novaAba(QStringLiteral("Códigos Venda Site"));
     for (int i = 0; i < 10; ++i) {
         QLineEdit *e = edtTVS[i] = new QLineEdit;
         e->setObjectName(QStringLiteral("edt") + QLatin1String(ColunasTVS[i]));
@@ -377,7 +370,7 @@ TfrmCadPDV::TfrmCadPDV()
     connect(btnAlterarCodigos, &QPushButton::clicked, this, [this] { btnAlterarCodigosClick(); });
 
     // Venda Balcão: the counter self-service kiosk.
-    f = aba(QStringLiteral("Venda Balcão"));
+    f = novaAba(QStringLiteral("Venda Balcão"));
     cbxBalAutoAtend = combo(QStringLiteral("cbxBalAutoAtend"), {QStringLiteral("Não"), QStringLiteral("Pré-Venda"), QStringLiteral("Venda")});
     ligarValor(
         QStringLiteral("PDV_BALTERMAUTOATENDIMENTO"),
@@ -413,7 +406,7 @@ TfrmCadPDV::TfrmCadPDV()
         f->addRow(marca(nullptr, QLatin1String(nome), QString::fromUtf8(texto), QLatin1String(coluna)));
 
     // Venda Mesa
-    f = aba(QStringLiteral("Venda Mesa"));
+    f = novaAba(QStringLiteral("Venda Mesa"));
     ckbMesNaoFechParcial = marca(nullptr, QStringLiteral("ckbMesNaoFechParcial"), QStringLiteral("Não permitir o fechamento parcial (conferência de mesa)"),
                                  QStringLiteral("PDV_MESNAOPERMITIRFECHPARCIAL"));
     ckbMesNaoFechar = marca(nullptr, QStringLiteral("ckbMesNaoFechar"), QStringLiteral("Não permitir o fechamento da mesa"),
@@ -422,7 +415,7 @@ TfrmCadPDV::TfrmCadPDV()
     f->addRow(ckbMesNaoFechar);
 
     // Venda Cartão: the tab-card kiosk.
-    f = aba(QStringLiteral("Venda Cartão"));
+    f = novaAba(QStringLiteral("Venda Cartão"));
     cbxAutoAtendimento = combo(QStringLiteral("cbxAutoAtendimento"), {QStringLiteral("Não"), QStringLiteral("Terminal de Auto-Atendimento - Lançamento"),
                                                                       QStringLiteral("Terminal de Auto-Atendimento - Fechamento ")});
     ligarLetras(this, QStringLiteral("PDV_AUTOATENDIMENTO"), cbxAutoAtendimento, QStringLiteral("NLF"), QLatin1Char('N'), ligarFn);
@@ -475,9 +468,7 @@ void TfrmCadPDV::showEvent(QShowEvent *e)
             w->setEnabled(false);
         for (const QString &t : {QStringLiteral("NFC-e/S@T"), QStringLiteral("TouchScreen"), QStringLiteral("Venda Balcão"), QStringLiteral("Microterminal"),
                                  QStringLiteral("Códigos Venda Site"), QStringLiteral("Venda Cartão"), QStringLiteral("Venda Mesa")})
-            for (int i = 0; i < pgcAbas->count(); ++i)
-                if (pgcAbas->tabText(i) == t)
-                    pgcAbas->setTabVisible(i, false);
+            pgcAbas->setTabVisible(indiceAba(t), false);
     }
     // The invoice range belongs to the stores that print the Paraguayan invoice.
     const bool exterior = !MDConfigFiscal(md).gb_SISTHMLG && MDConfigFiscal(md).gs_VendBalcTipoCupo.trimmed().toUpper() == QLatin1String("P");
@@ -943,9 +934,8 @@ QString textoOuVazio(const SqlValue &v)
 
 void TfrmCadPDV::criarAbaMicroterminal()
 {
-    auto *w = new QWidget;
-    auto *f = new QFormLayout(w);
-    pgcAbas->addTab(w, QStringLiteral("Microterminal"));
+    QFormLayout *f = novaAba(QStringLiteral("Microterminal"));
+    QWidget *w = f->parentWidget();
     rdbMTNao = new QRadioButton(QStringLiteral("Não"));
     rdbMTNao->setObjectName(QStringLiteral("rdbMTNao"));
     rdbMTCartao = new QRadioButton(QStringLiteral("Venda Cartão"));
@@ -1077,9 +1067,7 @@ void TfrmCadPDV::RegrasMicroterminal()
 
 void TfrmCadPDV::criarAbaExterior()
 {
-    auto *w = new QWidget;
-    auto *f = new QFormLayout(w);
-    pgcAbas->addTab(w, QStringLiteral("Exterior"));
+    QFormLayout *f = novaAba(QStringLiteral("Exterior"));
     edtParNumFatIni = numero(QStringLiteral("edtParNumFatIni"), 7);
     edtParNumFatFim = numero(QStringLiteral("edtParNumFatFim"), 7);
     edtParNumFatAtual = numero(QStringLiteral("edtParNumFatAtual"), 7);
@@ -1300,11 +1288,26 @@ void TfrmCadPDV::MarcarTodos(bool marcar)
     ckbGarcomTouch->setChecked(marcar && (ckbTerminalGarcom->isChecked() || ckbTLGCartao->isChecked()));
 }
 
-void TfrmCadPDV::focarAba(const QString &titulo, QWidget *campo)
+QFormLayout *TfrmCadPDV::novaAba(const QString &titulo)
+{
+    auto *w = new QWidget;
+    auto *f = new QFormLayout(w);
+    pgcAbas->addTab(w, titulo);
+    return f;
+}
+
+int TfrmCadPDV::indiceAba(const QString &titulo) const
 {
     for (int i = 0; i < pgcAbas->count(); ++i)
         if (pgcAbas->tabText(i) == titulo)
-            pgcAbas->setCurrentIndex(i);
+            return i;
+    return -1;
+}
+
+void TfrmCadPDV::focarAba(const QString &titulo, QWidget *campo)
+{
+    if (const int i = indiceAba(titulo); i >= 0)
+        pgcAbas->setCurrentIndex(i);
     if (campo)
         campo->setFocus();
 }

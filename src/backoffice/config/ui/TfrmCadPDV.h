@@ -87,9 +87,9 @@ public:
     QPushButton *btnPesqFinalizador, *btnPesqProduto;
     void PesquisarFinalizador();
     void PesquisarProduto();
-    bool ValidarFinalizador();
+    [[nodiscard]] bool ValidarFinalizador();
     // The launch kiosk's product, checked and completed by the sub-product and level choosers.
-    bool ValidarProdutoAutoAtendimento();
+    [[nodiscard]] bool ValidarProdutoAutoAtendimento();
     int iProdutoAuto = 0, iNivelAuto = 0;
     // The choosers the product check opens; tests answer them from a script.
     std::function<std::optional<SubProdutoEscolhido>(const PedidoSubProduto &)> escolherSubProduto;
@@ -118,12 +118,15 @@ private:
     QStringList m_impressoras, m_displays; // keys beside the printer and protocol combos
     QCheckBox *marca(QWidget *pai, const QString &nome, const QString &texto, const QString &coluna);
     bool aviso(const QString &texto, QWidget *foco);
+    // A tab of its own form; the index of a tab by its title (-1 when none).
+    QFormLayout *novaAba(const QString &titulo);
+    int indiceAba(const QString &titulo) const;
     void criarAbaMicroterminal();
     void criarAbaExterior();
     void criarPesquisasAutoAtendimento(QFormLayout *balcao, QFormLayout *cartao);
     bool produtoInvalido(const QString &texto);
-    bool ValidarMicroterminal();
-    bool ValidarFaixaFatura();
+    [[nodiscard]] bool ValidarMicroterminal();
+    [[nodiscard]] bool ValidarFaixaFatura();
     void focarAba(const QString &titulo, QWidget *campo);
     // Enter as the path through the tabs; true when it moved the focus (or saved).
     bool enterEm(QWidget *campo);
