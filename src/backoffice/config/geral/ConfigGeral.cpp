@@ -576,12 +576,14 @@ std::optional<QString> ImagemDeFundo(const QString &arquivo, const QString &past
     // A background picture is a few megabytes at most; a larger file is not one.
     constexpr qint64 kMaximo = 32 * 1024 * 1024;
     QString erro;
+    QByteArray bytes;
     if (!f.open(QIODevice::ReadOnly))
         erro = f.errorString();
-    else if (f.size() > kMaximo)
+    // At most one byte past the cap is read: a device or pipe reports no size.
+    else if (bytes = f.read(kMaximo + 1); bytes.size() > kMaximo)
         erro = QStringLiteral("arquivo maior que 32 MB");
     // The kiosks read the folder: the picture appears whole or not at all.
-    if (erro.isEmpty() && gravarArquivoAtomico(destino, f.readAll(), erro))
+    if (erro.isEmpty() && gravarArquivoAtomico(destino, bytes, erro))
         return nome;
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível copiar a imagem para a pasta de imagens: ") + erro);
     return std::nullopt;
