@@ -1,5 +1,7 @@
 #include "backoffice/config/geral/ConfigDotz.h"
 
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/security/Segredo.h"
@@ -14,8 +16,6 @@ QString aberto(const SqlValue &v)
         return {};
     return Segredo::decifrar(v.asString().trimmed()).value_or(QString());
 }
-
-SqlValue guardado(const QString &v) { return v.isEmpty() ? SqlValue() : SqlValue(Segredo::cifrar(v)); }
 
 QString flag(bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); }
 
@@ -66,6 +66,15 @@ bool GravarConfigDotz(ConfigDotz &c)
         c.porta = QStringLiteral("21");
     if (c.proxyPorta.trimmed().isEmpty())
         c.proxyPorta = QStringLiteral("0");
+    // A text the cipher could not take fails the save rather than being stored as empty.
+    bool cifrou = true;
+    auto guardado = [&cifrou](const QString &v) {
+        if (v.isEmpty())
+            return SqlValue();
+        const QString g = Segredo::cifrar(v);
+        cifrou = cifrou && !g.isEmpty();
+        return SqlValue(g);
+    };
     TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtPrincipal);
     const SqlParams valores = {
         {"END", guardado(c.endereco.trimmed())},
@@ -79,6 +88,10 @@ bool GravarConfigDotz(ConfigDotz &c)
         {"PSENHA", guardado(c.proxySenha)},
         {"PASSIVO", guardado(flag(c.passivo))},
     };
+    if (!cifrou) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu um erro ao gravar, verifique suas configurações"));
+        return false;
+    }
     DataSetPtr ds;
     if (MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) AS N FROM CONFIGDOTZ"), ds, tr.componente()) != TMDDatabase::rsOk)
         return false;

@@ -791,10 +791,15 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
         for (const auto &a : alterados) {
             const Campo *c = campoDaChave(a.chave);
             SqlValue v;
-            if (!a.depois.isNull())
-                v = SqlValue(c && c->cifrado && !a.depois.isEmpty() ? Untfuncoes::Criptografar(a.depois, chaveCifra())
-                                                                   : valorExterno(a.chave, a.depois));
-            if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+            QString guardado;
+            if (!a.depois.isNull()) {
+                guardado = c && c->cifrado && !a.depois.isEmpty() ? Untfuncoes::Criptografar(a.depois, chaveCifra())
+                                                                  : valorExterno(a.chave, a.depois);
+                v = SqlValue(guardado);
+            }
+            // A secret the cipher could not take is never stored as empty.
+            if ((!a.depois.isEmpty() && guardado.isEmpty())
+                || MDDatabase->ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
                                                        "VALUES (:LOJ, :CHAVE, :VALOR) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
                                         0, tr.componente(), {{"LOJ", e.loja()}, {"CHAVE", a.chave}, {"VALOR", v}})
                 != TMDDatabase::rsOk) {
