@@ -318,8 +318,6 @@ const std::pair<const char *, ColunaTef> kColunasTef[] = {
     {"TEF_TRABDEBITOPREDATADO", ColunaTef::Marca},
 };
 
-QString chaveDaColunaTef(const char *coluna) { return kPrefixoTef + QString::fromLatin1(coluna); }
-
 } // namespace
 
 void Edicao::aplicarRegras(const QString &chave)

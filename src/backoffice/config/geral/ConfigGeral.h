@@ -183,6 +183,7 @@ struct Servidor
 // edited on the TEF page with the settings and written to that row, never to CONFIGGERAL.
 inline const QString kPrefixoTef = QStringLiteral("TEFCONFIG.");
 inline bool chaveTef(const QString &chave) { return chave.trimmed().toUpper().startsWith(kPrefixoTef); }
+inline QString chaveDaColunaTef(const char *coluna) { return kPrefixoTef + QString::fromLatin1(coluna); }
 
 // The settings of one store being edited.
 class Edicao

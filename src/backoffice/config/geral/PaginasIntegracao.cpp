@@ -299,13 +299,12 @@ Pagina sintegra()
 }
 
 // The TEF page's fields are the columns of the store's TEFCONFIG row.
-QString tefChave(const char *coluna) { return kPrefixoTef + QString::fromLatin1(coluna); }
-int tipoTef(const Edicao &e) { return e.valor(tefChave("TEF_TIPOINTEGRACAO")).trimmed().toInt(); }
+int tipoTef(const Edicao &e) { return e.valor(chaveDaColunaTef("TEF_TIPOINTEGRACAO")).trimmed().toInt(); }
 
 // A field of the row: built as a settings field, keyed by its column.
 Campo deTef(Campo c, const char *coluna)
 {
-    c.chave = tefChave(coluna);
+    c.chave = chaveDaColunaTef(coluna);
     return c;
 }
 
@@ -328,7 +327,7 @@ Pagina tef()
         return comRegra(deTef(pasta(controle, "", legenda, QString::fromUtf8(grupo)), coluna), padrao);
     };
     Campo numVias = deTef(inteiro("speTEFNUMVIAS", "", QStringLiteral("Número de vias do comprovante"), 1, 99), "TEF_NUMVIAS");
-    numVias.habilitado = [](const Edicao &e) { return !e.marcado(tefChave("TEF_IMPAPENASVIACLIENTE")); };
+    numVias.habilitado = [](const Edicao &e) { return !e.marcado(chaveDaColunaTef("TEF_IMPAPENASVIACLIENTE")); };
     p.campos = {
         deTef(lista("cbxTipoTef", "", QStringLiteral("Tipo TEF"),
                     {QStringLiteral("Gerenciador Padrão"), QStringLiteral("Tef Direção (DLL)"), QStringLiteral("SiTef Interativo (DLL)")},
@@ -370,23 +369,23 @@ Pagina tef()
         comRegra(deTef(marca("ckbTEF_TRABVOUCHER", "", QStringLiteral("Voucher"), funcoes), "TEF_TRABVOUCHER"), dll),
         // The instalments and the post-dated debit follow their parent function.
         comRegra(deTef(marca("ckbTEF_TRABCREDITOPARC", "", QStringLiteral("Crédito Parcelado"), funcoes), "TEF_TRABCREDITOPARC"),
-                 [dll](const Edicao &e) { return dll(e) && e.marcado(tefChave("TEF_TRABCREDITO")); }),
+                 [dll](const Edicao &e) { return dll(e) && e.marcado(chaveDaColunaTef("TEF_TRABCREDITO")); }),
         comRegra(deTef(marca("ckbTEF_TRABDEBITOPREDATADO", "", QStringLiteral("Débito Pré Datado"), funcoes), "TEF_TRABDEBITOPREDATADO"),
-                 [dll](const Edicao &e) { return dll(e) && e.marcado(tefChave("TEF_TRABDEBITO")); }),
+                 [dll](const Edicao &e) { return dll(e) && e.marcado(chaveDaColunaTef("TEF_TRABDEBITO")); }),
         comRegra(deTef(marca("ckb_TEF_TrabCartaoDigitado", "", QStringLiteral("Trabalha com cartão digitado")), "TEF_TRABCARTAODIGITADO"), sitef),
         marca("ckbSugeValoTEF", "CFG_TEFPREENCHERVLRCONTAGEM",
               QStringLiteral("Sugerir os valores para a contagem manual das formas de pagamento eletrônicas. ")),
     };
     p.aoMudar = [](Edicao &e, const QString &chave) {
-        if (chave == tefChave("TEF_TIPOINTEGRACAO")) {
+        if (chave == chaveDaColunaTef("TEF_TIPOINTEGRACAO")) {
             // The library clients are dedicated; the typed card is a SiTef choice.
             if (tipoTef(e) == 1 || tipoTef(e) == 2)
-                e.definir(tefChave("TEF_DEDICADO"), QStringLiteral("S"));
+                e.definir(chaveDaColunaTef("TEF_DEDICADO"), QStringLiteral("S"));
             if (tipoTef(e) != 2)
-                e.definir(tefChave("TEF_TRABCARTAODIGITADO"), QStringLiteral("N"));
+                e.definir(chaveDaColunaTef("TEF_TRABCARTAODIGITADO"), QStringLiteral("N"));
         }
-        if (chave == tefChave("TEF_IMPAPENASVIACLIENTE") && e.marcado(chave))
-            e.definir(tefChave("TEF_NUMVIAS"), QStringLiteral("1"));
+        if (chave == chaveDaColunaTef("TEF_IMPAPENASVIACLIENTE") && e.marcado(chave))
+            e.definir(chaveDaColunaTef("TEF_NUMVIAS"), QStringLiteral("1"));
     };
     return p;
 }
@@ -412,7 +411,7 @@ std::vector<Verificacao> checagensTef()
         return std::any_of(a.begin(), a.end(), [](const Edicao::Alteracao &x) { return chaveTef(x.chave); });
     };
     for (const auto &[coluna, mensagem] : pastas) {
-        const QString chave = tefChave(coluna);
+        const QString chave = chaveDaColunaTef(coluna);
         const char *msg = mensagem;
         lista.push_back(checagem(46, "pgTEF", controles.at(QString::fromLatin1(coluna)),
                                  [chave, msg, emUso](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
@@ -422,12 +421,12 @@ std::vector<Verificacao> checagensTef()
                                  }));
     }
     lista.push_back(checagem(47, "pgTEF", "speTEFNUMVIAS", [emUso](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
-        if (emUso(e) && e.marcado(tefChave("TEF_DEDICADO")) && e.valor(tefChave("TEF_NUMVIAS")).trimmed().toInt() <= 0)
+        if (emUso(e) && e.marcado(chaveDaColunaTef("TEF_DEDICADO")) && e.valor(chaveDaColunaTef("TEF_NUMVIAS")).trimmed().toInt() <= 0)
             return recusa(QStringLiteral("Número de vias do comprovante TEF inválido."));
         return std::nullopt;
     }));
     lista.push_back(checagem(60, "pgTEF", "EdtTEF_ENDERECOSERVIDOR", [emUso](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
-        if (emUso(e) && tipoTef(e) == 2 && vazio(e.valor(tefChave("TEF_ENDERECOSERVIDOR"))))
+        if (emUso(e) && tipoTef(e) == 2 && vazio(e.valor(chaveDaColunaTef("TEF_ENDERECOSERVIDOR"))))
             return recusa(QStringLiteral("Favor informar o Endereço do Servidor."));
         return std::nullopt;
     }));
