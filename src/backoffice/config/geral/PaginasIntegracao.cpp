@@ -14,7 +14,7 @@
 #include <QTime>
 
 #include <algorithm>
-#include <map>
+#include <tuple>
 
 namespace ConfigGeral {
 
@@ -393,27 +393,25 @@ Pagina tef()
 std::vector<Verificacao> checagensTef()
 {
     std::vector<Verificacao> lista;
-    const std::pair<const char *, const char *> pastas[] = {
-        {"TEF_REQ", "Digite o caminho do diretório de envio de dados para o TEF padrão."},
-        {"TEF_RESP", "Digite o caminho do diretório de retorno de dados para o TEF padrão."},
-        {"TEF_TBREQ", "Digite o caminho do diretório de envio de dados para o TEF TECBAN."},
-        {"TEF_TBRESP", "Digite o caminho do diretório de retorno de dados para o TEF TECBAN."},
-        {"TEF_HCRESP", "Digite o caminho do diretório de retorno de dados para o TEF HIPERCARD."},
-        {"TEF_HCREQ", "Digite o caminho do diretório de envio de dados para o TEF HIPERCARD."},
+    // Column, its control and the message.
+    const std::tuple<const char *, const char *, const char *> pastas[] = {
+        {"TEF_REQ", "dirTEFREQ", "Digite o caminho do diretório de envio de dados para o TEF padrão."},
+        {"TEF_RESP", "dirTEFRESP", "Digite o caminho do diretório de retorno de dados para o TEF padrão."},
+        {"TEF_TBREQ", "dirTEFREQTECBAN", "Digite o caminho do diretório de envio de dados para o TEF TECBAN."},
+        {"TEF_TBRESP", "dirTEFRESPTECBAN", "Digite o caminho do diretório de retorno de dados para o TEF TECBAN."},
+        {"TEF_HCRESP", "dirTEFRESPHIPERCARD", "Digite o caminho do diretório de retorno de dados para o TEF HIPERCARD."},
+        {"TEF_HCREQ", "dirTEFREQHIPERCARD", "Digite o caminho do diretório de envio de dados para o TEF HIPERCARD."},
     };
-    const std::map<QString, const char *> controles = {{"TEF_REQ", "dirTEFREQ"},           {"TEF_RESP", "dirTEFRESP"},
-                                                       {"TEF_TBREQ", "dirTEFREQTECBAN"},   {"TEF_TBRESP", "dirTEFRESPTECBAN"},
-                                                       {"TEF_HCRESP", "dirTEFRESPHIPERCARD"}, {"TEF_HCREQ", "dirTEFREQHIPERCARD"}};
     // The card row is checked when it is written, that is when the edition changed it: a store
     // without a row keeps card payments off, and other pages save without touching it.
     auto emUso = [](const Edicao &e) {
         const auto a = e.alterados();
         return std::any_of(a.begin(), a.end(), [](const Edicao::Alteracao &x) { return chaveTef(x.chave); });
     };
-    for (const auto &[coluna, mensagem] : pastas) {
+    for (const auto &[coluna, controle, mensagem] : pastas) {
         const QString chave = chaveDaColunaTef(coluna);
         const char *msg = mensagem;
-        lista.push_back(checagem(46, "pgTEF", controles.at(QString::fromLatin1(coluna)),
+        lista.push_back(checagem(46, "pgTEF", controle,
                                  [chave, msg, emUso](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
                                      if (emUso(e) && tipoTef(e) == 0 && vazio(e.valor(chave)))
                                          return recusa(QString::fromUtf8(msg));
