@@ -10,13 +10,6 @@ namespace ConfigGeral {
 
 namespace {
 
-QString aberto(const SqlValue &v)
-{
-    if (v.isNull())
-        return {};
-    return Segredo::decifrar(v.asString().trimmed()).value_or(QString());
-}
-
 QString flag(bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); }
 
 } // namespace
@@ -32,20 +25,25 @@ bool CarregarConfigDotz(ConfigDotz &c)
         return false;
     if (ds->IsEmpty())
         return true;
+    // A column the key no longer opens reads as empty, and is logged.
+    auto aberto = [&](const char *col) {
+        const SqlValue v = ds->FieldByName(QString::fromLatin1(col));
+        return v.isNull() ? QString() : lerSegredo(QString::fromLatin1(col), v.asString().trimmed());
+    };
     auto num = [&](const char *col) {
         const SqlValue v = ds->FieldByName(QString::fromLatin1(col));
         return v.isNull() ? QString() : QString::number(v.asInteger());
     };
-    c.endereco = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPENDERECO")));
+    c.endereco = aberto("DTZ_FTPENDERECO");
     c.porta = num("DTZ_FTPPORTA");
-    c.usuario = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPUSUARIO")));
-    c.senha = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPSENHA")));
-    c.proxy = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPPROXY"))) == QLatin1String("S");
-    c.proxyEndereco = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPPROXYENDERECO")));
+    c.usuario = aberto("DTZ_FTPUSUARIO");
+    c.senha = aberto("DTZ_FTPSENHA");
+    c.proxy = aberto("DTZ_FTPPROXY") == QLatin1String("S");
+    c.proxyEndereco = aberto("DTZ_FTPPROXYENDERECO");
     c.proxyPorta = num("DTZ_FTPPROXYPORTA");
-    c.proxyUsuario = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPPROXYUSUARIO")));
-    c.proxySenha = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPPROXYSENHA")));
-    c.passivo = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPPASSIVO"))) == QLatin1String("S");
+    c.proxyUsuario = aberto("DTZ_FTPPROXYUSUARIO");
+    c.proxySenha = aberto("DTZ_FTPPROXYSENHA");
+    c.passivo = aberto("DTZ_FTPPASSIVO") == QLatin1String("S");
     return true;
 }
 

@@ -48,15 +48,6 @@ QString normalizar(const QString &chave) { return chave.trimmed().toUpper(); }
 
 QString chaveCifra() { return U_cipher::cipherKey(U_cipher::CipherKey::StringBasica); }
 
-// A stored secret the key no longer opens reads as empty, and the log says which key (never the value).
-QString lerSegredo(const QString &chave, const QString &armazenado)
-{
-    if (const auto claro = Segredo::decifrar(armazenado))
-        return *claro;
-    MDLogs->GravarLogPDVTXT(QStringLiteral("ConfigGeral"), QStringLiteral("Configuração %1: segredo não pôde ser decifrado com a chave atual.").arg(chave));
-    return QString();
-}
-
 // What a key's value looks like outside the running program: a secret in its stored form.
 QString valorExterno(const QString &chave, const QString &valor)
 {
@@ -65,6 +56,14 @@ QString valorExterno(const QString &chave, const QString &valor)
 }
 
 } // namespace
+
+QString lerSegredo(const QString &chave, const QString &armazenado)
+{
+    if (const auto claro = Segredo::decifrar(armazenado))
+        return *claro;
+    MDLogs->GravarLogPDVTXT(QStringLiteral("ConfigGeral"), QStringLiteral("Configuração %1: segredo não pôde ser decifrado com a chave atual.").arg(chave));
+    return QString();
+}
 
 void registrarPagina(Pagina p, std::vector<Verificacao> verificacoes)
 {

@@ -261,6 +261,10 @@ QString exibirDinheiro(const QString &armazenado);
 // The number a stored or typed amount holds; 0 when none.
 double numero(const QString &texto);
 
+// A stored secret in clear; one the key no longer opens reads as empty, and the log says which
+// key or column (never the value).
+QString lerSegredo(const QString &chave, const QString &armazenado);
+
 // The name of the row a code field names in the store; none when the row is not there.
 std::optional<QString> nomeDoCodigo(const Consulta &c, int loja, const QString &codigo);
 
