@@ -886,9 +886,8 @@ bool Importar(Edicao &e, const QString &arquivo, QString &erro)
             e.definir(k, QString());
     for (auto it = chaves.constBegin(); it != chaves.constEnd(); ++it)
         if (!chaveTef(it.key()))
-            e.definir(it.key(), it.value().isNull() ? QString()
-                            : Segredo::cifrado(it.value().toString()) ? lerSegredo(it.key(), it.value().toString())
-                                                                      : it.value().toString());
+            // A value without the secrets' mark comes through as it is.
+            e.definir(it.key(), it.value().isNull() ? QString() : lerSegredo(it.key(), it.value().toString()));
     return true;
 }
 
