@@ -356,7 +356,8 @@ bool Edicao::carregarTef()
             valor = v.isNull() ? QString() : QString::number(v.asInteger());
         por(chaveDaColunaTef(coluna), valor);
     }
-    for (const char *c : {"TEF_DEDICADO", "TEF_TRABCREDITO", "TEF_TRABDEBITO", "TEF_IMPAPENASVIACLIENTE", "TEF_TIPOINTEGRACAO"})
+    // The loaded row goes through the page's rules, as a change of its keys would.
+    for (const char *c : {"TEF_IMPAPENASVIACLIENTE", "TEF_TIPOINTEGRACAO"})
         aplicarRegras(chaveDaColunaTef(c));
     return true;
 }
