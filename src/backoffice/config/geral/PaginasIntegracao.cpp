@@ -20,7 +20,6 @@ namespace ConfigGeral {
 
 using namespace Campos;
 
-// The screen's dialogs of these pages, set by the screen's unit (the pages stay widget-free).
 std::function<void(Edicao &, QWidget *)> gDialogoCertificado;
 std::function<void(Edicao &, QWidget *)> gDialogoEnvioDotz;
 
