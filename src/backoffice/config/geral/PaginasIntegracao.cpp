@@ -118,6 +118,9 @@ Pagina nfce1()
                                  QStringLiteral("Consulta de Justificativas ")};
     Consulta cancelamento = justificativa;
     cancelamento.titulo = QStringLiteral("Consulta de Justificativas - Cancelamento");
+    // The DANFE's own questions; the detail's own, while it is not printed inside the DANFE.
+    const auto comDanfe = [](const Edicao &e) { return lojaNFCe() && imprimeDanfe(e); };
+    const auto detalheAParte = [](const Edicao &e) { return lojaNFCe() && imprimeDetalhe(e) && !(imprimeDanfe(e) && detalheNoDanfe(e)); };
     p.campos = {
         comRegra(lista("rgCFG_NFCEAMBIENTE", "CFG_NFCEAMBIENTE", QStringLiteral("Ambiente de Transmissão da NFC-e / S@T"), {kAmbProducao, kAmbHomologacao},
                        {QStringLiteral("0"), QStringLiteral("1")}),
@@ -134,16 +137,16 @@ Pagina nfce1()
         comRegra(marca("ckbCFG_NFCEIMPDANFE", "CFG_NFCEIMPDANFE", QStringLiteral("Imprimir Danfe NFC-e"), danfe), nfce),
         comRegra(marca("ckbCFG_NFCEPERGCONFIRMDANFE", "CFG_NFCEPERGCONFIRMDANFE",
                        QStringLiteral("Fazer pergunta de confirmação de impressão do Danfe NFC-e"), danfe),
-                 [](const Edicao &e) { return lojaNFCe() && imprimeDanfe(e); }),
+                 comDanfe),
         comRegra(inteiro("edtCFG_NFCEDANFENUMVIAS", "CFG_NFCEDANFENUMVIAS", QStringLiteral("Qtde de Vias a serem Impressas"), 1, 5, danfe),
-                 [](const Edicao &e) { return lojaNFCe() && imprimeDanfe(e); }),
+                 comDanfe),
         comRegra(marca("ckbCFG_NFCEIMPDETALHEVENDA", "CFG_NFCEIMPDETALHEVENDA", QStringLiteral("Imprimir Detalhe da Venda"), detalhe), nfce),
         comRegra(marca("ckbCFG_NFCEPERGCONFIRMDETALVENDA", "CFG_NFCEPERGCONFIRMDETALVENDA",
                        QStringLiteral("Fazer pergunta de confirmação de impressão Detalhe da Venda"), detalhe),
-                 [](const Edicao &e) { return lojaNFCe() && imprimeDetalhe(e) && !(imprimeDanfe(e) && detalheNoDanfe(e)); }),
+                 detalheAParte),
         comRegra(inteiro("edtCFG_NFCEDETALHEVENDANUMVIAS", "CFG_NFCEDETALHEVENDANUMVIAS", QStringLiteral("Qtde de Vias a serem Impressas "), 1, 5,
                          detalhe),
-                 [](const Edicao &e) { return lojaNFCe() && imprimeDetalhe(e) && !(imprimeDanfe(e) && detalheNoDanfe(e)); }),
+                 detalheAParte),
         comRegra(marca("ckbCFG_NFEIMPDETALHEVENDADANFE", "CFG_NFEIMPDETALHEVENDADANFE", QStringLiteral("Imprimir Detalhe da Venda no Danfe"), detalhe),
                  [](const Edicao &e) { return lojaNFCe() && imprimeDetalhe(e) && imprimeDanfe(e); }),
         comRegra(codigo("cedCFG_NFCEJUSTIFICATIVAM20", "CFG_NFCEJUSTIFICATIVAM20", QStringLiteral("Código"), justificativa, 3,
