@@ -47,11 +47,12 @@ bool LerCertificado(const QString &arquivo, const QString &senha, DadosCertifica
         erro = QStringLiteral("Não foi possível abrir o arquivo do certificado.");
         return false;
     }
-    if (f.size() > kTamanhoMaximo) {
+    // Read at most one byte past the cap: a device or pipe reports no size.
+    const QByteArray bytes = f.read(kTamanhoMaximo + 1);
+    if (bytes.size() > kTamanhoMaximo) {
         erro = QStringLiteral("Arquivo de certificado inválido.");
         return false;
     }
-    const QByteArray bytes = f.readAll();
     std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(bytes.constData(), int(bytes.size())), &BIO_free);
     std::unique_ptr<PKCS12, decltype(&PKCS12_free)> p12(bio ? d2i_PKCS12_bio(bio.get(), nullptr) : nullptr, &PKCS12_free);
     if (!p12) {

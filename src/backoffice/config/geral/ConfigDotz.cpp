@@ -1,5 +1,7 @@
 #include "backoffice/config/geral/ConfigDotz.h"
 
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/security/Segredo.h"
@@ -7,15 +9,6 @@
 namespace ConfigGeral {
 
 namespace {
-
-QString aberto(const SqlValue &v)
-{
-    if (v.isNull())
-        return {};
-    return Segredo::decifrar(v.asString().trimmed()).value_or(QString());
-}
-
-SqlValue guardado(const QString &v) { return v.isEmpty() ? SqlValue() : SqlValue(Segredo::cifrar(v)); }
 
 QString flag(bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); }
 
@@ -32,20 +25,25 @@ bool CarregarConfigDotz(ConfigDotz &c)
         return false;
     if (ds->IsEmpty())
         return true;
+    // A column the key no longer opens reads as empty, and is logged.
+    auto aberto = [&](const char *col) {
+        const SqlValue v = ds->FieldByName(QString::fromLatin1(col));
+        return v.isNull() ? QString() : lerSegredo(QString::fromLatin1(col), v.asString().trimmed());
+    };
     auto num = [&](const char *col) {
         const SqlValue v = ds->FieldByName(QString::fromLatin1(col));
         return v.isNull() ? QString() : QString::number(v.asInteger());
     };
-    c.endereco = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPENDERECO")));
+    c.endereco = aberto("DTZ_FTPENDERECO");
     c.porta = num("DTZ_FTPPORTA");
-    c.usuario = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPUSUARIO")));
-    c.senha = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPSENHA")));
-    c.proxy = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPPROXY"))) == QLatin1String("S");
-    c.proxyEndereco = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPPROXYENDERECO")));
+    c.usuario = aberto("DTZ_FTPUSUARIO");
+    c.senha = aberto("DTZ_FTPSENHA");
+    c.proxy = aberto("DTZ_FTPPROXY") == QLatin1String("S");
+    c.proxyEndereco = aberto("DTZ_FTPPROXYENDERECO");
     c.proxyPorta = num("DTZ_FTPPROXYPORTA");
-    c.proxyUsuario = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPPROXYUSUARIO")));
-    c.proxySenha = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPPROXYSENHA")));
-    c.passivo = aberto(ds->FieldByName(QStringLiteral("DTZ_FTPPASSIVO"))) == QLatin1String("S");
+    c.proxyUsuario = aberto("DTZ_FTPPROXYUSUARIO");
+    c.proxySenha = aberto("DTZ_FTPPROXYSENHA");
+    c.passivo = aberto("DTZ_FTPPASSIVO") == QLatin1String("S");
     return true;
 }
 
@@ -66,6 +64,15 @@ bool GravarConfigDotz(ConfigDotz &c)
         c.porta = QStringLiteral("21");
     if (c.proxyPorta.trimmed().isEmpty())
         c.proxyPorta = QStringLiteral("0");
+    // A text the cipher could not take fails the save rather than being stored as empty.
+    bool cifrou = true;
+    auto guardado = [&cifrou](const QString &v) {
+        if (v.isEmpty())
+            return SqlValue();
+        const QString g = Segredo::cifrar(v);
+        cifrou = cifrou && !g.isEmpty();
+        return SqlValue(g);
+    };
     TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtPrincipal);
     const SqlParams valores = {
         {"END", guardado(c.endereco.trimmed())},
@@ -79,6 +86,10 @@ bool GravarConfigDotz(ConfigDotz &c)
         {"PSENHA", guardado(c.proxySenha)},
         {"PASSIVO", guardado(flag(c.passivo))},
     };
+    if (!cifrou) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu um erro ao gravar, verifique suas configurações"));
+        return false;
+    }
     DataSetPtr ds;
     if (MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) AS N FROM CONFIGDOTZ"), ds, tr.componente()) != TMDDatabase::rsOk)
         return false;

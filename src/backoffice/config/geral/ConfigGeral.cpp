@@ -48,15 +48,6 @@ QString normalizar(const QString &chave) { return chave.trimmed().toUpper(); }
 
 QString chaveCifra() { return U_cipher::cipherKey(U_cipher::CipherKey::StringBasica); }
 
-// A stored secret the key no longer opens reads as empty, and the log says which key (never the value).
-QString lerSegredo(const QString &chave, const QString &armazenado)
-{
-    if (const auto claro = Segredo::decifrar(armazenado))
-        return *claro;
-    MDLogs->GravarLogPDVTXT(QStringLiteral("ConfigGeral"), QStringLiteral("Configuração %1: segredo não pôde ser decifrado com a chave atual.").arg(chave));
-    return QString();
-}
-
 // What a key's value looks like outside the running program: a secret in its stored form.
 QString valorExterno(const QString &chave, const QString &valor)
 {
@@ -65,6 +56,14 @@ QString valorExterno(const QString &chave, const QString &valor)
 }
 
 } // namespace
+
+QString lerSegredo(const QString &chave, const QString &armazenado)
+{
+    if (const auto claro = Segredo::decifrar(armazenado))
+        return *claro;
+    MDLogs->GravarLogPDVTXT(QStringLiteral("ConfigGeral"), QStringLiteral("Configuração %1: segredo não pôde ser decifrado com a chave atual.").arg(chave));
+    return QString();
+}
 
 void registrarPagina(Pagina p, std::vector<Verificacao> verificacoes)
 {
@@ -318,8 +317,6 @@ const std::pair<const char *, ColunaTef> kColunasTef[] = {
     {"TEF_TRABDEBITOPREDATADO", ColunaTef::Marca},
 };
 
-QString chaveDaColunaTef(const char *coluna) { return kPrefixoTef + QString::fromLatin1(coluna); }
-
 } // namespace
 
 void Edicao::aplicarRegras(const QString &chave)
@@ -359,7 +356,8 @@ bool Edicao::carregarTef()
             valor = v.isNull() ? QString() : QString::number(v.asInteger());
         por(chaveDaColunaTef(coluna), valor);
     }
-    for (const char *c : {"TEF_DEDICADO", "TEF_TRABCREDITO", "TEF_TRABDEBITO", "TEF_IMPAPENASVIACLIENTE", "TEF_TIPOINTEGRACAO"})
+    // The loaded row goes through the page's rules, as a change of its keys would.
+    for (const char *c : {"TEF_IMPAPENASVIACLIENTE", "TEF_TIPOINTEGRACAO"})
         aplicarRegras(chaveDaColunaTef(c));
     return true;
 }
@@ -576,12 +574,14 @@ std::optional<QString> ImagemDeFundo(const QString &arquivo, const QString &past
     // A background picture is a few megabytes at most; a larger file is not one.
     constexpr qint64 kMaximo = 32 * 1024 * 1024;
     QString erro;
+    QByteArray bytes;
     if (!f.open(QIODevice::ReadOnly))
         erro = f.errorString();
-    else if (f.size() > kMaximo)
+    // At most one byte past the cap is read: a device or pipe reports no size.
+    else if (bytes = f.read(kMaximo + 1); bytes.size() > kMaximo)
         erro = QStringLiteral("arquivo maior que 32 MB");
     // The kiosks read the folder: the picture appears whole or not at all.
-    if (erro.isEmpty() && gravarArquivoAtomico(destino, f.readAll(), erro))
+    if (erro.isEmpty() && gravarArquivoAtomico(destino, bytes, erro))
         return nome;
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível copiar a imagem para a pasta de imagens: ") + erro);
     return std::nullopt;
@@ -789,10 +789,15 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
         for (const auto &a : alterados) {
             const Campo *c = campoDaChave(a.chave);
             SqlValue v;
-            if (!a.depois.isNull())
-                v = SqlValue(c && c->cifrado && !a.depois.isEmpty() ? Untfuncoes::Criptografar(a.depois, chaveCifra())
-                                                                   : valorExterno(a.chave, a.depois));
-            if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+            QString guardado;
+            if (!a.depois.isNull()) {
+                guardado = c && c->cifrado && !a.depois.isEmpty() ? Untfuncoes::Criptografar(a.depois, chaveCifra())
+                                                                  : valorExterno(a.chave, a.depois);
+                v = SqlValue(guardado);
+            }
+            // A secret the cipher could not take is never stored as empty.
+            if ((!a.depois.isEmpty() && guardado.isEmpty())
+                || MDDatabase->ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
                                                        "VALUES (:LOJ, :CHAVE, :VALOR) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
                                         0, tr.componente(), {{"LOJ", e.loja()}, {"CHAVE", a.chave}, {"VALOR", v}})
                 != TMDDatabase::rsOk) {
@@ -882,9 +887,8 @@ bool Importar(Edicao &e, const QString &arquivo, QString &erro)
             e.definir(k, QString());
     for (auto it = chaves.constBegin(); it != chaves.constEnd(); ++it)
         if (!chaveTef(it.key()))
-            e.definir(it.key(), it.value().isNull() ? QString()
-                            : Segredo::cifrado(it.value().toString()) ? lerSegredo(it.key(), it.value().toString())
-                                                                      : it.value().toString());
+            // A value without the secrets' mark comes through as it is.
+            e.definir(it.key(), it.value().isNull() ? QString() : lerSegredo(it.key(), it.value().toString()));
     return true;
 }
 

@@ -183,6 +183,7 @@ struct Servidor
 // edited on the TEF page with the settings and written to that row, never to CONFIGGERAL.
 inline const QString kPrefixoTef = QStringLiteral("TEFCONFIG.");
 inline bool chaveTef(const QString &chave) { return chave.trimmed().toUpper().startsWith(kPrefixoTef); }
+inline QString chaveDaColunaTef(const char *coluna) { return kPrefixoTef + QString::fromLatin1(coluna); }
 
 // The settings of one store being edited.
 class Edicao
@@ -259,6 +260,10 @@ QString valorDinheiro(const QString &digitado);
 QString exibirDinheiro(const QString &armazenado);
 // The number a stored or typed amount holds; 0 when none.
 double numero(const QString &texto);
+
+// A stored secret in clear; one the key no longer opens reads as empty, and the log says which
+// key or column (never the value).
+QString lerSegredo(const QString &chave, const QString &armazenado);
 
 // The name of the row a code field names in the store; none when the row is not there.
 std::optional<QString> nomeDoCodigo(const Consulta &c, int loja, const QString &codigo);

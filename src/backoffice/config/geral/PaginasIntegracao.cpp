@@ -14,13 +14,12 @@
 #include <QTime>
 
 #include <algorithm>
-#include <map>
+#include <tuple>
 
 namespace ConfigGeral {
 
 using namespace Campos;
 
-// The screen's dialogs of these pages, set by the screen's unit (the pages stay widget-free).
 std::function<void(Edicao &, QWidget *)> gDialogoCertificado;
 std::function<void(Edicao &, QWidget *)> gDialogoEnvioDotz;
 
@@ -119,6 +118,9 @@ Pagina nfce1()
                                  QStringLiteral("Consulta de Justificativas ")};
     Consulta cancelamento = justificativa;
     cancelamento.titulo = QStringLiteral("Consulta de Justificativas - Cancelamento");
+    // The DANFE's own questions; the detail's own, while it is not printed inside the DANFE.
+    const auto comDanfe = [](const Edicao &e) { return lojaNFCe() && imprimeDanfe(e); };
+    const auto detalheAParte = [](const Edicao &e) { return lojaNFCe() && imprimeDetalhe(e) && !(imprimeDanfe(e) && detalheNoDanfe(e)); };
     p.campos = {
         comRegra(lista("rgCFG_NFCEAMBIENTE", "CFG_NFCEAMBIENTE", QStringLiteral("Ambiente de Transmissão da NFC-e / S@T"), {kAmbProducao, kAmbHomologacao},
                        {QStringLiteral("0"), QStringLiteral("1")}),
@@ -135,16 +137,16 @@ Pagina nfce1()
         comRegra(marca("ckbCFG_NFCEIMPDANFE", "CFG_NFCEIMPDANFE", QStringLiteral("Imprimir Danfe NFC-e"), danfe), nfce),
         comRegra(marca("ckbCFG_NFCEPERGCONFIRMDANFE", "CFG_NFCEPERGCONFIRMDANFE",
                        QStringLiteral("Fazer pergunta de confirmação de impressão do Danfe NFC-e"), danfe),
-                 [](const Edicao &e) { return lojaNFCe() && imprimeDanfe(e); }),
+                 comDanfe),
         comRegra(inteiro("edtCFG_NFCEDANFENUMVIAS", "CFG_NFCEDANFENUMVIAS", QStringLiteral("Qtde de Vias a serem Impressas"), 1, 5, danfe),
-                 [](const Edicao &e) { return lojaNFCe() && imprimeDanfe(e); }),
+                 comDanfe),
         comRegra(marca("ckbCFG_NFCEIMPDETALHEVENDA", "CFG_NFCEIMPDETALHEVENDA", QStringLiteral("Imprimir Detalhe da Venda"), detalhe), nfce),
         comRegra(marca("ckbCFG_NFCEPERGCONFIRMDETALVENDA", "CFG_NFCEPERGCONFIRMDETALVENDA",
                        QStringLiteral("Fazer pergunta de confirmação de impressão Detalhe da Venda"), detalhe),
-                 [](const Edicao &e) { return lojaNFCe() && imprimeDetalhe(e) && !(imprimeDanfe(e) && detalheNoDanfe(e)); }),
+                 detalheAParte),
         comRegra(inteiro("edtCFG_NFCEDETALHEVENDANUMVIAS", "CFG_NFCEDETALHEVENDANUMVIAS", QStringLiteral("Qtde de Vias a serem Impressas "), 1, 5,
                          detalhe),
-                 [](const Edicao &e) { return lojaNFCe() && imprimeDetalhe(e) && !(imprimeDanfe(e) && detalheNoDanfe(e)); }),
+                 detalheAParte),
         comRegra(marca("ckbCFG_NFEIMPDETALHEVENDADANFE", "CFG_NFEIMPDETALHEVENDADANFE", QStringLiteral("Imprimir Detalhe da Venda no Danfe"), detalhe),
                  [](const Edicao &e) { return lojaNFCe() && imprimeDetalhe(e) && imprimeDanfe(e); }),
         comRegra(codigo("cedCFG_NFCEJUSTIFICATIVAM20", "CFG_NFCEJUSTIFICATIVAM20", QStringLiteral("Código"), justificativa, 3,
@@ -299,13 +301,12 @@ Pagina sintegra()
 }
 
 // The TEF page's fields are the columns of the store's TEFCONFIG row.
-QString tefChave(const char *coluna) { return kPrefixoTef + QString::fromLatin1(coluna); }
-int tipoTef(const Edicao &e) { return e.valor(tefChave("TEF_TIPOINTEGRACAO")).trimmed().toInt(); }
+int tipoTef(const Edicao &e) { return e.valor(chaveDaColunaTef("TEF_TIPOINTEGRACAO")).trimmed().toInt(); }
 
 // A field of the row: built as a settings field, keyed by its column.
 Campo deTef(Campo c, const char *coluna)
 {
-    c.chave = tefChave(coluna);
+    c.chave = chaveDaColunaTef(coluna);
     return c;
 }
 
@@ -328,7 +329,7 @@ Pagina tef()
         return comRegra(deTef(pasta(controle, "", legenda, QString::fromUtf8(grupo)), coluna), padrao);
     };
     Campo numVias = deTef(inteiro("speTEFNUMVIAS", "", QStringLiteral("Número de vias do comprovante"), 1, 99), "TEF_NUMVIAS");
-    numVias.habilitado = [](const Edicao &e) { return !e.marcado(tefChave("TEF_IMPAPENASVIACLIENTE")); };
+    numVias.habilitado = [](const Edicao &e) { return !e.marcado(chaveDaColunaTef("TEF_IMPAPENASVIACLIENTE")); };
     p.campos = {
         deTef(lista("cbxTipoTef", "", QStringLiteral("Tipo TEF"),
                     {QStringLiteral("Gerenciador Padrão"), QStringLiteral("Tef Direção (DLL)"), QStringLiteral("SiTef Interativo (DLL)")},
@@ -370,23 +371,23 @@ Pagina tef()
         comRegra(deTef(marca("ckbTEF_TRABVOUCHER", "", QStringLiteral("Voucher"), funcoes), "TEF_TRABVOUCHER"), dll),
         // The instalments and the post-dated debit follow their parent function.
         comRegra(deTef(marca("ckbTEF_TRABCREDITOPARC", "", QStringLiteral("Crédito Parcelado"), funcoes), "TEF_TRABCREDITOPARC"),
-                 [dll](const Edicao &e) { return dll(e) && e.marcado(tefChave("TEF_TRABCREDITO")); }),
+                 [dll](const Edicao &e) { return dll(e) && e.marcado(chaveDaColunaTef("TEF_TRABCREDITO")); }),
         comRegra(deTef(marca("ckbTEF_TRABDEBITOPREDATADO", "", QStringLiteral("Débito Pré Datado"), funcoes), "TEF_TRABDEBITOPREDATADO"),
-                 [dll](const Edicao &e) { return dll(e) && e.marcado(tefChave("TEF_TRABDEBITO")); }),
+                 [dll](const Edicao &e) { return dll(e) && e.marcado(chaveDaColunaTef("TEF_TRABDEBITO")); }),
         comRegra(deTef(marca("ckb_TEF_TrabCartaoDigitado", "", QStringLiteral("Trabalha com cartão digitado")), "TEF_TRABCARTAODIGITADO"), sitef),
         marca("ckbSugeValoTEF", "CFG_TEFPREENCHERVLRCONTAGEM",
               QStringLiteral("Sugerir os valores para a contagem manual das formas de pagamento eletrônicas. ")),
     };
     p.aoMudar = [](Edicao &e, const QString &chave) {
-        if (chave == tefChave("TEF_TIPOINTEGRACAO")) {
+        if (chave == chaveDaColunaTef("TEF_TIPOINTEGRACAO")) {
             // The library clients are dedicated; the typed card is a SiTef choice.
             if (tipoTef(e) == 1 || tipoTef(e) == 2)
-                e.definir(tefChave("TEF_DEDICADO"), QStringLiteral("S"));
+                e.definir(chaveDaColunaTef("TEF_DEDICADO"), QStringLiteral("S"));
             if (tipoTef(e) != 2)
-                e.definir(tefChave("TEF_TRABCARTAODIGITADO"), QStringLiteral("N"));
+                e.definir(chaveDaColunaTef("TEF_TRABCARTAODIGITADO"), QStringLiteral("N"));
         }
-        if (chave == tefChave("TEF_IMPAPENASVIACLIENTE") && e.marcado(chave))
-            e.definir(tefChave("TEF_NUMVIAS"), QStringLiteral("1"));
+        if (chave == chaveDaColunaTef("TEF_IMPAPENASVIACLIENTE") && e.marcado(chave))
+            e.definir(chaveDaColunaTef("TEF_NUMVIAS"), QStringLiteral("1"));
     };
     return p;
 }
@@ -394,27 +395,25 @@ Pagina tef()
 std::vector<Verificacao> checagensTef()
 {
     std::vector<Verificacao> lista;
-    const std::pair<const char *, const char *> pastas[] = {
-        {"TEF_REQ", "Digite o caminho do diretório de envio de dados para o TEF padrão."},
-        {"TEF_RESP", "Digite o caminho do diretório de retorno de dados para o TEF padrão."},
-        {"TEF_TBREQ", "Digite o caminho do diretório de envio de dados para o TEF TECBAN."},
-        {"TEF_TBRESP", "Digite o caminho do diretório de retorno de dados para o TEF TECBAN."},
-        {"TEF_HCRESP", "Digite o caminho do diretório de retorno de dados para o TEF HIPERCARD."},
-        {"TEF_HCREQ", "Digite o caminho do diretório de envio de dados para o TEF HIPERCARD."},
+    // Column, its control and the message.
+    const std::tuple<const char *, const char *, const char *> pastas[] = {
+        {"TEF_REQ", "dirTEFREQ", "Digite o caminho do diretório de envio de dados para o TEF padrão."},
+        {"TEF_RESP", "dirTEFRESP", "Digite o caminho do diretório de retorno de dados para o TEF padrão."},
+        {"TEF_TBREQ", "dirTEFREQTECBAN", "Digite o caminho do diretório de envio de dados para o TEF TECBAN."},
+        {"TEF_TBRESP", "dirTEFRESPTECBAN", "Digite o caminho do diretório de retorno de dados para o TEF TECBAN."},
+        {"TEF_HCRESP", "dirTEFRESPHIPERCARD", "Digite o caminho do diretório de retorno de dados para o TEF HIPERCARD."},
+        {"TEF_HCREQ", "dirTEFREQHIPERCARD", "Digite o caminho do diretório de envio de dados para o TEF HIPERCARD."},
     };
-    const std::map<QString, const char *> controles = {{"TEF_REQ", "dirTEFREQ"},           {"TEF_RESP", "dirTEFRESP"},
-                                                       {"TEF_TBREQ", "dirTEFREQTECBAN"},   {"TEF_TBRESP", "dirTEFRESPTECBAN"},
-                                                       {"TEF_HCRESP", "dirTEFRESPHIPERCARD"}, {"TEF_HCREQ", "dirTEFREQHIPERCARD"}};
     // The card row is checked when it is written, that is when the edition changed it: a store
     // without a row keeps card payments off, and other pages save without touching it.
     auto emUso = [](const Edicao &e) {
         const auto a = e.alterados();
         return std::any_of(a.begin(), a.end(), [](const Edicao::Alteracao &x) { return chaveTef(x.chave); });
     };
-    for (const auto &[coluna, mensagem] : pastas) {
-        const QString chave = tefChave(coluna);
+    for (const auto &[coluna, controle, mensagem] : pastas) {
+        const QString chave = chaveDaColunaTef(coluna);
         const char *msg = mensagem;
-        lista.push_back(checagem(46, "pgTEF", controles.at(QString::fromLatin1(coluna)),
+        lista.push_back(checagem(46, "pgTEF", controle,
                                  [chave, msg, emUso](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
                                      if (emUso(e) && tipoTef(e) == 0 && vazio(e.valor(chave)))
                                          return recusa(QString::fromUtf8(msg));
@@ -422,12 +421,12 @@ std::vector<Verificacao> checagensTef()
                                  }));
     }
     lista.push_back(checagem(47, "pgTEF", "speTEFNUMVIAS", [emUso](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
-        if (emUso(e) && e.marcado(tefChave("TEF_DEDICADO")) && e.valor(tefChave("TEF_NUMVIAS")).trimmed().toInt() <= 0)
+        if (emUso(e) && e.marcado(chaveDaColunaTef("TEF_DEDICADO")) && e.valor(chaveDaColunaTef("TEF_NUMVIAS")).trimmed().toInt() <= 0)
             return recusa(QStringLiteral("Número de vias do comprovante TEF inválido."));
         return std::nullopt;
     }));
     lista.push_back(checagem(60, "pgTEF", "EdtTEF_ENDERECOSERVIDOR", [emUso](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
-        if (emUso(e) && tipoTef(e) == 2 && vazio(e.valor(tefChave("TEF_ENDERECOSERVIDOR"))))
+        if (emUso(e) && tipoTef(e) == 2 && vazio(e.valor(chaveDaColunaTef("TEF_ENDERECOSERVIDOR"))))
             return recusa(QStringLiteral("Favor informar o Endereço do Servidor."));
         return std::nullopt;
     }));

@@ -7,6 +7,11 @@ namespace ConfigGeral {
 
 void RegistrarPaginasIntegracao();
 
+// The dialogs of the certificate's and the loyalty transfer's buttons, set by the screen's unit
+// (the pages stay widget-free); unset, the buttons do nothing.
+extern std::function<void(Edicao &, QWidget *)> gDialogoCertificado;
+extern std::function<void(Edicao &, QWidget *)> gDialogoEnvioDotz;
+
 // The digital certificate's fields and its "Selecionar Certificado" button, on the PAF page.
 void acrescentarCertificado(Pagina &paf);
 

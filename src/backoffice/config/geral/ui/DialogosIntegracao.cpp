@@ -2,6 +2,7 @@
 #include "backoffice/config/geral/ui/BotoesDialogo.h"
 
 #include "backoffice/config/geral/Certificado.h"
+#include "backoffice/config/geral/PaginasIntegracao.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 
@@ -14,11 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-
-namespace ConfigGeral {
-extern std::function<void(Edicao &, QWidget *)> gDialogoCertificado;
-extern std::function<void(Edicao &, QWidget *)> gDialogoEnvioDotz;
-} // namespace ConfigGeral
 
 namespace {
 
