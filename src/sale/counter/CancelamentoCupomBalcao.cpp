@@ -58,6 +58,15 @@ void desfazer(quint8 extra)
 
 MENDRO_REGISTRO_GANCHOS(Ganchos)
 
+PosVenda CancelamentoPosVenda()
+{
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_BALCANCPOSVENDA")).toUpper() != QLatin1String("S")) {
+        mensagem(QStringLiteral("Não está habilitada a função de cancelamento."));
+        return PosVenda::Desabilitado;
+    }
+    return MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons ? PosVenda::DocumentoEletronico : PosVenda::Cupom;
+}
+
 Ganchos &ganchos()
 {
     return Ganchos::instancia();
