@@ -1,6 +1,7 @@
 #pragma once
-// The services a sale cancelled with its NFC-e or SAT document gives back (loyalty coupons,
-// production rows, meal tickets), the slip, and the counter screens' NFC-e cancellation.
+// The services a sale cancelled with its NFC-e or SAT document gives back (production rows, meal
+// tickets) and the slip, as the counter's cancelled coupon has them; the loyalty programme's come
+// with the loyalty part.
 
 namespace Shell {
 void LigarCancelamentoNFC();

@@ -5,6 +5,7 @@
 #include "core/Titulos.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
+#include "fiscal/invoice/nota/CancelamentoVendaNFC.h"
 #include "loyalty/FidelidadeCentral.h"
 #include "loyalty/TMDQurmProgFide.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
@@ -105,14 +106,19 @@ void LigarFidelidade()
 {
     AberturaServicos::instancia().enviarFidelidade = [] { Fidelidade::EnviVendProgFideTodos(ModuloAtual()); };
     GanchosFechamento::instancia().EnviarFidelidade = &enviarVenda;
-    CancelamentoCupomBalcao::Ganchos::instancia().VeriVendQurmTran = [](int controle, const QDate &data) {
+    auto &balcao = CancelamentoCupomBalcao::Ganchos::instancia();
+    balcao.VeriVendQurmTran = [](int controle, const QDate &data) {
         return Fidelidade::VeriVendQurmTran(ModuloAtual(), controle, data);
     };
-    CancelamentoCupomBalcao::Ganchos::instancia().CancelarVendaCupomFidelidade = [](const QDate &data, int controle) {
+    balcao.CancelarVendaCupomFidelidade = [](const QDate &data, int controle) {
         TMDCore &m = ModuloAtual();
         if (!Fidelidade::CancelarVendaCupomFidelidade(m, {MDIdentity(m).iLojaPadrao, data, controle}))
             Avisos::aviso(QStringLiteral("Os cupons promocionais da venda cancelada não puderam ser liberados."));
     };
+    // A sale cancelled with its NFC-e or SAT document gives the same back.
+    auto &nfc = CancelamentoVendaNFC::Ganchos::instancia();
+    nfc.VeriVendQurmTran = balcao.VeriVendQurmTran;
+    nfc.CancelarVendaCupomFidelidade = balcao.CancelarVendaCupomFidelidade;
     GanchosFidelidadeBalcao::instancia().IdentificarFidelidade = &identificarFidelidade;
 }
 

@@ -6,6 +6,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/settings/Untmd.h"
+#include "fiscal/ecf/CancelamentoCupomJournal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
 #include "core/ParteAtual.h"
@@ -57,6 +58,15 @@ void desfazer(quint8 extra)
 } // namespace
 
 MENDRO_REGISTRO_GANCHOS(Ganchos)
+
+PosVenda CancelamentoPosVenda()
+{
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_BALCANCPOSVENDA")).toUpper() != QLatin1String("S")) {
+        mensagem(QStringLiteral("Não está habilitada a função de cancelamento."));
+        return PosVenda::Desabilitado;
+    }
+    return MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons ? PosVenda::DocumentoEletronico : PosVenda::Cupom;
+}
 
 Ganchos &ganchos()
 {
@@ -185,22 +195,7 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
     }
 
     if (fiscal) {
-        QString cooAtual;
-        if (!Untecf::NumeroCupom(MDIdentity->iECF, cooAtual) || cooNumero(cooAtual) <= 0) {
-            mensagem(QStringLiteral("Não foi possível capturar o COO do último cupom. Portanto, não será permitido o "
-                                    "cancelamento. Tente novamente."));
-            mensagem(QStringLiteral("Não foi possível cancelar o cupom."));
-            desfazer(0);
-            return false;
-        }
-        // Without the intent in the journal the printer is not driven (the writer told the operator).
-        if (!MDJournal->GravarControlepOperacaoCancelamento(3, VEN_CF, loja, data, venda.VEN_CONTROLE, tipo, supervisor, cooAtual)) {
-            mensagem(QStringLiteral("Não foi possível cancelar o cupom."));
-            desfazer(0);
-            return false;
-        }
-        if (!Untecf::CancelarCupom(MDIdentity->iECF, false, QStringLiteral("0"), true, true)) {
-            MDJournal->ExcluirControleOperacao();
+        if (!Untecf::CancelarCupomJournalizado(3, VEN_CF, data, venda.VEN_CONTROLE, tipo, supervisor)) {
             mensagem(QStringLiteral("Não foi possível cancelar o cupom."));
             desfazer(0);
             return false;

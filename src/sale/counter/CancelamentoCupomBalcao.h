@@ -44,6 +44,12 @@ Ganchos &ganchos();
 // The terminal's last fiscal document of the day: its COO, or its sale number.
 QString UltimoCupomFiscal(bool BuscarCOO);
 
+// How the counter screens cancel a sale already finished: not at all (after "Não está habilitada a
+// função de cancelamento.", CFG_BALCANCPOSVENDA not "S"), with its electronic document (NFC-e or
+// CF-e SAT) when the terminal issues one, or as the last fiscal coupon.
+enum class PosVenda { Desabilitado, DocumentoEletronico, Cupom };
+[[nodiscard]] PosVenda CancelamentoPosVenda();
+
 // Finds the last counter sale and runs the opening checks; false after the message.
 [[nodiscard]] bool LocalizarUltimaVenda(UltimaVendaBalcao &venda);
 

@@ -10,6 +10,7 @@
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
 #include "core/store/ProgramaFidelidade.h"
+#include "fiscal/ecf/CancelamentoCupomJournal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_dadospaf.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
@@ -66,25 +67,9 @@ bool lerCupom(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE, CupomFiscal 
 // then the printer, then the coupon's payment records. False (told) when the coupon stands.
 bool cancelarCupomFiscal(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE, const QString &usuario)
 {
-    const TMDIdentity &id = MDIdentity(md);
     CupomFiscal c;
-    QString coo;
-    if (!lerCupom(md, CAI_DATA, VEN_CONTROLE, c)) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível cancelar o cupom."));
-        return false;
-    }
-    if (!Untecf::NumeroCupom(id.iECF, coo) || coo.trimmed().toLongLong() <= 0) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível capturar o COO do último cupom. Portanto, não será "
-                                                      "permitido o cancelamento. Tente novamente."));
-        return false;
-    }
-    if (!MDJournal(md).GravarControlepOperacaoCancelamento(3, c.VEN_CF, id.iLojaPadrao, CAI_DATA, VEN_CONTROLE, c.VEN_TIPOVENDA,
-                                                           usuario, coo)) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível cancelar o cupom."));
-        return false;
-    }
-    if (!Untecf::CancelarCupom(id.iECF, false, QStringLiteral("0"), true, true)) {
-        MDJournal(md).ExcluirControleOperacao();
+    if (!lerCupom(md, CAI_DATA, VEN_CONTROLE, c)
+        || !Untecf::CancelarCupomJournalizado(3, c.VEN_CF, CAI_DATA, VEN_CONTROLE, c.VEN_TIPOVENDA, usuario)) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível cancelar o cupom."));
         return false;
     }

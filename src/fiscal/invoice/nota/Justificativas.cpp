@@ -135,15 +135,9 @@ bool Excluir(TMDCore &md, int loja, const Justificativa &j)
         != TMDDatabase::rsOk)
         return false;
     auditar(md, loja, 3, j);
-    DataSetPtr ds;
-    int maior = 0;
-    if (db.Consultar(QStringLiteral("SELECT MAX(JUS_CODIGO) FROM CADJUSTIFICATIVA WHERE LOJ_CODIGO = :L"), ds, TMDDatabase::ibtAuxiliar,
-                     {{"L", loja}})
-            == TMDDatabase::rsOk
-        && !ds->IsEmpty())
-        maior = int(ds->Field(0).asInteger());
     // The counter follows the highest code left, so the deleted one is proposed again.
-    return MDCounters(md).GerarControle(loja, kCampoContador, maior, true) >= 0;
+    return MDCounters(md).GerarControle(loja, kCampoContador, db.MaxCodigo(loja, kCampoContador, QStringLiteral("CADJUSTIFICATIVA")), true)
+           >= 0;
 }
 
 } // namespace Justificativas

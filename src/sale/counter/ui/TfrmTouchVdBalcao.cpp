@@ -22,6 +22,7 @@
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmBalInformacao.h"
 #include "fiscal/invoice/ui/TfrmCancelarVendaNFC.h"
+#include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/ui/TfrmCancCupBalcao.h"
 #include "sale/counter/ui/TfrmConsLancto.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
@@ -645,12 +646,18 @@ void TfrmTouchVdBalcao::cancelarCupom()
             MDIdentity->gb_GerouHoraAberVend = false;
             telasIniciais();
         }
-    } else if (MDSettings->LerConfiguracao(QStringLiteral("CFG_BALCANCPOSVENDA")).toUpper() != QLatin1String("S")) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de cancelamento."));
-    } else if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons) {
-        (void)TfrmCancelarVendaNFC::ExibirForm(1); // an empty list was told; the screen refreshes either way
     } else {
-        (void)TfrmTouchCancCupBalcao::ExibirForm(); // a refusal was shown; the screen refreshes either way
+        // A refusal or an empty list was told; the screen refreshes either way.
+        switch (CancelamentoCupomBalcao::CancelamentoPosVenda()) {
+        case CancelamentoCupomBalcao::PosVenda::Desabilitado:
+            break;
+        case CancelamentoCupomBalcao::PosVenda::DocumentoEletronico:
+            (void)TfrmCancelarVendaNFC::ExibirForm(1);
+            break;
+        case CancelamentoCupomBalcao::PosVenda::Cupom:
+            (void)TfrmTouchCancCupBalcao::ExibirForm();
+            break;
+        }
     }
     if (m_apoio)
         m_apoio->AtualizarFigurasDia();

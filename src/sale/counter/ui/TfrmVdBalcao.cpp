@@ -9,6 +9,7 @@
 #include "production/balanca/TfrmBalanca.h"
 #include "sale/counter/TmdBalcao.h"
 #include "fiscal/invoice/ui/TfrmCancelarVendaNFC.h"
+#include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/ui/TfrmCancCupBalcao.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
 #include "sale/counter/ui/TfrmConsLancto.h"
@@ -479,12 +480,17 @@ void TfrmVdBalcao::cancelarCupom()
             limparItem();
             telasIniciais();
         }
-    } else if (MDSettings->LerConfiguracao(QStringLiteral("CFG_BALCANCPOSVENDA")).toUpper() != QLatin1String("S")) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de cancelamento."));
-    } else if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons) {
-        (void)TfrmCancelarVendaNFC::ExibirForm(1); // an empty list was told
     } else {
-        (void)TfrmCancCupBalcao::ExibirForm(bal.memCupom);
+        switch (CancelamentoCupomBalcao::CancelamentoPosVenda()) {
+        case CancelamentoCupomBalcao::PosVenda::Desabilitado:
+            break;
+        case CancelamentoCupomBalcao::PosVenda::DocumentoEletronico:
+            (void)TfrmCancelarVendaNFC::ExibirForm(1); // an empty list was told
+            break;
+        case CancelamentoCupomBalcao::PosVenda::Cupom:
+            (void)TfrmCancCupBalcao::ExibirForm(bal.memCupom);
+            break;
+        }
     }
     if (m_apoio)
         m_apoio->AtualizarFigurasDia();
