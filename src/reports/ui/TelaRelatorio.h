@@ -41,6 +41,10 @@ QDate LerData(const QString &texto);
 void Aviso(const QString &texto);
 // The text of a grid cell.
 QString TextoGrade(const SqlValue &v, char formato);
+// The period typed on a screen whose one action is its print button: both dates valid and in
+// order, each warning through `avisar` with the focus on the field at fault.
+[[nodiscard]] bool ConferirPeriodo(QLineEdit *dedInicial, QLineEdit *dedFinal, const std::function<void(const QString &)> &avisar,
+                                   QDate &ini, QDate &fim);
 
 class TelaRelatorio : public QDialog
 {
