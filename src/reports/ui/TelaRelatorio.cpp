@@ -380,6 +380,16 @@ void TelaRelatorio::btConsultarClick()
     aposResultado();
 }
 
+void TelaRelatorio::adotarLojaEscolhida()
+{
+    connect(cbxLoja, &QComboBox::activated, this, [this] {
+        if (lojaEscolhida() > 0)
+            MDIdentity(ModuloAtual()).iLOJ_CODIGO = lojaEscolhida();
+        else
+            Aviso(QStringLiteral("Selecione uma loja."));
+    });
+}
+
 std::map<QString, QString> TelaRelatorio::totaisTexto() const
 {
     std::map<QString, QString> out;

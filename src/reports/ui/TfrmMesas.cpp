@@ -144,12 +144,7 @@ TfrmRelMesasAberta::TfrmRelMesasAberta(QWidget *parent)
     rgTipoVenda = escolha(this, filtros(), QStringLiteral("rgTipoVenda"), QStringLiteral("Tipo de Venda"),
                           {QStringLiteral("Todos"), QStringLiteral("Mesa"), QStringLiteral("Cartão")});
     btnImprimir->setEnabled(true);
-    connect(cbxLoja, &QComboBox::activated, this, [this] {
-        if (lojaEscolhida() > 0)
-            MDIdentity(ModuloAtual()).iLOJ_CODIGO = lojaEscolhida();
-        else
-            Relatorios::Aviso(QStringLiteral("Selecione uma loja."));
-    });
+    adotarLojaEscolhida();
     resize(640, 220);
 }
 
