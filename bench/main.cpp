@@ -1078,12 +1078,7 @@ int main(int argc, char **argv)
                 {QStringLiteral("revenue by date"), [&] { return Faturamento::Executar(Faturamento::PorData(f)).has_value(); },
                  [&] { return bruta(Faturamento::PorData(f)); }},
                 {QStringLiteral("revenue by hour (24 slots)"), [&] { return Faturamento::PorHora(f, true).has_value(); },
-                 [&] {
-                     int n = 0;
-                     for (const Faturamento::Faixa &x : Faturamento::Faixas(true))
-                         n += bruta(Faturamento::PorFaixa(f, x));
-                     return n;
-                 }},
+                 [&] { return bruta(Faturamento::PorFaixas(f, true)); }},
                 {QStringLiteral("revenue by terminal"), [&] { return Faturamento::Executar(Faturamento::PorPdv(f)).has_value(); },
                  [&] { return bruta(Faturamento::PorPdv(f)); }},
                 {QStringLiteral("revenue by operator and date"), [&] { return Faturamento::Executar(Faturamento::PorOperadorData(f)).has_value(); },

@@ -167,8 +167,11 @@ struct FiltroMovimento
 QString CondicoesItens(const FiltroMovimento &f, SqlParams &p);
 // The items sold, one row per product, level and net unit price, with the cost columns at zero.
 Relatorios::Consulta ItensMovimento(const FiltroMovimento &f);
+// Which initial stock counts a cost set reads: those whose reference date falls within the period,
+// or those whose reference month and year fall within the period's months and years.
+enum class JanelaContagem { Datas, Meses };
 // The stock items that compose products, with their period figures VALORATUAL, CIVALOR, CIQTDES, MEDIA.
-Relatorios::Consulta CustoItens(int loja, const QDate &inicial, const QDate &final);
+Relatorios::Consulta CustoItens(int loja, const QDate &inicial, const QDate &final, JanelaContagem contagem = JanelaContagem::Datas);
 Relatorios::Consulta FichaTecnica(const FiltroMovimento &f);
 // The unit cost of a product level from its technical sheet and the cost set.
 double CustoUnitario(const Relatorios::Tabela &ficha, const Relatorios::Tabela &custos, qint64 produto, qint64 nivel);

@@ -44,8 +44,9 @@ Relatorios::Consulta DescontosPreCadastrados(const FiltroDescPreCad &f)
         sql += QStringLiteral(" AND V.VEN_USUGERENTEDESCTO = :USU");
         p.push_back({QStringLiteral("USU"), f.usuario.trimmed()});
     }
-    sql += f.porData ? QStringLiteral(" ORDER BY D.DSC_DESCRICAO, V.CAI_DATA, V.VEN_USUGERENTEDESCTO, V.VEN_CONTROLE")
-                     : QStringLiteral(" ORDER BY D.DSC_DESCRICAO, V.VEN_USUGERENTEDESCTO, V.CAI_DATA, V.VEN_CONTROLE");
+    // By the user the report groups on, so that one user's sales stay together.
+    sql += f.porData ? QStringLiteral(" ORDER BY D.DSC_DESCRICAO, V.CAI_DATA, USUARIO, V.VEN_CONTROLE")
+                     : QStringLiteral(" ORDER BY D.DSC_DESCRICAO, USUARIO, V.CAI_DATA, V.VEN_CONTROLE");
     return {sql, p};
 }
 

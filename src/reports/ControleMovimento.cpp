@@ -122,21 +122,33 @@ Relatorios::Consulta ItensMovimento(const FiltroMovimento &f)
     return c;
 }
 
-Relatorios::Consulta CustoItens(int loja, const QDate &inicial, const QDate &final)
+Relatorios::Consulta CustoItens(int loja, const QDate &inicial, const QDate &final, JanelaContagem contagem)
 {
-    return {QStringLiteral(
-                "SELECT C.ITE_CODIGO, "
-                "COALESCE((SELECT R.ITE_VALOR FROM RCADITEMESTOQUE R WHERE R.LOJ_CODIGO = C.LOJ_CODIGO AND R.ITE_CODIGO = C.ITE_CODIGO), 0) AS VALORATUAL, "
-                "COALESCE((SELECT CAST(SUM(E.CTI_QTDE * E.CTI_VALOR) AS NUMERIC(18,4)) FROM ESTCONTAGEMINICIAL E WHERE E.LOJ_CODIGO = C.LOJ_CODIGO "
-                "AND E.ITE_CODIGO = C.ITE_CODIGO AND E.CTI_REFERENCIA BETWEEN :INI AND :FIM), 0) AS CIVALOR, "
-                "COALESCE((SELECT SUM(E.CTI_QTDE) FROM ESTCONTAGEMINICIAL E WHERE E.LOJ_CODIGO = C.LOJ_CODIGO AND E.ITE_CODIGO = C.ITE_CODIGO "
-                "AND E.CTI_REFERENCIA BETWEEN :INI AND :FIM), 0) AS CIQTDES, "
-                // Receipts whose quantities add up to nothing have no average: the counts decide.
-                "COALESCE((SELECT CAST(CAST(SUM(RI.RCI_QTDE * RI.RCI_VALOR) AS DOUBLE PRECISION) / NULLIF(SUM(RI.RCI_QTDE), 0) AS NUMERIC(18,4)) "
-                "FROM ESTRECEBIMENTOITEM RI WHERE RI.LOJ_CODIGO = C.LOJ_CODIGO AND RI.ITE_CODIGO = C.ITE_CODIGO "
-                "AND RI.REC_DATA BETWEEN :INI AND :FIM), 0) AS MEDIA "
-                "FROM CADITEMESTOQUE C WHERE C.LOJ_CODIGO = :LOJ AND C.ITE_COMPOE = 'S' ORDER BY C.ITE_CODIGO"),
-            {{QStringLiteral("LOJ"), loja}, {QStringLiteral("INI"), inicial}, {QStringLiteral("FIM"), final}}};
+    const bool porMes = contagem == JanelaContagem::Meses;
+    const QString janela = porMes ? QStringLiteral("EXTRACT(MONTH FROM E.CTI_REFERENCIA) BETWEEN :MESI AND :MESF "
+                                                   "AND EXTRACT(YEAR FROM E.CTI_REFERENCIA) BETWEEN :ANOI AND :ANOF")
+                                  : QStringLiteral("E.CTI_REFERENCIA BETWEEN :INI AND :FIM");
+    Relatorios::Consulta c{
+        QStringLiteral(
+            "SELECT C.ITE_CODIGO, "
+            "COALESCE((SELECT R.ITE_VALOR FROM RCADITEMESTOQUE R WHERE R.LOJ_CODIGO = C.LOJ_CODIGO AND R.ITE_CODIGO = C.ITE_CODIGO), 0) AS VALORATUAL, "
+            "COALESCE((SELECT CAST(SUM(E.CTI_QTDE * E.CTI_VALOR) AS NUMERIC(18,4)) FROM ESTCONTAGEMINICIAL E WHERE E.LOJ_CODIGO = C.LOJ_CODIGO "
+            "AND E.ITE_CODIGO = C.ITE_CODIGO AND %1), 0) AS CIVALOR, "
+            "COALESCE((SELECT SUM(E.CTI_QTDE) FROM ESTCONTAGEMINICIAL E WHERE E.LOJ_CODIGO = C.LOJ_CODIGO AND E.ITE_CODIGO = C.ITE_CODIGO "
+            "AND %1), 0) AS CIQTDES, "
+            // Receipts whose quantities add up to nothing have no average: the counts decide.
+            "COALESCE((SELECT CAST(CAST(SUM(RI.RCI_QTDE * RI.RCI_VALOR) AS DOUBLE PRECISION) / NULLIF(SUM(RI.RCI_QTDE), 0) AS NUMERIC(18,4)) "
+            "FROM ESTRECEBIMENTOITEM RI WHERE RI.LOJ_CODIGO = C.LOJ_CODIGO AND RI.ITE_CODIGO = C.ITE_CODIGO "
+            "AND RI.REC_DATA BETWEEN :INI AND :FIM), 0) AS MEDIA "
+            "FROM CADITEMESTOQUE C WHERE C.LOJ_CODIGO = :LOJ AND C.ITE_COMPOE = 'S' ORDER BY C.ITE_CODIGO")
+            .arg(janela),
+        {{QStringLiteral("LOJ"), loja}, {QStringLiteral("INI"), inicial}, {QStringLiteral("FIM"), final}}};
+    if (porMes)
+        c.parametros.insert(c.parametros.end(), {{QStringLiteral("MESI"), std::min(inicial.month(), final.month())},
+                                                 {QStringLiteral("MESF"), std::max(inicial.month(), final.month())},
+                                                 {QStringLiteral("ANOI"), inicial.year()},
+                                                 {QStringLiteral("ANOF"), final.year()}});
+    return c;
 }
 
 Relatorios::Consulta FichaTecnica(const FiltroMovimento &f)

@@ -1,30 +1,12 @@
 #include "reports/CustoFicha.h"
 
+#include "reports/Controle.h"
+
 namespace CustoFicha {
 
 Relatorios::Consulta CustosItens(int loja, const QDate &inicial, const QDate &final)
 {
-    return {QStringLiteral(
-                "SELECT I.ITE_CODIGO, "
-                "CAST(COALESCE((SELECT SUM(RI.RCI_QTDE * RI.RCI_VALOR) / NULLIF(SUM(RI.RCI_QTDE), 0) FROM ESTRECEBIMENTOITEM RI "
-                "  WHERE RI.LOJ_CODIGO = I.LOJ_CODIGO AND RI.ITE_CODIGO = I.ITE_CODIGO AND RI.REC_DATA BETWEEN :INICIAL AND :FINAL), 0) "
-                "  AS NUMERIC(15,4)) AS MEDIA, "
-                "CAST(COALESCE((SELECT SUM(C.CTI_QTDE * C.CTI_VALOR) FROM ESTCONTAGEMINICIAL C WHERE C.LOJ_CODIGO = I.LOJ_CODIGO "
-                "  AND C.ITE_CODIGO = I.ITE_CODIGO AND EXTRACT(MONTH FROM C.CTI_REFERENCIA) BETWEEN :MESI AND :MESF AND EXTRACT(YEAR FROM C.CTI_REFERENCIA) BETWEEN :ANOI AND :ANOF), 0) "
-                "  AS NUMERIC(15,4)) AS CIVALOR, "
-                "CAST(COALESCE((SELECT SUM(C.CTI_QTDE) FROM ESTCONTAGEMINICIAL C WHERE C.LOJ_CODIGO = I.LOJ_CODIGO "
-                "  AND C.ITE_CODIGO = I.ITE_CODIGO AND EXTRACT(MONTH FROM C.CTI_REFERENCIA) BETWEEN :MESI AND :MESF AND EXTRACT(YEAR FROM C.CTI_REFERENCIA) BETWEEN :ANOI AND :ANOF), 0) "
-                "  AS NUMERIC(15,4)) AS CIQTDES, "
-                "COALESCE(R.ITE_VALOR, 0) AS VALORATUAL "
-                "FROM CADITEMESTOQUE I LEFT JOIN RCADITEMESTOQUE R ON R.LOJ_CODIGO = I.LOJ_CODIGO AND R.ITE_CODIGO = I.ITE_CODIGO "
-                "WHERE I.LOJ_CODIGO = :LOJA AND I.ITE_COMPOE = 'S' ORDER BY I.ITE_CODIGO"),
-            {{QStringLiteral("LOJA"), loja},
-             {QStringLiteral("INICIAL"), inicial},
-             {QStringLiteral("FINAL"), final},
-             {QStringLiteral("MESI"), std::min(inicial.month(), final.month())},
-             {QStringLiteral("MESF"), std::max(inicial.month(), final.month())},
-             {QStringLiteral("ANOI"), inicial.year()},
-             {QStringLiteral("ANOF"), final.year()}}};
+    return Controle::CustoItens(loja, inicial, final, Controle::JanelaContagem::Meses);
 }
 
 Custos::Custos(const Relatorios::Tabela &t)

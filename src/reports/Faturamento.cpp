@@ -1,5 +1,7 @@
 #include "reports/Faturamento.h"
 
+#include <map>
+
 namespace Faturamento {
 
 namespace {
@@ -85,12 +87,27 @@ std::vector<Faixa> Faixas(bool porHora)
     return out;
 }
 
-Relatorios::Consulta PorFaixa(const Filtro &f, const Faixa &faixa)
+namespace {
+
+// The slot key of a time: its hour, or in half hours its hour times two plus one for the second half.
+QString chaveFaixa(const QString &hora, bool porHora)
+{
+    return porHora ? QStringLiteral("EXTRACT(HOUR FROM %1)").arg(hora)
+                   : QStringLiteral("EXTRACT(HOUR FROM %1) * 2 + IIF(EXTRACT(MINUTE FROM %1) >= 30, 1, 0)").arg(hora);
+}
+
+int chaveFaixa(const Faixa &fx, bool porHora)
+{
+    return porHora ? fx.inicio.hour() : fx.inicio.hour() * 2 + (fx.inicio.minute() >= 30 ? 1 : 0);
+}
+
+} // namespace
+
+Relatorios::Consulta PorFaixas(const Filtro &f, bool porHora)
 {
     QString filtros;
     SqlParams p{{QStringLiteral("LOJ_CODIGO"), f.loja}, {QStringLiteral("CAI_DATAINICIAL"), f.inicial},
-                {QStringLiteral("CAI_DATAFINAL"), f.final}, {QStringLiteral("INICIO"), faixa.inicio},
-                {QStringLiteral("FIM"), faixa.fim}};
+                {QStringLiteral("CAI_DATAFINAL"), f.final}};
     if (f.pdv > 0) {
         filtros += QStringLiteral(" AND V.PDV_CODIGO = :PDV_CODIGO");
         p.emplace_back(QStringLiteral("PDV_CODIGO"), f.pdv);
@@ -102,35 +119,41 @@ Relatorios::Consulta PorFaixa(const Filtro &f, const Faixa &faixa)
     const QString vendas = QStringLiteral("V.LOJ_CODIGO = :LOJ_CODIGO AND V.CAI_DATA BETWEEN :CAI_DATAINICIAL AND :CAI_DATAFINAL "
                                           "AND V.VEN_SITUACAO = 'F' AND ") +
                            notaDeVenda(QStringLiteral("V")) + filtros;
-    // A ticket's time is its first kept item's.
+    // The items by their own time; a ticket by its first kept item's.
     const QString sql =
-        QStringLiteral("SELECT COALESCE(SUM(VI.VIT_QTDE * VI.VIT_VLRUNIT - COALESCE(VI.VIT_VLRDESCTOAUTO, 0)), 0) AS FB, "
-                       "COALESCE(SUM(VI.VIT_QTDE), 0) AS TOTALPRODUTO, "
-                       "(SELECT COUNT(*) FROM VENDA V WHERE %1 AND (SELECT FIRST 1 VH.VIT_HORA FROM VENDAITEM VH "
-                       "WHERE VH.LOJ_CODIGO = V.LOJ_CODIGO AND VH.CAI_DATA = V.CAI_DATA AND VH.VEN_CONTROLE = V.VEN_CONTROLE "
-                       "AND VH.VIT_CANCELADO = 'N' ORDER BY VH.VIT_NUMLANCTO) BETWEEN :INICIO AND :FIM) AS TC "
+        QStringLiteral("SELECT X.SLOT, COALESCE(SUM(X.FB), 0) AS FB, COALESCE(SUM(X.QTDE), 0) AS TOTALPRODUTO, "
+                       "COALESCE(SUM(X.TC), 0) AS TC FROM ("
+                       "SELECT %2 AS SLOT, VI.VIT_QTDE * VI.VIT_VLRUNIT - COALESCE(VI.VIT_VLRDESCTOAUTO, 0) AS FB, "
+                       "VI.VIT_QTDE AS QTDE, 0 AS TC "
                        "FROM VENDAITEM VI JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA "
-                       "AND V.VEN_CONTROLE = VI.VEN_CONTROLE WHERE %1 AND VI.VIT_CANCELADO = 'N' "
-                       "AND VI.VIT_HORA BETWEEN :INICIO AND :FIM")
-            .arg(vendas);
+                       "AND V.VEN_CONTROLE = VI.VEN_CONTROLE WHERE %1 AND VI.VIT_CANCELADO = 'N' AND VI.VIT_HORA IS NOT NULL "
+                       "UNION ALL SELECT %3, 0, 0, 1 FROM (SELECT (SELECT FIRST 1 VH.VIT_HORA FROM VENDAITEM VH "
+                       "WHERE VH.LOJ_CODIGO = V.LOJ_CODIGO AND VH.CAI_DATA = V.CAI_DATA AND VH.VEN_CONTROLE = V.VEN_CONTROLE "
+                       "AND VH.VIT_CANCELADO = 'N' ORDER BY VH.VIT_NUMLANCTO) AS HORA FROM VENDA V WHERE %1) T "
+                       "WHERE T.HORA IS NOT NULL) X GROUP BY X.SLOT")
+            .arg(vendas, chaveFaixa(QStringLiteral("VI.VIT_HORA"), porHora), chaveFaixa(QStringLiteral("T.HORA"), porHora));
     return {sql, p};
 }
 
 std::optional<Relatorios::Tabela> PorHora(const Filtro &f, bool porHora)
 {
+    const std::optional<Relatorios::Tabela> r = Relatorios::Ler(PorFaixas(f, porHora));
+    if (!r)
+        return std::nullopt;
+    std::map<qint64, int> linhaDaFaixa;
+    for (int i = 0; i < r->registros(); ++i)
+        linhaDaFaixa[r->inteiro(i, QStringLiteral("SLOT"))] = i;
     Relatorios::Tabela t;
     t.campos = QStringList{QStringLiteral("INDICE"), QStringLiteral("PERIODO"), QStringLiteral("TOTALPRODUTO"), QStringLiteral("FB"),
                            QStringLiteral("PERC"), QStringLiteral("TC"), QStringLiteral("TM")};
     Currency soma;
     for (const Faixa &fx : Faixas(porHora)) {
-        const std::optional<Relatorios::Tabela> r = Relatorios::Ler(PorFaixa(f, fx));
-        if (!r)
-            return std::nullopt;
-        const Currency fb = r->dinheiro(0, QStringLiteral("FB"));
-        const qint64 tc = r->inteiro(0, QStringLiteral("TC"));
+        const auto it = linhaDaFaixa.find(chaveFaixa(fx, porHora));
+        const Currency fb = it == linhaDaFaixa.end() ? Currency() : r->dinheiro(it->second, QStringLiteral("FB"));
+        const qint64 tc = it == linhaDaFaixa.end() ? 0 : r->inteiro(it->second, QStringLiteral("TC"));
+        const double qtde = it == linhaDaFaixa.end() ? 0.0 : r->valor(it->second, QStringLiteral("TOTALPRODUTO")).asFloat();
         soma += fb;
-        t.linhas.push_back({fx.indice, fx.periodo(), r->valor(0, QStringLiteral("TOTALPRODUTO")).asFloat(), fb, SqlValue(), tc,
-                            tc ? SqlValue(Relatorios::TicketMedio(fb, tc)) : SqlValue()});
+        t.linhas.push_back({fx.indice, fx.periodo(), qtde, fb, SqlValue(), tc, tc ? SqlValue(Relatorios::TicketMedio(fb, tc)) : SqlValue()});
     }
     if (soma > Currency())
         for (auto &l : t.linhas)

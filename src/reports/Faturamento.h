@@ -33,9 +33,11 @@ struct Faixa
     QString periodo() const; // "07:00 as 07:59"
 };
 std::vector<Faixa> Faixas(bool porHora);
-// One slot: FB (quantity x price less the automatic discount), TOTALPRODUTO and TC (tickets whose
-// first kept item falls in the slot), sales whose invoice is not a sale invoice left out.
-Relatorios::Consulta PorFaixa(const Filtro &f, const Faixa &faixa);
+// Every slot at once, one row per slot with items or tickets: SLOT (the hour, or in half hours the
+// hour times two plus one for the second half), FB (quantity x price less the automatic discount),
+// TOTALPRODUTO and TC (tickets whose first kept item falls in the slot), sales whose invoice is not
+// a sale invoice left out.
+Relatorios::Consulta PorFaixas(const Filtro &f, bool porHora);
 // Every slot in order, with INDICE, PERIODO and PERC (the slot's share of the period's revenue,
 // null for a slot without revenue); nullopt when a query failed.
 [[nodiscard]] std::optional<Relatorios::Tabela> PorHora(const Filtro &f, bool porHora);

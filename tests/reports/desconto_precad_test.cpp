@@ -160,6 +160,24 @@ TEST_F(DescontoPreCadTest, ByUserTextHasUserDiscountAndGrandTotals)
     EXPECT_TRUE(l.contains(linha)) << t.toStdString();
 }
 
+TEST_F(DescontoPreCadTest, SalesWithoutASupervisorKeepEachOperatorInOneBlock)
+{
+    // Three FUNCIONARIO sales of the first day with no supervisor named: 1 and 4 on ANA's register,
+    // 2 on BRUNO's; ANA's two sales make one block, not two around BRUNO's.
+    desconto(1, d1(), 1, 1, "1", nullptr);
+    desconto(1, d1(), 4, 1, "0.5", nullptr);
+    FiltroDescPreCad f = filtro();
+    f.desconto = 1;
+    const Tabela t = lerDescontos(DescontosPreCadastrados(f));
+    ASSERT_EQ(t.registros(), 4);
+    const char *const usuarios[] = {"ANA_U", "ANA_U", "BRUNO_U", "GERENTE"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(t.texto(i, QStringLiteral("USUARIO")).trimmed(), QString::fromLatin1(usuarios[i])) << i;
+    const QStringList l = escrever(t, false).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(l.count(QStringLiteral("    Autorizado por: ANA_U").leftJustified(80)), 1);
+    EXPECT_TRUE(l.contains(QStringLiteral("Total: 1,50").rightJustified(80)));
+}
+
 TEST_F(DescontoPreCadTest, ByDateTheSameUserOnTwoDaysHasTwoBlocks)
 {
     const FiltroDescPreCad f = [&] {

@@ -37,6 +37,28 @@ void Aviso(const QString &texto)
     Untfuncoes::MensagemSistema(QStringLiteral("ATENÇÃO"), texto);
 }
 
+bool ConferirPeriodo(QLineEdit *dedInicial, QLineEdit *dedFinal, const std::function<void(const QString &)> &avisar, QDate &ini, QDate &fim)
+{
+    ini = LerData(dedInicial->text());
+    fim = LerData(dedFinal->text());
+    if (!ini.isValid()) {
+        avisar(QStringLiteral("Data inicial inválida."));
+        dedInicial->setFocus();
+        return false;
+    }
+    if (!fim.isValid()) {
+        avisar(QStringLiteral("Data final inválida."));
+        dedFinal->setFocus();
+        return false;
+    }
+    if (ini > fim) {
+        avisar(QStringLiteral("Data final deve ser maior ou igual a data inicial."));
+        dedFinal->setFocus();
+        return false;
+    }
+    return true;
+}
+
 QString TextoGrade(const SqlValue &v, char formato)
 {
     if (v.isNull() && formato != 't')
@@ -356,6 +378,16 @@ void TelaRelatorio::btConsultarClick()
     if (moduloAuditoria() > 0)
         MDLogs(md).GravarLogBD(MDIdentity(md).iLojaPadrao, moduloAuditoria(), 5, textoAuditoria());
     aposResultado();
+}
+
+void TelaRelatorio::adotarLojaEscolhida()
+{
+    connect(cbxLoja, &QComboBox::activated, this, [this] {
+        if (lojaEscolhida() > 0)
+            MDIdentity(ModuloAtual()).iLOJ_CODIGO = lojaEscolhida();
+        else
+            Aviso(QStringLiteral("Selecione uma loja."));
+    });
 }
 
 std::map<QString, QString> TelaRelatorio::totaisTexto() const

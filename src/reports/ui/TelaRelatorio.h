@@ -41,6 +41,10 @@ QDate LerData(const QString &texto);
 void Aviso(const QString &texto);
 // The text of a grid cell.
 QString TextoGrade(const SqlValue &v, char formato);
+// The period typed on a screen whose one action is its print button: both dates valid and in
+// order, each warning through `avisar` with the focus on the field at fault.
+[[nodiscard]] bool ConferirPeriodo(QLineEdit *dedInicial, QLineEdit *dedFinal, const std::function<void(const QString &)> &avisar,
+                                   QDate &ini, QDate &fim);
 
 class TelaRelatorio : public QDialog
 {
@@ -80,6 +84,8 @@ protected:
     QHBoxLayout *novaLinhaFiltros();
     // A screen whose consult takes no period hides the two dates (or checks them itself).
     void semPeriodo();
+    // The store chosen in the combo becomes the store the program works on; no store: the warning.
+    void adotarLojaEscolhida();
     // Whether the two dates are checked (a screen that takes them only for some searches).
     void periodoExigido(bool sim) { m_comPeriodo = sim; }
     // A button of the bottom bar, before "Imprimir [F6]".

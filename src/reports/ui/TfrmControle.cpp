@@ -202,30 +202,6 @@ bool mostrarArquivo(const QString &arquivo, const QByteArray &texto, const QStri
     return true;
 }
 
-// The period typed on a screen whose one action is its print button: both dates valid and in
-// order, each warning through `avisar` with the focus on the field at fault.
-bool conferirPeriodo(QLineEdit *dedInicial, QLineEdit *dedFinal, const std::function<void(const QString &)> &avisar, QDate &ini, QDate &fim)
-{
-    ini = LerData(dedInicial->text());
-    fim = LerData(dedFinal->text());
-    if (!ini.isValid()) {
-        avisar(QStringLiteral("Data inicial inválida."));
-        dedInicial->setFocus();
-        return false;
-    }
-    if (!fim.isValid()) {
-        avisar(QStringLiteral("Data final inválida."));
-        dedFinal->setFocus();
-        return false;
-    }
-    if (ini > fim) {
-        avisar(QStringLiteral("Data final deve ser maior ou igual a data inicial."));
-        dedFinal->setFocus();
-        return false;
-    }
-    return true;
-}
-
 Controle::Cabecalho cabecalho(const QComboBox *loja)
 {
     return {loja->currentText()};
@@ -752,7 +728,7 @@ void TfrmConsDesconto::btnImprimirClick()
 {
     auto msg = [](const QString &t) { Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), t); };
     QDate ini, fim;
-    if (!conferirPeriodo(dedInicial, dedFinal, msg, ini, fim))
+    if (!Relatorios::ConferirPeriodo(dedInicial, dedFinal, msg, ini, fim))
         return;
     const int loja = lojaEscolhida() > 0 ? lojaEscolhida() : MDIdentity(md()).iLOJ_CODIGO;
     if (!Controle::HaCaixaFechado(loja, ini, fim)) {
@@ -1201,7 +1177,7 @@ void TfrmConsMovProdOperador::ExibirForm()
 void TfrmConsMovProdOperador::btnImprimirClick()
 {
     QDate ini, fim;
-    if (!conferirPeriodo(dedInicial, dedFinal, [](const QString &t) { Aviso(t); }, ini, fim))
+    if (!Relatorios::ConferirPeriodo(dedInicial, dedFinal, [](const QString &t) { Aviso(t); }, ini, fim))
         return;
     for (CampoCodigo *c : {&m_operador, &m_grupo, &m_produto})
         if (!c->conferir()) {
@@ -1689,7 +1665,7 @@ void TfrmConsDescPreCad::btnImprimirClick()
 {
     auto msg = [](const QString &t) { Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), t); };
     QDate ini, fim;
-    if (!conferirPeriodo(dedInicial, dedFinal, msg, ini, fim))
+    if (!Relatorios::ConferirPeriodo(dedInicial, dedFinal, msg, ini, fim))
         return;
     const Controle::FiltroDescPreCad f = filtro();
     tImpressora imp;

@@ -375,7 +375,7 @@ std::optional<Relatorios::Tabela> TfrmFaturamento::consultar()
         break;
     case Tipo::Hora:
     case Tipo::MeiaHora:
-        m_consulta = Faturamento::PorFaixa(f, Faturamento::Faixas(true).front());
+        m_consulta = Faturamento::PorFaixas(f, m_tipo == Tipo::Hora);
         return Faturamento::PorHora(f, m_tipo == Tipo::Hora);
     case Tipo::Pdv:
         m_consulta = Faturamento::PorPdv(f);

@@ -73,12 +73,7 @@ TfrmFlashVendas::TfrmFlashVendas(QWidget *parent) : TelaRelatorio(QStringLiteral
             btConsultarClick();
     });
     connect(chkagrupado, &QCheckBox::clicked, this, [this] { btConsultarClick(); });
-    connect(cbxLoja, &QComboBox::activated, this, [this] {
-        if (lojaEscolhida() > 0)
-            MDIdentity(ModuloAtual()).iLOJ_CODIGO = lojaEscolhida();
-        else
-            Relatorios::Aviso(QStringLiteral("Selecione uma loja."));
-    });
+    adotarLojaEscolhida();
     definirColunas({{QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"), 'i'},
                     {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")},
                     {QStringLiteral("VIT_VLRUNIT"), QStringLiteral("Valor Unitário"), 'm'},

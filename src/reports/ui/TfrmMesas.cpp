@@ -144,12 +144,7 @@ TfrmRelMesasAberta::TfrmRelMesasAberta(QWidget *parent)
     rgTipoVenda = escolha(this, filtros(), QStringLiteral("rgTipoVenda"), QStringLiteral("Tipo de Venda"),
                           {QStringLiteral("Todos"), QStringLiteral("Mesa"), QStringLiteral("Cartão")});
     btnImprimir->setEnabled(true);
-    connect(cbxLoja, &QComboBox::activated, this, [this] {
-        if (lojaEscolhida() > 0)
-            MDIdentity(ModuloAtual()).iLOJ_CODIGO = lojaEscolhida();
-        else
-            Relatorios::Aviso(QStringLiteral("Selecione uma loja."));
-    });
+    adotarLojaEscolhida();
     resize(640, 220);
 }
 
@@ -162,23 +157,8 @@ void TfrmRelMesasAberta::btnImprimirClick()
 {
     auto msg = [](const QString &t) { Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), t); };
     Mesas::FiltroMesasCartoes f;
-    f.inicial = Relatorios::LerData(dedInicial->text());
-    f.final = Relatorios::LerData(dedFinal->text());
-    if (!f.inicial.isValid()) {
-        msg(QStringLiteral("Data inicial inválida."));
-        dedInicial->setFocus();
+    if (!Relatorios::ConferirPeriodo(dedInicial, dedFinal, msg, f.inicial, f.final))
         return;
-    }
-    if (!f.final.isValid()) {
-        msg(QStringLiteral("Data final inválida."));
-        dedFinal->setFocus();
-        return;
-    }
-    if (f.final < f.inicial) {
-        msg(QStringLiteral("Data final deve ser maior ou igual a data inicial."));
-        dedFinal->setFocus();
-        return;
-    }
     if (!Untfuncoes::Confirmar(QStringLiteral("Emitir Relatório \"Mesas/Cartões do Dia\"?")))
         return;
     // The installation's own store, whatever the combo shows.
