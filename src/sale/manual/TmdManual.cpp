@@ -11,6 +11,7 @@
 #include "fiscal/ecf/TMDFiscal.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/composition/VendaOrientada.h"
+#include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
@@ -416,24 +417,12 @@ bool TmdManual::VendaPossuiItens()
 
 void TmdManual::MarcarItensExclusao(bool marcar)
 {
-    ClientDataSet &c = cdsCupom;
-    if (!c.Active())
-        return;
-    for (c.First(); !c.Eof(); c.Next()) {
-        c.Edit();
-        c.setValue(QStringLiteral("ExcluirItem"), marcar ? QStringLiteral("S") : QStringLiteral("N"));
-        c.Post();
-    }
+    MarcasExclusao::MarcarTodos(cdsCupom, marcar);
 }
 
 bool TmdManual::ExcluirItensMarcados(const QString &ModoVenda)
 {
-    QList<int> marcados;
-    ClientDataSet &c = cdsCupom;
-    if (c.Active())
-        for (c.First(); !c.Eof(); c.Next())
-            if (c.FieldByName(QStringLiteral("ExcluirItem")).asString() == QLatin1String("S"))
-                marcados << int(c.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger());
+    const QList<int> marcados = MarcasExclusao::Marcados(cdsCupom);
     bool excluiu = false;
     if (bVendaAberta) {
         ClientDataSet &it = MDVenda->cdsVendaItem;
@@ -444,8 +433,8 @@ bool TmdManual::ExcluirItensMarcados(const QString &ModoVenda)
                 continue;
             // Nothing was printed: the item goes before the note is closed.
             MDVenda->CancVendaItem(QString(), agora, QStringLiteral("A"), true);
-            if (c.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}))
-                c.Delete();
+            if (cdsCupom.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}))
+                cdsCupom.Delete();
             excluiu = true;
         }
     }

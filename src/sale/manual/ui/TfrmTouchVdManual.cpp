@@ -17,6 +17,7 @@
 #include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 #include "sale/manual/TmdManual.h"
 #include "sale/manual/ui/TfrmTouchAliquota.h"
+#include "sale/model/MarcasExclusao.h"
 #include "sale/manual/ui/TfrmTouchIdentificaCupom.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
@@ -192,13 +193,8 @@ TfrmTouchVdManual::TfrmTouchVdManual(QWidget *parent) : QDialog(parent)
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não existe item para exclusão."));
             return;
         }
-        if (i.isValid() && c.Locate(QStringLiteral("VIT_NUMLANCTO"), {m_cupom->linha(i.row()).numero})) {
-            c.Edit();
-            c.setValue(QStringLiteral("ExcluirItem"), c.FieldByName(QStringLiteral("ExcluirItem")).asString() == QLatin1String("S")
-                                                          ? QStringLiteral("N")
-                                                          : QStringLiteral("S"));
-            c.Post();
-        }
+        if (i.isValid())
+            MarcasExclusao::Alternar(c, m_cupom->linha(i.row()).numero);
         atualizarCupom();
     });
 
