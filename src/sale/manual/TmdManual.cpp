@@ -11,6 +11,7 @@
 #include "fiscal/ecf/TMDFiscal.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/composition/VendaOrientada.h"
+#include "sale/manual/RegrasManual.h"
 #include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
@@ -287,7 +288,7 @@ bool TmdManual::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
     // The product's registered rate is only the proposal: the paper note's rate is typed.
     QString aliquota, motivo;
     sALI_FISCAL = TMDFiscal::BuscaAliquota(p.iPRO_CODIGO, aliquota, motivo, false) ? aliquota : QString();
-    return true;
+    return RegrasManual::ProdutoAceitoNFCe(iPRO_CODIGO);
 }
 
 bool TmdManual::LanctoItem(Currency &rQtde, int PRO_CODIGO, const QString &ModoVenda, Currency fQtde)

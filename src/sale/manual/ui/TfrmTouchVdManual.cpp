@@ -12,7 +12,6 @@
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/composition/ui/PecasTouchVenda.h"
 #include "production/balanca/TfrmBalanca.h"
-#include "sale/manual/RegrasManual.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 #include "sale/manual/TmdManual.h"
@@ -303,7 +302,7 @@ bool TfrmTouchVdManual::lancarProduto(const QString &codigo, int nivel)
         return true;
     }
     Currency qtde = rQtde;
-    if (!m.CarregarProduto(codigo, kModoTouch, qtde, nivel) || !RegrasManual::ProdutoAceitoNFCe(m.iPRO_CODIGO))
+    if (!m.CarregarProduto(codigo, kModoTouch, qtde, nivel))
         return false;
     QString aliquota = m.sALI_FISCAL;
     if (!TfrmTouchAliquota::ExibirForm(aliquota, m.sPRO_DESCRICAO, m.sPRO_UNIDADE))
