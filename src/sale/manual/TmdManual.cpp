@@ -348,10 +348,7 @@ bool TmdManual::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Cu
         (void)MDVenda->LancarObservacao(codigo, ModoVenda, false, touch(ModoVenda) ? &cdsCupom : nullptr);
         return InsercaoVO::Inserido;
     };
-    m.AtualizarTotal = [this] {
-        vTotBruto = MDVenda->TotalItem(iVEN_CONTROLE);
-        lbVlrTotal = ValorTela(vTotBruto);
-    };
+    m.AtualizarTotal = [this] { RecalcularTotal(); };
     // The main item of the steps is the one just inserted.
     const bool guiada = VendaOrientada::ExecutarVendaOrientada(m, PRO_CODIGO, iVIT_NUMLANCTO - 1, Qtde);
     m.AtualizarTotal();
