@@ -245,9 +245,9 @@ void TfrmTouchVdManual::ativarModoExclusao(bool ativo)
 
 void TfrmTouchVdManual::confirmarExclusao()
 {
-    (void)mdManual->ExcluirItensMarcados(kModoTouch); // nothing marked leaves the note as it was
+    // Nothing marked leaves the note as it was; the screen is redrawn, the total with it.
+    (void)mdManual->ExcluirItensMarcados(kModoTouch);
     ativarModoExclusao(false);
-    lbVlrTotal->setText(mdManual->lbVlrTotal);
 }
 
 bool TfrmTouchVdManual::AlterarDadosNota(bool Alterar)
