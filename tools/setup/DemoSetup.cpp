@@ -675,10 +675,6 @@ bool definirNFCe(const QString &pasta, int porta, QString &erro)
                         "VALUES (1, 2, 'DESISTENCIA DO CONSUMIDOR', 'C', 'S') MATCHING (LOJ_CODIGO, JUS_CODIGO)"),
          {}},
         {QStringLiteral("UPDATE OR INSERT INTO CONTROLE (LOJ_CODIGO, JUS_CODIGO) VALUES (1, 2) MATCHING (LOJ_CODIGO)"), {}},
-        // The manager registers new reasons from the picker ("Incluir [F3]").
-        {QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
-                        "VALUES (1, 'GERENTE', 'frmCadJustificativa', '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"),
-         {}},
     };
     const std::pair<const char *, QString> valores[] = {
         {"CFG_EMITIRNFC", QStringLiteral("S")},

@@ -12,28 +12,17 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
+#include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMDVenda.h"
 
 void TmdBalcao::MarcarItensExclusao(bool marcar)
 {
-    ClientDataSet &c = cdsCupom;
-    if (!c.Active())
-        return;
-    for (c.First(); !c.Eof(); c.Next()) {
-        c.Edit();
-        c.setValue(QStringLiteral("ExcluirItem"), marcar ? QStringLiteral("S") : QStringLiteral("N"));
-        c.Post();
-    }
+    MarcasExclusao::MarcarTodos(cdsCupom, marcar);
 }
 
 bool TmdBalcao::ExcluirItensMarcados(const QString &ModoVenda, bool SemPerguntar)
 {
-    QList<int> marcados;
-    ClientDataSet &c = cdsCupom;
-    if (c.Active())
-        for (c.First(); !c.Eof(); c.Next())
-            if (c.FieldByName(QStringLiteral("ExcluirItem")).asString() == QLatin1String("S"))
-                marcados << int(c.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger());
+    const QList<int> marcados = MarcasExclusao::Marcados(cdsCupom);
     if (marcados.isEmpty() || !bVendaAberta || PreVendaTerminal()) {
         MarcarItensExclusao(false);
         return false;
@@ -92,8 +81,8 @@ bool TmdBalcao::ExcluirItensMarcados(const QString &ModoVenda, bool SemPerguntar
             break; // told by the record set's apply
         }
         MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
-        if (c.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}))
-            c.Delete();
+        if (cdsCupom.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}))
+            cdsCupom.Delete();
         producao << QString::number(numero);
         excluiu = true;
     }

@@ -11,6 +11,8 @@
 #include "fiscal/ecf/TMDFiscal.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/composition/VendaOrientada.h"
+#include "sale/manual/RegrasManual.h"
+#include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
@@ -286,7 +288,7 @@ bool TmdManual::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
     // The product's registered rate is only the proposal: the paper note's rate is typed.
     QString aliquota, motivo;
     sALI_FISCAL = TMDFiscal::BuscaAliquota(p.iPRO_CODIGO, aliquota, motivo, false) ? aliquota : QString();
-    return true;
+    return RegrasManual::ProdutoAceitoNFCe(iPRO_CODIGO);
 }
 
 bool TmdManual::LanctoItem(Currency &rQtde, int PRO_CODIGO, const QString &ModoVenda, Currency fQtde)
@@ -346,10 +348,7 @@ bool TmdManual::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Cu
         (void)MDVenda->LancarObservacao(codigo, ModoVenda, false, touch(ModoVenda) ? &cdsCupom : nullptr);
         return InsercaoVO::Inserido;
     };
-    m.AtualizarTotal = [this] {
-        vTotBruto = MDVenda->TotalItem(iVEN_CONTROLE);
-        lbVlrTotal = ValorTela(vTotBruto);
-    };
+    m.AtualizarTotal = [this] { RecalcularTotal(); };
     // The main item of the steps is the one just inserted.
     const bool guiada = VendaOrientada::ExecutarVendaOrientada(m, PRO_CODIGO, iVIT_NUMLANCTO - 1, Qtde);
     m.AtualizarTotal();
@@ -416,24 +415,12 @@ bool TmdManual::VendaPossuiItens()
 
 void TmdManual::MarcarItensExclusao(bool marcar)
 {
-    ClientDataSet &c = cdsCupom;
-    if (!c.Active())
-        return;
-    for (c.First(); !c.Eof(); c.Next()) {
-        c.Edit();
-        c.setValue(QStringLiteral("ExcluirItem"), marcar ? QStringLiteral("S") : QStringLiteral("N"));
-        c.Post();
-    }
+    MarcasExclusao::MarcarTodos(cdsCupom, marcar);
 }
 
 bool TmdManual::ExcluirItensMarcados(const QString &ModoVenda)
 {
-    QList<int> marcados;
-    ClientDataSet &c = cdsCupom;
-    if (c.Active())
-        for (c.First(); !c.Eof(); c.Next())
-            if (c.FieldByName(QStringLiteral("ExcluirItem")).asString() == QLatin1String("S"))
-                marcados << int(c.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger());
+    const QList<int> marcados = MarcasExclusao::Marcados(cdsCupom);
     bool excluiu = false;
     if (bVendaAberta) {
         ClientDataSet &it = MDVenda->cdsVendaItem;
@@ -444,8 +431,8 @@ bool TmdManual::ExcluirItensMarcados(const QString &ModoVenda)
                 continue;
             // Nothing was printed: the item goes before the note is closed.
             MDVenda->CancVendaItem(QString(), agora, QStringLiteral("A"), true);
-            if (c.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}))
-                c.Delete();
+            if (cdsCupom.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}))
+                cdsCupom.Delete();
             excluiu = true;
         }
     }

@@ -70,7 +70,8 @@ public:
     void InicializarVenda(const QString &ModoVenda);
     // Looks the code up for a sale of type 5 and the note's kind into the product fields, with the
     // product's own tax rate in sALI_FISCAL (the screens let the operator change it). Qtde takes a
-    // scale label's quantity. False after the look-up's own message.
+    // scale label's quantity. False after the look-up's own message, or after the electronic
+    // invoice's refusal of the product's tax registration (RegrasManual::ProdutoAceitoNFCe).
     [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0);
     // Launches the loaded product; false when it was not launched by this call (a product that
     // composes by itself launches through its composition and gives false too).

@@ -133,3 +133,18 @@ TEST_F(ProdutoManualNFCe, SoLojaETerminalDeNFCeRecusamOProdutoMalCadastrado)
              "WHERE PRO_CODIGO = 2");
     EXPECT_TRUE(RegrasManual::ProdutoAceitoNFCe(2));
 }
+
+// The look-up of a note's product refuses it itself, for the keyboard and touch screens and the
+// guided sale's steps alike.
+TEST_F(ProdutoManualNFCe, OProdutoMalCadastradoNaoECarregadoNaNota)
+{
+    executar("UPDATE RCADPRODUTO SET PRO_CST = NULL WHERE PRO_CODIGO = 2");
+    md->gb_NFCSAT = true;
+    md->gb_PDVTrabNotaFiscCons = true;
+    Currency qtde(1);
+    prompter->esperarMensagem(QStringLiteral("C.S.T do Produto [2] inválido."));
+    EXPECT_FALSE(man->CarregarProduto(QStringLiteral("2"), QStringLiteral("D"), qtde));
+    prompter->verificarPendentes();
+    md->gb_NFCSAT = false;
+    EXPECT_TRUE(man->CarregarProduto(QStringLiteral("2"), QStringLiteral("D"), qtde));
+}

@@ -39,6 +39,7 @@
 #include "core/input/TMDInput.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
+#include "sale/model/MarcasExclusao.h"
 #include "sale/model/MDAtual.h"
 #include "sale/model/TMDVenda.h"
 #include "shell/kit/Barras.h"
@@ -205,14 +206,7 @@ QWidget *TfrmTouchVdBalcao::montarCupom()
     connect(dbcgCupom, &QListView::clicked, this, [this](const QModelIndex &i) {
         if (!m_modoExclusao || !i.isValid())
             return;
-        ClientDataSet &c = mdBalcao->cdsCupom;
-        if (c.Locate(QStringLiteral("VIT_NUMLANCTO"), {m_cupom->linha(i.row()).numero})) {
-            c.Edit();
-            c.setValue(QStringLiteral("ExcluirItem"),
-                       c.FieldByName(QStringLiteral("ExcluirItem")).asString() == QLatin1String("S") ? QStringLiteral("N")
-                                                                                                  : QStringLiteral("S"));
-            c.Post();
-        }
+        MarcasExclusao::Alternar(mdBalcao->cdsCupom, m_cupom->linha(i.row()).numero);
         atualizarCupom();
     });
     return pnl;

@@ -12,11 +12,11 @@
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/composition/ui/PecasTouchVenda.h"
 #include "production/balanca/TfrmBalanca.h"
-#include "sale/manual/RegrasManual.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 #include "sale/manual/TmdManual.h"
 #include "sale/manual/ui/TfrmTouchAliquota.h"
+#include "sale/model/MarcasExclusao.h"
 #include "sale/manual/ui/TfrmTouchIdentificaCupom.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
@@ -192,13 +192,8 @@ TfrmTouchVdManual::TfrmTouchVdManual(QWidget *parent) : QDialog(parent)
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não existe item para exclusão."));
             return;
         }
-        if (i.isValid() && c.Locate(QStringLiteral("VIT_NUMLANCTO"), {m_cupom->linha(i.row()).numero})) {
-            c.Edit();
-            c.setValue(QStringLiteral("ExcluirItem"), c.FieldByName(QStringLiteral("ExcluirItem")).asString() == QLatin1String("S")
-                                                          ? QStringLiteral("N")
-                                                          : QStringLiteral("S"));
-            c.Post();
-        }
+        if (i.isValid())
+            MarcasExclusao::Alternar(c, m_cupom->linha(i.row()).numero);
         atualizarCupom();
     });
 
@@ -250,9 +245,9 @@ void TfrmTouchVdManual::ativarModoExclusao(bool ativo)
 
 void TfrmTouchVdManual::confirmarExclusao()
 {
-    (void)mdManual->ExcluirItensMarcados(kModoTouch); // nothing marked leaves the note as it was
+    // Nothing marked leaves the note as it was; the screen is redrawn, the total with it.
+    (void)mdManual->ExcluirItensMarcados(kModoTouch);
     ativarModoExclusao(false);
-    lbVlrTotal->setText(mdManual->lbVlrTotal);
 }
 
 bool TfrmTouchVdManual::AlterarDadosNota(bool Alterar)
@@ -307,7 +302,7 @@ bool TfrmTouchVdManual::lancarProduto(const QString &codigo, int nivel)
         return true;
     }
     Currency qtde = rQtde;
-    if (!m.CarregarProduto(codigo, kModoTouch, qtde, nivel) || !RegrasManual::ProdutoAceitoNFCe(m.iPRO_CODIGO))
+    if (!m.CarregarProduto(codigo, kModoTouch, qtde, nivel))
         return false;
     QString aliquota = m.sALI_FISCAL;
     if (!TfrmTouchAliquota::ExibirForm(aliquota, m.sPRO_DESCRICAO, m.sPRO_UNIDADE))

@@ -331,11 +331,6 @@ void TfrmVdManual::carregarProduto()
         edProduto->selectAll();
         return;
     }
-    if (!RegrasManual::ProdutoAceitoNFCe(m.iPRO_CODIGO)) {
-        m_produtoCarregado = false;
-        edProduto->selectAll();
-        return;
-    }
     m.rQtdeAux = qtde;
     edProduto->setText(QString::number(m.iPRO_CODIGO));
     lbDescricao->setText(Untfuncoes::DescricaoNivel(m.sPRO_DESCRICAO.trimmed(), m.sPNI_DESCRICAO.trimmed()));
