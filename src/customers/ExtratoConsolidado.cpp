@@ -1,4 +1,5 @@
 #include "customers/ExtratoConsolidado.h"
+#include "customers/ExtratoPeriodo.h"
 #include "customers/ImpressaoExtrato.h"
 
 #include "core/TMDIdentity.h"
@@ -68,32 +69,15 @@ void ExtratoConsolidado::abrirSecao(int tipo)
 // The charges of one sale type over all its finalised sales on the accounts, whatever the date.
 bool ExtratoConsolidado::cobrancas(int tipo)
 {
-    struct Tipo
-    {
-        const char *tabela;
-        const char *somas; // the additions, in their printing order
-        std::initializer_list<const char *> rotulos;
-    };
-    static const Tipo tipos[] = {
-        {"VENDABALCAO", "", {}},
-        {"VENDADELIVERY", ", SUM(T.VDE_VLRTXENTR) AS F0", {"(+) Taxa de Entrega"}},
-        {"VENDAMESA", ", SUM(T.VME_VLRTXSERV) AS F0, SUM(T.VME_TOTCOUVERT) AS F1, SUM(T.VME_TOTESTACIONA) AS F2",
-         {"(+) Taxa de Servico", "(+) Couvert        ", "(+) Estacionamento "}},
-        {"VENDACARTAO",
-         ", SUM(T.VCA_VLRPORTARIA) AS F0, SUM(T.VCA_TOTMESA) AS F1, SUM(COALESCE(T.VCA_CONSUMACAOREAL, 0)) AS F2, "
-         "SUM(T.VCA_VLRTXSERV) AS F3, SUM(T.VCA_TOTCOUVERT) AS F4, SUM(T.VCA_TOTESTACIONA) AS F5",
-         {"(+) Portaria       ", "(+) Valor Mesa     ", "(+) Consumacao     ", "(+) Taxa de Servico", "(+) Couvert        ",
-          "(+) Estacionamento "}},
-    };
-    if (tipo < 1 || tipo > 4)
+    const LinhasExtrato::Cobrancas *const t = LinhasExtrato::cobrancas(tipo);
+    if (!t)
         return true;
-    const Tipo &t = tipos[tipo - 1];
     const QString sql = QStringLiteral("SELECT SUM(X.VEN_VLRBRUTO) AS BRUTO, SUM(X.VEN_VLRDESCTO) AS DESCONTO%1 FROM VENDA X")
-                            .arg(QString::fromLatin1(t.somas))
+                            .arg(QString::fromLatin1(t->somas))
                         + kJuntaConta
                         + QStringLiteral("JOIN %1 T ON T.LOJ_CODIGO = X.LOJ_CODIGO AND T.CAI_DATA = X.CAI_DATA AND T.VEN_CONTROLE = X.VEN_CONTROLE "
                                          "WHERE X.VEN_SITUACAO = 'F' AND X.VEN_TIPOVENDA = :TIPO")
-                              .arg(QString::fromLatin1(t.tabela))
+                              .arg(QString::fromLatin1(t->tabela))
                         + filtroConta();
     SqlParams p = parametros(m_c);
     p.emplace_back(QStringLiteral("TIPO"), tipo);
@@ -105,7 +89,7 @@ bool ExtratoConsolidado::cobrancas(int tipo)
     std::vector<Currency> somas;
     Currency acrescimo;
     bool algum = desconto > Currency();
-    for (size_t i = 0; i < t.rotulos.size(); ++i) {
+    for (size_t i = 0; i < t->rotulos.size(); ++i) {
         somas.push_back(ds->FieldByName(QStringLiteral("F%1").arg(i)).asCurrency());
         acrescimo += somas.back();
         algum = algum || somas.back() > Currency();
@@ -115,7 +99,7 @@ bool ExtratoConsolidado::cobrancas(int tipo)
     if (algum)
         valor(QStringLiteral("Subtotal          "), bruto);
     size_t i = 0;
-    for (const char *rotulo : t.rotulos)
+    for (const char *rotulo : t->rotulos)
         if (const Currency v = somas[i++]; v > Currency())
             valor(QString::fromLatin1(rotulo), v);
     if (desconto > Currency())

@@ -223,8 +223,7 @@ bool GravarArquivo(const QString &arquivo, const QStringList &registros, QString
     QByteArray dados;
     for (const QString &l : registros)
         dados += QByteArray(ansi.encode(l)) + "\r\n";
-    ArquivoAtomico f(arquivo);
-    return f.abrir(erro) && f.escrever(dados, erro) && f.confirmar(erro);
+    return gravarArquivoAtomico(arquivo, dados, erro);
 }
 
 } // namespace ExtratoConvenio

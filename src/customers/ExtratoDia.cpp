@@ -16,21 +16,9 @@ constexpr int kRelExtratoDia = 53;
 
 bool ExtratoDia::fecharCliente(int cliente, int tipo, bool temItens, Currency produtos, bool ultimo)
 {
-    if (temItens) {
-        linha(tracos(W));
-        if (!subtotal(tipo, cliente, m_dia))
-            return false;
-        linha(tracos(W));
-        linha(centro(QStringLiteral("TOTALIZACAO DE CONSUMO"), W));
-        linha(tracos(W));
-        valor18(QStringLiteral("Total de Produto  "), produtos);
-        valor18(QStringLiteral("(+) Acrescimo     "), m_taxas);
-        valor18(QStringLiteral("(-) Desconto      "), m_descontos);
-        valor18(QStringLiteral("Total a Pagar     "), produtos + m_taxas - m_descontos);
-        if (!ultimo)
-            linha(tracos(W));
-    }
-    if (ultimo)
+    if (temItens && !totalizacao(tipo, cliente, m_dia, produtos))
+        return false;
+    if (temItens || ultimo)
         linha(tracos(W));
     const Currency consumo = temItens ? produtos + m_taxas - m_descontos : Currency();
     Currency pagoDia;

@@ -100,31 +100,15 @@ void ExtratoPeriodo::tituloTipo(int tipo)
 
 bool ExtratoPeriodo::subtotal(int tipo, int cliente, const QDate &dia)
 {
-    struct Tipo
-    {
-        const char *tabela;
-        const char *taxas; // the fee columns, summed in their printing order
-        std::initializer_list<const char *> rotulos;
-    };
-    static const Tipo tipos[] = {
-        {"VENDABALCAO", "", {}},
-        {"VENDADELIVERY", ", SUM(T.VDE_VLRTXENTR) AS F0", {"(+) Taxa de Entrega"}},
-        {"VENDAMESA", ", SUM(T.VME_VLRTXSERV) AS F0, SUM(T.VME_TOTCOUVERT) AS F1, SUM(T.VME_TOTESTACIONA) AS F2",
-         {"(+) Taxa de Servico", "(+) Couvert        ", "(+) Estacionamento "}},
-        {"VENDACARTAO",
-         ", SUM(T.VCA_VLRPORTARIA) AS F0, SUM(T.VCA_TOTMESA) AS F1, SUM(COALESCE(T.VCA_CONSUMACAOREAL, 0)) AS F2, SUM(T.VCA_VLRTXSERV) AS F3, "
-         "SUM(T.VCA_TOTCOUVERT) AS F4, SUM(T.VCA_TOTESTACIONA) AS F5",
-         {"(+) Portaria       ", "(+) Valor Mesa     ", "(+) Consumacao     ", "(+) Taxa de Servico", "(+) Couvert        ", "(+) Estacionamento "}},
-    };
-    if (tipo < 1 || tipo > 4)
+    const LinhasExtrato::Cobrancas *const t = LinhasExtrato::cobrancas(tipo);
+    if (!t)
         return true;
-    const Tipo &t = tipos[tipo - 1];
     QString sql = QStringLiteral("SELECT SUM(X.VEN_VLRTOTAL) AS TOTAL, SUM(X.VEN_VLRDESCTO) AS DESCONTO, SUM(X.VEN_VLRBRUTO) AS BRUTO%1 "
                                  "FROM VENDA X JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = X.LOJ_CODIGO AND VC.VCL_CONTROLE = X.VCL_CONTROLE "
                                  "JOIN %2 T ON T.LOJ_CODIGO = X.LOJ_CODIGO AND T.CAI_DATA = X.CAI_DATA AND T.VEN_CONTROLE = X.VEN_CONTROLE "
                                  "WHERE X.LOJ_CODIGO = :LOJ AND X.CAI_DATA = :DIA AND X.VEN_SITUACAO = 'F' AND X.VEN_TIPOVENDA = :TIPO "
                                  "AND VC.CLI_CODIGO = :CLI")
-                      .arg(QString::fromLatin1(t.taxas), QString::fromLatin1(t.tabela))
+                      .arg(QString::fromLatin1(t->somas), QString::fromLatin1(t->tabela))
                   + condicaoConta(quitada());
     SqlParams p{{"LOJ", MDIdentity->iLojaPadrao}, {"DIA", dia}, {"TIPO", tipo}, {"CLI", cliente}};
     if (quitada())
@@ -136,7 +120,7 @@ bool ExtratoPeriodo::subtotal(int tipo, int cliente, const QDate &dia)
     const Currency desconto = ds->FieldByName(QStringLiteral("DESCONTO")).asCurrency();
     std::vector<Currency> taxas;
     Currency somaTaxas;
-    for (size_t i = 0; i < t.rotulos.size(); ++i) {
+    for (size_t i = 0; i < t->rotulos.size(); ++i) {
         taxas.push_back(ds->FieldByName(QStringLiteral("F%1").arg(i)).asCurrency());
         somaTaxas += taxas.back();
     }
@@ -146,7 +130,7 @@ bool ExtratoPeriodo::subtotal(int tipo, int cliente, const QDate &dia)
     if (algumaTaxa || desconto > Currency())
         valor18(QStringLiteral("Subtotal          "), bruto);
     size_t i = 0;
-    for (const char *rotulo : t.rotulos) {
+    for (const char *rotulo : t->rotulos) {
         if (taxas[i] > Currency())
             valor19(QString::fromLatin1(rotulo), taxas[i]);
         ++i;
@@ -205,20 +189,25 @@ bool ExtratoPeriodo::resumoPagamentos(int cliente, const QDate &dia, Currency &p
     return true;
 }
 
+bool ExtratoPeriodo::totalizacao(int tipo, int cliente, const QDate &dia, Currency produtos)
+{
+    linha(tracos(W));
+    if (!subtotal(tipo, cliente, dia))
+        return false;
+    linha(tracos(W));
+    linha(centro(QStringLiteral("TOTALIZACAO DE CONSUMO"), W));
+    linha(tracos(W));
+    valor18(QStringLiteral("Total de Produto  "), produtos);
+    valor18(QStringLiteral("(+) Acrescimo     "), m_taxas);
+    valor18(QStringLiteral("(-) Desconto      "), m_descontos);
+    valor18(QStringLiteral("Total a Pagar     "), produtos + m_taxas - m_descontos);
+    return true;
+}
+
 bool ExtratoPeriodo::fecharGrupo(int cliente, const QDate &dia, int tipo, bool temItens, Currency produtos)
 {
-    if (temItens) {
-        linha(tracos(W));
-        if (!subtotal(tipo, cliente, dia))
-            return false;
-        linha(tracos(W));
-        linha(centro(QStringLiteral("TOTALIZACAO DE CONSUMO"), W));
-        linha(tracos(W));
-        valor18(QStringLiteral("Total de Produto  "), produtos);
-        valor18(QStringLiteral("(+) Acrescimo     "), m_taxas);
-        valor18(QStringLiteral("(-) Desconto      "), m_descontos);
-        valor18(QStringLiteral("Total a Pagar     "), produtos + m_taxas - m_descontos);
-    }
+    if (temItens && !totalizacao(tipo, cliente, dia, produtos))
+        return false;
     linha(tracos(W));
     Currency pagoDia;
     if (!resumoPagamentos(cliente, dia, pagoDia))
@@ -423,6 +412,21 @@ std::optional<QStringList> ExtratoPeriodo::Linhas(int largura)
 QString ExtratoPeriodo::colunas() const
 {
     return W == 40 ? QStringLiteral("Descricao      Qtde     Vlr Un  Subtotal") : QStringLiteral("Descricao              Qtde     Vlr Un  Subtotal");
+}
+
+const LinhasExtrato::Cobrancas *LinhasExtrato::cobrancas(int tipo)
+{
+    static const Cobrancas tipos[] = {
+        {"VENDABALCAO", "", {}},
+        {"VENDADELIVERY", ", SUM(T.VDE_VLRTXENTR) AS F0", {"(+) Taxa de Entrega"}},
+        {"VENDAMESA", ", SUM(T.VME_VLRTXSERV) AS F0, SUM(T.VME_TOTCOUVERT) AS F1, SUM(T.VME_TOTESTACIONA) AS F2",
+         {"(+) Taxa de Servico", "(+) Couvert        ", "(+) Estacionamento "}},
+        {"VENDACARTAO",
+         ", SUM(T.VCA_VLRPORTARIA) AS F0, SUM(T.VCA_TOTMESA) AS F1, SUM(COALESCE(T.VCA_CONSUMACAOREAL, 0)) AS F2, SUM(T.VCA_VLRTXSERV) AS F3, "
+         "SUM(T.VCA_TOTCOUVERT) AS F4, SUM(T.VCA_TOTESTACIONA) AS F5",
+         {"(+) Portaria       ", "(+) Valor Mesa     ", "(+) Consumacao     ", "(+) Taxa de Servico", "(+) Couvert        ", "(+) Estacionamento "}},
+    };
+    return tipo >= 1 && tipo <= 4 ? &tipos[tipo - 1] : nullptr;
 }
 
 Currency LinhasExtrato::item(QStringList &linhas, const DataSet &ds, int W)

@@ -11,12 +11,23 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 
 namespace LinhasExtrato {
 // The two lines of the current item row of a statement (description and level; quantity, unit,
 // price and value) in the width; the item's value.
 Currency item(QStringList &linhas, const DataSet &ds, int largura);
+// The charges a sale type keeps in its own table (1 counter, 2 delivery, 3 table, 4 card): the
+// table, the select-list of their sums (F0, F1, ... in printing order) and their labels; nullptr
+// for another type.
+struct Cobrancas
+{
+    const char *tabela;
+    const char *somas;
+    std::initializer_list<const char *> rotulos;
+};
+const Cobrancas *cobrancas(int tipo);
 } // namespace LinhasExtrato
 
 class ExtratoPeriodo
@@ -54,6 +65,8 @@ protected:
     [[nodiscard]] std::optional<Currency> soma(const QString &sql, int cliente, const QDate &dia, bool periodo) const;
     [[nodiscard]] bool subtotal(int tipo, int cliente, const QDate &dia);
     [[nodiscard]] bool resumoPagamentos(int cliente, const QDate &dia, Currency &pagoDia);
+    // The sale type's charges and the totalisation of the consumption of a group with items.
+    [[nodiscard]] bool totalizacao(int tipo, int cliente, const QDate &dia, Currency produtos);
     [[nodiscard]] bool fecharGrupo(int cliente, const QDate &dia, int tipo, bool temItens, Currency produtos);
     [[nodiscard]] bool resumo(const QString &titulo, const std::optional<Currency> &pagar, const std::optional<Currency> &pago);
     [[nodiscard]] bool resumoDia(const QDate &dia);

@@ -1,6 +1,8 @@
 #include "customers/ui/TelaExtrato.h"
 
+#include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/db/TMDDatabase.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -34,6 +36,16 @@ TelaExtrato::TelaExtrato(const QString &caption, const QString &titulo, const QS
     btConsCli->setObjectName(QStringLiteral("btConsCli"));
     btConsCli->setFocusPolicy(Qt::NoFocus);
     m_grade->addWidget(btConsCli, 1, 2);
+}
+
+QLineEdit *TelaExtrato::campoData(const char *nome, const QString &rotulo, int coluna)
+{
+    m_grade->addWidget(new QLabel(rotulo, corpo()), 0, coluna);
+    auto *e = new QLineEdit(corpo());
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setInputMask(QStringLiteral("00/00/0000;_"));
+    m_grade->addWidget(e, 1, coluna);
+    return e;
 }
 
 void TelaExtrato::montarLista()
@@ -74,6 +86,16 @@ void TelaExtrato::limparExtrato()
     lstResultado->clear();
     btImprimir->setEnabled(false);
     edtCodigo->selectAll();
+}
+
+std::optional<QString> TelaExtrato::nomeDigitado() const
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT CLI_NOME FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_CODIGO = :CLI"), ds,
+                              TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"CLI", edtCodigo->text().trimmed().toInt()}})
+        != TMDDatabase::rsOk)
+        return std::nullopt;
+    return ds->IsEmpty() ? QString() : ds->FieldByName(QStringLiteral("CLI_NOME")).asString();
 }
 
 bool TelaExtrato::confirmarImpressao() const

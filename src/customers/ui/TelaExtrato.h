@@ -5,6 +5,7 @@
 #include "shell/kit/DialogoMendro.h"
 
 #include <QStringList>
+#include <optional>
 
 class QGridLayout;
 class QLineEdit;
@@ -19,12 +20,17 @@ public:
 protected:
     // The row of criteria: code, name and search button take columns 0 to 2.
     QGridLayout *grade() const { return m_grade; }
+    // A date field of the criteria, typed as dd/mm/yyyy, under its label in the column.
+    QLineEdit *campoData(const char *nome, const QString &rotulo, int coluna);
     // Adds the list and the buttons under the criteria.
     void montarLista();
     // The statement in the list (replacing what was there), printing enabled, the list focused.
     void mostrar(const QStringList &linhas);
     // Name and statement cleared, printing disabled, the code selected.
     void limparExtrato();
+    // The name of the customer whose code is typed: empty when no customer has the code; nullopt
+    // when unreadable (told by the database layer).
+    [[nodiscard]] std::optional<QString> nomeDigitado() const;
     // Print only while enabled and confirmed.
     bool confirmarImpressao() const;
 

@@ -110,18 +110,16 @@ private:
             edtNome->setText(QStringLiteral("TODOS"));
             return;
         }
-        DataSetPtr ds;
-        if (MDDatabase->Consultar(QStringLiteral("SELECT CLI_NOME FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_CODIGO = :CLI"), ds,
-                                  TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"CLI", codigo.toInt()}})
-            != TMDDatabase::rsOk)
+        const std::optional<QString> nome = nomeDigitado();
+        if (!nome)
             return;
-        if (ds->IsEmpty()) {
+        if (nome->isEmpty()) {
             Avisos::aviso(QStringLiteral("Não existem clientes cadastrados."));
             edtCodigo->clear();
             edtNome->clear();
             return;
         }
-        edtNome->setText(ds->FieldByName(QStringLiteral("CLI_NOME")).asString());
+        edtNome->setText(*nome);
     }
     void consultarCliente()
     {

@@ -6,82 +6,34 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "customers/ExtratoPeriodo.h"
+#include "customers/ui/TelaExtrato.h"
 #include "sale/model/TelasCliente.h"
 #include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/DialogoMendro.h"
 
-#include <QFont>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 
 namespace {
 
-class TelaExtratoPeriodo : public DialogoMendro
+class TelaExtratoPeriodo : public TelaExtrato
 {
 public:
     TelaExtratoPeriodo(int cliente, int conta)
-        : DialogoMendro(QStringLiteral("Consulta Conta Cliente POR PERÍODO")), m_cliente(cliente), m_conta(conta),
-          m_quitada(cliente > 0 && conta > 0)
+        : TelaExtrato(QStringLiteral("Consulta Conta Cliente POR PERÍODO"), QStringLiteral("Consulta Conta Cliente - Por Período"),
+                      QStringLiteral("frmConsCTAClientePorPeriodo"), QStringLiteral("Fechar [ESC]")),
+          m_cliente(cliente), m_conta(conta), m_quitada(cliente > 0 && conta > 0)
     {
-        setObjectName(QStringLiteral("frmConsCTAClientePorPeriodo"));
-        layoutCorpo()->addWidget(new QLabel(QStringLiteral("Consulta Conta Cliente - Por Período"), corpo()));
-        auto *grade = new QGridLayout;
-        layoutCorpo()->addLayout(grade);
-        grade->addWidget(new QLabel(QStringLiteral("Cliente"), corpo()), 0, 0);
-        grade->addWidget(new QLabel(QStringLiteral("Nome"), corpo()), 0, 1);
-        grade->addWidget(new QLabel(QStringLiteral("Data"), corpo()), 0, 3);
-        grade->addWidget(new QLabel(QStringLiteral("Até"), corpo()), 0, 4);
-        edtCodigo = new QLineEdit(corpo());
-        edtCodigo->setObjectName(QStringLiteral("edtCodigo"));
-        edtCodigo->setMaxLength(8);
-        edtCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edtCodigo));
-        grade->addWidget(edtCodigo, 1, 0);
-        edtNome = new QLineEdit(corpo());
-        edtNome->setObjectName(QStringLiteral("edtNome"));
-        edtNome->setReadOnly(true);
-        edtNome->setFocusPolicy(Qt::NoFocus);
-        grade->addWidget(edtNome, 1, 1);
-        btConsCli = new QPushButton(QStringLiteral("Consultar Cliente [F2]"), corpo());
-        btConsCli->setObjectName(QStringLiteral("btConsCli"));
-        btConsCli->setFocusPolicy(Qt::NoFocus);
-        grade->addWidget(btConsCli, 1, 2);
-        auto data = [&](const char *nome, int coluna) {
-            auto *e = new QLineEdit(corpo());
-            e->setObjectName(QString::fromLatin1(nome));
-            e->setInputMask(QStringLiteral("00/00/0000;_"));
-            grade->addWidget(e, 1, coluna);
-            return e;
-        };
-        mkeDataInicial = data("mkeDataInicial", 3);
-        mkeDataFinal = data("mkeDataFinal", 4);
-        lstResultado = new QListWidget(corpo());
-        lstResultado->setObjectName(QStringLiteral("lstResultado"));
-        lstResultado->setStyleSheet(QStringLiteral("QListWidget { background: #FFFFE1; }"));
-        QFont fonte(QStringLiteral("Monospace"));
-        fonte.setStyleHint(QFont::TypeWriter);
-        fonte.setPixelSize(15);
-        lstResultado->setFont(fonte);
-        lstResultado->setMinimumSize(520, 420);
-        layoutCorpo()->addWidget(lstResultado);
-        auto *botoes = new QHBoxLayout;
-        layoutCorpo()->addLayout(botoes);
-        botoes->addStretch();
-        btImprimir = new QPushButton(QStringLiteral("Imprimir [F5]"), corpo());
-        btImprimir->setObjectName(QStringLiteral("btImprimir"));
-        btFechar = new QPushButton(QStringLiteral("Fechar [ESC]"), corpo());
-        btFechar->setObjectName(QStringLiteral("btFechar"));
-        botoes->addWidget(btImprimir);
-        botoes->addWidget(btFechar);
+        mkeDataInicial = campoData("mkeDataInicial", QStringLiteral("Data"), 3);
+        mkeDataFinal = campoData("mkeDataFinal", QStringLiteral("Até"), 4);
+        montarLista();
 
         QObject::connect(btConsCli, &QPushButton::clicked, this, [this] { consultarCliente(); });
         QObject::connect(btImprimir, &QPushButton::clicked, this, [this] { imprimir(); });
-        QObject::connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
         QObject::connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { nomeCliente(); });
         edtCodigo->installEventFilter(this);
         mkeDataInicial->installEventFilter(this);
@@ -90,7 +42,7 @@ public:
         const QString hoje = MDIdentity->dCAI_DATA.toString(QStringLiteral("dd/MM/yyyy"));
         mkeDataInicial->setText(hoje);
         mkeDataFinal->setText(hoje);
-        limpar();
+        limparExtrato();
         if (m_quitada) {
             edtCodigo->setText(QString::number(m_cliente));
             btConsCli->hide();
@@ -103,9 +55,9 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() == QEvent::FocusIn && o == edtCodigo)
-            limpar();
+            limparExtrato();
         if (e->type() != QEvent::KeyPress)
-            return DialogoMendro::eventFilter(o, e);
+            return TelaExtrato::eventFilter(o, e);
         const int k = static_cast<QKeyEvent *>(e)->key();
         const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
         if (o == edtCodigo && enter) {
@@ -137,12 +89,12 @@ protected:
                 return true;
             }
         }
-        return DialogoMendro::eventFilter(o, e);
+        return TelaExtrato::eventFilter(o, e);
     }
     void keyPressEvent(QKeyEvent *e) override
     {
         if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-            return DialogoMendro::keyPressEvent(e);
+            return TelaExtrato::keyPressEvent(e);
         switch (e->key()) {
         case Qt::Key_F2:
             if (btConsCli->isVisible())
@@ -150,7 +102,7 @@ protected:
             return;
         case Qt::Key_F5: imprimir(); return;
         case Qt::Key_F7: reject(); return;
-        default: return DialogoMendro::keyPressEvent(e);
+        default: return TelaExtrato::keyPressEvent(e);
         }
     }
 
@@ -161,13 +113,6 @@ private:
         e->setFocus();
         e->setCursorPosition(0);
     }
-    void limpar()
-    {
-        edtNome->clear();
-        lstResultado->clear();
-        btImprimir->setEnabled(false);
-        edtCodigo->selectAll();
-    }
     void nomeCliente()
     {
         const QString codigo = edtCodigo->text().trimmed();
@@ -175,22 +120,20 @@ private:
             edtNome->setText(QStringLiteral("TODOS"));
             return;
         }
-        DataSetPtr ds;
-        if (MDDatabase->Consultar(QStringLiteral("SELECT CLI_NOME FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_CODIGO = :CLI"), ds,
-                                  TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"CLI", codigo.toInt()}})
-            != TMDDatabase::rsOk)
+        const std::optional<QString> nome = nomeDigitado();
+        if (!nome)
             return;
-        if (ds->IsEmpty())
+        if (nome->isEmpty())
             Avisos::aviso(QStringLiteral("Cliente não cadastrado."));
         else
-            edtNome->setText(ds->FieldByName(QStringLiteral("CLI_NOME")).asString());
+            edtNome->setText(*nome);
     }
     void consultarCliente()
     {
         const int codigo = TelasCliente::ConsultarPorNome();
         if (codigo <= 0) {
             edtCodigo->setFocus();
-            limpar();
+            limparExtrato();
             return;
         }
         edtCodigo->setText(QString::number(codigo));
@@ -236,29 +179,24 @@ private:
             Avisos::aviso(edtCodigo->text().trimmed().isEmpty() ? QStringLiteral("Não há Cliente com pendência neste dia.")
                                                                  : QStringLiteral("Cliente sem pendência neste dia."));
             edtCodigo->setFocus();
-            limpar();
+            limparExtrato();
             return;
         }
         m_criterios = c;
-        lstResultado->clear();
-        lstResultado->addItem(QString()); // the statement begins with an empty line
-        lstResultado->addItems(*linhas);
-        btImprimir->setEnabled(true);
-        lstResultado->setFocus();
+        QStringList texto{QString()}; // the statement begins with an empty line
+        texto << *linhas;
+        mostrar(texto);
     }
     void imprimir()
     {
-        if (!btImprimir->isEnabled() || !Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?")))
-            return;
-        (void)ExtratoPeriodo(m_criterios).Imprimir(); // a refusal was told by the printing
+        if (confirmarImpressao())
+            (void)ExtratoPeriodo(m_criterios).Imprimir(); // a refusal was told by the printing
     }
 
     int m_cliente, m_conta;
     bool m_quitada;
     ExtratoPeriodo::Criterios m_criterios;
-    QLineEdit *edtCodigo, *edtNome, *mkeDataInicial, *mkeDataFinal;
-    QListWidget *lstResultado;
-    QPushButton *btConsCli, *btImprimir, *btFechar;
+    QLineEdit *mkeDataInicial, *mkeDataFinal;
 };
 
 } // namespace

@@ -26,16 +26,8 @@ public:
         : TelaExtrato(QStringLiteral("CONTA CLIENTE - POR PERÍODO DETALHADO"), QStringLiteral("Consulta Conta Cliente - Por Período Detalhado"),
                       QStringLiteral("frmConsCTAClientePorPeriodoConsolidado"), QStringLiteral("Fechar [ESC]"))
     {
-        auto data = [&](const char *nome, const QString &rotulo, int coluna) {
-            grade()->addWidget(new QLabel(rotulo, corpo()), 0, coluna);
-            auto *e = new QLineEdit(corpo());
-            e->setObjectName(QString::fromLatin1(nome));
-            e->setInputMask(QStringLiteral("00/00/0000;_"));
-            grade()->addWidget(e, 1, coluna);
-            return e;
-        };
-        mkeDataInicial = data("mkeDataInicial", QStringLiteral("Data"), 3);
-        mkeDataFinal = data("mkeDataFinal", QStringLiteral("Até"), 4);
+        mkeDataInicial = campoData("mkeDataInicial", QStringLiteral("Data"), 3);
+        mkeDataFinal = campoData("mkeDataFinal", QStringLiteral("Até"), 4);
         montarLista();
         // Code, list, "Data", "Até".
         setTabOrder(edtCodigo, lstResultado);
@@ -96,16 +88,6 @@ protected:
     }
 
 private:
-    // The customer's name, empty when no customer has the code; nullopt when unreadable.
-    std::optional<QString> nome() const
-    {
-        DataSetPtr ds;
-        if (MDDatabase->Consultar(QStringLiteral("SELECT CLI_NOME FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_CODIGO = :CLI"), ds,
-                                  TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"CLI", edtCodigo->text().trimmed().toInt()}})
-            != TMDDatabase::rsOk)
-            return std::nullopt;
-        return ds->IsEmpty() ? QString() : ds->FieldByName(QStringLiteral("CLI_NOME")).asString();
-    }
     void recusarCodigo(const QString &texto)
     {
         Avisos::aviso(texto);
@@ -117,7 +99,7 @@ private:
     {
         if (edtCodigo->text().trimmed().isEmpty())
             return recusarCodigo(QStringLiteral("Digite o código do cliente."));
-        const std::optional<QString> n = nome();
+        const std::optional<QString> n = nomeDigitado();
         if (!n)
             return;
         if (n->isEmpty()) {
@@ -163,7 +145,7 @@ private:
     {
         if (edtCodigo->text().trimmed().isEmpty())
             return recusarCodigo(QStringLiteral("Digite o código do cliente."));
-        const std::optional<QString> n = nome();
+        const std::optional<QString> n = nomeDigitado();
         if (!n)
             return;
         if (n->isEmpty())
