@@ -79,7 +79,6 @@ const std::set<std::string> kSemProvedor = {
     "Untfuncoes::FonteCasasDecimais.casasDecimais",
     "Untfuncoes::FontesCupom.areaCartao",
     "Untfuncoes::FontesCupom.areaMesa",
-    "Untfuncoes::Gaveta.telaCadastroPdvAberta",
     "Untfuncoes::Impressora.verificacaoDual",
     "Untfuncoes::QuedaServicos.carregarCupomSiTef",
     "Untfuncoes::QuedaServicos.confirmarSiTef",

@@ -3,10 +3,12 @@
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
+#include "shell/kit/ShellHooks.h"
 
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,6 +48,15 @@ QLineEdit *TelaExtrato::campoData(const char *nome, const QString &rotulo, int c
     e->setInputMask(QStringLiteral("00/00/0000;_"));
     m_grade->addWidget(e, 1, coluna);
     return e;
+}
+
+void TelaExtrato::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F12 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        Untfuncoes::MenuFiscal();
+        return;
+    }
+    DialogoMendro::keyPressEvent(e);
 }
 
 void TelaExtrato::montarLista()

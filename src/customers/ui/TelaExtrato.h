@@ -8,6 +8,7 @@
 #include <optional>
 
 class QGridLayout;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -18,6 +19,8 @@ public:
     TelaExtrato(const QString &caption, const QString &titulo, const QString &nomeObjeto, const QString &fechar);
 
 protected:
+    // F12 opens the fiscal menu; the screens handle their other keys and pass the rest here.
+    void keyPressEvent(QKeyEvent *e) override;
     // The row of criteria: code, name and search button take columns 0 to 2.
     QGridLayout *grade() const { return m_grade; }
     // A date field of the criteria, typed as dd/mm/yyyy, under its label in the column.

@@ -11,6 +11,7 @@
 #include "printing/tImpressora.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/DialogoMendro.h"
+#include "shell/kit/ShellHooks.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -156,6 +157,7 @@ protected:
         case Qt::Key_F5: imprimir(); return;
         case Qt::Key_F7:
         case Qt::Key_Escape: reject(); return;
+        case Qt::Key_F12: Untfuncoes::MenuFiscal(); return;
         default: return DialogoMendro::keyPressEvent(e);
         }
     }

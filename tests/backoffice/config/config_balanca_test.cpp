@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QWidget>
 
 namespace {
 
@@ -220,6 +221,25 @@ TEST_F(ConfigBalancaTeste, TerminalScreensDisplayTestWritesBothLinesCentred)
     const std::pair<const char *, int> paridades[] = {{"Even", 2}, {"ODD", 1}, {"Nenhum", 0}, {"mark", 3}, {"Space", 4}, {"outra", 0}};
     for (const auto &[texto, codigo] : paridades)
         EXPECT_EQ(RegrasPDV::CodigoParidade(QString::fromLatin1(texto)), codigo) << texto;
+}
+
+// A display that cannot be written is reported once: by the test's own words while the terminal
+// registration is open, by the failure message anywhere else.
+TEST_F(ConfigBalancaTeste, AFailedDisplayTestOnTheTerminalScreenIsNotReportedTwice)
+{
+    RegistrarTelasTerminais();
+    qputenv("MENDRO_PORTA_COM8", QFile::encodeName(balanca.filePath(QStringLiteral("sem-pasta/COM8"))));
+    const QString aviso = QStringLiteral("Se o display exibiu a mensagem \"Teste de Display\",\rsignifica que ele está funcionando.");
+    QWidget tela;
+    tela.setObjectName(QStringLiteral("frmCadPdv"));
+    tela.show();
+    prompter->esperarMensagem(aviso);
+    RegrasPDV::TestarDisplay(*md, 0, QStringLiteral("8"), 9600, QStringLiteral("Nenhum"), 8, 1);
+    tela.hide();
+    prompter->esperarMensagem(QStringLiteral("Falha no envio de informações para o Display."));
+    prompter->esperarMensagem(aviso);
+    RegrasPDV::TestarDisplay(*md, 0, QStringLiteral("8"), 9600, QStringLiteral("Nenhum"), 8, 1);
+    qunsetenv("MENDRO_PORTA_COM8");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "core/ParteAtual.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
+#include "printing/Untfuncoes_gaveta.h"
 #include "backoffice/config/balanca/ConfigBalanca.h"
 #include "backoffice/config/ui/TfrmConfigBalancaUrano.h"
 #include "backoffice/config/ui/TfrmCadLoja.h"
@@ -21,6 +22,14 @@
 
 void RegistrarTelasTerminais()
 {
+    // While the terminal registration is open its display test tells the result itself, so a
+    // failed write to the display does not bring up a second message.
+    Untfuncoes::registrarTelaCadastroPdvAberta([] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmCadPdv") && w->isVisible())
+                return true;
+        return false;
+    });
     const auto foraHomologacao = [] { return !ModuloExiste() || !MDConfigFiscal->gb_SISTHMLG; };
     MenuConfiguracao::registrar({2, QStringLiteral("btnCadLoja"), QStringLiteral("Loja"),
                                  [] {
