@@ -19,6 +19,7 @@
 #include "Medidas.h"
 
 #include "cash/reports/CaixaDiario.h"
+#include "customers/ExtratoPeriodo.h"
 #include "reports/Faturamento.h"
 #include "reports/VendasModo.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
@@ -387,6 +388,21 @@ void medirPesquisa(const QString &nome, const std::function<std::unique_ptr<Tfrm
                       .arg(Amostras::percentil(fechada, 0.95), 0, 'f', 1);
     for (const Linha *l : {&abrir, &inteira, &tecla, &teclaLendo})
         registrar(linhas, *l);
+}
+
+// Bound parameters as the raw client takes them.
+std::vector<std::pair<QString, QVariant>> parametrosBrutos(const SqlParams &params)
+{
+    std::vector<std::pair<QString, QVariant>> p;
+    for (const auto &[nome, v] : params) {
+        if (std::holds_alternative<QDate>(v.storage()))
+            p.emplace_back(nome, v.asDate());
+        else if (std::holds_alternative<QString>(v.storage()))
+            p.emplace_back(nome, v.asString());
+        else
+            p.emplace_back(nome, v.asInteger());
+    }
+    return p;
 }
 
 } // namespace
@@ -1056,18 +1072,7 @@ int main(int argc, char **argv)
             fv.loja = 1;
             fv.inicial = inicio;
             fv.final = fim;
-            const auto bruta = [&](const Relatorios::Consulta &c) {
-                std::vector<std::pair<QString, QVariant>> p;
-                for (const auto &[nome, v] : c.parametros) {
-                    if (std::holds_alternative<QDate>(v.storage()))
-                        p.emplace_back(nome, v.asDate());
-                    else if (std::holds_alternative<QString>(v.storage()))
-                        p.emplace_back(nome, v.asString());
-                    else
-                        p.emplace_back(nome, v.asInteger());
-                }
-                return bruto.consulta(c.sql, p);
-            };
+            const auto bruta = [&](const Relatorios::Consulta &c) { return bruto.consulta(c.sql, parametrosBrutos(c.parametros)); };
             struct Relatorio
             {
                 QString nome;
@@ -1100,6 +1105,49 @@ int main(int argc, char **argv)
                 }
                 registrar(linhas, l);
             }
+        }
+
+        if (parte("extrato")) {
+            // A customer who ate on account every day of the period: one sale in a hundred of the
+            // loaded store carried on her open account, and a payment on it each week. Her
+            // statement over the whole period (a year with --escala) is built as the screen shows
+            // it and prints it; the raw baseline runs the statement's own row query prepared once
+            // and fetches every row.
+            TMD &md = *t.md;
+            const auto executar = [&](const QString &sql, const SqlParams &p = {}) {
+                exigir(md.ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, p) == TMDDatabase::rsOk, "account not prepared");
+            };
+            executar(QStringLiteral("UPDATE OR INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 9001, 'CLIENTE DA BANCADA') "
+                                    "MATCHING (LOJ_CODIGO, CLI_CODIGO)"));
+            executar(QStringLiteral("UPDATE OR INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) "
+                                    "VALUES (1, 9001, 9001, 'A') MATCHING (LOJ_CODIGO, VCL_CONTROLE)"));
+            executar(QStringLiteral("UPDATE VENDA SET VCL_CONTROLE = 9001, VEN_SITUACAO = 'F' WHERE LOJ_CODIGO = 1 AND MOD(VEN_CONTROLE, 100) = 0"));
+            executar(QStringLiteral("UPDATE VENDAITEM SET VIT_CANCELADO = 'N' WHERE LOJ_CODIGO = 1 AND MOD(VEN_CONTROLE, 100) = 0 "
+                                    "AND VIT_CANCELADO IS NULL"));
+            const QDate fim = QDate::currentDate();
+            const QDate inicio = fim.addDays(-Carga::escala().dias - 1);
+            int numero = 0;
+            for (QDate d = inicio; d <= fim; d = d.addDays(7))
+                executar(QStringLiteral("UPDATE OR INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, CAI_DATA, PDV_CODIGO, "
+                                        "CAI_ABERTURA, VCP_VALOR, VCP_CANCELADO) VALUES (1, 9001, :N, :D, 1, 1, 50, 'N') "
+                                        "MATCHING (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO)"),
+                         {{QStringLiteral("N"), ++numero}, {QStringLiteral("D"), d}});
+            md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+
+            const ExtratoPeriodo::Criterios c{9001, inicio, fim, 0};
+            const ExtratoPeriodo::Consulta q = ExtratoPeriodo::ConsultaLinhas(c, false);
+            Linha extrato{QStringLiteral("customer statement by period, the whole period, one sale in 100 on her account (within 2 s)"), {}, {},
+                          QStringLiteral("raw: the statement's row query, every row fetched")};
+            for (int i = 0; i < 5; ++i) {
+                Cronometro cr;
+                const std::optional<QStringList> linhasExtrato = ExtratoPeriodo(c).Linhas(48);
+                extrato.medida.add(cr);
+                exigir(linhasExtrato && linhasExtrato->size() > 100, "the statement was not built");
+                Cronometro cb;
+                exigir(bruto.consulta(q.sql, parametrosBrutos(q.params)) > 0, "the raw statement read nothing");
+                extrato.bruto.add(cb);
+            }
+            registrar(linhas, extrato);
         }
 
         if (parte("mapa")) {

@@ -72,9 +72,11 @@ std::optional<Currency> ExtratoPeriodo::TotalPagoPeriodo(int cliente) const { re
 
 std::optional<Currency> ExtratoPeriodo::SaldoAnterior(int cliente, const QDate &dia) const
 {
-    // Before the day: the date condition is written here, the customer is always given.
+    // Before the day: the date condition is written here, the customer is always given. The rows
+    // are reached through the customer's accounts: the date is kept out of the index choice
+    // ("+ 0"), or the store's whole history before the day would be read for each day printed.
     auto antes = [&](const QString &sql) -> std::optional<Currency> {
-        QString s = sql + condicaoConta(quitada()) + QStringLiteral(" AND VC.CLI_CODIGO = :CLI AND X.CAI_DATA < :DIA");
+        QString s = sql + condicaoConta(quitada()) + QStringLiteral(" AND VC.CLI_CODIGO = :CLI AND X.CAI_DATA + 0 < :DIA");
         SqlParams p{{"LOJ", MDIdentity->iLojaPadrao}, {"CLI", cliente}, {"DIA", dia}};
         if (quitada())
             p.emplace_back(QStringLiteral("VCL"), m_c.VCL_CONTROLE);
@@ -250,9 +252,9 @@ bool ExtratoPeriodo::resumoPeriodo()
 // The statement rows: the items of the finalised sales on the accounts, by customer, cash date,
 // sale type, sale, product, level and price, and one row for the payments on an account that has
 // no finalised sale.
-bool ExtratoPeriodo::consultarLinhas(DataSetPtr &ds, bool soPagtosValidos) const
+ExtratoPeriodo::Consulta ExtratoPeriodo::ConsultaLinhas(const Criterios &c, bool soPagtosValidos)
 {
-    const QString conta = condicaoConta(quitada());
+    const QString conta = condicaoConta(c.VCL_CONTROLE > 0);
     QString itens = QStringLiteral(
         "SELECT V.LOJ_CODIGO, VC.CLI_CODIGO, V.CAI_DATA, V.VEN_TIPOVENDA, V.VEN_CONTROLE, I.PRO_CODIGO, I.PNI_NIVEL, I.VIT_VLRUNIT, "
         "(SELECT C.CLI_NOME FROM CADCLIENTE C WHERE C.LOJ_CODIGO = V.LOJ_CODIGO AND C.CLI_CODIGO = VC.CLI_CODIGO) AS CLI_NOME, "
@@ -274,26 +276,30 @@ bool ExtratoPeriodo::consultarLinhas(DataSetPtr &ds, bool soPagtosValidos) const
     SqlParams p{{"LOJ", MDIdentity->iLojaPadrao}};
     itens += conta;
     pagamentos += conta;
-    if (quitada())
-        p.emplace_back(QStringLiteral("VCL"), m_c.VCL_CONTROLE);
-    if (m_c.CLI_CODIGO > 0) {
+    if (c.VCL_CONTROLE > 0)
+        p.emplace_back(QStringLiteral("VCL"), c.VCL_CONTROLE);
+    if (c.CLI_CODIGO > 0) {
         itens += QStringLiteral(" AND VC.CLI_CODIGO = :CLI");
         pagamentos += QStringLiteral(" AND VC.CLI_CODIGO = :CLI");
-        p.emplace_back(QStringLiteral("CLI"), m_c.CLI_CODIGO);
+        p.emplace_back(QStringLiteral("CLI"), c.CLI_CODIGO);
     }
-    if (!quitada()) {
+    if (c.VCL_CONTROLE <= 0) {
         itens += QStringLiteral(" AND V.CAI_DATA BETWEEN :INI AND :FIM");
         pagamentos += QStringLiteral(" AND X.CAI_DATA BETWEEN :INI AND :FIM");
-        p.emplace_back(QStringLiteral("INI"), m_c.inicio);
-        p.emplace_back(QStringLiteral("FIM"), m_c.fim);
+        p.emplace_back(QStringLiteral("INI"), c.inicio);
+        p.emplace_back(QStringLiteral("FIM"), c.fim);
     }
     itens += QStringLiteral(" GROUP BY V.LOJ_CODIGO, VC.CLI_CODIGO, V.CAI_DATA, V.VEN_TIPOVENDA, V.VEN_CONTROLE, I.PRO_CODIGO, I.PNI_NIVEL, "
                             "I.VIT_VLRUNIT");
     if (soPagtosValidos)
         pagamentos += QStringLiteral(" AND X.VCP_CANCELADO = 'N'");
-    return MDDatabase->Consultar(itens + QStringLiteral(" UNION ") + pagamentos + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7"), ds,
-                                 TMDDatabase::ibtAuxiliar, p)
-           == TMDDatabase::rsOk;
+    return {itens + QStringLiteral(" UNION ") + pagamentos + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7"), p};
+}
+
+bool ExtratoPeriodo::consultarLinhas(DataSetPtr &ds, bool soPagtosValidos) const
+{
+    const Consulta q = ConsultaLinhas(m_c, soPagtosValidos);
+    return MDDatabase->Consultar(q.sql, ds, TMDDatabase::ibtAuxiliar, q.params) == TMDDatabase::rsOk;
 }
 
 std::optional<QStringList> ExtratoPeriodo::Linhas(int largura)

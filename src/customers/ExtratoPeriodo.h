@@ -51,6 +51,15 @@ public:
     // last two with their messages).
     [[nodiscard]] bool Imprimir();
 
+    // The statement's rows (items grouped by sale, product, level and price, then the payments of
+    // accounts without a finished sale), in the statement's order.
+    struct Consulta
+    {
+        QString sql;
+        SqlParams params;
+    };
+    static Consulta ConsultaLinhas(const Criterios &c, bool soPagtosValidos);
+
     // The sums the statement prints (customer 0: every customer).
     [[nodiscard]] std::optional<Currency> TotalPagarDia(int cliente, const QDate &dia) const;
     [[nodiscard]] std::optional<Currency> TotalPagoDia(int cliente, const QDate &dia) const;
