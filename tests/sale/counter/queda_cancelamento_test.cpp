@@ -28,27 +28,6 @@ namespace {
 
 // ---- the completion on the database ----
 
-// A counter sale closed on the printer and paid in cash: the operator's own closing steps.
-void fecharVendaBalcao(TMD &md, TmdBalcao &bal, const QString &serie)
-{
-    const int ven = bal.iVEN_CONTROLE;
-    const Currency total = bal.vTotBruto;
-    tFinalizadores dinheiro;
-    dinheiro.VFI_NUMFINA = 1;
-    dinheiro.Codigo = 1;
-    dinheiro.Nome = "DINHEIRO";
-    dinheiro.ECF_DESCRICAO = "Dinheiro";
-    dinheiro.Valor = total;
-    ASSERT_TRUE(Untecf::FinalizarCupom({.Modelo = 2, .NumSerie = serie, .COO = bal.sVEN_COO, .CCF = bal.sVEN_CCF,
-                                        .Finalizadores = {dinheiro}, .VlrBruto = total}));
-    md.IncluirVendaFinal(1, total);
-    md.AlterarVenda({.CAI_DATA = md.dCAI_DATA, .VEN_CONTROLE = ven, .VEN_VLRBRUTO = total, .VEN_VLRTOTAL = total,
-                     .VEN_VLRPAGO = total, .VEN_CF = "S", .VEN_HORACF = QTime::currentTime()});
-    ASSERT_TRUE(md.EfetivarVenda("D", total));
-    md.FecharVenda();
-    bal.InicializarVenda("D");
-}
-
 class CancelamentoInterrompido : public BalcaoTeste
 {
 protected:
@@ -76,7 +55,7 @@ protected:
         }
         EXPECT_TRUE(TMDPreVenda::instancia().ImportarPreVenda(v.prv, 1, false)) << prompter->textos().join('|').toStdString();
         v.ven = bal->iVEN_CONTROLE;
-        fecharVendaBalcao(*md, *bal, serieImpressora());
+        fecharVendaEmDinheiro(*md, *bal, true, serieImpressora());
         v.coo = ler("SELECT VEN_COO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", v.ven}}).asString().trimmed();
         return v;
     }
@@ -209,7 +188,7 @@ public:
                         && bal.LanctoItem(bal.iPRO_CODIGO, QStringLiteral("D"), q));
             QString serie;
             ASSERT_TRUE(Untbematech::Bem1_NumSerie(serie));
-            ASSERT_NO_FATAL_FAILURE(fecharVendaBalcao(md, bal, serie.trimmed()));
+            ASSERT_NO_FATAL_FAILURE(fecharVendaEmDinheiro(md, bal, true, serie.trimmed()));
             UltimaVendaBalcao ultima;
             ASSERT_TRUE(CancelamentoCupomBalcao::LocalizarUltimaVenda(ultima)) << prompter.textos().join('|').toStdString();
             morrerEm(qEnvironmentVariable(kPontoCancelamento));
