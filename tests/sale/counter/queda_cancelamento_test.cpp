@@ -4,13 +4,11 @@
 // simulator and is killed before the database commit; a fresh process starts as the program does.
 #include "BalcaoTeste.h"
 
-#include "cash/RegistroCaixa.h"
 #include "cash/RelogioCaixa.h"
 #include "cash/TMDCaixa.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/TMDJournal.h"
 #include "core/settings/Untmd.h"
-#include "core/startup/TMDGanchos.h"
 #include "fiscal/ecf/CancelamentoCupomQueda.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_instalar.h"
@@ -19,10 +17,7 @@
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
-#include "shell/RegistroGanchos.h"
 #include "support/QuedaProcesso.h"
-
-#include <QDir>
 
 namespace {
 
@@ -201,39 +196,19 @@ public:
             ASSERT_TRUE(cancelada) << prompter.textos().join('|').toStdString();
             TmdBalcao::liberar();
         } else if (fase == QLatin1String("recuperar")) {
-            // The start of the program: the module's hooks, then its recovery.
-            Shell::ligarModulo(md);
-            RegistrarCaixa();
-            ASSERT_TRUE(bool(TMDGanchos::instancia().tratarQuedaSistema));
-            TMDGanchos::instancia().tratarQuedaSistema(md);
+            ASSERT_NO_FATAL_FAILURE(iniciarComoPrograma(md));
         }
         Caixa::DefinirRelogio({});
         TMDCore::forget(&md);
     }
 };
 
-// The child exists only in the child process: the parent's test list does not show it.
-const bool registradoCancelamento = [] {
-    if (qEnvironmentVariableIsEmpty(kFaseCancelamento))
-        return false;
-    ::testing::RegisterTest("FilhoQuedaCancelamento", "Executar", nullptr, nullptr, __FILE__, __LINE__,
-                            []() -> FilhoQuedaCancelamento * { return new FilhoQuedaCancelamento; });
-    return true;
-}();
+const bool registradoCancelamento =
+    registrarFilho<FilhoQuedaCancelamento>(kFaseCancelamento, "FilhoQuedaCancelamento", __FILE__, __LINE__);
 
-struct PastaCancelamento
+struct PastaCancelamento : PastaFilho
 {
-    TestDatabase db;
-    const QString dados = db.dir();
-    const bool pronta = QDir().mkpath(pastaSimulador(dados));
-
-    Resultado filho(const QString &fase, const QString &ponto = {}) const
-    {
-        return executar(QStringLiteral("FilhoQuedaCancelamento.Executar"), dados,
-                        {{QString::fromLatin1(kFaseCancelamento), fase},
-                         {QString::fromLatin1(kDadosCancelamento), dados},
-                         {QString::fromLatin1(kPontoCancelamento), ponto}});
-    }
+    PastaCancelamento() : PastaFilho("FilhoQuedaCancelamento", kFaseCancelamento, kDadosCancelamento, kPontoCancelamento) {}
     QString situacao() const { return db.ler(QStringLiteral("SELECT VEN_SITUACAO FROM VENDA")).asString(); }
     int cancelamentosNaBobina() const { return int(bobina(dados).count(QStringLiteral("CUPOM FISCAL CANCELADO"))); }
 };
