@@ -122,6 +122,7 @@
 #include "fiscal/taxfiles/ui/TfrmGerarArqMag.h"
 #include "shell/RegistroTEF.h"
 #include "shell/RegistroFidelidade.h"
+#include "fiscal/ecf/CancelamentoCupomQueda.h"
 
 #include <functional>
 #include <initializer_list>
@@ -566,6 +567,7 @@ void ligarModulo(TMDCore &md)
         [&md] { LigarTelasBalcao(MDVenda(md)); },
         [&md] { EscolhaProdutoTelas::Ligar(MDVenda(md)); },
         [&md] { TMDPreVenda::LigarModulo(MDVenda(md)); },
+        [&md] { Untecf::LigarCancelamentoJournalizado(md); },
     });
 }
 

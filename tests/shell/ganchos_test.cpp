@@ -57,7 +57,6 @@ const std::set<std::string> kSemProvedor = {
     "TMDConexao.aoServidorDisponivel",
     "TMDGanchos.aoConcluirCriacao",
     "TMDGanchos.carregarDadosArquPAF",
-    "TMDJournal.aoTratarControleOperacaoCancelamento",
     "TMDJournal.aoTratarControleOperacaoFinalizarVenda",
     "TMDLojas.aoServidorComunicador",
     "TMDStore.aoListarVersoesDisplay",

@@ -1,6 +1,9 @@
 #include "support/QuedaProcesso.h"
 
 #include "cash/AberturaCaixa.h"
+#include "cash/RegistroCaixa.h"
+#include "core/startup/TMDGanchos.h"
+#include "shell/RegistroGanchos.h"
 #include "cash/RelogioCaixa.h"
 #include "core/db/Schema.h"
 #include "core/journal/OperacaoJournal.h"
@@ -128,6 +131,26 @@ Resultado executar(const QString &filtro, const QString &dados, const QList<QPai
     r.codigo = p.exitCode();
     r.morreu = p.exitStatus() == QProcess::CrashExit || r.codigo == 86;
     return r;
+}
+
+void iniciarComoPrograma(TMD &md)
+{
+    Shell::ligarModulo(md);
+    RegistrarCaixa();
+    ASSERT_TRUE(bool(TMDGanchos::instancia().tratarQuedaSistema));
+    TMDGanchos::instancia().tratarQuedaSistema(md);
+}
+
+PastaFilho::PastaFilho(const char *suite, const char *varFase, const char *varDados, const char *varPonto)
+    : pronta(QDir().mkpath(pastaSimulador(dados))), m_filtro(QString::fromLatin1(suite) + QStringLiteral(".Executar")),
+      m_fase(varFase), m_dados(varDados), m_ponto(varPonto)
+{
+}
+
+Resultado PastaFilho::filho(const QString &fase, const QString &ponto) const
+{
+    return executar(m_filtro, dados,
+                    {{QString::fromLatin1(m_fase), fase}, {QString::fromLatin1(m_dados), dados}, {QString::fromLatin1(m_ponto), ponto}});
 }
 
 QJsonObject estadoImpressora(const QString &dados)

@@ -5,6 +5,7 @@
 #include "core/store/ProgramaFidelidade.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
+#include "core/journal/OperacaoJournal.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/CancelamentoCupomJournal.h"
 #include "fiscal/ecf/Untecf.h"
@@ -200,6 +201,7 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
             desfazer(0);
             return false;
         }
+        PontoQueda::Marcar("balcao.cancelamento.cupom"); // the printer cancelled the coupon; nothing stored yet
         if (!Untpafecf::CancelarECFR07(VEN_ECF, VEN_COO, 0, TMDDatabase::ibtPrincipal)) {
             // The printer cancelled the coupon: the journal stays, so the recovery at the next
             // start completes what could not be recorded now.
@@ -230,6 +232,7 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
                 return false;
             }
     }
+    PontoQueda::Marcar("balcao.cancelamento.antesgravar");
     try {
         tr.confirmar();
         if (extra)

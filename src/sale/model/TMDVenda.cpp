@@ -228,6 +228,11 @@ void TMDVenda::FecharVenda()
 
 int TMDVenda::AplicarVenda()
 {
+    return AplicarVenda(TMDDatabase::ibtPrincipal);
+}
+
+int TMDVenda::AplicarVenda(quint8 Componente)
+{
     if (!cdsVenda.Active())
         return 0;
     // A copy of every set with pending changes, so that a failure leaves the record set as it
@@ -243,7 +248,7 @@ int TMDVenda::AplicarVenda()
     }
     int erros = 0;
     for (auto &[cds, antes] : copia) {
-        erros += cds->ApplyUpdates(m_core, TMDDatabase::ibtPrincipal, 0);
+        erros += cds->ApplyUpdates(m_core, Componente, 0);
         if (erros > 0)
             break;
     }

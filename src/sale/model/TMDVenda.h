@@ -98,6 +98,8 @@ public:
     // Returns the number of errors; with any error the database part is undone by the caller's
     // rollback and the record set keeps every change pending, as before the call.
     [[nodiscard]] int AplicarVenda();
+    // The same on the given transaction component (the start-up recovery writes on its own one).
+    [[nodiscard]] int AplicarVenda(quint8 Componente);
     void CancelarAlteracoesVenda(); // drops every pending change
     bool InicVariRestProd(); // false when the opening time of the sale was taken already
 

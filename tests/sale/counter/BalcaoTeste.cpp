@@ -124,3 +124,25 @@ qint64 BalcaoTeste::registrosLidos()
                                                "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
                                                "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION");
 }
+
+void fecharVendaEmDinheiro(TMD &md, TmdBalcao &bal, bool fiscal, const QString &serie)
+{
+    const int ven = bal.iVEN_CONTROLE;
+    const Currency total = bal.vTotBruto;
+    if (fiscal) {
+        tFinalizadores dinheiro;
+        dinheiro.VFI_NUMFINA = 1;
+        dinheiro.Codigo = 1;
+        dinheiro.Nome = "DINHEIRO";
+        dinheiro.ECF_DESCRICAO = "Dinheiro";
+        dinheiro.Valor = total;
+        EXPECT_TRUE(Untecf::FinalizarCupom({.Modelo = 2, .NumSerie = serie, .COO = bal.sVEN_COO, .CCF = bal.sVEN_CCF,
+                                            .Finalizadores = {dinheiro}, .VlrBruto = total}));
+    }
+    md.IncluirVendaFinal(1, total);
+    md.AlterarVenda({.CAI_DATA = md.dCAI_DATA, .VEN_CONTROLE = ven, .VEN_VLRBRUTO = total, .VEN_VLRTOTAL = total,
+                     .VEN_VLRPAGO = total, .VEN_CF = fiscal ? "S" : " ", .VEN_HORACF = QTime::currentTime()});
+    EXPECT_TRUE(md.EfetivarVenda("D", total));
+    md.FecharVenda();
+    bal.InicializarVenda("D");
+}

@@ -3,6 +3,12 @@
 // played by the simulator (registered for this terminal) and a scripted operator.
 #include "support/TerminalBalcaoTeste.h"
 
+#include <QString>
+
+// Closes the counter sale open in `bal`, paid whole in cash, as the operator's closing does: the
+// coupon closed on the printer of serial `serie` when the sale is fiscal, then the sale stored.
+void fecharVendaEmDinheiro(TMD &md, TmdBalcao &bal, bool fiscal, const QString &serie = {});
+
 class BalcaoTeste : public TerminalBalcaoTeste
 {
 protected:

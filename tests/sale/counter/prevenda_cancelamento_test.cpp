@@ -124,24 +124,7 @@ protected:
     {
         EXPECT_TRUE(lancar("1", "2"));
         const int ven = bal->iVEN_CONTROLE;
-        const Currency total = bal->vTotBruto;
-        if (bal->bSistemaECF) {
-            tFinalizadores dinheiro;
-            dinheiro.VFI_NUMFINA = 1;
-            dinheiro.Codigo = 1;
-            dinheiro.Nome = "DINHEIRO";
-            dinheiro.ECF_DESCRICAO = "Dinheiro";
-            dinheiro.Valor = total;
-            EXPECT_TRUE(Untecf::FinalizarCupom({.Modelo = 2, .NumSerie = serieImpressora(), .COO = bal->sVEN_COO,
-                                                .CCF = bal->sVEN_CCF, .Finalizadores = {dinheiro}, .VlrBruto = total}));
-        }
-        md->IncluirVendaFinal(1, total);
-        md->AlterarVenda({.CAI_DATA = md->dCAI_DATA, .VEN_CONTROLE = ven, .VEN_VLRBRUTO = total,
-                          .VEN_VLRTOTAL = total, .VEN_VLRPAGO = total, .VEN_CF = bal->bSistemaECF ? "S" : " ",
-                          .VEN_HORACF = QTime::currentTime()});
-        EXPECT_TRUE(md->EfetivarVenda("D", total));
-        md->FecharVenda();
-        bal->InicializarVenda("D");
+        fecharVendaEmDinheiro(*md, *bal, bal->bSistemaECF, bal->bSistemaECF ? serieImpressora() : QString());
         return ven;
     }
     QString situacao(int ven)
