@@ -376,6 +376,16 @@ Relatorios::Consulta MovimentoOperador(const FiltroMovimento &f, bool porData)
     return c;
 }
 
+void CabecalhoLargura(Escrita &e, int w, const Cabecalho &c, const QString &titulo80, const QString &titulo48, const QString &titulo40)
+{
+    if (w == 80)
+        Untfuncoes::Cabecalho80Col(c.loja, titulo80, e.pagina, e.F, e.linha, c.momento);
+    else if (w == 48)
+        Untfuncoes::Cabecalho48Col(c.loja, titulo48, e.F, e.linha, c.momento);
+    else
+        Untfuncoes::Cabecalho40Col(c.loja, titulo40, e.F, e.linha, c.momento);
+}
+
 QString TotalOperador(int w, bool porProduto, const QString &rotulo, double qtde, Currency valor, const char *mascara)
 {
     auto fit = [&](int a, int b) { return rotulo + D(Currency::fromDouble(qtde).format(QStringLiteral("##,##0.000")), a) + D(M(valor, mascara), b); };
@@ -440,12 +450,8 @@ void TextoMovimentoOperador(ArquivoImpressao &F, const tImpressora &imp, const C
             e.nova(QStringLiteral("Un   Vlr.Unt        Qtde.\t    SubTotal"));
         }
     };
-    if (w == 80)
-        Untfuncoes::Cabecalho80Col(c.base.loja, QStringLiteral("MOVIMENTACAO DE PRODUTO POR OPERADOR - RESUMIDO"), e.pagina, F, e.linha, c.base.momento);
-    else if (w == 48)
-        Untfuncoes::Cabecalho48Col(c.base.loja, QStringLiteral("MOVIM. DE PRODUTO P/ OPERADOR - RESUMIDO"), F, e.linha, c.base.momento);
-    else
-        Untfuncoes::Cabecalho40Col(c.base.loja, QStringLiteral("MOV. DE PROD. P/ OPERADOR - RESUMIDO"), F, e.linha, c.base.momento);
+    CabecalhoLargura(e, w, c.base, QStringLiteral("MOVIMENTACAO DE PRODUTO POR OPERADOR - RESUMIDO"),
+                     QStringLiteral("MOVIM. DE PRODUTO P/ OPERADOR - RESUMIDO"), QStringLiteral("MOV. DE PROD. P/ OPERADOR - RESUMIDO"));
     filtros();
     e.regua(w);
     titulos();

@@ -6,6 +6,8 @@
 
 namespace Controle {
 
+// The report header at width w: the 80-column one with the page number, the 48- or 40-column one.
+void CabecalhoLargura(Escrita &e, int w, const Cabecalho &c, const QString &titulo80, const QString &titulo48, const QString &titulo40);
 // A total line at width w: the label, the quantity and the amount (with `mascara`), right-aligned
 // in the widths of the layout (with a product filter the rows are operators).
 QString TotalOperador(int w, bool porProduto, const QString &rotulo, double qtde, Currency valor, const char *mascara);

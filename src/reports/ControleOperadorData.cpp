@@ -33,12 +33,8 @@ void TextoMovimentoOperadorData(ArquivoImpressao &F, const tImpressora &imp, con
             e.nova(QStringLiteral("Un   Vlr.Unt        Qtde.") + tab + QStringLiteral("    SubTotal"));
         }
     };
-    if (w == 80)
-        Untfuncoes::Cabecalho80Col(c.base.loja, QStringLiteral("MOVIMENTACAO DE PRODUTO POR OPERADOR - POR DATA"), e.pagina, F, e.linha, c.base.momento);
-    else if (w == 48)
-        Untfuncoes::Cabecalho48Col(c.base.loja, QStringLiteral("MOVIM. DE PRODUTO P/ OPERADOR - P/ DATA"), F, e.linha, c.base.momento);
-    else
-        Untfuncoes::Cabecalho40Col(c.base.loja, QStringLiteral("MOV. DE PRODUTO P/ OPERADOR - P/ DATA"), F, e.linha, c.base.momento);
+    CabecalhoLargura(e, w, c.base, QStringLiteral("MOVIMENTACAO DE PRODUTO POR OPERADOR - POR DATA"),
+                     QStringLiteral("MOVIM. DE PRODUTO P/ OPERADOR - P/ DATA"), QStringLiteral("MOV. DE PRODUTO P/ OPERADOR - P/ DATA"));
     filtros();
     e.regua(w);
     titulos(!porProduto);

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTableWidget>
 
 namespace {
@@ -24,16 +23,6 @@ namespace {
 constexpr int kLoja = 1;
 constexpr int kRelatorio = 103;
 constexpr int kModulo = 61;
-
-QLineEdit *digitos(QWidget *pai, const QString &nome, int max)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    e->setMaxLength(max);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    e->setFixedWidth(qMax(40, max * 10));
-    return e;
-}
 
 } // namespace
 
@@ -55,7 +44,7 @@ TFrmRelaJustCancVend::TFrmRelaJustCancVend(QWidget *parent)
 
     QHBoxLayout *h = filtros();
     h->addWidget(new QLabel(QStringLiteral("PDV"), this));
-    edtPDV = digitos(this, QStringLiteral("edtPDV"), 4);
+    edtPDV = Relatorios::campoNumerico(this, QStringLiteral("edtPDV"), 4);
     h->addWidget(edtPDV);
     btnPDV = new QPushButton(QStringLiteral("(F2)"), this);
     btnPDV->setObjectName(QStringLiteral("btnPDV"));
@@ -69,7 +58,7 @@ TFrmRelaJustCancVend::TFrmRelaJustCancVend(QWidget *parent)
     edtPDV_DESCRICAO->setMinimumWidth(160);
     h->addWidget(edtPDV_DESCRICAO);
     h->addWidget(new QLabel(QStringLiteral("Abertura"), this));
-    edtAbertura = digitos(this, QStringLiteral("edtAbertura"), 2);
+    edtAbertura = Relatorios::campoNumerico(this, QStringLiteral("edtAbertura"), 2);
     h->addWidget(edtAbertura);
 
     m_pdv.codigo = edtPDV;

@@ -39,6 +39,7 @@ using Relatorios::LerData;
 using Relatorios::Tabela;
 using Relatorios::arquivoTemporario;
 using Relatorios::auditar;
+using Relatorios::campoNumerico;
 using Relatorios::mostrarArquivo;
 
 namespace Relatorios {
@@ -108,15 +109,6 @@ bool mostrarArquivo(const QString &arquivo, const QByteArray &texto, const QStri
     return true;
 }
 
-} // namespace Relatorios
-
-namespace {
-
-TMDCore &md()
-{
-    return ModuloAtual();
-}
-
 QLineEdit *campoNumerico(QWidget *pai, const QString &nome, int max)
 {
     auto *e = new QLineEdit(pai);
@@ -125,6 +117,15 @@ QLineEdit *campoNumerico(QWidget *pai, const QString &nome, int max)
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
     e->setFixedWidth(qMax(40, max * 10));
     return e;
+}
+
+} // namespace Relatorios
+
+namespace {
+
+TMDCore &md()
+{
+    return ModuloAtual();
 }
 
 QLineEdit *campoNome(QWidget *pai, const QString &nome)

@@ -30,6 +30,8 @@ struct CampoCodigo
     bool pesquisar();
 };
 
+// A code field that takes digits only, up to `max` of them.
+QLineEdit *campoNumerico(QWidget *pai, const QString &nome, int max);
 // The audit row of a report run (action 5) under the terminal's own store.
 void auditar(int modulo);
 // The file of that name in the terminal's report folder.
