@@ -235,20 +235,8 @@ TEST_F(JustificativaTest, ScreenRefusesBadInputAndReadsStoreOneWhateverTheCurren
     emit tela.edtPDV->editingFinished();
     EXPECT_EQ(tela.edtPDV_DESCRICAO->text(), QStringLiteral("CAIXA 1"));
 
-    const struct
-    {
-        QString inicial, final;
-        const char *aviso;
-    } datas[] = {{QStringLiteral("32/01/2026"), dma(d2()), "Data Inicial inválida"},
-                 {dma(d1()), QString(), "Data Final inválida"},
-                 {dma(d2()), dma(d1()), "Data final deve ser maior ou igual a data inicial."}};
-    for (const auto &d : datas) {
-        tela.dedInicial->setText(d.inicial);
-        tela.dedFinal->setText(d.final);
-        prompter->esperarMensagem(QString::fromUtf8(d.aviso));
-        tela.btnConsultarClick();
-        prompter->verificarPendentes();
-    }
+    recusarPeriodos(tela.dedInicial, tela.dedFinal, [&] { tela.btnConsultarClick(); },
+                    {QStringLiteral("Data Inicial inválida"), QStringLiteral("Data Final inválida")});
 
     QString mostrado;
     aoAbrirModal(QStringLiteral("frmVisualRelatorio"), [&mostrado](QWidget *v) {

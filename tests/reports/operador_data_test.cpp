@@ -18,6 +18,8 @@
 #include "support/Modal.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -197,20 +199,8 @@ TEST_F(OperadorDataTest, ScreenChecksItsFiltersShowsAndPrints)
     TfrmConsMovProdOperadorData tela;
     tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
     tela.cbxLoja->setCurrentIndex(0);
-    const struct
-    {
-        QString inicial, final;
-        const char *aviso;
-    } datas[] = {{QStringLiteral("32/01/2026"), dma(d2()), "Data inicial inválida."},
-                 {dma(d1()), QString(), "Data final inválida."},
-                 {dma(d2()), dma(d1()), "Data final deve ser maior ou igual a data inicial."}};
-    for (const auto &d : datas) {
-        tela.dedInicial->setText(d.inicial);
-        tela.dedFinal->setText(d.final);
-        prompter->esperarMensagem(QString::fromUtf8(d.aviso));
-        tela.btnImprimirClick();
-        prompter->verificarPendentes();
-    }
+    recusarPeriodos(tela.dedInicial, tela.dedFinal, [&] { tela.btnImprimirClick(); },
+                    {QStringLiteral("Data inicial inválida."), QStringLiteral("Data final inválida.")});
     tela.dedInicial->setText(dma(d1()));
     tela.dedFinal->setText(dma(d2()));
     tela.edtOperador->setText(QStringLiteral("7"));
@@ -239,7 +229,10 @@ TEST_F(OperadorDataTest, ScreenChecksItsFiltersShowsAndPrints)
     tela.dedFinal->setText(dma(d2()));
     tela.edtOperador->setText(QStringLiteral("2"));
     prompter->responder(true, QStringLiteral("Confirma impressão do Relatório?"));
-    tela.btnImprimirClick();
+    tela.show();
+    tela.edtProduto->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&tela, &enter); // Enter in the product field confirms
     prompter->verificarPendentes();
     EXPECT_TRUE(mostrado.contains(QStringLiteral("MOVIMENTACAO DE PRODUTO POR OPERADOR - POR DATA"))) << mostrado.toStdString();
     EXPECT_TRUE(mostrado.contains(QStringLiteral("Operador: 2 - BRUNO"))) << mostrado.toStdString();

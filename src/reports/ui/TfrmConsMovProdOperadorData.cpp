@@ -3,6 +3,7 @@
 #include "reports/ControleOperador.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -39,4 +40,14 @@ void TfrmConsMovProdOperadorData::escreverTexto(ArquivoImpressao &F, const tImpr
 QString TfrmConsMovProdOperadorData::tituloVisualizacao() const
 {
     return QStringLiteral("Relatório de Movimentação de Produtos por Operador - por Data");
+}
+
+void TfrmConsMovProdOperadorData::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) &&
+        focusWidget() == edtProduto) {
+        btnImprimirClick();
+        return;
+    }
+    TfrmConsMovProdOperador::keyPressEvent(e);
 }
