@@ -11,6 +11,7 @@
 //   counter sale (the fixture's d1/3) and a cancelled table sale of store 2.
 #include "VendasFixture.h"
 
+#include "core/db/FbClient.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "reports/ControleJustificativa.h"
@@ -39,6 +40,7 @@ protected:
     void SetUp() override
     {
         VendasFixture::SetUp();
+        md.DefinirBancoLog(db.log());
         for (const char *sql : {"INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_TIPO) VALUES (1, 1, 'CLIENTE DESISTIU', 'C')",
                                 "INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_TIPO) VALUES (1, 2, 'ERRO DE LANCAMENTO', 'C')",
                                 "INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_TIPO) VALUES (2, 1, 'OUTRA LOJA', 'C')"})
@@ -77,6 +79,17 @@ protected:
                                 "AND VEN_CONTROLE = :C AND VIT_NUMLANCTO = :N"),
                  {{"O", operador ? SqlValue(QString::fromLatin1(operador)) : SqlValue()}, {"G", QString::fromLatin1(gerente)}, {"L", loja}, {"D", d},
                   {"C", controle}, {"N", lancto}});
+    }
+
+    // The audit rows of the report's runs.
+    int auditorias()
+    {
+        auto att = FbAttachment::attach(db.log());
+        auto tr = att->startTransaction();
+        auto ds = att->query(*tr, QStringLiteral("SELECT COUNT(*) AS N FROM LOG WHERE MOD_CODIGO = 61 AND LAC_CODIGO = 5"), {});
+        const int n = int(ds->FieldByName(QStringLiteral("N")).asInteger());
+        tr->commit();
+        return n;
     }
 
     static FiltroJustificativa periodo()
@@ -273,6 +286,7 @@ TEST_F(JustificativaTest, NarrowProfileAsksBeforeWritingAndDecliningStops)
     tela.btnConsultarClick();
     prompter->verificarPendentes();
     EXPECT_FALSE(viu);
+    EXPECT_EQ(auditorias(), 0) << "declined before anything ran";
     // Accepted: shown, then the print question; a period without sales shows an empty report.
     tela.dedInicial->setText(dma(d3()));
     tela.dedFinal->setText(dma(d3()));
@@ -280,6 +294,15 @@ TEST_F(JustificativaTest, NarrowProfileAsksBeforeWritingAndDecliningStops)
     tela.btnConsultarClick();
     prompter->verificarPendentes();
     EXPECT_TRUE(viu);
+    EXPECT_EQ(auditorias(), 1) << "the run is audited though nothing was printed";
+    // A profile that prints through Windows: the operator is told, nothing is shown.
+    executar(QStringLiteral("UPDATE CADIMPRESSORA SET IMP_WINDOWS = 'S' WHERE LOJ_CODIGO = 1 AND IMP_CODIGO = 1"));
+    viu = false;
+    prompter->esperarMensagemContendo(QStringLiteral("padrão Winapi.Windows"));
+    tela.btnConsultarClick();
+    prompter->verificarPendentes();
+    EXPECT_FALSE(viu);
+    EXPECT_EQ(auditorias(), 2);
 }
 
 TEST_F(JustificativaTest, ReportsMenuButton28OpensTheReport)
