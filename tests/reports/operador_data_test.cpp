@@ -21,6 +21,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTableView>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -258,4 +261,49 @@ TEST_F(OperadorDataTest, DetailedByDateButtonOpensTheScreen)
     });
     TfrmMenuRelatorioProdutoOperador::ExibirForm();
     EXPECT_EQ(aberta, QStringLiteral("frmConsMovProdOperadorData"));
+}
+
+TEST_F(OperadorDataTest, ProductLookupListsTheGroupsProductsAndRunsTheReport)
+{
+    executar(QStringLiteral("INSERT INTO CADGRUPOPRODUTO (LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO) VALUES (1, 2, 'BEBIDAS')"));
+    executar(QStringLiteral("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO) VALUES (1, 11, 'SUCO', 'UN', 2)"));
+    TfrmConsMovProdOperadorData tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d2()));
+    tela.show();
+    auto f2 = [&] {
+        tela.edtProduto->setFocus();
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QCoreApplication::sendEvent(&tela, &k);
+    };
+    // The lookup lists the group's products only; the one chosen runs the report at once (the
+    // juice was not sold).
+    int aberturas = 0, linhas = -1;
+    aoAbrirModal(QStringLiteral("frmPesquisar"), [&](QWidget *p) {
+        ++aberturas;
+        auto *grade = p->findChild<QTableView *>(QStringLiteral("grdDados"));
+        QElapsedTimer t;
+        t.start();
+        while (grade->model()->rowCount() == 0 && t.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        linhas = grade->model()->rowCount();
+        grade->selectRow(0);
+        p->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click();
+    });
+    // An unknown group: told, and no lookup opens.
+    tela.edtGrupo->setText(QStringLiteral("9"));
+    prompter->esperarMensagem(QStringLiteral("Código de Grupo de Produto inexistente."));
+    f2();
+    prompter->verificarPendentes();
+    EXPECT_EQ(aberturas, 0);
+    tela.edtGrupo->setText(QStringLiteral("2"));
+    prompter->esperarMensagem(QStringLiteral("Não há movimentação de produtos nesta data."));
+    f2();
+    prompter->verificarPendentes();
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(tela.edtProduto->text(), QStringLiteral("11"));
+    EXPECT_EQ(tela.edtdescricaoproduto->text(), QStringLiteral("SUCO"));
 }

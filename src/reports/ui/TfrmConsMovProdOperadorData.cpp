@@ -13,6 +13,14 @@ TfrmConsMovProdOperadorData::TfrmConsMovProdOperadorData(QWidget *parent) : Tfrm
     const QString titulo = QStringLiteral("Movimentação de Produtos de Venda por Operador - por Data");
     setWindowTitle(titulo);
     lblTitulo->setText(titulo);
+    // The product lookup lists the products of the group typed (the check of a typed product
+    // does not ask for it).
+    m_produto.restricaoPesquisa = [this](SqlParams &p) {
+        if (m_grupo.valor() < 0)
+            return QString();
+        p.push_back({QStringLiteral("G"), m_grupo.valor()});
+        return QStringLiteral(" AND GRP_CODIGO = :G");
+    };
 }
 
 void TfrmConsMovProdOperadorData::ExibirForm()
@@ -44,6 +52,10 @@ QString TfrmConsMovProdOperadorData::tituloVisualizacao() const
 
 void TfrmConsMovProdOperadorData::keyPressEvent(QKeyEvent *e)
 {
+    // The product lookup checks the group first and opens nothing when it is unknown.
+    if (e->key() == Qt::Key_F2 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) && focusWidget() == edtProduto &&
+        !m_grupo.conferir())
+        return;
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) &&
         focusWidget() == edtProduto) {
         btnImprimirClick();

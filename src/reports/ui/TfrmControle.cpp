@@ -77,9 +77,11 @@ bool CampoCodigo::pesquisar()
 {
     codigo->setFocus();
     QVector<TChave> chaves = {{QStringLiteral("LOJ_CODIGO"), {}}, {colunaCodigo, {}}};
+    SqlParams parametros{{QStringLiteral("L"), loja()}};
+    const QString restricao = restricaoPesquisa ? restricaoPesquisa(parametros) : QString();
     if (!TfrmPesquisar::Pesquisar(titulo, {{nome ? QStringLiteral("Descrição") : QStringLiteral("Nome"), colunaNome}},
-                                  {{colunaNome, QStringLiteral("Descrição"), {}, false}, {colunaCodigo, QStringLiteral("Código"), {}, false}}, chaves, tabela, condicao,
-                                  {{QStringLiteral("L"), loja()}}))
+                                  {{colunaNome, QStringLiteral("Descrição"), {}, false}, {colunaCodigo, QStringLiteral("Código"), {}, false}}, chaves, tabela,
+                                  condicao + restricao, parametros))
         return false;
     codigo->setText(chaves[1].Valor);
     return conferir();

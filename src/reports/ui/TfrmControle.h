@@ -23,6 +23,9 @@ struct CampoCodigo
     QString titulo, tabela, colunaCodigo, colunaNome, condicao; // condicao uses :L for the store
     QString inexistente;                                        // the warning for an unknown code
     std::function<int()> loja;
+    // Narrows the lookup (not the check) further: an " AND ..." clause, its values added to the
+    // parameters given.
+    std::function<QString(SqlParams &)> restricaoPesquisa;
     // -1 when the field is blank.
     int valor() const;
     // Fills the name; false (warned, focus back) when the code does not exist.
