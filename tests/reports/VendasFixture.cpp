@@ -2,8 +2,11 @@
 
 #include "reports/ui/TfrmMenus.h"
 #include "support/Apoio.h"
+#include "support/Modal.h"
 
+#include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 void VendasFixture::SetUp()
 {
@@ -150,4 +153,12 @@ void VendasFixture::recusarPeriodos(QLineEdit *inicial, QLineEdit *final, const 
         confirmar();
         prompter->verificarPendentes();
     }
+}
+
+void VendasFixture::lerVisualizador(QString &texto)
+{
+    aoAbrirModal(QStringLiteral("frmVisualRelatorio"), [&texto](QWidget *v) {
+        texto = v->findChild<QPlainTextEdit *>(QStringLiteral("reRelatorio"))->toPlainText();
+        static_cast<QDialog *>(v)->accept();
+    });
 }

@@ -43,6 +43,8 @@ protected:
     // Runs `confirmar` with a bad initial date, a bad final date and a reversed period, each refused
     // with its warning (`avisos`: the screen's wording of the first two).
     void recusarPeriodos(QLineEdit *inicial, QLineEdit *final, const std::function<void()> &confirmar, const QStringList &avisos);
+    // The next report viewer opened: its text goes to `texto` and it is closed.
+    static void lerVisualizador(QString &texto);
     // Printer profile of the report on terminal 1 writing to a file; the file's path.
     QString perfil(int relatorio, int tipoColuna);
 

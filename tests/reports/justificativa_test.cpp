@@ -252,10 +252,7 @@ TEST_F(JustificativaTest, ScreenRefusesBadInputAndReadsStoreOneWhateverTheCurren
                     {QStringLiteral("Data Inicial inválida"), QStringLiteral("Data Final inválida")});
 
     QString mostrado;
-    aoAbrirModal(QStringLiteral("frmVisualRelatorio"), [&mostrado](QWidget *v) {
-        mostrado = v->findChild<QPlainTextEdit *>(QStringLiteral("reRelatorio"))->toPlainText();
-        static_cast<QDialog *>(v)->accept();
-    });
+    lerVisualizador(mostrado);
     tela.edtAbertura->setText(QStringLiteral("2"));
     tela.dedInicial->setText(dma(d1()));
     tela.dedFinal->setText(dma(d2()));

@@ -224,10 +224,7 @@ TEST_F(OperadorDataTest, ScreenChecksItsFiltersShowsAndPrints)
     prompter->verificarPendentes();
 
     QString mostrado;
-    aoAbrirModal(QStringLiteral("frmVisualRelatorio"), [&mostrado](QWidget *v) {
-        mostrado = v->findChild<QPlainTextEdit *>(QStringLiteral("reRelatorio"))->toPlainText();
-        static_cast<QDialog *>(v)->accept();
-    });
+    lerVisualizador(mostrado);
     tela.dedInicial->setText(dma(d1()));
     tela.dedFinal->setText(dma(d2()));
     tela.edtOperador->setText(QStringLiteral("2"));
