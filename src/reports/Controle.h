@@ -191,7 +191,8 @@ void TextoMovimento(ArquivoImpressao &F, const tImpressora &imp, const Cabecalho
                     const Relatorios::Tabela &t, bool separador);
 
 // By operator: per operator, product, level and net price (one line per operator with a product).
-Relatorios::Consulta MovimentoOperador(const FiltroMovimento &f);
+// porData: also per cash date (CAI_DATA), ordered by date, then operator.
+Relatorios::Consulta MovimentoOperador(const FiltroMovimento &f, bool porData = false);
 struct CabecalhoOperador
 {
     Cabecalho base;

@@ -1,6 +1,7 @@
 // The product movement of a period: with the cost worked out from the technical sheets and the
 // period's stock figures, and by cash operator.
 #include "reports/Controle.h"
+#include "reports/ControleOperador.h"
 #include "reports/EscritaTexto.h"
 
 #include "printing/Untfuncoes_cabecalho.h"
@@ -349,14 +350,15 @@ void TextoMovimento(ArquivoImpressao &F, const tImpressora &imp, const Cabecalho
 
 // ---- By operator -----------------------------------------------------------------------------
 
-Relatorios::Consulta MovimentoOperador(const FiltroMovimento &f)
+Relatorios::Consulta MovimentoOperador(const FiltroMovimento &f, bool porData)
 {
     Relatorios::Consulta c;
     const bool porProduto = f.produto >= 0;
     const QString onde = CondicoesItens(f, c.parametros);
     const QString nivel = porProduto ? QString() : QStringLiteral("COALESCE(I.PNI_NIVEL, 0), %1, ").arg(QLatin1String(kLiquido));
+    const QString data = porData ? QStringLiteral("CX.CAI_DATA, ") : QString();
     c.sql = QStringLiteral("SELECT V.LOJ_CODIGO, I.PRO_CODIGO, P.GRP_CODIGO, ") +
-            (porProduto ? QString() : QStringLiteral("COALESCE(I.PNI_NIVEL, 0) AS PNI_NIVEL, %1 AS VIT_VLRUNIT, ").arg(QLatin1String(kLiquido))) +
+            (porProduto ? QString() : QStringLiteral("COALESCE(I.PNI_NIVEL, 0) AS PNI_NIVEL, %1 AS VIT_VLRUNIT, ").arg(QLatin1String(kLiquido))) + data +
             QStringLiteral("CX.CAI_OPERADOR, COALESCE(F.FUN_NOME, '') AS OPERADOR, P.PRO_DESCRICAO, P.PRO_UNIDADE, ") +
             (porProduto ? QString() : QStringLiteral("COALESCE(N.PNI_DESCRICAO, ' ') AS PNI_DESCRICAO, ")) +
             QStringLiteral("SUM(I.VIT_QTDE) AS QTDE, %1 AS SUBTOTAL ").arg(QLatin1String(kValor)) + QLatin1String(kJuntasItens) +
@@ -366,11 +368,60 @@ Relatorios::Consulta MovimentoOperador(const FiltroMovimento &f)
             (porProduto ? QString()
                         : QStringLiteral("LEFT JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = I.LOJ_CODIGO AND N.PRO_CODIGO = I.PRO_CODIGO "
                                          "AND N.PNI_NIVEL = COALESCE(I.PNI_NIVEL, 0) ")) +
-            onde + QStringLiteral(" GROUP BY V.LOJ_CODIGO, I.PRO_CODIGO, P.GRP_CODIGO, ") + nivel +
+            onde + QStringLiteral(" GROUP BY V.LOJ_CODIGO, I.PRO_CODIGO, P.GRP_CODIGO, ") + nivel + data +
             QStringLiteral("CX.CAI_OPERADOR, F.FUN_NOME, P.PRO_DESCRICAO, P.PRO_UNIDADE") +
-            (porProduto ? QString() : QStringLiteral(", N.PNI_DESCRICAO")) + QStringLiteral(" ORDER BY V.LOJ_CODIGO, CX.CAI_OPERADOR, I.PRO_CODIGO, P.GRP_CODIGO") +
+            (porProduto ? QString() : QStringLiteral(", N.PNI_DESCRICAO")) + QStringLiteral(" ORDER BY V.LOJ_CODIGO, ") + data +
+            QStringLiteral("CX.CAI_OPERADOR, I.PRO_CODIGO, P.GRP_CODIGO") +
             (porProduto ? QString() : QStringLiteral(", COALESCE(I.PNI_NIVEL, 0), %1").arg(QLatin1String(kLiquido)));
     return c;
+}
+
+void CabecalhoLargura(Escrita &e, int w, const Cabecalho &c, const QString &titulo80, const QString &titulo48, const QString &titulo40)
+{
+    if (w == 80)
+        Untfuncoes::Cabecalho80Col(c.loja, titulo80, e.pagina, e.F, e.linha, c.momento);
+    else if (w == 48)
+        Untfuncoes::Cabecalho48Col(c.loja, titulo48, e.F, e.linha, c.momento);
+    else
+        Untfuncoes::Cabecalho40Col(c.loja, titulo40, e.F, e.linha, c.momento);
+}
+
+QString TotalOperador(int w, bool porProduto, const QString &rotulo, double qtde, Currency valor, const char *mascara)
+{
+    auto fit = [&](int a, int b) { return rotulo + D(Currency::fromDouble(qtde).format(QStringLiteral("##,##0.000")), a) + D(M(valor, mascara), b); };
+    if (w == 80)
+        return porProduto ? fit(45, 15) : fit(37, 23);
+    if (w == 48)
+        return porProduto ? fit(19, 15) : fit(15, 19);
+    return fit(11, 15);
+}
+
+void LinhasOperador(Escrita &e, int w, bool porProduto, const Relatorios::Tabela &t, int i, int descricao40)
+{
+    auto tx = [&](const char *campo) { return t.texto(i, QString::fromLatin1(campo)); };
+    const QString operador = tx("CAI_OPERADOR") + QStringLiteral(" - ") + tx("OPERADOR");
+    const QString q = Currency::fromDouble(t.valor(i, QStringLiteral("QTDE")).asFloat()).format(QStringLiteral("##0.000"));
+    const QString s = M(t.dinheiro(i, QStringLiteral("SUBTOTAL")), "###,##0.00");
+    const QString u = M(t.dinheiro(i, QStringLiteral("VIT_VLRUNIT")), "##,##0.00");
+    const QString descricao = DescricaoNivel(tx("PRO_DESCRICAO"), porProduto ? QString() : tx("PNI_DESCRICAO"));
+    if (porProduto) {
+        if (w == 80)
+            e.nova(E(operador, 45) + D(q, 20) + D(s, 15));
+        else if (w == 48)
+            e.nova(E(operador, 24) + D(q, 9) + D(s, 15));
+        else {
+            e.nova(E(operador, 40));
+            e.nova(D(q, 25) + D(s, 15));
+        }
+    } else if (w == 80) {
+        e.nova(D(tx("PRO_CODIGO"), 6) + Br(1) + E(descricao, 37) + Br(2) + E(tx("PRO_UNIDADE"), 2) + Br(2) + D(q, 7) + Br(2) + D(u, 8) + Br(3) + D(s, 10));
+    } else if (w == 48) {
+        e.nova(D(tx("PRO_CODIGO"), 6) + Br(1) + E(descricao, 40));
+        e.nova(E(tx("PRO_UNIDADE"), 2) + D(u, 12) + D(q, 15) + D(s, 19));
+    } else {
+        e.nova(D(tx("PRO_CODIGO"), 6) + Br(1) + E(descricao, descricao40));
+        e.nova(E(tx("PRO_UNIDADE"), 2) + D(u, 10) + D(q, 13) + D(s, 15));
+    }
 }
 
 void TextoMovimentoOperador(ArquivoImpressao &F, const tImpressora &imp, const CabecalhoOperador &c, int largura, bool impressora,
@@ -399,12 +450,8 @@ void TextoMovimentoOperador(ArquivoImpressao &F, const tImpressora &imp, const C
             e.nova(QStringLiteral("Un   Vlr.Unt        Qtde.\t    SubTotal"));
         }
     };
-    if (w == 80)
-        Untfuncoes::Cabecalho80Col(c.base.loja, QStringLiteral("MOVIMENTACAO DE PRODUTO POR OPERADOR - RESUMIDO"), e.pagina, F, e.linha, c.base.momento);
-    else if (w == 48)
-        Untfuncoes::Cabecalho48Col(c.base.loja, QStringLiteral("MOVIM. DE PRODUTO P/ OPERADOR - RESUMIDO"), F, e.linha, c.base.momento);
-    else
-        Untfuncoes::Cabecalho40Col(c.base.loja, QStringLiteral("MOV. DE PROD. P/ OPERADOR - RESUMIDO"), F, e.linha, c.base.momento);
+    CabecalhoLargura(e, w, c.base, QStringLiteral("MOVIMENTACAO DE PRODUTO POR OPERADOR - RESUMIDO"),
+                     QStringLiteral("MOVIM. DE PRODUTO P/ OPERADOR - RESUMIDO"), QStringLiteral("MOV. DE PROD. P/ OPERADOR - RESUMIDO"));
     filtros();
     e.regua(w);
     titulos();
@@ -414,22 +461,13 @@ void TextoMovimentoOperador(ArquivoImpressao &F, const tImpressora &imp, const C
         e.nova(E(QStringLiteral("Operador: ") + operador(0), w));
         e.regua(w);
     }
-    const QString qm = QStringLiteral("##,##0.000");
     auto totalLinha = [&](const QString &rotulo, double qtde, Currency valor, const char *mascara) {
-        auto fit = [&](int a, int b) {
-            return rotulo + D(Currency::fromDouble(qtde).format(qm), a) + D(M(valor, mascara), b);
-        };
-        if (w == 80)
-            return porProduto ? fit(45, 15) : fit(37, 23);
-        if (w == 48)
-            return porProduto ? fit(19, 15) : fit(15, 19);
-        return fit(11, 15);
+        return TotalOperador(w, porProduto, rotulo, qtde, valor, mascara);
     };
     double qtdeOperador = 0, qtdeGeral = 0;
     Currency valorOperador, valorGeral;
     qint64 anterior = t.registros() > 0 ? t.inteiro(0, QStringLiteral("CAI_OPERADOR")) : 0;
     for (int i = 0; i < t.registros(); ++i) {
-        auto tx = [&](const char *campo) { return t.texto(i, QString::fromLatin1(campo)); };
         const qint64 op = t.inteiro(i, QStringLiteral("CAI_OPERADOR"));
         if (op != anterior) {
             if (!porProduto) {
@@ -452,28 +490,7 @@ void TextoMovimentoOperador(ArquivoImpressao &F, const tImpressora &imp, const C
         valorGeral += valor;
         qtdeOperador += qtde;
         qtdeGeral += qtde;
-        const QString q = Currency::fromDouble(qtde).format(QStringLiteral("##0.000"));
-        const QString s = M(t.dinheiro(i, QStringLiteral("SUBTOTAL")), "###,##0.00");
-        const QString u = M(t.dinheiro(i, QStringLiteral("VIT_VLRUNIT")), "##,##0.00");
-        const QString descricao = DescricaoNivel(tx("PRO_DESCRICAO"), porProduto ? QString() : tx("PNI_DESCRICAO"));
-        if (porProduto) {
-            if (w == 80)
-                e.nova(E(operador(i), 45) + D(q, 20) + D(s, 15));
-            else if (w == 48)
-                e.nova(E(operador(i), 24) + D(q, 9) + D(s, 15));
-            else {
-                e.nova(E(operador(i), 40));
-                e.nova(D(q, 25) + D(s, 15));
-            }
-        } else if (w == 80) {
-            e.nova(D(tx("PRO_CODIGO"), 6) + Br(1) + E(descricao, 37) + Br(2) + E(tx("PRO_UNIDADE"), 2) + Br(2) + D(q, 7) + Br(2) + D(u, 8) + Br(3) + D(s, 10));
-        } else if (w == 48) {
-            e.nova(D(tx("PRO_CODIGO"), 6) + Br(1) + E(descricao, 40));
-            e.nova(E(tx("PRO_UNIDADE"), 2) + D(u, 12) + D(q, 15) + D(s, 19));
-        } else {
-            e.nova(D(tx("PRO_CODIGO"), 6) + Br(1) + E(descricao, 33));
-            e.nova(E(tx("PRO_UNIDADE"), 2) + D(u, 10) + D(q, 13) + D(s, 15));
-        }
+        LinhasOperador(e, w, porProduto, t, i, 33);
         if (w == 80 && impressora && e.linha > 58 && i + 1 < t.registros()) {
             e.quebrarPagina();
             Untfuncoes::Cabecalho80Col(c.base.loja, QStringLiteral("RELATORIO DE MOVIMENTACAO DE PRODUTOS POR OPERADOR - RESUMIDO"), e.pagina, F,

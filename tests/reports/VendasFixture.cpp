@@ -1,6 +1,12 @@
 #include "VendasFixture.h"
 
 #include "reports/ui/TfrmMenus.h"
+#include "support/Apoio.h"
+#include "support/Modal.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 void VendasFixture::SetUp()
 {
@@ -130,4 +136,29 @@ QString VendasFixture::perfil(int relatorio, int tipoColuna)
                             "MATCHING (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO)"),
              {{"R", relatorio}, {"C", tipoColuna}});
     return caminho;
+}
+
+void VendasFixture::recusarPeriodos(QLineEdit *inicial, QLineEdit *final, const std::function<void()> &confirmar, const QStringList &avisos)
+{
+    const struct
+    {
+        QString inicial, final, aviso;
+    } casos[] = {{QStringLiteral("32/01/2026"), Apoio::dma(d2()), avisos.value(0)},
+                 {Apoio::dma(d1()), QString(), avisos.value(1)},
+                 {Apoio::dma(d2()), Apoio::dma(d1()), QStringLiteral("Data final deve ser maior ou igual a data inicial.")}};
+    for (const auto &c : casos) {
+        inicial->setText(c.inicial);
+        final->setText(c.final);
+        prompter->esperarMensagem(c.aviso);
+        confirmar();
+        prompter->verificarPendentes();
+    }
+}
+
+void VendasFixture::lerVisualizador(QString &texto)
+{
+    aoAbrirModal(QStringLiteral("frmVisualRelatorio"), [&texto](QWidget *v) {
+        texto = v->findChild<QPlainTextEdit *>(QStringLiteral("reRelatorio"))->toPlainText();
+        static_cast<QDialog *>(v)->accept();
+    });
 }

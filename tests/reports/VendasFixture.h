@@ -20,6 +20,9 @@
 #include "support/TestDatabase.h"
 
 #include <QTemporaryDir>
+#include <functional>
+
+class QLineEdit;
 #include <gtest/gtest.h>
 
 class VendasFixture : public ::testing::Test
@@ -37,6 +40,11 @@ protected:
                const char *descto = "0", const char *descItem = "0", const char *total = "0");
     void item(int loja, const QDate &d, int controle, int lancto, const char *qtde, const char *unit, const char *hora,
               const char *cancelado = "N", const char *momento = nullptr, const char *subtotal = nullptr);
+    // Runs `confirmar` with a bad initial date, a bad final date and a reversed period, each refused
+    // with its warning (`avisos`: the screen's wording of the first two).
+    void recusarPeriodos(QLineEdit *inicial, QLineEdit *final, const std::function<void()> &confirmar, const QStringList &avisos);
+    // The next report viewer opened: its text goes to `texto` and it is closed.
+    static void lerVisualizador(QString &texto);
     // Printer profile of the report on terminal 1 writing to a file; the file's path.
     QString perfil(int relatorio, int tipoColuna);
 

@@ -3464,3 +3464,56 @@ TEST(Programa, StoreDayRegistersACustomerAtTheCounterSellsOnAccountTakesHerPayme
         EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("\nSaldo +") + QRegularExpression::escape(saldo)))) << texto.toStdString();
     }
 }
+
+// ---- Product movement by operator and cash date over the store day: after a counter sale of two
+// cheese breads paid in cash, the manager opens "Consulta / Relatório", "Movimentação de produtos
+// de venda", "Movimentação por Operador", "Detalhado por Data" for today and finds the day, the
+// operator of the day's register and the day's total.
+TEST(Programa, StoreDayProductMovementByOperatorAndDateFindsTheDaysSale)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    bool pago = false;
+    venderNoBalcaoDoDia([&](QWidget *tela) {
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        pago = pagarEmDinheiro(tela, {"btn5", "btn0"});
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(pago);
+
+    QString texto;
+    bool abriuMenu = false, abriuTela = false;
+    abrirRelatorioDoDia(QStringLiteral("Movimentação de produtos de venda"), QStringLiteral("frmMenuRelatorioProduto"),
+                        QStringLiteral("Movimentação por Operador"), QStringLiteral("frmMenuRelatorioProdutoOperador"),
+                        [&](QWidget *porOperador) {
+                            aoAbrirModal(QStringLiteral("frmConsMovProdOperadorData"), [&](QWidget *t) {
+                                abriuTela = true;
+                                verNoVisualizador(t, Qt::Key_F6, texto);
+                                tecla(t, Qt::Key_F7);
+                            });
+                            ASSERT_TRUE(clicarPorTexto(porOperador, QStringLiteral("Detalhado por Data")));
+                        },
+                        abriuMenu);
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(abriuMenu);
+    ASSERT_TRUE(abriuTela);
+    const char *doDia = "FROM VENDAITEM VI JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA AND V.VEN_CONTROLE = VI.VEN_CONTROLE "
+                        "WHERE V.VEN_SITUACAO = 'F' AND VI.VIT_CANCELADO = 'N' AND V.CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)";
+    const Currency total =
+        lerNaLojaDoDia(dia, (QByteArray("SELECT SUM(VI.VIT_QTDE * VI.VIT_VLRUNIT - COALESCE(VI.VIT_VLRDESCTOAUTO, 0)) ") + doDia).constData()).asCurrency();
+    const QString operador = lerNaLojaDoDia(dia, "SELECT F.FUN_NOME FROM CAIXA C JOIN CADFUNCIONARIO F ON F.LOJ_CODIGO = C.LOJ_CODIGO "
+                                                 "AND F.FUN_CODIGO = C.CAI_OPERADOR WHERE C.CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)")
+                                 .asString()
+                                 .trimmed();
+    ASSERT_GT(total, Currency());
+    EXPECT_TRUE(texto.contains(QStringLiteral("MOVIMENTACAO DE PRODUTO POR OPERADOR - POR DATA"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Data: ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral(" - ") + operador)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Pão de queijo"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Total Geral\\.+: +[0-9.,]+ +") +
+                                                  QRegularExpression::escape(total.format(QStringLiteral("##,###,##0.00")).trimmed()))))
+        << texto.toStdString();
+}

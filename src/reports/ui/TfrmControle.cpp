@@ -37,6 +37,10 @@ using Relatorios::Aviso;
 using Relatorios::CampoCodigo;
 using Relatorios::LerData;
 using Relatorios::Tabela;
+using Relatorios::arquivoTemporario;
+using Relatorios::auditar;
+using Relatorios::campoNumerico;
+using Relatorios::mostrarArquivo;
 
 namespace Relatorios {
 
@@ -73,26 +77,38 @@ bool CampoCodigo::pesquisar()
 {
     codigo->setFocus();
     QVector<TChave> chaves = {{QStringLiteral("LOJ_CODIGO"), {}}, {colunaCodigo, {}}};
+    SqlParams parametros{{QStringLiteral("L"), loja()}};
+    const QString restricao = restricaoPesquisa ? restricaoPesquisa(parametros) : QString();
     if (!TfrmPesquisar::Pesquisar(titulo, {{nome ? QStringLiteral("Descrição") : QStringLiteral("Nome"), colunaNome}},
-                                  {{colunaNome, QStringLiteral("Descrição"), {}, false}, {colunaCodigo, QStringLiteral("Código"), {}, false}}, chaves, tabela, condicao,
-                                  {{QStringLiteral("L"), loja()}}))
+                                  {{colunaNome, QStringLiteral("Descrição"), {}, false}, {colunaCodigo, QStringLiteral("Código"), {}, false}}, chaves, tabela,
+                                  condicao + restricao, parametros))
         return false;
     codigo->setText(chaves[1].Valor);
     return conferir();
 }
 
-} // namespace Relatorios
-
-namespace {
-
-TMDCore &md()
-{
-    return ModuloAtual();
-}
-
 void auditar(int modulo)
 {
-    MDLogs(md()).GravarLogBD(MDIdentity(md()).iLojaPadrao, modulo, 5, QString());
+    MDLogs(ModuloAtual()).GravarLogBD(MDIdentity(ModuloAtual()).iLojaPadrao, modulo, 5, QString());
+}
+
+// The text of a report written in memory and kept in the terminal's report folder while shown.
+QString arquivoTemporario(const QString &nome)
+{
+    const QString pasta = MDIdentity(ModuloAtual()).sPathTMPRelatorio.isEmpty() ? QDir::tempPath() : MDIdentity(ModuloAtual()).sPathTMPRelatorio;
+    return QDir(pasta).filePath(nome);
+}
+
+// Writes the text to the file and shows it in the viewer; false (told) when it cannot be written.
+bool mostrarArquivo(const QString &arquivo, const QByteArray &texto, const QString &titulo, const QString &nomeSalvar)
+{
+    QString erro;
+    if (!gravarArquivoAtomico(arquivo, texto, erro, ArquivoAtomico::Sincronia::Atomica)) {
+        Aviso(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(": ") + erro);
+        return false;
+    }
+    TfrmVisualRelatorio::VisualizarRelatorio(arquivo, QStringLiteral("D"), titulo, nomeSalvar);
+    return true;
 }
 
 QLineEdit *campoNumerico(QWidget *pai, const QString &nome, int max)
@@ -103,6 +119,15 @@ QLineEdit *campoNumerico(QWidget *pai, const QString &nome, int max)
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
     e->setFixedWidth(qMax(40, max * 10));
     return e;
+}
+
+} // namespace Relatorios
+
+namespace {
+
+TMDCore &md()
+{
+    return ModuloAtual();
 }
 
 QLineEdit *campoNome(QWidget *pai, const QString &nome)
@@ -181,25 +206,6 @@ CampoCodigo operador(CampoCodigo c)
 CampoCodigo cliente(CampoCodigo c)
 {
     return tipo(std::move(c), "Consulta de Clientes", "CADCLIENTE", "CLI_CODIGO", "CLI_NOME", "LOJ_CODIGO = :L", "Código do Cliente inexistente.");
-}
-
-// The text of a report written in memory and kept in the terminal's report folder while shown.
-QString arquivoTemporario(const QString &nome)
-{
-    const QString pasta = MDIdentity(md()).sPathTMPRelatorio.isEmpty() ? QDir::tempPath() : MDIdentity(md()).sPathTMPRelatorio;
-    return QDir(pasta).filePath(nome);
-}
-
-// Writes the text to the file and shows it in the viewer; false (told) when it cannot be written.
-bool mostrarArquivo(const QString &arquivo, const QByteArray &texto, const QString &titulo, const QString &nomeSalvar)
-{
-    QString erro;
-    if (!gravarArquivoAtomico(arquivo, texto, erro, ArquivoAtomico::Sincronia::Atomica)) {
-        Aviso(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(": ") + erro);
-        return false;
-    }
-    TfrmVisualRelatorio::VisualizarRelatorio(arquivo, QStringLiteral("D"), titulo, nomeSalvar);
-    return true;
 }
 
 Controle::Cabecalho cabecalho(const QComboBox *loja)
@@ -1192,7 +1198,7 @@ void TfrmConsMovProdOperador::btnImprimirClick()
     f.operador = m_operador.valor();
     f.grupo = m_grupo.valor();
     f.produto = m_produto.valor();
-    const std::optional<Tabela> t = Relatorios::Ler(Controle::MovimentoOperador(f));
+    const std::optional<Tabela> t = Relatorios::Ler(consultaMovimento(f));
     if (t && t->vazia()) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há movimentação de produtos nesta data."));
         dedInicial->setFocus();
@@ -1209,10 +1215,9 @@ void TfrmConsMovProdOperador::btnImprimirClick()
         Untfuncoes::DadosImpressora(79, imp);
         ArquivoImpressao F;
         F.abrirMemoria();
-        Controle::TextoMovimentoOperador(F, imp, cab, 80, false, porProduto, *t);
+        escreverTexto(F, imp, cab, 80, false, porProduto, *t);
         const QString arquivo = arquivoTemporario(QStringLiteral("RELTEMP.TXT"));
-        if (mostrarArquivo(arquivo, F.conteudo(), QStringLiteral("Relatório de Movimentação de Produtos por Operador - Resumido"),
-                           QStringLiteral("RelMovProdOperador.TXT"))) {
+        if (mostrarArquivo(arquivo, F.conteudo(), tituloVisualizacao(), QStringLiteral("RelMovProdOperador.TXT"))) {
             if (imp.ImpWindows) {
                 Untfuncoes::MsgSemRelWindows();
             } else if (Untfuncoes::Confirmar(QStringLiteral("Confirma impressão do Relatório?")) && imp.ImpressoraSelecionada) {
@@ -1222,14 +1227,14 @@ void TfrmConsMovProdOperador::btnImprimirClick()
                     (void)Relatorios::ImprimirPerfil(79, {}, {},
                                                      [&](ArquivoImpressao &P, const tImpressora &p) {
                                                          const int largura = p.TipoColuna == 1 ? 40 : p.TipoColuna == 2 ? 48 : 80;
-                                                         Controle::TextoMovimentoOperador(P, p, cab, largura, true, porProduto, *t);
+                                                         escreverTexto(P, p, cab, largura, true, porProduto, *t);
                                                      },
                                                      false, true);
             }
         }
         QFile::remove(arquivo);
     }
-    auditar(49);
+    auditar(moduloAuditoria());
 }
 
 void TfrmConsMovProdOperador::keyPressEvent(QKeyEvent *e)

@@ -23,12 +23,24 @@ struct CampoCodigo
     QString titulo, tabela, colunaCodigo, colunaNome, condicao; // condicao uses :L for the store
     QString inexistente;                                        // the warning for an unknown code
     std::function<int()> loja;
+    // Narrows the lookup (not the check) further: an " AND ..." clause, its values added to the
+    // parameters given.
+    std::function<QString(SqlParams &)> restricaoPesquisa;
     // -1 when the field is blank.
     int valor() const;
     // Fills the name; false (warned, focus back) when the code does not exist.
     bool conferir();
     bool pesquisar();
 };
+
+// A code field that takes digits only, up to `max` of them.
+QLineEdit *campoNumerico(QWidget *pai, const QString &nome, int max);
+// The audit row of a report run (action 5) under the terminal's own store.
+void auditar(int modulo);
+// The file of that name in the terminal's report folder.
+QString arquivoTemporario(const QString &nome);
+// Writes the text to the file and shows it in the viewer; false (told) when it cannot be written.
+[[nodiscard]] bool mostrarArquivo(const QString &arquivo, const QByteArray &texto, const QString &titulo, const QString &nomeSalvar);
 
 } // namespace Relatorios
 
@@ -229,8 +241,18 @@ protected:
     void btnImprimirClick() override;
     void limparResultado() override {}
     void keyPressEvent(QKeyEvent *e) override;
+    int moduloAuditoria() const override { return 49; }
 
-private:
+    // What a variant of the report (by cash date) does differently: its query, its text and the
+    // viewer's title.
+    virtual Relatorios::Consulta consultaMovimento(const Controle::FiltroMovimento &f) const { return Controle::MovimentoOperador(f); }
+    virtual void escreverTexto(ArquivoImpressao &F, const tImpressora &imp, const Controle::CabecalhoOperador &c, int largura, bool impressora,
+                               bool porProduto, const Relatorios::Tabela &t) const
+    {
+        Controle::TextoMovimentoOperador(F, imp, c, largura, impressora, porProduto, t);
+    }
+    virtual QString tituloVisualizacao() const { return QStringLiteral("Relatório de Movimentação de Produtos por Operador - Resumido"); }
+
     Relatorios::CampoCodigo m_operador, m_grupo, m_produto;
 };
 

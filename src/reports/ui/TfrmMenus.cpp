@@ -6,6 +6,7 @@
 #include "reports/ui/TfrmMesas.h"
 #include "reports/ui/TfrmFlashVendas.h"
 #include "cash/MenuOperacional.h"
+#include "reports/ui/TFrmRelaJustCancVend.h"
 #include "reports/ui/TelaRelatorio.h"
 #include "reports/ui/TfrmFatVenda.h"
 #include "reports/ui/TfrmFaturamento.h"
@@ -219,6 +220,7 @@ void RegistrarRelatoriosVendas()
     MenuRelatorio::registrar({22, QStringLiteral("btnRelMesasCartoes"), QStringLiteral("Mesas / Cartões"), [] { TfrmRelMesasAberta::ExibirForm(); }});
     MenuOperacionalServicos::instancia().flashVendas = [] { TfrmFlashVendas::ExibirForm(true); };
     MenuRelatorio::registrar({26, QStringLiteral("btnRelGiroMesa"), QStringLiteral("Giro de Mesa"), [] { TfrmFatGiroMesa::ExibirForm(); }});
+    RegistrarJustificativaCancelamento();
     MenuPrincipal::Botao b;
     b.ordem = 135;
     b.legenda = QStringLiteral("Consulta / Relatório");

@@ -2,6 +2,7 @@
 
 #include "cash/MenuOperacional.h"
 #include "core/Untfuncoes_dialog.h"
+#include "reports/ui/TfrmConsMovProdOperadorData.h"
 #include "reports/ui/TfrmControle.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/Untfuncoes_executartela.h"
@@ -46,7 +47,7 @@ void TfrmMenuRelatorioProdutoOperador::ExibirForm()
 {
     TfrmMenuControle::Exibir(QStringLiteral("frmMenuRelatorioProdutoOperador"), QStringLiteral("MOV. PRODUTOS POR OPERADOR"),
                              {{1, QStringLiteral("BitBtn1"), QStringLiteral("Resumido"), [] { TfrmConsMovProdOperador::ExibirForm(); }},
-                              {2, QStringLiteral("BitBtn2"), QStringLiteral("Detalhado por Data"), {}}});
+                              {2, QStringLiteral("BitBtn2"), QStringLiteral("Detalhado por Data"), [] { TfrmConsMovProdOperadorData::ExibirForm(); }}});
 }
 
 void TfrmMenuRelaDesc::ExibirForm()

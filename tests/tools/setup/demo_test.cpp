@@ -29,6 +29,7 @@
 #include "backoffice/config/MenuConfiguracao.h"
 #include "reports/Controle.h"
 #include "reports/ControleHora.h"
+#include "reports/ControleJustificativa.h"
 #include "reports/ControleSangria.h"
 #include "core/Untfuncoes_validation.h"
 #include "support/Arquivos.h"
@@ -370,4 +371,16 @@ TEST_F(DemoTest, PastDaysGiveTheControlReportsSomethingToShow)
     cupom.inicial = anteontem;
     cupom.final = ontem;
     EXPECT_EQ(linhas(Controle::CuponsPromocionais(cupom)), 2);
+    // The cancelled tables of both days with their justification, and the movement per cash date.
+    EXPECT_EQ(Untfuncoes::FiltrarUsuario(md, md.iLojaPadrao, QStringLiteral("GERENTE"), QStringLiteral("frmRelaJustCancVend")), 2);
+    Controle::FiltroJustificativa justificativa;
+    justificativa.inicial = anteontem;
+    justificativa.final = ontem;
+    EXPECT_EQ(linhas(Controle::ItensCanceladosMesa(justificativa)), 3);
+    std::optional<Relatorios::Tabela> porData = Relatorios::Ler(Controle::MovimentoOperador(m, true));
+    ASSERT_TRUE(porData.has_value());
+    QSet<QDate> datas;
+    for (int i = 0; i < porData->registros(); ++i)
+        datas << porData->valor(i, QStringLiteral("CAI_DATA")).asDate();
+    EXPECT_EQ(datas, (QSet<QDate>{anteontem, ontem}));
 }
