@@ -1,0 +1,84 @@
+#include "exports/diarios/ArquivoDiario.h"
+
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Untfuncoes_files.h"
+#include "core/Untfuncoes_number.h"
+#include "fiscal/taxfiles/ArquivoTexto.h"
+
+#include <QDir>
+#include <stdexcept>
+
+namespace ArquivoDiario {
+
+QString PastaLocal(const QString &Pasta)
+{
+    QString p = Pasta.trimmed();
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (p.isEmpty())
+        p = QStringLiteral("C:");
+    if (p.size() >= 2 && p.at(0).isLetter() && p.at(1) == QLatin1Char(':')) {
+        QString dados = ModuloExiste() ? MDIdentity(ModuloAtual()).sPathDados : QString();
+        if (dados.isEmpty())
+            dados = QDir::currentPath();
+        p = QDir(dados).absolutePath() + QLatin1Char('/') + p.mid(2);
+    }
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    return QDir::cleanPath(p);
+}
+
+QString Caminho(const QString &Pasta, const QString &Arquivo)
+{
+    const QString p = PastaLocal(Pasta);
+    return p.endsWith(QLatin1Char('/')) ? p + Arquivo : p + QLatin1Char('/') + Arquivo;
+}
+
+bool CriarPasta(const QString &Pasta, QString &Erro)
+{
+    try {
+        if (Untfuncoes::VerificarCriarDir(PastaLocal(Pasta)))
+            return true;
+        Erro = QStringLiteral("Não foi possível criar o seguinte diretório: \r") + Pasta;
+    } catch (const std::runtime_error &e) {
+        Erro = QString::fromUtf8(e.what());
+    }
+    return false;
+}
+
+QString Numero(Currency Valor, int Decimais, int Largura)
+{
+    return Untfuncoes::SIAcertaNum(Valor.toString(Decimais), Largura);
+}
+
+QString Mascara(Currency Valor, const QString &Mascara)
+{
+    return Valor.format(Mascara, QLatin1Char(','), QLatin1Char('.'));
+}
+
+QString TextoValor(Currency Valor)
+{
+    return Valor.toString().replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+Currency Rateio(Currency Desconto, Currency Parte, Currency Todo)
+{
+    if (Todo.isZero())
+        return {};
+    // raw(D) x raw(P) / raw(T) is the share in ten-thousandths; over 100 more, in cents.
+    const __int128 num = __int128(Desconto.raw()) * Parte.raw();
+    const __int128 den = __int128(Todo.raw()) * 100;
+    const bool negativo = (num < 0) != (den < 0);
+    const __int128 n = num < 0 ? -num : num, d = den < 0 ? -den : den;
+    __int128 centavos = n / d;
+    if ((n % d) * 2 >= d)
+        ++centavos;
+    return Currency::fromRaw(qint64(negativo ? -centavos : centavos) * 100);
+}
+
+bool Gravar(const QString &Arquivo, const QStringList &Linhas, QString &Erro)
+{
+    return Untsintegra::GravarLinhasAnsi(Arquivo, Linhas, Erro);
+}
+
+} // namespace ArquivoDiario

@@ -1,0 +1,37 @@
+#pragma once
+// What the daily export files share: the folder typed on the screen made a name of this machine,
+// the number fields of the fixed layouts, the amounts with their masks and the files written in
+// the single-byte code page with CR LF after every line, whole or not at all.
+#include "core/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace ArquivoDiario {
+
+// The folder as the operator types it ("C:\", "C:\exportacao\", "/srv/exp"): a drive root stands
+// for the data folder of this installation, "\" separates folders. Never ends with "/" unless it is
+// the root.
+QString PastaLocal(const QString &Pasta);
+// The folder followed by the file name, with one separator between them.
+QString Caminho(const QString &Pasta, const QString &Arquivo);
+// Creates the folder (one level) when it is missing. False with the reason in `Erro` ("Não foi
+// possível criar o seguinte diretório: " + line break + folder) when it cannot be created.
+[[nodiscard]] bool CriarPasta(const QString &Pasta, QString &Erro);
+
+// The value with that many decimals, every character that is not a digit dropped (separator and
+// minus sign), zeros in front up to the width; a longer value keeps all its digits.
+QString Numero(Currency Valor, int Decimais, int Largura);
+// The amount with a mask ("###0.00", "######0.00"), decimal comma, no thousands separator.
+QString Mascara(Currency Valor, const QString &Mascara);
+// The amount as its own text: no trailing zeros, decimal comma ("12,5", "10").
+QString TextoValor(Currency Valor);
+// The share of a discount that falls on a part of a whole: Desconto x Parte / Todo, rounded to the
+// cent with halves away from zero (0 when Todo is 0), worked out exactly before the one rounding.
+Currency Rateio(Currency Desconto, Currency Parte, Currency Todo);
+
+// The lines, each followed by CR LF, in the single-byte code page, through the atomic writer.
+[[nodiscard]] bool Gravar(const QString &Arquivo, const QStringList &Linhas, QString &Erro);
+
+} // namespace ArquivoDiario

@@ -1,0 +1,210 @@
+#include "exports/diarios/ui/TelaExportacao.h"
+
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/store/TMDLojas.h"
+#include "fiscal/ecf/Untfuncoes_ecf.h"
+#include "shell/kit/Untfuncoes_tela.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ExportacoesDiarias {
+
+namespace {
+
+QLineEdit *campoData(QWidget *pai, const QString &nome)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setInputMask(QStringLiteral("99/99/9999"));
+    e->setFixedWidth(90);
+    e->setStyleSheet(QStringLiteral("color: maroon;"));
+    return e;
+}
+
+} // namespace
+
+TelaExportacao::TelaExportacao(const Definicao &d, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(d.nomeForm);
+    setWindowTitle(d.titulo);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setStyleSheet(QStringLiteral("QDialog { background: white; } QLabel#lblTitulo { color: white; font: bold 9pt 'Tahoma'; }"));
+    resize(560, 230);
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto *pnlTitulo = new QWidget(this);
+    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
+    pnlTitulo->setFixedHeight(22);
+    pnlTitulo->setStyleSheet(QStringLiteral("#pnlTitulo { background: #1f4e79; }"));
+    auto *ht = new QHBoxLayout(pnlTitulo);
+    ht->setContentsMargins(6, 0, 2, 0);
+    lblTitulo = new QLabel(d.titulo, pnlTitulo);
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    ht->addWidget(lblTitulo, 1);
+    auto *btnExit = new QPushButton(QStringLiteral("X"), pnlTitulo);
+    btnExit->setObjectName(QStringLiteral("btnExit"));
+    btnExit->setFixedSize(24, 15);
+    btnExit->setFocusPolicy(Qt::NoFocus);
+    connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
+    ht->addWidget(btnExit);
+    v->addWidget(pnlTitulo);
+
+    auto *corpo = new QWidget(this);
+    auto *vc = new QVBoxLayout(corpo);
+    auto *pnlLoja = new QHBoxLayout;
+    pnlLoja->addWidget(new QLabel(QStringLiteral("Loja"), corpo));
+    cbxLoja = new QComboBox(corpo);
+    cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
+    cbxLoja->setToolTip(QStringLiteral("Selecione uma loja."));
+    cbxLoja->setMinimumWidth(260);
+    pnlLoja->addWidget(cbxLoja);
+    pnlLoja->addStretch();
+    vc->addLayout(pnlLoja);
+    auto *pnlPeriodo = new QHBoxLayout;
+    pnlPeriodo->addWidget(new QLabel(d.periodo ? QStringLiteral("Período") : QStringLiteral("Data"), corpo));
+    dedInicial = campoData(corpo, QStringLiteral("dedInicial"));
+    pnlPeriodo->addWidget(dedInicial);
+    auto *lblA = new QLabel(QStringLiteral("à"), corpo);
+    pnlPeriodo->addWidget(lblA);
+    dedFinal = campoData(corpo, QStringLiteral("dedFinal"));
+    pnlPeriodo->addWidget(dedFinal);
+    if (!d.periodo) {
+        lblA->hide();
+        dedFinal->hide();
+    }
+    pnlPeriodo->addStretch();
+    vc->addLayout(pnlPeriodo);
+    auto *pnlArquivo = new QHBoxLayout;
+    pnlArquivo->addWidget(new QLabel(d.rotuloArquivo, corpo));
+    edtArquivo = new QLineEdit(corpo);
+    edtArquivo->setObjectName(QStringLiteral("edtArquivo"));
+    edtArquivo->setMinimumWidth(360);
+    pnlArquivo->addWidget(edtArquivo, 1);
+    btnArquivo = new QPushButton(QStringLiteral("..."), corpo);
+    btnArquivo->setObjectName(QStringLiteral("btnArquivo"));
+    btnArquivo->setFixedWidth(28);
+    btnArquivo->setFocusPolicy(Qt::NoFocus);
+    btnArquivo->setVisible(d.pasta);
+    connect(btnArquivo, &QPushButton::clicked, this, [this] {
+        const QString p = QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione a pasta"), edtArquivo->text());
+        if (!p.isEmpty())
+            edtArquivo->setText(p);
+    });
+    pnlArquivo->addWidget(btnArquivo);
+    vc->addLayout(pnlArquivo);
+    vc->addStretch();
+    v->addWidget(corpo, 1);
+
+    auto *pnlBrowser = new QWidget(this);
+    pnlBrowser->setObjectName(QStringLiteral("pnlBrowser"));
+    pnlBrowser->setStyleSheet(QStringLiteral("#pnlBrowser { background: #1f4e79; } QPushButton { color: white; font-weight: bold; "
+                                             "background: #2e6da4; min-height: 36px; min-width: 120px; }"));
+    auto *hb = new QHBoxLayout(pnlBrowser);
+    hb->addStretch();
+    btnConfirmar = new QPushButton(QStringLiteral("Confirmar [F5]"), pnlBrowser);
+    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { btnConfirmarClick(); });
+    hb->addWidget(btnConfirmar);
+    btnSair = new QPushButton(QStringLiteral("Fechar [F7]"), pnlBrowser);
+    btnSair->setObjectName(QStringLiteral("btnSair"));
+    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    hb->addWidget(btnSair);
+    v->addWidget(pnlBrowser);
+    statusBar = new QLabel(QStringLiteral("F12 - Menu Fiscal"), this);
+    statusBar->setObjectName(QStringLiteral("statusBar"));
+    statusBar->setAlignment(Qt::AlignRight);
+    statusBar->installEventFilter(this);
+    v->addWidget(statusBar);
+
+    // The store chosen becomes the store the program works on; the focus stays on the combo.
+    connect(cbxLoja, &QComboBox::activated, this, [this] {
+        const int loja = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText());
+        if (loja > 0)
+            MDIdentity(ModuloAtual()).iLOJ_CODIGO = loja;
+        else
+            Untfuncoes::MensagemSistema(QStringLiteral("ATENÇÃO"), QStringLiteral("Selecione uma loja."));
+    });
+    for (QWidget *w : {static_cast<QWidget *>(cbxLoja), static_cast<QWidget *>(dedInicial), static_cast<QWidget *>(dedFinal),
+                       static_cast<QWidget *>(edtArquivo)})
+        w->installEventFilter(this);
+    setTabOrder(cbxLoja, dedInicial);
+    setTabOrder(dedInicial, dedFinal);
+    setTabOrder(dedFinal, edtArquivo);
+}
+
+bool TelaExportacao::PopularLojas()
+{
+    TMDCore &md = ModuloAtual();
+    QStringList lojas;
+    if (!MDLojas(md).PopulaLoja(lojas, MDIdentity(md).sUSU_NOME, objectName()))
+        return false;
+    cbxLoja->addItems(lojas);
+    cbxLoja->setEnabled(MDIdentity(md).bMultiLoja);
+    if (MDIdentity(md).iLOJ_CODIGO > 0)
+        cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas));
+    return true;
+}
+
+void TelaExportacao::focar(QWidget *w)
+{
+    w->setFocus();
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->selectAll();
+}
+
+bool TelaExportacao::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == statusBar && e->type() == QEvent::MouseButtonRelease) {
+        Untecf::MenuFiscal();
+        return true;
+    }
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+        if (auto *w = qobject_cast<QWidget *>(o); w && w != statusBar)
+            Untfuncoes::MudaCor(w, e->type() == QEvent::FocusIn ? QLatin1Char('E') : QLatin1Char('S'));
+    return QDialog::eventFilter(o, e);
+}
+
+void TelaExportacao::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
+        QDialog::keyPressEvent(e);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_F5:
+        btnConfirmarClick();
+        return;
+    case Qt::Key_F7:
+        reject();
+        return;
+    case Qt::Key_F12:
+        Untecf::MenuFiscal();
+        return;
+    case Qt::Key_Escape:
+        if (focusWidget() == dedInicial)
+            reject();
+        else
+            focusPreviousChild();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (focusWidget() == edtArquivo)
+            btnConfirmarClick();
+        else
+            focusNextChild();
+        return;
+    default:
+        QDialog::keyPressEvent(e);
+    }
+}
+
+} // namespace ExportacoesDiarias
