@@ -2,6 +2,7 @@
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/Titulos.h"
 #include "core/Untfuncoes_files.h"
 #include "core/Untfuncoes_number.h"
 #include "fiscal/taxfiles/ArquivoTexto.h"
@@ -74,6 +75,36 @@ Currency Rateio(Currency Desconto, Currency Parte, Currency Todo)
     if ((n % d) * 2 >= d)
         ++centavos;
     return Currency::fromRaw(qint64(negativo ? -centavos : centavos) * 100);
+}
+
+QString Data(const SqlValue &Valor, const QString &Formato)
+{
+    return Valor.isNull() ? QString() : Valor.asDate().toString(Formato);
+}
+
+QString Hora(const SqlValue &Valor)
+{
+    return Valor.isNull() ? QString() : Valor.asTime().toString(QStringLiteral("hh:mm:ss"));
+}
+
+void Espera(bool Mostrar)
+{
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), kAguardeProcessando, false, false, Mostrar);
+}
+
+Foco ConferirPeriodo(const QString &Inicial, const QString &Final, QDate &Ini, QDate &Fim)
+{
+    Ini = QDate::fromString(Inicial.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    Fim = QDate::fromString(Final.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!Ini.isValid()) {
+        Avisos::aviso(QStringLiteral("Data inicial inválida."));
+        return Foco::Inicial;
+    }
+    if (!Fim.isValid()) {
+        Avisos::aviso(QStringLiteral("Data final inválida."));
+        return Foco::Final;
+    }
+    return Foco::Nenhum;
 }
 
 bool Gravar(const QString &Arquivo, const QStringList &Linhas, QString &Erro)

@@ -3,6 +3,7 @@
 // the number fields of the fixed layouts, the amounts with their masks and the files written in
 // the single-byte code page with CR LF after every line, whole or not at all.
 #include "core/Currency.h"
+#include "core/db/SqlValue.h"
 
 #include <QDate>
 #include <QString>
@@ -30,6 +31,19 @@ QString TextoValor(Currency Valor);
 // The share of a discount that falls on a part of a whole: Desconto x Parte / Todo, rounded to the
 // cent with halves away from zero (0 when Todo is 0), worked out exactly before the one rounding.
 Currency Rateio(Currency Desconto, Currency Parte, Currency Todo);
+
+// A date or a time of a row as the layouts write them; empty for a null.
+QString Data(const SqlValue &Valor, const QString &Formato);
+QString Hora(const SqlValue &Valor);
+
+// The wait box "Aguarde, processando..." under "AVISO", shown (true) or closed (false).
+void Espera(bool Mostrar);
+
+// The field of an export screen that must take the focus after a refused confirmation.
+enum class Foco { Nenhum, Inicial, Final, Arquivo };
+// The period typed as dd/mm/yyyy: "Data inicial inválida." or "Data final inválida." told and
+// the field at fault returned; Foco::Nenhum when both are dates.
+Foco ConferirPeriodo(const QString &Inicial, const QString &Final, QDate &Ini, QDate &Fim);
 
 // The lines, each followed by CR LF, in the single-byte code page, through the atomic writer.
 [[nodiscard]] bool Gravar(const QString &Arquivo, const QStringList &Linhas, QString &Erro);

@@ -90,16 +90,9 @@ bool ExpoFina(const QDate &Inicial, const QDate &Final, const QString &Arquivo, 
 
 Foco Confirmar(const QString &Inicial, const QString &Final, const QString &Arquivo)
 {
-    const QDate ini = QDate::fromString(Inicial.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    const QDate fim = QDate::fromString(Final.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!ini.isValid()) {
-        Avisos::aviso(QStringLiteral("Data inicial inválida."));
-        return Foco::Inicial;
-    }
-    if (!fim.isValid()) {
-        Avisos::aviso(QStringLiteral("Data final inválida."));
-        return Foco::Final;
-    }
+    QDate ini, fim;
+    if (const Foco f = ConferirPeriodo(Inicial, Final, ini, fim); f != Foco::Nenhum)
+        return f;
     if (Arquivo.trimmed().isEmpty()) {
         Avisos::aviso(QStringLiteral("Informe o nome do arquivo."));
         return Foco::Arquivo;

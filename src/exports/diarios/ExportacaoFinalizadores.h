@@ -2,6 +2,8 @@
 // The payment-method export: one ";"-separated line per payment of every finished or cancelled sale
 // of a period of the current store, under the franchise and store codes of this installation's
 // store. Read only; no audit row.
+#include "exports/diarios/ArquivoDiario.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -26,7 +28,7 @@ QString NomePadrao(const QDateTime &Momento);
 
 // The screen's confirmation as typed: the checks, the question, the folder, the extension and the
 // export. The field that must take the focus afterwards.
-enum class Foco { Nenhum, Inicial, Final, Arquivo };
+using ArquivoDiario::Foco;
 Foco Confirmar(const QString &Inicial, const QString &Final, const QString &Arquivo);
 
 } // namespace ExportacaoFinalizadores

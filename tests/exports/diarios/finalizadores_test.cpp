@@ -8,8 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 
-using namespace ExportacaoFinalizadores;
+using ArquivoDiario::Foco;
 
 using FinalizadoresTest = DiariosFixture;
 
@@ -19,7 +20,7 @@ TEST_F(FinalizadoresTest, TwoDaysGiveOneLinePerPaymentAsTheHandMadeFile)
     prompter->responder(true, QStringLiteral("Confirma a geração do arquivo?"));
     prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso em \r") + pasta.filePath(QStringLiteral("saida/")) +
                               QStringLiteral("\rFIN.csv"));
-    EXPECT_EQ(Confirmar(QStringLiteral("10/03/2026"), QStringLiteral("11/03/2026"), arquivo), Foco::Nenhum);
+    EXPECT_EQ(ExportacaoFinalizadores::Confirmar(QStringLiteral("10/03/2026"), QStringLiteral("11/03/2026"), arquivo), Foco::Nenhum);
     prompter->verificarPendentes();
     const QByteArray esperado =
         "Cod.Frq;Cod.Loja;Data;Controle;Num.Serie ECF;COO;NFC-e/CF-e;PDV;Abertura;Cancelada;Total Venda;Troco;Gorjeta;Seq.Fina;"
@@ -38,8 +39,8 @@ TEST_F(FinalizadoresTest, AnotherStoreChangesTheSalesButNotTheCodes)
     const QString arquivo = pasta.filePath(QStringLiteral("FIN2.Csv"));
     prompter->responder(true);
     prompter->esperarMensagemContendo(QStringLiteral("Arquivo gerado com sucesso em"));
-    EXPECT_EQ(Confirmar(QStringLiteral("10/03/2026"), QStringLiteral("10/03/2026"), arquivo), Foco::Nenhum);
-    EXPECT_EQ(linhasArquivo(arquivo), QStringList({Cabecalho, QStringLiteral("77;0105;10032026;1;BE0001;000101;;1;1;N;100,00;0,00;0,00;1;1;DINHEIRO;100;;")}));
+    EXPECT_EQ(ExportacaoFinalizadores::Confirmar(QStringLiteral("10/03/2026"), QStringLiteral("10/03/2026"), arquivo), Foco::Nenhum);
+    EXPECT_EQ(linhasArquivo(arquivo), QStringList({ExportacaoFinalizadores::Cabecalho, QStringLiteral("77;0105;10032026;1;BE0001;000101;;1;1;N;100,00;0,00;0,00;1;1;DINHEIRO;100;;")}));
 }
 
 TEST_F(FinalizadoresTest, ChecksComeBeforeTheQuestionAndNothingIsWrittenWhenRefused)
@@ -64,7 +65,7 @@ TEST_F(FinalizadoresTest, ChecksComeBeforeTheQuestionAndNothingIsWrittenWhenRefu
         if (k.pergunta)
             prompter->responder(true);
         prompter->esperarMensagem(QString::fromUtf8(k.mensagem));
-        EXPECT_EQ(Confirmar(QString::fromLatin1(k.inicial), QString::fromLatin1(k.final), nome.isEmpty() ? vazio : nome), k.foco);
+        EXPECT_EQ(ExportacaoFinalizadores::Confirmar(QString::fromLatin1(k.inicial), QString::fromLatin1(k.final), nome.isEmpty() ? vazio : nome), k.foco);
         prompter->verificarPendentes();
     }
     // The folder is made before the extension is looked at; the file never.
@@ -73,7 +74,7 @@ TEST_F(FinalizadoresTest, ChecksComeBeforeTheQuestionAndNothingIsWrittenWhenRefu
     EXPECT_FALSE(QFile::exists(vazio));
     // "Não" to the question ends it there.
     prompter->responder(false);
-    EXPECT_EQ(Confirmar(QStringLiteral("10/03/2026"), QStringLiteral("11/03/2026"), vazio), Foco::Nenhum);
+    EXPECT_EQ(ExportacaoFinalizadores::Confirmar(QStringLiteral("10/03/2026"), QStringLiteral("11/03/2026"), vazio), Foco::Nenhum);
     EXPECT_FALSE(QFile::exists(vazio));
 }
 
@@ -82,7 +83,7 @@ TEST_F(FinalizadoresTest, AFolderThatCannotBeMadeIsToldAndNothingIsWritten)
     writeAll(pasta.filePath(QStringLiteral("ocupado")), "x");
     prompter->responder(true);
     prompter->esperarMensagemContendo(QStringLiteral("Não foi possível criar o seguinte diretório: "));
-    EXPECT_EQ(Confirmar(QStringLiteral("10/03/2026"), QStringLiteral("11/03/2026"), pasta.filePath(QStringLiteral("ocupado/FIN.csv"))),
+    EXPECT_EQ(ExportacaoFinalizadores::Confirmar(QStringLiteral("10/03/2026"), QStringLiteral("11/03/2026"), pasta.filePath(QStringLiteral("ocupado/FIN.csv"))),
               Foco::Nenhum);
 }
 
@@ -94,7 +95,7 @@ TEST_F(FinalizadoresTest, TheScreenProposesANameOfTheMomentAndConfirmsWithF5)
     EXPECT_TRUE(tela.edtArquivo->text().startsWith(QStringLiteral("C:\\FinalizadoresVenda_")));
     EXPECT_TRUE(tela.edtArquivo->text().endsWith(QStringLiteral(".csv")));
     EXPECT_EQ(tela.edtArquivo->maxLength(), 100);
-    EXPECT_EQ(NomePadrao(QDateTime(QDate(2026, 3, 10), QTime(14, 5, 9))), QStringLiteral("C:\\FinalizadoresVenda_20260310_140509.csv"));
+    EXPECT_EQ(ExportacaoFinalizadores::NomePadrao(QDateTime(QDate(2026, 3, 10), QTime(14, 5, 9))), QStringLiteral("C:\\FinalizadoresVenda_20260310_140509.csv"));
     tela.dedInicial->setText(QStringLiteral("10/03/2026"));
     tela.dedFinal->setText(QStringLiteral("10/03/2026"));
     // "C:\" is the data folder of this installation.

@@ -154,11 +154,14 @@ bool TelaExportacao::PopularLojas()
     return true;
 }
 
-void TelaExportacao::focar(QWidget *w)
+void TelaExportacao::focar(ArquivoDiario::Foco Campo)
 {
+    using ArquivoDiario::Foco;
+    QLineEdit *w = Campo == Foco::Inicial ? dedInicial : Campo == Foco::Final ? dedFinal : Campo == Foco::Arquivo ? edtArquivo : nullptr;
+    if (!w || !w->isEnabled() || !w->isVisible())
+        return;
     w->setFocus();
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        e->selectAll();
+    w->selectAll();
 }
 
 bool TelaExportacao::eventFilter(QObject *o, QEvent *e)

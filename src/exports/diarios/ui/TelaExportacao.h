@@ -5,6 +5,8 @@
 // fiscal menu. Keys without Shift, Ctrl or Alt: F5 confirms, F7 closes, F12 opens the fiscal menu,
 // Esc closes from the first date and steps back elsewhere; Enter goes to the next field, and in
 // the file field confirms.
+#include "exports/diarios/ArquivoDiario.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -50,8 +52,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
-    // Puts the focus on the field and selects its text.
-    static void focar(QWidget *w);
+    // Puts the focus on the field a refused confirmation names, its text selected.
+    void focar(ArquivoDiario::Foco Campo);
 };
 
 } // namespace ExportacoesDiarias

@@ -5,8 +5,6 @@
 #include <QDateTime>
 #include <QLineEdit>
 
-using namespace ExportacaoFinalizadores;
-
 TfrmExportarArquivoFinalizadores::TfrmExportarArquivoFinalizadores(QWidget *parent)
     : TelaExportacao({QStringLiteral("FRMEXPORTARARQUIVOFINALIZADORES"), QStringLiteral("Exportar Dados de finalizadores de venda"),
                       QStringLiteral("Caminho"), true, false},
@@ -22,7 +20,7 @@ void TfrmExportarArquivoFinalizadores::ExibirForm()
 
 void TfrmExportarArquivoFinalizadores::FormShow()
 {
-    edtArquivo->setText(NomePadrao(QDateTime::currentDateTime()));
+    edtArquivo->setText(ExportacaoFinalizadores::NomePadrao(QDateTime::currentDateTime()));
 }
 
 void TfrmExportarArquivoFinalizadores::showEvent(QShowEvent *e)
@@ -33,18 +31,5 @@ void TfrmExportarArquivoFinalizadores::showEvent(QShowEvent *e)
 
 void TfrmExportarArquivoFinalizadores::btnConfirmarClick()
 {
-    switch (Confirmar(dedInicial->text(), dedFinal->text(), edtArquivo->text())) {
-    case Foco::Inicial:
-        focar(dedInicial);
-        break;
-    case Foco::Final:
-        focar(dedFinal);
-        break;
-    case Foco::Arquivo:
-        if (edtArquivo->isEnabled() && edtArquivo->isVisible())
-            focar(edtArquivo);
-        break;
-    case Foco::Nenhum:
-        break;
-    }
+    focar(ExportacaoFinalizadores::Confirmar(dedInicial->text(), dedFinal->text(), edtArquivo->text()));
 }
