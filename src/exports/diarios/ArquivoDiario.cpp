@@ -6,6 +6,9 @@
 #include "core/Untfuncoes_files.h"
 #include "core/Untfuncoes_number.h"
 #include "fiscal/taxfiles/ArquivoTexto.h"
+#include "reports/Tabela.h"
+
+#include <QFileInfo>
 
 #include <QDir>
 #include <stdexcept>
@@ -110,6 +113,45 @@ Foco ConferirPeriodo(const QString &Inicial, const QString &Final, QDate &Ini, Q
 bool Gravar(const QString &Arquivo, const QStringList &Linhas, QString &Erro)
 {
     return Untsintegra::GravarLinhasAnsi(Arquivo, Linhas, Erro);
+}
+
+bool GerarPorDia(int Loja, const QDate &Inicial, const QDate &Final, const QString &Pasta, const QString &ColunasLoja,
+                 const LinhasDoDia &Linhas, const NomeDoDia &Nome)
+{
+    using Relatorios::Ler;
+    Espera(true);
+    auto falha = [](const QString &texto) {
+        Espera(false);
+        if (!texto.isEmpty())
+            Avisos::aviso(texto);
+        return false;
+    };
+    QString erro;
+    if (!CriarPasta(Pasta, erro))
+        return falha(erro);
+    if (!QFileInfo(PastaLocal(Pasta)).isDir())
+        return falha(QStringLiteral("Caminho do arquivo não encontrado."));
+    const auto loja = Ler({QStringLiteral("SELECT %1 FROM CADLOJA WHERE LOJ_CODIGO = :L").arg(ColunasLoja), {{"L", Loja}}});
+    if (!loja)
+        return falha({});
+    if (loja->vazia())
+        return falha(QStringLiteral("Dados da loja não encontrado."));
+    const auto dias = Ler({QStringLiteral("SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :L AND CAI_DATA BETWEEN :I AND :F "
+                                          "ORDER BY CAI_DATA"),
+                           {{"L", Loja}, {"I", Inicial}, {"F", Final}}});
+    if (!dias)
+        return falha({});
+    for (int d = 0; d < dias->registros(); ++d) {
+        const QDate dia = dias->valor(d, QStringLiteral("CAI_DATA")).asDate();
+        const auto linhas = Linhas(dia);
+        if (!linhas)
+            return falha({});
+        const QString arquivo = Caminho(Pasta, Nome(*loja, dia));
+        if (!Gravar(arquivo, *linhas, erro))
+            return falha(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(":\r") + erro);
+    }
+    Espera(false);
+    return true;
 }
 
 } // namespace ArquivoDiario

@@ -8,6 +8,12 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace Relatorios {
+struct Tabela;
+}
 
 namespace ArquivoDiario {
 
@@ -47,5 +53,15 @@ Foco ConferirPeriodo(const QString &Inicial, const QString &Final, QDate &Ini, Q
 
 // The lines, each followed by CR LF, in the single-byte code page, through the atomic writer.
 [[nodiscard]] bool Gravar(const QString &Arquivo, const QStringList &Linhas, QString &Erro);
+
+// The run of a file per cash day: the wait box, the folder (created, one level, when missing), the
+// store's row (the columns asked, "Dados da loja não encontrado." when there is none), then for
+// every day of the period that has a day-control row, its lines written to the file it names.
+// True when the store was found and the folder exists, whether or not a file was written; false,
+// after telling why, on every failure (the files of the days already written stay).
+using LinhasDoDia = std::function<std::optional<QStringList>(const QDate &Dia)>;
+using NomeDoDia = std::function<QString(const Relatorios::Tabela &Loja, const QDate &Dia)>;
+[[nodiscard]] bool GerarPorDia(int Loja, const QDate &Inicial, const QDate &Final, const QString &Pasta, const QString &ColunasLoja,
+                               const LinhasDoDia &Linhas, const NomeDoDia &Nome);
 
 } // namespace ArquivoDiario

@@ -8,7 +8,6 @@
 #include "exports/diarios/ArquivoDiario.h"
 #include "reports/Tabela.h"
 
-#include <QFileInfo>
 
 namespace ExportacaoTabrano {
 
@@ -186,39 +185,9 @@ std::optional<QStringList> LinhasDia(int Loja, const QDate &Dia, const QDateTime
 
 bool GerarArquivoTabrano(int Loja, const QDate &Inicial, const QDate &Final, const QString &Pasta, const QDateTime &Momento)
 {
-    Espera(true);
-    auto falha = [](const QString &texto) {
-        Espera(false);
-        if (!texto.isEmpty())
-            Avisos::aviso(texto);
-        return false;
-    };
-    QString erro;
-    if (!CriarPasta(Pasta, erro))
-        return falha(erro);
-    if (!QFileInfo(PastaLocal(Pasta)).isDir())
-        return falha(QStringLiteral("Caminho do arquivo não encontrado."));
-    const auto loja = Ler({QStringLiteral("SELECT L.LOJ_CNPJ FROM CADLOJA L WHERE L.LOJ_CODIGO = :L"), {{"L", Loja}}});
-    if (!loja)
-        return falha({});
-    if (loja->vazia())
-        return falha(QStringLiteral("Dados da loja não encontrado."));
-    const auto dias = Ler({QStringLiteral("SELECT C.CAI_DATA FROM CAIXASITUACAO C WHERE C.LOJ_CODIGO = :L AND C.CAI_DATA BETWEEN :I AND :F "
-                                          "ORDER BY C.CAI_DATA"),
-                           {{"L", Loja}, {"I", Inicial}, {"F", Final}}});
-    if (!dias)
-        return falha({});
-    for (int d = 0; d < dias->registros(); ++d) {
-        const QDate dia = dias->valor(d, QStringLiteral("CAI_DATA")).asDate();
-        const auto linhas = LinhasDia(Loja, dia, Momento);
-        if (!linhas)
-            return falha({});
-        const QString arquivo = Caminho(Pasta, NomeArquivo(loja->texto(0, QStringLiteral("LOJ_CNPJ")), dia));
-        if (!Gravar(arquivo, *linhas, erro))
-            return falha(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(":\r") + erro);
-    }
-    Espera(false);
-    return true;
+    return GerarPorDia(
+        Loja, Inicial, Final, Pasta, QStringLiteral("LOJ_CNPJ"), [&](const QDate &dia) { return LinhasDia(Loja, dia, Momento); },
+        [](const Tabela &loja, const QDate &dia) { return NomeArquivo(loja.texto(0, QStringLiteral("LOJ_CNPJ")), dia); });
 }
 
 Foco Confirmar(const QString &Inicial, const QString &Final, const QString &Pasta)
