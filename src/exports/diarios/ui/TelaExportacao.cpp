@@ -69,27 +69,33 @@ TelaExportacao::TelaExportacao(const Definicao &d, QWidget *parent) : QDialog(pa
     pnlLoja->addWidget(cbxLoja);
     pnlLoja->addStretch();
     vc->addLayout(pnlLoja);
-    auto *pnlPeriodo = new QHBoxLayout;
-    pnlPeriodo->addWidget(new QLabel(d.periodo ? QStringLiteral("Período") : QStringLiteral("Data"), corpo));
-    dedInicial = campoData(corpo, QStringLiteral("dedInicial"));
-    pnlPeriodo->addWidget(dedInicial);
-    auto *lblA = new QLabel(QStringLiteral("à"), corpo);
-    pnlPeriodo->addWidget(lblA);
-    dedFinal = campoData(corpo, QStringLiteral("dedFinal"));
-    pnlPeriodo->addWidget(dedFinal);
+    pnlPeriodo = new QWidget(corpo);
+    pnlPeriodo->setObjectName(QStringLiteral("pnlPeriodo"));
+    auto *hp = new QHBoxLayout(pnlPeriodo);
+    hp->setContentsMargins(0, 0, 0, 0);
+    hp->addWidget(new QLabel(d.periodo ? QStringLiteral("Período") : QStringLiteral("Data"), pnlPeriodo));
+    dedInicial = campoData(pnlPeriodo, QStringLiteral("dedInicial"));
+    hp->addWidget(dedInicial);
+    auto *lblA = new QLabel(QStringLiteral("à"), pnlPeriodo);
+    hp->addWidget(lblA);
+    dedFinal = campoData(pnlPeriodo, QStringLiteral("dedFinal"));
+    hp->addWidget(dedFinal);
     if (!d.periodo) {
         lblA->hide();
         dedFinal->hide();
     }
-    pnlPeriodo->addStretch();
-    vc->addLayout(pnlPeriodo);
-    auto *pnlArquivo = new QHBoxLayout;
-    pnlArquivo->addWidget(new QLabel(d.rotuloArquivo, corpo));
-    edtArquivo = new QLineEdit(corpo);
+    hp->addStretch();
+    vc->addWidget(pnlPeriodo);
+    pnlArquivo = new QWidget(corpo);
+    pnlArquivo->setObjectName(QStringLiteral("pnlArquivo"));
+    auto *ha = new QHBoxLayout(pnlArquivo);
+    ha->setContentsMargins(0, 0, 0, 0);
+    ha->addWidget(new QLabel(d.rotuloArquivo, pnlArquivo));
+    edtArquivo = new QLineEdit(pnlArquivo);
     edtArquivo->setObjectName(QStringLiteral("edtArquivo"));
     edtArquivo->setMinimumWidth(360);
-    pnlArquivo->addWidget(edtArquivo, 1);
-    btnArquivo = new QPushButton(QStringLiteral("..."), corpo);
+    ha->addWidget(edtArquivo, 1);
+    btnArquivo = new QPushButton(QStringLiteral("..."), pnlArquivo);
     btnArquivo->setObjectName(QStringLiteral("btnArquivo"));
     btnArquivo->setFixedWidth(28);
     btnArquivo->setFocusPolicy(Qt::NoFocus);
@@ -99,8 +105,9 @@ TelaExportacao::TelaExportacao(const Definicao &d, QWidget *parent) : QDialog(pa
         if (!p.isEmpty())
             edtArquivo->setText(p);
     });
-    pnlArquivo->addWidget(btnArquivo);
-    vc->addLayout(pnlArquivo);
+    ha->addWidget(btnArquivo);
+    vc->addWidget(pnlArquivo);
+    m_corpo = vc;
     vc->addStretch();
     v->addWidget(corpo, 1);
 

@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace ExportacoesDiarias {
 
@@ -54,6 +55,10 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
     // Puts the focus on the field a refused confirmation names, its text selected.
     void focar(ArquivoDiario::Foco Campo);
+    // The rows of the period and of the file (a screen without them hides them) and the body,
+    // where a screen adds its own rows before the stretch at the end.
+    QWidget *pnlPeriodo, *pnlArquivo;
+    QVBoxLayout *m_corpo;
 };
 
 } // namespace ExportacoesDiarias
