@@ -110,6 +110,17 @@ Foco ConferirPeriodo(const QString &Inicial, const QString &Final, QDate &Ini, Q
     return Foco::Nenhum;
 }
 
+Foco ConferirPeriodoArquivo(const QString &Inicial, const QString &Final, const QString &Arquivo, QDate &Ini, QDate &Fim)
+{
+    if (const Foco f = ConferirPeriodo(Inicial, Final, Ini, Fim); f != Foco::Nenhum)
+        return f;
+    if (Arquivo.trimmed().isEmpty()) {
+        Avisos::aviso(QStringLiteral("Informe o nome do arquivo."));
+        return Foco::Arquivo;
+    }
+    return Foco::Nenhum;
+}
+
 bool Gravar(const QString &Arquivo, const QStringList &Linhas, QString &Erro)
 {
     return Untsintegra::GravarLinhasAnsi(Arquivo, Linhas, Erro);

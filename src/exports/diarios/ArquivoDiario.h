@@ -50,6 +50,8 @@ enum class Foco { Nenhum, Inicial, Final, Arquivo };
 // The period typed as dd/mm/yyyy: "Data inicial inválida." or "Data final inválida." told and
 // the field at fault returned; Foco::Nenhum when both are dates.
 Foco ConferirPeriodo(const QString &Inicial, const QString &Final, QDate &Ini, QDate &Fim);
+// The period and then the file or folder field: "Informe o nome do arquivo." when it is blank.
+Foco ConferirPeriodoArquivo(const QString &Inicial, const QString &Final, const QString &Arquivo, QDate &Ini, QDate &Fim);
 
 // The lines, each followed by CR LF, in the single-byte code page, through the atomic writer.
 [[nodiscard]] bool Gravar(const QString &Arquivo, const QStringList &Linhas, QString &Erro);

@@ -91,12 +91,8 @@ bool ExpoFina(const QDate &Inicial, const QDate &Final, const QString &Arquivo, 
 Foco Confirmar(const QString &Inicial, const QString &Final, const QString &Arquivo)
 {
     QDate ini, fim;
-    if (const Foco f = ConferirPeriodo(Inicial, Final, ini, fim); f != Foco::Nenhum)
+    if (const Foco f = ConferirPeriodoArquivo(Inicial, Final, Arquivo, ini, fim); f != Foco::Nenhum)
         return f;
-    if (Arquivo.trimmed().isEmpty()) {
-        Avisos::aviso(QStringLiteral("Informe o nome do arquivo."));
-        return Foco::Arquivo;
-    }
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a geração do arquivo?")))
         return Foco::Nenhum;
     const QString nome = Arquivo.trimmed();

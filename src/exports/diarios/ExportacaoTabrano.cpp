@@ -193,12 +193,8 @@ bool GerarArquivoTabrano(int Loja, const QDate &Inicial, const QDate &Final, con
 Foco Confirmar(const QString &Inicial, const QString &Final, const QString &Pasta)
 {
     QDate ini, fim;
-    if (const Foco f = ConferirPeriodo(Inicial, Final, ini, fim); f != Foco::Nenhum)
+    if (const Foco f = ConferirPeriodoArquivo(Inicial, Final, Pasta, ini, fim); f != Foco::Nenhum)
         return f;
-    if (Pasta.trimmed().isEmpty()) {
-        Avisos::aviso(QStringLiteral("Informe o nome do arquivo."));
-        return Foco::Arquivo;
-    }
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma geração?")))
         return Foco::Nenhum;
     Avisos::aviso(GerarArquivoTabrano(MDIdentity(ModuloAtual()).iLojaPadrao, ini, fim, Pasta) ? QStringLiteral("Arquivo gerado com sucesso.")

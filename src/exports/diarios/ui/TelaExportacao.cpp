@@ -5,6 +5,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/store/TMDLojas.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
+#include "reports/ui/TelaRelatorio.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
 #include <QComboBox>
@@ -18,45 +19,10 @@
 
 namespace ExportacoesDiarias {
 
-namespace {
-
-QLineEdit *campoData(QWidget *pai, const QString &nome)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    e->setInputMask(QStringLiteral("99/99/9999"));
-    e->setFixedWidth(90);
-    e->setStyleSheet(QStringLiteral("color: maroon;"));
-    return e;
-}
-
-} // namespace
-
 TelaExportacao::TelaExportacao(const Definicao &d, QWidget *parent) : QDialog(parent)
 {
-    setObjectName(d.nomeForm);
-    setWindowTitle(d.titulo);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setStyleSheet(QStringLiteral("QDialog { background: white; } QLabel#lblTitulo { color: white; font: bold 9pt 'Tahoma'; }"));
+    QVBoxLayout *v = Relatorios::MontarJanela(*this, d.nomeForm, d.titulo, lblTitulo);
     resize(560, 230);
-    auto *v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    auto *pnlTitulo = new QWidget(this);
-    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
-    pnlTitulo->setFixedHeight(22);
-    pnlTitulo->setStyleSheet(QStringLiteral("#pnlTitulo { background: #1f4e79; }"));
-    auto *ht = new QHBoxLayout(pnlTitulo);
-    ht->setContentsMargins(6, 0, 2, 0);
-    lblTitulo = new QLabel(d.titulo, pnlTitulo);
-    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    ht->addWidget(lblTitulo, 1);
-    auto *btnExit = new QPushButton(QStringLiteral("X"), pnlTitulo);
-    btnExit->setObjectName(QStringLiteral("btnExit"));
-    btnExit->setFixedSize(24, 15);
-    btnExit->setFocusPolicy(Qt::NoFocus);
-    connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
-    ht->addWidget(btnExit);
-    v->addWidget(pnlTitulo);
 
     auto *corpo = new QWidget(this);
     auto *vc = new QVBoxLayout(corpo);
@@ -74,11 +40,11 @@ TelaExportacao::TelaExportacao(const Definicao &d, QWidget *parent) : QDialog(pa
     auto *hp = new QHBoxLayout(pnlPeriodo);
     hp->setContentsMargins(0, 0, 0, 0);
     hp->addWidget(new QLabel(d.periodo ? QStringLiteral("Período") : QStringLiteral("Data"), pnlPeriodo));
-    dedInicial = campoData(pnlPeriodo, QStringLiteral("dedInicial"));
+    dedInicial = Relatorios::CampoData(pnlPeriodo, QStringLiteral("dedInicial"));
     hp->addWidget(dedInicial);
     auto *lblA = new QLabel(QStringLiteral("à"), pnlPeriodo);
     hp->addWidget(lblA);
-    dedFinal = campoData(pnlPeriodo, QStringLiteral("dedFinal"));
+    dedFinal = Relatorios::CampoData(pnlPeriodo, QStringLiteral("dedFinal"));
     hp->addWidget(dedFinal);
     if (!d.periodo) {
         lblA->hide();
@@ -111,12 +77,8 @@ TelaExportacao::TelaExportacao(const Definicao &d, QWidget *parent) : QDialog(pa
     vc->addStretch();
     v->addWidget(corpo, 1);
 
-    auto *pnlBrowser = new QWidget(this);
-    pnlBrowser->setObjectName(QStringLiteral("pnlBrowser"));
-    pnlBrowser->setStyleSheet(QStringLiteral("#pnlBrowser { background: #1f4e79; } QPushButton { color: white; font-weight: bold; "
-                                             "background: #2e6da4; min-height: 36px; min-width: 120px; }"));
-    auto *hb = new QHBoxLayout(pnlBrowser);
-    hb->addStretch();
+    QHBoxLayout *hb = Relatorios::Rodape(*this, v, 120);
+    QWidget *pnlBrowser = hb->parentWidget();
     btnConfirmar = new QPushButton(QStringLiteral("Confirmar [F5]"), pnlBrowser);
     btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { btnConfirmarClick(); });
@@ -125,12 +87,8 @@ TelaExportacao::TelaExportacao(const Definicao &d, QWidget *parent) : QDialog(pa
     btnSair->setObjectName(QStringLiteral("btnSair"));
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
     hb->addWidget(btnSair);
-    v->addWidget(pnlBrowser);
-    statusBar = new QLabel(QStringLiteral("F12 - Menu Fiscal"), this);
-    statusBar->setObjectName(QStringLiteral("statusBar"));
-    statusBar->setAlignment(Qt::AlignRight);
+    statusBar = Relatorios::BarraStatus(*this, v);
     statusBar->installEventFilter(this);
-    v->addWidget(statusBar);
 
     // The store chosen becomes the store the program works on; the focus stays on the combo.
     connect(cbxLoja, &QComboBox::activated, this, [this] {
