@@ -121,6 +121,21 @@ Foco ConferirPeriodoArquivo(const QString &Inicial, const QString &Final, const 
     return Foco::Nenhum;
 }
 
+GruposVenda PorVenda(const Relatorios::Tabela &T)
+{
+    GruposVenda g;
+    for (int i = 0; i < T.registros(); ++i)
+        g[T.inteiro(i, QStringLiteral("VEN_CONTROLE"))].push_back(i);
+    return g;
+}
+
+const std::vector<int> &DaVenda(const GruposVenda &Grupos, qint64 Controle)
+{
+    static const std::vector<int> nenhuma;
+    const auto it = Grupos.find(Controle);
+    return it == Grupos.end() ? nenhuma : it->second;
+}
+
 bool Gravar(const QString &Arquivo, const QStringList &Linhas, QString &Erro)
 {
     return Untsintegra::GravarLinhasAnsi(Arquivo, Linhas, Erro);

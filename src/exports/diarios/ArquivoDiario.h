@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
+#include <vector>
 #include <optional>
 
 namespace Relatorios {
@@ -52,6 +54,12 @@ enum class Foco { Nenhum, Inicial, Final, Arquivo };
 Foco ConferirPeriodo(const QString &Inicial, const QString &Final, QDate &Ini, QDate &Fim);
 // The period and then the file or folder field: "Informe o nome do arquivo." when it is blank.
 Foco ConferirPeriodoArquivo(const QString &Inicial, const QString &Final, const QString &Arquivo, QDate &Ini, QDate &Fim);
+
+// The rows of a day's table grouped by sale (VEN_CONTROLE), in the table's order; the rows of one
+// sale (none for a sale that has no row).
+using GruposVenda = std::map<qint64, std::vector<int>>;
+GruposVenda PorVenda(const Relatorios::Tabela &T);
+const std::vector<int> &DaVenda(const GruposVenda &Grupos, qint64 Controle);
 
 // The lines, each followed by CR LF, in the single-byte code page, through the atomic writer.
 [[nodiscard]] bool Gravar(const QString &Arquivo, const QStringList &Linhas, QString &Erro);

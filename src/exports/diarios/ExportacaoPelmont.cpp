@@ -108,33 +108,36 @@ std::optional<QStringList> LinhasDia(int Loja, const QDate &Dia)
         return std::nullopt;
     QStringList linhas{Cabecalho()};
     Currency totalDia;
+    // The payments and items of the whole day, read once and taken sale by sale.
+    const auto pagsDia = Ler({QStringLiteral("SELECT VF.VEN_CONTROLE, VF.FIN_CODIGO, FN.FIN_NOME, VF.VFI_VALOR FROM VENDAFINAL VF "
+                                             "JOIN CADFINALIZADOR FN ON FN.LOJ_CODIGO = VF.LOJ_CODIGO AND FN.FIN_CODIGO = VF.FIN_CODIGO "
+                                             "WHERE VF.LOJ_CODIGO = :L AND VF.CAI_DATA = :D ORDER BY VF.VEN_CONTROLE, VF.FIN_CODIGO, VF.VFI_NUMFINA"),
+                              {{"L", Loja}, {"D", Dia}}});
+    const auto itensDia = Ler({QStringLiteral("SELECT VI.VEN_CONTROLE, VI.PRO_CODIGO, P.PRO_DESCRICAO, VI.VIT_QTDE, VI.VIT_VLRUNIT, "
+                                              "VI.VIT_OBSERVACAO, COALESCE(VI.VIT_VLRDESCTOAUTO, 0) + COALESCE(VI.VIT_VLRDESCTO, 0) AS VALOR_DESCONTOITEM "
+                                              "FROM VENDAITEM VI JOIN CADPRODUTO P ON P.LOJ_CODIGO = VI.LOJ_CODIGO AND P.PRO_CODIGO = VI.PRO_CODIGO "
+                                              "WHERE VI.LOJ_CODIGO = :L AND VI.CAI_DATA = :D AND VI.VIT_CANCELADO = 'N' "
+                                              "ORDER BY VI.VEN_CONTROLE, VI.VIT_NUMLANCTO"),
+                               {{"L", Loja}, {"D", Dia}}});
+    if (!pagsDia || !itensDia)
+        return std::nullopt;
+    const GruposVenda pagsVenda = PorVenda(*pagsDia), itensVenda = PorVenda(*itensDia);
     for (int v = 0; v < vendas->registros(); ++v) {
-        const SqlParams chave = {{"L", Loja}, {"D", Dia}, {"C", vendas->valor(v, QStringLiteral("VEN_CONTROLE"))}};
-        const auto pags = Ler({QStringLiteral("SELECT VF.FIN_CODIGO, FN.FIN_NOME, VF.VFI_VALOR FROM VENDAFINAL VF "
-                                              "JOIN CADFINALIZADOR FN ON FN.LOJ_CODIGO = VF.LOJ_CODIGO AND FN.FIN_CODIGO = VF.FIN_CODIGO "
-                                              "WHERE VF.LOJ_CODIGO = :L AND VF.CAI_DATA = :D AND VF.VEN_CONTROLE = :C "
-                                              "ORDER BY VF.FIN_CODIGO, VF.VFI_NUMFINA"),
-                               chave});
-        const auto itens = Ler({QStringLiteral("SELECT VI.PRO_CODIGO, P.PRO_DESCRICAO, VI.VIT_QTDE, VI.VIT_VLRUNIT, VI.VIT_OBSERVACAO, "
-                                               "COALESCE(VI.VIT_VLRDESCTOAUTO, 0) + COALESCE(VI.VIT_VLRDESCTO, 0) AS VALOR_DESCONTOITEM "
-                                               "FROM VENDAITEM VI JOIN CADPRODUTO P ON P.LOJ_CODIGO = VI.LOJ_CODIGO AND P.PRO_CODIGO = VI.PRO_CODIGO "
-                                               "WHERE VI.LOJ_CODIGO = :L AND VI.CAI_DATA = :D AND VI.VEN_CONTROLE = :C "
-                                               "AND VI.VIT_CANCELADO = 'N' ORDER BY VI.VIT_NUMLANCTO"),
-                                chave});
-        if (!pags || !itens)
-            return std::nullopt;
+        const qint64 controle = vendas->inteiro(v, QStringLiteral("VEN_CONTROLE"));
+        const std::vector<int> &pags = DaVenda(pagsVenda, controle);
+        const std::vector<int> &itens = DaVenda(itensVenda, controle);
         std::vector<Pagamento> pagamentos;
-        for (int p = 0; p < pags->registros(); ++p)
-            pagamentos.push_back({int(pags->inteiro(p, QStringLiteral("FIN_CODIGO"))), pags->texto(p, QStringLiteral("FIN_NOME")),
-                                  pags->dinheiro(p, QStringLiteral("VFI_VALOR"))});
+        for (const int p : pags)
+            pagamentos.push_back({int(pagsDia->inteiro(p, QStringLiteral("FIN_CODIGO"))), pagsDia->texto(p, QStringLiteral("FIN_NOME")),
+                                  pagsDia->dinheiro(p, QStringLiteral("VFI_VALOR"))});
         const std::vector<Grupo> grupos = GruposPagamento(pagamentos, vendas->dinheiro(v, QStringLiteral("VEN_TROCO")));
-        const int n = itens->registros();
+        const int n = int(itens.size());
         const int nLinhas = (n + kItensLinha - 1) / kItensLinha;
         std::vector<Currency> totais;
         for (int l = 0; l < nLinhas; ++l) {
             Currency t;
             for (int k = l * kItensLinha; k < std::min(n, (l + 1) * kItensLinha); ++k)
-                t += itens->dinheiro(k, QStringLiteral("VIT_QTDE")) * itens->dinheiro(k, QStringLiteral("VIT_VLRUNIT"));
+                t += itensDia->dinheiro(itens[size_t(k)], QStringLiteral("VIT_QTDE")) * itensDia->dinheiro(itens[size_t(k)], QStringLiteral("VIT_VLRUNIT"));
             totais.push_back(t);
         }
         const std::vector<Currency> partes = DescontoLinhas(vendas->dinheiro(v, QStringLiteral("VEN_VLRDESCTO")), totais);
@@ -156,15 +159,15 @@ std::optional<QStringList> LinhasDia(int Loja, const QDate &Dia)
                           Mascara(liquido, kValorPelmont)};
             for (int k = inicio; k < inicio + kItensLinha; ++k) {
                 if (k < fim)
-                    c << itens->texto(k, QStringLiteral("PRO_CODIGO")) << itens->texto(k, QStringLiteral("PRO_DESCRICAO"))
-                      << Mascara(itens->dinheiro(k, QStringLiteral("VIT_QTDE")), QStringLiteral("######0"))
-                      << Mascara(itens->dinheiro(k, QStringLiteral("VIT_VLRUNIT")), kValorPelmont)
-                      << Mascara(itens->dinheiro(k, QStringLiteral("VALOR_DESCONTOITEM")), kValorPelmont);
+                    c << itensDia->texto(itens[size_t(k)], QStringLiteral("PRO_CODIGO")) << itensDia->texto(itens[size_t(k)], QStringLiteral("PRO_DESCRICAO"))
+                      << Mascara(itensDia->dinheiro(itens[size_t(k)], QStringLiteral("VIT_QTDE")), QStringLiteral("######0"))
+                      << Mascara(itensDia->dinheiro(itens[size_t(k)], QStringLiteral("VIT_VLRUNIT")), kValorPelmont)
+                      << Mascara(itensDia->dinheiro(itens[size_t(k)], QStringLiteral("VALOR_DESCONTOITEM")), kValorPelmont);
                 else
                     c << QString() << QString() << QString() << QString() << QString();
             }
             // The observation of the row the reading stands on once the line's items are written.
-            c << itens->texto(fim < n ? fim : n - 1, QStringLiteral("VIT_OBSERVACAO"));
+            c << itensDia->texto(itens[size_t(fim < n ? fim : n - 1)], QStringLiteral("VIT_OBSERVACAO"));
             for (int g = 0; g < 3; ++g) {
                 const Grupo &grupo = grupos[size_t(g)];
                 if (l == 0 && !grupo.nome.isEmpty())

@@ -27,72 +27,54 @@ QString registroTabrano(const QStringList &campos)
     return campos.join(QLatin1Char('#'));
 }
 
-// The items of a sale: one I record each, the sale discount spread over them so that the shares
-// add up to it.
-bool itens(int Loja, const Tabela &v, int i, QStringList &linhas)
+// The items of a sale (its rows of the day's items): one I record each, the sale discount spread
+// over them so that the shares add up to it.
+void itens(const Tabela &v, int i, const Tabela &t, const std::vector<int> &linhasVenda, QStringList &linhas)
 {
-    const auto t = Ler({QStringLiteral("SELECT VI.PRO_CODIGO, P.PRO_DESCRICAO, VI.VIT_QTDE, VI.VIT_VLRUNIT, VI.VIT_SUBTOTAL, R.PRO_CST, "
-                                       "VI.VIT_ALIQUOTA, VI.VIT_NUMLANCTOF, VI.VIT_CANCITEM, P.PRO_CODIGOINTEGRACAO, "
-                                       "COALESCE(VI.VIT_VLRDESCTOAUTO, 0) + COALESCE(VI.VIT_VLRDESCTO, 0) AS VALOR_DESCONTOITEM "
-                                       "FROM VENDAITEM VI "
-                                       "JOIN CADPRODUTO P ON P.LOJ_CODIGO = VI.LOJ_CODIGO AND P.PRO_CODIGO = VI.PRO_CODIGO "
-                                       "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = VI.LOJ_CODIGO AND R.PRO_CODIGO = VI.PRO_CODIGO "
-                                       "WHERE VI.LOJ_CODIGO = :L AND VI.CAI_DATA = :D AND VI.VEN_CONTROLE = :C "
-                                       "AND VI.VIT_QTDE > 0 AND VI.VIT_VLRUNIT > 0 AND VI.VIT_CF = 'S' ORDER BY VI.VIT_NUMLANCTO"),
-                        {{"L", Loja}, {"D", v.valor(i, QStringLiteral("CAI_DATA"))}, {"C", v.valor(i, QStringLiteral("VEN_CONTROLE"))}}});
-    if (!t)
-        return false;
     const Currency desconto = v.dinheiro(i, QStringLiteral("VEN_VLRDESCTO"));
     const Currency bruto = v.dinheiro(i, QStringLiteral("VEN_VLRBRUTO"));
     Currency rateado;
-    for (int k = 0; k < t->registros(); ++k) {
-        const Currency qtde = t->dinheiro(k, QStringLiteral("VIT_QTDE"));
-        const Currency unit = t->dinheiro(k, QStringLiteral("VIT_VLRUNIT"));
-        const Currency subtotal = t->dinheiro(k, QStringLiteral("VIT_SUBTOTAL"));
-        const Currency parte = k == t->registros() - 1 ? desconto - rateado : Rateio(desconto, subtotal, bruto);
+    for (size_t j = 0; j < linhasVenda.size(); ++j) {
+        const int k = linhasVenda[j];
+        const Currency qtde = t.dinheiro(k, QStringLiteral("VIT_QTDE"));
+        const Currency unit = t.dinheiro(k, QStringLiteral("VIT_VLRUNIT"));
+        const Currency subtotal = t.dinheiro(k, QStringLiteral("VIT_SUBTOTAL"));
+        const Currency parte = j + 1 == linhasVenda.size() ? desconto - rateado : Rateio(desconto, subtotal, bruto);
         rateado = (rateado + parte).roundTo(2, Currency::Rounding::HalfUp);
-        const QString aliquota = t->texto(k, QStringLiteral("VIT_ALIQUOTA"));
+        const QString aliquota = t.texto(k, QStringLiteral("VIT_ALIQUOTA"));
         bool ok = false;
         const Currency taxa = Currency::fromString(aliquota.trimmed(), &ok);
         const Currency imposto = ok ? Currency::productRounded({qtde, unit, taxa}, 100, 2, Currency::Rounding::HalfUp) : Currency();
-        const QString integracao = t->texto(k, QStringLiteral("PRO_CODIGOINTEGRACAO"));
+        const QString integracao = t.texto(k, QStringLiteral("PRO_CODIGOINTEGRACAO"));
         linhas << registroTabrano({QStringLiteral("I"),
-                            integracao.trimmed().isEmpty() ? t->texto(k, QStringLiteral("PRO_CODIGO")) : integracao,
-                            t->texto(k, QStringLiteral("PRO_DESCRICAO")).trimmed().remove(QLatin1Char('#')),
-                            Numero(qtde, 3, 11),
-                            Numero(unit, 3, 9),
-                            Numero(subtotal, 2, 9),
-                            Numero(t->dinheiro(k, QStringLiteral("VALOR_DESCONTOITEM")), 2, 9),
-                            Numero(parte, 2, 9),
-                            Numero(subtotal, 2, 9),
-                            inteiroTabrano(t->texto(k, QStringLiteral("PRO_CST")), 3),
-                            inteiroTabrano(QString(aliquota).remove(QLatin1Char(',')), 4),
-                            Numero(imposto, 2, 9),
-                            QStringLiteral("000000000"),
-                            inteiroTabrano(t->texto(k, QStringLiteral("VIT_NUMLANCTOF")), 4),
-                            QStringLiteral("00000"),
-                            QStringLiteral("0000000000000000000"),
-                            t->texto(k, QStringLiteral("VIT_CANCITEM")) == QLatin1String("S") ? QStringLiteral("C") : QStringLiteral(" ")});
+                                   integracao.trimmed().isEmpty() ? t.texto(k, QStringLiteral("PRO_CODIGO")) : integracao,
+                                   t.texto(k, QStringLiteral("PRO_DESCRICAO")).trimmed().remove(QLatin1Char('#')),
+                                   Numero(qtde, 3, 11),
+                                   Numero(unit, 3, 9),
+                                   Numero(subtotal, 2, 9),
+                                   Numero(t.dinheiro(k, QStringLiteral("VALOR_DESCONTOITEM")), 2, 9),
+                                   Numero(parte, 2, 9),
+                                   Numero(subtotal, 2, 9),
+                                   inteiroTabrano(t.texto(k, QStringLiteral("PRO_CST")), 3),
+                                   inteiroTabrano(QString(aliquota).remove(QLatin1Char(',')), 4),
+                                   Numero(imposto, 2, 9),
+                                   QStringLiteral("000000000"),
+                                   inteiroTabrano(t.texto(k, QStringLiteral("VIT_NUMLANCTOF")), 4),
+                                   QStringLiteral("00000"),
+                                   QStringLiteral("0000000000000000000"),
+                                   t.texto(k, QStringLiteral("VIT_CANCITEM")) == QLatin1String("S") ? QStringLiteral("C") : QStringLiteral(" ")});
     }
-    return true;
 }
 
-bool pagamentos(int Loja, const Tabela &v, int i, QStringList &linhas)
+void pagamentos(const Tabela &t, const std::vector<int> &linhasVenda, QStringList &linhas)
 {
-    const auto t = Ler({QStringLiteral("SELECT VF.FIN_CODIGO, FN.FIN_NOME, VF.VFI_VALOR, FN.FIN_CALLCODIGO FROM VENDAFINAL VF "
-                                       "JOIN CADFINALIZADOR FN ON FN.LOJ_CODIGO = VF.LOJ_CODIGO AND FN.FIN_CODIGO = VF.FIN_CODIGO "
-                                       "WHERE VF.LOJ_CODIGO = :L AND VF.CAI_DATA = :D AND VF.VEN_CONTROLE = :C ORDER BY VF.VFI_NUMFINA"),
-                        {{"L", Loja}, {"D", v.valor(i, QStringLiteral("CAI_DATA"))}, {"C", v.valor(i, QStringLiteral("VEN_CONTROLE"))}}});
-    if (!t)
-        return false;
-    for (int k = 0; k < t->registros(); ++k) {
+    for (const int k : linhasVenda) {
         bool ok = false;
-        const qint64 chamada = t->texto(k, QStringLiteral("FIN_CALLCODIGO")).trimmed().toLongLong(&ok);
-        const QString codigo = ok && chamada > 0 ? QString::number(chamada) : t->texto(k, QStringLiteral("FIN_CODIGO"));
-        linhas << registroTabrano({QStringLiteral("P"), AcertaNum(codigo, 2), t->texto(k, QStringLiteral("FIN_NOME")).trimmed(),
-                            Numero(t->dinheiro(k, QStringLiteral("VFI_VALOR")), 2, 9)});
+        const qint64 chamada = t.texto(k, QStringLiteral("FIN_CALLCODIGO")).trimmed().toLongLong(&ok);
+        const QString codigo = ok && chamada > 0 ? QString::number(chamada) : t.texto(k, QStringLiteral("FIN_CODIGO"));
+        linhas << registroTabrano({QStringLiteral("P"), AcertaNum(codigo, 2), t.texto(k, QStringLiteral("FIN_NOME")).trimmed(),
+                                   Numero(t.dinheiro(k, QStringLiteral("VFI_VALOR")), 2, 9)});
     }
-    return true;
 }
 
 } // namespace
@@ -121,6 +103,24 @@ std::optional<QStringList> LinhasDia(int Loja, const QDate &Dia, const QDateTime
     linhas << registroTabrano({QStringLiteral("H"), dia, geracao, hora_});
     linhas << registroTabrano({QStringLiteral("L"), Untfuncoes::ApenasNumerosStr(loja->texto(0, QStringLiteral("LOJ_CNPJ"))),
                         loja->texto(0, QStringLiteral("LOJ_RAZAOSOCIAL")), loja->texto(0, QStringLiteral("LOJ_FANTASIA"))});
+    // The items and payments of the whole day, read once and taken sale by sale.
+    const auto itensDia = Ler({QStringLiteral("SELECT VI.VEN_CONTROLE, VI.PRO_CODIGO, P.PRO_DESCRICAO, VI.VIT_QTDE, VI.VIT_VLRUNIT, "
+                                              "VI.VIT_SUBTOTAL, R.PRO_CST, VI.VIT_ALIQUOTA, VI.VIT_NUMLANCTOF, VI.VIT_CANCITEM, "
+                                              "P.PRO_CODIGOINTEGRACAO, COALESCE(VI.VIT_VLRDESCTOAUTO, 0) + COALESCE(VI.VIT_VLRDESCTO, 0) "
+                                              "AS VALOR_DESCONTOITEM FROM VENDAITEM VI "
+                                              "JOIN CADPRODUTO P ON P.LOJ_CODIGO = VI.LOJ_CODIGO AND P.PRO_CODIGO = VI.PRO_CODIGO "
+                                              "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = VI.LOJ_CODIGO AND R.PRO_CODIGO = VI.PRO_CODIGO "
+                                              "WHERE VI.LOJ_CODIGO = :L AND VI.CAI_DATA = :D AND VI.VIT_QTDE > 0 AND VI.VIT_VLRUNIT > 0 "
+                                              "AND VI.VIT_CF = 'S' ORDER BY VI.VEN_CONTROLE, VI.VIT_NUMLANCTO"),
+                               {{"L", Loja}, {"D", Dia}}});
+    const auto pagamentosDia = Ler({QStringLiteral("SELECT VF.VEN_CONTROLE, VF.FIN_CODIGO, FN.FIN_NOME, VF.VFI_VALOR, FN.FIN_CALLCODIGO "
+                                                   "FROM VENDAFINAL VF JOIN CADFINALIZADOR FN ON FN.LOJ_CODIGO = VF.LOJ_CODIGO "
+                                                   "AND FN.FIN_CODIGO = VF.FIN_CODIGO WHERE VF.LOJ_CODIGO = :L AND VF.CAI_DATA = :D "
+                                                   "ORDER BY VF.VEN_CONTROLE, VF.VFI_NUMFINA"),
+                                    {{"L", Loja}, {"D", Dia}}});
+    if (!itensDia || !pagamentosDia)
+        return std::nullopt;
+    const auto itensVenda = PorVenda(*itensDia), pagamentosVenda = PorVenda(*pagamentosDia);
     const auto aberturas = Ler({QStringLiteral("SELECT C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, C.CAI_HRABERTURA, C.CAI_HRREDUCAO, "
                                                "F.FUN_NOME, COALESCE((SELECT FIRST 1 V.VEN_ECF FROM VENDA V WHERE V.LOJ_CODIGO = C.LOJ_CODIGO "
                                                "AND V.CAI_DATA = C.CAI_DATA AND V.PDV_CODIGO = C.PDV_CODIGO "
@@ -164,8 +164,9 @@ std::optional<QStringList> LinhasDia(int Loja, const QDate &Dia, const QDateTime
                                 vendas->texto(i, QStringLiteral("VEN_NOMECLI")), QStringLiteral("0000000"), QString(), QString(), QString(),
                                 vendas->texto(i, QStringLiteral("VEN_SITUACAO")) == QLatin1String("C") ? QStringLiteral("C")
                                                                                                         : QStringLiteral(" ")});
-            if (!itens(Loja, *vendas, i, linhas) || !pagamentos(Loja, *vendas, i, linhas))
-                return std::nullopt;
+            const qint64 controle = vendas->inteiro(i, QStringLiteral("VEN_CONTROLE"));
+            itens(*vendas, i, *itensDia, DaVenda(itensVenda, controle), linhas);
+            pagamentos(*pagamentosDia, DaVenda(pagamentosVenda, controle), linhas);
         }
         const auto movimentos = Ler({QStringLiteral("SELECT SA.SAN_COO AS CNF_COO, 'SA' AS CNF_TIPO, SA.SAN_VLRTOTAL AS CNF_VALOR "
                                                     "FROM SANGRIA SA WHERE SA.LOJ_CODIGO = :L AND SA.CAI_DATA = :D AND SA.PDV_CODIGO = :P "
