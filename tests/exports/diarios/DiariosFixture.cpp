@@ -1,19 +1,12 @@
 #include "DiariosFixture.h"
 
 #include "support/Arquivos.h"
+#include "support/ModuloTeste.h"
 
 void DiariosFixture::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
-    md.abrirConexao(db.loja());
-    md.iLOJ_CODIGO = 1;
-    md.iLojaPadrao = 1;
-    md.iPDV_CODIGO = 1;
-    md.sUSU_NOME = QStringLiteral("GERENTE");
-    md.sPathLogPDV = pasta.path() + QLatin1Char('/');
-    md.sPathDados = pasta.path();
-    md.CarregarConfigGeral();
-    TMDCore::makeCurrent(&md);
+    abrirModuloTeste(md, db, pasta.path());
     prompter = std::make_unique<ScriptedPrompter>();
     prompter->permitirMensagem(QStringLiteral("Aguarde, processando..."));
     for (const char *sql : {
