@@ -13,7 +13,8 @@
 
 namespace {
 
-// A micro-terminal product: its tax code on terminal 4 and its price levels ("1S5.50").
+// A micro-terminal product: its tax code on terminal 4 (none: a row without one) and its price levels
+// (level, active flag, price).
 struct ProdutoTA
 {
     int codigo;

@@ -156,7 +156,7 @@ TEST_F(TabranoTest, TheScreenOpensOnTheDataFolderAndEnterInTheFolderConfirms)
     ASSERT_TRUE(tela.PopularLojas());
     EXPECT_EQ(tela.windowTitle(), QStringLiteral("Exportar Dados"));
     EXPECT_EQ(tela.edtArquivo->text(), QStringLiteral("C:\\"));
-    EXPECT_TRUE(tela.btnArquivo->isVisible() || !tela.isVisible());
+    EXPECT_FALSE(tela.btnArquivo->isHidden()) << "the folder has a browse button";
     tela.show();
     tela.activateWindow();
     tela.dedInicial->setText(QStringLiteral("11/03/2026"));
