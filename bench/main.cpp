@@ -10,7 +10,7 @@
 //                                      run (else built in a temporary folder)
 //   mendro-bench --so a,b [...]        only the named parts: partida, lancamento, gravacao, producao,
 //                                      pesquisa, fiscal, tela, fechamento, relatorios, sintegra, massa, mapa,
-//                                      faturamento
+//                                      faturamento, diarios
 //   mendro-bench --partida <file>      (internal) a fresh process up to a ready data module
 //   mendro-bench --partida-bruta <file> (internal) a fresh process reading the same settings raw
 #include "Bruto.h"
@@ -58,6 +58,10 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QProcess>
+#include "exports/diarios/ArquivoDiario.h"
+#include "exports/diarios/ExportacaoFinalizadores.h"
+#include "exports/diarios/ExportacaoPelmont.h"
+#include "exports/diarios/ExportacaoTabrano.h"
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -1225,6 +1229,76 @@ int main(int argc, char **argv)
                 }
             }
             registrar(linhas, janela);
+        }
+
+        if (parte("diarios")) {
+            // The daily sales files of the last month: the loaded sales spread over five terminals,
+            // each day with its openings, the items fiscal and every sale paid in one payment.
+            TMD &md = *t.md;
+            const QDate fim = QDate::currentDate().addDays(-1);
+            const QDate inicio = fim.addDays(-29);
+            const SqlParams periodo{{QStringLiteral("I"), inicio}, {QStringLiteral("F"), fim}};
+            const auto executar = [&](const QString &sql, const SqlParams &p) {
+                exigir(md.ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, p) == TMDDatabase::rsOk, "daily files' month not prepared");
+            };
+            executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_RAZAOSOCIAL, LOJ_FANTASIA, LOJ_CNPJ, LOJ_CODLJSITE, "
+                                    "LOJ_CODFRSITE) VALUES (1, 'Loja de Carga', 'Carga', '11222333000181', '0105', '77') MATCHING (LOJ_CODIGO)"),
+                     {});
+            executar(QStringLiteral("UPDATE OR INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_ATIVO) VALUES (1, 1, 'Operador', 'S') "
+                                    "MATCHING (LOJ_CODIGO, FUN_CODIGO)"),
+                     {});
+            executar(QStringLiteral("UPDATE VENDA SET PDV_CODIGO = MOD(VEN_CONTROLE, 5) + 1, CAI_ABERTURA = 1, VEN_SITUACAO = 'F', "
+                                    "VEN_COO = LPAD(VEN_CONTROLE, 6, '0'), VEN_HORACF = '12:00:00', VEN_DATAECF = CAI_DATA "
+                                    "WHERE LOJ_CODIGO = 1 AND CAI_DATA BETWEEN :I AND :F"),
+                     periodo);
+            executar(QStringLiteral("UPDATE VENDAITEM SET VIT_CF = 'S', VIT_CANCELADO = 'N', VIT_CANCITEM = 'N', VIT_ALIQUOTA = '18,00', "
+                                    "VIT_SUBTOTAL = VIT_QTDE * VIT_VLRUNIT, VIT_NUMLANCTOF = VIT_NUMLANCTO "
+                                    "WHERE LOJ_CODIGO = 1 AND CAI_DATA BETWEEN :I AND :F"),
+                     periodo);
+            executar(QStringLiteral("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) "
+                                    "SELECT V.LOJ_CODIGO, V.CAI_DATA, V.VEN_CONTROLE, 1, MOD(V.VEN_CONTROLE, 2) + 1, V.VEN_VLRTOTAL FROM VENDA V "
+                                    "WHERE V.LOJ_CODIGO = 1 AND V.CAI_DATA BETWEEN :I AND :F AND NOT EXISTS (SELECT 1 FROM VENDAFINAL F "
+                                    "WHERE F.LOJ_CODIGO = V.LOJ_CODIGO AND F.CAI_DATA = V.CAI_DATA AND F.VEN_CONTROLE = V.VEN_CONTROLE)"),
+                     periodo);
+            executar(QStringLiteral("MERGE INTO CAIXASITUACAO S USING (SELECT DISTINCT CAI_DATA FROM VENDA WHERE LOJ_CODIGO = 1 "
+                                    "AND CAI_DATA BETWEEN :I AND :F) V ON S.LOJ_CODIGO = 1 AND S.CAI_DATA = V.CAI_DATA "
+                                    "WHEN MATCHED THEN UPDATE SET CAI_ABERTO = 'N' "
+                                    "WHEN NOT MATCHED THEN INSERT (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, V.CAI_DATA, 'N')"),
+                     periodo);
+            executar(QStringLiteral("MERGE INTO CAIXA C USING (SELECT DISTINCT CAI_DATA, PDV_CODIGO FROM VENDA WHERE LOJ_CODIGO = 1 "
+                                    "AND CAI_DATA BETWEEN :I AND :F) V ON C.LOJ_CODIGO = 1 AND C.CAI_DATA = V.CAI_DATA "
+                                    "AND C.PDV_CODIGO = V.PDV_CODIGO AND C.CAI_ABERTURA = 1 WHEN NOT MATCHED THEN INSERT (LOJ_CODIGO, "
+                                    "PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO, CAI_HRABERTURA, CAI_OPERADOR, CAI_GERENTE) "
+                                    "VALUES (1, V.PDV_CODIGO, V.CAI_DATA, 1, 'F', '08:00:00', 1, 1)"),
+                     periodo);
+            md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+            const QString saida = QDir(pasta).filePath(QStringLiteral("diarios"));
+            Linha tabrano{QStringLiteral("Tabrano daily files, a month of 5 terminals, 300 sales x 5 items a day (within 10 s)"), {}, {}, {}};
+            Linha pelmont{QStringLiteral("Pelmont daily files, the same month (within 10 s)"), {}, {}, {}};
+            Linha finalizadores{QStringLiteral("payment-method file, the same month (within 10 s)"), {}, {}, {}};
+            prompter.relatorio = true;
+            for (int i = 0; i < 3; ++i) {
+                Cronometro ct;
+                exigir(ExportacaoTabrano::GerarArquivoTabrano(1, inicio, fim, saida), "Tabrano files not written");
+                tabrano.medida.add(ct);
+                exigir(ct.ms() < 10000, "the Tabrano month took 10 s or more");
+                Cronometro cp;
+                exigir(ExportacaoPelmont::GerarArquivoPelmont(1, inicio, fim, saida), "Pelmont files not written");
+                pelmont.medida.add(cp);
+                exigir(cp.ms() < 10000, "the Pelmont month took 10 s or more");
+                Cronometro cf;
+                const auto linhasFin = ExportacaoFinalizadores::Linhas(1, 1, inicio, fim);
+                exigir(linhasFin && linhasFin->size() > 30 * 300, "payment-method lines not built");
+                QString erro;
+                exigir(ArquivoDiario::Gravar(QDir(saida).filePath(QStringLiteral("Finalizadores.csv")), *linhasFin, erro),
+                       "payment-method file not written");
+                finalizadores.medida.add(cf);
+                exigir(cf.ms() < 10000, "the payment-method month took 10 s or more");
+            }
+            prompter.relatorio = false;
+            registrar(linhas, tabrano);
+            registrar(linhas, pelmont);
+            registrar(linhas, finalizadores);
         }
 
         out << "\nThe whole table:\n";

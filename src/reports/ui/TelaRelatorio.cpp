@@ -103,7 +103,9 @@ void espera(bool mostrar)
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Aguarde, processando..."), true, false, mostrar);
 }
 
-QLineEdit *campoData(QWidget *pai, const QString &nome)
+} // namespace
+
+QLineEdit *CampoData(QWidget *pai, const QString &nome)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(nome);
@@ -113,19 +115,15 @@ QLineEdit *campoData(QWidget *pai, const QString &nome)
     return e;
 }
 
-} // namespace
-
-TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWidget *parent)
-    : QDialog(parent), m_nomeForm(nomeForm)
+QVBoxLayout *MontarJanela(QDialog &janela, const QString &nomeForm, const QString &titulo, QLabel *&lblTitulo)
 {
-    setObjectName(nomeForm);
-    setWindowTitle(titulo);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setStyleSheet(QStringLiteral("QDialog { background: white; } QLabel#lblTitulo { color: white; font: bold 9pt 'Tahoma'; }"));
-    resize(900, 560);
-    auto *v = new QVBoxLayout(this);
+    janela.setObjectName(nomeForm);
+    janela.setWindowTitle(titulo);
+    janela.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    janela.setStyleSheet(QStringLiteral("QDialog { background: white; } QLabel#lblTitulo { color: white; font: bold 9pt 'Tahoma'; }"));
+    auto *v = new QVBoxLayout(&janela);
     v->setContentsMargins(0, 0, 0, 0);
-    auto *pnlTitulo = new QWidget(this);
+    auto *pnlTitulo = new QWidget(&janela);
     pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
     pnlTitulo->setFixedHeight(22);
     pnlTitulo->setStyleSheet(QStringLiteral("#pnlTitulo { background: #1f4e79; }"));
@@ -138,9 +136,39 @@ TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWi
     btnExit->setObjectName(QStringLiteral("btnExit"));
     btnExit->setFixedSize(24, 15);
     btnExit->setFocusPolicy(Qt::NoFocus);
-    connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
+    QObject::connect(btnExit, &QPushButton::clicked, &janela, &QDialog::reject);
     ht->addWidget(btnExit);
     v->addWidget(pnlTitulo);
+    return v;
+}
+
+QHBoxLayout *Rodape(QDialog &janela, QVBoxLayout *v, int larguraBotao)
+{
+    auto *pnlBrowser = new QWidget(&janela);
+    pnlBrowser->setObjectName(QStringLiteral("pnlBrowser"));
+    pnlBrowser->setStyleSheet(QStringLiteral("#pnlBrowser { background: #1f4e79; } QPushButton { color: white; font-weight: bold; "
+                                             "background: #2e6da4; min-height: 36px; min-width: %1px; }")
+                                  .arg(larguraBotao));
+    auto *hb = new QHBoxLayout(pnlBrowser);
+    hb->addStretch();
+    v->addWidget(pnlBrowser);
+    return hb;
+}
+
+QLabel *BarraStatus(QDialog &janela, QVBoxLayout *v)
+{
+    auto *status = new QLabel(QStringLiteral("F12 - Menu Fiscal"), &janela);
+    status->setObjectName(QStringLiteral("statusBar"));
+    status->setAlignment(Qt::AlignRight);
+    v->addWidget(status);
+    return status;
+}
+
+TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWidget *parent)
+    : QDialog(parent), m_nomeForm(nomeForm)
+{
+    QVBoxLayout *v = MontarJanela(*this, nomeForm, titulo, lblTitulo);
+    resize(900, 560);
 
     auto *pnlLoja = new QWidget(this);
     pnlLoja->setObjectName(QStringLiteral("pnlLoja"));
@@ -155,11 +183,11 @@ TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWi
     hl->addWidget(cbxLoja);
     m_lblInicial = new QLabel(QStringLiteral("Data Inicial"), pnlLoja);
     hl->addWidget(m_lblInicial);
-    dedInicial = campoData(pnlLoja, QStringLiteral("dedInicial"));
+    dedInicial = CampoData(pnlLoja, QStringLiteral("dedInicial"));
     hl->addWidget(dedInicial);
     m_lblFinal = new QLabel(QStringLiteral("Data Final"), pnlLoja);
     hl->addWidget(m_lblFinal);
-    dedFinal = campoData(pnlLoja, QStringLiteral("dedFinal"));
+    dedFinal = CampoData(pnlLoja, QStringLiteral("dedFinal"));
     hl->addWidget(dedFinal);
     hl->addStretch();
     btConsultar = new QPushButton(QStringLiteral("Consultar [F2]"), pnlLoja);
@@ -190,13 +218,9 @@ TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWi
     m_totais = new QGridLayout(pnlTotais);
     v->addWidget(pnlTotais);
 
-    auto *pnlBrowser = new QWidget(this);
-    pnlBrowser->setObjectName(QStringLiteral("pnlBrowser"));
-    pnlBrowser->setStyleSheet(QStringLiteral("#pnlBrowser { background: #1f4e79; } QPushButton { color: white; font-weight: bold; "
-                                             "background: #2e6da4; min-height: 36px; min-width: 110px; }"));
-    auto *hb = new QHBoxLayout(pnlBrowser);
+    QHBoxLayout *hb = Rodape(*this, v, 110);
+    QWidget *pnlBrowser = hb->parentWidget();
     m_rodape = hb;
-    hb->addStretch();
     btnImprimir = new QPushButton(QStringLiteral("Imprimir [F6]"), pnlBrowser);
     btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
     btnImprimir->setEnabled(false);
@@ -206,11 +230,7 @@ TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWi
     btnSair->setObjectName(QStringLiteral("btnSair"));
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
     hb->addWidget(btnSair);
-    v->addWidget(pnlBrowser);
-    auto *status = new QLabel(QStringLiteral("F12 - Menu Fiscal"), this);
-    status->setObjectName(QStringLiteral("statusBar"));
-    status->setAlignment(Qt::AlignRight);
-    v->addWidget(status);
+    BarraStatus(*this, v);
 
     for (QWidget *w : {static_cast<QWidget *>(cbxLoja), static_cast<QWidget *>(dedInicial), static_cast<QWidget *>(dedFinal)})
         registrarFiltro(w);

@@ -46,6 +46,14 @@ QString TextoGrade(const SqlValue &v, char formato);
 [[nodiscard]] bool ConferirPeriodo(QLineEdit *dedInicial, QLineEdit *dedFinal, const std::function<void(const QString &)> &avisar,
                                    QDate &ini, QDate &fim);
 
+// The parts of the report and export windows: a date edit (dd/mm/yyyy); the window's look with
+// its title bar (lblTitulo and the close button btnExit), whose layout it returns; the dark footer
+// of the action buttons (its layout, a stretch first); the status bar "F12 - Menu Fiscal".
+QLineEdit *CampoData(QWidget *pai, const QString &nome);
+QVBoxLayout *MontarJanela(QDialog &janela, const QString &nomeForm, const QString &titulo, QLabel *&lblTitulo);
+QHBoxLayout *Rodape(QDialog &janela, QVBoxLayout *v, int larguraBotao);
+QLabel *BarraStatus(QDialog &janela, QVBoxLayout *v);
+
 class TelaRelatorio : public QDialog
 {
     Q_OBJECT

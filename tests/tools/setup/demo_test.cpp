@@ -35,6 +35,10 @@
 #include "support/Arquivos.h"
 #include "support/Modal.h"
 #include "support/ScriptedPrompter.h"
+#include "exports/diarios/ExportacaoFinalizadores.h"
+#include "exports/diarios/ExportacaoPelmont.h"
+#include "exports/diarios/ExportacaoProdutoTA.h"
+#include "exports/diarios/ExportacaoTabrano.h"
 
 #include <QDir>
 #include <QFile>
@@ -383,4 +387,31 @@ TEST_F(DemoTest, PastDaysGiveTheControlReportsSomethingToShow)
     for (int i = 0; i < porData->registros(); ++i)
         datas << porData->valor(i, QStringLiteral("CAI_DATA")).asDate();
     EXPECT_EQ(datas, (QSet<QDate>{anteontem, ontem}));
+}
+
+TEST_F(DemoTest, PastDaysGiveEachDailyExportAFileInTheDataFolder)
+{
+    QString erro;
+    ASSERT_TRUE(DemoSetup::gravarVendasAnteriores(pasta.path(), erro)) << erro.toStdString();
+    TMDCore::makeCurrent(&md);
+    Initialize();
+    ASSERT_TRUE(md.Iniciar(pasta.path())) << prompter.textos().join('|').toStdString();
+    for (const char *form : {"frmExportarArquivoTabrano", "FRMEXPORTARARQUIVOPELMONT", "FRMEXPORTARARQUIVOFINALIZADORES", "frmCadPdv"})
+        EXPECT_EQ(Untfuncoes::FiltrarUsuario(md, md.iLojaPadrao, QStringLiteral("GERENTE"), QString::fromLatin1(form)), 2) << form;
+    const QDate ontem = QDate::currentDate().addDays(-1), anteontem = ontem.addDays(-1);
+    const QString dia = ontem.toString(QStringLiteral("yyyyMMdd"));
+    prompter.permitirMensagem(QStringLiteral("Aguarde, processando..."));
+    // "C:\" is the demo's data folder.
+    ASSERT_TRUE(ExportacaoTabrano::GerarArquivoTabrano(1, anteontem, ontem, QStringLiteral("C:\\")));
+    EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("ExpMov_11222333000181_") + dia + QStringLiteral(".txt"))));
+    ASSERT_TRUE(ExportacaoPelmont::GerarArquivoPelmont(1, ontem, ontem, QStringLiteral("C:\\")));
+    const QStringList pelmont = QString::fromUtf8(readAll(pasta.filePath(QStringLiteral("1_1_") + dia +
+                                                                          QStringLiteral("_Mendro Demonstração.csv")))).split(QStringLiteral("\r\n"));
+    EXPECT_GT(pelmont.size(), 3) << "the header, a sale and the closing line";
+    md.iLOJ_CODIGO = 1;
+    prompter.esperarMensagemContendo(QStringLiteral("Arquivo gerado com sucesso em"));
+    ASSERT_TRUE(ExportacaoFinalizadores::ExpoFina(anteontem, ontem, QStringLiteral("fin.csv"), QStringLiteral("C:\\")));
+    EXPECT_GT(readAll(pasta.filePath(QStringLiteral("fin.csv"))).count("\r\n"), 2);
+    ExportacaoProdutoTA::Exportar(1, QStringLiteral("4"), nullptr);
+    EXPECT_EQ(readAll(pasta.filePath(QStringLiteral("Produtos.plu"))).count("\r\n"), 3);
 }
