@@ -1,5 +1,7 @@
 #include "reports/ui/TfrmMenus.h"
 
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "reports/MenuRelatorio.h"
@@ -10,6 +12,7 @@
 #include "reports/ui/TfrmFatVenda.h"
 #include "reports/ui/TfrmFaturamento.h"
 #include "reports/ui/TfrmMenusControle.h"
+#include "reports/ui/TfrmRelCadastro.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/MenuPrincipal.h"
 #include "shell/kit/Untfuncoes_executartela.h"
@@ -79,6 +82,9 @@ TfrmMenuRelatorio::TfrmMenuRelatorio(QWidget *parent) : TMenuPadrao(QStringLiter
         auto abrir = b.abrir;
         adicionarBotao(b.numero, b.legenda, [abrir] { (void)Untfuncoes::ExecutarTela(abrir); })->setObjectName(b.nome);
     }
+    // The fiscal movement only where the store and this terminal issue consumer invoices.
+    if (auto *fiscal = findChild<MendroBtnMenu *>(QStringLiteral("btnMoviFiscal")))
+        fiscal->setEnabled(MDIdentity(ModuloAtual()).gb_NFCSAT && MDIdentity(ModuloAtual()).gb_PDVTrabNotaFiscCons);
     // Six rows of five columns, narrower buttons so the five fit a 1366-px screen.
     for (MendroBtnMenu *b : botoes())
         b->setMinimumWidth(230);
@@ -219,6 +225,7 @@ void RegistrarRelatoriosVendas()
     MenuRelatorio::registrar({22, QStringLiteral("btnRelMesasCartoes"), QStringLiteral("Mesas / Cartões"), [] { TfrmRelMesasAberta::ExibirForm(); }});
     MenuOperacionalServicos::instancia().flashVendas = [] { TfrmFlashVendas::ExibirForm(true); };
     MenuRelatorio::registrar({26, QStringLiteral("btnRelGiroMesa"), QStringLiteral("Giro de Mesa"), [] { TfrmFatGiroMesa::ExibirForm(); }});
+    RegistrarRelatoriosCadastro();
     MenuPrincipal::Botao b;
     b.ordem = 135;
     b.legenda = QStringLiteral("Consulta / Relatório");
