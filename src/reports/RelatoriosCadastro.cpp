@@ -351,7 +351,7 @@ void TextoProgEspe(ArquivoImpressao &F, const tImpressora &imp, const Cabecalho 
 {
     Escrita e{F};
     const auto txt = [&](int i, const char *campo) { return t.texto(i, QString::fromLatin1(campo)); };
-    const auto plano = [](const QString &s) { return Untfuncoes::TiraAcentoAnsi(s).left(80); };
+    const auto plano = [](const QString &s) { return Untfuncoes::TiraAcento(s).left(80); };
     const auto cabecalho = [&] {
         Untfuncoes::Cabecalho80Col(c.loja, QStringLiteral("RELATORIO DE PROGRAMA DE FIDELIDADE ESPECIFICO"), e.pagina, F, e.linha, c.momento);
         e.nova(C(Periodo(f.inicial, f.final), 80));
