@@ -5,11 +5,9 @@
 //   2 SOBREMESA      opens touch group 5, the whole year, shown 11:00-14:00 and 18:00-22:00, on screen 3 HOME
 //   3 PROMO REFRI    opens product 11 (inactive), 10/03 only, on screen 1
 //   4 ANTIGO         display only, January
+#include "RelatorioCadastro.h"
 #include "VendasFixture.h"
 
-#include "printing/ArquivoImpressao.h"
-#include "printing/tImpressora.h"
-#include "reports/RelatoriosCadastro.h"
 #include "reports/ui/TfrmRelCadastro.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
@@ -59,29 +57,9 @@ protected:
             executar(QString::fromUtf8(sql));
     }
 
-    static FiltroBanner filtro()
-    {
-        FiltroBanner f;
-        f.loja = 1;
-        f.inicial = d1();
-        f.final = d2();
-        return f;
-    }
-
-    static Tabela ler(const FiltroBanner &f)
-    {
-        std::optional<Tabela> t = Relatorios::Ler(Banners(f));
-        EXPECT_TRUE(t.has_value());
-        return t ? *t : Tabela();
-    }
-
-    static QStringList texto(const FiltroBanner &f)
-    {
-        ArquivoImpressao F;
-        F.abrirMemoria();
-        TextoBanner(F, tImpressora(), {QStringLiteral("001 - LOJA")}, f, ler(f));
-        return F.texto().split(QStringLiteral("\r\n"));
-    }
+    static FiltroBanner filtro() { return RelatorioCadastro::filtro<FiltroBanner>(d1(), d2()); }
+    static Tabela ler(const FiltroBanner &f) { return RelatorioCadastro::ler(&Banners, f); }
+    static QStringList texto(const FiltroBanner &f) { return RelatorioCadastro::texto(&Banners, &TextoBanner, f); }
 };
 
 // Banner/screen of each row.
@@ -97,24 +75,14 @@ QString linhas(const Tabela &t)
 
 TEST_F(BannerTest, FiltersOfTheBanners)
 {
-    const struct
-    {
-        const char *caso;
-        std::function<void(FiltroBanner &)> ajuste;
-        const char *esperado;
-    } casos[] = {
+    RelatorioCadastro::conferirCasos<FiltroBanner>(filtro(), {
         {"every banner valid in the period, the year-long one too", [](FiltroBanner &) {}, "1/1 1/2 2/3 2/3 3/1"},
         {"active: the banner and what it opens", [](FiltroBanner &f) { f.ativos = Escolha::Sim; }, "1/1 1/2 2/3 2/3"},
         {"inactive: an active banner opening an inactive product", [](FiltroBanner &f) { f.ativos = Escolha::Nao; }, "3/1"},
         {"application", [](FiltroBanner &f) { f.aplicacao = {7, {}}; }, "2/3 2/3"},
         {"screen", [](FiltroBanner &f) { f.tela = {2, {}}; }, "1/2"},
         {"January", [](FiltroBanner &f) { f.inicial = QDate(2026, 1, 20); f.final = QDate(2026, 2, 5); }, "2/3 2/3 4/1"},
-    };
-    for (const auto &c : casos) {
-        FiltroBanner f = filtro();
-        c.ajuste(f);
-        EXPECT_EQ(linhas(ler(f)), QString::fromLatin1(c.esperado)) << c.caso;
-    }
+    }, &Banners, linhas);
 }
 
 TEST_F(BannerTest, OneBlockPerBannerAndScreenWithItsHours)
@@ -160,18 +128,7 @@ TEST_F(BannerTest, ScreenChecksShowsAndAsksToPrint)
     TfrmRelBanner tela;
     tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
     tela.cbxLoja->setCurrentIndex(0);
-    const struct
-    {
-        QLineEdit *campo;
-        const char *texto, *aviso;
-    } codigos[] = {{tela.edtCodigo, "99", "Aplicação Inexistente."}, {tela.edtCodigoTela, "99", "Tela inexistente."}};
-    for (const auto &c : codigos) {
-        prompter->esperarMensagem(QString::fromUtf8(c.aviso));
-        c.campo->setText(QString::fromLatin1(c.texto));
-        emit c.campo->editingFinished();
-        prompter->verificarPendentes();
-        EXPECT_TRUE(c.campo->text().isEmpty()) << c.aviso;
-    }
+    RelatorioCadastro::conferirRecusas(*prompter, {{tela.edtCodigo, "99", "Aplicação Inexistente."}, {tela.edtCodigoTela, "99", "Tela inexistente."}});
     tela.edtCodigo->setText(QStringLiteral("7"));
     emit tela.edtCodigo->editingFinished();
     EXPECT_EQ(tela.edtnome->text(), QStringLiteral("PEDIDO ONLINE"));

@@ -5,11 +5,9 @@
 //   1001 SUCO    product 555 not in the catalogue: 2 valid
 //   1002 BRINDE  no product:                     1 valid
 //   1003 REFRI   product 11 (inactive):          4 valid
+#include "RelatorioCadastro.h"
 #include "VendasFixture.h"
 
-#include "printing/ArquivoImpressao.h"
-#include "printing/tImpressora.h"
-#include "reports/RelatoriosCadastro.h"
 #include "reports/ui/TfrmRelCadastro.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
@@ -67,29 +65,9 @@ protected:
         }
     }
 
-    static FiltroProgEspe filtro()
-    {
-        FiltroProgEspe f;
-        f.loja = 1;
-        f.inicial = d1();
-        f.final = d2();
-        return f;
-    }
-
-    static Tabela ler(const FiltroProgEspe &f)
-    {
-        std::optional<Tabela> t = Relatorios::Ler(ProgramasEspecificos(f));
-        EXPECT_TRUE(t.has_value());
-        return t ? *t : Tabela();
-    }
-
-    static QStringList texto(const FiltroProgEspe &f)
-    {
-        ArquivoImpressao F;
-        F.abrirMemoria();
-        TextoProgEspe(F, tImpressora(), {QStringLiteral("001 - LOJA")}, f, ler(f));
-        return F.texto().split(QStringLiteral("\r\n"));
-    }
+    static FiltroProgEspe filtro() { return RelatorioCadastro::filtro<FiltroProgEspe>(d1(), d2()); }
+    static Tabela ler(const FiltroProgEspe &f) { return RelatorioCadastro::ler(&ProgramasEspecificos, f); }
+    static QStringList texto(const FiltroProgEspe &f) { return RelatorioCadastro::texto(&ProgramasEspecificos, &TextoProgEspe, f); }
 
     int m_cupom = 0;
 };
@@ -106,12 +84,7 @@ QString opcoes(const Tabela &t)
 
 TEST_F(ProgramaEspecificoTest, EachPromotionUnderEveryProgrammeAndThePendingKinds)
 {
-    const struct
-    {
-        const char *caso;
-        std::function<void(FiltroProgEspe &)> ajuste;
-        const char *esperado;
-    } casos[] = {
+    RelatorioCadastro::conferirCasos<FiltroProgEspe>(filtro(), {
         {"every option, under both programmes", [](FiltroProgEspe &) {},
          "1/BRINDE 1/CAFE 1/REFRI 1/SUCO 2/BRINDE 2/CAFE 2/REFRI 2/SUCO"},
         {"programme", [](FiltroProgEspe &f) { f.programa = {2, {}}; }, "2/BRINDE 2/CAFE 2/REFRI 2/SUCO"},
@@ -123,12 +96,7 @@ TEST_F(ProgramaEspecificoTest, EachPromotionUnderEveryProgrammeAndThePendingKind
         {"a product typed before switching to pending is ignored",
          [](FiltroProgEspe &f) { f.pendencias = true; f.produto = {10, {}}; f.programa = {1, {}}; }, "1/REFRI 1/SUCO"},
         {"January", [](FiltroProgEspe &f) { f.inicial = f.final = QDate(2026, 1, 10); f.programa = {1, {}}; }, "1/VELHA"},
-    };
-    for (const auto &c : casos) {
-        FiltroProgEspe f = filtro();
-        c.ajuste(f);
-        EXPECT_EQ(opcoes(ler(f)), QString::fromLatin1(c.esperado)) << c.caso;
-    }
+    }, &ProgramasEspecificos, opcoes);
 }
 
 TEST_F(ProgramaEspecificoTest, ValidCouponsAreAvailableOnlyWhenTheProductCanBeGiven)
@@ -210,18 +178,7 @@ TEST_F(ProgramaEspecificoTest, ScreenSwitchesFiltersChecksCodesAndShows)
     EXPECT_TRUE(tela.cbTipoPend->isEnabled());
     tela.rbTodos->setChecked(true);
 
-    const struct
-    {
-        QLineEdit *campo;
-        const char *texto, *aviso;
-    } codigos[] = {{tela.edtProg, "9", "Programa de Fidelidade não encontrado."}, {tela.edtPRO_CODIGO, "11", "Produto está inativo."}};
-    for (const auto &c : codigos) {
-        prompter->esperarMensagem(QString::fromUtf8(c.aviso));
-        c.campo->setText(QString::fromLatin1(c.texto));
-        emit c.campo->editingFinished();
-        prompter->verificarPendentes();
-        EXPECT_TRUE(c.campo->text().isEmpty()) << c.aviso;
-    }
+    RelatorioCadastro::conferirRecusas(*prompter, {{tela.edtProg, "9", "Programa de Fidelidade não encontrado."}, {tela.edtPRO_CODIGO, "11", "Produto está inativo."}});
     // An inactive programme is accepted.
     tela.edtProg->setText(QStringLiteral("2"));
     emit tela.edtProg->editingFinished();

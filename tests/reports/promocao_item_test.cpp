@@ -6,11 +6,9 @@
 //                                                             3 X-BURGUER inactive, 12/03 to 20/03
 //                              promotion 11 INATIVA (inactive): 1 X-BURGUER 7,00, March
 //   group 2 BEBIDAS (inactive) promotion 20 VERAO (active):     1 REFRI 3,00, January
+#include "RelatorioCadastro.h"
 #include "VendasFixture.h"
 
-#include "printing/ArquivoImpressao.h"
-#include "printing/tImpressora.h"
-#include "reports/RelatoriosCadastro.h"
 #include "reports/ui/TfrmRelCadastro.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
@@ -65,30 +63,9 @@ protected:
                   {"D3", dia(3)}, {"D4", dia(4)}, {"D5", dia(5)}, {"D6", dia(6)}});
     }
 
-    static FiltroPromocaoItem filtro()
-    {
-        FiltroPromocaoItem f;
-        f.loja = 1;
-        f.inicial = d1();
-        f.final = d2();
-        return f;
-    }
-
-    static Tabela ler(const FiltroPromocaoItem &f)
-    {
-        std::optional<Tabela> t = Relatorios::Ler(PromocaoItem(f));
-        EXPECT_TRUE(t.has_value());
-        return t ? *t : Tabela();
-    }
-
-    static QStringList texto(const FiltroPromocaoItem &f)
-    {
-        tImpressora imp;
-        ArquivoImpressao F;
-        F.abrirMemoria();
-        TextoPromocaoItem(F, imp, {QStringLiteral("001 - LOJA")}, f, ler(f));
-        return F.texto().split(QStringLiteral("\r\n"));
-    }
+    static FiltroPromocaoItem filtro() { return RelatorioCadastro::filtro<FiltroPromocaoItem>(d1(), d2()); }
+    static Tabela ler(const FiltroPromocaoItem &f) { return RelatorioCadastro::ler(&PromocaoItem, f); }
+    static QStringList texto(const FiltroPromocaoItem &f) { return RelatorioCadastro::texto(&PromocaoItem, &TextoPromocaoItem, f); }
 };
 
 QStringList itens(const Tabela &t)
@@ -103,12 +80,7 @@ QStringList itens(const Tabela &t)
 
 TEST_F(PromocaoItemTest, FiltersOfTheItems)
 {
-    const struct
-    {
-        const char *caso;
-        std::function<void(FiltroPromocaoItem &)> ajuste;
-        const char *esperado;
-    } casos[] = {
+    RelatorioCadastro::conferirCasos<FiltroPromocaoItem>(filtro(), {
         {"active (default): item, promotion and group active", [](FiltroPromocaoItem &) {}, "10/1 10/2"},
         {"inactive: an active item of an inactive promotion", [](FiltroPromocaoItem &f) { f.ativo = Escolha::Nao; }, "11/1"},
         {"every item", [](FiltroPromocaoItem &f) { f.ativo = Escolha::Todos; }, "10/1 10/2 11/1"},
@@ -122,12 +94,7 @@ TEST_F(PromocaoItemTest, FiltersOfTheItems)
         {"validity around the whole period", [](FiltroPromocaoItem &f) { f.ativo = Escolha::Todos; f.inicial = QDate(2026, 3, 1); f.final = QDate(2026, 3, 31); },
          "10/1 10/2 10/3 11/1"},
         {"January", [](FiltroPromocaoItem &f) { f.ativo = Escolha::Todos; f.inicial = QDate(2026, 1, 15); f.final = QDate(2026, 1, 15); }, "20/1"},
-    };
-    for (const auto &c : casos) {
-        FiltroPromocaoItem f = filtro();
-        c.ajuste(f);
-        EXPECT_EQ(itens(ler(f)).join(QLatin1Char(' ')), QString::fromLatin1(c.esperado)) << c.caso;
-    }
+    }, &PromocaoItem, [](const Tabela &t) { return itens(t).join(QLatin1Char(' ')); });
 }
 
 TEST_F(PromocaoItemTest, TextGroupsByGroupAndPromotion)
@@ -170,20 +137,9 @@ TEST_F(PromocaoItemTest, ScreenChecksCodesShowsAndPrints)
     TfrmRelPromocaoItem tela;
     tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
     tela.cbxLoja->setCurrentIndex(0);
-    const struct
-    {
-        QLineEdit *campo;
-        const char *texto, *aviso;
-    } codigos[] = {{tela.edtGPR_CODIGO, "9", "Grupo de promoção não encontrado."}, {tela.edtGPR_CODIGO, "2", "Grupo de promoção está inativo."},
+    RelatorioCadastro::conferirRecusas(*prompter, {{tela.edtGPR_CODIGO, "9", "Grupo de promoção não encontrado."}, {tela.edtGPR_CODIGO, "2", "Grupo de promoção está inativo."},
                    {tela.edtPRP_CODIGO, "9", "Promoção não encontrada."},        {tela.edtPRP_CODIGO, "11", "Promoção está inativa."},
-                   {tela.edtPRO_CODIGO, "99", "Produto não encontrado."}};
-    for (const auto &c : codigos) {
-        prompter->esperarMensagem(QString::fromUtf8(c.aviso));
-        c.campo->setText(QString::fromLatin1(c.texto));
-        emit c.campo->editingFinished();
-        prompter->verificarPendentes();
-        EXPECT_TRUE(c.campo->text().isEmpty()) << c.aviso;
-    }
+                   {tela.edtPRO_CODIGO, "99", "Produto não encontrado."}});
     tela.edtPRP_CODIGO->setText(QStringLiteral("10"));
     emit tela.edtPRP_CODIGO->editingFinished();
     EXPECT_EQ(tela.edtDescrPromocao->text(), QStringLiteral("SEMANA"));

@@ -99,10 +99,37 @@ Controle::Escolha escolha(const QComboBox *c)
     return static_cast<Controle::Escolha>(qMax(0, c->currentIndex()));
 }
 
+// What a code field looks up: its table and columns (no active column: inactive rows accepted),
+// the entity its warnings name, the title of its search (which lists active rows only) and, when
+// the screen words it so, the warning of a missing code.
+struct Cadastro
+{
+    const char *tabela, *codigo, *nome, *ativo, *entidade;
+    bool feminino;
+    const char *titulo, *inexistente;
+};
+const Cadastro GrupoPromocao{"PROMOCAOPRODUTOGRUPO", "GPR_CODIGO", "GPR_NOME", "GPR_ATIVO", "Grupo de promoção", false, "Consulta de Grupo de Promoções", nullptr};
+const Cadastro Promocao{"PROMOCAOPRODUTO", "PRP_CODIGO", "PRP_NOME", "PRP_ATIVO", "Promoção", true, "Consulta de Promoções", nullptr};
+const Cadastro Produto{"CADPRODUTO", "PRO_CODIGO", "PRO_DESCRICAO", "PRO_ATIVO", "Produto", false, "Consulta de Produtos", nullptr};
+const Cadastro Programa{"CADPROGRAMAFIDELIDADE", "FID_CODIGO", "FID_NOME", "", "Programa de Fidelidade", false, "Consulta de Programa de Fidelidade", nullptr};
+const Cadastro Aplicacao{"CADAPLICACAO", "APP_CODIGO", "APP_NOME", "", "", false, "Consulta de Aplicações", "Aplicação Inexistente."};
+const Cadastro TelaAplicacao{"CADAPLICACAOTELA", "ATE_CODIGO", "ATE_NOME", "", "", false, "Consulta de Telas das Aplicações", "Tela inexistente."};
+
 // A code field with its lookup button and its name, added to the row.
-CampoCadastro campo(QWidget *pai, QHBoxLayout *h, const QString &legenda, const QString &nomeCodigo, const QString &nomeBotao, const QString &nomeDescricao)
+CampoCadastro campo(QWidget *pai, QHBoxLayout *h, const QString &legenda, const QString &nomeCodigo, const QString &nomeBotao, const QString &nomeDescricao,
+                    const Cadastro &cadastro)
 {
     CampoCadastro c;
+    c.tabela = QString::fromLatin1(cadastro.tabela);
+    c.colunaCodigo = QString::fromLatin1(cadastro.codigo);
+    c.colunaNome = QString::fromLatin1(cadastro.nome);
+    c.colunaAtivo = QString::fromLatin1(cadastro.ativo);
+    c.entidade = QString::fromUtf8(cadastro.entidade);
+    c.feminino = cadastro.feminino;
+    c.titulo = QString::fromUtf8(cadastro.titulo);
+    c.inexistente = cadastro.inexistente ? QString::fromUtf8(cadastro.inexistente) : QString();
+    if (!c.colunaAtivo.isEmpty())
+        c.condicaoBusca = QStringLiteral(" AND %1 = 'S'").arg(c.colunaAtivo);
     h->addWidget(new QLabel(legenda, pai));
     c.codigo = new QLineEdit(pai);
     c.codigo->setObjectName(nomeCodigo);
@@ -315,33 +342,11 @@ TfrmRelPromocaoItem::TfrmRelPromocaoItem(QWidget *parent)
     h->addWidget(new QLabel(QStringLiteral("Ativo"), this));
     cbAtivo = lista(this, QStringLiteral("cbAtivo"), {QStringLiteral("Todos"), QStringLiteral("Sim"), QStringLiteral("Não")}, 1);
     h->addWidget(cbAtivo);
-    m_grupo = campo(this, novaLinhaFiltros(), QStringLiteral("Grupo"), QStringLiteral("edtGPR_CODIGO"), QStringLiteral("btnGrupo"), QStringLiteral("edtDescrGrupo"));
-    m_grupo.tabela = QStringLiteral("PROMOCAOPRODUTOGRUPO");
-    m_grupo.colunaCodigo = QStringLiteral("GPR_CODIGO");
-    m_grupo.colunaNome = QStringLiteral("GPR_NOME");
-    m_grupo.colunaAtivo = QStringLiteral("GPR_ATIVO");
-    m_grupo.entidade = QStringLiteral("Grupo de promoção");
-    m_grupo.titulo = QStringLiteral("Consulta de Grupo de Promoções");
-    m_grupo.condicaoBusca = QStringLiteral(" AND GPR_ATIVO = 'S'");
+    m_grupo = campo(this, novaLinhaFiltros(), QStringLiteral("Grupo"), QStringLiteral("edtGPR_CODIGO"), QStringLiteral("btnGrupo"), QStringLiteral("edtDescrGrupo"), GrupoPromocao);
     m_promocao = campo(this, novaLinhaFiltros(), QStringLiteral("Promoção"), QStringLiteral("edtPRP_CODIGO"), QStringLiteral("btnPromocao"),
-                       QStringLiteral("edtDescrPromocao"));
-    m_promocao.tabela = QStringLiteral("PROMOCAOPRODUTO");
-    m_promocao.colunaCodigo = QStringLiteral("PRP_CODIGO");
-    m_promocao.colunaNome = QStringLiteral("PRP_NOME");
-    m_promocao.colunaAtivo = QStringLiteral("PRP_ATIVO");
-    m_promocao.entidade = QStringLiteral("Promoção");
-    m_promocao.feminino = true;
-    m_promocao.titulo = QStringLiteral("Consulta de Promoções");
-    m_promocao.condicaoBusca = QStringLiteral(" AND PRP_ATIVO = 'S'");
+                       QStringLiteral("edtDescrPromocao"), Promocao);
     m_produto = campo(this, novaLinhaFiltros(), QStringLiteral("Produto"), QStringLiteral("edtPRO_CODIGO"), QStringLiteral("btnProduto"),
-                      QStringLiteral("edtDescrProduto"));
-    m_produto.tabela = QStringLiteral("CADPRODUTO");
-    m_produto.colunaCodigo = QStringLiteral("PRO_CODIGO");
-    m_produto.colunaNome = QStringLiteral("PRO_DESCRICAO");
-    m_produto.colunaAtivo = QStringLiteral("PRO_ATIVO");
-    m_produto.entidade = QStringLiteral("Produto");
-    m_produto.titulo = QStringLiteral("Consulta de Produtos");
-    m_produto.condicaoBusca = QStringLiteral(" AND PRO_ATIVO = 'S'");
+                      QStringLiteral("edtDescrProduto"), Produto);
     edtGPR_CODIGO = m_grupo.codigo;
     edtDescrGrupo = m_grupo.nome;
     edtPRP_CODIGO = m_promocao.codigo;
@@ -448,19 +453,9 @@ void TfrmRelPromocaoItem::btnImprimirClick()
 TfrmRelBanner::TfrmRelBanner(QWidget *parent) : TelaRelatorio(QStringLiteral("FRMRELBANNER"), QStringLiteral("Relatório de Banner"), parent)
 {
     somenteTexto(*this, btnImprimir, QStringLiteral("Confirmar [F6]"), QStringLiteral("btnConfirmar"));
-    m_aplicacao = campo(this, filtros(), QStringLiteral("Aplicação"), QStringLiteral("edtCodigo"), QStringLiteral("btnCodigoPDV"), QStringLiteral("edtnome"));
-    m_aplicacao.tabela = QStringLiteral("CADAPLICACAO");
-    m_aplicacao.colunaCodigo = QStringLiteral("APP_CODIGO");
-    m_aplicacao.colunaNome = QStringLiteral("APP_NOME");
-    m_aplicacao.inexistente = QStringLiteral("Aplicação Inexistente.");
-    m_aplicacao.titulo = QStringLiteral("Consulta de Aplicações");
+    m_aplicacao = campo(this, filtros(), QStringLiteral("Aplicação"), QStringLiteral("edtCodigo"), QStringLiteral("btnCodigoPDV"), QStringLiteral("edtnome"), Aplicacao);
     m_tela = campo(this, novaLinhaFiltros(), QStringLiteral("Tela"), QStringLiteral("edtCodigoTela"), QStringLiteral("JvTransparentButton1"),
-                   QStringLiteral("edtNomeTela"));
-    m_tela.tabela = QStringLiteral("CADAPLICACAOTELA");
-    m_tela.colunaCodigo = QStringLiteral("ATE_CODIGO");
-    m_tela.colunaNome = QStringLiteral("ATE_NOME");
-    m_tela.inexistente = QStringLiteral("Tela inexistente.");
-    m_tela.titulo = QStringLiteral("Consulta de Telas das Aplicações");
+                   QStringLiteral("edtNomeTela"), TelaAplicacao);
     edtCodigo = m_aplicacao.codigo;
     edtnome = m_aplicacao.nome;
     edtCodigoTela = m_tela.codigo;
@@ -587,20 +582,8 @@ TfrmRelProgEspe::TfrmRelProgEspe(QWidget *parent)
                        {QStringLiteral("Todos"), QStringLiteral("Produto Não Cadastrado"), QStringLiteral("Produto Inativo")}, 0);
     h->addWidget(cbTipoPend);
     m_produto = campo(this, novaLinhaFiltros(), QStringLiteral("Produto"), QStringLiteral("edtPRO_CODIGO"), QStringLiteral("btnProduto"),
-                      QStringLiteral("edtDescrProduto"));
-    m_produto.tabela = QStringLiteral("CADPRODUTO");
-    m_produto.colunaCodigo = QStringLiteral("PRO_CODIGO");
-    m_produto.colunaNome = QStringLiteral("PRO_DESCRICAO");
-    m_produto.colunaAtivo = QStringLiteral("PRO_ATIVO");
-    m_produto.entidade = QStringLiteral("Produto");
-    m_produto.titulo = QStringLiteral("Consulta de Produtos");
-    m_produto.condicaoBusca = QStringLiteral(" AND PRO_ATIVO = 'S'");
-    m_programa = campo(this, novaLinhaFiltros(), QStringLiteral("Programa"), QStringLiteral("edtProg"), QStringLiteral("btnProg"), QStringLiteral("edtDescrProg"));
-    m_programa.tabela = QStringLiteral("CADPROGRAMAFIDELIDADE");
-    m_programa.colunaCodigo = QStringLiteral("FID_CODIGO");
-    m_programa.colunaNome = QStringLiteral("FID_NOME");
-    m_programa.entidade = QStringLiteral("Programa de Fidelidade");
-    m_programa.titulo = QStringLiteral("Consulta de Programa de Fidelidade");
+                      QStringLiteral("edtDescrProduto"), Produto);
+    m_programa = campo(this, novaLinhaFiltros(), QStringLiteral("Programa"), QStringLiteral("edtProg"), QStringLiteral("btnProg"), QStringLiteral("edtDescrProg"), Programa);
     edtPRO_CODIGO = m_produto.codigo;
     edtDescrProduto = m_produto.nome;
     edtProg = m_programa.codigo;
