@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
+#include <QTimer>
 
 using Relatorios::Aviso;
 using Relatorios::CampoCadastro;
@@ -83,6 +84,14 @@ bool abrirLojas(Relatorios::TelaRelatorio &t)
     if (identidade().iLOJ_CODIGO > 0)
         escolherLoja(t);
     return true;
+}
+
+// Shows the screen modally, the period taking the focus once a store is current.
+void exibir(Relatorios::TelaRelatorio &t)
+{
+    if (identidade().iLOJ_CODIGO > 0)
+        QTimer::singleShot(0, t.dedInicial, [&t] { t.dedInicial->setFocus(); });
+    t.executarModal();
 }
 
 QComboBox *lista(QWidget *pai, const QString &nome, const QStringList &itens, int inicial)
@@ -308,7 +317,7 @@ void TfrmRelMovimentacaoFiscal::ExibirForm()
     t.cbxLoja->setCurrentIndex(0);
     if (identidade().iLOJ_CODIGO > 0)
         escolherLoja(t);
-    t.executarModal();
+    exibir(t);
 }
 
 void TfrmRelMovimentacaoFiscal::btnImprimirClick()
@@ -376,7 +385,7 @@ void TfrmRelPromocaoItem::ExibirForm()
     if (!abrirLojas(t))
         return;
     mesAtual(t);
-    t.executarModal();
+    exibir(t);
 }
 
 bool TfrmRelPromocaoItem::eventFilter(QObject *o, QEvent *e)
@@ -474,7 +483,7 @@ void TfrmRelBanner::ExibirForm()
     TfrmRelBanner t;
     if (!abrirLojas(t))
         return;
-    t.executarModal();
+    exibir(t);
 }
 
 void TfrmRelBanner::keyPressEvent(QKeyEvent *e)
@@ -603,7 +612,7 @@ void TfrmRelProgEspe::ExibirForm()
     if (!abrirLojas(t))
         return;
     mesAtual(t);
-    t.executarModal();
+    exibir(t);
 }
 
 void TfrmRelProgEspe::rgTipoRelaClick()
