@@ -9,6 +9,10 @@
 #include "VendasFixture.h"
 
 #include "core/TMDIdentity.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "reports/MenuRelatorio.h"
+#include "reports/ui/TfrmMenus.h"
+#include "shell/kit/MendroBtnMenu.h"
 #include "reports/MovimentacaoFiscal.h"
 #include "reports/ui/TfrmRelCadastro.h"
 #include "support/Apoio.h"
@@ -214,4 +218,30 @@ TEST_F(MovimentacaoFiscalTest, ScreenTellsTheOutcome)
     QFile f(porta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromLatin1(f.readAll()).contains(QStringLiteral("Tipo: Detalhado")));
+}
+
+// The reports menu offers the fiscal movement only where the store and the terminal issue consumer
+// invoices, and neither it, the banners nor the promotions in homologation mode.
+TEST_F(MovimentacaoFiscalTest, ReportsMenuOffersTheFiscalMovementWhereInvoicesAreIssued)
+{
+    MenuRelatorio::limpar();
+    RegistrarRelatoriosCadastro();
+    const struct
+    {
+        bool nfc, pdv, homologacao, habilitado, visiveis;
+    } casos[] = {{true, true, false, true, true}, {true, false, false, false, true}, {false, true, false, false, true}, {true, true, true, false, false}};
+    for (const auto &c : casos) {
+        md.gb_NFCSAT = c.nfc;
+        md.gb_PDVTrabNotaFiscCons = c.pdv;
+        MDConfigFiscal(md).gb_SISTHMLG = c.homologacao;
+        TfrmMenuRelatorio menu;
+        const auto botao = [&](const char *nome) { return menu.findChild<MendroBtnMenu *>(QString::fromLatin1(nome)); };
+        ASSERT_NE(botao("btnMoviFiscal"), nullptr);
+        EXPECT_EQ(botao("btnMoviFiscal")->isEnabled(), c.habilitado) << c.nfc << c.pdv << c.homologacao;
+        for (const char *nome : {"btnMoviFiscal", "btnBanner", "btnRelPromoItem"})
+            EXPECT_EQ(!botao(nome)->isHidden(), c.visiveis) << nome << ' ' << c.homologacao;
+        EXPECT_FALSE(botao("btnRelaProgEspe")->isHidden());
+    }
+    MDConfigFiscal(md).gb_SISTHMLG = false;
+    MenuRelatorio::limpar();
 }

@@ -2,6 +2,7 @@
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "reports/MenuRelatorio.h"
@@ -82,9 +83,16 @@ TfrmMenuRelatorio::TfrmMenuRelatorio(QWidget *parent) : TMenuPadrao(QStringLiter
         auto abrir = b.abrir;
         adicionarBotao(b.numero, b.legenda, [abrir] { (void)Untfuncoes::ExecutarTela(abrir); })->setObjectName(b.nome);
     }
-    // The fiscal movement only where the store and this terminal issue consumer invoices.
+    // The fiscal movement only where the store and this terminal issue consumer invoices; the fiscal
+    // movement, banner and promotion reports are not offered in homologation mode.
     if (auto *fiscal = findChild<MendroBtnMenu *>(QStringLiteral("btnMoviFiscal")))
         fiscal->setEnabled(MDIdentity(ModuloAtual()).gb_NFCSAT && MDIdentity(ModuloAtual()).gb_PDVTrabNotaFiscCons);
+    if (MDConfigFiscal(ModuloAtual()).gb_SISTHMLG)
+        for (const char *nome : {"btnMoviFiscal", "btnBanner", "btnRelPromoItem"})
+            if (auto *b = findChild<MendroBtnMenu *>(QString::fromLatin1(nome))) {
+                b->setEnabled(false);
+                b->hide();
+            }
     // Six rows of five columns, narrower buttons so the five fit a 1366-px screen.
     for (MendroBtnMenu *b : botoes())
         b->setMinimumWidth(230);
