@@ -3517,3 +3517,76 @@ TEST(Programa, StoreDayProductMovementByOperatorAndDateFindsTheDaysSale)
                                                   QRegularExpression::escape(total.format(QStringLiteral("##,###,##0.00")).trimmed()))))
         << texto.toStdString();
 }
+
+// On an NFC-e terminal, after the day's counter sale is authorised, the manager prints the day's
+// fiscal movement from "Consulta / Relatório", "Movimentação Fiscal": the receipt printer gets the
+// day's block with the sale's gross value, and the screen says so.
+TEST(Programa, StoreDayFiscalMovementPrintsTheDaysAuthorisedSale)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    SimuladorQfx qfx;
+    ASSERT_TRUE(qfx.iniciar()) << qfx.erro().toStdString();
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    tornarTerminalNFCe(dia, qfx);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    bool pago = false;
+    venderNoBalcaoDoDia([&](QWidget *tela) {
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        pago = pagarEmDinheiro(tela, {"btn5", "btn0"});
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(pago);
+    ASSERT_EQ(lerNaLojaDoDia(dia, "SELECT LIST(VNE_STATUS) FROM VENDANFE WHERE CAI_DATA = CURRENT_DATE").asString(), QStringLiteral("T"));
+
+    bool habilitado = false, aberto = false;
+    QString mensagem;
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    entrarComo("GERENTE", "1234", [&](QWidget *) {
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuRelatorio"), [&](QWidget *relatorios) {
+                const QWidget *botao = relatorios->findChild<QWidget *>(QStringLiteral("btnMoviFiscal"));
+                habilitado = botao && botao->isEnabled();
+                aoAbrirModal(QStringLiteral("frmRelMovimentacaoFiscal"), [&](QWidget *tela) {
+                    aberto = true;
+                    tela->findChild<QLineEdit *>(QStringLiteral("dedInicial"))->setText(hoje);
+                    tela->findChild<QLineEdit *>(QStringLiteral("dedFinal"))->setText(hoje);
+                    tela->findChild<QAbstractButton *>(QStringLiteral("rbDetalhado"))->setChecked(true);
+                    aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *msg) {
+                        mensagem = msg->findChild<QLabel *>(QStringLiteral("lblMensagem"))->text();
+                        tecla(msg, Qt::Key_Return);
+                    });
+                    tecla(tela, Qt::Key_F6);
+                    tecla(tela, Qt::Key_F7);
+                });
+                ASSERT_TRUE(clicarPorTexto(relatorios, QStringLiteral("Movimentação Fiscal")));
+                tecla(relatorios, Qt::Key_F7);
+            });
+            ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Consulta / Relatório")));
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
+            tecla(menu, Qt::Key_Escape);
+        });
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(habilitado) << "the terminal issues consumer invoices";
+    ASSERT_TRUE(aberto);
+    EXPECT_EQ(mensagem, QStringLiteral("Relatório gerado com sucesso."));
+    const Currency bruta = lerNaLojaDoDia(dia, "SELECT SUM(VEN_VLRTOTAL + VEN_VLRDESCTO) FROM VENDA WHERE CAI_DATA = CURRENT_DATE AND VEN_SITUACAO = 'F'")
+                               .asCurrency();
+    QByteArray impresso;
+    QDirIterator it(dia.dados.path(), {QStringLiteral("impressora-pdv01*")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            impresso += f.readAll();
+    }
+    const QString texto = QString::fromLatin1(impresso);
+    EXPECT_TRUE(texto.contains(QStringLiteral("MOVIMENTACAO FISCAL"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("DATA DE MOVIMENTO:"))) << texto.toStdString();
+    const QString linha = QStringLiteral("VENDA BRUTA DIARIA: ");
+    EXPECT_TRUE(texto.contains(linha + bruta.format(QStringLiteral("#,##0.00")).rightJustified(48 - int(linha.size())))
+                || texto.contains(linha + bruta.format(QStringLiteral("#,##0.00")).rightJustified(40 - int(linha.size()))))
+        << texto.toStdString();
+}

@@ -1,5 +1,8 @@
 #include "reports/ui/TfrmMenus.h"
 
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "reports/MenuRelatorio.h"
@@ -11,6 +14,7 @@
 #include "reports/ui/TfrmFatVenda.h"
 #include "reports/ui/TfrmFaturamento.h"
 #include "reports/ui/TfrmMenusControle.h"
+#include "reports/ui/TfrmRelCadastro.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/MenuPrincipal.h"
 #include "shell/kit/Untfuncoes_executartela.h"
@@ -80,6 +84,16 @@ TfrmMenuRelatorio::TfrmMenuRelatorio(QWidget *parent) : TMenuPadrao(QStringLiter
         auto abrir = b.abrir;
         adicionarBotao(b.numero, b.legenda, [abrir] { (void)Untfuncoes::ExecutarTela(abrir); })->setObjectName(b.nome);
     }
+    // The fiscal movement only where the store and this terminal issue consumer invoices; the fiscal
+    // movement, banner and promotion reports are not offered in homologation mode.
+    if (auto *fiscal = findChild<MendroBtnMenu *>(QStringLiteral("btnMoviFiscal")))
+        fiscal->setEnabled(MDIdentity(ModuloAtual()).gb_NFCSAT && MDIdentity(ModuloAtual()).gb_PDVTrabNotaFiscCons);
+    if (MDConfigFiscal(ModuloAtual()).gb_SISTHMLG)
+        for (const char *nome : {"btnMoviFiscal", "btnBanner", "btnRelPromoItem"})
+            if (auto *b = findChild<MendroBtnMenu *>(QString::fromLatin1(nome))) {
+                b->setEnabled(false);
+                b->hide();
+            }
     // Six rows of five columns, narrower buttons so the five fit a 1366-px screen.
     for (MendroBtnMenu *b : botoes())
         b->setMinimumWidth(230);
@@ -221,6 +235,7 @@ void RegistrarRelatoriosVendas()
     MenuOperacionalServicos::instancia().flashVendas = [] { TfrmFlashVendas::ExibirForm(true); };
     MenuRelatorio::registrar({26, QStringLiteral("btnRelGiroMesa"), QStringLiteral("Giro de Mesa"), [] { TfrmFatGiroMesa::ExibirForm(); }});
     RegistrarJustificativaCancelamento();
+    RegistrarRelatoriosCadastro();
     MenuPrincipal::Botao b;
     b.ordem = 135;
     b.legenda = QStringLiteral("Consulta / Relatório");
