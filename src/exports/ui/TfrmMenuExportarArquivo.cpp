@@ -1,0 +1,63 @@
+#include "exports/ui/TfrmMenuExportarArquivo.h"
+
+#include "cash/MenuOperacional.h"
+#include "core/Untfuncoes_dialog.h"
+#include "exports/GanchosExportacao.h"
+#include "exports/ui/TelaExportacao.h"
+#include "fiscal/taxfiles/ui/TfrmGerarArqMag.h"
+#include "shell/kit/MendroBtnMenu.h"
+#include "shell/kit/Untfuncoes_tela.h"
+
+namespace {
+
+void indisponivel(const QString &tela)
+{
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), MenuOperacional::Indisponivel(tela));
+}
+
+// The screens of buttons 07, 09 and 10 are not in this build yet: their buttons tell so.
+void exportarTabrano() { indisponivel(QStringLiteral("Tabrano")); }
+void exportarPelmont() { indisponivel(QStringLiteral("KVT")); }
+void exportarFinalizadores() { indisponivel(QStringLiteral("Dados de Finalizadores de Venda")); }
+
+} // namespace
+
+TfrmMenuExportarArquivo::TfrmMenuExportarArquivo(QWidget *parent) : TMenuPadrao(QStringLiteral("EXPORTAR ARQUIVO"), parent)
+{
+    setObjectName(QStringLiteral("frmMenuExportarArquivo"));
+    setColunas(3);
+    struct Botao
+    {
+        int numero;
+        const char *nome;
+        QString legenda;
+        std::function<void()> acao;
+    };
+    const Botao botoes[] = {
+        {1, "btnConfigGeral", QStringLiteral("Geral"), [] { TfrmExportarArquivo::ExibirForm(); }},
+        {2, "btnCadLoja", QStringLiteral("Itens da Venda Mesa"), [] { TfrmExportarItensVDMesa::ExibirForm(); }},
+        {3, "btnCadPdv", QStringLiteral("Livro Fiscal Eletrônico"), [] { TfrmExportarLFE::ExibirForm(); }},
+        {4, "btnCadGrupoProduto", QStringLiteral("Sistema Benner"), [] { TfrmExportarDados::ExibirForm(); }},
+        {5, "btnCadProdutos", QStringLiteral("Balança Toledo MGV"), [] { TfrmExportarBalanca::ExibirForm(); }},
+        {6, "btnCadObs", QStringLiteral("Vendas Paraguai"), [] { TfrmGerarArqMagHechaukaLivroVendas::ExibirForm(); }},
+        {7, "btnConfigGrupoProduto", QStringLiteral("Tabrano"), exportarTabrano},
+        {8, "btnConfigProduto", QStringLiteral("Ato Cotepe 35/2005"),
+         [] {
+             if (const auto &g = GanchosExportacao::instancia().arqLivroFiscalPAF)
+                 g();
+             else
+                 indisponivel(QStringLiteral("Gerar Arquivo Magnético - Ato Cotepe 35-2005"));
+         }},
+        {9, "btnExportarPelmont", QStringLiteral("KVT"), exportarPelmont},
+        {10, "btnDadoFinaVend", QStringLiteral("Dados de Finalizadores de Venda"), exportarFinalizadores},
+    };
+    for (const Botao &b : botoes)
+        adicionarBotao(b.numero, b.legenda, b.acao)->setObjectName(QLatin1String(b.nome));
+}
+
+void TfrmMenuExportarArquivo::ExibirForm()
+{
+    TfrmMenuExportarArquivo menu;
+    Untfuncoes::TelaAlphaBlend fundo;
+    menu.exec();
+}
