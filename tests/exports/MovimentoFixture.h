@@ -38,6 +38,9 @@ protected:
               const char *hora, const char *cancelado = "N", const char *momento = nullptr, int garcom = 0,
               const QString &obs = {});
     void pagamento(const QDate &d, int controle, int numero, int metodo, const char *valor);
+    // A text padded with blanks to `n`; the lines as a file holds them, each ended by CR LF.
+    static QString b(const QString &t, int n) { return t.leftJustified(n, QLatin1Char(' ')); }
+    static QByteArray crlf(const QStringList &linhas) { return (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1(); }
     // The file's bytes, read back.
     QByteArray ler(const QString &arquivo) const;
     // The audit rows of the log database with that module and action.

@@ -12,16 +12,6 @@ namespace {
 
 const QString Z = QString(12, QLatin1Char('0'));
 
-QString b(const QString &t, int n)
-{
-    return t.leftJustified(n, QLatin1Char(' '));
-}
-
-QByteArray crlf(const QStringList &linhas)
-{
-    return (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
-}
-
 } // namespace
 
 TEST(FormatoExportacao, CodesAmountsAndQuantities)
