@@ -51,8 +51,11 @@ TfrmMenuExportarArquivo::TfrmMenuExportarArquivo(QWidget *parent) : TMenuPadrao(
         {9, "btnExportarPelmont", QStringLiteral("KVT"), exportarPelmont},
         {10, "btnDadoFinaVend", QStringLiteral("Dados de Finalizadores de Venda"), exportarFinalizadores},
     };
-    for (const Botao &b : botoes)
-        adicionarBotao(b.numero, b.legenda, b.acao)->setObjectName(QLatin1String(b.nome));
+    for (const Botao &b : botoes) {
+        MendroBtnMenu *btn = adicionarBotao(b.numero, b.legenda, b.acao);
+        btn->setObjectName(QLatin1String(b.nome));
+        btn->setHint(QStringLiteral("%1 - %2").arg(b.numero, 2, 10, QLatin1Char('0')).arg(b.legenda));
+    }
 }
 
 void TfrmMenuExportarArquivo::ExibirForm()
