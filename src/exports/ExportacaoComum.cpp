@@ -21,6 +21,24 @@ Resultado Gravar(const QString &Arquivo, const QStringList &Linhas)
     return Resultado::Gerado;
 }
 
+Resultado Executar(const std::function<Resultado(QStringList &)> &linhas, const QString &Arquivo, const QString &semLinhas)
+{
+    Espera(true);
+    QStringList l;
+    const Resultado r = linhas(l);
+    if (r == Resultado::FalhaConsulta)
+        return r; // the wait box went with the error
+    Espera(false);
+    if (r == Resultado::SemMovimento) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), semLinhas);
+        return r;
+    }
+    if (const Resultado g = Gravar(Arquivo, l); g != Resultado::Gerado)
+        return g;
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo gerado com sucesso."));
+    return Resultado::Gerado;
+}
+
 QString TextoAuditoria(const QDate &Inicio, const QDate &Fim, const QString &Arquivo)
 {
     return Inicio.toString(QStringLiteral("MM/yyyy")) + QStringLiteral(" a ") + Fim.toString(QStringLiteral("MM/yyyy"))

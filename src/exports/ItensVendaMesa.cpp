@@ -2,7 +2,6 @@
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
-#include "core/Untfuncoes_dialog.h"
 #include "core/log/TMDLogs.h"
 #include "exports/ExportacaoComum.h"
 
@@ -56,21 +55,11 @@ Resultado LinhasItensMesa(int Loja, const QDate &Inicio, const QDate &Fim, QStri
 
 Resultado ExportarItensMesa(int Loja, const QDate &Inicio, const QDate &Fim, const QString &Arquivo)
 {
-    Espera(true);
-    QStringList linhas;
-    const Resultado r = LinhasItensMesa(Loja, Inicio, Fim, linhas);
-    if (r == Resultado::FalhaConsulta)
-        return r;
-    Espera(false);
-    if (r == Resultado::SemMovimento) {
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Período sem movimentação."));
-        return r;
-    }
-    if (const Resultado g = Gravar(Arquivo, linhas); g != Resultado::Gerado)
-        return g;
-    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo gerado com sucesso."));
-    MDLogs->GravarLogBD(MDIdentity->iLojaPadrao, 130, 4, TextoAuditoria(Inicio, Fim, Arquivo));
-    return Resultado::Gerado;
+    const Resultado r = Executar([&](QStringList &l) { return LinhasItensMesa(Loja, Inicio, Fim, l); }, Arquivo,
+                                 QStringLiteral("Período sem movimentação."));
+    if (r == Resultado::Gerado)
+        MDLogs->GravarLogBD(MDIdentity->iLojaPadrao, 130, 4, TextoAuditoria(Inicio, Fim, Arquivo));
+    return r;
 }
 
 } // namespace Exportacao

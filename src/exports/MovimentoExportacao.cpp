@@ -4,7 +4,6 @@
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
-#include "core/Untfuncoes_dialog.h"
 #include "core/log/TMDLogs.h"
 #include "exports/ExportacaoComum.h"
 
@@ -247,23 +246,11 @@ Resultado LinhasMovimento(int Loja, const QDate &Inicio, const QDate &Fim, QStri
 
 Resultado ExportarMovimento(int Loja, const QDate &Inicio, const QDate &Fim, const QString &Arquivo)
 {
-    Espera(true);
-    QStringList linhas;
-    const Resultado r = LinhasMovimento(Loja, Inicio, Fim, linhas);
-    if (r == Resultado::FalhaConsulta)
-        return r;
-    if (r == Resultado::SemMovimento) {
-        Espera(false);
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Período sem movimentação."));
-        return r;
-    }
-    Espera(false);
-    const Resultado g = Gravar(Arquivo, linhas);
-    if (g != Resultado::Gerado)
-        return g;
-    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo gerado com sucesso."));
-    MDLogs->GravarLogBD(MDIdentity->iLojaPadrao, 129, 4, TextoAuditoria(Inicio, Fim, Arquivo));
-    return Resultado::Gerado;
+    const Resultado r = Executar([&](QStringList &l) { return LinhasMovimento(Loja, Inicio, Fim, l); }, Arquivo,
+                                 QStringLiteral("Período sem movimentação."));
+    if (r == Resultado::Gerado)
+        MDLogs->GravarLogBD(MDIdentity->iLojaPadrao, 129, 4, TextoAuditoria(Inicio, Fim, Arquivo));
+    return r;
 }
 
 } // namespace Exportacao

@@ -31,16 +31,6 @@ namespace {
 
 const QString kAtencao = QStringLiteral("ATENÇÃO");
 
-QLineEdit *campoData(QWidget *pai, const QString &nome)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    e->setInputMask(QStringLiteral("99/99/9999"));
-    e->setFixedWidth(90);
-    e->setStyleSheet(QStringLiteral("color: maroon;"));
-    return e;
-}
-
 void avisar(QWidget *campo, const QString &texto)
 {
     Untfuncoes::Mensagem(kAtencao, texto);
@@ -53,27 +43,9 @@ TelaExportacao::TelaExportacao(const QString &chave, const QString &titulo, cons
     : QDialog(parent), m_chave(chave)
 {
     setObjectName(chave);
-    setWindowTitle(titulo);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setStyleSheet(QStringLiteral("QDialog { background: white; } QLabel#lblTitulo { color: white; font: bold 9pt 'Tahoma'; }"));
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
-    auto *pnlTitulo = new QWidget(this);
-    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
-    pnlTitulo->setFixedHeight(22);
-    pnlTitulo->setStyleSheet(QStringLiteral("#pnlTitulo { background: #1f4e79; }"));
-    auto *ht = new QHBoxLayout(pnlTitulo);
-    ht->setContentsMargins(6, 0, 2, 0);
-    lblTitulo = new QLabel(titulo, pnlTitulo);
-    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    ht->addWidget(lblTitulo, 1);
-    btnExit = new QPushButton(QStringLiteral("X"), pnlTitulo);
-    btnExit->setObjectName(QStringLiteral("btnExit"));
-    btnExit->setFixedSize(24, 15);
-    btnExit->setFocusPolicy(Qt::NoFocus);
-    connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
-    ht->addWidget(btnExit);
-    v->addWidget(pnlTitulo);
+    v->addWidget(Relatorios::BarraTitulo(*this, titulo, lblTitulo, btnExit));
 
     auto *corpo = new QVBoxLayout;
     corpo->setContentsMargins(20, 12, 20, 12);
@@ -99,10 +71,10 @@ TelaExportacao::TelaExportacao(const QString &chave, const QString &titulo, cons
     if (comPeriodo) {
         auto *hp = new QHBoxLayout;
         hp->addWidget(new QLabel(QStringLiteral("Período"), this));
-        dedInicial = campoData(this, QStringLiteral("dedInicial"));
+        dedInicial = Relatorios::CampoData(this, QStringLiteral("dedInicial"));
         hp->addWidget(dedInicial);
         hp->addWidget(new QLabel(QStringLiteral("à"), this));
-        dedFinal = campoData(this, QStringLiteral("dedFinal"));
+        dedFinal = Relatorios::CampoData(this, QStringLiteral("dedFinal"));
         hp->addWidget(dedFinal);
         hp->addStretch();
         corpo->addLayout(hp);
@@ -193,6 +165,10 @@ bool TelaExportacao::validar(QDate &inicio, QDate &fim)
         fim = Relatorios::LerData(dedFinal->text());
         if (!fim.isValid()) {
             avisar(dedFinal, QStringLiteral("Data final inválida."));
+            return false;
+        }
+        if (m_periodoEmOrdem && fim < inicio) {
+            avisar(dedInicial, QStringLiteral("Data inicial deve ser menor ou igual a data final."));
             return false;
         }
     }
@@ -318,30 +294,12 @@ TfrmExportarItensVDMesa::TfrmExportarItensVDMesa(QWidget *parent)
     : TelaExportacao(QStringLiteral("frmExportarItensVDMesa"), QStringLiteral("Exportação de itens da venda mesa"),
                      QStringLiteral("c:\\ItensVendaMesa.txt"), true, parent)
 {
+    m_periodoEmOrdem = true;
 }
 
 void TfrmExportarItensVDMesa::ExibirForm()
 {
     Exibir<TfrmExportarItensVDMesa>();
-}
-
-bool TfrmExportarItensVDMesa::validar(QDate &inicio, QDate &fim)
-{
-    inicio = Relatorios::LerData(dedInicial->text());
-    if (!inicio.isValid()) {
-        avisar(dedInicial, QStringLiteral("Data inicial inválida."));
-        return false;
-    }
-    fim = Relatorios::LerData(dedFinal->text());
-    if (!fim.isValid()) {
-        avisar(dedFinal, QStringLiteral("Data final inválida."));
-        return false;
-    }
-    if (fim < inicio) {
-        avisar(dedInicial, QStringLiteral("Data inicial deve ser menor ou igual a data final."));
-        return false;
-    }
-    return TelaExportacao::validar(inicio, fim);
 }
 
 void TfrmExportarItensVDMesa::exportar(const QDate &inicio, const QDate &fim)

@@ -50,6 +50,8 @@ protected:
     virtual void exportar(const QDate &inicio, const QDate &fim) = 0;
     // Esc on the initial date closes the screen (false: Esc only steps back).
     bool m_escFecha = true;
+    // A first date after the last is refused.
+    bool m_periodoEmOrdem = false;
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
@@ -100,7 +102,6 @@ public:
     static void ExibirForm();
 
 protected:
-    bool validar(QDate &inicio, QDate &fim) override;
     void exportar(const QDate &inicio, const QDate &fim) override;
 };
 

@@ -103,7 +103,9 @@ void espera(bool mostrar)
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Aguarde, processando..."), true, false, mostrar);
 }
 
-QLineEdit *campoData(QWidget *pai, const QString &nome)
+} // namespace
+
+QLineEdit *CampoData(QWidget *pai, const QString &nome)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(nome);
@@ -113,19 +115,12 @@ QLineEdit *campoData(QWidget *pai, const QString &nome)
     return e;
 }
 
-} // namespace
-
-TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWidget *parent)
-    : QDialog(parent), m_nomeForm(nomeForm)
+QWidget *BarraTitulo(QDialog &janela, const QString &titulo, QLabel *&lblTitulo, QPushButton *&btnExit)
 {
-    setObjectName(nomeForm);
-    setWindowTitle(titulo);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setStyleSheet(QStringLiteral("QDialog { background: white; } QLabel#lblTitulo { color: white; font: bold 9pt 'Tahoma'; }"));
-    resize(900, 560);
-    auto *v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    auto *pnlTitulo = new QWidget(this);
+    janela.setWindowTitle(titulo);
+    janela.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    janela.setStyleSheet(QStringLiteral("QDialog { background: white; } QLabel#lblTitulo { color: white; font: bold 9pt 'Tahoma'; }"));
+    auto *pnlTitulo = new QWidget(&janela);
     pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
     pnlTitulo->setFixedHeight(22);
     pnlTitulo->setStyleSheet(QStringLiteral("#pnlTitulo { background: #1f4e79; }"));
@@ -134,13 +129,24 @@ TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWi
     lblTitulo = new QLabel(titulo, pnlTitulo);
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
     ht->addWidget(lblTitulo, 1);
-    auto *btnExit = new QPushButton(QStringLiteral("X"), pnlTitulo);
+    btnExit = new QPushButton(QStringLiteral("X"), pnlTitulo);
     btnExit->setObjectName(QStringLiteral("btnExit"));
     btnExit->setFixedSize(24, 15);
     btnExit->setFocusPolicy(Qt::NoFocus);
-    connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
+    QObject::connect(btnExit, &QPushButton::clicked, &janela, &QDialog::reject);
     ht->addWidget(btnExit);
-    v->addWidget(pnlTitulo);
+    return pnlTitulo;
+}
+
+TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWidget *parent)
+    : QDialog(parent), m_nomeForm(nomeForm)
+{
+    setObjectName(nomeForm);
+    resize(900, 560);
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    QPushButton *btnExit = nullptr;
+    v->addWidget(BarraTitulo(*this, titulo, lblTitulo, btnExit));
 
     auto *pnlLoja = new QWidget(this);
     pnlLoja->setObjectName(QStringLiteral("pnlLoja"));
@@ -155,11 +161,11 @@ TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWi
     hl->addWidget(cbxLoja);
     m_lblInicial = new QLabel(QStringLiteral("Data Inicial"), pnlLoja);
     hl->addWidget(m_lblInicial);
-    dedInicial = campoData(pnlLoja, QStringLiteral("dedInicial"));
+    dedInicial = CampoData(pnlLoja, QStringLiteral("dedInicial"));
     hl->addWidget(dedInicial);
     m_lblFinal = new QLabel(QStringLiteral("Data Final"), pnlLoja);
     hl->addWidget(m_lblFinal);
-    dedFinal = campoData(pnlLoja, QStringLiteral("dedFinal"));
+    dedFinal = CampoData(pnlLoja, QStringLiteral("dedFinal"));
     hl->addWidget(dedFinal);
     hl->addStretch();
     btConsultar = new QPushButton(QStringLiteral("Consultar [F2]"), pnlLoja);

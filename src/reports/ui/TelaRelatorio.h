@@ -39,6 +39,11 @@ bool TeclaJanela(QDialog &janela, QKeyEvent *e);
 QDate LerData(const QString &texto);
 // The warning dialogs of the report screens.
 void Aviso(const QString &texto);
+// The frame's title bar: the title (`lblTitulo`) and the close button (`btnExit`), which rejects
+// the window; the window takes the frame's colours and no border.
+QWidget *BarraTitulo(QDialog &janela, const QString &titulo, QLabel *&lblTitulo, QPushButton *&btnExit);
+// A date field typed as dd/mm/yyyy.
+QLineEdit *CampoData(QWidget *pai, const QString &nome);
 // The text of a grid cell.
 QString TextoGrade(const SqlValue &v, char formato);
 // The period typed on a screen whose one action is its print button: both dates valid and in
