@@ -233,3 +233,28 @@ TEST_F(TelasExportacaoTest, ScaleScreenSwitchesTheFileNameAndAuditsEveryConfirme
     EXPECT_TRUE(tela.isVisible());
     EXPECT_FALSE(tela.edtArquivo->hasFocus());
 }
+
+TEST_F(TelasExportacaoTest, EnterMovesOnAndConfirmsFromTheFileNameAndTheStoreChosenIsKept)
+{
+    TfrmExportarArquivo tela;
+    tela.cbxLoja->addItems({QStringLiteral("001 - LOJA UM"), QStringLiteral("002 - LOJA DOIS"), QStringLiteral("--")});
+    tela.show();
+    tela.activateWindow();
+    tela.dedInicial->setFocus();
+    ASSERT_TRUE(esperarFoco(tela.dedInicial));
+    tecla(tela.dedInicial, Qt::Key_Return);
+    EXPECT_TRUE(tela.dedFinal->hasFocus());
+    tecla(tela.dedFinal, Qt::Key_Return);
+    EXPECT_TRUE(tela.edtArquivo->hasFocus());
+    prompter->esperarMensagem(QStringLiteral("Data inicial inválida."));
+    tecla(tela.edtArquivo, Qt::Key_Return);
+    // the store chosen becomes the store the program works on; an item without a code is refused
+    tela.cbxLoja->setCurrentIndex(1);
+    emit tela.cbxLoja->activated(1);
+    EXPECT_EQ(md.iLOJ_CODIGO, 2);
+    tela.cbxLoja->setCurrentIndex(2);
+    prompter->esperarMensagem(QStringLiteral("Selecione uma loja."));
+    emit tela.cbxLoja->activated(2);
+    EXPECT_EQ(md.iLOJ_CODIGO, 2);
+    md.iLOJ_CODIGO = 1;
+}
