@@ -39,6 +39,7 @@
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/ecf/drivers/Untdecbematech.h"
 #include "core/settings/Untmd.h"
+#include "exports/MovimentoExportacao.h"
 #include "fiscal/taxfiles/ArquivoTexto.h"
 #include "fiscal/taxfiles/Untsintegra_arquivo.h"
 #include "sale/counter/TmdBalcao.h"
@@ -908,6 +909,47 @@ int main(int argc, char **argv)
                 sintegra.bruto.add(cb);
             }
             registrar(linhas, sintegra);
+        }
+
+        if (parte("exportacao")) {
+            // The movement export file of the last month, the loaded sales spread over five
+            // terminals as counter sales, each day's openings closed.
+            TMD &md = *t.md;
+            const QDate fim = QDate::currentDate().addDays(-1);
+            const QDate inicio = fim.addDays(-29);
+            const SqlParams periodo{{QStringLiteral("I"), inicio}, {QStringLiteral("F"), fim}};
+            const auto executar = [&](const QString &sql) {
+                exigir(md.ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, periodo) == TMDDatabase::rsOk, "export month not prepared");
+            };
+            executar(QStringLiteral("UPDATE VENDA SET PDV_CODIGO = MOD(VEN_CONTROLE, 5) + 1 WHERE LOJ_CODIGO = 1 AND CAI_DATA BETWEEN :I AND :F"));
+            executar(QStringLiteral("INSERT INTO VENDABALCAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VBA_CONTROLE, VBA_CTRLALEAT) "
+                                    "SELECT V.LOJ_CODIGO, V.CAI_DATA, V.VEN_CONTROLE, V.VEN_CONTROLE, V.VEN_CONTROLE FROM VENDA V "
+                                    "WHERE V.LOJ_CODIGO = 1 AND V.CAI_DATA BETWEEN :I AND :F AND NOT EXISTS (SELECT 1 FROM VENDABALCAO B "
+                                    "WHERE B.LOJ_CODIGO = V.LOJ_CODIGO AND B.CAI_DATA = V.CAI_DATA AND B.VEN_CONTROLE = V.VEN_CONTROLE)"));
+            executar(QStringLiteral("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) "
+                                    "SELECT V.LOJ_CODIGO, V.CAI_DATA, V.VEN_CONTROLE, 1, 1, V.VEN_VLRTOTAL FROM VENDA V "
+                                    "WHERE V.LOJ_CODIGO = 1 AND V.CAI_DATA BETWEEN :I AND :F AND NOT EXISTS (SELECT 1 FROM VENDAFINAL F "
+                                    "WHERE F.LOJ_CODIGO = V.LOJ_CODIGO AND F.CAI_DATA = V.CAI_DATA AND F.VEN_CONTROLE = V.VEN_CONTROLE)"));
+            executar(QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO) "
+                                    "SELECT DISTINCT V.LOJ_CODIGO, V.PDV_CODIGO, V.CAI_DATA, V.CAI_ABERTURA, 'F' FROM VENDA V "
+                                    "WHERE V.LOJ_CODIGO = 1 AND V.CAI_DATA BETWEEN :I AND :F AND NOT EXISTS (SELECT 1 FROM CAIXA C "
+                                    "WHERE C.LOJ_CODIGO = V.LOJ_CODIGO AND C.PDV_CODIGO = V.PDV_CODIGO AND C.CAI_DATA = V.CAI_DATA "
+                                    "AND C.CAI_ABERTURA = V.CAI_ABERTURA)"));
+            md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+            Linha exportacao{QStringLiteral("movement export file, a month of 5 terminals (within 10 s)"), {}, {}, {}};
+            const QString arquivo = QDir(pasta).filePath(QStringLiteral("Movimento.txt"));
+            for (int i = 0; i < 3; ++i) {
+                Cronometro c;
+                QStringList linhasArquivo;
+                exigir(Exportacao::LinhasMovimento(1, inicio, fim, linhasArquivo) == Exportacao::Resultado::Gerado
+                           && linhasArquivo.size() > 30 * 300 * 3,
+                       "movement export lines not built");
+                QString erro;
+                exigir(Untsintegra::GravarLinhasAnsi(arquivo, linhasArquivo, erro), "movement export file not written");
+                exportacao.medida.add(c);
+                exigir(c.ms() < 10000, "the movement export month took 10 s or more");
+            }
+            registrar(linhas, exportacao);
         }
 
         if (parte("massa")) {

@@ -119,6 +119,7 @@
 #include "cash/FechamentoDia.h"
 #include "sync/Comunicador.h"
 #include "sync/ui/TfrmMenuComunicacao.h"
+#include "exports/ui/TfrmMenuExportarArquivo.h"
 #include "fiscal/taxfiles/ui/TfrmGerarArqMag.h"
 #include "shell/RegistroTEF.h"
 #include "shell/RegistroFidelidade.h"

@@ -3590,3 +3590,74 @@ TEST(Programa, StoreDayFiscalMovementPrintsTheDaysAuthorisedSale)
                 || texto.contains(linha + bruta.format(QStringLiteral("#,##0.00")).rightJustified(40 - int(linha.size()))))
         << texto.toStdString();
 }
+
+// From the communication menu the manager opens "EXPORTAR ARQUIVO": the movement export file of
+// the two past days and then the scale items file of the salad sold by weight.
+TEST(Programa, StoreDayMovementAndScaleFilesFromTheExportMenu)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    {
+        QProcess setup;
+        setup.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                    {QStringLiteral("--vendas-anteriores"), dia.dados.path()});
+        ASSERT_TRUE(setup.waitForFinished(120000) && setup.exitCode() == 0);
+    }
+    const QString movimento = dia.dados.filePath(QStringLiteral("Mendro.txt"));
+    const QString balanca = dia.dados.filePath(QStringLiteral("ITENSMGV.TXT"));
+    const QDate ontem = QDate::currentDate().addDays(-1);
+    // F5 on the screen, "Sim" to the question, OK to the success message, F7 to leave
+    auto exportar = [](QWidget *tela) {
+        aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) {
+            aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *ok) { tecla(ok, Qt::Key_Return); });
+            tecla(c, Qt::Key_Return);
+        });
+        tecla(tela, Qt::Key_F5);
+        tecla(tela, Qt::Key_F7);
+    };
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+        digitar(login, QStringLiteral("GERENTE"));
+        tecla(login, Qt::Key_Return);
+        digitar(login, QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuComunicacao"), [&](QWidget *com) {
+                aoAbrirModal(QStringLiteral("frmMenuExportarArquivo"), [&](QWidget *exp) {
+                    aoAbrirModal(QStringLiteral("frmExportarArquivo"), [&](QWidget *tela) {
+                        tela->findChild<QLineEdit *>(QStringLiteral("dedInicial"))->setText(ontem.addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
+                        tela->findChild<QLineEdit *>(QStringLiteral("dedFinal"))->setText(ontem.toString(QStringLiteral("dd/MM/yyyy")));
+                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(movimento);
+                        exportar(tela);
+                    });
+                    exp->findChild<MendroBtnMenu *>(QStringLiteral("btnConfigGeral"))->click();
+                    aoAbrirModal(QStringLiteral("frmExportarBalanca"), [&](QWidget *tela) {
+                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(balanca);
+                        exportar(tela);
+                    });
+                    exp->findChild<MendroBtnMenu *>(QStringLiteral("btnCadProdutos"))->click();
+                    exp->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+                });
+                com->findChild<MendroBtnMenu *>(QStringLiteral("btnExportarArquivo"))->click();
+                com->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+            });
+            ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Comunicação")));
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
+            tecla(menu, Qt::Key_Escape);
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    QFile f(movimento);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray m = f.readAll();
+    EXPECT_TRUE(m.contains("|VendaMesa|\r\n"));
+    EXPECT_TRUE(m.contains("|ProdutosVendidos|\r\n"));
+    EXPECT_TRUE(m.endsWith("|\r\n"));
+    QFile b(balanca);
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    const QByteArray itens = b.readAll();
+    // the salad: department 01, by weight, product 3, 59,90 a kilo, three days of shelf life
+    EXPECT_TRUE(itens.startsWith("010000003005990003Salada por quilo")) << itens.toStdString();
+    EXPECT_EQ(itens.size(), 113 + 2);
+}

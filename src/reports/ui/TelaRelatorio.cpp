@@ -115,14 +115,11 @@ QLineEdit *CampoData(QWidget *pai, const QString &nome)
     return e;
 }
 
-QVBoxLayout *MontarJanela(QDialog &janela, const QString &nomeForm, const QString &titulo, QLabel *&lblTitulo)
+QWidget *BarraTitulo(QDialog &janela, const QString &titulo, QLabel *&lblTitulo, QPushButton *&btnExit)
 {
-    janela.setObjectName(nomeForm);
     janela.setWindowTitle(titulo);
     janela.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     janela.setStyleSheet(QStringLiteral("QDialog { background: white; } QLabel#lblTitulo { color: white; font: bold 9pt 'Tahoma'; }"));
-    auto *v = new QVBoxLayout(&janela);
-    v->setContentsMargins(0, 0, 0, 0);
     auto *pnlTitulo = new QWidget(&janela);
     pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
     pnlTitulo->setFixedHeight(22);
@@ -132,13 +129,22 @@ QVBoxLayout *MontarJanela(QDialog &janela, const QString &nomeForm, const QStrin
     lblTitulo = new QLabel(titulo, pnlTitulo);
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
     ht->addWidget(lblTitulo, 1);
-    auto *btnExit = new QPushButton(QStringLiteral("X"), pnlTitulo);
+    btnExit = new QPushButton(QStringLiteral("X"), pnlTitulo);
     btnExit->setObjectName(QStringLiteral("btnExit"));
     btnExit->setFixedSize(24, 15);
     btnExit->setFocusPolicy(Qt::NoFocus);
     QObject::connect(btnExit, &QPushButton::clicked, &janela, &QDialog::reject);
     ht->addWidget(btnExit);
-    v->addWidget(pnlTitulo);
+    return pnlTitulo;
+}
+
+QVBoxLayout *MontarJanela(QDialog &janela, const QString &nomeForm, const QString &titulo, QLabel *&lblTitulo)
+{
+    janela.setObjectName(nomeForm);
+    auto *v = new QVBoxLayout(&janela);
+    v->setContentsMargins(0, 0, 0, 0);
+    QPushButton *btnExit = nullptr;
+    v->addWidget(BarraTitulo(janela, titulo, lblTitulo, btnExit));
     return v;
 }
 

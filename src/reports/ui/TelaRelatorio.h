@@ -39,6 +39,11 @@ bool TeclaJanela(QDialog &janela, QKeyEvent *e);
 QDate LerData(const QString &texto);
 // The warning dialogs of the report screens.
 void Aviso(const QString &texto);
+// The frame's title bar: the title (`lblTitulo`) and the close button (`btnExit`), which rejects
+// the window; the window takes the frame's colours and no border.
+QWidget *BarraTitulo(QDialog &janela, const QString &titulo, QLabel *&lblTitulo, QPushButton *&btnExit);
+// A date field typed as dd/mm/yyyy.
+QLineEdit *CampoData(QWidget *pai, const QString &nome);
 // The text of a grid cell.
 QString TextoGrade(const SqlValue &v, char formato);
 // The period typed on a screen whose one action is its print button: both dates valid and in
@@ -46,10 +51,9 @@ QString TextoGrade(const SqlValue &v, char formato);
 [[nodiscard]] bool ConferirPeriodo(QLineEdit *dedInicial, QLineEdit *dedFinal, const std::function<void(const QString &)> &avisar,
                                    QDate &ini, QDate &fim);
 
-// The parts of the report and export windows: a date edit (dd/mm/yyyy); the window's look with
-// its title bar (lblTitulo and the close button btnExit), whose layout it returns; the dark footer
-// of the action buttons (its layout, a stretch first); the status bar "F12 - Menu Fiscal".
-QLineEdit *CampoData(QWidget *pai, const QString &nome);
+// The parts of the report and export windows: the window's look with its title bar (as above),
+// whose layout it returns; the dark footer of the action buttons (its layout, a stretch first);
+// the status bar "F12 - Menu Fiscal".
 QVBoxLayout *MontarJanela(QDialog &janela, const QString &nomeForm, const QString &titulo, QLabel *&lblTitulo);
 QHBoxLayout *Rodape(QDialog &janela, QVBoxLayout *v, int larguraBotao);
 QLabel *BarraStatus(QDialog &janela, QVBoxLayout *v);

@@ -6,8 +6,6 @@
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/CamposMesAno.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/TMenuPadrao.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
 #include <QComboBox>
@@ -161,18 +159,6 @@ void exibir(Arquivo Tipo)
         Untfuncoes::FecharTelaAlphaBlend();
 }
 
-class MenuExportarArquivo : public TMenuPadrao
-{
-public:
-    MenuExportarArquivo() : TMenuPadrao(QStringLiteral("EXPORTAR ARQUIVO"))
-    {
-        setObjectName(QStringLiteral("frmMenuExportarArquivo"));
-        setColunas(3);
-        adicionarBotao(6, QStringLiteral("Vendas Paraguai"), [] { TfrmGerarArqMagHechaukaLivroVendas::ExibirForm(); })
-            ->setObjectName(QStringLiteral("btnCadObs"));
-    }
-};
-
 } // namespace
 
 void TfrmGerarArqMagSintegra::ExibirForm()
@@ -183,12 +169,4 @@ void TfrmGerarArqMagSintegra::ExibirForm()
 void TfrmGerarArqMagHechaukaLivroVendas::ExibirForm()
 {
     exibir(Arquivo::Paraguai);
-}
-
-void TfrmMenuExportarArquivo::ExibirForm()
-{
-    MenuExportarArquivo menu;
-    Untfuncoes::CriarTelaAlphaBlend();
-    menu.exec();
-    Untfuncoes::FecharTelaAlphaBlend();
 }

@@ -44,10 +44,3 @@ class TfrmGerarArqMagHechaukaLivroVendas
 public:
     static void ExibirForm();
 };
-
-// "Exportar Arquivo": the back office's file exports.
-class TfrmMenuExportarArquivo
-{
-public:
-    static void ExibirForm();
-};

@@ -1,0 +1,3 @@
+#include "exports/GanchosExportacao.h"
+
+MENDRO_REGISTRO_GANCHOS(GanchosExportacao)
