@@ -39,6 +39,7 @@ std::optional<QStringList> ExtratoDia::Linhas(int largura)
 {
     W = largura;
     m_linhas.clear();
+    m_pagoDia.reset();
     DataSetPtr ds;
     if (!consultarLinhas(ds, true))
         return std::nullopt;

@@ -66,29 +66,35 @@ const QString kSqlPagoExtrato = QStringLiteral("SELECT SUM(X.VCP_VALOR) AS TOTAL
 } // namespace
 
 std::optional<Currency> ExtratoPeriodo::TotalPagarDia(int cliente, const QDate &dia) const { return soma(kSqlPagarExtrato, cliente, dia, false); }
-std::optional<Currency> ExtratoPeriodo::TotalPagoDia(int cliente, const QDate &dia) const { return soma(kSqlPagoExtrato, cliente, dia, false); }
+std::optional<Currency> ExtratoPeriodo::TotalPagoDia(int cliente, const QDate &dia) const
+{
+    // The day's payment summary and the day's general summary ask for the same sum in a row.
+    if (m_pagoDia && m_pagoDia->cliente == cliente && m_pagoDia->dia == dia)
+        return m_pagoDia->valor;
+    const std::optional<Currency> v = soma(kSqlPagoExtrato, cliente, dia, false);
+    if (v)
+        m_pagoDia = PagoDia{cliente, dia, *v};
+    return v;
+}
 std::optional<Currency> ExtratoPeriodo::TotalPagarPeriodo(int cliente) const { return soma(kSqlPagarExtrato, cliente, {}, true); }
 std::optional<Currency> ExtratoPeriodo::TotalPagoPeriodo(int cliente) const { return soma(kSqlPagoExtrato, cliente, {}, true); }
 
 std::optional<Currency> ExtratoPeriodo::SaldoAnterior(int cliente, const QDate &dia) const
 {
-    // Before the day: the date condition is written here, the customer is always given. The rows
-    // are reached through the customer's accounts: the date is kept out of the index choice
-    // ("+ 0"), or the store's whole history before the day would be read for each day printed.
-    auto antes = [&](const QString &sql) -> std::optional<Currency> {
-        QString s = sql + condicaoConta(quitada()) + QStringLiteral(" AND VC.CLI_CODIGO = :CLI AND X.CAI_DATA + 0 < :DIA");
-        SqlParams p{{"LOJ", MDIdentity->iLojaPadrao}, {"CLI", cliente}, {"DIA", dia}};
-        if (quitada())
-            p.emplace_back(QStringLiteral("VCL"), m_c.VCL_CONTROLE);
-        DataSetPtr ds;
-        if (MDDatabase->Consultar(s, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
-            return std::nullopt;
-        return ds->FieldByName(QStringLiteral("TOTAL")).asCurrency();
-    };
-    const std::optional<Currency> credito = antes(kSqlPagoExtrato), debito = antes(kSqlPagarExtrato);
-    if (!credito || !debito)
+    // Before the day, the customer always given: what was paid less what was bought, in one
+    // statement. The rows are reached through the customer's accounts: the date is kept out of
+    // the index choice ("+ 0"), or the store's whole history before the day would be read for
+    // each day printed.
+    const QString antes = condicaoConta(quitada()) + QStringLiteral(" AND VC.CLI_CODIGO = :CLI AND X.CAI_DATA + 0 < :DIA");
+    const QString s = QStringLiteral("SELECT COALESCE((") + kSqlPagoExtrato + antes + QStringLiteral("), 0) - COALESCE((") + kSqlPagarExtrato
+                      + antes + QStringLiteral("), 0) AS TOTAL FROM RDB$DATABASE");
+    SqlParams p{{"LOJ", MDIdentity->iLojaPadrao}, {"CLI", cliente}, {"DIA", dia}};
+    if (quitada())
+        p.emplace_back(QStringLiteral("VCL"), m_c.VCL_CONTROLE);
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(s, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
         return std::nullopt;
-    return *credito - *debito;
+    return ds->FieldByName(QStringLiteral("TOTAL")).asCurrency();
 }
 
 void ExtratoPeriodo::valor18(const QString &rotulo, Currency v) { linha(rotulo + dir(valor(v, kMascaraExtrato), W == 40 ? 22 : 30)); }
@@ -306,6 +312,7 @@ std::optional<QStringList> ExtratoPeriodo::Linhas(int largura)
 {
     W = largura;
     m_linhas.clear();
+    m_pagoDia.reset();
     m_taxas = m_descontos = Currency();
     DataSetPtr ds;
     if (!consultarLinhas(ds, false))

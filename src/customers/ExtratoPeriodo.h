@@ -87,6 +87,14 @@ protected:
 
     Criterios m_c;
     int W = 48;
+    // The last day's payments read, kept while one statement is built.
+    struct PagoDia
+    {
+        int cliente;
+        QDate dia;
+        Currency valor;
+    };
+    mutable std::optional<PagoDia> m_pagoDia;
     QStringList m_linhas;
     Currency m_taxas, m_descontos;
 };

@@ -18,6 +18,9 @@
 #include "support/Apoio.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -236,12 +239,46 @@ TEST_F(MovimentacaoFiscalTest, ReportsMenuOffersTheFiscalMovementWhereInvoicesAr
         MDConfigFiscal(md).gb_SISTHMLG = c.homologacao;
         TfrmMenuRelatorio menu;
         const auto botao = [&](const char *nome) { return menu.findChild<MendroBtnMenu *>(QString::fromLatin1(nome)); };
-        ASSERT_NE(botao("btnMoviFiscal"), nullptr);
-        EXPECT_EQ(botao("btnMoviFiscal")->isEnabled(), c.habilitado) << c.nfc << c.pdv << c.homologacao;
         for (const char *nome : {"btnMoviFiscal", "btnBanner", "btnRelPromoItem"})
-            EXPECT_EQ(!botao(nome)->isHidden(), c.visiveis) << nome << ' ' << c.homologacao;
-        EXPECT_FALSE(botao("btnRelaProgEspe")->isHidden());
+            EXPECT_EQ(botao(nome) != nullptr, c.visiveis) << nome << ' ' << c.homologacao;
+        if (botao("btnMoviFiscal"))
+            EXPECT_EQ(botao("btnMoviFiscal")->isEnabled(), c.habilitado) << c.nfc << c.pdv << c.homologacao;
+        ASSERT_NE(botao("btnRelaProgEspe"), nullptr);
     }
     MDConfigFiscal(md).gb_SISTHMLG = false;
     MenuRelatorio::limpar();
+}
+
+// In homologation mode the menu keeps three columns of six: the third reads 13 service charge to
+// 18 loyalty programmes, the reports outside it are gone, and typed numbers move nothing.
+TEST_F(MovimentacaoFiscalTest, ReportsMenuInHomologationModeKeepsThreeColumnsAndIgnoresDigits)
+{
+    MDConfigFiscal(md).gb_SISTHMLG = true;
+    TfrmMenuRelatorio menu;
+    const QList<MendroBtnMenu *> b = menu.botoes();
+    ASSERT_EQ(b.size(), 18);
+    auto *grade = qobject_cast<QGridLayout *>(b[0]->parentWidget()->layout());
+    ASSERT_NE(grade, nullptr);
+    const std::pair<const char *, const char *> terceira[] = {{"btnTxServico", "13"}, {"btnConsDesconto", "14"}, {"btnConsSang", "15"},
+                                                              {"btnRelMesasCartoes", "16"}, {"btnRelGiroMesa", "17"}, {"btnRelaProgEspe", "18"}};
+    int linhaEsperada = 0;
+    for (const auto &[nome, numero] : terceira) {
+        auto *botao = menu.findChild<MendroBtnMenu *>(QString::fromLatin1(nome));
+        ASSERT_NE(botao, nullptr) << nome;
+        EXPECT_TRUE(botao->hint().startsWith(QString::fromLatin1(numero))) << nome << ' ' << botao->hint().toStdString();
+        int linha = 0, coluna = 0, a = 0, l = 0;
+        grade->getItemPosition(grade->indexOf(botao), &linha, &coluna, &a, &l);
+        EXPECT_EQ(coluna, 2) << nome;
+        EXPECT_EQ(linha, linhaEsperada++) << nome;
+    }
+    for (const char *fora : {"btnCheque", "btnContraVale", "btnFatGarcom", "btnGorjeta", "btnMapaVenda", "btnConsCupoProm", "btnJustCancVend"})
+        EXPECT_EQ(menu.findChild<MendroBtnMenu *>(QString::fromLatin1(fora)), nullptr) << fora;
+    menu.show();
+    QWidget *antes = menu.focusWidget();
+    for (int tecla : {Qt::Key_1, Qt::Key_5}) {
+        QKeyEvent ev(QEvent::KeyPress, tecla, Qt::NoModifier);
+        QCoreApplication::sendEvent(&menu, &ev);
+    }
+    EXPECT_EQ(menu.focusWidget(), antes);
+    MDConfigFiscal(md).gb_SISTHMLG = false;
 }

@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <map>
+
 TfrmMenuRelatorio::TfrmMenuRelatorio(QWidget *parent) : TMenuPadrao(QStringLiteral("CONSULTAS / RELATÓRIOS"), parent)
 {
     setObjectName(QStringLiteral("frmMenuRelatorio"));
@@ -72,11 +74,24 @@ TfrmMenuRelatorio::TfrmMenuRelatorio(QWidget *parent) : TMenuPadrao(QStringLiter
                 return &b;
         return nullptr;
     };
+    // In homologation mode the menu keeps the first three columns: the reports outside it go, and
+    // six move into the third column under new numbers (the column beyond is cut off).
+    m_homologacao = MDConfigFiscal(ModuloAtual()).gb_SISTHMLG;
+    const std::map<int, int> homologacao{{1, 1},   {2, 2},   {3, 3},   {4, 4},   {5, 5},   {6, 6},   {7, 7},
+                                         {8, 8},   {9, 9},   {10, 10}, {11, 11}, {12, 12}, {15, 13}, {18, 14},
+                                         {21, 15}, {22, 16}, {26, 17}, {27, 18}};
     for (const auto &f : fixos) {
+        int numero = f.numero;
+        if (m_homologacao) {
+            const auto it = homologacao.find(f.numero);
+            if (it == homologacao.end())
+                continue;
+            numero = it->second;
+        }
         const MenuRelatorio::Botao *b = registrado(f.numero);
         const QString legenda = QString::fromUtf8(f.legenda);
         std::function<void()> abrir = b ? b->abrir : std::function<void()>();
-        adicionarBotao(f.numero, legenda, [abrir, legenda] { AbrirOuAvisar(abrir, legenda); })->setObjectName(QString::fromLatin1(f.nome));
+        adicionarBotao(numero, legenda, [abrir, legenda] { AbrirOuAvisar(abrir, legenda); })->setObjectName(QString::fromLatin1(f.nome));
     }
     for (const MenuRelatorio::Botao &b : registrados) {
         if (b.numero >= 1 && b.numero <= 28)
@@ -88,16 +103,20 @@ TfrmMenuRelatorio::TfrmMenuRelatorio(QWidget *parent) : TMenuPadrao(QStringLiter
     // movement, banner and promotion reports are not offered in homologation mode.
     if (auto *fiscal = findChild<MendroBtnMenu *>(QStringLiteral("btnMoviFiscal")))
         fiscal->setEnabled(MDIdentity(ModuloAtual()).gb_NFCSAT && MDIdentity(ModuloAtual()).gb_PDVTrabNotaFiscCons);
-    if (MDConfigFiscal(ModuloAtual()).gb_SISTHMLG)
-        for (const char *nome : {"btnMoviFiscal", "btnBanner", "btnRelPromoItem"})
-            if (auto *b = findChild<MendroBtnMenu *>(QString::fromLatin1(nome))) {
-                b->setEnabled(false);
-                b->hide();
-            }
-    // Six rows of five columns, narrower buttons so the five fit a 1366-px screen.
+    // Six rows of five columns (three in homologation mode), narrower buttons so the five fit a
+    // 1366-px screen.
     for (MendroBtnMenu *b : botoes())
         b->setMinimumWidth(230);
-    setColunas(5);
+    setColunas(m_homologacao ? 3 : 5);
+}
+
+void TfrmMenuRelatorio::keyPressEvent(QKeyEvent *e)
+{
+    // In homologation mode typed numbers move nothing.
+    const bool digito = (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) || e->key() == Qt::Key_Backspace;
+    if (m_homologacao && digito && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+        return;
+    TMenuPadrao::keyPressEvent(e);
 }
 
 void TfrmMenuRelatorio::ExibirForm()

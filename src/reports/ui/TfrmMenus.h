@@ -10,6 +10,12 @@ class TfrmMenuRelatorio : public TMenuPadrao
 public:
     explicit TfrmMenuRelatorio(QWidget *parent = nullptr);
     static void ExibirForm();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    bool m_homologacao = false;
 };
 
 class TfrmMenuConsultaFaturamento : public TMenuPadrao
