@@ -81,30 +81,16 @@ TfrmConsMapaVenda::TfrmConsMapaVenda(QWidget *parent)
                QStringLiteral("Código de Grupo de Produto inexistente."), lojaAtual, {}};
     m_produto = {edtProduto, edtdescricaoproduto, QStringLiteral("Consulta de Produtos"), QStringLiteral("CADPRODUTO"),
                  QStringLiteral("PRO_CODIGO"), QStringLiteral("PRO_DESCRICAO"), QStringLiteral("LOJ_CODIGO = :L"),
-                 QStringLiteral("Código do Produto inexistente."), lojaAtual, [this](SqlParams &p) {
-                     if (m_grupo.valor() <= 0)
-                         return QString();
-                     p.emplace_back(QStringLiteral("G"), m_grupo.valor());
-                     return QStringLiteral(" AND GRP_CODIGO = :G");
-                 }};
-    connect(edtOperador, &QLineEdit::editingFinished, this, [this] { (void)m_operador.conferir(); });
+                 QStringLiteral("Código do Produto inexistente."), lojaAtual, {}};
+    connect(edtOperador, &QLineEdit::editingFinished, this, [this] { (void)conferirOperador(); });
     connect(edtGrupo, &QLineEdit::textChanged, this, [this] {
         edtProduto->clear();
         edtdescricaoproduto->clear();
         if (edtGrupo->text().isEmpty())
             edtdescricao->clear();
     });
-    connect(edtGrupo, &QLineEdit::editingFinished, this, [this] { (void)m_grupo.conferir(); });
-    connect(edtProduto, &QLineEdit::editingFinished, this, [this] {
-        if (m_produto.valor() < 0) {
-            edtdescricaoproduto->clear();
-            return;
-        }
-        // The product of the group typed, when one is.
-        const int grupo = m_grupo.valor();
-        m_produto.condicao = grupo > 0 ? QStringLiteral("LOJ_CODIGO = :L AND GRP_CODIGO = %1").arg(grupo) : QStringLiteral("LOJ_CODIGO = :L");
-        (void)m_produto.conferir();
-    });
+    connect(edtGrupo, &QLineEdit::editingFinished, this, [this] { (void)conferirGrupo(); });
+    connect(edtProduto, &QLineEdit::editingFinished, this, [this] { (void)conferirProduto(); });
 
     for (int n = 0; n < 5; ++n) {
         m_totalPdv[size_t(n)] = adicionarTotal(QStringLiteral("pnlPDV%1").arg(n + 1), QStringLiteral("PDV 0"));
@@ -119,6 +105,19 @@ TfrmConsMapaVenda::TfrmConsMapaVenda(QWidget *parent)
 void TfrmConsMapaVenda::ExibirForm()
 {
     TelaRelatorio::Exibir<TfrmConsMapaVenda>();
+}
+
+void TfrmConsMapaVenda::restringirProdutoAoGrupo()
+{
+    const int grupo = m_grupo.valor();
+    m_produto.condicao = grupo > 0 ? QStringLiteral("LOJ_CODIGO = :L AND GRP_CODIGO = %1").arg(grupo) : QStringLiteral("LOJ_CODIGO = :L");
+}
+
+bool TfrmConsMapaVenda::conferirProduto()
+{
+    // The product must belong to the group typed, when one is.
+    restringirProdutoAoGrupo();
+    return m_produto.conferir();
 }
 
 MapaVendas::Filtro TfrmConsMapaVenda::filtro() const
@@ -246,6 +245,7 @@ void TfrmConsMapaVenda::keyPressEvent(QKeyEvent *e)
         QWidget *f = focusWidget();
         if (f == edtOperador || f == edtGrupo || f == edtProduto) {
             Relatorios::CampoCodigo &c = f == edtOperador ? m_operador : f == edtGrupo ? m_grupo : m_produto;
+            restringirProdutoAoGrupo();
             if (c.pesquisar())
                 (f == edtOperador ? edtGrupo : edtProduto)->setFocus();
             return;

@@ -20,6 +20,10 @@ public:
     std::array<QLabel *, 5> lblPDV{};
     const MapaVendas::Mapa &mapa() const { return m_mapa; }
     void btnImprimirClick() override;
+    // Leaving a code field: its description, or the warning and the focus back on it.
+    bool conferirOperador() { return m_operador.conferir(); }
+    bool conferirGrupo() { return m_grupo.conferir(); }
+    bool conferirProduto();
 
 protected:
     std::optional<Relatorios::Tabela> consultar() override;
@@ -33,6 +37,7 @@ protected:
 
 private:
     MapaVendas::Filtro filtro() const;
+    void restringirProdutoAoGrupo();
     Relatorios::CampoCodigo m_operador, m_grupo, m_produto;
     MapaVendas::Mapa m_mapa;
     std::array<QLabel *, 5> m_totalPdv{};
