@@ -3,6 +3,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_impressora.h"
 
@@ -159,6 +160,20 @@ void TfrmConsMapaVenda::aposSemResultado()
     limparResultado();
     if (m_mapa.semMovimento)
         Untfuncoes::MensagemSistema(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há movimentação."));
+}
+
+void TfrmConsMapaVenda::aposResultado()
+{
+    // Quantities with three decimals: the terminals and the cancellations in their mask, the total
+    // in the store's quantity mask.
+    const QString qtde = Untfuncoes::MascaraQTDE();
+    for (int i = 0; i < gridFatData->rowCount(); ++i)
+        for (int coluna = 3; coluna <= 9; ++coluna) {
+            const QString campo = coluna <= 7 ? QStringLiteral("PDV%1").arg(coluna - 2) : coluna == 8 ? QStringLiteral("CANC") : QStringLiteral("QTDE");
+            if (QTableWidgetItem *it = gridFatData->item(i, coluna))
+                it->setText(m_mapa.tabela.dinheiro(i, campo).format(coluna == 9 ? qtde : QStringLiteral("##,##0.000")));
+        }
+    gridFatData->resizeColumnsToContents();
 }
 
 void TfrmConsMapaVenda::mostrarTotais()

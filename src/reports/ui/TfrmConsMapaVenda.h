@@ -30,6 +30,7 @@ protected:
     void mostrarTotais() override;
     QString semResultado() const override { return {}; }
     void aposSemResultado() override;
+    void aposResultado() override;
     void limparResultado() override;
     int moduloAuditoria() const override { return 80; }
     int numeroRelatorio() const override { return 75; }
