@@ -16,6 +16,16 @@ void acrescentar(QString &s, SqlParams &p, const QString &condicao, const QStrin
     p.emplace_back(nome, valor);
 }
 
+// The filters typed, on the aliases of the cash row, the sale and the item (P: the product).
+void filtrosOpcionais(QString &s, SqlParams &p, const Filtro &f, const QString &caixa, const QString &venda, const QString &item)
+{
+    acrescentar(s, p, QStringLiteral(" AND %1.CAI_ABERTURA = :ABERTURA").arg(caixa), QStringLiteral("ABERTURA"), f.abertura);
+    acrescentar(s, p, QStringLiteral(" AND %1.CAI_OPERADOR = :OPERADOR").arg(caixa), QStringLiteral("OPERADOR"), f.operador);
+    acrescentar(s, p, QStringLiteral(" AND %1.VEN_TIPOVENDA = :TIPO").arg(venda), QStringLiteral("TIPO"), f.tipoVenda);
+    acrescentar(s, p, QStringLiteral(" AND %1.PRO_CODIGO = :PRODUTO").arg(item), QStringLiteral("PRODUTO"), f.produto);
+    acrescentar(s, p, QStringLiteral(" AND P.GRP_CODIGO = :GRUPO"), QStringLiteral("GRUPO"), f.grupo);
+}
+
 // "IN (:T0, :T1, ...)" over the terminals, each bound.
 QString listaTerminais(const QList<int> &terminais, SqlParams &p)
 {
@@ -62,11 +72,7 @@ Relatorios::Consulta vendidos(const Filtro &f, const QList<int> &terminais, cons
          QStringLiteral(" WHERE VI.LOJ_CODIGO = :LOJA AND V.VEN_SITUACAO = 'F' AND VI.VIT_CANCELADO = 'N' "
                         "AND COALESCE(VN.VNE_TIPONF, 'V') = 'V' AND VI.CAI_DATA BETWEEN :INI AND :FIM AND V.PDV_CODIGO") +
          listaTerminais(terminais, p);
-    acrescentar(s, p, QStringLiteral(" AND CX.CAI_ABERTURA = :ABERTURA"), QStringLiteral("ABERTURA"), f.abertura);
-    acrescentar(s, p, QStringLiteral(" AND CX.CAI_OPERADOR = :OPERADOR"), QStringLiteral("OPERADOR"), f.operador);
-    acrescentar(s, p, QStringLiteral(" AND V.VEN_TIPOVENDA = :TIPO"), QStringLiteral("TIPO"), f.tipoVenda);
-    acrescentar(s, p, QStringLiteral(" AND VI.PRO_CODIGO = :PRODUTO"), QStringLiteral("PRODUTO"), f.produto);
-    acrescentar(s, p, QStringLiteral(" AND P.GRP_CODIGO = :GRUPO"), QStringLiteral("GRUPO"), f.grupo);
+    filtrosOpcionais(s, p, f, QStringLiteral("CX"), QStringLiteral("V"), QStringLiteral("VI"));
     s += QStringLiteral(" GROUP BY VI.LOJ_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL ORDER BY VI.PRO_CODIGO, VI.PNI_NIVEL");
     return {s, p};
 }
@@ -95,11 +101,7 @@ Relatorios::Consulta cancelados(const Filtro &f, const QList<int> &terminais, bo
          listaTerminais(terminais, p);
     if (listados)
         s += QStringLiteral(" AND COALESCE(VN.VNE_TIPONF, 'V') = 'V'");
-    acrescentar(s, p, QStringLiteral(" AND CXC.CAI_ABERTURA = :ABERTURA"), QStringLiteral("ABERTURA"), f.abertura);
-    acrescentar(s, p, QStringLiteral(" AND CXC.CAI_OPERADOR = :OPERADOR"), QStringLiteral("OPERADOR"), f.operador);
-    acrescentar(s, p, QStringLiteral(" AND VDC.VEN_TIPOVENDA = :TIPO"), QStringLiteral("TIPO"), f.tipoVenda);
-    acrescentar(s, p, QStringLiteral(" AND VIC.PRO_CODIGO = :PRODUTO"), QStringLiteral("PRODUTO"), f.produto);
-    acrescentar(s, p, QStringLiteral(" AND P.GRP_CODIGO = :GRUPO"), QStringLiteral("GRUPO"), f.grupo);
+    filtrosOpcionais(s, p, f, QStringLiteral("CXC"), QStringLiteral("VDC"), QStringLiteral("VIC"));
     s += QStringLiteral(" GROUP BY VIC.LOJ_CODIGO, VIC.PRO_CODIGO, VIC.PNI_NIVEL");
     return {s, p};
 }

@@ -161,6 +161,15 @@ TEST_F(MapaVendasTest, FiltersNarrowTheMap)
         EXPECT_EQ(m->totalQtde, c(k.qtde));
         EXPECT_EQ(m->totalValor, c(k.valor));
     }
+    // Only cancelled: no total quantity or value, so no shares.
+    MapaVendas::Filtro so30 = periodo(d3(), d3());
+    so30.produto = 30;
+    const std::optional<MapaVendas::Mapa> cancelado = MapaVendas::Montar(so30);
+    ASSERT_TRUE(cancelado);
+    ASSERT_EQ(cancelado->tabela.registros(), 1);
+    EXPECT_EQ(cancelado->tabela.dinheiro(0, "CANC"), c("2"));
+    EXPECT_TRUE(cancelado->tabela.valor(0, "PERCQTDE").isNull());
+    EXPECT_TRUE(cancelado->tabela.valor(0, "PERCVALOR").isNull());
     // A period without sales at all: nothing to show.
     const std::optional<MapaVendas::Mapa> vazio = MapaVendas::Montar(periodo(d3().addDays(1), d3().addDays(5)));
     ASSERT_TRUE(vazio);
