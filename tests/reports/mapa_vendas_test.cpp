@@ -283,4 +283,15 @@ TEST_F(MapaVendasTest, PrintsEightyColumnsAndAsksOnANarrowerPrinter)
     EXPECT_TRUE(achar(QStringLiteral("Totalizacao:")).endsWith(QStringLiteral("3,000     6,000     31,50")));
     EXPECT_FALSE(achar(QStringLiteral("Tipo Venda: TODAS")).isEmpty());
     EXPECT_FALSE(achar(QStringLiteral("Periodo.: 12/03/2026 a 12/03/2026")).isEmpty());
+
+    // A profile printing through Windows: told, the text printer left alone.
+    QFile::remove(porta);
+    executar(QStringLiteral("UPDATE CADIMPRESSORA SET IMP_WINDOWS = 'S' WHERE IMP_CODIGO = 3"));
+    prompter->responder(true, QStringLiteral("Confirma a impressão?"));
+    prompter->esperarMensagem(QStringLiteral("Este relatório não pode ser impresso/apresentado, pois\r"
+                                             "ele existe apenas para o padrão de impressoras matriciais/térmicas.\r"
+                                             "A configuração de sua impressora está no padrão Winapi.Windows."));
+    tela.btnImprimirClick();
+    prompter->verificarPendentes();
+    EXPECT_FALSE(QFile::exists(porta));
 }

@@ -6,6 +6,7 @@
 #include "core/Untfuncoes_number.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_impressora.h"
+#include "shell/kit/Untfuncoes_mensagens.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -212,33 +213,18 @@ void TfrmConsMapaVenda::btnImprimirClick()
         return;
     tImpressora imp;
     Untfuncoes::DadosImpressora(numeroRelatorio(), imp);
-    if (!imp.ImpWindows && imp.TipoColuna != 3 &&
+    if (imp.ImpWindows) {
+        // The map has no report template of its own yet: the operator is told, nothing is written.
+        Untfuncoes::MsgSemRelWindows();
+        return;
+    }
+    if (imp.TipoColuna != 3 &&
         !Untfuncoes::Confirmar(QStringLiteral("Este relatório é configurado para impressão em 80 colunas ou superior.\rDeseja imprimir mesmo assim?")))
         return;
     const MapaVendas::Filtro f = filtro();
-    static const char *const tipos[] = {" TODAS ", " BALCÃO ", " DELIVERY ", " MESA ", " CARTÃO ", " NF.MANUAL ", " NF-E "};
-    auto codigoNome = [](QLineEdit *codigo, QLineEdit *nome, const QString &sep) {
-        return codigo->text().isEmpty() ? QStringLiteral("TODOS") : codigo->text() + sep + nome->text();
-    };
-    SqlParams p{{QStringLiteral("pLoja"), cbxLoja->currentText()},
-                {QStringLiteral("DATAINICIAL"), dedInicial->text()},
-                {QStringLiteral("DATAFINAL"), dedFinal->text()},
-                {QStringLiteral("ABERTURA"), edtAbertura->text().isEmpty() ? QStringLiteral("TODAS") : edtAbertura->text()},
-                {QStringLiteral("TIPOVENDA"), QString::fromUtf8(tipos[std::clamp(f.tipoVenda, 0, 6)])},
-                {QStringLiteral("OPERADOR"), codigoNome(edtOperador, edtnome, QStringLiteral("-"))},
-                {QStringLiteral("GRUPO"), codigoNome(edtGrupo, edtdescricao, QStringLiteral(" - "))},
-                {QStringLiteral("PRODUTO"), codigoNome(edtProduto, edtdescricaoproduto, QStringLiteral(" - "))},
-                {QStringLiteral("TOTAL_QTDE"), m_mapa.totalQtde},
-                {QStringLiteral("TOTAL_CANC"), m_mapa.totalCanc},
-                {QStringLiteral("TOTAL_VALOR"), m_mapa.totalValor}};
-    for (int n = 0; n < 5; ++n) {
-        p.emplace_back(QStringLiteral("PDV%1").arg(n + 1), QString::number(m_mapa.pdv[size_t(n)]));
-        if (m_mapa.totalPdv[size_t(n)] > Currency())
-            p.emplace_back(QStringLiteral("TOTAL_PDV%1").arg(n + 1), m_mapa.totalPdv[size_t(n)]);
-    }
     const MapaVendas::Cabecalho cab{cbxLoja->currentText(), dedInicial->text(), dedFinal->text(), f.tipoVenda};
     (void)Relatorios::ImprimirPerfil(
-        numeroRelatorio(), {}, p,
+        numeroRelatorio(), {}, {},
         [&](ArquivoImpressao &F, const tImpressora &perfil) {
             Controle::Escrita e{F};
             MapaVendas::Escrever80(e, m_mapa, cab, perfil);
