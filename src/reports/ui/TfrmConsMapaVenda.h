@@ -1,7 +1,7 @@
 #pragma once
 // "Consulta de Mapa de Venda": the sales map of a store and period on the report frame, narrowed
 // by cash opening, sale type, operator, product group and product; printed on a text printer in 80
-// columns or through the report template.
+// columns.
 #include "reports/MapaVendas.h"
 #include "reports/ui/TfrmControle.h"
 
