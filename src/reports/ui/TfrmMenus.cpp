@@ -7,6 +7,7 @@
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "reports/MenuRelatorio.h"
 #include "reports/ui/TfrmMesas.h"
+#include "reports/ui/TfrmConsMapaVenda.h"
 #include "reports/ui/TfrmFlashVendas.h"
 #include "cash/MenuOperacional.h"
 #include "reports/ui/TFrmRelaJustCancVend.h"
@@ -253,6 +254,7 @@ void RegistrarRelatoriosVendas()
     MenuRelatorio::registrar({22, QStringLiteral("btnRelMesasCartoes"), QStringLiteral("Mesas / Cartões"), [] { TfrmRelMesasAberta::ExibirForm(); }});
     MenuOperacionalServicos::instancia().flashVendas = [] { TfrmFlashVendas::ExibirForm(true); };
     MenuRelatorio::registrar({26, QStringLiteral("btnRelGiroMesa"), QStringLiteral("Giro de Mesa"), [] { TfrmFatGiroMesa::ExibirForm(); }});
+    MenuRelatorio::registrar({19, QStringLiteral("btnMapaVenda"), QStringLiteral("Mapa de Vendas"), [] { TfrmConsMapaVenda::ExibirForm(); }});
     RegistrarJustificativaCancelamento();
     RegistrarRelatoriosCadastro();
     MenuPrincipal::Botao b;
