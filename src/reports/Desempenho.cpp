@@ -10,6 +10,7 @@
 #include "reports/EscritaTexto.h"
 #include "reports/Tabela.h"
 
+#include <QRegularExpression>
 #include <map>
 
 namespace Desempenho {
@@ -49,7 +50,12 @@ struct Leitor
     {
         if (!ok)
             return std::nullopt;
-        std::optional<Tabela> t = Relatorios::Ler({sql, p});
+        // Only the values the statement names.
+        SqlParams usados;
+        for (const auto &v : p)
+            if (sql.contains(QRegularExpression(QLatin1Char(':') + v.first + QStringLiteral("\\b"))))
+                usados.push_back(v);
+        std::optional<Tabela> t = Relatorios::Ler({sql, usados});
         ok = t.has_value();
         return t;
     }
@@ -180,13 +186,13 @@ std::optional<Dados> Ler(int loja, const QDate &inicial, const QDate &final, con
         d.TXENTREGA = t->dinheiro(0, QStringLiteral("TX"));
     }
     if (auto t = ler(QStringLiteral("SELECT SUM(X.VCA_VLRPORTARIA) AS PORTARIA, SUM(X.VCA_TOTMESA) AS TOTMESA, SUM(X.VCA_VLRCONSUMACAO) AS CONSUMACAO, "
-                                    "SUM(COALESCE(X.VCA_CONSUMACAOREAL, 0)) AS REAL, SUM(COALESCE(X.VCA_VLRTXSERV, 0)) AS TXSERV, "
+                                    "SUM(COALESCE(X.VCA_CONSUMACAOREAL, 0)) AS CREAL, SUM(COALESCE(X.VCA_VLRTXSERV, 0)) AS TXSERV, "
                                     "SUM(COALESCE(X.VCA_TOTCOUVERT, 0)) AS COUVERT, SUM(COALESCE(X.VCA_TOTESTACIONA, 0)) AS ESTACIONA") +
                      Junta("VENDACARTAO") + QStringLiteral(" WHERE") + periodo + fin + semConta + QStringLiteral(" AND V.VEN_TIPOVENDA = 4"))) {
         d.PORTARIA = t->dinheiro(0, QStringLiteral("PORTARIA"));
         d.TOTMESA = t->dinheiro(0, QStringLiteral("TOTMESA"));
         d.CONSUMACAO = t->dinheiro(0, QStringLiteral("CONSUMACAO"));
-        d.CONSUMACAOREAL = t->dinheiro(0, QStringLiteral("REAL"));
+        d.CONSUMACAOREAL = t->dinheiro(0, QStringLiteral("CREAL"));
         d.VLRTXSERV = t->dinheiro(0, QStringLiteral("TXSERV"));
         d.TOTCOUVERT = t->dinheiro(0, QStringLiteral("COUVERT"));
         d.TOTESTACIONA = t->dinheiro(0, QStringLiteral("ESTACIONA"));
