@@ -1,9 +1,16 @@
 #include "VendasFixture.h"
 
+#include "core/db/FbClient.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/tImpressora.h"
 #include "reports/Desempenho.h"
+#include "reports/ui/TfrmRelDesempenho.h"
 #include "support/Apoio.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
 
 namespace {
 
@@ -43,7 +50,7 @@ protected:
                  {{"D", d1()}});
     }
 
-    Desempenho::Dados ler(const Desempenho::Opcoes &o = {})
+    Desempenho::Dados figuras(const Desempenho::Opcoes &o = {})
     {
         std::optional<Desempenho::Dados> d = Desempenho::Ler(1, d1(), d2(), o);
         EXPECT_TRUE(d);
@@ -63,7 +70,7 @@ protected:
 
 TEST_F(DesempenhoTest, OperatingResultOfTheClosedDaysOfTheStore)
 {
-    const Desempenho::Dados d = ler();
+    const Desempenho::Dados d = figuras();
     // Gross sales by mode; the cancelled sale, the open one and store 2's are out.
     EXPECT_EQ(d.FB_BALCAO, Apoio::c("10"));
     EXPECT_EQ(d.FB_DELIVERY, Apoio::c("15"));
@@ -117,7 +124,7 @@ TEST_F(DesempenhoTest, OpenRegistersCountOnlyInTicketsDiscountsAndSaleTypes)
     EXPECT_EQ(Desempenho::HaCaixaFechado(1, d3(), d3()), std::optional<bool>(false));
     EXPECT_EQ(Desempenho::HaCaixaFechado(2, d1(), d2()), std::optional<bool>(false));
     EXPECT_EQ(Desempenho::HaCaixaFechado(1, d1(), d3()), std::optional<bool>(true));
-    const Desempenho::Dados d = ler();
+    const Desempenho::Dados d = figuras();
     EXPECT_EQ(d.FB_CARTAO, Currency());
     EXPECT_EQ(d.FB_MANUAL, Currency());
     EXPECT_TRUE(d.manuais.empty());
@@ -145,7 +152,7 @@ TEST_F(DesempenhoTest, NoTicketsGiveZeroAverages)
 
 TEST_F(DesempenhoTest, TextFollowsWidthZeroFlagAndHomologation)
 {
-    const Desempenho::Dados d = ler();
+    const Desempenho::Dados d = figuras();
     tImpressora imp;
     imp.TipoColuna = 1;
     imp.Termica = QStringLiteral("S");
@@ -182,4 +189,67 @@ TEST_F(DesempenhoTest, TextFollowsWidthZeroFlagAndHomologation)
         // The thermal roll's feed ends the text.
         EXPECT_EQ(l.constLast(), QStringLiteral("."));
     }
+}
+
+TEST_F(DesempenhoTest, ScreenRefusesBadPeriodsAndDaysWithoutClosedRegisterThenViewsAndPrints)
+{
+    md.sPathTMPRelatorio = pasta.path();
+    md.DefinirBancoLog(db.log());
+    const QString porta = perfil(32, 3);
+    auto auditorias = [&] {
+        auto att = FbAttachment::attach(db.log());
+        auto tr = att->startTransaction();
+        auto ds = att->query(*tr, QStringLiteral("SELECT COUNT(*) AS N FROM LOG WHERE MOD_CODIGO = 56 AND LAC_CODIGO = 5"), {});
+        const int n = int(ds->FieldByName(QStringLiteral("N")).asInteger());
+        tr->commit();
+        return n;
+    };
+    TfrmRelDesempenho tela;
+    md.iLOJ_CODIGO = 0;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->addItem(QStringLiteral("LOJA SEM CODIGO"));
+    tela.cbxLoja->setCurrentIndex(1);
+    prompter->esperarMensagem(QStringLiteral("Selecione uma loja."));
+    tela.cbxLojaClick();
+    prompter->verificarPendentes();
+    EXPECT_EQ(md.iLOJ_CODIGO, 0) << "a text without a store code changes nothing";
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.cbxLojaClick();
+    EXPECT_EQ(md.iLOJ_CODIGO, 1);
+    recusarPeriodos(tela.dedInicial, tela.dedFinal, [&] { tela.btnConfirmarClick(); },
+                    {QStringLiteral("Data inicial inválida."), QStringLiteral("Data final inválida.")});
+    tela.dedInicial->setText(Apoio::dma(d3()));
+    tela.dedFinal->setText(Apoio::dma(d3()));
+    prompter->esperarMensagem(QStringLiteral("Não há caixa fechado nesta data."));
+    tela.btnConfirmarClick();
+    prompter->verificarPendentes();
+    EXPECT_EQ(auditorias(), 0);
+
+    // One day alone is a period.
+    QString mostrado;
+    lerVisualizador(mostrado);
+    tela.dedInicial->setText(Apoio::dma(d1()));
+    tela.dedFinal->setText(Apoio::dma(d2()));
+    prompter->responder(true, QStringLiteral("Confirma impressão do Relatório de Desempenho?"));
+    tela.btnConfirmarClick();
+    prompter->verificarPendentes();
+    EXPECT_TRUE(mostrado.contains(QStringLiteral("RES. OPERACIONAL.:     109,34"))) << mostrado.toStdString();
+    EXPECT_TRUE(mostrado.contains(QString(80, QLatin1Char('=')))); // the viewer's text is 80 columns
+    QFile impresso(porta);
+    ASSERT_TRUE(impresso.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(impresso.readAll()).contains(QStringLiteral("RES. OPERACIONAL.:     109,34")));
+    EXPECT_FALSE(QFile::exists(QDir(pasta.path()).filePath(QStringLiteral("RELDESEMPENHO.TXT")))) << "the viewed file is deleted";
+    EXPECT_EQ(auditorias(), 1);
+
+    // Declined: nothing printed, the file still goes and the audit row is written.
+    impresso.close();
+    QFile::remove(porta);
+    lerVisualizador(mostrado);
+    tela.dedFinal->setText(Apoio::dma(d1()));
+    prompter->responder(false, QStringLiteral("Confirma impressão do Relatório de Desempenho?"));
+    tela.btnConfirmarClick();
+    prompter->verificarPendentes();
+    EXPECT_FALSE(QFile::exists(porta));
+    EXPECT_FALSE(QFile::exists(QDir(pasta.path()).filePath(QStringLiteral("RELDESEMPENHO.TXT"))));
+    EXPECT_EQ(auditorias(), 2);
 }
