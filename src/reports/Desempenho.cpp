@@ -471,35 +471,30 @@ void Escrever(ArquivoImpressao &F, const tImpressora &imp, const Dados &d, const
     if (a.algum()) {
         e.nova(Untfuncoes::PadC(QStringLiteral("INFORMATIVO DE VENDA CLIENTE"), W));
         e.regua(W);
-        if (a.balcao()) {
-            e.nova(QStringLiteral("Venda Balcao"));
-            valor("   Fat. Bruto....: ", a.BalcaoFaturamento);
-            valor("   Desconto......: ", a.BalcaoDesconto);
-        }
-        if (a.delivery()) {
-            e.nova(QStringLiteral("Venda Delivery"));
-            valor("   Fat. Bruto....: ", a.DeliveryFaturamento);
-            valor("   Tx. Entrega...: ", a.DeliveryTxEntrega);
-            valor("   Desconto......: ", a.DeliveryDesconto);
-        }
-        if (a.mesa()) {
-            e.nova(QStringLiteral("Venda Mesa"));
-            valor("   Fat. Bruto....: ", a.MesaFaturamento);
-            valor("   Tx. Servico...: ", a.MesaTxServico);
-            valor("   Couvert.......: ", a.MesaCouvert);
-            valor("   Estacionamento: ", a.MesaEstacionamento);
-            valor("   Desconto......: ", a.MesaDesconto);
-        }
-        if (a.cartao()) {
-            e.nova(QStringLiteral("Venda Cartao"));
-            valor("   Fat. Bruto....: ", a.CartaoFaturamento);
-            valor("   Portaria......: ", a.CartaoPortaria);
-            valor("   Consumacao....: ", a.CartaoConsumacaoReal);
-            valor("   Vlr. Mesa.....: ", a.CartaoTotMesa);
-            valor("   Tx. Servico...: ", a.CartaoVlrTxServ);
-            valor("   Couvert.......: ", a.CartaoTotCouvert);
-            valor("   Estacionamento: ", a.CartaoTotEstaciona);
-            valor("   Desconto......: ", a.CartaoDesconto);
+        using L = std::pair<const char *, Currency>;
+        const struct
+        {
+            const char *modo;
+            bool presente;
+            std::vector<L> linhas;
+        } blocos[] = {
+            {"Venda Balcao", a.balcao(), {L{"   Fat. Bruto....: ", a.BalcaoFaturamento}, L{"   Desconto......: ", a.BalcaoDesconto}}},
+            {"Venda Delivery", a.delivery(),
+             {L{"   Fat. Bruto....: ", a.DeliveryFaturamento}, L{"   Tx. Entrega...: ", a.DeliveryTxEntrega}, L{"   Desconto......: ", a.DeliveryDesconto}}},
+            {"Venda Mesa", a.mesa(),
+             {L{"   Fat. Bruto....: ", a.MesaFaturamento}, L{"   Tx. Servico...: ", a.MesaTxServico}, L{"   Couvert.......: ", a.MesaCouvert},
+              L{"   Estacionamento: ", a.MesaEstacionamento}, L{"   Desconto......: ", a.MesaDesconto}}},
+            {"Venda Cartao", a.cartao(),
+             {L{"   Fat. Bruto....: ", a.CartaoFaturamento}, L{"   Portaria......: ", a.CartaoPortaria},
+              L{"   Consumacao....: ", a.CartaoConsumacaoReal}, L{"   Vlr. Mesa.....: ", a.CartaoTotMesa}, L{"   Tx. Servico...: ", a.CartaoVlrTxServ},
+              L{"   Couvert.......: ", a.CartaoTotCouvert}, L{"   Estacionamento: ", a.CartaoTotEstaciona}, L{"   Desconto......: ", a.CartaoDesconto}}},
+        };
+        for (const auto &b : blocos) {
+            if (!b.presente)
+                continue;
+            e.nova(QString::fromLatin1(b.modo));
+            for (const L &l : b.linhas)
+                valor(l.first, l.second);
         }
         e.regua(W);
     }

@@ -3,6 +3,7 @@
 #include "core/db/FbClient.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/tImpressora.h"
+#include "core/Untfuncoes_text.h"
 #include "reports/Desempenho.h"
 #include "reports/ui/TfrmRelDesempenho.h"
 #include "support/Apoio.h"
@@ -252,4 +253,18 @@ TEST_F(DesempenhoTest, ScreenRefusesBadPeriodsAndDaysWithoutClosedRegisterThenVi
     EXPECT_FALSE(QFile::exists(porta));
     EXPECT_FALSE(QFile::exists(QDir(pasta.path()).filePath(QStringLiteral("RELDESEMPENHO.TXT"))));
     EXPECT_EQ(auditorias(), 2);
+}
+
+TEST_F(DesempenhoTest, AccountSalesBlockHoldsOnlyTheModesWithAmounts)
+{
+    Desempenho::Dados d;
+    d.conta.MesaFaturamento = Apoio::c("40");
+    d.conta.MesaTxServico = Apoio::c("4");
+    const QStringList l = texto(d, {}, tImpressora{}, true);
+    const qsizetype i = l.indexOf(Untfuncoes::PadC(QStringLiteral("INFORMATIVO DE VENDA CLIENTE"), 80));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(l.mid(i + 1, 7), (QStringList{QString(80, QLatin1Char('-')), QStringLiteral("Venda Mesa"), QStringLiteral("   Fat. Bruto....:      40,00"),
+                                             QStringLiteral("   Tx. Servico...:       4,00"), QStringLiteral("   Couvert.......:       0,00"),
+                                             QStringLiteral("   Estacionamento:       0,00"), QStringLiteral("   Desconto......:       0,00")}));
+    EXPECT_FALSE(l.contains(QStringLiteral("Venda Balcao")));
 }
