@@ -68,12 +68,22 @@ Currency Dados::bruto() const
     return FB_BALCAO + FB_DELIVERY + FB_MESA + FB_CARTAO + FB_CLIENTE + FB_MANUAL + FB_NFE;
 }
 
-Currency Dados::totalDebitos() const
+namespace {
+
+// A money member summed over the rows.
+template <class T> Currency Somar(const std::vector<T> &linhas, Currency T::*campo)
 {
     Currency t;
-    for (const Pagamento &p : debitos)
-        t += p.total;
+    for (const T &l : linhas)
+        t += l.*campo;
     return t;
+}
+
+} // namespace
+
+Currency Dados::totalDebitos() const
+{
+    return Somar(debitos, &Pagamento::total);
 }
 
 Currency Dados::resultado() const
@@ -95,18 +105,12 @@ Currency Dados::ticketMedioCliente() const
 
 Currency Dados::sistema() const
 {
-    Currency t;
-    for (const Contagem &c : contagem)
-        t += c.sistema;
-    return t;
+    return Somar(contagem, &Contagem::sistema);
 }
 
 Currency Dados::manual() const
 {
-    Currency t;
-    for (const Contagem &c : contagem)
-        t += c.manual;
-    return t;
+    return Somar(contagem, &Contagem::manual);
 }
 
 std::optional<bool> HaCaixaFechado(int loja, const QDate &inicial, const QDate &final)
