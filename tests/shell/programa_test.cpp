@@ -3661,3 +3661,68 @@ TEST(Programa, StoreDayMovementAndScaleFilesFromTheExportMenu)
     EXPECT_TRUE(itens.startsWith("010000003005990003Salada por quilo")) << itens.toStdString();
     EXPECT_EQ(itens.size(), 113 + 2);
 }
+
+// The day's counter sale, its register closed, is in the performance report the manager opens
+// from "Consulta / Relatório", "Resultado Operacional (desempenho)": the viewer shows the day's
+// gross sale; before the register is closed the report is refused.
+TEST(Programa, StoreDayPerformanceReportShowsTheClosedDaysCounterSale)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    bool pago = false;
+    venderNoBalcaoDoDia([&](QWidget *tela) {
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        pago = pagarEmDinheiro(tela, {"btn5", "btn0"});
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(pago);
+
+    const auto abrir = [](const std::function<void(QWidget *)> &naTela) {
+        bool abriuMenu = true, abriuTela = false;
+        abrirRelatorioDoDia(QStringLiteral("Resultado Operacional (desempenho)"), QString(), QString(), QStringLiteral("frmRelDesempenho"),
+                            [&](QWidget *t) {
+                                abriuTela = true;
+                                naTela(t);
+                            },
+                            abriuMenu);
+        EXPECT_EQ(Shell::executar(*qApp), 0);
+        EXPECT_TRUE(abriuTela);
+    };
+    // The register still open: "Não há caixa fechado nesta data." and no viewer.
+    QString aviso;
+    abrir([&aviso](QWidget *t) {
+        const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        t->findChild<QLineEdit *>(QStringLiteral("dedInicial"))->setText(hoje);
+        t->findChild<QLineEdit *>(QStringLiteral("dedFinal"))->setText(hoje);
+        aoAbrirModal(QStringLiteral("frmMensagem"), [&aviso](QWidget *m) {
+            for (QLabel *l : m->findChildren<QLabel *>())
+                aviso += l->text();
+            tecla(m, Qt::Key_Return);
+        });
+        tecla(t, Qt::Key_F6);
+    });
+    EXPECT_TRUE(aviso.contains(QStringLiteral("Não há caixa fechado nesta data."))) << aviso.toStdString();
+
+    {
+        FbConnectionParams p;
+        p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+        auto att = FbAttachment::attach(p);
+        auto tr = att->startTransaction();
+        att->execute(*tr, QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'F' WHERE CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)"));
+        tr->commit();
+    }
+    QString texto;
+    abrir([&texto](QWidget *t) { verNoVisualizador(t, Qt::Key_F6, texto); });
+    const Currency bruto = lerNaLojaDoDia(dia, "SELECT SUM(VEN_VLRBRUTO) FROM VENDA WHERE VEN_SITUACAO = 'F' AND VEN_TIPOVENDA = 1 "
+                                               "AND CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)")
+                               .asCurrency();
+    ASSERT_GT(bruto, Currency());
+    const QString valor = bruto.format(QStringLiteral("###,##0.00")).rightJustified(10);
+    EXPECT_TRUE(texto.contains(QStringLiteral("RELATORIO DE DESEMPENHO"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Venda Balcao.....: ") + valor)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Faturamento Bruto: ") + valor)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("TC-Total Cupom............:          1"))) << texto.toStdString();
+}

@@ -16,6 +16,7 @@
 #include "reports/ui/TfrmFaturamento.h"
 #include "reports/ui/TfrmMenusControle.h"
 #include "reports/ui/TfrmRelCadastro.h"
+#include "reports/ui/TfrmRelDesempenho.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/MenuPrincipal.h"
 #include "shell/kit/Untfuncoes_executartela.h"
@@ -245,6 +246,7 @@ void RegistrarRelatoriosVendas()
 {
     using M = VendasModo::Modo;
     MenuRelatorio::registrar({4, QStringLiteral("btn4"), QStringLiteral("Consulta de Faturamento"), [] { TfrmMenuConsultaFaturamento::ExibirForm(); }});
+    MenuRelatorio::registrar({5, QStringLiteral("btn5"), QStringLiteral("Resultado Operacional (desempenho)"), [] { TfrmRelDesempenho::ExibirForm(); }});
     MenuRelatorio::registrar({6, QStringLiteral("btn6"), QStringLiteral("Venda Balcão"), [] { TfrmFatVenda::ExibirForm(M::Balcao); }});
     // The delivery and tab-card report menus come with their own reports; until then these open the listings.
     MenuRelatorio::registrar({7, QStringLiteral("btn7"), QStringLiteral("Venda Delivery"), [] { TfrmFatVenda::ExibirForm(M::Delivery); }});
