@@ -362,7 +362,7 @@ using Controle::M;
 // amount / base x 100; 0 when the base is 0 or less.
 Currency Percentual(Currency valor, Currency base)
 {
-    return base.toDouble() > 0 ? Currency::fromDouble(valor.toDouble() / base.toDouble() * 100.0) : Currency();
+    return base > Currency() ? Currency::fromDouble(valor.toDouble() / base.toDouble() * 100.0) : Currency();
 }
 
 QString Valor(Currency v)
@@ -392,7 +392,7 @@ void Escrever(ArquivoImpressao &F, const tImpressora &imp, const Dados &d, const
             valor(rotulo, v);
     };
     auto positivo = [&](const char *rotulo, Currency v) {
-        if (v.toDouble() > 0)
+        if (v > Currency())
             valor(rotulo, v);
     };
     const QString traco = Br(19) + QString(10, QLatin1Char('-'));
@@ -510,7 +510,7 @@ void Escrever(ArquivoImpressao &F, const tImpressora &imp, const Dados &d, const
         NotaManual total;
         for (int tipo = 1; tipo <= 4; ++tipo)
             for (const NotaManual &n : d.manuais) {
-                if (n.tipo != tipo || !(n.bruto.toDouble() > 0 || n.desconto.toDouble() > 0 || n.acrescimo.toDouble() > 0))
+                if (n.tipo != tipo || !(n.bruto > Currency() || n.desconto > Currency() || n.acrescimo > Currency()))
                     continue;
                 e.nova(QString::fromLatin1(NomesTipo[tipo - 1]));
                 valor("   Fat. Bruto....: ", n.bruto);

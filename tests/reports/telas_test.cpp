@@ -1,5 +1,6 @@
 #include "VendasFixture.h"
 
+#include "fiscal/ecf/Untecf_ganchos.h"
 #include "reports/ui/TfrmDetalheVenda.h"
 #include "reports/ui/TfrmFatVenda.h"
 #include "reports/ui/TfrmFaturamento.h"
@@ -11,7 +12,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -250,4 +253,22 @@ TEST_F(TelasRelatorioTest, PeriodDialogHandsBackBothDatesOrNothing)
     });
     EXPECT_FALSE(TfrmPeriodo::ExibirForm(a, b));
     EXPECT_EQ(a, QDate(2026, 3, 15));
+}
+
+// The status bar "F12 - Menu Fiscal" opens the fiscal menu when clicked, on the report frame and on
+// the screens built from its parts.
+TEST_F(TelasRelatorioTest, ClickingTheStatusBarOpensTheFiscalMenu)
+{
+    int aberturas = 0;
+    Untecf::GanchosECF &g = Untecf::GanchosECF::instancia();
+    const auto anteriores = std::make_pair(g.menuFiscal56, g.menuFiscalAnterior);
+    g.menuFiscal56 = g.menuFiscalAnterior = [&](quint32, quint32) { ++aberturas; };
+    TfrmFaturamento tela(TfrmFaturamento::Tipo::Data);
+    auto *status = tela.findChild<QLabel *>(QStringLiteral("statusBar"));
+    ASSERT_NE(status, nullptr);
+    QMouseEvent solto(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(status, &solto);
+    EXPECT_EQ(aberturas, 1);
+    g.menuFiscal56 = anteriores.first;
+    g.menuFiscalAnterior = anteriores.second;
 }

@@ -95,12 +95,8 @@ TelaExportacao::TelaExportacao(const QString &chave, const QString &titulo, cons
     v->addLayout(corpo, 1);
     connect(edtArquivo, &QLineEdit::returnPressed, this, &TelaExportacao::btnConfirmarClick);
 
-    auto *pnlBrowser = new QWidget(this);
-    pnlBrowser->setObjectName(QStringLiteral("pnlBrowser"));
-    pnlBrowser->setStyleSheet(QStringLiteral("#pnlBrowser { background: #1f4e79; } QPushButton { color: white; font-weight: bold; "
-                                             "background: #2e6da4; min-height: 36px; min-width: 110px; }"));
-    auto *hb = new QHBoxLayout(pnlBrowser);
-    hb->addStretch();
+    QHBoxLayout *hb = Relatorios::Rodape(*this, v, 110);
+    QWidget *pnlBrowser = hb->parentWidget();
     btnConfirmar = new QPushButton(QStringLiteral("Confirmar [F5]"), pnlBrowser);
     btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
     btnConfirmar->setFocusPolicy(Qt::NoFocus);
@@ -111,12 +107,7 @@ TelaExportacao::TelaExportacao(const QString &chave, const QString &titulo, cons
     btnSair->setFocusPolicy(Qt::NoFocus);
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
     hb->addWidget(btnSair);
-    v->addWidget(pnlBrowser);
-    statusBar = new QLabel(QStringLiteral("F12 - Menu Fiscal"), this);
-    statusBar->setObjectName(QStringLiteral("statusBar"));
-    statusBar->setAlignment(Qt::AlignRight);
-    statusBar->installEventFilter(this);
-    v->addWidget(statusBar);
+    statusBar = Relatorios::BarraStatus(*this, v);
 
     // The period and the file come first, the store last.
     if (dedInicial) {
@@ -210,11 +201,6 @@ void TelaExportacao::keyPressEvent(QKeyEvent *e)
 
 bool TelaExportacao::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == statusBar) {
-        if (e->type() == QEvent::MouseButtonRelease)
-            Untecf::MenuFiscal();
-        return QDialog::eventFilter(o, e);
-    }
     if (o != edtArquivo && e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

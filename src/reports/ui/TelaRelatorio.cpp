@@ -161,9 +161,28 @@ QHBoxLayout *Rodape(QDialog &janela, QVBoxLayout *v, int larguraBotao)
     return hb;
 }
 
+namespace {
+
+// A click on the status bar opens the fiscal menu, as F12 does.
+class CliqueMenuFiscal : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::MouseButtonRelease)
+            return false;
+        Untecf::MenuFiscal();
+        return true;
+    }
+};
+
+} // namespace
+
 QLabel *BarraStatus(QDialog &janela, QVBoxLayout *v)
 {
     auto *status = new QLabel(QStringLiteral("F12 - Menu Fiscal"), &janela);
+    status->installEventFilter(new CliqueMenuFiscal(status));
     status->setObjectName(QStringLiteral("statusBar"));
     status->setAlignment(Qt::AlignRight);
     v->addWidget(status);

@@ -13,6 +13,7 @@
 #include "reports/ui/TfrmControle.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QFile>
 #include <QHBoxLayout>
@@ -52,7 +53,7 @@ SqlParams ParametrosModelo(const Desempenho::Dados &d, const Desempenho::Opcoes 
                 {QStringLiteral("TOTALMANUAL"), d.manual()},
                 {QStringLiteral("TCCliente"), d.clientes},
                 {QStringLiteral("CONSUMACAO"), d.CONSUMACAOREAL},
-                {QStringLiteral("InfVDCliente"), int(conta.toDouble() > 0)},
+                {QStringLiteral("InfVDCliente"), int(conta > Currency())},
                 {QStringLiteral("vVCBFatBruto"), a.BalcaoFaturamento},
                 {QStringLiteral("vVCBDesconto"), a.BalcaoDesconto},
                 {QStringLiteral("vVCDFatBruto"), a.DeliveryFaturamento},
@@ -69,7 +70,7 @@ SqlParams ParametrosModelo(const Desempenho::Dados &d, const Desempenho::Opcoes 
                 {QStringLiteral("vVCCTotMesa"), a.CartaoTotMesa},
                 {QStringLiteral("vVCCConsumacao"), a.CartaoConsumacaoReal},
                 {QStringLiteral("ExibirCustoProduto"), int(o.exibirCusto)},
-                {QStringLiteral("DIFERENCA"), (d.manual() - d.sistema()).toDouble() > 0 ? d.manual() - d.sistema() : Currency()},
+                {QStringLiteral("DIFERENCA"), std::max(d.manual() - d.sistema(), Currency())},
                 {QStringLiteral("MESAQTDECLIENTE"), d.QTDECLIENTE > 0 ? QString::number(d.QTDECLIENTE) : QStringLiteral("0")}};
     // Manual invoices of the four sale modes and their sums; other types are left out.
     static const char *const sufixo[] = {"Balcao", "Delivery", "Mesa", "Cartao"};
@@ -136,7 +137,6 @@ TfrmRelDesempenho::TfrmRelDesempenho(QWidget *parent) : QDialog(parent)
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
     hb->addWidget(btnSair);
     statusBar = Relatorios::BarraStatus(*this, v);
-    statusBar->installEventFilter(this);
 
     connect(cbxLoja, &QComboBox::activated, this, [this] { cbxLojaClick(); });
     for (QWidget *w : {static_cast<QWidget *>(cbxLoja), static_cast<QWidget *>(dedInicial), static_cast<QWidget *>(dedFinal)})
@@ -231,10 +231,6 @@ void TfrmRelDesempenho::btnConfirmarClick()
 
 bool TfrmRelDesempenho::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == statusBar && e->type() == QEvent::MouseButtonRelease) {
-        Untecf::MenuFiscal();
-        return true;
-    }
     if ((o == dedInicial || o == dedFinal) && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
         Untfuncoes::MudaCor(static_cast<QWidget *>(o), e->type() == QEvent::FocusIn ? QLatin1Char('E') : QLatin1Char('S'));
     else if (o == cbxLoja && e->type() == QEvent::FocusOut)

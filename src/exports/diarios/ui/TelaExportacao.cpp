@@ -88,7 +88,6 @@ TelaExportacao::TelaExportacao(const Definicao &d, QWidget *parent) : QDialog(pa
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
     hb->addWidget(btnSair);
     statusBar = Relatorios::BarraStatus(*this, v);
-    statusBar->installEventFilter(this);
 
     // The store chosen becomes the store the program works on; the focus stays on the combo.
     connect(cbxLoja, &QComboBox::activated, this, [this] {
@@ -131,12 +130,8 @@ void TelaExportacao::focar(ArquivoDiario::Foco Campo)
 
 bool TelaExportacao::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == statusBar && e->type() == QEvent::MouseButtonRelease) {
-        Untecf::MenuFiscal();
-        return true;
-    }
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
-        if (auto *w = qobject_cast<QWidget *>(o); w && w != statusBar)
+        if (auto *w = qobject_cast<QWidget *>(o))
             Untfuncoes::MudaCor(w, e->type() == QEvent::FocusIn ? QLatin1Char('E') : QLatin1Char('S'));
     return QDialog::eventFilter(o, e);
 }
