@@ -52,9 +52,18 @@ QLineEdit *TelaExtrato::campoData(const char *nome, const QString &rotulo, int c
 
 void TelaExtrato::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_F12 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-        Untfuncoes::MenuFiscal();
-        return;
+    if (!(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        switch (e->key()) {
+        case Qt::Key_F2:
+            // A screen opened on one customer hides the search.
+            if (!btConsCli->isHidden())
+                btConsCli->click();
+            return;
+        case Qt::Key_F5: btImprimir->click(); return;
+        case Qt::Key_F7: reject(); return;
+        case Qt::Key_F12: Untfuncoes::MenuFiscal(); return;
+        default: break;
+        }
     }
     DialogoMendro::keyPressEvent(e);
 }

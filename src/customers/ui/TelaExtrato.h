@@ -19,7 +19,8 @@ public:
     TelaExtrato(const QString &caption, const QString &titulo, const QString &nomeObjeto, const QString &fechar);
 
 protected:
-    // F12 opens the fiscal menu; the screens handle their other keys and pass the rest here.
+    // F2 the customer search (while it is shown), F5 print, F7 close, F12 the fiscal menu; Esc
+    // closes unless a field took it.
     void keyPressEvent(QKeyEvent *e) override;
     // The row of criteria: code, name and search button take columns 0 to 2.
     QGridLayout *grade() const { return m_grade; }

@@ -58,21 +58,6 @@ protected:
         }
         return TelaExtrato::eventFilter(o, e);
     }
-    void keyPressEvent(QKeyEvent *e) override
-    {
-        if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-            return TelaExtrato::keyPressEvent(e);
-        switch (e->key()) {
-        case Qt::Key_F2:
-            if (!m_direta)
-                consultarCliente();
-            return;
-        case Qt::Key_F5: imprimir(); return;
-        case Qt::Key_F7:
-        case Qt::Key_Escape: reject(); return;
-        default: return TelaExtrato::keyPressEvent(e);
-        }
-    }
 
 private:
     void consultarCliente()
