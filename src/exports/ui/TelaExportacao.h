@@ -22,7 +22,7 @@ public:
 
     // Fills the store combo under the user's rights; false (the refusal was shown) when the user
     // has none. The store panel is enabled only when more than one store is offered.
-    bool PopularLojas();
+    [[nodiscard]] bool PopularLojas();
     // Creates the screen, fills its stores and shows it modally; `fundo` dims the program behind.
     template <class T> static void Exibir(bool fundo = false)
     {

@@ -21,9 +21,9 @@ public:
     const MapaVendas::Mapa &mapa() const { return m_mapa; }
     void btnImprimirClick() override;
     // Leaving a code field: its description, or the warning and the focus back on it.
-    bool conferirOperador() { return m_operador.conferir(); }
-    bool conferirGrupo() { return m_grupo.conferir(); }
-    bool conferirProduto();
+    [[nodiscard]] bool conferirOperador() { return m_operador.conferir(); }
+    [[nodiscard]] bool conferirGrupo() { return m_grupo.conferir(); }
+    [[nodiscard]] bool conferirProduto();
 
 protected:
     std::optional<Relatorios::Tabela> consultar() override;

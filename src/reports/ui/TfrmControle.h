@@ -364,6 +364,6 @@ protected:
 private:
     // The code left in the field: blank is every one; not a number above 0 or not registered is
     // refused (warned, emptied, focus back).
-    bool conferirCodigo(Relatorios::CampoCodigo &c, const QString &invalido);
+    [[nodiscard]] bool conferirCodigo(Relatorios::CampoCodigo &c, const QString &invalido);
     Relatorios::CampoCodigo m_pdv, m_desconto;
 };

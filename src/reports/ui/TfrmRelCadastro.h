@@ -29,7 +29,7 @@ struct CampoCadastro
     QString condicaoBusca; // extra condition of the search dialog, after the store
     int valor() const;     // 0 when blank
     Controle::CodigoFiltro filtro() const;
-    bool conferir();
+    [[nodiscard]] bool conferir();
     bool pesquisar();
 };
 

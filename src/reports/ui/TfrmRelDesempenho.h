@@ -17,7 +17,7 @@ public:
     explicit TfrmRelDesempenho(QWidget *parent = nullptr);
     // Opens the screen for the stores the user may work on; nothing without the right.
     static void ExibirForm();
-    bool PopularLojas();
+    [[nodiscard]] bool PopularLojas();
 
     QComboBox *cbxLoja;
     QWidget *pnlLoja;

@@ -236,7 +236,7 @@ public:
     bool regrasAlteradas() const { return m_regrasAlteradas; }
 
 private:
-    bool carregarTef();
+    [[nodiscard]] bool carregarTef();
     // Runs the rules of the pages that show the key, as a change of it would.
     void aplicarRegras(const QString &chave);
 

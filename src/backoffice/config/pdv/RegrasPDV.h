@@ -55,7 +55,7 @@ namespace RegrasPDV {
 
 // The electronic payment method (active, FIN_TEF 'CRT') a counter kiosk is paid with: its name,
 // none when the store has no such method under that code.
-std::optional<QString> NomeFinalizadorEletronico(TMDCore &md, int loja, int codigo);
+[[nodiscard]] std::optional<QString> NomeFinalizadorEletronico(TMDCore &md, int loja, int codigo);
 
 // The product a tab-card launch kiosk launches, with its first active sub-product (0 when none).
 struct ProdutoAutoAtendimento
@@ -67,7 +67,7 @@ struct ProdutoAutoAtendimento
 // The active product of that code; when `tipoVendaCartao` is given (the store works with
 // head-office sale types) a product made unavailable for that tab-card sale type, or for every
 // sale type, is none as well.
-std::optional<ProdutoAutoAtendimento> BuscarProdutoAutoAtendimento(TMDCore &md, int loja, int codigo,
+[[nodiscard]] std::optional<ProdutoAutoAtendimento> BuscarProdutoAutoAtendimento(TMDCore &md, int loja, int codigo,
                                                                    std::optional<int> tipoVendaCartao);
 
 // The Paraguayan invoice range of the terminal, as typed (empty: not given).

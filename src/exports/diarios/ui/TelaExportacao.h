@@ -33,7 +33,7 @@ public:
 
     // Fills the store combo under the user's rights; false (the refusal was shown) when the user
     // has none. The store panel is enabled only with several stores; the current one is selected.
-    bool PopularLojas();
+    [[nodiscard]] bool PopularLojas();
     // Shows the screen modally.
     void executarModal() { exec(); }
     template <class T> static void Exibir()
