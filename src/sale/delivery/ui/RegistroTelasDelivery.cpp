@@ -7,6 +7,7 @@
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/ui/TfrmFecharPedido.h"
 #include "sale/delivery/ui/TfrmJustificacaoCancPedido.h"
+#include "sale/delivery/ui/TelasDelivery.h"
 #include "sale/finalize/ui/TfrmDadosAdicionaisCheque.h"
 #include "core/ParteAtual.h"
 #include "shell/kit/MenuPrincipal.h"
@@ -63,4 +64,7 @@ void RegistrarTelasDelivery()
     };
     b.abrir = fecharPedido;
     MenuPrincipal::registrar(b);
+
+    RegistrarTelasVendaDelivery();
+    RegistrarTelasPedidosDelivery();
 }
