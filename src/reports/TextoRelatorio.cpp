@@ -48,6 +48,12 @@ QString periodo(const CabecalhoTexto &c)
            QStringLiteral(" a ") + Untfuncoes::AcertaTexto(c.final.toString(QStringLiteral("dd/MM/yyyy")), QLatin1Char('E'), 10);
 }
 
+// The filter line at the profile's width.
+const QString &filtroDe(const CabecalhoTexto &c, int largura)
+{
+    return largura < 80 && !c.filtroEstreito.isEmpty() ? c.filtroEstreito : c.filtro;
+}
+
 void cabecalho80(Escrita &e, const tImpressora &imp, const LayoutTexto &l, const CabecalhoTexto &c, int pagina)
 {
     Untfuncoes::Cabecalho80Col(c.loja, l.titulo, pagina, e.F, e.linha, c.momento);
@@ -126,8 +132,8 @@ void EscreverTexto(ArquivoImpressao &F, const tImpressora &Imp, const DefinicaoT
         else
             Untfuncoes::Cabecalho48Col(Cab.loja, l->titulo, F, e.linha, Cab.momento);
         e.nova(a + periodo(Cab));
-        if (!Cab.filtro.isEmpty())
-            e.nova(a + Cab.filtro);
+        if (!filtroDe(Cab, largura).isEmpty())
+            e.nova(a + filtroDe(Cab, largura));
         e.nova(separador);
         e.nova(a + l->colunas + d);
         for (int i = 0; i < T.registros(); ++i)
@@ -147,8 +153,8 @@ void EscreverTexto(ArquivoImpressao &F, const tImpressora &Imp, const DefinicaoT
     else
         Untfuncoes::Cabecalho48Col(Cab.loja, l->titulo, F, e.linha, Cab.momento);
     e.nova(periodo(Cab));
-    if (!Cab.filtro.isEmpty())
-        e.nova(Cab.filtro);
+    if (!filtroDe(Cab, largura).isEmpty())
+        e.nova(filtroDe(Cab, largura));
     e.nova(QString(largura, QLatin1Char('-')));
     e.nova(l->colunas);
     for (int i = 0; i < T.registros(); ++i)

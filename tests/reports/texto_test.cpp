@@ -125,3 +125,20 @@ TEST(TextoRelatorioTest, CondensedLayoutWrapsEveryLineUnderTheHeader)
     EXPECT_FALSE(f.texto().contains(QStringLiteral("Pag.: 002")));
     EXPECT_EQ(f.texto().count(QLatin1Char('\f')), 1);
 }
+
+TEST(TextoRelatorioTest, TheNarrowRollsTakeTheirOwnFilterLine)
+{
+    Relatorios::CabecalhoTexto cab{QStringLiteral("001 - LOJA"), QDate(2026, 1, 1), QDate(2026, 1, 31), QStringLiteral("PDV: 2 ABERTURA: TODAS "),
+                                   QDateTime(QDate(2026, 2, 1), QTime(10, 0))};
+    cab.filtroEstreito = QStringLiteral("PDV: 2      ABERTURA: TODAS ");
+    for (int colunas : {1, 2, 3}) {
+        SCOPED_TRACE(colunas);
+        tImpressora imp;
+        imp.TipoColuna = colunas;
+        ArquivoImpressao f;
+        f.abrirMemoria();
+        Relatorios::EscreverTexto(f, imp, definicao(), dias(1), {}, cab);
+        EXPECT_EQ(f.texto().contains(cab.filtroEstreito), colunas != 3) << f.texto().toStdString();
+        EXPECT_EQ(f.texto().contains(cab.filtro), colunas == 3) << f.texto().toStdString();
+    }
+}

@@ -447,8 +447,9 @@ void TelaRelatorio::btnImprimirClick()
 {
     if (!btnImprimir->isEnabled())
         return;
-    Imprimir(numeroRelatorio(), consultaModelo(), parametrosModelo(), layoutTexto(), m_tabela, totaisTexto(),
-             {cbxLoja->currentText(), LerData(dedInicial->text()), LerData(dedFinal->text()), filtroTexto()});
+    Relatorios::CabecalhoTexto cab{cbxLoja->currentText(), LerData(dedInicial->text()), LerData(dedFinal->text()), filtroTexto()};
+    cab.filtroEstreito = filtroTextoEstreito();
+    Imprimir(numeroRelatorio(), consultaModelo(), parametrosModelo(), layoutTexto(), m_tabela, totaisTexto(), cab);
 }
 
 void TelaRelatorio::keyPressEvent(QKeyEvent *e)

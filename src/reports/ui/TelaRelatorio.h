@@ -136,6 +136,8 @@ protected:
     virtual SqlParams parametrosModelo() const { return {}; }
     virtual const DefinicaoTexto *layoutTexto() const { return nullptr; }
     virtual QString filtroTexto() const { return {}; }
+    // The filter line on 40 and 48 columns, when it differs from the wide one.
+    virtual QString filtroTextoEstreito() const { return {}; }
     virtual std::map<QString, QString> totaisTexto() const;
     // Drops a shown result (grid, totals) and disables printing.
     virtual void limparResultado();

@@ -505,8 +505,7 @@ QString TfrmFaturamento::filtroTexto() const
     switch (m_tipo) {
     case Tipo::Hora:
     case Tipo::MeiaHora:
-        return (edtCodigo->text().isEmpty() ? QStringLiteral("PDV: TODOS ") : QStringLiteral("PDV: ") + edtCodigo->text() + QLatin1Char(' ')) +
-               (edtAbertura->text().isEmpty() ? QStringLiteral("ABERTURA: TODAS ") : QStringLiteral("ABERTURA: ") + edtAbertura->text() + QLatin1Char(' '));
+        return filtroHora(QString());
     case Tipo::PdvData:
         return QStringLiteral("Pdv.....: ") + edtCodigo->text() + QLatin1Char(' ') + edtnome->text();
     case Tipo::OperData:
@@ -514,4 +513,17 @@ QString TfrmFaturamento::filtroTexto() const
     default:
         return {};
     }
+}
+
+QString TfrmFaturamento::filtroHora(const QString &antesAbertura) const
+{
+    return (edtCodigo->text().isEmpty() ? QStringLiteral("PDV: TODOS ") : QStringLiteral("PDV: ") + edtCodigo->text() + QLatin1Char(' ')) +
+           antesAbertura +
+           (edtAbertura->text().isEmpty() ? QStringLiteral("ABERTURA: TODAS ") : QStringLiteral("ABERTURA: ") + edtAbertura->text() + QLatin1Char(' '));
+}
+
+// On the narrow rolls the opening part of the by-hour filter stands five blanks further on.
+QString TfrmFaturamento::filtroTextoEstreito() const
+{
+    return m_tipo == Tipo::Hora || m_tipo == Tipo::MeiaHora ? filtroHora(QString(5, QLatin1Char(' '))) : QString();
 }

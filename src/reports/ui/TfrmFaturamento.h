@@ -31,8 +31,11 @@ protected:
     SqlParams parametrosModelo() const override;
     const Relatorios::DefinicaoTexto *layoutTexto() const override;
     QString filtroTexto() const override;
+    QString filtroTextoEstreito() const override;
 
 private:
+    // The by-hour filter line, `antesAbertura` written before its opening part.
+    QString filtroHora(const QString &antesAbertura) const;
     // Looks the code up when the field is left; false (said) when it does not exist.
     bool conferirCodigo();
     void pesquisarCodigo();
