@@ -22,47 +22,64 @@ QString notaDeVenda(const QString &v)
 }
 
 // The sale-mode columns, the discounts and the tickets of the finished sales that meet `onde`
-// (a condition on V), from the header values.
-QString colunasCabecalho(const QString &onde, bool filtrarNota)
+// (a condition on V), summed in one pass over the sales grouped by `chaves` (columns of V), as a
+// table to join: A.<chaves>, A.BALCAO ... A.VDNFE, A.DESCTO, A.TC. With `filtrarNota` a sale whose
+// invoice is not a sale invoice counts only in the modes 1-5.
+QString somasCabecalho(const QString &onde, const QString &chaves, bool filtrarNota)
+{
+    QString s = QStringLiteral("(SELECT ") + chaves;
+    for (int tipo = 1; tipo <= 6; ++tipo)
+        s += QStringLiteral(", SUM(IIF(V.VEN_TIPOVENDA = %1%2, V.VEN_VLRBRUTO, 0)) AS %3")
+                 .arg(tipo)
+                 .arg(tipo == 6 ? QStringLiteral(" AND V.NOTA = 1") : QString())
+                 .arg(QString::fromLatin1(kModos[tipo - 1]));
+    s += QStringLiteral(", SUM(IIF(V.NOTA = 1, COALESCE(V.VEN_VLRDESCTO, 0) + COALESCE(V.VEN_VLRDESCTOITEM, 0), 0)) AS DESCTO"
+                        ", SUM(IIF(V.NOTA = 1 AND V.MANTIDOS = 1, 1, 0)) AS TC");
+    // A ticket is a sale with an item kept (a day and a number: the key of the row).
+    // Only the columns summed go through the grouping's sort.
+    s += QStringLiteral(" FROM (SELECT V.CAI_DATA, V.PDV_CODIGO, V.CAI_ABERTURA, V.VEN_TIPOVENDA, V.VEN_VLRBRUTO, V.VEN_VLRDESCTO, "
+                        "V.VEN_VLRDESCTOITEM, %1 AS NOTA, IIF(%2, 1, 0) AS MANTIDOS FROM VENDA V WHERE %3 AND V.VEN_SITUACAO = 'F') V "
+                        "GROUP BY %4) A")
+             .arg(filtrarNota ? QStringLiteral("IIF(%1, 1, 0)").arg(notaDeVenda(QStringLiteral("V"))) : QStringLiteral("1"),
+                  itensMantidos(QStringLiteral("V")), onde, chaves);
+    return s;
+}
+
+// The columns of the grouped sums, zero where the row had no sale.
+QString colunasSomas()
 {
     QString s;
-    const QString base = QStringLiteral("FROM VENDA V WHERE ") + onde + QStringLiteral(" AND V.VEN_SITUACAO = 'F'");
-    for (int tipo = 1; tipo <= 6; ++tipo)
-        s += QStringLiteral("COALESCE((SELECT SUM(V.VEN_VLRBRUTO) %1 AND V.VEN_TIPOVENDA = %2%3), 0) AS %4, ")
-                 .arg(base)
-                 .arg(tipo)
-                 .arg(filtrarNota && tipo == 6 ? QStringLiteral(" AND ") + notaDeVenda(QStringLiteral("V")) : QString())
-                 .arg(QString::fromLatin1(kModos[tipo - 1]));
-    const QString nota = filtrarNota ? QStringLiteral(" AND ") + notaDeVenda(QStringLiteral("V")) : QString();
-    s += QStringLiteral("COALESCE((SELECT SUM(COALESCE(V.VEN_VLRDESCTO, 0) + COALESCE(V.VEN_VLRDESCTOITEM, 0)) %1%2), 0) AS DESCTO, ")
-             .arg(base, nota);
-    // Control numbers are given per day: a ticket is a day and a number.
-    s += QStringLiteral("(SELECT COUNT(DISTINCT CAST(V.CAI_DATA AS VARCHAR(10)) || '/' || V.VEN_CONTROLE) %1 AND %2%3) AS TC")
-             .arg(base, itensMantidos(QStringLiteral("V")), nota);
-    return s;
+    for (const char *m : kModos)
+        s += QStringLiteral("COALESCE(A.%1, 0) AS %1, ").arg(QString::fromLatin1(m));
+    return s + QStringLiteral("COALESCE(A.DESCTO, 0) AS DESCTO, COALESCE(A.TC, 0) AS TC");
 }
 
 } // namespace
 
 Relatorios::Consulta PorData(const Filtro &f)
 {
-    const QString item = QStringLiteral("FROM VENDAITEM VI JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA "
-                                        "AND V.VEN_CONTROLE = VI.VEN_CONTROLE WHERE VI.LOJ_CODIGO = CS.LOJ_CODIGO "
-                                        "AND VI.CAI_DATA = CS.CAI_DATA AND VI.VIT_CANCELADO = 'N' AND V.VEN_SITUACAO = 'F'");
-    QString sql = QStringLiteral("SELECT CS.CAI_DATA AS DATA, COALESCE((SELECT SUM(VI.VIT_QTDE) %1), 0) AS TOTALPRODUTO, ").arg(item);
+    // The items of the finished sales and the sales themselves, each summed by day in one pass.
+    QString itens = QStringLiteral("(SELECT VI.CAI_DATA, SUM(VI.VIT_QTDE) AS TOTALPRODUTO");
     for (int tipo = 1; tipo <= 5; ++tipo)
-        sql += QStringLiteral("COALESCE((SELECT SUM(VI.VIT_SUBTOTAL) %1 AND V.VEN_TIPOVENDA = %2), 0) AS %3, ")
-                   .arg(item)
-                   .arg(tipo)
-                   .arg(QString::fromLatin1(kModos[tipo - 1]));
-    const QString venda = QStringLiteral("FROM VENDA V WHERE V.LOJ_CODIGO = CS.LOJ_CODIGO AND V.CAI_DATA = CS.CAI_DATA "
-                                         "AND V.VEN_SITUACAO = 'F'");
-    sql += QStringLiteral("COALESCE((SELECT SUM(V.VEN_VLRBRUTO) %1 AND V.VEN_TIPOVENDA = 6), 0) AS VDNFE, ").arg(venda);
-    sql += QStringLiteral("COALESCE((SELECT SUM(COALESCE(V.VEN_VLRDESCTO, 0) + COALESCE(V.VEN_VLRDESCTOITEM, 0)) %1), 0) AS DESCTO, ")
-               .arg(venda);
-    sql += QStringLiteral("(SELECT COUNT(*) %1 AND %2) AS TC ").arg(venda, itensMantidos(QStringLiteral("V")));
-    sql += QStringLiteral("FROM CAIXASITUACAO CS WHERE CS.LOJ_CODIGO = :LOJ_CODIGO "
-                          "AND CS.CAI_DATA BETWEEN :CAI_DATAINICIAL AND :CAI_DATAFINAL ORDER BY CS.CAI_DATA");
+        itens += QStringLiteral(", SUM(IIF(V.VEN_TIPOVENDA = %1, VI.VIT_SUBTOTAL, 0)) AS %2").arg(tipo).arg(QString::fromLatin1(kModos[tipo - 1]));
+    itens += QStringLiteral(" FROM VENDAITEM VI JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA "
+                            "AND V.VEN_CONTROLE = VI.VEN_CONTROLE WHERE V.LOJ_CODIGO = :LOJ_CODIGO "
+                            "AND V.CAI_DATA BETWEEN :CAI_DATAINICIAL AND :CAI_DATAFINAL AND V.VEN_SITUACAO = 'F' "
+                            "AND VI.VIT_CANCELADO = 'N' GROUP BY VI.CAI_DATA) I");
+    const QString vendas = QStringLiteral("(SELECT V.CAI_DATA, SUM(IIF(V.VEN_TIPOVENDA = 6, V.VEN_VLRBRUTO, 0)) AS VDNFE, "
+                                          "SUM(COALESCE(V.VEN_VLRDESCTO, 0) + COALESCE(V.VEN_VLRDESCTOITEM, 0)) AS DESCTO, "
+                                          "SUM(IIF(%1, 1, 0)) AS TC FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ_CODIGO "
+                                          "AND V.CAI_DATA BETWEEN :CAI_DATAINICIAL AND :CAI_DATAFINAL AND V.VEN_SITUACAO = 'F' "
+                                          "GROUP BY V.CAI_DATA) S")
+                               .arg(itensMantidos(QStringLiteral("V")));
+    QString sql = QStringLiteral("SELECT CS.CAI_DATA AS DATA, COALESCE(I.TOTALPRODUTO, 0) AS TOTALPRODUTO, ");
+    for (int tipo = 1; tipo <= 5; ++tipo)
+        sql += QStringLiteral("COALESCE(I.%1, 0) AS %1, ").arg(QString::fromLatin1(kModos[tipo - 1]));
+    sql += QStringLiteral("COALESCE(S.VDNFE, 0) AS VDNFE, COALESCE(S.DESCTO, 0) AS DESCTO, COALESCE(S.TC, 0) AS TC "
+                          "FROM CAIXASITUACAO CS LEFT JOIN %1 ON I.CAI_DATA = CS.CAI_DATA LEFT JOIN %2 ON S.CAI_DATA = CS.CAI_DATA "
+                          "WHERE CS.LOJ_CODIGO = :LOJ_CODIGO AND CS.CAI_DATA BETWEEN :CAI_DATAINICIAL AND :CAI_DATAFINAL "
+                          "ORDER BY CS.CAI_DATA")
+               .arg(itens, vendas);
     return {sql, {{QStringLiteral("LOJ_CODIGO"), f.loja}, {QStringLiteral("CAI_DATAINICIAL"), f.inicial},
                   {QStringLiteral("CAI_DATAFINAL"), f.final}}};
 }
@@ -164,19 +181,25 @@ std::optional<Relatorios::Tabela> PorHora(const Filtro &f, bool porHora)
 
 Relatorios::Consulta PorPdv(const Filtro &f)
 {
-    const QString sql = QStringLiteral("SELECT P.PDV_CODIGO, P.PDV_DESCRICAO, %1 FROM CADPDV P WHERE P.LOJ_CODIGO = :LOJ_CODIGO "
-                                       "ORDER BY P.PDV_CODIGO")
-                            .arg(colunasCabecalho(QStringLiteral("V.LOJ_CODIGO = P.LOJ_CODIGO AND V.PDV_CODIGO = P.PDV_CODIGO "
-                                                                 "AND V.CAI_DATA BETWEEN :DATAINICIAL AND :DATAFINAL"),
-                                                  false));
+    const QString sql = QStringLiteral("SELECT P.PDV_CODIGO, P.PDV_DESCRICAO, %1 FROM CADPDV P LEFT JOIN %2 ON A.PDV_CODIGO = P.PDV_CODIGO "
+                                       "WHERE P.LOJ_CODIGO = :LOJ_CODIGO ORDER BY P.PDV_CODIGO")
+                            .arg(colunasSomas(),
+                                 somasCabecalho(QStringLiteral("V.LOJ_CODIGO = :LOJ_CODIGO AND V.CAI_DATA BETWEEN :DATAINICIAL AND :DATAFINAL"),
+                                                QStringLiteral("V.PDV_CODIGO"), false));
     return {sql, {{QStringLiteral("LOJ_CODIGO"), f.loja}, {QStringLiteral("DATAINICIAL"), f.inicial},
                   {QStringLiteral("DATAFINAL"), f.final}}};
 }
 
 namespace {
 
-const QString kVendaDaAbertura = QStringLiteral("V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CAI_DATA = C.CAI_DATA "
-                                                "AND V.PDV_CODIGO = C.PDV_CODIGO AND V.CAI_ABERTURA = C.CAI_ABERTURA");
+// The sums of each opening's sales, to join to CAIXA C.
+QString somasDasAberturas(const QString &onde, bool filtrarNota)
+{
+    return somasCabecalho(onde, QStringLiteral("V.CAI_DATA, V.PDV_CODIGO, V.CAI_ABERTURA"), filtrarNota) +
+           QStringLiteral(" ON A.CAI_DATA = C.CAI_DATA AND A.PDV_CODIGO = C.PDV_CODIGO AND A.CAI_ABERTURA = C.CAI_ABERTURA");
+}
+
+const QString kVendasDoPeriodo = QStringLiteral("V.LOJ_CODIGO = :LOJ_CODIGO AND V.CAI_DATA BETWEEN :DATAINICIAL AND :DATAFINAL");
 
 } // namespace
 
@@ -185,11 +208,12 @@ Relatorios::Consulta PorPdvData(const Filtro &f)
     const QString sql =
         QStringLiteral("SELECT C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, C.CAI_HRABERTURA, C.CAI_HRREDUCAO, "
                        "COALESCE(FO.FUN_NOME, '') AS OPERADOR, COALESCE(FG.FUN_NOME, '') AS GERENTE, %1 FROM CAIXA C "
+                       "LEFT JOIN %2 "
                        "LEFT JOIN CADFUNCIONARIO FO ON FO.LOJ_CODIGO = C.LOJ_CODIGO AND FO.FUN_CODIGO = C.CAI_OPERADOR "
                        "LEFT JOIN CADFUNCIONARIO FG ON FG.LOJ_CODIGO = C.LOJ_CODIGO AND FG.FUN_CODIGO = C.CAI_GERENTE "
                        "WHERE C.LOJ_CODIGO = :LOJ_CODIGO AND C.PDV_CODIGO = :PDV_CODIGO "
                        "AND C.CAI_DATA BETWEEN :DATAINICIAL AND :DATAFINAL ORDER BY C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA")
-            .arg(colunasCabecalho(kVendaDaAbertura, false));
+            .arg(colunasSomas(), somasDasAberturas(kVendasDoPeriodo + QStringLiteral(" AND V.PDV_CODIGO = :PDV_CODIGO"), false));
     return {sql, {{QStringLiteral("LOJ_CODIGO"), f.loja}, {QStringLiteral("PDV_CODIGO"), f.pdv},
                   {QStringLiteral("DATAINICIAL"), f.inicial}, {QStringLiteral("DATAFINAL"), f.final}}};
 }
@@ -203,10 +227,10 @@ Relatorios::Consulta PorOperadorData(const Filtro &f)
         operador = QStringLiteral(" AND C.CAI_OPERADOR = :CAI_OPERADOR");
         p.emplace_back(QStringLiteral("CAI_OPERADOR"), f.operador);
     }
-    const QString sql = QStringLiteral("SELECT C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, %1 FROM CAIXA C WHERE C.LOJ_CODIGO = :LOJ_CODIGO "
-                                       "AND C.CAI_DATA BETWEEN :DATAINICIAL AND :DATAFINAL%2 "
+    const QString sql = QStringLiteral("SELECT C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, %1 FROM CAIXA C LEFT JOIN %3 "
+                                       "WHERE C.LOJ_CODIGO = :LOJ_CODIGO AND C.CAI_DATA BETWEEN :DATAINICIAL AND :DATAFINAL%2 "
                                        "ORDER BY C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA")
-                            .arg(colunasCabecalho(kVendaDaAbertura, true), operador);
+                            .arg(colunasSomas(), operador, somasDasAberturas(kVendasDoPeriodo, true));
     return {sql, p};
 }
 
@@ -217,10 +241,10 @@ Relatorios::Consulta PorOperador(const Filtro &f)
     for (const char *m : kModos)
         sql += QStringLiteral(", SUM(A.%1) AS %1").arg(QString::fromLatin1(m));
     sql += QStringLiteral(", SUM(A.DESCTO) AS DESCTO, SUM(A.TC) AS TC FROM (SELECT C.LOJ_CODIGO, C.CAI_OPERADOR, %1 FROM CAIXA C "
-                          "WHERE C.LOJ_CODIGO = :LOJ_CODIGO AND C.CAI_DATA BETWEEN :DATAINICIAL AND :DATAFINAL) A "
+                          "LEFT JOIN %2 WHERE C.LOJ_CODIGO = :LOJ_CODIGO AND C.CAI_DATA BETWEEN :DATAINICIAL AND :DATAFINAL) A "
                           "LEFT JOIN CADFUNCIONARIO F ON F.LOJ_CODIGO = A.LOJ_CODIGO AND F.FUN_CODIGO = A.CAI_OPERADOR "
                           "GROUP BY A.CAI_OPERADOR, F.FUN_NOME ORDER BY 2")
-               .arg(colunasCabecalho(kVendaDaAbertura, true));
+               .arg(colunasSomas(), somasDasAberturas(kVendasDoPeriodo, true));
     return {sql, {{QStringLiteral("LOJ_CODIGO"), f.loja}, {QStringLiteral("DATAINICIAL"), f.inicial},
                   {QStringLiteral("DATAFINAL"), f.final}}};
 }
