@@ -65,20 +65,37 @@ std::vector<ItemExclusao> ExclusaoItem::Itens()
     return itens;
 }
 
+int ExclusaoItem::tipoVenda()
+{
+    return int(MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger());
+}
+
 bool ExclusaoItem::permitido(const QString &texto)
 {
-    if (!MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALNAOPERMITIREXCITEM")))
+    // Only the counter has a switch that forbids deleting.
+    if (tipoVenda() != 1 || !MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALNAOPERMITIREXCITEM")))
         return true;
     Untfuncoes::Mensagem(kAtencao, texto);
     return false;
 }
 
-// Always when the store asks for it on every item; else only when a printed item goes.
+// Always when the sale type asks for it on every item; else only when a printed item goes.
 bool ExclusaoItem::autorizar(bool itemImpresso, QString &supervisor)
 {
     supervisor.clear();
-    const bool pedir = MDSettings->LerConfiguracao(QStringLiteral("CFG_BALAUTCANCITEM")).toUpper() == QLatin1String("S")
-                       || (itemImpresso && MDSettings->LerConfiguracao(QStringLiteral("CFG_BALAUTCANCCUP")).toUpper() == QLatin1String("S"));
+    struct Chaves
+    {
+        const char *item, *impresso;
+    };
+    static const Chaves porTipo[] = {{"CFG_BALAUTCANCITEM", "CFG_BALAUTCANCCUP"}, {"CFG_DELAUTCANCITEM", "CFG_DELAUTCANCPED"},
+                                     {"CFG_MESAUTCANCITEM", "CFG_MESAUTCANCMESA"}, {"CFG_CARAUTCANCITEM", "CFG_CARAUTCANCCART"},
+                                     {"CFG_MANAUTCANCITEM", "CFG_MANAUTCANCNOTA"}};
+    const int tipo = tipoVenda();
+    const Chaves &c = porTipo[tipo >= 1 && tipo <= 5 ? tipo - 1 : 0];
+    const auto sim = [](const char *chave) {
+        return MDSettings->LerConfiguracao(QString::fromLatin1(chave)).toUpper() == QLatin1String("S");
+    };
+    const bool pedir = sim(c.item) || (itemImpresso && sim(c.impresso));
     return !pedir || Autorizacao::Solicitar(QStringLiteral("Autorização"), {}, false, supervisor);
 }
 
@@ -101,11 +118,14 @@ bool ExclusaoItem::cancelarAtual(const QString &supervisor, const QDateTime &hor
     }
     const bool foiImpresso = impresso(it);
     MDVenda->CancVendaItem(supervisor, hora, foiImpresso ? QStringLiteral("D") : QStringLiteral("A"), true);
-    if (MDVenda->AplicarVenda() != 0) {
-        MDVenda->CancelarAlteracoesVenda();
-        return false; // told by the record set's apply
+    // A manual note reaches the database only when it is paid: its cancelled items go with it.
+    if (tipoVenda() != 5) {
+        if (MDVenda->AplicarVenda() != 0) {
+            MDVenda->CancelarAlteracoesVenda();
+            return false; // told by the record set's apply
+        }
+        MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
     }
-    MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
     ItensExcluidos << QStringLiteral("*** ITEM ") + QString::number(numero).rightJustified(3) + QStringLiteral(" EXCLUÍDO  ")
                           + MDIdentity->sMOE_SIMBOLO + total.format(QStringLiteral("###,###,##0.00")).rightJustified(9)
                           + QLatin1Char('-');

@@ -1,5 +1,5 @@
 #pragma once
-// Cancelling items of the open counter sale from the keyboard deletion dialog: the chosen item
+// Cancelling items of the open sale from the keyboard deletion dialog, by the rules of its type: the chosen item
 // with the other members of its combo, composition or main item, or every item. An item stays in
 // the sale marked cancelled, with its cancellation record, after the printer cancelled it.
 #include "core/Currency.h"
@@ -37,6 +37,8 @@ public:
     QStringList Producao;       // launch numbers of every cancelled item
 
 private:
+    // The open sale's type (1 counter, 2 delivery, 3 table, 4 tab card, 5 manual note).
+    static int tipoVenda();
     [[nodiscard]] bool permitido(const QString &texto);
     [[nodiscard]] bool autorizar(bool impresso, QString &supervisor);
     // Cancels the current item of the sale's item set; false when the printer refused.

@@ -5,6 +5,10 @@
 
 #include "core/TMDIdentity.h"
 #include "sale/composition/VendaOrientada.h"
+#include "core/Autorizacao.h"
+#include "core/security/PasswordHash.h"
+#include "sale/counter/ExclusaoItem.h"
+#include "shell/access/TfrmAutorizar.h"
 #include "sale/manual/TmdManual.h"
 #include "sale/model/TMD.h"
 #include "support/ScriptedPrompter.h"
@@ -178,4 +182,44 @@ TEST_F(ExclusaoTouchManualTeste, SemMarcasNadaSaiETodosMarcadosZeramONota)
     EXPECT_EQ(man->vTotBruto, Currency());
     EXPECT_FALSE(man->VendaPossuiItens());
     EXPECT_EQ(man->cdsCupom.RecordCount(), 0);
+}
+
+// The keyboard deletion dialog on an open note: the item leaves the note's total but nothing of
+// the note reaches the database before it is paid; a note given up afterwards leaves no trace.
+TEST_F(ExclusaoTouchManualTeste, TecladoExcluiSemGravarANotaAntesDoPagamento)
+{
+    nota(92);
+    ASSERT_TRUE(lancar(QStringLiteral("1")));
+    ASSERT_TRUE(lancar(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("FF")));
+    const int venda = man->iVEN_CONTROLE;
+    ExclusaoItem exclusao(false);
+    prompter->responder(true, QStringLiteral("Confirma exclusão do item \rNº 1 - Pão de queijo/UN?"));
+    ASSERT_TRUE(exclusao.ExcluirItem(1)) << prompter->textos().join('|').toStdString();
+    man->RecalcularTotal();
+    EXPECT_EQ(man->vTotBruto, Currency(6));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM VENDA WHERE VEN_CONTROLE = :V"), {{"V", venda}}), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM VENDAMANUAL WHERE VMA_NUMERO = 92")), 0);
+
+    ASSERT_TRUE(man->FinalizarVenda(QStringLiteral("D")));
+    EXPECT_EQ(itensGravados(venda), (QStringList{QStringLiteral("1/0/S/18,00"), QStringLiteral("2/0/N/FF")}));
+}
+
+// The note follows its own switches: the counter's "no deletion" does not stop it, the note's
+// "authorise every item" asks the supervisor.
+TEST_F(ExclusaoTouchManualTeste, TecladoSegueAsChavesDaNota)
+{
+    executar(QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, USU_SENHA, PER_CODIGO) VALUES ('ANA', :S, 0)"),
+             {{"S", PasswordHash::gerar(QStringLiteral("4826"), 1000)}});
+    executar(QStringLiteral("INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_GERENTE) VALUES (1, 1, 'ANA', 'S')"));
+    executar(QStringLiteral("INSERT INTO CADUSUARIOFUNC (USU_NOME, LOJ_CODIGO, FUN_CODIGO) VALUES ('ANA', 1, 1)"));
+    RegistrarVerificadorSupervisor();
+    definirConfig(QStringLiteral("CFG_BALNAOPERMITIREXCITEM"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_MANAUTCANCITEM"), QStringLiteral("S"));
+    nota(93);
+    ASSERT_TRUE(lancar(QStringLiteral("1")));
+    ExclusaoItem exclusao(false);
+    prompter->responder(true).autorizar(QStringLiteral("ANA"), QStringLiteral("4826"));
+    ASSERT_TRUE(exclusao.ExcluirItem(1)) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(ExclusaoItem::Itens().empty());
+    Autorizacao::registrarVerificador({});
 }
