@@ -6,6 +6,7 @@
 #include "core/journal/TMDJournal.h"
 #include "core/log/TMDLogs.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
+#include "sale/model/TMDContaCliente.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
 
@@ -122,14 +123,9 @@ bool ConcluirCancelamentoJournalizado(TMDCore &m, const Untmd::tDadosControleOpe
             != TMDDatabase::rsOk)
             return falhar(QStringLiteral("os cartões juntados à venda %1 não foram cancelados").arg(controle));
     }
-    if (conta > 0)
-        // The account's reversal asks for the customer module's own transaction: it is left to the
-        // back office, and said here so that it is not forgotten.
-        registrarCancelamentoQueda(m, QStringLiteral("a venda %1 foi lançada na conta de cliente %2: estorne o pagamento da conta "
-                                                     "no módulo administrativo")
-                                          .arg(controle)
-                                          .arg(conta),
-                                   true);
+    // What the sale put on the customer's account goes back on the recovery's transaction.
+    if (conta > 0 && !TMDContaCliente::CancelarPagtoCliente(data, controle, conta, comp))
+        return falhar(QStringLiteral("o pagamento da venda %1 na conta de cliente %2 não foi estornado").arg(controle).arg(conta));
     registrarCancelamentoQueda(m, QStringLiteral("venda %1 cancelada no banco de dados (usuário \"%2\")").arg(controle).arg(d.USU_NOMEAut),
                                false);
     return true;

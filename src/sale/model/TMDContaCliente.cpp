@@ -179,27 +179,27 @@ bool TransfVendaFinalPagtoCliente(const QDate &CAI_DATA, int VEN_CONTROLE, int V
     return true;
 }
 
-bool CancelarPagtoCliente(const QDate &CAI_DATA, int VEN_CONTROLE, int VCL_CONTROLE)
+bool CancelarPagtoCliente(const QDate &CAI_DATA, int VEN_CONTROLE, int VCL_CONTROLE, quint8 Componente)
 {
     const int loja = MDIdentity->iLojaPadrao;
     DataSetPtr ds;
     if (MDDatabase->Consultar(QStringLiteral("SELECT R.VCL_CONTROLE, R.VCP_NUMPAGTO, C.VCL_SITUACAO FROM RELVENDAVENDACLIENTEPAGTO R "
                                              "JOIN VENDACLIENTE C ON C.LOJ_CODIGO = R.LOJ_CODIGO AND C.VCL_CONTROLE = R.VCL_CONTROLE "
                                              "WHERE R.LOJ_CODIGO = :LOJ AND R.CAI_DATA = :DATA AND R.VEN_CONTROLE = :VEN"),
-                              ds, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}})
+                              ds, Componente, {{"LOJ", loja}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}})
         != TMDDatabase::rsOk)
         return false;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDACLIENTEPAGTO SET VCP_CANCELADO = 'S' "
                                                    "WHERE LOJ_CODIGO = :LOJ AND VCL_CONTROLE = :VCL AND VCP_NUMPAGTO = :NUM"),
-                                    0, TMDDatabase::ibtPrincipal,
+                                    0, Componente,
                                     {{"LOJ", loja}, {"VCL", ds->FieldByName(QStringLiteral("VCL_CONTROLE"))},
                                      {"NUM", ds->FieldByName(QStringLiteral("VCP_NUMPAGTO"))}})
             != TMDDatabase::rsOk)
             return false;
         if (ds->FieldByName(QStringLiteral("VCL_SITUACAO")).asString().toUpper() == QLatin1String("F")
             && MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDACLIENTE SET VCL_SITUACAO = 'A' WHERE LOJ_CODIGO = :LOJ AND VCL_CONTROLE = :VCL"),
-                                       0, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"VCL", VCL_CONTROLE}})
+                                       0, Componente, {{"LOJ", loja}, {"VCL", VCL_CONTROLE}})
                    != TMDDatabase::rsOk)
             return false;
     }

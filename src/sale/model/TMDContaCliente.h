@@ -39,8 +39,9 @@ struct ValoresPagto
 // done for an account not above 0. On the given component, no commit; false: roll back.
 [[nodiscard]] bool TransfVendaFinalPagtoCliente(const QDate &CAI_DATA, int VEN_CONTROLE, int VCL_CONTROLE, quint8 Componente);
 // A sale on account is cancelled: the payments its methods became are cancelled and a settled
-// account is open again. Main component, no commit; false: roll back.
-[[nodiscard]] bool CancelarPagtoCliente(const QDate &CAI_DATA, int VEN_CONTROLE, int VCL_CONTROLE);
+// account is open again. On the given component (the main one by default), no commit; false:
+// roll back.
+[[nodiscard]] bool CancelarPagtoCliente(const QDate &CAI_DATA, int VEN_CONTROLE, int VCL_CONTROLE, quint8 Componente = 1);
 // The customer's street is active and its range of house numbers holds the customer's number.
 [[nodiscard]] bool ValidarLogradouro(int CLI_CODIGO);
 

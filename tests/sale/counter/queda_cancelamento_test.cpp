@@ -139,6 +139,25 @@ TEST_F(CancelamentoInterrompido, TheJournalledSaleIsCancelledOnceWithItsCouponRe
     }
 }
 
+// A sale put on a customer's account: the completion also gives the account its payment back and
+// opens the settled account again, on the recovery's transaction.
+TEST_F(CancelamentoInterrompido, TheAccountPaymentOfTheJournalledSaleIsReversed)
+{
+    const VendaDePreVenda v = vendaDePreVenda();
+    ASSERT_GT(v.ven, 0);
+    executar("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) VALUES (1, 7, 1, 'F')");
+    executar("INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, CAI_DATA, VCP_CANCELADO) VALUES (1, 7, 1, :D, 'N')",
+             {{"D", md->dCAI_DATA}});
+    executar("INSERT INTO RELVENDAVENDACLIENTEPAGTO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VCL_CONTROLE, VCP_NUMPAGTO) VALUES (1, :D, :V, 7, 1)",
+             {{"D", md->dCAI_DATA}, {"V", v.ven}});
+    executar("UPDATE VENDA SET VCL_CONTROLE = 7 WHERE VEN_CONTROLE = :V", {{"V", v.ven}});
+
+    ASSERT_TRUE(concluir(registro(v.ven)));
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", v.ven}}).asString(), "C");
+    EXPECT_EQ(ler("SELECT VCP_CANCELADO FROM VENDACLIENTEPAGTO WHERE VCL_CONTROLE = 7 AND VCP_NUMPAGTO = 1").asString(), "S");
+    EXPECT_EQ(ler("SELECT VCL_SITUACAO FROM VENDACLIENTE WHERE VCL_CONTROLE = 7").asString(), "A");
+}
+
 // ---- across processes ----
 
 using namespace QuedaProcesso;
