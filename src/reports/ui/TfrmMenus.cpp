@@ -16,6 +16,7 @@
 #include "reports/ui/TfrmFaturamento.h"
 #include "reports/ui/TfrmMenusControle.h"
 #include "reports/ui/TfrmRelCadastro.h"
+#include "reports/ui/TfrmRelCartao.h"
 #include "reports/ui/TfrmRelDesempenho.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/MenuPrincipal.h"
@@ -248,10 +249,10 @@ void RegistrarRelatoriosVendas()
     MenuRelatorio::registrar({4, QStringLiteral("btn4"), QStringLiteral("Consulta de Faturamento"), [] { TfrmMenuConsultaFaturamento::ExibirForm(); }});
     MenuRelatorio::registrar({5, QStringLiteral("btn5"), QStringLiteral("Resultado Operacional (desempenho)"), [] { TfrmRelDesempenho::ExibirForm(); }});
     MenuRelatorio::registrar({6, QStringLiteral("btn6"), QStringLiteral("Venda Balcão"), [] { TfrmFatVenda::ExibirForm(M::Balcao); }});
-    // The delivery and tab-card report menus come with their own reports; until then these open the listings.
+    // The delivery report menu comes with its own reports; until then this opens the listing.
     MenuRelatorio::registrar({7, QStringLiteral("btn7"), QStringLiteral("Venda Delivery"), [] { TfrmFatVenda::ExibirForm(M::Delivery); }});
     MenuRelatorio::registrar({8, QStringLiteral("btn8"), QStringLiteral("Venda Mesa"), [] { TfrmFatVenda::ExibirForm(M::Mesa); }});
-    MenuRelatorio::registrar({9, QStringLiteral("btn9"), QStringLiteral("Venda Cartão"), [] { TfrmFatVenda::ExibirForm(M::Cartao); }});
+    RegistrarRelatoriosCartao();
     MenuRelatorio::registrar({10, QStringLiteral("btnNotaManu"), QStringLiteral("NF. Manual"), [] { TfrmFatVenda::ExibirForm(M::Manual); }});
     MenuRelatorio::registrar({22, QStringLiteral("btnRelMesasCartoes"), QStringLiteral("Mesas / Cartões"), [] { TfrmRelMesasAberta::ExibirForm(); }});
     MenuOperacionalServicos::instancia().flashVendas = [] { TfrmFlashVendas::ExibirForm(true); };

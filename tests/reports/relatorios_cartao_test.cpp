@@ -1,0 +1,255 @@
+// The tab-card text reports over the days of VendasFixture plus, worked out by hand:
+//
+//   entrances 1 "MASC" (10,00) and 2 "FEM" (5,00)
+//   d1: card sales 30 and 31 with entrance 1 at 10,00, 32 with entrance 2 at 5,00, 33 cancelled
+//       with entrance 1 (never counted)
+//   d2: the fixture's card 1001 (sale 1) with entrance 1 charged 12,00; card 1002 without entrance
+//   d3: card sale 34 with entrance 2 at 5,00
+//
+//   summary:  1 at 10,00 x2 = 20,00; 1 at 12,00 x1 = 12,00; 2 at 5,00 x2 = 10,00; total 42,00
+//   by day:   d1 25,00, d2 12,00, d3 5,00
+#include "VendasFixture.h"
+
+#include "printing/ArquivoImpressao.h"
+#include "printing/tImpressora.h"
+#include "reports/RelatoriosCartao.h"
+#include "reports/ui/TfrmRelCartao.h"
+#include "support/Apoio.h"
+#include "support/Modal.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace RelatoriosCartao;
+using Apoio::dma;
+
+namespace {
+
+class RelatoriosCartaoTest : public VendasFixture
+{
+protected:
+    void SetUp() override
+    {
+        VendasFixture::SetUp();
+        executar(QStringLiteral("INSERT INTO CADPORTARIA (LOJ_CODIGO, POR_CODIGO, POR_VALOR, POR_REFERENCIA) VALUES (1, 1, 10, 'MASC')"));
+        executar(QStringLiteral("INSERT INTO CADPORTARIA (LOJ_CODIGO, POR_CODIGO, POR_VALOR, POR_REFERENCIA) VALUES (1, 2, 5, 'FEM')"));
+        cartao(d1(), 30, "F", 1, "10");
+        cartao(d1(), 31, "F", 1, "10");
+        cartao(d1(), 32, "F", 2, "5");
+        cartao(d1(), 33, "C", 1, "10");
+        executar(QStringLiteral("UPDATE VENDACARTAO SET POR_CODIGO = 1, VCA_VLRPORTARIA = 12 WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D "
+                                "AND VEN_CONTROLE = 1"),
+                 {{"D", d2()}});
+        cartao(d3(), 34, "F", 2, "5");
+    }
+    void cartao(const QDate &d, int controle, const char *situacao, int portaria, const char *valor)
+    {
+        venda(1, d, controle, 4, situacao, 1, 1, valor);
+        executar(QStringLiteral("INSERT INTO VENDACARTAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAR_CODIGO, VCA_CONTROLE, VCA_CARPRINCIPAL, "
+                                "POR_CODIGO, VCA_VLRPORTARIA) VALUES (1, :D, :C, :CAR, :C, 'S', :P, :V)"),
+                 {{"D", d}, {"C", controle}, {"CAR", 2000 + controle}, {"P", portaria}, {"V", Currency::fromString(QString::fromLatin1(valor))}});
+    }
+    QStringList texto(const FiltroPortaria &f, int tipoColuna = 3, bool arquivo = true, const QString &portaria = {})
+    {
+        const std::optional<Relatorios::Tabela> t = Relatorios::Ler(Portaria(f));
+        EXPECT_TRUE(t.has_value());
+        tImpressora imp;
+        imp.TipoColuna = tipoColuna;
+        ArquivoImpressao F;
+        F.abrirMemoria();
+        TextoPortaria(F, imp, arquivo, {QStringLiteral("001 - LOJA"), f.inicial, f.final, f.detalhado, portaria}, t.value_or(Relatorios::Tabela{}));
+        return F.texto().split(QStringLiteral("\r\n"));
+    }
+    static QString linha(const char *codigo, const char *ref, const char *unit, const char *qtde, const char *total)
+    {
+        return QString::fromLatin1(codigo).rightJustified(3) + QLatin1Char(' ') + QString::fromLatin1(ref).leftJustified(8) + QLatin1Char(' ') +
+               QString::fromLatin1(unit).rightJustified(9) + QLatin1Char(' ') + QString::fromLatin1(qtde).rightJustified(6) + QLatin1Char(' ') +
+               QString::fromLatin1(total).rightJustified(10) + QLatin1Char(' ');
+    }
+};
+
+TEST_F(RelatoriosCartaoTest, SummaryCountsClosedCardSalesByEntranceAndChargedValue)
+{
+    const QStringList l = texto({1, d1(), d3(), -1, false});
+    const QStringList esperadas{linha("1", "MASC", "10,00", "2", "20,00"), linha("1", "MASC", "12,00", "1", "12,00"),
+                                linha("2", "FEM", "5,00", "2", "10,00")};
+    const qsizetype i = l.indexOf(esperadas[0]);
+    ASSERT_GE(i, 0) << l.join('\n').toStdString();
+    EXPECT_EQ(l.mid(i, 3), esperadas);
+    EXPECT_EQ(l.value(i + 4), QStringLiteral("Total Geral:") + QString(23, QLatin1Char(' ')) + QStringLiteral("42,00"));
+    EXPECT_FALSE(l.join('\n').contains(QStringLiteral("Data:")));
+    EXPECT_TRUE(l.contains(QStringLiteral("PORTARIA     VLR.UNIT.  QTDE.   SUBTOTAL")));
+}
+
+TEST_F(RelatoriosCartaoTest, DetailedGivesEachDayItsBlockAndSubtotal)
+{
+    const QStringList l = texto({1, d1(), d3(), -1, true});
+    const QString total = QStringLiteral("Total Data:") + QString(19, QLatin1Char(' '));
+    QStringList dias;
+    for (const QString &s : l)
+        if (s.startsWith(QStringLiteral("Data: ")))
+            dias << s;
+    EXPECT_EQ(dias, (QStringList{QStringLiteral("Data: 10/03/2026"), QStringLiteral("Data: 11/03/2026"), QStringLiteral("Data: 12/03/2026")}));
+    EXPECT_EQ(l.filter(QStringLiteral("Total Data:")),
+              (QStringList{total + QStringLiteral("     25,00"), total + QStringLiteral("     12,00"), total + QStringLiteral("      5,00")}));
+    EXPECT_TRUE(l.contains(QStringLiteral("Total Geral:") + QString(23, QLatin1Char(' ')) + QStringLiteral("42,00")));
+    // Day 1's block: entrance 1 then 2, each once.
+    const qsizetype d1 = l.indexOf(QStringLiteral("Data: 10/03/2026"));
+    EXPECT_EQ(l.value(d1 + 2), linha("1", "MASC", "10,00", "2", "20,00"));
+    EXPECT_EQ(l.value(d1 + 3), linha("2", "FEM", "5,00", "1", "5,00"));
+    EXPECT_TRUE(l.last().isEmpty() || l.join('\n').contains(QLatin1Char('\f'))) << "80 columns end with a form feed";
+}
+
+TEST_F(RelatoriosCartaoTest, DetailedForOneEntranceListsItsDaysWithoutSubtotals)
+{
+    const QStringList l = texto({1, d1(), d3(), 2, true}, 3, true, QStringLiteral("2 FEM"));
+    EXPECT_TRUE(l.contains(QStringLiteral("DATA         VLR.UNIT.  QTDE.   SUBTOTAL")));
+    EXPECT_TRUE(l.contains(Controle::C(QStringLiteral("Portaria: 2 FEM"), 80)));
+    const QString dia = QStringLiteral("10/03/2026").leftJustified(12) + QLatin1Char(' ');
+    EXPECT_TRUE(l.contains(dia + QStringLiteral("     5,00      1       5,00 "))) << l.join('\n').toStdString();
+    EXPECT_TRUE(l.filter(QStringLiteral("Total Data:")).isEmpty());
+    EXPECT_TRUE(l.contains(QStringLiteral("Total Geral:") + QString(23, QLatin1Char(' ')) + QStringLiteral("10,00")));
+}
+
+TEST_F(RelatoriosCartaoTest, ThePrinterCopyTakesTheProfilesNarrowWidth)
+{
+    const QStringList arquivo = texto({1, d1(), d3(), -1, false}, 1, true);
+    const QStringList impresso = texto({1, d1(), d3(), -1, false}, 1, false);
+    EXPECT_TRUE(arquivo.contains(QString(80, QLatin1Char('-'))));
+    EXPECT_FALSE(impresso.contains(QString(80, QLatin1Char('-'))));
+    EXPECT_TRUE(impresso.contains(QString(40, QLatin1Char('-'))));
+}
+
+TEST_F(RelatoriosCartaoTest, ScreenShowsTheReportPrintsItNarrowAndSaysWhenThereIsNothing)
+{
+    const QString porta = perfil(77, 1);
+    TfrmConsPortaria tela(QLatin1Char('R'));
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(-1);
+    prompter->esperarMensagem(QStringLiteral("Selecione uma loja."));
+    tela.btnConfirmarClick();
+    prompter->verificarPendentes();
+    tela.cbxLoja->setCurrentIndex(0);
+    recusarPeriodos(tela.dedInicial, tela.dedFinal, [&] { tela.btnConfirmarClick(); },
+                    {QStringLiteral("Data inicial inválida."), QStringLiteral("Data final inválida.")});
+    prompter->esperarMensagem(QStringLiteral("Portaria não cadastrada."));
+    tela.edtCodigo->setText(QStringLiteral("9"));
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d3()));
+    tela.btnConfirmarClick();
+    prompter->verificarPendentes();
+
+    tela.edtCodigo->clear();
+    QString mostrado;
+    lerVisualizador(mostrado);
+    prompter->responder(true, QStringLiteral("Confirma a impressão?"));
+    tela.btnConfirmarClick();
+    prompter->verificarPendentes();
+    EXPECT_TRUE(mostrado.contains(QStringLiteral("RELATORIO DE PORTARIA - RESUMIDO"))) << mostrado.toStdString();
+    EXPECT_TRUE(mostrado.contains(QString(80, QLatin1Char('-'))));
+    QFile impresso(porta);
+    ASSERT_TRUE(impresso.open(QIODevice::ReadOnly));
+    const QString copia = QString::fromLatin1(impresso.readAll());
+    EXPECT_TRUE(copia.contains(QStringLiteral("42,00")));
+    EXPECT_FALSE(copia.contains(QString(41, QLatin1Char('-')))) << "40 columns on the printer";
+
+    tela.dedInicial->setText(QStringLiteral("01/01/2026"));
+    tela.dedFinal->setText(QStringLiteral("02/01/2026"));
+    prompter->esperarMensagem(QStringLiteral("Não há portaria neste período."));
+    tela.btnConfirmarClick();
+    prompter->verificarPendentes();
+}
+
+// ---- cards opened in advance
+
+class LogAberturaTest : public RelatoriosCartaoTest
+{
+protected:
+    void log(int controle, int numero, const char *usuario, const QVariant &portaria, const char *valor)
+    {
+        executar(QStringLiteral("INSERT INTO VENDACARTAOLOGABERTURA (LOJ_CODIGO, CAI_DATA, VCA_CONTROLE, VLA_NUMLANCTO, VLA_DATA, VLA_HORA, "
+                                "USU_NOME, PDV_CODIGO, CAI_ABERTURA, POR_CODIGO, VLA_VLRPORTARIA) VALUES (1, :D, :C, :N, :D, '18:30:05', :U, 1, 1, "
+                                ":P, :V)"),
+                 {{"D", d2()}, {"C", controle}, {"N", numero}, {"U", QString::fromLatin1(usuario)},
+                  {"P", portaria.isNull() ? SqlValue() : SqlValue(portaria.toInt())}, {"V", Currency::fromString(QString::fromLatin1(valor))}});
+    }
+    QStringList texto(const FiltroLog &f)
+    {
+        const std::optional<Relatorios::Tabela> t = Relatorios::Ler(LogAbertura(f));
+        EXPECT_TRUE(t.has_value());
+        ArquivoImpressao F;
+        F.abrirMemoria();
+        TextoLog(F, tImpressora{}, {QStringLiteral("001 - LOJA"), f.inicial, f.final}, t.value_or(Relatorios::Tabela{}));
+        return F.texto().split(QStringLiteral("\r\n"));
+    }
+};
+
+TEST_F(LogAberturaTest, EachOpeningIsListedInOrderWithItsEntrance)
+{
+    // Card 1001 (control 5) opened three times, the second without entrance, logged out of order.
+    log(5, 3, "ANA", 2, "5");
+    log(5, 1, "ANA", 1, "10");
+    log(5, 2, "O'BRIEN", QVariant(), "0");
+    const QStringList l = texto({1, d1(), d3()});
+    const QStringList linhas = l.filter(QStringLiteral("11/03/2026            1001        5 11/03/2026 18:30:05 "));
+    ASSERT_EQ(linhas.size(), 3) << l.join('\n').toStdString();
+    EXPECT_EQ(linhas[0].trimmed().section(QLatin1Char(' '), -1), QStringLiteral("ANA"));
+    EXPECT_EQ(linhas[1].trimmed().section(QLatin1Char(' '), -1), QStringLiteral("O'BRIEN"));
+    const QStringList detalhes = l.filter(QStringLiteral("PDV:   1 ABERTURA:  1 PORTARIA: "));
+    ASSERT_EQ(detalhes.size(), 3);
+    EXPECT_EQ(detalhes[0], QStringLiteral("PDV:   1 ABERTURA:  1 PORTARIA:   1 MASC            VALOR:      10,00"));
+    EXPECT_EQ(detalhes[1], QStringLiteral("PDV:   1 ABERTURA:  1 PORTARIA:                     VALOR:       0,00"));
+    // A user with a quote is a value, not part of the statement.
+    FiltroLog f{1, d1(), d3()};
+    f.usuario = QStringLiteral("O'BRIEN");
+    EXPECT_EQ(texto(f).filter(QStringLiteral("18:30:05")).size(), 1);
+    f.usuario.clear();
+    f.cartao = QStringLiteral("1002");
+    EXPECT_TRUE(texto(f).filter(QStringLiteral("18:30:05")).isEmpty());
+}
+
+TEST_F(LogAberturaTest, ALongLogRepeatsTheHeaderOnTheNextPage)
+{
+    for (int n = 1; n <= 20; ++n)
+        log(5, n, "ANA", 1, "10");
+    const QStringList l = texto({1, d1(), d3()});
+    EXPECT_EQ(l.filter(QStringLiteral("RELATORIO DE LOG DE ABERTURA ANTECIPADA DE VENDA CARTAO")).size(), 2);
+    EXPECT_EQ(l.filter(QStringLiteral("Pag.: 002")).size(), 1);
+    EXPECT_EQ(l.filter(QStringLiteral("18:30:05")).size(), 20);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RelatoriosCartaoTest, CardMenuOffersTheEarlyOpeningLogOnlyWhenTheStoreOpensCardsEarly)
+{
+    struct Caso
+    {
+        const char *valor;
+        bool ativo;
+    };
+    for (const Caso &k : {Caso{"N", false}, Caso{"", false}, Caso{"s", true}, Caso{"S", true}}) {
+        SCOPED_TRACE(k.valor);
+        executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_CARABERANTECIPADA', :V) "
+                                "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                 {{"V", QString::fromLatin1(k.valor)}});
+        md.CarregarConfigGeral();
+        bool ativo = !k.ativo;
+        QStringList botoes;
+        aoAbrirModal(QStringLiteral("frmMenuConsCartao"), [&](QWidget *w) {
+            for (QPushButton *b : w->findChildren<QPushButton *>())
+                if (!b->objectName().isEmpty())
+                    botoes << b->objectName();
+            if (QPushButton *b = w->findChild<QPushButton *>(QStringLiteral("btnLogAbertura")))
+                ativo = b->isEnabled();
+            static_cast<QDialog *>(w)->reject();
+        });
+        TfrmMenuConsCartao::ExibirForm();
+        EXPECT_EQ(ativo, k.ativo);
+        EXPECT_TRUE(botoes.contains(QStringLiteral("btnPortaria"))) << botoes.join(',').toStdString();
+    }
+}
+
+} // namespace
