@@ -17,6 +17,10 @@ export MENDRO_MICROTERMINAL_DIR="${MENDRO_MICROTERMINAL_DIR:-$DADOS/microtermina
 # lands in $DADOS/matriz/. The store sends to it once synchronised: build/bin/mendro-setup --sincronismo 7420.
 build/bin/matriz-sim --porta 7420 --pasta "$DADOS/matriz" --usuario DEMO --senha demo >/dev/null 2>&1 &
 PIDS=$!
+# The head office's web service of the goals panel ("Operacional" > "Acompanhamento de Meta"):
+# its stand-in on 127.0.0.1:7430 answers the demo store's goal pages.
+build/bin/ruze-sim --porta 7430 --pasta "$DADOS/ruze" >/dev/null 2>&1 &
+PIDS="$PIDS $!"
 # A demo whose terminal issues NFC-e (mendro-setup --nfce) talks to the fiscal middleware's stand-in:
 # started here on the port the setup chose, its requests kept in $DADOS/qfx-sim/registro.txt.
 if [ -f "$DADOS/qfx-sim.porta" ]; then

@@ -16,6 +16,7 @@
 #include "reports/ui/TfrmFaturamento.h"
 #include "reports/ui/TfrmMenusControle.h"
 #include "reports/ui/TfrmRelCadastro.h"
+#include "reports/ui/TfrmPainelMetas.h"
 #include "reports/ui/TfrmRelCartao.h"
 #include "reports/ui/TfrmRelDesempenho.h"
 #include "shell/kit/MendroBtnMenu.h"
@@ -253,6 +254,7 @@ void RegistrarRelatoriosVendas()
     MenuRelatorio::registrar({7, QStringLiteral("btn7"), QStringLiteral("Venda Delivery"), [] { TfrmFatVenda::ExibirForm(M::Delivery); }});
     MenuRelatorio::registrar({8, QStringLiteral("btn8"), QStringLiteral("Venda Mesa"), [] { TfrmFatVenda::ExibirForm(M::Mesa); }});
     RegistrarRelatoriosCartao();
+    RegistrarPainelMetas();
     MenuRelatorio::registrar({10, QStringLiteral("btnNotaManu"), QStringLiteral("NF. Manual"), [] { TfrmFatVenda::ExibirForm(M::Manual); }});
     MenuRelatorio::registrar({22, QStringLiteral("btnRelMesasCartoes"), QStringLiteral("Mesas / Cartões"), [] { TfrmRelMesasAberta::ExibirForm(); }});
     MenuOperacionalServicos::instancia().flashVendas = [] { TfrmFlashVendas::ExibirForm(true); };

@@ -17,6 +17,7 @@
 #include "shell/kit/Untfuncoes_tela.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>

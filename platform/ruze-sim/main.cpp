@@ -1,0 +1,155 @@
+// The head office's "ruZE" web service stand-in on loopback: operation F000009 (SOAP 1.1) answers
+// the addresses of the store's goal pages, and the pages themselves are served here too. Each
+// request is kept in registro.txt; a file "fora" in the folder makes the service fail.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QString g_pasta;
+quint16 g_porta = 0;
+
+void registrar(const QString &linha)
+{
+    QFile f(QDir(g_pasta).filePath(QStringLiteral("registro.txt")));
+    if (f.open(QIODevice::Append | QIODevice::Text))
+        f.write(linha.toUtf8() + '\n');
+}
+
+QString lerArquivo(const QString &nome)
+{
+    QFile f(QDir(g_pasta).filePath(nome));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+}
+
+// The store's pages: metas.txt when the folder has one, else the two pages served here.
+QString paginas()
+{
+    if (QFile::exists(QDir(g_pasta).filePath(QStringLiteral("metas.txt"))))
+        return lerArquivo(QStringLiteral("metas.txt"));
+    const QString base = QStringLiteral("http://127.0.0.1:%1/metas/").arg(g_porta);
+    return base + QStringLiteral("vendas.html|") + base + QStringLiteral("ticket.html");
+}
+
+QByteArray paginaPadrao(const QString &nome)
+{
+    if (nome == QLatin1String("vendas.html"))
+        return "<html><body><h2>Meta de vendas do mês</h2><p>Meta: R$ 120.000,00</p><p>Realizado: R$ 87.450,00 (72,9%)</p></body></html>";
+    if (nome == QLatin1String("ticket.html"))
+        return "<html><body><h2>Ticket médio</h2><p>Meta: R$ 42,00</p><p>Realizado: R$ 39,80</p></body></html>";
+    return {};
+}
+
+QByteArray resposta(const QString &texto)
+{
+    const QString soap = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
+    const QString ns = QStringLiteral("http://tempuri.org/");
+    QByteArray corpo;
+    QXmlStreamWriter w(&corpo);
+    w.writeStartDocument();
+    w.writeNamespace(soap, QStringLiteral("soap"));
+    w.writeStartElement(soap, QStringLiteral("Envelope"));
+    w.writeStartElement(soap, QStringLiteral("Body"));
+    w.writeDefaultNamespace(ns);
+    w.writeStartElement(ns, QStringLiteral("F000009Response"));
+    w.writeTextElement(ns, QStringLiteral("F000009Result"), texto);
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return corpo;
+}
+
+QPair<int, QByteArray> atender(const QByteArray &metodo, const QByteArray &alvo, const QByteArray &corpo)
+{
+    if (QFile::exists(QDir(g_pasta).filePath(QStringLiteral("fora"))))
+        return {500, "fora do ar"};
+    const QString caminho = QString::fromLatin1(alvo);
+    if (metodo == "POST" && caminho.compare(QLatin1String("/ruZE.ASMX"), Qt::CaseInsensitive) == 0) {
+        QXmlStreamReader r(corpo);
+        QStringList campos;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isStartElement() && (r.name() == QLatin1String("first") || r.name() == QLatin1String("second") ||
+                                       r.name() == QLatin1String("third") || r.name() == QLatin1String("fourth")))
+                campos << r.readElementText();
+        }
+        registrar(QStringLiteral("F000009 ") + campos.join(QLatin1Char(' ')));
+        return {200, resposta(paginas())};
+    }
+    if (metodo == "GET" && caminho.startsWith(QLatin1String("/metas/"))) {
+        const QString nome = caminho.mid(7);
+        if (nome.contains(QLatin1Char('/')) || nome.contains(QLatin1String("..")))
+            return {404, {}};
+        const QString proprio = lerArquivo(nome);
+        const QByteArray pagina = proprio.isEmpty() ? paginaPadrao(nome) : proprio.toUtf8();
+        return pagina.isEmpty() ? QPair<int, QByteArray>{404, {}} : QPair<int, QByteArray>{200, pagina};
+    }
+    return {404, {}};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--porta"))
+            g_porta = quint16(args[i + 1].toUInt());
+        else if (args[i] == QLatin1String("--pasta"))
+            g_pasta = args[i + 1];
+    }
+    if (g_pasta.isEmpty()) {
+        std::fprintf(stderr, "uso: ruze-sim --porta N --pasta DIR\n");
+        return 2;
+    }
+    QDir().mkpath(g_pasta);
+    QTcpServer servidor;
+    if (!servidor.listen(QHostAddress::LocalHost, g_porta)) {
+        std::fprintf(stderr, "não foi possível escutar na porta %u\n", unsigned(g_porta));
+        return 1;
+    }
+    g_porta = servidor.serverPort();
+    std::printf("PORTA %u\n", unsigned(g_porta));
+    std::fflush(stdout);
+    QObject::connect(&servidor, &QTcpServer::newConnection, [&servidor] {
+        while (QTcpSocket *s = servidor.nextPendingConnection()) {
+            auto recebido = std::make_shared<QByteArray>();
+            QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s, recebido] {
+                *recebido += s->readAll();
+                if (recebido->size() > 64 * 1024) {
+                    s->abort();
+                    return;
+                }
+                const int fim = recebido->indexOf("\r\n\r\n");
+                if (fim < 0)
+                    return;
+                const QByteArray cabecalho = recebido->left(fim);
+                qint64 tamanho = 0;
+                for (const QByteArray &l : cabecalho.split('\n'))
+                    if (l.toLower().startsWith("content-length:"))
+                        tamanho = l.mid(15).trimmed().toLongLong();
+                if (recebido->size() < fim + 4 + tamanho)
+                    return;
+                const QList<QByteArray> linha = cabecalho.left(cabecalho.indexOf("\r\n")).split(' ');
+                const auto [status, corpo] = atender(linha.value(0), linha.value(1), recebido->mid(fim + 4, tamanho));
+                recebido->clear();
+                const QByteArray tipo = corpo.startsWith("<?xml") ? "text/xml; charset=utf-8" : "text/html; charset=utf-8";
+                s->write("HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Erro") + "\r\nContent-Type: " + tipo +
+                         "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(corpo.size()) + "\r\n\r\n" + corpo);
+                s->disconnectFromHost();
+            });
+        }
+    });
+    return app.exec();
+}
