@@ -92,7 +92,7 @@ bool LinhasLivroFiscalEletronico(int Loja, const QDate &Inicio, const QDate &Fim
                QStringLiteral("SELECT I.CAI_DATA, I.VEN_CONTROLE, I.VIT_NUMLANCTOF, I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, "
                               "I.VIT_VLRDESCTOAUTO, I.VIT_CANCELADO, P.PRO_UNIDADE, P.PRO_DESCRICAO, ")
                    + liquido
-                   + QStringLiteral(" AS SUBTOTAL, R.OCS_CODIGO, R.PRO_CST, R.PRO_CFOP, R.PRO_CODBARRA, R.PRO_CGP, I.VIT_ALIQUOTA "
+                   + QStringLiteral(" AS SUBTOTAL, P.OCS_CODIGO, R.PRO_CST, R.PRO_CFOP, R.PRO_CODBARRA, R.PRO_CGP, I.VIT_ALIQUOTA "
                                     "FROM VENDAITEM I JOIN VENDA V ON V.LOJ_CODIGO = I.LOJ_CODIGO AND V.CAI_DATA = I.CAI_DATA "
                                     "AND V.VEN_CONTROLE = I.VEN_CONTROLE "
                                     "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "

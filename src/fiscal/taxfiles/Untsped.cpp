@@ -2,6 +2,8 @@
 
 #include "core/Untfuncoes_number.h"
 
+#include <algorithm>
+
 namespace Untsped {
 
 void IncRegSped(VTotRegSped &Totais, const QString &Registro)
@@ -60,7 +62,10 @@ QString Data(const QDate &Dia)
 
 QString Valor(Currency v, int Decimais)
 {
-    return v.format(Decimais > 0 ? QStringLiteral("0.") + QString(Decimais, QLatin1Char('0')) : QStringLiteral("0"));
+    // the money type holds four decimals: more are zeros
+    const int d = std::min(Decimais, 4);
+    return v.format(d > 0 ? QStringLiteral("0.") + QString(d, QLatin1Char('0')) : QStringLiteral("0"))
+         + QString(std::max(Decimais - 4, 0), QLatin1Char('0'));
 }
 
 QString Digitos(const QString &Texto, int n)
