@@ -1,11 +1,9 @@
 -- The fiscal-book files (SPED Fiscal and the electronic fiscal book): the tax authority's codes of
--- the store's city, the store's layout version, its technical contact, the units the files name
+-- the store's city, the store's layout version, the units the files name
 -- and the dialog's program row. The month to generate comes with the past sales (db/demo/vendas).
 UPDATE CADCIDADE SET CID_CODIBGE = '2611606', CID_CODPAIS = '1058' WHERE CID_CODIGO = 2611606;
 UPDATE CADLOJA SET LOJ_LFECODVERSAOSRP = '7', LOJ_CONTCPF = '12345678909', LOJ_EMAIL = 'loja@demonstracao.com.br'
   WHERE LOJ_CODIGO = 1;
-UPDATE OR INSERT INTO CADLOJATECNICO (LOJ_CODIGO, TEC_NOME, TEC_CPF, TEC_CNPJ, TEC_FONE, TEC_EMAIL)
-  VALUES (1, 'Suporte Demonstração', '98765432100', '11222333000181', '8130002222', 'suporte@demonstracao.com.br') MATCHING (LOJ_CODIGO);
 UPDATE OR INSERT INTO CADUNIDADE (UNI_SIGLA, UNI_DESCRICAO) VALUES ('UN', 'Unidade') MATCHING (UNI_SIGLA);
 UPDATE OR INSERT INTO CADUNIDADE (UNI_SIGLA, UNI_DESCRICAO) VALUES ('LT', 'Lata') MATCHING (UNI_SIGLA);
 UPDATE OR INSERT INTO CADUNIDADE (UNI_SIGLA, UNI_DESCRICAO) VALUES ('KG', 'Quilograma') MATCHING (UNI_SIGLA);

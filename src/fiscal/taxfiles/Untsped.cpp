@@ -40,7 +40,11 @@ QStringList CodigosDaLista(const QString &Lista)
 
 QString TruncaTexto(const QString &Texto, int n)
 {
-    return Texto.trimmed().left(n < 1 ? 255 : n);
+    // a cut that ends on a blank leaves no trailing blank in the field
+    QString t = Texto.trimmed().left(n < 1 ? 255 : n);
+    while (t.endsWith(QLatin1Char(' ')))
+        t.chop(1);
+    return t;
 }
 
 Currency LerAliquota(const QString &Aliquota)
