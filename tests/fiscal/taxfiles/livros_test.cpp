@@ -14,9 +14,14 @@
 #include "fiscal/taxfiles/LivroFiscalPAF.h"
 #include "fiscal/taxfiles/LivroFiscalTexto.h"
 #include "fiscal/taxfiles/SpedFiscal.h"
+#include "fiscal/taxfiles/ui/TfrmArqLivroFiscalPAF.h"
 #include "sale/model/TMD.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <map>
 
@@ -30,6 +35,12 @@ QStringList campos(const QString &linha)
 {
     // "|A|B|" -> A, B
     return linha.mid(1, linha.size() - 2).split(QLatin1Char('|'));
+}
+
+void tecla(QWidget *w, int k)
+{
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
 }
 
 QStringList registros(const QStringList &linhas)
@@ -491,4 +502,94 @@ TEST_F(LivrosFiscaisTeste, TheDialogsCheckTheDatesAndPurposeNameAndSignTheFile)
     EXPECT_TRUE(f.readLine().startsWith("|0000|LFPD|003|007|00|01112026|30112026|"));
     EXPECT_EQ(assinados, QStringList{arquivo});
     DriverAmbiente::instancia().assinaturaDigital = {};
+}
+
+TEST_F(LivrosFiscaisTeste, CancelledDocumentsKeepTheirNumberAndLoseTheirValues)
+{
+    // the NF-e cancelled, and the copy of a coupon cancelled before this one (COO 000100)
+    executar("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE VEN_CONTROLE = 3");
+    executar("INSERT INTO CANCVENDAAUX (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CVA_TENTATIVA, VEN_NUMSERIE, VEN_COO, VEN_DATAECF, VEN_ECF, "
+             "VEN_VLRTOTAL, VEN_VLRBRUTO) VALUES (1, '2026-11-10', 1, 1, 'BE01', '000100', '2026-11-10', 1, 5, 5)");
+    executar("INSERT INTO CANCVENDAITEMAUX (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CVA_TENTATIVA, VIT_NUMLANCTO, PRO_CODIGO, VIT_QTDE, "
+             "VIT_VLRUNIT, VIT_ALIQUOTA, VIT_CF) VALUES (1, '2026-11-10', 1, 1, 1, 101, 1, 5, '18,00', 'S')");
+
+    ApuracaoIcms icms;
+    const QStringList s = sped("A", &icms);
+    conferirCampos(s, leiauteSped());
+    conferirTotais(s);
+    EXPECT_TRUE(s.contains("|C100|1|0||55|02|1|55|" + QString(44, '3') + QString(20, '|') + "|"));
+    EXPECT_TRUE(s.filter(QRegularExpression("^\\|C190\\|")).isEmpty());
+    EXPECT_EQ(icms.debitos, Currency::fromString("3.28")); // the cancelled NF-e's ICMS is not owed
+    const QStringList c460 = s.filter(QRegularExpression("^\\|C460\\|"));
+    ASSERT_EQ(c460.size(), 2);
+    EXPECT_EQ(c460[0], "|C460|2D|02|000100|||||||");
+    EXPECT_EQ(c460[1], "|C460|2D|00|000101|10112026|12,00|||12345678909|Maria|");
+    EXPECT_TRUE(s.filter(QRegularExpression("^\\|0150\\|")).isEmpty()); // a cancelled NF-e names nobody
+
+    QStringList l;
+    ASSERT_TRUE(LinhasLivroFiscalPAF(1, kInicio, kFim, 0, l));
+    conferirTotais(l);
+    EXPECT_TRUE(l.contains("|C020|1|0||55|02|1|55|10112026|10112026|3|100,00|0|0,00|100,00|0|0,00|0,00|0,00|100,00|18,00|0,00|0,00|0,00||"));
+    EXPECT_TRUE(l.filter(QRegularExpression("^\\|C300\\|")).isEmpty());
+    EXPECT_TRUE(l.contains("|0400|3|Venda de mercadoria|")); // its nature is still registered
+    const QStringList c600 = l.filter(QRegularExpression("^\\|C600\\|"));
+    ASSERT_EQ(c600.size(), 2);
+    EXPECT_EQ(c600[0], "|C600|||2D|02|1|BE01|1|7|000100|10112026" + QString(16, '|') + "|");
+}
+
+TEST_F(LivrosFiscaisTeste, AnOutgoingNfeSharesItsDiscountAndNamesTheStore)
+{
+    // an outgoing NF-e of three items of 1,00 with 1,00 of discount: 0,33, 0,33 and the rest, 0,34
+    executar("UPDATE VENDANFE SET VNE_TIPONF = 'S' WHERE VEN_CONTROLE = 3");
+    executar("UPDATE VENDA SET VEN_VLRBRUTO = 3, VEN_VLRTOTAL = 2, VEN_VLRDESCTO = 1 WHERE VEN_CONTROLE = 3");
+    executar("DELETE FROM VENDAITEMNFE");
+    executar("DELETE FROM VENDAITEM WHERE VEN_CONTROLE = 3");
+    for (int n = 1; n <= 3; ++n) {
+        item(3, n, 101, "1", "1", "18,00", "N");
+        executar("INSERT INTO VENDAITEMNFE (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, ITE_CODIGO, OCS_CODIGO, ICM_CST, CFO_CODIGO) "
+                 "VALUES (1, '2026-11-10', 3, :N, 7, 0, '00', 5102)",
+                 {{"N", n}});
+    }
+    QStringList l;
+    ASSERT_TRUE(LinhasLivroFiscalPAF(1, kInicio, kFim, 0, l));
+    conferirTotais(l);
+    QStringList descontos;
+    for (const QString &x : l.filter(QRegularExpression("^\\|C300\\|"))) {
+        EXPECT_TRUE(x.startsWith("|C300|") && campos(x)[2] == "I7") << x.toStdString(); // the stock item, not the product
+        descontos << campos(x)[7];
+    }
+    EXPECT_EQ(descontos, (QStringList{"0,33", "0,33", "0,34"}));
+    EXPECT_TRUE(l.contains("|0150|L1|Restaurante Exemplo Ltda|01058|11222333000181||||SP|123456789|123456789|3550308|55.66|000000000|"));
+    EXPECT_TRUE(l.contains("|0200|I7|Farinha|||"));
+    EXPECT_TRUE(l.filter(QRegularExpression("^\\|C020\\|1\\|0\\|L1\\|")).size() == 1);
+}
+
+TEST_F(LivrosFiscaisTeste, BahiaStoresSummariseTheCouponItemsByRateAndProduct)
+{
+    executar("UPDATE CADCIDADE SET CID_UF = 'BA' WHERE CID_CODIGO = 10");
+    const QStringList s = sped("C");
+    conferirCampos(s, leiauteSped());
+    conferirTotais(s);
+    // the dish sold (2 x 5,00) and cancelled (1 x 5,00) at 18 %, the drink under substitution
+    EXPECT_EQ(s.filter(QRegularExpression("^\\|C495\\|")),
+              (QStringList{"|C495|0,00|101|1,000|1,000|UN|5,00|0,00|5,00|0,00|0,00|0,00|0,00|0,00|0,00|",
+                           "|C495|0,00|123|1,000|0,000|LT|3,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|3,00|",
+                           "|C495|18,00|101|2,000|0,000|UN|10,00|0,00|0,00|0,00|10,00|1,80|0,00|0,00|0,00|"}));
+}
+
+TEST_F(LivrosFiscaisTeste, TheDialogRunsOnF6AndOnEnterInThePurpose)
+{
+    executar("UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmArqLivroFiscalPAF', 'LFE') MATCHING (PRG_FORM)");
+    TfrmArqLivroFiscalPAF frm;
+    EXPECT_EQ(frm.cbxFinalidade->count(), 2);
+    EXPECT_EQ(frm.cbxFinalidade->currentIndex(), -1); // none proposed
+    EXPECT_FALSE(frm.pnlLoja->isEnabled());
+    frm.dedInicio->setText("01112026");
+    frm.dedTermino->setText("30112026");
+    prompter->esperarMensagem("Selecione a finalidade do arquivo.");
+    tecla(&frm, Qt::Key_F6);
+    frm.cbxFinalidade->setCurrentIndex(1);
+    prompter->responder(false, "Confirma a geração do arquivo?");
+    tecla(frm.cbxFinalidade, Qt::Key_Return);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
 }
