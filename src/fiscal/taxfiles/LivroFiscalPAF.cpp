@@ -355,10 +355,7 @@ bool bloco0(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim, const D
                                      "ON R.LOJ_CODIGO = E.LOJ_CODIGO AND R.ITE_CODIGO = E.ITE_CODIGO WHERE E.LOJ_CODIGO = :L "
                                      "ORDER BY CAST(E.ITE_CODIGO AS VARCHAR(12))"),
                       pl, itens)
-        || !Consultar(QStringLiteral("SELECT ALM_TIPO, ALM_CODIGO, ALM_DESCRICAOANT, ALM_DTINICIO, ALM_DTFIM, ALM_CODIGOANT "
-                                     "FROM CADALTERACAOMERCADORIA WHERE LOJ_CODIGO = :L AND ALM_DTFIM BETWEEN :I AND :F "
-                                     "ORDER BY ALM_TIPO, ALM_CODIGO, ALM_SEQUENCIA"),
-                      p, alteracoes)
+        || !LerAlteracoesMercadoria(Loja, Inicio, Fim, alteracoes)
         || !Consultar(QStringLiteral("SELECT NOP_CODIGO, NOP_DESCRICAO FROM CADNATUREZAOP WHERE LOJ_CODIGO = :L "
                                      "ORDER BY CAST(NOP_CODIGO AS VARCHAR(12))"),
                       pl, naturezas)
@@ -423,10 +420,8 @@ bool bloco0(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim, const D
             const QString texto = (tipo == QLatin1Char('I') ? QStringLiteral("I") : QString()) + QString::number(codigo);
             inserir({QStringLiteral("0200"), TruncaTexto(texto, 60), TruncaTexto(cad.s(campoDescricao), 255),
                      DigitosOuVazio(cad.s(campoCgp), 2), QString()});
-            for (alteracoes.ds->First(); !alteracoes.ds->Eof(); alteracoes.ds->Next())
-                if (alteracoes.s("ALM_TIPO").trimmed() == QString(tipo) && alteracoes.n("ALM_CODIGO") == codigo)
-                    inserir({QStringLiteral("0205"), TruncaTexto(alteracoes.s("ALM_DESCRICAOANT"), 255), Data(alteracoes.d("ALM_DTINICIO")),
-                             Data(alteracoes.d("ALM_DTFIM")), TruncaTexto(alteracoes.s("ALM_CODIGOANT"), 255)});
+            for (const QStringList &r : Registros0205(alteracoes, tipo, codigo))
+                inserir(r);
         }
     };
     itemComAlteracoes(produtos, "PRO_CODIGO", "PRO_DESCRICAO", "PRO_CGP", G.listas.produtos, QLatin1Char('P'));

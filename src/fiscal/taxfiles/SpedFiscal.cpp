@@ -644,10 +644,7 @@ bool bloco0(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim, const D
         || !Consultar(QStringLiteral("SELECT UNI_SIGLA, UNI_DESCRICAO FROM CADUNIDADE ORDER BY UNI_SIGLA"), {}, unidades)
         || !Consultar(QStringLiteral("SELECT NOP_CODIGO, NOP_DESCRICAO FROM CADNATUREZAOP WHERE LOJ_CODIGO = :L ORDER BY NOP_CODIGO"), pl,
                       naturezas)
-        || !Consultar(QStringLiteral("SELECT ALM_TIPO, ALM_CODIGO, ALM_DESCRICAOANT, ALM_DTINICIO, ALM_DTFIM, ALM_CODIGOANT "
-                                     "FROM CADALTERACAOMERCADORIA WHERE LOJ_CODIGO = :L AND ALM_DTFIM BETWEEN :I AND :F "
-                                     "ORDER BY ALM_TIPO, ALM_CODIGO, ALM_SEQUENCIA"),
-                      p, alteracoes))
+        || !LerAlteracoesMercadoria(Loja, Inicio, Fim, alteracoes))
         return false;
     int pos = 1;
     int linhas = 0;
@@ -695,10 +692,8 @@ bool bloco0(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim, const D
         return r == QLatin1String("0,00") ? QString() : r;
     };
     const auto alteracoesDe = [&](QChar tipo, qint64 codigo) {
-        for (alteracoes.ds->First(); !alteracoes.ds->Eof(); alteracoes.ds->Next())
-            if (alteracoes.s("ALM_TIPO").trimmed() == QString(tipo) && alteracoes.n("ALM_CODIGO") == codigo)
-                inserir({QStringLiteral("0205"), TruncaTexto(alteracoes.s("ALM_DESCRICAOANT"), 255), Data(alteracoes.d("ALM_DTINICIO")),
-                         Data(alteracoes.d("ALM_DTFIM")), TruncaTexto(alteracoes.s("ALM_CODIGOANT"), 255)});
+        for (const QStringList &r : Registros0205(alteracoes, tipo, codigo))
+            inserir(r);
     };
     const QSet<QString> pro = listados(G.listas.produtos);
     for (produtos.ds->First(); !produtos.ds->Eof(); produtos.ds->Next()) {

@@ -203,4 +203,22 @@ bool Consultar(const QString &Sql, const SqlParams &Parametros, Consulta &C)
     return MDDatabase->Consultar(Sql, C.ds, TMDDatabase::ibtAuxiliar, Parametros) == TMDDatabase::rsOk;
 }
 
+bool LerAlteracoesMercadoria(int Loja, const QDate &Inicio, const QDate &Fim, Consulta &C)
+{
+    return Consultar(QStringLiteral("SELECT ALM_TIPO, ALM_CODIGO, ALM_DESCRICAOANT, ALM_DTINICIO, ALM_DTFIM, ALM_CODIGOANT "
+                                    "FROM CADALTERACAOMERCADORIA WHERE LOJ_CODIGO = :L AND ALM_DTFIM BETWEEN :I AND :F "
+                                    "ORDER BY ALM_TIPO, ALM_CODIGO, ALM_SEQUENCIA"),
+                     {{"L", Loja}, {"I", Inicio}, {"F", Fim}}, C);
+}
+
+QList<QStringList> Registros0205(const Consulta &C, QChar Tipo, qint64 Codigo)
+{
+    QList<QStringList> r;
+    for (C.ds->First(); !C.ds->Eof(); C.ds->Next())
+        if (C.s("ALM_TIPO").trimmed() == QString(Tipo) && C.n("ALM_CODIGO") == Codigo)
+            r << QStringList{QStringLiteral("0205"), TruncaTexto(C.s("ALM_DESCRICAOANT"), 255), Data(C.d("ALM_DTINICIO")),
+                             Data(C.d("ALM_DTFIM")), TruncaTexto(C.s("ALM_CODIGOANT"), 255)};
+    return r;
+}
+
 } // namespace Untsped

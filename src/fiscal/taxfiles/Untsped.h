@@ -108,6 +108,11 @@ struct Consulta
 // Runs it (parameters bound) on the auxiliary component; false when it failed (error shown).
 [[nodiscard]] bool Consultar(const QString &Sql, const SqlParams &Parametros, Consulta &C);
 
+// The earlier descriptions of the goods (CADALTERACAOMERCADORIA) whose validity ended in the
+// period, and the 0205 records of one product ('P') or stock item ('I') among them.
+[[nodiscard]] bool LerAlteracoesMercadoria(int Loja, const QDate &Inicio, const QDate &Fim, Consulta &C);
+QList<QStringList> Registros0205(const Consulta &C, QChar Tipo, qint64 Codigo);
+
 inline QString v2(Currency v)
 {
     return Valor(v, 2);
