@@ -68,6 +68,21 @@ void DialogoArquivoPeriodo::terminar()
     // the dates come right after the first row (the store, or the layout)
     m_campos->insertRow(1, QStringLiteral("Início"), dedInicio);
     m_campos->insertRow(2, QStringLiteral("Término"), dedTermino);
+    // Tab and Enter follow the rows, then the buttons
+    QList<QWidget *> ordem;
+    for (int i = 0; i < m_campos->rowCount(); ++i)
+        for (const QFormLayout::ItemRole papel : {QFormLayout::FieldRole, QFormLayout::SpanningRole})
+            if (QLayoutItem *item = m_campos->itemAt(i, papel); item && item->widget()) {
+                QWidget *w = item->widget();
+                if (w->focusPolicy() != Qt::NoFocus)
+                    ordem << w;
+                for (QWidget *filho : w->findChildren<QWidget *>())
+                    if (filho->focusPolicy() != Qt::NoFocus)
+                        ordem << filho;
+            }
+    ordem << btnSalvar << btnSair;
+    for (int i = 1; i < ordem.size(); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
     auto *h = new QHBoxLayout;
     h->setContentsMargins(20, 0, 20, 12);
     h->addStretch();
