@@ -43,6 +43,7 @@
 #include "fiscal/taxfiles/ArquivoTexto.h"
 #include "fiscal/taxfiles/Untsintegra_arquivo.h"
 #include "fiscal/taxfiles/LivroFiscalPAF.h"
+#include "fiscal/taxfiles/LivroFiscalTexto.h"
 #include "fiscal/taxfiles/SpedFiscal.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
@@ -940,6 +941,8 @@ int main(int argc, char **argv)
                        QStringLiteral("raw: the same reads, a line per row written")};
             Linha lfe{QStringLiteral("Electronic fiscal book (LFE), the same month (within 30 s)"), {}, {},
                       QStringLiteral("raw: the same reads, a line per row written")};
+            Linha texto{QStringLiteral("Fiscal-book text file of the export menu, the same month (within 10 s)"), {}, {},
+                        QStringLiteral("raw: the same reads, a line per row written")};
             Untsped::OpcoesSped op;
             op.perfil = QStringLiteral("A");
             for (int i = 0; i < 3; ++i) {
@@ -955,13 +958,22 @@ int main(int argc, char **argv)
                 exigir(Untsintegra::GravarLinhasAnsi(QDir(pasta).filePath(QStringLiteral("LFE.TXT")), linhasArquivo, erro), "LFE file not written");
                 lfe.medida.add(cl);
                 exigir(cl.ms() < 30000, "the LFE month took 30 s or more");
+                Cronometro ct;
+                exigir(Untsintegra::LinhasLivroFiscalEletronico(1, inicio, fim, linhasArquivo, erro) && linhasArquivo.size() > 30 * 300,
+                       "fiscal-book text lines not built");
+                exigir(Untsintegra::GravarLinhasAnsi(QDir(pasta).filePath(QStringLiteral("ExportaLFE.TXT")), linhasArquivo, erro),
+                       "fiscal-book text file not written");
+                texto.medida.add(ct);
+                exigir(ct.ms() < 10000, "the fiscal-book text month took 10 s or more");
                 Cronometro cb;
                 exigir(bruto.sped(inicio, fim, QDir(pasta).filePath(QStringLiteral("SpedBruto.TXT"))) > 0, "raw: no rows");
                 sped.bruto.add(cb);
                 lfe.bruto.add(cb);
+                texto.bruto.add(cb);
             }
             registrar(linhas, sped);
             registrar(linhas, lfe);
+            registrar(linhas, texto);
         }
 
         if (parte("exportacao")) {

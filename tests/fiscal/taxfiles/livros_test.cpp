@@ -159,6 +159,15 @@ protected:
                  "VALUES (1, 1, '2026-11-15', 7, 3.5, 2, '2026-11-15')");
     }
 
+    int contarLog(const char *sql)
+    {
+        auto att = FbAttachment::attach(db.log());
+        auto tr = att->startTransaction();
+        auto ds = att->query(*tr, QString::fromLatin1(sql), {});
+        const int n = int(ds->Field(0).asInteger());
+        tr->commit();
+        return n;
+    }
     void produto(int codigo, const char *descricao, const char *unidade, const char *st, const char *aliq, const char *cst, const char *cfop)
     {
         executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE) VALUES (1, :C, :D, :U)",
@@ -407,6 +416,7 @@ TEST_F(LivrosFiscaisTeste, ElectronicFiscalBookOfTheMonth)
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(bytes.endsWith("|9999|" + QByteArray::number(l.size()) + "|\r\n"));
     EXPECT_TRUE(bytes.contains("T\xe9""cnico")); // the single-byte code page
+    EXPECT_EQ(contarLog("SELECT COUNT(*) FROM LOG WHERE MOD_CODIGO = 152 AND LAC_CODIGO = 4"), 1);
     QStringList dezembro;
     ASSERT_TRUE(LinhasLivroFiscalPAF(1, QDate(2026, 12, 1), QDate(2026, 12, 31), 1, dezembro));
     conferirTotais(dezembro);
