@@ -136,10 +136,53 @@ struct Bruto::Impl
     std::vector<std::tuple<QString, std::unique_ptr<Instrucao>, QStringList>> consultas;
     // The SINTEGRA reads; each takes the store and the period as its pattern names them (L, I, F).
     std::vector<std::pair<std::unique_ptr<Instrucao>, const char *>> sintegra;
+    // The SPED Fiscal and fiscal-book reads, the same way.
+    std::vector<std::pair<std::unique_ptr<Instrucao>, const char *>> sped;
 
     std::unique_ptr<Instrucao> preparar(const char *sql) { return std::make_unique<Instrucao>(st, att, tra, sql); }
     // One short transaction, as the program's operation has: started, used, committed.
     ITransaction *iniciar() { return att->startTransaction(&st, 0, nullptr); }
+
+    // The statements (prepared on first use) run over the period, one line of 126 characters
+    // written per row read; the rows read.
+    int lerEscrever(std::vector<std::pair<std::unique_ptr<Instrucao>, const char *>> &instrucoes,
+                    const std::pair<const char *, const char *> *consultas, size_t n, const QDate &inicio, const QDate &fim,
+                    const QString &arquivo)
+    {
+        if (instrucoes.empty()) {
+            tra = iniciar();
+            for (size_t k = 0; k < n; ++k)
+                instrucoes.emplace_back(preparar(consultas[k].first), consultas[k].second);
+            tra->commit(&st);
+            tra = nullptr;
+        }
+        auto data = [](const QDate &x) {
+            return master()->getUtilInterface()->encodeDate(unsigned(x.year()), unsigned(x.month()), unsigned(x.day()));
+        };
+        ITransaction *t = iniciar();
+        int linhas = 0;
+        for (auto &[instrucao, padrao] : instrucoes) {
+            for (unsigned i = 0; padrao[i]; ++i) {
+                switch (padrao[i]) {
+                case 'L': instrucao->in.inteiro(i, 1); break;
+                case 'I': instrucao->in.data(i, data(inicio)); break;
+                default: instrucao->in.data(i, data(fim)); break;
+                }
+            }
+            linhas += instrucao->ler(st, t);
+        }
+        t->commit(&st);
+        QFile f(arquivo);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return -1;
+        const QByteArray linha = QByteArray(126, '0') + "\r\n";
+        QByteArray tudo;
+        tudo.reserve(linha.size() * linhas);
+        for (int i = 0; i < linhas; ++i)
+            tudo += linha;
+        f.write(tudo);
+        return linhas;
+    }
 };
 
 namespace {
@@ -357,45 +400,45 @@ int Bruto::sintegra(const QDate &inicio, const QDate &fim, const QString &arquiv
          "AND M.CAI_DATA = V.CAI_DATA AND M.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = ? AND V.CAI_DATA BETWEEN ? AND ?",
          "LIF"},
     };
-    if (d->sintegra.empty()) {
-        d->tra = d->iniciar();
-        for (const auto &[sql, padrao] : kSintegra)
-            d->sintegra.emplace_back(d->preparar(sql), padrao);
-        d->tra->commit(&d->st);
-        d->tra = nullptr;
-    }
-    auto data = [](const QDate &x) {
-        return master()->getUtilInterface()->encodeDate(unsigned(x.year()), unsigned(x.month()), unsigned(x.day()));
+    return d->lerEscrever(d->sintegra, kSintegra, std::size(kSintegra), inicio, fim, arquivo);
+}
+
+int Bruto::sped(const QDate &inicio, const QDate &fim, const QString &arquivo)
+{
+    // the fiscal-coupon items with their products, the printers, the reductions and their
+    // totalisers of the closed days, the NF-e and the paper invoices
+    static const std::pair<const char *, const char *> kSped[] = {
+        {"SELECT V.CAI_DATA, V.VEN_CONTROLE, V.VEN_NUMSERIE, V.VEN_CRZ, V.VEN_COO, V.VEN_SITUACAO, V.VEN_VLRTOTAL, I.VIT_NUMLANCTO, "
+         "I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, I.VIT_VLRDESCTO, I.VIT_VLRDESCTOAUTO, I.VIT_ALIQUOTA, I.VIT_CANCELADO, P.PRO_UNIDADE, "
+         "R.PRO_CST, R.PRO_CFOP FROM VENDA V JOIN VENDAITEM I ON I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA "
+         "AND I.VEN_CONTROLE = V.VEN_CONTROLE JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA "
+         "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
+         "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = I.LOJ_CODIGO AND R.PRO_CODIGO = I.PRO_CODIGO "
+         "WHERE V.LOJ_CODIGO = ? AND COALESCE(V.VEN_DATAECF, V.CAI_DATA) BETWEEN ? AND ? AND V.VEN_CF = 'S' "
+         "AND V.VEN_SITUACAO IN ('C', 'F') AND S.CAI_ABERTO = 'N'",
+         "LIF"},
+        {"SELECT E.ECF_NUMSERIE, E.ECF_ECF FROM CADECF E WHERE E.LOJ_CODIGO = ?", "L"},
+        {"SELECT A.ARM_NUMSERIE, A.ARM_CRZ, A.ARM_DATA, A.ARM_CRO, A.ARM_CONTROLE, A.ARM_COOFIM, A.ARM_GTFIM, A.ARM_VENDABRUTA "
+         "FROM ARQMAGM A WHERE A.LOJ_CODIGO = ? AND A.ARM_DATA BETWEEN ? AND ? ORDER BY 1, 2",
+         "LIF"},
+        {"SELECT T.ARM_CONTROLE, T.ARA_ALIQUOTA, T.ARA_VALOR FROM ARQMAGA T JOIN ARQMAGM A ON A.LOJ_CODIGO = T.LOJ_CODIGO "
+         "AND A.ARM_CONTROLE = T.ARM_CONTROLE WHERE T.LOJ_CODIGO = ? AND A.ARM_DATA BETWEEN ? AND ?",
+         "LIF"},
+        {"SELECT V.CAI_DATA, V.VEN_CONTROLE, N.VNE_NUMERO FROM VENDA V JOIN VENDANFE N ON N.LOJ_CODIGO = V.LOJ_CODIGO "
+         "AND N.CAI_DATA = V.CAI_DATA AND N.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = ? AND V.CAI_DATA BETWEEN ? AND ?",
+         "LIF"},
+        {"SELECT V.CAI_DATA, V.VEN_CONTROLE, M.VMA_NUMERO FROM VENDA V JOIN VENDAMANUAL M ON M.LOJ_CODIGO = V.LOJ_CODIGO "
+         "AND M.CAI_DATA = V.CAI_DATA AND M.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = ? AND V.CAI_DATA BETWEEN ? AND ?",
+         "LIF"},
     };
-    ITransaction *t = d->iniciar();
-    int linhas = 0;
-    for (auto &[instrucao, padrao] : d->sintegra) {
-        for (unsigned i = 0; padrao[i]; ++i) {
-            switch (padrao[i]) {
-            case 'L': instrucao->in.inteiro(i, 1); break;
-            case 'I': instrucao->in.data(i, data(inicio)); break;
-            default: instrucao->in.data(i, data(fim)); break;
-            }
-        }
-        linhas += instrucao->ler(d->st, t);
-    }
-    t->commit(&d->st);
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return -1;
-    const QByteArray linha = QByteArray(126, '0') + "\r\n";
-    QByteArray tudo;
-    tudo.reserve(linha.size() * linhas);
-    for (int i = 0; i < linhas; ++i)
-        tudo += linha;
-    f.write(tudo);
-    return linhas;
+    return d->lerEscrever(d->sped, kSped, std::size(kSped), inicio, fim, arquivo);
 }
 
 Bruto::~Bruto()
 {
     d->consultas.clear();
     d->sintegra.clear();
+    d->sped.clear();
     d->relatorio.clear();
     d->produto.reset();
     d->niveis.reset();

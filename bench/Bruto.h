@@ -64,6 +64,9 @@ public:
     // fiscal items under them and the manual invoices), each statement prepared once, then one
     // line of 126 characters per row read written to the file. The rows read.
     int sintegra(const QDate &inicio, const QDate &fim, const QString &arquivo);
+    // The SPED Fiscal's reads the same way (the coupon items with their products, the printers, the
+    // reductions and totalisers, the NF-e and the paper invoices). The rows read.
+    int sped(const QDate &inicio, const QDate &fim, const QString &arquivo);
 
 private:
     void prepararRelatorio();

@@ -9,7 +9,7 @@
 //   mendro-bench [--escala] [folder]   the store is built once in the folder and copied for each
 //                                      run (else built in a temporary folder)
 //   mendro-bench --so a,b [...]        only the named parts: partida, lancamento, gravacao, producao,
-//                                      pesquisa, fiscal, tela, fechamento, relatorios, sintegra, massa, mapa,
+//                                      pesquisa, fiscal, tela, fechamento, relatorios, sintegra, sped, massa, mapa,
 //                                      faturamento, diarios
 //   mendro-bench --partida <file>      (internal) a fresh process up to a ready data module
 //   mendro-bench --partida-bruta <file> (internal) a fresh process reading the same settings raw
@@ -42,6 +42,9 @@
 #include "exports/MovimentoExportacao.h"
 #include "fiscal/taxfiles/ArquivoTexto.h"
 #include "fiscal/taxfiles/Untsintegra_arquivo.h"
+#include "fiscal/taxfiles/LivroFiscalPAF.h"
+#include "fiscal/taxfiles/LivroFiscalTexto.h"
+#include "fiscal/taxfiles/SpedFiscal.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
 #include "sale/counter/ui/TfrmVdBalcao.h"
@@ -851,14 +854,16 @@ int main(int argc, char **argv)
             registrar(linhas, diario);
         }
 
-        if (parte("sintegra")) {
-            // The SINTEGRA file of the last month with every optional record on: the loaded sales
-            // spread over five fiscal printers, each day closed with one Z reduction per printer.
+        // The last month of the loaded sales as fiscal coupons spread over five fiscal printers, each
+        // day closed with one Z reduction per printer (the SINTEGRA and SPED parts share it).
+        bool mesFiscalPronto = false;
+        const auto prepararMesFiscal = [&](const QDate &inicio, const QDate &fim) {
+            if (mesFiscalPronto)
+                return;
+            mesFiscalPronto = true;
             TMD &md = *t.md;
-            const QDate fim = QDate::currentDate().addDays(-1);
-            const QDate inicio = fim.addDays(-29);
             const auto executar = [&](const QString &sql, const SqlParams &p) {
-                exigir(md.ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, p) == TMDDatabase::rsOk, "SINTEGRA month not prepared");
+                exigir(md.ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, p) == TMDDatabase::rsOk, "fiscal month not prepared");
             };
             const SqlParams periodo{{QStringLiteral("I"), inicio}, {QStringLiteral("F"), fim}};
             executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_RAZAOSOCIAL, LOJ_CNPJ, LOJ_IE, LOJ_ENDERECO, LOJ_CEP, "
@@ -887,7 +892,22 @@ int main(int argc, char **argv)
                              {{QStringLiteral("C"), controle}});
                 }
             }
+            for (int ecf = 1; ecf <= 5; ++ecf)
+                executar(QStringLiteral("UPDATE OR INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, ECF_CODIGO, ECF_ECF) VALUES (1, :S, 2, :E) "
+                                        "MATCHING (LOJ_CODIGO, ECF_NUMSERIE)"),
+                         {{QStringLiteral("S"), QStringLiteral("BENCH%1").arg(ecf)}, {QStringLiteral("E"), ecf}});
+            // each sale under the reduction of its day and printer
+            executar(QStringLiteral("UPDATE VENDA SET VEN_CRZ = 900000 + DATEDIFF(DAY FROM CAST(:I AS DATE) TO CAI_DATA) * 10 "
+                                    "+ MOD(VEN_CONTROLE, 5) + 1 WHERE LOJ_CODIGO = 1 AND CAI_DATA BETWEEN :I AND :F"),
+                     periodo);
             md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+        };
+
+        if (parte("sintegra")) {
+            // The SINTEGRA file of the last month with every optional record on.
+            const QDate fim = QDate::currentDate().addDays(-1);
+            const QDate inicio = fim.addDays(-29);
+            prepararMesFiscal(inicio, fim);
             Linha sintegra{QStringLiteral("SINTEGRA file, a month of 5 fiscal printers, every optional record (within 10 s)"), {}, {},
                            QStringLiteral("raw: the same reads, a line per row written")};
             Untsintegra::OpcoesSintegra todos;
@@ -909,6 +929,51 @@ int main(int argc, char **argv)
                 sintegra.bruto.add(cb);
             }
             registrar(linhas, sintegra);
+        }
+
+        if (parte("sped")) {
+            // The SPED Fiscal (profile A, every coupon and item) and the electronic fiscal book of the
+            // same month of five fiscal printers.
+            const QDate fim = QDate::currentDate().addDays(-1);
+            const QDate inicio = fim.addDays(-29);
+            prepararMesFiscal(inicio, fim);
+            Linha sped{QStringLiteral("SPED Fiscal file, a month of 5 fiscal printers, profile A (within 30 s)"), {}, {},
+                       QStringLiteral("raw: the same reads, a line per row written")};
+            Linha lfe{QStringLiteral("Electronic fiscal book (LFE), the same month (within 30 s)"), {}, {},
+                      QStringLiteral("raw: the same reads, a line per row written")};
+            Linha texto{QStringLiteral("Fiscal-book text file of the export menu, the same month (within 10 s)"), {}, {},
+                        QStringLiteral("raw: the same reads, a line per row written")};
+            Untsped::OpcoesSped op;
+            op.perfil = QStringLiteral("A");
+            for (int i = 0; i < 3; ++i) {
+                Cronometro c;
+                QStringList linhasArquivo;
+                exigir(Untsped::LinhasSped(1, inicio, fim, 0, op, linhasArquivo) && linhasArquivo.size() > 30 * 300, "SPED lines not built");
+                QString erro;
+                exigir(Untsintegra::GravarLinhasAnsi(QDir(pasta).filePath(QStringLiteral("Sped.TXT")), linhasArquivo, erro), "SPED file not written");
+                sped.medida.add(c);
+                exigir(c.ms() < 30000, "the SPED month took 30 s or more");
+                Cronometro cl;
+                exigir(Untsped::LinhasLivroFiscalPAF(1, inicio, fim, 0, linhasArquivo) && linhasArquivo.size() > 30 * 300, "LFE lines not built");
+                exigir(Untsintegra::GravarLinhasAnsi(QDir(pasta).filePath(QStringLiteral("LFE.TXT")), linhasArquivo, erro), "LFE file not written");
+                lfe.medida.add(cl);
+                exigir(cl.ms() < 30000, "the LFE month took 30 s or more");
+                Cronometro ct;
+                exigir(Untsintegra::LinhasLivroFiscalEletronico(1, inicio, fim, linhasArquivo, erro) && linhasArquivo.size() > 30 * 300,
+                       "fiscal-book text lines not built");
+                exigir(Untsintegra::GravarLinhasAnsi(QDir(pasta).filePath(QStringLiteral("ExportaLFE.TXT")), linhasArquivo, erro),
+                       "fiscal-book text file not written");
+                texto.medida.add(ct);
+                exigir(ct.ms() < 10000, "the fiscal-book text month took 10 s or more");
+                Cronometro cb;
+                exigir(bruto.sped(inicio, fim, QDir(pasta).filePath(QStringLiteral("SpedBruto.TXT"))) > 0, "raw: no rows");
+                sped.bruto.add(cb);
+                lfe.bruto.add(cb);
+                texto.bruto.add(cb);
+            }
+            registrar(linhas, sped);
+            registrar(linhas, lfe);
+            registrar(linhas, texto);
         }
 
         if (parte("exportacao")) {

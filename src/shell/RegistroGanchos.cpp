@@ -31,7 +31,9 @@
 #include "core/startup/TMDGanchos.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_instalar.h"
+#include "exports/GanchosExportacao.h"
 #include "fiscal/paf/Untpafecf.h"
+#include "fiscal/paf/Untpafecf_ganchos.h"
 #include "fiscal/paf/ui/TfrmMenuFiscal.h"
 #include "fiscal/ecf/Untecf_reducaoz.h"
 #include "fiscal/ecf/ui/TfrmModulosFiscais.h"
@@ -121,6 +123,8 @@
 #include "sync/ui/TfrmMenuComunicacao.h"
 #include "exports/ui/TfrmMenuExportarArquivo.h"
 #include "fiscal/taxfiles/ui/TfrmGerarArqMag.h"
+#include "fiscal/taxfiles/LivroFiscalTexto.h"
+#include "fiscal/taxfiles/ui/TfrmArqLivroFiscalPAF.h"
 #include "shell/RegistroTEF.h"
 #include "shell/RegistroFidelidade.h"
 #include "fiscal/ecf/CancelamentoCupomQueda.h"
@@ -533,6 +537,22 @@ void ligarVendaManual()
                [] { MenuNotaFiscal::Ganchos::instancia().abrirVendaManual = &VendaManual::AbrirVendaManual; }});
 }
 
+// The fiscal-book files: the export menu's electronic fiscal book (with the Z-counter correction
+// before it) and its Ato COTEPE 35/2005 dialog, and the fiscal menu's sales of the period.
+void ligarLivrosFiscais()
+{
+    preencher({
+        ligar(GanchosExportacao::instancia().livroFiscalEletronico,
+              [](int loja, const QDate &ini, const QDate &fim, const QString &arquivo) {
+                  return Untsintegra::LivroFiscalEletronico(loja, ini, fim, arquivo);
+              }),
+        ligar(GanchosExportacao::instancia().corrigirReducaoZ,
+              [](const QDate &ini, const QDate &fim, QString &erro) { return Untsintegra::CorrDadoReduZVend(ini, fim, {}, erro); }),
+        ligar(GanchosExportacao::instancia().arqLivroFiscalPAF, [] { TfrmArqLivroFiscalPAF::ExibirForm(); }),
+        ligar(Untpafecf::GanchosPAF::instancia().vendasPeriodo, [] { TfrmArqVendaPeriodo::ExibirForm(); }),
+    });
+}
+
 void registrarGanchos()
 {
     ligarAcesso();
@@ -552,6 +572,7 @@ void registrarGanchos()
     ligarClientes();
     LigarFidelidade();
     ligarVendaManual();
+    ligarLivrosFiscais();
     // Last: the configuration menu's buttons whose screens no subsystem registered.
     MenuConfiguracao::completarIndisponiveis();
 }

@@ -82,10 +82,6 @@ const std::set<std::string> kSemProvedor = {
     "Untfuncoes::QuedaServicos.carregarCupomSiTef",
     "Untfuncoes::QuedaServicos.confirmarSiTef",
     "Untfuncoes::QuedaServicos.mensagemQuedaSiTef",
-    // The electronic fiscal book and its dialog come with the tax files.
-    "GanchosExportacao.livroFiscalEletronico",
-    "GanchosExportacao.corrigirReducaoZ",
-    "GanchosExportacao.arqLivroFiscalPAF",
 };
 
 TEST(Ganchos, EveryHookIsFilledAtStartOrWaitsForItsProvider)

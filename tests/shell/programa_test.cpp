@@ -3726,3 +3726,93 @@ TEST(Programa, StoreDayPerformanceReportShowsTheClosedDaysCounterSale)
     EXPECT_TRUE(texto.contains(QStringLiteral("Faturamento Bruto: ") + valor)) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("TC-Total Cupom............:          1"))) << texto.toStdString();
 }
+
+// Last month of the demo store (its past sales: a closed day with a Z reduction, a fiscal coupon
+// and a paper invoice) as the electronic fiscal book of the Ato COTEPE 35/2005 (export menu, 08)
+// and as the coupons' fiscal-book text file (export menu, 03), both from the manager's menu.
+TEST(Programa, StoreDayLastMonthsFiscalBooksFromTheExportMenu)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    {
+        QProcess setup;
+        setup.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                    {QStringLiteral("--vendas-anteriores"), dia.dados.path()});
+        ASSERT_TRUE(setup.waitForFinished(120000) && setup.exitCode() == 0);
+    }
+    const QDate hoje = QDate::currentDate();
+    const QDate fim = QDate(hoje.year(), hoje.month(), 1).addDays(-1);
+    const QDate inicio(fim.year(), fim.month(), 1);
+    const QString textoLFE = dia.dados.filePath(QStringLiteral("ExportaMendroLFE.txt"));
+    // "Sim" to the question, OK to the success message, F7 to leave
+    auto gerar = [](QWidget *tela, int teclaGerar) {
+        aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) {
+            aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *ok) { tecla(ok, Qt::Key_Return); });
+            tecla(c, Qt::Key_Return);
+        });
+        tecla(tela, teclaGerar);
+        tecla(tela, Qt::Key_F7);
+    };
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+        digitar(login, QStringLiteral("GERENTE"));
+        tecla(login, Qt::Key_Return);
+        digitar(login, QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuComunicacao"), [&](QWidget *com) {
+                aoAbrirModal(QStringLiteral("frmMenuExportarArquivo"), [&](QWidget *exp) {
+                    aoAbrirModal(QStringLiteral("frmArqLivroFiscalPAF"), [&](QWidget *tela) {
+                        tela->findChild<QLineEdit *>(QStringLiteral("dedInicio"))->setText(inicio.toString(QStringLiteral("dd/MM/yyyy")));
+                        tela->findChild<QLineEdit *>(QStringLiteral("dedTermino"))->setText(fim.toString(QStringLiteral("dd/MM/yyyy")));
+                        tela->findChild<QComboBox *>(QStringLiteral("cbxFinalidade"))->setCurrentIndex(0);
+                        gerar(tela, Qt::Key_F6);
+                    });
+                    exp->findChild<MendroBtnMenu *>(QStringLiteral("btnConfigProduto"))->click();
+                    aoAbrirModal(QStringLiteral("frmExportarLFE"), [&](QWidget *tela) {
+                        tela->findChild<QLineEdit *>(QStringLiteral("dedInicial"))->setText(inicio.toString(QStringLiteral("dd/MM/yyyy")));
+                        tela->findChild<QLineEdit *>(QStringLiteral("dedFinal"))->setText(fim.toString(QStringLiteral("dd/MM/yyyy")));
+                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(textoLFE);
+                        gerar(tela, Qt::Key_F5);
+                    });
+                    exp->findChild<MendroBtnMenu *>(QStringLiteral("btnCadPdv"))->click();
+                    exp->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+                });
+                com->findChild<MendroBtnMenu *>(QStringLiteral("btnExportarArquivo"))->click();
+                com->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+            });
+            ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Comunicação")));
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
+            tecla(menu, Qt::Key_Escape);
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+
+    QFile lfe(QDir(dia.dados.filePath(QStringLiteral("Arquivos PAF-ECF")))
+                  .filePath(QStringLiteral("LFE - %1-%2.TXT").arg(inicio.toString(QStringLiteral("ddMMyyyy")), fim.toString(QStringLiteral("ddMMyyyy")))));
+    ASSERT_TRUE(lfe.open(QIODevice::ReadOnly)) << lfe.fileName().toStdString();
+    const QList<QByteArray> linhas = lfe.readAll().split('\n');
+    ASSERT_GT(linhas.size(), 10);
+    EXPECT_TRUE(linhas[0].startsWith("|0000|LFPD|003|007|00|"));
+    // the coupon of 21,50 (13,50 at 18 %: ICMS 2,43; 8,00 under substitution) and the paper invoice
+    const auto tem = [&linhas](const QByteArray &trecho) {
+        return std::any_of(linhas.begin(), linhas.end(), [&](const QByteArray &l) { return l.contains(trecho); });
+    };
+    EXPECT_TRUE(tem("|21,50||0,00|0,00||0,00|0,00||0,00|0,00||13,50|2,43|0,00|0,00|8,00|"));
+    EXPECT_TRUE(tem("|C550|||02|00|D|1|1201|"));
+    // 9999 counts the lines; the signature line follows it
+    int n9999 = -1;
+    for (int i = 0; i < linhas.size(); ++i)
+        if (linhas[i].startsWith("|9999|"))
+            n9999 = i;
+    ASSERT_GE(n9999, 0);
+    EXPECT_EQ(linhas[n9999].trimmed(), "|9999|" + QByteArray::number(n9999 + 1) + "|");
+
+    QFile texto(textoLFE);
+    ASSERT_TRUE(texto.open(QIODevice::ReadOnly));
+    const QByteArray t = texto.readAll();
+    EXPECT_TRUE(t.startsWith("|0001|0|\r\n|0200|"));
+    EXPECT_TRUE(t.contains("|C600|||2D|00|"));
+    EXPECT_TRUE(t.contains("|C990|") && t.endsWith("|\r\n")) << t.toStdString();
+}

@@ -146,7 +146,9 @@ void Executar(Botao b)
         return;
     case Botao::LMF: LeituraMemoriaFiscalIndisponivel(); return;
     case Botao::ArqAC1704: ArquivoAtoCotepeIndisponivel(); return;
-    case Botao::VendasPeriodo: VendasPeriodoIndisponivel(); return;
+    case Botao::VendasPeriodo:
+        (void)chamarOuAvisar(Untpafecf::GanchosPAF::instancia().vendasPeriodo, {true, QStringLiteral("O arquivo de vendas do período")});
+        return;
     case Botao::RegistrosPAF: RegistrosPAFIndisponivel(); return;
     case Botao::EspelhoMFD: EspelhoMFDIndisponivel(); return;
     case Botao::EnvioReducaoZ: EnvioReducaoZIndisponivel(); return;
@@ -162,7 +164,6 @@ void LeituraMemoriaFiscalIndisponivel() { indisponivel(QStringLiteral("A leitura
 void ArquivoMFDIndisponivel() { indisponivel(QStringLiteral("O arquivo da MFD")); }
 void ArquivoAtoCotepeIndisponivel() { indisponivel(QStringLiteral("O arquivo do Ato COTEPE 17/04")); }
 void EspelhoMFDIndisponivel() { indisponivel(QStringLiteral("O espelho da MFD")); }
-void VendasPeriodoIndisponivel() { indisponivel(QStringLiteral("O arquivo de vendas do período")); }
 void EnvioReducaoZIndisponivel() { indisponivel(QStringLiteral("O envio da Redução Z ao fisco")); }
 void EnvioEstoqueIndisponivel() { indisponivel(QStringLiteral("O envio do estoque ao fisco")); }
 void RegistrosPAFIndisponivel() { indisponivel(QStringLiteral("O arquivo de registros do PAF-ECF")); }

@@ -33,7 +33,6 @@ void LeituraMemoriaFiscalIndisponivel();
 void ArquivoMFDIndisponivel();
 void ArquivoAtoCotepeIndisponivel();
 void EspelhoMFDIndisponivel();
-void VendasPeriodoIndisponivel();
 void EnvioReducaoZIndisponivel();
 void EnvioEstoqueIndisponivel();
 void RegistrosPAFIndisponivel();

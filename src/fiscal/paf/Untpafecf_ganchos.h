@@ -18,6 +18,8 @@ struct GanchosPAF
 
     // The dialog of the file of sales identified by CPF or CNPJ.
     Gancho<void()> vendasIdentificadas{Registro, "vendasIdentificadas"};
+    // The dialog of the sales of the period (SINTEGRA or SPED Fiscal).
+    Gancho<void()> vendasPeriodo{Registro, "vendasPeriodo"};
 
     static GanchosPAF &instancia();
 };

@@ -2,7 +2,7 @@
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
-#include "core/store/TMDLojas.h"
+#include "fiscal/taxfiles/ui/ComboLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/CamposMesAno.h"
@@ -35,8 +35,7 @@ TfrmGerarArqMag::TfrmGerarArqMag(Arquivo Tipo, const QDate &Hoje, QWidget *paren
 
     pnlLoja = new QWidget(this);
     auto *fl = new QFormLayout(pnlLoja);
-    cbxLoja = new QComboBox(pnlLoja);
-    cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
+    cbxLoja = ComboLojas::Criar(pnlLoja);
     fl->addRow(QStringLiteral("Loja"), cbxLoja);
     pnlLoja->setEnabled(false);
     layout->addWidget(pnlLoja);
@@ -79,13 +78,6 @@ TfrmGerarArqMag::TfrmGerarArqMag(Arquivo Tipo, const QDate &Hoje, QWidget *paren
     layout->addLayout(botoes);
     connect(btConfirmar, &QPushButton::clicked, this, &TfrmGerarArqMag::Confirmar);
     connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cbxLoja, qOverload<int>(&QComboBox::activated), this, [this] {
-        const int codigo = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText());
-        if (codigo > 0)
-            MDIdentity->iLOJ_CODIGO = codigo;
-        else
-            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Selecione uma loja."));
-    });
 
     atualizarArquivo();
 }
@@ -98,15 +90,7 @@ void TfrmGerarArqMag::atualizarArquivo()
 
 bool TfrmGerarArqMag::PreencherLojas()
 {
-    QStringList lojas;
-    TMDCore &md = ModuloAtual();
-    if (!MDLojas(md).PopulaLoja(lojas, MDIdentity(md).sUSU_NOME, objectName()))
-        return false;
-    cbxLoja->addItems(lojas);
-    pnlLoja->setEnabled(MDIdentity(md).bMultiLoja);
-    if (MDIdentity(md).iLOJ_CODIGO > 0)
-        cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas));
-    return true;
+    return ComboLojas::Preencher(pnlLoja, cbxLoja, objectName());
 }
 
 void TfrmGerarArqMag::Confirmar()
