@@ -64,6 +64,7 @@ TfrmPainelMetas::TfrmPainelMetas(QWidget *parent) : QDialog(parent)
     pnlScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     caixa = new QWidget;
     caixa->setObjectName(QStringLiteral("caixa"));
+    caixa->setStyleSheet(QStringLiteral("QWidget#caixa { background: rgb(7, 49, 74); }"));
     pnlScroll->setWidget(caixa);
     auto *meio = new QHBoxLayout;
     meio->addStretch(1);
