@@ -17,6 +17,7 @@
 #include "reports/ui/TfrmMenusControle.h"
 #include "reports/ui/TfrmRelCadastro.h"
 #include "reports/ui/TfrmRelDesempenho.h"
+#include "reports/staff/ui/MenusEquipe.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/MenuPrincipal.h"
 #include "shell/kit/Untfuncoes_executartela.h"
@@ -259,6 +260,7 @@ void RegistrarRelatoriosVendas()
     MenuRelatorio::registrar({19, QStringLiteral("btnMapaVenda"), QStringLiteral("Mapa de Vendas"), [] { TfrmConsMapaVenda::ExibirForm(); }});
     RegistrarJustificativaCancelamento();
     RegistrarRelatoriosCadastro();
+    RegistrarRelatoriosEquipe();
     MenuPrincipal::Botao b;
     b.ordem = 135;
     b.legenda = QStringLiteral("Consulta / Relatório");
