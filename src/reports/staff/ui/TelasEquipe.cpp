@@ -55,12 +55,12 @@ TelaEquipe::TelaEquipe(const QString &nomeForm, const QString &titulo, QWidget *
     btnImprimir->hide();
     btnConfirmar = adicionarBotaoRodape(QStringLiteral("btnConfirmar"), QStringLiteral("Confirmar [F6]"));
     connect(btnConfirmar, &QPushButton::clicked, this, &TelaEquipe::btnConfirmarClick);
+    adotarLojaEscolhida();
     resize(860, 260);
 }
 
 int TelaEquipe::loja()
 {
-    adotarLojaEscolhida();
     return lojaEscolhida() > 0 ? lojaEscolhida() : MDIdentity(ModuloAtual()).iLOJ_CODIGO;
 }
 
