@@ -6,6 +6,9 @@
 #include "core/Prompt.h"
 #include "core/db/FbClient.h"
 #include "core/TMDIdentity.h"
+#include "core/ParteAtual.h"
+#include "reports/Tabela.h"
+#include "reports/staff/Equipe.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/counter/TmdBalcao.h"
 #include "shell/kit/TCadPadrao.h"
@@ -3725,4 +3728,43 @@ TEST(Programa, StoreDayPerformanceReportShowsTheClosedDaysCounterSale)
     EXPECT_TRUE(texto.contains(QStringLiteral("Venda Balcao.....: ") + valor)) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Faturamento Bruto: ") + valor)) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("TC-Total Cupom............:          1"))) << texto.toStdString();
+}
+
+// The service staff reports over the store day's delivery orders, read while the cash menu's
+// session holds the store: the cancelled order with its justification, the courier's fee and the
+// courier's revenue, each against what the day's sales hold.
+TEST(Programa, StoreDayStaffReportsMatchTheDaysDeliveries)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    DeliveryDoDia r;
+    std::optional<Relatorios::Tabela> cancelados, taxas, faturamento, vendas;
+    operarNoMenuDoCaixa([&](QWidget *m2) {
+        entregarNoDia(m2, r);
+        const QDate hoje = MDIdentity(ModuloAtual()).dCAI_DATA;
+        const Equipe::FiltroEntrega f{MDIdentity(ModuloAtual()).iLOJ_CODIGO, hoje, hoje};
+        cancelados = Relatorios::Ler(Equipe::PedidosCancelados(f, -1, -1));
+        taxas = Relatorios::Ler(Equipe::TaxasPorEntregador(f, Equipe::ModosTaxa::Atuais()));
+        faturamento = Relatorios::Ler(Equipe::FaturamentoEntregador(f, false));
+        vendas = Relatorios::Ler({QStringLiteral("SELECT SUM(V.VEN_VLRBRUTO) AS BRUTO, SUM(V.VEN_VLRTOTAL) AS TOTAL FROM VENDA V JOIN VENDADELIVERY D "
+                                                 "ON D.LOJ_CODIGO = V.LOJ_CODIGO AND D.CAI_DATA = V.CAI_DATA AND D.VEN_CONTROLE = V.VEN_CONTROLE "
+                                                 "WHERE V.CAI_DATA = :D AND V.VEN_SITUACAO = 'F'"),
+                                  {{QStringLiteral("D"), hoje}}});
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(r.cancelou);
+    ASSERT_TRUE(cancelados && taxas && faturamento && vendas);
+    ASSERT_EQ(cancelados->registros(), 1);
+    EXPECT_EQ(cancelados->inteiro(0, QStringLiteral("VDE_NUMPEDIDO")), r.pedido2);
+    EXPECT_EQ(cancelados->texto(0, QStringLiteral("VDE_CANCJUSTIFIC")), QStringLiteral("CLIENTE DESISTIU"));
+    // Order 1 went with courier 20 and carried the 5,00 fee; the cancelled order counts nowhere.
+    ASSERT_EQ(taxas->registros(), 1);
+    EXPECT_EQ(taxas->inteiro(0, QStringLiteral("ENT_CODIGO")), 20);
+    EXPECT_EQ(taxas->inteiro(0, QStringLiteral("QTDE_TAXA")), 1);
+    EXPECT_EQ(taxas->dinheiro(0, QStringLiteral("TOTAL_TAXA")), Currency(5));
+    EXPECT_EQ(faturamento->soma(QStringLiteral("VEN_VLRBRUTO")), vendas->dinheiro(0, QStringLiteral("BRUTO")));
+    EXPECT_EQ(faturamento->soma(QStringLiteral("VEN_VLRTOTAL")), vendas->dinheiro(0, QStringLiteral("TOTAL")));
+    EXPECT_EQ(faturamento->soma(QStringLiteral("VEN_VLRTOTAL")), Currency(11));
 }
