@@ -131,6 +131,34 @@ void TelaEquipe::btnConfirmarClick()
     Relatorios::auditar(s.modulo);
 }
 
+TelaEquipe::Saida TelaEquipe::saidaDe(int relatorio, int modulo, const QString &arquivo, const QString &titulo, const QString &pergunta,
+                                      const QString &vazio, bool windows)
+{
+    Saida s;
+    s.relatorio = relatorio;
+    s.modulo = modulo;
+    s.arquivo = arquivo;
+    s.tituloVisualizador = titulo;
+    s.pergunta = pergunta;
+    s.vazio = vazio;
+    s.windows = windows;
+    return s;
+}
+
+bool TelaTabelaEquipe::consultarEquipe()
+{
+    m_consulta = consultaEquipe();
+    const std::optional<Tabela> t = Relatorios::Ler(m_consulta);
+    m_t = t.value_or(Tabela());
+    return t.has_value();
+}
+
+SqlParams TelaTabelaEquipe::parametrosEntrega(const QString &titulo) const
+{
+    return {{QStringLiteral("pLOJA"), cbxLoja->currentText()}, {QStringLiteral("pTITULO"), titulo}, {QStringLiteral("DATAINICIAL"), dedInicial->text()},
+            {QStringLiteral("DATAFINAL"), dedFinal->text()}, {QStringLiteral("ABERTURA"), abertura() > 0 ? abertura() : 0}};
+}
+
 void TelaEquipe::keyPressEvent(QKeyEvent *e)
 {
     if (!(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
@@ -292,13 +320,6 @@ TipoVenda TipoDe(const std::vector<QRadioButton *> &r)
 
 const QStringList TiposVenda = {QStringLiteral("Venda Mesa"), QStringLiteral("Venda Cartão"), QStringLiteral("Ambos")};
 
-// The values every delivery template gets.
-SqlParams ParametrosEntrega(const TelaEquipe &t, const QComboBox *loja, const QLineEdit *ini, const QLineEdit *fim, int abertura, const QString &titulo)
-{
-    return {{QStringLiteral("pLOJA"), loja->currentText()}, {QStringLiteral("pTITULO"), titulo}, {QStringLiteral("DATAINICIAL"), ini->text()},
-            {QStringLiteral("DATAFINAL"), fim->text()}, {QStringLiteral("ABERTURA"), abertura > 0 ? abertura : 0}};
-}
-
 // Whether the rows hold more than one value of the column.
 bool Varios(const Tabela &t, const QString &campo)
 {
@@ -313,7 +334,7 @@ bool Varios(const Tabela &t, const QString &campo)
 // ---- Delivery fees, detailed --------------------------------------------------------------------
 
 TfrmConsTxEntregaDetalhado::TfrmConsTxEntregaDetalhado(QWidget *parent)
-    : TelaEquipe(QStringLiteral("frmConsTxEntregaDetalhado"), QStringLiteral("Consulta Taxa de Entrega - por Período Detalhado"), parent)
+    : TelaTabelaEquipe(QStringLiteral("frmConsTxEntregaDetalhado"), QStringLiteral("Consulta Taxa de Entrega - por Período Detalhado"), parent)
 {
     m_entregador = campoCodigo(QStringLiteral("Entregador"), QStringLiteral("edtCodigo"), QStringLiteral("edtdescricao"));
     Entregador(m_entregador);
@@ -330,30 +351,21 @@ void TfrmConsTxEntregaDetalhado::ExibirForm() { Exibir<TfrmConsTxEntregaDetalhad
 
 TelaEquipe::Saida TfrmConsTxEntregaDetalhado::saida() const
 {
-    Saida s;
-    s.relatorio = 62;
-    s.modulo = 67;
-    s.arquivo = QStringLiteral("RELTXDETALHADO.TXT");
-    s.tituloVisualizador = QStringLiteral("RELATORIO DE TAXA DE ENTREGA - DETALHADO");
-    s.pergunta = QStringLiteral("Confirma impressão do Relatorio de Taxa de Entrega?");
-    s.vazio = QStringLiteral("Não há taxa de entrega neste período.");
-    return s;
+    return saidaDe(62, 67, QStringLiteral("RELTXDETALHADO.TXT"), QStringLiteral("RELATORIO DE TAXA DE ENTREGA - DETALHADO"),
+                   QStringLiteral("Confirma impressão do Relatorio de Taxa de Entrega?"), QStringLiteral("Não há taxa de entrega neste período."));
 }
 
 bool TfrmConsTxEntregaDetalhado::validarEquipe(bool antes) { return antes || m_entregador.valor() < 0 || m_entregador.conferir(); }
 
-bool TfrmConsTxEntregaDetalhado::consultarEquipe()
+Relatorios::Consulta TfrmConsTxEntregaDetalhado::consultaEquipe()
 {
     FiltroEntrega f{loja(), m_ini, m_fim, m_entregador.valor(), abertura()};
-    m_consulta = TaxasEntrega(f, ModosTaxa::Atuais(), escolha(rgAgrupamento) == 1);
-    const std::optional<Tabela> t = Relatorios::Ler(m_consulta);
-    m_t = t.value_or(Tabela());
-    return t.has_value();
+    return TaxasEntrega(f, ModosTaxa::Atuais(), escolha(rgAgrupamento) == 1);
 }
 
 SqlParams TfrmConsTxEntregaDetalhado::parametrosModelo() const
 {
-    SqlParams p = ParametrosEntrega(*this, cbxLoja, dedInicial, dedFinal, abertura(), QStringLiteral("RELATORIO TAXA DE ENTREGA - DETALHADO"));
+    SqlParams p = parametrosEntrega(QStringLiteral("RELATORIO TAXA DE ENTREGA - DETALHADO"));
     const bool porData = escolha(rgAgrupamento) == 1;
     p.push_back({QStringLiteral("AGRUPAMENTO"), porData ? QStringLiteral("D") : QStringLiteral("E")});
     p.push_back({QStringLiteral("COUNT"), 1});
@@ -369,7 +381,7 @@ void TfrmConsTxEntregaDetalhado::escrever(ArquivoImpressao &F, int W, const tImp
 // ---- Delivery fees by value -----------------------------------------------------------------
 
 TfrmConsTxEntregaTxResumido::TfrmConsTxEntregaTxResumido(QWidget *parent)
-    : TelaEquipe(QStringLiteral("frmConsTxEntregaTxResumido"), QStringLiteral("Consulta Taxa de Entrega - por Tx de Entrega Resumido"), parent)
+    : TelaTabelaEquipe(QStringLiteral("frmConsTxEntregaTxResumido"), QStringLiteral("Consulta Taxa de Entrega - por Tx de Entrega Resumido"), parent)
 {
     campoAbertura();
 }
@@ -378,27 +390,18 @@ void TfrmConsTxEntregaTxResumido::ExibirForm() { Exibir<TfrmConsTxEntregaTxResum
 
 TelaEquipe::Saida TfrmConsTxEntregaTxResumido::saida() const
 {
-    Saida s;
-    s.relatorio = 63;
-    s.modulo = 68;
-    s.arquivo = QStringLiteral("RELTXTXRESUMIDO.TXT");
-    s.tituloVisualizador = QStringLiteral("RELATORIO TX. ENTREGA - TX ENT. RESUMIDO");
-    s.pergunta = QStringLiteral("Confirma impressão do Relatorio de Taxa de Entrega?");
-    s.vazio = QStringLiteral("Não há taxa de entrega neste período.");
-    return s;
+    return saidaDe(63, 68, QStringLiteral("RELTXTXRESUMIDO.TXT"), QStringLiteral("RELATORIO TX. ENTREGA - TX ENT. RESUMIDO"),
+                   QStringLiteral("Confirma impressão do Relatorio de Taxa de Entrega?"), QStringLiteral("Não há taxa de entrega neste período."));
 }
 
-bool TfrmConsTxEntregaTxResumido::consultarEquipe()
+Relatorios::Consulta TfrmConsTxEntregaTxResumido::consultaEquipe()
 {
-    m_consulta = TaxasEntrega({loja(), m_ini, m_fim, -1, abertura()}, ModosTaxa::Atuais());
-    const std::optional<Tabela> t = Relatorios::Ler(m_consulta);
-    m_t = t.value_or(Tabela());
-    return t.has_value();
+    return TaxasEntrega({loja(), m_ini, m_fim, -1, abertura()}, ModosTaxa::Atuais());
 }
 
 SqlParams TfrmConsTxEntregaTxResumido::parametrosModelo() const
 {
-    return ParametrosEntrega(*this, cbxLoja, dedInicial, dedFinal, abertura(), QStringLiteral("RELATORIO TAXA DE ENTREGA - POR TAXA DE ENTREGA RESUMIDO"));
+    return parametrosEntrega(QStringLiteral("RELATORIO TAXA DE ENTREGA - POR TAXA DE ENTREGA RESUMIDO"));
 }
 
 void TfrmConsTxEntregaTxResumido::escrever(ArquivoImpressao &F, int W, const tImpressora *imp) { TextoTaxaPorValor(F, cabecalhoEquipe(), m_t, W, imp); }
@@ -406,7 +409,7 @@ void TfrmConsTxEntregaTxResumido::escrever(ArquivoImpressao &F, int W, const tIm
 // ---- Delivery fees per courier --------------------------------------------------------------
 
 TfrmConsTxEntregaResumido::TfrmConsTxEntregaResumido(QWidget *parent)
-    : TelaEquipe(QStringLiteral("frmConsTxEntregaResumido"), QStringLiteral("Cosulta Taxa de Entrega - Resumido"), parent)
+    : TelaTabelaEquipe(QStringLiteral("frmConsTxEntregaResumido"), QStringLiteral("Cosulta Taxa de Entrega - Resumido"), parent)
 {
     campoAbertura();
 }
@@ -415,27 +418,18 @@ void TfrmConsTxEntregaResumido::ExibirForm() { Exibir<TfrmConsTxEntregaResumido>
 
 TelaEquipe::Saida TfrmConsTxEntregaResumido::saida() const
 {
-    Saida s;
-    s.relatorio = 64;
-    s.modulo = 69;
-    s.arquivo = QStringLiteral("RELTXRESUMIDO.TXT");
-    s.tituloVisualizador = QStringLiteral("RELATORIO DE TAXA DE ENTREGA - RESUMIDO");
-    s.pergunta = QStringLiteral("Confirma impressão do Relatorio de Taxa de Entrega?");
-    s.vazio = QStringLiteral("Não há taxa de entrega neste período.");
-    return s;
+    return saidaDe(64, 69, QStringLiteral("RELTXRESUMIDO.TXT"), QStringLiteral("RELATORIO DE TAXA DE ENTREGA - RESUMIDO"),
+                   QStringLiteral("Confirma impressão do Relatorio de Taxa de Entrega?"), QStringLiteral("Não há taxa de entrega neste período."));
 }
 
-bool TfrmConsTxEntregaResumido::consultarEquipe()
+Relatorios::Consulta TfrmConsTxEntregaResumido::consultaEquipe()
 {
-    m_consulta = TaxasPorEntregador({loja(), m_ini, m_fim, -1, abertura()}, ModosTaxa::Atuais());
-    const std::optional<Tabela> t = Relatorios::Ler(m_consulta);
-    m_t = t.value_or(Tabela());
-    return t.has_value();
+    return TaxasPorEntregador({loja(), m_ini, m_fim, -1, abertura()}, ModosTaxa::Atuais());
 }
 
 SqlParams TfrmConsTxEntregaResumido::parametrosModelo() const
 {
-    return ParametrosEntrega(*this, cbxLoja, dedInicial, dedFinal, abertura(), QStringLiteral("RELATORIO TAXA DE ENTREGA - RESUMIDO"));
+    return parametrosEntrega(QStringLiteral("RELATORIO TAXA DE ENTREGA - RESUMIDO"));
 }
 
 void TfrmConsTxEntregaResumido::escrever(ArquivoImpressao &F, int W, const tImpressora *imp) { TextoTaxaResumido(F, cabecalhoEquipe(), m_t, W, imp); }
@@ -443,7 +437,7 @@ void TfrmConsTxEntregaResumido::escrever(ArquivoImpressao &F, int W, const tImpr
 // ---- Cancelled delivery orders ---------------------------------------------------------------
 
 TfrmConsCancelamentoDelivery::TfrmConsCancelamentoDelivery(QWidget *parent)
-    : TelaEquipe(QStringLiteral("frmConsCancelamentoDelivery"), QStringLiteral("Consulta de Cancelamento de Delivery"), parent)
+    : TelaTabelaEquipe(QStringLiteral("frmConsCancelamentoDelivery"), QStringLiteral("Consulta de Cancelamento de Delivery"), parent)
 {
     QHBoxLayout *h = filtros();
     h->addWidget(new QLabel(QStringLiteral("PDV"), this));
@@ -462,25 +456,15 @@ void TfrmConsCancelamentoDelivery::ExibirForm() { Exibir<TfrmConsCancelamentoDel
 
 TelaEquipe::Saida TfrmConsCancelamentoDelivery::saida() const
 {
-    Saida s;
-    s.relatorio = 71;
-    s.modulo = 66;
-    s.arquivo = QStringLiteral("RelCancDelivery.TXT");
-    s.tituloVisualizador = QStringLiteral("Relatório de Cancelamento de Delivery");
-    s.pergunta = QStringLiteral("Confirma impressão do Relatório?");
-    s.vazio = QStringLiteral("Não há cancelamento de delivery nesta data.");
-    s.windows = false;
-    return s;
+    return saidaDe(71, 66, QStringLiteral("RelCancDelivery.TXT"), QStringLiteral("Relatório de Cancelamento de Delivery"),
+                   QStringLiteral("Confirma impressão do Relatório?"), QStringLiteral("Não há cancelamento de delivery nesta data."), false);
 }
 
-bool TfrmConsCancelamentoDelivery::consultarEquipe()
+Relatorios::Consulta TfrmConsCancelamentoDelivery::consultaEquipe()
 {
     const auto numero = [](QLineEdit *e) { return e->text().trimmed().isEmpty() ? -1 : e->text().trimmed().toInt(); };
     FiltroEntrega f{loja(), m_ini, m_fim, -1, numero(edtAbertura)};
-    m_consulta = PedidosCancelados(f, numero(edtPDV), numero(edtNumPedido));
-    const std::optional<Tabela> t = Relatorios::Ler(m_consulta);
-    m_t = t.value_or(Tabela());
-    return t.has_value();
+    return PedidosCancelados(f, numero(edtPDV), numero(edtNumPedido));
 }
 
 void TfrmConsCancelamentoDelivery::escrever(ArquivoImpressao &F, int W, const tImpressora *imp) { TextoCancelados(F, cabecalhoEquipe(), m_t, W, imp); }
@@ -748,7 +732,7 @@ void TfrmConsGorjeta::btnImprimirClick()
 // ---- Courier tips -------------------------------------------------------------------------
 
 TfrmConsGorjetaEntregador::TfrmConsGorjetaEntregador(QWidget *parent)
-    : TelaEquipe(QStringLiteral("FRMCONSGORJETAENTREGADOR"), QStringLiteral("Consulta de Gorjeta de Entregador"), parent)
+    : TelaTabelaEquipe(QStringLiteral("FRMCONSGORJETAENTREGADOR"), QStringLiteral("Consulta de Gorjeta de Entregador"), parent)
 {
     campoAbertura();
     m_entregador = campoCodigo(QStringLiteral("Entregador"), QStringLiteral("edtEntregador"), QStringLiteral("edtNome"));
@@ -768,15 +752,8 @@ void TfrmConsGorjetaEntregador::ExibirForm() { Exibir<TfrmConsGorjetaEntregador>
 
 TelaEquipe::Saida TfrmConsGorjetaEntregador::saida() const
 {
-    Saida s;
-    s.relatorio = 72;
-    s.modulo = 70;
-    s.arquivo = QStringLiteral("RELTEMP.TXT");
-    s.tituloVisualizador = QStringLiteral("Consulta de gorjeta de entregador");
-    s.pergunta = QStringLiteral("Confirma impressão do Relatório de Gorjeta de entregador?");
-    s.vazio = QStringLiteral("Não há vendas com gorjeta neste período");
-    s.windows = false;
-    return s;
+    return saidaDe(72, 70, QStringLiteral("RELTEMP.TXT"), QStringLiteral("Consulta de gorjeta de entregador"),
+                   QStringLiteral("Confirma impressão do Relatório de Gorjeta de entregador?"), QStringLiteral("Não há vendas com gorjeta neste período"), false);
 }
 
 bool TfrmConsGorjetaEntregador::validarEquipe(bool antes)
@@ -787,13 +764,10 @@ bool TfrmConsGorjetaEntregador::validarEquipe(bool antes)
     return false;
 }
 
-bool TfrmConsGorjetaEntregador::consultarEquipe()
+Relatorios::Consulta TfrmConsGorjetaEntregador::consultaEquipe()
 {
     const QString codigo = edtEntregador->text().trimmed();
-    m_consulta = GorjetasEntregador({loja(), m_ini, m_fim, codigo.isEmpty() ? -1 : codigo.toInt(), abertura()}, escolha(rgTipo));
-    const std::optional<Tabela> t = Relatorios::Ler(m_consulta);
-    m_t = t.value_or(Tabela());
-    return t.has_value();
+    return GorjetasEntregador({loja(), m_ini, m_fim, codigo.isEmpty() ? -1 : codigo.toInt(), abertura()}, escolha(rgTipo));
 }
 
 void TfrmConsGorjetaEntregador::escrever(ArquivoImpressao &F, int W, const tImpressora *imp)
@@ -804,7 +778,7 @@ void TfrmConsGorjetaEntregador::escrever(ArquivoImpressao &F, int W, const tImpr
 // ---- Courier revenue ----------------------------------------------------------------------
 
 TfrmConsFatEntregador::TfrmConsFatEntregador(QWidget *parent)
-    : TelaEquipe(QStringLiteral("frmConsFatEntregador"), QStringLiteral("Consulta de Faturamento por Entregador"), parent)
+    : TelaTabelaEquipe(QStringLiteral("frmConsFatEntregador"), QStringLiteral("Consulta de Faturamento por Entregador"), parent)
 {
     m_entregador = campoCodigo(QStringLiteral("Entregador"), QStringLiteral("edtCodigo"), QStringLiteral("edtdescricao"));
     Entregador(m_entregador);
@@ -820,27 +794,18 @@ void TfrmConsFatEntregador::ExibirForm() { Exibir<TfrmConsFatEntregador>(); }
 
 TelaEquipe::Saida TfrmConsFatEntregador::saida() const
 {
-    Saida s;
-    s.relatorio = 85;
-    s.modulo = 67;
-    s.arquivo = QStringLiteral("RELFATENTREGADOR.TXT");
-    s.tituloVisualizador = QStringLiteral("RELATORIO DE FATURAMENTO POR ENTREGADOR");
-    s.pergunta = QStringLiteral("Confirma impressão do Relatorio de Faturamento por Entregador?");
-    s.vazio = QStringLiteral("Não há taxa de entrega neste período.");
-    return s;
+    return saidaDe(85, 67, QStringLiteral("RELFATENTREGADOR.TXT"), QStringLiteral("RELATORIO DE FATURAMENTO POR ENTREGADOR"),
+                   QStringLiteral("Confirma impressão do Relatorio de Faturamento por Entregador?"), QStringLiteral("Não há taxa de entrega neste período."));
 }
 
-bool TfrmConsFatEntregador::consultarEquipe()
+Relatorios::Consulta TfrmConsFatEntregador::consultaEquipe()
 {
-    m_consulta = FaturamentoEntregador({loja(), m_ini, m_fim, m_entregador.valor(), abertura()}, escolha(rgAgrupamento) == 1);
-    const std::optional<Tabela> t = Relatorios::Ler(m_consulta);
-    m_t = t.value_or(Tabela());
-    return t.has_value();
+    return FaturamentoEntregador({loja(), m_ini, m_fim, m_entregador.valor(), abertura()}, escolha(rgAgrupamento) == 1);
 }
 
 SqlParams TfrmConsFatEntregador::parametrosModelo() const
 {
-    SqlParams p = ParametrosEntrega(*this, cbxLoja, dedInicial, dedFinal, abertura(), QStringLiteral("RELATORIO DE FATURAMENTO POR ENTREGADOR"));
+    SqlParams p = parametrosEntrega(QStringLiteral("RELATORIO DE FATURAMENTO POR ENTREGADOR"));
     const bool porData = escolha(rgAgrupamento) == 1;
     p.push_back({QStringLiteral("AGRUPAMENTO"), porData ? QStringLiteral("D") : QStringLiteral("E")});
     p.push_back({QStringLiteral("COUNT"), 1});
@@ -856,7 +821,7 @@ void TfrmConsFatEntregador::escrever(ArquivoImpressao &F, int W, const tImpresso
 // ---- Waiters' revenue ---------------------------------------------------------------------
 
 TelaGarcom::TelaGarcom(Tipo tipo, QWidget *parent)
-    : TelaEquipe(tipo == Tipo::Detalhado  ? QStringLiteral("frmConsFatGarcomDetalhado")
+    : TelaTabelaEquipe(tipo == Tipo::Detalhado  ? QStringLiteral("frmConsFatGarcomDetalhado")
                  : tipo == Tipo::Resumido ? QStringLiteral("FRMFATGARCOMRESUMIDO")
                                           : QStringLiteral("frmConsFatGarcomProduto"),
                  tipo == Tipo::Detalhado  ? QStringLiteral("Consulta de movimentação de garcom detalhado")
@@ -923,7 +888,7 @@ bool TelaGarcom::validarEquipe(bool antes)
     return true;
 }
 
-bool TelaGarcom::consultarEquipe()
+Relatorios::Consulta TelaGarcom::consultaEquipe()
 {
     FiltroGarcom f;
     f.loja = loja();
@@ -936,10 +901,7 @@ bool TelaGarcom::consultarEquipe()
         f.produto = m_produto.valor();
         f.tipo = TipoDe(rgTipoVenda);
     }
-    m_consulta = m_tipo == Tipo::Detalhado ? FaturamentoGarcomDia(f) : m_tipo == Tipo::Resumido ? FaturamentoGarcomResumo(f) : FaturamentoGarcomProduto(f);
-    const std::optional<Tabela> t = Relatorios::Ler(m_consulta);
-    m_t = t.value_or(Tabela());
-    return t.has_value();
+    return m_tipo == Tipo::Detalhado ? FaturamentoGarcomDia(f) : m_tipo == Tipo::Resumido ? FaturamentoGarcomResumo(f) : FaturamentoGarcomProduto(f);
 }
 
 QStringList TelaGarcom::linhasFiltro() const

@@ -33,6 +33,8 @@ protected:
         QString mensagemDias;
     };
     virtual Saida saida() const = 0;
+    static Saida saidaDe(int relatorio, int modulo, const QString &arquivo, const QString &titulo, const QString &pergunta, const QString &vazio,
+                         bool windows = true);
     // The screen's filters, before the period (`antes`) or after it; false: told, focus on the field.
     virtual bool validarEquipe(bool antes) { return true; }
     // Runs the query into the screen's result; false when the database refused it (told).
@@ -66,8 +68,24 @@ private:
     std::vector<Relatorios::CampoCodigo *> m_pesquisas;
 };
 
+// A screen whose report is the rows of one query.
+class TelaTabelaEquipe : public TelaEquipe
+{
+    Q_OBJECT
+public:
+    using TelaEquipe::TelaEquipe;
+
+protected:
+    virtual Relatorios::Consulta consultaEquipe() = 0;
+    bool consultarEquipe() override;
+    bool vazio() const override { return m_t.vazia(); }
+    // The values every delivery template gets, with its title.
+    SqlParams parametrosEntrega(const QString &titulo) const;
+    Relatorios::Tabela m_t;
+};
+
 // Delivery fees per courier or per date ("Consulta Taxa de Entrega - por Período Detalhado").
-class TfrmConsTxEntregaDetalhado : public TelaEquipe
+class TfrmConsTxEntregaDetalhado : public TelaTabelaEquipe
 {
     Q_OBJECT
 public:
@@ -79,18 +97,16 @@ public:
 protected:
     Saida saida() const override;
     bool validarEquipe(bool antes) override;
-    bool consultarEquipe() override;
-    bool vazio() const override { return m_t.vazia(); }
+    Relatorios::Consulta consultaEquipe() override;
     void escrever(ArquivoImpressao &F, int W, const tImpressora *imp) override;
     SqlParams parametrosModelo() const override;
 
 private:
     Relatorios::CampoCodigo m_entregador;
-    Relatorios::Tabela m_t;
 };
 
 // Delivery fees per courier by value.
-class TfrmConsTxEntregaTxResumido : public TelaEquipe
+class TfrmConsTxEntregaTxResumido : public TelaTabelaEquipe
 {
     Q_OBJECT
 public:
@@ -99,17 +115,13 @@ public:
 
 protected:
     Saida saida() const override;
-    bool consultarEquipe() override;
-    bool vazio() const override { return m_t.vazia(); }
+    Relatorios::Consulta consultaEquipe() override;
     void escrever(ArquivoImpressao &F, int W, const tImpressora *imp) override;
     SqlParams parametrosModelo() const override;
-
-private:
-    Relatorios::Tabela m_t;
 };
 
 // Delivery fees, one line per courier.
-class TfrmConsTxEntregaResumido : public TelaEquipe
+class TfrmConsTxEntregaResumido : public TelaTabelaEquipe
 {
     Q_OBJECT
 public:
@@ -118,17 +130,13 @@ public:
 
 protected:
     Saida saida() const override;
-    bool consultarEquipe() override;
-    bool vazio() const override { return m_t.vazia(); }
+    Relatorios::Consulta consultaEquipe() override;
     void escrever(ArquivoImpressao &F, int W, const tImpressora *imp) override;
     SqlParams parametrosModelo() const override;
-
-private:
-    Relatorios::Tabela m_t;
 };
 
 // Cancelled delivery orders with their justification.
-class TfrmConsCancelamentoDelivery : public TelaEquipe
+class TfrmConsCancelamentoDelivery : public TelaTabelaEquipe
 {
     Q_OBJECT
 public:
@@ -138,12 +146,8 @@ public:
 
 protected:
     Saida saida() const override;
-    bool consultarEquipe() override;
-    bool vazio() const override { return m_t.vazia(); }
+    Relatorios::Consulta consultaEquipe() override;
     void escrever(ArquivoImpressao &F, int W, const tImpressora *imp) override;
-
-private:
-    Relatorios::Tabela m_t;
 };
 
 // The service charge family: per waiter and day, per waiter, per waiter and product.
@@ -216,7 +220,7 @@ private:
 };
 
 // Courier tips: per courier, per order or per courier and date.
-class TfrmConsGorjetaEntregador : public TelaEquipe
+class TfrmConsGorjetaEntregador : public TelaTabelaEquipe
 {
     Q_OBJECT
 public:
@@ -228,17 +232,15 @@ public:
 protected:
     Saida saida() const override;
     bool validarEquipe(bool antes) override;
-    bool consultarEquipe() override;
-    bool vazio() const override { return m_t.vazia(); }
+    Relatorios::Consulta consultaEquipe() override;
     void escrever(ArquivoImpressao &F, int W, const tImpressora *imp) override;
 
 private:
     Relatorios::CampoCodigo m_entregador;
-    Relatorios::Tabela m_t;
 };
 
 // Courier revenue and fees, grouped by courier or by date.
-class TfrmConsFatEntregador : public TelaEquipe
+class TfrmConsFatEntregador : public TelaTabelaEquipe
 {
     Q_OBJECT
 public:
@@ -249,18 +251,16 @@ public:
 
 protected:
     Saida saida() const override;
-    bool consultarEquipe() override;
-    bool vazio() const override { return m_t.vazia(); }
+    Relatorios::Consulta consultaEquipe() override;
     void escrever(ArquivoImpressao &F, int W, const tImpressora *imp) override;
     SqlParams parametrosModelo() const override;
 
 private:
     Relatorios::CampoCodigo m_entregador;
-    Relatorios::Tabela m_t;
 };
 
 // The waiters' revenue: per waiter and day, per waiter, per waiter and product.
-class TelaGarcom : public TelaEquipe
+class TelaGarcom : public TelaTabelaEquipe
 {
     Q_OBJECT
 public:
@@ -272,15 +272,13 @@ public:
 protected:
     Saida saida() const override;
     bool validarEquipe(bool antes) override;
-    bool consultarEquipe() override;
-    bool vazio() const override { return m_t.vazia(); }
+    Relatorios::Consulta consultaEquipe() override;
     void escrever(ArquivoImpressao &F, int W, const tImpressora *imp) override;
 
 private:
     QStringList linhasFiltro() const;
     Tipo m_tipo;
     Relatorios::CampoCodigo m_garcom, m_grupo, m_produto;
-    Relatorios::Tabela m_t;
 };
 
 class TfrmConsFatGarcomDetalhado : public TelaGarcom
