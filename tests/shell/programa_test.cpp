@@ -8,6 +8,7 @@
 #include "core/TMDIdentity.h"
 #include "core/ParteAtual.h"
 #include "reports/Tabela.h"
+#include "sale/model/TMD.h"
 #include "reports/staff/Equipe.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/counter/TmdBalcao.h"
@@ -3730,8 +3731,8 @@ TEST(Programa, StoreDayPerformanceReportShowsTheClosedDaysCounterSale)
     EXPECT_TRUE(texto.contains(QStringLiteral("TC-Total Cupom............:          1"))) << texto.toStdString();
 }
 
-// The service staff reports over the store day's delivery orders, read while the cash menu's
-// session holds the store: the cancelled order with its justification, the courier's fee and the
+// The service staff reports over the store day's delivery orders, read from the day's store once
+// the program has ended: the cancelled order with its justification, the courier's fee and the
 // courier's revenue, each against what the day's sales hold.
 TEST(Programa, StoreDayStaffReportsMatchTheDaysDeliveries)
 {
@@ -3740,21 +3741,28 @@ TEST(Programa, StoreDayStaffReportsMatchTheDaysDeliveries)
     DiaDemo dia;
     ASSERT_TRUE(dia.pronto);
     DeliveryDoDia r;
-    std::optional<Relatorios::Tabela> cancelados, taxas, faturamento, vendas;
-    operarNoMenuDoCaixa([&](QWidget *m2) {
-        entregarNoDia(m2, r);
-        const QDate hoje = MDIdentity(ModuloAtual()).dCAI_DATA;
-        const Equipe::FiltroEntrega f{MDIdentity(ModuloAtual()).iLOJ_CODIGO, hoje, hoje};
-        cancelados = Relatorios::Ler(Equipe::PedidosCancelados(f, -1, -1));
-        taxas = Relatorios::Ler(Equipe::TaxasPorEntregador(f, Equipe::ModosTaxa::Atuais()));
-        faturamento = Relatorios::Ler(Equipe::FaturamentoEntregador(f, false));
-        vendas = Relatorios::Ler({QStringLiteral("SELECT SUM(V.VEN_VLRBRUTO) AS BRUTO, SUM(V.VEN_VLRTOTAL) AS TOTAL FROM VENDA V JOIN VENDADELIVERY D "
-                                                 "ON D.LOJ_CODIGO = V.LOJ_CODIGO AND D.CAI_DATA = V.CAI_DATA AND D.VEN_CONTROLE = V.VEN_CONTROLE "
-                                                 "WHERE V.CAI_DATA = :D AND V.VEN_SITUACAO = 'F'"),
-                                  {{QStringLiteral("D"), hoje}}});
-    });
+    operarNoMenuDoCaixa([&r](QWidget *m2) { entregarNoDia(m2, r); });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     ASSERT_TRUE(r.cancelou);
+
+    FbConnectionParams p;
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    TMD md;
+    md.abrirConexao(p);
+    md.iLOJ_CODIGO = 1;
+    md.CarregarConfigGeral();
+    TMDCore::makeCurrent(&md);
+    const QDate hoje = lerNaLojaDoDia(dia, "SELECT MAX(CAI_DATA) FROM CAIXASITUACAO").asDate();
+    const Equipe::FiltroEntrega f{1, hoje, hoje};
+    const std::optional<Relatorios::Tabela> cancelados = Relatorios::Ler(Equipe::PedidosCancelados(f, -1, -1));
+    const std::optional<Relatorios::Tabela> taxas = Relatorios::Ler(Equipe::TaxasPorEntregador(f, Equipe::ModosTaxa::Atuais()));
+    const std::optional<Relatorios::Tabela> faturamento = Relatorios::Ler(Equipe::FaturamentoEntregador(f, false));
+    const std::optional<Relatorios::Tabela> vendas =
+        Relatorios::Ler({QStringLiteral("SELECT SUM(V.VEN_VLRBRUTO) AS BRUTO, SUM(V.VEN_VLRTOTAL) AS TOTAL FROM VENDA V JOIN VENDADELIVERY D "
+                                        "ON D.LOJ_CODIGO = V.LOJ_CODIGO AND D.CAI_DATA = V.CAI_DATA AND D.VEN_CONTROLE = V.VEN_CONTROLE "
+                                        "WHERE V.CAI_DATA = :D AND V.VEN_SITUACAO = 'F'"),
+                         {{QStringLiteral("D"), hoje}}});
+    TMDCore::forget(&md);
     ASSERT_TRUE(cancelados && taxas && faturamento && vendas);
     ASSERT_EQ(cancelados->registros(), 1);
     EXPECT_EQ(cancelados->inteiro(0, QStringLiteral("VDE_NUMPEDIDO")), r.pedido2);
