@@ -18,6 +18,7 @@
 #include "VendasFixture.h"
 
 #include "core/Currency.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "printing/ArquivoImpressao.h"
 #include "reports/MenuRelatorio.h"
 #include "reports/staff/Equipe.h"
@@ -29,7 +30,12 @@
 #include "support/Apoio.h"
 #include "support/Modal.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QRadioButton>
 
 namespace equipe_teste {
@@ -482,6 +488,54 @@ TEST_F(EquipeTest, ReportsMenuOpensTheStaffMenusAndTheirReports)
         EXPECT_EQ(aberta, QString::fromLatin1(c.tela)) << c.botao;
     }
     MenuRelatorio::limpar();
+}
+
+
+TEST_F(EquipeTest, TipsScreenTotalsEachSaleTypeAndPrintsTheGrid)
+{
+    TfrmConsGorjeta tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA 1"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d2()));
+    tela.btConsultarClick();
+    EXPECT_EQ(tela.gridFatData->rowCount(), 2);
+    EXPECT_EQ(tela.lbvdDelivery->text(), QStringLiteral("5,50"));
+    EXPECT_EQ(tela.lbVdMesa->text(), QStringLiteral("1,50"));
+    EXPECT_EQ(tela.lbvdCartao->text(), QStringLiteral("0,70"));
+    EXPECT_EQ(tela.lbTotalGeral->text(), QStringLiteral("7,70"));
+    ASSERT_TRUE(tela.btnImprimir->isEnabled());
+
+    const QString porta = perfil(69, 3);
+    prompter->responder(true, QStringLiteral("Confirma a impressão?"));
+    tela.btnImprimirClick();
+    prompter->verificarPendentes();
+    QFile impresso(porta);
+    ASSERT_TRUE(impresso.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(impresso.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Totalizacao")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("7,70").rightJustified(11) + QStringLiteral("\r\n"))) << texto.toStdString();
+
+    // Entering a filter drops the result.
+    tela.rgFiltro[1]->setChecked(true);
+    tela.dedInicial->setFocus();
+    QCoreApplication::processEvents();
+    tela.btConsultarClick();
+    EXPECT_EQ(tela.gridFatData->rowCount(), 1) << "one totalled row";
+    EXPECT_EQ(tela.lbTotalGeral->text(), QStringLiteral("7,70"));
+}
+
+TEST_F(EquipeTest, InHomologationTheDeliveryMenuHidesTheCourierTips)
+{
+    MDConfigFiscal(md).gb_SISTHMLG = true;
+    TfrmMenuConsDelivery menu;
+    MendroBtnMenu *gorjeta = menu.findChild<MendroBtnMenu *>(QStringLiteral("btnGorjeta"));
+    ASSERT_NE(gorjeta, nullptr);
+    EXPECT_FALSE(gorjeta->isVisibleTo(&menu));
+    EXPECT_FALSE(gorjeta->isEnabled());
+    MDConfigFiscal(md).gb_SISTHMLG = false;
+    TfrmMenuConsDelivery normal;
+    EXPECT_TRUE(normal.findChild<MendroBtnMenu *>(QStringLiteral("btnGorjeta"))->isVisibleTo(&normal));
 }
 
 } // namespace equipe_teste

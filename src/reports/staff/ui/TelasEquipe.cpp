@@ -714,19 +714,23 @@ void TfrmConsGorjeta::btnImprimirClick()
     c.loja = cbxLoja->currentText();
     c.inicial = ini;
     c.final = fim;
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?")))
+        return;
     tImpressora imp;
     Untfuncoes::DadosImpressora(69, imp);
-    if (!imp.ImpWindows && imp.TipoColuna != 3 && Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?")) &&
-        imp.ImpressoraSelecionada && !imp.Porta.trimmed().isEmpty() &&
-        Untfuncoes::Confirmar(QStringLiteral("Este relatório é configurado para impressão em 80 colunas ou superior.\nDeseja imprimir mesmo assim?")))
-        (void)Relatorios::ImprimirPerfil(69, {}, {}, [&](ArquivoImpressao &F, const tImpressora &i) { TextoGorjeta(F, c, m_tabela, tot, &i); }, false);
-    else if (imp.ImpWindows || imp.TipoColuna == 3)
-        (void)Relatorios::ImprimirPerfil(
-            69, m_consulta,
-            {{QStringLiteral("pLoja"), c.loja}, {QStringLiteral("pTIPO"), tot ? 1 : 0},
-             {QStringLiteral("pTITULO"), tot ? QStringLiteral("Relatório de Gorjeta Totalizado") : QStringLiteral("Relatório de Gorjeta por Período")},
-             {QStringLiteral("pDATAINI"), ini}, {QStringLiteral("pDATAFIN"), fim}},
-            [&](ArquivoImpressao &F, const tImpressora &i) { TextoGorjeta(F, c, m_tabela, tot, &i); });
+    if (!imp.ImpressoraSelecionada)
+        return; // no printer for the report on this terminal
+    // The text is 80 columns wide: a narrower printer asks first.
+    if (!imp.ImpWindows && (imp.Porta.trimmed().isEmpty() ||
+                            (imp.TipoColuna != 3 && !Untfuncoes::Confirmar(QStringLiteral("Este relatório é configurado para impressão em 80 colunas ou "
+                                                                                          "superior.\nDeseja imprimir mesmo assim?")))))
+        return;
+    (void)Relatorios::ImprimirPerfil(
+        69, m_consulta,
+        {{QStringLiteral("pLoja"), c.loja}, {QStringLiteral("pTIPO"), tot ? 1 : 0},
+         {QStringLiteral("pTITULO"), tot ? QStringLiteral("Relatório de Gorjeta Totalizado") : QStringLiteral("Relatório de Gorjeta por Período")},
+         {QStringLiteral("pDATAINI"), ini}, {QStringLiteral("pDATAFIN"), fim}},
+        [&](ArquivoImpressao &F, const tImpressora &i) { TextoGorjeta(F, c, m_tabela, tot, &i); }, false);
 }
 
 // ---- Courier tips -------------------------------------------------------------------------

@@ -206,6 +206,8 @@ public:
     static void ExibirForm();
     std::vector<QRadioButton *> rgFiltro;
     QLabel *lbVdBalcao, *lbvdDelivery, *lbVdMesa, *lbvdCartao, *lblVdManual, *lbTotalGeral;
+    // "Imprimir [F6]": the template, or the 80-column text on the report's printer.
+    void btnImprimirClick() override;
 
 protected:
     std::optional<Relatorios::Tabela> consultar() override;
@@ -213,7 +215,7 @@ protected:
     void aposSemResultado() override;
     void limparResultado() override;
     int moduloAuditoria() const override { return 78; }
-    void btnImprimirClick() override;
+    int numeroRelatorio() const override { return 69; }
 
 private:
     bool totalizado() const;
