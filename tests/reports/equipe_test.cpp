@@ -538,4 +538,43 @@ TEST_F(EquipeTest, InHomologationTheDeliveryMenuHidesTheCourierTips)
     EXPECT_TRUE(normal.findChild<MendroBtnMenu *>(QStringLiteral("btnGorjeta"))->isVisibleTo(&normal));
 }
 
+
+TEST_F(EquipeTest, WaiterScreensRefuseUnknownCodesAndAProductOutsideTheGroup)
+{
+    executar(QStringLiteral("INSERT INTO CADGRUPOPRODUTO (LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO) VALUES (1, 1, 'LANCHES')"));
+    executar(QStringLiteral("INSERT INTO CADGRUPOPRODUTO (LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO) VALUES (1, 2, 'BEBIDAS')"));
+    executar(QStringLiteral("UPDATE CADPRODUTO SET GRP_CODIGO = 1 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 10"));
+    TfrmConsFatGarcomProduto tela;
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d2()));
+    const struct
+    {
+        const char *garcom, *grupo, *produto, *aviso;
+    } casos[] = {{"77", "", "", "Código de garçom inexistente."},
+                 {"", "9", "", "Código do Grupo de Produto inexistente."},
+                 {"", "2", "10", "Código do Produto não pertencente ao grupo selecionado."},
+                 {"", "", "55", "Código do Produto inexistente."}};
+    for (const auto &c : casos) {
+        tela.edtCodigo->setText(QString::fromLatin1(c.garcom));
+        tela.edtGrupo->setText(QString::fromLatin1(c.grupo));
+        tela.edtCodigoProduto->setText(QString::fromLatin1(c.produto));
+        prompter->esperarMensagem(QString::fromUtf8(c.aviso));
+        tela.btnConfirmarClick();
+        prompter->verificarPendentes();
+    }
+    // Group and product known: the by-product report of the waiter's table sales.
+    tela.edtCodigo->setText(QStringLiteral("11"));
+    tela.edtGrupo->setText(QStringLiteral("1"));
+    tela.edtCodigoProduto->setText(QStringLiteral("10"));
+    QString mostrado;
+    lerVisualizador(mostrado);
+    prompter->responder(false, QStringLiteral("Confirma impressão do Relatorio?"));
+    tela.btnConfirmarClick();
+    prompter->verificarPendentes();
+    EXPECT_TRUE(mostrado.contains(QStringLiteral("Grupo:1 - LANCHES"))) << mostrado.toStdString();
+    EXPECT_TRUE(mostrado.contains(QStringLiteral("Total Geral").leftJustified(51) + QStringLiteral("2,000").rightJustified(8) +
+                                  QStringLiteral("50,00").rightJustified(21)))
+        << mostrado.toStdString();
+}
+
 } // namespace equipe_teste
