@@ -249,7 +249,8 @@ void RegistrarRelatoriosVendas()
     MenuRelatorio::registrar({4, QStringLiteral("btn4"), QStringLiteral("Consulta de Faturamento"), [] { TfrmMenuConsultaFaturamento::ExibirForm(); }});
     MenuRelatorio::registrar({5, QStringLiteral("btn5"), QStringLiteral("Resultado Operacional (desempenho)"), [] { TfrmRelDesempenho::ExibirForm(); }});
     MenuRelatorio::registrar({6, QStringLiteral("btn6"), QStringLiteral("Venda Balcão"), [] { TfrmFatVenda::ExibirForm(M::Balcao); }});
-    // The delivery and tab-card report menus come with their own reports; until then these open the listings.
+    // The tab-card report menu comes with its own reports; until then it opens the listing. The
+    // delivery button is taken over by the delivery reports menu (RegistrarRelatoriosEquipe, below).
     MenuRelatorio::registrar({7, QStringLiteral("btn7"), QStringLiteral("Venda Delivery"), [] { TfrmFatVenda::ExibirForm(M::Delivery); }});
     MenuRelatorio::registrar({8, QStringLiteral("btn8"), QStringLiteral("Venda Mesa"), [] { TfrmFatVenda::ExibirForm(M::Mesa); }});
     MenuRelatorio::registrar({9, QStringLiteral("btn9"), QStringLiteral("Venda Cartão"), [] { TfrmFatVenda::ExibirForm(M::Cartao); }});
