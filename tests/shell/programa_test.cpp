@@ -6,6 +6,10 @@
 #include "core/Prompt.h"
 #include "core/db/FbClient.h"
 #include "core/TMDIdentity.h"
+#include "core/ParteAtual.h"
+#include "reports/Tabela.h"
+#include "sale/model/TMD.h"
+#include "reports/staff/Equipe.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/counter/TmdBalcao.h"
 #include "shell/kit/TCadPadrao.h"
@@ -3815,4 +3819,50 @@ TEST(Programa, StoreDayLastMonthsFiscalBooksFromTheExportMenu)
     EXPECT_TRUE(t.startsWith("|0001|0|\r\n|0200|"));
     EXPECT_TRUE(t.contains("|C600|||2D|00|"));
     EXPECT_TRUE(t.contains("|C990|") && t.endsWith("|\r\n")) << t.toStdString();
+}
+
+// The service staff reports over the store day's delivery orders, read from the day's store once
+// the program has ended: the cancelled order with its justification, the courier's fee and the
+// courier's revenue, each against what the day's sales hold.
+TEST(Programa, StoreDayStaffReportsMatchTheDaysDeliveries)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    DeliveryDoDia r;
+    operarNoMenuDoCaixa([&r](QWidget *m2) { entregarNoDia(m2, r); });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(r.cancelou);
+
+    FbConnectionParams p;
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    TMD md;
+    md.abrirConexao(p);
+    md.iLOJ_CODIGO = 1;
+    md.CarregarConfigGeral();
+    TMDCore::makeCurrent(&md);
+    const QDate hoje = lerNaLojaDoDia(dia, "SELECT MAX(CAI_DATA) FROM CAIXASITUACAO").asDate();
+    const Equipe::FiltroEntrega f{1, hoje, hoje};
+    const std::optional<Relatorios::Tabela> cancelados = Relatorios::Ler(Equipe::PedidosCancelados(f, -1, -1));
+    const std::optional<Relatorios::Tabela> taxas = Relatorios::Ler(Equipe::TaxasPorEntregador(f, Equipe::ModosTaxa::Atuais()));
+    const std::optional<Relatorios::Tabela> faturamento = Relatorios::Ler(Equipe::FaturamentoEntregador(f, false));
+    const std::optional<Relatorios::Tabela> vendas =
+        Relatorios::Ler({QStringLiteral("SELECT SUM(V.VEN_VLRBRUTO) AS BRUTO, SUM(V.VEN_VLRTOTAL) AS TOTAL FROM VENDA V JOIN VENDADELIVERY D "
+                                        "ON D.LOJ_CODIGO = V.LOJ_CODIGO AND D.CAI_DATA = V.CAI_DATA AND D.VEN_CONTROLE = V.VEN_CONTROLE "
+                                        "WHERE V.CAI_DATA = :D AND V.VEN_SITUACAO = 'F'"),
+                         {{QStringLiteral("D"), hoje}}});
+    TMDCore::forget(&md);
+    ASSERT_TRUE(cancelados && taxas && faturamento && vendas);
+    ASSERT_EQ(cancelados->registros(), 1);
+    EXPECT_EQ(cancelados->inteiro(0, QStringLiteral("VDE_NUMPEDIDO")), r.pedido2);
+    EXPECT_EQ(cancelados->texto(0, QStringLiteral("VDE_CANCJUSTIFIC")), QStringLiteral("CLIENTE DESISTIU"));
+    // Order 1 went with courier 20 and carried the 5,00 fee; the cancelled order counts nowhere.
+    ASSERT_EQ(taxas->registros(), 1);
+    EXPECT_EQ(taxas->inteiro(0, QStringLiteral("ENT_CODIGO")), 20);
+    EXPECT_EQ(taxas->inteiro(0, QStringLiteral("QTDE_TAXA")), 1);
+    EXPECT_EQ(taxas->dinheiro(0, QStringLiteral("TOTAL_TAXA")), Currency(5));
+    EXPECT_EQ(faturamento->soma(QStringLiteral("VEN_VLRBRUTO")), vendas->dinheiro(0, QStringLiteral("BRUTO")));
+    EXPECT_EQ(faturamento->soma(QStringLiteral("VEN_VLRTOTAL")), vendas->dinheiro(0, QStringLiteral("TOTAL")));
+    EXPECT_EQ(faturamento->soma(QStringLiteral("VEN_VLRTOTAL")), Currency(11));
 }

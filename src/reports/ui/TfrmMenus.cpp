@@ -19,6 +19,7 @@
 #include "reports/ui/TfrmPainelMetas.h"
 #include "reports/ui/TfrmRelCartao.h"
 #include "reports/ui/TfrmRelDesempenho.h"
+#include "reports/staff/ui/MenusEquipe.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/MenuPrincipal.h"
 #include "shell/kit/Untfuncoes_executartela.h"
@@ -250,7 +251,7 @@ void RegistrarRelatoriosVendas()
     MenuRelatorio::registrar({4, QStringLiteral("btn4"), QStringLiteral("Consulta de Faturamento"), [] { TfrmMenuConsultaFaturamento::ExibirForm(); }});
     MenuRelatorio::registrar({5, QStringLiteral("btn5"), QStringLiteral("Resultado Operacional (desempenho)"), [] { TfrmRelDesempenho::ExibirForm(); }});
     MenuRelatorio::registrar({6, QStringLiteral("btn6"), QStringLiteral("Venda Balcão"), [] { TfrmFatVenda::ExibirForm(M::Balcao); }});
-    // The delivery report menu comes with its own reports; until then this opens the listing.
+    // The delivery button is taken over by the delivery reports menu (RegistrarRelatoriosEquipe, below).
     MenuRelatorio::registrar({7, QStringLiteral("btn7"), QStringLiteral("Venda Delivery"), [] { TfrmFatVenda::ExibirForm(M::Delivery); }});
     MenuRelatorio::registrar({8, QStringLiteral("btn8"), QStringLiteral("Venda Mesa"), [] { TfrmFatVenda::ExibirForm(M::Mesa); }});
     RegistrarRelatoriosCartao();
@@ -262,6 +263,7 @@ void RegistrarRelatoriosVendas()
     MenuRelatorio::registrar({19, QStringLiteral("btnMapaVenda"), QStringLiteral("Mapa de Vendas"), [] { TfrmConsMapaVenda::ExibirForm(); }});
     RegistrarJustificativaCancelamento();
     RegistrarRelatoriosCadastro();
+    RegistrarRelatoriosEquipe();
     MenuPrincipal::Botao b;
     b.ordem = 135;
     b.legenda = QStringLiteral("Consulta / Relatório");

@@ -1,0 +1,938 @@
+#include "reports/staff/ui/TelasEquipe.h"
+
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Untfuncoes_dialog.h"
+#include "printing/ArquivoImpressao.h"
+#include "printing/Untfuncoes_impressora.h"
+#include "printing/tImpressora.h"
+#include "shell/kit/Untfuncoes_mensagens.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+
+namespace Equipe {
+
+using Relatorios::CampoCodigo;
+using Relatorios::Tabela;
+
+namespace {
+
+void Atencao(const QString &t) { Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), t); }
+
+QLineEdit *Nome(QWidget *pai, const QString &nome)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setMinimumWidth(180);
+    return e;
+}
+
+} // namespace
+
+// ---- The common flow -------------------------------------------------------------------------
+
+TelaEquipe::TelaEquipe(const QString &nomeForm, const QString &titulo, QWidget *parent) : TelaRelatorio(nomeForm, titulo, parent)
+{
+    m_semConsulta = true;
+    m_textos.inicial = QStringLiteral("Data inicial inválida.");
+    m_textos.final = QStringLiteral("Data final inválida.");
+    m_textos.loja = QStringLiteral("Selecione uma loja.");
+    btConsultar->hide();
+    gridFatData->hide();
+    btnImprimir->hide();
+    btnConfirmar = adicionarBotaoRodape(QStringLiteral("btnConfirmar"), QStringLiteral("Confirmar [F6]"));
+    connect(btnConfirmar, &QPushButton::clicked, this, &TelaEquipe::btnConfirmarClick);
+    adotarLojaEscolhida();
+    resize(860, 260);
+}
+
+int TelaEquipe::loja()
+{
+    return lojaEscolhida() > 0 ? lojaEscolhida() : MDIdentity(ModuloAtual()).iLOJ_CODIGO;
+}
+
+int TelaEquipe::abertura() const
+{
+    if (!edtAbertura)
+        return -1;
+    const int a = edtAbertura->text().trimmed().toInt();
+    return a > 0 ? a : -1; // 0 is no opening
+}
+
+Cabecalho TelaEquipe::cabecalhoEquipe() const
+{
+    Cabecalho c;
+    c.loja = cbxLoja->currentText();
+    c.inicial = m_ini;
+    c.final = m_fim;
+    c.abertura = abertura();
+    return c;
+}
+
+void TelaEquipe::btnConfirmarClick()
+{
+    const Saida s = saida();
+    if (!validarEquipe(true))
+        return;
+    if (!Relatorios::ConferirPeriodo(dedInicial, dedFinal, Atencao, m_ini, m_fim))
+        return;
+    if (s.diasMaximos > 0 && m_ini.daysTo(m_fim) >= s.diasMaximos) {
+        Atencao(s.mensagemDias);
+        dedFinal->setFocus();
+        return;
+    }
+    if (!validarEquipe(false))
+        return;
+    if (!consultarEquipe())
+        return; // the database's refusal was shown
+    if (vazio()) {
+        Atencao(s.vazio);
+        dedInicial->setFocus();
+        return;
+    }
+    tImpressora imp;
+    Untfuncoes::DadosImpressora(s.relatorio, imp);
+    if (imp.ImpWindows && s.windows) {
+        // The template takes the query and the screen's values; a missing template is told and
+        // nothing is audited.
+        if (!Relatorios::ImprimirPerfil(s.relatorio, consultaModelo(), parametrosModelo(), {}, false, false))
+            return;
+        Relatorios::auditar(s.modulo);
+        return;
+    }
+    if (s.pergunta80 && imp.TipoColuna != 3 &&
+        !Untfuncoes::Confirmar(QStringLiteral("Este relatório é configurado para impressão em 80 colunas ou superior.\nDeseja imprimir mesmo assim?")))
+        return;
+    ArquivoImpressao V;
+    V.abrirMemoria();
+    escrever(V, 80, nullptr);
+    const QString arquivo = Relatorios::arquivoTemporario(s.arquivo);
+    if (!Relatorios::mostrarArquivo(arquivo, V.conteudo(), s.tituloVisualizador, s.arquivo))
+        return;
+    if (imp.ImpWindows)
+        Untfuncoes::MsgSemRelWindows();
+    else if (Untfuncoes::Confirmar(s.pergunta))
+        (void)Relatorios::ImprimirPerfil(s.relatorio, {}, {}, [&](ArquivoImpressao &P, const tImpressora &i) { escrever(P, Largura(i), &i); }, false,
+                                         true);
+    QFile::remove(arquivo);
+    Relatorios::auditar(s.modulo);
+}
+
+TelaEquipe::Saida TelaEquipe::saidaDe(int relatorio, int modulo, const QString &arquivo, const QString &titulo, const QString &pergunta,
+                                      const QString &vazio, bool windows)
+{
+    Saida s;
+    s.relatorio = relatorio;
+    s.modulo = modulo;
+    s.arquivo = arquivo;
+    s.tituloVisualizador = titulo;
+    s.pergunta = pergunta;
+    s.vazio = vazio;
+    s.windows = windows;
+    return s;
+}
+
+bool TelaTabelaEquipe::consultarEquipe()
+{
+    m_consulta = consultaEquipe();
+    const std::optional<Tabela> t = Relatorios::Ler(m_consulta);
+    m_t = t.value_or(Tabela());
+    return t.has_value();
+}
+
+SqlParams TelaTabelaEquipe::parametrosEntrega(const QString &titulo) const
+{
+    return {{QStringLiteral("pLOJA"), cbxLoja->currentText()}, {QStringLiteral("pTITULO"), titulo}, {QStringLiteral("DATAINICIAL"), dedInicial->text()},
+            {QStringLiteral("DATAFINAL"), dedFinal->text()}, {QStringLiteral("ABERTURA"), abertura() > 0 ? abertura() : 0}};
+}
+
+void TelaEquipe::keyPressEvent(QKeyEvent *e)
+{
+    if (!(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        switch (e->key()) {
+        case Qt::Key_F6:
+            btnConfirmarClick();
+            return;
+        case Qt::Key_F2:
+            for (CampoCodigo *c : m_pesquisas)
+                if (focusWidget() == c->codigo) {
+                    (void)c->pesquisar();
+                    return;
+                }
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (focusWidget() == dedFinal || (edtAbertura && focusWidget() == edtAbertura)) {
+                btnConfirmarClick();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    TelaRelatorio::keyPressEvent(e);
+}
+
+CampoCodigo TelaEquipe::campoCodigo(const QString &rotulo, const QString &nomeCampo, const QString &nomeDescricao)
+{
+    QHBoxLayout *h = filtros();
+    h->addWidget(new QLabel(rotulo, this));
+    CampoCodigo c;
+    c.codigo = Relatorios::campoNumerico(this, nomeCampo, 6);
+    c.codigo->setToolTip(QStringLiteral("Digite o código"));
+    h->addWidget(c.codigo);
+    auto *b = new QPushButton(QStringLiteral("[F2]"), this);
+    b->setObjectName(QStringLiteral("btn") + nomeCampo.mid(3));
+    b->setToolTip(QStringLiteral("Pressione F2 para visualizar os registros."));
+    b->setFocusPolicy(Qt::NoFocus);
+    h->addWidget(b);
+    c.nome = Nome(this, nomeDescricao);
+    h->addWidget(c.nome);
+    c.loja = [this] { return lojaEscolhida() > 0 ? lojaEscolhida() : MDIdentity(ModuloAtual()).iLOJ_CODIGO; };
+    return c;
+}
+
+void TelaEquipe::ligarPesquisa(CampoCodigo &c)
+{
+    m_pesquisas.push_back(&c);
+    if (auto *b = findChild<QPushButton *>(QStringLiteral("btn") + c.codigo->objectName().mid(3)))
+        connect(b, &QPushButton::clicked, this, [&c] { (void)c.pesquisar(); });
+}
+
+QLineEdit *TelaEquipe::campoAbertura()
+{
+    filtros()->addWidget(new QLabel(QStringLiteral("Nº Abertura Caixa"), this));
+    edtAbertura = Relatorios::campoNumerico(this, QStringLiteral("edtAbertura"), 2);
+    // 0 is no opening.
+    connect(edtAbertura, &QLineEdit::editingFinished, this, [this] {
+        if (edtAbertura->text().trimmed() == QLatin1String("0"))
+            edtAbertura->clear();
+    });
+    filtros()->addWidget(edtAbertura);
+    return edtAbertura;
+}
+
+std::vector<QRadioButton *> TelaEquipe::opcoes(const QString &titulo, const QStringList &itens)
+{
+    auto *g = new QGroupBox(titulo, this);
+    auto *h = new QHBoxLayout(g);
+    auto *grupo = new QButtonGroup(g);
+    std::vector<QRadioButton *> r;
+    for (const QString &i : itens) {
+        auto *b = new QRadioButton(i, g);
+        grupo->addButton(b);
+        h->addWidget(b);
+        r.push_back(b);
+    }
+    r.front()->setChecked(true);
+    novaLinhaFiltros()->addWidget(g);
+    return r;
+}
+
+int TelaEquipe::escolha(const std::vector<QRadioButton *> &r)
+{
+    for (size_t i = 0; i < r.size(); ++i)
+        if (r[i]->isChecked())
+            return int(i);
+    return 0;
+}
+
+namespace {
+
+void Entregador(CampoCodigo &c)
+{
+    c.titulo = QStringLiteral("Consulta de Entregador");
+    c.tabela = QStringLiteral("CADFUNCIONARIO");
+    c.colunaCodigo = QStringLiteral("FUN_CODIGO");
+    c.colunaNome = QStringLiteral("FUN_NOME");
+    c.condicao = QStringLiteral("LOJ_CODIGO = :L");
+    c.inexistente = QStringLiteral("Código de entregador inexistente.");
+    c.restricaoPesquisa = [](SqlParams &) { return QStringLiteral(" AND FUN_ENTREGADOR = 'S'"); };
+}
+
+// Any employee passes the check; the lookup offers the waiters.
+void Garcom(CampoCodigo &c)
+{
+    c.titulo = QStringLiteral("Consulta de Garçom");
+    c.tabela = QStringLiteral("CADFUNCIONARIO");
+    c.colunaCodigo = QStringLiteral("FUN_CODIGO");
+    c.colunaNome = QStringLiteral("FUN_NOME");
+    c.condicao = QStringLiteral("LOJ_CODIGO = :L");
+    c.inexistente = QStringLiteral("Código de garçom inexistente.");
+    c.restricaoPesquisa = [](SqlParams &) { return QStringLiteral(" AND FUN_GARCOM = 'S'"); };
+}
+
+void Grupo(CampoCodigo &c)
+{
+    c.titulo = QStringLiteral("Consulta de Grupos de Produtos");
+    c.tabela = QStringLiteral("CADGRUPOPRODUTO");
+    c.colunaCodigo = QStringLiteral("GRP_CODIGO");
+    c.colunaNome = QStringLiteral("GRP_DESCRICAO");
+    c.condicao = QStringLiteral("LOJ_CODIGO = :L");
+    c.inexistente = QStringLiteral("Código do Grupo de Produto inexistente.");
+}
+
+// A product of the group typed, when one is.
+void Produto(CampoCodigo &c, QLineEdit *grupo)
+{
+    c.titulo = QStringLiteral("Consulta de Produtos");
+    c.tabela = QStringLiteral("CADPRODUTO");
+    c.colunaCodigo = QStringLiteral("PRO_CODIGO");
+    c.colunaNome = QStringLiteral("PRO_DESCRICAO");
+    c.restricaoPesquisa = [grupo](SqlParams &p) {
+        if (grupo->text().trimmed().isEmpty())
+            return QString();
+        p.push_back({QStringLiteral("G"), grupo->text().trimmed().toInt()});
+        return QStringLiteral(" AND GRP_CODIGO = :G");
+    };
+}
+
+// Checks the product against the group typed (refreshed before each check).
+bool ConferirProduto(CampoCodigo &produto, CampoCodigo &grupo)
+{
+    if (!grupo.conferir())
+        return false;
+    const bool comGrupo = grupo.valor() >= 0;
+    produto.condicao = comGrupo ? QStringLiteral("LOJ_CODIGO = :L AND GRP_CODIGO = %1").arg(grupo.valor()) : QStringLiteral("LOJ_CODIGO = :L");
+    produto.inexistente = comGrupo ? QStringLiteral("Código do Produto não pertencente ao grupo selecionado.") : QStringLiteral("Código do Produto inexistente.");
+    return produto.conferir();
+}
+
+TipoVenda TipoDe(const std::vector<QRadioButton *> &r)
+{
+    const int i = r.size() > 2 && r[2]->isChecked() ? 2 : r.size() > 1 && r[1]->isChecked() ? 1 : 0;
+    return i == 0 ? TipoVenda::Mesa : i == 1 ? TipoVenda::Cartao : TipoVenda::Ambos;
+}
+
+const QStringList TiposVenda = {QStringLiteral("Venda Mesa"), QStringLiteral("Venda Cartão"), QStringLiteral("Ambos")};
+
+// Whether the rows hold more than one value of the column.
+bool Varios(const Tabela &t, const QString &campo)
+{
+    for (int i = 1; i < t.registros(); ++i)
+        if (t.texto(i, campo) != t.texto(0, campo))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// ---- Delivery fees, detailed --------------------------------------------------------------------
+
+TfrmConsTxEntregaDetalhado::TfrmConsTxEntregaDetalhado(QWidget *parent)
+    : TelaTabelaEquipe(QStringLiteral("frmConsTxEntregaDetalhado"), QStringLiteral("Consulta Taxa de Entrega - por Período Detalhado"), parent)
+{
+    m_entregador = campoCodigo(QStringLiteral("Entregador"), QStringLiteral("edtCodigo"), QStringLiteral("edtdescricao"));
+    Entregador(m_entregador);
+    m_entregador.condicao = QStringLiteral("LOJ_CODIGO = :L AND FUN_ENTREGADOR = 'S'");
+    ligarPesquisa(m_entregador);
+    edtCodigo = m_entregador.codigo;
+    edtdescricao = m_entregador.nome;
+    connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)m_entregador.conferir(); });
+    campoAbertura();
+    rgAgrupamento = opcoes(QStringLiteral("Agrupar"), {QStringLiteral("Entregador"), QStringLiteral("Data")});
+}
+
+void TfrmConsTxEntregaDetalhado::ExibirForm() { Exibir<TfrmConsTxEntregaDetalhado>(); }
+
+TelaEquipe::Saida TfrmConsTxEntregaDetalhado::saida() const
+{
+    return saidaDe(62, 67, QStringLiteral("RELTXDETALHADO.TXT"), QStringLiteral("RELATORIO DE TAXA DE ENTREGA - DETALHADO"),
+                   QStringLiteral("Confirma impressão do Relatorio de Taxa de Entrega?"), QStringLiteral("Não há taxa de entrega neste período."));
+}
+
+bool TfrmConsTxEntregaDetalhado::validarEquipe(bool antes) { return antes || m_entregador.valor() < 0 || m_entregador.conferir(); }
+
+Relatorios::Consulta TfrmConsTxEntregaDetalhado::consultaEquipe()
+{
+    FiltroEntrega f{loja(), m_ini, m_fim, m_entregador.valor(), abertura()};
+    return TaxasEntrega(f, ModosTaxa::Atuais(), escolha(rgAgrupamento) == 1);
+}
+
+SqlParams TfrmConsTxEntregaDetalhado::parametrosModelo() const
+{
+    SqlParams p = parametrosEntrega(QStringLiteral("RELATORIO TAXA DE ENTREGA - DETALHADO"));
+    const bool porData = escolha(rgAgrupamento) == 1;
+    p.push_back({QStringLiteral("AGRUPAMENTO"), porData ? QStringLiteral("D") : QStringLiteral("E")});
+    p.push_back({QStringLiteral("COUNT"), 1});
+    p.push_back({QStringLiteral("IMPRIMIRGRUPO"), Varios(m_t, porData ? QStringLiteral("CAI_DATA") : QStringLiteral("ENT_CODIGO")) ? 1 : 0});
+    return p;
+}
+
+void TfrmConsTxEntregaDetalhado::escrever(ArquivoImpressao &F, int W, const tImpressora *imp)
+{
+    TextoTaxaDetalhado(F, cabecalhoEquipe(), m_t, W, escolha(rgAgrupamento) == 1, imp);
+}
+
+// ---- Delivery fees by value -----------------------------------------------------------------
+
+TfrmConsTxEntregaTxResumido::TfrmConsTxEntregaTxResumido(QWidget *parent)
+    : TelaTabelaEquipe(QStringLiteral("frmConsTxEntregaTxResumido"), QStringLiteral("Consulta Taxa de Entrega - por Tx de Entrega Resumido"), parent)
+{
+    campoAbertura();
+}
+
+void TfrmConsTxEntregaTxResumido::ExibirForm() { Exibir<TfrmConsTxEntregaTxResumido>(); }
+
+TelaEquipe::Saida TfrmConsTxEntregaTxResumido::saida() const
+{
+    return saidaDe(63, 68, QStringLiteral("RELTXTXRESUMIDO.TXT"), QStringLiteral("RELATORIO TX. ENTREGA - TX ENT. RESUMIDO"),
+                   QStringLiteral("Confirma impressão do Relatorio de Taxa de Entrega?"), QStringLiteral("Não há taxa de entrega neste período."));
+}
+
+Relatorios::Consulta TfrmConsTxEntregaTxResumido::consultaEquipe()
+{
+    return TaxasEntrega({loja(), m_ini, m_fim, -1, abertura()}, ModosTaxa::Atuais());
+}
+
+SqlParams TfrmConsTxEntregaTxResumido::parametrosModelo() const
+{
+    return parametrosEntrega(QStringLiteral("RELATORIO TAXA DE ENTREGA - POR TAXA DE ENTREGA RESUMIDO"));
+}
+
+void TfrmConsTxEntregaTxResumido::escrever(ArquivoImpressao &F, int W, const tImpressora *imp) { TextoTaxaPorValor(F, cabecalhoEquipe(), m_t, W, imp); }
+
+// ---- Delivery fees per courier --------------------------------------------------------------
+
+TfrmConsTxEntregaResumido::TfrmConsTxEntregaResumido(QWidget *parent)
+    : TelaTabelaEquipe(QStringLiteral("frmConsTxEntregaResumido"), QStringLiteral("Cosulta Taxa de Entrega - Resumido"), parent)
+{
+    campoAbertura();
+}
+
+void TfrmConsTxEntregaResumido::ExibirForm() { Exibir<TfrmConsTxEntregaResumido>(); }
+
+TelaEquipe::Saida TfrmConsTxEntregaResumido::saida() const
+{
+    return saidaDe(64, 69, QStringLiteral("RELTXRESUMIDO.TXT"), QStringLiteral("RELATORIO DE TAXA DE ENTREGA - RESUMIDO"),
+                   QStringLiteral("Confirma impressão do Relatorio de Taxa de Entrega?"), QStringLiteral("Não há taxa de entrega neste período."));
+}
+
+Relatorios::Consulta TfrmConsTxEntregaResumido::consultaEquipe()
+{
+    return TaxasPorEntregador({loja(), m_ini, m_fim, -1, abertura()}, ModosTaxa::Atuais());
+}
+
+SqlParams TfrmConsTxEntregaResumido::parametrosModelo() const
+{
+    return parametrosEntrega(QStringLiteral("RELATORIO TAXA DE ENTREGA - RESUMIDO"));
+}
+
+void TfrmConsTxEntregaResumido::escrever(ArquivoImpressao &F, int W, const tImpressora *imp) { TextoTaxaResumido(F, cabecalhoEquipe(), m_t, W, imp); }
+
+// ---- Cancelled delivery orders ---------------------------------------------------------------
+
+TfrmConsCancelamentoDelivery::TfrmConsCancelamentoDelivery(QWidget *parent)
+    : TelaTabelaEquipe(QStringLiteral("frmConsCancelamentoDelivery"), QStringLiteral("Consulta de Cancelamento de Delivery"), parent)
+{
+    QHBoxLayout *h = filtros();
+    h->addWidget(new QLabel(QStringLiteral("PDV"), this));
+    edtPDV = Relatorios::campoNumerico(this, QStringLiteral("edtPDV"), 3);
+    h->addWidget(edtPDV);
+    h->addWidget(new QLabel(QStringLiteral("Abertura"), this));
+    edtAbertura = Relatorios::campoNumerico(this, QStringLiteral("edtAbertura"), 3);
+    h->addWidget(edtAbertura);
+    h->addWidget(new QLabel(QStringLiteral("Número Pedido"), this));
+    edtNumPedido = Relatorios::campoNumerico(this, QStringLiteral("edtNumPedido"), 5);
+    h->addWidget(edtNumPedido);
+    connect(edtNumPedido, &QLineEdit::returnPressed, this, &TelaEquipe::btnConfirmarClick);
+}
+
+void TfrmConsCancelamentoDelivery::ExibirForm() { Exibir<TfrmConsCancelamentoDelivery>(); }
+
+TelaEquipe::Saida TfrmConsCancelamentoDelivery::saida() const
+{
+    return saidaDe(71, 66, QStringLiteral("RelCancDelivery.TXT"), QStringLiteral("Relatório de Cancelamento de Delivery"),
+                   QStringLiteral("Confirma impressão do Relatório?"), QStringLiteral("Não há cancelamento de delivery nesta data."), false);
+}
+
+Relatorios::Consulta TfrmConsCancelamentoDelivery::consultaEquipe()
+{
+    const auto numero = [](QLineEdit *e) { return e->text().trimmed().isEmpty() ? -1 : e->text().trimmed().toInt(); };
+    FiltroEntrega f{loja(), m_ini, m_fim, -1, numero(edtAbertura)};
+    return PedidosCancelados(f, numero(edtPDV), numero(edtNumPedido));
+}
+
+void TfrmConsCancelamentoDelivery::escrever(ArquivoImpressao &F, int W, const tImpressora *imp) { TextoCancelados(F, cabecalhoEquipe(), m_t, W, imp); }
+
+// ---- Service charge -----------------------------------------------------------------------
+
+namespace {
+
+struct DadosServico
+{
+    const char *nomeForm, *titulo, *arquivo, *visualizador, *pergunta, *dias;
+    int relatorio, modulo;
+};
+
+const DadosServico &Dados(TelaServico::Tipo t)
+{
+    static const DadosServico d[] = {
+        {"frmConsTxServicoMesaDetalhado", "Consulta Taxa de Serviço - Detalhado", "RELTXSERVICODETALHADO.TXT", "RELATORIO DE TAXA DE SERVIÇO - DETALHADO",
+         "Confirma impressão do Relatorio de Taxa de Serviço?", "Para o relatório detalhado, o intervalo máximo entre datas é de 31 dias.", 65, 71},
+        {"frmConsTxServicoMesaResumido", "Consulta Taxa de Serviço - Resumido", "RELTXSERVICORESUMIDO.TXT", "RELATORIO DE TAXA DE SERVIÇO - RESUMIDO",
+         "Confirma impressão do Relatorio de Taxa de Servico?", "Para o relatório resumido, o intervalo máximo entre datas é de 31 dias.", 66, 72},
+        {"frmConsTxServicoMesaProduto", "Consulta Taxa de Serviço - por Período e por Produto", "RELTXSERVICOPRODUTO.TXT",
+         "RELATORIO DE TAXA DE SERVIÇO - POR PRODUTO", "Confirma impressão do Relatorio de Taxa de Serviço?",
+         "Para o relatório Consulta Taxa de Serviço - por Período e por Produto, o intervalo máximo entre datas é de 31 dias.", 67, 73}};
+    return d[int(t)];
+}
+
+} // namespace
+
+TelaServico::TelaServico(Tipo tipo, QWidget *parent)
+    : TelaEquipe(QString::fromLatin1(Dados(tipo).nomeForm), QString::fromUtf8(Dados(tipo).titulo), parent), m_tipo(tipo)
+{
+    if (tipo != Tipo::Resumido) {
+        m_garcom = campoCodigo(QStringLiteral("Garçom"), tipo == Tipo::Produto ? QStringLiteral("edtCodigoGarcom") : QStringLiteral("edtCodigo"),
+                               tipo == Tipo::Produto ? QStringLiteral("edtNomeGarcom") : QStringLiteral("edtdescricao"));
+        Garcom(m_garcom);
+        ligarPesquisa(m_garcom);
+        edtCodigo = m_garcom.codigo;
+        connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)m_garcom.conferir(); });
+    }
+    if (tipo == Tipo::Produto) {
+        novaLinhaFiltros();
+        m_grupo = campoCodigo(QStringLiteral("Grupo"), QStringLiteral("edtGrupo"), QStringLiteral("edtDescricaoGrupo"));
+        Grupo(m_grupo);
+        ligarPesquisa(m_grupo);
+        edtGrupo = m_grupo.codigo;
+        m_produto = campoCodigo(QStringLiteral("Produto"), QStringLiteral("edtCodigoProduto"), QStringLiteral("edtDescricaoProduto"));
+        Produto(m_produto, edtGrupo);
+        ligarPesquisa(m_produto);
+        edtCodigoProduto = m_produto.codigo;
+        connect(edtGrupo, &QLineEdit::editingFinished, this, [this] { (void)m_grupo.conferir(); });
+        connect(edtCodigoProduto, &QLineEdit::editingFinished, this, [this] { (void)ConferirProduto(m_produto, m_grupo); });
+    }
+    rgTipoVenda = opcoes(QStringLiteral(" Tipo de Venda "), TiposVenda);
+    auto *g = new QGroupBox(QStringLiteral("% Taxa de Serviço"), this);
+    g->setObjectName(QStringLiteral("grpPorcTxServ"));
+    auto *h = new QHBoxLayout(g);
+    h->addWidget(new QLabel(QStringLiteral("De:"), g));
+    edtPorcTxServIni = Relatorios::campoNumerico(this, QStringLiteral("edtPorcTxServIni"), 2);
+    h->addWidget(edtPorcTxServIni);
+    h->addWidget(new QLabel(QStringLiteral("até:"), g));
+    edtPorcTxServFim = Relatorios::campoNumerico(this, QStringLiteral("edtPorcTxServFim"), 2);
+    h->addWidget(edtPorcTxServFim);
+    filtros()->addWidget(g);
+}
+
+void TfrmConsTxServicoMesaDetalhado::ExibirForm() { Exibir<TfrmConsTxServicoMesaDetalhado>(); }
+void TfrmConsTxServicoMesaResumido::ExibirForm() { Exibir<TfrmConsTxServicoMesaResumido>(); }
+void TfrmConsTxServicoMesaProduto::ExibirForm() { Exibir<TfrmConsTxServicoMesaProduto>(); }
+
+TipoVenda TelaServico::tipoVenda() const { return TipoDe(rgTipoVenda); }
+
+TelaEquipe::Saida TelaServico::saida() const
+{
+    const DadosServico &d = Dados(m_tipo);
+    Saida s;
+    s.relatorio = d.relatorio;
+    s.modulo = d.modulo;
+    s.arquivo = QString::fromLatin1(d.arquivo);
+    s.tituloVisualizador = QString::fromUtf8(d.visualizador);
+    s.pergunta = QString::fromUtf8(d.pergunta);
+    s.vazio = QStringLiteral("Não há taxa de serviço neste período.");
+    s.pergunta80 = true;
+    s.diasMaximos = 31;
+    s.mensagemDias = QString::fromUtf8(d.dias);
+    return s;
+}
+
+bool TelaServico::validarEquipe(bool antes)
+{
+    // The by-product screen checks its filters before the period, the detailed one after it.
+    if (antes != (m_tipo == Tipo::Produto))
+        return true;
+    if (edtCodigo && m_garcom.valor() >= 0 && !m_garcom.conferir())
+        return false;
+    if (m_tipo == Tipo::Produto) {
+        if (m_grupo.valor() >= 0 && !m_grupo.conferir())
+            return false;
+        if (m_produto.valor() >= 0 && !ConferirProduto(m_produto, m_grupo))
+            return false;
+    }
+    return true;
+}
+
+bool TelaServico::consultarEquipe()
+{
+    FiltroServico f;
+    f.loja = loja();
+    f.inicial = m_ini;
+    f.final = m_fim;
+    f.tipo = tipoVenda();
+    if (edtCodigo)
+        f.garcom = m_garcom.valor();
+    if (m_tipo == Tipo::Produto) {
+        f.grupo = m_grupo.valor();
+        f.produto = m_produto.valor();
+    }
+    const QString de = edtPorcTxServIni->text().trimmed(), ate = edtPorcTxServFim->text().trimmed();
+    if (!de.isEmpty()) {
+        f.porcentagemDe = de.toInt();
+        f.porcentagemAte = ate.isEmpty() ? -1 : ate.toInt();
+    }
+    f.incluirSemTaxa = m_tipo == Tipo::Resumido;
+    const std::optional<std::vector<ItemServico>> itens = ItensServico(f, ModosTaxa::Atuais());
+    if (!itens)
+        return false;
+    m_linhas = m_tipo == Tipo::Detalhado ? ServicoPorDia(*itens) : m_tipo == Tipo::Resumido ? ServicoPorGarcom(*itens) : ServicoPorProduto(*itens);
+    return true;
+}
+
+SqlParams TelaServico::parametrosModelo() const
+{
+    SqlParams p = {{QStringLiteral("pLOJA"), cbxLoja->currentText()}, {QStringLiteral("pTITULO"), QString::fromUtf8(Dados(m_tipo).visualizador)},
+                   {QStringLiteral("DATAINICIAL"), dedInicial->text()}, {QStringLiteral("DATAFINAL"), dedFinal->text()}};
+    if (m_tipo != Tipo::Produto) {
+        p.push_back({QStringLiteral("pMESA"), tipoVenda() != TipoVenda::Cartao ? 1 : 0});
+        p.push_back({QStringLiteral("pCARTAO"), tipoVenda() != TipoVenda::Mesa ? 1 : 0});
+    }
+    return p;
+}
+
+void TelaServico::escrever(ArquivoImpressao &F, int W, const tImpressora *imp)
+{
+    const Cabecalho c = cabecalhoEquipe();
+    if (m_tipo == Tipo::Detalhado) {
+        TextoServicoDia(F, c, m_linhas, tipoVenda(), imp);
+    } else if (m_tipo == Tipo::Resumido) {
+        TextoServicoResumo(F, c, m_linhas, tipoVenda(), imp);
+    } else {
+        QStringList filtros;
+        const LinhaServico &r = m_linhas.front();
+        if (m_garcom.valor() >= 0)
+            filtros << QStringLiteral("Garcom: ") + QString::number(r.garcom) + QStringLiteral(" - ") + r.nomeGarcom;
+        if (m_grupo.valor() >= 0)
+            filtros << QStringLiteral("Grupo:") + QString::number(r.grupo) + QStringLiteral(" - ") + r.descricaoGrupo;
+        if (m_produto.valor() >= 0)
+            filtros << QStringLiteral("Produto: ") + QString::number(r.produto) + QStringLiteral(" - ") + r.descricao;
+        TextoServicoProduto(F, c, m_linhas, W, tipoVenda(), filtros, imp);
+    }
+}
+
+// ---- Tips ---------------------------------------------------------------------------------
+
+TfrmConsGorjeta::TfrmConsGorjeta(QWidget *parent) : TelaRelatorio(QStringLiteral("frmConsGorjeta"), QStringLiteral("Consulta de Gorjeta"), parent)
+{
+    m_textos.loja = QStringLiteral("Selecione um loja.");
+    m_textos.inicial = QStringLiteral("Data inicial inválida.");
+    m_textos.final = QStringLiteral("Data final inválida.");
+    auto *g = new QGroupBox(QStringLiteral("Opção"), this);
+    auto *h = new QHBoxLayout(g);
+    for (const QString &o : {QStringLiteral("Por data"), QStringLiteral("Totalizado")}) {
+        auto *b = new QRadioButton(o, g);
+        h->addWidget(b);
+        rgFiltro.push_back(b);
+        registrarFiltro(b);
+        connect(b, &QRadioButton::toggled, this, [this](bool marcado) {
+            if (!marcado)
+                return;
+            gridFatData->setColumnHidden(0, totalizado());
+            dedInicial->setFocus();
+        });
+    }
+    rgFiltro[0]->setChecked(true);
+    filtros()->addWidget(g);
+    definirColunas({{QStringLiteral("CAI_DATA"), QStringLiteral("Data"), 'd'},
+                    {QStringLiteral("BALCAO"), QStringLiteral("Venda Balcão"), 'm'},
+                    {QStringLiteral("DELIVERY"), QStringLiteral("Venda Delivery"), 'm'},
+                    {QStringLiteral("MESA"), QStringLiteral("Venda Mesa"), 'm'},
+                    {QStringLiteral("CARTAO"), QStringLiteral("Venda Cartão"), 'm'},
+                    {QStringLiteral("VDMANUAL"), QStringLiteral("NF. Manual"), 'm'},
+                    {QStringLiteral("TOTAL"), QStringLiteral("Total"), 'm'}});
+    lbVdBalcao = adicionarTotal(QStringLiteral("lbVdBalcao"), QStringLiteral("Venda Balcão"));
+    lbvdDelivery = adicionarTotal(QStringLiteral("lbvdDelivery"), QStringLiteral("Venda Delivery"));
+    lbVdMesa = adicionarTotal(QStringLiteral("lbVdMesa"), QStringLiteral("Venda Mesa"));
+    lbvdCartao = adicionarTotal(QStringLiteral("lbvdCartao"), QStringLiteral("Venda Cartão"));
+    lblVdManual = adicionarTotal(QStringLiteral("lblVdManual"), QStringLiteral("NF. Manual"));
+    lbTotalGeral = adicionarTotal(QStringLiteral("lbTotalGeral"), QStringLiteral("Total Geral"));
+    limparResultado();
+}
+
+void TfrmConsGorjeta::ExibirForm() { Exibir<TfrmConsGorjeta>(); }
+
+bool TfrmConsGorjeta::totalizado() const { return rgFiltro[1]->isChecked(); }
+
+std::optional<Tabela> TfrmConsGorjeta::consultar()
+{
+    m_consulta = Gorjetas(lojaEscolhida(), Relatorios::LerData(dedInicial->text()), Relatorios::LerData(dedFinal->text()), totalizado());
+    std::optional<Tabela> t = Relatorios::Ler(m_consulta);
+    if (t) {
+        const QStringList campos = {QStringLiteral("BALCAO"), QStringLiteral("DELIVERY"), QStringLiteral("MESA"), QStringLiteral("CARTAO"),
+                                    QStringLiteral("VDMANUAL")};
+        const Tabela &r = *t;
+        t->acrescentar(QStringLiteral("TOTAL"), [&](int i) {
+            Currency s;
+            for (const QString &c : campos)
+                s += r.dinheiro(i, c);
+            return SqlValue(s);
+        });
+    }
+    return t;
+}
+
+void TfrmConsGorjeta::mostrarTotais()
+{
+    const std::pair<QLabel *, const char *> caixas[] = {{lbVdBalcao, "BALCAO"}, {lbvdDelivery, "DELIVERY"}, {lbVdMesa, "MESA"},
+                                                        {lbvdCartao, "CARTAO"}, {lblVdManual, "VDMANUAL"}, {lbTotalGeral, "TOTAL"}};
+    for (const auto &[l, c] : caixas)
+        l->setText(m_tabela.soma(QString::fromLatin1(c)).format(QStringLiteral("###,##0.00")));
+}
+
+void TfrmConsGorjeta::aposSemResultado() { limparResultado(); }
+
+void TfrmConsGorjeta::limparResultado()
+{
+    TelaRelatorio::limparResultado();
+    for (QLabel *l : {lbVdBalcao, lbvdDelivery, lbVdMesa, lbvdCartao, lblVdManual, lbTotalGeral})
+        l->setText(QStringLiteral("0,00"));
+}
+
+void TfrmConsGorjeta::btnImprimirClick()
+{
+    if (!btnImprimir->isEnabled())
+        return;
+    const QDate ini = Relatorios::LerData(dedInicial->text()), fim = Relatorios::LerData(dedFinal->text());
+    const bool tot = totalizado();
+    Cabecalho c;
+    c.loja = cbxLoja->currentText();
+    c.inicial = ini;
+    c.final = fim;
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?")))
+        return;
+    tImpressora imp;
+    Untfuncoes::DadosImpressora(69, imp);
+    if (!imp.ImpressoraSelecionada)
+        return; // no printer for the report on this terminal
+    // The text is 80 columns wide: a narrower printer asks first.
+    if (!imp.ImpWindows && (imp.Porta.trimmed().isEmpty() ||
+                            (imp.TipoColuna != 3 && !Untfuncoes::Confirmar(QStringLiteral("Este relatório é configurado para impressão em 80 colunas ou "
+                                                                                          "superior.\nDeseja imprimir mesmo assim?")))))
+        return;
+    (void)Relatorios::ImprimirPerfil(
+        69, m_consulta,
+        {{QStringLiteral("pLoja"), c.loja}, {QStringLiteral("pTIPO"), tot ? 1 : 0},
+         {QStringLiteral("pTITULO"), tot ? QStringLiteral("Relatório de Gorjeta Totalizado") : QStringLiteral("Relatório de Gorjeta por Período")},
+         {QStringLiteral("pDATAINI"), ini}, {QStringLiteral("pDATAFIN"), fim}},
+        [&](ArquivoImpressao &F, const tImpressora &i) { TextoGorjeta(F, c, m_tabela, tot, &i); }, false);
+}
+
+// ---- Courier tips -------------------------------------------------------------------------
+
+TfrmConsGorjetaEntregador::TfrmConsGorjetaEntregador(QWidget *parent)
+    : TelaTabelaEquipe(QStringLiteral("FRMCONSGORJETAENTREGADOR"), QStringLiteral("Consulta de Gorjeta de Entregador"), parent)
+{
+    campoAbertura();
+    m_entregador = campoCodigo(QStringLiteral("Entregador"), QStringLiteral("edtEntregador"), QStringLiteral("edtNome"));
+    Entregador(m_entregador);
+    // Active couriers only; a code not found is told when confirming and the name reads "TODOS".
+    m_entregador.condicao = QStringLiteral("LOJ_CODIGO = :L AND FUN_ATIVO = 'S' AND FUN_ENTREGADOR = 'S'");
+    m_entregador.inexistente = QStringLiteral("Entregador não cadastrado.");
+    ligarPesquisa(m_entregador);
+    edtEntregador = m_entregador.codigo;
+    edtNome = m_entregador.nome;
+    edtNome->setText(QStringLiteral("TODOS"));
+    connect(edtEntregador, &QLineEdit::textEdited, edtNome, [this] { edtNome->clear(); });
+    rgTipo = opcoes(QStringLiteral("Tipo"), {QStringLiteral("Resumido"), QStringLiteral("Detalhado"), QStringLiteral("Detalhado por Data")});
+}
+
+void TfrmConsGorjetaEntregador::ExibirForm() { Exibir<TfrmConsGorjetaEntregador>(); }
+
+TelaEquipe::Saida TfrmConsGorjetaEntregador::saida() const
+{
+    return saidaDe(72, 70, QStringLiteral("RELTEMP.TXT"), QStringLiteral("Consulta de gorjeta de entregador"),
+                   QStringLiteral("Confirma impressão do Relatório de Gorjeta de entregador?"), QStringLiteral("Não há vendas com gorjeta neste período"), false);
+}
+
+bool TfrmConsGorjetaEntregador::validarEquipe(bool antes)
+{
+    if (antes || m_entregador.valor() < 0 || m_entregador.conferir())
+        return true;
+    edtNome->setText(QStringLiteral("TODOS"));
+    return false;
+}
+
+Relatorios::Consulta TfrmConsGorjetaEntregador::consultaEquipe()
+{
+    const QString codigo = edtEntregador->text().trimmed();
+    return GorjetasEntregador({loja(), m_ini, m_fim, codigo.isEmpty() ? -1 : codigo.toInt(), abertura()}, escolha(rgTipo));
+}
+
+void TfrmConsGorjetaEntregador::escrever(ArquivoImpressao &F, int W, const tImpressora *imp)
+{
+    TextoGorjetaEntregador(F, cabecalhoEquipe(), m_t, escolha(rgTipo), W, imp);
+}
+
+// ---- Courier revenue ----------------------------------------------------------------------
+
+TfrmConsFatEntregador::TfrmConsFatEntregador(QWidget *parent)
+    : TelaTabelaEquipe(QStringLiteral("frmConsFatEntregador"), QStringLiteral("Consulta de Faturamento por Entregador"), parent)
+{
+    m_entregador = campoCodigo(QStringLiteral("Entregador"), QStringLiteral("edtCodigo"), QStringLiteral("edtdescricao"));
+    Entregador(m_entregador);
+    ligarPesquisa(m_entregador);
+    edtCodigo = m_entregador.codigo;
+    edtdescricao = m_entregador.nome;
+    connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)m_entregador.conferir(); });
+    campoAbertura();
+    rgAgrupamento = opcoes(QStringLiteral("Agrupar"), {QStringLiteral("Entregador"), QStringLiteral("Data")});
+}
+
+void TfrmConsFatEntregador::ExibirForm() { Exibir<TfrmConsFatEntregador>(); }
+
+TelaEquipe::Saida TfrmConsFatEntregador::saida() const
+{
+    return saidaDe(85, 67, QStringLiteral("RELFATENTREGADOR.TXT"), QStringLiteral("RELATORIO DE FATURAMENTO POR ENTREGADOR"),
+                   QStringLiteral("Confirma impressão do Relatorio de Faturamento por Entregador?"), QStringLiteral("Não há taxa de entrega neste período."));
+}
+
+Relatorios::Consulta TfrmConsFatEntregador::consultaEquipe()
+{
+    return FaturamentoEntregador({loja(), m_ini, m_fim, m_entregador.valor(), abertura()}, escolha(rgAgrupamento) == 1);
+}
+
+SqlParams TfrmConsFatEntregador::parametrosModelo() const
+{
+    SqlParams p = parametrosEntrega(QStringLiteral("RELATORIO DE FATURAMENTO POR ENTREGADOR"));
+    const bool porData = escolha(rgAgrupamento) == 1;
+    p.push_back({QStringLiteral("AGRUPAMENTO"), porData ? QStringLiteral("D") : QStringLiteral("E")});
+    p.push_back({QStringLiteral("COUNT"), 1});
+    p.push_back({QStringLiteral("IMPRIMIRGRUPO"), Varios(m_t, porData ? QStringLiteral("CAI_DATA") : QStringLiteral("ENT_CODIGO")) ? 1 : 0});
+    return p;
+}
+
+void TfrmConsFatEntregador::escrever(ArquivoImpressao &F, int W, const tImpressora *imp)
+{
+    TextoFatEntregador(F, cabecalhoEquipe(), m_t, W, escolha(rgAgrupamento) == 1, imp);
+}
+
+// ---- Waiters' revenue ---------------------------------------------------------------------
+
+TelaGarcom::TelaGarcom(Tipo tipo, QWidget *parent)
+    : TelaTabelaEquipe(tipo == Tipo::Detalhado  ? QStringLiteral("frmConsFatGarcomDetalhado")
+                 : tipo == Tipo::Resumido ? QStringLiteral("FRMFATGARCOMRESUMIDO")
+                                          : QStringLiteral("frmConsFatGarcomProduto"),
+                 tipo == Tipo::Detalhado  ? QStringLiteral("Consulta de movimentação de garcom detalhado")
+                 : tipo == Tipo::Resumido ? QStringLiteral("Consulta de movimentação de garçom resumido")
+                                          : QStringLiteral("Consulta de movimentação de garçom - por garçom e produto"),
+                 parent),
+      m_tipo(tipo)
+{
+    if (tipo != Tipo::Resumido) {
+        m_garcom = campoCodigo(QStringLiteral("Garçom"), tipo == Tipo::Produto ? QStringLiteral("edtCodigoGarcom") : QStringLiteral("edtCodigo"),
+                               tipo == Tipo::Produto ? QStringLiteral("edtNomeGarcom") : QStringLiteral("edtdescricao"));
+        Garcom(m_garcom);
+        ligarPesquisa(m_garcom);
+        edtCodigo = m_garcom.codigo;
+        connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)m_garcom.conferir(); });
+    }
+    if (tipo == Tipo::Produto) {
+        novaLinhaFiltros();
+        m_grupo = campoCodigo(QStringLiteral("Grupo"), QStringLiteral("edtGrupo"), QStringLiteral("edtDescricaoGrupo"));
+        Grupo(m_grupo);
+        ligarPesquisa(m_grupo);
+        edtGrupo = m_grupo.codigo;
+        m_produto = campoCodigo(QStringLiteral("Produto"), QStringLiteral("edtCodigoProduto"), QStringLiteral("edtDescricaoProduto"));
+        Produto(m_produto, edtGrupo);
+        ligarPesquisa(m_produto);
+        edtCodigoProduto = m_produto.codigo;
+        connect(edtGrupo, &QLineEdit::editingFinished, this, [this] { (void)m_grupo.conferir(); });
+        connect(edtCodigoProduto, &QLineEdit::editingFinished, this, [this] { (void)ConferirProduto(m_produto, m_grupo); });
+        rgTipoVenda = opcoes(QStringLiteral(" Tipo de Venda "), TiposVenda);
+    }
+}
+
+void TfrmConsFatGarcomDetalhado::ExibirForm() { Exibir<TfrmConsFatGarcomDetalhado>(); }
+void TfrmConsFatGarcomResumido::ExibirForm() { Exibir<TfrmConsFatGarcomResumido>(); }
+void TfrmConsFatGarcomProduto::ExibirForm() { Exibir<TfrmConsFatGarcomProduto>(); }
+
+TelaEquipe::Saida TelaGarcom::saida() const
+{
+    Saida s;
+    s.relatorio = m_tipo == Tipo::Detalhado ? 80 : m_tipo == Tipo::Resumido ? 81 : 82;
+    s.modulo = m_tipo == Tipo::Detalhado ? 74 : m_tipo == Tipo::Resumido ? 75 : 76;
+    s.arquivo = m_tipo == Tipo::Detalhado  ? QStringLiteral("RELFATGARCOMDETALHADO.TXT")
+                : m_tipo == Tipo::Resumido ? QStringLiteral("RELFATGARCOMRESUMIDO.TXT")
+                                           : QStringLiteral("RELFATGARCOMPRODUTO.TXT");
+    s.tituloVisualizador = m_tipo == Tipo::Detalhado  ? QStringLiteral("RELATORIO DE MOVIMENTACAO DE GARCOM - DETALHADO")
+                           : m_tipo == Tipo::Resumido ? QStringLiteral("RELATORIO DE MOVIMENTACAO DE GARCOM - RESUMIDO")
+                                                      : QStringLiteral("RELATORIO DE MOVIMENTAÇAO DE GARCOM - POR GARCOM E POR PRODUTO");
+    s.pergunta = QStringLiteral("Confirma impressão do Relatorio?");
+    s.vazio = m_tipo == Tipo::Detalhado  ? QStringLiteral("Não há movimentação por garçom neste período.")
+              : m_tipo == Tipo::Resumido ? QStringLiteral("Não movimento por garçom neste neste período.")
+                                         : QStringLiteral("Não há movimentação de garçom neste período.");
+    // These reports have no Windows layout of their own: a Windows printer gets the text.
+    s.windows = false;
+    return s;
+}
+
+bool TelaGarcom::validarEquipe(bool antes)
+{
+    if (antes && m_tipo == Tipo::Produto)
+        return (m_garcom.valor() < 0 || m_garcom.conferir()) && (m_grupo.valor() < 0 || m_grupo.conferir()) &&
+               (m_produto.valor() < 0 || ConferirProduto(m_produto, m_grupo));
+    if (!antes && m_tipo == Tipo::Detalhado)
+        return m_garcom.valor() < 0 || m_garcom.conferir();
+    return true;
+}
+
+Relatorios::Consulta TelaGarcom::consultaEquipe()
+{
+    FiltroGarcom f;
+    f.loja = loja();
+    f.inicial = m_ini;
+    f.final = m_fim;
+    if (edtCodigo)
+        f.garcom = m_garcom.valor();
+    if (m_tipo == Tipo::Produto) {
+        f.grupo = m_grupo.valor();
+        f.produto = m_produto.valor();
+        f.tipo = TipoDe(rgTipoVenda);
+    }
+    return m_tipo == Tipo::Detalhado ? FaturamentoGarcomDia(f) : m_tipo == Tipo::Resumido ? FaturamentoGarcomResumo(f) : FaturamentoGarcomProduto(f);
+}
+
+QStringList TelaGarcom::linhasFiltro() const
+{
+    QStringList l;
+    if (m_t.vazia())
+        return l;
+    if (edtCodigo && m_garcom.valor() >= 0)
+        l << QStringLiteral("Garcom: ") + m_t.texto(0, QStringLiteral("GAR_CODIGO")) + QStringLiteral(" - ") + m_t.texto(0, QStringLiteral("GARCOM"));
+    if (m_tipo == Tipo::Produto) {
+        if (m_grupo.valor() >= 0)
+            l << QStringLiteral("Grupo:") + m_t.texto(0, QStringLiteral("GRP_CODIGO")) + QStringLiteral(" - ") + m_t.texto(0, QStringLiteral("GRUPO"));
+        if (m_produto.valor() >= 0)
+            l << QStringLiteral("Produto: ") + m_t.texto(0, QStringLiteral("PRO_CODIGO")) + QStringLiteral(" - ") + m_t.texto(0, QStringLiteral("PRODUTO"));
+    }
+    return l;
+}
+
+void TelaGarcom::escrever(ArquivoImpressao &F, int W, const tImpressora *imp)
+{
+    const Cabecalho c = cabecalhoEquipe();
+    if (m_tipo == Tipo::Detalhado)
+        TextoGarcomDia(F, c, m_t, W, linhasFiltro().value(0), imp);
+    else if (m_tipo == Tipo::Resumido)
+        TextoGarcomResumo(F, c, m_t, W, imp);
+    else
+        TextoGarcomProduto(F, c, m_t, W, TipoDe(rgTipoVenda), linhasFiltro(), imp);
+}
+
+} // namespace Equipe
