@@ -62,8 +62,8 @@ TfrmVdDelivery::TfrmVdDelivery(VendaDelivery &venda, QWidget *parent) : QDialog(
     lbEndereco = linha(QStringLiteral("Endereço:"), "lbEndereco", 2, 0, 3);
     lbCompl = linha(QStringLiteral("Compl:"), "lbCompl", 3, 0);
     lbBairro = linha(QStringLiteral("Bairro:"), "lbBairro", 3, 2);
-    lbReferencia = linha(QStringLiteral("Ponto de Referência:"), "lbReferencia", 4, 0, 3);
-    lbObservacao = linha(QStringLiteral("Obs:"), "lbObservacao", 5, 0, 3);
+    lbReferencia = linha(QStringLiteral("Ponto de Referência:"), "lbReferencia", 4, 0);
+    lbObservacao = linha(QStringLiteral("Obs:"), "lbObservacao", 4, 2);
     cli->setColumnStretch(1, 1);
     cli->setColumnStretch(3, 1);
     auto *titulo = PecasTecladoVenda::legenda(pnlBgLancto, QStringLiteral("Dados do Cliente"));
@@ -82,7 +82,7 @@ TfrmVdDelivery::TfrmVdDelivery(VendaDelivery &venda, QWidget *parent) : QDialog(
     lbVlrUnitario = item.lbVlrUnitario;
     lbUnidade = item.lbUnidade;
 
-    PecasTecladoVenda::GradeBotoes gradeVenda(pnlBgLancto);
+    PecasTecladoVenda::GradeBotoes gradeVenda(pnlBgLancto, 5);
     btConsProd = gradeVenda.botao(QStringLiteral("Produtos [F2]"), "btConsProd");
     btConsLancto = gradeVenda.botao(QStringLiteral("Cons. lançamentos [F3]"), "btConsLancto");
     btExcItem = gradeVenda.botao(QStringLiteral("Excluir Item [F4]"), "btExcItem");
@@ -102,7 +102,7 @@ TfrmVdDelivery::TfrmVdDelivery(VendaDelivery &venda, QWidget *parent) : QDialog(
     pnlBtnVenda->setObjectName(QStringLiteral("pnlBtnVenda"));
     ent->addWidget(pnlBtnVenda);
 
-    PecasTecladoVenda::GradeBotoes consulta(pnlBgLancto);
+    PecasTecladoVenda::GradeBotoes consulta(pnlBgLancto, 4);
     btPedAberto = consulta.botao(QStringLiteral("Pedidos Abertos [F2]"), "btPedAberto");
     btPedCanc = consulta.botao(QStringLiteral("Pedidos Cancelados [F3]"), "btPedCanc");
     btPedExp = consulta.botao(QStringLiteral("Pedidos Expedidos [F4]"), "btPedExp");
