@@ -133,12 +133,12 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("Usuário ou senha inválidos.")});
     EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Venda Balcão"), QStringLiteral("2 Venda Mesa"), QStringLiteral("3 Venda Cartão"),
-                                   QStringLiteral("4 Fechar Pedido"), QStringLiteral("5 Operacional"), QStringLiteral("6 Suprimento"),
-                                   QStringLiteral("7 Sangria"), QStringLiteral("8 Tela de Produção"), QStringLiteral("9 Configurações e Cadastros"),
-                                   QStringLiteral("10 Pagamento de Cliente"), QStringLiteral("11 Consulta / Relatório"),
-                                   QStringLiteral("12 Comunicação"), QStringLiteral("13 Nota Fiscal"),
-                                   QStringLiteral("14 Módulos Fiscais"), QStringLiteral("15 Alterar Senha"),
-                                   QStringLiteral("16 Trocar Usuário"), QStringLiteral("17 Chamar senha")}));
+                                   QStringLiteral("4 Fechar Pedido"), QStringLiteral("5 Venda Delivery"), QStringLiteral("6 Operacional"),
+                                   QStringLiteral("7 Suprimento"), QStringLiteral("8 Sangria"), QStringLiteral("9 Tela de Produção"),
+                                   QStringLiteral("10 Configurações e Cadastros"), QStringLiteral("11 Pagamento de Cliente"),
+                                   QStringLiteral("12 Consulta / Relatório"), QStringLiteral("13 Comunicação"), QStringLiteral("14 Nota Fiscal"),
+                                   QStringLiteral("15 Módulos Fiscais"), QStringLiteral("16 Alterar Senha"),
+                                   QStringLiteral("17 Trocar Usuário"), QStringLiteral("18 Chamar senha")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.

@@ -13,6 +13,7 @@
 #include "sale/composition/ui/PecasTouchVenda.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/VendaDelivery.h"
+#include "sale/delivery/ui/TfrmHistDelivery.h"
 #include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TelasCliente.h"
@@ -203,7 +204,15 @@ QWidget *TfrmTouchVdDelivery::montarBotoes()
             setFocus();
     });
     connect(btDadosCli, &QPushButton::clicked, this, [this] { dadosCliente(); });
-    connect(btHistorico, &QPushButton::clicked, this, [] { VendaDelivery::Indisponivel(QStringLiteral("O histórico de pedidos do cliente")); });
+    connect(btHistorico, &QPushButton::clicked, this, [this] {
+        MDVenda->VO.Limpar();
+        if (m_venda.PedidoImportado())
+            return;
+        if (TfrmTouchHistDelivery::ExibirForm(m_venda, m_venda.d.iCLI_CODIGO, lblFone->text(), QString(), true))
+            atualizarCupom();
+        ConfigurarBotoes();
+        voltarLancamento();
+    });
     connect(btCancelar, &QPushButton::clicked, this, [this] { cancelar(); });
     connect(btExcluir, &QPushButton::clicked, this, [this] {
         if (m_venda.PedidoImportado(QStringLiteral("Não é possível excluir itens de um pedido importado.")))

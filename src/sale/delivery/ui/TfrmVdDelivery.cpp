@@ -12,6 +12,7 @@
 #include "sale/delivery/VendaDelivery.h"
 #include "sale/delivery/ui/TelasDelivery.h"
 #include "sale/delivery/ui/TfrmConsCliFone.h"
+#include "sale/delivery/ui/TfrmHistDelivery.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TelasCliente.h"
 #include "sale/model/TiposVenda.h"
@@ -155,7 +156,14 @@ TfrmVdDelivery::TfrmVdDelivery(VendaDelivery &venda, QWidget *parent) : QDialog(
         focarProduto();
     });
     connect(btDadosCli, &QPushButton::clicked, this, [this] { dadosCliente(); });
-    connect(btUltPedido, &QPushButton::clicked, this, [] { VendaDelivery::Indisponivel(QStringLiteral("O histórico de pedidos do cliente")); });
+    connect(btUltPedido, &QPushButton::clicked, this, [this] {
+        if (!m_venda.PedidoImportado()
+            && TfrmHistDelivery::ExibirForm(m_venda, m_venda.d.iCLI_CODIGO, lbFone->text(), lbNome->text(), true)) {
+            edNumPedido->setText(QString::number(m_venda.d.iVDE_NUMPEDIDO));
+            m_venda.d.AtualizarTaxaEntrega(true);
+        }
+        focarProduto();
+    });
     connect(btObsGeral, &QPushButton::clicked, this, [this] {
         (void)m_venda.ObservacaoPedido();
         focarProduto();
