@@ -191,4 +191,37 @@ TEST_F(TelaVendaDelivery, KeyboardOrderByNumberPhoneCodeAndQuantity)
     EXPECT_EQ(recebida->Acrescimo, Currency(5));
 }
 
+TEST_F(TelaVendaDelivery, TouchHistoryRepeatsASettledOrder)
+{
+    const int antigo = pedido({"2", "1"});
+    ASSERT_GT(antigo, 0);
+    executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'F' WHERE VEN_CONTROLE = %1").arg(antigo));
+    aoAbrirModal(QStringLiteral("frmTouchConsCliFone"), [this](QWidget *c) {
+        teclar(c, QStringLiteral("41999990000"));
+        aoAbrirModal(QStringLiteral("frmTouchVdDelivery"), [this](QWidget *w) {
+            aoAbrirModal(QStringLiteral("frmTouchHistDelivery"), [this](QWidget *h) {
+                aoAbrirModal(QStringLiteral("frmTouchHistDeliveryItem"), [this](QWidget *i) {
+                    prompter->responder(true, QStringLiteral("Confirma Importação?"));
+                    botao(i, QStringLiteral("btImportar"))->click();
+                });
+                botao(h, QStringLiteral("btVisualizar"))->click();
+            });
+            botao(w, QStringLiteral("btHistorico"))->click();
+            EXPECT_EQ(w->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount(), 2);
+            EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 11,50"));
+            botao(w, QStringLiteral("btFinalizar"))->click();
+        });
+        botao(c, QStringLiteral("btnConfirmar"))->click();
+        botao(c, QStringLiteral("btnFechar"))->click();
+    });
+    int cliente = 0;
+    bool volta = false;
+    (void)TfrmTouchConsCliFone::ExibirForm(cliente, true, volta);
+    const int novo = ultimaVenda();
+    EXPECT_NE(novo, antigo);
+    EXPECT_EQ(situacao(novo), QStringLiteral("A"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", novo}}).asInteger(), 2);
+    prompter->verificarPendentes();
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/security/PasswordHash.h"
 #include "core/db/TMDDatabase.h"
 #include "sale/delivery/ConsultaFone.h"
+#include "sale/delivery/HistoricoDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/VendaDelivery.h"
 #include "sale/finalize/TelasFinaliza.h"
@@ -426,6 +427,55 @@ TEST_F(VendaDeliveryTeste, KeyboardCustomerByPhoneByNameOrRegistered)
 
     v.d.InicializarVenda(QStringLiteral("D"));
     EXPECT_FALSE(v.IdentificarCliente(QString(), [](QString &) { return false; })) << "the name dialog given up";
+}
+
+// ---- The customer's history.
+
+TEST_F(VendaDeliveryTeste, HistoryListsTheSettledOrdersAndCopiesTheTickedItems)
+{
+    const int antigo = pedido({"2", "1"}); // 6,00 + 5,50
+    const int aberto = pedido({"2"});
+    ASSERT_GT(aberto, 0);
+    executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'F' WHERE VEN_CONTROLE = %1").arg(antigo));
+    // The cheese bread was part of a combination, at 3,00; the coffee carries an observation.
+    executar(QStringLiteral("UPDATE VENDAITEM SET VIT_COMBINADO = 1, VIT_VLRUNIT = 3 WHERE VEN_CONTROLE = %1 AND VIT_NUMLANCTO = 2").arg(antigo));
+    executar(QStringLiteral("INSERT INTO VENDAITEMOBS (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, OBS_CODIGO, OBS_DESCRICAO) "
+                            "SELECT LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, 1, 7, 'SEM ACUCAR' FROM VENDA WHERE VEN_CONTROLE = %1")
+                 .arg(antigo));
+    executar("UPDATE CADPRODUTONIVEL SET PNI_VALOR = 6.5 WHERE PRO_CODIGO = 2"); // today's price of the coffee
+
+    const std::vector<HistoricoDelivery::Pedido> pedidos = HistoricoDelivery::Pedidos(1);
+    ASSERT_EQ(pedidos.size(), 1u) << "settled orders only";
+    EXPECT_EQ(pedidos[0].VEN_CONTROLE, antigo);
+    EXPECT_EQ(pedidos[0].VDE_VLRTXENTR, Currency(5));
+    EXPECT_FALSE(pedidos[0].DiaSemana.isEmpty());
+    std::vector<HistoricoDelivery::Item> itens = HistoricoDelivery::Itens(pedidos[0].CAI_DATA, antigo);
+    ASSERT_EQ(itens.size(), 2u);
+    EXPECT_TRUE(itens[0].Selecionado && itens[1].Selecionado) << "every item starts ticked";
+    ASSERT_EQ(itens[0].Observacoes.size(), 1u);
+    EXPECT_TRUE(itens[1].PrecoAnterior);
+
+    VendaDelivery v(QStringLiteral("TS"));
+    ASSERT_TRUE(v.NovoPedido(1));
+    for (auto &i : itens)
+        i.Selecionado = false;
+    prompter->esperarMensagem(QStringLiteral("Não há item selecionado."));
+    EXPECT_FALSE(HistoricoDelivery::Importar(v, itens));
+    itens[0].Selecionado = itens[1].Selecionado = true;
+    prompter->responder(false, QStringLiteral("Confirma Importação?"));
+    EXPECT_FALSE(HistoricoDelivery::Importar(v, itens));
+    EXPECT_FALSE(v.d.bVendaAberta) << "given up: no order opened";
+
+    prompter->responder(true, QStringLiteral("Confirma Importação?"));
+    ASSERT_TRUE(HistoricoDelivery::Importar(v, itens));
+    EXPECT_TRUE(v.d.bVendaAberta) << "the copy opened the order";
+    EXPECT_EQ(v.cdsCupom.RecordCount(), 2);
+    EXPECT_EQ(v.d.vTotBruto, Currency::fromString(QStringLiteral("9.50"))) << "the coffee at today's 6,50, the combined bread at its 3,00";
+    const int nova = v.d.iVEN_CONTROLE;
+    EXPECT_EQ(ler("SELECT OBS_DESCRICAO FROM VENDAITEMOBS WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 1", {{"V", nova}}).asString(),
+              QStringLiteral("SEM ACUCAR"));
+    prompter->verificarPendentes();
+    EXPECT_TRUE(HistoricoDelivery::Pedidos(99).empty());
 }
 
 } // namespace
