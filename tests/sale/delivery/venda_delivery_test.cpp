@@ -8,6 +8,7 @@
 #include "core/security/PasswordHash.h"
 #include "core/db/TMDDatabase.h"
 #include "sale/delivery/ConsultaFone.h"
+#include "sale/delivery/ConsultaRota.h"
 #include "sale/delivery/HistoricoDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/VendaDelivery.h"
@@ -476,6 +477,45 @@ TEST_F(VendaDeliveryTeste, HistoryListsTheSettledOrdersAndCopiesTheTickedItems)
               QStringLiteral("SEM ACUCAR"));
     prompter->verificarPendentes();
     EXPECT_TRUE(HistoricoDelivery::Pedidos(99).empty());
+}
+
+// ---- The route.
+
+TEST_F(VendaDeliveryTeste, RouteLinkFromTheStoreToTheCustomerAndItsMissingAddresses)
+{
+    prompter->esperarMensagem(QStringLiteral("Endereço da loja não foi encontrado."));
+    EXPECT_TRUE(ConsultaRota::Link(1).isEmpty());
+    const auto loja = [this](const char *sql) {
+        executar(QString::fromLatin1(sql));
+        md->CancelarTransacao(TMDDatabase::ibtAuxiliar); // the next read sees the change
+    };
+    loja("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_ENDERECO, LOJ_ENDNUM, LOJ_BAIRRO, CID_CODIGO) VALUES (1, 'Av. Central', '10', "
+         "'Batel', NULL) MATCHING (LOJ_CODIGO)");
+    prompter->esperarMensagem(QStringLiteral("Cidade da loja não foi encontrada."));
+    EXPECT_TRUE(ConsultaRota::Link(1).isEmpty());
+    loja("UPDATE CADLOJA SET CID_CODIGO = 10 WHERE LOJ_CODIGO = 1");
+    prompter->esperarMensagem(QStringLiteral("Endereço do cliente não foi encontrado."));
+    EXPECT_TRUE(ConsultaRota::Link(99).isEmpty()) << "a customer that does not exist";
+    prompter->esperarMensagem(QStringLiteral("Cidade do cliente não foi encontrada."));
+    EXPECT_TRUE(ConsultaRota::Link(0, 0, QStringLiteral("Rua Nova"), QStringLiteral("5"), QStringLiteral("Centro")).isEmpty());
+    prompter->verificarPendentes();
+
+    EXPECT_EQ(ConsultaRota::Link(1), QStringLiteral("https://www.google.com/maps/dir/Av. Central, 10, Batel, Curitiba, PR/"
+                                                    "Rua das Flores, 120, Centro, Curitiba, PR/data=!4m2!4m1!3e0"));
+    EXPECT_EQ(ConsultaRota::Link(0, 10, QStringLiteral("Rua Nova"), QStringLiteral("5"), QStringLiteral("Água Verde")),
+              QStringLiteral("https://www.google.com/maps/dir/Av. Central, 10, Batel, Curitiba, PR/"
+                             "Rua Nova, 5, Água Verde, Curitiba, PR/data=!4m2!4m1!3e0"))
+        << "a customer not registered yet";
+    EXPECT_EQ(ConsultaRota::Link(1, 0, QString(200, QLatin1Char('x'))).size(), 259) << "a long address is cut with the link";
+
+    QString aberto;
+    ConsultaRota::Ganchos::instancia().AbrirLink = [&](const QString &link) {
+        aberto = link;
+        return true;
+    };
+    EXPECT_TRUE(ConsultaRota::ConsultarRota(1));
+    EXPECT_TRUE(aberto.endsWith(QStringLiteral("Rua das Flores, 120, Centro, Curitiba, PR/data=!4m2!4m1!3e0")));
+    ConsultaRota::Ganchos::instancia() = ConsultaRota::Ganchos();
 }
 
 } // namespace

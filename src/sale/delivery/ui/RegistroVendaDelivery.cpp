@@ -4,6 +4,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
+#include "sale/delivery/ConsultaRota.h"
 #include "sale/delivery/VendaDelivery.h"
 #include "sale/delivery/ui/TfrmAlterarVlrTxEntr.h"
 #include "sale/delivery/ui/TfrmConsCliFone.h"
@@ -12,6 +13,9 @@
 #include "sale/delivery/ui/TfrmVdDelivery.h"
 #include "shell/kit/MenuPrincipal.h"
 #include "shell/kit/TfrmTexto.h"
+
+#include <QDesktopServices>
+#include <QUrl>
 
 // The order-taking screens: the keyboard and touch sale screens and the phone look-ups, the
 // dialogs their rules open, and the main menu's "Venda Delivery" of a keyboard delivery terminal.
@@ -35,6 +39,9 @@ void RegistrarTelasVendaDelivery()
         return Touch ? TfrmTouchTexto::ExibirForm(Titulo, Texto, SomenteLeitura) : TfrmTexto::ExibirForm(Titulo, Texto, SomenteLeitura);
     };
     v.FecharPedido = [](int VEN_CONTROLE, const QDate &CAI_DATA) { return TfrmFecharPedido::CreateForm(true, false, VEN_CONTROLE, CAI_DATA); };
+
+    // The route of a delivery: the default web browser on the map service's link.
+    ConsultaRota::Ganchos::instancia().AbrirLink = [](const QString &Link) { return QDesktopServices::openUrl(QUrl(Link)); };
 
     MenuPrincipal::Botao b;
     b.ordem = 58; // after "Fechar Pedido"
