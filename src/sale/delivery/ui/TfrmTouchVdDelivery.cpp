@@ -13,6 +13,7 @@
 #include "sale/composition/ui/PecasTouchVenda.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/VendaDelivery.h"
+#include "sale/delivery/ui/ComposicaoDelivery.h"
 #include "sale/delivery/ui/TfrmHistDelivery.h"
 #include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMDVenda.h"
@@ -224,7 +225,11 @@ QWidget *TfrmTouchVdDelivery::montarBotoes()
         ativaModoExclusao(true);
     });
     connect(btCombinar, &QPushButton::clicked, this, [] { VendaDelivery::Indisponivel(QStringLiteral("O produto combinado no delivery")); });
-    connect(btCompor, &QPushButton::clicked, this, [] { VendaDelivery::Indisponivel(QStringLiteral("A composição no delivery")); });
+    connect(btCompor, &QPushButton::clicked, this, [this] {
+        (void)ComposicaoDelivery::Compor(m_venda, 0); // a refusal was told
+        atualizarCupom();
+        voltarLancamento();
+    });
     connect(btPreVenda, &QPushButton::clicked, this, [] { VendaDelivery::Indisponivel(QStringLiteral("A importação de pré-venda no delivery")); });
     connect(btTxEntrega, &QPushButton::clicked, this, [this] {
         if (m_venda.AlterarTaxa())

@@ -10,6 +10,7 @@
 #include "sale/composition/ui/PecasTecladoVenda.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/VendaDelivery.h"
+#include "sale/delivery/ui/ComposicaoDelivery.h"
 #include "sale/delivery/ui/TelasDelivery.h"
 #include "sale/delivery/ui/TfrmConsCliFone.h"
 #include "sale/delivery/ui/TfrmHistDelivery.h"
@@ -168,7 +169,12 @@ TfrmVdDelivery::TfrmVdDelivery(VendaDelivery &venda, QWidget *parent) : QDialog(
         (void)m_venda.ObservacaoPedido();
         focarProduto();
     });
-    connect(btCompor, &QPushButton::clicked, this, [] { VendaDelivery::Indisponivel(QStringLiteral("A composição no delivery")); });
+    connect(btCompor, &QPushButton::clicked, this, [this] {
+        if (!btCompor->isEnabled())
+            return;
+        (void)ComposicaoDelivery::Compor(m_venda, 0); // a refusal was told
+        focarProduto();
+    });
     connect(btCombinar, &QPushButton::clicked, this, [] { VendaDelivery::Indisponivel(QStringLiteral("O produto combinado no delivery")); });
     connect(btObsItem, &QPushButton::clicked, this, [this] {
         (void)chamarOuAvisar(DialogosTecladoVenda::instancia().ObsItem, {true, QStringLiteral("A observação dos itens")});
