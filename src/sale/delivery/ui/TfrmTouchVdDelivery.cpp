@@ -224,7 +224,11 @@ QWidget *TfrmTouchVdDelivery::montarBotoes()
         }
         ativaModoExclusao(true);
     });
-    connect(btCombinar, &QPushButton::clicked, this, [] { VendaDelivery::Indisponivel(QStringLiteral("O produto combinado no delivery")); });
+    connect(btCombinar, &QPushButton::clicked, this, [this] {
+        (void)ComposicaoDelivery::Combinar(m_venda); // a refusal was told
+        atualizarCupom();
+        voltarLancamento();
+    });
     connect(btCompor, &QPushButton::clicked, this, [this] {
         (void)ComposicaoDelivery::Compor(m_venda, 0); // a refusal was told
         atualizarCupom();

@@ -175,7 +175,12 @@ TfrmVdDelivery::TfrmVdDelivery(VendaDelivery &venda, QWidget *parent) : QDialog(
         (void)ComposicaoDelivery::Compor(m_venda, 0); // a refusal was told
         focarProduto();
     });
-    connect(btCombinar, &QPushButton::clicked, this, [] { VendaDelivery::Indisponivel(QStringLiteral("O produto combinado no delivery")); });
+    connect(btCombinar, &QPushButton::clicked, this, [this] {
+        if (!btCombinar->isEnabled())
+            return;
+        (void)ComposicaoDelivery::Combinar(m_venda); // a refusal was told
+        focarProduto();
+    });
     connect(btObsItem, &QPushButton::clicked, this, [this] {
         (void)chamarOuAvisar(DialogosTecladoVenda::instancia().ObsItem, {true, QStringLiteral("A observação dos itens")});
         m_venda.AtualizarCupom();
