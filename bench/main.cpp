@@ -10,7 +10,7 @@
 //                                      run (else built in a temporary folder)
 //   mendro-bench --so a,b [...]        only the named parts: partida, lancamento, gravacao, producao,
 //                                      pesquisa, fiscal, tela, fechamento, relatorios, sintegra, sped, massa, mapa,
-//                                      faturamento, diarios
+//                                      faturamento, diarios, fone
 //   mendro-bench --partida <file>      (internal) a fresh process up to a ready data module
 //   mendro-bench --partida-bruta <file> (internal) a fresh process reading the same settings raw
 #include "Bruto.h"
@@ -46,6 +46,7 @@
 #include "fiscal/taxfiles/LivroFiscalTexto.h"
 #include "fiscal/taxfiles/SpedFiscal.h"
 #include "sale/counter/TmdBalcao.h"
+#include "sale/delivery/ConsultaFone.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
 #include "sale/counter/ui/TfrmVdBalcao.h"
 #include "sale/finalize/FechamentoTouch.h"
@@ -1406,6 +1407,42 @@ int main(int argc, char **argv)
             registrar(linhas, tabrano);
             registrar(linhas, pelmont);
             registrar(linhas, finalizadores);
+        }
+
+        if (parte("fone")) {
+            // The delivery terminal's customer look-up by phone over 100,000 customers: the touch
+            // look-up's rule (the exact phone first, then the customer of that phone) beside a raw
+            // baseline running the same two reads, prepared once.
+            {
+                FbConnectionParams p;
+                p.database = arquivo;
+                auto att = FbAttachment::attach(p);
+                auto tr = att->startTransaction();
+                att->execute(*tr, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 100000) DO BEGIN "
+                                                 "INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE) VALUES (1, 500000 + :I, "
+                                                 "'Cliente ' || :I, '4130' || LPAD(:I, 7, '0')); I = I + 1; END END"));
+                tr->commit();
+            }
+            Linha fone{QStringLiteral("delivery customer look-up by phone, 100,000 customers (within 50 ms)"), {}, {},
+                       QStringLiteral("raw: the same two reads (the exact phone, then its customer), prepared once")};
+            for (int i = 0; i < 200; ++i) {
+                const QString numero = QStringLiteral("4130") + QString::number(1 + r.bounded(100000)).rightJustified(7, QLatin1Char('0'));
+                Cronometro c;
+                const ConsultaFone::Resposta achado = ConsultaFone::Touch(numero, false);
+                fone.medida.add(c);
+                exigir(achado.resultado == ConsultaFone::Resultado::Encontrado, "the customer of the phone was not found");
+                Cronometro cb;
+                exigir(bruto.consulta(QStringLiteral("SELECT FIRST 1 CLI_CODIGO FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_FONE = :FONE"),
+                                      {{QStringLiteral("LOJ"), 1}, {QStringLiteral("FONE"), numero}})
+                               == 1
+                           && bruto.consulta(QStringLiteral("SELECT CLI_CODIGO FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_FONE = :FONE"),
+                                             {{QStringLiteral("LOJ"), 1}, {QStringLiteral("FONE"), numero}})
+                                  == 1,
+                       "the raw look-up did not find the customer");
+                fone.bruto.add(cb);
+            }
+            exigir(fone.medida.percentil(0.95) < 50, "the phone look-up took 50 ms or more");
+            registrar(linhas, fone);
         }
 
         out << "\nThe whole table:\n";

@@ -96,9 +96,19 @@ bool ConsCliNomeFone(const QString &Chave, QChar Tipo, int &CLI_CODIGO, const QS
     CLI_CODIGO = 0;
     const bool nome = Tipo == u'N';
     DataSetPtr ds;
+    // The phone is compared as typed (LIKE, so "%" and "_" stay wildcards); the part before the
+    // first wildcard also goes as STARTING WITH, which the phone index answers (a parameter of
+    // LIKE alone makes the database read every customer of the store).
+    qsizetype prefixo = Chave.size();
+    for (QChar c : {QLatin1Char('%'), QLatin1Char('_')})
+        if (const qsizetype i = Chave.indexOf(c); i >= 0 && i < prefixo)
+            prefixo = i;
     if (MDDatabase->Consultar(nome ? QStringLiteral("SELECT CLI_CODIGO FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_NOME LIKE :K")
-                                   : QStringLiteral("SELECT CLI_CODIGO FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_FONE LIKE :K"),
-                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"K", nome ? Chave + QLatin1Char('%') : Chave}})
+                                   : QStringLiteral("SELECT CLI_CODIGO FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_FONE STARTING WITH "
+                                                    ":P AND CLI_FONE LIKE :K"),
+                              ds, TMDDatabase::ibtAuxiliar,
+                              nome ? SqlParams{{"LOJ", MDIdentity->iLojaPadrao}, {"K", Chave + QLatin1Char('%')}}
+                                   : SqlParams{{"LOJ", MDIdentity->iLojaPadrao}, {"P", Chave.left(prefixo)}, {"K", Chave}})
             != TMDDatabase::rsOk
         || ds->IsEmpty())
         return false;

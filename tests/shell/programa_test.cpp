@@ -137,12 +137,12 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("Usuário ou senha inválidos.")});
     EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Venda Balcão"), QStringLiteral("2 Venda Mesa"), QStringLiteral("3 Venda Cartão"),
-                                   QStringLiteral("4 Fechar Pedido"), QStringLiteral("5 Operacional"), QStringLiteral("6 Suprimento"),
-                                   QStringLiteral("7 Sangria"), QStringLiteral("8 Tela de Produção"), QStringLiteral("9 Configurações e Cadastros"),
-                                   QStringLiteral("10 Pagamento de Cliente"), QStringLiteral("11 Consulta / Relatório"),
-                                   QStringLiteral("12 Comunicação"), QStringLiteral("13 Nota Fiscal"),
-                                   QStringLiteral("14 Módulos Fiscais"), QStringLiteral("15 Alterar Senha"),
-                                   QStringLiteral("16 Trocar Usuário"), QStringLiteral("17 Chamar senha")}));
+                                   QStringLiteral("4 Fechar Pedido"), QStringLiteral("5 Venda Delivery"), QStringLiteral("6 Operacional"),
+                                   QStringLiteral("7 Suprimento"), QStringLiteral("8 Sangria"), QStringLiteral("9 Tela de Produção"),
+                                   QStringLiteral("10 Configurações e Cadastros"), QStringLiteral("11 Pagamento de Cliente"),
+                                   QStringLiteral("12 Consulta / Relatório"), QStringLiteral("13 Comunicação"), QStringLiteral("14 Nota Fiscal"),
+                                   QStringLiteral("15 Módulos Fiscais"), QStringLiteral("16 Alterar Senha"),
+                                   QStringLiteral("17 Trocar Usuário"), QStringLiteral("18 Chamar senha")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.
@@ -3865,4 +3865,78 @@ TEST(Programa, StoreDayStaffReportsMatchTheDaysDeliveries)
     EXPECT_EQ(faturamento->soma(QStringLiteral("VEN_VLRBRUTO")), vendas->dinheiro(0, QStringLiteral("BRUTO")));
     EXPECT_EQ(faturamento->soma(QStringLiteral("VEN_VLRTOTAL")), vendas->dinheiro(0, QStringLiteral("TOTAL")));
     EXPECT_EQ(faturamento->soma(QStringLiteral("VEN_VLRTOTAL")), Currency(11));
+}
+
+// A delivery order taken on the keyboard order screen of the demo's delivery terminal ("Venda
+// Delivery" on the main menu): the next order number, the customer found by her phone, an item by
+// code and quantity, the fee typed by hand on its dialog, and the order finished through the
+// keyboard payment screen; the screen is then ready for the next order.
+TEST(Programa, StoreDayDeliveryOrderTakenOnTheKeyboardOrderScreen)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    QString cliente, taxa, total;
+    bool pronto = false;
+    operarNoMenuDoCaixa([&](QWidget *menu) {
+        aoAbrirModal(QStringLiteral("frmVdDelivery"), [&](QWidget *w) {
+            auto *edNumPedido = w->findChild<QLineEdit *>(QStringLiteral("edNumPedido"));
+            auto *edFone = w->findChild<QLineEdit *>(QStringLiteral("edFone"));
+            auto *edProduto = w->findChild<QLineEdit *>(QStringLiteral("edProduto"));
+            auto *edQtde = w->findChild<QLineEdit *>(QStringLiteral("edQtde"));
+            ASSERT_TRUE(esperarFoco(edNumPedido));
+            const QString numero = edNumPedido->text();
+            tecla(edNumPedido, Qt::Key_Return);
+            ASSERT_TRUE(esperarFoco(edFone));
+            digitar(edFone, QStringLiteral("81999990000"));
+            tecla(edFone, Qt::Key_Return);
+            ASSERT_TRUE(esperarFoco(edProduto));
+            cliente = w->findChild<QLabel *>(QStringLiteral("lbNome"))->text();
+            digitar(edProduto, QStringLiteral("2"));
+            tecla(edProduto, Qt::Key_Return);
+            ASSERT_TRUE(esperarFoco(edQtde));
+            edQtde->setText(QStringLiteral("2"));
+            tecla(edQtde, Qt::Key_Return);
+            ASSERT_TRUE(esperarFoco(edProduto));
+            aoAbrirModal(QStringLiteral("frmAlterarVlrTxEntr"), [](QWidget *f) {
+                auto *novo = f->findChild<QLineEdit *>(QStringLiteral("ccyVlrNovo"));
+                novo->setText(QStringLiteral("4,00"));
+                tecla(novo, Qt::Key_F5);
+            });
+            tecla(edProduto, Qt::Key_F8); // "Taxa Entrega [F8]"
+            ASSERT_TRUE(esperarFoco(edProduto));
+            taxa = w->findChild<QLabel *>(QStringLiteral("lbVlrTaxaEntrega"))->text();
+            total = w->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
+            aoAbrirModal(QStringLiteral("frmFinalizaVenda"), [](QWidget *fin) {
+                digitar(fin, QStringLiteral("1"));
+                tecla(fin, Qt::Key_Return); // "Dinheiro", the amount due proposed
+                aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+                tecla(fin, Qt::Key_Return);
+            });
+            tecla(edProduto, Qt::Key_F5); // "Finalizar Venda [F5]"
+            pronto = esperarFoco(edNumPedido) && edNumPedido->text() == QString::number(numero.toInt() + 1);
+            tecla(edNumPedido, Qt::Key_Escape);
+        });
+        EXPECT_TRUE(clicarPorTexto(menu, QStringLiteral("Venda Delivery")));
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_EQ(cliente, QStringLiteral("Maria Souza"));
+    EXPECT_EQ(taxa, QStringLiteral("R$ 4,00"));
+    EXPECT_EQ(total, QStringLiteral("R$ 12,00"));
+    EXPECT_TRUE(pronto) << "the screen waits for the next order";
+    const char *doDia = " FROM VENDA V JOIN VENDADELIVERY D ON D.LOJ_CODIGO = V.LOJ_CODIGO AND D.CAI_DATA = V.CAI_DATA AND D.VEN_CONTROLE "
+                        "= V.VEN_CONTROLE WHERE V.CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO) AND V.VEN_SITUACAO <> 'C'";
+    EXPECT_EQ(lerNaLojaDoDia(dia, (std::string("SELECT COUNT(*)") + doDia).c_str()).asInteger(), 1);
+    const auto doPedido = [&](const char *coluna) { return lerNaLojaDoDia(dia, (std::string("SELECT ") + coluna + doDia).c_str()); };
+    EXPECT_EQ(doPedido("V.VEN_SITUACAO").asString(), QStringLiteral("A")) << "open, waiting for dispatch";
+    EXPECT_EQ(doPedido("D.CLI_CODIGO").asInteger(), 12);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT SUM(I.VIT_VLRUNIT * I.VIT_QTDE) FROM VENDAITEM I JOIN VENDADELIVERY D ON D.LOJ_CODIGO = "
+                                  "I.LOJ_CODIGO AND D.CAI_DATA = I.CAI_DATA AND D.VEN_CONTROLE = I.VEN_CONTROLE WHERE I.PRO_CODIGO = 9001 "
+                                  "AND I.CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)")
+                  .asCurrency(),
+              Currency(4))
+        << "the demo store charges the fee as its fee product";
+    EXPECT_EQ(doPedido("D.VDE_TXENTRALTERADA").asString(), QStringLiteral("S"));
+    EXPECT_EQ(doPedido("V.VEN_VLRTOTAL").asCurrency(), Currency(16)) << "12,00 of items and the 4,00 fee";
 }

@@ -491,6 +491,11 @@ bool definirCartaoTeclado(const QString &pasta, bool teclado, QString &erro)
     return atualizarTerminal(pasta, QStringLiteral("PDV_TOUCHVDCARTAO"), !teclado, erro);
 }
 
+bool definirDeliveryTouch(const QString &pasta, bool touch, QString &erro)
+{
+    return atualizarTerminal(pasta, QStringLiteral("PDV_TOUCHVDDELIVERY"), touch, erro);
+}
+
 bool definirVendaManual(const QString &pasta, bool touch, QString &erro)
 {
     const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "

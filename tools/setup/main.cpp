@@ -20,7 +20,9 @@
 // discount rule to try; --versao-paf <versão> sets the legal rules version of the fiscal mode
 // (the fiscal menu's F12 key shows from 2.1 to 5.3); --venda-manual lets terminal 1 enter paper
 // invoices on the keyboard manual sale screen (--venda-manual-touch on the touch one), with series
-// "1" and sub-series "A" proposed and notes tied to a fiscal coupon closed at value zero.
+// "1" and sub-series "A" proposed and notes tied to a fiscal coupon closed at value zero;
+// --delivery-touch has terminal 1 take delivery orders on the touch order screens (through the
+// touch delivery menu), --delivery-teclado back on the keyboard order screen ("Venda Delivery").
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -41,6 +43,7 @@ int main(int argc, char **argv)
     int identificar = 0; // 1 asks the consumer at the start of a counter sale, 2 stops asking
     std::optional<bool> mesaTeclado; // the table sale on the keyboard screen; empty leaves it
     std::optional<bool> cartaoTeclado; // the card sale on the keyboard screen; empty leaves it
+    std::optional<bool> deliveryTouch; // delivery orders on the touch screens; empty leaves it
     std::optional<DemoSetup::TerminalGarcom> garcom; // the terminal as a waiter terminal; empty leaves it
     int sincronismo = -1; // the head office's port (0 stops the synchronisation); -1 leaves it
     bool tef = false; // card payments through the card management program
@@ -69,6 +72,10 @@ int main(int argc, char **argv)
             cartaoTeclado = true;
         else if (a == QLatin1String("--cartao-touch"))
             cartaoTeclado = false;
+        else if (a == QLatin1String("--delivery-touch"))
+            deliveryTouch = true;
+        else if (a == QLatin1String("--delivery-teclado"))
+            deliveryTouch = false;
         else if (a == QLatin1String("--garcom-mesa"))
             garcom = DemoSetup::TerminalGarcom::Mesa;
         else if (a == QLatin1String("--garcom-cartao"))
@@ -160,6 +167,13 @@ int main(int argc, char **argv)
             return 1;
         }
         std::printf("%s\n", *mesaTeclado ? "Venda mesa do terminal 1 na tela de teclado." : "Venda mesa do terminal 1 na tela touch.");
+    }
+    if (deliveryTouch) {
+        if (!DemoSetup::definirDeliveryTouch(pasta, *deliveryTouch, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("%s\n", *deliveryTouch ? "Delivery do terminal 1 nas telas touch." : "Delivery do terminal 1 na tela de teclado.");
     }
     if (cartaoTeclado) {
         if (!DemoSetup::definirCartaoTeclado(pasta, *cartaoTeclado, erro)) {

@@ -110,8 +110,9 @@ public:
     // ---- Opening and items.
     [[nodiscard]] bool NovaVenda(const QString &ModoVenda);
     void InicializarVenda(const QString &ModoVenda);
-    // The product of a code into the current-product fields (as the order screens load it).
-    [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde);
+    // The product of a code into the current-product fields (as the order screens load it); a
+    // price level above 0 is taken without asking.
+    [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0);
     [[nodiscard]] bool LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde,
                                   const QString &ps_ResgQuirm = QStringLiteral("N"));
     [[nodiscard]] bool InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,

@@ -184,10 +184,10 @@ bool TmdDelivery::NovaVenda(const QString &ModoVenda)
     return true;
 }
 
-bool TmdDelivery::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde)
+bool TmdDelivery::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL)
 {
-    const std::optional<ProdutoModoVenda::Produto> p =
-        ProdutoModoVenda::Consultar({.PRO_CODIGO = Codigo, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvDelivery}, bSistemaECF, Qtde);
+    const std::optional<ProdutoModoVenda::Produto> p = ProdutoModoVenda::Consultar(
+        {.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvDelivery}, bSistemaECF, Qtde);
     if (!p)
         return false;
     ProdutoModoVenda::Guardar(*this, *p);

@@ -145,7 +145,7 @@ void mostrarProduto(const CamposItem &c, const ProdutoMostrado &p)
     c.edQtde->setText(p.balanca && !p.etiqueta ? QStringLiteral("0") : p.qtde.format(QStringLiteral("0.###")));
 }
 
-GradeBotoes::GradeBotoes(QWidget *pai) : m_painel(new QWidget(pai))
+GradeBotoes::GradeBotoes(QWidget *pai, int colunas) : m_painel(new QWidget(pai)), m_colunas(qMax(1, colunas))
 {
     m_painel->setObjectName(QStringLiteral("pnlBgBotoes"));
     m_grade = new QGridLayout(m_painel);
@@ -160,7 +160,7 @@ QPushButton *GradeBotoes::botao(const QString &texto, const char *nome)
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoDefault(false);
     b->setMinimumHeight(38);
-    m_grade->addWidget(b, m_n / 3, m_n % 3);
+    m_grade->addWidget(b, m_n / m_colunas, m_n % m_colunas);
     ++m_n;
     return b;
 }

@@ -62,17 +62,18 @@ struct ProdutoMostrado
 };
 void mostrarProduto(const CamposItem &c, const ProdutoMostrado &p);
 
-// The function keys' buttons, three a row, never taking the focus.
+// The function keys' buttons, three a row (or `colunas`), never taking the focus.
 class GradeBotoes
 {
 public:
-    explicit GradeBotoes(QWidget *pai);
+    explicit GradeBotoes(QWidget *pai, int colunas = 3);
     QWidget *painel() const { return m_painel; }
     QPushButton *botao(const QString &texto, const char *nome);
 
 private:
     QWidget *m_painel;
     QGridLayout *m_grade;
+    int m_colunas;
     int m_n = 0;
 };
 // Keys on a keyboard sale screen, one at a time: a key that arrives while another one is being

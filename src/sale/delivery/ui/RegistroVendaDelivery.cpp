@@ -1,6 +1,60 @@
 #include "sale/delivery/ui/TelasDelivery.h"
 
-// The order-taking screens: the keyboard and touch sale screens and the phone look-ups.
+#include "cash/TMDCaixa.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Untfuncoes_dialog.h"
+#include "sale/delivery/ConsultaRota.h"
+#include "sale/delivery/VendaDelivery.h"
+#include "sale/delivery/ui/TfrmAlterarVlrTxEntr.h"
+#include "sale/delivery/ui/TfrmConsCliFone.h"
+#include "sale/delivery/ui/TfrmFecharPedido.h"
+#include "sale/delivery/ui/TfrmTouchVdDelivery.h"
+#include "sale/delivery/ui/TfrmVdDelivery.h"
+#include "shell/kit/MenuPrincipal.h"
+#include "shell/kit/TfrmTexto.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+// The order-taking screens: the keyboard and touch sale screens and the phone look-ups, the
+// dialogs their rules open, and the main menu's "Venda Delivery" of a keyboard delivery terminal.
 void RegistrarTelasVendaDelivery()
 {
+    TelasDelivery &t = TelasDelivery::instancia();
+    t.TouchVdDelivery = [](const QDate &DataPedido, int CodigoPedido, int CodigoCliente, QChar EstadoPedido, bool &VoltMenu) {
+        return TfrmTouchVdDelivery::ExibirForm(DataPedido, CodigoPedido, CodigoCliente, EstadoPedido, VoltMenu);
+    };
+    t.VdDelivery = [] { TfrmVdDelivery::ExibirForm(); };
+    t.TouchConsCliFone = [](int &CLI_CODIGO, bool Incluir, bool &VoltMenu) {
+        return TfrmTouchConsCliFone::ExibirForm(CLI_CODIGO, Incluir, VoltMenu);
+    };
+    t.ConsCliFone = [](int &CLI_CODIGO) { return TfrmConsCliFone::ExibirForm(CLI_CODIGO); };
+
+    VendaDelivery::Telas &v = VendaDelivery::Telas::instancia();
+    v.AlterarVlrTxEntr = [](bool Touch, Currency &Valor) {
+        return Touch ? TfrmTouchAlterarVlrTxEntr::ExibirForm(Valor) : TfrmAlterarVlrTxEntr::ExibirForm(Valor);
+    };
+    v.Texto = [](bool Touch, const QString &Titulo, QStringList &Texto, bool SomenteLeitura) {
+        return Touch ? TfrmTouchTexto::ExibirForm(Titulo, Texto, SomenteLeitura) : TfrmTexto::ExibirForm(Titulo, Texto, SomenteLeitura);
+    };
+    v.FecharPedido = [](int VEN_CONTROLE, const QDate &CAI_DATA) { return TfrmFecharPedido::CreateForm(true, false, VEN_CONTROLE, CAI_DATA); };
+
+    // The route of a delivery: the default web browser on the map service's link.
+    ConsultaRota::Ganchos::instancia().AbrirLink = [](const QString &Link) { return QDesktopServices::openUrl(QUrl(Link)); };
+
+    MenuPrincipal::Botao b;
+    b.ordem = 58; // after "Fechar Pedido"
+    b.legenda = QStringLiteral("Venda Delivery");
+    // The touch terminal takes its orders through the touch delivery menu.
+    b.visivel = [] { return ModuloExiste() && MDIdentity->bPDV_VDDELIVERY && !MDIdentity->bPDV_TOUCHVDDELIVERY; };
+    b.verificar = [] {
+        if (!TMDCaixa::instancia().CaixaAberto()) {
+            Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
+            return false;
+        }
+        return true;
+    };
+    b.abrir = [] { TfrmVdDelivery::ExibirForm(); };
+    MenuPrincipal::registrar(b);
 }

@@ -1,0 +1,484 @@
+#include "sale/delivery/VendaDelivery.h"
+
+#include "cash/TMDCaixa.h"
+#include "core/Autorizacao.h"
+#include "core/GanchoRecurso.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
+#include "core/journal/TMDJournal.h"
+#include "core/settings/TMDSettings.h"
+#include "fiscal/ecf/TMDFiscal.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_dadospaf.h"
+#include "sale/composition/CombosVenda.h"
+#include "sale/delivery/RegrasDelivery.h"
+#include "sale/delivery/TmdDelivery.h"
+#include "sale/finalize/ValidacaoECFTela.h"
+#include "sale/model/MarcasExclusao.h"
+#include "sale/model/TMDContaCliente.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/model/TelasCliente.h"
+#include "customers/TmdCliente.h"
+#include "sale/model/TiposVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
+
+using namespace RegrasDelivery;
+
+MENDRO_REGISTRO_GANCHOS(VendaDelivery::Telas)
+
+namespace {
+
+const QString kEmAndamento = QStringLiteral("Venda em andamento. É necessário finalizar ou cancelar a venda.");
+
+} // namespace
+
+VendaDelivery::VendaDelivery(const QString &ModoVenda) : d(TmdDelivery::criar()), sModoVenda(ModoVenda)
+{
+    Untfuncoes::CriarListaCupom(cdsCupom);
+    d.InicializarVenda(sModoVenda);
+}
+
+bool VendaDelivery::ValidarImpressora()
+{
+    d.bSistemaECF = TMDFiscal::TipoVendaFiscalPDV(tvDelivery);
+    if (!d.bSistemaECF) {
+        d.sVEN_NUMSERIE.clear();
+        return true;
+    }
+    return ValidarECFTelaVenda(d.sVEN_NUMSERIE);
+}
+
+void VendaDelivery::Liberar()
+{
+    if (MDVenda->cdsVenda.Active()) {
+        MDVenda->CancelarAlteracoesVenda();
+        MDVenda->FecharVenda();
+    }
+    MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase->CancelarTransacao(TMDDatabase::ibtTravamento);
+}
+
+bool VendaDelivery::NovoPedido(int CLI_CODIGO)
+{
+    d.InicializarVenda(sModoVenda);
+    rQtde = Currency(1);
+    Liberar();
+    cdsCupom.EmptyDataSet();
+    memCupom.clear();
+    Untfuncoes::TXTAbrirCupom(memCupom);
+    d.iVDE_NUMPEDIDO = d.ObterProximoNumPedido(MDIdentity->dCAI_DATA, false);
+    d.iCLI_CODIGO = CLI_CODIGO;
+    if (!MostrarDadosCliente(CLI_CODIGO, true))
+        return false;
+    d.slVDE_OBSGERAL.clear();
+    d.cEstadoPedido = QStringLiteral("N");
+    return true;
+}
+
+bool VendaDelivery::travarPedido(int NumPedido)
+{
+    MDDatabase->IniciarTransacao(TMDDatabase::ibtPrincipal);
+    return MDDatabase->TravaRegistro(QStringLiteral("VENDADELIVERYAUX"), QStringLiteral("VDE_NUMPEDIDO = VDE_NUMPEDIDO"),
+                                     QStringLiteral("LOJ_CODIGO = :LOJ AND VDE_NUMPEDIDO = :NUM"), true, TMDDatabase::ibtTravamento,
+                                     {{"LOJ", MDIdentity->iLojaPadrao}, {"NUM", NumPedido}});
+}
+
+VendaDelivery::Reabertura VendaDelivery::ReabrirPedido(const QDate &DataPedido, int NumPedido, QChar Estado)
+{
+    d.InicializarVenda(sModoVenda);
+    rQtde = Currency(1);
+    d.cEstadoPedido = QString(Estado);
+    d.dDataVenda = DataPedido;
+    d.iVDE_NUMPEDIDO = NumPedido;
+    TmdDelivery::PedidoConsultado p;
+    if (!d.ConsPedido(NumPedido, p)) {
+        d.bVendaAberta = false;
+        d.sVEN_SITUACAO = QStringLiteral(" ");
+        return Reabertura::Editar; // the screen opens on the empty order
+    }
+    const QString situacao = p.VEN_SITUACAO.trimmed().toUpper();
+    if (situacao == QLatin1String("F") || situacao == QLatin1String("C")) {
+        Untfuncoes::Mensagem(kAtencao, situacao == QLatin1String("F") ? QStringLiteral("PEDIDO FECHADO.") : QStringLiteral("PEDIDO CANCELADO."));
+        Liberar();
+        return Reabertura::Recusada;
+    }
+    if (situacao == QLatin1String("E")) {
+        // A dispatched order is settled on the settling screen (which holds the order itself), never edited.
+        Liberar();
+        const bool fechado = chamarOuAvisar(Telas::instancia().FecharPedido, {true, QStringLiteral("O fechamento do pedido")},
+                                            p.VEN_CONTROLE, p.CAI_DATA)
+                                 .value_or(false);
+        return fechado ? Reabertura::Encerrada : Reabertura::Recusada;
+    }
+    if (!travarPedido(NumPedido)) {
+        Liberar();
+        return Reabertura::Recusada;
+    }
+    if (!d.AbrirVendaDelivery(p.CAI_DATA, p.VEN_CONTROLE)) {
+        Liberar();
+        return Reabertura::Recusada;
+    }
+    d.sVDE_TXENTRALTERADA = MDVenda->cdsVendaDelivery.FieldByName(QStringLiteral("VDE_TXENTRALTERADA")).asString() == QLatin1String("S")
+                                ? QStringLiteral("S")
+                                : QStringLiteral("N");
+    const Currency taxa = d.vVDE_VLRTXENTR;
+    (void)MostrarDadosCliente(d.iCLI_CODIGO, false); // a customer gone leaves the panel empty
+    if (d.sVDE_TXENTRALTERADA == QLatin1String("S"))
+        d.vVDE_VLRTXENTR = taxa;
+    if (situacao == QLatin1String("A"))
+        MDVenda->RecalcularTotalVenda(d.vTotBruto);
+    AtualizarCupom();
+
+    if (d.sVEN_CF.toUpper() == QLatin1String("S")) {
+        // The coupon is printed: the order can only be cancelled, and only as the printer's last coupon.
+        if (Untecf::UltimoCupomFiscal(false) != d.iVEN_CONTROLE) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é possível cancelar cupom que não seja o último emitido pela impressora fiscal."));
+            Liberar();
+            return Reabertura::Recusada;
+        }
+        const bool cancelado = Untfuncoes::Confirmar(QStringLiteral("Confirma o cancelamento do pedido?"))
+                               && d.CancelarPedido(sModoVenda, d.iVEN_CONTROLE, d.sVEN_SITUACAO, false);
+        Liberar();
+        return cancelado ? Reabertura::Encerrada : Reabertura::Recusada;
+    }
+    d.slVDE_OBSGERAL = MDVenda->cdsVendaDelivery.FieldByName(QStringLiteral("VDE_OBSGERAL")).asString().split(QLatin1Char('\n'));
+    if (d.slVDE_OBSGERAL.size() == 1 && d.slVDE_OBSGERAL.first().isEmpty())
+        d.slVDE_OBSGERAL.clear();
+    d.bVendaAberta = d.bModoLancto = true;
+    return Reabertura::Editar;
+}
+
+bool VendaDelivery::MostrarDadosCliente(int CLI_CODIGO, bool InclusaoPedido)
+{
+    const bool alterada = d.sVDE_TXENTRALTERADA == QLatin1String("S");
+    const Currency taxa = d.vVDE_VLRTXENTR;
+    if (!d.CarregarCliente(CLI_CODIGO))
+        return !InclusaoPedido;
+    if (alterada)
+        d.vVDE_VLRTXENTR = taxa; // a fee typed by hand stays, even when the customer is loaded again
+    if (!InclusaoPedido)
+        return true;
+    const Telas &t = Telas::instancia();
+    QStringList historico = d.Cliente.CLI_HISTORICO.split(QLatin1Char('\n'));
+    if (d.Cliente.CLI_BLOQUEADO.toUpper() == QLatin1String("S")) {
+        (void)chamarOuAvisar(t.Texto, {true, QStringLiteral("O histórico do cliente")}, touch(),
+                             QStringLiteral("Cliente Bloqueado - Histórico"), historico, true);
+        if (!Untfuncoes::Confirmar(QStringLiteral("Deseja vender mesmo assim?")))
+            return false;
+        QString supervisor;
+        return Autorizacao::Solicitar(QStringLiteral("Autorização"), QString(), touch(), supervisor);
+    }
+    if (!d.Cliente.CLI_HISTORICO.trimmed().isEmpty())
+        (void)chamarOuAvisar(t.Texto, {true, QStringLiteral("O histórico do cliente")}, touch(), QStringLiteral("Histórico"), historico,
+                             true);
+    return true;
+}
+
+bool VendaDelivery::IdentificarCliente(const QString &Fone, const std::function<bool(QString &Nome)> &pedirNome)
+{
+    int codigo = d.iCLI_CODIGO;
+    if (codigo <= 0) {
+        TelasCliente::Cadastro c;
+        c.TipoVenda = tvDelivery;
+        QString chave = Fone;
+        QChar tipo = u'T';
+        if (Fone.trimmed().isEmpty()) {
+            if (!pedirNome || !pedirNome(chave))
+                return false;
+            tipo = u'N';
+            c.Nome = chave;
+        } else {
+            c.Fone = Fone;
+        }
+        if (!TmdCliente::ConsCliNomeFone(chave, tipo, codigo, sModoVenda)) {
+            // No customer has it: registered here. A search left without a choice ends the step.
+            const bool ninguem = tipo == u'T' ? !TmdCliente::ConsCliFone(chave) : codigo == 0;
+            const TelasCliente &t = TelasCliente::instancia();
+            if (!ninguem || !t.CadastrarCliente.preenchido() || !t.CadastrarCliente(c) || c.CLI_CODIGO <= 0)
+                return false;
+            codigo = c.CLI_CODIGO;
+        }
+    }
+    if (codigo <= 0)
+        return false;
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_DELTRABAREAATUACAO")) == QLatin1String("S")
+        && !TMDContaCliente::ValidarLogradouro(codigo)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Cliente com logradouro inativo ou não pertencente à área de atuação."));
+        d.iCLI_CODIGO = 0;
+        return false;
+    }
+    d.iCLI_CODIGO = codigo;
+    if (!MostrarDadosCliente(codigo, true)) {
+        d.iCLI_CODIGO = 0;
+        return false;
+    }
+    return true;
+}
+
+bool VendaDelivery::PedidoImportado(const QString &Mensagem) const
+{
+    const ClientDataSet &vd = MDVenda->cdsVendaDelivery;
+    if (!vd.Active() || vd.IsEmpty() || vd.FieldByName(QStringLiteral("VDE_PREPEDIDO")).asString().trimmed().isEmpty())
+        return false;
+    Untfuncoes::Mensagem(kAtencao, Mensagem);
+    return true;
+}
+
+bool VendaDelivery::CarregarProduto(const QString &Codigo, Currency &Lida)
+{
+    if (PedidoImportado())
+        return false;
+    if (Codigo.trimmed().isEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
+        return false;
+    }
+    d.iPNI_NIVEL = 0;
+    Lida = rQtde;
+    return d.CarregarProduto(Codigo.trimmed(), sModoVenda, Lida);
+}
+
+bool VendaDelivery::LancarProduto()
+{
+    if (rQtde <= Currency()) {
+        MDInput->DesbloquearTecladoMouse();
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Quantidade inválida."));
+        return false;
+    }
+    if (!MDVenda->ValidarQtdeConfirmarLancto(rQtde)
+        || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({rQtde, d.vPNI_VALOR}, 2)))
+        return false;
+    if (!d.LanctoItem(d.iPRO_CODIGO, sModoVenda, rQtde))
+        return false;
+    rQtde = Currency(1);
+    VerificarCombosAutomaticos(true);
+    AtualizarCupom();
+    return true;
+}
+
+void VendaDelivery::MaisUm()
+{
+    rQtde += Currency(1);
+}
+
+void VendaDelivery::MenosUm()
+{
+    if (rQtde != Currency(1))
+        rQtde = rQtde - Currency(1);
+}
+
+bool VendaDelivery::AlterarTaxa()
+{
+    MDVenda->VO.Limpar();
+    // The store may ask a supervisor first: refused, the dialog is never shown.
+    QString supervisor;
+    if (ativa("CFG_DELAUTALTERARTXENTR") && !Autorizacao::Solicitar(QStringLiteral("Autorização"), QString(), touch(), supervisor))
+        return false;
+    Currency taxa = d.vVDE_VLRTXENTR;
+    if (!chamarOuAvisar(Telas::instancia().AlterarVlrTxEntr, {true, QStringLiteral("A alteração da taxa de entrega")}, touch(), taxa)
+             .value_or(false))
+        return false;
+    d.vVDE_VLRTXENTR = taxa;
+    d.bAlterado = true;
+    d.sVDE_TXENTRALTERADA = QStringLiteral("S");
+    return true;
+}
+
+bool VendaDelivery::ValidarTaxa(Currency Valor)
+{
+    if (Valor >= Currency())
+        return true;
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("O valor da taxa de entrega deve ser maior ou igual a zero."));
+    return false;
+}
+
+QString VendaDelivery::TeclarTaxa(const QString &Texto, bool Selecionado, QChar Tecla)
+{
+    const QString t = Selecionado ? QString() : Texto;
+    if (t.size() >= 8)
+        return t;
+    const int virgula = t.indexOf(QLatin1Char(','));
+    if (Tecla == QLatin1Char(','))
+        return t.isEmpty() || virgula >= 0 ? t : t + Tecla;
+    if (!Tecla.isDigit() || t == QLatin1String("0") || (virgula >= 0 && t.size() - virgula - 1 >= 2))
+        return t;
+    return t + Tecla;
+}
+
+bool VendaDelivery::ObservacaoPedido()
+{
+    MDVenda->VO.Limpar();
+    QStringList texto = d.slVDE_OBSGERAL;
+    if (!chamarOuAvisar(Telas::instancia().Texto, {true, QStringLiteral("A observação do pedido")}, touch(),
+                        QStringLiteral("Observação Geral do Pedido"), texto, false)
+             .value_or(false))
+        return false;
+    d.slVDE_OBSGERAL = texto;
+    d.bAlterado = true;
+    return true;
+}
+
+bool VendaDelivery::ExcluirMarcados()
+{
+    const QList<int> marcados = MarcasExclusao::Marcados(cdsCupom);
+    const auto recusar = [this] {
+        MarcasExclusao::MarcarTodos(cdsCupom, false);
+        return false;
+    };
+    if (marcados.isEmpty() || !d.bVendaAberta)
+        return recusar();
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão dos itens selecionados?")))
+        return recusar();
+    QString supervisor;
+    if (ativa("CFG_DELAUTCANCITEM") && !Autorizacao::Solicitar(QStringLiteral("Autorização"), QString(), touch(), supervisor))
+        return recusar();
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    bool excluiu = false;
+    for (int numero : marcados) {
+        if (!it.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}) || it.FieldByName(QStringLiteral("VIT_CANCELADO")).asString() == QLatin1String("S"))
+            continue;
+        const Currency qtde = it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency();
+        const Currency unit = it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency();
+        const int numeroF = int(it.FieldByName(QStringLiteral("VIT_NUMLANCTOF")).asInteger());
+        const int produto = int(it.FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
+        if (it.FieldByName(QStringLiteral("VIT_CF")).asString() == QLatin1String("S") && numeroF > 0
+            && Untfuncoes::ArredondarProduto({qtde, unit}, 2) > Currency()) {
+            QString aliquota, motivo;
+            (void)TMDFiscal::BuscaAliquota(produto, aliquota, motivo, false); // the item was registered with it
+            if (!Untecf::CancelarItem({.Modelo = MDIdentity->iECF, .NumItem = QString::number(numeroF),
+                                       .Codigo = QString::number(produto),
+                                       .Descricao = it.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString(),
+                                       .Aliquota = aliquota, .Qtde = qtde.format(Untfuncoes::MascaraQTDE()),
+                                       .VlrUnit = unit.format(QStringLiteral("#####0.00"))}))
+                break; // the printer said why; the items cancelled before stay cancelled
+        }
+        const bool impresso = it.FieldByName(QStringLiteral("VIT_IMPR")).asString() == QLatin1String("S");
+        MDVenda->CancVendaItem(supervisor, QDateTime::currentDateTime(), impresso ? QStringLiteral("D") : QStringLiteral("A"), true);
+        if (MDVenda->AplicarVenda() != 0) {
+            MDVenda->CancelarAlteracoesVenda();
+            break; // told by the record set's apply
+        }
+        MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+        excluiu = true;
+    }
+    MarcasExclusao::MarcarTodos(cdsCupom, false);
+    ItensExcluidos(excluiu);
+    return excluiu;
+}
+
+void VendaDelivery::ItensExcluidos(bool Excluiu)
+{
+    if (Excluiu) {
+        d.bAlterado = true;
+        VerificarCombosAutomaticos(true);
+    }
+    d.vTotBruto = MDVenda->TotalItem(d.iVEN_CONTROLE);
+    // The stored gross follows the items, as the launch keeps it.
+    ClientDataSet &v = MDVenda->cdsVenda;
+    if (Excluiu && v.Active() && !v.IsEmpty()) {
+        v.Edit();
+        v.setValue(QStringLiteral("VEN_VLRBRUTO"), d.vTotBruto);
+        v.setValue(QStringLiteral("VEN_VLRTOTAL"), d.vTotBruto - d.vVEN_VLRDESCTO);
+        v.Post();
+        if (MDVenda->AplicarVenda() == 0)
+            MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    }
+    d.AtualizarTaxaEntrega(false);
+    AtualizarCupom();
+}
+
+VendaDelivery::Final VendaDelivery::Finalizar()
+{
+    if (PedidoImportado())
+        return Final::Falhou;
+    MDVenda->VO.Limpar();
+    if (!d.FinalizarVenda(sModoVenda, true))
+        return Final::Falhou;
+    d.InicializarVenda(sModoVenda);
+    if (!TMDCaixa::instancia().VeriSangObriCaix(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO, MDIdentity->iCAI_ABERTURA)) {
+        MDVenda->VO.Limpar();
+        ub_VoltMenu = true;
+        return Final::VoltarMenu;
+    }
+    return Final::Finalizado;
+}
+
+bool VendaDelivery::Cancelar()
+{
+    if (PedidoImportado(QStringLiteral("Não é possível cancelar um pedido importado.")))
+        return false;
+    const QString situacao = d.sVEN_SITUACAO.trimmed().toUpper();
+    if ((situacao == QLatin1String("A") || situacao == QLatin1String("E")) && !ativa("CFG_DELCANCPOSVENDA")) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de cancelamento."));
+        return false;
+    }
+    if (!d.CancelarPedido(sModoVenda, d.iVEN_CONTROLE, d.sVEN_SITUACAO, true))
+        return false;
+    MDVenda->VO.Limpar();
+    (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
+    d.InicializarVenda(sModoVenda);
+    MDIdentity->gb_GerouHoraAberVend = false;
+    return true;
+}
+
+bool VendaDelivery::PodeSair() const
+{
+    MDVenda->VO.Limpar();
+    if (d.bVendaAberta && (d.bAlterado || d.sVEN_SITUACAO.trimmed().toUpper() != QLatin1String("A"))) {
+        Untfuncoes::Mensagem(kAtencao, kEmAndamento);
+        return false;
+    }
+    return true;
+}
+
+void VendaDelivery::AtualizarCupom()
+{
+    if (d.iVEN_CONTROLE > 0 && MDVenda->cdsVendaItem.Active()) {
+        int numero = 1, numeroF = 1;
+        MDVenda->TouchMostrarLanctos(d.iVEN_CONTROLE, cdsCupom, numero, numeroF);
+        memCupom.clear();
+        Untfuncoes::TXTAbrirCupom(memCupom);
+        MDVenda->MostrarLanctos(d.iVEN_CONTROLE, memCupom, numero, numeroF, false);
+    } else {
+        cdsCupom.EmptyDataSet();
+        memCupom.clear();
+        Untfuncoes::TXTAbrirCupom(memCupom);
+    }
+}
+
+void VendaDelivery::Indisponivel(const QString &Recurso)
+{
+    Untfuncoes::Mensagem(kAtencao, textoRecursoIndisponivel(Recurso));
+}
+
+QString VendaDelivery::Valor(Currency v) const
+{
+    return MDIdentity->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,###,##0.00"));
+}
+
+QString VendaDelivery::TextoQtde() const
+{
+    return rQtde.format(QStringLiteral("#########0.###")).trimmed();
+}
+
+bool VendaDelivery::CupomVazio() const
+{
+    return cdsCupom.IsEmpty();
+}
+
+VendaDelivery::Cliente VendaDelivery::TextosCliente() const
+{
+    const DadosClienteVenda &c = d.Cliente;
+    Cliente t;
+    t.Fone = c.CLI_FONE;
+    t.Nome = c.CLI_NOME;
+    t.Endereco = c.CLI_ENDERECO;
+    t.Endereco2 = QStringList{c.CLI_COMPL.trimmed(), c.CLI_BAIRRO.trimmed()}.join(QLatin1Char(' ')).trimmed();
+    t.Documento = d.sDOC_DOCUMENTO;
+    if (c.CLI_DTULTPED.isValid())
+        t.UltimoPedido = c.CLI_DTULTPED.toString(QStringLiteral("dd/MM/yyyy"));
+    return t;
+}

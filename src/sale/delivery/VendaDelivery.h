@@ -1,0 +1,137 @@
+#pragma once
+// What the keyboard and touch delivery sale screens share, without a widget: the opening of a new
+// order for the customer found by phone and the reopening of a stored one, the customer panel's
+// texts and the blocked-customer check, the launch of a product with its quantity checks, the fee
+// changed by hand, the order's general observation, the deletion of the marked items, finishing,
+// cancelling and leaving. The screens show what this class holds and call it from their buttons;
+// the order itself lives in the delivery data module (TmdDelivery).
+//
+// Dialogs go through the prompt interface (messages, questions) and through VendaDelivery::Telas
+// (the fee dialog, the text windows, the settling screen), filled by the delivery screens; a test
+// answers them from a script.
+#include "core/Currency.h"
+#include "core/Gancho.h"
+#include "core/db/ClientDataSet.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TmdDelivery;
+
+class VendaDelivery
+{
+public:
+    // "TS" the touch screen, "D" the keyboard screen.
+    explicit VendaDelivery(const QString &ModoVenda);
+    VendaDelivery(const VendaDelivery &) = delete;
+    VendaDelivery &operator=(const VendaDelivery &) = delete;
+
+    TmdDelivery &d;
+    const QString sModoVenda;
+    ClientDataSet cdsCupom;   // the touch receipt (Linha1, Linha2, ExcluirItem marks)
+    QStringList memCupom;     // the keyboard receipt's text image
+    Currency rQtde{1};        // the quantity of the next launch
+    bool ub_VoltMenu = false; // finishing stopped on the cash limit: the caller goes back to the menu
+
+    bool touch() const { return sModoVenda != QLatin1String("D"); }
+
+    // ---- Opening.
+    // The fiscal printer of a terminal whose delivery orders go to it while entered; false after
+    // the facade's messages.
+    [[nodiscard]] bool ValidarImpressora();
+    // A new order for the customer: the next free number proposed (not reserved), the customer and
+    // the fee shown; false when a blocked customer's sale was refused.
+    [[nodiscard]] bool NovoPedido(int CLI_CODIGO);
+    enum class Reabertura
+    {
+        Recusada,  // told; nothing held
+        Editar,    // the order is held under its lock and shown for editing
+        Encerrada, // settled or cancelled without the screen
+    };
+    // A stored order of the open days by its number and the state letter the list shows.
+    [[nodiscard]] Reabertura ReabrirPedido(const QDate &DataPedido, int NumPedido, QChar Estado);
+    // Loads the customer and its fee rule; with InclusaoPedido the blocked customer is asked for.
+    [[nodiscard]] bool MostrarDadosCliente(int CLI_CODIGO, bool InclusaoPedido);
+
+    // The keyboard screen's customer: by the phone typed (a phone not registered opens the quick
+    // registration), or by a name asked through `pedirNome` when no phone is typed; then the
+    // trade-area check and the customer shown. False, told, when no customer goes with the order.
+    [[nodiscard]] bool IdentificarCliente(const QString &Fone, const std::function<bool(QString &Nome)> &pedirNome);
+
+    // ---- Launching.
+    // An order that came from the call centre or the online platform: told and true.
+    bool PedidoImportado(const QString &Mensagem = QStringLiteral("Não é possível alterar um pedido importado.")) const;
+    // The product of the code into the module; the quantity a scale label carried in `Lida`
+    // (rQtde otherwise). False, told, when the order is imported or the product not found.
+    [[nodiscard]] bool CarregarProduto(const QString &Codigo, Currency &Lida);
+    // The last checks and the launch of the loaded product with rQtde; the receipt and the fee
+    // follow. True when the item went into the order.
+    [[nodiscard]] bool LancarProduto();
+    // "+ 1" and "- 1" (1 is the floor of whole quantities).
+    void MaisUm();
+    void MenosUm();
+
+    // ---- The order.
+    // The fee typed by hand; true when changed (the order never recomputes it again).
+    [[nodiscard]] bool AlterarTaxa();
+    // The fee dialogs' check of a new value: zero or more, else told.
+    [[nodiscard]] static bool ValidarTaxa(Currency Valor);
+    // The touch fee keypad: the text after the key (a digit or ','), given the text and whether it
+    // is all selected (a key then replaces it). At most 8 characters and two decimals; no digit
+    // after a lone "0"; one ',' and never first.
+    static QString TeclarTaxa(const QString &Texto, bool Selecionado, QChar Tecla);
+    // The general observation; true when edited.
+    [[nodiscard]] bool ObservacaoPedido();
+    // The marked receipt lines cancelled in the order (confirmation, supervisor by the settings,
+    // the fiscal printer's item cancelled first); true when an item went.
+    [[nodiscard]] bool ExcluirMarcados();
+
+    // After the keyboard deletion dialog: the total, the stored gross and the fee follow the items.
+    void ItensExcluidos(bool Excluiu);
+
+    // ---- Endings.
+    enum class Final
+    {
+        Falhou,     // told; the order stays on the screen
+        Finalizado, // paid: the screen closes with "yes"
+        VoltarMenu, // paid, and the cash limit asks for a withdrawal: back to the menu
+    };
+    [[nodiscard]] Final Finalizar();
+    // Cancels the order (with its confirmation and justification); true when cancelled.
+    [[nodiscard]] bool Cancelar();
+    // Leaving: false, told, while an order in progress must be finished or cancelled.
+    [[nodiscard]] bool PodeSair() const;
+    // Drops whatever the screen held (pending changes, the order's lock).
+    void Liberar();
+
+    // ---- What the screens show.
+    // A button whose screen this terminal does not have yet.
+    static void Indisponivel(const QString &Recurso);
+    void AtualizarCupom();
+    QString Valor(Currency v) const;
+    QString TextoQtde() const;
+    bool CupomVazio() const;
+    struct Cliente
+    {
+        QString Fone, Nome, Endereco, Endereco2, Documento, UltimoPedido;
+    };
+    Cliente TextosCliente() const;
+
+    // Dialogs the rules open, filled by the delivery screens.
+    struct Telas
+    {
+        static constexpr const char *Registro = "VendaDelivery::Telas";
+        // The fee dialog of the mode; true with the new value confirmed.
+        Gancho<bool(bool Touch, Currency &VDE_VLRTXENTR)> AlterarVlrTxEntr{Registro, "AlterarVlrTxEntr"};
+        // A text window of the mode; true when confirmed with the edited lines.
+        Gancho<bool(bool Touch, const QString &Titulo, QStringList &Texto, bool SomenteLeitura)> Texto{Registro, "Texto"};
+        // The settling screen of a dispatched order; true when it was settled.
+        Gancho<bool(int VEN_CONTROLE, const QDate &CAI_DATA)> FecharPedido{Registro, "FecharPedido"};
+        static Telas &instancia();
+    };
+
+private:
+    [[nodiscard]] bool travarPedido(int NumPedido);
+};

@@ -1,0 +1,102 @@
+#include "sale/delivery/ui/TfrmAlterarVlrTxEntr.h"
+
+#include "sale/delivery/VendaDelivery.h"
+#include "shell/kit/DialogoVenda.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The dialog of both twins: the current fee, the new value starting as the current one.
+bool exibir(Currency &VDE_VLRTXENTR, bool touch)
+{
+    DialogoVenda d(QStringLiteral("Alterar Taxa de Entrega"));
+    d.setObjectName(touch ? QStringLiteral("frmTouchAlterarVlrTxEntr") : QStringLiteral("frmAlterarVlrTxEntr"));
+    auto *titulo = new QLabel(QStringLiteral("Alteração do Valor de Taxa Entrega"), d.corpo());
+    QFont f = titulo->font();
+    f.setBold(true);
+    f.setPointSize(13);
+    titulo->setFont(f);
+    d.layoutCorpo()->addWidget(titulo);
+    auto *atual = new QLabel(QStringLiteral("Valor Atual"), d.corpo());
+    d.layoutCorpo()->addWidget(atual);
+    auto *lbVlrAtual = new QLabel(VDE_VLRTXENTR.format(QStringLiteral("###,##0.00")).trimmed(), d.corpo());
+    lbVlrAtual->setObjectName(QStringLiteral("lbVlrAtual"));
+    lbVlrAtual->setFont(f);
+    d.layoutCorpo()->addWidget(lbVlrAtual);
+    d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Novo Valor"), d.corpo()));
+    auto *ccyVlrNovo = new QLineEdit(d.corpo());
+    ccyVlrNovo->setObjectName(QStringLiteral("ccyVlrNovo"));
+    ccyVlrNovo->setMaxLength(touch ? 8 : 14);
+    ccyVlrNovo->setAlignment(Qt::AlignRight);
+    ccyVlrNovo->setText(VDE_VLRTXENTR.format(QStringLiteral("0.00")).trimmed());
+    ccyVlrNovo->setFont(f);
+    d.layoutCorpo()->addWidget(ccyVlrNovo);
+
+    Currency novo;
+    auto confirmar = [&] {
+        QString texto = ccyVlrNovo->text().trimmed();
+        texto.remove(QLatin1Char('.'));
+        novo = Currency::fromString(texto.replace(QLatin1Char(','), QLatin1Char('.')));
+        if (!VendaDelivery::ValidarTaxa(novo)) {
+            ccyVlrNovo->setFocus();
+            ccyVlrNovo->selectAll();
+            return;
+        }
+        d.done(QDialog::Accepted);
+    };
+    auto teclar = [ccyVlrNovo](QChar c) {
+        ccyVlrNovo->setText(VendaDelivery::TeclarTaxa(ccyVlrNovo->text(), ccyVlrNovo->hasSelectedText()
+                                                                              && ccyVlrNovo->selectedText() == ccyVlrNovo->text(), c));
+        ccyVlrNovo->setFocus();
+        ccyVlrNovo->setCursorPosition(ccyVlrNovo->text().size());
+    };
+    if (touch) {
+        d.teclado({"7", "8", "9", "4", "5", "6", "1", "2", "3", ",", "0", "\b", "Limpar", "Enter"}, 3, [&](const QString &k) {
+            if (!DialogoVenda::teclaDeEdicao(ccyVlrNovo, k, confirmar))
+                teclar(k.at(0));
+        });
+        d.botao(QStringLiteral("Cancelar"), [&] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btnCancelar"));
+        d.botao(QStringLiteral("Confirmar"), confirmar)->setObjectName(QStringLiteral("btnConfirmar"));
+    } else {
+        d.botao(QStringLiteral("&Confirmar [F5]"), confirmar)->setObjectName(QStringLiteral("btConfirmar"));
+        d.botao(QStringLiteral("&Cancelar [ESC]"), [&] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btCancelar"));
+    }
+    d.aoConfirmar = confirmar;
+    d.aoTecla = DialogoVenda::soValor(ccyVlrNovo, [&](QChar c) {
+        if (!touch && c.isDigit() && ccyVlrNovo->hasSelectedText())
+            ccyVlrNovo->clear();
+        teclar(c);
+    });
+    if (!touch) {
+        auto valor = d.aoTecla;
+        d.aoTecla = [&, valor](int key, const QString &texto) {
+            if (key == Qt::Key_F5) {
+                confirmar();
+                return true;
+            }
+            return valor(key, texto);
+        };
+    }
+    ccyVlrNovo->setFocus();
+    ccyVlrNovo->selectAll();
+    if (d.execSobreFundo() != QDialog::Accepted)
+        return false;
+    VDE_VLRTXENTR = novo;
+    return true;
+}
+
+} // namespace
+
+bool TfrmAlterarVlrTxEntr::ExibirForm(Currency &VDE_VLRTXENTR)
+{
+    return exibir(VDE_VLRTXENTR, false);
+}
+
+bool TfrmTouchAlterarVlrTxEntr::ExibirForm(Currency &VDE_VLRTXENTR)
+{
+    return exibir(VDE_VLRTXENTR, true);
+}

@@ -1,0 +1,593 @@
+#include "sale/delivery/ui/TfrmVdDelivery.h"
+
+#include "core/GanchoRecurso.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/composition/ui/DialogosTecladoVenda.h"
+#include "sale/composition/ui/PecasTecladoVenda.h"
+#include "sale/delivery/TmdDelivery.h"
+#include "sale/delivery/VendaDelivery.h"
+#include "sale/delivery/ui/ComposicaoDelivery.h"
+#include "sale/delivery/ui/TelasDelivery.h"
+#include "sale/delivery/ui/TfrmConsCliFone.h"
+#include "sale/delivery/ui/TfrmHistDelivery.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/model/TelasCliente.h"
+#include "sale/model/TiposVenda.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kD = QStringLiteral("D");
+
+} // namespace
+
+TfrmVdDelivery::TfrmVdDelivery(VendaDelivery &venda, QWidget *parent) : QDialog(parent), m_venda(venda)
+{
+    QVBoxLayout *layout = nullptr;
+    (void)PecasTecladoVenda::iniciarTela(this, QStringLiteral("frmVdDelivery"), QStringLiteral("Movimentação de Delivery"), layout);
+    QVBoxLayout *ent = nullptr;
+    QWidget *pnlBgLancto = PecasTecladoVenda::painelLancto(this, ent);
+
+    auto *cab = new QGridLayout;
+    cab->addWidget(PecasTecladoVenda::legenda(pnlBgLancto, QStringLiteral("Número Pedido")), 0, 0);
+    cab->addWidget(PecasTecladoVenda::legenda(pnlBgLancto, QStringLiteral("Telefone do Cliente")), 0, 1);
+    edNumPedido = PecasTecladoVenda::campo(pnlBgLancto, "edNumPedido", 9, QStringLiteral("[0-9]*"), 18);
+    edFone = PecasTecladoVenda::campo(pnlBgLancto, "edFone", 20, QStringLiteral("[0-9]*"), 18);
+    cab->addWidget(edNumPedido, 1, 0);
+    cab->addWidget(edFone, 1, 1);
+    cab->setColumnStretch(1, 1);
+    ent->addLayout(cab);
+
+    // The customer block.
+    auto *cli = new QGridLayout;
+    auto linha = [&](const QString &legenda, const char *nome, int l, int c, int span = 1) {
+        cli->addWidget(PecasTecladoVenda::legenda(pnlBgLancto, legenda), l, c);
+        QLabel *v = PecasTecladoVenda::valor(pnlBgLancto, nome, 10);
+        cli->addWidget(v, l, c + 1, 1, span);
+        return v;
+    };
+    lbFone = linha(QStringLiteral("Fone:"), "lbFone", 0, 0);
+    lblCPFCNPJ = linha(QStringLiteral("CPF/CNPJ:"), "lblCPFCNPJ", 0, 2);
+    lbNome = linha(QStringLiteral("Nome:"), "lbNome", 1, 0, 3);
+    lbEndereco = linha(QStringLiteral("Endereço:"), "lbEndereco", 2, 0, 3);
+    lbCompl = linha(QStringLiteral("Compl:"), "lbCompl", 3, 0);
+    lbBairro = linha(QStringLiteral("Bairro:"), "lbBairro", 3, 2);
+    lbReferencia = linha(QStringLiteral("Ponto de Referência:"), "lbReferencia", 4, 0);
+    lbObservacao = linha(QStringLiteral("Obs:"), "lbObservacao", 4, 2);
+    cli->setColumnStretch(1, 1);
+    cli->setColumnStretch(3, 1);
+    auto *titulo = PecasTecladoVenda::legenda(pnlBgLancto, QStringLiteral("Dados do Cliente"));
+    QFont f = titulo->font();
+    f.setBold(true);
+    titulo->setFont(f);
+    ent->addWidget(titulo);
+    ent->addLayout(cli);
+
+    ent->addWidget(PecasTecladoVenda::legenda(pnlBgLancto, QStringLiteral("Código do Produto")));
+    edProduto = PecasTecladoVenda::campo(pnlBgLancto, "edProduto", 15, QStringLiteral("[0-9]*"), 20);
+    ent->addWidget(edProduto);
+    const PecasTecladoVenda::CamposItem item = PecasTecladoVenda::camposItem(pnlBgLancto, ent);
+    lbDescricao = item.lbDescricao;
+    edQtde = item.edQtde;
+    lbVlrUnitario = item.lbVlrUnitario;
+    lbUnidade = item.lbUnidade;
+
+    PecasTecladoVenda::GradeBotoes gradeVenda(pnlBgLancto, 5);
+    btConsProd = gradeVenda.botao(QStringLiteral("Produtos [F2]"), "btConsProd");
+    btConsLancto = gradeVenda.botao(QStringLiteral("Cons. lançamentos [F3]"), "btConsLancto");
+    btExcItem = gradeVenda.botao(QStringLiteral("Excluir Item [F4]"), "btExcItem");
+    btFinalizar = gradeVenda.botao(QStringLiteral("Finalizar Venda [F5]"), "btFinalizar");
+    btCancelar = gradeVenda.botao(QStringLiteral("Cancelar Cupom [F6]"), "btCancelar");
+    btImportar = gradeVenda.botao(QStringLiteral("Pré-Venda [F7]"), "btImportar");
+    btTxEntrega = gradeVenda.botao(QStringLiteral("Taxa Entrega [F8]"), "btTxEntrega");
+    btDadosCli = gradeVenda.botao(QStringLiteral("Cliente [F9]"), "btDadosCli");
+    btUltPedido = gradeVenda.botao(QStringLiteral("Histórico [F10]"), "btUltPedido");
+    btObsGeral = gradeVenda.botao(QStringLiteral("Observação Pedido [F11]"), "btObsGeral");
+    btCompor = gradeVenda.botao(QStringLiteral("Compor Produto [F12]"), "btCompor");
+    btObsItem = gradeVenda.botao(QStringLiteral("Observação [*]"), "btObsItem");
+    btQtde = gradeVenda.botao(QStringLiteral("Quantidade [+]"), "btQtde");
+    btCombinar = gradeVenda.botao(QStringLiteral("Prod. Combinado [ESPAÇO]"), "btCombinar");
+    PecasTecladoVenda::destacarFinalizar(btFinalizar);
+    pnlBtnVenda = gradeVenda.painel();
+    pnlBtnVenda->setObjectName(QStringLiteral("pnlBtnVenda"));
+    ent->addWidget(pnlBtnVenda);
+
+    PecasTecladoVenda::GradeBotoes consulta(pnlBgLancto, 4);
+    btPedAberto = consulta.botao(QStringLiteral("Pedidos Abertos [F2]"), "btPedAberto");
+    btPedCanc = consulta.botao(QStringLiteral("Pedidos Cancelados [F3]"), "btPedCanc");
+    btPedExp = consulta.botao(QStringLiteral("Pedidos Expedidos [F4]"), "btPedExp");
+    btExpedir = consulta.botao(QStringLiteral("Expedir Pedido [F5]"), "btExpedir");
+    btConsCli = consulta.botao(QStringLiteral("Consultar Cliente [F6]"), "btConsCli");
+    btFechatoEntr = consulta.botao(QStringLiteral("Fech. por Entregador [F7]"), "btFechatoEntr");
+    btTempo = consulta.botao(QStringLiteral("Tempo do Pedido [F8]"), "btTempo");
+    btConsTempo = consulta.botao(QStringLiteral("Cons. Geral Pedidos [F9]"), "btConsTempo");
+    pnlBtnConsulta = consulta.painel();
+    pnlBtnConsulta->setObjectName(QStringLiteral("pnlBtnConsulta"));
+    ent->addWidget(pnlBtnConsulta);
+    if (MDConfigFiscal->gb_SISTHMLG)
+        for (QPushButton *b : {btTempo, btConsTempo}) {
+            b->setEnabled(false);
+            b->hide();
+        }
+
+    QWidget *pnlBgTotal = nullptr;
+    QWidget *pnlCupom = PecasTecladoVenda::painelCupom(this, "lblCupom", memCupom, pnlBgTotal);
+    QGridLayout *tot = PecasTecladoVenda::gradeTotais(pnlBgTotal);
+    lbSubtotal = PecasTecladoVenda::linhaTotal(tot, QStringLiteral("Subtotal   "), "lbSubtotal", 0);
+    lbVlrTaxaEntrega = PecasTecladoVenda::linhaTotal(tot, QStringLiteral("Taxa de Entrega   "), "lbVlrTaxaEntrega", 1);
+    lbVlrTotal = PecasTecladoVenda::linhaTotal(tot, QStringLiteral("Valor Total   "), "lbVlrTotal", 2);
+    PecasTecladoVenda::montarCorpo(this, layout, pnlBgLancto, pnlCupom);
+
+    const TelasDelivery &telas = TelasDelivery::instancia();
+    connect(btConsProd, &QPushButton::clicked, this, [this] {
+        int produto = 0, nivel = 0;
+        if (chamarOuAvisar(DialogosTecladoVenda::instancia().ConsProduto, {true, QStringLiteral("A consulta de produtos")}, produto, nivel)
+                .value_or(false)
+            && produto > 0) {
+            edProduto->setText(QString::number(produto));
+            confirmarProduto();
+            return;
+        }
+        focarProduto();
+    });
+    connect(btConsLancto, &QPushButton::clicked, this, [this] {
+        (void)chamarOuAvisar(DialogosTecladoVenda::instancia().ConsLancto, {true, QStringLiteral("A consulta de lançamentos")},
+                             m_venda.d.iVEN_CONTROLE);
+        focarProduto();
+    });
+    connect(btExcItem, &QPushButton::clicked, this, [this] { excluirItem(); });
+    connect(btFinalizar, &QPushButton::clicked, this, [this] { finalizar(); });
+    connect(btCancelar, &QPushButton::clicked, this, [this] { cancelar(); });
+    connect(btImportar, &QPushButton::clicked, this, [] { VendaDelivery::Indisponivel(QStringLiteral("A importação de pré-venda no delivery")); });
+    connect(btTxEntrega, &QPushButton::clicked, this, [this] {
+        (void)m_venda.AlterarTaxa();
+        mostrar();
+        focarProduto();
+    });
+    connect(btDadosCli, &QPushButton::clicked, this, [this] { dadosCliente(); });
+    connect(btUltPedido, &QPushButton::clicked, this, [this] {
+        if (!m_venda.PedidoImportado()
+            && TfrmHistDelivery::ExibirForm(m_venda, m_venda.d.iCLI_CODIGO, lbFone->text(), lbNome->text(), true)) {
+            edNumPedido->setText(QString::number(m_venda.d.iVDE_NUMPEDIDO));
+            m_venda.d.AtualizarTaxaEntrega(true);
+        }
+        focarProduto();
+    });
+    connect(btObsGeral, &QPushButton::clicked, this, [this] {
+        (void)m_venda.ObservacaoPedido();
+        focarProduto();
+    });
+    connect(btCompor, &QPushButton::clicked, this, [this] {
+        if (!btCompor->isEnabled())
+            return;
+        (void)ComposicaoDelivery::Compor(m_venda, 0); // a refusal was told
+        focarProduto();
+    });
+    connect(btCombinar, &QPushButton::clicked, this, [this] {
+        if (!btCombinar->isEnabled())
+            return;
+        (void)ComposicaoDelivery::Combinar(m_venda); // a refusal was told
+        focarProduto();
+    });
+    connect(btObsItem, &QPushButton::clicked, this, [this] {
+        (void)chamarOuAvisar(DialogosTecladoVenda::instancia().ObsItem, {true, QStringLiteral("A observação dos itens")});
+        m_venda.AtualizarCupom();
+        mostrar();
+        focarProduto();
+    });
+    connect(btQtde, &QPushButton::clicked, this, [this] {
+        Currency q = m_venda.rQtde;
+        if (chamarOuAvisar(DialogosTecladoVenda::instancia().Quantidade, {true, QStringLiteral("A quantidade")}, q).value_or(false)) {
+            m_venda.rQtde = q;
+            edQtde->setText(m_venda.TextoQtde());
+        }
+        focarProduto();
+    });
+    connect(btPedAberto, &QPushButton::clicked, this, [this] { abrirLista(u'A'); });
+    connect(btPedCanc, &QPushButton::clicked, this, [this] { abrirLista(u'C'); });
+    connect(btPedExp, &QPushButton::clicked, this, [this] { abrirLista(u'E'); });
+    connect(btExpedir, &QPushButton::clicked, this, [this, &telas] {
+        if (telas.ExpedirPedido)
+            telas.ExpedirPedido();
+        else
+            TelasDelivery::indisponivel(QStringLiteral("Expedir Pedido"));
+        EntrarPedido();
+    });
+    connect(btConsCli, &QPushButton::clicked, this, [this] { consultarCliente(); });
+    connect(btFechatoEntr, &QPushButton::clicked, this, [this, &telas] {
+        if (telas.FechatoEntregador)
+            telas.FechatoEntregador();
+        else
+            TelasDelivery::indisponivel(QStringLiteral("Fech. por Entregador"));
+        EntrarPedido();
+    });
+    connect(btTempo, &QPushButton::clicked, this, [this, &telas] {
+        if (telas.AlterarTempoDelivery)
+            (void)telas.AlterarTempoDelivery();
+        else
+            TelasDelivery::indisponivel(QStringLiteral("Tempo do Pedido"));
+        EntrarPedido();
+    });
+    connect(btConsTempo, &QPushButton::clicked, this, [this, &telas] {
+        if (telas.ConsStatusPedido)
+            telas.ConsStatusPedido(false, false);
+        else
+            TelasDelivery::indisponivel(QStringLiteral("Cons. Geral Pedidos"));
+        EntrarPedido();
+    });
+    for (QLineEdit *e : {edNumPedido, edFone, edProduto, edQtde})
+        e->installEventFilter(this);
+    limparItem();
+}
+
+TfrmVdDelivery::~TfrmVdDelivery() = default;
+
+void TfrmVdDelivery::ExibirForm()
+{
+    VendaDelivery venda(kD);
+    if (venda.ValidarImpressora()) {
+        TfrmVdDelivery frm(venda);
+        frm.setWindowState(Qt::WindowFullScreen);
+        frm.EntrarPedido();
+        frm.exec();
+    }
+    venda.Liberar();
+    TmdDelivery::liberar();
+    MDIdentity->gb_GerouHoraAberVend = false;
+}
+
+void TfrmVdDelivery::LancamentoPedido(bool Habilitar)
+{
+    m_venda.d.bModoLancto = Habilitar;
+    for (QLineEdit *e : {edNumPedido, edFone}) {
+        e->setReadOnly(Habilitar);
+        e->setFocusPolicy(Habilitar ? Qt::NoFocus : Qt::StrongFocus);
+    }
+    for (QLineEdit *e : {edProduto, edQtde}) {
+        e->setReadOnly(!Habilitar);
+        e->setFocusPolicy(Habilitar ? Qt::StrongFocus : Qt::NoFocus);
+    }
+    ConfigurarBotoes();
+}
+
+void TfrmVdDelivery::ConfigurarBotoes()
+{
+    const TmdDelivery &d = m_venda.d;
+    const bool lancto = d.bModoLancto;
+    pnlBtnVenda->setVisible(lancto);
+    pnlBtnConsulta->setVisible(!lancto);
+    const bool itens = d.bVendaAberta && d.vTotBruto > Currency();
+    for (QPushButton *b : {btConsLancto, btExcItem, btFinalizar, btObsItem})
+        b->setEnabled(lancto && itens);
+    btCancelar->setEnabled(lancto && d.bVendaAberta);
+    for (QPushButton *b : {btConsProd, btObsGeral, btTxEntrega, btDadosCli, btQtde, btUltPedido})
+        b->setEnabled(lancto);
+    btImportar->setEnabled(lancto && MDSettings->LerConfiguracao(QStringLiteral("CFG_BALPREVENDA")).toUpper() == QLatin1String("S"));
+    btCompor->setEnabled(lancto && MDSettings->LerConfiguracao(QStringLiteral("CFG_COMPORPRODUTO")).toUpper() == QLatin1String("S"));
+    btCombinar->setEnabled(lancto && MDSettings->LerConfiguracao(QStringLiteral("CFG_COMBPRODQTDMAX")).toInt() > 1);
+}
+
+void TfrmVdDelivery::EntrarPedido()
+{
+    TmdDelivery &d = m_venda.d;
+    if (!(d.bVendaAberta && d.bModoLancto)) {
+        m_venda.Liberar();
+        d.InicializarVenda(kD);
+        m_venda.AtualizarCupom();
+        LancamentoPedido(false);
+        d.iVDE_NUMPEDIDO = d.ObterProximoNumPedido(MDIdentity->dCAI_DATA, false);
+        edFone->clear();
+        limparItem();
+        mostrar();
+    }
+    edNumPedido->setText(d.iVDE_NUMPEDIDO > 0 ? QString::number(d.iVDE_NUMPEDIDO) : QString());
+    edNumPedido->setFocus();
+    edNumPedido->selectAll();
+}
+
+void TfrmVdDelivery::mostrar()
+{
+    const TmdDelivery &d = m_venda.d;
+    const DadosClienteVenda &c = d.Cliente;
+    lbFone->setText(c.CLI_FONE);
+    lbNome->setText(c.CLI_NOME);
+    lbEndereco->setText(c.CLI_ENDERECO);
+    lbCompl->setText(c.CLI_COMPL);
+    lbBairro->setText(c.CLI_BAIRRO);
+    lblCPFCNPJ->setText(d.sDOC_DOCUMENTO);
+    lbReferencia->setText(c.CLI_REFERENCIA);
+    lbObservacao->setText(c.CLI_OBSERVACAO);
+    lbVlrTaxaEntrega->setText(m_venda.Valor(d.vVDE_VLRTXENTR));
+    lbVlrTotal->setText(m_venda.Valor(d.vTotBruto));
+    memCupom->setPlainText(m_venda.memCupom.join(QLatin1Char('\n')));
+    memCupom->moveCursor(QTextCursor::End);
+    ConfigurarBotoes();
+}
+
+void TfrmVdDelivery::limparItem()
+{
+    edProduto->clear();
+    lbDescricao->clear();
+    lbUnidade->clear();
+    lbVlrUnitario->clear();
+    lbSubtotal->setText(m_venda.Valor(Currency()));
+    m_venda.rQtde = Currency(1);
+    edQtde->setText(m_venda.TextoQtde());
+}
+
+void TfrmVdDelivery::focarProduto()
+{
+    mostrar();
+    if (m_venda.d.bModoLancto) {
+        edProduto->setFocus();
+        edProduto->selectAll();
+    } else {
+        EntrarPedido();
+    }
+}
+
+void TfrmVdDelivery::confirmarPedido()
+{
+    bool ok = false;
+    const int numero = edNumPedido->text().trimmed().toInt(&ok);
+    if (!ok || numero <= 0)
+        return;
+    TmdDelivery &d = m_venda.d;
+    TmdDelivery::PedidoConsultado p;
+    if (numero == d.iVDE_NUMPEDIDO || !d.ConsPedido(numero, p)) {
+        d.iVDE_NUMPEDIDO = numero; // a new order: the customer next
+        edFone->setFocus();
+        return;
+    }
+    switch (m_venda.ReabrirPedido(p.CAI_DATA, numero, p.VEN_SITUACAO.isEmpty() ? QLatin1Char(' ') : p.VEN_SITUACAO.at(0))) {
+    case VendaDelivery::Reabertura::Editar:
+        edFone->setText(d.Cliente.CLI_FONE);
+        LancamentoPedido(true);
+        focarProduto();
+        return;
+    case VendaDelivery::Reabertura::Encerrada:
+    case VendaDelivery::Reabertura::Recusada:
+        EntrarPedido();
+        return;
+    }
+}
+
+void TfrmVdDelivery::confirmarFone()
+{
+    TmdDelivery &d = m_venda.d;
+    if (d.bVendaAberta || d.bModoLancto)
+        return;
+    if (!m_venda.IdentificarCliente(edFone->text().trimmed(), [](QString &nome) { return TfrmNomeCli::ExibirForm(nome); })) {
+        mostrar();
+        edFone->setFocus();
+        return;
+    }
+    edFone->setText(d.Cliente.CLI_FONE);
+    LancamentoPedido(true);
+    focarProduto();
+}
+
+void TfrmVdDelivery::confirmarProduto()
+{
+    if (edProduto->text().trimmed().isEmpty())
+        return;
+    Currency lida;
+    if (!m_venda.CarregarProduto(edProduto->text(), lida)) {
+        edProduto->selectAll();
+        return;
+    }
+    const TmdDelivery &d = m_venda.d;
+    m_venda.rQtde = lida;
+    lbDescricao->setText(d.sPNI_DESCRICAO.isEmpty() ? d.sPRO_DESCRICAO : d.sPRO_DESCRICAO + QStringLiteral(" / ") + d.sPNI_DESCRICAO);
+    lbUnidade->setText(d.sPRO_UNIDADE);
+    lbVlrUnitario->setText(m_venda.Valor(d.vPNI_VALOR));
+    edQtde->setText(m_venda.TextoQtde());
+    edQtde->setFocus();
+    edQtde->selectAll();
+}
+
+void TfrmVdDelivery::confirmarQtde()
+{
+    if (m_venda.d.iPRO_CODIGO <= 0 || lbDescricao->text().isEmpty()) {
+        edProduto->setFocus();
+        return;
+    }
+    QString texto = edQtde->text().trimmed();
+    m_venda.rQtde = Currency::fromString(texto.replace(QLatin1Char(','), QLatin1Char('.')));
+    if (!m_venda.LancarProduto()) {
+        edQtde->setFocus();
+        edQtde->selectAll();
+        return;
+    }
+    lbSubtotal->setText(m_venda.Valor(m_venda.d.vTotBruto));
+    limparItem();
+    focarProduto();
+}
+
+void TfrmVdDelivery::abrirLista(QChar Situacao)
+{
+    const TelasDelivery &t = TelasDelivery::instancia();
+    if (!t.ConsPedido) {
+        TelasDelivery::indisponivel(QStringLiteral("Pedidos"));
+        EntrarPedido();
+        return;
+    }
+    QDate data;
+    int numero = 0;
+    if (t.ConsPedido(Situacao, data, numero, false, 0) && numero > 0) {
+        edNumPedido->setText(QString::number(numero));
+        confirmarPedido();
+        return;
+    }
+    EntrarPedido();
+}
+
+void TfrmVdDelivery::consultarCliente()
+{
+    TelasCliente::Consulta c;
+    c.TipoVenda = tvDelivery;
+    c.Tipo = u'S';
+    c.Padrao = u'N';
+    int codigo = 0;
+    QString fone, documento;
+    const TelasCliente &t = TelasCliente::instancia();
+    if (t.ConsultarCliente.preenchido() && t.ConsultarCliente(c, codigo, fone, documento) && codigo > 0) {
+        m_venda.d.iCLI_CODIGO = codigo; // the phone step takes this customer without a search
+        edFone->setText(fone);
+        edFone->setFocus();
+        confirmarFone();
+        return;
+    }
+    edFone->setFocus();
+}
+
+void TfrmVdDelivery::excluirItem()
+{
+    if (!btExcItem->isEnabled() || m_venda.PedidoImportado(QStringLiteral("Não é possível excluir itens de um pedido importado.")))
+        return;
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_DELNAOPERMITIREXCITEM")).toUpper() == QLatin1String("S")) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de exclusão de ítem."));
+        return;
+    }
+    QStringList excluidos;
+    const bool excluiu = chamarOuAvisar(DialogosTecladoVenda::instancia().ExcItem, {true, QStringLiteral("A exclusão de itens")},
+                                        m_venda.d.iVEN_CONTROLE, false, excluidos, m_venda.d.bSistemaECF)
+                             .value_or(false);
+    m_venda.ItensExcluidos(excluiu);
+    focarProduto();
+}
+
+void TfrmVdDelivery::dadosCliente()
+{
+    TmdDelivery &d = m_venda.d;
+    TelasCliente::Cadastro c;
+    c.CLI_CODIGO = d.iCLI_CODIGO;
+    c.Fone = edFone->text();
+    c.TipoVenda = tvDelivery;
+    if (chamarOuAvisar(TelasCliente::instancia().CadastrarCliente, {true, QStringLiteral("O cadastro do cliente")}, c).value_or(false))
+        (void)m_venda.MostrarDadosCliente(c.CLI_CODIGO, false); // the customer just saved is there
+    focarProduto();
+}
+
+void TfrmVdDelivery::finalizar()
+{
+    if (!btFinalizar->isEnabled())
+        return;
+    switch (m_venda.Finalizar()) {
+    case VendaDelivery::Final::Falhou:
+        focarProduto();
+        return;
+    case VendaDelivery::Final::Finalizado:
+        EntrarPedido();
+        return;
+    case VendaDelivery::Final::VoltarMenu:
+        m_fechando = true;
+        done(QDialog::Rejected);
+        return;
+    }
+}
+
+void TfrmVdDelivery::cancelar()
+{
+    if (!btCancelar->isEnabled())
+        return;
+    if (m_venda.Cancelar()) {
+        EntrarPedido();
+        return;
+    }
+    focarProduto();
+}
+
+bool TfrmVdDelivery::tecla(QLineEdit *campo, int key, const QString &texto)
+{
+    const bool lancto = m_venda.d.bModoLancto;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (campo == edNumPedido)
+            confirmarPedido();
+        else if (campo == edFone)
+            confirmarFone();
+        else if (campo == edProduto)
+            confirmarProduto();
+        else
+            confirmarQtde();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        if (campo == edNumPedido) {
+            reject();
+        } else if (campo == edFone) {
+            edFone->clear();
+            m_venda.d.iCLI_CODIGO = 0;
+            EntrarPedido();
+        } else if (campo == edQtde) {
+            limparItem();
+            edProduto->setFocus();
+        } else if (!m_venda.d.bVendaAberta) {
+            EntrarPedido(); // nothing stored yet: the order is given up
+        } else {
+            limparItem();
+        }
+        return true;
+    }
+    static const int fs[] = {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9,
+                             Qt::Key_F10, Qt::Key_F11, Qt::Key_F12};
+    QPushButton *const venda[] = {btConsProd, btConsLancto, btExcItem, btFinalizar, btCancelar, btImportar,
+                                  btTxEntrega, btDadosCli, btUltPedido, btObsGeral, btCompor};
+    QPushButton *const consulta[] = {btPedAberto, btPedCanc, btPedExp, btExpedir, btConsCli, btFechatoEntr, btTempo, btConsTempo,
+                                     nullptr, nullptr, nullptr};
+    for (int i = 0; i < 11; ++i)
+        if (key == fs[i]) {
+            QPushButton *b = lancto ? venda[i] : consulta[i];
+            if (b && b->isEnabled() && b->isVisible())
+                b->click();
+            return true;
+        }
+    if (lancto && (campo == edProduto || campo == edQtde)) {
+        if (texto == QLatin1String("*")) {
+            btObsItem->click();
+            return true;
+        }
+        if (texto == QLatin1String("+")) {
+            btQtde->click();
+            return true;
+        }
+        if (texto == QLatin1String(" ") && campo == edProduto) {
+            if (btCombinar->isEnabled())
+                btCombinar->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TfrmVdDelivery::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        auto *campo = qobject_cast<QLineEdit *>(o);
+        if (campo && !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) && tecla(campo, k->key(), k->text()))
+            return true;
+        if (campo && (k->text() == QLatin1String("+") || k->text() == QLatin1String("*")) && tecla(campo, k->key(), k->text()))
+            return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TfrmVdDelivery::reject()
+{
+    if (!m_fechando && m_venda.d.bVendaAberta && !m_venda.PodeSair())
+        return;
+    QDialog::reject();
+}

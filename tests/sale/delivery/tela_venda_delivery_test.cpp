@@ -1,0 +1,227 @@
+// The order screens offscreen, reached as the operator reaches them: the touch phone look-up in
+// its order-taking mode opens the touch order screen for the customer found, where items are
+// launched by code, the fee is changed on its dialog and the order is finished; the look-up then
+// waits for the next call. The keyboard screen takes an order by number, phone, code and quantity.
+#include "DeliveryTeste.h"
+#include "support/Modal.h"
+
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/delivery/TmdDelivery.h"
+#include "sale/delivery/VendaDelivery.h"
+#include "sale/delivery/ui/TfrmAlterarVlrTxEntr.h"
+#include "sale/delivery/ui/TfrmConsCliFone.h"
+#include "sale/delivery/ui/TfrmVdDelivery.h"
+#include "sale/finalize/TelasFinaliza.h"
+#include "sale/model/TMD.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+class TelaVendaDelivery : public DeliveryTeste
+{
+protected:
+    void SetUp() override
+    {
+        DeliveryTeste::SetUp();
+        TelasFinaliza::instancia().TouchFinalizaVenda = [](const EntradaFinalizaVenda &e) {
+            return TelasFinaliza::instancia().FinalizaVenda(e, nullptr);
+        };
+        VendaDelivery::Telas &t = VendaDelivery::Telas::instancia();
+        t = VendaDelivery::Telas();
+        t.AlterarVlrTxEntr = [](bool Touch, Currency &Valor) {
+            return Touch ? TfrmTouchAlterarVlrTxEntr::ExibirForm(Valor) : TfrmAlterarVlrTxEntr::ExibirForm(Valor);
+        };
+    }
+    void TearDown() override
+    {
+        VendaDelivery::Telas::instancia() = VendaDelivery::Telas();
+        DeliveryTeste::TearDown();
+    }
+    static QPushButton *botao(QWidget *w, const QString &nome) { return w->findChild<QPushButton *>(nome); }
+    static QString rotulo(QWidget *w, const char *nome) { return w->findChild<QLabel *>(QString::fromLatin1(nome))->text(); }
+    static void teclar(QWidget *w, const QString &texto)
+    {
+        for (QChar c : texto)
+            botao(w, QStringLiteral("tecla_") + c)->click();
+    }
+    static void lancarCodigo(QWidget *w, const QString &codigo)
+    {
+        if (!w->findChild<QLineEdit *>(QStringLiteral("edCodigoProduto"))->isVisible())
+            botao(w, QStringLiteral("btLanctoCodigo"))->click();
+        for (QChar c : codigo)
+            botao(w, QStringLiteral("btn") + c)->click();
+        botao(w, QStringLiteral("btnEnter"))->click();
+    }
+    int ultimaVenda() { return int(ler("SELECT MAX(VEN_CONTROLE) FROM VENDADELIVERY").asInteger()); }
+};
+
+TEST_F(TelaVendaDelivery, TouchOrderFromThePhoneLookUpWithTheFeeChangedByHand)
+{
+    aoAbrirModal(QStringLiteral("frmTouchConsCliFone"), [](QWidget *c) {
+        teclar(c, QStringLiteral("41999990000"));
+        aoAbrirModal(QStringLiteral("frmTouchVdDelivery"), [](QWidget *w) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Movimentação de Delivery"));
+            EXPECT_EQ(rotulo(w, "lblNome"), QStringLiteral("Maria Souza"));
+            EXPECT_EQ(rotulo(w, "lblFone"), QStringLiteral("41999990000"));
+            EXPECT_EQ(rotulo(w, "lblNumPedido"), QStringLiteral("1"));
+            EXPECT_EQ(rotulo(w, "lbVlrTaxaEntrega"), QStringLiteral("R$ 5,00"));
+            EXPECT_FALSE(botao(w, QStringLiteral("btFinalizar"))->isEnabled()) << "no item yet";
+            lancarCodigo(w, QStringLiteral("2"));
+            lancarCodigo(w, QStringLiteral("1"));
+            EXPECT_EQ(w->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount(), 2);
+            EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 11,50"));
+            aoAbrirModal(QStringLiteral("frmTouchAlterarVlrTxEntr"), [](QWidget *f) {
+                EXPECT_EQ(rotulo(f, "lbVlrAtual"), QStringLiteral("5,00"));
+                teclar(f, QStringLiteral("3,5")); // the proposed value is replaced by the first key
+                EXPECT_EQ(f->findChild<QLineEdit *>(QStringLiteral("ccyVlrNovo"))->text(), QStringLiteral("3,5"));
+                botao(f, QStringLiteral("btnConfirmar"))->click();
+            });
+            botao(w, QStringLiteral("btTxEntrega"))->click();
+            EXPECT_EQ(rotulo(w, "lbVlrTaxaEntrega"), QStringLiteral("R$ 3,50"));
+            ASSERT_TRUE(botao(w, QStringLiteral("btFinalizar"))->isEnabled());
+            botao(w, QStringLiteral("btFinalizar"))->click();
+        });
+        botao(c, QStringLiteral("btnConfirmar"))->click();
+        EXPECT_TRUE(c->isVisible()) << "the look-up stays for the next call";
+        EXPECT_TRUE(c->findChild<QLineEdit *>(QStringLiteral("edFone"))->text().isEmpty());
+        botao(c, QStringLiteral("btnFechar"))->click();
+    });
+    int cliente = 0;
+    bool volta = false;
+    EXPECT_FALSE(TfrmTouchConsCliFone::ExibirForm(cliente, true, volta));
+    EXPECT_FALSE(volta);
+    const int venda = ultimaVenda();
+    ASSERT_GT(venda, 0);
+    EXPECT_EQ(situacao(venda), QStringLiteral("A"));
+    ASSERT_TRUE(recebida.has_value());
+    EXPECT_EQ(recebida->VEN_VLRBRUTO, Currency::fromString(QStringLiteral("11.50")));
+    EXPECT_EQ(recebida->Acrescimo, Currency::fromString(QStringLiteral("3.50")));
+    EXPECT_EQ(ler("SELECT VDE_TXENTRALTERADA FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("S"));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the order is free for the dispatch";
+}
+
+TEST_F(TelaVendaDelivery, TouchLeavingAnOrderInProgressIsRefusedAndCancellingEndsIt)
+{
+    aoAbrirModal(QStringLiteral("frmTouchConsCliFone"), [this](QWidget *c) {
+        teclar(c, QStringLiteral("41999990000"));
+        aoAbrirModal(QStringLiteral("frmTouchVdDelivery"), [this](QWidget *w) {
+            lancarCodigo(w, QStringLiteral("2"));
+            prompter->esperarMensagem(QStringLiteral("Venda em andamento. É necessário finalizar ou cancelar a venda."));
+            botao(w, QStringLiteral("btSair"))->click();
+            EXPECT_TRUE(w->isVisible());
+            prompter->responder(true, QStringLiteral("Confirma o cancelamento do pedido?"));
+            botao(w, QStringLiteral("btCancelar"))->click();
+        });
+        botao(c, QStringLiteral("btnConfirmar"))->click();
+        botao(c, QStringLiteral("btnFechar"))->click();
+    });
+    int cliente = 0;
+    bool volta = false;
+    (void)TfrmTouchConsCliFone::ExibirForm(cliente, true, volta);
+    EXPECT_EQ(situacao(ultimaVenda()), QStringLiteral("C"));
+    prompter->verificarPendentes();
+}
+
+TEST_F(TelaVendaDelivery, LookUpWithoutIncludeReturnsTheCustomer)
+{
+    aoAbrirModal(QStringLiteral("frmTouchConsCliFone"), [this](QWidget *c) {
+        prompter->esperarMensagem(QStringLiteral("Preencha o campo TELEFONE DO CLIENTE."));
+        botao(c, QStringLiteral("btnConfirmar"))->click();
+        teclar(c, QStringLiteral("41999990000"));
+        botao(c, QStringLiteral("btnConfirmar"))->click();
+    });
+    int cliente = 0;
+    bool volta = false;
+    EXPECT_TRUE(TfrmTouchConsCliFone::ExibirForm(cliente, false, volta));
+    EXPECT_EQ(cliente, 1);
+
+    aoAbrirModal(QStringLiteral("frmConsCliFone"), [](QWidget *c) {
+        auto *ed = c->findChild<QLineEdit *>(QStringLiteral("edtFone"));
+        digitar(ed, QStringLiteral("41999990000"));
+        botao(c, QStringLiteral("btConsultar"))->click();
+    });
+    cliente = 0;
+    EXPECT_TRUE(TfrmConsCliFone::ExibirForm(cliente));
+    EXPECT_EQ(cliente, 1);
+    prompter->verificarPendentes();
+}
+
+TEST_F(TelaVendaDelivery, KeyboardOrderByNumberPhoneCodeAndQuantity)
+{
+    aoAbrirModal(QStringLiteral("frmVdDelivery"), [](QWidget *w) {
+        auto *edNumPedido = w->findChild<QLineEdit *>(QStringLiteral("edNumPedido"));
+        auto *edFone = w->findChild<QLineEdit *>(QStringLiteral("edFone"));
+        auto *edProduto = w->findChild<QLineEdit *>(QStringLiteral("edProduto"));
+        auto *edQtde = w->findChild<QLineEdit *>(QStringLiteral("edQtde"));
+        EXPECT_EQ(edNumPedido->text(), QStringLiteral("1")) << "the next free number proposed";
+        EXPECT_TRUE(w->findChild<QWidget *>(QStringLiteral("pnlBtnConsulta"))->isVisible());
+        tecla(edNumPedido, Qt::Key_Return);
+        ASSERT_TRUE(esperarFoco(edFone));
+        digitar(edFone, QStringLiteral("41999990000"));
+        tecla(edFone, Qt::Key_Return);
+        ASSERT_TRUE(esperarFoco(edProduto));
+        EXPECT_EQ(rotulo(w, "lbNome"), QStringLiteral("Maria Souza"));
+        EXPECT_TRUE(w->findChild<QWidget *>(QStringLiteral("pnlBtnVenda"))->isVisible());
+        digitar(edProduto, QStringLiteral("2"));
+        tecla(edProduto, Qt::Key_Return);
+        ASSERT_TRUE(esperarFoco(edQtde));
+        edQtde->setText(QStringLiteral("2"));
+        tecla(edQtde, Qt::Key_Return);
+        ASSERT_TRUE(esperarFoco(edProduto));
+        EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 12,00"));
+        EXPECT_EQ(rotulo(w, "lbVlrTaxaEntrega"), QStringLiteral("R$ 5,00"));
+        EXPECT_TRUE(w->findChild<QPlainTextEdit *>()->toPlainText().contains(QStringLiteral("12,00"))) << "the receipt's image shows the item";
+        tecla(edProduto, Qt::Key_F5);
+        ASSERT_TRUE(esperarFoco(edNumPedido));
+        EXPECT_EQ(edNumPedido->text(), QStringLiteral("2")) << "ready for the next order";
+        tecla(edNumPedido, Qt::Key_Escape);
+    });
+    TfrmVdDelivery::ExibirForm();
+    const int venda = ultimaVenda();
+    ASSERT_GT(venda, 0);
+    EXPECT_EQ(situacao(venda), QStringLiteral("A"));
+    EXPECT_EQ(ler("SELECT SUM(VIT_QTDE) FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency(2));
+    ASSERT_TRUE(recebida.has_value());
+    EXPECT_EQ(recebida->Acrescimo, Currency(5));
+}
+
+TEST_F(TelaVendaDelivery, TouchHistoryRepeatsASettledOrder)
+{
+    const int antigo = pedido({"2", "1"});
+    ASSERT_GT(antigo, 0);
+    executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'F' WHERE VEN_CONTROLE = %1").arg(antigo));
+    aoAbrirModal(QStringLiteral("frmTouchConsCliFone"), [this](QWidget *c) {
+        teclar(c, QStringLiteral("41999990000"));
+        aoAbrirModal(QStringLiteral("frmTouchVdDelivery"), [this](QWidget *w) {
+            aoAbrirModal(QStringLiteral("frmTouchHistDelivery"), [this](QWidget *h) {
+                aoAbrirModal(QStringLiteral("frmTouchHistDeliveryItem"), [this](QWidget *i) {
+                    prompter->responder(true, QStringLiteral("Confirma Importação?"));
+                    botao(i, QStringLiteral("btImportar"))->click();
+                });
+                botao(h, QStringLiteral("btVisualizar"))->click();
+            });
+            botao(w, QStringLiteral("btHistorico"))->click();
+            EXPECT_EQ(w->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount(), 2);
+            EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 11,50"));
+            botao(w, QStringLiteral("btFinalizar"))->click();
+        });
+        botao(c, QStringLiteral("btnConfirmar"))->click();
+        botao(c, QStringLiteral("btnFechar"))->click();
+    });
+    int cliente = 0;
+    bool volta = false;
+    (void)TfrmTouchConsCliFone::ExibirForm(cliente, true, volta);
+    const int novo = ultimaVenda();
+    EXPECT_NE(novo, antigo);
+    EXPECT_EQ(situacao(novo), QStringLiteral("A"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", novo}}).asInteger(), 2);
+    prompter->verificarPendentes();
+}
+
+} // namespace

@@ -1,0 +1,521 @@
+// The rules the keyboard and touch order screens share, driven without a widget: the phone
+// look-ups of both twins, a new order's customer and fee, the fee typed by hand, items launched
+// and deleted, the endings, and a stored order reopened.
+#include "DeliveryTeste.h"
+
+#include "core/Autorizacao.h"
+#include "core/TMDIdentity.h"
+#include "core/security/PasswordHash.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/delivery/ConsultaFone.h"
+#include "sale/delivery/ConsultaRota.h"
+#include "sale/delivery/HistoricoDelivery.h"
+#include "sale/delivery/TmdDelivery.h"
+#include "sale/delivery/VendaDelivery.h"
+#include "sale/finalize/TelasFinaliza.h"
+#include "sale/model/MarcasExclusao.h"
+#include "sale/model/TMD.h"
+#include "sale/model/TelasCliente.h"
+#include "shell/access/TfrmAutorizar.h"
+
+namespace {
+
+class VendaDeliveryTeste : public DeliveryTeste
+{
+protected:
+    void SetUp() override
+    {
+        DeliveryTeste::SetUp();
+        TelasCliente::instancia() = TelasCliente();
+        VendaDelivery::Telas::instancia() = VendaDelivery::Telas();
+        TelasFinaliza::instancia().TouchFinalizaVenda = [](const EntradaFinalizaVenda &e) {
+            return TelasFinaliza::instancia().FinalizaVenda(e, nullptr);
+        };
+    }
+    // ANA, a manager who authorises with 4826.
+    void supervisora()
+    {
+        executar("INSERT INTO CADUSUARIO (USU_NOME, USU_SENHA, PER_CODIGO) VALUES ('ANA', :S, 0)",
+                 {{"S", PasswordHash::gerar(QStringLiteral("4826"), 1000)}});
+        executar("INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_GERENTE) VALUES (1, 1, 'ANA', 'S')");
+        executar("INSERT INTO CADUSUARIOFUNC (USU_NOME, LOJ_CODIGO, FUN_CODIGO) VALUES ('ANA', 1, 1)");
+        RegistrarVerificadorSupervisor();
+    }
+    void TearDown() override
+    {
+        Autorizacao::registrarVerificador({});
+        TelasCliente::instancia() = TelasCliente();
+        VendaDelivery::Telas::instancia() = VendaDelivery::Telas();
+        DeliveryTeste::TearDown();
+    }
+    // Launches the products on the rules of the screen.
+    static bool lancarNa(VendaDelivery &v, std::initializer_list<const char *> produtos)
+    {
+        for (const char *p : produtos) {
+            Currency lida;
+            if (!v.CarregarProduto(QString::fromLatin1(p), lida))
+                return false;
+            v.rQtde = lida;
+            if (!v.LancarProduto())
+                return false;
+        }
+        return true;
+    }
+    void segundoCliente(const char *fone)
+    {
+        executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE, CLI_ENDERECO, CLI_BAIRRO, CID_CODIGO) "
+                                "VALUES (1, 2, 'José Lima', '%1', 'Rua B', 'Centro', 10)")
+                     .arg(QString::fromLatin1(fone)));
+    }
+};
+
+// ---- The phone look-ups.
+
+TEST_F(VendaDeliveryTeste, TouchLookUpOutcomes)
+{
+    struct Caso
+    {
+        const char *fone;
+        bool incluir;
+        ConsultaFone::Resultado esperado;
+        const char *mensagem;
+    } casos[] = {
+        {"", false, ConsultaFone::Resultado::Vazio, "Preencha o campo TELEFONE DO CLIENTE."},
+        {"41000000000", false, ConsultaFone::Resultado::NaoEncontrado, "Número do telefone não encontrado."},
+        {"41999990000", false, ConsultaFone::Resultado::Encontrado, nullptr},
+        {"41999990000", true, ConsultaFone::Resultado::Encontrado, nullptr},
+        {"4199999000", false, ConsultaFone::Resultado::NaoEncontrado, "Número do telefone não encontrado."}, // no digit stripped or added
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.fone);
+        if (c.mensagem)
+            prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        const ConsultaFone::Resposta r = ConsultaFone::Touch(QString::fromLatin1(c.fone), c.incluir);
+        EXPECT_EQ(r.resultado, c.esperado);
+        if (c.esperado == ConsultaFone::Resultado::Encontrado)
+            EXPECT_EQ(r.CLI_CODIGO, 1);
+        prompter->verificarPendentes();
+    }
+}
+
+TEST_F(VendaDeliveryTeste, TouchIncludeModeRegistersAnUnknownPhoneAndFindsItThen)
+{
+    QString foneRecebido;
+    TelasCliente::instancia().CadastrarCliente = [&](TelasCliente::Cadastro &c) {
+        foneRecebido = c.Fone;
+        EXPECT_EQ(c.TipoVenda, 2);
+        EXPECT_FALSE(c.DocumentoObrigatorio);
+        segundoCliente(c.Fone.toLatin1().constData());
+        c.CLI_CODIGO = 2;
+        return true;
+    };
+    const ConsultaFone::Resposta r = ConsultaFone::Touch(QStringLiteral("4133334444"), true);
+    EXPECT_EQ(foneRecebido, QStringLiteral("4133334444")) << "the typed phone is filled in";
+    EXPECT_EQ(r.resultado, ConsultaFone::Resultado::Encontrado);
+    EXPECT_EQ(r.CLI_CODIGO, 2);
+
+    // Saved under another phone: the follow-up look-up by the typed one fails.
+    TelasCliente::instancia().CadastrarCliente = [&](TelasCliente::Cadastro &c) {
+        executar("UPDATE CADCLIENTE SET CLI_FONE = '4100000001' WHERE CLI_CODIGO = 2");
+        c.CLI_CODIGO = 2;
+        return true;
+    };
+    EXPECT_EQ(ConsultaFone::Touch(QStringLiteral("4155556666"), true).resultado, ConsultaFone::Resultado::NaoEncontrado);
+    // Not saved.
+    TelasCliente::instancia().CadastrarCliente = [](TelasCliente::Cadastro &) { return false; };
+    EXPECT_EQ(ConsultaFone::Touch(QStringLiteral("4177778888"), true).resultado, ConsultaFone::Resultado::NaoEncontrado);
+}
+
+TEST_F(VendaDeliveryTeste, TwoCustomersWithThePhoneOpenTheSearchFilteredByIt)
+{
+    segundoCliente("41999990000");
+    std::vector<TelasCliente::Consulta> buscas;
+    TelasCliente::instancia().ConsultarCliente = [&](const TelasCliente::Consulta &c, int &codigo, QString &, QString &) {
+        buscas.push_back(c);
+        codigo = buscas.size() == 1 ? 2 : 0;
+        return buscas.size() == 1; // the second search is left without a choice
+    };
+    const ConsultaFone::Resposta r = ConsultaFone::Touch(QStringLiteral("41999990000"), false);
+    ASSERT_EQ(buscas.size(), 1u);
+    EXPECT_EQ(buscas[0].Tipo, u'T');
+    EXPECT_EQ(buscas[0].Chave, QStringLiteral("41999990000"));
+    EXPECT_TRUE(buscas[0].Touch);
+    EXPECT_EQ(r.CLI_CODIGO, 2);
+    EXPECT_EQ(ConsultaFone::Touch(QStringLiteral("41999990000"), false).resultado, ConsultaFone::Resultado::NaoEncontrado)
+        << "the search given up ends the look-up";
+    // The keyboard look-up compares with LIKE: "%" matches every phone and opens the keyboard search.
+    prompter->esperarMensagem(QStringLiteral("Número de telefone não encontrado."));
+    const ConsultaFone::Resposta k = ConsultaFone::Teclado(QStringLiteral("%"));
+    ASSERT_EQ(buscas.size(), 3u);
+    EXPECT_FALSE(buscas[2].Touch);
+    EXPECT_EQ(k.resultado, ConsultaFone::Resultado::NaoEncontrado);
+    prompter->verificarPendentes();
+}
+
+TEST_F(VendaDeliveryTeste, KeyboardLookUpMessagesAndTheTradeArea)
+{
+    prompter->esperarMensagem(QStringLiteral("Preencha o campo \"Telefone do Cliente\""))
+        .esperarMensagem(QStringLiteral("Número de telefone não encontrado."));
+    EXPECT_EQ(ConsultaFone::Teclado(QString()).resultado, ConsultaFone::Resultado::Vazio);
+    EXPECT_EQ(ConsultaFone::Teclado(QStringLiteral("123")).resultado, ConsultaFone::Resultado::NaoEncontrado);
+    prompter->verificarPendentes();
+
+    // The customer's street is in no registry: outside the trade area only when the store says so.
+    const ConsultaFone::Resposta aceito = ConsultaFone::Teclado(QStringLiteral("41999990000"));
+    EXPECT_EQ(aceito.resultado, ConsultaFone::Resultado::Encontrado) << "CFG_DELTRABAREAATUACAO off: accepted";
+    definirConfig(QStringLiteral("CFG_DELTRABAREAATUACAO"), QStringLiteral("S"));
+    prompter->esperarMensagem(QStringLiteral("Cliente com logradouro inativo ou não pertencente à área de atuação"))
+        .esperarMensagem(QStringLiteral("Cliente com logradouro inativo ou não pertencente à área de atuação."));
+    EXPECT_EQ(ConsultaFone::Teclado(QStringLiteral("41999990000")).resultado, ConsultaFone::Resultado::ForaArea);
+    EXPECT_EQ(ConsultaFone::Touch(QStringLiteral("41999990000"), true).resultado, ConsultaFone::Resultado::ForaArea);
+    prompter->verificarPendentes();
+}
+
+// ---- A new order.
+
+TEST_F(VendaDeliveryTeste, NewOrderShowsTheCustomerAndItsFeeAndIsPaidOnTheTouchScreen)
+{
+    VendaDelivery v(QStringLiteral("TS"));
+    ASSERT_TRUE(v.NovoPedido(1));
+    EXPECT_EQ(v.d.iVDE_NUMPEDIDO, 1) << "proposed";
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDADELIVERYAUX").asInteger(), 0) << "not reserved before the first item";
+    EXPECT_EQ(v.TextosCliente().Nome, QStringLiteral("Maria Souza"));
+    EXPECT_EQ(v.TextosCliente().Endereco2, QStringLiteral("Ap 3 Centro"));
+    EXPECT_EQ(v.Valor(v.d.vVDE_VLRTXENTR), QStringLiteral("R$ 5,00"));
+    EXPECT_TRUE(v.CupomVazio());
+    ASSERT_TRUE(lancarNa(v, {"2", "1"}));
+    EXPECT_EQ(v.cdsCupom.RecordCount(), 2);
+    EXPECT_EQ(v.Valor(v.d.vTotBruto), QStringLiteral("R$ 11,50"));
+    prompter->esperarMensagem(QStringLiteral("Venda em andamento. É necessário finalizar ou cancelar a venda."));
+    EXPECT_FALSE(v.PodeSair()) << "an order being entered must be finished or cancelled";
+    const int venda = v.d.iVEN_CONTROLE;
+    EXPECT_EQ(v.Finalizar(), VendaDelivery::Final::Finalizado);
+    EXPECT_EQ(situacao(venda), QStringLiteral("A"));
+    EXPECT_EQ(recebida->Acrescimo, Currency(5));
+    EXPECT_EQ(ler("SELECT VDE_TXENTRALTERADA FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("N"));
+}
+
+TEST_F(VendaDeliveryTeste, ABlockedCustomerRefusedOpensNoOrder)
+{
+    supervisora();
+    executar("UPDATE CADCLIENTE SET CLI_BLOQUEADO = 'S', CLI_HISTORICO = 'Calote em 2025' WHERE CLI_CODIGO = 1");
+    QStringList titulos;
+    VendaDelivery::Telas::instancia().Texto = [&](bool, const QString &Titulo, QStringList &Texto, bool SomenteLeitura) {
+        titulos << Titulo;
+        EXPECT_TRUE(SomenteLeitura);
+        EXPECT_EQ(Texto.join(QString()), QStringLiteral("Calote em 2025"));
+        return true;
+    };
+    VendaDelivery v(QStringLiteral("TS"));
+    prompter->responder(false, QStringLiteral("Deseja vender mesmo assim?"));
+    EXPECT_FALSE(v.NovoPedido(1));
+    prompter->responder(true, QStringLiteral("Deseja vender mesmo assim?")).cancelarAutorizacao();
+    EXPECT_FALSE(v.NovoPedido(1)) << "the supervisor refused";
+    EXPECT_EQ(titulos, QStringList({QStringLiteral("Cliente Bloqueado - Histórico"), QStringLiteral("Cliente Bloqueado - Histórico")}));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDADELIVERYAUX").asInteger(), 0);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDADELIVERY").asInteger(), 0);
+    prompter->verificarPendentes();
+}
+
+// ---- The fee.
+
+TEST_F(VendaDeliveryTeste, FeeChangedByHandIsStoredAndNeverRecomputed)
+{
+    supervisora();
+    executar("UPDATE CADTAXAENTREGA SET TXE_TRABVALOR = 'N', TXE_TRABPERCENTUAL = 'S', TXE_PERCENTUAL = 10");
+    int aberturas = 0;
+    VendaDelivery::Telas::instancia().AlterarVlrTxEntr = [&](bool Touch, Currency &Valor) {
+        ++aberturas;
+        EXPECT_TRUE(Touch);
+        Valor = Currency::fromString(QStringLiteral("0"));
+        return true;
+    };
+    VendaDelivery v(QStringLiteral("TS"));
+    ASSERT_TRUE(v.NovoPedido(1));
+    ASSERT_TRUE(lancarNa(v, {"2"}));
+    EXPECT_EQ(v.d.vVDE_VLRTXENTR, Currency::fromString(QStringLiteral("0.60"))) << "10% of 6,00";
+
+    // The store asks a supervisor: refused, the dialog never shows and the fee stays.
+    definirConfig(QStringLiteral("CFG_DELAUTALTERARTXENTR"), QStringLiteral("S"));
+    prompter->cancelarAutorizacao();
+    EXPECT_FALSE(v.AlterarTaxa());
+    EXPECT_EQ(aberturas, 0);
+    EXPECT_EQ(v.d.vVDE_VLRTXENTR, Currency::fromString(QStringLiteral("0.60")));
+    prompter->autorizar("ANA", "4826");
+    ASSERT_TRUE(v.AlterarTaxa()) << "a fee of zero is accepted";
+    EXPECT_EQ(v.d.vVDE_VLRTXENTR, Currency());
+    ASSERT_TRUE(lancarNa(v, {"1"}));
+    EXPECT_EQ(v.d.vVDE_VLRTXENTR, Currency()) << "the percentage no longer follows the items";
+    ASSERT_TRUE(v.MostrarDadosCliente(1, false));
+    EXPECT_EQ(v.d.vVDE_VLRTXENTR, Currency()) << "not even when the customer is loaded again";
+    const int venda = v.d.iVEN_CONTROLE;
+    ASSERT_EQ(v.Finalizar(), VendaDelivery::Final::Finalizado);
+    EXPECT_EQ(ler("SELECT VDE_TXENTRALTERADA FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("S"));
+    EXPECT_EQ(ler("SELECT VDE_VLRTXENTR FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency());
+    prompter->verificarPendentes();
+}
+
+TEST_F(VendaDeliveryTeste, FeeKeypadAndCheck)
+{
+    struct Caso
+    {
+        const char *texto;
+        bool selecionado;
+        char tecla;
+        const char *depois;
+    } casos[] = {
+        {"5,00", true, '7', "7"},       // the value shown is replaced by the first key
+        {"0", false, '5', "0"},         // no digit after a lone zero
+        {"0", false, ',', "0,"},
+        {"", false, ',', ""},           // never a comma first
+        {"1,5", false, ',', "1,5"},     // one comma
+        {"1,50", false, '3', "1,50"},   // two decimals at most
+        {"12345678", false, '9', "12345678"}, // eight characters at most
+        {"12", false, '3', "123"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(VendaDelivery::TeclarTaxa(QString::fromLatin1(c.texto), c.selecionado, QLatin1Char(c.tecla)), QString::fromLatin1(c.depois))
+            << c.texto << " + " << c.tecla;
+    prompter->esperarMensagem(QStringLiteral("O valor da taxa de entrega deve ser maior ou igual a zero."));
+    EXPECT_FALSE(VendaDelivery::ValidarTaxa(Currency::fromString(QStringLiteral("-0.01"))));
+    EXPECT_TRUE(VendaDelivery::ValidarTaxa(Currency()));
+    prompter->verificarPendentes();
+}
+
+// ---- Items, endings, reopening.
+
+TEST_F(VendaDeliveryTeste, MarkedItemsAreCancelledAndTheTotalAndFeeFollow)
+{
+    executar("UPDATE CADTAXAENTREGA SET TXE_TRABVALOR = 'N', TXE_TRABPERCENTUAL = 'S', TXE_PERCENTUAL = 10");
+    VendaDelivery v(QStringLiteral("TS"));
+    ASSERT_TRUE(v.NovoPedido(1));
+    ASSERT_TRUE(lancarNa(v, {"2", "1", "2"}));
+    EXPECT_FALSE(v.ExcluirMarcados()) << "nothing marked";
+    MarcasExclusao::Alternar(v.cdsCupom, 2);
+    prompter->responder(false, QStringLiteral("Confirma exclusão dos itens selecionados?"));
+    EXPECT_FALSE(v.ExcluirMarcados());
+    EXPECT_TRUE(MarcasExclusao::Marcados(v.cdsCupom).isEmpty()) << "a refusal unmarks every line";
+    MarcasExclusao::Alternar(v.cdsCupom, 2);
+    MarcasExclusao::Alternar(v.cdsCupom, 3);
+    prompter->responder(true, QStringLiteral("Confirma exclusão dos itens selecionados?"));
+    ASSERT_TRUE(v.ExcluirMarcados());
+    EXPECT_EQ(v.d.vTotBruto, Currency(6));
+    EXPECT_EQ(v.d.vVDE_VLRTXENTR, Currency::fromString(QStringLiteral("0.60")));
+    EXPECT_EQ(v.cdsCupom.RecordCount(), 1);
+    const int venda = v.d.iVEN_CONTROLE;
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_CANCELADO = 'S'", {{"V", venda}}).asInteger(), 2);
+    EXPECT_EQ(ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency(6))
+        << "the stored gross follows, for the other terminals' look-ups";
+    prompter->verificarPendentes();
+}
+
+TEST_F(VendaDeliveryTeste, QuantityKeysAndInvalidQuantity)
+{
+    VendaDelivery v(QStringLiteral("TS"));
+    v.MenosUm();
+    EXPECT_EQ(v.TextoQtde(), QStringLiteral("1")) << "1 is the floor";
+    v.MaisUm();
+    v.MaisUm();
+    EXPECT_EQ(v.TextoQtde(), QStringLiteral("3"));
+    v.rQtde = Currency::fromString(QStringLiteral("0.5"));
+    v.MenosUm();
+    EXPECT_EQ(v.TextoQtde(), QStringLiteral("-0,5"));
+    ASSERT_TRUE(v.NovoPedido(1));
+    Currency lida;
+    ASSERT_TRUE(v.CarregarProduto(QStringLiteral("2"), lida));
+    v.rQtde = Currency::fromString(QStringLiteral("-0.5"));
+    prompter->esperarMensagem(QStringLiteral("Quantidade inválida."));
+    EXPECT_FALSE(v.LancarProduto());
+    EXPECT_FALSE(v.d.bVendaAberta) << "nothing launched, no order opened";
+    prompter->esperarMensagem(QStringLiteral("Informe o código do Produto."));
+    EXPECT_FALSE(v.CarregarProduto(QStringLiteral(" "), lida));
+    prompter->verificarPendentes();
+}
+
+TEST_F(VendaDeliveryTeste, AnImportedOrderRefusesLaunchesCancellingAndFinishing)
+{
+    VendaDelivery v(QStringLiteral("TS"));
+    ASSERT_TRUE(v.NovoPedido(1));
+    ASSERT_TRUE(lancarNa(v, {"2"}));
+    ClientDataSet &vd = MDVenda->cdsVendaDelivery;
+    vd.Edit();
+    vd.setValue(QStringLiteral("VDE_PREPEDIDO"), QStringLiteral("9911"));
+    vd.Post();
+    prompter->esperarMensagem(QStringLiteral("Não é possível alterar um pedido importado."))
+        .esperarMensagem(QStringLiteral("Não é possível cancelar um pedido importado."))
+        .esperarMensagem(QStringLiteral("Não é possível alterar um pedido importado."));
+    Currency lida;
+    EXPECT_FALSE(v.CarregarProduto(QStringLiteral("1"), lida));
+    EXPECT_FALSE(v.Cancelar());
+    EXPECT_EQ(v.Finalizar(), VendaDelivery::Final::Falhou);
+    prompter->verificarPendentes();
+}
+
+TEST_F(VendaDeliveryTeste, ReopeningByTheOrdersSituation)
+{
+    const int aberta = pedido({"2"});
+    ASSERT_GT(aberta, 0);
+    const QDate data = MDIdentity->dCAI_DATA;
+    {
+        VendaDelivery v(QStringLiteral("TS"));
+        ASSERT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'A'), VendaDelivery::Reabertura::Editar);
+        EXPECT_TRUE(v.d.bVendaAberta);
+        EXPECT_EQ(v.cdsCupom.RecordCount(), 1);
+        EXPECT_EQ(v.d.vVDE_VLRTXENTR, Currency(5));
+        EXPECT_TRUE(v.PodeSair()) << "an open order reopened without changes is left as it was";
+
+        // The order is held: another terminal is refused while this one keeps it.
+        auto md2 = outroTerminal();
+        TmdDelivery::liberar();
+        {
+            VendaDelivery outro(QStringLiteral("TS"));
+            prompter->esperarMensagem(QStringLiteral("Registro bloqueado."));
+            EXPECT_EQ(outro.ReabrirPedido(data, numeroPedido(aberta), u'A'), VendaDelivery::Reabertura::Recusada);
+        }
+        TMDCore::makeCurrent(md.get());
+        md2.reset();
+    }
+    TmdDelivery::liberar();
+    d = &TmdDelivery::criar();
+    md->CancelarTransacao(TMDDatabase::ibtTravamento);
+    md->CancelarTransacao(TMDDatabase::ibtPrincipal);
+    executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'F' WHERE VEN_CONTROLE = %1").arg(aberta));
+    VendaDelivery v(QStringLiteral("TS"));
+    prompter->esperarMensagem(QStringLiteral("PEDIDO FECHADO."));
+    EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'F'), VendaDelivery::Reabertura::Recusada);
+    executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE VEN_CONTROLE = %1").arg(aberta));
+    prompter->esperarMensagem(QStringLiteral("PEDIDO CANCELADO."));
+    EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'C'), VendaDelivery::Reabertura::Recusada);
+
+    // A dispatched order goes to the settling screen, never to editing.
+    executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'E' WHERE VEN_CONTROLE = %1").arg(aberta));
+    int fechada = 0;
+    VendaDelivery::Telas::instancia().FecharPedido = [&](int VEN_CONTROLE, const QDate &) {
+        fechada = VEN_CONTROLE;
+        return true;
+    };
+    EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Encerrada);
+    EXPECT_EQ(fechada, aberta);
+    prompter->verificarPendentes();
+}
+
+TEST_F(VendaDeliveryTeste, KeyboardCustomerByPhoneByNameOrRegistered)
+{
+    VendaDelivery v(QStringLiteral("D"));
+    ASSERT_TRUE(v.IdentificarCliente(QStringLiteral("41999990000"), nullptr));
+    EXPECT_EQ(v.d.iCLI_CODIGO, 1);
+
+    v.d.InicializarVenda(QStringLiteral("D"));
+    QStringList nomes;
+    ASSERT_TRUE(v.IdentificarCliente(QString(), [&](QString &n) {
+        n = QStringLiteral("Maria");
+        return true;
+    })) << "no phone: the name asked";
+    EXPECT_EQ(v.d.iCLI_CODIGO, 1);
+
+    v.d.InicializarVenda(QStringLiteral("D"));
+    TelasCliente::Cadastro recebido;
+    TelasCliente::instancia().CadastrarCliente = [&](TelasCliente::Cadastro &c) {
+        recebido = c;
+        segundoCliente("4188887777");
+        c.CLI_CODIGO = 2;
+        return true;
+    };
+    ASSERT_TRUE(v.IdentificarCliente(QStringLiteral("4188887777"), nullptr)) << "an unknown phone registers the customer";
+    EXPECT_EQ(recebido.Fone, QStringLiteral("4188887777"));
+    EXPECT_EQ(v.d.iCLI_CODIGO, 2);
+    EXPECT_EQ(v.d.Cliente.CLI_NOME, QStringLiteral("José Lima"));
+
+    v.d.InicializarVenda(QStringLiteral("D"));
+    EXPECT_FALSE(v.IdentificarCliente(QString(), [](QString &) { return false; })) << "the name dialog given up";
+}
+
+// ---- The customer's history.
+
+TEST_F(VendaDeliveryTeste, HistoryListsTheSettledOrdersAndCopiesTheTickedItems)
+{
+    const int antigo = pedido({"2", "1"}); // 6,00 + 5,50
+    const int aberto = pedido({"2"});
+    ASSERT_GT(aberto, 0);
+    executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'F' WHERE VEN_CONTROLE = %1").arg(antigo));
+    // The cheese bread was part of a combination, at 3,00; the coffee carries an observation.
+    executar(QStringLiteral("UPDATE VENDAITEM SET VIT_COMBINADO = 1, VIT_VLRUNIT = 3 WHERE VEN_CONTROLE = %1 AND VIT_NUMLANCTO = 2").arg(antigo));
+    executar(QStringLiteral("INSERT INTO VENDAITEMOBS (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, OBS_CODIGO, OBS_DESCRICAO) "
+                            "SELECT LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, 1, 7, 'SEM ACUCAR' FROM VENDA WHERE VEN_CONTROLE = %1")
+                 .arg(antigo));
+    executar("UPDATE CADPRODUTONIVEL SET PNI_VALOR = 6.5 WHERE PRO_CODIGO = 2"); // today's price of the coffee
+
+    const std::vector<HistoricoDelivery::Pedido> pedidos = HistoricoDelivery::Pedidos(1);
+    ASSERT_EQ(pedidos.size(), 1u) << "settled orders only";
+    EXPECT_EQ(pedidos[0].VEN_CONTROLE, antigo);
+    EXPECT_EQ(pedidos[0].VDE_VLRTXENTR, Currency(5));
+    EXPECT_FALSE(pedidos[0].DiaSemana.isEmpty());
+    std::vector<HistoricoDelivery::Item> itens = HistoricoDelivery::Itens(pedidos[0].CAI_DATA, antigo);
+    ASSERT_EQ(itens.size(), 2u);
+    EXPECT_TRUE(itens[0].Selecionado && itens[1].Selecionado) << "every item starts ticked";
+    ASSERT_EQ(itens[0].Observacoes.size(), 1u);
+    EXPECT_TRUE(itens[1].PrecoAnterior);
+
+    VendaDelivery v(QStringLiteral("TS"));
+    ASSERT_TRUE(v.NovoPedido(1));
+    for (auto &i : itens)
+        i.Selecionado = false;
+    prompter->esperarMensagem(QStringLiteral("Não há item selecionado."));
+    EXPECT_FALSE(HistoricoDelivery::Importar(v, itens));
+    itens[0].Selecionado = itens[1].Selecionado = true;
+    prompter->responder(false, QStringLiteral("Confirma Importação?"));
+    EXPECT_FALSE(HistoricoDelivery::Importar(v, itens));
+    EXPECT_FALSE(v.d.bVendaAberta) << "given up: no order opened";
+
+    prompter->responder(true, QStringLiteral("Confirma Importação?"));
+    ASSERT_TRUE(HistoricoDelivery::Importar(v, itens));
+    EXPECT_TRUE(v.d.bVendaAberta) << "the copy opened the order";
+    EXPECT_EQ(v.cdsCupom.RecordCount(), 2);
+    EXPECT_EQ(v.d.vTotBruto, Currency::fromString(QStringLiteral("9.50"))) << "the coffee at today's 6,50, the combined bread at its 3,00";
+    const int nova = v.d.iVEN_CONTROLE;
+    EXPECT_EQ(ler("SELECT OBS_DESCRICAO FROM VENDAITEMOBS WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 1", {{"V", nova}}).asString(),
+              QStringLiteral("SEM ACUCAR"));
+    prompter->verificarPendentes();
+    EXPECT_TRUE(HistoricoDelivery::Pedidos(99).empty());
+}
+
+// ---- The route.
+
+TEST_F(VendaDeliveryTeste, RouteLinkFromTheStoreToTheCustomerAndItsMissingAddresses)
+{
+    prompter->esperarMensagem(QStringLiteral("Endereço da loja não foi encontrado."));
+    EXPECT_TRUE(ConsultaRota::Link(1).isEmpty());
+    const auto loja = [this](const char *sql) {
+        executar(QString::fromLatin1(sql));
+        md->CancelarTransacao(TMDDatabase::ibtAuxiliar); // the next read sees the change
+    };
+    loja("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_ENDERECO, LOJ_ENDNUM, LOJ_BAIRRO, CID_CODIGO) VALUES (1, 'Av. Central', '10', "
+         "'Batel', NULL) MATCHING (LOJ_CODIGO)");
+    prompter->esperarMensagem(QStringLiteral("Cidade da loja não foi encontrada."));
+    EXPECT_TRUE(ConsultaRota::Link(1).isEmpty());
+    loja("UPDATE CADLOJA SET CID_CODIGO = 10 WHERE LOJ_CODIGO = 1");
+    prompter->esperarMensagem(QStringLiteral("Endereço do cliente não foi encontrado."));
+    EXPECT_TRUE(ConsultaRota::Link(99).isEmpty()) << "a customer that does not exist";
+    prompter->esperarMensagem(QStringLiteral("Cidade do cliente não foi encontrada."));
+    EXPECT_TRUE(ConsultaRota::Link(0, 0, QStringLiteral("Rua Nova"), QStringLiteral("5"), QStringLiteral("Centro")).isEmpty());
+    prompter->verificarPendentes();
+
+    EXPECT_EQ(ConsultaRota::Link(1), QStringLiteral("https://www.google.com/maps/dir/Av. Central, 10, Batel, Curitiba, PR/"
+                                                    "Rua das Flores, 120, Centro, Curitiba, PR/data=!4m2!4m1!3e0"));
+    EXPECT_EQ(ConsultaRota::Link(0, 10, QStringLiteral("Rua Nova"), QStringLiteral("5"), QStringLiteral("Água Verde")),
+              QStringLiteral("https://www.google.com/maps/dir/Av. Central, 10, Batel, Curitiba, PR/"
+                             "Rua Nova, 5, Água Verde, Curitiba, PR/data=!4m2!4m1!3e0"))
+        << "a customer not registered yet";
+    EXPECT_EQ(ConsultaRota::Link(1, 0, QString(200, QLatin1Char('x'))).size(), 259) << "a long address is cut with the link";
+
+    QString aberto;
+    ConsultaRota::Ganchos::instancia().AbrirLink = [&](const QString &link) {
+        aberto = link;
+        return true;
+    };
+    EXPECT_TRUE(ConsultaRota::ConsultarRota(1));
+    EXPECT_TRUE(aberto.endsWith(QStringLiteral("Rua das Flores, 120, Centro, Curitiba, PR/data=!4m2!4m1!3e0")));
+    ConsultaRota::Ganchos::instancia() = ConsultaRota::Ganchos();
+}
+
+} // namespace
