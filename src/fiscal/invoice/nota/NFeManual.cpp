@@ -504,4 +504,129 @@ bool ListarInfComplementares(TMDCore &md, QList<QPair<int, QString>> &lista)
     return true;
 }
 
+bool CarregarProdutoNFe(TMDCore &md, int codigo, const QString &tipo, ItemNFeManual &item, QString &aviso)
+{
+    TMDDatabase &db = MDDatabase(md);
+    const int loja = MDIdentity(md).iLOJ_CODIGO;
+    DataSetPtr ds;
+    const bool saida = tipo == QLatin1String("S");
+    const QString sql = saida
+        ? QStringLiteral("SELECT E.ITE_DESCRICAO AS DESCRICAO, E.ITE_UNIDADE AS UNIDADE, CAST(0 AS NUMERIC(15,4)) AS PRECO, "
+                         "CAST(NULL AS VARCHAR(20)) AS CODBARRA, CAST(NULL AS VARCHAR(10)) AS NCM, CAST(NULL AS VARCHAR(5)) AS CFOP, "
+                         "CAST('00' AS VARCHAR(3)) AS PRO_CST, CAST(0 AS NUMERIC(15,4)) AS ALIQ, CAST(0 AS NUMERIC(15,4)) AS REDBC, "
+                         "CAST(0 AS NUMERIC(15,4)) AS REDBCST, 0 AS OCS_CODIGO, 3 AS CMI_CODIGO, 4 AS CMS_CODIGO, 0 AS CSO_CODIGO, "
+                         "CAST('01' AS VARCHAR(3)) AS PIS_CST, CAST('01' AS VARCHAR(3)) AS COF_CST "
+                         "FROM CADITEMESTOQUE E WHERE E.LOJ_CODIGO = :L AND E.ITE_CODIGO = :C")
+        : QStringLiteral("SELECT P.PRO_DESCRICAO AS DESCRICAO, P.PRO_UNIDADE AS UNIDADE, (SELECT FIRST 1 N.PNI_VALOR FROM CADPRODUTONIVEL N "
+                         "WHERE N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO ORDER BY N.PNI_NIVEL) AS PRECO, "
+                         "COALESCE(R.PRO_CODBARRA, P.PRO_CODBARRA) AS CODBARRA, R.PRO_NCM AS NCM, R.PRO_CFOP AS CFOP, R.PRO_CST, "
+                         "R.PRO_ALIQUOTA AS ALIQ, P.PRO_REDBC AS REDBC, P.PRO_REDBCST AS REDBCST, P.OCS_CODIGO, P.CMI_CODIGO, P.CMS_CODIGO, "
+                         "P.CSO_CODIGO, P.PIS_CST, P.COF_CST FROM CADPRODUTO P LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO "
+                         "AND R.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :L AND P.PRO_CODIGO = :C");
+    if (db.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{"L", loja}, {"C", codigo}}) != TMDDatabase::rsOk || ds->IsEmpty()) {
+        aviso = QStringLiteral("Produto não cadastrado.");
+        return false;
+    }
+    auto f = [&](const char *c) { return ds->FieldByName(QLatin1String(c)); };
+    auto cod = [&](const char *c) { return f(c).isNull() ? -1 : int(f(c).asInteger()); };
+    item.PRO_CODIGO = codigo;
+    item.PRO_DESCRICAO = f("DESCRICAO").asString().trimmed();
+    item.PRO_UNIDADE = f("UNIDADE").asString().trimmed();
+    item.PRO_CODBARRA = f("CODBARRA").asString().trimmed();
+    item.PRO_NCM = f("NCM").asString().trimmed();
+    item.VIT_VLRUNIT = f("PRECO").asCurrency();
+    if (item.VIT_QTDE.isZero())
+        item.VIT_QTDE = Currency(1);
+    item.CalcularTotal();
+    ImpostoItemNFe::Registro r;
+    r.PRO_CST = f("PRO_CST").asString();
+    r.PRO_ALIQUOTA = f("ALIQ").asCurrency();
+    r.PRO_REDBC = f("REDBC").asCurrency();
+    r.PRO_REDBCST = f("REDBCST").asCurrency();
+    r.OCS_CODIGO = cod("OCS_CODIGO");
+    r.CMI_CODIGO = cod("CMI_CODIGO");
+    r.CMS_CODIGO = cod("CMS_CODIGO");
+    r.CSO_CODIGO = cod("CSO_CODIGO");
+    r.PIS_CST = f("PIS_CST").asString();
+    r.COF_CST = f("COF_CST").asString();
+    if (db.Consultar(QStringLiteral("SELECT LOJ_ALIQPIS, LOJ_ALIQCOFINS, LOJ_ALIQSIMPLES, LOJ_CRT FROM CADLOJA WHERE LOJ_CODIGO = :L"), ds,
+                     TMDDatabase::ibtAuxiliar, {{"L", loja}})
+            == TMDDatabase::rsOk
+        && !ds->IsEmpty()) {
+        r.LOJ_ALIQPIS = ds->Field(0).asCurrency();
+        r.LOJ_ALIQCOFINS = ds->Field(1).asCurrency();
+        r.LOJ_ALIQSIMPLES = ds->Field(2).asCurrency();
+        r.LOJ_CRT = ds->Field(3).isNull() ? 3 : int(ds->Field(3).asInteger());
+    }
+    item.imposto = ImpostoItemNFe();
+    item.imposto.Propor(r);
+    (void)item.imposto.ControleCSTPIS(item.imposto.PIS_CST);
+    (void)item.imposto.ControleCSTCOFINS(item.imposto.COF_CST);
+    item.imposto.ProporBases(item.VIT_SUBTOTAL);
+    return true;
+}
+
+bool PesquisarNFe(TMDCore &md, const FiltroNFe &f, QList<LinhaNFe> &linhas, QString &aviso)
+{
+    if (!f.inicio.isValid()) {
+        aviso = QStringLiteral("Data Inicial invalida.");
+        return false;
+    }
+    if (!f.fim.isValid()) {
+        aviso = QStringLiteral("Data Final invalida.");
+        return false;
+    }
+    if (f.fim < f.inicio) {
+        aviso = QStringLiteral("Data final deve ser maior ou igual a data inicial.");
+        return false;
+    }
+    QString sql = QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, C.CLI_NOME, V.VEN_VLRTOTAL, V.VEN_SITUACAO, N.VNE_CHAVENFE, N.VNE_CONTROLE, "
+                                 "N.VNE_NUMERO, N.VNE_PROTOCOLO FROM VENDA V JOIN VENDANFE N ON N.LOJ_CODIGO = V.LOJ_CODIGO AND N.CAI_DATA = "
+                                 "V.CAI_DATA AND N.VEN_CONTROLE = V.VEN_CONTROLE JOIN CADCLIENTE C ON C.LOJ_CODIGO = V.LOJ_CODIGO AND "
+                                 "C.CLI_CODIGO = N.CLI_CODIGO WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA BETWEEN :I AND :F AND N.VNE_TIPONF = :T "
+                                 "AND N.VNE_MODELODOC = 55");
+    SqlParams p{{"L", MDIdentity(md).iLOJ_CODIGO}, {"I", f.inicio}, {"F", f.fim}, {"T", f.tipo}};
+    if (f.venda > 0) {
+        sql += QStringLiteral(" AND V.VEN_CONTROLE = :V");
+        p.push_back({"V", f.venda});
+    }
+    const QString situacao = f.status == QLatin1String("Transmissão Pendente") ? QStringLiteral("A")
+                             : f.status == QLatin1String("Cancelada")          ? QStringLiteral("C")
+                             : f.status == QLatin1String("Transmitida")        ? QStringLiteral("F")
+                                                                               : QString();
+    if (!situacao.isEmpty()) {
+        sql += QStringLiteral(" AND COALESCE(V.VEN_SITUACAO, 'N') = :S");
+        p.push_back({"S", situacao});
+    }
+    if (f.cliente > 0) {
+        sql += QStringLiteral(" AND N.CLI_CODIGO = :C");
+        p.push_back({"C", f.cliente});
+    }
+    sql += QStringLiteral(" ORDER BY V.LOJ_CODIGO, V.CAI_DATA, V.VEN_CONTROLE");
+    DataSetPtr ds;
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk) {
+        aviso = QStringLiteral("Pesquisa não encontrada.");
+        return false;
+    }
+    linhas.clear();
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        LinhaNFe l;
+        l.CAI_DATA = ds->Field(0).asDate();
+        l.VEN_CONTROLE = int(ds->Field(1).asInteger());
+        l.CLI_NOME = ds->Field(2).asString().trimmed();
+        l.VEN_VLRTOTAL = ds->Field(3).asCurrency();
+        l.VEN_SITUACAO = ds->Field(4).asString().trimmed().toUpper();
+        l.VNE_CHAVENFE = ds->Field(5).asString().trimmed();
+        l.VNE_CONTROLE = int(ds->Field(6).asInteger());
+        l.VNE_NUMERO = int(ds->Field(7).asInteger());
+        l.VNE_PROTOCOLO = ds->Field(8).asString().trimmed();
+        linhas << l;
+    }
+    if (linhas.isEmpty()) {
+        aviso = QStringLiteral("Pesquisa não encontrada.");
+        return false;
+    }
+    return true;
+}
+
 } // namespace Nfce

@@ -125,6 +125,35 @@ struct ResultadoGravacaoNFe
 // Loads a stored invoice of the current store. False when there is no such sale.
 [[nodiscard]] bool CarregarNFeManual(TMDCore &md, const QDate &data, int venda, NFeManual &nf);
 
+// A new line from the product registry (sale and entry) or the stock items (exit): description,
+// unit, price, NCM, CFOP and the tax panel's proposal. False with "Produto não cadastrado.".
+[[nodiscard]] bool CarregarProdutoNFe(TMDCore &md, int codigo, const QString &tipo, ItemNFeManual &item, QString &aviso);
+
+// One row of the NF-e console.
+struct LinhaNFe
+{
+    QDate CAI_DATA;
+    int VEN_CONTROLE = 0;
+    QString CLI_NOME;
+    Currency VEN_VLRTOTAL;
+    QString VEN_SITUACAO; // 'A' transmission pending, 'F' transmitted, 'C' cancelled
+    QString VNE_CHAVENFE;
+    int VNE_CONTROLE = 0;
+    int VNE_NUMERO = 0;
+    QString VNE_PROTOCOLO;
+    bool SELECIONADO = false;
+};
+struct FiltroNFe
+{
+    QDate inicio, fim;
+    QString tipo = QStringLiteral("V");
+    int venda = 0;
+    QString status = QStringLiteral("TODOS"); // "Transmissão Pendente", "Transmitida", "Cancelada"
+    int cliente = 0;
+};
+// The NF-e (model 55) of the current store, period and invoice kind. False with the warning.
+[[nodiscard]] bool PesquisarNFe(TMDCore &md, const FiltroNFe &f, QList<LinhaNFe> &linhas, QString &aviso);
+
 // The descriptions of the registered complementary information of the current store (code, text).
 [[nodiscard]] bool ListarInfComplementares(TMDCore &md, QList<QPair<int, QString>> &lista);
 
