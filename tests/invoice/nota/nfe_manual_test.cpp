@@ -243,8 +243,9 @@ protected:
     {
         NotaTeste::SetUp();
         const QString porta = qEnvironmentVariable(kPortaQfx);
-        if (porta.isEmpty())
+        if (porta.isEmpty()) {
             ASSERT_TRUE(sim.iniciar()) << sim.erro().toStdString();
+        }
         definirConfig("CFG_NFEQFXPORTA", porta.isEmpty() ? sim.porta() : porta);
         definirConfig("CFG_NFEAMBIENTE", "1");
         terminalNFe(*md, pasta.path());

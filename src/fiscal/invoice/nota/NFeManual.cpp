@@ -82,8 +82,9 @@ QString listaFaltando(const QString &cabecalho, const QStringList &faltando)
 bool ValidaNFeCliente(TMDCore &md, NFeManual &nf, QString &aviso)
 {
     DataSetPtr ds;
-    if (MDDatabase(md).Consultar(QStringLiteral("SELECT I.CLI_NOME, C.CID_UF, I.CLI_CPFCNPJ, I.CLI_ENDERECO, I.CLI_BAIRRO, I.CLI_ENDNUM, "
-                                                "C.CID_CODIGO, C.CID_NOME FROM CADCLIENTE I LEFT JOIN CADCIDADE C ON C.CID_CODIGO = I.CID_CODIGO "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT I.CLI_NOME, C.CID_UF, COALESCE(D.DOC_DOCUMENTO, I.CLI_CPFCNPJ), I.CLI_ENDERECO, I.CLI_BAIRRO, "
+                                                "I.CLI_ENDNUM, C.CID_CODIGO, C.CID_NOME FROM CADCLIENTE I LEFT JOIN CADDOCCONSUMIDOR D ON D.LOJ_CODIGO = "
+                                                "I.LOJ_CODIGO AND D.DOC_CODIGO = I.DOC_CODIGO LEFT JOIN CADCIDADE C ON C.CID_CODIGO = I.CID_CODIGO "
                                                 "WHERE I.LOJ_CODIGO = :L AND I.CLI_CODIGO = :C"),
                                  ds, TMDDatabase::ibtAuxiliar, {{"L", nf.LOJ_CODIGO}, {"C", nf.CLI_CODIGO}})
         != TMDDatabase::rsOk) {

@@ -123,12 +123,13 @@ bool TMDNFe::GerarNFe(int iNumControle, const QDate &dVenData, TNFe &nfe, QStrin
                                     "L.LOJ_IE, L.LOJ_IM, L.LOJ_CNAE, L.LOJ_CRT, V.VEN_VLRBRUTO, V.VEN_VLRDESCTO, V.VEN_VLRTOTAL, N.VNE_VLRFRETE, "
                                     "N.VNE_VLRSEGURO, N.VNE_OUTRASDESPESAS, N.VNE_TOTBCICMS, N.VNE_TOTICMS, N.VNE_TOTBCICMSST, N.VNE_TOTICMSST, "
                                     "N.VNE_TOTIPI, N.VNE_TOTPIS, N.VNE_TOTCOFINS, N.VNE_CHAVENFE, N.VNE_SERIE, N.VNE_NUMERO, N.NOP_CODIGO, "
-                                    "N.VNE_TIPONF, C.CLI_CPFCNPJ, C.CLI_NOME, C.CLI_ENDERECO, COALESCE(C.CLI_ENDNUM, 0) AS CLI_ENDNUM, "
+                                    "N.VNE_TIPONF, COALESCE(DC.DOC_DOCUMENTO, C.CLI_CPFCNPJ) AS CLI_CPFCNPJ, C.CLI_NOME, C.CLI_ENDERECO, COALESCE(C.CLI_ENDNUM, 0) AS CLI_ENDNUM, "
                                     "C.CLI_COMPL, C.CLI_BAIRRO, CC.CID_NOME AS CID_NOMECLI, CC.CID_CODIGO AS CID_CODIBGECLI, CC.CID_UF AS CLI_UF, "
                                     "C.CLI_CEP, C.CLI_FONE, C.CLI_EMAIL, C.CLI_IE, C.CLI_CODSUFRAMA FROM VENDA V "
                                     "JOIN CADLOJA L ON L.LOJ_CODIGO = V.LOJ_CODIGO "
                                     "JOIN VENDANFE N ON N.LOJ_CODIGO = V.LOJ_CODIGO AND N.CAI_DATA = V.CAI_DATA AND N.VEN_CONTROLE = V.VEN_CONTROLE "
                                     "JOIN CADCLIENTE C ON C.LOJ_CODIGO = V.LOJ_CODIGO AND C.CLI_CODIGO = N.CLI_CODIGO "
+                                    "LEFT JOIN CADDOCCONSUMIDOR DC ON DC.LOJ_CODIGO = C.LOJ_CODIGO AND DC.DOC_CODIGO = C.DOC_CODIGO "
                                     "JOIN CADCIDADE CL ON CL.CID_CODIGO = L.CID_CODIGO JOIN CADCIDADE CC ON CC.CID_CODIGO = C.CID_CODIGO "
                                     "WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA = :D AND V.VEN_CONTROLE = :V"),
                      v, TMDDatabase::ibtAuxiliar, chave)

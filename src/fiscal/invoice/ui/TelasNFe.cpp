@@ -416,11 +416,14 @@ TfrmVdItemNFe::TfrmVdItemNFe(const QString &tipo, int numLancto, int cfopPadrao,
     auto pagina = [&](const QString &titulo) {
         auto *w = new QWidget(pgcImposto);
         auto *g = new QGridLayout(w);
+        for (int col : {1, 3, 5})
+            g->setColumnStretch(col, 1);
         pgcImposto->addTab(w, titulo);
         return g;
     };
     auto campo = [&](QGridLayout *g, int pos, Campo k, const char *nome, const QString &rotulo) {
         QLineEdit *e = edicao(g->parentWidget(), nome);
+        e->setMinimumWidth(130);
         campos.insert(k, e);
         g->addWidget(new QLabel(rotulo, g->parentWidget()), pos / 3, (pos % 3) * 2);
         g->addWidget(e, pos / 3, (pos % 3) * 2 + 1);
