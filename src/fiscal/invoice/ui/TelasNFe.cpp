@@ -1,5 +1,6 @@
 #include "fiscal/invoice/ui/TelasNFe.h"
 
+#include "cash/MenuOperacional.h"
 #include "cash/TMDCaixa.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -9,6 +10,8 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
 #include "fiscal/invoice/nota/TMDNFe.h"
+#include "shell/kit/MendroBtnMenu.h"
+#include "shell/kit/TMenuPadrao.h"
 #include "shell/kit/Untfuncoes_executartela.h"
 
 #include <QComboBox>
@@ -1091,8 +1094,29 @@ void TfrmVdNFe::keyPressEvent(QKeyEvent *e)
     DialogoMendro::keyPressEvent(e);
 }
 
+void TfrmMenuNFeEstoque::ExibirForm()
+{
+    TMenuPadrao menu(QStringLiteral("EMISSÃO NF-E PARA CONTROLE DE ESTOQUE"));
+    menu.setObjectName(QStringLiteral("frmMenuNFeEstoque"));
+    const auto console = [](const QString &tipo) {
+        return [tipo] {
+            if (!TMDCaixa(ModuloAtual()).CaixaAberto()) {
+                aviso(QStringLiteral("O caixa não está aberto."));
+                return;
+            }
+            (void)Untfuncoes::ExecutarTela([tipo] { TfrmConsNFe::ExibirForm(tipo); });
+        };
+    };
+    menu.adicionarBotao(1, QStringLiteral("NF-e de Entrada"), console(QStringLiteral("E")))->setObjectName(QStringLiteral("btnNFeEntrada"));
+    menu.adicionarBotao(2, QStringLiteral("NF-e de Saída"), console(QStringLiteral("S")))->setObjectName(QStringLiteral("btnNFeSaida"));
+    menu.setColunas(1);
+    menu.setWindowState(Qt::WindowMaximized);
+    menu.exec();
+}
+
 void RegistrarTelasNFe()
 {
+    MenuOperacionalServicos::instancia().menuNFeEstoque = [] { TfrmMenuNFeEstoque::ExibirForm(); };
     TMDNFe::Ganchos::instancia().pedirJustificativa = [](QString &texto) {
         bool ok = false;
         texto = QInputDialog::getText(nullptr, QStringLiteral("WebServices Cancelamento"), QStringLiteral("Justificativa"), QLineEdit::Normal,

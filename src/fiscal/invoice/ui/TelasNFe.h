@@ -119,5 +119,11 @@ private:
     bool m_detalhe;
 };
 
-// The invoice menu's NF-e button and the console's hooks (the reason box of a cancellation).
+// "EMISSÃO NF-E PARA CONTROLE DE ESTOQUE" (the operational menu's stock NF-e): the NF-e console of
+// entry ("NF-e de Entrada") or exit ("NF-e de Saída") invoices, with the cash register open.
+namespace TfrmMenuNFeEstoque {
+void ExibirForm();
+}
+
+// The console's hooks (the reason box of a cancellation) and the operational menu's stock NF-e.
 void RegistrarTelasNFe();
