@@ -9,6 +9,7 @@
 #include "core/startup/TMDGanchos.h"
 #include "fiscal/invoice/nota/NFeManual.h"
 #include "fiscal/invoice/nota/TMDNFe.h"
+#include "fiscal/invoice/nota/TTransmitirNotaNFCE.h"
 #include "fiscal/invoice/qfx/Untqfxnfce.h"
 #include "invoice/qfx/SimuladorQfx.h"
 #include "sale/model/TMD.h"
@@ -235,6 +236,7 @@ protected:
         executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_CPFCNPJ, CLI_IE) VALUES (1, 51, 'Sem Endereço', "
                  "'123.456.789-09', '12345')");
         executar("INSERT INTO CADNATUREZAOP (LOJ_CODIGO, NOP_CODIGO, NOP_DESCRICAO) VALUES (1, 5102, 'VENDA DE MERCADORIA')");
+        executar("INSERT INTO CADNATUREZAOP (LOJ_CODIGO, NOP_CODIGO, NOP_DESCRICAO) VALUES (1, 5405, 'VENDA COM ST')");
         executar("INSERT INTO CADINFCOMPLEMENTAR (LOJ_CODIGO, INF_CODIGO, INF_DESCRICAO, INF_ATIVO) VALUES (1, 7, "
                  "'Entrega no endereço do destinatário', 'S')");
         executar("UPDATE OR INSERT INTO CADCSTICMS (ICM_CST, ICM_DESCRICAO) VALUES ('10', 'ST') MATCHING (ICM_CST)");
@@ -494,6 +496,49 @@ TEST_F(NFeManualTeste, ARefusedNFeStaysPendingAndAnUntransmittedOneIsCancelledIn
     ASSERT_TRUE(nfe().CancelarNFe(QString(), QString(), v, md->dCAI_DATA, true));
     EXPECT_EQ(venda("VEN_SITUACAO", v).asString().trimmed(), QStringLiteral("C"));
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_CANCELADO = 'S'", {{"V", v}}).asInteger(), 2);
+}
+
+// The NFC-e of a sale refused by the authority: its CFOP and nature corrected on the NFC-e screen's
+// rules, then sent again as the console does, and authorised with the corrected CFOP on its lines.
+TEST_F(NFeManualTeste, ARejectedNFCeIsCorrectedAndSentAgain)
+{
+    md->gb_NFCSAT = true;
+    md->gb_PDVTrabNotaFiscCons = true;
+    for (int n = 1; n <= 5; ++n)
+        prompter->permitirMensagem(QStringLiteral("Aguarde a transmissão da NFC-e (%1)...").arg(n));
+    sim.comportamento({QStringLiteral("Autoriza=rejeitar"), QStringLiteral("cStatRejeicao=728"),
+                       QStringLiteral("xMotivoRejeicao=Rejeição: CFOP incompatível")});
+    const int v = vender({{1, "2"}});
+    prompter->esperarMensagem(QStringLiteral("Erro: 728 >> Rejeição: CFOP incompatível"));
+    md->AbrirVenda(md->dCAI_DATA, v);
+    (void)TTransmitirNotaNFCE::TransmitirNota(*md, {}, v, md->dCAI_DATA, true, true); // the row tells
+    md->FecharVenda();
+    ASSERT_EQ(nota("VNE_STATUS", v).asString().trimmed(), QStringLiteral("R"));
+
+    NFeManual nf;
+    ASSERT_TRUE(CarregarNFeManual(*md, md->dCAI_DATA, v, nf));
+    EXPECT_EQ(nf.itens.size(), 1);
+    QString aviso;
+    nf.CFO_CODIGO = 1102;
+    EXPECT_FALSE(GravarCorrecaoNFCe(*md, nf, aviso)) << "an entry CFOP";
+    EXPECT_EQ(aviso, QStringLiteral("CFOP inválido para operação de saída."));
+    nf.CFO_CODIGO = 5405;
+    nf.NOP_CODIGO = 9999;
+    EXPECT_FALSE(GravarCorrecaoNFCe(*md, nf, aviso));
+    EXPECT_EQ(aviso, QStringLiteral("Código da Natureza da Operação não cadastrado."));
+    nf.NOP_CODIGO = 5405;
+    ASSERT_TRUE(GravarCorrecaoNFCe(*md, nf, aviso)) << aviso.toStdString();
+    EXPECT_EQ(nota("NOP_CODIGO", v).asInteger(), 5405);
+    EXPECT_EQ(itemNota("CFO_CODIGO", v, 1).asInteger(), 5405);
+
+    sim.comportamento({});
+    md->AbrirVenda(md->dCAI_DATA, v);
+    (void)TTransmitirNotaNFCE::TransmitirNota(*md, {}, v, md->dCAI_DATA, true, true);
+    md->FecharVenda();
+    EXPECT_EQ(nota("VNE_STATUS", v).asString().trimmed(), QStringLiteral("T"));
+    const QJsonObject pedido = ultimoPedido(QStringLiteral("/NFCe/Autoriza"));
+    EXPECT_EQ(pedido.value(QStringLiteral("ItemNFCeList")).toArray().at(0).toObject().value(QStringLiteral("CFOP")).toInt(), 5405);
+    EXPECT_EQ(pedido.value(QStringLiteral("natOp")).toString(), QStringLiteral("VENDA COM ST"));
 }
 
 // ---- across processes ----

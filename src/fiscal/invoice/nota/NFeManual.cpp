@@ -630,4 +630,38 @@ bool PesquisarNFe(TMDCore &md, const FiltroNFe &f, QList<LinhaNFe> &linhas, QStr
     return true;
 }
 
+bool GravarCorrecaoNFCe(TMDCore &md, const NFeManual &nf, QString &aviso)
+{
+    TMDDatabase &db = MDDatabase(md);
+    DataSetPtr ds;
+    const int primeiro = QString::number(nf.CFO_CODIGO).left(1).toInt();
+    if (nf.CFO_CODIGO <= 0 || primeiro < 5 || primeiro > 7
+        || db.Consultar(QStringLiteral("SELECT 1 FROM CADCFOP WHERE CFO_CODIGO = :C"), ds, TMDDatabase::ibtAuxiliar, {{"C", nf.CFO_CODIGO}})
+               != TMDDatabase::rsOk
+        || ds->IsEmpty()) {
+        aviso = QStringLiteral("CFOP inválido para operação de saída.");
+        return false;
+    }
+    if (nf.NOP_CODIGO <= 0
+        || db.Consultar(QStringLiteral("SELECT 1 FROM CADNATUREZAOP WHERE LOJ_CODIGO = :L AND NOP_CODIGO = :N"), ds, TMDDatabase::ibtAuxiliar,
+                        {{"L", nf.LOJ_CODIGO}, {"N", nf.NOP_CODIGO}})
+               != TMDDatabase::rsOk
+        || ds->IsEmpty()) {
+        aviso = QStringLiteral("Código da Natureza da Operação não cadastrado.");
+        return false;
+    }
+    TransacaoEscopo tr(db, TMDDatabase::ibtPrincipal);
+    if (!exec(db, QStringLiteral("UPDATE VENDANFE SET CFO_CODIGO = :CFOP, NOP_CODIGO = :NOP WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
+                                 "VEN_CONTROLE = :V"),
+              {{"CFOP", nf.CFO_CODIGO}, {"NOP", nf.NOP_CODIGO}, {"L", nf.LOJ_CODIGO}, {"D", nf.CAI_DATA}, {"V", nf.VEN_CONTROLE}})
+        // The document takes each line's CFOP: the corrected one goes to every line.
+        || !exec(db, QStringLiteral("UPDATE VENDAITEMNFE SET CFO_CODIGO = :CFOP WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"),
+                 {{"CFOP", nf.CFO_CODIGO}, {"L", nf.LOJ_CODIGO}, {"D", nf.CAI_DATA}, {"V", nf.VEN_CONTROLE}})) {
+        aviso = QStringLiteral("Falha ao gravar nota fiscal, os dados serão perdidos.");
+        return false;
+    }
+    tr.confirmar();
+    return true;
+}
+
 } // namespace Nfce

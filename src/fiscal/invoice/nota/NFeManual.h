@@ -125,6 +125,13 @@ struct ResultadoGravacaoNFe
 // Loads a stored invoice of the current store. False when there is no such sale.
 [[nodiscard]] bool CarregarNFeManual(TMDCore &md, const QDate &data, int venda, NFeManual &nf);
 
+// The correction of an issued NFC-e (model 65) on the NFC-e screen: only its CFOP and nature of
+// operation are stored (the CFOP on the header and every line, which the document takes), in one
+// transaction. The CFOP must be registered and of an exit (5, 6, 7),
+// the nature registered in the store: false with the warning otherwise. The invoice is loaded with
+// CarregarNFeManual; the console then sends a rejected one again.
+[[nodiscard]] bool GravarCorrecaoNFCe(TMDCore &md, const NFeManual &nf, QString &aviso);
+
 // A new line from the product registry (sale and entry) or the stock items (exit): description,
 // unit, price, NCM, CFOP and the tax panel's proposal. False with "Produto não cadastrado.".
 [[nodiscard]] bool CarregarProdutoNFe(TMDCore &md, int codigo, const QString &tipo, ItemNFeManual &item, QString &aviso);

@@ -1094,6 +1094,131 @@ void TfrmVdNFe::keyPressEvent(QKeyEvent *e)
     DialogoMendro::keyPressEvent(e);
 }
 
+// ================= the NFC-e correction =================
+
+bool TfrmVdNFCe::ExibirForm(int iCONTROLE, const QDate &dDATA, bool bDetalhe, bool bAltera)
+{
+    TfrmVdNFCe frm(bDetalhe || !bAltera);
+    if (iCONTROLE < 1 || !frm.carregar(dDATA, iCONTROLE)) {
+        aviso(QStringLiteral("Não foi possível exibir a nota."));
+        return false;
+    }
+    frm.exec();
+    return true;
+}
+
+TfrmVdNFCe::TfrmVdNFCe(bool detalhe)
+    : DialogoMendro(QStringLiteral("Nota Fiscal Eletrônica ao Consumidor"), nullptr, true), m_detalhe(detalhe)
+{
+    setObjectName(QStringLiteral("frmVdNFCe"));
+    QWidget *c = corpo();
+    auto *h = new QGridLayout;
+    edtCPFCNPJ = edicao(c, "edtCPFCNPJ", true);
+    edtNotaFiscal = edicao(c, "edtNotaFiscal", true);
+    edtSerie = edicao(c, "edtSerie", true);
+    dedData = edicao(c, "dedData", true);
+    edtControle = edicao(c, "edtControle", true);
+    cedCFOP = edicao(c, "cedCFOP");
+    cedCFOP->setValidator(new QIntValidator(0, 9999, cedCFOP));
+    cedNOP_CODIGO = edicao(c, "cedNOP_CODIGO");
+    cedNOP_CODIGO->setValidator(new QIntValidator(0, 9999, cedNOP_CODIGO));
+    edtChave = edicao(c, "edtVNE_CHAVENFEPRINC", true);
+    const std::pair<const char *, QLineEdit *> campos[] = {{"CPF/CNPJ", edtCPFCNPJ}, {"Nota Fiscal", edtNotaFiscal}, {"Série", edtSerie},
+                                                            {"Data de Emissão", dedData}, {"Controle", edtControle}, {"CFOP", cedCFOP},
+                                                            {"Natureza da Operação", cedNOP_CODIGO}, {"Chave de Acesso", edtChave}};
+    int n = 0;
+    for (const auto &[rotulo, e] : campos) {
+        h->addWidget(new QLabel(QString::fromUtf8(rotulo), c), n / 2, (n % 2) * 2);
+        h->addWidget(e, n / 2, (n % 2) * 2 + 1);
+        ++n;
+    }
+    layoutCorpo()->addLayout(h);
+    grdItens = new QTableWidget(c);
+    grdItens->setObjectName(QStringLiteral("grdItens"));
+    const QStringList colunas{QStringLiteral("Lancto"), QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Qtde"),
+                              QStringLiteral("Valor Un"), QStringLiteral("Valor Total"), QStringLiteral("CFOP"), QStringLiteral("ICM CST")};
+    grdItens->setColumnCount(int(colunas.size()));
+    grdItens->setHorizontalHeaderLabels(colunas);
+    grdItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdItens->verticalHeader()->setVisible(false);
+    grdItens->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    grdItens->setMinimumSize(800, 160);
+    layoutCorpo()->addWidget(grdItens, 1);
+    lblTotais = new QLabel(c);
+    lblTotais->setObjectName(QStringLiteral("lblTotais"));
+    layoutCorpo()->addWidget(lblTotais);
+    auto *b = new QHBoxLayout;
+    btnSalvar = botao(c, "btnSalvar", QStringLiteral("Salvar [F5]"));
+    btnSair = botao(c, "btnSair", QStringLiteral("Fechar [F7]"));
+    b->addStretch(1);
+    b->addWidget(btnSalvar);
+    b->addWidget(btnSair);
+    layoutCorpo()->addLayout(b);
+    connect(btnSalvar, &QPushButton::clicked, this, [this] {
+        if (btnSalvarClick())
+            accept();
+    });
+    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    // In change mode the CFOP and the nature are the fields that can be edited.
+    cedCFOP->setReadOnly(detalhe);
+    cedNOP_CODIGO->setReadOnly(detalhe);
+    btnSalvar->setEnabled(!detalhe);
+}
+
+bool TfrmVdNFCe::carregar(const QDate &data, int venda)
+{
+    if (!CarregarNFeManual(ModuloAtual(), data, venda, nf))
+        return false;
+    edtCPFCNPJ->setText(nf.VEN_CPFCNPJ);
+    edtNotaFiscal->setText(QString::number(nf.VNE_NUMERO));
+    edtSerie->setText(nf.VNE_SERIE);
+    dedData->setText(nf.CAI_DATA.toString(QStringLiteral("dd/MM/yyyy")));
+    edtControle->setText(QString::number(nf.VNE_CONTROLE));
+    cedCFOP->setText(nf.CFO_CODIGO > 0 ? QString::number(nf.CFO_CODIGO) : QString());
+    cedNOP_CODIGO->setText(nf.NOP_CODIGO > 0 ? QString::number(nf.NOP_CODIGO) : QString());
+    edtChave->setText(nf.VNE_CHAVENFE);
+    grdItens->setRowCount(int(nf.itens.size()));
+    for (int r = 0; r < nf.itens.size(); ++r) {
+        const ItemNFeManual &it = nf.itens.at(r);
+        const QStringList textos{QString::number(it.VIT_NUMLANCTO), QString::number(it.PRO_CODIGO), it.PRO_DESCRICAO, dinheiro(it.VIT_QTDE, 4),
+                                 dinheiro(it.VIT_VLRUNIT, 4), dinheiro(it.VIT_SUBTOTAL), QString::number(it.CFO_CODIGO), it.imposto.ICM_CST};
+        for (int k = 0; k < textos.size(); ++k)
+            grdItens->setItem(r, k, new QTableWidgetItem(textos.at(k)));
+    }
+    lblTotais->setText(QStringLiteral("Valor Total Itens: %1   Desconto: %2   Valor Total Nota: %3")
+                           .arg(dinheiro(nf.totais.VIT_SUBTOTAL), dinheiro(nf.totais.VEN_VLRDESCTO), dinheiro(nf.totais.VEN_VLRTOTAL)));
+    return true;
+}
+
+bool TfrmVdNFCe::btnSalvarClick()
+{
+    if (m_detalhe)
+        return false;
+    nf.CFO_CODIGO = lerInteiro(cedCFOP);
+    nf.NOP_CODIGO = lerInteiro(cedNOP_CODIGO);
+    QString texto;
+    if (!GravarCorrecaoNFCe(ModuloAtual(), nf, texto)) {
+        aviso(texto);
+        return false;
+    }
+    return true;
+}
+
+void TfrmVdNFCe::keyPressEvent(QKeyEvent *e)
+{
+    if (!(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        if (e->key() == Qt::Key_F5 && btnSalvar->isEnabled()) {
+            btnSalvar->click();
+            return;
+        }
+        if (e->key() == Qt::Key_F7) {
+            btnSair->click();
+            return;
+        }
+    }
+    DialogoMendro::keyPressEvent(e);
+}
+
 void TfrmMenuNFeEstoque::ExibirForm()
 {
     TMenuPadrao menu(QStringLiteral("EMISSÃO NF-E PARA CONTROLE DE ESTOQUE"));

@@ -119,6 +119,32 @@ private:
     bool m_detalhe;
 };
 
+// "Nota Fiscal Eletrônica ao Consumidor": an issued NFC-e shown from the NFC-e/SAT console, whose
+// CFOP and nature of operation can be corrected (opened for change) before it is sent again.
+class TfrmVdNFCe : public DialogoMendro
+{
+    Q_OBJECT
+public:
+    // False when the invoice could not be shown ("Não foi possível exibir a nota.").
+    static bool ExibirForm(int iCONTROLE, const QDate &dDATA, bool bDetalhe, bool bAltera);
+    TfrmVdNFCe(bool detalhe);
+    bool carregar(const QDate &data, int venda);
+    // Save (F5): the corrected CFOP and nature stored; true when they were.
+    bool btnSalvarClick();
+
+    Nfce::NFeManual nf;
+    QLineEdit *edtCPFCNPJ, *edtNotaFiscal, *edtSerie, *dedData, *edtControle, *cedCFOP, *cedNOP_CODIGO, *edtChave;
+    QLabel *lblTotais;
+    QTableWidget *grdItens;
+    QPushButton *btnSalvar, *btnSair;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    bool m_detalhe;
+};
+
 // "EMISSÃO NF-E PARA CONTROLE DE ESTOQUE" (the operational menu's stock NF-e): the NF-e console of
 // entry ("NF-e de Entrada") or exit ("NF-e de Saída") invoices, with the cash register open.
 namespace TfrmMenuNFeEstoque {
