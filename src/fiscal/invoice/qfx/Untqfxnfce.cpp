@@ -477,38 +477,42 @@ ResultadoQfx TQfxNFCe::EnviarNota()
     return r;
 }
 
-ResultadoQfx TQfxNFCe::Cancelar()
+ResultadoQfx TQfxNFCe::Cancelar() { return cancelarEm(QStringLiteral("Cancelar")); }
+
+ResultadoQfx TQfxNFCe::cancelarEm(const QString &operacao)
 {
-    const QString id = GerarIdentificadorLog(0) + QStringLiteral("Cancelar");
-    const QString inicio = QStringLiteral("Cancelar ( Identificador = ");
-    m_logs.GravarLogQFXTXT(QStringLiteral("Cancelar"),
+    const QString id = GerarIdentificadorLog(0) + operacao;
+    const QString inicio = operacao + QStringLiteral(" ( Identificador = ");
+    m_logs.GravarLogQFXTXT(operacao,
                            linhaLog(inicio, id,
                                     {{"Chave(NFCE) = ", CancelaNota.chNFe},
                                      {"Justificativa = ", CancelaNota.xJust},
                                      {"Protocolo(SAT) = ", CancelaNota.protocolo}}));
-    const ResultadoQfx r = EnviarRequisicaoQfxServer(QStringLiteral("Cancelar"), id);
+    const ResultadoQfx r = EnviarRequisicaoQfxServer(operacao, id);
     if (r.ok())
-        logDepois(QStringLiteral("Cancelar"), inicio, id);
+        logDepois(operacao, inicio, id);
     return r;
 }
 
-ResultadoQfx TQfxNFCe::Consultar()
+ResultadoQfx TQfxNFCe::Consultar() { return consultarEm(QStringLiteral("Consultar")); }
+
+ResultadoQfx TQfxNFCe::consultarEm(const QString &operacao)
 {
     bool numero = false;
     const int nNF = ConsultaNota.nNF.trimmed().toInt(&numero);
     if (!numero)
         return falha(ResultadoQfx::Falha::Dados,
                      QStringLiteral("Número da nota inválido para a consulta: %1").arg(ConsultaNota.nNF));
-    const QString id = GerarIdentificadorLog(nNF) + QStringLiteral("Consultar");
-    const QString inicio = QStringLiteral("Consultar ( Identificador = ");
-    m_logs.GravarLogQFXTXT(QStringLiteral("Consultar"),
+    const QString id = GerarIdentificadorLog(nNF) + operacao;
+    const QString inicio = operacao + QStringLiteral(" ( Identificador = ");
+    m_logs.GravarLogQFXTXT(operacao,
                            linhaLog(inicio, id,
                                     {{"Serie = ", ConsultaNota.serie},
                                      {"Numero = ", ConsultaNota.nNF},
                                      {"Protocolo(SAT) = ", ConsultaNota.protocolo}}));
-    const ResultadoQfx r = EnviarRequisicaoQfxServer(QStringLiteral("Consultar"), id);
+    const ResultadoQfx r = EnviarRequisicaoQfxServer(operacao, id);
     if (r.ok())
-        logDepois(QStringLiteral("Consultar"), inicio, id);
+        logDepois(operacao, inicio, id);
     return r;
 }
 
@@ -566,33 +570,8 @@ ResultadoQfx TQfxNFCe::EnviarNFe()
     return r;
 }
 
-ResultadoQfx TQfxNFCe::ConsultarNFe()
-{
-    bool numero = false;
-    const int nNF = ConsultaNota.nNF.trimmed().toInt(&numero);
-    if (!numero)
-        return falha(ResultadoQfx::Falha::Dados,
-                     QStringLiteral("Número da nota inválido para a consulta: %1").arg(ConsultaNota.nNF));
-    const QString id = GerarIdentificadorLog(nNF) + QStringLiteral("ConsultarNFe");
-    const QString inicio = QStringLiteral("ConsultarNFe ( Identificador = ");
-    m_logs.GravarLogQFXTXT(QStringLiteral("ConsultarNFe"),
-                           linhaLog(inicio, id, {{"Serie = ", ConsultaNota.serie}, {"Numero = ", ConsultaNota.nNF}}));
-    const ResultadoQfx r = EnviarRequisicaoQfxServer(QStringLiteral("ConsultarNFe"), id);
-    if (r.ok())
-        logDepois(QStringLiteral("ConsultarNFe"), inicio, id);
-    return r;
-}
+ResultadoQfx TQfxNFCe::ConsultarNFe() { return consultarEm(QStringLiteral("ConsultarNFe")); }
 
-ResultadoQfx TQfxNFCe::CancelarNFe()
-{
-    const QString id = GerarIdentificadorLog(0) + QStringLiteral("CancelarNFe");
-    const QString inicio = QStringLiteral("CancelarNFe ( Identificador = ");
-    m_logs.GravarLogQFXTXT(QStringLiteral("CancelarNFe"),
-                           linhaLog(inicio, id, {{"Chave(NFE) = ", CancelaNota.chNFe}, {"Justificativa = ", CancelaNota.xJust}}));
-    const ResultadoQfx r = EnviarRequisicaoQfxServer(QStringLiteral("CancelarNFe"), id);
-    if (r.ok())
-        logDepois(QStringLiteral("CancelarNFe"), inicio, id);
-    return r;
-}
+ResultadoQfx TQfxNFCe::CancelarNFe() { return cancelarEm(QStringLiteral("CancelarNFe")); }
 
 } // namespace Nfce

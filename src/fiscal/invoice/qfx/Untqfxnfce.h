@@ -133,6 +133,9 @@ public:
 
 private:
     [[nodiscard]] ResultadoQfx EnviarRequisicaoQfxServer(const QString &operacao, const QString &identificador);
+    // The query and the cancellation of an operation's path (the NFC-e's or the NF-e's).
+    [[nodiscard]] ResultadoQfx consultarEm(const QString &operacao);
+    [[nodiscard]] ResultadoQfx cancelarEm(const QString &operacao);
     [[nodiscard]] ResultadoQfx gravarCopia(const QString &identificador, const QString &sufixo,
                                            const QByteArray &texto) const;
     void logDepois(const QString &funcao, const QString &inicio, const QString &identificador);
