@@ -1,8 +1,8 @@
 // The NF-e written by hand: the item tax panel's rules, the exact totals and the spread of the
 // discount and charges, the save with its numbers and rows, the document built from them, its
 // transmission through the middleware's stand-in, the DANFE and the cancellation. Across
-// processes: a transmission cut off before and after its request went out is settled at the next
-// start without a second request.
+// processes: a transmission or a cancellation cut off before and after its request went out is
+// settled at the next start without a second request.
 #include "NotaTeste.h"
 
 #include "core/TMDIdentity.h"
@@ -552,8 +552,18 @@ public:
         const int v = salvar(nf);
         std::printf("BANCO=%s\nPASTA=%s\nVENDA=%d\n", qPrintable(db.lojaPath()), qPrintable(pasta.path()), v);
         std::fflush(stdout);
-        QuedaProcesso::morrerEm(qEnvironmentVariable(kPonto));
-        (void)nfe().EnviarNFe(v, md->dCAI_DATA);
+        const QString ponto = qEnvironmentVariable(kPonto);
+        if (ponto.startsWith(QLatin1String("nfe.cancelamento"))) {
+            // Authorised first; the fall comes in its cancellation.
+            prompter->permitirMensagem(QStringLiteral("Transmissão realizada com sucesso.\rAutorizado o uso da NF-e pelo SEFAZ!"));
+            ASSERT_TRUE(nfe().EnviarNFe(v, md->dCAI_DATA));
+            QuedaProcesso::morrerEm(ponto);
+            (void)nfe().CancelarNFe(nota("VNE_CHAVENFE", v).asString().trimmed(), nota("VNE_PROTOCOLO", v).asString().trimmed(), v,
+                                    md->dCAI_DATA, false);
+        } else {
+            QuedaProcesso::morrerEm(ponto);
+            (void)nfe().EnviarNFe(v, md->dCAI_DATA);
+        }
         ADD_FAILURE() << "not killed";
     }
 };
@@ -591,25 +601,28 @@ const bool registradoFilho = [] {
     return true;
 }();
 
-TEST(QuedaTransmissaoNFe, ATransmissionCutOffIsSettledAtStartWithoutASecondRequest)
+TEST(QuedaTransmissaoNFe, ATransmissionOrCancellationCutOffIsSettledAtStartWithoutASecondRequest)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
     struct Caso
     {
         const char *ponto;
-        int envios;        // requests the stand-in took
+        int envios;        // authorisations the stand-in took
+        int cancelamentos; // cancellations it took
         const char *situacao; // the sale after the start
     };
     const Caso casos[] = {
-        {"nfe.transmissao.intencao", 0, "A"}, // never sent: still pending
-        {"nfe.transmissao.enviado", 1, "F"},  // authorised there, not recorded: the query records it
+        {"nfe.transmissao.intencao", 0, 0, "A"}, // never sent: still pending
+        {"nfe.transmissao.enviado", 1, 0, "F"},  // authorised there, not recorded: the query records it
+        {"nfe.cancelamento.intencao", 1, 0, "F"}, // the cancellation never left: still authorised
+        {"nfe.cancelamento.enviado", 1, 1, "C"},  // cancelled there, not recorded: the query records it
     };
-    SimuladorQfx sim;
-    ASSERT_TRUE(sim.iniciar()) << sim.erro().toStdString();
-    int pedidos = 0;
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.ponto);
+        // A stand-in of its own: every child's store numbers its first NF-e 1.
+        SimuladorQfx sim;
+        ASSERT_TRUE(sim.iniciar()) << sim.erro().toStdString();
         QuedaProcesso::Resultado r = QuedaProcesso::executar(
             QStringLiteral("FilhoTransmissaoNFe.Executar"), QDir::tempPath(),
             {{QString::fromLatin1(kFase), QStringLiteral("transmitir")},
@@ -618,8 +631,9 @@ TEST(QuedaTransmissaoNFe, ATransmissionCutOffIsSettledAtStartWithoutASecondReque
         ASSERT_TRUE(r.morreu) << r.saida.toStdString();
         const SaidaFilho filho(r.saida);
         ASSERT_FALSE(filho.banco.isEmpty()) << r.saida.toStdString();
-        pedidos += c.envios;
+        const int pedidos = c.envios, cancelamentos = c.cancelamentos;
         EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFe/Autoriza")), pedidos);
+        EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFe/Cancela")), cancelamentos);
         EXPECT_EQ(lerBanco(filho.banco, QStringLiteral("SELECT COUNT(*) FROM NFCEOPERACAO")).asInteger(), 1);
 
         r = QuedaProcesso::executar(QStringLiteral("FilhoTransmissaoNFe.Executar"), filho.pasta,
@@ -629,6 +643,7 @@ TEST(QuedaTransmissaoNFe, ATransmissionCutOffIsSettledAtStartWithoutASecondReque
                                      {QString::fromLatin1(kPortaQfx), sim.porta()}});
         EXPECT_FALSE(r.morreu) << r.saida.toStdString();
         EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFe/Autoriza")), pedidos) << "never sent twice";
+        EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFe/Cancela")), cancelamentos) << "never sent twice";
         EXPECT_EQ(lerBanco(filho.banco, QStringLiteral("SELECT COUNT(*) FROM NFCEOPERACAO")).asInteger(), 0);
         EXPECT_EQ(lerBanco(filho.banco, QStringLiteral("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_TIPOVENDA = 6")).asString().trimmed(),
                   QString::fromLatin1(c.situacao));
