@@ -196,6 +196,8 @@ void ServidorQfx::atender(QTcpSocket *s, const QByteArray &caminho, const QByteA
                  {"dhRetorno", QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"))}};
         else
             r = consultar(pedido, c.value(QStringLiteral("Autoriza")) == QLatin1String("contingencia"), nfe);
+    } else if (operacao == QLatin1String("Status")) {
+        r = {{"cStat", "107"}, {"xMotivo", QStringLiteral("Serviço em Operação")}, {"dhRetorno", agoraTexto()}};
     } else if (operacao == QLatin1String("Cancela")) {
         r = cancelar(pedido, modo, c);
     } else if (operacao == QLatin1String("Inutiliza")) {

@@ -488,6 +488,9 @@ TEST_F(NFeManualTeste, ARefusedNFeStaysPendingAndAnUntransmittedOneIsCancelledIn
     prompter->esperarMensagem(QStringLiteral("Controle da NF-e inválido."));
     EXPECT_FALSE(nfe().EnviarNFe(0, md->dCAI_DATA));
 
+    prompter->esperarMensagem(QStringLiteral("107 - Serviço em Operação"));
+    nfe().VerificaStatusSEFAZ();
+
     justificativa.clear(); // the operator gives up the reason box: nothing happens
     EXPECT_FALSE(nfe().CancelarNFe(QStringLiteral("x"), QString(), v, md->dCAI_DATA, false));
     EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFe/Cancela")), 0);

@@ -195,6 +195,8 @@ public:
     // `boCancInterno`, one never transmitted only in the database. True when it was cancelled.
     [[nodiscard]] bool CancelarNFe(const QString &sChave, const QString &sProtocolo, int iNumControle, const QDate &dVenData,
                                    bool boCancInterno, const QString &justificativa = {});
+    // Asks the authority's NF-e service status and shows its answer (or why there is none).
+    void VerificaStatusSEFAZ();
     // Prints the DANFE of an authorised NF-e again (its XML file must be there).
     [[nodiscard]] bool ImprimirNFe(int iNumControle, const QDate &dVenData);
     // The file of an authorised NF-e's XML.

@@ -647,6 +647,14 @@ bool TMDNFe::tratarQuedaNFe(const Operacoes::Intencao &i, const TQfxNFCe &q, con
     return Operacoes::ApagarIntencao(m_md, i.id, 3);
 }
 
+void TMDNFe::VerificaStatusSEFAZ()
+{
+    TQfxNFCe q(MDLogs(m_md), MDIdentity(m_md).iPDV_CODIGO);
+    TGerarNotaNFCE(m_md).ConfiguraNFCeSAT(q);
+    const ResultadoQfx r = q.StatusNFe();
+    Untfuncoes::Mensagem(kAtencao, r.ok() ? q.Retorno.cStat.trimmed() + QStringLiteral(" - ") + q.Retorno.xMotivo.trimmed() : r.mensagem);
+}
+
 bool TMDNFe::ImprimirNFe(int iNumControle, const QDate &dVenData)
 {
     TMDDatabase &db = MDDatabase(m_md);

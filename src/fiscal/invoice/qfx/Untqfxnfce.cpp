@@ -312,6 +312,7 @@ QString TQfxNFCe::ObterEnderecoMetodo(const QString &operacao) const
         {QStringLiteral("EnviarNFe"), QStringLiteral("/NFe/Autoriza")},
         {QStringLiteral("CancelarNFe"), QStringLiteral("/NFe/Cancela")},
         {QStringLiteral("ConsultarNFe"), QStringLiteral("/NFe/Consulta")},
+        {QStringLiteral("StatusNFe"), QStringLiteral("/NFe/Status")},
     };
     const auto it = caminhos.find(operacao);
     if (it == caminhos.end())
@@ -399,7 +400,8 @@ ResultadoQfx TQfxNFCe::EnviarRequisicaoQfxServer(const QString &operacao, const 
     opcoes.prazoMs = iPrazoMs;
     opcoes.limiteResposta = iLimiteResposta;
     // Only the query leaves nothing behind at the middleware.
-    opcoes.umaVez = operacao != QLatin1String("Consultar") && operacao != QLatin1String("ConsultarNFe");
+    opcoes.umaVez = operacao != QLatin1String("Consultar") && operacao != QLatin1String("ConsultarNFe")
+                    && operacao != QLatin1String("StatusNFe");
     const HttpExchange::Resultado r = HttpExchange::enviar(req, "POST", m_ultimaRequisicao, opcoes);
     using F = HttpExchange::Falha;
     switch (r.falha) {
@@ -573,5 +575,7 @@ ResultadoQfx TQfxNFCe::EnviarNFe()
 ResultadoQfx TQfxNFCe::ConsultarNFe() { return consultarEm(QStringLiteral("ConsultarNFe")); }
 
 ResultadoQfx TQfxNFCe::CancelarNFe() { return cancelarEm(QStringLiteral("CancelarNFe")); }
+
+ResultadoQfx TQfxNFCe::StatusNFe() { return EnviarRequisicaoQfxServer(QStringLiteral("StatusNFe"), QString()); }
 
 } // namespace Nfce

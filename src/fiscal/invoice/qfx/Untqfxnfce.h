@@ -89,6 +89,8 @@ public:
     [[nodiscard]] ResultadoQfx ConsultarNFe();
     // Posts CancelaNota (the cancellation event of an NF-e) to "/NFe/Cancela".
     [[nodiscard]] ResultadoQfx CancelarNFe();
+    // Asks "/NFe/Status" for the authority's NF-e service status (no copies on disk).
+    [[nodiscard]] ResultadoQfx StatusNFe();
     // Posts InutilizaNotas to "/NFCe/Inutiliza" (no copies on disk).
     [[nodiscard]] ResultadoQfx Inutilizar();
 

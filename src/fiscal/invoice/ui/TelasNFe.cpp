@@ -194,8 +194,9 @@ TfrmConsNFe::TfrmConsNFe(const QString &tipo) : DialogoMendro(QStringLiteral("Co
     btFechar = botao(pai, "btFechar", QStringLiteral("Fechar [F7]"));
     btCancelar = botao(pai, "btCancelar", QStringLiteral("Cancelar [F8]"));
     btTransmitir = botao(pai, "btTransmitir", QStringLiteral("Transmitir [F9]"));
+    btSefaz = botao(pai, "btSefaz", QStringLiteral("Sefaz [10]"));
     int col = 0;
-    for (QPushButton *x : {btConsultar, btIncluir, btAlterar, btDetalhes, btImprimir, btFechar, btCancelar, btTransmitir})
+    for (QPushButton *x : {btConsultar, btIncluir, btAlterar, btDetalhes, btImprimir, btFechar, btCancelar, btTransmitir, btSefaz})
         b->addWidget(x, 0, col++);
     layoutCorpo()->addLayout(b);
     connect(btConsultar, &QPushButton::clicked, this, &TfrmConsNFe::btConsultarClick);
@@ -206,6 +207,7 @@ TfrmConsNFe::TfrmConsNFe(const QString &tipo) : DialogoMendro(QStringLiteral("Co
     connect(btCancelar, &QPushButton::clicked, this, &TfrmConsNFe::btCancelarClick);
     connect(btTransmitir, &QPushButton::clicked, this, &TfrmConsNFe::btTransmitirClick);
     connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btSefaz, &QPushButton::clicked, this, [] { TMDNFe::Obter(ModuloAtual()).VerificaStatusSEFAZ(); });
     estadoBotoes();
 }
 

@@ -31,7 +31,7 @@ public:
     QComboBox *cbxStatus;
     QLineEdit *edtControle, *edtCliente, *edtNomeCliente;
     QTableWidget *grdNFe;
-    QPushButton *btConsultar, *btIncluir, *btAlterar, *btDetalhes, *btImprimir, *btFechar, *btCancelar, *btTransmitir;
+    QPushButton *btConsultar, *btIncluir, *btAlterar, *btDetalhes, *btImprimir, *btFechar, *btCancelar, *btTransmitir, *btSefaz;
 
     void btConsultarClick();
     void btIncluirClick();
