@@ -501,6 +501,26 @@ TEST_F(NFeManualTeste, ARefusedNFeStaysPendingAndAnUntransmittedOneIsCancelledIn
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_CANCELADO = 'S'", {{"V", v}}).asInteger(), 2);
 }
 
+// The codes of a line: registered and active when a field is left, and all three at the save.
+TEST_F(NFeManualTeste, TheLineCodesMustBeRegisteredAndActive)
+{
+    executar("UPDATE OR INSERT INTO CADCSTPIS (PIS_CST, PIS_CSTDESCRICAO, PIS_ATIVO) VALUES ('07', 'Isenta', 'N') MATCHING (PIS_CST)");
+    QString aviso;
+    EXPECT_TRUE(CSTCadastrado(*md, QStringLiteral("ICMS"), QStringLiteral("00"), aviso));
+    EXPECT_FALSE(CSTCadastrado(*md, QStringLiteral("ICMS"), QString(), aviso)) << "an empty code";
+    EXPECT_EQ(aviso, QStringLiteral("CST de ICMS não cadastrado."));
+    EXPECT_FALSE(CSTCadastrado(*md, QStringLiteral("PIS"), QStringLiteral("07"), aviso)) << "registered, not active";
+    EXPECT_EQ(aviso, QStringLiteral("CST de PIS não cadastrado."));
+    ItemNFeManual it = item(1, "1", "10", "00");
+    it.imposto.ICM_CST = QStringLiteral("80");
+    it.imposto.PIS_CST = QStringLiteral("07");
+    EXPECT_FALSE(ValidarCST(*md, it.imposto, aviso));
+    EXPECT_EQ(aviso, QStringLiteral("Favor corrigir o(s) campo(s)\r-CST para ICMS inválido.\r-CST para PIS não está ativo.\r"));
+    it.imposto.ICM_CST = QStringLiteral("00");
+    it.imposto.PIS_CST = QStringLiteral("01");
+    EXPECT_TRUE(ValidarCST(*md, it.imposto, aviso));
+}
+
 // The NFC-e of a sale refused by the authority: its CFOP and nature corrected on the NFC-e screen's
 // rules, then sent again as the console does, and authorised with the corrected CFOP on its lines.
 TEST_F(NFeManualTeste, ARejectedNFCeIsCorrectedAndSentAgain)

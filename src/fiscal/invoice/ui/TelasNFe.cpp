@@ -503,6 +503,16 @@ TfrmVdItemNFe::TfrmVdItemNFe(const QString &tipo, int numLancto, int cfopPadrao,
         if (!edtCodigo->text().trimmed().isEmpty() && lerInteiro(edtCodigo) != item.PRO_CODIGO)
             (void)carregarProduto();
     });
+    // A CST left must be registered and active; the rules still run for what is typed.
+    const std::pair<QLineEdit *, const char *> csts[] = {{edtICM_CST, "ICMS"}, {edtPIS_CST, "PIS"}, {edtCOF_CST, "COFINS"}};
+    for (const auto &[e, tipo] : csts)
+        connect(e, &QLineEdit::editingFinished, this, [e, tipo] {
+            QString texto;
+            if (!CSTCadastrado(ModuloAtual(), QString::fromLatin1(tipo), e->text(), texto)) {
+                aviso(texto);
+                e->selectAll();
+            }
+        });
     // Leaving the quantity, the price or a CST: the line and its taxes follow what is typed.
     for (QLineEdit *e : {edtQtde, edtVlrUnit, edtICM_CST, edtPIS_CST, edtCOF_CST})
         connect(e, &QLineEdit::editingFinished, this, [this] {
