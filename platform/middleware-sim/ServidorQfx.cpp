@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QTcpSocket>
@@ -147,6 +148,7 @@ void ServidorQfx::atender(QTcpSocket *s, const QByteArray &caminho, const QByteA
     const QString modo = c.value(operacao, operacao == QLatin1String("Autoriza") ? QStringLiteral("autorizar")
                                                                                 : QStringLiteral("normal"));
     const QJsonObject pedido = QJsonDocument::fromJson(corpo).object();
+    const bool nfe = caminho.startsWith("/NFe/");
     if (modo == QLatin1String("silencio"))
         return; // holds the connection without a word
     if (modo == QLatin1String("grande")) {
@@ -168,6 +170,8 @@ void ServidorQfx::atender(QTcpSocket *s, const QByteArray &caminho, const QByteA
                                      QStringLiteral("Rejeição: Falha no Schema XML do lote de NFe"))}};
         } else if (modo == QLatin1String("sem-sefaz")) {
             r = {{"cStat", "M0020"}, {"xMotivo", QStringLiteral("Sefaz não respondeu no tempo limite")}};
+        } else if (nfe) {
+            r = autorizarNFe(pedido);
         } else if (modo == QLatin1String("contingencia")) {
             // The authority does not answer the middleware: it issues the document offline.
             Documento doc;
@@ -191,7 +195,9 @@ void ServidorQfx::atender(QTcpSocket *s, const QByteArray &caminho, const QByteA
                  {"xMotivo", c.value(QStringLiteral("xMotivoContingencia"), QStringLiteral("Sefaz sem comunicação: emitida em contingência"))},
                  {"dhRetorno", QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"))}};
         else
-            r = consultar(pedido, c.value(QStringLiteral("Autoriza")) == QLatin1String("contingencia"));
+            r = consultar(pedido, c.value(QStringLiteral("Autoriza")) == QLatin1String("contingencia"), nfe);
+    } else if (operacao == QLatin1String("Status")) {
+        r = {{"cStat", "107"}, {"xMotivo", QStringLiteral("Serviço em Operação")}, {"dhRetorno", agoraTexto()}};
     } else if (operacao == QLatin1String("Cancela")) {
         r = cancelar(pedido, modo, c);
     } else if (operacao == QLatin1String("Inutiliza")) {
@@ -288,9 +294,65 @@ QJsonObject ServidorQfx::autorizar(const QJsonObject &nota, const QHash<QString,
     return r;
 }
 
-QJsonObject ServidorQfx::consultar(const QJsonObject &pedido, bool offline)
+QJsonObject ServidorQfx::autorizarNFe(const QJsonObject &nfe)
 {
-    const QString chaveDoc = chaveDocumento(pedido, QStringLiteral("nNF"));
+    const QJsonObject ide = nfe.value(QStringLiteral("ide")).toObject();
+    const QJsonObject emitente = nfe.value(QStringLiteral("emit")).toObject();
+    const QJsonObject dest = nfe.value(QStringLiteral("dest")).toObject();
+    const QJsonObject tot = nfe.value(QStringLiteral("ICMSTot")).toObject();
+    const QString cnpj = digitos(emitente.value(QStringLiteral("CNPJ")).toString()).rightJustified(14, QLatin1Char('0'));
+    const int serie = ide.value(QStringLiteral("serie")).toInt();
+    const int nNF = ide.value(QStringLiteral("nNF")).toInt();
+    if (ide.value(QStringLiteral("mod")).toInt() != 55 || nfe.value(QStringLiteral("det")).toArray().isEmpty())
+        return {{"cStat", "225"}, {"xMotivo", QStringLiteral("Rejeição: Falha no Schema XML da NFe")}};
+    const QString chaveDoc = cnpj + QLatin1Char('|') + QString::number(serie) + QLatin1Char('|') + QString::number(nNF)
+                             + QStringLiteral("|55");
+    if (m_documentos.contains(chaveDoc))
+        return {{"cStat", "539"}, {"xMotivo", QStringLiteral("Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso")},
+                {"chNFe", m_documentos.value(chaveDoc).chave}};
+    const QDateTime agora = QDateTime::currentDateTime();
+    const int cUF = ide.value(QStringLiteral("cUF")).toInt() > 0 ? ide.value(QStringLiteral("cUF")).toInt() : 35;
+    const int cNF = int(QRandomGenerator::global()->bounded(1, 99999999));
+    const QString corpo = zeros(cUF, 2) + agora.toString(QStringLiteral("yyMM")) + cnpj + QStringLiteral("55") + zeros(serie, 3)
+                          + zeros(nNF, 9) + zeros(ide.value(QStringLiteral("tpEmis")).toInt(1), 1) + zeros(cNF, 8);
+    Documento doc;
+    doc.chave = corpo + QString::number(digitoChave(corpo));
+    doc.protocolo = QStringLiteral("1352%1").arg(++m_protocolos, 11, 10, QLatin1Char('0'));
+    doc.dhRecbto = agora.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + QStringLiteral("-03:00");
+    const QString recibo = QStringLiteral("3510%1").arg(m_protocolos, 11, 10, QLatin1Char('0'));
+    QString itens;
+    for (const QJsonValue &v : nfe.value(QStringLiteral("det")).toArray()) {
+        const QJsonObject d = v.toObject();
+        itens += QStringLiteral("<det nItem=\"%1\"><prod><cProd>%2</cProd><xProd>%3</xProd><CFOP>%4</CFOP><vProd>%5</vProd></prod></det>")
+                     .arg(d.value(QStringLiteral("nItem")).toInt())
+                     .arg(d.value(QStringLiteral("cProd")).toString().toHtmlEscaped(),
+                          d.value(QStringLiteral("xProd")).toString().toHtmlEscaped())
+                     .arg(d.value(QStringLiteral("CFOP")).toInt())
+                     .arg(numero(d.value(QStringLiteral("vProd"))));
+    }
+    const QByteArray xml =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"3.10\"><NFe><infNFe Id=\"NFe%1\" versao=\"3.10\">"
+                       "<ide><mod>55</mod><serie>%2</serie><nNF>%3</nNF></ide><emit><CNPJ>%4</CNPJ></emit><dest><xNome>%5</xNome></dest>%6"
+                       "<total><ICMSTot><vNF>%7</vNF></ICMSTot></total></infNFe></NFe><protNFe versao=\"3.10\"><infProt>"
+                       "<chNFe>%1</chNFe><dhRecbto>%8</dhRecbto><nProt>%9</nProt><cStat>100</cStat>"
+                       "<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>")
+            .arg(doc.chave).arg(serie).arg(nNF)
+            .arg(cnpj, dest.value(QStringLiteral("xNome")).toString().toHtmlEscaped(), itens,
+                 numero(tot.value(QStringLiteral("vNF"))), doc.dhRecbto, doc.protocolo)
+            .toUtf8();
+    m_documentos.insert(chaveDoc, doc);
+    return {{"ID", recibo},
+            {"chNFe", doc.chave},
+            {"dhRetorno", doc.dhRecbto},
+            {"nProt", doc.protocolo},
+            {"cStat", "100"},
+            {"xMotivo", QStringLiteral("Autorizado o uso da NF-e")},
+            {"XmlCompactado", QString::fromLatin1(gzip(xml).toBase64())}};
+}
+
+QJsonObject ServidorQfx::consultar(const QJsonObject &pedido, bool offline, bool nfe)
+{
+    const QString chaveDoc = chaveDocumento(pedido, QStringLiteral("nNF")) + (nfe ? QStringLiteral("|55") : QString());
     if (m_inutilizados.contains(chaveDoc))
         return {{"cStat", "102"}, {"xMotivo", QStringLiteral("Inutilização de número homologado")},
                 {"nProt", m_inutilizados.value(chaveDoc)}, {"dhRetorno", agoraTexto()}};

@@ -31,7 +31,9 @@ private:
     void atender(QTcpSocket *s, const QByteArray &caminho, const QByteArray &corpo);
     QHash<QString, QString> comportamento() const;
     QJsonObject autorizar(const QJsonObject &nota, const QHash<QString, QString> &c, Documento &doc);
-    QJsonObject consultar(const QJsonObject &pedido, bool offline);
+    // An NF-e (model 55) of the "/NFe/" paths: its numbers are apart from the NFC-e ones.
+    QJsonObject autorizarNFe(const QJsonObject &nfe);
+    QJsonObject consultar(const QJsonObject &pedido, bool offline, bool nfe = false);
     QJsonObject cancelar(const QJsonObject &pedido, const QString &modo, const QHash<QString, QString> &c);
     QJsonObject inutilizar(const QJsonObject &pedido, const QString &modo, const QHash<QString, QString> &c);
     void registrar(const QByteArray &caminho, const QByteArray &corpo) const;

@@ -35,7 +35,6 @@ const std::set<std::string> kSemProvedor = {
     "AtualizacaoDiariaServicos.exportarSaldo",
     "AtualizacaoDiariaServicos.limpezaLog",
     "AtualizacaoDiariaServicos.statusLojaApp",
-    "MenuOperacionalServicos.menuNFeEstoque",
     "MenuOperacionalServicos.painelMetas",
     "ReducaoZServicos.lanctoDadosRZ",
     "Untecf::GanchosReducaoZ.mesasAbertas",

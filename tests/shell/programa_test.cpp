@@ -3940,3 +3940,89 @@ TEST(Programa, StoreDayDeliveryOrderTakenOnTheKeyboardOrderScreen)
     EXPECT_EQ(doPedido("D.VDE_TXENTRALTERADA").asString(), QStringLiteral("S"));
     EXPECT_EQ(doPedido("V.VEN_VLRTOTAL").asCurrency(), Currency(16)) << "12,00 of items and the 4,00 fee";
 }
+
+#include "fiscal/invoice/nota/TMDNFe.h"
+
+// The manager's NF-e of the day: written by hand from the invoice menu's NF-e console (customer,
+// nature, one line from the registry with its taxes), saved, transmitted through the middleware's
+// stand-in and cancelled from the same console.
+TEST(Programa, StoreDayManualNFeIsWrittenTransmittedAndCancelledFromTheConsole)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    SimuladorQfx qfx;
+    ASSERT_TRUE(qfx.iniciar()) << qfx.erro().toStdString();
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    tornarTerminalNFCe(dia, qfx);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    int linhas = 0;
+    QString situacaoSalva, situacaoTransmitida;
+    QStringList mensagens;
+    operarNoMenuDoCaixa([&](QWidget *menu) {
+        // The reason box of the cancellation answers here.
+        Nfce::TMDNFe::Ganchos::instancia().pedirJustificativa = [](QString &t) {
+            t = QStringLiteral("NOTA EMITIDA COM DADOS ERRADOS");
+            return true;
+        };
+        aoAbrirModal(QStringLiteral("frmMenuNotaFiscal"), [&](QWidget *notas) {
+            aoAbrirModal(QStringLiteral("frmConsNFe"), [&](QWidget *console) {
+                auto *grade = console->findChild<QTableWidget *>(QStringLiteral("grdNFe"));
+                aoAbrirModal(QStringLiteral("frmVdNFe"), [&](QWidget *nota) {
+                    auto campo = [nota](const char *nome, const QString &texto) {
+                        auto *e = nota->findChild<QLineEdit *>(QString::fromLatin1(nome));
+                        e->setText(texto);
+                        Q_EMIT e->editingFinished();
+                    };
+                    campo("cedCliente", QStringLiteral("900"));
+                    campo("cedNOP_CODIGO", QStringLiteral("5102"));
+                    aoAbrirModal(QStringLiteral("frmVdItemNFe"), [](QWidget *item) {
+                        auto *codigo = item->findChild<QLineEdit *>(QStringLiteral("edtCodigo"));
+                        codigo->setText(QStringLiteral("1"));
+                        Q_EMIT codigo->editingFinished();
+                        auto *qtde = item->findChild<QLineEdit *>(QStringLiteral("ccyQtdeNF"));
+                        qtde->setText(QStringLiteral("2"));
+                        Q_EMIT qtde->editingFinished();
+                        clicar(item, "btnSalvar");
+                    });
+                    tecla(nota, Qt::Key_F3);
+                    linhas = nota->findChild<QTableWidget *>(QStringLiteral("grdItens"))->rowCount();
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+                    tecla(nota, Qt::Key_F5);
+                });
+                tecla(console, Qt::Key_F3);
+                situacaoSalva = lerNaLojaDoDia(dia, "SELECT LIST(VEN_SITUACAO) FROM VENDA WHERE VEN_TIPOVENDA = 6").asString();
+                ASSERT_TRUE(esperarAte([grade] { return grade->rowCount() == 1; }));
+                Q_EMIT grade->cellClicked(0, 0);
+                aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *ok) {
+                    if (auto *l = ok->findChild<QLabel *>(QStringLiteral("lblMensagem")))
+                        mensagens << l->text();
+                    tecla(ok, Qt::Key_Return);
+                });
+                tecla(console, Qt::Key_F9);
+                situacaoTransmitida = lerNaLojaDoDia(dia, "SELECT LIST(VEN_SITUACAO) FROM VENDA WHERE VEN_TIPOVENDA = 6").asString();
+                ASSERT_TRUE(esperarAte([grade] { return grade->rowCount() == 1; }));
+                Q_EMIT grade->cellClicked(0, 0);
+                aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *ok) { tecla(ok, Qt::Key_Return); });
+                tecla(console, Qt::Key_F8);
+                tecla(console, Qt::Key_Escape);
+            });
+            tecla(notas, Qt::Key_2);
+            tecla(notas, Qt::Key_Return);
+            tecla(notas, Qt::Key_Escape);
+        });
+        ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Nota Fiscal")));
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(situacaoSalva, QStringLiteral("A"));
+    EXPECT_EQ(situacaoTransmitida, QStringLiteral("F"));
+    EXPECT_EQ(qfx.pedidosEm(QStringLiteral("/NFe/Autoriza")), 1);
+    EXPECT_EQ(qfx.pedidosEm(QStringLiteral("/NFe/Cancela")), 1);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT LIST(V.VEN_SITUACAO || N.VNE_MODELODOC) FROM VENDA V JOIN VENDANFE N ON N.LOJ_CODIGO = "
+                                  "V.LOJ_CODIGO AND N.CAI_DATA = V.CAI_DATA AND N.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.VEN_TIPOVENDA = 6")
+                  .asString(),
+              QStringLiteral("C55"));
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM NFCEOPERACAO").asInteger(), 0);
+}

@@ -694,6 +694,12 @@ bool definirNFCe(const QString &pasta, int porta, QString &erro)
         {"CFG_NFEIMPDETALHEVENDADANFE", QStringLiteral("S")},
         {"CFG_NFCEIMPDETALHEVENDA", QStringLiteral("S")},
         {"CFG_NFCEDETALHEVENDANUMVIAS", QStringLiteral("1")},
+        // The NF-e written by hand goes through the same middleware.
+        {"CFG_EMITIRNFE", QStringLiteral("S")},
+        {"CFG_NFETIPOEMISSAO", QStringLiteral("1")},
+        {"CFG_NFESERIEPADRAO", QStringLiteral("1")},
+        {"CFG_NFECFOPPADRAO", QStringLiteral("5102")},
+        {"CFG_NFEAMBIENTE", QStringLiteral("1")},
     };
     for (const auto &[chave, valor] : valores)
         comandos.push_back({config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), valor}}});

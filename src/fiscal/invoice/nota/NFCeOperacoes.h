@@ -12,7 +12,7 @@ namespace Nfce::Operacoes {
 
 struct Intencao
 {
-    char tipo = 'C'; // 'C' cancellation, 'I' voiding
+    char tipo = 'C'; // 'C' cancellation, 'I' voiding; an NF-e's 'T' transmission, 'X' cancellation
     QDate data;      // the sale's (a voiding: the cash date whose sales are voided)
     int venda = 0;
     QString serie;

@@ -30,8 +30,12 @@
 class TMDCore;
 
 namespace Nfce {
+namespace Operacoes {
+struct Intencao;
+}
 
 class TQfxNFCe;
+class TNFe;
 
 // One document of a contingency run: what was sent and what was not (with the reason).
 struct NotaEnviada
@@ -169,6 +173,35 @@ public:
     void CriarNotasFaixaInut(int pi_NumeInic, int pi_NumeFina, int pi_Serie, const QString &ps_Chave,
                              const QString &ps_Protocolo);
 
+    // ---- NF-e (model 55) written by hand ----
+
+    // Spreads the sale's discount, freight, insurance and other expenses over its lines in
+    // proportion to their totals (two decimals, halves away from zero; the largest line takes what
+    // the rounding left, so the shares add up exactly). True also when there is nothing to spread.
+    [[nodiscard]] bool RatearValores(int iNumControle, const QDate &dVenData);
+    // Builds the sale's NF-e (after RatearValores) into `nfe`. A sale the query does not find leaves
+    // it not generated and is not an error; false with the reason for data that cannot become a
+    // document (a series or a code that is not a number).
+    [[nodiscard]] bool GerarNFe(int iNumControle, const QDate &dVenData, TNFe &nfe, QString &erro);
+    // The text of the additional information of the last generation, cleared by the transmission.
+    QString sInfAdicionaMD5;
+    // Generates, sends through the middleware, records the authorisation and prints the DANFE.
+    // The intent is journalled (NFCEOPERACAO 'T') before the request goes out and removed with the
+    // recording; a start that finds it asks the middleware, never sending again. True when the
+    // NF-e was authorised and recorded.
+    [[nodiscard]] bool EnviarNFe(int iNumControle, const QDate &dVenData);
+    // Cancels an NF-e at the authority (key and protocol given, the reason asked through
+    // pedirJustificativa unless `justificativa` is given; journalled as 'X'), or, with
+    // `boCancInterno`, one never transmitted only in the database. True when it was cancelled.
+    [[nodiscard]] bool CancelarNFe(const QString &sChave, const QString &sProtocolo, int iNumControle, const QDate &dVenData,
+                                   bool boCancInterno, const QString &justificativa = {});
+    // Asks the authority's NF-e service status and shows its answer (or why there is none).
+    void VerificaStatusSEFAZ();
+    // Prints the DANFE of an authorised NF-e again (its XML file must be there).
+    [[nodiscard]] bool ImprimirNFe(int iNumControle, const QDate &dVenData);
+    // The file of an authorised NF-e's XML.
+    QString ArquivoXmlNFe(const QString &chave) const;
+
     // At start: every open cancellation or voiding intent of this terminal is settled by asking
     // the middleware. False when one could not be settled (it stays for the next start).
     [[nodiscard]] static bool TratarQuedaOperacoes(TMDCore &md);
@@ -185,6 +218,9 @@ public:
         Gancho<void(const QList<NotaEnviada> &notas)> listarNotas{Registro, "listarNotas"};
         // The range screen: true with the ranges when the operator confirmed.
         Gancho<bool(TFaixasNFCeInutilizar &faixas)> faixasInutilizar{Registro, "faixasInutilizar"};
+        // The box "WebServices Cancelamento" asking the reason of an NF-e cancellation: false when
+        // the operator gave it up.
+        Gancho<bool(QString &justificativa)> pedirJustificativa{Registro, "pedirJustificativa"};
         static Ganchos &instancia();
     };
 
@@ -194,6 +230,15 @@ private:
                                    const QString &justificativa, bool pb_SegundaChamada, QStringList &msgs);
     bool reenviarNota(int venda, const QDate &data, bool statusSefaz, bool podeGerarPendente);
     bool gravarInutilizacao(const QDate &CAI_DATA, const TFaixaInutilizar &f, int intencao);
+    // The NF-e answered authorised in `q`: recorded with the sale 'F' and the intent removed in one
+    // transaction, then its XML filed. False when nothing was recorded.
+    bool registrarAutorizacaoNFe(int venda, const QDate &data, const TQfxNFCe &q, int intencao);
+    // The cancellation of the sale's NF-e recorded (sale 'C', items cancelled) with the intent
+    // removed in one transaction.
+    bool registrarCancelamentoNFe(int venda, const QDate &data, bool interno, const QString &protocolo, int intencao);
+    // At start: an NF-e transmission ('T') or cancellation ('X') left open, settled by the query
+    // answered in `q` (status `cStat`).
+    bool tratarQuedaNFe(const Operacoes::Intencao &i, const TQfxNFCe &q, const QString &cStat);
     int codigoJustificativa(const QString &texto, bool criar);
 
     TMDCore &m_md;

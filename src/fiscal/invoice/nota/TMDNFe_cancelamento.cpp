@@ -497,7 +497,8 @@ bool TMDNFe::TratarQuedaOperacoes(TMDCore &md)
         q.ConsultaNota.CNPJ = Untfuncoes::ApenasNumerosStr(id.sLOJ_CNPJ);
         q.ConsultaNota.serie = i.serie;
         q.ConsultaNota.nNF = QString::number(i.inicial);
-        const ResultadoQfx r = q.Consultar();
+        // An NF-e's intent is asked about on its own paths.
+        const ResultadoQfx r = i.tipo == 'T' || i.tipo == 'X' ? q.ConsultarNFe() : q.Consultar();
         const QString cStat = r.ok() ? q.Retorno.cStat.trimmed() : QString();
         logs.GravarLogPDVTXT(QStringLiteral("QFX_NFC"), QStringLiteral("Recuperação: operação %1 da nota %2 consultada: %3")
                                                             .arg(QLatin1Char(i.tipo)).arg(i.inicial).arg(cStat));
@@ -506,7 +507,9 @@ bool TMDNFe::TratarQuedaOperacoes(TMDCore &md)
             continue;
         }
         bool ok = true;
-        if (i.tipo == 'C') {
+        if (i.tipo == 'T' || i.tipo == 'X') {
+            ok = nfe.tratarQuedaNFe(i, q, cStat);
+        } else if (i.tipo == 'C') {
             const bool cancelada = cStat == QLatin1String("101") || cStat == QLatin1String("135") || cStat == QLatin1String("07000")
                                    || cStat == QLatin1String("110") || cStat == QLatin1String("301");
             if (cancelada) {

@@ -223,7 +223,7 @@ bool TPopularTabelaNotaNFCE::PopularTabelaNFCe(int iNumControle, const QDate &dV
     }
 
     DataSetPtr atual;
-    if (db.Consultar(QStringLiteral("SELECT VNE_STATUS, VNE_CONTROLE, VNE_NUMERO, VNE_CHAVENFE, VNE_SATPROTOCOLO FROM VENDANFE "
+    if (db.Consultar(QStringLiteral("SELECT VNE_STATUS, VNE_CONTROLE, VNE_NUMERO, VNE_CHAVENFE, VNE_SATPROTOCOLO, CFO_CODIGO, NOP_CODIGO FROM VENDANFE "
                                     "WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"),
                      atual, comp, venda)
         != TMDDatabase::rsOk)
@@ -250,12 +250,21 @@ bool TPopularTabelaNotaNFCE::PopularTabelaNFCe(int iNumControle, const QDate &dV
     int numero = 0;
     int controle = 0;
     bool contingenciaMantida = false;
+    QString cfopCorrigido, naturezaCorrigida;
     const bool existe = !atual->IsEmpty();
     if (existe) {
         const QString status = atual->FieldByName(QStringLiteral("VNE_STATUS")).asString().trimmed();
         if (status != QLatin1String("R") && status != QLatin1String("O"))
             return true; // a document that stands is never rebuilt
         contingenciaMantida = status == QLatin1String("O");
+        // A refused document whose CFOP or nature the operator corrected on the NFC-e screen is rebuilt
+        // with them: a header CFOP other than the default is such a correction, and goes to every line.
+        const QString cfopPadrao = cfg.LerConfiguracao(QStringLiteral("CFG_NFCECFOPPADRAO")).trimmed();
+        if (!atual->FieldByName(QStringLiteral("CFO_CODIGO")).isNull()
+            && atual->FieldByName(QStringLiteral("CFO_CODIGO")).asString().trimmed() != cfopPadrao)
+            cfopCorrigido = atual->FieldByName(QStringLiteral("CFO_CODIGO")).asString().trimmed();
+        if (!atual->FieldByName(QStringLiteral("NOP_CODIGO")).isNull())
+            naturezaCorrigida = atual->FieldByName(QStringLiteral("NOP_CODIGO")).asString().trimmed();
         numero = int(atual->FieldByName(QStringLiteral("VNE_NUMERO")).asInteger());
         controle = int(atual->FieldByName(QStringLiteral("VNE_CONTROLE")).asInteger());
         chave = atual->FieldByName(QStringLiteral("VNE_CHAVENFE")).asString().trimmed();
@@ -337,10 +346,10 @@ bool TPopularTabelaNotaNFCE::PopularTabelaNFCe(int iNumControle, const QDate &dV
             {"TE", RegrasNFCe::CodigoTipoEmissao(RegrasNFCe::TipoEmissao(m_md))},
             {"CLI", cliente},
             {"CTL", controle},
-            {"CFO", codigoOuNulo(cfg.LerConfiguracao(QStringLiteral("CFG_NFCECFOPPADRAO")))},
+            {"CFO", codigoOuNulo(cfopCorrigido.isEmpty() ? cfg.LerConfiguracao(QStringLiteral("CFG_NFCECFOPPADRAO")) : cfopCorrigido)},
             {"NUM", numero},
             {"SER", serie},
-            {"NOP", codigoOuNulo(cfg.LerConfiguracao(QStringLiteral("NOP_CODIGOPADRAO")))},
+            {"NOP", codigoOuNulo(naturezaCorrigida.isEmpty() ? cfg.LerConfiguracao(QStringLiteral("NOP_CODIGOPADRAO")) : naturezaCorrigida)},
             {"MOD", modeloSAT ? 59 : 65},
             {"IMP", email.isEmpty() ? 4 : 5},
             {"TOK", token.isEmpty() ? 0 : token.toInt()},
@@ -480,7 +489,7 @@ bool TPopularTabelaNotaNFCE::PopularTabelaNFCe(int iNumControle, const QDate &dV
             {"CU", cofins.valorUnit}, {"CV", centavos(cofins.valor)},
             {"DESC", modeloSAT ? Currency() : centavos(descItem)},
             {"ACR", modeloSAT ? Currency() : centavos(acresItem)},
-            {"CFO", codigoOuNulo(texto("PRO_CFOP"))},
+            {"CFO", codigoOuNulo(cfopCorrigido.isEmpty() ? texto("PRO_CFOP") : cfopCorrigido)},
             {"CMI", codigoOuNulo(texto("CMI_CODIGO"))},
             {"OCS", codigoOuNulo(texto("OCS_CODIGO"))},
             {"CSO", codigoOuNulo(cso)},

@@ -116,13 +116,8 @@ QDateTime TEnviarNotaNFCE::LerDhRetorno(const QString &dh)
 QString TEnviarNotaNFCE::ArquivarXml(const QString &pasta, const QString &chave, const QString &xmlCompactado,
                                      const QDate &hoje, QString &erro)
 {
-    const QByteArray gz = QByteArray::fromBase64(xmlCompactado.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (gz.isEmpty()) {
-        erro = QStringLiteral("XML compactado não está em Base64");
-        return {};
-    }
     QByteArray xml;
-    if (!gunzip(gz, xml, erro))
+    if (!DescompactarXml(xmlCompactado, xml, erro))
         return {};
     if (chave.isEmpty() || chave.contains(QLatin1Char('/')) || chave.contains(QLatin1String(".."))) {
         erro = QStringLiteral("chave inválida para o nome do arquivo: %1").arg(chave);
@@ -136,6 +131,16 @@ QString TEnviarNotaNFCE::ArquivarXml(const QString &pasta, const QString &chave,
     if (!gravarArquivoAtomico(arquivo, xml, erro))
         return {};
     return arquivo;
+}
+
+bool TEnviarNotaNFCE::DescompactarXml(const QString &xmlCompactado, QByteArray &xml, QString &erro)
+{
+    const QByteArray gz = QByteArray::fromBase64(xmlCompactado.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (gz.isEmpty()) {
+        erro = QStringLiteral("XML compactado não está em Base64");
+        return false;
+    }
+    return gunzip(gz, xml, erro);
 }
 
 int TEnviarNotaNFCE::BuscarJustificativa(TMDCore &md, const QString &Tipo, const QString &Descricao)

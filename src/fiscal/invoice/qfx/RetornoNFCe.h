@@ -66,6 +66,9 @@ public:
     [[nodiscard]] static QString ArquivarXml(const QString &pasta, const QString &chave, const QString &xmlCompactado,
                                              const QDate &hoje, QString &erro);
 
+    // The authorised XML of an answer (gzip in Base64), unpacked; false with the reason.
+    [[nodiscard]] static bool DescompactarXml(const QString &xmlCompactado, QByteArray &xml, QString &erro);
+
     // The answer's moment, "yyyy-mm-dd?hh:nn:ss..." read by position; invalid when it does not read.
     static QDateTime LerDhRetorno(const QString &dhRetorno);
     // The query of a document still offline: what it left empty of the key, the QR-code address,

@@ -90,6 +90,13 @@ public:
         corpo();
         m_out += ']';
     }
+    // A key whose value `corpo` writes whole (an object).
+    template <class F>
+    void valor(const char *nome, F corpo)
+    {
+        chave(nome);
+        corpo();
+    }
 
 private:
     void chave(const char *nome)
@@ -168,6 +175,49 @@ QByteArray corpoDaNota(const TNotaFiscal &nf)
     return out;
 }
 
+template <class Objeto>
+void listaDeObjetos(QByteArray &out, EscritorJson &escritor, const char *nome, const Objeto &lista)
+{
+    escritor.lista(nome, [&] {
+        bool primeiro = true;
+        for (const auto &item : lista) {
+            if (!primeiro)
+                out += ',';
+            primeiro = false;
+            if constexpr (requires { item.get(); })
+                objetoToJSON(out, *item);
+            else
+                objetoToJSON(out, item);
+        }
+    });
+}
+
+// A key holding one object.
+template <class Objeto>
+void objetoNaChave(QByteArray &out, EscritorJson &escritor, const char *nome, const Objeto &objeto)
+{
+    escritor.valor(nome, [&] { objetoToJSON(out, objeto); });
+}
+
+QByteArray corpoDaNFe(const TNFe &nfe)
+{
+    QByteArray out = "{";
+    EscritorJson escritor(out);
+    objetoNaChave(out, escritor, "ide", nfe.ide);
+    listaDeObjetos(out, escritor, "NFref", nfe.NFref);
+    objetoNaChave(out, escritor, "emit", nfe.emitente);
+    objetoNaChave(out, escritor, "dest", nfe.destinatario);
+    listaDeObjetos(out, escritor, "det", nfe.det);
+    if (nfe.temTotais) {
+        objetoNaChave(out, escritor, "ICMSTot", nfe.total);
+        escritor("modFrete", nfe.modFrete);
+        escritor("infCpl", nfe.infCpl);
+        escritor("infAdFisco", nfe.infAdFisco);
+    }
+    out += '}';
+    return out;
+}
+
 // Money of the document in the log: decimal text with the comma.
 QString dinheiroLog(Currency v) { return v.toString().replace(QLatin1Char('.'), QLatin1Char(',')); }
 
@@ -239,9 +289,11 @@ QByteArray TQfxNFCe::GerarJSON(const QString &operacao) const
     QByteArray out;
     if (operacao == QLatin1String("Enviar"))
         return corpoDaNota(NotaFiscal);
-    if (operacao == QLatin1String("Cancelar"))
+    if (operacao == QLatin1String("EnviarNFe"))
+        return corpoDaNFe(NFe);
+    if (operacao == QLatin1String("Cancelar") || operacao == QLatin1String("CancelarNFe"))
         objetoToJSON(out, CancelaNota);
-    else if (operacao == QLatin1String("Consultar"))
+    else if (operacao == QLatin1String("Consultar") || operacao == QLatin1String("ConsultarNFe"))
         objetoToJSON(out, ConsultaNota);
     else if (operacao == QLatin1String("Inutilizar"))
         objetoToJSON(out, InutilizaNotas);
@@ -257,6 +309,10 @@ QString TQfxNFCe::ObterEnderecoMetodo(const QString &operacao) const
         {QStringLiteral("Cancelar"), QStringLiteral("/NFCe/Cancela")},
         {QStringLiteral("Consultar"), QStringLiteral("/NFCe/Consulta")},
         {QStringLiteral("Inutilizar"), QStringLiteral("/NFCe/Inutiliza")},
+        {QStringLiteral("EnviarNFe"), QStringLiteral("/NFe/Autoriza")},
+        {QStringLiteral("CancelarNFe"), QStringLiteral("/NFe/Cancela")},
+        {QStringLiteral("ConsultarNFe"), QStringLiteral("/NFe/Consulta")},
+        {QStringLiteral("StatusNFe"), QStringLiteral("/NFe/Status")},
     };
     const auto it = caminhos.find(operacao);
     if (it == caminhos.end())
@@ -344,7 +400,8 @@ ResultadoQfx TQfxNFCe::EnviarRequisicaoQfxServer(const QString &operacao, const 
     opcoes.prazoMs = iPrazoMs;
     opcoes.limiteResposta = iLimiteResposta;
     // Only the query leaves nothing behind at the middleware.
-    opcoes.umaVez = operacao != QLatin1String("Consultar");
+    opcoes.umaVez = operacao != QLatin1String("Consultar") && operacao != QLatin1String("ConsultarNFe")
+                    && operacao != QLatin1String("StatusNFe");
     const HttpExchange::Resultado r = HttpExchange::enviar(req, "POST", m_ultimaRequisicao, opcoes);
     using F = HttpExchange::Falha;
     switch (r.falha) {
@@ -422,38 +479,42 @@ ResultadoQfx TQfxNFCe::EnviarNota()
     return r;
 }
 
-ResultadoQfx TQfxNFCe::Cancelar()
+ResultadoQfx TQfxNFCe::Cancelar() { return cancelarEm(QStringLiteral("Cancelar")); }
+
+ResultadoQfx TQfxNFCe::cancelarEm(const QString &operacao)
 {
-    const QString id = GerarIdentificadorLog(0) + QStringLiteral("Cancelar");
-    const QString inicio = QStringLiteral("Cancelar ( Identificador = ");
-    m_logs.GravarLogQFXTXT(QStringLiteral("Cancelar"),
+    const QString id = GerarIdentificadorLog(0) + operacao;
+    const QString inicio = operacao + QStringLiteral(" ( Identificador = ");
+    m_logs.GravarLogQFXTXT(operacao,
                            linhaLog(inicio, id,
                                     {{"Chave(NFCE) = ", CancelaNota.chNFe},
                                      {"Justificativa = ", CancelaNota.xJust},
                                      {"Protocolo(SAT) = ", CancelaNota.protocolo}}));
-    const ResultadoQfx r = EnviarRequisicaoQfxServer(QStringLiteral("Cancelar"), id);
+    const ResultadoQfx r = EnviarRequisicaoQfxServer(operacao, id);
     if (r.ok())
-        logDepois(QStringLiteral("Cancelar"), inicio, id);
+        logDepois(operacao, inicio, id);
     return r;
 }
 
-ResultadoQfx TQfxNFCe::Consultar()
+ResultadoQfx TQfxNFCe::Consultar() { return consultarEm(QStringLiteral("Consultar")); }
+
+ResultadoQfx TQfxNFCe::consultarEm(const QString &operacao)
 {
     bool numero = false;
     const int nNF = ConsultaNota.nNF.trimmed().toInt(&numero);
     if (!numero)
         return falha(ResultadoQfx::Falha::Dados,
                      QStringLiteral("Número da nota inválido para a consulta: %1").arg(ConsultaNota.nNF));
-    const QString id = GerarIdentificadorLog(nNF) + QStringLiteral("Consultar");
-    const QString inicio = QStringLiteral("Consultar ( Identificador = ");
-    m_logs.GravarLogQFXTXT(QStringLiteral("Consultar"),
+    const QString id = GerarIdentificadorLog(nNF) + operacao;
+    const QString inicio = operacao + QStringLiteral(" ( Identificador = ");
+    m_logs.GravarLogQFXTXT(operacao,
                            linhaLog(inicio, id,
                                     {{"Serie = ", ConsultaNota.serie},
                                      {"Numero = ", ConsultaNota.nNF},
                                      {"Protocolo(SAT) = ", ConsultaNota.protocolo}}));
-    const ResultadoQfx r = EnviarRequisicaoQfxServer(QStringLiteral("Consultar"), id);
+    const ResultadoQfx r = EnviarRequisicaoQfxServer(operacao, id);
     if (r.ok())
-        logDepois(QStringLiteral("Consultar"), inicio, id);
+        logDepois(operacao, inicio, id);
     return r;
 }
 
@@ -475,5 +536,46 @@ ResultadoQfx TQfxNFCe::Inutilizar()
                                          {"Mensagem Sefaz =", Retorno.mensagemSEFAZ}}));
     return r;
 }
+
+ResultadoQfx TQfxNFCe::EnviarNFe()
+{
+    if (!NFe.gerado)
+        return falha(ResultadoQfx::Falha::Dados, QStringLiteral("A NF-e não foi gerada."));
+    const TNFeIde &ide = NFe.ide;
+    const QString id = GerarIdentificadorLog(ide.nNF) + QStringLiteral("EnviarNFe");
+    const QString inicio = QStringLiteral("EnviarNFe ( Identificador = ");
+    m_logs.GravarLogQFXTXT(QStringLiteral("EnviarNFe"),
+                           linhaLog(inicio, id,
+                                    {{"Serie = ", QString::number(ide.serie)},
+                                     {"Numero = ", QString::number(ide.nNF)},
+                                     {"Valor = ", dinheiroLog(NFe.total.vNF)}}));
+    ResultadoQfx r = EnviarRequisicaoQfxServer(QStringLiteral("EnviarNFe"), id);
+    if (r.falha == ResultadoQfx::Falha::RespostaPerdida) {
+        // It may have been authorised: ask, never send again.
+        m_logs.GravarLogQFXTXT(QStringLiteral("EnviarNFe"),
+                               linhaLog(inicio, id, {{"Resposta perdida, consultando a nota: ", r.mensagem}}));
+        ConsultaNota.tpAmb = ide.tpAmb;
+        ConsultaNota.CNPJ = NFe.emitente.CNPJ;
+        ConsultaNota.serie = QString::number(ide.serie);
+        ConsultaNota.nNF = QString::number(ide.nNF);
+        const ResultadoQfx consulta = ConsultarNFe();
+        if (!consulta.ok()) {
+            r.mensagem += QStringLiteral(" / consulta: ") + consulta.mensagem;
+            return r;
+        }
+        ResultadoQfx ok;
+        ok.consultado = true;
+        return ok;
+    }
+    if (r.ok())
+        logDepois(QStringLiteral("EnviarNFe"), inicio, id);
+    return r;
+}
+
+ResultadoQfx TQfxNFCe::ConsultarNFe() { return consultarEm(QStringLiteral("ConsultarNFe")); }
+
+ResultadoQfx TQfxNFCe::CancelarNFe() { return cancelarEm(QStringLiteral("CancelarNFe")); }
+
+ResultadoQfx TQfxNFCe::StatusNFe() { return EnviarRequisicaoQfxServer(QStringLiteral("StatusNFe"), QString()); }
 
 } // namespace Nfce

@@ -11,6 +11,7 @@
 // once: when the answer of an authorisation is lost on the way, the client asks the middleware
 // about the document by its series and number instead, and never sends it a second time.
 #include "fiscal/invoice/qfx/Untnfce.h"
+#include "fiscal/invoice/qfx/Untnfe55.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -58,6 +59,8 @@ public:
     TCancela CancelaNota;
     TInutiliza InutilizaNotas;
     TRetorno Retorno;
+    // An NF-e (model 55), sent on the middleware's "/NFe/" paths.
+    TNFe NFe;
     QString EnderecoIP;
     QString Porta;
 
@@ -78,6 +81,16 @@ public:
     [[nodiscard]] ResultadoQfx Cancelar();
     // Posts ConsultaNota to "/NFCe/Consulta".
     [[nodiscard]] ResultadoQfx Consultar();
+    // Posts the NF-e to "/NFe/Autoriza". As for the NFC-e, a lost answer is followed by a query of
+    // the document ("/NFe/Consulta", `consultado`), never by a second send. A document that no
+    // generation filled is refused (Dados) without going out.
+    [[nodiscard]] ResultadoQfx EnviarNFe();
+    // Posts ConsultaNota to "/NFe/Consulta".
+    [[nodiscard]] ResultadoQfx ConsultarNFe();
+    // Posts CancelaNota (the cancellation event of an NF-e) to "/NFe/Cancela".
+    [[nodiscard]] ResultadoQfx CancelarNFe();
+    // Asks "/NFe/Status" for the authority's NF-e service status (no copies on disk).
+    [[nodiscard]] ResultadoQfx StatusNFe();
     // Posts InutilizaNotas to "/NFCe/Inutiliza" (no copies on disk).
     [[nodiscard]] ResultadoQfx Inutilizar();
 
@@ -122,6 +135,9 @@ public:
 
 private:
     [[nodiscard]] ResultadoQfx EnviarRequisicaoQfxServer(const QString &operacao, const QString &identificador);
+    // The query and the cancellation of an operation's path (the NFC-e's or the NF-e's).
+    [[nodiscard]] ResultadoQfx consultarEm(const QString &operacao);
+    [[nodiscard]] ResultadoQfx cancelarEm(const QString &operacao);
     [[nodiscard]] ResultadoQfx gravarCopia(const QString &identificador, const QString &sufixo,
                                            const QByteArray &texto) const;
     void logDepois(const QString &funcao, const QString &inicio, const QString &identificador);

@@ -10,6 +10,7 @@
 #include "core/settings/Untmd.h"
 #include "fiscal/invoice/ui/TfrmCadJustificativa.h"
 #include "fiscal/invoice/ui/TfrmConsNFCE.h"
+#include "fiscal/invoice/ui/TelasNFe.h"
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/MenuPrincipal.h"
@@ -331,7 +332,7 @@ void TfrmMenuNotaFiscal::ExibirForm()
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("O caixa não está aberto."));
             return;
         }
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A consulta de NF-e ainda não está disponível."));
+        (void)Untfuncoes::ExecutarTela([] { TfrmConsNFe::ExibirForm(QStringLiteral("V")); });
     });
     btNfe->setObjectName(QStringLiteral("btnNFe"));
     btNfe->setEnabled(emiteNfe);
@@ -393,6 +394,7 @@ void RegistrarTelasNotas()
     g.escolherJustificativa = [](const QString &tipo, int &codigo, QString &texto) { TfrmJustificativaNFCE::ExibirForm(tipo, codigo, texto); };
     g.listarNotas = [](const QList<Nfce::NotaEnviada> &notas) { TfrmListaNFCE::ExibirForm(notas); };
     g.faixasInutilizar = [](Nfce::TFaixasNFCeInutilizar &faixas) { return TfrmInutNumeracaoNFCe::ExibirForm(faixas); };
+    RegistrarTelasNFe();
 
     MenuPrincipal::Botao menu;
     menu.ordem = 145;

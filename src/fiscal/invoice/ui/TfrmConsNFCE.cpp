@@ -3,6 +3,7 @@
 #include "core/ParteAtual.h"
 #include "core/Titulos.h"
 #include "fiscal/invoice/nota/TMDNFe.h"
+#include "fiscal/invoice/ui/TelasNFe.h"
 #include "fiscal/invoice/ui/TfrmMensRetoOper.h"
 #include "sale/model/TMDVenda.h"
 
@@ -209,10 +210,21 @@ TfrmConsNFCE::TfrmConsNFCE(bool pb_ConsClicMenu)
         m_atualizacao = true;
         btConsultarClick();
     });
-    // The manual NFC-e screen (correction and details) comes with the manual invoices.
+    // The NFC-e screen of each marked document: its CFOP and nature corrected (Alterar) or shown (Detalhes).
     for (QPushButton *b : {btAlterar, btDetalhes})
-        connect(b, &QPushButton::clicked, this,
-                [] { Untfuncoes::Mensagem(kAtencao, QStringLiteral("Esta opção ainda não está disponível.")); });
+        connect(b, &QPushButton::clicked, this, [this, b] {
+            const bool detalhe = b == btDetalhes;
+            bool marcada = false;
+            for (const ConsultaNFCe::Linha &l : QList<ConsultaNFCe::Linha>(m_linhas))
+                if (l.SELECIONADO) {
+                    marcada = true;
+                    (void)TfrmVdNFCe::ExibirForm(l.VEN_CONTROLE, l.CAI_DATA, detalhe, !detalhe); // told when it cannot be shown
+                }
+            if (!marcada)
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("É necessário selecionar uma nota."));
+            m_atualizacao = true;
+            btConsultarClick();
+        });
     edtDataInicial->setDate(QDate::currentDate().addMonths(-1));
     edtDataFinal->setDate(QDate::currentDate());
     estadoBotoes();

@@ -1,0 +1,167 @@
+#pragma once
+// One NF-e (model 55) written by hand on the back office's manual NF-e screen: its header, its lines
+// with their taxes, payments, referenced documents and complementary information, the running
+// totals the item entry keeps, the checks of the save and the save itself.
+//
+// The save leaves a pending invoice: a sale of sale type 6 in situation "A" that the NF-e console
+// transmits later. It takes the invoice number the first time (committed by the number service
+// and written to ErroPulaNumeroNota.LOG), then writes every row of the invoice in one transaction
+// with bound parameters, the rows the operator removed included, and moves the counters only after
+// the commit. The sale and NF-e control numbers are drawn at the save, so two terminals never share
+// them.
+#include "core/Currency.h"
+#include "fiscal/invoice/nota/ImpostoItemNFe.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TMDCore;
+
+namespace Nfce {
+
+struct ItemNFeManual
+{
+    int VIT_NUMLANCTO = 0;
+    int PRO_CODIGO = 0;     // the product (sale and entry) or the stock item (exit)
+    QString PRO_CODBARRA, PRO_DESCRICAO, PRO_UNIDADE, PRO_NCM;
+    Currency VIT_QTDE, VIT_VLRUNIT;
+    Currency VIT_SUBTOTAL;  // quantity × unit price, as the item entry computes it
+    int CFO_CODIGO = 0;
+    ImpostoItemNFe imposto;
+
+    // The line total: quantity × unit price rounded once to two decimals.
+    void CalcularTotal();
+};
+
+// One referenced document: 1 an NF-e by its key, 2 a fiscal coupon.
+struct DocReferenciado
+{
+    int VDR_TIPODOC = 1;
+    QString VDR_CHAVENFEREF;
+    QString VDR_MODELOCF;
+    int VDR_NUMECF = 0;
+    QString VDR_COO;
+};
+
+struct PagamentoNFe
+{
+    int FIN_CODIGO = 0;
+    Currency VFI_VALOR;
+};
+
+// The header's totals: the tax totals and the items total follow the lines, the freight,
+// insurance, other expenses and discount are typed.
+struct TotaisNFe
+{
+    Currency VNE_TOTBCICMS, VNE_TOTICMS, VNE_TOTBCICMSST, VNE_TOTICMSST, VNE_TOTIPI, VNE_TOTPIS, VNE_TOTCOFINS;
+    Currency VIT_SUBTOTAL;  // "Valor Total Itens"
+    Currency VNE_VLRFRETE, VNE_VLRSEGURO, VNE_OUTRASDESPESAS, VEN_VLRDESCTO;
+    Currency VEN_VLRTOTAL;  // "Valor Total Nota"
+
+    // A line added (+1) or removed (-1) with the values it shows.
+    void Somar(const ItemNFeManual &item, int sinal);
+    // freight + (ICMS ST + items + IPI) + insurance + other expenses − discount.
+    void CalcularTotalNota();
+};
+
+class NFeManual
+{
+public:
+    // The key: store, cash date and sale; 0 until the first save draws the sale number.
+    int LOJ_CODIGO = 0;
+    QDate CAI_DATA;
+    int VEN_CONTROLE = 0;
+    int VNE_CONTROLE = 0;
+    QString VEN_SITUACAO = QStringLiteral("A");
+    QString tipo = QStringLiteral("V"); // "V" sale, "E" entry, "S" exit
+    int CLI_CODIGO = 0;
+    QString VEN_NOMECLI, VEN_ENDERECOCLI, VEN_CPFCNPJ, UF;
+    QString VNE_SERIE;
+    int VNE_NUMERO = 0;
+    QString VNE_CHAVENFE;
+    int CFO_CODIGO = 0;
+    int NOP_CODIGO = 0;
+    int VNE_FINALIDADE = 1; // 1 normal, 2 complementary, 3 adjustment
+    int VNE_TIPOEMISSAO = 1;
+    Currency VEN_TROCO, VEN_VLRCVALE;
+    TotaisNFe totais;
+    QList<ItemNFeManual> itens;
+    QList<DocReferenciado> referencias;
+    QList<int> infComplementares; // INF_CODIGO of the sale's complementary information
+    QList<PagamentoNFe> pagamentos;
+
+    bool nova() const { return VEN_CONTROLE == 0; }
+    // The next line number: one past the highest.
+    int ProximoLancamento() const;
+    void AdicionarItem(const ItemNFeManual &item);
+    // False when no line has that number.
+    bool RemoverItem(int numLancto);
+};
+
+// The recipient of the invoice: the customer (sale) or the store itself (entry and exit). False
+// with the warning when the registration is missing or incomplete (the fields named as the screen
+// names them).
+[[nodiscard]] bool ValidaNFeCliente(TMDCore &md, NFeManual &nf, QString &aviso);
+[[nodiscard]] bool ValidaNFeLoja(TMDCore &md, NFeManual &nf, QString &aviso);
+
+// The checks of the save (date, nature, CFOP, required fields, a zero total with lines): false with
+// the warning. The CFOP must exist and go the invoice's way ("S" exit or sale: 5, 6, 7; "E" entry:
+// 1, 2, 3), its first digit telling inside (5/1) or outside (6/2) the store's state.
+[[nodiscard]] bool ValidarGravacao(TMDCore &md, const NFeManual &nf, QString &aviso);
+
+struct ResultadoGravacaoNFe
+{
+    bool gravou = false;
+    QString erro;          // empty on success
+    int numeroTomado = 0;  // the invoice number taken by this save (0 when it kept its own)
+};
+// Writes the invoice (the checks above must have passed): the number drawn the first time, every
+// row in one transaction, the counters after the commit. A database failure rolls everything back
+// ("Falha ao gravar nota fiscal, os dados serão perdidos."); a number taken stays used.
+[[nodiscard]] ResultadoGravacaoNFe GravarNFeManual(TMDCore &md, NFeManual &nf);
+
+// Loads a stored invoice of the current store. False when there is no such sale.
+[[nodiscard]] bool CarregarNFeManual(TMDCore &md, const QDate &data, int venda, NFeManual &nf);
+
+// The correction of an issued NFC-e (model 65) on the NFC-e screen: only its CFOP and nature of
+// operation are stored (the CFOP on the header and every line, which the document takes), in one
+// transaction. The CFOP must be registered and of an exit (5, 6, 7),
+// the nature registered in the store: false with the warning otherwise. The invoice is loaded with
+// CarregarNFeManual; the console then sends a rejected one again.
+[[nodiscard]] bool GravarCorrecaoNFCe(TMDCore &md, const NFeManual &nf, QString &aviso);
+
+// A new line from the product registry (sale and entry) or the stock items (exit): description,
+// unit, price, NCM, CFOP and the tax panel's proposal. False with "Produto não cadastrado.".
+[[nodiscard]] bool CarregarProdutoNFe(TMDCore &md, int codigo, const QString &tipo, ItemNFeManual &item, QString &aviso);
+
+// One row of the NF-e console.
+struct LinhaNFe
+{
+    QDate CAI_DATA;
+    int VEN_CONTROLE = 0;
+    QString CLI_NOME;
+    Currency VEN_VLRTOTAL;
+    QString VEN_SITUACAO; // 'A' transmission pending, 'F' transmitted, 'C' cancelled
+    QString VNE_CHAVENFE;
+    int VNE_CONTROLE = 0;
+    int VNE_NUMERO = 0;
+    QString VNE_PROTOCOLO;
+    bool SELECIONADO = false;
+};
+struct FiltroNFe
+{
+    QDate inicio, fim;
+    QString tipo = QStringLiteral("V");
+    int venda = 0;
+    QString status = QStringLiteral("TODOS"); // "Transmissão Pendente", "Transmitida", "Cancelada"
+    int cliente = 0;
+};
+// The NF-e (model 55) of the current store, period and invoice kind. False with the warning.
+[[nodiscard]] bool PesquisarNFe(TMDCore &md, const FiltroNFe &f, QList<LinhaNFe> &linhas, QString &aviso);
+
+// The descriptions of the registered complementary information of the current store (code, text).
+[[nodiscard]] bool ListarInfComplementares(TMDCore &md, QList<QPair<int, QString>> &lista);
+
+} // namespace Nfce

@@ -1,0 +1,1263 @@
+#include "fiscal/invoice/ui/TelasNFe.h"
+
+#include "cash/MenuOperacional.h"
+#include "cash/TMDCaixa.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+#include "fiscal/invoice/nota/TMDNFe.h"
+#include "shell/kit/MendroBtnMenu.h"
+#include "shell/kit/TMenuPadrao.h"
+#include "shell/kit/Untfuncoes_executartela.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace Nfce;
+using Campo = ImpostoItemNFe::Campo;
+
+namespace {
+
+QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    return b;
+}
+
+QLineEdit *edicao(QWidget *pai, const char *nome, bool leitura = false)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setReadOnly(leitura);
+    if (leitura)
+        e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+QString dinheiro(Currency v, int casas = 2)
+{
+    return v.format(casas == 4 ? QStringLiteral("#,##0.0000") : QStringLiteral("#,##0.00"));
+}
+
+Currency lerDinheiro(const QLineEdit *e)
+{
+    bool ok = false;
+    const Currency v = Currency::fromString(e->text().trimmed(), &ok);
+    return ok ? v : Currency();
+}
+
+int lerInteiro(const QLineEdit *e) { return e->text().trimmed().toInt(); }
+
+void aviso(const QString &t) { Untfuncoes::Mensagem(kAtencao, t); }
+
+QString situacaoTexto(const QString &s)
+{
+    return s == QLatin1String("A") ? QStringLiteral("Transmissão Pendente")
+           : s == QLatin1String("F") ? QStringLiteral("Transmitida")
+           : s == QLatin1String("C") ? QStringLiteral("Cancelada")
+                                     : s;
+}
+
+// A combo of one registry table, "code - description", its position the code.
+void preencherCombo(QComboBox *c, const QString &tabela, const QString &codigo, const QString &descricao)
+{
+    c->clear();
+    DataSetPtr ds;
+    if (MDDatabase(ModuloAtual()).Consultar(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1").arg(codigo, descricao, tabela), ds,
+                                            TMDDatabase::ibtAuxiliar)
+        != TMDDatabase::rsOk)
+        return;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        c->addItem(ds->Field(0).asString().trimmed() + QStringLiteral(" - ") + ds->Field(1).asString().trimmed(),
+                   int(ds->Field(0).asInteger()));
+}
+
+} // namespace
+
+// ================= console =================
+
+void TfrmConsNFe::ExibirForm(const QString &sTipoVendaNFe)
+{
+    TMDCore &md = ModuloAtual();
+    struct Liberar
+    {
+        ~Liberar() { TMDNFe::Liberar(); }
+    } liberar;
+    TMDNFe::Obter(md).SetTipoNFe(sTipoVendaNFe);
+    TfrmConsNFe frm(sTipoVendaNFe);
+    frm.setWindowState(Qt::WindowMaximized);
+    frm.exec();
+}
+
+TfrmConsNFe::TfrmConsNFe(const QString &tipo) : DialogoMendro(QStringLiteral("Consulta de Dados da NF-e"), nullptr, true), m_tipo(tipo)
+{
+    setObjectName(QStringLiteral("frmConsNFe"));
+    QWidget *pai = corpo();
+    auto *g = new QGridLayout;
+    edtDataInicial = new QDateEdit(QDate::currentDate(), pai);
+    edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
+    edtDataFinal = new QDateEdit(QDate::currentDate(), pai);
+    edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
+    for (QDateEdit *e : {edtDataInicial, edtDataFinal}) {
+        e->setCalendarPopup(true);
+        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    }
+    cbxStatus = new QComboBox(pai);
+    cbxStatus->setObjectName(QStringLiteral("cbxStatus"));
+    cbxStatus->addItems({QStringLiteral("TODOS"), QStringLiteral("Transmissão Pendente"), QStringLiteral("Transmitida"),
+                         QStringLiteral("Cancelada")});
+    edtControle = edicao(pai, "edtControle");
+    edtControle->setMaxLength(3);
+    edtControle->setValidator(new QIntValidator(0, 999, edtControle));
+    edtCliente = edicao(pai, "edtCliente");
+    edtCliente->setValidator(new QIntValidator(0, 99999, edtCliente));
+    edtNomeCliente = edicao(pai, "edtNomeCliente", true);
+    edtCliente->setEnabled(tipo == QLatin1String("V"));
+    g->addWidget(new QLabel(QStringLiteral("Período:"), pai), 0, 0);
+    g->addWidget(edtDataInicial, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("a"), pai), 0, 2);
+    g->addWidget(edtDataFinal, 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Status:"), pai), 0, 4);
+    g->addWidget(cbxStatus, 0, 5);
+    g->addWidget(new QLabel(QStringLiteral("Controle:"), pai), 1, 0);
+    g->addWidget(edtControle, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Cliente:"), pai), 1, 2);
+    g->addWidget(edtCliente, 1, 3);
+    g->addWidget(edtNomeCliente, 1, 4, 1, 2);
+    g->setColumnStretch(6, 1);
+    layoutCorpo()->addLayout(g);
+    connect(edtCliente, &QLineEdit::editingFinished, this, [this] {
+        edtNomeCliente->clear();
+        const int c = lerInteiro(edtCliente);
+        if (edtCliente->text().trimmed().isEmpty())
+            return;
+        if (c <= 0) {
+            edtCliente->clear();
+            aviso(QStringLiteral("Código inválido."));
+            return;
+        }
+        DataSetPtr ds;
+        if (MDDatabase(ModuloAtual()).Consultar(QStringLiteral("SELECT CLI_NOME FROM CADCLIENTE WHERE LOJ_CODIGO = :L AND CLI_CODIGO = :C"), ds,
+                                                TMDDatabase::ibtAuxiliar, {{"L", MDIdentity(ModuloAtual()).iLOJ_CODIGO}, {"C", c}})
+                != TMDDatabase::rsOk
+            || ds->IsEmpty()) {
+            edtCliente->clear();
+            aviso(QStringLiteral("Cliente não encontrado."));
+            return;
+        }
+        edtNomeCliente->setText(ds->Field(0).asString().trimmed());
+    });
+
+    grdNFe = new QTableWidget(pai);
+    grdNFe->setObjectName(QStringLiteral("grdNFe"));
+    const QStringList colunas{QStringLiteral("Sel."),   QStringLiteral("Controle"), QStringLiteral("Nº NF-e"), QStringLiteral("Emissão"),
+                              QStringLiteral("Destinatário"), QStringLiteral("Valor"), QStringLiteral("Status")};
+    grdNFe->setColumnCount(int(colunas.size()));
+    grdNFe->setHorizontalHeaderLabels(colunas);
+    grdNFe->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdNFe->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdNFe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdNFe->verticalHeader()->setVisible(false);
+    grdNFe->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    grdNFe->setMinimumSize(900, 320);
+    layoutCorpo()->addWidget(grdNFe, 1);
+    connect(grdNFe, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        if (c == 0 && r >= 0 && r < m_linhas.size())
+            marcar(r, !m_linhas.at(r).SELECIONADO);
+    });
+
+    auto *b = new QGridLayout;
+    btConsultar = botao(pai, "btConsultar", QStringLiteral("Consultar [F2]"));
+    btIncluir = botao(pai, "btIncluir", QStringLiteral("Incluir [F3]"));
+    btAlterar = botao(pai, "btAlterar", QStringLiteral("Alterar [F4]"));
+    btDetalhes = botao(pai, "btDetalhes", QStringLiteral("Detalhes [F5]"));
+    btImprimir = botao(pai, "btImprimir", QStringLiteral("Imprimir [F6]"));
+    btFechar = botao(pai, "btFechar", QStringLiteral("Fechar [F7]"));
+    btCancelar = botao(pai, "btCancelar", QStringLiteral("Cancelar [F8]"));
+    btTransmitir = botao(pai, "btTransmitir", QStringLiteral("Transmitir [F9]"));
+    btSefaz = botao(pai, "btSefaz", QStringLiteral("Sefaz [10]"));
+    int col = 0;
+    for (QPushButton *x : {btConsultar, btIncluir, btAlterar, btDetalhes, btImprimir, btFechar, btCancelar, btTransmitir, btSefaz})
+        b->addWidget(x, 0, col++);
+    layoutCorpo()->addLayout(b);
+    connect(btConsultar, &QPushButton::clicked, this, &TfrmConsNFe::btConsultarClick);
+    connect(btIncluir, &QPushButton::clicked, this, &TfrmConsNFe::btIncluirClick);
+    connect(btAlterar, &QPushButton::clicked, this, [this] { btAlterarClick(false); });
+    connect(btDetalhes, &QPushButton::clicked, this, [this] { btAlterarClick(true); });
+    connect(btImprimir, &QPushButton::clicked, this, &TfrmConsNFe::btImprimirClick);
+    connect(btCancelar, &QPushButton::clicked, this, &TfrmConsNFe::btCancelarClick);
+    connect(btTransmitir, &QPushButton::clicked, this, &TfrmConsNFe::btTransmitirClick);
+    connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btSefaz, &QPushButton::clicked, this, [] { TMDNFe::Obter(ModuloAtual()).VerificaStatusSEFAZ(); });
+    estadoBotoes();
+}
+
+void TfrmConsNFe::marcar(int linha, bool marcado)
+{
+    m_linhas[linha].SELECIONADO = marcado;
+    if (QTableWidgetItem *it = grdNFe->item(linha, 0))
+        it->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+}
+
+void TfrmConsNFe::estadoBotoes()
+{
+    const bool tem = !m_linhas.isEmpty();
+    for (QPushButton *b : {btAlterar, btDetalhes, btImprimir, btCancelar, btTransmitir})
+        b->setEnabled(tem);
+}
+
+void TfrmConsNFe::preencherGrade()
+{
+    grdNFe->setRowCount(int(m_linhas.size()));
+    for (int r = 0; r < m_linhas.size(); ++r) {
+        const LinhaNFe &l = m_linhas.at(r);
+        auto *sel = new QTableWidgetItem;
+        sel->setCheckState(l.SELECIONADO ? Qt::Checked : Qt::Unchecked);
+        grdNFe->setItem(r, 0, sel);
+        const QStringList textos{QString::number(l.VNE_CONTROLE), l.VNE_NUMERO > 0 ? QString::number(l.VNE_NUMERO) : QString(),
+                                 l.CAI_DATA.toString(QStringLiteral("dd/MM/yyyy")), l.CLI_NOME, dinheiro(l.VEN_VLRTOTAL),
+                                 situacaoTexto(l.VEN_SITUACAO)};
+        for (int c = 0; c < textos.size(); ++c)
+            grdNFe->setItem(r, c + 1, new QTableWidgetItem(textos.at(c)));
+    }
+    grdNFe->resizeColumnsToContents();
+}
+
+void TfrmConsNFe::btConsultarClick()
+{
+    FiltroNFe f;
+    f.inicio = edtDataInicial->date();
+    f.fim = edtDataFinal->date();
+    if (m_atualizacao) {
+        if (!f.inicio.isValid())
+            f.inicio = QDate::currentDate();
+        if (!f.fim.isValid())
+            f.fim = QDate::currentDate();
+    }
+    f.tipo = m_tipo;
+    f.venda = lerInteiro(edtControle);
+    f.status = cbxStatus->currentText();
+    f.cliente = lerInteiro(edtCliente);
+    QString texto;
+    const bool achou = PesquisarNFe(ModuloAtual(), f, m_linhas, texto);
+    m_atualizacao = false;
+    if (!achou) {
+        m_linhas.clear();
+        aviso(texto);
+    }
+    preencherGrade();
+    estadoBotoes();
+}
+
+void TfrmConsNFe::btIncluirClick()
+{
+    if (!TMDCaixa(ModuloAtual()).CaixaAberto()) {
+        aviso(QStringLiteral("O caixa não está aberto."));
+        return;
+    }
+    TfrmVdNFe::ExibirForm(m_tipo, 0, QDate(), false, false);
+    m_atualizacao = true;
+    btConsultarClick();
+}
+
+void TfrmConsNFe::btAlterarClick(bool detalhe)
+{
+    bool marcada = false, alguma = false;
+    for (const LinhaNFe &l : QList<LinhaNFe>(m_linhas)) {
+        if (!l.SELECIONADO)
+            continue;
+        marcada = true;
+        if (!detalhe && l.VEN_SITUACAO != QLatin1String("A"))
+            continue;
+        alguma = true;
+        TfrmVdNFe::ExibirForm(m_tipo, l.VEN_CONTROLE, l.CAI_DATA, detalhe, !detalhe);
+    }
+    if (!marcada)
+        aviso(QStringLiteral("É necessário selecionar uma NF-e."));
+    else if (!alguma)
+        aviso(QStringLiteral("É necessário selecionar uma NF-e TRANSMISSÃO PENDENTE."));
+    if (alguma && !detalhe) {
+        m_atualizacao = true;
+        btConsultarClick();
+    }
+}
+
+void TfrmConsNFe::btTransmitirClick()
+{
+    bool marcada = false, alguma = false;
+    for (const LinhaNFe &l : QList<LinhaNFe>(m_linhas)) {
+        if (!l.SELECIONADO)
+            continue;
+        marcada = true;
+        if (l.VEN_SITUACAO != QLatin1String("A"))
+            continue;
+        alguma = true;
+        (void)TMDNFe::Obter(ModuloAtual()).EnviarNFe(l.VEN_CONTROLE, l.CAI_DATA); // told to the operator
+    }
+    m_atualizacao = true;
+    btConsultarClick();
+    if (!marcada)
+        aviso(QStringLiteral("É necessário selecionar uma NF-e."));
+    else if (!alguma)
+        aviso(QStringLiteral("É necessário selecionar uma NF-e TRANSMISSÃO PENDENTE."));
+}
+
+void TfrmConsNFe::btImprimirClick()
+{
+    bool marcada = false, alguma = false;
+    for (const LinhaNFe &l : QList<LinhaNFe>(m_linhas)) {
+        if (!l.SELECIONADO)
+            continue;
+        marcada = true;
+        if (l.VEN_SITUACAO != QLatin1String("F"))
+            continue;
+        alguma = true;
+        (void)TMDNFe::Obter(ModuloAtual()).ImprimirNFe(l.VEN_CONTROLE, l.CAI_DATA); // told to the operator
+    }
+    if (!marcada)
+        aviso(QStringLiteral("É necessário selecionar uma NF-e."));
+    else if (!alguma)
+        aviso(QStringLiteral("É necessário selecionar uma NF-e TRANSMITIDA."));
+}
+
+void TfrmConsNFe::btCancelarClick()
+{
+    bool marcada = false, alguma = false;
+    const QList<LinhaNFe> lista = m_linhas;
+    for (int r = qMax(0, grdNFe->currentRow()); r < lista.size(); ++r) {
+        const LinhaNFe &l = lista.at(r);
+        if (!l.SELECIONADO)
+            continue;
+        marcada = true;
+        if (l.VEN_SITUACAO == QLatin1String("F")) {
+            alguma = true;
+            (void)TMDNFe::Obter(ModuloAtual()).CancelarNFe(l.VNE_CHAVENFE, l.VNE_PROTOCOLO, l.VEN_CONTROLE, l.CAI_DATA, false);
+            continue;
+        }
+        if (!Untfuncoes::Confirmar(QStringLiteral("A nota que você selecionou não está Transmitida.\rApós o cancelamento não será "
+                                                  "possível sua transmissão!\rDeseja continuar?")))
+            return; // the whole operation ends here
+        if (l.VEN_SITUACAO == QLatin1String("A") && l.VNE_NUMERO == 0) {
+            alguma = true;
+            (void)TMDNFe::Obter(ModuloAtual()).CancelarNFe(QString(), QString(), l.VEN_CONTROLE, l.CAI_DATA, true);
+        }
+    }
+    m_atualizacao = true;
+    btConsultarClick();
+    if (!marcada)
+        aviso(QStringLiteral("É necessário selecionar uma NF-e."));
+    else if (!alguma)
+        aviso(QStringLiteral("É necessário selecionar uma NF-e TRANSMITIDA/TRANSMISSÃO PENDENTE."));
+}
+
+void TfrmConsNFe::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return DialogoMendro::keyPressEvent(e);
+    const QMap<int, QPushButton *> teclas{{Qt::Key_F2, btConsultar}, {Qt::Key_F3, btIncluir}, {Qt::Key_F4, btAlterar},
+                                         {Qt::Key_F5, btDetalhes},   {Qt::Key_F6, btImprimir}, {Qt::Key_F7, btFechar},
+                                         {Qt::Key_F8, btCancelar},   {Qt::Key_F9, btTransmitir}};
+    if (QPushButton *b = teclas.value(e->key()); b) {
+        if (b->isEnabled())
+            b->click();
+        return;
+    }
+    DialogoMendro::keyPressEvent(e);
+}
+
+// ================= item entry =================
+
+TfrmVdItemNFe::TfrmVdItemNFe(const QString &tipo, int numLancto, int cfopPadrao, bool detalhe, QWidget *pai)
+    : DialogoMendro(QStringLiteral("Itens da Nota Fiscal Eletrônica"), pai, true), m_tipo(tipo)
+{
+    setObjectName(QStringLiteral("frmVdItemNFe"));
+    item.VIT_NUMLANCTO = numLancto;
+    item.CFO_CODIGO = cfopPadrao;
+    QWidget *c = corpo();
+    auto *f = new QGridLayout;
+    edtCodigo = edicao(c, "edtCodigo");
+    edtCodigo->setValidator(new QIntValidator(0, 999999999, edtCodigo));
+    edtDescricao = edicao(c, "edtDescricao", true);
+    edtQtde = edicao(c, "ccyQtdeNF");
+    edtVlrUnit = edicao(c, "ccyVlrNF");
+    edtVlrTotal = edicao(c, "ccyVlrTotal", true);
+    edtCFOP = edicao(c, "cedCFOP");
+    edtCFOP->setText(cfopPadrao > 0 ? QString::number(cfopPadrao) : QString());
+    f->addWidget(new QLabel(QStringLiteral("Lançamento: %1").arg(numLancto), c), 0, 0);
+    f->addWidget(new QLabel(QStringLiteral("Código do Item"), c), 1, 0);
+    f->addWidget(edtCodigo, 1, 1);
+    f->addWidget(edtDescricao, 1, 2, 1, 3);
+    f->addWidget(new QLabel(QStringLiteral("Qtde"), c), 2, 0);
+    f->addWidget(edtQtde, 2, 1);
+    f->addWidget(new QLabel(QStringLiteral("Valor Unitário"), c), 2, 2);
+    f->addWidget(edtVlrUnit, 2, 3);
+    f->addWidget(new QLabel(QStringLiteral("Valor Total"), c), 3, 0);
+    f->addWidget(edtVlrTotal, 3, 1);
+    f->addWidget(new QLabel(QStringLiteral("CFOP"), c), 3, 2);
+    f->addWidget(edtCFOP, 3, 3);
+    layoutCorpo()->addLayout(f);
+
+    pgcImposto = new QTabWidget(c);
+    pgcImposto->setObjectName(QStringLiteral("pgcImposto"));
+    auto pagina = [&](const QString &titulo) {
+        auto *w = new QWidget(pgcImposto);
+        auto *g = new QGridLayout(w);
+        for (int col : {1, 3, 5})
+            g->setColumnStretch(col, 1);
+        pgcImposto->addTab(w, titulo);
+        return g;
+    };
+    auto campo = [&](QGridLayout *g, int pos, Campo k, const char *nome, const QString &rotulo) {
+        QLineEdit *e = edicao(g->parentWidget(), nome);
+        e->setMinimumWidth(130);
+        campos.insert(k, e);
+        g->addWidget(new QLabel(rotulo, g->parentWidget()), pos / 3, (pos % 3) * 2);
+        g->addWidget(e, pos / 3, (pos % 3) * 2 + 1);
+    };
+    auto combo = [&](QGridLayout *g, int pos, const char *nome, const QString &rotulo) {
+        auto *cb = new QComboBox(g->parentWidget());
+        cb->setObjectName(QString::fromLatin1(nome));
+        g->addWidget(new QLabel(rotulo, g->parentWidget()), pos / 3, (pos % 3) * 2);
+        g->addWidget(cb, pos / 3, (pos % 3) * 2 + 1);
+        return cb;
+    };
+    auto cst = [&](QGridLayout *g, const char *nome) {
+        QLineEdit *e = edicao(g->parentWidget(), nome);
+        e->setMaxLength(2);
+        e->setToolTip(QStringLiteral("Código de Situação Tributária"));
+        g->addWidget(new QLabel(QStringLiteral("CST"), g->parentWidget()), 0, 0);
+        g->addWidget(e, 0, 1);
+        return e;
+    };
+    QGridLayout *icms = pagina(QStringLiteral("ICMS"));
+    edtICM_CST = cst(icms, "edtICM_CST");
+    cbxOCS_CODIGO = combo(icms, 1, "cbxOCS_CODIGO", QStringLiteral("Origem"));
+    cbxCMI_CODIGO = combo(icms, 2, "cbxCMI_CODIGO", QStringLiteral("Modalidade BC ICMS"));
+    campo(icms, 3, Campo::BCICMS, "ccyVIN_BCICMS", QStringLiteral("BC ICMS"));
+    campo(icms, 4, Campo::AliqICMS, "ccyVIN_ALIQICMS", QStringLiteral("ICMS"));
+    campo(icms, 5, Campo::RedBC, "ccyVIN_ALIQICMSREDBC", QStringLiteral("Redução BC (%)"));
+    campo(icms, 6, Campo::VlrICMS, "ccyVIN_VLRICMS", QStringLiteral("Valor ICMS"));
+    cbxCMS_CODIGO = combo(icms, 7, "cbxCMS_CODIGO", QStringLiteral("Modalidade BC ICMS ST"));
+    campo(icms, 8, Campo::BCSTRet, "ccyVIN_BCICMSSTRET", QStringLiteral("BC ST Retido"));
+    campo(icms, 9, Campo::VlrSTRet, "ccyVIN_VLRICMSSTRET", QStringLiteral("Valor ST Retido"));
+    campo(icms, 10, Campo::BCST, "ccyVIN_BCICMSST", QStringLiteral("BC ICMS ST "));
+    campo(icms, 11, Campo::AliqST, "ccyVIN_ALIQICMSST", QStringLiteral("ICMS ST"));
+    campo(icms, 12, Campo::RedBCST, "ccyVIN_ALIQICMSREDBCST", QStringLiteral("Redução BC ST (%)"));
+    campo(icms, 13, Campo::VlrST, "ccyVIN_VLRICMSST", QStringLiteral("Valor ICMS ST"));
+    QGridLayout *pis = pagina(QStringLiteral("PIS"));
+    edtPIS_CST = cst(pis, "edtPIS_CST");
+    campo(pis, 3, Campo::BCPIS, "ccyVIN_BCPIS", QStringLiteral("BC PIS"));
+    campo(pis, 4, Campo::QtdeBCPIS, "ccyVIN_QTDEBCPIS", QStringLiteral("Qtde BC PIS"));
+    campo(pis, 5, Campo::AliqPISPerc, "ccyVIN_ALIQPISPERC", QStringLiteral("Aliq. PIS (%)"));
+    campo(pis, 6, Campo::AliqPISValor, "ccyVIN_ALIQPISVALOR", QStringLiteral("Aliq. PIS ($)"));
+    campo(pis, 7, Campo::VlrPIS, "ccyVIN_VLRPIS", QStringLiteral("Valor PIS Total"));
+    QGridLayout *cof = pagina(QStringLiteral("COFINS"));
+    edtCOF_CST = cst(cof, "edtCOF_CST");
+    campo(cof, 3, Campo::BCCOFINS, "ccyVIN_BCCOFINS", QStringLiteral("BC COFINS"));
+    campo(cof, 4, Campo::QtdeBCCOFINS, "ccyVIN_QTDEBCCOFINS", QStringLiteral("Qtde BC COFINS"));
+    campo(cof, 5, Campo::AliqCOFINSPerc, "ccyVIN_ALIQCOFINSPERC", QStringLiteral("Aliq. COFINS (%)"));
+    campo(cof, 6, Campo::AliqCOFINSValor, "ccyVIN_ALIQCOFINSVALOR", QStringLiteral("Aliq. COFINS ($)"));
+    campo(cof, 7, Campo::VlrCOFINS, "ccyVIN_VLRCOFINS", QStringLiteral("Valor COFINS Total"));
+    QGridLayout *csosn = pagina(QStringLiteral("CSOSN"));
+    cbxCSO_CODIGO = combo(csosn, 0, "cbxCSO_CODIGO", QStringLiteral("CSOSN"));
+    campo(csosn, 3, Campo::AliqSimples, "ccyVIN_ALIQSIMPLES", QStringLiteral("ICMS Simples Nacional (%)"));
+    campo(csosn, 4, Campo::VlrSimples, "ccyVIN_VLRICMSSIMPLES", QStringLiteral("Valor ICMS Simples Nacional"));
+    layoutCorpo()->addWidget(pgcImposto);
+    preencherCombo(cbxOCS_CODIGO, QStringLiteral("CADORIGEMCST"), QStringLiteral("OCS_CODIGO"), QStringLiteral("OCS_DESCRICAO"));
+    preencherCombo(cbxCMI_CODIGO, QStringLiteral("CADMODBCICMS"), QStringLiteral("CMI_CODIGO"), QStringLiteral("CMI_DESCRICAO"));
+    preencherCombo(cbxCMS_CODIGO, QStringLiteral("CADMODBCICMSST"), QStringLiteral("CMS_CODIGO"), QStringLiteral("CMS_DESCRICAO"));
+    preencherCombo(cbxCSO_CODIGO, QStringLiteral("CADCSOSN"), QStringLiteral("CSO_CODIGO"), QStringLiteral("CSO_DESCRICAO"));
+
+    auto *botoes = new QHBoxLayout;
+    btnSalvar = botao(c, "btnSalvar", QStringLiteral("Salvar [F5]"));
+    QPushButton *sair = botao(c, "btnSair", QStringLiteral("Fechar [F7]"));
+    botoes->addStretch(1);
+    botoes->addWidget(btnSalvar);
+    botoes->addWidget(sair);
+    layoutCorpo()->addLayout(botoes);
+    connect(sair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnSalvar, &QPushButton::clicked, this, [this] {
+        if (salvar())
+            accept();
+    });
+    connect(edtCodigo, &QLineEdit::editingFinished, this, [this] {
+        if (!edtCodigo->text().trimmed().isEmpty() && lerInteiro(edtCodigo) != item.PRO_CODIGO)
+            (void)carregarProduto();
+    });
+    // A CST left must be registered and active; the rules still run for what is typed.
+    const std::pair<QLineEdit *, const char *> csts[] = {{edtICM_CST, "ICMS"}, {edtPIS_CST, "PIS"}, {edtCOF_CST, "COFINS"}};
+    for (const auto &[e, tipo] : csts)
+        connect(e, &QLineEdit::editingFinished, this, [e, tipo] {
+            QString texto;
+            if (!CSTCadastrado(ModuloAtual(), QString::fromLatin1(tipo), e->text(), texto)) {
+                aviso(texto);
+                e->selectAll();
+            }
+        });
+    // Leaving the quantity, the price or a CST: the line and its taxes follow what is typed.
+    for (QLineEdit *e : {edtQtde, edtVlrUnit, edtICM_CST, edtPIS_CST, edtCOF_CST})
+        connect(e, &QLineEdit::editingFinished, this, [this] {
+            lerCampos();
+            item.imposto.ProporBases(item.VIT_SUBTOTAL);
+            mostrarCampos();
+        });
+    for (QLineEdit *e : campos)
+        connect(e, &QLineEdit::editingFinished, this, [this] {
+            lerCampos();
+            mostrarCampos();
+        });
+    if (detalhe) {
+        for (QLineEdit *e : findChildren<QLineEdit *>())
+            e->setReadOnly(true);
+        btnSalvar->setEnabled(false);
+    }
+    mostrarCampos();
+}
+
+bool TfrmVdItemNFe::carregarProduto()
+{
+    QString texto;
+    const int lancto = item.VIT_NUMLANCTO, cfop = lerInteiro(edtCFOP);
+    item.VIT_QTDE = lerDinheiro(edtQtde);
+    if (!CarregarProdutoNFe(ModuloAtual(), lerInteiro(edtCodigo), m_tipo, item, texto)) {
+        aviso(texto);
+        edtCodigo->selectAll();
+        return false;
+    }
+    item.VIT_NUMLANCTO = lancto;
+    item.CFO_CODIGO = cfop;
+    mostrarCampos();
+    return true;
+}
+
+void TfrmVdItemNFe::lerCampos()
+{
+    item.VIT_QTDE = lerDinheiro(edtQtde);
+    item.VIT_VLRUNIT = lerDinheiro(edtVlrUnit);
+    item.CalcularTotal();
+    item.CFO_CODIGO = lerInteiro(edtCFOP);
+    ImpostoItemNFe &i = item.imposto;
+    i.ICM_CST = edtICM_CST->text().trimmed();
+    i.PIS_CST = edtPIS_CST->text().trimmed();
+    i.COF_CST = edtCOF_CST->text().trimmed();
+    (void)i.ControleCSTICMS(i.ICM_CST); // a code outside the tables leaves the fields as they are
+    (void)i.ControleCSTPIS(i.PIS_CST);
+    (void)i.ControleCSTCOFINS(i.COF_CST);
+    i.OCS_CODIGO = cbxOCS_CODIGO->currentData().isValid() ? cbxOCS_CODIGO->currentData().toInt() : -1;
+    i.CMI_CODIGO = cbxCMI_CODIGO->currentData().isValid() ? cbxCMI_CODIGO->currentData().toInt() : -1;
+    i.CMS_CODIGO = cbxCMS_CODIGO->currentData().isValid() ? cbxCMS_CODIGO->currentData().toInt() : -1;
+    i.CSO_CODIGO = cbxCSO_CODIGO->currentData().isValid() ? cbxCSO_CODIGO->currentData().toInt() : 0;
+    if (i.LOJ_CRT != 3)
+        i.ControleCSOSN(i.CSO_CODIGO);
+    Currency *valores[] = {nullptr, &i.VIN_BCICMS, &i.VIN_ALIQICMS, &i.VIN_ALIQICMSREDBC, &i.VIN_VLRICMS, nullptr,
+                           &i.VIN_BCICMSSTRET, &i.VIN_VLRICMSSTRET, &i.VIN_BCICMSST, &i.VIN_ALIQICMSST, &i.VIN_ALIQICMSREDBCST,
+                           &i.VIN_VLRICMSST, &i.VIN_BCPIS, &i.VIN_QTDEBCPIS, &i.VIN_ALIQPISPERC, &i.VIN_ALIQPISVALOR, &i.VIN_VLRPIS,
+                           &i.VIN_BCCOFINS, &i.VIN_QTDEBCCOFINS, &i.VIN_ALIQCOFINSPERC, &i.VIN_ALIQCOFINSVALOR, &i.VIN_VLRCOFINS,
+                           nullptr, &i.VIN_ALIQSIMPLES, &i.VIN_VLRICMSSIMPLES};
+    for (auto it = campos.begin(); it != campos.end(); ++it)
+        if (Currency *v = valores[it.key()])
+            *v = lerDinheiro(it.value());
+    // The computed values follow their bases and rates.
+    if (i.aberto(Campo::VlrICMS) && !item.VIT_QTDE.isZero())
+        i.CalcularICMS();
+    if (i.aberto(Campo::VlrST))
+        i.CalcularICMSST();
+    if (i.aberto(Campo::VlrPIS) && i.aberto(Campo::AliqPISPerc))
+        i.CalcularPIS();
+    if (i.aberto(Campo::VlrCOFINS) && i.aberto(Campo::AliqCOFINSPerc))
+        i.CalcularCOFINS();
+    if (i.aberto(Campo::VlrSimples) && !item.VIT_QTDE.isZero())
+        i.CalcularSimples();
+}
+
+void TfrmVdItemNFe::mostrarCampos()
+{
+    const ImpostoItemNFe &i = item.imposto;
+    edtCodigo->setText(item.PRO_CODIGO > 0 ? QString::number(item.PRO_CODIGO) : QString());
+    edtDescricao->setText(item.PRO_DESCRICAO);
+    edtQtde->setText(dinheiro(item.VIT_QTDE, 4));
+    edtVlrUnit->setText(dinheiro(item.VIT_VLRUNIT, 4));
+    edtVlrTotal->setText(dinheiro(item.VIT_SUBTOTAL, 4));
+    edtICM_CST->setText(i.ICM_CST);
+    edtPIS_CST->setText(i.PIS_CST);
+    edtCOF_CST->setText(i.COF_CST);
+    auto selecionar = [](QComboBox *c, int codigo) { c->setCurrentIndex(c->findData(codigo)); };
+    selecionar(cbxOCS_CODIGO, i.OCS_CODIGO);
+    selecionar(cbxCMI_CODIGO, i.CMI_CODIGO);
+    selecionar(cbxCMS_CODIGO, i.CMS_CODIGO);
+    selecionar(cbxCSO_CODIGO, i.CSO_CODIGO);
+    const Currency valores[] = {Currency(), i.VIN_BCICMS, i.VIN_ALIQICMS, i.VIN_ALIQICMSREDBC, i.VIN_VLRICMS, Currency(),
+                                i.VIN_BCICMSSTRET, i.VIN_VLRICMSSTRET, i.VIN_BCICMSST, i.VIN_ALIQICMSST, i.VIN_ALIQICMSREDBCST,
+                                i.VIN_VLRICMSST, i.VIN_BCPIS, i.VIN_QTDEBCPIS, i.VIN_ALIQPISPERC, i.VIN_ALIQPISVALOR, i.VIN_VLRPIS,
+                                i.VIN_BCCOFINS, i.VIN_QTDEBCCOFINS, i.VIN_ALIQCOFINSPERC, i.VIN_ALIQCOFINSVALOR, i.VIN_VLRCOFINS,
+                                Currency(), i.VIN_ALIQSIMPLES, i.VIN_VLRICMSSIMPLES};
+    for (auto it = campos.begin(); it != campos.end(); ++it) {
+        it.value()->setText(dinheiro(valores[it.key()], 4));
+        it.value()->setEnabled(i.aberto(it.key()));
+    }
+    cbxCMI_CODIGO->setEnabled(i.aberto(Campo::ModBC));
+    cbxCMS_CODIGO->setEnabled(i.aberto(Campo::ModBCST));
+    cbxCSO_CODIGO->setEnabled(i.aberto(Campo::CSOSN));
+    pgcImposto->setTabVisible(3, i.LOJ_CRT != 3);
+}
+
+bool TfrmVdItemNFe::salvar()
+{
+    lerCampos();
+    QStringList faltando;
+    if (item.PRO_CODIGO <= 0)
+        faltando << QStringLiteral("CÓDIGO DO ITEM");
+    if (item.VIT_QTDE.isZero())
+        faltando << QStringLiteral("QTDE (%1)").arg(item.PRO_UNIDADE.toUpper());
+    if (item.VIT_VLRUNIT.isZero())
+        faltando << QStringLiteral("VALOR UNITÁRIO");
+    if (item.CFO_CODIGO <= 0)
+        faltando << QStringLiteral("CFOP");
+    if (item.imposto.ICM_CST.isEmpty())
+        faltando << QStringLiteral("ICMS CST");
+    if (item.imposto.PIS_CST.isEmpty())
+        faltando << QStringLiteral("PIS CST");
+    if (item.imposto.COF_CST.isEmpty())
+        faltando << QStringLiteral("COFINS CST");
+    if (!faltando.isEmpty()) {
+        aviso(QStringLiteral("Preencha o(s) campo(s)\r-") + faltando.join(QStringLiteral("\r-")) + QLatin1Char('\r'));
+        return false;
+    }
+    QString texto;
+    if (!ValidarCST(ModuloAtual(), item.imposto, texto)) {
+        aviso(texto);
+        return false;
+    }
+    item.imposto.LimparCamposDesabilitados();
+    return true;
+}
+
+// ================= the manual NF-e =================
+
+void TfrmVdNFe::ExibirForm(const QString &tipo, int iCONTROLE, const QDate &dDATA, bool bDetalhe, bool bAltera)
+{
+    TfrmVdNFe frm(tipo, bDetalhe);
+    if (iCONTROLE > 0 && !frm.carregar(dDATA, iCONTROLE)) {
+        aviso(QStringLiteral("Erro ao abrir tela de notas fiscais eletrônicas."));
+        return;
+    }
+    (void)bAltera;
+    frm.exec();
+}
+
+TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
+    : DialogoMendro(QStringLiteral("Nota Fiscal Eletrônica"), nullptr, true), m_tipo(tipo), m_detalhe(detalhe)
+{
+    setObjectName(QStringLiteral("frmVdNFe"));
+    TMDCore &md = ModuloAtual();
+    const TMDIdentity &id = MDIdentity(md);
+    const TMDSettings &cfg = MDSettings(md);
+    nf.tipo = tipo;
+    nf.LOJ_CODIGO = id.iLOJ_CODIGO;
+    nf.CAI_DATA = id.dCAI_DATA;
+    nf.VNE_TIPOEMISSAO = int(cfg.LerConfiguracaoInt(QStringLiteral("CFG_NFETIPOEMISSAO"), 1));
+    QWidget *c = corpo();
+    auto *h = new QGridLayout;
+    cedCliente = edicao(c, "cedCliente");
+    cedCliente->setValidator(new QIntValidator(0, 99999, cedCliente));
+    edtCliente = edicao(c, "edtCliente", true);
+    edtNotaFiscal = edicao(c, "edtNotaFiscal", true);
+    edtSerie = edicao(c, "edtSerie");
+    edtSerie->setValidator(new QIntValidator(0, 99999, edtSerie));
+    edtData = edicao(c, "dedData", true);
+    cedCFOP = edicao(c, "cedCFOP");
+    cedCFOP->setValidator(new QIntValidator(0, 9999, cedCFOP));
+    edtControle = edicao(c, "edtControle", true);
+    cedNOP_CODIGO = edicao(c, "cedNOP_CODIGO");
+    cedNOP_CODIGO->setValidator(new QIntValidator(0, 9999, cedNOP_CODIGO));
+    edtNOP_DESCRICAO = edicao(c, "edtNOP_DESCRICAO", true);
+    h->addWidget(new QLabel(QStringLiteral("Cliente"), c), 0, 0);
+    h->addWidget(cedCliente, 0, 1);
+    h->addWidget(edtCliente, 0, 2, 1, 3);
+    h->addWidget(new QLabel(QStringLiteral("Nota Fiscal"), c), 0, 5);
+    h->addWidget(edtNotaFiscal, 0, 6);
+    h->addWidget(new QLabel(QStringLiteral("Série"), c), 1, 0);
+    h->addWidget(edtSerie, 1, 1);
+    h->addWidget(new QLabel(tipo == QLatin1String("E") ? QStringLiteral("Data de Entrada") : QStringLiteral("Data de Saída"), c), 1, 2);
+    h->addWidget(edtData, 1, 3);
+    h->addWidget(new QLabel(QStringLiteral("CFOP"), c), 1, 4);
+    h->addWidget(cedCFOP, 1, 5);
+    h->addWidget(new QLabel(QStringLiteral("Controle"), c), 2, 0);
+    h->addWidget(edtControle, 2, 1);
+    h->addWidget(new QLabel(QStringLiteral("Natureza da Operação"), c), 2, 2);
+    h->addWidget(cedNOP_CODIGO, 2, 3);
+    h->addWidget(edtNOP_DESCRICAO, 2, 4, 1, 3);
+    layoutCorpo()->addLayout(h);
+
+    grdItens = new QTableWidget(c);
+    grdItens->setObjectName(QStringLiteral("grdItens"));
+    const QStringList colunas{QStringLiteral("Lancto"), QStringLiteral("Código"),  QStringLiteral("Descrição"), QStringLiteral("Qtde"),
+                              QStringLiteral("Valor Un"), QStringLiteral("Valor Total"), QStringLiteral("CFOP"), QStringLiteral("ICM CST"),
+                              QStringLiteral("BC ICMS"), QStringLiteral("VLR ICMS"), QStringLiteral("VLR ICMS ST"),
+                              QStringLiteral("Valor PIS"), QStringLiteral("Valor COFINS")};
+    grdItens->setColumnCount(int(colunas.size()));
+    grdItens->setHorizontalHeaderLabels(colunas);
+    grdItens->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdItens->verticalHeader()->setVisible(false);
+    grdItens->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    grdItens->setMinimumSize(900, 180);
+    layoutCorpo()->addWidget(grdItens, 1);
+
+    auto *v = new QGridLayout;
+    ccyVNE_VLRFRETE = edicao(c, "ccyVNE_VLRFRETE");
+    ccyVNE_VLRSEGURO = edicao(c, "ccyVNE_VLRSEGURO");
+    ccyVNE_OUTRASDESPESAS = edicao(c, "ccyVNE_OUTRASDESPESAS");
+    ccyVEN_VLRDESCTO = edicao(c, "ccyVEN_VLRDESCTO");
+    cbxFinalidade = new QComboBox(c);
+    cbxFinalidade->setObjectName(QStringLiteral("cbxFinalidade"));
+    cbxFinalidade->addItems({QStringLiteral("1 - Normal"), QStringLiteral("2 - Complementar"), QStringLiteral("3 - Ajuste")});
+    v->addWidget(new QLabel(QStringLiteral("Frete"), c), 0, 0);
+    v->addWidget(ccyVNE_VLRFRETE, 0, 1);
+    v->addWidget(new QLabel(QStringLiteral("Seguro"), c), 0, 2);
+    v->addWidget(ccyVNE_VLRSEGURO, 0, 3);
+    v->addWidget(new QLabel(QStringLiteral("Out. Desp. Acess."), c), 0, 4);
+    v->addWidget(ccyVNE_OUTRASDESPESAS, 0, 5);
+    v->addWidget(new QLabel(QStringLiteral("Desconto"), c), 0, 6);
+    v->addWidget(ccyVEN_VLRDESCTO, 0, 7);
+    v->addWidget(new QLabel(QStringLiteral("Finalidade"), c), 1, 0);
+    v->addWidget(cbxFinalidade, 1, 1);
+    lblTotais = new QLabel(c);
+    lblTotais->setObjectName(QStringLiteral("lblTotais"));
+    lblTotais->setWordWrap(true);
+    v->addWidget(lblTotais, 2, 0, 1, 8);
+    mmVEN_INFADICIONAL = new QPlainTextEdit(c);
+    mmVEN_INFADICIONAL->setObjectName(QStringLiteral("mmVEN_INFADICIONAL"));
+    mmVEN_INFADICIONAL->setReadOnly(true);
+    mmVEN_INFADICIONAL->setMaximumHeight(60);
+    btInfCompl = botao(c, "BitBtn1", QStringLiteral("Adicionar"));
+    v->addWidget(new QLabel(QStringLiteral("Informação Complementar"), c), 3, 0);
+    v->addWidget(mmVEN_INFADICIONAL, 3, 1, 1, 6);
+    v->addWidget(btInfCompl, 3, 7);
+    layoutCorpo()->addLayout(v);
+    for (QLineEdit *e : {ccyVNE_VLRFRETE, ccyVNE_VLRSEGURO, ccyVNE_OUTRASDESPESAS, ccyVEN_VLRDESCTO})
+        connect(e, &QLineEdit::editingFinished, this, [this] {
+            (void)lerCabecalho();
+            mostrar();
+        });
+
+    auto *b = new QHBoxLayout;
+    btItensNF = botao(c, "btItensNF", QStringLiteral("&Item (F3)"));
+    btExcluirItem = botao(c, "btExcluirItem", QStringLiteral("Excluir Item"));
+    btCupomRef = botao(c, "btCupomRef", QStringLiteral("Cupom Ref. (F8)"));
+    btNFeRef = botao(c, "btNFeRef", QStringLiteral("NF-e Ref. (F9)"));
+    btFinalizar = botao(c, "btFinalizar", QStringLiteral("Finalizar (F4)"));
+    btConfirmarNF = botao(c, "btConfirmarNF", QStringLiteral("&Salvar (F5)"));
+    btCancelarNF = botao(c, "btCancelarNF", QStringLiteral("&Cancelar (F6)"));
+    btFechar = botao(c, "btFechar", QStringLiteral("&Fechar (F7)"));
+    for (QPushButton *x : {btItensNF, btExcluirItem, btCupomRef, btNFeRef, btFinalizar, btConfirmarNF, btCancelarNF, btFechar})
+        b->addWidget(x);
+    layoutCorpo()->addLayout(b);
+    connect(btItensNF, &QPushButton::clicked, this, &TfrmVdNFe::btItensNFClick);
+    connect(btExcluirItem, &QPushButton::clicked, this, [this] {
+        const int r = grdItens->currentRow();
+        if (r < 0 || r >= nf.itens.size() || !Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do item?")))
+            return;
+        (void)nf.RemoverItem(nf.itens.at(r).VIT_NUMLANCTO);
+        mostrar();
+    });
+    connect(btCupomRef, &QPushButton::clicked, this, [this] { btReferenciaClick(2); });
+    connect(btNFeRef, &QPushButton::clicked, this, [this] { btReferenciaClick(1); });
+    connect(btInfCompl, &QPushButton::clicked, this, &TfrmVdNFe::btInfComplementarClick);
+    connect(btFinalizar, &QPushButton::clicked, this, &TfrmVdNFe::btFinalizarClick);
+    connect(btConfirmarNF, &QPushButton::clicked, this, [this] { (void)btConfirmarNFClick(); });
+    connect(btCancelarNF, &QPushButton::clicked, this, [this] {
+        if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a %1?").arg(nf.nova() ? QStringLiteral("inclusão") : QStringLiteral("alteração"))))
+            return;
+        reject();
+    });
+    connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cedCliente, &QLineEdit::editingFinished, this, [this] {
+        nf.CLI_CODIGO = lerInteiro(cedCliente);
+        edtCliente->clear();
+        if (cedCliente->text().trimmed().isEmpty())
+            return;
+        if (nf.CLI_CODIGO <= 0) {
+            aviso(QStringLiteral("Código inválido."));
+            return;
+        }
+        QString texto;
+        if (!ValidaNFeCliente(ModuloAtual(), nf, texto))
+            aviso(texto);
+        edtCliente->setText(nf.VEN_NOMECLI);
+    });
+    connect(cedNOP_CODIGO, &QLineEdit::editingFinished, this, [this] {
+        edtNOP_DESCRICAO->clear();
+        if (cedNOP_CODIGO->text().trimmed().isEmpty())
+            return;
+        DataSetPtr ds;
+        if (MDDatabase(ModuloAtual()).Consultar(QStringLiteral("SELECT NOP_DESCRICAO FROM CADNATUREZAOP WHERE LOJ_CODIGO = :L AND NOP_CODIGO = :N"),
+                                                ds, TMDDatabase::ibtAuxiliar,
+                                                {{"L", MDIdentity(ModuloAtual()).iLOJ_CODIGO}, {"N", lerInteiro(cedNOP_CODIGO)}})
+                != TMDDatabase::rsOk
+            || ds->IsEmpty()) {
+            cedNOP_CODIGO->clear();
+            aviso(QStringLiteral("Código da Natureza da Operação não cadastrado."));
+            return;
+        }
+        edtNOP_DESCRICAO->setText(ds->Field(0).asString().trimmed());
+    });
+
+    // A new invoice: the series and CFOP of the settings, the control numbers proposed.
+    if (nf.VNE_TIPOEMISSAO == 1)
+        edtSerie->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFESERIEPADRAO")));
+    else if (nf.VNE_TIPOEMISSAO == 3)
+        edtSerie->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFESERIESCAN")));
+    cedCFOP->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFECFOPPADRAO")));
+    edtControle->setText(QString::number(MDCounters(md).ExibirControle(nf.LOJ_CODIGO, QStringLiteral("NFE_CONTROLE")) + 1));
+    if (tipo != QLatin1String("V")) {
+        // Entry and exit: the store itself is the recipient.
+        nf.CLI_CODIGO = id.iLojaPadrao;
+        QString texto;
+        if (!ValidaNFeLoja(md, nf, texto))
+            aviso(texto);
+        cedCliente->setText(QString::number(nf.CLI_CODIGO));
+        edtCliente->setText(nf.VEN_NOMECLI);
+        cedCliente->setEnabled(false);
+        btCupomRef->setEnabled(false);
+        btNFeRef->setEnabled(false);
+        btFinalizar->setEnabled(false);
+        const int cfopFixo = int(cfg.LerConfiguracaoInt(tipo == QLatin1String("E") ? QStringLiteral("CFG_NFECFOPENTRADA")
+                                                                                     : QStringLiteral("CFG_NFECFOPSAIDA"),
+                                                        0));
+        if (cfopFixo > 0) {
+            cedCFOP->setText(QString::number(cfopFixo));
+            cedCFOP->setEnabled(false);
+        }
+    }
+    mostrar();
+}
+
+bool TfrmVdNFe::carregar(const QDate &data, int venda)
+{
+    if (!CarregarNFeManual(ModuloAtual(), data, venda, nf))
+        return false;
+    QString texto;
+    if (nf.tipo == QLatin1String("V"))
+        (void)ValidaNFeCliente(ModuloAtual(), nf, texto); // the name and state shown; an incomplete registration is told at save
+    else
+        (void)ValidaNFeLoja(ModuloAtual(), nf, texto);
+    cedCliente->setText(QString::number(nf.CLI_CODIGO));
+    edtCliente->setText(nf.VEN_NOMECLI);
+    edtSerie->setText(nf.VNE_SERIE);
+    cedCFOP->setText(nf.CFO_CODIGO > 0 ? QString::number(nf.CFO_CODIGO) : QString());
+    cedNOP_CODIGO->setText(nf.NOP_CODIGO > 0 ? QString::number(nf.NOP_CODIGO) : QString());
+    Q_EMIT cedNOP_CODIGO->editingFinished();
+    edtControle->setText(QString::number(nf.VNE_CONTROLE));
+    cbxFinalidade->setCurrentIndex(qBound(0, nf.VNE_FINALIDADE - 1, 2));
+    mostrar();
+    return true;
+}
+
+bool TfrmVdNFe::lerCabecalho()
+{
+    nf.CLI_CODIGO = lerInteiro(cedCliente);
+    nf.VNE_SERIE = edtSerie->text().trimmed();
+    nf.CFO_CODIGO = lerInteiro(cedCFOP);
+    nf.NOP_CODIGO = lerInteiro(cedNOP_CODIGO);
+    nf.VNE_FINALIDADE = cbxFinalidade->currentIndex() + 1;
+    nf.totais.VNE_VLRFRETE = lerDinheiro(ccyVNE_VLRFRETE);
+    nf.totais.VNE_VLRSEGURO = lerDinheiro(ccyVNE_VLRSEGURO);
+    nf.totais.VNE_OUTRASDESPESAS = lerDinheiro(ccyVNE_OUTRASDESPESAS);
+    nf.totais.VEN_VLRDESCTO = lerDinheiro(ccyVEN_VLRDESCTO);
+    nf.totais.CalcularTotalNota();
+    return true;
+}
+
+void TfrmVdNFe::mostrar()
+{
+    edtData->setText(nf.CAI_DATA.toString(QStringLiteral("dd/MM/yyyy")));
+    edtNotaFiscal->setText(nf.VNE_NUMERO > 0 ? QString::number(nf.VNE_NUMERO) : QString());
+    const TotaisNFe &t = nf.totais;
+    ccyVNE_VLRFRETE->setText(dinheiro(t.VNE_VLRFRETE));
+    ccyVNE_VLRSEGURO->setText(dinheiro(t.VNE_VLRSEGURO));
+    ccyVNE_OUTRASDESPESAS->setText(dinheiro(t.VNE_OUTRASDESPESAS));
+    ccyVEN_VLRDESCTO->setText(dinheiro(t.VEN_VLRDESCTO));
+    lblTotais->setText(QStringLiteral("Base ICMS: %1   Valor do ICMS: %2   Base ICMS Subst.: %3   Valor ICMS Subst.: %4   "
+                                      "Valor Total Itens: %5   Valor Total do IPI: %6   Pis: %7   Cofins: %8   <b>Valor Total Nota: %9</b>")
+                           .arg(dinheiro(t.VNE_TOTBCICMS), dinheiro(t.VNE_TOTICMS), dinheiro(t.VNE_TOTBCICMSST), dinheiro(t.VNE_TOTICMSST),
+                                dinheiro(t.VIT_SUBTOTAL), dinheiro(t.VNE_TOTIPI), dinheiro(t.VNE_TOTPIS), dinheiro(t.VNE_TOTCOFINS),
+                                dinheiro(t.VEN_VLRTOTAL)));
+    grdItens->setRowCount(int(nf.itens.size()));
+    for (int r = 0; r < nf.itens.size(); ++r) {
+        const ItemNFeManual &it = nf.itens.at(r);
+        const QStringList textos{QString::number(it.VIT_NUMLANCTO), QString::number(it.PRO_CODIGO), it.PRO_DESCRICAO,
+                                 dinheiro(it.VIT_QTDE, 4), dinheiro(it.VIT_VLRUNIT, 4), dinheiro(it.VIT_SUBTOTAL),
+                                 QString::number(it.CFO_CODIGO), it.imposto.ICM_CST, dinheiro(it.imposto.VIN_BCICMS),
+                                 dinheiro(it.imposto.VIN_VLRICMS), dinheiro(it.imposto.VIN_VLRICMSST), dinheiro(it.imposto.VIN_VLRPIS),
+                                 dinheiro(it.imposto.VIN_VLRCOFINS)};
+        for (int c = 0; c < textos.size(); ++c)
+            grdItens->setItem(r, c, new QTableWidgetItem(textos.at(c)));
+    }
+    QList<QPair<int, QString>> infs;
+    QStringList linhas;
+    if (ListarInfComplementares(ModuloAtual(), infs))
+        for (const auto &[codigo, texto] : infs)
+            if (nf.infComplementares.contains(codigo))
+                linhas << texto;
+    for (const DocReferenciado &r : nf.referencias)
+        linhas << (r.VDR_TIPODOC == 1 ? QStringLiteral("NF-e referenciada: %1").arg(r.VDR_CHAVENFEREF)
+                                      : QStringLiteral("Cupom referenciado: modelo %1, ECF %2, COO %3").arg(r.VDR_MODELOCF).arg(r.VDR_NUMECF).arg(r.VDR_COO));
+    mmVEN_INFADICIONAL->setPlainText(linhas.join(QLatin1Char('\n')));
+    EstadoBotao();
+}
+
+void TfrmVdNFe::EstadoBotao()
+{
+    const bool pendente = nf.VEN_SITUACAO == QLatin1String("A") && !m_detalhe;
+    const bool venda = m_tipo == QLatin1String("V");
+    btConfirmarNF->setEnabled(pendente && (!nf.nova() || !nf.itens.isEmpty()));
+    btCancelarNF->setEnabled(pendente);
+    btCupomRef->setEnabled(pendente && venda);
+    btNFeRef->setEnabled(pendente && venda);
+    btFinalizar->setEnabled(venda && !m_detalhe);
+    btItensNF->setEnabled(pendente);
+    btExcluirItem->setEnabled(pendente && !nf.itens.isEmpty());
+    btInfCompl->setEnabled(pendente);
+    for (QLineEdit *e : {cedCliente, edtSerie, cedCFOP, cedNOP_CODIGO, ccyVNE_VLRFRETE, ccyVNE_VLRSEGURO, ccyVNE_OUTRASDESPESAS, ccyVEN_VLRDESCTO})
+        e->setReadOnly(!pendente);
+    if (!venda)
+        cedCliente->setReadOnly(true);
+}
+
+void TfrmVdNFe::btItensNFClick()
+{
+    (void)lerCabecalho();
+    QStringList faltando;
+    if (nf.CLI_CODIGO <= 0)
+        faltando << QStringLiteral("CÓDIGO DO CLIENTE");
+    if (nf.VNE_SERIE.isEmpty())
+        faltando << QStringLiteral("SÉRIE");
+    if (nf.CFO_CODIGO <= 0)
+        faltando << QStringLiteral("CFOP");
+    if (!faltando.isEmpty()) {
+        aviso(QStringLiteral("Preencha o(s) campo(s)\r-") + faltando.join(QStringLiteral("\r-")) + QLatin1Char('\r'));
+        return;
+    }
+    TfrmVdItemNFe item(m_tipo, nf.ProximoLancamento(), nf.CFO_CODIGO, m_detalhe, this);
+    if (item.exec() != QDialog::Accepted)
+        return;
+    nf.AdicionarItem(item.item);
+    mostrar();
+    btConfirmarNF->setFocus();
+}
+
+void TfrmVdNFe::btReferenciaClick(int tipoDoc)
+{
+    DialogoMendro d(tipoDoc == 1 ? QStringLiteral("NF-e Referenciada") : QStringLiteral("Cupom Fiscal Referenciado"), this, true);
+    d.setObjectName(QStringLiteral("frmNFeDocReferenciado"));
+    auto *f = new QFormLayout;
+    QLineEdit *chave = edicao(d.corpo(), "edtChave");
+    chave->setMaxLength(44);
+    QComboBox *modelo = new QComboBox(d.corpo());
+    modelo->addItems({QStringLiteral("2B"), QStringLiteral("2C"), QStringLiteral("2D")});
+    QLineEdit *ecf = edicao(d.corpo(), "edtNumECF");
+    QLineEdit *coo = edicao(d.corpo(), "edtCOO");
+    coo->setMaxLength(6);
+    if (tipoDoc == 1) {
+        f->addRow(QStringLiteral("Chave de acesso"), chave);
+    } else {
+        f->addRow(QStringLiteral("Modelo"), modelo);
+        f->addRow(QStringLiteral("Nº ECF"), ecf);
+        f->addRow(QStringLiteral("COO"), coo);
+    }
+    d.layoutCorpo()->addLayout(f);
+    const auto botoes = d.adicionarConfirmarCancelar(QSize(120, 36));
+    connect(botoes.confirmar, &QPushButton::clicked, &d, [&] {
+        if (tipoDoc == 1 && chave->text().trimmed().size() != 44) {
+            aviso(QStringLiteral("A chave de acesso deve ter 44 dígitos."));
+            return;
+        }
+        if (tipoDoc == 2 && (lerInteiro(ecf) <= 0 || lerInteiro(coo) <= 0)) {
+            aviso(QStringLiteral("Preencha o(s) campo(s)\r-Nº ECF\r-COO\r"));
+            return;
+        }
+        d.accept();
+    });
+    if (d.exec() != QDialog::Accepted)
+        return;
+    nf.referencias << DocReferenciado{tipoDoc, chave->text().trimmed(), modelo->currentText(), lerInteiro(ecf),
+                                      coo->text().trimmed().rightJustified(6, QLatin1Char('0'))};
+    mostrar();
+}
+
+void TfrmVdNFe::btInfComplementarClick()
+{
+    QList<QPair<int, QString>> infs;
+    if (!ListarInfComplementares(ModuloAtual(), infs))
+        return;
+    DialogoMendro d(QStringLiteral("Informação Complementar"), this, true);
+    d.setObjectName(QStringLiteral("frmInfComplementarNFe"));
+    auto *lista = new QListWidget(d.corpo());
+    lista->setObjectName(QStringLiteral("lstInfComplementar"));
+    for (const auto &[codigo, texto] : infs) {
+        auto *it = new QListWidgetItem(QStringLiteral("%1 - %2").arg(codigo).arg(texto), lista);
+        it->setData(Qt::UserRole, codigo);
+        it->setCheckState(nf.infComplementares.contains(codigo) ? Qt::Checked : Qt::Unchecked);
+    }
+    lista->setMinimumSize(520, 200);
+    d.layoutCorpo()->addWidget(lista);
+    const auto botoes = d.adicionarConfirmarCancelar(QSize(120, 36));
+    connect(botoes.confirmar, &QPushButton::clicked, &d, &QDialog::accept);
+    if (d.exec() != QDialog::Accepted)
+        return;
+    nf.infComplementares.clear();
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->checkState() == Qt::Checked)
+            nf.infComplementares << lista->item(i)->data(Qt::UserRole).toInt();
+    mostrar();
+}
+
+void TfrmVdNFe::btFinalizarClick()
+{
+    (void)lerCabecalho();
+    DialogoMendro d(QStringLiteral("Finalizadores da NF-e"), this, true);
+    d.setObjectName(QStringLiteral("frmFinalizaVdNFe"));
+    auto *f = new QFormLayout;
+    auto *finalizador = new QComboBox(d.corpo());
+    finalizador->setObjectName(QStringLiteral("cbxFinalizador"));
+    DataSetPtr ds;
+    if (MDDatabase(ModuloAtual()).Consultar(QStringLiteral("SELECT FIN_CODIGO, FIN_DESCRICAO FROM CADFINALIZADOR WHERE LOJ_CODIGO = :L ORDER BY FIN_CODIGO"),
+                                            ds, TMDDatabase::ibtAuxiliar, {{"L", MDIdentity(ModuloAtual()).iLOJ_CODIGO}})
+        == TMDDatabase::rsOk)
+        for (ds->First(); !ds->Eof(); ds->Next())
+            finalizador->addItem(ds->Field(1).asString().trimmed(), int(ds->Field(0).asInteger()));
+    QLineEdit *valor = edicao(d.corpo(), "ccyValor");
+    Currency pago;
+    for (const PagamentoNFe &p : nf.pagamentos)
+        pago += p.VFI_VALOR;
+    valor->setText(dinheiro(nf.totais.VEN_VLRTOTAL - pago));
+    f->addRow(QStringLiteral("Valor Total Nota: %1").arg(dinheiro(nf.totais.VEN_VLRTOTAL)), new QLabel(d.corpo()));
+    f->addRow(QStringLiteral("Finalizador"), finalizador);
+    f->addRow(QStringLiteral("Valor"), valor);
+    d.layoutCorpo()->addLayout(f);
+    const auto botoes = d.adicionarConfirmarCancelar(QSize(120, 36));
+    connect(botoes.confirmar, &QPushButton::clicked, &d, &QDialog::accept);
+    if (m_detalhe)
+        botoes.confirmar->setEnabled(false);
+    if (d.exec() != QDialog::Accepted || lerDinheiro(valor) <= Currency())
+        return;
+    nf.pagamentos << PagamentoNFe{finalizador->currentData().toInt(), lerDinheiro(valor)};
+    pago += lerDinheiro(valor);
+    // What was paid beyond the total goes back as change.
+    nf.VEN_TROCO = pago > nf.totais.VEN_VLRTOTAL ? pago - nf.totais.VEN_VLRTOTAL : Currency();
+}
+
+bool TfrmVdNFe::btConfirmarNFClick()
+{
+    if (!btConfirmarNF->isEnabled())
+        return false;
+    (void)lerCabecalho();
+    TMDCore &md = ModuloAtual();
+    QString texto;
+    if (nf.tipo == QLatin1String("V") && !ValidaNFeCliente(md, nf, texto)) {
+        aviso(texto);
+        return false;
+    }
+    if (!ValidarGravacao(md, nf, texto)) {
+        aviso(texto);
+        return false;
+    }
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma Controle de N.º %1 ?").arg(edtControle->text())))
+        return false;
+    const ResultadoGravacaoNFe r = GravarNFeManual(md, nf);
+    if (!r.gravou)
+        aviso(r.erro);
+    accept();
+    return r.gravou;
+}
+
+void TfrmVdNFe::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return DialogoMendro::keyPressEvent(e);
+    const QMap<int, QPushButton *> teclas{{Qt::Key_F3, btItensNF},     {Qt::Key_F4, btFinalizar}, {Qt::Key_F5, btConfirmarNF},
+                                         {Qt::Key_F6, btCancelarNF},  {Qt::Key_F7, btFechar},    {Qt::Key_F8, btCupomRef},
+                                         {Qt::Key_F9, btNFeRef}};
+    if (QPushButton *b = teclas.value(e->key()); b) {
+        if (b->isEnabled())
+            b->click();
+        return;
+    }
+    DialogoMendro::keyPressEvent(e);
+}
+
+// ================= the NFC-e correction =================
+
+bool TfrmVdNFCe::ExibirForm(int iCONTROLE, const QDate &dDATA, bool bDetalhe, bool bAltera)
+{
+    TfrmVdNFCe frm(bDetalhe || !bAltera);
+    if (iCONTROLE < 1 || !frm.carregar(dDATA, iCONTROLE)) {
+        aviso(QStringLiteral("Não foi possível exibir a nota."));
+        return false;
+    }
+    frm.exec();
+    return true;
+}
+
+TfrmVdNFCe::TfrmVdNFCe(bool detalhe)
+    : DialogoMendro(QStringLiteral("Nota Fiscal Eletrônica ao Consumidor"), nullptr, true), m_detalhe(detalhe)
+{
+    setObjectName(QStringLiteral("frmVdNFCe"));
+    QWidget *c = corpo();
+    auto *h = new QGridLayout;
+    edtCPFCNPJ = edicao(c, "edtCPFCNPJ", true);
+    edtNotaFiscal = edicao(c, "edtNotaFiscal", true);
+    edtSerie = edicao(c, "edtSerie", true);
+    dedData = edicao(c, "dedData", true);
+    edtControle = edicao(c, "edtControle", true);
+    cedCFOP = edicao(c, "cedCFOP");
+    cedCFOP->setValidator(new QIntValidator(0, 9999, cedCFOP));
+    cedNOP_CODIGO = edicao(c, "cedNOP_CODIGO");
+    cedNOP_CODIGO->setValidator(new QIntValidator(0, 9999, cedNOP_CODIGO));
+    edtChave = edicao(c, "edtVNE_CHAVENFEPRINC", true);
+    const std::pair<const char *, QLineEdit *> campos[] = {{"CPF/CNPJ", edtCPFCNPJ}, {"Nota Fiscal", edtNotaFiscal}, {"Série", edtSerie},
+                                                            {"Data de Emissão", dedData}, {"Controle", edtControle}, {"CFOP", cedCFOP},
+                                                            {"Natureza da Operação", cedNOP_CODIGO}, {"Chave de Acesso", edtChave}};
+    int n = 0;
+    for (const auto &[rotulo, e] : campos) {
+        h->addWidget(new QLabel(QString::fromUtf8(rotulo), c), n / 2, (n % 2) * 2);
+        h->addWidget(e, n / 2, (n % 2) * 2 + 1);
+        ++n;
+    }
+    layoutCorpo()->addLayout(h);
+    grdItens = new QTableWidget(c);
+    grdItens->setObjectName(QStringLiteral("grdItens"));
+    const QStringList colunas{QStringLiteral("Lancto"), QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Qtde"),
+                              QStringLiteral("Valor Un"), QStringLiteral("Valor Total"), QStringLiteral("CFOP"), QStringLiteral("ICM CST")};
+    grdItens->setColumnCount(int(colunas.size()));
+    grdItens->setHorizontalHeaderLabels(colunas);
+    grdItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdItens->verticalHeader()->setVisible(false);
+    grdItens->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    grdItens->setMinimumSize(800, 160);
+    layoutCorpo()->addWidget(grdItens, 1);
+    lblTotais = new QLabel(c);
+    lblTotais->setObjectName(QStringLiteral("lblTotais"));
+    layoutCorpo()->addWidget(lblTotais);
+    auto *b = new QHBoxLayout;
+    btnSalvar = botao(c, "btnSalvar", QStringLiteral("Salvar [F5]"));
+    btnSair = botao(c, "btnSair", QStringLiteral("Fechar [F7]"));
+    b->addStretch(1);
+    b->addWidget(btnSalvar);
+    b->addWidget(btnSair);
+    layoutCorpo()->addLayout(b);
+    connect(btnSalvar, &QPushButton::clicked, this, [this] {
+        if (btnSalvarClick())
+            accept();
+    });
+    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    // In change mode the CFOP and the nature are the fields that can be edited.
+    cedCFOP->setReadOnly(detalhe);
+    cedNOP_CODIGO->setReadOnly(detalhe);
+    btnSalvar->setEnabled(!detalhe);
+}
+
+bool TfrmVdNFCe::carregar(const QDate &data, int venda)
+{
+    if (!CarregarNFeManual(ModuloAtual(), data, venda, nf))
+        return false;
+    edtCPFCNPJ->setText(nf.VEN_CPFCNPJ);
+    edtNotaFiscal->setText(QString::number(nf.VNE_NUMERO));
+    edtSerie->setText(nf.VNE_SERIE);
+    dedData->setText(nf.CAI_DATA.toString(QStringLiteral("dd/MM/yyyy")));
+    edtControle->setText(QString::number(nf.VNE_CONTROLE));
+    cedCFOP->setText(nf.CFO_CODIGO > 0 ? QString::number(nf.CFO_CODIGO) : QString());
+    cedNOP_CODIGO->setText(nf.NOP_CODIGO > 0 ? QString::number(nf.NOP_CODIGO) : QString());
+    edtChave->setText(nf.VNE_CHAVENFE);
+    grdItens->setRowCount(int(nf.itens.size()));
+    for (int r = 0; r < nf.itens.size(); ++r) {
+        const ItemNFeManual &it = nf.itens.at(r);
+        const QStringList textos{QString::number(it.VIT_NUMLANCTO), QString::number(it.PRO_CODIGO), it.PRO_DESCRICAO, dinheiro(it.VIT_QTDE, 4),
+                                 dinheiro(it.VIT_VLRUNIT, 4), dinheiro(it.VIT_SUBTOTAL), QString::number(it.CFO_CODIGO), it.imposto.ICM_CST};
+        for (int k = 0; k < textos.size(); ++k)
+            grdItens->setItem(r, k, new QTableWidgetItem(textos.at(k)));
+    }
+    lblTotais->setText(QStringLiteral("Valor Total Itens: %1   Desconto: %2   Valor Total Nota: %3")
+                           .arg(dinheiro(nf.totais.VIT_SUBTOTAL), dinheiro(nf.totais.VEN_VLRDESCTO), dinheiro(nf.totais.VEN_VLRTOTAL)));
+    return true;
+}
+
+bool TfrmVdNFCe::btnSalvarClick()
+{
+    if (m_detalhe)
+        return false;
+    nf.CFO_CODIGO = lerInteiro(cedCFOP);
+    nf.NOP_CODIGO = lerInteiro(cedNOP_CODIGO);
+    QString texto;
+    if (!GravarCorrecaoNFCe(ModuloAtual(), nf, texto)) {
+        aviso(texto);
+        return false;
+    }
+    return true;
+}
+
+void TfrmVdNFCe::keyPressEvent(QKeyEvent *e)
+{
+    if (!(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        if (e->key() == Qt::Key_F5 && btnSalvar->isEnabled()) {
+            btnSalvar->click();
+            return;
+        }
+        if (e->key() == Qt::Key_F7) {
+            btnSair->click();
+            return;
+        }
+    }
+    DialogoMendro::keyPressEvent(e);
+}
+
+void TfrmMenuNFeEstoque::ExibirForm()
+{
+    TMenuPadrao menu(QStringLiteral("EMISSÃO NF-E PARA CONTROLE DE ESTOQUE"));
+    menu.setObjectName(QStringLiteral("frmMenuNFeEstoque"));
+    const auto console = [](const QString &tipo) {
+        return [tipo] {
+            if (!TMDCaixa(ModuloAtual()).CaixaAberto()) {
+                aviso(QStringLiteral("O caixa não está aberto."));
+                return;
+            }
+            (void)Untfuncoes::ExecutarTela([tipo] { TfrmConsNFe::ExibirForm(tipo); });
+        };
+    };
+    menu.adicionarBotao(1, QStringLiteral("NF-e de Entrada"), console(QStringLiteral("E")))->setObjectName(QStringLiteral("btnNFeEntrada"));
+    menu.adicionarBotao(2, QStringLiteral("NF-e de Saída"), console(QStringLiteral("S")))->setObjectName(QStringLiteral("btnNFeSaida"));
+    menu.setColunas(1);
+    menu.setWindowState(Qt::WindowMaximized);
+    menu.exec();
+}
+
+void RegistrarTelasNFe()
+{
+    MenuOperacionalServicos::instancia().menuNFeEstoque = [] { TfrmMenuNFeEstoque::ExibirForm(); };
+    TMDNFe::Ganchos::instancia().pedirJustificativa = [](QString &texto) {
+        bool ok = false;
+        texto = QInputDialog::getText(nullptr, QStringLiteral("WebServices Cancelamento"), QStringLiteral("Justificativa"), QLineEdit::Normal,
+                                      QString(), &ok);
+        return ok;
+    };
+}

@@ -1,0 +1,155 @@
+#pragma once
+// The NF-e (model 55) screens of the invoice menu: the console "Consulta de Dados da NF-e"
+// (TfrmConsNFe), which lists the invoices of one kind and issues, corrects, shows, transmits,
+// prints and cancels them through the invoice data module, and the manual NF-e screen "Nota
+// Fiscal Eletrônica" (TfrmVdNFe) with its item entry and tax panel (TfrmVdItemNFe), referenced
+// documents, complementary information and payment dialogs. The rules live in nota/NFeManual and
+// TMDNFe; the screens show, ask and call.
+#include "fiscal/invoice/nota/NFeManual.h"
+#include "shell/kit/DialogoMendro.h"
+
+#include <QMap>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+class TfrmConsNFe : public DialogoMendro
+{
+    Q_OBJECT
+public:
+    // sTipoVendaNFe: "V" sale, "E" entry, "S" exit.
+    static void ExibirForm(const QString &sTipoVendaNFe);
+    explicit TfrmConsNFe(const QString &tipo);
+
+    QDateEdit *edtDataInicial, *edtDataFinal;
+    QComboBox *cbxStatus;
+    QLineEdit *edtControle, *edtCliente, *edtNomeCliente;
+    QTableWidget *grdNFe;
+    QPushButton *btConsultar, *btIncluir, *btAlterar, *btDetalhes, *btImprimir, *btFechar, *btCancelar, *btTransmitir, *btSefaz;
+
+    void btConsultarClick();
+    void btIncluirClick();
+    void btAlterarClick(bool detalhe);
+    void btTransmitirClick();
+    void btImprimirClick();
+    void btCancelarClick();
+    QList<Nfce::LinhaNFe> &linhas() { return m_linhas; }
+    void marcar(int linha, bool marcado);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void preencherGrade();
+    void estadoBotoes();
+    QString m_tipo;
+    QList<Nfce::LinhaNFe> m_linhas;
+    bool m_atualizacao = false;
+};
+
+// The item tax panel and the line being entered.
+class TfrmVdItemNFe : public DialogoMendro
+{
+    Q_OBJECT
+public:
+    TfrmVdItemNFe(const QString &tipo, int numLancto, int cfopPadrao, bool detalhe, QWidget *pai);
+    Nfce::ItemNFeManual item;
+
+    QLineEdit *edtCodigo, *edtDescricao, *edtQtde, *edtVlrUnit, *edtVlrTotal, *edtCFOP;
+    QTabWidget *pgcImposto;
+    QLineEdit *edtICM_CST, *edtPIS_CST, *edtCOF_CST;
+    QComboBox *cbxOCS_CODIGO, *cbxCMI_CODIGO, *cbxCMS_CODIGO, *cbxCSO_CODIGO;
+    QMap<Nfce::ImpostoItemNFe::Campo, QLineEdit *> campos;
+    QPushButton *btnSalvar;
+
+    // The product typed: the line and its taxes proposed from the registry.
+    bool carregarProduto();
+    // The panel's fields into the line; the CST rules run for what is typed.
+    void lerCampos();
+    // The line into the panel's fields, opened and closed by the codes.
+    void mostrarCampos();
+    // Save: the checks of the line; true when it was accepted.
+    bool salvar();
+
+private:
+    QString m_tipo;
+};
+
+class TfrmVdNFe : public DialogoMendro
+{
+    Q_OBJECT
+public:
+    // iCONTROLE 0: a new invoice; otherwise that sale of the cash date, read-only (bDetalhe) or for
+    // change (bAltera).
+    static void ExibirForm(const QString &tipo, int iCONTROLE, const QDate &dDATA, bool bDetalhe, bool bAltera);
+    TfrmVdNFe(const QString &tipo, bool detalhe);
+
+    Nfce::NFeManual nf;
+    QLineEdit *cedCliente, *edtCliente, *edtNotaFiscal, *edtSerie, *edtData, *cedCFOP, *edtControle, *cedNOP_CODIGO, *edtNOP_DESCRICAO;
+    QLineEdit *ccyVNE_VLRFRETE, *ccyVNE_VLRSEGURO, *ccyVNE_OUTRASDESPESAS, *ccyVEN_VLRDESCTO;
+    QLabel *lblTotais;
+    QComboBox *cbxFinalidade;
+    QPlainTextEdit *mmVEN_INFADICIONAL;
+    QTableWidget *grdItens;
+    QPushButton *btItensNF, *btCupomRef, *btNFeRef, *btFinalizar, *btConfirmarNF, *btCancelarNF, *btFechar, *btExcluirItem, *btInfCompl;
+
+    bool carregar(const QDate &data, int venda);
+    // The header's fields into the invoice; false with the warning of the first refused field.
+    bool lerCabecalho();
+    void mostrar();
+    void btItensNFClick();
+    void btReferenciaClick(int tipoDoc);
+    void btInfComplementarClick();
+    void btFinalizarClick();
+    // Save (F5): true when the invoice was written.
+    bool btConfirmarNFClick();
+    void EstadoBotao();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    QString m_tipo;
+    bool m_detalhe;
+};
+
+// "Nota Fiscal Eletrônica ao Consumidor": an issued NFC-e shown from the NFC-e/SAT console, whose
+// CFOP and nature of operation can be corrected (opened for change) before it is sent again.
+class TfrmVdNFCe : public DialogoMendro
+{
+    Q_OBJECT
+public:
+    // False when the invoice could not be shown ("Não foi possível exibir a nota.").
+    static bool ExibirForm(int iCONTROLE, const QDate &dDATA, bool bDetalhe, bool bAltera);
+    TfrmVdNFCe(bool detalhe);
+    bool carregar(const QDate &data, int venda);
+    // Save (F5): the corrected CFOP and nature stored; true when they were.
+    bool btnSalvarClick();
+
+    Nfce::NFeManual nf;
+    QLineEdit *edtCPFCNPJ, *edtNotaFiscal, *edtSerie, *dedData, *edtControle, *cedCFOP, *cedNOP_CODIGO, *edtChave;
+    QLabel *lblTotais;
+    QTableWidget *grdItens;
+    QPushButton *btnSalvar, *btnSair;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    bool m_detalhe;
+};
+
+// "EMISSÃO NF-E PARA CONTROLE DE ESTOQUE" (the operational menu's stock NF-e): the NF-e console of
+// entry ("NF-e de Entrada") or exit ("NF-e de Saída") invoices, with the cash register open.
+namespace TfrmMenuNFeEstoque {
+void ExibirForm();
+}
+
+// The console's hooks (the reason box of a cancellation) and the operational menu's stock NF-e.
+void RegistrarTelasNFe();

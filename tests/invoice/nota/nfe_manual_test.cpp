@@ -1,0 +1,676 @@
+// The NF-e written by hand: the item tax panel's rules, the exact totals and the spread of the
+// discount and charges, the save with its numbers and rows, the document built from them, its
+// transmission through the middleware's stand-in, the DANFE and the cancellation. Across
+// processes: a transmission or a cancellation cut off before and after its request went out is
+// settled at the next start without a second request.
+#include "NotaTeste.h"
+
+#include "core/TMDIdentity.h"
+#include "core/startup/TMDGanchos.h"
+#include "fiscal/invoice/nota/NFeManual.h"
+#include "fiscal/invoice/nota/TMDNFe.h"
+#include "fiscal/invoice/nota/TTransmitirNotaNFCE.h"
+#include "fiscal/invoice/qfx/Untqfxnfce.h"
+#include "invoice/qfx/SimuladorQfx.h"
+#include "sale/model/TMD.h"
+#include "shell/RegistroGanchos.h"
+#include "support/QuedaProcesso.h"
+#include "support/TerminalTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+using namespace Nfce;
+
+// Named: the test programs are built in unity units with their neighbours.
+namespace nfe_manual_teste {
+
+Currency C(const char *t) { return Currency::fromString(QString::fromLatin1(t)); }
+
+using Campo = ImpostoItemNFe::Campo;
+
+// ---- the tax panel ----
+
+TEST(ImpostoItemNFe, EachICMSCodeOpensItsOwnFields)
+{
+    // modBC BC aliq red vlr | modST BCret vlrRet BCST aliqST redST vlrST
+    struct Caso { const char *cst, *abertos; };
+    const Caso casos[] = {
+        {"00", "111010000000"}, {"10", "111011001111"}, {"20", "111110000000"}, {"30", "000001001111"},
+        {"40", "000000000000"}, {"41", "000000000000"}, {"50", "000000000000"}, {"51", "111110000000"},
+        {"60", "000000110000"}, {"70", "111111001111"}, {"90", "111111001111"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.cst);
+        ImpostoItemNFe i;
+        ASSERT_TRUE(i.ControleCSTICMS(QString::fromLatin1(c.cst)));
+        for (int k = 0; k < 12; ++k)
+            EXPECT_EQ(i.aberto(Campo(k)), c.abertos[k] == '1') << k;
+    }
+    ImpostoItemNFe i;
+    ASSERT_TRUE(i.ControleCSTICMS(QStringLiteral("60")));
+    EXPECT_FALSE(i.ControleCSTICMS(QStringLiteral("80"))) << "a code outside the table";
+    EXPECT_TRUE(i.aberto(Campo::BCSTRet)) << "the fields keep the previous code's state";
+}
+
+TEST(ImpostoItemNFe, PisCofinsAndSimplesCodes)
+{
+    ImpostoItemNFe i;
+    ASSERT_TRUE(i.ControleCSTPIS(QStringLiteral("03")));
+    EXPECT_FALSE(i.aberto(Campo::BCPIS));
+    EXPECT_FALSE(i.aberto(Campo::AliqPISPerc));
+    EXPECT_TRUE(i.aberto(Campo::QtdeBCPIS));
+    EXPECT_TRUE(i.aberto(Campo::AliqPISValor));
+    EXPECT_TRUE(i.aberto(Campo::VlrPIS));
+    ASSERT_TRUE(i.ControleCSTCOFINS(QStringLiteral("07")));
+    EXPECT_FALSE(i.aberto(Campo::VlrCOFINS));
+    for (int cso : {101, 201, 900}) {
+        i.ControleCSOSN(cso);
+        EXPECT_TRUE(i.aberto(Campo::AliqSimples)) << cso;
+    }
+    i.ControleCSOSN(102);
+    EXPECT_FALSE(i.aberto(Campo::VlrSimples));
+    EXPECT_EQ(ImpostoItemNFe::PosicaoCSOSN(102), 1);
+    EXPECT_EQ(ImpostoItemNFe::CSOSNDaPosicao(9), 900);
+}
+
+TEST(ImpostoItemNFe, ValuesAreBaseTimesRateRoundedOnce)
+{
+    struct Caso { const char *base, *aliq, *valor; };
+    const Caso casos[] = {
+        {"37.05", "18", "6.67"},     // 6.669
+        {"0.25", "2", "0.01"},       // 0.005: halves away from zero
+        {"12.3456", "7.6", "0.94"},  // 0.93826...
+        {"100", "0.65", "0.65"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(ImpostoItemNFe::Calcular(C(c.base), C(c.aliq)), C(c.valor)) << c.base << " x " << c.aliq;
+}
+
+TEST(ImpostoItemNFe, ClosedFieldsAreNeverSaved)
+{
+    ImpostoItemNFe i;
+    ASSERT_TRUE(i.ControleCSTICMS(QStringLiteral("10")));
+    i.VIN_BCICMSST = C("50");
+    i.VIN_VLRICMSST = C("9");
+    i.CMS_CODIGO = 4;
+    ASSERT_TRUE(i.ControleCSTICMS(QStringLiteral("00")));
+    i.VIN_BCICMS = C("50");
+    i.LimparCamposDesabilitados();
+    EXPECT_TRUE(i.VIN_BCICMSST.isZero());
+    EXPECT_TRUE(i.VIN_VLRICMSST.isZero());
+    EXPECT_EQ(i.CMS_CODIGO, -1);
+    EXPECT_EQ(i.VIN_BCICMS, C("50"));
+    EXPECT_EQ(i.ICM_CST, QString()) << "the CST is not touched";
+}
+
+TEST(ImpostoItemNFe, TheRegistryProposesOriginCodesAndRates)
+{
+    ImpostoItemNFe i;
+    ImpostoItemNFe::Registro r;
+    r.PRO_CST = QStringLiteral("060");
+    r.PRO_ALIQUOTA = C("18");
+    r.CSO_CODIGO = 101;
+    r.LOJ_ALIQPIS = C("0.65");
+    r.LOJ_CRT = 3;
+    i.Propor(r);
+    EXPECT_EQ(i.OCS_CODIGO, 0);
+    EXPECT_EQ(i.ICM_CST, QStringLiteral("60"));
+    EXPECT_TRUE(i.aberto(Campo::VlrSTRet));
+    EXPECT_EQ(i.CSO_CODIGO, 0) << "the normal regime has no CSOSN";
+    EXPECT_FALSE(i.aberto(Campo::CSOSN));
+    EXPECT_EQ(i.VIN_ALIQPISPERC, C("0.65"));
+
+    ImpostoItemNFe s;
+    r.PRO_CST = QStringLiteral("00");
+    r.LOJ_CRT = 1;
+    s.Propor(r);
+    EXPECT_EQ(s.CSO_CODIGO, 101);
+    EXPECT_TRUE(s.aberto(Campo::AliqSimples));
+}
+
+// ---- totals ----
+
+ItemNFeManual item(int n, const char *qtde, const char *unit, const char *cst)
+{
+    ItemNFeManual it;
+    it.VIT_NUMLANCTO = n;
+    it.PRO_CODIGO = n;
+    it.PRO_DESCRICAO = QStringLiteral("Produto %1").arg(n);
+    it.PRO_UNIDADE = QStringLiteral("UN");
+    it.VIT_QTDE = C(qtde);
+    it.VIT_VLRUNIT = C(unit);
+    it.CalcularTotal();
+    it.CFO_CODIGO = 5102;
+    ImpostoItemNFe::Registro r;
+    r.PRO_CST = QString::fromLatin1(cst);
+    r.PRO_ALIQUOTA = C("18");
+    r.PIS_CST = QStringLiteral("01");
+    r.COF_CST = QStringLiteral("01");
+    r.OCS_CODIGO = 0;
+    r.CMI_CODIGO = 3;
+    r.CMS_CODIGO = 4;
+    r.LOJ_ALIQPIS = C("0.65");
+    r.LOJ_ALIQCOFINS = C("3");
+    it.imposto.Propor(r);
+    (void)it.imposto.ControleCSTPIS(r.PIS_CST);
+    (void)it.imposto.ControleCSTCOFINS(r.COF_CST);
+    if (it.imposto.aberto(Campo::AliqST))
+        it.imposto.VIN_ALIQICMSST = C("12");
+    it.imposto.ProporBases(it.VIT_SUBTOTAL);
+    it.imposto.LimparCamposDesabilitados();
+    return it;
+}
+
+// Worked by hand: line 1, 3 × 12.35 = 37.05, ICMS 18% 6.669 -> 6.67, PIS 0.65% 0.240825 -> 0.24,
+// COFINS 3% 1.1115 -> 1.11; line 2 (CST 10), 2 × 7.125 = 14.25, ICMS 2.565 -> 2.57, ST 12% 1.71,
+// PIS 0.092625 -> 0.09, COFINS 0.4275 -> 0.43. Note: 10.00 freight + (1.71 ST + 51.30 items + 0 IPI)
+// + 2.50 insurance + 1.20 other − 5.00 discount = 61.71.
+TEST(TotaisNFe, TwoLinesWithChargesAddUpExactly)
+{
+    NFeManual nf;
+    nf.totais.VNE_VLRFRETE = C("10");
+    nf.totais.VNE_VLRSEGURO = C("2.5");
+    nf.totais.VNE_OUTRASDESPESAS = C("1.2");
+    nf.totais.VEN_VLRDESCTO = C("5");
+    nf.totais.CalcularTotalNota();
+    EXPECT_EQ(nf.totais.VEN_VLRTOTAL, C("8.70")) << "without lines: freight + insurance + other − discount";
+    nf.AdicionarItem(item(1, "3", "12.35", "00"));
+    nf.AdicionarItem(item(2, "2", "7.125", "10"));
+    const TotaisNFe &t = nf.totais;
+    EXPECT_EQ(t.VIT_SUBTOTAL, C("51.30"));
+    EXPECT_EQ(t.VNE_TOTBCICMS, C("51.30"));
+    EXPECT_EQ(t.VNE_TOTICMS, C("9.24"));
+    EXPECT_EQ(t.VNE_TOTBCICMSST, C("14.25"));
+    EXPECT_EQ(t.VNE_TOTICMSST, C("1.71"));
+    EXPECT_EQ(t.VNE_TOTPIS, C("0.33"));
+    EXPECT_EQ(t.VNE_TOTCOFINS, C("1.54"));
+    EXPECT_EQ(t.VEN_VLRTOTAL, C("61.71"));
+    const TotaisNFe antes = nf.totais;
+    nf.AdicionarItem(item(3, "1.5", "3.333", "00"));
+    ASSERT_TRUE(nf.RemoverItem(3));
+    EXPECT_EQ(nf.totais.VEN_VLRTOTAL, antes.VEN_VLRTOTAL) << "removing a line takes away exactly what it added";
+    EXPECT_EQ(nf.totais.VNE_TOTICMS, antes.VNE_TOTICMS);
+    EXPECT_EQ(nf.ProximoLancamento(), 3);
+}
+
+// ---- on a store ----
+
+const char *const kFase = "MENDRO_NFE55_FASE"; // transmitir | iniciar
+const char *const kBanco = "MENDRO_NFE55_BANCO";
+const char *const kPasta = "MENDRO_NFE55_PASTA";
+const char *const kPonto = "MENDRO_NFE55_PONTO";
+const char *const kPortaQfx = "MENDRO_NFE55_QFX_PORTA";
+
+void terminalNFe(TMD &md, const QString &pasta)
+{
+    md.sLOJ_CNPJ = QStringLiteral("12.345.678/0001-95");
+    md.sLOJ_UF = QStringLiteral("SP");
+    md.sLOJ_RAZAOSOCIAL = QStringLiteral("Restaurante Demo Ltda");
+    md.sPathExecApli = pasta;
+    md.sPathNFeXML = QDir(pasta).filePath(QStringLiteral("NFe")) + QLatin1Char('/');
+    md.sPathLOG = QDir(pasta).filePath(QStringLiteral("Log")) + QLatin1Char('/');
+    QDir().mkpath(md.sPathLOG);
+}
+
+const QString kJustificativa = QStringLiteral("NOTA EMITIDA COM DADOS ERRADOS");
+
+class NFeManualTeste : public NotaTeste
+{
+protected:
+    void dadosExtras() override
+    {
+        NotaTeste::dadosExtras();
+        executar("UPDATE OR INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF) VALUES (3550308, 'SÃO PAULO', 'SP') MATCHING (CID_CODIGO)");
+        executar("UPDATE CADLOJA SET LOJ_CNPJ = '12.345.678/0001-95', LOJ_RAZAOSOCIAL = 'Restaurante Demo Ltda', LOJ_ENDERECO = 'Rua A', "
+                 "LOJ_ENDNUM = '10', LOJ_BAIRRO = 'Centro', LOJ_CEP = '01001-000', LOJ_IE = '111.222.333.444', CID_CODIGO = 3550308 "
+                 "WHERE LOJ_CODIGO = 1");
+        executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_CPFCNPJ, CLI_ENDERECO, CLI_ENDNUM, CLI_BAIRRO, CLI_CEP, "
+                 "CID_CODIGO, CLI_EMAIL) VALUES (1, 50, 'Comercial Cliente S.A.', '11.222.333/0001-81', 'Av. Paulista', 1000, 'Bela Vista', "
+                 "'01310-100', 3550308, '')");
+        executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_CPFCNPJ, CLI_IE) VALUES (1, 51, 'Sem Endereço', "
+                 "'123.456.789-09', '12345')");
+        executar("INSERT INTO CADNATUREZAOP (LOJ_CODIGO, NOP_CODIGO, NOP_DESCRICAO) VALUES (1, 5102, 'VENDA DE MERCADORIA')");
+        executar("INSERT INTO CADNATUREZAOP (LOJ_CODIGO, NOP_CODIGO, NOP_DESCRICAO) VALUES (1, 5405, 'VENDA COM ST')");
+        executar("INSERT INTO CADINFCOMPLEMENTAR (LOJ_CODIGO, INF_CODIGO, INF_DESCRICAO, INF_ATIVO) VALUES (1, 7, "
+                 "'Entrega no endereço do destinatário', 'S')");
+        executar("UPDATE OR INSERT INTO CADCSTICMS (ICM_CST, ICM_DESCRICAO) VALUES ('10', 'ST') MATCHING (ICM_CST)");
+    }
+    void SetUp() override
+    {
+        NotaTeste::SetUp();
+        const QString porta = qEnvironmentVariable(kPortaQfx);
+        if (porta.isEmpty()) {
+            ASSERT_TRUE(sim.iniciar()) << sim.erro().toStdString();
+        }
+        definirConfig("CFG_NFEQFXPORTA", porta.isEmpty() ? sim.porta() : porta);
+        definirConfig("CFG_NFEAMBIENTE", "1");
+        terminalNFe(*md, pasta.path());
+        executar("INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_TERMICA, IMP_TIPOCOLUNA) VALUES (1, 9, 'S', 2)");
+        executar("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 3, 9, 'LPT1')");
+        executar("INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO) VALUES (1, 88, 'DANFE')");
+        executar("INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 88, 3, 9)");
+        for (const QString &t : {QStringLiteral("Aguarde a transmissão da NF-e..."), QStringLiteral("Aguarde, processando...")})
+            prompter->permitirMensagem(t);
+        TMDNFe::Ganchos::instancia().pedirJustificativa = [this](QString &t) {
+            t = justificativa;
+            return !justificativa.isEmpty();
+        };
+    }
+    void TearDown() override
+    {
+        TMDNFe::Ganchos::instancia().pedirJustificativa = nullptr;
+        TMDNFe::Liberar();
+        NotaTeste::TearDown();
+    }
+
+    // The invoice of the done-when case: two lines, a referenced NF-e and a referenced coupon of
+    // model "2B", one complementary information, charges and a discount.
+    NFeManual notaDeVenda()
+    {
+        NFeManual nf;
+        nf.LOJ_CODIGO = 1;
+        nf.CAI_DATA = md->dCAI_DATA;
+        nf.CLI_CODIGO = 50;
+        nf.VNE_SERIE = QStringLiteral("1");
+        nf.CFO_CODIGO = 5102;
+        nf.NOP_CODIGO = 5102;
+        nf.totais.VNE_VLRFRETE = C("10");
+        nf.totais.VNE_VLRSEGURO = C("2.5");
+        nf.totais.VNE_OUTRASDESPESAS = C("1.2");
+        nf.totais.VEN_VLRDESCTO = C("5");
+        nf.AdicionarItem(item(1, "3", "12.35", "00"));
+        nf.AdicionarItem(item(2, "2", "7.125", "10"));
+        nf.referencias << DocReferenciado{1, QStringLiteral("35260112345678000195550010000000011000000017"), {}, 0, {}}
+                       << DocReferenciado{2, {}, QStringLiteral("2B"), 1, QStringLiteral("000123")};
+        nf.infComplementares << 7;
+        nf.pagamentos << PagamentoNFe{1, C("61.71")};
+        return nf;
+    }
+    // Saved through the checks, as the screen's Save does.
+    int salvar(NFeManual &nf)
+    {
+        QString aviso;
+        EXPECT_TRUE(ValidaNFeCliente(*md, nf, aviso)) << aviso.toStdString();
+        EXPECT_TRUE(ValidarGravacao(*md, nf, aviso)) << aviso.toStdString();
+        const ResultadoGravacaoNFe r = GravarNFeManual(*md, nf);
+        EXPECT_TRUE(r.gravou) << r.erro.toStdString();
+        return nf.VEN_CONTROLE;
+    }
+    SqlValue venda(const char *coluna, int v)
+    {
+        return ler(QStringLiteral("SELECT %1 FROM VENDA WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V").arg(QLatin1String(coluna)),
+                   {{"D", md->dCAI_DATA}, {"V", v}});
+    }
+    QJsonObject ultimoPedido(const QString &caminho)
+    {
+        QJsonObject o;
+        for (const QString &l : sim.pedidos())
+            if (l.startsWith(caminho + QLatin1Char(' ')))
+                o = QJsonDocument::fromJson(l.mid(caminho.size() + 1).toUtf8()).object();
+        return o;
+    }
+    QList<QByteArray> trabalhos() const
+    {
+        const QDir fila(pasta.filePath(QStringLiteral("GerenciadorImpressao")));
+        QList<QByteArray> l;
+        for (const QString &n : fila.entryList({QStringLiteral("impPDV003-*.txt")}, QDir::Files, QDir::Name)) {
+            QFile f(fila.filePath(n));
+            l << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+        }
+        return l;
+    }
+    int intencoes() { return int(ler("SELECT COUNT(*) FROM NFCEOPERACAO").asInteger()); }
+    TMDNFe &nfe() { return TMDNFe::Obter(*md); }
+
+    SimuladorQfx sim;
+    QString justificativa = kJustificativa;
+};
+
+TEST_F(NFeManualTeste, AHandWrittenNFeIsSavedTransmittedPrintedAndCancelled)
+{
+    NFeManual nf = notaDeVenda();
+    const int v = salvar(nf);
+    ASSERT_GT(v, 0);
+    EXPECT_GT(nf.VNE_NUMERO, 0);
+    EXPECT_EQ(venda("VEN_TIPOVENDA", v).asInteger(), 6);
+    EXPECT_EQ(venda("VEN_SITUACAO", v).asString().trimmed(), QStringLiteral("A"));
+    EXPECT_EQ(venda("VEN_VLRTOTAL", v).asCurrency(), C("61.71"));
+    EXPECT_EQ(venda("VEN_VLRBRUTO", v).asCurrency(), C("51.30"));
+    EXPECT_EQ(nota("VNE_MODELODOC", v).asInteger(), 55);
+    EXPECT_EQ(nota("VNE_TOTICMSST", v).asCurrency(), C("1.71"));
+    EXPECT_EQ(itemNota("VIN_VLRICMS", v, 1).asCurrency(), C("6.67"));
+    EXPECT_EQ(itemNota("VIN_VLRICMSST", v, 2).asCurrency(), C("1.71"));
+    EXPECT_EQ(itemNota("VIN_BCICMSST", v, 1).asCurrency(), Currency()) << "CST 00 keeps no ST";
+    QFile log(QDir(md->sPathLOG).filePath(QStringLiteral("ErroPulaNumeroNota.LOG")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains(QStringLiteral("Numero da NFE botão confirmar: %1").arg(nf.VNE_NUMERO).toUtf8()));
+    log.close();
+
+    prompter->esperarMensagem(QStringLiteral("Transmissão realizada com sucesso.\rAutorizado o uso da NF-e pelo SEFAZ!"));
+    ASSERT_TRUE(nfe().EnviarNFe(v, md->dCAI_DATA)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFe/Autoriza")), 1);
+    EXPECT_EQ(venda("VEN_SITUACAO", v).asString().trimmed(), QStringLiteral("F"));
+    const QString chave = nota("VNE_CHAVENFE", v).asString().trimmed();
+    ASSERT_EQ(chave.size(), 44);
+    EXPECT_EQ(chave.mid(20, 2), QStringLiteral("55"));
+    EXPECT_FALSE(nota("VNE_PROTOCOLO", v).asString().trimmed().isEmpty());
+    EXPECT_FALSE(nota("VNE_RECIBO", v).asString().trimmed().isEmpty());
+    EXPECT_EQ(intencoes(), 0);
+    EXPECT_TRUE(QFile::exists(nfe().ArquivoXmlNFe(chave)));
+    EXPECT_TRUE(nfe().sInfAdicionaMD5.isEmpty()) << "cleared after the transmission";
+
+    // The document as it went: the spread discount, the referenced documents, the ST group.
+    const QJsonObject pedido = ultimoPedido(QStringLiteral("/NFe/Autoriza"));
+    EXPECT_EQ(pedido.value(QStringLiteral("ide")).toObject().value(QStringLiteral("mod")).toInt(), 55);
+    const QJsonArray refs = pedido.value(QStringLiteral("NFref")).toArray();
+    ASSERT_EQ(refs.size(), 2);
+    EXPECT_EQ(refs.at(1).toObject().value(QStringLiteral("mod")).toString(), QStringLiteral("2D")) << "a 2B coupon goes as 2D";
+    EXPECT_EQ(pedido.value(QStringLiteral("dest")).toObject().value(QStringLiteral("IE")).toString(), QStringLiteral("ISENTO"));
+    const QJsonArray det = pedido.value(QStringLiteral("det")).toArray();
+    ASSERT_EQ(det.size(), 2);
+    // Discount 5.00 over 14.25 and 37.05 of 51.30: 1.39 to the smaller, the rest 3.61 to the larger.
+    EXPECT_EQ(det.at(1).toObject().value(QStringLiteral("vDesc")).toDouble(), 1.39);
+    EXPECT_EQ(det.at(0).toObject().value(QStringLiteral("vDesc")).toDouble(), 3.61);
+    EXPECT_EQ(det.at(1).toObject().value(QStringLiteral("CST")).toString(), QStringLiteral("10"));
+    EXPECT_EQ(det.at(1).toObject().value(QStringLiteral("vICMSST")).toDouble(), 1.71);
+    EXPECT_TRUE(det.at(0).toObject().value(QStringLiteral("vICMSST")).isNull());
+    const QJsonObject tot = pedido.value(QStringLiteral("ICMSTot")).toObject();
+    EXPECT_EQ(tot.value(QStringLiteral("vNF")).toDouble(), 61.71);
+    EXPECT_TRUE(pedido.value(QStringLiteral("infCpl")).toString().contains(QStringLiteral("Entrega no endereco do destinatario")))
+        << pedido.value(QStringLiteral("infCpl")).toString().toStdString();
+    const QList<QByteArray> impressos = trabalhos();
+    ASSERT_EQ(impressos.size(), 1);
+    EXPECT_TRUE(impressos.at(0).contains("VALOR TOTAL DA NOTA")) << impressos.at(0).constData();
+
+    // Transmitted again from the console: refused here, never sent twice.
+    prompter->esperarMensagem(QStringLiteral("É necessário selecionar uma NF-e TRANSMISSÃO PENDENTE."));
+    EXPECT_FALSE(nfe().EnviarNFe(v, md->dCAI_DATA));
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFe/Autoriza")), 1);
+
+    prompter->esperarMensagem(QStringLiteral("Cancelamento de NF-e realizado com sucesso!"));
+    ASSERT_TRUE(nfe().CancelarNFe(chave, nota("VNE_PROTOCOLO", v).asString().trimmed(), v, md->dCAI_DATA, false));
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFe/Cancela")), 1);
+    EXPECT_EQ(ultimoPedido(QStringLiteral("/NFe/Cancela")).value(QStringLiteral("xJust")).toString(), kJustificativa);
+    EXPECT_EQ(venda("VEN_SITUACAO", v).asString().trimmed(), QStringLiteral("C"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_CANCELADO = 'S'", {{"V", v}}).asInteger(), 2);
+    EXPECT_FALSE(nota("VNE_DATACANC", v).isNull());
+    EXPECT_EQ(intencoes(), 0);
+}
+
+TEST_F(NFeManualTeste, TheSaveKeepsItsNumberWritesWhatTheInvoiceHoldsAndRefusesBadHeaders)
+{
+    NFeManual nf = notaDeVenda();
+    const int v = salvar(nf);
+    const int numero = nf.VNE_NUMERO;
+    // Opened again for change: one line removed, a quote in the name; the number stays.
+    NFeManual outra;
+    ASSERT_TRUE(CarregarNFeManual(*md, md->dCAI_DATA, v, outra));
+    EXPECT_EQ(outra.itens.size(), 2);
+    EXPECT_EQ(outra.referencias.size(), 2);
+    EXPECT_EQ(outra.totais.VEN_VLRTOTAL, C("61.71"));
+    ASSERT_TRUE(outra.RemoverItem(2));
+    outra.VEN_NOMECLI = QStringLiteral("D'Ávila Comércio");
+    const ResultadoGravacaoNFe r = GravarNFeManual(*md, outra);
+    ASSERT_TRUE(r.gravou) << r.erro.toStdString();
+    EXPECT_EQ(r.numeroTomado, 0);
+    EXPECT_EQ(nota("VNE_NUMERO", v).asInteger(), numero);
+    EXPECT_EQ(itensNota(v), 1) << "the removed line is gone from the database too";
+    EXPECT_EQ(venda("VEN_NOMECLI", v).asString().trimmed(), QStringLiteral("D'Ávila Comércio"));
+    EXPECT_EQ(venda("VEN_VLRTOTAL", v).asCurrency(), C("45.75"));
+
+    struct Caso { const char *nome; std::function<void(NFeManual &)> mudar; const char *aviso; };
+    const Caso casos[] = {
+        {"nature", [](NFeManual &n) { n.NOP_CODIGO = 0; }, "Natureza de operação inválida."},
+        {"series", [](NFeManual &n) { n.VNE_SERIE.clear(); }, "Preencha o(s) campo(s)\r-SÉRIE\r"},
+        {"zero total", [](NFeManual &n) { n.totais.VEN_VLRDESCTO = n.totais.VEN_VLRTOTAL + n.totais.VEN_VLRDESCTO; n.totais.CalcularTotalNota(); },
+         "O valor total da nota / documento fiscal não pode ser zero."},
+        {"CFOP of entry", [](NFeManual &n) { n.CFO_CODIGO = 1102; }, "CFOP inválido para operação de saída."},
+        {"CFOP of another state", [](NFeManual &n) { n.CFO_CODIGO = 6102; }, "CFOP inválido para operação dentro do estado."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        NFeManual n = notaDeVenda();
+        QString aviso;
+        ASSERT_TRUE(ValidaNFeCliente(*md, n, aviso)) << aviso.toStdString();
+        c.mudar(n);
+        EXPECT_FALSE(ValidarGravacao(*md, n, aviso));
+        EXPECT_EQ(aviso, QString::fromUtf8(c.aviso));
+    }
+    NFeManual semEndereco = notaDeVenda();
+    semEndereco.CLI_CODIGO = 51;
+    QString aviso;
+    EXPECT_FALSE(ValidaNFeCliente(*md, semEndereco, aviso));
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Favor preencher no cadastro de clientes o(s) campo(s)\r-UF\r")));
+    semEndereco.CLI_CODIGO = 99;
+    EXPECT_FALSE(ValidaNFeCliente(*md, semEndereco, aviso));
+    EXPECT_EQ(aviso, QStringLiteral("Cliente não encontrado."));
+}
+
+TEST_F(NFeManualTeste, TheSpreadGivesTheRemainderToTheLargestLine)
+{
+    struct Caso { std::vector<const char *> linhas; const char *desconto; std::vector<const char *> partes; };
+    const Caso casos[] = {
+        {{"20", "30", "50"}, "10", {"2", "3", "5"}},
+        {{"33.33", "33.33", "33.34"}, "1", {"0.33", "0.33", "0.34"}},
+    };
+    for (const Caso &c : casos) {
+        NFeManual nf = notaDeVenda();
+        nf.itens.clear();
+        nf.totais = TotaisNFe();
+        nf.totais.VEN_VLRDESCTO = C(c.desconto);
+        int n = 0;
+        for (const char *l : c.linhas)
+            nf.AdicionarItem(item(++n, "1", l, "00"));
+        const int v = salvar(nf);
+        ASSERT_TRUE(nfe().RatearValores(v, md->dCAI_DATA));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(itemNota("VIN_VLRDESCTO", v, k + 1).asCurrency(), C(c.partes[size_t(k)])) << c.desconto << " line " << k;
+    }
+}
+
+TEST_F(NFeManualTeste, ARefusedNFeStaysPendingAndAnUntransmittedOneIsCancelledInside)
+{
+    NFeManual nf = notaDeVenda();
+    const int v = salvar(nf);
+    sim.comportamento({QStringLiteral("Autoriza=rejeitar"), QStringLiteral("xMotivoRejeicao=Rejeição: IE do destinatário inválida")});
+    prompter->esperarMensagem(QStringLiteral("Erro ao transmitir a NF-e. Retorno: Rejeição: IE do destinatário inválida"));
+    EXPECT_FALSE(nfe().EnviarNFe(v, md->dCAI_DATA));
+    EXPECT_EQ(venda("VEN_SITUACAO", v).asString().trimmed(), QStringLiteral("A"));
+    EXPECT_TRUE(nota("VNE_CHAVENFE", v).asString().trimmed().isEmpty());
+    EXPECT_EQ(intencoes(), 0);
+
+    prompter->esperarMensagem(QStringLiteral("Controle da NF-e inválido."));
+    EXPECT_FALSE(nfe().EnviarNFe(0, md->dCAI_DATA));
+
+    prompter->esperarMensagem(QStringLiteral("107 - Serviço em Operação"));
+    nfe().VerificaStatusSEFAZ();
+
+    justificativa.clear(); // the operator gives up the reason box: nothing happens
+    EXPECT_FALSE(nfe().CancelarNFe(QStringLiteral("x"), QString(), v, md->dCAI_DATA, false));
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFe/Cancela")), 0);
+
+    prompter->esperarMensagem(QStringLiteral("Cancelamento do lançamento realizado com sucesso!"));
+    ASSERT_TRUE(nfe().CancelarNFe(QString(), QString(), v, md->dCAI_DATA, true));
+    EXPECT_EQ(venda("VEN_SITUACAO", v).asString().trimmed(), QStringLiteral("C"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_CANCELADO = 'S'", {{"V", v}}).asInteger(), 2);
+}
+
+// The codes of a line: registered and active when a field is left, and all three at the save.
+TEST_F(NFeManualTeste, TheLineCodesMustBeRegisteredAndActive)
+{
+    executar("UPDATE OR INSERT INTO CADCSTPIS (PIS_CST, PIS_CSTDESCRICAO, PIS_ATIVO) VALUES ('07', 'Isenta', 'N') MATCHING (PIS_CST)");
+    QString aviso;
+    EXPECT_TRUE(CSTCadastrado(*md, QStringLiteral("ICMS"), QStringLiteral("00"), aviso));
+    EXPECT_FALSE(CSTCadastrado(*md, QStringLiteral("ICMS"), QString(), aviso)) << "an empty code";
+    EXPECT_EQ(aviso, QStringLiteral("CST de ICMS não cadastrado."));
+    EXPECT_FALSE(CSTCadastrado(*md, QStringLiteral("PIS"), QStringLiteral("07"), aviso)) << "registered, not active";
+    EXPECT_EQ(aviso, QStringLiteral("CST de PIS não cadastrado."));
+    ItemNFeManual it = item(1, "1", "10", "00");
+    it.imposto.ICM_CST = QStringLiteral("80");
+    it.imposto.PIS_CST = QStringLiteral("07");
+    EXPECT_FALSE(ValidarCST(*md, it.imposto, aviso));
+    EXPECT_EQ(aviso, QStringLiteral("Favor corrigir o(s) campo(s)\r-CST para ICMS inválido.\r-CST para PIS não está ativo.\r"));
+    it.imposto.ICM_CST = QStringLiteral("00");
+    it.imposto.PIS_CST = QStringLiteral("01");
+    EXPECT_TRUE(ValidarCST(*md, it.imposto, aviso));
+}
+
+// The NFC-e of a sale refused by the authority: its CFOP and nature corrected on the NFC-e screen's
+// rules, then sent again as the console does, and authorised with the corrected CFOP on its lines.
+TEST_F(NFeManualTeste, ARejectedNFCeIsCorrectedAndSentAgain)
+{
+    md->gb_NFCSAT = true;
+    md->gb_PDVTrabNotaFiscCons = true;
+    for (int n = 1; n <= 5; ++n)
+        prompter->permitirMensagem(QStringLiteral("Aguarde a transmissão da NFC-e (%1)...").arg(n));
+    sim.comportamento({QStringLiteral("Autoriza=rejeitar"), QStringLiteral("cStatRejeicao=728"),
+                       QStringLiteral("xMotivoRejeicao=Rejeição: CFOP incompatível")});
+    const int v = vender({{1, "2"}});
+    prompter->esperarMensagem(QStringLiteral("Erro: 728 >> Rejeição: CFOP incompatível"));
+    md->AbrirVenda(md->dCAI_DATA, v);
+    (void)TTransmitirNotaNFCE::TransmitirNota(*md, {}, v, md->dCAI_DATA, true, true); // the row tells
+    md->FecharVenda();
+    ASSERT_EQ(nota("VNE_STATUS", v).asString().trimmed(), QStringLiteral("R"));
+
+    NFeManual nf;
+    ASSERT_TRUE(CarregarNFeManual(*md, md->dCAI_DATA, v, nf));
+    EXPECT_EQ(nf.itens.size(), 1);
+    QString aviso;
+    nf.CFO_CODIGO = 1102;
+    EXPECT_FALSE(GravarCorrecaoNFCe(*md, nf, aviso)) << "an entry CFOP";
+    EXPECT_EQ(aviso, QStringLiteral("CFOP inválido para operação de saída."));
+    nf.CFO_CODIGO = 5405;
+    nf.NOP_CODIGO = 9999;
+    EXPECT_FALSE(GravarCorrecaoNFCe(*md, nf, aviso));
+    EXPECT_EQ(aviso, QStringLiteral("Código da Natureza da Operação não cadastrado."));
+    nf.NOP_CODIGO = 5405;
+    ASSERT_TRUE(GravarCorrecaoNFCe(*md, nf, aviso)) << aviso.toStdString();
+    EXPECT_EQ(nota("NOP_CODIGO", v).asInteger(), 5405);
+    EXPECT_EQ(itemNota("CFO_CODIGO", v, 1).asInteger(), 5405);
+
+    sim.comportamento({});
+    md->AbrirVenda(md->dCAI_DATA, v);
+    (void)TTransmitirNotaNFCE::TransmitirNota(*md, {}, v, md->dCAI_DATA, true, true);
+    md->FecharVenda();
+    EXPECT_EQ(nota("VNE_STATUS", v).asString().trimmed(), QStringLiteral("T"));
+    const QJsonObject pedido = ultimoPedido(QStringLiteral("/NFCe/Autoriza"));
+    EXPECT_EQ(pedido.value(QStringLiteral("ItemNFCeList")).toArray().at(0).toObject().value(QStringLiteral("CFOP")).toInt(), 5405);
+    EXPECT_EQ(pedido.value(QStringLiteral("natOp")).toString(), QStringLiteral("VENDA COM ST"));
+}
+
+// ---- across processes ----
+
+class FilhoTransmissao : public NFeManualTeste
+{
+public:
+    void TestBody() override
+    {
+        NFeManual nf = notaDeVenda();
+        const int v = salvar(nf);
+        std::printf("BANCO=%s\nPASTA=%s\nVENDA=%d\n", qPrintable(db.lojaPath()), qPrintable(pasta.path()), v);
+        std::fflush(stdout);
+        const QString ponto = qEnvironmentVariable(kPonto);
+        if (ponto.startsWith(QLatin1String("nfe.cancelamento"))) {
+            // Authorised first; the fall comes in its cancellation.
+            prompter->permitirMensagem(QStringLiteral("Transmissão realizada com sucesso.\rAutorizado o uso da NF-e pelo SEFAZ!"));
+            ASSERT_TRUE(nfe().EnviarNFe(v, md->dCAI_DATA));
+            QuedaProcesso::morrerEm(ponto);
+            (void)nfe().CancelarNFe(nota("VNE_CHAVENFE", v).asString().trimmed(), nota("VNE_PROTOCOLO", v).asString().trimmed(), v,
+                                    md->dCAI_DATA, false);
+        } else {
+            QuedaProcesso::morrerEm(ponto);
+            (void)nfe().EnviarNFe(v, md->dCAI_DATA);
+        }
+        ADD_FAILURE() << "not killed";
+    }
+};
+
+class FilhoInicio : public ::testing::Test
+{
+public:
+    void TestBody() override
+    {
+        ScriptedPrompter prompter;
+        prompter.permitirMensagem(QStringLiteral("Aguarde, processando..."));
+        const QString pasta = qEnvironmentVariable(kPasta);
+        auto md = std::make_unique<TMD>();
+        TMDCore::makeCurrent(md.get());
+        FbConnectionParams p;
+        p.database = qEnvironmentVariable(kBanco);
+        md->abrirConexao(p);
+        TerminalTeste::preparar(*md, pasta);
+        terminalNFe(*md, pasta);
+        Shell::registrarGanchos();
+        ASSERT_TRUE(bool(TMDGanchos::instancia().tratarQuedaSistema));
+        TMDGanchos::instancia().tratarQuedaSistema(*md);
+        TMDNFe::Liberar();
+        TerminalTeste::encerrar(md, false);
+    }
+};
+
+const bool registradoFilho = [] {
+    if (qEnvironmentVariable(kFase) == QLatin1String("transmitir"))
+        ::testing::RegisterTest("FilhoTransmissaoNFe", "Executar", nullptr, nullptr, __FILE__, __LINE__,
+                                []() -> ::testing::Test * { return new FilhoTransmissao; });
+    else if (qEnvironmentVariable(kFase) == QLatin1String("iniciar"))
+        ::testing::RegisterTest("FilhoTransmissaoNFe", "Executar", nullptr, nullptr, __FILE__, __LINE__,
+                                []() -> ::testing::Test * { return new FilhoInicio; });
+    return true;
+}();
+
+TEST(QuedaTransmissaoNFe, ATransmissionOrCancellationCutOffIsSettledAtStartWithoutASecondRequest)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    struct Caso
+    {
+        const char *ponto;
+        int envios;        // authorisations the stand-in took
+        int cancelamentos; // cancellations it took
+        const char *situacao; // the sale after the start
+    };
+    const Caso casos[] = {
+        {"nfe.transmissao.intencao", 0, 0, "A"}, // never sent: still pending
+        {"nfe.transmissao.enviado", 1, 0, "F"},  // authorised there, not recorded: the query records it
+        {"nfe.cancelamento.intencao", 1, 0, "F"}, // the cancellation never left: still authorised
+        {"nfe.cancelamento.enviado", 1, 1, "C"},  // cancelled there, not recorded: the query records it
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.ponto);
+        // A stand-in of its own: every child's store numbers its first NF-e 1.
+        SimuladorQfx sim;
+        ASSERT_TRUE(sim.iniciar()) << sim.erro().toStdString();
+        QuedaProcesso::Resultado r = QuedaProcesso::executar(
+            QStringLiteral("FilhoTransmissaoNFe.Executar"), QDir::tempPath(),
+            {{QString::fromLatin1(kFase), QStringLiteral("transmitir")},
+             {QString::fromLatin1(kPonto), QString::fromLatin1(c.ponto)},
+             {QString::fromLatin1(kPortaQfx), sim.porta()}});
+        ASSERT_TRUE(r.morreu) << r.saida.toStdString();
+        const SaidaFilho filho(r.saida);
+        ASSERT_FALSE(filho.banco.isEmpty()) << r.saida.toStdString();
+        const int pedidos = c.envios, cancelamentos = c.cancelamentos;
+        EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFe/Autoriza")), pedidos);
+        EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFe/Cancela")), cancelamentos);
+        EXPECT_EQ(lerBanco(filho.banco, QStringLiteral("SELECT COUNT(*) FROM NFCEOPERACAO")).asInteger(), 1);
+
+        r = QuedaProcesso::executar(QStringLiteral("FilhoTransmissaoNFe.Executar"), filho.pasta,
+                                    {{QString::fromLatin1(kFase), QStringLiteral("iniciar")},
+                                     {QString::fromLatin1(kBanco), filho.banco},
+                                     {QString::fromLatin1(kPasta), filho.pasta},
+                                     {QString::fromLatin1(kPortaQfx), sim.porta()}});
+        EXPECT_FALSE(r.morreu) << r.saida.toStdString();
+        EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFe/Autoriza")), pedidos) << "never sent twice";
+        EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFe/Cancela")), cancelamentos) << "never sent twice";
+        EXPECT_EQ(lerBanco(filho.banco, QStringLiteral("SELECT COUNT(*) FROM NFCEOPERACAO")).asInteger(), 0);
+        EXPECT_EQ(lerBanco(filho.banco, QStringLiteral("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_TIPOVENDA = 6")).asString().trimmed(),
+                  QString::fromLatin1(c.situacao));
+    }
+}
+
+} // namespace nfe_manual_teste
