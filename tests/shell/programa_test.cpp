@@ -6,6 +6,7 @@
 #include "core/Prompt.h"
 #include "core/db/FbClient.h"
 #include "core/TMDIdentity.h"
+#include "fiscal/invoice/nota/TMDNFe.h"
 #include "core/ParteAtual.h"
 #include "reports/Tabela.h"
 #include "sale/model/TMD.h"
@@ -3940,8 +3941,6 @@ TEST(Programa, StoreDayDeliveryOrderTakenOnTheKeyboardOrderScreen)
     EXPECT_EQ(doPedido("D.VDE_TXENTRALTERADA").asString(), QStringLiteral("S"));
     EXPECT_EQ(doPedido("V.VEN_VLRTOTAL").asCurrency(), Currency(16)) << "12,00 of items and the 4,00 fee";
 }
-
-#include "fiscal/invoice/nota/TMDNFe.h"
 
 // The manager's NF-e of the day: written by hand from the invoice menu's NF-e console (customer,
 // nature, one line from the registry with its taxes), saved, transmitted through the middleware's
