@@ -161,7 +161,7 @@ TfrmCadLogradouro::TfrmCadLogradouro()
     hl->addWidget(edtTipo);
     hl->addWidget(btnTipo);
     hl->addWidget(lblTipo, 1);
-    adicionarCampo(QStringLiteral("TPL_CODIGO"), QStringLiteral("Tipo"), linhaTipo, true, QStringLiteral("Tipo de logradouro: [F2] consulta"));
+    adicionarCampo(QStringLiteral("TPL_CODIGO"), QStringLiteral("Tipo"), linhaTipo, false, QStringLiteral("Tipo de logradouro: [F2] consulta"));
     edtTipo->setToolTip(QStringLiteral("Tipo de logradouro: [F2] consulta"));
     coluna(
         QStringLiteral("TPL_CODIGO"), [this] { return edtTipo->text().isEmpty() ? SqlValue() : SqlValue(edtTipo->text().toInt()); },
@@ -174,7 +174,8 @@ TfrmCadLogradouro::TfrmCadLogradouro()
     adicionarCampo(QStringLiteral("LGR_DTDESATIVACAO"), QStringLiteral("Dt. Desativação"), edtDtDesativacao);
     colunasAtivo(this, ckbAtivo, edtDtDesativacao, [this](auto n, auto v, auto m) { coluna(n, v, m); }, QStringLiteral("LGR_ATIVO"),
                  QStringLiteral("LGR_DTDESATIVACAO"));
-    edtLogradouro = texto(QStringLiteral("LGR_LOGRADOURO"), QStringLiteral("Logradouro"), 40, true, true);
+    // The save checks type, name and limits itself, each with its own message.
+    edtLogradouro = texto(QStringLiteral("LGR_LOGRADOURO"), QStringLiteral("Logradouro"), 40);
     auto limite = [this](const QString &col, const QString &rotulo) {
         auto *e = new QLineEdit;
         e->setObjectName(QStringLiteral("edt") + col);
