@@ -367,7 +367,8 @@ bool TfrmCadClienteRetaguarda::Preparar(int iCLI_CODIGO, const QString &sFrmName
         recebido = true;
         setProperty("codigoRecebido", iCLI_CODIGO);
     }
-    for (const tDadosDocIdentificacao &t : MDIdentity->aDocIdentificacao)
+    m_tipos = ValidacaoDocumento::TiposDocumento();
+    for (const tDadosDocIdentificacao &t : m_tipos)
         cbxDocumento->addItem(t.DOI_NOME, t.DOI_CODIGO);
     aplicarTipoDocumento(0, false);
     if (MDIdentity->gb_NFCSAT)
@@ -468,7 +469,7 @@ void TfrmCadClienteRetaguarda::escolherLoja()
 
 void TfrmCadClienteRetaguarda::aplicarTipoDocumento(int i, bool limpar)
 {
-    const auto &tipos = MDIdentity->aDocIdentificacao;
+    const auto &tipos = m_tipos;
     if (i < 0 || size_t(i) >= tipos.size())
         return;
     cbxDocumento->setCurrentIndex(i);
@@ -488,7 +489,7 @@ void TfrmCadClienteRetaguarda::aplicarTipoDocumento(int i, bool limpar)
 bool TfrmCadClienteRetaguarda::DocumentoValido()
 {
     const int i = cbxDocumento->currentIndex();
-    const auto &tipos = MDIdentity->aDocIdentificacao;
+    const auto &tipos = m_tipos;
     if (i < 0 || size_t(i) >= tipos.size() || digitos(edtDocumento->text()) == 0)
         return true;
     const tDadosDocIdentificacao &t = tipos[size_t(i)];
@@ -561,7 +562,7 @@ bool TfrmCadClienteRetaguarda::ExibirDados(int codigo)
     edtCidade->setText(l.CID_CODIGO > 0 ? QString::number(l.CID_CODIGO) : QString());
     lblCidade->setText(l.CID_CODIGO > 0 ? l.CLI_CIDADE + QLatin1Char(' ') + l.CLI_UF : QString());
     // The kind whose mask has as many characters as the stored document.
-    const auto &tipos = MDIdentity->aDocIdentificacao;
+    const auto &tipos = m_tipos;
     int tipo = -1;
     for (size_t i = 0; i < tipos.size() && !l.documento.isEmpty(); ++i)
         if (tipos[i].DOI_MASCARA.section(QLatin1Char(';'), 0, 0).size() == l.documento.size()) {
@@ -944,7 +945,7 @@ bool TfrmCadClienteRetaguarda::GravarRegistro()
     }
     // The document row of the text the field shows (blanks and literals included).
     const int tipo = cbxDocumento->currentIndex();
-    const int doi = tipo >= 0 && size_t(tipo) < MDIdentity->aDocIdentificacao.size() ? MDIdentity->aDocIdentificacao[size_t(tipo)].DOI_CODIGO : 0;
+    const int doi = tipo >= 0 && size_t(tipo) < m_tipos.size() ? m_tipos[size_t(tipo)].DOI_CODIGO : 0;
     const int doc = MDVenda->ConsultarDocumentoCliente(doi, edtDocumento->displayText().trimmed());
 
     using ClienteRetaguarda::Coluna;

@@ -4,6 +4,9 @@
 // agreement and debit limit), opened from the configuration menu and from the invoice screens
 // with a customer's code.
 #include "backoffice/catalogue/ui/CadastroCatalogoVenda.h"
+#include "core/TMDIdentity.h"
+
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -69,4 +72,5 @@ private:
     bool taxaVisivel() const;
     bool pesquisar(QLineEdit *campo);
     bool recebido = false;
+    std::vector<tDadosDocIdentificacao> m_tipos;
 };
