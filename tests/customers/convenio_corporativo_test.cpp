@@ -3,7 +3,7 @@
 // the account-movement file byte for byte, a server that is down leaving the files for the next
 // run, and the layouts' edge cases.
 #include "ContasTeste.h"
-#include "ServidorFTPTeste.h"
+#include "support/ServidorFTPTeste.h"
 
 #include "core/net/TransferenciaFTP.h"
 #include "customers/ConvenioCorporativo.h"
