@@ -1,8 +1,7 @@
 -- The back office's customer side on the demo store: the agreements' addresses, the street types
 -- active, the cities' IBGE codes, an account of Carlos already settled (the customer history shows
 -- it), the metalworks as the corporate agreement whose members' account movement is written to
--- files (the client's FTP server is not set in the demo: the balance exchange stays off), and a
--- closed January day still to be sent.
+-- files (the client's FTP server is not set in the demo: the balance exchange stays off).
 UPDATE CADCONVENIO SET CNV_ENDERECO = 'AVENIDA CENTRAL, 100', CNV_BAIRRO = 'CENTRO', CNV_CEP = '50000-000', CNV_CIDADE = 'RECIFE', CNV_UF = 'PE'
   WHERE LOJ_CODIGO = 1 AND CNV_CODIGO = 1;
 UPDATE CADCONVENIO SET CNV_ENDERECO = 'RUA DA INDUSTRIA, 455', CNV_BAIRRO = 'DISTRITO', CNV_CEP = '50750-000', CNV_CIDADE = 'RECIFE', CNV_UF = 'PE',
@@ -21,10 +20,6 @@ UPDATE OR INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO,
   VALUES (1, 1840, 1, DATE '2025-12-15', 1, 1, 20, 20, 0, 0, 'N') MATCHING (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO);
 UPDATE OR INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, CAI_DATA, PDV_CODIGO, CAI_ABERTURA, VCP_VALOR, VCP_VLRPAGO, VCP_TROCO, VCP_VLRCVALE, VCP_CANCELADO)
   VALUES (1, 1840, 2, DATE '2025-12-20', 1, 1, 22, 22, 0, 0, 'N') MATCHING (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO);
-
--- The metalworks' January day (their sales on the 7th) closed and not yet sent to the client.
-UPDATE OR INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO, CAI_EXPORTADO, CAI_DOTZEXPORTADO, CAI_CTACLIENTEEXPORTADA)
-  VALUES (1, DATE '2026-01-07', 'N', 'S', 'S', 'N') MATCHING (LOJ_CODIGO, CAI_DATA);
 
 -- The customers' screens are the manager's; the cash operator takes the payments.
 UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', 'frmCadClienteRetaguarda', '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM);
