@@ -218,8 +218,9 @@ bool importarLinha(const LinhaSaldo &l, const QString &nomeArquivo, bool contas,
         log(QStringLiteral("Arquivo: ") + nomeArquivo
             + QStringLiteral("\r\nSaldo do cliente não importado pois já foi importado um saldo com data maior anteriormente\r\n")
             + QStringLiteral("Código Cliente: %1Saldo: %2").arg(cliente).arg(l.saldo.toString(2)));
-    } else if (db.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO VENDACLIENTESALDO (LOJ_CODIGO, VCL_CONTROLE, VCS_SALDO, VCS_DATASALDO) "
-                                             "VALUES (:LOJ, :VCL, :SALDO, :DATA) MATCHING (LOJ_CODIGO, VCL_CONTROLE, VCS_DATASALDO)"),
+    } else if (// One balance per account: each day's file brings the whole balance, which replaces the last.
+               db.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO VENDACLIENTESALDO (LOJ_CODIGO, VCL_CONTROLE, VCS_SALDO, VCS_DATASALDO) "
+                                             "VALUES (:LOJ, :VCL, :SALDO, :DATA) MATCHING (LOJ_CODIGO, VCL_CONTROLE)"),
                               0, tr, {{"LOJ", loja}, {"VCL", conta}, {"SALDO", l.saldo}, {"DATA", l.data}})
                != TMDDatabase::rsOk) {
         erro = QStringLiteral("gravação do saldo do cliente %1").arg(cliente);

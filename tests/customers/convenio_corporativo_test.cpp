@@ -7,6 +7,7 @@
 
 #include "core/net/TransferenciaFTP.h"
 #include "customers/ConvenioCorporativo.h"
+#include "sale/model/TMDContaCliente.h"
 
 #include <QDir>
 #include <QFile>
@@ -225,8 +226,21 @@ TEST_F(ConvenioCorporativoTeste, AnOlderBalanceIsKeptOutAndAZeroBalanceClosesThe
                                 QStringLiteral("000000"))});
     ASSERT_EQ(ImportacaoArquivoSaldo(QDate(2026, 5, 12)), Importacao::Importado);
     EXPECT_EQ(membros(), QStringLiteral("1|JOAO DA SILVA|     12345|42|3|1|A|150.00|13/05/2026\n"
-                                        "2|MARIA SOUZA|0000067890|7|3|2|F|80.50|13/05/2026\n"
                                         "2|MARIA SOUZA|0000067890|7|3|2|F|0.00|14/05/2026"));
+}
+
+// The balance a member may spend is the latest file's, less what was bought since its date: the
+// balances of earlier files do not add up.
+TEST_F(ConvenioCorporativoTeste, TheMemberBalanceIsTheLatestFilesLessWhatWasBoughtSince)
+{
+    publicar(arquivoDia, saldos);
+    ASSERT_EQ(ImportacaoArquivoSaldo(QDate(2026, 5, 13)), Importacao::Importado);
+    publicar(QStringLiteral("CRVM14052026.TXT"), {linhaSaldo(QStringLiteral("     12345"), QStringLiteral("00042"), QStringLiteral("JOAO DA SILVA"),
+                                                             QStringLiteral("14052026"), QStringLiteral("012000"))});
+    ASSERT_EQ(ImportacaoArquivoSaldo(QDate(2026, 5, 14)), Importacao::Importado);
+    vendaNaConta(10, 1, 25.90);
+    vendaConta(11, 1, dinheiro(8.00), "F", QDate(2026, 5, 13)); // before the latest balance: already in it
+    EXPECT_EQ(TMDContaCliente::SaldoClienteIntegracao(1, 1), std::optional<Currency>(dinheiro(120.00 - 25.90)));
 }
 
 TEST(ConvenioCorporativoLayout, TheBalanceLineIsReadByPosition)

@@ -11,7 +11,6 @@
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/ShellHooks.h"
 
-#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,67 +21,26 @@
 #include <QRegularExpressionValidator>
 
 
-TfrmConsCTAClientePorConvenioPeriodo::TfrmConsCTAClientePorConvenioPeriodo() : DialogoMendro(QStringLiteral("CONSULTA CONVÊNIO POR PERÍODO"))
+TfrmConsCTAClientePorConvenioPeriodo::TfrmConsCTAClientePorConvenioPeriodo()
+    : TelaExtrato(QStringLiteral("CONSULTA CONVÊNIO POR PERÍODO"), QStringLiteral("Convênio - Por período por data e cliente"),
+                  QStringLiteral("frmConsCTAClientePorConvenioPeriodo"), QStringLiteral("Fechar [ESC]"))
 {
-    setObjectName(QStringLiteral("frmConsCTAClientePorConvenioPeriodo"));
-    auto *cab = new QLabel(QStringLiteral("Convênio - Por período por data e cliente"), corpo());
-    cab->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt;"));
-    layoutCorpo()->addWidget(cab);
-    auto *grade = new QGridLayout;
-    layoutCorpo()->addLayout(grade);
-    grade->addWidget(new QLabel(QStringLiteral("Convênio"), corpo()), 0, 0);
-    grade->addWidget(new QLabel(QStringLiteral("Nome"), corpo()), 0, 1);
-    grade->addWidget(new QLabel(QStringLiteral("Período"), corpo()), 0, 3);
-    grade->addWidget(new QLabel(QStringLiteral("Até"), corpo()), 0, 4);
-    edtCodigo = new QLineEdit(corpo());
-    edtCodigo->setObjectName(QStringLiteral("edtCodigo"));
-    edtCodigo->setMaxLength(8);
-    edtCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edtCodigo));
-    grade->addWidget(edtCodigo, 1, 0);
-    edtNome = new QLineEdit(corpo());
-    edtNome->setObjectName(QStringLiteral("edtNome"));
-    edtNome->setReadOnly(true);
-    edtNome->setFocusPolicy(Qt::NoFocus);
-    grade->addWidget(edtNome, 1, 1);
-    btnConsultar = new QPushButton(QStringLiteral("Consultar Convênio [F2]"), corpo());
-    btnConsultar->setObjectName(QStringLiteral("btnConsultar"));
-    btnConsultar->setFocusPolicy(Qt::NoFocus);
-    grade->addWidget(btnConsultar, 1, 2);
-    auto campo = [&](const char *nome, int coluna) {
-        QLineEdit *e = CamposData::novo(corpo(), nome);
-        grade->addWidget(e, 1, coluna);
-        return e;
-    };
-    mkeDataInicial = campo("mkeDataInicial", 3);
-    mkeDataFinal = campo("mkeDataFinal", 4);
-    lstResultado = new QListWidget(corpo());
-    lstResultado->setObjectName(QStringLiteral("lstResultado"));
-    lstResultado->setStyleSheet(QStringLiteral("QListWidget { background: #FFFFE1; }"));
-    QFont fonte(QStringLiteral("Monospace"));
-    fonte.setStyleHint(QFont::TypeWriter);
-    fonte.setPixelSize(15);
-    lstResultado->setFont(fonte);
-    lstResultado->setMinimumSize(520, 420);
-    layoutCorpo()->addWidget(lstResultado);
-    auto *botoes = new QHBoxLayout;
-    layoutCorpo()->addLayout(botoes);
-    botoes->addStretch();
-    btnImprimir = new QPushButton(QStringLiteral("Imprimir [F5]"), corpo());
-    btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
-    btnFechar = new QPushButton(QStringLiteral("Fechar [ESC]"), corpo());
-    btnFechar->setObjectName(QStringLiteral("btnFechar"));
-    botoes->addWidget(btnImprimir);
-    botoes->addWidget(btnFechar);
-    connect(btnConsultar, &QPushButton::clicked, this, [this] {
+    for (QLabel *l : corpo()->findChildren<QLabel *>())
+        if (l->text() == QLatin1String("Cliente"))
+            l->setText(QStringLiteral("Convênio"));
+    btConsCli->setText(QStringLiteral("Consultar Convênio [F2]"));
+    mkeDataInicial = campoData("mkeDataInicial", QStringLiteral("Período"), 3);
+    mkeDataFinal = campoData("mkeDataFinal", QStringLiteral("Até"), 4);
+    montarLista();
+    connect(btConsCli, &QPushButton::clicked, this, [this] {
         int codigo = 0;
-        if (!btnConsultar->isEnabled() || !TfrmConsConvenio::ExibirForm(codigo) || codigo < 1)
+        if (!btConsCli->isEnabled() || !TfrmConsConvenio::ExibirForm(codigo) || codigo < 1)
             return;
         edtCodigo->setText(QString::number(codigo));
         sairCodigo();
         mkeDataInicial->setFocus();
     });
-    connect(btnImprimir, &QPushButton::clicked, this, [this] { (void)Imprimir(); });
-    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btImprimir, &QPushButton::clicked, this, [this] { (void)Imprimir(); });
     for (QWidget *w : {static_cast<QWidget *>(edtCodigo), static_cast<QWidget *>(mkeDataInicial), static_cast<QWidget *>(mkeDataFinal),
                        static_cast<QWidget *>(lstResultado)})
         w->installEventFilter(this);
@@ -103,8 +61,8 @@ void TfrmConsCTAClientePorConvenioPeriodo::limpar()
 {
     lstResultado->clear();
     edtNome->setText(QStringLiteral("TODOS"));
-    btnImprimir->setEnabled(false);
-    btnConsultar->setEnabled(true);
+    btImprimir->setEnabled(false);
+    btConsCli->setEnabled(true);
 }
 
 QString TfrmConsCTAClientePorConvenioPeriodo::nomeConvenio(int codigo) const
@@ -121,7 +79,7 @@ void TfrmConsCTAClientePorConvenioPeriodo::sairCodigo()
     const std::optional<QString> nome = Convenios::Nome(edtCodigo->text().toInt());
     if (nome) {
         edtNome->setText(*nome);
-        btnConsultar->setEnabled(false);
+        btConsCli->setEnabled(false);
     } else {
         edtNome->setText(QStringLiteral("Convênio não cadastrado."));
     }
@@ -164,14 +122,14 @@ bool TfrmConsCTAClientePorConvenioPeriodo::Consultar()
     lstResultado->clear();
     lstResultado->addItems(ExtratoConvenioPeriodo::Relatorio(m_linhas, de, ate, 48, QDateTime::currentDateTime(),
                                                              [this](int c) { return nomeConvenio(c); }));
-    btnImprimir->setEnabled(true);
+    btImprimir->setEnabled(true);
     lstResultado->setFocus();
     return true;
 }
 
 bool TfrmConsCTAClientePorConvenioPeriodo::Imprimir()
 {
-    if (!btnImprimir->isEnabled() || !Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?")))
+    if (!confirmarImpressao())
         return false;
     const QDate de = CamposData::ler(mkeDataInicial), ate = CamposData::ler(mkeDataFinal);
     return ImpressaoExtrato::Imprimir(56, [&](int largura, const tImpressora &) -> std::optional<QStringList> {
@@ -209,23 +167,6 @@ bool TfrmConsCTAClientePorConvenioPeriodo::eventFilter(QObject *o, QEvent *e)
             }
             return true;
         }
-        if (k == Qt::Key_F2 && o == edtCodigo) {
-            btnConsultar->click();
-            return true;
-        }
     }
     return DialogoMendro::eventFilter(o, e);
-}
-
-void TfrmConsCTAClientePorConvenioPeriodo::keyPressEvent(QKeyEvent *e)
-{
-    if (e->modifiers() != Qt::NoModifier)
-        return DialogoMendro::keyPressEvent(e);
-    switch (e->key()) {
-    case Qt::Key_F5: (void)Imprimir(); return;
-    case Qt::Key_F7:
-    case Qt::Key_Escape: reject(); return;
-    case Qt::Key_F12: (void)Untfuncoes::MenuFiscal(); return;
-    default: DialogoMendro::keyPressEvent(e);
-    }
 }

@@ -2,22 +2,22 @@
 // "CONSULTA CONVÊNIO POR PERÍODO": the agreements' accounts per day and customer over a period,
 // option 09 of the customers menu.
 #include "customers/ExtratoConvenioPeriodo.h"
-#include "shell/kit/DialogoMendro.h"
+#include "customers/ui/TelaExtrato.h"
 
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-class TfrmConsCTAClientePorConvenioPeriodo : public DialogoMendro
+// On the statements' frame: its code field takes the agreement, its search button the agreement
+// search.
+class TfrmConsCTAClientePorConvenioPeriodo : public TelaExtrato
 {
     Q_OBJECT
 public:
     TfrmConsCTAClientePorConvenioPeriodo();
     static void Exibirform();
 
-    QLineEdit *edtCodigo, *edtNome, *mkeDataInicial, *mkeDataFinal;
-    QListWidget *lstResultado;
-    QPushButton *btnConsultar, *btnImprimir, *btnFechar;
+    QLineEdit *mkeDataInicial, *mkeDataFinal;
 
     // The query of the period; true when rows were found (the report shown).
     bool Consultar();
@@ -25,7 +25,6 @@ public:
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void limpar();
