@@ -13,6 +13,8 @@
 #include "core/log/TMDLogs.h"
 #include "core/net/TransferenciaFTP.h"
 #include "core/settings/TMDSettings.h"
+#include "customers/ImpressaoExtrato.h"
+#include "printing/tImpressora.h"
 #include "sale/model/TMDContaCliente.h"
 
 #include <QDir>
@@ -466,6 +468,12 @@ bool VeriClieCorxSemMatr()
                                                                          "matrícula no Cadastro de Cliente"));
     if (Ganchos::instancia().visualizarRelatorio)
         Ganchos::instancia().visualizarRelatorio(arquivo, QStringLiteral("Atenção"), QStringLiteral("C:\\RelatorioClientesCorvimarSemMatricula.txt"));
+    // On report 98's printer, 80 columns wide when its profile says so, else 40.
+    if (Untfuncoes::Confirmar(QStringLiteral("Deseja Imprimir?"))
+        && !ImpressaoExtrato::Imprimir(
+            98, [&](int, const tImpressora &imp) -> std::optional<QStringList> { return RelatorioSemMatricula(lista, imp.TipoColuna == 3 ? 80 : 40); },
+            false))
+        log(QStringLiteral("Relatório de clientes sem matrícula não impresso."));
     return false;
 }
 

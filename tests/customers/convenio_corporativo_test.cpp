@@ -243,6 +243,33 @@ TEST_F(ConvenioCorporativoTeste, TheMemberBalanceIsTheLatestFilesLessWhatWasBoug
     EXPECT_EQ(TMDContaCliente::SaldoClienteIntegracao(1, 1), std::optional<Currency>(dinheiro(120.00 - 25.90)));
 }
 
+// Members without a registration number cannot be reported: those with a document are listed, the
+// operator is told and shown the list; one without a document is left out.
+TEST_F(ConvenioCorporativoTeste, MembersWithoutRegistrationNumberAreListed)
+{
+    cliente(20, QStringLiteral("SEM MATRICULA"));
+    cliente(21, QStringLiteral("SEM DOCUMENTO"));
+    executar(QStringLiteral("INSERT INTO CADDOCCONSUMIDOR (LOJ_CODIGO, DOC_CODIGO, DOI_CODIGO, DOC_DOCUMENTO) VALUES (1, 1, 1, '529.982.247-25')"));
+    executar(QStringLiteral("UPDATE CADCLIENTE SET CNV_CODIGO = 3, CLI_CARTAO = '555'"));
+    executar(QStringLiteral("UPDATE CADCLIENTE SET DOC_CODIGO = 1 WHERE CLI_CODIGO = 20"));
+    std::vector<SemMatricula> lista;
+    ASSERT_TRUE(ClientesSemMatricula(lista));
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(RelatorioSemMatricula(lista, 80).last(),
+              QStringLiteral("        20  SEM MATRICULA                                529.982.247-25         555"));
+    EXPECT_EQ(RelatorioSemMatricula(lista, 40).mid(4), (QStringList{QStringLiteral("        20  SEM MATRICULA                "),
+                                                                   QStringLiteral("              529.982.247-25         555")}));
+    QString visto;
+    Ganchos::instancia().visualizarRelatorio = [&](const QString &arquivo, const QString &, const QString &) { visto = arquivo; };
+    prompter.esperarMensagemContendo(QStringLiteral("Há clientes do convênio Corvimar sem configuração de Matrícula."));
+    prompter.responder(false, QStringLiteral("Deseja Imprimir?"));
+    EXPECT_FALSE(VeriClieCorxSemMatr());
+    Ganchos::instancia().visualizarRelatorio = {};
+    EXPECT_TRUE(visto.endsWith(QStringLiteral("RELCLICORXSEMMATR.TXT")));
+    executar(QStringLiteral("UPDATE CADCLIENTE SET CLI_MATRICULA = '9' WHERE CLI_CODIGO = 20"));
+    EXPECT_TRUE(VeriClieCorxSemMatr());
+}
+
 TEST(ConvenioCorporativoLayout, TheBalanceLineIsReadByPosition)
 {
     LinhaSaldo l;
