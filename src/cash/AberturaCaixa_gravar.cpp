@@ -212,7 +212,9 @@ void AberturaCaixa::tarefasInicioDia()
         srv.enviarArquivoEstoque();
     else
         pulado(QStringLiteral("envio dos arquivos de estoque pendentes"));
-    if (bPrimeiraAbertura && saldoConvenio()) {
+    // Every opening asks: the import skips a file already imported, so a file that could not be
+    // fetched or imported at the first opening is tried again at the next one.
+    if (saldoConvenio()) {
         if (srv.importacaoArquivoSaldo)
             srv.importacaoArquivoSaldo(dData);
         else

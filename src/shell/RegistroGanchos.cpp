@@ -86,6 +86,7 @@
 #include "customers/ui/TfrmConsCTAClientePorPeriodoConsolidado.h"
 #include "customers/ui/TfrmConsCTAClienteConvenio.h"
 #include "customers/ui/TfrmPagtoCliente.h"
+#include "customers/retaguarda/RegistroTelasClientesRetaguarda.h"
 #include "reports/MenuRelatorio.h"
 #include "sale/model/TelasCliente.h"
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
@@ -527,6 +528,8 @@ void ligarClientes()
             MenuRelatorio::registrar({36, QStringLiteral("btnContaClienteDetalhado"), QStringLiteral("Conta Cliente Por Período Detalhado"),
                                       [] { TfrmConsCTAClientePorPeriodoConsolidado::Exibirform(); }});
         },
+        // The back office's customers: registrations, the customers menu and the agreement's files.
+        &RegistrarTelasClientesRetaguarda,
     });
 }
 

@@ -27,12 +27,10 @@ namespace {
 const std::set<std::string> kSemProvedor = {
     "AberturaServicos.enviarArquivoEstoque",
     "AberturaServicos.expoSenh",
-    "AberturaServicos.importacaoArquivoSaldo",
     "AberturaServicos.importarMotivosCallCenter",
     "AberturaServicos.statusLojaApp",
     "AberturaServicos.veriProdOpcaProm",
     "AtualizacaoDiariaServicos.exportarFidelidade",
-    "AtualizacaoDiariaServicos.exportarSaldo",
     "AtualizacaoDiariaServicos.limpezaLog",
     "AtualizacaoDiariaServicos.statusLojaApp",
     "MenuOperacionalServicos.painelMetas",

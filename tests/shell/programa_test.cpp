@@ -6,6 +6,8 @@
 #include "core/Prompt.h"
 #include "core/db/FbClient.h"
 #include "core/TMDIdentity.h"
+#include "customers/ConvenioCorporativo.h"
+#include "support/ServidorFTPTeste.h"
 #include "fiscal/invoice/nota/TMDNFe.h"
 #include "core/ParteAtual.h"
 #include "reports/Tabela.h"
@@ -142,8 +144,8 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
                                    QStringLiteral("7 Suprimento"), QStringLiteral("8 Sangria"), QStringLiteral("9 Tela de Produção"),
                                    QStringLiteral("10 Configurações e Cadastros"), QStringLiteral("11 Pagamento de Cliente"),
                                    QStringLiteral("12 Consulta / Relatório"), QStringLiteral("13 Comunicação"), QStringLiteral("14 Nota Fiscal"),
-                                   QStringLiteral("15 Módulos Fiscais"), QStringLiteral("16 Alterar Senha"),
-                                   QStringLiteral("17 Trocar Usuário"), QStringLiteral("18 Chamar senha")}));
+                                   QStringLiteral("15 Clientes"), QStringLiteral("16 Módulos Fiscais"), QStringLiteral("17 Alterar Senha"),
+                                   QStringLiteral("18 Trocar Usuário"), QStringLiteral("19 Chamar senha")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.
@@ -4024,4 +4026,106 @@ TEST(Programa, StoreDayManualNFeIsWrittenTransmittedAndCancelledFromTheConsole)
                   .asString(),
               QStringLiteral("C55"));
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM NFCEOPERACAO").asInteger(), 0);
+}
+
+// ---- Corporate agreement on the store day: the cash opening fetches the client's balance file
+// from its FTP server and makes the member a customer of the agreement with an open account; the
+// member buys a cheese bread on account at the counter; the day's spending file then reaches the
+// client's server as written by hand below.
+TEST(Programa, StoreDayImportsTheAgreementBalanceSellsOnTheMemberAccountAndSendsTheSpendingFile)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    ServidorFTPTeste ftp;
+    ASSERT_TRUE(ftp.pronto) << "the local FTP server (/usr/bin/python3 -m pyftpdlib) did not start";
+    QDir(ftp.pasta.path()).mkpath(QStringLiteral("envio"));
+    for (int d = -1; d <= 1; ++d) {
+        const QDate dia = QDate::currentDate().addDays(d);
+        QFile f(ftp.arquivo(ConvenioCorporativo::nomeArquivoSaldo(dia)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("001") + "0000009001" + "00501" + QByteArray("RITA MEMBRO").leftJustified(50, ' ')
+                + dia.addDays(-1).toString(QStringLiteral("ddMMyyyy")).toLatin1() + "010000\r\n");
+    }
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    FbConnectionParams p;
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    {
+        auto att = FbAttachment::attach(p);
+        auto tr = att->startTransaction();
+        const QString porta = QString::number(ftp.porta);
+        for (const auto &[k, v] : std::initializer_list<std::pair<const char *, QString>>{
+                 {"CFG_IMPSALDOCTA", QStringLiteral("C")},
+                 {"CFG_IMPSALDOCTAENDERECOREC", QStringLiteral("127.0.0.1")},
+                 {"CFG_IMPSALDOCTAUSUARIOREC", QString::fromLatin1(ServidorFTPTeste::Usuario)},
+                 {"CFG_IMPSALDOCTASENHAREC", QString::fromLatin1(ServidorFTPTeste::Senha)},
+                 {"CFG_IMPSALDOCTAPORTAREC", porta},
+                 {"CFG_IMPSALDOCTAENDERECOENVIO", QStringLiteral("127.0.0.1/envio")},
+                 {"CFG_IMPSALDOCTAUSUARIOENVIO", QString::fromLatin1(ServidorFTPTeste::Usuario)},
+                 {"CFG_IMPSALDOCTASENHAENVIO", QString::fromLatin1(ServidorFTPTeste::Senha)},
+                 {"CFG_IMPSALDOCTAPORTAENVIO", porta}})
+            att->execute(*tr, QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :C, :V) "
+                                             "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                         {{"C", QString::fromLatin1(k)}, {"V", v}});
+        tr->commit();
+    }
+
+    bool naConta = false;
+    operarNoMenuDoCaixa([&](QWidget *m2) {
+        aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&](QWidget *tela) {
+            ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+            aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
+                aoAbrirModal(QStringLiteral("frmTouchSelecionarCliente"), [&](QWidget *c) {
+                    c->findChild<QLineEdit *>(QStringLiteral("edCodigo"))->setText(QStringLiteral("12"));
+                    naConta = true;
+                    clicar(c, "btnSim");
+                });
+                aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c3) { tecla(c3, Qt::Key_Return); });
+                clicar(fin, "btnTransfContaCliente");
+            });
+            clicar(tela, "btFinalizar");
+            clicar(tela, "btFechar");
+        });
+        tecla(m2, Qt::Key_1); // "Venda Balcão"
+        tecla(m2, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(naConta);
+
+    // The member came in with the file: customer 12 of the agreement, its account and balance.
+    QDate hoje;
+    {
+        auto att = FbAttachment::attach(p);
+        auto tr = att->startTransaction();
+        DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT C.CLI_NOME, C.CNV_CODIGO, S.VCS_SALDO FROM CADCLIENTE C JOIN VENDACLIENTE V "
+                                                       "ON V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CLI_CODIGO = C.CLI_CODIGO JOIN VENDACLIENTESALDO S "
+                                                       "ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.VCL_CONTROLE = V.VCL_CONTROLE "
+                                                       "WHERE C.CLI_CODIGO = 12 AND C.CLI_MATRICULA = '501'"), {});
+        ASSERT_FALSE(ds->IsEmpty()) << "the balance file was not imported at the cash opening";
+        EXPECT_EQ(ds->Field(0).asString().trimmed(), QStringLiteral("RITA MEMBRO"));
+        EXPECT_EQ(ds->Field(1).asInteger(), 3);
+        EXPECT_EQ(ds->Field(2).asCurrency(), Currency(100));
+        ds = att->query(*tr, QStringLiteral("SELECT MAX(CAI_DATA) FROM CAIXASITUACAO"), {});
+        hoje = ds->Field(0).asDate();
+    }
+
+    // The day's spending file, as the day end sends it.
+    {
+        QTemporaryDir pasta;
+        TMD md;
+        TMDCore::makeCurrent(&md);
+        md.abrirConexao(p);
+        md.iLojaPadrao = md.iLOJ_CODIGO = 1;
+        md.sPathExecApli = pasta.path() + QLatin1Char('/');
+        md.sPathLOG = md.sPathLogPDV = pasta.filePath(QStringLiteral("Log")) + QLatin1Char('/');
+        md.sPathCtaCliente = pasta.filePath(QStringLiteral("CtaCliente")) + QLatin1Char('/');
+        md.sPathCtaClienteTemp = md.sPathCtaCliente + QStringLiteral("Temp/");
+        QDir().mkpath(md.sPathLOG);
+        ASSERT_TRUE(md.CarregarConfigGeral());
+        EXPECT_TRUE(ConvenioCorporativo::ExportacaoArquivoSaldo(hoje));
+        TMDCore::forget(&md);
+    }
+    QFile enviado(ftp.arquivo(QStringLiteral("envio/") + hoje.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".TXT")));
+    ASSERT_TRUE(enviado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(enviado.readAll(), QByteArray("RQTV000000900100501") + hoje.toString(QStringLiteral("ddMMyyyy")).toLatin1() + "000550\r\n");
 }

@@ -1,0 +1,179 @@
+#include "core/net/TransferenciaFTP.h"
+
+#include "core/ArquivoAtomico.h"
+
+#include <QFile>
+#include <QUrl>
+
+#include <curl/curl.h>
+#include <memory>
+#include <mutex>
+
+namespace TransferenciaFTP {
+
+namespace {
+
+void iniciarCurl()
+{
+    static std::once_flag uma;
+    std::call_once(uma, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Recebimento
+{
+    QByteArray dados;
+    qint64 limite = 0;
+    bool grande = false;
+};
+
+size_t gravarRecebido(char *p, size_t tam, size_t n, void *u)
+{
+    auto *r = static_cast<Recebimento *>(u);
+    const size_t total = tam * n;
+    if (r->dados.size() + qint64(total) > r->limite) {
+        r->grande = true;
+        return 0; // aborts the transfer
+    }
+    r->dados.append(p, qsizetype(total));
+    return total;
+}
+
+struct Envio
+{
+    QByteArray dados;
+    qsizetype pos = 0;
+};
+
+size_t lerEnvio(char *p, size_t tam, size_t n, void *u)
+{
+    auto *e = static_cast<Envio *>(u);
+    const size_t cabe = qMin(tam * n, size_t(e->dados.size() - e->pos));
+    memcpy(p, e->dados.constData() + e->pos, cabe);
+    e->pos += qsizetype(cabe);
+    return cabe;
+}
+
+QString endereco(const Servidor &s, const QString &arquivo)
+{
+    // The path's pieces are escaped one by one; the account never goes into the address.
+    QString caminho;
+    for (const QString &parte : (s.pasta + arquivo).split(QLatin1Char('/')))
+        caminho += QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(parte));
+    return QStringLiteral("ftp://%1:%2%3").arg(s.host).arg(s.porta < 1 ? 21 : s.porta).arg(caminho);
+}
+
+// The log's name of a transfer: the host and the remote file.
+QString alvo(const Servidor &s, const QString &arquivo)
+{
+    return s.host + QLatin1Char('/') + s.pasta + arquivo;
+}
+
+using Curl = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+Curl preparar(const Servidor &s, const QString &arquivo, const Opcoes &o, char *erro)
+{
+    iniciarCurl();
+    Curl c(curl_easy_init(), &curl_easy_cleanup);
+    if (!c)
+        return c;
+    CURL *h = c.get();
+    const QByteArray url = endereco(s, arquivo).toUtf8();
+    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_VERBOSE, 0L);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, erro);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(o.prazoMs));
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(o.prazoMs));
+    const QByteArray usuario = s.usuario.isEmpty() ? QByteArrayLiteral("anonymous") : s.usuario.toUtf8();
+    const QByteArray senha = s.senha.toUtf8();
+    curl_easy_setopt(h, CURLOPT_USERNAME, usuario.constData()); // copied by libcurl
+    curl_easy_setopt(h, CURLOPT_PASSWORD, senha.constData());
+    if (!s.passivo)
+        curl_easy_setopt(h, CURLOPT_FTPPORT, "-");
+    return c;
+}
+
+Resultado falha(CURLcode r, const char *erro, const QString &acao, const Servidor &s, const QString &arquivo)
+{
+    QString texto = QString::fromUtf8(erro).trimmed();
+    if (texto.isEmpty())
+        texto = QString::fromUtf8(curl_easy_strerror(r));
+    // libcurl's texts name the host and the path at most; the account is not in them, but a
+    // password typed into the address setting would be: cut the text at any '@'.
+    if (const int arroba = texto.indexOf(QLatin1Char('@')); arroba >= 0)
+        texto = texto.left(arroba) + QStringLiteral("...");
+    return {false, QStringLiteral("%1 %2: %3").arg(acao, alvo(s, arquivo), texto)};
+}
+
+} // namespace
+
+Servidor servidorDoEndereco(const QString &enderecoConfig)
+{
+    Servidor s;
+    QString e = enderecoConfig.trimmed();
+    if (e.endsWith(QLatin1Char('/')))
+        e.chop(1);
+    const int barra = e.indexOf(QLatin1Char('/'));
+    s.host = barra < 0 ? e : e.left(barra);
+    s.pasta = barra < 0 ? QString() : e.mid(barra + 1);
+    if (!s.pasta.isEmpty() && !s.pasta.endsWith(QLatin1Char('/')))
+        s.pasta += QLatin1Char('/');
+    return s;
+}
+
+Resultado receber(const Servidor &s, const QString &remoto, const QString &local, const Opcoes &o)
+{
+    char erro[CURL_ERROR_SIZE] = {0};
+    Curl c = preparar(s, remoto, o, erro);
+    if (!c)
+        return {false, QStringLiteral("receber %1: sem cliente FTP").arg(alvo(s, remoto))};
+    Recebimento r;
+    r.limite = o.limiteArquivo;
+    curl_easy_setopt(c.get(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t(o.limiteArquivo));
+    curl_easy_setopt(c.get(), CURLOPT_WRITEFUNCTION, &gravarRecebido);
+    curl_easy_setopt(c.get(), CURLOPT_WRITEDATA, &r);
+    const CURLcode cr = curl_easy_perform(c.get());
+    if (r.grande || cr == CURLE_FILESIZE_EXCEEDED)
+        return {false, QStringLiteral("receber %1: arquivo maior que %2 bytes").arg(alvo(s, remoto)).arg(o.limiteArquivo)};
+    if (cr != CURLE_OK)
+        return falha(cr, erro, QStringLiteral("receber"), s, remoto);
+    QString e;
+    if (!gravarArquivoAtomico(local, r.dados, e))
+        return {false, QStringLiteral("receber %1: %2 (%3)").arg(alvo(s, remoto), e, local)};
+    return {true, {}};
+}
+
+Resultado enviar(const Servidor &s, const QString &local, const QString &remoto, const Opcoes &o)
+{
+    QFile f(local);
+    if (!f.open(QIODevice::ReadOnly))
+        return {false, QStringLiteral("enviar %1: %2 (%3)").arg(alvo(s, remoto), f.errorString(), local)};
+    if (f.size() > o.limiteArquivo)
+        return {false, QStringLiteral("enviar %1: arquivo maior que %2 bytes").arg(alvo(s, remoto)).arg(o.limiteArquivo)};
+    Envio e{f.readAll(), 0};
+    f.close();
+    const QString parcial = remoto + QStringLiteral(".part");
+    char erro[CURL_ERROR_SIZE] = {0};
+    Curl c = preparar(s, parcial, o, erro);
+    if (!c)
+        return {false, QStringLiteral("enviar %1: sem cliente FTP").arg(alvo(s, remoto))};
+    curl_easy_setopt(c.get(), CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(c.get(), CURLOPT_READFUNCTION, &lerEnvio);
+    curl_easy_setopt(c.get(), CURLOPT_READDATA, &e);
+    curl_easy_setopt(c.get(), CURLOPT_INFILESIZE_LARGE, curl_off_t(e.dados.size()));
+    // Written under a temporary name, renamed once whole (the commands run in the file's folder).
+    const QByteArray rnfr = "RNFR " + parcial.toUtf8(), rnto = "RNTO " + remoto.toUtf8();
+    curl_slist *depois = curl_slist_append(nullptr, rnfr.constData());
+    depois = curl_slist_append(depois, rnto.constData());
+    curl_easy_setopt(c.get(), CURLOPT_POSTQUOTE, depois);
+    const CURLcode cr = curl_easy_perform(c.get());
+    curl_slist_free_all(depois);
+    if (cr != CURLE_OK)
+        return falha(cr, erro, QStringLiteral("enviar"), s, remoto);
+    return {true, {}};
+}
+
+} // namespace TransferenciaFTP

@@ -1,0 +1,48 @@
+#pragma once
+// One file sent to or fetched from an FTP server, under the rules every network client of ours
+// follows:
+//
+//  - a deadline for the whole transfer (connect, log in, every byte), not per byte;
+//  - a cap on the size of a file fetched: a longer one aborts the transfer and nothing is kept;
+//  - FTP only: no other protocol is accepted from the address, nothing is followed elsewhere;
+//  - the password travels only to the server: it is not part of any address we build, and the
+//    texts of a failure (for the log) carry the host and the file, never the account;
+//  - a file fetched reaches its local name whole or not at all (the atomic writer); a file sent is
+//    written on the server under a temporary name and renamed to its own name at the end, so the
+//    peer never reads half a file.
+#include <QByteArray>
+#include <QString>
+
+namespace TransferenciaFTP {
+
+struct Servidor
+{
+    QString host;        // a host name or address
+    QString pasta;       // the remote folder, "" or ending with "/"
+    QString usuario, senha;
+    int porta = 21;      // 21 when below 1
+    bool passivo = true; // the data connection opened by us (passive) or by the server (active)
+};
+
+struct Opcoes
+{
+    int prazoMs = 60000;                 // the whole transfer
+    qint64 limiteArquivo = 8 * 1024 * 1024; // bytes of a file fetched
+};
+
+struct Resultado
+{
+    bool ok = false;
+    QString erro; // for the log: what failed, with the host and the file; never the account
+};
+
+// An address "host/folder/sub/" split into the host and the remote folder (a final "/" removed,
+// a non-empty folder ended with "/").
+Servidor servidorDoEndereco(const QString &endereco);
+
+// Fetches `remoto` from the server's folder into the local file `local`.
+[[nodiscard]] Resultado receber(const Servidor &s, const QString &remoto, const QString &local, const Opcoes &o = {});
+// Sends the local file `local` to the server's folder as `remoto`.
+[[nodiscard]] Resultado enviar(const Servidor &s, const QString &local, const QString &remoto, const Opcoes &o = {});
+
+} // namespace TransferenciaFTP

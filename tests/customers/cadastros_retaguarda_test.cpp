@@ -1,0 +1,479 @@
+// The back office's customer side on a real store database: the customer registration (insert,
+// change, the code another terminal took, the question answered No, the delete and its counter,
+// the checks that refuse), the agreement, street and city registrations, the customer history, the
+// customers menu and the agreement statement per day and customer.
+#include "core/TMDIdentity.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
+#include "core/db/Schema.h"
+#include "customers/ClienteRetaguarda.h"
+#include "customers/ExtratoConvenioPeriodo.h"
+#include "customers/retaguarda/TfrmCadClienteRetaguarda.h"
+#include "customers/retaguarda/TfrmCadConvenio.h"
+#include "customers/retaguarda/TfrmCadLocalidade.h"
+#include "customers/retaguarda/TfrmMenuCliente.h"
+#include "sale/model/TMD.h"
+#include "shell/access/Untfuncoes_acesso.h"
+#include "shell/kit/MendroBtnMenu.h"
+#include "support/Modal.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate Hoje = QDate::currentDate();
+
+class CadastrosRetaguarda : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        {
+            auto att = db.anexar();
+            auto tr = att->startTransaction();
+            QFile f(QDir(QStringLiteral(MENDRO_DEMO_DIR)).filePath(QStringLiteral("0100_loja.sql")));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            for (const QString &cmd : Schema::dividirComandos(QString::fromUtf8(f.readAll())))
+                att->execute(*tr, cmd);
+            att->execute(*tr, QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('ANA', 0)"));
+            att->execute(*tr, QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) SELECT 1, 'ANA', PRG_FORM, '2' "
+                                             "FROM CADPROGRAMA"));
+            att->execute(*tr, QStringLiteral("INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_REFERENCIA, TXE_TRABVALOR, TXE_VALOR, "
+                                             "TXE_TRABPERCENTUAL, TXE_PERCENTUAL) VALUES (1, 1, 'CENTRO', 'S', 5, 'S', 2.5)"));
+            att->execute(*tr, QStringLiteral("INSERT INTO CADCONVENIO (LOJ_CODIGO, CNV_CODIGO, CNV_NOME) VALUES (1, 1, 'PARTICULAR')"));
+            att->execute(*tr, QStringLiteral("INSERT INTO CADCONVENIO (LOJ_CODIGO, CNV_CODIGO, CNV_NOME) VALUES (1, 3, 'CORVIMAR')"));
+            tr->commit();
+        }
+        prompter = std::make_unique<ScriptedPrompter>();
+        md = std::make_unique<TMD>();
+        TMDCore::makeCurrent(md.get());
+        md->abrirConexao(db.loja());
+        md->iLojaPadrao = md->iLOJ_CODIGO = 1;
+        md->iPDV_CODIGO = 1;
+        md->sUSU_NOME = QStringLiteral("ANA");
+        md->sMOE_SIMBOLO = QStringLiteral("R$");
+        md->sPathLOG = md->sPathLogPDV = pasta.filePath(QStringLiteral("Log")) + QLatin1Char('/');
+        QDir().mkpath(md->sPathLOG);
+        md->aoVerificarPermissao = [](const QString &usuario, const QString &form) { return Untfuncoes::VerificarPermissao(usuario, form); };
+        md->DefinirBancoLog(db.log());
+        md->aDocIdentificacao = {{1, 1, QStringLiteral("CPF"), QStringLiteral("000.000.000-00;1;_")},
+                                 {2, 2, QStringLiteral("CNPJ"), QStringLiteral("00.000.000/0000-00;1;_")}};
+        definirConfig(QStringLiteral("CFG_DELTIPOTAXA"), QStringLiteral("T"));
+        definirConfig(QStringLiteral("CFG_CNV_PADRAO"), QStringLiteral("1"));
+    }
+    void TearDown() override
+    {
+        if (md)
+            md->CancelarTrabalhoAberto();
+        md.reset();
+        prompter.reset();
+    }
+    void definirConfig(const QString &chave, const QString &valor)
+    {
+        db.executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :C, :V) "
+                                   "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                    {{"C", chave}, {"V", valor}});
+        md->CarregarConfigGeral();
+    }
+    QString ler(const QString &sql, const SqlParams &p = {})
+    {
+        const SqlValue v = db.ler(sql, p);
+        return v.isNull() ? QStringLiteral("<nulo>") : v.asString();
+    }
+    int contar(const QString &sql) { return int(db.ler(sql).asInteger()); }
+    int contador(const char *campo) { return md->ExibirControle(1, QString::fromLatin1(campo)); }
+    QStringList auditoria()
+    {
+        QStringList l;
+        auto att = FbAttachment::attach(db.log());
+        auto tr = att->startTransaction();
+        const DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT * FROM LOG ORDER BY LOG_CODIGO"));
+        for (ds->First(); !ds->Eof(); ds->Next())
+            l << QStringLiteral("%1/%2/%3/%4")
+                     .arg(ds->FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger())
+                     .arg(ds->FieldByName(QStringLiteral("MOD_CODIGO")).asInteger())
+                     .arg(ds->FieldByName(QStringLiteral("LAC_CODIGO")).asInteger())
+                     .arg(Untfuncoes::Descriptografar(ds->FieldByName(QStringLiteral("LOG_DESCRICAO")).asString(), U_cipher::chaveBasica()));
+        return l;
+    }
+    template <class Tela> std::unique_ptr<Tela> abrir(const char *form, const char *contador)
+    {
+        Untcadpadrao::SetCodControle(QString::fromLatin1(contador));
+        Untcadpadrao::SetFrmName(QString::fromLatin1(form));
+        auto f = std::make_unique<Tela>();
+        EXPECT_TRUE(CadastroCatalogoVenda::PrepararLojas(*f, QString::fromLatin1(form)));
+        f->show();
+        return f;
+    }
+    std::unique_ptr<TfrmCadClienteRetaguarda> abrirCliente(int codigo = 0)
+    {
+        Untcadpadrao::SetCodControle(QStringLiteral("CLI_CODIGO"));
+        Untcadpadrao::SetFrmName(QStringLiteral("frmCadClienteRetaguarda"));
+        auto f = std::make_unique<TfrmCadClienteRetaguarda>();
+        EXPECT_TRUE(f->Preparar(codigo, QStringLiteral("frmCadClienteRetaguarda")));
+        f->show();
+        return f;
+    }
+    void carregar(TCadPadrao &f, int codigo)
+    {
+        f.edtCodigo()->setText(QString::number(codigo));
+        f.edtCodigo()->setFocus();
+        tecla(&f, Qt::Key_Return);
+    }
+    void novoCliente(TfrmCadClienteRetaguarda &f, const QString &nome)
+    {
+        tecla(&f, Qt::Key_F3);
+        ASSERT_EQ(f.cEstadoTabela, 'I');
+        f.edtNome->setText(nome);
+        f.edtTaxa->setText(QStringLiteral("1"));
+    }
+
+    TestDatabase db;
+    QTemporaryDir pasta;
+    std::unique_ptr<TMD> md;
+    std::unique_ptr<ScriptedPrompter> prompter;
+};
+
+// ---- Customer registration ----------------------------------------------------------------------
+
+TEST_F(CadastrosRetaguarda, ACustomerIsIncludedChangedAndDeletedWithItsDocumentAuditAndCounter)
+{
+    auto f = abrirCliente();
+    EXPECT_EQ(f->edtCodigo()->text(), "1");
+    novoCliente(*f, QStringLiteral("JOAO DA SILVA"));
+    EXPECT_EQ(f->edtConvenio->text(), "1") << "the default agreement";
+    EXPECT_EQ(f->edtDtCadastro->text(), Hoje.toString(QStringLiteral("dd/MM/yyyy")));
+    f->edtDocumento->setText(QStringLiteral("52998224725"));
+    f->edtCEI->setText(QStringLiteral("123456789012"));
+    f->edtIE->setText(QStringLiteral("999"));
+    EXPECT_FALSE(f->edtIE->isEnabled()) << "IE only for a CNPJ";
+    f->ckbLimite->setChecked(true);
+    f->edtLimite->setText(QStringLiteral("150,00"));
+    prompter->responder(true, QStringLiteral("Confirma a inclusão?"));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(f->cEstadoTabela, 'B');
+    EXPECT_EQ(ler(QStringLiteral("SELECT C.CLI_NOME || '|' || D.DOC_DOCUMENTO || '|' || C.TXE_CODIGO || '|' || C.CNV_CODIGO || '|' || C.CLI_CEI "
+                                 "|| '|' || C.CLI_LIMITE || '|' || CAST(C.CLI_LIMITEDBT AS NUMERIC(15,2)) || '|' || COALESCE(C.CLI_IE, '-') "
+                                 "FROM CADCLIENTE C JOIN CADDOCCONSUMIDOR D ON D.LOJ_CODIGO = C.LOJ_CODIGO AND D.DOC_CODIGO = C.DOC_CODIGO "
+                                 "WHERE C.CLI_CODIGO = 1")),
+              "JOAO DA SILVA|529.982.247-25|1|1|123456789012|S|150.00|-");
+    EXPECT_EQ(contador("CLI_CODIGO"), 1);
+    EXPECT_EQ(f->edtCodigo()->text(), "2");
+
+    // On change an emptied CEI keeps its stored value.
+    carregar(*f, 1);
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_EQ(f->edtDocumento->text(), "529.982.247-25");
+    EXPECT_EQ(f->lblTaxaValor->text(), QStringLiteral("R$ 5,00 + 2,50 %"));
+    f->edtCEI->clear();
+    f->edtNome->setText(QStringLiteral("JOAO S. SILVA"));
+    prompter->responder(true, QStringLiteral("Confirma a alteração?"));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(ler(QStringLiteral("SELECT CLI_NOME || '|' || CLI_CEI FROM CADCLIENTE WHERE CLI_CODIGO = 1")), "JOAO S. SILVA|123456789012");
+
+    // Deleting the highest code lowers the counter: the code is proposed again.
+    carregar(*f, 1);
+    prompter->responder(true, QStringLiteral("Confirma Exclusão?"));
+    tecla(f.get(), Qt::Key_F4);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CADCLIENTE")), 0);
+    EXPECT_EQ(contador("CLI_CODIGO"), 0);
+    EXPECT_EQ(f->edtCodigo()->text(), "1");
+    EXPECT_EQ(auditoria(), (QStringList{QStringLiteral("1/27/1/1 - JOAO DA SILVA"), QStringLiteral("1/27/2/1 - JOAO S. SILVA"),
+                                        QStringLiteral("1/27/3/1 - JOAO S. SILVA")}));
+}
+
+TEST_F(CadastrosRetaguarda, ACodeAnotherTerminalTookMovesTheNewCustomerToTheNextCode)
+{
+    auto f = abrirCliente();
+    novoCliente(*f, QStringLiteral("MARIA"));
+    db.executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 1, 'OUTRO TERMINAL')"));
+    prompter->responder(true, QStringLiteral("Confirma a inclusão?"));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(ler(QStringLiteral("SELECT CLI_NOME FROM CADCLIENTE WHERE CLI_CODIGO = 2")), "MARIA");
+    EXPECT_EQ(ler(QStringLiteral("SELECT CLI_NOME FROM CADCLIENTE WHERE CLI_CODIGO = 1")), "OUTRO TERMINAL");
+    EXPECT_EQ(auditoria(), QStringList{QStringLiteral("1/27/1/2 - MARIA")});
+    EXPECT_EQ(contador("CLI_CODIGO"), 2);
+}
+
+TEST_F(CadastrosRetaguarda, SavingIsRefusedByEachCheckAndNoWritesNothing)
+{
+    auto f = abrirCliente();
+    novoCliente(*f, QStringLiteral("ANA"));
+    f->edtDocumento->setText(QStringLiteral("52998224700"));
+    prompter->esperarMensagem(QStringLiteral("Número do(a) CPF inválido."));
+    tecla(f.get(), Qt::Key_F5);
+    f->edtDocumento->clear();
+
+    definirConfig(QStringLiteral("CFG_IMPSALDOCTA"), QStringLiteral("C"));
+    prompter->esperarMensagem(QStringLiteral("O sistema está configurado para trabalhar com Integração com Corvimar.\r"
+                                             "Neste caso é obrigatório informar o número da matrícula do cliente."));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(f->cEstadoTabela, 'I');
+    definirConfig(QStringLiteral("CFG_IMPSALDOCTA"), QStringLiteral("N"));
+
+    f->ckbLimite->setChecked(true);
+    f->edtLimite->setText(QStringLiteral("0,00"));
+    prompter->esperarMensagem(QStringLiteral("preencha o VALOR LIMITE DO CONVÊNIO."));
+    tecla(f.get(), Qt::Key_F5);
+    f->ckbLimite->setChecked(false);
+
+    prompter->responder(false, QStringLiteral("Confirma a inclusão?"));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(f->cEstadoTabela, 'B');
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CADCLIENTE")), 0);
+    EXPECT_TRUE(auditoria().isEmpty());
+}
+
+TEST_F(CadastrosRetaguarda, TheScreenDoesNotOpenWithoutFeesAgreementsOrRegions)
+{
+    definirConfig(QStringLiteral("CFG_DELTIPOTAXA"), QStringLiteral("R"));
+    {
+        prompter->esperarMensagem(QStringLiteral("Não há região cadastrada."));
+        TfrmCadClienteRetaguarda f;
+        EXPECT_FALSE(f.Preparar(0, QStringLiteral("frmCadClienteRetaguarda")));
+    }
+    db.executar(QStringLiteral("DELETE FROM CADCONVENIO"));
+    {
+        prompter->esperarMensagem(QStringLiteral("Não há convênio cadastrado."));
+        TfrmCadClienteRetaguarda f;
+        EXPECT_FALSE(f.Preparar(0, QStringLiteral("frmCadClienteRetaguarda")));
+    }
+    db.executar(QStringLiteral("UPDATE CADTAXAENTREGA SET TXE_TRABVALOR = 'N', TXE_TRABPERCENTUAL = 'N'"));
+    prompter->esperarMensagem(QStringLiteral("Não há taxa de entrega cadastrada ou não configurada para trabalhar como valor e/ou percentual."));
+    TfrmCadClienteRetaguarda f;
+    EXPECT_FALSE(f.Preparar(0, QStringLiteral("frmCadClienteRetaguarda")));
+}
+
+TEST_F(CadastrosRetaguarda, OpenedWithACodeTheCustomerIsLoadedForChange)
+{
+    db.executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, TXE_CODIGO, CNV_CODIGO, CLI_HISTORICO) "
+                               "VALUES (1, 7, 'NOTA', 1, 3, 'CLIENTE ANTIGO')"));
+    auto f = abrirCliente(7);
+    EXPECT_EQ(f->edtCodigo()->text(), "7");
+    EXPECT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_EQ(f->edtNome->text(), "NOTA");
+    EXPECT_EQ(f->lblConvenio->text(), "CORVIMAR");
+    EXPECT_EQ(f->sHistorico, "CLIENTE ANTIGO");
+    // A new customer started right after starts with an empty history.
+    f->cEstadoTabela = 'B';
+    f->bCodigoRecebido = false;
+    f->EstadoBotao();
+    f->edtCodigo()->setText(QStringLiteral("8"));
+    tecla(f.get(), Qt::Key_F3);
+    EXPECT_EQ(f->cEstadoTabela, 'I');
+    EXPECT_TRUE(f->sHistorico.isEmpty());
+}
+
+// ---- Agreements, streets, cities ---------------------------------------------------------------------
+
+TEST_F(CadastrosRetaguarda, AnAgreementIsIncludedWithTheDefaultCityAndMovesToTheNextFreeCode)
+{
+    definirConfig(QStringLiteral("CFG_CIDADEPADRAO"), QStringLiteral("Recife"));
+    definirConfig(QStringLiteral("CFG_UFPADRAO"), QStringLiteral("PE"));
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO CONTROLE (LOJ_CODIGO, CNV_CODIGO) VALUES (1, 3) MATCHING (LOJ_CODIGO)"));
+    auto f = abrir<TfrmCadConvenio>("frmCadConvenio", "CNV_CODIGO");
+    EXPECT_EQ(f->edtCodigo()->text(), "4");
+    tecla(f.get(), Qt::Key_F3);
+    ASSERT_EQ(f->cEstadoTabela, 'I');
+    EXPECT_EQ(f->edtCidade->text(), "RECIFE");
+    EXPECT_EQ(f->cbxUF->currentText(), "PE");
+    f->edtNome->setText(QStringLiteral("SINDICATO"));
+    db.executar(QStringLiteral("INSERT INTO CADCONVENIO (LOJ_CODIGO, CNV_CODIGO, CNV_NOME) VALUES (1, 4, 'OUTRO TERMINAL')"));
+    prompter->responder(true, QStringLiteral("Confirma a inclusão?"));
+    f->edtContato->setFocus();
+    tecla(f.get(), Qt::Key_Return); // Enter in "Contato" saves
+    EXPECT_EQ(ler(QStringLiteral("SELECT CNV_NOME || '|' || CNV_CIDADE || '|' || CNV_UF || '|' || CNV_CEP FROM CADCONVENIO WHERE CNV_CODIGO = 5")),
+              "SINDICATO|RECIFE|PE|     -   ");
+    EXPECT_EQ(contador("CNV_CODIGO"), 5);
+    EXPECT_EQ(auditoria(), QStringList{QStringLiteral("1/26/1/5 - SINDICATO")});
+
+    carregar(*f, 5);
+    prompter->responder(true, QStringLiteral("Confirma Exclusão?"));
+    tecla(f.get(), Qt::Key_F4);
+    EXPECT_EQ(contador("CNV_CODIGO"), 4) << "the highest code left";
+}
+
+TEST_F(CadastrosRetaguarda, AStreetNeedsItsTypeAndANumberRange)
+{
+    db.executar(QStringLiteral("INSERT INTO CADTIPOLOGRADOURO (LOJ_CODIGO, TPL_CODIGO, TPL_DESCRICAO, TPL_ATIVO) VALUES (1, 1, 'RUA', 'N')"));
+    auto f = abrir<TfrmCadLogradouro>("frmCadLogradouro", "LGR_CODIGO");
+    tecla(f.get(), Qt::Key_F3);
+    ASSERT_EQ(f->cEstadoTabela, 'I');
+    EXPECT_EQ(f->edtInferior->text(), "0");
+    EXPECT_EQ(f->edtSuperior->text(), "999999");
+    EXPECT_TRUE(f->ckbAtivo->isChecked());
+    prompter->esperarMensagem(QStringLiteral("Preencha o campo TIPO."));
+    tecla(f.get(), Qt::Key_F5);
+    f->edtTipo->setText(QStringLiteral("9"));
+    prompter->esperarMensagem(QStringLiteral("Tipo de logradouro não cadastrado."));
+    tecla(f.get(), Qt::Key_F5);
+    f->edtTipo->setText(QStringLiteral("1")); // a deactivated type still validates
+    f->edtLogradouro->setText(QStringLiteral("DAS FLORES"));
+    f->edtInferior->setText(QStringLiteral("100"));
+    f->edtSuperior->setText(QStringLiteral("99"));
+    prompter->esperarMensagem(QStringLiteral("O limite inferior deve ser menor ou igual ao limite superior."));
+    tecla(f.get(), Qt::Key_F5);
+    f->edtSuperior->setText(QStringLiteral("100"));
+    prompter->responder(true, QStringLiteral("Confirma a inclusão?"));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(ler(QStringLiteral("SELECT TPL_CODIGO || '|' || LGR_LOGRADOURO || '|' || LGR_INFERIOR || '|' || LGR_SUPERIOR || '|' || LGR_CEP || '|' "
+                                 "|| LGR_ATIVO || '|' || COALESCE(LGR_DTDESATIVACAO, '-') FROM CADLOGRADOURO WHERE LGR_CODIGO = 1")),
+              "1|DAS FLORES|100|100|     -   |S|-");
+    EXPECT_EQ(auditoria(), QStringList{QStringLiteral("1/44/1/1-DAS FLORES")});
+}
+
+TEST_F(CadastrosRetaguarda, AStreetTypeDeactivatedKeepsItsDate)
+{
+    auto f = abrir<TfrmCadTipoLogradouro>("frmCadTipoLogradouro", "TPL_CODIGO");
+    tecla(f.get(), Qt::Key_F3);
+    ASSERT_EQ(f->cEstadoTabela, 'I');
+    f->edtDescricao->setText(QStringLiteral("AV"));
+    f->ckbAtivo->setChecked(false);
+    EXPECT_EQ(f->edtDtDesativacao->text(), Hoje.toString(QStringLiteral("dd/MM/yyyy")));
+    prompter->responder(true, QStringLiteral("Confirma a inclusão?"));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(ler(QStringLiteral("SELECT TPL_DESCRICAO || '|' || TPL_ATIVO FROM CADTIPOLOGRADOURO WHERE TPL_CODIGO = 1")), "AV|N");
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT TPL_DTDESATIVACAO FROM CADTIPOLOGRADOURO WHERE TPL_CODIGO = 1")).asDate(), Hoje);
+}
+
+TEST_F(CadastrosRetaguarda, DeletingACitySetsTheCounterToTheDeletedCode)
+{
+    for (int i = 1; i <= 10; ++i)
+        db.executar(QStringLiteral("INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF) VALUES (:C, :N, 'PE')"),
+                    {{"C", i}, {"N", QStringLiteral("CIDADE %1").arg(i)}});
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO CONTROLE (LOJ_CODIGO, CID_CODIGO) VALUES (1, 10) MATCHING (LOJ_CODIGO)"));
+    auto f = abrir<TfrmCadCidade>("frmCadCidade", "CID_CODIGO");
+    carregar(*f, 5);
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_EQ(f->cbxUF->currentText(), "PE");
+    prompter->responder(true, QStringLiteral("Confirma Exclusão?"));
+    tecla(f.get(), Qt::Key_F4);
+    EXPECT_EQ(contador("CID_CODIGO"), 5);
+    EXPECT_EQ(f->edtCodigo()->text(), "6") << "the next proposal opens the existing city 6";
+    // "No" at the save question keeps the city's screen in its mode.
+    carregar(*f, 6);
+    prompter->responder(false, QStringLiteral("Confirma a alteração?"));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_EQ(auditoria(), QStringList{QStringLiteral("1/23/3/5 - CIDADE 5")});
+}
+
+TEST_F(CadastrosRetaguarda, TheLocalityMenuOpensTheThreeRegistrations)
+{
+    TfrmMenuLogradouro menu;
+    QStringList b;
+    for (const MendroBtnMenu *x : menu.botoes())
+        b << x->objectName() + QLatin1Char('=') + x->text();
+    EXPECT_EQ(b, (QStringList{QStringLiteral("btnCidade=Cidade"), QStringLiteral("btnTipoLogradouro=Tipo de Logradouro"),
+                              QStringLiteral("btnLogradouro=Logradouro")}));
+    EXPECT_EQ(menu.windowTitle(), "LOCALIDADE");
+}
+
+// ---- Customer history and customers menu --------------------------------------------------------------
+
+TEST_F(CadastrosRetaguarda, TheHistoryListsSettledAccountsUnderTheirLastMoveWithEveryPayment)
+{
+    db.executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 7, 'ANA')"));
+    const auto conta = [&](int vcl, const char *sit) {
+        db.executar(QStringLiteral("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) VALUES (1, :V, 7, :S)"),
+                    {{"V", vcl}, {"S", QString::fromLatin1(sit)}});
+    };
+    const auto pagto = [&](int vcl, int n, const QDate &d, double v, const char *canc) {
+        db.executar(QStringLiteral("INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, CAI_DATA, VCP_VALOR, VCP_VLRPAGO, "
+                                   "VCP_CANCELADO) VALUES (1, :V, :N, :D, :X, :X, :C)"),
+                    {{"V", vcl}, {"N", n}, {"D", d}, {"X", Currency::fromDouble(v)}, {"C", QString::fromLatin1(canc)}});
+    };
+    const auto venda = [&](int vcl, int n, const QDate &d) {
+        db.executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VCL_CONTROLE, VEN_SITUACAO, VEN_VLRTOTAL) "
+                                   "VALUES (1, :D, :N, :V, 'F', 10)"),
+                    {{"D", d}, {"N", n}, {"V", vcl}});
+    };
+    conta(1, "F");
+    pagto(1, 1, QDate(2026, 3, 1), 20, "N");
+    pagto(1, 2, QDate(2026, 3, 2), 5, "S"); // cancelled: still in the amount
+    venda(1, 1, QDate(2026, 3, 10));        // the last sale is after the last payment
+    conta(2, "F");
+    pagto(2, 1, QDate(2026, 3, 5), 7, "N");
+    conta(3, "A"); // open: never listed
+    pagto(3, 1, QDate(2026, 3, 5), 9, "N");
+    conta(4, "F");
+    pagto(4, 1, QDate(2026, 4, 1), 3, "N"); // outside the period
+
+    const auto h = ClienteRetaguarda::Historico(1, 7, QDate(2026, 3, 5), QDate(2026, 3, 10));
+    ASSERT_TRUE(h);
+    QStringList l;
+    for (const auto &q : *h)
+        l << QStringLiteral("%1|%2|%3").arg(q.CONTROLE).arg(q.DATA.toString(QStringLiteral("dd/MM"))).arg(q.VALOR.toString(2));
+    EXPECT_EQ(l, (QStringList{QStringLiteral("1|10/03|25.00"), QStringLiteral("2|05/03|7.00")}));
+    const auto dia = ClienteRetaguarda::Historico(1, 7, QDate(2026, 3, 5), QDate(2026, 3, 5));
+    ASSERT_TRUE(dia);
+    EXPECT_EQ(dia->size(), 1u) << "start and end equal: the accounts settled that day";
+}
+
+TEST_F(CadastrosRetaguarda, TheHistoryScreenRefusesAPeriodBackwards)
+{
+    TfrmHistoricoCliente tela;
+    tela.show();
+    tela.mkeDataInicial->setText(QStringLiteral("10/03/2026"));
+    tela.mkeDataFinal->setText(QStringLiteral("01/03/2026"));
+    prompter->esperarMensagem(QStringLiteral("Data Final deve ser maior ou igual a Data Inicial."));
+    EXPECT_FALSE(tela.Consultar());
+    tela.mkeDataFinal->setText(QStringLiteral("31/03/2026"));
+    prompter->permitirMensagem(QStringLiteral("Aguarde, processando..."));
+    prompter->esperarMensagem(QStringLiteral("Não existe quitação neste período. "));
+    EXPECT_FALSE(tela.Consultar());
+    EXPECT_FALSE(tela.btnConsolidado->isEnabled());
+}
+
+TEST_F(CadastrosRetaguarda, TheCustomersMenuHasItsNineOptionsAndPaymentsNeedAnOpenCashRegister)
+{
+    TfrmMenuCliente menu;
+    QStringList b;
+    for (const MendroBtnMenu *x : menu.botoes())
+        b << x->text();
+    EXPECT_EQ(b, (QStringList{QStringLiteral("Pagamento Cliente"), QStringLiteral("Pagamento Convênio"), QStringLiteral("Consumo do dia"),
+                              QStringLiteral("Por Período"), QStringLiteral("Consolidada"), QStringLiteral("Histórico de Cliente"),
+                              QStringLiteral("Resumo"), QStringLiteral("Por Período e Cliente"), QStringLiteral("Por Período Por Data e Cliente"),
+                              QStringLiteral("Arquivo de Movimento Conta Cliente")}));
+    prompter->esperarMensagem(QStringLiteral("O caixa não está aberto."));
+    EXPECT_FALSE(TfrmMenuCliente::PodePagar(true));
+}
+
+// ---- Statement per day and customer ------------------------------------------------------------------
+
+TEST(ExtratoConvenioPeriodoRelatorio, OneAgreementOnOneDayHasNoDayOrGrandTotalAtTheEnd)
+{
+    const QDate d(2026, 3, 5);
+    // Debit 25, credit 10.
+    std::vector<ExtratoConvenioPeriodo::Linha> linhas{{d, 1, 7, 1, QStringLiteral("ANA"), Currency(25), Currency(10), false}};
+    QStringList r = ExtratoConvenioPeriodo::Relatorio(linhas, d, d, 48, QDateTime(d, QTime(9, 30)), [](int) { return QStringLiteral("PARTICULAR"); });
+    for (QString &l : r) {
+        EXPECT_EQ(l.size(), 48);
+        while (l.endsWith(QLatin1Char(' ')))
+            l.chop(1);
+    }
+    const QString regua(48, QLatin1Char('-'));
+    EXPECT_EQ(r.mid(3), (QStringList{regua, QStringLiteral("CONVENIO: PARTICULAR"), regua, QStringLiteral("DATA: 05/03/2026"), regua,
+                                     QStringLiteral("Cliente         (+)Credito  (-)Debito      Saldo"), regua,
+                                     QStringLiteral("7 - ANA              10,00      25,00     -15,00"), regua,
+                                     QStringLiteral("Total Convenio       10,00      25,00     -15,00"), regua}));
+    // Two agreements: a day total closes each agreement's day and a grand total ends the report.
+    linhas.push_back({d, 2, 8, 2, QStringLiteral("BETO"), Currency(0), Currency(5), true});
+    const QStringList dois =
+        ExtratoConvenioPeriodo::Relatorio(linhas, d, d, 40, QDateTime(d, QTime(9, 30)), [](int c) { return QStringLiteral("CONV %1").arg(c); });
+    for (const QString &l : dois)
+        EXPECT_LE(l.size(), 40) << qPrintable(l);
+    EXPECT_TRUE(dois.contains(QStringLiteral("Total Ge     15,00      25,00     -10,00"))) << qPrintable(dois.join(QLatin1Char('\n')));
+}
+
+} // namespace
