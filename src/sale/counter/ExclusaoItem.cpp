@@ -67,7 +67,9 @@ std::vector<ItemExclusao> ExclusaoItem::Itens()
 
 int ExclusaoItem::tipoVenda()
 {
-    return int(MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger());
+    // No sale loaded: the counter's rules, as the dialog had before it served every sale type.
+    const ClientDataSet &v = MDVenda->cdsVenda;
+    return v.Active() && !v.IsEmpty() ? int(v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()) : 1;
 }
 
 bool ExclusaoItem::permitido(const QString &texto)
