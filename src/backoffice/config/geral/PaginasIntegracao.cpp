@@ -539,9 +539,12 @@ Pagina tipoVendaSite()
     };
     const Consulta tipos{QStringLiteral("CADTIPOVENDA"), QStringLiteral("TPV_CODIGO"), QStringLiteral("TPV_DESCRICAOPRODUCAO"), QString(),
                          QStringLiteral("Consulta de Tipo de Venda")};
-    for (const CodigoSite &c : kCodigosSite)
-        p.campos.push_back(comRegra(codigo(c.controle, c.chave, legendaCurta(c), tipos, 20, QString::fromUtf8(c.grupo)),
-                                    quando("CFG_TIPOVENDAGERAL")));
+    // The store-wide codes show only in the "Geral" mode.
+    for (const CodigoSite &c : kCodigosSite) {
+        Campo campo = comRegra(codigo(c.controle, c.chave, legendaCurta(c), tipos, 20, QString::fromUtf8(c.grupo)), quando("CFG_TIPOVENDAGERAL"));
+        campo.visivel = quando("CFG_TIPOVENDAGERAL");
+        p.campos.push_back(campo);
+    }
     p.aoMudar = [](Edicao &e, const QString &chave) {
         // A code that is not an active sale type of its kind does not stay.
         for (const CodigoSite &c : kCodigosSite)

@@ -188,10 +188,12 @@ void TfrmConfigGeral::montarPaginas()
             } else if (semRotulo) {
                 v->addWidget(w);
             } else {
-                auto *linha = new QFormLayout;
-                linha->addRow(c.legenda, w);
-                v->addLayout(linha);
+                form = new QFormLayout;
+                form->addRow(c.legenda, w);
+                v->addLayout(form);
             }
+            if (QWidget *rotulo = form ? form->labelForField(w) : nullptr)
+                m_rotulos.insert(c.controle, rotulo);
         }
         for (const ConfigGeral::Pagina::Acao &a : p.acoes) {
             auto *b = new QPushButton(a.legenda, conteudo);
@@ -792,8 +794,13 @@ void TfrmConfigGeral::atualizar()
             }
             const bool habilitado = (!c.habilitado || c.habilitado(m_ed)) && !(c.doEscritorio && sinc) && c.tipo != ConfigGeral::Tipo::Leitura;
             w->setEnabled(habilitado);
-            if (c.visivel)
-                w->setVisible(c.visivel(m_ed));
+            if (c.visivel) {
+                // The control's box (a code with its name) and its caption go with it.
+                QWidget *caixa = c.tipo == ConfigGeral::Tipo::Codigo || c.tipo == ConfigGeral::Tipo::Pasta ? w->parentWidget() : w;
+                caixa->setVisible(c.visivel(m_ed));
+                if (QWidget *rotulo = m_rotulos.value(c.controle))
+                    rotulo->setVisible(c.visivel(m_ed));
+            }
             if (QWidget *caixa = w->parentWidget(); caixa && (c.tipo == ConfigGeral::Tipo::Codigo || c.tipo == ConfigGeral::Tipo::Pasta))
                 for (QPushButton *b : caixa->findChildren<QPushButton *>())
                     b->setEnabled(habilitado);

@@ -124,6 +124,7 @@ private:
     QTableWidget *dbgTipoVendaSiteAbertura = nullptr;
     QPushButton *btnModificar = nullptr;
     QHash<QString, QWidget *> m_grupos;   // "page/group" -> its box
+    QHash<QString, QWidget *> m_rotulos;  // control name -> its caption
     QHash<QString, int> m_indicePagina;  // page object -> stack index
     QHash<QString, QWidget *> m_controles; // control name -> its widget
     QHash<QString, QLineEdit *> m_nomes;   // code control name -> the name shown beside it
