@@ -32,17 +32,7 @@ protected:
     void dadosExtras() override
     {
         ConfigGeralTeste::dadosExtras();
-        executar(QStringLiteral("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_TIPO) VALUES (1, 7, 'SEM RETORNO', 'J')"));
-        executar(QStringLiteral("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_TIPO) VALUES (1, 8, 'CANCELAMENTO', 'C')"));
-        executar(QStringLiteral("INSERT INTO CADNATUREZAOP (LOJ_CODIGO, NOP_CODIGO, NOP_DESCRICAO) VALUES (1, 5102, 'VENDA')"));
-        executar(QStringLiteral("DELETE FROM CADTIPOVENDA WHERE LOJ_CODIGO = 1 AND TPV_CODIGO >= 89"));
-        // One active sale type per kind (90 + kind), and an inactive delivery type.
-        for (int tipo : {1, 2, 3, 4, 5, 8, 9})
-            executar(QStringLiteral("INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_CODIGOFC, TPV_DESCRICAOPRODUCAO, TPV_ATIVO) "
-                                    "VALUES (1, :C, :T, :D, 'S')"),
-                     {{"C", 90 + tipo}, {"T", tipo}, {"D", QStringLiteral("TIPO %1").arg(tipo)}});
-        executar(QStringLiteral("INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_CODIGOFC, TPV_DESCRICAOPRODUCAO, TPV_ATIVO) "
-                                "VALUES (1, 89, 2, 'DELIVERY ANTIGO', 'N')"));
+        cadastrosDasIntegracoes();
         // A complete NFC-e set-up, so that a save on an NFC-e store passes its checks.
         for (const auto &[chave, valor] : std::vector<std::pair<const char *, const char *>>{
                  {"CFG_TIPOVENDAPDV", "S"}, {"CFG_NFCESERIEPADRAO", "1"}, {"CFG_NFCECFOPPADRAO", "5102"}, {"CFG_NFCEJUSTIFICATIVAM20", "7"},

@@ -13,6 +13,7 @@
 #include "core/db/TransacaoEscopo.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
+#include "core/store/TMDStore.h"
 #include "shell/access/Untfuncoes_acesso.h"
 
 #include <QBuffer>
@@ -1121,7 +1122,8 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
 
 bool RecarregarConfiguracoes()
 {
-    return MDSettings->CarregarConfigGeral() && MDSettings->CarregarConfigSistema();
+    // The coupon programme's options are the loyalty page's too.
+    return MDSettings->CarregarConfigGeral() && MDSettings->CarregarConfigSistema() && MDStore->CarregarProgramaFidelidade();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -400,8 +400,8 @@ std::optional<ResultadoGravacao> verificar(const Edicao &e, const Contexto &ctx)
 // row, inside the caller's transaction; a second run adds nothing. False after a reported error.
 [[nodiscard]] bool PopularCaixaSituacaoPDV(int loja, quint8 componente);
 
-// The running program takes the saved settings: the settings record and the terminal's working
-// settings are loaded again. False after a reported error.
+// The running program takes the saved settings: the settings record, the terminal's working
+// settings and the coupon programme's options are loaded again. False after a reported error.
 [[nodiscard]] bool RecarregarConfiguracoes();
 
 // The settings file: every key of the store with its value, as JSON (written through the atomic

@@ -155,6 +155,22 @@ bool ExcluirUltimaAbertura(std::vector<TipoVendaAbertura> &linhas)
     return true;
 }
 
+QStringList titulosAberturas()
+{
+    return {QStringLiteral("Abertura"),           QStringLiteral("Balcão"),           QStringLiteral("Delivery"),
+            QStringLiteral("Mesa"),               QStringLiteral("Cartão"),           QStringLiteral("NF Manual\nBalcão"),
+            QStringLiteral("NF Manual\nDelivery"), QStringLiteral("NF Manual\nMesa"),   QStringLiteral("NF Manual\nCartão"),
+            QStringLiteral("Zunt Food App\nDelivery"), QStringLiteral("Zunt Food App\nTake Out")};
+}
+
+QStringList textosAbertura(const TipoVendaAbertura &a)
+{
+    QStringList t{QString::number(a.abertura)};
+    for (int c : a.codigos)
+        t << (c > 0 ? QString::number(c) : QString());
+    return t;
+}
+
 QString ajudaAbertura(const QString &controle)
 {
     if (controle == QLatin1String("edtAbertura"))

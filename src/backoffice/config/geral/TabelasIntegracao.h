@@ -59,6 +59,10 @@ void gravarAbertura(std::vector<TipoVendaAbertura> &linhas, const AberturaDigita
 inline int aberturaProposta(const std::vector<TipoVendaAbertura> &linhas) { return int(linhas.size()) + 1; }
 // "Excluir [F4]": only the last record goes, after the question; true when it went.
 bool ExcluirUltimaAbertura(std::vector<TipoVendaAbertura> &linhas);
+// The grids of the codes per opening: their column titles and a record's texts.
+QStringList titulosAberturas();
+QStringList textosAbertura(const TipoVendaAbertura &a);
+
 // The help line of a field of the dialog (a single blank for one without).
 QString ajudaAbertura(const QString &controle);
 

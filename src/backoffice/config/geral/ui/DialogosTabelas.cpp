@@ -43,6 +43,16 @@ QLineEdit *campoValor(const char *nome, QWidget *pai)
 
 } // namespace
 
+void preencherGradeAberturas(QTableWidget *grade, const std::vector<ConfigGeral::TipoVendaAbertura> &linhas)
+{
+    grade->setRowCount(int(linhas.size()));
+    for (int r = 0; r < int(linhas.size()); ++r) {
+        const QStringList t = ConfigGeral::textosAbertura(linhas[std::size_t(r)]);
+        for (int c = 0; c < t.size(); ++c)
+            grade->setItem(r, c, new QTableWidgetItem(t.at(c)));
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The reduced rate
 
@@ -137,10 +147,7 @@ TfrmConfigTipoVendaSiteAbertura::TfrmConfigTipoVendaSiteAbertura(int loja, std::
     dbgTipoVenda = new QTableWidget(pilha);
     dbgTipoVenda->setObjectName(QStringLiteral("dbgTipoVenda"));
     dbgTipoVenda->setColumnCount(11);
-    dbgTipoVenda->setHorizontalHeaderLabels({QStringLiteral("Abertura"), QStringLiteral("Balcão"), QStringLiteral("Delivery"), QStringLiteral("Mesa"),
-                                             QStringLiteral("Cartão"), QStringLiteral("NF Manual\nBalcão"), QStringLiteral("NF Manual\nDelivery"),
-                                             QStringLiteral("NF Manual\nMesa"), QStringLiteral("NF Manual\nCartão"), QStringLiteral("Zunt Food App\nDelivery"),
-                                             QStringLiteral("Zunt Food App\nTake Out")});
+    dbgTipoVenda->setHorizontalHeaderLabels(ConfigGeral::titulosAberturas());
     dbgTipoVenda->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgTipoVenda->setSelectionMode(QAbstractItemView::SingleSelection);
     dbgTipoVenda->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -245,12 +252,7 @@ void TfrmConfigTipoVendaSiteAbertura::exibirGrade()
 {
     const int atual = dbgTipoVenda->currentRow();
     dbgTipoVenda->setRowCount(int(m_linhas.size()));
-    for (int r = 0; r < int(m_linhas.size()); ++r) {
-        const ConfigGeral::TipoVendaAbertura &a = m_linhas[std::size_t(r)];
-        dbgTipoVenda->setItem(r, 0, new QTableWidgetItem(QString::number(a.abertura)));
-        for (std::size_t i = 0; i < a.codigos.size(); ++i)
-            dbgTipoVenda->setItem(r, int(i) + 1, new QTableWidgetItem(a.codigos[i] > 0 ? QString::number(a.codigos[i]) : QString()));
-    }
+    preencherGradeAberturas(dbgTipoVenda, m_linhas);
     if (!m_linhas.empty())
         dbgTipoVenda->selectRow(std::clamp(atual, 0, int(m_linhas.size()) - 1));
 }

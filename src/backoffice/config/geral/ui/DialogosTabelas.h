@@ -14,6 +14,9 @@ class QStackedWidget;
 class QStatusBar;
 class QTableWidget;
 
+// The rows of a grid of the codes per opening, one record a row.
+void preencherGradeAberturas(QTableWidget *grade, const std::vector<ConfigGeral::TipoVendaAbertura> &linhas);
+
 class TfrmConfigReducaoSintegra : public DialogoMendro
 {
 public:

@@ -226,24 +226,35 @@ void TfrmConfigGeral::montarPaginas()
     }
 }
 
-void TfrmConfigGeral::montarRegras(QWidget *pai, QVBoxLayout *lay)
+namespace {
+
+// A fixed-width list with "&Incluir [F3]" and "&Excluir [F4]" under it.
+void listaComBotoes(QWidget *pai, QVBoxLayout *lay, const char *nomeLista, int altura, QListWidget *&lista, const char *nomeIncluir,
+                    QPushButton *&incluir, const char *nomeExcluir, QPushButton *&excluir)
 {
-    lbxRegras = new QListWidget(pai);
-    lbxRegras->setObjectName(QStringLiteral("lbxRegras"));
+    lista = new QListWidget(pai);
+    lista->setObjectName(QString::fromLatin1(nomeLista));
     QFont mono(QStringLiteral("Monospace"));
     mono.setStyleHint(QFont::TypeWriter);
-    lbxRegras->setFont(mono);
-    lbxRegras->setMinimumHeight(160);
-    lay->addWidget(lbxRegras);
+    lista->setFont(mono);
+    lista->setMinimumHeight(altura);
+    lay->addWidget(lista);
     auto *h = new QHBoxLayout;
-    btIncluirComb = new QPushButton(QStringLiteral("&Incluir [F3]"), pai);
-    btIncluirComb->setObjectName(QStringLiteral("btIncluirComb"));
-    btExcluirComb = new QPushButton(QStringLiteral("&Excluir [F4]"), pai);
-    btExcluirComb->setObjectName(QStringLiteral("btExcluirComb"));
-    h->addWidget(btIncluirComb);
-    h->addWidget(btExcluirComb);
+    incluir = new QPushButton(QStringLiteral("&Incluir [F3]"), pai);
+    incluir->setObjectName(QString::fromLatin1(nomeIncluir));
+    excluir = new QPushButton(QStringLiteral("&Excluir [F4]"), pai);
+    excluir->setObjectName(QString::fromLatin1(nomeExcluir));
+    h->addWidget(incluir);
+    h->addWidget(excluir);
     h->addStretch();
     lay->addLayout(h);
+}
+
+} // namespace
+
+void TfrmConfigGeral::montarRegras(QWidget *pai, QVBoxLayout *lay)
+{
+    listaComBotoes(pai, lay, "lbxRegras", 160, lbxRegras, "btIncluirComb", btIncluirComb, "btExcluirComb", btExcluirComb);
     connect(btIncluirComb, &QPushButton::clicked, this, [this] { IncluirRegra(); });
     connect(btExcluirComb, &QPushButton::clicked, this, [this] { ExcluirRegra(); });
 }
@@ -352,22 +363,8 @@ void TfrmConfigGeral::montarReducoes(QWidget *pai, QVBoxLayout *lay)
 {
     auto *titulo = new QLabel(QStringLiteral("Configuração de Redução de Alíquota"), pai);
     lay->addWidget(titulo);
-    lbxReducaoSintegra = new QListWidget(pai);
-    lbxReducaoSintegra->setObjectName(QStringLiteral("lbxReducaoSintegra"));
-    QFont mono(QStringLiteral("Monospace"));
-    mono.setStyleHint(QFont::TypeWriter);
-    lbxReducaoSintegra->setFont(mono);
-    lbxReducaoSintegra->setMinimumHeight(140);
-    lay->addWidget(lbxReducaoSintegra);
-    auto *h = new QHBoxLayout;
-    btIncluirReducaoSintegra = new QPushButton(QStringLiteral("&Incluir [F3]"), pai);
-    btIncluirReducaoSintegra->setObjectName(QStringLiteral("btIncluirReducaoSintegra"));
-    btExcluirReducaoSintegra = new QPushButton(QStringLiteral("&Excluir [F4]"), pai);
-    btExcluirReducaoSintegra->setObjectName(QStringLiteral("btExcluirReducaoSintegra"));
-    h->addWidget(btIncluirReducaoSintegra);
-    h->addWidget(btExcluirReducaoSintegra);
-    h->addStretch();
-    lay->addLayout(h);
+    listaComBotoes(pai, lay, "lbxReducaoSintegra", 140, lbxReducaoSintegra, "btIncluirReducaoSintegra", btIncluirReducaoSintegra,
+                   "btExcluirReducaoSintegra", btExcluirReducaoSintegra);
     connect(btIncluirReducaoSintegra, &QPushButton::clicked, this, [this] { IncluirReducao(); });
     connect(btExcluirReducaoSintegra, &QPushButton::clicked, this, [this] { ExcluirReducao(); });
 }
@@ -420,10 +417,7 @@ void TfrmConfigGeral::montarAberturas(QWidget *pai, QVBoxLayout *lay)
     dbgTipoVendaSiteAbertura = new QTableWidget(pnlVendaSiteAbertura);
     dbgTipoVendaSiteAbertura->setObjectName(QStringLiteral("dbgTipoVendaSiteAbertura"));
     dbgTipoVendaSiteAbertura->setColumnCount(11);
-    dbgTipoVendaSiteAbertura->setHorizontalHeaderLabels(
-        {QStringLiteral("Abertura"), QStringLiteral("Balcão"), QStringLiteral("Delivery"), QStringLiteral("Mesa"), QStringLiteral("Cartão"),
-         QStringLiteral("NF Manual\nBalcão"), QStringLiteral("NF Manual\nDelivery"), QStringLiteral("NF Manual\nMesa"), QStringLiteral("NF Manual\nCartão"),
-         QStringLiteral("Zunt Food App\nDelivery"), QStringLiteral("Zunt Food App\nTake Out")});
+    dbgTipoVendaSiteAbertura->setHorizontalHeaderLabels(ConfigGeral::titulosAberturas());
     dbgTipoVendaSiteAbertura->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgTipoVendaSiteAbertura->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgTipoVendaSiteAbertura->verticalHeader()->hide();
@@ -440,14 +434,7 @@ void TfrmConfigGeral::ExibirAberturas()
 {
     if (!dbgTipoVendaSiteAbertura)
         return;
-    const auto &linhas = m_ed.aberturas();
-    dbgTipoVendaSiteAbertura->setRowCount(int(linhas.size()));
-    for (int r = 0; r < int(linhas.size()); ++r) {
-        const ConfigGeral::TipoVendaAbertura &a = linhas[std::size_t(r)];
-        dbgTipoVendaSiteAbertura->setItem(r, 0, new QTableWidgetItem(QString::number(a.abertura)));
-        for (std::size_t i = 0; i < a.codigos.size(); ++i)
-            dbgTipoVendaSiteAbertura->setItem(r, int(i) + 1, new QTableWidgetItem(a.codigos[i] > 0 ? QString::number(a.codigos[i]) : QString()));
-    }
+    preencherGradeAberturas(dbgTipoVendaSiteAbertura, m_ed.aberturas());
 }
 
 void TfrmConfigGeral::ModificarAberturas()
