@@ -30,6 +30,7 @@
 #include <QTableWidget>
 #include <QPlainTextEdit>
 #include <QCheckBox>
+#include <QTreeWidget>
 #include <QListWidget>
 #include <functional>
 #include <QApplication>
@@ -4128,4 +4129,70 @@ TEST(Programa, StoreDayImportsTheAgreementBalanceSellsOnTheMemberAccountAndSends
     QFile enviado(ftp.arquivo(QStringLiteral("envio/") + hoje.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".TXT")));
     ASSERT_TRUE(enviado.open(QIODevice::ReadOnly));
     EXPECT_EQ(enviado.readAll(), QByteArray("RQTV000000900100501") + hoje.toString(QStringLiteral("ddMMyyyy")).toLatin1() + "000550\r\n");
+}
+
+// ---- The general configuration's tables on the store day: the manager adds a reduced SINTEGRA
+// rate through its dialog (the reduction proposed from the two rates) and offers the fan club's
+// coupons at the counter on the loyalty page; one save writes both.
+TEST(Programa, StoreDayGeneralConfigurationAddsAReducedRateAndTheCouponProgrammesCounter)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+
+    bool salvou = false;
+    QString proposta;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+        preencherLogin(login, QStringLiteral("GERENTE"), QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuConfiguracao"), [&](QWidget *cfg) {
+                aoAbrirModal(QStringLiteral("frmConfigGeral"), [&](QWidget *tela) {
+                    // The page tree's node shows its page.
+                    const auto pagina = [tela](const QString &no) {
+                        auto *arvore = tela->findChild<QTreeWidget *>(QStringLiteral("trvConfig"));
+                        const auto itens = arvore->findItems(no, Qt::MatchExactly | Qt::MatchRecursive);
+                        ASSERT_FALSE(itens.isEmpty()) << no.toStdString();
+                        arvore->setCurrentItem(itens.first());
+                    };
+                    pagina(QStringLiteral("Sintegra"));
+                    aoAbrirModal(QStringLiteral("frmConfigReducaoSintegra"), [&](QWidget *d) {
+                        d->findChild<QLineEdit *>(QStringLiteral("ccyAliqECF"))->setText(QStringLiteral("17"));
+                        d->findChild<QLineEdit *>(QStringLiteral("ccyAliqsemReducao"))->setText(QStringLiteral("25"));
+                        d->findChild<QLineEdit *>(QStringLiteral("ccyAliqReducao"))->setFocus();
+                        proposta = d->findChild<QLineEdit *>(QStringLiteral("ccyAliqReducao"))->text();
+                        aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) { tecla(c, Qt::Key_Return); });
+                        tecla(d, Qt::Key_F5);
+                    });
+                    tecla(tela, Qt::Key_F3);
+                    pagina(QStringLiteral("Programas de Fidelidade"));
+                    auto *balcao = tela->findChild<QCheckBox *>(QStringLiteral("ckbBalProgFidelidade"));
+                    ASSERT_TRUE(balcao && balcao->isVisibleTo(tela));
+                    balcao->setChecked(true);
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
+                        salvou = true;
+                        tecla(c, Qt::Key_Return);
+                    });
+                    tecla(tela, Qt::Key_F5);
+                });
+                cfg->findChild<MendroBtnMenu *>(QStringLiteral("btnConfigGeral"))->click();
+                cfg->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+            });
+            ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Configurações e Cadastros")));
+            sairDoMenu(menu);
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    ASSERT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(salvou);
+    EXPECT_EQ(proposta, QStringLiteral("68,00"));
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM CONFIGREDUCAOSINTEGRA WHERE LOJ_CODIGO = 1 AND CRS_ALIQECF = 17 "
+                                  "AND CRS_ALIQSEMREDUCAO = 25 AND CRS_REDUCAO = 68")
+                  .asInteger(),
+              1);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM CONFIGREDUCAOSINTEGRA WHERE LOJ_CODIGO = 1").asInteger(), 3);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT CPF_VALOR FROM CONFIGPROGRAMAFIDELIDADE WHERE LOJ_CODIGO = 1 AND FID_CODIGO = 1 "
+                                  "AND CPF_HABILITACAO = 'BALPROGFIDELIDADE'")
+                  .asString(),
+              QStringLiteral("S"));
 }

@@ -28,6 +28,22 @@ protected:
                      {{"K", QString::fromLatin1(chave)}, {"V", QString::fromUtf8(valor)}});
     }
 
+    // What the integration pages look up: an NFC-e justification of each group, an operation
+    // nature, one active sale type per kind (90 + kind) and an inactive delivery type (89).
+    void cadastrosDasIntegracoes()
+    {
+        executar(QStringLiteral("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_TIPO) VALUES (1, 7, 'SEM RETORNO', 'J')"));
+        executar(QStringLiteral("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_TIPO) VALUES (1, 8, 'CANCELAMENTO', 'C')"));
+        executar(QStringLiteral("INSERT INTO CADNATUREZAOP (LOJ_CODIGO, NOP_CODIGO, NOP_DESCRICAO) VALUES (1, 5102, 'VENDA')"));
+        executar(QStringLiteral("DELETE FROM CADTIPOVENDA WHERE LOJ_CODIGO = 1 AND TPV_CODIGO >= 89"));
+        for (int tipo : {1, 2, 3, 4, 5, 8, 9})
+            executar(QStringLiteral("INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_CODIGOFC, TPV_DESCRICAOPRODUCAO, TPV_ATIVO) "
+                                    "VALUES (1, :C, :T, :D, 'S')"),
+                     {{"C", 90 + tipo}, {"T", tipo}, {"D", QStringLiteral("TIPO %1").arg(tipo)}});
+        executar(QStringLiteral("INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_CODIGOFC, TPV_DESCRICAOPRODUCAO, TPV_ATIVO) "
+                                "VALUES (1, 89, 2, 'DELIVERY ANTIGO', 'N')"));
+    }
+
     void SetUp() override
     {
         TerminalBalcaoTeste::SetUp();

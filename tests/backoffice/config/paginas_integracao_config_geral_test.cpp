@@ -48,17 +48,7 @@ protected:
     void dadosExtras() override
     {
         ConfigGeralTeste::dadosExtras();
-        executar(QStringLiteral("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_TIPO) VALUES (1, 7, 'SEM RETORNO', 'J')"));
-        executar(QStringLiteral("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_TIPO) VALUES (1, 8, 'CANCELAMENTO', 'C')"));
-        executar(QStringLiteral("INSERT INTO CADNATUREZAOP (LOJ_CODIGO, NOP_CODIGO, NOP_DESCRICAO) VALUES (1, 5102, 'VENDA')"));
-        executar(QStringLiteral("DELETE FROM CADTIPOVENDA WHERE LOJ_CODIGO = 1 AND TPV_CODIGO >= 90"));
-        // One active sale type per kind (90 + kind), and an inactive delivery type.
-        for (int tipo : {1, 2, 3, 4, 5, 8, 9})
-            executar(QStringLiteral("INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_CODIGOFC, TPV_DESCRICAOPRODUCAO, TPV_ATIVO) "
-                                    "VALUES (1, :C, :T, :D, 'S')"),
-                     {{"C", 90 + tipo}, {"T", tipo}, {"D", QStringLiteral("TIPO %1").arg(tipo)}});
-        executar(QStringLiteral("INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_CODIGOFC, TPV_DESCRICAOPRODUCAO, TPV_ATIVO) "
-                                "VALUES (1, 89, 2, 'DELIVERY ANTIGO', 'N')"));
+        cadastrosDasIntegracoes();
         executar(QStringLiteral("UPDATE OR INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 501, 'CLIENTE CALL') "
                                 "MATCHING (LOJ_CODIGO, CLI_CODIGO)"));
         executar(QStringLiteral("UPDATE OR INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_ATIVO, FUN_ENTREGADOR) "

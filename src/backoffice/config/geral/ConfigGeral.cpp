@@ -13,9 +13,13 @@
 #include "core/db/TransacaoEscopo.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
+#include "core/store/TMDStore.h"
 #include "shell/access/Untfuncoes_acesso.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
+#include <QImageReader>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -283,7 +287,122 @@ bool Edicao::carregar(int loja)
         r.nivelDescricao = rg->FieldByName(QStringLiteral("PNI_DESCRICAO")).asString();
         m_regras.push_back(r);
     }
-    return carregarTef();
+    return carregarTef() && carregarOutrasTabelas();
+}
+
+// The reduced SINTEGRA rates, the site codes per opening, the coupon programme's options and the
+// next NFC-e number of the store.
+bool Edicao::carregarOutrasTabelas()
+{
+    DataSetPtr rs;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT CRS_ALIQECF, CRS_ALIQSEMREDUCAO, CRS_REDUCAO FROM CONFIGREDUCAOSINTEGRA WHERE LOJ_CODIGO = :LOJ"),
+                              rs, TMDDatabase::ibtAuxiliar, {{"LOJ", m_loja}})
+        != TMDDatabase::rsOk)
+        return false;
+    m_reducoes.clear();
+    for (rs->First(); !rs->Eof(); rs->Next())
+        m_reducoes.push_back({rs->FieldByName(QStringLiteral("CRS_ALIQECF")).asCurrency(), rs->FieldByName(QStringLiteral("CRS_ALIQSEMREDUCAO")).asCurrency(),
+                              rs->FieldByName(QStringLiteral("CRS_REDUCAO")).asCurrency()});
+    m_reducoesCarregadas = m_reducoes;
+
+    DataSetPtr ab;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT CTV_ABERTURA, %1 FROM CONFIGTIPOVENDASITEABERTURA WHERE LOJ_CODIGO = :LOJ ORDER BY CTV_ABERTURA")
+                                  .arg(colunasTipoVendaAbertura().join(QStringLiteral(", "))),
+                              ab, TMDDatabase::ibtAuxiliar, {{"LOJ", m_loja}})
+        != TMDDatabase::rsOk)
+        return false;
+    m_aberturas.clear();
+    const QStringList colunas = colunasTipoVendaAbertura();
+    for (ab->First(); !ab->Eof(); ab->Next()) {
+        TipoVendaAbertura a;
+        a.abertura = ab->FieldByName(QStringLiteral("CTV_ABERTURA")).asInteger();
+        for (int i = 0; i < colunas.size(); ++i) {
+            const SqlValue v = ab->FieldByName(colunas.at(i));
+            a.codigos[std::size_t(i)] = v.isNull() ? 0 : int(v.asInteger());
+        }
+        m_aberturas.push_back(a);
+    }
+    m_aberturasCarregadas = m_aberturas;
+
+    DataSetPtr pf;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 FID_CODIGO FROM CADPROGRAMAFIDELIDADE WHERE LOJ_CODIGO = :LOJ AND FID_ATIVO = 'S'"), pf,
+                              TMDDatabase::ibtAuxiliar, {{"LOJ", m_loja}})
+        != TMDDatabase::rsOk)
+        return false;
+    m_temProgramaFidelidade = !pf->IsEmpty();
+    DataSetPtr op;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT C.CPF_HABILITACAO, C.CPF_VALOR FROM CONFIGPROGRAMAFIDELIDADE C "
+                                             "JOIN CADPROGRAMAFIDELIDADE P ON P.LOJ_CODIGO = C.LOJ_CODIGO AND P.FID_CODIGO = C.FID_CODIGO "
+                                             "WHERE C.LOJ_CODIGO = :LOJ AND P.FID_ATIVO = 'S'"),
+                              op, TMDDatabase::ibtAuxiliar, {{"LOJ", m_loja}})
+        != TMDDatabase::rsOk)
+        return false;
+    // An option set by any active programme counts, as the sale reads it.
+    for (op->First(); !op->Eof(); op->Next()) {
+        const QString chave = kPrefixoFidelidade + op->FieldByName(QStringLiteral("CPF_HABILITACAO")).asString().trimmed().toUpper();
+        const bool s = flagS(op->FieldByName(QStringLiteral("CPF_VALOR")));
+        if (s || !m_atual.contains(normalizar(chave)))
+            carregarValor(chave, s ? QStringLiteral("S") : QStringLiteral("N"));
+    }
+
+    if (MDIdentity->gb_NFCSAT) {
+        const auto numero = ProximoNumeroNFCe(m_loja, serieNFCe(*this));
+        if (!numero)
+            return false;
+        carregarValor(kChaveProximoNFCe, *numero);
+    }
+    return true;
+}
+
+void Edicao::carregarValor(const QString &chave, const QString &valor)
+{
+    const QString k = normalizar(chave);
+    m_nomes.insert(k, chave.trimmed());
+    m_atual.insert(k, valor);
+    m_carregado.insert(k, valor);
+}
+
+void Edicao::incluirReducao(const ReducaoSintegra &r) { m_reducoes.push_back(r); }
+
+void Edicao::excluirReducao(std::size_t indice)
+{
+    if (indice < m_reducoes.size())
+        m_reducoes.erase(m_reducoes.begin() + std::ptrdiff_t(indice));
+}
+
+QStringList colunasTipoVendaAbertura()
+{
+    return {QStringLiteral("CTV_TVSBALCAO"),      QStringLiteral("CTV_TVSDELIVERY"),    QStringLiteral("CTV_TVSMESA"),
+            QStringLiteral("CTV_TVSCARTAO"),      QStringLiteral("CTV_TVSMANBALCAO"),   QStringLiteral("CTV_TVSMANDELIVERY"),
+            QStringLiteral("CTV_TVSMANMESA"),     QStringLiteral("CTV_TVSMANCARTAO"),   QStringLiteral("CTV_TVSAPPDELIVERY"),
+            QStringLiteral("CTV_TVSAPPTAKEOUT")};
+}
+
+void aoCarregar(Edicao &e)
+{
+    for (const Pagina &p : registro().paginas)
+        if (p.aoCarregar)
+            p.aoCarregar(e);
+}
+
+QString serieNFCe(const Edicao &e)
+{
+    const QString t = e.valor(QStringLiteral("CFG_NFCESERIEPADRAO")).trimmed();
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    return ok && n != 0 ? t : QStringLiteral("0");
+}
+
+std::optional<QString> ProximoNumeroNFCe(int loja, const QString &serie)
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT NFE_NUMERO FROM CONTROLENFE WHERE LOJ_CODIGO = :LOJ AND NFE_SERIE = :SERIE AND NFE_MODELO = 65"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"SERIE", serie}})
+        != TMDDatabase::rsOk)
+        return std::nullopt;
+    if (ds->IsEmpty() || ds->FieldByName(QStringLiteral("NFE_NUMERO")).isNull())
+        return QString(QLatin1String(""));
+    return QString::number(ds->FieldByName(QStringLiteral("NFE_NUMERO")).asInteger());
 }
 
 namespace {
@@ -411,6 +530,8 @@ bool Servidores(std::vector<Servidor> &lista, bool com999)
 }
 
 void Edicao::liberar(const QString &chave) { m_liberados.insert(normalizar(chave)); }
+
+void Edicao::trancar(const QString &chave) { m_liberados.remove(normalizar(chave)); }
 
 bool Edicao::liberado(const QString &chave) const { return m_liberados.contains(normalizar(chave)); }
 
@@ -587,6 +708,57 @@ std::optional<QString> ImagemDeFundo(const QString &arquivo, const QString &past
     return std::nullopt;
 }
 
+bool CarregarLogoDanfe(const QString &arquivo, const QString &pastaPrograma)
+{
+    if (arquivo.trimmed().isEmpty())
+        return false;
+    // A logo is a small picture; a file of more than 32 MB is not one.
+    constexpr qint64 kMaximo = 32 * 1024 * 1024;
+    QString erro;
+    QFile f(arquivo.trimmed());
+    QByteArray bytes;
+    QImage imagem;
+    if (!f.open(QIODevice::ReadOnly))
+        erro = f.errorString();
+    else if (bytes = f.read(kMaximo + 1); bytes.size() > kMaximo)
+        erro = QStringLiteral("arquivo maior que 32 MB");
+    else {
+        QBuffer entrada(&bytes);
+        const bool bmp = arquivo.trimmed().right(3).toUpper() == QLatin1String("BMP");
+        QImageReader leitor(&entrada, bmp ? QByteArrayLiteral("bmp") : QByteArrayLiteral("jpeg"));
+        if (!leitor.read(&imagem))
+            erro = leitor.errorString();
+    }
+    QByteArray bmp;
+    if (erro.isEmpty()) {
+        QBuffer saida(&bmp);
+        saida.open(QIODevice::WriteOnly);
+        if (!imagem.scaled(85, 85, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(&saida, "BMP"))
+            erro = QStringLiteral("não foi possível converter a imagem");
+    }
+    // The invoice printing reads the logo: it appears whole or not at all.
+    if (erro.isEmpty() && gravarArquivoAtomico(QDir(pastaPrograma).filePath(kArquivoLogoDanfe), bmp, erro))
+        return true;
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível carregar o logo para DANFE: ") + erro);
+    return false;
+}
+
+bool ExcluirLogoDanfe(const QString &pastaPrograma)
+{
+    const QString logo = QDir(pastaPrograma).filePath(kArquivoLogoDanfe);
+    if (!QFileInfo::exists(logo)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Nenhum logo carregado para DANFE."));
+        return false;
+    }
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a exclusão do logo para DANFE?")))
+        return false;
+    if (!QFile::remove(logo)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível excluir o logo para DANFE."));
+        return false;
+    }
+    return true;
+}
+
 QString ajuda(const QString &controle, const Edicao &e)
 {
     if (controle == QLatin1String("cbxLoja"))
@@ -722,6 +894,89 @@ QStringList textosComunicador(const Edicao &e)
     return t;
 }
 
+// The store's reduced SINTEGRA rates as the edition holds them.
+bool gravarReducoes(const Edicao &e, quint8 componente)
+{
+    if (MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM CONFIGREDUCAOSINTEGRA WHERE LOJ_CODIGO = :LOJ"), 0, componente, {{"LOJ", e.loja()}})
+        != TMDDatabase::rsOk)
+        return false;
+    for (const ReducaoSintegra &r : e.reducoes())
+        if (MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO CONFIGREDUCAOSINTEGRA (LOJ_CODIGO, CRS_ALIQECF, CRS_ALIQSEMREDUCAO, CRS_REDUCAO) "
+                                                   "VALUES (:LOJ, :ECF, :SEM, :RED)"),
+                                    0, componente, {{"LOJ", e.loja()}, {"ECF", r.aliqEcf}, {"SEM", r.aliqSemReducao}, {"RED", r.reducao}})
+            != TMDDatabase::rsOk)
+            return false;
+    return true;
+}
+
+// The store's site codes per opening as the edition holds them; the app's codes missing are null.
+bool gravarAberturas(const Edicao &e, quint8 componente)
+{
+    if (MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM CONFIGTIPOVENDASITEABERTURA WHERE LOJ_CODIGO = :LOJ"), 0, componente, {{"LOJ", e.loja()}})
+        != TMDDatabase::rsOk) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao excluir configurações de tipo venda site por abertura."));
+        return false;
+    }
+    const QStringList colunas = colunasTipoVendaAbertura();
+    QStringList parametros;
+    for (int i = 0; i < colunas.size(); ++i)
+        parametros << QStringLiteral(":C%1").arg(i);
+    const QString sql = QStringLiteral("INSERT INTO CONFIGTIPOVENDASITEABERTURA (LOJ_CODIGO, CTV_ABERTURA, %1) VALUES (:LOJ, :AB, %2)")
+                            .arg(colunas.join(QStringLiteral(", ")), parametros.join(QStringLiteral(", ")));
+    for (const TipoVendaAbertura &a : e.aberturas()) {
+        SqlParams p{{QStringLiteral("LOJ"), e.loja()}, {QStringLiteral("AB"), a.abertura}};
+        for (std::size_t i = 0; i < a.codigos.size(); ++i)
+            p.push_back({QStringLiteral("C%1").arg(i), i >= 8 && a.codigos[i] == 0 ? SqlValue() : SqlValue(a.codigos[i])});
+        if (MDDatabase->ExecutarSQL(sql, 0, componente, p) != TMDDatabase::rsOk) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao gravar configurações de tipo venda site por abertura."));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The coupon programme's changed options: every row of the option in the store, and a row for
+// each active programme that has none yet (the option is never lost for want of a row).
+bool gravarFidelidade(const std::vector<Edicao::Alteracao> &alterados, int loja, quint8 componente)
+{
+    for (const Edicao::Alteracao &a : alterados) {
+        if (!chaveFidelidade(a.chave))
+            continue;
+        const QString nome = a.chave.trimmed().mid(kPrefixoFidelidade.size()).toUpper();
+        const QString valor = a.depois.trimmed();
+        if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE CONFIGPROGRAMAFIDELIDADE SET CPF_VALOR = :V WHERE LOJ_CODIGO = :LOJ AND CPF_HABILITACAO = :N"),
+                                    0, componente, {{"V", valor}, {"LOJ", loja}, {"N", nome}})
+                != TMDDatabase::rsOk
+            || MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO CONFIGPROGRAMAFIDELIDADE (LOJ_CODIGO, FID_CODIGO, CPF_HABILITACAO, CPF_VALOR) "
+                                                      "SELECT P.LOJ_CODIGO, P.FID_CODIGO, CAST(:N AS VARCHAR(60)), CAST(:V AS VARCHAR(200)) "
+                                                      "FROM CADPROGRAMAFIDELIDADE P WHERE P.LOJ_CODIGO = :LOJ AND P.FID_ATIVO = 'S' "
+                                                      "AND NOT EXISTS (SELECT 1 FROM CONFIGPROGRAMAFIDELIDADE C WHERE C.LOJ_CODIGO = P.LOJ_CODIGO "
+                                                      "AND C.FID_CODIGO = P.FID_CODIGO AND C.CPF_HABILITACAO = :N2)"),
+                                       0, componente, {{"N", nome}, {"V", valor}, {"LOJ", loja}, {"N2", nome}})
+                   != TMDDatabase::rsOk)
+            return false;
+    }
+    return true;
+}
+
+// The next NFC-e number typed after "Editar": written only when it differs from the number read,
+// so that a number another terminal took in between is never handed out again by an untouched edit.
+bool proximoNFCeAlterado(const Edicao &e)
+{
+    const QString n = e.valor(kChaveProximoNFCe).trimmed();
+    return MDIdentity->gb_NFCSAT && e.liberado(kChaveProximoNFCe) && !n.isEmpty() && n != e.valorCarregado(kChaveProximoNFCe).trimmed()
+           && !e.valor(QStringLiteral("CFG_NFCESERIEPADRAO")).trimmed().isEmpty();
+}
+
+bool gravarProximoNFCe(const Edicao &e, quint8 componente)
+{
+    return MDDatabase->ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CONTROLENFE (LOJ_CODIGO, NFE_SERIE, NFE_NUMERO, NFE_MODELO) "
+                                                  "VALUES (:LOJ, :SERIE, :NUM, 65) MATCHING (LOJ_CODIGO, NFE_SERIE, NFE_MODELO)"),
+                                   0, componente,
+                                   {{"LOJ", e.loja()}, {"SERIE", serieNFCe(e)}, {"NUM", e.valor(kChaveProximoNFCe).trimmed().toLongLong()}})
+           == TMDDatabase::rsOk;
+}
+
 // The card client's type and the PIN-pad confirmation have audit modules of their own.
 void registrarMudancasTef(const Edicao &e)
 {
@@ -777,13 +1032,21 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
     // The TEF page's keys belong to the store's card-payment row; the rest are settings rows.
     auto alterados = e.alterados();
     const bool tefAlterado = std::any_of(alterados.begin(), alterados.end(), [](const Edicao::Alteracao &a) { return chaveTef(a.chave); });
-    const auto auditadas = alterados;
-    alterados.erase(std::remove_if(alterados.begin(), alterados.end(), [](const Edicao::Alteracao &a) { return chaveTef(a.chave); }),
+    const bool fidelidadeAlterada = std::any_of(alterados.begin(), alterados.end(), [](const Edicao::Alteracao &a) { return chaveFidelidade(a.chave); });
+    const bool proximoNFCe = proximoNFCeAlterado(e);
+    const auto todas = alterados;
+    alterados.erase(std::remove_if(alterados.begin(), alterados.end(), [](const Edicao::Alteracao &a) { return chaveDeOutraTabela(a.chave); }),
                     alterados.end());
+    // The next number has an audit row of its own.
+    auto auditadas = todas;
+    auditadas.erase(std::remove_if(auditadas.begin(), auditadas.end(),
+                                   [](const Edicao::Alteracao &a) { return a.chave.trimmed().toUpper() == kChaveProximoNFCe; }),
+                    auditadas.end());
     // A store that starts working 24 hours gets the per-terminal rows of its open days.
     const bool passaA24Horas = e.valorCarregado(QStringLiteral("CFG_LOJA24H")).trimmed().toUpper() != QLatin1String("S")
                                && e.marcado(QStringLiteral("CFG_LOJA24H"));
-    if (!alterados.empty() || tefAlterado || e.regrasAlteradas() || e.comunicadorAlterado()) {
+    if (!alterados.empty() || tefAlterado || e.regrasAlteradas() || e.comunicadorAlterado() || e.reducoesAlteradas() || e.aberturasAlteradas()
+        || fidelidadeAlterada || proximoNFCe) {
         // Every key or none: a key that cannot be written leaves the store's settings as they were.
         TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtPrincipal);
         for (const auto &a : alterados) {
@@ -808,10 +1071,17 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
         }
         if ((e.regrasAlteradas() && !gravarRegras(e, tr.componente())) || (e.comunicadorAlterado() && !gravarComunicador(e, tr.componente()))
             || (tefAlterado && !gravarTef(e, tr.componente()))
-            || (passaA24Horas && !PopularCaixaSituacaoPDV(e.loja(), tr.componente()))) {
+            || (passaA24Horas && !PopularCaixaSituacaoPDV(e.loja(), tr.componente()))
+            || (e.reducoesAlteradas() && !gravarReducoes(e, tr.componente())) || (fidelidadeAlterada && !gravarFidelidade(todas, e.loja(), tr.componente()))
+            || (proximoNFCe && !gravarProximoNFCe(e, tr.componente()))) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu um erro ao gravar, verifique suas configurações"));
             res.estado = ResultadoGravacao::Estado::Falhou;
             return res; // rolled back by the scope, settings, rules and store row alike
+        }
+        // The per-opening codes tell their own failure; nothing of the save stays.
+        if (e.aberturasAlteradas() && !gravarAberturas(e, tr.componente())) {
+            res.estado = ResultadoGravacao::Estado::Falhou;
+            return res;
         }
         try {
             tr.confirmar();
@@ -825,13 +1095,24 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
             textos << textoAuditoria(a);
         if (e.regrasAlteradas())
             textos << QStringLiteral("CONFIGREGRACOMB: %1 regra(s)").arg(e.regras().size());
+        if (e.reducoesAlteradas())
+            textos << QStringLiteral("CONFIGREDUCAOSINTEGRA: %1 alíquota(s)").arg(e.reducoes().size());
+        if (e.aberturasAlteradas())
+            textos << QStringLiteral("CONFIGTIPOVENDASITEABERTURA: %1 abertura(s)").arg(e.aberturas().size());
         textos << textosComunicador(e);
         MDLogs->GravarLogBDLote(e.loja(), kModuloConfiguracao, kAcaoAlteracao, textos);
         registrarMudancasTef(e);
+        if (proximoNFCe) {
+            constexpr int kModuloProximoNFCe = 152;
+            MDLogs->GravarLogBD(e.loja(), kModuloProximoNFCe, kAcaoAlteracao,
+                                QStringLiteral("Controle Antigo: ") + e.valorCarregado(kChaveProximoNFCe).trimmed() + QStringLiteral(" / Controle Novo: ")
+                                    + e.valor(kChaveProximoNFCe).trimmed());
+        }
     }
     // The terminals take the store's data again.
     Untfuncoes::AtualizarVersaoDados();
-    // What was saved is what the edition now starts from.
+    // What was saved is what the edition now starts from; the next number is locked again.
+    e.trancar(kChaveProximoNFCe);
     Edicao nova = e;
     if (nova.carregar(e.loja()))
         e = nova;
@@ -841,7 +1122,8 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
 
 bool RecarregarConfiguracoes()
 {
-    return MDSettings->CarregarConfigGeral() && MDSettings->CarregarConfigSistema();
+    // The coupon programme's options are the loyalty page's too.
+    return MDSettings->CarregarConfigGeral() && MDSettings->CarregarConfigSistema() && MDStore->CarregarProgramaFidelidade();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -851,7 +1133,7 @@ bool Exportar(const Edicao &e, const QString &arquivo, QString &erro)
 {
     QJsonObject chaves;
     for (const QString &k : e.chaves())
-        if (!chaveTef(k))
+        if (!chaveDeOutraTabela(k))
             chaves.insert(k, e.valor(k).isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(valorExterno(k, e.valor(k))));
     QJsonObject raiz;
     raiz.insert(QStringLiteral("formato"), QStringLiteral("Mendro.ConfigGeral"));
@@ -883,10 +1165,10 @@ bool Importar(Edicao &e, const QString &arquivo, QString &erro)
     const QJsonObject chaves = raiz.value(QStringLiteral("chaves")).toObject();
     // The whole record comes from the file: a key it does not hold is left without a value.
     for (const QString &k : e.chaves())
-        if (!chaves.contains(k) && !chaveTef(k))
+        if (!chaves.contains(k) && !chaveDeOutraTabela(k))
             e.definir(k, QString());
     for (auto it = chaves.constBegin(); it != chaves.constEnd(); ++it)
-        if (!chaveTef(it.key()))
+        if (!chaveDeOutraTabela(it.key()))
             // A value without the secrets' mark comes through as it is.
             e.definir(it.key(), it.value().isNull() ? QString() : lerSegredo(it.key(), it.value().toString()));
     return true;

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -72,6 +73,8 @@ struct Campo
     bool cifrado = false;     // stored enciphered with the program's text cipher
     bool segredo = false;     // a password or token: stored enciphered under the secrets key, never shown in a log or file
     bool doEscritorio = false; // locked while the store is synchronised with the head office
+    // Shown while this holds (unset: always); a group whose fields are all hidden hides too.
+    std::function<bool(const Edicao &)> visivel;
 };
 
 // A refusal of a save check: its message and the field the focus goes to (empty: the check's own).
@@ -114,6 +117,8 @@ struct Pagina
     std::vector<Acao> acoes;
     // Runs after a field of the page changed (by the operator or by another rule); may set other keys.
     std::function<void(Edicao &, const QString &chave)> aoMudar;
+    // Runs when the screen has loaded a store into the edition (the page's own starting state).
+    std::function<void(Edicao &)> aoCarregar;
 };
 
 // Registers a page (replacing one of the same object) and its checks.
@@ -185,6 +190,38 @@ inline const QString kPrefixoTef = QStringLiteral("TEFCONFIG.");
 inline bool chaveTef(const QString &chave) { return chave.trimmed().toUpper().startsWith(kPrefixoTef); }
 inline QString chaveDaColunaTef(const char *coluna) { return kPrefixoTef + QString::fromLatin1(coluna); }
 
+// The next NFC-e number of the default series (NFE_NUMERO of the store's CONTROLENFE row of model
+// 65), edited on the NFC-e page after "Editar" and written to that row, never to CONFIGGERAL.
+inline const QString kChaveProximoNFCe = QStringLiteral("CONTROLENFE.NFE_NUMERO");
+// Keys "CONFIGPROGRAMAFIDELIDADE.<option>" hold the coupon programme's options of the store
+// (CPF_HABILITACAO, "S"/"N"), edited on the loyalty page and written to that table.
+inline const QString kPrefixoFidelidade = QStringLiteral("CONFIGPROGRAMAFIDELIDADE.");
+inline bool chaveFidelidade(const QString &chave) { return chave.trimmed().toUpper().startsWith(kPrefixoFidelidade); }
+// A key kept in a table of its own, never in CONFIGGERAL nor in the settings file.
+inline bool chaveDeOutraTabela(const QString &chave)
+{
+    return chaveTef(chave) || chaveFidelidade(chave) || chave.trimmed().toUpper() == kChaveProximoNFCe;
+}
+
+// A reduced ICMS rate of the store for the SINTEGRA file (CONFIGREDUCAOSINTEGRA), in percent.
+struct ReducaoSintegra
+{
+    Currency aliqEcf;        // as programmed on the fiscal printer
+    Currency aliqSemReducao; // the full rate
+    Currency reducao;        // the reduced rate as a share of the full rate
+    bool operator==(const ReducaoSintegra &) const = default;
+};
+
+// The head-office sale-type codes of one cash opening (CONFIGTIPOVENDASITEABERTURA), in the order
+// counter, delivery, table, tab card, the four manual-invoice ones, the app's delivery and
+// take-out; 0 where there is none (only the app's may be missing).
+struct TipoVendaAbertura
+{
+    int abertura = 0;
+    std::array<int, 10> codigos{};
+    bool operator==(const TipoVendaAbertura &) const = default;
+};
+
 // The settings of one store being edited.
 class Edicao
 {
@@ -224,9 +261,28 @@ public:
     // Whether any head-office server is registered (a store without one chooses none).
     bool haServidores() const { return m_haServidores; }
 
-    // Fields locked until their "Habilitar Alteração" is pressed stay unlocked for this edition.
+    // Fields locked until their "Habilitar Alteração" is pressed stay unlocked for this edition,
+    // unless a rule locks them again.
     void liberar(const QString &chave);
+    void trancar(const QString &chave);
     bool liberado(const QString &chave) const;
+
+    // A value read from its own table: both the current and the loaded value (it is no change).
+    void carregarValor(const QString &chave, const QString &valor);
+
+    // The store's reduced SINTEGRA rates, written with the settings by the save.
+    const std::vector<ReducaoSintegra> &reducoes() const { return m_reducoes; }
+    void incluirReducao(const ReducaoSintegra &r);
+    void excluirReducao(std::size_t indice);
+    bool reducoesAlteradas() const { return m_reducoes != m_reducoesCarregadas; }
+
+    // The site sale-type codes per cash opening, written with the settings by the save.
+    const std::vector<TipoVendaAbertura> &aberturas() const { return m_aberturas; }
+    std::vector<TipoVendaAbertura> &aberturas() { return m_aberturas; }
+    bool aberturasAlteradas() const { return m_aberturas != m_aberturasCarregadas; }
+
+    // Whether the store has an active loyalty programme (the coupon programme's options show).
+    bool temProgramaFidelidade() const { return m_temProgramaFidelidade; }
 
     // The store's combination rules, written with the settings by the save.
     const std::vector<RegraCombinacao> &regras() const { return m_regras; }
@@ -237,6 +293,7 @@ public:
 
 private:
     [[nodiscard]] bool carregarTef();
+    [[nodiscard]] bool carregarOutrasTabelas();
     // Runs the rules of the pages that show the key, as a change of it would.
     void aplicarRegras(const QString &chave);
 
@@ -252,7 +309,32 @@ private:
     Comunicador m_comunicador;
     Comunicador m_comunicadorCarregado;
     bool m_haServidores = false;
+    std::vector<ReducaoSintegra> m_reducoes, m_reducoesCarregadas;
+    std::vector<TipoVendaAbertura> m_aberturas, m_aberturasCarregadas;
+    bool m_temProgramaFidelidade = false;
 };
+
+// The columns of CONFIGTIPOVENDASITEABERTURA in the order of `TipoVendaAbertura::codigos`.
+QStringList colunasTipoVendaAbertura();
+
+// Runs every page's starting rules on a store just loaded by the screen.
+void aoCarregar(Edicao &e);
+
+// The NFC-e default series as CONTROLENFE is read by it: the typed series when it reads as a
+// whole number other than 0, else "0".
+QString serieNFCe(const Edicao &e);
+// The next NFC-e number of the store's default series, as text; empty when it has no row. None
+// after a reported read error.
+std::optional<QString> ProximoNumeroNFCe(int loja, const QString &serie);
+
+// The DANFE logo of the DANFE and the NFC-e and SAT receipts, in the program's folder.
+inline const QString kArquivoLogoDanfe = QStringLiteral("LogoDANFE.bmp");
+// The picture `arquivo` (read as a bitmap when its name ends in "bmp", in any case, otherwise as a
+// JPEG picture) brought to 85 by 85 pixels and written as the logo, whole or not at all. False
+// when nothing was written (the reason was told); the logo held before stays.
+[[nodiscard]] bool CarregarLogoDanfe(const QString &arquivo, const QString &pastaPrograma);
+// "Excluir Logo": told when there is none, asked before; true when the logo was deleted.
+bool ExcluirLogoDanfe(const QString &pastaPrograma);
 
 // The stored value of a typed amount ("1.234,5" -> "1234.5"); the text itself when it is no number.
 QString valorDinheiro(const QString &digitado);
@@ -318,8 +400,8 @@ std::optional<ResultadoGravacao> verificar(const Edicao &e, const Contexto &ctx)
 // row, inside the caller's transaction; a second run adds nothing. False after a reported error.
 [[nodiscard]] bool PopularCaixaSituacaoPDV(int loja, quint8 componente);
 
-// The running program takes the saved settings: the settings record and the terminal's working
-// settings are loaded again. False after a reported error.
+// The running program takes the saved settings: the settings record, the terminal's working
+// settings and the coupon programme's options are loaded again. False after a reported error.
 [[nodiscard]] bool RecarregarConfiguracoes();
 
 // The settings file: every key of the store with its value, as JSON (written through the atomic

@@ -62,6 +62,9 @@ const QString kAmbProducao = QStringLiteral("Produção");
 const QString kAmbHomologacao = QStringLiteral("Homologação");
 
 auto nunca = [](const Edicao &) { return false; };
+
+// Marks "Habilitar Alteração" of the NFC-e environment as pressed.
+const QString kBotaoAmbienteNFCe = QStringLiteral("btnHabAlteracaoAmbienteNFC");
 auto nfce = [](const Edicao &) { return lojaNFCe(); };
 
 QString v(const Edicao &e, const char *chave) { return e.valor(QString::fromLatin1(chave)).trimmed(); }
@@ -82,9 +85,11 @@ Pagina nfe()
     p.objeto = QStringLiteral("pgVdNfe");
     p.titulo = QStringLiteral("NF-e");
     const QString estoque = QStringLiteral("CFOP Padrão para Controle de Estoque");
-    p.campos = {
-        lista("rgCFG_NFEAMBIENTE", "CFG_NFEAMBIENTE", QStringLiteral("Ambiente de Transmissão da NF-e"), {kAmbProducao, kAmbHomologacao},
-              {QStringLiteral("0"), QStringLiteral("1")}),
+    // The environment stays locked until "Habilitar Alteração", then open until the screen closes.
+    p.campos = comHabilitarAlteracao("btnHabAlteracaoAmbiente",
+                                     lista("rgCFG_NFEAMBIENTE", "CFG_NFEAMBIENTE", QStringLiteral("Ambiente"), {kAmbProducao, kAmbHomologacao},
+                                           {QStringLiteral("0"), QStringLiteral("1")}, QStringLiteral("Ambiente de Transmissão da NF-e")));
+    p.campos.insert(p.campos.end(), {
         lista("rgCFG_NFETIPOEMISSAO", "CFG_NFETIPOEMISSAO", QStringLiteral("Tipo de Transmissão"),
               {QStringLiteral("Normal"), QStringLiteral("Contingência (SCAN)")}, {QStringLiteral("1"), QStringLiteral("3")}),
         lista("rgCFG_NFETIPOIMP", "CFG_NFETIPOIMP", QStringLiteral("Tipo Impressão DANFE"), {QStringLiteral("Retrato"), QStringLiteral("Paisagem")},
@@ -94,7 +99,7 @@ Pagina nfe()
         texto("cedCFG_NFECFOPPADRAO", "CFG_NFECFOPPADRAO", QStringLiteral("CFOP"), 4),
         texto("cedCFG_NFECFOPENTRADA", "CFG_NFECFOPENTRADA", QStringLiteral("CFOP de Entrada"), 4, estoque),
         texto("cedCFG_NFECFOPSAIDA", "CFG_NFECFOPSAIDA", QStringLiteral("CFOP de Saída"), 4, estoque),
-    };
+    });
     p.aoMudar = [](Edicao &e, const QString &chave) {
         if (chave == QLatin1String("CFG_NFEAMBIENTE"))
             confirmarHomologacao(e, chave);
@@ -121,10 +126,26 @@ Pagina nfce1()
     // The DANFE's own questions; the detail's own, while it is not printed inside the DANFE.
     const auto comDanfe = [](const Edicao &e) { return lojaNFCe() && imprimeDanfe(e); };
     const auto detalheAParte = [](const Edicao &e) { return lojaNFCe() && imprimeDetalhe(e) && !(imprimeDanfe(e) && detalheNoDanfe(e)); };
+    const QString ambiente = QStringLiteral("Ambiente de Transmissão da NFC-e / S@T");
+    const QString proximo = QStringLiteral(" Próximo Controle  ");
+    // The environment group opens with its button and locks again once a choice is made.
+    Campo habilitar = botao("btnHabAlteracaoAmbienteNFC", QStringLiteral("Habilitar Alteração"),
+                            [](Edicao &e) {
+                                e.liberar(QStringLiteral("CFG_NFCEAMBIENTE"));
+                                e.liberar(kBotaoAmbienteNFCe);
+                            },
+                            ambiente);
+    habilitar.habilitado = [](const Edicao &e) { return lojaNFCe() && !e.liberado(kBotaoAmbienteNFCe); };
+    Campo numero = inteiro("edtProximoControle", "", QStringLiteral("Próximo número"), 0, 2147483647, proximo);
+    numero.chave = kChaveProximoNFCe;
+    numero.habilitado = [](const Edicao &e) { return lojaNFCe() && e.liberado(kChaveProximoNFCe); };
+    Campo editar = botao("btnProximoControle", QStringLiteral("Editar"), [](Edicao &e) { e.liberar(kChaveProximoNFCe); }, proximo);
+    editar.habilitado = [](const Edicao &e) { return lojaNFCe() && !e.liberado(kChaveProximoNFCe); };
     p.campos = {
-        comRegra(lista("rgCFG_NFCEAMBIENTE", "CFG_NFCEAMBIENTE", QStringLiteral("Ambiente de Transmissão da NFC-e / S@T"), {kAmbProducao, kAmbHomologacao},
-                       {QStringLiteral("0"), QStringLiteral("1")}),
-                 nfce),
+        habilitar,
+        comRegra(lista("rgCFG_NFCEAMBIENTE", "CFG_NFCEAMBIENTE", QStringLiteral("Ambiente"), {kAmbProducao, kAmbHomologacao},
+                       {QStringLiteral("0"), QStringLiteral("1")}, ambiente),
+                 [](const Edicao &e) { return lojaNFCe() && e.liberado(QStringLiteral("CFG_NFCEAMBIENTE")); }),
         comRegra(dinheiro("edtCFG_NFCEVALIDENTCLIOBRIG", "CFG_NFCEVALIDENTCLIOBRIG", QStringLiteral("Valor para identificação de cliente obrigatória")),
                  nfce),
         comRegra(marca("ckbCFG_NFCEABRIRTELAEMAILCLIENTE", "CFG_NFCEABRIRTELAEMAILCLIENTE",
@@ -134,6 +155,8 @@ Pagina nfce1()
         comRegra(texto("edTMHRLMTTRABDTANT", "CFG_NFCEHORABLOQUEIODIARIO", QStringLiteral("Horário limite para trabalhar com data anterior"), 8),
                  nfce),
         comRegra(texto("edtCFG_NFCESERIEPADRAO", "CFG_NFCESERIEPADRAO", QStringLiteral("Série Padrão"), 3, QStringLiteral("NFC-e")), nfce),
+        numero,
+        editar,
         comRegra(marca("ckbCFG_NFCEIMPDANFE", "CFG_NFCEIMPDANFE", QStringLiteral("Imprimir Danfe NFC-e"), danfe), nfce),
         comRegra(marca("ckbCFG_NFCEPERGCONFIRMDANFE", "CFG_NFCEPERGCONFIRMDANFE",
                        QStringLiteral("Fazer pergunta de confirmação de impressão do Danfe NFC-e"), danfe),
@@ -157,8 +180,18 @@ Pagina nfce1()
                  nfce),
     };
     p.aoMudar = [](Edicao &e, const QString &chave) {
-        if (chave == QLatin1String("CFG_NFCEAMBIENTE"))
+        if (chave == QLatin1String("CFG_NFCEAMBIENTE")) {
             confirmarHomologacao(e, chave);
+            // A choice made in the open group locks it and gives the button back.
+            if (e.liberado(chave)) {
+                e.trancar(chave);
+                e.trancar(kBotaoAmbienteNFCe);
+            }
+        }
+        // Another series has its own next number.
+        if (chave == QLatin1String("CFG_NFCESERIEPADRAO") && lojaNFCe())
+            if (const auto n = ProximoNumeroNFCe(e.loja(), serieNFCe(e)))
+                e.carregarValor(kChaveProximoNFCe, *n);
         // Without the DANFE nothing is asked about it and the detail cannot go inside it; without
         // the detail it cannot go inside the DANFE either.
         if (chave == QLatin1String("CFG_NFCEIMPDANFE") && !imprimeDanfe(e)) {
@@ -167,6 +200,17 @@ Pagina nfce1()
         }
         if (chave == QLatin1String("CFG_NFCEIMPDETALHEVENDA") && !imprimeDetalhe(e))
             e.definir(QStringLiteral("CFG_NFEIMPDETALHEVENDADANFE"), QStringLiteral("N"));
+    };
+    p.aoCarregar = [](Edicao &e) {
+        if (lojaNFCe()) {
+            // An NFC-e store finds the environment open, its button still enabled.
+            e.liberar(QStringLiteral("CFG_NFCEAMBIENTE"));
+            return;
+        }
+        // A store without NFC-e sends nothing to production before a transmission and transmits
+        // normally; the next save writes it.
+        e.definir(QStringLiteral("CFG_NFCEIMPDEPTOANTESTRANS"), QStringLiteral("N"));
+        e.definir(QStringLiteral("CFG_NFCETIPOEMISSAO"), QStringLiteral("0"));
     };
     return p;
 }
@@ -197,6 +241,15 @@ Pagina nfce2()
                        QStringLiteral("Enviar código de barras no campo código interno")),
                  nfce),
         comRegra(marca("ckbValiAliqCST", "CFG_VALICSTALIQICMS", QStringLiteral("Validar CST X Alíquota ICMS")), nfce),
+    };
+    p.aoMudar = [](Edicao &e, const QString &chave) {
+        // The emission type closes an open environment group, confirming a test environment
+        // first; the environment's button keeps its state.
+        const QString ambiente = QStringLiteral("CFG_NFCEAMBIENTE");
+        if (chave != QLatin1String("CFG_NFCETIPOEMISSAO") || !e.liberado(ambiente))
+            return;
+        e.trancar(ambiente);
+        confirmarHomologacao(e, ambiente);
     };
     return p;
 }
@@ -486,9 +539,12 @@ Pagina tipoVendaSite()
     };
     const Consulta tipos{QStringLiteral("CADTIPOVENDA"), QStringLiteral("TPV_CODIGO"), QStringLiteral("TPV_DESCRICAOPRODUCAO"), QString(),
                          QStringLiteral("Consulta de Tipo de Venda")};
-    for (const CodigoSite &c : kCodigosSite)
-        p.campos.push_back(comRegra(codigo(c.controle, c.chave, legendaCurta(c), tipos, 20, QString::fromUtf8(c.grupo)),
-                                    quando("CFG_TIPOVENDAGERAL")));
+    // The store-wide codes show only in the "Geral" mode.
+    for (const CodigoSite &c : kCodigosSite) {
+        Campo campo = comRegra(codigo(c.controle, c.chave, legendaCurta(c), tipos, 20, QString::fromUtf8(c.grupo)), quando("CFG_TIPOVENDAGERAL"));
+        campo.visivel = quando("CFG_TIPOVENDAGERAL");
+        p.campos.push_back(campo);
+    }
     p.aoMudar = [](Edicao &e, const QString &chave) {
         // A code that is not an active sale type of its kind does not stay.
         for (const CodigoSite &c : kCodigosSite)
@@ -636,6 +692,52 @@ std::vector<Verificacao> checagensCallCenter()
     return lista;
 }
 
+// The coupon programme's modules: the option that offers it and the one that opens its
+// identification by itself.
+struct ModuloKirtFa
+{
+    const char *disponivel;
+    const char *ckbDisponivel;
+    const char *automatico;
+    const char *ckbAutomatico;
+    const char *legendaDisponivel;
+    const char *legendaAutomatico;
+};
+const ModuloKirtFa kModulosKirtFa[] = {
+    {"BALPROGFIDELIDADE", "ckbBalProgFidelidade", "BALIDENTCUPAUTO", "ckbBalIidentCupAuto", "Venda Balcão / AutoAtendimento", "Venda Balcão"},
+    {"DELPROGFIDELIDADE", "ckbDelProgFidelidade", "DELIDENTCUPAUTO", "ckbDelIidentCupAuto", "Venda Delivery", "Venda Delivery"},
+    {"MESPROGFIDELIDADE", "ckbMesProgFidelidade", "MESIDENTCUPAUTO", "ckbMesIidentCupAuto", "Venda Mesa", "Venda Mesa"},
+    {"CARPROGFIDELIDADE", "ckbCarProgFidelidade", "CARIDENTCUPAUTO", "ckbCarIidentCupAuto", "Venda Cartão", "Venda Cartão"},
+    {"NFPROGFIDELIDADE", "ckbNfProgFidelidade", "NFIDENTCUPAUTO", "ckbNfIidentCupAuto", "NF Manual", "NF Manual"},
+};
+
+// The tab "Kirt Fã": the options of the store's coupon programme, shown only when the store has one.
+std::vector<Campo> camposKirtFa()
+{
+    const QString aba = QStringLiteral("Kirt Fã");
+    const QString disponivel = aba + QStringLiteral("| Disponível nos seguintes módulos ");
+    const QString automatico = aba + QStringLiteral("| Abrir automaticamente nos seguintes módulos ");
+    auto opcao = [](const char *controle, const char *nome, const QString &legenda, const QString &grupo) {
+        Campo c = marca(controle, "", legenda, grupo);
+        c.chave = kPrefixoFidelidade + QLatin1String(nome);
+        c.visivel = [](const Edicao &e) { return e.temProgramaFidelidade(); };
+        return c;
+    };
+    std::vector<Campo> v;
+    v.push_back(opcao("ckbAceitarCupDiaRestrito", "ACEITARCUPDIARESTRITO", QStringLiteral("Trabalhar com cupom promocional em dias restritos"), aba));
+    v.push_back(comRegra(opcao("ckbAceitarCupDiaRestAutGer", "ACEITARCUPDIARESTAUTGER",
+                               QStringLiteral("Solicitar autorização de gerente para liberar cupom em dias restritos"), aba),
+                         [](const Edicao &e) { return e.marcado(kPrefixoFidelidade + QLatin1String("ACEITARCUPDIARESTRITO")); }));
+    for (const ModuloKirtFa &m : kModulosKirtFa)
+        v.push_back(opcao(m.ckbDisponivel, m.disponivel, QString::fromUtf8(m.legendaDisponivel), disponivel));
+    for (const ModuloKirtFa &m : kModulosKirtFa) {
+        const QString chave = kPrefixoFidelidade + QLatin1String(m.disponivel);
+        v.push_back(comRegra(opcao(m.ckbAutomatico, m.automatico, QString::fromUtf8(m.legendaAutomatico), automatico),
+                             [chave](const Edicao &e) { return e.marcado(chave); }));
+    }
+    return v;
+}
+
 Pagina fidelidade()
 {
     Pagina p;
@@ -652,7 +754,8 @@ Pagina fidelidade()
     };
     Campo chave = texto("edtChavInteZunt", "CFG_CHAVEINTEGRACAOZUNT", QStringLiteral("Chave Integração"), 40, barramento, Tipo::Senha);
     chave.segredo = true;
-    p.campos = {
+    p.campos = camposKirtFa();
+    p.campos.insert(p.campos.end(), {
         lista("cbxCFG_FIDELIDADETIPO", "CFG_FIDELIDADETIPO", QStringLiteral("Selecione o programa de fidelidade"),
               {QStringLiteral("Nenhum"), QStringLiteral("Dotz"), QStringLiteral("Vantagens")},
               {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}, dotz),
@@ -669,6 +772,12 @@ Pagina fidelidade()
         chave,
         texto("edtEndeWSZunt", "CFG_ENDERECOWSZUNT", QStringLiteral("Endereço WS "), 100, barramento),
         texto("edtCodiLojaFideZunt", "CFG_CODIGOLOJAINTEGRACAOZUNT", QStringLiteral("Código da loja "), 40, barramento),
+    });
+    p.aoMudar = [](Edicao &e, const QString &chave) {
+        // A module without the programme does not open its identification by itself.
+        for (const ModuloKirtFa &m : kModulosKirtFa)
+            if (chave == kPrefixoFidelidade + QLatin1String(m.disponivel) && !e.marcado(chave))
+                e.definir(kPrefixoFidelidade + QLatin1String(m.automatico), QStringLiteral("N"));
     };
     // Digits only in the partner and store codes: the whole-number field takes up to nine digits.
     for (Campo &c : p.campos)

@@ -8,6 +8,8 @@
 #include "backoffice/config/geral/Certificado.h"
 #include "backoffice/config/geral/Paginas.h"
 #include "backoffice/config/geral/ui/DialogosCombinacao.h"
+#include "backoffice/config/geral/ui/DialogosTabelas.h"
+#include "backoffice/config/geral/PaginasIntegracao.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -17,6 +19,8 @@
 #include "shell/kit/TfrmPesquisar.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -144,20 +148,34 @@ void TfrmConfigGeral::montarPaginas()
         f.setPointSizeF(f.pointSizeF() * 1.3);
         titulo->setFont(f);
         v->addWidget(titulo);
-        // Fields of one group share its box; a field without a group stands on its own.
+        // Fields of one group share its box; a field without a group stands on its own. A group
+        // "outer|inner" is a box inside the outer box.
         QHash<QString, QFormLayout *> grupos;
+        std::function<QFormLayout *(const QString &)> grupo = [&](const QString &nome) -> QFormLayout * {
+            if (QFormLayout *f = grupos.value(nome))
+                return f;
+            const qsizetype barra = nome.lastIndexOf(QLatin1Char('|'));
+            QWidget *dono = conteudo;
+            QFormLayout *externo = barra < 0 ? nullptr : grupo(nome.left(barra));
+            if (externo)
+                dono = externo->parentWidget();
+            auto *box = new QGroupBox(barra < 0 ? nome : nome.mid(barra + 1), dono);
+            auto *f = new QFormLayout(box);
+            grupos.insert(nome, f);
+            m_grupos.insert(p.objeto + QLatin1Char('/') + nome, box);
+            if (externo)
+                externo->addRow(box);
+            else
+                v->addWidget(box);
+            return f;
+        };
         for (const ConfigGeral::Campo &c : p.campos) {
             if (c.controle.isEmpty())
                 continue; // a key the page keeps without a control
             QFormLayout *form = nullptr;
             QWidget *pai = conteudo;
             if (!c.grupo.isEmpty()) {
-                if (!grupos.contains(c.grupo)) {
-                    auto *box = new QGroupBox(c.grupo, conteudo);
-                    grupos.insert(c.grupo, new QFormLayout(box));
-                    v->addWidget(box);
-                }
-                form = grupos.value(c.grupo);
+                form = grupo(c.grupo);
                 pai = form->parentWidget();
             }
             QWidget *w = montarCampo(c, pai);
@@ -170,10 +188,12 @@ void TfrmConfigGeral::montarPaginas()
             } else if (semRotulo) {
                 v->addWidget(w);
             } else {
-                auto *linha = new QFormLayout;
-                linha->addRow(c.legenda, w);
-                v->addLayout(linha);
+                form = new QFormLayout;
+                form->addRow(c.legenda, w);
+                v->addLayout(form);
             }
+            if (QWidget *rotulo = form ? form->labelForField(w) : nullptr)
+                m_rotulos.insert(c.controle, rotulo);
         }
         for (const ConfigGeral::Pagina::Acao &a : p.acoes) {
             auto *b = new QPushButton(a.legenda, conteudo);
@@ -194,30 +214,47 @@ void TfrmConfigGeral::montarPaginas()
             montarImagemFundo(conteudo, v);
         else if (p.objeto == QLatin1String("pgComunicador"))
             montarComunicador(conteudo, v);
+        else if (p.objeto == QLatin1String("pgVdNfe") || p.objeto == QLatin1String("pgVdNFCe"))
+            montarLogo(p.objeto, conteudo, v);
+        else if (p.objeto == QLatin1String("pgSintegra"))
+            montarReducoes(conteudo, v);
+        else if (p.objeto == QLatin1String("pgTipoVendaSite"))
+            montarAberturas(conteudo, v);
         v->addStretch();
         area->setWidget(conteudo);
         m_indicePagina.insert(p.objeto, pglConfig->addWidget(area));
     }
 }
 
-void TfrmConfigGeral::montarRegras(QWidget *pai, QVBoxLayout *lay)
+namespace {
+
+// A fixed-width list with "&Incluir [F3]" and "&Excluir [F4]" under it.
+void listaComBotoes(QWidget *pai, QVBoxLayout *lay, const char *nomeLista, int altura, QListWidget *&lista, const char *nomeIncluir,
+                    QPushButton *&incluir, const char *nomeExcluir, QPushButton *&excluir)
 {
-    lbxRegras = new QListWidget(pai);
-    lbxRegras->setObjectName(QStringLiteral("lbxRegras"));
+    lista = new QListWidget(pai);
+    lista->setObjectName(QString::fromLatin1(nomeLista));
     QFont mono(QStringLiteral("Monospace"));
     mono.setStyleHint(QFont::TypeWriter);
-    lbxRegras->setFont(mono);
-    lbxRegras->setMinimumHeight(160);
-    lay->addWidget(lbxRegras);
+    lista->setFont(mono);
+    lista->setMinimumHeight(altura);
+    lay->addWidget(lista);
     auto *h = new QHBoxLayout;
-    btIncluirComb = new QPushButton(QStringLiteral("&Incluir [F3]"), pai);
-    btIncluirComb->setObjectName(QStringLiteral("btIncluirComb"));
-    btExcluirComb = new QPushButton(QStringLiteral("&Excluir [F4]"), pai);
-    btExcluirComb->setObjectName(QStringLiteral("btExcluirComb"));
-    h->addWidget(btIncluirComb);
-    h->addWidget(btExcluirComb);
+    incluir = new QPushButton(QStringLiteral("&Incluir [F3]"), pai);
+    incluir->setObjectName(QString::fromLatin1(nomeIncluir));
+    excluir = new QPushButton(QStringLiteral("&Excluir [F4]"), pai);
+    excluir->setObjectName(QString::fromLatin1(nomeExcluir));
+    h->addWidget(incluir);
+    h->addWidget(excluir);
     h->addStretch();
     lay->addLayout(h);
+}
+
+} // namespace
+
+void TfrmConfigGeral::montarRegras(QWidget *pai, QVBoxLayout *lay)
+{
+    listaComBotoes(pai, lay, "lbxRegras", 160, lbxRegras, "btIncluirComb", btIncluirComb, "btExcluirComb", btExcluirComb);
     connect(btIncluirComb, &QPushButton::clicked, this, [this] { IncluirRegra(); });
     connect(btExcluirComb, &QPushButton::clicked, this, [this] { ExcluirRegra(); });
 }
@@ -254,6 +291,158 @@ void TfrmConfigGeral::ExcluirRegra()
     const int linha = lbxRegras->currentRow();
     (void)ConfigGeral::ExcluirRegra(m_ed, m_linhasRegras, linha >= 0 ? std::optional<int>(linha) : std::nullopt);
     ExibirRegras();
+}
+
+void TfrmConfigGeral::montarLogo(const QString &pagina, QWidget *pai, QVBoxLayout *lay)
+{
+    const bool nfe = pagina == QLatin1String("pgVdNfe");
+    auto *box = new QGroupBox(QStringLiteral("Logo"), pai);
+    auto *h = new QHBoxLayout(box);
+    auto *img = new QLabel(box);
+    img->setObjectName(nfe ? QStringLiteral("imgLogoDanfe") : QStringLiteral("imgLogoDanfeNFCe"));
+    img->setFixedSize(85, 85);
+    img->setFrameShape(QFrame::Box);
+    h->addWidget(img);
+    auto *botoes = new QVBoxLayout;
+    auto *carregar = new QPushButton(nfe ? QStringLiteral("Carregar Logo para DANFE") : QStringLiteral("Carregar Logo para NFCe"), box);
+    carregar->setObjectName(nfe ? QStringLiteral("btnCarregaLogoDanfe") : QStringLiteral("bntCarregarLogoNFCe"));
+    auto *excluir = new QPushButton(nfe ? QStringLiteral("Excluir Logo para DANFE") : QStringLiteral("Excluir Logo para NFCe"), box);
+    excluir->setObjectName(nfe ? QStringLiteral("btnExcluiLogoDanfe") : QStringLiteral("btnExcluirLogoNFCe"));
+    botoes->addWidget(carregar);
+    botoes->addWidget(excluir);
+    botoes->addStretch();
+    h->addLayout(botoes);
+    h->addStretch();
+    lay->addWidget(box);
+    if (nfe)
+        imgLogoDanfe = img;
+    else {
+        imgLogoDanfeNFCe = img;
+        grpLogoNFCe = box;
+    }
+    connect(carregar, &QPushButton::clicked, this, [this, pagina] { CarregarLogo(pagina); });
+    connect(excluir, &QPushButton::clicked, this, [this, pagina] { ExcluirLogo(pagina); });
+}
+
+QString TfrmConfigGeral::arquivoLogo() const
+{
+    return QDir(MDIdentity->sPathExecApli.isEmpty() ? QCoreApplication::applicationDirPath() : MDIdentity->sPathExecApli)
+        .filePath(ConfigGeral::kArquivoLogoDanfe);
+}
+
+void TfrmConfigGeral::mostrarLogo(QLabel *img)
+{
+    if (!img)
+        return;
+    const QPixmap px(arquivoLogo());
+    img->setPixmap(px);
+    img->setVisible(!px.isNull());
+}
+
+void TfrmConfigGeral::CarregarLogo(const QString &pagina, const QString &escolhido)
+{
+    QString arquivo = escolhido;
+    if (arquivo.isEmpty())
+        arquivo = QFileDialog::getOpenFileName(this, QStringLiteral("Logo para DANFE"), arquivoLogo(),
+                                               QStringLiteral("Imagens (*.jpg *.jpeg *.bmp);;JPEG (*.jpg *.jpeg);;Bitmaps (*.bmp)"));
+    if (arquivo.isEmpty())
+        return;
+    if (ConfigGeral::CarregarLogoDanfe(arquivo, QFileInfo(arquivoLogo()).absolutePath()))
+        mostrarLogo(pagina == QLatin1String("pgVdNfe") ? imgLogoDanfe : imgLogoDanfeNFCe);
+}
+
+void TfrmConfigGeral::ExcluirLogo(const QString &pagina)
+{
+    QLabel *img = pagina == QLatin1String("pgVdNfe") ? imgLogoDanfe : imgLogoDanfeNFCe;
+    const bool existia = QFileInfo::exists(arquivoLogo());
+    if ((ConfigGeral::ExcluirLogoDanfe(QFileInfo(arquivoLogo()).absolutePath()) || !existia) && img)
+        img->hide();
+}
+
+void TfrmConfigGeral::montarReducoes(QWidget *pai, QVBoxLayout *lay)
+{
+    auto *titulo = new QLabel(QStringLiteral("Configuração de Redução de Alíquota"), pai);
+    lay->addWidget(titulo);
+    listaComBotoes(pai, lay, "lbxReducaoSintegra", 140, lbxReducaoSintegra, "btIncluirReducaoSintegra", btIncluirReducaoSintegra,
+                   "btExcluirReducaoSintegra", btExcluirReducaoSintegra);
+    connect(btIncluirReducaoSintegra, &QPushButton::clicked, this, [this] { IncluirReducao(); });
+    connect(btExcluirReducaoSintegra, &QPushButton::clicked, this, [this] { ExcluirReducao(); });
+}
+
+void TfrmConfigGeral::ExibirReducoes()
+{
+    if (!lbxReducaoSintegra)
+        return;
+    lbxReducaoSintegra->clear();
+    m_linhasReducoes = ConfigGeral::linhasReducoes(m_ed.reducoes());
+    for (const ConfigGeral::LinhaReducao &l : m_linhasReducoes) {
+        auto *item = new QListWidgetItem(l.texto, lbxReducaoSintegra);
+        QFont f = lbxReducaoSintegra->font();
+        f.setBold(!l.indice.has_value());
+        item->setFont(f);
+    }
+    btExcluirReducaoSintegra->setEnabled(!m_ed.reducoes().empty());
+}
+
+void TfrmConfigGeral::IncluirReducao()
+{
+    Currency ecf, sem, reducao;
+    if (!btIncluirReducaoSintegra || !TfrmConfigReducaoSintegra::ExibirForm(ecf, sem, reducao))
+        return;
+    m_ed.incluirReducao({ecf, sem, reducao});
+    ExibirReducoes();
+}
+
+void TfrmConfigGeral::ExcluirReducao()
+{
+    if (!btExcluirReducaoSintegra || !btExcluirReducaoSintegra->isEnabled())
+        return;
+    const int linha = lbxReducaoSintegra->currentRow();
+    if (ConfigGeral::ExcluirReducao(m_ed, m_linhasReducoes, linha >= 0 ? std::optional<int>(linha) : std::nullopt))
+        ExibirReducoes();
+    lbxReducaoSintegra->setFocus();
+}
+
+void TfrmConfigGeral::montarAberturas(QWidget *pai, QVBoxLayout *lay)
+{
+    pnlVendaSitePDV = new QLabel(QStringLiteral("Para configuração dos códigos, acesse: \"Menu Configurações\" > opção \"03 - PDV's\" > aba \"Códigos Venda Site\""),
+                                 pai);
+    pnlVendaSitePDV->setObjectName(QStringLiteral("pnlVendaSitePDV"));
+    pnlVendaSitePDV->setWordWrap(true);
+    lay->addWidget(pnlVendaSitePDV);
+    pnlVendaSiteAbertura = new QWidget(pai);
+    pnlVendaSiteAbertura->setObjectName(QStringLiteral("pnlVendaSiteAbertura"));
+    auto *v = new QVBoxLayout(pnlVendaSiteAbertura);
+    v->setContentsMargins(0, 0, 0, 0);
+    dbgTipoVendaSiteAbertura = new QTableWidget(pnlVendaSiteAbertura);
+    dbgTipoVendaSiteAbertura->setObjectName(QStringLiteral("dbgTipoVendaSiteAbertura"));
+    dbgTipoVendaSiteAbertura->setColumnCount(11);
+    dbgTipoVendaSiteAbertura->setHorizontalHeaderLabels(ConfigGeral::titulosAberturas());
+    dbgTipoVendaSiteAbertura->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgTipoVendaSiteAbertura->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgTipoVendaSiteAbertura->verticalHeader()->hide();
+    dbgTipoVendaSiteAbertura->setMinimumHeight(160);
+    v->addWidget(dbgTipoVendaSiteAbertura);
+    btnModificar = new QPushButton(QStringLiteral("&Modificar [F6]"), pnlVendaSiteAbertura);
+    btnModificar->setObjectName(QStringLiteral("btnModificar"));
+    v->addWidget(btnModificar, 0, Qt::AlignLeft);
+    lay->addWidget(pnlVendaSiteAbertura);
+    connect(btnModificar, &QPushButton::clicked, this, [this] { ModificarAberturas(); });
+}
+
+void TfrmConfigGeral::ExibirAberturas()
+{
+    if (!dbgTipoVendaSiteAbertura)
+        return;
+    preencherGradeAberturas(dbgTipoVendaSiteAbertura, m_ed.aberturas());
+}
+
+void TfrmConfigGeral::ModificarAberturas()
+{
+    if (!btnModificar || !btnModificar->isEnabled() || !btnModificar->isVisibleTo(this))
+        return;
+    TfrmConfigTipoVendaSiteAbertura::ExibirForm(m_ed.loja(), m_ed.aberturas(), this);
+    ExibirAberturas();
 }
 
 void TfrmConfigGeral::montarOperacoes(QWidget *pai, QVBoxLayout *lay)
@@ -592,6 +781,13 @@ void TfrmConfigGeral::atualizar()
             }
             const bool habilitado = (!c.habilitado || c.habilitado(m_ed)) && !(c.doEscritorio && sinc) && c.tipo != ConfigGeral::Tipo::Leitura;
             w->setEnabled(habilitado);
+            if (c.visivel) {
+                // The control's box (a code with its name) and its caption go with it.
+                QWidget *caixa = c.tipo == ConfigGeral::Tipo::Codigo || c.tipo == ConfigGeral::Tipo::Pasta ? w->parentWidget() : w;
+                caixa->setVisible(c.visivel(m_ed));
+                if (QWidget *rotulo = m_rotulos.value(c.controle))
+                    rotulo->setVisible(c.visivel(m_ed));
+            }
             if (QWidget *caixa = w->parentWidget(); caixa && (c.tipo == ConfigGeral::Tipo::Codigo || c.tipo == ConfigGeral::Tipo::Pasta))
                 for (QPushButton *b : caixa->findChildren<QPushButton *>())
                     b->setEnabled(habilitado);
@@ -612,6 +808,29 @@ void TfrmConfigGeral::atualizar()
             imgPanel->clear();
         else
             imgPanel->setPixmap(px.scaled(imgPanel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    // A group shows while one of its fields may show.
+    for (auto it = m_grupos.constBegin(); it != m_grupos.constEnd(); ++it) {
+        const qsizetype barra = it.key().indexOf(QLatin1Char('/'));
+        const QString pagina = it.key().left(barra), grupo = it.key().mid(barra + 1);
+        const ConfigGeral::Pagina *p = ConfigGeral::pagina(pagina);
+        if (!p)
+            continue;
+        bool algum = false, condicional = false;
+        for (const ConfigGeral::Campo &c : p->campos)
+            if (!c.controle.isEmpty() && (c.grupo == grupo || c.grupo.startsWith(grupo + QLatin1Char('|')))) {
+                condicional = condicional || bool(c.visivel);
+                algum = algum || !c.visivel || c.visivel(m_ed);
+            }
+        if (condicional)
+            it.value()->setVisible(algum);
+    }
+    // The NFC-e logo is the NFC-e store's; the site-code panels follow the chosen mode.
+    if (grpLogoNFCe)
+        grpLogoNFCe->setEnabled(ConfigGeral::lojaNFCe());
+    if (pnlVendaSiteAbertura) {
+        pnlVendaSiteAbertura->setVisible(m_ed.marcado(QStringLiteral("CFG_TIPOVENDAABERTURA")));
+        pnlVendaSitePDV->setVisible(m_ed.marcado(QStringLiteral("CFG_TIPOVENDAPDV")));
     }
     const bool compoe = m_ed.marcado(QStringLiteral("CFG_COMPORPRODUTO")) && !sinc;
     for (QWidget *w : std::initializer_list<QWidget *>{dbcgCompOperacao, btnModificarComp})
@@ -656,6 +875,7 @@ bool TfrmConfigGeral::EscolherLoja()
         }
     m_atualizando = false;
     ConfigGeral::CoresPadraoAutoAtendimento(m_ed);
+    ConfigGeral::aoCarregar(m_ed);
     // A payment method not set reads as "none" (0).
     if (m_ed.valor(QStringLiteral("CFG_FINACTACLIENTE")).isNull())
         m_ed.definir(QStringLiteral("CFG_FINACTACLIENTE"), QStringLiteral("0"));
@@ -672,6 +892,11 @@ bool TfrmConfigGeral::EscolherLoja()
                     nome->setText(ConfigGeral::nomeDoCodigo(c.consulta, loja, m_ed.valor(c.chave)).value_or(QString()));
     ExibirRegras();
     ExibirOperacoes();
+    ExibirReducoes();
+    ExibirAberturas();
+    mostrarLogo(imgLogoDanfe);
+    if (imgLogoDanfeNFCe)
+        imgLogoDanfeNFCe->hide();
     ExibirServidores(cbxServidor && cbxServidor->findData(ConfigGeral::kServidorProprio) >= 0);
     ExibirPagina(QStringLiteral("pgGeral"));
     if (QWidget *w = m_controles.value(QStringLiteral("cbxFINAPADRAO")))
@@ -858,14 +1083,20 @@ void TfrmConfigGeral::keyPressEvent(QKeyEvent *e)
     case Qt::Key_F3:
         if (paginaAtual() == QLatin1String("pgCombinacao"))
             IncluirRegra();
+        else if (paginaAtual() == QLatin1String("pgSintegra"))
+            IncluirReducao();
         return;
     case Qt::Key_F4:
         if (paginaAtual() == QLatin1String("pgCombinacao"))
             ExcluirRegra();
+        else if (paginaAtual() == QLatin1String("pgSintegra"))
+            ExcluirReducao();
         return;
     case Qt::Key_F6:
         if (paginaAtual() == QLatin1String("pgComposicao"))
             ModificarOperacao();
+        else if (paginaAtual() == QLatin1String("pgTipoVendaSite"))
+            ModificarAberturas();
         return;
     case Qt::Key_Escape: return; // left only by "Fechar [F7]" or a save
     case Qt::Key_Return:

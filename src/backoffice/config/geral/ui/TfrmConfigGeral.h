@@ -4,6 +4,7 @@
 // and the help line of the focused field in the status bar.
 #include "backoffice/config/geral/Combinacao.h"
 #include "backoffice/config/geral/ConfigGeral.h"
+#include "backoffice/config/geral/TabelasIntegracao.h"
 #include "shell/kit/DialogoMendro.h"
 
 #include <QHash>
@@ -58,6 +59,17 @@ public:
     void ServidorEscolhido();
     // "Escolher imagem..." of the kiosk page: the picture `escolhido` (empty: the picture dialog).
     void EscolherImagemFundo(const QString &escolhido = {});
+    // The DANFE logo buttons of the NF-e and NFC-e pages: the picture `escolhido` (empty: the
+    // picture dialog) becomes the logo; the page's preview follows.
+    void CarregarLogo(const QString &pagina, const QString &escolhido = {});
+    void ExcluirLogo(const QString &pagina);
+    // The SINTEGRA page's reduced rates: "&Incluir [F3]" and "&Excluir [F4]".
+    void ExibirReducoes();
+    void IncluirReducao();
+    void ExcluirReducao();
+    // The site codes per opening and "&Modificar [F6]" (nothing while the mode is another).
+    void ExibirAberturas();
+    void ModificarAberturas();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -76,6 +88,11 @@ private:
     void montarOperacoes(QWidget *pai, QVBoxLayout *lay);
     void montarImagemFundo(QWidget *pai, QVBoxLayout *lay);
     void montarComunicador(QWidget *pai, QVBoxLayout *lay);
+    void montarLogo(const QString &pagina, QWidget *pai, QVBoxLayout *lay);
+    void montarReducoes(QWidget *pai, QVBoxLayout *lay);
+    void montarAberturas(QWidget *pai, QVBoxLayout *lay);
+    QString arquivoLogo() const;
+    void mostrarLogo(QLabel *img);
     void comunicadorEditado();
 
     ConfigGeral::Edicao m_ed;
@@ -97,6 +114,17 @@ private:
     QLineEdit *edtEndeComu = nullptr, *edtPortComu = nullptr, *edtUsuarioComunicador = nullptr, *edtSenhaComunicador = nullptr;
     std::vector<ConfigGeral::Servidor> m_servidores;
     QString m_ultimaImagem; // the picture dialog's last pick
+    QLabel *imgLogoDanfe = nullptr, *imgLogoDanfeNFCe = nullptr;
+    QWidget *grpLogoNFCe = nullptr;
+    QListWidget *lbxReducaoSintegra = nullptr;
+    QPushButton *btIncluirReducaoSintegra = nullptr, *btExcluirReducaoSintegra = nullptr;
+    std::vector<ConfigGeral::LinhaReducao> m_linhasReducoes;
+    QLabel *pnlVendaSitePDV = nullptr;
+    QWidget *pnlVendaSiteAbertura = nullptr;
+    QTableWidget *dbgTipoVendaSiteAbertura = nullptr;
+    QPushButton *btnModificar = nullptr;
+    QHash<QString, QWidget *> m_grupos;   // "page/group" -> its box
+    QHash<QString, QWidget *> m_rotulos;  // control name -> its caption
     QHash<QString, int> m_indicePagina;  // page object -> stack index
     QHash<QString, QWidget *> m_controles; // control name -> its widget
     QHash<QString, QLineEdit *> m_nomes;   // code control name -> the name shown beside it
