@@ -120,6 +120,13 @@ void ordenarPor(std::vector<Pedido> &lista, const QString &coluna)
 
 } // namespace
 
+ConsultaSql SqlListaGeral()
+{
+    QDate ini, fim;
+    intervaloAberto(ini, fim);
+    return {kPedidos + QStringLiteral(" ORDER BY VD.VDE_NUMPEDIDO"), {{"LOJ", MDIdentity->iLojaPadrao}, {"INI", ini}, {"FIM", fim}}};
+}
+
 bool LerEntregadores(std::vector<Entregador> &lista)
 {
     lista.clear();

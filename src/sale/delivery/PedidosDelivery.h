@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+#include <QVariant>
 #include <functional>
 #include <vector>
 
@@ -41,6 +42,15 @@ struct Pedido
     QString TempoTotalProducao, TempoTotalEntrega, TempoGeral;
     bool Atrasado = false;
 };
+
+// The statement and parameters the general list of the open days reads (every order), for a raw
+// baseline of the same work.
+struct ConsultaSql
+{
+    QString sql;
+    std::vector<std::pair<const char *, QVariant>> params;
+};
+ConsultaSql SqlListaGeral();
 
 // Whole minutes between two instants, either order.
 int Minutos(const QDateTime &a, const QDateTime &b);
