@@ -20,7 +20,9 @@
 // discount rule to try; --versao-paf <versão> sets the legal rules version of the fiscal mode
 // (the fiscal menu's F12 key shows from 2.1 to 5.3); --venda-manual lets terminal 1 enter paper
 // invoices on the keyboard manual sale screen (--venda-manual-touch on the touch one), with series
-// "1" and sub-series "A" proposed and notes tied to a fiscal coupon closed at value zero.
+// "1" and sub-series "A" proposed and notes tied to a fiscal coupon closed at value zero;
+// --delivery-touch has terminal 1 sell delivery on the touch delivery menu, with two open orders
+// and one dispatched on today's cash day.
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -48,6 +50,7 @@ int main(int argc, char **argv)
     QString versaoPAF; // the legal rules version of the fiscal mode; empty leaves it
     int fidelidade = 0; // the loyalty stand-in's port when the loyalty programme is to be tried; 0 leaves it
     std::optional<bool> vendaManualTouch; // paper invoices entered on terminal 1 (touch screen); empty leaves it
+    bool deliveryTouch = false; // the touch delivery menu with the day's demo orders
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--ecf") && i + 1 < argc)
@@ -94,6 +97,8 @@ int main(int argc, char **argv)
             vendaManualTouch = false;
         else if (a == QLatin1String("--venda-manual-touch"))
             vendaManualTouch = true;
+        else if (a == QLatin1String("--delivery-touch"))
+            deliveryTouch = true;
         else if (a == QLatin1String("--teclado"))
             modo = 1;
         else if (a == QLatin1String("--touch"))
@@ -203,7 +208,7 @@ int main(int argc, char **argv)
     }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
         && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && nfce == 0 && versaoPAF.isEmpty() && fidelidade == 0
-        && !vendaManualTouch)
+        && !vendaManualTouch && !deliveryTouch)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {
@@ -220,6 +225,13 @@ int main(int argc, char **argv)
         }
         std::printf("%s\n", *vendaManualTouch ? "Venda manual (nota fiscal em papel) do terminal 1 na tela touch."
                                                : "Venda manual (nota fiscal em papel) do terminal 1 na tela de teclado.");
+    }
+    if (deliveryTouch) {
+        if (!DemoSetup::definirDeliveryTouch(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Venda delivery do terminal 1 no menu touch, com dois pedidos em aberto e um expedido hoje.\n");
     }
     if (vendasAnteriores) {
         if (!DemoSetup::gravarVendasAnteriores(pasta, erro)) {
