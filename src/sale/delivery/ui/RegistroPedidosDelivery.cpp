@@ -1,5 +1,7 @@
 #include "sale/delivery/ui/TelasDelivery.h"
 
+#include "sale/delivery/ui/CadastrosDeliveryTelas.h"
+
 #include "sale/delivery/ui/TfrmConsPedido.h"
 #include "sale/delivery/ui/TfrmExpedirPedido.h"
 #include "sale/delivery/ui/TfrmFechatoEntregador.h"
@@ -22,5 +24,6 @@ void RegistrarTelasPedidosDelivery()
     t.TouchFechatoEntregador = [](bool ExibirModal, int ComponenteTransacao, bool UtilizaCallCenter) {
         return TfrmTouchFechatoEntregador::ExibirForm(ExibirModal, ComponenteTransacao, UtilizaCallCenter);
     };
+    t.AlterarTempoDelivery = [] { return TfrmAlterarTempoDelivery::ExibirForm(); };
     RegistrarMenuDelivery();
 }
