@@ -3,6 +3,7 @@
 #include "sale/delivery/ui/CadastrosDeliveryTelas.h"
 
 #include "sale/delivery/ui/TfrmConsPedido.h"
+#include "sale/delivery/ui/TfrmConsStatusPedido.h"
 #include "sale/delivery/ui/TfrmExpedirPedido.h"
 #include "sale/delivery/ui/TfrmFechatoEntregador.h"
 #include "sale/delivery/ui/TfrmTouchMenuDelivery.h"
@@ -23,6 +24,10 @@ void RegistrarTelasPedidosDelivery()
     t.FechatoEntregador = [] { TfrmFechatoEntregador::ExibirForm(); };
     t.TouchFechatoEntregador = [](bool ExibirModal, int ComponenteTransacao, bool UtilizaCallCenter) {
         return TfrmTouchFechatoEntregador::ExibirForm(ExibirModal, ComponenteTransacao, UtilizaCallCenter);
+    };
+    t.ConsStatusPedido = [](bool AlterarData, bool ApresentarMFiscal) { TfrmConsStatusPedido::Exibirform(AlterarData, ApresentarMFiscal); };
+    t.ConsDetalhesPedido = [](const QDate &CaiData, int NumPedido, int VenControle, const QString &Situacao, int TipoEntr, bool FechPedi) {
+        return TfrmConsDetalhesPedido::ExibirForm(CaiData, NumPedido, VenControle, Situacao, TipoEntr, FechPedi);
     };
     t.AlterarTempoDelivery = [] { return TfrmAlterarTempoDelivery::ExibirForm(); };
     RegistrarMenuDelivery();
