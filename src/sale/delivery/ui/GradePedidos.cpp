@@ -1,6 +1,8 @@
 #include "sale/delivery/ui/GradePedidos.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTableWidget>
 
 namespace {
@@ -76,4 +78,12 @@ QTableWidget *GradePedidos::gradeEntregadores(QWidget *pai, const std::vector<Pe
     if (t->currentRow() < 0 && !lista.empty())
         t->setCurrentCell(0, 0);
     return t;
+}
+
+void GradePedidos::telaCheia(QWidget &tela)
+{
+    const QScreen *s = QGuiApplication::primaryScreen();
+    if (s)
+        tela.resize(s->geometry().size());
+    tela.setWindowState(Qt::WindowFullScreen);
 }

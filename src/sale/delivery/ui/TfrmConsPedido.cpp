@@ -78,7 +78,7 @@ bool exibirLista(ConsultaPedidos &c, QDate &DataPedido, int &iNumPedido, bool Ca
     const bool touch = c.Touch;
     DialogoVenda d(c.Titulo());
     d.setObjectName(touch ? QStringLiteral("frmTouchConsPedido") : QStringLiteral("frmConsPedido"));
-    d.setWindowState(Qt::WindowFullScreen);
+    GradePedidos::telaCheia(d);
     auto *titulo = new QLabel(c.Titulo(), d.corpo());
     titulo->setObjectName(QStringLiteral("lblTitulo"));
     QFont f = titulo->font();

@@ -1,5 +1,7 @@
 #include "sale/delivery/ui/TfrmConsStatusPedido.h"
 
+#include "sale/delivery/ui/GradePedidos.h"
+
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
@@ -51,7 +53,7 @@ void TfrmConsStatusPedido::Exibirform(bool AlterarData, bool)
 {
     DialogoVenda d(QStringLiteral("Consulta Geral de Pedidos"));
     d.setObjectName(QStringLiteral("frmConsStatusPedido"));
-    d.setWindowState(Qt::WindowFullScreen);
+    GradePedidos::telaCheia(d);
     auto *g = new QGridLayout;
     d.layoutCorpo()->addLayout(g);
     auto campo = [&](const QString &rotulo, const char *nome, int coluna, int tamanho) {
@@ -247,7 +249,7 @@ bool TfrmConsDetalhesPedido::ExibirForm(const QDate &dCaiData, int iNumPedido, i
     }
     DialogoVenda d(QStringLiteral("Consulta Detalhes do Pedido"));
     d.setObjectName(QStringLiteral("frmConsDetalhesPedido"));
-    d.setWindowState(Qt::WindowFullScreen);
+    GradePedidos::telaCheia(d);
     QString titulo = QStringLiteral("Detalhes do Pedido %1 - PDV %2 - Abertura %3 - Aberto às %4")
                          .arg(det.VDE_NUMPEDIDO)
                          .arg(det.PDV_CODIGO)

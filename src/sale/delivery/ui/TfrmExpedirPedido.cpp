@@ -60,7 +60,7 @@ void exibirExpedicao(bool touch)
     const bool area = ExpedicaoPedidos::AreaAtuacao();
     DialogoVenda d(QStringLiteral("Expedição de Pedido"));
     d.setObjectName(touch ? QStringLiteral("frmTouchExpedirPedido") : QStringLiteral("frmExpedirPedido"));
-    d.setWindowState(Qt::WindowFullScreen);
+    GradePedidos::telaCheia(d);
     auto *paginas = new QStackedWidget(d.corpo());
     d.layoutCorpo()->addWidget(paginas);
 

@@ -37,7 +37,7 @@ bool exibirFechamento(bool touch)
     }
     DialogoVenda d(touch ? QStringLiteral("Fechamento por Entregador") : QStringLiteral("Fechamento por entregador"));
     d.setObjectName(touch ? QStringLiteral("frmTouchFechatoEntregador") : QStringLiteral("frmFechatoEntregador"));
-    d.setWindowState(Qt::WindowFullScreen);
+    GradePedidos::telaCheia(d);
     auto *paginas = new QStackedWidget(d.corpo());
     d.layoutCorpo()->addWidget(paginas);
     auto novoBotao = [](QWidget *pai, QHBoxLayout *l, const QString &texto, const char *nome, auto acao) {

@@ -103,15 +103,23 @@ public:
         setWindowState(Qt::WindowFullScreen);
         setColunas(2);
         auto *figuras = new QHBoxLayout;
-        auto rotulo = [this, figuras](const char *nome) {
+        // The day's figures beside the title, shown only when the setting asks for them.
+        const bool figurasAtivas = RegrasDelivery::ativa("CFG_EXIBIRTCTMVENDAS");
+        auto rotulo = [this, figuras, figurasAtivas](const QString &legenda, const char *nome) {
+            auto *c = new QLabel(legenda, pnlTitulo());
             auto *l = new QLabel(pnlTitulo());
             l->setObjectName(QString::fromLatin1(nome));
-            figuras->addWidget(l);
+            for (QLabel *x : {c, l}) {
+                x->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+                x->setVisible(figurasAtivas);
+                figuras->addWidget(x);
+            }
+            figuras->addSpacing(12);
             return l;
         };
-        lblFat = rotulo("lblFat");
-        lblTC = rotulo("lblTC");
-        lblTM = rotulo("lblTM");
+        lblFat = rotulo(QStringLiteral("Faturamento:"), "lblFat");
+        lblTC = rotulo(QStringLiteral("TC:"), "lblTC");
+        lblTM = rotulo(QStringLiteral("TM:"), "lblTM");
         if (auto *l = qobject_cast<QBoxLayout *>(pnlTitulo()->layout()))
             l->addLayout(figuras);
         adicionarBotao(1, QStringLiteral("Novo Pedido"), [this] {
