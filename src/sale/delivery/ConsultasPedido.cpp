@@ -11,11 +11,6 @@ namespace ConsultasPedido {
 
 namespace {
 
-QDateTime noDia(const QDate &dia, const QTime &t)
-{
-    return QDateTime(dia, t.isValid() ? t : QTime(0, 0));
-}
-
 QTime hora(const SqlValue &v)
 {
     return v.isNull() ? QTime() : v.asDateTime().time();
@@ -33,18 +28,13 @@ void CalcularAtrasos(LinhaStatus &l, const QDate &caixa, const QDateTime &agora)
     using PedidosDelivery::Minutos;
     l.Producao = l.Entrega = 0;
     if (l.VEN_SITUACAO == QLatin1String("A")) {
-        l.Producao = Minutos(agora, noDia(caixa, l.VDE_HRABERTURA));
+        l.Producao = Minutos(agora, PedidosDelivery::NoDia(caixa, l.VDE_HRABERTURA));
     } else if (l.VEN_SITUACAO == QLatin1String("E")) {
-        l.Producao = Minutos(noDia(caixa, l.VDE_HREXPEDICAO), noDia(caixa, l.VDE_HRENVPRODUCAO));
-        l.Entrega = Minutos(agora, noDia(caixa, l.VDE_HREXPEDICAO));
+        l.Producao = Minutos(PedidosDelivery::NoDia(caixa, l.VDE_HREXPEDICAO), PedidosDelivery::NoDia(caixa, l.VDE_HRENVPRODUCAO));
+        l.Entrega = Minutos(agora, PedidosDelivery::NoDia(caixa, l.VDE_HREXPEDICAO));
     } else if (l.VEN_SITUACAO == QLatin1String("F")) {
-        l.Producao = Minutos(noDia(caixa, l.VDE_HREXPEDICAO), noDia(caixa, l.VDE_HRENVPRODUCAO));
-        QDateTime fechamento = noDia(caixa, l.VDE_HRFECHATO);
-        const QTime fech = l.VDE_HRFECHATO.isValid() ? l.VDE_HRFECHATO : QTime(0, 0);
-        const QTime exped = l.VDE_HREXPEDICAO.isValid() ? l.VDE_HREXPEDICAO : QTime(0, 0);
-        if (fech < exped && fech.hour() < 8)
-            fechamento = fechamento.addDays(1);
-        l.Entrega = Minutos(fechamento, noDia(caixa, l.VDE_HREXPEDICAO));
+        l.Producao = Minutos(PedidosDelivery::NoDia(caixa, l.VDE_HREXPEDICAO), PedidosDelivery::NoDia(caixa, l.VDE_HRENVPRODUCAO));
+        l.Entrega = Minutos(PedidosDelivery::InstanteFechamento(caixa, l.VDE_HRFECHATO, l.VDE_HREXPEDICAO), PedidosDelivery::NoDia(caixa, l.VDE_HREXPEDICAO));
     }
     l.Atraso_Producao = l.TEMPOPRODUCAO < l.Producao ? l.Producao - l.TEMPOPRODUCAO : 0;
     l.Atraso_Entrega = l.TEMPOENTREGA < l.Entrega ? l.Entrega - l.TEMPOENTREGA : 0;

@@ -91,11 +91,6 @@ bool lerPedidos(const QString &condicao, SqlParams params, std::vector<Pedido> &
     return true;
 }
 
-QDateTime noDia(const QDate &dia, const QTime &t)
-{
-    return QDateTime(dia, t.isValid() ? t : QTime(0, 0));
-}
-
 void ordenarPor(std::vector<Pedido> &lista, const QString &coluna)
 {
     const auto chave = [&coluna](const Pedido &p) -> QVariant {
@@ -146,10 +141,23 @@ int Minutos(const QDateTime &a, const QDateTime &b)
     return int(std::llabs(a.secsTo(b)) / 60);
 }
 
+QDateTime NoDia(const QDate &dia, const QTime &t)
+{
+    return QDateTime(dia, t.isValid() ? t : QTime(0, 0));
+}
+
+QDateTime InstanteFechamento(const QDate &dia, const QTime &fechamento, const QTime &expedicao)
+{
+    const QTime fech = fechamento.isValid() ? fechamento : QTime(0, 0);
+    const QTime exped = expedicao.isValid() ? expedicao : QTime(0, 0);
+    const QDateTime instante(dia, fech);
+    return fech < exped && fech.hour() < 8 ? instante.addDays(1) : instante;
+}
+
 void CalcularTempos(Pedido &p, QChar modo, const QDate &caixa, const QDateTime &agora)
 {
-    const int P = Minutos(agora, noDia(caixa, p.VDE_HRENVPRODUCAO));
-    const int D = Minutos(agora, noDia(caixa, p.VDE_HREXPEDICAO));
+    const int P = Minutos(agora, NoDia(caixa, p.VDE_HRENVPRODUCAO));
+    const int D = Minutos(agora, NoDia(caixa, p.VDE_HREXPEDICAO));
     p.TempoTotalProducao = QString::number(P);
     p.TempoTotalEntrega = QString::number(D);
     p.TempoGeral.clear();
@@ -166,14 +174,8 @@ void CalcularTempos(Pedido &p, QChar modo, const QDate &caixa, const QDateTime &
             p.TempoGeral = p.TempoTotalEntrega;
             p.Atrasado = p.TEMPOENTREGA < D;
         } else if (p.VEN_SITUACAO == QLatin1String("F")) {
-            const int t1 = Minutos(noDia(caixa, p.VDE_HRENVPRODUCAO), noDia(caixa, p.VDE_HRABERTURA));
-            QDateTime fechamento = noDia(caixa, p.VDE_HRFECHATO);
-            const QTime fech = p.VDE_HRFECHATO.isValid() ? p.VDE_HRFECHATO : QTime(0, 0);
-            const QTime exped = p.VDE_HREXPEDICAO.isValid() ? p.VDE_HREXPEDICAO : QTime(0, 0);
-            // Settled after midnight on an order dispatched the evening before.
-            if (fech < exped && fech.hour() < 8)
-                fechamento = fechamento.addDays(1);
-            const int t2 = Minutos(fechamento, noDia(caixa, p.VDE_HREXPEDICAO));
+            const int t1 = Minutos(NoDia(caixa, p.VDE_HRENVPRODUCAO), NoDia(caixa, p.VDE_HRABERTURA));
+            const int t2 = Minutos(InstanteFechamento(caixa, p.VDE_HRFECHATO, p.VDE_HREXPEDICAO), NoDia(caixa, p.VDE_HREXPEDICAO));
             p.TempoGeral = QString::number(t1 + t2);
             p.Atrasado = p.TEMPOPRODUCAO + p.TEMPOENTREGA < t1 + t2;
         }

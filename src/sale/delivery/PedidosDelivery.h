@@ -54,6 +54,11 @@ ConsultaSql SqlListaGeral();
 
 // Whole minutes between two instants, either order.
 int Minutos(const QDateTime &a, const QDateTime &b);
+// A time of day put on `dia` (an empty time counts as 00:00).
+QDateTime NoDia(const QDate &dia, const QTime &t);
+// The settling instant of an order on `dia`: the next day when it was settled after midnight
+// (earlier on the clock than its dispatch, and before 8 o'clock).
+QDateTime InstanteFechamento(const QDate &dia, const QTime &fechamento, const QTime &expedicao);
 // The production, delivery and overall times of the order and whether it is late, for the list
 // mode ('A' open, 'E' dispatched, 'G' every situation). Times of day are put on the terminal's
 // cash date `caixa` (an order of an earlier open day is timed as if it were of today).

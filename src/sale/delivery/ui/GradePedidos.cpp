@@ -1,7 +1,12 @@
 #include "sale/delivery/ui/GradePedidos.h"
 
 #include <QGuiApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QScreen>
 #include <QTableWidget>
 
@@ -86,4 +91,74 @@ void GradePedidos::telaCheia(QWidget &tela)
     if (s)
         tela.resize(s->geometry().size());
     tela.setWindowState(Qt::WindowFullScreen);
+}
+
+PaineisEntregador::PaineisEntregador(QWidget *pai, const std::vector<PedidosDelivery::Entregador> &lista, bool touch, const QString &legenda)
+    : m_lista(lista)
+{
+    pnlEntregador = new QWidget(pai);
+    pnlEntregador->setObjectName(QStringLiteral("pnlEntregador"));
+    auto *ve = new QVBoxLayout(pnlEntregador);
+    ve->addWidget(new QLabel(legenda, pnlEntregador));
+    if (touch) {
+        grdEntregadores = GradePedidos::gradeEntregadores(pnlEntregador, lista, 0);
+        ve->addWidget(grdEntregadores);
+    } else {
+        lcbEntregador = new QComboBox(pnlEntregador);
+        lcbEntregador->setObjectName(QStringLiteral("lcbEntregador"));
+        lcbEntregador->addItem(QString(), 0);
+        for (const auto &ent : lista)
+            lcbEntregador->addItem(ent.FUN_NOME, ent.FUN_CODIGO);
+        ve->addWidget(lcbEntregador);
+        ve->addStretch();
+    }
+    botoesEntregador = new QHBoxLayout;
+    ve->addLayout(botoesEntregador);
+
+    pnlPedidos = new QWidget(pai);
+    pnlPedidos->setObjectName(QStringLiteral("pnlPedidos"));
+    layoutPedidos = new QVBoxLayout(pnlPedidos);
+    lblEntregador = new QLabel(pnlPedidos);
+    lblEntregador->setObjectName(QStringLiteral("lblEntregador"));
+    layoutPedidos->addWidget(lblEntregador);
+    botoesPedidos = new QHBoxLayout;
+}
+
+int PaineisEntregador::codigo() const
+{
+    if (lcbEntregador)
+        return lcbEntregador->currentData().toInt();
+    const int i = grdEntregadores->currentRow();
+    return i < 0 || i >= int(m_lista.size()) ? 0 : m_lista[size_t(i)].FUN_CODIGO;
+}
+
+QString PaineisEntregador::nome() const
+{
+    if (lcbEntregador)
+        return lcbEntregador->currentText();
+    const int i = grdEntregadores->currentRow();
+    return i < 0 || i >= int(m_lista.size()) ? QString() : m_lista[size_t(i)].FUN_NOME;
+}
+
+void PaineisEntregador::focarEntregador()
+{
+    if (grdEntregadores)
+        grdEntregadores->setFocus();
+    else
+        lcbEntregador->setFocus();
+}
+
+void PaineisEntregador::mostrarEntregador(const QString &n)
+{
+    lblEntregador->setText(QStringLiteral("Entregador: ") + n);
+}
+
+QPushButton *PaineisEntregador::botao(QWidget *pai, QHBoxLayout *linha, const QString &texto, const char *nome, std::function<void()> acao)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setMinimumHeight(50);
+    QObject::connect(b, &QPushButton::clicked, pai, std::move(acao));
+    linha->addWidget(b);
+    return b;
 }

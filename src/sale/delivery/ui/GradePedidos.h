@@ -7,7 +7,12 @@
 #include <functional>
 #include <vector>
 
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 class QWidget;
 
 class GradePedidos
@@ -38,3 +43,31 @@ private:
     std::vector<Coluna> m_colunas;
     bool m_cores;
 };
+
+// The two panels the dispatch and the courier closing share: the courier choice (a grid on the
+// touch screen, a combo on the keyboard one, under "Selecione o entregador:") and the courier's
+// orders (headed "Entregador:" and the name), each with a row of buttons below.
+struct PaineisEntregador
+{
+    PaineisEntregador(QWidget *pai, const std::vector<PedidosDelivery::Entregador> &lista, bool touch, const QString &legenda);
+
+    QWidget *pnlEntregador, *pnlPedidos;
+    QTableWidget *grdEntregadores = nullptr; // touch
+    QComboBox *lcbEntregador = nullptr;      // keyboard
+    QLabel *lblEntregador;
+    QVBoxLayout *layoutPedidos;
+    QHBoxLayout *botoesEntregador, *botoesPedidos;
+
+    // The courier chosen: his code (0: none) and name.
+    int codigo() const;
+    QString nome() const;
+    void focarEntregador();
+    void mostrarEntregador(const QString &nome);
+
+    // A button of the screens' rows.
+    static QPushButton *botao(QWidget *pai, QHBoxLayout *linha, const QString &texto, const char *nome, std::function<void()> acao);
+
+private:
+    const std::vector<PedidosDelivery::Entregador> &m_lista;
+};
+

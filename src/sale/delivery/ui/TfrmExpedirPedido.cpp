@@ -64,43 +64,19 @@ void exibirExpedicao(bool touch)
     auto *paginas = new QStackedWidget(d.corpo());
     d.layoutCorpo()->addWidget(paginas);
 
-    // The courier panel (touch) or combo (keyboard).
-    auto *pnlEntregador = new QWidget(paginas);
-    pnlEntregador->setObjectName(QStringLiteral("pnlEntregador"));
-    auto *ve = new QVBoxLayout(pnlEntregador);
-    ve->addWidget(new QLabel(QStringLiteral("Selecione o entregador:"), pnlEntregador));
-    QTableWidget *grdEntregadores = nullptr;
-    QComboBox *lcbEntregador = nullptr;
-    if (touch) {
-        grdEntregadores = GradePedidos::gradeEntregadores(pnlEntregador, e.Entregadores, 0);
-        ve->addWidget(grdEntregadores);
-    } else {
-        lcbEntregador = new QComboBox(pnlEntregador);
-        lcbEntregador->setObjectName(QStringLiteral("lcbEntregador"));
-        lcbEntregador->addItem(QString(), 0);
-        for (const auto &ent : e.Entregadores)
-            lcbEntregador->addItem(ent.FUN_NOME, ent.FUN_CODIGO);
-        ve->addWidget(lcbEntregador);
-        ve->addStretch();
-    }
-    auto *be = new QHBoxLayout;
-    ve->addLayout(be);
+    PaineisEntregador pe(paginas, e.Entregadores, touch, QStringLiteral("Selecione o entregador:"));
+    QWidget *pnlEntregador = pe.pnlEntregador, *pnlPedidos = pe.pnlPedidos;
+    QTableWidget *grdEntregadores = pe.grdEntregadores;
+    QHBoxLayout *be = pe.botoesEntregador;
+    QVBoxLayout *vp = pe.layoutPedidos;
     paginas->addWidget(pnlEntregador);
-
-    // The order panel.
-    auto *pnlPedidos = new QWidget(paginas);
-    pnlPedidos->setObjectName(QStringLiteral("pnlPedidos"));
-    auto *vp = new QVBoxLayout(pnlPedidos);
-    auto *lblEntregador = new QLabel(pnlPedidos);
-    lblEntregador->setObjectName(QStringLiteral("lblEntregador"));
-    vp->addWidget(lblEntregador);
     GradePedidos grade(pnlPedidos, colunasExpedicao(area), false);
     vp->addWidget(grade.tabela());
     auto *pnlOrdenar = new QWidget(pnlPedidos);
     pnlOrdenar->setObjectName(QStringLiteral("pnlOrdenar"));
     auto *ho = new QHBoxLayout(pnlOrdenar);
     QComboBox *cbxOrdenar = nullptr;
-    auto *bp = new QHBoxLayout;
+    QHBoxLayout *bp = pe.botoesPedidos;
     if (!touch) {
         auto *linha = new QHBoxLayout;
         linha->addWidget(new QLabel(QStringLiteral("Ordenar por:"), pnlPedidos));
@@ -132,29 +108,16 @@ void exibirExpedicao(bool touch)
         }
         entregador = codigo;
         nomeEntregador = nome;
-        lblEntregador->setText(QStringLiteral("Entregador: ") + nome);
+        pe.mostrarEntregador(nome);
         mostrarPedidos();
         paginas->setCurrentWidget(pnlPedidos);
         grade.tabela()->setFocus();
     };
-    auto confirmarEntregador = [&] {
-        if (touch) {
-            const int i = grdEntregadores->currentRow();
-            if (i < 0)
-                irParaPedidos(0, {});
-            else
-                irParaPedidos(e.Entregadores[size_t(i)].FUN_CODIGO, e.Entregadores[size_t(i)].FUN_NOME);
-        } else {
-            irParaPedidos(lcbEntregador->currentData().toInt(), lcbEntregador->currentText());
-        }
-    };
+    auto confirmarEntregador = [&] { irParaPedidos(pe.codigo(), pe.nome()); };
     auto voltarEntregador = [&] {
         pnlOrdenar->hide();
         paginas->setCurrentWidget(pnlEntregador);
-        if (touch)
-            grdEntregadores->setFocus();
-        else
-            lcbEntregador->setFocus();
+        pe.focarEntregador();
     };
     auto expedir = [&](int i) {
         if (processando || i < 0)
@@ -200,14 +163,7 @@ void exibirExpedicao(bool touch)
         pnlOrdenar->hide();
     };
 
-    auto novoBotao = [](QWidget *pai, QHBoxLayout *l, const QString &texto, const char *nome, auto acao) {
-        auto *b = new QPushButton(texto, pai);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setMinimumHeight(50);
-        QObject::connect(b, &QPushButton::clicked, pai, acao);
-        l->addWidget(b);
-        return b;
-    };
+    const auto novoBotao = &PaineisEntregador::botao;
     if (touch) {
         novoBotao(pnlEntregador, be, QStringLiteral("Confirmar"), "btnConfirmar", confirmarEntregador);
         novoBotao(pnlEntregador, be, QStringLiteral("Cancelar"), "btnCancelarEntregador", [&d] { d.done(QDialog::Rejected); });

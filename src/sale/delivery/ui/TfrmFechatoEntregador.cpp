@@ -40,45 +40,15 @@ bool exibirFechamento(bool touch)
     GradePedidos::telaCheia(d);
     auto *paginas = new QStackedWidget(d.corpo());
     d.layoutCorpo()->addWidget(paginas);
-    auto novoBotao = [](QWidget *pai, QHBoxLayout *l, const QString &texto, const char *nome, auto acao) {
-        auto *b = new QPushButton(texto, pai);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setMinimumHeight(50);
-        QObject::connect(b, &QPushButton::clicked, pai, acao);
-        l->addWidget(b);
-        return b;
-    };
+    const auto novoBotao = &PaineisEntregador::botao;
 
-    // Courier.
-    auto *pnlEntregador = new QWidget(paginas);
-    pnlEntregador->setObjectName(QStringLiteral("pnlEntregador"));
-    auto *ve = new QVBoxLayout(pnlEntregador);
-    ve->addWidget(new QLabel(touch ? QStringLiteral("Selecione o Entregador:") : QStringLiteral("Selecione o entregador:"), pnlEntregador));
-    QTableWidget *grdEntregadores = nullptr;
-    QComboBox *lcbEntregador = nullptr;
-    if (touch) {
-        grdEntregadores = GradePedidos::gradeEntregadores(pnlEntregador, f.Entregadores, 0);
-        ve->addWidget(grdEntregadores);
-    } else {
-        lcbEntregador = new QComboBox(pnlEntregador);
-        lcbEntregador->setObjectName(QStringLiteral("lcbEntregador"));
-        lcbEntregador->addItem(QString(), 0);
-        for (const auto &ent : f.Entregadores)
-            lcbEntregador->addItem(ent.FUN_NOME, ent.FUN_CODIGO);
-        ve->addWidget(lcbEntregador);
-        ve->addStretch();
-    }
-    auto *be = new QHBoxLayout;
-    ve->addLayout(be);
+    PaineisEntregador pe(paginas, f.Entregadores, touch,
+                         touch ? QStringLiteral("Selecione o Entregador:") : QStringLiteral("Selecione o entregador:"));
+    QWidget *pnlEntregador = pe.pnlEntregador, *pnlPedidos = pe.pnlPedidos;
+    QTableWidget *grdEntregadores = pe.grdEntregadores;
+    QHBoxLayout *be = pe.botoesEntregador;
+    QVBoxLayout *vp = pe.layoutPedidos;
     paginas->addWidget(pnlEntregador);
-
-    // Orders.
-    auto *pnlPedidos = new QWidget(paginas);
-    pnlPedidos->setObjectName(QStringLiteral("pnlPedidos"));
-    auto *vp = new QVBoxLayout(pnlPedidos);
-    auto *lblEntregador = new QLabel(pnlPedidos);
-    lblEntregador->setObjectName(QStringLiteral("lblEntregador"));
-    vp->addWidget(lblEntregador);
     using C = GradePedidos::Coluna;
     std::vector<C> colunas{{QStringLiteral("Pedido"), [](const Pedido &p) { return QString::number(p.VDE_NUMPEDIDO); }},
                            {QStringLiteral("Cliente"), [](const Pedido &p) { return p.CLI_NOME; }},
@@ -89,7 +59,7 @@ bool exibirFechamento(bool touch)
         colunas.push_back({QStringLiteral("Call-Center"), [](const Pedido &p) { return p.VDE_PREPEDIDO; }});
     GradePedidos grade(pnlPedidos, colunas, false);
     vp->addWidget(grade.tabela());
-    auto *bp = new QHBoxLayout;
+    QHBoxLayout *bp = pe.botoesPedidos;
     vp->addLayout(bp);
     paginas->addWidget(pnlPedidos);
 
@@ -139,10 +109,7 @@ bool exibirFechamento(bool touch)
 
     auto voltarEntregador = [&] {
         paginas->setCurrentWidget(pnlEntregador);
-        if (touch)
-            grdEntregadores->setFocus();
-        else
-            lcbEntregador->setFocus();
+        pe.focarEntregador();
     };
     auto escolher = [&](int codigo, const QString &nome) {
         if (codigo <= 0) {
@@ -156,23 +123,13 @@ bool exibirFechamento(bool touch)
             voltarEntregador();
             return;
         }
-        lblEntregador->setText(QStringLiteral("Entregador: ") + nome);
+        pe.mostrarEntregador(nome);
         grade.preencher(f.Pedidos);
         grade.selecionar(0);
         paginas->setCurrentWidget(pnlPedidos);
         grade.tabela()->setFocus();
     };
-    auto confirmarEntregador = [&] {
-        if (touch) {
-            const int i = grdEntregadores->currentRow();
-            if (i < 0)
-                escolher(0, {});
-            else
-                escolher(f.Entregadores[size_t(i)].FUN_CODIGO, f.Entregadores[size_t(i)].FUN_NOME);
-        } else {
-            escolher(lcbEntregador->currentData().toInt(), lcbEntregador->currentText());
-        }
-    };
+    auto confirmarEntregador = [&] { escolher(pe.codigo(), pe.nome()); };
     auto resumo = [&] {
         if (!f.CarregarResumo())
             return;
