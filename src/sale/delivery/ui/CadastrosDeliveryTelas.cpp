@@ -21,7 +21,7 @@ using namespace CadastrosDelivery;
 
 namespace {
 
-Currency lerValor(const QLineEdit *e)
+Currency lerValorCadastro(const QLineEdit *e)
 {
     const QString t = e->text().trimmed().remove(QLatin1Char('%')).trimmed();
     return t.isEmpty() ? Currency() : Currency::fromString(t);
@@ -134,8 +134,8 @@ bool TfrmCadTaxaEntrega::GravarRegistro()
     t.TXE_REFERENCIA = edtReferencia->text().trimmed();
     t.TXE_TRABVALOR = ckbValor->isChecked();
     t.TXE_TRABPERCENTUAL = ckbPercentual->isChecked();
-    t.TXE_VALOR = lerValor(ccyValor);
-    t.TXE_PERCENTUAL = lerValor(ccyPercentual);
+    t.TXE_VALOR = lerValorCadastro(ccyValor);
+    t.TXE_PERCENTUAL = lerValorCadastro(ccyPercentual);
     const QString recusa = ValidarTaxa(t);
     if (!recusa.isEmpty()) {
         Untfuncoes::Mensagem(kAtencao, recusa);

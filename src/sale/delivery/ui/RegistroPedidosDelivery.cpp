@@ -7,6 +7,7 @@
 #include "sale/delivery/ui/TfrmExpedirPedido.h"
 #include "sale/delivery/ui/TfrmFechatoEntregador.h"
 #include "sale/delivery/ui/TfrmTouchMenuDelivery.h"
+#include "sale/delivery/ui/TfrmTouchStatusPedido.h"
 
 // The order screens: menus, order lists, dispatch, courier closing, order times and status.
 void RegistrarTelasPedidosDelivery()
@@ -28,6 +29,9 @@ void RegistrarTelasPedidosDelivery()
     t.ConsStatusPedido = [](bool AlterarData, bool ApresentarMFiscal) { TfrmConsStatusPedido::Exibirform(AlterarData, ApresentarMFiscal); };
     t.ConsDetalhesPedido = [](const QDate &CaiData, int NumPedido, int VenControle, const QString &Situacao, int TipoEntr, bool FechPedi) {
         return TfrmConsDetalhesPedido::ExibirForm(CaiData, NumPedido, VenControle, Situacao, TipoEntr, FechPedi);
+    };
+    t.TouchStatusPedido = [](int &Status, int &Cop_Codigo, QString &Observacao) {
+        return TfrmTouchStatusPedido::ExibirForm(Status, Cop_Codigo, Observacao);
     };
     t.AlterarTempoDelivery = [] { return TfrmAlterarTempoDelivery::ExibirForm(); };
     RegistrarMenuDelivery();
