@@ -6,6 +6,7 @@
 #include "core/db/TMDDatabase.h"
 #include "sale/delivery/PedidosDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
+#include "sale/delivery/ui/TfrmConsPedido.h"
 #include "sale/delivery/ui/TfrmExpedirPedido.h"
 #include "sale/model/TiposVenda.h"
 #include "support/Modal.h"
@@ -288,6 +289,58 @@ TEST_F(PedidosNaLoja, TouchDispatchScreenDispatchesTheTouchedOrderAndClosesWhenE
     EXPECT_EQ(entregador, QStringLiteral("Entregador: Pedro Bike"));
     EXPECT_EQ(situacao(a), QStringLiteral("E"));
     EXPECT_EQ(ler("SELECT ENT_CODIGO FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", a}}).asInteger(), 8);
+}
+
+
+// "Cancelar Pedido" of the touch menu: the open order picked on the list (its lock taken) is asked
+// about and cancelled; "Não" rolls the lock back so another terminal may take the order.
+TEST_F(PedidosNaLoja, MenuCancellingTakesTheLockAsksAndCancelsOrRollsBack)
+{
+    const int a = pedido();
+    ASSERT_GT(a, 0);
+    TmdDelivery::Telas::instancia().Justificativa = [](const QString &, QString &j) {
+        j = QStringLiteral("CLIENTE DESISTIU");
+        return true;
+    };
+    ConsultaPedidos abertos(QLatin1Char('A'), false, 0, true);
+    ASSERT_TRUE(abertos.Carregar());
+    ASSERT_TRUE(abertos.TravarParaCancelar(0));
+    prompter->responder(false, QStringLiteral("Confirma o cancelamento do pedido?"));
+    EXPECT_FALSE(CancelarPedidoEscolhido(MDIdentity->dCAI_DATA, numeroPedido(a)));
+    EXPECT_EQ(situacao(a), QStringLiteral("A"));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the lock is let go";
+
+    ASSERT_TRUE(abertos.TravarParaCancelar(0));
+    prompter->responder(true, QStringLiteral("Confirma o cancelamento do pedido?"));
+    EXPECT_TRUE(CancelarPedidoEscolhido(MDIdentity->dCAI_DATA, numeroPedido(a)));
+    EXPECT_EQ(situacao(a), QStringLiteral("C"));
+}
+
+// The keyboard list paints the mode's time red for a late order and green for one on time.
+TEST_F(PedidosNaLoja, KeyboardListMarksTheLateDispatchedOrder)
+{
+    const int a = pedido();
+    const int b = pedido();
+    for (int v : {a, b})
+        ASSERT_TRUE(d->ExpedirPedido(MDIdentity->dCAI_DATA, v, numeroPedido(v), 7));
+    executar("INSERT INTO CADTEMPODELIVERY (LOJ_CODIGO, TVD_CODIGO, TVD_DESCRICAO, TVD_TEMPO) VALUES (1, 9, 'Entrega', 30)");
+    executar("UPDATE VENDADELIVERY SET TVD_CODENTREGA = '9', VDE_HREXPEDICAO = :H WHERE VEN_CONTROLE = :V",
+             {{"H", QDateTime(MDIdentity->dCAI_DATA, QTime::currentTime().addSecs(-45 * 60))}, {"V", a}});
+    executar("UPDATE VENDADELIVERY SET TVD_CODENTREGA = '9', VDE_HREXPEDICAO = :H WHERE VEN_CONTROLE = :V",
+             {{"H", QDateTime(MDIdentity->dCAI_DATA, QTime::currentTime())}, {"V", b}});
+    if (QTime::currentTime() < QTime(0, 50))
+        GTEST_SKIP() << "too close to midnight for a dispatch 45 minutes ago on today's date";
+    std::vector<bool> atrasados;
+    aoAbrirModal(QStringLiteral("frmConsPedido"), [&](QWidget *w) {
+        auto *t = w->findChild<QTableWidget *>(QStringLiteral("grdPedidos"));
+        for (int i = 0; i < t->rowCount(); ++i)
+            atrasados.push_back(t->item(i, 5)->data(Qt::UserRole).toBool());
+        tecla(w, Qt::Key_Escape);
+    });
+    QDate data;
+    int numero = 0;
+    EXPECT_FALSE(TfrmConsPedido::ExibirForm(QLatin1Char('E'), data, numero, false, 0));
+    EXPECT_EQ(atrasados, (std::vector<bool>{true, false}));
 }
 
 } // namespace
