@@ -230,7 +230,7 @@ void RegistrarMenuDelivery()
     MenuPrincipal::Botao b;
     b.ordem = 58; // beside the table and card sales
     b.legenda = QStringLiteral("Venda Delivery");
-    b.visivel = [] { return ModuloExiste() && MDIdentity->bPDV_TOUCHVDDELIVERY; };
+    b.visivel = [] { return ModuloExiste() && (MDIdentity->bPDV_TOUCHVDDELIVERY || MDIdentity->bPDV_VDDELIVERY); };
     b.verificar = [] {
         if (!TMDCaixa::instancia().CaixaAberto()) {
             Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
@@ -238,6 +238,17 @@ void RegistrarMenuDelivery()
         }
         return true;
     };
-    b.abrir = [] { TfrmTouchMenuDelivery::ExibirForm(); };
+    // The terminal's delivery sale: the touch delivery menu, or the keyboard sale screen.
+    b.abrir = [] {
+        if (MDIdentity->bPDV_TOUCHVDDELIVERY) {
+            TfrmTouchMenuDelivery::ExibirForm();
+            return;
+        }
+        auto &tela = TelasDelivery::instancia().VdDelivery;
+        if (tela)
+            tela();
+        else
+            TelasDelivery::indisponivel(QStringLiteral("Venda Delivery"));
+    };
     MenuPrincipal::registrar(b);
 }

@@ -14,5 +14,6 @@ public:
     static void ExibirForm();
 };
 
-// The main menu's "Venda Delivery" button on a terminal that sells delivery on the touch screen.
+// The main menu's "Venda Delivery": the touch delivery menu on a terminal that sells delivery on the
+// touch screen, the keyboard delivery sale screen on one that sells it on the keyboard.
 void RegistrarMenuDelivery();
