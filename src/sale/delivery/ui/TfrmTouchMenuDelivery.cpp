@@ -230,7 +230,11 @@ void RegistrarMenuDelivery()
     MenuPrincipal::Botao b;
     b.ordem = 58; // beside the table and card sales
     b.legenda = QStringLiteral("Venda Delivery");
-    b.visivel = [] { return ModuloExiste() && (MDIdentity->bPDV_TOUCHVDDELIVERY || MDIdentity->bPDV_VDDELIVERY); };
+    // A keyboard delivery terminal sees it once the keyboard sale screen is there.
+    b.visivel = [] {
+        return ModuloExiste()
+               && (MDIdentity->bPDV_TOUCHVDDELIVERY || (MDIdentity->bPDV_VDDELIVERY && TelasDelivery::instancia().VdDelivery));
+    };
     b.verificar = [] {
         if (!TMDCaixa::instancia().CaixaAberto()) {
             Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
@@ -244,11 +248,7 @@ void RegistrarMenuDelivery()
             TfrmTouchMenuDelivery::ExibirForm();
             return;
         }
-        auto &tela = TelasDelivery::instancia().VdDelivery;
-        if (tela)
-            tela();
-        else
-            TelasDelivery::indisponivel(QStringLiteral("Venda Delivery"));
+        TelasDelivery::instancia().VdDelivery();
     };
     MenuPrincipal::registrar(b);
 }
