@@ -10,7 +10,7 @@
 //                                      run (else built in a temporary folder)
 //   mendro-bench --so a,b [...]        only the named parts: partida, lancamento, gravacao, producao,
 //                                      pesquisa, fiscal, tela, fechamento, relatorios, sintegra, sped, massa, mapa,
-//                                      faturamento, diarios, fone
+//                                      faturamento, diarios, fone, delivery
 //   mendro-bench --partida <file>      (internal) a fresh process up to a ready data module
 //   mendro-bench --partida-bruta <file> (internal) a fresh process reading the same settings raw
 #include "Bruto.h"
@@ -55,6 +55,8 @@
 #include "sale/model/TMD.h"
 #include "sale/table/ui/MapaMesa.h"
 #include "sale/table/ui/TfrmMapaMesa.h"
+#include "sale/delivery/PedidosDelivery.h"
+#include "sale/delivery/ui/GradePedidos.h"
 #include "shell/kit/TfrmPesquisar.h"
 
 #include <QApplication>
@@ -1337,6 +1339,87 @@ int main(int argc, char **argv)
                 }
             }
             registrar(linhas, janela);
+        }
+
+        if (parte("delivery")) {
+            // A busy delivery evening: 500 orders on today's open cash day (open, dispatched and
+            // settled), each with its customer, courier and delivery times, read as the order list
+            // opens or refreshes (every order, its lateness worked out, the grid filled) and as the
+            // dispatch screen reads the open ones. The raw baseline runs the list's statement
+            // prepared once and fetches every row.
+            TMD &md = *t.md;
+            const QDate hoje = QDate::currentDate();
+            const auto executar = [&](const QString &sql, const SqlParams &p) {
+                exigir(md.ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, p) == TMDDatabase::rsOk, "orders not prepared");
+            };
+            executar(QStringLiteral("UPDATE OR INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'S') "
+                                    "MATCHING (LOJ_CODIGO, CAI_DATA)"),
+                     {{QStringLiteral("D"), hoje}});
+            executar(QStringLiteral("UPDATE OR INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_ENTREGADOR) "
+                                    "VALUES (1, 901, 'ENTREGADOR DA BANCADA', 'S') MATCHING (LOJ_CODIGO, FUN_CODIGO)"),
+                     {});
+            for (int t = 1; t <= 2; ++t)
+                executar(QStringLiteral("UPDATE OR INSERT INTO CADTEMPODELIVERY (LOJ_CODIGO, TVD_CODIGO, TVD_DESCRICAO, TVD_TEMPO) "
+                                        "VALUES (1, :T, 'TEMPO', 30) MATCHING (LOJ_CODIGO, TVD_CODIGO)"),
+                         {{QStringLiteral("T"), t}});
+            for (int n = 1; n <= 500; ++n) {
+                const int venda = 950000 + n;
+                const QString sit = n % 3 == 0 ? QStringLiteral("F") : n % 3 == 1 ? QStringLiteral("A") : QStringLiteral("E");
+                const QDateTime abertura(hoje, QTime(18, 0).addSecs(20 * n));
+                executar(QStringLiteral("UPDATE OR INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE, CLI_ENDERECO, CLI_BAIRRO) "
+                                        "VALUES (1, :C, :N, :F, 'RUA DA BANCADA', 'CENTRO') MATCHING (LOJ_CODIGO, CLI_CODIGO)"),
+                         {{QStringLiteral("C"), 90000 + n}, {QStringLiteral("N"), QStringLiteral("CLIENTE %1").arg(n)},
+                          {QStringLiteral("F"), QStringLiteral("8199%1").arg(n, 7, 10, QLatin1Char('0'))}});
+                executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA, VEN_SITUACAO, VEN_VLRBRUTO, "
+                                        "VEN_VLRTOTAL, PDV_CODIGO) VALUES (1, :D, :V, 2, :S, 40, 45, 1)"),
+                         {{QStringLiteral("D"), hoje}, {QStringLiteral("V"), venda}, {QStringLiteral("S"), sit}});
+                executar(QStringLiteral("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VDE_NUMPEDIDO, CLI_CODIGO, ENT_CODIGO, "
+                                        "VDE_HRABERTURA, VDE_HRENVPRODUCAO, VDE_HREXPEDICAO, VDE_HRFECHATO, TVD_CODPRODUCAO, TVD_CODENTREGA, "
+                                        "VDE_VLRTXENTR) VALUES (1, :D, :V, :N, :C, :E, :A, :A, :X, :Y, '1', '2', 5)"),
+                         {{QStringLiteral("D"), hoje}, {QStringLiteral("V"), venda}, {QStringLiteral("N"), n}, {QStringLiteral("C"), 90000 + n},
+                          {QStringLiteral("E"), sit == QLatin1String("A") ? SqlValue() : SqlValue(901)}, {QStringLiteral("A"), abertura},
+                          {QStringLiteral("X"), sit == QLatin1String("A") ? SqlValue() : SqlValue(abertura.addSecs(1500))},
+                          {QStringLiteral("Y"), sit == QLatin1String("F") ? SqlValue(abertura.addSecs(3000)) : SqlValue()}});
+            }
+            md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+            const PedidosDelivery::ConsultaSql q = PedidosDelivery::SqlListaGeral();
+            std::vector<std::pair<QString, QVariant>> crus;
+            for (const auto &[nome, v] : q.params)
+                crus.emplace_back(QString::fromLatin1(nome), v);
+            Linha lista{QStringLiteral("delivery order list opened or refreshed, 500 orders of the day (within 200 ms)"), {}, {},
+                        QStringLiteral("raw: the list's statement, every row fetched")};
+            Linha expedicao{QStringLiteral("dispatch screen's open orders read, 500 orders of the day (within 200 ms)"), {}, {},
+                            QStringLiteral("raw: the list's statement, every row fetched")};
+            {
+                QWidget pai;
+                GradePedidos grade(&pai, {{QStringLiteral("Pedido"), [](const PedidosDelivery::Pedido &p) { return QString::number(p.VDE_NUMPEDIDO); }},
+                                          {QStringLiteral("Cliente"), [](const PedidosDelivery::Pedido &p) { return p.CLI_NOME; }},
+                                          {QStringLiteral("Fone"), [](const PedidosDelivery::Pedido &p) { return p.CLI_FONE; }},
+                                          {QStringLiteral("Tempo"), [](const PedidosDelivery::Pedido &p) { return p.TempoGeral; }, true},
+                                          {QStringLiteral("Entregador"), [](const PedidosDelivery::Pedido &p) { return p.FUN_NOME; }}},
+                                   true);
+                for (int i = 0; i < 30; ++i) {
+                    Cronometro c;
+                    PedidosDelivery::ConsultaPedidos consulta(QLatin1Char(' '), false, 0, false);
+                    exigir(consulta.Carregar(), "the order list was not read");
+                    grade.preencher(consulta.Pedidos);
+                    lista.medida.add(c);
+                    exigir(consulta.Pedidos.size() >= 500, "the order list missed orders");
+                    Cronometro cb;
+                    exigir(bruto.consulta(q.sql, crus) >= 500, "the raw list read nothing");
+                    lista.bruto.add(cb);
+
+                    Cronometro ce;
+                    PedidosDelivery::ExpedicaoPedidos e(true);
+                    exigir(e.CarregarPedidos() && e.Pedidos.size() >= 160, "the open orders were not read");
+                    expedicao.medida.add(ce);
+                    Cronometro cbe;
+                    exigir(bruto.consulta(q.sql, crus) >= 500, "the raw list read nothing");
+                    expedicao.bruto.add(cbe);
+                }
+            }
+            registrar(linhas, lista);
+            registrar(linhas, expedicao);
         }
 
         if (parte("diarios")) {

@@ -73,6 +73,7 @@
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
 #include "sale/delivery/RegistroDelivery.h"
 #include "sale/delivery/ui/RegistroTelasDelivery.h"
+#include "sale/delivery/ui/CadastrosDeliveryTelas.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/manual/ui/VendaManual.h"
 #include "sale/model/TMDContaCliente.h"
@@ -284,6 +285,17 @@ void ligarVenda()
         // The delivery sale: the receipt's customer, the recovery's order sheet, its dialogs and menu.
         &RegistrarDelivery,
         &RegistrarTelasDelivery,
+        // The delivery registrations of the configuration menu.
+        [] {
+            MenuConfiguracao::registrar({14, QStringLiteral("btnCadTaxaEntrega"), QStringLiteral("Taxas de entrega"),
+                                         [] { TfrmCadTaxaEntrega::ExibirForm(QStringLiteral("frmCadTaxaEntrega"), QStringLiteral("TXE_CODIGO")); },
+                                         {}});
+            MenuConfiguracao::registrar({15, QStringLiteral("btnCadRegiaoTaxaEntrega"), QStringLiteral("Região para Taxa de entrega"),
+                                         [] { TfrmCadRegiao::ExibirForm(QStringLiteral("frmCadRegiao"), QStringLiteral("REG_CODIGO")); }, {}});
+            MenuConfiguracao::registrar({16, QStringLiteral("btnCadTempoDelivery"), QStringLiteral("Tempo da Venda Delivery"),
+                                         [] { TfrmCadTempoDelivery::ExibirForm(QStringLiteral("FrmCadTempoDelivery"), QStringLiteral("TVD_CODIGO")); },
+                                         {}});
+        },
         // A waiter terminal starts on its touch login and the table map or the card menu.
         ligar(Ganchos::instancia().terminalGarcom, [](TMDCore &md) { ExecutarTerminalGarcom(md); }),
     });

@@ -4196,3 +4196,93 @@ TEST(Programa, StoreDayGeneralConfigurationAddsAReducedRateAndTheCouponProgramme
                   .asString(),
               QStringLiteral("S"));
 }
+
+namespace {
+
+// ---- The delivery order side on the store day, on the touch delivery terminal that
+// "mendro-setup --delivery-touch" makes of terminal 1 (orders 101 and 102 open, 103 dispatched to
+// João Entregador): "Venda Delivery" opens the touch delivery menu; "Expedir Pedido" dispatches
+// 101 and 102 to João on the dispatch screen (the screen closes with its list emptied);
+// "Fechamento por Entregador" shows his three orders and what he owes, and settles them.
+struct PedidosDeliveryDoDia
+{
+    QString entregadorExpedicao;
+    int pedidosDoEntregador = 0;
+    QString liquido, taxa;
+    bool expedicaoFechou = false;
+};
+
+void expedirEFecharNoMenuDelivery(QWidget *menu, PedidosDeliveryDoDia &r)
+{
+    aoAbrirModal(QStringLiteral("frmTouchMenuDelivery"), [&r](QWidget *dm) {
+        aoAbrirModal(QStringLiteral("frmTouchExpedirPedido"), [&r](QWidget *ex) {
+            ex->findChild<QTableWidget *>(QStringLiteral("grdEntregadores"))->setCurrentCell(0, 0);
+            clicar(ex, "btnConfirmar");
+            r.entregadorExpedicao = ex->findChild<QLabel *>(QStringLiteral("lblEntregador"))->text();
+            auto *pedidos = ex->findChild<QTableWidget *>(QStringLiteral("grdPedidos"));
+            for (const char *numero : {"101", "102"}) {
+                ASSERT_EQ(pedidos->item(0, 0)->text(), QString::fromLatin1(numero));
+                aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+                emit pedidos->cellClicked(0, 1);
+            }
+            r.expedicaoFechou = esperarAte([ex] { return !ex->isVisible(); });
+        });
+        clicarPorTexto(dm, QStringLiteral("Expedir Pedido"));
+        aoAbrirModal(QStringLiteral("frmTouchFechatoEntregador"), [&r](QWidget *fe) {
+            fe->findChild<QTableWidget *>(QStringLiteral("grdEntregadores"))->setCurrentCell(0, 0);
+            clicar(fe, "btnConfirmar");
+            r.pedidosDoEntregador = fe->findChild<QTableWidget *>(QStringLiteral("grdPedidos"))->rowCount();
+            clicar(fe, "btnFechamento");
+            r.liquido = fe->findChild<QLabel *>(QStringLiteral("lblTotalLiquido"))->text();
+            r.taxa = fe->findChild<QLabel *>(QStringLiteral("lblTaxaEntrega"))->text();
+            clicar(fe, "btnConfirmarFechamento");
+            clicar(fe, "btnCancelarEntregador");
+        });
+        clicarPorTexto(dm, QStringLiteral("Fechamento por Entregador"));
+        tecla(dm, Qt::Key_F7);
+    });
+    EXPECT_TRUE(clicarPorTexto(menu, QStringLiteral("Venda Delivery")));
+}
+
+} // namespace
+
+TEST(Programa, StoreDayDeliveryOrdersAreDispatchedAndSettledOnTheCourierClosing)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    {
+        QProcess setup;
+        setup.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                    {QStringLiteral("--delivery-touch"), dia.dados.path()});
+        ASSERT_TRUE(setup.waitForFinished(120000) && setup.exitCode() == 0);
+    }
+    PedidosDeliveryDoDia r;
+    operarNoMenuDoCaixa([&r](QWidget *m2) { expedirEFecharNoMenuDelivery(m2, r); });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_EQ(r.entregadorExpedicao, QStringLiteral("Entregador: João Entregador"));
+    EXPECT_TRUE(r.expedicaoFechou) << "dispatching the last open order closes the screen";
+    EXPECT_EQ(r.pedidosDoEntregador, 3);
+    EXPECT_EQ(r.taxa, QStringLiteral("15,00"));
+    EXPECT_EQ(r.liquido, QStringLiteral("27,00")) << "14,00 + 9,50 + 18,50 less the three fees";
+
+    FbConnectionParams p;
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    DataSetPtr ds = att->query(*tr,
+                               QStringLiteral("SELECT D.VDE_NUMPEDIDO, V.VEN_SITUACAO, D.ENT_CODIGO, D.VDE_HRFECHATO FROM VENDA V JOIN VENDADELIVERY D "
+                                              "ON D.LOJ_CODIGO = V.LOJ_CODIGO AND D.CAI_DATA = V.CAI_DATA AND D.VEN_CONTROLE = V.VEN_CONTROLE "
+                                              "WHERE V.CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO) ORDER BY D.VDE_NUMPEDIDO"),
+                               {});
+    int n = 0;
+    for (ds->First(); !ds->Eof(); ds->Next(), ++n) {
+        EXPECT_EQ(ds->FieldByName(QStringLiteral("VEN_SITUACAO")).asString(), QStringLiteral("F")) << ds->Field(0).asInteger();
+        EXPECT_EQ(ds->FieldByName(QStringLiteral("ENT_CODIGO")).asInteger(), 20);
+        EXPECT_FALSE(ds->FieldByName(QStringLiteral("VDE_HRFECHATO")).isNull());
+    }
+    EXPECT_EQ(n, 3);
+    tr.reset();
+    att.reset();
+}

@@ -1,6 +1,7 @@
 #include "DemoSetup.h"
 
 #include "core/ArquivoAtomico.h"
+#include "core/Currency.h"
 #include "core/TMDCore.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
@@ -735,6 +736,67 @@ bool definirFidelidade(const QString &pasta, int porta, QString &erro)
         return false;
     // scripts/run.sh starts the stand-in on this port when the file is there.
     return gravarArquivoAtomico(QDir(pasta).filePath(QStringLiteral("fidelidade-sim.porta")), QByteArray::number(porta) + '\n', erro);
+}
+
+bool definirPedidosDeliveryTouch(const QString &pasta, QString &erro)
+{
+    std::vector<Comando> comandos{
+        {QStringLiteral("UPDATE CADPDV SET PDV_VDDELIVERY = 'S', PDV_TOUCHVDDELIVERY = 'S' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"), {}},
+        {QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_EXIBIRTCTMVENDAS', 'S') "
+                        "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+         {}}};
+    // Orders 101 and 102 open, 103 dispatched; high sale numbers, clear of the day's counter.
+    struct Pedido
+    {
+        int venda, numero;
+        const char *situacao;
+        QTime abertura;
+        int itens;
+    };
+    const QDate hoje = QDate::currentDate();
+    for (const Pedido &p : {Pedido{9101, 101, "A", QTime(18, 40), 2}, Pedido{9102, 102, "A", QTime(19, 5), 1},
+                            Pedido{9103, 103, "E", QTime(18, 20), 3}}) {
+        const bool expedido = QLatin1String(p.situacao) == QLatin1String("E");
+        const Currency bruto = Currency::fromString(QStringLiteral("4,5")) * Currency(p.itens);
+        const Currency total = bruto + Currency(5);
+        const QDateTime abertura(hoje, p.abertura);
+        const SqlParams chave{{QStringLiteral("D"), hoje},
+                              {QStringLiteral("V"), p.venda},
+                              {QStringLiteral("N"), p.numero},
+                              {QStringLiteral("S"), QString::fromLatin1(p.situacao)},
+                              {QStringLiteral("B"), bruto},
+                              {QStringLiteral("T"), total},
+                              {QStringLiteral("Q"), p.itens},
+                              {QStringLiteral("H"), abertura},
+                              {QStringLiteral("X"), expedido ? SqlValue(abertura.addSecs(20 * 60)) : SqlValue()},
+                              {QStringLiteral("E"), expedido ? SqlValue(20) : SqlValue()},
+                              {QStringLiteral("TE"), expedido ? SqlValue(QStringLiteral("2")) : SqlValue()}};
+        // Each statement takes only the parameters it names.
+        const auto adicionar = [&comandos, &chave](const QString &sql) {
+            SqlParams p;
+            for (const auto &par : chave)
+                if (sql.contains(QLatin1Char(':') + par.first + QLatin1Char(',')) || sql.contains(QLatin1Char(':') + par.first + QLatin1Char(')')))
+                    p.push_back(par);
+            comandos.push_back({sql, p});
+        };
+        adicionar(QStringLiteral("UPDATE OR INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, "
+                                           "VEN_TIPOVENDA, VEN_SITUACAO, VEN_VLRBRUTO, VEN_VLRDESCTO, VEN_VLRTOTAL, VEN_VLRPAGO, VEN_TROCO, VEN_CF) "
+                                           "VALUES (1, :D, :V, 1, 1, 2, :S, :B, 0, :T, :T, 0, 'N') "
+                                           "MATCHING (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE)"));
+        adicionar(QStringLiteral("UPDATE OR INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VDE_NUMPEDIDO, CLI_CODIGO, "
+                                           "VDE_VLRTXENTR, VDE_TIPOENTREGA, VDE_DTABERTURA, VDE_HRABERTURA, VDE_HRENVPRODUCAO, "
+                                           "VDE_HREXPEDICAO, ENT_CODIGO, TVD_CODPRODUCAO, TVD_CODENTREGA) VALUES (1, :D, :V, :N, 12, 5, "
+                                           "'2', :D, :H, :H, :X, :E, '1', :TE) MATCHING (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE)"));
+        adicionar(QStringLiteral("UPDATE OR INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PDV_CODIGO, "
+                                           "CAI_ABERTURA, PRO_CODIGO, PNI_NIVEL, VIT_QTDE, VIT_VLRUNIT, VIT_SUBTOTAL, VIT_CANCELADO, VIT_HORA) "
+                                           "VALUES (1, :D, :V, 1, 1, 1, 1, 1, :Q, 4.5, :B, 'N', :H) "
+                                           "MATCHING (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO)"));
+        adicionar(QStringLiteral("UPDATE OR INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) "
+                                           "VALUES (1, :D, :V, 1, 1, :T) MATCHING (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA)"));
+        adicionar(QStringLiteral("UPDATE OR INSERT INTO VENDADELIVERYAUX (LOJ_CODIGO, VDE_NUMPEDIDO) VALUES (1, :N) "
+                                           "MATCHING (LOJ_CODIGO, VDE_NUMPEDIDO)"));
+    }
+    return executarNaLoja(pasta, comandos, erro);
 }
 
 } // namespace DemoSetup

@@ -87,4 +87,9 @@ namespace DemoSetup {
 // units. In a folder already prepared; false with the reason in erro.
 bool definirFidelidade(const QString &pasta, int porta, QString &erro);
 
+// Terminal 1 sells delivery on the touch screen (the touch delivery menu from the main menu), and
+// today's cash day starts with three orders of the demo customer paid in cash: two open and one
+// dispatched to "João Entregador". In a folder already prepared; false with the reason in erro.
+bool definirPedidosDeliveryTouch(const QString &pasta, QString &erro);
+
 }

@@ -22,7 +22,8 @@
 // invoices on the keyboard manual sale screen (--venda-manual-touch on the touch one), with series
 // "1" and sub-series "A" proposed and notes tied to a fiscal coupon closed at value zero;
 // --delivery-touch has terminal 1 take delivery orders on the touch order screens (through the
-// touch delivery menu), --delivery-teclado back on the keyboard order screen ("Venda Delivery").
+// touch delivery menu), with two open orders and one dispatched on today's cash day;
+// --delivery-teclado puts it back on the keyboard order screen ("Venda Delivery").
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -217,7 +218,7 @@ int main(int argc, char **argv)
     }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
         && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && nfce == 0 && versaoPAF.isEmpty() && fidelidade == 0
-        && !vendaManualTouch)
+        && !vendaManualTouch && !deliveryTouch)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {
@@ -234,6 +235,13 @@ int main(int argc, char **argv)
         }
         std::printf("%s\n", *vendaManualTouch ? "Venda manual (nota fiscal em papel) do terminal 1 na tela touch."
                                                : "Venda manual (nota fiscal em papel) do terminal 1 na tela de teclado.");
+    }
+    if (deliveryTouch && *deliveryTouch) {
+        if (!DemoSetup::definirPedidosDeliveryTouch(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Venda delivery do terminal 1 no menu touch, com dois pedidos em aberto e um expedido hoje.\n");
     }
     if (vendasAnteriores) {
         if (!DemoSetup::gravarVendasAnteriores(pasta, erro)) {

@@ -18,7 +18,8 @@
 #include <QUrl>
 
 // The order-taking screens: the keyboard and touch sale screens and the phone look-ups, the
-// dialogs their rules open, and the main menu's "Venda Delivery" of a keyboard delivery terminal.
+// dialogs their rules open (the main menu's "Venda Delivery" is the order side's, which opens the
+// keyboard screen on a keyboard delivery terminal).
 void RegistrarTelasVendaDelivery()
 {
     TelasDelivery &t = TelasDelivery::instancia();
@@ -30,6 +31,7 @@ void RegistrarTelasVendaDelivery()
         return TfrmTouchConsCliFone::ExibirForm(CLI_CODIGO, Incluir, VoltMenu);
     };
     t.ConsCliFone = [](int &CLI_CODIGO) { return TfrmConsCliFone::ExibirForm(CLI_CODIGO); };
+    t.ConsultarRota = [](int CLI_CODIGO) { (void)ConsultaRota::ConsultarRota(CLI_CODIGO); }; // a refusal was told
 
     VendaDelivery::Telas &v = VendaDelivery::Telas::instancia();
     v.AlterarVlrTxEntr = [](bool Touch, Currency &Valor) {
@@ -42,19 +44,4 @@ void RegistrarTelasVendaDelivery()
 
     // The route of a delivery: the default web browser on the map service's link.
     ConsultaRota::Ganchos::instancia().AbrirLink = [](const QString &Link) { return QDesktopServices::openUrl(QUrl(Link)); };
-
-    MenuPrincipal::Botao b;
-    b.ordem = 58; // after "Fechar Pedido"
-    b.legenda = QStringLiteral("Venda Delivery");
-    // The touch terminal takes its orders through the touch delivery menu.
-    b.visivel = [] { return ModuloExiste() && MDIdentity->bPDV_VDDELIVERY && !MDIdentity->bPDV_TOUCHVDDELIVERY; };
-    b.verificar = [] {
-        if (!TMDCaixa::instancia().CaixaAberto()) {
-            Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
-            return false;
-        }
-        return true;
-    };
-    b.abrir = [] { TfrmVdDelivery::ExibirForm(); };
-    MenuPrincipal::registrar(b);
 }

@@ -42,6 +42,10 @@ struct TelasDelivery
     // An order's detail view: true when one of its settling buttons was used.
     std::function<bool(const QDate &CaiData, int NumPedido, int VenControle, const QString &Situacao, int TipoEntr, bool FechPedi)> ConsDetalhesPedido;
 
+    // --- appended ---
+    // The route from the store to the customer (order-taking side).
+    std::function<void(int CLI_CODIGO)> ConsultarRota;
+
     static TelasDelivery &instancia();
     // Tells the operator that `tela` is not available on this installation.
     static void indisponivel(const QString &tela);

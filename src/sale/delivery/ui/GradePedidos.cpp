@@ -1,0 +1,164 @@
+#include "sale/delivery/ui/GradePedidos.h"
+
+#include <QGuiApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QScreen>
+#include <QTableWidget>
+
+namespace {
+
+QTableWidget *novaTabela(QWidget *pai, const QStringList &titulos, const QString &nome)
+{
+    auto *t = new QTableWidget(0, int(titulos.size()), pai);
+    t->setObjectName(nome);
+    t->setHorizontalHeaderLabels(titulos);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->verticalHeader()->hide();
+    t->horizontalHeader()->setStretchLastSection(true);
+    return t;
+}
+
+} // namespace
+
+GradePedidos::GradePedidos(QWidget *pai, std::vector<Coluna> colunas, bool cores) : m_colunas(std::move(colunas)), m_cores(cores)
+{
+    QStringList titulos;
+    for (const Coluna &c : m_colunas)
+        titulos << c.titulo;
+    m_tabela = novaTabela(pai, titulos, QStringLiteral("grdPedidos"));
+}
+
+void GradePedidos::preencher(const std::vector<PedidosDelivery::Pedido> &pedidos)
+{
+    m_tabela->setRowCount(int(pedidos.size()));
+    for (int i = 0; i < int(pedidos.size()); ++i) {
+        const PedidosDelivery::Pedido &p = pedidos[size_t(i)];
+        for (int j = 0; j < int(m_colunas.size()); ++j) {
+            const Coluna &c = m_colunas[size_t(j)];
+            auto *item = new QTableWidgetItem(c.valor(p));
+            if (c.tempo && m_cores && !item->text().isEmpty()) {
+                item->setBackground(p.Atrasado ? Qt::red : Qt::darkGreen);
+                item->setForeground(Qt::white);
+                item->setData(Qt::UserRole, p.Atrasado);
+            }
+            m_tabela->setItem(i, j, item);
+        }
+    }
+    m_tabela->resizeColumnsToContents();
+}
+
+int GradePedidos::atual() const
+{
+    return m_tabela->currentRow();
+}
+
+void GradePedidos::selecionar(int linha)
+{
+    if (linha >= 0 && linha < m_tabela->rowCount())
+        m_tabela->setCurrentCell(linha, 0);
+}
+
+void GradePedidos::mover(int passo)
+{
+    selecionar(std::clamp(atual() + passo, 0, m_tabela->rowCount() - 1));
+}
+
+QTableWidget *GradePedidos::gradeEntregadores(QWidget *pai, const std::vector<PedidosDelivery::Entregador> &lista, int atual)
+{
+    QTableWidget *t = novaTabela(pai, {QStringLiteral("Código"), QStringLiteral("Nome")}, QStringLiteral("grdEntregadores"));
+    t->setRowCount(int(lista.size()));
+    for (int i = 0; i < int(lista.size()); ++i) {
+        t->setItem(i, 0, new QTableWidgetItem(QString::number(lista[size_t(i)].FUN_CODIGO)));
+        t->setItem(i, 1, new QTableWidgetItem(lista[size_t(i)].FUN_NOME));
+        if (lista[size_t(i)].FUN_CODIGO == atual)
+            t->setCurrentCell(i, 0);
+    }
+    if (t->currentRow() < 0 && !lista.empty())
+        t->setCurrentCell(0, 0);
+    return t;
+}
+
+void GradePedidos::telaCheia(QWidget &tela)
+{
+    const QScreen *s = QGuiApplication::primaryScreen();
+    if (s)
+        tela.resize(s->geometry().size());
+    tela.setWindowState(Qt::WindowFullScreen);
+}
+
+PaineisEntregador::PaineisEntregador(QWidget *pai, const std::vector<PedidosDelivery::Entregador> &lista, bool touch, const QString &legenda)
+    : m_lista(lista)
+{
+    pnlEntregador = new QWidget(pai);
+    pnlEntregador->setObjectName(QStringLiteral("pnlEntregador"));
+    auto *ve = new QVBoxLayout(pnlEntregador);
+    ve->addWidget(new QLabel(legenda, pnlEntregador));
+    if (touch) {
+        grdEntregadores = GradePedidos::gradeEntregadores(pnlEntregador, lista, 0);
+        ve->addWidget(grdEntregadores);
+    } else {
+        lcbEntregador = new QComboBox(pnlEntregador);
+        lcbEntregador->setObjectName(QStringLiteral("lcbEntregador"));
+        lcbEntregador->addItem(QString(), 0);
+        for (const auto &ent : lista)
+            lcbEntregador->addItem(ent.FUN_NOME, ent.FUN_CODIGO);
+        ve->addWidget(lcbEntregador);
+        ve->addStretch();
+    }
+    botoesEntregador = new QHBoxLayout;
+    ve->addLayout(botoesEntregador);
+
+    pnlPedidos = new QWidget(pai);
+    pnlPedidos->setObjectName(QStringLiteral("pnlPedidos"));
+    layoutPedidos = new QVBoxLayout(pnlPedidos);
+    lblEntregador = new QLabel(pnlPedidos);
+    lblEntregador->setObjectName(QStringLiteral("lblEntregador"));
+    layoutPedidos->addWidget(lblEntregador);
+    botoesPedidos = new QHBoxLayout;
+}
+
+int PaineisEntregador::codigo() const
+{
+    if (lcbEntregador)
+        return lcbEntregador->currentData().toInt();
+    const int i = grdEntregadores->currentRow();
+    return i < 0 || i >= int(m_lista.size()) ? 0 : m_lista[size_t(i)].FUN_CODIGO;
+}
+
+QString PaineisEntregador::nome() const
+{
+    if (lcbEntregador)
+        return lcbEntregador->currentText();
+    const int i = grdEntregadores->currentRow();
+    return i < 0 || i >= int(m_lista.size()) ? QString() : m_lista[size_t(i)].FUN_NOME;
+}
+
+void PaineisEntregador::focarEntregador()
+{
+    if (grdEntregadores)
+        grdEntregadores->setFocus();
+    else
+        lcbEntregador->setFocus();
+}
+
+void PaineisEntregador::mostrarEntregador(const QString &n)
+{
+    lblEntregador->setText(QStringLiteral("Entregador: ") + n);
+}
+
+QPushButton *PaineisEntregador::botao(QWidget *pai, QHBoxLayout *linha, const QString &texto, const char *nome, std::function<void()> acao)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setMinimumHeight(50);
+    QObject::connect(b, &QPushButton::clicked, pai, std::move(acao));
+    linha->addWidget(b);
+    return b;
+}

@@ -1,0 +1,337 @@
+#include "sale/delivery/ui/TfrmConsStatusPedido.h"
+
+#include "sale/delivery/ui/GradePedidos.h"
+
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/log/TMDLogs.h"
+#include "sale/delivery/ConsultasPedido.h"
+#include "sale/delivery/RegrasDelivery.h"
+#include "shell/kit/DialogoVenda.h"
+#include "shell/kit/TfrmPesquisar.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace ConsultasPedido;
+
+namespace {
+
+QString dinheiro(Currency v)
+{
+    return v.format(QStringLiteral("###,###,##0.00"));
+}
+
+QTableWidget *novaGrade(QWidget *pai, const QStringList &titulos, const QString &nome)
+{
+    auto *t = new QTableWidget(0, int(titulos.size()), pai);
+    t->setObjectName(nome);
+    t->setHorizontalHeaderLabels(titulos);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->verticalHeader()->hide();
+    t->horizontalHeader()->setStretchLastSection(true);
+    return t;
+}
+
+void celula(QTableWidget *t, int l, int c, const QString &texto, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *i = new QTableWidgetItem(texto);
+    i->setTextAlignment(a);
+    t->setItem(l, c, i);
+}
+
+} // namespace
+
+void TfrmConsStatusPedido::Exibirform(bool AlterarData, bool)
+{
+    DialogoVenda d(QStringLiteral("Consulta Geral de Pedidos"));
+    d.setObjectName(QStringLiteral("frmConsStatusPedido"));
+    GradePedidos::telaCheia(d);
+    auto *g = new QGridLayout;
+    d.layoutCorpo()->addLayout(g);
+    auto campo = [&](const QString &rotulo, const char *nome, int coluna, int tamanho) {
+        g->addWidget(new QLabel(rotulo, d.corpo()), 0, coluna);
+        auto *e = new QLineEdit(d.corpo());
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setMaxLength(tamanho);
+        g->addWidget(e, 1, coluna);
+        return e;
+    };
+    QLineEdit *mkeDataInicial = campo(QStringLiteral("Data Inicial"), "mkeDataInicial", 0, 10);
+    QLineEdit *mkeDataFinal = campo(QStringLiteral("Data Final"), "mkeDataFinal", 1, 10);
+    mkeDataInicial->setInputMask(QStringLiteral("99/99/9999;_"));
+    mkeDataFinal->setInputMask(QStringLiteral("99/99/9999;_"));
+    g->addWidget(new QLabel(QStringLiteral("Situação"), d.corpo()), 0, 2);
+    auto *cbxSituacao = new QComboBox(d.corpo());
+    cbxSituacao->setObjectName(QStringLiteral("cbxSituacao"));
+    cbxSituacao->addItems({QStringLiteral("TODOS"), QStringLiteral("FECHADOS"), QStringLiteral("ABERTOS"), QStringLiteral("EXPEDIDOS")});
+    g->addWidget(cbxSituacao, 1, 2);
+    QLineEdit *edtAbertura = campo(QStringLiteral("Abertura"), "edtAbertura", 3, 3);
+    QLineEdit *edtEntregador = campo(QStringLiteral("Entregador"), "edtEntregador", 4, 5);
+    QLineEdit *edtNome = campo(QStringLiteral("Nome"), "edtNome", 5, 60);
+    edtNome->setReadOnly(true);
+    edtNome->setText(QStringLiteral("TODOS"));
+
+    QTableWidget *grade = novaGrade(d.corpo(),
+                                    {QStringLiteral("Data"), QStringLiteral("Ped."), QStringLiteral("Valor"), QStringLiteral("Sit."),
+                                     QStringLiteral("PDV"), QStringLiteral("Aber."), QStringLiteral("Ent."), QStringLiteral("Tempo Produção"),
+                                     QStringLiteral("Tempo Entrega"), QStringLiteral("Tempo Geral"), QStringLiteral("Atraso Produção"),
+                                     QStringLiteral("Atraso Entrega"), QStringLiteral("Atraso Geral")},
+                                    QStringLiteral("dbgPedido"));
+    d.layoutCorpo()->addWidget(grade);
+    d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Legenda Situação: (A) - Aberto  |  (E) - Expedido  |  (F) - Fechado"), d.corpo()));
+
+    if (AlterarData) {
+        mkeDataInicial->setFocus();
+    } else {
+        QDate ini, fim;
+        RegrasDelivery::intervaloAberto(ini, fim);
+        mkeDataInicial->setText(ini.toString(QStringLiteral("dd/MM/yyyy")));
+        mkeDataFinal->setText(fim.toString(QStringLiteral("dd/MM/yyyy")));
+        for (QLineEdit *e : {mkeDataInicial, mkeDataFinal}) {
+            e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+        }
+        cbxSituacao->setFocus();
+    }
+
+    std::vector<LinhaStatus> linhas;
+    QPushButton *detalhes = nullptr;
+    auto limpar = [&] {
+        linhas.clear();
+        grade->setRowCount(0);
+        if (detalhes)
+            detalhes->setEnabled(false);
+    };
+    auto consultar = [&]() {
+        FiltroStatus f;
+        const QString recusa = ValidarDatas(mkeDataInicial->text(), mkeDataFinal->text(), f);
+        if (!recusa.isEmpty()) {
+            Untfuncoes::Mensagem(kAtencao, recusa);
+            (recusa == QLatin1String("Data final inválida.") ? mkeDataFinal : mkeDataInicial)->setFocus();
+            return false;
+        }
+        f.situacao = cbxSituacao->currentIndex();
+        f.abertura = edtAbertura->text().trimmed().toInt();
+        f.entregador = edtEntregador->text().trimmed().toInt();
+        limpar();
+        if (!LerStatus(f, linhas))
+            return false;
+        if (linhas.empty()) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Nenhum pedido encontrado. "));
+            (AlterarData ? static_cast<QWidget *>(mkeDataInicial) : cbxSituacao)->setFocus();
+            return true;
+        }
+        grade->setRowCount(int(linhas.size()));
+        const auto direita = Qt::AlignRight | Qt::AlignVCenter;
+        for (int i = 0; i < int(linhas.size()); ++i) {
+            const LinhaStatus &l = linhas[size_t(i)];
+            celula(grade, i, 0, l.CAI_DATA.toString(QStringLiteral("dd/MM/yyyy")));
+            celula(grade, i, 1, QString::number(l.VDE_NUMPEDIDO), direita);
+            celula(grade, i, 2, dinheiro(l.VEN_VLRTOTAL), direita);
+            celula(grade, i, 3, l.VEN_SITUACAO, Qt::AlignCenter);
+            celula(grade, i, 4, QString::number(l.PDV_CODIGO), direita);
+            celula(grade, i, 5, QString::number(l.CAI_ABERTURA), direita);
+            celula(grade, i, 6, l.FUN_CODIGO > 0 ? QString::number(l.FUN_CODIGO) : QString(), direita);
+            celula(grade, i, 7, TextoMinutos(l.Producao), direita);
+            celula(grade, i, 8, TextoMinutos(l.Entrega), direita);
+            celula(grade, i, 9, TextoMinutos(l.Producao + l.Entrega), direita);
+            const int atrasos[] = {l.Atraso_Producao, l.Atraso_Entrega, l.Atraso_Total()};
+            for (int j = 0; j < 3; ++j) {
+                celula(grade, i, 10 + j, TextoMinutos(atrasos[j]), direita);
+                grade->item(i, 10 + j)->setBackground(atrasos[j] > 0 ? Qt::red : Qt::darkGreen);
+                grade->item(i, 10 + j)->setForeground(Qt::white);
+            }
+        }
+        grade->resizeColumnsToContents();
+        grade->setCurrentCell(0, 0);
+        grade->setFocus();
+        detalhes->setEnabled(true);
+        return true;
+    };
+    auto buscarEntregador = [&] {
+        const QString texto = edtEntregador->text().trimmed();
+        edtNome->setText(QStringLiteral("TODOS"));
+        if (texto.isEmpty())
+            return true;
+        QString nome;
+        if (!EntregadorAtivo(texto.toInt(), nome)) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Entregador não cadastrado."));
+            edtEntregador->setFocus();
+            edtEntregador->selectAll();
+            return false;
+        }
+        edtNome->setText(nome);
+        return true;
+    };
+    auto pesquisarEntregador = [&] {
+        QVector<TChave> chave{{QStringLiteral("FUN_CODIGO"), {}}};
+        if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Entregador"),
+                                      {{QStringLiteral("Código"), QStringLiteral("FUN_CODIGO")}, {QStringLiteral("Descrição"), QStringLiteral("FUN_NOME")}},
+                                      {{QStringLiteral("FUN_CODIGO"), QStringLiteral("Codigo"), {}, false},
+                                       {QStringLiteral("FUN_NOME"), QStringLiteral("Descrição"), {}, false}},
+                                      chave, QStringLiteral("CADFUNCIONARIO"),
+                                      QStringLiteral("LOJ_CODIGO = :LOJA AND FUN_ATIVO = 'S' AND FUN_ENTREGADOR = 'S'"),
+                                      {{QStringLiteral("LOJA"), MDIdentity->iLojaPadrao}}))
+            return;
+        edtEntregador->setText(chave.front().Valor);
+        (void)buscarEntregador(); // the chosen courier exists
+    };
+    auto abrirDetalhes = [&] {
+        const int i = grade->currentRow();
+        if (!detalhes->isEnabled() || i < 0 || i >= int(linhas.size()))
+            return;
+        const LinhaStatus &l = linhas[size_t(i)];
+        (void)TfrmConsDetalhesPedido::ExibirForm(l.CAI_DATA, l.VDE_NUMPEDIDO, l.VEN_CONTROLE, l.VEN_SITUACAO, 2, false); // a view
+    };
+    d.botao(QStringLiteral("Consultar Entregador [F2]"), pesquisarEntregador)->setObjectName(QStringLiteral("btnConsEntregador"));
+    d.botao(QStringLiteral("Consultar [F3]"), [&] {
+        if (consultar())
+            MDLogs->GravarLogBD(MDIdentity->iLojaPadrao, 65, 5, QString());
+    })->setObjectName(QStringLiteral("btnConsultar"));
+    detalhes = d.botao(QStringLiteral("Detalhes [F5]"), abrirDetalhes);
+    detalhes->setObjectName(QStringLiteral("btnDetalhes"));
+    detalhes->setEnabled(false);
+    d.botao(QStringLiteral("Fechar [ESC]"), [&d] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btnFechar"));
+    QObject::connect(edtEntregador, &QLineEdit::textEdited, &d, [&] { edtNome->clear(); });
+    QObject::connect(edtEntregador, &QLineEdit::editingFinished, &d, [&] {
+        if (edtEntregador->text().trimmed().isEmpty())
+            edtNome->setText(QStringLiteral("TODOS"));
+    });
+    d.aoConfirmar = [&] {
+        if (edtEntregador->hasFocus()) {
+            if (buscarEntregador())
+                (void)consultar(); // an empty result was told
+        } else if (QWidget *w = d.focusWidget()) {
+            w->nextInFocusChain()->setFocus();
+        }
+    };
+    d.aoTecla = [&](int key, const QString &texto) {
+        switch (key) {
+        case Qt::Key_F2:
+            if (edtEntregador->hasFocus())
+                pesquisarEntregador();
+            return true;
+        case Qt::Key_F3:
+            if (consultar())
+                MDLogs->GravarLogBD(MDIdentity->iLojaPadrao, 65, 5, QString());
+            return true;
+        case Qt::Key_F5:
+            abrirDetalhes();
+            return true;
+        default:
+            break;
+        }
+        // Digits only in the opening and courier fields.
+        if ((edtAbertura->hasFocus() || edtEntregador->hasFocus()) && texto.size() == 1 && texto.at(0).isPrint() && !texto.at(0).isDigit())
+            return true;
+        return false;
+    };
+    d.exec();
+}
+
+bool TfrmConsDetalhesPedido::ExibirForm(const QDate &dCaiData, int iNumPedido, int, const QString &sSituacao, int pi_TipoEntr, bool)
+{
+    Detalhe det;
+    bool encontrado = false;
+    if (!LerDetalhe(dCaiData, iNumPedido, sSituacao, pi_TipoEntr, det, encontrado))
+        return false;
+    if (!encontrado) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Pedido não encontrado."));
+        return false;
+    }
+    DialogoVenda d(QStringLiteral("Consulta Detalhes do Pedido"));
+    d.setObjectName(QStringLiteral("frmConsDetalhesPedido"));
+    GradePedidos::telaCheia(d);
+    QString titulo = QStringLiteral("Detalhes do Pedido %1 - PDV %2 - Abertura %3 - Aberto às %4")
+                         .arg(det.VDE_NUMPEDIDO)
+                         .arg(det.PDV_CODIGO)
+                         .arg(det.CAI_ABERTURA)
+                         .arg(det.VDE_HRABERTURA.toString(QStringLiteral("hh:mm")));
+    if (det.ENT_CODIGO > 0)
+        titulo += QStringLiteral(" - Entregador: ") + det.FUN_NOME;
+    auto *lblTitulo = new QLabel(titulo, d.corpo());
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    d.layoutCorpo()->addWidget(lblTitulo);
+
+    QTableWidget *itens = novaGrade(d.corpo(),
+                                    {QStringLiteral("Lançto"), QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Un"),
+                                     QStringLiteral("Vlr. Unit."), QStringLiteral("Qtde"), QStringLiteral("Subtotal")},
+                                    QStringLiteral("dbgItens"));
+    itens->setRowCount(int(det.Itens.size()));
+    const auto direita = Qt::AlignRight | Qt::AlignVCenter;
+    for (int i = 0; i < int(det.Itens.size()); ++i) {
+        const ItemDetalhe &it = det.Itens[size_t(i)];
+        celula(itens, i, 2, it.Descricao);
+        if (it.VIT_NUMLANCTO == 0)
+            continue; // an observation of the item above
+        celula(itens, i, 0, QString::number(it.VIT_NUMLANCTO), direita);
+        celula(itens, i, 1, it.Codigo);
+        celula(itens, i, 3, it.Unidade);
+        celula(itens, i, 4, dinheiro(it.VIT_VLRUNIT), direita);
+        celula(itens, i, 5, it.VIT_QTDE.format(QStringLiteral("###,###,##0.###")), direita);
+        celula(itens, i, 6, dinheiro(it.VIT_SUBTOTAL), direita);
+    }
+    itens->resizeColumnsToContents();
+    d.layoutCorpo()->addWidget(itens, 1);
+
+    auto *baixo = new QHBoxLayout;
+    d.layoutCorpo()->addLayout(baixo);
+    auto *totais = new QGridLayout;
+    baixo->addLayout(totais);
+    int linha = 0;
+    auto total = [&](const QString &rotulo, const char *nome, const QString &valor) {
+        totais->addWidget(new QLabel(rotulo, d.corpo()), linha, 0);
+        auto *v = new QLabel(valor, d.corpo());
+        v->setObjectName(QString::fromLatin1(nome));
+        v->setAlignment(direita);
+        totais->addWidget(v, linha++, 1);
+    };
+    total(QStringLiteral("Total de Produto (=)"), "lblTotalProduto", dinheiro(det.VEN_VLRBRUTO));
+    total(QStringLiteral("Tx. Entrega (+)"), "lblTaxaEntrega", dinheiro(det.VDE_VLRTXENTR));
+    total(QStringLiteral("Desconto (-)"), "lblDesconto", dinheiro(det.VEN_VLRDESCTO));
+    total(QStringLiteral("Total a Pagar (=)"), "lblTotalPagar", dinheiro(det.TotalPagar()));
+    total(QStringLiteral("Total Pago (=)"), "lblTotalPago", dinheiro(det.VEN_VLRPAGO));
+    total(QStringLiteral("Troco"), "lblTroco", dinheiro(det.VEN_TROCO));
+    total(QStringLiteral("Gorjeta"), "lblGorjeta", dinheiro(det.VEN_GORJETA));
+    total(QStringLiteral("Contra Vale"), "lblContraVale", dinheiro(det.VEN_VLRCVALE));
+    total(QStringLiteral("Transf C Cliente"), "lblTransfCliente", dinheiro(det.VEN_VLRTRANSFCTACL));
+
+    QTableWidget *pagamentos = novaGrade(d.corpo(), {QStringLiteral("Finalizador"), QStringLiteral("Valor")}, QStringLiteral("dbgFinalizadores"));
+    pagamentos->setRowCount(int(det.Pagamentos.size()));
+    for (int i = 0; i < int(det.Pagamentos.size()); ++i) {
+        celula(pagamentos, i, 0, det.Pagamentos[size_t(i)].first);
+        celula(pagamentos, i, 1, dinheiro(det.Pagamentos[size_t(i)].second), direita);
+    }
+    baixo->addWidget(pagamentos);
+
+    auto *cliente = new QGridLayout;
+    baixo->addLayout(cliente);
+    linha = 0;
+    for (const auto &[rotulo, valor] : std::initializer_list<std::pair<QString, QString>>{
+             {QStringLiteral("Nome:"), det.CLI_NOME},         {QStringLiteral("Fone:"), det.CLI_FONE},
+             {QStringLiteral("Endereço:"), det.CLI_ENDERECO}, {QStringLiteral("Compl.:"), det.CLI_COMPL},
+             {QStringLiteral("Bairro:"), det.CLI_BAIRRO},     {QStringLiteral("CEP:"), det.CLI_CEP},
+             {QStringLiteral("Cidade:"), det.CID_NOME},       {QStringLiteral("UF:"), det.CID_UF},
+             {QStringLiteral("Ponto de Referência:"), det.CLI_REFERENCIA}, {QStringLiteral("Obs:"), det.CLI_OBS}}) {
+        cliente->addWidget(new QLabel(rotulo, d.corpo()), linha, 0);
+        cliente->addWidget(new QLabel(valor, d.corpo()), linha++, 1);
+    }
+    d.botao(QStringLiteral("Fechar [F7]"), [&d] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btnFechar"));
+    d.aoTecla = [&d](int key, const QString &) {
+        if (key != Qt::Key_F7)
+            return false;
+        d.done(QDialog::Rejected);
+        return true;
+    };
+    itens->setFocus();
+    d.exec();
+    return false;
+}

@@ -1,0 +1,254 @@
+#include "sale/delivery/ui/TfrmTouchMenuDelivery.h"
+
+#include "cash/TMDCaixa.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "printing/Untfuncoes_gaveta.h"
+#include "sale/delivery/PedidosDelivery.h"
+#include "sale/delivery/RegrasDelivery.h"
+#include "sale/delivery/TmdDelivery.h"
+#include "sale/delivery/ui/TelasDelivery.h"
+#include "sale/model/TMDVenda.h"
+#include "shell/kit/MenuPrincipal.h"
+#include "shell/kit/TMenuPadrao.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+bool lancamentoBloqueado()
+{
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_DELBLOQLANCTOVENDAPDV")).toUpper() != QLatin1String("S"))
+        return false;
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Está bloqueada a funcionalidade de lançar venda Delivery. "));
+    return true;
+}
+
+// The order list through the table of delivery screens.
+void abrirLista(QChar Situacao, bool ConsCliente = false, int CLI_CODIGO = 0, bool Cancelar = false, bool ApenCons = false)
+{
+    TmdDelivery &d = TmdDelivery::criar();
+    QDate data = d.dDataVenda;
+    int numero = 0;
+    auto &tela = TelasDelivery::instancia().TouchConsPedido;
+    if (!tela) {
+        TelasDelivery::indisponivel(QStringLiteral("Consulta de Pedido"));
+        return;
+    }
+    (void)tela(Situacao, data, numero, ConsCliente, CLI_CODIGO, Cancelar, ApenCons); // a query: its choice is the list's own
+}
+
+// The phone look-up of the order-taking side; true with the customer chosen.
+bool clientePorFone(int &cliente, bool incluir, bool &voltar)
+{
+    auto &tela = TelasDelivery::instancia().TouchConsCliFone;
+    if (!tela) {
+        TelasDelivery::indisponivel(QStringLiteral("Consulta Cliente por Telefone"));
+        return false;
+    }
+    return tela(cliente, incluir, voltar);
+}
+
+void pedidosDoCliente()
+{
+    int cliente = 0;
+    bool voltar = false;
+    if (clientePorFone(cliente, false, voltar) && cliente > 0)
+        abrirLista(QLatin1Char('T'), true, cliente);
+}
+
+void cancelarPedido()
+{
+    if (!RegrasDelivery::ativa("CFG_DELCANCPOSVENDA")) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de cancelamento."));
+        return;
+    }
+    QDate data = TmdDelivery::criar().dDataVenda;
+    int numero = 0;
+    auto &tela = TelasDelivery::instancia().TouchConsPedido;
+    if (!tela) {
+        TelasDelivery::indisponivel(QStringLiteral("Consulta de Pedido"));
+        return;
+    }
+    if (!tela(QLatin1Char('A'), data, numero, false, 0, true, false) || numero <= 0)
+        return;
+    (void)PedidosDelivery::CancelarPedidoEscolhido(data, numero); // a refusal was told and rolled back
+}
+
+void tempoGeral()
+{
+    auto &tela = TelasDelivery::instancia().ConsStatusPedido;
+    if (!tela) {
+        TelasDelivery::indisponivel(QStringLiteral("Tempo Geral dos Pedidos"));
+        return;
+    }
+    tela(true, true);
+}
+
+class MenuDelivery : public TMenuPadrao
+{
+public:
+    MenuDelivery() : TMenuPadrao(QStringLiteral("VENDA DELIVERY"), nullptr, true)
+    {
+        setObjectName(QStringLiteral("frmTouchMenuDelivery"));
+        setWindowTitle(QStringLiteral("Touch Menu Delivery"));
+        setWindowState(Qt::WindowFullScreen);
+        setColunas(2);
+        auto *figuras = new QHBoxLayout;
+        // The day's figures beside the title, shown only when the setting asks for them.
+        const bool figurasAtivas = RegrasDelivery::ativa("CFG_EXIBIRTCTMVENDAS");
+        auto rotulo = [this, figuras, figurasAtivas](const QString &legenda, const char *nome) {
+            auto *c = new QLabel(legenda, pnlTitulo());
+            auto *l = new QLabel(pnlTitulo());
+            l->setObjectName(QString::fromLatin1(nome));
+            for (QLabel *x : {c, l}) {
+                x->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+                x->setVisible(figurasAtivas);
+                figuras->addWidget(x);
+            }
+            figuras->addSpacing(12);
+            return l;
+        };
+        lblFat = rotulo(QStringLiteral("Faturamento:"), "lblFat");
+        lblTC = rotulo(QStringLiteral("TC:"), "lblTC");
+        lblTM = rotulo(QStringLiteral("TM:"), "lblTM");
+        if (auto *l = qobject_cast<QBoxLayout *>(pnlTitulo()->layout()))
+            l->addLayout(figuras);
+        adicionarBotao(1, QStringLiteral("Novo Pedido"), [this] {
+            if (lancamentoBloqueado())
+                return;
+            int cliente = 0;
+            bool voltar = false;
+            (void)clientePorFone(cliente, true, voltar); // the look-up leads into the sale itself
+            atualizarFiguras();
+            if (voltar)
+                accept();
+        });
+        adicionarBotao(2, QStringLiteral("Alterar Pedido"), [this] {
+            if (lancamentoBloqueado())
+                return;
+            abrirLista(QLatin1Char('A'));
+            atualizarFiguras();
+        });
+        adicionarBotao(3, QStringLiteral("Cancelar Pedido"), [] { cancelarPedido(); });
+        adicionarBotao(4, QStringLiteral("Expedir Pedido"), [] {
+            auto &tela = TelasDelivery::instancia().TouchExpedirPedido;
+            if (tela)
+                tela();
+            else
+                TelasDelivery::indisponivel(QStringLiteral("Expedição de Pedido"));
+        });
+        adicionarBotao(5, QStringLiteral("Tempo Geral dos Pedidos"), [] { tempoGeral(); });
+        adicionarBotao(6, QStringLiteral("Fechamento por Entregador"), [this] {
+            auto &tela = TelasDelivery::instancia().TouchFechatoEntregador;
+            if (tela)
+                (void)tela(true, 1, false); // no courier was told on the screen
+            else
+                TelasDelivery::indisponivel(QStringLiteral("Fechamento por Entregador"));
+            atualizarFiguras();
+        });
+        adicionarBotao(7, QStringLiteral("Cons. Pedido Aberto"), [] { abrirLista(QLatin1Char('A')); });
+        adicionarBotao(8, QStringLiteral("Cons. Pedido Expedido"), [this] {
+            abrirLista(QLatin1Char('E'));
+            atualizarFiguras();
+        });
+        adicionarBotao(9, QStringLiteral("Cons. Pedido Cancelado"), [] { abrirLista(QLatin1Char('C')); });
+        adicionarBotao(10, QStringLiteral("Cons. Pedido por Cliente"), [] { pedidosDoCliente(); });
+        m_relogio.setInterval(60000);
+        QObject::connect(&m_relogio, &QTimer::timeout, this, [this] { atualizarFiguras(); });
+        atualizarFiguras();
+    }
+
+    // The day's revenue, ticket count and average ticket, every minute while the setting asks.
+    void atualizarFiguras()
+    {
+        if (!RegrasDelivery::ativa("CFG_EXIBIRTCTMVENDAS"))
+            return;
+        m_relogio.stop();
+        Currency fat;
+        int tc = 0;
+        double tm = 0;
+        MDVenda->ValoresTCTM(fat, tc, tm);
+        lblFat->setText(fat.format(QStringLiteral("#####0.00")));
+        lblTC->setText(QString::number(tc));
+        lblTM->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(tm, 'f', 2));
+        m_relogio.start();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_G && (e->modifiers() & Qt::AltModifier)) {
+            Untfuncoes::AbrirGaveta(QStringLiteral("TS"), false);
+            return;
+        }
+        if (MDConfigFiscal->gb_SISTHMLG && ((e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) || e->key() == Qt::Key_Backspace))
+            return; // no digit shortcuts in the homologation configuration
+        TMenuPadrao::keyPressEvent(e);
+    }
+
+private:
+    QLabel *lblFat = nullptr, *lblTC = nullptr, *lblTM = nullptr;
+    QTimer m_relogio;
+};
+
+} // namespace
+
+void TfrmTouchMenuDelivery::ExibirForm()
+{
+    TmdDelivery::criar();
+    {
+        MenuDelivery menu;
+        menu.exec();
+    }
+    TmdDelivery::liberar();
+}
+
+void TfrmMenuConsPediDeli::ExibirForm()
+{
+    TmdDelivery::criar();
+    TMenuPadrao menu(QStringLiteral("CONSULTA PEDIDOS DELIVERY"), nullptr, true);
+    menu.setObjectName(QStringLiteral("frmMenuConsPediDeli"));
+    menu.adicionarBotao(1, QStringLiteral("Tempo Geral dos Pedidos"), [] { tempoGeral(); });
+    menu.adicionarBotao(2, QStringLiteral("Pedido Aberto"), [] { abrirLista(QLatin1Char('A'), false, 0, false, true); });
+    menu.adicionarBotao(3, QStringLiteral("Pedido Expedido"), [] { abrirLista(QLatin1Char('E')); });
+    menu.adicionarBotao(4, QStringLiteral("Pedido Cancelado"), [] { abrirLista(QLatin1Char('C')); });
+    menu.adicionarBotao(5, QStringLiteral("Pedido por Cliente"), [] { pedidosDoCliente(); });
+    menu.exec();
+}
+
+void RegistrarMenuDelivery()
+{
+    MenuPrincipal::Botao b;
+    b.ordem = 58; // beside the table and card sales
+    b.legenda = QStringLiteral("Venda Delivery");
+    // A keyboard delivery terminal sees it once the keyboard sale screen is there.
+    b.visivel = [] {
+        return ModuloExiste()
+               && (MDIdentity->bPDV_TOUCHVDDELIVERY || (MDIdentity->bPDV_VDDELIVERY && TelasDelivery::instancia().VdDelivery));
+    };
+    b.verificar = [] {
+        if (!TMDCaixa::instancia().CaixaAberto()) {
+            Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
+            return false;
+        }
+        return true;
+    };
+    // The terminal's delivery sale: the touch delivery menu, or the keyboard sale screen.
+    b.abrir = [] {
+        if (MDIdentity->bPDV_TOUCHVDDELIVERY) {
+            TfrmTouchMenuDelivery::ExibirForm();
+            return;
+        }
+        TelasDelivery::instancia().VdDelivery();
+    };
+    MenuPrincipal::registrar(b);
+}

@@ -1,0 +1,346 @@
+// The order side: the lateness of the lists, the lists themselves, the dispatch of open orders and
+// the courier closing, through the rule class the keyboard and touch screens share.
+#include "DeliveryTeste.h"
+
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/delivery/PedidosDelivery.h"
+#include "sale/delivery/TmdDelivery.h"
+#include "sale/delivery/ui/TfrmConsPedido.h"
+#include "sale/delivery/ui/TfrmExpedirPedido.h"
+#include "sale/model/TiposVenda.h"
+#include "support/Modal.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace PedidosDelivery;
+
+namespace {
+
+QTime h(int hh, int mm)
+{
+    return QTime(hh, mm);
+}
+
+// ---- Lateness
+
+struct CasoTempo
+{
+    const char *nome;
+    QChar modo;
+    const char *situacao;
+    QTime abertura, producao, expedicao, fechamento;
+    int tempoProducao, tempoEntrega;
+    QTime agora;
+    const char *tempo; // the mode's time column
+    bool atrasado;
+};
+
+class TemposPedido : public ::testing::TestWithParam<CasoTempo>
+{};
+
+TEST_P(TemposPedido, MinutesAndLatenessFollowTheMode)
+{
+    const CasoTempo &c = GetParam();
+    const QDate hoje(2026, 3, 10);
+    Pedido p;
+    p.VEN_SITUACAO = QString::fromLatin1(c.situacao);
+    p.VDE_HRABERTURA = c.abertura;
+    p.VDE_HRENVPRODUCAO = c.producao;
+    p.VDE_HREXPEDICAO = c.expedicao;
+    p.VDE_HRFECHATO = c.fechamento;
+    p.TEMPOPRODUCAO = c.tempoProducao;
+    p.TEMPOENTREGA = c.tempoEntrega;
+    p.CAI_DATA = hoje.addDays(-1); // an earlier open day is timed on today's cash date
+    CalcularTempos(p, c.modo, hoje, QDateTime(hoje, c.agora));
+    const QString tempo = c.modo == QLatin1Char('A') ? p.TempoTotalProducao : c.modo == QLatin1Char('E') ? p.TempoTotalEntrega : p.TempoGeral;
+    EXPECT_EQ(tempo, QString::fromLatin1(c.tempo)) << c.nome;
+    EXPECT_EQ(p.Atrasado, c.atrasado) << c.nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TemposPedido,
+    ::testing::Values(
+        CasoTempo{"open within its production time", 'A', "A", h(19, 0), h(19, 0), {}, {}, 30, 20, h(19, 25), "25", false},
+        CasoTempo{"open past its production time", 'A', "A", h(19, 0), h(19, 0), {}, {}, 30, 20, h(19, 31), "31", true},
+        CasoTempo{"no time row: late after one minute", 'A', "A", h(19, 0), h(19, 0), {}, {}, 0, 0, h(19, 1), "1", true},
+        CasoTempo{"no time row: not late in the same minute", 'E', "E", h(19, 0), h(19, 0), h(19, 10), {}, 0, 0, h(19, 10), "0", false},
+        CasoTempo{"dispatched past its delivery time", 'E', "E", h(19, 0), h(19, 0), h(19, 10), {}, 30, 20, h(19, 45), "35", true},
+        CasoTempo{"settled after midnight counts across it", 'G', "F", h(23, 0), h(23, 20), h(23, 50), h(0, 10), 30, 30, h(1, 0),
+                  "40", false},
+        CasoTempo{"settled earlier in the morning is not moved", 'G', "F", h(9, 0), h(9, 0), h(10, 0), h(9, 0), 0, 59, h(11, 0), "60",
+                  true},
+        CasoTempo{"cancelled: no overall time, never late", 'G', "C", h(9, 0), h(9, 0), {}, {}, 0, 0, h(23, 0), "", false},
+        CasoTempo{"overall of an open order is its production", 'G', "A", h(9, 0), h(9, 0), {}, {}, 10, 0, h(9, 20), "20", true}));
+
+// ---- Lists, dispatch and courier closing on a delivery terminal
+
+using PedidosNaLoja = DeliveryTeste;
+
+TEST_F(PedidosNaLoja, ListsTakeTheSituationAndTheCustomerModeTakesEveryOrder)
+{
+    const int a = pedido();
+    const int b = pedido();
+    const int c = pedido();
+    ASSERT_GT(a * b * c, 0);
+    ASSERT_TRUE(d->ExpedirPedido(MDIdentity->dCAI_DATA, b, numeroPedido(b), 7));
+    executar("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE VEN_CONTROLE = :V", {{"V", c}});
+
+    ConsultaPedidos abertos(QLatin1Char('a'), false, 0, false);
+    ASSERT_TRUE(abertos.Carregar());
+    ASSERT_EQ(abertos.Pedidos.size(), 1u);
+    EXPECT_EQ(abertos.Pedidos[0].VEN_CONTROLE, a);
+    EXPECT_EQ(abertos.Titulo(), QStringLiteral("Consulta de Pedido Aberto"));
+    EXPECT_FALSE(abertos.PodeCancelar(0)) << "an open order has no dispatch to undo";
+
+    ConsultaPedidos expedidos(QLatin1Char('E'), false, 0, true);
+    ASSERT_TRUE(expedidos.Carregar());
+    ASSERT_EQ(expedidos.Pedidos.size(), 1u);
+    EXPECT_EQ(expedidos.Pedidos[0].FUN_NOME, QStringLiteral("João Moto"));
+    EXPECT_EQ(expedidos.Pedidos[0].CLI_NOME, QStringLiteral("Maria Souza"));
+    EXPECT_TRUE(expedidos.PodeCancelar(0));
+
+    ConsultaPedidos cliente(QLatin1Char(' '), true, 1, false);
+    ASSERT_TRUE(cliente.Carregar());
+    EXPECT_EQ(cliente.Pedidos.size(), 3u) << "the customer mode lists cancelled orders too";
+    EXPECT_EQ(cliente.ModoTempo(), QLatin1Char('G'));
+    EXPECT_EQ(cliente.Titulo(), QStringLiteral("Consulta de Pedido de Cliente"));
+    for (size_t i = 0; i < cliente.Pedidos.size(); ++i)
+        EXPECT_EQ(cliente.PodeCancelar(int(i)), cliente.Pedidos[i].VEN_SITUACAO == QLatin1String("E"))
+            << "undoing the dispatch of a cancelled order would reopen it";
+
+    ConsultaPedidos semPedido(QLatin1Char(' '), true, 99, true);
+    ASSERT_TRUE(semPedido.Carregar());
+    EXPECT_TRUE(semPedido.Pedidos.empty());
+    EXPECT_EQ(semPedido.MensagemVazia(), QStringLiteral("Não há pedido do cliente selecionado."));
+    EXPECT_EQ(ConsultaPedidos(QLatin1Char('E'), false, 0, true).MensagemVazia(), QStringLiteral("Não há pedido expedido."));
+}
+
+TEST_F(PedidosNaLoja, UndoingADispatchFromTheListReopensTheOrder)
+{
+    const int a = pedido();
+    ASSERT_GT(a, 0);
+    ASSERT_TRUE(d->ExpedirPedido(MDIdentity->dCAI_DATA, a, numeroPedido(a), 7));
+    ConsultaPedidos expedidos(QLatin1Char('E'), false, 0, false);
+    ASSERT_TRUE(expedidos.Carregar());
+    prompter->responder(true, QStringLiteral("Deseja cancelar a expedição do pedido: %1?").arg(numeroPedido(a)));
+    ASSERT_TRUE(expedidos.Cancelar(0, QStringLiteral("D")));
+    EXPECT_EQ(situacao(a), QStringLiteral("A"));
+    EXPECT_EQ(expedidos.Atualizar(0), -1) << "the emptied list closes";
+}
+
+TEST_F(PedidosNaLoja, CourierChangeAsksTheDialogAndKeepsTheOldOneOnNo)
+{
+    executar("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_DELPERMALTENTREGADOR', 'S')");
+    md->CarregarConfigGeral();
+    const int a = pedido();
+    ASSERT_TRUE(d->ExpedirPedido(MDIdentity->dCAI_DATA, a, numeroPedido(a), 7));
+    ConsultaPedidos expedidos(QLatin1Char('E'), false, 0, false);
+    ASSERT_TRUE(expedidos.Carregar());
+    ASSERT_TRUE(expedidos.PodeAlterarEntregador(0));
+    EXPECT_FALSE(expedidos.AlterarEntregador(0, [](int &) { return false; }));
+    EXPECT_EQ(ler("SELECT ENT_CODIGO FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", a}}).asInteger(), 7);
+    int oferecido = 0;
+    EXPECT_TRUE(expedidos.AlterarEntregador(0, [&](int &ent) {
+        oferecido = ent;
+        ent = 8;
+        return true;
+    }));
+    EXPECT_EQ(oferecido, 7) << "the dialog opens on the order's courier";
+    EXPECT_EQ(ler("SELECT ENT_CODIGO FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", a}}).asInteger(), 8);
+}
+
+TEST_F(PedidosNaLoja, DispatchAsksThenHandsTheOrderToTheCourierAndDropsItFromTheList)
+{
+    const int a = pedido();
+    const int b = pedido();
+    ASSERT_GT(a * b, 0);
+    ExpedicaoPedidos e(false);
+    ASSERT_TRUE(e.CarregarEntregadores());
+    ASSERT_EQ(e.Entregadores.size(), 2u);
+    EXPECT_EQ(e.Entregadores[0].FUN_NOME, QStringLiteral("João Moto")) << "by name";
+    ASSERT_TRUE(e.CarregarPedidos());
+    ASSERT_EQ(e.Pedidos.size(), 2u);
+    EXPECT_EQ(e.Pedidos[0].CLI_ENDERECO, QStringLiteral("Rua das Flores")) << "no registered street: the address as typed";
+
+    prompter->esperarMensagem(QStringLiteral("Informe o entregador."));
+    EXPECT_EQ(e.Expedir(0, 0, QString()), ExpedicaoPedidos::Resultado::NaoConfirmado);
+
+    const QString pergunta = QStringLiteral("Confirma expedição do pedido número %1? Entregador: João Moto").arg(numeroPedido(a));
+    prompter->responder(false, pergunta);
+    EXPECT_EQ(e.Expedir(0, 7, QStringLiteral("João Moto")), ExpedicaoPedidos::Resultado::NaoConfirmado);
+    EXPECT_EQ(situacao(a), QStringLiteral("A"));
+
+    prompter->responder(true, pergunta);
+    EXPECT_EQ(e.Expedir(0, 7, QStringLiteral("João Moto")), ExpedicaoPedidos::Resultado::Expedido);
+    EXPECT_EQ(situacao(a), QStringLiteral("E"));
+    EXPECT_EQ(ler("SELECT ENT_CODIGO FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", a}}).asInteger(), 7);
+    EXPECT_FALSE(ler("SELECT VDE_HREXPEDICAO FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", a}}).isNull());
+    ASSERT_EQ(e.Pedidos.size(), 1u);
+    EXPECT_EQ(e.Pedidos[0].VEN_CONTROLE, b);
+}
+
+TEST_F(PedidosNaLoja, AnOrderCancelledMeanwhileIsRefusedAndTheListReadAgain)
+{
+    const int a = pedido();
+    const int b = pedido();
+    ExpedicaoPedidos e(true);
+    ASSERT_TRUE(e.CarregarPedidos());
+    ASSERT_EQ(e.Pedidos.size(), 2u);
+    executar("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE VEN_CONTROLE = :V", {{"V", a}}); // another terminal
+    prompter->responder(true, QStringLiteral("Confirma expedição do pedido número %1?").arg(numeroPedido(a)));
+    prompter->esperarMensagem(QStringLiteral("O Pedido não está disponível para Expedição."));
+    EXPECT_EQ(e.Expedir(0, 7, QStringLiteral("João Moto")), ExpedicaoPedidos::Resultado::Recusado);
+    EXPECT_EQ(situacao(a), QStringLiteral("C")) << "a cancelled order is never dispatched";
+    ASSERT_EQ(e.Pedidos.size(), 1u);
+    EXPECT_EQ(e.Pedidos[0].VEN_CONTROLE, b);
+}
+
+TEST_F(PedidosNaLoja, SortingByCustomerAndBackByNumber)
+{
+    (void)pedido();
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE, TXE_CODIGO) VALUES (1, 2, 'Ana Lima', '4133330000', 1)");
+    d->InicializarVenda(QStringLiteral("D"));
+    ASSERT_TRUE(d->CarregarCliente(2));
+    d->iVDE_NUMPEDIDO = d->ObterProximoNumPedido(MDIdentity->dCAI_DATA, false);
+    Currency q(1);
+    ASSERT_TRUE(d->CarregarProduto(QStringLiteral("2"), QStringLiteral("D"), q) && d->LanctoItem(d->iPRO_CODIGO, QStringLiteral("D"), q));
+    ASSERT_TRUE(d->FinalizarVenda(QStringLiteral("D"), true));
+    ExpedicaoPedidos e(true);
+    ASSERT_TRUE(e.CarregarPedidos());
+    ASSERT_EQ(e.Pedidos.size(), 2u);
+    EXPECT_EQ(e.Pedidos[0].CLI_NOME, QStringLiteral("Maria Souza"));
+    e.Ordenar(QStringLiteral("CLI_NOME"));
+    EXPECT_EQ(e.Pedidos[0].CLI_NOME, QStringLiteral("Ana Lima"));
+    e.Ordenar(QStringLiteral("VDE_NUMPEDIDO"));
+    EXPECT_EQ(e.Pedidos[0].CLI_NOME, QStringLiteral("Maria Souza"));
+}
+
+TEST_F(PedidosNaLoja, CourierClosingShowsWhatHeOwesAndSettlesTheRunWhole)
+{
+    const int a = pedido();
+    const int b = pedido();
+    const int outro = pedido();
+    for (int v : {a, b})
+        ASSERT_TRUE(d->ExpedirPedido(MDIdentity->dCAI_DATA, v, numeroPedido(v), 7));
+    ASSERT_TRUE(d->ExpedirPedido(MDIdentity->dCAI_DATA, outro, numeroPedido(outro), 8));
+    executar("UPDATE VENDA SET VEN_TROCO = 2, VEN_GORJETA = 3 WHERE VEN_CONTROLE = :V", {{"V", a}});
+
+    FechamentoEntregador f;
+    ASSERT_TRUE(f.CarregarPedidos(7, QStringLiteral("João Moto")));
+    ASSERT_EQ(f.Pedidos.size(), 2u);
+    ASSERT_TRUE(f.CarregarResumo());
+    ASSERT_EQ(f.Pagamentos.size(), 1u);
+    EXPECT_EQ(f.Pagamentos[0].Valor, Currency(22));
+    EXPECT_EQ(f.TOTPEDIDO, Currency(22));
+    EXPECT_EQ(f.TOTTXENTR, Currency(10));
+    EXPECT_EQ(f.TOTGORJETA, Currency(3));
+    EXPECT_EQ(f.TotalGeral(), Currency(24)) << "orders and change; the tip is shown only";
+    EXPECT_EQ(f.TotalLiquido(), Currency(14)) << "the fees stay with the courier";
+
+    EXPECT_EQ(f.Fechar(QStringLiteral("D")), 2);
+    EXPECT_EQ(situacao(a), QStringLiteral("F"));
+    EXPECT_EQ(situacao(b), QStringLiteral("F"));
+    EXPECT_EQ(situacao(outro), QStringLiteral("E")) << "another courier's order stays out";
+    EXPECT_EQ(ler("SELECT COUNT(DISTINCT VDE_HRFECHATO) FROM VENDADELIVERY WHERE VEN_CONTROLE IN (:A, :B)", {{"A", a}, {"B", b}}).asInteger(), 1)
+        << "one closing time for the run";
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtPrincipal)) << "the run is stored";
+
+    ASSERT_TRUE(f.CarregarPedidos(7, QStringLiteral("João Moto")));
+    EXPECT_TRUE(f.Pedidos.empty());
+}
+
+TEST_F(PedidosNaLoja, ACourierRunWithAChequeNotGivenIsRolledBackWhole)
+{
+    executar("UPDATE CADFINALIZADOR SET FIN_DADOSADICIONAIS = 'S' WHERE FIN_CODIGO = 2");
+    const int a = pedido();
+    FIN_CODIGO = 2;
+    const int b = pedido();
+    for (int v : {a, b})
+        ASSERT_TRUE(d->ExpedirPedido(MDIdentity->dCAI_DATA, v, numeroPedido(v), 7));
+    TmdDelivery::Telas::instancia().DadosCheque = [](const QString &, const QString &, TDadosCheque &) { return false; };
+    FechamentoEntregador f;
+    ASSERT_TRUE(f.CarregarPedidos(7, QStringLiteral("João Moto")));
+    prompter->esperarMensagem(QStringLiteral("O pedido não será finalizado, pois não foi informado os dado do cheque. "));
+    EXPECT_EQ(f.Fechar(QStringLiteral("D")), -1);
+    EXPECT_EQ(situacao(a), QStringLiteral("E")) << "the first order of the run is not left settled";
+    EXPECT_EQ(situacao(b), QStringLiteral("E"));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtPrincipal));
+    EXPECT_EQ(f.Pedidos.size(), 2u) << "the list stays for another try";
+}
+
+// The touch dispatch screen: the courier touched, then the order row touched and confirmed.
+TEST_F(PedidosNaLoja, TouchDispatchScreenDispatchesTheTouchedOrderAndClosesWhenEmpty)
+{
+    const int a = pedido();
+    ASSERT_GT(a, 0);
+    prompter->responder(true, QStringLiteral("Confirma expedição do pedido número %1?").arg(numeroPedido(a)));
+    QString entregador;
+    aoAbrirModal(QStringLiteral("frmTouchExpedirPedido"), [&](QWidget *w) {
+        auto *ent = w->findChild<QTableWidget *>(QStringLiteral("grdEntregadores"));
+        ent->setCurrentCell(1, 0); // Pedro Bike
+        w->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click();
+        entregador = w->findChild<QWidget *>(QStringLiteral("lblEntregador"))->property("text").toString();
+        auto *pedidos = w->findChild<QTableWidget *>(QStringLiteral("grdPedidos"));
+        emit pedidos->cellClicked(0, 1);
+    });
+    TfrmTouchExpedirPedido::ExibirForm();
+    EXPECT_EQ(entregador, QStringLiteral("Entregador: Pedro Bike"));
+    EXPECT_EQ(situacao(a), QStringLiteral("E"));
+    EXPECT_EQ(ler("SELECT ENT_CODIGO FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", a}}).asInteger(), 8);
+}
+
+
+// "Cancelar Pedido" of the touch menu: the open order picked on the list (its lock taken) is asked
+// about and cancelled; "Não" rolls the lock back so another terminal may take the order.
+TEST_F(PedidosNaLoja, MenuCancellingTakesTheLockAsksAndCancelsOrRollsBack)
+{
+    const int a = pedido();
+    ASSERT_GT(a, 0);
+    TmdDelivery::Telas::instancia().Justificativa = [](const QString &, QString &j) {
+        j = QStringLiteral("CLIENTE DESISTIU");
+        return true;
+    };
+    ConsultaPedidos abertos(QLatin1Char('A'), false, 0, true);
+    ASSERT_TRUE(abertos.Carregar());
+    ASSERT_TRUE(abertos.TravarParaCancelar(0));
+    prompter->responder(false, QStringLiteral("Confirma o cancelamento do pedido?"));
+    EXPECT_FALSE(CancelarPedidoEscolhido(MDIdentity->dCAI_DATA, numeroPedido(a)));
+    EXPECT_EQ(situacao(a), QStringLiteral("A"));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the lock is let go";
+
+    ASSERT_TRUE(abertos.TravarParaCancelar(0));
+    prompter->responder(true, QStringLiteral("Confirma o cancelamento do pedido?"));
+    EXPECT_TRUE(CancelarPedidoEscolhido(MDIdentity->dCAI_DATA, numeroPedido(a)));
+    EXPECT_EQ(situacao(a), QStringLiteral("C"));
+}
+
+// The keyboard list paints the mode's time red for a late order and green for one on time.
+TEST_F(PedidosNaLoja, KeyboardListMarksTheLateDispatchedOrder)
+{
+    const int a = pedido();
+    const int b = pedido();
+    for (int v : {a, b})
+        ASSERT_TRUE(d->ExpedirPedido(MDIdentity->dCAI_DATA, v, numeroPedido(v), 7));
+    executar("INSERT INTO CADTEMPODELIVERY (LOJ_CODIGO, TVD_CODIGO, TVD_DESCRICAO, TVD_TEMPO) VALUES (1, 9, 'Entrega', 30)");
+    executar("UPDATE VENDADELIVERY SET TVD_CODENTREGA = '9', VDE_HREXPEDICAO = :H WHERE VEN_CONTROLE = :V",
+             {{"H", QDateTime(MDIdentity->dCAI_DATA, QTime::currentTime().addSecs(-45 * 60))}, {"V", a}});
+    executar("UPDATE VENDADELIVERY SET TVD_CODENTREGA = '9', VDE_HREXPEDICAO = :H WHERE VEN_CONTROLE = :V",
+             {{"H", QDateTime(MDIdentity->dCAI_DATA, QTime::currentTime())}, {"V", b}});
+    if (QTime::currentTime() < QTime(0, 50))
+        GTEST_SKIP() << "too close to midnight for a dispatch 45 minutes ago on today's date";
+    std::vector<bool> atrasados;
+    aoAbrirModal(QStringLiteral("frmConsPedido"), [&](QWidget *w) {
+        auto *t = w->findChild<QTableWidget *>(QStringLiteral("grdPedidos"));
+        for (int i = 0; i < t->rowCount(); ++i)
+            atrasados.push_back(t->item(i, 5)->data(Qt::UserRole).toBool());
+        tecla(w, Qt::Key_Escape);
+    });
+    QDate data;
+    int numero = 0;
+    EXPECT_FALSE(TfrmConsPedido::ExibirForm(QLatin1Char('E'), data, numero, false, 0));
+    EXPECT_EQ(atrasados, (std::vector<bool>{true, false}));
+}
+
+} // namespace
