@@ -33,7 +33,6 @@ const std::set<std::string> kSemProvedor = {
     "AtualizacaoDiariaServicos.exportarFidelidade",
     "AtualizacaoDiariaServicos.limpezaLog",
     "AtualizacaoDiariaServicos.statusLojaApp",
-    "MenuOperacionalServicos.painelMetas",
     "ReducaoZServicos.lanctoDadosRZ",
     "Untecf::GanchosReducaoZ.mesasAbertas",
     "Untecf::GanchosReducaoZ.finalizarMesaCartao",
