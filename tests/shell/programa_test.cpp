@@ -4077,7 +4077,12 @@ TEST(Programa, StoreDayImportsTheAgreementBalanceSellsOnTheMemberAccountAndSends
             ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
             aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
                 aoAbrirModal(QStringLiteral("frmTouchSelecionarCliente"), [&](QWidget *c) {
-                    c->findChild<QLineEdit *>(QStringLiteral("edCodigo"))->setText(QStringLiteral("12"));
+                    // The member's code is the one the import gave her at the opening.
+                    auto att = FbAttachment::attach(p);
+                    auto tr = att->startTransaction();
+                    DataSetPtr m = att->query(*tr, QStringLiteral("SELECT CLI_CODIGO FROM CADCLIENTE WHERE CLI_MATRICULA = '501'"), {});
+                    ASSERT_FALSE(m->IsEmpty()) << "the balance file was not imported at the cash opening";
+                    c->findChild<QLineEdit *>(QStringLiteral("edCodigo"))->setText(m->Field(0).asString().trimmed());
                     naConta = true;
                     clicar(c, "btnSim");
                 });
@@ -4093,7 +4098,7 @@ TEST(Programa, StoreDayImportsTheAgreementBalanceSellsOnTheMemberAccountAndSends
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_TRUE(naConta);
 
-    // The member came in with the file: customer 12 of the agreement, its account and balance.
+    // The member came in with the file: a customer of the agreement, its account and balance.
     QDate hoje;
     {
         auto att = FbAttachment::attach(p);
@@ -4101,7 +4106,7 @@ TEST(Programa, StoreDayImportsTheAgreementBalanceSellsOnTheMemberAccountAndSends
         DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT C.CLI_NOME, C.CNV_CODIGO, S.VCS_SALDO FROM CADCLIENTE C JOIN VENDACLIENTE V "
                                                        "ON V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CLI_CODIGO = C.CLI_CODIGO JOIN VENDACLIENTESALDO S "
                                                        "ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.VCL_CONTROLE = V.VCL_CONTROLE "
-                                                       "WHERE C.CLI_CODIGO = 12 AND C.CLI_MATRICULA = '501'"), {});
+                                                       "WHERE C.CLI_MATRICULA = '501'"), {});
         ASSERT_FALSE(ds->IsEmpty()) << "the balance file was not imported at the cash opening";
         EXPECT_EQ(ds->Field(0).asString().trimmed(), QStringLiteral("RITA MEMBRO"));
         EXPECT_EQ(ds->Field(1).asInteger(), 3);
