@@ -3,6 +3,8 @@
 
 #include "printing/Untfuncoes_cabecalho.h"
 
+#include <optional>
+
 namespace RelatoriosCartao {
 
 using namespace Controle;
@@ -115,26 +117,28 @@ Relatorios::Consulta LogAbertura(const FiltroLog &f)
                            "LEFT JOIN CADPORTARIA P ON P.LOJ_CODIGO = LVC.LOJ_CODIGO AND P.POR_CODIGO = LVC.POR_CODIGO "
                            "WHERE LVC.LOJ_CODIGO = :LOJ AND LVC.CAI_DATA BETWEEN :INI AND :FIM");
     c.parametros = {{QStringLiteral("LOJ"), f.loja}, {QStringLiteral("INI"), f.inicial}, {QStringLiteral("FIM"), f.final}};
-    const auto inteiro = [&](const QString &texto, const char *coluna, const char *nome) {
+    const auto condicao = [&](const char *coluna, const char *nome, const SqlValue &valor) {
+        c.sql += QStringLiteral(" AND %1 = :%2").arg(QString::fromLatin1(coluna), QString::fromLatin1(nome));
+        c.parametros.push_back({QString::fromLatin1(nome), valor});
+    };
+    // The card and the control are typed as digits: anything else is no filter.
+    const auto numero = [](const QString &texto) {
         bool ok = false;
         const qlonglong v = texto.trimmed().toLongLong(&ok);
-        if (!ok)
-            return;
-        c.sql += QStringLiteral(" AND %1 = :%2").arg(QString::fromLatin1(coluna), QString::fromLatin1(nome));
-        c.parametros.push_back({QString::fromLatin1(nome), v});
+        return ok ? std::optional<qlonglong>(v) : std::nullopt;
     };
-    inteiro(f.cartao, "VC.CAR_CODIGO", "CAR");
-    inteiro(f.controle, "VC.VCA_CONTROLE", "VCA");
+    if (const auto cartao = numero(f.cartao))
+        condicao("VC.CAR_CODIGO", "CAR", *cartao);
+    if (const auto controle = numero(f.controle))
+        condicao("VC.VCA_CONTROLE", "VCA", *controle);
     if (f.pdv >= 0)
-        inteiro(QString::number(f.pdv), "LVC.PDV_CODIGO", "PDV");
+        condicao("LVC.PDV_CODIGO", "PDV", f.pdv);
     if (f.abertura >= 0)
-        inteiro(QString::number(f.abertura), "LVC.CAI_ABERTURA", "ABE");
-    if (!f.usuario.trimmed().isEmpty()) {
-        c.sql += QStringLiteral(" AND LVC.USU_NOME = :USU");
-        c.parametros.push_back({QStringLiteral("USU"), f.usuario});
-    }
+        condicao("LVC.CAI_ABERTURA", "ABE", f.abertura);
+    if (!f.usuario.trimmed().isEmpty())
+        condicao("LVC.USU_NOME", "USU", f.usuario);
     if (f.portaria >= 0)
-        inteiro(QString::number(f.portaria), "LVC.POR_CODIGO", "POR");
+        condicao("LVC.POR_CODIGO", "POR", f.portaria);
     c.sql += QStringLiteral(" ORDER BY LVC.CAI_DATA, VC.CAR_CODIGO, VC.VCA_CONTROLE, LVC.VLA_NUMLANCTO");
     return c;
 }

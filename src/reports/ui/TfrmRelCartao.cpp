@@ -30,13 +30,11 @@ namespace {
 bool semModificador(const QKeyEvent *e) { return !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)); }
 
 // A report screen without a grid: the period, the screen's filters and "Confirmar [F6]".
-QPushButton *montarSemGrade(QPushButton *btConsultar, QTableWidget *grade, QPushButton *imprimir,
-                            QPushButton *botao)
+QPushButton *montarSemGrade(QPushButton *btConsultar, QTableWidget *grade, QPushButton *imprimir, QPushButton *botao)
 {
     btConsultar->hide();
     grade->hide();
     imprimir->hide();
-    botao->setObjectName(QStringLiteral("btnConfirmar"));
     return botao;
 }
 
