@@ -56,6 +56,29 @@ struct Aguarde
 
 bool autorizada(const QString &cStat) { return cStat == QLatin1String("100") || cStat == QLatin1String("150"); }
 bool cancelada(const QString &cStat) { return cStat == QLatin1String("101") || cStat == QLatin1String("135"); }
+// The authority has not decided yet (no answer, still processing, out of service): the intent stays.
+bool semDecisao(const QString &cStat)
+{
+    return cStat.isEmpty() || cStat == QLatin1String("105") || cStat == QLatin1String("108") || cStat == QLatin1String("109");
+}
+
+// An earlier request of this kind for the sale whose outcome is not settled yet: sending another
+// could issue or cancel the invoice twice. Told, with the way to settle it.
+bool pedidoEmAberto(TMDCore &md, char tipo, int venda, const QDate &data)
+{
+    QList<Operacoes::Intencao> lista;
+    if (!Operacoes::LerIntencoes(md, lista)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível ler as operações pendentes da NF-e."));
+        return true;
+    }
+    for (const Operacoes::Intencao &i : lista)
+        if (i.tipo == tipo && i.venda == venda && i.data == data) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("O envio anterior desta NF-e ainda não teve resposta da SEFAZ. "
+                                                          "A NF-e será conferida ao reiniciar o programa."));
+            return true;
+        }
+    return false;
+}
 
 } // namespace
 
@@ -72,19 +95,22 @@ bool TMDNFe::RatearValores(int iNumControle, const QDate &dVenData)
         return false;
     if (ds->IsEmpty())
         return true;
-    const Currency bruto = ds->Field(0).asCurrency();
-    if (bruto <= Currency())
-        return true;
     const Currency totais[4] = {ds->Field(1).asCurrency(), ds->Field(2).asCurrency(), ds->Field(3).asCurrency(),
                                 ds->Field(4).asCurrency()};
+    // Only the lines the document carries share the values, in proportion to their own sum.
     if (db.Consultar(QStringLiteral("SELECT VIT_NUMLANCTO, VIT_SUBTOTAL FROM VENDAITEM WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
-                                    "VEN_CONTROLE = :V ORDER BY VIT_SUBTOTAL, VIT_NUMLANCTO"),
+                                    "VEN_CONTROLE = :V AND COALESCE(VIT_CANCELADO, 'N') = 'N' ORDER BY VIT_SUBTOTAL, VIT_NUMLANCTO"),
                      ds, TMDDatabase::ibtAuxiliar, chave)
         != TMDDatabase::rsOk)
         return false;
     QList<QPair<int, Currency>> linhas;
-    for (ds->First(); !ds->Eof(); ds->Next())
+    Currency bruto;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
         linhas << qMakePair(int(ds->Field(0).asInteger()), ds->Field(1).asCurrency());
+        bruto += linhas.last().second;
+    }
+    if (bruto <= Currency())
+        return true;
     Currency dados[4];
     TransacaoEscopo tr(db, TMDDatabase::ibtPrincipal);
     for (qsizetype n = 0; n < linhas.size(); ++n) {
@@ -113,7 +139,10 @@ bool TMDNFe::RatearValores(int iNumControle, const QDate &dVenData)
 bool TMDNFe::GerarNFe(int iNumControle, const QDate &dVenData, TNFe &nfe, QString &erro)
 {
     nfe.Limpar();
-    (void)RatearValores(iNumControle, dVenData); // a failed spread leaves the lines' previous shares
+    if (!RatearValores(iNumControle, dVenData)) {
+        erro = QStringLiteral("Não foi possível ratear os valores da nota entre os itens.");
+        return false;
+    }
     TMDDatabase &db = MDDatabase(m_md);
     const TMDIdentity &id = MDIdentity(m_md);
     const SqlParams chave{{"L", id.iLojaPadrao}, {"D", dVenData}, {"V", iNumControle}};
@@ -493,6 +522,8 @@ bool TMDNFe::EnviarNFe(int iNumControle, const QDate &dVenData)
                                         + QStringLiteral("a venda não tem os dados da NF-e (cliente, cidade ou itens)."));
         return false;
     }
+    if (pedidoEmAberto(m_md, 'T', iNumControle, dVenData))
+        return false;
     // Journal first: the intent ('T', an NF-e on its way) is committed before the request goes out.
     Operacoes::Intencao envioNFe = Operacoes::Cancelamento(dVenData, iNumControle, serie, numero, QStringLiteral("A"), -1, id.sUSU_NOME);
     envioNFe.tipo = 'T';
@@ -605,6 +636,8 @@ bool TMDNFe::CancelarNFe(const QString &sChave, const QString &sProtocolo, int i
     q.CancelaNota.protocolo = sProtocolo;
     q.CancelaNota.CNPJDest = digitos(id.sLOJ_CNPJ);
 
+    if (pedidoEmAberto(m_md, 'X', iNumControle, dVenData))
+        return false;
     Operacoes::Intencao i = Operacoes::Cancelamento(dVenData, iNumControle, ds->Field(0).asString().trimmed(),
                                                     int(ds->Field(1).asInteger()), QStringLiteral("F"), -1, id.sUSU_NOME);
     i.tipo = 'X';
@@ -619,7 +652,7 @@ bool TMDNFe::CancelarNFe(const QString &sChave, const QString &sProtocolo, int i
     const ResultadoQfx envio = q.CancelarNFe();
     PontoQueda::Marcar("nfe.cancelamento.enviado");
     const QString cStat = envio.ok() ? q.Retorno.cStat.trimmed() : QString();
-    if (envio.ok() && (cStat == QLatin1String("135") || cStat == QLatin1String("100") || cStat == QLatin1String("101"))) {
+    if (envio.ok() && cancelada(cStat)) {
         if (!registrarCancelamentoNFe(iNumControle, dVenData, false, q.Retorno.nProt.trimmed().left(60), intencao)) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("O cancelamento foi aceito, mas não foi possível registrá-lo. "
                                                        "Ele será consultado na próxima inicialização."));
@@ -639,11 +672,15 @@ bool TMDNFe::tratarQuedaNFe(const Operacoes::Intencao &i, const TQfxNFCe &q, con
     if (i.tipo == 'T') {
         if (autorizada(cStat))
             return registrarAutorizacaoNFe(i.venda, i.data, q, i.id);
+        if (semDecisao(cStat))
+            return false; // asked again at the next start; never sent again meanwhile
         // Not at the authority: the invoice stays pending, to be transmitted again by the operator.
         return Operacoes::ApagarIntencao(m_md, i.id, 3);
     }
     if (cancelada(cStat))
         return registrarCancelamentoNFe(i.venda, i.data, false, q.Retorno.nProt.trimmed().left(60), i.id);
+    if (semDecisao(cStat))
+        return false;
     return Operacoes::ApagarIntencao(m_md, i.id, 3);
 }
 
