@@ -530,7 +530,9 @@ bool GerarArquivoCorvimar(const std::vector<QDate> &dias, bool mostrar)
     MDLogs->GravarLogBD(MDIdentity->iLojaPadrao, 145, 4, QStringLiteral("V.CAI_DATA IN (%1)").arg(textos.join(QLatin1Char(','))));
     if (mostrar && !falhou)
         Untfuncoes::Mensagem(kAtencao, gastos.empty() ? QStringLiteral("Período sem movimentação Corvimar.") : QStringLiteral("Arquivo gerado com sucesso."));
-    return escrito;
+    // A day whose file could not be written must not be sent (and marked) with the others: the
+    // whole set waits for the next run.
+    return escrito && !falhou;
 }
 
 bool ConfirmarEnviarArquivoCtaCliente()

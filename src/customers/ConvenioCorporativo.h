@@ -103,7 +103,7 @@ bool VeriClieCorxSemMatr();
 
 QString GerarNomeArquivoCorvimar(const QDate &dia); // ddmmyyyy
 // Writes the day files of the days listed (the plain file and the enciphered copy with its
-// digest); true when at least one was written. `mostrar`: the end messages.
+// digest); true when at least one was written and none failed. `mostrar`: the end messages.
 bool GerarArquivoCorvimar(const std::vector<QDate> &dias, bool mostrar);
 // The plain file and the kept copy of one day.
 [[nodiscard]] bool SalvarArquivosCorvimar(const QStringList &registros, const QDate &dia);

@@ -690,9 +690,11 @@ bool TfrmCadClienteRetaguarda::ValidarAreaAtuacao()
     if (!bTrabLogradouro || edtNumero->text().isEmpty())
         return true;
     DataSetPtr ds;
-    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 LGR_CODIGO, LGR_CEP FROM CADLOGRADOURO WHERE LGR_LOGRADOURO = :RUA "
+    // The store's own active streets, the same the save takes the street's code from.
+    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 LGR_CODIGO, LGR_CEP FROM CADLOGRADOURO WHERE LOJ_CODIGO = :LOJ AND LGR_LOGRADOURO = :RUA "
                                              "AND :NUM BETWEEN LGR_INFERIOR AND LGR_SUPERIOR AND LGR_ATIVO = 'S'"),
-                              ds, TMDDatabase::ibtAuxiliar, {{"RUA", cbxLogradouro->currentText()}, {"NUM", edtNumero->text().toInt()}})
+                              ds, TMDDatabase::ibtAuxiliar,
+                              {{"LOJ", loja()}, {"RUA", cbxLogradouro->currentText()}, {"NUM", edtNumero->text().toInt()}})
             == TMDDatabase::rsOk
         && !ds->IsEmpty()) {
         edtCEP->setText(ds->FieldByName(QStringLiteral("LGR_CEP")).asString());
@@ -980,7 +982,7 @@ bool TfrmCadClienteRetaguarda::GravarRegistro()
     if (bTrabLogradouro) {
         c.push_back({QStringLiteral("LGR_CODIGO"), {},
                      QStringLiteral("(SELECT FIRST 1 LGR_CODIGO FROM CADLOGRADOURO WHERE LOJ_CODIGO = :LGR_LOJ AND LGR_LOGRADOURO = :LGR_RUA "
-                                    "AND :LGR_NUM BETWEEN LGR_INFERIOR AND LGR_SUPERIOR)")});
+                                    "AND :LGR_NUM BETWEEN LGR_INFERIOR AND LGR_SUPERIOR AND LGR_ATIVO = 'S')")});
         extra = {{"LGR_LOJ", loja()}, {"LGR_RUA", cbxLogradouro->currentText()}, {"LGR_NUM", edtNumero->text().toInt()}};
     }
     if (MDConfigFiscal->gb_SISTHMLG || bTrabLogradouro || (nfce && !edtNumero->text().isEmpty()))
