@@ -427,7 +427,7 @@ ExpedicaoPedidos::Resultado ExpedicaoPedidos::Expedir(int i, int ENT_CODIGO, con
         return Resultado::Recusado; // "Registro bloqueado." was told by the lock
     Pedidos.erase(Pedidos.begin() + i);
     if (ativa("CFG_CALLENVIARSTATUSPEDIDO"))
-        d.ValiEnviStatCallCent(3, MDIdentity->dCAI_DATA, p.VDE_NUMPEDIDO);
+        d.ValiEnviStatCallCent(3, p.CAI_DATA, p.VDE_NUMPEDIDO); // the order is found by its own cash day
     if (config("CFG_DELMOMENTOIMPCNF") == QLatin1String("E"))
         Untfuncoes::ImprimirCanhotoDelivery(false, p.VEN_CONTROLE, p.CAI_DATA);
     return Resultado::Expedido;
@@ -526,7 +526,7 @@ int FechamentoEntregador::Fechar(const QString &ModoVenda)
     (void)MDLogs->GravarAuditoria(Pedidos.back().CAI_DATA, valor); // the audit total is a tally; its failure is logged there
     if (ativa("CFG_CALLENVIARSTATUSPEDIDO"))
         for (const Pedido &p : Pedidos)
-            d.ValiEnviStatCallCent(4, MDIdentity->dCAI_DATA, p.VDE_NUMPEDIDO);
+            d.ValiEnviStatCallCent(4, p.CAI_DATA, p.VDE_NUMPEDIDO);
     const int n = int(Pedidos.size());
     Pedidos.clear();
     Untfuncoes::AbrirGaveta(ModoVenda, true);

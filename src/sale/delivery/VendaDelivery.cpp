@@ -125,10 +125,7 @@ VendaDelivery::Reabertura VendaDelivery::ReabrirPedido(const QDate &DataPedido, 
     d.sVDE_TXENTRALTERADA = MDVenda->cdsVendaDelivery.FieldByName(QStringLiteral("VDE_TXENTRALTERADA")).asString() == QLatin1String("S")
                                 ? QStringLiteral("S")
                                 : QStringLiteral("N");
-    const Currency taxa = d.vVDE_VLRTXENTR;
-    (void)MostrarDadosCliente(d.iCLI_CODIGO, false); // a customer gone leaves the panel empty
-    if (d.sVDE_TXENTRALTERADA == QLatin1String("S"))
-        d.vVDE_VLRTXENTR = taxa;
+    (void)MostrarDadosCliente(d.iCLI_CODIGO, false); // a customer gone leaves the panel empty; a typed fee stays
     if (situacao == QLatin1String("A"))
         MDVenda->RecalcularTotalVenda(d.vTotBruto);
     AtualizarCupom();
@@ -385,6 +382,8 @@ void VendaDelivery::ItensExcluidos(bool Excluiu)
         v.Post();
         if (MDVenda->AplicarVenda() == 0)
             MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+        else
+            MDVenda->CancelarAlteracoesVenda(); // the record set's apply told why; the totals stay as stored
     }
     d.AtualizarTaxaEntrega(false);
     AtualizarCupom();

@@ -108,7 +108,6 @@ bool TfrmTouchConsCliFone::ExibirForm(int &CLI_CODIGO, bool Incluir, bool &VoltM
              edFone->setFocus();
              return;
          }
-         edFone->setText(ConsultaFone::FoneCliente(codigo));
          edFone->clear();
          if (Incluir) {
              abrirPedido(codigo, false); // chosen by name: no trade-area check on this path

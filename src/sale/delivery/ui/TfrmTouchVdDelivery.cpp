@@ -395,11 +395,7 @@ void TfrmTouchVdDelivery::ativaModoExclusao(bool ativar)
         b->setEnabled(!ativar);
     m_cupom->modoExclusao = ativar;
     if (!ativar) {
-        atualizarCupom();
-        m_modoExclusao = false;
-        for (QPushButton *b : {btConsLancto, btLanctoCodigo, btExcluir, btCancelar, btDadosCli, btHistorico, btCombinar, btPreVenda,
-                               btCompor, btObservacao, btTxEntrega, btObsGeral, btFinalizar, btSair})
-            b->setEnabled(true); // every button back, as the deletion found them
+        atualizarCupom(); // the buttons follow the order again
         return;
     }
     m_cupom->recarregar(m_venda.cdsCupom);
