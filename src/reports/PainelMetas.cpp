@@ -129,8 +129,7 @@ Consulta Buscar()
             == TMDDatabase::rsOk
         && !loja->IsEmpty())
         codigos = std::pair{loja->Field(0).asString().trimmed().toLongLong(), loja->Field(1).asString().trimmed().toLongLong()};
-    QRandomGenerator gerador(quint32(QDateTime::currentMSecsSinceEpoch()));
-    const QString token = Token(codigos, [&gerador](qint64 n) { return qint64(gerador.bounded(quint64(n))); });
+    const QString token = Token(codigos, [](qint64 n) { return qint64(QRandomGenerator::global()->bounded(quint64(n))); });
     QNetworkRequest req = HttpExchange::requisicao(QUrl(EnderecoServico(c.servidor)));
     req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
     req.setRawHeader("SOAPAction", "\"http://tempuri.org/F000009\"");

@@ -57,8 +57,9 @@ bool CampoCodigo::conferir()
             nome->clear();
         return true;
     }
-    const std::optional<Tabela> t = Ler({QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %4 = :C").arg(colunaNome, tabela, condicao, colunaCodigo),
-                                         {{QStringLiteral("L"), loja()}, {QStringLiteral("C"), valor()}}});
+    SqlParams p{{QStringLiteral("L"), loja()}, {QStringLiteral("C"), valor()}};
+    p.insert(p.end(), parametrosCondicao.begin(), parametrosCondicao.end());
+    const std::optional<Tabela> t = Ler({QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %4 = :C").arg(colunaNome, tabela, condicao, colunaCodigo), p});
     if (!t || t->vazia()) {
         if (nome)
             nome->clear();

@@ -31,6 +31,7 @@ struct CampoCodigo
     // Fills the name; false (warned, focus back) when the code does not exist.
     bool conferir();
     bool pesquisar();
+    SqlParams parametrosCondicao; // the values of condicao's own parameters, besides :L
 };
 
 // A code field that takes digits only, up to `max` of them.

@@ -14,26 +14,35 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTextBrowser>
-#include <QThread>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 
+QString paginaFalha(const QString &endereco)
+{
+    return QStringLiteral("<p>Não foi possível abrir a página.</p><p><tt>%1</tt></p>").arg(endereco.toHtmlEscaped());
+}
+
 // A goal page in its tile, fetched under the rules of our network clients (no redirects, a
 // deadline, a size cap) and shown as rich text; nothing is followed from it.
-void carregarPagina(QTextBrowser *tile, const QString &endereco)
+void carregarPagina(QTextBrowser *tile, const QString &endereco, int prazoMs)
 {
     const QUrl url(endereco);
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
         tile->setHtml(QStringLiteral("<p>Endereço inválido:</p><p><tt>%1</tt></p>").arg(endereco.toHtmlEscaped()));
         return;
     }
+    if (prazoMs <= 0) {
+        tile->setHtml(paginaFalha(endereco));
+        return;
+    }
     const HttpExchange::Resultado r =
-        HttpExchange::enviar(HttpExchange::requisicao(url), "GET", {}, {.prazoMs = 15000, .limiteResposta = 2 * 1024 * 1024});
+        HttpExchange::enviar(HttpExchange::requisicao(url), "GET", {}, {.prazoMs = prazoMs, .limiteResposta = 2 * 1024 * 1024});
     if (!r.ok() || r.status != 200) {
-        tile->setHtml(QStringLiteral("<p>Não foi possível abrir a página.</p><p><tt>%1</tt></p>").arg(endereco.toHtmlEscaped()));
+        tile->setHtml(paginaFalha(endereco));
         return;
     }
     tile->setHtml(QString::fromUtf8(r.corpo));
@@ -120,6 +129,10 @@ void TfrmPainelMetas::CarregarMetas()
     const int largura = std::max(254, width() - 16);
     const PainelMetas::Disposicao d = PainelMetas::Dispor(int(c.enderecos.size()), largura);
     int altura = 0;
+    // The pages share one time budget: a slow service does not hold the panel a deadline per page.
+    QElapsedTimer relogio;
+    relogio.start();
+    constexpr int kPrazoPainelMs = 30000, kPrazoPaginaMs = 15000;
     for (int i = 0; i < int(c.enderecos.size()); ++i) {
         auto *tile = new QTextBrowser(caixa);
         tile->setObjectName(QStringLiteral("WebBrowser") + QString::number(i + 1) + QLatin1Char('0'));
@@ -128,7 +141,7 @@ void TfrmPainelMetas::CarregarMetas()
         tile->show();
         tiles << tile;
         altura = std::max(altura, d.tiles[size_t(i)].bottom() + 4);
-        carregarPagina(tile, c.enderecos[i]);
+        carregarPagina(tile, c.enderecos[i], int(std::min<qint64>(kPrazoPaginaMs, kPrazoPainelMs - relogio.elapsed())));
     }
     caixa->resize(d.larguraCaixa, altura + 10);
     pnlScroll->setFixedWidth(d.larguraCaixa + 4);

@@ -10,6 +10,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/TiposVenda.h"
 
 #include <QSet>
 
@@ -69,13 +70,13 @@ int ExclusaoItem::tipoVenda()
 {
     // No sale loaded: the counter's rules, as the dialog had before it served every sale type.
     const ClientDataSet &v = MDVenda->cdsVenda;
-    return v.Active() && !v.IsEmpty() ? int(v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()) : 1;
+    return v.Active() && !v.IsEmpty() ? int(v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()) : tvBalcao;
 }
 
 bool ExclusaoItem::permitido(const QString &texto)
 {
     // Only the counter has a switch that forbids deleting.
-    if (tipoVenda() != 1 || !MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALNAOPERMITIREXCITEM")))
+    if (tipoVenda() != tvBalcao || !MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALNAOPERMITIREXCITEM")))
         return true;
     Untfuncoes::Mensagem(kAtencao, texto);
     return false;
@@ -93,7 +94,7 @@ bool ExclusaoItem::autorizar(bool itemImpresso, QString &supervisor)
                                      {"CFG_MESAUTCANCITEM", "CFG_MESAUTCANCMESA"}, {"CFG_CARAUTCANCITEM", "CFG_CARAUTCANCCART"},
                                      {"CFG_MANAUTCANCITEM", "CFG_MANAUTCANCNOTA"}};
     const int tipo = tipoVenda();
-    const Chaves &c = porTipo[tipo >= 1 && tipo <= 5 ? tipo - 1 : 0];
+    const Chaves &c = porTipo[tipo >= tvBalcao && tipo <= tvManual ? tipo - tvBalcao : 0];
     const auto sim = [](const char *chave) {
         return MDSettings->LerConfiguracao(QString::fromLatin1(chave)).toUpper() == QLatin1String("S");
     };
@@ -121,7 +122,7 @@ bool ExclusaoItem::cancelarAtual(const QString &supervisor, const QDateTime &hor
     const bool foiImpresso = impresso(it);
     MDVenda->CancVendaItem(supervisor, hora, foiImpresso ? QStringLiteral("D") : QStringLiteral("A"), true);
     // A manual note reaches the database only when it is paid: its cancelled items go with it.
-    if (tipoVenda() != 5) {
+    if (tipoVenda() != tvManual) {
         if (MDVenda->AplicarVenda() != 0) {
             MDVenda->CancelarAlteracoesVenda();
             return false; // told by the record set's apply

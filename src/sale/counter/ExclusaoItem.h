@@ -37,7 +37,7 @@ public:
     QStringList Producao;       // launch numbers of every cancelled item
 
 private:
-    // The open sale's type (1 counter, 2 delivery, 3 table, 4 tab card, 5 manual note).
+    // The open sale's type (TTipoVenda: counter to manual note); the counter's with no sale loaded.
     static int tipoVenda();
     [[nodiscard]] bool permitido(const QString &texto);
     [[nodiscard]] bool autorizar(bool impresso, QString &supervisor);

@@ -307,7 +307,8 @@ bool ConferirProduto(CampoCodigo &produto, CampoCodigo &grupo)
     if (!grupo.conferir())
         return false;
     const bool comGrupo = grupo.valor() >= 0;
-    produto.condicao = comGrupo ? QStringLiteral("LOJ_CODIGO = :L AND GRP_CODIGO = %1").arg(grupo.valor()) : QStringLiteral("LOJ_CODIGO = :L");
+    produto.condicao = comGrupo ? QStringLiteral("LOJ_CODIGO = :L AND GRP_CODIGO = :G") : QStringLiteral("LOJ_CODIGO = :L");
+    produto.parametrosCondicao = comGrupo ? SqlParams{{QStringLiteral("G"), grupo.valor()}} : SqlParams{};
     produto.inexistente = comGrupo ? QStringLiteral("Código do Produto não pertencente ao grupo selecionado.") : QStringLiteral("Código do Produto inexistente.");
     return produto.conferir();
 }
