@@ -970,6 +970,17 @@ bool proximoNFCeAlterado(const Edicao &e)
 
 bool gravarProximoNFCe(const Edicao &e, quint8 componente)
 {
+    // Another terminal may have issued NFC-e since the page was loaded: the counter is not set
+    // back under it.
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT NFE_NUMERO FROM CONTROLENFE WHERE LOJ_CODIGO = :LOJ AND NFE_SERIE = :SERIE AND NFE_MODELO = 65"),
+                              ds, componente, {{"LOJ", e.loja()}, {"SERIE", serieNFCe(e)}})
+        != TMDDatabase::rsOk)
+        return false;
+    if (!ds->IsEmpty() && ds->Field(0).asInteger() != e.valorCarregado(kChaveProximoNFCe).trimmed().toLongLong()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O número da próxima NFC-e foi alterado por outro terminal. Abra a tela novamente."));
+        return false;
+    }
     return MDDatabase->ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CONTROLENFE (LOJ_CODIGO, NFE_SERIE, NFE_NUMERO, NFE_MODELO) "
                                                   "VALUES (:LOJ, :SERIE, :NUM, 65) MATCHING (LOJ_CODIGO, NFE_SERIE, NFE_MODELO)"),
                                    0, componente,
