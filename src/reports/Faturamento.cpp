@@ -58,24 +58,27 @@ QString colunasSomas()
 
 Relatorios::Consulta PorData(const Filtro &f)
 {
-    // The items of the finished sales and the sales themselves, each summed by day in one pass.
-    QString itens = QStringLiteral("(SELECT VI.CAI_DATA, SUM(VI.VIT_QTDE) AS TOTALPRODUTO");
+    // The kept items summed per sale first (read in the items' key order, no sort), then each sale's
+    // sums joined to its header once for its sale type and state, and summed by day: a ticket is a
+    // finished sale with an item kept. The sales' own columns are summed by day in a plain pass.
+    QString itens = QStringLiteral("(SELECT S.CAI_DATA, SUM(S.QTDE) AS TOTALPRODUTO");
     for (int tipo = 1; tipo <= 5; ++tipo)
-        itens += QStringLiteral(", SUM(IIF(V.VEN_TIPOVENDA = %1, VI.VIT_SUBTOTAL, 0)) AS %2").arg(tipo).arg(QString::fromLatin1(kModos[tipo - 1]));
-    itens += QStringLiteral(" FROM VENDAITEM VI JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA "
-                            "AND V.VEN_CONTROLE = VI.VEN_CONTROLE WHERE V.LOJ_CODIGO = :LOJ_CODIGO "
-                            "AND V.CAI_DATA BETWEEN :CAI_DATAINICIAL AND :CAI_DATAFINAL AND V.VEN_SITUACAO = 'F' "
-                            "AND VI.VIT_CANCELADO = 'N' GROUP BY VI.CAI_DATA) I");
+        itens += QStringLiteral(", SUM(IIF(V.VEN_TIPOVENDA = %1, S.SUBTOTAL, 0)) AS %2").arg(tipo).arg(QString::fromLatin1(kModos[tipo - 1]));
+    itens += QStringLiteral(", COUNT(*) AS TC FROM (SELECT VI.LOJ_CODIGO, VI.CAI_DATA, VI.VEN_CONTROLE, SUM(VI.VIT_QTDE) AS QTDE, "
+                            "SUM(VI.VIT_SUBTOTAL) AS SUBTOTAL FROM VENDAITEM VI WHERE VI.LOJ_CODIGO = :LOJ_CODIGO "
+                            "AND VI.CAI_DATA BETWEEN :CAI_DATAINICIAL AND :CAI_DATAFINAL AND VI.VIT_CANCELADO = 'N' "
+                            "GROUP BY VI.LOJ_CODIGO, VI.CAI_DATA, VI.VEN_CONTROLE) S "
+                            "JOIN VENDA V ON V.LOJ_CODIGO = S.LOJ_CODIGO AND V.CAI_DATA = S.CAI_DATA AND V.VEN_CONTROLE = S.VEN_CONTROLE "
+                            "WHERE V.VEN_SITUACAO = 'F' GROUP BY S.CAI_DATA) I");
     const QString vendas = QStringLiteral("(SELECT V.CAI_DATA, SUM(IIF(V.VEN_TIPOVENDA = 6, V.VEN_VLRBRUTO, 0)) AS VDNFE, "
-                                          "SUM(COALESCE(V.VEN_VLRDESCTO, 0) + COALESCE(V.VEN_VLRDESCTOITEM, 0)) AS DESCTO, "
-                                          "SUM(IIF(%1, 1, 0)) AS TC FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ_CODIGO "
+                                          "SUM(COALESCE(V.VEN_VLRDESCTO, 0) + COALESCE(V.VEN_VLRDESCTOITEM, 0)) AS DESCTO "
+                                          "FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ_CODIGO "
                                           "AND V.CAI_DATA BETWEEN :CAI_DATAINICIAL AND :CAI_DATAFINAL AND V.VEN_SITUACAO = 'F' "
-                                          "GROUP BY V.CAI_DATA) S")
-                               .arg(itensMantidos(QStringLiteral("V")));
+                                          "GROUP BY V.CAI_DATA) S");
     QString sql = QStringLiteral("SELECT CS.CAI_DATA AS DATA, COALESCE(I.TOTALPRODUTO, 0) AS TOTALPRODUTO, ");
     for (int tipo = 1; tipo <= 5; ++tipo)
         sql += QStringLiteral("COALESCE(I.%1, 0) AS %1, ").arg(QString::fromLatin1(kModos[tipo - 1]));
-    sql += QStringLiteral("COALESCE(S.VDNFE, 0) AS VDNFE, COALESCE(S.DESCTO, 0) AS DESCTO, COALESCE(S.TC, 0) AS TC "
+    sql += QStringLiteral("COALESCE(S.VDNFE, 0) AS VDNFE, COALESCE(S.DESCTO, 0) AS DESCTO, COALESCE(I.TC, 0) AS TC "
                           "FROM CAIXASITUACAO CS LEFT JOIN %1 ON I.CAI_DATA = CS.CAI_DATA LEFT JOIN %2 ON S.CAI_DATA = CS.CAI_DATA "
                           "WHERE CS.LOJ_CODIGO = :LOJ_CODIGO AND CS.CAI_DATA BETWEEN :CAI_DATAINICIAL AND :CAI_DATAFINAL "
                           "ORDER BY CS.CAI_DATA")
