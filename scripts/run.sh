@@ -21,6 +21,10 @@ PIDS=$!
 # its stand-in on 127.0.0.1:7430 answers the demo store's goal pages.
 build/bin/ruze-sim --porta 7430 --pasta "$DADOS/ruze" >/dev/null 2>&1 &
 PIDS="$PIDS $!"
+# The store's e-mail account (the NF-e sent to the customer) reaches the e-mail stand-in on
+# 127.0.0.1:7450; every message it takes is kept whole in $DADOS/email/.
+build/bin/smtp-sim --porta 7450 --pasta "$DADOS/email" >/dev/null 2>&1 &
+PIDS="$PIDS $!"
 # A demo whose terminal issues NFC-e (mendro-setup --nfce) talks to the fiscal middleware's stand-in:
 # started here on the port the setup chose, its requests kept in $DADOS/qfx-sim/registro.txt.
 if [ -f "$DADOS/qfx-sim.porta" ]; then

@@ -14,7 +14,9 @@
 #include "invoice/qfx/SimuladorQfx.h"
 #include "sale/model/TMD.h"
 #include "shell/RegistroGanchos.h"
+#include "core/security/Segredo.h"
 #include "support/QuedaProcesso.h"
+#include "support/ServidorEmailTeste.h"
 #include "support/TerminalTeste.h"
 
 #include <QDir>
@@ -401,6 +403,55 @@ TEST_F(NFeManualTeste, AHandWrittenNFeIsSavedTransmittedPrintedAndCancelled)
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_CANCELADO = 'S'", {{"V", v}}).asInteger(), 2);
     EXPECT_FALSE(nota("VNE_DATACANC", v).isNull());
     EXPECT_EQ(intencoes(), 0);
+}
+
+TEST_F(NFeManualTeste, AnAuthorisedNFeGoesToTheCustomersAddressWithItsPdfAndXml)
+{
+    ServidorEmailTeste smtp;
+    ASSERT_TRUE(smtp.pronto) << "the e-mail stand-in (smtp-sim) did not start";
+    executar("UPDATE CADCLIENTE SET CLI_EMAIL = 'compras@cliente.test' WHERE LOJ_CODIGO = 1 AND CLI_CODIGO = 50");
+    definirConfig("CFG_EMAILSMTP", "127.0.0.1");
+    definirConfig("CFG_EMAILSMTPPORTA", QString::number(smtp.porta));
+    definirConfig("CFG_EMAILUSUARIO", QString::fromLatin1(ServidorEmailTeste::Usuario));
+    definirConfig("CFG_EMAILSENHA", Segredo::cifrar(QString::fromLatin1(ServidorEmailTeste::Senha)));
+    definirConfig("CFG_EMAILAUTENTICA", "S");
+    prompter->permitirMensagem(QStringLiteral("Enviando arquivos da NF-e por E-mail..."));
+
+    NFeManual nf = notaDeVenda();
+    const int v = salvar(nf);
+    ASSERT_GT(v, 0);
+    prompter->esperarMensagem(QStringLiteral("Transmissão realizada com sucesso.\rAutorizado o uso da NF-e pelo SEFAZ!"));
+    ASSERT_TRUE(nfe().EnviarNFe(v, md->dCAI_DATA)) << prompter->textos().join('|').toStdString();
+    const QString chave = nota("VNE_CHAVENFE", v).asString().trimmed();
+    ASSERT_EQ(chave.size(), 44);
+
+    const QByteArray eml = smtp.mensagem(1);
+    ASSERT_FALSE(eml.isEmpty()) << smtp.registro().constData();
+    EXPECT_TRUE(smtp.registro().contains("RCPT TO:<compras@cliente.test>"));
+    const QRegularExpressionMatch assunto = QRegularExpression(QStringLiteral("Subject: =\\?UTF-8\\?B\\?([^?]+)\\?=")).match(QString::fromLatin1(eml));
+    ASSERT_TRUE(assunto.hasMatch());
+    EXPECT_EQ(QString::fromUtf8(QByteArray::fromBase64(assunto.captured(1).toLatin1())),
+              QStringLiteral("NF-e Restaurante Demo Ltda Emissão: ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    const std::vector<ParteEmail> p = partesEmail(eml);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(QString::fromUtf8(p[0].conteudo).trimmed(), QStringLiteral("Segue anexo arquivos da NF-e chave de acesso: ") + chave);
+    EXPECT_TRUE(p[1].cabecalho.contains(QStringLiteral("filename=\"%1.pdf\"").arg(chave).toLatin1()));
+    EXPECT_TRUE(p[1].conteudo.startsWith("%PDF"));
+    EXPECT_TRUE(p[2].cabecalho.contains(QStringLiteral("filename=\"%1-nfe.xml\"").arg(chave).toLatin1()));
+    QFile xml(nfe().ArquivoXmlNFe(chave));
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    EXPECT_EQ(p[2].conteudo, xml.readAll());
+    const QString pastaPdf = md->sPathNFePDF.isEmpty() ? QDir(md->sPathExecApli).filePath(QStringLiteral("NFe/PDF")) : md->sPathNFePDF;
+    EXPECT_TRUE(QFile::exists(QDir(pastaPdf).filePath(chave + QStringLiteral(".pdf")))) << "the PDF is filed too";
+
+    // The account's server down: the operator is told, the invoice stays authorised.
+    smtp.fora();
+    const int outra = salvar(nf = notaDeVenda());
+    prompter->esperarMensagem(QStringLiteral("Transmissão realizada com sucesso.\rAutorizado o uso da NF-e pelo SEFAZ!"));
+    prompter->esperarMensagem(QStringLiteral("Erro ao enviar E-mail, tente o envio manualmente."));
+    EXPECT_TRUE(nfe().EnviarNFe(outra, md->dCAI_DATA));
+    EXPECT_EQ(venda("VEN_SITUACAO", outra).asString().trimmed(), QStringLiteral("F"));
+    EXPECT_TRUE(smtp.mensagem(2).isEmpty());
 }
 
 TEST_F(NFeManualTeste, TheSaveKeepsItsNumberWritesWhatTheInvoiceHoldsAndRefusesBadHeaders)

@@ -296,6 +296,9 @@ Pagina paginaIII()
     const QString cid = QStringLiteral("Programa de Cidadania Fiscal");
     const QString pager = QStringLiteral("Configuração de Protocolo de Pager");
     const QString trib = QStringLiteral(" Tributos no Cupom Fiscal ");
+    // The e-mail account's password is kept enciphered, as every secret of the settings.
+    Campo senhaEmail = texto("edtCFG_EMAILSENHA", "CFG_EMAILSENHA", QStringLiteral("Senha"), 50, email, Tipo::Senha);
+    senhaEmail.segredo = true;
     Campo valorZero = marca("chkCFG_PRODVALORZERADO", "CFG_PRODVALORZERADO", QStringLiteral("Permitir venda de produto com valor zerado"));
     valorZero.habilitado = [](const Edicao &) { return false; };
     p.campos = {
@@ -303,7 +306,7 @@ Pagina paginaIII()
         texto("edtCFG_EMAILSMTP", "CFG_EMAILSMTP", QStringLiteral("SMTP"), 50, email),
         inteiro("edtCFG_EMAILSMTPPORTA", "CFG_EMAILSMTPPORTA", QStringLiteral("Porta"), 0, 65535, email),
         texto("edtCFG_EMAILUSUARIO", "CFG_EMAILUSUARIO", QStringLiteral("Usuário"), 50, email),
-        texto("edtCFG_EMAILSENHA", "CFG_EMAILSENHA", QStringLiteral("Senha"), 50, email, Tipo::Senha),
+        senhaEmail,
         marca("ckbCFG_EMAILAUTENTICA", "CFG_EMAILAUTENTICA", QStringLiteral("Meu servidor requer autenticação"), "T", "S", email),
         marca("ckbCFG_EMAILSSL", "CFG_EMAILSSL", QStringLiteral("Servidor requer SSL"), "T", "S", email),
         lista("cbxCFG_PRGCIDADANIA", "CFG_PRGCIDADANIA", QStringLiteral("Programa"),

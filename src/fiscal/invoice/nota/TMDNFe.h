@@ -199,6 +199,14 @@ public:
     void VerificaStatusSEFAZ();
     // Prints the DANFE of an authorised NF-e again (its XML file must be there).
     [[nodiscard]] bool ImprimirNFe(int iNumControle, const QDate &dVenData);
+    // The DANFE's text at `colunas` columns and the document's key; false (told) when the invoice
+    // or its authorised XML is missing.
+    [[nodiscard]] bool LinhasDanfeNFe(int iNumControle, const QDate &dVenData, int colunas, QStringList &linhas, QString &chave);
+    // The DANFE as a PDF in the NF-e PDF folder, named after the key; the path, or empty (logged).
+    [[nodiscard]] QString GerarPdfNFe(int iNumControle, const QDate &dVenData);
+    // The PDF and the authorised XML sent to the customer's address through the store's e-mail
+    // account; a failure is told ("Erro ao enviar E-mail, tente o envio manualmente.").
+    [[nodiscard]] bool EnviarEmailNFe(int iNumControle, const QDate &dVenData, const QString &email, const QString &chave, const QDate &emissao);
     // The file of an authorised NF-e's XML.
     QString ArquivoXmlNFe(const QString &chave) const;
 

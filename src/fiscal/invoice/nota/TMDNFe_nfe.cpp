@@ -21,6 +21,13 @@
 #include "fiscal/invoice/qfx/RetornoNFCe.h"
 #include "fiscal/invoice/qfx/Untqfxnfce.h"
 #include "printing/ArquivoImpressao.h"
+#include "core/net/EnvioEmail.h"
+#include "core/security/Segredo.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
 
 #include <QDir>
 
@@ -556,6 +563,9 @@ bool TMDNFe::EnviarNFe(int iNumControle, const QDate &dVenData)
     }
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Transmissão realizada com sucesso.\rAutorizado o uso da NF-e pelo SEFAZ!"));
     (void)ImprimirNFe(iNumControle, dVenData);
+    // The customer's copy by e-mail: a failure is told and undoes nothing.
+    if (const QString email = q.NFe.destinatario.email.trimmed(); !email.isEmpty())
+        (void)EnviarEmailNFe(iNumControle, dVenData, email, q.Retorno.chNFe.trimmed(), QDate::currentDate());
     return true;
 }
 
@@ -692,8 +702,10 @@ void TMDNFe::VerificaStatusSEFAZ()
     Untfuncoes::Mensagem(kAtencao, r.ok() ? q.Retorno.cStat.trimmed() + QStringLiteral(" - ") + q.Retorno.xMotivo.trimmed() : r.mensagem);
 }
 
-bool TMDNFe::ImprimirNFe(int iNumControle, const QDate &dVenData)
+bool TMDNFe::LinhasDanfeNFe(int iNumControle, const QDate &dVenData, int colunas, QStringList &linhas, QString &chaveNF)
 {
+    linhas.clear();
+    chaveNF.clear();
     TMDDatabase &db = MDDatabase(m_md);
     const TMDIdentity &id = MDIdentity(m_md);
     DataSetPtr ds;
@@ -708,7 +720,7 @@ bool TMDNFe::ImprimirNFe(int iNumControle, const QDate &dVenData)
         return false;
     auto t = [&](const char *c) { return ds->FieldByName(QLatin1String(c)).asString().trimmed(); };
     auto m = [&](const char *c) { return ds->FieldByName(QLatin1String(c)).asCurrency().format(QStringLiteral("#,##0.00")); };
-    const QString chaveNF = t("VNE_CHAVENFE");
+    chaveNF = t("VNE_CHAVENFE");
     const QString arquivo = ArquivoXmlNFe(chaveNF);
     if (chaveNF.isEmpty() || !QFileInfo::exists(arquivo)) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao imprimir a NF-e.\rNão encontrado o arquivo XML: ") + arquivo);
@@ -724,44 +736,57 @@ bool TMDNFe::ImprimirNFe(int iNumControle, const QDate &dVenData)
                      itens, TMDDatabase::ibtAuxiliar, {{"L", id.iLojaPadrao}, {"D", dVenData}, {"V", iNumControle}})
         != TMDDatabase::rsOk)
         return false;
+    auto linha = [&](const QString &texto) { linhas << texto.left(colunas); };
+    auto valor = [&](const QString &rotulo, const QString &v) {
+        linha(rotulo + QString(qMax(1, colunas - int(rotulo.size()) - int(v.size())), QLatin1Char(' ')) + v);
+    };
+    const QString tracos(colunas, QLatin1Char('-'));
+    linha(QStringLiteral("DANFE - Documento Auxiliar da Nota Fiscal Eletrônica"));
+    linha(id.sLOJ_RAZAOSOCIAL.isEmpty() ? id.sLOJ_FANTASIA : id.sLOJ_RAZAOSOCIAL);
+    linha(QStringLiteral("CNPJ: ") + id.sLOJ_CNPJ);
+    linha(QStringLiteral("NF-e Nº %1  Série %2").arg(t("VNE_NUMERO"), t("VNE_SERIE")));
+    linha(tracos);
+    linha(QStringLiteral("Destinatário: ") + t("VEN_NOMECLI"));
+    linha(QStringLiteral("CPF/CNPJ: ") + t("VEN_CPFCNPJ"));
+    linha(tracos);
+    for (itens->First(); !itens->Eof(); itens->Next()) {
+        linha(QStringLiteral("%1 %2").arg(itens->Field(0).asInteger(), 3, 10, QLatin1Char('0')).arg(itens->Field(1).asString().trimmed()));
+        valor(QStringLiteral("   %1 x %2  CFOP %3 CST %4")
+                  .arg(itens->Field(2).asCurrency().format(QStringLiteral("0.###")),
+                       itens->Field(3).asCurrency().format(QStringLiteral("#,##0.00")), itens->Field(5).asString().trimmed(),
+                       itens->Field(6).asString().trimmed()),
+              itens->Field(4).asCurrency().format(QStringLiteral("#,##0.00")));
+    }
+    linha(tracos);
+    valor(QStringLiteral("Valor dos produtos"), m("VEN_VLRBRUTO"));
+    valor(QStringLiteral("Frete"), m("VNE_VLRFRETE"));
+    valor(QStringLiteral("Seguro"), m("VNE_VLRSEGURO"));
+    valor(QStringLiteral("Outras despesas"), m("VNE_OUTRASDESPESAS"));
+    valor(QStringLiteral("Desconto"), m("VEN_VLRDESCTO"));
+    valor(QStringLiteral("Valor do ICMS"), m("VNE_TOTICMS"));
+    valor(QStringLiteral("Valor do ICMS ST"), m("VNE_TOTICMSST"));
+    valor(QStringLiteral("VALOR TOTAL DA NOTA"), m("VEN_VLRTOTAL"));
+    linha(tracos);
+    linha(QStringLiteral("Chave de acesso:"));
+    QString grupos;
+    for (int k = 0; k < chaveNF.size(); k += 4)
+        grupos += chaveNF.mid(k, 4) + (k + 4 < chaveNF.size() ? QStringLiteral(" ") : QString());
+    linhas << grupos;
+    linha(QStringLiteral("Protocolo de autorização: ") + t("VNE_PROTOCOLO"));
+    return true;
+}
+
+bool TMDNFe::ImprimirNFe(int iNumControle, const QDate &dVenData)
+{
     const ResultadoExtrato r = TNFCeDanfe::ImprimirNoRelatorio(
         TImprimirNota::RelatorioDanfe, QStringLiteral("Nenhuma impressora configurada para o DANFE."),
         QStringLiteral("Não foi possível abrir a impressora do DANFE."), [&](ArquivoImpressao &F, int colunas) {
-            auto linha = [&](const QString &texto) { F.escrever(texto.left(colunas) + QLatin1Char('\n')); };
-            auto valor = [&](const QString &rotulo, const QString &v) {
-                linha(rotulo + QString(qMax(1, colunas - int(rotulo.size()) - int(v.size())), QLatin1Char(' ')) + v);
-            };
-            const QString tracos(colunas, QLatin1Char('-'));
-            linha(QStringLiteral("DANFE - Documento Auxiliar da Nota Fiscal Eletrônica"));
-            linha(id.sLOJ_RAZAOSOCIAL.isEmpty() ? id.sLOJ_FANTASIA : id.sLOJ_RAZAOSOCIAL);
-            linha(QStringLiteral("CNPJ: ") + id.sLOJ_CNPJ);
-            linha(QStringLiteral("NF-e Nº %1  Série %2").arg(t("VNE_NUMERO"), t("VNE_SERIE")));
-            linha(tracos);
-            linha(QStringLiteral("Destinatário: ") + t("VEN_NOMECLI"));
-            linha(QStringLiteral("CPF/CNPJ: ") + t("VEN_CPFCNPJ"));
-            linha(tracos);
-            for (itens->First(); !itens->Eof(); itens->Next()) {
-                linha(QStringLiteral("%1 %2").arg(itens->Field(0).asInteger(), 3, 10, QLatin1Char('0')).arg(itens->Field(1).asString().trimmed()));
-                valor(QStringLiteral("   %1 x %2  CFOP %3 CST %4")
-                          .arg(itens->Field(2).asCurrency().format(QStringLiteral("0.###")),
-                               itens->Field(3).asCurrency().format(QStringLiteral("#,##0.00")), itens->Field(5).asString().trimmed(),
-                               itens->Field(6).asString().trimmed()),
-                      itens->Field(4).asCurrency().format(QStringLiteral("#,##0.00")));
-            }
-            linha(tracos);
-            valor(QStringLiteral("Valor dos produtos"), m("VEN_VLRBRUTO"));
-            valor(QStringLiteral("Frete"), m("VNE_VLRFRETE"));
-            valor(QStringLiteral("Seguro"), m("VNE_VLRSEGURO"));
-            valor(QStringLiteral("Outras despesas"), m("VNE_OUTRASDESPESAS"));
-            valor(QStringLiteral("Desconto"), m("VEN_VLRDESCTO"));
-            valor(QStringLiteral("Valor do ICMS"), m("VNE_TOTICMS"));
-            valor(QStringLiteral("Valor do ICMS ST"), m("VNE_TOTICMSST"));
-            valor(QStringLiteral("VALOR TOTAL DA NOTA"), m("VEN_VLRTOTAL"));
-            linha(tracos);
-            linha(QStringLiteral("Chave de acesso:"));
-            for (int k = 0; k < chaveNF.size(); k += 4)
-                F.escrever(chaveNF.mid(k, 4) + (k + 4 < chaveNF.size() ? QStringLiteral(" ") : QStringLiteral("\n")));
-            linha(QStringLiteral("Protocolo de autorização: ") + t("VNE_PROTOCOLO"));
+            QStringList linhas;
+            QString chave;
+            if (!LinhasDanfeNFe(iNumControle, dVenData, colunas, linhas, chave))
+                return ResultadoExtrato{QStringLiteral("os dados da NF-e não puderam ser lidos.")};
+            for (const QString &l : linhas)
+                F.escrever(l + QLatin1Char('\n'));
             F.escrever(QStringLiteral("\n\n\n"));
             return ResultadoExtrato{};
         });
@@ -770,6 +795,71 @@ bool TMDNFe::ImprimirNFe(int iNumControle, const QDate &dVenData)
         return false;
     }
     return true;
+}
+
+QString TMDNFe::GerarPdfNFe(int iNumControle, const QDate &dVenData)
+{
+    QStringList linhas;
+    QString chave;
+    if (!LinhasDanfeNFe(iNumControle, dVenData, 80, linhas, chave))
+        return {};
+    QString pasta = MDIdentity(m_md).sPathNFePDF;
+    if (pasta.isEmpty())
+        pasta = QDir(MDIdentity(m_md).sPathExecApli).filePath(QStringLiteral("NFe/PDF")) + QLatin1Char('/');
+    const QString arquivo = QDir(pasta).filePath(chave + QStringLiteral(".pdf"));
+    QByteArray pdf;
+    {
+        // The DANFE's lines on A4 pages in a fixed-pitch font, 80 columns to the line.
+        QBuffer b(&pdf);
+        b.open(QIODevice::WriteOnly);
+        QPdfWriter w(&b);
+        w.setPageSize(QPageSize(QPageSize::A4));
+        w.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        w.setResolution(300);
+        w.setTitle(QStringLiteral("NF-e ") + chave);
+        QPainter p(&w);
+        QFont f(QStringLiteral("Monospace"));
+        f.setStyleHint(QFont::TypeWriter);
+        f.setPointSizeF(8.5);
+        p.setFont(f);
+        const int altura = p.fontMetrics().lineSpacing();
+        int y = altura;
+        for (const QString &l : linhas) {
+            if (y > w.height()) {
+                w.newPage();
+                y = altura;
+            }
+            p.drawText(0, y, l);
+            y += altura;
+        }
+    }
+    QString erro;
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    if (pdf.isEmpty() || !gravarArquivoAtomico(arquivo, pdf, erro)) {
+        MDLogs(m_md).GravarLogPDVTXT(QStringLiteral("QFX_NFC"), QStringLiteral("PDF da NF-e %1 não gravado: %2").arg(chave, erro));
+        return {};
+    }
+    return arquivo;
+}
+
+bool TMDNFe::EnviarEmailNFe(int iNumControle, const QDate &dVenData, const QString &email, const QString &chave, const QDate &emissao)
+{
+    Aguarde aguarde(QStringLiteral("Enviando arquivos da NF-e por E-mail..."));
+    const TMDSettings &cfg = MDSettings(m_md);
+    const QString pdf = GerarPdfNFe(iNumControle, dVenData);
+    const QString xml = ArquivoXmlNFe(chave);
+    const std::optional<QString> senha = Segredo::decifrar(cfg.LerConfiguracao(QStringLiteral("CFG_EMAILSENHA")));
+    const TMDIdentity &id = MDIdentity(m_md);
+    const bool ok = !pdf.isEmpty() && QFileInfo::exists(xml) && senha
+                    && Untfuncoes::EnviaEmail(cfg.LerConfiguracao(QStringLiteral("CFG_EMAILSMTP")), cfg.LerConfiguracao(QStringLiteral("CFG_EMAILUSUARIO")),
+                                              *senha, cfg.LerConfiguracao(QStringLiteral("CFG_EMAILAUTENTICA")),
+                                              QStringLiteral("NF-e ") + id.sLOJ_RAZAOSOCIAL + QStringLiteral(" Emissão: ")
+                                                  + emissao.toString(QStringLiteral("dd/MM/yyyy")),
+                                              QStringLiteral("Segue anexo arquivos da NF-e chave de acesso: ") + chave, email,
+                                              int(cfg.LerConfiguracaoInt(QStringLiteral("CFG_EMAILSMTPPORTA"), 25)), {pdf, xml});
+    if (!ok)
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao enviar E-mail, tente o envio manualmente."));
+    return ok;
 }
 
 } // namespace Nfce

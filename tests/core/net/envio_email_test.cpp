@@ -1,0 +1,135 @@
+#include "core/net/EnvioEmail.h"
+
+#include "support/ServidorEmailTeste.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class EnvioEmailTeste : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(smtp.pronto) << "the e-mail stand-in (smtp-sim) did not start";
+        xml = arquivo(QStringLiteral("35261212345678000195550010000000011000000017-nfe.xml"), "<nfeProc><NFe/></nfeProc>");
+        pdf = arquivo(QStringLiteral("35261212345678000195550010000000011000000017.pdf"), QByteArray("%PDF-1.4\n\x01\x02\xff binario", 22));
+    }
+    QString arquivo(const QString &nome, const QByteArray &dados)
+    {
+        QFile f(QDir(pasta.path()).filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dados);
+        return f.fileName();
+    }
+    EnvioEmail::Servidor servidor(const QString &senha = QString::fromLatin1(ServidorEmailTeste::Senha)) const
+    {
+        return {QStringLiteral("127.0.0.1"), smtp.porta, QString::fromLatin1(ServidorEmailTeste::Usuario), senha, true};
+    }
+
+    ServidorEmailTeste smtp;
+    QTemporaryDir pasta;
+    QString xml, pdf;
+};
+
+TEST_F(EnvioEmailTeste, MessageArrivesWithItsSubjectBodyAndBothFilesWhole)
+{
+    const EnvioEmail::Resultado r = EnvioEmail::enviar(
+        servidor(), {{QStringLiteral("maria@cliente.test")}, QStringLiteral("NF-e Padaria São João Emissão: 14/12/2026"),
+                     QStringLiteral("Segue anexo arquivos da NF-e chave de acesso: 3526..."), {pdf, xml}});
+    ASSERT_TRUE(r.ok) << qPrintable(r.erro);
+    const QByteArray eml = smtp.mensagem(1);
+    EXPECT_TRUE(eml.contains("From: <loja@mendro.test>"));
+    EXPECT_TRUE(eml.contains("To: <maria@cliente.test>"));
+    const QRegularExpressionMatch assunto = QRegularExpression(QStringLiteral("Subject: =\\?UTF-8\\?B\\?([^?]+)\\?=")).match(QString::fromLatin1(eml));
+    ASSERT_TRUE(assunto.hasMatch());
+    EXPECT_EQ(QString::fromUtf8(QByteArray::fromBase64(assunto.captured(1).toLatin1())), QStringLiteral("NF-e Padaria São João Emissão: 14/12/2026"));
+    const std::vector<ParteEmail> p = partesEmail(eml);
+    ASSERT_EQ(p.size(), 3u) << eml.constData();
+    EXPECT_EQ(QString::fromUtf8(p[0].conteudo).trimmed(), QStringLiteral("Segue anexo arquivos da NF-e chave de acesso: 3526..."));
+    EXPECT_TRUE(p[1].cabecalho.contains("filename=\"35261212345678000195550010000000011000000017.pdf\""));
+    EXPECT_TRUE(p[1].cabecalho.contains("application/pdf"));
+    EXPECT_EQ(p[1].conteudo, QByteArray("%PDF-1.4\n\x01\x02\xff binario", 22));
+    EXPECT_TRUE(p[2].cabecalho.contains("-nfe.xml\""));
+    EXPECT_EQ(p[2].conteudo, QByteArray("<nfeProc><NFe/></nfeProc>"));
+    EXPECT_TRUE(smtp.registro().contains("AUTH loja@mendro.test aceito"));
+    EXPECT_FALSE(smtp.registro().contains(ServidorEmailTeste::Senha));
+}
+
+TEST_F(EnvioEmailTeste, BadInputIsRefusedBeforeTheServerIsReached)
+{
+    struct Caso
+    {
+        const char *nome;
+        QStringList para;
+        QStringList anexos;
+        qint64 limite;
+    };
+    const std::vector<Caso> casos{
+        {"no recipient", {}, {}, 1 << 20},
+        {"a header smuggled in the address", {QStringLiteral("maria@cliente.test>\r\nBcc: <outro@x.test")}, {}, 1 << 20},
+        {"an address without domain", {QStringLiteral("maria")}, {}, 1 << 20},
+        {"a file that is not there", {QStringLiteral("maria@cliente.test")}, {QDir(pasta.path()).filePath(QStringLiteral("falta.pdf"))}, 1 << 20},
+        {"files over the cap", {QStringLiteral("maria@cliente.test")}, {pdf, xml}, 30},
+    };
+    for (const Caso &c : casos) {
+        EnvioEmail::Opcoes o;
+        o.limiteAnexos = c.limite;
+        const EnvioEmail::Resultado r = EnvioEmail::enviar(servidor(), {c.para, QStringLiteral("x"), QStringLiteral("y"), c.anexos}, o);
+        EXPECT_FALSE(r.ok) << c.nome;
+        EXPECT_FALSE(r.erro.isEmpty()) << c.nome;
+    }
+    EXPECT_TRUE(smtp.registro().isEmpty()) << smtp.registro().constData();
+    EXPECT_TRUE(smtp.mensagem(1).isEmpty());
+}
+
+TEST_F(EnvioEmailTeste, AWrongPasswordOrNoLoginSendsNothingAndTheTextNeverCarriesThePassword)
+{
+    const EnvioEmail::Resultado errada = EnvioEmail::enviar(servidor(QStringLiteral("senha-errada-123")),
+                                                            {{QStringLiteral("maria@cliente.test")}, QStringLiteral("x"), QStringLiteral("y"), {}});
+    EXPECT_FALSE(errada.ok);
+    EXPECT_FALSE(errada.erro.contains(QStringLiteral("senha-errada-123")));
+    EnvioEmail::Servidor semLogin = servidor();
+    semLogin.autenticar = false;
+    const EnvioEmail::Resultado sem = EnvioEmail::enviar(semLogin, {{QStringLiteral("maria@cliente.test")}, QStringLiteral("x"), QStringLiteral("y"), {}});
+    EXPECT_FALSE(sem.ok);
+    EXPECT_TRUE(smtp.mensagem(1).isEmpty());
+    EXPECT_FALSE(smtp.registro().contains("senha-errada-123"));
+}
+
+TEST_F(EnvioEmailTeste, AServerDownOrMuteFailsWithinTheDeadline)
+{
+    smtp.fora();
+    EXPECT_FALSE(EnvioEmail::enviar(servidor(), {{QStringLiteral("maria@cliente.test")}, QStringLiteral("x"), QStringLiteral("y"), {}}).ok);
+    QFile::remove(QDir(smtp.pasta.path()).filePath(QStringLiteral("fora")));
+    smtp.mudo();
+    EnvioEmail::Opcoes o;
+    o.prazoMs = 1500;
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(EnvioEmail::enviar(servidor(), {{QStringLiteral("maria@cliente.test")}, QStringLiteral("x"), QStringLiteral("y"), {}}, o).ok);
+    EXPECT_LT(t.elapsed(), 6000);
+    EXPECT_TRUE(smtp.mensagem(1).isEmpty());
+}
+
+TEST_F(EnvioEmailTeste, TheRoutineTakesAnAddressListAndLogsInOnlyWhenAskedWithS)
+{
+    EXPECT_TRUE(Untfuncoes::EnviaEmail(QStringLiteral("127.0.0.1"), QString::fromLatin1(ServidorEmailTeste::Usuario),
+                                       QString::fromLatin1(ServidorEmailTeste::Senha), QStringLiteral("S"), QStringLiteral("Assunto"),
+                                       QStringLiteral("linha um\r\nlinha dois"), QStringLiteral("a@x.test; b@y.test,"), smtp.porta, {xml}));
+    const QByteArray reg = smtp.registro();
+    EXPECT_TRUE(reg.contains("RCPT TO:<a@x.test>"));
+    EXPECT_TRUE(reg.contains("RCPT TO:<b@y.test>"));
+    const std::vector<ParteEmail> p = partesEmail(smtp.mensagem(1));
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(QString::fromUtf8(p[0].conteudo).trimmed(), QStringLiteral("linha um linha dois"));
+    // "N": no login, which this server refuses.
+    EXPECT_FALSE(Untfuncoes::EnviaEmail(QStringLiteral("127.0.0.1"), QString::fromLatin1(ServidorEmailTeste::Usuario),
+                                        QString::fromLatin1(ServidorEmailTeste::Senha), QStringLiteral("N"), QStringLiteral("Assunto"),
+                                        QStringLiteral("corpo"), QStringLiteral("a@x.test"), smtp.porta, {}));
+}
+
+} // namespace
