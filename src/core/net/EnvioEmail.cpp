@@ -2,6 +2,7 @@
 
 #include "core/ParteAtual.h"
 #include "core/log/TMDLogs.h"
+#include "core/net/CurlComum.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -9,19 +10,11 @@
 #include <QRegularExpression>
 #include <QUuid>
 
-#include <curl/curl.h>
 #include <memory>
-#include <mutex>
 
 namespace EnvioEmail {
 
 namespace {
-
-void iniciarCurl()
-{
-    static std::once_flag uma;
-    std::call_once(uma, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // An address as it may stand in a header and in the dialogue: something@something, nothing that
 // would end a line or a bracket.
@@ -92,7 +85,7 @@ Resultado enviar(const Servidor &s, const Mensagem &m, const Opcoes &o)
     if (total > o.limiteAnexos)
         return falha(QStringLiteral("arquivos maiores que %1 bytes").arg(o.limiteAnexos));
 
-    iniciarCurl();
+    CurlComum::iniciar();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> c(curl_easy_init(), &curl_easy_cleanup);
     if (!c)
         return falha(QStringLiteral("sem cliente SMTP"));
@@ -100,13 +93,7 @@ Resultado enviar(const Servidor &s, const Mensagem &m, const Opcoes &o)
     char erro[CURL_ERROR_SIZE] = {0};
     const QByteArray url = QStringLiteral("%1://%2:%3").arg(porta == 465 ? QStringLiteral("smtps") : QStringLiteral("smtp"), host).arg(porta).toUtf8();
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_VERBOSE, 0L);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, erro);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(o.prazoMs));
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(o.prazoMs));
+    CurlComum::opcoes(h, "smtp,smtps", o.prazoMs, erro);
     curl_easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
     const QByteArray usuario = remetente.toUtf8(), senha = s.senha.toUtf8();
     if (s.autenticar) {

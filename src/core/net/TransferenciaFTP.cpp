@@ -1,23 +1,16 @@
 #include "core/net/TransferenciaFTP.h"
 
 #include "core/ArquivoAtomico.h"
+#include "core/net/CurlComum.h"
 
 #include <QFile>
 #include <QUrl>
 
-#include <curl/curl.h>
 #include <memory>
-#include <mutex>
 
 namespace TransferenciaFTP {
 
 namespace {
-
-void iniciarCurl()
-{
-    static std::once_flag uma;
-    std::call_once(uma, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Recebimento
 {
@@ -72,21 +65,14 @@ using Curl = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
 Curl preparar(const Servidor &s, const QString &arquivo, const Opcoes &o, char *erro)
 {
-    iniciarCurl();
+    CurlComum::iniciar();
     Curl c(curl_easy_init(), &curl_easy_cleanup);
     if (!c)
         return c;
     CURL *h = c.get();
     const QByteArray url = endereco(s, arquivo).toUtf8();
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_VERBOSE, 0L);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, erro);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(o.prazoMs));
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(o.prazoMs));
+    CurlComum::opcoes(h, "ftp", o.prazoMs, erro);
     const QByteArray usuario = s.usuario.isEmpty() ? QByteArrayLiteral("anonymous") : s.usuario.toUtf8();
     const QByteArray senha = s.senha.toUtf8();
     curl_easy_setopt(h, CURLOPT_USERNAME, usuario.constData()); // copied by libcurl

@@ -1,0 +1,12 @@
+#pragma once
+// What every libcurl client of ours sets the same way: the library started once, only the
+// protocols named, nothing followed elsewhere, no signals, no chatter, the failure's text in
+// `erro` and one deadline for the whole exchange.
+#include <curl/curl.h>
+
+namespace CurlComum {
+
+void iniciar();
+void opcoes(CURL *h, const char *protocolos, int prazoMs, char *erro);
+
+} // namespace CurlComum
