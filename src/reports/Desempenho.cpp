@@ -1,6 +1,7 @@
 #include "reports/Desempenho.h"
 
 #include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
 #include "core/settings/TMDConfigFiscal.h"
@@ -139,6 +140,9 @@ Opcoes OpcoesAtuais()
     o.produtoTxEntrega = int(c.LerConfiguracaoInt(QStringLiteral("CFG_DELPROCODTXENTREGA")));
     o.produtoTxMesa = int(c.LerConfiguracaoInt(QStringLiteral("CFG_MESPROCODTXSERVICO")));
     o.produtoTxCartao = int(c.LerConfiguracaoInt(QStringLiteral("CFG_CARPROCODTXSERVICO")));
+    o.moedaEstrangeira = c.LerConfiguracao(QStringLiteral("CFG_MOEDAESTRANGEIRA")).toUpper() == QLatin1String("S");
+    o.moedaPadrao = int(c.LerConfiguracaoInt(QStringLiteral("CFG_MOEDAPADRAO")));
+    o.simboloMoeda = MDIdentity(md).sMOE_SIMBOLO;
     return o;
 }
 
@@ -347,6 +351,34 @@ std::optional<Dados> Ler(int loja, const QDate &inicial, const QDate &final, con
         for (int i = 0; i < t->registros(); ++i)
             d.tipos.push_back({int(t->inteiro(i, QStringLiteral("TPV_CODIGO"))), t->texto(i, QStringLiteral("TPV_NOME")),
                                t->dinheiro(i, QStringLiteral("SUBTOTAL"))});
+    // Foreign currencies: what was paid in each, less the change given in it, in the currency and
+    // in the local one, over the finished sales counted on their sale invoice.
+    if (o.moedaEstrangeira) {
+        const QString vendas = nota + QStringLiteral(" WHERE") + periodo + fin + tipoNota;
+        Leitor lerMoedas{ler.p};
+        lerMoedas.p.push_back({QStringLiteral("MP"), o.moedaPadrao});
+        if (auto t = lerMoedas(
+                QStringLiteral("SELECT M.MOE_NOME, "
+                               "COALESCE((SELECT SUM(FM.VFM_VALOR) FROM VENDAFINALMOEDA FM INNER JOIN VENDA V ON V.LOJ_CODIGO = FM.LOJ_CODIGO "
+                               "AND V.CAI_DATA = FM.CAI_DATA AND V.VEN_CONTROLE = FM.VEN_CONTROLE") + vendas +
+                QStringLiteral(" AND FM.MOE_CODIGO = M.MOE_CODIGO), 0) AS VENDAMOEDA, "
+                               "COALESCE((SELECT SUM(VF.VFI_VALOR) FROM VENDAFINALMOEDA FM INNER JOIN VENDAFINAL VF ON VF.LOJ_CODIGO = FM.LOJ_CODIGO "
+                               "AND VF.CAI_DATA = FM.CAI_DATA AND VF.VEN_CONTROLE = FM.VEN_CONTROLE AND VF.VFI_NUMFINA = FM.VFI_NUMFINA "
+                               "INNER JOIN VENDA V ON V.LOJ_CODIGO = FM.LOJ_CODIGO AND V.CAI_DATA = FM.CAI_DATA AND V.VEN_CONTROLE = FM.VEN_CONTROLE") +
+                vendas + QStringLiteral(" AND FM.MOE_CODIGO = M.MOE_CODIGO), 0) AS VENDAREAL, "
+                                        "COALESCE((SELECT SUM(TM.VTM_VALOR) FROM VENDATROCOMOEDA TM INNER JOIN VENDA V ON V.LOJ_CODIGO = TM.LOJ_CODIGO "
+                                        "AND V.CAI_DATA = TM.CAI_DATA AND V.VEN_CONTROLE = TM.VEN_CONTROLE") +
+                vendas + QStringLiteral(" AND TM.MOE_CODIGO = M.MOE_CODIGO), 0) AS TROCOMOEDA, "
+                                        "COALESCE((SELECT SUM(V.VEN_TROCO) FROM VENDATROCOMOEDA TM INNER JOIN VENDA V ON V.LOJ_CODIGO = TM.LOJ_CODIGO "
+                                        "AND V.CAI_DATA = TM.CAI_DATA AND V.VEN_CONTROLE = TM.VEN_CONTROLE") +
+                vendas + QStringLiteral(" AND TM.MOE_CODIGO = M.MOE_CODIGO), 0) AS TROCOREAL "
+                                        "FROM CADMOEDA M WHERE M.LOJ_CODIGO = :L AND M.MOE_CODIGO <> :MP ORDER BY M.MOE_NOME")))
+            for (int i = 0; i < t->registros(); ++i)
+                d.moedas.push_back({t->texto(i, QStringLiteral("MOE_NOME")), t->dinheiro(i, QStringLiteral("VENDAMOEDA")),
+                                    t->dinheiro(i, QStringLiteral("VENDAREAL")), t->dinheiro(i, QStringLiteral("TROCOMOEDA")),
+                                    t->dinheiro(i, QStringLiteral("TROCOREAL"))});
+        ler.ok = ler.ok && lerMoedas.ok;
+    }
     if (!ler.ok)
         return std::nullopt;
     return d;
@@ -554,6 +586,24 @@ void Escrever(ArquivoImpressao &F, const tImpressora &imp, const Dados &d, const
     e.nova(traco);
     valor("Total Bruto......: ", totalTipos);
     e.regua(W);
+
+    // Foreign currencies.
+    if (o.moedaEstrangeira) {
+        e.nova(Untfuncoes::PadC(QStringLiteral("RESUMO DE MOEDA ESTRANGEIRA"), W));
+        e.regua(W);
+        e.nova(QStringLiteral("Moeda                   Valor  Valor(") + o.simboloMoeda + QStringLiteral(")"));
+        Currency total;
+        for (const MoedaEstrangeira &m : d.moedas) {
+            if (m.valorMoeda().isZero())
+                continue;
+            e.nova(E(m.nome, 18) + Br(1) + Valor(m.valorMoeda()) + Br(1) + Valor(m.valorReal()));
+            total += m.valorReal();
+        }
+        if (!total.isZero())
+            e.nova(Br(30) + QString(10, QLatin1Char('-')));
+        e.nova(E(QStringLiteral("Total"), 30) + Valor(total));
+        e.regua(W);
+    }
 
     // Product mix.
     if (!d.produtos.empty()) {

@@ -52,6 +52,14 @@ struct TipoVenda
     Currency subtotal;
 };
 
+struct MoedaEstrangeira
+{
+    QString nome;
+    Currency vendaMoeda, vendaReal, trocoMoeda, trocoReal;
+    Currency valorMoeda() const { return vendaMoeda - trocoMoeda; }
+    Currency valorReal() const { return vendaReal - trocoReal; }
+};
+
 struct Dados
 {
     // Gross sales of the closed registers by sale mode; FB_CLIENTE: the sales on account.
@@ -68,6 +76,7 @@ struct Dados
     std::vector<Pagamento> debitos;
     std::vector<Produto> produtos;
     std::vector<TipoVenda> tipos;
+    std::vector<MoedaEstrangeira> moedas; // read only when the store takes foreign currencies
 
     Currency bruto() const;
     Currency totalDebitos() const;
@@ -91,6 +100,9 @@ struct Opcoes
     bool exibirCusto = false;
     bool txEntregaProduto = false, txMesaProduto = false, txCartaoProduto = false;
     int produtoTxEntrega = 0, produtoTxMesa = 0, produtoTxCartao = 0;
+    bool moedaEstrangeira = false; // the foreign-currency summary
+    int moedaPadrao = 0;           // the store's own currency, left out of it
+    QString simboloMoeda;          // the local currency's symbol in its title
 };
 Opcoes OpcoesAtuais();
 

@@ -268,3 +268,62 @@ TEST_F(DesempenhoTest, AccountSalesBlockHoldsOnlyTheModesWithAmounts)
                                              QStringLiteral("   Estacionamento:       0,00"), QStringLiteral("   Desconto......:       0,00")}));
     EXPECT_FALSE(l.contains(QStringLiteral("Venda Balcao")));
 }
+
+TEST_F(DesempenhoTest, ForeignCurrenciesAreSummedInTheirOwnAndTheLocalCurrencyLessTheirChange)
+{
+    for (const char *sql : {
+             "INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME, MOE_SIMBOLO) VALUES (1, 1, 'REAL', 'R$')",
+             "INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME, MOE_SIMBOLO) VALUES (1, 2, 'DOLAR', 'US$')",
+             "INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME, MOE_SIMBOLO) VALUES (1, 3, 'EURO', 'EUR')",
+             "INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME, MOE_SIMBOLO) VALUES (1, 4, 'GUARANI', 'G')",
+         })
+        executar(QString::fromLatin1(sql));
+    struct Pago
+    {
+        int venda, numfina, moeda;
+        const char *moedaValor, *real;
+    };
+    // Sale 1 (finished) paid 2.00 dollars (10.00) and gave 0.50 dollar of change (2.50 in its change);
+    // sale 4 paid 30,000 guaranis (19.00); sale 3 is cancelled: its euros do not count.
+    for (const Pago &p : {Pago{1, 2, 2, "2", "10"}, Pago{4, 1, 4, "30000", "19"}, Pago{3, 1, 3, "5", "27.5"}}) {
+        executar(QStringLiteral("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, FIN_CODIGO, VFI_NUMFINA, VFI_VALOR) "
+                                "VALUES (1, :D, :V, 1, :N, :R)"),
+                 {{"D", d1()}, {"V", p.venda}, {"N", p.numfina}, {"R", Currency::fromString(QString::fromLatin1(p.real))}});
+        executar(QStringLiteral("INSERT INTO VENDAFINALMOEDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, MOE_CODIGO, VFI_NUMFINA, VFM_VALOR) "
+                                "VALUES (1, :D, :V, :M, :N, :X)"),
+                 {{"D", d1()}, {"V", p.venda}, {"M", p.moeda}, {"N", p.numfina}, {"X", Currency::fromString(QString::fromLatin1(p.moedaValor))}});
+    }
+    executar(QStringLiteral("INSERT INTO VENDATROCOMOEDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, MOE_CODIGO, VTM_VALOR) VALUES (1, :D, 1, 2, 0.5)"),
+             {{"D", d1()}});
+    executar(QStringLiteral("UPDATE VENDA SET VEN_TROCO = 2.5 WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = 1"), {{"D", d1()}});
+
+    Desempenho::Opcoes o;
+    EXPECT_TRUE(figuras(o).moedas.empty()) << "read only when the store takes foreign currencies";
+    o.moedaEstrangeira = true;
+    o.moedaPadrao = 1;
+    o.simboloMoeda = QStringLiteral("R$");
+    const Desempenho::Dados d = figuras(o);
+    ASSERT_EQ(d.moedas.size(), 3u) << "every currency but the store's own, by name";
+    EXPECT_EQ(d.moedas[0].nome, QStringLiteral("DOLAR"));
+    EXPECT_EQ(d.moedas[0].valorMoeda(), Currency::fromString(QStringLiteral("1.5")));
+    EXPECT_EQ(d.moedas[0].valorReal(), Currency::fromString(QStringLiteral("7.5")));
+    EXPECT_TRUE(d.moedas[1].valorMoeda().isZero()) << "the cancelled sale's euros";
+    EXPECT_EQ(d.moedas[2].valorReal(), Currency::fromString(QStringLiteral("19")));
+
+    tImpressora imp;
+    const QStringList l = texto(d, o, imp, true);
+    const int titulo = int(l.indexOf(Untfuncoes::PadC(QStringLiteral("RESUMO DE MOEDA ESTRANGEIRA"), 80)));
+    ASSERT_GE(titulo, 0) << l.join(QLatin1Char('\n')).toStdString();
+    const QStringList esperado{
+        QString(80, QLatin1Char('-')),
+        QStringLiteral("Moeda                   Valor  Valor(R$)"),
+        QStringLiteral("DOLAR                    1,50       7,50"),
+        QStringLiteral("GUARANI             30.000,00      19,00"),
+        QStringLiteral("                              ----------"),
+        QStringLiteral("Total                              26,50"),
+        QString(80, QLatin1Char('-')),
+    };
+    EXPECT_EQ(l.mid(titulo + 1, esperado.size()), esperado);
+    o.moedaEstrangeira = false;
+    EXPECT_FALSE(texto(d, o, imp, true).join(QLatin1Char('\n')).contains(QStringLiteral("MOEDA ESTRANGEIRA")));
+}
