@@ -2,9 +2,14 @@
 
 #include "reports/Mesas.h"
 #include "reports/ui/TfrmMesas.h"
+#include "core/settings/Untmd.h"
+#include "fiscal/ecf/Untecf.h"
 #include "support/Apoio.h"
+#include "support/SimuladorECF.h"
+#include "support/TerminalTeste.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -210,4 +215,35 @@ TEST_F(MesasTest, OpenTablesAndCardsPrintsOnReport91ForTheDefaultStore)
     prompter->esperarMensagem(QStringLiteral("Não há mesa/cartão aberto."));
     tela.btnImprimirClick();
     prompter->verificarPendentes();
+}
+
+TEST_F(MesasTest, WithTableSalesOnTheFiscalPrinterTheReportIsAManagementReportThere)
+{
+    ASSERT_TRUE(SimuladorECF::novaImpressora(pasta.path()));
+    TerminalTeste::configurarECF(md, pasta.path());
+    TerminalTeste::instalarImpressora(md, pasta.path());
+    ASSERT_TRUE(SimuladorECF::registrarImpressora());
+    ASSERT_TRUE(Untecf::LeituraX(2));
+    struct Desfazer
+    {
+        ~Desfazer()
+        {
+            Untmd::gb_VendMesaFisc = false;
+            TerminalTeste::desligarImpressora();
+        }
+    } desfazer;
+    Untmd::gb_VendMesaFisc = true;
+    const QString porta = perfil(91, 2);
+    TfrmRelMesasAberta tela;
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d2()));
+    prompter->responder(true, QStringLiteral("Emitir Relatório Gerencial \"Mesas/Cartões do Dia\"?"));
+    tela.btnImprimirClick();
+    prompter->verificarPendentes();
+    QFile f(QDir(pasta.path()).filePath(QStringLiteral("bematech-bobina.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString bobina = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(bobina.contains(QStringLiteral("* * *  MESAS / CARTOES DO DIA  * * *"))) << bobina.toStdString();
+    EXPECT_TRUE(bobina.contains(QStringLiteral("Qtde:   3    Total:        42,60")));
+    EXPECT_FALSE(QFile::exists(porta)) << "nothing on the text printer of report 91";
 }

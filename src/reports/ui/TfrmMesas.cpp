@@ -4,6 +4,7 @@
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/log/TMDLogs.h"
+#include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_impressora.h"
@@ -159,16 +160,31 @@ void TfrmRelMesasAberta::btnImprimirClick()
     Mesas::FiltroMesasCartoes f;
     if (!Relatorios::ConferirPeriodo(dedInicial, dedFinal, msg, f.inicial, f.final))
         return;
-    if (!Untfuncoes::Confirmar(QStringLiteral("Emitir Relatório \"Mesas/Cartões do Dia\"?")))
+    // Where table sales go to the fiscal printer, the report is one of its management reports.
+    const bool fiscal = Untmd::gb_VendMesaFisc;
+    if (!Untfuncoes::Confirmar(QStringLiteral("Emitir Relatório") + (fiscal ? QStringLiteral(" Gerencial") : QString())
+                               + QStringLiteral(" \"Mesas/Cartões do Dia\"?")))
         return;
     // The installation's own store, whatever the combo shows.
     TMDCore &md = ModuloAtual();
+    const int modelo = MDIdentity(md).iECF;
     f.loja = MDIdentity(md).iLojaPadrao;
     f.situacao = Mesas::Situacao(std::max(0, rgSituacao->currentIndex()));
     f.tipo = Mesas::TipoMesaCartao(std::max(0, rgTipoVenda->currentIndex()));
     Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Aguarde, processando..."), true, false, true);
+    struct FecharAviso
+    {
+        ~FecharAviso() { Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Aguarde, processando..."), true, false, false); }
+    } aviso;
+    if (fiscal)
+        for (;;) {
+            QString serie, data;
+            if (Untecf::ValidarECF(modelo, serie, data, false, true, false, false))
+                break;
+            if (!Untfuncoes::Confirmar(QStringLiteral("Deseja tentar novamente?")))
+                return;
+        }
     const std::optional<Relatorios::Tabela> t = Relatorios::Ler(Mesas::MesasCartoes(f));
-    Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Aguarde, processando..."), true, false, false);
     if (!t)
         return;
     if (t->vazia()) {
@@ -176,12 +192,28 @@ void TfrmRelMesasAberta::btnImprimirClick()
         return;
     }
     const QStringList linhas = Mesas::LinhasMesasCartoes(*t, f, rgTipoVenda->currentText(), rgSituacao->currentText(),
-                                                         Untecf::QuantidadeColunas(MDIdentity(md).iECF), false);
-    const bool impresso = Relatorios::ImprimirPerfil(91, {}, {}, [&](ArquivoImpressao &F, const tImpressora &) {
-        int linha = 0;
+                                                         Untecf::QuantidadeColunas(modelo), fiscal);
+    bool impresso = false;
+    if (fiscal) {
+        const bool aberto = MDIdentity(md).dDadosECF.ECF_MFD ? Untecf::AbrirRelGerencialMFD(modelo, QStringLiteral("MESAS ABERTAS"), QStringLiteral("RG"))
+                                                             : Untecf::AbrirRelGerencial(modelo);
+        if (!aberto)
+            return;
+        impresso = true;
         for (const QString &l : linhas)
-            Untfuncoes::Say(linha + 1, 0, linha, F, l);
-    }, false);
+            if (!Untecf::ImprTextoRelGerencial(modelo, l)) {
+                impresso = false;
+                break;
+            }
+        // Closed whether every line went or not; the audit only for a whole report.
+        impresso = Untecf::FuncFecharCupomNFV(modelo, QStringLiteral("RG")) && impresso;
+    } else {
+        impresso = Relatorios::ImprimirPerfil(91, {}, {}, [&](ArquivoImpressao &F, const tImpressora &) {
+            int linha = 0;
+            for (const QString &l : linhas)
+                Untfuncoes::Say(linha + 1, 0, linha, F, l);
+        }, false);
+    }
     if (impresso)
         MDLogs(md).GravarLogBD(MDIdentity(md).iLojaPadrao, 110, 4, QString());
 }
