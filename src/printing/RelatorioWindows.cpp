@@ -1,5 +1,7 @@
 #include "printing/RelatorioWindows.h"
 
+#include "printing/PacoteDados.h"
+
 #include "core/Currency.h"
 #include "core/Untfuncoes_ini.h"
 #include "core/db/DataSet.h"
@@ -7,6 +9,7 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -60,12 +63,13 @@ bool RelatorioWindows::Carregar(const QString &Arquivo, QString &Erro)
     QJsonParseError pe;
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &pe);
     const QJsonObject o = doc.object();
-    if (pe.error != QJsonParseError::NoError || !o.contains(QStringLiteral("sql"))) {
+    if (pe.error != QJsonParseError::NoError || (!o.contains(QStringLiteral("sql")) && !o.contains(QStringLiteral("dados")))) {
         Erro = QStringLiteral("O arquivo ") + Arquivo + QStringLiteral(" não é um modelo de relatório válido.");
         return false;
     }
     m_titulo = o.value(QStringLiteral("titulo")).toString();
     m_sql = o.value(QStringLiteral("sql")).toString();
+    m_dados = o.value(QStringLiteral("dados")).toString();
     m_rodape = o.value(QStringLiteral("rodape")).toString();
     m_paisagem = o.value(QStringLiteral("paisagem")).toBool();
     m_monoespacado = o.value(QStringLiteral("monoespacado")).toBool();
@@ -105,6 +109,8 @@ bool RelatorioWindows::DefinirParametro(const QString &Nome, const SqlValue &Val
 bool RelatorioWindows::Executar(TMDDatabase &Banco, QString &Erro)
 {
     m_linhas.clear();
+    if (!m_dados.isEmpty())
+        return lerPacote(Erro);
     SqlParams params;
     for (const auto &[nome, tipo] : m_tipos) {
         const auto v = m_valores.find(nome);
@@ -152,6 +158,35 @@ bool RelatorioWindows::Executar(TMDDatabase &Banco, QString &Erro)
     return true;
 }
 
+QString RelatorioWindows::arquivoDados() const
+{
+    if (m_dados.isEmpty() || QFileInfo(m_dados).isAbsolute())
+        return m_dados;
+    // A template lives in the program's "Relatorios" folder; its data packet in the program's folder.
+    QDir programa = QFileInfo(m_arquivo).absoluteDir();
+    programa.cdUp();
+    return programa.filePath(m_dados);
+}
+
+bool RelatorioWindows::lerPacote(QString &Erro)
+{
+    PacoteDados::Pacote p;
+    if (!PacoteDados::Ler(arquivoDados(), p, Erro))
+        return false;
+    if (m_colunas.empty())
+        for (const QString &c : p.campos)
+            m_colunas.push_back({c, c, {}, {}, 0});
+    for (const auto &linha : p.linhas) {
+        QStringList l;
+        for (const Coluna &c : m_colunas) {
+            const int i = int(p.campos.indexOf(c.campo.toUpper()));
+            l << (i >= 0 ? celula(linha[size_t(i)], c.formato) : QString());
+        }
+        m_linhas.push_back(l);
+    }
+    return true;
+}
+
 QString RelatorioWindows::texto(const QString &modelo) const
 {
     QString t = modelo;
@@ -171,7 +206,7 @@ QString RelatorioWindows::html() const
         h += QStringLiteral("<th align=\"") + alinhamento(c.alinhamento) + QLatin1Char('"');
         if (c.largura > 0)
             h += QStringLiteral(" width=\"%1%\"").arg(c.largura);
-        h += QLatin1Char('>') + c.titulo.toHtmlEscaped() + QStringLiteral("</th>");
+        h += QLatin1Char('>') + texto(c.titulo).toHtmlEscaped() + QStringLiteral("</th>");
     }
     h += QStringLiteral("</tr>");
     for (const QStringList &l : m_linhas) {

@@ -43,14 +43,17 @@ public:
     QString arquivo() const { return m_arquivo; }
     QString titulo() const { return m_titulo; }
     QString sql() const { return m_sql; }
+    // A template may read its rows from a data packet file instead of running a query ("dados":
+    // a file name, relative to the program's folder); the file's path, empty for a query.
+    QString arquivoDados() const;
     // The first dataset's SQL, in place of the template's (the report screens may set it).
     void DefinirSQL(const QString &sql) { m_sql = sql; }
     QStringList parametros() const;
     // False for a name the template does not declare.
     bool DefinirParametro(const QString &Nome, const SqlValue &Valor);
 
-    // Runs the first dataset on the auxiliary transaction; false with the reason (a parameter
-    // without value, an SQL error).
+    // Runs the first dataset on the auxiliary transaction, or reads the template's data packet;
+    // false with the reason (a parameter without value, an SQL error, a missing packet).
     bool Executar(TMDDatabase &Banco, QString &Erro);
     int registros() const { return int(m_linhas.size()); }
     // Rows the caller already has, in place of running the first dataset (one text per column).
@@ -73,8 +76,9 @@ public:
 
 private:
     QString texto(const QString &modelo) const;
+    bool lerPacote(QString &Erro);
 
-    QString m_arquivo, m_titulo, m_sql, m_rodape;
+    QString m_arquivo, m_titulo, m_sql, m_rodape, m_dados;
     bool m_paisagem = false;
     bool m_monoespacado = false;
     std::map<QString, QString> m_tipos;     // declared parameters and their kinds

@@ -2,9 +2,13 @@
 
 #include "reports/MapaVendas.h"
 #include "reports/ui/TfrmConsMapaVenda.h"
+#include "printing/PacoteDados.h"
+#include "printing/RelatorioWindows.h"
 #include "support/Apoio.h"
+#include "support/Modal.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -284,14 +288,44 @@ TEST_F(MapaVendasTest, PrintsEightyColumnsAndAsksOnANarrowerPrinter)
     EXPECT_FALSE(achar(QStringLiteral("Tipo Venda: TODAS")).isEmpty());
     EXPECT_FALSE(achar(QStringLiteral("Periodo.: 12/03/2026 a 12/03/2026")).isEmpty());
 
-    // A profile printing through Windows: told, the text printer left alone.
+    // A profile printing through a report template: the map's rows go to "MapaVendas.xml" in the
+    // program's folder and the template reads them from there; the text printer is left alone.
     QFile::remove(porta);
+    md.sPathExecApli = pasta.path();
+    const QString pacote = pasta.filePath(QStringLiteral("MapaVendas.xml"));
     executar(QStringLiteral("UPDATE CADIMPRESSORA SET IMP_WINDOWS = 'S' WHERE IMP_CODIGO = 3"));
+    executar(QStringLiteral("UPDATE CADRELATORIO SET REL_ARQUIVO = 'MapaVendas.json', REL_PREVIEW = 'S' WHERE LOJ_CODIGO = 1 AND REL_CODIGO = 75"));
     prompter->responder(true, QStringLiteral("Confirma a impressão?"));
-    prompter->esperarMensagem(QStringLiteral("Este relatório não pode ser impresso/apresentado, pois\r"
-                                             "ele existe apenas para o padrão de impressoras matriciais/térmicas.\r"
-                                             "A configuração de sua impressora está no padrão Winapi.Windows."));
+    prompter->esperarMensagemContendo(QStringLiteral("Relatorios/MapaVendas.json\nnão encontrado."));
+    tela.btnImprimirClick();
+    prompter->verificarPendentes();
+    EXPECT_FALSE(QFile::exists(pacote)) << "nothing written without its template";
+
+    QDir().mkpath(pasta.filePath(QStringLiteral("Relatorios")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MENDRO_DEMO_DIR "/../../Relatorios/MapaVendas.json"), pasta.filePath(QStringLiteral("Relatorios/MapaVendas.json"))));
+    QString html;
+    int registros = -1;
+    aoAbrirModal([&](QWidget *w) {
+        registros = Untfuncoes::Report().registros();
+        html = Untfuncoes::Report().html();
+        w->close();
+    });
+    prompter->responder(true, QStringLiteral("Confirma a impressão?"));
     tela.btnImprimirClick();
     prompter->verificarPendentes();
     EXPECT_FALSE(QFile::exists(porta));
+    PacoteDados::Pacote p;
+    QString erro;
+    ASSERT_TRUE(PacoteDados::Ler(pacote, p, erro)) << erro.toStdString();
+    ASSERT_EQ(p.linhas.size(), size_t(tela.gridFatData->rowCount()));
+    const int linhaSuco = int(std::find_if(p.linhas.begin(), p.linhas.end(),
+                                      [&](const auto &l) { return l[size_t(p.campos.indexOf(QStringLiteral("PRO_CODIGO")))].asInteger() == 20; }) -
+                         p.linhas.begin());
+    ASSERT_LT(linhaSuco, int(p.linhas.size()));
+    EXPECT_EQ(p.linhas[size_t(linhaSuco)][size_t(p.campos.indexOf(QStringLiteral("QTDE")))].asCurrency(), Currency(5));
+    EXPECT_EQ(p.linhas[size_t(linhaSuco)][size_t(p.campos.indexOf(QStringLiteral("VIT_VLRUNIT")))].asCurrency(), Currency::fromString(QStringLiteral("19.5")));
+    EXPECT_EQ(registros, tela.gridFatData->rowCount());
+    EXPECT_TRUE(html.contains(QStringLiteral("19,50"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("Valor total: 31,50")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Tipo de Venda: TODAS - Abertura: TODAS")));
 }

@@ -5,16 +5,23 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "printing/ArquivoImpressao.h"
+#include "printing/PacoteDados.h"
+#include "printing/RelatorioWindows.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "shell/kit/Untfuncoes_mensagens.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <algorithm>
 
 using Relatorios::ColunaGrade;
 
@@ -215,8 +222,7 @@ void TfrmConsMapaVenda::btnImprimirClick()
     tImpressora imp;
     Untfuncoes::DadosImpressora(numeroRelatorio(), imp);
     if (imp.ImpWindows) {
-        // The map has no report template of its own yet: the operator is told, nothing is written.
-        Untfuncoes::MsgSemRelWindows();
+        imprimirModelo(imp);
         return;
     }
     if (imp.TipoColuna != 3 &&
@@ -239,6 +245,58 @@ void TfrmConsMapaVenda::btnImprimirClick()
         false, true);
     if (gridFatData->rowCount() > 0)
         gridFatData->selectRow(0);
+}
+
+void TfrmConsMapaVenda::imprimirModelo(const tImpressora &imp)
+{
+    // The template reads the map's rows from "MapaVendas.xml" in the program's folder, written
+    // whole before it runs; no statement is handed to it.
+    const QString caminho = Untfuncoes::CaminhoRelatorioWindows(imp.ImpArquivo);
+    if (!QFileInfo::exists(caminho)) {
+        Relatorios::Aviso(QStringLiteral("Arquivo: ") + caminho + QStringLiteral("\nnão encontrado."));
+        return;
+    }
+    RelatorioWindows &r = Untfuncoes::Report();
+    QString erro;
+    if (!r.Carregar(caminho, erro)) {
+        Relatorios::Aviso(erro);
+        return;
+    }
+    const QString dados = r.arquivoDados().isEmpty()
+                              ? QDir(MDIdentity(ModuloAtual()).sPathExecApli).filePath(QStringLiteral("MapaVendas.xml"))
+                              : r.arquivoDados();
+    QFile::remove(dados);
+    if (!PacoteDados::Gravar(dados, {m_mapa.tabela.campos, m_mapa.tabela.linhas}, erro)) {
+        Relatorios::Aviso(erro);
+        return;
+    }
+    static const char *const tipos[] = {" TODAS ", " BALCÃO ", " DELIVERY ", " MESA ", " CARTÃO ", " NF.MANUAL ", " NF-E "};
+    auto texto = [](const QString &t) { return SqlValue(t); };
+    auto codigoNome = [](QLineEdit *codigo, QLineEdit *nome, const QString &sep, const QString &todos) {
+        return codigo->text().trimmed().isEmpty() ? todos : codigo->text().trimmed() + sep + nome->text().trimmed();
+    };
+    const int tipo = std::clamp(cbxTipoVenda->currentIndex(), 0, 6);
+    const SqlParams parametros{
+        {QStringLiteral("pLoja"), texto(cbxLoja->currentText())},
+        {QStringLiteral("DATAINICIAL"), texto(dedInicial->text())},
+        {QStringLiteral("DATAFINAL"), texto(dedFinal->text())},
+        {QStringLiteral("ABERTURA"), texto(edtAbertura->text().trimmed().isEmpty() ? QStringLiteral("TODAS") : edtAbertura->text().trimmed())},
+        {QStringLiteral("TIPOVENDA"), texto(QString::fromUtf8(tipos[tipo]))},
+        {QStringLiteral("OPERADOR"), texto(codigoNome(edtOperador, edtnome, QStringLiteral("-"), QStringLiteral("TODOS")))},
+        {QStringLiteral("GRUPO"), texto(codigoNome(edtGrupo, edtdescricao, QStringLiteral(" - "), QStringLiteral("TODOS")))},
+        {QStringLiteral("PRODUTO"), texto(codigoNome(edtProduto, edtdescricaoproduto, QStringLiteral(" - "), QStringLiteral("TODOS")))},
+        {QStringLiteral("TOTAL_QTDE"), m_mapa.totalQtde},
+        {QStringLiteral("TOTAL_CANC"), m_mapa.totalCanc},
+        {QStringLiteral("TOTAL_VALOR"), m_mapa.totalValor},
+    };
+    for (const auto &[nome, valor] : parametros)
+        (void)r.DefinirParametro(nome, valor); // a template need not show every value
+    for (int n = 0; n < 5; ++n) {
+        (void)r.DefinirParametro(QStringLiteral("PDV%1").arg(n + 1), texto(QString::number(m_mapa.pdv[size_t(n)])));
+        if (m_mapa.totalPdv[size_t(n)] > Currency())
+            (void)r.DefinirParametro(QStringLiteral("TOTAL_PDV%1").arg(n + 1), m_mapa.totalPdv[size_t(n)]);
+    }
+    Untfuncoes::ImprimirWindows(caminho, imp.ImpPreview);
 }
 
 void TfrmConsMapaVenda::keyPressEvent(QKeyEvent *e)

@@ -5,6 +5,8 @@
 #include "reports/MapaVendas.h"
 #include "reports/ui/TfrmControle.h"
 
+struct tImpressora;
+
 class QComboBox;
 
 class TfrmConsMapaVenda : public Relatorios::TelaRelatorio
@@ -37,6 +39,9 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    // The report template's print: the rows written to its data packet, the filters and totals as
+    // its parameters.
+    void imprimirModelo(const tImpressora &imp);
     MapaVendas::Filtro filtro() const;
     void restringirProdutoAoGrupo();
     Relatorios::CampoCodigo m_operador, m_grupo, m_produto;
