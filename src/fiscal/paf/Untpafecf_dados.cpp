@@ -8,6 +8,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
+#include "core/log/TMDLogs.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "fiscal/paf/Untpafecf_relacao.h"
@@ -106,15 +107,21 @@ CargaPAF CarregarDadosArquPAF()
         (void)lerIdentificacao(); // a file that fails its check leaves the record as it was
     }
     const QString relacao = arquivoPrograma(kRelacaoProgramas);
+    const bool temLista = QFileInfo(arquivoPrograma(kListaProgramas)).isFile();
     bool listaFalhou = false;
-    if (hmlg || !QFileInfo(relacao).isFile()) {
+    // Without ArqMendroPAF.INI there is nothing to list: below rules 5.2 the program goes on
+    // without the file (noted in the log, not told at every start); from 5.2 on the start ends below.
+    if (!temLista && (hmlg || !QFileInfo(relacao).isFile())) {
+        listaFalhou = true;
+        MDLogs->GravarLogTXT(QStringLiteral("Relação de arquivos do PAF-ECF não gerada: ") + kListaProgramas + QStringLiteral(" não encontrado."));
+    } else if (hmlg || !QFileInfo(relacao).isFile()) {
         listaFalhou = !GerarRelacaoArquivosPAF();
         if (hmlg && !listaFalhou)
             GravarMD5RelacaoArquivo(relacao);
     }
     if (v < 52)
         return CargaPAF::Carregado;
-    if (!QFileInfo(arquivoPrograma(kListaProgramas)).isFile()) {
+    if (!temLista) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Arquivo ") + QDir::toNativeSeparators(PastaPrograma() + QLatin1Char('/')) + kListaProgramas
                                            + QStringLiteral(" não encontrado."));
         return CargaPAF::ListaAusente;

@@ -481,9 +481,11 @@ TEST_F(RegistrosPAF, TheIdentificationIsReadOnlyWhenItsCheckLineHolds)
     ASSERT_TRUE(QFile::remove(QDir(prog).filePath(QStringLiteral("ArqMendroPAF.INI"))));
     prompter->esperarMensagemContendo(QStringLiteral("ArqMendroPAF.INI não encontrado."));
     EXPECT_EQ(Untpafecf::CarregarDadosArquPAF(), Untpafecf::CargaPAF::ListaAusente);
-    // with fiscal mode off nothing is asked
+    // with fiscal mode off nothing is asked, not even the missing list's source
     md->gr_VersSistPAF = 2.0;
+    ASSERT_TRUE(QFile::remove(QDir(prog).filePath(QStringLiteral("RelacaoArquivosPAF.TXT"))));
     EXPECT_EQ(Untpafecf::CarregarDadosArquPAF(), Untpafecf::CargaPAF::Carregado);
+    EXPECT_FALSE(QFile::exists(QDir(prog).filePath(QStringLiteral("RelacaoArquivosPAF.TXT"))));
 }
 
 TEST_F(RegistrosPAF, TheStateProfileIsCopiedIntoTheSettingsWithItsDefaults)
