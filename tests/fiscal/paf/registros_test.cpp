@@ -32,16 +32,6 @@ const QString kCnpjLoja = QStringLiteral("12345678000195");
 const QDate kDia1(2026, 1, 10);
 const QDate kDia2(2026, 1, 11);
 
-QStringList linhasDoArquivo(const QString &arquivo)
-{
-    QStringList l = QString::fromLatin1(readAll(arquivo)).split(QStringLiteral("\r\n"));
-    if (!l.isEmpty() && l.constLast().isEmpty())
-        l.removeLast();
-    if (!l.isEmpty() && l.constLast().startsWith(QStringLiteral("EAD")))
-        l.removeLast();
-    return l;
-}
-
 class RegistrosPAF : public PafTeste
 {
 protected:
@@ -266,7 +256,7 @@ TEST_F(RegistrosPAF, TheMovementFileHoldsEveryRegisterOfThePrinterLineByLineAndI
         comum("R07") + "000101" + "000045" + "000000" + pad("DINHEIRO", 15) + "0000000000900" + "N" + z(13),
         comum("R07") + "000102" + "000046" + "000000" + pad("CARTAO", 15) + "0000000001000" + "S" + "0000000001000",
     };
-    const QStringList linhas = linhasDoArquivo(arquivo);
+    const QStringList linhas = linhasSemAssinatura(arquivo);
     ASSERT_EQ(linhas.size(), esperado.size()) << linhas.join('\n').toStdString();
     const QList<int> larguras{310, 101, 101, 72, 72, 72, 72, 72, 191, 191, 191, 268, 268, 268, 84, 106, 106};
     for (int i = 0; i < esperado.size(); ++i) {
@@ -282,7 +272,7 @@ TEST_F(RegistrosPAF, APeriodWithoutMovementGivesTheIdentificationOnlyAndAnUnknow
     QString arquivos;
     ASSERT_TRUE(Untpafecf::MovimentoPorECF(5, QDate(2025, 6, 1), QDate(2025, 6, 2), true, arquivos));
     const QString arquivo = QDir(md->sPathArqsPAF).filePath(QStringLiteral("031201456789ABCDEF9901062025.txt"));
-    const QStringList linhas = linhasDoArquivo(arquivo);
+    const QStringList linhas = linhasSemAssinatura(arquivo);
     ASSERT_EQ(linhas.size(), 1);
     EXPECT_TRUE(linhas.at(0).startsWith(QStringLiteral("R01")));
     EXPECT_TRUE(assinaturaConfere(arquivo));
@@ -319,7 +309,7 @@ TEST_F(RegistrosPAF, TheRegistersFileGathersTheStoreStockOpenTablesAndThePrinter
     ASSERT_TRUE(Untpafecf::GerarRegistroPAFECF(1, kDia1, kDia2, 0, {}, {}, true, false, &arquivo)) << prompter->textos().join('|').toStdString();
     EXPECT_TRUE(QFileInfo(arquivo).fileName().startsWith(QStringLiteral("RegistroPAF_10012026_11012026_")));
     EXPECT_FALSE(QFile::exists(QDir(md->sPathArqsPAF).filePath(QStringLiteral("ARQPAFECF.tmp"))));
-    const QStringList linhas = linhasDoArquivo(arquivo);
+    const QStringList linhas = linhasSemAssinatura(arquivo);
     const QString hamb = pad(QStringLiteral("7891000100103"), 14) + pad(QStringLiteral("HAMBURGUER"), 50);
     const QStringList inicio{
         "U1" + kCnpjLoja + pad("123456789", 14) + pad("IM-77", 14) + pad("MENDRO DEMO LTDA", 50),
@@ -376,7 +366,7 @@ TEST_F(RegistrosPAF, AfterAZReductionOfTheDayTheRegistersFileLeavesProductsAndSt
     // one printer: named as its movement file
     EXPECT_EQ(QFileInfo(arquivo).fileName(), QStringLiteral("031201456789ABCDEF9910012026.txt"));
     QStringList tipos;
-    for (const QString &l : linhasDoArquivo(arquivo))
+    for (const QString &l : linhasSemAssinatura(arquivo))
         if (!tipos.contains(l.left(2)) && !l.startsWith(QLatin1Char('R')))
             tipos << l.left(2);
     EXPECT_EQ(tipos, (QStringList{"U1", "A2", "E3", "H2"}));
@@ -397,7 +387,7 @@ TEST_F(RegistrosPAF, PendingReductionsRefuseTheFileAndListWhatIsMissing)
     prompter->esperarMensagemContendo(QStringLiteral("O arquivo não pôde ser gerado. Há dados de reduções Z pendentes no período solicitado."));
     EXPECT_FALSE(Untpafecf::VerificarExistenciaReducaoZVendas(kDia1, kDia2));
     const QString relatorio = QDir(md->sPathTMPRelatorio).filePath(QStringLiteral("RELMOVECFREDZ.TXT"));
-    EXPECT_EQ(linhasDoArquivo(relatorio), linhas);
+    EXPECT_EQ(linhasSemAssinatura(relatorio), linhas);
     EXPECT_EQ(vistos, QStringList{"RELATÓRIO DE REDUÇÃO Z PENDENTE|" + relatorio});
     QString arquivos;
     prompter->esperarMensagemContendo(QStringLiteral("O arquivo não pôde ser gerado."));

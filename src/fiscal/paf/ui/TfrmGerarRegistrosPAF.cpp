@@ -6,7 +6,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "fiscal/paf/Untpafecf_registrospaf.h"
-#include "shell/kit/Barras.h"
+#include "fiscal/paf/ui/DialogoLegal.h"
 #include "shell/kit/TfrmPesquisar.h"
 
 #include <QCheckBox>
@@ -25,15 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLineEdit *campoDataRegistros(QWidget *pai, const QString &nome)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    e->setInputMask(QStringLiteral("99/99/9999;_"));
-    e->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    return e;
-}
 
 // The store's stock items, optionally those whose description holds the text; the chosen code.
 bool pesquisarItem(const QString &Contendo, QString &Codigo)
@@ -58,20 +49,12 @@ bool pesquisarItem(const QString &Contendo, QString &Codigo)
 
 TfrmGerarRegistrosPAF::TfrmGerarRegistrosPAF(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmGerarRegistrosPAF"));
-    const QString titulo = QStringLiteral("Registros do PAF-ECF");
-    setWindowTitle(titulo);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *barra = new QWidget(this);
-    Untfuncoes::CriarBarraTituloSimples(barra, true, titulo, false);
-    layout->addWidget(barra);
+    QVBoxLayout *layout = DialogoLegal::Montar(this, QStringLiteral("frmGerarRegistrosPAF"), QStringLiteral("Registros do PAF-ECF"));
     auto *corpo = new QVBoxLayout;
     corpo->setContentsMargins(16, 8, 16, 8);
     auto *periodo = new QHBoxLayout;
-    dedInicio = campoDataRegistros(this, QStringLiteral("dedInicio"));
-    dedTermino = campoDataRegistros(this, QStringLiteral("dedTermino"));
+    dedInicio = DialogoLegal::CampoData(this, QStringLiteral("dedInicio"));
+    dedTermino = DialogoLegal::CampoData(this, QStringLiteral("dedTermino"));
     periodo->addWidget(new QLabel(QStringLiteral("Início"), this));
     periodo->addWidget(dedInicio);
     periodo->addWidget(new QLabel(QStringLiteral("Término"), this));
@@ -163,20 +146,24 @@ void TfrmGerarRegistrosPAF::TipoFiltro()
     }
 }
 
+bool TfrmGerarRegistrosPAF::itemDoCodigo(QString &Descricao)
+{
+    if (Untpafecf::DescricaoItemEstoque(cedProduto->text().trimmed().toInt(), Descricao))
+        return true;
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Código do item de estoque inexistente."));
+    cedProduto->setFocus();
+    return false;
+}
+
 void TfrmGerarRegistrosPAF::SairDoCodigo()
 {
-    const QString codigo = cedProduto->text().trimmed();
-    if (codigo.isEmpty()) {
+    if (cedProduto->text().trimmed().isEmpty()) {
         edtDescProduto->clear();
         return;
     }
     QString descricao;
-    if (!Untpafecf::DescricaoItemEstoque(codigo.toInt(), descricao)) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Código do item de estoque inexistente."));
-        cedProduto->setFocus();
-        return;
-    }
-    edtDescProduto->setText(descricao);
+    if (itemDoCodigo(descricao))
+        edtDescProduto->setText(descricao);
 }
 
 QList<int> TfrmGerarRegistrosPAF::itens() const
@@ -195,11 +182,8 @@ void TfrmGerarRegistrosPAF::AdicionarItem()
         return;
     }
     QString descricao;
-    if (!Untpafecf::DescricaoItemEstoque(codigo.toInt(), descricao)) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Código do item de estoque inexistente."));
-        cedProduto->setFocus();
+    if (!itemDoCodigo(descricao))
         return;
-    }
     if (!itens().contains(codigo.toInt())) {
         const int r = DBGrid1->rowCount();
         DBGrid1->insertRow(r);

@@ -35,4 +35,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    // The typed code's description; false (told, focus back on the code) when there is no such item.
+    bool itemDoCodigo(QString &Descricao);
 };

@@ -4,7 +4,7 @@
 #include "core/TMDIdentity.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "fiscal/paf/Untpafecf_movimento.h"
-#include "shell/kit/Barras.h"
+#include "fiscal/paf/ui/DialogoLegal.h"
 
 #include <QDate>
 #include <QEvent>
@@ -18,34 +18,13 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-namespace {
-
-QLineEdit *campoDataMovimento(QWidget *pai, const QString &nome)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    e->setInputMask(QStringLiteral("99/99/9999;_"));
-    e->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    return e;
-}
-
-} // namespace
-
 TfrmMovPorECF::TfrmMovPorECF(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmMovPorECF"));
-    const QString titulo = QStringLiteral("Movimento Por ECF");
-    setWindowTitle(titulo);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *barra = new QWidget(this);
-    Untfuncoes::CriarBarraTituloSimples(barra, true, titulo, false);
-    layout->addWidget(barra);
+    QVBoxLayout *layout = DialogoLegal::Montar(this, QStringLiteral("frmMovPorECF"), QStringLiteral("Movimento Por ECF"));
     auto *f = new QFormLayout;
     f->setContentsMargins(20, 8, 20, 8);
-    dedInicio = campoDataMovimento(this, QStringLiteral("dedInicio"));
-    dedTermino = campoDataMovimento(this, QStringLiteral("dedTermino"));
+    dedInicio = DialogoLegal::CampoData(this, QStringLiteral("dedInicio"));
+    dedTermino = DialogoLegal::CampoData(this, QStringLiteral("dedTermino"));
     edtECF = new QLineEdit(this);
     edtECF->setObjectName(QStringLiteral("edtECF"));
     edtECF->setMaxLength(2);
