@@ -12,6 +12,8 @@
 #include "fiscal/paf/Untpafecf_relacao.h"
 #include "support/Arquivos.h"
 
+#include <QDirIterator>
+
 namespace {
 
 QString pad(const QString &t, int n)
@@ -371,6 +373,23 @@ TEST_F(RegistrosPAF, AfterAZReductionOfTheDayTheRegistersFileLeavesProductsAndSt
             tipos << l.left(2);
     EXPECT_EQ(tipos, (QStringList{"U1", "A2", "E3", "H2"}));
     EXPECT_TRUE(assinaturaConfere(arquivo));
+}
+
+TEST_F(RegistrosPAF, AFailedRegisterLeavesNoFileTellsEvenQuietAndLogsWhichRegister)
+{
+    db.executar("UPDATE ARQMAGM SET ARM_VENDABRUTA = 21474836.48 WHERE ARM_CONTROLE = 901");
+    prompter->esperarMensagem(QStringLiteral("Falha na geração do Arquivo."));
+    EXPECT_FALSE(Untpafecf::GerarRegistroPAFECF(1, kDia1, kDia2, 0, {}, {}, true, false));
+    EXPECT_TRUE(QDir(md->sPathArqsPAF).entryList(QDir::Files).isEmpty());
+    QString log;
+    QDirIterator it(pasta.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            log += QString::fromUtf8(f.readAll());
+    }
+    // in the terminal's log of the legal files
+    EXPECT_TRUE(log.contains(QStringLiteral("Falha na geração do Registro R02 - \"valor 21474836.48"))) << log.right(2000).toStdString();
 }
 
 TEST_F(RegistrosPAF, PendingReductionsRefuseTheFileAndListWhatIsMissing)
