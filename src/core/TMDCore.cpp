@@ -196,7 +196,8 @@ bool TMDCore::Iniciar(const QString &pastaDados)
     (void)chamarOuAvisar(g.carregarBibliotecasECF, {false, QStringLiteral("O driver da impressora fiscal")}, *this);
     (void)chamarOuAvisar(g.configurarRelatorioWindows, {false, QStringLiteral("A configuração dos relatórios")}, *this,
                          paramsServidor.database);
-    CarregarConfiguracao();
+    if (!CarregarConfiguracao())
+        return false; // told by the step that asked for the end
     // An operation journal left by an interruption asks for the recovery.
     (void)chamarOuAvisar(g.tratarQuedaSistema,
                          {ExisteControleOperacao(), QStringLiteral("A recuperação de operações interrompidas")}, *this);
@@ -218,17 +219,18 @@ bool TMDCore::carregarIdentidade()
     return true;
 }
 
-void TMDCore::CarregarConfiguracao()
+bool TMDCore::CarregarConfiguracao()
 {
     TMDGanchos &g = TMDGanchos::instancia();
     try {
         // Optional here: the fiscal menu asks for the identification data again.
-        (void)chamarOuAvisar(g.carregarDadosArquPAF, {false, QStringLiteral("Os dados do PAF-ECF")}, *this);
+        return chamarOuAvisar(g.carregarDadosArquPAF, {false, QStringLiteral("Os dados do PAF-ECF")}, *this).value_or(true);
     } catch (const std::exception &e) {
         // The identification data are optional at this point (the fiscal menu checks them again);
         // the fault is logged.
         GravarLogTXT(QStringLiteral("Erro ao carregar os dados do PAF-ECF: ") + QString::fromUtf8(e.what()));
     }
+    return true;
 }
 
 // The parts' accessors (core/ParteAtual.h): each part is a base of the module.

@@ -65,8 +65,8 @@ public:
     // The data folder start-up uses when none is given.
     static QString pastaDadosPadrao();
 
-    // PAF-ECF identification data, its errors swallowed.
-    void CarregarConfiguracao();
+    // PAF-ECF identification data, its errors swallowed; false when the program must end.
+    [[nodiscard]] bool CarregarConfiguracao();
 
 private:
     static TMDCore *s_instancia;

@@ -25,6 +25,7 @@
 #include "cash/ui/RegistroRelatoriosCaixa.h"
 #include "cash/ui/RegistroTelasCaixa.h"
 #include "cash/ui/RegistroTelasFechamento.h"
+#include "cash/ui/TfrmVisualRelatorio.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/store/TMDLojas.h"
@@ -565,6 +566,14 @@ void ligarLivrosFiscais()
               [](const QDate &ini, const QDate &fim, QString &erro) { return Untsintegra::CorrDadoReduZVend(ini, fim, {}, erro); }),
         ligar(GanchosExportacao::instancia().arqLivroFiscalPAF, [] { TfrmArqLivroFiscalPAF::ExibirForm(); }),
         ligar(Untpafecf::GanchosPAF::instancia().vendasPeriodo, [] { TfrmArqVendaPeriodo::ExibirForm(); }),
+        // The legal registers files: the Z counters corrected before them, and the pending-reduction
+        // report shown in the text report viewer.
+        ligar(Untpafecf::GanchosPAF::instancia().corrigirCRZ,
+              [](const QDate &ini, const QDate &fim, QString &erro) { return Untsintegra::CorrDadoReduZVend(ini, fim, {}, erro); }),
+        ligar(Untpafecf::GanchosPAF::instancia().visualizarRelatorio,
+              [](const QString &arquivo, const QString &modo, const QString &titulo, const QString &nome) {
+                  TfrmVisualRelatorio::VisualizarRelatorio(arquivo, modo, titulo, nome);
+              }),
     });
 }
 

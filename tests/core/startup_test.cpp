@@ -488,12 +488,26 @@ TEST_F(StartupTest, HooksRunAfterTheModuleIsLoadedAndInOrder)
     g.configurarRelatorioWindows = [&](TMDCore &, const QString &banco) {
         ordem << (banco.endsWith("Mendro.fdb") ? "relatorio" : "relatorio?");
     };
-    g.carregarDadosArquPAF = [&](TMDCore &) { ordem << "paf"; throw std::runtime_error("falha"); };
+    g.carregarDadosArquPAF = [&](TMDCore &) -> bool { ordem << "paf"; throw std::runtime_error("falha"); };
     g.tratarQuedaSistema = [&](TMDCore &md) { ordem << (QDir(md.sPathLOG).exists() ? "queda" : "queda?"); };
     g.aoConcluirCriacao = [&](TMDCore &) { ordem << "fim"; };
     TMDCore md;
     ASSERT_TRUE(md.Iniciar(loja.pasta()));
     EXPECT_EQ(ordem, QStringList({"ecf 2", "relatorio", "paf", "queda", "fim"}));
+}
+
+TEST_F(StartupTest, ALegalIdentityThatAsksForTheEndStopsTheStart)
+{
+    QStringList ordem;
+    TMDGanchos &g = TMDGanchos::instancia();
+    g.carregarDadosArquPAF = [&](TMDCore &) { ordem << "paf"; return false; };
+    g.tratarQuedaSistema = [&](TMDCore &) { ordem << "queda"; };
+    g.aoConcluirCriacao = [&](TMDCore &) { ordem << "fim"; };
+    {
+        TMDCore md;
+        EXPECT_FALSE(md.Iniciar(loja.pasta()));
+    }
+    EXPECT_EQ(ordem, QStringList({"paf"}));
 }
 
 TEST_F(StartupTest, DataFolderFromTheEnvironment)

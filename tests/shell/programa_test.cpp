@@ -4291,3 +4291,63 @@ TEST(Programa, StoreDayDeliveryOrdersAreDispatchedAndSettledOnTheCourierClosing)
     tr.reset();
     att.reset();
 }
+
+// The legal registers file on the demo store: F12 on the main menu, "Registros do PAF-ECF", the
+// day's period confirmed; the signed file lands in the legal files' folder with the store, the
+// product table and the demo printer's movement.
+TEST(Programa, StoreDayRegistersFileFromTheFiscalMenu)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    QProcess setup;
+    setup.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                {QStringLiteral("--versao-paf"), QStringLiteral("5.3"), dia.dados.path()});
+    ASSERT_TRUE(setup.waitForFinished(120000) && setup.exitCode() == 0) << setup.readAllStandardError().toStdString();
+
+    QStringList perguntas, avisos;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+        preencherLogin(login, QStringLiteral("GERENTE"), QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuFiscal"), [&](QWidget *fiscal) {
+                aoAbrirModal(QStringLiteral("frmGerarRegistrosPAF"), [&](QWidget *dlg) {
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
+                        if (auto *l = c->findChild<QLabel *>(QStringLiteral("lblMensagem")))
+                            perguntas << l->text();
+                        aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *ok) {
+                            for (QLabel *l : ok->findChildren<QLabel *>())
+                                avisos << l->text();
+                            tecla(ok, Qt::Key_Return);
+                        });
+                        tecla(c, Qt::Key_Return);
+                    });
+                    tecla(dlg, Qt::Key_F6);
+                    tecla(dlg, Qt::Key_F7);
+                });
+                ASSERT_TRUE(clicarPorTexto(fiscal, QStringLiteral("Registros do PAF-ECF")));
+                tecla(fiscal, Qt::Key_Escape);
+            });
+            tecla(menu, Qt::Key_F12);
+            sairDoMenu(menu);
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_EQ(perguntas, QStringList{QStringLiteral("Gerar Arquivo \"Registros PAF-ECF\"?")});
+    EXPECT_TRUE(avisos.join(' ').contains(QStringLiteral("Arquivo gerado com sucesso."))) << avisos.join('|').toStdString();
+    const QDir pasta(dia.dados.filePath(QStringLiteral("Arquivos PAF-ECF")));
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
+    const QStringList arquivos = pasta.entryList({QStringLiteral("RegistroPAF_") + hoje + QLatin1Char('_') + hoje + QStringLiteral("_*.txt")}, QDir::Files);
+    ASSERT_EQ(arquivos.size(), 1) << pasta.entryList(QDir::Files).join(' ').toStdString();
+    EXPECT_FALSE(pasta.exists(QStringLiteral("ARQPAFECF.tmp")));
+    QFile f(pasta.filePath(arquivos.at(0)));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_GE(linhas.size(), 4);
+    EXPECT_EQ(linhas.at(0).left(16), QStringLiteral("U1") + QStringLiteral("11222333000181"));
+    EXPECT_EQ(linhas.at(0).size(), 94);
+    EXPECT_FALSE(linhas.filter(QRegularExpression(QStringLiteral("^P2"))).isEmpty());
+    EXPECT_FALSE(linhas.filter(QRegularExpression(QStringLiteral("^R01BE0000000SIM00000001"))).isEmpty()) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.constLast().startsWith(QStringLiteral("EAD")));
+}

@@ -12,6 +12,7 @@
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/ecf/drivers/Untdarumaframework.h"
 #include "fiscal/ecf/drivers/Untdataregis.h"
+#include "fiscal/paf/Untpafecf_dados.h"
 #include "shell/ShellDemo.h"
 
 #include <QCoreApplication>
@@ -595,6 +596,33 @@ bool gravarVendasAnteriores(const QString &pasta, QString &erro)
     return executarNaLoja(pasta, comandos, erro);
 }
 
+// The legal identity the installer leaves beside the program: the list of program files whose
+// digests the legal files carry, and the certified program's identification (checked by its last
+// line). From rules version 5.2 on the program does not start without the list. Kept when present.
+static bool gravarIdentificacaoPAF(QString &erro)
+{
+    const QDir programa(QCoreApplication::applicationDirPath());
+    const auto gravar = [&](const QString &nome, const QStringList &linhas) {
+        const QString caminho = programa.filePath(nome);
+        if (QFile::exists(caminho))
+            return true;
+        if (!gravarArquivoAtomico(caminho, (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1(), erro)) {
+            erro = QStringLiteral("não foi possível gravar %1: %2").arg(caminho, erro);
+            return false;
+        }
+        return true;
+    };
+    return gravar(QStringLiteral("ArqMendroPAF.INI"), {QStringLiteral("<APPLICATION>/mendro")})
+        && gravar(QString::fromLatin1(Untpafecf::kArquivoIdentificacao),
+                  Untpafecf::LinhasArquivoIdentificacao(
+                      {QStringLiteral("PAF_LAUDO=DEMO0001"), QStringLiteral("PAF_CNPJ=11.222.333/0001-81"),
+                       QStringLiteral("PAF_RAZAOSOCIAL=MENDRO SISTEMAS (DEMONSTRAÇÃO)"), QStringLiteral("PAF_ENDERECO=RUA DA DEMONSTRAÇÃO, 100"),
+                       QStringLiteral("PAF_BAIRRO=CENTRO"), QStringLiteral("PAF_CEP=01000-000"), QStringLiteral("PAF_CIDADE=SÃO PAULO"),
+                       QStringLiteral("PAF_UF=SP"), QStringLiteral("PAF_TELEFONE=(11) 5555-0000"), QStringLiteral("PAF_CONTATO=SUPORTE"),
+                       QStringLiteral("PAF_IE=111.222.333.444"), QStringLiteral("PAF_IM=12345"), QStringLiteral("PAF_NOMEPAF=MENDRO"),
+                       QStringLiteral("PAF_VERSAOPAF=1.0"), QStringLiteral("PAF_VERSAOER=01.06"), QStringLiteral("PAF_EXEPRINCIPAL=mendro")}));
+}
+
 bool definirVersaoPAF(const QString &pasta, const QString &versao, QString &erro)
 {
     const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
@@ -614,7 +642,7 @@ bool definirVersaoPAF(const QString &pasta, const QString &versao, QString &erro
         erro = e.message();
         return false;
     }
-    return true;
+    return gravarIdentificacaoPAF(erro);
 }
 
 bool definirSincronismo(const QString &pasta, bool ligado, int porta, QString &erro)

@@ -14,8 +14,9 @@ struct TMDGanchos
     Gancho<void(TMDCore &)> carregarBibliotecasECF{Registro, "carregarBibliotecasECF"};
     // Prepares the report engine with the store database path.
     Gancho<void(TMDCore &, const QString &banco)> configurarRelatorioWindows{Registro, "configurarRelatorioWindows"};
-    // Loads the PAF-ECF identification data (its errors are swallowed).
-    Gancho<void(TMDCore &)> carregarDadosArquPAF{Registro, "carregarDadosArquPAF"};
+    // Loads the PAF-ECF identification data (its errors are swallowed); false when the program
+    // must end (the operator was told why).
+    Gancho<bool(TMDCore &)> carregarDadosArquPAF{Registro, "carregarDadosArquPAF"};
     // Crash recovery: replays the operation journal when the terminal's cash register is open.
     Gancho<void(TMDCore &)> tratarQuedaSistema{Registro, "tratarQuedaSistema"};
     // Last step: creates the modules that hang from the central one (online ordering).

@@ -40,6 +40,8 @@ struct GanchosReducaoZ
     Gancho<void(int ECF, const QDate &Inicio, const QDate &Fim)> movimentoPorECF{Registro, "movimentoPorECF"};
     // The PAF-ECF registers file of this terminal (rules 5.4 and later) for the period.
     Gancho<void(const QDate &Inicio, const QDate &Fim)> gerarRegistroPAFECF{Registro, "gerarRegistroPAFECF"};
+    // The dialog "Movimento Por ECF" (the fiscal modules' "Movimento por ECF").
+    Gancho<void()> telaMovimentoPorECF{Registro, "telaMovimentoPorECF"};
 
     static GanchosReducaoZ &instancia();
 };

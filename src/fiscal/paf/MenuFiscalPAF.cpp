@@ -149,7 +149,9 @@ void Executar(Botao b)
     case Botao::VendasPeriodo:
         (void)chamarOuAvisar(Untpafecf::GanchosPAF::instancia().vendasPeriodo, {true, QStringLiteral("O arquivo de vendas do período")});
         return;
-    case Botao::RegistrosPAF: RegistrosPAFIndisponivel(); return;
+    case Botao::RegistrosPAF:
+        (void)chamarOuAvisar(Untpafecf::GanchosPAF::instancia().registrosPAF, {true, QStringLiteral("O arquivo de registros do PAF-ECF")});
+        return;
     case Botao::EspelhoMFD: EspelhoMFDIndisponivel(); return;
     case Botao::EnvioReducaoZ: EnvioReducaoZIndisponivel(); return;
     case Botao::EnvioEstoque: EnvioEstoqueIndisponivel(); return;
@@ -166,6 +168,5 @@ void ArquivoAtoCotepeIndisponivel() { indisponivel(QStringLiteral("O arquivo do 
 void EspelhoMFDIndisponivel() { indisponivel(QStringLiteral("O espelho da MFD")); }
 void EnvioReducaoZIndisponivel() { indisponivel(QStringLiteral("O envio da Redução Z ao fisco")); }
 void EnvioEstoqueIndisponivel() { indisponivel(QStringLiteral("O envio do estoque ao fisco")); }
-void RegistrosPAFIndisponivel() { indisponivel(QStringLiteral("O arquivo de registros do PAF-ECF")); }
 
 } // namespace MenuFiscalPAF

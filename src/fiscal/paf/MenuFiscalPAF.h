@@ -35,6 +35,5 @@ void ArquivoAtoCotepeIndisponivel();
 void EspelhoMFDIndisponivel();
 void EnvioReducaoZIndisponivel();
 void EnvioEstoqueIndisponivel();
-void RegistrosPAFIndisponivel();
 
 } // namespace MenuFiscalPAF

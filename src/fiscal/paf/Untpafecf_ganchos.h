@@ -3,6 +3,7 @@
 // their own).
 #include "core/Gancho.h"
 
+#include <QDate>
 #include <QString>
 
 namespace Untpafecf {
@@ -20,6 +21,16 @@ struct GanchosPAF
     Gancho<void()> vendasIdentificadas{Registro, "vendasIdentificadas"};
     // The dialog of the sales of the period (SINTEGRA or SPED Fiscal).
     Gancho<void()> vendasPeriodo{Registro, "vendasPeriodo"};
+
+    // The Z counters of the period's sales corrected from the stored reductions (every printer);
+    // false with the failure in Erro.
+    Gancho<bool(const QDate &Inicio, const QDate &Fim, QString &Erro)> corrigirCRZ{Registro, "corrigirCRZ"};
+    // The text report viewer (file, sale-entry mode, title, name offered when saving a copy).
+    Gancho<void(const QString &Arquivo, const QString &Modo, const QString &Titulo, const QString &NomeSalvar)> visualizarRelatorio{
+        Registro, "visualizarRelatorio"};
+    // The dialogs "Movimento Por ECF" and "Registros do PAF-ECF".
+    Gancho<void()> movimentoPorECF{Registro, "movimentoPorECF"};
+    Gancho<void()> registrosPAF{Registro, "registrosPAF"};
 
     static GanchosPAF &instancia();
 };

@@ -205,4 +205,26 @@ TEST_F(CadLoja, ScreenAsksBeforeChangingAnExistingStoreAndNoWritesNothing)
     EXPECT_EQ(g->modo(), QLatin1Char('B'));
 }
 
+TEST_F(CadLoja, MovingThisStoreToAnotherStateAppliesThatStatesLegalProfile)
+{
+    executar("INSERT INTO CADCAMPO (LOJ_CODIGO, CAM_CODIGO, CAM_NOME) VALUES (1, 1, 'CFG_ARQREDZBLOQSIST')");
+    executar("INSERT INTO PAFCONFIGPERFILUF (LOJ_CODIGO, PPU_UF, PPU_PERFIL) VALUES (1, 'SP', 'V')");
+    executar("INSERT INTO PAFCONFIGPERFIL (LOJ_CODIGO, PCP_PERFIL, CAM_CODIGO, PCP_VALOR) VALUES (1, 'V', 1, 'S')");
+    auto f = abrir();
+    f->edtCodigo->setText(QStringLiteral("1"));
+    prompter->responder(true, QStringLiteral("Já existe loja com o código 1. Deseja alterá-la?"));
+    tecla(f.get(), Qt::Key_F3);
+    ASSERT_EQ(f->modo(), QLatin1Char('E'));
+    f->campo(QStringLiteral("CID_CODIGO"))->setText(QStringLiteral("3550308"));
+    f->campo(QStringLiteral("LOJ_CEP"))->setText(QStringLiteral("01001000"));
+    f->campo(QStringLiteral("LOJ_FONE"))->setText(QStringLiteral("1133334444"));
+    f->campo(QStringLiteral("LOJ_ENDNUM"))->setText(QStringLiteral("12"));
+    f->memProprietario->setPlainText(QStringLiteral("ANA"));
+    prompter->responder(true, QStringLiteral("Confirma a alteração?"));
+    tecla(f.get(), Qt::Key_F5);
+    ASSERT_EQ(f->modo(), QLatin1Char('B')) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(md->LerConfiguracao(QStringLiteral("CFG_PAFPERFIL")), QStringLiteral("V"));
+    EXPECT_EQ(texto("SELECT CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = 'CFG_ARQREDZBLOQSIST'"), QStringLiteral("S"));
+}
+
 } // namespace

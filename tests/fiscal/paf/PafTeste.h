@@ -72,6 +72,18 @@ protected:
                     {{"P", codigo}, {"B", barras.isEmpty() ? SqlValue() : SqlValue(barras)}});
     }
 
+    // The file's lines (ANSI, CR LF) without its signature line.
+    static QStringList linhasSemAssinatura(const QString &arquivo)
+    {
+        QFile f(arquivo);
+        QStringList l = f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n")) : QStringList();
+        if (!l.isEmpty() && l.constLast().isEmpty())
+            l.removeLast();
+        if (!l.isEmpty() && l.constLast().startsWith(QStringLiteral("EAD")))
+            l.removeLast();
+        return l;
+    }
+
     // Checks the file's EAD line as an outside party would: openssl, the public key's modulus and
     // exponent 65537, the PKCS#1 v1.5 signature of the MD5 of every byte before the line.
     ::testing::AssertionResult assinaturaConfere(const QString &arquivo)

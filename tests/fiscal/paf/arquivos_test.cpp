@@ -12,16 +12,6 @@
 
 namespace {
 
-QStringList linhasSemAssinatura(const QString &arquivo)
-{
-    QStringList l = QString::fromLatin1(readAll(arquivo)).split(QStringLiteral("\r\n"));
-    if (!l.isEmpty() && l.constLast().isEmpty())
-        l.removeLast();
-    if (!l.isEmpty() && l.constLast().startsWith(QStringLiteral("EAD")))
-        l.removeLast();
-    return l;
-}
-
 class ArquivosPAF : public PafTeste
 {
 protected:

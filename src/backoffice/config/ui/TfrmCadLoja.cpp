@@ -1,5 +1,7 @@
 #include "backoffice/config/ui/TfrmCadLoja.h"
 
+#include "fiscal/paf/Untpafecf_dados.h"
+
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
@@ -512,6 +514,9 @@ void TfrmCadLoja::btnSalvarClick()
     bool estadoMudou = false;
     if (!CadastroLoja::Gravar(md, l, inclusao, &estadoMudou))
         return; // the database told why; the mode stays
+    // the legal profile of this store's new state, at once (a failed query was told)
+    if (estadoMudou && l.codigo == MDIdentity(md).iLOJ_CODIGO)
+        (void)Untpafecf::ConfigurarPerfilPAFECF(false);
     edtCodigo->setText(QString::number(l.codigo));
     m_ufCidade = l.ufCidade;
     m_preSelecionado = 0;

@@ -22,11 +22,6 @@
 
 namespace {
 
-void indisponivel(const QString &Funcao)
-{
-    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), Funcao + QStringLiteral(" ainda não está disponível nesta versão."));
-}
-
 QDate data(const QString &t)
 {
     return QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
@@ -123,7 +118,10 @@ TfrmModulosFiscais::TfrmModulosFiscais(QWidget *parent) : TMenuPadrao(QStringLit
     MendroBtnMenu *mesas = adicionarBotao(18, QStringLiteral("Mesas / Contas de Cliente Abertas"), [] { MesasContasAbertas(); });
     mesas->setObjectName(QStringLiteral("btnMesaContaCli"));
     MendroBtnMenu *movimento = adicionarBotao(19, QStringLiteral("Movimento por ECF"),
-                                              [] { indisponivel(QStringLiteral("O arquivo de movimento por ECF")); });
+                                              [] {
+        (void)chamarOuAvisar(Untecf::GanchosReducaoZ::instancia().telaMovimentoPorECF,
+                             {true, QStringLiteral("O arquivo de movimento por ECF")});
+    });
     movimento->setObjectName(QStringLiteral("btnMovPorECF"));
     // The longest captions ("Programa / Desprograma ...") wrap to three lines in four columns.
     for (MendroBtnMenu *b : botoes())

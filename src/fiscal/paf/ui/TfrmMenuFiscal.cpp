@@ -1,6 +1,7 @@
 #include "fiscal/paf/ui/TfrmMenuFiscal.h"
 
 #include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/startup/TMDConexao.h"
@@ -9,7 +10,14 @@
 #include "fiscal/paf/Untpafecf_ganchos.h"
 #include "fiscal/paf/Untpafecf_relacao.h"
 #include "fiscal/paf/Untpafecf_versao.h"
+#include "core/startup/TMDGanchos.h"
+#include "fiscal/ecf/Untecf_reducaoz.h"
+#include "fiscal/paf/Untpafecf_dados.h"
+#include "fiscal/paf/Untpafecf_movimento.h"
+#include "fiscal/paf/Untpafecf_registrospaf.h"
 #include "fiscal/paf/ui/TfrmExpoVendIden.h"
+#include "fiscal/paf/ui/TfrmGerarRegistrosPAF.h"
+#include "fiscal/paf/ui/TfrmMovPorECF.h"
 #include "fiscal/paf/ui/TfrmUsuaCpf.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/ShellHooks.h"
@@ -99,6 +107,21 @@ void RegistrarTelasPAF()
     };
     p.pedirCPF = [](const QString &Usuario, QString &CPF) { return TfrmUsuaCpf::ExibirForm(Usuario, CPF); };
     p.vendasIdentificadas = [] { TfrmExpoVendIden::ExibirForm(); };
+
+    // The movement-by-ECF file and the registers file: their dialogs, and the day's file the Z
+    // reduction writes (below rules 5.4 the printer's movement, from 5.4 on this terminal's registers).
+    p.movimentoPorECF = [] { TfrmMovPorECF::ExibirForm(); };
+    p.registrosPAF = [] { TfrmGerarRegistrosPAF::ExibirForm(); };
+    Untecf::GanchosReducaoZ &z = Untecf::GanchosReducaoZ::instancia();
+    z.telaMovimentoPorECF = [] { TfrmMovPorECF::ExibirForm(); };
+    z.movimentoPorECF = [](int Ecf, const QDate &Inicio, const QDate &Fim) {
+        QString arquivos;
+        (void)Untpafecf::MovimentoPorECF(Ecf, Inicio, Fim, true, arquivos); // it tells its own outcome
+    };
+    z.gerarRegistroPAFECF = [](const QDate &Inicio, const QDate &Fim) {
+        (void)Untpafecf::GerarRegistroPAFECF(MDIdentity->iLOJ_CODIGO, Inicio, Fim, MDIdentity->iPDV_CODIGO, {}, {}, false, true);
+    };
+    TMDGanchos::instancia().carregarDadosArquPAF = [](TMDCore &m) { return Untpafecf::CarregarNaCriacao(m); };
 
     Shell::Ganchos::instancia().notificarVersaoPAF = [](TMDCore &) { return Untpafecf::NotiUsuaVersPAF(); };
 }
