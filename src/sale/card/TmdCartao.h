@@ -171,6 +171,15 @@ public:
     void AtualizarValoresVendaCartao(const QDateTime &VCA_HRFECHATO);
     [[nodiscard]] bool CancelarCartao(const QString &ModoVenda, QString sUSU_NOMEAut = {});
 
+    // ---- Cash-server mode (CFG_CARTRABSERVIDORCAIXA): the card terminal closes its copy of the
+    // sale with its default payment method and hands the sale to the cash server, where the
+    // customer pays. True when handed over, and also when a check of the cash server ended it
+    // cancelled (the screen starts a new card); false when the payment method is missing, the
+    // receipt or the payment row failed.
+    [[nodiscard]] bool FinalizarCartaoTerminal();
+    // The open sale, as stored, handed to the cash server under its open cash register.
+    [[nodiscard]] bool TransferirVendaServidorCaixa(int PDV_CODIGOsrvCx, int CAI_ABERTURAsrvCx);
+
     // ---- Turnstile command files (CFG_TRABCATRFIT): the open card and its joined cards released
     // or blocked; false when a file could not be written (told).
     [[nodiscard]] bool LiberarCartaoCatraca();
@@ -234,6 +243,7 @@ private:
     void lerTaxasDaLinha();
     [[nodiscard]] bool guardarCartao(bool liberarEntrada);
     [[nodiscard]] bool conferenciaFiscal(std::optional<OperacaoJournal> &j);
+    void cancelarVendaTerminal();
 };
 
 extern TmdCartao *mdCartao;
