@@ -274,7 +274,10 @@ bool copiarTabela(const TabelaCatalogo &t, const QString &prefixo, QSet<QString>
                     chave << QString::number(valor.asInteger());
         const QString k = chave.join(QLatin1Char(';'));
         enviadas.insert(k);
-        if (MDConexao->ExecutarSQLServidorCaixa(existentes.contains(k) ? alterar : incluir, 0, TMDDatabase::ibtPrincipal, p)
+        const bool existe = existentes.contains(k);
+        if (existe)
+            std::erase_if(p, [&](const auto &par) { return contem(t.somenteInclusao, par.first.toLatin1().constData()); });
+        if (MDConexao->ExecutarSQLServidorCaixa(existe ? alterar : incluir, 0, TMDDatabase::ibtPrincipal, p)
             != TMDDatabase::rsOk)
             return false;
     }

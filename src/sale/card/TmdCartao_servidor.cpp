@@ -82,6 +82,12 @@ bool TmdCartao::FinalizarCartaoTerminal()
                                                       "SERVIDOR CAIXA. Configure a venda cartão sem impressora fiscal neste terminal."));
         return false;
     }
+    // No fee is asked here: those a conference fixed are in the card row, the others as launched.
+    const ClientDataSet &vc = MDVenda->cdsVendaCartao;
+    if (vc.Active() && !vc.IsEmpty() && vc.FieldByName(QStringLiteral("VCA_PREFECHATO")).asString() == QLatin1String("S"))
+        lerTaxasDaLinha();
+    vVEN_VLRTOTAL = vTotBruto + vVCA_VLRTXSERV + vVCA_VLRPORTARIA + vVCA_TOTMESA + vVCA_CONSUMACAOREAL + vVCA_TOTCOUVERT
+                    + vVCA_TOTESTACIONA - vVEN_VLRDESCTO;
     const Currency valor = vTotBruto - vVEN_VLRDESCTO;
     ClientDataSet &venda = MDVenda->cdsVenda;
     MDVenda->AlterarVenda({.CAI_DATA = dDataVenda,
