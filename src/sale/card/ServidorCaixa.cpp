@@ -96,13 +96,13 @@ bool ValidarServidorCaixa(bool ExibirMensagem)
     return ok;
 }
 
-bool VerificarObterPDVAbertoServidorCaixa(int &PDV, int &Abertura)
+bool VerificarObterPDVAbertoServidorCaixa(int &PDV, int &Abertura, const QDate &Data)
 {
     DataSetPtr ds;
     const bool lido = MDConexao->ConsultarServidorCaixa(QStringLiteral("SELECT FIRST 1 PDV_CODIGO, CAI_ABERTURA FROM CAIXA WHERE LOJ_CODIGO = :L "
                                                                        "AND CAI_DATA = :D AND CAI_SITUACAO = 'A' ORDER BY CAI_ABERTURA DESC"),
                                                         ds, TMDDatabase::ibtPrincipal,
-                                                        {{"L", MDIdentity->iLojaPadrao}, {"D", MDIdentity->dCAI_DATA}})
+                                                        {{"L", MDIdentity->iLojaPadrao}, {"D", Data.isValid() ? Data : MDIdentity->dCAI_DATA}})
                           == TMDDatabase::rsOk;
     MDConexao->CancelarTransacaoServidorCaixa(TMDDatabase::ibtPrincipal);
     if (!lido || ds->IsEmpty())

@@ -9,6 +9,7 @@
 // The connection is opened on first need and kept; each check first asks whether the host
 // answers. All work runs on the cash server's components 1 (main), 3 (short, committed at once)
 // and 5 (row locks).
+#include <QDate>
 #include <QString>
 
 class TMDCore;
@@ -27,8 +28,9 @@ QString BancoDoEndereco(const QString &endereco);
 // The other side is a cash terminal: its own CFG_CARTRABSERVIDORCAIXA exists and is not "S".
 // Refused with a message when asked.
 [[nodiscard]] bool ValidarServidorCaixa(bool ExibirMensagem);
-// The cash register open there on this terminal's cash date (the highest opening wins).
-[[nodiscard]] bool VerificarObterPDVAbertoServidorCaixa(int &PDV, int &Abertura);
+// The cash register open there on this terminal's cash date, or on the date given (the highest
+// opening wins).
+[[nodiscard]] bool VerificarObterPDVAbertoServidorCaixa(int &PDV, int &Abertura, const QDate &Data = {});
 // This terminal's cash date is the cash server's earliest or latest open day.
 [[nodiscard]] bool CompararDataServidorCaixa();
 

@@ -324,7 +324,7 @@ Queda TratarQuedaTransferenciaCartao(TMDCore &m)
     bool lido = false;
     if (!Transferida(o, lido)) {
         int pdv = 0, abertura = 0;
-        if (!lido || !ServidorCaixa::VerificarObterPDVAbertoServidorCaixa(pdv, abertura)
+        if (!lido || !ServidorCaixa::VerificarObterPDVAbertoServidorCaixa(pdv, abertura, o.CAI_DATA)
             || TransferirVendaServidorCaixa(o, pdv, abertura) == Resultado::Falhou) {
             log(QStringLiteral("a venda %1 não pôde ser transferida; aguarda").arg(o.VEN_CONTROLE));
             return Queda::Pendente;
