@@ -4376,6 +4376,10 @@ TEST(Programa, StoreDayCardHandedToTheCashServerIsClosedAtTheCashTerminal)
                 tecla(tela, Qt::Key_Return);
                 r.chamouNoCaixa = esperarAte([tela] { return !tela->findChild<QPlainTextEdit *>()->toPlainText().trimmed().isEmpty(); });
                 aoAbrirModal(QStringLiteral("frmPortaria"), [&r](QWidget *p) {
+                    auto *grade = p->findChild<QTableWidget *>(QStringLiteral("dbcgPortaria"));
+                    for (int i = 0; i < grade->rowCount(); ++i)
+                        if (grade->item(i, 1)->text() == QStringLiteral("MULHER"))
+                            grade->selectRow(i);
                     aoAbrirModal(QStringLiteral("frmFinalizaVenda"), [&r](QWidget *fin) {
                         digitar(fin, QStringLiteral("1"));
                         tecla(fin, Qt::Key_Return); // "Dinheiro", the amount due proposed

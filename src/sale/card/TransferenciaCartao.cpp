@@ -257,7 +257,10 @@ Resultado TransferirVendaServidorCaixa(const Origem &o, int PDV_CODIGOsrvCx, int
         const char *const colunas[] = {"VIT_HORA",        "PNI_NIVEL",       "VIT_VLRUNIT",          "VIT_QTDE",
                                        "VIT_OBSERVACAO",  "VIT_COMBINADO",   "VIT_TRP",              "VIT_QTDCOMBINACAO",
                                        "VIT_COMPOSTO",    "VIT_COMPOSTOPRINCIPAL", "VIT_COMPOSTOTIPO", "VIT_POSICAOCLI",
-                                       "VIT_NUMLANCTOPRINCIPAL", "VIT_SUBTOTAL", "CAI_DATALANCTO"};
+                                       "VIT_NUMLANCTOPRINCIPAL", "VIT_SUBTOTAL", "CAI_DATALANCTO",
+                                       // what the cash terminal's receipt and screens show of the item
+                                       "PRO_DESCRICAO", "PRO_MDESCRICAO", "PRO_UNIDADE", "PRO_BALANCA", "PRO_QTDEFRACIONADA",
+                                       "PNI_DESCRICAO"};
         QStringList nomes, marcas;
         for (const char *c : colunas) {
             p.emplace_back(QString::fromLatin1(c), it(c));
