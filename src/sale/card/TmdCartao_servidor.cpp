@@ -6,6 +6,7 @@
 #include "sale/card/TmdCartao.h"
 #include "sale/card/TransferenciaCartao.h"
 
+#include "cash/TMDCaixa.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
@@ -15,6 +16,7 @@
 #include "core/journal/TMDJournal.h"
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
+#include "core/startup/TMDConexao.h"
 #include "printing/Untfuncoes_cupom_venda.h"
 #include "sale/model/TMDVenda.h"
 
@@ -169,5 +171,122 @@ bool TmdCartao::FinalizarCartaoTerminal()
     MDInput->DesbloquearTecladoMouse();
     if (const auto &depto = Ganchos::instancia().ImprimirDepto)
         depto();
+    return true;
+}
+
+// ---- Locks on the cash server.
+
+void TmdCartao::encerrarServidorCaixa(bool confirmar)
+{
+    TMDConexao &c = *MDConexao;
+    if (!c.servidorCaixaEmUso())
+        return;
+    for (quint8 componente : {TMDDatabase::ibtPrincipal, TMDDatabase::ibtTravamento}) {
+        if (!confirmar) {
+            c.CancelarTransacaoServidorCaixa(componente);
+            continue;
+        }
+        try {
+            c.ConfirmarTransacaoServidorCaixa(componente);
+        } catch (const FbError &e) {
+            // Only locks and a card row are held there: rolled back, logged.
+            c.CancelarTransacaoServidorCaixa(componente);
+            if (MDDatabase->aoGravarLogErro)
+                MDDatabase->aoGravarLogErro(QStringLiteral("Servidor caixa: confirmação não realizada: ") + e.message());
+        }
+    }
+}
+
+bool TmdCartao::travarServidorCaixa(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo)
+{
+    while (!ServidorCaixa::VerificarConectarServidorCaixa())
+        if (!Untfuncoes::Confirmar(kPerguntaConectar, false, 1))
+            return false;
+    if (!ServidorCaixa::ValidarServidorCaixa(true))
+        return false;
+    const SqlParams chave{{"LOJ", MDIdentity->iLojaPadrao}, {"CAR", CAR_CODIGO}};
+    DataSetPtr ds;
+    const bool lido = MDConexao->ConsultarServidorCaixa(QStringLiteral("SELECT CAR_SITUACAO FROM CADCARTAO WHERE LOJ_CODIGO = :LOJ "
+                                                                       "AND CAR_CODIGO = :CAR"),
+                                                        ds, TMDDatabase::ibtAuxiliar, chave)
+                      == TMDDatabase::rsOk;
+    const bool existe = lido && !ds->IsEmpty();
+    const bool inativo = existe && ds->FieldByName(QStringLiteral("CAR_SITUACAO")).asString() == QLatin1String("I");
+    MDConexao->CancelarTransacaoServidorCaixa(TMDDatabase::ibtAuxiliar);
+    if (!lido)
+        return false;
+    if (!existe) {
+        // The uncommitted row holds the card there as the update of an existing one does.
+        if (MDConexao->ExecutarSQLServidorCaixa(QStringLiteral("INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO) VALUES (:LOJ, :CAR, 'N')"),
+                                                0, TMDDatabase::ibtTravamento, chave)
+            == TMDDatabase::rsOk)
+            return true;
+        if (ExibirMsgRegBloqueado)
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Registro Bloqueado."));
+        return false;
+    }
+    if (ValidarCartaoInativo && inativo) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Cartão Inativo."));
+        return false;
+    }
+    return MDConexao->TravaRegistroServidorCaixa(QStringLiteral("CADCARTAO"), QStringLiteral("CAR_CODIGO = CAR_CODIGO"),
+                                                 QStringLiteral("LOJ_CODIGO = :LOJ AND CAR_CODIGO = :CAR"), ExibirMsgRegBloqueado,
+                                                 TMDDatabase::ibtTravamento, chave);
+}
+
+bool TmdCartao::TravaCartoesSecundariosServidorCaixa(const QDate &CAI_DATA, int VCA_CONTROLE, bool ExibirMsgRegBloqueado)
+{
+    DataSetPtr ds;
+    if (MDConexao->ConsultarServidorCaixa(QStringLiteral("SELECT CAR_CODIGO FROM VENDACARTAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                         "AND VCA_CONTROLE_PRINCIPAL = :VCA"),
+                                          ds, TMDDatabase::ibtPrincipal,
+                                          {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", CAI_DATA}, {"VCA", VCA_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return false;
+    std::vector<qint64> cartoes;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        cartoes.push_back(ds->FieldByName(QStringLiteral("CAR_CODIGO")).asInteger());
+    for (qint64 cartao : cartoes)
+        if (!MDConexao->TravaRegistroServidorCaixa(QStringLiteral("CADCARTAO"), QStringLiteral("CAR_CODIGO = CAR_CODIGO"),
+                                                   QStringLiteral("LOJ_CODIGO = :LOJ AND CAR_CODIGO = :CAR"), ExibirMsgRegBloqueado,
+                                                   TMDDatabase::ibtTravamento, {{"LOJ", MDIdentity->iLojaPadrao}, {"CAR", cartao}}))
+            return false;
+    return true;
+}
+
+bool TmdCartao::VerificaTravaCartoesSecundariosServidorCaixa(qint64 CAR_CODIGO, int &VCA_CONTROLE_PRINCIPAL)
+{
+    if (!ServidorCaixa::VerificarConectarServidorCaixa()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possivel conectar ao CAIXA. Verifique."));
+        return false;
+    }
+    if (!ServidorCaixa::ValidarServidorCaixa(true))
+        return false;
+    TMDCaixa::instancia().ObterIntervaloCaixaAbertoServidorCaixa();
+    DataSetPtr ds;
+    if (MDConexao->ConsultarServidorCaixa(QStringLiteral("SELECT FIRST 1 VC.CAI_DATA, VC.VCA_CONTROLE, VC.VCA_CARPRINCIPAL, VC.VCA_CONTROLE_PRINCIPAL "
+                                                         "FROM VENDACARTAO VC INNER JOIN VENDA V ON V.LOJ_CODIGO = VC.LOJ_CODIGO "
+                                                         "AND V.CAI_DATA = VC.CAI_DATA AND V.VEN_CONTROLE = VC.VEN_CONTROLE "
+                                                         "WHERE VC.LOJ_CODIGO = :LOJ AND VC.CAI_DATA BETWEEN :INI AND :FIM "
+                                                         "AND VC.CAR_CODIGO = :CAR AND NOT V.VEN_SITUACAO IN ('F', 'C')"),
+                                          ds, TMDDatabase::ibtPrincipal,
+                                          {{"LOJ", MDIdentity->iLojaPadrao}, {"INI", MDIdentity->dMenorDataAbertaSrvCx},
+                                           {"FIM", MDIdentity->dMaiorDataAbertaSrvCx}, {"CAR", CAR_CODIGO}})
+        != TMDDatabase::rsOk)
+        return false;
+    if (ds->IsEmpty()) {
+        VCA_CONTROLE_PRINCIPAL = 0;
+        return true;
+    }
+    const int grupo = ds->FieldByName(QStringLiteral("VCA_CARPRINCIPAL")).asString() == QLatin1String("S")
+                          ? int(ds->FieldByName(QStringLiteral("VCA_CONTROLE")).asInteger())
+                          : qMax(0, int(ds->FieldByName(QStringLiteral("VCA_CONTROLE_PRINCIPAL")).asInteger()));
+    if (grupo == 0)
+        return false;
+    if (!TravaCartoesSecundariosServidorCaixa(ds->FieldByName(QStringLiteral("CAI_DATA")).asDate(), grupo, true)) {
+        LiberarCartao(); // both sides' components 1 and 5
+        return false;
+    }
+    VCA_CONTROLE_PRINCIPAL = grupo;
     return true;
 }

@@ -318,4 +318,46 @@ TEST_F(ServidorCaixaTeste, AMissingPaymentMethodOrAJoinedCardWithoutItsMainSaleC
     EXPECT_EQ(noServidor("SELECT COUNT(*) FROM MAPEAMENTOVENDA"), 0);
 }
 
+// A card in use at the cash terminal is refused at the card terminal, and a card selected here is
+// held at the cash terminal with the cards joined to it there, until the card is let go.
+TEST_F(ServidorCaixaTeste, ACardIsHeldOnBothSidesWithTheCardsJoinedToItAtTheCashTerminal)
+{
+    servidor.executar("INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO) VALUES (1, 40, 'N')");
+    auto caixa = servidor.anexar(); // the cash terminal holding card 40
+    auto trCaixa = caixa->startTransaction();
+    caixa->execute(*trCaixa, QStringLiteral("UPDATE CADCARTAO SET CAR_CODIGO = CAR_CODIGO WHERE CAR_CODIGO = 40"));
+    prompter->esperarMensagem(QStringLiteral("Registro bloqueado."));
+    EXPECT_FALSE(carregar(*cartao, 40));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "nothing held here either";
+    trCaixa->rollback();
+
+    // Card 10 open at the cash terminal with card 11 joined to it.
+    const QDate d = md->dCAI_DATA;
+    servidor.executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA, VEN_SITUACAO) VALUES (1, :D, 1, 4, 'A')", {{"D", d}});
+    servidor.executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA, VEN_SITUACAO) VALUES (1, :D, 2, 4, 'A')", {{"D", d}});
+    servidor.executar("INSERT INTO VENDACARTAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAR_CODIGO, VCA_CONTROLE, VCA_CARPRINCIPAL) "
+                      "VALUES (1, :D, 1, 10, 1, 'S')", {{"D", d}});
+    servidor.executar("INSERT INTO VENDACARTAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAR_CODIGO, VCA_CONTROLE, VCA_CARPRINCIPAL, "
+                      "VCA_CONTROLE_PRINCIPAL) VALUES (1, :D, 2, 11, 2, 'N', 1)", {{"D", d}});
+    for (int c : {10, 11})
+        servidor.executar("INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO) VALUES (1, :C, 'N')", {{"C", c}});
+    ASSERT_TRUE(carregar(*cartao, 10)) << prompter->textos().join('|').toStdString();
+    const auto livre = [&](int c) {
+        auto outro = servidor.anexar();
+        auto tr = outro->startTransaction();
+        try {
+            outro->execute(*tr, QStringLiteral("UPDATE CADCARTAO SET CAR_CODIGO = CAR_CODIGO WHERE CAR_CODIGO = :C"), {{"C", c}});
+        } catch (const FbError &) {
+            return false;
+        }
+        tr->rollback();
+        return true;
+    };
+    EXPECT_FALSE(livre(10)) << "the card itself is held there";
+    EXPECT_FALSE(livre(11)) << "and the card joined to it there";
+    cartao->LiberarCartao();
+    EXPECT_TRUE(livre(10));
+    EXPECT_TRUE(livre(11));
+}
+
 } // namespace
