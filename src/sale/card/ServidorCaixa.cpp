@@ -310,6 +310,12 @@ bool VerificarSincronizarProdutosServidorCaixa()
     return SincronizarProdutosServidorCaixa();
 }
 
+void SincronizarAposCadastro()
+{
+    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARTRABSERVIDORCAIXA")))
+        (void)VerificarSincronizarProdutosServidorCaixa(); // told by the copy; the menu goes on
+}
+
 bool SincronizarProdutosServidorCaixa()
 {
     if (!VerificarConectarServidorCaixa()) {

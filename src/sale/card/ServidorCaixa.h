@@ -49,5 +49,8 @@ QString FrqProduto();
 // groups and products of this prefix the terminal no longer has; the flag is then "S". False,
 // with nothing written there, when anything failed.
 [[nodiscard]] bool SincronizarProdutosServidorCaixa();
+// After a catalogue screen closes on a card terminal of a cash server: the copy when it is due.
+// Its outcome is the copy's own messages; the screen that was closed goes on either way.
+void SincronizarAposCadastro();
 
 } // namespace ServidorCaixa
