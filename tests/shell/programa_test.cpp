@@ -4351,3 +4351,123 @@ TEST(Programa, StoreDayRegistersFileFromTheFiscalMenu)
     EXPECT_FALSE(linhas.filter(QRegularExpression(QStringLiteral("^R01BE0000000SIM00000001"))).isEmpty()) << linhas.join('\n').toStdString();
     EXPECT_TRUE(linhas.constLast().startsWith(QStringLiteral("EAD")));
 }
+
+// ---- Tab cards in the cash-server mode on the store day ("mendro-setup --servidor-caixa"): the
+// cash terminal (the second store in ServidorCaixa) opens its cash; the card terminal opens its
+// own, copies its catalogue there when "Venda Cartão" opens, launches a cheese bread on card 7
+// and finishes it (F5), which hands the card over; the cash terminal then calls card 7 on its
+// keyboard card screen and closes it in cash.
+namespace {
+
+struct CartaoServidorCaixaDoDia
+{
+    bool lancou = false, fechouNoTerminal = false, chamouNoCaixa = false, pagou = false;
+    QString itensNoCaixa;
+};
+
+SqlValue lerNoBanco(const QString &banco, const char *sql)
+{
+    FbConnectionParams p;
+    p.database = banco;
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    DataSetPtr ds = att->query(*tr, QString::fromUtf8(sql), {});
+    return ds->IsEmpty() ? SqlValue() : ds->Field(0);
+}
+
+} // namespace
+
+TEST(Programa, StoreDayCardHandedToTheCashServerIsClosedAtTheCashTerminal)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--servidor-caixa"));
+    const QString caixa = QDir(dia.dados.path()).filePath(QStringLiteral("ServidorCaixa"));
+    const QString bancoCaixa = QDir(caixa).filePath(QStringLiteral("Mendro.fdb"));
+    const QString bancoTerminal = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+
+    // The cash terminal opens its cash first.
+    qputenv("MENDRO_DADOS", caixa.toUtf8());
+    operarNoMenuDoCaixa([](QWidget *) {});
+    ASSERT_EQ(Shell::executar(*qApp), 0);
+
+    // The card terminal: card 7 launched and handed over.
+    qputenv("MENDRO_DADOS", dia.dados.path().toUtf8());
+    CartaoServidorCaixaDoDia r;
+    operarNoMenuDoCaixa([&](QWidget *m2) {
+        aoAbrirModal(QStringLiteral("frmVdCartao"), [&](QWidget *tela) {
+            aoAbrirModal(QStringLiteral("frmIdentificarSetorVenda"), [](QWidget *s) {
+                s->findChild<QListWidget *>(QStringLiteral("dbcgSetorVenda"))->setCurrentRow(0);
+                clicar(s, "btnConfirmar");
+            });
+            lancarNoCartaoTeclado(tela, "7", "1");
+            r.lancou = esperarAte([tela] { return !tela->findChild<QPlainTextEdit *>()->toPlainText().trimmed().isEmpty(); });
+            tecla(tela, Qt::Key_F5); // finished: handed to the cash server
+            r.fechouNoTerminal = esperarAte([&] {
+                return lerNoBanco(bancoTerminal, "SELECT VEN_SITUACAO FROM VENDA V JOIN VENDACARTAO VC ON VC.LOJ_CODIGO = V.LOJ_CODIGO "
+                                                 "AND VC.CAI_DATA = V.CAI_DATA AND VC.VEN_CONTROLE = V.VEN_CONTROLE WHERE VC.CAR_CODIGO = 7")
+                           .asString()
+                       == QLatin1String("F");
+            });
+            tecla(tela, Qt::Key_Escape);
+        });
+        ASSERT_TRUE(clicarPorTexto(m2, QStringLiteral("Venda Cartão")));
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(r.lancou);
+    EXPECT_TRUE(r.fechouNoTerminal);
+    r.itensNoCaixa = lerNoBanco(bancoCaixa, "SELECT LIST(I.PRO_CODIGO, ' ') FROM VENDAITEM I JOIN VENDACARTAO VC ON VC.LOJ_CODIGO = "
+                                            "I.LOJ_CODIGO AND VC.CAI_DATA = I.CAI_DATA AND VC.VEN_CONTROLE = I.VEN_CONTROLE "
+                                            "WHERE VC.CAR_CODIGO = 7")
+                         .asString();
+    EXPECT_EQ(r.itensNoCaixa, QStringLiteral("10011")) << "the cheese bread under the card terminal's prefix";
+    EXPECT_EQ(lerNoBanco(bancoCaixa, "SELECT PRO_DESCRICAO FROM CADPRODUTO WHERE PRO_CODIGO = 10011").asString(),
+              lerNoBanco(bancoTerminal, "SELECT PRO_DESCRICAO FROM CADPRODUTO WHERE PRO_CODIGO = 1").asString())
+        << "the catalogue was copied when the card sale opened";
+
+    // The cash terminal: card 7 called and paid in cash.
+    qputenv("MENDRO_DADOS", caixa.toUtf8());
+    entrarComo("CAIXA", "1111", [&r](QWidget *) {
+        aoAbrirModal(QStringLiteral("frmMenu"), [&r](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmVdCartao"), [&r](QWidget *tela) {
+                digitar(tela, QStringLiteral("7"));
+                tecla(tela, Qt::Key_Return);
+                r.chamouNoCaixa = esperarAte([tela] { return !tela->findChild<QPlainTextEdit *>()->toPlainText().trimmed().isEmpty(); });
+                aoAbrirModal(QStringLiteral("frmPortaria"), [&r](QWidget *p) {
+                    auto *grade = p->findChild<QTableWidget *>(QStringLiteral("dbcgPortaria"));
+                    for (int i = 0; i < grade->rowCount(); ++i)
+                        if (grade->item(i, 1)->text() == QStringLiteral("MULHER"))
+                            grade->selectRow(i);
+                    aoAbrirModal(QStringLiteral("frmFinalizaVenda"), [&r](QWidget *fin) {
+                        digitar(fin, QStringLiteral("1"));
+                        tecla(fin, Qt::Key_Return); // "Dinheiro", the amount due proposed
+                        aoAbrirModal(QStringLiteral("frmConfirmar"), [&r](QWidget *c) {
+                            r.pagou = true;
+                            tecla(c, Qt::Key_Return);
+                        });
+                        tecla(fin, Qt::Key_Return);
+                    });
+                    aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
+                    clicar(p, "btnConfirmar");
+                });
+                tecla(tela, Qt::Key_F5);
+                tecla(tela, Qt::Key_Escape);
+            });
+            EXPECT_TRUE(clicarPorTexto(menu, QStringLiteral("Venda Cartão")));
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
+            tecla(menu, Qt::Key_Escape);
+        });
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(r.chamouNoCaixa);
+    EXPECT_TRUE(r.pagou);
+    EXPECT_EQ(lerNoBanco(bancoCaixa, "SELECT V.VEN_SITUACAO FROM VENDA V JOIN VENDACARTAO VC ON VC.LOJ_CODIGO = V.LOJ_CODIGO "
+                                     "AND VC.CAI_DATA = V.CAI_DATA AND VC.VEN_CONTROLE = V.VEN_CONTROLE WHERE VC.CAR_CODIGO = 7 "
+                                     "AND V.CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)")
+                  .asString(),
+              QStringLiteral("F"))
+        << "paid at the cash terminal";
+    qputenv("MENDRO_DADOS", dia.dados.path().toUtf8());
+}

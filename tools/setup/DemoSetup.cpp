@@ -828,3 +828,29 @@ bool definirPedidosDeliveryTouch(const QString &pasta, QString &erro)
 }
 
 } // namespace DemoSetup
+
+namespace DemoSetup {
+
+bool definirServidorCaixa(const QString &pasta, QStringList &relatorio, QString &erro)
+{
+    const QString servidor = QDir(QDir(pasta).absolutePath()).filePath(QStringLiteral("ServidorCaixa"));
+    if (!criar(servidor, relatorio, erro) || !definirCartaoTeclado(servidor, true, erro) || !definirCartaoTeclado(pasta, true, erro))
+        return false;
+    const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                          "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    const auto valor = [&config](const char *chave, const QString &v) {
+        return Comando{config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), v}}};
+    };
+    // The cash terminal is not a card terminal of another server.
+    if (!executarNaLoja(servidor, {valor("CFG_CARTRABSERVIDORCAIXA", QStringLiteral("N"))}, erro))
+        return false;
+    return executarNaLoja(pasta,
+                          {valor("CFG_CARTRABSERVIDORCAIXA", QStringLiteral("S")),
+                           // a database of this machine; on a store network the cash terminal's host name
+                           valor("CFG_CARENDSERVIDORCAIXA", QDir(servidor).filePath(NomeLoja)),
+                           valor("CFG_CARFINAPADRAOTERMINAL", QStringLiteral("1")),
+                           valor("CFG_SCXPRODUTOSINCRONIZADO", QStringLiteral("N"))},
+                          erro);
+}
+
+}

@@ -93,3 +93,15 @@ bool definirFidelidade(const QString &pasta, int porta, QString &erro);
 bool definirPedidosDeliveryTouch(const QString &pasta, QString &erro);
 
 }
+
+namespace DemoSetup {
+
+// The tab cards in the cash-server mode: terminal 1 of the folder becomes a card terminal (keyboard
+// card screen) that hands its finished cards to the cash terminal of a second demo store in the
+// folder `ServidorCaixa` inside it, where they are paid; that store is created as the demo store
+// is and its terminal 1 closes cards on the keyboard card screen. The card terminal's catalogue is
+// copied there under its prefix 1001 when "Venda Cartão" is first opened. In a folder already
+// prepared; false with the reason in erro.
+bool definirServidorCaixa(const QString &pasta, QStringList &relatorio, QString &erro);
+
+}

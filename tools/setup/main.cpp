@@ -23,7 +23,9 @@
 // "1" and sub-series "A" proposed and notes tied to a fiscal coupon closed at value zero;
 // --delivery-touch has terminal 1 take delivery orders on the touch order screens (through the
 // touch delivery menu), with two open orders and one dispatched on today's cash day;
-// --delivery-teclado puts it back on the keyboard order screen ("Venda Delivery").
+// --delivery-teclado puts it back on the keyboard order screen ("Venda Delivery"); --servidor-caixa
+// makes terminal 1 a tab-card terminal that hands its cards to the cash terminal of a second demo
+// store in <data folder>/ServidorCaixa, where they are paid.
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -52,6 +54,7 @@ int main(int argc, char **argv)
     QString versaoPAF; // the legal rules version of the fiscal mode; empty leaves it
     int fidelidade = 0; // the loyalty stand-in's port when the loyalty programme is to be tried; 0 leaves it
     std::optional<bool> vendaManualTouch; // paper invoices entered on terminal 1 (touch screen); empty leaves it
+    bool servidorCaixa = false; // terminal 1 a card terminal of the cash server in ServidorCaixa
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--ecf") && i + 1 < argc)
@@ -102,6 +105,8 @@ int main(int argc, char **argv)
             vendaManualTouch = false;
         else if (a == QLatin1String("--venda-manual-touch"))
             vendaManualTouch = true;
+        else if (a == QLatin1String("--servidor-caixa"))
+            servidorCaixa = true;
         else if (a == QLatin1String("--teclado"))
             modo = 1;
         else if (a == QLatin1String("--touch"))
@@ -218,7 +223,7 @@ int main(int argc, char **argv)
     }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
         && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && nfce == 0 && versaoPAF.isEmpty() && fidelidade == 0
-        && !vendaManualTouch && !deliveryTouch)
+        && !vendaManualTouch && !deliveryTouch && !servidorCaixa)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {
@@ -242,6 +247,18 @@ int main(int argc, char **argv)
             return 1;
         }
         std::printf("Venda delivery do terminal 1 no menu touch, com dois pedidos em aberto e um expedido hoje.\n");
+    }
+    if (servidorCaixa) {
+        QStringList r;
+        if (!DemoSetup::definirServidorCaixa(pasta, r, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        for (const QString &l : r)
+            std::printf("%s\n", qPrintable(l));
+        std::printf("Terminal 1 como terminal de cartões do servidor caixa em %s (MENDRO_DADOS=%s para o caixa).\n",
+                    qPrintable(QDir::toNativeSeparators(QDir(pasta).absoluteFilePath(QStringLiteral("ServidorCaixa")))),
+                    qPrintable(QDir::toNativeSeparators(QDir(pasta).absoluteFilePath(QStringLiteral("ServidorCaixa")))));
     }
     if (vendasAnteriores) {
         if (!DemoSetup::gravarVendasAnteriores(pasta, erro)) {

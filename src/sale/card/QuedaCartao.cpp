@@ -1,6 +1,7 @@
 #include "sale/card/QuedaCartao.h"
 #include "sale/card/Catraca.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/card/TransferenciaCartao.h"
 
 #include "cash/ECFCaixa.h"
 #include "cash/Untfuncoes_queda.h"
@@ -164,6 +165,7 @@ void RegistrarCartao()
 {
     Untfuncoes::QuedaServicos::instancia().tratarQuedaCartao = [](TMDCore &core) {
         (void)Untfuncoes::TratarQuedaConferenciaCartao(core, false); // the result is in the log
+        (void)TransferenciaCartao::TratarQuedaTransferenciaCartao(core); // likewise
     };
     TmdCartao::Ganchos::instancia().MudarEstadoCatraca = &Catraca::MudarEstadoCatraca;
 }

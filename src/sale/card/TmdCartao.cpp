@@ -355,6 +355,9 @@ bool TmdCartao::ConsVendaCartao(VendaCartaoConsultada &Venda, qint64 CAR_CODIGO,
                 Untfuncoes::Mensagem(kAtencao, QStringLiteral("O cartão não está aberto. "));
             return limpar();
         }
+        int grupo = 0;
+        if (ativa("CFG_CARTRABSERVIDORCAIXA") && !VerificaTravaCartoesSecundariosServidorCaixa(CAR_CODIGO, grupo))
+            return limpar();
         if (!ConsTravaCartao(CAR_CODIGO, ExibirMsgRegBloqueado, ValidarCartaoInativo))
             return limpar();
         Venda = VendaCartaoConsultada{.CAI_DATA = Venda.CAI_DATA.isValid() ? Venda.CAI_DATA : dDataVenda, .CAR_CODIGO = CAR_CODIGO};
@@ -366,7 +369,9 @@ bool TmdCartao::ConsVendaCartao(VendaCartaoConsultada &Venda, qint64 CAR_CODIGO,
     Venda.CAI_DATA = ds->FieldByName(QStringLiteral("CAI_DATA")).asDate();
     const int controle = int(ds->FieldByName(QStringLiteral("VCA_CONTROLE")).asInteger());
     const int clienteLinha = int(ds->FieldByName(QStringLiteral("CLI_CODIGO")).asInteger());
+    int grupo = 0;
     if (!TravaCartoesSecundarios(Venda.CAI_DATA, controle, ExibirMsgRegBloqueado)
+        || (ativa("CFG_CARTRABSERVIDORCAIXA") && !VerificaTravaCartoesSecundariosServidorCaixa(CAR_CODIGO, grupo))
         || !ConsTravaCartao(CAR_CODIGO, ExibirMsgRegBloqueado, ValidarCartaoInativo))
         return limpar();
     Venda.VCA_AREA = ds->FieldByName(QStringLiteral("VCA_AREA")).asString();
@@ -415,8 +420,9 @@ bool TmdCartao::travar(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado, bool Valid
 
 bool TmdCartao::ConsTravaCartao(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo)
 {
-    // A refused card releases every lock the terminal holds.
-    if (travar(CAR_CODIGO, ExibirMsgRegBloqueado, ValidarCartaoInativo))
+    // A refused card releases every lock the terminal holds (on the cash server too).
+    if (travar(CAR_CODIGO, ExibirMsgRegBloqueado, ValidarCartaoInativo)
+        && (!ativa("CFG_CARTRABSERVIDORCAIXA") || travarServidorCaixa(CAR_CODIGO, ExibirMsgRegBloqueado, ValidarCartaoInativo)))
         return true;
     LiberarCartao();
     return false;
@@ -456,6 +462,7 @@ void TmdCartao::LiberarCartao()
 {
     MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
     MDDatabase->CancelarTransacao(TMDDatabase::ibtTravamento);
+    encerrarServidorCaixa(false);
 }
 
 void TmdCartao::SairCartao()
@@ -472,6 +479,7 @@ void TmdCartao::SairCartao()
     }
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
+    encerrarServidorCaixa(true);
     MDVenda->FecharVenda();
     bVendaAberta = false;
 }

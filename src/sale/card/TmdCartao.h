@@ -171,6 +171,21 @@ public:
     void AtualizarValoresVendaCartao(const QDateTime &VCA_HRFECHATO);
     [[nodiscard]] bool CancelarCartao(const QString &ModoVenda, QString sUSU_NOMEAut = {});
 
+    // ---- Cash-server mode (CFG_CARTRABSERVIDORCAIXA): the card terminal closes its copy of the
+    // sale with its default payment method and hands the sale to the cash server, where the
+    // customer pays. True when handed over, and also when a check of the cash server ended it
+    // cancelled (the screen starts a new card); false when the payment method is missing, the
+    // receipt or the payment row failed.
+    [[nodiscard]] bool FinalizarCartaoTerminal();
+    // The open sale, as stored, handed to the cash server under its open cash register.
+    [[nodiscard]] bool TransferirVendaServidorCaixa(int PDV_CODIGOsrvCx, int CAI_ABERTURAsrvCx);
+    // The cards joined on the cash server to this card's open sale there are held there (its
+    // component 5) as they are here; VCA_CONTROLE_PRINCIPAL gets that sale's card-sale number (0:
+    // the card has no open sale there). False when the cash server cannot be reached or a card is
+    // held by another terminal (every lock of both sides then let go).
+    [[nodiscard]] bool VerificaTravaCartoesSecundariosServidorCaixa(qint64 CAR_CODIGO, int &VCA_CONTROLE_PRINCIPAL);
+    [[nodiscard]] bool TravaCartoesSecundariosServidorCaixa(const QDate &CAI_DATA, int VCA_CONTROLE, bool ExibirMsgRegBloqueado);
+
     // ---- Turnstile command files (CFG_TRABCATRFIT): the open card and its joined cards released
     // or blocked; false when a file could not be written (told).
     [[nodiscard]] bool LiberarCartaoCatraca();
@@ -234,6 +249,11 @@ private:
     void lerTaxasDaLinha();
     [[nodiscard]] bool guardarCartao(bool liberarEntrada);
     [[nodiscard]] bool conferenciaFiscal(std::optional<OperacaoJournal> &j);
+    void cancelarVendaTerminal();
+    // The card's own row held on the cash server too (cash-server mode).
+    [[nodiscard]] bool travarServidorCaixa(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo);
+    // The cash server's work and locks ended with the terminal's: committed or rolled back.
+    void encerrarServidorCaixa(bool confirmar);
 };
 
 extern TmdCartao *mdCartao;

@@ -285,6 +285,7 @@ bool TmdCartao::guardarCartao(bool liberarEntrada)
     }
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
+    encerrarServidorCaixa(true);
     encerrarCartao();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "sale/card/RegrasCartao.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/Catraca.h"
+#include "sale/card/ServidorCaixa.h"
 
 #include "cash/TMDCaixa.h"
 #include "cash/Untfuncoes_queda.h"
@@ -129,9 +130,22 @@ bool TmdCartao::NovaVenda(const QString &ModoVenda)
     if (bVendaAberta)
         return false;
     if (ativa("CFG_CARTRABSERVIDORCAIXA")) {
-        // The cash-server mode is not built on this terminal: nothing is opened.
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível conectar ao Servidor Caixa. Verifique."));
-        return false;
+        // The sale is kept here; the cash server must be there, and open, to take it at the end.
+        int pdv = 0, abertura = 0;
+        QString motivo;
+        if (!ServidorCaixa::VerificarConectarServidorCaixa())
+            motivo = QStringLiteral("Não foi possível conectar ao Servidor Caixa. Verifique.");
+        else if (!ServidorCaixa::ValidarServidorCaixa(true))
+            motivo = QStringLiteral("-"); // told by the validation
+        else if (!ServidorCaixa::VerificarObterPDVAbertoServidorCaixa(pdv, abertura))
+            motivo = QStringLiteral("Não há caixa aberto no SERVIDOR CAIXA com a data %1. Verifique.")
+                         .arg(MDIdentity->dCAI_DATA.toString(QStringLiteral("dd/MM/yyyy")));
+        if (!motivo.isEmpty()) {
+            MDInput->DesbloquearTecladoMouse();
+            if (motivo != QLatin1String("-"))
+                Untfuncoes::Mensagem(kAtencao, motivo);
+            return false;
+        }
     }
     sVEN_CF = QStringLiteral("N");
     const qint64 cartao = rCAR_CODIGO;

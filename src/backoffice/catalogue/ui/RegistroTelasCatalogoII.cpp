@@ -6,6 +6,7 @@
 #include "backoffice/catalogue/ui/TfrmConfigGrupoProdutoVenda.h"
 #include "backoffice/catalogue/ui/TfrmConversaoMoeda.h"
 #include "backoffice/config/MenuConfiguracao.h"
+#include "sale/card/ServidorCaixa.h"
 #include "cash/AberturaCaixa.h"
 #include "core/ParteAtual.h"
 #include "core/settings/TMDConfigFiscal.h"
@@ -14,7 +15,11 @@ void RegistrarTelasCatalogoII()
 {
     const auto foraHomologacao = [] { return !ModuloExiste() || !MDConfigFiscal->gb_SISTHMLG; };
     MenuConfiguracao::registrar({7, QStringLiteral("btnConfigGrupoProduto"), QStringLiteral("Configuração de Grupos de produtos"),
-                                 [] { TfrmConfigGrupoProdutoVenda::ExibirForm(); }, {}});
+                                 [] {
+                                     TfrmConfigGrupoProdutoVenda::ExibirForm();
+                                     ServidorCaixa::SincronizarAposCadastro();
+                                 },
+                                 {}});
     MenuConfiguracao::registrar({13, QStringLiteral("btnCadPortaria"), QStringLiteral("Portaria"),
                                  [] { TfrmCadPortaria::ExibirForm(QStringLiteral("frmCadPortaria"), QStringLiteral("POR_CODIGO")); },
                                  foraHomologacao});

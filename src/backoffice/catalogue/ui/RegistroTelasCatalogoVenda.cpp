@@ -5,6 +5,7 @@
 #include "backoffice/catalogue/ui/TfrmMenuObservacao.h"
 #include "backoffice/catalogue/ui/TfrmMenuTouchPDA.h"
 #include "backoffice/config/MenuConfiguracao.h"
+#include "sale/card/ServidorCaixa.h"
 #include "core/ParteAtual.h"
 #include "core/settings/TMDConfigFiscal.h"
 
@@ -14,7 +15,11 @@ void RegistrarTelasCatalogoVenda()
     MenuConfiguracao::registrar({6, QStringLiteral("btnCadObs"), QStringLiteral("Observações"),
                                  [] { TfrmMenuObservacao::ExibirForm(); }, {}});
     MenuConfiguracao::registrar({10, QStringLiteral("btnConfigVO"), QStringLiteral("Venda Orientada"),
-                                 [] { TfrmMenuTouchPDA::ExibirForm(); }, foraHomologacao});
+                                 [] {
+                                     TfrmMenuTouchPDA::ExibirForm();
+                                     ServidorCaixa::SincronizarAposCadastro();
+                                 },
+                                 foraHomologacao});
     MenuConfiguracao::registrar({30, QStringLiteral("btnTipoVenda"), QStringLiteral("Tipo de venda"),
                                  [] { TfrmCadTipoVenda::ExibirForm(QStringLiteral("FRMCADTIPOVENDA"), QStringLiteral("TPV_CODIGO")); },
                                  foraHomologacao});

@@ -5,6 +5,7 @@
 #include "backoffice/catalogue/ui/TfrmMenuConfigProduto.h"
 #include "backoffice/catalogue/ui/TfrmMenuConfigValor.h"
 #include "backoffice/config/MenuConfiguracao.h"
+#include "sale/card/ServidorCaixa.h"
 #include "cash/AberturaCaixa.h"
 #include "core/ParteAtual.h"
 #include "core/settings/TMDConfigFiscal.h"
@@ -13,7 +14,11 @@ void RegistrarTelasConfigProduto()
 {
     const auto foraHomologacao = [] { return !ModuloExiste() || !MDConfigFiscal->gb_SISTHMLG; };
     MenuConfiguracao::registrar({8, QStringLiteral("btnConfigProduto"), QStringLiteral("Configuração de Produtos"),
-                                 [] { TfrmMenuConfigProduto::ExibirForm(); }, {}});
+                                 [] {
+                                     TfrmMenuConfigProduto::ExibirForm();
+                                     ServidorCaixa::SincronizarAposCadastro();
+                                 },
+                                 {}});
     MenuConfiguracao::registrar({9, QStringLiteral("btnConfigAliquota"), QStringLiteral("Configuração de Alíquotas"),
                                  [] { TfrmConfigAliquotaGeral::ExibirForm(false, QString()); }, {}});
     MenuConfiguracao::registrar({26, QStringLiteral("btnConfigValorProduto"), QStringLiteral("Configuração de valor de produto"),

@@ -1,4 +1,5 @@
 #include "sale/card/ui/TfrmTouchMenuCartao.h"
+#include "sale/card/ServidorCaixa.h"
 
 #include "cash/TMDCaixa.h"
 #include "core/GanchoRecurso.h"
@@ -160,6 +161,9 @@ void RegistrarMenuCartao()
             Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
             return false;
         }
+        // A card terminal of a cash server sends its catalogue there before the cards start.
+        if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARTRABSERVIDORCAIXA")))
+            return ServidorCaixa::VerificarSincronizarProdutosServidorCaixa();
         return true;
     };
     // The terminal's card sale: the touch card menu, or the keyboard card screen.

@@ -464,6 +464,15 @@ void TfrmTouchVdCartao::finalizar()
             return;
         (void)liberarEspera();
     }
+    if (cartaoConfigS("CFG_CARTRABSERVIDORCAIXA")) {
+        // The customer pays at the cash server: this terminal hands the card over.
+        if (m.bVendaAberta && m.FinalizarCartaoTerminal()) {
+            encerrarVisita();
+            return;
+        }
+        ConfigurarBotoes();
+        return;
+    }
     if (m.FinalizarVenda(kTS)) {
         if (!TMDCaixa::instancia().VeriSangObriCaix(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO, MDIdentity->iCAI_ABERTURA))
             ub_VoltMenu = true; // the withdrawal limit stops the selling: back to the menu

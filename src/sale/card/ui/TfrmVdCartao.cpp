@@ -837,14 +837,18 @@ void TfrmVdCartao::finalizar()
         return;
     TmdCartao &m = cartao();
     const Campo antes = campoFocado();
-    if (ativaVdCartao("CFG_CARTRABSERVIDORCAIXA")) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível conectar ao Servidor Caixa. Verifique."));
-        return;
-    }
     if (itensEmEsperaCartao()) {
         if (!Untfuncoes::Confirmar(QStringLiteral("Há produto em espera para esse cartão, deseja enviá-lo para produção?")))
             return;
         liberarItensEsperaCartao();
+    }
+    if (ativaVdCartao("CFG_CARTRABSERVIDORCAIXA")) {
+        // The customer pays at the cash server: this terminal hands the card over.
+        if (m.bVendaAberta && m.FinalizarCartaoTerminal())
+            voltarAoCartao();
+        else
+            focar(antes == Garcom ? Garcom : Produto);
+        return;
     }
     const Currency portaria = m.vVCA_VLRPORTARIA;
     if (!m.FinalizarVenda(kModoVdCartao)) {

@@ -130,12 +130,12 @@ TEST_F(TerminalGarcomCartao, TheConferenceFollowsItsSettingAndEndsTheVisit)
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
 }
 
-// A card whose sale cannot be created (here the cash server it would be kept on is out of reach)
-// is not worked on: no window, nothing locked, nothing stored.
+// A card whose sale cannot be created (here the cash server it would be kept on is out of reach,
+// which the card's selection finds first) is not worked on: no window, nothing locked, nothing stored.
 TEST_F(TerminalGarcomCartao, ACardWhoseSaleCannotBeCreatedIsNotOpened)
 {
     definirConfig(QStringLiteral("CFG_CARTRABSERVIDORCAIXA"), QStringLiteral("S"));
-    prompter->esperarMensagem(QStringLiteral("Não foi possível conectar ao Servidor Caixa. Verifique."));
+    prompter->esperarMensagem(QStringLiteral("Não foi possivel conectar ao CAIXA. Verifique."));
     EXPECT_FALSE(TfrmTLGCartao::ExibirForm(34, QLatin1Char('I'))) << "the window is not shown";
     EXPECT_EQ(vendaDoCartao(34), 0);
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the card is let go";

@@ -1,0 +1,363 @@
+// The cash-server mode of the tab cards on two real databases: the card terminal's (the fixture's
+// store) and the cash terminal's (a second database), the checks of the cash server, the copy of
+// the catalogue and the hand-over of finished cards.
+#include "CartaoTeste.h"
+
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/startup/TMDConexao.h"
+#include "sale/card/ServidorCaixa.h"
+#include "sale/card/TmdCartao.h"
+#include "sale/card/TransferenciaCartao.h"
+#include "sale/model/TMD.h"
+
+namespace {
+
+const QString kSucesso = QStringLiteral("Pedido lançado com sucesso.");
+const QString kAguardeSinc = QStringLiteral("Aguarde, Sincronizando produtos com o Caixa...");
+
+class ServidorCaixaTeste : public CartaoTeste
+{
+protected:
+    void SetUp() override
+    {
+        CartaoTeste::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        servidor.executar("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_CARTRABSERVIDORCAIXA', 'N')");
+        abrirServidor(md->dCAI_DATA, 1, 1);
+        servidor.executar("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'S')", {{"D", md->dCAI_DATA}});
+        definirConfig(QStringLiteral("CFG_CARTRABSERVIDORCAIXA"), QStringLiteral("S"));
+        definirConfig(QStringLiteral("CFG_CARENDSERVIDORCAIXA"), servidor.loja().database);
+        definirConfig(QStringLiteral("CFG_CARFINAPADRAOTERMINAL"), QStringLiteral("1"));
+        md->sLOJ_CODFRSITE = QStringLiteral("5"); // the terminal's prefix 1005
+        prompter->permitirMensagem(kSucesso);
+    }
+    void TearDown() override
+    {
+        for (quint8 c : {1, 3, 5})
+            md->CancelarTransacaoServidorCaixa(c);
+        md->ibdServidorCaixa().fecharConexao();
+        CartaoTeste::TearDown();
+    }
+    void abrirServidor(const QDate &data, int pdv, int abertura)
+    {
+        servidor.executar("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO, CAI_VLRINICIAL) "
+                          "VALUES (1, :P, :D, :A, 'A', 0)",
+                          {{"P", pdv}, {"D", data}, {"A", abertura}});
+    }
+    qint64 noServidor(const QString &sql, const SqlParams &p = {}) { return servidor.ler(sql, p).asInteger(); }
+    // Card `numero` launched with the products and finished on this terminal; its terminal sale.
+    int finalizar(qint64 numero, std::initializer_list<const char *> produtos)
+    {
+        for (const char *p : produtos)
+            EXPECT_TRUE(lancar(*cartao, numero, QString::fromLatin1(p))) << prompter->textos().join('|').toStdString();
+        const int venda = cartao->iVEN_CONTROLE;
+        EXPECT_TRUE(cartao->FinalizarCartaoTerminal()) << prompter->textos().join('|').toStdString();
+        cartao->InicializarVenda(QStringLiteral("D"));
+        return venda;
+    }
+
+    TestDatabase servidor;
+};
+
+// The other side must be a cash terminal: its own setting present and not "S".
+TEST_F(ServidorCaixaTeste, OnlyACashTerminalIsTakenAsTheCashServer)
+{
+    const QString recusa = QStringLiteral("Não é possível conectar ao servidor caixa. Ele está configurado como terminal.");
+    struct Caso { const char *valor; bool aceito; };
+    for (const Caso c : {Caso{"N", true}, Caso{"s", true}, Caso{"S", false}, Caso{nullptr, false}}) {
+        SCOPED_TRACE(c.valor ? c.valor : "no row");
+        servidor.executar("DELETE FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_CARTRABSERVIDORCAIXA'");
+        if (c.valor)
+            servidor.executar("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_CARTRABSERVIDORCAIXA', :V)",
+                              {{"V", QString::fromLatin1(c.valor)}});
+        ASSERT_TRUE(ServidorCaixa::VerificarConectarServidorCaixa());
+        EXPECT_EQ(ServidorCaixa::ValidarServidorCaixa(false), c.aceito);
+        if (!c.aceito)
+            prompter->esperarMensagem(recusa);
+        EXPECT_EQ(ServidorCaixa::ValidarServidorCaixa(true), c.aceito);
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+    }
+}
+
+TEST_F(ServidorCaixaTeste, TheSettingNamesAHostWhosePingDecidesOrADatabaseOfThisMachine)
+{
+    EXPECT_EQ(ServidorCaixa::BancoDoEndereco(QStringLiteral("10.0.0.5")), QStringLiteral("10.0.0.5:\\RadezuZir\\Dados\\Mendro.fdb"));
+    EXPECT_EQ(ServidorCaixa::BancoDoEndereco(QStringLiteral(" caixa01 ")), QStringLiteral("caixa01:\\RadezuZir\\Dados\\Mendro.fdb"));
+    EXPECT_EQ(ServidorCaixa::BancoDoEndereco(QStringLiteral("/dados/caixa.fdb")), QStringLiteral("/dados/caixa.fdb"));
+    EXPECT_EQ(ServidorCaixa::BancoDoEndereco(QString()), QString());
+
+    QStringList perguntados;
+    md->aoServidorDisponivel = [&](const QString &host) {
+        perguntados << host;
+        return false;
+    };
+    ASSERT_TRUE(ServidorCaixa::VerificarConectarServidorCaixa()) << "a database of this machine needs no ping";
+    EXPECT_TRUE(perguntados.isEmpty());
+    definirConfig(QStringLiteral("CFG_CARENDSERVIDORCAIXA"), QStringLiteral("10.0.0.5"));
+    EXPECT_FALSE(ServidorCaixa::VerificarConectarServidorCaixa()) << "a host that does not answer";
+    EXPECT_EQ(perguntados, QStringList{QStringLiteral("10.0.0.5")});
+    EXPECT_TRUE(md->ibdServidorCaixa().conectado()) << "an open connection is left as it is";
+    definirConfig(QStringLiteral("CFG_CARENDSERVIDORCAIXA"), QString());
+    EXPECT_FALSE(ServidorCaixa::VerificarConectarServidorCaixa()) << "no cash server named";
+}
+
+TEST_F(ServidorCaixaTeste, TheOpenRegisterAndTheDatesAreTheCashServers)
+{
+    ASSERT_TRUE(ServidorCaixa::VerificarConectarServidorCaixa());
+    abrirServidor(md->dCAI_DATA, 2, 2);
+    int pdv = 0, abertura = 0;
+    ASSERT_TRUE(ServidorCaixa::VerificarObterPDVAbertoServidorCaixa(pdv, abertura));
+    EXPECT_EQ(pdv, 2);
+    EXPECT_EQ(abertura, 2) << "the highest opening wins";
+    servidor.executar("UPDATE CAIXA SET CAI_SITUACAO = 'F'");
+    pdv = abertura = 7;
+    EXPECT_FALSE(ServidorCaixa::VerificarObterPDVAbertoServidorCaixa(pdv, abertura));
+    EXPECT_EQ(abertura, 7) << "left untouched";
+
+    const QDate d = md->dCAI_DATA;
+    struct Caso { std::vector<int> abertos; int terminal; bool igual; };
+    const Caso casos[] = {
+        {{-2, 0}, 0, true},  {{-2, 0}, -2, true}, {{-2, 0}, -1, false}, // between the two open days does not count
+        {{0}, 0, true},      {{0}, -1, false},    {{}, 0, false},
+    };
+    for (const Caso &c : casos) {
+        servidor.executar("DELETE FROM CAIXASITUACAO");
+        for (int a : c.abertos)
+            servidor.executar("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'S')", {{"D", d.addDays(a)}});
+        md->dCAI_DATA = d.addDays(c.terminal);
+        EXPECT_EQ(ServidorCaixa::CompararDataServidorCaixa(), c.igual) << c.abertos.size() << " open days, terminal " << c.terminal;
+    }
+    md->dCAI_DATA = d;
+}
+
+TEST_F(ServidorCaixaTeste, TheCatalogueIsCopiedUnderTheTerminalsPrefixAllOrNothing)
+{
+    // The cash terminal's own product and one this terminal sent before and no longer has.
+    servidor.executar("INSERT INTO CADGRUPOPRODUTO (LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO, GRP_ATIVO) VALUES (1, 7, 'Caixa', 'S')");
+    servidor.executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, GRP_CODIGO, PRO_ATIVO) VALUES (1, 999, 'Do caixa', 7, 'S')");
+    servidor.executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, GRP_CODIGO, PRO_ATIVO) VALUES (1, 100577, 'Antigo', 7, 'S')");
+    executar("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_SCXPRODUTOSINCRONIZADO', 'N') "
+             "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    const qint64 produtos = ler("SELECT COUNT(*) FROM CADPRODUTO WHERE LOJ_CODIGO = 1").asInteger();
+    const qint64 niveis = ler("SELECT COUNT(*) FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1").asInteger();
+    ASSERT_GT(produtos, 0);
+
+    prompter->permitirMensagem(kAguardeSinc);
+    ASSERT_TRUE(ServidorCaixa::SincronizarProdutosServidorCaixa()) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(noServidor("SELECT GRP_CODIGO FROM CADPRODUTO WHERE PRO_CODIGO = 10052"),
+              1005 * 10 + ler("SELECT GRP_CODIGO FROM CADPRODUTO WHERE PRO_CODIGO = 2").asInteger())
+        << "the group under the prefix too";
+    EXPECT_EQ(noServidor("SELECT COUNT(*) FROM CADPRODUTO WHERE PRO_CODIGO BETWEEN 10050 AND 10059999 AND PRO_CODIGO <> 100577"), produtos);
+    EXPECT_EQ(noServidor("SELECT COUNT(*) FROM CADGRUPOPRODUTO WHERE GRP_CODIGO IN (10051, 10052, 10053)"), 3);
+    EXPECT_EQ(noServidor("SELECT COUNT(*) FROM CADPRODUTONIVEL WHERE PRO_CODIGO BETWEEN 10050 AND 10059999"), niveis);
+    EXPECT_EQ(noServidor("SELECT COUNT(*) FROM RCADPRODUTO WHERE PRO_CODIGO = 10052"), 1);
+    EXPECT_EQ(servidor.ler("SELECT PRO_ATIVO FROM CADPRODUTO WHERE PRO_CODIGO = 100577").asString(), "N") << "dropped here: deactivated there";
+    EXPECT_EQ(servidor.ler("SELECT PRO_ATIVO FROM CADPRODUTO WHERE PRO_CODIGO = 999").asString(), "S") << "not this terminal's";
+    EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_SCXPRODUTOSINCRONIZADO'").asString(), "S");
+
+    // A second copy updates the same rows.
+    executar("UPDATE CADPRODUTONIVEL SET PNI_VALOR = 12.5 WHERE PRO_CODIGO = 2");
+    ASSERT_TRUE(ServidorCaixa::SincronizarProdutosServidorCaixa());
+    EXPECT_EQ(servidor.ler("SELECT MAX(PNI_VALOR) FROM CADPRODUTONIVEL WHERE PRO_CODIGO = 10052").asCurrency(), Currency::fromString("12.5"));
+    EXPECT_EQ(noServidor("SELECT COUNT(*) FROM CADPRODUTONIVEL WHERE PRO_CODIGO BETWEEN 10050 AND 10059999"), niveis);
+
+    // A code that does not fit under the prefix stops the copy: nothing of this run stays there.
+    executar("UPDATE CONFIGGERAL SET CFG_VALOR = 'N' WHERE CFG_HABILITACAO = 'CFG_SCXPRODUTOSINCRONIZADO'");
+    executar("UPDATE CADPRODUTO SET PRO_DESCRICAO = 'Mudado' WHERE PRO_CODIGO = 2");
+    executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, GRP_CODIGO, PRO_ATIVO) VALUES (1, 99999999, 'Grande', 1, 'S')");
+    EXPECT_FALSE(ServidorCaixa::SincronizarProdutosServidorCaixa());
+    EXPECT_NE(servidor.ler("SELECT PRO_DESCRICAO FROM CADPRODUTO WHERE PRO_CODIGO = 10052").asString(), "Mudado");
+    EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_SCXPRODUTOSINCRONIZADO'").asString(), "N");
+
+    // Without a prefix the cash terminal's own codes would be at stake: refused.
+    md->sLOJ_CODFRSITE.clear();
+    prompter->esperarMensagemContendo(QStringLiteral("Os produtos não foram sincronizados."));
+    EXPECT_FALSE(ServidorCaixa::SincronizarProdutosServidorCaixa());
+    // And with the cash server out of reach.
+    definirConfig(QStringLiteral("CFG_CARENDSERVIDORCAIXA"), QStringLiteral("10.0.0.5"));
+    md->aoServidorDisponivel = [](const QString &) { return false; };
+    prompter->esperarMensagem(QStringLiteral("Não foi possivel conectar ao SERVIDOR CAIXA. Verifique. "));
+    EXPECT_FALSE(ServidorCaixa::SincronizarProdutosServidorCaixa());
+}
+
+TEST_F(ServidorCaixaTeste, TheCopyRunsOnlyWhileTheStoresFlagIsExactlyN)
+{
+    for (const char *flag : {"S", "n", ""}) {
+        definirConfig(QStringLiteral("CFG_SCXPRODUTOSINCRONIZADO"), QString::fromLatin1(flag));
+        EXPECT_TRUE(ServidorCaixa::VerificarSincronizarProdutosServidorCaixa()) << flag;
+        EXPECT_EQ(noServidor("SELECT COUNT(*) FROM CADPRODUTO"), 0) << flag;
+    }
+    definirConfig(QStringLiteral("CFG_SCXPRODUTOSINCRONIZADO"), QStringLiteral("N"));
+    prompter->permitirMensagem(kAguardeSinc);
+    EXPECT_TRUE(ServidorCaixa::VerificarSincronizarProdutosServidorCaixa());
+    EXPECT_GT(noServidor("SELECT COUNT(*) FROM CADPRODUTO"), 0);
+}
+
+TEST_F(ServidorCaixaTeste, AFinishedCardIsHandedToTheCashServerOnceAndLaterFinishesAppend)
+{
+    const int primeira = finalizar(12, {"2", "2", "1"});
+    EXPECT_EQ(situacao(primeira), "F");
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO").asInteger(), 0) << "the card is free on the terminal";
+    EXPECT_EQ(ler("SELECT FIN_CODIGO FROM VENDAFINAL WHERE VEN_CONTROLE = :V", {{"V", primeira}}).asInteger(), 1);
+    const Currency total = ler("SELECT VEN_VLRTOTAL FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", primeira}}).asCurrency();
+    EXPECT_GT(total, Currency());
+
+    const qint64 vendaCaixa = noServidor("SELECT VEN_CONTROLE FROM VENDACARTAO WHERE CAR_CODIGO = 12");
+    ASSERT_GT(vendaCaixa, 0);
+    EXPECT_EQ(servidor.ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", vendaCaixa}}).asString(), "A");
+    EXPECT_EQ(servidor.ler("SELECT VEN_VLRTOTAL FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", vendaCaixa}}).asCurrency(), total);
+    EXPECT_EQ(servidor.ler("SELECT VCA_CARPRINCIPAL FROM VENDACARTAO WHERE CAR_CODIGO = 12").asString(), "S");
+    EXPECT_EQ(noServidor("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 10052", {{"V", vendaCaixa}}), 2);
+    EXPECT_EQ(noServidor("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 10051", {{"V", vendaCaixa}}), 1);
+    EXPECT_EQ(noServidor("SELECT PDV_CODIGO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", vendaCaixa}}), 1) << "under the open register there";
+    EXPECT_EQ(noServidor("SELECT COUNT(*) FROM MAPEAMENTOVENDA WHERE MAP_TERMINAL = 1005 AND VEN_CONTROLEterminal = :V", {{"V", primeira}}), 1);
+    EXPECT_EQ(noServidor("SELECT COUNT(*) FROM MAPEAMENTOVENDAITEM WHERE MAP_TERMINAL = 1005"), 3);
+    EXPECT_EQ(noServidor("SELECT COUNT(*) FROM CARTAOABERTO WHERE CAR_CODIGO = 12"), 1) << "open at the cash terminal";
+
+    // The same terminal sale once more: found there, nothing sent again.
+    ASSERT_TRUE(ServidorCaixa::VerificarConectarServidorCaixa());
+    EXPECT_EQ(TransferenciaCartao::TransferirVendaServidorCaixa({1, md->dCAI_DATA, primeira}, 1, 1),
+              TransferenciaCartao::Resultado::JaTransferida);
+    EXPECT_EQ(noServidor("SELECT COUNT(*) FROM VENDAITEM"), 3);
+
+    // The card finished again while it is still open at the cash terminal: added to the same sale.
+    const int segunda = finalizar(12, {"1"});
+    EXPECT_EQ(situacao(segunda), "F");
+    EXPECT_EQ(noServidor("SELECT COUNT(*) FROM VENDA"), 1);
+    EXPECT_EQ(noServidor("SELECT MAX(VIT_NUMLANCTO) FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", vendaCaixa}}), 4)
+        << "numbered after the items already there";
+    const Currency totalSegunda = ler("SELECT VEN_VLRTOTAL FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", segunda}}).asCurrency();
+    EXPECT_EQ(servidor.ler("SELECT VEN_VLRTOTAL FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", vendaCaixa}}).asCurrency(), total + totalSegunda);
+    EXPECT_EQ(noServidor("SELECT COUNT(*) FROM MAPEAMENTOVENDA WHERE VEN_CONTROLEcaixa = :V", {{"V", vendaCaixa}}), 2);
+}
+
+// What the cash server's checks refuse ends the terminal's sale cancelled; nothing reaches it.
+TEST_F(ServidorCaixaTeste, ACashServerThatCannotTakeTheCardEndsItCancelledHere)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<void()> preparar;
+        std::function<void()> roteiro;
+    };
+    const QString conectar = QStringLiteral("Não foi possivel conectar ao CAIXA. Tentar Novamente ?");
+    const Caso casos[] = {
+        {"unreachable, tried again, then given up",
+         [&] {
+             definirConfig(QStringLiteral("CFG_CARENDSERVIDORCAIXA"), QStringLiteral("10.0.0.5"));
+             md->aoServidorDisponivel = [](const QString &) { return false; };
+         },
+         [&] { prompter->responder(true, conectar).responder(false, conectar); }},
+        {"configured as a terminal",
+         [&] { servidor.executar("UPDATE CONFIGGERAL SET CFG_VALOR = 'S' WHERE CFG_HABILITACAO = 'CFG_CARTRABSERVIDORCAIXA'"); },
+         [&] { prompter->esperarMensagem(QStringLiteral("O servidor caixa está configurado como terminal. Esta venda será cancelada. ")); }},
+        {"another business day",
+         [&] { servidor.executar("UPDATE CAIXASITUACAO SET CAI_DATA = :D", {{"D", md->dCAI_DATA.addDays(-1)}}); },
+         [&] {
+             prompter->esperarMensagem(QStringLiteral("A data de movimento deste terminal %1 é diferente da data de movimento do CAIXA. "
+                                                      "Esta venda será cancelada. ")
+                                           .arg(md->dCAI_DATA.toString(QStringLiteral("dd/MM/yyyy"))));
+         }},
+        {"no register open there",
+         [&] { servidor.executar("UPDATE CAIXA SET CAI_SITUACAO = 'F'"); },
+         [&] {
+             const QString q = QStringLiteral("O caixa não está aberto no CAIXA. Tentar Novamente ?\rSe escolher NÃO a venda será cancelada.");
+             prompter->responder(false, q);
+         }},
+    };
+    qint64 numero = 20;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(lancar(*cartao, ++numero, QStringLiteral("2")));
+        const int venda = cartao->iVEN_CONTROLE;
+        c.preparar();
+        c.roteiro();
+        EXPECT_TRUE(cartao->FinalizarCartaoTerminal()) << "the screen moves on";
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        EXPECT_EQ(situacao(venda), "C");
+        EXPECT_EQ(noServidor("SELECT COUNT(*) FROM VENDA"), 0);
+        EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the card is let go";
+        cartao->InicializarVenda(QStringLiteral("D"));
+        // Back as it was for the next case.
+        md->aoServidorDisponivel = nullptr;
+        definirConfig(QStringLiteral("CFG_CARENDSERVIDORCAIXA"), servidor.loja().database);
+        servidor.executar("UPDATE CONFIGGERAL SET CFG_VALOR = 'N' WHERE CFG_HABILITACAO = 'CFG_CARTRABSERVIDORCAIXA'");
+        servidor.executar("UPDATE CAIXASITUACAO SET CAI_DATA = :D", {{"D", md->dCAI_DATA}});
+        servidor.executar("UPDATE CAIXA SET CAI_SITUACAO = 'A'");
+    }
+}
+
+TEST_F(ServidorCaixaTeste, AMissingPaymentMethodOrAJoinedCardWithoutItsMainSaleCancelsTheSale)
+{
+    ASSERT_TRUE(lancar(*cartao, 30, QStringLiteral("2")));
+    int venda = cartao->iVEN_CONTROLE;
+    definirConfig(QStringLiteral("CFG_CARFINAPADRAOTERMINAL"), QStringLiteral("99"));
+    prompter->esperarMensagem(QStringLiteral("A forma de pagamento configurado para finalizar a venda neste terminal NÃO existe ou está "
+                                             "inativo. Esta venda será cancelada."));
+    EXPECT_FALSE(cartao->FinalizarCartaoTerminal());
+    EXPECT_EQ(situacao(venda), "C");
+    cartao->InicializarVenda(QStringLiteral("D"));
+    definirConfig(QStringLiteral("CFG_CARFINAPADRAOTERMINAL"), QStringLiteral("1"));
+
+    // Card 31 joined at the cash terminal under card 10, whose sale there is closed already.
+    const QDate d = md->dCAI_DATA;
+    for (const auto &[ven, sit] : {std::pair{1, "F"}, std::pair{2, "A"}})
+        servidor.executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA, VEN_SITUACAO) VALUES (1, :D, :V, 4, :S)",
+                          {{"D", d}, {"V", ven}, {"S", QString::fromLatin1(sit)}});
+    servidor.executar("INSERT INTO VENDACARTAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAR_CODIGO, VCA_CONTROLE, VCA_CARPRINCIPAL) "
+                      "VALUES (1, :D, 1, 10, 1, 'S')", {{"D", d}});
+    servidor.executar("INSERT INTO VENDACARTAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAR_CODIGO, VCA_CONTROLE, VCA_CARPRINCIPAL, "
+                      "VCA_CONTROLE_PRINCIPAL) VALUES (1, :D, 2, 31, 2, 'N', 1)", {{"D", d}});
+    ASSERT_TRUE(lancar(*cartao, 31, QStringLiteral("2")));
+    venda = cartao->iVEN_CONTROLE;
+    prompter->esperarMensagem(QStringLiteral("A transferência desta venda para o CAIXA falhou. Esta venda será cancelada. "));
+    EXPECT_TRUE(cartao->FinalizarCartaoTerminal());
+    EXPECT_EQ(situacao(venda), "C");
+    EXPECT_EQ(noServidor("SELECT COUNT(*) FROM VENDAITEM"), 0);
+    EXPECT_EQ(noServidor("SELECT COUNT(*) FROM MAPEAMENTOVENDA"), 0);
+}
+
+// A card in use at the cash terminal is refused at the card terminal, and a card selected here is
+// held at the cash terminal with the cards joined to it there, until the card is let go.
+TEST_F(ServidorCaixaTeste, ACardIsHeldOnBothSidesWithTheCardsJoinedToItAtTheCashTerminal)
+{
+    servidor.executar("INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO) VALUES (1, 40, 'N')");
+    auto caixa = servidor.anexar(); // the cash terminal holding card 40
+    auto trCaixa = caixa->startTransaction();
+    caixa->execute(*trCaixa, QStringLiteral("UPDATE CADCARTAO SET CAR_CODIGO = CAR_CODIGO WHERE CAR_CODIGO = 40"));
+    prompter->esperarMensagem(QStringLiteral("Registro bloqueado."));
+    EXPECT_FALSE(carregar(*cartao, 40));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "nothing held here either";
+    trCaixa->rollback();
+
+    // Card 10 open at the cash terminal with card 11 joined to it.
+    const QDate d = md->dCAI_DATA;
+    servidor.executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA, VEN_SITUACAO) VALUES (1, :D, 1, 4, 'A')", {{"D", d}});
+    servidor.executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA, VEN_SITUACAO) VALUES (1, :D, 2, 4, 'A')", {{"D", d}});
+    servidor.executar("INSERT INTO VENDACARTAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAR_CODIGO, VCA_CONTROLE, VCA_CARPRINCIPAL) "
+                      "VALUES (1, :D, 1, 10, 1, 'S')", {{"D", d}});
+    servidor.executar("INSERT INTO VENDACARTAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAR_CODIGO, VCA_CONTROLE, VCA_CARPRINCIPAL, "
+                      "VCA_CONTROLE_PRINCIPAL) VALUES (1, :D, 2, 11, 2, 'N', 1)", {{"D", d}});
+    for (int c : {10, 11})
+        servidor.executar("INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO) VALUES (1, :C, 'N')", {{"C", c}});
+    ASSERT_TRUE(carregar(*cartao, 10)) << prompter->textos().join('|').toStdString();
+    const auto livre = [&](int c) {
+        auto outro = servidor.anexar();
+        auto tr = outro->startTransaction();
+        try {
+            outro->execute(*tr, QStringLiteral("UPDATE CADCARTAO SET CAR_CODIGO = CAR_CODIGO WHERE CAR_CODIGO = :C"), {{"C", c}});
+        } catch (const FbError &) {
+            return false;
+        }
+        tr->rollback();
+        return true;
+    };
+    EXPECT_FALSE(livre(10)) << "the card itself is held there";
+    EXPECT_FALSE(livre(11)) << "and the card joined to it there";
+    cartao->LiberarCartao();
+    EXPECT_TRUE(livre(10));
+    EXPECT_TRUE(livre(11));
+}
+
+} // namespace
