@@ -63,6 +63,16 @@ struct DadosReducaoZ
 // its day is open or cannot give its serial number.
 [[nodiscard]] bool VerificarObterDadosSintegra(int Modelo);
 
+// The Epson last-reduction record (1168 characters) cut into a reduction: movement date, printing
+// date and time, COO range, CRZ, CRO, grand total and the totalisers (I, N, F, DESC, CANC, then
+// the rates in the order of the record's name table); serial, number and gross sale come apart.
+// False when the record is short or its dates are no dates.
+[[nodiscard]] bool LerRegistroEpson(const QString &Registro, DadosReducaoZ &Dados);
+
+// The record reader of Epson printers (model 9): reads, stores (replacing the captured row of the
+// same serial and CRZ) and answers the row number in Controle.
+[[nodiscard]] bool ObterDadosEpson(int Modelo, int &Controle);
+
 // The answer-file reader (Daruma, Bematech, Sweda, Elgin).
 [[nodiscard]] bool ObterDadosDarumaBematech(int Modelo, bool Emitida, int &Controle);
 

@@ -480,6 +480,33 @@ bool Eps_ObterVendaBrutaDiariaUltimaRZ(QString &sValor)
     return true;
 }
 
+bool Eps_RegistroUltimaRZ(QString &sRegistro, QString &sErro)
+{
+    const QString rotulo = QStringLiteral("Eps_RegistroUltimaRZ");
+    sRegistro.clear();
+    sErro.clear();
+    QByteArray buf(1168, ' ');
+    buf.append('\0');
+    auto f = entrada<int (*)(char *)>("EPSON_Obter_Dados_Ultima_RZ", rotulo);
+    if (!f) {
+        sErro = QStringLiteral("Erro de comunicação, a função não conseguiu enviar o comando.\rImpressora desligada ou off-line.");
+        return false;
+    }
+    iRetornoEpson = f(buf.data());
+    if (iRetornoEpson == 1) {
+        QByteArray d(111, ' ');
+        d.append('\0');
+        auto g = entrada<int (*)(char *)>("EPSON_Obter_Dados_Impressora", rotulo);
+        const int r = g ? g(d.data()) : 1;
+        Liberar();
+        sErro = r == 1 ? QStringLiteral("Erro de comunicação, a função não conseguiu enviar o comando.\rImpressora desligada ou off-line.")
+                       : QStringLiteral("Dados da redução anterior inexistentes.");
+        return false;
+    }
+    sRegistro = Buffer(buf);
+    return true;
+}
+
 bool Eps_DadosUltimaReducaoZ(QString &sCOO, QString &sAT, QString &sOPNF, QString &sCRZ, QString &sCRO,
                              QString &sDataMovimento)
 {
