@@ -15,6 +15,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_configuracao.h"
+#include "fiscal/ecf/drivers/Untdataregis.h"
 #include "fiscal/ecf/drivers/Untepson.h"
 
 #include <QDir>
@@ -518,6 +519,9 @@ bool ObterDadosSintegra(int Modelo, bool Emitida)
     case 1: case 2: case 3: case 7: case 8:
         resultado = ObterDadosDarumaBematech(Modelo, Emitida, controle);
         break;
+    case 6:
+        resultado = ObterDadosDataregis(Modelo, controle);
+        break;
     case 9:
         resultado = ObterDadosEpson(Modelo, controle);
         break;
@@ -670,6 +674,58 @@ bool ObterDadosEpson(int Modelo, int &Controle)
         MDLogs->GravarLogECFTXT(QStringLiteral("EPSON"), funcao, QStringLiteral("ARM_CONTROLE = ") + QString::number(Controle));
     MDLogs->GravarLogECFTXT(QStringLiteral("EPSON"), funcao, QStringLiteral("Result = ") + (gravado ? QStringLiteral("True") : QStringLiteral("False")));
     return gravado;
+}
+
+bool LerRegistroDataregis(const QString &Registro, DadosReducaoZ &Dados)
+{
+    if (Registro.size() < 436)
+        return false;
+    const auto campo = [&](int coluna, int tamanho) { return Registro.mid(coluna - 1, tamanho); };
+    Dados.GTFim = centavosRegistro(campo(3, 18));
+    Dados.Aliquotas = {{QStringLiteral("I"), centavosRegistro(campo(409, 14))},
+                       {QStringLiteral("N"), centavosRegistro(campo(423, 14))},
+                       {QStringLiteral("F"), centavosRegistro(campo(395, 14))},
+                       {QStringLiteral("DESC"), centavosRegistro(campo(35, 14))},
+                       {QStringLiteral("CANC"), centavosRegistro(campo(49, 14))}};
+    for (int k = 1; k <= 16; ++k)
+        Dados.Aliquotas.push_back({campo(91 + 4 * (k - 1), 4), centavosRegistro(campo(141 + 14 * k, 14))});
+    return true;
+}
+
+bool ObterDadosDataregis(int Modelo, int &Controle)
+{
+    Q_UNUSED(Modelo);
+    Controle = 0;
+    const int canal = Untdataregis::CanalSerial;
+    QString registro;
+    if (!Untdataregis::Dre_LeUltimaRZ(canal, registro) || registro.trimmed().isEmpty()) {
+        logPDV(QStringLiteral("0. Dados Redução Z - não foi possível obter os dados da função: Dre_LeUltimaRZ"));
+        return false;
+    }
+    DadosReducaoZ d;
+    QString data, hora, serie, bruta;
+    if (!LerRegistroDataregis(registro, d)) {
+        logPDV(QStringLiteral("Dados Redução Z - dados ilegíveis da função: Dre_LeUltimaRZ: ") + registro);
+        return false;
+    }
+    if (!Untdataregis::Dre_DataHoraReducao(canal, data, hora) || !Untdataregis::Dre_NumSerie(canal, serie)
+        || !Untdataregis::Dre_VendaBruta(canal, bruta)) {
+        logPDV(QStringLiteral("Dados Redução Z - não foi possível obter a data, o número de série ou a venda bruta do ECF"));
+        return false;
+    }
+    d.NumSerie = serie.trimmed();
+    d.ECF = inteiroRegistro(Untdataregis::Dre_LeInteiro(canal, QStringLiteral("ECF")));
+    d.COOIni = inteiroRegistro(Untdataregis::Dre_LeInteiro(canal, QStringLiteral("COOInicioDia")));
+    d.COOFim = inteiroRegistro(Untdataregis::Dre_LeInteiro(canal, QStringLiteral("COO")));
+    d.CRZ = inteiroRegistro(Untdataregis::Dre_LeInteiro(canal, QStringLiteral("CRZ")));
+    d.CRO = inteiroRegistro(Untdataregis::Dre_LeInteiro(canal, QStringLiteral("CRO")));
+    // the register answers "1.234,56" or, from older firmware, the cents alone
+    d.VendaBruta = bruta.contains(QLatin1Char(',')) ? bruta.trimmed() : centavosRegistro(bruta.isEmpty() ? QStringLiteral("000") : bruta);
+    // the reduction's printing date is also its movement date (a reduction after midnight carries it)
+    d.Data = data.trimmed();
+    d.DataReducao = data.trimmed();
+    d.HoraReducao = hora.trimmed();
+    return GravarReducaoZ(d, Controle);
 }
 
 } // namespace Untsintegra

@@ -73,6 +73,14 @@ struct DadosReducaoZ
 // same serial and CRZ) and answers the row number in Controle.
 [[nodiscard]] bool ObterDadosEpson(int Modelo, int &Controle);
 
+// The Dataregis last-reduction record cut into the grand total and the totalisers (I, N, F, DESC,
+// CANC, then the 16 rate slots; blank slots give value 0, left out when stored). False when short.
+[[nodiscard]] bool LerRegistroDataregis(const QString &Registro, DadosReducaoZ &Dados);
+
+// The record reader of Dataregis printers (model 6): the record, the counters, serial, the
+// reduction's date and time (also the movement date) and the gross sale, stored as the others.
+[[nodiscard]] bool ObterDadosDataregis(int Modelo, int &Controle);
+
 // The answer-file reader (Daruma, Bematech, Sweda, Elgin).
 [[nodiscard]] bool ObterDadosDarumaBematech(int Modelo, bool Emitida, int &Controle);
 

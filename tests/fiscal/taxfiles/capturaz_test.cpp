@@ -326,6 +326,7 @@ const Modelo ComRetorno[] = {
     {2, "bematech", "BemaFI32.so"},
     {7, "sweda", "CONVECF.so"},
     {9, "epson", "InterfaceEpson.so"}, // the last-reduction record instead of answer files
+    {6, "dataregis", "DLLG2.so", false},
 };
 
 } // namespace
@@ -440,4 +441,31 @@ TEST(RegistroEpson, TheRecordIsCutIntoTheReductionAndItsTotalisers)
     por(1160, "99992026");
     EXPECT_FALSE(LerRegistroEpson(r, d));
     EXPECT_FALSE(LerRegistroEpson(r.left(1000), d));
+}
+
+// The Dataregis record laid out by hand: GT 1.234,56, discounts 1,00, cancellations 4,00, slots
+// 1800 (10,00) and 0700 (2,50), the other fourteen blank, F 3,00, I 0, N 1,25.
+TEST(RegistroDataregis, TheRecordIsCutIntoTheGrandTotalAndTheTotalisers)
+{
+    QString r(436, QLatin1Char('0'));
+    const auto por = [&](int coluna, const QString &v) { r.replace(coluna - 1, v.size(), v); };
+    por(3, QString("123456").rightJustified(18, '0'));
+    por(35, QString("100").rightJustified(14, '0'));
+    por(49, QString("400").rightJustified(14, '0'));
+    por(91, "18000700" + QString(56, ' '));
+    por(155, QString("1000").rightJustified(14, '0'));
+    por(169, QString("250").rightJustified(14, '0'));
+    por(183, QString(14 * 14, ' '));
+    por(395, QString("300").rightJustified(14, '0'));
+    por(423, QString("125").rightJustified(14, '0'));
+    DadosReducaoZ d;
+    ASSERT_TRUE(LerRegistroDataregis(r, d));
+    EXPECT_EQ(d.GTFim, "1234,56");
+    QStringList t;
+    for (const Aliquota &a : d.Aliquotas)
+        if (a.Valor != "0,00")
+            t << a.Aliquota + "=" + a.Valor;
+    EXPECT_EQ(t.join(' '), "N=1,25 F=3,00 DESC=1,00 CANC=4,00 1800=10,00 0700=2,50");
+    EXPECT_EQ(d.Aliquotas.size(), 5u + 16u); // the blank slots read 0 and are not stored
+    EXPECT_FALSE(LerRegistroDataregis(r.left(400), d));
 }
