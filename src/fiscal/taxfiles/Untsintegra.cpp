@@ -641,7 +641,8 @@ bool ObterDadosEpson(int Modelo, int &Controle)
         logPDV(QStringLiteral("0. Dados Redução Z - não foi possível obter os dados da função: EPSON_Obter_Dados_Ultima_RZ"));
         MDLogs->GravarLogECFTXT(QStringLiteral("EPSON"), funcao,
                                 QStringLiteral("Dados Redução Z - não foi possível obter os dados da função: EPSON_Obter_Dados_Ultima_RZ"));
-        Untfuncoes::Mensagem(kAtencao, erro);
+        if (!erro.isEmpty())
+            Untfuncoes::Mensagem(kAtencao, erro);
         return false;
     }
     MDLogs->GravarLogECFTXT(QStringLiteral("EPSON"), funcao, QStringLiteral("szLastRZData = ") + registro);

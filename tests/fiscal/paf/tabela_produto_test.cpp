@@ -16,13 +16,8 @@ protected:
     void SetUp() override
     {
         PafTeste::SetUp();
-        Untpafecf::GanchosPAF::instancia().pedirNomeArquivo = [this](const QString &titulo, const QString &rotulo, QString &nome) {
-            pedidos << titulo + QLatin1Char('|') + rotulo + QLatin1Char('|') + nome;
-            if (!nomeDado)
-                return false;
-            nome = *nomeDado;
-            return true;
-        };
+        nomeDado = QStringLiteral("TabelaProduto.txt");
+        responderNomesDeArquivo();
         db.executar("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_CNPJ, LOJ_IE, LOJ_IM, LOJ_RAZAOSOCIAL) VALUES (1, "
                     "'11.222.333/0001-81', '123.456.789.110', NULL, 'RESTAURANTE MENDRO LTDA') MATCHING (LOJ_CODIGO)");
         produto(10, "HAMBURGUER", "7891000100103");
@@ -37,18 +32,11 @@ protected:
         nivel(30, 1, "1");
         nivel(40, 1, "1", "N");
     }
-    void TearDown() override
-    {
-        Untpafecf::GanchosPAF::instancia().pedirNomeArquivo = {};
-        PafTeste::TearDown();
-    }
     void nivel(int produto, int nivel, const char *valor, const char *ativo = "S")
     {
         db.executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_VALOR, PNI_ATIVO) VALUES (1, :P, :N, :V, :A)",
                     {{"P", produto}, {"N", nivel}, {"V", QString(valor)}, {"A", QString(ativo)}});
     }
-    QStringList pedidos;
-    std::optional<QString> nomeDado = QStringLiteral("TabelaProduto.txt");
 };
 
 const QString kCnpj = QStringLiteral("11222333000181");

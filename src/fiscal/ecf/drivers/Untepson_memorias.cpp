@@ -248,29 +248,15 @@ bool Eps_DataHoraImpressora(QString &sData, QString &sHora)
 
 bool Eps_DataHoraReducao(QString &sData, QString &sHora)
 {
-    const QString rotulo = QStringLiteral("Eps_DataHoraReducao");
-    QByteArray buf(1168, ' ');
-    buf.append('\0');
-    auto f = entrada<int (*)(char *)>("EPSON_Obter_Dados_Ultima_RZ", rotulo);
-    if (!f)
-        return false;
-    iRetornoEpson = f(buf.data());
-    if (iRetornoEpson == 1) {
-        QByteArray d(111, ' ');
-        d.append('\0');
-        auto g = entrada<int (*)(char *)>("EPSON_Obter_Dados_Impressora", rotulo);
-        const int r = g ? g(d.data()) : 1;
-        Liberar();
-        CaixaErro(r == 1 ? QStringLiteral("Erro de comunicação, a função não conseguiu enviar o comando.\rImpressora desligada ou off-line.")
-                         : QStringLiteral("Dados da redução anterior inexistentes."));
+    QString t, erro;
+    if (!Eps_RegistroUltimaRZ(t, erro)) {
+        if (!erro.isEmpty())
+            CaixaErro(erro);
         return false;
     }
-    const QString t = Buffer(buf);
-    sData = t.left(8);
-    sHora = t.mid(8, 6);
     const bool ok = Eps_AnalisarRetorno(iRetornoEpson, true);
-    sData = separar(sData, QLatin1Char('/'));
-    sHora = separar(sHora, QLatin1Char(':'));
+    sData = separar(t.left(8), QLatin1Char('/'));
+    sHora = separar(t.mid(8, 6), QLatin1Char(':'));
     return ok;
 }
 
@@ -488,10 +474,8 @@ bool Eps_RegistroUltimaRZ(QString &sRegistro, QString &sErro)
     QByteArray buf(1168, ' ');
     buf.append('\0');
     auto f = entrada<int (*)(char *)>("EPSON_Obter_Dados_Ultima_RZ", rotulo);
-    if (!f) {
-        sErro = QStringLiteral("Erro de comunicação, a função não conseguiu enviar o comando.\rImpressora desligada ou off-line.");
-        return false;
-    }
+    if (!f)
+        return false; // the library's absence is told where it is loaded
     iRetornoEpson = f(buf.data());
     if (iRetornoEpson == 1) {
         QByteArray d(111, ' ');
