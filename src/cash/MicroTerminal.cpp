@@ -63,10 +63,12 @@ bool LerR60R(const QByteArray &Conteudo, std::vector<LinhaR60R> &Linhas, QString
     return true;
 }
 
-bool Descarregar(int Porta, int Tipo, const QString &Arquivo)
+namespace {
+
+// The maker library, loaded once from the program folder (or the platform folder).
+QLibrary *biblioteca()
 {
     static QLibrary lib;
-    static FnDescarregar descarregar = nullptr;
     if (!lib.isLoaded()) {
         QStringList pastas;
         if (ModuloExiste())
@@ -81,16 +83,45 @@ bool Descarregar(int Porta, int Tipo, const QString &Arquivo)
         }
         if (!lib.isLoaded()) {
             log(QStringLiteral("biblioteca do micro terminal não encontrada"));
-            return false;
+            return nullptr;
         }
-        descarregar = reinterpret_cast<FnDescarregar>(lib.resolve("MTDescarregarR60R"));
     }
+    return &lib;
+}
+
+} // namespace
+
+bool Descarregar(int Porta, int Tipo, const QString &Arquivo)
+{
+    QLibrary *lib = biblioteca();
+    const auto descarregar = lib ? reinterpret_cast<FnDescarregar>(lib->resolve("MTDescarregarR60R")) : nullptr;
     if (!descarregar)
         return false;
     const QString nativo = QDir::toNativeSeparators(Arquivo);
     const int r = descarregar(Porta, Tipo, reinterpret_cast<const char16_t *>(nativo.utf16()));
     log(QStringLiteral("MTDescarregarR60R(%1, %2) = %3").arg(Porta).arg(Tipo).arg(r));
     return r == 1 && QFile::exists(Arquivo);
+}
+
+int IniciarRecepcaoTotais(int Porta, int Tipo, const QString &Arquivo)
+{
+    QLibrary *lib = biblioteca();
+    using Fn = int (*)(int, int, const char16_t *);
+    const auto iniciar = lib ? reinterpret_cast<Fn>(lib->resolve("MTIniciarRecepcao")) : nullptr;
+    if (!iniciar)
+        return -27;
+    const QString nativo = QDir::toNativeSeparators(Arquivo);
+    const int r = iniciar(Porta, Tipo, reinterpret_cast<const char16_t *>(nativo.utf16()));
+    log(QStringLiteral("MTIniciarRecepcao(%1, %2) = %3").arg(Porta).arg(Tipo).arg(r));
+    return r;
+}
+
+int StatusRecepcaoTotais()
+{
+    QLibrary *lib = biblioteca();
+    using Fn = int (*)();
+    const auto status = lib ? reinterpret_cast<Fn>(lib->resolve("MTStatusRecepcao")) : nullptr;
+    return status ? status() : -1;
 }
 
 } // namespace MicroTerminal

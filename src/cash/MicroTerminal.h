@@ -31,6 +31,11 @@ namespace MicroTerminal {
 // Asks the device on that port and of that kind to unload its register into the file (the maker
 // library "MendroMicroTerminal", found in the program folder). False when the transfer failed.
 [[nodiscard]] bool Descarregar(int Porta, int Tipo, const QString &Arquivo);
+// The reception of the device's fiscal totals (Tipo 1: records 60M/60A, 2: record 60D) into the
+// file: the first status, then each next one asked. 1 connected and receiving, 2 to 99 percent,
+// 100 finished, -1 failed during the reception, -27 failed to start (no library included).
+[[nodiscard]] int IniciarRecepcaoTotais(int Porta, int Tipo, const QString &Arquivo);
+[[nodiscard]] int StatusRecepcaoTotais();
 
 } // namespace MicroTerminal
 

@@ -35,6 +35,7 @@
 #include "exports/GanchosExportacao.h"
 #include "fiscal/paf/Untpafecf.h"
 #include "fiscal/paf/Untpafecf_ganchos.h"
+#include "fiscal/paf/TabelaProduto.h"
 #include "fiscal/paf/ui/TfrmMenuFiscal.h"
 #include "fiscal/ecf/Untecf_reducaoz.h"
 #include "fiscal/ecf/ui/TfrmModulosFiscais.h"
@@ -492,6 +493,9 @@ void ligarArquivosFiscais()
               [] { return Untsintegra::VerificarObterDadosSintegra(MDIdentity->iECF); }),
         ligar(GanchosComunicacao::instancia().gerarSintegra, [] { TfrmGerarArqMagSintegra::ExibirForm(); }),
         ligar(GanchosComunicacao::instancia().exportarArquivos, [] { TfrmMenuExportarArquivo::ExibirForm(); }),
+        // the PAF-ECF product table, asked and signed (each failure told by the writer)
+        ligar(GanchosComunicacao::instancia().gerarTabelaProduto,
+              [] { (void)Untpafecf::GerarArqTabelaProduto(MDIdentity->iLojaPadrao); }),
     });
 }
 

@@ -19,6 +19,7 @@
 #include "shell/Package.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/MenuPrincipal.h"
+#include "fiscal/taxfiles/ui/TfrmLanctoDadosRZ.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -4470,4 +4471,84 @@ TEST(Programa, StoreDayCardHandedToTheCashServerIsClosedAtTheCashTerminal)
               QStringLiteral("F"))
         << "paid at the cash terminal";
     qputenv("MENDRO_DADOS", dia.dados.path().toUtf8());
+}
+
+// The manager types the printed Z of yesterday for the store's printer on "Cons/Lancto de Dados da
+// Redução Z" of the fiscal modules: the number fills the serial, the key is confirmed, a value of
+// exempt sales the printer did not sell is refused, and the corrected reduction is stored typed.
+TEST(Programa, StoreDayManagerTypesAZReductionByHand)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    const QString ontem = QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
+    QString serie, modo;
+    QStringList mensagens;
+    const auto texto = [](QWidget *w) {
+        auto *l = w->findChild<QLabel *>(QStringLiteral("lblMensagem"));
+        return l ? l->text() : QString();
+    };
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+        preencherLogin(login, QStringLiteral("GERENTE"), QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmModulosFiscais"), [&](QWidget *modulos) {
+                aoAbrirModal(QStringLiteral("frmConsDadosRedZ"), [&](QWidget *cons) {
+                    aoAbrirModal(QStringLiteral("frmLanctoDadosRZ"), [&](QWidget *w) {
+                        auto *frm = qobject_cast<TfrmLanctoDadosRZ *>(w);
+                        frm->edtECF->setFocus();
+                        frm->edtECF->setText(QStringLiteral("1"));
+                        frm->edtNumSerie->setFocus(); // leaving the number fills the serial
+                        serie = frm->edtNumSerie->text();
+                        frm->edtData->setText(ontem);
+                        frm->edtCRZ->setText(QStringLiteral("41"));
+                        frm->ConfirmarChave();
+                        modo = frm->modo();
+                        frm->edtDataReducao->setText(ontem);
+                        frm->edtHoraReducao->setText(QStringLiteral("23:50:00"));
+                        frm->edtCOOIni->setText(QStringLiteral("120"));
+                        frm->edtCOOFim->setText(QStringLiteral("180"));
+                        frm->edtCRO->setText(QStringLiteral("1"));
+                        frm->edtGT->setText(QStringLiteral("12.345,67"));
+                        frm->edtVendaBruta->setText(QStringLiteral("10,00"));
+                        frm->edtI1->setText(QStringLiteral("10,00"));
+                        aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *m) {
+                            mensagens << texto(m);
+                            tecla(m, Qt::Key_Return);
+                        });
+                        frm->Salvar();
+                        frm->edtI1->clear();
+                        frm->edtVendaBruta->setText(QStringLiteral("0,00"));
+                        aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
+                            mensagens << texto(c);
+                            aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *m) {
+                                mensagens << texto(m);
+                                tecla(m, Qt::Key_Return);
+                            });
+                            tecla(c, Qt::Key_Return);
+                        });
+                        frm->Salvar();
+                    });
+                    tecla(cons, Qt::Key_F3);
+                    tecla(cons, Qt::Key_F7);
+                });
+                modulos->findChild<MendroBtnMenu *>(QStringLiteral("btnConsLanctoZ"))->click();
+                tecla(modulos, Qt::Key_Escape);
+            });
+            ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Módulos Fiscais")));
+            sairDoMenu(menu);
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_EQ(serie, QStringLiteral("BE0000000SIM00000001"));
+    EXPECT_EQ(modo, QStringLiteral("INCLUSÃO"));
+    ASSERT_EQ(mensagens.size(), 3) << mensagens.join('|').toStdString();
+    EXPECT_TRUE(mensagens[0].startsWith(QStringLiteral("Valor de I1 (Isenta de Tributação) inválido."))) << mensagens[0].toStdString();
+    EXPECT_EQ(mensagens[1], QStringLiteral("Confirma a Inclusão?"));
+    EXPECT_EQ(mensagens[2], QStringLiteral("Inclusão realizada com sucesso."));
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM ARQMAGM WHERE ARM_NUMSERIE = 'BE0000000SIM00000001' AND ARM_CRZ = 41 "
+                                  "AND ARM_MANUAL = 'S' AND ARM_EXPORTADO = 'N' AND ARM_COOFIM = 180 AND ARM_GTFIM = 12345.67")
+                  .asInteger(),
+              1);
 }

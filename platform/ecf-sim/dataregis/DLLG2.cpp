@@ -268,8 +268,28 @@ Falha executar(const QString &comando)
             else if (n == QLatin1String("VersaoSW"))
                 v = est().id.firmware;
             else if (n == QLatin1String("DadosUltimaReducaoZ")) {
+                // the last reduction's record (436): grand total 3 (18), ICMS discounts 35 and
+                // cancellations 49 (14 each), 16 rate codes of 4 from 91, their 16 values of 14
+                // from 155, substitution 395, exempt 409 and not taxed 423 (14 each); amounts in cents
                 const ecfsim::Reducao *z = imp.ultimaReducao();
-                v = z ? QStringLiteral("%1;%2;%3;%4").arg(z->crz).arg(z->cro).arg(z->coo).arg(z->movimento.toString(QStringLiteral("ddMMyyyy"))) : QString();
+                if (z) {
+                    v = QString(436, QLatin1Char('0'));
+                    const auto por = [&](int pos, const QString &x) { v.replace(pos - 1, x.size(), x); };
+                    por(3, ecfsim::digitos(z->gt, 18));
+                    por(35, ecfsim::digitos(z->totais.descIcms, 14));
+                    por(49, ecfsim::digitos(z->totais.cancelIcms, 14));
+                    por(91, QString(64, QLatin1Char(' ')));
+                    for (int i = 0, k = 0; i < z->aliquotas.size() && k < 16; ++i) {
+                        if (z->aliquotas[i].iss)
+                            continue;
+                        por(91 + 4 * k, ecfsim::digitos(z->aliquotas[i].valor, 4));
+                        por(155 + 14 * k, ecfsim::digitos(i < z->totais.porAliquota.size() ? z->totais.porAliquota[i] : 0, 14));
+                        ++k;
+                    }
+                    por(395, ecfsim::digitos(z->totais.substituicao, 14));
+                    por(409, ecfsim::digitos(z->totais.isencao, 14));
+                    por(423, ecfsim::digitos(z->totais.naoIncidencia, 14));
+                }
             } else
                 return Falha::Parametro;
             c.retornos = QStringLiteral("ValorTexto=\"%1\"").arg(v);
@@ -279,7 +299,10 @@ Falha executar(const QString &comando)
         return imp.executar(ecfsim::Impressora::Tipo::Consulta, [&] {
             if (p("NomeDadoMonetario") != QLatin1String("TotalDiaVendaBruta"))
                 return Falha::Parametro;
-            c.retornos = QStringLiteral("ValorMoeda=") + ecfsim::moedaMilhar(est().dia.vendaBruta);
+            // with the day closed by a reduction the register still holds that day's gross sale
+            const ecfsim::Reducao *z = imp.ultimaReducao();
+            const qint64 bruta = !est().movimento.isValid() && z ? z->totais.vendaBruta : est().dia.vendaBruta;
+            c.retornos = QStringLiteral("ValorMoeda=") + ecfsim::moedaMilhar(bruta);
             return Falha::Nenhuma;
         });
     if (comando == QLatin1String("LeData") || comando == QLatin1String("LeHora"))

@@ -135,9 +135,12 @@ SIMECF_EXPORTA int EPSON_Obter_Versao_SWBasico(char *versao, char *data)
     });
 }
 
-// The last reduction (1168): issue date 1 (8) and time 9 (6), COO 21, CRZ 27, CRO 33 (6 each),
-// gross sale 207 (17, cents), twenty non-fiscal totals of 17 from 817 (supplies and receipts,
-// then withdrawals), the movement date at 1160 (8). Code 1 when the printer has none.
+// The last reduction (1168): issue date 1 (8) and time 9 (6), first COO 15, COO 21, CRZ 27, CRO
+// 33 (6 each), grand total 87 (18), ICMS cancellations 105 (17), ICMS discounts 156 (17), gross
+// sale 207 (17, cents), the totaliser names from 258 (5 each: "T" and the rate of each ICMS rate,
+// then "F    ", "I    ", "N    ") and their values from 384 (17 each, in the same order), twenty
+// non-fiscal totals of 17 from 817 (supplies and receipts, then withdrawals), the movement date at
+// 1160 (8). Code 1 when the printer has none.
 SIMECF_EXPORTA int EPSON_Obter_Dados_Ultima_RZ(char *dados)
 {
     bool existe = false;
@@ -153,7 +156,27 @@ SIMECF_EXPORTA int EPSON_Obter_Dados_Ultima_RZ(char *dados)
         por(21, digitos(z->coo, 6));
         por(27, digitos(z->crz, 6));
         por(33, digitos(z->cro, 6));
+        por(15, digitos(z->totais.cooInicial, 6));
+        por(87, digitos(z->gt, 18));
+        por(105, digitos(z->totais.cancelIcms, 17));
+        por(156, digitos(z->totais.descIcms, 17));
         por(207, digitos(z->totais.vendaBruta, 17));
+        QStringList nomes;
+        QList<qint64> valores;
+        for (int i = 0; i < z->aliquotas.size(); ++i) {
+            if (z->aliquotas[i].iss)
+                continue;
+            nomes << QStringLiteral("T") + digitos(z->aliquotas[i].valor, 4);
+            valores << (i < z->totais.porAliquota.size() ? z->totais.porAliquota[i] : 0);
+        }
+        nomes << QStringLiteral("F    ") << QStringLiteral("I    ") << QStringLiteral("N    ");
+        valores << z->totais.substituicao << z->totais.isencao << z->totais.naoIncidencia;
+        QString tabela(126, QLatin1Char(' '));
+        for (int i = 0; i < nomes.size() && i < 25; ++i) {
+            tabela.replace(5 * i, 5, nomes[i]);
+            por(384 + 17 * i, digitos(valores[i], 17));
+        }
+        por(258, tabela);
         por(817, digitos(z->totais.entradasNaoFiscais(), 13) + QStringLiteral("0000"));
         por(834, digitos(z->totais.sangria, 13) + QStringLiteral("0000"));
         por(1160, z->movimento.toString(QStringLiteral("ddMMyyyy")));

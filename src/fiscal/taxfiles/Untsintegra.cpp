@@ -15,6 +15,8 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_configuracao.h"
+#include "fiscal/ecf/drivers/Untdataregis.h"
+#include "fiscal/ecf/drivers/Untepson.h"
 
 #include <QDir>
 #include <QFile>
@@ -517,6 +519,12 @@ bool ObterDadosSintegra(int Modelo, bool Emitida)
     case 1: case 2: case 3: case 7: case 8:
         resultado = ObterDadosDarumaBematech(Modelo, Emitida, controle);
         break;
+    case 6:
+        resultado = ObterDadosDataregis(Modelo, controle);
+        break;
+    case 9:
+        resultado = ObterDadosEpson(Modelo, controle);
+        break;
     default:
         logPDV(QStringLiteral("Dados Redução Z - não há leitura dos dados da Redução Z para o modelo de ECF ")
                + QString::number(Modelo));
@@ -561,6 +569,164 @@ bool VerificarObterDadosSintegra(int Modelo)
     if (linha->Eof())
         (void)ObterDadosSintegra(Modelo, true);
     return true;
+}
+
+namespace {
+
+// A money field of the records: digits in cents, written back in its shortest form ("0,00" when
+// empty); a field that is no number stays as read and makes the storing refuse it.
+QString centavosRegistro(const QString &campo)
+{
+    const QString t = campo.trimmed();
+    if (t.isEmpty())
+        return QStringLiteral("0,00");
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    if (!ok || n < 0)
+        return t;
+    return QString::number(n / 100) + QLatin1Char(',') + QString::number(n % 100).rightJustified(2, QLatin1Char('0'));
+}
+
+QString inteiroRegistro(const QString &campo)
+{
+    const QString t = campo.trimmed();
+    return t.isEmpty() ? QStringLiteral("0") : t;
+}
+
+} // namespace
+
+bool LerRegistroEpson(const QString &Registro, DadosReducaoZ &Dados)
+{
+    if (Registro.size() < 1167)
+        return false;
+    const auto campo = [&](int coluna, int tamanho) { return Registro.mid(coluna - 1, tamanho); };
+    const QString movimento = campo(1160, 8), emissao = campo(1, 8), hora = campo(9, 6);
+    Dados.Data = movimento.left(2) + QLatin1Char('/') + movimento.mid(2, 2) + QLatin1Char('/') + movimento.mid(4);
+    Dados.DataReducao = emissao.left(2) + QLatin1Char('/') + emissao.mid(2, 2) + QLatin1Char('/') + emissao.mid(4);
+    Dados.HoraReducao = hora.left(2) + QLatin1Char(':') + hora.mid(2, 2) + QLatin1Char(':') + hora.mid(4);
+    if (!lerData(Dados.Data).isValid() || !lerData(Dados.DataReducao).isValid()
+        || !QTime::fromString(Dados.HoraReducao, QStringLiteral("HH:mm:ss")).isValid())
+        return false;
+    Dados.COOIni = inteiroRegistro(campo(15, 6));
+    Dados.COOFim = inteiroRegistro(campo(21, 6));
+    Dados.CRZ = inteiroRegistro(campo(27, 6));
+    Dados.CRO = inteiroRegistro(campo(33, 6));
+    Dados.GTFim = centavosRegistro(campo(87, 18));
+    QStringList nomes;
+    for (int c = 258; c + 5 <= 384; c += 5)
+        nomes << campo(c, 5);
+    const auto valor = [&](int indice) { return centavosRegistro(campo(384 + 17 * indice, 17)); };
+    Dados.Aliquotas.clear();
+    for (const char *letra : {"I", "N", "F"}) {
+        const int i = int(nomes.indexOf(QLatin1String(letra) + QStringLiteral("    ")));
+        Dados.Aliquotas.push_back({QLatin1String(letra), i >= 0 ? valor(i) : QStringLiteral("0,00")});
+    }
+    Dados.Aliquotas.push_back({QStringLiteral("DESC"), centavosRegistro(campo(156, 17))});
+    Dados.Aliquotas.push_back({QStringLiteral("CANC"), centavosRegistro(campo(105, 17))});
+    const int fim = int(nomes.indexOf(QStringLiteral("F    ")));
+    for (int i = 0; i < fim; ++i)
+        if (!nomes[i].trimmed().isEmpty())
+            Dados.Aliquotas.push_back({nomes[i].mid(1, 4), valor(i)});
+    return true;
+}
+
+bool ObterDadosEpson(int Modelo, int &Controle)
+{
+    Q_UNUSED(Modelo);
+    Controle = 0;
+    const QString funcao = QStringLiteral("ObterDadosEpson");
+    MDLogs->GravarLogECFTXT(QStringLiteral("EPSON"), funcao, QStringLiteral("EPSON_Obter_Dados_Ultima_RZ( )"));
+    QString registro, erro;
+    if (!Untepson::Eps_RegistroUltimaRZ(registro, erro)) {
+        logPDV(QStringLiteral("0. Dados Redução Z - não foi possível obter os dados da função: EPSON_Obter_Dados_Ultima_RZ"));
+        MDLogs->GravarLogECFTXT(QStringLiteral("EPSON"), funcao,
+                                QStringLiteral("Dados Redução Z - não foi possível obter os dados da função: EPSON_Obter_Dados_Ultima_RZ"));
+        if (!erro.isEmpty())
+            Untfuncoes::Mensagem(kAtencao, erro);
+        return false;
+    }
+    MDLogs->GravarLogECFTXT(QStringLiteral("EPSON"), funcao, QStringLiteral("szLastRZData = ") + registro);
+    DadosReducaoZ d;
+    if (!LerRegistroEpson(registro, d)) {
+        logPDV(QStringLiteral("Dados Redução Z - registro ilegível da função: EPSON_Obter_Dados_Ultima_RZ"));
+        return false;
+    }
+    QString serie, ecf, loja, bruta;
+    if (!Untepson::Eps_NumSerie(serie) || !Untepson::Eps_NumECFLoja(ecf, loja)
+        || !Untepson::Eps_ObterVendaBrutaDiariaUltimaRZ(bruta)) {
+        logPDV(QStringLiteral("Dados Redução Z - não foi possível obter o número de série, o número ou a venda bruta do ECF"));
+        return false;
+    }
+    d.NumSerie = serie.trimmed();
+    d.ECF = inteiroRegistro(ecf);
+    d.VendaBruta = centavosRegistro(bruta);
+    MDLogs->GravarLogECFTXT(QStringLiteral("EPSON"), funcao,
+                            QStringLiteral(" sARM_DATA = ") + d.Data + QStringLiteral(" | sARM_COOINI = ") + d.COOIni
+                                + QStringLiteral(" | sARM_COOFIM = ") + d.COOFim + QStringLiteral(" | sARM_CRZ = ") + d.CRZ
+                                + QStringLiteral(" | sARM_CRO = ") + d.CRO + QStringLiteral(" | sARM_GTFIM = ") + d.GTFim);
+    // surcharges and non-fiscal total of the same reduction; 0 when the printer does not tell
+    QString coo, at, opnf, crz, cro, movimento;
+    if (Untepson::Eps_DadosUltimaReducaoZ(coo, at, opnf, crz, cro, movimento)) {
+        d.AT = at;
+        d.OPNF = opnf;
+    }
+    const bool gravado = GravarReducaoZ(d, Controle);
+    if (gravado)
+        MDLogs->GravarLogECFTXT(QStringLiteral("EPSON"), funcao, QStringLiteral("ARM_CONTROLE = ") + QString::number(Controle));
+    MDLogs->GravarLogECFTXT(QStringLiteral("EPSON"), funcao, QStringLiteral("Result = ") + (gravado ? QStringLiteral("True") : QStringLiteral("False")));
+    return gravado;
+}
+
+bool LerRegistroDataregis(const QString &Registro, DadosReducaoZ &Dados)
+{
+    if (Registro.size() < 436)
+        return false;
+    const auto campo = [&](int coluna, int tamanho) { return Registro.mid(coluna - 1, tamanho); };
+    Dados.GTFim = centavosRegistro(campo(3, 18));
+    Dados.Aliquotas = {{QStringLiteral("I"), centavosRegistro(campo(409, 14))},
+                       {QStringLiteral("N"), centavosRegistro(campo(423, 14))},
+                       {QStringLiteral("F"), centavosRegistro(campo(395, 14))},
+                       {QStringLiteral("DESC"), centavosRegistro(campo(35, 14))},
+                       {QStringLiteral("CANC"), centavosRegistro(campo(49, 14))}};
+    for (int k = 1; k <= 16; ++k)
+        Dados.Aliquotas.push_back({campo(91 + 4 * (k - 1), 4), centavosRegistro(campo(141 + 14 * k, 14))});
+    return true;
+}
+
+bool ObterDadosDataregis(int Modelo, int &Controle)
+{
+    Q_UNUSED(Modelo);
+    Controle = 0;
+    const int canal = Untdataregis::CanalSerial;
+    QString registro;
+    if (!Untdataregis::Dre_LeUltimaRZ(canal, registro) || registro.trimmed().isEmpty()) {
+        logPDV(QStringLiteral("0. Dados Redução Z - não foi possível obter os dados da função: Dre_LeUltimaRZ"));
+        return false;
+    }
+    DadosReducaoZ d;
+    QString data, hora, serie, bruta;
+    if (!LerRegistroDataregis(registro, d)) {
+        logPDV(QStringLiteral("Dados Redução Z - dados ilegíveis da função: Dre_LeUltimaRZ: ") + registro);
+        return false;
+    }
+    if (!Untdataregis::Dre_DataHoraReducao(canal, data, hora) || !Untdataregis::Dre_NumSerie(canal, serie)
+        || !Untdataregis::Dre_VendaBruta(canal, bruta)) {
+        logPDV(QStringLiteral("Dados Redução Z - não foi possível obter a data, o número de série ou a venda bruta do ECF"));
+        return false;
+    }
+    d.NumSerie = serie.trimmed();
+    d.ECF = inteiroRegistro(Untdataregis::Dre_LeInteiro(canal, QStringLiteral("ECF")));
+    d.COOIni = inteiroRegistro(Untdataregis::Dre_LeInteiro(canal, QStringLiteral("COOInicioDia")));
+    d.COOFim = inteiroRegistro(Untdataregis::Dre_LeInteiro(canal, QStringLiteral("COO")));
+    d.CRZ = inteiroRegistro(Untdataregis::Dre_LeInteiro(canal, QStringLiteral("CRZ")));
+    d.CRO = inteiroRegistro(Untdataregis::Dre_LeInteiro(canal, QStringLiteral("CRO")));
+    // the register answers "1.234,56" or, from older firmware, the cents alone
+    d.VendaBruta = bruta.contains(QLatin1Char(',')) ? bruta.trimmed() : centavosRegistro(bruta.isEmpty() ? QStringLiteral("000") : bruta);
+    // the reduction's printing date is also its movement date (a reduction after midnight carries it)
+    d.Data = data.trimmed();
+    d.DataReducao = data.trimmed();
+    d.HoraReducao = hora.trimmed();
+    return GravarReducaoZ(d, Controle);
 }
 
 } // namespace Untsintegra

@@ -63,6 +63,24 @@ struct DadosReducaoZ
 // its day is open or cannot give its serial number.
 [[nodiscard]] bool VerificarObterDadosSintegra(int Modelo);
 
+// The Epson last-reduction record (1168 characters) cut into a reduction: movement date, printing
+// date and time, COO range, CRZ, CRO, grand total and the totalisers (I, N, F, DESC, CANC, then
+// the rates in the order of the record's name table); serial, number and gross sale come apart.
+// False when the record is short or its dates are no dates.
+[[nodiscard]] bool LerRegistroEpson(const QString &Registro, DadosReducaoZ &Dados);
+
+// The record reader of Epson printers (model 9): reads, stores (replacing the captured row of the
+// same serial and CRZ) and answers the row number in Controle.
+[[nodiscard]] bool ObterDadosEpson(int Modelo, int &Controle);
+
+// The Dataregis last-reduction record cut into the grand total and the totalisers (I, N, F, DESC,
+// CANC, then the 16 rate slots; blank slots give value 0, left out when stored). False when short.
+[[nodiscard]] bool LerRegistroDataregis(const QString &Registro, DadosReducaoZ &Dados);
+
+// The record reader of Dataregis printers (model 6): the record, the counters, serial, the
+// reduction's date and time (also the movement date) and the gross sale, stored as the others.
+[[nodiscard]] bool ObterDadosDataregis(int Modelo, int &Controle);
+
 // The answer-file reader (Daruma, Bematech, Sweda, Elgin).
 [[nodiscard]] bool ObterDadosDarumaBematech(int Modelo, bool Emitida, int &Controle);
 

@@ -21,6 +21,9 @@ TfrmMenuComunicacao::TfrmMenuComunicacao(QWidget *parent)
     adicionarBotao(5, QStringLiteral("Gerar arquivo magnético - Sintegra"), [] {
         (void)chamarOuAvisar(GanchosComunicacao::instancia().gerarSintegra, {true, QStringLiteral("O arquivo magnético do Sintegra")});
     })->setObjectName(QStringLiteral("btnGerarSintegra"));
+    adicionarBotao(6, QStringLiteral("Gerar arquivo tabela de produto"), [] {
+        (void)chamarOuAvisar(GanchosComunicacao::instancia().gerarTabelaProduto, {true, QStringLiteral("O arquivo tabela de produto")});
+    })->setObjectName(QStringLiteral("btnGerarTabelaProduto"));
     adicionarBotao(7, QStringLiteral("Exportação de arquivos"), [] {
         (void)chamarOuAvisar(GanchosComunicacao::instancia().exportarArquivos, {true, QStringLiteral("A exportação de arquivos")});
     })->setObjectName(QStringLiteral("btnExportarArquivo"));

@@ -23,5 +23,6 @@ struct GanchosComunicacao
     static constexpr const char *Registro = "GanchosComunicacao";
     Gancho<void()> gerarSintegra{Registro, "gerarSintegra"};       // "Gerar arquivo magnético - Sintegra"
     Gancho<void()> exportarArquivos{Registro, "exportarArquivos"}; // "Exportação de arquivos"
+    Gancho<void()> gerarTabelaProduto{Registro, "gerarTabelaProduto"}; // "Gerar arquivo tabela de produto"
     static GanchosComunicacao &instancia();
 };

@@ -6,6 +6,7 @@
 #include "fiscal/ecf/Untecf_instalar.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/paf/Untpafecf.h"
+#include "fiscal/paf/Untpafecf_ganchos.h"
 #include "sale/model/TMD.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimuladorECF.h"
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 class PafTeste : public ::testing::Test
 {
@@ -42,11 +44,27 @@ protected:
 
     void TearDown() override
     {
+        Untpafecf::GanchosPAF::instancia().pedirNomeArquivo = {};
         md.reset();
         TMDCore::makeCurrent(nullptr);
         prompter.reset();
         TerminalTeste::desligarImpressora();
     }
+
+    // The operator answers each file-name box with nomeDado (gives up when empty); every box
+    // asked is noted in pedidos as "title|prompt|proposal".
+    void responderNomesDeArquivo()
+    {
+        Untpafecf::GanchosPAF::instancia().pedirNomeArquivo = [this](const QString &titulo, const QString &rotulo, QString &nome) {
+            pedidos << titulo + QLatin1Char('|') + rotulo + QLatin1Char('|') + nome;
+            if (!nomeDado)
+                return false;
+            nome = *nomeDado;
+            return true;
+        };
+    }
+    QStringList pedidos;
+    std::optional<QString> nomeDado;
 
     // What the printer printed so far.
     QString bobina() const

@@ -18,13 +18,8 @@ protected:
     void SetUp() override
     {
         PafTeste::SetUp();
-        Untpafecf::GanchosPAF::instancia().pedirNomeArquivo = [this](const QString &titulo, const QString &rotulo, QString &nome) {
-            pedidos << titulo + QLatin1Char('|') + rotulo + QLatin1Char('|') + nome;
-            if (!nomeDado)
-                return false;
-            nome = *nomeDado;
-            return true;
-        };
+        nomeDado = QStringLiteral("TabIndiceTecnicoProducao.TXT");
+        responderNomesDeArquivo();
     }
     void TearDown() override
     {
@@ -46,8 +41,6 @@ protected:
                     {{"P", produto}, {"I", item}, {"Q", qtde}});
     }
 
-    QStringList pedidos;
-    std::optional<QString> nomeDado = QStringLiteral("TabIndiceTecnicoProducao.TXT");
 };
 
 TEST_F(ArquivosPAF, TheTechnicalIndexListsEachActiveProductsStockItemsAndIsSigned)

@@ -3,6 +3,7 @@
 #include "../ecf/ModelosSimulados.h"
 
 #include "core/Currency.h"
+#include "core/log/TMDLogs.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_reducaoz.h"
 #include "fiscal/taxfiles/Untsintegra.h"
@@ -13,6 +14,14 @@
 #include <QFile>
 
 using namespace Untsintegra;
+
+namespace {
+QByteArray readAllLog(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
 
 namespace {
 
@@ -316,6 +325,8 @@ namespace {
 const Modelo ComRetorno[] = {
     {2, "bematech", "BemaFI32.so"},
     {7, "sweda", "CONVECF.so"},
+    {9, "epson", "InterfaceEpson.so"}, // the last-reduction record instead of answer files
+    {6, "dataregis", "DLLG2.so", false},
 };
 
 } // namespace
@@ -348,7 +359,9 @@ TEST_F(CapturaZTeste, TheCaptureAfterAReductionStoresWhatThePrinterPrinted)
                                             .Finalizadores = {dinheiro(13)}, .VlrBruto = Currency(13)}));
         ASSERT_TRUE(Untecf::ReducaoZ(c, QDateTime::currentDateTime())) << logDe(m).toStdString();
 
-        ASSERT_TRUE(ObterDadosSintegra(c, true)) << prompter->textos().join('|').toStdString();
+        ASSERT_TRUE(ObterDadosSintegra(c, true))
+            << prompter->textos().join('|').toStdString() << "\n"
+            << QString::fromLatin1(readAllLog(MDLogs->ArquivoLogPDV(QStringLiteral("ReducaoZ"), QDate::currentDate()))).toStdString();
         DataSetPtr ds;
         ASSERT_EQ(md->Consultar("SELECT ARM_CONTROLE, ARM_NUMSERIE, ARM_CRZ, ARM_VENDABRUTA, ARM_DATA, ARM_COOFIM "
                                 "FROM ARQMAGM WHERE LOJ_CODIGO = 1",
@@ -390,4 +403,69 @@ TEST_F(CapturaZTeste, TheCheckBeforeFiscalWorkCapturesOnlyAMissingReduction)
     executar("UPDATE ARQMAGM SET ARM_MANUAL = 'S'");
     EXPECT_TRUE(VerificarObterDadosSintegra(2));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ARQMAGM WHERE ARM_MANUAL = 'N'"), 1);
+}
+
+// The Epson record laid out by hand: movement 14/12/2026, printed 15/12/2026 00:10:05, COO
+// 101-200, CRZ 12, CRO 1, GT 1.234,56, cancellations 4,00, discounts 0, names T1800 T0700 F I N
+// with values 10,00, 2,50, 3,00, 0, 1,25.
+TEST(RegistroEpson, TheRecordIsCutIntoTheReductionAndItsTotalisers)
+{
+    QString r(1168, QLatin1Char('0'));
+    const auto por = [&](int coluna, const QString &v) { r.replace(coluna - 1, v.size(), v); };
+    por(1, "15122026");
+    por(9, "001005");
+    por(15, "000101");
+    por(21, "000200");
+    por(27, "000012");
+    por(33, "000001");
+    por(87, "000000000000123456");
+    por(105, "00000000000000400");
+    por(156, QString(17, ' '));
+    por(258, "T1800T0700F    I    N    " + QString(126 - 25, ' '));
+    for (const auto &[i, v] : std::initializer_list<std::pair<int, const char *>>{{0, "1000"}, {1, "250"}, {2, "300"}, {3, "0"}, {4, "125"}})
+        por(384 + 17 * i, QString(v).rightJustified(17, '0'));
+    por(1160, "14122026");
+    DadosReducaoZ d;
+    ASSERT_TRUE(LerRegistroEpson(r, d));
+    EXPECT_EQ(d.Data, "14/12/2026");
+    EXPECT_EQ(d.DataReducao, "15/12/2026");
+    EXPECT_EQ(d.HoraReducao, "00:10:05");
+    EXPECT_EQ(QStringList({d.COOIni, d.COOFim, d.CRZ, d.CRO}), QStringList({"000101", "000200", "000012", "000001"}));
+    EXPECT_EQ(d.GTFim, "1234,56");
+    QStringList t;
+    for (const Aliquota &a : d.Aliquotas)
+        t << a.Aliquota + "=" + a.Valor;
+    EXPECT_EQ(t.join(' '), "I=0,00 N=1,25 F=3,00 DESC=0,00 CANC=4,00 1800=10,00 0700=2,50");
+
+    // a movement date that is no date ends the capture
+    por(1160, "99992026");
+    EXPECT_FALSE(LerRegistroEpson(r, d));
+    EXPECT_FALSE(LerRegistroEpson(r.left(1000), d));
+}
+
+// The Dataregis record laid out by hand: GT 1.234,56, discounts 1,00, cancellations 4,00, slots
+// 1800 (10,00) and 0700 (2,50), the other fourteen blank, F 3,00, I 0, N 1,25.
+TEST(RegistroDataregis, TheRecordIsCutIntoTheGrandTotalAndTheTotalisers)
+{
+    QString r(436, QLatin1Char('0'));
+    const auto por = [&](int coluna, const QString &v) { r.replace(coluna - 1, v.size(), v); };
+    por(3, QString("123456").rightJustified(18, '0'));
+    por(35, QString("100").rightJustified(14, '0'));
+    por(49, QString("400").rightJustified(14, '0'));
+    por(91, "18000700" + QString(56, ' '));
+    por(155, QString("1000").rightJustified(14, '0'));
+    por(169, QString("250").rightJustified(14, '0'));
+    por(183, QString(14 * 14, ' '));
+    por(395, QString("300").rightJustified(14, '0'));
+    por(423, QString("125").rightJustified(14, '0'));
+    DadosReducaoZ d;
+    ASSERT_TRUE(LerRegistroDataregis(r, d));
+    EXPECT_EQ(d.GTFim, "1234,56");
+    QStringList t;
+    for (const Aliquota &a : d.Aliquotas)
+        if (a.Valor != "0,00")
+            t << a.Aliquota + "=" + a.Valor;
+    EXPECT_EQ(t.join(' '), "N=1,25 F=3,00 DESC=1,00 CANC=4,00 1800=10,00 0700=2,50");
+    EXPECT_EQ(d.Aliquotas.size(), 5u + 16u); // the blank slots read 0 and are not stored
+    EXPECT_FALSE(LerRegistroDataregis(r.left(400), d));
 }

@@ -28,7 +28,7 @@ const char *const kEntradas[] = {
     "DLLG2_ObtemCircunstancia", "DLLG2_ObtemRetornos",
 };
 
-constexpr int kTamanho = 200;
+constexpr int kTamanho = 1024; // the last-reduction record is the longest answer (436)
 
 Biblioteca &Dll()
 {

@@ -102,6 +102,9 @@ bool Eps_ArquivoMFD(const QString &sTipo, const QString &sInicio, const QString 
 bool Eps_GerarRegistrosCAT52(const QString &sNomeArquivo, int iTipo, const QString &sInicio, const QString &sFim);
 bool Eps_DataHoraImpressora(QString &sData, QString &sHora);
 bool Eps_DataHoraReducao(QString &sData, QString &sHora);
+// The last reduction's 1168-character record as the library fills it; false with the text to show
+// when the printer has none or does not answer (empty when the library is missing).
+bool Eps_RegistroUltimaRZ(QString &sRegistro, QString &sErro);
 bool Eps_DataMovimento(QString &sData);
 bool Eps_DataHoraSB(QString &sData, QString &sHora);
 bool Eps_NumSerieVerFirmWare(QString &sNumSerie, QString &sVersao);

@@ -248,29 +248,15 @@ bool Eps_DataHoraImpressora(QString &sData, QString &sHora)
 
 bool Eps_DataHoraReducao(QString &sData, QString &sHora)
 {
-    const QString rotulo = QStringLiteral("Eps_DataHoraReducao");
-    QByteArray buf(1168, ' ');
-    buf.append('\0');
-    auto f = entrada<int (*)(char *)>("EPSON_Obter_Dados_Ultima_RZ", rotulo);
-    if (!f)
-        return false;
-    iRetornoEpson = f(buf.data());
-    if (iRetornoEpson == 1) {
-        QByteArray d(111, ' ');
-        d.append('\0');
-        auto g = entrada<int (*)(char *)>("EPSON_Obter_Dados_Impressora", rotulo);
-        const int r = g ? g(d.data()) : 1;
-        Liberar();
-        CaixaErro(r == 1 ? QStringLiteral("Erro de comunicação, a função não conseguiu enviar o comando.\rImpressora desligada ou off-line.")
-                         : QStringLiteral("Dados da redução anterior inexistentes."));
+    QString t, erro;
+    if (!Eps_RegistroUltimaRZ(t, erro)) {
+        if (!erro.isEmpty())
+            CaixaErro(erro);
         return false;
     }
-    const QString t = Buffer(buf);
-    sData = t.left(8);
-    sHora = t.mid(8, 6);
     const bool ok = Eps_AnalisarRetorno(iRetornoEpson, true);
-    sData = separar(sData, QLatin1Char('/'));
-    sHora = separar(sHora, QLatin1Char(':'));
+    sData = separar(t.left(8), QLatin1Char('/'));
+    sHora = separar(t.mid(8, 6), QLatin1Char(':'));
     return ok;
 }
 
@@ -477,6 +463,31 @@ bool Eps_ObterVendaBrutaDiariaUltimaRZ(QString &sValor)
     if (!vendaBruta(dia, ultima, iRetornoEpson) || !Eps_AnalisarRetorno(iRetornoEpson, true))
         return false;
     sValor = ultima.trimmed();
+    return true;
+}
+
+bool Eps_RegistroUltimaRZ(QString &sRegistro, QString &sErro)
+{
+    const QString rotulo = QStringLiteral("Eps_RegistroUltimaRZ");
+    sRegistro.clear();
+    sErro.clear();
+    QByteArray buf(1168, ' ');
+    buf.append('\0');
+    auto f = entrada<int (*)(char *)>("EPSON_Obter_Dados_Ultima_RZ", rotulo);
+    if (!f)
+        return false; // the library's absence is told where it is loaded
+    iRetornoEpson = f(buf.data());
+    if (iRetornoEpson == 1) {
+        QByteArray d(111, ' ');
+        d.append('\0');
+        auto g = entrada<int (*)(char *)>("EPSON_Obter_Dados_Impressora", rotulo);
+        const int r = g ? g(d.data()) : 1;
+        Liberar();
+        sErro = r == 1 ? QStringLiteral("Erro de comunicação, a função não conseguiu enviar o comando.\rImpressora desligada ou off-line.")
+                       : QStringLiteral("Dados da redução anterior inexistentes.");
+        return false;
+    }
+    sRegistro = Buffer(buf);
     return true;
 }
 

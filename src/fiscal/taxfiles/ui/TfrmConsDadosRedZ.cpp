@@ -8,6 +8,8 @@
 #include "fiscal/ecf/Untecf_reducaoz.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "fiscal/taxfiles/Untsintegra.h"
+#include "fiscal/taxfiles/ui/TfrmLanctoDadosRZ.h"
+#include "cash/ReducaoZPendente.h"
 #include "shell/access/Untfuncoes_acesso.h"
 
 #include <QComboBox>
@@ -288,4 +290,14 @@ void TfrmConsDadosRedZ::ExibirForm()
 void RegistrarTelasArquivosFiscais()
 {
     Untecf::GanchosReducaoZ::instancia().consultarDadosReducaoZ = [] { TfrmConsDadosRedZ::ExibirForm(); };
+    // The manual entry: from this consultation and the capture's validation, and once per printer
+    // from the pending reductions of the day's closing (CRZ to be typed, full permission).
+    Untsintegra::Ganchos::instancia().lanctoDadosRZ = [](const QString &NumSerie, const QDate &Data, int CRZ, bool Inclusao,
+                                                         bool Manual, bool Exportado, int Permissao) {
+        bool vendas = false;
+        return TfrmLanctoDadosRZ::ExibirForm(NumSerie, Data, CRZ, Inclusao, Manual, Exportado, Permissao, vendas);
+    };
+    ReducaoZServicos::instancia().lanctoDadosRZ = [](const QString &NumSerie, const QDate &Data, bool &PossuiVendas) {
+        return TfrmLanctoDadosRZ::ExibirForm(NumSerie, Data, 0, true, true, false, 2, PossuiVendas);
+    };
 }
