@@ -26,7 +26,6 @@ namespace {
 // The work that builds a provider registers its hook and takes it off this list.
 const std::set<std::string> kSemProvedor = {
     "AberturaServicos.enviarArquivoEstoque",
-    "AberturaServicos.expoSenh",
     "AberturaServicos.importarMotivosCallCenter",
     "AberturaServicos.statusLojaApp",
     "AberturaServicos.veriProdOpcaProm",
@@ -58,7 +57,6 @@ const std::set<std::string> kSemProvedor = {
     "TMDStore.aoListarVersoesDisplay",
     "TMDVenda.aoAlterarStatusCupom",
     "TMDVenda.aoMudarControleVenda",
-    "TmdBalcao::Ganchos.AbrirMonitorPedidos",
     "TmdBalcao::Ganchos.AntesAbrirCupom",
     "TmdBalcao::Ganchos.EnviarTRPporLancto",
     "TmdBalcao::Ganchos.ImprimirDepto",

@@ -182,6 +182,10 @@ public:
         Gancho<bool(int VEN_CONTROLE)> CancelarTEF{Registro, "CancelarTEF"};
         // Whether the sale was paid through TEF.
         Gancho<bool(int LOJ_CODIGO, int VEN_CONTROLE)> VendaFinalizadaComTEF{Registro, "VendaFinalizadaComTEF"};
+        // The status of an order of the online-ordering platform (its id) sent back to it: 3
+        // dispatched, with the courier's name.
+        Gancho<void(qint64 VDE_PREPEDIDO, int Status, const QString &Observacao, const QString &Entregador)> RetornoStatusOnline{
+            Registro, "RetornoStatusOnline"};
         static Ganchos &instancia();
     };
 
