@@ -87,10 +87,12 @@ QJsonArray pedidosAbertos()
     return abertos;
 }
 
+// A value as one line of the record (line breaks written as \\n).
 QString texto(const QJsonObject &o, const char *chave)
 {
     const QJsonValue v = o.value(QString::fromLatin1(chave));
-    return v.isDouble() ? QString::number(qint64(v.toDouble())) : v.toString();
+    QString t = v.isDouble() ? QString::number(qint64(v.toDouble())) : v.toString();
+    return t.replace(QLatin1Char('\n'), QStringLiteral("\\n")).replace(QLatin1Char('\r'), QStringLiteral("\\r"));
 }
 
 QPair<int, QByteArray> atender(const QByteArray &metodo, const QByteArray &alvo, const QByteArray &cabecalho, const QByteArray &corpo)

@@ -140,7 +140,7 @@ int ObterCodigoObservacao(const QString &texto)
 {
     DataSetPtr ds;
     if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 COP_CODIGO FROM CALLOBSERVACAOSTATUSPEDIDO WHERE COP_DESCRICAO = :D"), ds,
-                              TMDDatabase::ibtAuxiliar, {{"D", texto.left(100)}})
+                              TMDDatabase::ibtAuxiliar, {{"D", texto.left(255)}})
         != TMDDatabase::rsOk)
         return -1;
     if (!ds->IsEmpty())
@@ -148,7 +148,7 @@ int ObterCodigoObservacao(const QString &texto)
     const int codigo = MDCounters->GerarControle(loja(), QStringLiteral("COP_CODIGO"));
     if (codigo <= 0
         || MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO CALLOBSERVACAOSTATUSPEDIDO (LOJ_CODIGO, COP_CODIGO, COP_DESCRICAO) VALUES (:L, :C, :D)"), 3,
-                                   TMDDatabase::ibtAuxiliar, {{"L", loja()}, {"C", codigo}, {"D", texto.left(100)}})
+                                   TMDDatabase::ibtAuxiliar, {{"L", loja()}, {"C", codigo}, {"D", texto.left(255)}})
                != TMDDatabase::rsOk)
         return -1;
     return codigo;
@@ -423,6 +423,18 @@ int reservarNumeroPedido()
     falhar(QStringLiteral("Não foi possível reservar o número do pedido."));
 }
 
+// The document type named by the order, in the store's registration of document types; a store
+// without that registration takes CPF (1) for eleven digits and CNPJ (2) otherwise.
+int tipoDocumento(const QString &nome, const QString &documento)
+{
+    DataSetPtr ds = consultar(QStringLiteral("SELECT COUNT(*) AS N FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CADDOCIDENTIFICACAO'"), {});
+    if (ds->FieldByName(QStringLiteral("N")).asInteger() > 0) {
+        DataSetPtr t = consultar(QStringLiteral("SELECT FIRST 1 DOI_CODIGO FROM CADDOCIDENTIFICACAO WHERE DOI_NOME = :N"), {{"N", nome}});
+        return t->IsEmpty() ? 0 : int(t->FieldByName(QStringLiteral("DOI_CODIGO")).asInteger());
+    }
+    return documento.isEmpty() ? 0 : documento.size() == 11 ? 1 : 2;
+}
+
 QDateTime naData(const QTime &t) { return t.isValid() ? QDateTime(MDIdentity->dCAI_DATA, t) : QDateTime(); }
 
 } // namespace
@@ -433,8 +445,7 @@ bool ProcVend(const TVenda &v, int &VEN_CONTROLE)
     TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtPrincipal);
     const quint8 comp = tr.componente();
     try {
-        DataSetPtr dsDoi = consultar(QStringLiteral("SELECT FIRST 1 DOI_CODIGO FROM CADDOCIDENTIFICACAO WHERE DOI_NOME = :N"), {{"N", v.sDotNome}});
-        const int doi = dsDoi->IsEmpty() ? 0 : int(dsDoi->FieldByName(QStringLiteral("DOI_CODIGO")).asInteger());
+        const int doi = tipoDocumento(v.sDotNome, v.sCPFCNPJ.isEmpty() ? v.oCliente.sClieCPFCNPJ : v.sCPFCNPJ);
         const QString documento = formatarDocumento(v.sCPFCNPJ);
         const int venda = MDVenda->NovoVEN_CONTROLE();
         if (venda <= 0)
