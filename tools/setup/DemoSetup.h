@@ -93,3 +93,10 @@ bool definirFidelidade(const QString &pasta, int porta, QString &erro);
 bool definirPedidosDeliveryTouch(const QString &pasta, QString &erro);
 
 }
+
+namespace DemoSetup {
+// The store takes online orders from the online-ordering platform's stand-in on 127.0.0.1:`porta`
+// (zuntfood-sim, which scripts/run.sh starts with two sample orders): terminal 1 sells delivery and
+// the main menu shows "Importação Zunt Food".
+bool definirPedidosOnline(const QString &pasta, int porta, QString &erro);
+} // namespace DemoSetup

@@ -13,6 +13,7 @@
 #include "shell/kit/TfrmTouchTeclado.h"
 #include "shell/kit/Untfuncoes_travas.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -129,6 +130,8 @@ void TfrmZuntFoodImpo::montar()
         b->setObjectName(QString::fromLatin1(nome));
         b->setCheckable(true);
         b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumWidth(60);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         QObject::connect(b, &QPushButton::clicked, this, [this, f] { Filtrar(f); });
         filtros->addWidget(b);
         return b;
@@ -153,7 +156,7 @@ void TfrmZuntFoodImpo::montar()
     m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grade->verticalHeader()->hide();
     m_grade->horizontalHeader()->setStretchLastSection(true);
-    m_grade->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_grade->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     QObject::connect(m_grade->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { atualizarBotoes(); });
     mmErros = new QPlainTextEdit(m_pilha);
     mmErros->setObjectName(QStringLiteral("mmErros"));
@@ -161,6 +164,18 @@ void TfrmZuntFoodImpo::montar()
     m_pilha->addWidget(m_grade);
     m_pilha->addWidget(mmErros);
     layoutCorpo()->addWidget(m_pilha, 1);
+    auto *acoes = new QGridLayout;
+    layoutCorpo()->addLayout(acoes);
+    int posicao = 0;
+    const auto botao = [this, acoes, &posicao](const QString &texto, std::function<void()> acao) {
+        auto *b = new QPushButton(texto, corpo());
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumHeight(40);
+        QObject::connect(b, &QPushButton::clicked, b, [acao] { acao(); });
+        acoes->addWidget(b, posicao / 7, posicao % 7);
+        ++posicao;
+        return b;
+    };
 
     btnAtualizar = botao(QStringLiteral("Atualizar [F5]"), [this] {
         btnAtualizar->setEnabled(false);
