@@ -251,6 +251,7 @@ int main(int argc, char **argv)
                     return;
                 const QList<QByteArray> linha = cabecalho.left(cabecalho.indexOf("\r\n")).split(' ');
                 const auto [status, corpo] = atender(linha.value(0), linha.value(1), cabecalho, recebido->mid(fim + 4, tamanho));
+                anexar("acessos.txt", QStringLiteral("%1 %2 %3 %4").arg(QString::fromLatin1(linha.value(0)), QString::fromLatin1(linha.value(1))).arg(status).arg(corpo.size()));
                 recebido->clear();
                 s->write("HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Erro") +
                          "\r\nContent-Type: application/json; charset=utf-8\r\nConnection: close\r\nContent-Length: " +

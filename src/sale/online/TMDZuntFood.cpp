@@ -6,6 +6,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/OperacaoJournal.h"
+#include "core/log/TMDLogs.h"
 #include "core/net/HttpExchange.h"
 
 #include <QDir>
@@ -220,6 +221,8 @@ bool TMDZuntFood::WS_EnviRequ(int pi_CodiRequ, int pi_TipoRequ, const QString &p
     const HttpExchange::Resultado r =
         HttpExchange::enviar(req, "POST", ps_JsonEnvi.toUtf8(), {.prazoMs = 15000, .limiteResposta = 1024 * 1024, .umaVez = umaVez});
     bool ok = r.ok() && r.status == 200;
+    if (!ok)
+        MDLogs->GravarLogTXT(QStringLiteral("ZuntFood: %1 sem resposta (status %2) %3").arg(endereco).arg(r.status).arg(HttpExchange::paraLog(r.erro)));
     QString resposta = ok ? QString::fromUtf8(r.corpo) : ps_JsonResp;
     if (!ok && resposta.isEmpty())
         return false;
