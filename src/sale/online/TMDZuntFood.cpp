@@ -463,23 +463,21 @@ bool TMDZuntFood::EnviRequSenhPedi(const QString &ps_Senha, const QDate &pd_Data
 
 bool TMDZuntFood::EnviRequProdIndi(const QStringList &sltProduto, QStringList &sltRetorno)
 {
-    if (!EnviRequToke(sltRetorno)) {
-        GravLogErroZuntFood(sltRetorno);
-        return false;
-    }
-    const int codigo = InseRequ(trProdutoIndisponivel, sltProduto, sltRetorno);
-    const bool ok = codigo > 0 && EnviRequ(codigo, sltRetorno);
-    GravLogErroZuntFood(sltRetorno);
-    return ok;
+    return enviarLista(trProdutoIndisponivel, sltProduto, sltRetorno);
 }
 
 bool TMDZuntFood::EnviRequProdDesc(const QStringList &sltProduto, QStringList &sltRetorno)
+{
+    return enviarLista(trRegraDesconto, sltProduto, sltRetorno);
+}
+
+bool TMDZuntFood::enviarLista(int tipo, const QStringList &entradas, QStringList &sltRetorno)
 {
     if (!EnviRequToke(sltRetorno)) {
         GravLogErroZuntFood(sltRetorno);
         return false;
     }
-    const int codigo = InseRequ(trRegraDesconto, sltProduto, sltRetorno);
+    const int codigo = InseRequ(tipo, entradas, sltRetorno);
     const bool ok = codigo > 0 && EnviRequ(codigo, sltRetorno);
     GravLogErroZuntFood(sltRetorno);
     return ok;

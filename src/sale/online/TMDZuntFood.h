@@ -88,4 +88,6 @@ private:
     // Whether the platform recorded the request of that key: 1 yes, 0 no, -1 could not tell.
     int registradoNaPlataforma(const QString &chaveRequ, QStringList &sltRetorno);
     bool enviarFila(int codigo, QStringList &sltRetorno);
+    // A list of entries queued as one request of the type and sent (false when nothing was queued).
+    bool enviarLista(int tipo, const QStringList &entradas, QStringList &sltRetorno);
 };

@@ -449,17 +449,25 @@ void TfrmZuntFoodImpo::ExibStatLoja()
     lblInternet->setText(conectado ? QStringLiteral("Internet: Conectado") : QStringLiteral("Internet: Desconectado"));
 }
 
-void TfrmZuntFoodImpo::ChamarExpedir()
+void TfrmZuntFoodImpo::comContagemParada(const std::function<void()> &acao)
 {
+    // The countdown waits while the action's screen is open; a cycle restarts it itself.
     m_timer.stop();
-    auto &tela = TelasDelivery::instancia().TouchExpedirPedido;
-    if (tela)
-        tela();
-    else
-        TelasDelivery::indisponivel(QStringLiteral("Expedição de Pedido"));
+    acao();
     RecaCons();
     if (!gb_AguaProc)
         m_timer.start();
+}
+
+void TfrmZuntFoodImpo::ChamarExpedir()
+{
+    comContagemParada([] {
+        auto &tela = TelasDelivery::instancia().TouchExpedirPedido;
+        if (tela)
+            tela();
+        else
+            TelasDelivery::indisponivel(QStringLiteral("Expedição de Pedido"));
+    });
 }
 
 void TfrmZuntFoodImpo::ChamarEntrega(bool detalhes)
@@ -467,15 +475,14 @@ void TfrmZuntFoodImpo::ChamarEntrega(bool detalhes)
     const ZuntFoodImpo::LinhaMonitor *l = Selecionada();
     if (!l || l->VENCONTROLE <= 0)
         return;
-    m_timer.stop();
-    auto &tela = TelasDelivery::instancia().ConsDetalhesPedido;
-    if (tela)
-        (void)tela(l->CAIDATA, l->NUMPEDIDO, l->VENCONTROLE, l->SITUACAO, l->TIPOENTREGA, !detalhes); // the list is read again below
-    else
-        TelasDelivery::indisponivel(QStringLiteral("Detalhes do Pedido"));
-    RecaCons();
-    if (!gb_AguaProc)
-        m_timer.start();
+    const ZuntFoodImpo::LinhaMonitor copia = *l;
+    comContagemParada([&copia, detalhes] {
+        auto &tela = TelasDelivery::instancia().ConsDetalhesPedido;
+        if (tela)
+            (void)tela(copia.CAIDATA, copia.NUMPEDIDO, copia.VENCONTROLE, copia.SITUACAO, copia.TIPOENTREGA, !detalhes); // the list is read again
+        else
+            TelasDelivery::indisponivel(QStringLiteral("Detalhes do Pedido"));
+    });
 }
 
 void TfrmZuntFoodImpo::ChamarCancelamento()
@@ -483,12 +490,8 @@ void TfrmZuntFoodImpo::ChamarCancelamento()
     const ZuntFoodImpo::LinhaMonitor *l = Selecionada();
     if (!l || l->VENCONTROLE <= 0)
         return;
-    m_timer.stop();
     const ZuntFoodImpo::LinhaMonitor copia = *l;
-    (void)ZuntFoodImpo::EnviarCancelamento(copia.PEDIDO, copia.VENCONTROLE, copia.CAIDATA); // a refusal was told
-    RecaCons();
-    if (!gb_AguaProc)
-        m_timer.start();
+    comContagemParada([&copia] { (void)ZuntFoodImpo::EnviarCancelamento(copia.PEDIDO, copia.VENCONTROLE, copia.CAIDATA); }); // a refusal was told
 }
 
 void TfrmZuntFoodImpo::FecharPedidoSelecionado()
@@ -504,18 +507,16 @@ void TfrmZuntFoodImpo::FecharPedidoSelecionado()
     }
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma o fechamento do pedido número %1?").arg(copia.PEDIDO)))
         return;
-    m_timer.stop();
-    DataSetPtr ds;
-    bool cupom = false;
-    if (MDDatabase->Consultar(QStringLiteral("SELECT VEN_CF FROM VENDA WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), ds,
-                              TMDDatabase::ibtAuxiliar, {{"L", MDIdentity->iLOJ_CODIGO}, {"D", copia.CAIDATA}, {"V", copia.VENCONTROLE}})
-            == TMDDatabase::rsOk
-        && !ds->IsEmpty())
-        cupom = ds->FieldByName(QStringLiteral("VEN_CF")).asString() == QLatin1String("S");
-    (void)TfrmFecharPedido::CreateForm(!cupom, false, copia.VENCONTROLE, copia.CAIDATA); // refusals are told by the settling screen
-    RecaCons();
-    if (!gb_AguaProc)
-        m_timer.start();
+    comContagemParada([&copia] {
+        DataSetPtr ds;
+        bool cupom = false;
+        if (MDDatabase->Consultar(QStringLiteral("SELECT VEN_CF FROM VENDA WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), ds,
+                                  TMDDatabase::ibtAuxiliar, {{"L", MDIdentity->iLOJ_CODIGO}, {"D", copia.CAIDATA}, {"V", copia.VENCONTROLE}})
+                == TMDDatabase::rsOk
+            && !ds->IsEmpty())
+            cupom = ds->FieldByName(QStringLiteral("VEN_CF")).asString() == QLatin1String("S");
+        (void)TfrmFecharPedido::CreateForm(!cupom, false, copia.VENCONTROLE, copia.CAIDATA); // refusals are told by the settling screen
+    });
 }
 
 void TfrmZuntFoodImpo::localizar()

@@ -58,6 +58,7 @@ private:
     void reiniciarContador();
     void localizar();
     void registrarMemo(const QStringList &linhas);
+    void comContagemParada(const std::function<void()> &acao);
 
     std::vector<ZuntFoodImpo::LinhaMonitor> m_linhas;
     std::vector<int> m_visiveis;
