@@ -31,7 +31,6 @@ const std::set<std::string> kSemProvedor = {
     "AberturaServicos.veriProdOpcaProm",
     "AtualizacaoDiariaServicos.exportarFidelidade",
     "AtualizacaoDiariaServicos.limpezaLog",
-    "AtualizacaoDiariaServicos.statusLojaApp",
     "ReducaoZServicos.lanctoDadosRZ",
     "Untecf::GanchosReducaoZ.mesasAbertas",
     "Untecf::GanchosReducaoZ.finalizarMesaCartao",

@@ -95,6 +95,12 @@ bool PodeFechar(const QString &SITUACAO, const QString &PEDIDO, QString &mensage
 // Closes the listed delivered (status 4) orders that are still open, without the operator.
 int VeriPediEntr(const std::vector<LinhaMonitor> &linhas);
 
+// ---- The store's state on the platform.
+// The day close closes the store on the platform for the modules it works with (delivery,
+// take-out); once the platform took it, the store's CFG_ZFDAPPDELIVERYATIVO and
+// CFG_ZFDAPPTAKEOUTATIVO read "N". False (the request left in the outbox) when it did not.
+bool InativarLoja();
+
 // ---- The order number of the day for the consumer app.
 // Four digits, no two adjacent ones equal, different from `diferenteDe` when given.
 QString SortearSenha(const std::function<int()> &aleatorio, const QString &diferenteDe = {});

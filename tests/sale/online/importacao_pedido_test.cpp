@@ -234,4 +234,24 @@ TEST_F(ImportacaoPedido, OrderNumberOfTheDayIsWrittenKeptAndSent)
     EXPECT_EQ(contar("SELECT COUNT(DISTINCT LFS_SENHA) FROM ZUNTFOODSENHA"), 2);
 }
 
+TEST_F(ImportacaoPedido, DayCloseClosesTheStoreOnThePlatformForTheModulesItUses)
+{
+    definirConfig(QStringLiteral("CFG_ZFDAPPTAKEOUT"), QStringLiteral("N"));
+    definirConfig(QStringLiteral("CFG_ZFDAPPDELIVERYATIVO"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_ZFDAPPTAKEOUTATIVO"), QStringLiteral("S"));
+    plataforma->foraDoAr(true);
+    EXPECT_FALSE(ZuntFoodImpo::InativarLoja());
+    EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_ZFDAPPDELIVERYATIVO'").asString(), QStringLiteral("S"));
+    // Without the day's token nothing was queued.
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ZUNTFOODREQUISICAO"), 0);
+    plataforma->foraDoAr(false);
+    ASSERT_TRUE(ZuntFoodImpo::InativarLoja());
+    const QStringList loja = plataforma->registro().filter(QStringLiteral("LOJA "));
+    ASSERT_EQ(loja.size(), 1);
+    EXPECT_TRUE(loja.first().startsWith(QStringLiteral("LOJA N  0 "))) << loja.first().toStdString();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ZUNTFOODREQUISICAO"), 0);
+    EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_ZFDAPPDELIVERYATIVO'").asString(), QStringLiteral("N"));
+    EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_ZFDAPPTAKEOUTATIVO'").asString(), QStringLiteral("S"));
+}
+
 } // namespace

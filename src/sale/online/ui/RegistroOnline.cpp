@@ -1,6 +1,7 @@
 #include "sale/online/ui/RegistroOnline.h"
 
 #include "cash/AberturaCaixa.h"
+#include "cash/FechamentoDia.h"
 #include "cash/TMDCaixa.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -36,4 +37,8 @@ void RegistrarOnline()
             m->RecaCons();
     };
     AberturaServicos::instancia().expoSenh = [](const QDate &data) { return ZuntFoodImpo::ExpoSenh(data); };
+    AtualizacaoDiariaServicos::instancia().statusLojaApp = [] {
+        if (!ZuntFoodImpo::InativarLoja())
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Falha ao enviar requisição para o WebService."));
+    };
 }
