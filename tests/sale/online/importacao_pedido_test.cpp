@@ -254,4 +254,21 @@ TEST_F(ImportacaoPedido, DayCloseClosesTheStoreOnThePlatformForTheModulesItUses)
     EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_ZFDAPPTAKEOUTATIVO'").asString(), QStringLiteral("S"));
 }
 
+TEST_F(ImportacaoPedido, CourierClosingTellsThePlatformTheOrderWasDelivered)
+{
+    plataforma->pedidos({pedido(7101)});
+    ASSERT_EQ(ZuntFoodImpo::AtualizarConsulta().importados, 1);
+    PedidosDelivery::ExpedicaoPedidos e(true);
+    ASSERT_TRUE(e.CarregarEntregadores() && e.CarregarPedidos());
+    prompter->responder(true);
+    ASSERT_EQ(e.Expedir(0, 7, QStringLiteral("João Moto")), PedidosDelivery::ExpedicaoPedidos::Resultado::Expedido);
+    PedidosDelivery::FechamentoEntregador f;
+    ASSERT_TRUE(f.CarregarPedidos(7, QStringLiteral("João Moto")));
+    ASSERT_EQ(f.Pedidos.size(), 1u);
+    EXPECT_EQ(f.Fechar(QStringLiteral("TS")), 1);
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", vendaDoPedido(7101)}}).asString(), QStringLiteral("F"));
+    EXPECT_EQ(plataforma->status(7101), (QStringList{QStringLiteral("STATUS 7101 2 |"), QStringLiteral("STATUS 7101 3 |João Moto"),
+                                                    QStringLiteral("STATUS 7101 4 |João Moto")}));
+}
+
 } // namespace
