@@ -41,5 +41,14 @@ if [ -f "$DADOS/fidelidade-sim.porta" ]; then
     >"$DADOS/fidelidade-sim/saida.txt" 2>&1 &
   PIDS="$PIDS $!"
 fi
+# A demo that takes online orders (mendro-setup --pedidos-online) talks to the online-ordering
+# platform's stand-in: started here on the port the setup chose (7440) with two sample orders; what
+# the store sends back (order statuses, the order number of the day) lands in $DADOS/zuntfood-sim/registro.txt.
+if [ -f "$DADOS/zuntfood-sim.porta" ]; then
+  mkdir -p "$DADOS/zuntfood-sim"
+  build/bin/zuntfood-sim --porta "$(cat "$DADOS/zuntfood-sim.porta")" --pasta "$DADOS/zuntfood-sim" --demo \
+    >"$DADOS/zuntfood-sim/saida.txt" 2>&1 &
+  PIDS="$PIDS $!"
+fi
 trap 'kill $PIDS 2>/dev/null || true' EXIT
 build/bin/mendro "$@"

@@ -77,6 +77,9 @@
 #include "sale/delivery/ui/RegistroTelasDelivery.h"
 #include "sale/delivery/ui/CadastrosDeliveryTelas.h"
 #include "sale/delivery/TmdDelivery.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/online/ui/RegistroOnline.h"
+#include "sale/online/ui/TfrmZuntFoodImpo.h"
 #include "sale/manual/ui/VendaManual.h"
 #include "sale/model/TMDContaCliente.h"
 #include "customers/ui/RegistroTelasClientes.h"
@@ -287,6 +290,10 @@ void ligarVenda()
         // The delivery sale: the receipt's customer, the recovery's order sheet, its dialogs and menu.
         &RegistrarDelivery,
         &RegistrarTelasDelivery,
+        // The online-ordering platform: its monitor in the main menu and from the counter screen,
+        // the status of dispatched online orders, the order number of the day at the cash opening.
+        &RegistrarOnline,
+        ligar(TmdBalcao::ganchos().AbrirMonitorPedidos, [] { TfrmZuntFoodImpo::ExibirForm(); }),
         // The delivery registrations of the configuration menu.
         [] {
             MenuConfiguracao::registrar({14, QStringLiteral("btnCadTaxaEntrega"), QStringLiteral("Taxas de entrega"),

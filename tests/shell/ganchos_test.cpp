@@ -26,13 +26,13 @@ namespace {
 // The work that builds a provider registers its hook and takes it off this list.
 const std::set<std::string> kSemProvedor = {
     "AberturaServicos.enviarArquivoEstoque",
-    "AberturaServicos.expoSenh",
     "AberturaServicos.importarMotivosCallCenter",
     "AberturaServicos.statusLojaApp",
     "AberturaServicos.veriProdOpcaProm",
     "AtualizacaoDiariaServicos.exportarFidelidade",
     "AtualizacaoDiariaServicos.limpezaLog",
     "AtualizacaoDiariaServicos.statusLojaApp",
+    "ReducaoZServicos.lanctoDadosRZ",
     "Untecf::GanchosReducaoZ.mesasAbertas",
     "Untecf::GanchosReducaoZ.finalizarMesaCartao",
     "Untecf::GanchosReducaoZ.enviarArquivoReducaoZ",
@@ -53,7 +53,6 @@ const std::set<std::string> kSemProvedor = {
     "TMDStore.aoListarVersoesDisplay",
     "TMDVenda.aoAlterarStatusCupom",
     "TMDVenda.aoMudarControleVenda",
-    "TmdBalcao::Ganchos.AbrirMonitorPedidos",
     "TmdBalcao::Ganchos.AntesAbrirCupom",
     "TmdBalcao::Ganchos.EnviarTRPporLancto",
     "TmdBalcao::Ganchos.ImprimirDepto",

@@ -4552,3 +4552,131 @@ TEST(Programa, StoreDayManagerTypesAZReductionByHand)
                   .asInteger(),
               1);
 }
+
+// ---- Online orders on the store day: the platform's stand-in offers a delivery and a take-out
+// order; "Importação Zunt Food" imports both as delivery sales; the delivery is dispatched and
+// settled from the monitor, the take-out cancelled from it; the platform hears each status once.
+#include "sale/online/ui/TfrmZuntFoodImpo.h"
+#include <QTimer>
+
+namespace {
+
+struct PedidosOnlineDoDia
+{
+    bool listou = false, expediu = false, fechou = false, cancelou = false;
+};
+
+void pedidosOnlineNoDia(QWidget *menu, PedidosOnlineDoDia &r)
+{
+    aoAbrirModal(QStringLiteral("frmZuntFoodImpo"), [&r](QWidget *w) {
+        auto *monitor = static_cast<TfrmZuntFoodImpo *>(w);
+        // The monitor's own loop runs its first cycle; the operator acts once both orders are listed.
+        auto *vez = new QTimer(monitor);
+        auto tentativas = std::make_shared<int>(0);
+        QObject::connect(vez, &QTimer::timeout, monitor, [&r, monitor, vez, tentativas] {
+            r.listou = monitor->Linhas().size() == 2;
+            if (!r.listou && ++*tentativas < 200)
+                return;
+            vez->stop();
+            // The dispatch screen's work on the delivery order, then the monitor's list again.
+            const auto numero = [monitor](const char *id) {
+                for (const auto &l : monitor->Linhas())
+                    if (l.PEDIDO == QLatin1String(id))
+                        return l.NUMPEDIDO;
+                return 0;
+            };
+            TmdDelivery &d = TmdDelivery::criar();
+            TmdDelivery::PedidoConsultado p;
+            const int entrega = numero("900101");
+            r.expediu = entrega > 0 && d.ConsPediExpe(entrega, p) && d.ExpedirPedido(p.CAI_DATA, p.VEN_CONTROLE, entrega, 20);
+            monitor->RecaCons();
+            if (monitor->Selecionar(QStringLiteral("900101"))) {
+                aoAbrirModal(QStringLiteral("frmConfirmar"), [&r](QWidget *c) {
+                    aoAbrirModal(QStringLiteral("frmFecharPedido"), [&r](QWidget *f) {
+                        r.fechou = true;
+                        clicar(f, "btSim");
+                    });
+                    tecla(c, Qt::Key_Return);
+                });
+                clicar(monitor, "btnFechatoPedido");
+            }
+            if (monitor->Selecionar(QStringLiteral("900102"))) {
+                aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+                clicar(monitor, "btnCancelarPedido");
+                r.cancelou = monitor->Linhas().empty();
+            }
+            clicar(monitor, "btnFechar");
+        });
+        vez->start(100);
+    });
+    EXPECT_TRUE(clicarPorTexto(menu, QStringLiteral("Importação Zunt Food")));
+}
+
+} // namespace
+
+TEST(Programa, StoreDayOnlineOrdersAreImportedDispatchedSettledAndCancelledFromTheMonitor)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    const QString pastaPlataforma = QDir(dia.dados.path()).filePath(QStringLiteral("zuntfood-sim"));
+    QProcess plataforma;
+    plataforma.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("zuntfood-sim")),
+                     {QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--pasta"), pastaPlataforma, QStringLiteral("--demo")});
+    ASSERT_TRUE(plataforma.waitForStarted(5000) && plataforma.waitForReadyRead(5000));
+    const QByteArray porta = plataforma.readLine().trimmed().mid(6);
+    QProcess setup;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("MENDRO_ZUNTFOOD_PORTA"), QString::fromLatin1(porta));
+    setup.setProcessEnvironment(env);
+    setup.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                {QStringLiteral("--pedidos-online"), dia.dados.path()});
+    ASSERT_TRUE(setup.waitForFinished(60000) && setup.exitCode() == 0) << setup.readAllStandardError().toStdString();
+
+    PedidosOnlineDoDia r;
+    operarNoMenuDoCaixa([&r](QWidget *m2) { pedidosOnlineNoDia(m2, r); });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    plataforma.kill();
+    plataforma.waitForFinished(5000);
+    if (!r.listou) {
+        // What the monitor traced, to see why the orders did not come.
+        QDirIterator it(dia.dados.path(), {QStringLiteral("*ZuntFood*"), QStringLiteral("Mendro.LOG"), QStringLiteral("acessos.txt")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (f.open(QIODevice::ReadOnly))
+                ADD_FAILURE() << f.fileName().toStdString() << ":\n" << f.readAll().right(3000).toStdString();
+        }
+    }
+    EXPECT_TRUE(r.listou);
+    EXPECT_TRUE(r.expediu);
+    EXPECT_TRUE(r.fechou);
+    EXPECT_TRUE(r.cancelou);
+
+    QFile registro(QDir(pastaPlataforma).filePath(QStringLiteral("registro.txt")));
+    ASSERT_TRUE(registro.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(registro.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(linhas.filter(QStringLiteral("STATUS 900101 ")),
+              (QStringList{QStringLiteral("STATUS 900101 2 |"), QStringLiteral("STATUS 900101 3 |João Entregador")}));
+    EXPECT_EQ(linhas.filter(QStringLiteral("STATUS 900102 ")), (QStringList{QStringLiteral("STATUS 900102 2 |"), QStringLiteral("STATUS 900102 7 |")}));
+
+    FbConnectionParams p;
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    const auto situacao = [&](const char *id) {
+        DataSetPtr ds = att->query(*tr,
+                                   QStringLiteral("SELECT V.VEN_SITUACAO FROM VENDA V JOIN VENDADELIVERY D ON D.LOJ_CODIGO = V.LOJ_CODIGO AND "
+                                                  "D.CAI_DATA = V.CAI_DATA AND D.VEN_CONTROLE = V.VEN_CONTROLE WHERE D.VDE_PREPEDIDO = '%1' AND "
+                                                  "V.CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)")
+                                       .arg(QString::fromLatin1(id)),
+                                   {});
+        return ds->IsEmpty() ? QString() : ds->Field(0).asString();
+    };
+    EXPECT_EQ(situacao("900101"), QStringLiteral("F"));
+    EXPECT_EQ(situacao("900102"), QStringLiteral("C"));
+    DataSetPtr fila = att->query(*tr, QStringLiteral("SELECT COUNT(*) FROM ZUNTFOODREQUISICAO"), {});
+    EXPECT_EQ(fila->Field(0).asInteger(), 0);
+    tr.reset();
+    att.reset();
+}

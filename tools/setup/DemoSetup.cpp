@@ -853,4 +853,38 @@ bool definirServidorCaixa(const QString &pasta, QStringList &relatorio, QString 
                           erro);
 }
 
+bool definirPedidosOnline(const QString &pasta, int porta, QString &erro)
+{
+    const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                          "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    const QString status = QStringLiteral("UPDATE OR INSERT INTO CALLRETORNOSTATUSPEDIDO (LOJ_CODIGO, CAC_CODIGO, CRP_CODIGO, CRP_DESCRICAO, "
+                                          "CRP_OBSOBRIGATORIA) VALUES (1, 4, :C, :D, 'N') MATCHING (LOJ_CODIGO, CAC_CODIGO, CRP_CODIGO)");
+    std::vector<Comando> comandos{
+        {QStringLiteral("UPDATE CADPDV SET PDV_VDDELIVERY = 'S' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"), {}},
+    };
+    const std::pair<int, const char *> situacoes[] = {{2, "IMPORTADO"}, {3, "EXPEDIDO"}, {4, "ENTREGUE"},
+                                                      {5, "PRONTO PARA RETIRADA"}, {6, "RECUSADO"}, {7, "CANCELADO"}};
+    for (const auto &[codigo, descricao] : situacoes)
+        comandos.push_back({status, {{QStringLiteral("C"), codigo}, {QStringLiteral("D"), QString::fromUtf8(descricao)}}});
+    const std::pair<const char *, QString> valores[] = {
+        {"CFG_ZUNTFOODAPP", QStringLiteral("S")},
+        {"CFG_ZFDAPPDELIVERY", QStringLiteral("S")},
+        {"CFG_ZFDAPPTAKEOUT", QStringLiteral("S")},
+        {"CFG_ZFDAPPDELIVERYATIVO", QStringLiteral("S")},
+        {"CFG_ZFDAPPTAKEOUTATIVO", QStringLiteral("S")},
+        {"CFG_ZFDENDERECOWEBSERVICE", QStringLiteral("127.0.0.1:%1").arg(porta)},
+        {"CFG_ZFDUSUARIOWEBSERVICE", QStringLiteral("demo")},
+        {"CFG_ZFDSENHAWEBSERVICE", QStringLiteral("demo")},
+        {"CFG_ZFDTOKENWEBSERVICE", QString()},
+        {"CFG_ZFDTOKENDATA", QString()},
+        {"CFG_ZFDTEMPORECARREGARCONS", QStringLiteral("30")},
+    };
+    for (const auto &[chave, valor] : valores)
+        comandos.push_back({config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), valor}}});
+    if (!executarNaLoja(pasta, comandos, erro))
+        return false;
+    // scripts/run.sh starts the platform's stand-in on this port when the file is there.
+    return gravarArquivoAtomico(QDir(pasta).filePath(QStringLiteral("zuntfood-sim.porta")), QByteArray::number(porta) + '\n', erro);
 }
+
+} // namespace DemoSetup

@@ -104,4 +104,8 @@ namespace DemoSetup {
 // prepared; false with the reason in erro.
 bool definirServidorCaixa(const QString &pasta, QStringList &relatorio, QString &erro);
 
-}
+// The store takes online orders from the online-ordering platform's stand-in on 127.0.0.1:`porta`
+// (zuntfood-sim, which scripts/run.sh starts with two sample orders): terminal 1 sells delivery and
+// the main menu shows "Importação Zunt Food".
+bool definirPedidosOnline(const QString &pasta, int porta, QString &erro);
+} // namespace DemoSetup

@@ -25,7 +25,9 @@
 // touch delivery menu), with two open orders and one dispatched on today's cash day;
 // --delivery-teclado puts it back on the keyboard order screen ("Venda Delivery"); --servidor-caixa
 // makes terminal 1 a tab-card terminal that hands its cards to the cash terminal of a second demo
-// store in <data folder>/ServidorCaixa, where they are paid.
+// store in <data folder>/ServidorCaixa, where they are paid;
+// --pedidos-online has the store take online orders from the online-ordering platform's stand-in
+// (platform/zuntfood-sim on 127.0.0.1, port $MENDRO_ZUNTFOOD_PORTA, by default 7440).
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -55,6 +57,7 @@ int main(int argc, char **argv)
     int fidelidade = 0; // the loyalty stand-in's port when the loyalty programme is to be tried; 0 leaves it
     std::optional<bool> vendaManualTouch; // paper invoices entered on terminal 1 (touch screen); empty leaves it
     bool servidorCaixa = false; // terminal 1 a card terminal of the cash server in ServidorCaixa
+    int pedidosOnline = 0; // the online-ordering stand-in's port; 0 leaves it
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--ecf") && i + 1 < argc)
@@ -107,6 +110,8 @@ int main(int argc, char **argv)
             vendaManualTouch = true;
         else if (a == QLatin1String("--servidor-caixa"))
             servidorCaixa = true;
+        else if (a == QLatin1String("--pedidos-online"))
+            pedidosOnline = qEnvironmentVariableIntValue("MENDRO_ZUNTFOOD_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_ZUNTFOOD_PORTA") : 7440;
         else if (a == QLatin1String("--teclado"))
             modo = 1;
         else if (a == QLatin1String("--touch"))
@@ -221,8 +226,15 @@ int main(int argc, char **argv)
         }
         std::printf("Programa de fidelidade Quirm em 127.0.0.1:%d (fidelidade-sim) e regra de desconto do pão de queijo.\n", fidelidade);
     }
+    if (pedidosOnline != 0) {
+        if (!DemoSetup::definirPedidosOnline(pasta, pedidosOnline, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Pedidos online da plataforma Zunt Food em 127.0.0.1:%d (zuntfood-sim): \"Importação Zunt Food\" no menu.\n", pedidosOnline);
+    }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
-        && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && nfce == 0 && versaoPAF.isEmpty() && fidelidade == 0
+        && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && nfce == 0 && versaoPAF.isEmpty() && fidelidade == 0 && pedidosOnline == 0
         && !vendaManualTouch && !deliveryTouch && !servidorCaixa)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {

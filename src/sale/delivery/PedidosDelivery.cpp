@@ -527,6 +527,8 @@ int FechamentoEntregador::Fechar(const QString &ModoVenda)
     if (ativa("CFG_CALLENVIARSTATUSPEDIDO"))
         for (const Pedido &p : Pedidos)
             d.ValiEnviStatCallCent(4, p.CAI_DATA, p.VDE_NUMPEDIDO);
+    for (const Pedido &p : Pedidos)
+        TmdDelivery::AvisarStatusOnline(p.CAI_DATA, p.VEN_CONTROLE, 4, ENT_CODIGO);
     const int n = int(Pedidos.size());
     Pedidos.clear();
     Untfuncoes::AbrirGaveta(ModoVenda, true);

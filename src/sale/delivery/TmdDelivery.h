@@ -125,6 +125,9 @@ public:
 
     // ---- Dispatch and courier.
     [[nodiscard]] bool ExpedirPedido(const QDate &CAI_DATA, int VEN_CONTROLE, int VDE_NUMPEDIDO, int ENT_CODIGO);
+    // An order of the online-ordering platform tells the platform its new status (3 dispatched,
+    // 4 closed by its courier) with the courier's name; nothing for the store's own orders.
+    static void AvisarStatusOnline(const QDate &CAI_DATA, int VEN_CONTROLE, int Status, int ENT_CODIGO);
     [[nodiscard]] bool CancelarExpedicao(const QString &ModoVenda, const QDate &CAI_DATA, int VDE_NUMPEDIDO, bool bAutCancelar);
     [[nodiscard]] bool AlterarEntregador(const QDate &CAI_DATA, int VDE_NUMPEDIDO, int ENT_CODIGO);
 
@@ -182,6 +185,10 @@ public:
         Gancho<bool(int VEN_CONTROLE)> CancelarTEF{Registro, "CancelarTEF"};
         // Whether the sale was paid through TEF.
         Gancho<bool(int LOJ_CODIGO, int VEN_CONTROLE)> VendaFinalizadaComTEF{Registro, "VendaFinalizadaComTEF"};
+        // The status of an order of the online-ordering platform (its id) sent back to it: 3
+        // dispatched, with the courier's name.
+        Gancho<void(qint64 VDE_PREPEDIDO, int Status, const QString &Observacao, const QString &Entregador)> RetornoStatusOnline{
+            Registro, "RetornoStatusOnline"};
         static Ganchos &instancia();
     };
 

@@ -4,6 +4,7 @@
 #include "sale/delivery/TmdDelivery.h"
 
 #include "core/Autorizacao.h"
+#include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
@@ -14,6 +15,7 @@
 #include "sale/model/TMDVenda.h"
 
 using namespace RegrasDelivery;
+
 
 bool TmdDelivery::ExpedirPedido(const QDate &CAI_DATA, int VEN_CONTROLE, int VDE_NUMPEDIDO, int ENT_CODIGO)
 {
@@ -61,6 +63,7 @@ bool TmdDelivery::ExpedirPedido(const QDate &CAI_DATA, int VEN_CONTROLE, int VDE
         vd.Post();
         vd.MergeChangeLog();
     }
+    AvisarStatusOnline(CAI_DATA, VEN_CONTROLE, 3, ENT_CODIGO);
     return true;
 }
 
@@ -119,4 +122,19 @@ bool TmdDelivery::AlterarEntregador(const QDate &CAI_DATA, int VDE_NUMPEDIDO, in
         MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
     return r == TMDDatabase::rsOk;
+}
+
+void TmdDelivery::AvisarStatusOnline(const QDate &CAI_DATA, int VEN_CONTROLE, int Status, int ENT_CODIGO)
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT VD.APP_CODIGO, VD.VDE_PREPEDIDO, F.FUN_NOME FROM VENDADELIVERY VD LEFT JOIN CADFUNCIONARIO F ON "
+                                             "F.LOJ_CODIGO = VD.LOJ_CODIGO AND F.FUN_CODIGO = :ENT WHERE VD.LOJ_CODIGO = :LOJ AND VD.CAI_DATA = :DATA AND "
+                                             "VD.VEN_CONTROLE = :VEN"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"ENT", ENT_CODIGO}, {"LOJ", MDIdentity->iLOJ_CODIGO}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty() || ds->FieldByName(QStringLiteral("APP_CODIGO")).asInteger() <= 0)
+        return;
+    const qint64 id = ds->FieldByName(QStringLiteral("VDE_PREPEDIDO")).asString().toLongLong();
+    (void)chamarOuAvisar(Ganchos::instancia().RetornoStatusOnline, {true, QStringLiteral("O retorno de status ao Zunt Food")}, id, Status,
+                         QString(), ds->FieldByName(QStringLiteral("FUN_NOME")).asString());
 }

@@ -1,0 +1,93 @@
+#pragma once
+// The online-ordering platform's web client: the base address, the access token of the day, the
+// JSON body of every request type, the outbox (ZUNTFOODREQUISICAO) that keeps each request that
+// changes data on the platform until the platform has accepted it, the reading of the replies and
+// the integration's error log (Mendro_ZuntFood.LOG).
+//
+// Every operation appends its problems to the caller's list, one line per problem:
+// "request code|type|error code|technical message|message for the user".
+//
+// A queued request is sent at most once: before it goes out its row is marked as sent
+// (CCR_ENVIADO) and it carries its outbox key in the header X-Requisicao; a marked row found later
+// (the answer was lost, or the program died before it could drop the row) is first asked about on
+// the platform, and sent again only when the platform has no record of it.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class TMDZuntFood
+{
+public:
+    enum TipoRequ {
+        trStatusLoja = 0,
+        trProdutoIndisponivel = 1,
+        trValorProduto = 2,
+        trStatusPedido = 3,
+        trPedidosDisponiveis = 4,
+        trToken = 5,
+        trRegraDesconto = 6,
+        trSenhaPedido = 7,
+    };
+
+    // The module of the program, created on first use (the base address read then).
+    static TMDZuntFood &instancia();
+    // Drops the module (the next use reads the address again); when the store database changes.
+    static void liberar();
+
+    TMDZuntFood();
+
+    QString gs_EndeServAPP; // the API's base address
+    QString gs_Token;       // the token in use
+
+    // The base address from the configured one: the three spellings of "http://" and the service
+    // path taken out, then "http://" + the rest + "/AppConsumidorIntegracaoService".
+    static QString MontarEndereco(const QString &configurado);
+
+    // ---- Sending (each makes sure of the token first; false and the list logged when it fails).
+    [[nodiscard]] bool EnviRequStatLoja(const QString &ps_StatDeli, const QString &ps_StatTake, int pi_CodiMoti,
+                                        const QDateTime &ps_DataHoraFech, QStringList &sltRetorno);
+    [[nodiscard]] bool EnviRequStatPedi(const QStringList &sltStatPedi, QStringList &sltRetorno);
+    [[nodiscard]] bool EnviRequSenhPedi(const QString &ps_Senha, const QDate &pd_Data, QStringList &sltRetorno);
+    [[nodiscard]] bool EnviRequProdIndi(const QStringList &sltProduto, QStringList &sltRetorno);
+    [[nodiscard]] bool EnviRequProdDesc(const QStringList &sltProduto, QStringList &sltRetorno);
+    // The orders available to the store: the reply's "resultado" text, empty on any failure.
+    QString EnviRequPediDisp(QStringList &sltRetorno);
+    // Every request still in the outbox of the store, each once (see the header's note).
+    void EnviRequPend(QStringList &sltRetorno);
+    // Makes gs_Token valid for the database server's day.
+    [[nodiscard]] bool EnviRequToke(QStringList &sltRetorno);
+
+    // ---- Queueing without sending: the request code, 0 when nothing was queued.
+    int InseRequStatLoja(const QString &ps_StatDeli, const QString &ps_StatTake, int pi_CodiMoti, const QDateTime &ps_DataHoraFech,
+                         QStringList &sltRetorno);
+    int InseRequStatPedi(const QStringList &sltStatPedi, QStringList &sltRetorno);
+    int InseRequSenhPedi(const QString &ps_Senha, const QDate &pd_Data, QStringList &sltRetorno);
+    int InseRequ(int pi_TipoRequ, const QStringList &sltDadoJson, QStringList &sltRetorno);
+
+    // One outbox row sent and dropped on success.
+    [[nodiscard]] bool EnviRequ(int pi_CodiReq, QStringList &sltRetorno);
+    [[nodiscard]] bool ExclRequ(int pi_CodiRequ, QStringList &sltRetorno);
+    // The one HTTP exchange; true when it worked and no element of the reply reports an error.
+    // `Chave`: the outbox key the request carries (queued requests only).
+    [[nodiscard]] bool WS_EnviRequ(int pi_CodiRequ, int pi_TipoRequ, const QString &ps_JsonEnvi, QString &ps_JsonResp,
+                                   QStringList &sltRetorno, const QString &Chave = {});
+    // The JSON body of the type; empty on failure (the line appended).
+    QString RetoJSON(int pi_TipoRequ, QStringList &sltRetorno, const QStringList &sltLista);
+    // Appends the lines of a list to the error log.
+    void GravLogErroZuntFood(const QStringList &sltErro);
+
+    // The purpose text of a request type ("Envio de Status de Pedido", ...).
+    static QString Proposito(int pi_TipoRequ);
+    // The friendly message (field 4) of the first line; empty for an empty list.
+    static QString MensagemAmigavel(const QStringList &sltRetorno);
+
+private:
+    QString chave(int ccr) const;
+    // Whether the platform recorded the request of that key: 1 yes, 0 no, -1 could not tell.
+    int registradoNaPlataforma(const QString &chaveRequ, QStringList &sltRetorno);
+    bool enviarFila(int codigo, QStringList &sltRetorno);
+    // A list of entries queued as one request of the type and sent (false when nothing was queued).
+    bool enviarLista(int tipo, const QStringList &entradas, QStringList &sltRetorno);
+};

@@ -1,0 +1,44 @@
+#include "sale/online/ui/RegistroOnline.h"
+
+#include "cash/AberturaCaixa.h"
+#include "cash/FechamentoDia.h"
+#include "cash/TMDCaixa.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/delivery/TmdDelivery.h"
+#include "sale/online/ImportacaoZuntFood.h"
+#include "sale/online/ui/TfrmZuntFoodImpo.h"
+#include "shell/kit/MenuPrincipal.h"
+
+void RegistrarOnline()
+{
+    MenuPrincipal::Botao b;
+    b.ordem = 59; // beside the delivery sale
+    b.legenda = QStringLiteral("Importação Zunt Food");
+    b.visivel = [] {
+        return ModuloExiste() && MDSettings->LerConfiguracao(QStringLiteral("CFG_ZUNTFOODAPP")) == QLatin1String("S")
+               && (MDIdentity->bPDV_VDDELIVERY || MDIdentity->bPDV_TOUCHVDDELIVERY);
+    };
+    b.verificar = [] {
+        if (!TMDCaixa::instancia().CaixaAberto()) {
+            Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
+            return false;
+        }
+        return true;
+    };
+    b.abrir = [] { TfrmZuntFoodImpo::ExibirForm(); };
+    MenuPrincipal::registrar(b);
+
+    TmdDelivery::Ganchos::instancia().RetornoStatusOnline = [](qint64 id, int status, const QString &obs, const QString &entregador) {
+        (void)ZuntFoodImpo::EnviarRetornoPedido(id, status, obs, entregador); // not taken now: queued in the outbox
+        if (TfrmZuntFoodImpo *m = TfrmZuntFoodImpo::instancia())
+            m->RecaCons();
+    };
+    AberturaServicos::instancia().expoSenh = [](const QDate &data) { return ZuntFoodImpo::ExpoSenh(data); };
+    AtualizacaoDiariaServicos::instancia().statusLojaApp = [] {
+        if (!ZuntFoodImpo::InativarLoja())
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Falha ao enviar requisição para o WebService."));
+    };
+}

@@ -1,0 +1,60 @@
+// The online-order monitor on the screen: a second monitor of the program folder is refused while
+// one runs, and the monitor's first cycle lists the platform's orders with their kinds and counts.
+#include "OnlineTeste.h"
+
+#include "sale/online/ui/TfrmZuntFoodImpo.h"
+#include "shell/kit/Untfuncoes_travas.h"
+#include "support/Modal.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using MonitorPedidos = OnlineTeste;
+
+TEST_F(MonitorPedidos, SecondMonitorIsRefusedWhileOneRuns)
+{
+    Untfuncoes::ArquivoTrava trava;
+    ASSERT_TRUE(Untfuncoes::TravarJanela(0, QStringLiteral("ZuntFood"), trava));
+    prompter->esperarMensagem(QStringLiteral("Sistema já carregado em outro terminal."));
+    TfrmZuntFoodImpo::ExibirForm();
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    Untfuncoes::DestravarJanela(0, QStringLiteral("ZuntFood"), trava);
+}
+
+TEST_F(MonitorPedidos, FirstCycleListsTheOrdersWithTheirKindsAndCounts)
+{
+    QJsonObject recusado = pedido(9003);
+    recusado.insert(QStringLiteral("ven_VlrBruto"), QStringLiteral("99.00"));
+    plataforma->pedidos({pedido(9001, 2), pedido(9002, 1), recusado});
+    QStringList botoes;
+    std::vector<int> tipos;
+    aoAbrirModal(QStringLiteral("frmZuntFoodImpo"), [&](QWidget *w) {
+        auto *monitor = static_cast<TfrmZuntFoodImpo *>(w);
+        auto *vez = new QTimer(monitor);
+        auto tentativas = std::make_shared<int>(0);
+        QObject::connect(vez, &QTimer::timeout, monitor, [&, monitor, vez, tentativas] {
+            if (monitor->Linhas().size() < 3 && ++*tentativas < 200)
+                return;
+            vez->stop();
+            for (const auto &l : monitor->Linhas())
+                tipos.push_back(l.TIPOENTREGA);
+            for (const char *nome : {"btTodos", "btRecusados", "btDelivery", "btTakeOut", "btDeliveryLocal", "btnCallCenter"})
+                botoes << monitor->findChild<QPushButton *>(QString::fromLatin1(nome))->text();
+            // "Pronto / Entrega" only for a take-out order.
+            ASSERT_TRUE(monitor->Selecionar(QStringLiteral("9002")));
+            EXPECT_TRUE(monitor->findChild<QPushButton *>(QStringLiteral("btnEntrega"))->isEnabled());
+            ASSERT_TRUE(monitor->Selecionar(QStringLiteral("9001")));
+            EXPECT_FALSE(monitor->findChild<QPushButton *>(QStringLiteral("btnEntrega"))->isEnabled());
+            monitor->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+        });
+        vez->start(100);
+    });
+    TfrmZuntFoodImpo::ExibirForm();
+    EXPECT_EQ(tipos, (std::vector<int>{2, 1, -99})) << "turned-down orders last";
+    EXPECT_EQ(botoes, (QStringList{QStringLiteral("Todos: 3"), QStringLiteral("Recusados: 1"), QStringLiteral("Delivery App: 1"),
+                                   QStringLiteral("Take Out: 1"), QStringLiteral("Delivery Local: 0"), QStringLiteral("Call Center: 0")}));
+}
+
+} // namespace
