@@ -11,6 +11,8 @@
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/paf/Untpafecf_ganchos.h"
 #include "fiscal/paf/Untpafecf_indice.h"
+#include "fiscal/paf/Untpafecf_memorias.h"
+#include "fiscal/paf/Untpafecf_xmlfisco.h"
 #include "fiscal/paf/Untpafecf_relacao.h"
 #include "fiscal/paf/Untpafecf_relatorios.h"
 
@@ -120,7 +122,7 @@ void Executar(Botao b)
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("FUNÇÃO NÃO SUPORTADA POR ESSE MODELO DE ECF!"));
             return;
         }
-        ArquivoMFDIndisponivel();
+        Untpafecf::Memorias::Abrir(Untpafecf::Memorias::Dialogo::ArqMFD, QStringLiteral("menu"));
         return;
     case Botao::TransfMesas:
         if (perguntaRelatorio(QStringLiteral("Transf. Mesas/Contas Cliente")))
@@ -144,15 +146,15 @@ void Executar(Botao b)
         if (perguntaRelatorio(QStringLiteral("Mesas/Contas Cliente Abertas")))
             imprimindo([](int m) { (void)Untpafecf::MesasAbertas(m); });
         return;
-    case Botao::LMF: LeituraMemoriaFiscalIndisponivel(); return;
-    case Botao::ArqAC1704: ArquivoAtoCotepeIndisponivel(); return;
+    case Botao::LMF: Untpafecf::Memorias::Abrir(Untpafecf::Memorias::Dialogo::LeituraMemFiscal, QStringLiteral("menu")); return;
+    case Botao::ArqAC1704: Untpafecf::Memorias::Abrir(Untpafecf::Memorias::Dialogo::ArqAC1704, QStringLiteral("menu")); return;
     case Botao::VendasPeriodo:
         (void)chamarOuAvisar(Untpafecf::GanchosPAF::instancia().vendasPeriodo, {true, QStringLiteral("O arquivo de vendas do período")});
         return;
     case Botao::RegistrosPAF: RegistrosPAFIndisponivel(); return;
-    case Botao::EspelhoMFD: EspelhoMFDIndisponivel(); return;
-    case Botao::EnvioReducaoZ: EnvioReducaoZIndisponivel(); return;
-    case Botao::EnvioEstoque: EnvioEstoqueIndisponivel(); return;
+    case Botao::EspelhoMFD: Untpafecf::Memorias::Abrir(Untpafecf::Memorias::Dialogo::LeituraMFD, QStringLiteral("menu")); return;
+    case Botao::EnvioReducaoZ: (void)Untpafecf::EnviarArquivoReducaoZ(false); return; // it tells its own outcome
+    case Botao::EnvioEstoque: (void)Untpafecf::EnviarArquivoEstoque(false); return;
     case Botao::VendasCPF:
         (void)chamarOuAvisar(Untpafecf::GanchosPAF::instancia().vendasIdentificadas,
                              {true, QStringLiteral("O arquivo de vendas identificadas pelo CPF/CNPJ")});
