@@ -49,7 +49,8 @@ QString ReducaoIndisponivel()
 void AtualizarEstPosicaoDiaAnt(TMDCore &m, int loja)
 {
     // a failed copy keeps the previous one whole; the opening goes on
-    if (!Untecf::AtualizarEstPosicaoDiaAnt(m, loja))
+    const auto relogio = [](QString &Data, QString &Hora) { return ECFCaixa::atual().DataHoraImpressora(Data, Hora); };
+    if (!Untecf::AtualizarEstPosicaoDiaAnt(m, loja, relogio))
         MDLogs(m).GravarLogTXT(QStringLiteral("Falha na cópia diária da posição de estoque da loja %1; mantida a anterior.").arg(loja));
 }
 

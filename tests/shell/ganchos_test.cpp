@@ -25,7 +25,6 @@ namespace {
 // Hooks whose provider is not built yet, by full name.
 // The work that builds a provider registers its hook and takes it off this list.
 const std::set<std::string> kSemProvedor = {
-    "AberturaServicos.enviarArquivoEstoque",
     "AberturaServicos.expoSenh",
     "AberturaServicos.importarMotivosCallCenter",
     "AberturaServicos.statusLojaApp",
@@ -37,7 +36,6 @@ const std::set<std::string> kSemProvedor = {
     "Untecf::GanchosReducaoZ.mesasAbertas",
     "Untecf::GanchosReducaoZ.finalizarMesaCartao",
     "Untsintegra::Ganchos.lanctoDadosRZ",
-    "Untecf::GanchosReducaoZ.enviarArquivoReducaoZ",
     "Untecf::GanchosReducaoZ.movimentoPorECF",
     "Untecf::GanchosReducaoZ.gerarRegistroPAFECF",
     "DriverAmbiente.mensagemSemPapel",

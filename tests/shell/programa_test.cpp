@@ -4315,22 +4315,32 @@ TEST(Programa, StoreDaySendsThePendingZReductionToTheTaxAuthorityFromTheFiscalMe
                 {QStringLiteral("--versao-paf"), QStringLiteral("5.6"), QStringLiteral("--fisco"), dia.dados.path()});
     ASSERT_TRUE(setup.waitForFinished(120000) && setup.exitCode() == 0) << setup.readAllStandardError().toStdString();
 
+    // Under the rules 5.6 the main menu does not offer the fiscal menu: the CAT-52 dialog of the
+    // fiscal modules opens it with F12.
     QString tela;
     QStringList mensagens;
     aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
         preencherLogin(login, QStringLiteral("GERENTE"), QStringLiteral("1234"));
         aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
-            aoAbrirModal(QStringLiteral("frmMenuFiscal56"), [&](QWidget *fiscal) {
-                tela = fiscal->objectName();
-                aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *m) {
-                    if (auto *l = m->findChild<QLabel *>(QStringLiteral("lblMensagem")))
-                        mensagens << l->text();
-                    tecla(m, Qt::Key_Return);
+            aoAbrirModal(QStringLiteral("frmModulosFiscais"), [&](QWidget *modulos) {
+                aoAbrirModal(QStringLiteral("frmGerarRegistroCAT52"), [&](QWidget *cat52) {
+                    aoAbrirModal(QStringLiteral("frmMenuFiscal56"), [&](QWidget *fiscal) {
+                        tela = fiscal->objectName();
+                        aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *m) {
+                            if (auto *l = m->findChild<QLabel *>(QStringLiteral("lblMensagem")))
+                                mensagens << l->text();
+                            tecla(m, Qt::Key_Return);
+                        });
+                        clicarPorTexto(fiscal, QStringLiteral("Envio ao FISCO-REDUÇÃO Z"));
+                        tecla(fiscal, Qt::Key_Escape);
+                    });
+                    tecla(cat52, Qt::Key_F12);
+                    tecla(cat52, Qt::Key_F7);
                 });
-                clicarPorTexto(fiscal, QStringLiteral("Envio ao FISCO-REDUÇÃO Z"));
-                tecla(fiscal, Qt::Key_Escape);
+                clicarPorTexto(modulos, QStringLiteral("Arquivo Portaria CAT-52"));
+                tecla(modulos, Qt::Key_F7);
             });
-            tecla(menu, Qt::Key_F12);
+            clicarPorTexto(menu, QStringLiteral("Módulos Fiscais"));
             sairDoMenu(menu);
         });
         tecla(login, Qt::Key_Return);

@@ -4,13 +4,12 @@
 #include "core/Untfuncoes_date.h"
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
-#include "fiscal/ecf/Untecf.h"
 
 #include <QDateTime>
 
 namespace Untecf {
 
-bool AtualizarEstPosicaoDiaAnt(TMDCore &m, int Loja)
+bool AtualizarEstPosicaoDiaAnt(TMDCore &m, int Loja, const RelogioImpressora &Relogio)
 {
     TMDDatabase &db = MDDatabase(m);
     DataSetPtr ds;
@@ -42,9 +41,10 @@ bool AtualizarEstPosicaoDiaAnt(TMDCore &m, int Loja)
     if (dataCopia.isValid() && dataCopia == QDate::currentDate())
         return true; // at most once a day
 
+    // the printer's clock; the computer's when it does not answer
     QDateTime momento = QDateTime::currentDateTime();
     QString data, hora;
-    if (Untecf::DataHoraImpressora(MDIdentity(m).iECF, data, hora, false)) {
+    if (Relogio && Relogio(data, hora)) {
         const QDate d = Untfuncoes::TextoParaData(data.trimmed());
         const QTime t = QTime::fromString(hora.trimmed(), hora.trimmed().size() == 6 ? QStringLiteral("hhmmss") : QStringLiteral("hh:mm:ss"));
         if (d.isValid() && t.isValid())

@@ -153,10 +153,15 @@ TEST_F(EstoquePAF, TheDailyCopyIsTakenOnceADayWithThePrintersData)
     item(10, "OLEO DE SOJA", "LT", nullptr);
     posicao(10, "5", 1);
     posicao(10, "2.5", 2);
-    ASSERT_TRUE(Untecf::AtualizarEstPosicaoDiaAnt(*md, 1));
+    const auto relogio = [](QString &data, QString &hora) {
+        data = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        hora = QStringLiteral("101112");
+        return true;
+    };
+    ASSERT_TRUE(Untecf::AtualizarEstPosicaoDiaAnt(*md, 1, relogio));
     EXPECT_EQ(contar("SELECT CAST(POS_QTDE * 100 AS INTEGER) FROM ESTPOSICAODIAANT WHERE LOJ_CODIGO = 1 AND ITE_CODIGO = 10"), 750);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ESTPOSICAODADOSBAIXA WHERE LOJ_CODIGO = 1 AND POS_NUMECF = 4 AND POS_DATA = CURRENT_DATE "
-                     "AND POS_NUMSERIE = 'BE091210100011200123'"),
+                     "AND POS_HORA = '10:11:12' AND POS_NUMSERIE = 'BE091210100011200123'"),
               1);
 
     db.executar("UPDATE ESTPOSICAO SET POS_QTDE = 1 WHERE ITE_CODIGO = 10");
@@ -165,10 +170,11 @@ TEST_F(EstoquePAF, TheDailyCopyIsTakenOnceADayWithThePrintersData)
     EXPECT_EQ(contar("SELECT CAST(POS_QTDE * 100 AS INTEGER) FROM ESTPOSICAODIAANT WHERE ITE_CODIGO = 10"), 750);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ESTPOSICAODIAANT"), 1);
 
-    // a copy of an earlier day is replaced
+    // a copy of an earlier day is replaced; a printer that does not answer leaves the computer's clock
     db.executar("UPDATE ESTPOSICAODADOSBAIXA SET POS_DATA = CURRENT_DATE - 1");
-    ASSERT_TRUE(Untecf::AtualizarEstPosicaoDiaAnt(*md, 1));
+    ASSERT_TRUE(Untecf::AtualizarEstPosicaoDiaAnt(*md, 1, [](QString &, QString &) { return false; }));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ESTPOSICAODIAANT"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ESTPOSICAODADOSBAIXA WHERE POS_DATA = CURRENT_DATE AND POS_HORA <> '10:11:12'"), 1);
 
     // no printer on the terminal: nothing happens
     db.executar("DELETE FROM ESTPOSICAODADOSBAIXA");
