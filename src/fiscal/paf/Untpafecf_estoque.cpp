@@ -43,9 +43,11 @@ bool existe(const QString &condicao, const SqlParams &p = {})
         && !ds->IsEmpty();
 }
 
-QString fabricanteModelo(int Modelo)
+} // namespace
+
+QString NomeFabricanteECF(int Codigo)
 {
-    switch (Modelo) {
+    switch (Codigo) {
     case 1: case 3: return QStringLiteral("DARUMA");
     case 2: return QStringLiteral("BEMATECH");
     case 6: return QStringLiteral("DATEREGIS");
@@ -55,8 +57,6 @@ QString fabricanteModelo(int Modelo)
     default: return {};
     }
 }
-
-} // namespace
 
 ConteudoEstoque LinhasArqEstoque(int Modelo, bool Parcial, const QString &Itens, QStringList &Linhas)
 {
@@ -86,7 +86,7 @@ ConteudoEstoque LinhasArqEstoque(int Modelo, bool Parcial, const QString &Itens,
     const bool modeloAlterado = existe(QStringLiteral("DBP_OPERACAO = 'A' AND DBP_TABELA IN ('CADECF', 'ESTPOSICAODADOSBAIXA')"));
     Linhas << QStringLiteral("E1") + cnpj + ie + texto(Untfuncoes::ApenasNumerosStr(campo(loja, "LOJ_IM")), 14)
                   + marcado(texto(campo(loja, "LOJ_RAZAOSOCIAL"), 50), lojaAlterada) + texto(campo(ecf, "ECF_NUMSERIE"), 20)
-                  + texto(campo(ecf, "ECF_MFADICIONAL"), 1) + QStringLiteral("ECF-IF ") + texto(fabricanteModelo(Modelo), 20)
+                  + texto(campo(ecf, "ECF_MFADICIONAL"), 1) + QStringLiteral("ECF-IF ") + texto(NomeFabricanteECF(Modelo), 20)
                   + marcado(texto(campo(ecf, "ECF_DESCRICAOMODELO"), 20), modeloAlterado)
                   + copia->FieldByName(QStringLiteral("POS_DATA")).asDate().toString(QStringLiteral("yyyyMMdd"))
                   + copia->FieldByName(QStringLiteral("POS_HORA")).asTime().toString(QStringLiteral("hhmmss"));

@@ -7,6 +7,10 @@
 
 namespace Untpafecf {
 
+// The maker's name the legal files give a printer's maker (or model) code; empty for a code
+// without one.
+QString NomeFabricanteECF(int Codigo);
+
 enum class ConteudoEstoque { Completo, SemCopia, SemItens, Erro };
 
 // The records of the file for the terminal's printer model, all items or (Parcial) the codes of

@@ -14,6 +14,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
+#include "fiscal/paf/Untpafecf_estoque.h"
 #include "fiscal/paf/Untpafecf_recepcao.h"
 
 #include <QDateTime>
@@ -128,19 +129,6 @@ bool cabecalho(Documento &d, const QString &Raiz, bool Acentos)
     return true;
 }
 
-QString fabricante(int Codigo)
-{
-    switch (Codigo) {
-    case 1: case 3: return QStringLiteral("DARUMA");
-    case 2: return QStringLiteral("BEMATECH");
-    case 6: return QStringLiteral("DATEREGIS");
-    case 7: return QStringLiteral("SWEDA");
-    case 8: return QStringLiteral("ELGIN");
-    case 9: return QStringLiteral("EPSON");
-    default: return {};
-    }
-}
-
 bool homologacao()
 {
     return MDConfigFiscal->gb_SISTHMLG;
@@ -203,7 +191,7 @@ bool MontarReducaoZ(QString &Xml, const QString &NumSerie, int NumeroECF, int CR
                      ecf, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"IMP", impressora}})
         != TMDDatabase::rsOk)
         return false;
-    const QString marca = ecf->IsEmpty() ? QString() : fabricante(int(ecf->FieldByName(QStringLiteral("ECF_CODIGO")).asInteger()));
+    const QString marca = ecf->IsEmpty() ? QString() : NomeFabricanteECF(int(ecf->FieldByName(QStringLiteral("ECF_CODIGO")).asInteger()));
 
     // the Z totals per tax code
     DataSetPtr totais;
@@ -658,6 +646,44 @@ QString agora()
     return QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyhhmmss"));
 }
 
+// A document waiting to be sent: its kind and key in the intents, how the operator knows it, its log
+// category, the messages of a refusal and of its receipt, and the UPDATE that marks it sent (with
+// :HOJE and :RECIBO, null when marked without transmission) with the parameters of its key.
+struct Pendente
+{
+    QString tipo, chave, descricao, categoria, sucesso;
+    std::function<QString(const QString &Mensagem)> recusa;
+    QString marcar;
+    SqlParams parametros;
+};
+
+// Keeps the document in its file, then marks it without transmission (no address, pending files
+// not blocking) or sends it. False stops the run.
+bool tratar(TEnviaArquivoPAF &Envio, const CaixaEspera &Espera, const QByteArray &Documento, const QString &Arquivo, const Pendente &P)
+{
+    if (!gravarDocumento(Arquivo, Documento))
+        MDLogs->GravarLogTXT(QStringLiteral("Documento ao fisco não gravado: ") + Arquivo);
+    const auto marcar = [&P](const SqlValue &Hoje, const QString &Recibo, quint8 Transacao) {
+        SqlParams m = P.parametros;
+        m.push_back({"HOJE", Hoje});
+        m.push_back({"RECIBO", Recibo.isEmpty() ? SqlValue() : SqlValue(Recibo)});
+        return MDDatabase->ExecutarSQL(P.marcar, Transacao, TMDDatabase::ibtAuxiliar, m) == TMDDatabase::rsOk;
+    };
+    if (semTransmissao()) {
+        if (!marcar(SqlValue(), QString(), 3))
+            return false;
+        Espera.mostrar();
+        return true;
+    }
+    const Desfecho d = enviarDocumento(
+        Envio, P.tipo, P.chave, P.descricao, Documento, Arquivo, P.categoria,
+        [&marcar](const QString &Recibo) { return marcar(SqlValue(QDate::currentDate()), Recibo, 0); }, P.recusa, P.sucesso);
+    if (d == Desfecho::Parar)
+        return false;
+    Espera.mostrar();
+    return true;
+}
+
 } // namespace
 
 bool EnviarArquivoReducaoZ(bool Silencioso)
@@ -713,37 +739,17 @@ bool EnviarArquivoReducaoZ(bool Silencioso)
                     }
                     const QString arquivo = QDir(MDIdentity->gs_PathArqRedZ).filePath(
                         QStringLiteral("ReducaoZ_%1_%2_%3.xml").arg(serie).arg(crz).arg(agora()));
-                    if (!gravarDocumento(arquivo, doc))
-                        MDLogs->GravarLogTXT(QStringLiteral("Arquivo da Redução Z não gravado: ") + arquivo);
-                    const SqlParams z{{"LOJ", loja}, {"CRZ", crz}, {"SERIE", serie}};
-                    if (semTransmissao()) {
-                        if (db.ExecutarSQL(QStringLiteral("UPDATE ARQMAGM SET ARM_PAFENVIADO = 'S' WHERE LOJ_CODIGO = :LOJ AND ARM_CRZ = :CRZ "
-                                                          "AND ARM_NUMSERIE = :SERIE"),
-                                           3, TMDDatabase::ibtAuxiliar, z) != TMDDatabase::rsOk) {
-                            resultado = false;
-                            break;
-                        }
-                        espera.mostrar();
-                        continue;
-                    }
-                    const Desfecho d = enviarDocumento(
-                        envio, QStringLiteral("REDZ"), serie + QLatin1Char('|') + QString::number(crz),
-                        QStringLiteral("O arquivo da Redução Z do dia ") + dia, doc, arquivo, QStringLiteral("XML_REDUCAO"),
-                        [&](const QString &Recibo) {
-                            SqlParams m = z;
-                            m.push_back({"HOJE", QDate::currentDate()});
-                            m.push_back({"RECIBO", Recibo});
-                            return db.ExecutarSQL(QStringLiteral("UPDATE ARQMAGM SET ARM_PAFDATAENVIO = :HOJE, ARM_PAFRECIBO = :RECIBO, ARM_PAFENVIADO = 'S' "
-                                                                 "WHERE LOJ_CODIGO = :LOJ AND ARM_CRZ = :CRZ AND ARM_NUMSERIE = :SERIE"),
-                                                  0, TMDDatabase::ibtAuxiliar, m) == TMDDatabase::rsOk;
-                        },
-                        [&](const QString &Mensagem) { return QStringLiteral("Redução Z do dia %1 retornou erro: %2").arg(dia, Mensagem); },
-                        QStringLiteral("Arquivo com Informações da Redução Z do PAF-ECF transmitido com sucesso. Movimento do dia %1.").arg(dia));
-                    if (d == Desfecho::Parar) {
+                    const Pendente z{QStringLiteral("REDZ"), serie + QLatin1Char('|') + QString::number(crz),
+                                     QStringLiteral("O arquivo da Redução Z do dia ") + dia, QStringLiteral("XML_REDUCAO"),
+                                     QStringLiteral("Arquivo com Informações da Redução Z do PAF-ECF transmitido com sucesso. Movimento do dia %1.").arg(dia),
+                                     [dia](const QString &Mensagem) { return QStringLiteral("Redução Z do dia %1 retornou erro: %2").arg(dia, Mensagem); },
+                                     QStringLiteral("UPDATE ARQMAGM SET ARM_PAFDATAENVIO = :HOJE, ARM_PAFRECIBO = :RECIBO, ARM_PAFENVIADO = 'S' "
+                                                    "WHERE LOJ_CODIGO = :LOJ AND ARM_CRZ = :CRZ AND ARM_NUMSERIE = :SERIE"),
+                                     {{"LOJ", loja}, {"CRZ", crz}, {"SERIE", serie}}};
+                    if (!tratar(envio, espera, doc, arquivo, z)) {
                         resultado = false;
                         break;
                     }
-                    espera.mostrar();
                 }
             }
         }
@@ -807,37 +813,18 @@ bool EnviarArquivoEstoque(bool Silencioso)
             }
             const QString arquivo = QDir(MDIdentity->gs_PathArqEstoque).filePath(
                 QStringLiteral("Estoque_%1_%2.xml").arg(ref.toString(QStringLiteral("MMyyyy")), agora()));
-            if (!gravarDocumento(arquivo, doc))
-                MDLogs->GravarLogTXT(QStringLiteral("Arquivo de Estoque não gravado: ") + arquivo);
-            const SqlParams m{{"LOJ", loja}, {"REF", ref}};
-            if (semTransmissao()) {
-                if (db.ExecutarSQL(QStringLiteral("UPDATE EXPESTCONTAGEMINICIAL SET CTI_PAFENVIADO = 'S' WHERE LOJ_CODIGO = :LOJ AND CTI_REFERENCIA = :REF"),
-                                   3, TMDDatabase::ibtAuxiliar, m) != TMDDatabase::rsOk) {
-                    resultado = false;
-                    break;
-                }
-                espera.mostrar();
-                continue;
-            }
             const QString mes = ref.toString(QStringLiteral("MM/yyyy"));
-            const Desfecho d = enviarDocumento(
-                envio, QStringLiteral("ESTOQUE"), ref.toString(QStringLiteral("yyyy-MM-dd")),
-                QStringLiteral("O arquivo de Estoque do mês ") + mes, doc, arquivo, QStringLiteral("XML_ESTOQUE"),
-                [&](const QString &Recibo) {
-                    SqlParams p = m;
-                    p.push_back({"HOJE", QDate::currentDate()});
-                    p.push_back({"RECIBO", Recibo});
-                    return db.ExecutarSQL(QStringLiteral("UPDATE EXPESTCONTAGEMINICIAL SET CTI_PAFDATAENVIO = :HOJE, CTI_PAFRECIBO = :RECIBO, "
-                                                         "CTI_PAFENVIADO = 'S' WHERE LOJ_CODIGO = :LOJ AND CTI_REFERENCIA = :REF"),
-                                          0, TMDDatabase::ibtAuxiliar, p) == TMDDatabase::rsOk;
-                },
-                [&](const QString &Mensagem) { return QStringLiteral("Arquivo de Estoque do mês %1 retornou erro: %2").arg(mes, Mensagem); },
-                QStringLiteral("Arquivo com Informações do Estoque Mensal do Estabelecimento transmitido com sucesso."));
-            if (d == Desfecho::Parar) {
+            const Pendente e{QStringLiteral("ESTOQUE"), ref.toString(QStringLiteral("yyyy-MM-dd")), QStringLiteral("O arquivo de Estoque do mês ") + mes,
+                             QStringLiteral("XML_ESTOQUE"),
+                             QStringLiteral("Arquivo com Informações do Estoque Mensal do Estabelecimento transmitido com sucesso."),
+                             [mes](const QString &Mensagem) { return QStringLiteral("Arquivo de Estoque do mês %1 retornou erro: %2").arg(mes, Mensagem); },
+                             QStringLiteral("UPDATE EXPESTCONTAGEMINICIAL SET CTI_PAFDATAENVIO = :HOJE, CTI_PAFRECIBO = :RECIBO, CTI_PAFENVIADO = 'S' "
+                                            "WHERE LOJ_CODIGO = :LOJ AND CTI_REFERENCIA = :REF"),
+                             {{"LOJ", loja}, {"REF", ref}}};
+            if (!tratar(envio, espera, doc, arquivo, e)) {
                 resultado = false;
                 break;
             }
-            espera.mostrar();
         }
     }
     int qtde = 0;
