@@ -9,6 +9,15 @@
 #include "fiscal/ecf/Untecf_arquivosfiscais.h"
 #include "fiscal/paf/MenuFiscalPAF.h"
 #include "fiscal/paf/Untpafecf_memorias.h"
+#include "fiscal/paf/ui/TfrmMemoriasPAF.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
 
 namespace {
 
@@ -160,6 +169,37 @@ TEST_F(MemoriasPAF, TheMenuButtonsOpenTheirDialogs)
     const QList<QPair<Dialogo, QString>> esperados{{Dialogo::LeituraMemFiscal, "menu"}, {Dialogo::ArqMFD, "menu"},
                                                    {Dialogo::ArqAC1704, "menu"}, {Dialogo::LeituraMFD, "menu"}};
     EXPECT_EQ(abertos, esperados);
+}
+
+} // namespace
+
+namespace {
+
+// The dialog follows its rules: under 5.3 the 17/04 box shows for the reduction option and, when
+// checked, takes "Imprimir" away; the MFD file saves with F6; opened from the fiscal menu the
+// status bar does not offer it again.
+TEST_F(MemoriasPAF, TheDialogShowsTheCotepeBoxAndTheButtonsOfItsKind)
+{
+    md->gr_VersSistPAF = 5.3;
+    TfrmMemoriasPAF lmf(Dialogo::LeituraMemFiscal, QStringLiteral("menu"));
+    EXPECT_TRUE(lmf.ckbCotepe1704->isHidden());
+    EXPECT_FALSE(lmf.dedInicio->isHidden());
+    EXPECT_TRUE(lmf.edtInicio->isHidden());
+    lmf.rbNumero->setChecked(true);
+    EXPECT_FALSE(lmf.ckbCotepe1704->isHidden());
+    EXPECT_TRUE(lmf.dedInicio->isHidden());
+    EXPECT_FALSE(lmf.edtInicio->isHidden());
+    lmf.ckbCotepe1704->setChecked(true);
+    EXPECT_FALSE(lmf.btnImprimir->isEnabled());
+    EXPECT_TRUE(lmf.stbRodape->findChild<QLabel *>()->text().isEmpty());
+
+    TfrmMemoriasPAF mfd(Dialogo::ArqMFD, QStringLiteral("menu"));
+    EXPECT_EQ(mfd.btnSalvar->text(), QStringLiteral("Salvar [F6]"));
+    EXPECT_EQ(mfd.btnImprimir, nullptr);
+    TfrmMemoriasPAF espelho(Dialogo::LeituraMFD, QStringLiteral("modulo"));
+    EXPECT_EQ(espelho.rdgOpcao->title(), QStringLiteral("Espelho MFD"));
+    EXPECT_EQ(espelho.rbNumero->text(), QStringLiteral("Por COO"));
+    EXPECT_EQ(espelho.stbRodape->findChild<QLabel *>()->text(), QStringLiteral("F12 - Menu Fiscal"));
 }
 
 } // namespace
