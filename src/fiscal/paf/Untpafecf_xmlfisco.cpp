@@ -686,7 +686,9 @@ bool tratar(TEnviaArquivoPAF &Envio, const CaixaEspera &Espera, const QByteArray
 
 } // namespace
 
-bool EnviarArquivoReducaoZ(bool Silencioso)
+namespace {
+
+bool enviarReducoes(bool Silencioso)
 {
     if (nfceSemFisco())
         return true;
@@ -762,6 +764,8 @@ bool EnviarArquivoReducaoZ(bool Silencioso)
     return resultado;
 }
 
+} // namespace
+
 bool ArqEstoquePendenteEnvio(int &Quantidade, QString &Mensagem)
 {
     Quantidade = 0;
@@ -786,7 +790,9 @@ bool ArqEstoquePendenteEnvio(int &Quantidade, QString &Mensagem)
     return Quantidade > 0;
 }
 
-bool EnviarArquivoEstoque(bool Silencioso)
+namespace {
+
+bool enviarEstoques(bool Silencioso)
 {
     if (nfceSemFisco())
         return true;
@@ -833,6 +839,32 @@ bool EnviarArquivoEstoque(bool Silencioso)
     if (qtde > 0)
         Untfuncoes::Mensagem(kTituloFisco, texto);
     return resultado;
+}
+
+// A database error on the way ends the run: logged with its category and told, the rows as they
+// were at that moment.
+bool semExcecao(const QString &Categoria, const QString &Rotina, const std::function<bool()> &Envio)
+{
+    try {
+        return Envio();
+    } catch (const std::exception &e) {
+        const QString texto = QString::fromUtf8(e.what());
+        MDLogs->GravarLogPDVTXT(Categoria, Rotina + QStringLiteral(" | Exception: ") + texto);
+        Untfuncoes::Mensagem(kTituloFisco, QStringLiteral("Erro no envio dos arquivos ao fisco:\r") + texto);
+        return false;
+    }
+}
+
+} // namespace
+
+bool EnviarArquivoReducaoZ(bool Silencioso)
+{
+    return semExcecao(QStringLiteral("XML_REDUCAO"), QStringLiteral("EnviarArquivoReducaoZ()"), [Silencioso] { return enviarReducoes(Silencioso); });
+}
+
+bool EnviarArquivoEstoque(bool Silencioso)
+{
+    return semExcecao(QStringLiteral("XML_ESTOQUE"), QStringLiteral("EnviarArquivoEstoque()"), [Silencioso] { return enviarEstoques(Silencioso); });
 }
 
 } // namespace Untpafecf
