@@ -692,6 +692,10 @@ bool enviarReducoes(bool Silencioso)
 {
     if (nfceSemFisco())
         return true;
+    // Without the service's address the quiet runs (after a Z reduction, at a cash opening) leave
+    // the documents to the fiscal menu's command: nothing would reach the tax authority.
+    if (Silencioso && semTransmissao())
+        return true;
     TMDDatabase &db = *MDDatabase;
     const int loja = MDIdentity->iLOJ_CODIGO;
     const bool hmlg = homologacao();
@@ -795,6 +799,10 @@ namespace {
 bool enviarEstoques(bool Silencioso)
 {
     if (nfceSemFisco())
+        return true;
+    // Without the service's address the quiet runs (after a Z reduction, at a cash opening) leave
+    // the documents to the fiscal menu's command: nothing would reach the tax authority.
+    if (Silencioso && semTransmissao())
         return true;
     TMDDatabase &db = *MDDatabase;
     const int loja = MDIdentity->iLOJ_CODIGO;

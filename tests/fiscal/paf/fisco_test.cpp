@@ -442,12 +442,16 @@ TEST_F(FiscoPAF, AReductionNeverCapturedBeforeThePendingOnesStopsTheRun)
             prompter->esperarMensagem(QStringLiteral("Existe Redução Z não capturada, favor lançar antes de enviar os arquivos da Redução Z."));
             prompter->esperarMensagemContendo(QStringLiteral("HÁ 1 ARQUIVO(S)"));
         }
-        EXPECT_EQ(Untpafecf::EnviarArquivoReducaoZ(true), !c.lacuna) << c.enviado << " " << c.pendente;
+        EXPECT_EQ(Untpafecf::EnviarArquivoReducaoZ(false), !c.lacuna) << c.enviado << " " << c.pendente;
         EXPECT_EQ(contar("SELECT COUNT(*) FROM ARQMAGM WHERE ARM_PAFENVIADO = 'S' AND ARM_PAFRECIBO IS NULL AND ARM_PAFDATAENVIO IS NULL"),
                   (c.enviado ? 1 : 0) + (c.lacuna ? 0 : 1))
             << c.enviado << " " << c.pendente;
     }
     EXPECT_TRUE(fisco.registro().isEmpty());
+    // without an address the quiet run after a Z reduction leaves the reduction to the menu's command
+    reducao(db, serie, 3, 43, QDate(2026, 3, 10));
+    EXPECT_TRUE(Untpafecf::EnviarArquivoReducaoZ(true));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ARQMAGM WHERE ARM_CRZ = 43 AND COALESCE(ARM_PAFENVIADO, 'N') = 'N'"), 1);
 }
 
 TEST_F(FiscoPAF, TheStockWarningGrowsAfterTenDays)
