@@ -176,7 +176,15 @@ TEST(NomeCAT52, TheKeptFileFollowsTheMakersLibrary)
 TEST_F(ArquivosFiscaisTeste, TheCat52NameOfADayIsTheMakersPatternInItsAnswerFolder)
 {
     const QDate dia(2015, 11, 5);
-    const QString bematech = QDir(Untbematech::Bem1_PathRetorno()).filePath(QString());
+    // the library's answer folder: the one its settings file in the program folder names
+    const QString resposta = pasta.filePath(QStringLiteral("bematech-resposta"));
+    {
+        QFile ini(QDir(md->sPathExecApli).filePath(QStringLiteral("BemaFI32.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Sistema]\r\nPath=" + resposta.toUtf8() + "\r\n");
+    }
+    const QString bematech = Untbematech::Bem1_PathRetorno();
+    ASSERT_TRUE(QDir::cleanPath(bematech).startsWith(pasta.path())) << bematech.toStdString();
     struct Caso { int modelo; const char *serie; QDate dia; QString nome; };
     const std::vector<Caso> casos = {
         {9, "AB12345", dia, QStringLiteral("EP012345.5BF")},
@@ -187,7 +195,7 @@ TEST_F(ArquivosFiscaisTeste, TheCat52NameOfADayIsTheMakersPatternInItsAnswerFold
         {9, "AB12345", QDate(2009, 1, 9), QStringLiteral("EP012345.919")},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(NomeArquivoCAT52(c.modelo, QLatin1String(c.serie), c.dia), c.nome) << c.modelo << " " << c.serie;
+        EXPECT_EQ(NomeArquivoCAT52(c.modelo, QLatin1String(c.serie), c.dia).toStdString(), c.nome.toStdString());
     EXPECT_EQ(GerarNomeArquivoCAT52(9, QStringLiteral("AB12345"), dia), QStringLiteral("EP012345.5BF"));
 
     // the pattern finds the file the library wrote; nothing written, nothing found
@@ -199,7 +207,7 @@ TEST_F(ArquivosFiscaisTeste, TheCat52NameOfADayIsTheMakersPatternInItsAnswerFold
         QFile f(bematech + QLatin1String(n));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    EXPECT_EQ(GerarNomeArquivoCAT52(2, QStringLiteral("AB12345"), dia), bematech + QStringLiteral("BEB12345.5BF"));
+    EXPECT_EQ(GerarNomeArquivoCAT52(2, QStringLiteral("AB12345"), dia).toStdString(), (bematech + QStringLiteral("BEB12345.5BF")).toStdString());
 }
 
 // The CAT-52 dialog: dates and folder checked in order, the question, then the files of every
