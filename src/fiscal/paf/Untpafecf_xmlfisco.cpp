@@ -646,6 +646,16 @@ QString agora()
     return QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyhhmmss"));
 }
 
+// At the end of a run: the warning of the documents still waiting, when there are some.
+void avisarPendentes(bool (*Contar)(int &, QString &))
+{
+    int qtde = 0;
+    QString texto;
+    (void)Contar(qtde, texto);
+    if (qtde > 0)
+        Untfuncoes::Mensagem(kTituloFisco, texto);
+}
+
 // A document waiting to be sent: its kind and key in the intents, how the operator knows it, its log
 // category, the messages of a refusal and of its receipt, and the UPDATE that marks it sent (with
 // :HOJE and :RECIBO, null when marked without transmission) with the parameters of its key.
@@ -760,11 +770,7 @@ bool enviarReducoes(bool Silencioso)
             }
         }
     }
-    int qtde = 0;
-    QString texto;
-    (void)ReducaoZPendenteEnvio(qtde, texto);
-    if (qtde > 0)
-        Untfuncoes::Mensagem(kTituloFisco, texto);
+    avisarPendentes(ReducaoZPendenteEnvio);
     return resultado;
 }
 
@@ -841,11 +847,7 @@ bool enviarEstoques(bool Silencioso)
             }
         }
     }
-    int qtde = 0;
-    QString texto;
-    (void)ArqEstoquePendenteEnvio(qtde, texto);
-    if (qtde > 0)
-        Untfuncoes::Mensagem(kTituloFisco, texto);
+    avisarPendentes(ArqEstoquePendenteEnvio);
     return resultado;
 }
 
