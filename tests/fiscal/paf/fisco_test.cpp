@@ -427,6 +427,23 @@ TEST_F(FiscoPAF, ALostAnswerIsNeverSentAgainWithoutTheOperator)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM PAFENVIOFISCO WHERE PEF_SITUACAO = 'R'"), 1);
 }
 
+// A document the validation rejects (code 9) is never handed to Enviar; the next run sends it.
+TEST_F(FiscoPAF, ADocumentRejectedByTheValidationIsNotSent)
+{
+    reducao(db, serie, 1, 41, QDate(2026, 3, 9));
+    fisco.proxima("rejeitar", QStringLiteral("Arquivo inválido"));
+    prompter->permitirMensagem(QStringLiteral("Aguarde, enviando arquivo de Redução Z..."));
+    prompter->permitirMensagem(QString());
+    prompter->esperarMensagem(QStringLiteral("Redução Z do dia 09/03/2026 retornou erro: Arquivo inválido"));
+    prompter->esperarMensagemContendo(QStringLiteral("HÁ 1 ARQUIVO(S)"));
+    EXPECT_FALSE(Untpafecf::EnviarArquivoReducaoZ(false));
+    EXPECT_EQ(fisco.registro(), QStringList{QStringLiteral("Validar ReducaoZ %1 41").arg(serie)});
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PAFENVIOFISCO"), 0);
+    prompter->esperarMensagemContendo(QStringLiteral("transmitido com sucesso"));
+    EXPECT_TRUE(Untpafecf::EnviarArquivoReducaoZ(false));
+    EXPECT_EQ(fisco.pedidos(QStringLiteral("Enviar ReducaoZ")), 1);
+}
+
 TEST_F(FiscoPAF, AReductionNeverCapturedBeforeThePendingOnesStopsTheRun)
 {
     struct Caso { int enviado; int pendente; bool lacuna; };
