@@ -25,6 +25,10 @@ PIDS="$PIDS $!"
 # 127.0.0.1:7450; every message it takes is kept whole in $DADOS/email/.
 build/bin/smtp-sim --porta 7450 --pasta "$DADOS/email" >/dev/null 2>&1 &
 PIDS="$PIDS $!"
+# The tax authority's reception service of the legal XML files (mendro-setup --fisco points the store
+# at it): its stand-in on 127.0.0.1:7460 keeps what it received in $DADOS/fisco-sim/.
+build/bin/fisco-sim --porta 7460 --pasta "$DADOS/fisco-sim" >/dev/null 2>&1 &
+PIDS="$PIDS $!"
 # A demo whose terminal issues NFC-e (mendro-setup --nfce) talks to the fiscal middleware's stand-in:
 # started here on the port the setup chose, its requests kept in $DADOS/qfx-sim/registro.txt.
 if [ -f "$DADOS/qfx-sim.porta" ]; then

@@ -7,7 +7,8 @@ PACKAGES=(cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   libgtest-dev libgmock-dev libssl-dev xauth xvfb qt6-translations-l10n
-  libqrencode-dev zlib1g-dev libcurl4-openssl-dev python3-pyftpdlib)
+  libqrencode-dev zlib1g-dev libcurl4-openssl-dev python3-pyftpdlib
+  libxmlsec1-dev xmlsec1)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,4 +1,5 @@
 #include "cash/AberturaCaixa.h"
+#include "fiscal/ecf/Untecf_estoque.h"
 #include "core/store/TMDStore.h"
 
 #include "cash/CaixaComum.h"
@@ -47,22 +48,10 @@ QString ReducaoIndisponivel()
 
 void AtualizarEstPosicaoDiaAnt(TMDCore &m, int loja)
 {
-    DataSetPtr ds;
-    if (MDDatabase(m).Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :HOJE"), ds, 1,
-                    {{"LOJ", loja}, {"HOJE", Caixa::Agora().date()}})
-        != TMDDatabase::rsOk)
-        return; // unknown whether it is the day's first opening: the copy waits for the next one
-    if (!ds->IsEmpty() && ds->FieldByName(QStringLiteral("QTD")).asInteger() > 0)
-        return;
-    TransacaoEscopo tr(m, 3);
-    const bool ok =
-        MDDatabase(m).ExecutarSQL(QStringLiteral("DELETE FROM ESTPOSICAODIAANT WHERE LOJ_CODIGO = :LOJ"), 0, 3, {{"LOJ", loja}}) == TMDDatabase::rsOk
-        && MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO ESTPOSICAODIAANT (LOJ_CODIGO, ITE_CODIGO, POS_QTDE) SELECT LOJ_CODIGO, "
-                                        "ITE_CODIGO, SUM(POS_QTDE) FROM ESTPOSICAO WHERE LOJ_CODIGO = :LOJ GROUP BY 1, 2"),
-                         0, 3, {{"LOJ", loja}})
-               == TMDDatabase::rsOk;
-    if (ok)
-        tr.confirmar(); // else rolled back here
+    // a failed copy keeps the previous one whole; the opening goes on
+    const auto relogio = [](QString &Data, QString &Hora) { return ECFCaixa::atual().DataHoraImpressora(Data, Hora); };
+    if (!Untecf::AtualizarEstPosicaoDiaAnt(m, loja, relogio))
+        MDLogs(m).GravarLogTXT(QStringLiteral("Falha na cópia diária da posição de estoque da loja %1; mantida a anterior.").arg(loja));
 }
 
 MENDRO_REGISTRO_GANCHOS(AberturaServicos)

@@ -41,7 +41,8 @@ struct AberturaServicos
     static AberturaServicos &instancia();
 };
 
-// The store's stock position copied once a day, before the day's first opening anywhere.
+// The store's stock position copied once a day (with the fiscal printer's clock), as the legal
+// stock file reads it; a failure is logged and the previous copy kept.
 void AtualizarEstPosicaoDiaAnt(TMDCore &m, int loja);
 // What the opening tells the operator while this build has no cash reduction screen.
 QString ReducaoIndisponivel();

@@ -25,6 +25,13 @@ public:
     [[nodiscard]] virtual bool VendaBruta(QString &Valor) { Valor.clear(); return false; }
     // The printer's movement date, as the printer gives it ("dd/mm/yy").
     [[nodiscard]] virtual bool DataMovimento(QString &Data) = 0;
+    // The printer's clock (dd/mm/yyyy and hhmmss or hh:mm:ss); false when it does not answer.
+    [[nodiscard]] virtual bool DataHoraImpressora(QString &Data, QString &Hora)
+    {
+        Data.clear();
+        Hora.clear();
+        return false;
+    }
     [[nodiscard]] virtual bool UltimoItemVendido(int &Item, bool ExibirMsg) = 0;
     // Whether a fiscal coupon is open; false when the printer could not tell.
     [[nodiscard]] virtual bool CupomAberto(bool &Aberto) { Aberto = false; return false; }

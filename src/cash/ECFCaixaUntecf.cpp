@@ -37,6 +37,7 @@ public:
     bool NumeroGNF(QString &GNF) override { return Untecf::NumeroGNF(modelo(), GNF); }
     bool VendaBruta(QString &Valor) override { return Untecf::VendaBruta(modelo(), Valor, false); }
     bool DataMovimento(QString &Data) override { return Untecf::DataMovimento(modelo(), Data, false); }
+    bool DataHoraImpressora(QString &Data, QString &Hora) override { return Untecf::DataHoraImpressora(modelo(), Data, Hora, false); }
     bool UltimoItemVendido(int &Item, bool ExibirMsg) override { return Untecf::UltimoItemVendido(modelo(), Item, ExibirMsg); }
     bool CupomAberto(bool &Aberto) override
     {

@@ -135,6 +135,7 @@
 #include "shell/RegistroTEF.h"
 #include "shell/RegistroFidelidade.h"
 #include "fiscal/ecf/CancelamentoCupomQueda.h"
+#include "fiscal/paf/Untpafecf_xmlfisco.h"
 
 #include <functional>
 #include <initializer_list>
@@ -588,6 +589,15 @@ void ligarLivrosFiscais()
     });
 }
 
+// The legal XML files to the tax authority: quietly after each Z reduction and at the cash opening.
+void ligarFiscoPAF()
+{
+    preencher({
+        ligar(Untecf::GanchosReducaoZ::instancia().enviarArquivoReducaoZ, [] { (void)Untpafecf::EnviarArquivoReducaoZ(true); }),
+        ligar(AberturaServicos::instancia().enviarArquivoEstoque, [] { (void)Untpafecf::EnviarArquivoEstoque(true); }),
+    });
+}
+
 void registrarGanchos()
 {
     ligarAcesso();
@@ -608,6 +618,7 @@ void registrarGanchos()
     LigarFidelidade();
     ligarVendaManual();
     ligarLivrosFiscais();
+    ligarFiscoPAF();
     // Last: the configuration menu's buttons whose screens no subsystem registered.
     MenuConfiguracao::completarIndisponiveis();
 }

@@ -25,17 +25,13 @@ namespace {
 // Hooks whose provider is not built yet, by full name.
 // The work that builds a provider registers its hook and takes it off this list.
 const std::set<std::string> kSemProvedor = {
-    "AberturaServicos.enviarArquivoEstoque",
     "AberturaServicos.importarMotivosCallCenter",
     "AberturaServicos.statusLojaApp",
     "AberturaServicos.veriProdOpcaProm",
     "AtualizacaoDiariaServicos.exportarFidelidade",
     "AtualizacaoDiariaServicos.limpezaLog",
-    "AtualizacaoDiariaServicos.statusLojaApp",
-    "ReducaoZServicos.lanctoDadosRZ",
     "Untecf::GanchosReducaoZ.mesasAbertas",
     "Untecf::GanchosReducaoZ.finalizarMesaCartao",
-    "Untecf::GanchosReducaoZ.enviarArquivoReducaoZ",
     "DriverAmbiente.mensagemSemPapel",
     "DriverAmbiente.mensagemTEF",
     "ObservacaoItem::Ganchos.EnviarOBSDigitada",

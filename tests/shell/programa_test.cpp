@@ -4680,3 +4680,78 @@ TEST(Programa, StoreDayOnlineOrdersAreImportedDispatchedSettledAndCancelledFromT
     tr.reset();
     att.reset();
 }
+
+// The fiscal menu of rules 5.6 on the demo store pointed at the tax authority's stand-in: "Envio
+// ao FISCO-REDUÇÃO Z" signs and sends the stored reduction waiting since January, which the
+// service receives once and the store marks sent with its receipt.
+TEST(Programa, StoreDaySendsThePendingZReductionToTheTaxAuthorityFromTheFiscalMenu)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    const QString simPasta = dia.dados.filePath(QStringLiteral("fisco-sim"));
+    QProcess fisco;
+    fisco.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("fisco-sim")),
+                {QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--pasta"), simPasta});
+    ASSERT_TRUE(fisco.waitForReadyRead(10000));
+    const QString porta = QString::fromUtf8(fisco.readLine()).trimmed().section(QLatin1Char(' '), 1);
+    QProcess setup;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("MENDRO_FISCO_PORTA"), porta);
+    setup.setProcessEnvironment(ambiente);
+    setup.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                {QStringLiteral("--versao-paf"), QStringLiteral("5.6"), QStringLiteral("--fisco"), dia.dados.path()});
+    ASSERT_TRUE(setup.waitForFinished(120000) && setup.exitCode() == 0) << setup.readAllStandardError().toStdString();
+
+    // Under the rules 5.6 the main menu does not offer the fiscal menu: the CAT-52 dialog of the
+    // fiscal modules opens it with F12.
+    QString tela;
+    QStringList mensagens;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+        preencherLogin(login, QStringLiteral("GERENTE"), QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmModulosFiscais"), [&](QWidget *modulos) {
+                aoAbrirModal(QStringLiteral("frmGerarRegistroCAT52"), [&](QWidget *cat52) {
+                    aoAbrirModal(QStringLiteral("frmMenuFiscal56"), [&](QWidget *fiscal) {
+                        tela = fiscal->objectName();
+                        aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *m) {
+                            if (auto *l = m->findChild<QLabel *>(QStringLiteral("lblMensagem")))
+                                mensagens << l->text();
+                            tecla(m, Qt::Key_Return);
+                        });
+                        clicarPorTexto(fiscal, QStringLiteral("Envio ao FISCO-REDUÇÃO Z"));
+                        tecla(fiscal, Qt::Key_Escape);
+                    });
+                    tecla(cat52, Qt::Key_F12);
+                    tecla(cat52, Qt::Key_F7);
+                });
+                clicarPorTexto(modulos, QStringLiteral("Arquivo Portaria CAT-52"));
+                tecla(modulos, Qt::Key_F7);
+            });
+            clicarPorTexto(menu, QStringLiteral("Módulos Fiscais"));
+            sairDoMenu(menu);
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_EQ(tela, QStringLiteral("frmMenuFiscal56"));
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("Arquivo com Informações da Redução Z do PAF-ECF transmitido com sucesso. "
+                                                    "Movimento do dia 31/01/2026.")});
+    QFile registro(QDir(simPasta).filePath(QStringLiteral("registro.txt")));
+    ASSERT_TRUE(registro.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(registro.readAll()),
+              QStringLiteral("Validar ReducaoZ BE0000000SIM00000001 90\nEnviar ReducaoZ BE0000000SIM00000001 90 recibo 1\n"));
+    FbConnectionParams p;
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    auto ds = att->query(*tr, QStringLiteral("SELECT ARM_PAFENVIADO, ARM_PAFRECIBO FROM ARQMAGM WHERE ARM_CRZ = 90"), {});
+    EXPECT_EQ(ds->Field(0).asString() + QLatin1Char('|') + ds->Field(1).asString(), QStringLiteral("S|1"));
+    tr->commit();
+    const QStringList docs = QDir(dia.dados.filePath(QStringLiteral("Fisco/ReducaoZ")))
+                                 .entryList({QStringLiteral("ReducaoZ_BE0000000SIM00000001_90_*.xml")}, QDir::Files);
+    EXPECT_EQ(docs.size(), 2) << docs.join(' ').toStdString(); // the signed document and its receipt
+    fisco.kill();
+    fisco.waitForFinished(5000);
+}

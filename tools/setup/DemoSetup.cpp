@@ -22,6 +22,10 @@
 #include <QFileInfo>
 #include <vector>
 
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
 namespace {
 
 const QString NomeLoja = QStringLiteral("Mendro.fdb");
@@ -338,6 +342,37 @@ bool atualizarTerminal(const QString &pasta, const QString &coluna, bool ligado,
 
 namespace DemoSetup {
 
+// The store's digital certificate in the certificate store of the data folder (key and
+// certificate in one PEM file, serial 1A2B3C as CFG_PAFFISCOCERTIFICADO names it): it signs the
+// legal XML documents sent to the tax authority.
+bool gravarCertificadoDemo(const QString &arquivo)
+{
+    EVP_PKEY *chave = EVP_RSA_gen(2048);
+    X509 *x = chave ? X509_new() : nullptr;
+    bool ok = false;
+    if (x) {
+        ASN1_INTEGER_set(X509_get_serialNumber(x), 0x1A2B3C);
+        X509_gmtime_adj(X509_getm_notBefore(x), 0);
+        X509_gmtime_adj(X509_getm_notAfter(x), 10L * 365 * 24 * 3600);
+        X509_set_pubkey(x, chave);
+        X509_NAME *nome = X509_get_subject_name(x);
+        X509_NAME_add_entry_by_txt(nome, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char *>("LANCHONETE DEMO:11222333000181"), -1, -1, 0);
+        X509_set_issuer_name(x, nome);
+        BIO *bio = BIO_new(BIO_s_mem());
+        if (X509_sign(x, chave, EVP_sha256()) > 0 && PEM_write_bio_PrivateKey(bio, chave, nullptr, nullptr, 0, nullptr, nullptr) == 1
+            && PEM_write_bio_X509(bio, x) == 1) {
+            char *dados = nullptr;
+            const long n = BIO_get_mem_data(bio, &dados);
+            QString falha;
+            ok = QDir().mkpath(QFileInfo(arquivo).path()) && gravarArquivoAtomico(arquivo, QByteArray(dados, int(n)), falha);
+        }
+        BIO_free(bio);
+        X509_free(x);
+    }
+    EVP_PKEY_free(chave);
+    return ok;
+}
+
 bool criar(const QString &pastaDados, QStringList &relatorio, QString &erro)
 {
     const QDir dir(QDir(pastaDados).absolutePath());
@@ -440,6 +475,14 @@ bool criar(const QString &pastaDados, QStringList &relatorio, QString &erro)
             return false;
         }
         relatorio << QStringLiteral("Balança simulada do terminal 1 com 850 g: %1").arg(pesos);
+    }
+    const QString certificado = dir.filePath(QStringLiteral("Fisco/Certificados/loja.pem"));
+    if (!QFile::exists(certificado)) {
+        if (!gravarCertificadoDemo(certificado)) {
+            erro = QStringLiteral("não foi possível gravar o certificado digital %1").arg(certificado);
+            return false;
+        }
+        relatorio << QStringLiteral("Certificado digital da loja (arquivos XML ao fisco, serviço fisco-sim na porta 7460): %1").arg(certificado);
     }
     return true;
 }
@@ -825,6 +868,31 @@ bool definirPedidosDeliveryTouch(const QString &pasta, QString &erro)
                                            "MATCHING (LOJ_CODIGO, VDE_NUMPEDIDO)"));
     }
     return executarNaLoja(pasta, comandos, erro);
+}
+
+// The tax authority's reception service stand-in (fisco-sim) on the port, with a Z reduction of
+// January and that month's stock count waiting to be sent.
+bool definirFisco(const QString &pasta, int porta, QString &erro)
+{
+    return executarNaLoja(
+        pasta,
+        {{QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_URLTRANSMISSAOARQUIVOSPAF', :U) "
+                         "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+          {{QStringLiteral("U"), QStringLiteral("http://127.0.0.1:%1/Recepcao.asmx").arg(porta)}}},
+         {QStringLiteral("UPDATE OR INSERT INTO ARQMAGM (LOJ_CODIGO, ARM_CONTROLE, ARM_DATA, ARM_NUMSERIE, ARM_ECF, ARM_COOINI, ARM_COOFIM, ARM_CRZ, "
+                         "ARM_CRO, ARM_VENDABRUTA, ARM_GTFIM, ARM_AT, ARM_OPNF, ARM_MANUAL, ARM_PAFENVIADO) VALUES (1, 9001, '2026-01-31', "
+                         "'BE0000000SIM00000001', 1, 1, 58, 90, 1, 412.50, 412.50, 0, 0, 'S', 'N') MATCHING (LOJ_CODIGO, ARM_CONTROLE)"),
+          {}},
+         {QStringLiteral("UPDATE OR INSERT INTO ESTCONTAGEMINICIAL (LOJ_CODIGO, DPE_CODIGO, CTI_REFERENCIA, ITE_CODIGO, CTI_QTDE, CTI_VALOR) "
+                         "VALUES (1, 1, '2026-01-01', 1, 12.5, 18) MATCHING (LOJ_CODIGO, DPE_CODIGO, CTI_REFERENCIA, ITE_CODIGO)"),
+          {}},
+         {QStringLiteral("UPDATE OR INSERT INTO ESTCONTAGEMINICIAL (LOJ_CODIGO, DPE_CODIGO, CTI_REFERENCIA, ITE_CODIGO, CTI_QTDE, CTI_VALOR) "
+                         "VALUES (1, 1, '2026-01-01', 2, 4, 60) MATCHING (LOJ_CODIGO, DPE_CODIGO, CTI_REFERENCIA, ITE_CODIGO)"),
+          {}},
+         {QStringLiteral("UPDATE OR INSERT INTO EXPESTCONTAGEMINICIAL (LOJ_CODIGO, CTI_REFERENCIA, DPE_CODIGO, CTI_PAFENVIADO, CTI_PAFDATAGERACAO) "
+                         "VALUES (1, '2026-01-01', 1, 'N', '2026-01-02') MATCHING (LOJ_CODIGO, CTI_REFERENCIA, DPE_CODIGO)"),
+          {}}},
+        erro);
 }
 
 } // namespace DemoSetup

@@ -92,6 +92,10 @@ bool definirFidelidade(const QString &pasta, int porta, QString &erro);
 // dispatched to "João Entregador". In a folder already prepared; false with the reason in erro.
 bool definirPedidosDeliveryTouch(const QString &pasta, QString &erro);
 
+// The tax authority's reception service stand-in (fisco-sim) on the port, with a Z reduction and
+// a month's stock waiting to be sent.
+bool definirFisco(const QString &pasta, int porta, QString &erro);
+
 }
 
 namespace DemoSetup {

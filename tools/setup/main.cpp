@@ -17,7 +17,9 @@
 // and tef/resp), and --nfce makes terminal 1 issue NFC-e through the fiscal middleware's stand-in
 // on 127.0.0.1 (port $MENDRO_QFX_PORTA, by default 8090); --fidelidade turns the Quirm loyalty
 // programme on against its stand-in (port $MENDRO_FIDELIDADE_PORTA, by default 8095), with a
-// discount rule to try; --versao-paf <versão> sets the legal rules version of the fiscal mode
+// discount rule to try; --fisco points the legal XML documents at the tax authority's reception
+// service stand-in (fisco-sim, port $MENDRO_FISCO_PORTA, by default 7460) with a Z reduction and
+// a month's stock waiting to be sent; --versao-paf <versão> sets the legal rules version of the fiscal mode
 // (the fiscal menu's F12 key shows from 2.1 to 5.3); --venda-manual lets terminal 1 enter paper
 // invoices on the keyboard manual sale screen (--venda-manual-touch on the touch one), with series
 // "1" and sub-series "A" proposed and notes tied to a fiscal coupon closed at value zero;
@@ -54,6 +56,7 @@ int main(int argc, char **argv)
     bool tef = false; // card payments through the card management program
     int nfce = 0; // the middleware's port when terminal 1 is to issue NFC-e; 0 leaves it
     QString versaoPAF; // the legal rules version of the fiscal mode; empty leaves it
+    int fisco = 0; // the tax authority's stand-in's port; 0 leaves the address as it is
     int fidelidade = 0; // the loyalty stand-in's port when the loyalty programme is to be tried; 0 leaves it
     std::optional<bool> vendaManualTouch; // paper invoices entered on terminal 1 (touch screen); empty leaves it
     bool servidorCaixa = false; // terminal 1 a card terminal of the cash server in ServidorCaixa
@@ -102,6 +105,8 @@ int main(int argc, char **argv)
         else if (a == QLatin1String("--fidelidade"))
             fidelidade = qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA")
                                                                                      : 8095;
+        else if (a == QLatin1String("--fisco"))
+            fisco = qEnvironmentVariableIntValue("MENDRO_FISCO_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_FISCO_PORTA") : 7460;
         else if (a == QLatin1String("--versao-paf") && i + 1 < argc)
             versaoPAF = QString::fromLocal8Bit(argv[++i]);
         else if (a == QLatin1String("--venda-manual"))
@@ -233,9 +238,16 @@ int main(int argc, char **argv)
         }
         std::printf("Pedidos online da plataforma Zunt Food em 127.0.0.1:%d (zuntfood-sim): \"Importação Zunt Food\" no menu.\n", pedidosOnline);
     }
+    if (fisco != 0) {
+        if (!DemoSetup::definirFisco(pasta, fisco, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Arquivos XML ao fisco pelo serviço de recepção em 127.0.0.1:%d (fisco-sim --porta %d --pasta <pasta>).\n", fisco, fisco);
+    }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
         && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && nfce == 0 && versaoPAF.isEmpty() && fidelidade == 0 && pedidosOnline == 0
-        && !vendaManualTouch && !deliveryTouch && !servidorCaixa)
+        && fisco == 0 && !vendaManualTouch && !deliveryTouch && !servidorCaixa)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

@@ -11,6 +11,8 @@
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_interno.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
+#include "fiscal/ecf/drivers/Untdarumaframework.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,7 +122,7 @@ bool assinarBinario(const QString &Arquivo, bool UltimaLinha)
 
 } // namespace
 
-QString GerarNomeArquivoCAT52(int Modelo, const QString &NumSerie, const QDate &Dia)
+QString NomeDestinoCAT52(int Modelo, const QString &NumSerie, const QDate &Dia)
 {
     const QString serie = NumSerie.trimmed();
     if (serie.isEmpty() || !Dia.isValid())
@@ -134,6 +136,49 @@ QString GerarNomeArquivoCAT52(int Modelo, const QString &NumSerie, const QDate &
     case Fabricante::Epson: return QStringLiteral("%1_%2.TXT").arg(serie, dia);
     default: return {};
     }
+}
+
+QString NomeArquivoCAT52(int Modelo, const QString &NumSerie, const QDate &Dia)
+{
+    // one base-36 digit per number; a number above 99 keeps its last two digits first
+    const auto digito = [](int n) -> QString {
+        n %= 100;
+        if (n < 0 || n > 35)
+            return {};
+        return QString(QLatin1Char(n < 10 ? char('0' + n) : char('A' + n - 10)));
+    };
+    QString pasta, prefixo;
+    switch (Modelo) {
+    case 1: case 3: pasta = Untdarumaframework::DarF_PathRetorno(); prefixo = QStringLiteral("DR"); break;
+    case 2: case 4: pasta = Untbematech::Bem1_PathRetorno(); prefixo = QStringLiteral("BE"); break;
+    case 7:
+        pasta = QDir::rootPath() + QStringLiteral("SWEDA/RFD/S E F A Z - ArqDigital = [CD] & [Transmitir]/");
+        prefixo = QStringLiteral("SW");
+        break;
+    case 9: prefixo = QStringLiteral("EP"); break;
+    default: break;
+    }
+    if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('/')) && !pasta.endsWith(QLatin1Char('\\')))
+        pasta += QLatin1Char('/');
+    const QString serie = NumSerie.right(5);
+    return pasta + prefixo + (Modelo == 9 ? QStringLiteral("0") : QStringLiteral("*")) + serie + QLatin1Char('.')
+         + digito(Dia.day()) + digito(Dia.month()) + digito(Dia.year());
+}
+
+QString GerarNomeArquivoCAT52(int Modelo, const QString &NumSerie, const QDate &Dia)
+{
+    const QString nome = NomeArquivoCAT52(Modelo, NumSerie, Dia);
+    if (Modelo == 9)
+        return nome;
+    if (MDIdentity->iECF == 1 || MDIdentity->iECF == 3)
+        MDLogs->GravarLogECFTXT(QStringLiteral("DARUMA"), QStringLiteral("DarF_GerarRegistrosCAT52"), QStringLiteral("ArquivoDest = ") + nome);
+    const QFileInfo padrao(nome);
+    const QString pasta = nome.contains(QLatin1Char('/')) ? padrao.path() : QString();
+    const QStringList achados = QDir(pasta.isEmpty() ? QStringLiteral(".") : pasta)
+                                    .entryList({padrao.fileName()}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    if (achados.isEmpty())
+        return {};
+    return (pasta.isEmpty() ? QString() : pasta + QLatin1Char('/')) + achados.last();
 }
 
 bool GerarRegistrosCAT52(const QString &Pasta, int Modelo, const QString &NumSerie, const QDate &Inicio,
@@ -151,7 +196,7 @@ bool GerarRegistrosCAT52(const QString &Pasta, int Modelo, const QString &NumSer
             throw std::runtime_error(("pasta não criada: " + Pasta).toStdString());
         const bool daruma = Modelo == 1 || Modelo == 3;
         for (QDate dia = Inicio; resultado && dia.isValid() && dia <= Fim; dia = dia.addDays(1)) {
-            const QString nome = GerarNomeArquivoCAT52(Modelo, NumSerie, dia);
+            const QString nome = NomeDestinoCAT52(Modelo, NumSerie, dia);
             if (nome.isEmpty()) {
                 resultado = false;
                 break;

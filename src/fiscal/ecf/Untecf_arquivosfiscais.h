@@ -23,8 +23,15 @@ struct GanchosArquivosFiscais
 [[nodiscard]] bool GerarRegistrosCAT52(const QString &Pasta, int Modelo, const QString &NumSerie, const QDate &Inicio,
                          const QDate &Fim);
 
-// The name of one day's CAT-52 file of the printer, as its maker's library names it; empty for
-// a model that writes none.
+// The name under which GerarRegistrosCAT52 keeps one day's file of the printer in the chosen
+// folder; empty for a model that writes none.
+QString NomeDestinoCAT52(int Modelo, const QString &NumSerie, const QDate &Dia);
+// The name a maker's library gives one day's CAT-52 file in its answer folder: folder, maker
+// prefix, model letter ("0" for Epson, the wildcard "*" for the others), the serial's last five
+// characters, "." and day, month and year (last two digits) as one base-36 digit each.
+QString NomeArquivoCAT52(int Modelo, const QString &NumSerie, const QDate &Dia);
+// That name for Epson; for the others the file in the answer folder that matches it (the last one
+// when several do), empty when none does.
 QString GerarNomeArquivoCAT52(int Modelo, const QString &NumSerie, const QDate &Dia);
 
 // The fiscal menu's versions of the readings and downloads: the printer checked (with the retry

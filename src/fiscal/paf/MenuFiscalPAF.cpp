@@ -11,6 +11,8 @@
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/paf/Untpafecf_ganchos.h"
 #include "fiscal/paf/Untpafecf_indice.h"
+#include "fiscal/paf/Untpafecf_memorias.h"
+#include "fiscal/paf/Untpafecf_xmlfisco.h"
 #include "fiscal/paf/Untpafecf_relacao.h"
 #include "fiscal/paf/Untpafecf_relatorios.h"
 
@@ -27,11 +29,6 @@ const QString kAtencao = QStringLiteral("ATENÇÃO");
 void auditoria(int Modulo)
 {
     MDLogs->GravarLogBD(MDIdentity->iLojaPadrao, Modulo, 4, QString());
-}
-
-void indisponivel(const QString &Funcao)
-{
-    Untfuncoes::Mensagem(kAtencao, Funcao + QStringLiteral(" ainda não está disponível nesta versão."));
 }
 
 bool perguntaRelatorio(const QString &Nome)
@@ -120,7 +117,7 @@ void Executar(Botao b)
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("FUNÇÃO NÃO SUPORTADA POR ESSE MODELO DE ECF!"));
             return;
         }
-        ArquivoMFDIndisponivel();
+        Untpafecf::Memorias::Abrir(Untpafecf::Memorias::Dialogo::ArqMFD, QStringLiteral("menu"));
         return;
     case Botao::TransfMesas:
         if (perguntaRelatorio(QStringLiteral("Transf. Mesas/Contas Cliente")))
@@ -144,29 +141,22 @@ void Executar(Botao b)
         if (perguntaRelatorio(QStringLiteral("Mesas/Contas Cliente Abertas")))
             imprimindo([](int m) { (void)Untpafecf::MesasAbertas(m); });
         return;
-    case Botao::LMF: LeituraMemoriaFiscalIndisponivel(); return;
-    case Botao::ArqAC1704: ArquivoAtoCotepeIndisponivel(); return;
+    case Botao::LMF: Untpafecf::Memorias::Abrir(Untpafecf::Memorias::Dialogo::LeituraMemFiscal, QStringLiteral("menu")); return;
+    case Botao::ArqAC1704: Untpafecf::Memorias::Abrir(Untpafecf::Memorias::Dialogo::ArqAC1704, QStringLiteral("menu")); return;
     case Botao::VendasPeriodo:
         (void)chamarOuAvisar(Untpafecf::GanchosPAF::instancia().vendasPeriodo, {true, QStringLiteral("O arquivo de vendas do período")});
         return;
     case Botao::RegistrosPAF:
         (void)chamarOuAvisar(Untpafecf::GanchosPAF::instancia().registrosPAF, {true, QStringLiteral("O arquivo de registros do PAF-ECF")});
         return;
-    case Botao::EspelhoMFD: EspelhoMFDIndisponivel(); return;
-    case Botao::EnvioReducaoZ: EnvioReducaoZIndisponivel(); return;
-    case Botao::EnvioEstoque: EnvioEstoqueIndisponivel(); return;
+    case Botao::EspelhoMFD: Untpafecf::Memorias::Abrir(Untpafecf::Memorias::Dialogo::LeituraMFD, QStringLiteral("menu")); return;
+    case Botao::EnvioReducaoZ: (void)Untpafecf::EnviarArquivoReducaoZ(false); return; // it tells its own outcome
+    case Botao::EnvioEstoque: (void)Untpafecf::EnviarArquivoEstoque(false); return;
     case Botao::VendasCPF:
         (void)chamarOuAvisar(Untpafecf::GanchosPAF::instancia().vendasIdentificadas,
                              {true, QStringLiteral("O arquivo de vendas identificadas pelo CPF/CNPJ")});
         return;
     }
 }
-
-void LeituraMemoriaFiscalIndisponivel() { indisponivel(QStringLiteral("A leitura da memória fiscal pelo Menu Fiscal")); }
-void ArquivoMFDIndisponivel() { indisponivel(QStringLiteral("O arquivo da MFD")); }
-void ArquivoAtoCotepeIndisponivel() { indisponivel(QStringLiteral("O arquivo do Ato COTEPE 17/04")); }
-void EspelhoMFDIndisponivel() { indisponivel(QStringLiteral("O espelho da MFD")); }
-void EnvioReducaoZIndisponivel() { indisponivel(QStringLiteral("O envio da Redução Z ao fisco")); }
-void EnvioEstoqueIndisponivel() { indisponivel(QStringLiteral("O envio do estoque ao fisco")); }
 
 } // namespace MenuFiscalPAF

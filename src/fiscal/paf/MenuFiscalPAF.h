@@ -28,12 +28,4 @@ bool LayoutNovo();
 // Runs the button.
 void Executar(Botao b);
 
-// Buttons whose work lives elsewhere, until it is wired in: each tells the operator.
-void LeituraMemoriaFiscalIndisponivel();
-void ArquivoMFDIndisponivel();
-void ArquivoAtoCotepeIndisponivel();
-void EspelhoMFDIndisponivel();
-void EnvioReducaoZIndisponivel();
-void EnvioEstoqueIndisponivel();
-
 } // namespace MenuFiscalPAF

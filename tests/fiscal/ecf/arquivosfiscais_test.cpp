@@ -3,10 +3,12 @@
 // Bematech library writes from its stored memory, and the signature.
 #include "EcfTeste.h"
 
+#include "fiscal/ecf/DialogoCAT52.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_arquivosfiscais.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/DriverECF.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/ecf/drivers/Untecf_tipos.h"
 #include "sale/model/TMD.h"
 
@@ -138,7 +140,7 @@ TEST_F(ArquivosFiscaisTeste, TheCat52FileOfADayHoldsThePrinterTheReductionAndIts
     prompter->permitirMensagem(QStringLiteral("Aguarde, gerando arquivo portaria CAT-52...\r( %1 ) ").arg(hoje));
     prompter->esperarMensagem(QStringLiteral("Arquivo CAT-52 gerado com sucesso."));
     ASSERT_TRUE(GerarRegistrosCAT52(pasta, 2, md->sNumeroSerieECF, dia, dia));
-    const QString nome = GerarNomeArquivoCAT52(2, md->sNumeroSerieECF, dia);
+    const QString nome = NomeDestinoCAT52(2, md->sNumeroSerieECF, dia);
     const QStringList linhas = QString::fromLatin1(ler(pasta + nome)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(linhas.size(), 4) << linhas.join('\n').toStdString();
     EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("E01") + md->sNumeroSerieECF));
@@ -160,11 +162,84 @@ TEST_F(ArquivosFiscaisTeste, InHomologationModeTheCat52GenerationWritesNothing)
     EXPECT_FALSE(QFileInfo::exists(pasta));
 }
 
-TEST(NomeCAT52, FollowsTheMakersLibrary)
+TEST(NomeCAT52, TheKeptFileFollowsTheMakersLibrary)
 {
     const QDate dia(2014, 12, 25);
-    EXPECT_EQ(GerarNomeArquivoCAT52(2, QStringLiteral(" BE01 "), dia), QStringLiteral("BE01_25122014.TXT"));
-    EXPECT_EQ(GerarNomeArquivoCAT52(1, QStringLiteral("DA01"), dia), QStringLiteral("DRDA01_25122014.TXT"));
-    EXPECT_EQ(GerarNomeArquivoCAT52(6, QStringLiteral("DR01"), dia), QString());
-    EXPECT_EQ(GerarNomeArquivoCAT52(2, QString(), dia), QString());
+    EXPECT_EQ(NomeDestinoCAT52(2, QStringLiteral(" BE01 "), dia), QStringLiteral("BE01_25122014.TXT"));
+    EXPECT_EQ(NomeDestinoCAT52(1, QStringLiteral("DA01"), dia), QStringLiteral("DRDA01_25122014.TXT"));
+    EXPECT_EQ(NomeDestinoCAT52(6, QStringLiteral("DR01"), dia), QString());
+    EXPECT_EQ(NomeDestinoCAT52(2, QString(), dia), QString());
+}
+
+// The day's file as the maker's library names it in its answer folder: the prefix, the model
+// letter, the serial's last five characters and day, month and year as base-36 digits.
+TEST_F(ArquivosFiscaisTeste, TheCat52NameOfADayIsTheMakersPatternInItsAnswerFolder)
+{
+    const QDate dia(2015, 11, 5);
+    // the library's answer folder: the one its settings file in the program folder names
+    const QString resposta = pasta.filePath(QStringLiteral("bematech-resposta"));
+    {
+        QFile ini(QDir(md->sPathExecApli).filePath(QStringLiteral("BemaFI32.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Sistema]\r\nPath=" + resposta.toUtf8() + "\r\n");
+    }
+    const QString bematech = Untbematech::Bem1_PathRetorno();
+    ASSERT_TRUE(QDir::cleanPath(bematech).startsWith(pasta.path())) << bematech.toStdString();
+    struct Caso { int modelo; const char *serie; QDate dia; QString nome; };
+    const std::vector<Caso> casos = {
+        {9, "AB12345", dia, QStringLiteral("EP012345.5BF")},
+        {2, "AB12345", dia, bematech + QStringLiteral("BE*12345.5BF")},
+        {8, "AB12345", dia, QStringLiteral("*12345.5BF")},        // Elgin: no prefix, no folder
+        {9, "123", dia, QStringLiteral("EP0123.5BF")},            // a short serial is used whole
+        {9, "AB12345", QDate(2015, 12, 31), QStringLiteral("EP012345.VCF")},
+        {9, "AB12345", QDate(2009, 1, 9), QStringLiteral("EP012345.919")},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(NomeArquivoCAT52(c.modelo, QLatin1String(c.serie), c.dia).toStdString(), c.nome.toStdString());
+    EXPECT_EQ(GerarNomeArquivoCAT52(9, QStringLiteral("AB12345"), dia), QStringLiteral("EP012345.5BF"));
+
+    // the pattern finds the file the library wrote; nothing written, nothing found
+    QDir().mkpath(bematech);
+    for (const char *n : {"BEA12345.5BF", "BEB12345.5BF", "BEA12345.6BF"})
+        QFile::remove(bematech + QLatin1String(n));
+    EXPECT_EQ(GerarNomeArquivoCAT52(2, QStringLiteral("AB12345"), dia), QString());
+    for (const char *n : {"BEA12345.5BF", "BEB12345.5BF", "BEA12345.6BF"}) {
+        QFile f(bematech + QLatin1String(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(GerarNomeArquivoCAT52(2, QStringLiteral("AB12345"), dia).toStdString(), (bematech + QStringLiteral("BEB12345.5BF")).toStdString());
+}
+
+// The CAT-52 dialog: dates and folder checked in order, the question, then the files of every
+// day of the period in the folder as typed.
+TEST_F(ArquivosFiscaisTeste, TheCat52DialogChecksThePeriodAndTheFolderBeforeAsking)
+{
+    using DialogoCAT52::Foco;
+    const QString ontem = QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_EQ(DialogoCAT52::DataPadrao(), QDate::currentDate().addDays(-1));
+    EXPECT_EQ(DialogoCAT52::PastaPadrao(), QDir(md->sPathExecApli).filePath(QStringLiteral("CAT-52/")));
+    struct Caso { QString inicio, termino, pasta; const char *mensagem; Foco foco; };
+    const std::vector<Caso> casos = {
+        {"32/01/2026", hoje, "x", "Data inicial inválida.", Foco::Inicio},
+        {hoje, "  /  /    ", "x", "Data de término inválida.", Foco::Termino},
+        {hoje, ontem, "x", "Data inicial menor que a Data de término.", Foco::Inicio},
+        {hoje, hoje, "   ", "Informe um Caminho para geração dos arquivos.", Foco::Destino},
+    };
+    for (const Caso &c : casos) {
+        prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(DialogoCAT52::Confirmar(c.inicio, c.termino, c.pasta), c.foco) << c.mensagem;
+    }
+    EXPECT_TRUE(prompter->perguntas.isEmpty());
+
+    const QString destino = pasta.filePath(QStringLiteral("Destino CAT"));
+    prompter->responder(false, QStringLiteral("Gerar arquivo Portaria CAT-52?"));
+    EXPECT_EQ(DialogoCAT52::Confirmar(hoje, hoje, destino), Foco::Nenhum);
+    EXPECT_FALSE(QDir(destino).exists());
+
+    prompter->responder(true, QStringLiteral("Gerar arquivo Portaria CAT-52?"));
+    prompter->permitirMensagem(QStringLiteral("Aguarde, gerando arquivo portaria CAT-52..."));
+    prompter->permitirMensagem(QStringLiteral("Aguarde, gerando arquivo portaria CAT-52...\r( %1 ) ").arg(hoje));
+    prompter->esperarMensagem(QStringLiteral("Arquivo CAT-52 gerado com sucesso."));
+    EXPECT_EQ(DialogoCAT52::Confirmar(hoje, hoje, destino), Foco::Nenhum);
+    EXPECT_TRUE(QFileInfo::exists(QDir(destino).filePath(NomeDestinoCAT52(2, md->sNumeroSerieECF, QDate::currentDate()))));
 }

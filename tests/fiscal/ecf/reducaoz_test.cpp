@@ -229,7 +229,7 @@ TEST_F(ReducaoZTeste, TheCat52FileOfTheDayIsWrittenWhenTheSettingAsks)
     prompter->permitirMensagem(gerando + QStringLiteral("\r( %1 ) ").arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
     prompter->esperarMensagem(QStringLiteral("Arquivo CAT-52 gerado com sucesso."));
     EmitirReducaoZ();
-    const QString nome = GerarNomeArquivoCAT52(2, md->sNumeroSerieECF, QDate::currentDate());
+    const QString nome = NomeDestinoCAT52(2, md->sNumeroSerieECF, QDate::currentDate());
     QFile f(QDir(md->sPathExecApli).filePath(QStringLiteral("CAT-52/") + nome));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
     const QStringList linhas = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);

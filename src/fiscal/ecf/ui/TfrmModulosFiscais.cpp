@@ -9,6 +9,7 @@
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_arquivosfiscais.h"
 #include "fiscal/ecf/Untecf_reducaoz.h"
+#include "fiscal/ecf/ui/TfrmGerarRegistroCAT52.h"
 #include "fiscal/ecf/ui/TfrmIntervaloFiscal.h"
 #include "fiscal/ecf/ui/TfrmMensagemReducaoZ.h"
 #include "fiscal/ecf/ui/TfrmProgramarECF.h"
@@ -21,11 +22,6 @@
 #include <QLabel>
 
 namespace {
-
-QDate data(const QString &t)
-{
-    return QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-}
 
 void leituraMemoriaFiscal()
 {
@@ -51,17 +47,6 @@ void leituraMFD()
     if (Untecf::ArquivosFiscais::DownloadMFD(MDIdentity->iECF, i.porData ? QStringLiteral("1") : QStringLiteral("2"), i.inicial, i.final,
                                              arquivo))
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo gerado:\r") + arquivo);
-}
-
-void cat52()
-{
-    TfrmIntervaloFiscal::Intervalo i;
-    if (!TfrmIntervaloFiscal::ExibirForm(TfrmIntervaloFiscal::Tipo::CAT52, i))
-        return;
-    TMDCore &m = ModuloAtual();
-    const QString base = MDIdentity(m).sPathArqsPAF.isEmpty() ? MDIdentity(m).sPathExecApli : MDIdentity(m).sPathArqsPAF;
-    (void)Untecf::GerarRegistrosCAT52(QDir(base).filePath(QStringLiteral("CAT-52")) + QLatin1Char('/'), MDIdentity(m).iECF,
-                                      MDIdentity(m).sNumeroSerieECF, data(i.inicial), data(i.final));
 }
 
 template <typename Dialogo>
@@ -96,7 +81,7 @@ TfrmModulosFiscais::TfrmModulosFiscais(QWidget *parent) : TMenuPadrao(QStringLit
     adicionarBotao(9, QStringLiteral("Programa / Desprograma truncamento"), [] { Truncamento(); })->setObjectName(QStringLiteral("btnTrunca"));
     adicionarBotao(10, QStringLiteral("Programa / Desprograma arredondamento"), [] { Arredondamento(); })
         ->setObjectName(QStringLiteral("btnArredonda"));
-    adicionarBotao(11, QStringLiteral("Arquivo Portaria CAT-52"), cat52)->setObjectName(QStringLiteral("btnGerarCAT52"));
+    adicionarBotao(11, QStringLiteral("Arquivo Portaria CAT-52"), [] { TfrmGerarRegistroCAT52::ExibirForm(); })->setObjectName(QStringLiteral("btnGerarCAT52"));
     adicionarBotao(12, QStringLiteral("Programar Totalizador Não Fiscal"), [] { (void)TfrmCadTotNaoFiscal::ExibirForm(); })
         ->setObjectName(QStringLiteral("btnProgTotNaoFiscal"));
     adicionarBotao(13, QStringLiteral("Programar Alíquota"),

@@ -2,6 +2,7 @@
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/startup/TMDConexao.h"
@@ -18,6 +19,8 @@
 #include "fiscal/paf/ui/TfrmExpoVendIden.h"
 #include "fiscal/paf/ui/TfrmGerarRegistrosPAF.h"
 #include "fiscal/paf/ui/TfrmMovPorECF.h"
+#include "fiscal/paf/ui/TfrmMemoriasPAF.h"
+#include "fiscal/paf/Untpafecf_xmlfisco.h"
 #include "fiscal/paf/ui/TfrmUsuaCpf.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/ShellHooks.h"
@@ -107,6 +110,21 @@ void RegistrarTelasPAF()
     };
     p.pedirCPF = [](const QString &Usuario, QString &CPF) { return TfrmUsuaCpf::ExibirForm(Usuario, CPF); };
     p.vendasIdentificadas = [] { TfrmExpoVendIden::ExibirForm(); };
+    Untpafecf::GanchosFisco::instancia().escolherCertificado = [](const QStringList &Certificados, int &Escolhido) {
+        if (Certificados.isEmpty()) {
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Nenhum certificado digital instalado."));
+            return false;
+        }
+        bool ok = false;
+        const QString c = QInputDialog::getItem(nullptr, QStringLiteral("Certificado digital"), QStringLiteral("Certificado:"), Certificados, 0,
+                                                false, &ok);
+        Escolhido = int(Certificados.indexOf(c));
+        return ok && Escolhido >= 0;
+    };
+    // the printer-memory dialogs; the MFD file has no origin of its own (no F12 there)
+    Untpafecf::Memorias::Ganchos::instancia().abrir = [](Untpafecf::Memorias::Dialogo D, const QString &Local) {
+        TfrmMemoriasPAF::ExibirForm(D, D == Untpafecf::Memorias::Dialogo::ArqMFD ? QStringLiteral("menu") : Local);
+    };
 
     // The movement-by-ECF file and the registers file: their dialogs, and the day's file the Z
     // reduction writes (below rules 5.4 the printer's movement, from 5.4 on this terminal's registers).
