@@ -13,6 +13,8 @@
 
 #include <cstring>
 
+#include "../comum/LivroSimulador.h"
+
 #define EXPORTAR extern "C" __attribute__((visibility("default")))
 
 namespace {
@@ -27,53 +29,15 @@ QString pasta()
 
 QSettings ini() { return QSettings(pasta() + QStringLiteral("/sitef-sim.ini"), QSettings::IniFormat); }
 
-QString proximaLinha()
-{
-    QFile f(pasta() + QStringLiteral("/roteiro.txt"));
-    if (!f.open(QIODevice::ReadWrite | QIODevice::Text))
-        return {};
-    QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    while (!linhas.isEmpty() && linhas.first().trimmed().isEmpty())
-        linhas.removeFirst();
-    if (linhas.isEmpty())
-        return {};
-    const QString l = linhas.takeFirst().trimmed();
-    f.resize(0);
-    f.write(linhas.join(QLatin1Char('\n')).toUtf8());
-    return l;
-}
+QString proximaLinha() { return LivroSimulador::ProximaLinha(pasta()); }
 
-QJsonArray lerLivro()
-{
-    QFile f(pasta() + QStringLiteral("/livro.json"));
-    return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).array() : QJsonArray();
-}
+QJsonArray lerLivro() { return LivroSimulador::Ler(pasta()); }
 
-void gravarLivro(const QJsonArray &a)
-{
-    QSaveFile f(pasta() + QStringLiteral("/livro.json"));
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(QJsonDocument(a).toJson());
-        (void)f.commit();
-    }
-}
+void gravarLivro(const QJsonArray &a) { LivroSimulador::Gravar(pasta(), a); }
 
-int proximoNSU(const QJsonArray &a)
-{
-    int n = 200000;
-    for (const QJsonValue &v : a)
-        n = std::max(n, v.toObject().value(QStringLiteral("nsu")).toString().toInt());
-    return n + 1;
-}
+int proximoNSU(const QJsonArray &a) { return LivroSimulador::ProximoNSU(a, 200000); }
 
-void copiar(char *destino, const QString &texto, int espaco)
-{
-    if (!destino)
-        return;
-    const QByteArray b = texto.toLatin1().left(espaco);
-    std::memcpy(destino, b.constData(), size_t(b.size()));
-    destino[b.size()] = 0;
-}
+void copiar(char *destino, const QString &texto, int espaco) { LivroSimulador::Copiar(destino, texto, espaco); }
 
 // One pass the library asks of the program.
 struct Passo

@@ -221,7 +221,7 @@ bool TDadosDTef::ImprimirDTefFiscal(bool ImpViaReduzida)
                 }
             }
             bloquearImpr(true);
-            esperarImpr(MDConfigFiscal->gb_SISTHMLGTEF ? 8000 : 800);
+            esperarImpr(8000);
             relatorio = true;
         }
         if (abandonado) {

@@ -168,7 +168,7 @@ bool TDadosSiTef::ImprimirSiTefFiscal(bool ImpViaReduzida)
             }
         }
         MDInput->BloquearTecladoMouse();
-        ImpressaoTef::Esperar(MDConfigFiscal->gb_SISTHMLGTEF ? 8000 : 800);
+        ImpressaoTef::Esperar(8000);
         relatorio = true; // all transactions again from the first, in a management report
     }
     MDInput->BloquearTecladoMouse();
