@@ -275,6 +275,37 @@ TEST(TefDedicado, RecusaCancelamentoENaoConfirmadaNadaCobram)
     EXPECT_EQ(estados(db), QStringLiteral("D"));
 }
 
+TEST(TefDedicado, DuasTransacoesConfirmadasEmOrdemMesmoQuandoAPrimeiraNaoPode)
+{
+    TestDatabase db;
+    Biblioteca lib(db.dir() + QStringLiteral("/dpos8"));
+    ModuloTEF m(db.loja(), db.dir() + QStringLiteral("/tef"));
+    usarDedicado(m.md(), lib);
+    ScriptedPrompter prompter;
+    ScriptedInterfaceTef dialogo;
+    TDadosDTef c(true, false, QStringLiteral("N"), 0, false);
+    RetornoDTef r1, r2;
+    ASSERT_TRUE(c.IniciarDTefSimples(Untmd::trCartaoDebito, QStringLiteral("10,00"), QString(), false, 3, r1));
+    ASSERT_TRUE(c.IniciarDTefSimples(Untmd::trCartaoVoucher, QStringLiteral("5,00"), QString(), false, 4, r2));
+    // the library no longer holds the first one (undone on its side)
+    QFile f(db.dir() + QStringLiteral("/dpos8/livro.json"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QJsonArray livro = QJsonDocument::fromJson(f.readAll()).array();
+    f.close();
+    QJsonObject primeira = livro[0].toObject();
+    primeira.insert(QStringLiteral("estado"), QStringLiteral("desfeita"));
+    livro[0] = primeira;
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QJsonDocument(livro).toJson());
+    f.close();
+    EXPECT_FALSE(c.ConfirmarDTef());
+    EXPECT_TRUE(dialogo.contem(QStringLiteral("Transação não pode ser confirmada.")));
+    EXPECT_EQ(lib.livro().value(r2.NSU), QStringLiteral("confirmada"));
+    EXPECT_EQ(c.aDadosTef.size(), 2u); // the list stays until the end
+    EXPECT_TRUE(c.FinalizarDTef());
+    EXPECT_EQ(estados(db), QStringLiteral("DF"));
+}
+
 TEST(TefDedicado, AdministrativoCancelaPagamentoPeloNSUDigitado)
 {
     TestDatabase db;
