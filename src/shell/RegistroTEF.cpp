@@ -5,10 +5,16 @@
 #include "core/TMDIdentity.h"
 #include "core/GanchoRecurso.h"
 #include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
 #include "core/input/TMDInput.h"
 #include "core/log/TMDLogs.h"
+#include "payment/tef/TfrmAdmTefDirecao.h"
+#include "payment/tef/TfrmInterfaceTef.h"
+#include "payment/tef/Untdtef.h"
+#include "payment/tef/Untsitef.h"
 #include "payment/tef/Unttef.h"
 #include "core/settings/TMDSettings.h"
+#include "fiscal/ecf/Untecf_ganchos.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "shell/kit/MenuPrincipal.h"
 
@@ -28,8 +34,129 @@ bool clienteArquivo()
     return MDIdentity->sTEF_GP == QLatin1String("S");
 }
 
+// The answer of an approved transaction of an interactive client (amounts in cents).
+template <class Retorno>
+void preencherResposta(const Retorno &r, RespostaCartao &resposta)
+{
+    resposta.NSU = r.NSU;
+    resposta.Autorizacao = r.Autorizacao.trimmed();
+    resposta.DataVenda = QDate::fromString(r.Data, QStringLiteral("dd/MM/yyyy"));
+    resposta.Bandeira = r.Bandeira.trimmed().toInt();
+    resposta.Desconto = Currency::fromRaw(r.Desconto.trimmed().toLongLong() * 100);
+    resposta.Saque = Currency::fromRaw(r.Saque.trimmed().toLongLong() * 100);
+    resposta.Dedicado = true;
+    resposta.ConfirmacaoPendente = true;
+}
+
+bool clienteDedicado()
+{
+    return MDIdentity->sTEF_DTEF == QLatin1String("S");
+}
+
+// The dedicated client of the sale in progress: created at its first card payment, destroyed when
+// the sale's transactions are confirmed or undone.
+std::unique_ptr<TDadosDTef> &clienteDaVenda()
+{
+    static std::unique_ptr<TDadosDTef> c;
+    return c;
+}
+
+bool transacaoDedicada(const PedidoCartao &pedido, RespostaCartao &resposta)
+{
+    std::unique_ptr<TDadosDTef> &c = clienteDaVenda();
+    if (!c)
+        c = std::make_unique<TDadosDTef>(true, pedido.AutoAtendimento, pedido.AutoAtendimento ? QStringLiteral("TS") : QStringLiteral("N"), 0,
+                                         false);
+    c->iVEN_CONTROLE = pedido.VEN_CONTROLE;
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_VALIDARCNPJTEF")).toUpper() == QLatin1String("S"))
+        c->CNPJEstabelecimento(MDIdentity->sLOJ_CNPJ);
+    const QString valor = pedido.Valor.format(QStringLiteral("0.00"));
+    const Untmd::TTransacao tipo = pedido.Tipo == Untmd::trNone ? Untmd::trCartaoCredito : pedido.Tipo;
+    RetornoDTef r;
+    // the instalment and pre-dated methods let the library ask for the instalments itself
+    const bool ok = (pedido.FIN_CODIGO == 995 || pedido.FIN_CODIGO == 996)
+                        ? c->IniciarDTefSimples(tipo, valor, pedido.COO, pedido.AutoAtendimento, pedido.FIN_CODIGO, r)
+                        : c->IniciarDTefCompleto(tipo, valor, pedido.COO, TTipoOperacaoCred::AVistaC, TTipoOperacaoDeb::AVistaD, 1,
+                                                 Currency(), Currency(), Currency(), QLatin1Char('N'), 0, QDate(),
+                                                 pedido.AutoAtendimento, pedido.FIN_CODIGO, r);
+    if (ok)
+        preencherResposta(r, resposta);
+    return ok;
+}
+
+bool imprimirConfirmarDedicado(bool vinculado)
+{
+    std::unique_ptr<TDadosDTef> &c = clienteDaVenda();
+    if (!c)
+        return true; // no card transaction in this sale
+    const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
+    const bool impresso = (nfce || MDIdentity->iECF <= 0) ? c->ImprimirDTefNaoFiscal() : c->ImprimirDTefFiscal(vinculado);
+    const bool confirmado = impresso && c->ConfirmarDTef();
+    // the sale ends: what was not confirmed the library undoes
+    (void)c->FinalizarDTef();
+    c.reset();
+    return confirmado;
+}
+
+void desfazerDedicado()
+{
+    std::unique_ptr<TDadosDTef> &c = clienteDaVenda();
+    if (!c)
+        return;
+    if (!c->FinalizarDTef())
+        MDLogs->GravarLogPDVTXT(QStringLiteral("TEF_DIRECAO"), QStringLiteral("DesfazerCartao: o desfazimento não foi registrado."));
+    c.reset();
+}
+
+bool clienteSiTef()
+{
+    return MDIdentity->sTEF_SITEF == QLatin1String("S");
+}
+
+// The SiTef client lives on across sales once a payment screen needed it.
+std::unique_ptr<TDadosSiTef> &clienteSiTefDaVenda()
+{
+    static std::unique_ptr<TDadosSiTef> c;
+    return c;
+}
+
+bool transacaoSiTef(const PedidoCartao &pedido, RespostaCartao &resposta)
+{
+    std::unique_ptr<TDadosSiTef> &c = clienteSiTefDaVenda();
+    if (!c)
+        c = std::make_unique<TDadosSiTef>(true, pedido.AutoAtendimento, pedido.AutoAtendimento ? QStringLiteral("TS") : QStringLiteral("N"), 0,
+                                          false);
+    c->iVEN_CONTROLE = pedido.VEN_CONTROLE;
+    const QString valor = pedido.Valor.format(QStringLiteral("0.00"));
+    const Untmd::TTransacao tipo = pedido.Tipo == Untmd::trNone ? Untmd::trCartaoCredito : pedido.Tipo;
+    RetornoSiTef r;
+    const QDateTime agora = QDateTime::currentDateTime();
+    const bool ok = (pedido.FIN_CODIGO == 995 || pedido.FIN_CODIGO == 996)
+                        ? c->IniciarSiTefSimples(tipo, valor, pedido.COO, agora, pedido.AutoAtendimento, pedido.FIN_CODIGO, r)
+                        : c->IniciarSiTefCompleto(tipo, valor, pedido.COO, agora, pedido.AutoAtendimento, pedido.FIN_CODIGO, r);
+    if (ok)
+        preencherResposta(r, resposta);
+    return ok;
+}
+
+bool imprimirConfirmarSiTef(bool vinculado)
+{
+    std::unique_ptr<TDadosSiTef> &c = clienteSiTefDaVenda();
+    if (!c || c->aDadosTef.empty())
+        return true; // nothing to print: counts as printed and confirmed
+    const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
+    const bool impresso = (nfce || MDIdentity->iECF <= 0) ? c->ImprimirSiTefNaoFiscal() : c->ImprimirSiTefFiscal(vinculado);
+    const bool confirmado = impresso && c->ConfirmarSiTef();
+    (void)c->FinalizarSiTef(); // the sale ends: what is still pending is undone
+    return confirmado;
+}
+
 bool transacaoCartao(const PedidoCartao &pedido, RespostaCartao &resposta)
 {
+    if (clienteDedicado())
+        return transacaoDedicada(pedido, resposta);
+    if (clienteSiTef())
+        return transacaoSiTef(pedido, resposta);
     if (!clienteArquivo()) {
         Avisos::aviso(QStringLiteral("O cliente de cartão (TEF) configurado nesta loja não está disponível neste terminal. "
                                      "Escolha outra forma de pagamento."));
@@ -65,6 +192,10 @@ bool transacaoCartao(const PedidoCartao &pedido, RespostaCartao &resposta)
 
 bool imprimirConfirmar(bool vinculado)
 {
+    if (clienteDedicado())
+        return imprimirConfirmarDedicado(vinculado);
+    if (clienteSiTef())
+        return imprimirConfirmarSiTef(vinculado);
     if (!clienteArquivo())
         return false;
     const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
@@ -81,6 +212,7 @@ bool imprimirConfirmar(bool vinculado)
 
 void RegistrarTEF()
 {
+    InstalarInterfaceTefTela();
     // The management program's administrative functions (reprint, cancellation, reports), for
     // each network the terminal uses.
     const struct
@@ -97,12 +229,26 @@ void RegistrarTEF()
         b.ordem = r.ordem; // after the others: their numbers stay
         b.legenda = QString::fromUtf8(r.legenda);
         const bool TMDIdentity::*usa = r.usa;
-        b.visivel = [usa] {
-            return ModuloExiste() && clienteArquivo() && MDIdentity->bPDV_TEF && (*MDIdentity).*usa
-                   && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_TEF"));
-        };
         const QString rede = QString::fromLatin1(r.rede);
+        const bool padrao = rede == QLatin1String("P");
+        b.visivel = [usa, padrao] {
+            if (!ModuloExiste() || !MDIdentity->bPDV_TEF || !MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_TEF")))
+                return false;
+            // the dedicated client's administration takes the standard button
+            return clienteArquivo() ? bool((*MDIdentity).*usa) : (padrao && (clienteDedicado() || clienteSiTef()));
+        };
         b.abrir = [rede] {
+            if (clienteDedicado()) {
+                TfrmAdmTefDirecao::ExibirForm();
+                MDInput->DesbloquearTecladoMouse();
+                return;
+            }
+            if (clienteSiTef()) {
+                TDadosSiTef c(true, false, QStringLiteral("N"), 0, false);
+                c.Administrativo();
+                MDInput->DesbloquearTecladoMouse();
+                return;
+            }
             Unttef::RetornoTEF retorno;
             (void)Unttef::FuTEF(QStringLiteral("ADM"), Currency(), 0, 0, rede, retorno);
             MDInput->DesbloquearTecladoMouse();
@@ -112,7 +258,32 @@ void RegistrarTEF()
     GanchosFechamento &g = GanchosFechamento::instancia();
     g.TransacaoCartao = transacaoCartao;
     g.ImprimirConfirmarCartao = imprimirConfirmar;
+    // The reduced customer copy the fiscal coupon's footer takes, from the interactive client of the
+    // sale in progress (none: nothing to print there).
+    Untecf::GanchosECF::instancia().viaReduzidaTEF = [](QStringList &linhas) {
+        if (clienteDedicado() && clienteDaVenda())
+            return clienteDaVenda()->ViaReduzida(linhas);
+        if (clienteSiTef() && clienteSiTefDaVenda())
+            return clienteSiTefDaVenda()->ViaReduzida(linhas);
+        linhas.clear();
+        return false;
+    };
+    g.AlterarFinalizadorCartao = [](int FIN_CODIGO) {
+        if (clienteDedicado() && clienteDaVenda())
+            clienteDaVenda()->AlterarFinalizador(FIN_CODIGO);
+        else if (clienteSiTef() && clienteSiTefDaVenda())
+            clienteSiTefDaVenda()->AlterarFinalizador(FIN_CODIGO);
+    };
     g.DesfazerCartao = [] {
+        if (clienteDedicado()) {
+            desfazerDedicado();
+            return;
+        }
+        if (clienteSiTef()) {
+            if (clienteSiTefDaVenda() && !clienteSiTefDaVenda()->FinalizarSiTef())
+                MDLogs->GravarLogPDVTXT(QStringLiteral("SITEF_INTERATIVO"), QStringLiteral("DesfazerCartao: o desfazimento não foi registrado."));
+            return;
+        }
         if (clienteArquivo() && !Unttef::FuTEF_CNF_NCN(QStringLiteral("NCN")))
             MDLogs->GravarLogPDVTXT(QStringLiteral("TEF"), QStringLiteral("DesfazerCartao: nenhuma operação desfeita."));
     };
@@ -120,6 +291,11 @@ void RegistrarTEF()
     // A sale finished with a card when the program stopped: its transaction is settled now (the
     // sale stands, so it is confirmed); the recovery tells the operator right after.
     queda.confirmarDTef = [] {
+        if (clienteDedicado()) {
+            if (!Untdtef::AcertarPendentesDTef(ModuloAtual()))
+                MDLogs->GravarLogPDVTXT(QStringLiteral("TEF_DIRECAO"), QStringLiteral("Recuperação: transações de cartão pendentes ficam para o próximo início."));
+            return;
+        }
         if (!clienteArquivo()) {
             Avisos::aviso(textoRecursoIndisponivel(QStringLiteral("A confirmação da transação TEF")));
             return;
@@ -128,12 +304,33 @@ void RegistrarTEF()
             MDLogs->GravarLogPDVTXT(QStringLiteral("TEF"), QStringLiteral("Recuperação: transações de cartão pendentes ficam para o próximo início."));
     };
     queda.mensagemVendaEfetivada = [] {
-        if (clienteArquivo())
+        if (clienteArquivo() || clienteDedicado())
             Unttef::FuTEFMensagemVendaEfetivada();
         else
             Avisos::aviso(textoRecursoIndisponivel(QStringLiteral("O aviso de venda efetivada do TEF")));
     };
+    // The SiTef transactions of an interrupted sale are settled from the journal, which keeps each
+    // one's coupon: stored sale confirmed, any other undone.
+    queda.carregarCupomSiTef = [](const QString &, const QDateTime &) {};
+    queda.confirmarSiTef = [] {
+        if (!Untsitef::AcertarPendentesSiTef(ModuloAtual()))
+            MDLogs->GravarLogPDVTXT(QStringLiteral("SITEF_INTERATIVO"), QStringLiteral("Recuperação: transações de cartão pendentes ficam para o próximo início."));
+    };
+    queda.mensagemQuedaSiTef = [] {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A última venda foi efetivada. Se necessário, faça reimpressão do comprovante do TEF "
+                                                      "através do seu módulo Administrativo."));
+    };
     queda.tratarQuedaTEF = [](TMDCore &md) {
+        if (MDIdentity(md).sTEF_SITEF == QLatin1String("S")) {
+            if (!Untsitef::AcertarPendentesSiTef(md))
+                MDLogs(md).GravarLogPDVTXT(QStringLiteral("SITEF_INTERATIVO"), QStringLiteral("Recuperação: transações de cartão pendentes ficam para o próximo início."));
+            return;
+        }
+        if (MDIdentity(md).sTEF_DTEF == QLatin1String("S")) {
+            if (!Untdtef::AcertarPendentesDTef(md))
+                MDLogs(md).GravarLogPDVTXT(QStringLiteral("TEF_DIRECAO"), QStringLiteral("Recuperação: transações de cartão pendentes ficam para o próximo início."));
+            return;
+        }
         if (!Unttef::AcertarPendentesTEF(md))
             MDLogs(md).GravarLogPDVTXT(QStringLiteral("TEF"), QStringLiteral("Recuperação: transações de cartão pendentes ficam para o próximo início."));
     };

@@ -60,14 +60,10 @@ const std::set<std::string> kSemProvedor = {
     "TmdMesa::Ganchos.EnviarTRPporLancto",
     "TmdMesa::Ganchos.ProducaoConferencia",
     "TmdMesa::Telas.Justificativa",
-    "Untecf::GanchosECF.viaReduzidaTEF",
     "Untfuncoes::FonteCasasDecimais.casasDecimais",
     "Untfuncoes::FontesCupom.areaCartao",
     "Untfuncoes::FontesCupom.areaMesa",
     "Untfuncoes::Impressora.verificacaoDual",
-    "Untfuncoes::QuedaServicos.carregarCupomSiTef",
-    "Untfuncoes::QuedaServicos.confirmarSiTef",
-    "Untfuncoes::QuedaServicos.mensagemQuedaSiTef",
 };
 
 TEST(Ganchos, EveryHookIsFilledAtStartOrWaitsForItsProvider)

@@ -4755,3 +4755,143 @@ TEST(Programa, StoreDaySendsThePendingZReductionToTheTaxAuthorityFromTheFiscalMe
     fisco.kill();
     fisco.waitForFinished(5000);
 }
+
+#include <QKeyEvent>
+#include <QTimer>
+
+// A counter sale paid by credit card through the dedicated card library (mendro-setup
+// --tef-dedicado, its stand-in DPOSDRV): the card kind "CRÉDITO À VISTA" chosen, the library's menu
+// answered on the operator dialog, the transaction approved during the payment and paid with the
+// store's credit card method, its receipt printed after the coupon, and only then confirmed; one
+// charge, tied to the stored sale.
+TEST(Programa, StoreDayCounterSalePaidByDedicatedCardLibrary)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--tef-dedicado"));
+    const QString dpos = dia.dados.filePath(QStringLiteral("dpos8"));
+    {
+        QFile ini(dpos + QStringLiteral("/dtef-sim.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nterminal=1\nespera_ms=0\n");
+    }
+    qputenv("MENDRO_DTEF_DIR", dpos.toLocal8Bit());
+    // The operator on the card dialog: the library's menu answered with its first option.
+    QTimer operador;
+    QStringList menus;
+    QObject::connect(&operador, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != QLatin1String("frmInterfaceTef") || !w->isVisible())
+                continue;
+            QWidget *menu = w->findChild<QWidget *>(QStringLiteral("pnlMenu"));
+            auto *lista = w->findChild<QListWidget *>(QStringLiteral("dbcgMenu"));
+            if (menu && lista && menu->isVisible() && lista->count() > 0) {
+                menus << lista->item(0)->text();
+                lista->setCurrentRow(0);
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(w, &enter);
+            }
+        }
+    });
+    operador.start(50);
+
+    bool pago = false;
+    venderNoBalcaoDoDia([&](QWidget *tela) {
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        const QString antes = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
+        aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [](QWidget *fin) {
+            ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("CRÉDITO À VISTA")));
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); }); // "CONFIRMA FECHAMENTO?"
+            clicar(fin, "btnEnter");
+        });
+        clicar(tela, "btFinalizar");
+        pago = esperarAte([&] { return tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text() != antes; });
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    operador.stop();
+    qunsetenv("MENDRO_DTEF_DIR");
+    ASSERT_TRUE(pago);
+    EXPECT_EQ(menus, QStringList{QStringLiteral("A VISTA")});
+
+    QFile livro(dpos + QStringLiteral("/livro.json"));
+    ASSERT_TRUE(livro.open(QIODevice::ReadOnly));
+    const QJsonArray transacoes = QJsonDocument::fromJson(livro.readAll()).array();
+    ASSERT_EQ(transacoes.size(), 1);
+    EXPECT_EQ(transacoes[0].toObject().value(QStringLiteral("estado")).toString(), QStringLiteral("confirmada"));
+    EXPECT_EQ(transacoes[0].toObject().value(QStringLiteral("valor")).toInteger(), 550);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM TEFTRANSACAO T JOIN VENDA V ON V.LOJ_CODIGO = T.LOJ_CODIGO AND "
+                                  "V.CAI_DATA = T.CAI_DATA AND V.VEN_CONTROLE = T.VEN_CONTROLE "
+                                  "WHERE T.TTR_ESTADO = 'F' AND T.TTR_CLIENTE = 'D' AND V.VEN_SITUACAO = 'F'")
+                  .asInteger(),
+              1);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDAFINALTEF WHERE FIN_CODIGO = 2 AND VFT_TEFDEDICADO = 'S'").asInteger(), 1);
+}
+
+// The same sale paid through the SiTef client (mendro-setup --tef-sitef, its stand-in
+// CliSiTef32I): the command loop's menu answered on the card dialog, the transaction pending under
+// the coupon until the receipts printed, then confirmed; one charge, tied to the stored sale.
+TEST(Programa, StoreDayCounterSalePaidBySiTef)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--tef-sitef"));
+    const QString sitef = dia.dados.filePath(QStringLiteral("sitef"));
+    {
+        QFile ini(sitef + QStringLiteral("/sitef-sim.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nespera=2\n");
+    }
+    qputenv("MENDRO_SITEF_DIR", sitef.toLocal8Bit());
+    qputenv("MENDRO_SYSTEM_DIR", sitef.toLocal8Bit());
+    QTimer operador;
+    QStringList menus;
+    QObject::connect(&operador, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != QLatin1String("frmInterfaceTef") || !w->isVisible())
+                continue;
+            QWidget *menu = w->findChild<QWidget *>(QStringLiteral("pnlMenu"));
+            auto *lista = w->findChild<QListWidget *>(QStringLiteral("dbcgMenu"));
+            if (menu && lista && menu->isVisible() && lista->count() > 0) {
+                menus << lista->item(0)->text();
+                lista->setCurrentRow(0);
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(w, &enter);
+            }
+        }
+    });
+    operador.start(50);
+    bool pago = false;
+    venderNoBalcaoDoDia([&](QWidget *tela) {
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        const QString antes = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
+        aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [](QWidget *fin) {
+            ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("CRÉDITO À VISTA")));
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); }); // "CONFIRMA FECHAMENTO?"
+            clicar(fin, "btnEnter");
+        });
+        clicar(tela, "btFinalizar");
+        pago = esperarAte([&] { return tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text() != antes; });
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    operador.stop();
+    qunsetenv("MENDRO_SITEF_DIR");
+    qunsetenv("MENDRO_SYSTEM_DIR");
+    ASSERT_TRUE(pago);
+    EXPECT_EQ(menus, QStringList{QStringLiteral("A Vista")});
+    QFile livro(sitef + QStringLiteral("/livro.json"));
+    ASSERT_TRUE(livro.open(QIODevice::ReadOnly));
+    const QJsonArray transacoes = QJsonDocument::fromJson(livro.readAll()).array();
+    ASSERT_EQ(transacoes.size(), 1);
+    EXPECT_EQ(transacoes[0].toObject().value(QStringLiteral("estado")).toString(), QStringLiteral("confirmada"));
+    EXPECT_EQ(transacoes[0].toObject().value(QStringLiteral("valor")).toInteger(), 550);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM TEFTRANSACAO T JOIN VENDA V ON V.LOJ_CODIGO = T.LOJ_CODIGO AND "
+                                  "V.CAI_DATA = T.CAI_DATA AND V.VEN_CONTROLE = T.VEN_CONTROLE "
+                                  "WHERE T.TTR_ESTADO = 'F' AND T.TTR_CLIENTE = 'S' AND V.VEN_SITUACAO = 'F'")
+                  .asInteger(),
+              1);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDAFINALTEF WHERE FIN_CODIGO = 2 AND VFT_TEFDEDICADO = 'S'").asInteger(), 1);
+}

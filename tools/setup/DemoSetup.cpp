@@ -606,6 +606,57 @@ bool definirTEF(const QString &pasta, QString &erro)
         erro);
 }
 
+bool definirTEFDedicado(const QString &pasta, QString &erro)
+{
+    const QString dpos = QDir(pasta).absoluteFilePath(QStringLiteral("dpos8"));
+    if (!QDir().mkpath(dpos + QStringLiteral("/cupons"))) {
+        erro = QStringLiteral("não foi possível criar a pasta da biblioteca de TEF em %1").arg(dpos);
+        return false;
+    }
+    if (!QFile::exists(dpos + QStringLiteral("/dtef-sim.ini"))
+        && !escrever(dpos + QStringLiteral("/dtef-sim.ini"), QStringLiteral("[General]\nterminal=1\nespera_ms=1500\n"))) {
+        erro = QStringLiteral("não foi possível gravar %1/dtef-sim.ini").arg(dpos);
+        return false;
+    }
+    return executarNaLoja(
+        pasta,
+        {{QStringLiteral("UPDATE OR INSERT INTO TEFCONFIG (LOJ_CODIGO, TEF_TIPOINTEGRACAO, TEF_DEDICADO, TEF_DTEFCUPOM, TEF_NUMVIAS, "
+                         "TEF_QTDELINHAESPACAMENTO, TEF_TRABCREDITO, TEF_TRABDEBITO) VALUES (1, 1, 'N', :CUPOM, 2, 3, 'S', 'S') MATCHING (LOJ_CODIGO)"),
+          {{QStringLiteral("CUPOM"), dpos + QStringLiteral("/cupons/")}}},
+         {QStringLiteral("UPDATE CADPDV SET PDV_TEF = 'S', PDV_TEFPADRAO = 'S' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"), {}},
+         {QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = 'S' WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = 'CFG_TEF'"), {}},
+         {QStringLiteral("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT', FIN_REDETEF = 'P', FIN_TIPOELETRONICO = 'C' "
+                         "WHERE LOJ_CODIGO = 1 AND FIN_CODIGO = 2"),
+          {}}},
+        erro);
+}
+
+bool definirTEFSiTef(const QString &pasta, QString &erro)
+{
+    const QString sitef = QDir(pasta).absoluteFilePath(QStringLiteral("sitef"));
+    if (!QDir().mkpath(sitef)) {
+        erro = QStringLiteral("não foi possível criar a pasta do SiTef em %1").arg(sitef);
+        return false;
+    }
+    if (!QFile::exists(sitef + QStringLiteral("/sitef-sim.ini"))
+        && !escrever(sitef + QStringLiteral("/sitef-sim.ini"), QStringLiteral("[General]\nespera=30\n"))) {
+        erro = QStringLiteral("não foi possível gravar %1/sitef-sim.ini").arg(sitef);
+        return false;
+    }
+    return executarNaLoja(
+        pasta,
+        {{QStringLiteral("UPDATE OR INSERT INTO TEFCONFIG (LOJ_CODIGO, TEF_TIPOINTEGRACAO, TEF_DEDICADO, TEF_ENDERECOSERVIDOR, TEF_CODIGOLOJA, "
+                         "TEF_NUMVIAS, TEF_QTDELINHAESPACAMENTO, TEF_TRABCREDITO, TEF_TRABDEBITO) VALUES (1, 2, 'N', '127.0.0.1', '00000000', 2, 3, "
+                         "'S', 'S') MATCHING (LOJ_CODIGO)"),
+          {}},
+         {QStringLiteral("UPDATE CADPDV SET PDV_TEF = 'S', PDV_TEFPADRAO = 'S' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"), {}},
+         {QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = 'S' WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = 'CFG_TEF'"), {}},
+         {QStringLiteral("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT', FIN_REDETEF = 'P', FIN_TIPOELETRONICO = 'C' "
+                         "WHERE LOJ_CODIGO = 1 AND FIN_CODIGO = 2"),
+          {}}},
+        erro);
+}
+
 bool definirTerminalGarcom(const QString &pasta, TerminalGarcom tipo, QString &erro)
 {
     auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };

@@ -42,6 +42,12 @@ bool definirIdentificacaoConsumidor(const QString &pasta, bool identificar, QStr
 // the stand-in's setting file tef/gp-sim.ini), and "Cartão de crédito" a CRT method of network P.
 // In a folder already prepared; false with the reason in erro.
 bool definirTEF(const QString &pasta, QString &erro);
+// Terminal 1 takes "Cartão de crédito" through the dedicated card library (its stand-in DPOSDRV
+// keeps its script, book and receipts in <pasta>/dpos8).
+bool definirTEFDedicado(const QString &pasta, QString &erro);
+// Terminal 1 takes "Cartão de crédito" through the SiTef client library (its stand-in CliSiTef32I
+// keeps its script and book in <pasta>/sitef).
+bool definirTEFSiTef(const QString &pasta, QString &erro);
 
 // The demo terminal prints on the simulated printer of that model code (1 and 3 Daruma, 2
 // Bematech, 4 Bematech restaurant, 6 Dataregis, 7 Sweda, 8 Elgin, 9 Epson), its payment names

@@ -14,7 +14,10 @@
 // --sincronismo <port> synchronises the store with the head office's stand-in (platform/matriz-sim)
 // listening on that port (--sem-sincronismo stops it), and --tef has terminal 1 take "Cartão de
 // crédito" through the card management program (run mendro-tef-gp-sim on the data folder's tef/req
-// and tef/resp), and --nfce makes terminal 1 issue NFC-e through the fiscal middleware's stand-in
+// and tef/resp) and --tef-dedicado through the dedicated card library's stand-in (DPOSDRV, its
+// folder <data folder>/dpos8 given to the program in MENDRO_DTEF_DIR) and --tef-sitef through the
+// SiTef client library's stand-in (CliSiTef32I, its folder <data folder>/sitef in
+// MENDRO_SITEF_DIR), and --nfce makes terminal 1 issue NFC-e through the fiscal middleware's stand-in
 // on 127.0.0.1 (port $MENDRO_QFX_PORTA, by default 8090); --fidelidade turns the Quirm loyalty
 // programme on against its stand-in (port $MENDRO_FIDELIDADE_PORTA, by default 8095), with a
 // discount rule to try; --fisco points the legal XML documents at the tax authority's reception
@@ -54,6 +57,8 @@ int main(int argc, char **argv)
     std::optional<DemoSetup::TerminalGarcom> garcom; // the terminal as a waiter terminal; empty leaves it
     int sincronismo = -1; // the head office's port (0 stops the synchronisation); -1 leaves it
     bool tef = false; // card payments through the card management program
+    bool tefDedicado = false; // card payments through the dedicated card library
+    bool tefSiTef = false;    // card payments through the SiTef client library
     int nfce = 0; // the middleware's port when terminal 1 is to issue NFC-e; 0 leaves it
     QString versaoPAF; // the legal rules version of the fiscal mode; empty leaves it
     int fisco = 0; // the tax authority's stand-in's port; 0 leaves the address as it is
@@ -100,6 +105,10 @@ int main(int argc, char **argv)
             sincronismo = 0;
         else if (a == QLatin1String("--tef"))
             tef = true;
+        else if (a == QLatin1String("--tef-dedicado"))
+            tefDedicado = true;
+        else if (a == QLatin1String("--tef-sitef"))
+            tefSiTef = true;
         else if (a == QLatin1String("--nfce"))
             nfce = qEnvironmentVariableIntValue("MENDRO_QFX_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_QFX_PORTA") : 8090;
         else if (a == QLatin1String("--fidelidade"))
@@ -177,6 +186,22 @@ int main(int argc, char **argv)
                     qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("tef/req"))),
                     qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("tef/resp"))));
     }
+    if (tefDedicado) {
+        if (!DemoSetup::definirTEFDedicado(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Cartão de crédito pago pela biblioteca de TEF dedicado: inicie o programa com MENDRO_DTEF_DIR=%s\n",
+                    qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("dpos8"))));
+    }
+    if (tefSiTef) {
+        if (!DemoSetup::definirTEFSiTef(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Cartão de crédito pago pelo SiTef: inicie o programa com MENDRO_SITEF_DIR=%s\n",
+                    qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("sitef"))));
+    }
     if (mesaTeclado) {
         if (!DemoSetup::definirMesaTeclado(pasta, *mesaTeclado, erro)) {
             std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
@@ -246,8 +271,8 @@ int main(int argc, char **argv)
         std::printf("Arquivos XML ao fisco pelo serviço de recepção em 127.0.0.1:%d (fisco-sim --porta %d --pasta <pasta>).\n", fisco, fisco);
     }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
-        && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && nfce == 0 && versaoPAF.isEmpty() && fidelidade == 0 && pedidosOnline == 0
-        && fisco == 0 && !vendaManualTouch && !deliveryTouch && !servidorCaixa)
+        && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
+        && fidelidade == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch && !servidorCaixa)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

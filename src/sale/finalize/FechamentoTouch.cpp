@@ -12,6 +12,7 @@
 #include "sale/finalize/FinalizaComum.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/PagamentoTouch.h"
+#include "sale/finalize/SelecaoFinalizador.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/counters/TMDCounters.h"
@@ -448,6 +449,45 @@ void FechamentoTouch::montarFinalizadores()
     }
 }
 
+void FechamentoTouch::cartaoRegistrado(tFinalizadores &t)
+{
+    // The card kind chosen on the screen (credit, debit, voucher) becomes the store's registered
+    // card method of that kind: the only one, or the one the operator picks.
+    PagamentoTouch &p = m_p;
+    TMDCore &md = ModuloAtual();
+    const int l = p.LinhaFinalizador(t.Codigo);
+    const QString letra = l < 0 ? QString() : p.finalizadores[size_t(l)].FIN_TIPOELETRONICO;
+    std::vector<FinalizadorEscolha> lista;
+    FinalizadorEscolha escolha;
+    if (SelecaoFinalizador::ListaCartao(letra, lista) && lista.size() == 1)
+        escolha = lista.front();
+    else if (!m_d.selecionarFinalizador
+             || !m_d.selecionarFinalizador(p.iTipoVenda, letra, escolha.FIN_CODIGO, escolha.FIN_NOME, escolha.ECF_DESCRICAO))
+        return; // the payment keeps the card kind
+    if (escolha.FIN_CODIGO <= 0)
+        return;
+    const int antes = t.Codigo;
+    t.Codigo = escolha.FIN_CODIGO;
+    t.Nome = escolha.FIN_NOME.left(16);
+    if (!escolha.ECF_DESCRICAO.trimmed().isEmpty())
+        t.ECF_DESCRICAO = escolha.ECF_DESCRICAO.left(16);
+    // the payment row and the closing's list of methods (whose code column is "Codigo")
+    for (auto [ds, coluna] : {std::pair{&MDVenda(md).cdsVendaFinal, QStringLiteral("FIN_CODIGO")},
+                              std::pair{&MDVenda(md).cdsFina, QStringLiteral("Codigo")}})
+        if (ds->Locate(QStringLiteral("VFI_NUMFINA"), {t.VFI_NUMFINA}) && int(ds->FieldByName(coluna).asInteger()) == antes) {
+            ds->Edit();
+            ds->setValue(coluna, t.Codigo);
+            if (coluna == QLatin1String("Codigo")) {
+                ds->setValue(QStringLiteral("Nome"), t.Nome);
+                ds->setValue(QStringLiteral("ECF_DESCRICAO"), t.ECF_DESCRICAO);
+            }
+            ds->Post();
+        }
+    GanchosFechamento &g = GanchosFechamento::instancia();
+    if (g.AlterarFinalizadorCartao)
+        g.AlterarFinalizadorCartao(t.Codigo);
+}
+
 bool FechamentoTouch::transacoesCartao()
 {
     PagamentoTouch &p = m_p;
@@ -503,6 +543,8 @@ bool FechamentoTouch::transacoesCartao()
         }
         p.bTEFPendente = p.bTEFPendente || resposta.ConfirmacaoPendente || resposta.Dedicado;
         t.TEF_TRANSACAOEFETUADA = true;
+        if (t.Codigo >= 995 && t.Codigo <= 999)
+            cartaoRegistrado(t);
         if (MDVenda(md).cdsFina.Locate(QStringLiteral("VFI_NUMFINA"), {t.VFI_NUMFINA})) {
             MDVenda(md).cdsFina.Edit();
             MDVenda(md).cdsFina.setValue(QStringLiteral("TEF_TRANSACAOEFETUADA"), QStringLiteral("S"));

@@ -16,6 +16,7 @@
 #include <functional>
 
 class PagamentoTouch;
+struct tFinalizadores;
 
 // The dialogs of the closing; an unset one is told to the operator as not available.
 struct DialogosFechamento
@@ -73,6 +74,7 @@ private:
     void numeroPedido();
     void montarFinalizadores();
     [[nodiscard]] bool transacoesCartao();
+    void cartaoRegistrado(tFinalizadores &t);
     [[nodiscard]] Resultado caminhoFiscal();
     [[nodiscard]] Resultado caminhoNaoFiscal();
     [[nodiscard]] Resultado perderVenda(bool cancelarCupom, bool exibirMensagem, bool removerTaxa = false);

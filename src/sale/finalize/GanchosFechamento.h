@@ -52,6 +52,8 @@ struct GanchosFechamento
     Gancho<bool(bool vinculado)> ImprimirConfirmarCartao{Registro, "ImprimirConfirmarCartao"};
     // Undoes the transactions of the sale not yet confirmed.
     Gancho<void()> DesfazerCartao{Registro, "DesfazerCartao"};
+    // The last approved transaction is now paid with this registered method (its receipt names it).
+    Gancho<void(int FIN_CODIGO)> AlterarFinalizadorCartao{Registro, "AlterarFinalizadorCartao"};
 
     // ---- Production: start time, production display rows and department tickets of the sale.
     Gancho<void(int VEN_CONTROLE, const QDate &CAI_DATA, bool EnviarTRP)> ProducaoVenda{Registro, "ProducaoVenda"};

@@ -2,6 +2,13 @@
 
 #include "core/TMDCore.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
 ModuloTEF::ModuloTEF(const FbConnectionParams &banco, const QString &pasta) : m_md(std::make_unique<TMDCore>())
 {
     TMDCore &md = *m_md;
@@ -24,4 +31,21 @@ ModuloTEF::ModuloTEF(const FbConnectionParams &banco, const QString &pasta) : m_
 ModuloTEF::~ModuloTEF()
 {
     TMDCore::forget(m_md.get());
+}
+
+QMap<QString, QString> LivroSimulador(const QString &arquivo)
+{
+    QMap<QString, QString> m;
+    QFile f(arquivo);
+    if (f.open(QIODevice::ReadOnly))
+        for (const QJsonValue &v : QJsonDocument::fromJson(f.readAll()).array())
+            m.insert(v.toObject().value(QStringLiteral("nsu")).toString(), v.toObject().value(QStringLiteral("estado")).toString());
+    return m;
+}
+
+void RoteiroSimulador(const QString &arquivo, const QString &linhas)
+{
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(linhas.toUtf8());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The central module of terminal 1 on the file-exchange card client, its exchange folders under a
 // folder of the test; built in its own unit, the tests hand it on as the module the client takes.
+#include <QMap>
 #include <QString>
 
 #include <memory>
@@ -21,3 +22,8 @@ public:
 private:
     std::unique_ptr<TMDCore> m_md;
 };
+
+// NSU -> state of every transaction a card library stand-in keeps in its book (livro.json).
+QMap<QString, QString> LivroSimulador(const QString &arquivo);
+// The stand-in's script (roteiro.txt): what happens at the next transactions.
+void RoteiroSimulador(const QString &arquivo, const QString &linhas);

@@ -18,7 +18,9 @@
 #include "sale/finalize/ui/TfrmSelecionarGorjeta.h"
 #include "sale/finalize/ui/TfrmTouchDotz.h"
 #include "sale/finalize/ui/TfrmTouchFinalizadorMoeda.h"
+#include "sale/finalize/IdentificacaoPinPad.h"
 #include "sale/finalize/ui/TfrmIdentificarCliente.h"
+#include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
 #include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 #include "sale/finalize/ui/TfrmTouchSelecionarCliente.h"
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
@@ -603,6 +605,21 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
         };
         TelaFinalizaVendaTeclado tela(p, ObjMemCupom);
         tela.dialogos.identificarCliente = [](int tipo, int &doc, QString &documento, QString &nome, QString &endereco) {
+            if (IdentificacaoPinPad::ClienteInterativo()) {
+                // the consumer may type the CPF on the PIN pad
+                TfrmIdentificarClientePinPad::Resultado r;
+                TfrmIdentificarClientePinPad::Entrada e;
+                e.TipoVenda = tipo;
+                e.CONTROLE = int(MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+                const bool ok = TfrmIdentificarClientePinPad::ExibirForm(e, r);
+                doc = ok ? r.TipoDoc : 0;
+                if (ok) {
+                    documento = r.sDoc;
+                    nome = r.Nome;
+                    endereco = r.Endereco;
+                }
+                return ok;
+            }
             TfrmIdentificarCliente::Dados d{.TipoDoc = doc, .sDoc = documento, .Nome = nome, .Endereco = endereco, .Dotz = {}};
             const int venda = int(MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
             const bool ok = TfrmIdentificarCliente::ExibirForm(tipo, d, venda, true, false, false);

@@ -17,6 +17,8 @@
 #include "sale/finalize/ui/TfrmTouchSelecionarPager.h"
 #include "sale/finalize/ui/TfrmTouchDotz.h"
 #include "sale/finalize/ui/TfrmTouchFinalizadorMoeda.h"
+#include "sale/finalize/IdentificacaoPinPad.h"
+#include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
@@ -600,6 +602,19 @@ ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaV
         TelaFinalizaVenda tela(p);
         DialogosFechamento &d = tela.dialogos;
         d.identificarCliente = [](int tipo, int &doc, QString &documento, QString &nome, QString &endereco) {
+            if (IdentificacaoPinPad::ClienteInterativo()) {
+                // the consumer may type the CPF on the PIN pad
+                TfrmIdentificarClientePinPad::Resultado r;
+                TfrmIdentificarClientePinPad::Entrada e;
+                e.TipoVenda = tipo;
+                e.TelaTouch = true;
+                const bool ok = TfrmIdentificarClientePinPad::ExibirForm(e, r);
+                doc = ok ? r.TipoDoc : 0;
+                documento = r.sDoc;
+                nome = r.Nome;
+                endereco = r.Endereco;
+                return ok;
+            }
             const std::optional<TfrmTouchIdentificarCliente::Cliente> c = TfrmTouchIdentificarCliente::ExibirForm(
                 {.TipoVenda = tipo, .TipoDoc = doc, .sDoc = documento, .Nome = nome, .Endereco = endereco});
             const TfrmTouchIdentificarCliente::Cliente r = c.value_or(TfrmTouchIdentificarCliente::Cliente{});
