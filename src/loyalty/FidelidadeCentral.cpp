@@ -1,4 +1,5 @@
 #include "loyalty/FidelidadeCentral.h"
+#include "loyalty/TMDGivexProgFide.h"
 #include "loyalty/TMDQurmProgFide.h"
 
 #include "core/TMDIdentity.h"
@@ -121,22 +122,27 @@ Reenvio EnviVendProgFide(TMDCore &m, TTpProgFide Tipo, const QList<QDate> &Datas
         vendas.append({int(ds->Field(0).asInteger()), ds->Field(1).asDate(), int(ds->Field(2).asInteger())});
     if (vendas.isEmpty())
         return Reenvio::NadaPendente;
-    if (Tipo == TTpProgFide::tpfGivex) {
-        // The Givex client is not part of this terminal yet: its sales wait, the operator knows.
-        Avisos::aviso(QStringLiteral("O envio ao programa de fidelidade Givex ainda não está disponível neste terminal. "
-                                     "As vendas pendentes continuam guardadas."));
-        return Reenvio::SemConexao;
-    }
     ListaFalhasFidelidade falhas;
-    TMDQurmProgFide cliente(m);
-    cliente.gb_ExibMensExce = false;
-    if (!cliente.TestConeInte(false)) {
-        Avisos::aviso(QStringLiteral("Exitem dados do Programa de Fidelidade que precisam ser enviados. Verifique sua conexão com a Internet"));
-        return Reenvio::SemConexao;
+    const auto enviar = [&](auto &cliente) {
+        cliente.gb_ExibMensExce = false;
+        if (!cliente.TestConeInte(false)) {
+            Avisos::aviso(QStringLiteral("Exitem dados do Programa de Fidelidade que precisam ser enviados. Verifique sua conexão com a Internet"));
+            return false;
+        }
+        cliente.gst_RetoProgFide = &falhas;
+        for (const ChaveVenda &v : vendas)
+            (void)cliente.EnviDadosNota(v); // a failure adds its line to the list and keeps its row
+        return true;
+    };
+    if (Tipo == TTpProgFide::tpfGivex) {
+        TMDGivexProgFide cliente(m);
+        if (!enviar(cliente))
+            return Reenvio::SemConexao;
+    } else {
+        TMDQurmProgFide cliente(m);
+        if (!enviar(cliente))
+            return Reenvio::SemConexao;
     }
-    cliente.gst_RetoProgFide = &falhas;
-    for (const ChaveVenda &v : vendas)
-        (void)cliente.EnviDadosNota(v); // a failure adds its line to the list and keeps its row
     if (falhas.isEmpty())
         return Reenvio::Enviado;
     Untfuncoes::Mensagem(QStringLiteral("Retorno das vendas que apresentaram problema no envio dos dados para o Programa de Fidelidade Zunt"),

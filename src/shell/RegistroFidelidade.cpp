@@ -7,6 +7,7 @@
 #include "core/db/TMDDatabase.h"
 #include "fiscal/invoice/nota/CancelamentoVendaNFC.h"
 #include "loyalty/FidelidadeCentral.h"
+#include "loyalty/TMDGivexProgFide.h"
 #include "loyalty/TMDQurmProgFide.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/GanchosFidelidadeBalcao.h"
@@ -37,11 +38,8 @@ void enviarVenda(int VEN_CONTROLE, const QDate &CAI_DATA)
         (void)cliente.EnviDadosNota(venda); // a failure was told and left a pending row
     }
     if (ds->Field(1).asString() == QLatin1String("S")) {
-        // Kept pending until the Givex client is part of the terminal.
-        (void)Fidelidade::SalvTabeLogFide(m, venda, {}, {}, TTpProgFide::tpfGivex,
-                                          QStringLiteral("O envio ao programa Givex ainda não está disponível neste terminal."));
-        Avisos::aviso(QStringLiteral("O envio ao programa de fidelidade Givex ainda não está disponível neste terminal. "
-                                     "A venda fica pendente."));
+        TMDGivexProgFide cliente(m);
+        (void)cliente.EnviDadosNota(venda); // a failure was told and left a pending row
     }
 }
 
@@ -66,38 +64,58 @@ QString digitos(const QString &texto)
     return d;
 }
 
-// The consumer of the counter sale that starts, for the Quirm programme: the document asked, the
-// programme consulted, and the sale opened and marked unless the programme refused the consumer.
+// The consumer of the counter sale that starts, for each programme that is on (Quirm, then
+// Givex): the document asked, the programme consulted (Givex registers a document it does not
+// know yet), and the sale opened and marked unless the programme refused the consumer.
 void identificarFidelidade(int TipoVenda, const QString &ModoVenda)
 {
     TMDCore &m = ModuloAtual();
     TmdBalcao *bal = TmdBalcao::instancia();
-    if (!bal || !Fidelidade::ProgramaLigado(m, TTpProgFide::tpfQuirm)) {
-        if (Fidelidade::ProgramaLigado(m, TTpProgFide::tpfGivex))
-            Avisos::aviso(QStringLiteral("O programa de fidelidade Givex ainda não está disponível neste terminal."));
+    if (!bal)
         return;
+    for (const TTpProgFide tipo : {TTpProgFide::tpfQuirm, TTpProgFide::tpfGivex}) {
+        if (!Fidelidade::ProgramaLigado(m, tipo))
+            continue;
+        const auto c = TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = TipoVenda, .TipoDoc = bal->iDOI_CODIGO,
+                                                                .sDoc = formatarDocumento(digitos(bal->sDOC_DOCUMENTO)),
+                                                                .CupomFidelidade = true, .ls_NomeProgFide = QStringLiteral("Zunt")});
+        const QString documento = c ? digitos(c->sDoc) : QString();
+        if (documento.isEmpty())
+            continue;
+        if (tipo == TTpProgFide::tpfQuirm) {
+            TMDQurmProgFide cliente(m);
+            cliente.g_ConsCli.us_Doc = documento;
+            if (cliente.ConsCli(TipoVenda, ModoVenda) == TRetoConsCli::rcFalse)
+                continue;
+        } else {
+            TMDGivexProgFide cliente(m);
+            cliente.g_ConsCli.us_Doc = documento;
+            const TRetoConsCli r = cliente.ConsCli();
+            if (r == TRetoConsCli::rcFalse)
+                continue;
+            if (r == TRetoConsCli::rcDocuNaoFide && !cliente.CadaDocuClie()) {
+                Avisos::aviso(QStringLiteral("Não foi possível cadastrar o cliente no programa fidelidade da Givex.  Motivo: ")
+                              + cliente.g_RetoXML.us_MensagemErro);
+                continue;
+            }
+        }
+        const QList<QPair<int, int>> premios; // the redemption screen comes with the prizes
+        (void)bal->LanctoItemProgFidelidade(ModoVenda, &premios);
+        ClientDataSet &venda = MDVenda->cdsVenda;
+        if (!bal->bVendaAberta || !venda.Active()) {
+            Avisos::aviso(QStringLiteral("A venda não pôde ser aberta: ela não será contabilizada no Programa de Fidelidade Zunt."));
+            return;
+        }
+        venda.Edit();
+        if (tipo == TTpProgFide::tpfQuirm) {
+            venda.setValue(QStringLiteral("VEN_QUIRM"), QStringLiteral("S"));
+            venda.setValue(QStringLiteral("VEN_QUIRMCPFCNPJ"), documento);
+        } else {
+            venda.setValue(QStringLiteral("VEN_FIDELIDADEZUNT"), QStringLiteral("S"));
+            venda.setValue(QStringLiteral("VEN_FIDELIDADECPFCNPJ"), documento);
+        }
+        venda.Post();
     }
-    const auto c = TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = TipoVenda, .TipoDoc = bal->iDOI_CODIGO,
-                                                            .sDoc = formatarDocumento(digitos(bal->sDOC_DOCUMENTO)),
-                                                            .CupomFidelidade = true, .ls_NomeProgFide = QStringLiteral("Zunt")});
-    const QString documento = c ? digitos(c->sDoc) : QString();
-    if (documento.isEmpty())
-        return;
-    TMDQurmProgFide cliente(m);
-    cliente.g_ConsCli.us_Doc = documento;
-    if (cliente.ConsCli(TipoVenda, ModoVenda) == TRetoConsCli::rcFalse)
-        return;
-    const QList<QPair<int, int>> premios; // the redemption screen comes with the prizes
-    (void)bal->LanctoItemProgFidelidade(ModoVenda, &premios);
-    ClientDataSet &venda = MDVenda->cdsVenda;
-    if (!bal->bVendaAberta || !venda.Active()) {
-        Avisos::aviso(QStringLiteral("A venda não pôde ser aberta: ela não será contabilizada no Programa de Fidelidade Zunt."));
-        return;
-    }
-    venda.Edit();
-    venda.setValue(QStringLiteral("VEN_QUIRM"), QStringLiteral("S"));
-    venda.setValue(QStringLiteral("VEN_QUIRMCPFCNPJ"), documento);
-    venda.Post();
 }
 
 } // namespace
