@@ -6,11 +6,13 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "fiscal/invoice/nota/CancelamentoVendaNFC.h"
+#include "loyalty/CuponsDigitados.h"
 #include "loyalty/FidelidadeCentral.h"
 #include "loyalty/TMDGivexProgFide.h"
 #include "loyalty/TMDQurmProgFide.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/GanchosFidelidadeBalcao.h"
+#include "loyalty/ui/TfrmCupomFidelidade.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
@@ -118,7 +120,64 @@ void identificarFidelidade(int TipoVenda, const QString &ModoVenda)
     }
 }
 
+// The coupons the open sale holds already.
+QList<int> cuponsDaVenda()
+{
+    QList<int> naVenda;
+    ClientDataSet &cds = MDVenda->cdsVendaCupomFidelidade;
+    if (cds.Active())
+        for (cds.First(); !cds.Eof(); cds.Next())
+            naVenda << int(cds.FieldByName(QStringLiteral("CUP_CONTROLE")).asInteger());
+    return naVenda;
+}
+
+// The counter sale that starts: the coupon screen, when the programme opens it by itself on
+// counter sales, then the option products of the coupons typed.
+QList<int> produtosCuponsBalcao()
+{
+    TMDCore &m = ModuloAtual();
+    TmdBalcao *bal = TmdBalcao::instancia();
+    if (bal && CuponsDigitados::instancia().cdsCupomFidelidade.isEmpty() && CupomPromocional::UtilizaProgramaFidelidade(m, 1, true))
+        (void)TfrmCupomFidelidade::ExibirForm(bal->iVEN_CONTROLE, QStringLiteral("TS"), cuponsDaVenda());
+    return CuponsDigitados::instancia().ProdutosLancar();
+}
+
+// The typed coupons go into the open sale (stored with it) and are consumed.
+void transferirCupons(bool VendaAberta)
+{
+    TMDCore &m = ModuloAtual();
+    TmdBalcao *bal = TmdBalcao::instancia();
+    ClientDataSet &cds = MDVenda->cdsVendaCupomFidelidade;
+    if (!VendaAberta || !bal || !cds.Active()) {
+        Avisos::aviso(QStringLiteral("Os cupons promocionais não puderam ser lançados: a venda não está aberta."));
+        CuponsDigitados::instancia().ExcluirTodos();
+        return;
+    }
+    for (const CupomDigitado &c : CuponsDigitados::instancia().Retirar()) {
+        cds.Append();
+        cds.setValue(QStringLiteral("LOJ_CODIGO"), MDIdentity(m).iLojaPadrao);
+        cds.setValue(QStringLiteral("CAI_DATA"), MDIdentity(m).dCAI_DATA);
+        cds.setValue(QStringLiteral("VEN_CONTROLE"), bal->iVEN_CONTROLE);
+        cds.setValue(QStringLiteral("CUP_CONTROLE"), c.CUP_CONTROLE);
+        cds.setValue(QStringLiteral("VCP_USUGERENTE"), c.VCP_USUGERENTE.isEmpty() ? SqlValue() : SqlValue(c.VCP_USUGERENTE));
+        cds.Post();
+        if (!CupomPromocional::AlterarStatusCupom(m, c.CUP_CONTROLE, true))
+            Avisos::aviso(QStringLiteral("O cupom promocional ") + c.sCupom + QStringLiteral(" não pôde ser marcado como utilizado."));
+    }
+}
+
 } // namespace
+
+void LigarFidelidadeVenda(TMDVenda &Venda)
+{
+    Venda.aoAlterarStatusCupom = [&Venda](bool consumido) {
+        ClientDataSet &cds = Venda.cdsVendaCupomFidelidade;
+        for (cds.First(); !cds.Eof(); cds.Next())
+            if (!CupomPromocional::AlterarStatusCupom(ModuloAtual(), int(cds.FieldByName(QStringLiteral("CUP_CONTROLE")).asInteger()),
+                                                      consumido))
+                Avisos::aviso(QStringLiteral("O cupom promocional não pôde ser marcado como utilizado."));
+    };
+}
 
 void LigarFidelidade()
 {
@@ -138,6 +197,12 @@ void LigarFidelidade()
     nfc.VeriVendQurmTran = balcao.VeriVendQurmTran;
     nfc.CancelarVendaCupomFidelidade = balcao.CancelarVendaCupomFidelidade;
     GanchosFidelidadeBalcao::instancia().IdentificarFidelidade = &identificarFidelidade;
+    auto &bal = TmdBalcao::ganchos();
+    bal.UtilizaProgramaFidelidade = [](int TipoVenda, bool Automatico) {
+        return CupomPromocional::UtilizaProgramaFidelidade(ModuloAtual(), TipoVenda, Automatico);
+    };
+    bal.ProdutosCupons = &produtosCuponsBalcao;
+    bal.TransferirCupons = &transferirCupons;
 }
 
 } // namespace Shell

@@ -1,0 +1,72 @@
+#include "loyalty/CuponsDigitados.h"
+
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+
+CuponsDigitados &CuponsDigitados::instancia()
+{
+    static CuponsDigitados lista;
+    return lista;
+}
+
+bool CuponsDigitados::EntrarCupom(TMDCore &m, const QString &Texto, int VEN_CONTROLE, const QList<int> &NaVenda, bool Touch)
+{
+    const QString codigo = Texto.trimmed();
+    if (codigo.isEmpty())
+        return false;
+    CupomPromocional::EmUso uso;
+    for (const CupomDigitado &c : cdsCupomFidelidade)
+        uso.naTela << c.CUP_CONTROLE;
+    uso.naVenda = NaVenda;
+    CupomPromocional::CupomValidado v;
+    if (!CupomPromocional::ValidarCupomFidelidade(m, codigo, uso, QDate::currentDate(), Touch, v))
+        return false;
+    cdsCupomFidelidade.append({MDIdentity(m).iLOJ_CODIGO, MDIdentity(m).dCAI_DATA, VEN_CONTROLE, v.CUP_CONTROLE, v.VCP_USUGERENTE,
+                               Texto, v.PRM_NOME.left(100), v.PRO_CODIGO, true});
+    return true;
+}
+
+void CuponsDigitados::ExcluirSelecionado(int Indice)
+{
+    if (Indice >= 0 && Indice < cdsCupomFidelidade.size() && cdsCupomFidelidade[Indice].Lancar)
+        cdsCupomFidelidade.removeAt(Indice);
+}
+
+void CuponsDigitados::ExcluirTodos()
+{
+    cdsCupomFidelidade.removeIf([](const CupomDigitado &c) { return c.Lancar; });
+}
+
+QList<int> CuponsDigitados::ProdutosLancar() const
+{
+    QList<int> produtos;
+    for (const CupomDigitado &c : cdsCupomFidelidade)
+        if (c.Lancar)
+            produtos << c.PRO_CODIGO;
+    return produtos;
+}
+
+QList<CupomDigitado> CuponsDigitados::Retirar()
+{
+    QList<CupomDigitado> lancar;
+    for (const CupomDigitado &c : cdsCupomFidelidade)
+        if (c.Lancar)
+            lancar << c;
+    cdsCupomFidelidade.clear();
+    return lancar;
+}
+
+namespace CupomPromocional {
+
+bool AlterarStatusCupom(TMDCore &m, int CUP_CONTROLE, bool Consumido)
+{
+    return MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CADPROMOCAOCUPOM SET CUP_CONSUMIDO = :SIT WHERE LOJ_CODIGO = :LOJ AND "
+                                                    "CUP_CONTROLE = :CUP"),
+                                     3, TMDDatabase::ibtAuxiliar,
+                                     {{"SIT", Consumido ? QStringLiteral("S") : QStringLiteral("N")},
+                                      {"LOJ", MDIdentity(m).iLojaPadrao},
+                                      {"CUP", CUP_CONTROLE}})
+           == TMDDatabase::rsOk;
+}
+
+} // namespace CupomPromocional

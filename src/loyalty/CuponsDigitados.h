@@ -1,0 +1,47 @@
+#pragma once
+// The promotional coupons typed on the coupon screen while a sale goes on: each code checked
+// (CupomPromocional), kept in the list until the sale takes them, and the option products they
+// bring into the sale.
+#include "loyalty/CupomPromocional.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class TMDCore;
+
+struct CupomDigitado
+{
+    int LOJ_CODIGO = 0;
+    QDate CAI_DATA;
+    int VEN_CONTROLE = 0;
+    int CUP_CONTROLE = 0;
+    QString VCP_USUGERENTE;
+    QString sCupom;    // as typed
+    QString sPromocao; // the promotion's name
+    int PRO_CODIGO = 0; // the option product, 0 when none
+    bool Lancar = true; // still to be moved into the sale
+};
+
+class CuponsDigitados
+{
+public:
+    static CuponsDigitados &instancia();
+
+    QList<CupomDigitado> cdsCupomFidelidade;
+
+    // Checks the typed text and keeps the coupon; false after telling the operator why. `NaVenda`
+    // holds the coupons the open sale has already.
+    [[nodiscard]] bool EntrarCupom(TMDCore &m, const QString &Texto, int VEN_CONTROLE, const QList<int> &NaVenda, bool Touch);
+    void ExcluirSelecionado(int Indice);
+    void ExcluirTodos(); // the coupons still to be moved
+    // The option products of the coupons still to be moved (0 for a coupon without one), in order.
+    QList<int> ProdutosLancar() const;
+    // The coupons still to be moved, taken out of the list.
+    QList<CupomDigitado> Retirar();
+};
+
+namespace CupomPromocional {
+// Marks one coupon of the store consumed ("S") or free again ("N").
+[[nodiscard]] bool AlterarStatusCupom(TMDCore &m, int CUP_CONTROLE, bool Consumido);
+} // namespace CupomPromocional
