@@ -1,6 +1,8 @@
 #include "loyalty/CuponsDigitados.h"
 
 #include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "loyalty/WsCupomPromocional.h"
 #include "core/db/TMDDatabase.h"
 
 CuponsDigitados &CuponsDigitados::instancia()
@@ -18,6 +20,19 @@ bool CuponsDigitados::EntrarCupom(TMDCore &m, const QString &Texto, int VEN_CONT
     for (const CupomDigitado &c : cdsCupomFidelidade)
         uso.naTela << c.CUP_CONTROLE;
     uso.naVenda = NaVenda;
+    // A code the store database lacks is fetched from the head office first.
+    if (!CupomPromocional::VerificaExistenciaCupom(m, codigo)) {
+        if (!WsCupomPromocional::ServidorResponde(m)) {
+            Avisos::aviso(QStringLiteral("Cupom não encontrado no banco de dados do PDV.\rNão foi possível fazer a verificação on-line, pois "
+                                         "a Internet não está disponível.\rVerifique sua conexão e tente novamente."));
+            return false;
+        }
+        QString erro;
+        if (!WsCupomPromocional::ConsCupoKirtFa(m, codigo, erro)) {
+            Avisos::aviso(erro);
+            return false;
+        }
+    }
     CupomPromocional::CupomValidado v;
     if (!CupomPromocional::ValidarCupomFidelidade(m, codigo, uso, QDate::currentDate(), Touch, v))
         return false;

@@ -202,7 +202,8 @@ TEST_F(CupomTeste, TypedCouponsAreKeptOnceAndHandedToTheSaleWithTheirOptionProdu
     } recusas[] = {
         {"A1", "Cupom já sendo utilizado nesse momento na loja."},
         {"C3", "Cupom já sendo utilizado nesse caixa."},
-        {"ZZ", "Cupom promocional não encontrado."},
+        {"ZZ", "Cupom não encontrado no banco de dados do PDV.\rNão foi possível fazer a verificação on-line, pois a Internet não "
+               "está disponível.\rVerifique sua conexão e tente novamente."}, // no head-office server set
     };
     for (const auto &r : recusas) {
         prompter.esperarMensagem(QString::fromUtf8(r.mensagem));
