@@ -19,11 +19,11 @@
 
 namespace {
 
-const QString kPrefixo = QStringLiteral("http://");
-const QString kNaoExiste = QStringLiteral("certificado nao existe");
-const QString kSemConexao = QStringLiteral("Está sem conexão com a internet.");
-const QString kEnviando = QStringLiteral("Envio em andamento.");
-const QString kErroWS = QStringLiteral("Erro ao acessar o WS do Programa de Fidedalide Givex. Erro: ");
+const QString kGivexPrefixo = QStringLiteral("http://");
+const QString kGivexNaoExiste = QStringLiteral("certificado nao existe");
+const QString kGivexSemConexao = QStringLiteral("Está sem conexão com a internet.");
+const QString kGivexEnviando = QStringLiteral("Envio em andamento.");
+const QString kGivexErroWS = QStringLiteral("Erro ao acessar o WS do Programa de Fidedalide Givex. Erro: ");
 
 // The members of a body, in the order the service reads them.
 QByteArray corpo(std::initializer_list<std::pair<const char *, QString>> membros)
@@ -60,8 +60,8 @@ TMDGivexProgFide::TMDGivexProgFide(TMDCore &m) : m_md(m) {}
 QString TMDGivexProgFide::RetoUrlPadrao() const
 {
     QString url = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_ENDERECOWSZUNT")).trimmed().toLower();
-    url.remove(kPrefixo);
-    url = kPrefixo + url;
+    url.remove(kGivexPrefixo);
+    url = kGivexPrefixo + url;
     if (!url.endsWith(QLatin1Char('/')))
         url += QLatin1Char('/');
     return url;
@@ -184,7 +184,7 @@ bool TMDGivexProgFide::WS_Requ(int pi_TipoRequ, THPadrao &Obj, const Fidelidade:
     const QString url = RetoUrlPadrao() + NomeOperacao(pi_TipoRequ);
     int intencao = 0;
     if (venda && !TestConeInte(false)) {
-        (void)Fidelidade::SalvTabeLogFide(m_md, *Venda, {}, {}, TTpProgFide::tpfGivex, kSemConexao);
+        (void)Fidelidade::SalvTabeLogFide(m_md, *Venda, {}, {}, TTpProgFide::tpfGivex, kGivexSemConexao);
         return false;
     }
     const QByteArray json = pi_TipoRequ == tpEmissao   ? PopuEndeEmisPontFide(static_cast<const THDadosNota &>(Obj))
@@ -197,7 +197,7 @@ bool TMDGivexProgFide::WS_Requ(int pi_TipoRequ, THPadrao &Obj, const Fidelidade:
         THDadosNota semChave = static_cast<const THDadosNota &>(Obj);
         semChave.us_ChavInte.clear();
         const QByteArray guardado = pi_TipoRequ == tpEmissao ? PopuEndeEmisPontFide(semChave) : PopuEndeEndeResgFide(semChave);
-        intencao = Fidelidade::SalvTabeLogFide(m_md, *Venda, url, QString::fromUtf8(guardado), TTpProgFide::tpfGivex, kEnviando);
+        intencao = Fidelidade::SalvTabeLogFide(m_md, *Venda, url, QString::fromUtf8(guardado), TTpProgFide::tpfGivex, kGivexEnviando);
         if (intencao == 0)
             return false; // not recorded: not sent (the database error was shown)
     }
@@ -218,12 +218,12 @@ bool TMDGivexProgFide::WS_Requ(int pi_TipoRequ, THPadrao &Obj, const Fidelidade:
             Avisos::aviso(QStringLiteral("Houve problema de comunicação com o Programa de Fidedalide Givex, ou seja, a venda não vai ser "
                                          "contabilizada no programa. \rErro: ")
                           + erro);
-        MDLogs(m_md).GravarLogTXT(kErroWS + HttpExchange::paraLog(erro) + QStringLiteral(" Endereço: ") + HttpExchange::paraLog(url)
+        MDLogs(m_md).GravarLogTXT(kGivexErroWS + HttpExchange::paraLog(erro) + QStringLiteral(" Endereço: ") + HttpExchange::paraLog(url)
                                   + QStringLiteral(" pi_TipoRequ: ") + QString::number(pi_TipoRequ));
         if (venda) {
             if (gst_RetoProgFide)
                 gst_RetoProgFide->append(Fidelidade::LinhaFalha(*Venda, erro));
-            (void)Fidelidade::AtualizarTabeLogFide(m_md, *Venda, intencao, kErroWS + erro);
+            (void)Fidelidade::AtualizarTabeLogFide(m_md, *Venda, intencao, kGivexErroWS + erro);
         }
         return false;
     }
@@ -234,7 +234,7 @@ bool TMDGivexProgFide::WS_Requ(int pi_TipoRequ, THPadrao &Obj, const Fidelidade:
     PontoQueda::Marcar("fidelidade.givex.respondida");
     // A message other than the unknown document, or a failed result without one, is a refusal.
     const QString mensagem = g_RetoXML.us_MensagemErro.trimmed();
-    const bool recusado = mensagem.isEmpty() ? g_RetoXML.us_Resultado != 0 : mensagem != kNaoExiste;
+    const bool recusado = mensagem.isEmpty() ? g_RetoXML.us_Resultado != 0 : mensagem != kGivexNaoExiste;
     if (recusado) {
         const QString motivo = mensagem.isEmpty() ? QStringLiteral("resultado %1").arg(g_RetoXML.us_Resultado) : mensagem;
         if (gst_RetoProgFide)
@@ -284,9 +284,9 @@ TRetoConsCli TMDGivexProgFide::ConsCli()
     TRetoConsCli r = TRetoConsCli::rcFalse;
     if (g_RetoXML.us_Resultado == 0)
         r = TRetoConsCli::rcTrue;
-    else if (mensagem == kNaoExiste)
+    else if (mensagem == kGivexNaoExiste)
         r = TRetoConsCli::rcDocuNaoFide;
-    if (!mensagem.isEmpty() && mensagem != kNaoExiste)
+    if (!mensagem.isEmpty() && mensagem != kGivexNaoExiste)
         Avisos::aviso(QStringLiteral("Não vai ser contabilizada no Programa de Fidelidade Givex quando a venda ser finalizada.\rMotivo: ")
                       + mensagem);
     else if (r == TRetoConsCli::rcFalse)
@@ -325,7 +325,7 @@ bool TMDGivexProgFide::EnviDadosNota(const Fidelidade::ChaveVenda &Venda)
     const bool resgatada = !v->Field(4).asString().trimmed().isEmpty();
 
     const auto aceito = [this] { return g_RetoXML.us_Resultado == 0 && g_RetoXML.us_MensagemErro.trimmed().isEmpty(); };
-    const auto desconhecido = [this] { return g_RetoXML.us_MensagemErro.trimmed() == kNaoExiste; }; // final: nothing follows
+    const auto desconhecido = [this] { return g_RetoXML.us_MensagemErro.trimmed() == kGivexNaoExiste; }; // final: nothing follows
     bool ok = true, encerrado = false;
     if (!emitida) {
         ok = WS_Requ(tpEmissao, nota, &Venda) && (aceito() || desconhecido());

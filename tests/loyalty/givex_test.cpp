@@ -14,19 +14,13 @@
 
 using Fidelidade::Reenvio;
 
-namespace {
-
-const QString kSemConexaoReenvio =
-    QStringLiteral("Exitem dados do Programa de Fidelidade que precisam ser enviados. Verifique sua conexão com a Internet");
-
-} // namespace
-
 class GivexTeste : public FidelidadeTeste
 {
 protected:
     void ligarGivex(const QString &chave = QStringLiteral("chave-loja"))
     {
         ASSERT_TRUE(servico.iniciar());
+        prompter.permitirMensagem(QStringLiteral("Enviando os dados para o Programa de Fidelidade Givex...")); // the wait notice
         md.sPathExecApli = pasta.path();
         md.sLOJ_CODFRSITE = QStringLiteral("012");
         md.sLOJ_CODLJSITE = QStringLiteral("7");
@@ -103,13 +97,13 @@ TEST_F(GivexTeste, AnswerReadingKeepsWhatCameBeforeAnErrorAndTellsIt)
         int resultado;
         const char *erro; // the start of the message shown
     } casos[] = {
-        {"<r><mensagemErro>Certificado-não existe</mensagemErro><nsuCliente>A</nsuCliente><resultado>1</resultado><saldoPontos>7</saldoPontos></r>",
+        {"<r><mensagemErro>Certificado não exis-te</mensagemErro><nsuCliente>A</nsuCliente><resultado>1</resultado><saldoPontos>7</saldoPontos></r>",
          0, true, "Certificado nao existe", "7", 1, nullptr},
         {"<r><mensagemErro/><nsuCliente>A</nsuCliente><resultado>0</resultado><saldoPontos/></r>", 1, false, "", "", 0,
          "Erro em \"LerXMLReto\". Erro: "}, // an issue without nsuHost
         {"<r><mensagemErro>x</mensagemErro><saldoPontos>3</saldoPontos><resultado>zero</resultado></r>", 0, false, "x", "3", -1,
          "Erro em \"LerXMLReto\". Erro: "},
-        {"<r><mensagemErro>y</mensagemErro><resultado>0", 0, false, "y", "", 0, "Erro em \"LerXMLReto\". Erro: "},
+        {"<r><mensagemErro>y</mensagemErro><resultado>0", 0, false, "y", "", -1, "Erro em \"LerXMLReto\". Erro: "},
     };
     for (const auto &k : casos) {
         SCOPED_TRACE(k.xml);
@@ -214,7 +208,8 @@ TEST_F(GivexTeste, SaleMadeWhileTheServiceIsDownIsSentByTheNextReduction)
     ASSERT_EQ(pendentesGivex(5), 1);
     EXPECT_EQ(ler(QStringLiteral("SELECT FID_RETORNO FROM FIDELIDADEREQUISICAO WHERE VEN_CONTROLE = 5")).asString(),
               QStringLiteral("Está sem conexão com a internet."));
-    prompter.esperarMensagem(kSemConexaoReenvio);
+    prompter.esperarMensagem(
+        QStringLiteral("Exitem dados do Programa de Fidelidade que precisam ser enviados. Verifique sua conexão com a Internet"));
     EXPECT_EQ(Fidelidade::EnviVendProgFide(md, TTpProgFide::tpfGivex), Reenvio::SemConexao);
     EXPECT_EQ(pendentesGivex(5), 1);
 

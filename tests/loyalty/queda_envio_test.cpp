@@ -98,6 +98,7 @@ TEST(FilhoQuedaFidelidade, EmiteGivexEMorre)
     ASSERT_NO_FATAL_FAILURE(prepararModulo(md, banco));
     md.sPathExecApli = qEnvironmentVariable("MENDRO_QUEDA_FIDELIDADE_PASTA");
     ScriptedPrompter prompter;
+    prompter.permitirMensagem(QStringLiteral("Enviando os dados para o Programa de Fidelidade Givex..."));
     QuedaProcesso::morrerEm(QStringLiteral("fidelidade.givex.respondida"));
     TMDGivexProgFide cliente(md);
     (void)cliente.EnviDadosNota({1, kDia, 8});
@@ -140,6 +141,7 @@ TEST(QuedaFidelidade, GivexIssueKilledAfterTheServiceAnsweredIsResentAndIssuedOn
     ASSERT_NO_FATAL_FAILURE(prepararModulo(md, db.lojaPath()));
     md.sPathExecApli = pasta.path();
     ScriptedPrompter prompter;
+    prompter.permitirMensagem(QStringLiteral("Enviando os dados para o Programa de Fidelidade Givex...")); // the wait notice
     EXPECT_EQ(Fidelidade::EnviVendProgFide(md, TTpProgFide::tpfGivex), Fidelidade::Reenvio::Enviado);
     EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM FIDELIDADEREQUISICAO")).asInteger(), 0);
     const QStringList depois = emissoes();
