@@ -2,6 +2,7 @@
 
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
 #include "loyalty/WsCupomPromocional.h"
 #include "core/db/TMDDatabase.h"
 
@@ -69,6 +70,48 @@ QList<CupomDigitado> CuponsDigitados::Retirar()
             lancar << c;
     cdsCupomFidelidade.clear();
     return lancar;
+}
+
+bool CuponsDigitados::Estacionar(TMDCore &m, const QDateTime &Agora)
+{
+    bool ok = true;
+    for (const CupomDigitado &c : Retirar()) {
+        cdsCupoFideLanc.append({c.CUP_CONTROLE, c.VCP_USUGERENTE, Agora});
+        if (!CupomPromocional::AlterarStatusCupom(m, c.CUP_CONTROLE, true)) {
+            Avisos::aviso(QStringLiteral("O cupom promocional ") + c.sCupom + QStringLiteral(" não pôde ser marcado como utilizado."));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+QList<CupomParqueado> CuponsDigitados::RetirarParqueados()
+{
+    QList<CupomParqueado> lista;
+    lista.swap(cdsCupoFideLanc);
+    return lista;
+}
+
+void CuponsDigitados::CancLancCupoFide(TMDCore &m)
+{
+    for (const CupomParqueado &c : RetirarParqueados())
+        if (!CupomPromocional::AlterarStatusCupom(m, c.CUP_CONTROLE, false))
+            Avisos::aviso(QStringLiteral("Um cupom promocional não pôde ser liberado."));
+}
+
+void CuponsDigitados::VeriCupoFideLancAntesAbrirCupo(TMDCore &m, const QDateTime &Agora)
+{
+    if (cdsCupoFideLanc.isEmpty())
+        return;
+    QDateTime maisAntigo = cdsCupoFideLanc.first().HoraLancto;
+    for (const CupomParqueado &c : cdsCupoFideLanc)
+        maisAntigo = qMin(maisAntigo, c.HoraLancto);
+    if (maisAntigo.secsTo(Agora) < 60)
+        return; // entered a moment ago: kept for this sale without asking
+    if (!Untfuncoes::Confirmar(QStringLiteral("Existe(m) %1 cupom(ns) do programa de Fidelidade lançado(s) e sem venda relacionada, "
+                                              "deseja mante-lo(s)?")
+                                   .arg(cdsCupoFideLanc.size())))
+        CancLancCupoFide(m);
 }
 
 namespace CupomPromocional {

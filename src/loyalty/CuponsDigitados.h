@@ -5,6 +5,7 @@
 #include "loyalty/CupomPromocional.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -23,12 +24,21 @@ struct CupomDigitado
     bool Lancar = true; // still to be moved into the sale
 };
 
+// A coupon entered while no sale was open, kept (and consumed) until a sale takes it.
+struct CupomParqueado
+{
+    int CUP_CONTROLE = 0;
+    QString VCP_USUGERENTE;
+    QDateTime HoraLancto;
+};
+
 class CuponsDigitados
 {
 public:
     static CuponsDigitados &instancia();
 
     QList<CupomDigitado> cdsCupomFidelidade;
+    QList<CupomParqueado> cdsCupoFideLanc;
 
     // Checks the typed text and keeps the coupon; false after telling the operator why. `NaVenda`
     // holds the coupons the open sale has already.
@@ -39,6 +49,17 @@ public:
     QList<int> ProdutosLancar() const;
     // The coupons still to be moved, taken out of the list.
     QList<CupomDigitado> Retirar();
+
+    // The coupons still to be moved, parked without a sale and consumed; false when one could
+    // not be marked (told).
+    bool Estacionar(TMDCore &m, const QDateTime &Agora);
+    // The parked coupons, taken out of their list for the sale that opens.
+    QList<CupomParqueado> RetirarParqueados();
+    // Frees the parked coupons ("N") and empties their list.
+    void CancLancCupoFide(TMDCore &m);
+    // Before a sale's fiscal coupon opens: parked coupons older than a whole minute are kept only
+    // when the operator says so.
+    void VeriCupoFideLancAntesAbrirCupo(TMDCore &m, const QDateTime &Agora);
 };
 
 namespace CupomPromocional {

@@ -142,25 +142,31 @@ QList<int> produtosCuponsBalcao()
     return CuponsDigitados::instancia().ProdutosLancar();
 }
 
-// The typed coupons go into the open sale (stored with it) and are consumed.
+// The typed coupons (and those parked before the sale) go into the open sale, stored with it and
+// consumed; without an open sale they are parked until one opens.
 void transferirCupons(bool VendaAberta)
 {
     TMDCore &m = ModuloAtual();
+    CuponsDigitados &lista = CuponsDigitados::instancia();
     TmdBalcao *bal = TmdBalcao::instancia();
     ClientDataSet &cds = MDVenda->cdsVendaCupomFidelidade;
     if (!VendaAberta || !bal || !cds.Active()) {
-        Avisos::aviso(QStringLiteral("Os cupons promocionais não puderam ser lançados: a venda não está aberta."));
-        CuponsDigitados::instancia().ExcluirTodos();
+        (void)lista.Estacionar(m, QDateTime::currentDateTime()); // a coupon that could not be marked was told
         return;
     }
-    for (const CupomDigitado &c : CuponsDigitados::instancia().Retirar()) {
+    const auto acrescentar = [&](int CUP_CONTROLE, const QString &gerente) {
         cds.Append();
         cds.setValue(QStringLiteral("LOJ_CODIGO"), MDIdentity(m).iLojaPadrao);
         cds.setValue(QStringLiteral("CAI_DATA"), MDIdentity(m).dCAI_DATA);
         cds.setValue(QStringLiteral("VEN_CONTROLE"), bal->iVEN_CONTROLE);
-        cds.setValue(QStringLiteral("CUP_CONTROLE"), c.CUP_CONTROLE);
-        cds.setValue(QStringLiteral("VCP_USUGERENTE"), c.VCP_USUGERENTE.isEmpty() ? SqlValue() : SqlValue(c.VCP_USUGERENTE));
+        cds.setValue(QStringLiteral("CUP_CONTROLE"), CUP_CONTROLE);
+        cds.setValue(QStringLiteral("VCP_USUGERENTE"), gerente.isEmpty() ? SqlValue() : SqlValue(gerente));
         cds.Post();
+    };
+    for (const CupomParqueado &c : lista.RetirarParqueados())
+        acrescentar(c.CUP_CONTROLE, c.VCP_USUGERENTE); // consumed already when parked
+    for (const CupomDigitado &c : lista.Retirar()) {
+        acrescentar(c.CUP_CONTROLE, c.VCP_USUGERENTE);
         if (!CupomPromocional::AlterarStatusCupom(m, c.CUP_CONTROLE, true))
             Avisos::aviso(QStringLiteral("O cupom promocional ") + c.sCupom + QStringLiteral(" não pôde ser marcado como utilizado."));
     }
@@ -203,6 +209,7 @@ void LigarFidelidade()
     };
     bal.ProdutosCupons = &produtosCuponsBalcao;
     bal.TransferirCupons = &transferirCupons;
+    bal.AntesAbrirCupom = [] { CuponsDigitados::instancia().VeriCupoFideLancAntesAbrirCupo(ModuloAtual(), QDateTime::currentDateTime()); };
 }
 
 } // namespace Shell

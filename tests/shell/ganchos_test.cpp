@@ -58,7 +58,6 @@ const std::set<std::string> kSemProvedor = {
     "TMDStore.aoListarVersoesDisplay",
     "TMDVenda.aoMudarControleVenda",
     "TmdBalcao::Ganchos.AbrirMonitorPedidos",
-    "TmdBalcao::Ganchos.AntesAbrirCupom",
     "TmdBalcao::Ganchos.EnviarTRPporLancto",
     "TmdBalcao::Ganchos.ImprimirDepto",
     "TmdCartao::Ganchos.EnviarTRPporLancto",

@@ -23,7 +23,10 @@
 // "1" and sub-series "A" proposed and notes tied to a fiscal coupon closed at value zero;
 // --delivery-touch has terminal 1 take delivery orders on the touch order screens (through the
 // touch delivery menu), with two open orders and one dispatched on today's cash day;
-// --delivery-teclado puts it back on the keyboard order screen ("Venda Delivery").
+// --delivery-teclado puts it back on the keyboard order screen ("Venda Delivery"); --cupons turns
+// the promotional coupons on at the counter (the coupon screen opens as a sale starts; coupons
+// CORTESIA1 to CORTESIA5, and WEB... fetched from the head office's stand-in), and --givex turns
+// the Givex loyalty programme on against the loyalty stand-in (port as --fidelidade).
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -50,6 +53,8 @@ int main(int argc, char **argv)
     bool tef = false; // card payments through the card management program
     int nfce = 0; // the middleware's port when terminal 1 is to issue NFC-e; 0 leaves it
     QString versaoPAF; // the legal rules version of the fiscal mode; empty leaves it
+    bool cupons = false;
+    int givex = 0; // the loyalty stand-in's port when the Givex programme is to be tried
     int fidelidade = 0; // the loyalty stand-in's port when the loyalty programme is to be tried; 0 leaves it
     std::optional<bool> vendaManualTouch; // paper invoices entered on terminal 1 (touch screen); empty leaves it
     for (int i = 1; i < argc; ++i) {
@@ -96,6 +101,11 @@ int main(int argc, char **argv)
         else if (a == QLatin1String("--fidelidade"))
             fidelidade = qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA")
                                                                                      : 8095;
+        else if (a == QLatin1String("--cupons"))
+            cupons = true;
+        else if (a == QLatin1String("--givex"))
+            givex = qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA")
+                                                                                : 8095;
         else if (a == QLatin1String("--versao-paf") && i + 1 < argc)
             versaoPAF = QString::fromLocal8Bit(argv[++i]);
         else if (a == QLatin1String("--venda-manual"))
@@ -216,8 +226,22 @@ int main(int argc, char **argv)
         }
         std::printf("Programa de fidelidade Quirm em 127.0.0.1:%d (fidelidade-sim) e regra de desconto do pão de queijo.\n", fidelidade);
     }
+    if (cupons) {
+        if (!DemoSetup::definirCupons(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Cupons promocionais na venda balcão: CORTESIA1 a CORTESIA5 (coxinha de cortesia).\n");
+    }
+    if (givex != 0) {
+        if (!DemoSetup::definirGivex(pasta, givex, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Programa de fidelidade Givex em 127.0.0.1:%d (fidelidade-sim).\n", givex);
+    }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
-        && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && nfce == 0 && versaoPAF.isEmpty() && fidelidade == 0
+        && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && nfce == 0 && versaoPAF.isEmpty() && fidelidade == 0 && !cupons && givex == 0
         && !vendaManualTouch && !deliveryTouch)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {

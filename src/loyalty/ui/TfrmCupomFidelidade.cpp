@@ -110,7 +110,7 @@ bool ExibirForm(int VEN_CONTROLE, const QString &Modo, const QList<int> &NaVenda
         }
     };
     mostrar();
-    d.showFullScreen();
+    d.resize(900, 620); // the whole sale screen's room, over it
     edCupom->setFocus();
     d.exec();
     for (const CupomDigitado &c : lista.cdsCupomFidelidade)
