@@ -4,6 +4,7 @@
 #include "core/ParteAtual.h"
 #include "core/Titulos.h"
 #include "core/TMDIdentity.h"
+#include "core/input/TMDInput.h"
 #include "core/db/TMDDatabase.h"
 #include "fiscal/invoice/nota/CancelamentoVendaNFC.h"
 #include "loyalty/CuponsDigitados.h"
@@ -137,8 +138,14 @@ QList<int> produtosCuponsBalcao()
 {
     TMDCore &m = ModuloAtual();
     TmdBalcao *bal = TmdBalcao::instancia();
-    if (bal && CuponsDigitados::instancia().cdsCupomFidelidade.isEmpty() && CupomPromocional::UtilizaProgramaFidelidade(m, 1, true))
+    if (bal && CuponsDigitados::instancia().cdsCupomFidelidade.isEmpty() && CupomPromocional::UtilizaProgramaFidelidade(m, 1, true)) {
+        // The launch that asks blocks the keyboard and mouse; the operator types on this screen.
+        const bool bloqueado = MDInput(m).TecladoMouseBloqueado();
+        MDInput(m).DesbloquearTecladoMouse();
         (void)TfrmCupomFidelidade::ExibirForm(bal->iVEN_CONTROLE, QStringLiteral("TS"), cuponsDaVenda());
+        if (bloqueado)
+            MDInput(m).BloquearTecladoMouse();
+    }
     return CuponsDigitados::instancia().ProdutosLancar();
 }
 

@@ -97,8 +97,8 @@ bool definirPedidosDeliveryTouch(const QString &pasta, QString &erro);
 namespace DemoSetup {
 
 // The chain's promotional coupons at the counter: the coupon programme on for counter sales with
-// its screen opening by itself when a sale starts, and the promotion "Coxinha de cortesia" (a
-// chicken croquette on the house, every day this year) with the printed coupons CORTESIA1 to
+// its screen opening by itself when a sale starts, and the promotion "Coxinha de cortesia" (its
+// product a chicken croquette, every day this year) with the printed coupons CORTESIA1 to
 // CORTESIA5; a code starting with "WEB" is fetched from the head office's stand-in (ruze-sim).
 // In a folder already prepared; false with the reason in erro.
 bool definirCupons(const QString &pasta, QString &erro);
