@@ -16,6 +16,7 @@
 #include "loyalty/ui/TfrmCupomFidelidade.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/finalize/GanchosFechamento.h"
+#include "sale/manual/TmdManual.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/model/TMDVenda.h"
 
@@ -151,13 +152,12 @@ QList<int> produtosCuponsBalcao()
 
 // The typed coupons (and those parked before the sale) go into the open sale, stored with it and
 // consumed; without an open sale they are parked until one opens.
-void transferirCupons(bool VendaAberta)
+void transferirCupons(bool VendaAberta, int VEN_CONTROLE)
 {
     TMDCore &m = ModuloAtual();
     CuponsDigitados &lista = CuponsDigitados::instancia();
-    TmdBalcao *bal = TmdBalcao::instancia();
     ClientDataSet &cds = MDVenda->cdsVendaCupomFidelidade;
-    if (!VendaAberta || !bal || !cds.Active()) {
+    if (!VendaAberta || VEN_CONTROLE <= 0 || !cds.Active()) {
         (void)lista.Estacionar(m, QDateTime::currentDateTime()); // a coupon that could not be marked was told
         return;
     }
@@ -165,7 +165,7 @@ void transferirCupons(bool VendaAberta)
         cds.Append();
         cds.setValue(QStringLiteral("LOJ_CODIGO"), MDIdentity(m).iLojaPadrao);
         cds.setValue(QStringLiteral("CAI_DATA"), MDIdentity(m).dCAI_DATA);
-        cds.setValue(QStringLiteral("VEN_CONTROLE"), bal->iVEN_CONTROLE);
+        cds.setValue(QStringLiteral("VEN_CONTROLE"), VEN_CONTROLE);
         cds.setValue(QStringLiteral("CUP_CONTROLE"), CUP_CONTROLE);
         cds.setValue(QStringLiteral("VCP_USUGERENTE"), gerente.isEmpty() ? SqlValue() : SqlValue(gerente));
         cds.Post();
@@ -215,7 +215,18 @@ void LigarFidelidade()
         return CupomPromocional::UtilizaProgramaFidelidade(ModuloAtual(), TipoVenda, Automatico);
     };
     bal.ProdutosCupons = &produtosCuponsBalcao;
-    bal.TransferirCupons = &transferirCupons;
+    bal.TransferirCupons = [](bool VendaAberta) {
+        TmdBalcao *b = TmdBalcao::instancia();
+        transferirCupons(VendaAberta, b ? b->iVEN_CONTROLE : 0);
+    };
+    // The manual notes: their own sale type, the screen opened before the note exists.
+    auto &manual = TmdManual::ganchos();
+    manual.UtilizaProgramaFidelidade = bal.UtilizaProgramaFidelidade;
+    manual.ProdutosCupons = [] { return CuponsDigitados::instancia().ProdutosLancar(); };
+    manual.TransferirCupons = &transferirCupons;
+    manual.AbrirCupons = [](int VEN_CONTROLE) {
+        (void)TfrmCupomFidelidade::ExibirForm(VEN_CONTROLE, QStringLiteral("TS"), cuponsDaVenda());
+    };
     bal.AntesAbrirCupom = [] { CuponsDigitados::instancia().VeriCupoFideLancAntesAbrirCupo(ModuloAtual(), QDateTime::currentDateTime()); };
 }
 
