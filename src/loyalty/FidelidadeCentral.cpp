@@ -5,6 +5,8 @@
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/net/HttpExchange.h"
 #include "core/settings/TMDSettings.h"
 #include "core/store/ProgramaFidelidade.h"
 
@@ -88,6 +90,35 @@ int PendentesDaVenda(TMDCore &m, const ChaveVenda &Venda, TTpProgFide Tipo)
         != TMDDatabase::rsOk)
         return -1;
     return int(ds->Field(0).asInteger());
+}
+
+QString FalhaTroca(const HttpExchange::Resultado &r)
+{
+    if (!r.ok())
+        return r.falha == HttpExchange::Falha::Redirecionamento ? QStringLiteral("o serviço respondeu com um redirecionamento")
+               : r.falha == HttpExchange::Falha::RespostaGrande ? QStringLiteral("resposta maior que o permitido")
+               : r.falha == HttpExchange::Falha::Prazo || r.falha == HttpExchange::Falha::RespostaPerdida
+                   ? QStringLiteral("o serviço não respondeu no prazo")
+                   : r.erro;
+    return r.status == 200 ? QString() : QStringLiteral("HTTP %1").arg(r.status);
+}
+
+void RegistrarFalhaTroca(TMDCore &m, const QString &Programa, const QString &Erro, const QString &Url, int TipoRequ, bool Exibir,
+                         const ChaveVenda *Venda, int Intencao, ListaFalhasFidelidade *Lista)
+{
+    const QString erroWS = QStringLiteral("Erro ao acessar o WS do Programa de Fidedalide %1. Erro: ").arg(Programa);
+    if (Exibir)
+        Avisos::aviso(QStringLiteral("Houve problema de comunicação com o Programa de Fidedalide %1, ou seja, a venda não vai ser "
+                                     "contabilizada no programa. \rErro: ")
+                          .arg(Programa)
+                      + Erro);
+    MDLogs(m).GravarLogTXT(erroWS + HttpExchange::paraLog(Erro) + QStringLiteral(" Endereço: ") + HttpExchange::paraLog(Url)
+                           + QStringLiteral(" pi_TipoRequ: ") + QString::number(TipoRequ));
+    if (!Venda)
+        return;
+    if (Lista)
+        Lista->append(LinhaFalha(*Venda, Erro));
+    (void)AtualizarTabeLogFide(m, *Venda, Intencao, erroWS + Erro); // a database error was shown
 }
 
 QString LinhaFalha(const ChaveVenda &Venda, const QString &Motivo)

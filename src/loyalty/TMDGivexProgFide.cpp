@@ -23,7 +23,6 @@ const QString kGivexPrefixo = QStringLiteral("http://");
 const QString kGivexNaoExiste = QStringLiteral("certificado nao existe");
 const QString kGivexSemConexao = QStringLiteral("Está sem conexão com a internet.");
 const QString kGivexEnviando = QStringLiteral("Envio em andamento.");
-const QString kGivexErroWS = QStringLiteral("Erro ao acessar o WS do Programa de Fidedalide Givex. Erro: ");
 
 // The members of a body, in the order the service reads them.
 QByteArray corpo(std::initializer_list<std::pair<const char *, QString>> membros)
@@ -204,27 +203,10 @@ bool TMDGivexProgFide::WS_Requ(int pi_TipoRequ, THPadrao &Obj, const Fidelidade:
     QNetworkRequest req = HttpExchange::requisicao(QUrl(url));
     req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     const HttpExchange::Resultado r = HttpExchange::enviar(req, "POST", json, {.prazoMs = 15000, .limiteResposta = 64 * 1024, .umaVez = venda});
-    QString erro;
-    if (!r.ok())
-        erro = r.falha == HttpExchange::Falha::Redirecionamento ? QStringLiteral("o serviço respondeu com um redirecionamento")
-               : r.falha == HttpExchange::Falha::RespostaGrande ? QStringLiteral("resposta maior que o permitido")
-               : r.falha == HttpExchange::Falha::Prazo || r.falha == HttpExchange::Falha::RespostaPerdida
-                   ? QStringLiteral("o serviço não respondeu no prazo")
-                   : r.erro;
-    else if (r.status != 200)
-        erro = QStringLiteral("HTTP %1").arg(r.status);
+    const QString erro = Fidelidade::FalhaTroca(r);
     if (!erro.isEmpty()) {
-        if (gb_ExibMensExce)
-            Avisos::aviso(QStringLiteral("Houve problema de comunicação com o Programa de Fidedalide Givex, ou seja, a venda não vai ser "
-                                         "contabilizada no programa. \rErro: ")
-                          + erro);
-        MDLogs(m_md).GravarLogTXT(kGivexErroWS + HttpExchange::paraLog(erro) + QStringLiteral(" Endereço: ") + HttpExchange::paraLog(url)
-                                  + QStringLiteral(" pi_TipoRequ: ") + QString::number(pi_TipoRequ));
-        if (venda) {
-            if (gst_RetoProgFide)
-                gst_RetoProgFide->append(Fidelidade::LinhaFalha(*Venda, erro));
-            (void)Fidelidade::AtualizarTabeLogFide(m_md, *Venda, intencao, kGivexErroWS + erro);
-        }
+        Fidelidade::RegistrarFalhaTroca(m_md, QStringLiteral("Givex"), erro, url, pi_TipoRequ, gb_ExibMensExce, venda ? Venda : nullptr,
+                                        intencao, gst_RetoProgFide);
         return false;
     }
     const QString resposta = QString::fromUtf8(r.corpo);

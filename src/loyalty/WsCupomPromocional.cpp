@@ -7,6 +7,7 @@
 #include "core/net/HttpExchange.h"
 #include "core/settings/TMDSettings.h"
 #include "core/store/TMDStore.h"
+#include "loyalty/FidelidadeCentral.h"
 
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -271,15 +272,8 @@ bool ConsCupoKirtFa(TMDCore &m, const QString &Codigo, QString &Erro)
         req, "POST", Requisicao({MDIdentity(m).gi_CodiFran, MDIdentity(m).gi_CodiLoja, Codigo}, ns),
         {.prazoMs = kPrazoMs, .limiteResposta = kLimiteResposta});
     F000001Response resp;
-    QString motivo;
-    if (!r.ok())
-        motivo = r.falha == HttpExchange::Falha::Redirecionamento ? QStringLiteral("o serviço respondeu com um redirecionamento")
-                 : r.falha == HttpExchange::Falha::RespostaGrande ? QStringLiteral("resposta maior que o permitido")
-                 : r.falha == HttpExchange::Falha::Prazo          ? QStringLiteral("o serviço não respondeu no prazo")
-                                                                  : r.erro;
-    else if (r.status != 200)
-        motivo = QStringLiteral("HTTP %1").arg(r.status);
-    else
+    QString motivo = Fidelidade::FalhaTroca(r);
+    if (motivo.isEmpty())
         (void)LerResposta(r.corpo, resp, motivo);
     if (!motivo.isEmpty()) {
         Erro = QStringLiteral("Código erro: [COP004]|\r") + motivo + QStringLiteral("\rEntre em contato com o Suporte Zunt Mendro.");
