@@ -1,16 +1,20 @@
-// The Quirm loyalty service's stand-in on loopback: consultations and receipts as JSON over GET,
-// each receipt accrued once, the accruals kept in a file the tests and the demo read.
+// The loyalty services' stand-in on loopback: the Quirm service (consultations and receipts as JSON
+// over GET, each receipt accrued once) and the Givex integration service (JSON bodies over POST,
+// XML answers, each sale's issue and redemption made once), what they did kept in files the tests
+// and the demo read.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTextStream>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QXmlStreamWriter>
 
 #include <cstdio>
 #include <memory>
@@ -70,13 +74,110 @@ QByteArray json(const QJsonObject &resultado)
 
 QByteArray excecao(const QString &texto) { return json({{QStringLiteral("excecoes"), texto}}); }
 
+// Givex: the lines of DIR/givex.txt ("EMISSAO <nsuCliente> <document> <amount> <host ref>",
+// "RESGATE ...", "MAPEAMENTO <document>").
+QStringList givex()
+{
+    QStringList r;
+    QFile f(QDir(g_pasta).filePath(QStringLiteral("givex.txt")));
+    if (f.open(QIODevice::ReadOnly | QIODevice::Text))
+        while (!f.atEnd())
+            r << QString::fromUtf8(f.readLine()).trimmed();
+    return r;
+}
+
+void registrarGivex(const QString &linha)
+{
+    QFile f(QDir(g_pasta).filePath(QStringLiteral("givex.txt")));
+    if (f.open(QIODevice::Append | QIODevice::Text)) {
+        f.write(linha.toUtf8() + '\n');
+        f.flush();
+    }
+}
+
+QByteArray xmlGivex(const QString &erro, int resultado, const QString &nsuCliente, const QString &saldo, const QString &nsuHost)
+{
+    QByteArray saida;
+    QXmlStreamWriter w(&saida);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("retorno"));
+    w.writeTextElement(QStringLiteral("mensagemErro"), erro);
+    w.writeTextElement(QStringLiteral("nsuCliente"), nsuCliente);
+    w.writeTextElement(QStringLiteral("resultado"), QString::number(resultado));
+    w.writeTextElement(QStringLiteral("saldoPontos"), saldo);
+    w.writeTextElement(QStringLiteral("nsuHost"), nsuHost);
+    w.writeEndElement();
+    w.writeEndDocument();
+    return saida;
+}
+
+// The host reference already given to that sale's operation, empty when none.
+QString jaFeito(const QString &operacao, const QString &nsuCliente)
+{
+    for (const QString &l : givex()) {
+        const QStringList p = l.split(QLatin1Char(' '));
+        if (p.size() >= 5 && p[0] == operacao && p[1] == nsuCliente)
+            return p[4];
+    }
+    return {};
+}
+
+QPair<int, QByteArray> atenderGivex(const QString &operacao, const QByteArray &corpo)
+{
+    const QJsonObject o = QJsonDocument::fromJson(corpo).object();
+    const auto campo = [&o](const char *nome) { return o.value(QString::fromLatin1(nome)).toString(); };
+    if (campo("chaveIntegracao").isEmpty())
+        return {200, xmlGivex(QStringLiteral("Chave de integração inválida"), 9, {}, {}, {})};
+    const auto todos = clientes();
+    QSet<QString> conhecidos;
+    for (auto it = todos.begin(); it != todos.end(); ++it)
+        conhecidos.insert(it.key());
+    for (const QString &l : givex())
+        if (l.startsWith(QLatin1String("MAPEAMENTO ")))
+            conhecidos.insert(l.mid(11));
+    const QString cartao = campo("numeroCartao");
+    const QString nsu = campo("nsuCliente");
+    if (operacao == QLatin1String("ConsultaFidelizacao")) {
+        if (!conhecidos.contains(cartao))
+            return {200, xmlGivex(QStringLiteral("certificado não existe"), 1, nsu, {}, {})};
+        return {200, xmlGivex({}, 0, nsu, QString::number(todos.value(cartao).pontos), {})};
+    }
+    if (operacao == QLatin1String("MapeamentoCartao")) {
+        const QString cpf = campo("cpf");
+        if (cpf.isEmpty())
+            return {200, xmlGivex(QStringLiteral("CPF não informado"), 2, {}, {}, {})};
+        if (!conhecidos.contains(cpf))
+            registrarGivex(QStringLiteral("MAPEAMENTO ") + cpf);
+        return {200, xmlGivex({}, 0, {}, QStringLiteral("0"), {})};
+    }
+    const bool emissao = operacao == QLatin1String("EmissaoPontosFidelidade");
+    if (!emissao && operacao != QLatin1String("ResgateFidelizacao"))
+        return {404, "{}"};
+    if (nsu.isEmpty())
+        return {200, xmlGivex(QStringLiteral("Venda sem identificação"), 3, nsu, {}, {})};
+    const QString tipo = emissao ? QStringLiteral("EMISSAO") : QStringLiteral("RESGATE");
+    // The same sale's operation again: the reference already given, nothing done twice.
+    const QString anterior = jaFeito(tipo, nsu);
+    if (!anterior.isEmpty())
+        return {200, xmlGivex({}, 0, nsu, {}, anterior)};
+    if (!conhecidos.contains(cartao))
+        return {200, xmlGivex(QStringLiteral("certificado não existe"), 1, nsu, {}, {})};
+    const QString valor = campo(emissao ? "quantia" : "pontos");
+    const QString ref = QStringLiteral("%1%2").arg(emissao ? QLatin1Char('E') : QLatin1Char('R')).arg(givex().size() + 1, 6, 10, QLatin1Char('0'));
+    registrarGivex(QStringLiteral("%1 %2 %3 %4 %5").arg(tipo, nsu, cartao, valor, ref));
+    return {200, xmlGivex({}, 0, nsu, {}, ref)};
+}
+
 // The answer's status and body for one request line's target.
-QPair<int, QByteArray> atender(const QByteArray &alvo)
+QPair<int, QByteArray> atender(const QByteArray &alvo, const QByteArray &corpo)
 {
     if (QFile::exists(QDir(g_pasta).filePath(QStringLiteral("fora"))))
         return {503, "fora do ar"};
     const QUrl url(QString::fromLatin1(alvo));
     const QStringList partes = url.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (!partes.isEmpty() && (partes.last().endsWith(QLatin1String("Fidelizacao")) || partes.last().endsWith(QLatin1String("Fidelidade"))
+                              || partes.last() == QLatin1String("MapeamentoCartao")))
+        return atenderGivex(partes.last(), corpo);
     if (partes.size() < 2 || !partes.last().endsWith(QLatin1String(".json")))
         return {404, "{}"};
     const QString doc = partes.last().chopped(5);
@@ -147,11 +248,18 @@ int main(int argc, char **argv)
                 const int fim = recebido->indexOf("\r\n\r\n");
                 if (fim < 0)
                     return;
+                qint64 tamanho = 0;
+                for (const QByteArray &h : recebido->left(fim).split('\n'))
+                    if (h.toLower().startsWith("content-length:"))
+                        tamanho = h.mid(15).trimmed().toLongLong();
+                if (recebido->size() < fim + 4 + tamanho)
+                    return; // the body is still coming
                 const QByteArray alvo = recebido->left(recebido->indexOf("\r\n")).split(' ').value(1);
+                const QByteArray pedido = recebido->mid(fim + 4, tamanho);
                 recebido->clear();
-                const auto [status, corpo] = atender(alvo);
+                const auto [status, corpo] = atender(alvo, pedido);
                 QByteArray r = "HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Erro")
-                               + "\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
+                               + "\r\nContent-Type: " + QByteArray(corpo.startsWith("<?xml") ? "text/xml" : "application/json") + "\r\nConnection: close\r\nContent-Length: "
                                + QByteArray::number(corpo.size()) + "\r\n\r\n" + corpo;
                 s->write(r);
                 s->disconnectFromHost();

@@ -1,7 +1,10 @@
 // The head office's "ruZE" web service stand-in on loopback: operation F000009 (SOAP 1.1) answers
-// the addresses of the store's goal pages, and the pages themselves are served here too. Each
-// request is kept in registro.txt; a file "fora" in the folder makes the service fail.
+// the addresses of the store's goal pages, and the pages themselves are served here too; the
+// promotional-coupon service (wsCupomPromocional, SOAP 1.2) answers a coupon code with its
+// promotion, option and coupon. Each request is kept in registro.txt; a file "fora" in the folder
+// makes the service fail.
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
@@ -68,6 +71,69 @@ QByteArray resposta(const QString &texto)
     return corpo;
 }
 
+// The promotional-coupon service: a code starting with "WEB" is one of the chain's web promotion
+// (9001), its option product the number in DIR/cupom-produto.txt (0 when absent); any other code
+// is not found.
+QString registros(const QList<QList<QPair<QString, QString>>> &linhas)
+{
+    QString texto;
+    QXmlStreamWriter w(&texto);
+    w.writeStartElement(QStringLiteral("DATAPACKET"));
+    for (const auto &l : linhas) {
+        w.writeStartElement(QStringLiteral("REGISTRO"));
+        for (const auto &[nome, valor] : l)
+            w.writeTextElement(nome, valor);
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    return texto;
+}
+
+QByteArray respostaCupom(const QString &codigo)
+{
+    const QString soap = QStringLiteral("http://www.w3.org/2003/05/soap-envelope");
+    const QString ns = QStringLiteral("http://tempuri.org/");
+    const bool achou = codigo.startsWith(QLatin1String("WEB"));
+    const int controle = 9000 + int(qHash(codigo) % 900);
+    const QString produto = lerArquivo(QStringLiteral("cupom-produto.txt")).isEmpty() ? QStringLiteral("0")
+                                                                                        : lerArquivo(QStringLiteral("cupom-produto.txt"));
+    QByteArray corpo;
+    QXmlStreamWriter w(&corpo);
+    w.writeStartDocument();
+    w.writeNamespace(soap, QStringLiteral("soap12"));
+    w.writeStartElement(soap, QStringLiteral("Envelope"));
+    w.writeStartElement(soap, QStringLiteral("Body"));
+    w.writeDefaultNamespace(ns);
+    w.writeStartElement(ns, QStringLiteral("F000001Response"));
+    w.writeTextElement(ns, QStringLiteral("F000001Result"), achou ? QStringLiteral("true") : QStringLiteral("false"));
+    if (achou) {
+        w.writeTextElement(ns, QStringLiteral("p4"),
+                           registros({{{QStringLiteral("PRM_CONTROLE"), QStringLiteral("9001")}, {QStringLiteral("PRM_NOME"), QStringLiteral("Promoção Web")},
+                                       {QStringLiteral("PRM_ATIVO"), QStringLiteral("S")},
+                                       {QStringLiteral("PRM_DTINI"), QDate::currentDate().addDays(-30).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 00:00:00")},
+                                       {QStringLiteral("PRM_DTVAL"), QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy"))},
+                                       {QStringLiteral("PRM_DOM"), QStringLiteral("S")}, {QStringLiteral("PRM_SEG"), QStringLiteral("S")},
+                                       {QStringLiteral("PRM_TER"), QStringLiteral("S")}, {QStringLiteral("PRM_QUA"), QStringLiteral("S")},
+                                       {QStringLiteral("PRM_QUI"), QStringLiteral("S")}, {QStringLiteral("PRM_SEX"), QStringLiteral("S")},
+                                       {QStringLiteral("PRM_SAB"), QStringLiteral("S")}, {QStringLiteral("PRM_FERIADO"), QStringLiteral("S")}}}));
+        w.writeTextElement(ns, QStringLiteral("p5"),
+                           registros({{{QStringLiteral("POP_CONTROLE"), QStringLiteral("9001")}, {QStringLiteral("PRM_CONTROLE"), QStringLiteral("9001")},
+                                       {QStringLiteral("POP_DESCRICAO"), QStringLiteral("Brinde Web")}, {QStringLiteral("PRO_CODIGO"), produto},
+                                       {QStringLiteral("POP_CODPRODUTONCAD"), QStringLiteral(" ")}}}));
+        w.writeTextElement(ns, QStringLiteral("p6"),
+                           registros({{{QStringLiteral("CUP_CONTROLE"), QString::number(controle)}, {QStringLiteral("PRM_CONTROLE"), QStringLiteral("9001")},
+                                       {QStringLiteral("POP_CONTROLE"), QStringLiteral("9001")}, {QStringLiteral("CUP_CODIGO"), codigo},
+                                       {QStringLiteral("CUP_CANCELADO"), QStringLiteral("N")}, {QStringLiteral("CUP_CONSUMIDO"), QStringLiteral("N")}}}));
+    } else {
+        w.writeTextElement(ns, QStringLiteral("p7"), QStringLiteral("Cupom não encontrado na matriz."));
+    }
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return corpo;
+}
+
 QPair<int, QByteArray> atender(const QByteArray &metodo, const QByteArray &alvo, const QByteArray &corpo)
 {
     if (QFile::exists(QDir(g_pasta).filePath(QStringLiteral("fora"))))
@@ -84,6 +150,19 @@ QPair<int, QByteArray> atender(const QByteArray &metodo, const QByteArray &alvo,
         }
         registrar(QStringLiteral("F000009 ") + campos.join(QLatin1Char(' ')));
         return {200, resposta(paginas())};
+    }
+    if (caminho.compare(QLatin1String("/wsCupomPromocional.asmx"), Qt::CaseInsensitive) == 0) {
+        if (metodo != "POST")
+            return {200, "<html><body>wsCupomPromocional</body></html>"};
+        QXmlStreamReader r(corpo);
+        QStringList campos;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isStartElement() && (r.name() == QLatin1String("p1") || r.name() == QLatin1String("p2") || r.name() == QLatin1String("p3")))
+                campos << r.readElementText();
+        }
+        registrar(QStringLiteral("F000001 ") + campos.join(QLatin1Char(' ')));
+        return {200, respostaCupom(campos.value(2))};
     }
     if (metodo == "GET" && caminho.startsWith(QLatin1String("/metas/"))) {
         const QString nome = caminho.mid(7);

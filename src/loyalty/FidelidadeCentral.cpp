@@ -1,9 +1,12 @@
 #include "loyalty/FidelidadeCentral.h"
+#include "loyalty/TMDGivexProgFide.h"
 #include "loyalty/TMDQurmProgFide.h"
 
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/net/HttpExchange.h"
 #include "core/settings/TMDSettings.h"
 #include "core/store/ProgramaFidelidade.h"
 
@@ -89,6 +92,35 @@ int PendentesDaVenda(TMDCore &m, const ChaveVenda &Venda, TTpProgFide Tipo)
     return int(ds->Field(0).asInteger());
 }
 
+QString FalhaTroca(const HttpExchange::Resultado &r)
+{
+    if (!r.ok())
+        return r.falha == HttpExchange::Falha::Redirecionamento ? QStringLiteral("o serviço respondeu com um redirecionamento")
+               : r.falha == HttpExchange::Falha::RespostaGrande ? QStringLiteral("resposta maior que o permitido")
+               : r.falha == HttpExchange::Falha::Prazo || r.falha == HttpExchange::Falha::RespostaPerdida
+                   ? QStringLiteral("o serviço não respondeu no prazo")
+                   : r.erro;
+    return r.status == 200 ? QString() : QStringLiteral("HTTP %1").arg(r.status);
+}
+
+void RegistrarFalhaTroca(TMDCore &m, const QString &Programa, const QString &Erro, const QString &Url, int TipoRequ, bool Exibir,
+                         const ChaveVenda *Venda, int Intencao, ListaFalhasFidelidade *Lista)
+{
+    const QString erroWS = QStringLiteral("Erro ao acessar o WS do Programa de Fidedalide %1. Erro: ").arg(Programa);
+    if (Exibir)
+        Avisos::aviso(QStringLiteral("Houve problema de comunicação com o Programa de Fidedalide %1, ou seja, a venda não vai ser "
+                                     "contabilizada no programa. \rErro: ")
+                          .arg(Programa)
+                      + Erro);
+    MDLogs(m).GravarLogTXT(erroWS + HttpExchange::paraLog(Erro) + QStringLiteral(" Endereço: ") + HttpExchange::paraLog(Url)
+                           + QStringLiteral(" pi_TipoRequ: ") + QString::number(TipoRequ));
+    if (!Venda)
+        return;
+    if (Lista)
+        Lista->append(LinhaFalha(*Venda, Erro));
+    (void)AtualizarTabeLogFide(m, *Venda, Intencao, erroWS + Erro); // a database error was shown
+}
+
 QString LinhaFalha(const ChaveVenda &Venda, const QString &Motivo)
 {
     return QStringLiteral("Data Caixa: ") + Venda.data.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - Controle: ")
@@ -121,22 +153,27 @@ Reenvio EnviVendProgFide(TMDCore &m, TTpProgFide Tipo, const QList<QDate> &Datas
         vendas.append({int(ds->Field(0).asInteger()), ds->Field(1).asDate(), int(ds->Field(2).asInteger())});
     if (vendas.isEmpty())
         return Reenvio::NadaPendente;
-    if (Tipo == TTpProgFide::tpfGivex) {
-        // The Givex client is not part of this terminal yet: its sales wait, the operator knows.
-        Avisos::aviso(QStringLiteral("O envio ao programa de fidelidade Givex ainda não está disponível neste terminal. "
-                                     "As vendas pendentes continuam guardadas."));
-        return Reenvio::SemConexao;
-    }
     ListaFalhasFidelidade falhas;
-    TMDQurmProgFide cliente(m);
-    cliente.gb_ExibMensExce = false;
-    if (!cliente.TestConeInte(false)) {
-        Avisos::aviso(QStringLiteral("Exitem dados do Programa de Fidelidade que precisam ser enviados. Verifique sua conexão com a Internet"));
-        return Reenvio::SemConexao;
+    const auto enviar = [&](auto &cliente) {
+        cliente.gb_ExibMensExce = false;
+        if (!cliente.TestConeInte(false)) {
+            Avisos::aviso(QStringLiteral("Exitem dados do Programa de Fidelidade que precisam ser enviados. Verifique sua conexão com a Internet"));
+            return false;
+        }
+        cliente.gst_RetoProgFide = &falhas;
+        for (const ChaveVenda &v : vendas)
+            (void)cliente.EnviDadosNota(v); // a failure adds its line to the list and keeps its row
+        return true;
+    };
+    if (Tipo == TTpProgFide::tpfGivex) {
+        TMDGivexProgFide cliente(m);
+        if (!enviar(cliente))
+            return Reenvio::SemConexao;
+    } else {
+        TMDQurmProgFide cliente(m);
+        if (!enviar(cliente))
+            return Reenvio::SemConexao;
     }
-    cliente.gst_RetoProgFide = &falhas;
-    for (const ChaveVenda &v : vendas)
-        (void)cliente.EnviDadosNota(v); // a failure adds its line to the list and keeps its row
     if (falhas.isEmpty())
         return Reenvio::Enviado;
     Untfuncoes::Mensagem(QStringLiteral("Retorno das vendas que apresentaram problema no envio dos dados para o Programa de Fidelidade Zunt"),

@@ -10,6 +10,9 @@
 #include <QString>
 
 class TMDCore;
+namespace HttpExchange {
+struct Resultado;
+}
 
 namespace Fidelidade {
 
@@ -39,6 +42,15 @@ int PendentesDaVenda(TMDCore &m, const ChaveVenda &Venda, TTpProgFide Tipo);
 
 // The line of a sale that failed in a resending run.
 QString LinhaFalha(const ChaveVenda &Venda, const QString &Motivo);
+
+// What went wrong in one exchange with a service, as the operator reads it; empty when the service
+// answered (HTTP 200).
+QString FalhaTroca(const HttpExchange::Resultado &r);
+// A failed exchange with the programme `Programa` ("Zunt", "Givex"): told when `Exibir`, logged,
+// and for a sale its line added to the run's list (when there is one) and its intent row
+// (`FID_CODIGO` `Intencao`) given the error.
+void RegistrarFalhaTroca(TMDCore &m, const QString &Programa, const QString &Erro, const QString &Url, int TipoRequ, bool Exibir,
+                         const ChaveVenda *Venda, int Intencao, ListaFalhasFidelidade *Lista);
 
 // How a resending run ended.
 enum class Reenvio {

@@ -21,7 +21,6 @@ const QString kPrefixo = QStringLiteral("http://");
 const QString kJaEnviado = QStringLiteral("\"Este recibo de venda ja foi enviado.\"");
 const QString kSemConexao = QStringLiteral("Está sem conexão com a internet.");
 const QString kEnviando = QStringLiteral("Envio em andamento.");
-const QString kErroWS = QStringLiteral("Erro ao acessar o WS do Programa de Fidedalide Zunt. Erro: ");
 
 
 // The JSON text of a value as the service wrote it (a string keeps its double quotes).
@@ -169,27 +168,10 @@ bool TMDQurmProgFide::WS_Requ(int pi_TipoRequ, THPadrao &Obj, const Fidelidade::
     QNetworkRequest req = HttpExchange::requisicao(QUrl(url));
     req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     const HttpExchange::Resultado r = HttpExchange::enviar(req, "GET", {}, {.prazoMs = 15000, .limiteResposta = 256 * 1024, .umaVez = venda});
-    QString erro;
-    if (!r.ok())
-        erro = r.falha == HttpExchange::Falha::Redirecionamento ? QStringLiteral("o serviço respondeu com um redirecionamento")
-               : r.falha == HttpExchange::Falha::RespostaGrande ? QStringLiteral("resposta maior que o permitido")
-               : r.falha == HttpExchange::Falha::Prazo || r.falha == HttpExchange::Falha::RespostaPerdida
-                   ? QStringLiteral("o serviço não respondeu no prazo")
-                   : r.erro;
-    else if (r.status != 200)
-        erro = QStringLiteral("HTTP %1").arg(r.status);
+    const QString erro = Fidelidade::FalhaTroca(r);
     if (!erro.isEmpty()) {
-        if (gb_ExibMensExce)
-            Avisos::aviso(QStringLiteral("Houve problema de comunicação com o Programa de Fidedalide Zunt, ou seja, a venda não vai ser "
-                                         "contabilizada no programa. \rErro: ")
-                          + erro);
-        MDLogs(m_md).GravarLogTXT(kErroWS + HttpExchange::paraLog(erro) + QStringLiteral(" Endereço: ") + HttpExchange::paraLog(url)
-                                  + QStringLiteral(" pi_TipoRequ: ") + QString::number(pi_TipoRequ));
-        if (venda) {
-            if (gst_RetoProgFide)
-                gst_RetoProgFide->append(Fidelidade::LinhaFalha(*Venda, erro));
-            (void)Fidelidade::AtualizarTabeLogFide(m_md, *Venda, intencao, kErroWS + erro);
-        }
+        Fidelidade::RegistrarFalhaTroca(m_md, QStringLiteral("Zunt"), erro, url, pi_TipoRequ, gb_ExibMensExce, venda ? Venda : nullptr,
+                                        intencao, gst_RetoProgFide);
         return false;
     }
     ps_JsonReto = QString::fromLatin1(r.corpo);

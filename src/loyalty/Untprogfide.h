@@ -62,6 +62,7 @@ public:
     qint64 ui_HoraVend = 0;  // Unix seconds
     qint64 ui_ValorDesc = 0; // cents
     double ur_ValorResgate = 0;
+    qint64 ui_ValorResgate = 0; // cents: the value redeemed in points
 };
 
 // The answer to a consultation; the product lines are the prizes on offer.

@@ -4,14 +4,19 @@
 #include "core/ParteAtual.h"
 #include "core/Titulos.h"
 #include "core/TMDIdentity.h"
+#include "core/input/TMDInput.h"
 #include "core/db/TMDDatabase.h"
 #include "fiscal/invoice/nota/CancelamentoVendaNFC.h"
+#include "loyalty/CuponsDigitados.h"
 #include "loyalty/FidelidadeCentral.h"
+#include "loyalty/TMDGivexProgFide.h"
 #include "loyalty/TMDQurmProgFide.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/GanchosFidelidadeBalcao.h"
+#include "loyalty/ui/TfrmCupomFidelidade.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/finalize/GanchosFechamento.h"
+#include "sale/manual/TmdManual.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/model/TMDVenda.h"
 
@@ -37,11 +42,8 @@ void enviarVenda(int VEN_CONTROLE, const QDate &CAI_DATA)
         (void)cliente.EnviDadosNota(venda); // a failure was told and left a pending row
     }
     if (ds->Field(1).asString() == QLatin1String("S")) {
-        // Kept pending until the Givex client is part of the terminal.
-        (void)Fidelidade::SalvTabeLogFide(m, venda, {}, {}, TTpProgFide::tpfGivex,
-                                          QStringLiteral("O envio ao programa Givex ainda não está disponível neste terminal."));
-        Avisos::aviso(QStringLiteral("O envio ao programa de fidelidade Givex ainda não está disponível neste terminal. "
-                                     "A venda fica pendente."));
+        TMDGivexProgFide cliente(m);
+        (void)cliente.EnviDadosNota(venda); // a failure was told and left a pending row
     }
 }
 
@@ -66,41 +68,129 @@ QString digitos(const QString &texto)
     return d;
 }
 
-// The consumer of the counter sale that starts, for the Quirm programme: the document asked, the
-// programme consulted, and the sale opened and marked unless the programme refused the consumer.
+// The consumer of the counter sale that starts, for each programme that is on (Quirm, then
+// Givex): the document asked, the programme consulted (Givex registers a document it does not
+// know yet), and the sale opened and marked unless the programme refused the consumer.
 void identificarFidelidade(int TipoVenda, const QString &ModoVenda)
 {
     TMDCore &m = ModuloAtual();
     TmdBalcao *bal = TmdBalcao::instancia();
-    if (!bal || !Fidelidade::ProgramaLigado(m, TTpProgFide::tpfQuirm)) {
-        if (Fidelidade::ProgramaLigado(m, TTpProgFide::tpfGivex))
-            Avisos::aviso(QStringLiteral("O programa de fidelidade Givex ainda não está disponível neste terminal."));
+    if (!bal)
+        return;
+    for (const TTpProgFide tipo : {TTpProgFide::tpfQuirm, TTpProgFide::tpfGivex}) {
+        if (!Fidelidade::ProgramaLigado(m, tipo))
+            continue;
+        const auto c = TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = TipoVenda, .TipoDoc = bal->iDOI_CODIGO,
+                                                                .sDoc = formatarDocumento(digitos(bal->sDOC_DOCUMENTO)),
+                                                                .CupomFidelidade = true, .ls_NomeProgFide = QStringLiteral("Zunt")});
+        const QString documento = c ? digitos(c->sDoc) : QString();
+        if (documento.isEmpty())
+            continue;
+        if (tipo == TTpProgFide::tpfQuirm) {
+            TMDQurmProgFide cliente(m);
+            cliente.g_ConsCli.us_Doc = documento;
+            if (cliente.ConsCli(TipoVenda, ModoVenda) == TRetoConsCli::rcFalse)
+                continue;
+        } else {
+            TMDGivexProgFide cliente(m);
+            cliente.g_ConsCli.us_Doc = documento;
+            const TRetoConsCli r = cliente.ConsCli();
+            if (r == TRetoConsCli::rcFalse)
+                continue;
+            if (r == TRetoConsCli::rcDocuNaoFide && !cliente.CadaDocuClie()) {
+                Avisos::aviso(QStringLiteral("Não foi possível cadastrar o cliente no programa fidelidade da Givex.  Motivo: ")
+                              + cliente.g_RetoXML.us_MensagemErro);
+                continue;
+            }
+        }
+        const QList<QPair<int, int>> premios; // the redemption screen comes with the prizes
+        (void)bal->LanctoItemProgFidelidade(ModoVenda, &premios);
+        ClientDataSet &venda = MDVenda->cdsVenda;
+        if (!bal->bVendaAberta || !venda.Active()) {
+            Avisos::aviso(QStringLiteral("A venda não pôde ser aberta: ela não será contabilizada no Programa de Fidelidade Zunt."));
+            return;
+        }
+        venda.Edit();
+        if (tipo == TTpProgFide::tpfQuirm) {
+            venda.setValue(QStringLiteral("VEN_QUIRM"), QStringLiteral("S"));
+            venda.setValue(QStringLiteral("VEN_QUIRMCPFCNPJ"), documento);
+        } else {
+            venda.setValue(QStringLiteral("VEN_FIDELIDADEZUNT"), QStringLiteral("S"));
+            venda.setValue(QStringLiteral("VEN_FIDELIDADECPFCNPJ"), documento);
+        }
+        venda.Post();
+    }
+}
+
+// The coupons the open sale holds already.
+QList<int> cuponsDaVenda()
+{
+    QList<int> naVenda;
+    ClientDataSet &cds = MDVenda->cdsVendaCupomFidelidade;
+    if (cds.Active())
+        for (cds.First(); !cds.Eof(); cds.Next())
+            naVenda << int(cds.FieldByName(QStringLiteral("CUP_CONTROLE")).asInteger());
+    return naVenda;
+}
+
+// The counter sale that starts: the coupon screen, when the programme opens it by itself on
+// counter sales, then the option products of the coupons typed.
+QList<int> produtosCuponsBalcao()
+{
+    TMDCore &m = ModuloAtual();
+    TmdBalcao *bal = TmdBalcao::instancia();
+    if (bal && CuponsDigitados::instancia().cdsCupomFidelidade.isEmpty() && CupomPromocional::UtilizaProgramaFidelidade(m, 1, true)) {
+        // The launch that asks blocks the keyboard and mouse; the operator types on this screen.
+        const bool bloqueado = MDInput(m).TecladoMouseBloqueado();
+        MDInput(m).DesbloquearTecladoMouse();
+        (void)TfrmCupomFidelidade::ExibirForm(bal->iVEN_CONTROLE, QStringLiteral("TS"), cuponsDaVenda());
+        if (bloqueado)
+            MDInput(m).BloquearTecladoMouse();
+    }
+    return CuponsDigitados::instancia().ProdutosLancar();
+}
+
+// The typed coupons (and those parked before the sale) go into the open sale, stored with it and
+// consumed; without an open sale they are parked until one opens.
+void transferirCupons(bool VendaAberta, int VEN_CONTROLE)
+{
+    TMDCore &m = ModuloAtual();
+    CuponsDigitados &lista = CuponsDigitados::instancia();
+    ClientDataSet &cds = MDVenda->cdsVendaCupomFidelidade;
+    if (!VendaAberta || VEN_CONTROLE <= 0 || !cds.Active()) {
+        (void)lista.Estacionar(m, QDateTime::currentDateTime()); // a coupon that could not be marked was told
         return;
     }
-    const auto c = TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = TipoVenda, .TipoDoc = bal->iDOI_CODIGO,
-                                                            .sDoc = formatarDocumento(digitos(bal->sDOC_DOCUMENTO)),
-                                                            .CupomFidelidade = true, .ls_NomeProgFide = QStringLiteral("Zunt")});
-    const QString documento = c ? digitos(c->sDoc) : QString();
-    if (documento.isEmpty())
-        return;
-    TMDQurmProgFide cliente(m);
-    cliente.g_ConsCli.us_Doc = documento;
-    if (cliente.ConsCli(TipoVenda, ModoVenda) == TRetoConsCli::rcFalse)
-        return;
-    const QList<QPair<int, int>> premios; // the redemption screen comes with the prizes
-    (void)bal->LanctoItemProgFidelidade(ModoVenda, &premios);
-    ClientDataSet &venda = MDVenda->cdsVenda;
-    if (!bal->bVendaAberta || !venda.Active()) {
-        Avisos::aviso(QStringLiteral("A venda não pôde ser aberta: ela não será contabilizada no Programa de Fidelidade Zunt."));
-        return;
+    const auto acrescentar = [&](int CUP_CONTROLE, const QString &gerente) {
+        cds.Append();
+        cds.setValue(QStringLiteral("LOJ_CODIGO"), MDIdentity(m).iLojaPadrao);
+        cds.setValue(QStringLiteral("CAI_DATA"), MDIdentity(m).dCAI_DATA);
+        cds.setValue(QStringLiteral("VEN_CONTROLE"), VEN_CONTROLE);
+        cds.setValue(QStringLiteral("CUP_CONTROLE"), CUP_CONTROLE);
+        cds.setValue(QStringLiteral("VCP_USUGERENTE"), gerente.isEmpty() ? SqlValue() : SqlValue(gerente));
+        cds.Post();
+    };
+    for (const CupomParqueado &c : lista.RetirarParqueados())
+        acrescentar(c.CUP_CONTROLE, c.VCP_USUGERENTE); // consumed already when parked
+    for (const CupomDigitado &c : lista.Retirar()) {
+        acrescentar(c.CUP_CONTROLE, c.VCP_USUGERENTE);
+        if (!CupomPromocional::AlterarStatusCupom(m, c.CUP_CONTROLE, true))
+            Avisos::aviso(QStringLiteral("O cupom promocional ") + c.sCupom + QStringLiteral(" não pôde ser marcado como utilizado."));
     }
-    venda.Edit();
-    venda.setValue(QStringLiteral("VEN_QUIRM"), QStringLiteral("S"));
-    venda.setValue(QStringLiteral("VEN_QUIRMCPFCNPJ"), documento);
-    venda.Post();
 }
 
 } // namespace
+
+void LigarFidelidadeVenda(TMDVenda &Venda)
+{
+    Venda.aoAlterarStatusCupom = [&Venda](bool consumido) {
+        ClientDataSet &cds = Venda.cdsVendaCupomFidelidade;
+        for (cds.First(); !cds.Eof(); cds.Next())
+            if (!CupomPromocional::AlterarStatusCupom(ModuloAtual(), int(cds.FieldByName(QStringLiteral("CUP_CONTROLE")).asInteger()),
+                                                      consumido))
+                Avisos::aviso(QStringLiteral("O cupom promocional não pôde ser marcado como utilizado."));
+    };
+}
 
 void LigarFidelidade()
 {
@@ -120,6 +210,24 @@ void LigarFidelidade()
     nfc.VeriVendQurmTran = balcao.VeriVendQurmTran;
     nfc.CancelarVendaCupomFidelidade = balcao.CancelarVendaCupomFidelidade;
     GanchosFidelidadeBalcao::instancia().IdentificarFidelidade = &identificarFidelidade;
+    auto &bal = TmdBalcao::ganchos();
+    bal.UtilizaProgramaFidelidade = [](int TipoVenda, bool Automatico) {
+        return CupomPromocional::UtilizaProgramaFidelidade(ModuloAtual(), TipoVenda, Automatico);
+    };
+    bal.ProdutosCupons = &produtosCuponsBalcao;
+    bal.TransferirCupons = [](bool VendaAberta) {
+        TmdBalcao *b = TmdBalcao::instancia();
+        transferirCupons(VendaAberta, b ? b->iVEN_CONTROLE : 0);
+    };
+    // The manual notes: their own sale type, the screen opened before the note exists.
+    auto &manual = TmdManual::ganchos();
+    manual.UtilizaProgramaFidelidade = bal.UtilizaProgramaFidelidade;
+    manual.ProdutosCupons = [] { return CuponsDigitados::instancia().ProdutosLancar(); };
+    manual.TransferirCupons = &transferirCupons;
+    manual.AbrirCupons = [](int VEN_CONTROLE) {
+        (void)TfrmCupomFidelidade::ExibirForm(VEN_CONTROLE, QStringLiteral("TS"), cuponsDaVenda());
+    };
+    bal.AntesAbrirCupom = [] { CuponsDigitados::instancia().VeriCupoFideLancAntesAbrirCupo(ModuloAtual(), QDateTime::currentDateTime()); };
 }
 
 } // namespace Shell

@@ -636,6 +636,7 @@ void ligarModulo(TMDCore &md)
         [&md] { EscolhaProdutoTelas::Ligar(MDVenda(md)); },
         [&md] { TMDPreVenda::LigarModulo(MDVenda(md)); },
         [&md] { Untecf::LigarCancelamentoJournalizado(md); },
+        [&md] { LigarFidelidadeVenda(MDVenda(md)); },
     });
 }
 

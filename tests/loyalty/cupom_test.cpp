@@ -3,6 +3,7 @@
 #include "FidelidadeTeste.h"
 
 #include "loyalty/CupomPromocional.h"
+#include "loyalty/CuponsDigitados.h"
 #include "core/Autorizacao.h"
 #include "loyalty/FidelidadeCentral.h"
 
@@ -180,4 +181,52 @@ TEST_F(CupomTeste, CounterTakesCouponsOnlyWhenTheProgrammeAndItsSaleTypeOptionAr
     EXPECT_TRUE(UtilizaProgramaFidelidade(md, 1, false));
     EXPECT_FALSE(UtilizaProgramaFidelidade(md, 2, false)); // delivery not set
     EXPECT_FALSE(UtilizaProgramaFidelidade(md, 1, true));  // the screen does not open by itself
+}
+
+// The coupon screen's list: a typed code checked and kept with its promotion and option product,
+// the same code again refused while it is on the screen, one the sale holds refused too, and the
+// coupons handed to the sale leave the list.
+TEST_F(CupomTeste, TypedCouponsAreKeptOnceAndHandedToTheSaleWithTheirOptionProducts)
+{
+    const QDate hoje = QDate::currentDate();
+    promocao(1, hoje.addDays(-10), hoje.addDays(10));
+    cupom(1, 1, QStringLiteral("A1"));
+    cupom(2, 1, QStringLiteral("B2"), 0);
+    cupom(3, 1, QStringLiteral("C3"));
+    CuponsDigitados lista;
+    EXPECT_TRUE(lista.EntrarCupom(md, QStringLiteral(" A1 "), 12, {}, true));
+    EXPECT_TRUE(lista.EntrarCupom(md, QStringLiteral("B2"), 12, {}, true));
+    const struct
+    {
+        const char *codigo, *mensagem;
+    } recusas[] = {
+        {"A1", "Cupom já sendo utilizado nesse momento na loja."},
+        {"C3", "Cupom já sendo utilizado nesse caixa."},
+        {"ZZ", "Cupom não encontrado no banco de dados do PDV.\rNão foi possível fazer a verificação on-line, pois a Internet não "
+               "está disponível.\rVerifique sua conexão e tente novamente."}, // no head-office server set
+    };
+    for (const auto &r : recusas) {
+        prompter.esperarMensagem(QString::fromUtf8(r.mensagem));
+        EXPECT_FALSE(lista.EntrarCupom(md, QString::fromUtf8(r.codigo), 12, {3}, true)) << r.codigo;
+    }
+    EXPECT_FALSE(lista.EntrarCupom(md, QStringLiteral("   "), 12, {}, true)); // nothing typed, nothing said
+    prompter.verificarPendentes();
+    ASSERT_EQ(lista.cdsCupomFidelidade.size(), 2);
+    EXPECT_EQ(lista.cdsCupomFidelidade[0].sPromocao, QStringLiteral("Promo 1"));
+    EXPECT_EQ(lista.cdsCupomFidelidade[0].VEN_CONTROLE, 12);
+    EXPECT_EQ(lista.ProdutosLancar(), (QList<int>{50, 0}));
+
+    lista.ExcluirSelecionado(0);
+    EXPECT_EQ(lista.ProdutosLancar(), QList<int>{0});
+    EXPECT_TRUE(lista.EntrarCupom(md, QStringLiteral("A1"), 12, {}, true)); // free again once deleted
+    const QList<CupomDigitado> lancados = lista.Retirar();
+    ASSERT_EQ(lancados.size(), 2);
+    EXPECT_EQ(lancados[0].CUP_CONTROLE, 2);
+    EXPECT_EQ(lancados[1].CUP_CONTROLE, 1);
+    EXPECT_TRUE(lista.cdsCupomFidelidade.isEmpty());
+
+    ASSERT_TRUE(AlterarStatusCupom(md, 1, true));
+    EXPECT_EQ(ler(QStringLiteral("SELECT CUP_CONSUMIDO FROM CADPROMOCAOCUPOM WHERE CUP_CONTROLE = 1")).asString(), QStringLiteral("S"));
+    prompter.esperarMensagem(QStringLiteral("Cupom já utilizado anteriormente."));
+    EXPECT_FALSE(lista.EntrarCupom(md, QStringLiteral("A1"), 13, {}, true));
 }

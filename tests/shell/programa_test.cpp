@@ -4895,3 +4895,60 @@ TEST(Programa, StoreDayCounterSalePaidBySiTef)
               1);
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDAFINALTEF WHERE FIN_CODIGO = 2 AND VFT_TEFDEDICADO = 'S'").asInteger(), 1);
 }
+
+// The loyalty consumer and a promotional coupon on one counter sale of the demo store: the coupon
+// screen opens as the sale starts, the printed coupon CORTESIA1 brings its croquette in, the
+// discount rule takes its part off the two cheese breads, and the sale closes with the coupon kept
+// and consumed and exactly one accrual at the loyalty service.
+TEST(Programa, StoreDayCounterSaleTakesAPromotionalCouponBesideTheLoyaltyConsumer)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    FidelidadeDoDia servico(dia.dados.path());
+    ASSERT_TRUE(servico.configurar(dia.dados.path()));
+    {
+        QProcess p;
+        p.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                {dia.dados.path(), QStringLiteral("--cupons")});
+        ASSERT_TRUE(p.waitForFinished(120000) && p.exitCode() == 0) << p.readAllStandardError().toStdString();
+    }
+
+    bool pago = false, cupom = false;
+    operarNoMenuDoCaixa([&](QWidget *m2) {
+        aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [&](QWidget *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("edDocumento"))->setText(QStringLiteral("12345678909"));
+            // The sale the programme opens asks for its coupons.
+            aoAbrirModal(QStringLiteral("frmCupomFidelidade"), [&cupom](QWidget *c) {
+                auto *ed = c->findChild<QLineEdit *>(QStringLiteral("edtCupom"));
+                ed->setText(QStringLiteral("CORTESIA1"));
+                tecla(ed, Qt::Key_Return);
+                cupom = c->findChild<QListWidget *>(QStringLiteral("grdCupons"))->count() == 1;
+                clicar(c, "btnConfirmar");
+            });
+            aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&pago](QWidget *tela) {
+                aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [](QWidget *d2) { clicar(d2, "btnCancelar"); });
+                esperarAte([] { return TmdBalcao::instancia() && TmdBalcao::instancia()->bVendaAberta; }, 20000);
+                pago = venderDoisPaes(tela);
+                clicar(tela, "btFechar");
+            });
+            clicar(d, "btnConfirmar");
+        });
+        tecla(m2, Qt::Key_1); // "Venda Balcão"
+        tecla(m2, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(cupom);
+    EXPECT_TRUE(pago);
+    const char *doDia = "CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)";
+    const auto ler = [&](const QString &sql) { return lerNaLojaDoDia(dia, sql.arg(QLatin1String(doDia)).toUtf8().constData()); };
+    EXPECT_EQ(ler(QStringLiteral("SELECT LIST(CUP_CONTROLE) FROM VENDACUPOMPROMOCIONAL WHERE %1")).asString(), QStringLiteral("1911"));
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT LIST(CUP_CONSUMIDO) FROM CADPROMOCAOCUPOM WHERE CUP_CONTROLE BETWEEN 1911 AND 1915").asString(),
+              QStringLiteral("S,N,N,N,N"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 101 AND VIT_CANCELADO = 'N' AND %1")).asInteger(), 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT LIST(VEN_SITUACAO) FROM VENDA WHERE VEN_QUIRM = 'S' AND %1")).asString(), QStringLiteral("F"));
+    EXPECT_GT(ler(QStringLiteral("SELECT VEN_VLRDESCTO FROM VENDA WHERE VEN_QUIRM = 'S' AND %1")).asCurrency(), Currency());
+    EXPECT_EQ(servico.acumulos().size(), 1) << servico.acumulos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM FIDELIDADEREQUISICAO WHERE %1")).asInteger(), 0);
+}

@@ -1007,3 +1007,52 @@ bool definirPedidosOnline(const QString &pasta, int porta, QString &erro)
 }
 
 } // namespace DemoSetup
+
+namespace DemoSetup {
+
+bool definirCupons(const QString &pasta, QString &erro)
+{
+    const QDate hoje = QDate::currentDate();
+    std::vector<Comando> comandos{
+        {QStringLiteral("UPDATE OR INSERT INTO CADPROGRAMAFIDELIDADE (LOJ_CODIGO, FID_CODIGO, FID_NOME, FID_ATIVO) VALUES "
+                        "(1, 1, 'Cupons promocionais', 'S') MATCHING (LOJ_CODIGO, FID_CODIGO)"),
+         {}},
+        {QStringLiteral("UPDATE OR INSERT INTO CADPROMOCAO (LOJ_CODIGO, PRM_CONTROLE, PRM_NOME, PRM_ATIVO, PRM_DTINI, PRM_DTVAL, PRM_DOM, "
+                        "PRM_SEG, PRM_TER, PRM_QUA, PRM_QUI, PRM_SEX, PRM_SAB, PRM_FERIADO) VALUES (1, 1910, 'Coxinha de cortesia', 'S', "
+                        ":INI, :FIM, 'S', 'S', 'S', 'S', 'S', 'S', 'S', 'S') MATCHING (LOJ_CODIGO, PRM_CONTROLE)"),
+         {{QStringLiteral("INI"), QDate(hoje.year(), 1, 1)}, {QStringLiteral("FIM"), QDate(hoje.year(), 12, 31)}}},
+        {QStringLiteral("UPDATE OR INSERT INTO CADPROMOCAOOPCAO (LOJ_CODIGO, POP_CONTROLE, PRM_CONTROLE, POP_DESCRICAO, PRO_CODIGO) VALUES "
+                        "(1, 1910, 1910, 'Coxinha de frango', 101) MATCHING (LOJ_CODIGO, POP_CONTROLE)"),
+         {}},
+    };
+    for (const char *opcao : {"BALPROGFIDELIDADE", "BALIDENTCUPAUTO"})
+        comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO CONFIGPROGRAMAFIDELIDADE (LOJ_CODIGO, FID_CODIGO, CPF_HABILITACAO, "
+                                           "CPF_VALOR, CPF_ATIVO) VALUES (1, 1, :N, 'S', 'S') MATCHING (LOJ_CODIGO, FID_CODIGO, CPF_HABILITACAO)"),
+                            {{QStringLiteral("N"), QString::fromLatin1(opcao)}}});
+    for (int i = 1; i <= 5; ++i)
+        comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO CADPROMOCAOCUPOM (LOJ_CODIGO, CUP_CONTROLE, PRM_CONTROLE, POP_CONTROLE, "
+                                           "CUP_CODIGO, CUP_CANCELADO, CUP_CONSUMIDO) VALUES (1, :C, 1910, 1910, :COD, 'N', 'N') "
+                                           "MATCHING (LOJ_CODIGO, CUP_CONTROLE)"),
+                            {{QStringLiteral("C"), 1910 + i}, {QStringLiteral("COD"), QStringLiteral("CORTESIA%1").arg(i)}}});
+    return executarNaLoja(pasta, comandos, erro);
+}
+
+bool definirGivex(const QString &pasta, int porta, QString &erro)
+{
+    const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                          "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    std::vector<Comando> comandos;
+    const std::pair<const char *, QString> valores[] = {
+        {"CFG_FIDELIDADEZUNT", QStringLiteral("S")},
+        {"CFG_ENDERECOWSZUNT", QStringLiteral("127.0.0.1:%1/givex").arg(porta)},
+        {"CFG_CODIGOLOJAINTEGRACAOZUNT", QStringLiteral("1")},
+        {"CFG_CHAVEINTEGRACAOZUNT", QStringLiteral("demo")},
+    };
+    for (const auto &[chave, valor] : valores)
+        comandos.push_back({config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), valor}}});
+    if (!executarNaLoja(pasta, comandos, erro))
+        return false;
+    return gravarArquivoAtomico(QDir(pasta).filePath(QStringLiteral("fidelidade-sim.porta")), QByteArray::number(porta) + '\n', erro);
+}
+
+} // namespace DemoSetup

@@ -118,4 +118,15 @@ bool definirServidorCaixa(const QString &pasta, QStringList &relatorio, QString 
 // (zuntfood-sim, which scripts/run.sh starts with two sample orders): terminal 1 sells delivery and
 // the main menu shows "Importação Zunt Food".
 bool definirPedidosOnline(const QString &pasta, int porta, QString &erro);
+
+// The chain's promotional coupons at the counter: the coupon programme on for counter sales with
+// its screen opening by itself when a sale starts, and the promotion "Coxinha de cortesia" (its
+// product a chicken croquette, every day this year) with the printed coupons CORTESIA1 to
+// CORTESIA5; a code starting with "WEB" is fetched from the head office's stand-in (ruze-sim).
+// In a folder already prepared; false with the reason in erro.
+bool definirCupons(const QString &pasta, QString &erro);
+// The Givex programme against the loyalty stand-in at 127.0.0.1:`porta` (the same fidelidade-sim
+// as the Quirm programme), store code 1 and key "demo".
+bool definirGivex(const QString &pasta, int porta, QString &erro);
+
 } // namespace DemoSetup

@@ -33,6 +33,9 @@
 // store in <data folder>/ServidorCaixa, where they are paid;
 // --pedidos-online has the store take online orders from the online-ordering platform's stand-in
 // (platform/zuntfood-sim on 127.0.0.1, port $MENDRO_ZUNTFOOD_PORTA, by default 7440).
+// --cupons turns the promotional coupons on at the counter (the coupon screen opens as a sale
+// starts; coupons CORTESIA1 to CORTESIA5, and WEB... fetched from the head office's stand-in), and
+// --givex turns the Givex loyalty programme on against the loyalty stand-in (port as --fidelidade).
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -62,6 +65,8 @@ int main(int argc, char **argv)
     int nfce = 0; // the middleware's port when terminal 1 is to issue NFC-e; 0 leaves it
     QString versaoPAF; // the legal rules version of the fiscal mode; empty leaves it
     int fisco = 0; // the tax authority's stand-in's port; 0 leaves the address as it is
+    bool cupons = false;
+    int givex = 0; // the loyalty stand-in's port when the Givex programme is to be tried
     int fidelidade = 0; // the loyalty stand-in's port when the loyalty programme is to be tried; 0 leaves it
     std::optional<bool> vendaManualTouch; // paper invoices entered on terminal 1 (touch screen); empty leaves it
     bool servidorCaixa = false; // terminal 1 a card terminal of the cash server in ServidorCaixa
@@ -116,6 +121,11 @@ int main(int argc, char **argv)
                                                                                      : 8095;
         else if (a == QLatin1String("--fisco"))
             fisco = qEnvironmentVariableIntValue("MENDRO_FISCO_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_FISCO_PORTA") : 7460;
+        else if (a == QLatin1String("--cupons"))
+            cupons = true;
+        else if (a == QLatin1String("--givex"))
+            givex = qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA")
+                                                                                : 8095;
         else if (a == QLatin1String("--versao-paf") && i + 1 < argc)
             versaoPAF = QString::fromLocal8Bit(argv[++i]);
         else if (a == QLatin1String("--venda-manual"))
@@ -270,9 +280,24 @@ int main(int argc, char **argv)
         }
         std::printf("Arquivos XML ao fisco pelo serviço de recepção em 127.0.0.1:%d (fisco-sim --porta %d --pasta <pasta>).\n", fisco, fisco);
     }
+    if (cupons) {
+        if (!DemoSetup::definirCupons(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Cupons promocionais na venda balcão: CORTESIA1 a CORTESIA5 (coxinha de cortesia).\n");
+    }
+    if (givex != 0) {
+        if (!DemoSetup::definirGivex(pasta, givex, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Programa de fidelidade Givex em 127.0.0.1:%d (fidelidade-sim).\n", givex);
+    }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
         && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
-        && fidelidade == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch && !servidorCaixa)
+        && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
+        && !servidorCaixa)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

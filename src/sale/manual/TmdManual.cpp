@@ -7,7 +7,9 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
+#include "core/store/ProgramaFidelidade.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/composition/VendaOrientada.h"
@@ -109,6 +111,39 @@ bool TmdManual::NovaVenda(const QString &ModoVenda, const QDate &DataEmissao)
         lbNF = QString::number(iVMA_NUMERO) + QLatin1Char(' ') + sVMA_SERIE + QLatin1Char(' ') + sVMA_SUBSERIE;
     bVendaAberta = true;
     (void)MDVenda->InicVariRestProd(); // false only says the sale's start time was taken already
+    atualizarTela(ModoVenda);
+    // The coupons typed before the note opened bring their products in.
+    const Recurso cupons{ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O programa de cupons promocionais")};
+    if (chamarOuAvisar(ganchos().UtilizaProgramaFidelidade, cupons, 5, false).value_or(false))
+        (void)LanctoItemProgFidelidade(ModoVenda); // each launch shows its own refusal
+    return true;
+}
+
+bool TmdManual::LanctoItemProgFidelidade(const QString &ModoVenda)
+{
+    const Recurso cupons{ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("Os cupons promocionais")};
+    const QList<int> produtos = chamarOuAvisar(ganchos().ProdutosCupons, cupons).value_or(QList<int>());
+    if (produtos.isEmpty())
+        return false;
+    if (!bVendaAberta && !NovaVenda(ModoVenda, dVMA_DTEMISSAO))
+        return false;
+    MDInput->BloquearTecladoMouse();
+    struct Liberar
+    {
+        ~Liberar() { MDInput->DesbloquearTecladoMouse(); }
+    } liberar;
+    for (int produto : produtos) {
+        if (produto == 0)
+            continue;
+        Currency q(1);
+        if (Untfuncoes::VerificarChamadaComposicao(produto)) {
+            (void)LanctoItem(q, produto, ModoVenda, q); // launches through the composition
+            continue;
+        }
+        if (CarregarProduto(QString::number(produto), ModoVenda, q))
+            (void)LanctoItem(q, iPRO_CODIGO, ModoVenda, Currency(1)); // a refusal was told
+    }
+    (void)chamarOuAvisar(ganchos().TransferirCupons, {true, QStringLiteral("Os cupons promocionais")}, bVendaAberta, iVEN_CONTROLE);
     atualizarTela(ModoVenda);
     return true;
 }

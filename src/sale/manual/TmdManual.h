@@ -116,9 +116,22 @@ public:
         // in the tax-rate dialog; false when the operator cancelled.
         Gancho<bool(QString &Aliquota, const QString &Produto, const QString &Unidade)> ConfirmarAliquota{Registro,
                                                                                                       "ConfirmarAliquota"};
+        // The promotional coupons: the programme takes manual notes (with Automatico, its coupon
+        // screen opens by itself); the option products of the coupons typed (0 for none); the
+        // coupons moved into the open note (or parked without one).
+        Gancho<bool(int TipoVenda, bool Automatico)> UtilizaProgramaFidelidade{Registro, "UtilizaProgramaFidelidade"};
+        Gancho<QList<int>()> ProdutosCupons{Registro, "ProdutosCupons"};
+        Gancho<void(bool VendaAberta, int VEN_CONTROLE)> TransferirCupons{Registro, "TransferirCupons"};
+        // The coupon entry screen for the note (0 before it opens).
+        Gancho<void(int VEN_CONTROLE)> AbrirCupons{Registro, "AbrirCupons"};
         static Ganchos &instancia();
     };
     static Ganchos &ganchos();
+
+    // The option products of the promotional coupons typed for the note, launched (the note
+    // opened first when needed; the rate the product's own), then the coupons kept with it. True
+    // when some coupon was processed.
+    [[nodiscard]] bool LanctoItemProgFidelidade(const QString &ModoVenda);
 
     static TmdManual *instancia();
     static TmdManual &criar();

@@ -224,3 +224,33 @@ TEST_F(VendaManualTeste, NotaAbertaCanceladaNaoMexeNoTotalDaAuditoria)
     MDLogs->LerValorAuditoria(md->dCAI_DATA, depois);
     EXPECT_EQ(depois, antes);
 }
+
+// The promotional coupons typed for a manual note: when the programme takes manual notes, opening
+// the note launches each coupon's option product into it (a coupon without one adds nothing) and
+// hands the coupons to the open note by its number, once.
+TEST_F(VendaManualTeste, CuponsPromocionaisLancamSeusProdutosNaNotaQueAbre)
+{
+    auto &g = TmdManual::ganchos();
+    const auto antes = std::tuple(g.UtilizaProgramaFidelidade, g.ProdutosCupons, g.TransferirCupons);
+    QList<int> cupons{2, 0};
+    QList<std::pair<bool, int>> entregues;
+    g.UtilizaProgramaFidelidade = [](int tipo, bool automatico) { return tipo == 5 && !automatico; };
+    g.ProdutosCupons = [&cupons] { return cupons; };
+    g.TransferirCupons = [&](bool aberta, int controle) {
+        entregues.append({aberta, controle});
+        cupons.clear();
+    };
+    nota(4712);
+    ASSERT_TRUE(man->NovaVenda(QStringLiteral("D"), md->dCAI_DATA));
+    const QList<std::pair<bool, int>> esperado{{true, man->iVEN_CONTROLE}};
+    EXPECT_EQ(entregues, esperado);
+    // The coupons handed over, nothing is left to launch a second time.
+    EXPECT_FALSE(man->LanctoItemProgFidelidade(QStringLiteral("D")));
+    EXPECT_EQ(entregues, esperado);
+    ASSERT_TRUE(lancar(QStringLiteral("1")));
+    ASSERT_TRUE(man->FinalizarVenda(QStringLiteral("D")));
+    const QStringList itens = itensGravados(esperado[0].second);
+    ASSERT_EQ(itens.size(), 2) << itens.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(itens.first().startsWith(QStringLiteral("2/"))) << itens.join(QLatin1Char(' ')).toStdString();
+    std::tie(g.UtilizaProgramaFidelidade, g.ProdutosCupons, g.TransferirCupons) = antes;
+}

@@ -2,6 +2,7 @@
 // on, and the consumer identification at the start of a sale.
 #include "DemoSetup.h"
 
+#include "loyalty/CupomPromocional.h"
 #include "sale/model/TMD.h"
 #include "shell/access/RegrasLogin.h"
 #include "shell/kit/Sessao.h"
@@ -84,6 +85,24 @@ TEST_F(OpcoesBalcao, ManualSaleIsReachableFromTheInvoiceMenuOnTheChosenScreen)
     EXPECT_TRUE(md.bPDV_TOUCHVDMANUAL);
     EXPECT_TRUE(md.ConfiguracaoAtiva(QStringLiteral("CFG_MANTELAESPECIFICA")));
     EXPECT_EQ(md.LerConfiguracao(QStringLiteral("CFG_MANSERIE")), QStringLiteral("1"));
+}
+
+// The coupons option: the counter takes promotional coupons with its screen opening by itself, and
+// a printed coupon of the demo passes the check; a second run changes nothing.
+TEST_F(OpcoesBalcao, PromotionalCouponsAreTakenAtTheCounterAndTheDemoCouponPasses)
+{
+    QString erro;
+    ASSERT_TRUE(DemoSetup::definirCupons(pasta.path(), erro)) << erro.toStdString();
+    ASSERT_TRUE(DemoSetup::definirCupons(pasta.path(), erro)) << erro.toStdString();
+    entrar();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(CupomPromocional::UtilizaProgramaFidelidade(md, 1, true));
+    EXPECT_FALSE(CupomPromocional::UtilizaProgramaFidelidade(md, 5, false)); // manual notes not asked for
+    CupomPromocional::CupomValidado c;
+    ASSERT_TRUE(CupomPromocional::ValidarCupomFidelidade(md, QStringLiteral("CORTESIA1"), {}, QDate::currentDate(), true, c))
+        << prompter.textos().join('|').toStdString();
+    EXPECT_EQ(c.PRM_NOME, QStringLiteral("Coxinha de cortesia"));
+    EXPECT_EQ(c.PRO_CODIGO, 101);
 }
 
 } // namespace

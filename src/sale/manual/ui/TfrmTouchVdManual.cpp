@@ -1,5 +1,7 @@
 #include "sale/manual/ui/TfrmTouchVdManual.h"
 
+#include "core/store/ProgramaFidelidade.h"
+
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -8,6 +10,7 @@
 #include "core/Untfuncoes_number.h"
 #include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
+#include "core/store/ProgramaFidelidade.h"
 #include "sale/composition/ui/AreaProdutosTouch.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/composition/ui/PecasTouchVenda.h"
@@ -27,6 +30,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,8 +44,19 @@ void TfrmTouchVdManual::ExibirForm()
         TfrmTouchVdManual tela;
         m.sVEN_NUMSERIE.clear();
         m.dVMA_DTEMISSAO = MDIdentity->dCAI_DATA;
-        if (tela.AlterarDadosNota(false))
+        if (tela.AlterarDadosNota(false)) {
+            // The coupon programme that asks by itself on manual notes: its screen first, the
+            // coupons' products launched as the note's screen comes up.
+            const Recurso cupons{ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O programa de cupons promocionais")};
+            if (chamarOuAvisar(TmdManual::ganchos().UtilizaProgramaFidelidade, cupons, 5, true).value_or(false)) {
+                (void)chamarOuAvisar(TmdManual::ganchos().AbrirCupons, {true, QStringLiteral("A tela de cupons promocionais")}, 0);
+                QTimer::singleShot(500, &tela, [&tela, &m] {
+                    if (m.LanctoItemProgFidelidade(QStringLiteral("TS")))
+                        tela.atualizarCupom();
+                });
+            }
             tela.exec();
+        }
     }
     TmdManual::liberar();
 }

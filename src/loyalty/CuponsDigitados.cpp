@@ -1,0 +1,130 @@
+#include "loyalty/CuponsDigitados.h"
+
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "loyalty/WsCupomPromocional.h"
+#include "core/db/TMDDatabase.h"
+
+CuponsDigitados &CuponsDigitados::instancia()
+{
+    static CuponsDigitados lista;
+    return lista;
+}
+
+bool CuponsDigitados::EntrarCupom(TMDCore &m, const QString &Texto, int VEN_CONTROLE, const QList<int> &NaVenda, bool Touch)
+{
+    const QString codigo = Texto.trimmed();
+    if (codigo.isEmpty())
+        return false;
+    CupomPromocional::EmUso uso;
+    for (const CupomDigitado &c : cdsCupomFidelidade)
+        uso.naTela << c.CUP_CONTROLE;
+    uso.naVenda = NaVenda;
+    // A code the store database lacks is fetched from the head office first.
+    if (!CupomPromocional::VerificaExistenciaCupom(m, codigo)) {
+        if (!WsCupomPromocional::ServidorResponde(m)) {
+            Avisos::aviso(QStringLiteral("Cupom não encontrado no banco de dados do PDV.\rNão foi possível fazer a verificação on-line, pois "
+                                         "a Internet não está disponível.\rVerifique sua conexão e tente novamente."));
+            return false;
+        }
+        QString erro;
+        if (!WsCupomPromocional::ConsCupoKirtFa(m, codigo, erro)) {
+            Avisos::aviso(erro);
+            return false;
+        }
+    }
+    CupomPromocional::CupomValidado v;
+    if (!CupomPromocional::ValidarCupomFidelidade(m, codigo, uso, QDate::currentDate(), Touch, v))
+        return false;
+    cdsCupomFidelidade.append({MDIdentity(m).iLOJ_CODIGO, MDIdentity(m).dCAI_DATA, VEN_CONTROLE, v.CUP_CONTROLE, v.VCP_USUGERENTE,
+                               Texto, v.PRM_NOME.left(100), v.PRO_CODIGO, true});
+    return true;
+}
+
+void CuponsDigitados::ExcluirSelecionado(int Indice)
+{
+    if (Indice >= 0 && Indice < cdsCupomFidelidade.size() && cdsCupomFidelidade[Indice].Lancar)
+        cdsCupomFidelidade.removeAt(Indice);
+}
+
+void CuponsDigitados::ExcluirTodos()
+{
+    cdsCupomFidelidade.removeIf([](const CupomDigitado &c) { return c.Lancar; });
+}
+
+QList<int> CuponsDigitados::ProdutosLancar() const
+{
+    QList<int> produtos;
+    for (const CupomDigitado &c : cdsCupomFidelidade)
+        if (c.Lancar)
+            produtos << c.PRO_CODIGO;
+    return produtos;
+}
+
+QList<CupomDigitado> CuponsDigitados::Retirar()
+{
+    QList<CupomDigitado> lancar;
+    for (const CupomDigitado &c : cdsCupomFidelidade)
+        if (c.Lancar)
+            lancar << c;
+    cdsCupomFidelidade.clear();
+    return lancar;
+}
+
+bool CuponsDigitados::Estacionar(TMDCore &m, const QDateTime &Agora)
+{
+    bool ok = true;
+    for (const CupomDigitado &c : Retirar()) {
+        cdsCupoFideLanc.append({c.CUP_CONTROLE, c.VCP_USUGERENTE, Agora});
+        if (!CupomPromocional::AlterarStatusCupom(m, c.CUP_CONTROLE, true)) {
+            Avisos::aviso(QStringLiteral("O cupom promocional ") + c.sCupom + QStringLiteral(" não pôde ser marcado como utilizado."));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+QList<CupomParqueado> CuponsDigitados::RetirarParqueados()
+{
+    QList<CupomParqueado> lista;
+    lista.swap(cdsCupoFideLanc);
+    return lista;
+}
+
+void CuponsDigitados::CancLancCupoFide(TMDCore &m)
+{
+    for (const CupomParqueado &c : RetirarParqueados())
+        if (!CupomPromocional::AlterarStatusCupom(m, c.CUP_CONTROLE, false))
+            Avisos::aviso(QStringLiteral("Um cupom promocional não pôde ser liberado."));
+}
+
+void CuponsDigitados::VeriCupoFideLancAntesAbrirCupo(TMDCore &m, const QDateTime &Agora)
+{
+    if (cdsCupoFideLanc.isEmpty())
+        return;
+    QDateTime maisAntigo = cdsCupoFideLanc.first().HoraLancto;
+    for (const CupomParqueado &c : cdsCupoFideLanc)
+        maisAntigo = qMin(maisAntigo, c.HoraLancto);
+    if (maisAntigo.secsTo(Agora) < 60)
+        return; // entered a moment ago: kept for this sale without asking
+    if (!Untfuncoes::Confirmar(QStringLiteral("Existe(m) %1 cupom(ns) do programa de Fidelidade lançado(s) e sem venda relacionada, "
+                                              "deseja mante-lo(s)?")
+                                   .arg(cdsCupoFideLanc.size())))
+        CancLancCupoFide(m);
+}
+
+namespace CupomPromocional {
+
+bool AlterarStatusCupom(TMDCore &m, int CUP_CONTROLE, bool Consumido)
+{
+    return MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CADPROMOCAOCUPOM SET CUP_CONSUMIDO = :SIT WHERE LOJ_CODIGO = :LOJ AND "
+                                                    "CUP_CONTROLE = :CUP"),
+                                     3, TMDDatabase::ibtAuxiliar,
+                                     {{"SIT", Consumido ? QStringLiteral("S") : QStringLiteral("N")},
+                                      {"LOJ", MDIdentity(m).iLojaPadrao},
+                                      {"CUP", CUP_CONTROLE}})
+           == TMDDatabase::rsOk;
+}
+
+} // namespace CupomPromocional
