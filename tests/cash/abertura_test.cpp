@@ -332,8 +332,8 @@ TEST_F(AberturaTest, MovingOneDaysOpenSalesWithTheirMapping)
     const QDate ontem = hoje().addDays(-1);
     venda(ontem, 5, 3, "A", 1, 1, 1);
     executar("INSERT INTO VENDAMESA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE) VALUES (1, :D, 5)", {{"D", ontem}});
-    executar("INSERT INTO MAPEAMENTOVENDA VALUES (1, 77, :D, 5)", {{"D", ontem}});
-    executar("INSERT INTO MAPEAMENTOVENDAITEM VALUES (1, 77, 1, :D, 5)", {{"D", ontem}});
+    executar("INSERT INTO MAPEAMENTOVENDA (LOJ_CODIGO, MPV_CONTROLE, CAI_DATAcaixa, VEN_CONTROLEcaixa) VALUES (1, 77, :D, 5)", {{"D", ontem}});
+    executar("INSERT INTO MAPEAMENTOVENDAITEM (LOJ_CODIGO, MPV_CONTROLE, MPI_ITEM, CAI_DATAcaixa, VEN_CONTROLEcaixa) VALUES (1, 77, 1, :D, 5)", {{"D", ontem}});
     venda(hoje().addDays(-2), 6, 4, "A");
     venda(ontem, 7, 2, "T");
     executar("UPDATE OR INSERT INTO CONTROLEDATA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE) VALUES (1, :D, 40) MATCHING (LOJ_CODIGO, CAI_DATA)",

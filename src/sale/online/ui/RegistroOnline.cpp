@@ -38,6 +38,9 @@ void RegistrarOnline()
     };
     AberturaServicos::instancia().expoSenh = [](const QDate &data) { return ZuntFoodImpo::ExpoSenh(data); };
     AtualizacaoDiariaServicos::instancia().statusLojaApp = [] {
+        // Only a store that takes online orders has a status on the platform to close.
+        if (!MDSettings->LojaUtilAPPZuntFood())
+            return;
         if (!ZuntFoodImpo::InativarLoja())
             Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Falha ao enviar requisição para o WebService."));
     };
