@@ -424,7 +424,7 @@ ExpedicaoPedidos::Resultado ExpedicaoPedidos::Expedir(int i, int ENT_CODIGO, con
     int venda = p.VEN_CONTROLE;
     bool cupom = false;
     if (DocumentoNaExpedicao()) {
-        const Resultado r = documentoFiscal(d, p, atual, ENT_CODIGO, venda, cupom);
+        const Resultado r = documentoFiscal(d, p, ENT_CODIGO, venda, cupom);
         if (r != Resultado::Expedido)
             return r;
     }
@@ -448,8 +448,7 @@ ExpedicaoPedidos::Resultado ExpedicaoPedidos::Expedir(int i, int ENT_CODIGO, con
     return Resultado::Expedido;
 }
 
-ExpedicaoPedidos::Resultado ExpedicaoPedidos::documentoFiscal(TmdDelivery &d, const Pedido &p,
-                                                               const TmdDelivery::PedidoConsultado &atual, int ENT_CODIGO,
+ExpedicaoPedidos::Resultado ExpedicaoPedidos::documentoFiscal(TmdDelivery &d, const Pedido &p, int ENT_CODIGO,
                                                                int &VEN_CONTROLE, bool &Cupom)
 {
     Cupom = false;
@@ -485,13 +484,15 @@ ExpedicaoPedidos::Resultado ExpedicaoPedidos::documentoFiscal(TmdDelivery &d, co
         != TMDDatabase::rsOk)
         return recusar({}, false); // told by the database layer
     const Currency pago = ds->IsEmpty() ? Currency() : ds->FieldByName(QStringLiteral("TOTAL")).asCurrency();
-    if (Untfuncoes::Arredondar(bruto + atual.VDE_VLRTXENTR - atual.VEN_VLRDESCTO, 2) > Untfuncoes::Arredondar(pago, 2))
+    // The fee and discount as the loaded order holds them.
+    const Currency taxa = d.vVDE_VLRTXENTR, desconto = d.vVEN_VLRDESCTO;
+    if (Untfuncoes::Arredondar(bruto + taxa - desconto, 2) > Untfuncoes::Arredondar(pago, 2))
         return recusar(QStringLiteral("A soma das formas de pagamentos é inferior ao valor total da venda. Entre nesse pedido para "
                                       "altera-lo."),
                        true);
     const bool fiscal = Untmd::gb_VendDeliFisc && config("CFG_MOMENTOIMPRESSAOCUPOMDELIVERY") == QLatin1String("E");
     if (fiscal) {
-        const Currency ajuste = atual.VDE_VLRTXENTR - atual.VEN_VLRDESCTO;
+        const Currency ajuste = taxa - desconto;
         if (bruto <= (ajuste < Currency() ? -ajuste : ajuste))
             return recusar(QStringLiteral("O valor de acréscimo/desconto deve ser menor que o valor total do cupom."), false);
     }
