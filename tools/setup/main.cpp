@@ -24,6 +24,8 @@
 // --delivery-touch has terminal 1 take delivery orders on the touch order screens (through the
 // touch delivery menu), with two open orders and one dispatched on today's cash day;
 // --delivery-teclado puts it back on the keyboard order screen ("Venda Delivery").
+// --delivery-cupom-expedicao sends delivery orders to the fiscal printer, their coupon printed at
+// dispatch.
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -45,6 +47,7 @@ int main(int argc, char **argv)
     std::optional<bool> mesaTeclado; // the table sale on the keyboard screen; empty leaves it
     std::optional<bool> cartaoTeclado; // the card sale on the keyboard screen; empty leaves it
     std::optional<bool> deliveryTouch; // delivery orders on the touch screens; empty leaves it
+    bool cupomDeliveryExpedicao = false; // the delivery coupon printed at dispatch
     std::optional<DemoSetup::TerminalGarcom> garcom; // the terminal as a waiter terminal; empty leaves it
     int sincronismo = -1; // the head office's port (0 stops the synchronisation); -1 leaves it
     bool tef = false; // card payments through the card management program
@@ -73,6 +76,8 @@ int main(int argc, char **argv)
             cartaoTeclado = true;
         else if (a == QLatin1String("--cartao-touch"))
             cartaoTeclado = false;
+        else if (a == QLatin1String("--delivery-cupom-expedicao"))
+            cupomDeliveryExpedicao = true;
         else if (a == QLatin1String("--delivery-touch"))
             deliveryTouch = true;
         else if (a == QLatin1String("--delivery-teclado"))
@@ -175,6 +180,13 @@ int main(int argc, char **argv)
             return 1;
         }
         std::printf("%s\n", *deliveryTouch ? "Delivery do terminal 1 nas telas touch." : "Delivery do terminal 1 na tela de teclado.");
+    }
+    if (cupomDeliveryExpedicao) {
+        if (!DemoSetup::definirCupomDeliveryExpedicao(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("%s\n", "Cupom fiscal do delivery impresso na expedição.");
     }
     if (cartaoTeclado) {
         if (!DemoSetup::definirCartaoTeclado(pasta, *cartaoTeclado, erro)) {
