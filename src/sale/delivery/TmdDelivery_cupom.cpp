@@ -239,13 +239,17 @@ bool TmdDelivery::ImprimirCupomFiscalDelivery(int iCodEntregador, bool ExibirDad
     // journal; without both the printer is not driven.
     if (!MarcarCupomDelivery(data, controle, QStringLiteral("P")))
         return false;
-    {
+    // The coupon's step in the journal: its items, or its closing with the payments (`valores`).
+    auto journal = [&](const QMap<QString, QString> &valores) {
         OperacaoJournal j(*MDJournal, EtapaCupomDelivery, MDIdentity->iLojaPadrao, data);
         j.definir(QStringLiteral("VEN_CONTROLE"), QString::number(controle));
-        if (!j.registrar()) {
-            (void)MarcarCupomDelivery(data, controle, {}); // nothing reached the printer
-            return false;
-        }
+        for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+            j.definir(it.key(), it.value());
+        return j.registrar();
+    };
+    if (!journal({})) {
+        (void)MarcarCupomDelivery(data, controle, {}); // nothing reached the printer
+        return false;
     }
     PontoQueda::Marcar("delivery.cupomexpedicao.intencao");
     auto desfazer = [&] {
@@ -277,18 +281,12 @@ bool TmdDelivery::ImprimirCupomFiscalDelivery(int iCodEntregador, bool ExibirDad
                                       {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"DATA", data}, {"VEN", controle}}); // told there
     }
     // The closing's intent with the payments the printer is about to take.
-    {
-        OperacaoJournal j(*MDJournal, EtapaCupomDelivery, MDIdentity->iLojaPadrao, data);
-        j.definir(QStringLiteral("VEN_CONTROLE"), QString::number(controle));
-        j.definir(QStringLiteral("FECHANDO"), QStringLiteral("S"));
-        const QMap<QString, QString> pj = Untpafecf::PagamentosJournal(texto(v, "VEN_NUMSERIE"), texto(v, "VEN_COO"), texto(v, "VEN_CCF"),
-                                                                       QList<tFinalizadores>(pagamentos.begin(), pagamentos.end()));
-        for (auto it = pj.cbegin(); it != pj.cend(); ++it)
-            j.definir(it.key(), it.value());
-        if (!j.registrar()) {
-            desfazer();
-            return false;
-        }
+    QMap<QString, QString> fechando = Untpafecf::PagamentosJournal(texto(v, "VEN_NUMSERIE"), texto(v, "VEN_COO"), texto(v, "VEN_CCF"),
+                                                                   QList<tFinalizadores>(pagamentos.begin(), pagamentos.end()));
+    fechando.insert(QStringLiteral("FECHANDO"), QStringLiteral("S"));
+    if (!journal(fechando)) {
+        desfazer();
+        return false;
     }
     PontoQueda::Marcar("delivery.cupomexpedicao.fechando");
     const bool desconto = desc >= fee;
@@ -310,9 +308,7 @@ bool TmdDelivery::ImprimirCupomFiscalDelivery(int iCodEntregador, bool ExibirDad
                                 .CallCenter = bCallCenter});
     if (!cupom) {
         // The journal says the closing is being undone, so that a crash now is not read as a closed coupon.
-        OperacaoJournal j(*MDJournal, EtapaCupomDelivery, MDIdentity->iLojaPadrao, data);
-        j.definir(QStringLiteral("VEN_CONTROLE"), QString::number(controle));
-        if (j.registrar())
+        if (journal({}))
             PontoQueda::Marcar("delivery.cupomexpedicao.desfazendo");
         desfazer();
         return false;
