@@ -38,6 +38,8 @@ void tratarQuedaNaCriacao(TMDCore &core)
         modos(core);
     if (const auto &cartao = Untfuncoes::QuedaServicos::instancia().tratarQuedaCartao)
         cartao(core);
+    if (const auto &delivery = Untfuncoes::QuedaServicos::instancia().tratarQuedaDelivery)
+        delivery(core);
     TMDCaixa &caixa = core.parte<TMDCaixa>();
     // the sale step left by a fall: its result is in the log, and the next sale asks again
     if (caixa.CaixaAberto())

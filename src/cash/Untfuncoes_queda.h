@@ -67,6 +67,9 @@ struct QuedaServicos
     Gancho<void(TMDCore &)> tratarQuedaModos{Registro, "tratarQuedaModos"};
     // The same for the tab cards (a card conference printed on the fiscal printer).
     Gancho<void(TMDCore &)> tratarQuedaCartao{Registro, "tratarQuedaCartao"};
+    // The delivery order's fiscal coupon printed at dispatch, before the sale steps' journal is
+    // replayed (its item entries name the order, which must not be voided nor replayed).
+    Gancho<void(TMDCore &)> tratarQuedaDelivery{Registro, "tratarQuedaDelivery"};
     // Production at start: the department tickets of sales stored before their tickets were, and
     // the tickets a printer had not yet taken.
     Gancho<void(TMDCore &)> tratarQuedaProducao{Registro, "tratarQuedaProducao"};

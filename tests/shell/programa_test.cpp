@@ -13,6 +13,7 @@
 #include "reports/Tabela.h"
 #include "sale/model/TMD.h"
 #include "reports/staff/Equipe.h"
+#include "sale/delivery/PedidosDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/counter/TmdBalcao.h"
 #include "shell/kit/TCadPadrao.h"
@@ -4951,4 +4952,87 @@ TEST(Programa, StoreDayCounterSaleTakesAPromotionalCouponBesideTheLoyaltyConsume
     EXPECT_GT(ler(QStringLiteral("SELECT VEN_VLRDESCTO FROM VENDA WHERE VEN_QUIRM = 'S' AND %1")).asCurrency(), Currency());
     EXPECT_EQ(servico.acumulos().size(), 1) << servico.acumulos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM FIDELIDADEREQUISICAO WHERE %1")).asInteger(), 0);
+}
+
+// A delivery order of a store whose delivery coupon is printed at dispatch ("mendro-setup
+// --delivery-cupom-expedicao"): taken and paid in cash inside "Fechar Pedido" of the main menu,
+// dispatched to the courier through the dispatch rules the dispatch screens share (its fiscal
+// coupon printed then, with the order's number in its footer), then typed on the keypad and
+// settled on the settling screen. The coupon is on the printer's paper once.
+TEST(Programa, StoreDayDeliveryCouponIsPrintedAtDispatchAndTheOrderSettled)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    {
+        QProcess p;
+        p.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                {QStringLiteral("--delivery-cupom-expedicao"), dia.dados.path()});
+        ASSERT_TRUE(p.waitForFinished(120000) && p.exitCode() == 0);
+    }
+    int pedido = 0;
+    bool pagou = false, fechou = false;
+    PedidosDelivery::ExpedicaoPedidos::Resultado expedido = PedidosDelivery::ExpedicaoPedidos::Resultado::Recusado;
+    operarNoMenuDoCaixa([&](QWidget *menu) {
+        aoAbrirModal(QStringLiteral("frmTouchTecladoNumerico"), [&](QWidget *teclado) {
+            TmdDelivery &d = TmdDelivery::criar();
+            d.InicializarVenda(QStringLiteral("TS"));
+            if (!d.CarregarCliente(10))
+                return;
+            d.iVDE_NUMPEDIDO = d.ObterProximoNumPedido(MDIdentity->dCAI_DATA, false);
+            Currency q(1);
+            if (!d.CarregarProduto(QStringLiteral("2"), QStringLiteral("TS"), q) || !d.LanctoItem(d.iPRO_CODIGO, QStringLiteral("TS"), q))
+                return;
+            const int numero = d.iVDE_NUMPEDIDO;
+            aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&pagou](QWidget *fin) { pagarMesaEmDinheiro(fin, {"btn2", "btn0"}, pagou); });
+            if (!d.FinalizarVenda(QStringLiteral("TS"), true))
+                return;
+            pedido = numero;
+            PedidosDelivery::ExpedicaoPedidos exp(true);
+            if (!exp.CarregarPedidos())
+                return;
+            for (size_t i = 0; i < exp.Pedidos.size(); ++i)
+                if (exp.Pedidos[i].VDE_NUMPEDIDO == pedido) {
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+                    expedido = exp.Expedir(int(i), 20, QString());
+                }
+            aoAbrirModal(QStringLiteral("frmFecharPedido"), [&fechou](QWidget *f) {
+                fechou = true;
+                clicar(f, "btSim");
+            });
+            digitar(teclado, QString::number(pedido));
+            tecla(teclado, Qt::Key_Return);
+        });
+        EXPECT_TRUE(clicarPorTexto(menu, QStringLiteral("Fechar Pedido")));
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(pagou);
+    EXPECT_EQ(expedido, PedidosDelivery::ExpedicaoPedidos::Resultado::Expedido);
+    EXPECT_TRUE(fechou);
+    ASSERT_GT(pedido, 0);
+
+    FbConnectionParams p;
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    const auto ler = [&](const QString &sql) {
+        DataSetPtr ds = att->query(*tr, sql, {});
+        return ds->IsEmpty() ? SqlValue() : ds->Field(0);
+    };
+    const QString dePedido = QStringLiteral(" FROM VENDA V JOIN VENDADELIVERY D ON D.LOJ_CODIGO = V.LOJ_CODIGO AND D.CAI_DATA = "
+                                            "V.CAI_DATA AND D.VEN_CONTROLE = V.VEN_CONTROLE WHERE D.VDE_NUMPEDIDO = %1 AND "
+                                            "V.CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)");
+    EXPECT_EQ(ler(QStringLiteral("SELECT V.VEN_SITUACAO") + dePedido.arg(pedido)).asString(), QStringLiteral("F"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT D.ENT_CODIGO") + dePedido.arg(pedido)).asInteger(), 20);
+    EXPECT_EQ(ler(QStringLiteral("SELECT D.VDE_CUPOMFISCAL") + dePedido.arg(pedido)).asString(), QStringLiteral("S"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT V.VEN_CF") + dePedido.arg(pedido)).asString(), QStringLiteral("S"));
+    EXPECT_FALSE(ler(QStringLiteral("SELECT V.VEN_COO") + dePedido.arg(pedido)).asString().trimmed().isEmpty());
+    tr.reset();
+    att.reset();
+    QFile bobina(QDir(dia.dados.filePath(QStringLiteral("ecf-sim"))).filePath(QStringLiteral("bematech-bobina.txt")));
+    ASSERT_TRUE(bobina.open(QIODevice::ReadOnly));
+    const QString papel = QString::fromUtf8(bobina.readAll());
+    EXPECT_EQ(papel.count(QStringLiteral("P E D I D O: ") + QString::number(pedido)), 1) << papel.right(1500).toStdString();
+    EXPECT_TRUE(papel.contains(QStringLiteral("Cidade: Recife - PE"))) << "the customer on the coupon" << papel.right(1500).toStdString();
 }

@@ -541,6 +541,32 @@ bool definirDeliveryTouch(const QString &pasta, bool touch, QString &erro)
     return atualizarTerminal(pasta, QStringLiteral("PDV_TOUCHVDDELIVERY"), touch, erro);
 }
 
+bool definirCupomDeliveryExpedicao(const QString &pasta, QString &erro)
+{
+    const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
+    if (!QFile::exists(loja)) {
+        erro = QStringLiteral("banco da loja não encontrado: %1").arg(loja);
+        return false;
+    }
+    try {
+        TMDCore md;
+        md.abrirConexao(params(loja));
+        md.iLojaPadrao = 1;
+        if (!md.GravarMendroCfg({{QStringLiteral("DCF_VENDADELIVERYF"), QStringLiteral("S")}})) {
+            erro = QStringLiteral("não foi possível gravar as configurações fiscais");
+            return false;
+        }
+    } catch (const FbError &e) {
+        erro = e.message();
+        return false;
+    }
+    return executarNaLoja(pasta,
+                          {{QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, "
+                                           "'CFG_MOMENTOIMPRESSAOCUPOMDELIVERY', 'E') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                            {}}},
+                          erro);
+}
+
 bool definirVendaManual(const QString &pasta, bool touch, QString &erro)
 {
     const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "

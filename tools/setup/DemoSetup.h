@@ -22,6 +22,9 @@ bool definirCartaoTeclado(const QString &pasta, bool teclado, QString &erro);
 // Terminal 1 takes delivery orders on the touch order screens (touch: through the touch delivery
 // menu) or on the keyboard order screen ("Venda Delivery", as the demo starts).
 bool definirDeliveryTouch(const QString &pasta, bool touch, QString &erro);
+// Delivery orders go to the fiscal printer, their coupon printed when they are dispatched (not
+// while they are entered).
+bool definirCupomDeliveryExpedicao(const QString &pasta, QString &erro);
 
 // Terminal 1 enters paper invoices (PDV_VDMANUAL) on the touch manual sale screen (touch) or on the
 // keyboard one, the store proposing series "1" and sub-series "A" and closing notes tied to a fiscal

@@ -9,6 +9,10 @@
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
+#include "core/Untfuncoes_number.h"
+#include "core/journal/TMDJournal.h"
+#include "sale/finalize/GanchosFechamento.h"
+#include "sale/model/TMDVenda.h"
 #include "printing/Untfuncoes_delivery.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/delivery/RegrasDelivery.h"
@@ -408,12 +412,6 @@ ExpedicaoPedidos::Resultado ExpedicaoPedidos::Expedir(int i, int ENT_CODIGO, con
         pergunta += QStringLiteral(" Entregador: ") + Entregador;
     if (!Untfuncoes::Confirmar(pergunta))
         return Resultado::NaoConfirmado;
-    if (DocumentoNaExpedicao()) {
-        // The fiscal coupon or the NFC-e of a delivery is issued at its settling on this
-        // installation: dispatching without it would leave the order without its document.
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A emissão do documento fiscal na expedição não está disponível neste terminal."));
-        return Resultado::Recusado;
-    }
     TmdDelivery &d = TmdDelivery::criar();
     TmdDelivery::PedidoConsultado atual;
     // Another terminal may have dispatched, settled or cancelled it since the list was read.
@@ -423,13 +421,111 @@ ExpedicaoPedidos::Resultado ExpedicaoPedidos::Expedir(int i, int ENT_CODIGO, con
             Pedidos.clear();
         return Resultado::Recusado;
     }
-    if (!d.ExpedirPedido(p.CAI_DATA, p.VEN_CONTROLE, p.VDE_NUMPEDIDO, ENT_CODIGO))
+    int venda = p.VEN_CONTROLE;
+    bool cupom = false;
+    if (DocumentoNaExpedicao()) {
+        const Resultado r = documentoFiscal(d, p, ENT_CODIGO, venda, cupom);
+        if (r != Resultado::Expedido)
+            return r;
+    }
+    if (!d.ExpedirPedido(p.CAI_DATA, venda, p.VDE_NUMPEDIDO, ENT_CODIGO)) {
+        if (cupom) // the coupon stands and the order keeps it: the next dispatch does not print it again
+            MDVenda->FecharVenda();
         return Resultado::Recusado; // "Registro bloqueado." was told by the lock
+    }
     Pedidos.erase(Pedidos.begin() + i);
+    if (cupom) {
+        // The coupon is the order's now: its printing attempts' audit rows and journal go.
+        (void)MDVenda->ExcluirCancVendaAux(MDIdentity->iLojaPadrao, p.CAI_DATA, venda); // told by the database layer
+        (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
+    }
+    if (DocumentoNaExpedicao())
+        MDVenda->FecharVenda();
     if (ativa("CFG_CALLENVIARSTATUSPEDIDO"))
         d.ValiEnviStatCallCent(3, p.CAI_DATA, p.VDE_NUMPEDIDO); // the order is found by its own cash day
     if (config("CFG_DELMOMENTOIMPCNF") == QLatin1String("E"))
-        Untfuncoes::ImprimirCanhotoDelivery(false, p.VEN_CONTROLE, p.CAI_DATA);
+        Untfuncoes::ImprimirCanhotoDelivery(false, venda, p.CAI_DATA);
+    return Resultado::Expedido;
+}
+
+ExpedicaoPedidos::Resultado ExpedicaoPedidos::documentoFiscal(TmdDelivery &d, const Pedido &p, int ENT_CODIGO,
+                                                               int &VEN_CONTROLE, bool &Cupom)
+{
+    Cupom = false;
+    if (!MDDatabase->TravaRegistro(QStringLiteral("VENDADELIVERYAUX"), QStringLiteral("VDE_NUMPEDIDO = VDE_NUMPEDIDO"),
+                                   QStringLiteral("LOJ_CODIGO = :LOJ AND VDE_NUMPEDIDO = :NUM"), true, TMDDatabase::ibtTravamento,
+                                   {{"LOJ", MDIdentity->iLojaPadrao}, {"NUM", p.VDE_NUMPEDIDO}})) {
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtTravamento);
+        return Resultado::Recusado; // "Registro bloqueado." was told by the lock
+    }
+    auto recusar = [&](const QString &mensagem, bool recarregar) {
+        MDVenda->FecharVenda();
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtTravamento);
+        if (!mensagem.isEmpty())
+            Untfuncoes::Mensagem(kAtencao, mensagem);
+        if (recarregar && !CarregarPedidos())
+            Pedidos.clear();
+        return Resultado::Recusado;
+    };
+    d.InicializarVenda(Touch ? QStringLiteral("TS") : QStringLiteral("D"));
+    d.dDataVenda = p.CAI_DATA;
+    d.iVDE_NUMPEDIDO = p.VDE_NUMPEDIDO;
+    if (!d.AbrirVendaDelivery(p.CAI_DATA, p.VEN_CONTROLE))
+        return recusar(QStringLiteral("O Pedido não está disponível para Expedição."), true);
+    // The coupon closes with the order's payments: they must cover it.
+    const Currency bruto = Untfuncoes::Arredondar(MDVenda->TotalItem(p.VEN_CONTROLE), 2);
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT COALESCE(SUM(VF.VFI_VALOR), 0) + COALESCE(V.VEN_VLRTRANSFCTACL, 0) AS TOTAL "
+                                             "FROM VENDA V LEFT JOIN VENDAFINAL VF ON VF.LOJ_CODIGO = V.LOJ_CODIGO AND VF.CAI_DATA = "
+                                             "V.CAI_DATA AND VF.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = :LOJ AND "
+                                             "V.CAI_DATA = :DATA AND V.VEN_CONTROLE = :VEN GROUP BY V.VEN_VLRTRANSFCTACL"),
+                              ds, TMDDatabase::ibtAuxiliar,
+                              {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", p.CAI_DATA}, {"VEN", p.VEN_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return recusar({}, false); // told by the database layer
+    const Currency pago = ds->IsEmpty() ? Currency() : ds->FieldByName(QStringLiteral("TOTAL")).asCurrency();
+    // The fee and discount as the loaded order holds them.
+    const Currency taxa = d.vVDE_VLRTXENTR, desconto = d.vVEN_VLRDESCTO;
+    if (Untfuncoes::Arredondar(bruto + taxa - desconto, 2) > Untfuncoes::Arredondar(pago, 2))
+        return recusar(QStringLiteral("A soma das formas de pagamentos é inferior ao valor total da venda. Entre nesse pedido para "
+                                      "altera-lo."),
+                       true);
+    const bool fiscal = Untmd::gb_VendDeliFisc && config("CFG_MOMENTOIMPRESSAOCUPOMDELIVERY") == QLatin1String("E");
+    if (fiscal) {
+        const Currency ajuste = taxa - desconto;
+        if (bruto <= (ajuste < Currency() ? -ajuste : ajuste))
+            return recusar(QStringLiteral("O valor de acréscimo/desconto deve ser menor que o valor total do cupom."), false);
+    }
+    d.PopularCdsFina();
+    if (fiscal) {
+        // A coupon not closed leaves the order open with its payments, on both screens: an order
+        // dispatched without the coupon the store asks for would never get one.
+        if (!d.ImprimirCupomFiscalDelivery(ENT_CODIGO, true, Touch, Touch))
+            return recusar({}, false); // the coupon's own messages were shown
+        Cupom = true;
+    }
+    const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons
+                      && config("CFG_DELMOMENTOGERACAONFCE") == QLatin1String("S");
+    if (nfce) {
+        const auto &transmitir = GanchosFechamento::instancia().TransmitirNota;
+        bool transmitida = false;
+        if (!transmitir)
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A emissão da NFC-e ainda não está disponível neste terminal."));
+        else
+            transmitida = transmitir(d.RodapeCupomDelivery(ENT_CODIGO, true, Touch), p.VEN_CONTROLE, p.CAI_DATA);
+        // The keyboard screen stops on a failed transmission; the touch one dispatches (the
+        // invoice's own recovery sends it later).
+        if (!transmitida && !Touch)
+            return recusar({}, false);
+        // The transmission may have given the sale a new number.
+        if (MDDatabase->Consultar(QStringLiteral("SELECT VEN_CONTROLE FROM VENDADELIVERY WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                 "AND VDE_NUMPEDIDO = :NUM"),
+                                  ds, TMDDatabase::ibtAuxiliar,
+                                  {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"DATA", p.CAI_DATA}, {"NUM", p.VDE_NUMPEDIDO}})
+                == TMDDatabase::rsOk
+            && !ds->IsEmpty())
+            VEN_CONTROLE = int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+    }
     return Resultado::Expedido;
 }
 

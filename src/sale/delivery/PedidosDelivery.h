@@ -3,6 +3,7 @@
 // their lateness, the dispatch of open orders to a courier and the courier closing. The keyboard
 // and touch screens of each are thin views over these classes; tests drive them directly.
 #include "core/Currency.h"
+class TmdDelivery;
 
 #include <QDate>
 #include <QDateTime>
@@ -138,6 +139,12 @@ public:
     // Dispatches order `i` to the courier (asking first); an expedited order leaves the list, a
     // refused one stays unless it is no longer open (the list is read again then).
     Resultado Expedir(int i, int ENT_CODIGO, const QString &Entregador);
+
+private:
+    // The fiscal coupon and/or the NFC-e of the order, under its lock, before it is dispatched:
+    // Expedido when issued (Cupom: the coupon printed; VEN_CONTROLE: the sale's number after the
+    // invoice), otherwise the order stays open as it was.
+    Resultado documentoFiscal(TmdDelivery &d, const Pedido &p, int ENT_CODIGO, int &VEN_CONTROLE, bool &Cupom);
 };
 
 // The courier closing: a courier's dispatched orders of the open days, what he must hand in, and

@@ -1,5 +1,6 @@
 #include "sale/delivery/RegistroDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
+#include "sale/delivery/QuedaDelivery.h"
 
 #include "cash/Untfuncoes_queda.h"
 #include "customers/TmdCliente.h"
@@ -19,5 +20,9 @@ void RegistrarDelivery()
     // A delivery sale the recovery finishes prints its order-data sheet again.
     Untfuncoes::QuedaServicos::instancia().imprimirDadosClienteDelivery = [](bool, bool RelGerencial, bool, bool) {
         (void)TmdDelivery::criar().ImprimirDadosPedido(0, false, RelGerencial); // always done; refusals were asked about
+    };
+    // An order's coupon cut off while it was printed at dispatch.
+    Untfuncoes::QuedaServicos::instancia().tratarQuedaDelivery = [](TMDCore &core) {
+        (void)Untfuncoes::TratarQuedaCupomDelivery(core, false); // the result is in the log
     };
 }

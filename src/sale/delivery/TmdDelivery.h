@@ -18,6 +18,7 @@
 #include "core/Gancho.h"
 #include "customers/TmdCliente.h"
 #include "sale/model/TiposVenda.h"
+#include "fiscal/ecf/drivers/Untecf_tipos.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -153,6 +154,19 @@ public:
     QStringList LinhasDadosPedido(int pi_CodEntr, bool pb_ExibDadoEntr, int W, bool NotaConsumidor, int ColunasFiscal);
     // Prints the sheet: as a management report on the fiscal printer, or on the printer of report 99.
     bool ImprimirDadosPedido(int pi_CodEntr, bool pb_ExibDadoEntr, bool pb_RelGere);
+    // The fiscal coupon of the order loaded in the sale record set, printed after its entry: the
+    // items registered and the coupon closed with the order's payments; true when the coupon is
+    // closed (now, or before: an order's coupon is never printed twice). The order keeps its
+    // payments and stays as it was when the coupon could not be closed.
+    [[nodiscard]] bool ImprimirCupomFiscalDelivery(int iCodEntregador, bool ExibirDadosEntregador, bool ExibirDadosCliente,
+                                                   bool bCallCenter);
+    // The footer and the payment list of that coupon.
+    QStringList RodapeCupomDelivery(int iCodEntregador, bool ExibirDadosEntregador, bool ExibirDadosCliente);
+    taFinalizadores PagamentosCupomDelivery();
+    // The state of the order's coupon: "" none, "P" being printed by VDE_CUPOMPDV, "S" closed, "?"
+    // unreadable; and its change, committed on its own.
+    static QString EstadoCupomDelivery(const QDate &CAI_DATA, int VEN_CONTROLE);
+    [[nodiscard]] static bool MarcarCupomDelivery(const QDate &CAI_DATA, int VEN_CONTROLE, const QString &Estado);
 
     // ---- Call-centre status files.
     // Writes "sts<order>_<DDMMYYYY>_<HHMMSS>.ped" in the answer folder; true when it is in place.

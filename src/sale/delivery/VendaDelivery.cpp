@@ -1,6 +1,8 @@
 #include "sale/delivery/VendaDelivery.h"
 
 #include "cash/TMDCaixa.h"
+#include "cash/Untfuncoes_queda.h"
+#include "core/journal/OperacaoJournal.h"
 #include "core/Autorizacao.h"
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
@@ -341,16 +343,27 @@ bool VendaDelivery::ExcluirMarcados()
         const Currency unit = it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency();
         const int numeroF = int(it.FieldByName(QStringLiteral("VIT_NUMLANCTOF")).asInteger());
         const int produto = int(it.FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
-        if (it.FieldByName(QStringLiteral("VIT_CF")).asString() == QLatin1String("S") && numeroF > 0
-            && Untfuncoes::ArredondarProduto({qtde, unit}, 2) > Currency()) {
+        const bool naImpressora = it.FieldByName(QStringLiteral("VIT_CF")).asString() == QLatin1String("S") && numeroF > 0
+                                  && Untfuncoes::ArredondarProduto({qtde, unit}, 2) > Currency();
+        if (naImpressora) {
             QString aliquota, motivo;
             (void)TMDFiscal::BuscaAliquota(produto, aliquota, motivo, false); // the item was registered with it
+            // Intent first: the order being entered and its open coupon are one. Cut off between the
+            // printer's cancellation and its store, the start-up recovery voids the half-made order
+            // and cancels its coupon, so the printer and the database never disagree on the item.
+            if (!MDJournal->GravarControlepOperacao(Untfuncoes::EtapaAberturaCupom, QStringLiteral("S"), MDIdentity->iLojaPadrao,
+                                                    MDIdentity->dCAI_DATA, d.iVEN_CONTROLE, tvDelivery))
+                break; // told by the journal; the printer was not driven
+            PontoQueda::Marcar("delivery.exclusao.intencao");
             if (!Untecf::CancelarItem({.Modelo = MDIdentity->iECF, .NumItem = QString::number(numeroF),
                                        .Codigo = QString::number(produto),
                                        .Descricao = it.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString(),
                                        .Aliquota = aliquota, .Qtde = qtde.format(Untfuncoes::MascaraQTDE()),
-                                       .VlrUnit = unit.format(QStringLiteral("#####0.00"))}))
+                                       .VlrUnit = unit.format(QStringLiteral("#####0.00"))})) {
+                (void)MDJournal->ExcluirControleOperacao(); // nothing changed on the printer; a failure is logged there
                 break; // the printer said why; the items cancelled before stay cancelled
+            }
+            PontoQueda::Marcar("delivery.exclusao.impresso");
         }
         const bool impresso = it.FieldByName(QStringLiteral("VIT_IMPR")).asString() == QLatin1String("S");
         MDVenda->CancVendaItem(supervisor, QDateTime::currentDateTime(), impresso ? QStringLiteral("D") : QStringLiteral("A"), true);
@@ -359,6 +372,8 @@ bool VendaDelivery::ExcluirMarcados()
             break; // told by the record set's apply
         }
         MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+        if (naImpressora)
+            (void)MDJournal->ExcluirControleOperacao(); // stored: nothing left to recover; a failure is logged there
         excluiu = true;
     }
     MarcasExclusao::MarcarTodos(cdsCupom, false);

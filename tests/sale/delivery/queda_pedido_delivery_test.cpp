@@ -12,6 +12,8 @@
 #include "core/settings/Untmd.h"
 #include "core/startup/TMDGanchos.h"
 #include "sale/delivery/TmdDelivery.h"
+#include "sale/delivery/VendaDelivery.h"
+#include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMD.h"
 #include "support/QuedaProcesso.h"
 #include "support/ScriptedPrompter.h"
@@ -26,7 +28,7 @@
 
 namespace {
 
-const char *const kFase = "MENDRO_QUEDA_DELIVERY";        // preparar | pedir | cancelar | recuperar | continuar
+const char *const kFase = "MENDRO_QUEDA_DELIVERY";        // preparar | pedir | cancelar | excluir | recuperar | continuar
 const char *const kDados = "MENDRO_QUEDA_DELIVERY_DADOS";
 const char *const kPonto = "MENDRO_QUEDA_DELIVERY_PONTO";
 
@@ -68,6 +70,21 @@ public:
         } else if (fase == QLatin1String("recuperar")) {
             RegistrarCaixa();
             TMDGanchos::instancia().tratarQuedaSistema(md);
+        } else if (fase == QLatin1String("excluir")) {
+            // Two espressos on the printer, the second deleted from the order being entered.
+            ASSERT_TRUE(md.parte<TMDCaixa>().CaixaAberto());
+            VendaDelivery v(QStringLiteral("D"));
+            ASSERT_TRUE(v.NovoPedido(1));
+            v.d.bSistemaECF = true;
+            for (int i = 0; i < 2; ++i) {
+                Currency lida;
+                ASSERT_TRUE(v.CarregarProduto(QStringLiteral("2"), lida)) << prompter.textos().join('|').toStdString();
+                v.rQtde = lida;
+                ASSERT_TRUE(v.LancarProduto()) << prompter.textos().join('|').toStdString();
+            }
+            MarcasExclusao::Alternar(v.cdsCupom, 2);
+            prompter.responder(true, QStringLiteral("Confirma exclusão dos itens selecionados?"));
+            ASSERT_TRUE(v.ExcluirMarcados()) << prompter.textos().join('|').toStdString();
         } else {
             ASSERT_TRUE(md.parte<TMDCaixa>().CaixaAberto());
             TmdDelivery d;
@@ -103,6 +120,8 @@ const Caso kCasosQueda[] = {
     {"pedir", "delivery.item.impresso"},           // item on the printer, not stored
     {"cancelar", "delivery.cancelamento.intencao"}, // cancelling journalled, printer not driven
     {"cancelar", "delivery.cancelamento.impresso"}, // coupon cancelled, the order's cancel not stored
+    {"excluir", "delivery.exclusao.intencao"},      // item deletion journalled, printer not driven
+    {"excluir", "delivery.exclusao.impresso"},      // item cancelled on the printer, not stored
 };
 
 TEST(QuedaPedidoDelivery, AfterACrashAtEachStepNoCouponIsLeftOpenAndTheHalfMadeOrderIsVoided)

@@ -1,0 +1,171 @@
+// The fiscal coupon of an order at dispatch, without the printer: the checks that refuse the
+// dispatch before the printer is driven, the coupon's footer and payment list, and an order whose
+// coupon is printed already or being printed.
+#include "DeliveryTeste.h"
+
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/Untmd.h"
+#include "sale/delivery/PedidosDelivery.h"
+#include "sale/delivery/TmdDelivery.h"
+#include "sale/model/TMDVenda.h"
+#include "support/ScriptedPrompter.h"
+
+using namespace PedidosDelivery;
+
+namespace {
+
+class CupomExpedicao : public DeliveryTeste
+{
+protected:
+    void SetUp() override
+    {
+        DeliveryTeste::SetUp();
+        fiscalAntes = Untmd::gb_VendDeliFisc;
+        Untmd::gb_VendDeliFisc = true;
+        executar("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_MOMENTOIMPRESSAOCUPOMDELIVERY', 'E')");
+        md->CarregarConfigGeral();
+    }
+    void TearDown() override
+    {
+        Untmd::gb_VendDeliFisc = fiscalAntes;
+        DeliveryTeste::TearDown();
+    }
+    void config(const char *chave, const char *valor)
+    {
+        executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :C, :V) "
+                                "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                 {{"C", QString::fromLatin1(chave)}, {"V", QString::fromUtf8(valor)}});
+        md->CarregarConfigGeral();
+    }
+    // The order loaded in the sale record set, as the dispatch loads it.
+    void carregar(int venda)
+    {
+        d->InicializarVenda(QStringLiteral("D"));
+        ASSERT_TRUE(d->AbrirVendaDelivery(MDIdentity->dCAI_DATA, venda));
+        d->PopularCdsFina();
+    }
+    bool fiscalAntes = false;
+};
+
+// ---- Refused before the printer is driven (this fixture has no printer: reaching it would fail)
+
+struct CasoRecusa
+{
+    const char *nome; // a test-name identifier
+    const char *sql; // what makes the paid order unfit for its coupon (:T the items' total and the fee)
+    const char *mensagem;
+};
+
+class RecusaExpedicaoFiscal : public CupomExpedicao, public ::testing::WithParamInterface<CasoRecusa>
+{};
+
+TEST_P(RecusaExpedicaoFiscal, TheOrderStaysOpenUntouchedWithTheReason)
+{
+    const CasoRecusa &c = GetParam();
+    const int venda = pedido({"2", "2"});
+    ASSERT_GT(venda, 0);
+    const Currency itens = ler("SELECT SUM(VIT_VLRUNIT * VIT_QTDE) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_CANCELADO = 'N'",
+                               {{"V", venda}})
+                               .asCurrency();
+    const Currency taxa = ler("SELECT VDE_VLRTXENTR FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency();
+    const QString sql = QString::fromLatin1(c.sql);
+    if (sql.contains(QStringLiteral(":T")))
+        executar(sql, {{"V", venda}, {"T", itens + taxa}});
+    else
+        executar(sql, {{"V", venda}});
+    ExpedicaoPedidos e(false);
+    ASSERT_TRUE(e.CarregarPedidos());
+    ASSERT_EQ(e.Pedidos.size(), 1u);
+    ScriptedPrompter prompter;
+    prompter.responder(true).esperarMensagem(QString::fromUtf8(c.mensagem));
+    EXPECT_EQ(e.Expedir(0, 7, QStringLiteral("João Moto")), ExpedicaoPedidos::Resultado::Recusado);
+    EXPECT_EQ(situacao(venda), QStringLiteral("A"));
+    EXPECT_TRUE(ler("SELECT VDE_CUPOMFISCAL FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).isNull());
+    EXPECT_TRUE(ler("SELECT ENT_CODIGO FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).isNull());
+    // The lock was released: the order can be taken by another terminal.
+    auto outro = outroTerminal();
+    EXPECT_TRUE(outro->TravaRegistro(QStringLiteral("VENDADELIVERYAUX"), QStringLiteral("VDE_NUMPEDIDO = VDE_NUMPEDIDO"),
+                                     QStringLiteral("LOJ_CODIGO = 1"), false, TMDDatabase::ibtTravamento, {}));
+    outro->CancelarTransacao(TMDDatabase::ibtTravamento);
+    TMDCore::makeCurrent(md.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RecusaExpedicaoFiscal,
+    ::testing::Values(
+        CasoRecusa{"PagamentosAbaixoDoTotal", "UPDATE VENDAFINAL SET VFI_VALOR = VFI_VALOR - 0.01 WHERE VEN_CONTROLE = :V",
+                   "A soma das formas de pagamentos é inferior ao valor total da venda. Entre nesse pedido para altera-lo."},
+        CasoRecusa{"DescontoIgualAosItensMaisTaxa",
+                   "UPDATE VENDA SET VEN_VLRDESCTO = :T WHERE VEN_CONTROLE = :V",
+                   "O valor de acréscimo/desconto deve ser menor que o valor total do cupom."}),
+    [](const ::testing::TestParamInfo<CasoRecusa> &i) { return std::string(i.param.nome); });
+
+// ---- The coupon's footer
+
+TEST_F(CupomExpedicao, TheFooterNamesTheOrderItsCustomerAndTheStoreMessages)
+{
+    const int venda = pedido();
+    ASSERT_GT(venda, 0);
+    config("CFG_M1RODCUPFISCAL", "Obrigado pela preferência");
+    ASSERT_NO_FATAL_FAILURE(carregar(venda));
+    const QStringList l = d->RodapeCupomDelivery(7, true, true);
+    EXPECT_TRUE(l.value(0).contains(QStringLiteral("P E D I D O: 1"))) << l.join('|').toStdString();
+    for (const char *linha : {"Fone: 41999990000", "Maria Souza", "Bairro: Centro", "Cidade: Curitiba - PR", "Perto da praça",
+                              "\rObrigado pela preferência"})
+        EXPECT_TRUE(l.contains(QString::fromUtf8(linha))) << linha << " in " << l.join('|').toStdString();
+    EXPECT_FALSE(l.join('|').contains(QStringLiteral("Entr:"))) << "not dispatched yet: no courier line";
+
+    // The customer data in a management report of their own leave the coupon without them.
+    config("CFG_DELDADOSCLIRELGERENCIAL", "S");
+    const QStringList sem = d->RodapeCupomDelivery(7, true, true);
+    EXPECT_FALSE(sem.join('|').contains(QStringLiteral("Maria Souza")));
+
+    // An order of the call centre shows its number there and the system's number.
+    executar("UPDATE VENDADELIVERY SET VDE_PREPEDIDO = '4455' WHERE VEN_CONTROLE = :V", {{"V", venda}});
+    ASSERT_NO_FATAL_FAILURE(carregar(venda));
+    const QStringList cc = d->RodapeCupomDelivery(7, true, true);
+    EXPECT_EQ(cc.value(0), QStringLiteral("PEDIDO CALL-CENTER: 4455"));
+    EXPECT_EQ(cc.value(2), QStringLiteral("Num. Pedido Sistema: 1"));
+}
+
+// ---- Payments
+
+TEST_F(CupomExpedicao, PaymentsGoToThePrinterByTheirFiscalNameAndTheAccountShareAsCliente)
+{
+    const int venda = pedido({"2", "2"});
+    ASSERT_GT(venda, 0);
+    executar("UPDATE OR INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, :P, 1, "
+             "'Dinheiro') MATCHING (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO)",
+             {{"P", MDIdentity->iPDV_CODIGO}});
+    executar("UPDATE VENDA SET VCL_CONTROLE = 99, VEN_VLRTRANSFCTACL = 2.5 WHERE VEN_CONTROLE = :V", {{"V", venda}});
+    ASSERT_NO_FATAL_FAILURE(carregar(venda));
+    const taFinalizadores p = d->PagamentosCupomDelivery();
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0].ECF_DESCRICAO, QStringLiteral("Dinheiro"));
+    EXPECT_EQ(p[0].Valor, ler("SELECT VEN_VLRTOTAL FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency());
+    EXPECT_EQ(p[1].ECF_DESCRICAO, QStringLiteral("CLIENTE")) << "no account method configured for the terminal";
+    EXPECT_EQ(p[1].Valor, Currency::fromString(QStringLiteral("2.50")));
+    EXPECT_EQ(p[0].VFI_NUMFINA, 1);
+    EXPECT_EQ(p[1].VFI_NUMFINA, 2);
+}
+
+// ---- Never twice
+
+TEST_F(CupomExpedicao, AnOrderWhoseCouponIsPrintedIsNotPrintedAgainAndOneBeingPrintedIsRefused)
+{
+    const int venda = pedido();
+    ASSERT_GT(venda, 0);
+    ASSERT_NO_FATAL_FAILURE(carregar(venda));
+    ASSERT_TRUE(TmdDelivery::MarcarCupomDelivery(MDIdentity->dCAI_DATA, venda, QStringLiteral("S")));
+    EXPECT_TRUE(d->ImprimirCupomFiscalDelivery(7, true, true, false)) << "printed already: nothing to print";
+
+    ASSERT_TRUE(TmdDelivery::MarcarCupomDelivery(MDIdentity->dCAI_DATA, venda, QStringLiteral("P")));
+    ScriptedPrompter prompter;
+    prompter.esperarMensagemContendo(QStringLiteral("O cupom fiscal deste pedido está em impressão"));
+    EXPECT_FALSE(d->ImprimirCupomFiscalDelivery(7, true, true, false));
+    EXPECT_EQ(ler("SELECT VDE_CUPOMFISCAL FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("P"))
+        << "the other terminal's mark stays";
+}
+
+} // namespace
