@@ -14,6 +14,7 @@
 #include "sale/model/TMD.h"
 #include "reports/staff/Equipe.h"
 #include "sale/delivery/PedidosDelivery.h"
+#include "support/ServidorEmailTeste.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/counter/TmdBalcao.h"
 #include "shell/kit/TCadPadrao.h"
@@ -3961,6 +3962,19 @@ TEST(Programa, StoreDayManualNFeIsWrittenTransmittedAndCancelledFromTheConsole)
     tornarTerminalNFCe(dia, qfx);
     if (::testing::Test::HasFatalFailure())
         return;
+    // Customer 900 has an e-mail address: the authorised NF-e goes to it through the store's
+    // account, here the e-mail stand-in on a port of its own.
+    ServidorEmailTeste smtp(false);
+    ASSERT_TRUE(smtp.pronto) << "the e-mail stand-in (smtp-sim) did not start";
+    {
+        FbConnectionParams p;
+        p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+        auto att = FbAttachment::attach(p);
+        auto tr = att->startTransaction();
+        att->execute(*tr, QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = :V WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = 'CFG_EMAILSMTPPORTA'"),
+                     {{"V", QString::number(smtp.porta)}});
+        tr->commit();
+    }
     int linhas = 0;
     QString situacaoSalva, situacaoTransmitida;
     QStringList mensagens;
@@ -4029,6 +4043,14 @@ TEST(Programa, StoreDayManualNFeIsWrittenTransmittedAndCancelledFromTheConsole)
                   .asString(),
               QStringLiteral("C55"));
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM NFCEOPERACAO").asInteger(), 0);
+    // The customer's copy: one message to her address with the DANFE and the XML of the key.
+    const QString chave = lerNaLojaDoDia(dia, "SELECT FIRST 1 VNE_CHAVENFE FROM VENDANFE WHERE VNE_MODELODOC = 55").asString().trimmed();
+    EXPECT_TRUE(smtp.registro().contains("RCPT TO:<compras@buffetboamesa.test>")) << smtp.registro().constData();
+    const std::vector<ParteEmail> partes = partesEmail(smtp.mensagem(1));
+    ASSERT_EQ(partes.size(), 3u);
+    EXPECT_TRUE(partes[1].cabecalho.contains((chave + QStringLiteral(".pdf")).toLatin1()));
+    EXPECT_TRUE(partes[2].cabecalho.contains((chave + QStringLiteral("-nfe.xml")).toLatin1()));
+    EXPECT_TRUE(smtp.mensagem(2).isEmpty());
 }
 
 // ---- Corporate agreement on the store day: the cash opening fetches the client's balance file
