@@ -351,7 +351,7 @@ void TfrmZuntFoodImpo::preencher()
                                                             : l.TIPOENTREGA == 2                           ? QColor(Qt::blue)
                                                                                                             : QColor(Qt::black);
         for (const QString &t : {l.NUMPEDIDO == 0 && l.PEDIDO.isEmpty() ? QStringLiteral("Sem Info.") : l.PEDIDO,
-                                 l.VALOR.isZero() ? QStringLiteral("Sem Info.") : l.VALOR.format(QStringLiteral("0.00"), QLatin1Char('.')), l.STATUS,
+                                 l.VALOR.isZero() ? QStringLiteral("Sem Info.") : l.VALOR.format(QStringLiteral("0.00")), l.STATUS,
                                  l.OBSERVACAO, l.HORA.time().toString(QStringLiteral("HH:mm")),
                                  ZuntFoodImpo::TextoTipoEntrega(l.TIPOENTREGA, m_linhas.empty()), l.CLI_NOME}) {
             auto *item = new QStandardItem(t);
