@@ -4,7 +4,7 @@
 // after the coupon, the administration form, and the start-up settling after a process killed at
 // each step between the start and the confirmation.
 #include "ModuloTEF.h"
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
 #include "core/db/FbConnectionParams.h"
 #include "core/journal/OperacaoJournal.h"
 #include "payment/tef/TfrmAdmTefDirecao.h"
@@ -59,10 +59,10 @@ private:
 // Terminal 1 on the dedicated client, the library's receipts in its folder.
 void usarDedicado(TMDCore &md, const Biblioteca &b)
 {
-    md.sTEF_GP = QStringLiteral("N");
-    md.sTEF_DTEF = QStringLiteral("S");
-    md.sTEF_DTEFCUPOM = b.cupons();
-    md.iTEF_NUMVIAS = 2;
+    MDIdentity(md).sTEF_GP = QStringLiteral("N");
+    MDIdentity(md).sTEF_DTEF = QStringLiteral("S");
+    MDIdentity(md).sTEF_DTEFCUPOM = b.cupons();
+    MDIdentity(md).iTEF_NUMVIAS = 2;
 }
 
 // A key pressed on that very widget (no focus needed under the offscreen platform).

@@ -3,7 +3,7 @@
 // parts, decline and cancellations, the confirmation of the coupon's pending transactions, and the
 // start-up settling after a process killed at each step between the start and the confirmation.
 #include "ModuloTEF.h"
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
 #include "core/db/FbConnectionParams.h"
 #include "payment/tef/Untsitef.h"
 #include "support/QuedaProcesso.h"
@@ -49,11 +49,11 @@ private:
 
 void usarSiTef(TMDCore &md)
 {
-    md.sTEF_GP = QStringLiteral("N");
-    md.sTEF_SITEF = QStringLiteral("S");
-    md.sTEF_CODIGOLOJA = QStringLiteral("0");
-    md.sPDV_TEFPORTAPINPAD = QStringLiteral("COM3");
-    md.sUSU_NOME = QStringLiteral("GERENTE");
+    MDIdentity(md).sTEF_GP = QStringLiteral("N");
+    MDIdentity(md).sTEF_SITEF = QStringLiteral("S");
+    MDIdentity(md).sTEF_CODIGOLOJA = QStringLiteral("0");
+    MDIdentity(md).sPDV_TEFPORTAPINPAD = QStringLiteral("COM3");
+    MDIdentity(md).sUSU_NOME = QStringLiteral("GERENTE");
 }
 
 QString estadosSiTef(const TestDatabase &db)

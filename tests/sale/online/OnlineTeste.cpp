@@ -151,3 +151,26 @@ QJsonObject OnlineTeste::pedido(qint64 id, int tipo)
                                                                     {QStringLiteral("vfi_Valor"), QStringLiteral("20.00")}}}},
     };
 }
+
+std::shared_ptr<TMDCore> ModuloOnline(const QString &banco, const QString &logs)
+{
+    std::shared_ptr<TMDCore> md(new TMDCore, [](TMDCore *m) {
+        TMDCore::forget(m);
+        delete m;
+    });
+    FbConnectionParams p;
+    p.database = banco;
+    md->abrirConexao(p);
+    md->iLOJ_CODIGO = 1;
+    md->iLojaPadrao = 1;
+    md->iPDV_CODIGO = 3;
+    md->dCAI_DATA = QDate::currentDate();
+    md->sPathLOG = logs + QLatin1Char('/');
+    md->sPathLogPDV = md->sPathLOG;
+    TMDCore::makeCurrent(md.get());
+    if (!md->CarregarConfigGeral()) {
+        ADD_FAILURE() << "the store's settings were not loaded";
+        return nullptr;
+    }
+    return md;
+}

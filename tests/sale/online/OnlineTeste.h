@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <memory>
+
 // The platform stand-in (zuntfood-sim) in a folder of its own.
 class PlataformaTeste
 {
@@ -46,3 +48,10 @@ protected:
     QString pastaPlataforma() const { return pasta.filePath(QStringLiteral("plataforma")); }
     std::unique_ptr<PlataformaTeste> plataforma;
 };
+
+class TMDCore;
+
+// A bare central module of terminal 3 on the store database `banco`, its logs under `logs`, made
+// the current one with the store's settings loaded; null (the failure reported) when they could
+// not be loaded. It is forgotten as current when the pointer goes.
+std::shared_ptr<TMDCore> ModuloOnline(const QString &banco, const QString &logs);

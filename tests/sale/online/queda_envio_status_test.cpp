@@ -3,7 +3,6 @@
 // was still there). The next send from a fresh process delivers it exactly once in both cases.
 #include "OnlineTeste.h"
 
-#include "core/TMDCore.h"
 #include "sale/online/TMDZuntFood.h"
 #include "support/QuedaProcesso.h"
 
@@ -14,21 +13,6 @@ namespace {
 const char *const kBanco = "MENDRO_QUEDA_ONLINE_BANCO";
 const char *const kPonto = "MENDRO_QUEDA_ONLINE_PONTO";
 
-void prepararModulo(TMDCore &md, const QString &banco, const QString &logs)
-{
-    FbConnectionParams p;
-    p.database = banco;
-    md.abrirConexao(p);
-    md.iLOJ_CODIGO = 1;
-    md.iLojaPadrao = 1;
-    md.iPDV_CODIGO = 3;
-    md.dCAI_DATA = QDate::currentDate();
-    md.sPathLOG = logs + QLatin1Char('/');
-    md.sPathLogPDV = md.sPathLOG;
-    TMDCore::makeCurrent(&md);
-    ASSERT_TRUE(md.CarregarConfigGeral());
-}
-
 } // namespace
 
 // The child: runs only when its parent names the database.
@@ -38,8 +22,8 @@ TEST(FilhoQuedaOnline, EnviaEMorre)
     if (banco.isEmpty())
         GTEST_SKIP() << "run by QuedaEnvioStatus only";
     QTemporaryDir logs;
-    TMDCore md;
-    ASSERT_NO_FATAL_FAILURE(prepararModulo(md, banco, logs.path()));
+    const std::shared_ptr<TMDCore> md = ModuloOnline(banco, logs.path());
+    ASSERT_TRUE(md);
     ScriptedPrompter prompter;
     QuedaProcesso::morrerEm(qEnvironmentVariable(kPonto));
     QStringList retorno;
@@ -77,8 +61,8 @@ TEST(QuedaEnvioStatus, StatusInterruptedAroundItsSendReachesThePlatformOnce)
 
         // The next screen that sends the pending requests, on a fresh process.
         TMDZuntFood::liberar();
-        TMDCore md;
-        ASSERT_NO_FATAL_FAILURE(prepararModulo(md, db.lojaPath(), pasta.path()));
+        std::shared_ptr<TMDCore> md = ModuloOnline(db.lojaPath(), pasta.path());
+        ASSERT_TRUE(md);
         ScriptedPrompter prompter;
         QStringList retorno;
         TMDZuntFood::instancia().EnviRequPend(retorno);
@@ -86,6 +70,6 @@ TEST(QuedaEnvioStatus, StatusInterruptedAroundItsSendReachesThePlatformOnce)
         EXPECT_EQ(plataforma.status(8801), QStringList{QStringLiteral("STATUS 8801 3 |João Moto")});
         EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM ZUNTFOODREQUISICAO")).asInteger(), 0);
         TMDZuntFood::liberar();
-        TMDCore::forget(&md);
+        md.reset();
     }
 }
