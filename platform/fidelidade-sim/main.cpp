@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <memory>
+#include "../comum/ServidorHttpSimples.h"
 
 namespace {
 
@@ -235,36 +236,9 @@ int main(int argc, char **argv)
     }
     std::printf("PORTA %u\n", unsigned(servidor.serverPort()));
     std::fflush(stdout);
-    QObject::connect(&servidor, &QTcpServer::newConnection, [&servidor] {
-        while (QTcpSocket *s = servidor.nextPendingConnection()) {
-            auto recebido = std::make_shared<QByteArray>();
-            QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            QObject::connect(s, &QTcpSocket::readyRead, s, [s, recebido] {
-                *recebido += s->readAll();
-                if (recebido->size() > 64 * 1024) {
-                    s->abort();
-                    return;
-                }
-                const int fim = recebido->indexOf("\r\n\r\n");
-                if (fim < 0)
-                    return;
-                qint64 tamanho = 0;
-                for (const QByteArray &h : recebido->left(fim).split('\n'))
-                    if (h.toLower().startsWith("content-length:"))
-                        tamanho = h.mid(15).trimmed().toLongLong();
-                if (recebido->size() < fim + 4 + tamanho)
-                    return; // the body is still coming
-                const QByteArray alvo = recebido->left(recebido->indexOf("\r\n")).split(' ').value(1);
-                const QByteArray pedido = recebido->mid(fim + 4, tamanho);
-                recebido->clear();
-                const auto [status, corpo] = atender(alvo, pedido);
-                QByteArray r = "HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Erro")
-                               + "\r\nContent-Type: " + QByteArray(corpo.startsWith("<?xml") ? "text/xml" : "application/json") + "\r\nConnection: close\r\nContent-Length: "
-                               + QByteArray::number(corpo.size()) + "\r\n\r\n" + corpo;
-                s->write(r);
-                s->disconnectFromHost();
-            });
-        }
+    ServidorHttpSimples::servir(servidor, 64 * 1024, [](const ServidorHttpSimples::Pedido &p) {
+        const auto [status, corpo] = atender(p.alvo, p.corpo);
+        return ServidorHttpSimples::Resposta{status, corpo, corpo.startsWith("<?xml") ? "text/xml" : "application/json"};
     });
     return app.exec();
 }

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <memory>
+#include "../comum/ServidorHttpSimples.h"
 
 namespace {
 
@@ -210,40 +211,12 @@ int main(int argc, char **argv)
     }
     std::printf("PORTA %u\n", unsigned(servidor.serverPort()));
     std::fflush(stdout);
-    QObject::connect(&servidor, &QTcpServer::newConnection, [&servidor] {
-        while (QTcpSocket *s = servidor.nextPendingConnection()) {
-            auto recebido = std::make_shared<QByteArray>();
-            QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            QObject::connect(s, &QTcpSocket::readyRead, s, [s, recebido] {
-                *recebido += s->readAll();
-                if (recebido->size() > kLimite) {
-                    s->abort();
-                    return;
-                }
-                const int fim = recebido->indexOf("\r\n\r\n");
-                if (fim < 0)
-                    return;
-                const QByteArray cabecalho = recebido->left(fim);
-                qint64 tamanho = 0;
-                for (const QByteArray &l : cabecalho.split('\n'))
-                    if (l.toLower().startsWith("content-length:"))
-                        tamanho = l.mid(15).trimmed().toLongLong();
-                if (recebido->size() < fim + 4 + tamanho)
-                    return;
-                const QList<QByteArray> linha = cabecalho.left(cabecalho.indexOf("\r\n")).split(' ');
-                const auto [status, corpo] = linha.value(0) == "POST" ? atender(recebido->mid(fim + 4, tamanho))
-                                                                       : QPair<int, QByteArray>{405, QByteArray()};
-                recebido->clear();
-                if (status == 0) {
-                    s->abort(); // received, but the answer is lost on the way
-                    return;
-                }
-                const QByteArray tipo = corpo.startsWith("<?xml") ? "application/soap+xml; charset=utf-8" : "text/plain; charset=utf-8";
-                s->write("HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Erro") + "\r\nContent-Type: " + tipo
-                         + "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(corpo.size()) + "\r\n\r\n" + corpo);
-                s->disconnectFromHost();
-            });
-        }
+    ServidorHttpSimples::servir(servidor, kLimite, [](const ServidorHttpSimples::Pedido &p) {
+        const auto [status, corpo] = p.metodo == "POST" ? atender(p.corpo) : QPair<int, QByteArray>{405, QByteArray()};
+        // Status 0: received, but the answer is lost on the way.
+        return ServidorHttpSimples::Resposta{status, corpo,
+                                             corpo.startsWith("<?xml") ? "application/soap+xml; charset=utf-8" : "text/plain; charset=utf-8",
+                                             status == 0};
     });
     return app.exec();
 }

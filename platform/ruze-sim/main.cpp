@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <memory>
+#include "../comum/ServidorHttpSimples.h"
 
 namespace {
 
@@ -200,35 +201,9 @@ int main(int argc, char **argv)
     g_porta = servidor.serverPort();
     std::printf("PORTA %u\n", unsigned(g_porta));
     std::fflush(stdout);
-    QObject::connect(&servidor, &QTcpServer::newConnection, [&servidor] {
-        while (QTcpSocket *s = servidor.nextPendingConnection()) {
-            auto recebido = std::make_shared<QByteArray>();
-            QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            QObject::connect(s, &QTcpSocket::readyRead, s, [s, recebido] {
-                *recebido += s->readAll();
-                if (recebido->size() > 64 * 1024) {
-                    s->abort();
-                    return;
-                }
-                const int fim = recebido->indexOf("\r\n\r\n");
-                if (fim < 0)
-                    return;
-                const QByteArray cabecalho = recebido->left(fim);
-                qint64 tamanho = 0;
-                for (const QByteArray &l : cabecalho.split('\n'))
-                    if (l.toLower().startsWith("content-length:"))
-                        tamanho = l.mid(15).trimmed().toLongLong();
-                if (recebido->size() < fim + 4 + tamanho)
-                    return;
-                const QList<QByteArray> linha = cabecalho.left(cabecalho.indexOf("\r\n")).split(' ');
-                const auto [status, corpo] = atender(linha.value(0), linha.value(1), recebido->mid(fim + 4, tamanho));
-                recebido->clear();
-                const QByteArray tipo = corpo.startsWith("<?xml") ? "text/xml; charset=utf-8" : "text/html; charset=utf-8";
-                s->write("HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Erro") + "\r\nContent-Type: " + tipo +
-                         "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(corpo.size()) + "\r\n\r\n" + corpo);
-                s->disconnectFromHost();
-            });
-        }
+    ServidorHttpSimples::servir(servidor, 64 * 1024, [](const ServidorHttpSimples::Pedido &p) {
+        const auto [status, corpo] = atender(p.metodo, p.alvo, p.corpo);
+        return ServidorHttpSimples::Resposta{status, corpo, corpo.startsWith("<?xml") ? "text/xml; charset=utf-8" : "text/html; charset=utf-8"};
     });
     return app.exec();
 }

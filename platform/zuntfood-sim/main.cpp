@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <memory>
+#include "../comum/ServidorHttpSimples.h"
 
 namespace {
 
@@ -229,36 +230,10 @@ int main(int argc, char **argv)
     g_porta = servidor.serverPort();
     std::printf("PORTA %u\n", unsigned(g_porta));
     std::fflush(stdout);
-    QObject::connect(&servidor, &QTcpServer::newConnection, [&servidor] {
-        while (QTcpSocket *s = servidor.nextPendingConnection()) {
-            auto recebido = std::make_shared<QByteArray>();
-            QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            QObject::connect(s, &QTcpSocket::readyRead, s, [s, recebido] {
-                *recebido += s->readAll();
-                if (recebido->size() > 256 * 1024) {
-                    s->abort();
-                    return;
-                }
-                const int fim = recebido->indexOf("\r\n\r\n");
-                if (fim < 0)
-                    return;
-                const QByteArray cabecalho = recebido->left(fim);
-                qint64 tamanho = 0;
-                for (const QByteArray &l : cabecalho.split('\n'))
-                    if (l.toLower().startsWith("content-length:"))
-                        tamanho = l.mid(15).trimmed().toLongLong();
-                if (recebido->size() < fim + 4 + tamanho)
-                    return;
-                const QList<QByteArray> linha = cabecalho.left(cabecalho.indexOf("\r\n")).split(' ');
-                const auto [status, corpo] = atender(linha.value(0), linha.value(1), cabecalho, recebido->mid(fim + 4, tamanho));
-                anexar("acessos.txt", QStringLiteral("%1 %2 %3 %4").arg(QString::fromLatin1(linha.value(0)), QString::fromLatin1(linha.value(1))).arg(status).arg(corpo.size()));
-                recebido->clear();
-                s->write("HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Erro") +
-                         "\r\nContent-Type: application/json; charset=utf-8\r\nConnection: close\r\nContent-Length: " +
-                         QByteArray::number(corpo.size()) + "\r\n\r\n" + corpo);
-                s->disconnectFromHost();
-            });
-        }
+    ServidorHttpSimples::servir(servidor, 256 * 1024, [](const ServidorHttpSimples::Pedido &p) {
+        const auto [status, corpo] = atender(p.metodo, p.alvo, p.cabecalho, p.corpo);
+        anexar("acessos.txt", QStringLiteral("%1 %2 %3 %4").arg(QString::fromLatin1(p.metodo), QString::fromLatin1(p.alvo)).arg(status).arg(corpo.size()));
+        return ServidorHttpSimples::Resposta{status, corpo, "application/json; charset=utf-8"};
     });
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "reports/Faturamento.h"
 
+#include "core/db/FbClient.h"
+
 #include <map>
 
 namespace Faturamento {
@@ -109,6 +111,11 @@ std::vector<Faixa> Faixas(bool porHora)
 
 namespace {
 
+// An item's value (quantity x price less the automatic discount) in hundred-millionths: exact, as
+// a whole number (the four-place columns made whole before they are multiplied).
+const QString kValorItem = QStringLiteral("CAST(VI.VIT_QTDE * 10000 AS BIGINT) * CAST(VI.VIT_VLRUNIT * 10000 AS BIGINT) "
+                                          "- CAST(COALESCE(VI.VIT_VLRDESCTOAUTO, 0) * 10000 AS BIGINT) * 10000");
+
 // The slot key of a time: its hour, or in half hours its hour times two plus one for the second half.
 QString chaveFaixa(const QString &hora, bool porHora)
 {
@@ -136,44 +143,86 @@ Relatorios::Consulta PorFaixas(const Filtro &f, bool porHora)
         filtros += QStringLiteral(" AND V.CAI_ABERTURA = :CAI_ABERTURA");
         p.emplace_back(QStringLiteral("CAI_ABERTURA"), f.abertura);
     }
-    const QString vendas = QStringLiteral("V.LOJ_CODIGO = :LOJ_CODIGO AND V.CAI_DATA BETWEEN :CAI_DATAINICIAL AND :CAI_DATAFINAL "
-                                          "AND V.VEN_SITUACAO = 'F' AND ") +
-                           notaDeVenda(QStringLiteral("V")) + filtros;
-    // The items by their own time; a ticket by its first kept item's.
+    const QString vendas = QStringLiteral("V.VEN_SITUACAO = 'F' AND ") + notaDeVenda(QStringLiteral("V")) + filtros;
+    // The kept items summed per sale first, read in the items' key order (no sort), each sale then
+    // joined once to its header. With the items of a timed sale the sale's lowest and highest slot,
+    // its first kept item and its first kept item with a time: a ticket is counted where its first
+    // kept item falls, and only when that item has a time.
+    const QString slot = chaveFaixa(QStringLiteral("VI.VIT_HORA"), porHora);
     const QString sql =
-        QStringLiteral("SELECT X.SLOT, COALESCE(SUM(X.FB), 0) AS FB, COALESCE(SUM(X.QTDE), 0) AS TOTALPRODUTO, "
-                       "COALESCE(SUM(X.TC), 0) AS TC FROM ("
-                       "SELECT %2 AS SLOT, VI.VIT_QTDE * VI.VIT_VLRUNIT - COALESCE(VI.VIT_VLRDESCTOAUTO, 0) AS FB, "
-                       "VI.VIT_QTDE AS QTDE, 0 AS TC "
-                       "FROM VENDAITEM VI JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA "
-                       "AND V.VEN_CONTROLE = VI.VEN_CONTROLE WHERE %1 AND VI.VIT_CANCELADO = 'N' AND VI.VIT_HORA IS NOT NULL "
-                       "UNION ALL SELECT %3, 0, 0, 1 FROM (SELECT (SELECT FIRST 1 VH.VIT_HORA FROM VENDAITEM VH "
-                       "WHERE VH.LOJ_CODIGO = V.LOJ_CODIGO AND VH.CAI_DATA = V.CAI_DATA AND VH.VEN_CONTROLE = V.VEN_CONTROLE "
-                       "AND VH.VIT_CANCELADO = 'N' ORDER BY VH.VIT_NUMLANCTO) AS HORA FROM VENDA V WHERE %1) T "
-                       "WHERE T.HORA IS NOT NULL) X GROUP BY X.SLOT")
-            .arg(vendas, chaveFaixa(QStringLiteral("VI.VIT_HORA"), porHora), chaveFaixa(QStringLiteral("T.HORA"), porHora));
+        QStringLiteral("SELECT S.CAI_DATA, S.VEN_CONTROLE, S.PRIMEIRO, S.MN, S.MX, S.FB, S.QTDE, "
+                       "IIF(S.PRIMEIRO = S.PRIMEIROHORA, 1, 0) AS TC FROM (SELECT VI.LOJ_CODIGO, VI.CAI_DATA, VI.VEN_CONTROLE, "
+                       "MIN(VI.VIT_NUMLANCTO) AS PRIMEIRO, MIN(CASE WHEN VI.VIT_HORA IS NOT NULL THEN VI.VIT_NUMLANCTO END) AS PRIMEIROHORA, "
+                       "MIN(%1) AS MN, MAX(%1) AS MX, SUM(CASE WHEN VI.VIT_HORA IS NOT NULL THEN %2 END) AS FB, "
+                       "SUM(CASE WHEN VI.VIT_HORA IS NOT NULL THEN VI.VIT_QTDE END) AS QTDE FROM VENDAITEM VI "
+                       "WHERE VI.LOJ_CODIGO = :LOJ_CODIGO AND VI.CAI_DATA BETWEEN :CAI_DATAINICIAL AND :CAI_DATAFINAL "
+                       "AND VI.VIT_CANCELADO = 'N' GROUP BY VI.LOJ_CODIGO, VI.CAI_DATA, VI.VEN_CONTROLE) S "
+                       "JOIN VENDA V ON V.LOJ_CODIGO = S.LOJ_CODIGO AND V.CAI_DATA = S.CAI_DATA AND V.VEN_CONTROLE = S.VEN_CONTROLE "
+                       "WHERE S.MN IS NOT NULL AND %3")
+            .arg(slot, kValorItem, vendas);
     return {sql, p};
 }
 
 std::optional<Relatorios::Tabela> PorHora(const Filtro &f, bool porHora)
 {
-    const std::optional<Relatorios::Tabela> r = Relatorios::Ler(PorFaixas(f, porHora));
-    if (!r)
+    struct Soma
+    {
+        qint64 fb = 0; // in hundred-millionths, as the items' products are exact
+        Currency qtde;
+        qint64 tc = 0;
+    };
+    std::map<qint64, Soma> somas;
+    struct Misturada
+    {
+        QDate data;
+        qint64 controle, primeiro;
+        bool ticket;
+    };
+    std::vector<Misturada> misturadas;
+    const bool lido = Relatorios::Percorrer(PorFaixas(f, porHora), [&](const FbLinha &l) {
+        const qint64 mn = l.valor(3).asInteger(), mx = l.valor(4).asInteger();
+        if (mn != mx) {
+            misturadas.push_back({l.valor(0).asDate(), l.valor(1).asInteger(), l.valor(2).asInteger(), l.valor(7).asInteger() == 1});
+            return;
+        }
+        Soma &s = somas[mn];
+        s.fb += l.valor(5).asInteger();
+        s.qtde += l.valor(6).asCurrency();
+        s.tc += l.valor(7).asInteger();
+    });
+    if (!lido)
         return std::nullopt;
-    std::map<qint64, int> linhaDaFaixa;
-    for (int i = 0; i < r->registros(); ++i)
-        linhaDaFaixa[r->inteiro(i, QStringLiteral("SLOT"))] = i;
+    // A sale whose items fall in more than one slot (rare: a sale that runs over the slot's end)
+    // is summed item by item.
+    for (const Misturada &m : misturadas) {
+        const std::optional<Relatorios::Tabela> itens = Relatorios::Ler(
+            {QStringLiteral("SELECT %1 AS SLOT, %2 AS FB, VI.VIT_QTDE, VI.VIT_NUMLANCTO FROM VENDAITEM VI "
+                            "WHERE VI.LOJ_CODIGO = :LOJ_CODIGO AND VI.CAI_DATA = :CAI_DATA AND VI.VEN_CONTROLE = :VEN_CONTROLE "
+                            "AND VI.VIT_CANCELADO = 'N' AND VI.VIT_HORA IS NOT NULL")
+                 .arg(chaveFaixa(QStringLiteral("VI.VIT_HORA"), porHora), kValorItem),
+             {{QStringLiteral("LOJ_CODIGO"), f.loja}, {QStringLiteral("CAI_DATA"), m.data}, {QStringLiteral("VEN_CONTROLE"), m.controle}}});
+        if (!itens)
+            return std::nullopt;
+        for (int i = 0; i < itens->registros(); ++i) {
+            Soma &s = somas[itens->inteiro(i, QStringLiteral("SLOT"))];
+            s.fb += itens->inteiro(i, QStringLiteral("FB"));
+            s.qtde += itens->dinheiro(i, QStringLiteral("VIT_QTDE"));
+            if (m.ticket && itens->inteiro(i, QStringLiteral("VIT_NUMLANCTO")) == m.primeiro)
+                ++s.tc;
+        }
+    }
     Relatorios::Tabela t;
     t.campos = QStringList{QStringLiteral("INDICE"), QStringLiteral("PERIODO"), QStringLiteral("TOTALPRODUTO"), QStringLiteral("FB"),
                            QStringLiteral("PERC"), QStringLiteral("TC"), QStringLiteral("TM")};
     Currency soma;
     for (const Faixa &fx : Faixas(porHora)) {
-        const auto it = linhaDaFaixa.find(chaveFaixa(fx, porHora));
-        const Currency fb = it == linhaDaFaixa.end() ? Currency() : r->dinheiro(it->second, QStringLiteral("FB"));
-        const qint64 tc = it == linhaDaFaixa.end() ? 0 : r->inteiro(it->second, QStringLiteral("TC"));
-        const double qtde = it == linhaDaFaixa.end() ? 0.0 : r->valor(it->second, QStringLiteral("TOTALPRODUTO")).asFloat();
+        const auto it = somas.find(chaveFaixa(fx, porHora));
+        const Soma s = it == somas.end() ? Soma() : it->second;
+        // Rounded once, to the money type's places, from the exact sum.
+        const Currency fb = Currency::fromRaw((s.fb >= 0 ? s.fb + 5000 : s.fb - 5000) / 10000);
         soma += fb;
-        t.linhas.push_back({fx.indice, fx.periodo(), qtde, fb, SqlValue(), tc, tc ? SqlValue(Relatorios::TicketMedio(fb, tc)) : SqlValue()});
+        t.linhas.push_back({fx.indice, fx.periodo(), s.qtde.toDouble(), fb, SqlValue(), s.tc,
+                            s.tc ? SqlValue(Relatorios::TicketMedio(fb, s.tc)) : SqlValue()});
     }
     if (soma > Currency())
         for (auto &l : t.linhas)

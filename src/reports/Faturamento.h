@@ -33,10 +33,11 @@ struct Faixa
     QString periodo() const; // "07:00 as 07:59"
 };
 std::vector<Faixa> Faixas(bool porHora);
-// Every slot at once, one row per slot with items or tickets: SLOT (the hour, or in half hours the
-// hour times two plus one for the second half), FB (quantity x price less the automatic discount),
-// TOTALPRODUTO and TC (tickets whose first kept item falls in the slot), sales whose invoice is not
-// a sale invoice left out.
+// The sales of the slots, one row per finished sale with a timed item kept (sales whose invoice is
+// not a sale invoice left out): CAI_DATA, VEN_CONTROLE, PRIMEIRO (its first kept item), MN and MX
+// (the lowest and highest slot of its timed items: the hour, or in half hours the hour times two
+// plus one for the second half), FB (their quantity x price less the automatic discount, in
+// hundred-millionths), QTDE and TC (1 when its first kept item has a time: a ticket of that slot).
 Relatorios::Consulta PorFaixas(const Filtro &f, bool porHora);
 // Every slot in order, with INDICE, PERIODO and PERC (the slot's share of the period's revenue,
 // null for a slot without revenue); nullopt when a query failed.

@@ -23,28 +23,37 @@ Currency Tabela::soma(const QString &campo) const
     return s;
 }
 
-std::optional<Tabela> Ler(const Consulta &c)
+bool Percorrer(const Consulta &c, const std::function<void(const FbLinha &)> &linha, QStringList *campos)
 {
     TMDDatabase &db = MDDatabase(ModuloAtual());
     std::unique_ptr<FbCursor> cursor = db.AbrirLeitura(c.sql, c.parametros);
     if (!cursor)
-        return std::nullopt;
-    Tabela t;
-    for (const FieldDef &f : cursor->campos())
-        t.campos << f.name.toUpper();
+        return false;
+    if (campos)
+        for (const FieldDef &f : cursor->campos())
+            *campos << f.name.toUpper();
     try {
-        while (cursor->ler(500, [&](const FbLinha &l) {
-            std::vector<SqlValue> linha;
-            linha.reserve(size_t(l.campos()));
-            for (int i = 0; i < l.campos(); ++i)
-                linha.push_back(l.valor(i));
-            t.linhas.push_back(std::move(linha));
-        })) {
+        while (cursor->ler(500, linha)) {
         }
     } catch (const FbError &e) {
         (void)db.TratarErro(e, QStringLiteral("Consultar"), c.sql);
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+std::optional<Tabela> Ler(const Consulta &c)
+{
+    Tabela t;
+    const bool lido = Percorrer(c, [&](const FbLinha &l) {
+        std::vector<SqlValue> linha;
+        linha.reserve(size_t(l.campos()));
+        for (int i = 0; i < l.campos(); ++i)
+            linha.push_back(l.valor(i));
+        t.linhas.push_back(std::move(linha));
+    }, &t.campos);
+    if (!lido)
+        return std::nullopt;
     return t;
 }
 

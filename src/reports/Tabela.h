@@ -5,8 +5,11 @@
 #include "core/db/SqlValue.h"
 
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
+
+class FbLinha;
 
 namespace Relatorios {
 
@@ -44,6 +47,10 @@ struct Consulta
 // Runs the query; nullopt when the database refused it (already shown and logged by the data
 // module).
 [[nodiscard]] std::optional<Tabela> Ler(const Consulta &c);
+// Runs the query and hands each row to `linha` as it is fetched, keeping none: for a report that
+// sums a large result itself; `campos`, when given, gets the column names (upper case). False when
+// the database refused it (shown and logged as by Ler).
+[[nodiscard]] bool Percorrer(const Consulta &c, const std::function<void(const FbLinha &)> &linha, QStringList *campos = nullptr);
 
 // The average ticket: total / tickets rounded to the cent, 0 without tickets.
 Currency TicketMedio(Currency total, qint64 tickets);
