@@ -1,4 +1,5 @@
 #include "shell/RegistroGanchos.h"
+#include "kiosk/ui/RegistroQuiosque.h"
 #include "shell/RegistroCancelamentoNFC.h"
 #include "core/store/TMDStore.h"
 #include "sale/model/TMDVenda.h"
@@ -218,6 +219,7 @@ void ligarVenda()
 {
     preencher({
         &RegistrarTelasBalcao,
+        &RegistrarTelasAutoAtendimento,
         &ComposicaoBalcao::Registrar,
         &TfrmTouchProdutoVOGrupoObrigatorio::Registrar,
         &VendaOrientadaBalcao::Registrar,

@@ -5060,3 +5060,119 @@ TEST(Programa, StoreDayDeliveryCouponIsPrintedAtDispatchAndTheOrderSettled)
     EXPECT_EQ(papel.count(QStringLiteral("P E D I D O: ") + QString::number(pedido)), 1) << papel.right(1500).toStdString();
     EXPECT_TRUE(papel.contains(QStringLiteral("Cidade: Recife - PE"))) << "the customer on the coupon" << papel.right(1500).toStdString();
 }
+
+// ---- kiosk ----
+#include "kiosk/ui/TfrmAutoAtendimentoNovo.h"
+
+// The demo's kiosk (mendro-setup --quiosque, card payments through the dedicated card library's
+// stand-in): a customer touches the start screen, takes a cheese bread, answers that nothing else
+// is wanted, confirms the order, gives no CPF, takes it away and pays by credit card; the final screen shows the
+// order number. A second customer leaves an order alone until the idle time-out cancels it: nothing
+// of it is left in the store. The operator then leaves the kiosk through its hidden corners.
+TEST(Programa, StoreDayKioskCardOrderAndAnOrderLeftIdle)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--quiosque"));
+    ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--tef-dedicado"));
+    const QString dpos = dia.dados.filePath(QStringLiteral("dpos8"));
+    {
+        QFile ini(dpos + QStringLiteral("/dtef-sim.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nterminal=1\nespera_ms=0\n");
+    }
+    qputenv("MENDRO_DTEF_DIR", dpos.toLocal8Bit());
+    const qint64 vendasAntes = lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDA").asInteger();
+    // The customer on the card screen: the library's menu answered with its first option.
+    QTimer cliente;
+    QObject::connect(&cliente, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->inherits("TfrmInterfaceTef") || !w->isVisible())
+                continue;
+            QWidget *menu = w->findChild<QWidget *>(QStringLiteral("pnlMenu"));
+            auto *lista = w->findChild<QListWidget *>(QStringLiteral("dbcgMenu"));
+            if (menu && lista && menu->isVisible() && lista->count() > 0) {
+                lista->setCurrentRow(0);
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(w, &enter);
+            }
+        }
+    });
+    cliente.start(50);
+
+    QString numero;
+    bool cancelouPorTempo = false, saiu = false;
+    operarNoMenuDoCaixa([&](QWidget *m2) {
+        aoAbrirModal(QStringLiteral("frmAutoAtendimentoNovo"), [&](QWidget *w) {
+            auto *q = qobject_cast<TfrmAutoAtendimentoNovo *>(w);
+            ASSERT_NE(q, nullptr);
+            // The category of the cheese bread.
+            int grupo = 0;
+            for (const Kiosk::Grupo &g : q->pedido().Grupos())
+                for (const ProdutoTile &p : q->pedido().Produtos(g.GRP_CODIGO))
+                    if (p.PRO_CODIGO == 1 && grupo == 0)
+                        grupo = g.GRP_CODIGO;
+            ASSERT_GT(grupo, 0);
+            const auto escolher = [&](bool maisAlgumaCoisa) {
+                clicar(q, "imgEtapa");
+                ASSERT_EQ(q->telaAtual(), TfrmAutoAtendimentoNovo::Grupos);
+                if (auto *tile = q->findChild<QPushButton *>(QStringLiteral("tileGrupo%1").arg(grupo)))
+                    tile->click();
+                else
+                    q->tocarGrupo(grupo);
+                ASSERT_TRUE(esperarAte([q] { return q->findChild<QPushButton *>(QStringLiteral("tileProduto1_1")) != nullptr; }));
+                // "Anything else?": Enter is "Sim", Esc "Não".
+                aoAbrirModal(QStringLiteral("frmConfirmar"),
+                             [maisAlgumaCoisa](QWidget *c) { tecla(c, maisAlgumaCoisa ? Qt::Key_Return : Qt::Key_Escape); });
+                clicar(q, "tileProduto1_1");
+            };
+            escolher(false);
+            ASSERT_EQ(q->telaAtual(), TfrmAutoAtendimentoNovo::Pedido);
+            clicar(q, "btnConfirmarPedido");
+            ASSERT_EQ(q->telaAtual(), TfrmAutoAtendimentoNovo::Cliente) << "CPF na nota?";
+            aoAbrirModal(QStringLiteral("frmTouchViagem"), [](QWidget *v) { clicar(v, "btnViagem"); });
+            clicar(q, "btnNaoObrigado");
+            ASSERT_EQ(q->telaAtual(), TfrmAutoAtendimentoNovo::Pagamento);
+            q->definirTempoFinal(200);
+            clicar(q, "btnCartaoCredito");
+            ASSERT_TRUE(esperarAte([q] { return q->telaAtual() == TfrmAutoAtendimentoNovo::Numero; }, 20000));
+            numero = q->numeroFinal();
+            ASSERT_TRUE(esperarAte([q] { return q->telaAtual() == TfrmAutoAtendimentoNovo::Inicio; }));
+
+            // The second customer walks away from the order.
+            escolher(true);
+            ASSERT_TRUE(q->pedido().Aberto());
+            q->definirTempoOcioso(300);
+            cancelouPorTempo = esperarAte([q] { return q->telaAtual() == TfrmAutoAtendimentoNovo::Inicio && !q->pedido().Aberto(); });
+            q->definirTempoOcioso(0);
+
+            clicar(q, "btnSairEsquerda");
+            aoAbrirModal(QStringLiteral("frmTouchAutorizar"), [&](QWidget *a) {
+                saiu = true;
+                autorizar(a);
+            });
+            clicar(q, "btnSairDireita");
+        });
+        ASSERT_TRUE(clicarPorTexto(m2, QStringLiteral("Auto Atendimento")));
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    cliente.stop();
+    qunsetenv("MENDRO_DTEF_DIR");
+    EXPECT_FALSE(numero.isEmpty());
+    EXPECT_TRUE(cancelouPorTempo);
+    EXPECT_TRUE(saiu);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDA").asInteger(), vendasAntes + 1) << "the order left idle left nothing behind";
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDA V JOIN VENDABALCAO B ON B.LOJ_CODIGO = V.LOJ_CODIGO AND "
+                                  "B.CAI_DATA = V.CAI_DATA AND B.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.VEN_SITUACAO = 'F' AND "
+                                  "B.VBA_VIAGEM = 'S'")
+                  .asInteger(),
+              1);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDAFINALTEF WHERE FIN_CODIGO = 2 AND VFT_TEFDEDICADO = 'S'").asInteger(), 1);
+    QFile livro(dpos + QStringLiteral("/livro.json"));
+    ASSERT_TRUE(livro.open(QIODevice::ReadOnly));
+    const QJsonArray transacoes = QJsonDocument::fromJson(livro.readAll()).array();
+    ASSERT_EQ(transacoes.size(), 1) << "one charge";
+    EXPECT_EQ(transacoes[0].toObject().value(QStringLiteral("estado")).toString(), QStringLiteral("confirmada"));
+}

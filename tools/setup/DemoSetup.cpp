@@ -15,7 +15,12 @@
 #include "fiscal/paf/Untpafecf_dados.h"
 #include "shell/ShellDemo.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QHash>
 #include <QDir>
 #include <QFile>
@@ -1079,6 +1084,109 @@ bool definirGivex(const QString &pasta, int porta, QString &erro)
     if (!executarNaLoja(pasta, comandos, erro))
         return false;
     return gravarArquivoAtomico(QDir(pasta).filePath(QStringLiteral("fidelidade-sim.porta")), QByteArray::number(porta) + '\n', erro);
+}
+
+} // namespace DemoSetup
+
+// ---- The self-service kiosk (--quiosque).
+namespace {
+
+// A tile picture of the kiosk: a two-colour gradient with the name across it, as a PNG.
+QByteArray figuraQuiosque(const QString &nome, int semente)
+{
+    QImage img(300, 243, QImage::Format_ARGB32);
+    const QColor base = QColor::fromHsv((semente * 47) % 360, 170, 230);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, img.height());
+    g.setColorAt(0, base.lighter(125));
+    g.setColorAt(1, base.darker(135));
+    p.fillRect(img.rect(), g);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 60));
+    p.drawEllipse(QPoint(img.width() / 2, 95), 70, 70);
+    QFont f = p.font();
+    f.setPixelSize(28);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(img.rect().adjusted(12, 150, -12, -8), Qt::AlignCenter | Qt::TextWordWrap, nome);
+    p.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace
+
+namespace DemoSetup {
+
+bool definirQuiosque(const QString &pasta, QString &erro)
+{
+    const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
+    const QString imagens = QDir(pasta).absoluteFilePath(QStringLiteral("Imagens"));
+    if (!QDir().mkpath(imagens)) {
+        erro = QStringLiteral("não foi possível criar a pasta de imagens %1").arg(imagens);
+        return false;
+    }
+    if (!QGuiApplication::instance() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        erro = QStringLiteral("as figuras do auto atendimento precisam da interface gráfica do Qt");
+        return false;
+    }
+    struct Figura
+    {
+        QString arquivo, nome;
+        int semente;
+    };
+    std::vector<Figura> figuras;
+    try {
+        auto att = FbAttachment::attach(params(loja));
+        auto tr = att->startTransaction();
+        // The counter's categories and their products, as the kiosk lists them.
+        const DataSetPtr grupos = att->query(*tr, QStringLiteral("SELECT GRT_CODIGO, GRT_MDESCRICAO FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = 1 "
+                                                                 "AND GRT_ATIVO = 'S' AND GRT_VDBALCAO = 'S'"));
+        for (grupos->First(); !grupos->Eof(); grupos->Next()) {
+            const int g = int(grupos->FieldByName(QStringLiteral("GRT_CODIGO")).asInteger());
+            const QString arquivo = QStringLiteral("quiosque-grupo%1.png").arg(g);
+            figuras.push_back({arquivo, grupos->FieldByName(QStringLiteral("GRT_MDESCRICAO")).asString().trimmed(), g});
+            att->execute(*tr, QStringLiteral("UPDATE CADGRUPOTOUCH SET GRT_MIMAGEM = :I, GRT_EXIBIRDESCR = 'S', GRT_EXIBIRVALOR = 'S' "
+                                             "WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = :G"),
+                         {{QStringLiteral("I"), arquivo}, {QStringLiteral("G"), g}});
+        }
+        const DataSetPtr produtos = att->query(*tr, QStringLiteral("SELECT DISTINCT P.PRO_CODIGO, P.PRO_DESCRICAO FROM CADPRODUTO P JOIN "
+                                                                   "CADPRODUTOGRUPOTOUCH PG ON PG.LOJ_CODIGO = P.LOJ_CODIGO AND "
+                                                                   "PG.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = 1"));
+        for (produtos->First(); !produtos->Eof(); produtos->Next()) {
+            const int p = int(produtos->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
+            const QString arquivo = QStringLiteral("quiosque-produto%1.png").arg(p);
+            figuras.push_back({arquivo, produtos->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed(), p + 5});
+            att->execute(*tr, QStringLiteral("UPDATE CADPRODUTO SET PRO_IMAGEMVENDA = :I WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = :P"),
+                         {{QStringLiteral("I"), arquivo}, {QStringLiteral("P"), p}});
+        }
+        // Terminal 1 becomes a kiosk that charges its own sales, closed straight with the card
+        // method (through the card client when one is set up, e.g. with --tef-dedicado).
+        att->execute(*tr, QStringLiteral("UPDATE CADPDV SET PDV_BALTERMAUTOATENDIMENTO = 'V', FIN_CODIGOBALAUTOATEND = 2 "
+                                         "WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"));
+        for (const auto &[chave, valor] : {std::pair{"CFG_VENDATIMEOUTAA", "90"}, std::pair{"CFG_AUTOATVIAGEM", "S"},
+                                           std::pair{"CFG_AUTOATENPERMPAGADINH", "S"}, std::pair{"CFG_TEMPOEXIBICAOBANNER", "5"},
+                                           std::pair{"CFG_AUTOATIDENTCLIENTEAUTO", "S"}})
+            att->execute(*tr, QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
+                                             "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                         {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), QString::fromLatin1(valor)}});
+        tr->commit();
+    } catch (const FbError &e) {
+        erro = e.message();
+        return false;
+    }
+    figuras.push_back({QStringLiteral("NoImageAA.jpg"), QStringLiteral("Mendro"), 0});
+    for (const Figura &f : figuras) {
+        // "NoImageAA.jpg" keeps its name for the kiosk; its contents are a PNG, which the reader detects.
+        if (!gravarArquivoAtomico(QDir(imagens).filePath(f.arquivo), figuraQuiosque(f.nome, f.semente), erro))
+            return false;
+    }
+    return true;
 }
 
 } // namespace DemoSetup

@@ -128,6 +128,9 @@ bool definirPedidosOnline(const QString &pasta, int porta, QString &erro);
 // CORTESIA5; a code starting with "WEB" is fetched from the head office's stand-in (ruze-sim).
 // In a folder already prepared; false with the reason in erro.
 bool definirCupons(const QString &pasta, QString &erro);
+// Terminal 1 becomes a self-service kiosk ("V": it charges its own sales), with a picture generated
+// for each counter category and product in the Imagens folder (needs a QGuiApplication).
+bool definirQuiosque(const QString &pasta, QString &erro);
 // The Givex programme against the loyalty stand-in at 127.0.0.1:`porta` (the same fidelidade-sim
 // as the Quirm programme), store code 1 and key "demo".
 bool definirGivex(const QString &pasta, int porta, QString &erro);

@@ -38,10 +38,14 @@
 // --givex turns the Givex loyalty programme on against the loyalty stand-in (port as --fidelidade).
 // --delivery-cupom-expedicao sends delivery orders to the fiscal printer, their coupon printed at
 // dispatch.
+// --quiosque makes terminal 1 a self-service kiosk that charges its own sales ("Auto Atendimento"
+// on the main menu), with a picture drawn for each counter category and product.
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 #include <QDir>
 #include <cstdio>
 #include <optional>
@@ -49,7 +53,19 @@
 int main(int argc, char **argv)
 {
     Permissoes::restringirPermissoes();
-    QCoreApplication app(argc, argv);
+    // The kiosk's pictures are drawn with Qt's painter, which needs the graphical application
+    // (offscreen when there is no display).
+    bool quiosque = false;
+    for (int i = 1; i < argc; ++i)
+        quiosque = quiosque || QString::fromLocal8Bit(argv[i]) == QLatin1String("--quiosque");
+    if (quiosque && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app;
+    if (quiosque)
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
     QString pasta;
     int modo = 0; // 1 keyboard, 2 touch
     bool vendasAnteriores = false;
@@ -141,6 +157,8 @@ int main(int argc, char **argv)
             servidorCaixa = true;
         else if (a == QLatin1String("--pedidos-online"))
             pedidosOnline = qEnvironmentVariableIntValue("MENDRO_ZUNTFOOD_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_ZUNTFOOD_PORTA") : 7440;
+        else if (a == QLatin1String("--quiosque"))
+            ; // read above
         else if (a == QLatin1String("--teclado"))
             modo = 1;
         else if (a == QLatin1String("--touch"))
@@ -299,6 +317,13 @@ int main(int argc, char **argv)
         }
         std::printf("Cupons promocionais na venda balcão: CORTESIA1 a CORTESIA5 (coxinha de cortesia).\n");
     }
+    if (quiosque) {
+        if (!DemoSetup::definirQuiosque(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Terminal 1 como auto atendimento (\"Auto Atendimento\" no menu principal), com figuras em Imagens.\n");
+    }
     if (givex != 0) {
         if (!DemoSetup::definirGivex(pasta, givex, erro)) {
             std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
@@ -309,7 +334,7 @@ int main(int argc, char **argv)
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
         && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
-        && !servidorCaixa && !cupomDeliveryExpedicao)
+        && !servidorCaixa && !cupomDeliveryExpedicao && !quiosque)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

@@ -16,6 +16,8 @@
 namespace {
 
 QPointer<TfrmMensagem> g_aberta;
+QPointer<TfrmMensagem> g_modal;
+QPointer<TfrmConfirmar> g_confirmar;
 
 QString textoBotao(int idioma, bool sim)
 {
@@ -148,6 +150,11 @@ TfrmMensagem *TfrmMensagem::caixaAberta()
     return g_aberta.data();
 }
 
+TfrmMensagem *TfrmMensagem::modalAberta()
+{
+    return g_modal.data();
+}
+
 void TfrmMensagem::fecharCaixaAberta()
 {
     if (g_aberta) {
@@ -165,7 +172,10 @@ void TfrmMensagem::Exibir(const PromptMessage &m)
         return;
     if (m.modal) {
         TfrmMensagem dlg(m, QApplication::activeWindow());
+        const QPointer<TfrmMensagem> anterior = g_modal;
+        g_modal = &dlg;
         dlg.execSobreFundo();
+        g_modal = anterior;
         return;
     }
     auto *caixa = new TfrmMensagem(m, QApplication::activeWindow());
@@ -234,5 +244,14 @@ bool TfrmConfirmar::Perguntar(const PromptQuestion &q)
 {
     TfrmMensagem::fecharCaixaAberta();
     TfrmConfirmar dlg(q, QApplication::activeWindow());
-    return dlg.execSobreFundo() == QDialog::Accepted;
+    const QPointer<TfrmConfirmar> anterior = g_confirmar;
+    g_confirmar = &dlg;
+    const bool sim = dlg.execSobreFundo() == QDialog::Accepted;
+    g_confirmar = anterior;
+    return sim;
+}
+
+TfrmConfirmar *TfrmConfirmar::aberta()
+{
+    return g_confirmar.data();
 }

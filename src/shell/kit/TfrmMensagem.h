@@ -19,6 +19,8 @@ public:
     // The wait box on screen, if any.
     static TfrmMensagem *caixaAberta();
     static void fecharCaixaAberta();
+    // The modal box on screen while Exibir runs it (the kiosk's idle time-out presses its "OK").
+    static TfrmMensagem *modalAberta();
 
     QLabel *lblTexto() const { return m_texto; }
     QPushButton *btnOk() const { return m_ok; }
@@ -38,6 +40,9 @@ public:
     explicit TfrmConfirmar(const PromptQuestion &q, QWidget *parent = nullptr);
     // True for "Sim". Enter answers "Sim", Esc answers "Não"; Botao 2 focuses "Não".
     static bool Perguntar(const PromptQuestion &q);
+    // The question on screen while Perguntar runs it, null otherwise: the kiosk's idle time-out
+    // answers it through its buttons.
+    static TfrmConfirmar *aberta();
 
     QPushButton *btnSim() const { return m_sim; }
     QPushButton *btnNao() const { return m_nao; }

@@ -676,7 +676,10 @@ ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaV
         if (Entrada.AutoAtendimento) {
             if (!p.finalizadores.empty()) {
                 p.aoFinalizar = [&tela] { tela.finalizar(); };
-                (void)p.EscolherFinalizador(0); // a refusal was shown by the rules
+                // The kiosk's method takes what is due: its amount goes into the value field the
+                // closing reads, as the operator's keypad would put it.
+                if (p.EscolherFinalizador(0)) // a refusal was shown by the rules
+                    tela.ccyValor->setText(p.ccyValor);
                 tela.finalizar();
             }
             const bool fechou = p.bVendaConcluida || p.bVendaCancelada;

@@ -1,0 +1,682 @@
+#include "kiosk/KioskOrder.h"
+
+#include "core/GanchoRecurso.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/Untfuncoes_traducao.h"
+#include "core/db/TMDDatabase.h"
+#include "core/db/TransacaoEscopo.h"
+#include "core/input/TMDInput.h"
+#include "core/journal/TMDJournal.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
+#include "core/store/ProgramaFidelidade.h"
+#include "core/store/TMDStore.h"
+#include "fiscal/ecf/TMDFiscal.h"
+#include "printing/Untfuncoes_cupom_venda.h"
+#include "sale/counter/CancelamentoCupomBalcao.h"
+#include "sale/counter/TMDPreVenda.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/model/ValidacaoDocumento.h"
+
+#include <QHash>
+#include <set>
+
+namespace Kiosk {
+
+namespace {
+
+// The kiosk's own texts, shown when the store has no translation of a number.
+const QHash<int, QString> &textosPadrao()
+{
+    static const QHash<int, QString> t{
+        {1, QStringLiteral("Escolha uma categoria")},
+        {2, QStringLiteral("Para comer aqui ou para levar?")},
+        {3, QStringLiteral("Como deseja pagar?")},
+        {4, QStringLiteral("Deseja voltar ao seu pedido?")},
+        {5, QStringLiteral("Confira seu pedido")},
+        {6, QStringLiteral("CPF na nota?")},
+        {7, QStringLiteral("Escolha seu produto")},
+        {8, QStringLiteral("AUTO ATENDIMENTO")},
+        {9, QStringLiteral("Aguarde, verificando a impressora fiscal...")},
+        {10, QStringLiteral("O documento informado não é um ")},
+        {11, QStringLiteral(" válido.")},
+        {12, QStringLiteral("Seu pedido está vazio.")},
+        {13, QStringLiteral("Não é possível sair do Auto Atendimento com um pedido aberto.")},
+        {14, QStringLiteral("Não é possível sair do Auto Atendimento com um pedido aberto.")},
+        {15, QStringLiteral("Erro na configuração do Auto Atendimento: ")},
+        {17, QStringLiteral("A quantidade deve ser maior que zero.")},
+        {18, QStringLiteral("Este produto está sem alíquota cadastrada e não pode ser vendido.")},
+        {19, QStringLiteral("Confirma a quantidade?")},
+        {20, QStringLiteral("Este produto não pode ser vendido sozinho.")},
+        {21, QStringLiteral("Deseja retirar este item do pedido?")},
+        {23, QStringLiteral("Deseja cancelar o seu pedido")},
+        {24, QStringLiteral("Deseja mais alguma coisa?")},
+        {25, QStringLiteral("Aguarde, Processando...")},
+        {26, QStringLiteral("TOTAL")},
+        {40, QStringLiteral("CANCELAR")},
+        {42, QStringLiteral("COMPRAR MAIS")},
+        {43, QStringLiteral("CONFIRMAR")},
+        {45, QStringLiteral("INFORMAÇÕES")},
+        {46, QStringLiteral("NÃO, OBRIGADO")},
+        {47, QStringLiteral("VOLTAR")},
+        {48, QStringLiteral("LOCAL")},
+        {49, QStringLiteral("VIAGEM")},
+        {50, QStringLiteral("CARTÃO CRÉDITO")},
+        {51, QStringLiteral("CARTÃO DÉBITO")},
+        {52, QStringLiteral("VALE-REFEIÇÃO")},
+        {65, QStringLiteral("SEM")},
+        {69, QStringLiteral("EXTRA")},
+        {76, QStringLiteral("Retire seu comprovante. Obrigado e bom apetite!")},
+        {77, QStringLiteral("CPF na nota fiscal")},
+        {78, QStringLiteral("Clube de vantagens")},
+        {79, QStringLiteral("DINHEIRO")},
+        {80, QStringLiteral("Dirija-se ao caixa para pagar o seu pedido. Obrigado!")},
+    };
+    return t;
+}
+
+QString cfg(const char *chave)
+{
+    return MDSettings->LerConfiguracao(QLatin1String(chave)).trimmed().toUpper();
+}
+
+TmdBalcao &balcao()
+{
+    return TmdBalcao::criar();
+}
+
+void mensagemQuiosque(int idioma, int numero, const QString &extra = {})
+{
+    Untfuncoes::Mensagem(Texto(idioma, 8), Texto(idioma, numero) + extra, false, true, true, true, idioma);
+}
+
+// The tables of a kiosk sale, in the order its rows are removed (children first).
+const char *const kTabelasVenda[] = {"CANCVENDAITEM", "VENDAITEMOBS", "VENDAITEM", "VENDAFINALTEF", "VENDAFINAL",
+                                     "VENDACUPOMPROMOCIONAL", "VENDABALCAO", "VENDAITEMCOMBO", "VENDA"};
+
+// A null for 0 and for blank texts, as the pre-sale rows keep them.
+SqlValue ouNulo(int v)
+{
+    return v == 0 ? SqlValue() : SqlValue(v);
+}
+SqlValue ouNulo(const QString &v)
+{
+    return v.trimmed().isEmpty() ? SqlValue() : SqlValue(v);
+}
+
+} // namespace
+
+QString Texto(int idioma, int numero)
+{
+    const QString t = Untfuncoes::TraduzirSistema(idioma, numero);
+    if (!t.isEmpty())
+        return t;
+    if (idioma != 1) {
+        const QString pt = Untfuncoes::TraduzirSistema(1, numero);
+        if (!pt.isEmpty())
+            return pt;
+    }
+    return textosPadrao().value(numero);
+}
+
+Grade GradeProdutos(int tiles)
+{
+    if (tiles <= 1)
+        return {1, 1};
+    if (tiles <= 4)
+        return {tiles, 1};
+    return {4, 2};
+}
+
+int Paginas(int total, const Grade &g)
+{
+    const int n = qMax(1, g.porPagina());
+    return qMax(1, (total + n - 1) / n);
+}
+
+int TempoOcioso(bool fechando)
+{
+    const qint64 segundos = MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_VENDATIMEOUTAA"));
+    if (segundos <= 0)
+        return 0;
+    return int(qMin<qint64>(segundos * (fechando ? 3000 : 1000), 24LL * 3600 * 1000));
+}
+
+int IntervaloBanner()
+{
+    const qint64 s = MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_TEMPOEXIBICAOBANNER"));
+    return int(s > 0 ? qMin<qint64>(s, 3600) : 3) * 1000;
+}
+
+KioskOrder::KioskOrder()
+{
+    (void)balcao();
+}
+
+bool KioskOrder::PreVenda() const
+{
+    return MDIdentity->sPDV_BALTERMAUTOATENDIMENTO == QLatin1String("P");
+}
+
+bool KioskOrder::AbrirGrupos()
+{
+    m_grupos.clear();
+    ClientDataSet cds;
+    if (!MDVenda->AbrirGrupos(cds, 1, false, false, true, idioma))
+        return false;
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        Grupo g;
+        g.GRP_CODIGO = int(cds.FieldByName(QStringLiteral("GRP_CODIGO")).asInteger());
+        g.GRP_DESCRICAO = cds.FieldByName(QStringLiteral("GRP_DESCRICAO")).asString().trimmed();
+        g.GRP_IMAGEM = cds.FieldByName(QStringLiteral("GRP_IMAGEM")).asString().trimmed();
+        g.GRP_CORFUNDO = cds.FieldByName(QStringLiteral("GRP_CORFUNDO")).asString();
+        g.GRP_CORFUNDO2 = cds.FieldByName(QStringLiteral("GRP_CORFUNDO2")).asString();
+        g.exibirDescricao = cds.FieldByName(QStringLiteral("GRT_EXIBIRDESCR")).asString().trimmed() != QLatin1String("N");
+        g.exibirValor = cds.FieldByName(QStringLiteral("GRT_EXIBIRVALOR")).asString().trimmed() == QLatin1String("S");
+        // A touch group with a special function serves the guided sale, not the kiosk's catalogue.
+        if (cds.FieldByName(QStringLiteral("GRP_FUNCAOESPECIFICA")).asString().trimmed() == QLatin1String("S"))
+            continue;
+        m_grupos.push_back(g);
+    }
+    return true;
+}
+
+std::vector<ProdutoTile> KioskOrder::Produtos(int GRP_CODIGO) const
+{
+    return ProdutosTouch::Carregar(GRP_CODIGO, false);
+}
+
+bool KioskOrder::ComposicaoQuiosque(int PRO_CODIGO)
+{
+    Q_UNUSED(PRO_CODIGO);
+    return true;
+}
+
+bool KioskOrder::Aberto() const
+{
+    return mdBalcao && mdBalcao->bVendaAberta;
+}
+
+bool KioskOrder::LancarItemVenda(int PRO_CODIGO, int PNI_NIVEL, const QString &corFundo, const QString &corFundo2)
+{
+    TmdBalcao &bal = balcao();
+    MDInput->BloquearTecladoMouse();
+    struct Liberar
+    {
+        ~Liberar() { MDInput->DesbloquearTecladoMouse(); }
+    } liberar;
+    const QString codigo = QString::number(PRO_CODIGO);
+    Currency qtde(1);
+    // The look-up fills the module's product (its own messages: not found, unavailable, the
+    // electronic document's tax data).
+    if (!bal.CarregarProduto(codigo, QStringLiteral("AA"), qtde, PNI_NIVEL, corFundo, corFundo2))
+        return false;
+    if (!ComposicaoQuiosque(PRO_CODIGO))
+        return false;
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT PRO_ACOMPANHAMENTO FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"PRO", bal.iPRO_CODIGO}})
+            == TMDDatabase::rsOk
+        && !ds->IsEmpty() && ds->FieldByName(QStringLiteral("PRO_ACOMPANHAMENTO")).asString().trimmed() == QLatin1String("S")) {
+        mensagemQuiosque(idioma, 20);
+        return false;
+    }
+    if (qtde <= Currency()) {
+        mensagemQuiosque(idioma, 17);
+        return false;
+    }
+    if (!PreVenda()) {
+        QString aliquota, motivo;
+        if (!TMDFiscal::BuscaAliquota(bal.iPRO_CODIGO, aliquota, motivo, false)) {
+            mensagemQuiosque(idioma, 18);
+            return false;
+        }
+        bal.sALI_FISCAL = aliquota;
+    }
+    if (!bal.bVendaAberta && !bal.NovaVenda(QStringLiteral("AA")))
+        return false;
+    const Currency desconto = MDVenda->RetornarValorDescontoItemAA(bal.iPRO_CODIGO, 1);
+    if (!bal.InserirItem(QStringLiteral("AA"), QString::number(bal.iPRO_CODIGO), qtde, 0, {}, bal.sPRO_IMAGEM, desconto, idioma))
+        return false;
+    // A product whose observation is mandatory asks it for the line just launched.
+    (void)MDVenda->LancarObservacao(QString::number(bal.iPRO_CODIGO), QStringLiteral("AA"), PreVenda());
+    if (!PreVenda() && MDDatabase->TrabalhoAberto(TMDDatabase::ibtPrincipal))
+        MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    bal.vTotBruto = Total();
+    return true;
+}
+
+Currency KioskOrder::Total() const
+{
+    if (!Aberto())
+        return Currency();
+    if (PreVenda())
+        return TMDPreVenda::instancia().TotalItemPreVenda(mdBalcao->iPRV_CONTROLE);
+    return MDVenda->TotalItem(mdBalcao->iVEN_CONTROLE);
+}
+
+std::vector<LinhaPedido> KioskOrder::Linhas() const
+{
+    std::vector<LinhaPedido> linhas;
+    if (!Aberto())
+        return linhas;
+    const bool pv = PreVenda();
+    ClientDataSet &itens = pv ? TMDPreVenda::instancia().cdsPreVendaItem : MDVenda->cdsVendaItem;
+    if (!itens.Active())
+        return linhas;
+    const QString p = pv ? QStringLiteral("PVI_") : QStringLiteral("VIT_");
+    const qint64 marca = itens.Bookmark();
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        if (itens.FieldByName(p + QStringLiteral("CANCELADO")).asString() == QLatin1String("S"))
+            continue;
+        // Components of a composition show on their product's line.
+        if (itens.FieldByName(p + QStringLiteral("COMPOSTOPRINCIPAL")).asString() == QLatin1String("N"))
+            continue;
+        LinhaPedido l;
+        l.numero = int(itens.FieldByName(p + QStringLiteral("NUMLANCTO")).asInteger());
+        l.PRO_CODIGO = int(itens.FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
+        const QString aa = itens.hasField(QStringLiteral("PRO_DESCRICAOAA")) ? itens.FieldByName(QStringLiteral("PRO_DESCRICAOAA")).asString().trimmed()
+                                                                              : QString();
+        l.descricao = !aa.isEmpty() ? aa : itens.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed();
+        if (itens.hasField(QStringLiteral("PRO_IMAGEM")))
+            l.imagem = itens.FieldByName(QStringLiteral("PRO_IMAGEM")).asString().trimmed();
+        l.qtde = itens.FieldByName(p + QStringLiteral("QTDE")).asCurrency();
+        const Currency unit = itens.FieldByName(pv ? QStringLiteral("PVI_VALOR") : QStringLiteral("VIT_VLRUNIT")).asCurrency();
+        l.subtotal = Untfuncoes::ArredondarProduto({l.qtde, unit}, 2);
+        if (itens.hasField(QStringLiteral("PDE_VALOR")))
+            l.desconto = itens.FieldByName(QStringLiteral("PDE_VALOR")).asCurrency();
+        linhas.push_back(l);
+    }
+    (void)itens.GotoBookmark(marca);
+    return linhas;
+}
+
+bool KioskOrder::RemoverLinha(int numero, bool perguntar)
+{
+    if (!Aberto() || Linhas().empty())
+        return false;
+    if (perguntar && !Untfuncoes::Confirmar(Texto(idioma, 21), false, 1, true, false, idioma))
+        return false;
+    TmdBalcao &bal = *mdBalcao;
+    const bool pv = PreVenda();
+    ClientDataSet &itens = pv ? TMDPreVenda::instancia().cdsPreVendaItem : MDVenda->cdsVendaItem;
+    const QString p = pv ? QStringLiteral("PVI_") : QStringLiteral("VIT_");
+    // The touched line, the lines launched under it (at any depth) and their compositions.
+    std::set<int> remover{numero};
+    for (bool cresceu = true; cresceu;) {
+        cresceu = false;
+        std::set<int> composicoes;
+        for (itens.First(); !itens.Eof(); itens.Next())
+            if (remover.count(int(itens.FieldByName(p + QStringLiteral("NUMLANCTO")).asInteger()))) {
+                const int c = int(itens.FieldByName(p + QStringLiteral("COMPOSTO")).asInteger());
+                if (c > 0)
+                    composicoes.insert(c);
+            }
+        for (itens.First(); !itens.Eof(); itens.Next()) {
+            const int n = int(itens.FieldByName(p + QStringLiteral("NUMLANCTO")).asInteger());
+            const int principal = int(itens.FieldByName(p + QStringLiteral("NUMLANCTOPRINCIPAL")).asInteger());
+            const int c = int(itens.FieldByName(p + QStringLiteral("COMPOSTO")).asInteger());
+            int aux = 0;
+            if (!pv && itens.hasField(QStringLiteral("VIT_NUMLANCTOAUX")))
+                aux = int(itens.FieldByName(QStringLiteral("VIT_NUMLANCTOAUX")).asInteger());
+            if (!remover.count(n) && ((principal > 0 && remover.count(principal)) || (aux > 0 && remover.count(aux))
+                                      || (c > 0 && composicoes.count(c)))) {
+                remover.insert(n);
+                cresceu = true;
+            }
+        }
+    }
+    if (!pv) {
+        // The observations of the lines go with them.
+        for (int n : remover)
+            if (MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM VENDAITEMOBS WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D AND "
+                                                       "VEN_CONTROLE = :V AND VIT_NUMLANCTO = :N"),
+                                        0, TMDDatabase::ibtPrincipal,
+                                        {{"LOJ", MDIdentity->iLojaPadrao}, {"D", MDIdentity->dCAI_DATA}, {"V", bal.iVEN_CONTROLE}, {"N", n}})
+                != TMDDatabase::rsOk) {
+                MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+                return false;
+            }
+    }
+    for (itens.First(); !itens.Eof();) {
+        if (remover.count(int(itens.FieldByName(p + QStringLiteral("NUMLANCTO")).asInteger())))
+            itens.Delete();
+        else
+            itens.Next();
+    }
+    if (!pv) {
+        if (MDVenda->AplicarVenda() != 0) {
+            MDVenda->CancelarAlteracoesVenda();
+            MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível retirar o item do pedido. Tente novamente."));
+            return false;
+        }
+        MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    }
+    ClientDataSet &cupom = bal.cdsCupom;
+    if (cupom.Active())
+        for (cupom.First(); !cupom.Eof();) {
+            if (remover.count(int(cupom.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger())))
+                cupom.Delete();
+            else
+                cupom.Next();
+        }
+    bal.vTotBruto = Total();
+    return true;
+}
+
+bool KioskOrder::excluirVendaBanco()
+{
+    const TmdBalcao &bal = *mdBalcao;
+    const SqlParams chave{{"LOJ", MDIdentity->iLojaPadrao}, {"D", MDIdentity->dCAI_DATA}, {"V", bal.iVEN_CONTROLE}};
+    TransacaoEscopo tr(ModuloAtual(), TMDDatabase::ibtPrincipal);
+    int etapa = 2;
+    for (const char *tabela : kTabelasVenda) {
+        if (MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D AND VEN_CONTROLE = :V")
+                                        .arg(QLatin1String(tabela)),
+                                    0, tr.componente(), chave)
+            != TMDDatabase::rsOk) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao excluir venda (Etapa = %1): a exclusão de %2 falhou.")
+                                               .arg(etapa)
+                                               .arg(QLatin1String(tabela)));
+            return false;
+        }
+        ++etapa;
+    }
+    tr.confirmar();
+    return true;
+}
+
+void KioskOrder::reiniciar()
+{
+    if (!PreVenda() && MDVenda->VendaAberta())
+        MDVenda->FecharVenda();
+    MDVenda->VO.Limpar();
+    balcao().InicializarVenda(QStringLiteral("AA"));
+}
+
+bool KioskOrder::Cancelar(bool timeout)
+{
+    TmdBalcao &bal = balcao();
+    if (!bal.bVendaAberta) {
+        reiniciar();
+        return true;
+    }
+    if (!timeout && !Linhas().empty()) {
+        QString pergunta = QStringLiteral("\r") + Texto(idioma, 23);
+        if (PreVenda())
+            pergunta += QLatin1Char(' ') + QString::number(NumeroPedido());
+        if (!Untfuncoes::Confirmar(pergunta + QLatin1Char('?'), false, 1, true, false, idioma))
+            return false;
+    }
+    MDVenda->VO.Limpar();
+    if (PreVenda()) {
+        // Nothing of a pre-sale is stored before its closing.
+        TMDPreVenda::instancia().FecharPreVenda();
+    } else {
+        const int controle = bal.iVEN_CONTROLE;
+        MDVenda->CancelarVenda(controle, MDIdentity->sUSU_NOME, QStringLiteral("A"), false, 0);
+        const CancelamentoCupomBalcao::Ganchos &g = CancelamentoCupomBalcao::ganchos();
+        (void)chamarOuAvisar(g.CancelarVendaCupomFidelidade,
+                             {ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O cancelamento dos cupons promocionais")},
+                             MDIdentity->dCAI_DATA, controle);
+        if (MDVenda->AplicarVenda() == 0) {
+            MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+            MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
+            // The kiosk keeps no trace of an abandoned order; a failed removal leaves it cancelled.
+            (void)excluirVendaBanco();
+        } else {
+            MDVenda->CancelarAlteracoesVenda();
+            MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+        }
+    }
+    MDJournal->ExcluirControleOperacao();
+    reiniciar();
+    return true;
+}
+
+int KioskOrder::NumeroPedido() const
+{
+    if (!Aberto())
+        return 0;
+    if (PreVenda()) {
+        const ClientDataSet &pv = TMDPreVenda::instancia().cdsPreVenda;
+        const int oim = pv.Active() && !pv.IsEmpty() ? int(pv.FieldByName(QStringLiteral("OIM_CONTROLE")).asInteger()) : 0;
+        return oim >= 1 ? oim : mdBalcao->iPRV_CTRLALEAT;
+    }
+    const ClientDataSet &vba = MDVenda->cdsVendaBalcao;
+    const int oim = vba.Active() && !vba.IsEmpty() && vba.hasField(QStringLiteral("OIM_CONTROLE"))
+                        ? int(vba.FieldByName(QStringLiteral("OIM_CONTROLE")).asInteger())
+                        : 0;
+    return oim >= 1 ? oim : mdBalcao->iVBA_CTRLALEAT;
+}
+
+void KioskOrder::DefinirDocumento(int DOI_CODIGO, const QString &documento, int DOC_CODIGO)
+{
+    TmdBalcao &bal = balcao();
+    const bool vazio = documento.trimmed().isEmpty();
+    bal.iDOI_CODIGO = vazio ? 0 : DOI_CODIGO;
+    bal.iDOC_CODIGO = vazio ? 0 : DOC_CODIGO;
+    bal.sDOC_DOCUMENTO = documento.trimmed();
+    if (PreVenda() || !MDVenda->VendaAberta())
+        return;
+    ClientDataSet &v = MDVenda->cdsVenda;
+    v.Edit();
+    if (vazio) {
+        v.Clear(QStringLiteral("DOC_DOCUMENTO"));
+        v.Clear(QStringLiteral("DOC_CODIGO"));
+    } else {
+        v.setValue(QStringLiteral("DOC_DOCUMENTO"), bal.sDOC_DOCUMENTO);
+        if (DOC_CODIGO > 0)
+            v.setValue(QStringLiteral("DOC_CODIGO"), DOC_CODIGO);
+        else
+            v.Clear(QStringLiteral("DOC_CODIGO"));
+    }
+    v.Post();
+}
+
+QString DocumentoNaMascara(const QString &mascara, const QString &digitos)
+{
+    const QString m = mascara.section(QLatin1Char(';'), 0, 0);
+    if (m.isEmpty())
+        return digitos;
+    QString r;
+    qsizetype i = 0;
+    for (const QChar c : m)
+        r += c == QLatin1Char('#') ? (i < digitos.size() ? digitos.at(i++) : QLatin1Char('_')) : c;
+    return r;
+}
+
+std::vector<tDadosDocIdentificacao> KioskOrder::TiposDocumento()
+{
+    return ValidacaoDocumento::TiposDocumento();
+}
+
+bool KioskOrder::ConfirmarDocumento(const tDadosDocIdentificacao &tipo, const QString &texto)
+{
+    QString digitos;
+    for (const QChar c : texto)
+        if (c.isDigit())
+            digitos += c;
+    if (digitos.isEmpty()) {
+        DefinirDocumento(0, {});
+        return true;
+    }
+    const qsizetype esperado = tipo.DOI_MASCARA.section(QLatin1Char(';'), 0, 0).count(QLatin1Char('#'));
+    if ((esperado > 0 && digitos.size() != esperado)
+        || (tipo.DOI_CODVALIDACAO >= 1 && !ValidacaoDocumento::ValidarDocIdentificacao(texto.trimmed(), tipo.DOI_CODVALIDACAO))) {
+        Untfuncoes::Mensagem(Texto(idioma, 8), Texto(idioma, 10) + tipo.DOI_NOME + Texto(idioma, 11), false, true, true, true, idioma);
+        return false;
+    }
+    const int codigo = MDVenda->ConsultarDocumentoCliente(tipo.DOI_CODIGO, texto.trimmed());
+    DefinirDocumento(tipo.DOI_CODIGO, texto.trimmed(), codigo);
+    return true;
+}
+
+void KioskOrder::DefinirViagem(bool viagem)
+{
+    TmdBalcao &bal = balcao();
+    bal.sVBA_VIAGEM = viagem ? QStringLiteral("S") : QStringLiteral("N");
+    ClientDataSet &ds = PreVenda() ? TMDPreVenda::instancia().cdsPreVenda : MDVenda->cdsVendaBalcao;
+    if (!ds.Active() || ds.IsEmpty())
+        return;
+    ds.Edit();
+    ds.setValue(PreVenda() ? QStringLiteral("PRV_VIAGEM") : QStringLiteral("VBA_VIAGEM"), bal.sVBA_VIAGEM);
+    ds.Post();
+}
+
+void KioskOrder::DefinirNome(const QString &nome)
+{
+    if (PreVenda() || !MDVenda->VendaAberta() || nome.trimmed().isEmpty())
+        return;
+    ClientDataSet &v = MDVenda->cdsVenda;
+    v.Edit();
+    v.setValue(QStringLiteral("VEN_INFADICIONAL"),
+               (MDSettings->LerConfiguracao(QStringLiteral("CFG_BALINFLEGENDA")) + QLatin1Char(' ') + nome.trimmed()).trimmed().left(100));
+    v.Post();
+}
+
+KioskOrder::Fechamento KioskOrder::Finalizar(Untmd::TTransacao tipo)
+{
+    Fechamento f;
+    TmdBalcao &bal = balcao();
+    f.numero = NumeroPedido();
+    MDVenda->VO.Limpar();
+    if (!bal.bVendaAberta || Total() <= Currency())
+        return f;
+    if (PreVenda()) {
+        f.ok = bal.FinalizarPreVenda(QStringLiteral("AA"));
+        f.textoFinal = 76;
+    } else if (tipo == Untmd::trDinheiro) {
+        if (cfg("CFG_AUTOATENPERMPAGADINH") != QLatin1String("S")) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Essa loja não trabalha com pagamento em dinheiro no Auto Atendimento, "
+                                                          "apenas cartão."));
+            return f;
+        }
+        // Pending changes of the order (its document, take-away flag) are the pre-sale's too.
+        if (MDVenda->AplicarVenda() == 0)
+            MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+        Untfuncoes::ImprimirCupomSenha(false);
+        f.ok = finalizarComDinheiro();
+        if (f.ok) {
+            MDVenda->FecharVenda();
+            bal.InicializarVenda(QStringLiteral("AA"));
+        }
+        f.textoFinal = 80;
+    } else {
+        bal.bSistemaECF = bal.bSistemaECF && !PreVenda();
+        f.ok = bal.FinalizarVenda(QStringLiteral("AA"), tipo, idioma);
+        if (f.ok)
+            bal.InicializarVenda(QStringLiteral("AA"));
+        f.textoFinal = 76;
+    }
+    if (f.ok) {
+        MDJournal->ExcluirControleOperacao();
+        return f;
+    }
+    // A closing that failed with nothing left in the order starts the kiosk over.
+    if (Linhas().empty())
+        (void)Cancelar(true);
+    return f;
+}
+
+// The cash order becomes a pre-sale that a cashier imports and charges; the kiosk's own sale is
+// removed in the same transaction, so the order lives in exactly one of the two.
+bool KioskOrder::finalizarComDinheiro()
+{
+    TmdBalcao &bal = *mdBalcao;
+    const int loja = MDIdentity->iLojaPadrao;
+    const QDate data = MDIdentity->dCAI_DATA;
+    const int venda = bal.iVEN_CONTROLE;
+    // The pre-sale's number, claimed in a short transaction of its own so two kiosks never share it.
+    int prv = 0;
+    {
+        DataSetPtr ds;
+        if (MDDatabase->Consultar(QStringLiteral("SELECT COALESCE(MAX(PRV_CONTROLE), 0) AS ULTIMO FROM PREVENDAAUX WHERE LOJ_CODIGO = :LOJ"),
+                                  ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}})
+            != TMDDatabase::rsOk)
+            return false;
+        prv = int(ds->FieldByName(QStringLiteral("ULTIMO")).asInteger());
+        for (int tentativas = 0;; ++tentativas) {
+            ++prv;
+            TransacaoEscopo tr(ModuloAtual(), TMDDatabase::ibtAuxiliar);
+            const int r = MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO PREVENDAAUX (LOJ_CODIGO, PRV_CONTROLE) VALUES (:LOJ, :PRV)"), 0,
+                                                  tr.componente(), {{"LOJ", loja}, {"PRV", prv}});
+            if (r == TMDDatabase::rsOk) {
+                tr.confirmar();
+                break;
+            }
+            if (r != TMDDatabase::rsChaveDuplicada || tentativas > 1000)
+                return false;
+        }
+    }
+    const auto falhou = [](const QString &erro) {
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+        const QString texto = QStringLiteral("Problema na finalização da venda. Contate o responsável da loja.");
+        Untfuncoes::Mensagem(kAtencao, texto);
+        MDLogs->GravarLogPDVTXT(QStringLiteral("AutoAtend"), texto + QStringLiteral(" | Erro = ") + erro);
+        return false;
+    };
+    const ClientDataSet &v = MDVenda->cdsVenda;
+    const ClientDataSet &vba = MDVenda->cdsVendaBalcao;
+    const auto txtVba = [&vba](const char *c) {
+        return vba.Active() && !vba.IsEmpty() && vba.hasField(QLatin1String(c)) ? vba.FieldByName(QLatin1String(c)) : SqlValue();
+    };
+    ClientDataSet &itens = MDVenda->cdsVendaItem;
+    itens.First();
+    const SqlValue hora = itens.Eof() ? SqlValue(QTime::currentTime()) : itens.FieldByName(QStringLiteral("VIT_HORA"));
+    const auto exec = [](const QString &sql, const SqlParams &p) {
+        return MDDatabase->ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, p) == TMDDatabase::rsOk;
+    };
+    if (!exec(QStringLiteral("INSERT INTO PREVENDA (LOJ_CODIGO, PRV_CONTROLE, CAI_DATA, PRV_HORA, PRV_SITUACAO, PRV_AREA, PRV_TERMINAL, "
+                             "OIM_CONTROLE, FUN_CODIGO, PRV_CTRLALEAT, PRV_POCKETID, PRV_CPFCNPJ, PRV_VIAGEM) VALUES (:LOJ, :PRV, :D, "
+                             ":HORA, 'A', NULL, :PDV, :OIM, NULL, :ALEAT, NULL, :DOC, :VIAGEM)"),
+              {{"LOJ", loja}, {"PRV", prv}, {"D", data}, {"HORA", hora}, {"PDV", MDIdentity->iPDV_CODIGO},
+               {"OIM", ouNulo(int(txtVba("OIM_CONTROLE").asInteger()))}, {"ALEAT", ouNulo(int(txtVba("VBA_CTRLALEAT").asInteger()))},
+               {"DOC", ouNulo(v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString())},
+               {"VIAGEM", ouNulo(txtVba("VBA_VIAGEM").asString())}}))
+        return falhou(QStringLiteral("PREVENDA"));
+    // Every item, cancelled ones too, keeps its own launch number.
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        const auto n = [&itens](const char *c) { return ouNulo(int(itens.FieldByName(QLatin1String(c)).asInteger())); };
+        const auto t = [&itens](const char *c) { return ouNulo(itens.FieldByName(QLatin1String(c)).asString()); };
+        const auto x = [&itens](const char *c) { return itens.hasField(QLatin1String(c)) ? itens.FieldByName(QLatin1String(c)) : SqlValue(); };
+        const int numero = int(itens.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger());
+        if (!exec(QStringLiteral("INSERT INTO PREVENDAITEM (LOJ_CODIGO, PRV_CONTROLE, PVI_NUMLANCTO, PRO_CODIGO, PNI_NIVEL, PVI_QTDE, "
+                                 "PVI_VALOR, PVI_VALORPO, PVI_COMBINADO, PVI_IMPR, DPI_CODIGO, PVI_TRP, PVI_OBSERVACAO, "
+                                 "PVI_QTDCOMBINACAO, PVI_COMPOSTO, PVI_COMPOSTOPRINCIPAL, PVI_NUMLANCTOPRINCIPAL, PVI_COMPOSTOTIPO, "
+                                 "PVI_CANCELADO, PVI_HRPRODUCAOINI, PVI_HRPRODUCAOFIM, PVI_VOOBRIGATORIA, PVI_TIPOVENDASITE, COP_CODIGO, "
+                                 "PRP_CODIGO, PPI_SEQ) VALUES (:LOJ, :PRV, :N, :PRO, :NIVEL, :QTDE, :VALOR, :VALORPO, :COMB, :IMPR, "
+                                 ":DPI, :TRP, :OBS, :QTDCOMB, :COMP, :COMPPRINC, :PRINC, :COMPTIPO, :CANC, :HRINI, :HRFIM, :VOOBRIG, "
+                                 ":SITE, :COP, :PRP, :PPI)"),
+                  {{"LOJ", loja}, {"PRV", prv}, {"N", numero}, {"PRO", n("PRO_CODIGO")}, {"NIVEL", n("PNI_NIVEL")},
+                   {"QTDE", itens.FieldByName(QStringLiteral("VIT_QTDE"))}, {"VALOR", itens.FieldByName(QStringLiteral("VIT_VLRUNIT"))},
+                   {"VALORPO", itens.FieldByName(QStringLiteral("VIT_VLRPO"))}, {"COMB", n("VIT_COMBINADO")}, {"IMPR", t("VIT_IMPR")},
+                   {"DPI", n("DPI_CODIGO")}, {"TRP", n("VIT_TRP")}, {"OBS", t("VIT_OBSERVACAO")}, {"QTDCOMB", n("VIT_QTDCOMBINACAO")},
+                   {"COMP", n("VIT_COMPOSTO")}, {"COMPPRINC", t("VIT_COMPOSTOPRINCIPAL")}, {"PRINC", n("VIT_NUMLANCTOPRINCIPAL")},
+                   {"COMPTIPO", t("VIT_COMPOSTOTIPO")}, {"CANC", t("VIT_CANCELADO")}, {"HRINI", x("VIT_HRPRODUCAOINI")},
+                   {"HRFIM", x("VIT_HRPRODUCAOFIM")}, {"VOOBRIG", t("VIT_VOOBRIGATORIA")}, {"SITE", n("VIT_TIPOVENDASITE")},
+                   {"COP", itens.hasField(QStringLiteral("COP_CODIGO")) ? n("COP_CODIGO") : SqlValue()}, {"PRP", n("PRP_CODIGO")},
+                   {"PPI", n("PPI_SEQ")}}))
+            return falhou(QStringLiteral("PREVENDAITEM %1").arg(numero));
+        if (!exec(QStringLiteral("INSERT INTO PREVENDAITEMOBS (LOJ_CODIGO, PRV_CONTROLE, PVI_NUMLANCTO, OBS_CODIGO, OBS_DESCRICAO) "
+                                 "SELECT O.LOJ_CODIGO, :PRV, O.VIT_NUMLANCTO, O.OBS_CODIGO, O.OBS_DESCRICAO FROM VENDAITEMOBS O "
+                                 "WHERE O.LOJ_CODIGO = :LOJ AND O.CAI_DATA = :D AND O.VEN_CONTROLE = :V AND O.VIT_NUMLANCTO = :N"),
+                  {{"PRV", prv}, {"LOJ", loja}, {"D", data}, {"V", venda}, {"N", numero}}))
+            return falhou(QStringLiteral("PREVENDAITEMOBS %1").arg(numero));
+    }
+    for (const char *tabela : kTabelasVenda)
+        if (!exec(QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D AND VEN_CONTROLE = :V").arg(QLatin1String(tabela)),
+                  {{"LOJ", loja}, {"D", data}, {"V", venda}}))
+            return falhou(QLatin1String(tabela));
+    MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
+    return true;
+}
+
+} // namespace Kiosk

@@ -1,0 +1,129 @@
+#pragma once
+// The order of the self-service kiosk, without widgets: the catalogue it browses, the lines it
+// launches through the counter sale module in the self-service mode "AA", their removal, the
+// cancellation of the order and its closing (card payment at the kiosk, a pre-sale paid at a
+// cashier, or a cash order turned into a pre-sale). The kiosk screen shows what this keeps.
+#include "core/Currency.h"
+#include "core/TMDIdentity.h"
+#include "core/journal/Untmd_journal.h"
+#include "sale/model/ProdutosTouch.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace Kiosk {
+
+// The kiosk's fixed text `numero` in the language: the store's translation, else the kiosk's own
+// Portuguese text.
+QString Texto(int idioma, int numero);
+
+struct Grupo
+{
+    int GRP_CODIGO = 0;
+    QString GRP_DESCRICAO;
+    QString GRP_IMAGEM;
+    QString GRP_CORFUNDO, GRP_CORFUNDO2;
+    bool exibirDescricao = true; // GRT_EXIBIRDESCR
+    bool exibirValor = false;    // GRT_EXIBIRVALOR
+};
+
+// One line of the order as the review shows it (cancelled lines and components left out).
+struct LinhaPedido
+{
+    int numero = 0; // VIT_NUMLANCTO (PVI_NUMLANCTO on a pre-sale terminal)
+    int PRO_CODIGO = 0;
+    QString descricao;
+    QString imagem;
+    Currency qtde, subtotal, desconto;
+};
+
+// The product grid's columns and rows for a number of tiles: 1 to 4 tiles on one row, more on
+// two rows of four; the group grid is always 3 x 2.
+struct Grade
+{
+    int colunas = 0, linhas = 0;
+    int porPagina() const { return colunas * linhas; }
+};
+Grade GradeProdutos(int tiles);
+inline Grade GradeGrupos() { return {3, 2}; }
+// The number of pages a list of `total` tiles takes in a grid (at least 1).
+int Paginas(int total, const Grade &g);
+
+// The document as its kind's mask shows it ("###.###.###-##;1;_": '#' a digit, the rest literal),
+// the places not typed yet as "_".
+QString DocumentoNaMascara(const QString &mascara, const QString &digitos);
+
+// The kiosk's idle time-out in milliseconds (CFG_VENDATIMEOUTAA seconds; 0 when the store set
+// none: the kiosk then never times out), three times that while an order is being closed.
+int TempoOcioso(bool fechando);
+// Banner and rest-picture interval (CFG_TEMPOEXIBICAOBANNER seconds, 3 when not above 0).
+int IntervaloBanner();
+
+class KioskOrder
+{
+public:
+    KioskOrder();
+
+    // A terminal set to "P" records pre-sales paid at a cashier; any other value charges its own sale.
+    bool PreVenda() const;
+
+    int idioma = 1;
+
+    // ---- Catalogue.
+    [[nodiscard]] bool AbrirGrupos();
+    const std::vector<Grupo> &Grupos() const { return m_grupos; }
+    std::vector<ProdutoTile> Produtos(int GRP_CODIGO) const;
+
+    // ---- Order.
+    // Launches one unit of the product at the price level of its tile; false (after the reason
+    // was shown to the customer) when nothing was launched.
+    [[nodiscard]] bool LancarItemVenda(int PRO_CODIGO, int PNI_NIVEL, const QString &corFundo = {},
+                                       const QString &corFundo2 = {});
+    bool Aberto() const; // an order (a sale or pre-sale) is open
+    Currency Total() const;
+    std::vector<LinhaPedido> Linhas() const;
+    // Removes the line and what hangs on it (its composition, the lines launched with it).
+    // Asks first unless `perguntar` is false; true when it was removed.
+    [[nodiscard]] bool RemoverLinha(int numero, bool perguntar = true);
+    // Ends the order: asks first unless it is the idle time-out's (or the order is empty). The
+    // sale is cancelled, its rows removed and the module made ready for the next customer. True
+    // when the order is gone (or there was none).
+    [[nodiscard]] bool Cancelar(bool timeout);
+
+    // ---- Checkout.
+    // The order number the final screen shows: OIM_CONTROLE when set, else the random control.
+    int NumeroPedido() const;
+    // The consumer's document for the fiscal document; empty clears it.
+    void DefinirDocumento(int DOI_CODIGO, const QString &documento, int DOC_CODIGO = 0);
+    // The store's document kinds, in the order the identification screen lists them.
+    static std::vector<tDadosDocIdentificacao> TiposDocumento();
+    // The document typed on the identification screen for a kind: no digits clears the sale's
+    // document; otherwise the digits must fill the kind's mask and pass its validation (else the
+    // customer is told, in the kiosk's language, and false comes back), and the document is
+    // registered and goes into the sale.
+    [[nodiscard]] bool ConfirmarDocumento(const tDadosDocIdentificacao &tipo, const QString &texto);
+    void DefinirViagem(bool viagem);
+    void DefinirNome(const QString &nome);
+    struct Fechamento
+    {
+        bool ok = false;
+        int numero = 0;  // the order number shown on the final screen
+        int textoFinal = 0; // translation of the final text
+    };
+    // Closes the order with the payment kind: a card through the counter sale's closing (the
+    // kiosk card screen), trDinheiro as a pre-sale for the cashier, trNone on a pre-sale terminal.
+    [[nodiscard]] Fechamento Finalizar(Untmd::TTransacao tipo);
+
+    // The composition and guided sale of the kiosk are not built yet: the launch calls this seam,
+    // which for now launches the plain product (true: go on with the plain launch).
+    static bool ComposicaoQuiosque(int PRO_CODIGO);
+
+private:
+    [[nodiscard]] bool finalizarComDinheiro();
+    [[nodiscard]] bool excluirVendaBanco();
+    void reiniciar();
+    std::vector<Grupo> m_grupos;
+};
+
+} // namespace Kiosk

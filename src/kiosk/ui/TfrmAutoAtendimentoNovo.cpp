@@ -1,0 +1,906 @@
+#include "kiosk/ui/TfrmAutoAtendimentoNovo.h"
+
+#include "core/Autorizacao.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/settings/TMDSettings.h"
+#include "core/settings/Untmd.h"
+#include "payment/tef/TfrmInterfaceTef.h"
+#include "printing/Untfuncoes_gaveta.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/finalize/ValidacaoECFTela.h"
+#include "shell/kit/TfrmMensagem.h"
+#include "shell/kit/TfrmTouchViagem.h"
+#include "shell/kit/TileVenda.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<TfrmAutoAtendimentoNovo> g_quiosque;
+
+const QString kSemImagem = QStringLiteral("NoImageAA.jpg");
+
+QString valorTela(Currency v)
+{
+    return MDIdentity->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,##0.00"));
+}
+
+// A kiosk colour setting, or the given colour when the store set none.
+QColor corKiosk(const char *chave, const QColor &padrao)
+{
+    const QColor c = Untfuncoes::CorCadastro(MDSettings->LerConfiguracao(QLatin1String(chave)).trimmed());
+    return c.isValid() ? c : padrao;
+}
+
+QString estiloBotao(const QColor &fundo, int tamanho)
+{
+    return QStringLiteral("QPushButton { background: %1; color: white; border-radius: 15px; font-size: %2pt; font-weight: bold; "
+                          "padding: 10px 24px; } QPushButton:pressed { background: %3; }")
+        .arg(fundo.name())
+        .arg(tamanho)
+        .arg(fundo.darker(130).name());
+}
+
+} // namespace
+
+TfrmAutoAtendimentoNovo *TfrmAutoAtendimentoNovo::aberto()
+{
+    return g_quiosque.data();
+}
+
+TfrmAutoAtendimentoNovo::TfrmAutoAtendimentoNovo(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAutoAtendimentoNovo"));
+    setWindowTitle(QStringLiteral("Auto Atendimento"));
+    setWindowFlag(Qt::FramelessWindowHint);
+    g_quiosque = this;
+    m_tmrTimeOut = new QTimer(this);
+    m_tmrTimeOut->setObjectName(QStringLiteral("tmrTimeOut"));
+    m_tmrTimeOut->setSingleShot(true);
+    connect(m_tmrTimeOut, &QTimer::timeout, this, [this] { tempoOciosoEsgotado(); });
+    m_timerInicio = new QTimer(this);
+    m_timerInicio->setObjectName(QStringLiteral("timerInicio"));
+    m_timerInicio->setSingleShot(true);
+    m_timerInicio->setInterval(10000);
+    connect(m_timerInicio, &QTimer::timeout, this, [this] { voltarInicio(); });
+    m_tempoOcioso = Kiosk::TempoOcioso(false);
+    montar();
+    (void)m_pedido.AbrirGrupos();
+    mostrarGrupos();
+    TmdBalcao::criar().InicializarVenda(QStringLiteral("AA"));
+    // The kiosk card screen shows the order's total.
+    TfrmInterfaceTefAA::TotalPedidoAutoAtendimento = [] { return mdBalcao ? mdBalcao->vTotBruto : Currency(); };
+    // Every touch or key anywhere in the program restarts the idle time.
+    qApp->installEventFilter(this);
+    voltarInicio();
+}
+
+TfrmAutoAtendimentoNovo::~TfrmAutoAtendimentoNovo()
+{
+    qApp->removeEventFilter(this);
+    TfrmInterfaceTefAA::TotalPedidoAutoAtendimento = nullptr;
+}
+
+QPushButton *TfrmAutoAtendimentoNovo::botao(const QString &nome, int texto, QWidget *pai)
+{
+    auto *b = new QPushButton(Kiosk::Texto(1, texto), pai);
+    b->setObjectName(nome);
+    b->setProperty("traducao", texto);
+    b->setMinimumHeight(72);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setStyleSheet(estiloBotao(corKiosk("CFG_AUTOATCORBOTAO", QColor(0xC6, 0x28, 0x28)), 18));
+    return b;
+}
+
+QWidget *TfrmAutoAtendimentoNovo::montarInicio()
+{
+    auto *inicio = new QWidget;
+    inicio->setObjectName(QStringLiteral("pnlLayoutInicio"));
+    auto *v = new QVBoxLayout(inicio);
+    auto *cantos = new QHBoxLayout;
+    // The hidden exit: the left corner, then the right one.
+    auto *sairEsq = new QPushButton(inicio);
+    sairEsq->setObjectName(QStringLiteral("btnSairEsquerda"));
+    auto *sairDir = new QPushButton(inicio);
+    sairDir->setObjectName(QStringLiteral("btnSairDireita"));
+    for (QPushButton *b : {sairEsq, sairDir}) {
+        b->setFixedSize(105, 96);
+        b->setFlat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+    }
+    connect(sairEsq, &QPushButton::clicked, this, [this] { bSair = true; });
+    connect(sairDir, &QPushButton::clicked, this, [this] {
+        if (bSair)
+            close();
+    });
+    cantos->addWidget(sairEsq);
+    cantos->addStretch();
+    cantos->addWidget(sairDir);
+    v->addLayout(cantos);
+    auto *convite = new QPushButton(QStringLiteral("TOQUE PARA COMEÇAR\nTOUCH TO START · TOQUE PARA EMPEZAR"), inicio);
+    convite->setObjectName(QStringLiteral("imgEtapa"));
+    convite->setFocusPolicy(Qt::NoFocus);
+    convite->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    convite->setStyleSheet(QStringLiteral("QPushButton { border: none; color: white; font-size: 40pt; font-weight: bold; "
+                                          "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); border-radius: 30px; }")
+                               .arg(corKiosk("CFG_AUTOATCORGRID", QColor(0xE5, 0x39, 0x35)).name(),
+                                    corKiosk("CFG_AUTOATCORBORDA", QColor(0xFF, 0xA0, 0x00)).name()));
+    connect(convite, &QPushButton::clicked, this, [this] { tocarInicio(1); });
+    v->addWidget(convite, 1);
+    auto *flags = new QHBoxLayout;
+    flags->addStretch();
+    for (auto [idioma, nome, texto] : {std::tuple{2, "USA", "English"}, std::tuple{3, "ESP", "Español"}}) {
+        auto *b = new QPushButton(QString::fromUtf8(texto), inicio);
+        b->setObjectName(QLatin1String(nome));
+        b->setMinimumSize(200, 80);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setStyleSheet(estiloBotao(QColor(0x37, 0x47, 0x4F), 16));
+        const int i = idioma;
+        connect(b, &QPushButton::clicked, this, [this, i] { tocarInicio(i); });
+        flags->addWidget(b);
+    }
+    flags->addStretch();
+    v->addLayout(flags);
+    return inicio;
+}
+
+QWidget *TfrmAutoAtendimentoNovo::montarGrade(QGridLayout *&grade, QLabel *&rodape,
+                                               std::initializer_list<std::pair<int, const char *>> botoes)
+{
+    auto *tela = new QWidget;
+    auto *v = new QVBoxLayout(tela);
+    auto *meio = new QHBoxLayout;
+    auto *area = new QWidget(tela);
+    grade = new QGridLayout(area);
+    grade->setSpacing(16);
+    meio->addWidget(area, 1);
+    auto *paginas = new QVBoxLayout;
+    auto *acima = new QPushButton(QStringLiteral("▲"), tela);
+    auto *abaixo = new QPushButton(QStringLiteral("▼"), tela);
+    acima->setObjectName(QStringLiteral("btnPaginaAcima"));
+    abaixo->setObjectName(QStringLiteral("btnPaginaAbaixo"));
+    for (QPushButton *b : {acima, abaixo}) {
+        b->setFixedWidth(80);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setStyleSheet(estiloBotao(QColor(0x37, 0x47, 0x4F), 24));
+        paginas->addWidget(b);
+    }
+    connect(acima, &QPushButton::clicked, this, [this] { paginar(-1); });
+    connect(abaixo, &QPushButton::clicked, this, [this] { paginar(1); });
+    meio->addLayout(paginas);
+    v->addLayout(meio, 1);
+    rodape = new QLabel(tela);
+    rodape->setObjectName(QStringLiteral("lblPagina"));
+    rodape->setAlignment(Qt::AlignCenter);
+    v->addWidget(rodape);
+    auto *linha = new QHBoxLayout;
+    for (const auto &[texto, nome] : botoes) {
+        QPushButton *b = botao(QLatin1String(nome), texto, tela);
+        const QString n = QLatin1String(nome);
+        connect(b, &QPushButton::clicked, this, [this, n] {
+            if (n == QLatin1String("btnCancelar"))
+                cancelarPedido();
+            else if (n == QLatin1String("btnConfirmar"))
+                confirmarPedido();
+            else if (n == QLatin1String("btnVoltar"))
+                mostrarGrupos();
+            else if (n == QLatin1String("btnComprarMais"))
+                comprarMais();
+            else if (n == QLatin1String("btnConfirmarPedido"))
+                irParaPagamento();
+        });
+        linha->addWidget(b);
+    }
+    v->addLayout(linha);
+    return tela;
+}
+
+void TfrmAutoAtendimentoNovo::montar()
+{
+    setStyleSheet(QStringLiteral("QDialog#frmAutoAtendimentoNovo { background: %1; }")
+                      .arg(corKiosk("CFG_AUTOATCORFUNDOPNL", QColor(0xFA, 0xF3, 0xE0)).name()));
+    auto *v = new QVBoxLayout(this);
+    m_titulo = new QWidget(this);
+    m_titulo->setObjectName(QStringLiteral("pnlTitle"));
+    auto *t = new QHBoxLayout(m_titulo);
+    m_lblTitle = new QLabel(m_titulo);
+    m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    m_lblTitle->setStyleSheet(QStringLiteral("font-size: 26pt; font-weight: bold;"));
+    m_lbVlrTotal = new QLabel(m_titulo);
+    m_lbVlrTotal->setObjectName(QStringLiteral("lbVlrTotal"));
+    m_lbVlrTotal->setStyleSheet(QStringLiteral("font-size: 26pt; font-weight: bold; color: %1;")
+                                    .arg(corKiosk("CFG_AUTOATCORFONTETOTAL", QColor(0x2E, 0x7D, 0x32)).name()));
+    t->addWidget(m_lblTitle, 1);
+    t->addWidget(m_lbVlrTotal);
+    v->addWidget(m_titulo);
+    m_telas = new QStackedWidget(this);
+    m_telas->addWidget(montarInicio());
+    QWidget *grupos = montarGrade(m_gradeGrupos, m_rodapeGrupos, {{40, "btnCancelar"}, {43, "btnConfirmar"}});
+    grupos->setObjectName(QStringLiteral("pnlLayoutGrupo"));
+    m_telas->addWidget(grupos);
+    QWidget *produtos = montarGrade(m_gradeProdutos, m_rodapeProdutos, {{47, "btnVoltar"}, {40, "btnCancelar"}, {43, "btnConfirmar"}});
+    produtos->setObjectName(QStringLiteral("pnlLayoutProduto"));
+    m_telas->addWidget(produtos);
+    QWidget *pedido =
+        montarGrade(m_gradePedido, m_rodapePedido, {{42, "btnComprarMais"}, {40, "btnCancelar"}, {43, "btnConfirmarPedido"}});
+    pedido->setObjectName(QStringLiteral("pnlLayoutPedido"));
+    m_telas->addWidget(pedido);
+    m_telas->addWidget(montarCliente());
+
+    auto *pagamento = new QWidget;
+    pagamento->setObjectName(QStringLiteral("pnlLayoutPagamento"));
+    auto *pv = new QVBoxLayout(pagamento);
+    pv->addStretch();
+    auto *formas = new QHBoxLayout;
+    for (auto [texto, nome, tipo] : {std::tuple{51, "btnCartaoDebito", Untmd::trCartaoDebito},
+                                     std::tuple{50, "btnCartaoCredito", Untmd::trCartaoCredito},
+                                     std::tuple{52, "btnValeRefeicao", Untmd::trCartaoVoucher},
+                                     std::tuple{79, "btnDinheiro", Untmd::trDinheiro}}) {
+        QPushButton *b = botao(QLatin1String(nome), texto, pagamento);
+        b->setMinimumSize(260, 180);
+        const Untmd::TTransacao k = tipo;
+        connect(b, &QPushButton::clicked, this, [this, k] { Finalizar(k); });
+        formas->addWidget(b);
+    }
+    pv->addLayout(formas);
+    pv->addStretch();
+    QPushButton *cancelarPagto = botao(QStringLiteral("btnCancelarPagamento"), 40, pagamento);
+    connect(cancelarPagto, &QPushButton::clicked, this, [this] {
+        if (Untfuncoes::Confirmar(Kiosk::Texto(idioma(), 4), false, 1, true, false, idioma()))
+            mostrarPedido();
+    });
+    pv->addWidget(cancelarPagto);
+    m_telas->addWidget(pagamento);
+
+    auto *numero = new QWidget;
+    numero->setObjectName(QStringLiteral("pnlLayoutNumero"));
+    auto *nv = new QVBoxLayout(numero);
+    nv->addStretch();
+    m_lblNumero = new QLabel(numero);
+    m_lblNumero->setObjectName(QStringLiteral("lblNumero"));
+    m_lblNumero->setAlignment(Qt::AlignCenter);
+    m_lblNumero->setStyleSheet(QStringLiteral("font-size: 96pt; font-weight: bold;"));
+    m_lblMensagemFinal = new QLabel(numero);
+    m_lblMensagemFinal->setObjectName(QStringLiteral("lblMensagemFinal"));
+    m_lblMensagemFinal->setAlignment(Qt::AlignCenter);
+    m_lblMensagemFinal->setWordWrap(true);
+    m_lblMensagemFinal->setStyleSheet(QStringLiteral("font-size: 28pt;"));
+    nv->addWidget(m_lblNumero);
+    nv->addWidget(m_lblMensagemFinal);
+    nv->addStretch();
+    m_telas->addWidget(numero);
+    v->addWidget(m_telas, 1);
+    m_lblAguarde = new QLabel(this);
+    m_lblAguarde->setObjectName(QStringLiteral("pnlAguardeProc"));
+    m_lblAguarde->hide();
+}
+
+QWidget *TfrmAutoAtendimentoNovo::montarCliente()
+{
+    auto *cliente = new QWidget;
+    cliente->setObjectName(QStringLiteral("pnlLayoutCliente"));
+    auto *v = new QVBoxLayout(cliente);
+    auto *tipo = new QHBoxLayout;
+    auto *acima = new QPushButton(QStringLiteral("▲"), cliente);
+    acima->setObjectName(QStringLiteral("btnTipoAcima"));
+    auto *abaixo = new QPushButton(QStringLiteral("▼"), cliente);
+    abaixo->setObjectName(QStringLiteral("btnTipoAbaixo"));
+    m_lblTipoDoc = new QLabel(cliente);
+    m_lblTipoDoc->setObjectName(QStringLiteral("lblTipoDocumento"));
+    m_lblTipoDoc->setAlignment(Qt::AlignCenter);
+    m_lblTipoDoc->setStyleSheet(QStringLiteral("font-size: 22pt; font-weight: bold;"));
+    for (QPushButton *b : {acima, abaixo}) {
+        b->setFixedSize(80, 64);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setStyleSheet(estiloBotao(QColor(0x37, 0x47, 0x4F), 20));
+    }
+    connect(acima, &QPushButton::clicked, this, [this] { mudarTipoDocumento(-1); });
+    connect(abaixo, &QPushButton::clicked, this, [this] { mudarTipoDocumento(1); });
+    tipo->addStretch();
+    tipo->addWidget(acima);
+    tipo->addWidget(m_lblTipoDoc);
+    tipo->addWidget(abaixo);
+    tipo->addStretch();
+    v->addLayout(tipo);
+    m_mkeCPFCNPJ = new QLabel(cliente);
+    m_mkeCPFCNPJ->setObjectName(QStringLiteral("mkeCPFCNPJ"));
+    m_mkeCPFCNPJ->setAlignment(Qt::AlignCenter);
+    m_mkeCPFCNPJ->setStyleSheet(QStringLiteral("font-size: 36pt; font-family: monospace; background: white; border-radius: 15px; "
+                                               "padding: 12px;"));
+    v->addWidget(m_mkeCPFCNPJ);
+    auto *teclado = new QGridLayout;
+    const QString teclas = QStringLiteral("123456789");
+    for (int i = 0; i < teclas.size(); ++i) {
+        auto *b = new QPushButton(teclas.at(i), cliente);
+        b->setObjectName(QStringLiteral("btn%1").arg(teclas.at(i)));
+        b->setMinimumSize(120, 72);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setStyleSheet(estiloBotao(QColor(0x37, 0x47, 0x4F), 22));
+        const QChar d = teclas.at(i);
+        connect(b, &QPushButton::clicked, this, [this, d] { digitoDocumento(d); });
+        teclado->addWidget(b, i / 3, i % 3);
+    }
+    const auto especial = [&](const QString &texto, const char *nome, int linha, int coluna, std::function<void()> acao) {
+        auto *b = new QPushButton(texto, cliente);
+        b->setObjectName(QLatin1String(nome));
+        b->setMinimumSize(120, 72);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setStyleSheet(estiloBotao(QColor(0x37, 0x47, 0x4F), 18));
+        connect(b, &QPushButton::clicked, this, std::move(acao));
+        teclado->addWidget(b, linha, coluna);
+    };
+    especial(QStringLiteral("Limpar"), "btnLimpar", 3, 0, [this] { apagarDocumento(true); });
+    especial(QStringLiteral("0"), "btn0", 3, 1, [this] { digitoDocumento(QLatin1Char('0')); });
+    especial(QStringLiteral("⌫"), "btnVoltarDigito", 3, 2, [this] { apagarDocumento(false); });
+    auto *centro = new QHBoxLayout;
+    centro->addStretch();
+    centro->addLayout(teclado);
+    centro->addStretch();
+    v->addLayout(centro, 1);
+    auto *linha = new QHBoxLayout;
+    QPushButton *nao = botao(QStringLiteral("btnNaoObrigado"), 46, cliente);
+    connect(nao, &QPushButton::clicked, this, [this] { confirmarDocumento(true); });
+    QPushButton *confirmar = botao(QStringLiteral("btnConfirmarDocumento"), 43, cliente);
+    connect(confirmar, &QPushButton::clicked, this, [this] { confirmarDocumento(false); });
+    linha->addWidget(nao);
+    linha->addWidget(confirmar);
+    v->addLayout(linha);
+    return cliente;
+}
+
+QString TfrmAutoAtendimentoNovo::documentoTela() const
+{
+    const QString mascara = m_tipoDoc < int(m_tiposDoc.size()) ? m_tiposDoc[size_t(m_tipoDoc)].DOI_MASCARA : QString();
+    return Kiosk::DocumentoNaMascara(mascara, m_docDigitos);
+}
+
+void TfrmAutoAtendimentoNovo::mostrarCliente()
+{
+    if (m_tiposDoc.empty())
+        m_tiposDoc = Kiosk::KioskOrder::TiposDocumento();
+    m_tipoDoc = qBound(0, m_tipoDoc, qMax(0, int(m_tiposDoc.size()) - 1));
+    m_lblTipoDoc->setText(m_tiposDoc.empty() ? QString() : m_tiposDoc[size_t(m_tipoDoc)].DOI_NOME);
+    m_mkeCPFCNPJ->setText(documentoTela());
+    if (telaAtual() != Cliente)
+        mostrar(Cliente, 6);
+}
+
+void TfrmAutoAtendimentoNovo::digitoDocumento(QChar digito)
+{
+    const QString mascara = m_tipoDoc < int(m_tiposDoc.size()) ? m_tiposDoc[size_t(m_tipoDoc)].DOI_MASCARA.section(QLatin1Char(';'), 0, 0)
+                                                                : QString();
+    const qsizetype maximo = mascara.isEmpty() ? 20 : mascara.count(QLatin1Char('#'));
+    if (m_docDigitos.size() < maximo)
+        m_docDigitos += digito;
+    mostrarCliente();
+}
+
+void TfrmAutoAtendimentoNovo::apagarDocumento(bool tudo)
+{
+    if (tudo)
+        m_docDigitos.clear();
+    else
+        m_docDigitos.chop(1);
+    mostrarCliente();
+}
+
+void TfrmAutoAtendimentoNovo::mudarTipoDocumento(int sentido)
+{
+    if (m_tiposDoc.empty())
+        return;
+    m_tipoDoc = (m_tipoDoc + sentido + int(m_tiposDoc.size())) % int(m_tiposDoc.size());
+    m_docDigitos.clear();
+    mostrarCliente();
+}
+
+void TfrmAutoAtendimentoNovo::confirmarDocumento(bool semDocumento)
+{
+    if (semDocumento || m_tiposDoc.empty()) {
+        m_pedido.DefinirDocumento(0, {});
+    } else if (!m_pedido.ConfirmarDocumento(m_tiposDoc[size_t(m_tipoDoc)], m_docDigitos.isEmpty() ? QString() : documentoTela())) {
+        return; // the customer was told; the screen stays
+    }
+    depoisDaIdentificacao();
+}
+
+void TfrmAutoAtendimentoNovo::traduzir()
+{
+    for (QPushButton *b : findChildren<QPushButton *>())
+        if (const int n = b->property("traducao").toInt(); n > 0)
+            b->setText(Kiosk::Texto(idioma(), n));
+}
+
+TfrmAutoAtendimentoNovo::Tela TfrmAutoAtendimentoNovo::telaAtual() const
+{
+    return Tela(m_telas->currentIndex());
+}
+
+void TfrmAutoAtendimentoNovo::mostrar(Tela t, int titulo)
+{
+    m_telas->setCurrentIndex(t);
+    m_titulo->setVisible(t != Inicio && t != Numero);
+    m_lblTitle->setText(titulo > 0 ? Kiosk::Texto(idioma(), titulo) : QString());
+    atualizarTotal();
+}
+
+void TfrmAutoAtendimentoNovo::atualizarTotal()
+{
+    m_lbVlrTotal->setText(Kiosk::Texto(idioma(), 26) + QLatin1Char(' ') + valorTela(m_pedido.Total()));
+}
+
+namespace {
+void limparGrade(QGridLayout *g)
+{
+    while (QLayoutItem *item = g->takeAt(0)) {
+        if (QWidget *w = item->widget()) {
+            // Out of the screen at once: a tile of the old page is never found or touched again.
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete item;
+    }
+}
+
+QPushButton *novoTile(QWidget *pai, const QString &nome, const QString &texto, const QString &imagem, const QString &de,
+                      const QString &ate)
+{
+    auto *b = new QPushButton(pai);
+    b->setObjectName(nome);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMinimumSize(260, 200);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    b->setText(texto);
+    const QPixmap px = Untfuncoes::ImagemTile(MDIdentity->sPathImagem, imagem, kSemImagem, kSemImagem);
+    if (!px.isNull()) {
+        b->setIcon(QIcon(px));
+        b->setIconSize(QSize(180, 130));
+    }
+    const QColor c1 = Untfuncoes::CorCadastro(de).isValid() ? Untfuncoes::CorCadastro(de) : Untfuncoes::CorPadraoDe();
+    const QColor c2 = Untfuncoes::CorCadastro(ate).isValid() ? Untfuncoes::CorCadastro(ate) : Untfuncoes::CorPadraoAte();
+    b->setStyleSheet(QStringLiteral("QPushButton { border-radius: 15px; font-size: 16pt; font-weight: bold; color: %3; "
+                                    "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); }")
+                         .arg(c1.name(), c2.name(), corKiosk("CFG_AUTOATCORFONTEGRID", Qt::white).name()));
+    return b;
+}
+} // namespace
+
+int TfrmAutoAtendimentoNovo::paginas() const
+{
+    switch (telaAtual()) {
+    case Grupos: return Kiosk::Paginas(int(m_pedido.Grupos().size()), Kiosk::GradeGrupos());
+    case Produtos: return Kiosk::Paginas(int(m_produtos.size()), Kiosk::GradeProdutos(int(m_produtos.size())));
+    case Pedido: return Kiosk::Paginas(int(m_pedido.Linhas().size()), {1, 4});
+    default: return 1;
+    }
+}
+
+void TfrmAutoAtendimentoNovo::paginar(int sentido)
+{
+    m_pagina = qBound(0, m_pagina + sentido, paginas() - 1);
+    switch (telaAtual()) {
+    case Grupos: mostrarGrupos(); break;
+    case Produtos: mostrarProdutos(); break;
+    case Pedido: mostrarPedido(); break;
+    default: break;
+    }
+}
+
+void TfrmAutoAtendimentoNovo::mostrarGrupos()
+{
+    if (telaAtual() != Grupos)
+        m_pagina = 0;
+    limparGrade(m_gradeGrupos);
+    const Kiosk::Grade g = Kiosk::GradeGrupos();
+    const auto &grupos = m_pedido.Grupos();
+    m_pagina = qBound(0, m_pagina, Kiosk::Paginas(int(grupos.size()), g) - 1);
+    QWidget *pai = m_gradeGrupos->parentWidget();
+    for (int i = 0; i < g.porPagina() && m_pagina * g.porPagina() + i < int(grupos.size()); ++i) {
+        const Kiosk::Grupo &gr = grupos[size_t(m_pagina * g.porPagina() + i)];
+        QPushButton *b = novoTile(pai, QStringLiteral("tileGrupo%1").arg(gr.GRP_CODIGO), gr.exibirDescricao ? gr.GRP_DESCRICAO : QString(),
+                                  gr.GRP_IMAGEM, gr.GRP_CORFUNDO, gr.GRP_CORFUNDO2);
+        const int codigo = gr.GRP_CODIGO;
+        connect(b, &QPushButton::clicked, this, [this, codigo] { tocarGrupo(codigo); });
+        m_gradeGrupos->addWidget(b, i / g.colunas, i % g.colunas);
+    }
+    const int total = Kiosk::Paginas(int(grupos.size()), g);
+    m_rodapeGrupos->setText(total > 1 ? QStringLiteral("%1 / %2").arg(m_pagina + 1).arg(total) : QString());
+    for (QPushButton *b : m_gradeGrupos->parentWidget()->parentWidget()->findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^btnPagina"))))
+        b->setVisible(total > 1);
+    mostrar(Grupos, 1);
+}
+
+void TfrmAutoAtendimentoNovo::tocarGrupo(int GRP_CODIGO)
+{
+    m_grupoAtual = GRP_CODIGO;
+    m_produtos = m_pedido.Produtos(GRP_CODIGO);
+    m_pagina = 0;
+    mostrar(Produtos, 7);
+    mostrarProdutos();
+}
+
+void TfrmAutoAtendimentoNovo::mostrarProdutos()
+{
+    limparGrade(m_gradeProdutos);
+    const Kiosk::Grade g = Kiosk::GradeProdutos(int(m_produtos.size()));
+    m_pagina = qBound(0, m_pagina, Kiosk::Paginas(int(m_produtos.size()), g) - 1);
+    const Kiosk::Grupo *grupo = nullptr;
+    for (const Kiosk::Grupo &gr : m_pedido.Grupos())
+        if (gr.GRP_CODIGO == m_grupoAtual)
+            grupo = &gr;
+    const bool exibirDescr = MDSettings->LerConfiguracao(QStringLiteral("CFG_AUTOATEXIBIRDESCRPRODUTO")).trimmed().toUpper() != QLatin1String("N");
+    QWidget *pai = m_gradeProdutos->parentWidget();
+    for (int i = 0; i < g.porPagina() && m_pagina * g.porPagina() + i < int(m_produtos.size()); ++i) {
+        const ProdutoTile &p = m_produtos[size_t(m_pagina * g.porPagina() + i)];
+        QString texto = exibirDescr ? p.ProdutoNivel() : QString();
+        if (grupo && grupo->exibirValor)
+            texto += QLatin1Char('\n') + valorTela(p.VALOR_EXIBICAO);
+        QPushButton *b = novoTile(pai, QStringLiteral("tileProduto%1_%2").arg(p.PRO_CODIGO).arg(p.PNI_NIVEL), texto.trimmed(),
+                                  p.PRO_IMAGEMVENDA, grupo ? grupo->GRP_CORFUNDO : QString(), grupo ? grupo->GRP_CORFUNDO2 : QString());
+        const int codigo = p.PRO_CODIGO, nivel = p.PNI_NIVEL;
+        connect(b, &QPushButton::clicked, this, [this, codigo, nivel] { (void)VenderProdutoAA(codigo, nivel); });
+        m_gradeProdutos->addWidget(b, i / g.colunas, i % g.colunas);
+    }
+    const int total = Kiosk::Paginas(int(m_produtos.size()), g);
+    m_rodapeProdutos->setText(total > 1 ? QStringLiteral("%1 / %2").arg(m_pagina + 1).arg(total) : QString());
+    for (QPushButton *b : pai->parentWidget()->findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^btnPagina"))))
+        b->setVisible(total > 1);
+}
+
+bool TfrmAutoAtendimentoNovo::VenderProdutoAA(int PRO_CODIGO, int PNI_NIVEL)
+{
+    QString de, ate;
+    for (const Kiosk::Grupo &gr : m_pedido.Grupos())
+        if (gr.GRP_CODIGO == m_grupoAtual) {
+            de = gr.GRP_CORFUNDO;
+            ate = gr.GRP_CORFUNDO2;
+        }
+    const bool lancou = m_pedido.LancarItemVenda(PRO_CODIGO, PNI_NIVEL, de, ate);
+    atualizarTotal();
+    if (m_pedido.Linhas().empty()) {
+        mostrarGrupos();
+        return lancou;
+    }
+    // "Anything else?": yes back to the groups; no to the order review, unless the idle time-out
+    // answered it (the order is then about to be cancelled).
+    if (Untfuncoes::Confirmar(Kiosk::Texto(idioma(), 24), false, 1, true, false, idioma()) || gb_TimeOutConfirmar)
+        mostrarGrupos();
+    else
+        confirmarPedido();
+    return lancou;
+}
+
+void TfrmAutoAtendimentoNovo::confirmarPedido()
+{
+    if (m_pedido.Linhas().empty()) {
+        Untfuncoes::Mensagem(Kiosk::Texto(idioma(), 8), Kiosk::Texto(idioma(), 12), false, true, true, true, idioma());
+        return;
+    }
+    m_pagina = 0;
+    mostrar(Pedido, 5);
+    mostrarPedido();
+}
+
+void TfrmAutoAtendimentoNovo::mostrarPedido()
+{
+    if (telaAtual() != Pedido)
+        mostrar(Pedido, 5);
+    limparGrade(m_gradePedido);
+    const std::vector<Kiosk::LinhaPedido> linhas = m_pedido.Linhas();
+    const Kiosk::Grade g{1, 4};
+    m_pagina = qBound(0, m_pagina, Kiosk::Paginas(int(linhas.size()), g) - 1);
+    QWidget *pai = m_gradePedido->parentWidget();
+    for (int i = 0; i < g.porPagina() && m_pagina * g.porPagina() + i < int(linhas.size()); ++i) {
+        const Kiosk::LinhaPedido &l = linhas[size_t(m_pagina * g.porPagina() + i)];
+        auto *linha = new QWidget(pai);
+        linha->setObjectName(QStringLiteral("linhaPedido%1").arg(l.numero));
+        linha->setStyleSheet(QStringLiteral("QWidget#%1 { background: white; border-radius: 15px; }").arg(linha->objectName()));
+        auto *h = new QHBoxLayout(linha);
+        auto *img = new QLabel(linha);
+        const QPixmap px = Untfuncoes::ImagemTile(MDIdentity->sPathImagem, l.imagem, kSemImagem, kSemImagem);
+        if (!px.isNull())
+            img->setPixmap(px.scaled(96, 72, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        img->setFixedSize(100, 76);
+        auto *desc = new QLabel(l.descricao, linha);
+        desc->setStyleSheet(QStringLiteral("font-size: 18pt;"));
+        QString valor = valorTela(l.subtotal);
+        if (l.desconto != Currency())
+            valor += QStringLiteral("\nDesconto de ") + valorTela(l.desconto);
+        auto *val = new QLabel(valor, linha);
+        val->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
+        auto *excluir = new QPushButton(QStringLiteral("✕"), linha);
+        excluir->setObjectName(QStringLiteral("imgExclusaoItem%1").arg(l.numero));
+        excluir->setFixedSize(64, 64);
+        excluir->setFocusPolicy(Qt::NoFocus);
+        excluir->setStyleSheet(estiloBotao(QColor(0xC6, 0x28, 0x28), 20));
+        const int numero = l.numero;
+        connect(excluir, &QPushButton::clicked, this, [this, numero] { removerLinha(numero); });
+        h->addWidget(img);
+        h->addWidget(desc, 1);
+        h->addWidget(val);
+        h->addWidget(excluir);
+        m_gradePedido->addWidget(linha, i, 0);
+    }
+    const int total = Kiosk::Paginas(int(linhas.size()), g);
+    m_rodapePedido->setText(total > 1 ? QStringLiteral("%1 / %2").arg(m_pagina + 1).arg(total) : QString());
+    for (QPushButton *b : pai->parentWidget()->findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^btnPagina"))))
+        b->setVisible(total > 1);
+    atualizarTotal();
+}
+
+void TfrmAutoAtendimentoNovo::removerLinha(int numero)
+{
+    if (!m_pedido.RemoverLinha(numero))
+        return;
+    atualizarTotal();
+    if (m_pedido.Linhas().empty())
+        mostrarGrupos();
+    else
+        mostrarPedido();
+}
+
+void TfrmAutoAtendimentoNovo::comprarMais()
+{
+    mostrarGrupos();
+}
+
+void TfrmAutoAtendimentoNovo::cancelarPedido()
+{
+    if (!m_pedido.Cancelar(false))
+        return;
+    voltarInicio();
+}
+
+void TfrmAutoAtendimentoNovo::irParaPagamento()
+{
+    if (m_pedido.Linhas().empty()) {
+        Untfuncoes::Mensagem(Kiosk::Texto(idioma(), 8), Kiosk::Texto(idioma(), 12), false, true, true, true, idioma());
+        return;
+    }
+    if (m_pedido.PreVenda()) {
+        // A pre-sale terminal ends the order here: the cashier charges it.
+        Finalizar(Untmd::trNone);
+        return;
+    }
+    // The consumer's document for the fiscal document, when the store asks it.
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_AUTOATIDENTCLIENTEAUTO")).trimmed().toUpper() == QLatin1String("S")) {
+        m_docDigitos.clear();
+        mostrarCliente();
+        return;
+    }
+    depoisDaIdentificacao();
+}
+
+void TfrmAutoAtendimentoNovo::depoisDaIdentificacao()
+{
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_AUTOATVIAGEM")).trimmed().toUpper() == QLatin1String("S")) {
+        const bool viagem = TfrmTouchViagem::ExibirForm();
+        // The time-out may have ended the order while the question was open.
+        if (!m_pedido.Aberto() || telaAtual() == Inicio)
+            return;
+        m_pedido.DefinirViagem(viagem);
+    }
+    mostrar(Pagamento, 3);
+}
+
+void TfrmAutoAtendimentoNovo::Finalizar(Untmd::TTransacao tipo)
+{
+    if (m_pedido.Total() <= Currency())
+        return;
+    m_fechando = true;
+    m_titulo->hide();
+    reiniciarTempoOcioso();
+    const Kiosk::KioskOrder::Fechamento f = m_pedido.Finalizar(tipo);
+    m_fechando = false;
+    reiniciarTempoOcioso();
+    if (!f.ok) {
+        if (!m_pedido.Aberto())
+            voltarInicio();
+        else
+            mostrar(Pagamento, 3);
+        return;
+    }
+    m_lblNumero->setText(QString::number(f.numero));
+    m_lblMensagemFinal->setText(Kiosk::Texto(idioma(), f.textoFinal));
+    mostrar(Numero, 0);
+    m_timerInicio->start();
+}
+
+QString TfrmAutoAtendimentoNovo::numeroFinal() const
+{
+    return m_lblNumero->text();
+}
+
+void TfrmAutoAtendimentoNovo::tocarInicio(int idioma)
+{
+    m_pedido.idioma = idioma;
+    (void)m_pedido.AbrirGrupos();
+    traduzir();
+    ub_EntrTimeOut = true;
+    gb_TimeOutConfirmar = false;
+    MDIdentity->gb_GerouHoraAberVend = false;
+    mostrarGrupos();
+    reiniciarTempoOcioso();
+}
+
+void TfrmAutoAtendimentoNovo::voltarInicio()
+{
+    m_timerInicio->stop();
+    ub_EntrTimeOut = false;
+    m_tmrTimeOut->stop();
+    m_pedido.idioma = 1;
+    traduzir();
+    m_pagina = 0;
+    mostrar(Inicio, 0);
+}
+
+void TfrmAutoAtendimentoNovo::definirTempoOcioso(int ms)
+{
+    m_tempoOcioso = qMax(0, ms);
+    reiniciarTempoOcioso();
+}
+
+void TfrmAutoAtendimentoNovo::definirTempoFinal(int ms)
+{
+    m_timerInicio->setInterval(qMax(0, ms));
+}
+
+void TfrmAutoAtendimentoNovo::reiniciarTempoOcioso()
+{
+    m_tmrTimeOut->stop();
+    if (ub_EntrTimeOut && m_tempoOcioso > 0)
+        m_tmrTimeOut->start(m_fechando ? m_tempoOcioso * 3 : m_tempoOcioso);
+}
+
+bool TfrmAutoAtendimentoNovo::eventFilter(QObject *obj, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress || e->type() == QEvent::TouchBegin) {
+        gb_TimeOutConfirmar = false;
+        reiniciarTempoOcioso();
+    }
+    return QDialog::eventFilter(obj, e);
+}
+
+// Closes what is open on top of the kiosk through its own buttons; true when something was open.
+bool TfrmAutoAtendimentoNovo::dispensarDialogos()
+{
+    bool havia = false;
+    if (m_fechando) {
+        // A card payment is running: its prompt is cancelled the way the customer's Esc does, and
+        // the card client undoes what it started; the order is not touched until it returns.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *tef = qobject_cast<TfrmInterfaceTefAA *>(w); tef && tef->isVisible()) {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(tef, &esc);
+                havia = true;
+            }
+        if (TfrmConfirmar *c = TfrmConfirmar::aberta()) {
+            c->btnSim()->click();
+            havia = true;
+        }
+        return havia;
+    }
+    if (TfrmConfirmar *c = TfrmConfirmar::aberta()) {
+        c->btnNao()->click();
+        havia = true;
+    }
+    if (TfrmMensagem *m = TfrmMensagem::modalAberta()) {
+        m->btnOk()->click();
+        havia = true;
+    }
+    if (TfrmTouchViagem *v = TfrmTouchViagem::aberta()) {
+        v->reject();
+        havia = true;
+    }
+    // Any other window the order opened (an observation, a coupon entry) is closed as its Esc does.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != this && !havia) {
+        if (auto *d = qobject_cast<QDialog *>(modal)) {
+            d->reject();
+            havia = true;
+        }
+    }
+    return havia;
+}
+
+void TfrmAutoAtendimentoNovo::tempoOciosoEsgotado()
+{
+    if (!ub_EntrTimeOut)
+        return;
+    gb_TimeOutConfirmar = true;
+    // Dialogs first: the order is cancelled once the kiosk is in front again, a moment later.
+    if (dispensarDialogos() || m_fechando) {
+        m_tmrTimeOut->start(m_fechando ? 500 : 100);
+        return;
+    }
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != this) {
+        m_tmrTimeOut->start(100);
+        return;
+    }
+    (void)m_pedido.Cancelar(true);
+    voltarInicio();
+}
+
+void TfrmAutoAtendimentoNovo::keyPressEvent(QKeyEvent *e)
+{
+    // Alt+G opens the cash drawer.
+    if (e->key() == Qt::Key_G && e->modifiers() == Qt::AltModifier) {
+        Untfuncoes::AbrirGaveta(QStringLiteral("TS"), false);
+        return;
+    }
+    if (e->key() == Qt::Key_Escape)
+        return; // a customer does not leave the kiosk with a key
+    QDialog::keyPressEvent(e);
+}
+
+void TfrmAutoAtendimentoNovo::closeEvent(QCloseEvent *e)
+{
+    bSair = false;
+    if (m_pedido.Aberto()) {
+        Untfuncoes::Mensagem(Kiosk::Texto(1, 8), Kiosk::Texto(1, 14), false, true, true, true, 1);
+        e->ignore();
+        return;
+    }
+    // An operator leaves the kiosk: a user of the store signs in first.
+    QString usuario;
+    if (!Autorizacao::Solicitar(QStringLiteral("Sair do Auto Atendimento"), {}, true, usuario)) {
+        e->ignore();
+        return;
+    }
+    m_tmrTimeOut->stop();
+    QDialog::closeEvent(e);
+}
+
+void TfrmAutoAtendimentoNovo::ExibirForm()
+{
+    TMDCore &md = ModuloAtual();
+    Q_UNUSED(md);
+    const bool criado = !mdBalcao;
+    TmdBalcao &bal = TmdBalcao::criar();
+    struct Liberar
+    {
+        bool criado;
+        ~Liberar()
+        {
+            if (criado)
+                TmdBalcao::liberar();
+        }
+    } liberar{criado};
+    // The fiscal printer must be fit when counter sales go to it (not on a pre-sale terminal).
+    bal.bSistemaECF = Untmd::gb_VendBalcFisc && MDIdentity->sPDV_BALTERMAUTOATENDIMENTO != QLatin1String("P");
+    if (bal.bSistemaECF) {
+        if (!ValidarECFTelaVenda(bal.sVEN_NUMSERIE))
+            return;
+    } else {
+        bal.sVEN_NUMSERIE.clear();
+    }
+    TfrmAutoAtendimentoNovo frm(QApplication::activeWindow());
+    if (frm.pedido().Grupos().empty()) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
+                             QStringLiteral("Não existem grupos configurados ou grupos com produtos para trabalhar no Auto Atendimento."));
+        return;
+    }
+    if (const QScreen *s = QGuiApplication::primaryScreen())
+        frm.setGeometry(s->geometry());
+    frm.setWindowState(Qt::WindowFullScreen);
+    frm.exec();
+}

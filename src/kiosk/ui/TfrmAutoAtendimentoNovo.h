@@ -1,0 +1,113 @@
+#pragma once
+// The self-service kiosk: one full-screen touch window on which a customer chooses a language,
+// browses the groups and products, reviews the order, says whether it is to take away and pays
+// by card, or takes an order number to pay at a cashier. It goes back to its start screen by
+// itself after an idle time. The order's rules are KioskOrder's; this window only shows them.
+#include "kiosk/KioskOrder.h"
+
+#include <QDialog>
+#include <memory>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+class QVBoxLayout;
+class QWidget;
+
+class TfrmAutoAtendimentoNovo : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmAutoAtendimentoNovo(QWidget *parent = nullptr);
+    ~TfrmAutoAtendimentoNovo() override;
+
+    // Runs the kiosk until an operator leaves it (the hidden corners of the start screen, then
+    // the touch login). Checks first that the terminal can sell: the fiscal printer when counter
+    // sales go to it, and groups to show.
+    static void ExibirForm();
+    // The open kiosk, null when none.
+    static TfrmAutoAtendimentoNovo *aberto();
+
+    // The screens, in the order the stack holds them.
+    enum Tela { Inicio, Grupos, Produtos, Pedido, Cliente, Pagamento, Numero };
+    Tela telaAtual() const;
+
+    // Tile and button actions, as a touch does them (the tests drive the kiosk through these too).
+    void tocarInicio(int idioma = 1);
+    void tocarGrupo(int GRP_CODIGO);
+    [[nodiscard]] bool VenderProdutoAA(int PRO_CODIGO, int PNI_NIVEL);
+    void confirmarPedido();   // "CONFIRMAR" of the group and product screens: the order review
+    void comprarMais();       // "COMPRAR MAIS"
+    void cancelarPedido();    // "CANCELAR"
+    void removerLinha(int numero);
+    void irParaPagamento();   // "CONFIRMAR" of the order review
+    // The identification screen: a digit of the keypad, its back key and "Limpar", the kind above
+    // or below, "CONFIRMAR" and "NÃO, OBRIGADO".
+    void digitoDocumento(QChar digito);
+    void apagarDocumento(bool tudo);
+    void mudarTipoDocumento(int sentido);
+    void confirmarDocumento(bool semDocumento);
+    QString documentoTela() const;
+    void Finalizar(Untmd::TTransacao tipo);
+    void paginar(int sentido); // the page buttons of the screen in front
+
+    // The idle time-out's interval in milliseconds (the store's setting by default); 0 stops it.
+    void definirTempoOcioso(int ms);
+    // The final screen's time before the start screen comes back (10 seconds by default).
+    void definirTempoFinal(int ms);
+
+    Kiosk::KioskOrder &pedido() { return m_pedido; }
+    int idioma() const { return m_pedido.idioma; }
+    QString numeroFinal() const;
+    int paginaAtual() const { return m_pagina; }
+    int paginas() const;
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void montar();
+    QWidget *montarInicio();
+    QWidget *montarGrade(QGridLayout *&grade, QLabel *&rodape, std::initializer_list<std::pair<int, const char *>> botoes);
+    QPushButton *botao(const QString &nome, int texto, QWidget *pai);
+    void traduzir();
+    void mostrar(Tela t, int titulo);
+    void mostrarGrupos();
+    void mostrarProdutos();
+    void mostrarPedido();
+    void atualizarTotal();
+    void voltarInicio();
+    QWidget *montarCliente();
+    void mostrarCliente();
+    void depoisDaIdentificacao();
+    void tempoOciosoEsgotado();
+    bool dispensarDialogos();
+    void reiniciarTempoOcioso();
+
+    Kiosk::KioskOrder m_pedido;
+    QStackedWidget *m_telas = nullptr;
+    QWidget *m_titulo = nullptr;
+    QLabel *m_lblTitle = nullptr;
+    QLabel *m_lbVlrTotal = nullptr;
+    QLabel *m_lblAguarde = nullptr;
+    QGridLayout *m_gradeGrupos = nullptr, *m_gradeProdutos = nullptr, *m_gradePedido = nullptr;
+    QLabel *m_rodapeGrupos = nullptr, *m_rodapeProdutos = nullptr, *m_rodapePedido = nullptr;
+    QLabel *m_lblNumero = nullptr, *m_lblMensagemFinal = nullptr;
+    QTimer *m_tmrTimeOut = nullptr, *m_timerInicio = nullptr;
+    int m_grupoAtual = 0;
+    int m_pagina = 0;
+    int m_tempoOcioso = 0;
+    bool ub_EntrTimeOut = false;     // the idle time-out may act (off on the start screen)
+    bool gb_TimeOutConfirmar = false; // the time-out fired and no input came since
+    bool m_fechando = false;          // an order is being closed (the card payment may run)
+    bool bSair = false;               // the left exit corner was touched
+    std::vector<ProdutoTile> m_produtos;
+    std::vector<tDadosDocIdentificacao> m_tiposDoc;
+    int m_tipoDoc = 0;
+    QString m_docDigitos;
+    QLabel *m_lblTipoDoc = nullptr, *m_mkeCPFCNPJ = nullptr;
+};

@@ -1,0 +1,499 @@
+// The self-service kiosk on a counter terminal's database: its catalogue and pages, the order's
+// lines and totals, the closing as a pre-sale, as a card sale and as a cash order for the cashier,
+// the cancellation and the idle time-out, and the messages a customer sees.
+#include "support/TerminalBalcaoTeste.h"
+
+#include "core/TMDIdentity.h"
+#include "core/Untfuncoes_traducao.h"
+#include "kiosk/KioskOrder.h"
+#include "kiosk/ui/TfrmAutoAtendimentoNovo.h"
+#include "sale/counter/TMDPreVenda.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/finalize/GanchosFechamento.h"
+#include "sale/finalize/TelasFinaliza.h"
+#include "sale/finalize/ui/RegistroTelasFinaliza.h"
+#include "sale/model/TMD.h"
+#include "shell/kit/TfrmMensagem.h"
+#include "shell/kit/TfrmTouchViagem.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace {
+
+using Kiosk::KioskOrder;
+
+// Runs the event loop until the condition holds or the time is over.
+bool esperarQue(const std::function<bool()> &condicao, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condicao()) {
+        if (t.elapsed() > ms)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+class Quiosque : public TerminalBalcaoTeste
+{
+protected:
+    void SetUp() override
+    {
+        TerminalBalcaoTeste::SetUp();
+        md->sPDV_BALTERMAUTOATENDIMENTO = QStringLiteral("V");
+        RegistrarTelasFinaliza(); // the payment step's screens, the kiosk's card path among them
+    }
+    void TearDown() override
+    {
+        GanchosFechamento::instancia().TransacaoCartao = nullptr;
+        GanchosFechamento::instancia().ImprimirConfirmarCartao = nullptr;
+        GanchosFechamento::instancia().DesfazerCartao = nullptr;
+        TelasFinaliza::instancia().FinalizaVenda = nullptr;
+        TelasFinaliza::instancia().TouchFinalizaVenda = nullptr;
+        TerminalBalcaoTeste::TearDown();
+    }
+    int contar(const char *tabela, const QString &onde = {})
+    {
+        return int(ler(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LOJ_CODIGO = 1%2")
+                           .arg(QLatin1String(tabela), onde.isEmpty() ? QString() : QStringLiteral(" AND ") + onde))
+                       .asInteger());
+    }
+    // `n` more products in group 1 (codes from 1001), 4.50 each.
+    void maisProdutos(int n)
+    {
+        executar(QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1001; BEGIN WHILE (I < 1001 + %1) DO BEGIN "
+            "INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_DESCRESUMIDA, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO, "
+            "PRO_ACOMPANHAMENTO, PRO_COMPAUTOMATICAMENTE, PRO_RESTRICAOHORARIO) VALUES (1, :I, 'Produto ' || :I, 'Produto', 'UN', 1, "
+            "'S', 'N', 'N', 'N'); INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_BALANCA, PRO_QTDEFRACIONADA, PRO_OBSOBRIGATORIA, "
+            "PRO_COMBINACAO, PRO_ST, PRO_ALIQUOTA, PRO_PRIORIDADE, DPI_CODIGO) VALUES (1, :I, 'N', 'N', 'N', 'N', 'T', 18, 1, 1); "
+            "INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) VALUES "
+            "(1, :I, 1, 'UN', 4.5, 'S'); I = I + 1; END END")
+                     .arg(n));
+    }
+    // A card payment the card client approves, recorded.
+    void cartaoAprova()
+    {
+        executar("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT', FIN_REDETEF = 'P' WHERE LOJ_CODIGO = 1 AND FIN_CODIGO = 2");
+        definirConfig(QStringLiteral("CFG_TEF"), QStringLiteral("S"));
+        md->bPDV_BALFINALIZACAODIRETA = true;
+        md->iPDV_BALCODFINAAUTOATEND = 2;
+        md->bPDV_TEF = true;
+        GanchosFechamento::instancia().DesfazerCartao = [this] { ++desfeitas; };
+        GanchosFechamento::instancia().TransacaoCartao = [this](const PedidoCartao &p, RespostaCartao &r) {
+            pedidosCartao.push_back(p);
+            r.NSU = QStringLiteral("123456");
+            r.Autorizacao = QStringLiteral("A1B2C3");
+            r.DataVenda = QDate::currentDate();
+            r.Rede = QStringLiteral("REDE");
+            return true;
+        };
+        GanchosFechamento::instancia().ImprimirConfirmarCartao = [](bool) { return true; };
+    }
+    std::vector<PedidoCartao> pedidosCartao;
+    int desfeitas = 0;
+};
+
+TEST(QuiosqueGrade, ProductGridByTheNumberOfTilesAndItsPages)
+{
+    struct Caso
+    {
+        int tiles, colunas, linhas, paginas;
+    };
+    for (const Caso &c : {Caso{1, 1, 1, 1}, Caso{2, 2, 1, 1}, Caso{4, 4, 1, 1}, Caso{5, 4, 2, 1}, Caso{8, 4, 2, 1},
+                          Caso{9, 4, 2, 2}, Caso{17, 4, 2, 3}}) {
+        const Kiosk::Grade g = Kiosk::GradeProdutos(c.tiles);
+        EXPECT_EQ(g.colunas, c.colunas) << c.tiles;
+        EXPECT_EQ(g.linhas, c.linhas) << c.tiles;
+        EXPECT_EQ(Kiosk::Paginas(c.tiles, g), c.paginas) << c.tiles;
+    }
+    EXPECT_EQ(Kiosk::Paginas(0, Kiosk::GradeGrupos()), 1);
+    EXPECT_EQ(Kiosk::Paginas(7, Kiosk::GradeGrupos()), 2);
+}
+
+TEST_F(Quiosque, TheCatalogueListsTheGroupsAndPagesThroughAGroupsProducts)
+{
+    maisProdutos(9); // group 1: "Pão de queijo" and nine more
+    TfrmAutoAtendimentoNovo frm;
+    ASSERT_EQ(frm.pedido().Grupos().size(), 3u);
+    EXPECT_EQ(frm.pedido().Grupos()[0].GRP_DESCRICAO, QStringLiteral("Salgados"));
+    EXPECT_EQ(frm.telaAtual(), TfrmAutoAtendimentoNovo::Inicio);
+
+    frm.tocarInicio();
+    EXPECT_EQ(frm.telaAtual(), TfrmAutoAtendimentoNovo::Grupos);
+    frm.tocarGrupo(1);
+    EXPECT_EQ(frm.telaAtual(), TfrmAutoAtendimentoNovo::Produtos);
+    EXPECT_EQ(frm.paginas(), 2) << "ten products, eight to a page";
+    const auto tiles = [&frm] { return frm.findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^tileProduto"))).size(); };
+    EXPECT_EQ(tiles(), 8);
+    frm.paginar(1);
+    EXPECT_EQ(frm.paginaAtual(), 1);
+    EXPECT_EQ(tiles(), 2);
+    frm.paginar(1);
+    EXPECT_EQ(frm.paginaAtual(), 1) << "no page past the last";
+    frm.paginar(-1);
+    EXPECT_EQ(frm.paginaAtual(), 0);
+}
+
+TEST_F(Quiosque, OrderLinesTheirTotalAndTheirRemoval)
+{
+    KioskOrder pedido;
+    ASSERT_TRUE(pedido.LancarItemVenda(1, 1));
+    ASSERT_TRUE(pedido.LancarItemVenda(1, 1));
+    ASSERT_TRUE(pedido.LancarItemVenda(2, 1));
+    ASSERT_TRUE(pedido.Aberto());
+    std::vector<Kiosk::LinhaPedido> linhas = pedido.Linhas();
+    ASSERT_EQ(linhas.size(), 3u);
+    EXPECT_EQ(pedido.Total(), Currency(17)); // 5.50 + 5.50 + 6.00
+    EXPECT_EQ(linhas[2].subtotal, Currency(6));
+    const int venda = mdBalcao->iVEN_CONTROLE;
+    EXPECT_EQ(contar("VENDAITEM", QStringLiteral("VEN_CONTROLE = %1").arg(venda)), 3) << "each line is stored as it is launched";
+
+    prompter->responder(false, QStringLiteral("Deseja retirar este item do pedido?"));
+    EXPECT_FALSE(pedido.RemoverLinha(linhas[0].numero));
+    EXPECT_EQ(pedido.Linhas().size(), 3u);
+
+    prompter->responder(true);
+    ASSERT_TRUE(pedido.RemoverLinha(linhas[0].numero));
+    EXPECT_EQ(pedido.Linhas().size(), 2u);
+    EXPECT_EQ(pedido.Total(), Currency::fromString(QStringLiteral("11.50")));
+    EXPECT_EQ(mdBalcao->vTotBruto, pedido.Total());
+    EXPECT_EQ(contar("VENDAITEM", QStringLiteral("VEN_CONTROLE = %1").arg(venda)), 2);
+
+    ASSERT_TRUE(pedido.RemoverLinha(pedido.Linhas()[0].numero, false));
+    ASSERT_TRUE(pedido.RemoverLinha(pedido.Linhas()[0].numero, false));
+    EXPECT_TRUE(pedido.Linhas().empty());
+    EXPECT_EQ(pedido.Total(), Currency());
+    EXPECT_FALSE(pedido.RemoverLinha(1, false)) << "nothing to remove in an empty order";
+}
+
+TEST_F(Quiosque, CancellingTheOrderAsksAndLeavesNoSaleBehind)
+{
+    KioskOrder pedido;
+    ASSERT_TRUE(pedido.LancarItemVenda(2, 1));
+    const int venda = mdBalcao->iVEN_CONTROLE;
+    prompter->responder(false, QStringLiteral("\rDeseja cancelar o seu pedido?"));
+    EXPECT_FALSE(pedido.Cancelar(false));
+    EXPECT_TRUE(pedido.Aberto());
+
+    prompter->responder(true);
+    ASSERT_TRUE(pedido.Cancelar(false));
+    EXPECT_FALSE(pedido.Aberto());
+    EXPECT_EQ(contar("VENDA", QStringLiteral("VEN_CONTROLE = %1").arg(venda)), 0);
+    EXPECT_EQ(contar("VENDAITEM", QStringLiteral("VEN_CONTROLE = %1").arg(venda)), 0);
+    EXPECT_EQ(pedido.Total(), Currency());
+}
+
+TEST_F(Quiosque, APreSaleTerminalStoresTheOrderAsAPreSale)
+{
+    md->sPDV_BALTERMAUTOATENDIMENTO = QStringLiteral("P");
+    KioskOrder pedido;
+    ASSERT_TRUE(pedido.PreVenda());
+    ASSERT_TRUE(pedido.LancarItemVenda(1, 1));
+    ASSERT_TRUE(pedido.LancarItemVenda(2, 1));
+    EXPECT_EQ(pedido.Total(), Currency::fromString(QStringLiteral("11.50")));
+    const int prv = mdBalcao->iPRV_CONTROLE;
+    const int numero = pedido.NumeroPedido();
+    EXPECT_GT(numero, 0);
+
+    const KioskOrder::Fechamento f = pedido.Finalizar(Untmd::trNone);
+
+    ASSERT_TRUE(f.ok) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(f.numero, numero);
+    EXPECT_EQ(f.textoFinal, 76);
+    EXPECT_EQ(ler(QStringLiteral("SELECT PRV_SITUACAO FROM PREVENDA WHERE LOJ_CODIGO = 1 AND PRV_CONTROLE = :P"), {{"P", prv}}).asString(),
+              QStringLiteral("A"));
+    EXPECT_EQ(contar("PREVENDAITEM", QStringLiteral("PRV_CONTROLE = %1").arg(prv)), 2);
+    EXPECT_EQ(contar("VENDA"), 0) << "a pre-sale terminal writes no sale";
+    EXPECT_FALSE(pedido.Aberto());
+}
+
+TEST_F(Quiosque, ACardPaymentClosesTheSaleAtTheKiosk)
+{
+    cartaoAprova();
+    KioskOrder pedido;
+    ASSERT_TRUE(pedido.LancarItemVenda(1, 1));
+    ASSERT_TRUE(pedido.LancarItemVenda(2, 1));
+    const int venda = mdBalcao->iVEN_CONTROLE;
+    pedido.DefinirViagem(true);
+
+    const KioskOrder::Fechamento f = pedido.Finalizar(Untmd::trCartaoCredito);
+
+    ASSERT_TRUE(f.ok) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(f.textoFinal, 76);
+    ASSERT_EQ(pedidosCartao.size(), 1u) << "one card transaction, never two";
+    EXPECT_EQ(pedidosCartao[0].Valor, Currency::fromString(QStringLiteral("11.50")));
+    EXPECT_EQ(pedidosCartao[0].Tipo, Untmd::trCartaoCredito);
+    EXPECT_TRUE(pedidosCartao[0].AutoAtendimento);
+    const SqlParams v{{"V", venda}};
+    EXPECT_EQ(ler(QStringLiteral("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V"), v).asString(),
+              QStringLiteral("F"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT SUM(VFI_VALOR) FROM VENDAFINAL WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V AND FIN_CODIGO = 2"), v)
+                  .asCurrency(),
+              Currency::fromString(QStringLiteral("11.50")));
+    EXPECT_EQ(ler(QStringLiteral("SELECT VBA_VIAGEM FROM VENDABALCAO WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V"), v).asString(),
+              QStringLiteral("S"));
+    EXPECT_FALSE(pedido.Aberto()) << "the kiosk is ready for the next customer";
+}
+
+TEST_F(Quiosque, ARefusedCardLeavesTheOrderOpenForAnotherTry)
+{
+    cartaoAprova();
+    GanchosFechamento::instancia().TransacaoCartao = [this](const PedidoCartao &p, RespostaCartao &) {
+        pedidosCartao.push_back(p);
+        return false;
+    };
+    KioskOrder pedido;
+    ASSERT_TRUE(pedido.LancarItemVenda(2, 1));
+    prompter->permitirMensagem(QStringLiteral("Transação não efetuada."));
+    const KioskOrder::Fechamento f = pedido.Finalizar(Untmd::trCartaoDebito);
+    EXPECT_FALSE(f.ok);
+    EXPECT_TRUE(pedido.Aberto());
+    EXPECT_EQ(pedido.Linhas().size(), 1u);
+    EXPECT_EQ(ler(QStringLiteral("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V"), {{"V", mdBalcao->iVEN_CONTROLE}})
+                  .asString(),
+              QStringLiteral("A"));
+}
+
+TEST_F(Quiosque, ACashOrderBecomesAPreSaleForTheCashierAndTheKiosksSaleGoes)
+{
+    KioskOrder pedido;
+    ASSERT_TRUE(pedido.LancarItemVenda(1, 1));
+    ASSERT_TRUE(pedido.LancarItemVenda(2, 1));
+    const int venda = mdBalcao->iVEN_CONTROLE;
+
+    prompter->esperarMensagem(QStringLiteral("Essa loja não trabalha com pagamento em dinheiro no Auto Atendimento, apenas cartão."));
+    EXPECT_FALSE(pedido.Finalizar(Untmd::trDinheiro).ok);
+    EXPECT_TRUE(pedido.Aberto());
+
+    definirConfig(QStringLiteral("CFG_AUTOATENPERMPAGADINH"), QStringLiteral("S"));
+    const KioskOrder::Fechamento f = pedido.Finalizar(Untmd::trDinheiro);
+    ASSERT_TRUE(f.ok) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(f.textoFinal, 80);
+    EXPECT_EQ(contar("VENDA", QStringLiteral("VEN_CONTROLE = %1").arg(venda)), 0);
+    const int prv = int(ler(QStringLiteral("SELECT MAX(PRV_CONTROLE) FROM PREVENDA WHERE LOJ_CODIGO = 1")).asInteger());
+    EXPECT_EQ(contar("PREVENDAAUX", QStringLiteral("PRV_CONTROLE = %1").arg(prv)), 1);
+    EXPECT_EQ(contar("PREVENDAITEM", QStringLiteral("PRV_CONTROLE = %1").arg(prv)), 2);
+    EXPECT_EQ(ler(QStringLiteral("SELECT SUM(PVI_QTDE * PVI_VALOR) FROM PREVENDAITEM WHERE LOJ_CODIGO = 1 AND PRV_CONTROLE = :P"), {{"P", prv}})
+                  .asCurrency(),
+              Currency::fromString(QStringLiteral("11.50")));
+
+    // The next cash order claims the next number.
+    ASSERT_TRUE(pedido.LancarItemVenda(2, 1));
+    ASSERT_TRUE(pedido.Finalizar(Untmd::trDinheiro).ok);
+    EXPECT_EQ(int(ler(QStringLiteral("SELECT MAX(PRV_CONTROLE) FROM PREVENDA WHERE LOJ_CODIGO = 1")).asInteger()), prv + 1);
+}
+
+TEST_F(Quiosque, TheCustomerIsToldWhyNothingWasLaunchedOrClosed)
+{
+    KioskOrder pedido;
+    // An accompaniment is not sold by itself.
+    executar("UPDATE CADPRODUTO SET PRO_ACOMPANHAMENTO = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2");
+    prompter->esperarMensagem(QStringLiteral("Este produto não pode ser vendido sozinho."));
+    EXPECT_FALSE(pedido.LancarItemVenda(2, 1));
+    EXPECT_FALSE(pedido.Aberto());
+    // A product that is not there.
+    prompter->esperarMensagemContendo(QStringLiteral("Produto"));
+    EXPECT_FALSE(pedido.LancarItemVenda(999, 1));
+    // An empty order has nothing to close.
+    EXPECT_FALSE(pedido.Finalizar(Untmd::trCartaoCredito).ok);
+    // The empty order review.
+    TfrmAutoAtendimentoNovo frm;
+    frm.tocarInicio();
+    prompter->esperarMensagem(QStringLiteral("Seu pedido está vazio."));
+    frm.confirmarPedido();
+    EXPECT_EQ(frm.telaAtual(), TfrmAutoAtendimentoNovo::Grupos);
+    EXPECT_EQ(prompter->mensagens.back().titulo, QStringLiteral("AUTO ATENDIMENTO"));
+}
+
+TEST_F(Quiosque, TextsComeFromTheStoresTranslationsInTheChosenLanguage)
+{
+    executar("INSERT INTO CADTRADUCAOREFERENCIA (TRR_CODIGO, TRR_DESCRICAO, TRR_ATIVO) VALUES (24, 'Mais alguma coisa', 'S')");
+    executar("INSERT INTO CADTRADUCAO (LOJ_CODIGO, IDI_CODIGO, TRR_CODIGO, TRA_TRADUCAO) VALUES (1, 2, 24, ' Anything else? ')");
+    EXPECT_EQ(Untfuncoes::TraduzirSistema(2, 24), QStringLiteral("Anything else?"));
+    EXPECT_EQ(Untfuncoes::TraduzirSistema(3, 24), QString());
+    EXPECT_EQ(Kiosk::Texto(2, 24), QStringLiteral("Anything else?"));
+    EXPECT_EQ(Kiosk::Texto(3, 24), QStringLiteral("Deseja mais alguma coisa?")) << "the kiosk's own text when none";
+    executar("UPDATE CADTRADUCAOREFERENCIA SET TRR_ATIVO = 'N' WHERE TRR_CODIGO = 24");
+    EXPECT_EQ(Untfuncoes::TraduzirSistema(2, 24), QString()) << "an inactive reference is not used";
+}
+
+TEST_F(Quiosque, TheIdleTimeOutClosesTheOpenQuestionAndCancelsTheOrder)
+{
+    definirConfig(QStringLiteral("CFG_AUTOATVIAGEM"), QStringLiteral("S"));
+    TfrmAutoAtendimentoNovo frm;
+    frm.show();
+    frm.tocarInicio();
+    ASSERT_TRUE(frm.pedido().LancarItemVenda(1, 1));
+    const int venda = mdBalcao->iVEN_CONTROLE;
+    frm.definirTempoOcioso(200);
+    bool viagemAberta = false;
+    QTimer olhar; // the question runs its own loop: it is watched from inside it
+    QObject::connect(&olhar, &QTimer::timeout, [&] { viagemAberta = viagemAberta || TfrmTouchViagem::aberta(); });
+    olhar.start(10);
+    QTimer::singleShot(0, &frm, [&] { frm.irParaPagamento(); });
+    ASSERT_TRUE(esperarQue([&] { return viagemAberta && !TfrmTouchViagem::aberta() && frm.telaAtual() == TfrmAutoAtendimentoNovo::Inicio; }))
+        << "the eat-here or take-away question opens, the time-out closes it and the kiosk goes back to its start";
+    EXPECT_FALSE(frm.pedido().Aberto());
+    EXPECT_EQ(contar("VENDA", QStringLiteral("VEN_CONTROLE = %1").arg(venda)), 0);
+    EXPECT_EQ(frm.idioma(), 1);
+    EXPECT_TRUE(prompter->perguntas.isEmpty()) << "the time-out asks nothing";
+    frm.definirTempoOcioso(0);
+}
+
+TEST_F(Quiosque, OnTheStartScreenNothingTimesOut)
+{
+    TfrmAutoAtendimentoNovo frm;
+    frm.show();
+    frm.definirTempoOcioso(50);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(frm.telaAtual(), TfrmAutoAtendimentoNovo::Inicio);
+    frm.definirTempoOcioso(0);
+}
+
+TEST_F(Quiosque, TheKioskDialogsAnswerAsTheirButtons)
+{
+    bool viagem = true;
+    QTimer::singleShot(0, [] {
+        ASSERT_NE(TfrmTouchViagem::aberta(), nullptr);
+        TfrmTouchViagem::aberta()->btnLocal()->click();
+    });
+    viagem = TfrmTouchViagem::ExibirForm();
+    EXPECT_FALSE(viagem) << "\"Local\" is eating here";
+    EXPECT_EQ(TfrmTouchViagem::aberta(), nullptr);
+    QTimer::singleShot(0, [] { TfrmTouchViagem::aberta()->btnViagem()->click(); });
+    EXPECT_TRUE(TfrmTouchViagem::ExibirForm());
+}
+
+} // namespace
+
+namespace {
+
+TEST(QuiosqueDocumento, TheDocumentShowsInItsKindsMask)
+{
+    struct Caso
+    {
+        const char *mascara, *digitos, *tela;
+    };
+    for (const Caso &c : {Caso{"###.###.###-##;1;_", "12345678909", "123.456.789-09"},
+                          Caso{"###.###.###-##;1;_", "1234", "123.4__.___-__"},
+                          Caso{"##.###.###/####-##;1;_", "", "__.___.___/____-__"}, Caso{"", "987", "987"}})
+        EXPECT_EQ(Kiosk::DocumentoNaMascara(QString::fromLatin1(c.mascara), QString::fromLatin1(c.digitos)),
+                  QString::fromLatin1(c.tela))
+            << c.mascara << " " << c.digitos;
+}
+
+TEST_F(Quiosque, TheConsumersDocumentIsCheckedAndGoesIntoTheSale)
+{
+    KioskOrder pedido;
+    ASSERT_TRUE(pedido.LancarItemVenda(1, 1));
+    const tDadosDocIdentificacao cpf{1, 1, QStringLiteral("CPF"), QStringLiteral("###.###.###-##;1;_")};
+    prompter->esperarMensagem(QStringLiteral("O documento informado não é um CPF válido."));
+    EXPECT_FALSE(pedido.ConfirmarDocumento(cpf, QStringLiteral("123.456.789-0_"))) << "ten digits";
+    prompter->esperarMensagem(QStringLiteral("O documento informado não é um CPF válido."));
+    EXPECT_FALSE(pedido.ConfirmarDocumento(cpf, QStringLiteral("123.456.789-00"))) << "wrong check digits";
+    EXPECT_TRUE(mdBalcao->sDOC_DOCUMENTO.isEmpty());
+
+    ASSERT_TRUE(pedido.ConfirmarDocumento(cpf, QStringLiteral("123.456.789-09")));
+    EXPECT_EQ(mdBalcao->sDOC_DOCUMENTO, QStringLiteral("123.456.789-09"));
+    EXPECT_EQ(md->cdsVenda.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString(), QStringLiteral("123.456.789-09"));
+    EXPECT_GT(md->cdsVenda.FieldByName(QStringLiteral("DOC_CODIGO")).asInteger(), 0) << "the document is registered";
+
+    // A kind without validation takes any number that fills its mask.
+    const tDadosDocIdentificacao livre{9, 0, QStringLiteral("RG"), QStringLiteral("#####;1;_")};
+    ASSERT_TRUE(pedido.ConfirmarDocumento(livre, QStringLiteral("12345")));
+    EXPECT_EQ(mdBalcao->sDOC_DOCUMENTO, QStringLiteral("12345"));
+
+    ASSERT_TRUE(pedido.ConfirmarDocumento(cpf, QString())) << "no digits: no document";
+    EXPECT_TRUE(mdBalcao->sDOC_DOCUMENTO.isEmpty());
+    EXPECT_TRUE(md->cdsVenda.FieldByName(QStringLiteral("DOC_DOCUMENTO")).isNull());
+}
+
+} // namespace
+
+#include <QDir>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace {
+
+// Pictures of the kiosk's screens for the user guide: run with MENDRO_CAPTURAS=<folder>.
+class QuiosqueCapturas : public Quiosque
+{
+protected:
+    void figura(const QString &arquivo, const QString &nome, int semente)
+    {
+        QImage img(300, 243, QImage::Format_ARGB32);
+        const QColor base = QColor::fromHsv((semente * 47) % 360, 170, 230);
+        QPainter p(&img);
+        QLinearGradient g(0, 0, 0, img.height());
+        g.setColorAt(0, base.lighter(125));
+        g.setColorAt(1, base.darker(135));
+        p.fillRect(img.rect(), g);
+        QFont f = p.font();
+        f.setPixelSize(28);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(img.rect().adjusted(12, 150, -12, -8), Qt::AlignCenter | Qt::TextWordWrap, nome);
+        p.end();
+        QDir().mkpath(md->sPathImagem);
+        img.save(QDir(md->sPathImagem).filePath(arquivo), "PNG");
+    }
+    void salvar(QWidget *w, const char *nome)
+    {
+        QApplication::processEvents();
+        w->grab().save(QDir(qEnvironmentVariable("MENDRO_CAPTURAS")).filePath(QString::fromLatin1(nome)));
+    }
+};
+
+TEST_F(QuiosqueCapturas, KioskScreens)
+{
+    if (qEnvironmentVariable("MENDRO_CAPTURAS").isEmpty())
+        GTEST_SKIP() << "MENDRO_CAPTURAS not set";
+    maisProdutos(6);
+    executar("UPDATE CADPRODUTO SET PRO_IMAGEMVENDA = 'quiosque-produto' || PRO_CODIGO || '.png' WHERE LOJ_CODIGO = 1");
+    executar("UPDATE CADGRUPOPRODUTO SET GRP_IMAGEM = 'quiosque-grupo' || GRP_CODIGO || '.png' WHERE LOJ_CODIGO = 1");
+    for (auto [codigo, nome] : {std::pair{1, "Salgados"}, std::pair{2, "Bebidas"}, std::pair{3, "Pratos"}})
+        figura(QStringLiteral("quiosque-grupo%1.png").arg(codigo), QString::fromUtf8(nome), codigo);
+    figura(QStringLiteral("quiosque-produto1.png"), QStringLiteral("Pão de queijo"), 6);
+    figura(QStringLiteral("quiosque-produto2.png"), QStringLiteral("Café expresso"), 7);
+    for (int i = 1001; i < 1007; ++i)
+        figura(QStringLiteral("quiosque-produto%1.png").arg(i), QStringLiteral("Produto %1").arg(i), i);
+    definirConfig(QStringLiteral("CFG_AUTOATIDENTCLIENTEAUTO"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_AUTOATENPERMPAGADINH"), QStringLiteral("S"));
+    TfrmAutoAtendimentoNovo frm;
+    frm.resize(1366, 768);
+    frm.show();
+    salvar(&frm, "quiosque-inicio.png");
+    frm.tocarInicio();
+    salvar(&frm, "quiosque-grupos.png");
+    frm.tocarGrupo(1);
+    salvar(&frm, "quiosque-produtos.png");
+    ASSERT_TRUE(frm.pedido().LancarItemVenda(1, 1));
+    ASSERT_TRUE(frm.pedido().LancarItemVenda(1, 1));
+    ASSERT_TRUE(frm.pedido().LancarItemVenda(2, 1));
+    frm.confirmarPedido();
+    salvar(&frm, "quiosque-pedido.png");
+    frm.irParaPagamento();
+    for (const char c : "12345678909")
+        if (c)
+            frm.digitoDocumento(QLatin1Char(c));
+    salvar(&frm, "quiosque-cliente.png");
+    frm.confirmarDocumento(false);
+    salvar(&frm, "quiosque-pagamento.png");
+    frm.definirTempoFinal(60000);
+    frm.Finalizar(Untmd::trDinheiro);
+    salvar(&frm, "quiosque-numero.png");
+}
+
+} // namespace
