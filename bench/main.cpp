@@ -915,6 +915,7 @@ int main(int argc, char **argv)
                            QStringLiteral("raw: the same reads, a line per row written")};
             Untsintegra::OpcoesSintegra todos;
             todos.reg60D = todos.reg60I = todos.reg60R = todos.reg61R = true;
+            todos.reg53 = todos.reg74 = todos.entradas = true;
             const QString arquivo = QDir(pasta).filePath(QStringLiteral("Sintegra.TXT"));
             for (int i = 0; i < 3; ++i) {
                 Cronometro c;

@@ -132,6 +132,8 @@
 #include "exports/ui/TfrmMenuExportarArquivo.h"
 #include "fiscal/taxfiles/ui/TfrmGerarArqMag.h"
 #include "fiscal/taxfiles/LivroFiscalTexto.h"
+#include "fiscal/taxfiles/CupomVendaExportacao.h"
+#include "sale/model/GanchosCupomVenda.h"
 #include "fiscal/taxfiles/ui/TfrmArqLivroFiscalPAF.h"
 #include "shell/RegistroTEF.h"
 #include "shell/RegistroFidelidade.h"
@@ -506,6 +508,9 @@ void ligarArquivosFiscais()
         // the PAF-ECF product table, asked and signed (each failure told by the writer)
         ligar(GanchosComunicacao::instancia().gerarTabelaProduto,
               [] { (void)Untpafecf::GerarArqTabelaProduto(MDIdentity->iLojaPadrao); }),
+        // every finished or cancelled sale's export file, when the store asks for it
+        ligar(GanchosCupomVenda::instancia().ExportacaoDadosVenda,
+              [](bool bloqueada, bool online) { Untsintegra::ExportacaoDadosVenda(bloqueada, online); }),
     });
 }
 

@@ -2643,10 +2643,14 @@ TEST(Programa, StoreDaySintegraFileOfLastMonthFromItsDialog)
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> linhas = f.readAll().split('\n');
-    ASSERT_EQ(linhas.size(), 17); // 16 lines and the empty text after the last CR LF
-    // 60M, two 60A, two 60D, two 60I, two 60R; one 61 and its 61R; two products; 16 lines in all
-    EXPECT_EQ(linhas[15], QByteArray("90" "11222333000181" "ISENTO        " "6000000009" "6100000002" "7500000002" "9900000016")
-                              + QByteArray(55, ' ') + "1\r");
+    ASSERT_EQ(linhas.size(), 24); // 23 lines and the empty text after the last CR LF
+    // the NF-e's 50 and its item and freight 54; 60M, two 60A, two 60D, two 60I, two 60R; one 61
+    // and its 61R; the month's count of two stock items; two products and the two counted items
+    EXPECT_EQ(linhas[2].left(2), "50");
+    EXPECT_EQ(linhas[4].mid(34, 3), "991");
+    EXPECT_EQ(linhas[22], QByteArray("90" "11222333000181" "ISENTO        " "5000000001" "5400000002" "6000000009" "6100000002"
+                                     "7400000002" "7500000004" "9900000023")
+                              + QByteArray(25, ' ') + "1\r");
 }
 
 // The manager unchecks "Aceitar desconto" on the counter page of "Configuração Geral"; at the

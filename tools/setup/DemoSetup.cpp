@@ -1086,6 +1086,22 @@ bool definirGivex(const QString &pasta, int porta, QString &erro)
     return gravarArquivoAtomico(QDir(pasta).filePath(QStringLiteral("fidelidade-sim.porta")), QByteArray::number(porta) + '\n', erro);
 }
 
+bool definirExportacaoCupom(const QString &pasta, QString &erro)
+{
+    const QString destino = QDir(QDir(pasta).absolutePath()).filePath(QStringLiteral("ExportacaoCupom"));
+    if (!QDir().mkpath(destino)) {
+        erro = QStringLiteral("não foi possível criar a pasta %1").arg(destino);
+        return false;
+    }
+    const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
+                                          "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    return executarNaLoja(pasta,
+                          {{config, {{QStringLiteral("K"), QStringLiteral("CFG_EXPCUPOMVENDA")}, {QStringLiteral("V"), QStringLiteral("S")}}},
+                           {config, {{QStringLiteral("K"), QStringLiteral("CFG_EXPCUPOMVENDAPATH")}, {QStringLiteral("V"), destino}}},
+                           {config, {{QStringLiteral("K"), QStringLiteral("CFG_EXPCUPOMVENDAVERSAO")}, {QStringLiteral("V"), QStringLiteral("1")}}}},
+                          erro);
+}
+
 } // namespace DemoSetup
 
 // ---- The self-service kiosk (--quiosque).

@@ -134,5 +134,9 @@ bool definirQuiosque(const QString &pasta, QString &erro);
 // The Givex programme against the loyalty stand-in at 127.0.0.1:`porta` (the same fidelidade-sim
 // as the Quirm programme), store code 1 and key "demo".
 bool definirGivex(const QString &pasta, int porta, QString &erro);
+// The per-sale export file: every sale finished or cancelled on the store's terminals written in
+// layout 1 into <data folder>/ExportacaoCupom (created). In a folder already prepared; false with
+// the reason in erro.
+bool definirExportacaoCupom(const QString &pasta, QString &erro);
 
 } // namespace DemoSetup

@@ -37,7 +37,8 @@
 // starts; coupons CORTESIA1 to CORTESIA5, and WEB... fetched from the head office's stand-in), and
 // --givex turns the Givex loyalty programme on against the loyalty stand-in (port as --fidelidade).
 // --delivery-cupom-expedicao sends delivery orders to the fiscal printer, their coupon printed at
-// dispatch.
+// dispatch. --exportar-cupom writes every finished or cancelled sale's export file into
+// <data folder>/ExportacaoCupom.
 // --quiosque makes terminal 1 a self-service kiosk that charges its own sales ("Auto Atendimento"
 // on the main menu), with a picture drawn for each counter category and product.
 #include "DemoSetup.h"
@@ -76,6 +77,7 @@ int main(int argc, char **argv)
     std::optional<bool> cartaoTeclado; // the card sale on the keyboard screen; empty leaves it
     std::optional<bool> deliveryTouch; // delivery orders on the touch screens; empty leaves it
     bool cupomDeliveryExpedicao = false; // the delivery coupon printed at dispatch
+    bool exportarCupom = false; // the per-sale export file
     std::optional<DemoSetup::TerminalGarcom> garcom; // the terminal as a waiter terminal; empty leaves it
     int sincronismo = -1; // the head office's port (0 stops the synchronisation); -1 leaves it
     bool tef = false; // card payments through the card management program
@@ -113,6 +115,8 @@ int main(int argc, char **argv)
             cartaoTeclado = false;
         else if (a == QLatin1String("--delivery-cupom-expedicao"))
             cupomDeliveryExpedicao = true;
+        else if (a == QLatin1String("--exportar-cupom"))
+            exportarCupom = true;
         else if (a == QLatin1String("--delivery-touch"))
             deliveryTouch = true;
         else if (a == QLatin1String("--delivery-teclado"))
@@ -249,6 +253,13 @@ int main(int argc, char **argv)
         }
         std::printf("%s\n", *deliveryTouch ? "Delivery do terminal 1 nas telas touch." : "Delivery do terminal 1 na tela de teclado.");
     }
+    if (exportarCupom) {
+        if (!DemoSetup::definirExportacaoCupom(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("%s\n", "Arquivo de exportação de cada venda em ExportacaoCupom.");
+    }
     if (cupomDeliveryExpedicao) {
         if (!DemoSetup::definirCupomDeliveryExpedicao(pasta, erro)) {
             std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
@@ -334,7 +345,7 @@ int main(int argc, char **argv)
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
         && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
-        && !servidorCaixa && !cupomDeliveryExpedicao && !quiosque)
+        && !servidorCaixa && !cupomDeliveryExpedicao && !quiosque && !exportarCupom)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

@@ -14,6 +14,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "fiscal/taxfiles/ArquivoTexto.h"
+#include "fiscal/taxfiles/Untsintegra_documentos.h"
 
 #include <algorithm>
 #include <limits>
@@ -306,7 +307,10 @@ bool LinhasSintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalid
         reducoes.push_back({inteiro(ds, "ARM_CONTROLE"), dia(ds, "ARM_DATA"), campoTexto(ds, "ARM_NUMSERIE"), inteiro(ds, "ARM_ECF"),
                             inteiro(ds, "ARM_COOINI"), inteiro(ds, "ARM_COOFIM"), inteiro(ds, "ARM_CRZ"), inteiro(ds, "ARM_CRO"),
                             moeda(ds, "ARM_VENDABRUTA"), moeda(ds, "ARM_GTFIM")});
-    Movimento = !reducoes.empty();
+    DocumentosSintegra documentos;
+    if (!LerDocumentosSintegra(Loja, Inicio, Fim, Op.entradas && Op.reg74, documentos))
+        return false;
+    Movimento = !reducoes.empty() || (Op.entradas && !documentos.documentos.empty());
     Avisos = ChecarLoja(loja);
     if (!Movimento || !Avisos.isEmpty())
         return true;
@@ -430,6 +434,10 @@ bool LinhasSintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalid
         IncReg(totais, tipo);
     };
     Linhas << Registro10(loja, Inicio, Fim, Finalidade) << Registro11(loja);
+
+    // 50, 53 and 54: the NF-e of the period; the 75 lines of their products come with the others
+    std::map<qint64, Currency> precos;
+    RegistrosDocumentos(documentos, loja, Op.reg53, incluir, produtos, precos);
 
     // per reduction: 60M, its totalisers, its daily product totals, its coupon items
     using ChaveDiaria = std::tuple<QDate, QString, qint64, QString, bool>; // day, serial, product, rate, cancelled coupon
@@ -571,8 +579,10 @@ bool LinhasSintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalid
         }
     }
 
+    // 74: the stock counted at the start of the month
+    Registros74(documentos, incluir);
+
     // 75: each product named above once, with the lowest net unit price it was sold at
-    std::map<qint64, Currency> precos;
     const auto preco = [&](qint64 produto, Currency unit) {
         auto f = precos.find(produto);
         if (f == precos.end())
@@ -597,6 +607,8 @@ bool LinhasSintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalid
                         + valor(aliquota.startsWith(QLatin1Char('F')) && pr != precos.end() ? pr->second : Currency(), 13));
     }
 
+    Registros75Itens(documentos, Inicio, Fim, incluir);
+
     Linhas << Registros90(loja, totais, int(Linhas.size()));
     return true;
 }
@@ -608,6 +620,9 @@ bool GerarArquivoMagnetico(int Loja, const QDate &Inicio, const QDate &Fim, cons
     op.reg60I = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_REG60I"));
     op.reg60R = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_REG60R"));
     op.reg61R = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_REG61R"));
+    op.reg53 = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_REG53"));
+    op.entradas = MDConfigFiscal->gb_SintRegiEntr;
+    op.reg74 = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_REG74"));
     op.somenteReducoesComVenda = !MDConfigFiscal->gb_SISTHMLG && MDIdentity->sLOJ_UF.trimmed().toUpper() == QLatin1String("MA");
 
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false);

@@ -1,7 +1,8 @@
 #pragma once
 // The SINTEGRA magnetic file of a store and period: fixed-width records of 126 characters (10 and
-// 11 the informant, 60M/60A the Z reductions, 60D/60I/60R the fiscal-printer sales, 61/61R the
-// manual consumer invoices, 75 the products named above, 90 the totals).
+// 11 the informant, 50/53/54 the NF-e, 60M/60A the Z reductions, 60D/60I/60R the fiscal-printer sales, 61/61R the
+// manual consumer invoices, 74 the month's initial stock count, 75 the products and stock items
+// named above, 90 the totals).
 #include "core/Currency.h"
 
 #include <QDate>
@@ -57,11 +58,15 @@ QString Registro11(const LojaSintegra &Loja);
 // The 90 lines closing a file of Linhas lines (10 and 11 included).
 QStringList Registros90(const LojaSintegra &Loja, const VTotReg &Totais, int Linhas);
 
-// The file's lines. Movimento false: no Z reduction in the period. Avisos: the store checks that
+// The file's lines. Movimento false: no Z reduction in the period (nor, with the entry documents,
+// any NF-e). Avisos: the store checks that
 // failed. False when a query failed.
 struct OpcoesSintegra
 {
     bool reg60D = false, reg60I = false, reg60R = false, reg61R = false;
+    bool reg53 = false;
+    bool entradas = false; // the entry documents: an NF-e alone makes a month with movement
+    bool reg74 = false;    // the initial stock count (only with the entry documents)
     bool somenteReducoesComVenda = false; // store of a state that asks for it, outside homologation
 };
 [[nodiscard]] bool LinhasSintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, const OpcoesSintegra &Opcoes,

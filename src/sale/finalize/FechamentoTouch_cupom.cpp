@@ -22,6 +22,7 @@
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/TMDTicket.h"
+#include "sale/model/GanchosCupomVenda.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/counters/TMDCounters.h"
@@ -528,6 +529,7 @@ void FechamentoTouch::aposVenda(bool fiscal)
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("O envio ao programa de fidelidade ainda não está disponível "
                                                           "neste terminal. A venda não foi enviada ao programa."));
     }
+    ExportarCupomVenda(md, true); // the sale's export file, when the store asks for it
     p.bVendaConcluida = true;
     fecharMensagem();
     p.bFinalizando = false;

@@ -1,4 +1,5 @@
 // Totals of the open sale, its situation, cancelling it and making it effective.
+#include "sale/model/GanchosCupomVenda.h"
 #include "core/Titulos.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
@@ -151,6 +152,11 @@ void TMDVenda::CancelarVenda(int iVEN_CONTROLE, const QString &USU_NOMEAut, cons
         }
     }
     AlterarSituacaoVenda(m_CAI_DATAAberta, iVEN_CONTROLE, QStringLiteral("C"), li_CodiJust);
+
+    // A counter, delivery or paper-invoice sale cancelled after its printing has its export file too.
+    const int tipo = int(cdsVenda.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger());
+    if (Momento == QLatin1String("D") && (tipo == 1 || tipo == 2 || tipo == 5))
+        ExportarCupomVenda(m_core, false);
 }
 
 bool TMDVenda::EfetivarVenda(const QString &ModoVenda, Currency TotalAuditoria)

@@ -12,6 +12,7 @@
 #include "core/settings/Untmd.h"
 #include "production/ImprimirDepto.h"
 #include "sale/delivery/TmdDelivery.h"
+#include "sale/model/GanchosCupomVenda.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/online/TMDZuntFood.h"
 
@@ -625,6 +626,17 @@ bool CupoFisc(int VEN_CONTROLE, const TVenda &v)
     }
     (void)AtualizarSituacaoPedidoRejeitado(v.iNumePedi);
     (void)EnviarRetornoPedido(v.iNumePedi, 2, {}, {}); // not taken now: queued, the memo told
+    // The order's export file for the call centre: read from the order opened in the sale model,
+    // never over a sale the operator has open on this terminal.
+    if (cfgS("CFG_CUPOMVENDAZUNTFOOD")) {
+        if (MDVenda->VendaAberta()) {
+            RegiErroMemo({QStringLiteral("Pedido %1: arquivo do cupom de venda não gerado (há uma venda aberta no terminal).").arg(v.iNumePedi)});
+        } else {
+            MDVenda->AbrirVenda(MDIdentity->dCAI_DATA, VEN_CONTROLE);
+            ExportarCupomVenda(ModuloAtual(), false, true);
+            MDVenda->FecharVenda();
+        }
+    }
     if (!v.dDataAgen.isValid()) {
         const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(ModuloAtual(), MDIdentity->dCAI_DATA, VEN_CONTROLE, true);
         if (!r)
