@@ -270,6 +270,7 @@ TEST_F(MenuDeliveryTeste, OnlyAUserWithTheRightOpensTheImportScreen)
     // CAIXA has no right to the screen: nothing opens.
     TfrmImportacaoTradeDelivery::ExibirForm();
     // With the right, the screen opens with the store's trade file proposed.
+    executar("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (1, 'Loja Teste') MATCHING (LOJ_CODIGO)");
     executar("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'CAIXA', 'frmImportacaoTradeDelivery', '2')");
     ASSERT_TRUE(QDir().mkpath(MDIdentity->sPathDados + QStringLiteral("Trade")));
     const QString proposto = arquivo(linhasValidas(), QStringLiteral("Trade/TradeDelivery.csv"));
@@ -536,7 +537,9 @@ TEST_F(PrePedidoTeste, APreOrderIsImportedOnceAsADeliverySale)
               QStringLiteral("sem cebola"));
     // The payment of a method the store does not have is left out.
     EXPECT_EQ(inteiro("SELECT COUNT(*) FROM VENDAFINAL WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V", v), 1);
-    EXPECT_EQ(texto("SELECT PPD_SITUACAO FROM PREPEDIDO WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND PPD_PREPEDIDO = 'CC-1'", v), QStringLiteral("I"));
+    EXPECT_EQ(texto("SELECT PPD_SITUACAO FROM PREPEDIDO WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND PPD_PREPEDIDO = 'CC-1'",
+                    {{"D", QDate::currentDate()}}),
+              QStringLiteral("I"));
     // The same pre-order again: refused, nothing more stored; the other day's CC-1 is untouched.
     prompter->esperarMensagem(QStringLiteral("Pedido já Importado."));
     EXPECT_EQ(PrePedidos::Importar(1, p, PrePedidos::Origem::TelaCallCenter, venda), PrePedidos::Resultado::JaImportado);
