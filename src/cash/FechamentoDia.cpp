@@ -377,6 +377,9 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
         && !Confirmar(QStringLiteral("Foi constatado o seguinte:\r") + linhas.join(QStringLiteral(";\r"))
                       + QStringLiteral("\r\rDeseja encerrar o dia mesmo assim?")))
         return false;
+    // Pre-orders of the day the call centre left open: imported first, or given up and cancelled.
+    if (srv.prePedidosAbertos && tabelaExisteNoBanco(m, QStringLiteral("PREPEDIDO")) && srv.prePedidosAbertos(d))
+        return false;
     // The open tab cards the day leaves behind stay in the terminal's log.
     DataSetPtr cartoes;
     if (MDDatabase(m).Consultar(QStringLiteral("SELECT V.VEN_CONTROLE, V.VEN_SITUACAO, V.VEN_VLRBRUTO, COALESCE(C.CAR_CODIGO, 0) AS CAR_CODIGO, "

@@ -21,6 +21,8 @@ struct AtualizacaoDiariaServicos
     Gancho<void()> backupAutomatico{Registro, "backupAutomatico"};                   // the weekday backups
     Gancho<void()> compactarArquivosLog{Registro, "compactarArquivosLog"};           // the terminal's old logs
     Gancho<bool(int &PDV)> escolherPDV{Registro, "escolherPDV"};                    // the terminal whose day closes (24 hours)
+    // The call centre's pre-orders of the day still open: true when the update must stop.
+    Gancho<bool(const QDate &)> prePedidosAbertos{Registro, "prePedidosAbertos"};
     static AtualizacaoDiariaServicos &instancia();
 };
 

@@ -78,6 +78,7 @@
 #include "sale/delivery/ui/RegistroTelasDelivery.h"
 #include "sale/delivery/ui/CadastrosDeliveryTelas.h"
 #include "sale/delivery/TmdDelivery.h"
+#include "sale/delivery/ui/TfrmImportacaoTradeDelivery.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/online/ui/RegistroOnline.h"
 #include "sale/online/ui/TfrmZuntFoodImpo.h"
@@ -505,6 +506,7 @@ void ligarArquivosFiscais()
               [] { return Untsintegra::VerificarObterDadosSintegra(MDIdentity->iECF); }),
         ligar(GanchosComunicacao::instancia().gerarSintegra, [] { TfrmGerarArqMagSintegra::ExibirForm(); }),
         ligar(GanchosComunicacao::instancia().exportarArquivos, [] { TfrmMenuExportarArquivo::ExibirForm(); }),
+        ligar(GanchosComunicacao::instancia().importacaoTradeDelivery, [] { TfrmImportacaoTradeDelivery::ExibirForm(); }),
         // the PAF-ECF product table, asked and signed (each failure told by the writer)
         ligar(GanchosComunicacao::instancia().gerarTabelaProduto,
               [] { (void)Untpafecf::GerarArqTabelaProduto(MDIdentity->iLojaPadrao); }),

@@ -33,6 +33,11 @@ const std::set<std::string> kSemProvedor = {
     "Untecf::GanchosReducaoZ.mesasAbertas",
     "Untecf::GanchosReducaoZ.finalizarMesaCartao",
     "DriverAmbiente.mensagemSemPapel",
+    // The call-centre screens of the delivery menu come with the call-centre exchange.
+    "GanchosMenuVdDelivery.consoleCallCenter",
+    "GanchosMenuVdDelivery.importacaoCallCenterLayout2",
+    "GanchosMenuVdDelivery.statusLojaCallCenter",
+    "GanchosMenuVdDelivery.statusLojaZuntFood",
     "DriverAmbiente.mensagemTEF",
     "ObservacaoItem::Ganchos.EnviarOBSDigitada",
     "ObservacaoItem::Ganchos.EnviarOBSpersonalizada",

@@ -310,6 +310,16 @@ bool clicarPorTexto(QWidget *menu, const QString &texto)
     return false;
 }
 
+// The main menu's "Venda Delivery" opens the delivery menu: its "Venda" opens the terminal's
+// delivery sale; the menu closes when the sale screen does.
+void venderPeloMenuDelivery()
+{
+    aoAbrirModal(QStringLiteral("frmMenuVdDelivery"), [](QWidget *dm) {
+        clicar(dm, "btnVenda");
+        tecla(dm, Qt::Key_Escape);
+    });
+}
+
 // On the product screen: product 500, "PASTEL DE FORNO" in the group "Salgados", one level at
 // 4,50 with its tax data, saved; the screen then closes. True when the screen went back to
 // browsing after the save.
@@ -3931,6 +3941,7 @@ TEST(Programa, StoreDayDeliveryOrderTakenOnTheKeyboardOrderScreen)
             pronto = esperarFoco(edNumPedido) && edNumPedido->text() == QString::number(numero.toInt() + 1);
             tecla(edNumPedido, Qt::Key_Escape);
         });
+        venderPeloMenuDelivery();
         EXPECT_TRUE(clicarPorTexto(menu, QStringLiteral("Venda Delivery")));
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
@@ -4276,6 +4287,7 @@ void expedirEFecharNoMenuDelivery(QWidget *menu, PedidosDeliveryDoDia &r)
         clicarPorTexto(dm, QStringLiteral("Fechamento por Entregador"));
         tecla(dm, Qt::Key_F7);
     });
+    venderPeloMenuDelivery();
     EXPECT_TRUE(clicarPorTexto(menu, QStringLiteral("Venda Delivery")));
 }
 
@@ -5179,4 +5191,77 @@ TEST(Programa, StoreDayKioskCardOrderAndAnOrderLeftIdle)
     const QJsonArray transacoes = QJsonDocument::fromJson(livro.readAll()).array();
     ASSERT_EQ(transacoes.size(), 1) << "one charge";
     EXPECT_EQ(transacoes[0].toObject().value(QStringLiteral("estado")).toString(), QStringLiteral("confirmada"));
+}
+
+// ---- delivery menu ----
+// The store day of "mendro-setup --delivery-menu": the head office's trade-area file waits in the
+// data folder's Trade folder. The cashier, given the right to the import by the manager, opens the
+// delivery menu from the main menu's "Venda Delivery" and runs "Importação de Trade de Delivery"
+// on the proposed file: the store's streets, regions and fees are the file's.
+TEST(Programa, StoreDayDeliveryMenuRunsTheTradeAreaImport)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    {
+        QProcess p;
+        p.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                {QStringLiteral("--delivery-menu"), dia.dados.path()});
+        ASSERT_TRUE(p.waitForFinished(120000) && p.exitCode() == 0);
+    }
+    FbConnectionParams banco;
+    banco.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    {
+        auto att = FbAttachment::attach(banco);
+        auto tr = att->startTransaction();
+        att->execute(*tr,
+                     QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'CAIXA', "
+                                    "'frmImportacaoTradeDelivery', '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"),
+                     {});
+        tr->commit();
+    }
+    QString proposto, aviso;
+    bool menuAbriu = false;
+    operarNoMenuDoCaixa([&](QWidget *menu) {
+        aoAbrirModal(QStringLiteral("frmMenuVdDelivery"), [&](QWidget *dm) {
+            menuAbriu = true;
+            aoAbrirModal(QStringLiteral("frmImportacaoTradeDelivery"), [&](QWidget *t) {
+                proposto = t->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->text();
+                aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
+                    aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *ok) {
+                        for (QLabel *l : ok->findChildren<QLabel *>())
+                            if (l->text().contains(QStringLiteral("trade")))
+                                aviso = l->text();
+                        tecla(ok, Qt::Key_Return);
+                    });
+                    tecla(c, Qt::Key_Return);
+                });
+                clicar(t, "btnConfirmar");
+                clicar(t, "btnFechar");
+            });
+            clicar(dm, "btnImportacaoTrade");
+            tecla(dm, Qt::Key_Escape);
+        });
+        EXPECT_TRUE(clicarPorTexto(menu, QStringLiteral("Venda Delivery")));
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(menuAbriu);
+    EXPECT_TRUE(QDir::fromNativeSeparators(proposto).endsWith(QStringLiteral("Trade/TradeDelivery.csv"))) << proposto.toStdString();
+    EXPECT_EQ(aviso, QStringLiteral("Importação de arquivo de trade realizado com sucesso."));
+
+    auto att = FbAttachment::attach(banco);
+    auto tr = att->startTransaction();
+    const auto ler = [&](const QString &sql) {
+        DataSetPtr ds = att->query(*tr, sql, {});
+        return ds->IsEmpty() ? SqlValue() : ds->Field(0);
+    };
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADLOGRADOURO WHERE LOJ_CODIGO = 1 AND LGR_ATIVO = 'S'")).asInteger(), 5);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADREGIAO WHERE LOJ_CODIGO = 1 AND REG_NOME IN ('CENTRO', 'BELA VISTA', 'ITAIM BIBI')"))
+                  .asInteger(),
+              3);
+    EXPECT_EQ(ler(QStringLiteral("SELECT T.TXE_VALOR FROM CADREGIAO R JOIN CADTAXAENTREGA T ON T.LOJ_CODIGO = R.LOJ_CODIGO AND "
+                                 "T.TXE_CODIGO = R.TXE_CODIGO WHERE R.LOJ_CODIGO = 1 AND R.REG_NOME = 'BELA VISTA'"))
+                  .asCurrency(),
+              Currency::fromString(QStringLiteral("7,50")));
 }

@@ -13,6 +13,7 @@
 #include "fiscal/ecf/drivers/Untdarumaframework.h"
 #include "fiscal/ecf/drivers/Untdataregis.h"
 #include "fiscal/paf/Untpafecf_dados.h"
+#include "sale/delivery/ImportacaoTrade.h"
 #include "shell/ShellDemo.h"
 
 #include <QBuffer>
@@ -570,6 +571,78 @@ bool definirCupomDeliveryExpedicao(const QString &pasta, QString &erro)
                                            "'CFG_MOMENTOIMPRESSAOCUPOMDELIVERY', 'E') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
                             {}}},
                           erro);
+}
+
+QStringList linhasTradeDemo()
+{
+    return {QStringLiteral("CEP;LOGRADOURO;NUMERO INICIAL;NUMERO FINAL;REGIAO;CIDADE;UF;TIPO;TAXA"),
+            QStringLiteral("01001000;DA SÉ;1;200;CENTRO;SÃO PAULO;SP;PÇA;5,00"),
+            QStringLiteral("01002000;DIREITA;1;150;CENTRO;SÃO PAULO;SP;R;5,00"),
+            QStringLiteral("01310100;PAULISTA;1;1000;BELA VISTA;SÃO PAULO;SP;AV;7,50"),
+            QStringLiteral("01310100;PAULISTA;1001;2000;BELA VISTA;SÃO PAULO;SP;AV;8,50"),
+            QStringLiteral("04538133;BRIGADEIRO FARIA LIMA;3000;4000;ITAIM BIBI;SÃO PAULO;SP;AV;10,00")};
+}
+
+bool definirMenuDelivery(const QString &pasta, QString &erro)
+{
+    const QString arquivo = QDir(QDir(pasta).absolutePath()).filePath(QStringLiteral("Trade/TradeDelivery.csv"));
+    if (!QDir().mkpath(QFileInfo(arquivo).path())) {
+        erro = QStringLiteral("não foi possível criar a pasta %1").arg(QFileInfo(arquivo).path());
+        return false;
+    }
+    if (!gravarArquivoAtomico(arquivo, ImportacaoTrade::MontarArquivo(linhasTradeDemo()), erro))
+        return false;
+    const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                          "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    const auto valor = [&config](const char *chave, const char *v) {
+        return Comando{config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), QString::fromLatin1(v)}}};
+    };
+    const QDate hoje = QDate::currentDate();
+    std::vector<Comando> comandos{
+        {QStringLiteral("UPDATE CADLOJA SET LOJ_CALLCODIGO = 10 WHERE LOJ_CODIGO = 1 AND COALESCE(LOJ_CALLCODIGO, 0) <= 0"), {}},
+        {QStringLiteral("UPDATE CADPDV SET PDV_TRABCALLCENTER = 'S' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"), {}},
+        valor("CFG_CALLTIPOLAYOUT", "0"),
+        valor("CFG_CALLCLIENTEPADRAO", "1"),
+        valor("CFG_CALLIMPORTCLIENTE", "S"),
+        valor("CFG_CALLTRABEXPEDICAOPED", "S"),
+        valor("CFG_CALLTEMPORECARREGARCONS", "30"),
+        {QStringLiteral("UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmImportacaoTradeDelivery', "
+                        "'Importação de Trade de Delivery') MATCHING (PRG_FORM)"),
+         {}},
+        {QStringLiteral("UPDATE OR INSERT INTO CADPERFILPERMISSAO (LOJ_CODIGO, PER_CODIGO, PRG_FORM, PER_TIPOACESSO) "
+                        "VALUES (1, 1, 'frmImportacaoTradeDelivery', '2') MATCHING (LOJ_CODIGO, PER_CODIGO, PRG_FORM)"),
+         {}}};
+    // Two pre-orders of the call centre on today's cash date, left open for the import.
+    struct Pre
+    {
+        const char *numero, *documento;
+        int itens;
+    };
+    for (const Pre &p : {Pre{"CC-1001", "529.982.247-25", 2}, Pre{"CC-1002", "", 1}}) {
+        const Currency bruto = Currency::fromString(QStringLiteral("4,5")) * Currency(p.itens);
+        const Currency total = bruto + Currency(5);
+        const SqlParams chave{{QStringLiteral("D"), hoje}, {QStringLiteral("P"), QString::fromLatin1(p.numero)}};
+        comandos.push_back({QStringLiteral("DELETE FROM PREPEDIDOITEM WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND PPD_PREPEDIDO = :P"), chave});
+        comandos.push_back({QStringLiteral("DELETE FROM PREPEDIDOFINAL WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND PPD_PREPEDIDO = :P"), chave});
+        SqlParams pp = chave;
+        pp.insert(pp.end(), {{QStringLiteral("DOC"), QString::fromLatin1(p.documento)}, {QStringLiteral("B"), bruto}, {QStringLiteral("T"), total}});
+        comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO PREPEDIDO (LOJ_CODIGO, CAI_DATA, PPD_PREPEDIDO, PPD_DATA, PPD_CPFCNPJ, PPD_VLRBRUTO, "
+                                           "PPD_VLRTOTAL, PPD_VLRDESCTO, PPD_VLRTXENTR, PPD_TROCO, PPD_GORJETA, PPD_VLRCVALE, PPD_OBSGERAL, PPD_SITUACAO, "
+                                           "CLI_CODIGO) VALUES (1, :D, :P, :D, :DOC, :B, :T, 0, 5, 0, 0, 0, 'Interfone 12', 'A', 1) "
+                                           "MATCHING (LOJ_CODIGO, CAI_DATA, PPD_PREPEDIDO)"),
+                            pp});
+        SqlParams pi = chave;
+        pi.push_back({QStringLiteral("Q"), p.itens});
+        comandos.push_back({QStringLiteral("INSERT INTO PREPEDIDOITEM (LOJ_CODIGO, CAI_DATA, PPD_PREPEDIDO, PPI_NUMLANCTO, PRO_CODIGO, PPI_QTDE, "
+                                           "PPI_VLRUNIT, PPI_OBSERVACAO) VALUES (1, :D, :P, 1, 2, :Q, 4.5, '')"),
+                            pi});
+        SqlParams pf = chave;
+        pf.push_back({QStringLiteral("T"), total});
+        comandos.push_back({QStringLiteral("INSERT INTO PREPEDIDOFINAL (LOJ_CODIGO, CAI_DATA, PPD_PREPEDIDO, PPF_NUMFINA, FIN_CODIGO, PPF_VALOR) "
+                                           "VALUES (1, :D, :P, 1, 1, :T)"),
+                            pf});
+    }
+    return executarNaLoja(pasta, comandos, erro);
 }
 
 bool definirVendaManual(const QString &pasta, bool touch, QString &erro)

@@ -25,6 +25,13 @@ bool definirDeliveryTouch(const QString &pasta, bool touch, QString &erro);
 // Delivery orders go to the fiscal printer, their coupon printed when they are dispatched (not
 // while they are entered).
 bool definirCupomDeliveryExpedicao(const QString &pasta, QString &erro);
+// The delivery menu's call-centre side: the store works with the call centre of the first layout
+// (terminal 1 imports its pre-orders, two of them open on today's cash date, the default customer
+// and no courier at import) and the head office's trade-area file waits in <pasta>/Trade for the
+// trade-area import, which the manager may use. False with the reason in erro.
+bool definirMenuDelivery(const QString &pasta, QString &erro);
+// The plain lines of the demo's trade-area file (header first).
+QStringList linhasTradeDemo();
 
 // Terminal 1 enters paper invoices (PDV_VDMANUAL) on the touch manual sale screen (touch) or on the
 // keyboard one, the store proposing series "1" and sub-series "A" and closing notes tied to a fiscal

@@ -41,6 +41,9 @@
 // <data folder>/ExportacaoCupom.
 // --quiosque makes terminal 1 a self-service kiosk that charges its own sales ("Auto Atendimento"
 // on the main menu), with a picture drawn for each counter category and product.
+// --delivery-menu sets the delivery menu's call-centre side up: terminal 1 imports the call
+// centre's pre-orders (two open on today's cash date) and the head office's trade-area file waits
+// in <data folder>/Trade for "Importação de Trade de Delivery".
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -78,6 +81,7 @@ int main(int argc, char **argv)
     std::optional<bool> deliveryTouch; // delivery orders on the touch screens; empty leaves it
     bool cupomDeliveryExpedicao = false; // the delivery coupon printed at dispatch
     bool exportarCupom = false; // the per-sale export file
+    bool menuDelivery = false; // the call centre's pre-orders and the trade-area file
     std::optional<DemoSetup::TerminalGarcom> garcom; // the terminal as a waiter terminal; empty leaves it
     int sincronismo = -1; // the head office's port (0 stops the synchronisation); -1 leaves it
     bool tef = false; // card payments through the card management program
@@ -117,6 +121,8 @@ int main(int argc, char **argv)
             cupomDeliveryExpedicao = true;
         else if (a == QLatin1String("--exportar-cupom"))
             exportarCupom = true;
+        else if (a == QLatin1String("--delivery-menu"))
+            menuDelivery = true;
         else if (a == QLatin1String("--delivery-touch"))
             deliveryTouch = true;
         else if (a == QLatin1String("--delivery-teclado"))
@@ -345,7 +351,7 @@ int main(int argc, char **argv)
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
         && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
-        && !servidorCaixa && !cupomDeliveryExpedicao && !quiosque && !exportarCupom)
+        && !servidorCaixa && !cupomDeliveryExpedicao && !quiosque && !exportarCupom && !menuDelivery)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {
@@ -369,6 +375,15 @@ int main(int argc, char **argv)
             return 1;
         }
         std::printf("Venda delivery do terminal 1 no menu touch, com dois pedidos em aberto e um expedido hoje.\n");
+    }
+    if (menuDelivery) {
+        if (!DemoSetup::definirMenuDelivery(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Menu Venda Delivery: pré-pedidos do call-center CC-1001 e CC-1002 em \"Importação de Call-Center\" e arquivo de "
+                    "trade em %s.\n",
+                    qPrintable(QDir::toNativeSeparators(QDir(pasta).filePath(QStringLiteral("Trade/TradeDelivery.csv")))));
     }
     if (servidorCaixa) {
         QStringList r;

@@ -27,6 +27,10 @@ TfrmMenuComunicacao::TfrmMenuComunicacao(QWidget *parent)
     adicionarBotao(7, QStringLiteral("Exportação de arquivos"), [] {
         (void)chamarOuAvisar(GanchosComunicacao::instancia().exportarArquivos, {true, QStringLiteral("A exportação de arquivos")});
     })->setObjectName(QStringLiteral("btnExportarArquivo"));
+    adicionarBotao(8, QStringLiteral("Importação de Trade de Delivery"), [] {
+        (void)chamarOuAvisar(GanchosComunicacao::instancia().importacaoTradeDelivery,
+                             {true, QStringLiteral("A importação de trade de delivery")});
+    })->setObjectName(QStringLiteral("btnImportacaoTradeDelivery"));
     setColunas(3);
 }
 

@@ -24,5 +24,6 @@ struct GanchosComunicacao
     Gancho<void()> gerarSintegra{Registro, "gerarSintegra"};       // "Gerar arquivo magnético - Sintegra"
     Gancho<void()> exportarArquivos{Registro, "exportarArquivos"}; // "Exportação de arquivos"
     Gancho<void()> gerarTabelaProduto{Registro, "gerarTabelaProduto"}; // "Gerar arquivo tabela de produto"
+    Gancho<void()> importacaoTradeDelivery{Registro, "importacaoTradeDelivery"}; // "Importação de Trade de Delivery"
     static GanchosComunicacao &instancia();
 };

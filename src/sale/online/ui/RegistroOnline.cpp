@@ -9,6 +9,8 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/online/ImportacaoZuntFood.h"
+#include "sale/online/ui/TfrmImportacaoCallCenter.h"
+#include "sale/online/ui/TfrmMenuVdDelivery.h"
 #include "sale/online/ui/TfrmZuntFoodImpo.h"
 #include "shell/kit/MenuPrincipal.h"
 
@@ -30,6 +32,11 @@ void RegistrarOnline()
     };
     b.abrir = [] { TfrmZuntFoodImpo::ExibirForm(); };
     MenuPrincipal::registrar(b);
+    // The main menu's "Venda Delivery" opens the delivery menu, which gathers the delivery screens.
+    RegistrarMenuVdDelivery();
+    AtualizacaoDiariaServicos::instancia().prePedidosAbertos = [](const QDate &data) {
+        return TfrmMensagemPrePedidoNaoImportado::ExibirForm(data);
+    };
 
     TmdDelivery::Ganchos::instancia().RetornoStatusOnline = [](qint64 id, int status, const QString &obs, const QString &entregador) {
         (void)ZuntFoodImpo::EnviarRetornoPedido(id, status, obs, entregador); // not taken now: queued in the outbox

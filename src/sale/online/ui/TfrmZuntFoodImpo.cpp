@@ -8,6 +8,7 @@
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/ui/GradePedidos.h"
 #include "sale/delivery/ui/TelasDelivery.h"
+#include "sale/online/PrePedidos.h"
 #include "sale/delivery/ui/TfrmFecharPedido.h"
 #include "sale/online/TMDZuntFood.h"
 #include "shell/kit/TfrmTouchTeclado.h"
@@ -306,6 +307,8 @@ void TfrmZuntFoodImpo::AtualizarConsulta()
         if (!ub_Fechar)
             RecaCons();
     });
+    // The open pre-orders of the call centre, when the store imports them here.
+    (void)PrePedidos::BuscPrePedi();
     gb_AguaProc = false;
     RecaCons();
     executarPendentes();

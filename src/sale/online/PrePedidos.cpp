@@ -1,0 +1,364 @@
+#include "sale/online/PrePedidos.h"
+
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/db/TMDDatabase.h"
+#include "core/db/TransacaoEscopo.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
+#include "core/settings/Untmd.h"
+#include "production/ImprimirDepto.h"
+#include "sale/delivery/TmdDelivery.h"
+#include "sale/model/TMDVenda.h"
+
+#include <stdexcept>
+
+namespace PrePedidos {
+
+namespace {
+
+QString cfg(const char *chave)
+{
+    return MDSettings->LerConfiguracao(QString::fromLatin1(chave)).trimmed();
+}
+
+bool cfgS(const char *chave)
+{
+    return cfg(chave).remove(QLatin1Char(' ')).toUpper() == QLatin1String("S");
+}
+
+void rastro(const QString &texto)
+{
+    MDLogs->GravarLogPDVTXT(QStringLiteral("CallCenter"), texto);
+}
+
+[[noreturn]] void falhar(const QString &texto)
+{
+    throw std::runtime_error(texto.toStdString());
+}
+
+void executar(const QString &sql, const SqlParams &p, quint8 comp)
+{
+    if (MDDatabase->ExecutarSQL(sql, 0, comp, p) != TMDDatabase::rsOk)
+        falhar(QStringLiteral("Falha ao gravar a venda do pedido."));
+}
+
+DataSetPtr consultar(const QString &sql, const SqlParams &p, quint8 comp = TMDDatabase::ibtAuxiliar)
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(sql, ds, comp, p) != TMDDatabase::rsOk)
+        falhar(QStringLiteral("Falha ao ler o pedido."));
+    return ds;
+}
+
+// The situation and customer of the pre-order as stored now.
+bool situacaoAtual(int loja, const PrePedido &p, QString &situacao, int &cliente)
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT PPD_SITUACAO, CLI_CODIGO FROM PREPEDIDO WHERE LOJ_CODIGO = :L AND CAI_DATA = :D "
+                                             "AND PPD_PREPEDIDO = :P"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"L", loja}, {"D", p.CAI_DATA}, {"P", p.PPD_PREPEDIDO}})
+        != TMDDatabase::rsOk)
+        return false;
+    if (ds->IsEmpty()) {
+        situacao.clear();
+        return true;
+    }
+    situacao = ds->FieldByName(QStringLiteral("PPD_SITUACAO")).asString().trimmed();
+    cliente = int(ds->FieldByName(QStringLiteral("CLI_CODIGO")).asInteger());
+    return true;
+}
+
+// The next free order number of the cash date, reserved in VENDADELIVERYAUX.
+int reservarNumeroPedido(int loja)
+{
+    TmdDelivery &d = TmdDelivery::criar();
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        const int n = d.ObterProximoNumPedido(MDIdentity->dCAI_DATA, false);
+        if (n <= 0)
+            break;
+        const quint8 r = MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO VENDADELIVERYAUX (LOJ_CODIGO, VDE_NUMPEDIDO) VALUES (:L, :N)"), 3,
+                                                 TMDDatabase::ibtAuxiliar, {{"L", loja}, {"N", n}});
+        if (r == TMDDatabase::rsOk)
+            return n;
+        if (r != TMDDatabase::rsChaveDuplicada)
+            break;
+    }
+    return -1;
+}
+
+} // namespace
+
+bool ListarAbertos(int loja, const QDate &data, std::vector<PrePedido> &lista)
+{
+    lista.clear();
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT P.CAI_DATA, P.PPD_PREPEDIDO, P.PPD_DATA, P.PPD_HRIMPORTACAO, P.PPD_CPFCNPJ, P.PPD_VLRBRUTO, "
+                                             "P.PPD_VLRTOTAL, P.PPD_VLRDESCTO, P.PPD_VLRTXENTR, P.PPD_TROCO, P.PPD_GORJETA, P.PPD_VLRCVALE, "
+                                             "P.PPD_OBSGERAL, P.CLI_CODIGO, C.CLI_NOME FROM PREPEDIDO P LEFT JOIN CADCLIENTE C "
+                                             "ON C.LOJ_CODIGO = P.LOJ_CODIGO AND C.CLI_CODIGO = P.CLI_CODIGO "
+                                             "WHERE P.LOJ_CODIGO = :L AND P.CAI_DATA = :D AND P.PPD_SITUACAO = 'A' ORDER BY P.PPD_PREPEDIDO"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"L", loja}, {"D", data}})
+        != TMDDatabase::rsOk)
+        return false;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        auto f = [&](const char *c) { return ds->FieldByName(QString::fromLatin1(c)); };
+        PrePedido p;
+        p.CAI_DATA = f("CAI_DATA").asDate();
+        p.PPD_PREPEDIDO = f("PPD_PREPEDIDO").asString().trimmed();
+        p.PPD_DATA = f("PPD_DATA").asDate();
+        p.PPD_HRIMPORTACAO = f("PPD_HRIMPORTACAO").asString();
+        p.PPD_CPFCNPJ = f("PPD_CPFCNPJ").asString().trimmed();
+        p.PPD_VLRBRUTO = f("PPD_VLRBRUTO").asCurrency();
+        p.PPD_VLRTOTAL = f("PPD_VLRTOTAL").asCurrency();
+        p.PPD_VLRDESCTO = f("PPD_VLRDESCTO").asCurrency();
+        p.PPD_VLRTXENTR = f("PPD_VLRTXENTR").asCurrency();
+        p.PPD_TROCO = f("PPD_TROCO").asCurrency();
+        p.PPD_GORJETA = f("PPD_GORJETA").asCurrency();
+        p.PPD_VLRCVALE = f("PPD_VLRCVALE").asCurrency();
+        p.PPD_OBSGERAL = f("PPD_OBSGERAL").asString();
+        p.CLI_CODIGO = int(f("CLI_CODIGO").asInteger());
+        p.CLI_NOME = f("CLI_NOME").asString().trimmed();
+        lista.push_back(p);
+    }
+    return true;
+}
+
+int TipoDocumento(const QString &documento)
+{
+    QString digitos;
+    for (QChar c : documento)
+        if (c.isDigit())
+            digitos.append(c);
+    if (digitos.isEmpty())
+        return 0;
+    return digitos.size() == 11 ? 2 : 1;
+}
+
+bool ValidarPadroes(int loja)
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADCLIENTE WHERE LOJ_CODIGO = :L AND CLI_CODIGO = :C"), ds,
+                              TMDDatabase::ibtAuxiliar, {{"L", loja}, {"C", int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CALLCLIENTEPADRAO")))}})
+        != TMDDatabase::rsOk)
+        return false;
+    if (ds->FieldByName(QStringLiteral("QTDE")).asInteger() == 0) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O cliente padrão para importação não existe. Verifique na Configuração Geral, aba Call-Center."));
+        return false;
+    }
+    if (cfgS("CFG_CALLTRABEXPEDICAOPED"))
+        return true;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADFUNCIONARIO WHERE LOJ_CODIGO = :L AND FUN_CODIGO = :F"), ds,
+                              TMDDatabase::ibtAuxiliar, {{"L", loja}, {"F", int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CALLENTREGADORPADRAO")))}})
+        != TMDDatabase::rsOk)
+        return false;
+    if (ds->FieldByName(QStringLiteral("QTDE")).asInteger() == 0) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O entregador padrão para importação não existe. Verifique na Configuração Geral, aba Call-Center."));
+        return false;
+    }
+    return true;
+}
+
+Resultado Importar(int loja, const PrePedido &p, Origem origem, int &VEN_CONTROLE)
+{
+    VEN_CONTROLE = 0;
+    // The pre-order as stored now: another screen or terminal may have taken it meanwhile.
+    QString situacao;
+    int clientePre = 0;
+    if (!situacaoAtual(loja, p, situacao, clientePre))
+        return Resultado::Falhou;
+    if (situacao == QLatin1String("I")) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Pedido já Importado."));
+        return Resultado::JaImportado;
+    }
+    if (situacao == QLatin1String("C")) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Esse pedido foi cancelado."));
+        return Resultado::Cancelado;
+    }
+    if (situacao != QLatin1String("A")) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Pedido não encontrado ou já importado."));
+        return Resultado::Falhou;
+    }
+    // The fiscal coupon of a delivery sale printed at the sale needs the printer's own journal,
+    // which the pre-order import does not drive.
+    if (Untmd::gb_VendDeliFisc && cfg("CFG_MOMENTOIMPRESSAOCUPOMDELIVERY") != QLatin1String("E")) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A importação de pré-pedidos com cupom fiscal na venda ainda não está disponível neste "
+                                                      "terminal. Configure a impressão do cupom na expedição."));
+        return Resultado::Falhou;
+    }
+    const int cliente = cfgS("CFG_CALLIMPORTCLIENTE") && clientePre > 0 ? clientePre
+                                                                        : int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CALLCLIENTEPADRAO")));
+    const bool expedicao = cfgS("CFG_CALLTRABEXPEDICAOPED");
+    const int tipoDoc = TipoDocumento(p.PPD_CPFCNPJ);
+    const QDate data = MDIdentity->dCAI_DATA;
+    const SqlParams chavePre{{"L", loja}, {"D", p.CAI_DATA}, {"P", p.PPD_PREPEDIDO}};
+    bool gravando = false; // the sale's transaction started
+    try {
+        DataSetPtr itens = consultar(QStringLiteral("SELECT I.PRO_CODIGO, I.PPI_QTDE, I.PPI_VLRUNIT, I.PPI_OBSERVACAO, P.PRO_CODIGO AS CADASTRADO, "
+                                                    "P.PRO_DESCRICAO, P.PRO_UNIDADE, R.PRO_ALIQUOTA, R.DPI_CODIGO FROM PREPEDIDOITEM I "
+                                                    "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
+                                                    "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = I.LOJ_CODIGO AND R.PRO_CODIGO = I.PRO_CODIGO "
+                                                    "WHERE I.LOJ_CODIGO = :L AND I.CAI_DATA = :D AND I.PPD_PREPEDIDO = :P ORDER BY I.PPI_NUMLANCTO"),
+                                     chavePre);
+        if (itens->IsEmpty())
+            falhar(QStringLiteral("O pedido %1 não tem itens.").arg(p.PPD_PREPEDIDO));
+        for (itens->First(); !itens->Eof(); itens->Next())
+            if (itens->FieldByName(QStringLiteral("CADASTRADO")).isNull())
+                falhar(QStringLiteral("Produto %1 do pedido %2 não cadastrado.")
+                           .arg(itens->FieldByName(QStringLiteral("PRO_CODIGO")).asString(), p.PPD_PREPEDIDO));
+        // Only payments whose method the store has.
+        DataSetPtr pagtos = consultar(QStringLiteral("SELECT F.FIN_CODIGO, F.PPF_VALOR FROM PREPEDIDOFINAL F JOIN CADFINALIZADOR C "
+                                                     "ON C.LOJ_CODIGO = F.LOJ_CODIGO AND C.FIN_CODIGO = F.FIN_CODIGO "
+                                                     "WHERE F.LOJ_CODIGO = :L AND F.CAI_DATA = :D AND F.PPD_PREPEDIDO = :P ORDER BY F.PPF_NUMFINA"),
+                                      chavePre);
+        // The document is registered before the sale's transaction (its registration commits).
+        int docCodigo = 0;
+        if (tipoDoc > 0)
+            docCodigo = MDVenda->ConsultarDocumentoCliente(tipoDoc, p.PPD_CPFCNPJ);
+        const int numero = reservarNumeroPedido(loja);
+        if (numero <= 0)
+            falhar(QStringLiteral("Não foi possível reservar o número do pedido."));
+
+        TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtPrincipal);
+        const quint8 comp = tr.componente();
+        gravando = true;
+        // First the pre-order's own row: taken here, or already taken by someone else.
+        DataSetPtr marca;
+        if (MDDatabase->Consultar(QStringLiteral("UPDATE PREPEDIDO SET PPD_SITUACAO = 'I', PPD_HRIMPORTACAO = :H WHERE LOJ_CODIGO = :L "
+                                                 "AND CAI_DATA = :D AND PPD_PREPEDIDO = :P AND PPD_SITUACAO = 'A' RETURNING PPD_PREPEDIDO"),
+                                  marca, comp,
+                                  {{"L", loja}, {"D", p.CAI_DATA}, {"P", p.PPD_PREPEDIDO}, {"H", QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))}})
+            != TMDDatabase::rsOk)
+            falhar(QStringLiteral("O pedido %1 está sendo importado em outro terminal.").arg(p.PPD_PREPEDIDO));
+        if (marca->IsEmpty() || marca->FieldByName(QStringLiteral("PPD_PREPEDIDO")).isNull()) {
+            tr.cancelar();
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Pedido já Importado."));
+            return Resultado::JaImportado;
+        }
+        const int venda = MDVenda->NovoVEN_CONTROLE();
+        if (venda <= 0)
+            falhar(QStringLiteral("Não foi possível numerar a venda."));
+        const SqlParams chave{{"L", loja}, {"D", data}, {"V", venda}};
+        const QDateTime agora(data, QTime::currentTime());
+        SqlParams pv = chave;
+        pv.insert(pv.end(), {{"PDV", MDIdentity->iPDV_CODIGO},
+                             {"ABE", MDIdentity->iCAI_ABERTURA},
+                             {"SIT", expedicao ? QStringLiteral("A") : QStringLiteral("F")},
+                             {"DOI", tipoDoc > 0 ? SqlValue(tipoDoc) : SqlValue()},
+                             {"DOC", tipoDoc > 0 ? SqlValue(p.PPD_CPFCNPJ) : SqlValue()},
+                             {"DOCC", docCodigo > 0 ? SqlValue(docCodigo) : SqlValue()},
+                             {"H", agora},
+                             {"BRUTO", p.PPD_VLRBRUTO},
+                             {"TOTAL", p.PPD_VLRTOTAL},
+                             {"DESC", p.PPD_VLRDESCTO},
+                             {"PAGO", p.PPD_VLRTOTAL + p.PPD_TROCO + p.PPD_GORJETA + p.PPD_VLRCVALE},
+                             {"TROCO", p.PPD_TROCO},
+                             {"GORJ", p.PPD_GORJETA},
+                             {"CVALE", p.PPD_VLRCVALE}});
+        executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, VEN_TIPOVENDA, VEN_SITUACAO, VEN_CF, "
+                                "VEN_COO, DOI_CODIGO, DOC_DOCUMENTO, DOC_CODIGO, VEN_HRINICIOVENDA, VEN_HRFIMVENDA, VEN_VLRBRUTO, VEN_VLRTOTAL, "
+                                "VEN_VLRDESCTO, VEN_VLRPAGO, VEN_TROCO, VEN_GORJETA, VEN_DIFERENCA, VEN_VLRCVALE, VEN_VLRTRANSFCTACL) VALUES (:L, :D, :V, "
+                                ":PDV, :ABE, 2, :SIT, 'N', '0', :DOI, :DOC, :DOCC, :H, :H, :BRUTO, :TOTAL, :DESC, :PAGO, :TROCO, :GORJ, 0, :CVALE, 0)"),
+                 pv, comp);
+        SqlParams pd = chave;
+        pd.insert(pd.end(), {{"N", numero},
+                             {"CLI", cliente},
+                             {"H", agora},
+                             {"DA", QDate::currentDate()},
+                             {"ENT", expedicao ? SqlValue() : SqlValue(int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CALLENTREGADORPADRAO"))))},
+                             {"TXE", p.PPD_VLRTXENTR},
+                             {"OBS", p.PPD_OBSGERAL.left(255)},
+                             {"PRE", p.PPD_PREPEDIDO},
+                             {"PDATA", p.PPD_DATA.isValid() ? SqlValue(p.PPD_DATA.toString(QStringLiteral("dd/MM/yyyy"))) : SqlValue()},
+                             {"CS", origem == Origem::Monitor ? SqlValue(QStringLiteral("I")) : SqlValue()}});
+        executar(QStringLiteral("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VDE_NUMPEDIDO, CLI_CODIGO, VDE_HRABERTURA, VDE_DTABERTURA, "
+                                "VDE_HREXPEDICAO, VDE_HRFECHATO, VDE_HRENVPRODUCAO, ENT_CODIGO, VDE_IMPR, VDE_VLRTXENTR, VDE_OBSGERAL, VDE_TXENTRALTERADA, "
+                                "VDE_CANCJUSTIFIC, VDE_VLRTXENTADICIONAL, VDE_PREPEDIDO, VDE_PPREPEDIDODATA, VDE_CALLSTATUS) VALUES (:L, :D, :V, :N, :CLI, "
+                                ":H, :DA, :H, :H, :H, :ENT, 'S', :TXE, :OBS, 'N', '', 0, :PRE, :PDATA, :CS)"),
+                 pd, comp);
+        int lancto = 0;
+        for (itens->First(); !itens->Eof(); itens->Next()) {
+            auto f = [&](const char *c) { return itens->FieldByName(QString::fromLatin1(c)); };
+            const int produto = int(f("PRO_CODIGO").asInteger());
+            const Currency qtde = f("PPI_QTDE").asCurrency();
+            const Currency unit = f("PPI_VLRUNIT").asCurrency();
+            const int trp = MDVenda->BuscarTRPProduto(produto, 1);
+            SqlParams pi = chave;
+            pi.insert(pi.end(), {{"N", ++lancto},
+                                 {"PDV", MDIdentity->iPDV_CODIGO},
+                                 {"ABE", MDIdentity->iCAI_ABERTURA},
+                                 {"P", produto},
+                                 {"DESCR", f("PRO_DESCRICAO").asString()},
+                                 {"UN", f("PRO_UNIDADE").asString()},
+                                 {"ALI", f("PRO_ALIQUOTA").asString().replace(QLatin1Char(','), QLatin1Char('.'))},
+                                 {"DPI", f("DPI_CODIGO")},
+                                 {"TRP", trp > 0 ? SqlValue(trp) : SqlValue()},
+                                 {"Q", qtde},
+                                 {"U", unit},
+                                 {"SUB", unit * qtde},
+                                 {"H", agora.time()},
+                                 {"OBS", f("PPI_OBSERVACAO").asString().left(40)}});
+            executar(QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PDV_CODIGO, CAI_ABERTURA, PRO_CODIGO, "
+                                    "PRO_DESCRICAO, PRO_UNIDADE, PNI_NIVEL, VIT_ALIQUOTA, DPI_CODIGO, VIT_TRP, VIT_QTDE, VIT_VLRUNIT, VIT_SUBTOTAL, VIT_HORA, "
+                                    "VIT_CANCELADO, VIT_CANCITEM, VIT_OBSERVACAO, VIT_COMBINADO, VIT_COMPOSTO, VIT_CF, VIT_IMPR) VALUES (:L, :D, :V, :N, "
+                                    ":PDV, :ABE, :P, :DESCR, :UN, 1, :ALI, :DPI, :TRP, :Q, :U, :SUB, :H, 'N', 'N', :OBS, 0, 0, 'N', 'N')"),
+                     pi, comp);
+        }
+        int numFina = 0;
+        for (pagtos->First(); !pagtos->Eof(); pagtos->Next())
+            executar(QStringLiteral("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) VALUES (:L, :D, :V, "
+                                    ":N, :F, :VAL)"),
+                     {{"L", loja}, {"D", data}, {"V", venda}, {"N", ++numFina},
+                      {"F", pagtos->FieldByName(QStringLiteral("FIN_CODIGO"))}, {"VAL", pagtos->FieldByName(QStringLiteral("PPF_VALOR")).asCurrency()}},
+                     comp);
+        tr.confirmar();
+        VEN_CONTROLE = venda;
+    } catch (const std::exception &e) {
+        const QString erro = QString::fromUtf8(e.what());
+        rastro(QStringLiteral("Pré-pedido %1 não importado: %2").arg(p.PPD_PREPEDIDO, erro));
+        Untfuncoes::Mensagem(kAtencao, gravando ? QStringLiteral("Ocorreu erro durante a gravação da venda.\rTente novamente.\r") + erro : erro);
+        return Resultado::Falhou;
+    }
+    MDLogs->GravarAuditoria(data, p.PPD_VLRBRUTO);
+    rastro(QStringLiteral("Pré-pedido %1 importado na venda %2").arg(p.PPD_PREPEDIDO).arg(VEN_CONTROLE));
+    if (cfgS("CFG_CALLENVIARPRODUCAO")) {
+        const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(ModuloAtual(), data, VEN_CONTROLE, true);
+        if (!r)
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Pedido %1 importado, mas a produção não foi enviada: %2").arg(p.PPD_PREPEDIDO, r.erro));
+    }
+    return Resultado::Importado;
+}
+
+int BuscPrePedi()
+{
+    if (!cfgS("CFG_CALLEFETIVARIMPOPEDIDOAUTO") || MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT"), 0) != 0)
+        return 0;
+    const int loja = MDIdentity->iLojaPadrao > 0 ? MDIdentity->iLojaPadrao : MDIdentity->iLOJ_CODIGO;
+    std::vector<PrePedido> lista;
+    if (!ListarAbertos(loja, MDIdentity->dCAI_DATA, lista))
+        return 0;
+    int importados = 0;
+    for (const PrePedido &p : lista) {
+        int venda = 0;
+        if (Importar(loja, p, Origem::Monitor, venda) != Resultado::Importado)
+            break;
+        ++importados;
+    }
+    return importados;
+}
+
+bool CancelarAbertos(int loja, const QDate &data, const std::vector<QString> &numeros)
+{
+    bool ok = true;
+    for (const QString &n : numeros)
+        ok = MDDatabase->ExecutarSQL(QStringLiteral("UPDATE PREPEDIDO SET PPD_SITUACAO = 'C' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D "
+                                                    "AND PPD_PREPEDIDO = :P AND PPD_SITUACAO = 'A'"),
+                                     3, TMDDatabase::ibtAuxiliar, {{"L", loja}, {"D", data}, {"P", n}})
+                 == TMDDatabase::rsOk
+             && ok;
+    return ok;
+}
+
+} // namespace PrePedidos

@@ -1,0 +1,211 @@
+#include "sale/online/ui/TfrmMenuVdDelivery.h"
+
+#include "cash/TMDCaixa.h"
+#include "core/GanchoRecurso.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/delivery/ui/TelasDelivery.h"
+#include "sale/delivery/ui/TfrmImportacaoTradeDelivery.h"
+#include "sale/delivery/ui/TfrmTouchMenuDelivery.h"
+#include "sale/online/ui/TfrmImportacaoCallCenter.h"
+#include "sale/online/ui/TfrmZuntFoodConsPediTakeOut.h"
+#include "sale/online/ui/TfrmZuntFoodImpo.h"
+#include "shell/kit/MendroBtnMenu.h"
+#include "shell/kit/MenuPrincipal.h"
+#include "shell/kit/TMenuPadrao.h"
+#include "shell/kit/Untfuncoes_tela.h"
+
+MENDRO_REGISTRO_GANCHOS(GanchosMenuVdDelivery)
+
+namespace MenuVdDelivery {
+
+namespace {
+
+QString cfg(const char *chave)
+{
+    return MDSettings->LerConfiguracao(QString::fromLatin1(chave)).trimmed();
+}
+
+int layout()
+{
+    return int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT"), 0));
+}
+
+bool zuntFoodApp()
+{
+    return cfg("CFG_ZUNTFOODAPP") == QLatin1String("S");
+}
+
+// Online orders imported automatically: the automatic import on the first layout.
+bool importacaoAutomatica()
+{
+    return cfg("CFG_CALLEFETIVARIMPOPEDIDOAUTO") == QLatin1String("S") && layout() == 0;
+}
+
+const QString kSomenteZuntFood = QStringLiteral("Opção disponível somente para lojas que trabalham com Importação Zunt Food.");
+const QString kCodigoLoja = QStringLiteral("Código da loja no call-center não está definido.");
+
+} // namespace
+
+Habilitacao Habilitados()
+{
+    Habilitacao h;
+    const bool callCenter = MDIdentity->bPDV_TRABCALLCENTER && MDIdentity->gb_CallCent;
+    const bool app = MDSettings->LojaUtilAPPZuntFood();
+    h.importacaoCallCenter = callCenter && !importacaoAutomatica();
+    h.statusCallCenter = (layout() == 2 || layout() == 3) && callCenter;
+    h.importacaoZuntFood = importacaoAutomatica() || app;
+    h.takeOut = cfg("CFG_ZFDAPPTAKEOUT").toUpper() == QLatin1String("S") && app;
+    h.statusZuntFood = app;
+    h.importacaoTrade = true; // the screen checks the user's right to it
+    return h;
+}
+
+void Venda()
+{
+    if (MDIdentity->bPDV_TOUCHVDDELIVERY) {
+        TfrmTouchMenuDelivery::ExibirForm();
+        return;
+    }
+    if (!TelasDelivery::instancia().VdDelivery) {
+        TelasDelivery::indisponivel(QStringLiteral("Venda Delivery"));
+        return;
+    }
+    TelasDelivery::instancia().VdDelivery();
+}
+
+void ImportacaoCallCenter()
+{
+    GanchosMenuVdDelivery &g = GanchosMenuVdDelivery::instancia();
+    switch (layout()) {
+    case 2:
+        if (MDIdentity->iLOJ_CALLCODIGO <= 0) {
+            Untfuncoes::Mensagem(kAtencao, kCodigoLoja);
+            return;
+        }
+        (void)chamarOuAvisar(g.importacaoCallCenterLayout2, {true, QStringLiteral("A importação de pedidos do call-center")});
+        return;
+    case 3:
+        if (MDIdentity->iLOJ_CALLCODIGO <= 0) {
+            Untfuncoes::Mensagem(kAtencao, kCodigoLoja);
+            return;
+        }
+        if (MDIdentity->sLOJ_EMPCALLCODIGO.trimmed().isEmpty()) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Código da Empresa no call-center não está definido."));
+            return;
+        }
+        (void)chamarOuAvisar(g.consoleCallCenter, {true, QStringLiteral("O console de pedidos do call-center")});
+        return;
+    default:
+        TfrmImportacaoCallCenter::ExibirForm();
+        return;
+    }
+}
+
+void StatusCallCenter()
+{
+    if (layout() == 3) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Essa operação deverá ser realizada através da Intranet Delivery."));
+        return;
+    }
+    (void)chamarOuAvisar(GanchosMenuVdDelivery::instancia().statusLojaCallCenter,
+                         {true, QStringLiteral("A situação da loja no call-center")});
+}
+
+void ImportacaoZuntFood()
+{
+    if (!zuntFoodApp() && !importacaoAutomatica()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitado para trabalhar com essa Importação."));
+        return;
+    }
+    TfrmZuntFoodImpo::ExibirForm();
+}
+
+void ConsultaTakeOut()
+{
+    if (!zuntFoodApp()) {
+        Untfuncoes::Mensagem(kAtencao, kSomenteZuntFood);
+        return;
+    }
+    TfrmZuntFoodConsPediTakeOut::ExibirForm();
+}
+
+void StatusZuntFood()
+{
+    if (!zuntFoodApp()) {
+        Untfuncoes::Mensagem(kAtencao, kSomenteZuntFood);
+        return;
+    }
+    (void)chamarOuAvisar(GanchosMenuVdDelivery::instancia().statusLojaZuntFood,
+                         {true, QStringLiteral("A situação da loja na plataforma Zunt Food")}, QLatin1Char('D'));
+}
+
+void ImportacaoTrade()
+{
+    TfrmImportacaoTradeDelivery::ExibirForm();
+}
+
+} // namespace MenuVdDelivery
+
+void TfrmMenuVdDelivery::ExibirForm(const QColor &Cor, const QColor &CorDestaque)
+{
+    {
+        TMenuPadrao menu(QStringLiteral("VENDA DELIVERY"));
+        menu.setObjectName(QStringLiteral("frmMenuVdDelivery"));
+        menu.setWindowTitle(QStringLiteral("Menu Venda Delivery"));
+        const MenuVdDelivery::Habilitacao h = MenuVdDelivery::Habilitados();
+        auto botao = [&menu](int n, const QString &legenda, const char *nome, void (*acao)(), bool habilitado) {
+            MendroBtnMenu *b = menu.adicionarBotao(n, legenda, acao);
+            b->setObjectName(QString::fromLatin1(nome));
+            b->setEnabled(habilitado);
+        };
+        botao(1, QStringLiteral("Venda"), "btnVenda", &MenuVdDelivery::Venda, h.venda);
+        botao(2, QStringLiteral("Importação de Call-Center"), "btnImportacaoCallCenter", &MenuVdDelivery::ImportacaoCallCenter,
+              h.importacaoCallCenter);
+        botao(3, QStringLiteral("Habilitar / Desabilitar Call-Center"), "btnStatusCallCenter", &MenuVdDelivery::StatusCallCenter,
+              h.statusCallCenter);
+        botao(4, QStringLiteral("Importação Zunt Food"), "btnImportacaoZuntFood", &MenuVdDelivery::ImportacaoZuntFood,
+              h.importacaoZuntFood);
+        botao(5, QStringLiteral("Consulta de Pedidos Take Out"), "btnConsultaTakeOut", &MenuVdDelivery::ConsultaTakeOut, h.takeOut);
+        botao(6, QStringLiteral("Habilitar / Desabilitar Zunt Food"), "btnStatusZuntFood", &MenuVdDelivery::StatusZuntFood,
+              h.statusZuntFood);
+        botao(7, QStringLiteral("Importação de Trade de Delivery"), "btnImportacaoTrade", &MenuVdDelivery::ImportacaoTrade,
+              h.importacaoTrade);
+        // The hints the digit keys reach the buttons by.
+        const QStringList dicas = {QStringLiteral("01 Venda"), QStringLiteral("02 Importação de Call-Center"),
+                                   QStringLiteral("03 Habilitar / Desabilitar Loja"), QStringLiteral("04 Importação Zunt Food"),
+                                   QStringLiteral("05 Consulta de Pedidos Take Out"), QStringLiteral("06 Habilitar / Desabilitar Loja"),
+                                   QStringLiteral("07 Importação de Trade de Delivery")};
+        const QList<MendroBtnMenu *> bs = menu.botoes();
+        for (int i = 0; i < bs.size() && i < dicas.size(); ++i)
+            bs[i]->setToolTip(dicas[i]);
+        if (Cor.isValid())
+            Untfuncoes::ConfigAppearanceBtnMenu(&menu, Cor, CorDestaque.isValid() ? CorDestaque : Cor);
+        Untfuncoes::TelaAlphaBlend fundo;
+        menu.setWindowState(Qt::WindowMaximized);
+        menu.exec();
+    }
+}
+
+void RegistrarMenuVdDelivery()
+{
+    MenuPrincipal::Botao b;
+    b.ordem = 58; // beside the table and card sales
+    b.legenda = QStringLiteral("Venda Delivery");
+    b.visivel = [] {
+        return ModuloExiste()
+               && (MDIdentity->bPDV_TOUCHVDDELIVERY || (MDIdentity->bPDV_VDDELIVERY && TelasDelivery::instancia().VdDelivery));
+    };
+    b.verificar = [] {
+        if (!TMDCaixa::instancia().CaixaAberto()) {
+            Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
+            return false;
+        }
+        return true;
+    };
+    b.abrir = [] { TfrmMenuVdDelivery::ExibirForm(); };
+    MenuPrincipal::registrar(b);
+}
