@@ -78,6 +78,7 @@
 #include "sale/delivery/ui/CadastrosDeliveryTelas.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/counter/TmdBalcao.h"
+#include "sale/callcenter/ui/RegistroCallCenter.h"
 #include "sale/online/ui/RegistroOnline.h"
 #include "sale/online/ui/TfrmZuntFoodImpo.h"
 #include "sale/manual/ui/VendaManual.h"
@@ -294,6 +295,7 @@ void ligarVenda()
         // The online-ordering platform: its monitor in the main menu and from the counter screen,
         // the status of dispatched online orders, the order number of the day at the cash opening.
         &RegistrarOnline,
+        &RegistrarCallCenter,
         ligar(TmdBalcao::ganchos().AbrirMonitorPedidos, [] { TfrmZuntFoodImpo::ExibirForm(); }),
         // The delivery registrations of the configuration menu.
         [] {
