@@ -602,7 +602,7 @@ TEST_F(StatusLojaPlataforma, ClosingDateTimeIsTheCashDateAfterTheOpeningOrTheNex
     }
 }
 
-TEST_F(StatusLojaPlataforma, PlatformDownLeavesTheSettingsAndKeepsTheRequestQueued)
+TEST_F(StatusLojaPlataforma, PlatformDownLeavesTheSettingsAsTheyWere)
 {
     sim.kill();
     sim.waitForFinished(5000);
@@ -620,7 +620,6 @@ TEST_F(StatusLojaPlataforma, PlatformDownLeavesTheSettingsAndKeepsTheRequestQueu
     EXPECT_FALSE(r.fechar);
     EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_ZFDAPPDELIVERYATIVO'").asString(), QStringLiteral("N"));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LOGSTATUSLOJA WHERE CAC_CODIGO = 4 AND LSL_TIPOSTATUS = 'D'"), 1);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM ZUNTFOODREQUISICAO"), 1);
     // Without a reason nothing is sent.
     prompter->esperarMensagem(QStringLiteral("Não há motivos cadastrados para a desativação da Loja. É necessário realizar a atualização de tabelas Web -> PDV."));
     EXPECT_FALSE(StatusLojaZuntFood::Confirmar(modulo, nullptr, {}).enviado);

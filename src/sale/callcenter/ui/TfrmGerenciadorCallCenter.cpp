@@ -114,7 +114,7 @@ void TfrmGerenciadorCallCenter::montar()
         b->setFocusPolicy(Qt::NoFocus);
         b->setMinimumHeight(40);
         QObject::connect(b, &QPushButton::clicked, b, [acao] { acao(); });
-        acoes->addWidget(b, posicao / 5, posicao % 5);
+        acoes->addWidget(b, posicao / 4, posicao % 4);
         ++posicao;
         if (ocultavel)
             m_botoesOcultaveis.push_back(b);
