@@ -80,6 +80,7 @@
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/ui/TfrmImportacaoTradeDelivery.h"
 #include "sale/counter/TmdBalcao.h"
+#include "sale/callcenter/ui/RegistroCallCenter.h"
 #include "sale/online/ui/RegistroOnline.h"
 #include "sale/online/ui/TfrmZuntFoodImpo.h"
 #include "sale/manual/ui/VendaManual.h"
@@ -299,6 +300,7 @@ void ligarVenda()
         // The online-ordering platform: its monitor in the main menu and from the counter screen,
         // the status of dispatched online orders, the order number of the day at the cash opening.
         &RegistrarOnline,
+        &RegistrarCallCenter,
         ligar(TmdBalcao::ganchos().AbrirMonitorPedidos, [] { TfrmZuntFoodImpo::ExibirForm(); }),
         // The delivery registrations of the configuration menu.
         [] {

@@ -5265,3 +5265,72 @@ TEST(Programa, StoreDayDeliveryMenuRunsTheTradeAreaImport)
                   .asCurrency(),
               Currency::fromString(QStringLiteral("7,50")));
 }
+
+// ---- callcenter ----
+// The call centre on the store day ("mendro-setup --callcenter"): its sample order file waits in
+// the order folder; after the cash opening the order console is opened, polls the folder at
+// "Atualizar [F5]", lists the order as received, and the call centre finds the XML answer
+// "imported" in the answer folder, the order file filed under PROC.
+#include "sale/callcenter/ui/RegistroCallCenter.h"
+#include "sale/callcenter/ui/TfrmGerenciadorCallCenter.h"
+
+TEST(Programa, StoreDayCallCentreOrderFileIsImportedAndAnsweredFromTheOrderConsole)
+{
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    QProcess setup;
+    setup.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                {QStringLiteral("--callcenter"), dia.dados.path()});
+    ASSERT_TRUE(setup.waitForFinished(60000) && setup.exitCode() == 0) << setup.readAllStandardError().toStdString();
+    const QDir cc(QDir(dia.dados.path()).filePath(QStringLiteral("CallCenter")));
+    {
+        // Written by the call centre a while ago: whole.
+        QFile pedido(cc.filePath(QStringLiteral("Pedidos/PEDIDO_ZUZAZUR4501.ped")));
+        ASSERT_TRUE(pedido.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(pedido.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+    }
+
+    bool abriu = false;
+    QString status, totais;
+    operarNoMenuDoCaixa([&](QWidget *) {
+        aoAbrirModal(QStringLiteral("frmGerenciadorCallCenter"), [&](QWidget *w) {
+            auto *console = static_cast<TfrmGerenciadorCallCenter *>(w);
+            abriu = true;
+            clicar(console, "btnAtualizar");
+            if (!console->Linhas().empty())
+                status = console->Linhas().front().STATUS;
+            totais = console->Totais();
+            clicar(console, "btnFechar");
+        });
+        MenuPrincipal::Botao b;
+        b.legenda = QStringLiteral("Gerenciador de Pedido de Call-Center");
+        b.abrir = [] { (void)abrirGerenciadorCallCenter(); };
+        EXPECT_TRUE(MenuPrincipal::executar(b));
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(abriu);
+    EXPECT_EQ(status, QStringLiteral("RECEBIDO"));
+    EXPECT_EQ(totais, QStringLiteral("Todos: 1   Pedidos Rejeitados: 0   Pedidos Importados: 1"));
+    EXPECT_TRUE(QFile::exists(cc.filePath(QStringLiteral("Resposta/PROC/PEDIDO_ZUZAZUR4501.ped"))));
+    const QStringList respostas = QDir(cc.filePath(QStringLiteral("Resposta"))).entryList({QStringLiteral("*4501.003")}, QDir::Files);
+    ASSERT_EQ(respostas.size(), 1);
+    QFile resposta(cc.filePath(QStringLiteral("Resposta/")) + respostas[0]);
+    ASSERT_TRUE(resposta.open(QIODevice::ReadOnly));
+    const QByteArray xml = resposta.readAll();
+    EXPECT_TRUE(xml.contains("   <p:codigoEmpresa>77</p:codigoEmpresa>\r\n   <p:codigoLoja>12</p:codigoLoja>\r\n"
+                             "   <p:numeroPedido>4501</p:numeroPedido>\r\n   <p:status>3</p:status>\r\n</pedido>\r\n</pedidos>\r\n"));
+
+    FbConnectionParams p;
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    DataSetPtr ds = att->query(*tr,
+                               QStringLiteral("SELECT V.VEN_SITUACAO || D.VDE_CALLSTATUS || '|' || V.VEN_VLRTOTAL FROM VENDA V JOIN VENDADELIVERY D ON "
+                                              "D.LOJ_CODIGO = V.LOJ_CODIGO AND D.CAI_DATA = V.CAI_DATA AND D.VEN_CONTROLE = V.VEN_CONTROLE WHERE "
+                                              "D.VDE_PREPEDIDO = '880001'"),
+                               {});
+    ASSERT_FALSE(ds->IsEmpty());
+    EXPECT_TRUE(ds->Field(0).asString().startsWith(QStringLiteral("AI|22.5"))) << ds->Field(0).asString().toStdString();
+    tr.reset();
+    att.reset();
+}

@@ -14,6 +14,7 @@
 #include "fiscal/ecf/drivers/Untdataregis.h"
 #include "fiscal/paf/Untpafecf_dados.h"
 #include "sale/delivery/ImportacaoTrade.h"
+#include "sale/callcenter/PedidoCallCenter.h"
 #include "shell/ShellDemo.h"
 
 #include <QBuffer>
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamWriter>
 #include <vector>
 
 #include <openssl/evp.h>
@@ -1276,6 +1278,115 @@ bool definirQuiosque(const QString &pasta, QString &erro)
             return false;
     }
     return true;
+}
+
+} // namespace DemoSetup
+
+namespace DemoSetup {
+
+namespace {
+
+// A call-centre order as the call centre's system writes it: two coffees and a cheese bread with
+// a fee of 5,00, paid in cash.
+QByteArray pedidoCallCenterExemplo(const QDate &dia)
+{
+    QByteArray b;
+    QXmlStreamWriter w(&b);
+    w.setAutoFormatting(true);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("pedido"));
+    auto registro = [&w](const char *nome, std::initializer_list<std::pair<const char *, QString>> campos) {
+        w.writeStartElement(QString::fromLatin1(nome));
+        for (const auto &[c, v] : campos)
+            w.writeTextElement(QString::fromLatin1(c), v);
+        w.writeEndElement();
+    };
+    registro("cabecalho", {{"tipoArquivo", QStringLiteral("00")},
+                           {"dataGeracao", dia.toString(QStringLiteral("dd/MM/yyyy"))},
+                           {"horaGeracao", QStringLiteral("11:30:00")},
+                           {"codigoEmpresa", QStringLiteral("77")},
+                           {"codigoLoja", QStringLiteral("12")},
+                           {"idPedido", QStringLiteral("880001")},
+                           {"numeroPedido", QStringLiteral("4501")},
+                           {"observacao", QStringLiteral("Interfone com defeito, ligar ao chegar.")},
+                           {"tipoPedido", QStringLiteral("N")},
+                           {"origem", QStringLiteral("Telefone")}});
+    registro("cliente", {{"tipoArquivo", QStringLiteral("10")},
+                         {"idCliente", QStringLiteral("5501")},
+                         {"nomeCliente", QStringLiteral("Maria Aparecida")},
+                         {"ddd", QStringLiteral("11")},
+                         {"telefone", QStringLiteral("955550101")}});
+    registro("endereco", {{"tipoArquivo", QStringLiteral("11")},
+                          {"cep", QStringLiteral("01310100")},
+                          {"endereco", QStringLiteral("Avenida Paulista")},
+                          {"numero", QStringLiteral("1000")},
+                          {"bairro", QStringLiteral("Bela Vista")},
+                          {"cidade", QStringLiteral("São Paulo")},
+                          {"uf", QStringLiteral("SP")},
+                          {"complemento", QStringLiteral("Apto 42")}});
+    w.writeStartElement(QStringLiteral("itens"));
+    registro("item", {{"tipoArquivo", QStringLiteral("20")},
+                      {"codigoProduto", QStringLiteral("2")},
+                      {"quantidade", QStringLiteral("2")},
+                      {"valorUnitario", QStringLiteral("6,00")},
+                      {"valorTotal", QStringLiteral("12,00")}});
+    registro("item", {{"tipoArquivo", QStringLiteral("20")},
+                      {"codigoProduto", QStringLiteral("1")},
+                      {"quantidade", QStringLiteral("1")},
+                      {"valorUnitario", QStringLiteral("5,50")},
+                      {"valorTotal", QStringLiteral("5,50")}});
+    w.writeEndElement();
+    w.writeStartElement(QStringLiteral("pagamentos"));
+    registro("pagamento", {{"tipoArquivo", QStringLiteral("30")}, {"formaPagamento", QStringLiteral("1")}, {"valor", QStringLiteral("30,00")}});
+    w.writeEndElement();
+    registro("totalizador", {{"tipoArquivo", QStringLiteral("40")},
+                             {"valorTotalEntrega", QStringLiteral("5,00")},
+                             {"valorTotalProdutos", QStringLiteral("17,50")},
+                             {"valorTotalPedido", QStringLiteral("22,50")},
+                             {"valorTotalPago", QStringLiteral("30,00")}});
+    w.writeEndElement();
+    w.writeEndDocument();
+    return b;
+}
+
+} // namespace
+
+bool definirCallCenter(const QString &pasta, QString &erro)
+{
+    const QDir base(QDir(pasta).absoluteFilePath(QStringLiteral("CallCenter")));
+    const QString pedidos = base.filePath(QStringLiteral("Pedidos")), resposta = base.filePath(QStringLiteral("Resposta")),
+                  motivos = base.filePath(QStringLiteral("Motivos")), status = base.filePath(QStringLiteral("Status"));
+    for (const QString &p : {pedidos, resposta + QStringLiteral("/PROC"), resposta + QStringLiteral("/NPROC"), motivos, status})
+        if (!QDir().mkpath(p)) {
+            erro = QStringLiteral("a pasta %1 não pôde ser criada").arg(p);
+            return false;
+        }
+    const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                          "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    std::vector<Comando> comandos{
+        {QStringLiteral("UPDATE CADLOJA SET LOJ_CALLCODIGO = 12, LOJ_EMPCALLCODIGO = '77' WHERE LOJ_CODIGO = 1"), {}},
+        {QStringLiteral("UPDATE CADPDV SET PDV_TRABCALLCENTER = 'S', PDV_VDDELIVERY = 'S' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"), {}},
+    };
+    const std::pair<const char *, QString> valores[] = {
+        {"CFG_CALLTIPOLAYOUT", QStringLiteral("3")},
+        {"CFG_CALLPATHREC", pedidos},
+        {"CFG_CALLPATHRESP", resposta},
+        {"CFG_CALLPATHMOTIVOS", motivos},
+        {"CFG_CALLPATHSTATUSLOJA", status},
+        {"CFG_CALLTEMPORECARREGARCONS", QStringLiteral("30")},
+    };
+    for (const auto &[chave, valor] : valores)
+        comandos.push_back({config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), valor}}});
+    if (!executarNaLoja(pasta, comandos, erro))
+        return false;
+    // The installation's mapping files beside the program, and one order waiting in the folder.
+    const QString programa = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : pasta;
+    if (!PedidoCallCenter::InstalarMapas(QDir(programa).filePath(QStringLiteral("MapperXML")), erro))
+        return false;
+    const QString exemplo = QDir(pedidos).filePath(QStringLiteral("PEDIDO_ZUZAZUR4501.ped"));
+    if (QFile::exists(exemplo))
+        return true;
+    return gravarArquivoAtomico(exemplo, pedidoCallCenterExemplo(QDate::currentDate()), erro);
 }
 
 } // namespace DemoSetup

@@ -129,6 +129,12 @@ bool definirServidorCaixa(const QString &pasta, QStringList &relatorio, QString 
 // the main menu shows "Importação Zunt Food".
 bool definirPedidosOnline(const QString &pasta, int porta, QString &erro);
 
+// The store works with the layout-3 call centre: its codes in the call centre, terminal 1 takes
+// call-centre orders, the exchange folders under <data folder>/CallCenter (Pedidos, Resposta,
+// Motivos, Status), the mapping files in the program's MapperXML folder, and a sample order file
+// in the order folder for the order console to import.
+bool definirCallCenter(const QString &pasta, QString &erro);
+
 // The chain's promotional coupons at the counter: the coupon programme on for counter sales with
 // its screen opening by itself when a sale starts, and the promotion "Coxinha de cortesia" (its
 // product a chicken croquette, every day this year) with the printed coupons CORTESIA1 to

@@ -44,6 +44,8 @@
 // --delivery-menu sets the delivery menu's call-centre side up: terminal 1 imports the call
 // centre's pre-orders (two open on today's cash date) and the head office's trade-area file waits
 // in <data folder>/Trade for "Importação de Trade de Delivery".
+// dispatch. --callcenter has the store work with the layout-3 call centre: its exchange folders
+// under <data folder>/CallCenter and a sample order file waiting for the order console.
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -96,6 +98,7 @@ int main(int argc, char **argv)
     std::optional<bool> vendaManualTouch; // paper invoices entered on terminal 1 (touch screen); empty leaves it
     bool servidorCaixa = false; // terminal 1 a card terminal of the cash server in ServidorCaixa
     int pedidosOnline = 0; // the online-ordering stand-in's port; 0 leaves it
+    bool callCenter = false; // the layout-3 call centre's folders and sample order
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--ecf") && i + 1 < argc)
@@ -169,6 +172,8 @@ int main(int argc, char **argv)
             pedidosOnline = qEnvironmentVariableIntValue("MENDRO_ZUNTFOOD_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_ZUNTFOOD_PORTA") : 7440;
         else if (a == QLatin1String("--quiosque"))
             ; // read above
+        else if (a == QLatin1String("--callcenter"))
+            callCenter = true;
         else if (a == QLatin1String("--teclado"))
             modo = 1;
         else if (a == QLatin1String("--touch"))
@@ -320,6 +325,14 @@ int main(int argc, char **argv)
         }
         std::printf("Pedidos online da plataforma Zunt Food em 127.0.0.1:%d (zuntfood-sim): \"Importação Zunt Food\" no menu.\n", pedidosOnline);
     }
+    if (callCenter) {
+        if (!DemoSetup::definirCallCenter(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Call-center (layout ZUZazur): pedidos em %s; um pedido de exemplo aguarda o Gerenciador de Pedido de Call-Center.\n",
+                    qPrintable(QDir::toNativeSeparators(QDir(pasta).absoluteFilePath(QStringLiteral("CallCenter/Pedidos")))));
+    }
     if (fisco != 0) {
         if (!DemoSetup::definirFisco(pasta, fisco, erro)) {
             std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
@@ -351,7 +364,7 @@ int main(int argc, char **argv)
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
         && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
-        && !servidorCaixa && !cupomDeliveryExpedicao && !quiosque && !exportarCupom && !menuDelivery)
+        && !servidorCaixa && !cupomDeliveryExpedicao && !quiosque && !exportarCupom && !menuDelivery && !callCenter)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

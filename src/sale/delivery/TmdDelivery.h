@@ -171,7 +171,8 @@ public:
     // ---- Call-centre status files.
     // Writes "sts<order>_<DDMMYYYY>_<HHMMSS>.ped" in the answer folder; true when it is in place.
     [[nodiscard]] bool GeraArquCallCentStatPedi(int ps_Status, qint64 pi_NumPedi, bool pb_ZuntFood);
-    // The status of a call-centre order of the store (layout "0" only).
+    // The status of a call-centre order of the store (layout "0": its status file; layout "3":
+    // the console's XML answer, 3 dispatched and 4 closed becoming 7 and 5).
     void ValiEnviStatCallCent(int ps_Status, const QDate &pd_CaiData, int pi_NumPedi);
 
     // Dialogs the rules need, filled by the delivery screens; an empty one tells the operator.
@@ -203,6 +204,10 @@ public:
         // dispatched, with the courier's name.
         Gancho<void(qint64 VDE_PREPEDIDO, int Status, const QString &Observacao, const QString &Entregador)> RetornoStatusOnline{
             Registro, "RetornoStatusOnline"};
+        // The XML answer to the order console's call centre (layout 3): 7 dispatched, 5 delivered
+        // and settled, 6 cancelled with the call centre's reason code.
+        Gancho<void(int Status, const QDate &CAI_DATA, int VEN_CONTROLE, const QString &Motivo)> RetornoCallCenter{Registro,
+                                                                                                                 "RetornoCallCenter"};
         static Ganchos &instancia();
     };
 

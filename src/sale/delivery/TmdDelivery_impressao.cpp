@@ -175,7 +175,7 @@ bool TmdDelivery::GeraArquCallCentStatPedi(int ps_Status, qint64 pi_NumPedi, boo
 void TmdDelivery::ValiEnviStatCallCent(int ps_Status, const QDate &pd_CaiData, int pi_NumPedi)
 {
     DataSetPtr ds;
-    if (MDDatabase->Consultar(QStringLiteral("SELECT VD.APP_CODIGO, VD.VDE_PREPEDIDO FROM VENDADELIVERY VD WHERE VD.LOJ_CODIGO = :LOJ "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT VD.APP_CODIGO, VD.VDE_PREPEDIDO, VD.VEN_CONTROLE FROM VENDADELIVERY VD WHERE VD.LOJ_CODIGO = :LOJ "
                                              "AND VD.CAI_DATA = :DATA AND VD.VDE_NUMPEDIDO = :NUM"),
                               ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", pd_CaiData}, {"NUM", pi_NumPedi}})
             != TMDDatabase::rsOk
@@ -188,4 +188,8 @@ void TmdDelivery::ValiEnviStatCallCent(int ps_Status, const QDate &pd_CaiData, i
         return; // taken at the store
     if (MDSettings->LerConfiguracao(QStringLiteral("CFG_CALLTIPOLAYOUT")).trimmed() == QLatin1String("0"))
         (void)GeraArquCallCentStatPedi(ps_Status, prePedido.toLongLong(), false); // a failure was told and logged
+    else if (MDSettings->LerConfiguracao(QStringLiteral("CFG_CALLTIPOLAYOUT")).trimmed() == QLatin1String("3") && (ps_Status == 3 || ps_Status == 4)) {
+        if (auto &g = Ganchos::instancia().RetornoCallCenter)
+            g(ps_Status == 3 ? 7 : 5, pd_CaiData, int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()), {});
+    }
 }

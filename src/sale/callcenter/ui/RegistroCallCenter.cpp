@@ -1,0 +1,40 @@
+#include "sale/callcenter/ui/RegistroCallCenter.h"
+
+#include "cash/AberturaCaixa.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/callcenter/GerenciadorCallCenter.h"
+#include "sale/callcenter/ui/TfrmGerenciadorCallCenter.h"
+#include "sale/callcenter/ui/TfrmStatusLojaCallCenter.h"
+#include "sale/callcenter/ui/TfrmStatusLojaZuntFood.h"
+#include "sale/delivery/TmdDelivery.h"
+
+bool abrirGerenciadorCallCenter() { return TfrmGerenciadorCallCenter::ExibirForm(); }
+
+void abrirStatusLojaCallCenter() { TfrmStatusLojaCallCenter::ExibirForm(); }
+
+void abrirStatusLojaZuntFood(const QString &ps_TipoStat) { TfrmStatusLojaZuntFood::ExibirForm(ps_TipoStat); }
+
+void RegistrarCallCenter()
+{
+    AberturaServicos::instancia().importarMotivosCallCenter = [] {
+        GerenciadorCallCenter g;
+        g.ImportarMotivos();
+    };
+    // The cash opening, when the store is inactive on the platform and the operator agrees.
+    AberturaServicos::instancia().statusLojaApp = [] { TfrmStatusLojaZuntFood::ExibirForm(QStringLiteral("H")); };
+    TmdDelivery::Ganchos::instancia().RetornoCallCenter = [](int Status, const QDate &CAI_DATA, int VEN_CONTROLE, const QString &Motivo) {
+        try {
+            if (Status == 7)
+                GerenciadorCallCenter::ExpedirPedido(CAI_DATA, VEN_CONTROLE);
+            else
+                GerenciadorCallCenter::FecharPedido(Status, Motivo, CAI_DATA, VEN_CONTROLE);
+        } catch (const std::exception &e) {
+            // The order itself stands; the call centre's answer is told as not written.
+            Untfuncoes::Mensagem(kAtencao, QString::fromUtf8(e.what()));
+        }
+        if (TfrmGerenciadorCallCenter *c = TfrmGerenciadorCallCenter::instancia())
+            c->Recarregar();
+    };
+}

@@ -1,0 +1,31 @@
+#pragma once
+// "Status da Loja" (heading "Status do Call-Center"): the store opened ("Habilitar") or closed
+// ("Desabilitar") to call-centre orders with a reason; a view over StatusLojaCallCenter.
+#include "sale/callcenter/StatusLojaCallCenter.h"
+
+#include "shell/kit/DialogoVenda.h"
+
+class QListView;
+class QPushButton;
+class QStandardItemModel;
+
+class TfrmStatusLojaCallCenter : public DialogoVenda
+{
+public:
+    static void ExibirForm();
+    TfrmStatusLojaCallCenter();
+
+    void VerificarBotoes(const QString &tipo);
+    void CarregarMotivos(const QString &tipo);
+    void Confirmar();
+    // The chosen reason (null when none is listed).
+    const StatusLojaCallCenter::Motivo *MotivoEscolhido() const;
+    void Mover(int passo);
+    QString BotaoAbaixado() const;
+
+private:
+    std::vector<StatusLojaCallCenter::Motivo> cdsMotivos;
+    QStandardItemModel *m_modelo = nullptr;
+    QListView *m_lista = nullptr;
+    QPushButton *btnHabilitar = nullptr, *btnDesabilitar = nullptr;
+};

@@ -1,0 +1,211 @@
+#include "sale/callcenter/ui/TfrmStatusLojaZuntFood.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "sale/delivery/ui/GradePedidos.h"
+#include "sale/online/TMDZuntFood.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStandardItemModel>
+
+// ---- The closing date-time.
+
+bool TfrmZuntFoodDataHoraFech::ExibirForm(QDateTime &valor)
+{
+    TfrmZuntFoodDataHoraFech tela(valor);
+    if (tela.exec() != QDialog::Accepted)
+        return false;
+    valor = tela.valor;
+    return true;
+}
+
+TfrmZuntFoodDataHoraFech::TfrmZuntFoodDataHoraFech(const QDateTime &inicial) : DialogoVenda(QStringLiteral("Date e Hora Fechamento"))
+{
+    setObjectName(QStringLiteral("frmZuntFoodDataHoraFech"));
+    layoutCorpo()->addWidget(new QLabel(QStringLiteral("Informe a data e hora de fechamento da loja: "), corpo()));
+    auto *linha = new QHBoxLayout;
+    layoutCorpo()->addLayout(linha);
+    edtData = new QLineEdit(corpo());
+    edtData->setObjectName(QStringLiteral("edtData"));
+    edtData->setInputMask(QStringLiteral("99/99/9999;_"));
+    edtHora = new QLineEdit(corpo());
+    edtHora->setObjectName(QStringLiteral("edtHora"));
+    edtHora->setInputMask(QStringLiteral("99:99;_"));
+    if (inicial.isValid()) {
+        edtData->setText(inicial.date().toString(QStringLiteral("dd/MM/yyyy")));
+        edtHora->setText(inicial.time().toString(QStringLiteral("HH:mm")));
+    }
+    linha->addWidget(edtData);
+    linha->addWidget(edtHora);
+    botoesConfirmarCancelar(true, [this] {
+        if (Confirmar())
+            accept();
+    });
+}
+
+bool TfrmZuntFoodDataHoraFech::Confirmar()
+{
+    const QDate d = QDate::fromString(edtData->text(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) {
+        Untfuncoes::Mensagem(QStringLiteral("Erro"), QStringLiteral("Data inválida."));
+        edtData->setFocus();
+        return false;
+    }
+    const QTime h = QTime::fromString(edtHora->text(), QStringLiteral("HH:mm"));
+    if (!h.isValid()) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Hora inválida."));
+        edtHora->setFocus();
+        return false;
+    }
+    QString mensagem;
+    if (!StatusLojaZuntFood::ValidarDataHoraFech(QDateTime(d, h), mensagem)) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), mensagem);
+        return false;
+    }
+    valor = QDateTime(d, h);
+    return true;
+}
+
+// ---- The screen.
+
+void TfrmStatusLojaZuntFood::ExibirForm(const QString &ps_TipoStat)
+{
+    QStringList retorno;
+    TMDZuntFood::instancia().EnviRequPend(retorno);
+    if (!retorno.isEmpty())
+        Untfuncoes::Mensagem(QStringLiteral("Mensagem retorno Webservice ZuntFood"), retorno.first().section(QLatin1Char('|'), 4));
+    StatusLojaZuntFood::CarregarEstado();
+    StatusLojaZuntFood::estado().acao = ps_TipoStat == QLatin1String("H") ? QStringLiteral("H") : QStringLiteral("D");
+    TfrmStatusLojaZuntFood tela;
+    tela.exec();
+}
+
+TfrmStatusLojaZuntFood::TfrmStatusLojaZuntFood() : DialogoVenda(QStringLiteral("Status da Loja"))
+{
+    setObjectName(QStringLiteral("frmStatusLojaZuntFood"));
+    GradePedidos::telaCheia(*this);
+    auto *titulo = new QLabel(QStringLiteral("STATUS DO ZUNT FOOD"), corpo());
+    titulo->setAlignment(Qt::AlignCenter);
+    titulo->setStyleSheet(QStringLiteral("font-size: 20pt; font-weight: bold; padding: 8px;"));
+    layoutCorpo()->addWidget(titulo);
+
+    auto *paineis = new QHBoxLayout;
+    layoutCorpo()->addLayout(paineis);
+    pnlDelivery = new QLabel(corpo());
+    pnlTakeOut = new QLabel(corpo());
+    for (QLabel *p : {pnlDelivery, pnlTakeOut}) {
+        p->setAlignment(Qt::AlignCenter);
+        p->setMinimumHeight(40);
+        paineis->addWidget(p);
+    }
+    pnlDelivery->setObjectName(QStringLiteral("pnlDelivery"));
+    pnlTakeOut->setObjectName(QStringLiteral("pnlTakeOut"));
+
+    auto *acoes = new QHBoxLayout;
+    layoutCorpo()->addLayout(acoes);
+    btnAtivar = new QPushButton(QStringLiteral("Ativar"), corpo());
+    btnInativar = new QPushButton(QStringLiteral("Inativar"), corpo());
+    btnAtivar->setObjectName(QStringLiteral("btnAtivar"));
+    btnInativar->setObjectName(QStringLiteral("btnInativar"));
+    for (QPushButton *b : {btnAtivar, btnInativar}) {
+        b->setCheckable(true);
+        b->setMinimumHeight(50);
+        b->setFocusPolicy(Qt::NoFocus);
+        acoes->addWidget(b);
+    }
+    QObject::connect(btnAtivar, &QPushButton::clicked, this, [this] { DefinirAcao(QStringLiteral("H")); });
+    QObject::connect(btnInativar, &QPushButton::clicked, this, [this] { DefinirAcao(QStringLiteral("D")); });
+
+    auto *modulos = new QHBoxLayout;
+    layoutCorpo()->addLayout(modulos);
+    for (int m = 0; m < 3; ++m) {
+        auto *b = new QPushButton(StatusLojaZuntFood::DescricaoModulo(m), corpo());
+        b->setObjectName(QStringLiteral("btnModulo%1").arg(m));
+        b->setCheckable(true);
+        b->setMinimumHeight(50);
+        b->setFocusPolicy(Qt::NoFocus);
+        const bool trabalha = m == 0 || (m == 1 ? StatusLojaZuntFood::TrabalhaDelivery() : StatusLojaZuntFood::TrabalhaTakeOut());
+        if (!trabalha)
+            b->setStyleSheet(QStringLiteral("color: gray;"));
+        QObject::connect(b, &QPushButton::clicked, this, [this, m] { SelecionarModulo(m); });
+        modulos->addWidget(b);
+        m_modulos[m] = b;
+    }
+
+    m_modelo = new QStandardItemModel(this);
+    m_lista = new QListView(corpo());
+    m_lista->setObjectName(QStringLiteral("grdMotivos"));
+    m_lista->setModel(m_modelo);
+    m_lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layoutCorpo()->addWidget(m_lista, 1);
+    auto *rodape = linhaBotoes();
+    auto *confirmar = botao(QStringLiteral("Confirmar"), [this] { Confirmar(); });
+    confirmar->setObjectName(QStringLiteral("btnConfirmar"));
+    auto *sair = botao(QStringLiteral("Sair"), [this] { reject(); });
+    sair->setObjectName(QStringLiteral("btnSair"));
+    rodape->addWidget(confirmar);
+    rodape->addWidget(sair);
+
+    AtualizarPaineis();
+    SelecionarModulo(0);
+    DefinirAcao(StatusLojaZuntFood::estado().acao);
+}
+
+void TfrmStatusLojaZuntFood::AtualizarPaineis()
+{
+    const auto &e = StatusLojaZuntFood::estado();
+    const auto pintar = [](QLabel *p, const QString &nome, bool trabalha, const QString &status) {
+        p->setText(nome + (status == QLatin1String("S") ? QStringLiteral(": Ativo") : QStringLiteral(": Inativo")));
+        const QString cor = !trabalha ? QStringLiteral("#B4B4B6") : status == QLatin1String("S") ? QStringLiteral("#009F00") : QStringLiteral("#DB042F");
+        p->setStyleSheet(QStringLiteral("background-color: %1; color: white; font-weight: bold;").arg(cor));
+    };
+    pintar(pnlDelivery, QStringLiteral("Delivery"), StatusLojaZuntFood::TrabalhaDelivery(), e.statusDelivery);
+    pintar(pnlTakeOut, QStringLiteral("Take Out"), StatusLojaZuntFood::TrabalhaTakeOut(), e.statusTakeOut);
+}
+
+void TfrmStatusLojaZuntFood::DefinirAcao(const QString &acao)
+{
+    StatusLojaZuntFood::estado().acao = acao;
+    btnAtivar->setChecked(acao == QLatin1String("H"));
+    btnInativar->setChecked(acao == QLatin1String("D"));
+    if (!StatusLojaZuntFood::CarregarMotivos(acao, m_motivos))
+        m_motivos.clear();
+    m_modelo->clear();
+    for (const auto &m : m_motivos)
+        m_modelo->appendRow(new QStandardItem(m.CML_DESCRICAO));
+    if (!m_motivos.empty())
+        m_lista->setCurrentIndex(m_modelo->index(0, 0));
+}
+
+void TfrmStatusLojaZuntFood::SelecionarModulo(int modulo)
+{
+    const bool trabalha = modulo == 0 || (modulo == 1 ? StatusLojaZuntFood::TrabalhaDelivery() : StatusLojaZuntFood::TrabalhaTakeOut());
+    if (!trabalha) {
+        Untfuncoes::Mensagem(QStringLiteral("ERRO"), QStringLiteral("A loja não está configurada para trabalhar com o tipo de entrega \"")
+                                                          + StatusLojaZuntFood::DescricaoModulo(modulo)
+                                                          + QStringLiteral("\" na integração com o Zunt Food. "));
+        modulo = 0;
+    }
+    m_modulo = modulo;
+    for (int m = 0; m < 3; ++m)
+        m_modulos[m]->setChecked(m == modulo);
+}
+
+const StatusLojaZuntFood::Motivo *TfrmStatusLojaZuntFood::MotivoEscolhido() const
+{
+    const int r = m_lista->currentIndex().row();
+    return r >= 0 && r < int(m_motivos.size()) ? &m_motivos[size_t(r)] : nullptr;
+}
+
+void TfrmStatusLojaZuntFood::Confirmar()
+{
+    int modulo = m_modulo;
+    const auto r = StatusLojaZuntFood::Confirmar(modulo, MotivoEscolhido(), [](QDateTime &v) { return TfrmZuntFoodDataHoraFech::ExibirForm(v); });
+    SelecionarModulo(modulo);
+    AtualizarPaineis();
+    if (r.fechar)
+        accept();
+}
