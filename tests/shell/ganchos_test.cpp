@@ -31,11 +31,8 @@ const std::set<std::string> kSemProvedor = {
     "Untecf::GanchosReducaoZ.mesasAbertas",
     "Untecf::GanchosReducaoZ.finalizarMesaCartao",
     "DriverAmbiente.mensagemSemPapel",
-    // The call-centre screens of the delivery menu come with the call-centre exchange.
-    "GanchosMenuVdDelivery.consoleCallCenter",
+    // The layout-2 order import comes with the text-file call centre.
     "GanchosMenuVdDelivery.importacaoCallCenterLayout2",
-    "GanchosMenuVdDelivery.statusLojaCallCenter",
-    "GanchosMenuVdDelivery.statusLojaZuntFood",
     "DriverAmbiente.mensagemTEF",
     "ObservacaoItem::Ganchos.EnviarOBSDigitada",
     "ObservacaoItem::Ganchos.EnviarOBSpersonalizada",

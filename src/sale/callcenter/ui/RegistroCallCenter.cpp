@@ -9,6 +9,7 @@
 #include "sale/callcenter/ui/TfrmStatusLojaCallCenter.h"
 #include "sale/callcenter/ui/TfrmStatusLojaZuntFood.h"
 #include "sale/delivery/TmdDelivery.h"
+#include "sale/online/ui/TfrmMenuVdDelivery.h"
 
 bool abrirGerenciadorCallCenter() { return TfrmGerenciadorCallCenter::ExibirForm(); }
 
@@ -37,4 +38,9 @@ void RegistrarCallCenter()
         if (TfrmGerenciadorCallCenter *c = TfrmGerenciadorCallCenter::instancia())
             c->Recarregar();
     };
+    // The delivery menu's call-centre buttons.
+    GanchosMenuVdDelivery &menu = GanchosMenuVdDelivery::instancia();
+    menu.consoleCallCenter = [] { (void)abrirGerenciadorCallCenter(); };
+    menu.statusLojaCallCenter = [] { abrirStatusLojaCallCenter(); };
+    menu.statusLojaZuntFood = [](QChar Acao) { abrirStatusLojaZuntFood(QString(Acao)); };
 }
