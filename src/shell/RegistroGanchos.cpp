@@ -134,6 +134,10 @@
 #include "fiscal/taxfiles/ui/TfrmArqLivroFiscalPAF.h"
 #include "shell/RegistroTEF.h"
 #include "shell/RegistroFidelidade.h"
+#include "sale/selfservice/TelasAutoAtendimento.h"
+#include "shell/ui/TfrmLogin.h"
+#include "sale/selfservice/ui/TfrmAutoAtendimento.h"
+#include "sale/selfservice/ui/TfrmAutoAtendimentoBalcao.h"
 #include "fiscal/ecf/CancelamentoCupomQueda.h"
 #include "fiscal/paf/Untpafecf_xmlfisco.h"
 
@@ -226,6 +230,11 @@ void ligarVenda()
         &RegistrarTelasMesa,
         &RegistrarCartao,
         &RegistrarTelasCartao,
+        // A weighing station's card button opens the self-service weighing terminal; its login is
+        // the program's touch login.
+        &RegistrarMenuAutoAtendimento,
+        &RegistrarMenuAutoAtendimentoBalcao,
+        ligar(TelasAutoAtendimento::instancia().TouchLogin, [] { return TfrmTouchLogin::ExibirForm(false, false, true); }),
         // The card lookup shows a sale's items on the counter's launch lookup.
         ligar(TfrmTouchConsCartao::Telas::instancia().ConsLancto,
               [](char cModo, int VEN_CONTROLE) { TfrmTouchConsLancto::ExibirForm(cModo, VEN_CONTROLE); }),

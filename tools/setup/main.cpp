@@ -38,6 +38,12 @@
 // --givex turns the Givex loyalty programme on against the loyalty stand-in (port as --fidelidade).
 // --delivery-cupom-expedicao sends delivery orders to the fiscal printer, their coupon printed at
 // dispatch.
+// --autoatendimento makes terminal 1 the weighing launch station of tab cards ("Salada por quilo"
+// weighed on the simulated scale, balanca/PcScale.txt, onto the card passed; "Venda Cartão"),
+// --autoatendimento-fechamento the closing station that charges the cards to the customers'
+// accounts (card 7001 is FERNANDO ROCHA's), --autoatendimento-balcao the self-service counter
+// terminal that records and charges its own sales ("Auto Atendimento Balcão"), and
+// --sem-autoatendimento a sale terminal again.
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -74,6 +80,7 @@ int main(int argc, char **argv)
     std::optional<bool> vendaManualTouch; // paper invoices entered on terminal 1 (touch screen); empty leaves it
     bool servidorCaixa = false; // terminal 1 a card terminal of the cash server in ServidorCaixa
     int pedidosOnline = 0; // the online-ordering stand-in's port; 0 leaves it
+    std::optional<DemoSetup::AutoAtendimento> autoatendimento; // terminal 1's self-service role; empty leaves it
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--ecf") && i + 1 < argc)
@@ -141,6 +148,14 @@ int main(int argc, char **argv)
             servidorCaixa = true;
         else if (a == QLatin1String("--pedidos-online"))
             pedidosOnline = qEnvironmentVariableIntValue("MENDRO_ZUNTFOOD_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_ZUNTFOOD_PORTA") : 7440;
+        else if (a == QLatin1String("--autoatendimento"))
+            autoatendimento = DemoSetup::AutoAtendimento::Lancamento;
+        else if (a == QLatin1String("--autoatendimento-fechamento"))
+            autoatendimento = DemoSetup::AutoAtendimento::Fechamento;
+        else if (a == QLatin1String("--autoatendimento-balcao"))
+            autoatendimento = DemoSetup::AutoAtendimento::Balcao;
+        else if (a == QLatin1String("--sem-autoatendimento"))
+            autoatendimento = DemoSetup::AutoAtendimento::Nenhum;
         else if (a == QLatin1String("--teclado"))
             modo = 1;
         else if (a == QLatin1String("--touch"))
@@ -309,7 +324,7 @@ int main(int argc, char **argv)
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
         && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
-        && !servidorCaixa && !cupomDeliveryExpedicao)
+        && !servidorCaixa && !cupomDeliveryExpedicao && !autoatendimento)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {
@@ -345,6 +360,27 @@ int main(int argc, char **argv)
         std::printf("Terminal 1 como terminal de cartões do servidor caixa em %s (MENDRO_DADOS=%s para o caixa).\n",
                     qPrintable(QDir::toNativeSeparators(QDir(pasta).absoluteFilePath(QStringLiteral("ServidorCaixa")))),
                     qPrintable(QDir::toNativeSeparators(QDir(pasta).absoluteFilePath(QStringLiteral("ServidorCaixa")))));
+    }
+    if (autoatendimento) {
+        if (!DemoSetup::definirAutoAtendimento(pasta, *autoatendimento, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        switch (*autoatendimento) {
+        case DemoSetup::AutoAtendimento::Lancamento:
+            std::printf("Terminal 1 como estação de pesagem dos cartões (\"Venda Cartão\"): Salada por quilo, peso em gramas em %s.\n",
+                        qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("balanca/PcScale.txt"))));
+            break;
+        case DemoSetup::AutoAtendimento::Fechamento:
+            std::printf("Terminal 1 como estação de fechamento dos cartões na conta do cliente (\"Venda Cartão\"; cartão 7001).\n");
+            break;
+        case DemoSetup::AutoAtendimento::Balcao:
+            std::printf("Terminal 1 como balcão de auto atendimento que registra e cobra as vendas (\"Auto Atendimento Balcão\").\n");
+            break;
+        case DemoSetup::AutoAtendimento::Nenhum:
+            std::printf("Terminal 1 de volta a terminal de venda.\n");
+            break;
+        }
     }
     if (vendasAnteriores) {
         if (!DemoSetup::gravarVendasAnteriores(pasta, erro)) {
