@@ -278,6 +278,7 @@ TEST_F(AutoAtendimentoCartaoTeste, ClosingStationShowsTheCardAndChargesItToTheCu
     EXPECT_EQ(regras->vDesconto, Currency());
     EXPECT_EQ(regras->vTotal, total);
 
+    prompter->esperarMensagem(QStringLiteral("Conta ok!")); // the closing's own result box
     const AutoAtendimentoCartao::Resultado f = regras->FecharCartao();
     ASSERT_FALSE(f.mensagem) << f.mensagem->texto.toStdString();
     EXPECT_EQ(f.painel, Painel::Cartao);
@@ -330,6 +331,78 @@ TEST(AutoAtendimentoMensagem, BoxHeightFollowsTheTextLength)
     for (const auto &c : casos) {
         EXPECT_EQ(AutoAtendimentoCartao::AlturaMensagem(c.tamanho), std::make_pair(c.altura, c.texto)) << c.tamanho;
     }
+}
+
+} // namespace
+
+// The screen over the rules: the card typed and Enter show the closing panel with the card's
+// totals; "Não" asks for the login and, refused, keeps the station on its card panel. With
+// MENDRO_CAPTURAS set, the panels are saved there as pictures for the guide.
+#include "sale/selfservice/TelasAutoAtendimento.h"
+#include "sale/selfservice/ui/TfrmAutoAtendimento.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+void capturar(QWidget &w, const char *nome)
+{
+    const QString pasta = qEnvironmentVariable("MENDRO_CAPTURAS");
+    if (!pasta.isEmpty())
+        w.grab().save(QDir(pasta).filePath(QString::fromLatin1(nome)));
+}
+
+TEST_F(AutoAtendimentoCartaoTeste, ScreenShowsTheLaunchAndTheClosingPanels)
+{
+    TfrmAutoAtendimento::msAviso = 0;
+    ASSERT_TRUE(regras->Abrir());
+    {
+        TfrmAutoAtendimento tela(*regras);
+        tela.resize(1024, 768);
+        tela.show();
+        auto *campo = tela.findChild<QLineEdit *>(QStringLiteral("edCodigo"));
+        ASSERT_NE(campo, nullptr);
+        pesoLido = Currency::fromString(QStringLiteral("0.65"));
+        campo->setText(QStringLiteral("77"));
+        emit campo->returnPressed();
+        EXPECT_EQ(tela.findChild<QLabel *>(QStringLiteral("lblCliente"))->text(), QStringLiteral("ANA SOUZA"));
+        EXPECT_EQ(campo->text(), QStringLiteral("77")) << "the card stays in the field after a launch";
+        tela.findChild<QStackedWidget *>()->setCurrentIndex(1);
+        tela.findChild<QLabel *>(QStringLiteral("lblAviso"))->show();
+        capturar(tela, "autoatendimento-pesagem.png");
+        // A refusal shows on the card panel.
+        campo->setText(QStringLiteral("600"));
+        emit campo->returnPressed();
+        EXPECT_TRUE(tela.findChild<QFrame *>(QStringLiteral("pnlMensagem"))->isVisible());
+        EXPECT_EQ(tela.findChild<QLabel *>(QStringLiteral("lblMensagem"))->text(), kMsgLancto);
+        tela.close();
+    }
+    estacao('F');
+    ASSERT_TRUE(regras->Abrir());
+    TelasAutoAtendimento::instancia().TouchLogin = [] { return false; };
+    {
+        TfrmAutoAtendimento tela(*regras);
+        tela.resize(1024, 768);
+        tela.show();
+        auto *campo = tela.findChild<QLineEdit *>(QStringLiteral("edCodigo"));
+        campo->setText(QStringLiteral("77"));
+        emit campo->returnPressed();
+        auto *paineis = tela.findChild<QStackedWidget *>();
+        EXPECT_EQ(paineis->currentWidget()->objectName(), QStringLiteral("pnlFechato"));
+        EXPECT_TRUE(tela.findChild<QLabel *>(QStringLiteral("lblTotal"))->text().contains(QStringLiteral("38,9")))
+            << tela.findChild<QLabel *>(QStringLiteral("lblTotal"))->text().toStdString(); // 0,65 kg x 59,90
+        capturar(tela, "autoatendimento-fechamento.png");
+        tela.findChild<QPushButton *>(QStringLiteral("btnNao"))->click();
+        EXPECT_EQ(paineis->currentWidget()->objectName(), QStringLiteral("pnlCartao"));
+        EXPECT_TRUE(tela.isVisible()) << "only a login lets the station go";
+        EXPECT_TRUE(campo->text().isEmpty());
+        tela.close();
+    }
+    TelasAutoAtendimento::instancia() = TelasAutoAtendimento();
+    TfrmAutoAtendimento::msAviso = 5000;
 }
 
 } // namespace
