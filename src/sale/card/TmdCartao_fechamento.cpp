@@ -314,10 +314,20 @@ bool TmdCartao::FinalizarVenda(const QString &ModoVenda, bool ClienteBloqueado)
     MDVenda->VO.Limpar();
     const ClientDataSet &vc = MDVenda->cdsVendaCartao;
     const bool preFechado = vc.Active() && !vc.IsEmpty() && vc.FieldByName(QStringLiteral("VCA_PREFECHATO")).asString() == QLatin1String("S");
-    if (preFechado)
+    if (preFechado) {
         lerTaxasDaLinha();
-    else if (!PerguntarTaxas(ModoVenda, false))
+    } else if (ModoVenda == QLatin1String("AA")) {
+        // The self-service closing charges what its station showed the customer: the items less
+        // his automatic discount, without the fees of a served card.
+        vVEN_VLRDESCTO = ativa("CFG_TRABREGRADESCONTO") && bCFG_CARDESCTO
+                             ? MDVenda->CalculaDescontoSempre(iCLI_CODIGO, true, true, dDataVenda, 0)
+                             : Currency();
+        vVCA_VLRTXSERV = vVCA_VLRPORTARIA = vVCA_TOTMESA = vVCA_VLRCONSUMACAO = vVCA_CONSUMACAOREAL = vVCA_TOTCOUVERT =
+            vVCA_TOTESTACIONA = Currency();
+        iVCA_QTDMESA = iVCA_QTDCOUVERT = iVCA_QTDVEIC = 0;
+    } else if (!PerguntarTaxas(ModoVenda, false)) {
         return false;
+    }
 
     // The cards joined under this one bring their own charges.
     vCarSecVCA_CONSUMACAOREAL = vCarSecVCA_VLRPORTARIA = vCarSecVCA_VLRTXSERV = Currency();

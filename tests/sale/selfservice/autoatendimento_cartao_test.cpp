@@ -278,6 +278,8 @@ TEST_F(AutoAtendimentoCartaoTeste, ClosingStationShowsTheCardAndChargesItToTheCu
     EXPECT_EQ(regras->vDesconto, Currency());
     EXPECT_EQ(regras->vTotal, total);
 
+    // A store that charges a served card's service charge charges the station's card what it showed.
+    definirConfig(QStringLiteral("CFG_CARTXSERV"), QStringLiteral("S"));
     prompter->esperarMensagem(QStringLiteral("Conta ok!")); // the closing's own result box
     const AutoAtendimentoCartao::Resultado f = regras->FecharCartao();
     ASSERT_FALSE(f.mensagem) << f.mensagem->texto.toStdString();
