@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kModo = QStringLiteral("AA");
+const QString kModoBalcao = QStringLiteral("AA");
 
 TmdBalcao &balcao()
 {
@@ -99,11 +99,14 @@ void AutoAtendimentoBalcao::atualizarControle()
 bool AutoAtendimentoBalcao::Lancar(const QString &codigo, int nivel, bool codigoBarras)
 {
     TmdBalcao &b = balcao();
-    Currency lida = rQtde;
+    // The look-up checks a quantity it can sell (a quantity not above 0 is refused below, once
+    // the product is known); a weighed label's quantity comes back in its place.
+    const Currency pedida = rQtde > Currency() ? rQtde : Currency(1);
+    Currency lida = pedida;
     if (!b.CarregarProduto(codigo, QStringLiteral("TS"), lida, codigoBarras ? 0 : nivel))
         return false;
-    if (lida > Currency() && lida != rQtde)
-        rQtde = lida; // a weighed label's quantity
+    if (lida > Currency() && lida != pedida)
+        rQtde = lida;
     if (acompanhamento(b.iPRO_CODIGO)) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
         return false;
@@ -127,10 +130,11 @@ bool AutoAtendimentoBalcao::Lancar(const QString &codigo, int nivel, bool codigo
         }
         b.sALI_FISCAL = aliquota;
     }
+    // From the setting's quantity on the look-up asked already; without the setting every launch asks.
     const Currency confirmar = Currency::fromString(MDSettings->LerConfiguracao(QStringLiteral("CFG_CONFQTDE")).trimmed());
-    if (confirmar <= rQtde && !TelasAutoAtendimento::instancia().Confirmar(QStringLiteral("Confirma essa quantidade?"), 2))
+    if (confirmar <= Currency() && !TelasAutoAtendimento::instancia().Confirmar(QStringLiteral("Confirma essa quantidade?"), 2))
         return false;
-    const bool lancou = b.LanctoItem(b.iPRO_CODIGO, kModo, rQtde);
+    const bool lancou = b.LanctoItem(b.iPRO_CODIGO, kModoBalcao, rQtde);
     atualizarControle();
     // A launch that went in brings the quantity back to 1; a refused one keeps it (a weight, say).
     if (lancou)
@@ -154,9 +158,9 @@ bool AutoAtendimentoBalcao::Finalizar()
     MDVenda->VO.Limpar();
     if (b.vTotBruto.isZero())
         return false;
-    if (!b.FinalizarVenda(kModo, Untmd::trNone, 1))
+    if (!b.FinalizarVenda(kModoBalcao, Untmd::trNone, 1))
         return false;
-    b.InicializarVenda(kModo, false);
+    b.InicializarVenda(kModoBalcao, false);
     lblControle.clear();
     lblVEN_CPFCNPJ.clear();
     rQtde = Currency(1);

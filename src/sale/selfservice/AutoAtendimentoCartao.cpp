@@ -27,7 +27,7 @@ const QString AutoAtendimentoCartao::kLancado = QStringLiteral("Produto lançado
 
 namespace {
 
-const QString kModo = QStringLiteral("AA");
+const QString kModoCartao = QStringLiteral("AA");
 
 bool cfgS(const char *chave)
 {
@@ -184,7 +184,7 @@ void AutoAtendimentoCartao::LiberarCartao()
     MDVenda->CancelarAlteracoesVenda();
     c->LiberarCartao();
     MDVenda->FecharVenda();
-    c->InicializarVenda(kModo);
+    c->InicializarVenda(kModoCartao);
 }
 
 bool AutoAtendimentoCartao::restricoesCartao(const QString &texto) const
@@ -296,18 +296,16 @@ AutoAtendimentoCartao::Resultado AutoAtendimentoCartao::lancar(TmdCartao &c, con
         peso = Currency(1);
         lblQtde = peso.format(QStringLiteral("###,###,###0.000")) + QLatin1Char(' ') + sUnidade;
     }
-    if (!c.LanctoItem(c.iPRO_CODIGO, kModo, peso)) {
+    if (!c.LanctoItem(c.iPRO_CODIGO, kModoCartao, peso)) {
         LiberarCartao();
         return recusa(sMSGCartao);
     }
-    c.SairCartao(); // stores what is pending and lets the card go; a failed store was told
-    if (!c.bVendaAberta) {
-        LiberarCartao();
-        return recusa(sMSGCartao);
-    }
+    // The item was stored with its launch; what is still pending goes now and the card is let go
+    // (a failed store was told).
+    c.SairCartao();
     lblValor = Moeda(Untfuncoes::ArredondarProduto({peso, c.vPNI_VALOR}, 2), QStringLiteral(" ###,###,##0.00"));
     MDVenda->FecharVenda();
-    c.InicializarVenda(kModo);
+    c.InicializarVenda(kModoCartao);
     Resultado r;
     r.painel = Painel::Lancto;
     r.lancado = true;
@@ -362,12 +360,12 @@ AutoAtendimentoCartao::Resultado AutoAtendimentoCartao::FecharCartao()
 {
     TmdCartao &c = cartao();
     Resultado r;
-    if (!c.FinalizarVenda(kModo, Bloqueado)) {
+    if (!c.FinalizarVenda(kModoCartao, Bloqueado)) {
         const bool impressora = MDIdentity->iERROECF > 0;
         LiberarCartao();
         r = impressora ? foraDeServico() : recusa(sMSGCartao);
     } else {
-        c.InicializarVenda(kModo);
+        c.InicializarVenda(kModoCartao);
     }
     r.painel = Painel::Cartao;
     r.limparCampo = true;

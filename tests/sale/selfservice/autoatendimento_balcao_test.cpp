@@ -144,12 +144,15 @@ TEST_F(AutoAtendimentoBalcaoTeste, LaunchRefusals)
     executar("UPDATE CADPRODUTO SET PRO_ACOMPANHAMENTO = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
     prompter->esperarMensagem(QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
     EXPECT_FALSE(regras.Lancar(QStringLiteral("1"), 1, false));
-    // The quantity asked from the setting on: the customer says no.
-    definirConfig(QStringLiteral("CFG_CONFQTDE"), QStringLiteral("2"));
+    // Without the quantity setting every launch asks: the customer says no.
+    definirConfig(QStringLiteral("CFG_CONFQTDE"), QStringLiteral("0"));
     regras.rQtde = Currency(3);
     resposta = false;
     EXPECT_FALSE(regras.Lancar(QStringLiteral("2"), 1, false));
+    ASSERT_FALSE(perguntas.isEmpty());
     EXPECT_EQ(perguntas.last(), QStringLiteral("Confirma essa quantidade?"));
+    EXPECT_EQ(regras.rQtde, Currency(3));
+    resposta = true;
     // A product sold by weight whose reading is cancelled launches nothing.
     regras.pesar = [](Currency &) { return false; };
     regras.rQtde = Currency(1);
