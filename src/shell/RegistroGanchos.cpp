@@ -121,6 +121,7 @@
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/RegistroKit.h"
 #include "shell/kit/ShellHooks.h"
+#include "shell/kit/TfrmTouchViagem.h"
 #include "shell/TerminalGarcom.h"
 #include "cash/Untfuncoes_queda.h"
 #include "core/log/TMDLogs.h"
@@ -139,6 +140,10 @@
 #include "fiscal/taxfiles/ui/TfrmArqLivroFiscalPAF.h"
 #include "shell/RegistroTEF.h"
 #include "shell/RegistroFidelidade.h"
+#include "sale/selfservice/TelasAutoAtendimento.h"
+#include "shell/ui/TfrmLogin.h"
+#include "sale/selfservice/ui/TfrmAutoAtendimento.h"
+#include "sale/selfservice/ui/TfrmAutoAtendimentoBalcao.h"
 #include "fiscal/ecf/CancelamentoCupomQueda.h"
 #include "fiscal/paf/Untpafecf_xmlfisco.h"
 
@@ -232,6 +237,14 @@ void ligarVenda()
         &RegistrarTelasMesa,
         &RegistrarCartao,
         &RegistrarTelasCartao,
+        // A weighing station's card button opens the self-service weighing terminal; its login is
+        // the program's touch login.
+        &RegistrarMenuAutoAtendimento,
+        &RegistrarMenuAutoAtendimentoBalcao,
+        ligar(TelasAutoAtendimento::instancia().TouchLogin, [] { return TfrmTouchLogin::ExibirForm(false, false, true); }),
+        // The eat-in or take-away question is the kiosk's own dialog (the yes/no question is born
+        // with the self-service question box).
+        ligar(TelasAutoAtendimento::instancia().TouchViagem, [] { return TfrmTouchViagem::ExibirForm(); }),
         // The card lookup shows a sale's items on the counter's launch lookup.
         ligar(TfrmTouchConsCartao::Telas::instancia().ConsLancto,
               [](char cModo, int VEN_CONTROLE) { TfrmTouchConsLancto::ExibirForm(cModo, VEN_CONTROLE); }),

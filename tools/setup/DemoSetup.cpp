@@ -780,6 +780,29 @@ bool definirTerminalGarcom(const QString &pasta, TerminalGarcom tipo, QString &e
     return executarNaLoja(pasta, comandos, erro);
 }
 
+bool definirAutoAtendimento(const QString &pasta, AutoAtendimento papel, QString &erro)
+{
+    const QString pesagem = papel == AutoAtendimento::Lancamento   ? QStringLiteral("L")
+                            : papel == AutoAtendimento::Fechamento ? QStringLiteral("F")
+                                                                   : QStringLiteral("N");
+    const QString balcao = papel == AutoAtendimento::Balcao ? QStringLiteral("V") : QStringLiteral("N");
+    const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                          "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    const auto valor = [&config](const char *chave, const char *v) {
+        return Comando{config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), QString::fromLatin1(v)}}};
+    };
+    return executarNaLoja(
+        pasta,
+        {{QStringLiteral("UPDATE CADPDV SET PDV_AUTOATENDIMENTO = :A, PDV_BALTERMAUTOATENDIMENTO = :B, PRO_CODIGOAUTOATENDIMENTO = 3, "
+                         "PNI_NIVELAUTOATENDIMENTO = 1 WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"),
+          {{QStringLiteral("A"), pesagem}, {QStringLiteral("B"), balcao}}},
+         // The weighing station reads the scale; the closing station charges the customer's account.
+         valor("CFG_BALANCA", "S"), valor("CFG_FINACTACLIENTE", "1"),
+         // The self-service counter asks the quantity from 10 on.
+         valor("CFG_CONFQTDE", "10")},
+        erro);
+}
+
 bool gravarVendasAnteriores(const QString &pasta, QString &erro)
 {
     std::vector<Comando> comandos;

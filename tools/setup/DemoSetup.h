@@ -74,6 +74,13 @@ bool definirVersaoPAF(const QString &pasta, const QString &versao, QString &erro
 enum class TerminalGarcom { Nenhum, Mesa, Cartao };
 bool definirTerminalGarcom(const QString &pasta, TerminalGarcom tipo, QString &erro);
 
+// Terminal 1 as a self-service terminal: the weighing launch station of tab cards ("Salada por
+// quilo" at level 1 on the terminal's scale), the closing station that charges the cards to the
+// customers' accounts, the self-service counter terminal that records and charges its own sales
+// ("V"), or back to a sale terminal.
+enum class AutoAtendimento { Nenhum, Lancamento, Fechamento, Balcao };
+bool definirAutoAtendimento(const QString &pasta, AutoAtendimento papel, QString &erro);
+
 // Two past cash days of sales for the revenue reports and the sales listings (db/demo/vendas),
 // and those reports on the terminal's system printer, in a folder already prepared; false with
 // the reason in erro (also when they are there already).

@@ -44,8 +44,14 @@
 // --delivery-menu sets the delivery menu's call-centre side up: terminal 1 imports the call
 // centre's pre-orders (two open on today's cash date) and the head office's trade-area file waits
 // in <data folder>/Trade for "Importação de Trade de Delivery".
-// dispatch. --callcenter has the store work with the layout-3 call centre: its exchange folders
-// under <data folder>/CallCenter and a sample order file waiting for the order console.
+// --callcenter has the store work with the layout-3 call centre: its exchange folders under
+// <data folder>/CallCenter and a sample order file waiting for the order console.
+// --autoatendimento makes terminal 1 the weighing launch station of tab cards ("Salada por quilo"
+// weighed on the simulated scale, balanca/PcScale.txt, onto the card passed; "Venda Cartão"),
+// --autoatendimento-fechamento the closing station that charges the cards to the customers'
+// accounts (card 7001 is FERNANDO ROCHA's), --autoatendimento-balcao the self-service counter
+// terminal that records and charges its own sales ("Auto Atendimento Balcão"), and
+// --sem-autoatendimento a sale terminal again.
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -99,6 +105,7 @@ int main(int argc, char **argv)
     bool servidorCaixa = false; // terminal 1 a card terminal of the cash server in ServidorCaixa
     int pedidosOnline = 0; // the online-ordering stand-in's port; 0 leaves it
     bool callCenter = false; // the layout-3 call centre's folders and sample order
+    std::optional<DemoSetup::AutoAtendimento> autoatendimento; // terminal 1's self-service role; empty leaves it
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--ecf") && i + 1 < argc)
@@ -174,6 +181,14 @@ int main(int argc, char **argv)
             ; // read above
         else if (a == QLatin1String("--callcenter"))
             callCenter = true;
+        else if (a == QLatin1String("--autoatendimento"))
+            autoatendimento = DemoSetup::AutoAtendimento::Lancamento;
+        else if (a == QLatin1String("--autoatendimento-fechamento"))
+            autoatendimento = DemoSetup::AutoAtendimento::Fechamento;
+        else if (a == QLatin1String("--autoatendimento-balcao"))
+            autoatendimento = DemoSetup::AutoAtendimento::Balcao;
+        else if (a == QLatin1String("--sem-autoatendimento"))
+            autoatendimento = DemoSetup::AutoAtendimento::Nenhum;
         else if (a == QLatin1String("--teclado"))
             modo = 1;
         else if (a == QLatin1String("--touch"))
@@ -364,7 +379,7 @@ int main(int argc, char **argv)
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
         && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
-        && !servidorCaixa && !cupomDeliveryExpedicao && !quiosque && !exportarCupom && !menuDelivery && !callCenter)
+        && !servidorCaixa && !cupomDeliveryExpedicao && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {
@@ -409,6 +424,27 @@ int main(int argc, char **argv)
         std::printf("Terminal 1 como terminal de cartões do servidor caixa em %s (MENDRO_DADOS=%s para o caixa).\n",
                     qPrintable(QDir::toNativeSeparators(QDir(pasta).absoluteFilePath(QStringLiteral("ServidorCaixa")))),
                     qPrintable(QDir::toNativeSeparators(QDir(pasta).absoluteFilePath(QStringLiteral("ServidorCaixa")))));
+    }
+    if (autoatendimento) {
+        if (!DemoSetup::definirAutoAtendimento(pasta, *autoatendimento, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        switch (*autoatendimento) {
+        case DemoSetup::AutoAtendimento::Lancamento:
+            std::printf("Terminal 1 como estação de pesagem dos cartões (\"Venda Cartão\"): Salada por quilo, peso em gramas em %s.\n",
+                        qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("balanca/PcScale.txt"))));
+            break;
+        case DemoSetup::AutoAtendimento::Fechamento:
+            std::printf("Terminal 1 como estação de fechamento dos cartões na conta do cliente (\"Venda Cartão\"; cartão 7001).\n");
+            break;
+        case DemoSetup::AutoAtendimento::Balcao:
+            std::printf("Terminal 1 como balcão de auto atendimento que registra e cobra as vendas (\"Auto Atendimento Balcão\").\n");
+            break;
+        case DemoSetup::AutoAtendimento::Nenhum:
+            std::printf("Terminal 1 de volta a terminal de venda.\n");
+            break;
+        }
     }
     if (vendasAnteriores) {
         if (!DemoSetup::gravarVendasAnteriores(pasta, erro)) {

@@ -21,6 +21,8 @@
 #include <optional>
 
 class OperacaoJournal;
+struct EntradaFinalizaVenda;
+struct ResultadoFinalizaVenda;
 
 class TmdCartao
 {
@@ -167,7 +169,10 @@ public:
     [[nodiscard]] bool PerguntarTaxas(const QString &ModoVenda, bool Conferencia);
     Currency CalcTotProdutoCartaoPrincipal();
     [[nodiscard]] bool ValidarAliquotaProdutosVdCartao();
-    [[nodiscard]] bool FinalizarVenda(const QString &ModoVenda);
+    // Mode "AA" (the self-service closing station): no screen; the card's total goes to the open
+    // account of the card's customer (iCLI_CODIGO) under the store's account payment method, and
+    // a blocked customer's card is refused. A fiscal printer's refusal is left in iERROECF.
+    [[nodiscard]] bool FinalizarVenda(const QString &ModoVenda, bool ClienteBloqueado = false);
     void AtualizarValoresVendaCartao(const QDateTime &VCA_HRFECHATO);
     [[nodiscard]] bool CancelarCartao(const QString &ModoVenda, QString sUSU_NOMEAut = {});
 
@@ -249,6 +254,8 @@ private:
     void lerTaxasDaLinha();
     [[nodiscard]] bool guardarCartao(bool liberarEntrada);
     [[nodiscard]] bool conferenciaFiscal(std::optional<OperacaoJournal> &j);
+    // The self-service closing's payment: the whole amount on the customer's account.
+    [[nodiscard]] ResultadoFinalizaVenda fecharNaContaCliente(const EntradaFinalizaVenda &entrada);
     void cancelarVendaTerminal();
     // The card's own row held on the cash server too (cash-server mode).
     [[nodiscard]] bool travarServidorCaixa(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo);

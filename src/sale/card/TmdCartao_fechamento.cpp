@@ -18,6 +18,8 @@
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "printing/Untfuncoes_cupom_cancelamento.h"
+#include "sale/finalize/FechamentoTouch.h"
+#include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/TMDVenda.h"
 
@@ -298,17 +300,34 @@ void TmdCartao::encerrarCartao()
     rCAR_CODIGO = numero; // the turnstile is released for it after the store
 }
 
-bool TmdCartao::FinalizarVenda(const QString &ModoVenda)
+bool TmdCartao::FinalizarVenda(const QString &ModoVenda, bool ClienteBloqueado)
 {
+    if (ModoVenda == QLatin1String("AA")) {
+        MDIdentity->iERROECF = 0;
+        // Nobody answers at the closing station: a blocked customer's card is not closed there, and
+        // a card without its customer has no account to take it.
+        if (ClienteBloqueado || iCLI_CODIGO <= 0)
+            return false;
+    }
     if (!ValidarAliquotaProdutosVdCartao())
         return false;
     MDVenda->VO.Limpar();
     const ClientDataSet &vc = MDVenda->cdsVendaCartao;
     const bool preFechado = vc.Active() && !vc.IsEmpty() && vc.FieldByName(QStringLiteral("VCA_PREFECHATO")).asString() == QLatin1String("S");
-    if (preFechado)
+    if (preFechado) {
         lerTaxasDaLinha();
-    else if (!PerguntarTaxas(ModoVenda, false))
+    } else if (ModoVenda == QLatin1String("AA")) {
+        // The self-service closing charges what its station showed the customer: the items less
+        // his automatic discount, without the fees of a served card.
+        vVEN_VLRDESCTO = ativa("CFG_TRABREGRADESCONTO") && bCFG_CARDESCTO
+                             ? MDVenda->CalculaDescontoSempre(iCLI_CODIGO, true, true, dDataVenda, 0)
+                             : Currency();
+        vVCA_VLRTXSERV = vVCA_VLRPORTARIA = vVCA_TOTMESA = vVCA_VLRCONSUMACAO = vVCA_CONSUMACAOREAL = vVCA_TOTCOUVERT =
+            vVCA_TOTESTACIONA = Currency();
+        iVCA_QTDMESA = iVCA_QTDCOUVERT = iVCA_QTDVEIC = 0;
+    } else if (!PerguntarTaxas(ModoVenda, false)) {
         return false;
+    }
 
     // The cards joined under this one bring their own charges.
     vCarSecVCA_CONSUMACAOREAL = vCarSecVCA_VLRPORTARIA = vCarSecVCA_VLRTXSERV = Currency();
@@ -378,6 +397,8 @@ bool TmdCartao::FinalizarVenda(const QString &ModoVenda)
             pago = chamarOuAvisar(telas.FinalizaVenda, tela, entrada, &cupom).value_or(ResultadoFinalizaVenda{});
         } else if (ModoVenda == QLatin1String("TS") || ModoVenda == QLatin1String("TG")) {
             pago = chamarOuAvisar(telas.TouchFinalizaVenda, tela, entrada).value_or(ResultadoFinalizaVenda{});
+        } else if (ModoVenda == QLatin1String("AA")) {
+            pago = fecharNaContaCliente(entrada);
         } else {
             return parar(); // the kiosk's closing is not built on this terminal
         }
@@ -399,6 +420,36 @@ bool TmdCartao::FinalizarVenda(const QString &ModoVenda)
     if (guardarCartao(true))
         (void)mudarCatraca(false); // the turnstile's own message tells a failure
     return true;
+}
+
+ResultadoFinalizaVenda TmdCartao::fecharNaContaCliente(const EntradaFinalizaVenda &entrada)
+{
+    // The payment state of the closing, as the touch payment screen would keep it, without the
+    // screen: nothing is chosen nor confirmed by the customer beyond the station's own question.
+    PagamentoTouch p;
+    EntradaFinalizaVenda e = entrada;
+    e.AutoAtendimento = true;
+    if (!p.Preparar(e))
+        return {};
+    p.bAutoAtendimento = false;
+    p.bSemConfirmacao = true;
+    p.iCLI_CODIGO = iCLI_CODIGO;
+    p.sCLI_NOME = sCLI_NOME;
+    p.sCLI_CARTAO = QString::number(rCAR_CODIGO);
+    // What is still due goes on the customer's open account (the store's account method).
+    const bool transferido = p.TransferirContaCliente(
+        [](Currency, int &, QString &, const QString &, int, bool &fecharConta) {
+            fecharConta = false;
+            return true;
+        });
+    if (!transferido && p.Restante() > Currency())
+        return {};
+    const DialogosFechamento d;
+    FechamentoTouch fechamento(p, d);
+    const FechamentoTouch::Resultado r = fechamento.Executar();
+    if (r != FechamentoTouch::Resultado::Concluida && r != FechamentoTouch::Resultado::Perdida)
+        return {};
+    return ResultadoFinalizaVenda{.Finalizada = true, .VendaCancelada = p.bVendaCancelada};
 }
 
 bool TmdCartao::CancelarCartao(const QString &ModoVenda, QString sUSU_NOMEAut)

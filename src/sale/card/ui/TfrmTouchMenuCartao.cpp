@@ -152,6 +152,11 @@ void TfrmTouchMenuCartao::ExibirForm(int GAR_CODIGO)
 
 void RegistrarMenuCartao()
 {
+    MenuPrincipal::registrar(BotaoMenuCartao());
+}
+
+MenuPrincipal::Botao BotaoMenuCartao()
+{
     MenuPrincipal::Botao b;
     b.ordem = 56; // beside the table sale
     b.legenda = QStringLiteral("Venda Cartão");
@@ -173,5 +178,5 @@ void RegistrarMenuCartao()
         else
             TfrmVdCartao::ExibirForm();
     };
-    MenuPrincipal::registrar(b);
+    return b;
 }

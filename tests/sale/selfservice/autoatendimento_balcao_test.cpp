@@ -1,0 +1,166 @@
+// The counter self-service screen's rules: on a "P" terminal the order becomes a pre-sale with its
+// "PV" control number; on a "V" terminal a counter sale closed through the payment screen; the
+// quantity keys, the refusals and the leaving.
+#include "support/TerminalBalcaoTeste.h"
+
+#include "core/TMDIdentity.h"
+#include "sale/counter/TMDPreVenda.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/finalize/TelasFinaliza.h"
+#include "sale/model/TMD.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/selfservice/AutoAtendimentoBalcao.h"
+#include "sale/selfservice/TelasAutoAtendimento.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AutoAtendimentoBalcaoTeste : public TerminalBalcaoTeste
+{
+protected:
+    void SetUp() override
+    {
+        TerminalBalcaoTeste::SetUp();
+        if (HasFatalFailure())
+            return;
+        definirConfig(QStringLiteral("CFG_CONFQTDE"), QStringLiteral("50"));
+        definirConfig(QStringLiteral("CFG_BALPREVENDA"), QStringLiteral("S"));
+        TelasAutoAtendimento &t = TelasAutoAtendimento::instancia();
+        t.Confirmar = [this](const QString &texto, int) {
+            perguntas << texto;
+            return resposta;
+        };
+        t.TouchLogin = [this] { return login; };
+        TelasFinaliza::instancia().TouchFinalizaVenda = [this](const EntradaFinalizaVenda &e) {
+            recebida = e;
+            MDVenda->AlterarSituacaoVenda(md->dCAI_DATA, e.VEN_CONTROLE, QStringLiteral("F"), 0);
+            return ResultadoFinalizaVenda{.Finalizada = true};
+        };
+    }
+    void TearDown() override
+    {
+        TelasAutoAtendimento::instancia() = TelasAutoAtendimento();
+        TelasFinaliza::instancia() = TelasFinaliza();
+        TerminalBalcaoTeste::TearDown();
+    }
+    void terminal(const char *papel)
+    {
+        md->sPDV_BALTERMAUTOATENDIMENTO = QString::fromLatin1(papel);
+        bal->InicializarVenda(QStringLiteral("AA"), false);
+    }
+
+    AutoAtendimentoBalcao regras;
+    QStringList perguntas;
+    bool resposta = true;
+    bool login = true;
+    std::optional<EntradaFinalizaVenda> recebida;
+};
+
+TEST_F(AutoAtendimentoBalcaoTeste, PreSaleTerminalRecordsThePreSaleRowsWithItsControlNumber)
+{
+    terminal("P");
+    regras.rQtde = Currency(2);
+    ASSERT_TRUE(regras.Lancar(QStringLiteral("1"), 1, false));
+    ASSERT_TRUE(regras.Lancar(QStringLiteral("2"), 1, false));
+    EXPECT_EQ(regras.rQtde, Currency(1)); // back to 1 after each launch
+    EXPECT_TRUE(regras.lblControle.startsWith(QStringLiteral("PV")));
+    EXPECT_EQ(regras.lblControle.size(), 12);
+    EXPECT_EQ(regras.Total(), Currency::fromString(QStringLiteral("17")));
+    EXPECT_EQ(bal->cdsCupom.RecordCount(), 2);
+    EXPECT_TRUE(regras.FinalizarHabilitado());
+    const int prevenda = bal->iPRV_CONTROLE;
+    ASSERT_GT(prevenda, 0);
+    // Nothing is a sale: the cashier charges the pre-sale later.
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA").asInteger(), 0);
+
+    // Leaving with the order open is refused.
+    prompter->esperarMensagem(QStringLiteral("Venda em andamento. É nescessário finalizar ou cancelar a venda."));
+    EXPECT_FALSE(regras.Sair());
+
+    // Finishing on a terminal that finishes directly stores the pre-sale.
+    md->iPDV_BALCODFINAAUTOATEND = 1;
+    md->bPDV_BALFINALIZACAODIRETA = true;
+    prompter->permitirMensagem(QStringLiteral("DIRIJA-SE AO CAIXA!"));
+    EXPECT_TRUE(regras.Finalizar());
+    ASSERT_FALSE(perguntas.isEmpty());
+    EXPECT_TRUE(perguntas.last().startsWith(QStringLiteral("\rConfirma a finalização da pré-venda PV"))) << perguntas.last().toStdString();
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM PREVENDAITEM WHERE LOJ_CODIGO = 1 AND PRV_CONTROLE = :P", {{"P", prevenda}}).asInteger(), 2);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM PREVENDA WHERE LOJ_CODIGO = 1 AND PRV_CONTROLE = :P", {{"P", prevenda}}).asInteger(), 1);
+    EXPECT_TRUE(regras.lblControle.isEmpty());
+    EXPECT_FALSE(bal->bVendaAberta);
+    EXPECT_TRUE(regras.Sair()); // the login let the screen go
+}
+
+TEST_F(AutoAtendimentoBalcaoTeste, SaleTerminalClosesTheSaleThroughThePaymentScreen)
+{
+    terminal("V");
+    ASSERT_TRUE(regras.Lancar(QStringLiteral("2"), 1, false));
+    ASSERT_TRUE(bal->bVendaAberta);
+    const int venda = bal->iVEN_CONTROLE;
+    EXPECT_TRUE(regras.lblControle.isEmpty());
+    EXPECT_TRUE(regras.Finalizar());
+    ASSERT_TRUE(recebida);
+    EXPECT_EQ(recebida->TipoVenda, 1);
+    EXPECT_EQ(recebida->VEN_VLRBRUTO, Currency(6));
+    EXPECT_EQ(perguntas.last(), QStringLiteral("\rConfirma a finalização da pré-venda ?"));
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("F"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), 1);
+    EXPECT_FALSE(bal->bVendaAberta);
+    EXPECT_EQ(regras.Total(), Currency());
+}
+
+TEST_F(AutoAtendimentoBalcaoTeste, FinishingAnsweredNoKeepsTheOrder)
+{
+    terminal("V");
+    ASSERT_TRUE(regras.Lancar(QStringLiteral("2"), 1, false));
+    resposta = false;
+    EXPECT_FALSE(regras.Finalizar());
+    EXPECT_FALSE(recebida);
+    EXPECT_TRUE(bal->bVendaAberta);
+    resposta = true;
+    EXPECT_TRUE(regras.Finalizar());
+}
+
+TEST_F(AutoAtendimentoBalcaoTeste, QuantityKeysAndInvalidQuantity)
+{
+    terminal("V");
+    regras.MenosUm(); // exactly 1: nothing
+    EXPECT_EQ(regras.rQtde, Currency(1));
+    regras.MaisUm();
+    EXPECT_EQ(regras.rQtde, Currency(2));
+    regras.rQtde = Currency::fromString(QStringLiteral("0.5"));
+    regras.MenosUm();
+    EXPECT_EQ(regras.rQtde, Currency::fromString(QStringLiteral("-0.5")));
+    prompter->esperarMensagem(QStringLiteral("Quantidade inválida."));
+    EXPECT_FALSE(regras.Lancar(QStringLiteral("2"), 1, false));
+    EXPECT_FALSE(bal->bVendaAberta);
+    EXPECT_EQ(regras.rQtde, Currency::fromString(QStringLiteral("-0.5"))); // kept for the customer to fix
+}
+
+TEST_F(AutoAtendimentoBalcaoTeste, LaunchRefusals)
+{
+    terminal("V");
+    executar("UPDATE CADPRODUTO SET PRO_ACOMPANHAMENTO = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+    prompter->esperarMensagem(QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
+    EXPECT_FALSE(regras.Lancar(QStringLiteral("1"), 1, false));
+    // Without the quantity setting every launch asks: the customer says no.
+    definirConfig(QStringLiteral("CFG_CONFQTDE"), QStringLiteral("0"));
+    regras.rQtde = Currency(3);
+    resposta = false;
+    EXPECT_FALSE(regras.Lancar(QStringLiteral("2"), 1, false));
+    ASSERT_FALSE(perguntas.isEmpty());
+    EXPECT_EQ(perguntas.last(), QStringLiteral("Confirma essa quantidade?"));
+    EXPECT_EQ(regras.rQtde, Currency(3));
+    resposta = true;
+    // A product sold by weight whose reading is cancelled launches nothing.
+    regras.pesar = [](Currency &) { return false; };
+    regras.rQtde = Currency(1);
+    EXPECT_FALSE(regras.Lancar(QStringLiteral("3"), 1, false));
+    EXPECT_FALSE(bal->bVendaAberta);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA").asInteger(), 0);
+    // Finishing with nothing launched does nothing.
+    EXPECT_FALSE(regras.FinalizarHabilitado());
+}
+
+} // namespace
