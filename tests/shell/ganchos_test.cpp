@@ -33,6 +33,12 @@ const std::set<std::string> kSemProvedor = {
     "Untecf::GanchosReducaoZ.mesasAbertas",
     "Untecf::GanchosReducaoZ.finalizarMesaCartao",
     "DriverAmbiente.mensagemSemPapel",
+    // The communication menu's buttons of the table update, the delivery trade-area import, the
+    // loyalty resend screen and the Dotz menu.
+    "GanchosComunicacao.atualizarTabelas",
+    "GanchosComunicacao.importarTradeDelivery",
+    "GanchosComunicacao.comunicacaoFidelidade",
+    "GanchosComunicacao.menuDotz",
     "DriverAmbiente.mensagemTEF",
     "ObservacaoItem::Ganchos.EnviarOBSDigitada",
     "ObservacaoItem::Ganchos.EnviarOBSpersonalizada",
@@ -41,8 +47,6 @@ const std::set<std::string> kSemProvedor = {
     // The card client comes with its subsystem.
     "TmdDelivery::Ganchos.CancelarTEF",
     "TmdDelivery::Ganchos.VendaFinalizadaComTEF",
-    "Shell::Ganchos.enviarInfoCardWeb",
-    "TMDConexao.aoServidorDisponivel",
     "TMDGanchos.aoConcluirCriacao",
     "TMDJournal.aoTratarControleOperacaoFinalizarVenda",
     "TMDLojas.aoServidorComunicador",
