@@ -1,5 +1,7 @@
 // The head office's "ruZE" web service stand-in on loopback: operation F000009 (SOAP 1.1) answers
-// the addresses of the store's goal pages, and the pages themselves are served here too; the
+// the addresses of the store's goal pages, and the pages themselves are served here too;
+// InfoCardapioAtualPDV takes the store's menu version (true; false when DIR/cardapio-recusado
+// exists); the
 // promotional-coupon service (wsCupomPromocional, SOAP 1.2) answers a coupon code with its
 // promotion, option and coupon. Each request is kept in registro.txt; a file "fora" in the folder
 // makes the service fail.
@@ -50,6 +52,26 @@ QByteArray paginaPadrao(const QString &nome)
     if (nome == QLatin1String("ticket.html"))
         return "<html><body><h2>Ticket médio</h2><p>Meta: R$ 42,00</p><p>Realizado: R$ 39,80</p></body></html>";
     return {};
+}
+
+QByteArray respostaOperacao(const QString &operacao, const QString &texto)
+{
+    const QString soap = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
+    const QString ns = QStringLiteral("http://tempuri.org/");
+    QByteArray corpo;
+    QXmlStreamWriter w(&corpo);
+    w.writeStartDocument();
+    w.writeNamespace(soap, QStringLiteral("soap"));
+    w.writeStartElement(soap, QStringLiteral("Envelope"));
+    w.writeStartElement(soap, QStringLiteral("Body"));
+    w.writeDefaultNamespace(ns);
+    w.writeStartElement(ns, operacao + QStringLiteral("Response"));
+    w.writeTextElement(ns, operacao + QStringLiteral("Result"), texto);
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return corpo;
 }
 
 QByteArray resposta(const QString &texto)
@@ -140,6 +162,24 @@ QPair<int, QByteArray> atender(const QByteArray &metodo, const QByteArray &alvo,
     if (QFile::exists(QDir(g_pasta).filePath(QStringLiteral("fora"))))
         return {500, "fora do ar"};
     const QString caminho = QString::fromLatin1(alvo);
+    if (metodo == "POST" && caminho.compare(QLatin1String("/ruZE.ASMX"), Qt::CaseInsensitive) == 0 && corpo.contains("InfoCardapioAtualPDV")) {
+        QXmlStreamReader r(corpo);
+        QStringList campos;
+        bool operacao = false;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isStartElement() && r.name() == QLatin1String("InfoCardapioAtualPDV"))
+                operacao = true;
+            else if (operacao && r.isStartElement() && r.name().startsWith(QLatin1Char('p')))
+                campos << r.readElementText();
+        }
+        if (!operacao || r.hasError())
+            return {500, "pedido inválido"};
+        registrar(QStringLiteral("InfoCardapioAtualPDV ") + campos.join(QLatin1Char(' ')));
+        return {200, respostaOperacao(QStringLiteral("InfoCardapioAtualPDV"),
+                                      QFile::exists(QDir(g_pasta).filePath(QStringLiteral("cardapio-recusado"))) ? QStringLiteral("false")
+                                                                                                               : QStringLiteral("true"))};
+    }
     if (metodo == "POST" && caminho.compare(QLatin1String("/ruZE.ASMX"), Qt::CaseInsensitive) == 0) {
         QXmlStreamReader r(corpo);
         QStringList campos;

@@ -132,6 +132,14 @@
 #include "cash/FechamentoDia.h"
 #include "sync/Comunicador.h"
 #include "sync/ui/TfrmMenuComunicacao.h"
+#include "sync/CardapioWeb.h"
+#include "sync/Untoffline.h"
+#include "core/startup/TMDConexao.h"
+#include "backoffice/catalogue/Untfuncoes_catalogo.h"
+#include "cash/TMDCaixa.h"
+#include "customers/ConvenioCorporativo.h"
+#include "core/db/TMDDatabase.h"
+#include "core/db/TransacaoEscopo.h"
 #include "exports/ui/TfrmMenuExportarArquivo.h"
 #include "fiscal/taxfiles/ui/TfrmGerarArqMag.h"
 #include "fiscal/taxfiles/LivroFiscalTexto.h"
@@ -466,6 +474,56 @@ void ligarSincronismo()
                   if (Sincronismo::ExisteMovimentoParaExportar(md, loja))
                       (void)Sincronismo::GerarArqMovDataNaoExportada(md, loja, false); // each failure was shown
               }),
+        // The main menu's minute timer: the menu version in use, told to the head office once. The
+        // waiting menu holds no connection; a tick that finds one open (a screen at work over the
+        // menu) leaves the report to the next minute rather than touch that screen's transactions.
+        ligar(Shell::Ganchos::instancia().enviarInfoCardWeb,
+              [](TMDCore &md) {
+                  if (!MDDatabase(md).conectado())
+                      Untcomunicador::EnviInfoAtuaCardWeb(md);
+              }),
+        // The communication menu's buttons whose screens other subsystems hold.
+        ligar(GanchosComunicacao::instancia().atoCotepe, [] { TfrmArqLivroFiscalPAF::ExibirForm(); }),
+        ligar(GanchosComunicacao::instancia().importarSaldoContaCliente,
+              [] {
+                  TMDCaixa::instancia().ObterIntervaloCaixaAberto();
+                  const QDate dia = MDIdentity->dCAI_DATA;
+                  if (!dia.isValid()) {
+                      Untfuncoes::Mensagem(QStringLiteral("Atenção"),
+                                           QStringLiteral("Não há caixa aberto. A importação do arquivo será realizada automaticamente "
+                                                          "na primeira abertura de caixa do dia."));
+                      return;
+                  }
+                  (void)ConvenioCorporativo::ImportacaoArquivoSaldo(dia); // the operator was told of a failure
+                  (void)ConvenioCorporativo::VeriClieCorxSemMatr();        // lists the members without registration
+              }),
+        ligar(GanchosComunicacao::instancia().enviarPrecosZuntFood,
+              [] {
+                  TMDCore &md = ModuloAtual();
+                  Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false);
+                  bool ok = false;
+                  QStringList resposta;
+                  {
+                      TransacaoEscopo tr(md, TMDDatabase::ibtPrincipal);
+                      if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADPRODUTO SET PRO_CALLSINCRONIZADO = 'N' WHERE LOJ_CODIGO = :L"),
+                                                     0, tr.componente(), {{"L", MDIdentity(md).iLojaPadrao}})
+                          == TMDDatabase::rsOk) {
+                          tr.confirmar();
+                          ok = TMDZuntFood::EnviRequProdValo(resposta);
+                      } else {
+                          resposta << QStringLiteral("Falha ao marcar os produtos para envio.");
+                      }
+                  }
+                  Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false, false);
+                  if (ok) {
+                      Untfuncoes::Mensagem(QStringLiteral("CONFIRMAÇÃO"), QStringLiteral("Os valores dos produtos foram enviados com sucesso."));
+                      return;
+                  }
+                  // The platform's answer "a|b|c|d|text": its fifth field; our own failures as they are.
+                  const QString primeira = resposta.value(0);
+                  const QStringList campos = primeira.split(QLatin1Char('|'));
+                  Untfuncoes::Mensagem(kAtencao, campos.size() >= 5 ? campos[4] : primeira);
+              }),
     });
 }
 
@@ -521,7 +579,7 @@ void ligarArquivosFiscais()
               [] { return Untsintegra::VerificarObterDadosSintegra(MDIdentity->iECF); }),
         ligar(GanchosComunicacao::instancia().gerarSintegra, [] { TfrmGerarArqMagSintegra::ExibirForm(); }),
         ligar(GanchosComunicacao::instancia().exportarArquivos, [] { TfrmMenuExportarArquivo::ExibirForm(); }),
-        ligar(GanchosComunicacao::instancia().importacaoTradeDelivery, [] { TfrmImportacaoTradeDelivery::ExibirForm(); }),
+        ligar(GanchosComunicacao::instancia().importarTradeDelivery, [] { TfrmImportacaoTradeDelivery::ExibirForm(); }),
         // the PAF-ECF product table, asked and signed (each failure told by the writer)
         ligar(GanchosComunicacao::instancia().gerarTabelaProduto,
               [] { (void)Untpafecf::GerarArqTabelaProduto(MDIdentity->iLojaPadrao); }),
@@ -651,6 +709,8 @@ void registrarGanchos()
 void ligarModulo(TMDCore &md)
 {
     preencher({
+        // The store server is tested on the network before each connection.
+        ligar(MDConexao(md).aoServidorDisponivel, [](const QString &host) { return Untoffline::ServidorDisponivel(host, 85); }),
         ligar(MDLojas(md).aoVerificarPermissao,
               [](const QString &usuario, const QString &form) { return Untfuncoes::VerificarPermissao(usuario, form); }),
         [&md] { Untfuncoes::RegistrarDisplayNoModulo(MDStore(md)); },

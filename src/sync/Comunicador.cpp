@@ -265,4 +265,63 @@ Envio GerarArqMovDataNaoExportada(TMDCore &md, int loja, bool perguntar)
     return envio;
 }
 
+Envio GerarArqMovDataExportada(TMDCore &md, int loja, const QList<QDate> &dias)
+{
+    Envio envio;
+    if (dias.isEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Lista de data vazia."));
+        return envio;
+    }
+    // The days as bound values: C.CAI_DATA IN (:D0, :D1, ...).
+    Movimento::Selecao sel;
+    QStringList marcas;
+    for (int i = 0; i < dias.size(); ++i) {
+        const QString nome = QStringLiteral("D%1").arg(i);
+        marcas << QLatin1Char(':') + nome;
+        sel.params.push_back({nome, dias[i]});
+    }
+    sel.condicao = QStringLiteral("C.CAI_DATA IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+
+    const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, loja, sel);
+    envio.dias = g.dias;
+    if (g.situacao == Movimento::Geracao::SemMovimento) {
+        envio.situacao = Envio::SemMovimento;
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há movimentação para ser exportada."));
+        return envio;
+    }
+    if (g.situacao == Movimento::Geracao::Erro) {
+        envio.situacao = Envio::FalhaGeracao;
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro na geração do arquivo de movimento: ") + g.erro);
+        return envio;
+    }
+    envio.arquivo = g.arquivo;
+    envio.situacao = Envio::FalhaEnvio;
+    log(md, QStringLiteral("Reenvio de datas escolhidas: ") + QFileInfo(g.arquivo).fileName());
+    if (Executar(md, g.arquivo, envio))
+        envio.situacao = Envio::Enviado;
+    return envio;
+}
+
+bool ListarDiasFechados(TMDCore &md, int loja, const QDate &de, const QDate &ate, QList<DiaCaixa> &dias)
+{
+    dias.clear();
+    DataSetPtr ds;
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT CAI_DATA, CAI_EXPORTADO FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ "
+                                                "AND CAI_ABERTO = 'N' AND CAI_DATA BETWEEN :DE AND :ATE ORDER BY CAI_DATA"),
+                                 ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"DE", de}, {"ATE", ate}})
+        != TMDDatabase::rsOk)
+        return false;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        dias << DiaCaixa{ds->FieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                         ds->FieldByName(QStringLiteral("CAI_EXPORTADO")).asString().trimmed().toUpper() == QLatin1String("S")};
+    return true;
+}
+
+QString TextoDiaCaixa(const DiaCaixa &dia)
+{
+    return (dia.data.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("   ")
+            + (dia.exportado ? QStringLiteral("    SIM") : QStringLiteral("    NÃO")))
+        .left(20);
+}
+
 } // namespace Sincronismo

@@ -62,4 +62,20 @@ struct Envio
 // up to three tries while the head office asks for another; with the receipt, marks its days.
 [[nodiscard]] bool Executar(TMDCore &md, const QString &arquivoMovimento, Envio &envio);
 
+// The variant over days the user picks, exported or not (at most 31): their movement is written
+// and sent again; the head office replaces the file it holds under the same name. "Lista de data
+// vazia." when there is none. Nothing of the due days' run is touched.
+[[nodiscard]] Envio GerarArqMovDataExportada(TMDCore &md, int loja, const QList<QDate> &dias);
+
+// A closed cash day of the store, as the chosen-dates screen lists it.
+struct DiaCaixa
+{
+    QDate data;
+    bool exportado = false;
+};
+// The store's closed days of the period, in date order. False when the database refused.
+[[nodiscard]] bool ListarDiasFechados(TMDCore &md, int loja, const QDate &de, const QDate &ate, QList<DiaCaixa> &dias);
+// "dd/mm/yyyy" + three blanks + "    SIM" or "    NÃO" (at most 20 characters).
+QString TextoDiaCaixa(const DiaCaixa &dia);
+
 } // namespace Sincronismo

@@ -33,6 +33,11 @@ const std::set<std::string> kSemProvedor = {
     "DriverAmbiente.mensagemSemPapel",
     // The layout-2 order import comes with the text-file call centre.
     "GanchosMenuVdDelivery.importacaoCallCenterLayout2",
+    // The communication menu's buttons of the table update, the loyalty resend screen and the
+    // Dotz menu.
+    "GanchosComunicacao.atualizarTabelas",
+    "GanchosComunicacao.comunicacaoFidelidade",
+    "GanchosComunicacao.menuDotz",
     "DriverAmbiente.mensagemTEF",
     "ObservacaoItem::Ganchos.EnviarOBSDigitada",
     "ObservacaoItem::Ganchos.EnviarOBSpersonalizada",
@@ -41,8 +46,6 @@ const std::set<std::string> kSemProvedor = {
     // The card client comes with its subsystem.
     "TmdDelivery::Ganchos.CancelarTEF",
     "TmdDelivery::Ganchos.VendaFinalizadaComTEF",
-    "Shell::Ganchos.enviarInfoCardWeb",
-    "TMDConexao.aoServidorDisponivel",
     "TMDGanchos.aoConcluirCriacao",
     "TMDJournal.aoTratarControleOperacaoFinalizarVenda",
     "TMDLojas.aoServidorComunicador",

@@ -38,6 +38,8 @@
 #include <functional>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -5436,4 +5438,95 @@ TEST(Programa, DISABLED_StoreDayPlateWeighedOnACardAtTheLaunchStationIsClosedAtT
                   .asInteger(),
               0)
         << "on the customer's account";
+}
+
+// ---- sync3 ----
+// The communication menu on the store day: the demo store synchronised with the head office's
+// stand-in has yesterday closed and already exported; the manager lists the period on "Gerar
+// arquivo de movimento", ticks every day and sends yesterday's movement again, which the head
+// office takes in; then "Realizar backup do sistema" copies the store and log databases into the
+// backup files he names.
+TEST(Programa, StoreDayCommunicationMenuResendsAChosenDateAndBacksUp)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    const QString pastaMatriz = dia.dados.filePath(QStringLiteral("matriz"));
+    MatrizDoDia matriz(pastaMatriz);
+    ASSERT_NE(matriz.porta, 0);
+    {
+        QProcess p;
+        p.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                {QStringLiteral("--sincronismo"), QString::number(matriz.porta), dia.dados.path()});
+        ASSERT_TRUE(p.waitForFinished(120000) && p.exitCode() == 0) << p.readAll().toStdString();
+    }
+    const QDate ontem = QDate::currentDate().addDays(-1);
+    {
+        FbConnectionParams p;
+        p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+        auto att = FbAttachment::attach(p);
+        auto tr = att->startTransaction();
+        att->execute(*tr, QStringLiteral("UPDATE OR INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO, CAI_EXPORTADO) "
+                                         "VALUES (1, :D, 'N', 'S') MATCHING (LOJ_CODIGO, CAI_DATA)"),
+                     {{"D", ontem}});
+        att->execute(*tr, QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO, CAI_VLRINICIAL, "
+                                         "CAI_HRABERTURA, CAI_OPERADOR, CAI_GERENTE) VALUES (1, 1, :D, 1, 'F', 100, '08:00:00', 2, 1)"),
+                     {{"D", ontem}});
+        att->execute(*tr, QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAI_ABERTURA, PDV_CODIGO, VEN_TIPOVENDA, "
+                                         "VEN_TIPOVENDASITE, VEN_SITUACAO, VEN_CF, VEN_VLRDESCTO, VEN_HRFIMVENDA) "
+                                         "VALUES (1, :D, 1, 1, 1, 1, 1, 'F', 'N', 0, :H)"),
+                     {{"D", ontem}, {"H", QDateTime(ontem, QTime(9, 30))}});
+        att->execute(*tr, QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, VIT_NUMLANCTOF, PRO_CODIGO, "
+                                         "PNI_NIVEL, VIT_QTDE, VIT_VLRUNIT, VIT_CANCELADO, VIT_CANCITEM, VIT_CF, PDV_CODIGO, CAI_ABERTURA, "
+                                         "VIT_HORA) VALUES (1, :D, 1, 1, 1, 1, 1, 2, 5.5, 'N', 'N', 'N', 1, 1, '09:30:00')"),
+                     {{"D", ontem}});
+        tr->commit();
+    }
+    const QString backup = dia.dados.filePath(QStringLiteral("copias/loja.gbk"));
+    const QString backupLog = dia.dados.filePath(QStringLiteral("copias/log.gbk"));
+    QString listado, sucesso;
+    entrarComo("GERENTE", "1234", [&](QWidget *) {
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuComunicacao"), [&](QWidget *com) {
+                aoAbrirModal(QStringLiteral("frmComuSincGerarArqDataNaoExpo"), [&](QWidget *tela) {
+                    tela->findChild<QLineEdit *>(QStringLiteral("dedInicial"))->setText(ontem.addDays(-3).toString(QStringLiteral("dd/MM/yyyy")));
+                    tela->findChild<QLineEdit *>(QStringLiteral("dedFinal"))->setText(ontem.toString(QStringLiteral("dd/MM/yyyy")));
+                    tecla(tela, Qt::Key_F2);
+                    auto *lista = tela->findChild<QListWidget *>(QStringLiteral("lbxDatas"));
+                    if (lista->count() > 0)
+                        listado = lista->item(0)->text();
+                    tecla(tela, Qt::Key_F6);
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+                    tecla(tela, Qt::Key_F5);
+                });
+                com->findChild<MendroBtnMenu *>(QStringLiteral("btGerarArqMovimento"))->click();
+                aoAbrirModal(QStringLiteral("frmBkpManual"), [&](QWidget *tela) {
+                    tela->findChild<QLineEdit *>(QStringLiteral("edArquivo"))->setText(backup);
+                    tela->findChild<QLineEdit *>(QStringLiteral("edArquivoLog"))->setText(QLatin1Char('"') + backupLog + QLatin1Char('"'));
+                    aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *m) {
+                        for (QLabel *l : m->findChildren<QLabel *>())
+                            sucesso += l->text();
+                        tecla(m, Qt::Key_Return);
+                    });
+                    tecla(tela, Qt::Key_F5);
+                });
+                com->findChild<MendroBtnMenu *>(QStringLiteral("btnBackup"))->click();
+                com->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+            });
+            ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Comunicação")));
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
+            tecla(menu, Qt::Key_Escape);
+        });
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+
+    EXPECT_EQ(listado, ontem.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("       SIM"));
+    const QString nome = QStringLiteral("sinc000000123") + ontem.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".045");
+    QFile registro(QDir(pastaMatriz).filePath(QStringLiteral("registro.txt")));
+    ASSERT_TRUE(registro.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(registro.readAll()).startsWith(QStringLiteral("MOVIMENTO ") + nome));
+    EXPECT_TRUE(sucesso.contains(QStringLiteral("Backup(s) realizado(s) com sucesso!"))) << sucesso.toStdString();
+    EXPECT_GT(QFileInfo(backup).size(), 0);
+    EXPECT_GT(QFileInfo(backupLog).size(), 0);
 }

@@ -880,6 +880,19 @@ bool definirSincronismo(const QString &pasta, bool ligado, int porta, QString &e
                           {{QStringLiteral("S"), senha}}}},
                         erro))
         return false;
+    // The menu version the store works with, not yet told to the head office: the main menu's
+    // minute timer reports it to the head office's web service (CFG_FOLENDSERVIDOR, its stand-in
+    // on 127.0.0.1:7430 while scripts/run.sh runs the program).
+    if (ligado) {
+        const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                              "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+        if (!executarNaLoja(pasta,
+                            {{config, {{QStringLiteral("K"), QStringLiteral("CFG_CODCARDAPIO")}, {QStringLiteral("V"), QStringLiteral("1")}}},
+                             {config, {{QStringLiteral("K"), QStringLiteral("CFG_SEQCARDAPIO")}, {QStringLiteral("V"), QStringLiteral("1")}}},
+                             {config, {{QStringLiteral("K"), QStringLiteral("CFG_CARDAPIOENVIOWS")}, {QStringLiteral("V"), QStringLiteral("N")}}}},
+                            erro))
+            return false;
+    }
     try {
         TMDCore md;
         md.abrirConexao(params(QDir(QDir(pasta).absolutePath()).filePath(NomeLoja)));

@@ -1,6 +1,8 @@
 #include "core/net/TransferenciaFTP.h"
 
 #include "core/ArquivoAtomico.h"
+#include "core/ParteAtual.h"
+#include "core/log/TMDLogs.h"
 #include "core/net/CurlComum.h"
 
 #include <QFile>
@@ -163,3 +165,44 @@ Resultado enviar(const Servidor &s, const QString &local, const QString &remoto,
 }
 
 } // namespace TransferenciaFTP
+
+namespace Untfuncoes {
+
+namespace {
+
+bool transferirFTP(bool envio, const QString &host, const QString &usuario, const QString &senha, const QString &origem,
+                   const QString &destino, int porta)
+{
+    TransferenciaFTP::Servidor s = TransferenciaFTP::servidorDoEndereco(host);
+    s.usuario = usuario;
+    s.senha = senha;
+    s.porta = porta;
+    const TransferenciaFTP::Resultado r =
+        envio ? TransferenciaFTP::enviar(s, origem, destino) : TransferenciaFTP::receber(s, origem, destino);
+    if (r.ok)
+        return true;
+    const QString linha = (envio ? QStringLiteral("Erro na função EnviarFTP. Mensagem: ") : QStringLiteral("Erro na função ReceberFTP. Mensagem: "))
+        + r.erro + QStringLiteral(" Host: ") + host + QStringLiteral(" Port: ") + QString::number(porta) + QStringLiteral(" Username: ")
+        + usuario + QStringLiteral(" FileFrom: ") + origem + QStringLiteral(" FileTo:") + destino;
+    if (ModuloExiste())
+        MDLogs->GravarLogTXT(linha);
+    else
+        qWarning("%s", qPrintable(linha));
+    return false;
+}
+
+} // namespace
+
+bool EnviarFTP(const QString &host, const QString &usuario, const QString &senha, const QString &arquivoOrigem,
+               const QString &arquivoDestino, int porta)
+{
+    return transferirFTP(true, host, usuario, senha, arquivoOrigem, arquivoDestino, porta);
+}
+
+bool ReceberFTP(const QString &host, const QString &usuario, const QString &senha, const QString &arquivoOrigem,
+                const QString &arquivoDestino, int porta)
+{
+    return transferirFTP(false, host, usuario, senha, arquivoOrigem, arquivoDestino, porta);
+}
+
+} // namespace Untfuncoes

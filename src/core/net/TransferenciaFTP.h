@@ -46,3 +46,15 @@ Servidor servidorDoEndereco(const QString &endereco);
 [[nodiscard]] Resultado enviar(const Servidor &s, const QString &local, const QString &remoto, const Opcoes &o = {});
 
 } // namespace TransferenciaFTP
+
+namespace Untfuncoes {
+
+// One file to (EnviarFTP) or from (ReceberFTP) an FTP server: `host` may carry the remote folder
+// ("host/folder"). A failure is written to the general log with the host, port, user and both
+// file names (never the password) and answered false, so the caller can tell the operator.
+[[nodiscard]] bool EnviarFTP(const QString &host, const QString &usuario, const QString &senha, const QString &arquivoOrigem,
+                             const QString &arquivoDestino, int porta);
+[[nodiscard]] bool ReceberFTP(const QString &host, const QString &usuario, const QString &senha, const QString &arquivoOrigem,
+                              const QString &arquivoDestino, int porta);
+
+} // namespace Untfuncoes

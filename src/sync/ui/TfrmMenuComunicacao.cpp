@@ -1,36 +1,102 @@
 #include "sync/ui/TfrmMenuComunicacao.h"
 
+#include "core/Autorizacao.h"
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_replicador.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/MenuPrincipal.h"
 #include "shell/kit/Untfuncoes_executartela.h"
 #include "sync/Comunicador.h"
+#include "sync/ui/TfrmBkpManual.h"
+#include "sync/ui/TfrmComuSincGerarArqDataNaoExpo.h"
+#include "sync/ui/TfrmExpoVendVEDezadi.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+bool TfrmMenuComunicacao::bMndrUpda = false;
+
+namespace {
+
+void abrir(const std::function<void()> &f) { (void)Untfuncoes::ExecutarTela(f); }
+
+bool configSim(const char *chave)
+{
+    return MDSettings->LerConfiguracao(QString::fromLatin1(chave)).trimmed().toUpper() == QLatin1String("S");
+}
+
+// The corporate agreement's balance file: pre-paid accounts ("E" or "A") and a client in
+// CFG_IMPSALDOCTA ("N" is the configuration screen's "Nenhum"), as the cash opening decides it.
+bool saldoContaClienteAtivo()
+{
+    const QString cta = MDSettings->LerConfiguracao(QStringLiteral("CFG_CTACLIENTE")).trimmed().toUpper();
+    const QString imp = MDSettings->LerConfiguracao(QStringLiteral("CFG_IMPSALDOCTA")).trimmed().toUpper();
+    return (cta == QLatin1String("E") || cta == QLatin1String("A")) && !imp.isEmpty() && imp != QLatin1String("N");
+}
+
+} // namespace
 
 TfrmMenuComunicacao::TfrmMenuComunicacao(QWidget *parent)
     : TMenuPadrao(QStringLiteral("COMUNICAÇÃO"), parent)
 {
     setObjectName(QStringLiteral("frmMenuComunicacao"));
-    MendroBtnMenu *b = adicionarBotao(2, QStringLiteral("Enviar arquivo de movimento pendente"),
-                                      [] { (void)Untfuncoes::ExecutarTela([] { EnviarMovimentoPendente(); }); });
-    b->setObjectName(QStringLiteral("btComunicadorMendro"));
-    b->setEnabled(MDConfigFiscal->gb_Sincronismo);
-    adicionarBotao(5, QStringLiteral("Gerar arquivo magnético - Sintegra"), [] {
-        (void)chamarOuAvisar(GanchosComunicacao::instancia().gerarSintegra, {true, QStringLiteral("O arquivo magnético do Sintegra")});
-    })->setObjectName(QStringLiteral("btnGerarSintegra"));
-    adicionarBotao(6, QStringLiteral("Gerar arquivo tabela de produto"), [] {
-        (void)chamarOuAvisar(GanchosComunicacao::instancia().gerarTabelaProduto, {true, QStringLiteral("O arquivo tabela de produto")});
-    })->setObjectName(QStringLiteral("btnGerarTabelaProduto"));
-    adicionarBotao(7, QStringLiteral("Exportação de arquivos"), [] {
-        (void)chamarOuAvisar(GanchosComunicacao::instancia().exportarArquivos, {true, QStringLiteral("A exportação de arquivos")});
-    })->setObjectName(QStringLiteral("btnExportarArquivo"));
-    adicionarBotao(8, QStringLiteral("Importação de Trade de Delivery"), [] {
-        (void)chamarOuAvisar(GanchosComunicacao::instancia().importacaoTradeDelivery,
-                             {true, QStringLiteral("A importação de trade de delivery")});
-    })->setObjectName(QStringLiteral("btnImportacaoTradeDelivery"));
+    GanchosComunicacao &g = GanchosComunicacao::instancia();
+    const bool sincronismo = MDConfigFiscal->gb_Sincronismo;
+    struct Opcao
+    {
+        int numero;
+        const char *nome;
+        QString legenda;
+        bool habilitado;
+        std::function<void()> acao;
+    };
+    const Opcao opcoes[] = {
+        {1, "btAtualizacaoProduto", QStringLiteral("Atualização de Tabelas"), sincronismo,
+         [&g] { abrir([&g] { (void)chamarOuAvisar(g.atualizarTabelas, {true, QStringLiteral("A atualização de tabelas")}); }); }},
+        {2, "btComunicadorMendro", QStringLiteral("Enviar arquivo de movimento pendente"), sincronismo,
+         [] { abrir([] { EnviarMovimentoPendente(); }); }},
+        {3, "btGerarArqMovimento", QStringLiteral("Gerar arquivo de movimento"), sincronismo,
+         [] { abrir([] { (void)TfrmComuSincGerarArqDataNaoExpo::ExibirForm(); }); }},
+        {4, "btnMendroUpdate", QStringLiteral("Buscar por atualizações disponíveis"), true,
+         [this] {
+             if (BuscarAtualizacoes())
+                 reject();
+         }},
+        {5, "btnGerarSintegra", QStringLiteral("Gerar arquivo magnético - Sintegra"), true,
+         [&g] { (void)chamarOuAvisar(g.gerarSintegra, {true, QStringLiteral("O arquivo magnético do Sintegra")}); }},
+        {6, "btnGerarTabelaProduto", QStringLiteral("Gerar arquivo tabela de produto"), true,
+         [&g] { (void)chamarOuAvisar(g.gerarTabelaProduto, {true, QStringLiteral("O arquivo tabela de produto")}); }},
+        {7, "btnExportarArquivo", QStringLiteral("Exportação de arquivos"), true,
+         [&g] { (void)chamarOuAvisar(g.exportarArquivos, {true, QStringLiteral("A exportação de arquivos")}); }},
+        {8, "btnImpTradeDelivery", QStringLiteral("Importação de trade de delivery"), configSim("CFG_DELTRABAREAATUACAO"),
+         [&g] { abrir([&g] { (void)chamarOuAvisar(g.importarTradeDelivery, {true, QStringLiteral("A importação de trade de delivery")}); }); }},
+        {9, "btnGerarArquivoQUIRM", QStringLiteral("Comunicação Programa Fidelidade - ZUNT"), true,
+         [&g] { abrir([&g] { (void)chamarOuAvisar(g.comunicacaoFidelidade, {true, QStringLiteral("A comunicação do programa de fidelidade")}); }); }},
+        {10, "btnDotz", QStringLiteral("DOTZ"), true,
+         [&g] { (void)chamarOuAvisar(g.menuDotz, {true, QStringLiteral("O menu DOTZ")}); }},
+        {11, "btnImportarSaldoCorvimar", QStringLiteral("Importação de arquivo de saldo conta cliente"), saldoContaClienteAtivo(),
+         [&g] { abrir([&g] { (void)chamarOuAvisar(g.importarSaldoContaCliente, {true, QStringLiteral("A importação do arquivo de saldo")}); }); }},
+        // Kept for its place in the menu's numbering: it starts nothing.
+        {12, "btnGeraArquCont", QStringLiteral("Gerar arquivo de movimento conta cliente"), true, [] {}},
+        {13, "btnBackup", QStringLiteral("Realizar backup do sistema"), true, [] { abrir([] { TfrmBkpManual::ExibirForm(); }); }},
+        {14, "btnSyncProdZuntApp", QStringLiteral("Enviar valor de todos os produtos para o Zunt Food"), MDSettings->LojaUtilAPPZuntFood(),
+         [&g] { abrir([&g] { (void)chamarOuAvisar(g.enviarPrecosZuntFood, {true, QStringLiteral("O envio dos preços ao Zunt Food")}); }); }},
+        {15, "btnVeDezadi", QStringLiteral("Enviar as vendas para o WebService de integração do Qz-Office"), configSim("CFG_EXPORTACAOVEDEZADI"),
+         [] { abrir([] { TfrmExpoVendVEDezadi::ExibirForm(); }); }},
+    };
+    for (const Opcao &o : opcoes) {
+        MendroBtnMenu *b = adicionarBotao(o.numero, o.legenda, o.acao);
+        b->setObjectName(QString::fromLatin1(o.nome));
+        b->setEnabled(o.habilitado);
+    }
     setColunas(3);
 }
 
@@ -38,7 +104,37 @@ MENDRO_REGISTRO_GANCHOS(GanchosComunicacao)
 
 void TfrmMenuComunicacao::ExibirForm()
 {
-    TfrmMenuComunicacao menu;
+    bMndrUpda = false;
+    {
+        TfrmMenuComunicacao menu;
+        menu.setWindowState(Qt::WindowMaximized);
+        menu.exec();
+    }
+    if (bMndrUpda)
+        Untfuncoes::Mensagem(QStringLiteral("Atualização de sistema"),
+                             QStringLiteral("O MendroUpdate está procurando por atualizações de software disponíveis. Este processo pode "
+                                            "demorar alguns minutos."));
+}
+
+TfrmMenuComunicacaoHmlg::TfrmMenuComunicacaoHmlg(QWidget *parent) : TMenuPadrao(QStringLiteral("COMUNICAÇÃO"), parent)
+{
+    setObjectName(QStringLiteral("frmMenuComunicacaoHmlg"));
+    GanchosComunicacao &g = GanchosComunicacao::instancia();
+    adicionarBotao(6, QStringLiteral("Gerar arquivo tabela de produto"), [&g] {
+        (void)chamarOuAvisar(g.gerarTabelaProduto, {true, QStringLiteral("O arquivo tabela de produto")});
+    })->setObjectName(QStringLiteral("btnGerarTabelaProduto"));
+    adicionarBotao(5, QStringLiteral("Gerar arquivo magnético - Sintegra"), [&g] {
+        (void)chamarOuAvisar(g.gerarSintegra, {true, QStringLiteral("O arquivo magnético do Sintegra")});
+    })->setObjectName(QStringLiteral("btnGerarSintegra"));
+    adicionarBotao(8, QStringLiteral("Ato Cotepe 35/2005"), [&g] {
+        (void)chamarOuAvisar(g.atoCotepe, {true, QStringLiteral("O arquivo do Ato Cotepe 35/2005")});
+    })->setObjectName(QStringLiteral("btnAtoCotepe"));
+    setColunas(3);
+}
+
+void TfrmMenuComunicacaoHmlg::ExibirForm()
+{
+    TfrmMenuComunicacaoHmlg menu;
     menu.setWindowState(Qt::WindowMaximized);
     menu.exec();
 }
@@ -51,11 +147,34 @@ void EnviarMovimentoPendente()
     MDLogs(md).GravarLogBD(loja, 122, 4, QStringLiteral("Envio manual do movimento pendente: %1").arg(e.arquivo));
 }
 
+bool BuscarAtualizacoes()
+{
+    QString supervisor;
+    if (!Autorizacao::Solicitar(QStringLiteral("AUTORIZAÇÃO"), QStringLiteral("Buscar por atualizações disponíveis"),
+                                MDIdentity->bPDV_TOUCHLOGIN, supervisor))
+        return false;
+    const QString programa = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("MendroUpdate"));
+    if (!QFileInfo(programa).isExecutable() || !QProcess::startDetached(programa, {QStringLiteral("/P")})) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O MendroUpdate não foi encontrado na pasta do programa."));
+        return false;
+    }
+    MDLogs->GravarLogPDVTXT(QStringLiteral("MENDROUPDATE"), QStringLiteral("Busca de atualizações autorizada por ") + supervisor);
+    TfrmMenuComunicacao::bMndrUpda = true;
+    return true;
+}
+
 void RegistrarSincronismo()
 {
     MenuPrincipal::Botao b;
     b.ordem = 140;
     b.legenda = QStringLiteral("Comunicação");
-    b.abrir = [] { TfrmMenuComunicacao::ExibirForm(); };
+    // Where the database is replicated, the replication program must run and be on.
+    b.verificar = [] { return !MDIdentity->bREPLICADOR || Untfuncoes::ValidarReplicadorAtivo(); };
+    b.abrir = [] {
+        if (MDConfigFiscal->gb_SISTHMLG)
+            TfrmMenuComunicacaoHmlg::ExibirForm();
+        else
+            TfrmMenuComunicacao::ExibirForm();
+    };
     MenuPrincipal::registrar(b);
 }

@@ -1,5 +1,8 @@
 #pragma once
-// The communication menu (main menu "Comunicação"): the exchanges with the head office.
+// The communication menu (main menu "Comunicação"): every exchange with the outside (the head
+// office's synchronisation, table updates, export files, loyalty programmes, the corporate
+// agreement's balance file, the online-ordering prices, the outside back office, the backup).
+// A store in the homologation configuration gets the reduced menu instead.
 #include "core/Gancho.h"
 #include "shell/kit/TMenuPadrao.h"
 
@@ -8,22 +11,40 @@ class TfrmMenuComunicacao : public TMenuPadrao
 public:
     explicit TfrmMenuComunicacao(QWidget *parent = nullptr);
     static void ExibirForm();
+    // Set when the updater search was started from the menu (the menu then closes).
+    static bool bMndrUpda;
+};
+
+class TfrmMenuComunicacaoHmlg : public TMenuPadrao
+{
+public:
+    explicit TfrmMenuComunicacaoHmlg(QWidget *parent = nullptr);
+    static void ExibirForm();
 };
 
 // "Enviar arquivo de movimento pendente": the run over the installation's due days, then the
 // audit row of the manual send.
 void EnviarMovimentoPendente();
+// "Buscar por atualizações disponíveis": a supervisor authorises, then the updater starts in
+// the program's folder. True when it started.
+bool BuscarAtualizacoes();
 
 // The main menu's button and the day closing's export step.
 void RegistrarSincronismo();
 
-// The menu's buttons whose screens live in the tax files, filled at start.
+// The menu's buttons whose screens live in other subsystems, filled at start.
 struct GanchosComunicacao
 {
     static constexpr const char *Registro = "GanchosComunicacao";
     Gancho<void()> gerarSintegra{Registro, "gerarSintegra"};       // "Gerar arquivo magnético - Sintegra"
     Gancho<void()> exportarArquivos{Registro, "exportarArquivos"}; // "Exportação de arquivos"
     Gancho<void()> gerarTabelaProduto{Registro, "gerarTabelaProduto"}; // "Gerar arquivo tabela de produto"
-    Gancho<void()> importacaoTradeDelivery{Registro, "importacaoTradeDelivery"}; // "Importação de Trade de Delivery"
+    Gancho<void()> atoCotepe{Registro, "atoCotepe"};               // reduced menu: "Ato Cotepe 35/2005"
+    Gancho<void()> atualizarTabelas{Registro, "atualizarTabelas"}; // "Atualização de Tabelas"
+    Gancho<void()> importarTradeDelivery{Registro, "importarTradeDelivery"}; // "Importação de trade de delivery"
+    Gancho<void()> comunicacaoFidelidade{Registro, "comunicacaoFidelidade"}; // the loyalty resend screen
+    Gancho<void()> menuDotz{Registro, "menuDotz"};                 // "DOTZ"
+    Gancho<void()> importarSaldoContaCliente{Registro, "importarSaldoContaCliente"}; // the agreement's balance file
+    Gancho<void()> enviarPrecosZuntFood{Registro, "enviarPrecosZuntFood"}; // every product's price to Zunt Food
     static GanchosComunicacao &instancia();
 };

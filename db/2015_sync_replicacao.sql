@@ -1,0 +1,6 @@
+-- The database replication's switch: RPC_ATIVO 'S' while the replication program is to work.
+CREATE TABLE REPLICACAOCONFIG (
+  RPC_CODIGO INTEGER NOT NULL,
+  RPC_ATIVO VARCHAR(1),
+  CONSTRAINT PK_REPLICACAOCONFIG PRIMARY KEY (RPC_CODIGO)
+);

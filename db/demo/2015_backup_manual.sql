@@ -1,0 +1,3 @@
+-- The manual backup of the communication menu, allowed to the manager.
+UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmBkpManual', 'Backup manual') MATCHING (PRG_FORM);
+UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', 'frmBkpManual', '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM);
