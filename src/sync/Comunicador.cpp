@@ -265,4 +265,28 @@ Envio GerarArqMovDataNaoExportada(TMDCore &md, int loja, bool perguntar)
     return envio;
 }
 
+bool ExecutarTabelas(TMDCore &md, int tabela, bool fidelidade, Matriz::Resultado &dialogo)
+{
+    const Matriz::Conexao c = ConexaoDaLoja(md);
+    const QDir pasta(c.pastaMovimento);
+    const QStringList antes = tabela == 2 ? pasta.entryList({QStringLiteral("prm*")}, QDir::Files, QDir::Name) : QStringList();
+    for (int tentativa = 1; tentativa <= 3; ++tentativa) {
+        log(md, QStringLiteral("Tentativa %1/3 de atualização de tabelas (%2)").arg(tentativa).arg(tabela));
+        dialogo = Matriz::DialogoTabelas(c, tabela, fidelidade);
+        mostrarMensagens(dialogo);
+        if (dialogo.ok || !dialogo.repetir)
+            break;
+    }
+    if (!dialogo.ok) {
+        log(md, QStringLiteral("Atualização de tabelas não recebida: ") + dialogo.erro);
+        Untfuncoes::Mensagem(kAtencao, dialogo.erro);
+        return false;
+    }
+    for (qsizetype i = antes.size() - 1; i >= 0; --i)
+        if (!dialogo.recebidos.contains(antes.at(i)))
+            QFile::remove(pasta.filePath(antes.at(i)));
+    log(md, QStringLiteral("Arquivos de atualização recebidos: ") + dialogo.recebidos.join(QStringLiteral(", ")));
+    return true;
+}
+
 } // namespace Sincronismo

@@ -62,4 +62,10 @@ struct Envio
 // up to three tries while the head office asks for another; with the receipt, marks its days.
 [[nodiscard]] bool Executar(TMDCore &md, const QString &arquivoMovimento, Envio &envio);
 
+// Operation 2 of the exchange: the table dialogue (`tabela` 1 products, 2 promotions), up to
+// three tries while the head office asks for another; the head office's messages are shown.
+// With promotions, the promotion files that were in the folder before and that the download did
+// not replace are removed once the download succeeded, so the update applies only what came.
+[[nodiscard]] bool ExecutarTabelas(TMDCore &md, int tabela, bool fidelidade, Matriz::Resultado &dialogo);
+
 } // namespace Sincronismo

@@ -37,7 +37,9 @@
 // starts; coupons CORTESIA1 to CORTESIA5, and WEB... fetched from the head office's stand-in), and
 // --givex turns the Givex loyalty programme on against the loyalty stand-in (port as --fidelidade).
 // --delivery-cupom-expedicao sends delivery orders to the fiscal printer, their coupon printed at
-// dispatch.
+// dispatch. --atualizacao-tabelas synchronises the store with the head office's stand-in (port
+// 7420) and leaves the head office's update files in <data folder>/matriz-tabelas, which the
+// stand-in hands out (matriz-sim --tabelas): "Comunicação" > "Atualização de Tabelas".
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -62,6 +64,7 @@ int main(int argc, char **argv)
     bool cupomDeliveryExpedicao = false; // the delivery coupon printed at dispatch
     std::optional<DemoSetup::TerminalGarcom> garcom; // the terminal as a waiter terminal; empty leaves it
     int sincronismo = -1; // the head office's port (0 stops the synchronisation); -1 leaves it
+    bool atualizacaoTabelas = false; // the head office's update files for the stand-in
     bool tef = false; // card payments through the card management program
     bool tefDedicado = false; // card payments through the dedicated card library
     bool tefSiTef = false;    // card payments through the SiTef client library
@@ -111,6 +114,8 @@ int main(int argc, char **argv)
             vendasAnteriores = true;
         else if (a == QLatin1String("--sincronismo") && i + 1 < argc)
             sincronismo = qMax(1, QString::fromLocal8Bit(argv[++i]).toInt());
+        else if (a == QLatin1String("--atualizacao-tabelas"))
+            atualizacaoTabelas = true;
         else if (a == QLatin1String("--sem-sincronismo"))
             sincronismo = 0;
         else if (a == QLatin1String("--tef"))
@@ -264,6 +269,14 @@ int main(int argc, char **argv)
         else
             std::printf("Loja sem sincronismo com a matriz.\n");
     }
+    if (atualizacaoTabelas) {
+        if (!DemoSetup::definirAtualizacaoTabelas(pasta, sincronismo > 0 ? sincronismo : 7420, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Arquivos de atualização de tabelas da matriz em %s (matriz-sim --tabelas): \"Comunicação\" > \"Atualização de Tabelas\".\n",
+                    qPrintable(QDir::toNativeSeparators(QDir(pasta).filePath(QStringLiteral("matriz-tabelas")))));
+    }
     if (nfce != 0) {
         if (!DemoSetup::definirNFCe(pasta, nfce, erro)) {
             std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
@@ -307,7 +320,7 @@ int main(int argc, char **argv)
         std::printf("Programa de fidelidade Givex em 127.0.0.1:%d (fidelidade-sim).\n", givex);
     }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
-        && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
+        && !garcom && !vendasAnteriores && sincronismo < 0 && !atualizacaoTabelas && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
         && !servidorCaixa && !cupomDeliveryExpedicao)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));

@@ -9,11 +9,16 @@
 #include "shell/kit/MenuPrincipal.h"
 #include "shell/kit/Untfuncoes_executartela.h"
 #include "sync/Comunicador.h"
+#include "sync/ui/TfrmComuSincAtuaProd.h"
 
 TfrmMenuComunicacao::TfrmMenuComunicacao(QWidget *parent)
     : TMenuPadrao(QStringLiteral("COMUNICAÇÃO"), parent)
 {
     setObjectName(QStringLiteral("frmMenuComunicacao"));
+    MendroBtnMenu *a = adicionarBotao(1, QStringLiteral("Atualização de Tabelas"),
+                                      [] { (void)Untfuncoes::ExecutarTela([] { AtualizacaoTabelasMenu(); }); });
+    a->setObjectName(QStringLiteral("btAtualizacaoProduto"));
+    a->setEnabled(MDConfigFiscal->gb_Sincronismo);
     MendroBtnMenu *b = adicionarBotao(2, QStringLiteral("Enviar arquivo de movimento pendente"),
                                       [] { (void)Untfuncoes::ExecutarTela([] { EnviarMovimentoPendente(); }); });
     b->setObjectName(QStringLiteral("btComunicadorMendro"));
