@@ -5090,6 +5090,15 @@ TEST(Programa, StoreDayTableUpdateFromTheHeadOffice)
                 {QStringLiteral("--atualizacao-tabelas"), QStringLiteral("--sincronismo"), QString::number(porta), dia.dados.path()});
         ASSERT_TRUE(p.waitForFinished(120000) && p.exitCode() == 0) << p.readAll().toStdString();
     }
+    {
+        // No cash day left open: the update is then not asked about the open day.
+        FbConnectionParams p;
+        p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+        auto att = FbAttachment::attach(p);
+        auto tr = att->startTransaction();
+        att->execute(*tr, QStringLiteral("UPDATE CAIXASITUACAO SET CAI_ABERTO = 'N'"));
+        tr->commit();
+    }
     const Currency precoAntes = lerNaLojaDoDia(dia, "SELECT FIRST 1 N.PNI_VALOR FROM CADPRODUTO P JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO "
                                                      "AND N.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = 1 AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' "
                                                      "ORDER BY P.PRO_CODIGO, N.PNI_NIVEL").asCurrency();
