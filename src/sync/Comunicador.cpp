@@ -269,6 +269,10 @@ bool ExecutarTabelas(TMDCore &md, int tabela, bool fidelidade, Matriz::Resultado
 {
     const Matriz::Conexao c = ConexaoDaLoja(md);
     const QDir pasta(c.pastaMovimento);
+    if (!QDir().mkpath(c.pastaMovimento)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A pasta de troca com a matriz não pôde ser criada: ") + c.pastaMovimento);
+        return false;
+    }
     const QStringList antes = tabela == 2 ? pasta.entryList({QStringLiteral("prm*")}, QDir::Files, QDir::Name) : QStringList();
     for (int tentativa = 1; tentativa <= 3; ++tentativa) {
         log(md, QStringLiteral("Tentativa %1/3 de atualização de tabelas (%2)").arg(tentativa).arg(tabela));

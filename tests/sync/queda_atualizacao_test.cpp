@@ -14,20 +14,20 @@
 
 namespace {
 
-const char *const kBanco = "MENDRO_ATUALIZACAO_QUEDA_BANCO";
-const char *const kPasta = "MENDRO_ATUALIZACAO_QUEDA_PASTA";
-const char *const kPonto = "MENDRO_ATUALIZACAO_QUEDA_PONTO";
+const char *const kBancoAtu = "MENDRO_ATUALIZACAO_QUEDA_BANCO";
+const char *const kPastaAtu = "MENDRO_ATUALIZACAO_QUEDA_PASTA";
+const char *const kPontoAtu = "MENDRO_ATUALIZACAO_QUEDA_PONTO";
 
 TEST(FilhoQuedaAtualizacao, Atualizar)
 {
-    if (qEnvironmentVariableIsEmpty(kBanco))
+    if (qEnvironmentVariableIsEmpty(kBancoAtu))
         GTEST_SKIP() << "run by QuedaAtualizacao";
     ScriptedPrompter prompter;
     TMDCore md;
     FbConnectionParams p;
-    p.database = qEnvironmentVariable(kBanco);
-    prepararModulo(md, p, qEnvironmentVariable(kPasta));
-    QuedaProcesso::morrerEm(qEnvironmentVariable(kPonto));
+    p.database = qEnvironmentVariable(kBancoAtu);
+    prepararModulo(md, p, qEnvironmentVariable(kPastaAtu));
+    QuedaProcesso::morrerEm(qEnvironmentVariable(kPontoAtu));
     const bool ok = AtualizacaoTabelas::SincAtuaProduto(md, 1, QStringLiteral("045"), QStringLiteral("123")).aplicado;
     TMDCore::forget(&md);
     EXPECT_TRUE(ok);
@@ -60,18 +60,18 @@ TEST(QuedaAtualizacao, AntesOuDepoisDoCommitNadaFicaPelaMetade)
         const auto ativos = [&db] { return db.ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_ATIVO = 'S'")).asInteger(); };
         const qint64 antes = ativos();
         const QuedaProcesso::Resultado r = QuedaProcesso::executar(QStringLiteral("FilhoQuedaAtualizacao.Atualizar"), db.dir(),
-                                                                   {{QString::fromLatin1(kBanco), db.lojaPath()},
-                                                                    {QString::fromLatin1(kPasta), db.dir()},
-                                                                    {QString::fromLatin1(kPonto), QString::fromLatin1(ponto)}});
+                                                                   {{QString::fromLatin1(kBancoAtu), db.lojaPath()},
+                                                                    {QString::fromLatin1(kPastaAtu), db.dir()},
+                                                                    {QString::fromLatin1(kPontoAtu), QString::fromLatin1(ponto)}});
         ASSERT_TRUE(r.morreu) << r.saida.toStdString();
         EXPECT_TRUE(QFile::exists(arquivo));
         EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 601")).asInteger(), depois ? 1 : 0);
         EXPECT_EQ(ativos(), depois ? 1 : antes);
 
         const QuedaProcesso::Resultado segundo = QuedaProcesso::executar(QStringLiteral("FilhoQuedaAtualizacao.Atualizar"), db.dir(),
-                                                                         {{QString::fromLatin1(kBanco), db.lojaPath()},
-                                                                          {QString::fromLatin1(kPasta), db.dir()},
-                                                                          {QString::fromLatin1(kPonto), QString()}});
+                                                                         {{QString::fromLatin1(kBancoAtu), db.lojaPath()},
+                                                                          {QString::fromLatin1(kPastaAtu), db.dir()},
+                                                                          {QString::fromLatin1(kPontoAtu), QString()}});
         ASSERT_FALSE(segundo.morreu);
         EXPECT_EQ(segundo.codigo, 0) << segundo.saida.toStdString();
         EXPECT_FALSE(QFile::exists(arquivo));
