@@ -942,8 +942,12 @@ int main(int argc, char **argv)
             // in 200 groups with two price levels each, signed as the head office signs it, applied
             // by the product update; beside it the same rows written raw with plain statements.
             TMD &md = *t.md;
-            int franq = 0, codLoja = 0;
-            exigir(AtualizacaoTabelas::ObterDadosLoja(md, 1, franq, codLoja), "store codes not read");
+            // The store's head-office codes, which the file names.
+            exigir(md.ExecutarSQL(QStringLiteral("UPDATE CADLOJA SET LOJ_CODFRSITE = '045', LOJ_CODLJSITE = '123' WHERE LOJ_CODIGO = 1"), 3,
+                                  TMDDatabase::ibtAuxiliar)
+                       == TMDDatabase::rsOk,
+                   "store codes not set");
+            const int franq = 45, codLoja = 123;
             QString conteudo = QStringLiteral("|IDENTIFICACAO|\r\n        %1 %2 20250101\r\n|GRVENDA|\r\n")
                                    .arg(franq, 9, 10, QLatin1Char('0'))
                                    .arg(codLoja, 9, 10, QLatin1Char('0'));
