@@ -948,6 +948,7 @@ int main(int argc, char **argv)
                        == TMDDatabase::rsOk,
                    "store codes not set");
             const int franq = 45, codLoja = 123;
+            md.CancelarTransacao(TMDDatabase::ibtPrincipal); // a later read sees the codes just set
             QString conteudo = QStringLiteral("|IDENTIFICACAO|\r\n        %1 %2 20250101\r\n|GRVENDA|\r\n")
                                    .arg(franq, 9, 10, QLatin1Char('0'))
                                    .arg(codLoja, 9, 10, QLatin1Char('0'));
