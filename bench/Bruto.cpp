@@ -657,6 +657,51 @@ int Bruto::consulta(const QString &sql, const std::vector<std::pair<QString, QVa
     return n;
 }
 
+int Bruto::atualizarProdutos(const QStringList &linhas)
+{
+    ITransaction *t = d->iniciar();
+    Instrucao grupo(d->st, d->att, t, "UPDATE OR INSERT INTO CADGRUPOPRODUTO (LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO, GRP_ATIVO) VALUES (1, ?, ?, 'S')");
+    Instrucao produto(d->st, d->att, t,
+                      "UPDATE OR INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO) "
+                      "VALUES (1, ?, ?, ?, ?, 'S')");
+    Instrucao loja(d->st, d->att, t, "UPDATE OR INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO) VALUES (1, ?)");
+    Instrucao nivel(d->st, d->att, t,
+                    "UPDATE OR INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) "
+                    "VALUES (1, ?, ?, ?, ?, 'S')");
+    QString secao;
+    int n = 0;
+    for (const QString &l : linhas) {
+        if (l.startsWith(QLatin1Char('|'))) {
+            secao = l;
+            continue;
+        }
+        if (secao == QLatin1String("|GRVENDA|")) {
+            grupo.in.inteiro(0, l.mid(0, 3).toInt());
+            grupo.in.texto(1, l.mid(4, 30).trimmed().toUtf8());
+            grupo.executar(d->st, t);
+        } else if (secao == QLatin1String("|PRODUTO|")) {
+            const int cod = l.mid(0, 5).toInt();
+            produto.in.inteiro(0, cod);
+            produto.in.texto(1, l.mid(6, 40).trimmed().toUtf8());
+            produto.in.texto(2, l.mid(47, 2).toUtf8());
+            produto.in.inteiro(3, l.mid(50, 3).toInt());
+            produto.executar(d->st, t);
+            loja.in.inteiro(0, cod);
+            loja.executar(d->st, t);
+            for (int s = 0; s < 2; ++s) {
+                nivel.in.inteiro(0, cod);
+                nivel.in.inteiro(1, s + 1);
+                nivel.in.texto(2, l.mid(78 + 30 * s, 5).trimmed().toUtf8());
+                nivel.in.inteiro(3, l.mid(97 + 30 * s, 10).toLongLong() * 100);
+                nivel.executar(d->st, t);
+            }
+            ++n;
+        }
+    }
+    t->commit(&d->st);
+    return n;
+}
+
 int Bruto::pesquisar(const QString &inicio)
 {
     ITransaction *t = d->iniciar();

@@ -40,6 +40,10 @@ public:
     // bar code, as the counter's search reads them; both in the order the search opens in. With
     // `primeiras`, only that many of the first rows. The rows read.
     int abrirPesquisa(bool niveis = false, int primeiras = -1);
+    // The head office's product file applied raw: each group, product, its store row and its two
+    // price levels written with UPDATE OR INSERT, prepared once, all in one transaction. The
+    // products written.
+    int atualizarProdutos(const QStringList &linhas);
     // The first 50 products whose description starts with the text in any case, in order.
     int pesquisar(const QString &inicio);
     // The figures of the cash reports of one opening, each aggregated in the database: the opening

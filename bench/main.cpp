@@ -10,15 +10,18 @@
 //                                      run (else built in a temporary folder)
 //   mendro-bench --so a,b [...]        only the named parts: partida, lancamento, gravacao, producao,
 //                                      pesquisa, fiscal, tela, fechamento, relatorios, sintegra, sped, massa, mapa,
-//                                      faturamento, diarios, fone, delivery
+//                                      faturamento, diarios, fone, delivery, tabelas
 //   mendro-bench --partida <file>      (internal) a fresh process up to a ready data module
 //   mendro-bench --partida-bruta <file> (internal) a fresh process reading the same settings raw
 #include "Bruto.h"
+#include "../platform/matriz-sim/AssinaturaTabelas.h"
 #include "ImpressoraBruta.h"
 #include "Carga.h"
 #include "Medidas.h"
 
 #include "cash/reports/CaixaDiario.h"
+#include "sync/AtualizacaoTabelas.h"
+#include "core/TMDIdentity.h"
 #include "customers/ExtratoPeriodo.h"
 #include "reports/Faturamento.h"
 #include "reports/VendasModo.h"
@@ -933,6 +936,60 @@ int main(int argc, char **argv)
                 sintegra.bruto.add(cb);
             }
             registrar(linhas, sintegra);
+        }
+
+        if (parte("tabelas")) {
+            // The head office's product file: 99,999 products (the file's 5-digit code holds no more)
+            // in 200 groups with two price levels each, signed as the head office signs it, applied
+            // by the product update; beside it the same rows written raw with plain statements.
+            TMD &md = *t.md;
+            // The store's head-office codes, which the file names.
+            exigir(md.ExecutarSQL(QStringLiteral("UPDATE CADLOJA SET LOJ_CODFRSITE = '045', LOJ_CODLJSITE = '123' WHERE LOJ_CODIGO = 1"), 3,
+                                  TMDDatabase::ibtAuxiliar)
+                       == TMDDatabase::rsOk,
+                   "store codes not set");
+            const int franq = 45, codLoja = 123;
+            md.CancelarTransacao(TMDDatabase::ibtPrincipal); // a later read sees the codes just set
+            QString conteudo = QStringLiteral("|IDENTIFICACAO|\r\n        %1 %2 20250101\r\n|GRVENDA|\r\n")
+                                   .arg(franq, 9, 10, QLatin1Char('0'))
+                                   .arg(codLoja, 9, 10, QLatin1Char('0'));
+            for (int g = 1; g <= 200; ++g)
+                conteudo += QStringLiteral("%1 Grupo %2\r\n").arg(g, 3, 10, QLatin1Char('0')).arg(g);
+            conteudo += QStringLiteral("|PRODUTO|\r\n");
+            const int kProdutosArquivo = 99999;
+            for (int p = 1; p <= kProdutosArquivo; ++p) {
+                QString l(230, QLatin1Char(' '));
+                auto por = [&l](int pos, const QString &v) { l.replace(pos - 1, v.size(), v); };
+                por(1, QStringLiteral("%1").arg(p, 5, 10, QLatin1Char('0')));
+                por(7, QStringLiteral("PRODUTO DA MATRIZ %1").arg(p));
+                por(48, QStringLiteral("UN"));
+                por(51, QStringLiteral("%1").arg(p % 200 + 1, 3, 10, QLatin1Char('0')));
+                por(79, QStringLiteral("NORM "));
+                por(98, QStringLiteral("%1").arg(500 + p % 3000, 10, 10, QLatin1Char('0')));
+                por(109, QStringLiteral("DOBRO"));
+                por(128, QStringLiteral("%1").arg(900 + p % 3000, 10, 10, QLatin1Char('0')));
+                conteudo += l + QStringLiteral("\r\n");
+            }
+            const QString assinado = AssinaturaTabelas::assinar(conteudo);
+            const QStringList linhasArquivo = assinado.split(QStringLiteral("\r\n"));
+            const QString nome = AtualizacaoTabelas::NomeArquivoProduto(QString::number(franq));
+            const QString caminho = QDir(MDIdentity(md).sCFG_PATHSINC).filePath(nome);
+            Linha tabelas{QStringLiteral("product update file, 99,999 products x 2 levels, one transaction (within 60 s)"), {}, {},
+                          QStringLiteral("raw: the same rows by UPDATE OR INSERT, prepared once, one transaction")};
+            for (int i = 0; i < 3; ++i) {
+                QDir().mkpath(MDIdentity(md).sCFG_PATHSINC);
+                QFile f(caminho);
+                exigir(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(assinado.toLatin1()) > 0, "product file not written");
+                f.close();
+                Cronometro c;
+                const AtualizacaoTabelas::ResultadoProduto r = AtualizacaoTabelas::SincAtuaProduto(md, 1, QString::number(franq), QString::number(codLoja));
+                exigir(r.aplicado && r.produtos == kProdutosArquivo, "product file not applied");
+                tabelas.medida.add(c);
+                Cronometro cb;
+                exigir(bruto.atualizarProdutos(linhasArquivo) == kProdutosArquivo, "raw: products not written");
+                tabelas.bruto.add(cb);
+            }
+            registrar(linhas, tabelas);
         }
 
         if (parte("sped")) {

@@ -15,7 +15,8 @@ export MENDRO_MICROTERMINAL_DIR="${MENDRO_MICROTERMINAL_DIR:-$DADOS/microtermina
 # Terminal 1's scale is simulated as well; the weight it shows, in grams, is $DADOS/balanca/PcScale.txt.
 # The head office's stand-in listens on 127.0.0.1:7420 while the program runs; what it receives
 # lands in $DADOS/matriz/. The store sends to it once synchronised: build/bin/mendro-setup --sincronismo 7420.
-build/bin/matriz-sim --porta 7420 --pasta "$DADOS/matriz" --usuario DEMO --senha demo >/dev/null 2>&1 &
+# It hands out the update files of $DADOS/matriz-tabelas (build/bin/mendro-setup --atualizacao-tabelas).
+build/bin/matriz-sim --porta 7420 --pasta "$DADOS/matriz" --tabelas "$DADOS/matriz-tabelas" --usuario DEMO --senha demo >/dev/null 2>&1 &
 PIDS=$!
 # The head office's web service of the goals panel ("Operacional" > "Acompanhamento de Meta"):
 # its stand-in on 127.0.0.1:7430 answers the demo store's goal pages.

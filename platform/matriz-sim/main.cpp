@@ -2,6 +2,8 @@
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 
+#include "AssinaturaTabelas.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
@@ -21,6 +23,8 @@ namespace {
 struct Opcoes
 {
     QString pasta, usuario, senha, mensagem;
+    QString tabelas;        // the update files handed out
+    bool adulterar = false; // the product file is changed after it was signed
     int recusar = 0;
 };
 
@@ -165,6 +169,46 @@ QString codigo3(const QString &nove)
     return QString::number(nove.toLongLong()).rightJustified(3, QLatin1Char('0'));
 }
 
+// An update file of the tables folder, as the head office sends it: the product file signed
+// (and, with --adulterar, changed afterwards, as a tampered file would be).
+QByteArray arquivoTabela(const Opcoes &o, const QString &nome)
+{
+    QFile f(QDir(o.tabelas).filePath(nome));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray dados = f.readAll();
+    if (nome.startsWith(QLatin1String("PRODUTO.")) && !dados.contains("|KEY:")) {
+        dados = AssinaturaTabelas::assinar(QString::fromLatin1(dados)).toLatin1();
+        if (o.adulterar) {
+            const qsizetype i = dados.indexOf("|GRVENDA|");
+            for (qsizetype j = i; j >= 0 && j < dados.size(); ++j)
+                if (dados[j] >= '0' && dados[j] <= '8') {
+                    dados[j] = char(dados[j] + 1);
+                    break;
+                }
+        }
+    }
+    return dados;
+}
+
+// Sends one file: name, size, zlib stream; the store answers 0x07.
+void enviarArquivo(Conversa &c, const Opcoes &o, const QString &nome)
+{
+    const QByteArray z = compactar(arquivoTabela(o, nome));
+    c.escreverCifrado(nome);
+    c.escreverInteiro(z.size());
+    c.escrever(z);
+    const char r = c.byte();
+    registrar(o, (r == 0x07 ? QStringLiteral("ENVIADO ") : QStringLiteral("RECUSADO PELA LOJA ")) + nome);
+}
+
+QStringList arquivosTabela(const Opcoes &o, const QString &mascara)
+{
+    if (o.tabelas.isEmpty())
+        return {};
+    return QDir(o.tabelas).entryList({mascara}, QDir::Files, QDir::Name);
+}
+
 void atender(QTcpSocket &s, Opcoes &o)
 {
     Conversa c(s);
@@ -193,10 +237,41 @@ void atender(QTcpSocket &s, Opcoes &o)
         return;
     }
     c.escrever(QByteArray(1, 0x07));
-    if (dialogo != 0x1D) {
-        // Table dialogues: nothing to send to this store.
-        c.escrever(QByteArray(3, 0x00));
-        c.mensagem({}, {});
+    const QString fr3 = codigo3(franquia), lj9 = QString::number(loja.toLongLong()).rightJustified(9, QLatin1Char('0'));
+    const QString aliq = QStringLiteral("aliq") + lj9 + QLatin1Char('.') + fr3;
+    const QString est = QStringLiteral("est") + lj9 + QLatin1Char('.') + fr3;
+    const QStringList promocoes = arquivosTabela(o, QStringLiteral("prm") + lj9 + QStringLiteral("_*.") + fr3);
+    if (dialogo == 0x1E) {
+        // Products: the product, tax-rate and stock files, each with a message block.
+        for (const QString &nome : {QStringLiteral("PRODUTO.") + fr3, aliq, est}) {
+            if (arquivosTabela(o, nome).isEmpty()) {
+                c.escrever(QByteArray(1, 0x00));
+            } else {
+                c.escrever(QByteArray(1, 0x07));
+                enviarArquivo(c, o, nome);
+            }
+            c.mensagem({}, {});
+        }
+        if (fidelidade) {
+            for (const QString &nome : promocoes) {
+                c.escrever(QByteArray(1, 0x15));
+                enviarArquivo(c, o, nome);
+            }
+            c.escrever(QByteArray(1, 0x00));
+        }
+        registrar(o, QStringLiteral("TABELAS PRODUTOS"));
+        return;
+    }
+    if (dialogo == 0x20) {
+        c.escrever(QByteArray(1, 0x07));
+        for (const QString &nome : promocoes) {
+            c.escrever(QByteArray(1, 0x15));
+            enviarArquivo(c, o, nome);
+        }
+        c.escrever(QByteArray(1, 0x00));
+        c.mensagem(promocoes.isEmpty() ? QStringLiteral("Comunicador.") : QString(),
+                   promocoes.isEmpty() ? QStringLiteral("Não há promoções para a loja.") : QString());
+        registrar(o, QStringLiteral("TABELAS PROMOCOES"));
         return;
     }
     const qint64 n = c.inteiro();
@@ -228,7 +303,7 @@ void atender(QTcpSocket &s, Opcoes &o)
                 f.write((it.key() + QLatin1Char(' ') + it.value() + QLatin1Char('\n')).toLatin1());
     }
     if (recibo) {
-        const QString fr3 = codigo3(franquia), lj3 = codigo3(loja);
+        const QString lj3 = codigo3(loja);
         QString l = (fr3 + lj3 + QStringLiteral("RECEBIDO")).leftJustified(fr3.size() + lj3.size() + 11, QLatin1Char(' '))
                   + QStringLiteral("000");
         for (auto it = dias.cbegin(); it != dias.cend(); ++it)
@@ -240,10 +315,21 @@ void atender(QTcpSocket &s, Opcoes &o)
         if (c.byte() != 0x07)
             throw Fim("recibo recusado");
     }
-    c.escrever(QByteArray(1, 0x00)); // no tax rates
-    c.escrever(QByteArray(1, 0x00)); // no stock
-    if (fidelidade)
-        c.escrever(QByteArray(1, 0x00)); // no promotion
+    for (const QString &nome : {aliq, est}) {
+        if (arquivosTabela(o, nome).isEmpty()) {
+            c.escrever(QByteArray(1, 0x00));
+        } else {
+            c.escrever(QByteArray(1, 0x07));
+            enviarArquivo(c, o, nome);
+        }
+    }
+    if (fidelidade) {
+        for (const QString &nome : promocoes) {
+            c.escrever(QByteArray(1, 0x15));
+            enviarArquivo(c, o, nome);
+        }
+        c.escrever(QByteArray(1, 0x00));
+    }
     c.escreverCifrado(QStringLiteral("0")); // no configuration
     const qint64 a = c.inteiro();
     for (qint64 i = 0; i < a; ++i) {
@@ -270,6 +356,8 @@ int main(int argc, char **argv)
     p.addOption({QStringLiteral("usuario"), QStringLiteral("expected user"), QStringLiteral("u")});
     p.addOption({QStringLiteral("senha"), QStringLiteral("expected password"), QStringLiteral("s")});
     p.addOption({QStringLiteral("recusar"), QStringLiteral("movement files refused first"), QStringLiteral("n"), QStringLiteral("0")});
+    p.addOption({QStringLiteral("tabelas"), QStringLiteral("folder of the update files handed out"), QStringLiteral("dir")});
+    p.addOption({QStringLiteral("adulterar"), QStringLiteral("change the product file after signing it")});
     p.addOption({QStringLiteral("mensagem"), QStringLiteral("message at the end of each dialogue"), QStringLiteral("texto")});
     p.process(app);
     Opcoes o;
@@ -278,6 +366,8 @@ int main(int argc, char **argv)
     o.senha = p.value(QStringLiteral("senha"));
     o.recusar = p.value(QStringLiteral("recusar")).toInt();
     o.mensagem = p.value(QStringLiteral("mensagem"));
+    o.tabelas = p.value(QStringLiteral("tabelas"));
+    o.adulterar = p.isSet(QStringLiteral("adulterar"));
     if (o.pasta.isEmpty()) {
         QTextStream(stderr) << "matriz-sim: --pasta is required\n";
         return 2;

@@ -324,4 +324,32 @@ QString TextoDiaCaixa(const DiaCaixa &dia)
         .left(20);
 }
 
+bool ExecutarTabelas(TMDCore &md, int tabela, bool fidelidade, Matriz::Resultado &dialogo)
+{
+    const Matriz::Conexao c = ConexaoDaLoja(md);
+    const QDir pasta(c.pastaMovimento);
+    if (!QDir().mkpath(c.pastaMovimento)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A pasta de troca com a matriz não pôde ser criada: ") + c.pastaMovimento);
+        return false;
+    }
+    const QStringList antes = tabela == 2 ? pasta.entryList({QStringLiteral("prm*")}, QDir::Files, QDir::Name) : QStringList();
+    for (int tentativa = 1; tentativa <= 3; ++tentativa) {
+        log(md, QStringLiteral("Tentativa %1/3 de atualização de tabelas (%2)").arg(tentativa).arg(tabela));
+        dialogo = Matriz::DialogoTabelas(c, tabela, fidelidade);
+        mostrarMensagens(dialogo);
+        if (dialogo.ok || !dialogo.repetir)
+            break;
+    }
+    if (!dialogo.ok) {
+        log(md, QStringLiteral("Atualização de tabelas não recebida: ") + dialogo.erro);
+        Untfuncoes::Mensagem(kAtencao, dialogo.erro);
+        return false;
+    }
+    for (qsizetype i = antes.size() - 1; i >= 0; --i)
+        if (!dialogo.recebidos.contains(antes.at(i)))
+            QFile::remove(pasta.filePath(antes.at(i)));
+    log(md, QStringLiteral("Arquivos de atualização recebidos: ") + dialogo.recebidos.join(QStringLiteral(", ")));
+    return true;
+}
+
 } // namespace Sincronismo

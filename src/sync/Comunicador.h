@@ -77,5 +77,10 @@ struct DiaCaixa
 [[nodiscard]] bool ListarDiasFechados(TMDCore &md, int loja, const QDate &de, const QDate &ate, QList<DiaCaixa> &dias);
 // "dd/mm/yyyy" + three blanks + "    SIM" or "    NÃO" (at most 20 characters).
 QString TextoDiaCaixa(const DiaCaixa &dia);
+// Operation 2 of the exchange: the table dialogue (`tabela` 1 products, 2 promotions), up to
+// three tries while the head office asks for another; the head office's messages are shown.
+// With promotions, the promotion files that were in the folder before and that the download did
+// not replace are removed once the download succeeded, so the update applies only what came.
+[[nodiscard]] bool ExecutarTabelas(TMDCore &md, int tabela, bool fidelidade, Matriz::Resultado &dialogo);
 
 } // namespace Sincronismo

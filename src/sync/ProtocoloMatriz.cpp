@@ -407,4 +407,64 @@ Resultado DialogoMovimentoArquivos(const Conexao &c, const QStringList &arquivos
     return r;
 }
 
+Resultado DialogoTabelas(const Conexao &c, int tabela, bool fidelidade)
+{
+    Resultado r;
+    Sessao s(c, r);
+    try {
+        if (!s.abrir(tabela == 2 ? DialogoPromocoes : DialogoProdutos, fidelidade, false))
+            return r;
+        Canal &k = s.canal();
+        auto falhaRecepcao = [&] {
+            r.repetir = true;
+            k.desconectar();
+            r.erro = QStringLiteral("Falha ao receber arquivo do servidor.");
+            return r;
+        };
+        if (tabela == 2) {
+            if (k.byte() != kAceito) {
+                s.mensagem();
+                k.desconectar();
+                r.erro = QStringLiteral("O servidor não liberou as promoções.");
+                return r;
+            }
+            if (k.byte() != kMaisUm) {
+                s.mensagem();
+                k.desconectar();
+                r.repetir = false;
+                r.erro = QStringLiteral("Não há promoções para receber.");
+                return r;
+            }
+            do {
+                s.status(QStringLiteral("Recebendo arquivo(s) de promoções..."));
+                if (!s.receber(false))
+                    return falhaRecepcao();
+            } while (k.byte() == kMaisUm);
+            s.mensagem();
+        } else {
+            for (int i = 0; i < 3; ++i) {
+                if (k.byte() == kAceito) {
+                    s.status(QStringLiteral("Iniciando o recebimento de arquivo..."));
+                    if (!s.receber(false))
+                        return falhaRecepcao();
+                }
+                s.mensagem();
+            }
+            if (fidelidade)
+                while (k.byte() == kMaisUm) {
+                    s.status(QStringLiteral("Recebendo arquivo(s) de promoções..."));
+                    if (!s.receber(false))
+                        return falhaRecepcao();
+                }
+        }
+        s.encerrar();
+        r.ok = true;
+    } catch (const FalhaConexao &e) {
+        s.canal().desconectar();
+        r.erro = QStringLiteral("Problemas na conexão. Verifique se você está conectado à Internet.");
+        Q_UNUSED(e);
+    }
+    return r;
+}
+
 } // namespace Matriz

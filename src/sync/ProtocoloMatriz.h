@@ -66,6 +66,11 @@ struct Resultado
 // what the head office has for the store come down, then the audit files go up.
 [[nodiscard]] Resultado DialogoMovimentoArquivos(const Conexao &c, const QStringList &arquivos, bool recibo, bool fidelidade);
 
+// The table dialogue: `tabela` 1 takes in the product, tax-rate and stock files (and, with the
+// loyalty flag, the promotion files), 2 only the promotion files. Files land in the movement
+// folder under the names the head office gives (checked); nothing goes up.
+[[nodiscard]] Resultado DialogoTabelas(const Conexao &c, int tabela, bool fidelidade);
+
 // zlib (RFC 1950) at the best level, and back with a cap on the expanded size.
 QByteArray Compactar(const QByteArray &dados);
 [[nodiscard]] bool Expandir(const QByteArray &dados, qint64 limite, QByteArray &saida);

@@ -33,9 +33,7 @@ const std::set<std::string> kSemProvedor = {
     "DriverAmbiente.mensagemSemPapel",
     // The layout-2 order import comes with the text-file call centre.
     "GanchosMenuVdDelivery.importacaoCallCenterLayout2",
-    // The communication menu's buttons of the table update, the loyalty resend screen and the
-    // Dotz menu.
-    "GanchosComunicacao.atualizarTabelas",
+    // The communication menu's buttons of the loyalty resend screen and the Dotz menu.
     "GanchosComunicacao.comunicacaoFidelidade",
     "GanchosComunicacao.menuDotz",
     "DriverAmbiente.mensagemTEF",

@@ -5530,3 +5530,84 @@ TEST(Programa, StoreDayCommunicationMenuResendsAChosenDateAndBacksUp)
     EXPECT_GT(QFileInfo(backup).size(), 0);
     EXPECT_GT(QFileInfo(backupLog).size(), 0);
 }
+
+// ---- sync2 ----
+// The head office's table updates on the store day: the demo store set up with the head office's
+// update files ("mendro-setup --atualizacao-tabelas"), the manager runs "Produtos [ON-LINE]" from
+// "Comunicação" > "Atualização de Tabelas": the product, tax-rate, stock and promotion files come
+// from the stand-in and are applied; the screen then shows the last update and its key.
+TEST(Programa, StoreDayTableUpdateFromTheHeadOffice)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    const QString tabelas = dia.dados.filePath(QStringLiteral("matriz-tabelas"));
+    QProcess matriz;
+    quint16 porta = 0;
+    matriz.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("matriz-sim")),
+                 {QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--pasta"), dia.dados.filePath(QStringLiteral("matriz")),
+                  QStringLiteral("--tabelas"), tabelas});
+    while (porta == 0 && (matriz.waitForReadyRead(10000) || matriz.canReadLine())) {
+        const QByteArray l = matriz.readLine().trimmed();
+        if (l.startsWith("PORTA "))
+            porta = quint16(l.mid(6).toUInt());
+    }
+    ASSERT_NE(porta, 0);
+    {
+        QProcess p;
+        p.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                {QStringLiteral("--atualizacao-tabelas"), QStringLiteral("--sincronismo"), QString::number(porta), dia.dados.path()});
+        ASSERT_TRUE(p.waitForFinished(120000) && p.exitCode() == 0) << p.readAll().toStdString();
+    }
+    {
+        // No cash day left open: the update is then not asked about the open day.
+        FbConnectionParams p;
+        p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+        auto att = FbAttachment::attach(p);
+        auto tr = att->startTransaction();
+        att->execute(*tr, QStringLiteral("UPDATE CAIXASITUACAO SET CAI_ABERTO = 'N'"));
+        tr->commit();
+    }
+    const Currency precoAntes = lerNaLojaDoDia(dia, "SELECT FIRST 1 N.PNI_VALOR FROM CADPRODUTO P JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO "
+                                                     "AND N.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = 1 AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' "
+                                                     "ORDER BY P.PRO_CODIGO, N.PNI_NIVEL").asCurrency();
+    QString ultima, chave;
+    entrarComo("GERENTE", "1234", [&](QWidget *) {
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuComunicacao"), [&](QWidget *com) {
+                aoAbrirModal(QStringLiteral("frmComuSincAtuaProd"), [&](QWidget *tela) {
+                    tecla(tela, Qt::Key_F5);
+                    ultima = tela->findChild<QLabel *>(QStringLiteral("lblUltiProd"))->text();
+                    chave = tela->findChild<QLabel *>(QStringLiteral("lblKeyProd"))->text();
+                    tecla(tela, Qt::Key_F7);
+                });
+                com->findChild<MendroBtnMenu *>(QStringLiteral("btAtualizacaoProduto"))->click();
+                com->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+            });
+            ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Comunicação")));
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
+            tecla(menu, Qt::Key_Escape);
+        });
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    matriz.kill();
+    matriz.waitForFinished(5000);
+
+    EXPECT_TRUE(ultima.startsWith(QStringLiteral("Última ATUALIZAÇÃO DE PRODUTOS em "))) << ultima.toStdString();
+    EXPECT_TRUE(chave.startsWith(QStringLiteral("KEY arquivo:  X"))) << chave.toStdString();
+    // The new product with its price and tax rate, the raised price, the stock and the coupon.
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT P.PRO_DESCRICAO || '|' || P.PRO_ATIVO || '|' || CAST(N.PNI_VALOR AS NUMERIC(9,2)) || '|' || R.PRO_ST "
+                                  "|| CAST(R.PRO_ALIQUOTA AS NUMERIC(9,2)) FROM CADPRODUTO P JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO "
+                                  "AND N.PRO_CODIGO = P.PRO_CODIGO JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO "
+                                  "WHERE P.LOJ_CODIGO = 1 AND P.PRO_CODIGO = 9001").asString(),
+              QStringLiteral("Suco de Caju da Matriz|S|7.90|T18.00"));
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT FIRST 1 N.PNI_VALOR FROM CADPRODUTO P JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO "
+                                  "AND N.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = 1 AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' "
+                                  "ORDER BY P.PRO_CODIGO, N.PNI_NIVEL").asCurrency(),
+              precoAntes + Currency::fromRaw(5000));
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM CADPROMOCAOCUPOM WHERE LOJ_CODIGO = 1 AND CUP_CODIGO = 'MATRIZ2025'").asInteger(), 1);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM ESTPOSICAODIAANT WHERE LOJ_CODIGO = 1 AND POS_QTDE = 10").asInteger(),
+              lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM CADITEMESTOQUE WHERE LOJ_CODIGO = 1").asInteger());
+    EXPECT_TRUE(QDir(dia.dados.filePath(QStringLiteral("FECHATO"))).entryList({QStringLiteral("*.045")}, QDir::Files).isEmpty());
+}

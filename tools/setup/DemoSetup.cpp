@@ -911,6 +911,174 @@ bool definirSincronismo(const QString &pasta, bool ligado, int porta, QString &e
     return true;
 }
 
+namespace {
+
+// A fixed-width line: each value at its 1-based position.
+QString linhaFixa(std::initializer_list<std::pair<int, QString>> campos)
+{
+    QString l;
+    for (const auto &[pos, valor] : campos) {
+        if (l.size() < pos - 1 + valor.size())
+            l = l.leftJustified(pos - 1 + int(valor.size()), QLatin1Char(' '));
+        l.replace(pos - 1, valor.size(), valor);
+    }
+    return l;
+}
+
+QString zeros(qint64 v, int n) { return QString::number(v).rightJustified(n, QLatin1Char('0')); }
+
+} // namespace
+
+bool definirAtualizacaoTabelas(const QString &pasta, int porta, QString &erro)
+{
+    if (!definirSincronismo(pasta, true, porta, erro))
+        return false;
+    if (!executarNaLoja(pasta,
+                        {{QStringLiteral("UPDATE OR INSERT INTO CADPROGRAMAFIDELIDADE (LOJ_CODIGO, FID_CODIGO, FID_NOME, FID_ATIVO) "
+                                         "VALUES (1, 1, 'Clube da Matriz', 'S') MATCHING (LOJ_CODIGO, FID_CODIGO)"),
+                          {}}},
+                        erro))
+        return false;
+    const QString destino = QDir(QDir(pasta).absolutePath()).filePath(QStringLiteral("matriz-tabelas"));
+    QString produtos = QStringLiteral("|IDENTIFICACAO|\r\n") + linhaFixa({{9, zeros(45, 9)}, {19, zeros(123, 9)}, {29, QStringLiteral("20250101")}})
+                     + QStringLiteral("\r\n|GRVENDA|\r\n");
+    QString estoque = QStringLiteral("|ESTPOSICAO|\r\n");
+    try {
+        TMDCore md;
+        md.abrirConexao(params(QDir(QDir(pasta).absolutePath()).filePath(NomeLoja)));
+        TMDDatabase &db = md;
+        DataSetPtr ds;
+        if (db.Consultar(QStringLiteral("SELECT GRP_CODIGO, GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = 1 AND GRP_ATIVO = 'S' "
+                                        "AND GRP_CODIGO < 1000 ORDER BY GRP_CODIGO"),
+                         ds, TMDDatabase::ibtAuxiliar)
+            != TMDDatabase::rsOk) {
+            erro = QStringLiteral("grupos não lidos");
+            return false;
+        }
+        int primeiroGrupo = 0;
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            const int g = int(ds->FieldByName(QStringLiteral("GRP_CODIGO")).asInteger());
+            if (primeiroGrupo == 0)
+                primeiroGrupo = g;
+            produtos += linhaFixa({{1, zeros(g, 3)}, {5, ds->FieldByName(QStringLiteral("GRP_DESCRICAO")).asString().left(30)}}) + QStringLiteral("\r\n");
+        }
+        produtos += QStringLiteral("|PRODUTO|\r\n");
+        if (db.Consultar(QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, P.GRP_CODIGO, N.PNI_DESCRICAO, N.PNI_VALOR "
+                                        "FROM CADPRODUTO P JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
+                                        "WHERE P.LOJ_CODIGO = 1 AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' AND P.PRO_CODIGO < 100000 "
+                                        "AND P.GRP_CODIGO < 1000 ORDER BY P.PRO_CODIGO, N.PNI_NIVEL"),
+                         ds, TMDDatabase::ibtAuxiliar)
+            != TMDDatabase::rsOk) {
+            erro = QStringLiteral("produtos não lidos");
+            return false;
+        }
+        // One line per product, its active levels in its slots; the head office raises the first
+        // product's first price by 0,50.
+        QString linha;
+        qint64 atual = -1;
+        int slot = 0;
+        bool primeiro = true;
+        auto fechar = [&] {
+            if (atual >= 0)
+                produtos += linha + QStringLiteral("\r\n");
+        };
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            const qint64 cod = ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger();
+            if (cod != atual) {
+                fechar();
+                atual = cod;
+                slot = 0;
+                linha = linhaFixa({{1, zeros(cod, 5)}, {7, ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().left(40)},
+                                   {48, ds->FieldByName(QStringLiteral("PRO_UNIDADE")).asString().left(2).leftJustified(2, QLatin1Char(' '))},
+                                   {51, zeros(ds->FieldByName(QStringLiteral("GRP_CODIGO")).asInteger(), 3)}, {586, QStringLiteral(" ")}});
+            }
+            if (slot >= 5)
+                continue;
+            qint64 centavos = ds->FieldByName(QStringLiteral("PNI_VALOR")).asCurrency().raw() / 100;
+            if (primeiro) {
+                centavos += 50;
+                primeiro = false;
+            }
+            linha.replace(79 + 30 * slot - 1, 5, ds->FieldByName(QStringLiteral("PNI_DESCRICAO")).asString().left(5).leftJustified(5, QLatin1Char(' ')));
+            linha.replace(98 + 30 * slot - 1, 10, zeros(qMax<qint64>(centavos, 1), 10));
+            ++slot;
+        }
+        fechar();
+        produtos += linhaFixa({{1, zeros(9001, 5)}, {7, QStringLiteral("Suco de Caju da Matriz")}, {48, QStringLiteral("UN")},
+                               {51, zeros(primeiroGrupo, 3)}, {79, QStringLiteral("300ML")}, {98, zeros(790, 10)}, {586, QStringLiteral(" ")}})
+                  + QStringLiteral("\r\n");
+        // The registers the head office lists whole: stock items (in one item group), technical
+        // sheets and payment methods, as the store has them.
+        produtos += QStringLiteral("|GRITENS|\r\n") + linhaFixa({{1, QStringLiteral("001")}, {5, QStringLiteral("Insumos")}}) + QStringLiteral("\r\n|MATPRIMA|\r\n");
+        if (db.Consultar(QStringLiteral("SELECT ITE_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_COMPOE FROM CADITEMESTOQUE WHERE LOJ_CODIGO = 1 "
+                                        "AND ITE_CODIGO < 100000 ORDER BY ITE_CODIGO"),
+                         ds, TMDDatabase::ibtAuxiliar)
+            == TMDDatabase::rsOk)
+            for (ds->First(); !ds->Eof(); ds->Next()) {
+                const qint64 item = ds->FieldByName(QStringLiteral("ITE_CODIGO")).asInteger();
+                estoque += zeros(item, 9) + QStringLiteral(" 10.0\r\n");
+                produtos += linhaFixa({{1, QStringLiteral("001")}, {5, zeros(item, 5)}, {11, ds->FieldByName(QStringLiteral("ITE_DESCRICAO")).asString().left(40)},
+                                       {52, ds->FieldByName(QStringLiteral("ITE_UNIDADE")).asString().left(2).leftJustified(2, QLatin1Char(' '))},
+                                       {55, ds->FieldByName(QStringLiteral("ITE_COMPOE")).asString().left(1).leftJustified(1, QLatin1Char('S'))}})
+                          + QStringLiteral("\r\n");
+            }
+        produtos += QStringLiteral("|COMPOSIC|\r\n");
+        if (db.Consultar(QStringLiteral("SELECT PRO_CODIGO, PNI_NIVEL, ITE_CODIGO, FCT_QTDE FROM FICHATECNICA WHERE LOJ_CODIGO = 1 "
+                                        "AND PRO_CODIGO < 100000 AND ITE_CODIGO < 100000 AND PNI_NIVEL < 10 ORDER BY 1, 2, 3"),
+                         ds, TMDDatabase::ibtAuxiliar)
+            == TMDDatabase::rsOk)
+            for (ds->First(); !ds->Eof(); ds->Next())
+                produtos += linhaFixa({{1, zeros(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger(), 5)},
+                                       {7, QString::number(ds->FieldByName(QStringLiteral("PNI_NIVEL")).asInteger())},
+                                       {9, zeros(ds->FieldByName(QStringLiteral("ITE_CODIGO")).asInteger(), 5)},
+                                       {15, zeros(ds->FieldByName(QStringLiteral("FCT_QTDE")).asCurrency().raw(), 10)}})
+                          + QStringLiteral("\r\n");
+        produtos += QStringLiteral("|FINALIZADOR|\r\n");
+        if (db.Consultar(QStringLiteral("SELECT FIN_CODIGO, FIN_NOME, FIN_DEBITO, FIN_CVALE, FIN_EMITCVALE, FIN_TIPOTEF, FIN_TIPOELETRONICO, "
+                                        "FIN_CALLCODIGO, FIN_PRIORIDADE FROM CADFINALIZADOR WHERE LOJ_CODIGO = 1 AND FIN_ATIVO = 'S' "
+                                        "AND FIN_CODIGO < 1000 ORDER BY FIN_CODIGO"),
+                         ds, TMDDatabase::ibtAuxiliar)
+            == TMDDatabase::rsOk)
+            for (ds->First(); !ds->Eof(); ds->Next()) {
+                auto t = [&](const char *c, int n) {
+                    return ds->FieldByName(QLatin1String(c)).asString().trimmed().left(n).leftJustified(n, QLatin1Char(' '));
+                };
+                const QString prio = ds->FieldByName(QStringLiteral("FIN_PRIORIDADE")).isNull()
+                                       ? QStringLiteral("   ")
+                                       : zeros(ds->FieldByName(QStringLiteral("FIN_PRIORIDADE")).asInteger(), 3);
+                produtos += linhaFixa({{1, zeros(ds->FieldByName(QStringLiteral("FIN_CODIGO")).asInteger(), 3)}, {5, t("FIN_NOME", 20)},
+                                       {46, t("FIN_DEBITO", 1) == QLatin1String("S") ? QStringLiteral("D") : QStringLiteral(" ")},
+                                       {48, t("FIN_CVALE", 1)}, {50, t("FIN_EMITCVALE", 1)}, {52, t("FIN_TIPOTEF", 1)},
+                                       {54, t("FIN_TIPOELETRONICO", 1)}, {56, t("FIN_CALLCODIGO", 10)}, {67, prio}})
+                          + QStringLiteral("\r\n");
+            }
+    } catch (const FbError &e) {
+        erro = e.message();
+        return false;
+    }
+    const QString promocao =
+        QStringLiteral("|PROMOCAO|\r\n")
+        + linhaFixa({{1, zeros(1, 6)}, {16, QStringLiteral("S")}, {17, QStringLiteral("Clube da Matriz - Suco de Caju")},
+                     {117, QStringLiteral("20250101")}, {125, QStringLiteral("20351231")}, {133, QStringLiteral("SSSSSSSS")}})
+        + QStringLiteral("\r\n|OPCAO|\r\n")
+        + linhaFixa({{1, zeros(1, 9)}, {10, zeros(1, 6)}, {25, QStringLiteral("Suco de Caju grátis")}, {125, zeros(9001, 9)}})
+        + QStringLiteral("\r\n|CUPOMPROMOCIONAL|\r\n")
+        + linhaFixa({{1, zeros(1, 9)}, {10, zeros(1, 6)}, {16, zeros(1, 9)}, {25, QStringLiteral("MATRIZ2025")}, {45, QStringLiteral("N")},
+                     {46, QStringLiteral("N")}})
+        + QStringLiteral("\r\n");
+    const std::vector<std::pair<QString, QString>> arquivos{
+        {QStringLiteral("PRODUTO.045"), produtos},
+        {QStringLiteral("aliq000000123.045"), QStringLiteral("|ALIQUOTA|\r\n009001 18,00\r\n")},
+        {QStringLiteral("est000000123.045"), estoque},
+        {QStringLiteral("prm000000123_1.045"), promocao},
+    };
+    QDir().mkpath(destino);
+    for (const auto &[nome, conteudo] : arquivos)
+        if (!gravarArquivoAtomico(QDir(destino).filePath(nome), conteudo.toLatin1(), erro))
+            return false;
+    return true;
+}
+
 bool definirNFCe(const QString &pasta, int porta, QString &erro)
 {
     const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "

@@ -89,6 +89,11 @@ bool gravarVendasAnteriores(const QString &pasta, QString &erro);
 // stand-in platform/matriz-sim on 127.0.0.1 at that port (user DEMO, password "demo", kept
 // enciphered; head-office codes 045 and 123), in a folder already prepared. False with the reason.
 bool definirSincronismo(const QString &pasta, bool ligado, int porta, QString &erro);
+// The store synchronised with the head office's stand-in on that port, and the head office's
+// update files (the demo catalogue with a new product and a new price, tax rates, stock
+// positions, a promotion with a coupon) in <pasta>/matriz-tabelas, which the stand-in hands out
+// (matriz-sim --tabelas). A specific loyalty programme makes the promotion updates appear.
+bool definirAtualizacaoTabelas(const QString &pasta, int porta, QString &erro);
 
 }
 

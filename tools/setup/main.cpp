@@ -52,6 +52,9 @@
 // accounts (card 7001 is FERNANDO ROCHA's), --autoatendimento-balcao the self-service counter
 // terminal that records and charges its own sales ("Auto Atendimento Balcão"), and
 // --sem-autoatendimento a sale terminal again.
+// --atualizacao-tabelas synchronises the store with the head office's stand-in (port
+// 7420) and leaves the head office's update files in <data folder>/matriz-tabelas, which the
+// stand-in hands out (matriz-sim --tabelas): "Comunicação" > "Atualização de Tabelas".
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -92,6 +95,7 @@ int main(int argc, char **argv)
     bool menuDelivery = false; // the call centre's pre-orders and the trade-area file
     std::optional<DemoSetup::TerminalGarcom> garcom; // the terminal as a waiter terminal; empty leaves it
     int sincronismo = -1; // the head office's port (0 stops the synchronisation); -1 leaves it
+    bool atualizacaoTabelas = false; // the head office's update files for the stand-in
     bool tef = false; // card payments through the card management program
     bool tefDedicado = false; // card payments through the dedicated card library
     bool tefSiTef = false;    // card payments through the SiTef client library
@@ -147,6 +151,8 @@ int main(int argc, char **argv)
             vendasAnteriores = true;
         else if (a == QLatin1String("--sincronismo") && i + 1 < argc)
             sincronismo = qMax(1, QString::fromLocal8Bit(argv[++i]).toInt());
+        else if (a == QLatin1String("--atualizacao-tabelas"))
+            atualizacaoTabelas = true;
         else if (a == QLatin1String("--sem-sincronismo"))
             sincronismo = 0;
         else if (a == QLatin1String("--tef"))
@@ -319,6 +325,14 @@ int main(int argc, char **argv)
         else
             std::printf("Loja sem sincronismo com a matriz.\n");
     }
+    if (atualizacaoTabelas) {
+        if (!DemoSetup::definirAtualizacaoTabelas(pasta, sincronismo > 0 ? sincronismo : 7420, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Arquivos de atualização de tabelas da matriz em %s (matriz-sim --tabelas): \"Comunicação\" > \"Atualização de Tabelas\".\n",
+                    qPrintable(QDir::toNativeSeparators(QDir(pasta).filePath(QStringLiteral("matriz-tabelas")))));
+    }
     if (nfce != 0) {
         if (!DemoSetup::definirNFCe(pasta, nfce, erro)) {
             std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
@@ -377,7 +391,7 @@ int main(int argc, char **argv)
         std::printf("Programa de fidelidade Givex em 127.0.0.1:%d (fidelidade-sim).\n", givex);
     }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
-        && !garcom && !vendasAnteriores && sincronismo < 0 && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
+        && !garcom && !vendasAnteriores && sincronismo < 0 && !atualizacaoTabelas && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
         && !servidorCaixa && !cupomDeliveryExpedicao && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));

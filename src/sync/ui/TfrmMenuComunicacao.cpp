@@ -14,6 +14,7 @@
 #include "shell/kit/Untfuncoes_executartela.h"
 #include "sync/Comunicador.h"
 #include "sync/ui/TfrmBkpManual.h"
+#include "sync/ui/TfrmComuSincAtuaProd.h"
 #include "sync/ui/TfrmComuSincGerarArqDataNaoExpo.h"
 #include "sync/ui/TfrmExpoVendVEDezadi.h"
 
@@ -60,7 +61,7 @@ TfrmMenuComunicacao::TfrmMenuComunicacao(QWidget *parent)
     };
     const Opcao opcoes[] = {
         {1, "btAtualizacaoProduto", QStringLiteral("Atualização de Tabelas"), sincronismo,
-         [&g] { abrir([&g] { (void)chamarOuAvisar(g.atualizarTabelas, {true, QStringLiteral("A atualização de tabelas")}); }); }},
+         [] { abrir([] { AtualizacaoTabelasMenu(); }); }},
         {2, "btComunicadorMendro", QStringLiteral("Enviar arquivo de movimento pendente"), sincronismo,
          [] { abrir([] { EnviarMovimentoPendente(); }); }},
         {3, "btGerarArqMovimento", QStringLiteral("Gerar arquivo de movimento"), sincronismo,

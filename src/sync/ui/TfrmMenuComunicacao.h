@@ -40,7 +40,6 @@ struct GanchosComunicacao
     Gancho<void()> exportarArquivos{Registro, "exportarArquivos"}; // "Exportação de arquivos"
     Gancho<void()> gerarTabelaProduto{Registro, "gerarTabelaProduto"}; // "Gerar arquivo tabela de produto"
     Gancho<void()> atoCotepe{Registro, "atoCotepe"};               // reduced menu: "Ato Cotepe 35/2005"
-    Gancho<void()> atualizarTabelas{Registro, "atualizarTabelas"}; // "Atualização de Tabelas"
     Gancho<void()> importarTradeDelivery{Registro, "importarTradeDelivery"}; // "Importação de trade de delivery"
     Gancho<void()> comunicacaoFidelidade{Registro, "comunicacaoFidelidade"}; // the loyalty resend screen
     Gancho<void()> menuDotz{Registro, "menuDotz"};                 // "DOTZ"

@@ -1,0 +1,356 @@
+#include "sync/ui/TfrmComuSincAtuaProd.h"
+
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
+#include "shell/kit/MendroBtnMenu.h"
+#include "shell/kit/Untfuncoes_executartela.h"
+#include "sync/Comunicador.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+using namespace AtualizacaoTabelas;
+
+// ---- Progress window ----
+
+TfrmComuSincAtuaProdAnda::TfrmComuSincAtuaProdAnda(QWidget *parent)
+    : DialogoMendro(QStringLiteral("Sincronismo - Atualização de Produto"), parent)
+{
+    setObjectName(QStringLiteral("frmComuSincAtuaProdAnda"));
+    setModal(false);
+    m_cabecalho = new QLabel(QStringLiteral("Atualização de Produtos"), corpo());
+    m_cabecalho->setObjectName(QStringLiteral("Label3"));
+    QFont f = m_cabecalho->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 2);
+    m_cabecalho->setFont(f);
+    layoutCorpo()->addWidget(m_cabecalho);
+    layoutCorpo()->addWidget(new QLabel(QStringLiteral("Por favor, aguarde..."), corpo()));
+    auto *linha = new QHBoxLayout;
+    lbAndamento = new QLabel(QStringLiteral("0"), corpo());
+    lbAndamento->setObjectName(QStringLiteral("lbAndamento"));
+    linha->addWidget(lbAndamento);
+    linha->addWidget(new QLabel(QStringLiteral("% concluído"), corpo()));
+    linha->addStretch();
+    layoutCorpo()->addLayout(linha);
+    pgbAndamento = new QProgressBar(corpo());
+    pgbAndamento->setObjectName(QStringLiteral("pgbAndamento"));
+    pgbAndamento->setRange(0, 100);
+    layoutCorpo()->addWidget(pgbAndamento);
+    layoutCorpo()->addWidget(new QLabel(QStringLiteral("Descrição do processo"), corpo()));
+    pnlStatus = new QLabel(corpo());
+    pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
+    pnlStatus->setFrameShape(QFrame::StyledPanel);
+    pnlStatus->setMinimumWidth(460);
+    layoutCorpo()->addWidget(pnlStatus);
+}
+
+void TfrmComuSincAtuaProdAnda::abrir(const QString &titulo, const QString &cabecalho)
+{
+    setTitulo(titulo);
+    m_cabecalho->setText(cabecalho);
+    pgbAndamento->setValue(0);
+    lbAndamento->setText(QStringLiteral("0"));
+    pnlStatus->clear();
+    show();
+    centralizar();
+    QApplication::processEvents();
+}
+
+void TfrmComuSincAtuaProdAnda::status(const QString &texto)
+{
+    pnlStatus->setText(texto);
+    QApplication::processEvents();
+}
+
+void TfrmComuSincAtuaProdAnda::posicao(int percentual)
+{
+    pgbAndamento->setValue(percentual);
+    lbAndamento->setText(QString::number(pgbAndamento->value()));
+    QApplication::processEvents();
+}
+
+void TfrmComuSincAtuaProdAnda::fechar() { hide(); }
+
+// ---- Update screen ----
+
+namespace {
+
+MendroBtnMenu *botao(QWidget *pai, const QString &nome, const QString &hint, const QString &legenda)
+{
+    auto *b = new MendroBtnMenu(hint, legenda, pai);
+    b->setObjectName(nome);
+    b->setMinimumHeight(56);
+    return b;
+}
+
+QString ultima(const QString &valor, const QString &nada, const QString &prefixo)
+{
+    const QDateTime d = QDateTime::fromString(valor.trimmed(), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    if (valor.trimmed().isEmpty() || !d.isValid())
+        return nada;
+    return prefixo + d.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" às ") + d.toString(QStringLiteral("HH:mm:ss")) + QLatin1Char('.');
+}
+
+bool programaFidelidadeAtivo(TMDCore &md, int loja)
+{
+    DataSetPtr ds;
+    return MDDatabase(md).Consultar(QStringLiteral("SELECT FIRST 1 1 FROM CADPROGRAMAFIDELIDADE WHERE LOJ_CODIGO = :L AND FID_ATIVO = 'S'"), ds,
+                                    TMDDatabase::ibtAuxiliar, {{"L", loja}})
+               == TMDDatabase::rsOk
+        && !ds->IsEmpty();
+}
+
+QString zeros3(const QString &s) { return s.size() <= 3 ? s.rightJustified(3, QLatin1Char('0')) : s; }
+
+} // namespace
+
+TfrmComuSincAtuaProd::TfrmComuSincAtuaProd(bool atualizaPromocoes, QWidget *parent)
+    : DialogoMendro(QStringLiteral("ATUALIZAÇÃO DE PRODUTOS/PROMOÇÕES"), parent, true), m_promocoes(atualizaPromocoes)
+{
+    setObjectName(QStringLiteral("frmComuSincAtuaProd"));
+    setWindowTitle(QStringLiteral("Sincronismo - Atualização de Tabelas"));
+    auto *l = layoutCorpo();
+    auto *titulo2 = new QLabel(QStringLiteral("Atualização de Produtos/Promoções"), corpo());
+    titulo2->setObjectName(QStringLiteral("lblTitulo2"));
+    QFont f = titulo2->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 3);
+    titulo2->setFont(f);
+    l->addWidget(titulo2);
+
+    auto *pnlLoja = new QWidget(corpo());
+    pnlLoja->setObjectName(QStringLiteral("pnlLoja"));
+    auto *ll = new QHBoxLayout(pnlLoja);
+    ll->addWidget(new QLabel(QStringLiteral("Loja"), pnlLoja));
+    cbxLoja = new QComboBox(pnlLoja);
+    cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
+    cbxLoja->setMinimumWidth(320);
+    ll->addWidget(cbxLoja, 1);
+    l->addWidget(pnlLoja);
+
+    auto painel = [&](const QString &nome, const QString &cabecalho, MendroBtnMenu *b1, MendroBtnMenu *b2) {
+        auto *p = new QWidget(corpo());
+        p->setObjectName(nome);
+        auto *g = new QGridLayout(p);
+        auto *c = new QLabel(cabecalho, p);
+        c->setFont(f);
+        g->addWidget(c, 0, 0, 1, 2);
+        b1->setParent(p);
+        b2->setParent(p);
+        g->addWidget(b1, 1, 0);
+        g->addWidget(b2, 1, 1);
+        l->addWidget(p);
+        return p;
+    };
+    auto *btnProdOnLine = botao(corpo(), QStringLiteral("btnProdOnLine"), QStringLiteral("01 - Produtos [ON-LINE]"), QStringLiteral("Produtos [ON-LINE]"));
+    auto *btnProdOffLine = botao(corpo(), QStringLiteral("btnProdOffLine"), QStringLiteral("02 - Produtos [OFF-LINE]"), QStringLiteral("Produtos [OFF-LINE]"));
+    painel(QStringLiteral("pnlProduto"), QStringLiteral("ATUALIZAÇÃO DE PRODUTOS"), btnProdOnLine, btnProdOffLine);
+    auto *btnPromoOnLine = botao(corpo(), QStringLiteral("btnPromoOnLine"), QStringLiteral("03 - Promoção [ON-LINE]"), QStringLiteral("Promoção [ON-LINE]"));
+    auto *btnPromoOffLine = botao(corpo(), QStringLiteral("btnPromoOffLine"), QStringLiteral("04 - Promoção [OFF-LINE]"), QStringLiteral("Promoção [OFF-LINE]"));
+    pnlPromocao = painel(QStringLiteral("pnlPromocao"), QStringLiteral("ATUALIZAÇÃO DE PROMOÇÕES"), btnPromoOnLine, btnPromoOffLine);
+
+    auto *pnlInfo = new QWidget(corpo());
+    pnlInfo->setObjectName(QStringLiteral("pnlInfo"));
+    auto *li = new QVBoxLayout(pnlInfo);
+    lblUltiProd = new QLabel(pnlInfo);
+    lblUltiProd->setObjectName(QStringLiteral("lblUltiProd"));
+    lblKeyProd = new QLabel(pnlInfo);
+    lblKeyProd->setObjectName(QStringLiteral("lblKeyProd"));
+    lblUltiProm = new QLabel(pnlInfo);
+    lblUltiProm->setObjectName(QStringLiteral("lblUltiProm"));
+    li->addWidget(lblUltiProd);
+    li->addWidget(lblKeyProd);
+    li->addWidget(lblUltiProm);
+    l->addWidget(pnlInfo);
+
+    auto *btFechar = new QPushButton(QStringLiteral("Fechar [F7]"), corpo());
+    btFechar->setObjectName(QStringLiteral("btFechar"));
+    btFechar->setMinimumSize(140, 40);
+    auto *lf = new QHBoxLayout;
+    lf->addStretch();
+    lf->addWidget(btFechar);
+    l->addLayout(lf);
+
+    if (!m_promocoes) {
+        pnlPromocao->hide();
+        lblUltiProm->hide();
+    }
+    connect(btnProdOnLine, &MendroBtnMenu::clicked, this, [this] { btnProdOnLineClick(); });
+    connect(btnProdOffLine, &MendroBtnMenu::clicked, this, [this] { btnProdOffLineClick(); });
+    connect(btnPromoOnLine, &MendroBtnMenu::clicked, this, [this] { btnPromoOnLineClick(); });
+    connect(btnPromoOffLine, &MendroBtnMenu::clicked, this, [this] { btnPromoOffLineClick(); });
+    connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
+    setMinimumWidth(560);
+}
+
+bool TfrmComuSincAtuaProd::preencherLojas()
+{
+    TMDCore &md = ModuloAtual();
+    const int loja = MDIdentity(md).iLOJ_CODIGO;
+    DataSetPtr ds;
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT LOJ_FANTASIA FROM CADLOJA WHERE LOJ_CODIGO = :L"), ds, TMDDatabase::ibtAuxiliar, {{"L", loja}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return false;
+    cbxLoja->addItem(QString::number(loja).rightJustified(3, QLatin1Char('0')) + QStringLiteral(" - ")
+                     + ds->FieldByName(QStringLiteral("LOJ_FANTASIA")).asString().trimmed());
+    cbxLoja->setCurrentIndex(0);
+    findChild<QWidget *>(QStringLiteral("pnlLoja"))->setEnabled(false);
+    return true;
+}
+
+int TfrmComuSincAtuaProd::lojaSelecionada() const { return cbxLoja->currentText().left(3).toInt(); }
+
+void TfrmComuSincAtuaProd::AtuaInfoUltiAtua()
+{
+    const TMDSettings &s = MDSettings(ModuloAtual());
+    const QString nada = QStringLiteral("Ainda não foi realizada nenhuma ATUALIZAÇÃO DE PRODUTO.");
+    const QString prod = s.LerConfiguracao(QStringLiteral("CFG_DATAHORAULTIATUAPROD"));
+    lblUltiProd->setText(ultima(prod, nada, QStringLiteral("Última ATUALIZAÇÃO DE PRODUTOS em ")));
+    lblKeyProd->setText(prod.trimmed().isEmpty() ? nada : QStringLiteral("KEY arquivo:  ") + s.LerConfiguracao(QStringLiteral("CFG_KEYULTIATUAPROD")));
+    if (m_promocoes)
+        lblUltiProm->setText(ultima(s.LerConfiguracao(QStringLiteral("CFG_DATAHORAULTIATUAPROM")),
+                                    QStringLiteral("Ainda não foi realizada nenhuma ATUALIZAÇÃO DE PROMOÇÕES."),
+                                    QStringLiteral("Última ATUALIZAÇÃO DE PROMOÇÕES em ")));
+}
+
+void TfrmComuSincAtuaProd::atualizarProdutos(bool online)
+{
+    TMDCore &md = ModuloAtual();
+    const int loja = lojaSelecionada();
+    CodigosLoja c;
+    if (!CodigosDaLoja(md, loja, c)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Os códigos da loja na matriz não puderam ser lidos."));
+        return;
+    }
+    const QString fr = zeros3(c.franquia), lj = zeros3(c.loja);
+    if (online) {
+        Matriz::Resultado r;
+        if (!Sincronismo::ExecutarTabelas(md, 1, true, r))
+            return;
+    }
+    TfrmComuSincAtuaProdAnda andamento(this);
+    (void)SincAtuaProduto(md, loja, fr, lj, &andamento);
+    (void)SincAtuaAliquota(md, loja, fr, lj, &andamento);
+    if (online) {
+        if (programaFidelidadeAtivo(md, loja))
+            (void)SincAtuaPromocao(md, loja, fr, lj, &andamento);
+        (void)SincAtuaEstoque(md, c.loja.toInt(), c.franquia.toInt(), &andamento);
+    }
+}
+
+void TfrmComuSincAtuaProd::atualizarPromocoes(bool online)
+{
+    TMDCore &md = ModuloAtual();
+    const int loja = lojaSelecionada();
+    CodigosLoja c;
+    if (!CodigosDaLoja(md, loja, c)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Os códigos da loja na matriz não puderam ser lidos."));
+        return;
+    }
+    hide();
+    Matriz::Resultado r;
+    if (!online || Sincronismo::ExecutarTabelas(md, 2, true, r)) {
+        TfrmComuSincAtuaProdAnda andamento;
+        (void)SincAtuaPromocao(md, loja, c.franquia, c.loja, &andamento);
+    }
+    show();
+}
+
+void TfrmComuSincAtuaProd::btnProdOnLineClick()
+{
+    (void)Untfuncoes::ExecutarTela([this] { atualizarProdutos(true); });
+    AtuaInfoUltiAtua();
+}
+
+void TfrmComuSincAtuaProd::btnProdOffLineClick()
+{
+    (void)Untfuncoes::ExecutarTela([this] { atualizarProdutos(false); });
+    AtuaInfoUltiAtua();
+}
+
+void TfrmComuSincAtuaProd::btnPromoOnLineClick()
+{
+    if (!m_promocoes)
+        return;
+    (void)Untfuncoes::ExecutarTela([this] { atualizarPromocoes(true); });
+    AtuaInfoUltiAtua();
+}
+
+void TfrmComuSincAtuaProd::btnPromoOffLineClick()
+{
+    if (!m_promocoes)
+        return;
+    (void)Untfuncoes::ExecutarTela([this] { atualizarPromocoes(false); });
+    AtuaInfoUltiAtua();
+}
+
+void TfrmComuSincAtuaProd::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_F5:
+        btnProdOnLineClick();
+        return;
+    case Qt::Key_F6:
+        btnProdOffLineClick();
+        return;
+    case Qt::Key_F8:
+        btnPromoOnLineClick();
+        return;
+    case Qt::Key_F9:
+        btnPromoOffLineClick();
+        return;
+    case Qt::Key_F7:
+        reject();
+        return;
+    default:
+        DialogoMendro::keyPressEvent(e);
+    }
+}
+
+void TfrmComuSincAtuaProd::ExibirForm(bool AtualizaPromocoesManualmente, bool AtualizaOnLineAuto)
+{
+    TfrmComuSincAtuaProd f(AtualizaPromocoesManualmente);
+    if (!f.preencherLojas())
+        return;
+    f.AtuaInfoUltiAtua();
+    if (AtualizaOnLineAuto) {
+        f.btnProdOnLineClick();
+        return;
+    }
+    f.execSobreFundo();
+}
+
+void AtualizacaoTabelasMenu()
+{
+    TMDCore &md = ModuloAtual();
+    const int loja = MDIdentity(md).iLOJ_CODIGO;
+    DataSetPtr ds;
+    const bool diaAberto = MDDatabase(md).Consultar(QStringLiteral("SELECT FIRST 1 1 FROM CAIXASITUACAO WHERE LOJ_CODIGO = :L AND CAI_ABERTO = 'S'"),
+                                                    ds, TMDDatabase::ibtAuxiliar, {{"L", loja}})
+                               == TMDDatabase::rsOk
+                        && !ds->IsEmpty();
+    if (diaAberto && !Untfuncoes::Confirmar(QStringLiteral("O dia está aberto. Deseja fazer a atualização de tabelas mesmo assim?")))
+        return;
+    DataSetPtr fid;
+    const bool fidelidade = MDDatabase(md).Consultar(QStringLiteral("SELECT FIRST 1 1 FROM CADPROGRAMAFIDELIDADE WHERE LOJ_CODIGO = :L"), fid,
+                                                     TMDDatabase::ibtAuxiliar, {{"L", loja}})
+                                == TMDDatabase::rsOk
+                         && !fid->IsEmpty();
+    TfrmComuSincAtuaProd::ExibirForm(fidelidade, false);
+    MDLogs(md).GravarLogBD(loja, 121, 4, QStringLiteral("Atualização de tabelas"));
+    if (!MDSettings(md).CarregarConfigGeral() || !MDSettings(md).CarregarConfigSistema())
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("As configurações não puderam ser relidas; reinicie o programa."));
+}

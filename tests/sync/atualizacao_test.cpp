@@ -1,0 +1,415 @@
+// The head office's table updates on a real database: the frame of the files (headers, blank
+// lines, short files, the key line, the store they name, a cut file), the product, tax-rate,
+// stock and promotion updates field by field, applying a file twice, and the files received from
+// the head office's stand-in through the exchange, a tampered one refused.
+#include "SyncFixture.h"
+
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+#include "sync/AtualizacaoTabelas.h"
+#include "sync/Comunicador.h"
+#include "sync/ui/TfrmComuSincAtuaProd.h"
+
+#include "../../platform/matriz-sim/AssinaturaTabelas.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+using namespace AtualizacaoTabelas;
+
+namespace {
+
+// A fixed-width line: each value at its 1-based position.
+QString linha(std::initializer_list<std::pair<int, QString>> campos)
+{
+    QString l;
+    for (const auto &[pos, valor] : campos) {
+        if (l.size() < pos - 1 + valor.size())
+            l = l.leftJustified(pos - 1 + int(valor.size()), QLatin1Char(' '));
+        l.replace(pos - 1, valor.size(), valor);
+    }
+    return l;
+}
+
+QString identificacao(const QString &franq = QStringLiteral("000000045"), const QString &loja = QStringLiteral("000000123"))
+{
+    return QStringLiteral("|IDENTIFICACAO|\r\n") + linha({{9, franq}, {19, loja}, {29, QStringLiteral("20250101")}}) + QStringLiteral("\r\n");
+}
+
+// A product record: code, description, group, the slots (description, price in hundredths).
+QString produto(int cod, const QString &desc, int grupo, const QList<std::pair<QString, int>> &niveis, const QString &barra = {})
+{
+    QString l = linha({{1, QString::number(cod).rightJustified(5, QLatin1Char('0'))}, {7, desc}, {48, QStringLiteral("UN")},
+                       {51, QString::number(grupo).rightJustified(3, QLatin1Char('0'))}, {524, barra}, {586, QStringLiteral(" ")}});
+    for (int s = 0; s < 5; ++s) {
+        const auto v = s < niveis.size() ? niveis.at(s) : std::pair<QString, int>{QString(), 0};
+        l.replace(79 + 30 * s - 1, 5, v.first.leftJustified(5, QLatin1Char(' ')));
+        l.replace(98 + 30 * s - 1, 10, QString::number(v.second).rightJustified(10, QLatin1Char('0')));
+    }
+    return l;
+}
+
+// The catalogue of the tests: group 7, products 501 (one level) and 502 (slots 1 and 3).
+QString catalogo()
+{
+    return QStringLiteral("|GRVENDA|\r\n") + linha({{1, QStringLiteral("007")}, {5, QStringLiteral("Lanches da Matriz")}}) + QStringLiteral("\r\n\r\n")
+         + QStringLiteral("|PRODUTO|\r\n") + produto(501, QStringLiteral("X-Açaí"), 7, {{QStringLiteral("UNICO"), 1250}}) + QStringLiteral("\r\n")
+         + produto(502, QStringLiteral("Suco"), 7, {{QStringLiteral("P"), 0}, {QStringLiteral("M"), 0}, {QStringLiteral("G"), 850}}) + QStringLiteral("\r\n")
+         + QStringLiteral("|MATPRIMA|\r\n") + linha({{1, QStringLiteral("001")}, {5, QStringLiteral("00077")}, {11, QStringLiteral("Pão")},
+                                                    {52, QStringLiteral("UN")}, {55, QStringLiteral("S")}})
+         + QStringLiteral("\r\n|ALIQUOTA|\r\n") + linha({{1, QStringLiteral("000501")}, {8, QStringLiteral("18,00")}}) + QStringLiteral("\r\n");
+}
+
+class AtualizacaoTest : public SyncFixture
+{
+protected:
+    QString pasta() const { return MDIdentity(md).sCFG_PATHSINC; }
+    void escrever(const QString &nome, const QString &conteudo)
+    {
+        QDir().mkpath(pasta());
+        QFile f(QDir(pasta()).filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo.toLatin1());
+    }
+    bool existe(const QString &nome) const { return QFile::exists(QDir(pasta()).filePath(nome)); }
+    // The catalogue of the store as one text, to tell "nothing changed".
+    QString estado()
+    {
+        QString t;
+        DataSetPtr ds;
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_ATIVO, P.PRO_DESCRICAO, N.PNI_NIVEL, N.PNI_VALOR, N.PNI_ATIVO "
+                                                    "FROM CADPRODUTO P LEFT JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
+                                                    "WHERE P.LOJ_CODIGO = 1 ORDER BY 1, 4"),
+                                     ds, TMDDatabase::ibtAuxiliar)
+            != TMDDatabase::rsOk)
+            return QStringLiteral("erro");
+        for (ds->First(); !ds->Eof(); ds->Next())
+            for (int i = 0; i < 6; ++i)
+                t += ds->Field(i).asString() + QLatin1Char('|');
+        return t + ler(QStringLiteral("SELECT COUNT(*) FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = 1 AND GRP_ATIVO = 'S'")).asString();
+    }
+    QString nomeProduto() const { return QStringLiteral("PRODUTO.045"); }
+    ResultadoProduto atualizar() { return SincAtuaProduto(md, 1, QStringLiteral("045"), QStringLiteral("123")); }
+};
+
+// ---- Frame ----
+
+TEST(AtualizacaoQuadro, NomesEGramatica)
+{
+    EXPECT_EQ(NomeArquivoProduto(QStringLiteral("12")), QStringLiteral("PRODUTO.012"));
+    EXPECT_EQ(NomeArquivoProduto(QStringLiteral("abc")), QStringLiteral("PRODUTO.000"));
+    EXPECT_EQ(NomeArquivoProduto(QStringLiteral("1234")), QStringLiteral("PRODUTO.1234"));
+    EXPECT_EQ(NomeArquivoAliquota(QStringLiteral("123"), QStringLiteral("45")), QStringLiteral("aliq000000123.045"));
+    EXPECT_EQ(NomeArquivoEstoque(QStringLiteral("7"), QStringLiteral("45")), QStringLiteral("est000000007.045"));
+    EXPECT_EQ(MascaraPromocao(QStringLiteral("123"), QStringLiteral("45")), QStringLiteral("prm000000123_*.045"));
+    QString s;
+    EXPECT_TRUE(CabecalhoSecao(QStringLiteral("|grVenda|"), s));
+    EXPECT_EQ(s, QStringLiteral("GRVENDA"));
+    EXPECT_FALSE(CabecalhoSecao(QStringLiteral(" |GRVENDA|"), s));
+    EXPECT_FALSE(CabecalhoSecao(QStringLiteral("|"), s));
+    EXPECT_TRUE(PrimeiraLinhaValida({QStringLiteral(" |aliquota| "), QString()}, {QStringLiteral("|ALIQUOTA|")}));
+    EXPECT_FALSE(PrimeiraLinhaValida({QStringLiteral("|ALIQUOTA|")}, {QStringLiteral("|ALIQUOTA|")}));
+    EXPECT_FALSE(PrimeiraLinhaValida({QStringLiteral("000001 F"), QStringLiteral("|ALIQUOTA|")}, {QStringLiteral("|ALIQUOTA|")}));
+}
+
+TEST(AtualizacaoQuadro, ChaveDaMatrizConfereComOLeitor)
+{
+    const QString conteudo = QStringLiteral("|GRVENDA|\r\n007 Lanches\r\n");
+    const QString chave = AssinaturaTabelas::linhaChave(conteudo);
+    EXPECT_EQ(DigestoDaChave(chave.mid(5, chave.size() - 6)), DigestoConteudo(conteudo));
+    // Folding: an accented letter signs as its plain letter; a digit does not.
+    EXPECT_EQ(DigestoConteudo(QStringLiteral("Pão de açúcar")), DigestoConteudo(QStringLiteral("Pao de acucar")));
+    EXPECT_NE(DigestoConteudo(QStringLiteral("007 Lanches")), DigestoConteudo(QStringLiteral("008 Lanches")));
+    EXPECT_TRUE(DigestoDaChave(QStringLiteral("XF12")).isEmpty()); // too short for its filler
+    QString t, a;
+    const struct
+    {
+        const char *codigo, *tipo, *aliquota;
+    } casos[] = {{"07,00", "T", "07.00"}, {"18,00", "T", "18.00"}, {"F", "F", "0"}, {"i", "I", "0"}, {"S", "", "0"}, {"", "", "0"}};
+    for (const auto &c : casos) {
+        DesmembrarAliquota(QString::fromUtf8(c.codigo), t, a);
+        EXPECT_EQ(t, QString::fromUtf8(c.tipo)) << c.codigo;
+        EXPECT_EQ(a, QString::fromUtf8(c.aliquota)) << c.codigo;
+    }
+}
+
+// The product file's frame: each case either applies or leaves the catalogue and the file as
+// they were, with the reason told.
+TEST_F(AtualizacaoTest, QuadroDoArquivoDeProdutos)
+{
+    const QString bom = identificacao() + catalogo();
+    QString adulterado = AssinaturaTabelas::assinar(bom);
+    adulterado.replace(QStringLiteral("0000001250"), QStringLiteral("0000000125"));
+    QString cortado = AssinaturaTabelas::assinar(bom);
+    cortado.truncate(cortado.indexOf(QStringLiteral("|KEY:")) - 30);
+    const struct
+    {
+        const char *nome;
+        QString conteudo;
+        bool aplica;
+        const char *mensagem; // the message expected, or the question answered No
+        bool pergunta;
+    } casos[] = {
+        {"assinado", AssinaturaTabelas::assinar(bom), true, nullptr, false},
+        {"linhas em branco e caixa baixa", AssinaturaTabelas::assinar(QStringLiteral("\r\n   \r\n") + identificacao() + QString(catalogo()).replace(QStringLiteral("|GRVENDA|"), QStringLiteral("|grvenda|"))), true, nullptr, false},
+        {"sem GRVENDA", AssinaturaTabelas::assinar(identificacao() + QString(catalogo()).remove(QStringLiteral("|GRVENDA|\r\n"))), false, nullptr, false},
+        {"uma linha", QStringLiteral("|GRVENDA|"), false, nullptr, false},
+        {"outra loja", AssinaturaTabelas::assinar(identificacao(QStringLiteral("000000045"), QStringLiteral("000000999")) + catalogo()), false,
+         "Código do franqueador e loja do arquivo de atualização diverge das informações do sistema.", true},
+        {"assinatura errada", adulterado, false, "O arquivo de atualização de tabelas foi alterado manualmente.", false},
+        {"cortado", cortado, false, "Arquivo de atualização de tabelas inválido, pois não existe chave de segurança.", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_ATIVO = 'S' WHERE LOJ_CODIGO = 1"));
+        executar(QStringLiteral("DELETE FROM CADPRODUTONIVEL WHERE PRO_CODIGO IN (501, 502)"));
+        executar(QStringLiteral("DELETE FROM RCADPRODUTO WHERE PRO_CODIGO IN (501, 502)"));
+        executar(QStringLiteral("DELETE FROM CADPRODUTO WHERE PRO_CODIGO IN (501, 502)"));
+        const QString antes = estado();
+        escrever(nomeProduto(), c.conteudo);
+        if (c.mensagem && c.pergunta)
+            prompter.responder(false, QString::fromUtf8(c.mensagem) + QStringLiteral("\n\nDeseja importá-lo mesmo assim?"));
+        else if (c.mensagem)
+            prompter.esperarMensagem(QString::fromUtf8(c.mensagem));
+        const ResultadoProduto r = atualizar();
+        prompter.verificarPendentes();
+        EXPECT_EQ(r.aplicado, c.aplica);
+        EXPECT_EQ(existe(nomeProduto()), !c.aplica);
+        if (c.aplica)
+            EXPECT_EQ(ler(QStringLiteral("SELECT PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 501")).asString(), QStringLiteral("X-Açaí"));
+        else
+            EXPECT_EQ(estado(), antes);
+        QFile::remove(QDir(pasta()).filePath(nomeProduto()));
+    }
+}
+
+TEST_F(AtualizacaoTest, ProdutosCampoACampoEDuasVezes)
+{
+    const int ativosAntes = ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_ATIVO = 'S'")).asInteger();
+    ASSERT_GT(ativosAntes, 0);
+    escrever(nomeProduto(), AssinaturaTabelas::assinar(identificacao() + catalogo()));
+    const ResultadoProduto r = atualizar();
+    ASSERT_TRUE(r.aplicado);
+    EXPECT_EQ(r.produtos, 2);
+    EXPECT_FALSE(existe(nomeProduto()));
+    // The group, the products and their levels as the file gives them.
+    EXPECT_EQ(ler(QStringLiteral("SELECT GRP_DESCRICAO || GRP_ATIVO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = 1 AND GRP_CODIGO = 7")).asString(),
+              QStringLiteral("Lanches da MatrizS"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT PRO_DESCRICAO || '|' || PRO_UNIDADE || '|' || GRP_CODIGO || '|' || PRO_ATIVO FROM CADPRODUTO "
+                                 "WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 501")).asString(),
+              QStringLiteral("X-Açaí|UN|7|S"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT PNI_VALOR FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 501 AND PNI_NIVEL = 1")).asCurrency(),
+              Currency::fromRaw(125000));
+    // Slot 2 priced 0 is skipped: slot 3 becomes level 2; slot 1 is kept at 0.
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 502")).asInteger(), 2);
+    EXPECT_EQ(ler(QStringLiteral("SELECT PNI_DESCRICAO || '=' || CAST(PNI_VALOR AS NUMERIC(9,2)) FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 502 AND PNI_NIVEL = 2")).asString(),
+              QStringLiteral("G=8.50"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT PNI_VALOR FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 502 AND PNI_NIVEL = 1")).asCurrency(), Currency());
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM RCADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO IN (501, 502)")).asInteger(), 2);
+    // The tax rate of the file, the stock item and the settings of the run.
+    EXPECT_EQ(ler(QStringLiteral("SELECT PRO_ST || CAST(PRO_ALIQUOTA AS NUMERIC(9,2)) FROM RCADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 501")).asString(),
+              QStringLiteral("T18.00"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT ITE_DESCRICAO || ITE_ATIVO FROM CADITEMESTOQUE WHERE LOJ_CODIGO = 1 AND ITE_CODIGO = 77")).asString(), QStringLiteral("PãoS"));
+    EXPECT_FALSE(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_DATAHORAULTIATUAPROD")).isEmpty());
+    EXPECT_EQ(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_KEYULTIATUAPROD")), r.chave);
+    // The store's products the file does not list are switched off, not deleted.
+    EXPECT_GT(r.desativados, 0);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_ATIVO = 'S'")).asInteger(), ativosAntes - r.desativados + 2);
+
+    // The same file again changes nothing but the date of the run.
+    const QString depois = estado();
+    escrever(nomeProduto(), AssinaturaTabelas::assinar(identificacao() + catalogo()));
+    ASSERT_TRUE(atualizar().aplicado);
+    EXPECT_EQ(estado(), depois);
+}
+
+TEST_F(AtualizacaoTest, ProdutoComCampoInvalidoNaoMudaNada)
+{
+    const QString antes = estado();
+    QString c = catalogo();
+    c.replace(QStringLiteral("00502 Suco"), QStringLiteral("0050X Suco"));
+    escrever(nomeProduto(), AssinaturaTabelas::assinar(identificacao() + c));
+    prompter.esperarMensagemContendo(QStringLiteral("não foi aplicado"));
+    EXPECT_FALSE(atualizar().aplicado);
+    EXPECT_EQ(estado(), antes);
+    EXPECT_TRUE(existe(nomeProduto()));
+}
+
+// ---- Tax rates ----
+
+TEST_F(AtualizacaoTest, AliquotasCampoACampo)
+{
+    executar(QStringLiteral("UPDATE RCADPRODUTO SET PRO_ST = 'X', PRO_ALIQUOTA = 99 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO IN (1, 2, 3)"));
+    const QString nome = QStringLiteral("aliq000000123.045");
+    escrever(nome, QStringLiteral("|ALIQUOTA|\r\n\r\n000001 07,00\r\n000002 F\r\n000003 S\r\n999999 18,00\r\n"));
+    ASSERT_TRUE(SincAtuaAliquota(md, 1, QStringLiteral("045"), QStringLiteral("123")));
+    EXPECT_FALSE(existe(nome));
+    const char *esperado[] = {"T7.00", "F0.00", "0.00"};
+    for (int p = 1; p <= 3; ++p)
+        EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(PRO_ST, '') || CAST(PRO_ALIQUOTA AS NUMERIC(9,2)) FROM RCADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = :P"),
+                      {{"P", p}})
+                      .asString(),
+                  QString::fromLatin1(esperado[p - 1]));
+    EXPECT_EQ(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_SINCALIQUOTA")), QStringLiteral("S"));
+
+    // A file that does not begin with its header is discarded; a cut one is kept; neither changes a product.
+    executar(QStringLiteral("UPDATE RCADPRODUTO SET PRO_ST = 'X' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1"));
+    escrever(nome, QStringLiteral("000001 F\r\n|ALIQUOTA|\r\n"));
+    prompter.esperarMensagemContendo(QStringLiteral("foi descartado"));
+    EXPECT_TRUE(SincAtuaAliquota(md, 1, QStringLiteral("045"), QStringLiteral("123")));
+    EXPECT_FALSE(existe(nome));
+    escrever(nome, QStringLiteral("|ALIQUOTA|\r\n000001 F\r\n000002 1"));
+    prompter.esperarMensagemContendo(QStringLiteral("incompleto"));
+    EXPECT_FALSE(SincAtuaAliquota(md, 1, QStringLiteral("045"), QStringLiteral("123")));
+    EXPECT_TRUE(existe(nome));
+    EXPECT_EQ(ler(QStringLiteral("SELECT PRO_ST FROM RCADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1")).asString(), QStringLiteral("X"));
+}
+
+// ---- Stock ----
+
+TEST_F(AtualizacaoTest, PosicaoDeEstoque)
+{
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO) VALUES (1, 77, 'Pão')"));
+    const QString nome = QStringLiteral("est000000123.045");
+    const QString arquivo = QStringLiteral("|ESTPOSICAO|\r\n000000077 12.5\r\n000099999 3\r\n");
+    for (int vez = 0; vez < 2; ++vez) {
+        escrever(nome, arquivo);
+        ASSERT_TRUE(SincAtuaEstoque(md, 123, 45));
+        EXPECT_FALSE(existe(nome));
+    }
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM ESTPOSICAODIAANT WHERE LOJ_CODIGO = 1 AND ITE_CODIGO = 77")).asInteger(), 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT POS_QTDE FROM ESTPOSICAODIAANT WHERE LOJ_CODIGO = 1 AND ITE_CODIGO = 77")).asCurrency(), Currency::fromRaw(125000));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM ESTPOSICAODIAANT WHERE ITE_CODIGO = 99999")).asInteger(), 0);
+    // A quantity with a decimal comma: the whole file is refused and kept.
+    escrever(nome, QStringLiteral("|ESTPOSICAO|\r\n000000077 1,5\r\n"));
+    prompter.esperarMensagemContendo(QStringLiteral("quantidade inválidos"));
+    EXPECT_FALSE(SincAtuaEstoque(md, 123, 45));
+    EXPECT_TRUE(existe(nome));
+    EXPECT_EQ(ler(QStringLiteral("SELECT POS_QTDE FROM ESTPOSICAODIAANT WHERE LOJ_CODIGO = 1 AND ITE_CODIGO = 77")).asCurrency(), Currency::fromRaw(125000));
+}
+
+// ---- Promotions ----
+
+QString promocoes()
+{
+    return QStringLiteral("|PROMOCAO|\r\n")
+         + linha({{1, QStringLiteral("000010")}, {16, QStringLiteral("S")}, {17, QStringLiteral("Combo do Mês")}, {117, QStringLiteral("20250101")},
+                  {125, QStringLiteral("20251231")}, {133, QStringLiteral("SNNNNNSN")}})
+         + QStringLiteral("\r\n|OPCAO|\r\n")
+         + linha({{1, QStringLiteral("000000100")}, {10, QStringLiteral("000010")}, {25, QStringLiteral("Opção registrada")}, {125, QStringLiteral("000000001")}})
+         + QStringLiteral("\r\n")
+         + linha({{1, QStringLiteral("000000101")}, {10, QStringLiteral("000010")}, {25, QStringLiteral("Opção futura")}, {125, QStringLiteral("000004444")}})
+         + QStringLiteral("\r\n|CUPOMPROMOCIONAL|\r\n")
+         + linha({{1, QStringLiteral("000000900")}, {10, QStringLiteral("000010")}, {16, QStringLiteral("000000100")}, {25, QStringLiteral("ABC123")},
+                  {45, QStringLiteral("N")}, {46, QStringLiteral("N")}})
+         + QStringLiteral("\r\n");
+}
+
+TEST_F(AtualizacaoTest, PromocaoCampoACampoEDuasVezes)
+{
+    const QString nome = QStringLiteral("prm000000123_1.045");
+    const QString aviso = QStringLiteral("Existem produtos no Sincronismo de Promoção, que não estão cadastrados. Verifique! Código(s): 4444");
+    // The first file inserts; the second (the same promotion, now known) updates.
+    escrever(nome, promocoes());
+    prompter.esperarMensagem(aviso);
+    ASSERT_TRUE(SincAtuaPromocao(md, 1, QStringLiteral("045"), QStringLiteral("123")));
+    EXPECT_FALSE(existe(nome));
+    EXPECT_EQ(ler(QStringLiteral("SELECT PRM_NOME || PRM_ATIVO || PRM_DTINI || PRM_DTVAL || PRM_DOM || PRM_SEG || PRM_SAB || PRM_FERIADO FROM CADPROMOCAO "
+                                 "WHERE LOJ_CODIGO = 1 AND PRM_CONTROLE = 10")).asString(),
+              QStringLiteral("Combo do MêsS2025-01-012025-12-31SNSN"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT PRO_CODIGO FROM CADPROMOCAOOPCAO WHERE LOJ_CODIGO = 1 AND POP_CONTROLE = 100")).asInteger(), 1);
+    EXPECT_TRUE(ler(QStringLiteral("SELECT PRO_CODIGO FROM CADPROMOCAOOPCAO WHERE LOJ_CODIGO = 1 AND POP_CONTROLE = 101")).isNull());
+    EXPECT_EQ(ler(QStringLiteral("SELECT POP_CODPRODUTONCAD FROM CADPROMOCAOOPCAO WHERE LOJ_CODIGO = 1 AND POP_CONTROLE = 101")).asInteger(), 4444);
+    EXPECT_EQ(ler(QStringLiteral("SELECT CUP_CODIGO || POP_CONTROLE || CUP_CONSUMIDO FROM CADPROMOCAOCUPOM WHERE LOJ_CODIGO = 1 AND CUP_CONTROLE = 900")).asString(),
+              QStringLiteral("ABC123100N"));
+    EXPECT_FALSE(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_DATAHORAULTIATUAPROM")).isEmpty());
+
+    // The store consumed the coupon; the head office sends the same file again.
+    executar(QStringLiteral("UPDATE CADPROMOCAOCUPOM SET CUP_CONSUMIDO = 'S' WHERE LOJ_CODIGO = 1 AND CUP_CONTROLE = 900"));
+    escrever(nome, promocoes());
+    prompter.esperarMensagem(aviso);
+    ASSERT_TRUE(SincAtuaPromocao(md, 1, QStringLiteral("045"), QStringLiteral("123")));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPROMOCAO WHERE LOJ_CODIGO = 1 AND PRM_CONTROLE = 10")).asInteger(), 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT CUP_CONSUMIDO FROM CADPROMOCAOCUPOM WHERE LOJ_CODIGO = 1 AND CUP_CONTROLE = 900")).asString(), QStringLiteral("S"));
+
+    // A file of another kind is discarded unapplied.
+    escrever(nome, QStringLiteral("|PRODUTO|\r\n000010\r\n"));
+    prompter.esperarMensagemContendo(QStringLiteral("foi descartado"));
+    EXPECT_TRUE(SincAtuaPromocao(md, 1, QStringLiteral("045"), QStringLiteral("123")));
+    EXPECT_FALSE(existe(nome));
+}
+
+// ---- Through the exchange ----
+
+// Done when: the product, promotion, tax-rate and stock updates received from the head office's
+// stand-in are applied; a tampered product file is refused and changes nothing.
+TEST_F(AtualizacaoTest, RecebidosDaMatrizEAplicados)
+{
+    QTemporaryDir tabelas;
+    auto arquivo = [&](const QString &nome, const QString &conteudo) {
+        QFile f(QDir(tabelas.path()).filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo.toLatin1());
+    };
+    arquivo(QStringLiteral("PRODUTO.045"), identificacao() + catalogo());
+    arquivo(QStringLiteral("aliq000000123.045"), QStringLiteral("|ALIQUOTA|\r\n000502 F\r\n"));
+    arquivo(QStringLiteral("est000000123.045"), QStringLiteral("|ESTPOSICAO|\r\n000000077 4.25\r\n"));
+    arquivo(QStringLiteral("prm000000123_1.045"), promocoes());
+    {
+        MatrizSim m({QStringLiteral("--tabelas"), tabelas.path()});
+        apontarPara(m);
+        Matriz::Resultado r;
+        ASSERT_TRUE(Sincronismo::ExecutarTabelas(md, 1, true, r)) << r.erro.toStdString();
+        EXPECT_EQ(r.recebidos.size(), 4) << r.recebidos.join(QLatin1Char(',')).toStdString();
+        ASSERT_TRUE(atualizar().aplicado);
+        ASSERT_TRUE(SincAtuaAliquota(md, 1, QStringLiteral("045"), QStringLiteral("123")));
+        prompter.permitirMensagem(QStringLiteral("Existem produtos no Sincronismo de Promoção, que não estão cadastrados. Verifique! Código(s): 4444"));
+        prompter.permitirMensagem(QStringLiteral("Existem produtos no Sincronismo de Promoção, que estão Inativos. Verifique! Código(s): 1"));
+        ASSERT_TRUE(SincAtuaPromocao(md, 1, QStringLiteral("045"), QStringLiteral("123")));
+        ASSERT_TRUE(SincAtuaEstoque(md, 123, 45));
+    }
+    EXPECT_EQ(ler(QStringLiteral("SELECT PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 501")).asString(), QStringLiteral("X-Açaí"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT PRO_ST FROM RCADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 502")).asString(), QStringLiteral("F"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT POS_QTDE FROM ESTPOSICAODIAANT WHERE LOJ_CODIGO = 1 AND ITE_CODIGO = 77")).asCurrency(), Currency::fromRaw(42500));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPROMOCAOCUPOM WHERE LOJ_CODIGO = 1 AND CUP_CODIGO = 'ABC123'")).asInteger(), 1);
+    EXPECT_EQ(QDir(pasta()).entryList({QStringLiteral("*.045")}, QDir::Files), QStringList());
+
+    // The same head office, its product file changed after signing: refused, nothing changed.
+    const QString antes = estado();
+    MatrizSim adulterada({QStringLiteral("--tabelas"), tabelas.path(), QStringLiteral("--adulterar")});
+    apontarPara(adulterada);
+    Matriz::Resultado r;
+    ASSERT_TRUE(Sincronismo::ExecutarTabelas(md, 1, false, r)) << r.erro.toStdString();
+    prompter.esperarMensagem(QStringLiteral("O arquivo de atualização de tabelas foi alterado manualmente."));
+    EXPECT_FALSE(atualizar().aplicado);
+    EXPECT_EQ(estado(), antes);
+    EXPECT_TRUE(existe(QStringLiteral("PRODUTO.045")));
+}
+
+// Pictures of the update screen and its progress window for the guide (MENDRO_CAPTURAS=<folder>).
+TEST_F(AtualizacaoTest, Capturas)
+{
+    const QString destino = qEnvironmentVariable("MENDRO_CAPTURAS");
+    if (destino.isEmpty())
+        GTEST_SKIP() << "MENDRO_CAPTURAS not set";
+    escrever(nomeProduto(), AssinaturaTabelas::assinar(identificacao() + catalogo()));
+    ASSERT_TRUE(atualizar().aplicado);
+    TfrmComuSincAtuaProd tela(true);
+    ASSERT_TRUE(tela.preencherLojas());
+    tela.AtuaInfoUltiAtua();
+    tela.adjustSize();
+    tela.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(tela.grab().save(QDir(destino).filePath(QStringLiteral("atualizacao-tabelas.png"))));
+    TfrmComuSincAtuaProdAnda andamento;
+    andamento.abrir(QStringLiteral("Sincronismo - Atualização de Produto"), QStringLiteral("Atualização de Produtos"));
+    andamento.status(QStringLiteral("Atualizando o cadastro de produto de venda"));
+    andamento.posicao(42);
+    andamento.adjustSize();
+    EXPECT_TRUE(andamento.grab().save(QDir(destino).filePath(QStringLiteral("atualizacao-tabelas-andamento.png"))));
+    andamento.fechar();
+}
+
+} // namespace
