@@ -27,8 +27,6 @@ namespace {
 const std::set<std::string> kSemProvedor = {
     "AberturaServicos.importarMotivosCallCenter",
     "AberturaServicos.statusLojaApp",
-    "AberturaServicos.veriProdOpcaProm",
-    "AtualizacaoDiariaServicos.exportarFidelidade",
     "AtualizacaoDiariaServicos.limpezaLog",
     "Untecf::GanchosReducaoZ.mesasAbertas",
     "Untecf::GanchosReducaoZ.finalizarMesaCartao",

@@ -131,5 +131,9 @@ bool definirCupons(const QString &pasta, QString &erro);
 // The Givex programme against the loyalty stand-in at 127.0.0.1:`porta` (the same fidelidade-sim
 // as the Quirm programme), store code 1 and key "demo".
 bool definirGivex(const QString &pasta, int porta, QString &erro);
+// The discount menu to try: registered discounts (CFG_DESCTRABCADASTRO) with two ready ones, the
+// discount rules (CFG_TRABREGRADESCONTO) and the Dotz file-based programme's partner codes, so the
+// communication menu's "DOTZ" generates day files.
+bool definirDescontos(const QString &pasta, QString &erro);
 
 } // namespace DemoSetup

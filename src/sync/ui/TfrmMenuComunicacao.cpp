@@ -27,6 +27,12 @@ TfrmMenuComunicacao::TfrmMenuComunicacao(QWidget *parent)
     adicionarBotao(7, QStringLiteral("Exportação de arquivos"), [] {
         (void)chamarOuAvisar(GanchosComunicacao::instancia().exportarArquivos, {true, QStringLiteral("A exportação de arquivos")});
     })->setObjectName(QStringLiteral("btnExportarArquivo"));
+    adicionarBotao(9, QStringLiteral("Comunicação Programa Fidelidade - ZUNT"), [] {
+        (void)chamarOuAvisar(GanchosComunicacao::instancia().fidelidadeZunt, {true, QStringLiteral("O envio dos dados de fidelidade")});
+    })->setObjectName(QStringLiteral("btnGerarArquivoQUIRM"));
+    adicionarBotao(10, QStringLiteral("DOTZ"), [] {
+        (void)chamarOuAvisar(GanchosComunicacao::instancia().menuDotz, {true, QStringLiteral("O menu Dotz")});
+    })->setObjectName(QStringLiteral("btnDotz"));
     setColunas(3);
 }
 

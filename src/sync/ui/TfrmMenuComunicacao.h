@@ -17,12 +17,14 @@ void EnviarMovimentoPendente();
 // The main menu's button and the day closing's export step.
 void RegistrarSincronismo();
 
-// The menu's buttons whose screens live in the tax files, filled at start.
+// The menu's buttons whose screens live in the tax files and the loyalty programmes, filled at start.
 struct GanchosComunicacao
 {
     static constexpr const char *Registro = "GanchosComunicacao";
     Gancho<void()> gerarSintegra{Registro, "gerarSintegra"};       // "Gerar arquivo magnético - Sintegra"
     Gancho<void()> exportarArquivos{Registro, "exportarArquivos"}; // "Exportação de arquivos"
     Gancho<void()> gerarTabelaProduto{Registro, "gerarTabelaProduto"}; // "Gerar arquivo tabela de produto"
+    Gancho<void()> fidelidadeZunt{Registro, "fidelidadeZunt"};         // "Comunicação Programa Fidelidade - ZUNT"
+    Gancho<void()> menuDotz{Registro, "menuDotz"};                     // "DOTZ"
     static GanchosComunicacao &instancia();
 };
