@@ -255,6 +255,7 @@ TEST_F(RetaguardaFidelidadeTeste, CashOpeningListsTheOptionsOfCurrentPromotionsW
 
 TEST_F(RetaguardaFidelidadeTeste, RedemptionKeepsThePointsWithinTheBalanceAndTheMinimum)
 {
+    executar(QStringLiteral("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO) VALUES (1, 1, 'S')"));
     for (int p : {1, 2}) {
         produto(p, p == 1 ? QStringLiteral("CAFE EXPRESSO") : QStringLiteral("PAO DE QUEIJO"));
         executar(QStringLiteral("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE) VALUES (1, 1, :P, 1)"),
@@ -383,28 +384,28 @@ TEST_F(RegrasDescontoTeste, SavingWritesEveryLevelOfEverySaleTypeAndTellsThePlat
     using namespace Untregrasdesconto;
     TelaRegras t(md, 1);
     ASSERT_TRUE(t.Carregar());
-    ASSERT_EQ(t.lista(tvBalcao).size(), 2u); // active products only
+    ASSERT_EQ(t.lista(Untregrasdesconto::tvBalcao).size(), 2u); // active products only
     // The grid's rules: a type or value needs the moment "Sempre"; leaving it clears them.
-    const int h = indice(t, tvDelivery, 123);
-    EXPECT_FALSE(t.DefinirValor(tvDelivery, h, c(10)));
-    t.DefinirMomento(tvDelivery, h, QStringLiteral("S"));
-    ASSERT_TRUE(t.DefinirTipo(tvDelivery, h, QStringLiteral("%")));
-    ASSERT_TRUE(t.DefinirValor(tvDelivery, h, c(10)));
-    t.DefinirAtivo(tvDelivery, h, QStringLiteral("s"));
-    t.DefinirQtdeMin(tvDelivery, h, c(1));
-    const int b = indice(t, tvDelivery, 124);
-    t.DefinirMomento(tvDelivery, b, QStringLiteral("C"));
-    t.DefinirClienteLista(tvDelivery, b, QStringLiteral("S")); // list only: never told to the platform
-    t.DefinirAtivo(tvDelivery, b, QStringLiteral("S"));
-    const int balcao = indice(t, tvBalcao, 124);
-    t.DefinirMomento(tvBalcao, balcao, QStringLiteral("S"));
-    ASSERT_TRUE(t.DefinirTipo(tvBalcao, balcao, QStringLiteral("$")));
-    ASSERT_TRUE(t.DefinirValor(tvBalcao, balcao, c(1.25)));
-    t.DefinirMomento(tvBalcao, balcao, QStringLiteral("C"));
-    EXPECT_EQ(t.lista(tvBalcao)[size_t(balcao)].PDE_TIPO, QString());
-    EXPECT_EQ(t.lista(tvBalcao)[size_t(balcao)].PDE_VALOR, Currency());
+    const int h = indice(t, Untregrasdesconto::tvDelivery, 123);
+    EXPECT_FALSE(t.DefinirValor(Untregrasdesconto::tvDelivery, h, c(10)));
+    t.DefinirMomento(Untregrasdesconto::tvDelivery, h, QStringLiteral("S"));
+    ASSERT_TRUE(t.DefinirTipo(Untregrasdesconto::tvDelivery, h, QStringLiteral("%")));
+    ASSERT_TRUE(t.DefinirValor(Untregrasdesconto::tvDelivery, h, c(10)));
+    t.DefinirAtivo(Untregrasdesconto::tvDelivery, h, QStringLiteral("s"));
+    t.DefinirQtdeMin(Untregrasdesconto::tvDelivery, h, c(1));
+    const int b = indice(t, Untregrasdesconto::tvDelivery, 124);
+    t.DefinirMomento(Untregrasdesconto::tvDelivery, b, QStringLiteral("C"));
+    t.DefinirClienteLista(Untregrasdesconto::tvDelivery, b, QStringLiteral("S")); // list only: never told to the platform
+    t.DefinirAtivo(Untregrasdesconto::tvDelivery, b, QStringLiteral("S"));
+    const int balcao = indice(t, Untregrasdesconto::tvBalcao, 124);
+    t.DefinirMomento(Untregrasdesconto::tvBalcao, balcao, QStringLiteral("S"));
+    ASSERT_TRUE(t.DefinirTipo(Untregrasdesconto::tvBalcao, balcao, QStringLiteral("$")));
+    ASSERT_TRUE(t.DefinirValor(Untregrasdesconto::tvBalcao, balcao, c(1.25)));
+    t.DefinirMomento(Untregrasdesconto::tvBalcao, balcao, QStringLiteral("C"));
+    EXPECT_EQ(t.lista(Untregrasdesconto::tvBalcao)[size_t(balcao)].PDE_TIPO, QString());
+    EXPECT_EQ(t.lista(Untregrasdesconto::tvBalcao)[size_t(balcao)].PDE_VALOR, Currency());
 
-    EXPECT_EQ(t.Gravar(true, tvDelivery), TelaRegras::Gravacao::GravadoFechar);
+    EXPECT_EQ(t.Gravar(true, Untregrasdesconto::tvDelivery), TelaRegras::Gravacao::GravadoFechar);
     EXPECT_EQ(enviadas, QStringList{QStringLiteral("123|1|S|S|P|10.00|1.000")});
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTODESCTO WHERE LOJ_CODIGO = 1")).asInteger(), 8);
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTODESCTO WHERE PDE_ATIVO = 'N' AND PDE_CLIENTELISTA = 'N'")).asInteger(), 6);
@@ -414,8 +415,8 @@ TEST_F(RegrasDescontoTeste, SavingWritesEveryLevelOfEverySaleTypeAndTellsThePlat
     enviadas.clear();
     TelaRegras de_novo(md, 1);
     ASSERT_TRUE(de_novo.Carregar());
-    de_novo.Limpar(tvDelivery, de_novo.Filtrar(tvDelivery, 0, 0, {}, true));
-    EXPECT_EQ(de_novo.Gravar(true, tvDelivery), TelaRegras::Gravacao::GravadoFechar);
+    de_novo.Limpar(Untregrasdesconto::tvDelivery, de_novo.Filtrar(Untregrasdesconto::tvDelivery, 0, 0, {}, true));
+    EXPECT_EQ(de_novo.Gravar(true, Untregrasdesconto::tvDelivery), TelaRegras::Gravacao::GravadoFechar);
     EXPECT_EQ(enviadas, (QStringList{QStringLiteral("123|0|N||V|0.00|0.000"), QStringLiteral("124|0|N||V|0.00|0.000")}));
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTODESCTO WHERE LOJ_CODIGO = 1")).asInteger(), 8);
 }
@@ -427,7 +428,7 @@ TEST_F(RegrasDescontoTeste, HeadOfficeRulesAreShownAndNeverSaved)
     TelaRegras t(md, 1);
     ASSERT_TRUE(t.Carregar());
     EXPECT_TRUE(t.SincronizadoMatriz());
-    EXPECT_EQ(t.Gravar(true, tvBalcao), TelaRegras::Gravacao::Nada);
+    EXPECT_EQ(t.Gravar(true, Untregrasdesconto::tvBalcao), TelaRegras::Gravacao::Nada);
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTODESCTO")).asInteger(), 0);
 }
 
@@ -436,25 +437,25 @@ TEST_F(RegrasDescontoTeste, PanelChangesTheRowsShownAndCopiesAnotherSaleType)
     using namespace Untregrasdesconto;
     TelaRegras t(md, 1);
     ASSERT_TRUE(t.Carregar());
-    const auto mesa = t.Filtrar(tvMesa, 0, 0, {}, true);
+    const auto mesa = t.Filtrar(Untregrasdesconto::tvMesa, 0, 0, {}, true);
     OpcoesAvancado o;
     o.Ativo = QStringLiteral("S");
     o.Momento = QStringLiteral("S");
     o.Tipo = QStringLiteral("%");
     o.Valor = c(15);
-    t.AplicarAvancado(tvMesa, mesa, o);
+    t.AplicarAvancado(Untregrasdesconto::tvMesa, mesa, o);
     for (int i : mesa)
-        EXPECT_EQ(t.lista(tvMesa)[size_t(i)].DESC_TIPO(), QStringLiteral("Perc."));
+        EXPECT_EQ(t.lista(Untregrasdesconto::tvMesa)[size_t(i)].DESC_TIPO(), QStringLiteral("Perc."));
     OpcoesAvancado sob;
     sob.Momento = QStringLiteral("C");
     sob.Tipo = QStringLiteral("$");
-    t.AplicarAvancado(tvMesa, {mesa[0]}, sob);
-    EXPECT_EQ(t.lista(tvMesa)[size_t(mesa[0])].PDE_TIPO, QString());
+    t.AplicarAvancado(Untregrasdesconto::tvMesa, {mesa[0]}, sob);
+    EXPECT_EQ(t.lista(Untregrasdesconto::tvMesa)[size_t(mesa[0])].PDE_TIPO, QString());
     // A source showing fewer rows leaves the extra rows empty.
-    const auto cartao = t.Filtrar(tvCartao, 0, 0, {}, true);
-    t.CopiarTipoVenda(tvCartao, cartao, tvMesa, {mesa[1]});
-    EXPECT_EQ(t.lista(tvCartao)[size_t(cartao[0])].PDE_VALOR, c(15));
-    EXPECT_EQ(t.lista(tvCartao)[size_t(cartao[1])].PDE_MOMENTO, QString());
+    const auto cartao = t.Filtrar(Untregrasdesconto::tvCartao, 0, 0, {}, true);
+    t.CopiarTipoVenda(Untregrasdesconto::tvCartao, cartao, Untregrasdesconto::tvMesa, {mesa[1]});
+    EXPECT_EQ(t.lista(Untregrasdesconto::tvCartao)[size_t(cartao[0])].PDE_VALOR, c(15));
+    EXPECT_EQ(t.lista(Untregrasdesconto::tvCartao)[size_t(cartao[1])].PDE_MOMENTO, QString());
 
     struct Caso { bool alguma, ativo, momento, tipo, lista, origem; const char *msg; };
     const Caso casos[] = {{false, false, false, false, false, false, "Nenhuma opção marcada para configuração."},
@@ -499,13 +500,13 @@ TEST_F(RegrasDescontoTeste, CustomerListRefusesOverlappingEntriesAndWritesOnlyWh
     t.ExcluirCliente(1);
     ASSERT_TRUE(t.IncluirCliente(1, 5)); // back, never twice
     EXPECT_EQ(t.ClientesMostrados().size(), 1u);
-    EXPECT_EQ(t.Gravar(false, tvBalcao), TelaRegras::Gravacao::Gravado);
+    EXPECT_EQ(t.Gravar(false, Untregrasdesconto::tvBalcao), TelaRegras::Gravacao::Gravado);
     EXPECT_EQ(ler(QStringLiteral("SELECT CDE_VALIDADE FROM CADCLIENTEDESCTO WHERE CLI_CODIGO = 1 AND CDE_DATA = :D"), {{"D", dia}}).asInteger(), 3);
     // A stored entry removed and saved is deleted; one added and removed writes nothing.
     TelaRegras u(md, 1);
     ASSERT_TRUE(u.CarregarClientes(dia));
     u.ExcluirCliente(1);
-    EXPECT_EQ(u.Gravar(false, tvBalcao), TelaRegras::Gravacao::Gravado);
+    EXPECT_EQ(u.Gravar(false, Untregrasdesconto::tvBalcao), TelaRegras::Gravacao::Gravado);
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADCLIENTEDESCTO WHERE CDE_DATA = :D"), {{"D", dia}}).asInteger(), 0);
 }
 
@@ -527,13 +528,13 @@ TEST_F(RetaguardaFidelidadeTeste, PromotionItemsOfAPeriodTakeTheStoresPricesWher
     Filtro f;
     f.inicio = {2026, 5, 1};
     f.fim = {2026, 5, 31};
-    std::vector<Item> itens;
+    std::vector<ConfigPromocaoItem::Item> itens;
     ASSERT_TRUE(Carregar(md, 1, f, itens));
     ASSERT_EQ(itens.size(), 2u);
     EXPECT_EQ(itens[0].PPI_SEQ, 1);
     EXPECT_EQ(itens[1].PPI_SEQ, 2);
     f.dias[1] = f.dias[6] = true; // Monday and Saturday
-    std::vector<Item> dias;
+    std::vector<ConfigPromocaoItem::Item> dias;
     ASSERT_TRUE(Carregar(md, 1, f, dias));
     ASSERT_EQ(dias.size(), 1u);
     EXPECT_EQ(dias[0].PPI_SEQ, 1);

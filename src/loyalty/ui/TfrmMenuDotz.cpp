@@ -62,7 +62,7 @@ namespace TfrmMenuDotz {
 
 void ExibirForm(const QColor &btnColor, const QColor &btnColorHot)
 {
-    TMenuPadrao menu(QString());
+    TMenuPadrao menu{QString()};
     menu.setObjectName(QStringLiteral("frmMenuDotz"));
     MendroBtnMenu *gerar = menu.adicionarBotao(1, QStringLiteral("Gerar arquivo de movimento fidelidade "), [] {
         (void)Untfuncoes::ExecutarTela([] { (void)TfrmGerarArqDotz::ExibirForm(); });
