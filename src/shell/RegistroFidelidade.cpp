@@ -1,6 +1,21 @@
 #include "shell/RegistroFidelidade.h"
 
 #include "cash/AberturaCaixa.h"
+#include "cash/FechamentoDia.h"
+#include "core/settings/TMDSettings.h"
+#include "backoffice/config/MenuConfiguracao.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "loyalty/ResgateProgFide.h"
+#include "loyalty/Untregrasdesconto.h"
+#include "loyalty/ui/TfrmCadDesconto.h"
+#include "sale/online/TMDZuntFood.h"
+#include "loyalty/Untdotz.h"
+#include "loyalty/Untmensprodprominva.h"
+#include "loyalty/ui/TfrmMensProdPromInva.h"
+#include "loyalty/ui/TfrmMenuDotz.h"
+#include "loyalty/ui/TfrmQurmComu.h"
+#include "loyalty/ui/TfrmResgProgFide.h"
+#include "sync/ui/TfrmMenuComunicacao.h"
 #include "core/ParteAtual.h"
 #include "core/Titulos.h"
 #include "core/TMDIdentity.h"
@@ -68,6 +83,25 @@ QString digitos(const QString &texto)
     return d;
 }
 
+// A consumer of the programme with points and prizes on offer exchanges points on the redemption
+// screen; the prizes confirmed, as (product, quantity in thousandths).
+QList<QPair<int, int>> resgatarPontos(TMDQurmProgFide &cliente, int TipoVenda, const QString &ModoVenda)
+{
+    QList<QPair<int, int>> premios;
+    const THRetoConsCli &r = cliente.g_RetoCli;
+    if (!r.ub_CliFideProg || r.TotalProd() == 0 || r.ur_PontAtual <= 0)
+        return premios;
+    ResgateProgFide regras(r);
+    if (!regras.CarregarPremios(ModuloAtual()) || regras.premios().empty())
+        return premios;
+    cliente.g_ProdSele.LimparProd();
+    if (!TfrmResgProgFide::ExibirForm(regras, cliente.g_ProdSele, TipoVenda, ModoVenda))
+        return premios;
+    for (int i = 0; i < cliente.g_ProdSele.TotalProd(); ++i)
+        premios.append({cliente.g_ProdSele.RetoProd(i)->ui_Prod, cliente.g_ProdSele.RetoProd(i)->ui_Quant});
+    return premios;
+}
+
 // The consumer of the counter sale that starts, for each programme that is on (Quirm, then
 // Givex): the document asked, the programme consulted (Givex registers a document it does not
 // know yet), and the sale opened and marked unless the programme refused the consumer.
@@ -86,11 +120,13 @@ void identificarFidelidade(int TipoVenda, const QString &ModoVenda)
         const QString documento = c ? digitos(c->sDoc) : QString();
         if (documento.isEmpty())
             continue;
+        QList<QPair<int, int>> premios; // the prizes redeemed, launched as the sale opens
         if (tipo == TTpProgFide::tpfQuirm) {
             TMDQurmProgFide cliente(m);
             cliente.g_ConsCli.us_Doc = documento;
             if (cliente.ConsCli(TipoVenda, ModoVenda) == TRetoConsCli::rcFalse)
                 continue;
+            premios = resgatarPontos(cliente, TipoVenda, ModoVenda);
         } else {
             TMDGivexProgFide cliente(m);
             cliente.g_ConsCli.us_Doc = documento;
@@ -103,8 +139,7 @@ void identificarFidelidade(int TipoVenda, const QString &ModoVenda)
                 continue;
             }
         }
-        const QList<QPair<int, int>> premios; // the redemption screen comes with the prizes
-        (void)bal->LanctoItemProgFidelidade(ModoVenda, &premios);
+        (void)bal->LanctoItemProgFidelidade(ModoVenda, &premios); // each refused prize was told
         ClientDataSet &venda = MDVenda->cdsVenda;
         if (!bal->bVendaAberta || !venda.Active()) {
             Avisos::aviso(QStringLiteral("A venda não pôde ser aberta: ela não será contabilizada no Programa de Fidelidade Zunt."));
@@ -195,6 +230,26 @@ void LigarFidelidadeVenda(TMDVenda &Venda)
 void LigarFidelidade()
 {
     AberturaServicos::instancia().enviarFidelidade = [] { Fidelidade::EnviVendProgFideTodos(ModuloAtual()); };
+    // The coupon promotions whose option products the store lacks, shown once the opening is confirmed.
+    AberturaServicos::instancia().veriProdOpcaProm = [](const QDate &data) {
+        QStringList linhas;
+        if (PromocaoOpcao::VeriProdOpcaProm(ModuloAtual(), data, linhas) && !linhas.isEmpty())
+            TfrmMensProdPromInva::Exibir(linhas);
+    };
+    // The day close sends the file-based programme's pending days without asking.
+    AtualizacaoDiariaServicos::instancia().exportarFidelidade = [](int Loja) {
+        TMDCore &m = ModuloAtual();
+        if (MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) > 0)
+            (void)Untdotz::GerarArqFidelidadeDataNaoExportada(m, Loja, true); // each failure was told
+    };
+    GanchosComunicacao::instancia().comunicacaoFidelidade = [] { (void)TfrmQurmComu::ExibirForm(); };
+    GanchosComunicacao::instancia().menuDotz = [] { TfrmMenuDotz::ExibirForm(); };
+    // The discount menu of the configuration menu, and the delivery rules told to the online platform.
+    MenuConfiguracao::registrar({25, QStringLiteral("btnCadDesconto"), QStringLiteral("Desconto"), [] { TfrmMenuDesconto::ExibirForm(); },
+                                 [] { return !ModuloExiste() || !MDConfigFiscal->gb_SISTHMLG; }});
+    Untregrasdesconto::Ganchos::instancia().EnviRequProdDesc = [](const QStringList &linhas, QStringList &retorno) {
+        return TMDZuntFood::instancia().EnviRequProdDesc(linhas, retorno);
+    };
     GanchosFechamento::instancia().EnviarFidelidade = &enviarVenda;
     auto &balcao = CancelamentoCupomBalcao::Ganchos::instancia();
     balcao.VeriVendQurmTran = [](int controle, const QDate &data) {

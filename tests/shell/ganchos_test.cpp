@@ -25,17 +25,12 @@ namespace {
 // Hooks whose provider is not built yet, by full name.
 // The work that builds a provider registers its hook and takes it off this list.
 const std::set<std::string> kSemProvedor = {
-    "AberturaServicos.veriProdOpcaProm",
-    "AtualizacaoDiariaServicos.exportarFidelidade",
     "AtualizacaoDiariaServicos.limpezaLog",
     "Untecf::GanchosReducaoZ.mesasAbertas",
     "Untecf::GanchosReducaoZ.finalizarMesaCartao",
     "DriverAmbiente.mensagemSemPapel",
     // The layout-2 order import comes with the text-file call centre.
     "GanchosMenuVdDelivery.importacaoCallCenterLayout2",
-    // The communication menu's buttons of the loyalty resend screen and the Dotz menu.
-    "GanchosComunicacao.comunicacaoFidelidade",
-    "GanchosComunicacao.menuDotz",
     "DriverAmbiente.mensagemTEF",
     "ObservacaoItem::Ganchos.EnviarOBSDigitada",
     "ObservacaoItem::Ganchos.EnviarOBSpersonalizada",

@@ -5611,3 +5611,47 @@ TEST(Programa, StoreDayTableUpdateFromTheHeadOffice)
               lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM CADITEMESTOQUE WHERE LOJ_CODIGO = 1").asInteger());
     EXPECT_TRUE(QDir(dia.dados.filePath(QStringLiteral("FECHATO"))).entryList({QStringLiteral("*.045")}, QDir::Files).isEmpty());
 }
+
+// ---- loyalty2 ----
+
+// The consumer identified in the loyalty programme as the counter opens has 150 points: the
+// redemption screen offers the espresso (100 points), the cashier taps it and confirms, and the
+// espresso enters the sale as a redeemed item, paid with the rest in cash.
+TEST(Programa, StoreDayConsumerRedeemsPointsForAPrizeAtTheCounter)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    FidelidadeDoDia servico(dia.dados.path());
+    ASSERT_TRUE(servico.configurar(dia.dados.path()));
+
+    bool resgatou = false, pago = false;
+    operarNoMenuDoCaixa([&](QWidget *m2) {
+        aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [&resgatou, &pago](QWidget *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("edDocumento"))->setText(QStringLiteral("12345678909"));
+            aoAbrirModal(QStringLiteral("frmResgProgFide"), [&resgatou, &pago](QWidget *r) {
+                clicar(r, "pnlPremio0");
+                resgatou = r->findChild<QLabel *>(QStringLiteral("lblTotPontCons"))->text() == QLatin1String("100");
+                aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&pago](QWidget *tela) {
+                    aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [](QWidget *d2) { clicar(d2, "btnCancelar"); });
+                    esperarAte([] { return TmdBalcao::instancia() && TmdBalcao::instancia()->bVendaAberta; }, 20000);
+                    pago = pagarEmDinheiro(tela, {"btn5", "btn0"});
+                    clicar(tela, "btFechar");
+                });
+                clicar(r, "btSelecionar");
+            });
+            clicar(d, "btnConfirmar");
+        });
+        tecla(m2, Qt::Key_1); // "Venda Balcão"
+        tecla(m2, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(resgatou);
+    EXPECT_TRUE(pago);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDAITEM I JOIN VENDA V ON V.LOJ_CODIGO = I.LOJ_CODIGO AND V.CAI_DATA = I.CAI_DATA "
+                                  "AND V.VEN_CONTROLE = I.VEN_CONTROLE WHERE V.VEN_SITUACAO = 'F' AND I.PRO_CODIGO = 1 "
+                                  "AND I.VIT_QUIRMRESGATE = 'S'")
+                  .asInteger(),
+              1);
+}

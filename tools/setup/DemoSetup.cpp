@@ -1347,6 +1347,27 @@ bool definirCupons(const QString &pasta, QString &erro)
     return executarNaLoja(pasta, comandos, erro);
 }
 
+bool definirDescontos(const QString &pasta, QString &erro)
+{
+    const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                          "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    std::vector<Comando> comandos;
+    const std::pair<const char *, const char *> valores[] = {
+        {"CFG_DESCTRABCADASTRO", "S"}, {"CFG_TRABREGRADESCONTO", "S"}, {"CFG_FIDELIDADETIPO", "1"},
+        {"CFG_DOTZPARCEIRO", "123"},   {"CFG_DOTZLOJA", "45"},         {"CFG_DOTZNOMEPARCEIRO", "Padaria Demo"},
+    };
+    for (const auto &[chave, valor] : valores)
+        comandos.push_back({config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), QString::fromLatin1(valor)}}});
+    const QString desconto = QStringLiteral("UPDATE OR INSERT INTO CADDESCONTO (LOJ_CODIGO, DSC_CODIGO, DSC_DESCRICAO, DSC_TIPO, DSC_VALOR, "
+                                            "DSC_AUTGER, DSC_ATIVO) VALUES (1, :C, :D, :T, :V, :G, 'S') MATCHING (LOJ_CODIGO, DSC_CODIGO)");
+    comandos.push_back({desconto, {{QStringLiteral("C"), 1}, {QStringLiteral("D"), QStringLiteral("ANIVERSARIANTE")}, {QStringLiteral("T"), QStringLiteral("P")},
+                                   {QStringLiteral("V"), Currency(10)}, {QStringLiteral("G"), QStringLiteral("N")}}});
+    comandos.push_back({desconto, {{QStringLiteral("C"), 2}, {QStringLiteral("D"), QStringLiteral("CORTESIA GERENTE")}, {QStringLiteral("T"), QStringLiteral("V")},
+                                   {QStringLiteral("V"), Currency(5)}, {QStringLiteral("G"), QStringLiteral("S")}}});
+    comandos.push_back({QStringLiteral("UPDATE CONTROLE SET DSC_CODIGO = 2 WHERE LOJ_CODIGO = 1 AND COALESCE(DSC_CODIGO, 0) < 2"), {}});
+    return executarNaLoja(pasta, comandos, erro);
+}
+
 bool definirGivex(const QString &pasta, int porta, QString &erro)
 {
     const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "

@@ -163,5 +163,9 @@ bool definirGivex(const QString &pasta, int porta, QString &erro);
 // layout 1 into <data folder>/ExportacaoCupom (created). In a folder already prepared; false with
 // the reason in erro.
 bool definirExportacaoCupom(const QString &pasta, QString &erro);
+// The discount menu to try: registered discounts (CFG_DESCTRABCADASTRO) with two ready ones, the
+// discount rules (CFG_TRABREGRADESCONTO) and the Dotz file-based programme's partner codes, so the
+// communication menu's "DOTZ" generates day files.
+bool definirDescontos(const QString &pasta, QString &erro);
 
 } // namespace DemoSetup

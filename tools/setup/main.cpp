@@ -36,6 +36,8 @@
 // --cupons turns the promotional coupons on at the counter (the coupon screen opens as a sale
 // starts; coupons CORTESIA1 to CORTESIA5, and WEB... fetched from the head office's stand-in), and
 // --givex turns the Givex loyalty programme on against the loyalty stand-in (port as --fidelidade).
+// --descontos turns the registered discounts and the discount rules on (configuration menu
+// "Desconto") with two ready discounts, and the Dotz programme's partner codes for its day files.
 // --delivery-cupom-expedicao sends delivery orders to the fiscal printer, their coupon printed at
 // dispatch. --exportar-cupom writes every finished or cancelled sale's export file into
 // <data folder>/ExportacaoCupom.
@@ -103,6 +105,7 @@ int main(int argc, char **argv)
     QString versaoPAF; // the legal rules version of the fiscal mode; empty leaves it
     int fisco = 0; // the tax authority's stand-in's port; 0 leaves the address as it is
     bool cupons = false;
+    bool descontos = false; // the discount menu's registry and rules, and the Dotz day files
     int givex = 0; // the loyalty stand-in's port when the Givex programme is to be tried
     int fidelidade = 0; // the loyalty stand-in's port when the loyalty programme is to be tried; 0 leaves it
     std::optional<bool> vendaManualTouch; // paper invoices entered on terminal 1 (touch screen); empty leaves it
@@ -170,6 +173,8 @@ int main(int argc, char **argv)
             fisco = qEnvironmentVariableIntValue("MENDRO_FISCO_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_FISCO_PORTA") : 7460;
         else if (a == QLatin1String("--cupons"))
             cupons = true;
+        else if (a == QLatin1String("--descontos"))
+            descontos = true;
         else if (a == QLatin1String("--givex"))
             givex = qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA")
                                                                                 : 8095;
@@ -382,6 +387,12 @@ int main(int argc, char **argv)
             return 1;
         }
         std::printf("Terminal 1 como auto atendimento (\"Auto Atendimento\" no menu principal), com figuras em Imagens.\n");
+    if (descontos) {
+        if (!DemoSetup::definirDescontos(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Descontos cadastrados, regras de desconto e arquivos Dotz (Configurações > Desconto; Comunicação > DOTZ).\n");
     }
     if (givex != 0) {
         if (!DemoSetup::definirGivex(pasta, givex, erro)) {
@@ -393,7 +404,8 @@ int main(int argc, char **argv)
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
         && !garcom && !vendasAnteriores && sincronismo < 0 && !atualizacaoTabelas && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
-        && !servidorCaixa && !cupomDeliveryExpedicao && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento)
+        && !servidorCaixa && !cupomDeliveryExpedicao && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento
+        && !descontos)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

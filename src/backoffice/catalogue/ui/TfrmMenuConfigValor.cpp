@@ -1,6 +1,7 @@
 #include "backoffice/catalogue/ui/TfrmMenuConfigValor.h"
 
 #include "backoffice/catalogue/ui/TfrmConfigProdutoValor.h"
+#include "backoffice/catalogue/ui/TfrmConfigPromocaoItem.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/Untfuncoes_executartela.h"
 #include "shell/kit/Untfuncoes_tela.h"
@@ -11,6 +12,9 @@ TfrmMenuConfigValor::TfrmMenuConfigValor(QWidget *parent) : TMenuPadrao(QStringL
     adicionarBotao(1, QStringLiteral("Configuração de Produtos"), [] {
         (void)Untfuncoes::ExecutarTela([] { TfrmConfigProdutoValor::ExibirForm(false); });
     })->setObjectName(QStringLiteral("btnConfigProdutoValor"));
+    adicionarBotao(2, QStringLiteral("Configuração de Valor das Promoções"), [] {
+        (void)Untfuncoes::ExecutarTela([] { TfrmConfigPromocaoItem::ExibirForm(); });
+    })->setObjectName(QStringLiteral("btnConfigPromocaoItem"));
 }
 
 void TfrmMenuConfigValor::ExibirForm(const QColor &btnColor, const QColor &btnColorHot)

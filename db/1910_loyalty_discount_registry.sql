@@ -1,0 +1,15 @@
+-- The registered discounts' per-store code counter, and the discount rules' row number filled by
+-- the database when a screen inserts a rule (a rule is known by store, product, level and sale
+-- type; the number only keys the row).
+ALTER TABLE CONTROLE ADD DSC_CODIGO INTEGER;
+
+SET TERM ^ ;
+CREATE TRIGGER TRG_CADPRODUTODESCTO_SEQ FOR CADPRODUTODESCTO ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+  IF (NEW.PDE_SEQUENCIA IS NULL) THEN
+    NEW.PDE_SEQUENCIA = COALESCE((SELECT MAX(PDE_SEQUENCIA) FROM CADPRODUTODESCTO WHERE LOJ_CODIGO = NEW.LOJ_CODIGO), 0) + 1;
+END^
+SET TERM ; ^
+
+CREATE INDEX IX_CADPRODUTODESCTO_REGRA ON CADPRODUTODESCTO (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PDE_TIPOVENDA);

@@ -1,0 +1,112 @@
+#include "loyalty/ResgateProgFide.h"
+
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+
+#include <QMap>
+#include <cmath>
+
+QString ResgateProgFide::Numero(double v)
+{
+    QString t = QString::number(std::round(v * 1000) / 1000, 'f', 3);
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
+    if (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    return t.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+bool ResgateProgFide::CarregarPremios(TMDCore &m)
+{
+    m_premios.clear();
+    QMap<int, double> pontos;
+    for (int i = 0; i < m_consulta.TotalProd(); ++i)
+        pontos.insert(m_consulta.RetoProd(i)->ui_Prod, m_consulta.RetoProd(i)->ur_Pontuacao);
+    if (pontos.isEmpty())
+        return true;
+    const TMDIdentity &id = MDIdentity(m);
+    SqlParams p{{"LOJ", id.iLOJ_CODIGO}, {"DATA", id.dCAI_DATA}, {"DIA", id.iDiaSemana}};
+    QStringList marcadores;
+    int n = 0;
+    for (auto it = pontos.cbegin(); it != pontos.cend(); ++it, ++n) {
+        const QString nome = QStringLiteral("P%1").arg(n);
+        marcadores << QStringLiteral(":") + nome;
+        p.emplace_back(nome, it.key());
+    }
+    const QString ordem = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_TOUCH_ORDEMPRODUTO"));
+    const QString ordenacao = ordem == QLatin1String("C")   ? QStringLiteral("P.PRO_CODIGO, N.PNI_DESCRICAO")
+                              : ordem == QLatin1String("P") ? QStringLiteral("PRIORIDADE, P.PRO_DESCRICAO, N.PNI_DESCRICAO")
+                                                            : QStringLiteral("P.PRO_DESCRICAO, N.PNI_DESCRICAO");
+    DataSetPtr ds;
+    if (MDDatabase(m).Consultar(
+            QStringLiteral(
+                "SELECT P.PRO_CODIGO, R.PRO_MDESCRICAO, P.PRO_DESCRICAO, P.PRO_UNIDADE, N.PNI_NIVEL, N.PNI_DESCRICAO, N.PNI_VALOR, "
+                "COALESCE((SELECT PPI_VALOR FROM PROC_PROMOCAOPRODUTOITEM(P.LOJ_CODIGO, "
+                "CASE WHEN P.PRO_CONSIDVLRPRODPRINCIPAL = 'S' AND P.PRO_CODIGOPRINCIPAL IS NOT NULL THEN P.PRO_CODIGOPRINCIPAL "
+                "ELSE P.PRO_CODIGO END, CAST(:DATA AS DATE), CAST(:DIA AS SMALLINT))), N.PNI_VALOR) AS PNI_VALORPO, "
+                "P.PRO_IMAGEMVENDA, "
+                "(SELECT MIN(T.PRO_PRIORIDADE) FROM CADPRODUTOGRUPOTOUCH T WHERE T.LOJ_CODIGO = P.LOJ_CODIGO "
+                "AND T.PRO_CODIGO = P.PRO_CODIGO) AS PRIORIDADE "
+                "FROM CADPRODUTO P "
+                "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO "
+                "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
+                "WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' AND P.PRO_CODIGOPRINCIPAL IS NULL "
+                "AND EXISTS (SELECT 1 FROM CADPRODUTOGRUPOTOUCH T WHERE T.LOJ_CODIGO = P.LOJ_CODIGO AND T.PRO_CODIGO = P.PRO_CODIGO) "
+                "AND P.PRO_CODIGO IN (")
+                + marcadores.join(QStringLiteral(", ")) + QStringLiteral(") ORDER BY ") + ordenacao,
+            ds, TMDDatabase::ibtAuxiliar, p)
+        != TMDDatabase::rsOk)
+        return false;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        Premio pr;
+        pr.PRO_CODIGO = int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
+        const QString md = ds->FieldByName(QStringLiteral("PRO_MDESCRICAO")).asString();
+        pr.Descricao = md.trimmed().isEmpty() ? ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString() : md;
+        pr.PRO_UNIDADE = ds->FieldByName(QStringLiteral("PRO_UNIDADE")).asString();
+        pr.PNI_NIVEL = int(ds->FieldByName(QStringLiteral("PNI_NIVEL")).asInteger());
+        pr.PNI_DESCRICAO = ds->FieldByName(QStringLiteral("PNI_DESCRICAO")).asString();
+        pr.PNI_VALORPO = ds->FieldByName(QStringLiteral("PNI_VALORPO")).asCurrency();
+        pr.PRO_IMAGEMVENDA = ds->FieldByName(QStringLiteral("PRO_IMAGEMVENDA")).asString();
+        pr.PONTUACAO = pontos.value(pr.PRO_CODIGO);
+        m_premios.push_back(pr);
+    }
+    return true;
+}
+
+bool ResgateProgFide::Escolher(int Indice)
+{
+    if (Indice < 0 || Indice >= int(m_premios.size()))
+        return false;
+    const Premio &pr = m_premios[size_t(Indice)];
+    const double escolha = iQtde * pr.PONTUACAO;
+    if (m_consumidos + escolha > disponiveis() + 1e-9) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A pontuação total selecionada para o resgate é de ") + Numero(m_consumidos + escolha)
+                                           + QStringLiteral(" pontos, não podendo ser maior que o total disponível que é de ")
+                                           + Numero(disponiveis()) + QStringLiteral(" pontos. ") + QStringLiteral("Favor verificar."));
+        return false;
+    }
+    Escolhido e;
+    e.PRO_CODIGO = pr.PRO_CODIGO;
+    e.PRO_QTDE = iQtde;
+    e.Linha1 = Numero(iQtde) + QStringLiteral("  ") + pr.PRO_UNIDADE + QLatin1Char(' ') + Numero(escolha) + QLatin1Char(' ')
+               + QStringLiteral("%1").arg(pr.PRO_CODIGO, 6, 10, QLatin1Char('0')) + QLatin1Char(' ') + pr.Descricao;
+    m_escolhidos.push_back(e);
+    m_consumidos += escolha;
+    iQtde = 1;
+    return true;
+}
+
+bool ResgateProgFide::Confirmar(THPadrao &ProdSele) const
+{
+    if (qint64(m_consumidos) < minimo()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Para conseguir realizar o resgate de algum produto, deve atingir ao menos o "
+                                                      "mínimo de pontuação.\r\n Favor verificar."));
+        return false;
+    }
+    ProdSele.LimparProd();
+    for (const Escolhido &e : m_escolhidos)
+        ProdSele.AddProd(e.PRO_CODIGO, QString(), int(e.PRO_QTDE) * 1000, 0, 0, QStringLiteral("1"));
+    return true;
+}

@@ -1,0 +1,105 @@
+#include "loyalty/ui/TelaDatasFidelidade.h"
+
+#include "shell/kit/DialogoMendro.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace TelaDatasFidelidade {
+
+bool ExibirForm(const Parametros &p)
+{
+    DialogoMendro d(p.titulo);
+    d.setObjectName(p.nomeObjeto);
+    d.setWindowTitle(p.legenda);
+    auto *grade = new QGridLayout;
+    const auto data = [&](const char *nome) {
+        auto *e = new QDateEdit(QDate::currentDate(), d.corpo());
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        e->setCalendarPopup(true);
+        return e;
+    };
+    QDateEdit *inicial = data("dedInicial");
+    QDateEdit *final_ = data("dedFinal");
+    grade->addWidget(new QLabel(QStringLiteral("Período"), d.corpo()), 0, 0);
+    grade->addWidget(inicial, 0, 1);
+    grade->addWidget(new QLabel(QStringLiteral("à"), d.corpo()), 0, 2);
+    grade->addWidget(final_, 0, 3);
+    auto *consultar = new QPushButton(QStringLiteral("Consultar [F2]"), d.corpo());
+    consultar->setObjectName(QStringLiteral("btnConsultar"));
+    grade->addWidget(consultar, 0, 4);
+    d.layoutCorpo()->addLayout(grade);
+    if (!p.cabecalho.isEmpty()) {
+        auto *cab = new QLabel(p.cabecalho, d.corpo());
+        cab->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        d.layoutCorpo()->addWidget(cab);
+    }
+    auto *lista = new QListWidget(d.corpo());
+    lista->setObjectName(QStringLiteral("lbxDatas"));
+    lista->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    lista->setMinimumSize(QSize(360, 280));
+    d.layoutCorpo()->addWidget(lista);
+    auto *todos = new QCheckBox(QStringLiteral("Selecionar tudo [F6]"), d.corpo());
+    todos->setObjectName(QStringLiteral("ckbSelecionar"));
+    d.layoutCorpo()->addWidget(todos);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    auto *exportar = new QPushButton(p.rotuloExportar, d.corpo());
+    exportar->setObjectName(QStringLiteral("btnExportar"));
+    DialogoMendro::estiloBotaoPrincipal(exportar);
+    auto *fechar = new QPushButton(QStringLiteral("&Fechar [F7]"), d.corpo());
+    fechar->setObjectName(QStringLiteral("btnFechar"));
+    botoes->addWidget(exportar);
+    botoes->addWidget(fechar);
+    d.layoutCorpo()->addLayout(botoes);
+
+    const auto aplicarTodos = [lista, todos] {
+        for (int i = 0; i < lista->count(); ++i)
+            lista->item(i)->setCheckState(todos->isChecked() ? Qt::Checked : Qt::Unchecked);
+    };
+    QObject::connect(todos, &QCheckBox::toggled, lista, aplicarTodos);
+    QObject::connect(consultar, &QPushButton::clicked, &d, [&] {
+        lista->clear();
+        QStringList linhas;
+        if (!p.consultar(inicial->date(), final_->date(), linhas))
+            return;
+        for (const QString &l : linhas) {
+            auto *item = new QListWidgetItem(l, lista);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+        aplicarTodos();
+        lista->setFocus();
+        if (lista->count() > 0)
+            lista->setCurrentRow(0);
+    });
+    QObject::connect(exportar, &QPushButton::clicked, &d, [&] {
+        QStringList marcadas;
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->item(i)->checkState() == Qt::Checked)
+                marcadas << lista->item(i)->text();
+        if (p.exportar(lista->count(), marcadas))
+            d.accept();
+    });
+    QObject::connect(fechar, &QPushButton::clicked, &d, &QDialog::reject);
+    QObject::connect(inicial, &QDateEdit::editingFinished, final_, [final_] { final_->setFocus(); });
+    const auto atalho = [&](Qt::Key k, const std::function<void()> &f) {
+        QObject::connect(new QShortcut(QKeySequence(k), &d), &QShortcut::activated, &d, f);
+    };
+    atalho(Qt::Key_F2, [consultar] { consultar->click(); });
+    atalho(Qt::Key_F5, [exportar] { exportar->click(); });
+    atalho(Qt::Key_F6, [todos] { todos->toggle(); });
+    atalho(Qt::Key_F7, [fechar] { fechar->click(); });
+    inicial->setFocus();
+    return d.execSobreFundo() == QDialog::Accepted;
+}
+
+} // namespace TelaDatasFidelidade

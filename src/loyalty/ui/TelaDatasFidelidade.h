@@ -1,0 +1,29 @@
+#pragma once
+// The window the loyalty screens that send chosen cash dates share: a period, "Consultar [F2]"
+// that fills a list of date lines to tick, "Selecionar tudo [F6]", "&Exportar [F5]" and
+// "&Fechar [F7]". What the consultation lists and what the sending does are the screen's own.
+#include <QDate>
+#include <QStringList>
+
+#include <functional>
+
+namespace TelaDatasFidelidade {
+
+struct Parametros
+{
+    QString titulo;      // the title strip
+    QString legenda;     // the window caption
+    QString nomeObjeto;  // the dialog's object name
+    QString cabecalho;   // the list's column heading, when any
+    QString rotuloExportar = QStringLiteral("&Exportar [F5]");
+    // The lines of the period (after its checks); false when nothing is listed (told).
+    std::function<bool(const QDate &inicio, const QDate &fim, QStringList &linhas)> consultar;
+    // The sending of the ticked lines (the list's size and the ticked count given for the checks);
+    // true closes the screen with a positive result.
+    std::function<bool(int linhas, const QStringList &marcadas)> exportar;
+};
+
+// True when the screen closed after a sending.
+bool ExibirForm(const Parametros &p);
+
+} // namespace TelaDatasFidelidade

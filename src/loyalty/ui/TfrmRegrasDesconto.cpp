@@ -1,0 +1,625 @@
+#include "loyalty/ui/TfrmRegrasDesconto.h"
+
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/log/TMDLogs.h"
+#include "loyalty/Untregrasdesconto.h"
+#include "shell/access/Untfuncoes_acesso.h"
+#include "shell/kit/DialogoMendro.h"
+
+#include <QAbstractTableModel>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+
+using namespace Untregrasdesconto;
+
+namespace {
+
+// The rules grid: the rows shown of one sale type's list.
+class ModeloRegras : public QAbstractTableModel
+{
+public:
+    ModeloRegras(TelaRegras &t, int nivel) : m_t(t), m_nivel(nivel) {}
+    int tipo = tvBalcao;
+    std::vector<int> linhas;
+    bool colunaLista() const { return tipo == tvDelivery || tipo == tvCartao; }
+
+    void mostrar(int Tipo, std::vector<int> l)
+    {
+        beginResetModel();
+        tipo = Tipo;
+        linhas = std::move(l);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : int(linhas.size()); }
+    int columnCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : (colunaLista() ? 11 : 10); }
+    QVariant headerData(int s, Qt::Orientation o, int role) const override
+    {
+        static const char *titulos[] = {"Código", "Descrição", "Valor Produto", "Ativo", "M", "Momento", "T", "Tipo", "Valor",
+                                        "Qtde Mín.", "Apenas Cli. Lista"};
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && s < 11)
+            return QString::fromUtf8(titulos[s]);
+        return {};
+    }
+    const Regra &regra(int row) const { return m_t.lista(tipo)[size_t(linhas[size_t(row)])]; }
+    QVariant data(const QModelIndex &i, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return {};
+        const Regra &r = regra(i.row());
+        switch (i.column()) {
+        case 0: return r.PRO_CODIGO;
+        case 1: return r.DESC_PRODUTO();
+        case 2: return r.PNI_VALOR.format(QStringLiteral(",0.00"));
+        case 3: return r.PDE_ATIVO;
+        case 4: return r.PDE_MOMENTO;
+        case 5: return r.DESC_MOMENTO();
+        case 6: return r.PDE_TIPO;
+        case 7: return r.DESC_TIPO();
+        case 8: return r.PDE_VALOR.format(QStringLiteral(",#0.00#"));
+        case 9: return r.PDE_QTDEMIN.format(QStringLiteral(",#0.000"));
+        case 10: return r.PDE_CLIENTELISTA;
+        }
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex &i) const override
+    {
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        const int c = i.column();
+        if (!m_t.SincronizadoMatriz() && (c == 3 || c == 4 || c == 6 || c == 8 || c == 9 || c == 10))
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex &i, const QVariant &v, int role) override
+    {
+        if (role != Qt::EditRole)
+            return false;
+        if (m_nivel < 2) {
+            Untfuncoes::MensagemPermissaoNaoConcedida();
+            return false;
+        }
+        const QString t = v.toString().trimmed().toUpper();
+        const int idx = linhas[size_t(i.row())];
+        bool ok = true;
+        switch (i.column()) {
+        case 3:
+        case 10:
+            if (t != QLatin1String("S") && t != QLatin1String("N"))
+                return false;
+            i.column() == 3 ? m_t.DefinirAtivo(tipo, idx, t) : m_t.DefinirClienteLista(tipo, idx, t);
+            break;
+        case 4:
+            if (t != QLatin1String("S") && t != QLatin1String("C"))
+                return false;
+            m_t.DefinirMomento(tipo, idx, t);
+            break;
+        case 6:
+            if (t != QLatin1String("%") && t != QLatin1String("$"))
+                return false;
+            ok = m_t.DefinirTipo(tipo, idx, t);
+            break;
+        case 8:
+        case 9: {
+            bool lido = false;
+            const Currency c = Currency::fromString(t.isEmpty() ? QStringLiteral("0") : t, &lido);
+            if (!lido || c.isNegative())
+                return false;
+            if (i.column() == 8)
+                ok = m_t.DefinirValor(tipo, idx, c);
+            else
+                m_t.DefinirQtdeMin(tipo, idx, c);
+            break;
+        }
+        default: return false;
+        }
+        emit dataChanged(index(i.row(), 0), index(i.row(), columnCount() - 1));
+        return ok;
+    }
+
+private:
+    TelaRegras &m_t;
+    int m_nivel;
+};
+
+class ModeloClientes : public QAbstractTableModel
+{
+public:
+    explicit ModeloClientes(TelaRegras &t) : m_t(t) {}
+    std::vector<int> linhas;
+    void atualizar()
+    {
+        beginResetModel();
+        linhas = m_t.ClientesMostrados();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : int(linhas.size()); }
+    int columnCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : 4; }
+    QVariant headerData(int s, Qt::Orientation o, int role) const override
+    {
+        static const char *titulos[] = {"Código", "Nome", "V", "Validade"};
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && s < 4)
+            return QString::fromUtf8(titulos[s]);
+        return {};
+    }
+    QVariant data(const QModelIndex &i, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return {};
+        const ClienteDesconto &c = m_t.clientes()[size_t(linhas[size_t(i.row())])];
+        switch (i.column()) {
+        case 0: return c.CLI_CODIGO;
+        case 1: return c.CLI_NOME;
+        case 2: return c.CDE_VALIDADE;
+        case 3: return c.DESC_VALIDADE();
+        }
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex &i) const override
+    {
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | (i.column() == 2 ? Qt::ItemIsEditable : Qt::NoItemFlags);
+    }
+    bool setData(const QModelIndex &i, const QVariant &v, int role) override
+    {
+        bool ok = false;
+        const int d = v.toInt(&ok);
+        if (role != Qt::EditRole || !ok || d < 0 || d > 999)
+            return false;
+        m_t.clientes()[size_t(linhas[size_t(i.row())])].CDE_VALIDADE = d;
+        emit dataChanged(index(i.row(), 2), index(i.row(), 3));
+        return true;
+    }
+
+private:
+    TelaRegras &m_t;
+};
+
+} // namespace
+
+namespace TfrmRegrasDesconto {
+
+void ExibirForm()
+{
+    TMDCore &md = ModuloAtual();
+    const TMDIdentity &id = MDIdentity(md);
+    const int nivel = Untfuncoes::FiltrarUsuario(id.iLojaPadrao, id.sUSU_NOME, QStringLiteral("frmRegrasDesconto"), true);
+    if (nivel <= 0) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return;
+    }
+    TelaRegras tela(md, id.iLOJ_CODIGO);
+    const bool matriz = tela.SincronizadoMatriz();
+    if (matriz)
+        Avisos::aviso(QStringLiteral("Sincronização Automática de Regra de Desconto. Alteração somente no site do Mendro"));
+    MDLogs(md).GravarLogBD(id.iLojaPadrao, 40, 4, QString());
+    if (!tela.Carregar())
+        return;
+    const bool podeGravar = nivel >= 2 && !matriz;
+
+    DialogoMendro d(QStringLiteral("Regras de Desconto"));
+    d.setObjectName(QStringLiteral("frmRegrasDesconto"));
+    auto *abas = new QTabWidget(d.corpo());
+    abas->setObjectName(QStringLiteral("pgcRegras"));
+    d.layoutCorpo()->addWidget(abas);
+
+    // "Produtos"
+    auto *produtos = new QWidget;
+    auto *lp = new QGridLayout(produtos);
+    auto *tipos = new QButtonGroup(produtos);
+    auto *linhaTipos = new QHBoxLayout;
+    linhaTipos->addWidget(new QLabel(QStringLiteral("Tipo de Venda "), produtos));
+    for (int t = 1; t <= 4; ++t) {
+        auto *r = new QRadioButton(NomeTipoVenda(t), produtos);
+        r->setObjectName(QStringLiteral("rbTipoVenda%1").arg(t));
+        tipos->addButton(r, t);
+        linhaTipos->addWidget(r);
+    }
+    tipos->button(tvBalcao)->setChecked(true);
+    lp->addLayout(linhaTipos, 0, 0, 1, 4);
+    auto *porGrupo = new QRadioButton(QStringLiteral("Grupo"), produtos);
+    porGrupo->setObjectName(QStringLiteral("rbGrupo"));
+    porGrupo->setChecked(true);
+    auto *porProduto = new QRadioButton(QStringLiteral("Produto"), produtos);
+    porProduto->setObjectName(QStringLiteral("rbProduto"));
+    auto *edtCodigo = new QLineEdit(produtos);
+    edtCodigo->setObjectName(QStringLiteral("edtCodigo"));
+    edtCodigo->setValidator(new QIntValidator(0, 999999999, edtCodigo));
+    auto *edtDescricao = new QLineEdit(produtos);
+    edtDescricao->setObjectName(QStringLiteral("edtDescricao"));
+    edtDescricao->setMaxLength(40);
+    edtDescricao->setPlaceholderText(QStringLiteral("TODOS"));
+    auto *porCodigo = new QComboBox(produtos);
+    porCodigo->setObjectName(QStringLiteral("cbxOrdenacao"));
+    porCodigo->addItems({QStringLiteral("Código"), QStringLiteral("Descrição")});
+    auto *consultar = new QPushButton(QStringLiteral("Consultar"), produtos);
+    consultar->setObjectName(QStringLiteral("btnConsultar"));
+    auto *linhaFiltro = new QHBoxLayout;
+    linhaFiltro->addWidget(porGrupo);
+    linhaFiltro->addWidget(porProduto);
+    linhaFiltro->addWidget(edtCodigo);
+    linhaFiltro->addWidget(edtDescricao, 1);
+    linhaFiltro->addWidget(new QLabel(QStringLiteral("Ordenação"), produtos));
+    linhaFiltro->addWidget(porCodigo);
+    linhaFiltro->addWidget(consultar);
+    lp->addLayout(linhaFiltro, 1, 0, 1, 4);
+    ModeloRegras modelo(tela, nivel);
+    auto *grade = new QTableView(produtos);
+    grade->setObjectName(QStringLiteral("dbgProdutos"));
+    grade->setModel(&modelo);
+    grade->horizontalHeader()->setStretchLastSection(true);
+    grade->setMinimumSize(QSize(900, 380));
+    lp->addWidget(grade, 2, 0, 1, 4);
+    abas->addTab(produtos, QStringLiteral("Produtos"));
+
+    // "Clientes"
+    auto *clientes = new QWidget;
+    auto *lc = new QGridLayout(clientes);
+    auto *dedData = new QDateEdit(QDate::currentDate(), clientes);
+    dedData->setObjectName(QStringLiteral("dedData"));
+    dedData->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dedData->setCalendarPopup(true);
+    auto *btnData = new QPushButton(QStringLiteral("Abrir"), clientes);
+    btnData->setObjectName(QStringLiteral("btnConsData"));
+    auto *edtCliente = new QLineEdit(clientes);
+    edtCliente->setObjectName(QStringLiteral("edtCodCliente"));
+    edtCliente->setValidator(new QIntValidator(1, 999999999, edtCliente));
+    auto *edtNome = new QLineEdit(clientes);
+    edtNome->setObjectName(QStringLiteral("edtNomeCliente"));
+    edtNome->setReadOnly(true);
+    auto *validade = new QSpinBox(clientes);
+    validade->setObjectName(QStringLiteral("cyeValidade"));
+    validade->setRange(0, 999);
+    auto *incluir = new QPushButton(QStringLiteral("Incluir [F3]"), clientes);
+    incluir->setObjectName(QStringLiteral("btnIncluir"));
+    auto *excluir = new QPushButton(QStringLiteral("Excluir [F4]"), clientes);
+    excluir->setObjectName(QStringLiteral("btnExcluir"));
+    lc->addWidget(new QLabel(QStringLiteral("Data"), clientes), 0, 0);
+    lc->addWidget(dedData, 0, 1);
+    lc->addWidget(btnData, 0, 2);
+    lc->addWidget(new QLabel(QStringLiteral("Cliente"), clientes), 1, 0);
+    lc->addWidget(edtCliente, 1, 1);
+    lc->addWidget(edtNome, 1, 2, 1, 2);
+    lc->addWidget(new QLabel(QStringLiteral("Validade\n (0 = sempre)"), clientes), 2, 0);
+    lc->addWidget(validade, 2, 1);
+    lc->addWidget(new QLabel(QStringLiteral("dia(s)"), clientes), 2, 2);
+    lc->addWidget(incluir, 3, 1);
+    lc->addWidget(excluir, 3, 2);
+    ModeloClientes modeloCli(tela);
+    auto *gradeCli = new QTableView(clientes);
+    gradeCli->setObjectName(QStringLiteral("dbgClientes"));
+    gradeCli->setModel(&modeloCli);
+    gradeCli->horizontalHeader()->setStretchLastSection(true);
+    lc->addWidget(gradeCli, 4, 0, 1, 4);
+    abas->addTab(clientes, QStringLiteral("Clientes"));
+
+    // The bottom bar.
+    auto *barra = new QHBoxLayout;
+    const auto botao = [&](const char *nome, const QString &texto) {
+        auto *b = new QPushButton(texto, d.corpo());
+        b->setObjectName(QString::fromLatin1(nome));
+        barra->addWidget(b);
+        return b;
+    };
+    QPushButton *salvar = botao("btnSalvar", QStringLiteral("Salvar [F5]"));
+    QPushButton *avancado = botao("btnAvancado", QStringLiteral("Avançado [F6]"));
+    QPushButton *cancelar = botao("btnCancelar", QStringLiteral("Cancelar [F8]"));
+    QPushButton *limpar = botao("btnLimpar", QStringLiteral("Limpar [F10]"));
+    QPushButton *forcar = botao("btnForcarSinc", QStringLiteral("Forçar Sincronização com APP [F9]"));
+    barra->addStretch();
+    QPushButton *fechar = botao("btnFechar", QStringLiteral("Fechar [F7]"));
+    d.layoutCorpo()->addLayout(barra);
+
+    bool bAcionouBotao = false;
+    int iGrupo = 0, iProduto = 0;
+    const auto tipoAtual = [&] { return tipos->checkedId(); };
+    const auto estados = [&] {
+        const bool naProdutos = abas->currentIndex() == 0;
+        salvar->setEnabled(podeGravar && (modelo.rowCount() > 0 || !tela.ClientesMostrados().empty()));
+        cancelar->setEnabled(podeGravar);
+        limpar->setEnabled(podeGravar && naProdutos && modelo.rowCount() > 0);
+        avancado->setEnabled(podeGravar && (naProdutos ? modelo.rowCount() > 0 : !tela.ClientesMostrados().empty()));
+        forcar->setVisible(tipoAtual() == tvDelivery && naProdutos);
+        forcar->setEnabled(podeGravar);
+        incluir->setEnabled(tela.diaClientes().isValid());
+        excluir->setEnabled(tela.diaClientes().isValid() && !tela.ClientesMostrados().empty());
+    };
+    const auto consultarLista = [&] {
+        iGrupo = iProduto = 0;
+        const int codigo = edtCodigo->text().toInt();
+        if (porGrupo->isChecked())
+            iGrupo = codigo;
+        else
+            iProduto = codigo;
+        modelo.mostrar(tipoAtual(), tela.Filtrar(tipoAtual(), iGrupo, iProduto, edtDescricao->text().trimmed().toUpper(),
+                                                 porCodigo->currentIndex() == 0));
+        grade->setColumnHidden(10, !modelo.colunaLista());
+        grade->setColumnWidth(1, modelo.colunaLista() ? 286 : 386);
+        estados();
+    };
+    QObject::connect(tipos, &QButtonGroup::idClicked, &d, [&] {
+        bAcionouBotao = true;
+        consultarLista();
+    });
+    QObject::connect(consultar, &QPushButton::clicked, &d, consultarLista);
+    QObject::connect(edtCodigo, &QLineEdit::returnPressed, &d, consultarLista);
+    QObject::connect(edtDescricao, &QLineEdit::returnPressed, &d, consultarLista);
+    QObject::connect(porCodigo, &QComboBox::currentIndexChanged, &d, consultarLista);
+    QObject::connect(edtDescricao, &QLineEdit::textEdited, edtDescricao, [edtDescricao](const QString &t) { edtDescricao->setText(t.toUpper()); });
+    QObject::connect(&modelo, &QAbstractItemModel::dataChanged, &d, estados);
+
+    const auto recarregar = [&] {
+        (void)tela.Carregar(); // a failure was told; the lists stay empty
+        (void)tela.CarregarClientes(QDate());
+        modeloCli.atualizar();
+        consultarLista();
+    };
+    const auto gravar = [&] {
+        if (!salvar->isEnabled() || !podeGravar)
+            return;
+        const bool completa = (bAcionouBotao || tela.bMudouValoresGrid) && (abas->currentIndex() == 0 ? modelo.rowCount() > 0 : true);
+        const TelaRegras::Gravacao g = tela.Gravar(completa, tipoAtual());
+        if (g == TelaRegras::Gravacao::GravadoFechar) {
+            d.accept();
+            return;
+        }
+        abas->setCurrentIndex(0);
+        recarregar();
+    };
+    QObject::connect(salvar, &QPushButton::clicked, &d, [&] {
+        bAcionouBotao = true;
+        gravar();
+    });
+    QObject::connect(cancelar, &QPushButton::clicked, &d, [&] {
+        if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar TODAS as alterações realizadas e não salvas?")))
+            return;
+        recarregar();
+    });
+    QObject::connect(limpar, &QPushButton::clicked, &d, [&] {
+        if (!limpar->isEnabled() || modelo.rowCount() == 0
+            || !Untfuncoes::Confirmar(QStringLiteral("Deseja realmente limpar os registros deste tipo de venda?")))
+            return;
+        tela.Limpar(tipoAtual(), modelo.linhas);
+        consultarLista();
+    });
+    QObject::connect(forcar, &QPushButton::clicked, &d, [&] { (void)tela.ForcarSincronizacao(); });
+
+    // The panel "Avançado": the options checked change every row shown.
+    QObject::connect(avancado, &QPushButton::clicked, &d, [&] {
+        if (!podeGravar)
+            return;
+        const bool naProdutos = abas->currentIndex() == 0;
+        DialogoMendro p(QStringLiteral("Avançado"));
+        p.setObjectName(QStringLiteral("pnlAvancado"));
+        auto *g = new QGridLayout;
+        p.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Alterar Todos"), p.corpo()));
+        p.layoutCorpo()->addLayout(g);
+        int linha = 0;
+        const auto opcao = [&](const char *nome, const QString &texto, QWidget *campo) {
+            auto *c = new QCheckBox(texto, p.corpo());
+            c->setObjectName(QString::fromLatin1(nome));
+            campo->setEnabled(false);
+            QObject::connect(c, &QCheckBox::toggled, campo, &QWidget::setEnabled);
+            g->addWidget(c, linha, 0);
+            g->addWidget(campo, linha++, 1);
+            return c;
+        };
+        const auto combo = [&](const char *nome, const QStringList &itens) {
+            auto *c = new QComboBox(p.corpo());
+            c->setObjectName(QString::fromLatin1(nome));
+            c->addItems(itens);
+            c->setCurrentIndex(-1);
+            return c;
+        };
+        const auto numero = [&](const char *nome, int casas) {
+            auto *s = new QDoubleSpinBox(p.corpo());
+            s->setObjectName(QString::fromLatin1(nome));
+            s->setDecimals(casas);
+            s->setRange(0, 99999999);
+            return s;
+        };
+        QComboBox *cAtivo = combo("cbxAtivo", {QStringLiteral("SIM"), QStringLiteral("NÃO")});
+        QComboBox *cMomento = combo("cbxMomento", {QStringLiteral("Sempre"), QStringLiteral("Conforme Solicitação")});
+        QComboBox *cTipo = combo("cbxTipo", {QStringLiteral("% Perc."), QStringLiteral("$ Valor")});
+        QDoubleSpinBox *nValor = numero("edtValor", 3);
+        QDoubleSpinBox *nQtde = numero("edtQtdeMinima", 3);
+        QComboBox *cLista = combo("cbxClienteLista", {QStringLiteral("SIM"), QStringLiteral("NÃO")});
+        QComboBox *cOrigem = combo("cbxTipoVendaOrigem", {});
+        QSpinBox *nValidade = new QSpinBox(p.corpo());
+        nValidade->setObjectName(QStringLiteral("edtValidade"));
+        nValidade->setRange(0, 99999999);
+        QCheckBox *kAtivo = nullptr, *kMomento = nullptr, *kTipo = nullptr, *kValor = nullptr, *kQtde = nullptr, *kLista = nullptr,
+                  *kOrigem = nullptr, *kValidade = nullptr;
+        if (naProdutos) {
+            kAtivo = opcao("ckbAtivo", QStringLiteral("Ativo"), cAtivo);
+            kMomento = opcao("ckbMomento", QStringLiteral("Momento"), cMomento);
+            kTipo = opcao("ckbTipo", QStringLiteral("Tipo"), cTipo);
+            kValor = opcao("ckbValor", QStringLiteral("Valor"), nValor);
+            kQtde = opcao("ckbQtdeMinima", QStringLiteral("Qtde Mínima"), nQtde);
+            if (modelo.colunaLista())
+                kLista = opcao("ckbClienteLista", QStringLiteral("Apenas Cli. Lista"), cLista);
+            for (int t = 1; t <= 4; ++t)
+                if (t != tipoAtual())
+                    cOrigem->addItem(NomeTipoVenda(t), t);
+            cOrigem->setCurrentIndex(-1);
+            kOrigem = opcao("ckbTipoVendaOrigem", QStringLiteral("Tipo de Venda Origem"), cOrigem);
+            // Type and value only with the moment "Sempre".
+            const auto regraTipo = [=] {
+                const bool sempre = kMomento->isChecked() && !kOrigem->isChecked() && cMomento->currentIndex() == 0;
+                kTipo->setEnabled(sempre);
+                kValor->setEnabled(sempre);
+                if (!sempre) {
+                    kTipo->setChecked(false);
+                    kValor->setChecked(false);
+                }
+            };
+            regraTipo();
+            QObject::connect(kMomento, &QCheckBox::toggled, &p, regraTipo);
+            QObject::connect(cMomento, &QComboBox::currentIndexChanged, &p, regraTipo);
+            QObject::connect(kOrigem, &QCheckBox::toggled, &p, [=](bool on) {
+                for (QCheckBox *k : {kAtivo, kMomento, kQtde, kLista})
+                    if (k)
+                        k->setEnabled(!on);
+                regraTipo();
+            });
+        } else {
+            kValidade = opcao("ckbValidade", QStringLiteral("Validade"), nValidade);
+        }
+        auto *linhaBotoes = new QHBoxLayout;
+        auto *executar = new QPushButton(QStringLiteral("Executar [F5]"), p.corpo());
+        executar->setObjectName(QStringLiteral("btnExecutar"));
+        auto *cancelarP = new QPushButton(QStringLiteral("Cancelar [F6]"), p.corpo());
+        cancelarP->setObjectName(QStringLiteral("btnCancelarAvancado"));
+        linhaBotoes->addStretch();
+        linhaBotoes->addWidget(executar);
+        linhaBotoes->addWidget(cancelarP);
+        p.layoutCorpo()->addLayout(linhaBotoes);
+        QObject::connect(cancelarP, &QPushButton::clicked, &p, &QDialog::reject);
+        QObject::connect(new QShortcut(QKeySequence(Qt::Key_F6), &p), &QShortcut::activated, &p, &QDialog::reject);
+        QObject::connect(new QShortcut(QKeySequence(Qt::Key_F5), &p), &QShortcut::activated, executar, &QPushButton::click);
+        QObject::connect(executar, &QPushButton::clicked, &p, [&] {
+            if (!naProdutos) {
+                if (!kValidade->isChecked()) {
+                    Avisos::aviso(QStringLiteral("Nenhuma opção marcada para configuração."));
+                    return;
+                }
+                tela.DefinirValidadeTodos(nValidade->value());
+                modeloCli.atualizar();
+                p.accept();
+                return;
+            }
+            const auto marcada = [](QCheckBox *k) { return k && k->isEnabled() && k->isChecked(); };
+            const QString recusa = TelaRegras::ValidarAvancado(
+                marcada(kAtivo) || marcada(kMomento) || marcada(kTipo) || marcada(kValor) || marcada(kQtde) || marcada(kLista)
+                    || marcada(kOrigem),
+                marcada(kAtivo) && cAtivo->currentIndex() < 0, marcada(kMomento) && cMomento->currentIndex() < 0,
+                marcada(kTipo) && cTipo->currentIndex() < 0, marcada(kLista) && cLista->currentIndex() < 0,
+                marcada(kOrigem) && cOrigem->currentIndex() < 0);
+            if (!recusa.isEmpty()) {
+                Avisos::aviso(recusa);
+                return;
+            }
+            if (marcada(kOrigem)) {
+                const int origem = cOrigem->currentData().toInt();
+                tela.CopiarTipoVenda(tipoAtual(), modelo.linhas, origem,
+                                     tela.Filtrar(origem, iGrupo, 0, QString(), porCodigo->currentIndex() == 0));
+            } else {
+                OpcoesAvancado o;
+                if (marcada(kAtivo))
+                    o.Ativo = cAtivo->currentIndex() == 0 ? QStringLiteral("S") : QStringLiteral("N");
+                if (marcada(kMomento))
+                    o.Momento = cMomento->currentIndex() == 0 ? QStringLiteral("S") : QStringLiteral("C");
+                if (marcada(kTipo))
+                    o.Tipo = cTipo->currentIndex() == 0 ? QStringLiteral("%") : QStringLiteral("$");
+                if (marcada(kValor))
+                    o.Valor = Currency::fromDouble(nValor->value());
+                if (marcada(kQtde))
+                    o.QtdeMinima = Currency::fromDouble(nQtde->value());
+                if (marcada(kLista))
+                    o.ClienteLista = cLista->currentIndex() == 0 ? QStringLiteral("S") : QStringLiteral("N");
+                tela.AplicarAvancado(tipoAtual(), modelo.linhas, o);
+            }
+            consultarLista();
+            p.accept();
+        });
+        p.exec();
+        estados();
+    });
+
+    // The customers of one day.
+    const auto abrirDia = [&] {
+        if (!dedData->date().isValid()) {
+            Avisos::aviso(QStringLiteral("Entre com uma data válida."));
+            return;
+        }
+        if (!tela.ClientesMostrados().empty() && tela.diaClientes() != dedData->date()
+            && Untfuncoes::Confirmar(QStringLiteral("Deseja salvar as alterações para esta data?")))
+            (void)tela.Gravar(false, tipoAtual()); // told on failure
+        (void)tela.CarregarClientes(dedData->date());
+        modeloCli.atualizar();
+        edtCliente->setFocus();
+        estados();
+    };
+    QObject::connect(btnData, &QPushButton::clicked, &d, abrirDia);
+    QObject::connect(edtCliente, &QLineEdit::editingFinished, &d, [&] {
+        edtNome->clear();
+        const int c = edtCliente->text().toInt();
+        if (c <= 0)
+            return;
+        QString nome;
+        if (!tela.NomeCliente(c, nome)) {
+            edtCliente->clear();
+            return;
+        }
+        edtNome->setText(nome);
+    });
+    QObject::connect(incluir, &QPushButton::clicked, &d, [&] {
+        const int c = edtCliente->text().toInt();
+        if (!tela.diaClientes().isValid() || c <= 0)
+            return;
+        if (tela.IncluirCliente(c, validade->value()))
+            modeloCli.atualizar();
+        edtCliente->setFocus();
+        estados();
+    });
+    QObject::connect(excluir, &QPushButton::clicked, &d, [&] {
+        const QModelIndex i = gradeCli->currentIndex();
+        const int c = edtCliente->text().toInt() > 0 ? edtCliente->text().toInt()
+                      : i.isValid()                  ? tela.clientes()[size_t(modeloCli.linhas[size_t(i.row())])].CLI_CODIGO
+                                                     : 0;
+        if (c <= 0)
+            return;
+        tela.ExcluirCliente(c);
+        modeloCli.atualizar();
+        edtCliente->setFocus();
+        estados();
+    });
+    QObject::connect(abas, &QTabWidget::currentChanged, &d, [&](int aba) {
+        if (aba == 0 && !tela.ClientesMostrados().empty()
+            && Untfuncoes::Confirmar(QStringLiteral("Deseja salvar as alterações para esta data?")))
+            (void)tela.Gravar(false, tipoAtual());
+        estados();
+    });
+    QObject::connect(fechar, &QPushButton::clicked, &d, [&] {
+        if (podeGravar && (tela.bMudouValoresGrid || !tela.ClientesMostrados().empty())
+            && Untfuncoes::Confirmar(QStringLiteral("Deseja salvar as alterações?"))) {
+            bAcionouBotao = true;
+            const TelaRegras::Gravacao g = tela.Gravar(true, tipoAtual());
+            if (g == TelaRegras::Gravacao::Falha)
+                return;
+        }
+        d.accept();
+    });
+    const auto atalho = [&](Qt::Key k, QPushButton *b) {
+        QObject::connect(new QShortcut(QKeySequence(k), &d), &QShortcut::activated, b, [b] {
+            if (b->isEnabled() && b->isVisible())
+                b->click();
+        });
+    };
+    atalho(Qt::Key_F3, incluir);
+    atalho(Qt::Key_F4, excluir);
+    atalho(Qt::Key_F5, salvar);
+    atalho(Qt::Key_F6, avancado);
+    atalho(Qt::Key_F7, fechar);
+    atalho(Qt::Key_F8, cancelar);
+    atalho(Qt::Key_F9, forcar);
+    atalho(Qt::Key_F10, limpar);
+    consultarLista();
+    d.setWindowState(Qt::WindowMaximized);
+    d.exec();
+}
+
+} // namespace TfrmRegrasDesconto

@@ -1,0 +1,134 @@
+#include "loyalty/ui/TfrmResgProgFide.h"
+
+#include "core/ParteAtual.h"
+#include "core/input/TMDInput.h"
+#include "loyalty/ResgateProgFide.h"
+#include "shell/kit/DialogoMendro.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+
+namespace TfrmResgProgFide {
+
+bool ExibirForm(ResgateProgFide &Regras, THPadrao &ProdSele, int, const QString &ModoVenda)
+{
+    if (ModuloExiste())
+        MDInput->DesbloquearTecladoMouse();
+    DialogoMendro d(QStringLiteral("Resgate de Pontos - Programa de Fidelidade Zunt"));
+    d.setObjectName(QStringLiteral("frmResgProgFide"));
+    const THRetoConsCli &c = Regras.consulta();
+    auto *cab = new QGridLayout;
+    const auto rotulo = [&](const char *nome, const QString &texto, int linha, int coluna) {
+        auto *l = new QLabel(texto, d.corpo());
+        l->setObjectName(QString::fromLatin1(nome));
+        cab->addWidget(l, linha, coluna);
+        return l;
+    };
+    rotulo("lblTitCli", QStringLiteral("Cliente:"), 0, 0);
+    rotulo("lblCli", QString(c.us_Cli).remove(QLatin1Char('"')), 0, 1);
+    rotulo("lblTitDocu", QStringLiteral("Documento:"), 0, 2);
+    rotulo("lblDocu", c.us_Docu, 0, 3);
+    rotulo("lblTitPontTot", QStringLiteral("Pontos disponíveis:"), 1, 0);
+    rotulo("lblPontTot", QString::number(c.ur_PontAtual), 1, 1);
+    rotulo("lblTitPontMini", QStringLiteral("Mínimo para resgate:"), 1, 2);
+    rotulo("lbPontMini", QString::number(c.ur_PontMini), 1, 3);
+    rotulo("lblTitTotPontCons", QStringLiteral("Pontos consumidos:"), 2, 0);
+    QLabel *consumidos = rotulo("lblTotPontCons", QStringLiteral("0"), 2, 1);
+    rotulo("lblTitTotPontRest", QStringLiteral("Pontos restantes:"), 2, 2);
+    QLabel *restantes = rotulo("lblTotPontRest", ResgateProgFide::Numero(Regras.restantes()), 2, 3);
+    d.layoutCorpo()->addLayout(cab);
+
+    auto *centro = new QHBoxLayout;
+    auto *area = new QScrollArea(d.corpo());
+    area->setWidgetResizable(true);
+    auto *painel = new QWidget(area);
+    painel->setObjectName(QStringLiteral("pnlPremios"));
+    auto *grade = new QGridLayout(painel);
+    area->setWidget(painel);
+    area->setMinimumSize(QSize(520, 380));
+    centro->addWidget(area, 3);
+    auto *lista = new QListWidget(d.corpo());
+    lista->setObjectName(QStringLiteral("grdCupom"));
+    lista->setFocusPolicy(Qt::NoFocus);
+    centro->addWidget(lista, 2);
+    d.layoutCorpo()->addLayout(centro);
+
+    auto *qtdeLinha = new QHBoxLayout;
+    auto *lblQtde = new QLabel(QStringLiteral("1"), d.corpo());
+    lblQtde->setObjectName(QStringLiteral("lblQtde"));
+    auto *mais = new QPushButton(QStringLiteral("+ 1"), d.corpo());
+    mais->setObjectName(QStringLiteral("btnMais"));
+    auto *menos = new QPushButton(QStringLiteral("- 1"), d.corpo());
+    menos->setObjectName(QStringLiteral("btnMenos"));
+    auto *qtde = new QPushButton(QStringLiteral("QTDE"), d.corpo());
+    qtde->setObjectName(QStringLiteral("btnQtde"));
+    qtdeLinha->addWidget(new QLabel(QStringLiteral("Quantidade:"), d.corpo()));
+    qtdeLinha->addWidget(lblQtde);
+    qtdeLinha->addWidget(mais);
+    qtdeLinha->addWidget(menos);
+    qtdeLinha->addWidget(qtde);
+    qtdeLinha->addStretch();
+    auto *excluir = new QPushButton(QStringLiteral("Excluir itens"), d.corpo());
+    excluir->setObjectName(QStringLiteral("FlatButton1"));
+    auto *confirmar = new QPushButton(QStringLiteral("Confirmar"), d.corpo());
+    confirmar->setObjectName(QStringLiteral("btSelecionar"));
+    DialogoMendro::estiloBotaoPrincipal(confirmar, ModoVenda == QLatin1String("AA"));
+    auto *cancelar = new QPushButton(QStringLiteral("Cancelar"), d.corpo());
+    cancelar->setObjectName(QStringLiteral("btnCancelar"));
+    qtdeLinha->addWidget(excluir);
+    qtdeLinha->addWidget(confirmar);
+    qtdeLinha->addWidget(cancelar);
+    d.layoutCorpo()->addLayout(qtdeLinha);
+
+    const auto atualizar = [&] {
+        lblQtde->setText(ResgateProgFide::Numero(Regras.iQtde));
+        consumidos->setText(ResgateProgFide::Numero(Regras.consumidos()));
+        restantes->setText(ResgateProgFide::Numero(Regras.restantes()));
+        lista->clear();
+        for (const auto &e : Regras.escolhidos())
+            lista->addItem(e.Linha1);
+    };
+    const auto &premios = Regras.premios();
+    for (int i = 0; i < int(premios.size()); ++i) {
+        const auto &pr = premios[size_t(i)];
+        auto *b = new QPushButton(pr.Descricao + (pr.PNI_DESCRICAO.trimmed().isEmpty() ? QString() : QStringLiteral(" / ") + pr.PNI_DESCRICAO)
+                                      + QLatin1Char('\n') + ResgateProgFide::Numero(pr.PONTUACAO) + QStringLiteral(" pontos"),
+                                  painel);
+        b->setObjectName(QStringLiteral("pnlPremio%1").arg(i));
+        b->setMinimumSize(QSize(150, 62));
+        QObject::connect(b, &QPushButton::clicked, &d, [&, i, painel] {
+            painel->setEnabled(false);
+            (void)Regras.Escolher(i); // a refusal was told; the list stays as it was
+            atualizar();
+            painel->setEnabled(true);
+        });
+        grade->addWidget(b, i / 3, i % 3);
+    }
+    grade->setRowStretch(grade->rowCount(), 1);
+    QObject::connect(mais, &QPushButton::clicked, &d, [&] { Regras.Mais(); atualizar(); });
+    QObject::connect(menos, &QPushButton::clicked, &d, [&] { Regras.Menos(); atualizar(); });
+    QObject::connect(qtde, &QPushButton::clicked, &d, [&] {
+        bool ok = false;
+        const double v = QInputDialog::getDouble(&d, QStringLiteral("Quantidade"), QStringLiteral("Quantidade"), Regras.iQtde, 0.001,
+                                                 9999, 3, &ok);
+        if (ok && v > 0)
+            Regras.iQtde = v;
+        atualizar();
+    });
+    QObject::connect(excluir, &QPushButton::clicked, &d, [&] { Regras.ExcluirItens(); atualizar(); });
+    QObject::connect(confirmar, &QPushButton::clicked, &d, [&] {
+        if (Regras.Confirmar(ProdSele))
+            d.accept();
+    });
+    QObject::connect(cancelar, &QPushButton::clicked, &d, &QDialog::reject);
+    d.setWindowState(Qt::WindowMaximized);
+    return d.exec() == QDialog::Accepted;
+}
+
+} // namespace TfrmResgProgFide

@@ -1,0 +1,550 @@
+// The loyalty back office on a real store database: the Dotz day files (byte for byte, their
+// archive copy and their sending by FTP), the pending-dates resend, the cash opening's promotion
+// check, the point redemption rules, the registered discounts and the discount rules screen's
+// saves and refusals.
+#include "FidelidadeTeste.h"
+
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
+#include "backoffice/catalogue/ConfigPromocaoItem.h"
+#include "loyalty/CadDesconto.h"
+#include "loyalty/ComunicacaoFidelidade.h"
+#include "loyalty/ResgateProgFide.h"
+#include "loyalty/Untdotz.h"
+#include "loyalty/Untmensprodprominva.h"
+#include "loyalty/Untregrasdesconto.h"
+#include "support/ServidorFTPTeste.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QByteArray lerArquivo(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+}
+
+Currency c(double v) { return Currency::fromDouble(v); }
+
+} // namespace
+
+class RetaguardaFidelidadeTeste : public FidelidadeTeste
+{
+protected:
+    void SetUp() override
+    {
+        FidelidadeTeste::SetUp();
+        md.sPathFidelidade = pasta.filePath(QStringLiteral("Fidelidade")) + QLatin1Char('/');
+        md.sPathFidelidadeTemp = md.sPathFidelidade + QStringLiteral("Temp/");
+    }
+    void produto(int codigo, const QString &descricao, const QString &barra = {}, const QString &ativo = QStringLiteral("S"),
+                 double preco = 10)
+    {
+        executar(QStringLiteral("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO) "
+                                "VALUES (1, :P, :D, 'UN', 1, :A)"),
+                 {{"P", codigo}, {"D", descricao}, {"A", ativo}});
+        executar(QStringLiteral("INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_CODBARRA) VALUES (1, :P, :B)"),
+                 {{"P", codigo}, {"B", barra.isEmpty() ? SqlValue() : SqlValue(barra)}});
+        executar(QStringLiteral("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) "
+                                "VALUES (1, :P, 1, 'UN', :V, 'S')"),
+                 {{"P", codigo}, {"V", c(preco)}});
+    }
+    void diaFechado(const QDate &dia, const QString &exportado = QStringLiteral("N"))
+    {
+        executar(QStringLiteral("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO, CAI_DOTZEXPORTADO) VALUES (1, :D, 'N', :E)"),
+                 {{"D", dia}, {"E", exportado}});
+    }
+    void ligarDotz()
+    {
+        definirConfig(QStringLiteral("CFG_FIDELIDADETIPO"), QStringLiteral("1"));
+        definirConfig(QStringLiteral("CFG_DOTZPARCEIRO"), QStringLiteral("123"));
+        definirConfig(QStringLiteral("CFG_DOTZLOJA"), QStringLiteral("45"));
+    }
+    // A finished sale of the day with the Dotz card given (enciphered as the sale keeps it).
+    void vendaDotz(int controle, const QString &coo, double total, const SqlValue &cartao)
+    {
+        executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_SITUACAO, VEN_VLRTOTAL, VEN_COO, PDV_CODIGO, "
+                                "CAI_ABERTURA, VEN_DOTZID) VALUES (1, :D, :V, 'F', :T, :COO, 1, 1, :CARTAO)"),
+                 {{"D", Dia}, {"V", controle}, {"T", c(total)}, {"COO", coo}, {"CARTAO", cartao}});
+    }
+    void item(int controle, int n, int produto, double qtde, double unit, double descAuto = 0, const QString &cancelado = QStringLiteral("N"))
+    {
+        executar(QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, VIT_QTDE, VIT_VLRUNIT, "
+                                "VIT_VLRDESCTO, VIT_VLRDESCTOAUTO, VIT_CANCELADO, VIT_HORA) VALUES (1, :D, :V, :N, :P, :Q, :U, 0, :A, :C, :H)"),
+                 {{"D", Dia}, {"V", controle}, {"N", n}, {"P", produto}, {"Q", c(qtde)}, {"U", c(unit)}, {"A", c(descAuto)},
+                  {"C", cancelado}, {"H", QTime(12, 30, 15).addSecs(n)}});
+    }
+    static QString cifrado(const QString &t) { return Untfuncoes::Criptografar(t, U_cipher::chaveBasica()); }
+};
+
+TEST(Dotz, PointsFollowTheRuleOfTheCashDate)
+{
+    struct Caso { double valor; QDate data; const char *regra; qint64 pontos; };
+    const Caso casos[] = {
+        {25.00, {2015, 10, 1}, "26", 50}, {24.99, {2015, 10, 1}, "25", 24},
+        {20.00, {2015, 9, 30}, "4", 40},  {19.99, {2015, 9, 30}, "2", 19},
+    };
+    for (const Caso &k : casos) {
+        const Untdotz::PontosDotz p = Untdotz::CalcularDotz(c(k.valor), k.data);
+        EXPECT_EQ(p.regra, QString::fromLatin1(k.regra)) << k.valor;
+        EXPECT_EQ(p.pontos, k.pontos) << k.valor;
+    }
+    EXPECT_EQ(Untdotz::FormatarCartao(QStringLiteral("1234567890123456")), QStringLiteral("1234-5678-9012-3456"));
+    EXPECT_EQ(Untdotz::FormatarCartao(QStringLiteral("123456789012345")), QStringLiteral("123456789012345"));
+    EXPECT_EQ(Untdotz::GerarNomeArquivoDotz({2026, 5, 14}, 123, 45, QStringLiteral("510")),
+              QStringLiteral("20260514_000000123_000000045_510_1.TXT"));
+}
+
+TEST_F(RetaguardaFidelidadeTeste, DotzDayFilesAreWrittenByteForByteWithTheirEncipheredArchiveCopy)
+{
+    ligarDotz();
+    diaFechado(Dia);
+    executar(QStringLiteral("INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_CPF) VALUES (1, 7, 'OPERADOR', '123.456.789-09')"));
+    produto(10, QStringLiteral("PAO DE QUEIJO"), QStringLiteral(" 7891234567895 "));
+    produto(11, QStringLiteral("SUCO"));
+    vendaDotz(5, QStringLiteral(" 0012345 "), 30.50, cifrado(QStringLiteral("1234567890123456")));
+    item(5, 1, 10, 2, 10.00, 0.50);
+    item(5, 2, 11, 0.5, 21.00);
+    item(5, 3, 10, 1, 10.00, 0, QStringLiteral("S")); // cancelled: not written
+    vendaDotz(6, QStringLiteral("0012346"), 12.00, SqlValue()); // no card: not a participant
+    vendaDotz(7, QStringLiteral("0012347"), 22.00, cifrado(QStringLiteral("  98765  ")));
+    item(7, 1, 11, 1, 22.00);
+
+    prompter.esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
+    ASSERT_EQ(Untdotz::GerarArquivoDotz(md, 1, {Dia}, true), Untdotz::Geracao::Gravado);
+
+    const QString vendas = QStringLiteral("20260514_000000123_000000045_500_1.TXT");
+    const QString itens = QStringLiteral("20260514_000000123_000000045_510_1.TXT");
+    const QByteArray esperadoVendas = "500|123|45|26|COO:0012345CI:5|1234-5678-9012-3456||30.50|2026-05-14|12:30:16|1|12345678909|61\r\n"
+                                      "500|123|45|25|COO:0012347CI:7|98765||22.00|2026-05-14|12:30:16|1|12345678909|22\r\n";
+    const QByteArray esperadoItens = "510|123|45|COO:001234CI:5|10|7891234567895|2|10.00|19.50|0|0\r\n"
+                                     "510|123|45|COO:001234CI:5|11||1|21.00|10.50|0|0\r\n"
+                                     "510|123|45|COO:001234CI:7|11||1|22.00|22.00|0|0\r\n";
+    EXPECT_EQ(lerArquivo(md.sPathFidelidadeTemp + vendas), esperadoVendas);
+    EXPECT_EQ(lerArquivo(md.sPathFidelidadeTemp + itens), esperadoItens);
+
+    // The archive: each line enciphered, then the MD5 of the enciphered lines.
+    const QStringList arquivo = QString::fromLatin1(lerArquivo(md.sPathFidelidade + vendas)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(arquivo.size(), 3);
+    EXPECT_EQ(Untfuncoes::Descriptografar(arquivo[0], U_cipher::chaveBasica()) + QStringLiteral("\r\n")
+                  + Untfuncoes::Descriptografar(arquivo[1], U_cipher::chaveBasica()) + QStringLiteral("\r\n"),
+              QString::fromLatin1(esperadoVendas));
+    EXPECT_EQ(arquivo[2], U_cipher::MD5Hash(arquivo.mid(0, 2).join(QStringLiteral("\r\n"))));
+}
+
+TEST_F(RetaguardaFidelidadeTeste, DotzRefusesWithoutPartnerCodesAndADayWithoutCardsHasNothingToSend)
+{
+    definirConfig(QStringLiteral("CFG_FIDELIDADETIPO"), QStringLiteral("1"));
+    prompter.esperarMensagem(QStringLiteral("Código do parceiro Dotz não definido. A geração de arquivo não será realizada."));
+    EXPECT_EQ(Untdotz::GerarArquivoDotz(md, 1, {Dia}, true), Untdotz::Geracao::Erro);
+    definirConfig(QStringLiteral("CFG_DOTZPARCEIRO"), QStringLiteral("123"));
+    prompter.esperarMensagem(QStringLiteral("Código da loja Dotz não definido. A geração de arquivo não será realizada."));
+    EXPECT_EQ(Untdotz::GerarArquivoDotz(md, 1, {Dia}, true), Untdotz::Geracao::Erro);
+    EXPECT_FALSE(QDir(md.sPathFidelidadeTemp).exists());
+
+    // The day close: a day whose sales carry no card is marked sent and writes nothing.
+    ligarDotz();
+    diaFechado(Dia);
+    vendaDotz(6, QStringLiteral("0012346"), 12.00, SqlValue());
+    EXPECT_FALSE(Untdotz::GerarArqFidelidadeDataNaoExportada(md, 1, true));
+    EXPECT_EQ(ler(QStringLiteral("SELECT CAI_DOTZEXPORTADO FROM CAIXASITUACAO WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D"), {{"D", Dia}}).asString(),
+              QStringLiteral("S"));
+}
+
+TEST_F(RetaguardaFidelidadeTeste, DotzFilesAreSentByFtpAndTheDayMarkedSent)
+{
+    ServidorFTPTeste ftp;
+    ASSERT_TRUE(ftp.pronto);
+    ASSERT_TRUE(QDir(ftp.pasta.path()).mkpath(QStringLiteral("Entrada")));
+    ligarDotz();
+    diaFechado(Dia);
+    executar(QStringLiteral("INSERT INTO CONFIGDOTZ (DTZ_FTPENDERECO, DTZ_FTPPORTA, DTZ_FTPUSUARIO, DTZ_FTPSENHA, DTZ_FTPPASSIVO) "
+                            "VALUES (:H, :P, :U, :S, :PA)"),
+             {{"H", cifrado(QStringLiteral("127.0.0.1"))}, {"P", int(ftp.porta)}, {"U", cifrado(QString::fromLatin1(ServidorFTPTeste::Usuario))},
+              {"S", cifrado(QString::fromLatin1(ServidorFTPTeste::Senha))}, {"PA", cifrado(QStringLiteral("S"))}});
+    produto(11, QStringLiteral("SUCO"));
+    vendaDotz(7, QStringLiteral("0012347"), 22.00, cifrado(QStringLiteral("98765")));
+    item(7, 1, 11, 1, 22.00);
+
+    prompter.esperarMensagem(QStringLiteral("Arquivo DOTZ enviado com sucesso."));
+    EXPECT_TRUE(Untdotz::GerarArqFidelidadeDataNaoExportada(md, 1, true));
+    const QString base = QStringLiteral("Entrada/20260514_000000123_000000045_");
+    EXPECT_EQ(lerArquivo(ftp.arquivo(base + QStringLiteral("500_1.TXT"))),
+              QByteArray("500|123|45|25|COO:0012347CI:7|98765||22.00|2026-05-14|12:30:16|1|7|22\r\n"));
+    EXPECT_TRUE(QFile::exists(ftp.arquivo(base + QStringLiteral("510_1.TXT"))));
+    EXPECT_EQ(ler(QStringLiteral("SELECT CAI_DOTZEXPORTADO FROM CAIXASITUACAO WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D"), {{"D", Dia}}).asString(),
+              QStringLiteral("S"));
+    // The items' plain copy leaves the waiting folder; the archive keeps both.
+    EXPECT_FALSE(QFile::exists(md.sPathFidelidadeTemp + QStringLiteral("20260514_000000123_000000045_510_1.TXT")));
+    EXPECT_TRUE(QFile::exists(md.sPathFidelidade + QStringLiteral("20260514_000000123_000000045_510_1.TXT")));
+}
+
+TEST_F(RetaguardaFidelidadeTeste, APendingDateIsResentAndOnlyDatesOfFinishedSalesAreListed)
+{
+    ligarQuirm();
+    const QDate ontem = Dia.addDays(-1);
+    venda(5, 25.5, Documento, {{10, 2, 12.75}}, ontem);
+    venda(6, 10, Documento, {{10, 1, 10}}, Dia);
+    executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'A' WHERE VEN_CONTROLE = 6"));
+    for (const auto &[data, controle] : {std::pair{ontem, 5}, std::pair{Dia, 6}})
+        executar(QStringLiteral("INSERT INTO FIDELIDADEREQUISICAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, FID_CODIGO, FID_TIPO, FID_RETORNO) "
+                                "VALUES (1, :D, :V, 1, 'QUIRM', 'Está sem conexão.')"),
+                 {{"D", data}, {"V", controle}});
+    QList<QDate> datas;
+    ASSERT_TRUE(ComunicacaoFidelidade::DatasPendentes(md, 1, ontem.addDays(-3), Dia, datas));
+    EXPECT_EQ(datas, QList<QDate>{ontem}); // the open sale's date is not offered
+    EXPECT_EQ(ComunicacaoFidelidade::LinhaData(ontem), QStringLiteral("13/05/2026   "));
+    EXPECT_EQ(ComunicacaoFidelidade::DataDaLinha(QStringLiteral("13/05/2026   ")), ontem);
+
+    // Refusals before anything is sent.
+    struct Caso { int linhas; int marcadas; const char *mensagem; };
+    const Caso casos[] = {{0, 0, "Lista de data vazia."}, {3, 0, "Selecione pelo menos uma data."},
+                          {40, 32, "É possível exportar no máximo 31 datas por vez."}};
+    for (const Caso &k : casos) {
+        prompter.esperarMensagem(QString::fromUtf8(k.mensagem));
+        EXPECT_FALSE(ComunicacaoFidelidade::ValidarSelecao(k.linhas, k.marcadas, QStringLiteral("Lista de data vazia.")));
+    }
+    EXPECT_TRUE(ComunicacaoFidelidade::ValidarSelecao(31, 31, QStringLiteral("Lista de data vazia.")));
+
+    prompter.responder(false, QStringLiteral("Confirma o envio dos dados para o programa de fidelidade Zunt?"));
+    EXPECT_FALSE(ComunicacaoFidelidade::EnviarPendentes(md, datas));
+    EXPECT_EQ(pendentes(5, ontem), 1);
+    prompter.responder(true, QStringLiteral("Confirma o envio dos dados para o programa de fidelidade Zunt?"));
+    EXPECT_TRUE(ComunicacaoFidelidade::EnviarPendentes(md, datas));
+    EXPECT_EQ(pendentes(5, ontem), 0);
+    EXPECT_EQ(pendentes(6, Dia), 1); // not a date asked
+    EXPECT_EQ(servico.acumulos().size(), 1);
+}
+
+TEST_F(RetaguardaFidelidadeTeste, CashOpeningListsTheOptionsOfCurrentPromotionsWhoseProductTheStoreLacks)
+{
+    produto(20, QStringLiteral("ATIVO"));
+    produto(21, QStringLiteral("INATIVO"), {}, QStringLiteral("N"));
+    executar(QStringLiteral("INSERT INTO CADPROMOCAO (LOJ_CODIGO, PRM_CONTROLE, PRM_NOME, PRM_ATIVO, PRM_DTINI, PRM_DTVAL) VALUES "
+                            "(1, 1, 'PROMOCAO DE INVERNO DO CLUBE', 'S', '2026-06-10', '2026-06-20')"));
+    executar(QStringLiteral("INSERT INTO CADPROMOCAO (LOJ_CODIGO, PRM_CONTROLE, PRM_NOME, PRM_ATIVO, PRM_DTINI, PRM_DTVAL) VALUES "
+                            "(1, 2, 'DESLIGADA', 'N', '2026-06-10', '2026-06-20')"));
+    const auto opcao = [&](int controle, int promocao, const QString &descricao, const SqlValue &produto, const SqlValue &naoCadastrado) {
+        executar(QStringLiteral("INSERT INTO CADPROMOCAOOPCAO (LOJ_CODIGO, POP_CONTROLE, PRM_CONTROLE, POP_DESCRICAO, PRO_CODIGO, "
+                                "POP_CODPRODUTONCAD) VALUES (1, :C, :P, :D, :PRO, :N)"),
+                 {{"C", controle}, {"P", promocao}, {"D", descricao}, {"PRO", produto}, {"N", naoCadastrado}});
+    };
+    opcao(1, 1, QStringLiteral("COMBO QUEIJO E PRESUNTO"), SqlValue(), 999);
+    opcao(2, 1, QStringLiteral("SUCO"), 21, SqlValue());
+    opcao(3, 1, QStringLiteral("CAFE"), 20, SqlValue());
+    opcao(4, 2, QStringLiteral("DESLIGADA"), SqlValue(), 998);
+
+    struct Caso { QDate data; int linhas; };
+    const Caso casos[] = {{{2026, 6, 5}, 0}, {{2026, 6, 6}, 4}, {{2026, 6, 20}, 4}, {{2026, 6, 21}, 0}};
+    for (const Caso &k : casos) {
+        QStringList linhas;
+        ASSERT_TRUE(PromocaoOpcao::VeriProdOpcaProm(md, k.data, linhas));
+        EXPECT_EQ(linhas.size(), k.linhas) << k.data.toString().toStdString();
+    }
+    QStringList linhas;
+    ASSERT_TRUE(PromocaoOpcao::VeriProdOpcaProm(md, {2026, 6, 12}, linhas));
+    ASSERT_EQ(linhas.size(), 4);
+    EXPECT_EQ(linhas[0], QStringLiteral(" Produto Situação                Opção de Promoção  Promoção            Início     Término"));
+    EXPECT_EQ(linhas[1], QString(93, QLatin1Char('-')));
+    EXPECT_EQ(linhas[2], QStringLiteral("     999 Produto não cadastrado  COMBO QUEIJO E PR  PROMOCAO DE INVERN  10/06/2026 20/06/2026"));
+    EXPECT_EQ(linhas[3], QStringLiteral("      21 Produto inativo         SUCO               PROMOCAO DE INVERN  10/06/2026 20/06/2026"));
+    EXPECT_EQ(linhas[2].size(), 93);
+}
+
+TEST_F(RetaguardaFidelidadeTeste, RedemptionKeepsThePointsWithinTheBalanceAndTheMinimum)
+{
+    executar(QStringLiteral("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO) VALUES (1, 1, 'S')"));
+    for (int p : {1, 2}) {
+        produto(p, p == 1 ? QStringLiteral("CAFE EXPRESSO") : QStringLiteral("PAO DE QUEIJO"));
+        executar(QStringLiteral("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE) VALUES (1, 1, :P, 1)"),
+                 {{"P", p}});
+    }
+    produto(3, QStringLiteral("FORA DO TOUCH")); // offered by the service but in no touch group
+    THRetoConsCli consulta;
+    consulta.ub_CliFideProg = true;
+    consulta.ur_PontAtual = 150;
+    consulta.ur_PontMini = 100;
+    consulta.us_Cli = QStringLiteral("Cliente Demo");
+    consulta.AddProd(1, QStringLiteral("Cafe expresso"), 0, 0, 100, QStringLiteral("0"));
+    consulta.AddProd(2, QStringLiteral("Pao de queijo"), 0, 0, 25, QStringLiteral("0"));
+    consulta.AddProd(3, QStringLiteral("Fora"), 0, 0, 1, QStringLiteral("0"));
+    ResgateProgFide r(consulta);
+    ASSERT_TRUE(r.CarregarPremios(md));
+    ASSERT_EQ(r.premios().size(), 2u);
+    EXPECT_EQ(r.premios()[0].Descricao, QStringLiteral("CAFE EXPRESSO"));
+    EXPECT_EQ(r.premios()[0].PONTUACAO, 100);
+
+    // Below the minimum the confirmation is refused.
+    ASSERT_TRUE(r.Escolher(1));
+    THPadrao sele;
+    prompter.esperarMensagem(QStringLiteral("Para conseguir realizar o resgate de algum produto, deve atingir ao menos o mínimo de "
+                                            "pontuação.\r\n Favor verificar."));
+    EXPECT_FALSE(r.Confirmar(sele));
+    r.Menos();
+    EXPECT_EQ(r.iQtde, 1);
+    // 25 + 2 x 100 would pass the 150 available: refused, nothing changes.
+    r.Mais();
+    prompter.esperarMensagem(QStringLiteral("A pontuação total selecionada para o resgate é de 225 pontos, não podendo ser maior que o "
+                                            "total disponível que é de 150 pontos. Favor verificar."));
+    EXPECT_FALSE(r.Escolher(0));
+    EXPECT_EQ(r.consumidos(), 25);
+    r.iQtde = 1;
+    ASSERT_TRUE(r.Escolher(0));
+    ASSERT_TRUE(r.Escolher(1)); // exactly the balance
+    EXPECT_EQ(r.restantes(), 0);
+    EXPECT_EQ(r.escolhidos()[1].Linha1, QStringLiteral("1  UN 100 000001 CAFE EXPRESSO"));
+    ASSERT_TRUE(r.Confirmar(sele));
+    ASSERT_EQ(sele.TotalProd(), 3);
+    EXPECT_EQ(sele.RetoProd(1)->ui_Prod, 1);
+    EXPECT_EQ(sele.RetoProd(1)->ui_Quant, 1000);
+    r.ExcluirItens();
+    EXPECT_EQ(r.consumidos(), 0);
+}
+
+TEST_F(RetaguardaFidelidadeTeste, RegisteredDiscountSavesAndRefusals)
+{
+    using namespace CadDesconto;
+    struct Caso { const char *descricao; const char *tipo; double valor; const char *recusa; Campo campo; };
+    const Caso casos[] = {
+        {"", "V", 5, "Preencha o campo DESCRIÇÃO.", Campo::Descricao},
+        {"CORTESIA", "V", 0, "Preencha o campo VALOR.", Campo::Valor},
+        {"METADE", "P", 100, "O percentual do desconto deve ser menor que 100%.", Campo::Tipo},
+        {"QUASE TUDO", "P", 99.99, "", Campo::Nenhum},
+        {"FUNCIONARIO", "V", 150, "", Campo::Nenhum},
+    };
+    for (const Caso &k : casos) {
+        Desconto d;
+        d.DSC_DESCRICAO = QString::fromLatin1(k.descricao);
+        d.DSC_TIPO = QString::fromLatin1(k.tipo);
+        d.DSC_VALOR = c(k.valor);
+        Campo campo = Campo::Nenhum;
+        EXPECT_EQ(Validar(d, campo), QString::fromUtf8(k.recusa)) << k.descricao;
+        EXPECT_EQ(campo, k.campo) << k.descricao;
+    }
+
+    // Code 5 taken by another terminal meanwhile: the insert stores 6 and raises the counter.
+    executar(QStringLiteral("INSERT INTO CADDESCONTO (LOJ_CODIGO, DSC_CODIGO, DSC_DESCRICAO, DSC_TIPO, DSC_VALOR, DSC_AUTGER, DSC_ATIVO) "
+                            "VALUES (1, 5, 'OUTRO', 'V', 1, 'N', 'S')"));
+    Desconto d;
+    d.DSC_CODIGO = 5;
+    d.DSC_DESCRICAO = QStringLiteral("  aniversario ");
+    d.DSC_TIPO = QStringLiteral("P");
+    d.DSC_VALOR = c(10);
+    ASSERT_TRUE(Incluir(md, 1, d));
+    EXPECT_EQ(d.DSC_CODIGO, 6);
+    EXPECT_EQ(ler(QStringLiteral("SELECT DSC_DESCRICAO || DSC_TIPO || DSC_AUTGER || DSC_ATIVO FROM CADDESCONTO WHERE DSC_CODIGO = 6")).asString(),
+              QStringLiteral("ANIVERSARIOPSS"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT DSC_CODIGO FROM CONTROLE WHERE LOJ_CODIGO = 1")).asInteger(), 6);
+    d.DSC_ATIVO = false;
+    ASSERT_TRUE(Alterar(md, 1, d));
+    Desconto lido;
+    bool encontrado = false;
+    ASSERT_TRUE(Carregar(md, 1, 6, lido, encontrado));
+    EXPECT_TRUE(encontrado);
+    EXPECT_FALSE(lido.DSC_ATIVO);
+    // Deleting the highest code proposes it again.
+    ASSERT_TRUE(Excluir(md, 1, d));
+    EXPECT_EQ(ler(QStringLiteral("SELECT DSC_CODIGO FROM CONTROLE WHERE LOJ_CODIGO = 1")).asInteger(), 5);
+}
+
+class RegrasDescontoTeste : public RetaguardaFidelidadeTeste
+{
+protected:
+    void SetUp() override
+    {
+        RetaguardaFidelidadeTeste::SetUp();
+        produto(123, QStringLiteral("HAMBURGUER"));
+        produto(124, QStringLiteral("BATATA"));
+        produto(125, QStringLiteral("VELHO"), {}, QStringLiteral("N"));
+        Untregrasdesconto::Ganchos::instancia().EnviRequProdDesc = [this](const QStringList &l, QStringList &) {
+            enviadas << l;
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        Untregrasdesconto::Ganchos::instancia().EnviRequProdDesc = {};
+        RetaguardaFidelidadeTeste::TearDown();
+    }
+    int indice(Untregrasdesconto::TelaRegras &t, int tipo, int produto)
+    {
+        const auto &l = t.lista(tipo);
+        for (int i = 0; i < int(l.size()); ++i)
+            if (l[size_t(i)].PRO_CODIGO == produto)
+                return i;
+        return -1;
+    }
+    QStringList enviadas;
+};
+
+TEST_F(RegrasDescontoTeste, SavingWritesEveryLevelOfEverySaleTypeAndTellsThePlatformTheChangedDeliveryRules)
+{
+    using namespace Untregrasdesconto;
+    TelaRegras t(md, 1);
+    ASSERT_TRUE(t.Carregar());
+    ASSERT_EQ(t.lista(Untregrasdesconto::tvBalcao).size(), 2u); // active products only
+    // The grid's rules: a type or value needs the moment "Sempre"; leaving it clears them.
+    const int h = indice(t, Untregrasdesconto::tvDelivery, 123);
+    EXPECT_FALSE(t.DefinirValor(Untregrasdesconto::tvDelivery, h, c(10)));
+    t.DefinirMomento(Untregrasdesconto::tvDelivery, h, QStringLiteral("S"));
+    ASSERT_TRUE(t.DefinirTipo(Untregrasdesconto::tvDelivery, h, QStringLiteral("%")));
+    ASSERT_TRUE(t.DefinirValor(Untregrasdesconto::tvDelivery, h, c(10)));
+    t.DefinirAtivo(Untregrasdesconto::tvDelivery, h, QStringLiteral("s"));
+    t.DefinirQtdeMin(Untregrasdesconto::tvDelivery, h, c(1));
+    const int b = indice(t, Untregrasdesconto::tvDelivery, 124);
+    t.DefinirMomento(Untregrasdesconto::tvDelivery, b, QStringLiteral("C"));
+    t.DefinirClienteLista(Untregrasdesconto::tvDelivery, b, QStringLiteral("S")); // list only: never told to the platform
+    t.DefinirAtivo(Untregrasdesconto::tvDelivery, b, QStringLiteral("S"));
+    const int balcao = indice(t, Untregrasdesconto::tvBalcao, 124);
+    t.DefinirMomento(Untregrasdesconto::tvBalcao, balcao, QStringLiteral("S"));
+    ASSERT_TRUE(t.DefinirTipo(Untregrasdesconto::tvBalcao, balcao, QStringLiteral("$")));
+    ASSERT_TRUE(t.DefinirValor(Untregrasdesconto::tvBalcao, balcao, c(1.25)));
+    t.DefinirMomento(Untregrasdesconto::tvBalcao, balcao, QStringLiteral("C"));
+    EXPECT_EQ(t.lista(Untregrasdesconto::tvBalcao)[size_t(balcao)].PDE_TIPO, QString());
+    EXPECT_EQ(t.lista(Untregrasdesconto::tvBalcao)[size_t(balcao)].PDE_VALOR, Currency());
+
+    EXPECT_EQ(t.Gravar(true, Untregrasdesconto::tvDelivery), TelaRegras::Gravacao::GravadoFechar);
+    EXPECT_EQ(enviadas, QStringList{QStringLiteral("123|1|S|S|P|10.00|1.000")});
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTODESCTO WHERE LOJ_CODIGO = 1")).asInteger(), 8);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTODESCTO WHERE PDE_ATIVO = 'N' AND PDE_CLIENTELISTA = 'N'")).asInteger(), 6);
+    EXPECT_EQ(ler(QStringLiteral("SELECT PDE_VALOR FROM CADPRODUTODESCTO WHERE PRO_CODIGO = 123 AND PDE_TIPOVENDA = 2")).asCurrency(), c(10));
+
+    // Cleared and saved again: the delivery rules go with action "0".
+    enviadas.clear();
+    TelaRegras de_novo(md, 1);
+    ASSERT_TRUE(de_novo.Carregar());
+    de_novo.Limpar(Untregrasdesconto::tvDelivery, de_novo.Filtrar(Untregrasdesconto::tvDelivery, 0, 0, {}, true));
+    EXPECT_EQ(de_novo.Gravar(true, Untregrasdesconto::tvDelivery), TelaRegras::Gravacao::GravadoFechar);
+    EXPECT_EQ(enviadas, (QStringList{QStringLiteral("123|0|N||V|0.00|0.000"), QStringLiteral("124|0|N||V|0.00|0.000")}));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTODESCTO WHERE LOJ_CODIGO = 1")).asInteger(), 8);
+}
+
+TEST_F(RegrasDescontoTeste, HeadOfficeRulesAreShownAndNeverSaved)
+{
+    using namespace Untregrasdesconto;
+    definirConfig(QStringLiteral("CFG_SINCALTREGRADESCTO"), QStringLiteral("S"));
+    TelaRegras t(md, 1);
+    ASSERT_TRUE(t.Carregar());
+    EXPECT_TRUE(t.SincronizadoMatriz());
+    EXPECT_EQ(t.Gravar(true, Untregrasdesconto::tvBalcao), TelaRegras::Gravacao::Nada);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTODESCTO")).asInteger(), 0);
+}
+
+TEST_F(RegrasDescontoTeste, PanelChangesTheRowsShownAndCopiesAnotherSaleType)
+{
+    using namespace Untregrasdesconto;
+    TelaRegras t(md, 1);
+    ASSERT_TRUE(t.Carregar());
+    const auto mesa = t.Filtrar(Untregrasdesconto::tvMesa, 0, 0, {}, true);
+    OpcoesAvancado o;
+    o.Ativo = QStringLiteral("S");
+    o.Momento = QStringLiteral("S");
+    o.Tipo = QStringLiteral("%");
+    o.Valor = c(15);
+    t.AplicarAvancado(Untregrasdesconto::tvMesa, mesa, o);
+    for (int i : mesa)
+        EXPECT_EQ(t.lista(Untregrasdesconto::tvMesa)[size_t(i)].DESC_TIPO(), QStringLiteral("Perc."));
+    OpcoesAvancado sob;
+    sob.Momento = QStringLiteral("C");
+    sob.Tipo = QStringLiteral("$");
+    t.AplicarAvancado(Untregrasdesconto::tvMesa, {mesa[0]}, sob);
+    EXPECT_EQ(t.lista(Untregrasdesconto::tvMesa)[size_t(mesa[0])].PDE_TIPO, QString());
+    // A source showing fewer rows leaves the extra rows empty.
+    const auto cartao = t.Filtrar(Untregrasdesconto::tvCartao, 0, 0, {}, true);
+    t.CopiarTipoVenda(Untregrasdesconto::tvCartao, cartao, Untregrasdesconto::tvMesa, {mesa[1]});
+    EXPECT_EQ(t.lista(Untregrasdesconto::tvCartao)[size_t(cartao[0])].PDE_VALOR, c(15));
+    EXPECT_EQ(t.lista(Untregrasdesconto::tvCartao)[size_t(cartao[1])].PDE_MOMENTO, QString());
+
+    struct Caso { bool alguma, ativo, momento, tipo, lista, origem; const char *msg; };
+    const Caso casos[] = {{false, false, false, false, false, false, "Nenhuma opção marcada para configuração."},
+                          {true, true, false, false, false, false, "Especifique um valor para Ativo."},
+                          {true, false, true, false, false, false, "Digite um valor para Momento."},
+                          {true, false, false, true, false, false, "Digite um valor para Tipo."},
+                          {true, false, false, false, true, false, "Digite um valor para Apenas Clientes da Lista."},
+                          {true, false, false, false, false, true, "Digite um Tipo de Venda para Importar."},
+                          {true, false, false, false, false, false, ""}};
+    for (const Caso &k : casos)
+        EXPECT_EQ(TelaRegras::ValidarAvancado(k.alguma, k.ativo, k.momento, k.tipo, k.lista, k.origem), QString::fromUtf8(k.msg));
+}
+
+TEST_F(RegrasDescontoTeste, CustomerListRefusesOverlappingEntriesAndWritesOnlyWhatChanged)
+{
+    using namespace Untregrasdesconto;
+    executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 1, 'ANA')"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 2, 'BRUNO')"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTEDESCTO (LOJ_CODIGO, CLI_CODIGO, CDE_DATA, CDE_VALIDADE) VALUES (1, 1, '2026-03-01', 10)"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTEDESCTO (LOJ_CODIGO, CLI_CODIGO, CDE_DATA, CDE_VALIDADE) VALUES (1, 2, '2026-01-01', 0)"));
+    struct Caso { int cliente; QDate dia; const char *recusa; };
+    const Caso casos[] = {
+        {1, {2026, 3, 5}, "Esse cliente já possui uma regra lançada para a data 01/03/2026 com validade para 10 dias."},
+        {1, {2026, 3, 11}, ""},
+        {1, {2026, 2, 28}, ""},
+        {2, {2026, 7, 1}, "Esse cliente possui uma regra com validade para SEMPRE lançada para a data 01/01/2026."},
+        {9, {2026, 7, 1}, "Cliente não encontrado."},
+    };
+    for (const Caso &k : casos) {
+        TelaRegras t(md, 1);
+        ASSERT_TRUE(t.CarregarClientes(k.dia));
+        const QString recusa = QString::fromUtf8(k.recusa);
+        if (!recusa.isEmpty())
+            prompter.esperarMensagem(recusa);
+        EXPECT_EQ(t.IncluirCliente(k.cliente, 3), recusa.isEmpty()) << k.cliente;
+    }
+
+    TelaRegras t(md, 1);
+    const QDate dia(2026, 3, 11);
+    ASSERT_TRUE(t.CarregarClientes(dia));
+    ASSERT_TRUE(t.IncluirCliente(1, 3));
+    t.ExcluirCliente(1);
+    ASSERT_TRUE(t.IncluirCliente(1, 5)); // back, never twice
+    EXPECT_EQ(t.ClientesMostrados().size(), 1u);
+    EXPECT_EQ(t.Gravar(false, Untregrasdesconto::tvBalcao), TelaRegras::Gravacao::Gravado);
+    EXPECT_EQ(ler(QStringLiteral("SELECT CDE_VALIDADE FROM CADCLIENTEDESCTO WHERE CLI_CODIGO = 1 AND CDE_DATA = :D"), {{"D", dia}}).asInteger(), 3);
+    // A stored entry removed and saved is deleted; one added and removed writes nothing.
+    TelaRegras u(md, 1);
+    ASSERT_TRUE(u.CarregarClientes(dia));
+    u.ExcluirCliente(1);
+    EXPECT_EQ(u.Gravar(false, Untregrasdesconto::tvBalcao), TelaRegras::Gravacao::Gravado);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADCLIENTEDESCTO WHERE CDE_DATA = :D"), {{"D", dia}}).asInteger(), 0);
+}
+
+TEST_F(RetaguardaFidelidadeTeste, PromotionItemsOfAPeriodTakeTheStoresPricesWhereTheyMayChange)
+{
+    using namespace ConfigPromocaoItem;
+    produto(30, QStringLiteral("COMBO"));
+    executar(QStringLiteral("INSERT INTO PROMOCAOPRODUTOGRUPO (LOJ_CODIGO, GPR_CODIGO, GPR_NOME, GPR_ATIVO) VALUES (1, 1, 'GRUPO', 'S')"));
+    executar(QStringLiteral("INSERT INTO PROMOCAOPRODUTO (LOJ_CODIGO, PRP_CODIGO, PRP_NOME, GPR_CODIGO, PRP_ATIVO) VALUES (1, 1, 'MAIO', 1, 'S')"));
+    const auto itemPromo = [&](int seq, const char *ini, const char *fim, const char *altera, const char *seg, const char *sab) {
+        executar(QStringLiteral("INSERT INTO PROMOCAOPRODUTOITEM (LOJ_CODIGO, PRP_CODIGO, PPI_SEQ, PRO_CODIGO, PPI_VALOR, PPI_VALORMIX, "
+                                "PPI_DTINICIO, PPI_DTFIM, PPI_ATIVO, PPI_ALTVALORPDV, PPI_SEG, PPI_SAB) VALUES (1, 1, :S, 30, 20, 7, :I, :F, 'S', :A, :SEG, :SAB)"),
+                 {{"S", seq}, {"I", QString::fromLatin1(ini)}, {"F", QString::fromLatin1(fim)}, {"A", QString::fromLatin1(altera)},
+                  {"SEG", QString::fromLatin1(seg)}, {"SAB", QString::fromLatin1(sab)}});
+    };
+    itemPromo(1, "2026-04-20", "2026-05-05", "S", "S", "S");
+    itemPromo(2, "2026-05-30", "2026-06-10", "N", "S", "N");
+    itemPromo(3, "2026-04-01", "2026-04-30", "S", "S", "S");
+    Filtro f;
+    f.inicio = {2026, 5, 1};
+    f.fim = {2026, 5, 31};
+    std::vector<ConfigPromocaoItem::Item> itens;
+    ASSERT_TRUE(Carregar(md, 1, f, itens));
+    ASSERT_EQ(itens.size(), 2u);
+    EXPECT_EQ(itens[0].PPI_SEQ, 1);
+    EXPECT_EQ(itens[1].PPI_SEQ, 2);
+    f.dias[1] = f.dias[6] = true; // Monday and Saturday
+    std::vector<ConfigPromocaoItem::Item> dias;
+    ASSERT_TRUE(Carregar(md, 1, f, dias));
+    ASSERT_EQ(dias.size(), 1u);
+    EXPECT_EQ(dias[0].PPI_SEQ, 1);
+
+    AlterarPercentual(itens, c(10), false);
+    EXPECT_EQ(itens[0].PPI_VALOR, c(18));
+    EXPECT_EQ(itens[0].PPI_VALORMIX, c(7));
+    EXPECT_EQ(itens[1].PPI_VALOR, c(20)); // "Não": the head office's price stays
+    ASSERT_TRUE(Gravar(md, 1, itens));
+    EXPECT_EQ(ler(QStringLiteral("SELECT PPI_VALOR FROM PROMOCAOPRODUTOITEM WHERE PPI_SEQ = 1")).asCurrency(), c(18));
+    EXPECT_EQ(ler(QStringLiteral("SELECT PPI_VALOR FROM PROMOCAOPRODUTOITEM WHERE PPI_SEQ = 2")).asCurrency(), c(20));
+    EXPECT_EQ(ValidarPeriodo({2026, 5, 2}, {2026, 5, 1}), QStringLiteral("Data final deve ser maior ou igual a data inicial."));
+}
