@@ -245,7 +245,7 @@ protected:
                  "FOR_CODIGO, REC_NOTAFISCAL, RCI_SEQITEMNF, RCI_QTDENF, RCI_VLRNF, RCI_DESCTO, RCI_BCICMS, RCI_ICMS, RCI_RICMS, "
                  "RCI_VLRICMS, RCI_SUBST, RCI_IPI, RCI_CFOP) VALUES (1, 1, :IT, :C, :D, :Q, :V, :FO, :N, :S, :Q, :V, :DE, :BC, :A, 0, "
                  ":IC, :ST, :IPI, :CF)",
-                 {{"IT", item}, {"C", seq + 10 * fornecedor}, {"D", QDate::fromString(dia, Qt::ISODate)},
+                 {{"IT", item}, {"C", QString(nota).toInt() * 10 + seq}, {"D", QDate::fromString(dia, Qt::ISODate)},
                   {"Q", Currency::fromString(qtde)}, {"V", Currency::fromString(vlr)}, {"FO", fornecedor}, {"N", QString(nota)},
                   {"S", seq}, {"DE", Currency::fromString(descto)}, {"BC", Currency::fromString(bc)}, {"A", Currency::fromString(aliq)},
                   {"IC", Currency::fromString(icms)}, {"ST", QString(subst)}, {"IPI", Currency::fromString(ipi)}, {"CF", cfop}});
@@ -334,4 +334,30 @@ TEST_F(SintegraRecebimentosTeste, WithoutTheEntryDocumentsOnlyTheNFeRemain)
     ASSERT_EQ(l.size(), 4) << l.join('\n').toStdString();
     EXPECT_TRUE(l[2].startsWith("70" "33444555000110"));
     EXPECT_EQ(l[3].mid(30, 30), "7000000001" "9900000004" + docBrancos(10));
+}
+
+TEST_F(SintegraRecebimentosTeste, ARatePerLineAndAReceiptWithoutLines)
+{
+    // two rates under one CFOP: two 50 lines, the lower rate first
+    executar("INSERT INTO ESTRECEBIMENTO (LOJ_CODIGO, REC_DATA, FOR_CODIGO, REC_NOTAFISCAL, REC_MODELONF, REC_SERIE, REC_EMITENTE, "
+             "REC_CFOPPADRAO) VALUES (1, '2026-11-16', 3, '4713', 1, '1', 'T', 1102)");
+    recebido("2026-11-16", 3, "4713", 1, 502, "1", "10", "0", "10", "18", "1.8", "N", "0", 1102);
+    recebido("2026-11-16", 3, "4713", 2, 501, "1", "20", "0", "20", "12", "2.4", "N", "0", 1102);
+    // a receipt without lines: no 50, only its freight line with no CFOP to repeat
+    executar("INSERT INTO ESTRECEBIMENTO (LOJ_CODIGO, REC_DATA, FOR_CODIGO, REC_NOTAFISCAL, REC_MODELONF, REC_SERIE, REC_EMITENTE, "
+             "REC_CFOPPADRAO, REC_VLRFRETE) VALUES (1, '2026-11-15', 3, '4712', 1, '1', 'T', 1102, 6)");
+    const QStringList l = linhas(todos());
+    const QStringList de4713 = l.filter(QRegularExpression("^50" "22333444000105" ".{24}01" "1  " "004713"));
+    ASSERT_EQ(de4713.size(), 2) << l.join('\n').toStdString();
+    EXPECT_EQ(de4713[0].mid(56), "0000000002000" "0000000002000" "0000000000240" + docZeros(13) + docZeros(13) + "1200" "N");
+    EXPECT_EQ(de4713[1].mid(56), "0000000001000" "0000000001000" "0000000000180" + docZeros(13) + docZeros(13) + "1800" "N");
+    EXPECT_TRUE(l.filter(QRegularExpression("^50.{43}004712")).isEmpty());
+    const QStringList de4712 = l.filter(QRegularExpression("^54" "22333444000105" "01" "1  " "004712"));
+    ASSERT_EQ(de4712.size(), 1);
+    EXPECT_EQ(de4712[0].mid(27), "0000" "   " "991" + docBrancos(14) + docZeros(11) + docZeros(12) + "000000000600" + docZeros(36) + "0000");
+    // the receipts in date order: 4711 (12th), 4712 (15th), 4713 (16th)
+    const QStringList entradas54 = l.filter(QRegularExpression("^54" "22333444000105"));
+    ASSERT_EQ(entradas54.size(), 6);
+    EXPECT_EQ(entradas54[3].mid(22, 5), "04712");
+    EXPECT_EQ(entradas54[4].mid(22, 5), "04713");
 }
