@@ -39,9 +39,9 @@ TEST_F(EstoqueTest, WriteOffOfAnOpeningWithItsAverageCost)
     venda(hoje(), 4, 1, "A", 1, 1, 1);
     // Receipts of the month: 10 kg at 20 and 30 kg at 24 give 23; last month's does not count.
     const QDate inicio(hoje().year(), hoje().month(), 1);
-    executar("INSERT INTO ESTRECEBIMENTOITEM VALUES (1, 1, 1, 1, :D, 10, 20)", {{"D", inicio}});
-    executar("INSERT INTO ESTRECEBIMENTOITEM VALUES (1, 1, 1, 2, :D, 30, 24)", {{"D", hoje()}});
-    executar("INSERT INTO ESTRECEBIMENTOITEM VALUES (1, 1, 1, 3, :D, 100, 1)", {{"D", inicio.addDays(-1)}});
+    executar("INSERT INTO ESTRECEBIMENTOITEM (LOJ_CODIGO, DPE_CODIGO, ITE_CODIGO, REC_CONTROLE, REC_DATA, RCI_QTDE, RCI_VALOR) VALUES (1, 1, 1, 1, :D, 10, 20)", {{"D", inicio}});
+    executar("INSERT INTO ESTRECEBIMENTOITEM (LOJ_CODIGO, DPE_CODIGO, ITE_CODIGO, REC_CONTROLE, REC_DATA, RCI_QTDE, RCI_VALOR) VALUES (1, 1, 1, 2, :D, 30, 24)", {{"D", hoje()}});
+    executar("INSERT INTO ESTRECEBIMENTOITEM (LOJ_CODIGO, DPE_CODIGO, ITE_CODIGO, REC_CONTROLE, REC_DATA, RCI_QTDE, RCI_VALOR) VALUES (1, 1, 1, 3, :D, 100, 1)", {{"D", inicio.addDays(-1)}});
     executar("INSERT INTO ESTPOSICAO (LOJ_CODIGO, DPE_CODIGO, ITE_CODIGO, POS_QTDE) VALUES (1, 1, 1, 5)");
 
     ASSERT_TRUE(baixar());

@@ -2655,13 +2655,19 @@ TEST(Programa, StoreDaySintegraFileOfLastMonthFromItsDialog)
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> linhas = f.readAll().split('\n');
-    ASSERT_EQ(linhas.size(), 24); // 23 lines and the empty text after the last CR LF
-    // the NF-e's 50 and its item and freight 54; 60M, two 60A, two 60D, two 60I, two 60R; one 61
-    // and its 61R; the month's count of two stock items; two products and the two counted items
-    EXPECT_EQ(linhas[2].left(2), "50");
-    EXPECT_EQ(linhas[4].mid(34, 3), "991");
-    EXPECT_EQ(linhas[22], QByteArray("90" "11222333000181" "ISENTO        " "5000000001" "5400000002" "6000000009" "6100000002"
-                                     "7400000002" "7500000004" "9900000023")
+    ASSERT_EQ(linhas.size(), 28); // 27 lines and the empty text after the last CR LF
+    // the supplier's receipt's 50 and its two item 54, before the NF-e's 50 and its item and
+    // freight 54; 60M, two 60A, two 60D, two 60I, two 60R; one 61 and its 61R; the month's count
+    // of two stock items; two products, the two received items and the other counted one
+    EXPECT_EQ(linhas[2].left(56), QByteArray("50" "11222333000181" "110042490114  ") + mes.addMonths(1).addDays(-5).toString("yyyyMMdd").toLatin1()
+                                      + "SP" "01" "1  " "005520" "1102" "T");
+    EXPECT_EQ(linhas[2].mid(56, 13), "0000000023000");
+    EXPECT_EQ(linhas[3].left(2), "50");
+    EXPECT_EQ(linhas[4].mid(34, 17), "001" "I1            ");
+    EXPECT_EQ(linhas[5].mid(34, 17), "002" "I3            ");
+    EXPECT_EQ(linhas[7].mid(34, 3), "991");
+    EXPECT_EQ(linhas[26], QByteArray("90" "11222333000181" "ISENTO        " "5000000002" "5400000004" "6000000009" "6100000002"
+                                     "7400000002" "7500000005" "9900000027")
                               + QByteArray(25, ' ') + "1\r");
 }
 

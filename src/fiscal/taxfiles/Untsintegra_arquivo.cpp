@@ -308,9 +308,9 @@ bool LinhasSintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalid
                             inteiro(ds, "ARM_COOINI"), inteiro(ds, "ARM_COOFIM"), inteiro(ds, "ARM_CRZ"), inteiro(ds, "ARM_CRO"),
                             moeda(ds, "ARM_VENDABRUTA"), moeda(ds, "ARM_GTFIM")});
     DocumentosSintegra documentos;
-    if (!LerDocumentosSintegra(Loja, Inicio, Fim, Op.entradas && Op.reg74, documentos))
+    if (!LerDocumentosSintegra(Loja, Inicio, Fim, Op.entradas, Op.entradas && Op.reg74, documentos))
         return false;
-    Movimento = !reducoes.empty() || (Op.entradas && !documentos.documentos.empty());
+    Movimento = !reducoes.empty() || (Op.entradas && (!documentos.documentos.empty() || !documentos.transportes.empty()));
     Avisos = ChecarLoja(loja);
     if (!Movimento || !Avisos.isEmpty())
         return true;
@@ -435,7 +435,7 @@ bool LinhasSintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalid
     };
     Linhas << Registro10(loja, Inicio, Fim, Finalidade) << Registro11(loja);
 
-    // 50, 53 and 54: the NF-e of the period; the 75 lines of their products come with the others
+    // 50, 53 and 54: the goods receipts and the NF-e of the period; the 75 lines of their products come with the others
     std::map<qint64, Currency> precos;
     RegistrosDocumentos(documentos, loja, Op.reg53, incluir, produtos, precos);
 
@@ -578,6 +578,9 @@ bool LinhasSintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalid
                             + codigoManual(FormatarAliquotaSintegra(std::get<3>(k))) + QString(54, QLatin1Char(' ')));
         }
     }
+
+    // 70: the transport documents received
+    Registros70(documentos, incluir);
 
     // 74: the stock counted at the start of the month
     Registros74(documentos, incluir);

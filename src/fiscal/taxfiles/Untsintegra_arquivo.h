@@ -59,7 +59,7 @@ QString Registro11(const LojaSintegra &Loja);
 QStringList Registros90(const LojaSintegra &Loja, const VTotReg &Totais, int Linhas);
 
 // The file's lines. Movimento false: no Z reduction in the period (nor, with the entry documents,
-// any NF-e). Avisos: the store checks that
+// any document). Avisos: the store checks that
 // failed. False when a query failed.
 struct OpcoesSintegra
 {

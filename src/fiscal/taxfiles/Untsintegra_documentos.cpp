@@ -1,5 +1,6 @@
-// The SINTEGRA document and stock records: the store's NF-e (50, 53, 54), the month's initial stock
-// count (74) and the stock items they name (75).
+// The SINTEGRA document and stock records: the goods receipts and the store's NF-e (50, 53, 54), the
+// transport documents received (70), the month's initial stock count (74) and the stock items they
+// name (75).
 #include "fiscal/taxfiles/Untsintegra_documentos.h"
 
 #include "core/Untfuncoes_text.h"
@@ -61,11 +62,139 @@ const char *const kCondicoesNFe = "V.LOJ_CODIGO = :L AND V.CAI_DATA BETWEEN :I A
 
 } // namespace
 
-bool LerDocumentosSintegra(int Loja, const QDate &Inicio, const QDate &Fim, bool Reg74, DocumentosSintegra &D)
+namespace {
+
+// The goods receipts of the period whose model belongs to record 50, their lines, and the
+// documents of the models of record 70.
+bool lerRecebimentos(const SqlParams &p, DocumentosSintegra &D)
+{
+    DataSetPtr ds;
+    if (!lerConsulta(QStringLiteral("SELECT R.REC_DATA, R.FOR_CODIGO, R.REC_NOTAFISCAL, R.REC_MODELONF, R.REC_SERIE, R.REC_EMITENTE, "
+                                  "R.REC_CFOPPADRAO, R.REC_VLRFRETE, R.REC_VLRSEGURO, R.REC_VLRPISCOFINS, R.REC_OUTRASDESPESAS, "
+                                  "R.REC_TOTBASECALCULOST, R.REC_TOTICMSST, R.REC_CODANTTRIBUTARIA, F.FOR_CNPJ, F.FOR_IE, CI.CID_UF, "
+                                  "(SELECT COUNT(*) FROM ESTRECEBIMENTOITEM I WHERE I.LOJ_CODIGO = R.LOJ_CODIGO AND I.REC_DATA = R.REC_DATA "
+                                  "AND I.FOR_CODIGO = R.FOR_CODIGO AND I.REC_NOTAFISCAL = R.REC_NOTAFISCAL) AS QTDE_ITEM "
+                                  "FROM ESTRECEBIMENTO R JOIN CADFORNECEDOR F ON F.LOJ_CODIGO = R.LOJ_CODIGO AND F.FOR_CODIGO = R.FOR_CODIGO "
+                                  "JOIN CADMODELODOCFISCAL M ON M.MDF_CODIGO = R.REC_MODELONF "
+                                  "LEFT JOIN CADCIDADE CI ON CI.CID_CODIGO = F.CID_CODIGO "
+                                  "WHERE R.LOJ_CODIGO = :L AND R.REC_DATA BETWEEN :I AND :F AND M.MDF_REGSINTEGRA = '50'"),
+                     p, ds))
+        return false;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        DocumentoSintegra d;
+        d.tipoOperacao = QStringLiteral("ENTRADA");
+        d.item = true;
+        d.data = ds->FieldByName(QStringLiteral("REC_DATA")).asDate();
+        d.cliente = inteiro(ds, "FOR_CODIGO");
+        d.nota = texto(ds, "REC_NOTAFISCAL");
+        d.modelo = inteiro(ds, "REC_MODELONF");
+        d.serie = texto(ds, "REC_SERIE");
+        d.emitente = texto(ds, "REC_EMITENTE");
+        d.cfopPadrao = inteiro(ds, "REC_CFOPPADRAO");
+        d.frete = moeda(ds, "REC_VLRFRETE");
+        d.seguro = moeda(ds, "REC_VLRSEGURO");
+        d.pisCofins = moeda(ds, "REC_VLRPISCOFINS");
+        d.outras = moeda(ds, "REC_OUTRASDESPESAS");
+        d.bcSt = moeda(ds, "REC_TOTBASECALCULOST");
+        d.icmsSt = moeda(ds, "REC_TOTICMSST");
+        d.codAntecipacao = texto(ds, "REC_CODANTTRIBUTARIA");
+        d.qtdeItem = int(inteiro(ds, "QTDE_ITEM"));
+        d.cnpj = texto(ds, "FOR_CNPJ");
+        d.ie = semPontuacao(texto(ds, "FOR_IE"));
+        d.uf = texto(ds, "CID_UF");
+        D.documentos.push_back(d);
+    }
+
+    // the lines of every receipt of the period (those of transport documents too, for record 75)
+    if (!lerConsulta(QStringLiteral("SELECT I.REC_DATA, I.FOR_CODIGO, I.REC_NOTAFISCAL, I.RCI_CFOP, E.ITE_CST, I.RCI_SEQITEMNF, I.ITE_CODIGO, "
+                                  "I.RCI_QTDENF, I.RCI_VLRNF, I.RCI_DESCTO, I.RCI_BCICMS, I.RCI_ICMS, I.RCI_RICMS, I.RCI_VLRICMS, "
+                                  "I.RCI_SUBST, I.RCI_IPI FROM ESTRECEBIMENTOITEM I "
+                                  "LEFT JOIN RCADITEMESTOQUE E ON E.LOJ_CODIGO = I.LOJ_CODIGO AND E.ITE_CODIGO = I.ITE_CODIGO "
+                                  "WHERE I.LOJ_CODIGO = :L AND I.REC_DATA BETWEEN :I AND :F AND I.FOR_CODIGO IS NOT NULL "
+                                  "AND I.REC_NOTAFISCAL IS NOT NULL"),
+                     p, ds))
+        return false;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        ItemDocumentoSintegra it;
+        it.data = ds->FieldByName(QStringLiteral("REC_DATA")).asDate();
+        it.cliente = inteiro(ds, "FOR_CODIGO");
+        it.nota = texto(ds, "REC_NOTAFISCAL");
+        it.lancto = inteiro(ds, "RCI_SEQITEMNF");
+        it.codigo = inteiro(ds, "ITE_CODIGO");
+        it.cfop = inteiro(ds, "RCI_CFOP");
+        it.cst = texto(ds, "ITE_CST");
+        it.subst = texto(ds, "RCI_SUBST");
+        it.qtde = moeda(ds, "RCI_QTDENF");
+        it.unitLiquido = moeda(ds, "RCI_VLRNF");
+        it.descto = moeda(ds, "RCI_DESCTO");
+        // the line's value net of its discount; the base of the document is the exact sum of the
+        // lines' bases, the line's own base goes to cents
+        it.totalLiquido = Currency::productRounded({it.unitLiquido, Currency(1) - it.descto / qint64(100), it.qtde}, 1, 2,
+                                                   Currency::Rounding::HalfUp);
+        it.bcSt = it.qtde * moeda(ds, "RCI_BCICMS");
+        it.bcIcms = centavos(it.bcSt);
+        it.aliquota = moeda(ds, "RCI_ICMS");
+        it.reducao = moeda(ds, "RCI_RICMS");
+        it.vlrIcms = moeda(ds, "RCI_VLRICMS");
+        it.ipi = moeda(ds, "RCI_IPI");
+        D.itens.push_back(it);
+    }
+
+    if (!lerConsulta(QStringLiteral("SELECT R.REC_DATA, R.FOR_CODIGO, F.FOR_CNPJ, F.FOR_IE, CI.CID_UF, R.REC_MODELONF, R.REC_SERIE, "
+                                  "R.REC_SUBSERIE, R.REC_NOTAFISCAL, R.REC_CFOPPADRAO, R.REC_VLRTOTALNF, R.REC_TOTBASECALCULO, "
+                                  "R.REC_TOTICMS, R.REC_VLRISENTA, R.REC_VLROUTRAS, R.REC_MODFRETE "
+                                  "FROM ESTRECEBIMENTO R JOIN CADFORNECEDOR F ON F.LOJ_CODIGO = R.LOJ_CODIGO AND F.FOR_CODIGO = R.FOR_CODIGO "
+                                  "LEFT JOIN CADCIDADE CI ON CI.CID_CODIGO = F.CID_CODIGO "
+                                  "JOIN CADMODELODOCFISCAL M ON M.MDF_CODIGO = R.REC_MODELONF "
+                                  "WHERE R.LOJ_CODIGO = :L AND R.REC_DATA BETWEEN :I AND :F AND M.MDF_REGSINTEGRA = '70' "
+                                  "ORDER BY R.REC_DATA, R.FOR_CODIGO, R.REC_NOTAFISCAL"),
+                     p, ds))
+        return false;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        TransporteSintegra t;
+        t.data = ds->FieldByName(QStringLiteral("REC_DATA")).asDate();
+        t.fornecedor = inteiro(ds, "FOR_CODIGO");
+        t.cnpj = texto(ds, "FOR_CNPJ");
+        t.ie = texto(ds, "FOR_IE");
+        t.uf = texto(ds, "CID_UF");
+        t.modelo = inteiro(ds, "REC_MODELONF");
+        t.serie = texto(ds, "REC_SERIE");
+        t.subserie = texto(ds, "REC_SUBSERIE");
+        t.nota = texto(ds, "REC_NOTAFISCAL");
+        t.cfop = inteiro(ds, "REC_CFOPPADRAO");
+        t.total = moeda(ds, "REC_VLRTOTALNF");
+        t.baseIcms = moeda(ds, "REC_TOTBASECALCULO");
+        t.icms = moeda(ds, "REC_TOTICMS");
+        t.isenta = moeda(ds, "REC_VLRISENTA");
+        t.outras = moeda(ds, "REC_VLROUTRAS");
+        t.modFrete = texto(ds, "REC_MODFRETE").trimmed();
+        D.transportes.push_back(t);
+    }
+    return true;
+}
+
+// A document's key among the lines: an NF-e by its sale, a receipt by its supplier and number.
+using ChaveDocumento = std::tuple<qint64, QDate, qint64, QString>;
+
+ChaveDocumento chave(const DocumentoSintegra &d)
+{
+    return d.venda ? ChaveDocumento{d.venda, d.data, 0, QString()} : ChaveDocumento{0, d.data, d.cliente, d.nota};
+}
+
+ChaveDocumento chave(const ItemDocumentoSintegra &i)
+{
+    return {i.venda, i.data, i.cliente, i.nota};
+}
+
+} // namespace
+
+bool LerDocumentosSintegra(int Loja, const QDate &Inicio, const QDate &Fim, bool Entradas, bool Reg74, DocumentosSintegra &D)
 {
     D = {};
     const SqlParams p{{"L", Loja}, {"I", Inicio}, {"F", Fim}};
     DataSetPtr ds;
+    if (Entradas && !lerRecebimentos(p, D))
+        return false;
 
     if (!lerConsulta(QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, V.VEN_SITUACAO, COALESCE(N.VNE_TIPONF, 'V') AS TIPONF, "
                                   "N.CLI_CODIGO, N.VNE_SERIE, N.VNE_NUMERO, N.CFO_CODIGO, N.VNE_VLRFRETE, N.VNE_VLRSEGURO, "
@@ -91,6 +220,7 @@ bool LerDocumentosSintegra(int Loja, const QDate &Inicio, const QDate &Fim, bool
         d.venda = inteiro(ds, "VEN_CONTROLE");
         d.cliente = inteiro(ds, "CLI_CODIGO");
         d.numero = inteiro(ds, "VNE_NUMERO");
+        d.nota = QString::number(d.numero);
         d.cfopPadrao = inteiro(ds, "CFO_CODIGO");
         d.serie = texto(ds, "VNE_SERIE");
         d.frete = centavos(moeda(ds, "VNE_VLRFRETE"));
@@ -108,8 +238,7 @@ bool LerDocumentosSintegra(int Loja, const QDate &Inicio, const QDate &Fim, bool
         D.documentos.push_back(d);
     }
     std::stable_sort(D.documentos.begin(), D.documentos.end(), [](const DocumentoSintegra &a, const DocumentoSintegra &b) {
-        return std::make_tuple(a.tipoOperacao, a.data, a.cliente, QString::number(a.numero))
-             < std::make_tuple(b.tipoOperacao, b.data, b.cliente, QString::number(b.numero));
+        return std::make_tuple(a.tipoOperacao, a.data, a.cliente, a.nota) < std::make_tuple(b.tipoOperacao, b.data, b.cliente, b.nota);
     });
 
     if (!lerConsulta(QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, I.VIT_NUMLANCTO, I.PRO_CODIGO, NI.ITE_CODIGO, "
@@ -153,6 +282,9 @@ bool LerDocumentosSintegra(int Loja, const QDate &Inicio, const QDate &Fim, bool
         it.ipi = centavos(moeda(ds, "VIN_VLRIPI"));
         D.itens.push_back(it);
     }
+    std::stable_sort(D.itens.begin(), D.itens.end(), [](const ItemDocumentoSintegra &a, const ItemDocumentoSintegra &b) {
+        return std::make_pair(chave(a), a.lancto) < std::make_pair(chave(b), b.lancto);
+    });
 
     if (Reg74) {
         const QDate mes(Inicio.year(), Inicio.month(), 1);
@@ -165,7 +297,7 @@ bool LerDocumentosSintegra(int Loja, const QDate &Inicio, const QDate &Fim, bool
                                   moeda(ds, "CTI_QTDE"), moeda(ds, "CTI_VALOR")});
     }
 
-    const bool temItens = !D.contagem.empty()
+    const bool temItens = !D.contagem.empty() || !D.itens.empty()
                        || std::any_of(D.documentos.begin(), D.documentos.end(), [](const DocumentoSintegra &d) { return d.item; });
     if (temItens) {
         if (!lerConsulta(QStringLiteral("SELECT E.ITE_CODIGO, E.ITE_DESCRICAO, E.ITE_UNIDADE FROM CADITEMESTOQUE E "
@@ -197,19 +329,15 @@ Contraparte contraparte(const DocumentoSintegra &d, const LojaSintegra &Loja)
 std::pair<std::vector<ItemDocumentoSintegra>::const_iterator, std::vector<ItemDocumentoSintegra>::const_iterator>
 itensDe(const DocumentosSintegra &D, const DocumentoSintegra &d)
 {
-    const auto menor = [](const ItemDocumentoSintegra &i, const std::pair<QDate, qint64> &k) {
-        return std::make_pair(i.data, i.venda) < k;
-    };
-    const auto maior = [](const std::pair<QDate, qint64> &k, const ItemDocumentoSintegra &i) {
-        return k < std::make_pair(i.data, i.venda);
-    };
-    const auto chave = std::make_pair(d.data, d.venda);
-    return {std::lower_bound(D.itens.begin(), D.itens.end(), chave, menor), std::upper_bound(D.itens.begin(), D.itens.end(), chave, maior)};
+    const auto menor = [](const ItemDocumentoSintegra &i, const ChaveDocumento &k) { return chave(i) < k; };
+    const auto maior = [](const ChaveDocumento &k, const ItemDocumentoSintegra &i) { return k < chave(i); };
+    const ChaveDocumento k = chave(d);
+    return {std::lower_bound(D.itens.begin(), D.itens.end(), k, menor), std::upper_bound(D.itens.begin(), D.itens.end(), k, maior)};
 }
 
-QString numeroNota(qint64 Numero)
+QString numeroNota(const QString &Nota)
 {
-    return num(QString::number(Numero).right(6), 6);
+    return num(Nota.trimmed().right(6), 6);
 }
 
 } // namespace
@@ -228,17 +356,24 @@ void RegistrosDocumentos(const DocumentosSintegra &D, const LojaSintegra &Loja, 
         for (auto it = ini; it != fim; ++it) {
             Grupo &g = grupos[{it->aliquota, it->cfop}];
             g.total += it->totalLiquido;
-            g.bc += it->bcIcms;
-            g.icms += it->vlrIcms;
-            g.outras += it->vlrSt;
+            if (d.venda) {
+                g.bc += it->bcIcms;
+                g.icms += it->vlrIcms;
+                g.outras += it->vlrSt;
+            } else if (it->subst == QLatin1String("N")) { // a receipt's own ICMS
+                g.bc += it->bcSt;
+                g.icms += it->vlrIcms;
+            } else if (it->subst == QLatin1String("S")) { // ICMS already paid by substitution
+                g.outras += it->vlrIcms;
+            }
         }
         const Contraparte c = contraparte(d, Loja);
         QString ie = c.ie;
-        if (Untfuncoes::ApenasNumerosStr(c.cnpj).size() <= 11 && ie.trimmed().isEmpty())
+        if (d.tipoOperacao != QLatin1String("ENTRADA") && Untfuncoes::ApenasNumerosStr(c.cnpj).size() <= 11 && ie.trimmed().isEmpty())
             ie = QStringLiteral("ISENTO");
         for (const auto &[k, g] : grupos)
-            Incluir(50, QStringLiteral("50") + num(c.cnpj, 14) + alfa(ie, 14) + data(d.data) + alfa(c.uf, 2) + QStringLiteral("55")
-                            + alfa(d.serie, 3) + numeroNota(d.numero) + num(k.second, 4) + QStringLiteral("P") + valor(g.total, 13)
+            Incluir(50, QStringLiteral("50") + num(c.cnpj, 14) + alfa(ie, 14) + data(d.data) + alfa(c.uf, 2) + num(d.modelo, 2)
+                            + alfa(d.serie, 3) + numeroNota(d.nota) + num(k.second, 4) + alfa(d.emitente, 1) + valor(g.total, 13)
                             + valor(g.bc, 13) + valor(g.icms, 13) + valor(Currency(), 13) + valor(g.outras, 13) + taxa(k.first, 4)
                             + (d.cancelada ? QStringLiteral("S") : QStringLiteral("N")));
     }
@@ -249,9 +384,9 @@ void RegistrosDocumentos(const DocumentosSintegra &D, const LojaSintegra &Loja, 
             if (d.bcSt <= Currency() && d.icmsSt <= Currency())
                 continue;
             const Contraparte c = contraparte(d, Loja);
-            Incluir(53, QStringLiteral("53") + num(c.cnpj, 14) + alfa(c.ie, 14) + data(d.data) + alfa(c.uf, 2) + QStringLiteral("55")
-                            + alfa(d.serie, 3) + numeroNota(d.numero) + num(d.cfopPadrao, 4) + QStringLiteral("P") + valor(d.bcSt, 13)
-                            + valor(d.icmsSt, 13) + valor(d.outras + d.frete + d.seguro, 13) + QStringLiteral("N") + QStringLiteral(" ")
+            Incluir(53, QStringLiteral("53") + num(c.cnpj, 14) + alfa(c.ie, 14) + data(d.data) + alfa(c.uf, 2) + num(d.modelo, 2)
+                            + alfa(d.serie, 3) + numeroNota(d.nota) + num(d.cfopPadrao, 4) + alfa(d.emitente, 1) + valor(d.bcSt, 13)
+                            + valor(d.icmsSt, 13) + valor(d.outras + d.frete + d.seguro, 13) + QStringLiteral("N") + alfa(d.codAntecipacao, 1)
                             + QString(29, QLatin1Char(' ')));
         }
 
@@ -259,7 +394,7 @@ void RegistrosDocumentos(const DocumentosSintegra &D, const LojaSintegra &Loja, 
     // freight and other expenses are shared out over the lines, the last one taking the remainder
     for (const DocumentoSintegra &d : D.documentos) {
         const Contraparte c = contraparte(d, Loja);
-        const QString cabeca = QStringLiteral("54") + num(c.cnpj, 14) + QStringLiteral("55") + alfa(d.serie, 3) + numeroNota(d.numero);
+        const QString cabeca = QStringLiteral("54") + num(c.cnpj, 14) + num(d.modelo, 2) + alfa(d.serie, 3) + numeroNota(d.nota);
         const Currency despesas = centavos(d.frete + d.outras);
         const Currency parte = d.qtdeItem > 0 ? centavos(despesas / qint64(d.qtdeItem)) : Currency();
         Currency repartido;
@@ -269,8 +404,11 @@ void RegistrosDocumentos(const DocumentosSintegra &D, const LojaSintegra &Loja, 
         for (auto it = ini; it != fim; ++it, ++posicao) {
             ++numero;
             const Currency bruto = Currency::productRounded({it->unitLiquido, it->qtde}, 1, 2, Currency::Rounding::HalfUp);
+            const Currency desconto = Currency::productRounded({it->descto, bruto}, 100, 2, Currency::Rounding::HalfUp);
             const Currency minhaParte = d.qtdeItem == posicao ? despesas - repartido : parte;
+            const Currency ajuste = centavos(minhaParte - desconto);
             repartido += minhaParte;
+            const bool substituido = it->subst.trimmed().toUpper() == QLatin1String("S");
             cfop = it->cfop;
             QString codigo;
             if (d.item) {
@@ -283,7 +421,8 @@ void RegistrosDocumentos(const DocumentosSintegra &D, const LojaSintegra &Loja, 
                     Precos[it->codigo] = it->unitLiquido;
             }
             Incluir(54, cabeca + num(it->cfop, 4) + alfa(it->cst, 3) + num(numero, 3) + codigo + quantidade(it->qtde, 11)
-                            + valor(bruto, 12) + valor(minhaParte, 12) + valor(it->bcIcms, 12) + valor(Currency(), 12) + valor(it->ipi, 12)
+                            + valor(bruto, 12) + valor(ajuste, 12) + valor(substituido ? Currency() : it->bcIcms, 12)
+                            + valor(substituido ? it->bcIcms : Currency(), 12) + valor(it->ipi, 12)
                             + taxa(it->aliquota, 4));
         }
         const std::pair<const char *, Currency> despesasNota[] = {{"991", d.frete}, {"992", d.seguro}, {"993", d.pisCofins}, {"999", d.outras}};
@@ -293,6 +432,15 @@ void RegistrosDocumentos(const DocumentosSintegra &D, const LojaSintegra &Loja, 
                                 + QString(11, QLatin1Char('0')) + QString(12, QLatin1Char('0')) + valor(v, 12) + QString(36, QLatin1Char('0'))
                                 + QStringLiteral("0000"));
     }
+}
+
+void Registros70(const DocumentosSintegra &D, const IncluirRegistro &Incluir)
+{
+    for (const TransporteSintegra &t : D.transportes)
+        Incluir(70, QStringLiteral("70") + num(t.cnpj, 14) + alfa(t.ie, 14) + data(t.data) + alfa(t.uf, 2) + num(t.modelo, 2)
+                        + alfa(t.serie, 1) + alfa(t.subserie, 2) + numeroNota(t.nota) + num(t.cfop, 4) + valor(t.total, 13)
+                        + valor(t.baseIcms, 14) + valor(t.icms, 14) + valor(t.isenta, 14) + valor(t.outras, 14)
+                        + num(t.modFrete == QLatin1String("9") ? QStringLiteral("0") : t.modFrete, 1) + QStringLiteral("N"));
 }
 
 void Registros74(const DocumentosSintegra &D, const IncluirRegistro &Incluir)
@@ -306,16 +454,21 @@ void Registros75Itens(const DocumentosSintegra &D, const QDate &Inicio, const QD
 {
     struct Linha
     {
-        Currency ipi, aliquota, reducao, qtde, unit;
+        Currency ipi, aliquota, reducao, qtde, unit, baseSt;
     };
     std::map<qint64, Linha> linhas; // each item once, from its first row
+    // the items received, then those of the NF-e moving stock items
+    for (const ItemDocumentoSintegra &it : D.itens)
+        if (it.venda == 0 && D.itensEstoque.count(it.codigo) && !linhas.count(it.codigo))
+            linhas[it.codigo] = {it.ipi, it.aliquota, it.reducao, it.qtde, it.unitLiquido,
+                                 it.subst.trimmed().toUpper() == QLatin1String("S") ? it.bcIcms : Currency()};
     for (const DocumentoSintegra &d : D.documentos) {
-        if (!d.item)
+        if (!d.item || d.venda == 0)
             continue;
         const auto [ini, fim] = itensDe(D, d);
         for (auto it = ini; it != fim; ++it)
             if (D.itensEstoque.count(it->codigo) && !linhas.count(it->codigo))
-                linhas[it->codigo] = {it->ipi, it->aliquota, it->reducao, it->qtde, it->unitLiquido};
+                linhas[it->codigo] = {it->ipi, it->aliquota, it->reducao, it->qtde, it->unitLiquido, Currency()};
     }
     for (const ContagemSintegra &c : D.contagem)
         if (D.itensEstoque.count(c.item) && !linhas.count(c.item))
@@ -326,7 +479,7 @@ void Registros75Itens(const DocumentosSintegra &D, const QDate &Inicio, const QD
         const Currency ipi = base <= Currency() ? Currency() : centavos(l.ipi * qint64(100) / base);
         Incluir(75, QStringLiteral("75") + data(Inicio) + data(Fim) + itemEstoque(codigo) + QString(8, QLatin1Char(' ')) + alfa(descricao, 53)
                         + alfa(unidade.isEmpty() ? QStringLiteral("UN") : unidade, 6) + taxa(ipi, 5) + taxa(l.aliquota, 4)
-                        + taxa(l.reducao, 5) + QString(13, QLatin1Char('0')));
+                        + taxa(l.reducao, 5) + valor(l.baseSt, 13));
     }
 }
 

@@ -206,3 +206,158 @@ TEST_F(SintegraDocumentosTeste, SwitchesAndPeriodDecideWhichRecordsCome)
     (void)linhas(semEntradas, &movimento);
     EXPECT_FALSE(movimento);
 }
+
+// Two suppliers' documents join the month: a goods receipt of model 01 (a line with a discount
+// larger than its share of the freight, a line with substituted ICMS, two CFOP) and a transport
+// document of model 08. The receipt comes before the NF-e, the transport document after 54.
+class SintegraRecebimentosTeste : public SintegraDocumentosTeste
+{
+protected:
+    void SetUp() override
+    {
+        SintegraDocumentosTeste::SetUp();
+        executar("INSERT INTO CADMODELODOCFISCAL (MDF_CODIGO, MDF_REGSINTEGRA) VALUES (1, '50')");
+        executar("INSERT INTO CADMODELODOCFISCAL (MDF_CODIGO, MDF_REGSINTEGRA) VALUES (8, '70')");
+        executar("UPDATE RCADITEMESTOQUE SET ITE_CST = IIF(ITE_CODIGO = 501, '000', '060') WHERE LOJ_CODIGO = 1");
+        executar("INSERT INTO CADFORNECEDOR (LOJ_CODIGO, FOR_CODIGO, FOR_CNPJ, FOR_IE, CID_CODIGO) "
+                 "VALUES (1, 3, '22.333.444/0001-05', '', 10)");
+        executar("INSERT INTO CADFORNECEDOR (LOJ_CODIGO, FOR_CODIGO, FOR_CNPJ, FOR_IE, CID_CODIGO) "
+                 "VALUES (1, 4, '33.444.555/0001-10', '110.042.490', 10)");
+        // freight 10,00; substituted base 50,00 and ICMS 9,00 paid in advance
+        executar("INSERT INTO ESTRECEBIMENTO (LOJ_CODIGO, REC_DATA, FOR_CODIGO, REC_NOTAFISCAL, REC_MODELONF, REC_SERIE, REC_EMITENTE, "
+                 "REC_CFOPPADRAO, REC_VLRFRETE, REC_VLRSEGURO, REC_VLRPISCOFINS, REC_OUTRASDESPESAS, REC_TOTBASECALCULOST, "
+                 "REC_TOTICMSST, REC_CODANTTRIBUTARIA) VALUES (1, '2026-11-12', 3, '4711', 1, '1', 'T', 1102, 10, 0, 0, 0, 50, 9, '1')");
+        recebido("2026-11-12", 3, "4711", 1, 501, "2", "12.5", "30", "12.5", "18", "4.5", "N", "1", 1102);
+        recebido("2026-11-12", 3, "4711", 2, 502, "3", "8", "0", "10", "18", "5.4", "S", "0", 1403);
+        executar("INSERT INTO ESTRECEBIMENTO (LOJ_CODIGO, REC_DATA, FOR_CODIGO, REC_NOTAFISCAL, REC_MODELONF, REC_SERIE, REC_SUBSERIE, "
+                 "REC_CFOPPADRAO, REC_VLRTOTALNF, REC_TOTBASECALCULO, REC_TOTICMS, REC_VLRISENTA, REC_VLROUTRAS, REC_MODFRETE) "
+                 "VALUES (1, '2026-11-20', 4, '98765432', 8, 'U', '2', 1352, 150, 150, 18, 0, 0, '9')");
+        // last month's receipt stays out
+        executar("INSERT INTO ESTRECEBIMENTO (LOJ_CODIGO, REC_DATA, FOR_CODIGO, REC_NOTAFISCAL, REC_MODELONF, REC_SERIE, REC_CFOPPADRAO, "
+                 "REC_VLRFRETE) VALUES (1, '2026-10-30', 3, '4700', 1, '1', 1102, 7)");
+        recebido("2026-10-30", 3, "4700", 1, 502, "1", "9", "0", "9", "12", "1.08", "N", "0", 1102);
+    }
+
+    void recebido(const char *dia, int fornecedor, const char *nota, int seq, int item, const char *qtde, const char *vlr,
+                  const char *descto, const char *bc, const char *aliq, const char *icms, const char *subst, const char *ipi, int cfop)
+    {
+        executar("INSERT INTO ESTRECEBIMENTOITEM (LOJ_CODIGO, DPE_CODIGO, ITE_CODIGO, REC_CONTROLE, REC_DATA, RCI_QTDE, RCI_VALOR, "
+                 "FOR_CODIGO, REC_NOTAFISCAL, RCI_SEQITEMNF, RCI_QTDENF, RCI_VLRNF, RCI_DESCTO, RCI_BCICMS, RCI_ICMS, RCI_RICMS, "
+                 "RCI_VLRICMS, RCI_SUBST, RCI_IPI, RCI_CFOP) VALUES (1, 1, :IT, :C, :D, :Q, :V, :FO, :N, :S, :Q, :V, :DE, :BC, :A, 0, "
+                 ":IC, :ST, :IPI, :CF)",
+                 {{"IT", item}, {"C", QString(nota).toInt() * 10 + seq}, {"D", QDate::fromString(dia, Qt::ISODate)},
+                  {"Q", Currency::fromString(qtde)}, {"V", Currency::fromString(vlr)}, {"FO", fornecedor}, {"N", QString(nota)},
+                  {"S", seq}, {"DE", Currency::fromString(descto)}, {"BC", Currency::fromString(bc)}, {"A", Currency::fromString(aliq)},
+                  {"IC", Currency::fromString(icms)}, {"ST", QString(subst)}, {"IPI", Currency::fromString(ipi)}, {"CF", cfop}});
+    }
+};
+
+TEST_F(SintegraRecebimentosTeste, TheGoodsReceiptAndTheTransportDocumentByteByByte)
+{
+    const QStringList l = linhas(todos());
+    const QString loja = "11222333000181" + docTexto("123456789", 14);
+    const QString cpf = "00012345678909";
+    const QString fornecedor = "22333444000105" + docBrancos(14); // a supplier without registration: blanks, never "ISENTO"
+    const QString entrada = "54" "22333444000105" "01" "1  " "004711";
+    const QString saida = "54" "11222333000181" "55" "2  " "000015";
+    const QString venda = "54" + cpf + "55" "1  " "234567";
+    const QStringList esperado{
+        "10" + loja + docTexto("Restaurante Exemplo Ltda", 35) + docTexto("São Paulo", 30) + "SP" + "0000000000" + "20261101" "20261130" "33" "1",
+        "11" + docTexto("Rua das Flores", 34) + "00120" + docBrancos(22) + docTexto("Centro", 15) + "01234567" + docTexto("Maria", 28) + "001133334444",
+        // the receipt by rate and CFOP: 2 x 12,50 less 30 % = 17,50 on a base of 25,00 with 4,50;
+        // 3 x 8,00 = 24,00 with its substituted ICMS (5,40) among the other amounts
+        "50" + fornecedor + "20261112" "SP" "01" "1  " "004711" "1102" "T" "0000000001750" "0000000002500" "0000000000450" + docZeros(13)
+            + docZeros(13) + "1800" "N",
+        "50" + fornecedor + "20261112" "SP" "01" "1  " "004711" "1403" "T" "0000000002400" + docZeros(13) + docZeros(13) + docZeros(13)
+            + "0000000000540" "1800" "N",
+        "50" + loja + "20261110" "SP" "55" "2  " "000015" "5152" "P" "0000000000600" "0000000000600" "0000000000072" + docZeros(13) + docZeros(13)
+            + "1200" "S",
+        "50" + cpf + docTexto("ISENTO", 14) + "20261110" "SP" "55" "1  " "234567" "5405" "P" "0000000000300" + docZeros(13) + docZeros(13) + docZeros(13)
+            + "0000000000054" "0000" "N",
+        "50" + cpf + docTexto("ISENTO", 14) + "20261110" "SP" "55" "1  " "234567" "5102" "P" "0000000001000" "0000000001000" "0000000000180"
+            + docZeros(13) + docZeros(13) + "1800" "N",
+        // its substituted base and ICMS, the freight among the expenses, the code of the advance
+        "53" + fornecedor + "20261112" "SP" "01" "1  " "004711" "1102" "T" "0000000005000" "0000000000900" "0000000001000" "N" "1" + docBrancos(29),
+        "53" + loja + "20261110" "SP" "55" "2  " "000015" "5152" "P" "0000000002000" "0000000000360" "0000000000400" "N" " " + docBrancos(29),
+        // freight 10,00 over two lines: the first's 5,00 less its 7,50 discount shows 2,50 without
+        // sign; the last takes the remaining 5,00 and shows its substituted base (3 x 10,00)
+        entrada + "1102" "000" "001" + docTexto("I501", 14) + "00000002000" "000000002500" "000000000250" "000000002500" + docZeros(12)
+            + "000000000100" "1800",
+        entrada + "1403" "060" "002" + docTexto("I502", 14) + "00000003000" "000000002400" "000000000500" + docZeros(12) + "000000003000"
+            + docZeros(12) + "1800",
+        entrada + "1403" "   " "991" + docBrancos(14) + docZeros(11) + docZeros(12) + "000000001000" + docZeros(36) + "0000",
+        saida + "5152" "010" "001" + docTexto("I501", 14) + "00000001500" "000000000600" "000000000400" "000000000600" + docZeros(12)
+            + "000000000060" "1200",
+        saida + "5152" "   " "999" + docBrancos(14) + docZeros(11) + docZeros(12) + "000000000400" + docZeros(36) + "0000",
+        venda + "5102" "000" "001" "00000000000101" "00000002000" "000000001000" "000000000333" "000000001000" + docZeros(12) + docZeros(12) + "1800",
+        venda + "5405" "060" "002" "00000000000123" "00000001000" "000000000300" "000000000333" + docZeros(12) + docZeros(12) + docZeros(12) + "0000",
+        venda + "5405" "   " "991" + docBrancos(14) + docZeros(11) + docZeros(12) + "000000001000" + docZeros(36) + "0000",
+        venda + "5405" "   " "992" + docBrancos(14) + docZeros(11) + docZeros(12) + "000000000200" + docZeros(36) + "0000",
+        venda + "5405" "   " "993" + docBrancos(14) + docZeros(11) + docZeros(12) + "000000000200" + docZeros(36) + "0000",
+        // the transport document: its registration as stored, freight mode 9 written 0
+        "70" "33444555000110" + docTexto("110.042.490", 14) + "20261120" "SP" "08" "U" "2 " "765432" "1352" "0000000015000" "00000000015000"
+            "00000000001800" + docZeros(14) + docZeros(14) + "0" "N",
+        "74" "20261101" + docTexto("I501", 14) + "0000000010500" "0000000004200" "1" + docZeros(14) + docBrancos(61),
+        "74" "20261101" + docTexto("I502", 14) + "0000000003000" "0000000000990" "1" + docZeros(14) + docBrancos(61),
+        "75" "20261101" "20261130" "00000000000101" + docBrancos(8) + docTexto("Prato Feito", 53) + "UN    " "00000" "1800" "00000" + docZeros(13),
+        "75" "20261101" "20261130" "00000000000123" + docBrancos(8) + docTexto("Refrigerante", 53) + "LT    " "00000" "0000" "00000" "0000000000300",
+        // the items from their receipt lines: IPI 1,00 of 25,00 is 4 %; the substituted cheese
+        // shows its base
+        "75" "20261101" "20261130" + docTexto("I501", 14) + docBrancos(8) + docTexto("Farinha", 53) + "KG    " "00400" "1800" "00000" + docZeros(13),
+        "75" "20261101" "20261130" + docTexto("I502", 14) + docBrancos(8) + docTexto("Queijo", 53) + "UN    " "00000" "1800" "00000" "0000000003000",
+        "90" + loja + "5000000005" "5300000002" "5400000010" "7000000001" "7400000002" "7500000004" "9900000027" + docBrancos(25) + "1",
+    };
+    ASSERT_EQ(l.size(), esperado.size()) << l.join('\n').toStdString();
+    for (int i = 0; i < l.size(); ++i) {
+        EXPECT_EQ(l[i].size(), 126) << i;
+        EXPECT_EQ(l[i].toStdString(), esperado[i].toStdString()) << i;
+    }
+}
+
+TEST_F(SintegraRecebimentosTeste, WithoutTheEntryDocumentsOnlyTheNFeRemain)
+{
+    OpcoesSintegra op = todos();
+    op.entradas = false;
+    bool movimento = true;
+    (void)linhas(op, &movimento);
+    EXPECT_FALSE(movimento); // NF-e alone make no movement without the entry documents
+
+    // a month with only a transport document has movement and gives its 70 line alone
+    executar("DELETE FROM VENDAITEMNFE");
+    executar("DELETE FROM VENDANFE");
+    executar("DELETE FROM ESTRECEBIMENTOITEM");
+    executar("DELETE FROM ESTRECEBIMENTO WHERE REC_MODELONF = 1");
+    OpcoesSintegra so70 = todos();
+    so70.reg74 = false;
+    const QStringList l = linhas(so70, &movimento);
+    EXPECT_TRUE(movimento);
+    ASSERT_EQ(l.size(), 4) << l.join('\n').toStdString();
+    EXPECT_TRUE(l[2].startsWith("70" "33444555000110"));
+    EXPECT_EQ(l[3].mid(30, 30), "7000000001" "9900000004" + docBrancos(10));
+}
+
+TEST_F(SintegraRecebimentosTeste, ARatePerLineAndAReceiptWithoutLines)
+{
+    // two rates under one CFOP: two 50 lines, the lower rate first
+    executar("INSERT INTO ESTRECEBIMENTO (LOJ_CODIGO, REC_DATA, FOR_CODIGO, REC_NOTAFISCAL, REC_MODELONF, REC_SERIE, REC_EMITENTE, "
+             "REC_CFOPPADRAO) VALUES (1, '2026-11-16', 3, '4713', 1, '1', 'T', 1102)");
+    recebido("2026-11-16", 3, "4713", 1, 502, "1", "10", "0", "10", "18", "1.8", "N", "0", 1102);
+    recebido("2026-11-16", 3, "4713", 2, 501, "1", "20", "0", "20", "12", "2.4", "N", "0", 1102);
+    // a receipt without lines: no 50, only its freight line with no CFOP to repeat
+    executar("INSERT INTO ESTRECEBIMENTO (LOJ_CODIGO, REC_DATA, FOR_CODIGO, REC_NOTAFISCAL, REC_MODELONF, REC_SERIE, REC_EMITENTE, "
+             "REC_CFOPPADRAO, REC_VLRFRETE) VALUES (1, '2026-11-15', 3, '4712', 1, '1', 'T', 1102, 6)");
+    const QStringList l = linhas(todos());
+    const QStringList de4713 = l.filter(QRegularExpression("^50" "22333444000105" ".{24}01" "1  " "004713"));
+    ASSERT_EQ(de4713.size(), 2) << l.join('\n').toStdString();
+    EXPECT_EQ(de4713[0].mid(56), "0000000002000" "0000000002000" "0000000000240" + docZeros(13) + docZeros(13) + "1200" "N");
+    EXPECT_EQ(de4713[1].mid(56), "0000000001000" "0000000001000" "0000000000180" + docZeros(13) + docZeros(13) + "1800" "N");
+    EXPECT_TRUE(l.filter(QRegularExpression("^50.{43}004712")).isEmpty());
+    const QStringList de4712 = l.filter(QRegularExpression("^54" "22333444000105" "01" "1  " "004712"));
+    ASSERT_EQ(de4712.size(), 1);
+    EXPECT_EQ(de4712[0].mid(27), "0000" "   " "991" + docBrancos(14) + docZeros(11) + docZeros(12) + "000000000600" + docZeros(36) + "0000");
+    // the receipts in date order: 4711 (12th), 4712 (15th), 4713 (16th)
+    const QStringList entradas54 = l.filter(QRegularExpression("^54" "22333444000105"));
+    ASSERT_EQ(entradas54.size(), 6);
+    EXPECT_EQ(entradas54[3].mid(22, 5), "04712");
+    EXPECT_EQ(entradas54[4].mid(22, 5), "04713");
+}
