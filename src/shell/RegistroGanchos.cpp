@@ -509,7 +509,7 @@ void ligarSincronismo()
                                                      0, tr.componente(), {{"L", MDIdentity(md).iLojaPadrao}})
                           == TMDDatabase::rsOk) {
                           tr.confirmar();
-                          ok = TMDZuntFood::EnviRequProdValo(resposta);
+                          ok = FilaPrecosZuntFood::EnviRequProdValo(resposta);
                       } else {
                           resposta << QStringLiteral("Falha ao marcar os produtos para envio.");
                       }

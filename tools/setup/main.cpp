@@ -387,6 +387,7 @@ int main(int argc, char **argv)
             return 1;
         }
         std::printf("Terminal 1 como auto atendimento (\"Auto Atendimento\" no menu principal), com figuras em Imagens.\n");
+    }
     if (descontos) {
         if (!DemoSetup::definirDescontos(pasta, erro)) {
             std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));

@@ -206,7 +206,7 @@ ResultadoGravacao SalvarPrecos(int loja, const std::vector<Linha> &linhas, const
     }
     if (plataforma) {
         QStringList resposta;
-        (void)TMDZuntFood::EnviRequProdValo(resposta);
+        (void)FilaPrecosZuntFood::EnviRequProdValo(resposta);
     }
     return ResultadoGravacao::Gravado;
 }

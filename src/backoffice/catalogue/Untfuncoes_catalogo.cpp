@@ -96,7 +96,7 @@ bool ReplDadoProdRefe(const QString &Codigos)
 
 } // namespace Untfuncoes
 
-namespace TMDZuntFood {
+namespace FilaPrecosZuntFood {
 
 bool EnviRequProdValo(QStringList &Resposta)
 {
@@ -140,4 +140,4 @@ bool EnviRequProdValo(QStringList &Resposta)
     return true;
 }
 
-} // namespace TMDZuntFood
+} // namespace FilaPrecosZuntFood

@@ -19,10 +19,10 @@ bool ReplDadoProdRefe(const QString &Codigos);
 
 } // namespace Untfuncoes
 
-namespace TMDZuntFood {
+namespace FilaPrecosZuntFood {
 // Queues, as one price request (type 2) of the online-ordering outbox, the prices of the default
 // store's products whose PRO_CALLSINCRONIZADO is "N", and marks them "S". The platform's sender
 // picks the request up from the outbox. False (with the reason in Resposta) when nothing could be
 // queued; true also when there was nothing to send.
 bool EnviRequProdValo(QStringList &Resposta);
-} // namespace TMDZuntFood
+} // namespace FilaPrecosZuntFood

@@ -533,24 +533,6 @@ int buscarFinalizador(const QString &codigo)
     return ds->IsEmpty() ? 0 : int(ds->FieldByName(QStringLiteral("FIN_CODIGO")).asInteger());
 }
 
-// The next free order number of the cash date, reserved in VENDADELIVERYAUX.
-int reservarNumeroPedido()
-{
-    TmdDelivery &d = TmdDelivery::criar();
-    for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        const int n = d.ObterProximoNumPedido(MDIdentity->dCAI_DATA, false);
-        if (n <= 0)
-            break;
-        const quint8 r = MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO VENDADELIVERYAUX (LOJ_CODIGO, VDE_NUMPEDIDO) VALUES (:L, :N)"), 3,
-                                                 TMDDatabase::ibtAuxiliar, {{"L", loja()}, {"N", n}});
-        if (r == TMDDatabase::rsOk)
-            return n;
-        if (r != TMDDatabase::rsChaveDuplicada)
-            break;
-    }
-    falhar(QStringLiteral("Não foi possível reservar o número do pedido."));
-}
-
 // The cheque date of a payment: day, month (a number or the month's name) and year.
 QDate dataCheque(const PedidoCallCenter::Registro &f)
 {
@@ -653,7 +635,9 @@ bool GerenciadorCallCenter::ImportarPedido(const QString &pasta, const QString &
                    {"L", loja()},
                    {"C", cliente}});
 
-        const int numPedido = reservarNumeroPedido();
+        const int numPedido = TmdDelivery::criar().ReservarNumeroPedido(loja());
+        if (numPedido <= 0)
+            falhar(QStringLiteral("Não foi possível reservar o número do pedido."));
         const int origem = obterOrigem(p.valor("origem"));
         const bool agendado = p.valor("tipoPedido") == QLatin1String("A");
         const QDate dg = data(p.valor("dataGeracao"));

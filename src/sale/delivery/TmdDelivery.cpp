@@ -170,6 +170,22 @@ int TmdDelivery::ObterProximoNumPedido(const QDate &CAI_DATA, bool GerarControle
     return ProximoControleLivre(b);
 }
 
+int TmdDelivery::ReservarNumeroPedido(int LOJ_CODIGO)
+{
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        const int n = ObterProximoNumPedido(MDIdentity->dCAI_DATA, false);
+        if (n <= 0)
+            break;
+        const quint8 r = MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO VENDADELIVERYAUX (LOJ_CODIGO, VDE_NUMPEDIDO) VALUES (:L, :N)"), 3,
+                                                 TMDDatabase::ibtAuxiliar, {{"L", LOJ_CODIGO}, {"N", n}});
+        if (r == TMDDatabase::rsOk)
+            return n;
+        if (r != TMDDatabase::rsChaveDuplicada)
+            break;
+    }
+    return 0;
+}
+
 bool TmdDelivery::travarPedido(int VDE_NUMPEDIDO)
 {
     return MDDatabase->TravaRegistro(QStringLiteral("VENDADELIVERYAUX"), QStringLiteral("VDE_NUMPEDIDO = VDE_NUMPEDIDO"),

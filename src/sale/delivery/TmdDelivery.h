@@ -93,6 +93,10 @@ public:
     // The next free order number; with GerarControle the day's counter is raised to it. -1 when the
     // counter could not be drawn (told by the counters).
     int ObterProximoNumPedido(const QDate &CAI_DATA, bool GerarControle);
+    // The next free order number of the cash date reserved in VENDADELIVERYAUX for the store, on the
+    // auxiliary transaction (numbers other terminals take meanwhile are passed over, up to 100);
+    // 0 when none could be reserved.
+    [[nodiscard]] int ReservarNumeroPedido(int LOJ_CODIGO);
     // Reserves the number (the next free one when it is taken), holds its lock row, adds the order
     // row to the sale record set and stamps the customer's last order; the number used, or 0 when
     // no number could be reserved (told by the database layer).

@@ -406,24 +406,6 @@ int registrarCliente(const TVenda &v, int doi, int cidade, int taxa)
     return codigo;
 }
 
-// The next free order number of the cash date, reserved in VENDADELIVERYAUX.
-int reservarNumeroPedido()
-{
-    TmdDelivery &d = TmdDelivery::criar();
-    for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        const int n = d.ObterProximoNumPedido(MDIdentity->dCAI_DATA, false);
-        if (n <= 0)
-            break;
-        const quint8 r = MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO VENDADELIVERYAUX (LOJ_CODIGO, VDE_NUMPEDIDO) VALUES (:L, :N)"), 3,
-                                                 TMDDatabase::ibtAuxiliar, {{"L", loja()}, {"N", n}});
-        if (r == TMDDatabase::rsOk)
-            return n;
-        if (r != TMDDatabase::rsChaveDuplicada)
-            break;
-    }
-    falhar(QStringLiteral("Não foi possível reservar o número do pedido."));
-}
-
 // The document type named by the order, in the store's registration of document types; a store
 // without that registration takes CPF (1) for eleven digits and CNPJ (2) otherwise.
 int tipoDocumento(const QString &nome, const QString &documento)
@@ -482,7 +464,9 @@ bool ProcVend(const TVenda &v, int &VEN_CONTROLE)
         const int cidade = registrarCidade(v.oEndereco);
         const int cliente = registrarCliente(v, doi, cidade, taxa);
 
-        const int numero = reservarNumeroPedido();
+        const int numero = TmdDelivery::criar().ReservarNumeroPedido(loja());
+        if (numero <= 0)
+            falhar(QStringLiteral("Não foi possível reservar o número do pedido."));
         const bool taxaComoItem = MDSettings->LerConfiguracao(QStringLiteral("CFG_DELTIPOTXENTREGA")) == QLatin1String("P") && v.rValoTaxaEntr > Currency();
         SqlParams pd = chave;
         pd.insert(pd.end(), {{"N", numero},

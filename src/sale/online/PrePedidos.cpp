@@ -71,24 +71,6 @@ bool situacaoAtual(int loja, const PrePedido &p, QString &situacao, int &cliente
     return true;
 }
 
-// The next free order number of the cash date, reserved in VENDADELIVERYAUX.
-int reservarNumeroPedido(int loja)
-{
-    TmdDelivery &d = TmdDelivery::criar();
-    for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        const int n = d.ObterProximoNumPedido(MDIdentity->dCAI_DATA, false);
-        if (n <= 0)
-            break;
-        const quint8 r = MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO VENDADELIVERYAUX (LOJ_CODIGO, VDE_NUMPEDIDO) VALUES (:L, :N)"), 3,
-                                                 TMDDatabase::ibtAuxiliar, {{"L", loja}, {"N", n}});
-        if (r == TMDDatabase::rsOk)
-            return n;
-        if (r != TMDDatabase::rsChaveDuplicada)
-            break;
-    }
-    return -1;
-}
-
 } // namespace
 
 bool ListarAbertos(int loja, const QDate &data, std::vector<PrePedido> &lista)
@@ -217,7 +199,7 @@ Resultado Importar(int loja, const PrePedido &p, Origem origem, int &VEN_CONTROL
         int docCodigo = 0;
         if (tipoDoc > 0)
             docCodigo = MDVenda->ConsultarDocumentoCliente(tipoDoc, p.PPD_CPFCNPJ);
-        const int numero = reservarNumeroPedido(loja);
+        const int numero = TmdDelivery::criar().ReservarNumeroPedido(loja);
         if (numero <= 0)
             falhar(QStringLiteral("Não foi possível reservar o número do pedido."));
 

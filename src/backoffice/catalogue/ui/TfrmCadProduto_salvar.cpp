@@ -248,7 +248,7 @@ void TfrmCadProduto::btnSalvarClick()
     m_produto->Confirmar();
     if (online) {
         QStringList resposta;
-        (void)TMDZuntFood::EnviRequProdValo(resposta);
+        (void)FilaPrecosZuntFood::EnviRequProdValo(resposta);
     }
     if (inclusao)
         (void)MDCounters(md).GerarControle(loja(), QStringLiteral("PRO_CODIGO"), cod);
