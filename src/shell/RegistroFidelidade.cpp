@@ -230,6 +230,12 @@ void LigarFidelidadeVenda(TMDVenda &Venda)
 void LigarFidelidade()
 {
     AberturaServicos::instancia().enviarFidelidade = [] { Fidelidade::EnviVendProgFideTodos(ModuloAtual()); };
+    // The coupon promotions whose option products the store lacks, shown once the opening is confirmed.
+    AberturaServicos::instancia().veriProdOpcaProm = [](const QDate &data) {
+        QStringList linhas;
+        if (PromocaoOpcao::VeriProdOpcaProm(ModuloAtual(), data, linhas) && !linhas.isEmpty())
+            TfrmMensProdPromInva::Exibir(linhas);
+    };
     // The day close sends the file-based programme's pending days without asking.
     AtualizacaoDiariaServicos::instancia().exportarFidelidade = [](int Loja) {
         TMDCore &m = ModuloAtual();

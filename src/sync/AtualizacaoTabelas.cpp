@@ -381,6 +381,31 @@ void recusar(TMDCore &md, const QString &nome, const QString &motivo)
 
 const QString kCortado = QStringLiteral("o arquivo está incompleto (cortado). Ele será aplicado quando chegar inteiro.");
 
+// How an update file of the exchange folder was read.
+enum class Leitura
+{
+    Lido,       // whole, opening with one of its sections
+    Descartado, // opens with no section of its kind: told and deleted
+    Cortado,    // cut short: told and kept until it comes whole
+};
+
+// Reads the update file at `caminho` and checks its first line against the sections of its kind.
+Leitura lerAtualizacao(TMDCore &md, const QString &caminho, const QStringList &secoes, const QString &tipoSecao, Arquivo &a)
+{
+    const QString nome = QFileInfo(caminho).fileName();
+    a = LerArquivo(caminho);
+    if (!PrimeiraLinhaValida(a.linhas, secoes)) {
+        recusar(md, nome, QStringLiteral("não começa com %1; foi descartado.").arg(tipoSecao));
+        (void)apagar(md, caminho);
+        return Leitura::Descartado;
+    }
+    if (!a.completo) {
+        recusar(md, nome, kCortado);
+        return Leitura::Cortado;
+    }
+    return Leitura::Lido;
+}
+
 } // namespace
 
 bool SincAtuaAliquota(TMDCore &md, int loja, const QString &franquia, const QString &codLoja, Progresso *p)
@@ -389,15 +414,14 @@ bool SincAtuaAliquota(TMDCore &md, int loja, const QString &franquia, const QStr
     const QString caminho = QDir(MDIdentity(md).sCFG_PATHSINC).filePath(nome);
     if (!QFile::exists(caminho))
         return false;
-    const Arquivo a = LerArquivo(caminho);
-    if (!PrimeiraLinhaValida(a.linhas, {QStringLiteral("|ALIQUOTA|")})) {
-        recusar(md, nome, QStringLiteral("não começa com a seção de alíquotas; foi descartado."));
-        (void)apagar(md, caminho);
+    Arquivo a;
+    switch (lerAtualizacao(md, caminho, {QStringLiteral("|ALIQUOTA|")}, QStringLiteral("a seção de alíquotas"), a)) {
+    case Leitura::Descartado:
         return true;
-    }
-    if (!a.completo) {
-        recusar(md, nome, kCortado);
+    case Leitura::Cortado:
         return false;
+    case Leitura::Lido:
+        break;
     }
     struct Registro
     {
@@ -456,15 +480,14 @@ bool SincAtuaEstoque(TMDCore &md, int codLojaSite, int franquia, Progresso *p)
     const QString caminho = QDir(MDIdentity(md).sCFG_PATHSINC).filePath(nome);
     if (!QFile::exists(caminho))
         return false;
-    const Arquivo a = LerArquivo(caminho);
-    if (!PrimeiraLinhaValida(a.linhas, {QStringLiteral("|ESTPOSICAO|")})) {
-        recusar(md, nome, QStringLiteral("não começa com a seção de posição de estoque; foi descartado."));
-        (void)apagar(md, caminho);
+    Arquivo a;
+    switch (lerAtualizacao(md, caminho, {QStringLiteral("|ESTPOSICAO|")}, QStringLiteral("a seção de posição de estoque"), a)) {
+    case Leitura::Descartado:
         return true;
-    }
-    if (!a.completo) {
-        recusar(md, nome, kCortado);
+    case Leitura::Cortado:
         return false;
+    case Leitura::Lido:
+        break;
     }
     struct Registro
     {
@@ -534,15 +557,15 @@ void juntar(QStringList &lista, const QString &codigo)
 int aplicarPromocao(TMDCore &md, int loja, const QString &caminho, EstadoPromocao &e, Andamento &andamento, bool &manter)
 {
     const QString nome = QFileInfo(caminho).fileName();
-    const Arquivo a = LerArquivo(caminho);
-    if (!PrimeiraLinhaValida(a.linhas, {QStringLiteral("|PROMOCAO|"), QStringLiteral("|OPCAO|"), QStringLiteral("|CUPOMPROMOCIONAL|")})) {
-        recusar(md, nome, QStringLiteral("não começa com uma seção de promoção; foi descartado."));
-        (void)apagar(md, caminho);
+    Arquivo a;
+    switch (lerAtualizacao(md, caminho, {QStringLiteral("|PROMOCAO|"), QStringLiteral("|OPCAO|"), QStringLiteral("|CUPOMPROMOCIONAL|")},
+                           QStringLiteral("uma seção de promoção"), a)) {
+    case Leitura::Descartado:
         return -1;
-    }
-    if (!a.completo) {
-        recusar(md, nome, kCortado);
+    case Leitura::Cortado:
         return 0;
+    case Leitura::Lido:
+        break;
     }
     TransacaoEscopo tr(md, TMDDatabase::ibtPrincipal);
     TMDDatabase &db = MDDatabase(md);

@@ -11,10 +11,10 @@
 namespace AtualizacaoTabelas::Interno {
 
 void log(TMDCore &md, const QString &texto);
-bool inteiro(const QString &campo, qint64 &valor);
+[[nodiscard]] bool inteiro(const QString &campo, qint64 &valor);
 qint64 inteiroOuZero(const QString &campo);
 // "12.5" (a point, up to 4 decimals) -> 12.5; anything else is refused.
-bool decimal(const QString &campo, Currency &valor);
+[[nodiscard]] bool decimal(const QString &campo, Currency &valor);
 // An integer count of 1/divisor (divisor 100, 1000 or 10000).
 Currency dividido(qint64 inteiro, int divisor);
 // Characters at 1-based positions.
@@ -22,8 +22,8 @@ QString campo(const QString &linha, int inicio, int tamanho);
 // yyyymmdd -> the date, or null when it is no valid date.
 SqlValue data(const QString &yyyymmdd);
 // A statement in the open transaction of the principal component.
-bool executar(TMDCore &md, const QString &sql, const SqlParams &p);
-bool gravarConfig(TMDCore &md, quint8 componente, int loja, const QString &chave, const QString &valor);
+[[nodiscard]] bool executar(TMDCore &md, const QString &sql, const SqlParams &p);
+[[nodiscard]] bool gravarConfig(TMDCore &md, quint8 componente, int loja, const QString &chave, const QString &valor);
 void recarregarConfig(TMDCore &md);
 QString agora();
 bool apagar(TMDCore &md, const QString &caminho);

@@ -25,9 +25,6 @@ namespace {
 // Hooks whose provider is not built yet, by full name.
 // The work that builds a provider registers its hook and takes it off this list.
 const std::set<std::string> kSemProvedor = {
-    // The promotion option check (built, `PromocaoOpcao::VeriProdOpcaProm`) waits for the store-day
-    // tests to answer its notice at every cash opening.
-    "AberturaServicos.veriProdOpcaProm",
     "AtualizacaoDiariaServicos.limpezaLog",
     "Untecf::GanchosReducaoZ.mesasAbertas",
     "Untecf::GanchosReducaoZ.finalizarMesaCartao",

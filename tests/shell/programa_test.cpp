@@ -2916,9 +2916,7 @@ bool venderDoisPaes(QWidget *tela)
 // The loyalty programme on the demo store: the consumer identified when the counter opens earns the
 // points of the sale through the service (one accrual), the discount rule takes 10% off the two
 // cheese breads, and nothing is left pending.
-// Disabled: in whole runs on a loaded machine the consumer identification sometimes gets no answer
-// from the loyalty stand-in and waits on the error box; it passes alone and with its shard.
-TEST(Programa, DISABLED_StoreDayCounterSaleEarnsLoyaltyPointsThroughTheService)
+TEST(Programa, StoreDayCounterSaleEarnsLoyaltyPointsThroughTheService)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
@@ -2934,6 +2932,8 @@ TEST(Programa, DISABLED_StoreDayCounterSaleEarnsLoyaltyPointsThroughTheService)
         aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [&identificado, &pago](QWidget *d) {
             d->findChild<QLineEdit *>(QStringLiteral("edDocumento"))->setText(QStringLiteral("12345678909"));
             identificado = true;
+            // The consumer's points buy a prize on offer: the cashier redeems none this time.
+            aoAbrirModal(QStringLiteral("frmResgProgFide"), [](QWidget *r) { clicar(r, "btnCancelar"); });
             aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&pago](QWidget *tela) {
                 // The next sale asks for its consumer again: the cashier declines and leaves.
                 aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [](QWidget *d2) { clicar(d2, "btnCancelar"); });
@@ -4968,6 +4968,8 @@ TEST(Programa, StoreDayCounterSaleTakesAPromotionalCouponBesideTheLoyaltyConsume
     operarNoMenuDoCaixa([&](QWidget *m2) {
         aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [&](QWidget *d) {
             d->findChild<QLineEdit *>(QStringLiteral("edDocumento"))->setText(QStringLiteral("12345678909"));
+            // The consumer's points buy a prize on offer: the cashier redeems none this time.
+            aoAbrirModal(QStringLiteral("frmResgProgFide"), [](QWidget *r) { clicar(r, "btnCancelar"); });
             // The sale the programme opens asks for its coupons.
             aoAbrirModal(QStringLiteral("frmCupomFidelidade"), [&cupom](QWidget *c) {
                 auto *ed = c->findChild<QLineEdit *>(QStringLiteral("edtCupom"));
@@ -5622,10 +5624,8 @@ TEST(Programa, StoreDayTableUpdateFromTheHeadOffice)
 
 // The consumer identified in the loyalty programme as the counter opens has 150 points: the
 // redemption screen offers the espresso (100 points), the cashier taps it and confirms, and the
-// espresso enters the sale as a redeemed item, paid with the rest in cash. Disabled with the
-// loyalty points test above: the consumer identification it starts with waits on the loyalty
-// stand-in's answer, which whole runs on a loaded machine have not been seen to get.
-TEST(Programa, DISABLED_StoreDayConsumerRedeemsPointsForAPrizeAtTheCounter)
+// espresso enters the sale as a redeemed item, paid with the rest in cash.
+TEST(Programa, StoreDayConsumerRedeemsPointsForAPrizeAtTheCounter)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";

@@ -1365,6 +1365,16 @@ bool definirDescontos(const QString &pasta, QString &erro)
     comandos.push_back({desconto, {{QStringLiteral("C"), 2}, {QStringLiteral("D"), QStringLiteral("CORTESIA GERENTE")}, {QStringLiteral("T"), QStringLiteral("V")},
                                    {QStringLiteral("V"), Currency(5)}, {QStringLiteral("G"), QStringLiteral("S")}}});
     comandos.push_back({QStringLiteral("UPDATE CONTROLE SET DSC_CODIGO = 2 WHERE LOJ_CODIGO = 1 AND COALESCE(DSC_CODIGO, 0) < 2"), {}});
+    // The manager may use both discount screens.
+    for (const char *tela : {"FRMCADDESCONTO", "frmRegrasDesconto"})
+        comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                                           "VALUES (1, 'GERENTE', :F, '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"),
+                            {{QStringLiteral("F"), QString::fromLatin1(tela)}}});
+    // The fan club's coffee promotion current again: the next cash opening lists its juice option,
+    // whose product the catalogue lacks.
+    comandos.push_back({QStringLiteral("UPDATE CADPROMOCAO SET PRM_DTINI = CURRENT_DATE - 20, PRM_DTVAL = CURRENT_DATE + 20 "
+                                       "WHERE LOJ_CODIGO = 1 AND PRM_CONTROLE = 900"),
+                        {}});
     return executarNaLoja(pasta, comandos, erro);
 }
 

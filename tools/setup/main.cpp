@@ -393,7 +393,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
             return 1;
         }
-        std::printf("Descontos cadastrados, regras de desconto e arquivos Dotz (Configurações > Desconto; Comunicação > DOTZ).\n");
+        std::printf("Descontos cadastrados, regras de desconto, arquivos Dotz (Configurações > Desconto; Comunicação > DOTZ) e a promoção "
+                    "do Clube do café vigente (aviso na próxima abertura de caixa).\n");
     }
     if (givex != 0) {
         if (!DemoSetup::definirGivex(pasta, givex, erro)) {

@@ -139,6 +139,6 @@ public:
 
 private:
     qint64 numeroPedidoCarregado() const;
-    bool TratamentoPedidoAgend(const Agendado &a, int nivel, int minutos, bool passou);
+    [[nodiscard]] bool TratamentoPedidoAgend(const Agendado &a, int nivel, int minutos, bool passou);
     void recusar(int status, qint64 numero, const QString &motivo, const QString &texto);
 };

@@ -32,6 +32,6 @@ int CodigoCallCenter();
 // "Confirmar" on the call-centre screen: the button down ("H", "D" or empty) and the chosen
 // reason (null: none listed). A change from the current state is logged and, once logged, the
 // store-status file is sent (action 0 opened, 1 closed). True when something was logged.
-bool Confirmar(const QString &botao, const Motivo *motivo);
+[[nodiscard]] bool Confirmar(const QString &botao, const Motivo *motivo);
 
 } // namespace StatusLojaCallCenter

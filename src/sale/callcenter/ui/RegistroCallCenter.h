@@ -7,7 +7,7 @@
 
 // The order console ("Gerenciador de Pedido de Call-Center"); false when its opening checks
 // refused it (each told the operator).
-bool abrirGerenciadorCallCenter();
+[[nodiscard]] bool abrirGerenciadorCallCenter();
 // The call-centre store-status screen ("Status da Loja").
 void abrirStatusLojaCallCenter();
 // The store's status on the online-ordering platform ("Status da Loja", "STATUS DO ZUNT FOOD"),

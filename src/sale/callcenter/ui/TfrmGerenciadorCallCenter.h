@@ -29,7 +29,7 @@ public:
     void Recarregar();
     // "" the orders not refused, "R" the refused ones, "A" the scheduled ones.
     void Filtrar(const QString &filtro);
-    bool Selecionar(const QString &PEDIDO);
+    [[nodiscard]] bool Selecionar(const QString &PEDIDO);
     const GerenciadorCallCenter::Linha *Selecionada() const;
     const std::vector<GerenciadorCallCenter::Linha> &Linhas() const { return m_linhas; }
     QString Totais() const;

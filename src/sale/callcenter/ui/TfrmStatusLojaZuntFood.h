@@ -18,7 +18,7 @@ public:
     // True with the date and time confirmed.
     static bool ExibirForm(QDateTime &valor);
     explicit TfrmZuntFoodDataHoraFech(const QDateTime &inicial);
-    bool Confirmar();
+    [[nodiscard]] bool Confirmar();
     QDateTime valor;
     QLineEdit *edtData = nullptr, *edtHora = nullptr;
 };

@@ -225,7 +225,20 @@ void TfrmMenuConsPediDeli::ExibirForm()
     menu.exec();
 }
 
-void RegistrarMenuDelivery()
+void AbrirVendaDelivery()
+{
+    if (MDIdentity->bPDV_TOUCHVDDELIVERY) {
+        TfrmTouchMenuDelivery::ExibirForm();
+        return;
+    }
+    if (!TelasDelivery::instancia().VdDelivery) {
+        TelasDelivery::indisponivel(QStringLiteral("Venda Delivery"));
+        return;
+    }
+    TelasDelivery::instancia().VdDelivery();
+}
+
+MenuPrincipal::Botao BotaoMenuDelivery()
 {
     MenuPrincipal::Botao b;
     b.ordem = 58; // beside the table and card sales
@@ -242,13 +255,11 @@ void RegistrarMenuDelivery()
         }
         return true;
     };
-    // The terminal's delivery sale: the touch delivery menu, or the keyboard sale screen.
-    b.abrir = [] {
-        if (MDIdentity->bPDV_TOUCHVDDELIVERY) {
-            TfrmTouchMenuDelivery::ExibirForm();
-            return;
-        }
-        TelasDelivery::instancia().VdDelivery();
-    };
-    MenuPrincipal::registrar(b);
+    b.abrir = [] { AbrirVendaDelivery(); };
+    return b;
+}
+
+void RegistrarMenuDelivery()
+{
+    MenuPrincipal::registrar(BotaoMenuDelivery());
 }

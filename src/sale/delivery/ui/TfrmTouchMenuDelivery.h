@@ -14,6 +14,12 @@ public:
     static void ExibirForm();
 };
 
-// The main menu's "Venda Delivery": the touch delivery menu on a terminal that sells delivery on the
+#include "shell/kit/MenuPrincipal.h"
+
+// The terminal's delivery sale: the touch delivery menu on a terminal that sells delivery on the
 // touch screen, the keyboard delivery sale screen on one that sells it on the keyboard.
+void AbrirVendaDelivery();
+// The main menu's "Venda Delivery" (shown on delivery terminals, refused while the cash register is
+// closed), opening the terminal's delivery sale; a higher layer may register it with another way in.
+MenuPrincipal::Botao BotaoMenuDelivery();
 void RegistrarMenuDelivery();

@@ -66,15 +66,7 @@ Habilitacao Habilitados()
 
 void Venda()
 {
-    if (MDIdentity->bPDV_TOUCHVDDELIVERY) {
-        TfrmTouchMenuDelivery::ExibirForm();
-        return;
-    }
-    if (!TelasDelivery::instancia().VdDelivery) {
-        TelasDelivery::indisponivel(QStringLiteral("Venda Delivery"));
-        return;
-    }
-    TelasDelivery::instancia().VdDelivery();
+    AbrirVendaDelivery();
 }
 
 void ImportacaoCallCenter()
@@ -192,20 +184,7 @@ void TfrmMenuVdDelivery::ExibirForm(const QColor &Cor, const QColor &CorDestaque
 
 void RegistrarMenuVdDelivery()
 {
-    MenuPrincipal::Botao b;
-    b.ordem = 58; // beside the table and card sales
-    b.legenda = QStringLiteral("Venda Delivery");
-    b.visivel = [] {
-        return ModuloExiste()
-               && (MDIdentity->bPDV_TOUCHVDDELIVERY || (MDIdentity->bPDV_VDDELIVERY && TelasDelivery::instancia().VdDelivery));
-    };
-    b.verificar = [] {
-        if (!TMDCaixa::instancia().CaixaAberto()) {
-            Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
-            return false;
-        }
-        return true;
-    };
+    MenuPrincipal::Botao b = BotaoMenuDelivery();
     b.abrir = [] { TfrmMenuVdDelivery::ExibirForm(); };
     MenuPrincipal::registrar(b);
 }

@@ -29,7 +29,7 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
-    bool lancar(const QString &codigo, int nivel, bool codigoBarras);
+    [[nodiscard]] bool lancar(const QString &codigo, int nivel, bool codigoBarras);
     void finalizar();
     void atualizar();
     void perguntarViagem();
@@ -45,7 +45,7 @@ private:
 
 // The consumer's identification at the start of a "V" terminal's sale (CFG_BALIDENTCLIAUTO); true
 // when a document was given.
-bool IdentificarConsumidorAutoAtendimento(AutoAtendimentoBalcao &regras);
+[[nodiscard]] bool IdentificarConsumidorAutoAtendimento(AutoAtendimentoBalcao &regras);
 
 // The main menu's "Auto Atendimento Balcão" on a "P" or "V" terminal.
 void RegistrarMenuAutoAtendimentoBalcao();
