@@ -198,6 +198,10 @@ bool TMDCore::Iniciar(const QString &pastaDados)
                          paramsServidor.database);
     if (!CarregarConfiguracao())
         return false; // told by the step that asked for the end
+    // In homologation the terminal's local database is brought up to the server's (its answer is
+    // not needed to go on: the terminal works on the server).
+    if (gb_SISTHMLG)
+        (void)chamarOuAvisar(g.sincronizarServidorComLocal, {true, QStringLiteral("A sincronização do banco local")});
     // An operation journal left by an interruption asks for the recovery.
     (void)chamarOuAvisar(g.tratarQuedaSistema,
                          {ExisteControleOperacao(), QStringLiteral("A recuperação de operações interrompidas")}, *this);

@@ -192,6 +192,9 @@ void ligarCore()
     preencher({
         ligar(TMDGanchos::instancia().configurarRelatorioWindows,
               [](TMDCore &core, const QString &banco) { RelatorioWindows::ConfigurarRelatorioWindows(MDIdentity(core).sPathExecApli, banco); }),
+        // The offline mode's replays (homologation mode asks for them).
+        ligar(TMDGanchos::instancia().sincronizarServidorComLocal, [] { return Untoffline::SincronizarServidorComLocal(); }),
+        ligar(TMDGanchos::instancia().sincronizarLocalComServidor, [] { return Untoffline::SincronizarLocalComServidor(); }),
     });
 }
 

@@ -77,4 +77,14 @@ bool ServidorDisponivel(const QString &host, int prazoMs)
     return false;
 }
 
+bool SincronizarServidorComLocal()
+{
+    return true;
+}
+
+bool SincronizarLocalComServidor()
+{
+    return true;
+}
+
 } // namespace Untoffline

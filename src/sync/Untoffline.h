@@ -1,7 +1,7 @@
 #pragma once
-// The offline mode's server test: whether the store's database server answers on the network
-// before the terminal connects to it. The replay between a terminal's local database and the
-// server is not built: the terminal always works on the server's database.
+// The offline mode: whether the store's database server answers on the network before the
+// terminal connects to it, and the replays between a terminal's local database and the server.
+// The terminal always works on the server's database, so the replays have nothing to carry.
 #include <QString>
 
 namespace Untoffline {
@@ -11,5 +11,11 @@ namespace Untoffline {
 // let this process send ICMP (net.ipv4.ping_group_range) the answer is true: the connection
 // itself then tells. The program started with the first argument "TESTE" answers true at once.
 bool ServidorDisponivel(const QString &host, int prazoMs);
+
+// Replays from the server into the terminal's local database. The terminal works on the server's
+// database itself: nothing to replay, true.
+[[nodiscard]] bool SincronizarServidorComLocal();
+// Replays from the terminal's local database to the server; likewise nothing to replay, true.
+[[nodiscard]] bool SincronizarLocalComServidor();
 
 } // namespace Untoffline

@@ -2901,6 +2901,12 @@ struct FidelidadeDoDia
     }
 };
 
+// The counter's sale is open: the programme answered and the sale was opened for its consumer.
+bool vendaBalcaoAberta()
+{
+    return TmdBalcao::instancia() && TmdBalcao::instancia()->bVendaAberta;
+}
+
 // A counter sale of two cheese breads paid in cash; true when it was paid.
 bool venderDoisPaes(QWidget *tela)
 {
@@ -2934,11 +2940,9 @@ TEST(Programa, StoreDayCounterSaleEarnsLoyaltyPointsThroughTheService)
             identificado = true;
             // The consumer's points buy a prize on offer: the cashier redeems none this time.
             aoAbrirModal(QStringLiteral("frmResgProgFide"), [](QWidget *r) { clicar(r, "btnCancelar"); });
-            aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&pago](QWidget *tela) {
+            aoAbrirModalQuando(QStringLiteral("frmTouchVdBalcao"), vendaBalcaoAberta, [&pago](QWidget *tela) {
                 // The next sale asks for its consumer again: the cashier declines and leaves.
                 aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [](QWidget *d2) { clicar(d2, "btnCancelar"); });
-                // The products go in once the programme has answered and the sale is open for them.
-                esperarAte([] { return TmdBalcao::instancia() && TmdBalcao::instancia()->bVendaAberta; }, 20000);
                 pago = venderDoisPaes(tela);
                 clicar(tela, "btFechar");
             });
@@ -4978,9 +4982,8 @@ TEST(Programa, StoreDayCounterSaleTakesAPromotionalCouponBesideTheLoyaltyConsume
                 cupom = c->findChild<QListWidget *>(QStringLiteral("grdCupons"))->count() == 1;
                 clicar(c, "btnConfirmar");
             });
-            aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&pago](QWidget *tela) {
+            aoAbrirModalQuando(QStringLiteral("frmTouchVdBalcao"), vendaBalcaoAberta, [&pago](QWidget *tela) {
                 aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [](QWidget *d2) { clicar(d2, "btnCancelar"); });
-                esperarAte([] { return TmdBalcao::instancia() && TmdBalcao::instancia()->bVendaAberta; }, 20000);
                 pago = venderDoisPaes(tela);
                 clicar(tela, "btFechar");
             });
@@ -5641,9 +5644,8 @@ TEST(Programa, StoreDayConsumerRedeemsPointsForAPrizeAtTheCounter)
             aoAbrirModal(QStringLiteral("frmResgProgFide"), [&resgatou, &pago](QWidget *r) {
                 clicar(r, "pnlPremio0");
                 resgatou = r->findChild<QLabel *>(QStringLiteral("lblTotPontCons"))->text() == QLatin1String("100");
-                aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&pago](QWidget *tela) {
+                aoAbrirModalQuando(QStringLiteral("frmTouchVdBalcao"), vendaBalcaoAberta, [&pago](QWidget *tela) {
                     aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [](QWidget *d2) { clicar(d2, "btnCancelar"); });
-                    esperarAte([] { return TmdBalcao::instancia() && TmdBalcao::instancia()->bVendaAberta; }, 20000);
                     pago = pagarEmDinheiro(tela, {"btn5", "btn0"});
                     clicar(tela, "btFechar");
                 });

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ struct Espera
 {
     QString nome;                        // empty: any modal widget
     std::function<void(QWidget *)> acao;
+    std::function<bool()> quando;        // unset: no further condition
     QPointer<QWidget> anterior;          // the modal widget up when the wait began
     QDeadlineTimer prazo;
     bool ativa = true;
@@ -55,8 +57,17 @@ std::string descrever(QWidget *w)
     std::string s = std::string(w->metaObject()->className()) + " \"" + w->objectName().toStdString() + "\" (title \""
         + w->windowTitle().toStdString() + "\", " + (w->isActiveWindow() ? "active" : "not active") + ")";
     // A system box says what went wrong in its text: show it, or the failure cannot be traced.
-    if (auto *caixa = qobject_cast<QMessageBox *>(w))
+    if (auto *caixa = qobject_cast<QMessageBox *>(w)) {
         s += " saying \"" + caixa->text().toStdString() + "\"";
+    } else if (qobject_cast<QDialog *>(w)) {
+        // The program's own message boxes hold their text in labels.
+        QStringList textos;
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            if (l->isVisibleTo(w) && !l->text().trimmed().isEmpty())
+                textos << l->text().trimmed();
+        if (!textos.isEmpty())
+            s += " saying \"" + textos.join(QStringLiteral(" / ")).left(400).toStdString() + "\"";
+    }
     return s;
 }
 
@@ -64,7 +75,7 @@ std::string descrever(QWidget *w)
 // modal widget, never the one that was up when the wait began.
 bool serve(const Espera &e, QWidget *m)
 {
-    return e.nome.isEmpty() ? m != e.anterior : m->objectName() == e.nome;
+    return (e.nome.isEmpty() ? m != e.anterior : m->objectName() == e.nome) && (!e.quando || e.quando());
 }
 
 // The keyboard focus is inside the dialog; a dialog with nothing that takes focus only needs to
@@ -120,11 +131,12 @@ void verificar(const std::shared_ptr<Espera> &e)
     QTimer::singleShot(kIntervaloMs, [e] { verificar(e); });
 }
 
-void esperarModal(const QString &nome, std::function<void(QWidget *)> acao)
+void esperarModal(const QString &nome, std::function<void(QWidget *)> acao, std::function<bool()> quando = {})
 {
     auto e = std::make_shared<Espera>();
     e->nome = nome;
     e->acao = std::move(acao);
+    e->quando = std::move(quando);
     e->anterior = QApplication::activeModalWidget();
     e->prazo = QDeadlineTimer(kEsperaMs);
     pendentes().push_back(e);
@@ -141,6 +153,11 @@ void aoAbrirModal(std::function<void(QWidget *)> acao)
 void aoAbrirModal(const QString &nome, std::function<void(QWidget *)> acao)
 {
     esperarModal(nome, std::move(acao));
+}
+
+void aoAbrirModalQuando(const QString &nome, std::function<bool()> quando, std::function<void(QWidget *)> acao)
+{
+    esperarModal(nome, std::move(acao), std::move(quando));
 }
 
 void verificarModaisPendentes()

@@ -11,6 +11,10 @@
 void aoAbrirModal(std::function<void(QWidget *)> acao);
 // The same, for the next modal widget with that object name.
 void aoAbrirModal(const QString &nome, std::function<void(QWidget *)> acao);
+// The same, once `quando` holds as well. An action that must wait for the program to get
+// somewhere waits here, between polls, never inside the action: the action may run inside an
+// event loop of the program (a network exchange) whose return it would otherwise be waiting for.
+void aoAbrirModalQuando(const QString &nome, std::function<bool()> quando, std::function<void(QWidget *)> acao);
 
 // Processes events until `condicao` holds or `ms` milliseconds pass; returns the last result.
 bool esperarAte(const std::function<bool()> &condicao, int ms = 5000);

@@ -21,6 +21,11 @@ struct TMDGanchos
     Gancho<void(TMDCore &)> tratarQuedaSistema{Registro, "tratarQuedaSistema"};
     // Last step: creates the modules that hang from the central one (online ordering).
     Gancho<void(TMDCore &)> aoConcluirCriacao{Registro, "aoConcluirCriacao"};
+    // The offline mode's replays, asked in homologation mode only: from the store server into the
+    // terminal's local database (at start) and back (around the counter sale and at its closing).
+    // True when done.
+    Gancho<bool()> sincronizarServidorComLocal{Registro, "sincronizarServidorComLocal"};
+    Gancho<bool()> sincronizarLocalComServidor{Registro, "sincronizarLocalComServidor"};
 
     // The one registry.
     static TMDGanchos &instancia();

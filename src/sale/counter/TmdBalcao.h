@@ -97,6 +97,9 @@ public:
     // and stores what the screen closed. True when the sale ended there (paid, or cancelled by the
     // closing: VendaCancelada of the screen); the caller then resets the module.
     [[nodiscard]] bool FinalizarVenda(const QString &ModoVenda, Untmd::TTransacao tTransacao = Untmd::trNone, int idioma = 1);
+    // In homologation mode, the terminal's local database replayed to the server (around the
+    // counter screen and after each closing); elsewhere nothing.
+    static void SincronizarHomologacao();
     // What follows the payment screen once it closed the sale: apply and commit the record set (a
     // failed store is told and undone), the keyboard receipt's end, and the sale model closed.
     // True when the sale was stored.

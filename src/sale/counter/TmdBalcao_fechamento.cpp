@@ -18,6 +18,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/input/TMDInput.h"
 #include "core/journal/TMDJournal.h"
+#include "core/startup/TMDGanchos.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
@@ -130,7 +131,16 @@ bool TmdBalcao::FinalizarVenda(const QString &ModoVenda, Untmd::TTransacao tTran
     if (!pago)
         return false;
     (void)GravarVendaFinalizada(ModoVenda, pago.VendaCancelada); // a failed store was told; the sale ended all the same
+    SincronizarHomologacao();
     return true;
+}
+
+void TmdBalcao::SincronizarHomologacao()
+{
+    // Its answer does not stop anything: the terminal works on the server's database.
+    if (MDConfigFiscal->gb_SISTHMLG)
+        (void)chamarOuAvisar(TMDGanchos::instancia().sincronizarLocalComServidor,
+                             {true, QStringLiteral("A sincronização do banco local")});
 }
 
 bool TmdBalcao::GravarVendaFinalizada(const QString &ModoVenda, bool VendaCancelada)

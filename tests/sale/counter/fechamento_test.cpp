@@ -4,8 +4,11 @@
 #include "BalcaoTeste.h"
 
 #include "core/Autorizacao.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/startup/TMDGanchos.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/counter/TmdBalcao.h"
+#include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/TMD.h"
 #include "shell/access/TfrmAutorizar.h"
 
@@ -66,6 +69,34 @@ TEST_F(Fechamento, AClosingThatCancelledTheSaleEndsTheTextReceiptAsCancelled)
     ASSERT_TRUE(bal->GravarVendaFinalizada("D", true));
     EXPECT_TRUE(bal->memCupom.join('\n').contains(QStringLiteral("CUPOM CANCELADO"))) << bal->memCupom.join('\n').toStdString();
     EXPECT_FALSE(bal->memCupom.join('\n').contains(QStringLiteral("NÚMERO DE CONTROLE")));
+}
+
+// In homologation mode every closed sale replays the terminal's local database to the server once
+// (the replay has nothing to carry: the sale is on the server already); outside it, never.
+TEST_F(Fechamento, InHomologationEachClosedSaleIsReplayedToTheServerOnce)
+{
+    int replays = 0;
+    TMDGanchos &g = TMDGanchos::instancia();
+    const auto antes = g.sincronizarLocalComServidor;
+    g.sincronizarLocalComServidor = [&replays] {
+        ++replays;
+        return true;
+    };
+    TelasFinaliza::instancia().FinalizaVenda = [this](const EntradaFinalizaVenda &, QStringList *) {
+        pagarEmDinheiro();
+        return ResultadoFinalizaVenda{.Finalizada = true};
+    };
+    for (const bool homologacao : {true, false}) {
+        MDConfigFiscal(*md).gb_SISTHMLG = homologacao;
+        ASSERT_TRUE(lancar("1"));
+        const int ven = bal->iVEN_CONTROLE;
+        const int antesDaVenda = replays;
+        ASSERT_TRUE(bal->FinalizarVenda(QStringLiteral("D")));
+        EXPECT_EQ(replays - antesDaVenda, homologacao ? 1 : 0) << (homologacao ? "homologation" : "ordinary");
+        EXPECT_EQ(venda("VEN_SITUACAO", ven).asString(), QStringLiteral("F"));
+    }
+    g.sincronizarLocalComServidor = antes;
+    TelasFinaliza::instancia() = TelasFinaliza();
 }
 
 TEST_F(Fechamento, AdditionalInformationFollowsTheControlNumber)

@@ -926,10 +926,12 @@ void RegistrarMenuBalcao()
         return true;
     };
     b.abrir = [] {
+        TmdBalcao::SincronizarHomologacao();
         if (MDIdentity->bPDV_TOUCHVDBALCAO)
             TfrmTouchVdBalcao::ExibirForm();
         else
             TfrmVdBalcao::ExibirForm();
+        TmdBalcao::SincronizarHomologacao();
     };
     MenuPrincipal::registrar(b);
 }
