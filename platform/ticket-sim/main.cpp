@@ -1,31 +1,203 @@
-// Ticket-validation stand-in: a minimal HTTP/1.1 service on loopback.
+// Stand-in for the discount club's meal-ticket service: a minimal HTTP/1.1 server on loopback
+// speaking the club's SOAP contract (RPC style, record UsuarioValida, operations valida, utiliza
+// and cancela), with its service description.
 #include <QCoreApplication>
 #include <QHostAddress>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QMap>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QSet>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <cstdio>
 
 namespace {
 
+const QString kSoapEnv = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
+const QString kSoapEnc = QStringLiteral("http://schemas.xmlsoap.org/soap/encoding/");
+const QString kXsd = QStringLiteral("http://www.w3.org/2001/XMLSchema");
+const QString kXsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+const QString kWsdl = QStringLiteral("http://schemas.xmlsoap.org/wsdl/");
+const QString kWsdlSoap = QStringLiteral("http://schemas.xmlsoap.org/wsdl/soap/");
+
 struct Config
 {
-    QByteArray usuario = "mendro";
-    QByteArray senha = "demo";
+    QString usuario = QStringLiteral("mendro");
+    QString senha = QStringLiteral("demo");
+    QString nameSpace = QStringLiteral("urn:ValidaTicketIntf-IValidaTicket");
+    QString servico = QStringLiteral("IValidaTicketservice");
+    QString nomePorta = QStringLiteral("IValidaTicketPort");
+    quint16 porta = 0;
     QSet<QString> utilizados; // tickets written off and not reversed
 };
 
-QByteArray resposta(int status, const QJsonObject &obj)
+QByteArray http(int status, const QByteArray &tipo, const QByteArray &corpo)
 {
-    const QByteArray corpo = QJsonDocument(obj).toJson(QJsonDocument::Compact);
-    const QByteArray texto = status == 200 ? "OK" : status == 401 ? "Unauthorized" : "Bad Request";
-    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + texto + "\r\nContent-Type: application/json\r\n"
-           "Content-Length: " + QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo;
+    const QByteArray texto = status == 200 ? "OK" : status == 500 ? "Internal Server Error" : "Bad Request";
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + texto + "\r\nContent-Type: " + tipo +
+           "\r\nContent-Length: " + QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo;
 }
 
-// Answers one complete request; false while more bytes are needed.
+void inicioEnvelope(QXmlStreamWriter &w, const QString &nameSpace = {})
+{
+    w.writeStartDocument();
+    if (!nameSpace.isEmpty())
+        w.writeNamespace(nameSpace, QStringLiteral("NS1"));
+    w.writeNamespace(kSoapEnv, QStringLiteral("SOAP-ENV"));
+    w.writeNamespace(kXsd, QStringLiteral("xsd"));
+    w.writeNamespace(kXsi, QStringLiteral("xsi"));
+    w.writeNamespace(kSoapEnc, QStringLiteral("SOAP-ENC"));
+    w.writeStartElement(kSoapEnv, QStringLiteral("Envelope"));
+    w.writeStartElement(kSoapEnv, QStringLiteral("Body"));
+}
+
+QByteArray fault(const QString &codigo, const QString &texto)
+{
+    QByteArray saida;
+    QXmlStreamWriter w(&saida);
+    inicioEnvelope(w);
+    w.writeStartElement(kSoapEnv, QStringLiteral("Fault"));
+    w.writeTextElement(QStringLiteral("faultcode"), QStringLiteral("SOAP-ENV:") + codigo);
+    w.writeTextElement(QStringLiteral("faultstring"), texto);
+    w.writeEndDocument();
+    return http(500, "text/xml; charset=utf-8", saida);
+}
+
+// The answer record, referenced from the operation's response as an encoded server does.
+QByteArray resposta(const Config &cfg, const QString &operacao, const QString &ticket, const QString &valor, bool aceito,
+                    const QString &codigo, const QString &mensagem)
+{
+    QByteArray saida;
+    QXmlStreamWriter w(&saida);
+    inicioEnvelope(w, cfg.nameSpace);
+    w.writeAttribute(kSoapEnv, QStringLiteral("encodingStyle"), kSoapEnc);
+    w.writeStartElement(cfg.nameSpace, operacao + QStringLiteral("Response"));
+    w.writeEmptyElement(QStringLiteral("return"));
+    w.writeAttribute(QStringLiteral("href"), QStringLiteral("#1"));
+    w.writeEndElement();
+    w.writeStartElement(cfg.nameSpace, QStringLiteral("UsuarioValida"));
+    w.writeAttribute(QStringLiteral("id"), QStringLiteral("1"));
+    w.writeAttribute(kXsi, QStringLiteral("type"), QStringLiteral("NS1:UsuarioValida"));
+    const auto campo = [&w](const char *nome, const char *tipo, const QString &v) {
+        w.writeStartElement(QString::fromLatin1(nome));
+        w.writeAttribute(kXsi, QStringLiteral("type"), QString::fromLatin1(tipo));
+        w.writeCharacters(v);
+        w.writeEndElement();
+    };
+    campo("usuario", "xsd:string", cfg.usuario);
+    campo("senha", "xsd:string", QString());
+    campo("ticket", "xsd:string", ticket);
+    campo("valor", "xsd:decimal", valor);
+    campo("status", "xsd:string", aceito ? QStringLiteral("T") : QStringLiteral("F"));
+    campo("message", "xsd:string", codigo + mensagem);
+    w.writeEndDocument();
+    return http(200, "text/xml; charset=utf-8", saida);
+}
+
+QByteArray descricao(const Config &cfg)
+{
+    QByteArray saida;
+    QXmlStreamWriter w(&saida);
+    w.setAutoFormatting(true);
+    w.writeStartDocument();
+    w.writeNamespace(kWsdl, QStringLiteral("wsdl"));
+    w.writeNamespace(kWsdlSoap, QStringLiteral("soap"));
+    w.writeNamespace(kXsd, QStringLiteral("xs"));
+    w.writeNamespace(cfg.nameSpace, QStringLiteral("tns"));
+    w.writeStartElement(kWsdl, QStringLiteral("definitions"));
+    w.writeAttribute(QStringLiteral("name"), cfg.servico);
+    w.writeAttribute(QStringLiteral("targetNamespace"), cfg.nameSpace);
+    const QStringList ops{QStringLiteral("valida"), QStringLiteral("utiliza"), QStringLiteral("cancela")};
+    for (const QString &op : ops) {
+        for (const QString &sufixo : {QStringLiteral("Request"), QStringLiteral("Response")}) {
+            w.writeStartElement(kWsdl, QStringLiteral("message"));
+            w.writeAttribute(QStringLiteral("name"), op + sufixo);
+            w.writeEmptyElement(kWsdl, QStringLiteral("part"));
+            w.writeAttribute(QStringLiteral("name"), sufixo == QLatin1String("Request") ? QStringLiteral("inputVal")
+                                                                                         : QStringLiteral("return"));
+            w.writeAttribute(QStringLiteral("type"), QStringLiteral("tns:UsuarioValida"));
+            w.writeEndElement();
+        }
+    }
+    w.writeStartElement(kWsdl, QStringLiteral("portType"));
+    w.writeAttribute(QStringLiteral("name"), QStringLiteral("IValidaTicket"));
+    for (const QString &op : ops) {
+        w.writeStartElement(kWsdl, QStringLiteral("operation"));
+        w.writeAttribute(QStringLiteral("name"), op);
+        w.writeEmptyElement(kWsdl, QStringLiteral("input"));
+        w.writeAttribute(QStringLiteral("message"), QStringLiteral("tns:") + op + QStringLiteral("Request"));
+        w.writeEmptyElement(kWsdl, QStringLiteral("output"));
+        w.writeAttribute(QStringLiteral("message"), QStringLiteral("tns:") + op + QStringLiteral("Response"));
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    w.writeStartElement(kWsdl, QStringLiteral("binding"));
+    w.writeAttribute(QStringLiteral("name"), QStringLiteral("IValidaTicketbinding"));
+    w.writeAttribute(QStringLiteral("type"), QStringLiteral("tns:IValidaTicket"));
+    w.writeEmptyElement(kWsdlSoap, QStringLiteral("binding"));
+    w.writeAttribute(QStringLiteral("style"), QStringLiteral("rpc"));
+    w.writeAttribute(QStringLiteral("transport"), QStringLiteral("http://schemas.xmlsoap.org/soap/http"));
+    for (const QString &op : ops) {
+        w.writeStartElement(kWsdl, QStringLiteral("operation"));
+        w.writeAttribute(QStringLiteral("name"), op);
+        w.writeEmptyElement(kWsdlSoap, QStringLiteral("operation"));
+        w.writeAttribute(QStringLiteral("soapAction"), cfg.nameSpace + QLatin1Char('#') + op);
+        w.writeAttribute(QStringLiteral("style"), QStringLiteral("rpc"));
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    w.writeStartElement(kWsdl, QStringLiteral("service"));
+    w.writeAttribute(QStringLiteral("name"), cfg.servico);
+    w.writeStartElement(kWsdl, QStringLiteral("port"));
+    w.writeAttribute(QStringLiteral("name"), cfg.nomePorta);
+    w.writeAttribute(QStringLiteral("binding"), QStringLiteral("tns:IValidaTicketbinding"));
+    w.writeEmptyElement(kWsdlSoap, QStringLiteral("address"));
+    w.writeAttribute(QStringLiteral("location"), QStringLiteral("http://127.0.0.1:%1/soap/IValidaTicket").arg(cfg.porta));
+    w.writeEndDocument();
+    return http(200, "text/xml; charset=utf-8", saida);
+}
+
+// The operation of a request and the members of its record; false when it is no such request.
+bool lerRequisicao(const QByteArray &corpo, const QString &nameSpace, QString &operacao, QMap<QString, QString> &membros)
+{
+    QXmlStreamReader r(corpo);
+    int profundidade = 0;
+    QString membro;
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::DTD:
+            return false;
+        case QXmlStreamReader::StartElement:
+            ++profundidade;
+            if (profundidade == 1 && (r.name() != QLatin1String("Envelope") || r.namespaceUri() != kSoapEnv))
+                return false;
+            if (profundidade == 2 && (r.name() != QLatin1String("Body") || r.namespaceUri() != kSoapEnv))
+                return false;
+            if (profundidade == 3) {
+                if (!operacao.isEmpty() || r.namespaceUri() != nameSpace)
+                    return false;
+                operacao = r.name().toString();
+            }
+            if (profundidade == 4 && r.name() != QLatin1String("inputVal"))
+                return false;
+            if (profundidade == 5)
+                membro = r.name().toString();
+            break;
+        case QXmlStreamReader::Characters:
+            if (profundidade == 5)
+                membros[membro] += r.text();
+            break;
+        case QXmlStreamReader::EndElement:
+            --profundidade;
+            break;
+        default:
+            break;
+        }
+    }
+    return !r.hasError() && !operacao.isEmpty();
+}
+
+// Answers one complete request; false while more bytes are needed (or never, for the silent ticket).
 bool atender(QTcpSocket *s, Config &cfg)
 {
     QByteArray &buf = *static_cast<QByteArray *>(s->property("buf").value<void *>());
@@ -35,62 +207,90 @@ bool atender(QTcpSocket *s, Config &cfg)
         return buf.size() > 65536; // a header that never ends is dropped
     const QList<QByteArray> linhas = buf.left(fim).split('\n');
     qsizetype tamanho = 0;
-    QByteArray autorizacao;
+    QByteArray acao;
     for (const QByteArray &l : linhas) {
         const QByteArray t = l.trimmed();
         if (t.toLower().startsWith("content-length:"))
             tamanho = t.mid(15).trimmed().toLongLong();
-        if (t.toLower().startsWith("authorization:"))
-            autorizacao = t.mid(14).trimmed();
+        if (t.toLower().startsWith("soapaction:"))
+            acao = t.mid(11).trimmed();
     }
     if (buf.size() < fim + 4 + tamanho)
         return false;
     const QByteArray corpo = buf.mid(fim + 4, tamanho);
     const QByteArray linha = linhas.value(0);
-    const QByteArray operacao = linha.startsWith("POST /validar ")    ? "validar"
-                                : linha.startsWith("POST /utilizar ") ? "utilizar"
-                                : linha.startsWith("POST /cancelar ") ? "cancelar"
-                                                                      : QByteArray();
-    if (operacao.isEmpty()) {
-        s->write(resposta(400, {{"valido", false}, {"mensagem", "Requisição inválida."}}));
+    if (linha.startsWith("GET ")) {
+        s->write(descricao(cfg));
         return true;
     }
-    if (autorizacao != "Basic " + (cfg.usuario + ':' + cfg.senha).toBase64()) {
-        s->write(resposta(401, {{"valido", false}, {"mensagem", QStringLiteral("Usuário ou senha do serviço inválidos.")}}));
+    if (!linha.startsWith("POST ")) {
+        s->write(http(400, "text/plain", "Requisição inválida."));
         return true;
     }
-    const QString ticket = QJsonDocument::fromJson(corpo).object().value("ticket").toString().trimmed();
+    QString operacao;
+    QMap<QString, QString> m;
+    if (!lerRequisicao(corpo, cfg.nameSpace, operacao, m)) {
+        s->write(fault(QStringLiteral("Client"), QStringLiteral("Requisição SOAP inválida.")));
+        return true;
+    }
+    if (acao.startsWith('"') && acao.endsWith('"') && acao.size() >= 2)
+        acao = acao.mid(1, acao.size() - 2);
+    if (QString::fromUtf8(acao) != cfg.nameSpace + QLatin1Char('#') + operacao) {
+        s->write(fault(QStringLiteral("Client"), QStringLiteral("SOAPAction não corresponde à operação %1.").arg(operacao)));
+        return true;
+    }
+    if (operacao != QLatin1String("valida") && operacao != QLatin1String("utiliza") && operacao != QLatin1String("cancela")) {
+        s->write(fault(QStringLiteral("Client"), QStringLiteral("Operação %1 desconhecida.").arg(operacao)));
+        return true;
+    }
+    const QString ticket = m.value(QStringLiteral("ticket")).trimmed();
+    const QString valor = m.value(QStringLiteral("valor")).trimmed();
+    const auto responder = [&](bool aceito, const char *codigo, const QString &mensagem) {
+        s->write(resposta(cfg, operacao, ticket, valor, aceito, QString::fromLatin1(codigo), mensagem));
+    };
+    if (m.value(QStringLiteral("usuario")) != cfg.usuario || m.value(QStringLiteral("senha")) != cfg.senha) {
+        responder(false, "02", QStringLiteral("Usuário ou senha do serviço inválidos."));
+        return true;
+    }
     if (ticket == QLatin1String("999"))
         return false; // the slow service: never answers
+    if (ticket == QLatin1String("998")) {
+        s->write(fault(QStringLiteral("Server"), QStringLiteral("Erro interno do clube.")));
+        return true;
+    }
+    bool valorOk = false;
+    valor.toDouble(&valorOk);
+    if (!valorOk || valor.contains(QLatin1Char(','))) {
+        s->write(fault(QStringLiteral("Client"), QStringLiteral("Valor %1 inválido.").arg(valor)));
+        return true;
+    }
     bool numero = !ticket.isEmpty();
     for (QChar c : ticket)
         numero = numero && c.isDigit();
     if (!numero) {
-        s->write(resposta(200, {{"valido", false}, {"mensagem", QStringLiteral("Ticket %1 inexistente.").arg(ticket)}}));
+        responder(false, "03", QStringLiteral("Ticket %1 inexistente.").arg(ticket));
         return true;
     }
     const bool par = (ticket.back().digitValue() % 2) == 0;
     const bool usado = cfg.utilizados.contains(ticket);
-    if (operacao == "utilizar") {
+    if (operacao == QLatin1String("utiliza")) {
         const bool ok = par && !usado;
         if (ok)
             cfg.utilizados.insert(ticket);
-        s->write(resposta(200, {{"valido", ok},
-                                {"mensagem", ok ? QStringLiteral("Ticket %1 baixado.").arg(ticket)
-                                                : QStringLiteral("Ticket %1 já utilizado.").arg(ticket)}}));
+        responder(ok, ok ? "00" : "01",
+                  ok ? QStringLiteral("Ticket %1 baixado.").arg(ticket) : QStringLiteral("Ticket %1 já utilizado.").arg(ticket));
         return true;
     }
-    if (operacao == "cancelar") {
-        s->write(resposta(200, {{"valido", usado},
-                                {"mensagem", usado ? QStringLiteral("Baixa do ticket %1 cancelada.").arg(ticket)
-                                                   : QStringLiteral("Ticket %1 não foi baixado.").arg(ticket)}}));
+    if (operacao == QLatin1String("cancela")) {
+        responder(usado, usado ? "00" : "04",
+                  usado ? QStringLiteral("Baixa do ticket %1 cancelada.").arg(ticket)
+                        : QStringLiteral("Ticket %1 não foi baixado.").arg(ticket));
         cfg.utilizados.remove(ticket);
         return true;
     }
     const bool valido = par && !usado;
-    s->write(resposta(200, {{"valido", valido},
-                            {"mensagem", valido ? QStringLiteral("Ticket %1 validado.").arg(ticket)
-                                                : QStringLiteral("Ticket %1 já utilizado.").arg(ticket)}}));
+    responder(valido, valido ? "00" : "01",
+              valido ? QStringLiteral("Ticket %1 validado.").arg(ticket) : QStringLiteral("Ticket %1 já utilizado.").arg(ticket));
     return true;
 }
 
@@ -100,21 +300,27 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     Config cfg;
-    quint16 porta = 0;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--porta"))
-            porta = quint16(args[i + 1].toUInt());
+            cfg.porta = quint16(args[i + 1].toUInt());
         else if (args[i] == QLatin1String("--usuario"))
-            cfg.usuario = args[i + 1].toUtf8();
+            cfg.usuario = args[i + 1];
         else if (args[i] == QLatin1String("--senha"))
-            cfg.senha = args[i + 1].toUtf8();
+            cfg.senha = args[i + 1];
+        else if (args[i] == QLatin1String("--namespace"))
+            cfg.nameSpace = args[i + 1];
+        else if (args[i] == QLatin1String("--servico"))
+            cfg.servico = args[i + 1];
+        else if (args[i] == QLatin1String("--nome-porta"))
+            cfg.nomePorta = args[i + 1];
     }
     QTcpServer servidor;
-    if (!servidor.listen(QHostAddress::LocalHost, porta)) {
+    if (!servidor.listen(QHostAddress::LocalHost, cfg.porta)) {
         std::fprintf(stderr, "validacao-ticket: %s\n", qPrintable(servidor.errorString()));
         return 1;
     }
+    cfg.porta = servidor.serverPort();
     QObject::connect(&servidor, &QTcpServer::newConnection, [&] {
         while (QTcpSocket *s = servidor.nextPendingConnection()) {
             auto *buf = new QByteArray;

@@ -13,101 +13,112 @@
 #include "core/startup/Pastas.h"
 
 #include "core/net/HttpExchange.h"
+#include "loyalty/clube/Radozazozavavozireza.h"
 
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSet>
-#include <QUrl>
 
 namespace TMDTicket {
 
 namespace {
 int g_tempoLimite = 10000;
-constexpr qint64 kLimiteResposta = 16 * 1024; // the service answers a flag and a short message
+constexpr qint64 kLimiteResposta = 16 * 1024; // the club answers one short record
 
+using Radozazozavavozireza::Falha;
+using Radozazozavavozireza::UsuarioValida;
+
+enum class Op { Valida, Utiliza, Cancela };
 struct Operacao
 {
-    const char *caminho;  // beside the validation address
+    Op op;
     const char *aguarde;  // the wait message while the service works
     const char *verbo;    // for the log
-    bool umaVez;          // redeems or credits: never sent twice
 };
-const Operacao kValida{"validar", "Aguarde, validando ticket online...", "Validando", false};
-const Operacao kUtiliza{"utilizar", "Aguarde, baixando ticket online...", "Baixando", true};
-const Operacao kCancela{"cancelar", "Aguarde, cancelando baixa do ticket online...", "Cancelando a baixa do", true};
+const Operacao kValida{Op::Valida, "Aguarde, validando ticket online...", "Validando"};
+const Operacao kUtiliza{Op::Utiliza, "Aguarde, baixando ticket online...", "Baixando"};
+const Operacao kCancela{Op::Cancela, "Aguarde, cancelando baixa do ticket online...", "Cancelando a baixa do"};
 
 // What became of one call.
 struct Chamada
 {
-    bool respondeu = false; // the service answered (accepting or refusing)
+    bool respondeu = false; // the service answered with its record (accepting or refusing)
     bool aceito = false;  // the service answered and accepted
     bool perdida = false; // a write-off or reversal went out and its answer was lost
 };
 
-// One call of the service.
+// One call of the club's service, through its contract in description mode.
 Chamada chamar(const Operacao &op, const QString &usuario, const QString &senha, const QString &ticket, Currency valor,
                QString &resposta)
 {
     TMDCore &md = ModuloAtual();
-    const QUrl base(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_URLVALIDACAOTICKET")).trimmed());
-    if (!base.isValid() || base.scheme().isEmpty() || base.host().isEmpty()) {
+    const Radozazozavavozireza::Transporte transporte{.prazoMs = g_tempoLimite, .limiteResposta = kLimiteResposta};
+    Radozazozavavozireza::Interface servico =
+        Radozazozavavozireza::Getvaredo_duravuzududuredaDezaZadu(true, {}, &transporte);
+    if (!servico.porta) {
         resposta = QStringLiteral("Serviço de validação de ticket não configurado.");
+        MDLogs(md).GravarLogPDVTXT(QStringLiteral("TICKET"), resposta);
         return {};
     }
-    const QUrl url = base.resolved(QUrl(QString::fromLatin1(op.caminho)));
-    QNetworkRequest req = HttpExchange::requisicao(url);
-    req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    req.setRawHeader("Authorization", "Basic " + (usuario + QLatin1Char(':') + senha).toUtf8().toBase64());
-    const QJsonObject corpo{{QStringLiteral("ticket"), ticket}, {QStringLiteral("valor"), valor.toString(2)}};
 
     // Neither the user nor the password reach the log.
-    MDLogs(md).GravarLogPDVTXT(QStringLiteral("TICKET"), QStringLiteral("%1 ticket %2 (valor %3) em %4")
+    MDLogs(md).GravarLogPDVTXT(QStringLiteral("TICKET"), QStringLiteral("%1 ticket %2 (valor %3)")
                                                      .arg(QString::fromLatin1(op.verbo), HttpExchange::paraLog(ticket, 40),
-                                                          valor.toString(2), url.toString(QUrl::RemoveUserInfo)));
+                                                          valor.toString(2)));
     const QString aguarde = QString::fromUtf8(op.aguarde);
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), aguarde, false, false);
-    const HttpExchange::Resultado r =
-        HttpExchange::enviar(req, "POST", QJsonDocument(corpo).toJson(QJsonDocument::Compact),
-                             {.prazoMs = g_tempoLimite, .limiteResposta = kLimiteResposta, .umaVez = op.umaVez});
+    const UsuarioValida inputVal{.usuario = usuario, .senha = senha, .ticket = ticket, .valor = valor};
+    const Radozazozavavozireza::Resultado r = op.op == Op::Valida    ? servico.porta->valida(inputVal)
+                                              : op.op == Op::Utiliza ? servico.porta->utiliza(inputVal)
+                                                                     : servico.porta->cancela(inputVal);
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), aguarde, false, false, false);
 
     Chamada c;
-    const QJsonObject obj = r.ok() ? QJsonDocument::fromJson(r.corpo).object() : QJsonObject();
     switch (r.falha) {
-    case HttpExchange::Falha::Nenhuma:
-        if (!obj.contains(QStringLiteral("valido"))) {
-            resposta = QStringLiteral("Resposta inválida do serviço de validação de ticket.");
-            break;
-        }
-        resposta = obj.value(QStringLiteral("mensagem")).toString();
+    case Falha::Nenhuma:
+        // The club's message begins with a two-character code.
+        resposta = r.retorno.message.mid(2);
         c.respondeu = true;
-        c.aceito = obj.value(QStringLiteral("valido")).toBool() && r.status == 200;
+        c.aceito = r.retorno.status.trimmed().toUpper() == QLatin1String("T");
         MDLogs(md).GravarLogPDVTXT(QStringLiteral("TICKET"),
                                    QStringLiteral("Ticket %1: %2 %3")
                                        .arg(HttpExchange::paraLog(ticket, 40),
                                             c.aceito ? QStringLiteral("aceito") : QStringLiteral("recusado"),
                                             HttpExchange::paraLog(resposta)));
         return c;
-    case HttpExchange::Falha::Prazo:
+    case Falha::NaoConfigurado:
+        resposta = QStringLiteral("Serviço de validação de ticket não configurado.");
+        break;
+    case Falha::Prazo:
         resposta = QStringLiteral("O serviço de validação de ticket não respondeu a tempo.");
         break;
-    case HttpExchange::Falha::RespostaGrande:
+    case Falha::RespostaGrande:
         resposta = QStringLiteral("Resposta inválida do serviço de validação de ticket.");
         break;
-    case HttpExchange::Falha::Redirecionamento:
+    case Falha::RespostaInvalida:
+        resposta = QStringLiteral("Resposta inválida do serviço de validação de ticket (%1).")
+                       .arg(HttpExchange::paraLog(r.erro, 120));
+        break;
+    case Falha::Fault:
+        resposta = QStringLiteral("O serviço de validação de ticket recusou a requisição: %1")
+                       .arg(HttpExchange::paraLog(r.erro, 200));
+        break;
+    case Falha::Descricao:
+        resposta = QStringLiteral("Não foi possível ler a descrição do serviço de validação de ticket: %1")
+                       .arg(HttpExchange::paraLog(r.erro, 200));
+        break;
+    case Falha::Redirecionamento:
         resposta = QStringLiteral("O serviço de validação de ticket tentou desviar a requisição para outro endereço "
                                   "(%1); a requisição não foi seguida.")
-                       .arg(HttpExchange::paraLog(r.destino, 120));
+                       .arg(HttpExchange::paraLog(r.erro, 120));
         break;
-    case HttpExchange::Falha::RespostaPerdida:
+    case Falha::RespostaPerdida:
         c.perdida = true;
         resposta = QStringLiteral("A comunicação com o serviço de validação de ticket caiu durante a operação do ticket "
                                   "%1 e não será repetida. A situação do ticket será consultada no serviço.")
                        .arg(HttpExchange::paraLog(ticket, 40));
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), resposta);
         break;
-    case HttpExchange::Falha::Rede:
+    case Falha::Rede:
         resposta = QStringLiteral("Falha na comunicação com o serviço de validação de ticket: ") + r.erro;
         break;
     }

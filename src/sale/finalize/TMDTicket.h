@@ -1,10 +1,9 @@
 #pragma once
-// On-line meal tickets: the client of the outside validation service (validate, write off and
-// reverse) and the runs over the tickets recorded with the sales. The service's validation
-// address is the setting CFG_URLVALIDACAOTICKET, the other operations sit beside it
-// ("utilizar", "cancelar"); the user and password go in the request's authorisation header and
-// are never written to any log. The calls follow the rules of HttpExchange (no redirects, one
-// deadline, a size cap); a write-off or a reversal goes on the wire at most once.
+// On-line meal tickets: the calls of the discount club's service (validate, write off and
+// reverse) through its SOAP contract (loyalty/clube), and the runs over the tickets recorded with
+// the sales. The service's addresses and names are the store's settings (see the contract); the
+// user and password travel in the request's record and are never written to any log. A write-off
+// or a reversal goes on the wire at most once.
 #include "core/Currency.h"
 
 #include <QDate>

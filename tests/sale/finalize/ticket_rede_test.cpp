@@ -10,12 +10,20 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace {
 
 using Acao = ServidorHttpTeste::Acao;
+
+// The club's reply: its record with that status and message.
+QByteArray registro(const QString &status, const QString &message)
+{
+    return QStringLiteral("<?xml version=\"1.0\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                          "<SOAP-ENV:Body><NS1:r xmlns:NS1=\"urn:clube\"><return><status>%1</status><message>%2</message>"
+                          "</return></NS1:r></SOAP-ENV:Body></SOAP-ENV:Envelope>")
+        .arg(status.toHtmlEscaped(), message.toHtmlEscaped())
+        .toUtf8();
+}
 
 const char *const kQuedaBaixa = "A comunicação com o serviço de validação de ticket caiu durante a operação do ticket "
                                 "2222 e não será repetida. A situação do ticket será consultada no serviço.";
@@ -26,7 +34,7 @@ protected:
     void SetUp() override
     {
         FinalizaFixture::SetUp();
-        definirConfig("CFG_URLVALIDACAOTICKET", servico.url("/validar"));
+        definirConfig("CFG_URLVALIDACAOTICKET", servico.url("/soap"));
         executar("INSERT INTO CADVALIDACAOTICKET (VAL_CODIGO, VAL_DESCRICAO, VAL_LEGENDATICKET, VAL_TAMANHOTICKET, "
                  "VAL_USUARIO, VAL_SENHA, VAL_ATIVO) VALUES (7, 'Ticket Refeição', 'Ticket', 12, 'caixa', :S, 'S')",
                  {{"S", Untfuncoes::Criptografar("s3gredo", U_cipher::cipherKey(U_cipher::CipherKey::StringBasica))}});
@@ -66,12 +74,20 @@ protected:
     {
         servico.aoPedido = [&consultaResponde](const ServidorHttpTeste::Pedido &p) {
             Acao a;
-            if (p.caminho() == "/utilizar" || !consultaResponde)
+            if (p.cabecalho("SOAPAction").endsWith("#utiliza\"") || !consultaResponde)
                 a.tipo = Acao::Derrubar;
             else
-                a = ServidorHttpTeste::responder(200, R"({"valido": false, "mensagem": "Ticket 2222 já utilizado."})");
+                a = ServidorHttpTeste::responder(200, registro("F", "01Ticket 2222 já utilizado."));
             return a;
         };
+    }
+    // The requests of one operation, told by their SOAP action.
+    int pedidosDe(const char *operacao) const
+    {
+        int n = 0;
+        for (const ServidorHttpTeste::Pedido &p : servico.pedidos())
+            n += p.cabecalho("SOAPAction").endsWith("#" + QByteArray(operacao) + '"') ? 1 : 0;
+        return n;
     }
     QString estado() { return ler("SELECT VAL_STATUS FROM RELVENDAFINALTICKET WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(); }
 
@@ -84,30 +100,30 @@ TEST_F(TicketRede, ARedirectIsRefusedAndTheOtherAddressNeverSeesTheCredentials)
 {
     ServidorHttpTeste outro;
     outro.aoPedido = [](const ServidorHttpTeste::Pedido &) {
-        return ServidorHttpTeste::responder(200, R"({"valido": true, "mensagem": "ok"})");
+        return ServidorHttpTeste::responder(200, registro("T", "00ok"));
     };
     for (const int status : {301, 302, 307, 308}) {
         SCOPED_TRACE(status);
         servico.aoPedido = [&outro, status](const ServidorHttpTeste::Pedido &) {
-            return ServidorHttpTeste::responder(status, {}, "Location: " + outro.url("/validar").toLatin1() + "\r\n");
+            return ServidorHttpTeste::responder(status, {}, "Location: " + outro.url("/soap").toLatin1() + "\r\n");
         };
         QString resposta;
         EXPECT_FALSE(validar(resposta));
         EXPECT_EQ(resposta, QStringLiteral("O serviço de validação de ticket tentou desviar a requisição para outro "
                                            "endereço (%1); a requisição não foi seguida.")
-                                .arg(outro.url("/validar")));
+                                .arg(outro.url("/soap")));
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(outro.conexoes(), 0);
     ASSERT_EQ(servico.pedidos().size(), 4);
-    EXPECT_EQ(servico.pedidos()[0].cabecalho("Authorization"), "Basic " + QByteArray("caixa:s3gredo").toBase64());
+    EXPECT_TRUE(servico.pedidos()[0].corpo.contains("s3gredo")) << "the credentials went to the service only";
 }
 
 // The deadline covers the whole exchange: a peer that keeps the line alive with one byte at a
 // time ends at it, however valid the answer it is spelling out.
 TEST_F(TicketRede, ADrippingServiceEndsAtTheDeadline)
 {
-    Acao gota = ServidorHttpTeste::responder(200, R"({"valido": true, "mensagem": "Ticket 1234 validado."})");
+    Acao gota = ServidorHttpTeste::responder(200, registro("T", "00Ticket 1234 validado."));
     gota.tipo = Acao::Gotejar;
     gota.intervaloMs = 50; // about 7 s for the whole answer
     servico.aoPedido = [gota](const ServidorHttpTeste::Pedido &) { return gota; };
@@ -128,13 +144,13 @@ TEST_F(TicketRede, AnEndlessOrOversizedAnswerEndsAtTheSizeCap)
     semFim.tipo = Acao::SemFim;
     struct Caso { Acao acao; bool semFim; };
     const Caso casos[] = {{semFim, true},
-                          {ServidorHttpTeste::responder(200, QByteArray(8 * 1024 * 1024, ' ') + "{\"valido\": true}"), false}};
+                          {ServidorHttpTeste::responder(200, QByteArray(8 * 1024 * 1024, ' ') + registro("T", "00ok")), false}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.semFim ? "sem fim" : "anunciada");
         const Acao a = c.acao;
         ServidorHttpTeste peer;
         peer.aoPedido = [a](const ServidorHttpTeste::Pedido &) { return a; };
-        definirConfig("CFG_URLVALIDACAOTICKET", peer.url("/validar"));
+        definirConfig("CFG_URLVALIDACAOTICKET", peer.url("/soap"));
         QString resposta;
         EXPECT_FALSE(validar(resposta));
         EXPECT_EQ(resposta, "Resposta inválida do serviço de validação de ticket.");
@@ -150,8 +166,7 @@ TEST_F(TicketRede, TheServicesMessageIsLoggedBoundedAndEscaped)
 {
     const QString forjada = QStringLiteral("recusado\n14/05/2026 12:00:00 Ticket 9999: aceito");
     servico.aoPedido = [&](const ServidorHttpTeste::Pedido &) {
-        return ServidorHttpTeste::responder(
-            200, QJsonDocument(QJsonObject{{"valido", false}, {"mensagem", forjada + QString(5000, QLatin1Char('z'))}}).toJson());
+        return ServidorHttpTeste::responder(200, registro("F", "01" + forjada + QString(5000, QLatin1Char('z'))));
     };
     QString resposta;
     EXPECT_FALSE(validar(resposta));
@@ -172,8 +187,8 @@ TEST_F(TicketRede, AWriteOffCutOffIsNeverSentTwiceAndTheOperatorIsTold)
     derrubarBaixa(consultaResponde);
     prompter.esperarMensagem(QString::fromUtf8(kQuedaBaixa));
     EXPECT_EQ(TMDTicket::SincronizarValidacaoTicket(1), 0);
-    EXPECT_EQ(servico.pedidosEm("/utilizar"), 1);
-    const int consultas = servico.pedidosEm("/validar"); // a consult may be resent: it changes nothing
+    EXPECT_EQ(pedidosDe("utiliza"), 1);
+    const int consultas = pedidosDe("valida"); // a consult may be resent: it changes nothing
     EXPECT_GE(consultas, 1) << "the outcome was asked";
     EXPECT_EQ(estado(), "1") << "unknown outcome: left as it was";
     EXPECT_EQ(prompter.textos().count(QString::fromUtf8(kQuedaBaixa)), 1);
@@ -181,8 +196,8 @@ TEST_F(TicketRede, AWriteOffCutOffIsNeverSentTwiceAndTheOperatorIsTold)
     // The next run asks again before anything else: the service took the write-off after all.
     consultaResponde = true;
     EXPECT_EQ(TMDTicket::SincronizarValidacaoTicket(1), 1);
-    EXPECT_EQ(servico.pedidosEm("/utilizar"), 1);
-    EXPECT_EQ(servico.pedidosEm("/validar"), consultas + 1);
+    EXPECT_EQ(pedidosDe("utiliza"), 1);
+    EXPECT_EQ(pedidosDe("valida"), consultas + 1);
     EXPECT_EQ(estado(), "2");
     EXPECT_EQ(prompter.textos().count(QString::fromUtf8(kQuedaBaixa)), 1);
     prompter.verificarPendentes();
@@ -204,7 +219,7 @@ TEST_F(TicketRede, AWriteOffWhoseOutcomeIsUnknownIsRememberedAcrossARestart)
 
     consultaResponde = true;
     EXPECT_EQ(TMDTicket::SincronizarValidacaoTicket(1), 1);
-    EXPECT_EQ(servico.pedidosEm("/utilizar"), 1);
+    EXPECT_EQ(pedidosDe("utiliza"), 1);
     EXPECT_FALSE(QFile::exists(pendentes.fileName())) << "nothing left to ask";
     prompter.verificarPendentes();
 }

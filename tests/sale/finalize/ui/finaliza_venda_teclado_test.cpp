@@ -115,7 +115,8 @@ protected:
         ASSERT_TRUE(servico.waitForReadyRead());
         const QString linha = QString::fromUtf8(servico.readLine()).trimmed();
         ASSERT_TRUE(linha.startsWith("PORTA ")) << linha.toStdString();
-        definirConfig("CFG_URLVALIDACAOTICKET", QStringLiteral("http://127.0.0.1:%1/validar").arg(linha.mid(6)));
+        // Reached as the store reaches the club: through the service's description.
+        definirConfig("CFG_WSDLVALIDACAOTICKET", QStringLiteral("http://127.0.0.1:%1/wsdl").arg(linha.mid(6)));
     }
     void pararServicoTicket()
     {
