@@ -30,6 +30,10 @@ PIDS="$PIDS $!"
 # at it): its stand-in on 127.0.0.1:7460 keeps what it received in $DADOS/fisco-sim/.
 build/bin/fisco-sim --porta 7460 --pasta "$DADOS/fisco-sim" >/dev/null 2>&1 &
 PIDS="$PIDS $!"
+# The discount club's meal-ticket service (payment method 5 "Ticket Refeição"): its stand-in on
+# 127.0.0.1:8089 serves the service description the demo store points at.
+build/bin/validacao-ticket --porta 8089 >/dev/null 2>&1 &
+PIDS="$PIDS $!"
 # A demo whose terminal issues NFC-e (mendro-setup --nfce) talks to the fiscal middleware's stand-in:
 # started here on the port the setup chose, its requests kept in $DADOS/qfx-sim/registro.txt.
 if [ -f "$DADOS/qfx-sim.porta" ]; then
