@@ -444,6 +444,37 @@ TEST_F(Layout2Fiscal, CouponIsPrintedOnceAtTheImportAndTheOrderCompleted)
     EXPECT_EQ(bobina().count(QStringLiteral("PEDIDO CALL-CENTER: 4800")), 1);
 }
 
+TEST_F(Layout2Fiscal, CouponThePrinterRefusesCancelsTheSaleAndRefusesTheOrder)
+{
+    PedidoL2 p(md->dCAI_DATA);
+    p.numero = QStringLiteral("00004802");
+    ASSERT_NO_FATAL_FAILURE(soltarL2(QStringLiteral("4802.ped"), p.bytes()));
+    // Stored with the printer on; it goes off-line before the coupon.
+    ImportacaoCallCenterNovo g;
+    ASSERT_TRUE(g.ValidarArquivo(g.sPathRec, QStringLiteral("4802.ped")));
+    int venda = 0;
+    ASSERT_EQ(g.ProcessarArquivo(g.sPathRec, QStringLiteral("4802.ped"), venda), ImportacaoCallCenterNovo::Processamento::Importado);
+    ASSERT_EQ(SimuladorECF::controle()("ligada", "0"), 1);
+    for (const char *m : {"Impressora fiscal desligada ou off-line (erro de comunicação). Por favor, verifique se ela está ligada, on-line e o cabo de dados dela.",
+                          "Aguarde, verificando a impressora...",
+                          "A impressora fiscal continua DESLIGADA ou OFF-LINE (erro de comunicação). Por favor, verifique se ela está ligada, on-line e o cabo "
+                          "de dados dela."})
+        prompter->permitirMensagem(QString::fromUtf8(m));
+    EXPECT_EQ(g.EmitirFiscal(g.sPathRec, QStringLiteral("4802"), venda, md->dCAI_DATA), ImportacaoCallCenterNovo::Emissao::CupomRecusado)
+        << prompter->textos().join('|').toStdString();
+    ASSERT_EQ(SimuladorECF::controle()("ligada", "1"), 1);
+    EXPECT_EQ(ler("SELECT V.VEN_SITUACAO || V.VEN_CF || VD.VDE_CALLSTATUS || VD.VDE_CALLRESPONDIDO || '|' || VD.CRP_CODIGO FROM VENDA V JOIN VENDADELIVERY "
+                  "VD ON VD.LOJ_CODIGO = V.LOJ_CODIGO AND VD.CAI_DATA = V.CAI_DATA AND VD.VEN_CONTROLE = V.VEN_CONTROLE WHERE VD.VDE_PREPEDIDO = '4802'")
+                  .asString(),
+              QStringLiteral("CNRS|99"));
+    EXPECT_EQ(recusa(QStringLiteral("4802")), QStringLiteral("99|Cancelamento do Cupom Fiscal"));
+    EXPECT_EQ(ler("SELECT CPR_VALOR FROM CALLPEDIDOSREJEITADOS WHERE CPR_PREPEDIDO = '4802'").asCurrency(), Currency::fromString(QStringLiteral("22.50")));
+    EXPECT_TRUE(QFile::exists(pastaResposta() + QStringLiteral("NPROC/4802.ped")));
+    EXPECT_FALSE(Untecf::CupomFiscalAberto(2));
+    // Not taken up again at the next poll.
+    EXPECT_EQ(g.AtualizarConsulta().retomados, 0);
+}
+
 TEST_F(Layout2Fiscal, ProductWhoseRateThePrinterLacksRefusesTheOrderBeforeThePrinter)
 {
     executar("UPDATE RCADPRODUTO SET PRO_ALIQUOTA = 12 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
