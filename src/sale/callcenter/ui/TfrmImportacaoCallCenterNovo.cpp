@@ -178,9 +178,8 @@ void TfrmImportacaoCallCenterNovo::segundo()
     --iTimer;
     if (iTimer < 1) {
         AtualizarConsulta();
-        if (!isVisible() || result() != 0)
-            return;
-        reiniciarTimer();
+        if (!m_fechando)
+            reiniciarTimer();
         return;
     }
     lblTempo->setText(QStringLiteral("Buscar Novos Pedidos em: %1 segundos").arg(iTimer));
@@ -201,8 +200,11 @@ void TfrmImportacaoCallCenterNovo::AtualizarConsulta()
     });
     ub_AguaProc = false;
     Recarregar();
-    if (c.fecharTela)
+    if (c.fecharTela) {
+        m_fechando = true;
+        m_timer.stop();
         reject(); // the fiscal printer's clock refused the import (told there)
+    }
 }
 
 void TfrmImportacaoCallCenterNovo::Expedir()

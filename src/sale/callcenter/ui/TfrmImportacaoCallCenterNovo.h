@@ -56,4 +56,5 @@ private:
     QTimer m_timer;
     int iTimer = 30;
     bool ub_AguaProc = false, ub_Expedir = false;
+    bool m_fechando = false; // the screen closes after this poll
 };
