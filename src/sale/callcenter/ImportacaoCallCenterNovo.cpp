@@ -809,6 +809,21 @@ ImportacaoCallCenterNovo::Processamento ImportacaoCallCenterNovo::ProcessarArqui
 
 namespace {
 
+// The order's file in the folder: "<number>.ped", or a name that reads as the same number with
+// leading zeros (the checks compare the name as a number).
+QString arquivoDoPedidoL2(const QString &pasta, qint64 numero)
+{
+    const QString simples = QString::number(numero) + QStringLiteral(".ped");
+    if (pasta.isEmpty() || QFile::exists(pasta + simples))
+        return simples;
+    for (const QString &a : QDir(pasta).entryList({QStringLiteral("*.ped")}, QDir::Files, QDir::Name)) {
+        qint64 n = 0;
+        if (Inteiro(nomeSemExtensaoL2(a), n) && n == numero)
+            return a;
+    }
+    return simples;
+}
+
 // The sale record set closed when the completion leaves, however it leaves.
 struct FecharVendaAoSair
 {
@@ -820,7 +835,7 @@ struct FecharVendaAoSair
 ImportacaoCallCenterNovo::Emissao ImportacaoCallCenterNovo::EmitirFiscal(const QString &pasta, const QString &numeroPedido, int VEN_CONTROLE,
                                                                          const QDate &CAI_DATA)
 {
-    const QString arquivo = QString::number(numeroPedido.toLongLong()) + QStringLiteral(".ped");
+    const QString arquivo = arquivoDoPedidoL2(pasta, numeroPedido.toLongLong());
     const bool deliFiscal = Untmd::gb_VendDeliFisc;
     const QString momento = cfgL2("CFG_MOMENTOIMPRESSAOCUPOMDELIVERY").toUpper();
     const bool nfce = MDIdentity->gb_PDVTrabNotaFiscCons && MDIdentity->gb_NFCSAT;

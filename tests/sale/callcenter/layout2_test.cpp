@@ -343,6 +343,20 @@ TEST_F(Layout2, OrderStoredBeforeACrashIsCompletedAtTheNextPollNotImportedAgain)
     EXPECT_TRUE(QDir(pastaResposta()).entryList(QDir::Files).isEmpty()) << "no answer goes to the call centre for an order taken";
 }
 
+TEST_F(Layout2, FileNamedWithLeadingZerosIsFiledUnderItsOwnName)
+{
+    PedidoL2 p(md->dCAI_DATA);
+    p.numero = QStringLiteral("00004903");
+    ASSERT_NO_FATAL_FAILURE(soltarL2(QStringLiteral("04903.ped"), p.bytes()));
+    ImportacaoCallCenterNovo g;
+    EXPECT_EQ(g.AtualizarConsulta().importados, 1) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(QFile::exists(pastaResposta() + QStringLiteral("PROC/04903.ped")));
+    EXPECT_TRUE(QDir(pastaPedidos()).entryList(QDir::Files).isEmpty());
+    // Nothing left for the next poll to refuse as a duplicate.
+    EXPECT_EQ(g.AtualizarConsulta().recusados, 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CALLPEDIDOSREJEITADOS"), 0);
+}
+
 TEST_F(Layout2, FeeSoldAsAProductBecomesTheLastItem)
 {
     definirConfig(QStringLiteral("CFG_DELTIPOTXENTREGA"), QStringLiteral("P"));
