@@ -5665,3 +5665,69 @@ TEST(Programa, StoreDayConsumerRedeemsPointsForAPrizeAtTheCounter)
                   .asInteger(),
               1);
 }
+
+// ---- layout2 ----
+// The text-file call centre on the store day ("mendro-setup --callcenter-layout2"): its sample
+// order 4501 waits in the order folder; after the cash opening the delivery menu's call-centre
+// button opens "Importação de Pedido de Call-Center", which polls the folder at "Atualizar [F5]",
+// imports the order as a delivery sale and files it under PROC.
+#include "sale/callcenter/ui/TfrmImportacaoCallCenterNovo.h"
+#include "sale/online/ui/TfrmMenuVdDelivery.h"
+
+TEST(Programa, StoreDayTextFileCallCentreOrderIsImportedFromTheImportScreen)
+{
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    QProcess setup;
+    setup.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                {QStringLiteral("--callcenter-layout2"), dia.dados.path()});
+    ASSERT_TRUE(setup.waitForFinished(60000) && setup.exitCode() == 0) << setup.readAllStandardError().toStdString();
+    const QDir cc(QDir(dia.dados.path()).filePath(QStringLiteral("CallCenter")));
+    {
+        // Written by the call centre a while ago: whole.
+        QFile pedido(cc.filePath(QStringLiteral("Pedidos/4501.ped")));
+        ASSERT_TRUE(pedido.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(pedido.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+    }
+
+    bool abriu = false;
+    QString pedido, status, totais;
+    operarNoMenuDoCaixa([&](QWidget *) {
+        aoAbrirModal(QStringLiteral("frmImportacaoCallCenterNovo"), [&](QWidget *w) {
+            auto *tela = static_cast<TfrmImportacaoCallCenterNovo *>(w);
+            abriu = true;
+            clicar(tela, "btnAtualizar");
+            if (!tela->Linhas().empty()) {
+                pedido = tela->Linhas().front().PEDIDO;
+                status = tela->Linhas().front().STATUS;
+            }
+            totais = tela->Totais();
+            clicar(tela, "btnFechar");
+        });
+        MenuPrincipal::Botao b;
+        b.legenda = QStringLiteral("Importação de Pedido de Call-Center");
+        b.abrir = [] { MenuVdDelivery::ImportacaoCallCenter(); };
+        EXPECT_TRUE(MenuPrincipal::executar(b));
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(abriu);
+    EXPECT_EQ(pedido, QStringLiteral("4501"));
+    EXPECT_EQ(status, QStringLiteral("99 - Pedido processado"));
+    EXPECT_EQ(totais, QStringLiteral("Todos: 1   Pedidos Rejeitados: 0   Pedidos Importados: 1"));
+    EXPECT_TRUE(QFile::exists(cc.filePath(QStringLiteral("Resposta/PROC/4501.ped"))));
+    EXPECT_FALSE(QFile::exists(cc.filePath(QStringLiteral("Pedidos/4501.ped"))));
+
+    FbConnectionParams p;
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    DataSetPtr ds = att->query(*tr,
+                               QStringLiteral("SELECT V.VEN_SITUACAO || D.VDE_CALLSTATUS || D.VDE_CALLRESPONDIDO || '|' || V.VEN_VLRTOTAL FROM VENDA V JOIN "
+                                              "VENDADELIVERY D ON D.LOJ_CODIGO = V.LOJ_CODIGO AND D.CAI_DATA = V.CAI_DATA AND D.VEN_CONTROLE = "
+                                              "V.VEN_CONTROLE WHERE D.VDE_PREPEDIDO = '4501'"),
+                               {});
+    ASSERT_FALSE(ds->IsEmpty());
+    EXPECT_TRUE(ds->Field(0).asString().startsWith(QStringLiteral("AIS|22.5"))) << ds->Field(0).asString().toStdString();
+    tr.reset();
+    att.reset();
+}

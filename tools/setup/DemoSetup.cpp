@@ -1625,3 +1625,79 @@ bool definirCallCenter(const QString &pasta, QString &erro)
 }
 
 } // namespace DemoSetup
+
+namespace DemoSetup {
+
+namespace {
+
+QString largura(const QString &t, int n) { return t.leftJustified(n, QLatin1Char(' '), true); }
+
+// A text-file call-centre order as the call centre's system writes it, one line of fixed-width
+// records: two coffees (the first without sugar) and a cheese bread with a fee of 5,00, paid
+// 30,00 in cash.
+QByteArray pedidoLayout2Exemplo(const QDate &dia, int numero)
+{
+    QString t = QStringLiteral("00") + QStringLiteral("002") + QStringLiteral("1") + dia.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("11:30:00")
+                + QStringLiteral("0012") + QLatin1Char(' ') + QString::number(numero).rightJustified(8, QLatin1Char('0')) + largura(QStringLiteral("12345678909"), 14)
+                + largura(QStringLiteral("Interfone com defeito, ligar ao chegar."), 86);
+    t += largura(QStringLiteral("Maria Aparecida"), 100) + QStringLiteral("011") + QStringLiteral("55550101") + QStringLiteral("0000")
+         + largura(QStringLiteral("Avenida Paulista"), 100) + QStringLiteral("001000") + largura(QStringLiteral("Apto 42"), 20)
+         + largura(QStringLiteral("Bela Vista"), 20) + QString(10, QLatin1Char(' ')) + largura(QStringLiteral("São Paulo"), 30) + QStringLiteral("SP");
+    t += QStringLiteral("000017,50") + QStringLiteral("000005,00") + QStringLiteral("000022,50") + QStringLiteral("000030,00");
+    t += QStringLiteral("0002") + QString(50, QLatin1Char(' ')) + QStringLiteral("00002") + QStringLiteral("000006,00") + largura(QStringLiteral("Sem açúcar"), 100);
+    t += QStringLiteral("0001") + QString(50, QLatin1Char(' ')) + QStringLiteral("00001") + QStringLiteral("000005,50") + largura(QString(), 100);
+    t += QStringLiteral("0001") + QStringLiteral("000030,00");
+    return t.toLatin1() + "\r\n";
+}
+
+} // namespace
+
+bool definirCallCenterLayout2(const QString &pasta, QString &erro)
+{
+    const QDir base(QDir(pasta).absoluteFilePath(QStringLiteral("CallCenter")));
+    const QString pedidos = base.filePath(QStringLiteral("Pedidos")), resposta = base.filePath(QStringLiteral("Resposta")),
+                  status = base.filePath(QStringLiteral("Status")), produtos = base.filePath(QStringLiteral("Produtos"));
+    for (const QString &p : {pedidos, resposta + QStringLiteral("/PROC"), resposta + QStringLiteral("/NPROC"), status, produtos})
+        if (!QDir().mkpath(p)) {
+            erro = QStringLiteral("a pasta %1 não pôde ser criada").arg(p);
+            return false;
+        }
+    const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                          "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    std::vector<Comando> comandos{
+        {QStringLiteral("UPDATE CADLOJA SET LOJ_CALLCODIGO = 12 WHERE LOJ_CODIGO = 1"), {}},
+        {QStringLiteral("UPDATE CADPDV SET PDV_TRABCALLCENTER = 'S', PDV_VDDELIVERY = 'S' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"), {}},
+    };
+    // The statuses the store reports to this call centre, and its reasons to open or close.
+    const std::pair<int, const char *> statusPedido[] = {
+        {0, "Pedido expedido"}, {1, "Pedido entregue"}, {3, "Produtos indisponíveis"}, {99, "Pedido processado"}};
+    for (const auto &[codigo, texto] : statusPedido)
+        comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO CALLRETORNOSTATUSPEDIDO (LOJ_CODIGO, CAC_CODIGO, CRP_CODIGO, CRP_DESCRICAO, CRP_OBSOBRIGATORIA) "
+                                          "VALUES (1, 1, :C, :D, 'N') MATCHING (LOJ_CODIGO, CAC_CODIGO, CRP_CODIGO)"),
+                            {{QStringLiteral("C"), codigo}, {QStringLiteral("D"), QString::fromUtf8(texto)}}});
+    const std::tuple<int, const char *, const char *> motivos[] = {
+        {21, "Início do expediente", "H"}, {22, "Fim do expediente", "D"}, {23, "Cozinha sobrecarregada", "D"}};
+    for (const auto &[codigo, texto, tipo] : motivos)
+        comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO CALLMOTIVOSTATUSLOJA (LOJ_CODIGO, CAC_CODIGO, CML_CODIGO, CML_DESCRICAO, CML_TIPOSTATUS) "
+                                          "VALUES (1, 2, :C, :D, :T) MATCHING (LOJ_CODIGO, CAC_CODIGO, CML_CODIGO)"),
+                            {{QStringLiteral("C"), codigo}, {QStringLiteral("D"), QString::fromUtf8(texto)}, {QStringLiteral("T"), QString::fromLatin1(tipo)}}});
+    const std::pair<const char *, QString> valores[] = {
+        {"CFG_CALLCENTER", QStringLiteral("S")},
+        {"CFG_CALLTIPOLAYOUT", QStringLiteral("2")},
+        {"CFG_CALLPATHREC", pedidos},
+        {"CFG_CALLPATHRESP", resposta},
+        {"CFG_CALLPATHSTATUSLOJA", status},
+        {"CFG_CALLPATHSTATUSPROD", produtos},
+        {"CFG_CALLTEMPORECARREGARCONS", QStringLiteral("30")},
+    };
+    for (const auto &[chave, valor] : valores)
+        comandos.push_back({config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), valor}}});
+    if (!executarNaLoja(pasta, comandos, erro))
+        return false;
+    const QString exemplo = QDir(pedidos).filePath(QStringLiteral("4501.ped"));
+    if (QFile::exists(exemplo) || QFile::exists(QDir(resposta).filePath(QStringLiteral("PROC/4501.ped"))))
+        return true;
+    return gravarArquivoAtomico(exemplo, pedidoLayout2Exemplo(QDate::currentDate(), 4501), erro);
+}
+
+} // namespace DemoSetup

@@ -147,6 +147,12 @@ bool definirPedidosOnline(const QString &pasta, int porta, QString &erro);
 // in the order folder for the order console to import.
 bool definirCallCenter(const QString &pasta, QString &erro);
 
+// The store works with the text-file (layout 2) call centre: its code in the call centre, terminal
+// 1 takes call-centre orders, the statuses reported to it and its store-status reasons, the
+// exchange folders under <data folder>/CallCenter (Pedidos, Resposta, Status, Produtos) and a
+// sample order file (4501.ped) waiting for "Importação de Pedido de Call-Center".
+bool definirCallCenterLayout2(const QString &pasta, QString &erro);
+
 // The chain's promotional coupons at the counter: the coupon programme on for counter sales with
 // its screen opening by itself when a sale starts, and the promotion "Coxinha de cortesia" (its
 // product a chicken croquette, every day this year) with the printed coupons CORTESIA1 to

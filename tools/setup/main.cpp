@@ -48,6 +48,8 @@
 // in <data folder>/Trade for "Importação de Trade de Delivery".
 // --callcenter has the store work with the layout-3 call centre: its exchange folders under
 // <data folder>/CallCenter and a sample order file waiting for the order console.
+// --callcenter-layout2 has it work with the text-file call centre instead: the same folders and a
+// fixed-width sample order (4501.ped) waiting for "Importação de Pedido de Call-Center".
 // --autoatendimento makes terminal 1 the weighing launch station of tab cards ("Salada por quilo"
 // weighed on the simulated scale, balanca/PcScale.txt, onto the card passed; "Venda Cartão"),
 // --autoatendimento-fechamento the closing station that charges the cards to the customers'
@@ -112,6 +114,7 @@ int main(int argc, char **argv)
     bool servidorCaixa = false; // terminal 1 a card terminal of the cash server in ServidorCaixa
     int pedidosOnline = 0; // the online-ordering stand-in's port; 0 leaves it
     bool callCenter = false; // the layout-3 call centre's folders and sample order
+    bool callCenterLayout2 = false; // the text-file call centre's folders and sample order
     std::optional<DemoSetup::AutoAtendimento> autoatendimento; // terminal 1's self-service role; empty leaves it
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
@@ -192,6 +195,8 @@ int main(int argc, char **argv)
             ; // read above
         else if (a == QLatin1String("--callcenter"))
             callCenter = true;
+        else if (a == QLatin1String("--callcenter-layout2"))
+            callCenterLayout2 = true;
         else if (a == QLatin1String("--autoatendimento"))
             autoatendimento = DemoSetup::AutoAtendimento::Lancamento;
         else if (a == QLatin1String("--autoatendimento-fechamento"))
@@ -367,6 +372,14 @@ int main(int argc, char **argv)
         std::printf("Call-center (layout ZUZazur): pedidos em %s; um pedido de exemplo aguarda o Gerenciador de Pedido de Call-Center.\n",
                     qPrintable(QDir::toNativeSeparators(QDir(pasta).absoluteFilePath(QStringLiteral("CallCenter/Pedidos")))));
     }
+    if (callCenterLayout2) {
+        if (!DemoSetup::definirCallCenterLayout2(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Call-center (layout AlSaraiva): pedidos em %s; o pedido 4501 aguarda a Importação de Pedido de Call-Center.\n",
+                    qPrintable(QDir::toNativeSeparators(QDir(pasta).absoluteFilePath(QStringLiteral("CallCenter/Pedidos")))));
+    }
     if (fisco != 0) {
         if (!DemoSetup::definirFisco(pasta, fisco, erro)) {
             std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
@@ -407,7 +420,7 @@ int main(int argc, char **argv)
         && !garcom && !vendasAnteriores && sincronismo < 0 && !atualizacaoTabelas && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
         && !servidorCaixa && !cupomDeliveryExpedicao && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento
-        && !descontos)
+        && !descontos && !callCenterLayout2)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

@@ -209,7 +209,8 @@ public:
         Gancho<void(qint64 VDE_PREPEDIDO, int Status, const QString &Observacao, const QString &Entregador)> RetornoStatusOnline{
             Registro, "RetornoStatusOnline"};
         // The XML answer to the order console's call centre (layout 3): 7 dispatched, 5 delivered
-        // and settled, 6 cancelled with the call centre's reason code.
+        // and settled, 6 cancelled with the call centre's reason code; the text-file call centre's
+        // answer (layout 2): 0 dispatched, 1 closed.
         Gancho<void(int Status, const QDate &CAI_DATA, int VEN_CONTROLE, const QString &Motivo)> RetornoCallCenter{Registro,
                                                                                                                  "RetornoCallCenter"};
         static Ganchos &instancia();

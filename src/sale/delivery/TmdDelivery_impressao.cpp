@@ -188,7 +188,11 @@ void TmdDelivery::ValiEnviStatCallCent(int ps_Status, const QDate &pd_CaiData, i
         return; // taken at the store
     if (MDSettings->LerConfiguracao(QStringLiteral("CFG_CALLTIPOLAYOUT")).trimmed() == QLatin1String("0"))
         (void)GeraArquCallCentStatPedi(ps_Status, prePedido.toLongLong(), false); // a failure was told and logged
-    else if (MDSettings->LerConfiguracao(QStringLiteral("CFG_CALLTIPOLAYOUT")).trimmed() == QLatin1String("3") && (ps_Status == 3 || ps_Status == 4)) {
+    else if (MDSettings->LerConfiguracao(QStringLiteral("CFG_CALLTIPOLAYOUT")).trimmed() == QLatin1String("2") && (ps_Status == 3 || ps_Status == 4)) {
+        // The text-file call centre's answer: 0 dispatched (with the courier), 1 closed.
+        if (auto &g = Ganchos::instancia().RetornoCallCenter)
+            g(ps_Status == 3 ? 0 : 1, pd_CaiData, int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()), {});
+    } else if (MDSettings->LerConfiguracao(QStringLiteral("CFG_CALLTIPOLAYOUT")).trimmed() == QLatin1String("3") && (ps_Status == 3 || ps_Status == 4)) {
         if (auto &g = Ganchos::instancia().RetornoCallCenter)
             g(ps_Status == 3 ? 7 : 5, pd_CaiData, int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()), {});
     }

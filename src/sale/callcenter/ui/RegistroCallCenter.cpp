@@ -5,7 +5,9 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/callcenter/GerenciadorCallCenter.h"
+#include "sale/callcenter/ImportacaoCallCenterNovo.h"
 #include "sale/callcenter/ui/TfrmGerenciadorCallCenter.h"
+#include "sale/callcenter/ui/TfrmImportacaoCallCenterNovo.h"
 #include "sale/callcenter/ui/TfrmStatusLojaCallCenter.h"
 #include "sale/callcenter/ui/TfrmStatusLojaZuntFood.h"
 #include "sale/delivery/TmdDelivery.h"
@@ -27,7 +29,9 @@ void RegistrarCallCenter()
     AberturaServicos::instancia().statusLojaApp = [] { TfrmStatusLojaZuntFood::ExibirForm(QStringLiteral("H")); };
     TmdDelivery::Ganchos::instancia().RetornoCallCenter = [](int Status, const QDate &CAI_DATA, int VEN_CONTROLE, const QString &Motivo) {
         try {
-            if (Status == 7)
+            if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT"), 0) == 2)
+                ImportacaoCallCenterNovo::ResponderPedido(Status, CAI_DATA, VEN_CONTROLE);
+            else if (Status == 7)
                 GerenciadorCallCenter::ExpedirPedido(CAI_DATA, VEN_CONTROLE);
             else
                 GerenciadorCallCenter::FecharPedido(Status, Motivo, CAI_DATA, VEN_CONTROLE);
@@ -37,10 +41,13 @@ void RegistrarCallCenter()
         }
         if (TfrmGerenciadorCallCenter *c = TfrmGerenciadorCallCenter::instancia())
             c->Recarregar();
+        if (TfrmImportacaoCallCenterNovo *c = TfrmImportacaoCallCenterNovo::instancia())
+            c->Recarregar();
     };
     // The delivery menu's call-centre buttons.
     GanchosMenuVdDelivery &menu = GanchosMenuVdDelivery::instancia();
     menu.consoleCallCenter = [] { (void)abrirGerenciadorCallCenter(); };
+    menu.importacaoCallCenterLayout2 = [] { (void)TfrmImportacaoCallCenterNovo::ExibirForm(); }; // refusals were told
     menu.statusLojaCallCenter = [] { abrirStatusLojaCallCenter(); };
     menu.statusLojaZuntFood = [](QChar Acao) { abrirStatusLojaZuntFood(QString(Acao)); };
 }
