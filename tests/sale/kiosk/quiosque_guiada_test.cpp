@@ -8,6 +8,8 @@
 #include "kiosk/ComposicaoQuiosque.h"
 #include "kiosk/KioskOrder.h"
 #include "kiosk/VendaGuiadaQuiosque.h"
+#include "core/Untfuncoes_number.h"
+#include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
 
@@ -416,6 +418,37 @@ TEST_F(QuiosqueComposicaoBanco, AComposedSandwichGoesInAsOneOrderLineWithItsChan
     EXPECT_EQ(produtosVenda(), (std::vector<int>{70}));
     EXPECT_EQ(gravados(), 1);
     EXPECT_EQ(pedido.Total(), R("20"));
+}
+
+TEST_F(QuiosqueComposicaoBanco, OnAPreSaleTerminalTheCompositionGoesIntoThePreSale)
+{
+    lanche();
+    md->sPDV_BALTERMAUTOATENDIMENTO = QStringLiteral("P");
+    KioskOrder pedido;
+    pedido.aoCompor = [&](Kiosk::ComposicaoAA &c, int principal, bool obrigatoria) {
+        EXPECT_TRUE(c.Abrir(pedido.Total()));
+        EXPECT_TRUE(c.Marcar(indice(c, 72), Kiosk::opSem));
+        EXPECT_EQ(c.Confirmar(), Kiosk::ComposicaoAA::Adiante);
+        c.Mais(0);
+        EXPECT_EQ(c.Confirmar(), Kiosk::ComposicaoAA::Confirmado);
+        return c.Lancar(principal, obrigatoria);
+    };
+    ASSERT_TRUE(pedido.LancarItemVenda(70, 1));
+    ClientDataSet &itens = TMDPreVenda::instancia().cdsPreVendaItem;
+    int compostos = 0;
+    Currency total;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        compostos += itens.FieldByName(QStringLiteral("PVI_COMPOSTO")).asInteger() == 1 ? 1 : 0;
+        total += Untfuncoes::ArredondarProduto(
+            {itens.FieldByName(QStringLiteral("PVI_QTDE")).asCurrency(), itens.FieldByName(QStringLiteral("PVI_VALOR")).asCurrency()}, 2);
+    }
+    EXPECT_EQ(compostos, 3) << "the sandwich, the tomato taken out and the cheese";
+    EXPECT_EQ(total, R("21.5")) << "20 + 3 - 1.50";
+    const std::vector<Kiosk::LinhaPedido> linhas = pedido.Linhas();
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].subtotal, R("21.5"));
+    ASSERT_TRUE(pedido.RemoverLinha(linhas[0].numero, false));
+    EXPECT_TRUE(pedido.Linhas().empty());
 }
 
 TEST_F(QuiosqueComposicaoBanco, LimitsMinimumsAndLeavingTheCompositionLaunchNothing)
