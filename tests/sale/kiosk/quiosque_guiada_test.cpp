@@ -2,12 +2,14 @@
 // go on until enough is chosen, an optional group, a fixed product), going back and giving up, the
 // order lines they write and their removal with everything that hangs on them; a sandwich composed
 // on the kiosk and the prices of its lines.
+#include "support/Modal.h"
 #include "support/TerminalBalcaoTeste.h"
 
 #include "core/TMDIdentity.h"
 #include "kiosk/ComposicaoQuiosque.h"
 #include "kiosk/KioskOrder.h"
 #include "kiosk/VendaGuiadaQuiosque.h"
+#include "kiosk/ui/TfrmAutoAtendimentoNovo.h"
 #include "core/Untfuncoes_number.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
@@ -449,6 +451,28 @@ TEST_F(QuiosqueComposicaoBanco, OnAPreSaleTerminalTheCompositionGoesIntoThePreSa
     EXPECT_EQ(linhas[0].subtotal, R("21.5"));
     ASSERT_TRUE(pedido.RemoverLinha(linhas[0].numero, false));
     EXPECT_TRUE(pedido.Linhas().empty());
+}
+
+TEST_F(QuiosqueComposicaoBanco, TheIdleTimeOutLeavesTheGuidedSaleAndTheCompositionWithNothingLaunched)
+{
+    combo();
+    lanche();
+    for (const auto &[produto, tela] : {std::pair{80, "frmTouchProdutoVOGrupoObrigatorioAA"}, std::pair{70, "frmTouchComporProdutoAA"}}) {
+        SCOPED_TRACE(tela);
+        TfrmAutoAtendimentoNovo frm;
+        frm.show();
+        frm.tocarInicio();
+        frm.definirTempoOcioso(200);
+        bool abriu = false;
+        aoAbrirModal(QString::fromLatin1(tela), [&](QWidget *) { abriu = true; });
+        EXPECT_FALSE(frm.VenderProdutoAA(produto, 1));
+        EXPECT_TRUE(abriu);
+        EXPECT_TRUE(esperarAte([&frm] { return frm.telaAtual() == TfrmAutoAtendimentoNovo::Inicio && !frm.pedido().Aberto(); }));
+        frm.definirTempoOcioso(0);
+        EXPECT_EQ(int(ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = :P"), {{"P", produto}}).asInteger()),
+                  0);
+        EXPECT_TRUE(prompter->perguntas.isEmpty()) << "the time-out asks nothing";
+    }
 }
 
 TEST_F(QuiosqueComposicaoBanco, LimitsMinimumsAndLeavingTheCompositionLaunchNothing)
