@@ -12,6 +12,7 @@
 #include "kiosk/ui/TfrmTouchSubProdutoAA.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
+#include "shell/RegistroGanchos.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -196,6 +197,23 @@ TEST_F(QuiosqueEscolhas, AMandatoryChoiceStaysOpenUnlessTheIdleTimeOutCloses)
     EXPECT_TRUE(vazio.Lista().empty());
 }
 
+TEST_F(QuiosqueEscolhas, TheProgramWiresTheKiosksPickerForItsEntryModeOnly)
+{
+    suco();
+    Shell::ligarModulo(*md); // as the program wires the module at start
+    for (const auto &[modo, tela] : {std::pair{"AA", "frmTouchSubProdutoAA"}, std::pair{"TS", "frmTouchSubProduto"}}) {
+        PedidoSubProduto p = pedido(50);
+        p.sTipoTelaVenda = QString::fromLatin1(modo);
+        QString aberta;
+        aoAbrirModal([&aberta](QWidget *w) {
+            aberta = w->objectName();
+            static_cast<QDialog *>(w)->reject();
+        });
+        EXPECT_FALSE(md->aoEscolherSubProduto(p)) << modo;
+        EXPECT_EQ(aberta, QString::fromLatin1(tela)) << modo;
+    }
+}
+
 TEST_F(QuiosqueEscolhas, TheIdleTimeOutClosesTheChoiceAndTheOrderGoes)
 {
     suco();
@@ -203,7 +221,7 @@ TEST_F(QuiosqueEscolhas, TheIdleTimeOutClosesTheChoiceAndTheOrderGoes)
     frm.show();
     frm.tocarInicio();
     ASSERT_TRUE(frm.pedido().LancarItemVenda(1, 1));
-    frm.definirTempoOcioso(200);
+    frm.definirTempoOcioso(1500); // long enough for the choice to be seen up first
     bool abriu = false;
     aoAbrirModal(QStringLiteral("frmTouchSubProdutoAA"), [&](QWidget *) { abriu = true; });
     prompter->responder(true, QStringLiteral("Deseja mais alguma coisa?"));

@@ -462,7 +462,7 @@ TEST_F(QuiosqueComposicaoBanco, TheIdleTimeOutLeavesTheGuidedSaleAndTheCompositi
         TfrmAutoAtendimentoNovo frm;
         frm.show();
         frm.tocarInicio();
-        frm.definirTempoOcioso(200);
+        frm.definirTempoOcioso(1500); // long enough for the screen to be seen up first
         bool abriu = false;
         aoAbrirModal(QString::fromLatin1(tela), [&](QWidget *) { abriu = true; });
         EXPECT_FALSE(frm.VenderProdutoAA(produto, 1));
