@@ -22,6 +22,10 @@
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/ValidacaoDocumento.h"
+#include "sale/composition/VendaOrientada.h"
+#include "kiosk/VendaGuiadaQuiosque.h"
+#include "kiosk/ComposicaoQuiosque.h"
+#include "sale/composition/Composicao.h"
 
 #include <QHash>
 #include <set>
@@ -58,6 +62,17 @@ const QHash<int, QString> &textosPadrao()
         {24, QStringLiteral("Deseja mais alguma coisa?")},
         {25, QStringLiteral("Aguarde, Processando...")},
         {26, QStringLiteral("TOTAL")},
+        {32, QStringLiteral("Não foi possível preparar a escolha: ")},
+        {33, QStringLiteral("Escolha um produto para continuar.")},
+        {34, QStringLiteral("Escolha um produto ou toque em NÃO, OBRIGADO.")},
+        {35, QStringLiteral("Escolha a quantidade completa de produtos para continuar.")},
+        {36, QStringLiteral("Este produto já foi escolhido e não pode ser repetido.")},
+        {39, QStringLiteral("Deseja cancelar este produto?")},
+        {41, QStringLiteral("COMPRAR")},
+        {28, QStringLiteral("Escolha uma opção")},
+        {29, QStringLiteral("Escolha uma das opções para continuar.")},
+        {30, QStringLiteral("Não foi possível aplicar o visual do Auto Atendimento: ")},
+        {31, QStringLiteral("Não há opções disponíveis para este produto.")},
         {40, QStringLiteral("CANCELAR")},
         {42, QStringLiteral("COMPRAR MAIS")},
         {43, QStringLiteral("CONFIRMAR")},
@@ -70,7 +85,23 @@ const QHash<int, QString> &textosPadrao()
         {51, QStringLiteral("CARTÃO DÉBITO")},
         {52, QStringLiteral("VALE-REFEIÇÃO")},
         {65, QStringLiteral("SEM")},
-        {69, QStringLiteral("EXTRA")},
+        {53, QStringLiteral("Monte o seu lanche")},
+        {54, QStringLiteral("Tire ou reforce os ingredientes")},
+        {55, QStringLiteral("Adicionais")},
+        {56, QStringLiteral("Quer acrescentar alguma coisa?")},
+        {57, QStringLiteral("Produto sem alíquota cadastrada: ")},
+        {58, QStringLiteral("Você já marcou o máximo permitido")},
+        {60, QStringLiteral("Escolha pelo menos ")},
+        {61, QStringLiteral("adicional(is)")},
+        {62, QStringLiteral("Não há produtos configurados para a composição no Auto Atendimento.")},
+        {63, QStringLiteral("Ingrediente sem código de produto.")},
+        {64, QStringLiteral("O produto não pode ser ingrediente de si mesmo.")},
+        {66, QStringLiteral("NORMAL")},
+        {69, QStringLiteral("NO CAPRICHO")},
+        {72, QStringLiteral("Monte o seu lanche")},
+        {73, QStringLiteral("Tire os ingredientes que não quiser")},
+        {70, QStringLiteral("Escolha o tipo")},
+        {71, QStringLiteral("Escolha o tamanho")},
         {76, QStringLiteral("Retire seu comprovante. Obrigado e bom apetite!")},
         {77, QStringLiteral("CPF na nota fiscal")},
         {78, QStringLiteral("Clube de vantagens")},
@@ -110,6 +141,32 @@ SqlValue ouNulo(const QString &v)
 }
 
 } // namespace
+
+namespace {
+int g_idiomaAtual = 1;
+}
+
+bool gb_ExibDifeValo = true;
+
+int IdiomaAtual()
+{
+    return g_idiomaAtual;
+}
+
+void DefinirIdiomaAtual(int idioma)
+{
+    g_idiomaAtual = idioma > 0 ? idioma : 1;
+}
+
+void Avisar(int idioma, int numero, const QString &extra)
+{
+    Untfuncoes::Mensagem(Texto(idioma, 8), Texto(idioma, numero) + extra, false, true, true, true, idioma);
+}
+
+bool ConfiguracaoS(const char *chave)
+{
+    return MDSettings->LerConfiguracao(QLatin1String(chave)).trimmed().toUpper() == QLatin1String("S");
+}
 
 QString Texto(int idioma, int numero)
 {
@@ -191,12 +248,6 @@ std::vector<ProdutoTile> KioskOrder::Produtos(int GRP_CODIGO) const
     return ProdutosTouch::Carregar(GRP_CODIGO, false);
 }
 
-bool KioskOrder::ComposicaoQuiosque(int PRO_CODIGO)
-{
-    Q_UNUSED(PRO_CODIGO);
-    return true;
-}
-
 bool KioskOrder::Aberto() const
 {
     return mdBalcao && mdBalcao->bVendaAberta;
@@ -212,11 +263,10 @@ bool KioskOrder::LancarItemVenda(int PRO_CODIGO, int PNI_NIVEL, const QString &c
     } liberar;
     const QString codigo = QString::number(PRO_CODIGO);
     Currency qtde(1);
+    DefinirIdiomaAtual(idioma);
     // The look-up fills the module's product (its own messages: not found, unavailable, the
-    // electronic document's tax data).
+    // electronic document's tax data); a main product is first resolved to its variant.
     if (!bal.CarregarProduto(codigo, QStringLiteral("AA"), qtde, PNI_NIVEL, corFundo, corFundo2))
-        return false;
-    if (!ComposicaoQuiosque(PRO_CODIGO))
         return false;
     DataSetPtr ds;
     if (MDDatabase->Consultar(QStringLiteral("SELECT PRO_ACOMPANHAMENTO FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
@@ -238,17 +288,129 @@ bool KioskOrder::LancarItemVenda(int PRO_CODIGO, int PNI_NIVEL, const QString &c
         }
         bal.sALI_FISCAL = aliquota;
     }
-    if (!bal.bVendaAberta && !bal.NovaVenda(QStringLiteral("AA")))
+    const int produto = bal.iPRO_CODIGO;
+    const bool compoe = TMDComposicao::VerificarProdutoComposicaoAuto(produto);
+    // A product that composes itself opens its sale when the customer confirms the composition.
+    if (!compoe && !bal.bVendaAberta && !bal.NovaVenda(QStringLiteral("AA")))
         return false;
+    // The guided sale of the product (or of the first product above it that has one); the store
+    // runs guided sales on the kiosk only with touch groups.
+    const std::vector<int> produtosVO = cfg("CFG_GRUPOTOUCH") == QLatin1String("S") ? ProdutosVendaGuiada(bal.iPRO_CODIGO, bal.iPRO_CODIGOPRINCIPAL)
+                                                                                     : std::vector<int>{};
+    const int unidades = compoe ? 0 : produtosVO.empty() ? 1 : int(qMax<qint64>(1, qtde.truncated()));
     const Currency desconto = MDVenda->RetornarValorDescontoItemAA(bal.iPRO_CODIGO, 1);
-    if (!bal.InserirItem(QStringLiteral("AA"), QString::number(bal.iPRO_CODIGO), qtde, 0, {}, bal.sPRO_IMAGEM, desconto, idioma))
-        return false;
-    // A product whose observation is mandatory asks it for the line just launched.
-    (void)MDVenda->LancarObservacao(QString::number(bal.iPRO_CODIGO), QStringLiteral("AA"), PreVenda());
+    std::vector<int> principais;
+    if (compoe) {
+        const int linha = compor(produto, 0, false);
+        if (linha <= 0) {
+            bal.vTotBruto = Total();
+            return false;
+        }
+        principais.push_back(linha);
+    }
+    for (int u = 0; u < unidades; ++u) {
+        if (!bal.InserirItem(QStringLiteral("AA"), QString::number(produto), produtosVO.empty() ? qtde : Currency(1), 0, {}, bal.sPRO_IMAGEM,
+                             desconto, idioma)) {
+            for (int n : principais)
+                (void)ExcluirLancamento(n);
+            bal.vTotBruto = Total();
+            return false;
+        }
+        principais.push_back(bal.iVIT_NUMLANCTO - 1);
+        // A product whose observation is mandatory asks it for the line just launched.
+        (void)MDVenda->LancarObservacao(QString::number(produto), QStringLiteral("AA"), PreVenda());
+    }
     if (!PreVenda() && MDDatabase->TrabalhoAberto(TMDDatabase::ibtPrincipal))
         MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    bool lancou = true;
+    if (!produtosVO.empty())
+        lancou = executarVendaGuiada(produtosVO, principais);
     bal.vTotBruto = Total();
-    return true;
+    return lancou;
+}
+
+std::vector<int> KioskOrder::ProdutosVendaGuiada(int PRO_CODIGO, int PRO_CODIGOPRINCIPAL)
+{
+    auto temPassos = [](int produto) { return produto > 0 && VendaOrientada::VerificarVOProduto(produto, false, false); };
+    // The base product: the product itself or, up its chain of main products, the first one with steps.
+    int base = 0;
+    std::set<int> vistos;
+    for (int p = PRO_CODIGO; p > 0 && vistos.insert(p).second;) {
+        if (temPassos(p)) {
+            base = p;
+            break;
+        }
+        DataSetPtr ds;
+        if (MDDatabase->Consultar(QStringLiteral("SELECT PRO_CODIGOPRINCIPAL FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                                  ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"PRO", p}})
+                != TMDDatabase::rsOk
+            || ds->IsEmpty())
+            break;
+        p = int(ds->FieldByName(QStringLiteral("PRO_CODIGOPRINCIPAL")).asInteger());
+    }
+    std::vector<int> produtos;
+    if (temPassos(PRO_CODIGOPRINCIPAL))
+        produtos.push_back(PRO_CODIGOPRINCIPAL);
+    if (base > 0 && base != PRO_CODIGOPRINCIPAL)
+        produtos.push_back(base);
+    return produtos;
+}
+
+int KioskOrder::compor(int produto, int principal, bool obrigatoria)
+{
+    if (!aoCompor) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A composição de produtos não está disponível nesta tela."));
+        return 0;
+    }
+    const bool fiscal = !PreVenda() && mdBalcao && mdBalcao->bSistemaECF;
+    ComposicaoAA composicao(produto, MDVenda->BuscarProdutoRestricao(produto), idioma, fiscal);
+    // While the product composes, a variant chosen inside it leaves the shown total alone.
+    gb_ExibDifeValo = false;
+    const int linha = aoCompor(composicao, principal, obrigatoria);
+    gb_ExibDifeValo = true;
+    return linha;
+}
+
+bool KioskOrder::executarVendaGuiada(const std::vector<int> &produtos, const std::vector<int> &principais)
+{
+    TPilhaVO &vo = MDVenda->VO;
+    vo.Limpar();
+    vo.Nivel = 0;
+    int porUnidade = 0;
+    for (int principal : principais) {
+        const std::size_t antes = vo.Entradas().size();
+        for (int produto : produtos)
+            (void)VendaOrientada::CVOProduto(produto, false, 0);
+        // Each unit's steps belong to its own main line.
+        std::vector<PassoVO> todos = vo.Entradas();
+        for (std::size_t i = antes; i < todos.size(); ++i)
+            todos[i].pi_NumeLctoPrin = principal;
+        vo.Limpar();
+        for (const PassoVO &p : todos)
+            vo.Empilhar(p);
+        porUnidade = int(todos.size() - antes);
+    }
+    if (vo.Quantidade() == 0)
+        return true;
+    // One step asked for every unit before the next step.
+    if (principais.size() > 1 && porUnidade > 0)
+        vo.OrdenarPorInterevalo(porUnidade, true);
+    int resposta = 0;
+    if (!aoVendaGuiada) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A venda orientada não está disponível nesta tela."));
+    } else {
+        VendaGuiadaAA venda(principais, idioma);
+        // A chosen product that composes itself goes through the composition.
+        venda.aoCompor = [this](int produto, int principal, bool obrigatoria) { return compor(produto, principal, obrigatoria); };
+        resposta = aoVendaGuiada(venda);
+    }
+    vo.Limpar();
+    if (resposta != VendaGuiadaAA::Cancelado)
+        return true;
+    // Given up: every line of this launch goes.
+    for (int n : principais)
+        (void)ExcluirLancamento(n);
+    return false;
 }
 
 Currency KioskOrder::Total() const
@@ -290,7 +452,36 @@ std::vector<LinhaPedido> KioskOrder::Linhas() const
         l.subtotal = Untfuncoes::ArredondarProduto({l.qtde, unit}, 2);
         if (itens.hasField(QStringLiteral("PDE_VALOR")))
             l.desconto = itens.FieldByName(QStringLiteral("PDE_VALOR")).asCurrency();
+        l.composto = int(itens.FieldByName(p + QStringLiteral("COMPOSTO")).asInteger());
         linhas.push_back(l);
+    }
+    // A composed product's line charges its changes too and names what was taken away ("SEM") or
+    // reinforced, in the order chosen.
+    for (LinhaPedido &l : linhas) {
+        if (l.composto <= 0)
+            continue;
+        QStringList sem, extra;
+        for (itens.First(); !itens.Eof(); itens.Next()) {
+            if (int(itens.FieldByName(p + QStringLiteral("COMPOSTO")).asInteger()) != l.composto
+                || itens.FieldByName(p + QStringLiteral("COMPOSTOPRINCIPAL")).asString() != QLatin1String("N")
+                || itens.FieldByName(p + QStringLiteral("CANCELADO")).asString() == QLatin1String("S"))
+                continue;
+            const Currency q = itens.FieldByName(p + QStringLiteral("QTDE")).asCurrency();
+            const Currency unit = itens.FieldByName(pv ? QStringLiteral("PVI_VALOR") : QStringLiteral("VIT_VLRUNIT")).asCurrency();
+            l.subtotal += Untfuncoes::ArredondarProduto({q, unit}, 2);
+            const int cop = itens.hasField(QStringLiteral("COP_CODIGO")) ? int(itens.FieldByName(QStringLiteral("COP_CODIGO")).asInteger()) : 0;
+            const QString aa = itens.hasField(QStringLiteral("PRO_DESCRICAOAA")) ? itens.FieldByName(QStringLiteral("PRO_DESCRICAOAA")).asString().trimmed()
+                                                                                  : QString();
+            const QString d = !aa.isEmpty() ? aa : itens.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed();
+            if (cop == 2)
+                sem << d;
+            else if (cop == 3)
+                extra << d;
+        }
+        if (!sem.isEmpty())
+            l.composicao += Texto(idioma, 65) + QStringLiteral(": ") + sem.join(QStringLiteral(", ")) + QStringLiteral("    ");
+        if (!extra.isEmpty())
+            l.composicao += Texto(idioma, 69) + QStringLiteral(": ") + extra.join(QStringLiteral(", ")) + QStringLiteral("    ");
     }
     (void)itens.GotoBookmark(marca);
     return linhas;
@@ -300,10 +491,43 @@ bool KioskOrder::RemoverLinha(int numero, bool perguntar)
 {
     if (!Aberto() || Linhas().empty())
         return false;
-    if (perguntar && !Untfuncoes::Confirmar(Texto(idioma, 21), false, 1, true, false, idioma))
+    const bool pv = PreVenda();
+    ClientDataSet &itens = pv ? TMDPreVenda::instancia().cdsPreVendaItem : MDVenda->cdsVendaItem;
+    const QString p = pv ? QStringLiteral("PVI_") : QStringLiteral("VIT_");
+    // A mandatory step of a guided launch (itself or the composed product it belongs to) takes the
+    // whole launch with it; an optional one, or an ordinary line, only itself and what hangs on it.
+    int principal = 0, composto = 0;
+    QString obrigatoria;
+    for (itens.First(); !itens.Eof(); itens.Next())
+        if (int(itens.FieldByName(p + QStringLiteral("NUMLANCTO")).asInteger()) == numero) {
+            principal = int(itens.FieldByName(p + QStringLiteral("NUMLANCTOPRINCIPAL")).asInteger());
+            composto = int(itens.FieldByName(p + QStringLiteral("COMPOSTO")).asInteger());
+            obrigatoria = itens.FieldByName(p + QStringLiteral("VOOBRIGATORIA")).asString().trimmed();
+        }
+    if (composto > 0)
+        for (itens.First(); !itens.Eof(); itens.Next())
+            if (int(itens.FieldByName(p + QStringLiteral("COMPOSTO")).asInteger()) == composto
+                && itens.FieldByName(p + QStringLiteral("COMPOSTOPRINCIPAL")).asString() == QLatin1String("S")) {
+                obrigatoria = itens.FieldByName(p + QStringLiteral("VOOBRIGATORIA")).asString().trimmed();
+                if (principal <= 0)
+                    principal = int(itens.FieldByName(p + QStringLiteral("NUMLANCTOPRINCIPAL")).asInteger());
+            }
+    const bool todoLancamento = obrigatoria == QLatin1String("S") && principal > 0;
+    if (perguntar) {
+        const QString menos = MDSettings->LerConfiguracao(QStringLiteral("CFG_AUTOATMENSAGEMMENOS")).trimmed();
+        const QString pergunta = todoLancamento && !menos.isEmpty() ? menos : Texto(idioma, 21);
+        if (!Untfuncoes::Confirmar(pergunta, false, 1, true, false, idioma))
+            return false;
+    }
+    return ExcluirLancamento(todoLancamento ? principal : numero);
+}
+
+bool KioskOrder::ExcluirLancamento(int numero)
+{
+    if (!mdBalcao || !mdBalcao->bVendaAberta)
         return false;
     TmdBalcao &bal = *mdBalcao;
-    const bool pv = PreVenda();
+    const bool pv = MDIdentity->sPDV_BALTERMAUTOATENDIMENTO == QLatin1String("P");
     ClientDataSet &itens = pv ? TMDPreVenda::instancia().cdsPreVendaItem : MDVenda->cdsVendaItem;
     const QString p = pv ? QStringLiteral("PVI_") : QStringLiteral("VIT_");
     // The touched line, the lines launched under it (at any depth) and their compositions.
@@ -366,7 +590,25 @@ bool KioskOrder::RemoverLinha(int numero, bool perguntar)
             else
                 cupom.Next();
         }
-    bal.vTotBruto = Total();
+    bal.vTotBruto = KioskOrder().Total();
+    return true;
+}
+
+bool KioskOrder::LigarLinha(int numero, int aux)
+{
+    if (aux <= 0 || MDIdentity->sPDV_BALTERMAUTOATENDIMENTO == QLatin1String("P"))
+        return true; // a pre-sale line has no such link
+    ClientDataSet &itens = MDVenda->cdsVendaItem;
+    if (!itens.Locate(QStringLiteral("VIT_NUMLANCTO"), {SqlValue(numero)}))
+        return false;
+    itens.Edit();
+    itens.setValue(QStringLiteral("VIT_NUMLANCTOAUX"), aux);
+    itens.Post();
+    if (MDVenda->AplicarVenda() != 0) {
+        MDVenda->CancelarAlteracoesVenda();
+        return false;
+    }
+    MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
     return true;
 }
 

@@ -4,6 +4,7 @@
 // cancellation of the order and its closing (card payment at the kiosk, a pre-sale paid at a
 // cashier, or a cash order turned into a pre-sale). The kiosk screen shows what this keeps.
 #include "core/Currency.h"
+#include "core/Gancho.h"
 #include "core/TMDIdentity.h"
 #include "core/journal/Untmd_journal.h"
 #include "sale/model/ProdutosTouch.h"
@@ -13,6 +14,21 @@
 #include <vector>
 
 namespace Kiosk {
+
+class VendaGuiadaAA;
+class ComposicaoAA;
+
+// The language the kiosk's customer chose (1 when no kiosk order runs): the dialogs that the
+// product look-up opens speak it.
+int IdiomaAtual();
+void DefinirIdiomaAtual(int idioma);
+// Off while a product's own composition runs: a sub-product choice then leaves the shown total alone.
+extern bool gb_ExibDifeValo;
+
+// The kiosk's message box: text `numero` (and `extra` after it) titled text 8, in the language.
+void Avisar(int idioma, int numero, const QString &extra = {});
+// A store setting that is on ("S").
+bool ConfiguracaoS(const char *chave);
 
 // The kiosk's fixed text `numero` in the language: the store's translation, else the kiosk's own
 // Portuguese text.
@@ -36,6 +52,9 @@ struct LinhaPedido
     QString descricao;
     QString imagem;
     Currency qtde, subtotal, desconto;
+    // A composed product: what was taken away and reinforced ("SEM: Cebola, Tomate    ").
+    QString composicao;
+    int composto = 0; // its composition number (0: none)
 };
 
 // The product grid's columns and rows for a number of tiles: 1 to 4 tiles on one row, more on
@@ -115,11 +134,25 @@ public:
     // kiosk card screen), trDinheiro as a pre-sale for the cashier, trNone on a pre-sale terminal.
     [[nodiscard]] Fechamento Finalizar(Untmd::TTransacao tipo);
 
-    // The composition and guided sale of the kiosk are not built yet: the launch calls this seam,
-    // which for now launches the plain product (true: go on with the plain launch).
-    static bool ComposicaoQuiosque(int PRO_CODIGO);
+    // Removes a line and everything that hangs on it (its composition, the lines launched under
+    // it, at any depth), without asking; the module's total follows.
+    [[nodiscard]] static bool ExcluirLancamento(int numero);
+    // Ties a sale line to the line it hangs on (VIT_NUMLANCTOAUX); a pre-sale has no such link.
+    [[nodiscard]] static bool LigarLinha(int numero, int aux);
+    // The products whose guided steps a launch of the product asks: its main product's, and those
+    // of the product itself or of the first product above it that has steps.
+    static std::vector<int> ProdutosVendaGuiada(int PRO_CODIGO, int PRO_CODIGOPRINCIPAL);
+
+    // The guided-sale screen: walks the steps and answers the last step's answer (0 cancelled).
+    Gancho<int(VendaGuiadaAA &venda)> aoVendaGuiada{"KioskOrder", "aoVendaGuiada"};
+    // The composition screen: on confirmation it writes the lines (ComposicaoAA::Lancar) and
+    // answers the product line's launch number; 0 when the customer left it.
+    Gancho<int(ComposicaoAA &composicao, int VIT_NUMLANCTOPRINCIPAL, bool obrigatoria)> aoCompor{"KioskOrder", "aoCompor"};
+
 
 private:
+    [[nodiscard]] int compor(int produto, int principal, bool obrigatoria);
+    [[nodiscard]] bool executarVendaGuiada(const std::vector<int> &produtos, const std::vector<int> &principais);
     [[nodiscard]] bool finalizarComDinheiro();
     [[nodiscard]] bool excluirVendaBanco();
     void reiniciar();

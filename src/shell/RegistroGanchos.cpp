@@ -721,6 +721,7 @@ void ligarModulo(TMDCore &md)
         [&md] { LigarVendaCaixa(md); },
         [&md] { LigarTelasBalcao(MDVenda(md)); },
         [&md] { EscolhaProdutoTelas::Ligar(MDVenda(md)); },
+        [&md] { LigarEscolhasQuiosque(MDVenda(md)); },
         [&md] { TMDPreVenda::LigarModulo(MDVenda(md)); },
         [&md] { Untecf::LigarCancelamentoJournalizado(md); },
         [&md] { LigarFidelidadeVenda(MDVenda(md)); },

@@ -1481,9 +1481,49 @@ bool definirQuiosque(const QString &pasta, QString &erro)
                                              "WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = :G"),
                          {{QStringLiteral("I"), arquivo}, {QStringLiteral("G"), g}});
         }
-        const DataSetPtr produtos = att->query(*tr, QStringLiteral("SELECT DISTINCT P.PRO_CODIGO, P.PRO_DESCRICAO FROM CADPRODUTO P JOIN "
-                                                                   "CADPRODUTOGRUPOTOUCH PG ON PG.LOJ_CODIGO = P.LOJ_CODIGO AND "
-                                                                   "PG.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = 1"));
+        // A sandwich that composes itself on the kiosk: onion and tomato may go, bacon may be
+        // reinforced, cheese and egg are add-ons; its ingredients come from a touch group marked for
+        // the kiosk's composition (not a category of the counter).
+        const char *const lanche[] = {
+            "UPDATE OR INSERT INTO CADCOMPOSICAOOPERACAO (LOJ_CODIGO, COP_CODIGO, COP_DESCRICAOTELA, COP_DESCCUPOMPRODUCAO, COP_TIPO, "
+            "COP_ATIVO, COP_TRABOPERACAO, COP_CATEGORIZARINGREDIENTE, COP_TRABCHECKBOX, COP_PRIORIDADE, COP_CONSIDERARVALOR, "
+            "COP_NUMLANCTOMAX, COP_NUMLANCTOMIN) VALUES (1, 3, 'Capricho', 'EXTRA', 'A', 'S', 'S', 'N', 'N', 3, 'S', 2, 0) "
+            "MATCHING (LOJ_CODIGO, COP_CODIGO)",
+            "UPDATE OR INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_DESCRESUMIDA, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO, "
+            "PRO_ACOMPANHAMENTO, PRO_COMPAUTOMATICAMENTE, PRO_RESTRICAOHORARIO) VALUES (1, 1710, 'X-Tudo do quiosque', 'X-Tudo', 'UN', "
+            "131, 'S', 'N', 'S', 'N') MATCHING (LOJ_CODIGO, PRO_CODIGO)",
+            "UPDATE OR INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_BALANCA, PRO_QTDEFRACIONADA, PRO_OBSOBRIGATORIA, PRO_COMBINACAO, "
+            "PRO_COMPOSICAO, PRO_ST, PRO_ALIQUOTA, PRO_PRIORIDADE, DPI_CODIGO) VALUES (1, 1710, 'N', 'N', 'N', 'N', 'S', 'T', 18, 3, 1) "
+            "MATCHING (LOJ_CODIGO, PRO_CODIGO)",
+            "UPDATE OR INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) VALUES "
+            "(1, 1710, 1, NULL, 22.0, 'S') MATCHING (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL)",
+            "UPDATE OR INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MDESCRICAO, GRT_PDESCRICAO, GRT_VDBALCAO, "
+            "GRT_VDDELIVERY, GRT_VDMESA, GRT_VDCARTAO, GRT_PDA, GRT_VDAUTOATEND, GRT_COMPVDAUTOATEND, GRT_MPRIORIDADE, GRT_PPRIORIDADE, "
+            "GRT_FUNCAOESPECIFICA) VALUES (1, 171, 'S', 'Ingredientes do quiosque', 'Ingredientes', 'N', 'N', 'N', 'N', 'N', 'N', 'S', "
+            "171, 171, 'N') MATCHING (LOJ_CODIGO, GRT_CODIGO)",
+        };
+        for (const char *sql : lanche)
+            att->execute(*tr, QString::fromUtf8(sql));
+        att->execute(*tr, QStringLiteral("UPDATE OR INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE, "
+                                         "PGT_REPETIR, PGT_EXIBIRTELAVENDA) VALUES (1, 11, 1710, 3, 'S', 'S') "
+                                         "MATCHING (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO)"));
+        for (const auto &[ingrediente, operacao, prioridade] : {std::tuple{1316, 2, 1}, std::tuple{1317, 2, 2}, std::tuple{1313, 3, 3},
+                                                                std::tuple{1314, 1, 4}, std::tuple{1315, 1, 5}}) {
+            att->execute(*tr, QStringLiteral("UPDATE OR INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE, "
+                                             "PGT_REPETIR, PGT_EXIBIRTELAVENDA) VALUES (1, 171, :P, :PR, 'S', 'N') "
+                                             "MATCHING (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO)"),
+                         {{QStringLiteral("P"), ingrediente}, {QStringLiteral("PR"), prioridade}});
+            att->execute(*tr, QStringLiteral("UPDATE OR INSERT INTO CONFIGPRODUTOCOMPOSICAO (LOJ_CODIGO, COP_CODIGO, CPC_CODPRODUTO, PRO_CODIGO, "
+                                             "CPC_PRIORIDADE, CPC_QTDELANCTO, CPC_REPETIR) VALUES (1, :C, :P, 1710, :PR, 1, 'S') "
+                                             "MATCHING (LOJ_CODIGO, COP_CODIGO, CPC_CODPRODUTO, PRO_CODIGO)"),
+                         {{QStringLiteral("C"), operacao}, {QStringLiteral("P"), ingrediente}, {QStringLiteral("PR"), prioridade}});
+        }
+        // The products of the categories and of the guided-sale steps, and the variants (sub-products)
+        // of those products, which the kiosk offers on its variant screen.
+        const DataSetPtr produtos = att->query(*tr, QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO FROM CADPRODUTO P WHERE P.LOJ_CODIGO = 1 "
+                                                                   "AND EXISTS (SELECT 1 FROM CADPRODUTOGRUPOTOUCH PG WHERE PG.LOJ_CODIGO = "
+                                                                   "P.LOJ_CODIGO AND (PG.PRO_CODIGO = P.PRO_CODIGO OR "
+                                                                   "PG.PRO_CODIGO = P.PRO_CODIGOPRINCIPAL))"));
         for (produtos->First(); !produtos->Eof(); produtos->Next()) {
             const int p = int(produtos->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
             const QString arquivo = QStringLiteral("quiosque-produto%1.png").arg(p);

@@ -5,6 +5,10 @@
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "kiosk/ui/TfrmAutoAtendimentoNovo.h"
+#include "kiosk/ui/TfrmTouchSubProdutoAA.h"
+#include "sale/composition/ui/EscolhaProdutoTelas.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/model/TMDVenda.h"
 #include "shell/kit/MenuPrincipal.h"
 
 void RegistrarTelasAutoAtendimento()
@@ -25,4 +29,18 @@ void RegistrarTelasAutoAtendimento()
     };
     b.abrir = [] { TfrmAutoAtendimentoNovo::ExibirForm(); };
     MenuPrincipal::registrar(b);
+}
+
+void LigarEscolhasQuiosque(TMDVenda &venda)
+{
+    venda.aoEscolherSubProduto = [](const PedidoSubProduto &Pedido) -> std::optional<SubProdutoEscolhido> {
+        if (Pedido.sTipoTelaVenda.trimmed().toUpper() != QLatin1String("AA"))
+            return EscolhaProdutoTelas::EscolherSubProduto(Pedido);
+        // The order's total as the kiosk shows it, raised by the variant chosen until the line is in.
+        Currency total = mdBalcao ? mdBalcao->vTotBruto : Currency();
+        const std::optional<SubProdutoEscolhido> r = TfrmTouchSubProdutoAA::BuscarSubProduto(Pedido, Kiosk::IdiomaAtual(), total);
+        if (r && mdBalcao && Kiosk::gb_ExibDifeValo)
+            mdBalcao->vTotBruto = total;
+        return r;
+    };
 }

@@ -1,5 +1,10 @@
 #include "kiosk/ui/TfrmAutoAtendimentoNovo.h"
 
+#include "kiosk/ui/TelaQuiosque.h"
+#include "kiosk/ui/TfrmTouchComporProdutoAA.h"
+#include "kiosk/ui/TfrmTouchProdutoVOGrupoObrigatorioAA.h"
+#include "kiosk/ui/TfrmTouchSubProdutoAA.h"
+
 #include "core/Autorizacao.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -31,31 +36,11 @@
 namespace {
 
 QPointer<TfrmAutoAtendimentoNovo> g_quiosque;
-
 const QString kSemImagem = QStringLiteral("NoImageAA.jpg");
 
-QString valorTela(Currency v)
-{
-    return MDIdentity->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,##0.00"));
-}
-
-// A kiosk colour setting, or the given colour when the store set none.
-QColor corKiosk(const char *chave, const QColor &padrao)
-{
-    const QColor c = Untfuncoes::CorCadastro(MDSettings->LerConfiguracao(QLatin1String(chave)).trimmed());
-    return c.isValid() ? c : padrao;
-}
-
-QString estiloBotao(const QColor &fundo, int tamanho)
-{
-    return QStringLiteral("QPushButton { background: %1; color: white; border-radius: 15px; font-size: %2pt; font-weight: bold; "
-                          "padding: 10px 24px; } QPushButton:pressed { background: %3; }")
-        .arg(fundo.name())
-        .arg(tamanho)
-        .arg(fundo.darker(130).name());
-}
-
 } // namespace
+
+using namespace PecasQuiosque;
 
 TfrmAutoAtendimentoNovo *TfrmAutoAtendimentoNovo::aberto()
 {
@@ -79,6 +64,10 @@ TfrmAutoAtendimentoNovo::TfrmAutoAtendimentoNovo(QWidget *parent)
     m_timerInicio->setInterval(10000);
     connect(m_timerInicio, &QTimer::timeout, this, [this] { voltarInicio(); });
     m_tempoOcioso = Kiosk::TempoOcioso(false);
+    m_pedido.aoVendaGuiada = [](Kiosk::VendaGuiadaAA &venda) { return TfrmTouchProdutoVOGrupoObrigatorioAA::ExibirForm(venda); };
+    m_pedido.aoCompor = [](Kiosk::ComposicaoAA &composicao, int principal, bool obrigatoria) {
+        return TfrmTouchComporProdutoAA::ExibirForm(composicao, principal, obrigatoria);
+    };
     montar();
     (void)m_pedido.AbrirGrupos();
     mostrarGrupos();
@@ -446,43 +435,6 @@ void TfrmAutoAtendimentoNovo::atualizarTotal()
     m_lbVlrTotal->setText(Kiosk::Texto(idioma(), 26) + QLatin1Char(' ') + valorTela(m_pedido.Total()));
 }
 
-namespace {
-void limparGrade(QGridLayout *g)
-{
-    while (QLayoutItem *item = g->takeAt(0)) {
-        if (QWidget *w = item->widget()) {
-            // Out of the screen at once: a tile of the old page is never found or touched again.
-            w->hide();
-            w->setParent(nullptr);
-            w->deleteLater();
-        }
-        delete item;
-    }
-}
-
-QPushButton *novoTile(QWidget *pai, const QString &nome, const QString &texto, const QString &imagem, const QString &de,
-                      const QString &ate)
-{
-    auto *b = new QPushButton(pai);
-    b->setObjectName(nome);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumSize(260, 200);
-    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    b->setText(texto);
-    const QPixmap px = Untfuncoes::ImagemTile(MDIdentity->sPathImagem, imagem, kSemImagem, kSemImagem);
-    if (!px.isNull()) {
-        b->setIcon(QIcon(px));
-        b->setIconSize(QSize(180, 130));
-    }
-    const QColor c1 = Untfuncoes::CorCadastro(de).isValid() ? Untfuncoes::CorCadastro(de) : Untfuncoes::CorPadraoDe();
-    const QColor c2 = Untfuncoes::CorCadastro(ate).isValid() ? Untfuncoes::CorCadastro(ate) : Untfuncoes::CorPadraoAte();
-    b->setStyleSheet(QStringLiteral("QPushButton { border-radius: 15px; font-size: 16pt; font-weight: bold; color: %3; "
-                                    "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); }")
-                         .arg(c1.name(), c2.name(), corKiosk("CFG_AUTOATCORFONTEGRID", Qt::white).name()));
-    return b;
-}
-} // namespace
-
 int TfrmAutoAtendimentoNovo::paginas() const
 {
     switch (telaAtual()) {
@@ -619,7 +571,11 @@ void TfrmAutoAtendimentoNovo::mostrarPedido()
         if (!px.isNull())
             img->setPixmap(px.scaled(96, 72, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         img->setFixedSize(100, 76);
-        auto *desc = new QLabel(l.descricao, linha);
+        auto *desc = new QLabel(l.composicao.isEmpty() ? l.descricao
+                                                       : l.descricao + QStringLiteral("\n") + l.composicao.trimmed(),
+                                linha);
+        desc->setObjectName(QStringLiteral("lblDescricao%1").arg(l.numero));
+        desc->setWordWrap(true);
         desc->setStyleSheet(QStringLiteral("font-size: 18pt;"));
         QString valor = valorTela(l.subtotal);
         if (l.desconto != Currency())
@@ -808,6 +764,24 @@ bool TfrmAutoAtendimentoNovo::dispensarDialogos()
     }
     if (TfrmTouchViagem *v = TfrmTouchViagem::aberta()) {
         v->reject();
+        havia = true;
+    }
+    // The sub-product choice gives up even when the choice is mandatory.
+    if (TfrmTouchSubProdutoAA *s = TfrmTouchSubProdutoAA::aberta(); s && s->isVisible() && !havia) {
+        s->gb_timeOut = true;
+        s->cancelar();
+        havia = true;
+    }
+    // The composition is left unconfirmed (VOLTAR of both pages).
+    if (TfrmTouchComporProdutoAA *c = TfrmTouchComporProdutoAA::aberta(); c && c->isVisible() && !havia) {
+        c->voltar();
+        if (c->isVisible())
+            c->voltar();
+        havia = true;
+    }
+    // The guided sale gives the product up without asking.
+    if (TfrmTouchProdutoVOGrupoObrigatorioAA *g = TfrmTouchProdutoVOGrupoObrigatorioAA::aberta(); g && g->isVisible() && !havia) {
+        g->cancelar(false);
         havia = true;
     }
     // Any other window the order opened (an observation, a coupon entry) is closed as its Esc does.

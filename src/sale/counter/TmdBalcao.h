@@ -52,6 +52,11 @@ public:
     bool bPRO_BALANCA = false, bPRO_QTDEFRACIONADA = false;
     QDateTime dtVIT_HRPRODUCAOINI;
     int iPRP_CODIGO = 0, iPPI_SEQ = 0;
+    // The composition the next inserted line belongs to (VIT_COMPOSTO 0: none): set by the caller
+    // for one insertion.
+    int iVIT_COMPOSTO = 0;
+    QString sVIT_COMPOSTOPRINCIPAL, sVIT_COMPOSTOTIPO;
+    int iCOP_CODIGO = -1;
     int gi_NumLancPrinAux = 0, gi_SequVOAux = 0, gi_CodiProdVOAux = 0;
     bool gb_GrupObrig = false;
 

@@ -1,0 +1,80 @@
+#pragma once
+// The kiosk's choice of a sub-product (size, flavour, variant) of a main product, without widgets:
+// the list at the day's price (a mix price when the product is sold as a mix), in the customer's
+// language, without the products withdrawn from the sale type or outside their hours; prices
+// shown as what each variant adds to the cheapest; going down into a sub-product that has
+// sub-products of its own; the refusal to leave a mandatory choice.
+#include "core/Currency.h"
+#include "sale/model/EscolhaProduto.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace Kiosk {
+
+struct SubProdutoAA
+{
+    int PRO_CODIGO = 0;
+    QString PRO_DESCRICAO;          // shown: the translation, the kiosk's, the menu's or the registered description
+    QString PRO_DESCR;              // the registered description
+    QString PRO_DESCRICAODETALHADA;
+    QString PRO_CODBARRA;
+    int PRO_PRIORIDADE = 0;
+    QString PRO_IMAGEMVENDA;
+    QString PRO_COMPAUTOMATICAMENTE;
+    Currency PDE_VALOR;             // the counter sale's discount, when active
+    Currency PNI_VALOR;             // shown on the tile
+    Currency PNI_VALORPO;           // the full price
+};
+
+// The sub-products of `PRO_CODIGO` in the store (MontarSelectProduto), both prices the full price.
+// tvNone lists the products of every sale type. False when the query failed (already told).
+[[nodiscard]] bool ListarSubProdutosAA(int PRO_CODIGO, int LOJ_CODIGO, TTipoVenda TipoVenda, TTipoVenda TipoVendaManual,
+                                       int idioma, std::vector<SubProdutoAA> &Lista);
+
+// Every row shows what it costs beyond the cheapest positive price, found from the first row
+// down (a row priced 0 or less shows its own price; a first row at 0 keeps the reference at 0).
+void DiferencaPrecos(std::vector<SubProdutoAA> &Lista);
+
+// The legend of an active product in the language (its translation, else CADLEGENDA's), empty
+// when none.
+QString BuscarLegenda(int PRO_CODIGO, int idioma);
+
+class EscolhaSubProdutoAA
+{
+public:
+    // `valorLegenda` is the order total the screen shows; a choice raises it by what the chosen
+    // row shows.
+    EscolhaSubProdutoAA(const PedidoSubProduto &Pedido, int idioma, Currency valorLegenda);
+
+    // The first list; an empty one tells the customer (the screen still opens). False when the
+    // query failed.
+    [[nodiscard]] bool Abrir();
+
+    const std::vector<SubProdutoAA> &Lista() const { return m_lista; }
+    const QString &Titulo() const { return m_titulo; }
+    bool ExibirValor() const { return m_exibirValor; }
+    Currency ValorLegenda() const { return m_valorLegenda; }
+    int idioma() const { return m_idioma; }
+
+    enum class Escolha { Nenhuma, Desceu, Escolhida };
+    // The customer touches row `i`.
+    [[nodiscard]] Escolha Tocar(std::size_t i);
+    // "CANCELAR": refused (with the customer told) while the choice is mandatory, unless the idle
+    // time-out asks.
+    [[nodiscard]] bool PodeCancelar(bool timeOut) const;
+    const std::optional<SubProdutoEscolhido> &Resultado() const { return m_resultado; }
+
+private:
+    PedidoSubProduto m_pedido;
+    int m_idioma;
+    Currency m_valorLegenda;
+    int m_niveis = 0;
+    bool m_exibirValor = true;
+    QString m_titulo;
+    std::vector<SubProdutoAA> m_lista;
+    std::optional<SubProdutoEscolhido> m_resultado;
+};
+
+} // namespace Kiosk

@@ -1,0 +1,68 @@
+#pragma once
+// The frame every full-screen kiosk dialog shares: the title bar with the order's total, a grid of
+// tiles paged 8 at a time (1 to 4 tiles on one row, more on two rows of four) with its page keys,
+// and a row of kiosk buttons below, in the kiosk's colours and language.
+#include "core/Currency.h"
+
+#include <QDialog>
+#include <functional>
+
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+
+namespace PecasQuiosque {
+QString valorTela(Currency v);                              // "R$ 12,50"
+QColor corKiosk(const char *chave, const QColor &padrao);   // a kiosk colour setting
+QString estiloBotao(const QColor &fundo, int tamanho);
+// A picture tile with its text below; the group's colours, the kiosk's grid font colour.
+QPushButton *novoTile(QWidget *pai, const QString &nome, const QString &texto, const QString &imagem, const QString &de = {},
+                      const QString &ate = {});
+void limparGrade(QGridLayout *g);
+} // namespace PecasQuiosque
+
+class TelaQuiosque : public QDialog
+{
+    Q_OBJECT
+public:
+    TelaQuiosque(const QString &nome, const QString &legenda, int idioma, QWidget *parent = nullptr);
+
+    int idioma() const { return m_idioma; }
+    void definirTitulo(const QString &titulo);
+    void definirTotal(Currency total);
+    QString titulo() const;
+    QString total() const;
+
+    // Pages of the grid.
+    int pagina() const { return m_pagina; }
+    int paginas() const;
+    void paginar(int sentido);
+
+protected:
+    // The grid shows `quantos` tiles; `criar(i, pai)` builds the i-th one when its page shows.
+    void definirTiles(int quantos, std::function<QWidget *(int, QWidget *)> criar);
+    void redesenhar();
+    // A kiosk button of the bottom row with the text of translation `texto`.
+    QPushButton *botao(const char *nome, int texto, const std::function<void()> &acao);
+    QHBoxLayout *rodape() const { return m_rodape; }
+    QLabel *subtitulo() const { return m_subtitulo; }
+    // Esc and the window's close: as the screen's own cancel button.
+    virtual void cancelarPorTecla() = 0;
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void reject() override;
+    // The dialog ends with `r` (QDialog::done, without passing through cancelarPorTecla).
+    void encerrar(int r);
+
+private:
+    int m_idioma;
+    int m_pagina = 0;
+    int m_quantos = 0;
+    bool m_encerrando = false;
+    std::function<QWidget *(int, QWidget *)> m_criar;
+    QLabel *m_lblTitle = nullptr, *m_lbVlrTotal = nullptr, *m_subtitulo = nullptr, *m_lblPagina = nullptr;
+    QGridLayout *m_grade = nullptr;
+    QPushButton *m_acima = nullptr, *m_abaixo = nullptr;
+    QHBoxLayout *m_rodape = nullptr;
+};

@@ -1,0 +1,611 @@
+// The kiosk's guided sale and composition: the steps of a combo (a mandatory group that refuses to
+// go on until enough is chosen, an optional group, a fixed product), going back and giving up, the
+// order lines they write and their removal with everything that hangs on them; a sandwich composed
+// on the kiosk and the prices of its lines.
+#include "support/Modal.h"
+#include "support/TerminalBalcaoTeste.h"
+
+#include "core/TMDIdentity.h"
+#include "kiosk/ComposicaoQuiosque.h"
+#include "kiosk/KioskOrder.h"
+#include "kiosk/VendaGuiadaQuiosque.h"
+#include "kiosk/ui/TfrmAutoAtendimentoNovo.h"
+#include "core/Untfuncoes_number.h"
+#include "sale/counter/TMDPreVenda.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/model/TMD.h"
+
+namespace {
+
+using Kiosk::KioskOrder;
+
+Currency R(const char *v)
+{
+    return Currency::fromString(QString::fromLatin1(v));
+}
+
+class QuiosqueGuiada : public TerminalBalcaoTeste
+{
+protected:
+    void SetUp() override
+    {
+        TerminalBalcaoTeste::SetUp();
+        md->sPDV_BALTERMAUTOATENDIMENTO = QStringLiteral("V");
+    }
+    void produto(int codigo, const char *descricao, const char *preco, const char *compoe = "N")
+    {
+        executar(QStringLiteral("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_DESCRESUMIDA, PRO_UNIDADE, GRP_CODIGO, "
+                                "PRO_ATIVO, PRO_ACOMPANHAMENTO, PRO_COMPAUTOMATICAMENTE, PRO_RESTRICAOHORARIO) "
+                                "VALUES (1, :P, :D, :D, 'UN', 1, 'S', 'N', :C, 'N')"),
+                 {{"P", codigo}, {"D", QString::fromUtf8(descricao)}, {"C", QString::fromLatin1(compoe)}});
+        executar(QStringLiteral("INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_BALANCA, PRO_QTDEFRACIONADA, PRO_OBSOBRIGATORIA, "
+                                "PRO_COMBINACAO, PRO_ST, PRO_ALIQUOTA, PRO_PRIORIDADE, DPI_CODIGO) VALUES (1, :P, 'N', 'N', 'N', 'N', "
+                                "'T', 18, 1, 1)"),
+                 {{"P", codigo}});
+        executar(QStringLiteral("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) "
+                                "VALUES (1, :P, 1, 'UN', :V, 'S')"),
+                 {{"P", codigo}, {"V", R(preco)}});
+    }
+    void grupo(int codigo, std::initializer_list<std::pair<int, const char *>> produtos)
+    {
+        executar(QStringLiteral("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MDESCRICAO, GRT_VDBALCAO, "
+                                "GRT_COMPVDAUTOATEND) VALUES (1, :G, 'S', :D, 'N', 'S')"),
+                 {{"G", codigo}, {"D", QStringLiteral("Grupo %1").arg(codigo)}});
+        for (const auto &[p, repetir] : produtos)
+            executar(QStringLiteral("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE, PGT_REPETIR) "
+                                    "VALUES (1, :G, :P, 1, :R)"),
+                     {{"G", codigo}, {"P", p}, {"R", QString::fromLatin1(repetir)}});
+    }
+    void passo(int produto, int seq, int grupo, int fixo, int qtde, const char *obrig)
+    {
+        executar(QStringLiteral("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, PRO_CODIGO_VO, "
+                                "PRO_CODIGOREF, CVO_QTDE, CVO_OBRIGATORIO) VALUES (1, :P, :S, :G, :F, 0, :Q, :O)"),
+                 {{"P", produto}, {"S", seq}, {"G", grupo > 0 ? SqlValue(grupo) : SqlValue()}, {"F", fixo > 0 ? SqlValue(fixo) : SqlValue()},
+                  {"Q", qtde}, {"O", QString::fromLatin1(obrig)}});
+    }
+    // "Combo" (80, 20.00): two drinks (mandatory), a dessert (optional), then the house sauce.
+    void combo()
+    {
+        definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S"));
+        produto(80, "Combo", "20");
+        produto(91, "Suco", "5");
+        produto(92, "Cha", "6");
+        produto(93, "Agua", "4");
+        produto(96, "Pudim", "7");
+        produto(97, "Molho da casa", "1");
+        grupo(90, {{91, "S"}, {92, "S"}, {93, "N"}});
+        grupo(95, {{96, "S"}});
+        passo(80, 1, 90, 0, 2, "S");
+        passo(80, 2, 95, 0, 1, "N");
+        passo(80, 3, 0, 97, 1, "S");
+    }
+    struct Linha
+    {
+        int numero, produto, principal;
+        QString obrigatoria;
+        Currency qtde, valor;
+        int composto, cop;
+    };
+    std::vector<Linha> linhasVenda()
+    {
+        std::vector<Linha> l;
+        ClientDataSet &it = md->cdsVendaItem;
+        for (it.First(); !it.Eof(); it.Next())
+            l.push_back({int(it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()), int(it.FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()),
+                         int(it.FieldByName(QStringLiteral("VIT_NUMLANCTOPRINCIPAL")).asInteger()),
+                         it.FieldByName(QStringLiteral("VIT_VOOBRIGATORIA")).asString().trimmed(),
+                         it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency(), it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency(),
+                         int(it.FieldByName(QStringLiteral("VIT_COMPOSTO")).asInteger()), int(it.FieldByName(QStringLiteral("COP_CODIGO")).asInteger())});
+        return l;
+    }
+    std::vector<int> produtosVenda()
+    {
+        std::vector<int> p;
+        for (const Linha &l : linhasVenda())
+            p.push_back(l.produto);
+        return p;
+    }
+    int gravados()
+    {
+        return int(ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V"), {{"V", mdBalcao->iVEN_CONTROLE}})
+                       .asInteger());
+    }
+    static std::size_t indice(const Kiosk::VendaGuiadaAA &v, int produto)
+    {
+        for (std::size_t i = 0; i < v.Tiles().size(); ++i)
+            if (v.Tiles()[i].PRO_CODIGO == produto)
+                return i;
+        ADD_FAILURE() << "no tile of " << produto;
+        return 0;
+    }
+};
+
+TEST_F(QuiosqueGuiada, AMandatoryGroupRefusesToGoOnUntilItsUnitsAreChosen)
+{
+    combo();
+    KioskOrder pedido;
+    std::vector<Currency> diferencas;
+    pedido.aoVendaGuiada = [&](Kiosk::VendaGuiadaAA &v) {
+        EXPECT_TRUE(v.Proximo());
+        EXPECT_TRUE(v.Obrigatorio());
+        EXPECT_TRUE(v.ComQuantidade());
+        for (const auto &t : v.Tiles())
+            diferencas.push_back(t.PNI_VALOR);
+        prompter->esperarMensagem(QStringLiteral("Escolha um produto para continuar."));
+        EXPECT_FALSE(v.Comprar());
+        v.Mais(indice(v, 91));
+        prompter->esperarMensagem(QStringLiteral("Escolha a quantidade completa de produtos para continuar."));
+        EXPECT_FALSE(v.Comprar());
+        v.Mais(indice(v, 91));
+        prompter->esperarMensagem(QStringLiteral("Quantidade maior que o permitido."));
+        v.Mais(indice(v, 92));
+        EXPECT_EQ(v.Tiles()[indice(v, 92)].QTDE, 0);
+        EXPECT_EQ(v.Tiles()[indice(v, 91)].PNI_VALOR, R("2")) << "two units of a drink 1.00 above the cheapest";
+        EXPECT_TRUE(v.Comprar());
+        // The dessert may be skipped; the sauce then goes in by itself.
+        EXPECT_TRUE(v.Proximo());
+        EXPECT_FALSE(v.Obrigatorio());
+        EXPECT_TRUE(v.NaoObrigado());
+        EXPECT_FALSE(v.Proximo());
+        return v.Resultado();
+    };
+    ASSERT_TRUE(pedido.LancarItemVenda(80, 1));
+    // Ordered by description: Agua, Cha, Suco; shown as what each adds to the cheapest.
+    EXPECT_EQ(diferencas, (std::vector<Currency>{R("0"), R("2"), R("1")}));
+    const std::vector<Linha> l = linhasVenda();
+    ASSERT_EQ(l.size(), 3u) << "the combo, two juices in one line and the sauce";
+    EXPECT_EQ(l[0].produto, 80);
+    EXPECT_EQ(l[0].principal, 0);
+    EXPECT_EQ(l[1].produto, 91);
+    EXPECT_EQ(l[1].qtde, Currency(2));
+    EXPECT_EQ(l[1].principal, l[0].numero);
+    EXPECT_EQ(l[1].obrigatoria, QStringLiteral("S"));
+    EXPECT_EQ(l[2].produto, 97);
+    EXPECT_EQ(l[2].principal, l[0].numero);
+    EXPECT_EQ(gravados(), 3) << "every line is stored as it goes in";
+    EXPECT_EQ(pedido.Total(), R("31")) << "20 + 2 x 5 + 1";
+    EXPECT_EQ(pedido.Linhas().size(), 3u);
+    EXPECT_EQ(md->VO.Quantidade(), 0) << "no step left on the stack";
+}
+
+TEST_F(QuiosqueGuiada, GoingBackTakesTheAnswerOutAndGivingUpLeavesNothing)
+{
+    combo();
+    executar("UPDATE CONFIGVENDAORIENTADA SET CVO_QTDE = 1 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 80 AND CVO_SEQUENCIA = 1");
+    KioskOrder pedido;
+    ASSERT_TRUE(pedido.LancarItemVenda(1, 1)); // an earlier line stays through it all
+    pedido.aoVendaGuiada = [&](Kiosk::VendaGuiadaAA &v) {
+        EXPECT_TRUE(v.Proximo());
+        EXPECT_FALSE(v.ComQuantidade()) << "one unit: a touch buys";
+        EXPECT_TRUE(v.Tocar(indice(v, 93)));
+        EXPECT_TRUE(v.Proximo());
+        EXPECT_EQ(produtosVenda(), (std::vector<int>{1, 80, 93}));
+        // Back to the drinks: the water goes; it cannot be chosen twice in one walk, but it was taken back.
+        EXPECT_TRUE(v.Voltar());
+        EXPECT_EQ(produtosVenda(), (std::vector<int>{1, 80}));
+        EXPECT_TRUE(v.Proximo());
+        EXPECT_TRUE(v.Obrigatorio());
+        EXPECT_TRUE(v.Tocar(indice(v, 93)));
+        EXPECT_TRUE(v.Proximo());
+        EXPECT_TRUE(v.Tocar(0)); // the dessert
+        EXPECT_FALSE(v.Proximo()); // the sauce went in
+        EXPECT_EQ(produtosVenda(), (std::vector<int>{1, 80, 93, 96, 97}));
+        // The sauce would go in again at once: going back returns to the dessert.
+        EXPECT_TRUE(v.Voltar());
+        EXPECT_EQ(produtosVenda(), (std::vector<int>{1, 80, 93}));
+        EXPECT_TRUE(v.Proximo());
+        EXPECT_FALSE(v.Obrigatorio());
+        prompter->responder(false, QStringLiteral("Deseja cancelar este produto?"));
+        EXPECT_FALSE(v.Cancelar(true));
+        prompter->responder(true);
+        EXPECT_TRUE(v.Cancelar(true));
+        EXPECT_FALSE(v.Proximo());
+        return v.Resultado();
+    };
+    EXPECT_FALSE(pedido.LancarItemVenda(80, 1));
+    EXPECT_EQ(produtosVenda(), (std::vector<int>{1})) << "the combo and its choices are gone";
+    EXPECT_EQ(gravados(), 1);
+    EXPECT_EQ(pedido.Total(), R("5.5"));
+    EXPECT_EQ(mdBalcao->vTotBruto, R("5.5"));
+}
+
+TEST_F(QuiosqueGuiada, RemovingALineTakesWhatHangsOnItAndAMandatoryOneTheWholeLaunch)
+{
+    combo();
+    executar("UPDATE CONFIGVENDAORIENTADA SET CVO_QTDE = 1 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 80 AND CVO_SEQUENCIA = 1");
+    KioskOrder pedido;
+    pedido.aoVendaGuiada = [&](Kiosk::VendaGuiadaAA &v) {
+        EXPECT_TRUE(v.Proximo() && v.Tocar(indice(v, 91)));
+        EXPECT_TRUE(v.Proximo() && v.Tocar(0));
+        EXPECT_FALSE(v.Proximo());
+        return v.Resultado();
+    };
+    ASSERT_TRUE(pedido.LancarItemVenda(80, 1));
+    ASSERT_TRUE(pedido.LancarItemVenda(80, 1));
+    ASSERT_TRUE(pedido.LancarItemVenda(2, 1));
+    ASSERT_EQ(produtosVenda(), (std::vector<int>{80, 91, 96, 97, 80, 91, 96, 97, 2}));
+    const std::vector<Linha> l = linhasVenda();
+
+    // The dessert is optional: it goes alone.
+    ASSERT_TRUE(pedido.RemoverLinha(l[2].numero, false));
+    EXPECT_EQ(produtosVenda(), (std::vector<int>{80, 91, 97, 80, 91, 96, 97, 2}));
+    // The drink is mandatory: the store's own question, and the whole first combo goes.
+    definirConfig(QStringLiteral("CFG_AUTOATMENSAGEMMENOS"), QStringLiteral("Retirar a bebida retira o combo inteiro. Confirma?"));
+    prompter->responder(true, QStringLiteral("Retirar a bebida retira o combo inteiro. Confirma?"));
+    ASSERT_TRUE(pedido.RemoverLinha(l[1].numero));
+    EXPECT_EQ(produtosVenda(), (std::vector<int>{80, 91, 96, 97, 2}));
+    // The main line of the second combo takes its choices with it.
+    prompter->responder(true, QStringLiteral("Deseja retirar este item do pedido?"));
+    ASSERT_TRUE(pedido.RemoverLinha(l[4].numero));
+    EXPECT_EQ(produtosVenda(), (std::vector<int>{2}));
+    EXPECT_EQ(gravados(), 1);
+    EXPECT_EQ(pedido.Total(), R("6"));
+}
+
+TEST_F(QuiosqueGuiada, AProductChosenInAStepBringsItsOwnStepsHangingOnItsLine)
+{
+    combo();
+    definirConfig(QStringLiteral("CFG_GRUPOTOUCHMULTINIVEL"), QStringLiteral("S"));
+    executar("UPDATE CONFIGVENDAORIENTADA SET CVO_QTDE = 1 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 80 AND CVO_SEQUENCIA = 1");
+    // The juice asks its ice (a fixed product) and its size of straw (a group).
+    produto(98, "Gelo", "0.5");
+    produto(99, "Canudo", "0.1");
+    grupo(94, {{99, "S"}});
+    passo(91, 1, 94, 0, 1, "S");
+    passo(91, 2, 0, 98, 1, "S");
+    KioskOrder pedido;
+    std::vector<QString> grupos;
+    pedido.aoVendaGuiada = [&](Kiosk::VendaGuiadaAA &v) {
+        while (v.Proximo()) {
+            grupos.push_back(v.Grupo());
+            EXPECT_TRUE(v.Tocar(0));
+        }
+        return v.Resultado();
+    };
+    ASSERT_TRUE(pedido.LancarItemVenda(80, 1));
+    EXPECT_EQ(grupos, (std::vector<QString>{QStringLiteral("Grupo 90"), QStringLiteral("Grupo 95")})) << "the water has no steps";
+    // With the juice chosen, its straw and ice come right after it and hang on its line.
+    executar("DELETE FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 90 AND PRO_CODIGO <> 91");
+    grupos.clear();
+    ASSERT_TRUE(pedido.LancarItemVenda(80, 1));
+    EXPECT_EQ(grupos, (std::vector<QString>{QStringLiteral("Grupo 90"), QStringLiteral("Grupo 94"), QStringLiteral("Grupo 95")}));
+    const std::vector<Linha> l = linhasVenda();
+    ASSERT_EQ(produtosVenda(), (std::vector<int>{80, 93, 96, 97, 80, 91, 99, 98, 96, 97}));
+    for (std::size_t i : {6u, 7u}) {
+        EXPECT_EQ(l[i].principal, l[4].numero) << l[i].produto;
+        EXPECT_EQ(int(ler(QStringLiteral("SELECT VIT_NUMLANCTOAUX FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V AND VIT_NUMLANCTO = :N"),
+                          {{"V", mdBalcao->iVEN_CONTROLE}, {"N", l[i].numero}})
+                          .asInteger()),
+                  l[5].numero)
+            << l[i].produto;
+    }
+    // The straw is a mandatory step: the whole second combo goes with it.
+    ASSERT_TRUE(pedido.RemoverLinha(l[6].numero, false));
+    EXPECT_EQ(produtosVenda(), (std::vector<int>{80, 93, 96, 97}));
+}
+
+TEST(QuiosqueComposicao, TheLinesChargeThePriceWithTheAdditionsLessTheRemovals)
+{
+    struct Mudanca
+    {
+        const char *tipo, *valor, *considera;
+        int qtde;
+    };
+    struct Caso
+    {
+        const char *nome;
+        std::vector<Mudanca> mudancas;
+        const char *produto;
+        std::vector<const char *> linhas;
+    };
+    const std::vector<Caso> casos{
+        {"a removal worth more than the additions lowers the product", {{"R", "3", "S", 0}}, "17", {"0"}},
+        {"the removal credit pays the first additions", {{"R", "3", "S", 0}, {"A", "2", "S", 0}, {"A", "2", "S", 0}}, "20", {"0", "0", "1"}},
+        {"an operation without value costs nothing", {{"A", "5", "N", 0}, {"R", "4", "N", 0}}, "20", {"0", "0"}},
+        {"an add-on of 6 units is priced by its unit, the credit spent once", {{"R", "3", "S", 0}, {"A", "2", "S", 6}}, "20", {"0", "0"}},
+        {"without removals the additions charge whole", {{"A", "2.5", "S", 0}}, "20", {"2.5"}},
+    };
+    for (const Caso &c : casos) {
+        std::vector<Kiosk::EscolhaAA> e;
+        for (const Mudanca &m : c.mudancas) {
+            Kiosk::EscolhaAA x;
+            x.Tipo = QString::fromLatin1(m.tipo);
+            x.PNI_VALOR = R(m.valor);
+            x.CONSIDERARVALOR = QString::fromLatin1(m.considera);
+            x.QTDELANCTO = m.qtde;
+            e.push_back(x);
+        }
+        const Kiosk::PrecosComposicaoAA p = Kiosk::PrecificarComposicao(R("20"), e);
+        EXPECT_EQ(p.produto, R(c.produto)) << c.nome;
+        ASSERT_EQ(p.linhas.size(), c.linhas.size()) << c.nome;
+        for (std::size_t i = 0; i < c.linhas.size(); ++i)
+            EXPECT_EQ(p.linhas[i], R(c.linhas[i])) << c.nome << " line " << i;
+    }
+}
+
+class QuiosqueComposicaoBanco : public QuiosqueGuiada
+{
+protected:
+    // "X-Salada" (70, 20.00) composes itself: onion and tomato may go (removal worth its price),
+    // bacon may be reinforced, cheese is an add-on.
+    void lanche()
+    {
+        definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S"));
+        produto(70, "X-Salada", "20", "S");
+        produto(71, "Cebola", "1");
+        produto(72, "Tomate", "1.5");
+        produto(73, "Bacon", "4");
+        produto(74, "Queijo", "3");
+        grupo(75, {{71, "S"}, {72, "S"}, {73, "S"}, {74, "S"}});
+        for (auto [cop, tipo, texto] : {std::tuple{1, "A", "Adicionar"}, std::tuple{2, "R", "Sem"}, std::tuple{3, "A", "Capricho"}})
+            executar(QStringLiteral("INSERT INTO CADCOMPOSICAOOPERACAO (LOJ_CODIGO, COP_CODIGO, COP_DESCRICAOTELA, COP_TIPO, COP_ATIVO, "
+                                    "COP_TRABOPERACAO, COP_PRIORIDADE, COP_CONSIDERARVALOR, COP_NUMLANCTOMAX, COP_NUMLANCTOMIN) "
+                                    "VALUES (1, :C, :D, :T, 'S', 'S', :C, 'S', 0, 0)"),
+                     {{"C", cop}, {"D", QString::fromLatin1(texto)}, {"T", QString::fromLatin1(tipo)}});
+        for (auto [comp, cop] : {std::pair{71, 2}, std::pair{72, 2}, std::pair{73, 3}, std::pair{74, 1}})
+            executar(QStringLiteral("INSERT INTO CONFIGPRODUTOCOMPOSICAO (LOJ_CODIGO, COP_CODIGO, CPC_CODPRODUTO, PRO_CODIGO, CPC_PRIORIDADE, "
+                                    "CPC_QTDELANCTO, CPC_REPETIR) VALUES (1, :C, :P, 70, 1, 1, 'S')"),
+                     {{"C", cop}, {"P", comp}});
+    }
+    static std::size_t indice(const Kiosk::ComposicaoAA &c, int produto)
+    {
+        for (std::size_t i = 0; i < c.Lista().size(); ++i)
+            if (c.Lista()[i].PRO_CODIGO == produto)
+                return i;
+        ADD_FAILURE() << "no tile of " << produto;
+        return 0;
+    }
+};
+
+TEST_F(QuiosqueComposicaoBanco, AComposedSandwichGoesInAsOneOrderLineWithItsChanges)
+{
+    lanche();
+    KioskOrder pedido;
+    pedido.aoCompor = [&](Kiosk::ComposicaoAA &c, int principal, bool obrigatoria) {
+        EXPECT_TRUE(c.Abrir(pedido.Total()));
+        EXPECT_EQ(c.pagina(), Kiosk::ComposicaoAA::Ingredientes);
+        EXPECT_EQ(c.Lista().size(), 3u) << "onion, tomato and bacon; the cheese is an add-on";
+        EXPECT_EQ(c.Lista()[indice(c, 73)].SEM, QStringLiteral(" ")) << "bacon is only reinforced";
+        EXPECT_TRUE(c.Marcar(indice(c, 71), Kiosk::opSem));
+        EXPECT_TRUE(c.Marcar(indice(c, 72), Kiosk::opExtra) == false) << "tomato cannot be reinforced";
+        EXPECT_TRUE(c.Marcar(indice(c, 72), Kiosk::opSem));
+        EXPECT_TRUE(c.Marcar(indice(c, 73), Kiosk::opExtra));
+        EXPECT_EQ(c.Confirmar(), Kiosk::ComposicaoAA::Adiante);
+        // Back and forth chooses each change once.
+        EXPECT_EQ(c.Voltar(), Kiosk::ComposicaoAA::Fica);
+        EXPECT_EQ(c.Lista()[indice(c, 71)].SEM, QStringLiteral("S")) << "the marks come back";
+        EXPECT_EQ(c.Confirmar(), Kiosk::ComposicaoAA::Adiante);
+        EXPECT_EQ(c.Lista().size(), 1u);
+        c.Mais(0);
+        c.Mais(0);
+        c.Menos(0);
+        EXPECT_EQ(c.TotalTela(), R("23")) << "the sandwich and one cheese";
+        EXPECT_EQ(c.Confirmar(), Kiosk::ComposicaoAA::Confirmado);
+        return c.Lancar(principal, obrigatoria);
+    };
+    ASSERT_TRUE(pedido.LancarItemVenda(70, 1));
+    const std::vector<Linha> l = linhasVenda();
+    ASSERT_EQ(l.size(), 5u);
+    // R = 2.50 is less than A = 7.00: the product keeps its price, the credit pays the bacon in part.
+    EXPECT_EQ(l[0].produto, 70);
+    EXPECT_EQ(l[0].valor, R("20"));
+    EXPECT_LE(l[0].cop, 0) << "the product's own line carries no operation";
+    EXPECT_GT(l[0].composto, 0);
+    const std::vector<std::tuple<int, const char *, const char *, int>> esperado{
+        {71, "-1", "0", 2}, {72, "-1", "0", 2}, {73, "1", "1.5", 3}, {74, "1", "3", 1}};
+    for (std::size_t i = 0; i < esperado.size(); ++i) {
+        const auto &[p, q, v, cop] = esperado[i];
+        EXPECT_EQ(l[i + 1].produto, p);
+        EXPECT_EQ(l[i + 1].qtde, R(q)) << p;
+        EXPECT_EQ(l[i + 1].valor, R(v)) << p;
+        EXPECT_EQ(l[i + 1].cop, cop) << p;
+        EXPECT_EQ(l[i + 1].composto, l[0].composto);
+    }
+    EXPECT_EQ(pedido.Total(), R("24.5")) << "20 + 4 + 3 - 2.50";
+    const std::vector<Kiosk::LinhaPedido> linhas = pedido.Linhas();
+    ASSERT_EQ(linhas.size(), 1u) << "one order line for the sandwich";
+    EXPECT_EQ(linhas[0].subtotal, R("24.5"));
+    EXPECT_EQ(linhas[0].composicao, QStringLiteral("SEM: Cebola, Tomate    NO CAPRICHO: Bacon    "));
+
+    // A second sandwich takes the next composition number; removing the first takes all its lines.
+    pedido.aoCompor = [&](Kiosk::ComposicaoAA &c, int principal, bool obrigatoria) {
+        EXPECT_TRUE(c.Abrir(pedido.Total()));
+        EXPECT_EQ(c.Confirmar(), Kiosk::ComposicaoAA::Adiante);
+        EXPECT_EQ(c.NaoObrigado(), Kiosk::ComposicaoAA::Confirmado);
+        return c.Lancar(principal, obrigatoria);
+    };
+    ASSERT_TRUE(pedido.LancarItemVenda(70, 1));
+    EXPECT_EQ(linhasVenda().back().composto, l[0].composto + 1);
+    ASSERT_TRUE(pedido.RemoverLinha(l[3].numero, false)) << "a component line takes its whole sandwich";
+    EXPECT_EQ(produtosVenda(), (std::vector<int>{70}));
+    EXPECT_EQ(gravados(), 1);
+    EXPECT_EQ(pedido.Total(), R("20"));
+}
+
+TEST_F(QuiosqueComposicaoBanco, OnAPreSaleTerminalTheCompositionGoesIntoThePreSale)
+{
+    lanche();
+    md->sPDV_BALTERMAUTOATENDIMENTO = QStringLiteral("P");
+    KioskOrder pedido;
+    pedido.aoCompor = [&](Kiosk::ComposicaoAA &c, int principal, bool obrigatoria) {
+        EXPECT_TRUE(c.Abrir(pedido.Total()));
+        EXPECT_TRUE(c.Marcar(indice(c, 72), Kiosk::opSem));
+        EXPECT_EQ(c.Confirmar(), Kiosk::ComposicaoAA::Adiante);
+        c.Mais(0);
+        EXPECT_EQ(c.Confirmar(), Kiosk::ComposicaoAA::Confirmado);
+        return c.Lancar(principal, obrigatoria);
+    };
+    ASSERT_TRUE(pedido.LancarItemVenda(70, 1));
+    ClientDataSet &itens = TMDPreVenda::instancia().cdsPreVendaItem;
+    int compostos = 0;
+    Currency total;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        compostos += itens.FieldByName(QStringLiteral("PVI_COMPOSTO")).asInteger() == 1 ? 1 : 0;
+        total += Untfuncoes::ArredondarProduto(
+            {itens.FieldByName(QStringLiteral("PVI_QTDE")).asCurrency(), itens.FieldByName(QStringLiteral("PVI_VALOR")).asCurrency()}, 2);
+    }
+    EXPECT_EQ(compostos, 3) << "the sandwich, the tomato taken out and the cheese";
+    EXPECT_EQ(total, R("21.5")) << "20 + 3 - 1.50";
+    const std::vector<Kiosk::LinhaPedido> linhas = pedido.Linhas();
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].subtotal, R("21.5"));
+    ASSERT_TRUE(pedido.RemoverLinha(linhas[0].numero, false));
+    EXPECT_TRUE(pedido.Linhas().empty());
+}
+
+TEST_F(QuiosqueComposicaoBanco, TheIdleTimeOutLeavesTheGuidedSaleAndTheCompositionWithNothingLaunched)
+{
+    combo();
+    lanche();
+    for (const auto &[produto, tela] : {std::pair{80, "frmTouchProdutoVOGrupoObrigatorioAA"}, std::pair{70, "frmTouchComporProdutoAA"}}) {
+        SCOPED_TRACE(tela);
+        TfrmAutoAtendimentoNovo frm;
+        frm.show();
+        frm.tocarInicio();
+        frm.definirTempoOcioso(1500); // long enough for the screen to be seen up first
+        bool abriu = false;
+        aoAbrirModal(QString::fromLatin1(tela), [&](QWidget *) { abriu = true; });
+        EXPECT_FALSE(frm.VenderProdutoAA(produto, 1));
+        EXPECT_TRUE(abriu);
+        EXPECT_TRUE(esperarAte([&frm] { return frm.telaAtual() == TfrmAutoAtendimentoNovo::Inicio && !frm.pedido().Aberto(); }));
+        frm.definirTempoOcioso(0);
+        EXPECT_EQ(int(ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = :P"), {{"P", produto}}).asInteger()),
+                  0);
+        EXPECT_TRUE(prompter->perguntas.isEmpty()) << "the time-out asks nothing";
+    }
+}
+
+TEST_F(QuiosqueComposicaoBanco, LimitsMinimumsAndLeavingTheCompositionLaunchNothing)
+{
+    lanche();
+    executar("UPDATE CADCOMPOSICAOOPERACAO SET COP_NUMLANCTOMAX = 1 WHERE LOJ_CODIGO = 1 AND COP_CODIGO = 2");
+    executar("UPDATE CADCOMPOSICAOOPERACAO SET COP_NUMLANCTOMIN = 1 WHERE LOJ_CODIGO = 1 AND COP_CODIGO = 1");
+    executar("UPDATE CADPRODUTONIVEL SET PNI_VALOR = 0 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 74");
+    KioskOrder pedido;
+    pedido.aoCompor = [&](Kiosk::ComposicaoAA &c, int, bool) {
+        EXPECT_TRUE(c.Abrir(Currency()));
+        EXPECT_TRUE(c.Marcar(indice(c, 71), Kiosk::opSem));
+        prompter->esperarMensagemContendo(QStringLiteral("Você já marcou o máximo permitido (SEM)."));
+        EXPECT_FALSE(c.Marcar(indice(c, 72), Kiosk::opSem));
+        EXPECT_TRUE(c.Marcar(indice(c, 71), 0)) << "NORMAL frees the mark";
+        EXPECT_TRUE(c.Marcar(indice(c, 72), Kiosk::opSem));
+        EXPECT_EQ(c.Confirmar(), Kiosk::ComposicaoAA::Adiante);
+        prompter->esperarMensagem(QStringLiteral("Produto [74 - Queijo] com valor inválido. O valor deve ser maior que zero."));
+        c.Mais(0);
+        EXPECT_EQ(c.Lista()[0].QTDE, 0);
+        prompter->esperarMensagem(QStringLiteral("Escolha pelo menos 1 adicional(is)."));
+        EXPECT_EQ(c.Confirmar(), Kiosk::ComposicaoAA::Fica);
+        EXPECT_EQ(c.Voltar(), Kiosk::ComposicaoAA::Fica);
+        EXPECT_EQ(c.Voltar(), Kiosk::ComposicaoAA::Cancelado);
+        return 0;
+    };
+    EXPECT_FALSE(pedido.LancarItemVenda(70, 1));
+    EXPECT_FALSE(pedido.Aberto()) << "no sale is opened for a composition left unconfirmed";
+    EXPECT_TRUE(pedido.Linhas().empty());
+}
+
+} // namespace
+
+#include "kiosk/SubProdutoQuiosque.h"
+#include "kiosk/ui/TfrmTouchComporProdutoAA.h"
+#include "kiosk/ui/TfrmTouchProdutoVOGrupoObrigatorioAA.h"
+#include "kiosk/ui/TfrmTouchSubProdutoAA.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace {
+
+// Pictures of the kiosk's choice screens for the user guide: run with MENDRO_CAPTURAS=<folder>.
+class QuiosqueEscolhasCapturas : public QuiosqueComposicaoBanco
+{
+protected:
+    void figuras(std::initializer_list<std::pair<int, const char *>> produtos)
+    {
+        QDir().mkpath(md->sPathImagem);
+        for (const auto &[codigo, nome] : produtos) {
+            QImage img(300, 243, QImage::Format_ARGB32);
+            const QColor base = QColor::fromHsv((codigo * 47) % 360, 170, 230);
+            QPainter p(&img);
+            QLinearGradient g(0, 0, 0, img.height());
+            g.setColorAt(0, base.lighter(125));
+            g.setColorAt(1, base.darker(135));
+            p.fillRect(img.rect(), g);
+            QFont f = p.font();
+            f.setPixelSize(28);
+            f.setBold(true);
+            p.setFont(f);
+            p.setPen(Qt::white);
+            p.drawText(img.rect().adjusted(12, 150, -12, -8), Qt::AlignCenter | Qt::TextWordWrap, QString::fromUtf8(nome));
+            p.end();
+            const QString arquivo = QStringLiteral("quiosque-produto%1.png").arg(codigo);
+            img.save(QDir(md->sPathImagem).filePath(arquivo), "PNG");
+            executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_IMAGEMVENDA = :I WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = :P"),
+                     {{"I", arquivo}, {"P", codigo}});
+        }
+    }
+    void salvar(QWidget *w, const char *nome)
+    {
+        w->resize(1366, 768);
+        w->show();
+        QApplication::processEvents();
+        w->grab().save(QDir(qEnvironmentVariable("MENDRO_CAPTURAS")).filePath(QString::fromLatin1(nome)));
+    }
+};
+
+TEST_F(QuiosqueEscolhasCapturas, KioskChoiceScreens)
+{
+    if (qEnvironmentVariable("MENDRO_CAPTURAS").isEmpty())
+        GTEST_SKIP() << "MENDRO_CAPTURAS not set";
+    combo();
+    lanche();
+    produto(50, "Pizza", "30");
+    for (auto [codigo, nome, preco] : {std::tuple{51, "Pizza calabresa", "30"}, std::tuple{52, "Pizza marguerita", "34"},
+                                       std::tuple{53, "Pizza portuguesa", "38"}}) {
+        produto(codigo, nome, preco);
+        executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_CODIGOPRINCIPAL = 50 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = :P"), {{"P", codigo}});
+    }
+    figuras({{51, "Calabresa"}, {52, "Marguerita"}, {53, "Portuguesa"}, {91, "Suco"}, {92, "Cha"}, {93, "Agua"}, {71, "Cebola"},
+             {72, "Tomate"}, {73, "Bacon"}, {74, "Queijo"}});
+    KioskOrder pedido;
+    ASSERT_TRUE(pedido.LancarItemVenda(1, 1));
+
+    Kiosk::EscolhaSubProdutoAA sub({.TipoVenda = tvBalcao, .LOJ_CODIGO = 1, .PRO_CODIGOPRINCIPAL = 50, .AutoAtendimento = true,
+                                    .sTipoTelaVenda = QStringLiteral("AA")},
+                                   1, pedido.Total());
+    ASSERT_TRUE(sub.Abrir());
+    {
+        TfrmTouchSubProdutoAA f(sub);
+        salvar(&f, "quiosque-subproduto.png");
+    }
+
+    pedido.aoVendaGuiada = [&](Kiosk::VendaGuiadaAA &v) {
+        EXPECT_TRUE(v.Proximo());
+        {
+            TfrmTouchProdutoVOGrupoObrigatorioAA f(v);
+            f.mais(1);
+            salvar(&f, "quiosque-venda-orientada.png");
+        }
+        EXPECT_TRUE(v.Cancelar(false));
+        return v.Resultado();
+    };
+    EXPECT_FALSE(pedido.LancarItemVenda(80, 1));
+
+    pedido.aoCompor = [&](Kiosk::ComposicaoAA &c, int, bool) {
+        EXPECT_TRUE(c.Abrir(pedido.Total()));
+        TfrmTouchComporProdutoAA f(c);
+        f.marcar(indice(c, 71), Kiosk::opSem);
+        f.marcar(indice(c, 73), Kiosk::opExtra);
+        salvar(&f, "quiosque-composicao.png");
+        f.confirmar();
+        f.mais(0);
+        salvar(&f, "quiosque-composicao-adicionais.png");
+        return 0;
+    };
+    EXPECT_FALSE(pedido.LancarItemVenda(70, 1));
+}
+
+} // namespace
