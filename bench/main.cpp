@@ -943,9 +943,12 @@ int main(int argc, char **argv)
             // in 200 groups with two price levels each, signed as the head office signs it, applied
             // by the product update; beside it the same rows written raw with plain statements.
             TMD &md = *t.md;
-            // The store's head-office codes, which the file names.
-            exigir(md.ExecutarSQL(QStringLiteral("UPDATE CADLOJA SET LOJ_CODFRSITE = '045', LOJ_CODLJSITE = '123' WHERE LOJ_CODIGO = 1"), 3,
-                                  TMDDatabase::ibtAuxiliar)
+            // The store's head-office codes, which the file names. The bench's store has no CADLOJA
+            // row of its own unless an earlier part wrote one: an UPDATE alone would leave the file
+            // naming a store the database does not have, and the identity check would stop the run.
+            exigir(md.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_RAZAOSOCIAL, LOJ_FANTASIA, LOJ_CODFRSITE, "
+                                                 "LOJ_CODLJSITE) VALUES (1, 'Loja de Carga', 'Carga', '045', '123') MATCHING (LOJ_CODIGO)"),
+                                  3, TMDDatabase::ibtAuxiliar)
                        == TMDDatabase::rsOk,
                    "store codes not set");
             const int franq = 45, codLoja = 123;

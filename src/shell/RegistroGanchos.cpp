@@ -44,6 +44,8 @@
 #include "core/Currency.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_referencia.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "fiscal/ecf/Untecf_impressao.h"
 #include "printing/Untfuncoes_cupom_cancelamento.h"
 #include "printing/Untfuncoes_comprovantes.h"
@@ -476,6 +478,10 @@ void ligarSincronismo()
                   const int loja = MDIdentity(md).iLojaPadrao;
                   if (Sincronismo::ExisteMovimentoParaExportar(md, loja))
                       (void)Sincronismo::GerarArqMovDataNaoExportada(md, loja, false); // each failure was shown
+                  // After the day-start updates of a store the head office feeds, the derived
+                  // products take their reference products' settings again.
+                  if (MDConfigFiscal(md).gb_Sincronismo && !Untfuncoes::ReplDadoProdRefeAguarde(md, QString()))
+                      Untfuncoes::Mensagem(kAtencao, QStringLiteral("Os produtos que usam um produto de referência não foram todos atualizados."));
               }),
         // The main menu's minute timer: the menu version in use, told to the head office once. The
         // waiting menu holds no connection; a tick that finds one open (a screen at work over the

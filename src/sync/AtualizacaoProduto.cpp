@@ -25,12 +25,6 @@ using namespace Interno;
 
 namespace {
 
-// A record that cannot be read: the run ends, rolled back, the file kept.
-struct RegistroInvalido : std::runtime_error
-{
-    using std::runtime_error::runtime_error;
-};
-
 // ---- Column-described sections: the allow-list ----
 // Each section names its table and its columns here; the file only chooses the section.
 struct Coluna
@@ -180,7 +174,7 @@ class Execucao
 public:
     Execucao(TMDCore &md, int loja, Progresso *p, const QString &chave)
         : m_md(md), m_db(MDDatabase(md)), m_loja(loja), m_chave(chave),
-          m_andamento(p, QStringLiteral("Sincronismo - Atualização de Produto"), QStringLiteral("Atualização de Produtos"))
+          m_andamento(p, QStringLiteral("Sincronismo - Atualização de Produto"), QStringLiteral("Atualização de Produtos")), m_outros(md, loja)
     {
     }
 
@@ -205,6 +199,8 @@ public:
             if (!exec(sql, sql.contains(QLatin1String(":L")) ? SqlParams{{"L", m_loja}} : SqlParams{}))
                 return false;
         }
+        if (!m_outros.preparar(m_tr))
+            return false;
         const int total = int(linhas.size()) - inicio + 15;
         QString secao;
         for (int i = inicio; i < linhas.size(); ++i) {
@@ -272,6 +268,11 @@ private:
         };
         if (textos.contains(secao))
             m_andamento.status(textos.value(secao));
+        if (OutrosRegistros::conhece(secao)) {
+            if (const QString t = OutrosRegistros::status(secao); !t.isEmpty())
+                m_andamento.status(t);
+            return m_outros.cabecalho(secao);
+        }
         if (secao == QLatin1String("GRVENDA"))
             return lerConjunto(QStringLiteral("SELECT GRP_CODIGO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :L"), m_chaves);
         if (secao == QLatin1String("GRITENS"))
@@ -331,6 +332,8 @@ private:
             m_aliquotas.append({int(numero(l, 1, 6, "produto")), campo(l, 8, 5).trimmed()});
             return true;
         }
+        if (OutrosRegistros::conhece(secao))
+            return m_outros.registro(secao, l, m_linha);
         if (const SecaoColunas *s = secaoColunas(secao)) {
             QString sql;
             SqlParams par;
@@ -706,6 +709,14 @@ private:
                     return false;
             }
         }
+        // The touch groups, guided sale and the other registers the file lists whole.
+        if (!m_outros.reconciliar(m_andamento))
+            return false;
+        if (m_outros.vendaOrientada())
+            m_maior[QStringLiteral("GRT_CODIGO")] = m_outros.maiorGrupoTouch();
+        else
+            m_maior[QStringLiteral("GRT_CODIGO")] = 0;
+        m_maior[QStringLiteral("DOW_CODIGO")] = m_outros.imagens();
         // Reference products.
         for (const auto &[ref, pro] : m_referencias) {
             DataSetPtr ds;
@@ -719,7 +730,12 @@ private:
             }
         }
         // Settings of the run, in the same transaction.
-        definir(QStringLiteral("CFG_SINCVO"), QStringLiteral("N"));
+        definir(QStringLiteral("CFG_SINCVO"), m_outros.vendaOrientada() ? QStringLiteral("S") : QStringLiteral("N"));
+        if (m_outros.vendaOrientada())
+            definir(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S"));
+        // The update programme's date of the identification record.
+        if (!m_outros.dataPrograma().isEmpty())
+            definir(QStringLiteral("CFG_ULTDATAPROGATUPROD"), m_outros.dataPrograma());
         if (m_novoProduto)
             definir(QStringLiteral("CFG_ASSISTCFGPRODUTONOVO"), QStringLiteral("N"));
         definir(QStringLiteral("CFG_DATAHORAULTIATUAPROD"), agora());
@@ -749,6 +765,7 @@ private:
     QList<QPair<int, QString>> m_aliquotas;
     QList<QPair<qint64, qint64>> m_referencias;
     QMap<QString, QString> m_config;
+    OutrosRegistros m_outros;
     bool m_mantemPrecos = false;
     bool m_novoProduto = false;
 };
@@ -808,6 +825,15 @@ ResultadoProduto SincAtuaProduto(TMDCore &md, int loja, const QString &franquia,
     }
     Execucao e(md, loja, p, chave);
     try {
+        // The registers' records are read whole first: a field that cannot be read refuses the
+        // file before any statement runs.
+        QString secao;
+        for (int i = inicio; i < a.linhas.size(); ++i) {
+            const QString &l = a.linhas.at(i);
+            if (LinhaEmBranco(l) || l.contains(QLatin1String("|KEY:")) || CabecalhoSecao(l, secao))
+                continue;
+            OutrosRegistros::validar(secao, l, i + 1);
+        }
         TransacaoEscopo tr(md, TMDDatabase::ibtPrincipal);
         if (!lerSecaoReenvio(md, a.linhas, inicio, tr.componente()) || !e.aplicar(a.linhas, inicio, tr.componente())) {
             log(md, nome + QStringLiteral(": instrução recusada; nada aplicado, o arquivo fica para a próxima atualização."));

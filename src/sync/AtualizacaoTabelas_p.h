@@ -6,7 +6,11 @@
 #include "core/Currency.h"
 #include "core/db/SqlValue.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <stdexcept>
 
 namespace AtualizacaoTabelas::Interno {
 
@@ -28,6 +32,12 @@ void recarregarConfig(TMDCore &md);
 QString agora();
 bool apagar(TMDCore &md, const QString &caminho);
 
+// A record that cannot be read: the file is refused whole, nothing written.
+struct RegistroInvalido : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
 class Andamento
 {
 public:
@@ -40,6 +50,52 @@ public:
 private:
     Progresso *m_p;
     int m_ultimo = -1;
+};
+
+// The product file's sections besides the catalogue: touch groups, guided sale, composition,
+// card settings, loyalty programmes, holidays, special functions, images, sale types, call-centre
+// replies and reasons, legends, promotion items and the identification record. Each section
+// names a fixed table and fixed columns here; the file only chooses the section.
+class OutrosRegistros
+{
+public:
+    OutrosRegistros(TMDCore &md, int loja);
+
+    static bool conhece(const QString &secao);
+    // The progress text of the section's header; empty when the header leaves it as it was.
+    static QString status(const QString &secao);
+    // Reads every field of the record as the section's rules give it; RegistroInvalido when one
+    // cannot be read (a key or number that is no number, a date that is no date).
+    static void validar(const QString &secao, const QString &linha, int numeroLinha);
+
+    // Before the records: the tables the file carries whole are emptied, the promotion items
+    // switched off.
+    [[nodiscard]] bool preparar(quint8 componente);
+    // A section header: its key list read (this run's changes included).
+    [[nodiscard]] bool cabecalho(const QString &secao);
+    // One record of a section this class knows; false when a statement failed.
+    [[nodiscard]] bool registro(const QString &secao, const QString &linha, int numeroLinha);
+    // After the records: the registers listed whole lose what the file did not list.
+    [[nodiscard]] bool reconciliar(Andamento &andamento);
+
+    bool vendaOrientada() const { return m_vendaOrientada; }
+    int imagens() const { return m_imagens; }
+    qint64 maiorGrupoTouch() const { return m_maiorGrupoTouch; }
+    // The update programme's date of the identification record, "yyyy/MM/dd"; empty when none.
+    const QString &dataPrograma() const { return m_dataPrograma; }
+
+private:
+    [[nodiscard]] bool exec(const QString &sql, const SqlParams &p);
+
+    TMDCore &m_md;
+    int m_loja;
+    quint8 m_tr = 1;
+    QSet<QString> m_chaves;                  // the current section's key list
+    QHash<int, QSet<QString>> m_recebidos;   // table code -> keys received
+    bool m_vendaOrientada = false;
+    int m_imagens = 0;
+    qint64 m_maiorGrupoTouch = 0;
+    QString m_dataPrograma;
 };
 
 } // namespace AtualizacaoTabelas::Interno

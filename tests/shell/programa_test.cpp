@@ -5621,6 +5621,21 @@ TEST(Programa, StoreDayTableUpdateFromTheHeadOffice)
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM ESTPOSICAODIAANT WHERE LOJ_CODIGO = 1 AND POS_QTDE = 10").asInteger(),
               lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM CADITEMESTOQUE WHERE LOJ_CODIGO = 1").asInteger());
     EXPECT_TRUE(QDir(dia.dados.filePath(QStringLiteral("FECHATO"))).entryList({QStringLiteral("*.045")}, QDir::Files).isEmpty());
+    // The other registers: the touch groups carried back active, the head office's holiday,
+    // image and legend, the sale types refilled, and the derived pizza relinked to its reference
+    // with the reference's tax settings copied.
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 3 AND GRT_ATIVO = 'S' "
+                                  "AND GRT_MCORFUNDO = '$00204A7A'").asInteger(), 1);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT FER_NOME || FER_ATIVO FROM CADFERIADO WHERE LOJ_CODIGO = 1 AND FER_CODIGO = 1").asString(), QStringLiteral("NatalS"));
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT DOW_CODIGO || DOW_NOMEARQUIVO || DOW_ARQUIVOBAIXADO FROM DOWNLOADIMAGEM WHERE LOJ_CODIGO = 1").asString(),
+              QStringLiteral("1suco-caju.pngN"));
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT LEG_LEGENDA FROM CADLEGENDA WHERE LOJ_CODIGO = 1 AND LEG_CODIGO = 1").asString(), QStringLiteral("Contém glúten"));
+    EXPECT_GT(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM CADTIPOVENDA WHERE LOJ_CODIGO = 1 AND TPV_ATIVO = 'S'").asInteger(), 0);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT P.PRO_CODIGOREFERENCIA || '|' || COALESCE(R.PRO_CST, '') || COALESCE(R.PRO_CFOP, '') || COALESCE(R.PRO_NCM, '') "
+                                  "FROM CADPRODUTO P JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO "
+                                  "WHERE P.LOJ_CODIGO = 1 AND P.PRO_CODIGO = 277").asString(),
+              lerNaLojaDoDia(dia, "SELECT '40|' || COALESCE(PRO_CST, '') || COALESCE(PRO_CFOP, '') || COALESCE(PRO_NCM, '') FROM RCADPRODUTO "
+                                  "WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 40").asString());
 }
 
 // ---- loyalty2 ----

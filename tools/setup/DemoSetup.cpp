@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamWriter>
+#include <functional>
 #include <vector>
 
 #include <openssl/evp.h>
@@ -929,6 +930,121 @@ QString zeros(qint64 v, int n) { return QString::number(v).rightJustified(n, QLa
 
 } // namespace
 
+namespace {
+
+// The product file's other registers as the head office keeps them for the demo store: the
+// store's touch groups, guided sale, composition, sale types, loyalty programmes, special
+// functions and promotion items (the file lists them whole, so they are all carried), and a few
+// the head office adds: a holiday, a card setting, the image tables, the call-centre replies, a
+// legend and the update programme's date.
+QString registrosDaMatriz(TMDDatabase &db)
+{
+    QString r;
+    auto secao = [&](const char *nome, const QString &sql, const std::function<QString(const DataSetPtr &)> &linha) {
+        r += QStringLiteral("|%1|\r\n").arg(QLatin1String(nome));
+        DataSetPtr ds;
+        if (db.Consultar(sql, ds, TMDDatabase::ibtAuxiliar) != TMDDatabase::rsOk)
+            return;
+        for (ds->First(); !ds->Eof(); ds->Next())
+            r += linha(ds) + QStringLiteral("\r\n");
+    };
+    auto t = [](const DataSetPtr &ds, const char *c, int n) {
+        return ds->FieldByName(QLatin1String(c)).asString().trimmed().left(n).leftJustified(n, QLatin1Char(' '));
+    };
+    auto n = [](const DataSetPtr &ds, const char *c, int tam) { return zeros(ds->FieldByName(QLatin1String(c)).asInteger(), tam); };
+    // The screens' $00BBGGRR (or a colour name) as the file's RRGGBB.
+    auto cor = [](const DataSetPtr &ds, const char *c) {
+        const QString v = ds->FieldByName(QLatin1String(c)).asString().trimmed();
+        if (v.size() == 9 && v.startsWith(QLatin1String("$00")))
+            return v.mid(7, 2) + v.mid(5, 2) + v.mid(3, 2);
+        if (v.compare(QLatin1String("clBlack"), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("000000");
+        return v.isEmpty() ? QString() : QStringLiteral("FFFFFF");
+    };
+    secao("CADGRUPOTOUCH", QStringLiteral("SELECT * FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO < 10000 ORDER BY GRT_CODIGO"), [&](const DataSetPtr &ds) {
+        return linhaFixa({{1, n(ds, "GRT_CODIGO", 4)}, {6, t(ds, "GRT_ATIVO", 1)}, {8, t(ds, "GRT_MDESCRICAO", 40)}, {49, t(ds, "GRT_PDESCRICAO", 40)},
+                          {90, t(ds, "GRT_VDBALCAO", 1)}, {92, t(ds, "GRT_VDDELIVERY", 1)}, {94, t(ds, "GRT_VDMESA", 1)}, {96, t(ds, "GRT_VDCARTAO", 1)},
+                          {98, t(ds, "GRT_PDA", 1)}, {100, n(ds, "GRT_MPRIORIDADE", 4)}, {105, cor(ds, "GRT_MCORFUNDO").leftJustified(10)},
+                          {116, cor(ds, "GRT_MCORFONTECODIGO").leftJustified(10)}, {127, cor(ds, "GRT_MCORFONTEDESCRICAO").leftJustified(10)},
+                          {138, t(ds, "GRT_MIMAGEM", 40)}, {179, t(ds, "GRT_COMPVDBALCAO", 1)}, {181, t(ds, "GRT_COMPVDDELIVERY", 1)},
+                          {183, t(ds, "GRT_COMPVDMESA", 1)}, {185, t(ds, "GRT_COMPVDCARTAO", 1)}, {187, t(ds, "GRT_COMBVDBALCAO", 1)},
+                          {189, t(ds, "GRT_COMBVDDELIVERY", 1)}, {191, t(ds, "GRT_COMBVDMESA", 1)}, {193, t(ds, "GRT_COMBVDCARTAO", 1)},
+                          {195, n(ds, "GRT_PPRIORIDADE", 4)}, {200, t(ds, "GRT_FUNCAOESPECIFICA", 1)}, {202, n(ds, "FES_CODIGO", 4)},
+                          {207, cor(ds, "GRT_MCORFUNDO2").leftJustified(10)}, {218, t(ds, "GRT_VDAUTOATEND", 1)}, {220, t(ds, "GRT_COMPVDAUTOATEND", 1)},
+                          {222, t(ds, "GRT_COMBVDAUTOATEND", 1)}, {224, t(ds, "GRT_EXIBIRVALOR", 1)}, {226, t(ds, "GRT_EXIBIRDESCR", 1)}});
+    });
+    secao("CADPRODUTOGRUPOTOUCH", QStringLiteral("SELECT * FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO < 10000 ORDER BY GRT_CODIGO, PRO_CODIGO"),
+          [&](const DataSetPtr &ds) {
+              return linhaFixa({{1, n(ds, "GRT_CODIGO", 4)}, {6, n(ds, "PRO_CODIGO", 9)}, {16, n(ds, "PRO_PRIORIDADE", 4)}, {21, t(ds, "PGT_REPETIR", 1)},
+                                {23, t(ds, "PGT_EXIBIRTELAVENDA", 1)}});
+          });
+    secao("CONFIGVENDAORIENTADA", QStringLiteral("SELECT * FROM CONFIGVENDAORIENTADA WHERE LOJ_CODIGO = 1 ORDER BY PRO_CODIGO, CVO_SEQUENCIA"),
+          [&](const DataSetPtr &ds) {
+              return linhaFixa({{1, n(ds, "PRO_CODIGO", 9)}, {11, n(ds, "CVO_SEQUENCIA", 4)}, {16, n(ds, "GRT_CODIGO", 4)}, {21, n(ds, "PRO_CODIGO_VO", 9)},
+                                {31, zeros(ds->FieldByName(QStringLiteral("CVO_QTDE")).asCurrency().raw(), 9)}, {41, t(ds, "CVO_OBRIGATORIO", 1)},
+                                {43, n(ds, "PRO_CODIGOREF", 9)}});
+          });
+    secao("CONFIGFINALIZADORTEF", QStringLiteral("SELECT FIRST 1 FIN_CODIGO FROM CADFINALIZADOR WHERE LOJ_CODIGO = 1 AND FIN_ATIVO = 'S' AND FIN_CODIGO < 1000 "
+                                                 "ORDER BY FIN_CODIGO DESC"),
+          [&](const DataSetPtr &ds) { return linhaFixa({{1, n(ds, "FIN_CODIGO", 3)}, {5, QStringLiteral("C")}, {7, QStringLiteral("Crédito à vista")}}); });
+    secao("FIDELIDADE", QStringLiteral("SELECT * FROM CADPROGRAMAFIDELIDADE WHERE LOJ_CODIGO = 1 AND FID_CODIGO < 100000 ORDER BY FID_CODIGO"), [&](const DataSetPtr &ds) {
+        return linhaFixa({{1, n(ds, "FID_CODIGO", 5)}, {7, t(ds, "FID_ATIVO", 1)}, {9, t(ds, "FID_NOME", 25)}});
+    });
+    r += QStringLiteral("|FERIADO|\r\n")
+       + linhaFixa({{1, zeros(1, 9)}, {11, QStringLiteral("%1").arg(QDate::currentDate().year()) + QStringLiteral("1225")}, {20, QStringLiteral("S")},
+                    {22, QStringLiteral("Natal")}})
+       + QStringLiteral("\r\n");
+    secao("FUNCAOESPECIFICA", QStringLiteral("SELECT * FROM CADFUNCAOESPECIFICA WHERE LOJ_CODIGO = 1 AND FES_CODIGO < 10000 ORDER BY FES_CODIGO"),
+          [&](const DataSetPtr &ds) { return linhaFixa({{1, n(ds, "FES_CODIGO", 4)}, {6, t(ds, "FES_ATIVO", 1)}, {8, t(ds, "FES_DESCRICAO", 50)}}); });
+    r += QStringLiteral("|CADENDERECODOWNLOAD|\r\n") + linhaFixa({{1, zeros(1, 5)}, {7, QStringLiteral("ftp://imagens.matriz.local/cardapio")}})
+       + QStringLiteral("\r\n|CADTIPOARQUIVOIMAGEM|\r\n")
+       + linhaFixa({{1, zeros(1, 5)}, {7, QStringLiteral("PNG")}, {28, zeros(1, 10)}, {39, QStringLiteral("Imagens\\Produtos")}})
+       + QStringLiteral("\r\n|DOWNLOADIMAGEM|\r\n")
+       + linhaFixa({{1, zeros(1, 5)}, {7, zeros(1, 5)}, {13, QStringLiteral("9001")}, {74, QStringLiteral("suco-caju.png")}, {135, zeros(1, 5)}})
+       + QStringLiteral("\r\n");
+    secao("TIPOVENDA", QStringLiteral("SELECT * FROM CADTIPOVENDA WHERE LOJ_CODIGO = 1 AND TPV_CODIGO < 100000 ORDER BY TPV_CODIGO"), [&](const DataSetPtr &ds) {
+        return linhaFixa({{1, n(ds, "TPV_CODIGO", 5)}, {7, t(ds, "TPV_NOME", 40)}, {48, n(ds, "TPV_CODIGOFC", 5)}, {54, t(ds, "TPV_DESCRICAOPRODUCAO", 20)}});
+    });
+    secao("CALLRETORNOSTATUSPEDIDO", QStringLiteral("SELECT * FROM CALLRETORNOSTATUSPEDIDO WHERE LOJ_CODIGO = 1 AND CAC_CODIGO < 1000 AND CRP_CODIGO < 1000 "
+                                                    "ORDER BY CAC_CODIGO, CRP_CODIGO"),
+          [&](const DataSetPtr &ds) {
+              return linhaFixa({{1, n(ds, "CAC_CODIGO", 3)}, {5, n(ds, "CRP_CODIGO", 3)}, {9, t(ds, "CRP_DESCRICAO", 50)}, {60, t(ds, "CRP_OBSOBRIGATORIA", 1)}});
+          });
+    secao("CALLMOTIVOSTATUSLOJA", QStringLiteral("SELECT * FROM CALLMOTIVOSTATUSLOJA WHERE LOJ_CODIGO = 1 AND CAC_CODIGO < 1000 AND CML_CODIGO < 100000 "
+                                                 "ORDER BY CAC_CODIGO, CML_CODIGO"),
+          [&](const DataSetPtr &ds) {
+              return linhaFixa({{1, n(ds, "CAC_CODIGO", 3)}, {5, n(ds, "CML_CODIGO", 5)}, {11, t(ds, "CML_DESCRICAO", 60)}, {72, t(ds, "CML_TIPOSTATUS", 1)}});
+          });
+    secao("CADCOMPOSICAOOPERACAO", QStringLiteral("SELECT * FROM CADCOMPOSICAOOPERACAO WHERE LOJ_CODIGO = 1 AND COP_CODIGO < 1000 ORDER BY COP_CODIGO"),
+          [&](const DataSetPtr &ds) {
+              return linhaFixa({{1, n(ds, "COP_CODIGO", 3)}, {5, t(ds, "COP_TIPO", 1)}, {7, t(ds, "COP_DESCRICAOTELA", 20)}, {28, t(ds, "COP_DESCCUPOMPRODUCAO", 20)},
+                                {49, t(ds, "COP_TRABOPERACAO", 1)}, {51, t(ds, "COP_CATEGORIZARINGREDIENTE", 1)}, {53, t(ds, "COP_TRABCHECKBOX", 1)},
+                                {55, n(ds, "COP_PRIORIDADE", 3)}, {59, t(ds, "COP_CONSIDERARVALOR", 1)}, {61, n(ds, "COP_NUMLANCTOMAX", 3)},
+                                {65, n(ds, "COP_NUMLANCTOMIN", 3)}});
+          });
+    secao("CONFIGPRODUTOCOMPOSICAO", QStringLiteral("SELECT * FROM CONFIGPRODUTOCOMPOSICAO WHERE LOJ_CODIGO = 1 AND COP_CODIGO < 1000 ORDER BY PRO_CODIGO, CPC_CODPRODUTO, COP_CODIGO"),
+          [&](const DataSetPtr &ds) {
+              return linhaFixa({{1, n(ds, "PRO_CODIGO", 9)}, {11, n(ds, "CPC_CODPRODUTO", 9)}, {21, n(ds, "COP_CODIGO", 3)}, {25, n(ds, "CPC_PRIORIDADE", 5)},
+                                {31, t(ds, "CPC_REPETIR", 1)}, {33, n(ds, "CPC_QTDELANCTO", 3)}, {37, n(ds, "CPC_NUMLANCTOMAX", 3)}});
+          });
+    r += QStringLiteral("|CADLEGENDA|\r\n") + linhaFixa({{1, zeros(1, 10)}, {12, QStringLiteral("S")}, {14, QStringLiteral("Contém glúten")}}) + QStringLiteral("\r\n");
+    secao("PROMOCAOPRODUTOITEM", QStringLiteral("SELECT * FROM PROMOCAOPRODUTOITEM WHERE LOJ_CODIGO = 1 ORDER BY PRP_CODIGO, PPI_SEQ"), [&](const DataSetPtr &ds) {
+        auto data = [&](const char *c) {
+            const QDate d = ds->FieldByName(QLatin1String(c)).asDate();
+            return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString(8, QLatin1Char(' '));
+        };
+        auto valor = [&](const char *c) { return TMDDatabase::FloatToStrSGBD(ds->FieldByName(QLatin1String(c)).asCurrency()).left(10).leftJustified(10); };
+        return linhaFixa({{1, n(ds, "PRP_CODIGO", 10)}, {12, n(ds, "PPI_SEQ", 10)}, {23, n(ds, "PRO_CODIGO", 10)}, {34, t(ds, "PPI_DOM", 1)},
+                          {36, t(ds, "PPI_SEG", 1)}, {38, t(ds, "PPI_TER", 1)}, {40, t(ds, "PPI_QUA", 1)}, {42, t(ds, "PPI_QUI", 1)},
+                          {44, t(ds, "PPI_SEX", 1)}, {46, t(ds, "PPI_SAB", 1)}, {48, valor("PPI_VALOR")}, {59, QStringLiteral("N")},
+                          {61, data("PPI_DTINICIO")}, {70, data("PPI_DTFIM")}, {79, valor("PPI_VALORMIX")}});
+    });
+    r += QStringLiteral("|IDENTIFICACAO|\r\n") + linhaFixa({{29, QDate::currentDate().toString(QStringLiteral("ddMMyyyy"))}}) + QStringLiteral("\r\n");
+    return r;
+}
+
+} // namespace
+
 bool definirAtualizacaoTabelas(const QString &pasta, int porta, QString &erro)
 {
     if (!definirSincronismo(pasta, true, porta, erro))
@@ -963,7 +1079,7 @@ bool definirAtualizacaoTabelas(const QString &pasta, int porta, QString &erro)
             produtos += linhaFixa({{1, zeros(g, 3)}, {5, ds->FieldByName(QStringLiteral("GRP_DESCRICAO")).asString().left(30)}}) + QStringLiteral("\r\n");
         }
         produtos += QStringLiteral("|PRODUTO|\r\n");
-        if (db.Consultar(QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, P.GRP_CODIGO, N.PNI_DESCRICAO, N.PNI_VALOR "
+        if (db.Consultar(QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, P.GRP_CODIGO, N.PNI_DESCRICAO, N.PNI_VALOR, P.PRO_CODIGOREFERENCIA "
                                         "FROM CADPRODUTO P JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
                                         "WHERE P.LOJ_CODIGO = 1 AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' AND P.PRO_CODIGO < 100000 "
                                         "AND P.GRP_CODIGO < 1000 ORDER BY P.PRO_CODIGO, N.PNI_NIVEL"),
@@ -991,6 +1107,9 @@ bool definirAtualizacaoTabelas(const QString &pasta, int porta, QString &erro)
                 linha = linhaFixa({{1, zeros(cod, 5)}, {7, ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().left(40)},
                                    {48, ds->FieldByName(QStringLiteral("PRO_UNIDADE")).asString().left(2).leftJustified(2, QLatin1Char(' '))},
                                    {51, zeros(ds->FieldByName(QStringLiteral("GRP_CODIGO")).asInteger(), 3)}, {586, QStringLiteral(" ")}});
+                // The product's reference product, which the update links again.
+                if (!ds->FieldByName(QStringLiteral("PRO_CODIGOREFERENCIA")).isNull())
+                    linha.replace(566 - 1, 10, zeros(ds->FieldByName(QStringLiteral("PRO_CODIGOREFERENCIA")).asInteger(), 10));
             }
             if (slot >= 5)
                 continue;
@@ -1052,6 +1171,7 @@ bool definirAtualizacaoTabelas(const QString &pasta, int porta, QString &erro)
                                        {54, t("FIN_TIPOELETRONICO", 1)}, {56, t("FIN_CALLCODIGO", 10)}, {67, prio}})
                           + QStringLiteral("\r\n");
             }
+        produtos += registrosDaMatriz(db);
     } catch (const FbError &e) {
         erro = e.message();
         return false;

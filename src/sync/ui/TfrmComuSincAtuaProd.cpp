@@ -1,5 +1,7 @@
 #include "sync/ui/TfrmComuSincAtuaProd.h"
 
+#include "core/Untfuncoes_referencia.h"
+
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -249,6 +251,10 @@ void TfrmComuSincAtuaProd::atualizarProdutos(bool online)
             (void)SincAtuaPromocao(md, loja, fr, lj, &andamento);
         (void)SincAtuaEstoque(md, c.loja.toInt(), c.franquia.toInt(), &andamento);
     }
+    andamento.fechar();
+    // The derived products take their reference products' settings as the update left them.
+    if (!Untfuncoes::ReplDadoProdRefeAguarde(md, QString()))
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Os produtos que usam um produto de referência não foram todos atualizados."));
 }
 
 void TfrmComuSincAtuaProd::atualizarPromocoes(bool online)
