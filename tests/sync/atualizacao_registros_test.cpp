@@ -69,7 +69,7 @@ QString registros()
          + secao("CONFIGFINALIZADORTEF", {linha({{1, S("001")}, {5, S("C")}, {7, S("Crédito à vista")}})})
          + secao("FIDELIDADE", {linha({{1, S("00001")}, {7, S("S")}, {9, S("Clube da Matriz")}})})
          + secao("FERIADO", {linha({{1, S("000000012")}, {11, S("20251225")}, {20, S("S")}, {22, S("Natal")}})})
-         + secao("FUNCAOESPECIFICA", {linha({{1, S("0005")}, {6, S("S")}, {8, S("Bebidas à parte")}})})
+         + secao("FUNCAOESPECIFICA", {linha({{1, S("0005")}, {6, S("S")}, {8, S("Bebidas à parte                               fria")}})})
          + secao("CADENDERECODOWNLOAD", {linha({{1, S("00003")}, {7, S("ftp://imagens.matriz/loja")}})})
          + secao("CADTIPOARQUIVOIMAGEM", {linha({{1, S("00004")}, {7, S("PNG")}, {28, S("0000000003")}, {39, S("Imagens\\Produtos")}})})
          + secao("DOWNLOADIMAGEM", {linha({{1, S("00011")}, {7, S("00004")}, {13, S("501")}, {74, S("501.png")}, {135, S("00007")}}),
@@ -81,7 +81,7 @@ QString registros()
                                                   {53, S("S")}, {55, S("002")}, {59, S("S")}, {61, S("005")}, {65, S("001")}})})
          + secao("CONFIGPRODUTOCOMPOSICAO", {linha({{1, S("000000501")}, {11, S("000000502")}, {21, S("061")}, {25, S("00003")}, {31, S("S")},
                                                     {33, S("002")}, {37, S("004")}})})
-         + secao("CADLEGENDA", {linha({{1, S("0000000008")}, {12, S("S")}, {14, S("Contém glúten   ")}})})
+         + secao("CADLEGENDA", {linha({{1, S("0000000008")}, {12, S("S")}, {14, S("Contém glúten                                                                                  trigo")}})})
          + secao("PROMOCAOPRODUTOITEM", {linha({{1, S("0000000070")}, {12, S("0000000001")}, {23, S("0000000501")}, {34, S("N")}, {36, S("S")},
                                                 {38, S("S")}, {40, S("S")}, {42, S("S")}, {44, S("S")}, {46, S("N")}, {48, S("9,90")}, {59, S("N")},
                                                 {61, S("20250101")}, {70, S("20251231")}, {79, S("8.5")}})})
@@ -169,7 +169,7 @@ TEST_F(RegistrosTest, CampoACampoEDuasVezes)
         {"SELECT CFT_DESCRICAO FROM CONFIGFINALIZADORTEF WHERE LOJ_CODIGO = 1 AND FIN_CODIGO = 1 AND CFT_TIPO = 'C'", "Crédito à vista"},
         {"SELECT FID_NOME || FID_ATIVO FROM CADPROGRAMAFIDELIDADE WHERE LOJ_CODIGO = 1 AND FID_CODIGO = 1", "Clube da MatrizS"},
         {"SELECT FER_DATA || '|' || FER_ATIVO || '|' || FER_NOME FROM CADFERIADO WHERE LOJ_CODIGO = 1 AND FER_CODIGO = 12", "2025-12-25|S|Natal"},
-        {"SELECT FES_ATIVO || FES_DESCRICAO FROM CADFUNCAOESPECIFICA WHERE LOJ_CODIGO = 1 AND FES_CODIGO = 5", "SBebidas à parte"},
+        {"SELECT FES_ATIVO || FES_DESCRICAO FROM CADFUNCAOESPECIFICA WHERE LOJ_CODIGO = 1 AND FES_CODIGO = 5", "SBebidas à parte                               fria"},
         {"SELECT EDO_ATIVO || EDO_ENDERECO FROM CADENDERECODOWNLOAD WHERE LOJ_CODIGO = 1 AND EDO_CODIGO = 3", "Sftp://imagens.matriz/loja"},
         {"SELECT TAI_NOME || '|' || TAI_ATIVO || '|' || EDO_CODIGO || '|' || TAI_DESTINO FROM CADTIPOARQUIVOIMAGEM WHERE LOJ_CODIGO = 1 AND TAI_CODIGO = 4",
          "PNG|S|3|Imagens\\Produtos"},
@@ -189,7 +189,7 @@ TEST_F(RegistrosTest, CampoACampoEDuasVezes)
          "WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 501 AND CPC_CODPRODUTO = 502 AND COP_CODIGO = 61",
          "3|S|2|4"},
         // A legend keeps its trailing blanks.
-        {"SELECT '[' || LEG_LEGENDA || ']' || LEG_ATIVO FROM CADLEGENDA WHERE LOJ_CODIGO = 1 AND LEG_CODIGO = 8", "[Contém glúten   ]S"},
+        {"SELECT '[' || LEG_LEGENDA || ']' || LEG_ATIVO FROM CADLEGENDA WHERE LOJ_CODIGO = 1 AND LEG_CODIGO = 8", "[Contém glúten                                                                                  trigo]S"},
         // The head office's promotion item, under store 1.
         {"SELECT PRO_CODIGO || '|' || PPI_DOM || PPI_SEG || PPI_TER || PPI_QUA || PPI_QUI || PPI_SEX || PPI_SAB || '|' || "
          "CAST(PPI_VALOR AS NUMERIC(9,2)) || '|' || PPI_ALTVALORPDV || '|' || PPI_DTINICIO || '|' || PPI_DTFIM || '|' || PPI_ATIVO || '|' || "
