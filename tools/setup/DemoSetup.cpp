@@ -1454,6 +1454,12 @@ bool definirDescontos(const QString &pasta, QString &erro)
     comandos.push_back({QStringLiteral("UPDATE CADPROMOCAO SET PRM_DTINI = CURRENT_DATE - 20, PRM_DTVAL = CURRENT_DATE + 20 "
                                        "WHERE LOJ_CODIGO = 1 AND PRM_CONTROLE = 900"),
                         {}});
+    // The points report also on the manager's profile, for a store made before the report existed.
+    comandos.push_back({QStringLiteral("MERGE INTO CADPERFILPERMISSAO P USING (SELECT U.PER_CODIGO FROM CADUSUARIO U WHERE U.USU_NOME = 'GERENTE' "
+                                       "AND COALESCE(U.PER_CODIGO, 0) > 0) S ON P.LOJ_CODIGO = 1 AND P.PER_CODIGO = S.PER_CODIGO "
+                                       "AND P.PRG_FORM = 'FRMRELDOTZ' WHEN NOT MATCHED THEN INSERT (LOJ_CODIGO, PER_CODIGO, PRG_FORM, "
+                                       "PER_TIPOACESSO) VALUES (1, S.PER_CODIGO, 'FRMRELDOTZ', '2')"),
+                        {}});
     // A closed day with two sales carrying a Dotz card, for the day files and the points report.
     const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica);
     diaFidelidade(comandos, [&chave](int venda, QString &coluna, SqlValue &valor) {

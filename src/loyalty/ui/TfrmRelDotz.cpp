@@ -43,6 +43,7 @@ public:
     {
         setObjectName(QStringLiteral("frmRelDotz"));
         setWindowTitle(QStringLiteral("Relatório de pontuação de emissão - Dotz"));
+        setMinimumWidth(520); // the title strip whole
         auto *g = new QGridLayout;
         g->addWidget(new QLabel(QStringLiteral("Loja"), corpo()), 0, 0);
         cbxLoja = new QComboBox(corpo());
