@@ -148,6 +148,15 @@ void atender(const QMap<QString, QString> &c)
         guardar(a);
         r << QStringLiteral("009-000 = 0") << QStringLiteral("010-000 = REDE DEMO") << QStringLiteral("012-000 = ") + nsu;
         acrescentarComprovante(r, comprovante(QStringLiteral("CANCELAMENTO"), nsu, c.value(QStringLiteral("003-000")).toLongLong()));
+    } else if (op == QLatin1String("PROPRIET")) {
+        // The Dotz card swipe: the data the reader gave, from the setting file.
+        if (modo == QLatin1String("recusar")) {
+            r << QStringLiteral("009-000 = 5") << QStringLiteral("028-000 = 0") << QStringLiteral("030-000 = OPERACAO CANCELADA");
+        } else {
+            const QString dados = QSettings(g_ini, QSettings::IniFormat).value(QStringLiteral("cartao_dotz")).toString();
+            r << QStringLiteral("009-000 = 0") << QStringLiteral("028-000 = 0") << QStringLiteral("772-041 = ") + dados
+              << QStringLiteral("030-000 = LEITURA CONCLUIDA");
+        }
     } else if (op == QLatin1String("ADM")) {
         r << QStringLiteral("009-000 = 0") << QStringLiteral("028-000 = 0") << QStringLiteral("030-000 = OPERACAO ADMINISTRATIVA CONCLUIDA");
     } else {

@@ -1,4 +1,5 @@
 #include "loyalty/Untdotz.h"
+#include "loyalty/Untdotz_detalhe.h"
 
 #include "core/ArquivoAtomico.h"
 #include "core/TMDIdentity.h"
@@ -21,6 +22,67 @@ const QString kAtualizar = QStringLiteral("UPDATE CAIXASITUACAO SET CAI_DOTZEXPO
 
 QString dinheiro(Currency v) { return v.format(QStringLiteral("########0.00"), QLatin1Char('.'), QChar()); }
 
+// The file's bytes: each line in the file's encoding ended by CR LF.
+QByteArray conteudo(const QStringList &linhas, bool utf8)
+{
+    QByteArray b;
+    for (const QString &l : linhas)
+        b += (utf8 ? l.toUtf8() : l.toLatin1()) + "\r\n";
+    return b;
+}
+
+// The plain file in the waiting folder and its archive copy (each line enciphered, then the MD5 of
+// the enciphered lines), both through the atomic writer: the archive first, so that a file waiting
+// to be sent always has its copy.
+bool salvarArquivos(TMDCore &m, const QString &Nome, const QStringList &Linhas, bool utf8)
+{
+    const TMDIdentity &id = MDIdentity(m);
+    if (!QDir().mkpath(id.sPathFidelidade) || !QDir().mkpath(id.sPathFidelidadeTemp)) {
+        Avisos::aviso(QStringLiteral("Não foi possível criar a pasta ") + id.sPathFidelidadeTemp + QStringLiteral("."));
+        return false;
+    }
+    QStringList cifradas;
+    for (const QString &l : Linhas)
+        cifradas << Untfuncoes::Criptografar(l, U_cipher::chaveBasica());
+    QStringList arquivo = cifradas;
+    arquivo << U_cipher::MD5Hash(cifradas.join(QStringLiteral("\r\n")).trimmed());
+    QString erro;
+    if (!gravarArquivoAtomico(id.sPathFidelidade + Nome, conteudo(arquivo, utf8), erro)
+        || !gravarArquivoAtomico(id.sPathFidelidadeTemp + Nome, conteudo(Linhas, utf8), erro)) {
+        MDLogs(m).GravarLogTXT(QStringLiteral("Arquivo de fidelidade ") + Nome + QStringLiteral(": ") + erro);
+        Avisos::aviso(QStringLiteral("Não foi possível gravar o arquivo ") + Nome + QStringLiteral("."));
+        return false;
+    }
+    return true;
+}
+
+struct ParametrosDotz
+{
+    int parceiro = 0;
+    int loja = 0;
+};
+
+} // namespace
+
+namespace detalhe {
+
+bool lerLojaVantagens(TMDCore &m, int Loja, LojaVantagens &l)
+{
+    DataSetPtr ds;
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT LOJ_CODFRSITE, LOJ_CODLJSITE, LOJ_CNPJ FROM CADLOJA WHERE LOJ_CODIGO = :LOJ"), ds,
+                                TMDDatabase::ibtAuxiliar, {{"LOJ", Loja}})
+        != TMDDatabase::rsOk)
+        return false;
+    if (ds->IsEmpty()) {
+        Avisos::aviso(QStringLiteral("Loja %1 não cadastrada.").arg(Loja));
+        return false;
+    }
+    l.franquia = ds->Field(0).asString().trimmed();
+    l.loja = ds->Field(1).asString().trimmed();
+    l.cnpj = digitos(ds->Field(2).asString());
+    return true;
+}
+
 QString digitos(const QString &t)
 {
     QString d;
@@ -30,20 +92,13 @@ QString digitos(const QString &t)
     return d;
 }
 
-// The file's bytes: each line in Latin-1 ended by CR LF.
-QByteArray conteudo(const QStringList &linhas)
-{
-    QByteArray b;
-    for (const QString &l : linhas)
-        b += l.toLatin1() + "\r\n";
-    return b;
-}
+} // namespace detalhe
 
-struct ParametrosDotz
-{
-    int parceiro = 0;
-    int loja = 0;
-};
+using detalhe::digitos;
+using detalhe::lerLojaVantagens;
+using detalhe::LojaVantagens;
+
+namespace {
 
 } // namespace
 
@@ -94,24 +149,44 @@ QString FormatarCartao(const QString &Cartao)
 
 bool SalvarArquivosDotz(TMDCore &m, const QString &Nome, const QStringList &Linhas)
 {
-    const TMDIdentity &id = MDIdentity(m);
-    if (!QDir().mkpath(id.sPathFidelidade) || !QDir().mkpath(id.sPathFidelidadeTemp)) {
-        Avisos::aviso(QStringLiteral("Não foi possível criar a pasta ") + id.sPathFidelidadeTemp + QStringLiteral("."));
+    return salvarArquivos(m, Nome, Linhas, false);
+}
+
+bool SalvarArquivosVantagens(TMDCore &m, const QString &Nome, const QStringList &Linhas)
+{
+    return salvarArquivos(m, Nome, Linhas, true);
+}
+
+QString GerarNomeArquivoVantagens(const QDate &Data, int Parceiro, const QString &Franquia, const QString &LojaSite,
+                                  const QString &Cnpj)
+{
+    return QStringLiteral("Bonificacao_") + QString::number(Parceiro) + QLatin1Char('_') + Data.toString(QStringLiteral("yyyyMMdd"))
+           + QLatin1Char('_') + Franquia.trimmed().rightJustified(4, QLatin1Char('0')) + QLatin1Char('_')
+           + LojaSite.trimmed().rightJustified(4, QLatin1Char('0')) + QLatin1Char('_') + digitos(Cnpj).rightJustified(14, QLatin1Char('0'))
+           + QStringLiteral(".XML");
+}
+
+bool GerarNomeArquivoFidelidade(TMDCore &m, int Loja, const QDate &Data, QStringList &Nomes)
+{
+    Nomes.clear();
+    const int parceiro = int(MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_DOTZPARCEIRO")));
+    switch (MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"))) {
+    case 1: {
+        const int loja = int(MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_DOTZLOJA")));
+        Nomes << GerarNomeArquivoDotz(Data, parceiro, loja, QStringLiteral("500"))
+              << GerarNomeArquivoDotz(Data, parceiro, loja, QStringLiteral("510"));
+        return true;
+    }
+    case 2: {
+        LojaVantagens l;
+        if (!lerLojaVantagens(m, Loja, l))
+            return false;
+        Nomes << GerarNomeArquivoVantagens(Data, parceiro, l.franquia, l.loja, l.cnpj);
+        return true;
+    }
+    default:
         return false;
     }
-    QStringList cifradas;
-    for (const QString &l : Linhas)
-        cifradas << Untfuncoes::Criptografar(l, U_cipher::chaveBasica());
-    QStringList arquivo = cifradas;
-    arquivo << U_cipher::MD5Hash(cifradas.join(QStringLiteral("\r\n")).trimmed());
-    QString erro;
-    if (!gravarArquivoAtomico(id.sPathFidelidade + Nome, conteudo(arquivo), erro)
-        || !gravarArquivoAtomico(id.sPathFidelidadeTemp + Nome, conteudo(Linhas), erro)) {
-        MDLogs(m).GravarLogTXT(QStringLiteral("Arquivo de fidelidade ") + Nome + QStringLiteral(": ") + erro);
-        Avisos::aviso(QStringLiteral("Não foi possível gravar o arquivo ") + Nome + QStringLiteral("."));
-        return false;
-    }
-    return true;
 }
 
 Geracao GerarArquivoDotz(TMDCore &m, int Loja, const QList<QDate> &Datas, bool ExibirMensagens)
@@ -241,9 +316,15 @@ bool EnviarArquivo(TMDCore &m, int Loja, const QList<QDate> &Datas)
     const auto decifrar = [&](const char *campo) {
         return Untfuncoes::Descriptografar(cfg->FieldByName(QString::fromLatin1(campo)).asString(), U_cipher::chaveBasica());
     };
+    // Dotz takes its files in "Entrada/" of the host; the Vantagens address may carry the folder.
+    const bool dotz = MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) == 1;
     TransferenciaFTP::Servidor s;
-    s.host = decifrar("DTZ_FTPENDERECO").trimmed();
-    s.pasta = QStringLiteral("Entrada/");
+    if (dotz) {
+        s.host = decifrar("DTZ_FTPENDERECO").trimmed();
+        s.pasta = QStringLiteral("Entrada/");
+    } else {
+        s = TransferenciaFTP::servidorDoEndereco(decifrar("DTZ_FTPENDERECO").trimmed());
+    }
     s.usuario = decifrar("DTZ_FTPUSUARIO");
     s.senha = decifrar("DTZ_FTPSENHA");
     s.porta = int(cfg->FieldByName(QStringLiteral("DTZ_FTPPORTA")).asInteger());
@@ -252,13 +333,13 @@ bool EnviarArquivo(TMDCore &m, int Loja, const QList<QDate> &Datas)
     s.passivo = decifrar("DTZ_FTPPASSIVO") == QLatin1String("S");
     if (decifrar("DTZ_FTPPROXY") == QLatin1String("S"))
         MDLogs(m).GravarLogTXT(QStringLiteral("Envio ") + nome + QStringLiteral(": o proxy FTP configurado não é usado; conexão direta."));
-    const ParametrosDotz p{int(MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_DOTZPARCEIRO"))),
-                           int(MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_DOTZLOJA")))};
     const QString temp = MDIdentity(m).sPathFidelidadeTemp;
     for (const QDate &data : Datas) {
+        QStringList nomes;
+        if (!GerarNomeArquivoFidelidade(m, Loja, data, nomes))
+            return false;
         QString ultimo;
-        for (const QString &registro : {QStringLiteral("500"), QStringLiteral("510")}) {
-            const QString arquivo = GerarNomeArquivoDotz(data, p.parceiro, p.loja, registro);
+        for (const QString &arquivo : nomes) {
             ultimo = arquivo;
             if (!QFile::exists(temp + arquivo))
                 continue;
@@ -290,13 +371,26 @@ bool perguntarEnviar(TMDCore &m, int Loja, const QList<QDate> &Datas, bool SemPe
     return ok;
 }
 
+// The day files of the programme in use.
+Geracao gerar(TMDCore &m, int Loja, const QList<QDate> &Datas, bool ExibirMensagens)
+{
+    switch (MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"))) {
+    case 1: return GerarArquivoDotz(m, Loja, Datas, ExibirMensagens);
+    case 2: return GerarArquivoVantagens(m, Loja, Datas, ExibirMensagens);
+    default: return Geracao::SemParticipacao;
+    }
+}
+
 } // namespace
 
 bool VerificarMovimentoFidelidade(TMDCore &m, int Loja, const QDate &Data, bool &Participou)
 {
+    const bool dotz = MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) == 1;
     DataSetPtr ds;
     if (MDDatabase(m).Consultar(QStringLiteral("SELECT FIRST 1 1 FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
-                                               "AND VEN_SITUACAO = 'F' AND COALESCE(VEN_DOTZID, '') <> ''"),
+                                               "AND VEN_SITUACAO = 'F' AND ")
+                                    + (dotz ? QStringLiteral("COALESCE(VEN_DOTZID, '') <> ''")
+                                            : QStringLiteral("VEN_VLRBRUTO > 0 AND COALESCE(TRIM(VEN_CPFCNPJ), '') <> ''")),
                                 ds, TMDDatabase::ibtAuxiliar, {{"LOJ", Loja}, {"DATA", Data}})
         != TMDDatabase::rsOk)
         return false;
@@ -308,8 +402,9 @@ bool VerificarMovimentoFidelidade(TMDCore &m, int Loja, const QDate &Data, bool 
 
 bool GerarArqFidelidadeDataNaoExportada(TMDCore &m, int Loja, bool SemPerguntar)
 {
-    if (MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) != 1)
-        return false; // the Vantagens files are not written by this build
+    const qint64 tipo = MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"));
+    if (tipo != 1 && tipo != 2)
+        return false;
     DataSetPtr dias;
     if (MDDatabase(m).Consultar(QStringLiteral("SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'N' "
                                                "AND COALESCE(NULLIF(CAI_DOTZEXPORTADO, ''), 'S') = 'N' ORDER BY CAI_DATA"),
@@ -327,7 +422,7 @@ bool GerarArqFidelidadeDataNaoExportada(TMDCore &m, int Loja, bool SemPerguntar)
     }
     if (datas.isEmpty())
         return false;
-    if (GerarArquivoDotz(m, Loja, datas, !SemPerguntar) != Geracao::Gravado)
+    if (gerar(m, Loja, datas, !SemPerguntar) != Geracao::Gravado)
         return false;
     return perguntarEnviar(m, Loja, datas, SemPerguntar);
 }
@@ -338,7 +433,7 @@ bool GerarArqFidelidadeDataExportada(TMDCore &m, int Loja, const QList<QDate> &D
         Avisos::aviso(QStringLiteral("Lista de data vazia."));
         return false;
     }
-    if (GerarArquivoDotz(m, Loja, Datas, false) != Geracao::Gravado)
+    if (gerar(m, Loja, Datas, false) != Geracao::Gravado)
         return false;
     (void)perguntarEnviar(m, Loja, Datas, false); // told either way; the files stay for a later sending
     return true;

@@ -13,6 +13,10 @@
 #include "loyalty/Untmensprodprominva.h"
 #include "loyalty/ui/TfrmMensProdPromInva.h"
 #include "loyalty/ui/TfrmMenuDotz.h"
+#include "loyalty/ui/TfrmLeituraMagDotz.h"
+#include "loyalty/ui/TfrmRelDotz.h"
+#include "cash/ui/TfrmVisualRelatorio.h"
+#include "sale/finalize/LeituraCartaoDotz.h"
 #include "loyalty/ui/TfrmQurmComu.h"
 #include "loyalty/ui/TfrmResgProgFide.h"
 #include "sync/ui/TfrmMenuComunicacao.h"
@@ -244,6 +248,13 @@ void LigarFidelidade()
     };
     GanchosComunicacao::instancia().comunicacaoFidelidade = [] { (void)TfrmQurmComu::ExibirForm(); };
     GanchosComunicacao::instancia().menuDotz = [] { TfrmMenuDotz::ExibirForm(); };
+    TfrmRelDotz::Ganchos::instancia().visualizarRelatorio = [](const QString &arquivo, const QString &titulo, const QString &nome) {
+        TfrmVisualRelatorio::VisualizarRelatorio(arquivo, QString(), titulo, nome);
+    };
+    // The Dotz card swiped at the consumer dialogs of the payment step.
+    GanchosLeituraDotz::instancia().LeituraMagDotz = [](int VEN_CONTROLE, QString &Cartao) {
+        return TfrmLeituraMagDotz::ExibirForm(VEN_CONTROLE, Cartao);
+    };
     // The discount menu of the configuration menu, and the delivery rules told to the online platform.
     MenuConfiguracao::registrar({25, QStringLiteral("btnCadDesconto"), QStringLiteral("Desconto"), [] { TfrmMenuDesconto::ExibirForm(); },
                                  [] { return !ModuloExiste() || !MDConfigFiscal->gb_SISTHMLG; }});

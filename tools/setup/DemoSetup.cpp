@@ -2,6 +2,7 @@
 
 #include "core/ArquivoAtomico.h"
 #include "core/Currency.h"
+#include "core/IniFile.h"
 #include "core/TMDCore.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
@@ -1467,6 +1468,83 @@ bool definirCupons(const QString &pasta, QString &erro)
     return executarNaLoja(pasta, comandos, erro);
 }
 
+namespace {
+
+// A closed cash day four days back, for the file-based loyalty programme: two counter sales of
+// terminal 1 with their items, `participante` telling what makes each take part (the Dotz card or
+// the consumer's CPF). The day is left to be sent.
+void diaFidelidade(std::vector<Comando> &comandos, const std::function<void(int venda, QString &coluna, SqlValue &valor)> &participante)
+{
+    comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO, CAI_DTFECHAMENTO, "
+                                       "CAI_HRFECHAMENTO, CAI_DOTZEXPORTADO) VALUES (1, CURRENT_DATE - 4, 'N', CURRENT_DATE - 4, '23:30:00', 'N') "
+                                       "MATCHING (LOJ_CODIGO, CAI_DATA)"),
+                        {}});
+    comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO, "
+                                       "CAI_VLRINICIAL, CAI_HRABERTURA, CAI_OPERADOR, CAI_GERENTE) VALUES (1, 1, CURRENT_DATE - 4, 1, 'F', 100, "
+                                       "'07:30:00', 2, 1) MATCHING (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA)"),
+                        {}});
+    struct Venda { int controle; int produto; double qtde; double unit; const char *hora; };
+    for (const Venda &v : {Venda{9301, 1, 6, 4.5, "09:10:00"}, Venda{9302, 2, 2, 8, "15:42:00"}}) {
+        const Currency total = Currency::fromDouble(v.qtde * v.unit);
+        QString coluna;
+        SqlValue valor;
+        participante(v.controle, coluna, valor);
+        comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, "
+                                           "VEN_TIPOVENDA, VEN_SITUACAO, VEN_VLRBRUTO, VEN_VLRDESCTO, VEN_VLRTOTAL, VEN_VLRPAGO, VEN_TROCO, "
+                                           "VEN_COO, %1) VALUES (1, CURRENT_DATE - 4, :V, 1, 1, 1, 'F', :T, 0, :T, :T, 0, :COO, :P) "
+                                           "MATCHING (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE)")
+                                .arg(coluna),
+                            {{QStringLiteral("V"), v.controle}, {QStringLiteral("T"), total},
+                             {QStringLiteral("COO"), QString::number(v.controle - 9000).rightJustified(6, QLatin1Char('0'))},
+                             {QStringLiteral("P"), valor}}});
+        comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PDV_CODIGO, "
+                                           "CAI_ABERTURA, PRO_CODIGO, PNI_NIVEL, VIT_QTDE, VIT_VLRUNIT, VIT_SUBTOTAL, VIT_CANCELADO, VIT_HORA) "
+                                           "VALUES (1, CURRENT_DATE - 4, :V, 1, 1, 1, :P, 1, :Q, :U, :T, 'N', :H) "
+                                           "MATCHING (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO)"),
+                            {{QStringLiteral("V"), v.controle}, {QStringLiteral("P"), v.produto}, {QStringLiteral("Q"), Currency::fromDouble(v.qtde)},
+                             {QStringLiteral("U"), Currency::fromDouble(v.unit)}, {QStringLiteral("T"), total},
+                             {QStringLiteral("H"), QTime::fromString(QString::fromLatin1(v.hora), QStringLiteral("HH:mm:ss"))}}});
+        comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO VENDABALCAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VBA_CONTROLE, VBA_CTRLALEAT) "
+                                           "VALUES (1, CURRENT_DATE - 4, :V, :V, :V) MATCHING (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE)"),
+                            {{QStringLiteral("V"), v.controle}}});
+        comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, "
+                                           "VFI_VALOR) VALUES (1, CURRENT_DATE - 4, :V, 1, 1, :T) MATCHING (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, "
+                                           "VFI_NUMFINA)"),
+                            {{QStringLiteral("V"), v.controle}, {QStringLiteral("T"), total}}});
+    }
+}
+
+// The Dotz card reader of the demo: the installation's fixed string of the card library in the
+// terminal's settings, and the swipe the card program's stand-in gives (when the card program is
+// set up, `--tef`).
+bool leituraDotz(const QString &pasta, QString &erro)
+{
+    static const QString fixa = QStringLiteral("314159265358979323846264338327950288419716939937");
+    IniFile pdv(QDir(pasta).filePath(QStringLiteral("PDVMendro.Ini")));
+    pdv.writeString(QStringLiteral("Dotz"), QStringLiteral("ChaveDadoAberto"), fixa);
+    if (!pdv.save()) {
+        erro = QStringLiteral("não foi possível gravar PDVMendro.Ini");
+        return false;
+    }
+    const QString gp = QDir(pasta).filePath(QStringLiteral("tef/gp-sim.ini"));
+    if (!QFile::exists(gp))
+        return true;
+    QFile f(gp);
+    if (!f.open(QIODevice::ReadOnly)) {
+        erro = QStringLiteral("não foi possível ler %1").arg(gp);
+        return false;
+    }
+    QByteArray texto = f.readAll();
+    f.close();
+    if (texto.contains("cartao_dotz="))
+        return true;
+    // Card 6367000000000012 under the fixed string above; quoted, since ";" opens a comment.
+    texto += "cartao_dotz=\";9408592653589705=2912?\"\n";
+    return gravarArquivoAtomico(gp, texto, erro);
+}
+
+} // namespace
+
 bool definirDescontos(const QString &pasta, QString &erro)
 {
     const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
@@ -1486,7 +1564,7 @@ bool definirDescontos(const QString &pasta, QString &erro)
                                    {QStringLiteral("V"), Currency(5)}, {QStringLiteral("G"), QStringLiteral("S")}}});
     comandos.push_back({QStringLiteral("UPDATE CONTROLE SET DSC_CODIGO = 2 WHERE LOJ_CODIGO = 1 AND COALESCE(DSC_CODIGO, 0) < 2"), {}});
     // The manager may use both discount screens.
-    for (const char *tela : {"FRMCADDESCONTO", "frmRegrasDesconto"})
+    for (const char *tela : {"FRMCADDESCONTO", "frmRegrasDesconto", "FRMRELDOTZ"})
         comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
                                            "VALUES (1, 'GERENTE', :F, '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"),
                             {{QStringLiteral("F"), QString::fromLatin1(tela)}}});
@@ -1495,6 +1573,45 @@ bool definirDescontos(const QString &pasta, QString &erro)
     comandos.push_back({QStringLiteral("UPDATE CADPROMOCAO SET PRM_DTINI = CURRENT_DATE - 20, PRM_DTVAL = CURRENT_DATE + 20 "
                                        "WHERE LOJ_CODIGO = 1 AND PRM_CONTROLE = 900"),
                         {}});
+    // The points report also on the manager's profile, for a store made before the report existed.
+    comandos.push_back({QStringLiteral("MERGE INTO CADPERFILPERMISSAO P USING (SELECT U.PER_CODIGO FROM CADUSUARIO U WHERE U.USU_NOME = 'GERENTE' "
+                                       "AND COALESCE(U.PER_CODIGO, 0) > 0) S ON P.LOJ_CODIGO = 1 AND P.PER_CODIGO = S.PER_CODIGO "
+                                       "AND P.PRG_FORM = 'FRMRELDOTZ' WHEN NOT MATCHED THEN INSERT (LOJ_CODIGO, PER_CODIGO, PRG_FORM, "
+                                       "PER_TIPOACESSO) VALUES (1, S.PER_CODIGO, 'FRMRELDOTZ', '2')"),
+                        {}});
+    // A closed day with two sales carrying a Dotz card, for the day files and the points report.
+    const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica);
+    diaFidelidade(comandos, [&chave](int venda, QString &coluna, SqlValue &valor) {
+        coluna = QStringLiteral("VEN_DOTZID");
+        valor = Untfuncoes::Criptografar(venda == 9301 ? QStringLiteral("6367000000000012") : QStringLiteral("6367000000000020"), chave);
+    });
+    return executarNaLoja(pasta, comandos, erro) && leituraDotz(pasta, erro);
+}
+
+bool definirVantagens(const QString &pasta, QString &erro)
+{
+    const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                          "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    std::vector<Comando> comandos;
+    for (const auto &[chave, valor] : {std::pair{"CFG_FIDELIDADETIPO", "2"}, std::pair{"CFG_DOTZPARCEIRO", "77"}})
+        comandos.push_back({config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), QString::fromLatin1(valor)}}});
+    // The store's codes at the head office name the file; its CNPJ goes in it.
+    comandos.push_back({QStringLiteral("UPDATE CADLOJA SET LOJ_CODFRSITE = COALESCE(NULLIF(TRIM(LOJ_CODFRSITE), ''), '12'), "
+                                       "LOJ_CODLJSITE = COALESCE(NULLIF(TRIM(LOJ_CODLJSITE), ''), '345'), "
+                                       "LOJ_CNPJ = COALESCE(NULLIF(TRIM(LOJ_CNPJ), ''), '12.345.678/0001-95') WHERE LOJ_CODIGO = 1"),
+                        {}});
+    // The partner's FTP server: a folder on the local machine's port 2121 (any FTP server there).
+    const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica);
+    const auto cifrar = [&](const char *t) { return SqlValue(Untfuncoes::Criptografar(QString::fromLatin1(t), chave)); };
+    comandos.push_back({QStringLiteral("DELETE FROM CONFIGDOTZ"), {}});
+    comandos.push_back({QStringLiteral("INSERT INTO CONFIGDOTZ (DTZ_FTPENDERECO, DTZ_FTPPORTA, DTZ_FTPUSUARIO, DTZ_FTPSENHA, DTZ_FTPPASSIVO, "
+                                       "DTZ_FTPPROXY) VALUES (:H, 2121, :U, :S, :PA, :PR)"),
+                        {{QStringLiteral("H"), cifrar("127.0.0.1/vantagens/")}, {QStringLiteral("U"), cifrar("demo")},
+                         {QStringLiteral("S"), cifrar("demo")}, {QStringLiteral("PA"), cifrar("S")}, {QStringLiteral("PR"), cifrar("N")}}});
+    diaFidelidade(comandos, [](int venda, QString &coluna, SqlValue &valor) {
+        coluna = QStringLiteral("VEN_CPFCNPJ");
+        valor = venda == 9301 ? QStringLiteral("529.982.247-25") : QStringLiteral("111.444.777-35");
+    });
     return executarNaLoja(pasta, comandos, erro);
 }
 

@@ -171,7 +171,12 @@ bool definirGivex(const QString &pasta, int porta, QString &erro);
 bool definirExportacaoCupom(const QString &pasta, QString &erro);
 // The discount menu to try: registered discounts (CFG_DESCTRABCADASTRO) with two ready ones, the
 // discount rules (CFG_TRABREGRADESCONTO) and the Dotz file-based programme's partner codes, so the
-// communication menu's "DOTZ" generates day files.
+// communication menu's "DOTZ" generates day files: a closed day of Dotz sales, the points report
+// granted to the manager, and the card library's fixed string for the card swipe (with its swipe
+// in the card program's stand-in when `--tef` is given too).
 bool definirDescontos(const QString &pasta, QString &erro);
+// The Vantagens programme: the store's partner code and head-office codes, the partner's FTP
+// server on 127.0.0.1:2121 (folder "vantagens"), and a closed day of sales identified by CPF.
+bool definirVantagens(const QString &pasta, QString &erro);
 
 } // namespace DemoSetup

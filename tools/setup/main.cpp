@@ -37,7 +37,11 @@
 // starts; coupons CORTESIA1 to CORTESIA5, and WEB... fetched from the head office's stand-in), and
 // --givex turns the Givex loyalty programme on against the loyalty stand-in (port as --fidelidade).
 // --descontos turns the registered discounts and the discount rules on (configuration menu
-// "Desconto") with two ready discounts, and the Dotz programme's partner codes for its day files.
+// "Desconto") with two ready discounts, and the Dotz programme's partner codes for its day files
+// (a closed day of Dotz sales four days back, its points report, the card reader's fixed string;
+// with --tef, the card swipe too).
+// --vantagens turns the Vantagens file-based programme on instead of Dotz (a closed day of sales
+// identified by CPF four days back; the partner's FTP server expected on 127.0.0.1:2121).
 // --delivery-cupom-expedicao sends delivery orders to the fiscal printer, their coupon printed at
 // dispatch. --exportar-cupom writes every finished or cancelled sale's export file into
 // <data folder>/ExportacaoCupom.
@@ -108,6 +112,7 @@ int main(int argc, char **argv)
     int fisco = 0; // the tax authority's stand-in's port; 0 leaves the address as it is
     bool cupons = false;
     bool descontos = false; // the discount menu's registry and rules, and the Dotz day files
+    bool vantagens = false; // the Vantagens day files
     int givex = 0; // the loyalty stand-in's port when the Givex programme is to be tried
     int fidelidade = 0; // the loyalty stand-in's port when the loyalty programme is to be tried; 0 leaves it
     std::optional<bool> vendaManualTouch; // paper invoices entered on terminal 1 (touch screen); empty leaves it
@@ -178,6 +183,8 @@ int main(int argc, char **argv)
             cupons = true;
         else if (a == QLatin1String("--descontos"))
             descontos = true;
+        else if (a == QLatin1String("--vantagens"))
+            vantagens = true;
         else if (a == QLatin1String("--givex"))
             givex = qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA")
                                                                                 : 8095;
@@ -409,6 +416,14 @@ int main(int argc, char **argv)
         std::printf("Descontos cadastrados, regras de desconto, arquivos Dotz (Configurações > Desconto; Comunicação > DOTZ) e a promoção "
                     "do Clube do café vigente (aviso na próxima abertura de caixa).\n");
     }
+    if (vantagens) {
+        if (!DemoSetup::definirVantagens(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Programa de fidelidade Vantagens: arquivos do dia em Comunicação > DOTZ (servidor FTP do parceiro em "
+                    "127.0.0.1:2121, pasta vantagens).\n");
+    }
     if (givex != 0) {
         if (!DemoSetup::definirGivex(pasta, givex, erro)) {
             std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
@@ -420,7 +435,7 @@ int main(int argc, char **argv)
         && !garcom && !vendasAnteriores && sincronismo < 0 && !atualizacaoTabelas && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
         && !servidorCaixa && !cupomDeliveryExpedicao && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento
-        && !descontos && !callCenterLayout2)
+        && !descontos && !callCenterLayout2 && !vantagens)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

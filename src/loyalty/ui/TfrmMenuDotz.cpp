@@ -7,6 +7,7 @@
 #include "loyalty/ComunicacaoFidelidade.h"
 #include "loyalty/Untdotz.h"
 #include "loyalty/ui/TelaDatasFidelidade.h"
+#include "loyalty/ui/TfrmRelDotz.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/TMenuPadrao.h"
 #include "shell/kit/Untfuncoes_executartela.h"
@@ -69,6 +70,10 @@ void ExibirForm(const QColor &btnColor, const QColor &btnColorHot)
     });
     gerar->setObjectName(QStringLiteral("btnGerarArqDotz"));
     gerar->setEnabled(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) > 0);
+    MendroBtnMenu *relatorio = menu.adicionarBotao(2, QStringLiteral("Relatório de pontuação de emissão"), [] {
+        (void)Untfuncoes::ExecutarTela([] { TfrmRelDotz::ExibirForm(); });
+    });
+    relatorio->setObjectName(QStringLiteral("btnRelDotz"));
     if (btnColor.isValid())
         Untfuncoes::ConfigAppearanceBtnMenu(&menu, btnColor, btnColorHot);
     Untfuncoes::TelaAlphaBlend fundo;

@@ -1,6 +1,7 @@
 #pragma once
 // The Dotz menu of the communication menu: the generation screen of the day files of chosen dates
-// (enabled when the store takes part in a file-based programme).
+// (enabled when the store takes part in a file-based programme) and the report of the points
+// issued per day.
 #include <QColor>
 
 namespace TfrmMenuDotz {

@@ -5,6 +5,7 @@
 #include "ModuloTEF.h"
 #include "core/db/FbConnectionParams.h"
 #include "core/journal/OperacaoJournal.h"
+#include "loyalty/LeituraDotz.h"
 #include "payment/tef/Unttef.h"
 #include "support/QuedaProcesso.h"
 #include "support/ScriptedPrompter.h"
@@ -215,6 +216,48 @@ TEST(TefArquivos, GerenciadorAusenteRecusaSemGravarNada)
     EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TEFINTENCAO")).asInteger(), 0);
     prompter.esperarMensagem(QStringLiteral("Operação TEF inválida."));
     EXPECT_FALSE(Unttef::FuTEF(QStringLiteral("XYZ"), Currency(), 0, 0, QStringLiteral("P"), r));
+}
+
+TEST(TefArquivos, ADotzSwipeGivesTheCardNumberThroughTheCardLibrary)
+{
+    TestDatabase db;
+    const QString pasta = db.dir() + QStringLiteral("/tef");
+    Gerenciador gp(pasta);
+    ModuloTEF m(db.loja(), pasta);
+    ScriptedPrompter prompter;
+    // The swipe of card 6367000000000012 under the installation's fixed string (see platform/dotz-sim).
+    const QString fixa = QStringLiteral("314159265358979323846264338327950288419716939937");
+    const auto swipe = [&](const char *dados) {
+        QFile f(pasta + QStringLiteral("/gp-sim.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("modo=aprovar\ncartao_dotz=\"") + dados + "\"\n");
+    };
+    const auto leitura = [](QString &dados) {
+        Unttef::RetornoTEF r;
+        if (!Unttef::FuTEF(QStringLiteral("DOT"), Currency(), 9, 0, QStringLiteral("P"), r))
+            return false;
+        dados = r.DadosCartao;
+        return true;
+    };
+    swipe(";9408592653589705=2912?");
+    QString numero;
+    ASSERT_TRUE(Untdotz::LerCartaoDotz(leitura, fixa, numero));
+    EXPECT_EQ(numero, QStringLiteral("6367000000000012"));
+    EXPECT_EQ(contar(db, QStringLiteral("TEF_ABERTA = 'S'")), 0); // a swipe leaves nothing to confirm
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TEFINTENCAO")).asInteger(), 0);
+
+    // A swipe the library refuses is read again; cancelled at the card program, no number.
+    swipe(";9408592653589706=2912?");
+    int leituras = 0;
+    const auto seguidas = [&](QString &dados) {
+        if (leituras++ == 1)
+            gp.definirModo(QStringLiteral("recusar"));
+        return leitura(dados);
+    };
+    prompter.esperarMensagem(QStringLiteral("Cartão inválido.")).esperarMensagem(QStringLiteral("OPERACAO CANCELADA"));
+    EXPECT_FALSE(Untdotz::LerCartaoDotz(seguidas, fixa, numero));
+    EXPECT_EQ(leituras, 2);
+    EXPECT_EQ(numero, QString());
 }
 
 // ---- Killed between the approval and the confirmation, across processes.

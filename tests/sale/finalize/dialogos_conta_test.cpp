@@ -8,6 +8,7 @@
 #include "sale/finalize/ui/TfrmPagtoInd.h"
 #include "sale/finalize/ui/TfrmSelecionarGorjeta.h"
 #include "sale/finalize/ui/TfrmTouchCredito.h"
+#include "sale/finalize/LeituraCartaoDotz.h"
 #include "sale/finalize/ui/TfrmTouchDotz.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmTouchSelecionarCliente.h"
@@ -288,12 +289,17 @@ TEST_F(DialogosConta, EmailTypedOnTheScreenKeyboardIsRegistered)
     EXPECT_EQ(codigo, 8);
 }
 
-TEST_F(DialogosConta, DotzMagneticReaderSaysItIsNotAvailableAndCancelGivesNoNumber)
+TEST_F(DialogosConta, DotzMagneticReaderFillsAndConfirmsTheCardOrSaysItIsNotInstalled)
 {
     definirConfig("CFG_FIDELIDADETIPO", "1");
     md.bPDV_DOTZMAGNETICO = true;
+    auto &gancho = GanchosLeituraDotz::instancia().LeituraMagDotz;
+    const auto original = gancho;
+
+    // No reader installed: said at once and on the button; cancel gives no number.
+    gancho = nullptr;
     QString numero = "1234567890123456";
-    const QString aviso = "A leitura magnética do cartão Dotz ainda não está disponível neste sistema.";
+    const QString aviso = "A leitura magnética do cartão Dotz não está disponível neste terminal.";
     prompter.esperarMensagem(aviso).esperarMensagem(aviso);
     aoAbrirModal("frmTouchDotz", [this](QWidget *w) {
         // The terminal's reader is asked as soon as the window is up.
@@ -301,8 +307,20 @@ TEST_F(DialogosConta, DotzMagneticReaderSaysItIsNotAvailableAndCancelGivesNoNumb
         clicarVisivel(w, "btnLeituraMagnetica");
         clicarVisivel(w, "btnCancelar");
     });
-    EXPECT_FALSE(TfrmTouchDotz::ExibirForm(1, numero, 1));
+    EXPECT_FALSE(TfrmTouchDotz::ExibirForm(1, numero, 7));
     EXPECT_EQ(numero, "");
+
+    // The reader gives the sale's card: the number is taken without a key pressed.
+    int venda = 0;
+    gancho = [&venda](int VEN_CONTROLE, QString &cartao) {
+        venda = VEN_CONTROLE;
+        cartao = "6367000000000018";
+        return true;
+    };
+    EXPECT_TRUE(TfrmTouchDotz::ExibirForm(1, numero, 7));
+    EXPECT_EQ(numero, "6367000000000018");
+    EXPECT_EQ(venda, 7);
+    gancho = original;
 }
 
 TEST_F(DialogosConta, LoyaltyCpfCapturedOnThePinPad)

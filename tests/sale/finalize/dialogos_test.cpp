@@ -231,11 +231,10 @@ TEST_F(Dialogos, ServiceChargeQuestionChangeAndRefusal)
     EXPECT_EQ(taxa, Currency::fromRaw(85000));
 }
 
-TEST_F(Dialogos, DotzNumberIsKeptAndTheOperatorToldTheProgrammeIsNotConfigured)
+TEST_F(Dialogos, DotzNumberIsCheckedAndKept)
 {
     QString numero;
-    prompter.esperarMensagem("Campo inválido.")
-        .esperarMensagem("O número foi guardado, mas o programa Dotz não está configurado neste sistema.");
+    prompter.esperarMensagem("Campo inválido.");
     aoAbrirModal("frmTouchDotz", [](QWidget *w) {
         digitar(w, "12345678901x2");
         EXPECT_EQ(campo(w, "edNumero")->text(), "123456789012"); // the letter is dropped

@@ -10,6 +10,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/finalize/IdentificacaoCliente.h"
+#include "sale/finalize/LeituraCartaoDotz.h"
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/ShellHooks.h"
 
@@ -280,10 +281,10 @@ private:
 
     void lerCartaoDotz()
     {
-        // The Dotz programme's card reader is not part of this system: the operator is told so
-        // and the field keeps what was typed.
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
-                             QStringLiteral("A leitura magnética do cartão Dotz ainda não está disponível neste sistema."));
+        // A card read fills the field; otherwise the field keeps what was typed.
+        QString numero;
+        if (LeituraCartaoDotz::Ler(iVEN_CONTROLE, numero))
+            edDotz->setText(numero);
         edDotz->setFocus();
     }
 
@@ -327,7 +328,7 @@ private:
         reject();
     }
 
-    [[maybe_unused]] int iVEN_CONTROLE = 0; // for the Dotz card read
+    int iVEN_CONTROLE = 0; // for the Dotz card read
     bool bObrigatorio = false;
     bool nfce = false;
     bool dotz = false;

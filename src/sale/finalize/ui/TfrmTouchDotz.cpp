@@ -2,6 +2,7 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "sale/finalize/IdentificacaoCliente.h"
+#include "sale/finalize/LeituraCartaoDotz.h"
 #include "sale/finalize/PagerEmail.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -13,7 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-bool TfrmTouchDotz::ExibirForm(int, QString &sNumDotz, int)
+bool TfrmTouchDotz::ExibirForm(int, QString &sNumDotz, int VEN_CONTROLE)
 {
     DialogoVenda d(QStringLiteral("Cartão Dotz"));
     d.setObjectName(QStringLiteral("frmTouchDotz"));
@@ -34,13 +35,16 @@ bool TfrmTouchDotz::ExibirForm(int, QString &sNumDotz, int)
     d.aoConfirmar = confirmar;
     d.aoTecla = DialogoVenda::soDigitos(ed);
     d.tecladoNumerico(ed, confirmar);
-    // The magnetic read belongs to the Dotz programme, which this system does not have yet:
-    // the button tells the operator so instead of reading nothing.
+    // The magnetic read: the card's number fills the field and confirms it.
     TMDCore &md = ModuloAtual();
     const bool magnetico = MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1 && MDIdentity(md).bPDV_DOTZMAGNETICO;
     auto leitura = [&] {
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
-                             QStringLiteral("A leitura magnética do cartão Dotz ainda não está disponível neste sistema."));
+        QString lido;
+        if (LeituraCartaoDotz::Ler(VEN_CONTROLE, lido)) {
+            ed->setText(lido);
+            confirmar();
+            return;
+        }
         ed->setFocus();
     };
     d.botao(QStringLiteral("Leitura Magnética do Cartão Dotz"), leitura)->setObjectName(QStringLiteral("btnLeituraMagnetica"));
@@ -53,9 +57,6 @@ bool TfrmTouchDotz::ExibirForm(int, QString &sNumDotz, int)
         return false;
     }
     sNumDotz = numero;
-    if (!numero.isEmpty())
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
-                             QStringLiteral("O número foi guardado, mas o programa Dotz não está configurado neste sistema."));
     return true;
 }
 

@@ -702,8 +702,7 @@ TEST_F(FinalizaVendaTeclado, F8TiesAPaperInvoiceF10KeepsTheLoyaltyNumberEncipher
     definirConfig("CFG_MANTELAESPECIFICA", "S");
     definirConfig("CFG_FIDELIDADETIPO", "1");
     definirConfig("CFG_EXIBIRTCTMVENDAS", "S"); // the day's figures in the title bar
-    prompter->esperarMensagem("O número foi guardado, mas o programa Dotz não está configurado neste sistema.")
-        .responder(true, "Troco: R$ 8,50\n\nCONFIRMA FECHAMENTO?")
+    prompter->responder(true, "Troco: R$ 8,50\n\nCONFIRMA FECHAMENTO?")
         .esperarMensagem("Troco: R$ 8,50");
     aoAbrirModal("frmFinalizaVenda", [](QWidget *w) {
         EXPECT_TRUE(rotulo(w, "lblFat").startsWith("Fat.: ")) << rotulo(w, "lblFat").toStdString();
