@@ -234,18 +234,18 @@ Desfecho concluir(const PedidoImportado &p)
         RegiErroMemo({QStringLiteral("Pedido %1: documento fiscal aguardando (há uma venda aberta no terminal).").arg(p.id)});
         return Desfecho::Pendente;
     }
+    // Open, to be dispatched and settled: the sale is whole (items and payments) before any
+    // document is driven, so that a fall while it prints leaves a paid order that the start keeps
+    // (as a dispatched order's coupon) instead of an unfinished sale that it voids.
+    if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'A' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V "
+                                               "AND VEN_SITUACAO = 'T'"),
+                                3, TMDDatabase::ibtAuxiliar, chave)
+        != TMDDatabase::rsOk)
+        return Desfecho::Pendente;
     if (cupom) {
         const Desfecho r = cupomFiscal(p);
         if (r != Desfecho::Concluido)
             return r;
-    }
-    if (!cupom || nfce) {
-        // Open, to be dispatched and settled; the document reads the sale from the database.
-        if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'A' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V "
-                                                   "AND VEN_SITUACAO = 'T'"),
-                                    3, TMDDatabase::ibtAuxiliar, chave)
-            != TMDDatabase::rsOk)
-            return Desfecho::Pendente;
     }
     if (nfceAgora)
         notaFiscal(p);

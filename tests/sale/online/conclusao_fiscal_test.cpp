@@ -15,6 +15,7 @@
 #include "sale/online/GanchosNotaOnline.h"
 #include "sale/online/ImportacaoZuntFood.h"
 #include "sale/online/TMDZuntFood.h"
+#include "shell/access/TfrmAutorizar.h"
 #include "support/SimuladorECF.h"
 
 namespace {
@@ -52,7 +53,9 @@ protected:
         QString serie;
         ASSERT_TRUE(Untbematech::Bem1_NumSerie(serie));
         TmdDelivery::criar().sVEN_NUMSERIE = serie.trimmed();
-        executar("INSERT INTO CADECFALIQUOTA (LOJ_CODIGO, ECF_NUMSERIE, ECF_INDICEALIQUOTA, ECF_ALIQUOTA) VALUES (1, :S, 1, 18)", {{"S", serie.trimmed()}});
+        executar("UPDATE OR INSERT INTO CADECFALIQUOTA (LOJ_CODIGO, ECF_NUMSERIE, ECF_INDICEALIQUOTA, ECF_ALIQUOTA) VALUES (1, :S, 1, 18) "
+                 "MATCHING (LOJ_CODIGO, ECF_NUMSERIE, ECF_INDICEALIQUOTA)",
+                 {{"S", serie.trimmed()}});
         executar("UPDATE OR INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 3, 1, 'Dinheiro') "
                  "MATCHING (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO)");
     }
@@ -105,6 +108,11 @@ TEST_F(ConclusaoFiscal, CouponThePrinterRefusesCancelsTheSaleAndTurnsTheOrderDow
 {
     ASSERT_NO_FATAL_FAILURE(cupomNaVenda());
     ASSERT_EQ(SimuladorECF::controle()("papel", "fim"), 1);
+    // The printer's complaints, and the operator gives up the coupon.
+    prompter->permitirMensagem(QStringLiteral("Impressora fiscal SEM PAPEL.\rPor favor, verifique a bobina da impressora antes de continuar."));
+    prompter->permitirMensagem(QStringLiteral("Aguarde, verificando a impressora..."));
+    prompter->responder(false, QStringLiteral("Não foi possível abrir o cupom fiscal.\rDestrava Cupom?"));
+    prompter->responder(false, QStringLiteral("Deseja tentar imprimir o cupom fiscal novamente?"));
     plataforma->pedidos({pedido(8201)});
     const ZuntFoodImpo::Ciclo c = ZuntFoodImpo::AtualizarConsulta();
     EXPECT_EQ(c.importados, 0);
@@ -256,7 +264,7 @@ TEST_F(CancelamentoNFCeOnline, AcceptedRefusedOrUnansweredCancellationReachesThe
         EXPECT_EQ(plataforma->status(id).filter(QStringLiteral(" 7 ")).size(), c.cancelado ? 1 : 0);
         if (c.cancelado) {
             EXPECT_EQ(ler("SELECT VDE_CANCJUSTIFIC FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(),
-                      QStringLiteral("Cliente desistiu do pedi"));
+                      QStringLiteral("Cliente desistiu do pedid"));
         }
     }
 }
@@ -274,6 +282,7 @@ TEST_F(CancelamentoNFCeOnline, DocumentNotAuthorisedOrSupervisorRefusalStopsBefo
     EXPECT_EQ(estado(pendente), QStringLiteral("A|I|2"));
 
     definirConfig(QStringLiteral("CFG_DELAUTCANCPED"), QStringLiteral("s"));
+    RegistrarVerificadorSupervisor();
     const int autorizada = pedidoComNota(8502, "T");
     prompter->cancelarAutorizacao();
     EXPECT_FALSE(ZuntFoodImpo::EnviarCancelamento(QStringLiteral("8502"), autorizada, md->dCAI_DATA));

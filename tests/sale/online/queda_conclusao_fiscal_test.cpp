@@ -132,7 +132,9 @@ TEST(QuedaConclusaoOnline, OrderKilledAtEachStepOfItsCouponAtTheImportEndsImport
 
         const QString pedido = QStringLiteral(" FROM VENDA V JOIN VENDADELIVERY VD ON VD.LOJ_CODIGO = V.LOJ_CODIGO AND VD.CAI_DATA = V.CAI_DATA AND "
                                               "VD.VEN_CONTROLE = V.VEN_CONTROLE WHERE VD.VDE_PREPEDIDO = '9001'");
-        EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT COUNT(*)") + pedido).asInteger(), 1) << "one sale for the order";
+        EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT COUNT(*)") + pedido).asInteger(), 1)
+            << "one sale for the order: " << pasta.db.ler(QStringLiteral("SELECT LIST(V.VEN_CONTROLE || V.VEN_SITUACAO || COALESCE(VD.VDE_CALLSTATUS, '-') || COALESCE(VD.VDE_CUPOMFISCAL, '-'))") + pedido).asString().toStdString()
+            << pasta.db.ler(QStringLiteral("SELECT LIST(ZFP_TIPO || VEN_CONTROLE) FROM ZUNTFOODPENDENCIA")).asString().toStdString();
         EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT V.VEN_SITUACAO || VD.VDE_CALLSTATUS || VD.CRP_CODIGO || VD.VDE_CUPOMFISCAL") + pedido).asString(),
                   QStringLiteral("AI2S"));
         EXPECT_EQ(bobina(pasta.dados).count(QStringLiteral("PEDIDO ONLINE: 9001")), 1) << "the order's coupon is on the paper once";
