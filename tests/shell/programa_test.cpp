@@ -5665,6 +5665,7 @@ TEST(Programa, StoreDayConsumerRedeemsPointsForAPrizeAtTheCounter)
 }
 
 // ---- onlinefiscal ----
+#include "sale/online/TMDZuntFood.h"
 // The online orders' fiscal coupon on the store day: with the coupon asked for at the sale, the
 // monitor checks the printer as it opens and each imported order comes out on the printer once,
 // its footer naming the online order; the platform hears "imported" once for each.
@@ -5688,6 +5689,8 @@ TEST(Programa, StoreDayOnlineOrdersGetTheirFiscalCouponAsTheyAreImported)
                 {QStringLiteral("--cupom-pedidos-online"), dia.dados.path()});
     ASSERT_TRUE(setup.waitForFinished(60000) && setup.exitCode() == 0) << setup.readAllStandardError().toStdString();
 
+    // The platform's client of an earlier store day in this process knew another address.
+    TMDZuntFood::liberar();
     bool listou = false;
     operarNoMenuDoCaixa([&listou](QWidget *menu) {
         aoAbrirModal(QStringLiteral("frmZuntFoodImpo"), [&listou](QWidget *w) {
