@@ -7,6 +7,7 @@
 
 #include "core/TMDIdentity.h"
 #include "core/settings/Untmd.h"
+#include "fiscal/invoice/nota/TGerarNotaNFCE.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "sale/delivery/TmdDelivery.h"
@@ -165,10 +166,13 @@ TEST_F(ConclusaoFiscal, NFCeIsIssuedAtTheImportUnlessTheStoreIssuesItAtDispatch)
         QStringList linhas;
         int venda;
         QString situacao;
+        QString texto; // the first line as the document fills its tags from the loaded sale
     };
     std::vector<Chamada> chamadas;
     GanchosFechamento::instancia().TransmitirNota = [&](const QStringList &linhas, int venda, const QDate &) {
-        chamadas.push_back({linhas, venda, ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString()});
+        TGerarNotaNFCE g(*md);
+        chamadas.push_back({linhas, venda, ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(),
+                            g.MontarMensagemInfCpl(linhas.value(0), true)});
         return true;
     };
     plataforma->pedidos({pedido(8301, 1)});
@@ -178,6 +182,7 @@ TEST_F(ConclusaoFiscal, NFCeIsIssuedAtTheImportUnlessTheStoreIssuesItAtDispatch)
     EXPECT_EQ(chamadas[0].venda, venda);
     EXPECT_EQ(chamadas[0].situacao, QStringLiteral("A")) << "the document reads an open sale";
     EXPECT_EQ(chamadas[0].linhas, (QStringList{QStringLiteral("P E D I D O  O N L I N E: <VDE_PREPEDIDO>"), QStringLiteral("\rObrigado!")}));
+    EXPECT_EQ(chamadas[0].texto, QStringLiteral("P E D I D O  O N L I N E: 8301"));
     EXPECT_EQ(estado(venda), QStringLiteral("A|I|2"));
 
     // A document the middleware does not authorise leaves the order imported (the console sends it later).
