@@ -83,6 +83,7 @@
 #include "sale/delivery/ui/TfrmImportacaoTradeDelivery.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/callcenter/ui/RegistroCallCenter.h"
+#include "sale/online/GanchosNotaOnline.h"
 #include "sale/online/ui/RegistroOnline.h"
 #include "sale/online/ui/TfrmZuntFoodImpo.h"
 #include "sale/manual/ui/VendaManual.h"
@@ -544,6 +545,12 @@ void ligarTransmissaoNotas()
         ligar(GanchosFechamento::instancia().TransmitirNota,
               [](const QStringList &Rodape, int VEN_CONTROLE, const QDate &CAI_DATA) {
                   return Nfce::TTransmitirNotaNFCE::TransmitirNota(ModuloAtual(), Rodape, VEN_CONTROLE, CAI_DATA, true, true).ok();
+              }),
+        // The online order's NFC-e cancelled from its monitor.
+        ligar(GanchosNotaOnline::instancia().CancelarNFCe,
+              [](int VEN_CONTROLE, const QDate &CAI_DATA, const QString &USU_AUTORIZADOR) {
+                  Nfce::TMDNFe nfe(ModuloAtual());
+                  return nfe.CancelarNFCe(VEN_CONTROLE, CAI_DATA, QStringLiteral("T"), QString(), true, USU_AUTORIZADOR);
               }),
         ligar(Untfuncoes::QuedaServicos::instancia().tratarQuedaNFCe,
               [](TMDCore &core) {

@@ -4610,6 +4610,7 @@ TEST(Programa, StoreDayManagerTypesAZReductionByHand)
 // order; "Importação Zunt Food" imports both as delivery sales; the delivery is dispatched and
 // settled from the monitor, the take-out cancelled from it; the platform hears each status once.
 #include "sale/online/ui/TfrmZuntFoodImpo.h"
+#include "sale/online/TMDZuntFood.h"
 #include <QTimer>
 
 namespace {
@@ -5745,4 +5746,64 @@ TEST(Programa, StoreDayTextFileCallCentreOrderIsImportedFromTheImportScreen)
     EXPECT_TRUE(ds->Field(0).asString().startsWith(QStringLiteral("AIS|22.5"))) << ds->Field(0).asString().toStdString();
     tr.reset();
     att.reset();
+}
+
+// ---- onlinefiscal ----
+// The online orders' fiscal coupon on the store day: with the coupon asked for at the sale, the
+// monitor checks the printer as it opens and each imported order comes out on the printer once,
+// its footer naming the online order; the platform hears "imported" once for each.
+
+TEST(Programa, StoreDayOnlineOrdersGetTheirFiscalCouponAsTheyAreImported)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    const QString pastaPlataforma = QDir(dia.dados.path()).filePath(QStringLiteral("zuntfood-sim"));
+    QProcess plataforma;
+    plataforma.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("zuntfood-sim")),
+                     {QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--pasta"), pastaPlataforma, QStringLiteral("--demo")});
+    ASSERT_TRUE(plataforma.waitForStarted(5000) && plataforma.waitForReadyRead(5000));
+    QProcess setup;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("MENDRO_ZUNTFOOD_PORTA"), QString::fromLatin1(plataforma.readLine().trimmed().mid(6)));
+    setup.setProcessEnvironment(env);
+    setup.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                {QStringLiteral("--cupom-pedidos-online"), dia.dados.path()});
+    ASSERT_TRUE(setup.waitForFinished(60000) && setup.exitCode() == 0) << setup.readAllStandardError().toStdString();
+
+    // The platform's client of an earlier store day in this process knew another address.
+    TMDZuntFood::liberar();
+    bool listou = false;
+    operarNoMenuDoCaixa([&listou](QWidget *menu) {
+        aoAbrirModal(QStringLiteral("frmZuntFoodImpo"), [&listou](QWidget *w) {
+            auto *monitor = static_cast<TfrmZuntFoodImpo *>(w);
+            auto *vez = new QTimer(monitor);
+            auto tentativas = std::make_shared<int>(0);
+            QObject::connect(vez, &QTimer::timeout, monitor, [&listou, monitor, vez, tentativas] {
+                listou = monitor->Linhas().size() == 2;
+                if (!listou && ++*tentativas < 200)
+                    return;
+                vez->stop();
+                clicar(monitor, "btnFechar");
+            });
+            vez->start(100);
+        });
+        EXPECT_TRUE(clicarPorTexto(menu, QStringLiteral("Importação Zunt Food")));
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    plataforma.kill();
+    plataforma.waitForFinished(5000);
+    EXPECT_TRUE(listou);
+
+    QFile rolo(QDir(dia.dados.filePath(QStringLiteral("ecf-sim"))).filePath(QStringLiteral("bematech-bobina.txt")));
+    ASSERT_TRUE(rolo.open(QIODevice::ReadOnly));
+    const QString bobina = QString::fromUtf8(rolo.readAll());
+    for (const char *id : {"900101", "900102"})
+        EXPECT_EQ(bobina.count(QStringLiteral("PEDIDO ONLINE: ") + QString::fromLatin1(id)), 1) << id << "\n" << bobina.right(4000).toStdString();
+    QFile registro(QDir(pastaPlataforma).filePath(QStringLiteral("registro.txt")));
+    ASSERT_TRUE(registro.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(registro.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(linhas.filter(QStringLiteral("STATUS 900101 ")), QStringList{QStringLiteral("STATUS 900101 2 |")});
+    EXPECT_EQ(linhas.filter(QStringLiteral("STATUS 900102 ")), QStringList{QStringLiteral("STATUS 900102 2 |")});
 }

@@ -1437,6 +1437,35 @@ bool definirPedidosOnline(const QString &pasta, int porta, QString &erro)
     return gravarArquivoAtomico(QDir(pasta).filePath(QStringLiteral("zuntfood-sim.porta")), QByteArray::number(porta) + '\n', erro);
 }
 
+bool definirCupomPedidosOnline(const QString &pasta, QString &erro)
+{
+    const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
+    if (!QFile::exists(loja)) {
+        erro = QStringLiteral("banco da loja não encontrado: %1").arg(loja);
+        return false;
+    }
+    try {
+        TMDCore md;
+        md.abrirConexao(params(loja));
+        md.iLojaPadrao = 1;
+        if (!md.GravarMendroCfg({{QStringLiteral("DCF_VENDADELIVERYF"), QStringLiteral("S")}})) {
+            erro = QStringLiteral("não foi possível gravar as configurações fiscais");
+            return false;
+        }
+    } catch (const FbError &e) {
+        erro = e.message();
+        return false;
+    }
+    return executarNaLoja(pasta,
+                          {{QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, "
+                                           "'CFG_MOMENTOIMPRESSAOCUPOMDELIVERY', 'V') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                            {}},
+                           {QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, "
+                                           "'CFG_DELMOMENTOGERACAONFCE', 'F') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                            {}}},
+                          erro);
+}
+
 } // namespace DemoSetup
 
 namespace DemoSetup {

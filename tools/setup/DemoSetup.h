@@ -140,6 +140,10 @@ bool definirServidorCaixa(const QString &pasta, QStringList &relatorio, QString 
 // (zuntfood-sim, which scripts/run.sh starts with two sample orders): terminal 1 sells delivery and
 // the main menu shows "Importação Zunt Food".
 bool definirPedidosOnline(const QString &pasta, int porta, QString &erro);
+// The online orders' fiscal coupon printed as they are imported (delivery sales on the fiscal
+// printer, coupon moment "V"), so that the import prints it and a failed coupon turns the order
+// down; with --nfce the NFC-e is issued at the import instead.
+bool definirCupomPedidosOnline(const QString &pasta, QString &erro);
 
 // The store works with the layout-3 call centre: its codes in the call centre, terminal 1 takes
 // call-centre orders, the exchange folders under <data folder>/CallCenter (Pedidos, Resposta,

@@ -32,7 +32,9 @@
 // makes terminal 1 a tab-card terminal that hands its cards to the cash terminal of a second demo
 // store in <data folder>/ServidorCaixa, where they are paid;
 // --pedidos-online has the store take online orders from the online-ordering platform's stand-in
-// (platform/zuntfood-sim on 127.0.0.1, port $MENDRO_ZUNTFOOD_PORTA, by default 7440).
+// (platform/zuntfood-sim on 127.0.0.1, port $MENDRO_ZUNTFOOD_PORTA, by default 7440);
+// --cupom-pedidos-online does the same with the orders' fiscal coupon printed as they are imported
+// (with --nfce, their NFC-e issued then).
 // --cupons turns the promotional coupons on at the counter (the coupon screen opens as a sale
 // starts; coupons CORTESIA1 to CORTESIA5, and WEB... fetched from the head office's stand-in), and
 // --givex turns the Givex loyalty programme on against the loyalty stand-in (port as --fidelidade).
@@ -99,6 +101,7 @@ int main(int argc, char **argv)
     std::optional<bool> cartaoTeclado; // the card sale on the keyboard screen; empty leaves it
     std::optional<bool> deliveryTouch; // delivery orders on the touch screens; empty leaves it
     bool cupomDeliveryExpedicao = false; // the delivery coupon printed at dispatch
+    bool cupomPedidosOnline = false; // the online orders' fiscal document issued at their import
     bool exportarCupom = false; // the per-sale export file
     bool menuDelivery = false; // the call centre's pre-orders and the trade-area file
     std::optional<DemoSetup::TerminalGarcom> garcom; // the terminal as a waiter terminal; empty leaves it
@@ -196,8 +199,10 @@ int main(int argc, char **argv)
             vendaManualTouch = true;
         else if (a == QLatin1String("--servidor-caixa"))
             servidorCaixa = true;
-        else if (a == QLatin1String("--pedidos-online"))
+        else if (a == QLatin1String("--pedidos-online") || a == QLatin1String("--cupom-pedidos-online")) {
             pedidosOnline = qEnvironmentVariableIntValue("MENDRO_ZUNTFOOD_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_ZUNTFOOD_PORTA") : 7440;
+            cupomPedidosOnline = cupomPedidosOnline || a == QLatin1String("--cupom-pedidos-online");
+        }
         else if (a == QLatin1String("--quiosque"))
             ; // read above
         else if (a == QLatin1String("--callcenter"))
@@ -371,6 +376,13 @@ int main(int argc, char **argv)
         }
         std::printf("Pedidos online da plataforma Zunt Food em 127.0.0.1:%d (zuntfood-sim): \"Importação Zunt Food\" no menu.\n", pedidosOnline);
     }
+    if (cupomPedidosOnline) {
+        if (!DemoSetup::definirCupomPedidosOnline(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("%s\n", "Documento fiscal dos pedidos online emitido na importação.");
+    }
     if (callCenter) {
         if (!DemoSetup::definirCallCenter(pasta, erro)) {
             std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
@@ -434,7 +446,7 @@ int main(int argc, char **argv)
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
         && !garcom && !vendasAnteriores && sincronismo < 0 && !atualizacaoTabelas && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
-        && !servidorCaixa && !cupomDeliveryExpedicao && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento
+        && !servidorCaixa && !cupomDeliveryExpedicao && !cupomPedidosOnline && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento
         && !descontos && !callCenterLayout2 && !vantagens)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {

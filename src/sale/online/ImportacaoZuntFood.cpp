@@ -7,9 +7,11 @@
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
+#include "core/journal/OperacaoJournal.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
+#include "fiscal/ecf/Untecf.h"
 #include "production/ImprimirDepto.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/model/GanchosCupomVenda.h"
@@ -254,7 +256,7 @@ void ValiProd(const TVenda &v)
         QStringList semAliquota;
         for (int p : produtos) {
             DataSetPtr ds = consultar(QStringLiteral("SELECT R.PRO_ST, R.PRO_ALIQUOTA, (SELECT COUNT(*) FROM CADECFALIQUOTA A WHERE A.LOJ_CODIGO = R.LOJ_CODIGO "
-                                                     "AND A.ALI_ALIQUOTA = R.PRO_ALIQUOTA AND A.ECF_NUMSERIE = :S) AS NO_ECF FROM RCADPRODUTO R "
+                                                     "AND A.ECF_ALIQUOTA = R.PRO_ALIQUOTA AND A.ECF_NUMSERIE = :S) AS NO_ECF FROM RCADPRODUTO R "
                                                      "WHERE R.LOJ_CODIGO = :L AND R.PRO_CODIGO = :P"),
                                       {{"S", TmdDelivery::criar().sVEN_NUMSERIE}, {"L", loja()}, {"P", p}});
             const QString st = ds->IsEmpty() ? QString() : ds->FieldByName(QStringLiteral("PRO_ST")).asString().trimmed();
@@ -578,6 +580,19 @@ bool ProcVend(const TVenda &v, int &VEN_CONTROLE)
                           {"CH", t.sChave}},
                          0, comp);
         }
+        // What the order still owes after the sale (its fiscal document, marks and production)
+        // goes in with it, so that a fall before the completion leaves it for the next cycle.
+        executar(QStringLiteral("INSERT INTO ZUNTFOODPENDENCIA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, ZFP_TIPO, PDV_CODIGO, ZFP_PEDIDO, ZFP_USUARIO, "
+                                "ZFP_HORA) VALUES (:L, :D, :V, 'I', :PDV, :P, :U, :H)"),
+                 {{"L", loja()},
+                  {"D", MDIdentity->dCAI_DATA},
+                  {"V", venda},
+                  {"PDV", MDIdentity->iPDV_CODIGO},
+                  {"P", QString::number(v.iNumePedi)},
+                  {"U", MDIdentity->sUSU_NOME},
+                  {"H", QDateTime::currentDateTime()}},
+                 0, comp);
+        PontoQueda::Marcar("online.importacao.gravando");
         tr.confirmar();
         VEN_CONTROLE = venda;
     } catch (const std::exception &e) {
@@ -588,44 +603,6 @@ bool ProcVend(const TVenda &v, int &VEN_CONTROLE)
         return false;
     }
     rastro(QStringLiteral("Pedido ") + aspas(v.iNumePedi) + QStringLiteral(" importado com sucesso"));
-    return true;
-}
-
-bool CupoFisc(int VEN_CONTROLE, const TVenda &v)
-{
-    // The store's fiscal document is issued at dispatch or settling; the order waits for dispatch.
-    {
-        TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtPrincipal);
-        const SqlParams chave{{"L", loja()}, {"D", MDIdentity->dCAI_DATA}, {"V", VEN_CONTROLE}};
-        if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'A' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), 0,
-                                    tr.componente(), chave)
-                != TMDDatabase::rsOk
-            || MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDADELIVERY SET VDE_CALLSTATUS = 'I' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
-                                                      "VEN_CONTROLE = :V"),
-                                       0, tr.componente(), chave)
-                   != TMDDatabase::rsOk
-            || !AtualizarStatusPedido(VEN_CONTROLE, 2, 0, tr.componente(), QStringLiteral("PEDIDO IMPORTADO COM SUCESSO")))
-            return false;
-        tr.confirmar();
-    }
-    (void)AtualizarSituacaoPedidoRejeitado(v.iNumePedi);
-    (void)EnviarRetornoPedido(v.iNumePedi, 2, {}, {}); // not taken now: queued, the memo told
-    // The order's export file for the call centre: read from the order opened in the sale model,
-    // never over a sale the operator has open on this terminal.
-    if (cfgS("CFG_CUPOMVENDAZUNTFOOD")) {
-        if (MDVenda->VendaAberta()) {
-            RegiErroMemo({QStringLiteral("Pedido %1: arquivo do cupom de venda não gerado (há uma venda aberta no terminal).").arg(v.iNumePedi)});
-        } else {
-            MDVenda->AbrirVenda(MDIdentity->dCAI_DATA, VEN_CONTROLE);
-            ExportarCupomVenda(ModuloAtual(), false, true);
-            MDVenda->FecharVenda();
-        }
-    }
-    if (!v.dDataAgen.isValid()) {
-        const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(ModuloAtual(), MDIdentity->dCAI_DATA, VEN_CONTROLE, true);
-        if (!r)
-            RegiErroMemo({QStringLiteral("Pedido %1: produção não enviada: %2").arg(v.iNumePedi).arg(r.erro)});
-    }
     return true;
 }
 
@@ -667,6 +644,8 @@ Ciclo AtualizarConsulta(const Checkpoint &checkpoint)
     Ciclo c;
     if (checkpoint)
         checkpoint();
+    // What an earlier cycle of this terminal left halfway (a fall, a busy sale record set).
+    ConcluirPendencias();
     VerificarPedidosAgendados();
     if (!cfgS("CFG_ZUNTFOODAPP"))
         return c;
@@ -705,8 +684,18 @@ Ciclo AtualizarConsulta(const Checkpoint &checkpoint)
             if (v.iNumePedi > 0)
                 recusar(v, QStringLiteral("Problema na leitura do pedido (%1). Erro: %2").arg(v.iNumePedi).arg(erro));
         }
+        if (ok && PedidoPendente(v.iNumePedi))
+            continue; // imported, its completion still owed: not an order to turn down
+        ok = ok && ValiVend(v);
+        // Sales on the fiscal printer: its clock and movement date first; a refusal leaves the
+        // order for a later fetch and closes the monitor.
+        QString movimento;
+        if (ok && Untmd::gb_VendDeliFisc && !Untecf::ValidarDataHora(MDIdentity->iECF, true, movimento)) {
+            c.fecharMonitor = true;
+            break;
+        }
         int venda = 0;
-        ok = ok && ValiVend(v) && ProcVend(v, venda) && CupoFisc(venda, v);
+        ok = ok && ProcVend(v, venda) && CupoFisc(venda, v);
         MDDatabase->CancelarTransacao(TMDDatabase::ibtTravamento);
         if (ok)
             ++c.importados;
@@ -797,57 +786,6 @@ QString TextoTipoEntrega(int tipo, bool listaVazia)
 }
 
 // ---- Monitor actions.
-
-bool EnviarCancelamento(const QString &PEDIDO, int VEN_CONTROLE, const QDate &CAI_DATA)
-{
-    DataSetPtr ds;
-    if (MDDatabase->Consultar(QStringLiteral("SELECT V.VEN_SITUACAO, VD.APP_CODIGO, VD.VDE_PREPEDIDO, (SELECT FIRST 1 N.VNE_STATUS FROM VENDANFE N WHERE "
-                                             "N.LOJ_CODIGO = V.LOJ_CODIGO AND N.CAI_DATA = V.CAI_DATA AND N.VEN_CONTROLE = V.VEN_CONTROLE) AS VNE_STATUS FROM "
-                                             "VENDA V JOIN VENDADELIVERY VD ON VD.LOJ_CODIGO = V.LOJ_CODIGO AND VD.CAI_DATA = V.CAI_DATA AND VD.VEN_CONTROLE = "
-                                             "V.VEN_CONTROLE WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA = :D AND V.VEN_CONTROLE = :V"),
-                              ds, TMDDatabase::ibtAuxiliar, {{"L", loja()}, {"D", CAI_DATA}, {"V", VEN_CONTROLE}})
-            != TMDDatabase::rsOk
-        || ds->IsEmpty())
-        return false;
-    const int app = int(ds->FieldByName(QStringLiteral("APP_CODIGO")).asInteger());
-    const QString pre = ds->FieldByName(QStringLiteral("VDE_PREPEDIDO")).asString().trimmed();
-    const SqlValue nfe = ds->FieldByName(QStringLiteral("VNE_STATUS"));
-    if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons && !nfe.isNull()) {
-        // The invoice's own cancellation belongs to the invoice console; a pending one stops here.
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A Nota não está autorizada para ser cancelada a venda."));
-        return false;
-    }
-    QString justificativa;
-    if (app == 0 && MDSettings->LerConfiguracao(QStringLiteral("CFG_DELCANCJUSTIFICATIVA")).toUpper() == QLatin1String("S")) {
-        auto &tela = TmdDelivery::Telas::instancia().Justificativa;
-        if (!tela || !tela(QStringLiteral("TS"), justificativa) || justificativa.trimmed().isEmpty())
-            return false;
-    }
-    {
-        TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtAuxiliar);
-        const SqlParams chave{{"L", loja()}, {"D", CAI_DATA}, {"V", VEN_CONTROLE}};
-        SqlParams pj = chave;
-        pj.push_back({"J", justificativa.isEmpty() ? SqlValue() : SqlValue(justificativa.left(255))});
-        if (!AtualizarStatusPedido(VEN_CONTROLE, 7, 0, tr.componente(), QStringLiteral("PEDIDO CANCELADO"))
-            || MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), 0,
-                                       tr.componente(), chave)
-                   != TMDDatabase::rsOk
-            || MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDADELIVERY SET VDE_CANCJUSTIFIC = :J WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
-                                                      "VEN_CONTROLE = :V"),
-                                       0, tr.componente(), pj)
-                   != TMDDatabase::rsOk
-            || MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_CANCELADO = 'S' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"),
-                                       0, tr.componente(), chave)
-                   != TMDDatabase::rsOk)
-            return false;
-        tr.confirmar();
-    }
-    if (app > 0)
-        (void)EnviarRetornoPedido(PEDIDO.toLongLong(), 7, {}, {}); // not taken now: queued, the memo told
-    else if (!pre.isEmpty() && pre != QLatin1String("0"))
-        (void)TmdDelivery::criar().GeraArquCallCentStatPedi(7, pre.toLongLong(), false);
-    return true;
-}
 
 bool PodeFechar(const QString &SITUACAO, const QString &PEDIDO, QString &mensagem)
 {

@@ -48,9 +48,20 @@ bool ValiVend(const TVenda &v);
 // The delivery sale of a validated order, committed; a failure rolls the sale back and turns the
 // order down. `VEN_CONTROLE` is the sale's number.
 bool ProcVend(const TVenda &v, int &VEN_CONTROLE);
-// Completes the imported order: the sale waits for dispatch ("A"), the order is marked imported
-// ("I", status 2 stored and sent) and, unless scheduled, goes to production.
+// Completes the imported order: its fiscal document when the store issues it at the sale (the
+// fiscal coupon, or the NFC-e with the lines of LinhasAdicionaisNFCe), the sale open for dispatch
+// ("A"), the order marked imported ("I", status 2 stored and sent), the customer's ticket and,
+// unless scheduled, the production. A coupon the printer refuses cancels the sale and turns the
+// order down ("R", status 6). False when the order was not completed now (turned down, or left
+// for the next cycle).
 bool CupoFisc(int VEN_CONTROLE, const TVenda &v);
+// The additional lines the NFC-e of an imported order prints (tags filled by the document).
+QStringList LinhasAdicionaisNFCe(int APP_CODIGO, int OIM_CONTROLE, const QString &VEN_INFADICIONAL, const QStringList &rodapes);
+// Whether the order was imported and its completion is still owed.
+bool PedidoPendente(qint64 id);
+// Finishes what this terminal left halfway: completions of imported orders and cancellations
+// whose document's cancellation was asked for. Run at the start of every cycle.
+void ConcluirPendencias();
 // The day's delivery orders whose items never reached production and are due now.
 void VerificarPedidosAgendados();
 
@@ -61,6 +72,7 @@ struct Ciclo
     int importados = 0;
     int recusados = 0;
     bool falhaBusca = false; // the platform did not answer or its reply could not be read
+    bool fecharMonitor = false; // the fiscal printer's clock or movement date refused the import
 };
 // The checkpoints where the monitor runs what the operator asked for meanwhile.
 using Checkpoint = std::function<void()>;
@@ -87,7 +99,9 @@ QString TextoTipoEntrega(int tipo, bool listaVazia);
 
 // ---- Monitor actions.
 // Cancels an order listed on the monitor: status 7, the sale and its items cancelled in one
-// transaction, the platform told (an app order) or the call centre's status file (its order).
+// transaction, the platform told (an app order) or the call centre's status file (its order). On
+// a terminal that issues NFC-e an authorised document is cancelled first (a supervisor asked when
+// CFG_DELAUTCANCPED says so); a document in any other state refuses the cancellation.
 bool EnviarCancelamento(const QString &PEDIDO, int VEN_CONTROLE, const QDate &CAI_DATA);
 // Whether the order can be settled from the monitor: only a dispatched one; otherwise the text
 // "Pedido [<number>] não pode ser fechado.".

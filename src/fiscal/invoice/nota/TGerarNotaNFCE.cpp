@@ -138,7 +138,8 @@ QString TGerarNotaNFCE::MontarMensagemInfCpl(const QString &sMSG, bool pb_ChamMe
     if (tipoVenda == 1)
         marcas = {{"<OIM_CONTROLE>", &v.cdsVendaBalcao, "OIM_CONTROLE"}, {"<VBA_CTRLALEAT>", &v.cdsVendaBalcao, "VBA_CTRLALEAT"}};
     else if (tipoVenda == 2)
-        marcas = {{"<OIM_CONTROLE>", &v.cdsVendaDelivery, "OIM_CONTROLE"}, {"<VDE_NUMPEDIDO>", &v.cdsVendaDelivery, "VDE_NUMPEDIDO"}};
+        marcas = {{"<OIM_CONTROLE>", &v.cdsVendaDelivery, "OIM_CONTROLE"}, {"<VDE_NUMPEDIDO>", &v.cdsVendaDelivery, "VDE_NUMPEDIDO"},
+                  {"<VDE_PREPEDIDO>", &v.cdsVendaDelivery, "VDE_PREPEDIDO"}};
     else if (tipoVenda == 4)
         marcas = {{"<CAR_CODIGO>", &v.cdsVendaCartao, "CAR_CODIGO"}, {"<VCA_CONTROLE>", &v.cdsVendaCartao, "VCA_CONTROLE"},
                   {"<VCA_AREA>", &v.cdsVendaCartao, "VCA_AREA"}};

@@ -1,6 +1,8 @@
 #include "sale/online/ui/TfrmZuntFoodImpo.h"
 
 #include "core/TMDIdentity.h"
+#include "core/settings/Untmd.h"
+#include "sale/finalize/ValidacaoECFTela.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
@@ -57,7 +59,15 @@ void TfrmZuntFoodImpo::ExibirForm()
         Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Sistema já carregado em outro terminal."));
         return;
     }
-    TmdDelivery::criar();
+    TmdDelivery &delivery = TmdDelivery::criar();
+    // Delivery sales on the fiscal printer: the printer is checked and its serial kept, which the
+    // orders' tax-rate check and their coupons use.
+    if (!Untmd::gb_VendDeliFisc)
+        delivery.sVEN_NUMSERIE.clear();
+    else if (!ValidarECFTelaVenda(delivery.sVEN_NUMSERIE)) {
+        Untfuncoes::DestravarJanela(0, QStringLiteral("ZuntFood"), trava);
+        return;
+    }
     if (cfg("CFG_ZUNTFOODAPP") == QLatin1String("S")) {
         QStringList retorno;
         TMDZuntFood::instancia().EnviRequPend(retorno); // the monitor shows nothing of it
@@ -303,10 +313,11 @@ void TfrmZuntFoodImpo::AtualizarConsulta()
     btnAtualizar->setEnabled(false);
     executarPendentes();
     gb_AguaProc = true;
-    (void)ZuntFoodImpo::AtualizarConsulta([this] {
-        if (!ub_Fechar)
-            RecaCons();
-    });
+    if (ZuntFoodImpo::AtualizarConsulta([this] {
+            if (!ub_Fechar)
+                RecaCons();
+        }).fecharMonitor)
+        ub_Fechar = true;
     // The open pre-orders of the call centre, when the store imports them here.
     (void)PrePedidos::BuscPrePedi();
     gb_AguaProc = false;
