@@ -305,7 +305,7 @@ bool EnviarArquivo(TMDCore &m, int Loja, const QList<QDate> &Datas)
     TMDDatabase &db = MDDatabase(m);
     DataSetPtr cfg;
     if (db.Consultar(QStringLiteral("SELECT FIRST 1 DTZ_FTPENDERECO, DTZ_FTPPORTA, DTZ_FTPUSUARIO, DTZ_FTPSENHA, DTZ_FTPPASSIVO, "
-                                    "DTZ_FTPPROXY FROM CONFIGDOTZ"),
+                                    "DTZ_FTPPROXY, DTZ_FTPPROXYENDERECO, DTZ_FTPPROXYPORTA, DTZ_FTPPROXYUSUARIO, DTZ_FTPPROXYSENHA FROM CONFIGDOTZ"),
                      cfg, TMDDatabase::ibtAuxiliar)
         != TMDDatabase::rsOk)
         return false;
@@ -331,8 +331,12 @@ bool EnviarArquivo(TMDCore &m, int Loja, const QList<QDate> &Datas)
     if (s.porta < 1)
         s.porta = 21;
     s.passivo = decifrar("DTZ_FTPPASSIVO") == QLatin1String("S");
-    if (decifrar("DTZ_FTPPROXY") == QLatin1String("S"))
-        MDLogs(m).GravarLogTXT(QStringLiteral("Envio ") + nome + QStringLiteral(": o proxy FTP configurado não é usado; conexão direta."));
+    if (decifrar("DTZ_FTPPROXY") == QLatin1String("S")) {
+        s.proxy.host = decifrar("DTZ_FTPPROXYENDERECO").trimmed();
+        s.proxy.porta = int(cfg->FieldByName(QStringLiteral("DTZ_FTPPROXYPORTA")).asInteger());
+        s.proxy.usuario = decifrar("DTZ_FTPPROXYUSUARIO");
+        s.proxy.senha = decifrar("DTZ_FTPPROXYSENHA");
+    }
     const QString temp = MDIdentity(m).sPathFidelidadeTemp;
     for (const QDate &data : Datas) {
         QStringList nomes;

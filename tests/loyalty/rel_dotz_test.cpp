@@ -6,11 +6,13 @@
 #include "core/Untfuncoes_cipher.h"
 #include "loyalty/RelatorioDotz.h"
 #include "loyalty/ui/TextoRelDotz.h"
+#include "loyalty/ui/TfrmMenuDotz.h"
 #include "loyalty/ui/TfrmRelDotz.h"
 #include "support/Modal.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/tImpressora.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QPushButton>
@@ -163,4 +165,32 @@ TEST_F(RelDotzTeste, TheScreenShowsTheTextReportAndRefusesAPeriodOfMoreThan31Day
     EXPECT_TRUE(mostrado.contains(QStringLiteral("TOTAL:     ") + QStringLiteral("70").rightJustified(15)));
     EXPECT_FALSE(arquivo.isEmpty());
     EXPECT_FALSE(QFile::exists(arquivo)); // the text file does not outlive the report
+}
+
+// The day-file screen opens only on the stores the user may open it on, working on the store
+// chosen: without the right nothing opens; with it the store panel shows the store, locked in a
+// single-store installation, and the days listed are that store's.
+TEST_F(RelDotzTeste, TheDayFileScreenOpensOnTheStoresTheUserMayUse)
+{
+    md.sUSU_NOME = QStringLiteral("CAIXA");
+    md.bMultiLoja = false;
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (1, 'LOJA DEMO') MATCHING (LOJ_CODIGO)"));
+    EXPECT_FALSE(TfrmGerarArqDotz::ExibirForm()); // no right: no screen (a dialog would fail the test)
+
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                            "VALUES (1, 'CAIXA', 'FRMGERARARQDOTZ', '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"));
+    md.iLOJ_CODIGO = 0;
+    QString loja;
+    bool travada = false;
+    aoAbrirModal(QStringLiteral("frmGerarArqDotz"), [&](QWidget *w) {
+        auto *cbx = w->findChild<QComboBox *>(QStringLiteral("cbxLoja"));
+        ASSERT_NE(cbx, nullptr);
+        loja = cbx->currentText();
+        travada = !cbx->isEnabled();
+        tecla(w, Qt::Key_F7);
+    });
+    EXPECT_FALSE(TfrmGerarArqDotz::ExibirForm());
+    EXPECT_TRUE(loja.startsWith(QStringLiteral("001"))) << loja.toStdString();
+    EXPECT_TRUE(travada);
+    EXPECT_EQ(md.iLOJ_CODIGO, 1);
 }

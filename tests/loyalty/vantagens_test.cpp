@@ -9,6 +9,7 @@
 #include "support/ServidorFTPTeste.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 
 namespace {
@@ -22,6 +23,44 @@ QByteArray lerVantagens(const QString &caminho)
 Currency valorV(double v) { return Currency::fromDouble(v); }
 
 const QString kArquivo = QStringLiteral("Bonificacao_77_20260514_0012_0345_12345678000195.XML");
+
+// An HTTP proxy that tunnels what it is asked to (CONNECT), writing one line per tunnel: the
+// target and the account it was given ("-" without one).
+const char *kProxy = R"(
+import base64, socket, sys, threading
+srv = socket.socket(); srv.bind(('127.0.0.1', 0)); srv.listen(16)
+print(srv.getsockname()[1], flush=True)
+log = open(sys.argv[1], 'a')
+def pipe(a, b):
+    try:
+        while True:
+            d = a.recv(65536)
+            if not d: break
+            b.sendall(d)
+    except OSError: pass
+    try: b.shutdown(socket.SHUT_WR)
+    except OSError: pass
+def handle(c):
+    h = b''
+    while b'\r\n\r\n' not in h:
+        d = c.recv(4096)
+        if not d: return
+        h += d
+    head, rest = h.split(b'\r\n\r\n', 1)
+    lines = head.decode().split('\r\n')
+    metodo, alvo = lines[0].split(' ')[:2]
+    conta = [base64.b64decode(l.split()[-1]).decode() for l in lines if l.lower().startswith('proxy-authorization:')]
+    log.write(metodo + ' ' + alvo + ' ' + (conta[0] if conta else '-') + '\n'); log.flush()
+    host, porta = alvo.rsplit(':', 1)
+    u = socket.create_connection((host, int(porta)))
+    c.sendall(b'HTTP/1.1 200 Connection established\r\n\r\n')
+    if rest: u.sendall(rest)
+    threading.Thread(target=pipe, args=(u, c), daemon=True).start()
+    pipe(c, u)
+while True:
+    c, _ = srv.accept()
+    threading.Thread(target=handle, args=(c,), daemon=True).start()
+)";
 
 } // namespace
 
@@ -188,4 +227,44 @@ TEST_F(VantagensTeste, AFailedSendingLeavesTheDayPendingAndItsFileWaiting)
     EXPECT_FALSE(Untdotz::GerarArqFidelidadeDataNaoExportada(md, 1, true));
     EXPECT_EQ(exportado(), QStringLiteral("N"));
     EXPECT_TRUE(QFile::exists(md.sPathFidelidadeTemp + kArquivo));
+}
+
+// The partner's FTP reached through the configured proxy: both connections of the sending are
+// tunnelled through it with the proxy's own account, and the file arrives whole.
+TEST_F(VantagensTeste, TheConfiguredProxyCarriesTheSendingWithItsOwnAccount)
+{
+    ServidorFTPTeste ftp;
+    ASSERT_TRUE(ftp.pronto);
+    QTemporaryDir pastaProxy;
+    const QString registro = pastaProxy.filePath(QStringLiteral("proxy.txt"));
+    QProcess proxy;
+    proxy.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kProxy), registro});
+    ASSERT_TRUE(proxy.waitForStarted(5000) && proxy.waitForReadyRead(10000));
+    const int portaProxy = proxy.readLine().trimmed().toInt();
+    ASSERT_GT(portaProxy, 0);
+    executar(QStringLiteral("INSERT INTO CONFIGDOTZ (DTZ_FTPENDERECO, DTZ_FTPPORTA, DTZ_FTPUSUARIO, DTZ_FTPSENHA, DTZ_FTPPASSIVO, DTZ_FTPPROXY, "
+                            "DTZ_FTPPROXYENDERECO, DTZ_FTPPROXYPORTA, DTZ_FTPPROXYUSUARIO, DTZ_FTPPROXYSENHA) "
+                            "VALUES (:H, :P, :U, :S, :PA, :PX, :PH, :PP, :PU, :PS)"),
+             {{"H", cifrado(QStringLiteral("127.0.0.1"))}, {"P", int(ftp.porta)},
+              {"U", cifrado(QString::fromLatin1(ServidorFTPTeste::Usuario))}, {"S", cifrado(QString::fromLatin1(ServidorFTPTeste::Senha))},
+              {"PA", cifrado(QStringLiteral("S"))}, {"PX", cifrado(QStringLiteral("S"))}, {"PH", cifrado(QStringLiteral("127.0.0.1"))},
+              {"PP", portaProxy}, {"PU", cifrado(QStringLiteral("loja"))}, {"PS", cifrado(QStringLiteral("segredo"))}});
+    produto(11, QStringLiteral("SUCO"));
+    vendaCpf(7, 22.00, 22.00, QStringLiteral("98765432100"));
+    item(7, 1, 11, 1, 22.00);
+
+    prompter.esperarMensagem(QStringLiteral("Arquivo VANTAGENS enviado com sucesso."));
+    EXPECT_TRUE(Untdotz::GerarArqFidelidadeDataNaoExportada(md, 1, true));
+    proxy.kill();
+    proxy.waitForFinished(5000);
+    EXPECT_TRUE(lerVantagens(ftp.arquivo(kArquivo)).contains("<cpf>98765432100</cpf>"));
+    EXPECT_EQ(exportado(), QStringLiteral("S"));
+    QFile f(registro);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList tuneis = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // The control connection to the server's port, then at least one data connection.
+    ASSERT_GE(tuneis.size(), 2) << tuneis.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(tuneis[0], QStringLiteral("CONNECT 127.0.0.1:%1 loja:segredo").arg(ftp.porta));
+    for (const QString &t : tuneis)
+        EXPECT_TRUE(t.startsWith(QStringLiteral("CONNECT 127.0.0.1:")) && t.endsWith(QStringLiteral(" loja:segredo"))) << t.toStdString();
 }

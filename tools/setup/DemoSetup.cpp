@@ -551,7 +551,11 @@ bool definirDeliveryTouch(const QString &pasta, bool touch, QString &erro)
     return atualizarTerminal(pasta, QStringLiteral("PDV_TOUCHVDDELIVERY"), touch, erro);
 }
 
-bool definirCupomDeliveryExpedicao(const QString &pasta, QString &erro)
+namespace {
+
+// Delivery sales on the fiscal printer, their coupon printed at `momento` ("E" at dispatch, "V" at
+// the sale), with the settings that come with it.
+bool cupomDeliveryFiscal(const QString &pasta, const char *momento, std::vector<Comando> extras, QString &erro)
 {
     const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
     if (!QFile::exists(loja)) {
@@ -570,11 +574,17 @@ bool definirCupomDeliveryExpedicao(const QString &pasta, QString &erro)
         erro = e.message();
         return false;
     }
-    return executarNaLoja(pasta,
-                          {{QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, "
-                                           "'CFG_MOMENTOIMPRESSAOCUPOMDELIVERY', 'E') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
-                            {}}},
-                          erro);
+    extras.insert(extras.begin(), {QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, "
+                                                  "'CFG_MOMENTOIMPRESSAOCUPOMDELIVERY', :M) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                                   {{QStringLiteral("M"), QString::fromLatin1(momento)}}});
+    return executarNaLoja(pasta, extras, erro);
+}
+
+} // namespace
+
+bool definirCupomDeliveryExpedicao(const QString &pasta, QString &erro)
+{
+    return cupomDeliveryFiscal(pasta, "E", {}, erro);
 }
 
 QStringList linhasTradeDemo()
@@ -1439,31 +1449,12 @@ bool definirPedidosOnline(const QString &pasta, int porta, QString &erro)
 
 bool definirCupomPedidosOnline(const QString &pasta, QString &erro)
 {
-    const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
-    if (!QFile::exists(loja)) {
-        erro = QStringLiteral("banco da loja não encontrado: %1").arg(loja);
-        return false;
-    }
-    try {
-        TMDCore md;
-        md.abrirConexao(params(loja));
-        md.iLojaPadrao = 1;
-        if (!md.GravarMendroCfg({{QStringLiteral("DCF_VENDADELIVERYF"), QStringLiteral("S")}})) {
-            erro = QStringLiteral("não foi possível gravar as configurações fiscais");
-            return false;
-        }
-    } catch (const FbError &e) {
-        erro = e.message();
-        return false;
-    }
-    return executarNaLoja(pasta,
-                          {{QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, "
-                                           "'CFG_MOMENTOIMPRESSAOCUPOMDELIVERY', 'V') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
-                            {}},
-                           {QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, "
-                                           "'CFG_DELMOMENTOGERACAONFCE', 'F') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
-                            {}}},
-                          erro);
+    // An NFC-e terminal issues the invoice at the sale too.
+    return cupomDeliveryFiscal(pasta, "V",
+                               {{QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, "
+                                                "'CFG_DELMOMENTOGERACAONFCE', 'F') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                                 {}}},
+                               erro);
 }
 
 } // namespace DemoSetup
@@ -1574,6 +1565,27 @@ bool leituraDotz(const QString &pasta, QString &erro)
 
 } // namespace
 
+namespace {
+
+// The manager may open the loyalty programme's day-file screen and its points report, on his user
+// and on his profile (a store made before the screens existed has neither).
+void concederTelasFidelidade(std::vector<Comando> &comandos)
+{
+    for (const char *tela : {"FRMRELDOTZ", "FRMGERARARQDOTZ"}) {
+        const SqlParams f{{QStringLiteral("F"), QString::fromLatin1(tela)}};
+        comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                                           "VALUES (1, 'GERENTE', :F, '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"),
+                            f});
+        comandos.push_back({QStringLiteral("MERGE INTO CADPERFILPERMISSAO P USING (SELECT U.PER_CODIGO FROM CADUSUARIO U WHERE U.USU_NOME = 'GERENTE' "
+                                           "AND COALESCE(U.PER_CODIGO, 0) > 0) S ON P.LOJ_CODIGO = 1 AND P.PER_CODIGO = S.PER_CODIGO "
+                                           "AND P.PRG_FORM = :F WHEN NOT MATCHED THEN INSERT (LOJ_CODIGO, PER_CODIGO, PRG_FORM, "
+                                           "PER_TIPOACESSO) VALUES (1, S.PER_CODIGO, :F, '2')"),
+                            f});
+    }
+}
+
+} // namespace
+
 bool definirDescontos(const QString &pasta, QString &erro)
 {
     const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
@@ -1593,20 +1605,15 @@ bool definirDescontos(const QString &pasta, QString &erro)
                                    {QStringLiteral("V"), Currency(5)}, {QStringLiteral("G"), QStringLiteral("S")}}});
     comandos.push_back({QStringLiteral("UPDATE CONTROLE SET DSC_CODIGO = 2 WHERE LOJ_CODIGO = 1 AND COALESCE(DSC_CODIGO, 0) < 2"), {}});
     // The manager may use both discount screens.
-    for (const char *tela : {"FRMCADDESCONTO", "frmRegrasDesconto", "FRMRELDOTZ"})
+    for (const char *tela : {"FRMCADDESCONTO", "frmRegrasDesconto"})
         comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
                                            "VALUES (1, 'GERENTE', :F, '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"),
                             {{QStringLiteral("F"), QString::fromLatin1(tela)}}});
+    concederTelasFidelidade(comandos);
     // The fan club's coffee promotion current again: the next cash opening lists its juice option,
     // whose product the catalogue lacks.
     comandos.push_back({QStringLiteral("UPDATE CADPROMOCAO SET PRM_DTINI = CURRENT_DATE - 20, PRM_DTVAL = CURRENT_DATE + 20 "
                                        "WHERE LOJ_CODIGO = 1 AND PRM_CONTROLE = 900"),
-                        {}});
-    // The points report also on the manager's profile, for a store made before the report existed.
-    comandos.push_back({QStringLiteral("MERGE INTO CADPERFILPERMISSAO P USING (SELECT U.PER_CODIGO FROM CADUSUARIO U WHERE U.USU_NOME = 'GERENTE' "
-                                       "AND COALESCE(U.PER_CODIGO, 0) > 0) S ON P.LOJ_CODIGO = 1 AND P.PER_CODIGO = S.PER_CODIGO "
-                                       "AND P.PRG_FORM = 'FRMRELDOTZ' WHEN NOT MATCHED THEN INSERT (LOJ_CODIGO, PER_CODIGO, PRG_FORM, "
-                                       "PER_TIPOACESSO) VALUES (1, S.PER_CODIGO, 'FRMRELDOTZ', '2')"),
                         {}});
     // A closed day with two sales carrying a Dotz card, for the day files and the points report.
     const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica);
@@ -1641,6 +1648,7 @@ bool definirVantagens(const QString &pasta, QString &erro)
         coluna = QStringLiteral("VEN_CPFCNPJ");
         valor = venda == 9301 ? QStringLiteral("529.982.247-25") : QStringLiteral("111.444.777-35");
     });
+    concederTelasFidelidade(comandos);
     return executarNaLoja(pasta, comandos, erro);
 }
 

@@ -81,6 +81,18 @@ Curl preparar(const Servidor &s, const QString &arquivo, const Opcoes &o, char *
     curl_easy_setopt(h, CURLOPT_PASSWORD, senha.constData());
     if (!s.passivo)
         curl_easy_setopt(h, CURLOPT_FTPPORT, "-");
+    if (!s.proxy.host.trimmed().isEmpty()) {
+        const QByteArray proxy = QStringLiteral("http://%1:%2").arg(s.proxy.host.trimmed()).arg(s.proxy.porta > 0 ? s.proxy.porta : 8080).toUtf8();
+        curl_easy_setopt(h, CURLOPT_PROXY, proxy.constData());
+        curl_easy_setopt(h, CURLOPT_HTTPPROXYTUNNEL, 1L);
+        if (!s.proxy.usuario.isEmpty()) {
+            const QByteArray pu = s.proxy.usuario.toUtf8(), ps = s.proxy.senha.toUtf8();
+            curl_easy_setopt(h, CURLOPT_PROXYUSERNAME, pu.constData());
+            curl_easy_setopt(h, CURLOPT_PROXYPASSWORD, ps.constData());
+        }
+    } else {
+        curl_easy_setopt(h, CURLOPT_PROXY, ""); // no proxy from the environment either
+    }
     return c;
 }
 

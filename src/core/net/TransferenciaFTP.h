@@ -22,6 +22,14 @@ struct Servidor
     QString usuario, senha;
     int porta = 21;      // 21 when below 1
     bool passivo = true; // the data connection opened by us (passive) or by the server (active)
+    // An HTTP proxy that tunnels the control and data connections (CONNECT); no host: none. Its
+    // account goes only to the proxy, never into a log.
+    struct Proxy
+    {
+        QString host;
+        int porta = 0; // 8080 when below 1
+        QString usuario, senha;
+    } proxy;
 };
 
 struct Opcoes

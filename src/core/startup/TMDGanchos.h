@@ -23,9 +23,10 @@ struct TMDGanchos
     Gancho<void(TMDCore &)> aoConcluirCriacao{Registro, "aoConcluirCriacao"};
     // The offline mode's replays, asked in homologation mode only: from the store server into the
     // terminal's local database (at start) and back (around the counter sale and at its closing).
-    // True when done.
-    Gancho<bool()> sincronizarServidorComLocal{Registro, "sincronizarServidorComLocal"};
-    Gancho<bool()> sincronizarLocalComServidor{Registro, "sincronizarLocalComServidor"};
+    // True when done. Born filled: the terminal works on the server's database, so without the
+    // offline part there is nothing to replay either.
+    Gancho<bool()> sincronizarServidorComLocal{Registro, "sincronizarServidorComLocal", [] { return true; }};
+    Gancho<bool()> sincronizarLocalComServidor{Registro, "sincronizarLocalComServidor", [] { return true; }};
 
     // The one registry.
     static TMDGanchos &instancia();

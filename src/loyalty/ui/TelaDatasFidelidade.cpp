@@ -1,8 +1,13 @@
 #include "loyalty/ui/TelaDatasFidelidade.h"
 
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Untfuncoes_dialog.h"
 #include "shell/kit/DialogoMendro.h"
+#include "shell/kit/ShellHooks.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -20,6 +25,29 @@ bool ExibirForm(const Parametros &p)
     d.setObjectName(p.nomeObjeto);
     d.setWindowTitle(p.legenda);
     auto *grade = new QGridLayout;
+    if (!p.lojas.isEmpty()) {
+        auto *loja = new QComboBox(d.corpo());
+        loja->setObjectName(QStringLiteral("cbxLoja"));
+        loja->addItems(p.lojas);
+        loja->setEnabled(MDIdentity->bMultiLoja);
+        // The store the screen works on: the code in the first three characters of the line.
+        const auto escolher = [loja] {
+            bool ok = false;
+            const int codigo = loja->currentText().left(3).trimmed().toInt(&ok);
+            if (!ok || codigo <= 0) {
+                Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Selecione uma loja."));
+                return;
+            }
+            MDIdentity->iLOJ_CODIGO = codigo;
+        };
+        QObject::connect(loja, &QComboBox::currentIndexChanged, &d, escolher);
+        loja->setCurrentIndex(0);
+        escolher();
+        auto *linha = new QHBoxLayout;
+        linha->addWidget(new QLabel(QStringLiteral("Loja"), d.corpo()));
+        linha->addWidget(loja, 1);
+        d.layoutCorpo()->addLayout(linha);
+    }
     const auto data = [&](const char *nome) {
         auto *e = new QDateEdit(QDate::currentDate(), d.corpo());
         e->setObjectName(QString::fromLatin1(nome));
@@ -98,6 +126,7 @@ bool ExibirForm(const Parametros &p)
     atalho(Qt::Key_F5, [exportar] { exportar->click(); });
     atalho(Qt::Key_F6, [todos] { todos->toggle(); });
     atalho(Qt::Key_F7, [fechar] { fechar->click(); });
+    atalho(Qt::Key_F12, [] { (void)Untfuncoes::MenuFiscal(); });
     inicial->setFocus();
     return d.execSobreFundo() == QDialog::Accepted;
 }

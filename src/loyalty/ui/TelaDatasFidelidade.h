@@ -1,7 +1,9 @@
 #pragma once
 // The window the loyalty screens that send chosen cash dates share: a period, "Consultar [F2]"
 // that fills a list of date lines to tick, "Selecionar tudo [F6]", "&Exportar [F5]" and
-// "&Fechar [F7]". What the consultation lists and what the sending does are the screen's own.
+// "&Fechar [F7]"; F12 opens the fiscal menu. With stores given, a store panel above the period: the
+// store chosen is the one the screen works on. What the consultation lists and what the sending
+// does are the screen's own.
 #include <QDate>
 #include <QStringList>
 
@@ -16,6 +18,9 @@ struct Parametros
     QString nomeObjeto;  // the dialog's object name
     QString cabecalho;   // the list's column heading, when any
     QString rotuloExportar = QStringLiteral("&Exportar [F5]");
+    // The stores the user may work on ("001 - NAME" lines); empty: no store panel. The panel is
+    // enabled in a multi-store installation only; the first store is chosen at once.
+    QStringList lojas;
     // The lines of the period (after its checks); false when nothing is listed (told).
     std::function<bool(const QDate &inicio, const QDate &fim, QStringList &linhas)> consultar;
     // The sending of the ticked lines (the list's size and the ticked count given for the checks);

@@ -2,6 +2,7 @@
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/store/TMDLojas.h"
 #include "core/Titulos.h"
 #include "core/settings/TMDSettings.h"
 #include "loyalty/ComunicacaoFidelidade.h"
@@ -23,6 +24,9 @@ bool ExibirForm()
     p.titulo = QStringLiteral("Gerar Arquivo de Movimento Fidelidade - ") + nome;
     p.legenda = QStringLiteral("Gerar Arquivo de Movimento Fidelidade");
     p.nomeObjeto = QStringLiteral("frmGerarArqDotz");
+    // The stores the user may open the screen on; none, or a failed reading, leaves it closed.
+    if (!MDLojas->PopulaLoja(p.lojas, MDIdentity->sUSU_NOME, QStringLiteral("frmGerarArqDotz")) || p.lojas.isEmpty())
+        return false;
     p.cabecalho = QStringLiteral("Data").leftJustified(20, QLatin1Char(' ')) + QStringLiteral("Exportada");
     p.consultar = [](const QDate &ini, const QDate &fim, QStringList &linhas) {
         if (!ValidarPeriodo(ini, fim, QStringLiteral("Data inicial inválida."), QStringLiteral("Data final inválida."),

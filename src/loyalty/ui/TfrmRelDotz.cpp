@@ -14,6 +14,7 @@
 #include "printing/Untfuncoes_impressora.h"
 #include "printing/tImpressora.h"
 #include "shell/kit/DialogoMendro.h"
+#include "shell/kit/ShellHooks.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -87,6 +88,7 @@ protected:
         switch (e->key()) {
         case Qt::Key_F6: btnConfirmar->click(); return;
         case Qt::Key_F7: btnFechar->click(); return;
+        case Qt::Key_F12: (void)Untfuncoes::MenuFiscal(); return;
         case Qt::Key_Escape: focusNextChild(); return; // Esc moves on, as Enter does elsewhere
         default: DialogoMendro::keyPressEvent(e);
         }

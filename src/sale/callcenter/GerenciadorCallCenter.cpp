@@ -1,4 +1,5 @@
 #include "sale/callcenter/GerenciadorCallCenter.h"
+#include "sale/callcenter/BancoCallCenter_p.h"
 
 #include "core/ArquivoAtomico.h"
 #include "core/ParteAtual.h"
@@ -28,34 +29,13 @@
 
 namespace {
 
-int loja() { return MDIdentity->iLOJ_CODIGO > 0 ? MDIdentity->iLOJ_CODIGO : MDIdentity->iLojaPadrao; }
+using BancoCallCenter::consultar;
+using BancoCallCenter::contador;
+using BancoCallCenter::executar;
+using BancoCallCenter::loja;
+using BancoCallCenter::registrar;
 
 QString S(bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); }
-
-DataSetPtr consultar(const QString &sql, const SqlParams &p, quint8 comp = TMDDatabase::ibtAuxiliar)
-{
-    DataSetPtr ds;
-    if (MDDatabase->Consultar(sql, ds, comp, p) != TMDDatabase::rsOk)
-        throw std::runtime_error("Falha na leitura do banco de dados.");
-    return ds;
-}
-
-void executar(const QString &sql, const SqlParams &p, quint8 transacao, quint8 comp)
-{
-    if (MDDatabase->ExecutarSQL(sql, transacao, comp, p) != TMDDatabase::rsOk)
-        throw std::runtime_error("Falha na gravação do banco de dados.");
-}
-
-// A registration made on the way: on the auxiliary transaction, committed at once.
-void registrar(const QString &sql, const SqlParams &p) { executar(sql, p, 3, TMDDatabase::ibtAuxiliar); }
-
-int contador(const char *campo)
-{
-    const int c = MDCounters->GerarControle(loja(), QString::fromLatin1(campo));
-    if (c <= 0)
-        throw std::runtime_error(QStringLiteral("Falha ao gerar o controle %1.").arg(QString::fromLatin1(campo)).toStdString());
-    return c;
-}
 
 [[noreturn]] void falhar(const QString &t) { throw std::runtime_error(t.toStdString()); }
 

@@ -1,4 +1,5 @@
 #include "sale/callcenter/ImportacaoCallCenterNovo.h"
+#include "sale/callcenter/BancoCallCenter_p.h"
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -136,41 +137,19 @@ using namespace PedidoLayout2;
 
 namespace {
 
-const QString kTagL2 = QStringLiteral("CallCenter");
+using BancoCallCenter::consultar;
+using BancoCallCenter::contador;
+using BancoCallCenter::executar;
+using BancoCallCenter::loja;
+using BancoCallCenter::registrar;
 
-int lojaL2() { return MDIdentity->iLOJ_CODIGO > 0 ? MDIdentity->iLOJ_CODIGO : MDIdentity->iLojaPadrao; }
+const QString kTagL2 = QStringLiteral("CallCenter");
 
 QString cfgL2(const char *chave) { return MDSettings->LerConfiguracao(QString::fromLatin1(chave)).trimmed(); }
 
 [[noreturn]] void recusaL2(const QString &texto, const char *codigo = "099")
 {
     throw ERRecusaLayout2((QStringLiteral("E") + QString::fromLatin1(codigo) + QLatin1Char(' ') + texto).toStdString());
-}
-
-DataSetPtr consultarL2(const QString &sql, const SqlParams &p, quint8 comp = TMDDatabase::ibtAuxiliar)
-{
-    DataSetPtr ds;
-    if (MDDatabase->Consultar(sql, ds, comp, p) != TMDDatabase::rsOk)
-        throw std::runtime_error("Falha na consulta SQL.");
-    return ds;
-}
-
-void executarL2(const QString &sql, const SqlParams &p, quint8 transacao, quint8 comp)
-{
-    if (MDDatabase->ExecutarSQL(sql, transacao, comp, p) != TMDDatabase::rsOk)
-        throw std::runtime_error("Falha ao executar SQL.");
-}
-
-// A registration made on the way: on the auxiliary transaction, committed at once, so that it
-// stays when the sale is rolled back.
-void registrarL2(const QString &sql, const SqlParams &p) { executarL2(sql, p, 3, TMDDatabase::ibtAuxiliar); }
-
-int contadorL2(const char *campo)
-{
-    const int c = MDCounters->GerarControle(lojaL2(), QString::fromLatin1(campo));
-    if (c <= 0)
-        throw std::runtime_error(QStringLiteral("Falha ao gerar o controle %1.").arg(QString::fromLatin1(campo)).toStdString());
-    return c;
 }
 
 bool lerArquivoL2(const QString &caminho, QString &texto, QString &erro)
@@ -204,11 +183,11 @@ int numeroDoNomeL2(const QString &arquivo)
 // days before, whose sale is not cancelled.
 bool pedidoImportadoL2(const QString &numero, int *venda = nullptr, QDate *dia = nullptr, QString *respondido = nullptr)
 {
-    DataSetPtr ds = consultarL2(QStringLiteral("SELECT FIRST 1 VD.VEN_CONTROLE, VD.CAI_DATA, VD.VDE_CALLRESPONDIDO FROM VENDADELIVERY VD JOIN VENDA V ON "
+    DataSetPtr ds = consultar(QStringLiteral("SELECT FIRST 1 VD.VEN_CONTROLE, VD.CAI_DATA, VD.VDE_CALLRESPONDIDO FROM VENDADELIVERY VD JOIN VENDA V ON "
                                              "V.LOJ_CODIGO = VD.LOJ_CODIGO AND V.CAI_DATA = VD.CAI_DATA AND V.VEN_CONTROLE = VD.VEN_CONTROLE WHERE "
                                              "VD.LOJ_CODIGO = :L AND VD.VDE_PREPEDIDO = :P AND VD.CAI_DATA BETWEEN :D0 AND :D1 AND "
                                              "COALESCE(V.VEN_SITUACAO, '') <> 'C' ORDER BY VD.CAI_DATA DESC"),
-                              {{"L", lojaL2()}, {"P", numero}, {"D0", MDIdentity->dCAI_DATA.addDays(-2)}, {"D1", MDIdentity->dCAI_DATA}});
+                              {{"L", loja()}, {"P", numero}, {"D0", MDIdentity->dCAI_DATA.addDays(-2)}, {"D1", MDIdentity->dCAI_DATA}});
     if (ds->IsEmpty())
         return false;
     if (venda)
@@ -332,9 +311,9 @@ void ImportacaoCallCenterNovo::ValidarRegistro30(const QString &numeroPedido, co
         if (vistos.contains(c))
             continue;
         vistos.insert(c);
-        DataSetPtr ds = consultarL2(QStringLiteral("SELECT R.PRO_ALIQUOTA, R.PRO_ST FROM CADPRODUTO P JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND "
+        DataSetPtr ds = consultar(QStringLiteral("SELECT R.PRO_ALIQUOTA, R.PRO_ST FROM CADPRODUTO P JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND "
                                                  "R.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :L AND P.PRO_CODIGO = :P"),
-                                  {{"L", lojaL2()}, {"P", c}});
+                                  {{"L", loja()}, {"P", c}});
         if (!ds->IsEmpty())
             achados.insert(c, {ds->FieldByName(QStringLiteral("PRO_ALIQUOTA")).asCurrency(),
                                ds->FieldByName(QStringLiteral("PRO_ST")).asString().trimmed().toUpper()});
@@ -394,7 +373,7 @@ void ImportacaoCallCenterNovo::ValidarRegistro40(const QString &qtdePagtos, QStr
     }
     // The store's payment methods by their call-centre code, an empty one counting as 0.
     QSet<qint64> cadastrados;
-    DataSetPtr ds = consultarL2(QStringLiteral("SELECT FIN_CALLCODIGO FROM CADFINALIZADOR WHERE LOJ_CODIGO = :L"), {{"L", lojaL2()}});
+    DataSetPtr ds = consultar(QStringLiteral("SELECT FIN_CALLCODIGO FROM CADFINALIZADOR WHERE LOJ_CODIGO = :L"), {{"L", loja()}});
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const QString c = ds->FieldByName(QStringLiteral("FIN_CALLCODIGO")).asString().trimmed();
         qint64 v = 0;
@@ -423,8 +402,8 @@ void ImportacaoCallCenterNovo::ValidarAliquotaEcf(const QString &numeroPedido, c
         if (vistos.contains(c))
             continue;
         vistos.insert(c);
-        DataSetPtr ds = consultarL2(QStringLiteral("SELECT PRO_ST, PRO_ALIQUOTA FROM RCADPRODUTO WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :P"),
-                                  {{"L", lojaL2()}, {"P", c}});
+        DataSetPtr ds = consultar(QStringLiteral("SELECT PRO_ST, PRO_ALIQUOTA FROM RCADPRODUTO WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :P"),
+                                  {{"L", loja()}, {"P", c}});
         if (ds->IsEmpty()) {
             falhos << QString::number(c);
             continue;
@@ -433,9 +412,9 @@ void ImportacaoCallCenterNovo::ValidarAliquotaEcf(const QString &numeroPedido, c
         if (st == QLatin1String("I") || st == QLatin1String("F") || st == QLatin1String("N"))
             continue;
         const Currency aliquota = ds->FieldByName(QStringLiteral("PRO_ALIQUOTA")).asCurrency();
-        DataSetPtr a = consultarL2(QStringLiteral("SELECT FIRST 1 ECF_ALIQUOTA FROM CADECFALIQUOTA WHERE LOJ_CODIGO = :L AND ECF_NUMSERIE = :S AND "
+        DataSetPtr a = consultar(QStringLiteral("SELECT FIRST 1 ECF_ALIQUOTA FROM CADECFALIQUOTA WHERE LOJ_CODIGO = :L AND ECF_NUMSERIE = :S AND "
                                                 "ECF_ALIQUOTA = :A"),
-                                 {{"L", lojaL2()}, {"S", MDIdentity->sNumeroSerieECF}, {"A", aliquota}});
+                                 {{"L", loja()}, {"S", MDIdentity->sNumeroSerieECF}, {"A", aliquota}});
         if (!a->IsEmpty())
             continue;
         MDLogs->GravarLogPDVTXT(QStringLiteral("CALLCENTER_ALIQ"), QStringLiteral("PROD = %1 ALIQ = %2").arg(c).arg(aliquota.toString(2)));
@@ -456,10 +435,10 @@ void ImportacaoCallCenterNovo::ValidarProdutosDisponiveis(const QString &numeroP
     for (int c : produtos) {
         if (indisponiveis.contains(QString::number(c)))
             continue;
-        DataSetPtr ds = consultarL2(QStringLiteral("SELECT FIRST 1 I.PRO_CODIGO FROM CADPRODUTOINATIVOTPV I LEFT JOIN CADTIPOVENDA T ON T.LOJ_CODIGO = "
+        DataSetPtr ds = consultar(QStringLiteral("SELECT FIRST 1 I.PRO_CODIGO FROM CADPRODUTOINATIVOTPV I LEFT JOIN CADTIPOVENDA T ON T.LOJ_CODIGO = "
                                                  "I.LOJ_CODIGO AND T.TPV_CODIGO = I.TPV_CODIGO WHERE I.LOJ_CODIGO = :L AND I.PRO_CODIGO = :P AND "
                                                  "(I.TPV_CODIGO = 0 OR T.TPV_CODIGOFC = 2)"),
-                                  {{"L", lojaL2()}, {"P", c}});
+                                  {{"L", loja()}, {"P", c}});
         if (!ds->IsEmpty())
             indisponiveis << QString::number(c);
     }
@@ -551,20 +530,20 @@ void ImportacaoCallCenterNovo::moverArquivo(const QString &pasta, const QString 
 void ImportacaoCallCenterNovo::GravarPedidoRejeitado(const QString &numeroPedido, int status, const QString &texto, Currency valor)
 {
     const QString descricao = texto.left(100);
-    DataSetPtr ds = consultarL2(QStringLiteral("SELECT FIRST 1 COP_CODIGO FROM CALLOBSERVACAOSTATUSPEDIDO WHERE COP_DESCRICAO = :D"), {{"D", descricao}});
+    DataSetPtr ds = consultar(QStringLiteral("SELECT FIRST 1 COP_CODIGO FROM CALLOBSERVACAOSTATUSPEDIDO WHERE COP_DESCRICAO = :D"), {{"D", descricao}});
     int cop = 0;
     if (!ds->IsEmpty()) {
         cop = int(ds->FieldByName(QStringLiteral("COP_CODIGO")).asInteger());
     } else {
-        cop = contadorL2("COP_CODIGO");
-        registrarL2(QStringLiteral("INSERT INTO CALLOBSERVACAOSTATUSPEDIDO (LOJ_CODIGO, COP_CODIGO, COP_DESCRICAO) VALUES (:L, :C, :D)"),
-                  {{"L", lojaL2()}, {"C", cop}, {"D", descricao}});
+        cop = contador("COP_CODIGO");
+        registrar(QStringLiteral("INSERT INTO CALLOBSERVACAOSTATUSPEDIDO (LOJ_CODIGO, COP_CODIGO, COP_DESCRICAO) VALUES (:L, :C, :D)"),
+                  {{"L", loja()}, {"C", cop}, {"D", descricao}});
     }
-    registrarL2(QStringLiteral("INSERT INTO CALLPEDIDOSREJEITADOS (LOJ_CODIGO, CAI_DATA, CPR_CONTROLE, CRP_CODIGO, COP_CODIGO, CPR_PREPEDIDO, CPR_IMPORTADO, "
+    registrar(QStringLiteral("INSERT INTO CALLPEDIDOSREJEITADOS (LOJ_CODIGO, CAI_DATA, CPR_CONTROLE, CRP_CODIGO, COP_CODIGO, CPR_PREPEDIDO, CPR_IMPORTADO, "
                              "CPR_HORA, CPR_VALOR) VALUES (:L, :D, :C, :S, :M, :P, 'N', :H, :V)"),
-              {{"L", lojaL2()},
+              {{"L", loja()},
                {"D", MDIdentity->dCAI_DATA},
-               {"C", contadorL2("CPR_CONTROLE")},
+               {"C", contador("CPR_CONTROLE")},
                {"S", status},
                {"M", cop},
                {"P", numeroPedido.left(20)},
@@ -574,8 +553,8 @@ void ImportacaoCallCenterNovo::GravarPedidoRejeitado(const QString &numeroPedido
 
 void ImportacaoCallCenterNovo::AtualizarSituacaoPedidoRejeitado(const QString &numeroPedido, quint8 Transacao, quint8 Componente)
 {
-    executarL2(QStringLiteral("UPDATE CALLPEDIDOSREJEITADOS SET CPR_IMPORTADO = 'S' WHERE LOJ_CODIGO = :L AND CPR_PREPEDIDO = :P"),
-             {{"L", lojaL2()}, {"P", numeroPedido}}, Transacao, Componente);
+    executar(QStringLiteral("UPDATE CALLPEDIDOSREJEITADOS SET CPR_IMPORTADO = 'S' WHERE LOJ_CODIGO = :L AND CPR_PREPEDIDO = :P"),
+             {{"L", loja()}, {"P", numeroPedido}}, Transacao, Componente);
 }
 
 // ---- Import.
@@ -585,24 +564,24 @@ namespace {
 int obterTaxaL2(Currency taxa)
 {
     // A fee of that value registered in any store serves.
-    DataSetPtr ds = consultarL2(QStringLiteral("SELECT FIRST 1 TXE_CODIGO FROM CADTAXAENTREGA WHERE TXE_VALOR = :V"), {{"V", taxa.roundTo(2, Currency::Rounding::HalfUp)}});
+    DataSetPtr ds = consultar(QStringLiteral("SELECT FIRST 1 TXE_CODIGO FROM CADTAXAENTREGA WHERE TXE_VALOR = :V"), {{"V", taxa.roundTo(2, Currency::Rounding::HalfUp)}});
     if (!ds->IsEmpty())
         return int(ds->FieldByName(QStringLiteral("TXE_CODIGO")).asInteger());
-    const int c = contadorL2("TXE_CODIGO");
-    registrarL2(QStringLiteral("INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_REFERENCIA, TXE_VALOR, TXE_TRABVALOR, TXE_TRABPERCENTUAL, "
+    const int c = contador("TXE_CODIGO");
+    registrar(QStringLiteral("INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_REFERENCIA, TXE_VALOR, TXE_TRABVALOR, TXE_TRABPERCENTUAL, "
                              "TXE_PERCENTUAL) VALUES (:L, :C, '', :V, 'S', 'N', 0)"),
-              {{"L", lojaL2()}, {"C", c}, {"V", taxa.roundTo(2, Currency::Rounding::HalfUp)}});
+              {{"L", loja()}, {"C", c}, {"V", taxa.roundTo(2, Currency::Rounding::HalfUp)}});
     return c;
 }
 
 int obterCidadeL2(const QString &nome, const QString &uf)
 {
     const QString n = nome.left(60);
-    DataSetPtr ds = consultarL2(QStringLiteral("SELECT FIRST 1 CID_CODIGO FROM CADCIDADE WHERE CID_NOME = :N"), {{"N", n}});
+    DataSetPtr ds = consultar(QStringLiteral("SELECT FIRST 1 CID_CODIGO FROM CADCIDADE WHERE CID_NOME = :N"), {{"N", n}});
     if (!ds->IsEmpty())
         return int(ds->FieldByName(QStringLiteral("CID_CODIGO")).asInteger());
-    const int c = contadorL2("CID_CODIGO");
-    registrarL2(QStringLiteral("INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF, CID_CODIBGE, CID_CODPAIS) VALUES (:C, :N, :U, '0', '1058')"),
+    const int c = contador("CID_CODIGO");
+    registrar(QStringLiteral("INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF, CID_CODIBGE, CID_CODPAIS) VALUES (:C, :N, :U, '0', '1058')"),
               {{"C", c}, {"N", n}, {"U", uf.left(2)}});
     return c;
 }
@@ -611,9 +590,9 @@ int obterClienteL2(const Pedido &p, const QString &documento, int cidade, int ta
 {
     const QString nome = p.Nome.left(60), fone = p.Telefone.left(20);
     const QString endereco = (p.Rua + QLatin1Char(' ') + p.Numero).left(40);
-    DataSetPtr ds = consultarL2(QStringLiteral("SELECT FIRST 1 CLI_CODIGO FROM CADCLIENTE WHERE LOJ_CODIGO = :L AND CLI_NOME = :N AND CLI_FONE = :F"),
-                              {{"L", lojaL2()}, {"N", nome}, {"F", fone}});
-    const SqlParams comuns{{"L", lojaL2()},
+    DataSetPtr ds = consultar(QStringLiteral("SELECT FIRST 1 CLI_CODIGO FROM CADCLIENTE WHERE LOJ_CODIGO = :L AND CLI_NOME = :N AND CLI_FONE = :F"),
+                              {{"L", loja()}, {"N", nome}, {"F", fone}});
+    const SqlParams comuns{{"L", loja()},
                            {"END", endereco},
                            {"COMPL", p.Complemento.left(20)},
                            {"BAI", p.Bairro.left(20)},
@@ -625,15 +604,15 @@ int obterClienteL2(const Pedido &p, const QString &documento, int cidade, int ta
         const int c = int(ds->FieldByName(QStringLiteral("CLI_CODIGO")).asInteger());
         SqlParams pu = comuns;
         pu.insert(pu.end(), {{"C", c}});
-        registrarL2(QStringLiteral("UPDATE CADCLIENTE SET CLI_ENDERECO = :END, CLI_COMPL = :COMPL, CLI_BAIRRO = :BAI, CLI_CPFCNPJ = :DOC, CLI_DTULTPED = :HOJE, "
+        registrar(QStringLiteral("UPDATE CADCLIENTE SET CLI_ENDERECO = :END, CLI_COMPL = :COMPL, CLI_BAIRRO = :BAI, CLI_CPFCNPJ = :DOC, CLI_DTULTPED = :HOJE, "
                                  "CID_CODIGO = :CID, TXE_CODIGO = :TXE WHERE LOJ_CODIGO = :L AND CLI_CODIGO = :C"),
                   pu);
         return c;
     }
-    const int c = contadorL2("CLI_CODIGO");
+    const int c = contador("CLI_CODIGO");
     SqlParams pi = comuns;
     pi.insert(pi.end(), {{"C", c}, {"N", nome}, {"F", fone}});
-    registrarL2(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_ENDERECO, CLI_COMPL, CLI_BAIRRO, CLI_FONE, CLI_DTCAD, "
+    registrar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_ENDERECO, CLI_COMPL, CLI_BAIRRO, CLI_FONE, CLI_DTCAD, "
                              "CLI_BLOQUEADO, CLI_CPFCNPJ, CLI_DTULTPED, CLI_BRINDE, CID_CODIGO, TXE_CODIGO) VALUES (:L, :C, :N, :END, :COMPL, :BAI, :F, "
                              ":HOJE, 'N', :DOC, :HOJE, 'N', :CID, :TXE)"),
               pi);
@@ -672,7 +651,7 @@ ImportacaoCallCenterNovo::Processamento ImportacaoCallCenterNovo::ProcessarArqui
         if (venda <= 0)
             throw std::runtime_error("Não foi possível numerar a venda.");
         const QDate dia = MDIdentity->dCAI_DATA;
-        const SqlParams chave{{"L", lojaL2()}, {"D", dia}, {"V", venda}};
+        const SqlParams chave{{"L", loja()}, {"D", dia}, {"V", venda}};
         SqlParams pv = chave;
         pv.insert(pv.end(), {{"PDV", MDIdentity->iPDV_CODIGO},
                              {"ABE", MDIdentity->iCAI_ABERTURA},
@@ -684,7 +663,7 @@ ImportacaoCallCenterNovo::Processamento ImportacaoCallCenterNovo::ProcessarArqui
                              {"TOTAL", produtos + taxa},
                              {"PAGO", pago},
                              {"TROCO", troco}});
-        executarL2(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, VEN_TIPOVENDA, VEN_TIPOVENDASITE, "
+        executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, VEN_TIPOVENDA, VEN_TIPOVENDASITE, "
                                 "VEN_SITUACAO, VEN_CF, VEN_COO, DOI_CODIGO, DOC_DOCUMENTO, VEN_HRINICIOVENDA, VEN_VLRBRUTO, VEN_VLRTOTAL, VEN_VLRDESCTO, "
                                 "VEN_VLRPAGO, VEN_TROCO, VEN_GORJETA, VEN_DIFERENCA, VEN_VLRCVALE) VALUES (:L, :D, :V, :PDV, :ABE, 2, :TVS, 'A', 'N', '0', "
                                 ":DOI, :DOC, :H, :BRUTO, :TOTAL, 0, :PAGO, :TROCO, 0, 0, 0)"),
@@ -696,7 +675,7 @@ ImportacaoCallCenterNovo::Processamento ImportacaoCallCenterNovo::ProcessarArqui
         const int cliente = obterClienteL2(p, documento, cidade, codTaxa);
         QCoreApplication::processEvents();
 
-        const int numPedido = d.ReservarNumeroPedido(lojaL2());
+        const int numPedido = d.ReservarNumeroPedido(loja());
         if (numPedido <= 0)
             throw std::runtime_error("Não foi possível reservar o número do pedido.");
         SqlParams pd = chave;
@@ -709,17 +688,17 @@ ImportacaoCallCenterNovo::Processamento ImportacaoCallCenterNovo::ProcessarArqui
                              {"PHORA", p.HoraGeracao.isValid() ? SqlValue(p.HoraGeracao.toString(QStringLiteral("HH:mm:ss"))) : SqlValue()},
                              {"OBS", p.Observacao.left(255)},
                              {"TXE", taxaComoItem && taxa > Currency() ? Currency() : taxa}});
-        executarL2(QStringLiteral("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VDE_NUMPEDIDO, CLI_CODIGO, VDE_HRABERTURA, VDE_DTABERTURA, "
+        executar(QStringLiteral("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VDE_NUMPEDIDO, CLI_CODIGO, VDE_HRABERTURA, VDE_DTABERTURA, "
                                 "VDE_TXENTRALTERADA, VDE_PREPEDIDO, VDE_PPREPEDIDODATA, VDE_PREPEDIDOHORA, VDE_OBSGERAL, VDE_VLRTXENTR, VDE_CALLRESPONDIDO) "
                                 "VALUES (:L, :D, :V, :N, :CLI, :HA, :DA, 'N', :PRE, :PDATA, :PHORA, :OBS, :TXE, 'N')"),
                  pd, 0, comp);
 
         const bool trpPdv = cfgL2("CFG_TRPPDV").toUpper() == QLatin1String("S");
         auto item = [&](int numero, int produto, const QString &observacao, Currency unit, Currency qtde) {
-            DataSetPtr dp = consultarL2(QStringLiteral("SELECT P.PRO_DESCRICAO, P.PRO_UNIDADE, P.PRO_IMPRDEPTODESMEMBRARVO, R.PRO_ALIQUOTA, R.DPI_CODIGO, "
+            DataSetPtr dp = consultar(QStringLiteral("SELECT P.PRO_DESCRICAO, P.PRO_UNIDADE, P.PRO_IMPRDEPTODESMEMBRARVO, R.PRO_ALIQUOTA, R.DPI_CODIGO, "
                                                      "R.TRP_CODIGO FROM CADPRODUTO P LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND "
                                                      "R.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :L AND P.PRO_CODIGO = :P"),
-                                      {{"L", lojaL2()}, {"P", produto}});
+                                      {{"L", loja()}, {"P", produto}});
             const QString descricao = dp->IsEmpty() ? QString() : dp->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString();
             if (dp->IsEmpty())
                 throw std::runtime_error(QStringLiteral("Falha na gravação do produto %1").arg(produto).toStdString());
@@ -740,15 +719,15 @@ ImportacaoCallCenterNovo::Processamento ImportacaoCallCenterNovo::ProcessarArqui
                                  {"H", QDateTime::currentDateTime()},
                                  {"OBS", observacao.isEmpty() ? SqlValue() : SqlValue(observacao.left(40))},
                                  {"TVS", MDIdentity->gi_CodiVendSiteDeli}});
-            executarL2(QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PDV_CODIGO, CAI_ABERTURA, PRO_CODIGO, "
+            executar(QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PDV_CODIGO, CAI_ABERTURA, PRO_CODIGO, "
                                     "PRO_DESCRICAO, PRO_UNIDADE, PNI_NIVEL, VIT_ALIQUOTA, DPI_CODIGO, VIT_TRP, VIT_QTDE, VIT_VLRUNIT, VIT_SUBTOTAL, VIT_HORA, "
                                     "VIT_CANCELADO, VIT_CANCITEM, VIT_OBSERVACAO, VIT_TIPOVENDASITE, VIT_CF, VIT_IMPR) VALUES (:L, :D, :V, :N, :PDV, :ABE, :P, "
                                     ":DESCR, :UN, 1, :ALI, :DPI, :TRP, :Q, :U, :SUB, :H, 'N', 'N', :OBS, :TVS, 'N', 'N')"),
                      pi, 0, comp);
             // The item must stand under the number it was given.
-            DataSetPtr achado = consultarL2(QStringLiteral("SELECT COUNT(*) AS N FROM VENDAITEM WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V "
+            DataSetPtr achado = consultar(QStringLiteral("SELECT COUNT(*) AS N FROM VENDAITEM WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V "
                                                          "AND VIT_NUMLANCTO = :N"),
-                                          {{"L", lojaL2()}, {"D", dia}, {"V", venda}, {"N", numero}}, comp);
+                                          {{"L", loja()}, {"D", dia}, {"V", venda}, {"N", numero}}, comp);
             if (achado->FieldByName(QStringLiteral("N")).asInteger() != 1)
                 throw std::runtime_error(QStringLiteral("Falha na gravação do produto %1").arg(descricao).toStdString());
         };
@@ -762,8 +741,8 @@ ImportacaoCallCenterNovo::Processamento ImportacaoCallCenterNovo::ProcessarArqui
 
         // The payment methods by their call-centre code (an empty one counting as 0).
         QMap<qint64, int> metodos;
-        DataSetPtr fins = consultarL2(QStringLiteral("SELECT FIN_CODIGO, FIN_CALLCODIGO FROM CADFINALIZADOR WHERE LOJ_CODIGO = :L ORDER BY FIN_CODIGO"),
-                                    {{"L", lojaL2()}});
+        DataSetPtr fins = consultar(QStringLiteral("SELECT FIN_CODIGO, FIN_CALLCODIGO FROM CADFINALIZADOR WHERE LOJ_CODIGO = :L ORDER BY FIN_CODIGO"),
+                                    {{"L", loja()}});
         for (fins->First(); !fins->Eof(); fins->Next()) {
             const QString c = fins->FieldByName(QStringLiteral("FIN_CALLCODIGO")).asString().trimmed();
             qint64 v = 0;
@@ -774,16 +753,16 @@ ImportacaoCallCenterNovo::Processamento ImportacaoCallCenterNovo::ProcessarArqui
         for (const Pagamento &pg : p.Pagamentos) {
             SqlParams pf = chave;
             pf.insert(pf.end(), {{"N", ++numFina}, {"F", metodos.value(pg.Codigo, 0)}, {"VAL", pg.Valor}});
-            executarL2(QStringLiteral("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) VALUES (:L, :D, :V, "
+            executar(QStringLiteral("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) VALUES (:L, :D, :V, "
                                     ":N, :F, :VAL)"),
                      pf, 0, comp);
         }
         // Another terminal polling the same folder may have stored the same order meanwhile: the
         // check runs again inside the transaction that stores it.
-        DataSetPtr dup = consultarL2(QStringLiteral("SELECT COUNT(*) AS N FROM VENDADELIVERY VD JOIN VENDA V ON V.LOJ_CODIGO = VD.LOJ_CODIGO AND V.CAI_DATA = "
+        DataSetPtr dup = consultar(QStringLiteral("SELECT COUNT(*) AS N FROM VENDADELIVERY VD JOIN VENDA V ON V.LOJ_CODIGO = VD.LOJ_CODIGO AND V.CAI_DATA = "
                                                   "VD.CAI_DATA AND V.VEN_CONTROLE = VD.VEN_CONTROLE WHERE VD.LOJ_CODIGO = :L AND VD.VDE_PREPEDIDO = :P AND "
                                                   "VD.CAI_DATA BETWEEN :D0 AND :D1 AND COALESCE(V.VEN_SITUACAO, '') <> 'C'"),
-                                   {{"L", lojaL2()}, {"P", p.NumeroPedido}, {"D0", dia.addDays(-2)}, {"D1", dia}}, comp);
+                                   {{"L", loja()}, {"P", p.NumeroPedido}, {"D0", dia.addDays(-2)}, {"D1", dia}}, comp);
         if (dup->FieldByName(QStringLiteral("N")).asInteger() != 1)
             throw std::runtime_error(QStringLiteral("Pedido(%1) já importado anteriormente.").arg(p.NumeroPedido).toStdString());
         tr.confirmar();
@@ -842,7 +821,7 @@ ImportacaoCallCenterNovo::Emissao ImportacaoCallCenterNovo::EmitirFiscal(const Q
     const bool nfceDepois = cfgL2("CFG_DELMOMENTOGERACAONFCE") == QLatin1String("S");
     const bool cupomAgora = deliFiscal && momento == QLatin1String("V");
     const bool documentoAgora = cupomAgora || (nfce && !nfceDepois);
-    const SqlParams chave{{"L", lojaL2()}, {"D", CAI_DATA}, {"V", VEN_CONTROLE}};
+    const SqlParams chave{{"L", loja()}, {"D", CAI_DATA}, {"V", VEN_CONTROLE}};
     TmdDelivery &d = TmdDelivery::criar();
     FecharVendaAoSair fechar;
     bool carregada = false;
@@ -860,11 +839,11 @@ ImportacaoCallCenterNovo::Emissao ImportacaoCallCenterNovo::EmitirFiscal(const Q
             {
                 TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtPrincipal);
                 const quint8 comp = tr.componente();
-                executarL2(QStringLiteral("UPDATE VENDADELIVERY SET VDE_CALLSTATUS = 'R', VDE_CALLRESPONDIDO = 'S' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D "
+                executar(QStringLiteral("UPDATE VENDADELIVERY SET VDE_CALLSTATUS = 'R', VDE_CALLRESPONDIDO = 'S' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D "
                                         "AND VEN_CONTROLE = :V"),
                          chave, 0, comp);
-                executarL2(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), chave, 0, comp);
-                executarL2(QStringLiteral("UPDATE VENDAITEM SET VIT_CANCELADO = 'S' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), chave, 0,
+                executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), chave, 0, comp);
+                executar(QStringLiteral("UPDATE VENDAITEM SET VIT_CANCELADO = 'S' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), chave, 0,
                          comp);
                 tr.confirmar();
             }
@@ -876,7 +855,7 @@ ImportacaoCallCenterNovo::Emissao ImportacaoCallCenterNovo::EmitirFiscal(const Q
             }
             moverArquivo(pasta, arquivo, false);
             TCallCenter::AtualizarStatusPedido(VEN_CONTROLE, 99, QStringLiteral("Cancelamento do Cupom Fiscal"), 3, TMDDatabase::ibtAuxiliar);
-            DataSetPtr v = consultarL2(QStringLiteral("SELECT VEN_VLRTOTAL FROM VENDA WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), chave);
+            DataSetPtr v = consultar(QStringLiteral("SELECT VEN_VLRTOTAL FROM VENDA WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), chave);
             GravarPedidoRejeitado(numeroPedido, 99, QStringLiteral("Cancelamento do Cupom Fiscal"),
                                   v->IsEmpty() ? Currency() : v->FieldByName(QStringLiteral("VEN_VLRTOTAL")).asCurrency());
             return Emissao::CupomRecusado;
@@ -913,8 +892,8 @@ ImportacaoCallCenterNovo::Emissao ImportacaoCallCenterNovo::EmitirFiscal(const Q
         if (carregada && MDVenda->AplicarVenda(comp) != 0)
             throw std::runtime_error(QStringLiteral("Pedido %1: a venda não pôde ser gravada.").arg(numeroPedido).toStdString());
         if (aberta)
-            executarL2(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'A' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), chave, 0, comp);
-        executarL2(QStringLiteral("UPDATE VENDADELIVERY SET VDE_CALLSTATUS = 'I', VDE_CALLRESPONDIDO = 'S' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
+            executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'A' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), chave, 0, comp);
+        executar(QStringLiteral("UPDATE VENDADELIVERY SET VDE_CALLSTATUS = 'I', VDE_CALLRESPONDIDO = 'S' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
                                 "VEN_CONTROLE = :V"),
                  chave, 0, comp);
         AtualizarSituacaoPedidoRejeitado(QString::number(numeroPedido.toLongLong()), 0, comp);
@@ -958,7 +937,7 @@ int ImportacaoCallCenterNovo::RetomarPendentes()
                                              "VD.CAI_DATA BETWEEN :D0 AND :D1 AND VD.VDE_CALLRESPONDIDO = 'N' AND VD.VDE_CALLSTATUS IS NULL AND "
                                              "VD.APP_CODIGO IS NULL AND COALESCE(V.VEN_SITUACAO, '') <> 'C' ORDER BY VD.CAI_DATA, VD.VEN_CONTROLE"),
                               ds, TMDDatabase::ibtAuxiliar,
-                              {{"L", lojaL2()}, {"D0", MDIdentity->dCAI_DATA.addDays(-2)}, {"D1", MDIdentity->dCAI_DATA}})
+                              {{"L", loja()}, {"D0", MDIdentity->dCAI_DATA.addDays(-2)}, {"D1", MDIdentity->dCAI_DATA}})
         != TMDDatabase::rsOk)
         return 0;
     struct Pendente
@@ -1048,7 +1027,7 @@ bool ImportacaoCallCenterNovo::CarregarLista(std::vector<Linha> &linhas)
                            "VD.LOJ_CODIGO AND S.CAC_CODIGO = 1 AND S.CRP_CODIGO = VD.CRP_CODIGO LEFT JOIN CALLOBSERVACAOSTATUSPEDIDO O ON O.LOJ_CODIGO = "
                            "VD.LOJ_CODIGO AND O.COP_CODIGO = VD.COP_CODIGO WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA = :D AND COALESCE(VD.VDE_PREPEDIDO, '') "
                            "<> '' AND VD.APP_CODIGO IS NULL AND COALESCE(V.VEN_SITUACAO, '') NOT IN ('C', 'F') ORDER BY VD.VDE_HRABERTURA"),
-            ds, TMDDatabase::ibtAuxiliar, {{"L", lojaL2()}, {"D", MDIdentity->dCAI_DATA}})
+            ds, TMDDatabase::ibtAuxiliar, {{"L", loja()}, {"D", MDIdentity->dCAI_DATA}})
         != TMDDatabase::rsOk)
         return false;
     auto status = [](const auto &d) {
@@ -1077,7 +1056,7 @@ bool ImportacaoCallCenterNovo::CarregarLista(std::vector<Linha> &linhas)
                                              "AND S.CRP_CODIGO = R.CRP_CODIGO LEFT JOIN CALLOBSERVACAOSTATUSPEDIDO O ON O.LOJ_CODIGO = R.LOJ_CODIGO AND "
                                              "O.COP_CODIGO = R.COP_CODIGO WHERE R.LOJ_CODIGO = :L AND R.CAI_DATA = :D AND COALESCE(R.CPR_IMPORTADO, 'N') <> 'S' "
                                              "AND R.CPR_PREPEDIDOIMPRESSAO IS NULL ORDER BY R.CPR_CONTROLE"),
-                              ds, TMDDatabase::ibtAuxiliar, {{"L", lojaL2()}, {"D", MDIdentity->dCAI_DATA}})
+                              ds, TMDDatabase::ibtAuxiliar, {{"L", loja()}, {"D", MDIdentity->dCAI_DATA}})
         != TMDDatabase::rsOk)
         return false;
     for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -1099,9 +1078,9 @@ void ImportacaoCallCenterNovo::ResponderPedido(int Status, const QDate &CAI_DATA
 {
     if (Status != 0 && Status != 1)
         return;
-    DataSetPtr ds = consultarL2(QStringLiteral("SELECT VDE_PREPEDIDO, ENT_CODIGO FROM VENDADELIVERY WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
+    DataSetPtr ds = consultar(QStringLiteral("SELECT VDE_PREPEDIDO, ENT_CODIGO FROM VENDADELIVERY WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
                                              "VEN_CONTROLE = :V"),
-                              {{"L", lojaL2()}, {"D", CAI_DATA}, {"V", VEN_CONTROLE}});
+                              {{"L", loja()}, {"D", CAI_DATA}, {"V", VEN_CONTROLE}});
     if (ds->IsEmpty())
         return;
     qint64 numero = 0;

@@ -10,6 +10,7 @@
 #include "sale/counter/TmdBalcao.h"
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/TMD.h"
+#include "sale/model/TMDVenda.h"
 #include "shell/access/TfrmAutorizar.h"
 
 namespace {
@@ -82,18 +83,24 @@ TEST_F(Fechamento, InHomologationEachClosedSaleIsReplayedToTheServerOnce)
         ++replays;
         return true;
     };
-    TelasFinaliza::instancia().FinalizaVenda = [this](const EntradaFinalizaVenda &, QStringList *) {
+    // The payment screen takes cash for the whole sale and finishes it.
+    TelasFinaliza::instancia().FinalizaVenda = [this](const EntradaFinalizaVenda &e, QStringList *) {
         pagarEmDinheiro();
+        MDVenda->AlterarSituacaoVenda(md->dCAI_DATA, e.VEN_CONTROLE, QStringLiteral("F"), 0);
         return ResultadoFinalizaVenda{.Finalizada = true};
     };
     for (const bool homologacao : {true, false}) {
-        MDConfigFiscal(*md).gb_SISTHMLG = homologacao;
+        SCOPED_TRACE(homologacao ? "homologation" : "ordinary");
         ASSERT_TRUE(lancar("1"));
         const int ven = bal->iVEN_CONTROLE;
         const int antesDaVenda = replays;
-        ASSERT_TRUE(bal->FinalizarVenda(QStringLiteral("D")));
+        MDConfigFiscal(*md).gb_SISTHMLG = homologacao;
+        const bool fechou = bal->FinalizarVenda(QStringLiteral("D"));
+        MDConfigFiscal(*md).gb_SISTHMLG = false;
+        ASSERT_TRUE(fechou);
         EXPECT_EQ(replays - antesDaVenda, homologacao ? 1 : 0) << (homologacao ? "homologation" : "ordinary");
         EXPECT_EQ(venda("VEN_SITUACAO", ven).asString(), QStringLiteral("F"));
+        bal->InicializarVenda("D"); // the next sale, as the screen starts it
     }
     g.sincronizarLocalComServidor = antes;
     TelasFinaliza::instancia() = TelasFinaliza();
