@@ -1567,6 +1567,19 @@ bool leituraDotz(const QString &pasta, QString &erro)
 
 namespace {
 
+// The partner's FTP server: `endereco` on the local machine's port 2121, user and password "demo"
+// (any FTP server there; the guide names one).
+void ftpFidelidade(std::vector<Comando> &comandos, const char *endereco)
+{
+    const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica);
+    const auto cifrar = [&](const char *t) { return SqlValue(Untfuncoes::Criptografar(QString::fromLatin1(t), chave)); };
+    comandos.push_back({QStringLiteral("DELETE FROM CONFIGDOTZ"), {}});
+    comandos.push_back({QStringLiteral("INSERT INTO CONFIGDOTZ (DTZ_FTPENDERECO, DTZ_FTPPORTA, DTZ_FTPUSUARIO, DTZ_FTPSENHA, DTZ_FTPPASSIVO, "
+                                       "DTZ_FTPPROXY) VALUES (:H, 2121, :U, :S, :PA, :PR)"),
+                        {{QStringLiteral("H"), cifrar(endereco)}, {QStringLiteral("U"), cifrar("demo")},
+                         {QStringLiteral("S"), cifrar("demo")}, {QStringLiteral("PA"), cifrar("S")}, {QStringLiteral("PR"), cifrar("N")}}});
+}
+
 // The manager may open the loyalty programme's day-file screen and its points report, on his user
 // and on his profile (a store made before the screens existed has neither).
 void concederTelasFidelidade(std::vector<Comando> &comandos)
@@ -1610,6 +1623,7 @@ bool definirDescontos(const QString &pasta, QString &erro)
                                            "VALUES (1, 'GERENTE', :F, '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"),
                             {{QStringLiteral("F"), QString::fromLatin1(tela)}}});
     concederTelasFidelidade(comandos);
+    ftpFidelidade(comandos, "127.0.0.1"); // Dotz takes the files in its "Entrada/" folder
     // The fan club's coffee promotion current again: the next cash opening lists its juice option,
     // whose product the catalogue lacks.
     comandos.push_back({QStringLiteral("UPDATE CADPROMOCAO SET PRM_DTINI = CURRENT_DATE - 20, PRM_DTVAL = CURRENT_DATE + 20 "
@@ -1636,14 +1650,7 @@ bool definirVantagens(const QString &pasta, QString &erro)
                                        "LOJ_CODLJSITE = COALESCE(NULLIF(TRIM(LOJ_CODLJSITE), ''), '345'), "
                                        "LOJ_CNPJ = COALESCE(NULLIF(TRIM(LOJ_CNPJ), ''), '12.345.678/0001-95') WHERE LOJ_CODIGO = 1"),
                         {}});
-    // The partner's FTP server: a folder on the local machine's port 2121 (any FTP server there).
-    const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica);
-    const auto cifrar = [&](const char *t) { return SqlValue(Untfuncoes::Criptografar(QString::fromLatin1(t), chave)); };
-    comandos.push_back({QStringLiteral("DELETE FROM CONFIGDOTZ"), {}});
-    comandos.push_back({QStringLiteral("INSERT INTO CONFIGDOTZ (DTZ_FTPENDERECO, DTZ_FTPPORTA, DTZ_FTPUSUARIO, DTZ_FTPSENHA, DTZ_FTPPASSIVO, "
-                                       "DTZ_FTPPROXY) VALUES (:H, 2121, :U, :S, :PA, :PR)"),
-                        {{QStringLiteral("H"), cifrar("127.0.0.1/vantagens/")}, {QStringLiteral("U"), cifrar("demo")},
-                         {QStringLiteral("S"), cifrar("demo")}, {QStringLiteral("PA"), cifrar("S")}, {QStringLiteral("PR"), cifrar("N")}}});
+    ftpFidelidade(comandos, "127.0.0.1/vantagens/");
     diaFidelidade(comandos, [](int venda, QString &coluna, SqlValue &valor) {
         coluna = QStringLiteral("VEN_CPFCNPJ");
         valor = venda == 9301 ? QStringLiteral("529.982.247-25") : QStringLiteral("111.444.777-35");
