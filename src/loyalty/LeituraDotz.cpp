@@ -2,9 +2,7 @@
 
 #include "core/BibliotecaPlataforma.h"
 #include "core/IniFile.h"
-#include "core/TMDIdentity.h"
 #include "core/Titulos.h"
-#include "core/log/TMDLogs.h"
 
 #include <QDir>
 #include <QLibrary>
@@ -49,9 +47,9 @@ ResultadoDadoAberto ObterDadoAberto(const QString &DadoCartao, const QString &St
     return ResultadoDadoAberto::Lido;
 }
 
-QString StringFixaDotz(TMDCore &m)
+QString StringFixaDotz(const QString &pastaDados)
 {
-    const IniFile ini(QDir(MDIdentity(m).sPathDados).filePath(QStringLiteral("PDVMendro.Ini")));
+    const IniFile ini(QDir(pastaDados).filePath(QStringLiteral("PDVMendro.Ini")));
     return ini.readString(QStringLiteral("Dotz"), QStringLiteral("ChaveDadoAberto")).trimmed();
 }
 

@@ -7,7 +7,6 @@
 
 #include <functional>
 
-class TMDCore;
 
 namespace Untdotz {
 
@@ -22,8 +21,8 @@ enum class ResultadoDadoAberto {
 [[nodiscard]] ResultadoDadoAberto ObterDadoAberto(const QString &DadoCartao, const QString &StringFixa, QString &NumeroCartao,
                                                   const QString &Biblioteca = QStringLiteral("SEDevolveDadoAberto"));
 
-// The installation's fixed string (empty when not set).
-QString StringFixaDotz(TMDCore &m);
+// The terminal's fixed string, from PDVMendro.Ini of its data folder (empty when not set).
+QString StringFixaDotz(const QString &pastaDados);
 
 // The reading: `Leitura` runs one swipe and gives its data (false: cancelled or failed). A swipe
 // the library does not take shows "Cartão inválido." and asks for another. True with the number;

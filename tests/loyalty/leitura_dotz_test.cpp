@@ -1,7 +1,6 @@
 // The Dotz card read against the card-data library's stand-in: the swiped data decoded under the
 // installation's fixed string, the data the library refuses read again, and a missing library or
 // fixed string told instead of a read.
-#include "core/TMDCore.h"
 #include "loyalty/LeituraDotz.h"
 #include "support/ScriptedPrompter.h"
 
@@ -90,12 +89,10 @@ TEST(LeituraDotz, AMissingLibraryIsToldAndEndsTheReading)
 TEST(LeituraDotz, TheFixedStringIsTheTerminalsOwn)
 {
     QTemporaryDir pasta;
-    TMDCore md;
-    md.sPathDados = pasta.path();
-    EXPECT_EQ(Untdotz::StringFixaDotz(md), QString());
+    EXPECT_EQ(Untdotz::StringFixaDotz(pasta.path()), QString());
     QFile f(QDir(pasta.path()).filePath(QStringLiteral("PDVMendro.Ini")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[Configuracoes]\r\nPDV=1\r\n[Dotz]\r\nChaveDadoAberto= " + kFixa.toLatin1() + "\r\n");
     f.close();
-    EXPECT_EQ(Untdotz::StringFixaDotz(md), kFixa);
+    EXPECT_EQ(Untdotz::StringFixaDotz(pasta.path()), kFixa);
 }

@@ -1905,6 +1905,17 @@ QByteArray pedidoCallCenterExemplo(const QDate &dia)
     return b;
 }
 
+// The call centre's exchange folders, made when missing.
+bool criarPastasCallCenter(const QStringList &pastas, QString &erro)
+{
+    for (const QString &p : pastas)
+        if (!QDir().mkpath(p)) {
+            erro = QStringLiteral("a pasta %1 não pôde ser criada").arg(p);
+            return false;
+        }
+    return true;
+}
+
 } // namespace
 
 bool definirCallCenter(const QString &pasta, QString &erro)
@@ -1912,11 +1923,8 @@ bool definirCallCenter(const QString &pasta, QString &erro)
     const QDir base(QDir(pasta).absoluteFilePath(QStringLiteral("CallCenter")));
     const QString pedidos = base.filePath(QStringLiteral("Pedidos")), resposta = base.filePath(QStringLiteral("Resposta")),
                   motivos = base.filePath(QStringLiteral("Motivos")), status = base.filePath(QStringLiteral("Status"));
-    for (const QString &p : {pedidos, resposta + QStringLiteral("/PROC"), resposta + QStringLiteral("/NPROC"), motivos, status})
-        if (!QDir().mkpath(p)) {
-            erro = QStringLiteral("a pasta %1 não pôde ser criada").arg(p);
-            return false;
-        }
+    if (!criarPastasCallCenter({pedidos, resposta + QStringLiteral("/PROC"), resposta + QStringLiteral("/NPROC"), motivos, status}, erro))
+        return false;
     const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
                                           "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
     std::vector<Comando> comandos{
@@ -1978,11 +1986,8 @@ bool definirCallCenterLayout2(const QString &pasta, QString &erro)
     const QDir base(QDir(pasta).absoluteFilePath(QStringLiteral("CallCenter")));
     const QString pedidos = base.filePath(QStringLiteral("Pedidos")), resposta = base.filePath(QStringLiteral("Resposta")),
                   status = base.filePath(QStringLiteral("Status")), produtos = base.filePath(QStringLiteral("Produtos"));
-    for (const QString &p : {pedidos, resposta + QStringLiteral("/PROC"), resposta + QStringLiteral("/NPROC"), status, produtos})
-        if (!QDir().mkpath(p)) {
-            erro = QStringLiteral("a pasta %1 não pôde ser criada").arg(p);
-            return false;
-        }
+    if (!criarPastasCallCenter({pedidos, resposta + QStringLiteral("/PROC"), resposta + QStringLiteral("/NPROC"), status, produtos}, erro))
+        return false;
     const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
                                           "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
     std::vector<Comando> comandos{

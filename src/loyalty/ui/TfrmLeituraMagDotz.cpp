@@ -1,6 +1,7 @@
 #include "loyalty/ui/TfrmLeituraMagDotz.h"
 
 #include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "loyalty/LeituraDotz.h"
 #include "payment/tef/Unttef.h"
 #include "shell/kit/DialogoMendro.h"
@@ -29,7 +30,7 @@ bool ExibirForm(int iVEN_CONT, QString &sCartaoDotz)
         dados = r.DadosCartao;
         return true;
     };
-    const bool lido = Untdotz::LerCartaoDotz(leitura, Untdotz::StringFixaDotz(ModuloAtual()), sCartaoDotz);
+    const bool lido = Untdotz::LerCartaoDotz(leitura, Untdotz::StringFixaDotz(MDIdentity->sPathDados), sCartaoDotz);
     d.hide();
     return lido;
 }

@@ -86,7 +86,7 @@ TEST_F(FidelidadeArquivosDemo, TheDotzDayHasItsPointsAndTheSwipeGivesTheDemoCard
     // the terminal's fixed string.
     const QString swipe = QSettings(pasta.filePath(QStringLiteral("tef/gp-sim.ini")), QSettings::IniFormat).value(QStringLiteral("cartao_dotz")).toString();
     QString numero;
-    EXPECT_EQ(Untdotz::ObterDadoAberto(swipe, Untdotz::StringFixaDotz(md), numero), Untdotz::ResultadoDadoAberto::Lido)
+    EXPECT_EQ(Untdotz::ObterDadoAberto(swipe, Untdotz::StringFixaDotz(md.sPathDados), numero), Untdotz::ResultadoDadoAberto::Lido)
         << swipe.toStdString();
     EXPECT_EQ(numero, QStringLiteral("6367000000000012"));
 }
