@@ -133,6 +133,7 @@
 #include "production/ui/TfrmTouchTRP.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "cash/FechamentoDia.h"
+#include "sync/AtualizacaoTabelas.h"
 #include "sync/Comunicador.h"
 #include "sync/ui/TfrmMenuComunicacao.h"
 #include "sync/CardapioWeb.h"
@@ -477,6 +478,10 @@ void ligarSincronismo()
               [] {
                   TMDCore &md = ModuloAtual();
                   const int loja = MDIdentity(md).iLojaPadrao;
+                  // The files the head office left in the exchange folder are applied before the
+                  // day opens (a file that fails stays for the next run and was told).
+                  if (MDConfigFiscal(md).gb_Sincronismo)
+                      (void)AtualizacaoTabelas::AtualizacoesInicioDia(md, loja);
                   if (Sincronismo::ExisteMovimentoParaExportar(md, loja))
                       (void)Sincronismo::GerarArqMovDataNaoExportada(md, loja, false); // each failure was shown
                   // After the day-start updates of a store the head office feeds, the derived

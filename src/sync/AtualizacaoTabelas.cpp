@@ -285,6 +285,25 @@ bool CodigosDaLoja(TMDCore &md, int loja, CodigosLoja &c)
     return true;
 }
 
+bool AtualizacoesInicioDia(TMDCore &md, int loja)
+{
+    CodigosLoja c;
+    if (!CodigosDaLoja(md, loja, c)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Os códigos da loja na matriz não puderam ser lidos."));
+        return false;
+    }
+    const QDir pasta(MDIdentity(md).sCFG_PATHSINC);
+    bool ok = true;
+    if (QFile::exists(pasta.filePath(NomeArquivoProduto(c.franquia))))
+        ok = SincAtuaProduto(md, loja, c.franquia, c.loja).aplicado;
+    // Each of these finds its own file and says nothing when there is none; what one left behind
+    // (a statement failed, or a promotion file waits for its options) is still in the folder.
+    (void)SincAtuaPromocao(md, loja, c.franquia, c.loja);
+    (void)SincAtuaAliquota(md, loja, c.franquia, c.loja);
+    return ok && pasta.entryList({MascaraPromocao(c.loja, c.franquia)}, QDir::Files).isEmpty()
+        && !QFile::exists(pasta.filePath(NomeArquivoAliquota(c.loja, c.franquia)));
+}
+
 namespace {
 
 QDate dataReferencia(TMDCore &md)

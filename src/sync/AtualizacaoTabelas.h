@@ -113,4 +113,10 @@ struct CodigosLoja
 };
 [[nodiscard]] bool CodigosDaLoja(TMDCore &md, int loja, CodigosLoja &c);
 
+// The day-start updates the cash opening runs for a store the head office feeds: the product file,
+// then the promotion and tax-rate files, each applied when it waits in the exchange folder. A day
+// with no file waiting is silent (the head office sends none most days); a file that fails stays
+// for the next run and its own message was shown. False when a waiting file was not applied.
+[[nodiscard]] bool AtualizacoesInicioDia(TMDCore &md, int loja);
+
 } // namespace AtualizacaoTabelas

@@ -27,6 +27,7 @@ TEST(ReferenciaAbertura, DiaSincronizadoCopiaOsProdutosDeReferencia)
         md.abrirConexao(db.loja());
         md.iLOJ_CODIGO = 1;
         md.iLojaPadrao = 99; // no closed day of its own to send
+        db.executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (99, 'LOJA SEM MOVIMENTO') MATCHING (LOJ_CODIGO)"));
         Shell::registrarGanchos();
         Shell::ligarModulo(md);
         MDConfigFiscal(md).gb_Sincronismo = c.sincronismo;

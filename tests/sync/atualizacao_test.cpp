@@ -388,6 +388,35 @@ TEST_F(AtualizacaoTest, RecebidosDaMatrizEAplicados)
     EXPECT_TRUE(existe(QStringLiteral("PRODUTO.045")));
 }
 
+// The cash opening's day-start run applies what waits in the exchange folder and is silent on a
+// day the head office sent nothing; a refused product file stays and the others still apply.
+TEST_F(AtualizacaoTest, InicioDoDiaAplicaOQueAguardaNaPasta)
+{
+    ASSERT_TRUE(AtualizacoesInicioDia(md, 1)); // nothing waiting: no message, nothing changed
+    prompter.verificarPendentes();
+
+    executar(QStringLiteral("UPDATE RCADPRODUTO SET PRO_ST = 'X' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1"));
+    escrever(nomeProduto(), AssinaturaTabelas::assinar(identificacao() + catalogo()));
+    escrever(QStringLiteral("aliq000000123.045"), QStringLiteral("|ALIQUOTA|\r\n000001 F\r\n"));
+    ASSERT_TRUE(AtualizacoesInicioDia(md, 1));
+    EXPECT_EQ(ler(QStringLiteral("SELECT PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 501")).asString(), QStringLiteral("X-Açaí"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT PRO_ST FROM RCADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1")).asString(), QStringLiteral("F"));
+    EXPECT_FALSE(existe(nomeProduto()));
+    EXPECT_FALSE(existe(QStringLiteral("aliq000000123.045")));
+
+    // A product file changed after signing is refused and kept; the tax-rate file beside it applies.
+    QString adulterado = AssinaturaTabelas::assinar(identificacao() + catalogo());
+    adulterado.replace(QStringLiteral("0000001250"), QStringLiteral("0000000125"));
+    escrever(nomeProduto(), adulterado);
+    escrever(QStringLiteral("aliq000000123.045"), QStringLiteral("|ALIQUOTA|\r\n000001 S\r\n"));
+    prompter.esperarMensagem(QStringLiteral("O arquivo de atualização de tabelas foi alterado manualmente."));
+    EXPECT_FALSE(AtualizacoesInicioDia(md, 1));
+    EXPECT_TRUE(existe(nomeProduto()));
+    EXPECT_FALSE(existe(QStringLiteral("aliq000000123.045")));
+    EXPECT_EQ(ler(QStringLiteral("SELECT PNI_VALOR FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 501 AND PNI_NIVEL = 1")).asCurrency(), Currency::fromRaw(125000));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(PRO_ST, '') FROM RCADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1")).asString(), QString());
+}
+
 // Pictures of the update screen and its progress window for the guide (MENDRO_CAPTURAS=<folder>).
 TEST_F(AtualizacaoTest, Capturas)
 {
