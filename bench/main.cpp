@@ -953,6 +953,10 @@ int main(int argc, char **argv)
                    "store codes not set");
             const int franq = 45, codLoja = 123;
             md.CancelarTransacao(TMDDatabase::ibtPrincipal); // a later read sees the codes just set
+            // The exchange folder inside the run's folder (the bench store's settings name none, and
+            // an empty one would put the file in whatever folder the bench was started from).
+            if (MDIdentity(md).sCFG_PATHSINC.isEmpty())
+                MDIdentity(md).sCFG_PATHSINC = QDir(pasta).filePath(QStringLiteral("FECHATO"));
             QString conteudo = QStringLiteral("|IDENTIFICACAO|\r\n        %1 %2 20250101\r\n|GRVENDA|\r\n")
                                    .arg(franq, 9, 10, QLatin1Char('0'))
                                    .arg(codLoja, 9, 10, QLatin1Char('0'));
