@@ -4,6 +4,9 @@
 #include "core/TMDIdentity.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
+#include "core/Untfuncoes_text.h"
+#include "core/db/TransacaoEscopo.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
@@ -314,7 +317,22 @@ private:
     }
 
     QString d001();
+    QString d002();
+    void cadastros();
     void abertura(DataSet &ab);
+    // The store's registries, read with the store alone (they do not depend on the days sent).
+    DataSetPtr consultarLoja(const QString &sql)
+    {
+        DataSetPtr ds;
+        if (MDDatabase(m_md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_loja}}) != TMDDatabase::rsOk)
+            throw FalhaGeracao("consulta recusada pelo banco de dados");
+        return ds;
+    }
+    // The selection's condition on the promotions' last import date instead of the cash date.
+    QString condicaoPromocao(const QString &coluna) const
+    {
+        return QString(m_sel.condicao).replace(QStringLiteral("C.CAI_DATA"), coluna);
+    }
 
     TMDCore &m_md;
     int m_loja;
@@ -351,6 +369,102 @@ QString Escritor::d001()
         l += FormataNumero(0, 2) + FormataNumero(0, 2) + FormataNumero(0, 2) + FormataNumero(0, 3);
     l += FormataNumero(tamanho(banco), 9) + FormataNumero(tamanho(log), 9) + Data(dUlt);
     return l;
+}
+
+// The store's fiscal-mode settings as the head office keeps them: the MENDROCFG switches
+// deciphered, the settings named after them, and the values this program always has.
+QString Escritor::d002()
+{
+    bool lido = false;
+    const QMap<QString, QString> dcf = MDConfigFiscal(m_md).LerMendroCfg(&lido);
+    if (!lido)
+        throw FalhaGeracao("configuração fiscal da loja não lida");
+    const TMDSettings &cfg = MDSettings(m_md);
+    auto t = [](const QString &v) { return Texto(CorrigirTexto(v.trimmed()), 1); };
+    auto d = [&](const char *campo) { return t(dcf.value(QLatin1String(campo))); };
+    auto n = [&](const char *chave) { return FormataNumero(cfg.LerConfiguracaoInt(QLatin1String(chave)), 2); };
+    const QString sim = t(QStringLiteral("S")), nao = t(QStringLiteral("N"));
+    // The number after the mode has no source in this program: it goes as zero.
+    return QStringLiteral("D002") + nao + FormataNumero(0, 6) + Texto(CorrigirTexto(dcf.value(QStringLiteral("DCF_VERSAOPAF")).trimmed()), 7)
+         + d("DCF_SINCRONISMO") + (cfg.ConfiguracaoCifradaAtiva(QStringLiteral("CFG_SINCALTPRECO")) ? sim : nao) + nao + d("DCF_VENDABALCAOF")
+         + d("DCF_VENDADELIVERYF") + d("DCF_VENDAMESAF") + d("DCF_VENDACARTAOF") + d("DCF_SANGRIAF") + d("DCF_SUPRIMENTOF") + nao + nao
+         + nao + d("DCF_HOMOLOGACAO") + nao + nao + sim + sim + sim + sim + n("CFG_TVSBALCAO") + n("CFG_TVSDELIVERY") + n("CFG_TVSMESA")
+         + n("CFG_TVSCARTAO") + d("DCF_TIPOCUPOMNFVDBALCAO") + t(cfg.LerConfiguracao(QStringLiteral("CFG_MOMENTOIMPRESSAOCUPOMDELIVERY")))
+         + d("DCF_CONFVENDAMESAF") + d("DCF_CONFVENDACARTAOF") + d("DCF_HOMOLOGACAOTEF") + n("CFG_TVSMANUALBALCAO")
+         + n("CFG_TVSMANUALDELIVERY") + n("CFG_TVSMANUALMESA") + n("CFG_TVSMANUALCARTAO") + d("DCF_TIPOCUPOMNF") + d("DCF_MODOF");
+}
+
+// The store's fiscal printers, operation natures, employees, justifications, the coupons of the
+// promotions imported on the days sent, and discounts: one line per row, after "D002".
+void Escritor::cadastros()
+{
+    const DataSetPtr ecf = consultarLoja(QStringLiteral(
+        "SELECT E.ECF_NUMSERIE, E.ECF_MFADICIONAL, E.ECF_ECF, E.ECF_CODIGO, E.ECF_MODELO, E.ECF_VERSAOSB, E.PDV_CODIGO, "
+        "COALESCE(P.PDV_ATIVO, 'S') AS PDV_ATIVO FROM CADECF E LEFT JOIN CADPDV P ON P.LOJ_CODIGO = E.LOJ_CODIGO AND P.PDV_CODIGO = E.PDV_CODIGO "
+        "WHERE P.LOJ_CODIGO = :LOJ ORDER BY E.ECF_NUMSERIE"));
+    const DataSetPtr naturezas =
+        consultarLoja(QStringLiteral("SELECT NOP_CODIGO, NOP_DESCRICAO FROM CADNATUREZAOP WHERE LOJ_CODIGO = :LOJ ORDER BY NOP_CODIGO"));
+    const DataSetPtr funcionarios = consultarLoja(QStringLiteral(
+        "SELECT FUN_CODIGO, FUN_CPF, FUN_ATIVO, FUN_NOME, FUN_DTNASC, FUN_RG, FUN_ENDERECO, FUN_COMPL, FUN_BAIRRO, FUN_CEP, FUN_EMAIL, "
+        "FUN_FONE, FUN_CELULAR, FUN_GERENTE, FUN_OPERADORCX, FUN_GARCOM, FUN_ENTREGADOR, CGO_CODIGO, FUN_OBSERVACAO, FUN_MATRICULA, "
+        "FUN_CARTRABNUM, FUN_CARTRABSERIE, FUN_ESTADOCIVIL, FUN_NACIONALIDA, FUN_DTADIMISSAO, FUN_DTINATIVO, FUN_MOTIVOINAT, FUN_PDA, "
+        "CID_CODIGO, FUN_LAYOUTVDCUPOM FROM CADFUNCIONARIO WHERE LOJ_CODIGO = :LOJ ORDER BY FUN_CODIGO"));
+    const DataSetPtr justificativas = consultarLoja(QStringLiteral(
+        "SELECT JUS_CODIGO, JUS_TIPO, JUS_ATIVO, JUS_DESCRICAO FROM CADJUSTIFICATIVA WHERE LOJ_CODIGO = :LOJ ORDER BY JUS_CODIGO"));
+    const DataSetPtr cupons = consultar(
+        QStringLiteral("SELECT P.PRM_DTULTIMPORTACAO, CP.PRM_CONTROLE, CP.POP_CONTROLE, COUNT(CP.CUP_CONTROLE) AS QTDE_CUPONS "
+                       "FROM CADPROMOCAOCUPOM CP JOIN CADPROMOCAO P ON P.LOJ_CODIGO = CP.LOJ_CODIGO AND P.PRM_CONTROLE = CP.PRM_CONTROLE "
+                       "JOIN CADPROMOCAOOPCAO O ON O.LOJ_CODIGO = CP.LOJ_CODIGO AND O.PRM_CONTROLE = CP.PRM_CONTROLE "
+                       "AND O.POP_CONTROLE = CP.POP_CONTROLE AND O.POP_CODPRODUTONCAD IS NULL WHERE CP.LOJ_CODIGO = :LOJ AND ")
+        + condicaoPromocao(QStringLiteral("P.PRM_DTULTIMPORTACAO"))
+        + QStringLiteral(" GROUP BY P.PRM_DTULTIMPORTACAO, CP.PRM_CONTROLE, CP.POP_CONTROLE ORDER BY 1, 2, 3"));
+    const DataSetPtr descontos = consultarLoja(QStringLiteral(
+        "SELECT DSC_CODIGO, DSC_ATIVO, DSC_DESCRICAO, DSC_TIPO, DSC_VALOR, DSC_AUTGER FROM CADDESCONTO WHERE LOJ_CODIGO = :LOJ ORDER BY DSC_CODIGO"));
+
+    const auto linhas = [this](DataSet &ds, const auto &montar) {
+        for (ds.First(); !ds.Eof(); ds.Next())
+            escrever(montar([&ds](const char *c) { return ds.FieldByName(QLatin1String(c)); }));
+    };
+    const auto inteiro = [](const SqlValue &v, int largura) { return FormataNumero(v.asInteger(), largura); };
+    const auto texto = [](const SqlValue &v, int largura) { return Texto(v.asString(), largura); };
+    const auto simples = [](const SqlValue &v, int largura) { return Texto(Untfuncoes::TiraAcento(v.asString().trimmed()), largura); };
+    const auto corrigido = [](const SqlValue &v, int largura) { return Texto(CorrigirTexto(v.asString().trimmed()), largura); };
+    const auto digitos = [](const SqlValue &v, int largura) { return Texto(ApenasNumero(v.asString()), largura); };
+
+    linhas(*ecf, [&](const auto &v) {
+        const bool ativo = v("PDV_CODIGO").asInteger() > 0 && v("PDV_ATIVO").asString().trimmed().toUpper() == QLatin1String("S");
+        return QStringLiteral("D004") + corrigido(v("ECF_NUMSERIE"), 20) + (ativo ? QStringLiteral("S") : QStringLiteral("N"))
+             + texto(v("ECF_MFADICIONAL"), 1) + NumeroTexto(v("ECF_ECF").asString(), 3) + NumeroTexto(v("ECF_CODIGO").asString(), 2)
+             + NumeroTexto(v("ECF_MODELO").asString(), 2) + corrigido(v("ECF_VERSAOSB"), 10) + NumeroTexto(v("PDV_CODIGO").asString(), 2);
+    });
+    linhas(*naturezas, [&](const auto &v) {
+        // The code twice: in its field, then as it is stored, with no filler.
+        return QStringLiteral("D005") + inteiro(v("NOP_CODIGO"), 5) + v("NOP_CODIGO").asString() + simples(v("NOP_DESCRICAO"), 250);
+    });
+    linhas(*funcionarios, [&](const auto &v) {
+        return QStringLiteral("D006") + inteiro(v("FUN_CODIGO"), 5) + digitos(v("FUN_CPF"), 14) + texto(v("FUN_ATIVO"), 1)
+             + simples(v("FUN_NOME"), 40) + Data(v("FUN_DTNASC").asDate()) + texto(v("FUN_RG"), 14) + simples(v("FUN_ENDERECO"), 40)
+             + simples(v("FUN_COMPL"), 20) + simples(v("FUN_BAIRRO"), 20) + digitos(v("FUN_CEP"), 10) + simples(v("FUN_EMAIL"), 50)
+             + texto(v("FUN_FONE"), 20) + texto(v("FUN_CELULAR"), 20) + texto(v("FUN_GERENTE"), 1) + texto(v("FUN_OPERADORCX"), 1)
+             + texto(v("FUN_GARCOM"), 1) + texto(v("FUN_ENTREGADOR"), 1) + inteiro(v("CGO_CODIGO"), 5) + simples(v("FUN_OBSERVACAO"), 40)
+             + texto(v("FUN_MATRICULA"), 15) + texto(v("FUN_CARTRABNUM"), 10) + texto(v("FUN_CARTRABSERIE"), 10)
+             + simples(v("FUN_ESTADOCIVIL"), 10) + simples(v("FUN_NACIONALIDA"), 20) + Data(v("FUN_DTADIMISSAO").asDate())
+             + Data(v("FUN_DTINATIVO").asDate()) + simples(v("FUN_MOTIVOINAT"), 40) + texto(v("FUN_PDA"), 1) + inteiro(v("CID_CODIGO"), 5)
+             + inteiro(v("FUN_LAYOUTVDCUPOM"), 5);
+    });
+    linhas(*justificativas, [&](const auto &v) {
+        return QStringLiteral("D007") + inteiro(v("JUS_CODIGO"), 5) + digitos(v("JUS_TIPO"), 3) + texto(v("JUS_ATIVO"), 1)
+             + simples(v("JUS_DESCRICAO"), 100);
+    });
+    linhas(*cupons, [&](const auto &v) {
+        return QStringLiteral("D008") + Data(v("PRM_DTULTIMPORTACAO").asDate()) + inteiro(v("PRM_CONTROLE"), 9) + inteiro(v("POP_CONTROLE"), 9)
+             + inteiro(v("QTDE_CUPONS"), 9);
+    });
+    linhas(*descontos, [&](const auto &v) {
+        return QStringLiteral("D009") + inteiro(v("DSC_CODIGO"), 5) + texto(v("DSC_ATIVO"), 1)
+             + Texto(Untfuncoes::TiraAcentoAnsi(v("DSC_DESCRICAO").asString()), 20) + texto(v("DSC_TIPO"), 1)
+             + Centesimos(v("DSC_VALOR").asCurrency(), 12) + texto(v("DSC_AUTGER"), 1);
+    });
 }
 
 void Escritor::abertura(DataSet &ab)
@@ -537,8 +651,20 @@ Geracao::Situacao Escritor::executar(Geracao &g)
 {
     const bool tipoDoItem = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_TIPOVENDAPDV")).trimmed().toUpper() == QLatin1String("S");
     m_itens = consultar(sqlItensVendidos(m_sel.condicao, tipoDoItem));
-    if (m_itens->IsEmpty())
+    if (m_itens->IsEmpty()) {
+        // Days with nothing sold are not sent: the promotions imported on them lose that mark,
+        // so their coupons are not waiting for a file that will never carry them.
+        TransacaoEscopo tr(m_md, TMDDatabase::ibtPrincipal);
+        SqlParams p = m_sel.params;
+        p.push_back({"LOJ", m_loja});
+        if (MDDatabase(m_md).ExecutarSQL(QStringLiteral("UPDATE CADPROMOCAO SET PRM_DTULTIMPORTACAO = NULL WHERE LOJ_CODIGO = :LOJ AND ")
+                                             + condicaoPromocao(QStringLiteral("PRM_DTULTIMPORTACAO")),
+                                         0, tr.componente(), p)
+            != TMDDatabase::rsOk)
+            throw FalhaGeracao("marcas das promoções não desfeitas");
+        tr.confirmar();
         return Geracao::SemMovimento;
+    }
     m_itens->First();
     const QString franquia = m_itens->FieldByName(QStringLiteral("LOJ_CODFRSITE")).asString().trimmed();
     const QString lojaSite = m_itens->FieldByName(QStringLiteral("LOJ_CODLJSITE")).asString().trimmed();
@@ -561,6 +687,8 @@ Geracao::Situacao Escritor::executar(Geracao &g)
     escrever(QStringLiteral("0V001043") + NumeroTexto(franquia, 9) + NumeroTexto(lojaSite, 9) + Data(agora.date())
              + Hora(agora.time()) + QStringLiteral("V001000"));
     escrever(d001());
+    escrever(d002());
+    cadastros();
     for (aberturas->First(); !aberturas->Eof(); aberturas->Next()) {
         const QDate d = aberturas->FieldByName(QStringLiteral("CAI_DATA")).asDate();
         if (!g.dias.contains(d))

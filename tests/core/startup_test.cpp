@@ -210,6 +210,33 @@ TEST_F(StartupTest, SettingsPivotAndReadersWithTheirOwnDefaults)
     EXPECT_FALSE(md.bCFG_TRIBUTOSCF);
 }
 
+// The head office's product file stores whether the store may change its prices enciphered; a
+// store set up by hand keeps it in clear. Both are read.
+TEST_F(StartupTest, PriceChangeFlagIsReadEncipheredOrInClear)
+{
+    const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica);
+    TMDCore md;
+    ASSERT_TRUE(md.Iniciar(loja.pasta()));
+    const struct
+    {
+        const char *nome;
+        QString valor;
+        bool esperado;
+    } casos[] = {{"cifrado S", Untfuncoes::Criptografar(QStringLiteral("S"), chave), true},
+                 {"cifrado N", Untfuncoes::Criptografar(QStringLiteral("N"), chave), false},
+                 {"claro S", QStringLiteral("S"), Untfuncoes::Criptografar(QStringLiteral("N"), chave) != QLatin1String("S")},
+                 {"claro N", QStringLiteral("N"), Untfuncoes::Criptografar(QStringLiteral("S"), chave) == QLatin1String("N")},
+                 {"vazio", QString(), false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        loja.executar("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_SINCALTPRECO', :V) "
+                      "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)",
+                      {{"V", c.valor}});
+        ASSERT_TRUE(md.CarregarConfigGeral());
+        EXPECT_EQ(md.bCFG_SINCALTPRECO, c.esperado);
+    }
+}
+
 TEST_F(StartupTest, SettingsSaveWritesOnlyChangedKeysAndNewOnes)
 {
     loja.executar("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_TEF', 'N')");

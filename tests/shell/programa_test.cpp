@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QListView>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -2204,11 +2205,15 @@ TEST(Programa, StoreDayClosingSendsTheDayToTheHeadOffice)
     for (const QString &l : linhas)
         codigos << (l.startsWith(QLatin1Char('3')) || l.startsWith(QLatin1Char('S')) ? l.left(2) : l.left(1));
     const QString seq = codigos.join(QLatin1Char(' '));
-    EXPECT_TRUE(seq.startsWith(QStringLiteral("0 D 1 3A ")) && seq.endsWith(QStringLiteral(" 3F 3H 5 9 S9")))
+    // After the installation record come the store's registries (fiscal-mode settings first).
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^0 D( D)+ 1 3A ")).match(seq).hasMatch() && seq.endsWith(QStringLiteral(" 3F 3H 5 9 S9")))
         << linhas.join(QLatin1Char('\n')).toStdString();
     ASSERT_GE(linhas.size(), 4);
+    EXPECT_TRUE(linhas[2].startsWith(QStringLiteral("D002"))) << linhas[2].toStdString();
+    const qsizetype primeiroItem = codigos.indexOf(QStringLiteral("3A"));
+    ASSERT_GT(primeiroItem, 0);
     // The demo store maps no head-office sale type to its openings: the counter sale carries 0.
-    EXPECT_EQ(linhas[3].toStdString(), "3A" "000" "0000000000001" "01" "000000020000" "000000000550");
+    EXPECT_EQ(linhas[primeiroItem].toStdString(), "3A" "000" "0000000000001" "01" "000000020000" "000000000550");
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT LIST(CAI_EXPORTADO || CAI_ABERTO) FROM CAIXASITUACAO").asString(), QStringLiteral("SN"));
 }
 

@@ -2,6 +2,8 @@
 // layout; the days that give no file; the file's name, copies and the store's older files.
 #include "SyncFixture.h"
 
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
 #include "sync/ArquivoMovimento.h"
 #include "sync/FormatoMovimento.h"
 
@@ -66,8 +68,16 @@ TEST_F(MovimentoTest, DiaFechadoGeraOsRegistrosDoLayout)
     EXPECT_EQ(g.dias, QList<QDate>{kDiaMov});
 
     // What went into the file is what the plain lines say, line by line under the cipher.
-    const QStringList l = Movimento::LerArquivoMovimento(g.arquivo);
+    QStringList l = Movimento::LerArquivoMovimento(g.arquivo);
     ASSERT_EQ(l, g.linhas);
+    // The store's registries stand between "D001" and the first opening (their own test below);
+    // the openings' block and the end records are checked here.
+    ASSERT_GE(l.size(), 3);
+    EXPECT_TRUE(l[2].startsWith(QStringLiteral("D002")));
+    qsizetype registros = 0;
+    while (2 + registros < l.size() && l[2 + registros].startsWith(QLatin1Char('D')))
+        ++registros;
+    l.remove(2, registros);
     ASSERT_EQ(l.size(), 16);
 
     // Header: codes as 9 digits, the date and time of writing, V 001 000.
@@ -110,10 +120,10 @@ TEST_F(MovimentoTest, DiaFechadoGeraOsRegistrosDoLayout)
             + QString(12 * 6, QLatin1Char('0')) + QStringLiteral("000003" "000000033500" "00002") + QString(12 * 3, QLatin1Char('0'))
             + QLatin1Char(' '),
         // "9": 3 sales, the 3A value 16,50 + 13,965 in ten-thousandths, 1 opening, 10 detail lines,
-        // 15 lines from the header to this one.
+        // the lines from the header to this one (15 and the registries').
         QStringLiteral("9" "000003") + QString(12 * 4, QLatin1Char('0')) + QStringLiteral("000000304650")
-            + QString(12 * 3, QLatin1Char('0')) + QStringLiteral("000000" "000000" "000001" "000010" "000015")
-            + QString(12 * 9, QLatin1Char('0')),
+            + QString(12 * 3, QLatin1Char('0')) + QStringLiteral("000000" "000000" "000001" "000010")
+            + QString::number(15 + registros).rightJustified(6, QLatin1Char('0')) + QString(12 * 9, QLatin1Char('0')),
     };
     for (int i = 0; i < esperado.size(); ++i)
         EXPECT_EQ(l[2 + i].toStdString(), esperado[i].toStdString()) << "line " << 2 + i;
@@ -123,6 +133,124 @@ TEST_F(MovimentoTest, DiaFechadoGeraOsRegistrosDoLayout)
     EXPECT_EQ(l[15], QStringLiteral("S9") + QString(148, QLatin1Char('0')));
 }
 
+// The registries after "D001": the fiscal-mode settings, then fiscal printers, operation natures,
+// employees, justifications, the coupons of promotions imported on the days sent, and discounts,
+// each field where the layout puts it.
+TEST_F(MovimentoTest, CadastrosDaLojaVemDepoisDaInstalacao)
+{
+    diaCompleto();
+    for (const char *t : {"CADECF", "CADNATUREZAOP", "CADJUSTIFICATIVA", "CADDESCONTO", "CADPROMOCAOCUPOM", "CADPROMOCAOOPCAO", "CADPROMOCAO"})
+        executar(QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = 1").arg(QLatin1String(t)));
+    ASSERT_TRUE(md.GravarMendroCfg({{"DCF_MODOF", "S"}, {"DCF_VERSAOPAF", "01.05.3"}, {"DCF_SINCRONISMO", "S"}, {"DCF_VENDABALCAOF", "S"},
+                                    {"DCF_VENDADELIVERYF", "N"}, {"DCF_VENDAMESAF", "S"}, {"DCF_VENDACARTAOF", "N"},
+                                    {"DCF_CONFVENDAMESAF", "S"}, {"DCF_CONFVENDACARTAOF", "N"}, {"DCF_SANGRIAF", "S"},
+                                    {"DCF_SUPRIMENTOF", "N"}, {"DCF_HOMOLOGACAO", "N"}, {"DCF_HOMOLOGACAOTEF", "S"},
+                                    {"DCF_TIPOCUPOMNF", "R"}, {"DCF_TIPOCUPOMNFVDBALCAO", "C"}}));
+    const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica);
+    const std::pair<const char *, QString> ajustes[] = {{"CFG_SINCALTPRECO", Untfuncoes::Criptografar(QStringLiteral("S"), chave)},
+                                                        {"CFG_TVSBALCAO", "1"}, {"CFG_TVSDELIVERY", "2"}, {"CFG_TVSMESA", "3"},
+                                                        {"CFG_TVSCARTAO", "4"}, {"CFG_MOMENTOIMPRESSAOCUPOMDELIVERY", "E"},
+                                                        {"CFG_TVSMANUALBALCAO", "5"}, {"CFG_TVSMANUALDELIVERY", "6"},
+                                                        {"CFG_TVSMANUALMESA", "7"}, {"CFG_TVSMANUALCARTAO", "12"}};
+    for (const auto &[k, v] : ajustes)
+        executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
+                                "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                 {{"K", QString::fromLatin1(k)}, {"V", v}});
+    ASSERT_TRUE(md.CarregarConfigGeral());
+    // Two printers: one on the active terminal 1, one on an inactive terminal 9; a third whose
+    // terminal is not registered is left out.
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO, PDV_ATIVO) VALUES (1, 9, 'Inativo', 'n') "
+                            "MATCHING (LOJ_CODIGO, PDV_CODIGO)"));
+    executar(QStringLiteral("UPDATE CADPDV SET PDV_ATIVO = NULL WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"));
+    executar(QStringLiteral("INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, PDV_CODIGO, ECF_CODIGO, ECF_ECF, ECF_MODELO, ECF_MFADICIONAL, "
+                            "ECF_VERSAOSB) VALUES (1, 'BE0101ÇÃO', 1, 3, 1, '12', 'A', '01.00.01')"));
+    executar(QStringLiteral("INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, PDV_CODIGO, ECF_CODIGO, ECF_ECF, ECF_MODELO) VALUES (1, 'EP02', 9, 1, 2, 'X')"));
+    executar(QStringLiteral("INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, PDV_CODIGO) VALUES (1, 'ZZ03', 77)"));
+    executar(QStringLiteral("INSERT INTO CADNATUREZAOP (LOJ_CODIGO, NOP_CODIGO, NOP_DESCRICAO) VALUES (1, 12, 'Venda de produção')"));
+    executar(QStringLiteral("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_TIPO, JUS_ATIVO, JUS_DESCRICAO) VALUES (1, 4, '2', 'S', 'Cliente desistiu')"));
+    executar(QStringLiteral("INSERT INTO CADDESCONTO (LOJ_CODIGO, DSC_CODIGO, DSC_DESCRICAO, DSC_TIPO, DSC_VALOR, DSC_AUTGER, DSC_ATIVO) "
+                            "VALUES (1, 3, 'Funcionário', 'P', 7.5, 'S', 'S')"));
+    // Promotion 10 imported on the day sent (two coupons of option 1, one of option 2, one of an
+    // option whose product the store lacks); promotion 11 imported another day.
+    executar(QStringLiteral("INSERT INTO CADPROMOCAO (LOJ_CODIGO, PRM_CONTROLE, PRM_NOME, PRM_DTULTIMPORTACAO) VALUES (1, 10, 'A', :D)"), {{"D", kDiaMov}});
+    executar(QStringLiteral("INSERT INTO CADPROMOCAO (LOJ_CODIGO, PRM_CONTROLE, PRM_NOME, PRM_DTULTIMPORTACAO) VALUES (1, 11, 'B', :D)"),
+             {{"D", kDiaMov.addDays(-5)}});
+    executar(QStringLiteral("INSERT INTO CADPROMOCAOOPCAO (LOJ_CODIGO, POP_CONTROLE, PRM_CONTROLE, PRO_CODIGO) VALUES (1, 1, 10, 1)"));
+    executar(QStringLiteral("INSERT INTO CADPROMOCAOOPCAO (LOJ_CODIGO, POP_CONTROLE, PRM_CONTROLE, PRO_CODIGO) VALUES (1, 2, 10, 3)"));
+    executar(QStringLiteral("INSERT INTO CADPROMOCAOOPCAO (LOJ_CODIGO, POP_CONTROLE, PRM_CONTROLE, POP_CODPRODUTONCAD) VALUES (1, 3, 10, 999)"));
+    executar(QStringLiteral("INSERT INTO CADPROMOCAOOPCAO (LOJ_CODIGO, POP_CONTROLE, PRM_CONTROLE, PRO_CODIGO) VALUES (1, 4, 11, 1)"));
+    const int cupons[][3] = {{1, 10, 1}, {2, 10, 1}, {3, 10, 2}, {4, 10, 3}, {5, 11, 4}};
+    for (const auto &c : cupons)
+        executar(QStringLiteral("INSERT INTO CADPROMOCAOCUPOM (LOJ_CODIGO, CUP_CONTROLE, PRM_CONTROLE, POP_CONTROLE, CUP_CODIGO) "
+                                "VALUES (1, :C, :P, :O, :K)"),
+                 {{"C", c[0]}, {"P", c[1]}, {"O", c[2]}, {"K", QStringLiteral("X%1").arg(c[0])}});
+
+    const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
+    ASSERT_EQ(g.situacao, Movimento::Geracao::Gerado) << g.erro.toStdString();
+    QStringList d;
+    for (const QString &l : g.linhas)
+        if (l.startsWith(QLatin1Char('D')) && !l.startsWith(QStringLiteral("D001")) && !l.startsWith(QStringLiteral("D006")))
+            d << l;
+    const QStringList esperado = {
+        // Mode N, the number field, version, synchronised, the store may change prices, then the
+        // switches and settings in the record's order.
+        QStringLiteral("D002" "N" "000000" "01.05.3" "S" "S" "N" "S" "N" "S" "N" "S" "N" "N" "N" "N" "N" "N" "N" "S" "S" "S" "S"
+                       "01" "02" "03" "04" "C" "E" "S" "N" "S" "05" "06" "07" "12" "R" "S"),
+        QStringLiteral("D004") + QStringLiteral("BE0101CAO").leftJustified(20) + QStringLiteral("S" "A" "001" "03" "12")
+            + QStringLiteral("01.00.01").leftJustified(10) + QStringLiteral("01"),
+        QStringLiteral("D004") + QStringLiteral("EP02").leftJustified(20) + QStringLiteral("N" " " "002" "01" "00") + QString(10, QLatin1Char(' '))
+            + QStringLiteral("09"),
+        QStringLiteral("D005" "00012" "12") + QStringLiteral("Venda de producao").leftJustified(250),
+        QStringLiteral("D007" "00004" "2  " "S") + QStringLiteral("Cliente desistiu").leftJustified(100),
+        QStringLiteral("D008" "20151231" "000000010" "000000001" "000000002"),
+        QStringLiteral("D008" "20151231" "000000010" "000000002" "000000001"),
+        QStringLiteral("D009" "00003" "S") + QStringLiteral("Funcionario").leftJustified(20) + QStringLiteral("P" "000000000750" "S"),
+    };
+    ASSERT_EQ(d.size(), esperado.size()) << d.join(QLatin1Char('\n')).toStdString();
+    for (int i = 0; i < esperado.size(); ++i)
+        EXPECT_EQ(d[i].toStdString(), esperado[i].toStdString()) << "record " << i;
+    EXPECT_EQ(d[0].size(), 60);
+    EXPECT_EQ(d[1].size(), 45);
+    // "D002" follows "D001" and each employee has its 447 characters.
+    const qsizetype i002 = g.linhas.indexOf(d[0]);
+    EXPECT_EQ(i002, 2);
+    int empregados = 0;
+    for (const QString &l : g.linhas)
+        if (l.startsWith(QStringLiteral("D006"))) {
+            ++empregados;
+            EXPECT_EQ(l.size(), 447) << l.toStdString();
+        }
+    EXPECT_EQ(empregados, ler(QStringLiteral("SELECT COUNT(*) FROM CADFUNCIONARIO WHERE LOJ_CODIGO = 1")).asInteger());
+}
+
+// An employee's line field by field: accents out, digits only, the null dates as the zero day.
+TEST_F(MovimentoTest, FuncionarioCampoACampo)
+{
+    diaCompleto();
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADCARGO (LOJ_CODIGO, CGO_CODIGO, CGO_DESCRICAO) VALUES (1, 2, 'OPERADOR') "
+                            "MATCHING (LOJ_CODIGO, CGO_CODIGO)"));
+    executar(QStringLiteral("INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_CPF, FUN_ATIVO, FUN_ENDERECO, FUN_CEP, "
+                            "FUN_GERENTE, FUN_OPERADORCX, FUN_GARCOM, FUN_ENTREGADOR, CGO_CODIGO, FUN_DTADIMISSAO, CID_CODIGO) VALUES "
+                            "(1, 777, 'João Açaí', '123.456.789-01', 'S', '  Rua São José, 5  ', '01310-100', 'N', 'S', 'N', 'N', 2, :D, 35503)"),
+             {{"D", QDate(2014, 3, 9)}});
+    const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
+    ASSERT_EQ(g.situacao, Movimento::Geracao::Gerado) << g.erro.toStdString();
+    QString l;
+    for (const QString &x : g.linhas)
+        if (x.startsWith(QStringLiteral("D00600777")))
+            l = x;
+    ASSERT_EQ(l.size(), 447) << l.toStdString();
+    const struct
+    {
+        int pos, largura;
+        const char *valor;
+    } campos[] = {{10, 14, "12345678901   "}, {24, 1, "S"}, {25, 40, "Joao Acai"}, {65, 8, "18991230"},
+                  {87, 40, "Rua Sao Jose, 5"}, {167, 10, "01310100  "}, {267, 4, "NSNN"}, {271, 5, "00002"},
+                  {381, 8, "20140309"}, {389, 8, "18991230"}, {438, 5, "35503"}};
+    for (const auto &c : campos)
+        EXPECT_EQ(l.mid(c.pos - 1, c.largura).trimmed().toStdString(), QString::fromUtf8(c.valor).trimmed().toStdString()) << "pos " << c.pos;
+}
+
 TEST_F(MovimentoTest, DiasSemItemVendidoNaoGeramArquivo)
 {
     // Cash registers opened and a cancelled sale, nothing sold: no file.
@@ -130,9 +258,15 @@ TEST_F(MovimentoTest, DiasSemItemVendidoNaoGeramArquivo)
     executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAI_ABERTURA, PDV_CODIGO, VEN_TIPOVENDA, "
                             "VEN_SITUACAO) VALUES (1, :D, 1, 1, 1, 1, 'C')"),
              {{"D", kDiaMov}});
+    // A promotion imported that day loses the mark; one of another day keeps it.
+    executar(QStringLiteral("INSERT INTO CADPROMOCAO (LOJ_CODIGO, PRM_CONTROLE, PRM_NOME, PRM_DTULTIMPORTACAO) VALUES (1, 90, 'A', :D)"), {{"D", kDiaMov}});
+    executar(QStringLiteral("INSERT INTO CADPROMOCAO (LOJ_CODIGO, PRM_CONTROLE, PRM_NOME, PRM_DTULTIMPORTACAO) VALUES (1, 91, 'B', :D)"),
+             {{"D", kDiaMov.addDays(1)}});
     const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
     EXPECT_EQ(g.situacao, Movimento::Geracao::SemMovimento);
     EXPECT_TRUE(QDir(md.sCFG_PATHSINC).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(ler(QStringLiteral("SELECT PRM_DTULTIMPORTACAO FROM CADPROMOCAO WHERE LOJ_CODIGO = 1 AND PRM_CONTROLE = 90")).isNull());
+    EXPECT_EQ(ler(QStringLiteral("SELECT PRM_DTULTIMPORTACAO FROM CADPROMOCAO WHERE LOJ_CODIGO = 1 AND PRM_CONTROLE = 91")).asDate(), kDiaMov.addDays(1));
 }
 
 TEST_F(MovimentoTest, SoDiasFechadosNaoExportadosVaoEONomeLevaOUltimoDia)

@@ -51,6 +51,15 @@ bool TMDSettings::ConfiguracaoAtiva(const QString &chave) const
     return flagS(cdsConfiguracoes.FieldByName(chave));
 }
 
+bool TMDSettings::ConfiguracaoCifradaAtiva(const QString &chave) const
+{
+    const QString v = LerConfiguracao(chave).trimmed().toUpper();
+    if (v.isEmpty())
+        return false;
+    const QString claro = LerConfiguracaoCifrada(chave).toUpper();
+    return claro == QLatin1String("S") || (v == QLatin1String("S") && claro != QLatin1String("N"));
+}
+
 bool TMDSettings::CarregarConfigGeral()
 {
     DataSetPtr ds;
@@ -106,7 +115,7 @@ void TMDSettings::carregarFlagsConfiguracao()
     bCFG_TRIBUTOSCF = ConfiguracaoAtiva(QStringLiteral("CFG_EXIBIRTRIBUTOSCF"));
     bCFG_GRUPOVOFUNCESPECIFICA = ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOVOTRABFUNCESPECIFICA"));
     bCFG_SINCREGRADESCTO = ConfiguracaoAtiva(QStringLiteral("CFG_SINCALTREGRADESCTO"));
-    bCFG_SINCALTPRECO = ConfiguracaoAtiva(QStringLiteral("CFG_SINCALTPRECO"));
+    bCFG_SINCALTPRECO = ConfiguracaoCifradaAtiva(QStringLiteral("CFG_SINCALTPRECO"));
     bCFG_DOTZABRIRAUTO = ConfiguracaoAtiva(QStringLiteral("CFG_DOTZABRIRAUTO"));
     bCFG_EXPCUPOMVENDA = ConfiguracaoAtiva(QStringLiteral("CFG_EXPCUPOMVENDA"));
     sCFG_EXPCUPOMVENDAPATH = LerConfiguracao(QStringLiteral("CFG_EXPCUPOMVENDAPATH"));

@@ -25,6 +25,9 @@ public:
     QString LerConfiguracaoCifrada(const QString &chave, const QString &padrao = {}) const;
     // The flag upper-cased equals "S"; a missing setting never matches.
     bool ConfiguracaoAtiva(const QString &chave) const;
+    // A flag stored enciphered (the head office's product file writes it so) is "S" once
+    // deciphered; one typed in clear before ("S") still counts, unless it is the cipher of "N".
+    bool ConfiguracaoCifradaAtiva(const QString &chave) const;
 
     // Reloads every CONFIGGERAL row of the store iLOJ_CODIGO into the settings record.
     bool CarregarConfigGeral();
