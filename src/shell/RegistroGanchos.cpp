@@ -365,6 +365,13 @@ void ligarProducao()
               }),
         // The kitchen's production display on a terminal that shows one.
         &RegistrarMenuProducao,
+        // A card handed to the cash server: the finish times of its items sent at their launch.
+        ligar(TmdCartao::Ganchos::instancia().AtualizarHoraFinalProducao,
+              [](int VEN_CONTROLE, const QDate &CAI_DATA) {
+                  const Producao::ResultadoTRP r = Producao::VerificarAtualizarHoraFinalProducaoItem(ModuloAtual(), VEN_CONTROLE, CAI_DATA);
+                  if (!r) // the items keep the times they had; the log says why
+                      MDLogs->GravarLogPDVTXT(QStringLiteral("ESPELHO_PRODUCAO"), QStringLiteral("Horário final de produção: ") + r.erro);
+              }),
         // A cancelled sale, pre-sale or item leaves the production displays ("3,5": those launches).
         ligar(CancelamentoCupomBalcao::Ganchos::instancia().CancelarItemTRP,
               [](const QString &Situacao, const QDate &CAI_DATA, int Controle, const QString &Itens, bool PorPreVenda) {

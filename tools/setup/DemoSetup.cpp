@@ -555,7 +555,8 @@ namespace {
 
 // Delivery sales on the fiscal printer, their coupon printed at `momento` ("E" at dispatch, "V" at
 // the sale), with the settings that come with it.
-bool cupomDeliveryFiscal(const QString &pasta, const char *momento, std::vector<Comando> extras, QString &erro)
+// A sale mode of the store sent to the fiscal printer: its key of the enciphered fiscal-mode settings "S".
+bool modoFiscalVenda(const QString &pasta, const char *chave, QString &erro)
 {
     const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
     if (!QFile::exists(loja)) {
@@ -566,7 +567,7 @@ bool cupomDeliveryFiscal(const QString &pasta, const char *momento, std::vector<
         TMDCore md;
         md.abrirConexao(params(loja));
         md.iLojaPadrao = 1;
-        if (!md.GravarMendroCfg({{QStringLiteral("DCF_VENDADELIVERYF"), QStringLiteral("S")}})) {
+        if (!md.GravarMendroCfg({{QString::fromLatin1(chave), QStringLiteral("S")}})) {
             erro = QStringLiteral("não foi possível gravar as configurações fiscais");
             return false;
         }
@@ -574,6 +575,13 @@ bool cupomDeliveryFiscal(const QString &pasta, const char *momento, std::vector<
         erro = e.message();
         return false;
     }
+    return true;
+}
+
+bool cupomDeliveryFiscal(const QString &pasta, const char *momento, std::vector<Comando> extras, QString &erro)
+{
+    if (!modoFiscalVenda(pasta, "DCF_VENDADELIVERYF", erro))
+        return false;
     extras.insert(extras.begin(), {QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, "
                                                   "'CFG_MOMENTOIMPRESSAOCUPOMDELIVERY', :M) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
                                    {{QStringLiteral("M"), QString::fromLatin1(momento)}}});
@@ -1410,6 +1418,17 @@ bool definirServidorCaixa(const QString &pasta, QStringList &relatorio, QString 
                            valor("CFG_CARENDSERVIDORCAIXA", QDir(servidor).filePath(NomeLoja)),
                            valor("CFG_CARFINAPADRAOTERMINAL", QStringLiteral("1")),
                            valor("CFG_SCXPRODUTOSINCRONIZADO", QStringLiteral("N"))},
+                          erro);
+}
+
+bool definirVendaCartaoFiscal(const QString &pasta, QString &erro)
+{
+    if (!modoFiscalVenda(pasta, "DCF_VENDACARTAOF", erro))
+        return false;
+    return executarNaLoja(pasta,
+                          {{QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, "
+                                           "'CFG_CARFECHIMEDIATO', 'S') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                            {}}},
                           erro);
 }
 

@@ -135,6 +135,9 @@ namespace DemoSetup {
 // copied there under its prefix 1001 when "Venda Cartão" is first opened. In a folder already
 // prepared; false with the reason in erro.
 bool definirServidorCaixa(const QString &pasta, QStringList &relatorio, QString &erro);
+// The store's card sales go to the fiscal printer (fiscal-mode settings), their coupon opened when
+// the card is finished ("Fechamento imediato").
+bool definirVendaCartaoFiscal(const QString &pasta, QString &erro);
 
 // The store takes online orders from the online-ordering platform's stand-in on 127.0.0.1:`porta`
 // (zuntfood-sim, which scripts/run.sh starts with two sample orders): terminal 1 sells delivery and

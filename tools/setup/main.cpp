@@ -30,7 +30,8 @@
 // touch delivery menu), with two open orders and one dispatched on today's cash day;
 // --delivery-teclado puts it back on the keyboard order screen ("Venda Delivery"); --servidor-caixa
 // makes terminal 1 a tab-card terminal that hands its cards to the cash terminal of a second demo
-// store in <data folder>/ServidorCaixa, where they are paid;
+// store in <data folder>/ServidorCaixa, where they are paid (--servidor-caixa-fiscal: the same, with
+// the card terminal's own copy of each card closed on a fiscal coupon);
 // --pedidos-online has the store take online orders from the online-ordering platform's stand-in
 // (platform/zuntfood-sim on 127.0.0.1, port $MENDRO_ZUNTFOOD_PORTA, by default 7440);
 // --cupom-pedidos-online does the same with the orders' fiscal coupon printed as they are imported
@@ -120,6 +121,7 @@ int main(int argc, char **argv)
     int fidelidade = 0; // the loyalty stand-in's port when the loyalty programme is to be tried; 0 leaves it
     std::optional<bool> vendaManualTouch; // paper invoices entered on terminal 1 (touch screen); empty leaves it
     bool servidorCaixa = false; // terminal 1 a card terminal of the cash server in ServidorCaixa
+    bool servidorCaixaFiscal = false; // and its card sales closed on the fiscal printer
     int pedidosOnline = 0; // the online-ordering stand-in's port; 0 leaves it
     bool callCenter = false; // the layout-3 call centre's folders and sample order
     bool callCenterLayout2 = false; // the text-file call centre's folders and sample order
@@ -199,6 +201,8 @@ int main(int argc, char **argv)
             vendaManualTouch = true;
         else if (a == QLatin1String("--servidor-caixa"))
             servidorCaixa = true;
+        else if (a == QLatin1String("--servidor-caixa-fiscal"))
+            servidorCaixa = servidorCaixaFiscal = true;
         else if (a == QLatin1String("--pedidos-online") || a == QLatin1String("--cupom-pedidos-online")) {
             pedidosOnline = qEnvironmentVariableIntValue("MENDRO_ZUNTFOOD_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_ZUNTFOOD_PORTA") : 7440;
             cupomPedidosOnline = cupomPedidosOnline || a == QLatin1String("--cupom-pedidos-online");
@@ -446,7 +450,7 @@ int main(int argc, char **argv)
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
         && !garcom && !vendasAnteriores && sincronismo < 0 && !atualizacaoTabelas && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
-        && !servidorCaixa && !cupomDeliveryExpedicao && !cupomPedidosOnline && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento
+        && !servidorCaixa && !servidorCaixaFiscal && !cupomDeliveryExpedicao && !cupomPedidosOnline && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento
         && !descontos && !callCenterLayout2 && !vantagens)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
@@ -489,6 +493,13 @@ int main(int argc, char **argv)
         }
         for (const QString &l : r)
             std::printf("%s\n", qPrintable(l));
+        if (servidorCaixaFiscal) {
+            if (!DemoSetup::definirVendaCartaoFiscal(pasta, erro)) {
+                std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+                return 1;
+            }
+            std::printf("Venda cartão do terminal 1 no cupom fiscal, emitido ao finalizar o cartão.\n");
+        }
         std::printf("Terminal 1 como terminal de cartões do servidor caixa em %s (MENDRO_DADOS=%s para o caixa).\n",
                     qPrintable(QDir::toNativeSeparators(QDir(pasta).absoluteFilePath(QStringLiteral("ServidorCaixa")))),
                     qPrintable(QDir::toNativeSeparators(QDir(pasta).absoluteFilePath(QStringLiteral("ServidorCaixa")))));

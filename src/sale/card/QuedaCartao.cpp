@@ -1,5 +1,6 @@
 #include "sale/card/QuedaCartao.h"
 #include "sale/card/Catraca.h"
+#include "sale/card/CupomTerminalCartao.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/TransferenciaCartao.h"
 
@@ -165,6 +166,8 @@ void RegistrarCartao()
 {
     Untfuncoes::QuedaServicos::instancia().tratarQuedaCartao = [](TMDCore &core) {
         (void)Untfuncoes::TratarQuedaConferenciaCartao(core, false); // the result is in the log
+        // A card terminal's coupon first: a closed one leaves the hand-over's intent for the next step.
+        (void)CupomTerminalCartao::TratarQuedaCupomTerminalCartao(core); // likewise
         (void)TransferenciaCartao::TratarQuedaTransferenciaCartao(core); // likewise
     };
     TmdCartao::Ganchos::instancia().MudarEstadoCatraca = &Catraca::MudarEstadoCatraca;

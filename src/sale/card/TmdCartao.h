@@ -17,11 +17,13 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <optional>
 
 class OperacaoJournal;
 struct EntradaFinalizaVenda;
+struct tFinalizadores;
 struct ResultadoFinalizaVenda;
 
 class TmdCartao
@@ -229,6 +231,8 @@ public:
             Registro, "EnviarTRPporLancto"};
         // The department tickets of the items not yet printed.
         Gancho<void()> ImprimirDepto{Registro, "ImprimirDepto"};
+        // The finish times the production displays wrote, copied into the sale's items.
+        Gancho<void(int VEN_CONTROLE, const QDate &CAI_DATA)> AtualizarHoraFinalProducao{Registro, "AtualizarHoraFinalProducao"};
         // The turnstile: the card blocked (at opening and first item) or released (closed, cancelled).
         Gancho<bool(const QString &Cartao, bool Bloquear, bool ExibirMSG)> MudarEstadoCatraca{Registro,
                                                                                               "MudarEstadoCatraca"};
@@ -257,6 +261,19 @@ private:
     // The self-service closing's payment: the whole amount on the customer's account.
     [[nodiscard]] ResultadoFinalizaVenda fecharNaContaCliente(const EntradaFinalizaVenda &entrada);
     void cancelarVendaTerminal();
+    // The cash-server closing's own copy: fees, values and terminal stored, its coupon (fiscal,
+    // journalled) or receipt, its payment row; false when the printer or the database refused.
+    [[nodiscard]] bool fecharCopiaTerminal(int finalizador, const QString &nome, const QString &ecfDescricao);
+    [[nodiscard]] bool cupomFiscalTerminal(const tFinalizadores &pagamento);
+    // The coupon the terminal closing printed, cancelled under the cancellation's journal.
+    [[nodiscard]] bool cancelarCupomTerminal();
+    // The footer of a card's coupon closed without the payment screen (terminal: with the card's line).
+    QStringList rodapeCupomCartao(bool terminal);
+    // What the cash server holds of the open sale (a hand-over the terminal did not close) taken
+    // back there, asking again while it cannot be reached; false when it was not.
+    [[nodiscard]] bool cancelarNoServidorCaixa();
+    // The items' production after a cash-server closing (handed over or cancelled).
+    void producaoTerminal(int VEN_CONTROLE, const QDate &CAI_DATA);
     // The card's own row held on the cash server too (cash-server mode).
     [[nodiscard]] bool travarServidorCaixa(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo);
     // The cash server's work and locks ended with the terminal's: committed or rolled back.

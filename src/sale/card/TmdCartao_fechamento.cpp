@@ -472,6 +472,12 @@ bool TmdCartao::CancelarCartao(const QString &ModoVenda, QString sUSU_NOMEAut)
                && !Autorizacao::Solicitar(QStringLiteral("Autorização"), QString(), !modoTeclado(ModoVenda), sUSU_NOMEAut)) {
         return parar();
     }
+    // In the cash-server mode the copy the cash server holds goes before anything here: a card
+    // whose copy stays there is not cancelled on this terminal.
+    if (ativa("CFG_CARTRABSERVIDORCAIXA") && !cancelarNoServidorCaixa()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possivel cancelar a venda no Caixa. Ela NÃO será cancelada neste terminal."));
+        return parar();
+    }
     // A coupon open on the printer for this card is cancelled there first, journalled.
     const bool cupomAberto = bSistemaECF && sVEN_CF == QLatin1String("S");
     if (cupomAberto) {

@@ -1,5 +1,7 @@
 // The closing of a card on a card terminal that works with a cash server: the terminal's copy of
-// the sale closed with the terminal's payment method, and the sale handed to the cash server.
+// the sale closed with the terminal's payment method (its fiscal coupon or its receipt), the sale
+// handed to the cash server, and the kitchen's part of the items.
+#include "sale/card/CupomTerminalCartao.h"
 #include "sale/card/MensagensCartao.h"
 #include "sale/card/RegrasCartao.h"
 #include "sale/card/ServidorCaixa.h"
@@ -7,6 +9,16 @@
 #include "sale/card/TransferenciaCartao.h"
 
 #include "cash/TMDCaixa.h"
+#include "core/GanchoRecurso.h"
+#include "core/Untfuncoes_number.h"
+#include "core/Untfuncoes_text.h"
+#include "core/db/TransacaoEscopo.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "fiscal/ecf/TMDFiscal.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untpafecf_registros.h"
+#include "sale/finalize/GanchosFechamento.h"
+#include "sale/model/Untfuncoes_venda.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
@@ -17,6 +29,7 @@
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
 #include "core/startup/TMDConexao.h"
+#include "printing/Untfuncoes_cupom_exterior.h"
 #include "printing/Untfuncoes_cupom_venda.h"
 #include "sale/model/TMDVenda.h"
 
@@ -43,8 +56,146 @@ bool TmdCartao::TransferirVendaServidorCaixa(int PDV_CODIGOsrvCx, int CAI_ABERTU
            != TransferenciaCartao::Resultado::Falhou;
 }
 
+QStringList TmdCartao::rodapeCupomCartao(bool terminal)
+{
+    const TMDIdentity &id = *MDIdentity;
+    CupomTerminalCartao::Rodape r;
+    r.Colunas = Untecf::QuantidadeColunas(id.iECF);
+    if (!id.dDadosPAF_ECF.PAF_MD5RELACAOTXT.isEmpty())
+        r.MD5 = Untpafecf::ObterMD5RELACAOTXT();
+    const ClientDataSet &vc = MDVenda->cdsVendaCartao;
+    if (vc.Active() && !vc.IsEmpty()) {
+        r.COOConferencia = vc.FieldByName(QStringLiteral("VCA_COOCONFERENCIA")).asString();
+        r.CERConferencia = vc.FieldByName(QStringLiteral("VCA_CERCONFERENCIA")).asString();
+    }
+    r.LinhaCartao = terminal;
+    if (terminal) {
+        const ClientDataSet &it = MDVenda->cdsVendaItem;
+        const int site = it.Active() && !it.IsEmpty() ? int(it.FieldByName(QStringLiteral("VIT_TIPOVENDASITE")).asInteger()) : 0;
+        r.TipoVenda = Untfuncoes::TiraAcento(Untfuncoes::ObterNomeTipoVendaSite(site, tvCartao, 0));
+        r.CAR_CODIGO = rCAR_CODIGO;
+        r.VCA_CONTROLE = iVCA_CONTROLE;
+    }
+    r.CLI_CARTAO = iCLI_CODIGO;
+    r.Mensagem1 = MDSettings->LerConfiguracao(QStringLiteral("CFG_M1RODCUPFISCAL"));
+    r.Mensagem2 = MDSettings->LerConfiguracao(QStringLiteral("CFG_M2RODCUPFISCAL"));
+    return CupomTerminalCartao::MontarRodape(r);
+}
+
+bool TmdCartao::cupomFiscalTerminal(const tFinalizadores &pagamento)
+{
+    const int ecf = MDIdentity->iECF;
+    const int loja = MDIdentity->iLojaPadrao;
+    const QDate data = dDataVenda;
+    const int controle = iVEN_CONTROLE;
+    // The printer checked before the coupon opens: with a coupon open it takes no reading.
+    if (!Untecf::ValidacaoECF(false, true))
+        return false;
+    // Intent first, on the card row (it outlives the item steps' journal entries) and in the
+    // journal; without both the printer is not driven.
+    if (!CupomTerminalCartao::Marcar(loja, data, controle, QStringLiteral("P")))
+        return false;
+    auto journal = [&](const QMap<QString, QString> &valores) {
+        OperacaoJournal j(*MDJournal, EtapaCupomTerminalCartao, loja, data);
+        j.definir(QStringLiteral("VEN_CONTROLE"), QString::number(controle));
+        for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+            j.definir(it.key(), it.value());
+        return j.registrar();
+    };
+    if (!journal({})) {
+        (void)CupomTerminalCartao::Marcar(loja, data, controle, {}); // nothing reached the printer
+        return false;
+    }
+    PontoQueda::Marcar("cartao.terminal.cupom.intencao");
+    // A card whose coupon opened at its first item has its items on the coupon already.
+    const bool itensNoCupom = bSistemaECF && sVEN_CF == QLatin1String("S") && !RegrasCartao::exata("CFG_CARFECHIMEDIATO", "S");
+    auto desfazer = [&] {
+        // Nothing closed: the card stays open with no coupon (or with the one its launches
+        // opened), as before the closing.
+        if (!itensNoCupom && Untecf::CupomFiscalAberto(ecf))
+            (void)Untecf::CancelarCupom(ecf, true, QStringLiteral("0"), false, true);
+        if (!itensNoCupom)
+            (void)MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_CF = 'N' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND "
+                                                         "VEN_CONTROLE = :VEN"),
+                                          3, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"DATA", data}, {"VEN", controle}}); // told there
+        if (CupomTerminalCartao::Marcar(loja, data, controle, {}))
+            (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
+        MDInput->DesbloquearTecladoMouse();
+        return false;
+    };
+    if (!itensNoCupom && !TMDFiscal::ImprimirCupomFiscal(tvCartao, false, true, false))
+        return desfazer();
+    PontoQueda::Marcar("cartao.terminal.cupom.itens");
+    const QStringList rodape = rodapeCupomCartao(true);
+    const ClientDataSet &v = MDVenda->cdsVenda;
+    auto texto = [&v](const char *c) { return v.FieldByName(QString::fromLatin1(c)).asString(); };
+    // The closing's intent with the payment the printer is about to take.
+    QMap<QString, QString> fechando = Untpafecf::PagamentosJournal(texto("VEN_NUMSERIE"), texto("VEN_COO"), texto("VEN_CCF"), {pagamento});
+    fechando.insert(QStringLiteral("FECHANDO"), QStringLiteral("S"));
+    fechando.insert(QStringLiteral("FIN_CODIGO"), QString::number(pagamento.Codigo));
+    fechando.insert(QStringLiteral("VFI_VALOR"), pagamento.Valor.toString());
+    if (!journal(fechando))
+        return desfazer();
+    PontoQueda::Marcar("cartao.terminal.cupom.fechando");
+    MDInput->BloquearTecladoMouse();
+    const Untecf::ResultadoFinalizarCupom cupom =
+        Untecf::FinalizarCupom({.Modelo = ecf,
+                                .NumSerie = texto("VEN_NUMSERIE"),
+                                .COO = texto("VEN_COO"),
+                                .CCF = texto("VEN_CCF"),
+                                .DescAcres = QStringLiteral("D"),
+                                .TipoDescAcres = QStringLiteral("$"),
+                                .Valor = Untfuncoes::Arredondar(vVEN_VLRDESCTO, 2).format(QStringLiteral("###,##0.00")),
+                                .Finalizadores = {pagamento},
+                                .Mensagem = rodape,
+                                .CPF_CNPJ = texto("DOC_DOCUMENTO"),
+                                .Nome = texto("VEN_NOMECLI"),
+                                .Endereco = texto("VEN_ENDERECOCLI"),
+                                .VlrBruto = vVEN_VLRTOTAL});
+    if (!cupom) {
+        // The journal says the closing is being undone, so that a crash now is not read as a closed coupon.
+        if (journal({}))
+            PontoQueda::Marcar("cartao.terminal.cupom.desfazendo");
+        return desfazer();
+    }
+    PontoQueda::Marcar("cartao.terminal.cupom.fechado");
+    return true;
+}
+
+bool TmdCartao::cancelarCupomTerminal()
+{
+    const int ecf = MDIdentity->iECF;
+    QString coo;
+    if (!Untecf::NumeroCupom(ecf, coo) || coo.trimmed().toInt() <= 0) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível capturar o COO do último cupom. Portanto, não será permitido o "
+                                                      "cancelamento. Tente novamente."));
+        return false;
+    }
+    if (!MDJournal->GravarControlepOperacaoCancelamento(5, QStringLiteral("S"), MDIdentity->iLojaPadrao, dDataVenda, iVEN_CONTROLE, tvCartao,
+                                                        QString(), coo))
+        return false;
+    if (!Untecf::CancelarCupom(ecf, true, QStringLiteral("0"), false, true)) {
+        (void)MDJournal->ExcluirControleOperacao();
+        return false;
+    }
+    return true;
+}
+
 void TmdCartao::cancelarVendaTerminal()
 {
+    // A coupon this closing printed goes with the sale: it is the printer's last one, cancelled
+    // under the cancellation's journal, whose recovery finishes the sale's cancellation.
+    if (CupomTerminalCartao::Estado(MDIdentity->iLojaPadrao, dDataVenda, iVEN_CONTROLE) == QLatin1String("S")
+        && !cancelarCupomTerminal()) {
+        // The coupon stands: the sale keeps its hand-over intent, which the next start carries out.
+        (void)MDJournal->GravarControlepOperacao(EtapaTransferenciaCartao, QStringLiteral("S"), MDIdentity->iLojaPadrao, dDataVenda,
+                                                 iVEN_CONTROLE, tvCartao);
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O cupom fiscal desta venda não pôde ser cancelado. A venda será transferida para o "
+                                                      "CAIXA quando o sistema for reiniciado."));
+        LiberarCartao();
+        encerrarCartao();
+        return;
+    }
     MDVenda->CancelarVenda(iVEN_CONTROLE, QString(), QStringLiteral("D"), false, 0);
     if (MDVenda->AplicarVenda() != 0) {
         MDInput->DesbloquearTecladoMouse();
@@ -52,9 +203,30 @@ void TmdCartao::cancelarVendaTerminal()
         MDVenda->CancelarAlteracoesVenda();
         LiberarCartao();
         encerrarCartao();
-        return;
+        return; // a cancellation journalled above is finished by the next start
     }
-    (void)guardarCartao(true); // a failed store is told there
+    if (guardarCartao(true))
+        (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
+}
+
+void TmdCartao::producaoTerminal(int VEN_CONTROLE, const QDate &CAI_DATA)
+{
+    // Production is used by this sale when an item is routed to the production display.
+    bool roteado = false;
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 1 FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                             "AND VEN_CONTROLE = :VEN AND VIT_TRP > 0"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}})
+        == TMDDatabase::rsOk)
+        roteado = !ds->IsEmpty();
+    MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    // Items sent at their launch are not sent again; their finish times are brought back.
+    const bool porLancto = RegrasCartao::ativa("CFG_CARTRPPORLANCTO");
+    (void)chamarOuAvisar(GanchosFechamento::instancia().ProducaoVenda, {roteado, QStringLiteral("O envio dos itens à produção")},
+                         VEN_CONTROLE, CAI_DATA, !porLancto);
+    if (porLancto)
+        (void)chamarOuAvisar(Ganchos::instancia().AtualizarHoraFinalProducao,
+                             {roteado, QStringLiteral("A atualização dos horários de produção")}, VEN_CONTROLE, CAI_DATA);
 }
 
 bool TmdCartao::FinalizarCartaoTerminal()
@@ -69,6 +241,8 @@ bool TmdCartao::FinalizarCartaoTerminal()
                                             {{"PDV", id.iPDV_CODIGO}, {"L", id.iLojaPadrao}, {"F", finalizador}})
                       == TMDDatabase::rsOk;
     const bool existe = lido && !fin->IsEmpty();
+    const QString nomeFinalizador = existe ? fin->FieldByName(QStringLiteral("FIN_NOME")).asString() : QString();
+    const QString ecfFinalizador = existe ? fin->FieldByName(QStringLiteral("ECF_DESCRICAO")).asString().trimmed() : QString();
     MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar);
     if (!lido)
         return false; // told by the database layer
@@ -78,49 +252,19 @@ bool TmdCartao::FinalizarCartaoTerminal()
         cancelarVendaTerminal();
         return false;
     }
-    if (Untmd::gb_VendCartFisc) {
-        // The card terminal's fiscal coupon is not issued here: the sale stays open on the card.
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O cupom fiscal da venda cartão não é emitido em um terminal que trabalha com o "
-                                                      "SERVIDOR CAIXA. Configure a venda cartão sem impressora fiscal neste terminal."));
+    // A coupon this terminal printed for the card before (its hand-over was cut short) is never
+    // printed again: the card only waits for its hand-over.
+    const QString estadoCupom = CupomTerminalCartao::Estado(id.iLojaPadrao, dDataVenda, iVEN_CONTROLE);
+    if (estadoCupom == QLatin1String("P")) {
+        MDInput->DesbloquearTecladoMouse();
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O cupom fiscal deste cartão está em impressão em outro terminal ou foi interrompido. "
+                                                      "Reinicie o sistema neste terminal para concluí-lo."));
         return false;
     }
-    // No fee is asked here: those a conference fixed are in the card row, the others as launched.
-    const ClientDataSet &vc = MDVenda->cdsVendaCartao;
-    if (vc.Active() && !vc.IsEmpty() && vc.FieldByName(QStringLiteral("VCA_PREFECHATO")).asString() == QLatin1String("S"))
-        lerTaxasDaLinha();
-    vVEN_VLRTOTAL = vTotBruto + vVCA_VLRTXSERV + vVCA_VLRPORTARIA + vVCA_TOTMESA + vVCA_CONSUMACAOREAL + vVCA_TOTCOUVERT
-                    + vVCA_TOTESTACIONA - vVEN_VLRDESCTO;
-    const Currency valor = vTotBruto - vVEN_VLRDESCTO;
-    ClientDataSet &venda = MDVenda->cdsVenda;
-    MDVenda->AlterarVenda({.CAI_DATA = dDataVenda,
-                           .VEN_CONTROLE = iVEN_CONTROLE,
-                           .VEN_VLRBRUTO = vTotBruto,
-                           .VEN_VLRTOTAL = vVEN_VLRTOTAL,
-                           .VEN_VLRDESCTO = vVEN_VLRDESCTO,
-                           .VEN_CF = QStringLiteral("S"),
-                           .VEN_HORACF = QTime::currentTime()});
-    if (venda.FieldByName(QStringLiteral("PDV_CODIGO")).asInteger() != id.iPDV_CODIGO
-        || venda.FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger() != id.iCAI_ABERTURA) {
-        venda.Edit();
-        venda.setValue(QStringLiteral("PDV_CODIGO"), id.iPDV_CODIGO);
-        venda.setValue(QStringLiteral("CAI_ABERTURA"), id.iCAI_ABERTURA);
-        venda.Post();
-    }
-    // The sale is stored as it will be handed over before anything leaves this terminal: the
-    // hand-over reads it from the database, and so can the start-up recovery.
-    if (MDVenda->AplicarVenda() != 0) {
-        MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
-        Untfuncoes::Mensagem(kAtencao, MensagensCartao::kErroConfirmacao);
+    if (estadoCupom != QLatin1String("S") && !fecharCopiaTerminal(int(finalizador), nomeFinalizador, ecfFinalizador))
         return false;
-    }
-    MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
-    Untfuncoes::ImprimirCupom(0, true, false, false);
-    if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, "
-                                               "VFI_VALOR) VALUES (:L, :D, :V, 1, :F, :VALOR) MATCHING (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA)"),
-                                3, TMDDatabase::ibtAuxiliar,
-                                {{"L", id.iLojaPadrao}, {"D", dDataVenda}, {"V", iVEN_CONTROLE}, {"F", finalizador}, {"VALOR", valor}})
-        != TMDDatabase::rsOk)
-        return false;
+    const int venda = iVEN_CONTROLE;
+    const QDate dataVenda = dDataVenda;
 
     for (;;) {
         if (!ServidorCaixa::VerificarConectarServidorCaixa()) {
@@ -155,9 +299,8 @@ bool TmdCartao::FinalizarCartaoTerminal()
             return false;
         PontoQueda::Marcar("cartao.transferencia.intencao");
         if (!TransferirVendaServidorCaixa(pdv, abertura)) {
-            (void)MDJournal->ExcluirControleOperacao(); // nothing reached the cash server
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("A transferência desta venda para o CAIXA falhou. Esta venda será cancelada. "));
-            cancelarVendaTerminal();
+            cancelarVendaTerminal(); // nothing reached the cash server: its journal goes with it
             break;
         }
         PontoQueda::Marcar("cartao.transferencia.enviada");
@@ -169,9 +312,103 @@ bool TmdCartao::FinalizarCartaoTerminal()
         break;
     }
     MDInput->DesbloquearTecladoMouse();
-    if (const auto &depto = Ganchos::instancia().ImprimirDepto)
-        depto();
+    producaoTerminal(venda, dataVenda);
     return true;
+}
+
+bool TmdCartao::fecharCopiaTerminal(int finalizador, const QString &nome, const QString &ecfDescricao)
+{
+    TMDIdentity &id = *MDIdentity;
+    // No fee is asked here: those a conference fixed are in the card row, the others as launched.
+    const ClientDataSet &vc = MDVenda->cdsVendaCartao;
+    if (vc.Active() && !vc.IsEmpty() && vc.FieldByName(QStringLiteral("VCA_PREFECHATO")).asString() == QLatin1String("S"))
+        lerTaxasDaLinha();
+    vVEN_VLRTOTAL = vTotBruto + vVCA_VLRTXSERV + vVCA_VLRPORTARIA + vVCA_TOTMESA + vVCA_CONSUMACAOREAL + vVCA_TOTCOUVERT
+                    + vVCA_TOTESTACIONA - vVEN_VLRDESCTO;
+    const Currency valor = Untfuncoes::Arredondar(vTotBruto - vVEN_VLRDESCTO, 2);
+    ClientDataSet &venda = MDVenda->cdsVenda;
+    MDVenda->AlterarVenda({.CAI_DATA = dDataVenda,
+                           .VEN_CONTROLE = iVEN_CONTROLE,
+                           .VEN_VLRBRUTO = vTotBruto,
+                           .VEN_VLRTOTAL = vVEN_VLRTOTAL,
+                           .VEN_VLRDESCTO = vVEN_VLRDESCTO,
+                           .VEN_CF = QStringLiteral("S"),
+                           .VEN_HORACF = QTime::currentTime()});
+    if (venda.FieldByName(QStringLiteral("PDV_CODIGO")).asInteger() != id.iPDV_CODIGO
+        || venda.FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger() != id.iCAI_ABERTURA) {
+        venda.Edit();
+        venda.setValue(QStringLiteral("PDV_CODIGO"), id.iPDV_CODIGO);
+        venda.setValue(QStringLiteral("CAI_ABERTURA"), id.iCAI_ABERTURA);
+        venda.Post();
+    }
+    // The sale is stored as it will be handed over before anything leaves this terminal: the
+    // printer, the hand-over and the start-up recovery read it from the database.
+    if (MDVenda->AplicarVenda() != 0) {
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+        Untfuncoes::Mensagem(kAtencao, MensagensCartao::kErroConfirmacao);
+        return false;
+    }
+    MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    const bool fiscal = Untmd::gb_VendCartFisc;
+    if (fiscal) {
+        tFinalizadores p;
+        p.VFI_NUMFINA = 1;
+        p.Codigo = finalizador;
+        p.Nome = nome.left(16);
+        // A method the printer has no name for on this terminal goes as the printer's cash.
+        p.ECF_DESCRICAO = p.FormaFiscal = (ecfDescricao.isEmpty() ? TMDFiscal::FormaDinheiroNoEcf() : ecfDescricao).left(16);
+        p.Valor = valor;
+        p.TEFOpera = QStringLiteral("   ");
+        p.TEF_REDE = QStringLiteral("P");
+        p.EmiteCVale = p.ContraVale = p.AutGerente = QStringLiteral("N");
+        if (!cupomFiscalTerminal(p))
+            return false;
+    } else if (MDConfigFiscal->gs_TipoCupoNaoFisc == QLatin1String("A")) {
+        Untfuncoes::ImprimirCupomAngola(false, false, false);
+    } else {
+        Untfuncoes::ImprimirCupom(0, true, false, false);
+    }
+    // The payment row; on a fiscal closing with the coupon's mark, so that a coupon is never
+    // closed twice nor left without its payment.
+    TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtAuxiliar);
+    const SqlParams chave{{"L", id.iLojaPadrao}, {"D", dDataVenda}, {"V", iVEN_CONTROLE}};
+    SqlParams p = chave;
+    p.push_back({"F", finalizador});
+    p.push_back({"VALOR", valor});
+    if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, "
+                                               "VFI_VALOR) VALUES (:L, :D, :V, 1, :F, :VALOR) MATCHING (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA)"),
+                                0, tr.componente(), p)
+            != TMDDatabase::rsOk
+        || (fiscal
+            && MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDACARTAO SET VCA_CUPOMTERMINAL = 'S' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D "
+                                                      "AND VEN_CONTROLE = :V"),
+                                       0, tr.componente(), chave)
+                   != TMDDatabase::rsOk)) {
+        // A closed coupon without its payment row keeps its journal: the next start stores both.
+        MDInput->DesbloquearTecladoMouse();
+        return false;
+    }
+    tr.confirmar();
+    if (fiscal) {
+        PontoQueda::Marcar("cartao.terminal.cupom.gravado");
+        (void)Untecf::AtualizarGT(id.iECF, false); // a grand total not taken marks the terminal for the next check
+        // From here the card waits only for its hand-over.
+        (void)MDJournal->GravarControlepOperacao(EtapaTransferenciaCartao, QStringLiteral("S"), id.iLojaPadrao, dDataVenda, iVEN_CONTROLE,
+                                                 tvCartao);
+    }
+    return true;
+}
+
+bool TmdCartao::cancelarNoServidorCaixa()
+{
+    while (!ServidorCaixa::VerificarConectarServidorCaixa())
+        if (!Untfuncoes::Confirmar(kPerguntaConectar, false, 1))
+            return false;
+    if (!ServidorCaixa::ValidarServidorCaixa(true))
+        return false;
+    const TransferenciaCartao::Origem o{int(MDVenda->cdsVenda.FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger()), dDataVenda,
+                                        iVEN_CONTROLE};
+    return TransferenciaCartao::CancelarVendaServidorCaixa(o);
 }
 
 // ---- Locks on the cash server.

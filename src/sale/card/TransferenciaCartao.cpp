@@ -103,6 +103,20 @@ int reservarControle(int loja, const QDate &data)
 const char *const kValores[] = {"VEN_VLRBRUTO", "VEN_VLRTOTAL", "VEN_VLRDESCTO", "VEN_VLRPAGO",
                                 "VEN_TROCO",    "VEN_GORJETA",  "VEN_DIFERENCA", "VEN_VLRCVALE"};
 
+// The SET list that adds the terminal sale's amounts to the sale there ('+') or takes them out
+// ('-'), the amounts bound.
+QString ajustarValores(QChar sinal, const DataSetPtr &venda, SqlParams &p)
+{
+    QStringList partes;
+    for (const char *c : kValores) {
+        const QString n = QString::fromLatin1(c);
+        partes << QStringLiteral("%1 = COALESCE(%1, 0) %2 :%1").arg(n).arg(sinal);
+        const SqlValue x = venda->FieldByName(n);
+        p.emplace_back(n, x.isNull() ? SqlValue(Currency()) : x);
+    }
+    return partes.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 bool Transferida(const Origem &o, bool &lido)
@@ -221,15 +235,8 @@ Resultado TransferirVendaServidorCaixa(const Origem &o, int PDV_CODIGOsrvCx, int
             return Resultado::Falhou;
     } else {
         SqlParams p{{"L", o.LOJ_CODIGO}, {"D", dataCaixa}, {"V", vendaCaixa}};
-        QStringList somas;
-        for (const char *c : kValores) {
-            const QString n = QString::fromLatin1(c);
-            somas << QStringLiteral("%1 = COALESCE(%1, 0) + :%1").arg(n);
-            p.emplace_back(n, v(c).isNull() ? SqlValue(Currency()) : v(c));
-        }
-        if (!executar(QStringLiteral("UPDATE VENDA SET %1 WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V")
-                          .arg(somas.join(QStringLiteral(", "))),
-                      p))
+        const QString somas = ajustarValores(QLatin1Char('+'), venda, p);
+        if (!executar(QStringLiteral("UPDATE VENDA SET %1 WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V").arg(somas), p))
             return Resultado::Falhou;
     }
     DataSetPtr mapa;
@@ -288,6 +295,115 @@ Resultado TransferirVendaServidorCaixa(const Origem &o, int PDV_CODIGOsrvCx, int
         return Resultado::Falhou;
     }
     return Resultado::Transferida;
+}
+
+bool CancelarVendaServidorCaixa(const Origem &o)
+{
+    const SqlParams mapa{{"L", o.LOJ_CODIGO}, {"T", terminal()}, {"DT", o.CAI_DATA}, {"VT", o.VEN_CONTROLE}};
+    DataSetPtr m;
+    if (MDConexao->ConsultarServidorCaixa(QStringLiteral("SELECT M.MPV_CONTROLE, M.CAI_DATAcaixa, M.VEN_CONTROLEcaixa, "
+                                                         "COALESCE(M.MAP_CANCELADO, 'N') AS CANCELADO, V.VEN_SITUACAO, V.PDV_CODIGO, "
+                                                         "V.CAI_ABERTURA FROM MAPEAMENTOVENDA M LEFT JOIN VENDA V ON V.LOJ_CODIGO = M.LOJ_CODIGO "
+                                                         "AND V.CAI_DATA = M.CAI_DATAcaixa AND V.VEN_CONTROLE = M.VEN_CONTROLEcaixa "
+                                                         "WHERE M.LOJ_CODIGO = :L AND M.MAP_TERMINAL = :T AND M.CAI_DATAterminal = :DT "
+                                                         "AND M.VEN_CONTROLEterminal = :VT"),
+                                          m, TMDDatabase::ibtAuxiliar, mapa)
+        != TMDDatabase::rsOk)
+        return false;
+    if (m->IsEmpty() || m->FieldByName(QStringLiteral("CANCELADO")).asString() == QLatin1String("S")) {
+        MDConexao->CancelarTransacaoServidorCaixa(TMDDatabase::ibtAuxiliar);
+        return true; // never sent, or taken back already
+    }
+    const qint64 mapeamento = m->FieldByName(QStringLiteral("MPV_CONTROLE")).asInteger();
+    const QDate dataCaixa = m->FieldByName(QStringLiteral("CAI_DATAcaixa")).asDate();
+    const int vendaCaixa = int(m->FieldByName(QStringLiteral("VEN_CONTROLEcaixa")).asInteger());
+    const QString situacao = m->FieldByName(QStringLiteral("VEN_SITUACAO")).asString();
+    const SqlValue pdv = m->FieldByName(QStringLiteral("PDV_CODIGO")), abertura = m->FieldByName(QStringLiteral("CAI_ABERTURA"));
+    MDConexao->CancelarTransacaoServidorCaixa(TMDDatabase::ibtAuxiliar);
+    if (situacao != QLatin1String("A")) {
+        logar(QStringLiteral("a venda %1 do caixa (venda %2 deste terminal) não está aberta (%3)")
+                  .arg(vendaCaixa)
+                  .arg(o.VEN_CONTROLE)
+                  .arg(situacao));
+        return false;
+    }
+    // What the terminal sale added there: its stored amounts.
+    DataSetPtr venda;
+    const bool lida = MDDatabase->Consultar(QStringLiteral("SELECT * FROM VENDA WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"),
+                                            venda, TMDDatabase::ibtAuxiliar, {{"L", o.LOJ_CODIGO}, {"D", o.CAI_DATA}, {"V", o.VEN_CONTROLE}})
+                      == TMDDatabase::rsOk
+                      && !venda->IsEmpty();
+    MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    if (!lida) {
+        logar(QStringLiteral("a venda %1 deste terminal não foi encontrada").arg(o.VEN_CONTROLE));
+        return false;
+    }
+    const SqlParams alvo{{"L", o.LOJ_CODIGO}, {"D", dataCaixa}, {"V", vendaCaixa}};
+    MDConexao->CancelarTransacaoServidorCaixa(TMDDatabase::ibtPrincipal);
+    TransacaoEscopo tr(MDConexao->ibdServidorCaixa(), TMDDatabase::ibtPrincipal);
+    DataSetPtr itens;
+    SqlParams p = mapa;
+    p.emplace_back(QStringLiteral("M"), mapeamento);
+    if (MDConexao->ConsultarServidorCaixa(QStringLiteral("SELECT I.VIT_NUMLANCTO FROM MAPEAMENTOVENDAITEM MI JOIN VENDAITEM I "
+                                                         "ON I.LOJ_CODIGO = MI.LOJ_CODIGO AND I.CAI_DATA = MI.CAI_DATAcaixa "
+                                                         "AND I.VEN_CONTROLE = MI.VEN_CONTROLEcaixa AND I.VIT_NUMLANCTO = MI.VIT_NUMLANCTOcaixa "
+                                                         "WHERE MI.LOJ_CODIGO = :L AND MI.MPV_CONTROLE = :M AND MI.MAP_TERMINAL = :T "
+                                                         "AND MI.CAI_DATAterminal = :DT AND MI.VEN_CONTROLEterminal = :VT "
+                                                         "AND I.VIT_CANCELADO = 'N'"),
+                                          itens, TMDDatabase::ibtPrincipal, p)
+        != TMDDatabase::rsOk)
+        return false;
+    std::vector<int> numeros;
+    for (itens->First(); !itens->Eof(); itens->Next())
+        numeros.push_back(int(itens->FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()));
+    const QDateTime agora = MDDatabase->DataHoraServidor();
+    for (int numero : numeros) {
+        SqlParams pi = alvo;
+        pi.emplace_back(QStringLiteral("N"), numero);
+        if (!executar(QStringLiteral("UPDATE VENDAITEM SET VIT_CANCELADO = 'S' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V "
+                                     "AND VIT_NUMLANCTO = :N"),
+                      pi))
+            return false;
+        pi.emplace_back(QStringLiteral("PDV"), pdv);
+        pi.emplace_back(QStringLiteral("AB"), abertura);
+        pi.emplace_back(QStringLiteral("H"), agora);
+        pi.emplace_back(QStringLiteral("U"), MDIdentity->sUSU_NOME.trimmed().left(30));
+        if (!executar(QStringLiteral("UPDATE OR INSERT INTO CANCVENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, CCI_PDV, "
+                                     "CCI_ABERTURA, CCI_HORA, CCI_USUOPERADOR, CCI_MOMENTO) VALUES (:L, :D, :V, :N, :PDV, :AB, :H, :U, 'D') "
+                                     "MATCHING (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO)"),
+                      pi))
+            return false;
+    }
+    SqlParams pv = alvo;
+    const QString menos = ajustarValores(QLatin1Char('-'), venda, pv);
+    if (!executar(QStringLiteral("UPDATE VENDA SET %1 WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V").arg(menos), pv))
+        return false;
+    // Nothing of the sale left there (no item standing, no other terminal sale in it): cancelled.
+    DataSetPtr resto;
+    SqlParams pr = alvo;
+    pr.emplace_back(QStringLiteral("M"), mapeamento);
+    if (MDConexao->ConsultarServidorCaixa(QStringLiteral("SELECT (SELECT COUNT(*) FROM VENDAITEM WHERE LOJ_CODIGO = :L AND CAI_DATA = :D "
+                                                         "AND VEN_CONTROLE = :V AND VIT_CANCELADO = 'N') AS ITENS, (SELECT COUNT(*) FROM "
+                                                         "MAPEAMENTOVENDA WHERE LOJ_CODIGO = :L AND CAI_DATAcaixa = :D AND VEN_CONTROLEcaixa = :V "
+                                                         "AND MPV_CONTROLE <> :M AND COALESCE(MAP_CANCELADO, 'N') <> 'S') AS OUTRAS "
+                                                         "FROM RDB$DATABASE"),
+                                          resto, TMDDatabase::ibtPrincipal, pr)
+        != TMDDatabase::rsOk)
+        return false;
+    if (resto->FieldByName(QStringLiteral("ITENS")).asInteger() == 0 && resto->FieldByName(QStringLiteral("OUTRAS")).asInteger() == 0
+        && !executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), alvo))
+        return false;
+    SqlParams pm{{"L", o.LOJ_CODIGO}, {"M", mapeamento}};
+    if (!executar(QStringLiteral("UPDATE MAPEAMENTOVENDA SET MAP_CANCELADO = 'S' WHERE LOJ_CODIGO = :L AND MPV_CONTROLE = :M"), pm))
+        return false;
+    PontoQueda::Marcar("cartao.cancelamento.servidor");
+    try {
+        tr.confirmar();
+    } catch (const FbError &e) {
+        logar(QStringLiteral("o cancelamento não foi confirmado: ") + e.message());
+        return false;
+    }
+    return true;
 }
 
 Queda TratarQuedaTransferenciaCartao(TMDCore &m)

@@ -12,8 +12,9 @@
 
 class TMDCore;
 
-// The journal's stage of a card sale being handed to the cash server.
-inline constexpr int EtapaTransferenciaCartao = 52;
+// The journal's stage of a card sale being handed to the cash server (its own number: the
+// delivery's dispatch coupon has 52).
+inline constexpr int EtapaTransferenciaCartao = 53;
 
 namespace TransferenciaCartao {
 
@@ -36,6 +37,13 @@ struct Origem
 
 // Hands the stored terminal sale to the cash server, under the cash register open there.
 [[nodiscard]] Resultado TransferirVendaServidorCaixa(const Origem &o, int PDV_CODIGOsrvCx, int CAI_ABERTURAsrvCx);
+
+// Takes back from the cash server what the stored terminal sale sent there: its items cancelled
+// there and its amounts taken out of the sale there, the sale cancelled there when nothing of it
+// is left, the mapping marked; all in one transaction there, once (a repeated call finds the
+// mapping marked). True also when the sale was never sent. False when the sale there is no longer
+// open (paid at the cash terminal) or the cash server refused (told by the database layer).
+[[nodiscard]] bool CancelarVendaServidorCaixa(const Origem &o);
 
 enum class Queda {
     Nenhuma,   // no hand-over in the journal

@@ -6,7 +6,9 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/startup/TMDConexao.h"
+#include "sale/card/CupomTerminalCartao.h"
 #include "sale/card/ServidorCaixa.h"
+#include "sale/finalize/GanchosFechamento.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/TransferenciaCartao.h"
 #include "sale/model/TMD.h"
@@ -31,9 +33,13 @@ protected:
         definirConfig(QStringLiteral("CFG_CARFINAPADRAOTERMINAL"), QStringLiteral("1"));
         md->sLOJ_CODFRSITE = QStringLiteral("5"); // the terminal's prefix 1005
         prompter->permitirMensagem(kSucesso);
+        // The kitchen is not this fixture's: the production after a closing does nothing.
+        GanchosFechamento::instancia().ProducaoVenda = [](int, const QDate &, bool) {};
+        TmdCartao::Ganchos::instancia().AtualizarHoraFinalProducao = [](int, const QDate &) {};
     }
     void TearDown() override
     {
+        GanchosFechamento::instancia().ProducaoVenda = nullptr;
         for (quint8 c : {1, 3, 5})
             md->CancelarTransacaoServidorCaixa(c);
         md->ibdServidorCaixa().fecharConexao();
@@ -358,6 +364,169 @@ TEST_F(ServidorCaixaTeste, ACardIsHeldOnBothSidesWithTheCardsJoinedToItAtTheCash
     cartao->LiberarCartao();
     EXPECT_TRUE(livre(10));
     EXPECT_TRUE(livre(11));
+}
+
+// The footer of a card's coupon closed without the payment screen: what it carries, in the
+// printer's width.
+TEST(RodapeCupomCartao, TheFooterNamesTheCardAndItsCustomerInThePrintersWidth)
+{
+    struct Caso
+    {
+        const char *nome;
+        CupomTerminalCartao::Rodape r;
+        QStringList linhas;
+    };
+    const QString cliente48 = QStringLiteral("CLIENTE:     42 ") + QString(32, QLatin1Char(' '));
+    const Caso casos[] = {
+        {"terminal, everything",
+         {.Colunas = 48, .MD5 = QStringLiteral("ABC"), .COOConferencia = QStringLiteral(" 000123 "), .CERConferencia = QStringLiteral("0007"),
+          .TipoVenda = QStringLiteral("CARTAO: "), .CAR_CODIGO = 125, .VCA_CONTROLE = 7, .CLI_CARTAO = 42,
+          .Mensagem1 = QStringLiteral("Obrigado"), .Mensagem2 = QString(60, QLatin1Char('x'))},
+         {QStringLiteral("MD-5:ABC"), QStringLiteral("COO Conferencia: 000123 CER: 0007"), QStringLiteral("CARTAO: 125 CTRL:7"), cliente48,
+          QStringLiteral("Obrigado"), QString(48, QLatin1Char('x'))}},
+        {"no conference, no digest, no messages",
+         {.Colunas = 48, .TipoVenda = QStringLiteral("CARTAO: "), .CAR_CODIGO = 12, .VCA_CONTROLE = 3, .CLI_CARTAO = 42},
+         {QStringLiteral("CARTAO: 12 CTRL:3"), cliente48}},
+        {"a conference without its CER",
+         {.Colunas = 48, .COOConferencia = QStringLiteral("55"), .TipoVenda = QStringLiteral("CARTAO: "), .CAR_CODIGO = 1, .CLI_CARTAO = 42},
+         {QStringLiteral("COO Conferencia: 55"), QStringLiteral("CARTAO: 1 CTRL:0"), cliente48}},
+        {"kiosk on a 56-column printer: no card line",
+         {.Colunas = 56, .LinhaCartao = false, .CLI_CARTAO = 1234567, .Mensagem2 = QStringLiteral("Volte sempre")},
+         {QStringLiteral("CLIENTE: 1234567 ") + QString(40, QLatin1Char(' ')), QStringLiteral("Volte sempre")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QStringList l = CupomTerminalCartao::MontarRodape(c.r);
+        EXPECT_EQ(l, c.linhas) << l.join('|').toStdString();
+        const QString cliente = l.filter(QStringLiteral("CLIENTE:")).value(0);
+        if (c.r.CLI_CARTAO < 1000000)
+            EXPECT_EQ(cliente.size(), c.r.Colunas) << "the customer line fills the width";
+    }
+}
+
+// A card whose sale reached the cash server without being closed here (a hand-over the next start
+// has not finished) is cancelled there first: its items and amounts taken out, once; a card paid at
+// the cash terminal is not cancelled here.
+TEST_F(ServidorCaixaTeste, CancellingACardTakesBackWhatTheCashServerHoldsOfIt)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *itemDoCaixa;  // a product the cash terminal launched on the card there; null: none
+        const char *situacaoLa;   // the sale's situation there before the cancellation
+        bool cancelada;           // cancelled here
+        const char *situacaoFinal;
+    };
+    const Caso casos[] = {
+        {"only this sale there", nullptr, "A", true, "C"},
+        {"the cash terminal launched an item too", "7", "A", true, "A"},
+        {"paid at the cash terminal", nullptr, "F", false, "F"},
+    };
+    const QString naoCancelou = QStringLiteral("Não foi possivel cancelar a venda no Caixa. Ela NÃO será cancelada neste terminal.");
+    qint64 numero = 60;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++numero;
+        ASSERT_TRUE(lancar(*cartao, numero, QStringLiteral("2")));
+        ASSERT_TRUE(lancar(*cartao, numero, QStringLiteral("1")));
+        const int venda = cartao->iVEN_CONTROLE;
+        cartao->SairCartao();
+        cartao->InicializarVenda(QStringLiteral("D"));
+        ASSERT_TRUE(ServidorCaixa::VerificarConectarServidorCaixa());
+        ASSERT_EQ(TransferenciaCartao::TransferirVendaServidorCaixa({1, md->dCAI_DATA, venda}, 1, 1),
+                  TransferenciaCartao::Resultado::Transferida);
+        const qint64 vendaCaixa =
+            noServidor("SELECT VEN_CONTROLE FROM VENDACARTAO WHERE CAR_CODIGO = :C", {{"C", numero}});
+        const SqlParams noCaixa{{"V", vendaCaixa}};
+        Currency proprio;
+        if (c.itemDoCaixa) {
+            proprio = Currency(7);
+            servidor.executar("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, VIT_QTDE, VIT_VLRUNIT, "
+                              "VIT_CANCELADO) VALUES (1, :D, :V, 99, :P, 1, 7, 'N')",
+                              {{"D", md->dCAI_DATA}, {"V", vendaCaixa}, {"P", QString::fromLatin1(c.itemDoCaixa).toInt()}});
+            servidor.executar("UPDATE VENDA SET VEN_VLRBRUTO = VEN_VLRBRUTO + 7, VEN_VLRTOTAL = VEN_VLRTOTAL + 7 WHERE VEN_CONTROLE = :V", noCaixa);
+        }
+        servidor.executar("UPDATE VENDA SET VEN_SITUACAO = :S WHERE VEN_CONTROLE = :V",
+                          {{"S", QString::fromLatin1(c.situacaoLa)}, {"V", vendaCaixa}});
+        const Currency totalLa = servidor.ler("SELECT VEN_VLRTOTAL FROM VENDA WHERE VEN_CONTROLE = :V", noCaixa).asCurrency();
+
+        ASSERT_TRUE(carregar(*cartao, numero)) << prompter->textos().join('|').toStdString();
+        prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão %1?").arg(numero));
+        if (!c.cancelada)
+            prompter->esperarMensagem(naoCancelou);
+        EXPECT_EQ(cartao->CancelarCartao(QStringLiteral("D")), c.cancelada);
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        cartao->InicializarVenda(QStringLiteral("D"));
+        EXPECT_EQ(situacao(venda), c.cancelada ? "C" : "A");
+        EXPECT_EQ(servidor.ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", noCaixa).asString(),
+                  QString::fromLatin1(c.situacaoFinal));
+        const qint64 emPe = noServidor("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_CANCELADO = 'N'", noCaixa);
+        const Currency depois = servidor.ler("SELECT VEN_VLRTOTAL FROM VENDA WHERE VEN_CONTROLE = :V", noCaixa).asCurrency();
+        if (c.cancelada) {
+            EXPECT_EQ(emPe, c.itemDoCaixa ? 1 : 0) << "only what the cash terminal launched stands";
+            EXPECT_EQ(depois, proprio) << "the terminal sale's amounts taken out";
+            EXPECT_EQ(noServidor("SELECT COUNT(*) FROM CANCVENDAITEM WHERE VEN_CONTROLE = :V", noCaixa), 2);
+            EXPECT_EQ(servidor.ler("SELECT MAP_CANCELADO FROM MAPEAMENTOVENDA WHERE VEN_CONTROLEterminal = :T", {{"T", venda}}).asString(), "S");
+            // Once: asked again, nothing more is taken out.
+            ASSERT_TRUE(ServidorCaixa::VerificarConectarServidorCaixa());
+            EXPECT_TRUE(TransferenciaCartao::CancelarVendaServidorCaixa({1, md->dCAI_DATA, venda}));
+            EXPECT_EQ(servidor.ler("SELECT VEN_VLRTOTAL FROM VENDA WHERE VEN_CONTROLE = :V", noCaixa).asCurrency(), proprio);
+        } else {
+            EXPECT_EQ(emPe, 2) << "nothing taken there";
+            EXPECT_EQ(depois, totalLa);
+            cartao->LiberarCartao();
+        }
+    }
+}
+
+// After the hand-over (and after a cancellation the cash server forced) the items go to
+// production: sent to the displays unless they went at their launch, whose finish times come back.
+TEST_F(ServidorCaixaTeste, TheItemsGoToProductionWhenTheCardIsHandedOverOrCancelled)
+{
+    struct Chamada
+    {
+        int venda;
+        QDate data;
+        bool enviarTRP;
+    };
+    std::vector<Chamada> producao;
+    std::vector<int> horasFinais;
+    GanchosFechamento::instancia().ProducaoVenda = [&](int v, const QDate &d, bool trp) { producao.push_back({v, d, trp}); };
+    TmdCartao::Ganchos::instancia().AtualizarHoraFinalProducao = [&](int v, const QDate &) { horasFinais.push_back(v); };
+    TmdCartao::Ganchos::instancia().EnviarTRPporLancto = [](int, bool, const QDateTime &) { return true; };
+    struct Caso
+    {
+        const char *nome;
+        const char *porLancto;
+        bool semCaixaAberto; // the cash server has no register open: the operator gives up
+    };
+    const Caso casos[] = {
+        {"handed over, sent now", "N", false},
+        {"handed over, sent at the launch", "S", false},
+        {"cancelled, sent now", "N", true},
+    };
+    qint64 numero = 70;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        producao.clear();
+        horasFinais.clear();
+        definirConfig(QStringLiteral("CFG_CARTRPPORLANCTO"), QString::fromLatin1(c.porLancto));
+        ASSERT_TRUE(lancar(*cartao, ++numero, QStringLiteral("2")));
+        const int venda = cartao->iVEN_CONTROLE;
+        if (c.semCaixaAberto) {
+            servidor.executar("UPDATE CAIXA SET CAI_SITUACAO = 'F'");
+            prompter->responder(false, QStringLiteral("O caixa não está aberto no CAIXA. Tentar Novamente ?\rSe escolher NÃO a venda será cancelada."));
+        }
+        EXPECT_TRUE(cartao->FinalizarCartaoTerminal()) << prompter->textos().join('|').toStdString();
+        cartao->InicializarVenda(QStringLiteral("D"));
+        EXPECT_EQ(situacao(venda), c.semCaixaAberto ? "C" : "F");
+        ASSERT_EQ(producao.size(), 1u);
+        EXPECT_EQ(producao[0].venda, venda);
+        EXPECT_EQ(producao[0].data, md->dCAI_DATA);
+        EXPECT_EQ(producao[0].enviarTRP, std::string(c.porLancto) != "S");
+        EXPECT_EQ(horasFinais, std::string(c.porLancto) == "S" ? std::vector<int>{venda} : std::vector<int>{});
+        servidor.executar("UPDATE CAIXA SET CAI_SITUACAO = 'A'");
+    }
 }
 
 } // namespace
