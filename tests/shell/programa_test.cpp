@@ -4044,6 +4044,9 @@ TEST(Programa, StoreDayManualNFeIsWrittenTransmittedAndCancelledFromTheConsole)
                         propostoPagamento = valor->text();
                         Q_EMIT valor->returnPressed();
                         pagamentosNaTela = fin->findChild<QTableWidget *>(QStringLiteral("dbgNFe"))->rowCount();
+                        // The guide's picture of the dialog (MENDRO_CAPTURAS=<folder>).
+                        if (const QString pasta = qEnvironmentVariable("MENDRO_CAPTURAS"); !pasta.isEmpty())
+                            fin->grab().save(QDir(pasta).filePath(QStringLiteral("nfe-finalizacao.png")));
                         tecla(fin, Qt::Key_F7);
                     });
                     tecla(nota, Qt::Key_F4);
