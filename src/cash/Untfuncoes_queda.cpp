@@ -15,6 +15,7 @@
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
+#include "fiscal/ecf/CancelamentoCupomQueda.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
 #include "sale/model/TMDVenda.h"
 
@@ -266,6 +267,7 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
     };
     bool excluir = false;
     bool concluida = false; // the operation had finished: nothing of it is undone
+    bool cancelamentoConcluido = false; // a sale's cancellation completed: its follow-ups run after the commit
     int etapa = 0;
     Untmd::tDadosControleOperacao d;
     const bool existe = PDV >= 1 && MDJournal(m).ExisteControleOperacao();
@@ -335,10 +337,21 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                 return falhar(ExibirMsg, QStringLiteral("Não foi possível capturar o COO do último cupom. Para continuar, o sistema "
                                                         "precisa fazer comunicação com a impressora fiscal."));
             logQueda(QStringLiteral("TratarQuedaSistema: COO do ECF = ") + coo + QStringLiteral(" dDadosControleOperacao.COO = ") + d.COO);
-            if (inteiro(coo) == inteiro(d.COO)) {
+            bool aberto = true;
+            if (inteiro(coo) == inteiro(d.COO) && etapa == 5 && ecf.CupomAberto(aberto) && !aberto) {
+                // A tab card's coupon is still open when its cancellation starts, and cancelling an
+                // open coupon prints no document of its own: the same COO with no coupon open means
+                // the printer cancelled it before the interruption.
+                logQueda(QStringLiteral("TratarQuedaSistema: cupom aberto do cartão já cancelado no ECF (mesmo COO, nenhum cupom "
+                                        "aberto)"));
+                if (!MDJournal(m).TratarControleOperacaoCancelamento(d, QString(), 3))
+                    return pararGravacao();
+                cancelamentoConcluido = true;
+            } else if (inteiro(coo) == inteiro(d.COO)) {
                 if (ecf.CancelarCupom(QStringLiteral("0"))) {
                     if (!MDJournal(m).TratarControleOperacaoCancelamento(d, QString(), 3))
                         return pararGravacao();
+                    cancelamentoConcluido = true;
                     logQueda(QStringLiteral("TratarQuedaSistema: cancelou o cupom fiscal e vai chamar a função: "
                                             "MD.TratarControleOperacaoCancelamento"));
                 } else {
@@ -350,6 +363,7 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                     logQueda(QStringLiteral("TratarQuedaSistema: não conseguiu cancelar o cupom fiscal"));
                 if (!MDJournal(m).TratarControleOperacaoCancelamento(d, QString(), 3))
                     return pararGravacao();
+                cancelamentoConcluido = true;
             }
             excluir = true;
             break;
@@ -548,6 +562,9 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
     tr.confirmar();
     if (PDV > 0 && excluir && MDJournal(m).ExisteControleOperacao())
         MDJournal(m).ExcluirControleOperacao();
+    // As the cancellation does after its own commit: the audit total, coupons and production rows.
+    if (cancelamentoConcluido)
+        Untecf::ExecutarPosCancelamentoPendente(m);
     return true;
 }
 

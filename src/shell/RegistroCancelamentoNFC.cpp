@@ -1,5 +1,6 @@
 #include "shell/RegistroCancelamentoNFC.h"
 
+#include "fiscal/ecf/CancelamentoCupomQueda.h"
 #include "fiscal/invoice/nota/CancelamentoVendaNFC.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
 
@@ -15,6 +16,10 @@ void LigarCancelamentoNFC()
     g.CancelarItemTRP = balcao.CancelarItemTRP;
     g.CancelarValidacaoTicket = balcao.CancelarValidacaoTicket;
     g.ImprimirCancelamento = balcao.ImprimirCancelamento;
+    // A counter cancellation the start's recovery completes gives back the same.
+    auto &queda = Untecf::GanchosCancelamentoQueda::instancia();
+    queda.CancelarItemTRP = balcao.CancelarItemTRP;
+    queda.CancelarValidacaoTicket = balcao.CancelarValidacaoTicket;
 }
 
 } // namespace Shell

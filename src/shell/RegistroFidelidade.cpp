@@ -30,6 +30,7 @@
 #include "loyalty/FidelidadeCentral.h"
 #include "loyalty/TMDGivexProgFide.h"
 #include "loyalty/TMDQurmProgFide.h"
+#include "fiscal/ecf/CancelamentoCupomQueda.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/GanchosFidelidadeBalcao.h"
 #include "loyalty/ui/TfrmCupomFidelidade.h"
@@ -275,6 +276,8 @@ void LigarFidelidade()
     auto &nfc = CancelamentoVendaNFC::Ganchos::instancia();
     nfc.VeriVendQurmTran = balcao.VeriVendQurmTran;
     nfc.CancelarVendaCupomFidelidade = balcao.CancelarVendaCupomFidelidade;
+    // So does a counter cancellation the start's recovery completes.
+    Untecf::GanchosCancelamentoQueda::instancia().CancelarVendaCupomFidelidade = balcao.CancelarVendaCupomFidelidade;
     GanchosFidelidadeBalcao::instancia().IdentificarFidelidade = &identificarFidelidade;
     auto &bal = TmdBalcao::ganchos();
     bal.UtilizaProgramaFidelidade = [](int TipoVenda, bool Automatico) {

@@ -54,6 +54,9 @@
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "backoffice/config/ui/TfrmConfigRestricaoComp.h"
+#include "backoffice/config/ui/TfrmCadLoja.h"
+#include "customers/retaguarda/TfrmCadClienteRetaguarda.h"
+#include "fiscal/invoice/ui/TelasNFe.h"
 #include "sale/composition/ui/EscolhaProdutoTelas.h"
 #include "sale/counter/ui/ComposicaoBalcao.h"
 #include "sale/composition/ui/TfrmTouchProdutoVOGrupoObrigatorio.h"
@@ -465,6 +468,13 @@ void ligarNotas()
         ligar(r.valiCST, [](const QString &CST, const QString &Aliquota, bool Exibir) {
             return Untfuncoes::ValiCST(CST, Aliquota, Exibir);
         }),
+        // The manual NF-e screen's new customer and its incomplete customer or store registrations.
+        ligar(GanchosTelasNFe::instancia().cadastroCliente,
+              [](int codigo) {
+                  (void)TfrmCadClienteRetaguarda::ExibirForm(codigo, QStringLiteral("frmCadClienteRetaguarda"),
+                                                             QStringLiteral("CLI_CODIGO")); // a refusal is told there
+              }),
+        ligar(GanchosTelasNFe::instancia().cadastroLoja, [](int loja) { TfrmCadLoja::ExibirForm(loja); }),
     });
 }
 

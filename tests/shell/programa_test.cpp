@@ -4009,8 +4009,8 @@ TEST(Programa, StoreDayManualNFeIsWrittenTransmittedAndCancelledFromTheConsole)
                      {{"V", QString::number(smtp.porta)}});
         tr->commit();
     }
-    int linhas = 0;
-    QString situacaoSalva, situacaoTransmitida;
+    int linhas = 0, pagamentosNaTela = 0;
+    QString situacaoSalva, situacaoTransmitida, propostoPagamento, pagamentoSalvo;
     QStringList mensagens;
     operarNoMenuDoCaixa([&](QWidget *menu) {
         // The reason box of the cancellation answers here.
@@ -4040,11 +4040,30 @@ TEST(Programa, StoreDayManualNFeIsWrittenTransmittedAndCancelledFromTheConsole)
                     });
                     tecla(nota, Qt::Key_F3);
                     linhas = nota->findChild<QTableWidget *>(QStringLiteral("grdItens"))->rowCount();
+                    // The payment: cash, the remainder the dialog proposes.
+                    aoAbrirModal(QStringLiteral("frmFinalizaVdNFe"), [&](QWidget *fin) {
+                        auto *codigo = fin->findChild<QLineEdit *>(QStringLiteral("edCodigo"));
+                        codigo->setText(QStringLiteral("1"));
+                        Q_EMIT codigo->returnPressed();
+                        auto *valor = fin->findChild<QLineEdit *>(QStringLiteral("ccyValor"));
+                        propostoPagamento = valor->text();
+                        Q_EMIT valor->returnPressed();
+                        pagamentosNaTela = fin->findChild<QTableWidget *>(QStringLiteral("dbgNFe"))->rowCount();
+                        // The guide's picture of the dialog (MENDRO_CAPTURAS=<folder>).
+                        if (const QString pasta = qEnvironmentVariable("MENDRO_CAPTURAS"); !pasta.isEmpty())
+                            fin->grab().save(QDir(pasta).filePath(QStringLiteral("nfe-finalizacao.png")));
+                        tecla(fin, Qt::Key_F7);
+                    });
+                    tecla(nota, Qt::Key_F4);
                     aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
                     tecla(nota, Qt::Key_F5);
                 });
                 tecla(console, Qt::Key_F3);
                 situacaoSalva = lerNaLojaDoDia(dia, "SELECT LIST(VEN_SITUACAO) FROM VENDA WHERE VEN_TIPOVENDA = 6").asString();
+                pagamentoSalvo = lerNaLojaDoDia(dia, "SELECT LIST(F.FIN_CODIGO) FROM VENDAFINAL F JOIN VENDA V ON V.LOJ_CODIGO = "
+                                                      "F.LOJ_CODIGO AND V.CAI_DATA = F.CAI_DATA AND V.VEN_CONTROLE = F.VEN_CONTROLE "
+                                                      "WHERE V.VEN_TIPOVENDA = 6 AND F.VFI_VALOR = V.VEN_VLRTOTAL")
+                                     .asString();
                 ASSERT_TRUE(esperarAte([grade] { return grade->rowCount() == 1; }));
                 Q_EMIT grade->cellClicked(0, 0);
                 aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *ok) {
@@ -4068,8 +4087,11 @@ TEST(Programa, StoreDayManualNFeIsWrittenTransmittedAndCancelledFromTheConsole)
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(pagamentosNaTela, 1);
     EXPECT_EQ(situacaoSalva, QStringLiteral("A"));
     EXPECT_EQ(situacaoTransmitida, QStringLiteral("F"));
+    // The invoice was saved with the cash row of the dialog, for the whole total it proposed.
+    EXPECT_EQ(pagamentoSalvo, QStringLiteral("1")) << propostoPagamento.toStdString();
     EXPECT_EQ(qfx.pedidosEm(QStringLiteral("/NFe/Autoriza")), 1);
     EXPECT_EQ(qfx.pedidosEm(QStringLiteral("/NFe/Cancela")), 1);
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT LIST(V.VEN_SITUACAO || N.VNE_MODELODOC) FROM VENDA V JOIN VENDANFE N ON N.LOJ_CODIGO = "

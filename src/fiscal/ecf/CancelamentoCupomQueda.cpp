@@ -1,10 +1,14 @@
 #include "fiscal/ecf/CancelamentoCupomQueda.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/journal/TMDJournal.h"
 #include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
+#include "core/store/ProgramaFidelidade.h"
+#include "core/store/TMDStore.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
 #include "sale/model/TMDContaCliente.h"
 #include "sale/model/TMDVenda.h"
@@ -13,7 +17,11 @@
 #include <QDate>
 #include <QList>
 
+#include <QHash>
+
 namespace Untecf {
+
+MENDRO_REGISTRO_GANCHOS(GanchosCancelamentoQueda)
 
 namespace {
 
@@ -48,6 +56,13 @@ struct VendaDoCancelamento
 
 bool ConcluirCancelamentoJournalizado(TMDCore &m, const Untmd::tDadosControleOperacao &d, int Componente)
 {
+    PosCancelamento pos;
+    return ConcluirCancelamentoJournalizado(m, d, Componente, pos);
+}
+
+bool ConcluirCancelamentoJournalizado(TMDCore &m, const Untmd::tDadosControleOperacao &d, int Componente, PosCancelamento &pos)
+{
+    pos = {};
     auto falhar = [&m](const QString &texto) {
         registrarCancelamentoQueda(m, texto, true);
         return false;
@@ -92,6 +107,18 @@ bool ConcluirCancelamentoJournalizado(TMDCore &m, const Untmd::tDadosControleOpe
     const QString VEN_COO = v.FieldByName(QStringLiteral("VEN_COO")).asString();
     const int VEN_ECF = int(v.FieldByName(QStringLiteral("VEN_ECF")).asInteger());
     const int conta = int(v.FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger());
+    const Currency bruto = v.FieldByName(QStringLiteral("VEN_VLRBRUTO")).asCurrency();
+    // Whether items went to production (a failed look-up counts as yes, as the counter's
+    // cancellation counts it).
+    bool producao = true;
+    {
+        DataSetPtr trp;
+        if (db.Consultar(QStringLiteral("SELECT FIRST 1 1 FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                        "AND VEN_CONTROLE = :VEN AND COALESCE(VIT_TRP, 0) > 0"),
+                         trp, comp, chave)
+            == TMDDatabase::rsOk)
+            producao = !trp->IsEmpty();
+    }
 
     // A tab card's cancellation marks its items as cancelled after printing, the others before.
     modelo.CancelarVenda(controle, d.USU_NOMEAut, tipo == tvCartao ? QStringLiteral("A") : QStringLiteral("D"), false, 0);
@@ -100,8 +127,8 @@ bool ConcluirCancelamentoJournalizado(TMDCore &m, const Untmd::tDadosControleOpe
     if (modelo.AplicarVenda(comp) != 0)
         return falhar(QStringLiteral("o cancelamento da venda %1 não foi gravado").arg(controle));
 
+    QList<int> preVendas;
     if (tipo == tvBalcao) {
-        QList<int> preVendas;
         ClientDataSet &imp = modelo.cdsVendaImpPreVenda;
         for (int i = 1; i <= imp.RecordCount(); ++i) {
             imp.setRecNo(i);
@@ -128,13 +155,58 @@ bool ConcluirCancelamentoJournalizado(TMDCore &m, const Untmd::tDadosControleOpe
         return falhar(QStringLiteral("o pagamento da venda %1 na conta de cliente %2 não foi estornado").arg(controle).arg(conta));
     registrarCancelamentoQueda(m, QStringLiteral("venda %1 cancelada no banco de dados (usuário \"%2\")").arg(controle).arg(d.USU_NOMEAut),
                                false);
+    if (tipo == tvBalcao)
+        pos = {.CAI_DATA = data, .VEN_CONTROLE = controle, .VEN_VLRBRUTO = bruto, .PreVendas = preVendas, .Producao = producao};
     return true;
+}
+
+void ExecutarPosCancelamento(TMDCore &m, const PosCancelamento &pos)
+{
+    if (pos.VEN_CONTROLE <= 0)
+        return;
+    const GanchosCancelamentoQueda &g = GanchosCancelamentoQueda::instancia();
+    if (!MDLogs(m).GravarAuditoria(pos.CAI_DATA, -pos.VEN_VLRBRUTO)) // the reason is logged there
+        registrarCancelamentoQueda(m, QStringLiteral("total de auditoria da venda %1 não gravado").arg(pos.VEN_CONTROLE), true);
+    (void)chamarOuAvisar(g.CancelarVendaCupomFidelidade,
+                         {ProgramaFidelidadeAtivo(MDStore(m)), QStringLiteral("O cancelamento dos cupons promocionais")}, pos.CAI_DATA,
+                         pos.VEN_CONTROLE);
+    (void)chamarOuAvisar(g.CancelarValidacaoTicket, {false, QStringLiteral("A liberação dos tickets de refeição")}, pos.CAI_DATA,
+                         pos.VEN_CONTROLE);
+    const Recurso producao{pos.Producao, QStringLiteral("O cancelamento dos itens na produção")};
+    if (!pos.PreVendas.isEmpty()
+        && MDSettings(m).LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).trimmed().toUpper() == QLatin1String("P"))
+        for (int prv : pos.PreVendas)
+            (void)chamarOuAvisar(g.CancelarItemTRP, producao, QStringLiteral("C"), pos.CAI_DATA, prv, QString(), true);
+    else
+        (void)chamarOuAvisar(g.CancelarItemTRP, producao, QStringLiteral("C"), pos.CAI_DATA, pos.VEN_CONTROLE, QString(), false);
+    registrarCancelamentoQueda(m, QStringLiteral("venda %1: auditoria, cupons promocionais e produção tratados").arg(pos.VEN_CONTROLE),
+                               false);
+}
+
+namespace {
+
+// What each module's last completion left for after the recovery's commit.
+QHash<const TMDCore *, PosCancelamento> &posCancelamentoPendentes()
+{
+    static QHash<const TMDCore *, PosCancelamento> p;
+    return p;
+}
+
+} // namespace
+
+void ExecutarPosCancelamentoPendente(TMDCore &m)
+{
+    const PosCancelamento pos = posCancelamentoPendentes().take(&m);
+    ExecutarPosCancelamento(m, pos);
 }
 
 void LigarCancelamentoJournalizado(TMDCore &m)
 {
     MDJournal(m).aoTratarControleOperacaoCancelamento = [&m](const Untmd::tDadosControleOperacao &d, const QString &, int Componente) {
-        return ConcluirCancelamentoJournalizado(m, d, Componente);
+        PosCancelamento pos;
+        const bool ok = ConcluirCancelamentoJournalizado(m, d, Componente, pos);
+        posCancelamentoPendentes().insert(&m, pos);
+        return ok;
     };
 }
 

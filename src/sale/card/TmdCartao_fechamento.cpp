@@ -13,6 +13,7 @@
 #include "core/Untfuncoes_number.h"
 #include "core/db/TMDDatabase.h"
 #include "core/input/TMDInput.h"
+#include "core/journal/OperacaoJournal.h"
 #include "core/journal/TMDJournal.h"
 #include "core/settings/TMDSettings.h"
 #include "fiscal/ecf/TMDFiscal.h"
@@ -490,10 +491,12 @@ bool TmdCartao::CancelarCartao(const QString &ModoVenda, QString sUSU_NOMEAut)
         if (!MDJournal->GravarControlepOperacaoCancelamento(5, sVEN_CF, MDIdentity->iLojaPadrao, dDataVenda, iVEN_CONTROLE, tvCartao,
                                                             sUSU_NOMEAut, coo))
             return parar();
+        PontoQueda::Marcar("cartao.cancelamento.intencao");
         if (!Untecf::CancelarCupom(MDIdentity->iECF, true, QStringLiteral("0"), false, true)) {
             (void)MDJournal->ExcluirControleOperacao();
             return parar();
         }
+        PontoQueda::Marcar("cartao.cancelamento.cupom"); // the printer cancelled the open coupon; its COO did not move
     }
     ClientDataSet &v = MDVenda->cdsVenda;
     v.Edit();
@@ -514,6 +517,7 @@ bool TmdCartao::CancelarCartao(const QString &ModoVenda, QString sUSU_NOMEAut)
         return true;
     }
     (void)LiberarCartaoCatraca(); // a file not written was told
+    PontoQueda::Marcar("cartao.cancelamento.antesgravar");
     if (guardarCartao(false) && cupomAberto)
         (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
     return true;

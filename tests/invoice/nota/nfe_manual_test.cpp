@@ -498,9 +498,38 @@ TEST_F(NFeManualTeste, TheSaveKeepsItsNumberWritesWhatTheInvoiceHoldsAndRefusesB
     QString aviso;
     EXPECT_FALSE(ValidaNFeCliente(*md, semEndereco, aviso));
     EXPECT_TRUE(aviso.startsWith(QStringLiteral("Favor preencher no cadastro de clientes o(s) campo(s)\r-UF\r")));
+    EXPECT_TRUE(CadastroIncompleto(aviso)) << "the screen opens the registration on the customer";
     semEndereco.CLI_CODIGO = 99;
     EXPECT_FALSE(ValidaNFeCliente(*md, semEndereco, aviso));
     EXPECT_EQ(aviso, QStringLiteral("Cliente não encontrado."));
+    EXPECT_FALSE(CadastroIncompleto(aviso)) << "no registration to open for a customer who does not exist";
+}
+
+// The F2 look-up of the CFOP offers each kind of invoice the CFOPs its save accepts.
+TEST_F(NFeManualTeste, TheCFOPLookUpOffersEachKindTheCFOPsOfItsWay)
+{
+    for (int cfop : {1102, 2102, 3102, 5102, 6102, 7102})
+        executar("UPDATE OR INSERT INTO CADCFOP (CFO_CODIGO, CFO_DESCRICAO) VALUES (:C, 'CFOP') MATCHING (CFO_CODIGO)", {{"C", cfop}});
+    struct Caso
+    {
+        const char *tipo;
+        int fixo;
+        const char *oferecidos;
+    };
+    const Caso casos[] = {
+        {"V", 0, "5102 6102 7102"},    {"V", 1102, "5102 6102 7102"}, // a sale has no fixed CFOP
+        {"E", 0, "1102 2102 3102"},    {"E", 2102, "2102"},
+        {"S", 0, "5102 6102 7102"},    {"S", 5102, "5102"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.fixo));
+        const FiltroPesquisa f = FiltroPesquisaCFOP(QString::fromLatin1(c.tipo), c.fixo);
+        EXPECT_EQ(ler(QStringLiteral("SELECT LIST(CFO_CODIGO, ' ') FROM (SELECT CFO_CODIGO FROM CADCFOP WHERE ") + f.condicao
+                          + QStringLiteral(" AND MOD(CFO_CODIGO, 1000) = 102 ORDER BY CFO_CODIGO)"),
+                      f.valores)
+                      .asString(),
+                  QString::fromLatin1(c.oferecidos));
+    }
 }
 
 TEST_F(NFeManualTeste, TheSpreadGivesTheRemainderToTheLargestLine)

@@ -6,8 +6,10 @@
 
 #include "cash/RelogioCaixa.h"
 #include "cash/TMDCaixa.h"
+#include "core/TMDIdentity.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/TMDJournal.h"
+#include "core/log/TMDLogs.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/CancelamentoCupomQueda.h"
 #include "fiscal/ecf/Untecf.h"
@@ -158,6 +160,65 @@ TEST_F(CancelamentoInterrompido, TheAccountPaymentOfTheJournalledSaleIsReversed)
     EXPECT_EQ(ler("SELECT VCL_SITUACAO FROM VENDACLIENTE WHERE VCL_CONTROLE = 7").asString(), "A");
 }
 
+// What the cancellation does after its commit the recovery does once it committed the completion:
+// minus the gross value into the day's audit total, the loyalty coupons and meal tickets given
+// back, the production rows cancelled (per imported pre-sale when the store routes them so).
+struct CasoPosCancelamento
+{
+    const char *caso;
+    const char *rotaPreVenda; // CFG_BALPREVENDAIMPTRP
+    bool porPreVenda;
+};
+
+const CasoPosCancelamento kCasosPosCancelamento[] = {
+    {"production rows of the sale", "V", false},
+    {"production rows of each imported pre-sale", "P", true},
+};
+
+TEST_F(CancelamentoInterrompido, AfterTheCommitTheAuditTotalCouponsTicketsAndProductionRowsGoBackOnce)
+{
+    auto &g = Untecf::GanchosCancelamentoQueda::instancia();
+    QStringList chamadas;
+    g.CancelarVendaCupomFidelidade = [&chamadas](const QDate &, int ven) { chamadas << QStringLiteral("cupons %1").arg(ven); };
+    g.CancelarValidacaoTicket = [&chamadas](const QDate &, int ven) { chamadas << QStringLiteral("tickets %1").arg(ven); };
+    g.CancelarItemTRP = [&chamadas](const QString &sit, const QDate &, int controle, const QString &, bool porPreVenda) {
+        chamadas << QStringLiteral("producao %1 %2 %3").arg(sit).arg(controle).arg(porPreVenda ? "pre-venda" : "venda");
+    };
+    for (const CasoPosCancelamento &c : kCasosPosCancelamento) {
+        SCOPED_TRACE(c.caso);
+        chamadas.clear();
+        definirConfig(QStringLiteral("CFG_BALPREVENDAIMPTRP"), QString::fromLatin1(c.rotaPreVenda));
+        const VendaDePreVenda v = vendaDePreVenda();
+        ASSERT_GT(v.ven, 0);
+        executar("UPDATE VENDAITEM SET VIT_TRP = 1 WHERE VEN_CONTROLE = :V", {{"V", v.ven}});
+        const Currency bruto = ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", v.ven}}).asCurrency();
+        ASSERT_GT(bruto, Currency());
+        Currency antes, depois;
+        MDLogs(*md).LerValorAuditoria(md->dCAI_DATA, antes);
+
+        ASSERT_TRUE(concluir(registro(v.ven)));
+        EXPECT_TRUE(chamadas.isEmpty()) << "nothing leaves the database before the recovery commits";
+        MDLogs(*md).LerValorAuditoria(md->dCAI_DATA, depois);
+        EXPECT_EQ(depois, antes);
+
+        Untecf::ExecutarPosCancelamentoPendente(*md);
+        const QString producao = c.porPreVenda ? QStringLiteral("producao C %1 pre-venda").arg(v.prv)
+                                               : QStringLiteral("producao C %1 venda").arg(v.ven);
+        EXPECT_EQ(chamadas, QStringList({QStringLiteral("cupons %1").arg(v.ven), QStringLiteral("tickets %1").arg(v.ven), producao}));
+        MDLogs(*md).LerValorAuditoria(md->dCAI_DATA, depois);
+        EXPECT_EQ(depois, antes - bruto);
+
+        // Once: neither a second call nor a second start (the sale found cancelled) gives anything back again.
+        Untecf::ExecutarPosCancelamentoPendente(*md);
+        ASSERT_TRUE(concluir(registro(v.ven)));
+        Untecf::ExecutarPosCancelamentoPendente(*md);
+        EXPECT_EQ(chamadas.size(), 3);
+        MDLogs(*md).LerValorAuditoria(md->dCAI_DATA, depois);
+        EXPECT_EQ(depois, antes - bruto);
+    }
+    g = Untecf::GanchosCancelamentoQueda();
+}
+
 // ---- across processes ----
 
 using namespace QuedaProcesso;
@@ -216,6 +277,12 @@ public:
             TmdBalcao::liberar();
         } else if (fase == QLatin1String("recuperar")) {
             ASSERT_NO_FATAL_FAILURE(iniciarComoPrograma(md));
+        } else if (fase == QLatin1String("auditoria")) {
+            // The sale's closing added its value to the day's audit total; its cancellation takes
+            // it off again, once.
+            Currency total;
+            MDLogs(md).LerValorAuditoria(MDIdentity(md).dCAI_DATA, total);
+            EXPECT_EQ(total, Currency()) << total.toString().toStdString();
         }
         Caixa::DefinirRelogio({});
         TMDCore::forget(&md);
@@ -269,6 +336,8 @@ TEST(QuedaCancelamentoBalcaoTest, ACouponCancelledOnThePrinterButNotStoredIsCanc
         ASSERT_EQ(outra.codigo, 0) << outra.saida.toStdString();
         EXPECT_EQ(bobina(pasta.dados), rolo);
         EXPECT_EQ(pasta.situacao(), QStringLiteral("C"));
+        const Resultado auditoria = pasta.filho(QStringLiteral("auditoria"));
+        EXPECT_EQ(auditoria.codigo, 0) << auditoria.saida.toStdString();
     }
 }
 

@@ -150,6 +150,21 @@ bool ValidaNFeLoja(TMDCore &md, NFeManual &nf, QString &aviso)
     return true;
 }
 
+bool CadastroIncompleto(const QString &aviso)
+{
+    return aviso.startsWith(QStringLiteral("Favor preencher no cadastro"));
+}
+
+FiltroPesquisa FiltroPesquisaCFOP(const QString &tipo, int cfopFixo)
+{
+    if (tipo != QLatin1String("V") && cfopFixo > 0)
+        return {QStringLiteral("CFO_CODIGO = :CFOP"), {{"CFOP", cfopFixo}}};
+    // The CFOP's way is its first digit (1 to 3 entries, 5 to 7 exits), as the save checks it.
+    if (tipo == QLatin1String("E"))
+        return {QStringLiteral("CFO_CODIGO BETWEEN :DE AND :ATE"), {{"DE", 1000}, {"ATE", 3999}}};
+    return {QStringLiteral("CFO_CODIGO BETWEEN :DE AND :ATE"), {{"DE", 5000}, {"ATE", 7999}}};
+}
+
 namespace {
 
 // The CFOP registered and going the invoice's way, inside or outside the store's state.
@@ -481,13 +496,13 @@ bool CarregarNFeManual(TMDCore &md, const QDate &data, int venda, NFeManual &nf)
         return false;
     for (ds->First(); !ds->Eof(); ds->Next())
         nf.infComplementares << int(ds->Field(0).asInteger());
-    if (db.Consultar(QStringLiteral("SELECT FIN_CODIGO, VFI_VALOR FROM VENDAFINAL WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
+    if (db.Consultar(QStringLiteral("SELECT FIN_CODIGO, VFI_VALOR, VFI_NUMFINA FROM VENDAFINAL WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
                                     "VEN_CONTROLE = :V ORDER BY VFI_NUMFINA"),
                      ds, TMDDatabase::ibtAuxiliar, chave)
         != TMDDatabase::rsOk)
         return false;
     for (ds->First(); !ds->Eof(); ds->Next())
-        nf.pagamentos << PagamentoNFe{int(ds->Field(0).asInteger()), ds->Field(1).asCurrency()};
+        nf.pagamentos << PagamentoNFe{int(ds->Field(0).asInteger()), ds->Field(1).asCurrency(), int(ds->Field(2).asInteger())};
     return true;
 }
 

@@ -10,6 +10,7 @@
 // the commit. The sale and NF-e control numbers are drawn at the save, so two terminals never share
 // them.
 #include "core/Currency.h"
+#include "core/db/SqlValue.h"
 #include "fiscal/invoice/nota/ImpostoItemNFe.h"
 
 #include <QDate>
@@ -49,6 +50,7 @@ struct PagamentoNFe
 {
     int FIN_CODIGO = 0;
     Currency VFI_VALOR;
+    int VFI_NUMFINA = 0; // its number as stored or given by the payment dialog (the save numbers them in order)
 };
 
 // The header's totals: the tax totals and the items total follow the lines, the freight,
@@ -105,6 +107,19 @@ public:
 // names them).
 [[nodiscard]] bool ValidaNFeCliente(TMDCore &md, NFeManual &nf, QString &aviso);
 [[nodiscard]] bool ValidaNFeLoja(TMDCore &md, NFeManual &nf, QString &aviso);
+// The warning of those checks names fields missing in the registration (the screen then opens
+// the registration on it), not a missing customer or store.
+[[nodiscard]] bool CadastroIncompleto(const QString &aviso);
+
+// What the CFOP look-up of the manual NF-e screen offers for an invoice kind: a sale, the exit
+// CFOPs (5 to 7); an entry or an exit, the CFOP the settings fix for it (`cfopFixo` above 0), else
+// the CFOPs of its way (1 to 3 for an entry). The condition without WHERE, its values bound.
+struct FiltroPesquisa
+{
+    QString condicao;
+    SqlParams valores;
+};
+[[nodiscard]] FiltroPesquisa FiltroPesquisaCFOP(const QString &tipo, int cfopFixo);
 
 // The checks of the save (date, nature, CFOP, required fields, a zero total with lines): false with
 // the warning. The CFOP must exist and go the invoice's way ("S" exit or sale: 5, 6, 7; "E" entry:

@@ -10,7 +10,9 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
 #include "fiscal/invoice/nota/TMDNFe.h"
+#include "core/GanchoRecurso.h"
 #include "shell/kit/MendroBtnMenu.h"
+#include "shell/kit/TfrmPesquisar.h"
 #include "shell/kit/TMenuPadrao.h"
 #include "shell/kit/Untfuncoes_executartela.h"
 
@@ -92,6 +94,8 @@ void preencherCombo(QComboBox *c, const QString &tabela, const QString &codigo, 
 }
 
 } // namespace
+
+MENDRO_REGISTRO_GANCHOS(GanchosTelasNFe)
 
 // ================= console =================
 
@@ -692,7 +696,10 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
     edtNOP_DESCRICAO = edicao(c, "edtNOP_DESCRICAO", true);
     h->addWidget(new QLabel(QStringLiteral("Cliente"), c), 0, 0);
     h->addWidget(cedCliente, 0, 1);
-    h->addWidget(edtCliente, 0, 2, 1, 3);
+    h->addWidget(edtCliente, 0, 2, 1, 2);
+    SpeedButton1 = botao(c, "SpeedButton1", QStringLiteral("Novo Cliente"));
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    h->addWidget(SpeedButton1, 0, 4);
     h->addWidget(new QLabel(QStringLiteral("Nota Fiscal"), c), 0, 5);
     h->addWidget(edtNotaFiscal, 0, 6);
     h->addWidget(new QLabel(QStringLiteral("Série"), c), 1, 0);
@@ -791,19 +798,9 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
         reject();
     });
     connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cedCliente, &QLineEdit::editingFinished, this, [this] {
-        nf.CLI_CODIGO = lerInteiro(cedCliente);
-        edtCliente->clear();
-        if (cedCliente->text().trimmed().isEmpty())
-            return;
-        if (nf.CLI_CODIGO <= 0) {
-            aviso(QStringLiteral("Código inválido."));
-            return;
-        }
-        QString texto;
-        if (!ValidaNFeCliente(ModuloAtual(), nf, texto))
-            aviso(texto);
-        edtCliente->setText(nf.VEN_NOMECLI);
+    connect(cedCliente, &QLineEdit::editingFinished, this, &TfrmVdNFe::validarCliente);
+    connect(SpeedButton1, &QPushButton::clicked, this, [] {
+        (void)chamarOuAvisar(GanchosTelasNFe::instancia().cadastroCliente, {true, QStringLiteral("O cadastro de clientes")}, 0);
     });
     connect(cedNOP_CODIGO, &QLineEdit::editingFinished, this, [this] {
         edtNOP_DESCRICAO->clear();
@@ -833,8 +830,14 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
         // Entry and exit: the store itself is the recipient.
         nf.CLI_CODIGO = id.iLojaPadrao;
         QString texto;
-        if (!ValidaNFeLoja(md, nf, texto))
+        if (!ValidaNFeLoja(md, nf, texto)) {
             aviso(texto);
+            // The store's registration lacks what the invoice needs: it opens on the store.
+            if (CadastroIncompleto(texto))
+                (void)chamarOuAvisar(GanchosTelasNFe::instancia().cadastroLoja, {true, QStringLiteral("O cadastro da loja")},
+                                     id.iLojaPadrao);
+        }
+        SpeedButton1->setEnabled(false);
         cedCliente->setText(QString::number(nf.CLI_CODIGO));
         edtCliente->setText(nf.VEN_NOMECLI);
         cedCliente->setEnabled(false);
@@ -850,6 +853,82 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
         }
     }
     mostrar();
+}
+
+void TfrmVdNFe::validarCliente()
+{
+    nf.CLI_CODIGO = lerInteiro(cedCliente);
+    edtCliente->clear();
+    if (cedCliente->text().trimmed().isEmpty())
+        return;
+    if (nf.CLI_CODIGO <= 0) {
+        aviso(QStringLiteral("Código inválido."));
+        return;
+    }
+    QString texto;
+    if (!ValidaNFeCliente(ModuloAtual(), nf, texto)) {
+        aviso(texto);
+        if (CadastroIncompleto(texto)) {
+            // The customer's registration opens on him to be completed; the code is typed again.
+            (void)chamarOuAvisar(GanchosTelasNFe::instancia().cadastroCliente, {true, QStringLiteral("O cadastro de clientes")},
+                                 nf.CLI_CODIGO);
+            nf.CLI_CODIGO = 0;
+            cedCliente->clear();
+            cedCliente->setFocus();
+            return;
+        }
+    }
+    edtCliente->setText(nf.VEN_NOMECLI);
+}
+
+bool TfrmVdNFe::pesquisar(QLineEdit *campo)
+{
+    TMDCore &md = ModuloAtual();
+    QVector<TChave> chave;
+    bool ok = false;
+    if (campo == cedCliente && cedCliente->isEnabled()) {
+        chave = {{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("CLI_CODIGO"), {}}};
+        ok = TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Cliente"), {{QStringLiteral("Nome"), QStringLiteral("CLI_NOME")}},
+                                      {{QStringLiteral("CLI_NOME"), QStringLiteral("Nome")}, {QStringLiteral("CLI_CODIGO"), QStringLiteral("Código")}},
+                                      chave, QStringLiteral("CADCLIENTE"), QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", nf.LOJ_CODIGO}});
+        if (ok)
+            cedCliente->setText(chave[1].Valor.trimmed());
+    } else if (campo == cedCFOP && cedCFOP->isEnabled()) {
+        const int fixo = m_tipo == QLatin1String("V")
+                             ? 0
+                             : int(MDSettings(md).LerConfiguracaoInt(m_tipo == QLatin1String("E") ? QStringLiteral("CFG_NFECFOPENTRADA")
+                                                                                                 : QStringLiteral("CFG_NFECFOPSAIDA"),
+                                                                     0));
+        const FiltroPesquisa f = FiltroPesquisaCFOP(m_tipo, fixo);
+        chave = {{QStringLiteral("CFO_CODIGO"), {}}};
+        ok = TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de CFOP "),
+                                      {{QStringLiteral("Descrição"), QStringLiteral("CFO_DESCRICAO")},
+                                       {QStringLiteral("Codigo"), QStringLiteral("CFO_CODIGO")}},
+                                      {{QStringLiteral("CFO_CODIGO"), QStringLiteral("Código")},
+                                       {QStringLiteral("CFO_DESCRICAO"), QStringLiteral("Descrição")}},
+                                      chave, QStringLiteral("CADCFOP"), f.condicao, f.valores);
+        if (ok)
+            cedCFOP->setText(chave[0].Valor.trimmed());
+    } else if (campo == cedNOP_CODIGO && cedNOP_CODIGO->isEnabled()) {
+        chave = {{QStringLiteral("NOP_CODIGO"), {}}};
+        ok = TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Natureza da Operação "),
+                                      {{QStringLiteral("Descrição"), QStringLiteral("NOP_DESCRICAO")},
+                                       {QStringLiteral("Codigo"), QStringLiteral("NOP_CODIGO")}},
+                                      {{QStringLiteral("NOP_CODIGO"), QStringLiteral("Código")},
+                                       {QStringLiteral("NOP_DESCRICAO"), QStringLiteral("Descrição")}},
+                                      chave, QStringLiteral("CADNATUREZAOP"), QStringLiteral("LOJ_CODIGO = :LOJ"),
+                                      {{"LOJ", MDIdentity(md).iLOJ_CODIGO}});
+        if (ok)
+            cedNOP_CODIGO->setText(chave[0].Valor.trimmed());
+    } else {
+        return false;
+    }
+    campo->setFocus();
+    if (ok) {
+        Q_EMIT campo->editingFinished(); // confirmed as with Enter
+        focusNextChild();
+    }
+    return ok;
 }
 
 bool TfrmVdNFe::carregar(const QDate &data, int venda)
@@ -935,6 +1014,7 @@ void TfrmVdNFe::EstadoBotao()
     btCupomRef->setEnabled(pendente && venda);
     btNFeRef->setEnabled(pendente && venda);
     btFinalizar->setEnabled(venda && !m_detalhe);
+    SpeedButton1->setEnabled(pendente && venda);
     btItensNF->setEnabled(pendente);
     btExcluirItem->setEnabled(pendente && !nf.itens.isEmpty());
     btInfCompl->setEnabled(pendente);
@@ -1035,36 +1115,180 @@ void TfrmVdNFe::btInfComplementarClick()
 void TfrmVdNFe::btFinalizarClick()
 {
     (void)lerCabecalho();
-    DialogoMendro d(QStringLiteral("Finalizadores da NF-e"), this, true);
-    d.setObjectName(QStringLiteral("frmFinalizaVdNFe"));
-    auto *f = new QFormLayout;
-    auto *finalizador = new QComboBox(d.corpo());
-    finalizador->setObjectName(QStringLiteral("cbxFinalizador"));
-    DataSetPtr ds;
-    if (MDDatabase(ModuloAtual()).Consultar(QStringLiteral("SELECT FIN_CODIGO, FIN_DESCRICAO FROM CADFINALIZADOR WHERE LOJ_CODIGO = :L ORDER BY FIN_CODIGO"),
-                                            ds, TMDDatabase::ibtAuxiliar, {{"L", MDIdentity(ModuloAtual()).iLOJ_CODIGO}})
-        == TMDDatabase::rsOk)
-        for (ds->First(); !ds->Eof(); ds->Next())
-            finalizador->addItem(ds->Field(1).asString().trimmed(), int(ds->Field(0).asInteger()));
-    QLineEdit *valor = edicao(d.corpo(), "ccyValor");
-    Currency pago;
-    for (const PagamentoNFe &p : nf.pagamentos)
-        pago += p.VFI_VALOR;
-    valor->setText(dinheiro(nf.totais.VEN_VLRTOTAL - pago));
-    f->addRow(QStringLiteral("Valor Total Nota: %1").arg(dinheiro(nf.totais.VEN_VLRTOTAL)), new QLabel(d.corpo()));
-    f->addRow(QStringLiteral("Finalizador"), finalizador);
-    f->addRow(QStringLiteral("Valor"), valor);
-    d.layoutCorpo()->addLayout(f);
-    const auto botoes = d.adicionarConfirmarCancelar(QSize(120, 36));
-    connect(botoes.confirmar, &QPushButton::clicked, &d, &QDialog::accept);
-    if (m_detalhe)
-        botoes.confirmar->setEnabled(false);
-    if (d.exec() != QDialog::Accepted || lerDinheiro(valor) <= Currency())
+    TfrmFinalizaVdNFe::ExibirForm(nf, nf.totais.VEN_VLRTOTAL, m_detalhe);
+}
+
+// ================= payments =================
+
+void TfrmFinalizaVdNFe::ExibirForm(NFeManual &nf, Currency total, bool bDetalhe)
+{
+    TfrmFinalizaVdNFe d(nf, total, bDetalhe);
+    if (!d.fin.CarregarFinalizadores(ModuloAtual())) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao abrir tela de finalizadores de venda."));
         return;
-    nf.pagamentos << PagamentoNFe{finalizador->currentData().toInt(), lerDinheiro(valor)};
-    pago += lerDinheiro(valor);
-    // What was paid beyond the total goes back as change.
-    nf.VEN_TROCO = pago > nf.totais.VEN_VLRTOTAL ? pago - nf.totais.VEN_VLRTOTAL : Currency();
+    }
+    d.exec();
+}
+
+TfrmFinalizaVdNFe::TfrmFinalizaVdNFe(NFeManual &nf, Currency total, bool detalhe, QWidget *pai)
+    : DialogoMendro(QStringLiteral("Finalização da Venda"), pai, true), fin(nf, total, detalhe)
+{
+    setObjectName(QStringLiteral("frmFinalizaVdNFe"));
+    QWidget *c = corpo();
+    auto *g = new QGridLayout;
+    edCodigo = edicao(c, "edCodigo");
+    edCodigo->setValidator(new QIntValidator(0, 99999, edCodigo));
+    edtFinalizador = edicao(c, "edtFinalizador", true);
+    ccyValor = edicao(c, "ccyValor");
+    ccyTotalNota = edicao(c, "ccyTotalNota", true);
+    ccyTotalPago = edicao(c, "ccyTotalPago", true);
+    ccyTroco = edicao(c, "ccyTroco", true);
+    lblTroco = new QLabel(c);
+    lblTroco->setObjectName(QStringLiteral("lblTroco"));
+    g->addWidget(new QLabel(QStringLiteral("Código"), c), 0, 0);
+    g->addWidget(edCodigo, 0, 1);
+    g->addWidget(edtFinalizador, 0, 2);
+    g->addWidget(new QLabel(QStringLiteral("Valor"), c), 1, 0);
+    g->addWidget(ccyValor, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Valor Total NF"), c), 2, 0);
+    g->addWidget(ccyTotalNota, 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Total Pago"), c), 3, 0);
+    g->addWidget(ccyTotalPago, 3, 1);
+    g->addWidget(lblTroco, 4, 0);
+    g->addWidget(ccyTroco, 4, 1);
+    layoutCorpo()->addLayout(g);
+    dbgNFe = new QTableWidget(c);
+    dbgNFe->setObjectName(QStringLiteral("dbgNFe"));
+    dbgNFe->setColumnCount(3);
+    dbgNFe->setHorizontalHeaderLabels({QStringLiteral("Cód."), QStringLiteral("Forma de Pagamento"), QStringLiteral("Valor")});
+    dbgNFe->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgNFe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgNFe->verticalHeader()->setVisible(false);
+    dbgNFe->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    dbgNFe->setMinimumSize(420, 140);
+    layoutCorpo()->addWidget(dbgNFe, 1);
+    auto *b = new QHBoxLayout;
+    btnIncluir = botao(c, "btnIncluir", QStringLiteral("Incluir [F3]"));
+    btnExcluir = botao(c, "btnExcluir", QStringLiteral("Excluir [F4]"));
+    btnSalvar = botao(c, "btnSalvar", QStringLiteral("Salvar [F5]"));
+    btnCancelar = botao(c, "btnCancelar", QStringLiteral("Cancelar [F6]"));
+    btnSair = botao(c, "btnSair", QStringLiteral("Fechar [F7]"));
+    for (QPushButton *x : {btnIncluir, btnExcluir, btnSalvar, btnCancelar, btnSair})
+        b->addWidget(x);
+    layoutCorpo()->addLayout(b);
+    connect(edCodigo, &QLineEdit::returnPressed, this, &TfrmFinalizaVdNFe::edCodigoEnter);
+    for (QLineEdit *e : {ccyValor, ccyTotalNota, ccyTotalPago, ccyTroco})
+        connect(e, &QLineEdit::returnPressed, this, [this] {
+            if (lerDinheiro(ccyValor) > Currency() && btnSalvar->isEnabled())
+                btnSalvar->click();
+        });
+    connect(btnIncluir, &QPushButton::clicked, this, [this] {
+        fin.Incluir();
+        mostrar();
+        edCodigo->setFocus();
+    });
+    connect(btnExcluir, &QPushButton::clicked, this, [this] {
+        const int r = dbgNFe->currentRow();
+        if (r < 0 || !Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do pagamento?")))
+            return;
+        (void)fin.Excluir(r);
+        mostrar();
+    });
+    connect(btnSalvar, &QPushButton::clicked, this, &TfrmFinalizaVdNFe::btnSalvarClick);
+    connect(btnCancelar, &QPushButton::clicked, this, [this] {
+        fin.Cancelar();
+        edCodigo->clear();
+        edtFinalizador->clear();
+        ccyValor->clear();
+        mostrar();
+    });
+    connect(btnSair, &QPushButton::clicked, this, &QDialog::accept);
+    for (QLineEdit *e : {edCodigo, ccyValor})
+        e->setEnabled(!detalhe);
+    mostrar();
+}
+
+void TfrmFinalizaVdNFe::mostrar()
+{
+    const QList<PagamentoNFe> &linhas = fin.linhas();
+    dbgNFe->setRowCount(int(linhas.size()));
+    for (int r = 0; r < linhas.size(); ++r) {
+        const PagamentoNFe &p = linhas.at(r);
+        const QStringList valores{QString::number(p.FIN_CODIGO), fin.nomeFinalizador(p.FIN_CODIGO), dinheiro(p.VFI_VALOR, 4)};
+        for (int col = 0; col < valores.size(); ++col)
+            dbgNFe->setItem(r, col, new QTableWidgetItem(valores.at(col)));
+    }
+    if (!linhas.isEmpty())
+        dbgNFe->selectRow(int(linhas.size()) - 1);
+    ccyTotalNota->setText(dinheiro(fin.totalNota(), 4));
+    ccyTotalPago->setText(dinheiro(fin.totalPago(), 4));
+    lblTroco->setText(fin.rotulo());
+    ccyTroco->setText(dinheiro(fin.diferenca(), 4));
+    btnIncluir->setEnabled(fin.podeIncluir());
+    btnExcluir->setEnabled(fin.podeExcluir());
+    btnSalvar->setEnabled(fin.podeSalvar());
+    btnCancelar->setEnabled(fin.podeSalvar());
+    btnSair->setEnabled(fin.podeFechar());
+}
+
+void TfrmFinalizaVdNFe::edCodigoEnter()
+{
+    if (edCodigo->text().trimmed().isEmpty())
+        return;
+    const FinalizaNFe::Entrada e = fin.EntrarCodigo(
+        edCodigo->text(), MDSettings(ModuloAtual()).LerConfiguracao(QStringLiteral("CFG_APENASUMFINDEBITO")).trimmed().toUpper()
+                              == QLatin1String("S"));
+    mostrar();
+    if (!e.aviso.isEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, e.aviso);
+        edCodigo->clear();
+        edCodigo->setFocus();
+        return;
+    }
+    edtFinalizador->setText(e.FIN_NOME);
+    ccyValor->setText(dinheiro(e.proposto));
+    ccyValor->setFocus();
+    ccyValor->selectAll();
+    if (e.confirmarJa)
+        btnSalvarClick();
+}
+
+void TfrmFinalizaVdNFe::btnSalvarClick()
+{
+    if (!fin.Salvar(lerDinheiro(ccyValor)))
+        return;
+    edCodigo->clear();
+    edtFinalizador->clear();
+    ccyValor->clear();
+    mostrar();
+    edCodigo->setFocus();
+}
+
+void TfrmFinalizaVdNFe::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return DialogoMendro::keyPressEvent(e);
+    QPushButton *b = nullptr;
+    switch (e->key()) {
+    case Qt::Key_F3: b = btnIncluir; break;
+    case Qt::Key_F4: b = btnExcluir; break;
+    case Qt::Key_F5: b = btnSalvar; break;
+    case Qt::Key_F6: b = fin.modo() == FinalizaNFe::Modo::Incluir ? btnCancelar : nullptr; break;
+    case Qt::Key_F7: b = btnSair; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return; // the fields act on their own Enter
+    default: return DialogoMendro::keyPressEvent(e);
+    }
+    if (b && b->isEnabled())
+        b->click();
+}
+
+void TfrmFinalizaVdNFe::reject()
+{
+    // The title bar closes in every mode: a row being written is dropped (F7 waits for browse).
+    fin.Cancelar();
+    DialogoMendro::reject();
 }
 
 bool TfrmVdNFe::btConfirmarNFClick()
@@ -1095,6 +1319,11 @@ void TfrmVdNFe::keyPressEvent(QKeyEvent *e)
 {
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return DialogoMendro::keyPressEvent(e);
+    if (e->key() == Qt::Key_F2) {
+        if (auto *campo = qobject_cast<QLineEdit *>(focusWidget()); campo && !campo->isReadOnly())
+            (void)pesquisar(campo);
+        return;
+    }
     const QMap<int, QPushButton *> teclas{{Qt::Key_F3, btItensNF},     {Qt::Key_F4, btFinalizar}, {Qt::Key_F5, btConfirmarNF},
                                          {Qt::Key_F6, btCancelarNF},  {Qt::Key_F7, btFechar},    {Qt::Key_F8, btCupomRef},
                                          {Qt::Key_F9, btNFeRef}};

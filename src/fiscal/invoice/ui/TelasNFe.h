@@ -5,6 +5,8 @@
 // Fiscal Eletrônica" (TfrmVdNFe) with its item entry and tax panel (TfrmVdItemNFe), referenced
 // documents, complementary information and payment dialogs. The rules live in nota/NFeManual and
 // TMDNFe; the screens show, ask and call.
+#include "core/Gancho.h"
+#include "fiscal/invoice/nota/FinalizaNFe.h"
 #include "fiscal/invoice/nota/NFeManual.h"
 #include "shell/kit/DialogoMendro.h"
 
@@ -18,6 +20,17 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+
+// The registrations the manual NF-e screen opens, filled by the shell.
+struct GanchosTelasNFe
+{
+    static constexpr const char *Registro = "GanchosTelasNFe";
+    // The back office's customer registration on a customer (0: a new one).
+    Gancho<void(int CLI_CODIGO)> cadastroCliente{Registro, "cadastroCliente"};
+    // The store registration on a store.
+    Gancho<void(int LOJ_CODIGO)> cadastroLoja{Registro, "cadastroLoja"};
+    static GanchosTelasNFe &instancia();
+};
 
 class TfrmConsNFe : public DialogoMendro
 {
@@ -98,6 +111,13 @@ public:
     QPlainTextEdit *mmVEN_INFADICIONAL;
     QTableWidget *grdItens;
     QPushButton *btItensNF, *btCupomRef, *btNFeRef, *btFinalizar, *btConfirmarNF, *btCancelarNF, *btFechar, *btExcluirItem, *btInfCompl;
+    QPushButton *SpeedButton1; // a new customer
+
+    // F2 on the customer code, the CFOP or the nature: the search of its registry; true when a row
+    // was chosen (put in the field and confirmed as with Enter).
+    bool pesquisar(QLineEdit *campo);
+    // The customer code left: the customer check; an incomplete registration opens it and clears the code.
+    void validarCliente();
 
     bool carregar(const QDate &data, int venda);
     // The header's fields into the invoice; false with the warning of the first refused field.
@@ -117,6 +137,31 @@ protected:
 private:
     QString m_tipo;
     bool m_detalhe;
+};
+
+// "Finalização da Venda": the payments of a manual invoice (rules in nota/FinalizaNFe), opened by
+// the manual NF-e screen's "Finalizar (F4)"; read-only when the invoice is only shown.
+class TfrmFinalizaVdNFe : public DialogoMendro
+{
+    Q_OBJECT
+public:
+    // Writes the payments, the change and the credit voucher into `nf` as they are saved.
+    static void ExibirForm(Nfce::NFeManual &nf, Currency total, bool bDetalhe);
+    TfrmFinalizaVdNFe(Nfce::NFeManual &nf, Currency total, bool detalhe, QWidget *pai = nullptr);
+
+    Nfce::FinalizaNFe fin;
+    QLineEdit *edCodigo, *edtFinalizador, *ccyValor, *ccyTotalNota, *ccyTotalPago, *ccyTroco;
+    QLabel *lblTroco;
+    QTableWidget *dbgNFe;
+    QPushButton *btnIncluir, *btnExcluir, *btnSalvar, *btnCancelar, *btnSair;
+
+    void edCodigoEnter();
+    void btnSalvarClick();
+    void mostrar();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void reject() override;
 };
 
 // "Nota Fiscal Eletrônica ao Consumidor": an issued NFC-e shown from the NFC-e/SAT console, whose
