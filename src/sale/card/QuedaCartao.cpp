@@ -167,5 +167,5 @@ void RegistrarCartao()
         (void)Untfuncoes::TratarQuedaConferenciaCartao(core, false); // the result is in the log
         (void)TransferenciaCartao::TratarQuedaTransferenciaCartao(core); // likewise
     };
-    TmdCartao::Ganchos::instancia().MudarEstadoCatraca = &Catraca::MudarEstadoCatraca;
+    TmdCartao::Ganchos::instancia().MudarEstadoCatraca = &Catraca::MudarEstadoCartoes;
 }
