@@ -1473,10 +1473,9 @@ void lancarNoCartaoTeclado(QWidget *tela, const char *cartao, const char *produt
     tecla(tela, Qt::Key_Return); // the quantity proposed, 1
 }
 
-// Esc stores the card on screen; its department tickets are not printed yet: the screen says so.
+// Esc stores the card on screen, then its department tickets are printed.
 void guardarCartaoTeclado(QWidget *tela)
 {
-    aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
     tecla(tela, Qt::Key_Escape);
 }
 
@@ -1761,8 +1760,7 @@ void lancarNoCartaoDoGarcom(CartaoGarcomDoDia &r)
                     EXPECT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
                     EXPECT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
                     r.itens = tela->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount();
-                    // Leaving prints the department tickets, not built for cards yet: the screen says so.
-                    aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
+                    // Leaving stores the card, then prints its department tickets.
                     clicar(tela, "btFechar");
                 });
                 clicar(e, "btConfirmar");
@@ -1807,8 +1805,6 @@ void fecharCartaoNoCaixa(CartaoFechadoDoDia &r)
                                 });
                                 clicar(fin, "btnEnter");
                             });
-                            // The closing releases the card at the demo's turnstile, not set up.
-                            aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
                             clicar(p, "btnConfirmar");
                         });
                         clicar(tela, "btFinalizar");

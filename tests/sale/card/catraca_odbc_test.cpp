@@ -4,9 +4,12 @@
 // database that holds its lock past the deadline is given up without holding the closing.
 #include "CartaoTeste.h"
 
+#include "core/log/TMDLogs.h"
 #include "sale/card/Catraca.h"
+#include "sale/card/LiberacaoCatraca.h"
 #include "sale/card/TmdCartao.h"
 
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -184,6 +187,54 @@ TEST_F(CatracaOdbcTeste, ADatabaseThatHoldsItsLockIsGivenUpAtTheDeadlineAndItsLa
     EXPECT_EQ(banco->situa("T-1"), QStringLiteral("1"));
     EXPECT_TRUE(Catraca::MudarEstadoCatraca(QStringLiteral("44"), false, true)) << "free again";
     EXPECT_EQ(banco->situa("T-1"), QStringLiteral("0"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CatracaOdbcTeste, TheManualReleaseFreesOnlyARegisteredCardWithoutAnOpenSaleAndLogsWhoAllowedIt)
+{
+    ASSERT_TRUE(lancar(*cartao, 44, QStringLiteral("1"))); // card 44 has an open sale
+    cartao->SairCartao();
+    ASSERT_TRUE(Catraca::MudarEstadoCartoes({QStringLiteral("44"), QStringLiteral("45")}, true, true));
+    const QString log = MDLogs->PastaLog() + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("_CE.log");
+    const auto linhasLog = [&log] {
+        QFile f(log);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList();
+    };
+    struct Caso
+    {
+        const char *digitado;
+        const char *mensagem;
+        bool liberada, limpar;
+        const char *depois; // situa of T-1, T-2, T-3
+    } casos[] = {
+        {"", "Informe o número do Cartão.", false, false, "110"},
+        {"4a", "Número do Cartão inválido.", false, true, "110"},
+        {"0", "Número do Cartão inválido.", false, false, "110"},
+        {"46", "Cartão não encontrado.", false, false, "110"},
+        {"44", "Não é possível liberar a catraca pois existe venda em aberto para este Cartão.", false, false, "110"},
+        {"045", "Catraca liberada com sucesso.", true, false, "100"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        const LiberacaoCatraca::Resultado r = LiberacaoCatraca::Confirmar(*cartao, QString::fromLatin1(c.digitado), QStringLiteral("GERENTE"));
+        EXPECT_EQ(r.liberada, c.liberada);
+        EXPECT_EQ(r.limpar, c.limpar);
+        EXPECT_EQ(banco->situacoes(), QString::fromLatin1(c.depois));
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+    }
+    ASSERT_EQ(linhasLog().size(), 1) << "one line per release";
+    EXPECT_TRUE(linhasLog().first().endsWith(QStringLiteral("Liberação Manual de Catraca Cartão: 45 Autorizado por: GERENTE")))
+        << linhasLog().first().toStdString();
+
+    // The turnstile database down: its message, and nothing written to the log.
+    definirConfig(QStringLiteral("CFG_CTESERVIDOR"), QStringLiteral("CATRACA_INEXISTENTE"));
+    prompter->esperarMensagem(kSemResposta);
+    EXPECT_FALSE(LiberacaoCatraca::Confirmar(*cartao, QStringLiteral("45"), QStringLiteral("GERENTE")).liberada);
+    EXPECT_EQ(linhasLog().size(), 1);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "sale/card/ui/TfrmVdCartao.h"
+#include "sale/card/ui/TfrmLiberarCatraca.h"
 
 #include "cash/TMDCaixa.h"
 #include "core/GanchoRecurso.h"
@@ -946,7 +947,7 @@ void TfrmVdCartao::liberarCatraca()
 {
     if (!btLiberarCatraca->isVisible() || !btLiberarCatraca->isEnabled())
         return;
-    (void)cartao().LiberarCartaoCatraca(); // a file that could not be written was told
+    TfrmLiberarCatraca::LiberarCatraca(cartao(), kModoVdCartao);
 }
 
 void TfrmVdCartao::ativarCartao()
