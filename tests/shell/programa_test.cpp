@@ -4576,7 +4576,6 @@ TEST(Programa, StoreDayCardHandedToTheCashServerIsClosedAtTheCashTerminal)
                         });
                         tecla(fin, Qt::Key_Return);
                     });
-                    aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
                     clicar(p, "btnConfirmar");
                 });
                 tecla(tela, Qt::Key_F5);

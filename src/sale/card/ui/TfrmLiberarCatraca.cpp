@@ -48,7 +48,12 @@ bool TfrmLiberarCatraca::ExibirForm(TmdCartao &m, const QString &sUSU_NOMEAut, b
     d.aoConfirmar = confirmar;
     d.aoTecla = DialogoVenda::soDigitos(cartao);
     if (touch) {
+        QFont f = cartao->font();
+        f.setPointSize(16);
+        for (QWidget *w : std::initializer_list<QWidget *>{titulo, cartao})
+            w->setFont(f);
         d.layoutCorpo()->addWidget(d.tecladoNumerico(cartao, confirmar));
+        d.layoutCorpo()->addStretch(1);
         d.botoesConfirmarCancelar(true, confirmar);
         d.setWindowState(Qt::WindowMaximized);
     } else {
