@@ -59,5 +59,10 @@ if [ -f "$DADOS/zuntfood-sim.porta" ]; then
     >"$DADOS/zuntfood-sim/saida.txt" 2>&1 &
   PIDS="$PIDS $!"
 fi
+# The tab cards' turnstile database (mendro-setup --catraca) is the ODBC data source CATRACA of the
+# data folder's odbc.ini.
+if [ -f "$DADOS/odbc.ini" ]; then
+  export ODBCINI="$DADOS/odbc.ini"
+fi
 trap 'kill $PIDS 2>/dev/null || true' EXIT
 build/bin/mendro "$@"

@@ -357,6 +357,15 @@ void ligarProducao()
               [](int VEN_CONTROLE, const QDate &CAI_DATA, bool EnviarTRP) {
                   Producao::ProducaoVenda(ModuloAtual(), CAI_DATA, VEN_CONTROLE, EnviarTRP);
               }),
+        // A tab card's tickets when it is left open, conferred or launched on: the card module has
+        // stored its sale before it asks; the run marks the items it sends, so none goes twice.
+        ligar(TmdCartao::Ganchos::instancia().ImprimirDepto,
+              [] {
+                  const TmdCartao *c = TmdCartao::instancia();
+                  const TmdCartao::VendaTickets v = c ? c->vendaTickets() : TmdCartao::VendaTickets{};
+                  if (v.VEN_CONTROLE > 0)
+                      Producao::ProducaoVenda(ModuloAtual(), v.CAI_DATA, v.VEN_CONTROLE, false);
+              }),
         ligar(Untfuncoes::QuedaServicos::instancia().tratarQuedaProducao,
               [](TMDCore &core) {
                   const Producao::ResultadoProducao r = Producao::TratarQuedaProducao(core);

@@ -11,6 +11,11 @@
 #include "shell/ui/TfrmTrocarSenha.h"
 #include "shell/kit/TfrmCredenciais.h"
 #include "shell/kit/TfrmMensagem.h"
+#include "sale/card/TmdCartao.h"
+#include "sale/card/ui/TfrmLiberarCatraca.h"
+
+#include <QDialog>
+#include <QLineEdit>
 
 #include <QApplication>
 #include <QDir>
@@ -117,4 +122,21 @@ TEST(Capturas, LoginEMenu)
     TfrmTrocarSenha troca(md, true);
     troca.show();
     salvar(&troca, QStringLiteral("trocar_senha.png"));
+}
+
+TEST(Capturas, LiberarCatraca)
+{
+    if (pastaCapturas().isEmpty())
+        GTEST_SKIP() << "MENDRO_CAPTURAS not set";
+    for (const bool touch : {false, true}) {
+        const QString nome = touch ? QStringLiteral("frmTouchLiberarCatraca") : QStringLiteral("frmLiberarCatraca");
+        aoAbrirModal(nome, [nome](QWidget *w) {
+            w->findChild<QLineEdit *>(QStringLiteral("edtCartao"))->setText(QStringLiteral("22"));
+            w->grab().save(QDir(pastaCapturas()).filePath(nome == QLatin1String("frmLiberarCatraca") ? QStringLiteral("liberar-catraca.png")
+                                                                                                     : QStringLiteral("liberar-catraca-touch.png")));
+            static_cast<QDialog *>(w)->reject();
+        });
+        (void)TfrmLiberarCatraca::ExibirForm(TmdCartao::criar(), QStringLiteral("GERENTE"), touch);
+    }
+    TmdCartao::liberar();
 }

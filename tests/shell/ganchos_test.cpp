@@ -45,7 +45,6 @@ const std::set<std::string> kSemProvedor = {
     "TmdBalcao::Ganchos.EnviarTRPporLancto",
     "TmdBalcao::Ganchos.ImprimirDepto",
     "TmdCartao::Ganchos.EnviarTRPporLancto",
-    "TmdCartao::Ganchos.ImprimirDepto",
     "TmdMesa::Ganchos.EnviarTRPporLancto",
     "TmdMesa::Ganchos.ProducaoConferencia",
     "TmdMesa::Telas.Justificativa",

@@ -51,6 +51,9 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -985,24 +988,88 @@ TEST(Programa, StoreDayWeighedItemIsReadFromTheScaleAndSold)
 // card entry, a cheese bread and an espresso are launched by their codes (the first item asks the
 // sector), the card is left open; on its next visit its conference is printed with the entrance
 // "MULHER"; then it is finished and paid in cash.
+namespace {
+
+bool mudarTerminal(const QString &pasta, const char *opcao);
+
+// The turnstile system's state of a registration number in the demo's turnstile database.
+QString situacaoCatraca(const QString &dados, const char *icard)
+{
+    sqlite3 *db = nullptr;
+    QString r;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(QDir(dados).filePath(QStringLiteral("catraca/telemat.db"))).constData(), &db,
+                        SQLITE_OPEN_READONLY, nullptr)
+            == SQLITE_OK
+        && sqlite3_prepare_v2(db, "SELECT situa FROM controle WHERE icard = ?", -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, icard, -1, SQLITE_STATIC);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            r = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return r;
+}
+
+// The event of the last command file the turnstile program got for a card ('L', 'C' or '-').
+char comandoCatraca(const QString &dados, int cartao)
+{
+    QFile f(QDir(dados).filePath(QStringLiteral("catraca/comandos/Catraca_%1.xml").arg(cartao)));
+    const QByteArray t = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return t.contains("EVENTO=\"L\"") ? 'L' : t.contains("EVENTO=\"C\"") ? 'C' : '-';
+}
+
+} // namespace
+
 TEST(Programa, StoreDaySellsATabCardOnTheTouchScreen)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
+        GTEST_SKIP() << "Qt's ODBC driver is not installed (scripts/setup.sh installs it)";
     DiaDemo dia;
     ASSERT_TRUE(dia.pronto);
+    // The venue's turnstiles: card 22 belongs to a registered customer of the turnstile system.
+    ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--catraca"));
+    qputenv("ODBCINI", QFile::encodeName(QDir(dia.dados.path()).filePath(QStringLiteral("odbc.ini"))));
+    const auto semOdbcIni = qScopeGuard([] { qunsetenv("ODBCINI"); });
 
-    bool abriuCaixa = false, setor = false, conferiu = false, pagou = false;
+    bool abriuCaixa = false, setor = false, conferiu = false, pagou = false, pagou22 = false;
     int itens = 0;
-    QString aviso;
-    // Types card 42 on the entry; `tela` works on the card's sale screen.
-    auto cartao42 = [](std::function<void(QWidget *)> tela) {
-        aoAbrirModal(QStringLiteral("frmTouchSelecionarCartao"), [tela](QWidget *e) {
-            for (const char *t : {"tecla_4", "tecla_2"})
+    QString catracaAberto, catracaFechado; // card 22 at the turnstile while open and once closed
+    char comandoAberto = '-';
+    // Types the card's two digits on the entry; `tela` works on the card's sale screen.
+    auto abrirCartao = [](const char *d1, const char *d2, std::function<void(QWidget *)> tela) {
+        aoAbrirModal(QStringLiteral("frmTouchSelecionarCartao"), [d1, d2, tela](QWidget *e) {
+            for (const char *t : {d1, d2})
                 clicar(e, t);
             aoAbrirModal(QStringLiteral("frmTouchVdCartao"), tela);
             clicar(e, "btConfirmar");
             clicar(e, "btCancelar");
+        });
+    };
+    auto cartao42 = [abrirCartao](std::function<void(QWidget *)> tela) { abrirCartao("tecla_4", "tecla_2", std::move(tela)); };
+    // The entrance "MULHER" chosen on the entrance-fee choice.
+    auto portariaMulher = [] {
+        aoAbrirModal(QStringLiteral("frmTouchPortaria"), [](QWidget *p) {
+            auto *grade = p->findChild<QTableWidget *>(QStringLiteral("dbcgPortaria"));
+            for (int i = 0; i < grade->rowCount(); ++i)
+                if (grade->item(i, 1)->text() == QStringLiteral("MULHER"))
+                    grade->selectRow(i);
+            clicar(p, "btnConfirmar");
+        });
+    };
+    // The payment screen paid with 100,00 in cash, the change confirmed.
+    auto pagarCem = [](bool &pago) {
+        aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&pago](QWidget *fin) {
+            ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
+            for (const char *b : {"btnLimpar", "btn1", "btn0", "btn0"})
+                clicar(fin, b);
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [&pago](QWidget *troco) {
+                pago = true;
+                tecla(troco, Qt::Key_Return);
+            });
+            clicar(fin, "btnEnter");
         });
     };
     // The change of the card's cash payment comes from the drawer: it opens with 150,00.
@@ -1022,22 +1089,14 @@ TEST(Programa, StoreDaySellsATabCardOnTheTouchScreen)
                     for (const char *b : {"btn1", "btnEnter", "btn2", "btnEnter", "btnFechar"})
                         clicar(tela, b);
                     itens = tela->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount();
-                    // Leaving prints the department tickets, not built yet: the screen says so.
-                    aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
+                    // Leaving stores the card and prints its department tickets.
                     clicar(tela, "btFechar");
                 });
                 clicar(mc, "btIncluir");
-                // Second visit: the conference, with the entrance. The
-                // department tickets are not printed yet: the screen says so.
+                // Second visit: the conference, with the entrance; its items
+                // already went to their departments.
                 cartao42([&](QWidget *tela) {
-                    aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
-                    aoAbrirModal(QStringLiteral("frmTouchPortaria"), [&](QWidget *p) {
-                        auto *grade = p->findChild<QTableWidget *>(QStringLiteral("dbcgPortaria"));
-                        for (int i = 0; i < grade->rowCount(); ++i)
-                            if (grade->item(i, 1)->text() == QStringLiteral("MULHER"))
-                                grade->selectRow(i);
-                        clicar(p, "btnConfirmar");
-                    });
+                    portariaMulher();
                     clicar(tela, "btnImpConferencia");
                     conferiu = !tela->isVisible();
                 });
@@ -1045,23 +1104,23 @@ TEST(Programa, StoreDaySellsATabCardOnTheTouchScreen)
                 // Third visit: finished (the entrance of the conference
                 // stands) and paid in cash.
                 cartao42([&](QWidget *tela) {
-                    aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
-                        ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
-                        for (const char *b : {"btnLimpar", "btn1", "btn0", "btn0"})
-                            clicar(fin, b);
-                        aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *troco) {
-                            pagou = true;
-                            tecla(troco, Qt::Key_Return);
-                        });
-                        clicar(fin, "btnEnter");
-                    });
-                    // The closing releases the card at the demo's turnstile,
-                    // whose database is not set up: the screen says so.
-                    aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *m) {
-                        aviso = m->findChild<QLabel *>(QStringLiteral("lblMensagem"))->text();
-                        tecla(m, Qt::Key_Return);
-                    });
+                    pagarCem(pagou);
                     clicar(tela, "btFinalizar");
+                });
+                clicar(mc, "btIncluir");
+                // Card 22: one item, blocked at the turnstile while open; closed with
+                // its entrance and paid in cash, it is released.
+                abrirCartao("tecla_2", "tecla_2", [&](QWidget *tela) {
+                    aoAbrirModal(QStringLiteral("frmIdentificarSetorVenda"), [](QWidget *s) { clicar(s, "btnConfirmar"); });
+                    clicar(tela, "btLanctoCodigo");
+                    for (const char *b : {"btn1", "btnEnter", "btnFechar"})
+                        clicar(tela, b);
+                    catracaAberto = situacaoCatraca(dia.dados.path(), "T-0022");
+                    comandoAberto = comandoCatraca(dia.dados.path(), 22);
+                    portariaMulher();
+                    pagarCem(pagou22);
+                    clicar(tela, "btFinalizar");
+                    catracaFechado = situacaoCatraca(dia.dados.path(), "T-0022");
                 });
                 clicar(mc, "btIncluir");
                 clicar(mc, "btnFechar");
@@ -1075,7 +1134,12 @@ TEST(Programa, StoreDaySellsATabCardOnTheTouchScreen)
     EXPECT_EQ(itens, 2);
     EXPECT_TRUE(conferiu);
     EXPECT_TRUE(pagou);
-    EXPECT_TRUE(aviso.contains(QStringLiteral("Catraca Eletrônica"))) << aviso.toStdString();
+    EXPECT_TRUE(pagou22);
+    EXPECT_EQ(catracaAberto, QStringLiteral("1")) << "the open card is blocked at the turnstile";
+    EXPECT_EQ(comandoAberto, 'C');
+    EXPECT_EQ(catracaFechado, QStringLiteral("0")) << "the paid card is released";
+    EXPECT_EQ(comandoCatraca(dia.dados.path(), 22), 'L');
+    EXPECT_EQ(comandoCatraca(dia.dados.path(), 42), 'L') << "a card of nobody registered gets its command file too";
     FbConnectionParams p;
     p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
     auto att = FbAttachment::attach(p);
@@ -1090,14 +1154,27 @@ TEST(Programa, StoreDaySellsATabCardOnTheTouchScreen)
                   "AND VC.VEN_CONTROLE = V.VEN_CONTROLE WHERE VC.CAR_CODIGO = 42").asString(),
               QStringLiteral("F"));
     EXPECT_EQ(ler("SELECT LIST(PRO_CODIGO, ' ') FROM (SELECT PRO_CODIGO FROM VENDAITEM WHERE VIT_CANCELADO = 'N' AND PRO_CODIGO IN (1, 2) "
-                  "AND VEN_CONTROLE IN (SELECT VEN_CONTROLE FROM VENDA WHERE VEN_TIPOVENDA = 4) ORDER BY VIT_NUMLANCTO)")
+                  "AND VEN_CONTROLE IN (SELECT VEN_CONTROLE FROM VENDACARTAO WHERE CAR_CODIGO = 42) ORDER BY VIT_NUMLANCTO)")
                   .asString(),
               QStringLiteral("1 2"));
     EXPECT_EQ(ler("SELECT VCA_PREFECHATO FROM VENDACARTAO WHERE CAR_CODIGO = 42").asString(), QStringLiteral("S"));
     EXPECT_EQ(ler("SELECT VCA_VLRPORTARIA FROM VENDACARTAO WHERE CAR_CODIGO = 42").asCurrency(), Currency(20));
+    EXPECT_EQ(ler("SELECT VCA_VLRPORTARIA FROM VENDACARTAO WHERE CAR_CODIGO = 22").asCurrency(), Currency(20)) << "closed with its entrance";
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAFINAL WHERE FIN_CODIGO = 1 AND VEN_CONTROLE IN (SELECT VEN_CONTROLE FROM VENDA "
-                  "WHERE VEN_TIPOVENDA = 4)").asInteger(), 1);
-    EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO").asInteger(), 0) << "the closed card is free again";
+                  "WHERE VEN_TIPOVENDA = 4)").asInteger(), 2) << "each card paid in cash";
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO").asInteger(), 0) << "the closed cards are free again";
+    // Each department got card 42's items once, when the card was first left; card 22's at its closing.
+    EXPECT_EQ(ler("SELECT LIST(T.DPI_CODIGO || ':' || T.TKD_SITUACAO, ' ') FROM (SELECT * FROM TICKETDEPTO ORDER BY DPI_CODIGO) T "
+                  "JOIN VENDACARTAO VC ON VC.LOJ_CODIGO = T.LOJ_CODIGO AND VC.CAI_DATA = T.CAI_DATA AND VC.VEN_CONTROLE = T.VEN_CONTROLE "
+                  "WHERE VC.CAR_CODIGO = 42").asString(),
+              QStringLiteral("1:E 2:E"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM TICKETDEPTO T JOIN VENDACARTAO VC ON VC.LOJ_CODIGO = T.LOJ_CODIGO AND VC.CAI_DATA = T.CAI_DATA "
+                  "AND VC.VEN_CONTROLE = T.VEN_CONTROLE WHERE VC.CAR_CODIGO = 22").asInteger(), 1);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE COALESCE(VIT_IMPR, 'N') <> 'S' AND PRO_CODIGO IN (1, 2) "
+                  "AND VEN_CONTROLE IN (SELECT VEN_CONTROLE FROM VENDA WHERE VEN_TIPOVENDA = 4)").asInteger(), 0);
+    EXPECT_EQ(ler("SELECT V.VEN_SITUACAO FROM VENDA V JOIN VENDACARTAO VC ON VC.LOJ_CODIGO = V.LOJ_CODIGO AND VC.CAI_DATA = V.CAI_DATA "
+                  "AND VC.VEN_CONTROLE = V.VEN_CONTROLE WHERE VC.CAR_CODIGO = 22").asString(),
+              QStringLiteral("F"));
     tr.reset();
     att.reset();
 }
@@ -1397,10 +1474,9 @@ void lancarNoCartaoTeclado(QWidget *tela, const char *cartao, const char *produt
     tecla(tela, Qt::Key_Return); // the quantity proposed, 1
 }
 
-// Esc stores the card on screen; its department tickets are not printed yet: the screen says so.
+// Esc stores the card on screen, then its department tickets are printed.
 void guardarCartaoTeclado(QWidget *tela)
 {
-    aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
     tecla(tela, Qt::Key_Escape);
 }
 
@@ -1685,8 +1761,7 @@ void lancarNoCartaoDoGarcom(CartaoGarcomDoDia &r)
                     EXPECT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
                     EXPECT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
                     r.itens = tela->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount();
-                    // Leaving prints the department tickets, not built for cards yet: the screen says so.
-                    aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
+                    // Leaving stores the card, then prints its department tickets.
                     clicar(tela, "btFechar");
                 });
                 clicar(e, "btConfirmar");
@@ -1731,8 +1806,6 @@ void fecharCartaoNoCaixa(CartaoFechadoDoDia &r)
                                 });
                                 clicar(fin, "btnEnter");
                             });
-                            // The closing releases the card at the demo's turnstile, not set up.
-                            aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
                             clicar(p, "btnConfirmar");
                         });
                         clicar(tela, "btFinalizar");
@@ -4530,7 +4603,6 @@ TEST(Programa, StoreDayCardHandedToTheCashServerIsClosedAtTheCashTerminal)
                         });
                         tecla(fin, Qt::Key_Return);
                     });
-                    aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
                     clicar(p, "btnConfirmar");
                 });
                 tecla(tela, Qt::Key_F5);

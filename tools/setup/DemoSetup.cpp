@@ -35,6 +35,7 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -2043,6 +2044,90 @@ bool definirCallCenterLayout2(const QString &pasta, QString &erro)
     if (QFile::exists(exemplo) || QFile::exists(QDir(resposta).filePath(QStringLiteral("PROC/4501.ped"))))
         return true;
     return gravarArquivoAtomico(exemplo, pedidoLayout2Exemplo(QDate::currentDate(), 4501), erro);
+}
+
+} // namespace DemoSetup
+
+// ---- The turnstiles of the tab cards (--catraca).
+namespace {
+
+// The turnstile database's stand-in: the SQLite file of the turnstile system, its table
+// "controle" with the demo customers' registration numbers, all released ('0').
+bool criarBancoCatraca(const QString &arquivo, const QStringList &matriculas, QString &erro)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(arquivo).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        erro = QStringLiteral("não foi possível criar %1: %2").arg(arquivo, QString::fromUtf8(sqlite3_errmsg(db)));
+        sqlite3_close(db);
+        return false;
+    }
+    bool ok = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS controle (icard VARCHAR(20) PRIMARY KEY, situa VARCHAR(1) NOT NULL)", nullptr,
+                           nullptr, nullptr)
+              == SQLITE_OK;
+    sqlite3_stmt *st = nullptr;
+    ok = ok && sqlite3_prepare_v2(db, "INSERT OR IGNORE INTO controle (icard, situa) VALUES (?, '0')", -1, &st, nullptr) == SQLITE_OK;
+    for (const QString &m : matriculas) {
+        if (!ok)
+            break;
+        const QByteArray texto = m.toUtf8();
+        sqlite3_bind_text(st, 1, texto.constData(), int(texto.size()), SQLITE_TRANSIENT);
+        ok = sqlite3_step(st) == SQLITE_DONE;
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    if (!ok)
+        erro = QStringLiteral("banco da catraca %1: %2").arg(arquivo, QString::fromUtf8(sqlite3_errmsg(db)));
+    sqlite3_close(db);
+    return ok;
+}
+
+} // namespace
+
+namespace DemoSetup {
+
+QString textoFonteCatraca(const QString &banco, const QString &extensao)
+{
+    return QStringLiteral("[%1]\nDescription=Catraca eletrônica (simulada)\nDriver=SQLite3\nDatabase=%2\nLoadExt=%3\nTimeout=2000\n")
+        .arg(kFonteCatraca, banco, extensao);
+}
+
+bool definirCatraca(const QString &pasta, const QString &pastaProgramas, QString &erro)
+{
+    const QDir dados(QDir(pasta).absolutePath());
+    const QString comandos = dados.filePath(QStringLiteral("catraca/comandos"));
+    if (!QDir().mkpath(comandos)) {
+        erro = QStringLiteral("não foi possível criar a pasta %1").arg(comandos);
+        return false;
+    }
+    const QString banco = dados.filePath(QStringLiteral("catraca/telemat.db"));
+    const QStringList matriculas = {QStringLiteral("T-0021"), QStringLiteral("T-0022"), QStringLiteral("T-0023")};
+    if (!criarBancoCatraca(banco, matriculas, erro))
+        return false;
+    const QString extensao = QDir(QDir(pastaProgramas).absolutePath()).filePath(QStringLiteral("catraca-telemat.so"));
+    if (!gravarArquivoAtomico(dados.filePath(QStringLiteral("odbc.ini")), textoFonteCatraca(banco, extensao).toUtf8(), erro))
+        return false;
+    const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
+                                          "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    const auto valor = [&](const char *chave, const QString &v) {
+        return Comando{config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), v}}};
+    };
+    std::vector<Comando> passos = {
+        valor("CFG_CARCATRACA", QStringLiteral("S")),
+        valor("CFG_CTESERVIDOR", kFonteCatraca),
+        valor("CFG_CTEUSUARIO", QStringLiteral("CATRACA")),
+        valor("CFG_CTESENHA", QStringLiteral("catraca")),
+        valor("CFG_TRABCATRFIT", QStringLiteral("S")),
+        valor("CFG_PATHCATRFIT", comandos),
+    };
+    // Cards 21 to 23 belong to registered customers of the turnstile system.
+    for (int i = 0; i < matriculas.size(); ++i)
+        passos.push_back({QStringLiteral("UPDATE OR INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_CARTAO, CLI_MATRICULA) "
+                                         "VALUES (1, :C, :N, :K, :M) MATCHING (LOJ_CODIGO, CLI_CODIGO)"),
+                          {{QStringLiteral("C"), 9021 + i},
+                           {QStringLiteral("N"), QStringLiteral("SÓCIO CATRACA %1").arg(21 + i)},
+                           {QStringLiteral("K"), QString::number(21 + i)},
+                           {QStringLiteral("M"), matriculas[i]}}});
+    return executarNaLoja(pasta, passos, erro);
 }
 
 } // namespace DemoSetup

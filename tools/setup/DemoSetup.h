@@ -186,4 +186,15 @@ bool definirDescontos(const QString &pasta, QString &erro);
 // server on 127.0.0.1:2121 (folder "vantagens"), and a closed day of sales identified by CPF.
 bool definirVantagens(const QString &pasta, QString &erro);
 
+// The turnstiles of the tab cards: the turnstile database's stand-in (the SQLite file
+// <data folder>/catraca/telemat.db reached through the ODBC data source kFonteCatraca of
+// <data folder>/odbc.ini, which names the load extension catraca-telemat.so of pastaProgramas), its
+// settings, cards 21 to 23 bound to registered customers, and the command files of the turnstile
+// program written into <data folder>/catraca/comandos. The program finds the data source when
+// ODBCINI names that odbc.ini (scripts/run.sh does). False with the reason in erro.
+inline const QString kFonteCatraca = QStringLiteral("CATRACA");
+bool definirCatraca(const QString &pasta, const QString &pastaProgramas, QString &erro);
+// The odbc.ini text of that data source.
+QString textoFonteCatraca(const QString &banco, const QString &extensao);
+
 } // namespace DemoSetup

@@ -66,6 +66,10 @@
 // --atualizacao-tabelas synchronises the store with the head office's stand-in (port
 // 7420) and leaves the head office's update files in <data folder>/matriz-tabelas, which the
 // stand-in hands out (matriz-sim --tabelas): "Comunicação" > "Atualização de Tabelas".
+// --catraca turns the tab cards' turnstiles on: the turnstile database's stand-in
+// (<data folder>/catraca/telemat.db through the ODBC data source CATRACA of <data folder>/odbc.ini,
+// which scripts/run.sh hands the program in ODBCINI), cards 21 to 23 bound to its registered
+// customers, and the turnstile program's command files in <data folder>/catraca/comandos.
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -125,6 +129,7 @@ int main(int argc, char **argv)
     int pedidosOnline = 0; // the online-ordering stand-in's port; 0 leaves it
     bool callCenter = false; // the layout-3 call centre's folders and sample order
     bool callCenterLayout2 = false; // the text-file call centre's folders and sample order
+    bool catraca = false; // the tab cards' turnstiles
     std::optional<DemoSetup::AutoAtendimento> autoatendimento; // terminal 1's self-service role; empty leaves it
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
@@ -213,6 +218,8 @@ int main(int argc, char **argv)
             callCenter = true;
         else if (a == QLatin1String("--callcenter-layout2"))
             callCenterLayout2 = true;
+        else if (a == QLatin1String("--catraca"))
+            catraca = true;
         else if (a == QLatin1String("--autoatendimento"))
             autoatendimento = DemoSetup::AutoAtendimento::Lancamento;
         else if (a == QLatin1String("--autoatendimento-fechamento"))
@@ -451,7 +458,7 @@ int main(int argc, char **argv)
         && !garcom && !vendasAnteriores && sincronismo < 0 && !atualizacaoTabelas && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
         && !servidorCaixa && !servidorCaixaFiscal && !cupomDeliveryExpedicao && !cupomPedidosOnline && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento
-        && !descontos && !callCenterLayout2 && !vantagens)
+        && !descontos && !callCenterLayout2 && !vantagens && !catraca)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {
@@ -531,6 +538,17 @@ int main(int argc, char **argv)
             return 1;
         }
         std::printf("Vendas de anteontem e de ontem gravadas para os relatórios de faturamento.\n");
+    }
+    if (catraca) {
+        if (!DemoSetup::definirCatraca(pasta, QCoreApplication::applicationDirPath(), erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Catracas dos cartões: banco da catraca em %s (fonte ODBC CATRACA de %s), cartões 21 a 23 de sócios; arquivos de "
+                    "comando em %s.\n",
+                    qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("catraca/telemat.db"))),
+                    qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("odbc.ini"))),
+                    qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("catraca/comandos"))));
     }
     return 0;
 }

@@ -9,10 +9,17 @@
 #include "core/settings/TMDSettings.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace Catraca {
 
@@ -26,30 +33,112 @@ void avisar(bool exibir, const QString &texto)
         Untfuncoes::Mensagem(kAtencao, texto);
 }
 
-// One connection per call, closed and removed when the call ends.
-class ConexaoCatraca
-{
-public:
-    ConexaoCatraca() : m_nome(QStringLiteral("catraca-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
-    ~ConexaoCatraca()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_nome, false);
-            if (db.isValid())
-                db.close();
-        }
-        if (QSqlDatabase::contains(m_nome))
-            QSqlDatabase::removeDatabase(m_nome);
-    }
-    const QString &nome() const { return m_nome; }
+// The exchanges given up at their deadline and still running beside the program.
+std::mutex g_pendentesMutex;
+std::condition_variable g_pendentesFim;
+int g_pendentes = 0;
 
-private:
-    QString m_nome;
+// What one exchange with the turnstile database came to.
+struct Troca
+{
+    enum Estado { SemDriver, SemConexao, Erro, Feito, Prazo };
+    Estado estado = SemConexao;
+    QString erro;     // SemConexao and Erro: the driver's text
+    bool resposta = false; // Feito: the statement gave rows to read
 };
+
+// The state one exchange shares with its worker: the worker owns its connection; the caller only
+// waits for the result, and on giving up marks it so that the worker rolls its update back.
+struct Partilha
+{
+    std::mutex m;
+    std::condition_variable fim;
+    bool terminou = false, abandonada = false;
+    Troca troca;
+};
+
+using Trabalho = std::function<Troca(QSqlDatabase &db, const std::function<bool()> &abandonada)>;
+
+// Runs `trabalho` on a connection of its own, opened in a worker thread with the connection
+// string given, and waits for it up to the deadline. The connection is made, used and removed in
+// the worker: a Qt SQL connection lives in the thread that made it.
+Troca trocar(const QString &textoConexao, const QString &usuario, const QString &senha, Trabalho trabalho)
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
+        return {Troca::SemDriver, {}, false};
+    auto partilha = std::make_shared<Partilha>();
+    std::thread([partilha, textoConexao, usuario, senha, trabalho = std::move(trabalho)] {
+        const QString nome = QStringLiteral("catraca-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        Troca t;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), nome);
+            // The password goes to the driver only, never to a log.
+            db.setDatabaseName(textoConexao);
+            if (!textoConexao.contains(QLatin1Char('='))) { // a data source's name
+                db.setUserName(usuario);
+                db.setPassword(senha);
+            }
+            db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(kPrazoSegundos));
+            if (!db.open()) {
+                t = {Troca::SemConexao, db.lastError().text(), false};
+            } else {
+                t = trabalho(db, [&partilha] {
+                    std::lock_guard<std::mutex> l(partilha->m);
+                    return partilha->abandonada;
+                });
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(nome);
+        bool abandonada;
+        {
+            std::lock_guard<std::mutex> l(partilha->m);
+            partilha->troca = t;
+            partilha->terminou = true;
+            abandonada = partilha->abandonada;
+        }
+        partilha->fim.notify_all();
+        if (abandonada) {
+            {
+                std::lock_guard<std::mutex> l(g_pendentesMutex);
+                --g_pendentes;
+            }
+            g_pendentesFim.notify_all();
+        }
+    }).detach();
+    std::unique_lock<std::mutex> l(partilha->m);
+    if (partilha->fim.wait_for(l, std::chrono::seconds(kPrazoSegundos), [&] { return partilha->terminou; }))
+        return partilha->troca;
+    partilha->abandonada = true;
+    {
+        std::lock_guard<std::mutex> lp(g_pendentesMutex);
+        ++g_pendentes;
+    }
+    return {Troca::Prazo, {}, false};
+}
+
+// Logs a failed exchange (never the connection string: it carries the password).
+void registrarFalha(const QString &oque, const Troca &t)
+{
+    QString texto;
+    switch (t.estado) {
+    case Troca::SemDriver: texto = QStringLiteral("driver ODBC do Qt não instalado"); break;
+    case Troca::SemConexao: texto = QStringLiteral("conexão recusada: ") + t.erro.left(300); break;
+    case Troca::Erro: texto = QStringLiteral("comando recusado: ") + t.erro.left(300); break;
+    case Troca::Prazo: texto = QStringLiteral("sem resposta em %1 s; desistido").arg(kPrazoSegundos); break;
+    case Troca::Feito: return;
+    }
+    MDLogs->GravarLogPDVTXT(QStringLiteral("CATRACA"), oque + QStringLiteral(": ") + texto);
+}
 
 } // namespace
 
 bool MudarEstadoCatraca(const QString &sCARTAO, bool Bloquear, bool ExibirMSG)
+{
+    return MudarEstadoCartoes({sCARTAO}, Bloquear, ExibirMSG);
+}
+
+bool MudarEstadoCartoes(const QStringList &cartoes, bool Bloquear, bool ExibirMSG)
 {
     const QString servidor = MDSettings->LerConfiguracao(QStringLiteral("CFG_CTESERVIDOR")).trimmed();
     const QString usuario = MDSettings->LerConfiguracao(QStringLiteral("CFG_CTEUSUARIO")).trimmed();
@@ -59,71 +148,100 @@ bool MudarEstadoCatraca(const QString &sCARTAO, bool Bloquear, bool ExibirMSG)
                                          "Catraca Eletrônica. "));
         return false;
     }
-    DataSetPtr ds;
-    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 CLI_MATRICULA FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_CARTAO = :CARTAO"),
-                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"CARTAO", sCARTAO.trimmed()}})
-        != TMDDatabase::rsOk)
-        return false; // told by the database layer
-    const QString matricula = ds->IsEmpty() ? QString() : ds->FieldByName(QStringLiteral("CLI_MATRICULA")).asString().trimmed();
-    if (matricula.isEmpty())
-        return true; // no registered customer: nothing at the turnstile
-    ConexaoCatraca conexao;
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))) {
-        MDLogs->GravarLogPDVTXT(QStringLiteral("CATRACA"), QStringLiteral("driver ODBC do Qt não instalado"));
-        avisar(ExibirMSG, kFalhaConexao);
-        return false;
+    // The customers' registration numbers at the turnstile; a card of no registered customer
+    // needs nothing there.
+    QStringList matriculas;
+    for (const QString &cartao : cartoes) {
+        DataSetPtr ds;
+        if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 CLI_MATRICULA FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_CARTAO = :CARTAO"),
+                                  ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"CARTAO", cartao.trimmed()}})
+            != TMDDatabase::rsOk)
+            return false; // told by the database layer
+        const QString matricula = ds->IsEmpty() ? QString() : ds->FieldByName(QStringLiteral("CLI_MATRICULA")).asString().trimmed();
+        if (!matricula.isEmpty())
+            matriculas << matricula;
     }
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), conexao.nome());
-    // The password travels in the connection string only, never in a log.
-    db.setDatabaseName(TextoConexao(servidor, usuario, senha));
-    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(kPrazoSegundos));
-    if (!db.open()) {
-        MDLogs->GravarLogPDVTXT(QStringLiteral("CATRACA"), QStringLiteral("conexão recusada: ") + db.lastError().text().left(300));
-        avisar(ExibirMSG, kFalhaConexao);
-        return false;
+    if (matriculas.isEmpty())
+        return true;
+    const QString situa = Bloquear ? QStringLiteral("1") : QStringLiteral("0");
+    const Troca t = trocar(TextoConexao(servidor, usuario, senha), usuario, senha, [matriculas, situa](QSqlDatabase &db, const std::function<bool()> &abandonada) {
+        // Every card in one transaction, kept only when the caller still waits for it.
+        const bool transacao = db.transaction();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("UPDATE telemat.controle SET situa = ? WHERE icard = ?"));
+        for (const QString &m : matriculas) {
+            q.bindValue(0, situa);
+            q.bindValue(1, m);
+            if (!q.exec()) {
+                const QString erro = q.lastError().text();
+                if (transacao)
+                    db.rollback();
+                return Troca{Troca::Erro, erro, false};
+            }
+        }
+        if (transacao && abandonada()) {
+            db.rollback();
+            return Troca{Troca::Prazo, {}, false};
+        }
+        if (transacao && !db.commit())
+            return Troca{Troca::Erro, db.lastError().text(), false};
+        return Troca{Troca::Feito, {}, false};
+    });
+    registrarFalha(Bloquear ? QStringLiteral("bloqueio") : QStringLiteral("liberação"), t);
+    if (t.estado == Troca::Feito) {
+        MDLogs->GravarLogPDVTXT(QStringLiteral("CATRACA"), (Bloquear ? QStringLiteral("bloqueado(s): ") : QStringLiteral("liberado(s): "))
+                                                               + cartoes.join(QStringLiteral(", ")));
+        return true;
     }
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE telemat.controle SET situa = ? WHERE icard = ?"));
-    q.addBindValue(Bloquear ? QStringLiteral("1") : QStringLiteral("0"));
-    q.addBindValue(matricula);
-    if (!q.exec()) {
+    if (t.estado == Troca::Erro) {
         if (ExibirMSG)
-            Untfuncoes::MensagemSistema(kAtencao, QStringLiteral("Erro na tentativa de conexão:\r\r") + q.lastError().text());
+            Untfuncoes::MensagemSistema(kAtencao, QStringLiteral("Erro na tentativa de conexão:\r\r") + t.erro);
         return false;
     }
-    return true;
+    avisar(ExibirMSG, kFalhaConexao);
+    return false;
+}
+
+bool AguardarPendentes(int ms)
+{
+    std::unique_lock<std::mutex> l(g_pendentesMutex);
+    return g_pendentesFim.wait_for(l, std::chrono::milliseconds(ms), [] { return g_pendentes == 0; });
 }
 
 TesteConexao TestarConexao(const QString &servidor, const QString &usuario, const QString &senha)
 {
     TesteConexao r;
-    ConexaoCatraca conexao;
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))) {
-        MDLogs->GravarLogPDVTXT(QStringLiteral("CATRACA"), QStringLiteral("driver ODBC do Qt não instalado"));
-        return r;
-    }
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), conexao.nome());
-    db.setDatabaseName(TextoConexao(servidor.trimmed(), usuario.trimmed(), senha.trimmed()));
-    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(kPrazoSegundos));
-    if (!db.open()) {
-        MDLogs->GravarLogPDVTXT(QStringLiteral("CATRACA"), QStringLiteral("teste de conexão recusado: ") + db.lastError().text().left(300));
-        return r;
-    }
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT situa, icard FROM telemat.controle"))) {
+    const Troca t = trocar(TextoConexao(servidor.trimmed(), usuario.trimmed(), senha.trimmed()), usuario.trimmed(), senha.trimmed(),
+                           [](QSqlDatabase &db, const std::function<bool()> &) {
+                               QSqlQuery q(db);
+                               if (!q.exec(QStringLiteral("SELECT situa, icard FROM telemat.controle")))
+                                   return Troca{Troca::Erro, q.lastError().text(), false};
+                               return Troca{Troca::Feito, {}, q.isSelect()};
+                           });
+    registrarFalha(QStringLiteral("teste de conexão"), t);
+    switch (t.estado) {
+    case Troca::Feito: r.resultado = t.resposta ? TesteConexao::Sucesso : TesteConexao::SemResultado; break;
+    case Troca::Erro:
         r.resultado = TesteConexao::Erro;
-        r.erro = q.lastError().text();
-        return r;
+        r.erro = t.erro;
+        break;
+    default: r.resultado = TesteConexao::SemConexao; break;
     }
-    r.resultado = q.isSelect() ? TesteConexao::Sucesso : TesteConexao::SemResultado;
     return r;
 }
 
 QString TextoConexao(const QString &servidor, const QString &usuario, const QString &senha)
 {
-    // A setting that is already a connection string ("DSN=...", "DRIVER=...;Database=...") is
-    // taken as it is; a bare name is the data source's.
-    QString texto = servidor.contains(QLatin1Char('=')) ? servidor : QStringLiteral("DSN=") + servidor;
+    // "DSN=<name>" alone is the data source's name: the driver manager is then asked for it by
+    // name, with the user and the password beside it (the form every driver manager takes). Any
+    // other connection string ("DRIVER=...;Database=...") is taken as it is, with the user and
+    // the password appended.
+    static const QRegularExpression soDsn(QStringLiteral("^\\s*DSN\\s*=\\s*([^;=]+?)\\s*;?\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = soDsn.match(servidor); m.hasMatch())
+        return m.captured(1);
+    if (!servidor.contains(QLatin1Char('=')))
+        return servidor;
+    QString texto = servidor;
     if (!texto.endsWith(QLatin1Char(';')))
         texto += QLatin1Char(';');
     return texto + QStringLiteral("UID=%1;PWD=%2").arg(usuario, senha);

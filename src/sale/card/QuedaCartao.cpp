@@ -170,5 +170,5 @@ void RegistrarCartao()
         (void)CupomTerminalCartao::TratarQuedaCupomTerminalCartao(core); // likewise
         (void)TransferenciaCartao::TratarQuedaTransferenciaCartao(core); // likewise
     };
-    TmdCartao::Ganchos::instancia().MudarEstadoCatraca = &Catraca::MudarEstadoCatraca;
+    TmdCartao::Ganchos::instancia().MudarEstadoCatraca = &Catraca::MudarEstadoCartoes;
 }

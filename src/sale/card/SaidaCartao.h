@@ -1,7 +1,7 @@
 #pragma once
 // Leaving a card that stays open, as the touch card screen and the card waiter terminal both do:
-// the card's values as they stand written on its sale (seen by the other terminals), the kitchen
-// tickets of its new items printed, the sale stored and the card released.
+// the card's values as they stand written on its sale (seen by the other terminals), the sale
+// stored and the card released, then the kitchen tickets of its new items printed.
 class TmdCartao;
 
 namespace SaidaCartao {

@@ -465,8 +465,9 @@ void TmdCartao::LiberarCartao()
     encerrarServidorCaixa(false);
 }
 
-void TmdCartao::SairCartao()
+void TmdCartao::SairCartao(bool ImprimirTickets)
 {
+    const bool tickets = ImprimirTickets && itensSemTicket();
     // The launches are stored as they are made; what is still pending (the additional
     // information, the customer count) goes now. A failed store is told and dropped.
     if (MDVenda->VendaAberta() && MDVenda->AplicarVenda() != 0) {
@@ -480,6 +481,11 @@ void TmdCartao::SairCartao()
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
     encerrarServidorCaixa(true);
+    if (iVEN_CONTROLE > 0)
+        m_ultimaVenda = {dDataVenda, iVEN_CONTROLE};
+    // Stored first, then the tickets: the run reads the sale as stored and marks what it sends.
+    if (tickets)
+        imprimirTickets();
     MDVenda->FecharVenda();
     bVendaAberta = false;
 }

@@ -121,8 +121,10 @@ public:
     // screen left); a card row inserted by this hold disappears with it.
     void LiberarCartao();
     // Leaves the card stored: what is pending applied, components 1 and 5 committed (the card's new
-    // row with them); a failed store is told and dropped.
-    void SairCartao();
+    // row with them); a failed store is told and dropped. With ImprimirTickets, the department
+    // tickets of the items not yet printed follow, from the sale as stored (a card left on a sale
+    // screen).
+    void SairCartao(bool ImprimirTickets = false);
 
     // ---- Customer binding and activation.
     void BuscarClienteRelacionadoCartao(const QString &sCARTAO, qint64 &rCARTAO);
@@ -151,9 +153,14 @@ public:
     // The area typed on a card screen: kept in sVCA_AREA and, on an open card, written to its card
     // row (at most 10 characters), the card marked changed.
     void AlterarArea(const QString &Area);
-    // The department tickets of the card's items not yet printed, when it has any (a card left
-    // stored on a sale screen).
-    void ImprimirTicketsPendentes();
+    // The sale whose department tickets the production run prints: the card's open sale, else the
+    // one it stored last (the run reads the sale as stored).
+    struct VendaTickets
+    {
+        QDate CAI_DATA;
+        int VEN_CONTROLE = 0;
+    };
+    VendaTickets vendaTickets() const;
 
     // ---- Launching.
     [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde);
@@ -233,9 +240,10 @@ public:
         Gancho<void()> ImprimirDepto{Registro, "ImprimirDepto"};
         // The finish times the production displays wrote, copied into the sale's items.
         Gancho<void(int VEN_CONTROLE, const QDate &CAI_DATA)> AtualizarHoraFinalProducao{Registro, "AtualizarHoraFinalProducao"};
-        // The turnstile: the card blocked (at opening and first item) or released (closed, cancelled).
-        Gancho<bool(const QString &Cartao, bool Bloquear, bool ExibirMSG)> MudarEstadoCatraca{Registro,
-                                                                                              "MudarEstadoCatraca"};
+        // The turnstile database: the cards blocked (at opening) or released (closed, cancelled: the
+        // card and those joined under it), in one exchange.
+        Gancho<bool(const QStringList &Cartoes, bool Bloquear, bool ExibirMSG)> MudarEstadoCatraca{Registro,
+                                                                                                   "MudarEstadoCatraca"};
         static Ganchos &instancia();
     };
 
@@ -245,13 +253,17 @@ public:
 
 private:
     QString m_cartaoProposto;
+    VendaTickets m_ultimaVenda; // the sale stored last, for its department tickets
+    [[nodiscard]] bool itensSemTicket() const; // items of a department not printed yet
+    void imprimirTickets();
     [[nodiscard]] bool travar(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo);
     void encerrarCartao(); // the sale stored and closed in the module; the next card starts clean
     void limparCartaoAtual();
     void cancelarCupomAberto();
     [[nodiscard]] bool abrirCupomFiscal(const QString &ModoVenda);
     [[nodiscard]] bool enviarProducao(int primeiroItem, bool roteado);
-    [[nodiscard]] bool mudarCatraca(bool Bloquear);
+    [[nodiscard]] bool mudarCatraca(bool Bloquear, const QStringList &cartoes);
+    [[nodiscard]] bool cartoesDaVenda(QStringList &cartoes); // the card and those joined under it
     [[nodiscard]] bool comandoCatraca(bool Liberar);
     [[nodiscard]] bool situacaoJuntados(const QString &VEN_SITUACAO);
     void escreverTaxas(bool preFechado);

@@ -124,7 +124,7 @@ bool TmdCartao::EmitirConferenciaCartao(const QString &ModoVenda)
     MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
     PegarInformacoesAdicionais(QStringLiteral("D"));
     if (ticketsPendentes)
-        (void)chamarOuAvisar(Ganchos::instancia().ImprimirDepto, {true, QStringLiteral("A impressão dos tickets de produção")});
+        imprimirTickets();
 
     // The fees, as the closing asks them; the joined cards' sums are left to the closing.
     vCarSecVCA_CONSUMACAOREAL = vCarSecVCA_VLRPORTARIA = vCarSecVCA_VLRTXSERV = Currency();

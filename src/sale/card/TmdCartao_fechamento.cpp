@@ -296,6 +296,8 @@ bool TmdCartao::guardarCartao(bool liberarEntrada)
 void TmdCartao::encerrarCartao()
 {
     MDVenda->FecharVenda();
+    if (iVEN_CONTROLE > 0)
+        m_ultimaVenda = {dDataVenda, iVEN_CONTROLE};
     const qint64 numero = rCAR_CODIGO;
     limparCartaoAtual();
     rCAR_CODIGO = numero; // the turnstile is released for it after the store
@@ -418,8 +420,11 @@ bool TmdCartao::FinalizarVenda(const QString &ModoVenda, bool ClienteBloqueado)
         return true; // told by the database layer; nothing was stored
     }
     (void)LiberarCartaoCatraca(); // a file not written was told
-    if (guardarCartao(true))
-        (void)mudarCatraca(false); // the turnstile's own message tells a failure
+    // The card and its joined cards leave through the turnstile once the sale is stored.
+    QStringList cartoes;
+    const bool comCartoes = !ativa("CFG_CARCATRACA") || cartoesDaVenda(cartoes);
+    if (guardarCartao(true) && comCartoes && ativa("CFG_CARCATRACA"))
+        (void)mudarCatraca(false, cartoes); // the turnstile's own message tells a failure
     return true;
 }
 
@@ -511,7 +516,8 @@ bool TmdCartao::CancelarCartao(const QString &ModoVenda, QString sUSU_NOMEAut)
     sVEN_SITUACAO = QStringLiteral("C");
     // The turnstile database releases the card before the store: a failure (told) gives the
     // cancellation up.
-    if (ativa("CFG_CARCATRACA") && !mudarCatraca(false)) {
+    QStringList cartoes;
+    if (ativa("CFG_CARCATRACA") && (!cartoesDaVenda(cartoes) || !mudarCatraca(false, cartoes))) {
         MDVenda->CancelarAlteracoesVenda();
         LiberarCartao();
         return true;

@@ -142,6 +142,9 @@ bool TmdCartao::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQ
     bool resultado = MDVenda->LancarObservacao(QString::number(PRO_CODIGO), ModoVenda, false);
     if (ativa("CFG_CARTRPPORLANCTO") && !enviarProducao(primeiroItem, iVIT_TRP > 0))
         resultado = false;
+    // Tickets at each launch: the item was stored by its insert.
+    if (ativa("CFG_CARDEPTOLANCTOITEM") && !MDVenda->cdsVendaItem.IsEmpty())
+        imprimirTickets();
     return resultado;
 }
 
@@ -154,8 +157,6 @@ bool TmdCartao::enviarProducao(int primeiroItem, bool roteado)
     const std::optional<bool> r = chamarOuAvisar(Ganchos::instancia().EnviarTRPporLancto,
                                                  {roteado, QStringLiteral("O envio dos itens à produção")}, primeiroItem, false,
                                                  dtVIT_HRPRODUCAOINI);
-    if (ativa("CFG_CARDEPTOLANCTOITEM") && !MDVenda->cdsVendaItem.IsEmpty())
-        (void)chamarOuAvisar(Ganchos::instancia().ImprimirDepto, {true, QStringLiteral("A impressão dos tickets de produção")});
     return r.value_or(!roteado);
 }
 

@@ -198,7 +198,7 @@ bool TmdCartao::NovaVenda(const QString &ModoVenda)
     sVEN_SITUACAO = QStringLiteral("A");
     bVendaAberta = true;
     (void)MDVenda->InicVariRestProd();
-    if (ativa("CFG_CARCATRACA") && !mudarCatraca(true))
+    if (ativa("CFG_CARCATRACA") && !mudarCatraca(true, {QString::number(rCAR_CODIGO)}))
         return false; // the sale stays open
     return true;
 }
@@ -363,17 +363,29 @@ void TmdCartao::AlterarArea(const QString &Area)
     bAlterado = true;
 }
 
-void TmdCartao::ImprimirTicketsPendentes()
+bool TmdCartao::itensSemTicket() const
 {
-    bool pendentes = false;
     ClientDataSet &itens = MDVenda->cdsVendaItem;
-    if (itens.Active())
-        for (itens.First(); !itens.Eof() && !pendentes; itens.Next())
-            pendentes = itens.FieldByName(QStringLiteral("VIT_CANCELADO")).asString() == QLatin1String("N")
-                        && itens.FieldByName(QStringLiteral("VIT_IMPR")).asString() == QLatin1String("N")
-                        && itens.FieldByName(QStringLiteral("DPI_CODIGO")).asInteger() > 0;
-    if (pendentes)
-        (void)chamarOuAvisar(Ganchos::instancia().ImprimirDepto, {true, QStringLiteral("A impressão dos tickets de produção")});
+    if (!itens.Active())
+        return false;
+    for (itens.First(); !itens.Eof(); itens.Next())
+        if (itens.FieldByName(QStringLiteral("VIT_CANCELADO")).asString() == QLatin1String("N")
+            && itens.FieldByName(QStringLiteral("VIT_IMPR")).asString() == QLatin1String("N")
+            && itens.FieldByName(QStringLiteral("DPI_CODIGO")).asInteger() > 0)
+            return true;
+    return false;
+}
+
+void TmdCartao::imprimirTickets()
+{
+    (void)chamarOuAvisar(Ganchos::instancia().ImprimirDepto, {true, QStringLiteral("A impressão dos tickets de produção")});
+}
+
+TmdCartao::VendaTickets TmdCartao::vendaTickets() const
+{
+    if (iVEN_CONTROLE > 0)
+        return {dDataVenda, iVEN_CONTROLE};
+    return m_ultimaVenda;
 }
 
 bool TmdCartao::AlterarPortaria(const QDate &CAI_DATA, int POR_CODIGO, Currency POR_VALOR)
@@ -391,22 +403,35 @@ bool TmdCartao::AlterarPortaria(const QDate &CAI_DATA, int POR_CODIGO, Currency 
            == TMDDatabase::rsOk;
 }
 
-bool TmdCartao::comandoCatraca(bool Liberar)
+bool TmdCartao::cartoesDaVenda(QStringList &cartoes)
 {
-    if (!exata("CFG_TRABCATRFIT", "S") || iVCA_CONTROLE <= 0)
+    cartoes.clear();
+    if (iVCA_CONTROLE <= 0) {
+        if (rCAR_CODIGO > 0)
+            cartoes << QString::number(rCAR_CODIGO);
         return true;
+    }
     DataSetPtr ds;
     if (MDDatabase->Consultar(QStringLiteral("SELECT VC.CAR_CODIGO FROM VENDACARTAO VC WHERE VC.LOJ_CODIGO = :LOJ AND VC.CAI_DATA = :DATA "
                                              "AND (VC.VCA_CONTROLE = :VCA OR VC.VCA_CONTROLE_PRINCIPAL = :VCA)"),
                               ds, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"DATA", dDataVenda}, {"VCA", iVCA_CONTROLE}})
         != TMDDatabase::rsOk)
         return false;
-    std::vector<qint64> cartoes;
     for (ds->First(); !ds->Eof(); ds->Next())
-        cartoes.push_back(ds->FieldByName(QStringLiteral("CAR_CODIGO")).asInteger());
+        cartoes << QString::number(ds->FieldByName(QStringLiteral("CAR_CODIGO")).asInteger());
+    return true;
+}
+
+bool TmdCartao::comandoCatraca(bool Liberar)
+{
+    if (!exata("CFG_TRABCATRFIT", "S") || iVCA_CONTROLE <= 0)
+        return true;
+    QStringList cartoes;
+    if (!cartoesDaVenda(cartoes))
+        return false;
     bool ok = true;
-    for (qint64 cartao : cartoes)
-        ok = Catraca::LibeBloqCatrPadaTolv(cartao, Liberar) && ok;
+    for (const QString &cartao : cartoes)
+        ok = Catraca::LibeBloqCatrPadaTolv(cartao.toLongLong(), Liberar) && ok;
     return ok;
 }
 
@@ -420,10 +445,9 @@ bool TmdCartao::BloquearCartaoCatraca()
     return comandoCatraca(false);
 }
 
-bool TmdCartao::mudarCatraca(bool Bloquear)
+bool TmdCartao::mudarCatraca(bool Bloquear, const QStringList &cartoes)
 {
     return chamarOuAvisar(Ganchos::instancia().MudarEstadoCatraca,
-                          {ativa("CFG_CARCATRACA"), QStringLiteral("O controle da catraca")}, QString::number(rCAR_CODIGO), Bloquear,
-                          true)
+                          {ativa("CFG_CARCATRACA"), QStringLiteral("O controle da catraca")}, cartoes, Bloquear, true)
         .value_or(!ativa("CFG_CARCATRACA"));
 }

@@ -100,15 +100,17 @@ TEST_F(CartaoTeste, TheTurnstileDatabaseRefusesQuicklyWhenItCannotBeReached)
 
 namespace {
 
-TEST(CatracaConexao, ADataSourceNameOrAWholeConnectionStringGetsOneDsn)
+TEST(CatracaConexao, ADataSourceIsNamedAloneAndAConnectionStringCarriesTheCredentials)
 {
     struct Caso
     {
         const char *servidor, *esperado;
     } casos[] = {
-        {"CATRACA", "DSN=CATRACA;UID=u;PWD=p"},
-        {"DSN=CATRACA", "DSN=CATRACA;UID=u;PWD=p"},
-        {"DSN=CATRACA;", "DSN=CATRACA;UID=u;PWD=p"},
+        {"CATRACA", "CATRACA"},
+        {"DSN=CATRACA", "CATRACA"},
+        {"DSN=CATRACA;", "CATRACA"},
+        {" dsn = CATRACA ", "CATRACA"},
+        {"DSN=CATRACA;Timeout=100", "DSN=CATRACA;Timeout=100;UID=u;PWD=p"},
         {"DRIVER=SQLite3;Database=/tmp/c.db", "DRIVER=SQLite3;Database=/tmp/c.db;UID=u;PWD=p"},
     };
     for (const Caso &c : casos)

@@ -12,6 +12,7 @@
 #include "sale/card/ConsultaCartao.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/AtalhoMenu.h"
+#include "sale/card/ui/TfrmLiberarCatraca.h"
 #include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
 #include "sale/card/ui/TfrmTouchConsCartao.h"
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
@@ -32,11 +33,6 @@ namespace {
 bool menuAtiva(const char *chave)
 {
     return MDSettings->ConfiguracaoAtiva(QString::fromLatin1(chave));
-}
-
-void menuNaoDisponivel(const QString &recurso)
-{
-    Untfuncoes::Mensagem(kAtencao, textoRecursoIndisponivel(recurso));
 }
 
 // The card lookup from the menu; the card's sale, when entered, is the lookup's own.
@@ -105,7 +101,7 @@ void TfrmTouchMenuCartao::ExibirForm(int GAR_CODIGO)
                  else
                      TfrmMenuAtivaInativaCartao::ExibirForm(QStringLiteral("TS"));
              }},
-            {"btLiberarCatraca", "Liberar Catraca", [] { menuNaoDisponivel(QStringLiteral("A liberação da catraca")); }},
+            {"btLiberarCatraca", "Liberar Catraca", [] { TfrmLiberarCatraca::LiberarCatraca(TmdCartao::criar(), QStringLiteral("TS")); }},
         };
         std::vector<QPushButton *> botoes;
         for (size_t i = 0; i < itens.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "sale/card/ui/TfrmVdCartao.h"
+#include "sale/card/ui/TfrmLiberarCatraca.h"
 
 #include "cash/TMDCaixa.h"
 #include "core/GanchoRecurso.h"
@@ -700,15 +701,14 @@ void TfrmVdCartao::voltarAoCartao()
     focar(Cartao);
 }
 
-// Esc on a changed card: its totals written, its items sent to production, then stored; a store
+// Esc on a changed card: its totals written, stored, then its items sent to production; a store
 // that fails is told and dropped.
 void TfrmVdCartao::guardarCartao()
 {
     TmdCartao &m = cartao();
     MDVenda->AlterarVenda({.CAI_DATA = m.dDataVenda, .VEN_CONTROLE = m.iVEN_CONTROLE, .VEN_VLRBRUTO = m.vTotBruto,
                            .VEN_VLRTOTAL = m.vTotBruto, .VEN_CF = QStringLiteral(" ")});
-    m.ImprimirTicketsPendentes();
-    m.SairCartao();
+    m.SairCartao(true);
     voltarAoCartao();
 }
 
@@ -947,7 +947,7 @@ void TfrmVdCartao::liberarCatraca()
 {
     if (!btLiberarCatraca->isVisible() || !btLiberarCatraca->isEnabled())
         return;
-    (void)cartao().LiberarCartaoCatraca(); // a file that could not be written was told
+    TfrmLiberarCatraca::LiberarCatraca(cartao(), kModoVdCartao);
 }
 
 void TfrmVdCartao::ativarCartao()
