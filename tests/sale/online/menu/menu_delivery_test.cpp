@@ -11,6 +11,10 @@
 #include "sale/delivery/ui/TfrmImportacaoTradeDelivery.h"
 #include "sale/model/TMD.h"
 #include "sale/finalize/GanchosFechamento.h"
+#include "core/settings/Untmd.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
+#include "support/SimuladorECF.h"
 #include "sale/online/ConsultaTakeOut.h"
 #include "sale/online/PrePedidos.h"
 #include "sale/online/ui/TfrmImportacaoCallCenter.h"
@@ -638,6 +642,57 @@ TEST_F(PrePedidoTeste, ThePreOrderSaleGetsItsNFCeOnceEvenAfterAFallBeforeIt)
     EXPECT_EQ(divida(), 0);
     EXPECT_EQ(emitidas.size(), 1);
     transmitir = antes;
+}
+
+// A store whose delivery coupons are printed at the sale: the pre-order's coupon comes out on the
+// printer right after its sale is stored, once, even when its debt is seen again.
+class PrePedidoFiscal : public PrePedidoTeste
+{
+protected:
+    void SetUp() override
+    {
+        PrePedidoTeste::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(SimuladorECF::registrarImpressora());
+        ASSERT_TRUE(Untecf::LeituraX(2));
+        QString serie;
+        ASSERT_TRUE(Untbematech::Bem1_NumSerie(serie));
+        md->sNumeroSerieECF = serie.trimmed();
+        executar("INSERT INTO CADECFALIQUOTA (LOJ_CODIGO, ECF_NUMSERIE, ECF_INDICEALIQUOTA, ECF_ALIQUOTA) VALUES (1, :S, 1, 18)",
+                 {{"S", md->sNumeroSerieECF}});
+        executar("UPDATE OR INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 3, 1, 'Dinheiro') "
+                 "MATCHING (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO)");
+        definirConfig(QStringLiteral("CFG_MOMENTOIMPRESSAOCUPOMDELIVERY"), QStringLiteral("V"));
+        Untmd::gb_VendDeliFisc = true;
+    }
+    void TearDown() override
+    {
+        Untmd::gb_VendDeliFisc = false;
+        PrePedidoTeste::TearDown();
+    }
+};
+
+TEST_F(PrePedidoFiscal, ThePreOrderCouponIsPrintedOnceAfterItsSaleIsStored)
+{
+    int venda = 0;
+    ASSERT_EQ(PrePedidos::Importar(1, aberto("CC-1"), PrePedidos::Origem::Monitor, venda), PrePedidos::Resultado::Importado)
+        << prompter->textos().join('|').toStdString();
+    const SqlParams v{{"D", QDate::currentDate()}, {"V", venda}};
+    EXPECT_EQ(texto("SELECT V.VEN_CF || VD.VDE_CUPOMFISCAL FROM VENDA V JOIN VENDADELIVERY VD ON VD.LOJ_CODIGO = V.LOJ_CODIGO AND VD.CAI_DATA = "
+                    "V.CAI_DATA AND VD.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = 1 AND V.CAI_DATA = :D AND V.VEN_CONTROLE = :V",
+                    v),
+              QStringLiteral("SS"));
+    EXPECT_FALSE(Untecf::CupomFiscalAberto(2));
+    EXPECT_EQ(inteiro("SELECT COUNT(*) FROM PREPEDIDOPENDENCIA"), 0);
+    const QString papel = bobina();
+    // The debt seen again (a fall before it was removed): the printer already has the coupon.
+    executar("INSERT INTO PREPEDIDOPENDENCIA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, PPD_PREPEDIDO, PPP_CUPOM, PPP_NFCE) VALUES "
+             "(1, :D, :V, :PDV, 'CC-1', 'S', 'N')",
+             {{"D", QDate::currentDate()}, {"V", venda}, {"PDV", md->iPDV_CODIGO}});
+    EXPECT_EQ(PrePedidos::ConcluirPendentes(), 1);
+    EXPECT_EQ(bobina(), papel) << "nothing printed again";
+    EXPECT_EQ(inteiro("SELECT COUNT(*) FROM PREPEDIDOPENDENCIA"), 0);
 }
 
 TEST_F(PrePedidoTeste, TheMonitorImportsOnlyWhenTheStoreAsksForIt)
