@@ -480,7 +480,16 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                 if (!MDJournal(m).GravarControlepOperacao(nova, d.VEN_CF, MDIdentity(m).iLOJ_CODIGO, MDIdentity(m).dCAI_DATA, controle, 2))
                     logQueda(QStringLiteral("TratarQuedaSistema: etapa %1 não gravada").arg(nova));
             };
-            if (etapa == 8) {
+            // The conference went to the fiscal printer when the journal holds the COO before it:
+            // a COO that moved since says the printer took it, and it is not printed again (a
+            // report the fall left open is closed with the other open documents at start).
+            QString cooAgora;
+            const bool conferenciaImpressa = etapa == 8 && !d.COO.trimmed().isEmpty() && ecf.NumeroCupom(cooAgora)
+                                             && inteiro(cooAgora) > inteiro(d.COO);
+            if (conferenciaImpressa) {
+                logQueda(QStringLiteral("TratarQuedaSistema: conferência do delivery já impressa (COO %1 -> %2)").arg(d.COO, cooAgora));
+                proximaEtapa(9);
+            } else if (etapa == 8) {
                 // A step that could not run is told and logged; the recovery goes on with the next.
                 const bool relGerencial = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_DELIMPCONFRELGERENCIAL")) == QLatin1String("S");
                 if (!chamarOuAvisar(srv.imprimirDadosClienteDelivery,

@@ -393,6 +393,11 @@ bool reconciliarFiscal(TMDCore &m, const SqlParams &terminal, QString &erro)
 
 } // namespace
 
+bool LerItensNaoImpressos(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, QList<ItemProducao> &itens)
+{
+    return lerItens(m, CAI_DATA, VEN_CONTROLE, true, itens);
+}
+
 QString NomeArquivoTicket(int LOJ, const QDate &CAI_DATA, int VEN_CONTROLE, int SEQ, int DPI)
 {
     return QStringLiteral("producao-L%1-%2-V%3-T%4-D%5.txt")

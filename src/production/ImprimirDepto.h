@@ -17,11 +17,14 @@
 // the report opens; at start the COO tells whether it was printed (never twice, never lost); a
 // report a fall left open is closed and the operator says whether to print it again.
 #include <QDate>
+#include <QList>
 #include <QString>
 
 class TMDCore;
 
 namespace Producao {
+
+struct ItemProducao;
 
 struct ResultadoProducao
 {
@@ -47,6 +50,10 @@ void ProducaoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bool Env
 // At start: tickets cut off while being sent to a device (the operator says whether to print them
 // again), the finished sales of this terminal whose run never happened, and the tickets waiting.
 [[nodiscard]] ResultadoProducao TratarQuedaProducao(TMDCore &m);
+
+// The sale's items not yet on a kitchen ticket (held ones too), in launch order, with their
+// product and level descriptions; false when they could not be read (told by the database layer).
+[[nodiscard]] bool LerItensNaoImpressos(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, QList<ItemProducao> &itens);
 
 // The name of a ticket's file in a folder port.
 QString NomeArquivoTicket(int LOJ, const QDate &CAI_DATA, int VEN_CONTROLE, int SEQ, int DPI);

@@ -25,15 +25,15 @@ QString textoQtde(Currency q)
     return t;
 }
 
-// A line of at most 24 characters; the rest once more on the next line after `recuo` blanks.
-void quebrar(QStringList &out, const QString &prefixo, const QString &linha, int recuo)
+// A line of at most `largura` characters; the rest once more on the next line after `recuo` blanks.
+void quebrar(QStringList &out, const QString &prefixo, const QString &linha, int recuo, int largura = Largura)
 {
-    if (linha.size() <= Largura) {
+    if (linha.size() <= largura) {
         out << prefixo + linha;
         return;
     }
-    out << prefixo + linha.left(Largura);
-    out << prefixo + QString(recuo, QLatin1Char(' ')) + linha.mid(Largura);
+    out << prefixo + linha.left(largura);
+    out << prefixo + QString(recuo, QLatin1Char(' ')) + linha.mid(largura);
 }
 
 QString textoItem(const ItemProducao &i)
@@ -131,6 +131,35 @@ QString ColunaQtde(const ItemProducao &item, const PerfilTicket &perfil)
     return t.rightJustified(t.contains(QLatin1Char(',')) ? 5 : 4, QLatin1Char(' '));
 }
 
+QStringList LinhasItensTicket(const PerfilTicket &perfil, const QList<ItemProducao> &linhas, const QString &prefixo, int largura)
+{
+    const QString tracos(largura, QLatin1Char('-'));
+    QStringList out;
+    int combinacao = 0, composicao = 0;
+    for (const ItemProducao &i : linhas) {
+        if (i.combinado != combinacao && (combinacao != 0 || i.combinado != 0))
+            out << prefixo + tracos;
+        if (composicao != 0 && i.composto != composicao)
+            out << QString();
+        combinacao = i.combinado;
+        composicao = i.composto;
+        QString texto = textoItem(i);
+        if (i.espera)
+            texto = i.hora.toString(QStringLiteral("hh:mm")) + QLatin1Char(' ') + texto;
+        if (i.composto > 0 && !i.compostoPrincipal)
+            quebrar(out, prefixo, QStringLiteral("    * ") + palavraComposicao(i.compostoTipo) + texto, 6, largura);
+        else
+            quebrar(out, prefixo, ColunaQtde(i, perfil) + QLatin1Char(' ') + texto, 4, largura);
+        if (!i.observacao.trimmed().isEmpty())
+            quebrar(out, prefixo, QStringLiteral("    * ") + Untfuncoes::TiraAcentoAnsi(i.observacao.trimmed()), 6, largura);
+    }
+    if (combinacao != 0)
+        out << prefixo + tracos;
+    if (composicao != 0)
+        out << QString();
+    return out;
+}
+
 QStringList TextoTickets(const CabecalhoTicket &cab, const PerfilTicket &perfil, const QList<ItemProducao> &linhas)
 {
     const QString prefixo = perfil.expandLinha ? perfil.aExpandido : QString();
@@ -169,19 +198,6 @@ QStringList TextoTickets(const CabecalhoTicket &cab, const PerfilTicket &perfil,
         if (!perfil.guilhotina.isEmpty())
             out << perfil.guilhotina << QStringLiteral(".");
     };
-    auto linhaItem = [&](QStringList &out, const ItemProducao &i) {
-        QString texto = textoItem(i);
-        if (i.espera)
-            texto = i.hora.toString(QStringLiteral("hh:mm")) + QLatin1Char(' ') + texto;
-        const bool parte = i.composto > 0 && !i.compostoPrincipal;
-        if (parte) {
-            quebrar(out, prefixo, QStringLiteral("    * ") + palavraComposicao(i.compostoTipo) + texto, 6);
-        } else {
-            quebrar(out, prefixo, ColunaQtde(i, perfil) + QLatin1Char(' ') + texto, 4);
-        }
-        if (!i.observacao.trimmed().isEmpty())
-            quebrar(out, prefixo, QStringLiteral("    * ") + Untfuncoes::TiraAcentoAnsi(i.observacao.trimmed()), 6);
-    };
 
     // Tickets: one, or in individual mode one per product with its composition parts.
     QList<QList<ItemProducao>> grupos;
@@ -197,20 +213,7 @@ QStringList TextoTickets(const CabecalhoTicket &cab, const PerfilTicket &perfil,
     for (qsizetype g = 0; g < grupos.size(); ++g) {
         QStringList out;
         cabecalho(out);
-        int combinacao = 0, composicao = 0;
-        for (const ItemProducao &i : grupos[g]) {
-            if (i.combinado != combinacao && (combinacao != 0 || i.combinado != 0))
-                out << prefixo + Tracos;
-            if (composicao != 0 && i.composto != composicao)
-                out << QString();
-            combinacao = i.combinado;
-            composicao = i.composto;
-            linhaItem(out, i);
-        }
-        if (combinacao != 0)
-            out << prefixo + Tracos;
-        if (composicao != 0)
-            out << QString();
+        out << LinhasItensTicket(perfil, grupos[g], prefixo, Largura);
         rodape(out, int(g + 1), perfil.individual ? int(grupos.size()) : 0);
         tickets << out.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }

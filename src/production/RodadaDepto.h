@@ -87,6 +87,10 @@ struct CabecalhoTicket
     QString garcom;            // waiter of the first item (empty: none)
 };
 
+// The item lines of a ticket in order, with the marks around combinations (dashes) and after a
+// composition (a blank line); a line wider than `largura` continues once on the next, indented.
+QStringList LinhasItensTicket(const PerfilTicket &perfil, const QList<ItemProducao> &linhas, const QString &prefixo, int largura);
+
 // The tickets of one department: one text, or one per product in individual mode. Lines are 24
 // characters wide (expanded print); longer ones continue on the next line, indented.
 QStringList TextoTickets(const CabecalhoTicket &cab, const PerfilTicket &perfil, const QList<ItemProducao> &linhas);

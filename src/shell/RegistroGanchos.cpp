@@ -132,6 +132,7 @@
 #include "cash/Untfuncoes_queda.h"
 #include "core/log/TMDLogs.h"
 #include "production/EnviarTRP.h"
+#include "production/ConferenciaPedido.h"
 #include "production/ImprimirDepto.h"
 #include "production/ui/TfrmTouchTRP.h"
 #include "sale/finalize/GanchosFechamento.h"
@@ -407,6 +408,8 @@ void ligarProducao()
                   Producao::ProducaoVenda(ModuloAtual(), v.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
                                           int(v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()), trp);
               }),
+        // A delivery order whose conference a fall cut off: printed again from the reopened sale.
+        ligar(Untfuncoes::QuedaServicos::instancia().imprimirDadosClienteDelivery, Untfuncoes::ImprimirDadosClienteDelivery),
     });
 }
 
@@ -577,6 +580,8 @@ void ligarTransmissaoNotas()
               [](const QStringList &Rodape, int VEN_CONTROLE, const QDate &CAI_DATA) {
                   return Nfce::TTransmitirNotaNFCE::TransmitirNota(ModuloAtual(), Rodape, VEN_CONTROLE, CAI_DATA, true, true).ok();
               }),
+        // The order screens' check of the payment methods' NFC-e settings.
+        ligar(GanchosNotaOnline::instancia().ValidarConfigFinalizadorNFCe, [] { return RegrasNFCe::ValidarConfigFinalizadorNFCe(ModuloAtual()); }),
         // The online order's NFC-e cancelled from its monitor.
         ligar(GanchosNotaOnline::instancia().CancelarNFCe,
               [](int VEN_CONTROLE, const QDate &CAI_DATA, const QString &USU_AUTORIZADOR) {

@@ -5850,7 +5850,8 @@ TEST(Programa, StoreDayTextFileCallCentreOrderIsImportedFromTheImportScreen)
 // ---- onlinefiscal ----
 // The online orders' fiscal coupon on the store day: with the coupon asked for at the sale, the
 // monitor checks the printer as it opens and each imported order comes out on the printer once,
-// its footer naming the online order; the platform hears "imported" once for each.
+// its footer naming the online order, and its conference with the customer's data comes out on the
+// receipt printer once; the platform hears "imported" once for each.
 
 TEST(Programa, StoreDayOnlineOrdersGetTheirFiscalCouponAsTheyAreImported)
 {
@@ -5868,7 +5869,7 @@ TEST(Programa, StoreDayOnlineOrdersGetTheirFiscalCouponAsTheyAreImported)
     env.insert(QStringLiteral("MENDRO_ZUNTFOOD_PORTA"), QString::fromLatin1(plataforma.readLine().trimmed().mid(6)));
     setup.setProcessEnvironment(env);
     setup.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
-                {QStringLiteral("--cupom-pedidos-online"), dia.dados.path()});
+                {QStringLiteral("--cupom-pedidos-online"), QStringLiteral("--conferencia-pedidos"), dia.dados.path()});
     ASSERT_TRUE(setup.waitForFinished(60000) && setup.exitCode() == 0) << setup.readAllStandardError().toStdString();
 
     // The platform's client of an earlier store day in this process knew another address.
@@ -5900,6 +5901,13 @@ TEST(Programa, StoreDayOnlineOrdersGetTheirFiscalCouponAsTheyAreImported)
     const QString bobina = QString::fromUtf8(rolo.readAll());
     for (const char *id : {"900101", "900102"})
         EXPECT_EQ(bobina.count(QStringLiteral("PEDIDO ONLINE: ") + QString::fromLatin1(id)), 1) << id << "\n" << bobina.right(4000).toStdString();
+    // Each order's conference with the customer's data, once, on the receipt printer of report 83.
+    QFile recibos(dia.dados.filePath(QStringLiteral("impressora-pdv01.txt")));
+    ASSERT_TRUE(recibos.open(QIODevice::ReadOnly));
+    const QString papel = QString::fromLatin1(recibos.readAll());
+    EXPECT_EQ(papel.count(QStringLiteral("CONFERENCIA DELIVERY")), 2) << papel.right(4000).toStdString();
+    for (const char *id : {"900101", "900102"})
+        EXPECT_EQ(papel.count(QStringLiteral("CALL-CENTER: ") + QString::fromLatin1(id)), 1) << id;
     QFile registro(QDir(pastaPlataforma).filePath(QStringLiteral("registro.txt")));
     ASSERT_TRUE(registro.open(QIODevice::ReadOnly));
     const QStringList linhas = QString::fromUtf8(registro.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

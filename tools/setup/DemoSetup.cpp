@@ -1467,6 +1467,24 @@ bool definirPedidosOnline(const QString &pasta, int porta, QString &erro)
     return gravarArquivoAtomico(QDir(pasta).filePath(QStringLiteral("zuntfood-sim.porta")), QByteArray::number(porta) + '\n', erro);
 }
 
+bool definirConferenciaPedidos(const QString &pasta, QString &erro)
+{
+    const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
+                                          "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    std::vector<Comando> comandos{
+        {QStringLiteral("UPDATE OR INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO) VALUES (1, 83, 'Conferência de pedido') "
+                        "MATCHING (LOJ_CODIGO, REL_CODIGO)"),
+         {}},
+        {QStringLiteral("UPDATE OR INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 83, 1, 1) "
+                        "MATCHING (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO)"),
+         {}},
+    };
+    for (const auto &[chave, valor] : {std::pair{"CFG_DELIMPCUPDADOSCLI", "S"}, std::pair{"CFG_CALLIMPRCONFMOMEIMPO", "S"},
+                                       std::pair{"CFG_DELIMPCONFRELGERENCIAL", "N"}, std::pair{"CFG_DELCONFERENCIANUMVIAS", "1"}})
+        comandos.push_back({config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), QString::fromLatin1(valor)}}});
+    return executarNaLoja(pasta, comandos, erro);
+}
+
 bool definirCupomPedidosOnline(const QString &pasta, QString &erro)
 {
     // An NFC-e terminal issues the invoice at the sale too.

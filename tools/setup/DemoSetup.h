@@ -160,6 +160,10 @@ bool definirCallCenter(const QString &pasta, QString &erro);
 // sample order file (4501.ped) waiting for "Importação de Pedido de Call-Center".
 bool definirCallCenterLayout2(const QString &pasta, QString &erro);
 
+// The conference with the customer's data printed as outside orders come in (online orders, both
+// call-centre layouts, the pre-orders): the receipt printer of terminal 1 takes report 83, one copy.
+bool definirConferenciaPedidos(const QString &pasta, QString &erro);
+
 // The chain's promotional coupons at the counter: the coupon programme on for counter sales with
 // its screen opening by itself when a sale starts, and the promotion "Coxinha de cortesia" (its
 // product a chicken croquette, every day this year) with the printed coupons CORTESIA1 to

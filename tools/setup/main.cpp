@@ -57,6 +57,8 @@
 // <data folder>/CallCenter and a sample order file waiting for the order console.
 // --callcenter-layout2 has it work with the text-file call centre instead: the same folders and a
 // fixed-width sample order (4501.ped) waiting for "Importação de Pedido de Call-Center".
+// --conferencia-pedidos prints the conference with the customer's data (report 83, on the receipt
+// printer of terminal 1) as online orders, call-centre orders and pre-orders are imported.
 // --autoatendimento makes terminal 1 the weighing launch station of tab cards ("Salada por quilo"
 // weighed on the simulated scale, balanca/PcScale.txt, onto the card passed; "Venda Cartão"),
 // --autoatendimento-fechamento the closing station that charges the cards to the customers'
@@ -130,6 +132,7 @@ int main(int argc, char **argv)
     bool callCenter = false; // the layout-3 call centre's folders and sample order
     bool callCenterLayout2 = false; // the text-file call centre's folders and sample order
     bool catraca = false; // the tab cards' turnstiles
+    bool conferenciaPedidos = false; // the imported orders' conference with the customer's data
     std::optional<DemoSetup::AutoAtendimento> autoatendimento; // terminal 1's self-service role; empty leaves it
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
@@ -220,6 +223,8 @@ int main(int argc, char **argv)
             callCenterLayout2 = true;
         else if (a == QLatin1String("--catraca"))
             catraca = true;
+        else if (a == QLatin1String("--conferencia-pedidos"))
+            conferenciaPedidos = true;
         else if (a == QLatin1String("--autoatendimento"))
             autoatendimento = DemoSetup::AutoAtendimento::Lancamento;
         else if (a == QLatin1String("--autoatendimento-fechamento"))
@@ -410,6 +415,13 @@ int main(int argc, char **argv)
         std::printf("Call-center (layout AlSaraiva): pedidos em %s; o pedido 4501 aguarda a Importação de Pedido de Call-Center.\n",
                     qPrintable(QDir::toNativeSeparators(QDir(pasta).absoluteFilePath(QStringLiteral("CallCenter/Pedidos")))));
     }
+    if (conferenciaPedidos) {
+        if (!DemoSetup::definirConferenciaPedidos(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("%s\n", "Conferência com os dados do cliente impressa na importação dos pedidos (relatório 83).");
+    }
     if (fisco != 0) {
         if (!DemoSetup::definirFisco(pasta, fisco, erro)) {
             std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
@@ -458,7 +470,7 @@ int main(int argc, char **argv)
         && !garcom && !vendasAnteriores && sincronismo < 0 && !atualizacaoTabelas && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
         && !servidorCaixa && !servidorCaixaFiscal && !cupomDeliveryExpedicao && !cupomPedidosOnline && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento
-        && !descontos && !callCenterLayout2 && !vantagens && !catraca)
+        && !descontos && !callCenterLayout2 && !vantagens && !catraca && !conferenciaPedidos)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

@@ -11,9 +11,11 @@
 #include "core/db/TransacaoEscopo.h"
 #include "core/input/TMDInput.h"
 #include "core/log/TMDLogs.h"
+#include "core/journal/OperacaoJournal.h"
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
+#include "production/ConferenciaPedido.h"
 #include "production/ImprimirDepto.h"
 #include "sale/callcenter/CallCenter.h"
 #include "sale/delivery/TmdDelivery.h"
@@ -801,6 +803,15 @@ void GerenciadorCallCenter::ImpressaoCupomFiscal(const QDate &CAI_DATA, int VEN_
         }
     }
     AlterarCallStatusPedido(CAI_DATA, VEN_CONTROLE, {}, 1);
+    // The conference with the customer's data, on a store whose delivery sales are fiscal.
+    if (Untmd::gb_VendDeliFisc && MDSettings->LerConfiguracao(QStringLiteral("CFG_DELIMPCUPDADOSCLI")).trimmed().toUpper() == QLatin1String("S")) {
+        const Producao::OpcoesConferencia o{
+            .RelGerencial = MDSettings->LerConfiguracao(QStringLiteral("CFG_DELIMPCONFRELGERENCIAL")).trimmed().toUpper() == QLatin1String("S"),
+            .PrePedido = true,
+            .Completo = true};
+        if (Producao::ImprimirConferenciaJournal(ModuloAtual(), CAI_DATA, VEN_CONTROLE, QString(), o) == Producao::DesfechoConferencia::Falhou)
+            MDLogs->GravarLogPDVTXT(QStringLiteral("CallCenter"), QStringLiteral("Venda %1: conferência com os dados do cliente não impressa.").arg(VEN_CONTROLE));
+    }
     const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(ModuloAtual(), CAI_DATA, VEN_CONTROLE, true);
     if (!r)
         MDLogs->GravarLogPDVTXT(QStringLiteral("CallCenter"), QStringLiteral("Venda %1: produção não enviada: %2").arg(VEN_CONTROLE).arg(r.erro));
@@ -858,7 +869,9 @@ void GerenciadorCallCenter::GravarRejeicao(int status, const QString &texto, qin
 void GerenciadorCallCenter::GerarRetornoAposImportar(const QDate &CAI_DATA, int VEN_CONTROLE)
 {
     GerarArquivoRetorno(3, numeroPedidoCarregado(), {}, {});
+    PontoQueda::Marcar("callcenter.retorno.entregue");
     MoverArquivoPedido(true, sArquivo);
+    PontoQueda::Marcar("callcenter.retorno.arquivado");
     executar(QStringLiteral("UPDATE VENDADELIVERY SET VDE_CALLRESPONDIDO = 'S' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"),
              {{"L", loja()}, {"D", CAI_DATA}, {"V", VEN_CONTROLE}}, 3, TMDDatabase::ibtAuxiliar);
     (void)MDDatabase->ExecutarSQL(QStringLiteral("UPDATE CALLPEDIDOSREJEITADOS SET CPR_IMPORTADO = 'S' WHERE LOJ_CODIGO = :L AND CPR_PREPEDIDO = :P"), 3,
@@ -1021,10 +1034,12 @@ GerenciadorCallCenter::Ciclo GerenciadorCallCenter::VerificarPedidos()
                     ++ciclo.deixados;
                 continue;
             }
+            PontoQueda::Marcar("callcenter.pedido.gravado");
             const auto &p = um(tPedido);
             if (p.valor("dataAgendamento").trimmed().isEmpty()) {
                 try {
                     ImpressaoCupomFiscal(MDIdentity->dCAI_DATA, venda);
+                    PontoQueda::Marcar("callcenter.pedido.concluido");
                 } catch (const std::exception &e) {
                     MoverArquivoPedido(false, a);
                     GerarArquivoRetorno(4, numeroPedidoCarregado(), QStringLiteral("FALHA NA EMISSAO DO CUPOM FISCAL"),

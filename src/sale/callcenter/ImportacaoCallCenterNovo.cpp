@@ -14,6 +14,7 @@
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
+#include "production/ConferenciaPedido.h"
 #include "production/ImprimirDepto.h"
 #include "sale/callcenter/CallCenter.h"
 #include "sale/delivery/TmdDelivery.h"
@@ -905,8 +906,12 @@ ImportacaoCallCenterNovo::Emissao ImportacaoCallCenterNovo::EmitirFiscal(const Q
     }
     // The kitchen: production display rows and department tickets, each run kept until it is
     // handed over (an interrupted run is finished at the next start).
-    if (cfgL2("CFG_DELIMPCUPDADOSCLI").toUpper() == QLatin1String("S"))
-        MDLogs->GravarLogPDVTXT(kTagL2, QStringLiteral("Pedido %1: cupom auxiliar com dados do cliente não impresso (não disponível).").arg(numeroPedido));
+    if (cfgL2("CFG_DELIMPCUPDADOSCLI").toUpper() == QLatin1String("S")) {
+        const Producao::OpcoesConferencia o{.RelGerencial = cfgL2("CFG_DELIMPCONFRELGERENCIAL").toUpper() == QLatin1String("S"), .PrePedido = true,
+                                            .Completo = false};
+        if (Producao::ImprimirConferenciaJournal(ModuloAtual(), CAI_DATA, VEN_CONTROLE, QString(), o) == Producao::DesfechoConferencia::Falhou)
+            MDLogs->GravarLogPDVTXT(kTagL2, QStringLiteral("Pedido %1: conferência com os dados do cliente não impressa.").arg(numeroPedido));
+    }
     const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(ModuloAtual(), CAI_DATA, VEN_CONTROLE, true);
     if (!r)
         MDLogs->GravarLogPDVTXT(kTagL2, QStringLiteral("Venda %1: produção não enviada: %2").arg(VEN_CONTROLE).arg(r.erro));

@@ -17,10 +17,6 @@ void RegistrarDelivery()
         c = {d.CLI_NOME, d.CLI_ENDERECO, d.CLI_COMPL, d.CLI_BAIRRO, d.CLI_CEP, d.CLI_CIDADE, d.CLI_UF, d.CLI_REFERENCIA, d.CLI_FONE};
         return true;
     };
-    // A delivery sale the recovery finishes prints its order-data sheet again.
-    Untfuncoes::QuedaServicos::instancia().imprimirDadosClienteDelivery = [](bool, bool RelGerencial, bool, bool) {
-        (void)TmdDelivery::criar().ImprimirDadosPedido(0, false, RelGerencial); // always done; refusals were asked about
-    };
     // An order's coupon cut off while it was printed at dispatch.
     Untfuncoes::QuedaServicos::instancia().tratarQuedaDelivery = [](TMDCore &core) {
         (void)Untfuncoes::TratarQuedaCupomDelivery(core, false); // the result is in the log

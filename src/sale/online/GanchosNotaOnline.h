@@ -15,5 +15,9 @@ struct GanchosNotaOnline
     // document. A cancellation left without an answer cancels the sale and answers false.
     Gancho<bool(int VEN_CONTROLE, const QDate &CAI_DATA, const QString &USU_AUTORIZADOR)> CancelarNFCe{Registro, "CancelarNFCe"};
 
+    // Whether every active payment method is tied to its NFC-e payment (the operator told and
+    // offered the configuration when not), before an order screen of an NFC-e terminal opens.
+    Gancho<bool()> ValidarConfigFinalizadorNFCe{Registro, "ValidarConfigFinalizadorNFCe"};
+
     static GanchosNotaOnline &instancia();
 };

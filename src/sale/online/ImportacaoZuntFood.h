@@ -55,6 +55,9 @@ bool ProcVend(const TVenda &v, int &VEN_CONTROLE);
 // order down ("R", status 6). False when the order was not completed now (turned down, or left
 // for the next cycle).
 bool CupoFisc(int VEN_CONTROLE, const TVenda &v);
+// After a coupon the printer refused: no coupon left open on it (or, when it does not answer, the
+// terminal's grand total refreshed at its next check) and the sale step's journal cleared.
+void LiberarImpressoraCupomRecusado();
 // The additional lines the NFC-e of an imported order prints (tags filled by the document).
 QStringList LinhasAdicionaisNFCe(int APP_CODIGO, int OIM_CONTROLE, const QString &VEN_INFADICIONAL, const QStringList &rodapes);
 // Whether the order was imported and its completion is still owed.

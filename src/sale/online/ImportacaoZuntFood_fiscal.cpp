@@ -26,6 +26,8 @@
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
+#include "printing/Untfuncoes_cupom_cancelamento.h"
+#include "production/ConferenciaPedido.h"
 #include "production/ImprimirDepto.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/finalize/GanchosFechamento.h"
@@ -124,7 +126,6 @@ private:
 // total is refreshed at the next check when it does not answer).
 void recusarPorCupom(const PedidoImportado &p)
 {
-    const int ecf = MDIdentity->iECF;
     {
         TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtPrincipal);
         if (!MDVenda->VendaAberta())
@@ -149,13 +150,7 @@ void recusarPorCupom(const PedidoImportado &p)
         }
         tr.confirmar();
     }
-    if (!Untecf::VerificaECFLigado(ecf)) {
-        if (!Untecf::PDVAtualizarGT(QStringLiteral("S")))
-            MDLogs->GravarLogTXT(QStringLiteral("ZuntFood: marca de atualização do GT não gravada"));
-    } else if (Untecf::CupomFiscalAberto(ecf)) {
-        (void)Untecf::CancelarCupom(ecf, true, QStringLiteral("0"), false, true); // told by the facade
-    }
-    (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
+    LiberarImpressoraCupomRecusado();
     rastroFiscal(QStringLiteral("Pedido \"%1\" recusado: ").arg(p.id) + kCancelamentoCupom);
     (void)EnviarRetornoPedido(p.id, 6, kCancelamentoCupom, {}); // not taken now: queued, the memo told
     (void)GravarRejeicao(p.id, 6, kCancelamentoCupom, p.total);
@@ -280,10 +275,17 @@ Desfecho concluir(const PedidoImportado &p)
             // The order's export file for the call centre.
             if (cfgFiscal("CFG_CUPOMVENDAZUNTFOOD"))
                 ExportarCupomVenda(ModuloAtual(), false, true);
-            // The customer's data for the courier.
-            if (cfgFiscal("CFG_DELIMPCUPDADOSCLI"))
-                (void)d.ImprimirDadosPedido(0, false, MDSettings->LerConfiguracao(QStringLiteral("CFG_DELIMPCONFRELGERENCIAL")) == QLatin1String("S"));
+            const QString cf = MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_CF")).asString();
             MDVenda->FecharVenda();
+            // The conference with the customer's data, under the sale's journal stage on a fiscal
+            // terminal: a fall while it prints has it printed at start, never twice.
+            if (cfgFiscal("CFG_DELIMPCUPDADOSCLI")) {
+                PontoQueda::Marcar("online.conclusao.dadoscliente.inicio");
+                const Producao::OpcoesConferencia o{.RelGerencial = cfgFiscal("CFG_DELIMPCONFRELGERENCIAL"), .PrePedido = true, .Completo = false};
+                if (Producao::ImprimirConferenciaJournal(ModuloAtual(), p.CAI_DATA, p.VEN_CONTROLE, cf, o) == Producao::DesfechoConferencia::Falhou)
+                    RegiErroMemo({QStringLiteral("Pedido %1: conferência com os dados do cliente não impressa.").arg(p.id)});
+                PontoQueda::Marcar("online.conclusao.dadoscliente.fim");
+            }
         }
     }
     if (!p.agendado) {
@@ -307,6 +309,20 @@ struct Cancelamento
     QString justificativa; // typed by the operator (no document)
     QString autorizador;
 };
+
+// The cancellation slip of the order just cancelled, from the sale as stored. The operator's sale
+// in hand is never disturbed: with one open the slip is left out and the memo says so.
+void ImprimirCancelamentoPedido(const QDate &CAI_DATA, int VEN_CONTROLE, const QString &PEDIDO)
+{
+    if (MDVenda->VendaAberta()) {
+        RegiErroMemo({QStringLiteral("Pedido %1: comprovante de cancelamento não impresso (há uma venda aberta no terminal).").arg(PEDIDO)});
+        return;
+    }
+    MDVenda->AbrirVenda(CAI_DATA, VEN_CONTROLE);
+    PontoQueda::Marcar("online.cancelamento.comprovante");
+    Untfuncoes::ImprimirCancelamento();
+    MDVenda->FecharVenda();
+}
 
 // The order cancelled at the store and told outside, in one transaction with the removal of its
 // intent; false when nothing was stored.
@@ -358,6 +374,7 @@ bool concluirCancelamento(const Cancelamento &c)
         (void)EnviarRetornoPedido(c.PEDIDO.toLongLong(), 7, {}, {}); // not taken now: queued, the memo told
     else if (!c.pre.isEmpty() && c.pre != QLatin1String("0"))
         (void)TmdDelivery::criar().GeraArquCallCentStatPedi(7, c.pre.toLongLong(), false);
+    ImprimirCancelamentoPedido(c.CAI_DATA, c.VEN_CONTROLE, c.PEDIDO);
     return true;
 }
 
@@ -402,6 +419,18 @@ bool acertarCancelamento(const Cancelamento &c)
 }
 
 } // namespace
+
+void LiberarImpressoraCupomRecusado()
+{
+    const int ecf = MDIdentity->iECF;
+    if (!Untecf::VerificaECFLigado(ecf)) {
+        if (!Untecf::PDVAtualizarGT(QStringLiteral("S")))
+            MDLogs->GravarLogTXT(QStringLiteral("Cupom recusado: marca de atualização do GT não gravada"));
+    } else if (Untecf::CupomFiscalAberto(ecf)) {
+        (void)Untecf::CancelarCupom(ecf, true, QStringLiteral("0"), false, true); // told by the facade
+    }
+    (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
+}
 
 QStringList LinhasAdicionaisNFCe(int APP_CODIGO, int OIM_CONTROLE, const QString &VEN_INFADICIONAL, const QStringList &rodapes)
 {

@@ -5,12 +5,18 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
+#include "core/GanchoRecurso.h"
 #include "core/db/TransacaoEscopo.h"
+#include "core/journal/OperacaoJournal.h"
+#include "core/journal/TMDJournal.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
+#include "production/ConferenciaPedido.h"
 #include "production/ImprimirDepto.h"
 #include "sale/delivery/TmdDelivery.h"
+#include "sale/finalize/GanchosFechamento.h"
+#include "sale/online/ImportacaoZuntFood.h"
 #include "sale/model/TMDVenda.h"
 
 #include <stdexcept>
@@ -143,6 +149,175 @@ bool ValidarPadroes(int loja)
     return true;
 }
 
+namespace {
+
+int lojaPendencia() { return MDIdentity->iLojaPadrao > 0 ? MDIdentity->iLojaPadrao : MDIdentity->iLOJ_CODIGO; }
+
+// A stored pre-order sale and the documents it owes.
+struct Pendencia
+{
+    QDate CAI_DATA;
+    int VEN_CONTROLE = 0;
+    QString PPD_PREPEDIDO;
+    bool cupom = false;
+    bool nfce = false;
+    QDate preCAI_DATA; // the pre-order's own cash date
+};
+
+enum class Documentos { Concluidos, Pendentes, CupomRecusado };
+
+SqlParams chavePendencia(const Pendencia &p) { return {{"L", lojaPendencia()}, {"D", p.CAI_DATA}, {"V", p.VEN_CONTROLE}}; }
+
+// The coupon failed: the sale is cancelled, the pre-order open again and the debt gone, in one
+// transaction, and the printer left without an open coupon.
+void recusarCupomPrePedido(const Pendencia &p)
+{
+    {
+        TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtPrincipal);
+        const SqlParams chave = chavePendencia(p);
+        if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), 0,
+                                    tr.componente(), chave)
+                != TMDDatabase::rsOk
+            || MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_CANCELADO = 'S' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
+                                                      "VEN_CONTROLE = :V"),
+                                       0, tr.componente(), chave)
+                   != TMDDatabase::rsOk
+            || MDDatabase->ExecutarSQL(QStringLiteral("UPDATE PREPEDIDO SET PPD_SITUACAO = 'A', PPD_HRIMPORTACAO = NULL WHERE LOJ_CODIGO = :L AND "
+                                                      "CAI_DATA = :D AND PPD_PREPEDIDO = :P AND PPD_SITUACAO = 'I'"),
+                                       0, tr.componente(), {{"L", lojaPendencia()}, {"D", p.preCAI_DATA}, {"P", p.PPD_PREPEDIDO}})
+                   != TMDDatabase::rsOk
+            || MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM PREPEDIDOPENDENCIA WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), 0,
+                                       tr.componente(), chave)
+                   != TMDDatabase::rsOk)
+            return; // told by the database layer; the debt stays and the next pass tries again
+        tr.confirmar();
+    }
+    ZuntFoodImpo::LiberarImpressoraCupomRecusado();
+    rastro(QStringLiteral("Pré-pedido %1: cupom fiscal não impresso; venda %2 cancelada e pedido reaberto.").arg(p.PPD_PREPEDIDO).arg(p.VEN_CONTROLE));
+}
+
+// The sale's coupon, unless the printer has it already; a coupon cut off that the start of this
+// terminal has not settled waits for it.
+Documentos cupomPrePedido(const Pendencia &p)
+{
+    const QString estado = TmdDelivery::EstadoCupomDelivery(p.CAI_DATA, p.VEN_CONTROLE);
+    if (estado == QLatin1String("S"))
+        return Documentos::Concluidos;
+    if (estado == QLatin1String("P")) {
+        rastro(QStringLiteral("Pré-pedido %1: cupom fiscal interrompido aguardando a recuperação do terminal.").arg(p.PPD_PREPEDIDO));
+        return Documentos::Pendentes;
+    }
+    if (MDVenda->VendaAberta()) {
+        rastro(QStringLiteral("Pré-pedido %1: cupom fiscal aguardando (há uma venda aberta no terminal).").arg(p.PPD_PREPEDIDO));
+        return Documentos::Pendentes;
+    }
+    TmdDelivery &d = TmdDelivery::criar();
+    const QString serie = d.sVEN_NUMSERIE;
+    d.InicializarVenda(QStringLiteral("CC"));
+    d.bSistemaECF = true;
+    d.dDataVenda = p.CAI_DATA;
+    if (!d.AbrirVendaDelivery(p.CAI_DATA, p.VEN_CONTROLE)) {
+        d.sVEN_NUMSERIE = serie;
+        return Documentos::Pendentes;
+    }
+    d.PopularCdsFina();
+    PontoQueda::Marcar("prepedido.cupom.inicio");
+    const bool impresso = d.ImprimirCupomFiscalDelivery(0, false, cfgS("CFG_CALLIMPORTCLIENTE"), false);
+    d.sVEN_NUMSERIE = serie;
+    if (!impresso) {
+        MDVenda->FecharVenda();
+        recusarCupomPrePedido(p);
+        return Documentos::CupomRecusado;
+    }
+    PontoQueda::Marcar("prepedido.cupom.impresso");
+    (void)MDVenda->ExcluirCancVendaAux(lojaPendencia(), p.CAI_DATA, p.VEN_CONTROLE); // told by the database layer
+    (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
+    MDVenda->FecharVenda();
+    return Documentos::Concluidos;
+}
+
+// The sale's NFC-e with the lines that name the order; a document the middleware did not
+// authorise now is left to the invoice console (its own intent keeps it from going twice).
+void notaPrePedido(const Pendencia &p)
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT VD.APP_CODIGO, VD.OIM_CONTROLE, V.VEN_INFADICIONAL FROM VENDADELIVERY VD JOIN VENDA V ON "
+                                             "V.LOJ_CODIGO = VD.LOJ_CODIGO AND V.CAI_DATA = VD.CAI_DATA AND V.VEN_CONTROLE = VD.VEN_CONTROLE WHERE "
+                                             "VD.LOJ_CODIGO = :L AND VD.CAI_DATA = :D AND VD.VEN_CONTROLE = :V"),
+                              ds, TMDDatabase::ibtAuxiliar, chavePendencia(p))
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return;
+    QStringList rodapes;
+    for (const char *chave : {"CFG_M1RODCUPFISCAL", "CFG_M2RODCUPFISCAL", "CFG_M3RODCUPFISCAL"})
+        rodapes << MDSettings->LerConfiguracao(QString::fromLatin1(chave));
+    // No platform number on a pre-order: the panel number, the sale's information or the order.
+    const QStringList linhas = ZuntFoodImpo::LinhasAdicionaisNFCe(0, int(ds->FieldByName(QStringLiteral("OIM_CONTROLE")).asInteger()),
+                                                                  ds->FieldByName(QStringLiteral("VEN_INFADICIONAL")).asString(), rodapes);
+    PontoQueda::Marcar("prepedido.nfce.inicio");
+    const bool emitida = chamarOuAvisar(GanchosFechamento::instancia().TransmitirNota, {true, QStringLiteral("A emissão da NFC-e")}, linhas,
+                                        p.VEN_CONTROLE, p.CAI_DATA)
+                             .value_or(false);
+    if (!emitida)
+        rastro(QStringLiteral("Pré-pedido %1: NFC-e não autorizada agora; verifique no console de Nota Fiscal.").arg(p.PPD_PREPEDIDO));
+}
+
+// The documents of a stored pre-order sale, then its debt removed.
+Documentos concluirDocumentos(const Pendencia &p)
+{
+    if (p.cupom) {
+        const Documentos r = cupomPrePedido(p);
+        if (r != Documentos::Concluidos)
+            return r;
+    }
+    if (p.nfce)
+        notaPrePedido(p);
+    if (MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM PREPEDIDOPENDENCIA WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), 3,
+                                TMDDatabase::ibtAuxiliar, chavePendencia(p))
+        != TMDDatabase::rsOk)
+        return Documentos::Pendentes; // told by the database layer; the coupon and the NFC-e are never done twice
+    return Documentos::Concluidos;
+}
+
+} // namespace
+
+int ConcluirPendentes()
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT P.CAI_DATA, P.VEN_CONTROLE, P.PPD_PREPEDIDO, P.PPP_CUPOM, P.PPP_NFCE, V.VEN_SITUACAO, "
+                                             "(SELECT FIRST 1 X.CAI_DATA FROM PREPEDIDO X WHERE X.LOJ_CODIGO = P.LOJ_CODIGO AND X.PPD_PREPEDIDO = "
+                                             "P.PPD_PREPEDIDO AND X.PPD_SITUACAO = 'I' ORDER BY X.CAI_DATA DESC) AS PRE_DATA FROM PREPEDIDOPENDENCIA P "
+                                             "LEFT JOIN VENDA V ON V.LOJ_CODIGO = P.LOJ_CODIGO AND V.CAI_DATA = P.CAI_DATA AND V.VEN_CONTROLE = "
+                                             "P.VEN_CONTROLE WHERE P.LOJ_CODIGO = :L AND P.PDV_CODIGO = :PDV ORDER BY P.PPP_HORA"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"L", lojaPendencia()}, {"PDV", MDIdentity->iPDV_CODIGO}})
+        != TMDDatabase::rsOk)
+        return 0;
+    std::vector<std::pair<Pendencia, QString>> linhas;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        Pendencia p;
+        p.CAI_DATA = ds->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+        p.VEN_CONTROLE = int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+        p.PPD_PREPEDIDO = ds->FieldByName(QStringLiteral("PPD_PREPEDIDO")).asString();
+        p.cupom = ds->FieldByName(QStringLiteral("PPP_CUPOM")).asString() == QLatin1String("S");
+        p.nfce = ds->FieldByName(QStringLiteral("PPP_NFCE")).asString() == QLatin1String("S");
+        p.preCAI_DATA = ds->FieldByName(QStringLiteral("PRE_DATA")).asDate();
+        linhas.emplace_back(p, ds->FieldByName(QStringLiteral("VEN_SITUACAO")).asString().trimmed());
+    }
+    int concluidas = 0;
+    for (const auto &[p, situacao] : linhas) {
+        if (situacao.isEmpty() || situacao == QLatin1String("C")) {
+            // The sale went: nothing is owed.
+            (void)MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM PREPEDIDOPENDENCIA WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"),
+                                          3, TMDDatabase::ibtAuxiliar, chavePendencia(p)); // told by the database layer; tried again next pass
+            continue;
+        }
+        rastro(QStringLiteral("Pré-pedido %1: concluindo os documentos da importação interrompida").arg(p.PPD_PREPEDIDO));
+        if (concluirDocumentos(p) == Documentos::Concluidos)
+            ++concluidas;
+    }
+    return concluidas;
+}
+
 Resultado Importar(int loja, const PrePedido &p, Origem origem, int &VEN_CONTROLE)
 {
     VEN_CONTROLE = 0;
@@ -163,13 +338,10 @@ Resultado Importar(int loja, const PrePedido &p, Origem origem, int &VEN_CONTROL
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Pedido não encontrado ou já importado."));
         return Resultado::Falhou;
     }
-    // The fiscal coupon of a delivery sale printed at the sale needs the printer's own journal,
-    // which the pre-order import does not drive.
-    if (Untmd::gb_VendDeliFisc && cfg("CFG_MOMENTOIMPRESSAOCUPOMDELIVERY") != QLatin1String("E")) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A importação de pré-pedidos com cupom fiscal na venda ainda não está disponível neste "
-                                                      "terminal. Configure a impressão do cupom na expedição."));
-        return Resultado::Falhou;
-    }
+    // The documents the sale gets at once: the fiscal coupon of a store whose delivery sales are
+    // fiscal (unless printed at dispatch) and the NFC-e (unless issued at dispatch).
+    const bool cupom = Untmd::gb_VendDeliFisc && cfg("CFG_MOMENTOIMPRESSAOCUPOMDELIVERY") != QLatin1String("E");
+    const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons && !cfgS("CFG_DELMOMENTOGERACAONFCE");
     const int cliente = cfgS("CFG_CALLIMPORTCLIENTE") && clientePre > 0 ? clientePre
                                                                         : int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CALLCLIENTEPADRAO")));
     const bool expedicao = cfgS("CFG_CALLTRABEXPEDICAOPED");
@@ -295,6 +467,16 @@ Resultado Importar(int loja, const PrePedido &p, Origem origem, int &VEN_CONTROL
                      {{"L", loja}, {"D", data}, {"V", venda}, {"N", ++numFina},
                       {"F", pagtos->FieldByName(QStringLiteral("FIN_CODIGO"))}, {"VAL", pagtos->FieldByName(QStringLiteral("PPF_VALOR")).asCurrency()}},
                      comp);
+        // What the sale still owes once stored, kept with it: a fall before the documents are
+        // done leaves them to the next pass of this terminal.
+        if (cupom || nfce)
+            executar(QStringLiteral("INSERT INTO PREPEDIDOPENDENCIA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, PPD_PREPEDIDO, PPP_CUPOM, PPP_NFCE, "
+                                    "PPP_HORA) VALUES (:L, :D, :V, :PDV, :P, :C, :N, :H)"),
+                     {{"L", loja}, {"D", data}, {"V", venda}, {"PDV", MDIdentity->iPDV_CODIGO}, {"P", p.PPD_PREPEDIDO},
+                      {"C", cupom ? QStringLiteral("S") : QStringLiteral("N")}, {"N", nfce ? QStringLiteral("S") : QStringLiteral("N")},
+                      {"H", QDateTime::currentDateTime()}},
+                     comp);
+        PontoQueda::Marcar("prepedido.importacao.gravando");
         tr.confirmar();
         VEN_CONTROLE = venda;
     } catch (const std::exception &e) {
@@ -305,6 +487,15 @@ Resultado Importar(int loja, const PrePedido &p, Origem origem, int &VEN_CONTROL
     }
     MDLogs->GravarAuditoria(data, p.PPD_VLRBRUTO);
     rastro(QStringLiteral("Pré-pedido %1 importado na venda %2").arg(p.PPD_PREPEDIDO).arg(VEN_CONTROLE));
+    if ((cupom || nfce) && concluirDocumentos({.CAI_DATA = data, .VEN_CONTROLE = VEN_CONTROLE, .PPD_PREPEDIDO = p.PPD_PREPEDIDO, .cupom = cupom,
+                                               .nfce = nfce, .preCAI_DATA = p.CAI_DATA})
+                               == Documentos::CupomRecusado)
+        return Resultado::Falhou;
+    if (cfgS("CFG_CALLIMPRCONFMOMEIMPO")) {
+        const Producao::OpcoesConferencia o{.RelGerencial = cfgS("CFG_DELIMPCONFRELGERENCIAL"), .PrePedido = true, .Completo = false};
+        if (Producao::ImprimirConferenciaJournal(ModuloAtual(), data, VEN_CONTROLE, QString(), o) == Producao::DesfechoConferencia::Falhou)
+            rastro(QStringLiteral("Pré-pedido %1: conferência com os dados do cliente não impressa.").arg(p.PPD_PREPEDIDO));
+    }
     if (cfgS("CFG_CALLENVIARPRODUCAO")) {
         const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(ModuloAtual(), data, VEN_CONTROLE, true);
         if (!r)
@@ -317,6 +508,7 @@ int BuscPrePedi()
 {
     if (!cfgS("CFG_CALLEFETIVARIMPOPEDIDOAUTO") || MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT"), 0) != 0)
         return 0;
+    (void)ConcluirPendentes(); // what stays owed is in the call-centre log
     const int loja = MDIdentity->iLojaPadrao > 0 ? MDIdentity->iLojaPadrao : MDIdentity->iLOJ_CODIGO;
     std::vector<PrePedido> lista;
     if (!ListarAbertos(loja, MDIdentity->dCAI_DATA, lista))

@@ -36,10 +36,17 @@ enum class Origem { Monitor, TelaCallCenter };
 enum class Resultado { Importado, JaImportado, Cancelado, Falhou };
 
 // Imports the pre-order of the open cash date as a delivery sale: the sale, its delivery order,
-// items and payments and the pre-order's situation "I" in one transaction; then the production
-// when the settings ask for it. Each refusal or failure is told to the operator; nothing is
+// items and payments, the pre-order's situation "I" and the documents it owes in one transaction;
+// then its fiscal coupon and NFC-e when the store issues them at the sale (a coupon that fails
+// cancels the sale and opens the pre-order again), the conference and the production when the
+// settings ask for them. Each refusal or failure is told to the operator; nothing is
 // stored then.
 [[nodiscard]] Resultado Importar(int loja, const PrePedido &p, Origem origem, int &VEN_CONTROLE);
+
+// The documents a stored pre-order sale of this terminal still owes (its fiscal coupon, its NFC-e,
+// kept in PREPEDIDOPENDENCIA with the sale): finished, never issued twice; a sale cancelled
+// meanwhile owes nothing. Answers how many were finished.
+int ConcluirPendentes();
 
 // The monitor's automatic pass: the open pre-orders of the open cash date imported in order, when
 // the store imports them automatically (first layout). Stops at the first one not imported;

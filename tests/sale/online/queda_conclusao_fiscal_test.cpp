@@ -9,9 +9,12 @@
 #include "cash/RegistroCaixa.h"
 #include "cash/RelogioCaixa.h"
 #include "cash/TMDCaixa.h"
+#include "cash/Untfuncoes_queda.h"
 #include "core/startup/TMDGanchos.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
+#include "production/ConferenciaPedido.h"
+#include "production/ImprimirDepto.h"
 #include "sale/delivery/RegistroDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/model/TMD.h"
@@ -27,6 +30,8 @@ const char *const kFaseOnline = "MENDRO_QUEDA_CONCLUSAO_ONLINE";         // prep
 const char *const kDadosOnline = "MENDRO_QUEDA_CONCLUSAO_ONLINE_DADOS";
 const char *const kPontoOnline = "MENDRO_QUEDA_CONCLUSAO_ONLINE_PONTO";
 const char *const kPlataformaOnline = "MENDRO_QUEDA_CONCLUSAO_ONLINE_PLATAFORMA";
+// "S": the order's conference with the customer's data is printed on the fiscal printer too.
+const char *const kConferenciaOnline = "MENDRO_QUEDA_CONCLUSAO_ONLINE_CONFERENCIA";
 
 using namespace QuedaProcesso;
 
@@ -59,7 +64,9 @@ public:
                 {"CFG_ZFDSENHAWEBSERVICE", QStringLiteral("segredo")},
                 {"CFG_ZFDTOKENWEBSERVICE", QString()},
                 {"CFG_ZFDTOKENDATA", QString()},
-                {"CFG_MOMENTOIMPRESSAOCUPOMDELIVERY", QStringLiteral("V")}};
+                {"CFG_MOMENTOIMPRESSAOCUPOMDELIVERY", QStringLiteral("V")},
+                {"CFG_DELIMPCUPDADOSCLI", qEnvironmentVariable(kConferenciaOnline)},
+                {"CFG_DELIMPCONFRELGERENCIAL", qEnvironmentVariable(kConferenciaOnline)}};
             for (const auto &[k, v] : config)
                 ASSERT_EQ(md.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
                                                         "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
@@ -76,6 +83,15 @@ public:
         } else if (fase == QLatin1String("recuperar")) {
             RegistrarCaixa();
             RegistrarDelivery();
+            // What the shell fills for a delivery sale the recovery finishes.
+            auto &srv = Untfuncoes::QuedaServicos::instancia();
+            srv.imprimirDadosClienteDelivery = Untfuncoes::ImprimirDadosClienteDelivery;
+            srv.enviarTRP = [](bool, const QTime &) {};
+            srv.imprimirDepto = [](bool, bool, bool) {
+                const ClientDataSet &v = MDVenda->cdsVenda;
+                Producao::ProducaoVenda(ModuloAtual(), v.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                                        int(v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()), true);
+            };
             TMDGanchos::instancia().tratarQuedaSistema(md);
         } else {
             ASSERT_TRUE(md.parte<TMDCaixa>().CaixaAberto());
@@ -94,6 +110,20 @@ public:
 };
 
 const bool registradoOnline = registrarFilho<FilhoQuedaConclusaoOnline>(kFaseOnline, "FilhoQuedaConclusaoOnline", __FILE__, __LINE__);
+
+// The store prepared, the monitor's cycle killed at `ponto`, the program started again and the
+// cycle run once more.
+void cairERecomecar(const PastaFilho &pasta, const char *ponto)
+{
+    const Resultado prep = pasta.filho(QStringLiteral("preparar"));
+    ASSERT_EQ(prep.codigo, 0) << prep.saida.toStdString();
+    const Resultado queda = pasta.filho(QStringLiteral("importar"), QString::fromLatin1(ponto));
+    ASSERT_TRUE(queda.morreu) << "the step was not reached: " << queda.saida.toStdString();
+    const Resultado rec = pasta.filho(QStringLiteral("recuperar"));
+    ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
+    const Resultado cont = pasta.filho(QStringLiteral("importar"));
+    ASSERT_EQ(cont.codigo, 0) << cont.saida.toStdString();
+}
 
 // The order builder of the online fixture.
 struct PedidosDaPlataforma : OnlineTeste
@@ -121,14 +151,7 @@ TEST(QuedaConclusaoOnline, OrderKilledAtEachStepOfItsCouponAtTheImportEndsImport
         PastaFilho pasta("FilhoQuedaConclusaoOnline", kFaseOnline, kDadosOnline, kPontoOnline);
         ASSERT_TRUE(pasta.pronta);
         qputenv(kPlataformaOnline, plataforma.endereco().toUtf8());
-        const Resultado prep = pasta.filho(QStringLiteral("preparar"));
-        ASSERT_EQ(prep.codigo, 0) << prep.saida.toStdString();
-        const Resultado queda = pasta.filho(QStringLiteral("importar"), QString::fromLatin1(ponto));
-        ASSERT_TRUE(queda.morreu) << "the step was not reached: " << queda.saida.toStdString();
-        const Resultado rec = pasta.filho(QStringLiteral("recuperar"));
-        ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
-        const Resultado cont = pasta.filho(QStringLiteral("importar"));
-        ASSERT_EQ(cont.codigo, 0) << cont.saida.toStdString();
+        ASSERT_NO_FATAL_FAILURE(cairERecomecar(pasta, ponto));
 
         const QString pedido = QStringLiteral(" FROM VENDA V JOIN VENDADELIVERY VD ON VD.LOJ_CODIGO = V.LOJ_CODIGO AND VD.CAI_DATA = V.CAI_DATA AND "
                                               "VD.VEN_CONTROLE = V.VEN_CONTROLE WHERE VD.VDE_PREPEDIDO = '9001'");
@@ -143,6 +166,44 @@ TEST(QuedaConclusaoOnline, OrderKilledAtEachStepOfItsCouponAtTheImportEndsImport
         EXPECT_EQ(plataforma.status(9001), QStringList{QStringLiteral("STATUS 9001 2 |")});
         EXPECT_FALSE(journal(pasta.dados));
     }
+}
+
+// The same order with its conference on the fiscal printer, killed around that conference: the
+// start prints it when the printer never took it and never when it did.
+TEST(QuedaConclusaoOnline, ConferenceKilledAroundItsPrintingIsOnThePaperOnce)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    const char *const pontos[] = {
+        "conferencia.intencao",              // the journal written, the report not opened: printed at start
+        "conferencia.impressa",              // the report printed, the journal not cleared: not printed again
+        "online.conclusao.dadoscliente.fim", // all done but the kitchen: nothing printed again
+    };
+    qputenv(kConferenciaOnline, "S");
+    for (const char *ponto : pontos) {
+        SCOPED_TRACE(ponto);
+        QTemporaryDir pastaPlataforma;
+        PlataformaTeste plataforma(pastaPlataforma.filePath(QStringLiteral("plataforma")));
+        ASSERT_TRUE(plataforma.iniciar());
+        plataforma.pedidos({PedidosDaPlataforma::pedido(9002)});
+        PastaFilho pasta("FilhoQuedaConclusaoOnline", kFaseOnline, kDadosOnline, kPontoOnline);
+        ASSERT_TRUE(pasta.pronta);
+        qputenv(kPlataformaOnline, plataforma.endereco().toUtf8());
+        ASSERT_NO_FATAL_FAILURE(cairERecomecar(pasta, ponto));
+
+        const QString papel = bobina(pasta.dados);
+        EXPECT_EQ(papel.count(QStringLiteral("CONFERENCIA DELIVERY")), 1) << papel.toStdString();
+        EXPECT_EQ(papel.count(QStringLiteral("PEDIDO ONLINE: 9002")), 1) << "the order's coupon is on the paper once";
+        EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM I JOIN VENDADELIVERY VD ON VD.LOJ_CODIGO = I.LOJ_CODIGO AND "
+                                              "VD.CAI_DATA = I.CAI_DATA AND VD.VEN_CONTROLE = I.VEN_CONTROLE WHERE VD.VDE_PREPEDIDO = '9002' AND "
+                                              "COALESCE(I.VIT_IMPR, 'N') <> 'S'"))
+                      .asInteger(),
+                  0)
+            << "the kitchen got every item";
+        EXPECT_EQ(plataforma.status(9002), QStringList{QStringLiteral("STATUS 9002 2 |")});
+        EXPECT_FALSE(journal(pasta.dados));
+    }
+    qunsetenv(kConferenciaOnline);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "sale/delivery/ui/GradePedidos.h"
 #include "sale/delivery/ui/TelasDelivery.h"
 #include "sale/delivery/ui/TfrmFecharPedido.h"
+#include "sale/online/ValidacaoTelaPedidos.h"
 #include "shell/kit/TfrmTouchTeclado.h"
 
 #include <QGridLayout>
@@ -47,11 +48,11 @@ bool TfrmImportacaoCallCenterNovo::ExibirForm()
     } else {
         d.sVEN_NUMSERIE.clear();
     }
+    if (!ValidacaoTelaPedidos::FinalizadoresNFCe())
+        return false;
     ImportacaoCallCenterNovo g;
     if (!g.CriarPastas())
         return false;
-    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_DELIMPCUPDADOSCLI")).trimmed().toUpper() == QLatin1String("S"))
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O cupom auxiliar com os dados do cliente ainda não é impresso nos pedidos do call-center."));
     TfrmImportacaoCallCenterNovo tela(g);
     tela.exec();
     return true;

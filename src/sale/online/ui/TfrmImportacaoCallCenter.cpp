@@ -1,3 +1,4 @@
+#include "sale/online/ValidacaoTelaPedidos.h"
 #include "sale/online/ui/TfrmImportacaoCallCenter.h"
 
 #include "core/TMDIdentity.h"
@@ -199,7 +200,8 @@ private:
 void TfrmImportacaoCallCenter::ExibirForm()
 {
     TmdDelivery::criar();
-    if (PrePedidos::ValidarPadroes(lojaPrePedidos())) {
+    if (ValidacaoTelaPedidos::FinalizadoresNFCe() && PrePedidos::ValidarPadroes(lojaPrePedidos())) {
+        (void)PrePedidos::ConcluirPendentes(); // the documents an interrupted import left owed; what stays is logged
         TelaCallCenter t;
         t.exec();
     }

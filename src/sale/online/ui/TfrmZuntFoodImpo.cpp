@@ -2,7 +2,6 @@
 
 #include "core/TMDIdentity.h"
 #include "core/settings/Untmd.h"
-#include "sale/finalize/ValidacaoECFTela.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
@@ -13,6 +12,7 @@
 #include "sale/online/PrePedidos.h"
 #include "sale/delivery/ui/TfrmFecharPedido.h"
 #include "sale/online/TMDZuntFood.h"
+#include "sale/online/ValidacaoTelaPedidos.h"
 #include "shell/kit/TfrmTouchTeclado.h"
 #include "shell/kit/Untfuncoes_travas.h"
 
@@ -60,17 +60,19 @@ void TfrmZuntFoodImpo::ExibirForm()
         return;
     }
     TmdDelivery &delivery = TmdDelivery::criar();
-    // Delivery sales on the fiscal printer: the printer is checked and its serial kept, which the
-    // orders' tax-rate check and their coupons use.
-    if (!Untmd::gb_VendDeliFisc)
-        delivery.sVEN_NUMSERIE.clear();
-    else if (!ValidarECFTelaVenda(delivery.sVEN_NUMSERIE)) {
-        Untfuncoes::DestravarJanela(0, QStringLiteral("ZuntFood"), trava);
-        return;
-    }
     if (cfg("CFG_ZUNTFOODAPP") == QLatin1String("S")) {
         QStringList retorno;
         TMDZuntFood::instancia().EnviRequPend(retorno); // the monitor shows nothing of it
+    }
+    // Delivery sales on the fiscal printer: the printer is checked and its serial kept, which the
+    // orders' tax-rate check and their coupons use; the payment methods must be set for the
+    // documents the orders get.
+    if (!Untmd::gb_VendDeliFisc)
+        delivery.sVEN_NUMSERIE.clear();
+    if ((Untmd::gb_VendDeliFisc && !ValidacaoTelaPedidos::ImpressoraFiscal(delivery.sVEN_NUMSERIE))
+        || !ValidacaoTelaPedidos::FinalizadoresNFCe()) {
+        Untfuncoes::DestravarJanela(0, QStringLiteral("ZuntFood"), trava);
+        return;
     }
     {
         TfrmZuntFoodImpo tela;

@@ -10,6 +10,11 @@
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/ui/TfrmImportacaoTradeDelivery.h"
 #include "sale/model/TMD.h"
+#include "sale/finalize/GanchosFechamento.h"
+#include "core/settings/Untmd.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
+#include "support/SimuladorECF.h"
 #include "sale/online/ConsultaTakeOut.h"
 #include "sale/online/PrePedidos.h"
 #include "sale/online/ui/TfrmImportacaoCallCenter.h"
@@ -571,6 +576,123 @@ TEST_F(PrePedidoTeste, AFailedImportStoresNothingAndLeavesThePreOrderOpen)
     executar("UPDATE TESTE_FALHA SET ATIVO = 'N'");
     ASSERT_EQ(PrePedidos::Importar(1, aberto("CC-1"), PrePedidos::Origem::Monitor, venda), PrePedidos::Resultado::Importado);
     EXPECT_EQ(vendasDoPrePedido("CC-1"), 1);
+}
+
+// On an NFC-e terminal the pre-order's sale gets its document once: at the import, or from the
+// debt kept with the sale when a fall came between storing and issuing; a sale cancelled
+// meanwhile owes nothing.
+TEST_F(PrePedidoTeste, ThePreOrderSaleGetsItsNFCeOnceEvenAfterAFallBeforeIt)
+{
+    md->gb_NFCSAT = true;
+    md->gb_PDVTrabNotaFiscCons = true;
+    QList<int> emitidas;
+    auto &transmitir = GanchosFechamento::instancia().TransmitirNota;
+    const auto antes = transmitir.funcao();
+    transmitir = [&emitidas](const QStringList &linhas, int VEN_CONTROLE, const QDate &) {
+        EXPECT_EQ(linhas.value(0), QStringLiteral("<b>P E D I D O: <VDE_NUMPEDIDO></b>"));
+        emitidas << VEN_CONTROLE;
+        return true;
+    };
+    auto divida = [this] { return inteiro("SELECT COUNT(*) FROM PREPEDIDOPENDENCIA"); };
+
+    struct Caso
+    {
+        const char *nome;
+        const char *momento;  // CFG_DELMOMENTOGERACAONFCE
+        int emitidasNaImportacao;
+    };
+    const Caso casos[] = {{"NFC-e at the sale", "N", 1}, {"NFC-e at dispatch", "S", 0}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        emitidas.clear();
+        executar("UPDATE PREPEDIDO SET PPD_SITUACAO = 'A' WHERE PPD_PREPEDIDO = 'CC-1'");
+        definirConfig(QStringLiteral("CFG_DELMOMENTOGERACAONFCE"), QString::fromLatin1(c.momento));
+        int venda = 0;
+        ASSERT_EQ(PrePedidos::Importar(1, aberto("CC-1"), PrePedidos::Origem::Monitor, venda), PrePedidos::Resultado::Importado);
+        EXPECT_EQ(emitidas.size(), c.emitidasNaImportacao);
+        if (c.emitidasNaImportacao > 0)
+            EXPECT_EQ(emitidas.value(0), venda);
+        EXPECT_EQ(divida(), 0);
+        EXPECT_EQ(PrePedidos::ConcluirPendentes(), 0);
+        EXPECT_EQ(emitidas.size(), c.emitidasNaImportacao) << "never issued twice";
+    }
+
+    // A fall between the stored sale and its document leaves the debt: the next pass issues it once.
+    emitidas.clear();
+    const int venda = inteiro("SELECT MAX(VEN_CONTROLE) FROM VENDADELIVERY WHERE VDE_PREPEDIDO = 'CC-1'");
+    const SqlParams k{{"D", QDate::currentDate()}, {"V", venda}, {"PDV", md->iPDV_CODIGO}};
+    executar("INSERT INTO PREPEDIDOPENDENCIA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, PPD_PREPEDIDO, PPP_CUPOM, PPP_NFCE) VALUES "
+             "(1, :D, :V, :PDV, 'CC-1', 'N', 'S')",
+             k);
+    EXPECT_EQ(PrePedidos::ConcluirPendentes(), 1);
+    EXPECT_EQ(emitidas, QList<int>{venda});
+    EXPECT_EQ(divida(), 0);
+    EXPECT_EQ(PrePedidos::ConcluirPendentes(), 0);
+    EXPECT_EQ(emitidas.size(), 1);
+    // Another terminal's debt is that terminal's; a cancelled sale's is dropped unissued.
+    executar("INSERT INTO PREPEDIDOPENDENCIA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, PPD_PREPEDIDO, PPP_CUPOM, PPP_NFCE) VALUES "
+             "(1, :D, :V, :PDV + 1, 'CC-1', 'N', 'S')",
+             k);
+    EXPECT_EQ(PrePedidos::ConcluirPendentes(), 0);
+    EXPECT_EQ(divida(), 1);
+    executar("UPDATE PREPEDIDOPENDENCIA SET PDV_CODIGO = :PDV", {{"PDV", md->iPDV_CODIGO}});
+    executar("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V",
+             {{"D", QDate::currentDate()}, {"V", venda}});
+    EXPECT_EQ(PrePedidos::ConcluirPendentes(), 0);
+    EXPECT_EQ(divida(), 0);
+    EXPECT_EQ(emitidas.size(), 1);
+    transmitir = antes;
+}
+
+// A store whose delivery coupons are printed at the sale: the pre-order's coupon comes out on the
+// printer right after its sale is stored, once, even when its debt is seen again.
+class PrePedidoFiscal : public PrePedidoTeste
+{
+protected:
+    void SetUp() override
+    {
+        PrePedidoTeste::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(SimuladorECF::registrarImpressora());
+        ASSERT_TRUE(Untecf::LeituraX(2));
+        QString serie;
+        ASSERT_TRUE(Untbematech::Bem1_NumSerie(serie));
+        md->sNumeroSerieECF = serie.trimmed();
+        executar("INSERT INTO CADECFALIQUOTA (LOJ_CODIGO, ECF_NUMSERIE, ECF_INDICEALIQUOTA, ECF_ALIQUOTA) VALUES (1, :S, 1, 18)",
+                 {{"S", md->sNumeroSerieECF}});
+        executar("UPDATE OR INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 3, 1, 'Dinheiro') "
+                 "MATCHING (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO)");
+        definirConfig(QStringLiteral("CFG_MOMENTOIMPRESSAOCUPOMDELIVERY"), QStringLiteral("V"));
+        Untmd::gb_VendDeliFisc = true;
+    }
+    void TearDown() override
+    {
+        Untmd::gb_VendDeliFisc = false;
+        PrePedidoTeste::TearDown();
+    }
+};
+
+TEST_F(PrePedidoFiscal, ThePreOrderCouponIsPrintedOnceAfterItsSaleIsStored)
+{
+    int venda = 0;
+    ASSERT_EQ(PrePedidos::Importar(1, aberto("CC-1"), PrePedidos::Origem::Monitor, venda), PrePedidos::Resultado::Importado)
+        << prompter->textos().join('|').toStdString();
+    const SqlParams v{{"D", QDate::currentDate()}, {"V", venda}};
+    EXPECT_EQ(texto("SELECT V.VEN_CF || VD.VDE_CUPOMFISCAL FROM VENDA V JOIN VENDADELIVERY VD ON VD.LOJ_CODIGO = V.LOJ_CODIGO AND VD.CAI_DATA = "
+                    "V.CAI_DATA AND VD.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = 1 AND V.CAI_DATA = :D AND V.VEN_CONTROLE = :V",
+                    v),
+              QStringLiteral("SS"));
+    EXPECT_FALSE(Untecf::CupomFiscalAberto(2));
+    EXPECT_EQ(inteiro("SELECT COUNT(*) FROM PREPEDIDOPENDENCIA"), 0);
+    const QString papel = bobina();
+    // The debt seen again (a fall before it was removed): the printer already has the coupon.
+    executar("INSERT INTO PREPEDIDOPENDENCIA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, PPD_PREPEDIDO, PPP_CUPOM, PPP_NFCE) VALUES "
+             "(1, :D, :V, :PDV, 'CC-1', 'S', 'N')",
+             {{"D", QDate::currentDate()}, {"V", venda}, {"PDV", md->iPDV_CODIGO}});
+    EXPECT_EQ(PrePedidos::ConcluirPendentes(), 1);
+    EXPECT_EQ(bobina(), papel) << "nothing printed again";
+    EXPECT_EQ(inteiro("SELECT COUNT(*) FROM PREPEDIDOPENDENCIA"), 0);
 }
 
 TEST_F(PrePedidoTeste, TheMonitorImportsOnlyWhenTheStoreAsksForIt)
