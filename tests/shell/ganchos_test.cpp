@@ -48,7 +48,6 @@ const std::set<std::string> kSemProvedor = {
     "TmdCartao::Ganchos.ImprimirDepto",
     "TmdMesa::Ganchos.EnviarTRPporLancto",
     "TmdMesa::Ganchos.ProducaoConferencia",
-    "TmdMesa::Telas.Justificativa",
     "Untfuncoes::FonteCasasDecimais.casasDecimais",
     "Untfuncoes::FontesCupom.areaCartao",
     "Untfuncoes::FontesCupom.areaMesa",
