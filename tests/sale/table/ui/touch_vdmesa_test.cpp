@@ -13,6 +13,8 @@
 #include "sale/table/ui/RegistroTelasMesa.h"
 #include "sale/table/ui/TfrmTouchVdMesa.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListView>
@@ -179,6 +181,11 @@ TEST_F(TelaTouchMesa, TheDeletionModeMarksRowsAndConfirmingCancelsThemOnTheStore
         EXPECT_EQ(itensLista(w), 2);
         botao(w, "btExcluir")->click();
         tocar(w, "dbcgCupom", QStringLiteral("Caf"));
+        // A picture for the guide, when asked (MENDRO_CAPTURAS=<folder>).
+        if (const QString pasta = qEnvironmentVariable("MENDRO_CAPTURAS"); !pasta.isEmpty()) {
+            QApplication::processEvents(); // the list lays its rows out first
+            w->grab().save(QDir(pasta).filePath(QStringLiteral("mesa-exclusao-touch.png")));
+        }
         botao(w, "btnConfirmarExclusao")->click();
         EXPECT_FALSE(painel->isVisible());
         EXPECT_EQ(itensLista(w), 1);
