@@ -72,6 +72,7 @@
 #include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
 #include "sale/counter/ui/TfrmExcItem.h"
+#include "sale/composition/ExclusaoItem.h"
 #include "sale/counter/ui/TfrmObservacao.h"
 #include "sale/card/QuedaCartao.h"
 #include "sale/card/TmdCartao.h"
@@ -395,6 +396,12 @@ void ligarProducao()
                   if (!r)
                       Untfuncoes::Mensagem(kAtencao, r.erro + QStringLiteral(" Retire o pedido da tela de produção."));
               }),
+        // Items deleted from an open sale leave the production displays.
+        ligar(ExclusaoItem::Ganchos::instancia().CancelarItemTRP, [](const QDate &CAI_DATA, int VEN_CONTROLE, const QList<int> &Lanctos) {
+            const Producao::ResultadoTRP r = Producao::CancelarItemTRP(ModuloAtual(), QStringLiteral("C"), CAI_DATA, VEN_CONTROLE, Lanctos, false);
+            if (!r)
+                Untfuncoes::Mensagem(kAtencao, r.erro + QStringLiteral(" Retire o pedido da tela de produção."));
+        }),
         // A journalled sale the recovery reopened: the production display rows of its unsent items
         // go with their tickets, in the run's transaction (imprimirDepto, just after this step).
         ligar(Untfuncoes::QuedaServicos::instancia().enviarTRP, [](bool, const QTime &) {}),

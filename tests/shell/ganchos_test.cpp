@@ -47,7 +47,6 @@ const std::set<std::string> kSemProvedor = {
     "TmdCartao::Ganchos.EnviarTRPporLancto",
     "TmdMesa::Ganchos.EnviarTRPporLancto",
     "TmdMesa::Ganchos.ProducaoConferencia",
-    "TmdMesa::Telas.Justificativa",
     "Untfuncoes::FonteCasasDecimais.casasDecimais",
     "Untfuncoes::FontesCupom.areaCartao",
     "Untfuncoes::FontesCupom.areaMesa",

@@ -1182,14 +1182,16 @@ TEST(Programa, StoreDaySellsATabCardOnTheTouchScreen)
 namespace {
 
 // ---- The table's whole way on the store day: table 8 is opened on the map (its area asked),
-// two cheese breads and an espresso are launched on the touch table screen, the espresso goes to table 9
+// three cheese breads are launched on the touch table screen and one of them deleted, an espresso
+// launched, the espresso goes to table 9
 // through "Transferência" / "Itens entre mesas", the bill of table 8 is printed (10% service, no
 // parking, no split), then from the closing question its partial closing shares everything
 // between two people and the first pays in cash (its bill with the service, no parking); the rest
 // is closed and paid in cash.
 struct MesaTransferidaDoDia
 {
-    bool abriu = false, transferiu = false, conferiu = false, janela = false, pagouParte = false, pagouResto = false;
+    bool abriu = false, excluiu = false, transferiu = false, conferiu = false, janela = false, pagouParte = false,
+         pagouResto = false;
     QString totalAntes, totalDepois; // table 8 before and after the transfer
     QString totalParcial;            // the partial closing's total
 };
@@ -1226,6 +1228,15 @@ MesaTransferidaDoDia transferirEFecharMesa(QWidget *menu)
                     r.abriu = true;
                     EXPECT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
                     EXPECT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+                    EXPECT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+                    // One cheese bread too many: deleted on the deletion mode.
+                    clicar(tela, "btExcluir");
+                    EXPECT_TRUE(tocar(tela, "dbcgCupom", QStringLiteral("Pão de queijo")));
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [&r](QWidget *c) {
+                        r.excluiu = true;
+                        tecla(c, Qt::Key_Return); // "Confirma exclusão dos itens selecionados?"
+                    });
+                    clicar(tela, "btnConfirmarExclusao");
                     clicar(tela, "btLanctoCodigo");
                     for (const char *b : {"btn2", "btnEnter", "btnFechar"})
                         clicar(tela, b);
@@ -1316,6 +1327,7 @@ TEST(Programa, StoreDayTableTransfersAnItemAndIsClosedInTwoParts)
     operarNoMenuDoCaixa([&mesa](QWidget *m2) { mesa = transferirEFecharMesa(m2); });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_TRUE(mesa.abriu);
+    EXPECT_TRUE(mesa.excluiu);
     EXPECT_TRUE(mesa.transferiu);
     EXPECT_EQ(mesa.totalAntes, QStringLiteral("R$ 17,00"));
     EXPECT_EQ(mesa.totalDepois, QStringLiteral("R$ 11,00"));
@@ -1359,6 +1371,12 @@ TEST(Programa, StoreDayTableTransfersAnItemAndIsClosedInTwoParts)
                   "(SELECT VEN_CONTROLE FROM VENDAMESA WHERE MES_CODIGO = 8)")
                   .asCurrency(),
               Currency(2));
+    // The deleted cheese bread stays on the table's sale, cancelled before production.
+    EXPECT_EQ(ler("SELECT LIST(VI.PRO_CODIGO || ':' || C.CCI_MOMENTO) FROM VENDAITEM VI JOIN CANCVENDAITEM C ON C.LOJ_CODIGO = "
+                  "VI.LOJ_CODIGO AND C.CAI_DATA = VI.CAI_DATA AND C.VEN_CONTROLE = VI.VEN_CONTROLE AND C.VIT_NUMLANCTO = VI.VIT_NUMLANCTO "
+                  "WHERE VI.VIT_CANCELADO = 'S' AND VI.VEN_CONTROLE IN (SELECT VEN_CONTROLE FROM VENDAMESA WHERE MES_CODIGO = 8)")
+                  .asString(),
+              QStringLiteral("1:A"));
     tr.reset();
     att.reset();
 }

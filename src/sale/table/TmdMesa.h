@@ -115,6 +115,15 @@ public:
     // production rows. True only for a plain item whose guided sale, if any, was completed.
     [[nodiscard]] bool LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde,
                                   const QString &ps_ResgQuirm = {}, const QString &ps_EspeProd = {});
+    // Items a composition or combination screen launched into the loaded sale: the next item
+    // numbers, the running total and the production start it gives back; the table has items now.
+    void ItensLancados(int VIT_NUMLANCTO, int VIT_NUMLANCTOF, Currency TotBruto, const QDateTime &HoraProducaoIni);
+    // The production display rows of the items from that number on, when the store sends each
+    // item as it is launched (CFG_MESTRPPORLANCTO); true when nothing was asked.
+    [[nodiscard]] bool EnviarProducaoLancto(int primeiroItem);
+    // Table sales on a restaurant fiscal printer would register each item as it is launched, which
+    // the table does not do: true (the operator told) when that is the case.
+    [[nodiscard]] bool FiscalRestauranteIndisponivel() const;
 
     // ---- People count and area.
     void AlterarQtdeCliente(const QString &ModoVenda);

@@ -50,13 +50,8 @@ bool TmdMesa::InserirItem(const QString &ModoVenda, const QString &CodigoProduto
         return false;
     const Currency subtotal = subtotalMesa(Qtde, vPNI_VALOR);
     const int numeroF = subtotal > Currency() ? iVIT_NUMLANCTOF : 0;
-    if (bSistemaECF && Untecf::EcfRestaurante(MDIdentity->iECF) && subtotal > Currency()) {
-        // The items of a table are kept on a restaurant printer as they are launched; that needs
-        // an operation journal per item, which the table sale does not write yet.
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A venda de mesa na impressora fiscal de restaurante ainda não está "
-                                                      "disponível neste terminal."));
+    if (subtotal > Currency() && FiscalRestauranteIndisponivel())
         return false;
-    }
     const QTime agora = QTime::currentTime();
     const VendaItemInserido item = MDVenda->InserirVendaItem(
         {.CAI_DATA = dDataVenda, .VEN_CONTROLE = iVEN_CONTROLE, .VIT_NUMLANCTO = iVIT_NUMLANCTO, .VIT_NUMLANCTOF = numeroF,
@@ -102,6 +97,41 @@ bool TmdMesa::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtd
     if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_MESTRPPORLANCTO")) && !enviarProducao(primeiroItem, iVIT_TRP > 0))
         resultado = false;
     return resultado;
+}
+
+bool TmdMesa::FiscalRestauranteIndisponivel() const
+{
+    if (!bSistemaECF || !Untecf::EcfRestaurante(MDIdentity->iECF))
+        return false;
+    // The items of a table are kept on a restaurant printer as they are launched; that needs
+    // an operation journal per item, which the table sale does not write yet.
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("A venda de mesa na impressora fiscal de restaurante ainda não está "
+                                                  "disponível neste terminal."));
+    return true;
+}
+
+void TmdMesa::ItensLancados(int VIT_NUMLANCTO, int VIT_NUMLANCTOF, Currency TotBruto, const QDateTime &HoraProducaoIni)
+{
+    iVIT_NUMLANCTO = VIT_NUMLANCTO;
+    iVIT_NUMLANCTOF = VIT_NUMLANCTOF;
+    vTotBruto = TotBruto;
+    dtVIT_HRPRODUCAOINI = HoraProducaoIni;
+    bAlterado = true;
+    bPrimeiroProduto = false;
+    m_novaSemItens = false;
+}
+
+bool TmdMesa::EnviarProducaoLancto(int primeiroItem)
+{
+    if (!MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_MESTRPPORLANCTO")))
+        return true;
+    // Asked for when one of the new items is routed to a production display.
+    bool roteado = false;
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    for (it.First(); !it.Eof(); it.Next())
+        roteado = roteado || (it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger() >= primeiroItem
+                              && it.FieldByName(QStringLiteral("VIT_TRP")).asInteger() > 0);
+    return enviarProducao(primeiroItem, roteado);
 }
 
 bool TmdMesa::enviarProducao(int primeiroItem, bool roteado)

@@ -8,7 +8,10 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/settings/TMDSettings.h"
+#include "fiscal/ecf/Untecf.h"
 #include "sale/composition/CombosVenda.h"
+#include "sale/composition/ExclusaoItem.h"
+#include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/TransferenciaMesa.h"
@@ -56,6 +59,25 @@ bool Cancelar(TmdMesa &m, const QString &ModoVenda)
         return false;
     MDIdentity->gb_GerouHoraAberVend = false;
     return true;
+}
+
+bool ExcluirMarcados(TmdMesa &m, ClientDataSet &cdsCupom, bool TerminalGarcom, int PrimeiroItemVisita)
+{
+    MDVenda->VO.Limpar();
+    const QList<int> marcados = MarcasExclusao::Marcados(cdsCupom);
+    bool excluiu = false;
+    if (!marcados.isEmpty() && m.bVendaAberta) {
+        ExclusaoItem exclusao(m.bSistemaECF && Untecf::EcfRestaurante(MDIdentity->iECF), true);
+        excluiu = exclusao.ExcluirMarcados(marcados, TerminalGarcom, PrimeiroItemVisita);
+        exclusao.Concluir(m.iVEN_CONTROLE);
+    }
+    MarcasExclusao::MarcarTodos(cdsCupom, false);
+    if (excluiu) {
+        m.bAlterado = true;
+        VerificarCombosAutomaticos(false);
+    }
+    m.vTotBruto = MDVenda->TotalItem(m.iVEN_CONTROLE);
+    return excluiu;
 }
 
 void LiberarProdutosEspera(TmdMesa &m)

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class ClientDataSet;
 class TmdMesa;
 
 namespace VisitaMesa {
@@ -30,6 +31,14 @@ namespace VisitaMesa {
 // Cancels the whole table (the module asks and authorises). True when cancelled: the visit ended
 // and the next sale takes its opening time again.
 [[nodiscard]] bool Cancelar(TmdMesa &m, const QString &ModoVenda);
+
+// "Confirmar Exclusão" on a touch table screen or the waiter's window: the items marked on the
+// screen's list (cdsCupom) are cancelled with their combo and composition companions, by the
+// table's deletion rules (TerminalGarcom: the waiter terminal's, where only the items launched
+// before this visit, below PrimeiroItemVisita, may ask for a supervisor); the slip and the
+// production displays follow. The marks are cleared and the running total read again from the
+// sale either way. True when items were cancelled (the table is then marked changed).
+[[nodiscard]] bool ExcluirMarcados(TmdMesa &m, ClientDataSet &cdsCupom, bool TerminalGarcom, int PrimeiroItemVisita = 0);
 
 // Every held item of the loaded sale goes to production when the table is left.
 void LiberarProdutosEspera(TmdMesa &m);

@@ -12,7 +12,7 @@
 #include "core/Untfuncoes_number.h"
 #include "sale/card/NumeroCartao.h"
 #include "sale/card/TmdCartao.h"
-#include "sale/counter/ExclusaoItem.h"
+#include "sale/composition/ExclusaoItem.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/finalize/ModoVendaTaxa.h"
 #include "sale/finalize/NotaManual.h"

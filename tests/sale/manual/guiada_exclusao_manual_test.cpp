@@ -7,7 +7,7 @@
 #include "sale/composition/VendaOrientada.h"
 #include "core/Autorizacao.h"
 #include "core/security/PasswordHash.h"
-#include "sale/counter/ExclusaoItem.h"
+#include "sale/composition/ExclusaoItem.h"
 #include "shell/access/TfrmAutorizar.h"
 #include "sale/manual/TmdManual.h"
 #include "sale/model/TMD.h"

@@ -1,5 +1,7 @@
 #include "MesaTeste.h"
 
+#include "core/Autorizacao.h"
+#include "core/Prompt.h"
 #include "core/db/TMDDatabase.h"
 #include "sale/model/TMD.h"
 #include "sale/table/TmdMesa.h"
@@ -39,8 +41,17 @@ void MesaTeste::SetUp()
     TmdMesa::Ganchos::instancia() = TmdMesa::Ganchos();
 }
 
+void MesaTeste::supervisor()
+{
+    Autorizacao::registrarVerificador([](QString &usuario, const PromptCredentials &c) {
+        usuario = c.usuario;
+        return c.senha == QLatin1String("4826");
+    });
+}
+
 void MesaTeste::TearDown()
 {
+    Autorizacao::registrarVerificador({});
     TmdMesa::liberar();
     TmdMesa::Telas::instancia() = TmdMesa::Telas();
     TmdMesa::Ganchos::instancia() = TmdMesa::Ganchos();

@@ -15,6 +15,8 @@ class TMD;
 class MesaTeste : public TerminalBalcaoTeste
 {
 protected:
+    // `demo`: one more script of the demo folder (composable or combinable products).
+    explicit MesaTeste(const char *demo = nullptr) : TerminalBalcaoTeste(demo) {}
     void SetUp() override;
     void TearDown() override;
     void dadosExtras() override;
@@ -25,6 +27,9 @@ protected:
     void vendaMesa(const QDate &data, int venda, int controle, int mesa, const char *situacao);
     // An open cash date.
     void diaAberto(const QDate &data);
+    // A supervisor's authorisation accepted for the password 4826 (the user as typed), until the
+    // test ends.
+    void supervisor();
     // Another terminal (PDV `pdv`) on the same database, its settings loaded; the first stays current.
     std::unique_ptr<TMD> outroTerminal(int pdv = 4);
 

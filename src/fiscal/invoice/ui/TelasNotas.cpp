@@ -178,8 +178,9 @@ void TfrmJustificativaNFCE::ExibirForm(const QString &sTipo, int &iCodigoJust, Q
         l->setFocus();
     });
     l->setFocus();
-    d.execSobreFundo();
-    if (!lista.isEmpty() && l->currentRow() >= 0) {
+    // Closed without "Confirma Justificativa?": nothing was chosen.
+    const bool escolhida = d.execSobreFundo() == QDialog::Accepted;
+    if (escolhida && !lista.isEmpty() && l->currentRow() >= 0) {
         iCodigoJust = lista.at(l->currentRow()).first;
         sDescrJust = lista.at(l->currentRow()).second;
     }

@@ -23,7 +23,7 @@ class TfrmJustificativaNFCE
 {
 public:
     // The store's justifications of that type; code and text of the one chosen (unchanged when
-    // the list is empty).
+    // the list is empty or the picker was closed without choosing).
     static void ExibirForm(const QString &sTipo, int &iCodigoJust, QString &sDescrJust);
     static QString Titulo(const QString &sTipo);
 };

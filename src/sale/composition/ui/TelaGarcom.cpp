@@ -9,7 +9,9 @@
 #include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/composition/ui/PecasTouchVenda.h"
+#include "core/settings/TMDSettings.h"
 #include "sale/model/MDAtual.h"
+#include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "shell/kit/Barras.h"
@@ -54,6 +56,29 @@ TelaGarcom::TelaGarcom(const char *objeto, const QString &titulo, int TipoVenda,
     meio->addWidget(pnlCupom);
     m_area = new AreaProdutosTouch(this, TipoVenda, [this](const QString &codigo, int nivel) { return lancar(codigo, nivel); });
     meio->addWidget(m_area, 1);
+    const PecasTouchVenda::PainelExclusao e = PecasTouchVenda::painelExclusao(this);
+    m_painelExclusao = e.painel;
+    m_painelExclusao->hide();
+    meio->addWidget(m_painelExclusao, 1);
+    connect(e.confirmar, &QPushButton::clicked, this, [this] {
+        excluirMarcados(); // a refusal was told and the marks removed
+        AtivaModoExclusao(false);
+    });
+    connect(e.cancelar, &QPushButton::clicked, this, [this] {
+        MarcasExclusao::MarcarTodos(cdsCupom, false);
+        AtivaModoExclusao(false);
+    });
+    connect(e.todos, &QPushButton::clicked, this, [this] {
+        MarcasExclusao::MarcarTodos(cdsCupom, !bSelectAll);
+        bSelectAll = !bSelectAll;
+        m_cupom->recarregar(cdsCupom);
+    });
+    connect(dbcgCupom, &QListView::clicked, this, [this](const QModelIndex &i) {
+        if (!m_modoExclusao || !i.isValid())
+            return;
+        MarcasExclusao::Alternar(cdsCupom, m_cupom->linha(i.row()).numero);
+        m_cupom->recarregar(cdsCupom);
+    });
     layout->addLayout(meio, 1);
 
     QGridLayout *g = nullptr;
@@ -103,13 +128,34 @@ void TelaGarcom::montarBotoes(std::vector<RegrasGarcom::Botao> botoes, int colun
         g->addWidget(w, i / colunas, i % colunas);
         ++i;
     }
-    // The frame's own buttons; deletion, combination and composition are not on the waiter
-    // terminals yet and say so.
-    for (const auto &[nome, recurso] : {std::pair{"btExcluir", "A exclusão de itens"}, std::pair{"btCombinar", "O produto combinado"},
-                                        std::pair{"btCompor", "A composição"}})
-        aoClicar(nome, [recurso] {
-            Untfuncoes::Mensagem(kAtencao, QString::fromUtf8(recurso) + QStringLiteral(" ainda não está disponível no terminal do garçom."));
-        });
+    // The frame's own buttons; deletion, combination and composition tell so on a screen without
+    // their rules.
+    const auto naoDisponivel = [](const char *recurso) {
+        Untfuncoes::Mensagem(kAtencao, QString::fromUtf8(recurso) + QStringLiteral(" ainda não está disponível no terminal do garçom."));
+    };
+    aoClicar("btCombinar", [this, naoDisponivel] {
+        if (composicaoDisponivel())
+            combinar();
+        else
+            naoDisponivel("O produto combinado");
+    });
+    aoClicar("btCompor", [this, naoDisponivel] {
+        if (composicaoDisponivel())
+            compor();
+        else
+            naoDisponivel("A composição");
+    });
+    aoClicar("btExcluir", [this, naoDisponivel] {
+        if (!exclusaoDisponivel()) {
+            naoDisponivel("A exclusão de itens");
+            return;
+        }
+        if (cupomVazio() && MDSettings->LerConfiguracao(QStringLiteral("CFG_TLGPERMEXCITEMLANCADOANT")) != QLatin1String("S")) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não existe item para exclusão."));
+            return;
+        }
+        AtivaModoExclusao(true);
+    });
     aoClicar("btLanctoCodigo", [this] {
         MDVenda->VO.Limpar();
         botao("btLanctoCodigo")->setDown(m_area->AlternarCodigo());
@@ -180,14 +226,38 @@ void TelaGarcom::atualizarCupom(int VEN_CONTROLE, int &VIT_NUMLANCTO, int &VIT_N
 {
     if (VEN_CONTROLE > 0)
         MDVenda->TouchMostrarLanctos(VEN_CONTROLE, cdsCupom, VIT_NUMLANCTO, VIT_NUMLANCTOF);
-    // Only this visit's items are shown; the earlier ones stay on the sale as they were.
-    const int primeiro = primeiroItem;
+    filtrarCupom();
+    if (m_cupom->rowCount() > 0 && !m_modoExclusao)
+        dbcgCupom->scrollToBottom();
+}
+
+void TelaGarcom::filtrarCupom()
+{
+    // Only this visit's items are shown; the earlier ones stay on the sale as they were, and
+    // appear only while deleting them is allowed.
+    const bool todos = m_modoExclusao && MDSettings->LerConfiguracao(QStringLiteral("CFG_TLGPERMEXCITEMLANCADOANT")) == QLatin1String("S");
+    const int primeiro = todos ? 0 : primeiroItem;
     cdsCupom.setOnFilterRecord(
         [primeiro](const ClientDataSet &c) { return c.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger() >= primeiro; });
     cdsCupom.setFiltered(true);
+    m_cupom->modoExclusao = m_modoExclusao;
     m_cupom->recarregar(cdsCupom);
-    if (m_cupom->rowCount() > 0)
-        dbcgCupom->scrollToBottom();
+}
+
+void TelaGarcom::AtivaModoExclusao(bool ativar)
+{
+    MDVenda->VO.Limpar();
+    m_modoExclusao = ativar;
+    bSelectAll = false;
+    // The bar keeps what the settings switched off: it comes back as it was.
+    HabilitarBarraBotoesVD(!ativar);
+    m_area->setVisible(!ativar);
+    m_painelExclusao->setVisible(ativar);
+    if (!ativar)
+        MarcasExclusao::MarcarTodos(cdsCupom, false);
+    filtrarCupom();
+    if (!ativar)
+        setFocus();
 }
 
 bool TelaGarcom::cupomVazio() const
@@ -251,7 +321,7 @@ void TelaGarcom::keyPressEvent(QKeyEvent *e)
             w->click();
         return;
     }
-    if (!mods && !m_area->CodigoAberto() && e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) {
+    if (!mods && !m_modoExclusao && !m_area->CodigoAberto() && e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) {
         QString codigo = e->text();
         if (!chamarOuAvisar(DialogosTouchVenda::instancia().CodigoBarras, {true, QStringLiteral("O código do produto")}, codigo)
                  .value_or(false)

@@ -62,6 +62,20 @@ protected:
     void congelado(const std::function<void()> &passo);
     // Looks the code up and launches it (the screen's own rules). True when launched.
     virtual bool lancar(const QString &codigo, int nivel) = 0;
+    // Deletion mode ("Excluir Item"): the bar and the grids are off, the list's rows take marks
+    // and the panel's "Confirmar Exclusão" hands them to excluirMarcados. With
+    // CFG_TLGPERMEXCITEMLANCADOANT "S" the list shows the items launched before this visit too.
+    // A screen without deletion rules keeps the button telling so.
+    virtual bool exclusaoDisponivel() const { return false; }
+    // Deletes the items marked on cdsCupom (the screen's rules), then shows its list again.
+    virtual void excluirMarcados() {}
+    void AtivaModoExclusao(bool ativar);
+    bool modoExclusao() const { return m_modoExclusao; }
+    // "Compor Produto" and "Produto Combinado": the screen's composition and combination; a screen
+    // without them keeps the buttons telling so.
+    virtual bool composicaoDisponivel() const { return false; }
+    virtual void compor() {}
+    virtual void combinar() {}
     // The drawer's mode of this screen on a terminal that logs in by touch ("TS" or "TG").
     virtual QString modoGaveta() const = 0;
 
@@ -79,5 +93,10 @@ private:
     PecasTouchVenda::ModeloCupom *m_cupom = nullptr;
     QListView *dbcgCupom = nullptr;
     QGridLayout *m_cabecalho = nullptr;
+    QWidget *m_painelExclusao = nullptr;
     bool bProdInfo = false;
+    bool m_modoExclusao = false;
+    bool bSelectAll = false;
+    // The list: this visit's items, or every item while deleting earlier ones is allowed.
+    void filtrarCupom();
 };

@@ -2,8 +2,7 @@
 
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
-#include "sale/counter/CancelamentoCupomBalcao.h"
-#include "sale/counter/ExclusaoItem.h"
+#include "sale/composition/ExclusaoItem.h"
 #include "sale/counter/ui/TfrmObsItem.h"
 #include "sale/counter/ui/TfrmObservacao.h"
 #include "core/TMDIdentity.h"
@@ -139,8 +138,6 @@ bool TfrmExcItem::ExibirForm(int VEN_CONTROLE, bool ExibirGarcom, QStringList &I
     (void)d.exec();
 
     ItensExcluidos = exclusao.ItensExcluidos;
-    const CancelamentoCupomBalcao::Ganchos &g = CancelamentoCupomBalcao::ganchos();
-    if (!exclusao.Producao.isEmpty() && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO")) && g.CancelarItemTRP)
-        g.CancelarItemTRP(QStringLiteral("C"), MDIdentity->dCAI_DATA, VEN_CONTROLE, exclusao.Producao.join(QLatin1Char(',')), false);
+    exclusao.Concluir(VEN_CONTROLE);
     return exclusao.bExcluiuItem;
 }

@@ -1,5 +1,6 @@
 #include "sale/table/ui/RegistroTelasMesa.h"
 
+#include "fiscal/invoice/ui/TfrmMensRetoOper.h"
 #include "sale/finalize/ui/TfrmPagtoInd.h"
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
 #include "sale/finalize/ui/TfrmVlrAdicional.h"
@@ -63,6 +64,11 @@ void RegistrarTelasMesa()
                                   : TfrmTouchSelecionarGarcom::ExibirForm(Codigo, Nome, 3);
     };
     t.ConfFechMesa = &TfrmConfFechMesa::ExibirForm;
+    // The justification of a cancelled table: the store's sale-cancellation texts ("V").
+    t.Justificativa = [](int &JUS_CODIGO, QString &Texto) {
+        TfrmJustificativaNFCE::ExibirForm(QStringLiteral("V"), JUS_CODIGO, Texto);
+        return !Texto.trimmed().isEmpty();
+    };
     // The sale screen the map hands a chosen table to: the touch or the keyboard screen by the
     // terminal's setting, or the waiter terminal's launch screen.
     TfrmMapaMesa::telaVenda() = [](const QString &ModoVenda) {

@@ -16,6 +16,7 @@
 #include "sale/table/TmdMesa.h"
 #include "sale/table/TransferenciaMesa.h"
 #include "sale/table/VisitaMesa.h"
+#include "sale/table/ui/ComposicaoMesa.h"
 #include "sale/table/ui/TfrmMenuTransferencia.h"
 #include "sale/table/ui/TfrmProdutoEspera.h"
 
@@ -201,6 +202,9 @@ bool TfrmTerminalLanctoGarcom::lancar(const QString &codigo, int nivel)
     TmdMesa &m = mesaGarcom();
     if (!m.bModoLancto)
         return false;
+    // A product that opens its composition when sold is launched by the composition screen.
+    if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto))
+        return comporProduto(produto);
     Currency q = rQtde;
     if (!m.CarregarProduto(codigo, kT, q, nivel))
         return false;
@@ -222,6 +226,35 @@ bool TfrmTerminalLanctoGarcom::lancar(const QString &codigo, int nivel)
     }
     atualizar();
     return lancou;
+}
+
+// "Confirmar Exclusão": the waiter deletes what this visit launched; the items launched before
+// only when the store lets the list show them, with a supervisor when it asks for one.
+void TfrmTerminalLanctoGarcom::excluirMarcados()
+{
+    (void)VisitaMesa::ExcluirMarcados(mesaGarcom(), cdsCupom, true, primeiroItem); // a refusal was told
+    atualizar();
+}
+
+// "Compor Produto" (0: the product chosen on the composition screen) or a product composed when
+// sold, with the pending quantity.
+bool TfrmTerminalLanctoGarcom::comporProduto(int produto)
+{
+    const bool composto = ComposicaoMesa::Compor(mesaGarcom(), {.cdsCupom = &cdsCupom}, rQtde, produto);
+    if (composto)
+        rQtde = Currency(1);
+    mostrarQtde();
+    atualizar();
+    return composto;
+}
+
+// "Produto Combinado": on a keyboard waiter terminal the combination screen shows its keys.
+void TfrmTerminalLanctoGarcom::combinar()
+{
+    if (!botao("btCombinar")->isEnabled())
+        return;
+    (void)ComposicaoMesa::Combinar(mesaGarcom(), {.cdsCupom = &cdsCupom}, !bTouch); // a refusal was told
+    atualizar();
 }
 
 void TfrmTerminalLanctoGarcom::SairDaMesa()

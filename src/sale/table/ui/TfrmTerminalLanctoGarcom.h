@@ -1,7 +1,7 @@
 #pragma once
 // "Movimentação de Mesa" of the waiter terminal: the waiter at the terminal launches items onto the
-// table the map loaded (every item carries the logged-in employee as waiter), holds them back from
-// production, counts the people, transfers, and either leaves the table ("Sair [F7]", "Lançar
+// table the map loaded (every item carries the logged-in employee as waiter), deletes them, holds
+// them back from production, composes and combines products, counts the people, transfers, and either leaves the table ("Sair [F7]", "Lançar
 // Outra Mesa") or hands it to the conference ("Finalizar Venda"). It never takes payment, never
 // cancels the table and never drives the fiscal printer.
 #include "sale/composition/ui/TelaGarcom.h"
@@ -28,6 +28,11 @@ public:
 protected:
     bool lancar(const QString &codigo, int nivel) override;
     QString modoGaveta() const override { return QStringLiteral("TS"); }
+    bool exclusaoDisponivel() const override { return true; }
+    void excluirMarcados() override;
+    bool composicaoDisponivel() const override { return true; }
+    void compor() override { (void)comporProduto(0); }
+    void combinar() override;
     void reject() override;
     void closeEvent(QCloseEvent *e) override;
 
@@ -40,6 +45,7 @@ private:
     void finalizar();
     void transferir();
     void encerrar();
+    [[nodiscard]] bool comporProduto(int produto);
 
     QLabel *lbMesa = nullptr, *lbControle = nullptr, *lbHRAbertura = nullptr, *lblPosicao = nullptr, *lblArea = nullptr;
     QWidget *m_posicao = nullptr;

@@ -15,10 +15,12 @@
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "sale/finalize/ui/TfrmTouchCredito.h"
 #include "sale/model/MDAtual.h"
+#include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/VisitaMesa.h"
+#include "sale/table/ui/ComposicaoMesa.h"
 #include "sale/table/ui/TfrmMenuTransferencia.h"
 #include "sale/table/ui/TfrmMesaFechParc.h"
 #include "sale/table/ui/TfrmProdutoEspera.h"
@@ -183,6 +185,16 @@ QWidget *TfrmTouchVdMesa::montarCupom()
         m.iPosicaoCli = qBound(1, m.iPosicaoCli + passo, 1000);
         lblPosicao->setText(QString::number(m.iPosicaoCli));
     };
+    connect(dbcgCupom, &QListView::clicked, this, [this](const QModelIndex &i) {
+        if (cdsCupom.IsEmpty()) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não existe item para exclusão."));
+            return;
+        }
+        if (!m_modoExclusao || !i.isValid())
+            return;
+        MarcasExclusao::Alternar(cdsCupom, m_cupom->linha(i.row()).numero);
+        m_cupom->recarregar(cdsCupom);
+    });
     connect(dec, &QPushButton::clicked, this, [posicao] { posicao(-1); });
     connect(inc, &QPushButton::clicked, this, [posicao] { posicao(1); });
     return pnl;
@@ -242,6 +254,19 @@ QWidget *TfrmTouchVdMesa::montarAreas()
     connect(btnEnter, &QPushButton::clicked, this, [this] { lancarCodigo(); });
     connect(c.btnFechar, &QPushButton::clicked, this, [this] { alternarCodigo(); });
     connect(edProduto, &QLineEdit::returnPressed, this, [this] { lancarCodigo(); });
+
+    const PecasTouchVenda::PainelExclusao e = PecasTouchVenda::painelExclusao(m_areas);
+    m_areas->addWidget(e.painel);
+    connect(e.confirmar, &QPushButton::clicked, this, [this] { confirmarExclusao(); });
+    connect(e.cancelar, &QPushButton::clicked, this, [this] {
+        MarcasExclusao::MarcarTodos(cdsCupom, false);
+        AtivaModoExclusao(false);
+    });
+    connect(e.todos, &QPushButton::clicked, this, [this] {
+        MarcasExclusao::MarcarTodos(cdsCupom, !bSelectAll);
+        bSelectAll = !bSelectAll;
+        m_cupom->recarregar(cdsCupom);
+    });
 
     connect(upG, &QPushButton::clicked, this, [this] { PecasTouchVenda::paginar(dbcgGrupo, -1); });
     connect(downG, &QPushButton::clicked, this, [this] { PecasTouchVenda::paginar(dbcgGrupo, 1); });
@@ -351,17 +376,21 @@ QWidget *TfrmTouchVdMesa::montarBotoes()
         VisitaMesa::LiberarProdutosEspera(mesaAtual());
         reject(); // leaving the table sends the released items to production
     });
-    connect(btExcluir, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("A exclusão de itens da mesa")); });
-    connect(btCombinar, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("O produto combinado na mesa")); });
-    connect(btCompor, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("A composição na mesa")); });
+    connect(btExcluir, &QPushButton::clicked, this, [this] {
+        if (configS("CFG_MESNAOPERMITIREXCITEM")) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de exclusão de ítem."));
+            return;
+        }
+        AtivaModoExclusao(true);
+    });
+    connect(btCombinar, &QPushButton::clicked, this, [this] {
+        (void)ComposicaoMesa::Combinar(mesaAtual(), {.cdsCupom = &cdsCupom}); // a refusal was told
+        aposComposicao();
+    });
+    connect(btCompor, &QPushButton::clicked, this, [this] { (void)comporProduto(0); });
     connect(btTransferencia, &QPushButton::clicked, this, [this] { transferir(); });
     connect(btnFechParc, &QPushButton::clicked, this, [this] { fechamentoParcial(); });
     return pnl;
-}
-
-void TfrmTouchVdMesa::naoDisponivel(const QString &recurso)
-{
-    Untfuncoes::Mensagem(kAtencao, recurso + QStringLiteral(" ainda não está disponível neste terminal."));
 }
 
 void TfrmTouchVdMesa::preencherCabecalho()
@@ -491,6 +520,9 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
     TmdMesa &m = mesaAtual();
     if (!m.bModoLancto)
         return false;
+    // A product that opens its composition when sold is launched by the composition screen.
+    if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto))
+        return comporProduto(produto);
     Currency q = rQtde;
     if (!m.CarregarProduto(codigo, kTS, q, nivel))
         return false;
@@ -547,8 +579,9 @@ void TfrmTouchVdMesa::atualizarCupom()
     TmdMesa &m = mesaAtual();
     if (m.iVEN_CONTROLE > 0)
         MDVenda->TouchMostrarLanctos(m.iVEN_CONTROLE, cdsCupom, m.iVIT_NUMLANCTO, m.iVIT_NUMLANCTOF);
+    m_cupom->modoExclusao = m_modoExclusao;
     m_cupom->recarregar(cdsCupom);
-    if (m_cupom->rowCount() > 0)
+    if (m_cupom->rowCount() > 0 && !m_modoExclusao)
         dbcgCupom->scrollToBottom();
     mostrarTotais();
     ConfigurarBotoes();
@@ -556,6 +589,8 @@ void TfrmTouchVdMesa::atualizarCupom()
 
 void TfrmTouchVdMesa::ConfigurarBotoes()
 {
+    if (m_modoExclusao)
+        return; // the deletion mode keeps the bar disabled
     const TmdMesa &m = mesaAtual();
     const bool itens = !cdsCupom.IsEmpty();
     const bool lancto = m.bModoLancto;
@@ -567,6 +602,51 @@ void TfrmTouchVdMesa::ConfigurarBotoes()
     btCompor->setEnabled(configS("CFG_COMPORPRODUTO") && lancto);
     btLanctoCodigo->setEnabled(lancto);
     btnArea->setEnabled(configS("CFG_MESAREA"));
+}
+
+// "Compor Produto" (0: the product chosen on the composition screen) or a product composed when
+// sold; the pending quantity goes with it.
+bool TfrmTouchVdMesa::comporProduto(int produto)
+{
+    const bool composto = ComposicaoMesa::Compor(mesaAtual(), {.cdsCupom = &cdsCupom}, rQtde, produto);
+    if (composto)
+        rQtde = Currency(1);
+    mostrarQtde();
+    aposComposicao();
+    return composto;
+}
+
+void TfrmTouchVdMesa::aposComposicao()
+{
+    atualizarCupom();
+    if (m_areas->currentIndex() == 1)
+        edProduto->setFocus();
+}
+
+void TfrmTouchVdMesa::AtivaModoExclusao(bool ativar)
+{
+    MDVenda->VO.Limpar();
+    m_modoExclusao = ativar;
+    bSelectAll = false;
+    m_areas->setCurrentIndex(ativar ? 2 : 0);
+    btLanctoCodigo->setDown(false);
+    for (QPushButton *b : {btConsLancto, btExcluir, btCombinar, btCompor, btnProducaoMarcha, btFinalizar, btLanctoCodigo,
+                           btCancelar, btnInformacoes, btObservacao, btnLiberarProdutosEspera, btnFechParc, btFecha,
+                           btTransferencia, btQtdeCliente, btnArea, btnProdEspera, btCredito})
+        b->setEnabled(!ativar);
+    if (!ativar) {
+        btnProducaoMarcha->setEnabled(VisitaMesa::ProducaoInicial().habilitado);
+        setFocus();
+    }
+    atualizarCupom(); // the buttons follow the table again when the mode ends
+}
+
+// "Confirmar Exclusão": the marked items go (a refusal was told and the marks removed); the
+// mode ends either way with the total read again from the sale.
+void TfrmTouchVdMesa::confirmarExclusao()
+{
+    (void)VisitaMesa::ExcluirMarcados(mesaAtual(), cdsCupom, false);
+    AtivaModoExclusao(false);
 }
 
 void TfrmTouchVdMesa::finalizar()
@@ -667,7 +747,7 @@ void TfrmTouchVdMesa::keyPressEvent(QKeyEvent *e)
         return;
     }
     const bool semModificador = !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-    if (semModificador && m_areas->currentIndex() == 0 && e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) {
+    if (semModificador && m_areas->currentIndex() == 0 && !m_modoExclusao && e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) {
         QString codigo = e->text();
         if (!chamarOuAvisar(DialogosTouchVenda::instancia().CodigoBarras, {true, QStringLiteral("O código do produto")}, codigo)
                  .value_or(false)

@@ -1,8 +1,8 @@
 #pragma once
 // "Movimentação de Mesa" on the touch screen: the categories, the product tiles, the code pad and
 // the item list of the loaded table, with the table's operations: the conference ("Finalizar
-// Venda"), the cancellation, the people count, the area, the credit, the production hold and
-// leaving the table. The table lives in the table data module; the screen drives it.
+// Venda"), the cancellation, the item deletion, composition and combination, the people count, the area, the credit, the
+// production hold and leaving the table. The table lives in the table data module; the screen drives it.
 #include "core/Currency.h"
 #include "core/db/ClientDataSet.h"
 
@@ -69,8 +69,12 @@ private:
     void cancelarMesa();
     void transferir();
     void fechamentoParcial();
-    void naoDisponivel(const QString &recurso);
     void encerrar();
+    // Deletion mode: the list's rows take marks, the panel's buttons delete or give up.
+    void AtivaModoExclusao(bool ativar);
+    void confirmarExclusao();
+    [[nodiscard]] bool comporProduto(int produto);
+    void aposComposicao();
 
     ClientDataSet cdsCupom;
     PecasTouchVenda::ModeloTiles *m_grupos = nullptr;
@@ -81,6 +85,8 @@ private:
     Currency rQtde = Currency(1);
     bool bProdInfo = false;
     bool ub_ExecClose = false;
+    bool m_modoExclusao = false;
+    bool bSelectAll = false;
 
     QStackedWidget *m_areas = nullptr;
     QListView *dbcgGrupo = nullptr, *dbcgProduto = nullptr, *dbcgCupom = nullptr;

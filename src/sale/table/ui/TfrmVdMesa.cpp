@@ -20,6 +20,7 @@
 #include "sale/table/Garcons.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/VisitaMesa.h"
+#include "sale/table/ui/ComposicaoMesa.h"
 #include "sale/table/ui/TfrmMenuTransferencia.h"
 #include "sale/table/ui/TfrmMesaFechParc.h"
 #include "sale/table/ui/TfrmProdutoEspera.h"
@@ -186,11 +187,14 @@ TfrmVdMesa::TfrmVdMesa(QWidget *parent) : QDialog(parent)
     connect(m_botoes[bArea], &QPushButton::clicked, this, [this] { area(); });
     connect(m_botoes[bCompor], &QPushButton::clicked, this, [this] {
         if (m_botoes[bCompor]->isEnabled())
-            naoDisponivel(QStringLiteral("A composição na mesa"));
+            comporProduto(0);
     });
     connect(m_botoes[bCombinar], &QPushButton::clicked, this, [this] {
-        if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) > 1)
-            naoDisponivel(QStringLiteral("O produto combinado na mesa"));
+        if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
+            return;
+        QStringList linhas;
+        (void)ComposicaoMesa::Combinar(mesaTeclado(), {.memCupom = &linhas}); // a refusal was told
+        aposComposicao();
     });
     connect(m_botoes[bObservacao], &QPushButton::clicked, this, [this] { observacao(); });
     connect(m_botoes[bFechParc], &QPushButton::clicked, this, [this] { fechamentoParcial(); });
@@ -414,6 +418,25 @@ void TfrmVdMesa::mostrarTotais()
 }
 
 // The receipt text written again from the loaded sale.
+// "Compor Produto [F12]" (0: the product chosen on the composition screen) or a product composed
+// when sold; the quantity proposed for the next launch goes with it.
+void TfrmVdMesa::comporProduto(int produto)
+{
+    TmdMesa &m = mesaTeclado();
+    Currency q = m.rQtdeAux > Currency() ? m.rQtdeAux : Currency(1);
+    QStringList linhas;
+    if (ComposicaoMesa::Compor(m, {.memCupom = &linhas}, q, produto))
+        m.rQtdeAux = Currency(1);
+    aposComposicao();
+}
+
+void TfrmVdMesa::aposComposicao()
+{
+    limparItem();
+    atualizarCupom();
+    focar(m_ultimo == Posicao && posicaoEmUso() ? Posicao : Produto);
+}
+
 void TfrmVdMesa::atualizarCupom()
 {
     const TmdMesa &m = mesaTeclado();
@@ -488,10 +511,10 @@ void TfrmVdMesa::consultarProduto()
     const QString codigo = edProduto->text().trimmed();
     if (codigo.isEmpty())
         return;
-    // A product that opens its composition when sold is never launched by itself.
+    // A product that opens its composition when sold is launched by the composition screen.
     if (Untfuncoes::VerificarChamadaComposicao(codigo.toInt())) {
         edProduto->clear();
-        naoDisponivel(QStringLiteral("A composição na mesa"));
+        comporProduto(codigo.toInt());
         return;
     }
     TmdMesa &m = mesaTeclado();
@@ -723,12 +746,6 @@ void TfrmVdMesa::fechamentoParcial()
     if (m.iGAR_CODIGO > 0)
         edGarcom->setText(QString::number(m.iGAR_CODIGO));
     focar(Produto);
-}
-
-void TfrmVdMesa::naoDisponivel(const QString &recurso)
-{
-    Untfuncoes::Mensagem(kAtencao, recurso + QStringLiteral(" ainda não está disponível neste terminal."));
-    restaurarFoco();
 }
 
 void TfrmVdMesa::SelecionarGarcom()

@@ -73,6 +73,8 @@ private:
     void preencherCabecalho();
     void mostrarTotais();
     void atualizarCupom();
+    void comporProduto(int produto);
+    void aposComposicao();
 
     void consProd();
     void consLancto();
@@ -84,7 +86,6 @@ private:
     void observacao();
     void transferir();
     void fechamentoParcial();
-    void naoDisponivel(const QString &recurso);
     // The end of a visit: the module reset, the screen closed without leaving the table again.
     void encerrar();
 

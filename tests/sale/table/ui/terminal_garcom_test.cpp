@@ -194,6 +194,53 @@ TEST_F(TerminalGarcomMesa, TheItemsOfEarlierVisitsStayOffTheListAndTheNumberingF
     EXPECT_EQ(numerosRepetidos(2), 0);
 }
 
+TEST_F(TerminalGarcomMesa, TheWaiterDeletesThisVisitsItemsAndEarlierOnesOnlyWhenTheStoreShowsThemWithASupervisor)
+{
+    tipoTerminal("S");
+    md->iFUN_CODIGO = 12;
+    ASSERT_EQ(mesa->EntrarMesa(2, QStringLiteral("D")), TmdMesa::Entrada::Aberta);
+    ASSERT_TRUE(lancar(QStringLiteral("1")));
+    ASSERT_TRUE(mesa->SairMesa());
+    mesa->InicializarVenda(QStringLiteral("T"));
+    const auto marcar = [](QWidget *w, int linha) {
+        auto *v = w->findChild<QListView *>(QStringLiteral("dbcgCupom"));
+        emit v->clicked(v->model()->index(linha, 0));
+    };
+    // Without the store's leave the list keeps to this visit: the waiter's own coffee goes freely.
+    definirConfig(QStringLiteral("CFG_TLGAUTGEREXCITEMLANCADOANT"), QStringLiteral("S"));
+    prompter->responder(true, QStringLiteral("Confirma exclusão dos itens selecionados?"));
+    (void)escolher(2, [&marcar](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("2"));
+        botao(w, "btExcluir")->click();
+        EXPECT_EQ(itensLista(w), 1) << "the earlier item stays off the list";
+        EXPECT_FALSE(botao(w, "btFinalizar")->isEnabled()) << "the bar is off while deleting";
+        marcar(w, 0);
+        botao(w, "btnConfirmarExclusao")->click();
+        EXPECT_EQ(itensLista(w), 0);
+        EXPECT_TRUE(botao(w, "btFinalizar")->isEnabled());
+        botao(w, "btFinalizar")->click();
+    });
+    EXPECT_EQ(itensMesa(2), QStringLiteral("1:0"));
+    // With it, the earlier cheese bread appears while deleting, and the supervisor is asked for it.
+    mesa->InicializarVenda(QStringLiteral("T"));
+    supervisor();
+    definirConfig(QStringLiteral("CFG_TLGPERMEXCITEMLANCADOANT"), QStringLiteral("S"));
+    prompter->responder(true, QStringLiteral("Confirma exclusão dos itens selecionados?"));
+    prompter->autorizar(QStringLiteral("ANA"), QStringLiteral("4826"));
+    (void)escolher(2, [&marcar](QWidget *w) {
+        EXPECT_EQ(itensLista(w), 0);
+        botao(w, "btExcluir")->click();
+        ASSERT_EQ(itensLista(w), 1);
+        marcar(w, 0);
+        botao(w, "btnConfirmarExclusao")->click();
+        EXPECT_EQ(itensLista(w), 0);
+        botao(w, "btFinalizar")->click();
+    });
+    EXPECT_EQ(itensMesa(2), QString());
+    EXPECT_EQ(ler("SELECT CCI_USUGERENTE FROM CANCVENDAITEM WHERE VIT_NUMLANCTO = 1").asString(), QStringLiteral("ANA"));
+    EXPECT_EQ(ler("SELECT COALESCE(CCI_USUGERENTE, '') FROM CANCVENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QString());
+}
+
 TEST_F(TerminalGarcomMesa, AQuantityAtOrBelowZeroIsRefusedAndNothingIsLaunched)
 {
     tipoTerminal("N");

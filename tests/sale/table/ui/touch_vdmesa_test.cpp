@@ -10,11 +10,15 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/EscolhaMesa.h"
+#include "sale/table/ui/RegistroTelasMesa.h"
 #include "sale/table/ui/TfrmTouchVdMesa.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListView>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <functional>
@@ -156,6 +160,87 @@ TEST_F(TelaTouchMesa, TheConferenceAwaitsPaymentAndTheClosingChoicesLeaveReopenO
         EXPECT_EQ(situacao(), QString::fromLatin1(c.situacao)) << c.nome;
         EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << c.nome;
     }
+}
+
+TEST_F(TelaTouchMesa, TheDeletionModeMarksRowsAndConfirmingCancelsThemOnTheStoredTable)
+{
+    abrirComDoisItens();
+    supervisor();
+    definirConfig(QStringLiteral("CFG_MESAUTCANCITEM"), QStringLiteral("S"));
+    prompter->responder(true, QStringLiteral("Confirma exclusão dos itens selecionados?"));
+    prompter->autorizar(QStringLiteral("ANA"), QStringLiteral("4826"));
+    EXPECT_TRUE(escolher(5, [](QWidget *w) {
+        auto *painel = w->findChild<QWidget *>(QStringLiteral("pnlModoExclusao"));
+        botao(w, "btExcluir")->click();
+        EXPECT_TRUE(painel->isVisible());
+        EXPECT_FALSE(botao(w, "btFecha")->isEnabled()) << "the bar is off while deleting";
+        // "Cancelar" leaves the mode and nothing goes.
+        tocar(w, "dbcgCupom", QStringLiteral("Caf"));
+        botao(w, "brnCancelarExclusao")->click();
+        EXPECT_FALSE(painel->isVisible());
+        EXPECT_EQ(itensLista(w), 2);
+        botao(w, "btExcluir")->click();
+        tocar(w, "dbcgCupom", QStringLiteral("Caf"));
+        // A picture for the guide, when asked (MENDRO_CAPTURAS=<folder>).
+        if (const QString pasta = qEnvironmentVariable("MENDRO_CAPTURAS"); !pasta.isEmpty()) {
+            QApplication::processEvents(); // the list lays its rows out first
+            w->grab().save(QDir(pasta).filePath(QStringLiteral("mesa-exclusao-touch.png")));
+        }
+        botao(w, "btnConfirmarExclusao")->click();
+        EXPECT_FALSE(painel->isVisible());
+        EXPECT_EQ(itensLista(w), 1);
+        EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 5,50"));
+        EXPECT_TRUE(botao(w, "btFecha")->isEnabled());
+        botao(w, "btFecha")->click();
+    }));
+    EXPECT_EQ(ler("SELECT VIT_CANCELADO || '/' || (SELECT CCI_USUGERENTE FROM CANCVENDAITEM C WHERE C.VEN_CONTROLE = I.VEN_CONTROLE "
+                  "AND C.VIT_NUMLANCTO = I.VIT_NUMLANCTO) FROM VENDAITEM I WHERE PRO_CODIGO = 2")
+                  .asString(),
+              QStringLiteral("S/ANA"));
+    EXPECT_EQ(ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_TIPOVENDA = 3").asCurrency(), Currency::fromString(QStringLiteral("5.5")));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+}
+
+TEST_F(TelaTouchMesa, ACancelledTableCarriesTheJustificationChosenAndAClosedPickerCancelsNothing)
+{
+    abrirComDoisItens();
+    executar("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_TIPO) VALUES (1, 7, 'CLIENTE DESISTIU', 'V')");
+    definirConfig(QStringLiteral("CFG_MESAINFOJUSTCANC"), QStringLiteral("S"));
+    RegistrarTelasMesa(); // the justification picker, as the program wires it
+    const auto situacao = [this] { return ler("SELECT VEN_SITUACAO || '/' || COALESCE(JUS_CODIGOCANC, 0) FROM VENDA").asString(); };
+    // Closed without choosing: the table stays.
+    prompter->responder(true, QStringLiteral("Deseja cancelar a mesa 5?"));
+    prompter->esperarMensagem(QStringLiteral("Selecione uma justificativa."));
+    aoAbrirModal(QStringLiteral("frmJustificativaNFCE"), [](QWidget *j) { tecla(j, Qt::Key_Escape); });
+    EXPECT_TRUE(escolher(5, [](QWidget *w) {
+        botao(w, "btCancelar")->click();
+        EXPECT_TRUE(w->isVisible());
+        botao(w, "btFecha")->click();
+    }));
+    EXPECT_EQ(situacao(), QStringLiteral("A/0"));
+    // Chosen: the table is cancelled with it.
+    prompter->responder(true, QStringLiteral("Deseja cancelar a mesa 5?"));
+    prompter->responder(true, QStringLiteral("Confirma Justificativa?"));
+    aoAbrirModal(QStringLiteral("frmJustificativaNFCE"), [](QWidget *j) {
+        EXPECT_EQ(j->findChild<QListWidget *>(QStringLiteral("lstJustificativas"))->count(), 1);
+        botao(j, "btnConfirmar")->click();
+    });
+    EXPECT_TRUE(escolher(5, [](QWidget *w) { botao(w, "btCancelar")->click(); }));
+    EXPECT_EQ(situacao(), QStringLiteral("C/7"));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+}
+
+TEST_F(TelaTouchMesa, DeletionSwitchedOffIsRefusedAndTheModeNeverStarts)
+{
+    abrirComDoisItens();
+    definirConfig(QStringLiteral("CFG_MESNAOPERMITIREXCITEM"), QStringLiteral("s"));
+    prompter->esperarMensagem(QStringLiteral("Não está habilitada a função de exclusão de ítem."));
+    EXPECT_TRUE(escolher(5, [](QWidget *w) {
+        botao(w, "btExcluir")->click();
+        EXPECT_FALSE(w->findChild<QWidget *>(QStringLiteral("pnlModoExclusao"))->isVisible());
+        botao(w, "btFecha")->click();
+    }));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VIT_CANCELADO = 'S'").asInteger(), 0);
 }
 
 } // namespace

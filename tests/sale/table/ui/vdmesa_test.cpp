@@ -12,7 +12,7 @@
 #include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/finalize/TelasFinaliza.h"
-#include "sale/counter/ExclusaoItem.h"
+#include "sale/composition/ExclusaoItem.h"
 #include "sale/model/TMD.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/table/TmdMesa.h"
@@ -176,9 +176,10 @@ TEST_F(TelaTecladoMesa, RefusedQuantitiesAndUnknownCodesLaunchNothing)
     prompter->esperarMensagem(QStringLiteral("Quantidade inválida."));
     prompter->esperarMensagem(QStringLiteral("Não é permitido esse lançamento, pois o subtotal é superior a  R$ 20,00."));
     prompter->esperarMensagemContendo(QStringLiteral("não cadastrado"));
-    // A product composed when sold is not launched as a plain item while composing is not there.
+    // A product composed when sold is not launched as a plain item: its composition screen opens
+    // (given up here).
     executar("UPDATE CADPRODUTO SET PRO_COMPAUTOMATICAMENTE = 'S' WHERE PRO_CODIGO = 2");
-    prompter->esperarMensagem(QStringLiteral("A composição na mesa ainda não está disponível neste terminal."));
+    aoAbrirModal(QStringLiteral("frmComporProduto"), [](QWidget *c) { tecla(c, Qt::Key_Escape); });
     abrir(3, [this](QWidget *w) {
         lancarItem(w, QStringLiteral("1"), QStringLiteral("0"));
         EXPECT_EQ(focado(w), QStringLiteral("edQtde"));

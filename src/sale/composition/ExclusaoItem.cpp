@@ -1,6 +1,7 @@
-#include "sale/counter/ExclusaoItem.h"
+#include "sale/composition/ExclusaoItem.h"
 
 #include "core/Autorizacao.h"
+#include "core/GanchoRecurso.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
@@ -11,6 +12,7 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
+#include "printing/Untfuncoes_cupom_cancelamento.h"
 
 #include <QSet>
 
@@ -45,6 +47,8 @@ bool cancelado(const ClientDataSet &it)
     return it.FieldByName(QStringLiteral("VIT_CANCELADO")).asString() == QLatin1String("S");
 }
 } // namespace
+
+MENDRO_REGISTRO_GANCHOS(ExclusaoItem::Ganchos)
 
 std::vector<ItemExclusao> ExclusaoItem::Itens()
 {
@@ -99,7 +103,7 @@ bool ExclusaoItem::autorizar(bool itemImpresso, QString &supervisor)
         return MDSettings->LerConfiguracao(QString::fromLatin1(chave)).toUpper() == QLatin1String("S");
     };
     const bool pedir = sim(c.item) || (itemImpresso && sim(c.impresso));
-    return !pedir || Autorizacao::Solicitar(QStringLiteral("Autorização"), {}, false, supervisor);
+    return !pedir || Autorizacao::Solicitar(QStringLiteral("Autorização"), {}, m_touch, supervisor);
 }
 
 bool ExclusaoItem::cancelarAtual(const QString &supervisor, const QDateTime &hora)
@@ -120,6 +124,8 @@ bool ExclusaoItem::cancelarAtual(const QString &supervisor, const QDateTime &hor
             return false; // the printer said why
     }
     const bool foiImpresso = impresso(it);
+    if (foiImpresso)
+        Impressos << QString::number(numero);
     MDVenda->CancVendaItem(supervisor, hora, foiImpresso ? QStringLiteral("D") : QStringLiteral("A"), true);
     // A manual note reaches the database only when it is paid: its cancelled items go with it.
     if (tipoVenda() != tvManual) {
@@ -137,6 +143,28 @@ bool ExclusaoItem::cancelarAtual(const QString &supervisor, const QDateTime &hor
     return true;
 }
 
+QList<int> ExclusaoItem::grupo(int VIT_NUMLANCTO)
+{
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    QList<int> grupo{VIT_NUMLANCTO};
+    if (!it.Locate(QStringLiteral("VIT_NUMLANCTO"), {VIT_NUMLANCTO}))
+        return grupo;
+    const int combinado = inteiro(it, "VIT_COMBINADO");
+    const int composto = inteiro(it, "VIT_COMPOSTO");
+    const int principalEscolhido = inteiro(it, "VIT_NUMLANCTOPRINCIPAL");
+    const int principal = principalEscolhido > 0 ? principalEscolhido : VIT_NUMLANCTO;
+    for (it.First(); !it.Eof(); it.Next()) {
+        const int numero = inteiro(it, "VIT_NUMLANCTO");
+        if (cancelado(it) || grupo.contains(numero))
+            continue;
+        if ((combinado > 0 && inteiro(it, "VIT_COMBINADO") == combinado)
+            || (composto > 0 && inteiro(it, "VIT_COMPOSTO") == composto)
+            || inteiro(it, "VIT_NUMLANCTOPRINCIPAL") == principal || (principalEscolhido > 0 && numero == principal))
+            grupo << numero;
+    }
+    return grupo;
+}
+
 bool ExclusaoItem::ExcluirItem(int VIT_NUMLANCTO)
 {
     if (!permitido(QStringLiteral("Não está habilitada a função de exclusão de ítem.")))
@@ -151,29 +179,70 @@ bool ExclusaoItem::ExcluirItem(int VIT_NUMLANCTO)
     if (!autorizar(impresso(it), supervisor))
         return false;
     // The item goes with the other members of its combo, its composition and its main item.
-    const int combinado = inteiro(it, "VIT_COMBINADO");
-    const int composto = inteiro(it, "VIT_COMPOSTO");
-    const int principalEscolhido = inteiro(it, "VIT_NUMLANCTOPRINCIPAL");
-    const int principal = principalEscolhido > 0 ? principalEscolhido : VIT_NUMLANCTO;
-    QList<int> grupo{VIT_NUMLANCTO};
-    for (it.First(); !it.Eof(); it.Next()) {
-        const int numero = inteiro(it, "VIT_NUMLANCTO");
-        if (cancelado(it) || grupo.contains(numero))
-            continue;
-        if ((combinado > 0 && inteiro(it, "VIT_COMBINADO") == combinado)
-            || (composto > 0 && inteiro(it, "VIT_COMPOSTO") == composto)
-            || inteiro(it, "VIT_NUMLANCTOPRINCIPAL") == principal || (principalEscolhido > 0 && numero == principal))
-            grupo << numero;
-    }
+    return cancelarNumeros(grupo(VIT_NUMLANCTO), supervisor, {});
+}
+
+bool ExclusaoItem::cancelarNumeros(const QList<int> &numeros, const QString &supervisor, const QDateTime &hora)
+{
+    ClientDataSet &it = MDVenda->cdsVendaItem;
     bool algum = false;
-    for (int numero : grupo) {
+    for (int numero : numeros) {
         if (!it.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}))
             continue;
-        if (!cancelarAtual(supervisor, QDateTime::currentDateTime()))
+        if (!cancelarAtual(supervisor, hora.isValid() ? hora : QDateTime::currentDateTime()))
             break; // the items cancelled before stay cancelled
         algum = true;
     }
     return algum;
+}
+
+bool ExclusaoItem::ExcluirMarcados(const QList<int> &Numeros, bool TerminalGarcom, int PrimeiroItemVisita)
+{
+    if (Numeros.isEmpty())
+        return false;
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão dos itens selecionados?")))
+        return false;
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    QList<int> numeros;
+    bool algumImpresso = false, algumAnterior = false;
+    for (int marcado : Numeros)
+        for (int numero : grupo(marcado)) {
+            if (numeros.contains(numero) || !it.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}) || cancelado(it))
+                continue;
+            numeros << numero;
+            algumImpresso = algumImpresso || impresso(it);
+            algumAnterior = algumAnterior || numero < PrimeiroItemVisita;
+        }
+    if (numeros.isEmpty())
+        return false;
+    // One decision for the whole run.
+    QString supervisor;
+    if (TerminalGarcom) {
+        if (algumAnterior && MDSettings->LerConfiguracao(QStringLiteral("CFG_TLGAUTGEREXCITEMLANCADOANT")).toUpper() == QLatin1String("S")
+            && !Autorizacao::Solicitar(QStringLiteral("Autorização"), {}, m_touch, supervisor))
+            return false;
+    } else if (!autorizar(algumImpresso, supervisor)) {
+        return false;
+    }
+    return cancelarNumeros(numeros, supervisor, QDateTime::currentDateTime());
+}
+
+void ExclusaoItem::Concluir(int VEN_CONTROLE)
+{
+    const int tipo = tipoVenda();
+    const char *slip = tipo == tvMesa ? "CFG_MESIMPRCANCITEM" : tipo == tvCartao ? "CFG_CARIMPRCANCITEM" : nullptr;
+    if (slip && !Impressos.isEmpty() && MDSettings->LerConfiguracao(QString::fromLatin1(slip)).toUpper() == QLatin1String("S"))
+        Untfuncoes::ImprimirCancelamentoItem(Impressos);
+    static const char *const porLancto[] = {"CFG_BALTRPPORLANCTO", "CFG_DELTRPPORLANCTO", "CFG_MESTRPPORLANCTO",
+                                            "CFG_CARTRPPORLANCTO"};
+    if (Producao.isEmpty() || tipo < tvBalcao || tipo > tvCartao
+        || !MDSettings->ConfiguracaoAtiva(QString::fromLatin1(porLancto[tipo - tvBalcao])))
+        return;
+    QList<int> lanctos;
+    for (const QString &n : std::as_const(Producao))
+        lanctos << n.toInt();
+    (void)chamarOuAvisar(Ganchos::instancia().CancelarItemTRP, {true, QStringLiteral("A retirada dos itens da produção")},
+                         MDIdentity->dCAI_DATA, VEN_CONTROLE, lanctos);
 }
 
 bool ExclusaoItem::ExcluirTodos()
@@ -193,14 +262,5 @@ bool ExclusaoItem::ExcluirTodos()
     QString supervisor;
     if (numeros.isEmpty() || !autorizar(algumImpresso, supervisor))
         return false;
-    const QDateTime hora = QDateTime::currentDateTime();
-    bool algum = false;
-    for (int numero : numeros) {
-        if (!it.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}))
-            continue;
-        if (!cancelarAtual(supervisor, hora))
-            break;
-        algum = true;
-    }
-    return algum;
+    return cancelarNumeros(numeros, supervisor, QDateTime::currentDateTime());
 }

@@ -1,0 +1,32 @@
+#pragma once
+// The composition and combination screens ("Compor Produto", "Produto Combinado") on the loaded
+// table: the touch screens for the touch table screen and the waiter terminal, the keyboard ones
+// for the keyboard table screen. The items they launch stay in the table's sale, stored when the
+// table is left as every launch is; they go to the production displays at once when the store
+// sends each item as it is launched.
+#include "core/Currency.h"
+
+#include <QString>
+#include <QStringList>
+
+class ClientDataSet;
+class TmdMesa;
+
+namespace ComposicaoMesa {
+
+// Where the screen shows the table's items: the touch list or the keyboard receipt text.
+struct Cupom
+{
+    ClientDataSet *cdsCupom = nullptr;
+    QStringList *memCupom = nullptr;
+};
+
+// The composition screen over the loaded table: PRO_CODIGO a product composed when sold, 0 lets
+// the operator choose one. Qtde: the pending quantity (given back as the screen left it). True
+// when a composed item was launched.
+[[nodiscard]] bool Compor(TmdMesa &m, const Cupom &cupom, Currency &Qtde, int PRO_CODIGO);
+// The combination screen over the loaded table. Atalhos: the touch screen shows its keys (a
+// keyboard waiter terminal). True when a combination was launched.
+[[nodiscard]] bool Combinar(TmdMesa &m, const Cupom &cupom, bool Atalhos = false);
+
+} // namespace ComposicaoMesa
