@@ -36,7 +36,6 @@ const std::set<std::string> kSemProvedor = {
     "Shell::Ganchos.aposLogin",
     // The card client comes with its subsystem.
     "TmdDelivery::Ganchos.CancelarTEF",
-    "TmdDelivery::Ganchos.VendaFinalizadaComTEF",
     "TMDGanchos.aoConcluirCriacao",
     "TMDJournal.aoTratarControleOperacaoFinalizarVenda",
     "TMDLojas.aoServidorComunicador",

@@ -57,6 +57,8 @@ struct Detalhe
 {
     int VDE_NUMPEDIDO = 0, VEN_CONTROLE = 0, PDV_CODIGO = 0, CAI_ABERTURA = 0, CLI_CODIGO = 0, ENT_CODIGO = 0;
     QString VEN_SITUACAO, FUN_NOME, VDE_OBSGERAL;
+    qint64 VDE_PREPEDIDO = 0; // the outside order's number (call centre, online platform); 0 for the store's own
+    int CRP_CODIGO = 0;       // the order's last status reply
     QTime VDE_HRABERTURA, VDE_HREXPEDICAO, VDE_HRFECHATO;
     std::vector<ItemDetalhe> Itens;
     Currency VEN_VLRBRUTO, VDE_VLRTXENTR, VEN_VLRDESCTO, VEN_VLRPAGO, VEN_TROCO, VEN_GORJETA, VEN_VLRCVALE, VEN_VLRTRANSFCTACL;

@@ -15,6 +15,7 @@
 #include "sale/model/TMDVenda.h"
 #include "printing/Untfuncoes_delivery.h"
 #include "printing/Untfuncoes_gaveta.h"
+#include "sale/delivery/EntregaPedido.h"
 #include "sale/delivery/RegrasDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
 
@@ -346,15 +347,28 @@ bool ConsultaPedidos::TravarParaCancelar(int i)
     return false;
 }
 
-bool CancelarPedidoEscolhido(const QDate &CAI_DATA, int VDE_NUMPEDIDO)
+bool CancelarPedidoEscolhido(const QDate &CAI_DATA, int VDE_NUMPEDIDO, const std::function<bool(const PedidoCancelar &)> &confirmar)
 {
     TmdDelivery &d = TmdDelivery::criar();
     d.InicializarVenda(QStringLiteral("TS"));
     d.dDataVenda = CAI_DATA;
     TmdDelivery::PedidoConsultado p;
     bool cancelado = false;
-    if (d.ConsPedido(VDE_NUMPEDIDO, p) && d.AbrirVendaDelivery(p.CAI_DATA, p.VEN_CONTROLE))
-        cancelado = d.CancelarPedido(QStringLiteral("TS"), p.VEN_CONTROLE, p.VEN_SITUACAO, true);
+    bool confirmado = true;
+    if (d.ConsPedido(VDE_NUMPEDIDO, p) && confirmar) {
+        PedidoCancelar c{.VDE_NUMPEDIDO = VDE_NUMPEDIDO, .CLI_NOME = {}, .CLI_FONE = {}, .VEN_VLRBRUTO = p.VEN_VLRBRUTO};
+        DataSetPtr ds;
+        if (MDDatabase->Consultar(QStringLiteral("SELECT CLI_NOME, CLI_FONE FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_CODIGO = :CLI"), ds,
+                                  TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"CLI", p.CLI_CODIGO}})
+                == TMDDatabase::rsOk
+            && !ds->IsEmpty()) {
+            c.CLI_NOME = ds->FieldByName(QStringLiteral("CLI_NOME")).asString().trimmed();
+            c.CLI_FONE = ds->FieldByName(QStringLiteral("CLI_FONE")).asString().trimmed();
+        }
+        confirmado = confirmar(c);
+    }
+    if (confirmado && p.VEN_CONTROLE > 0 && d.AbrirVendaDelivery(p.CAI_DATA, p.VEN_CONTROLE))
+        cancelado = d.CancelarPedido(QStringLiteral("TS"), p.VEN_CONTROLE, p.VEN_SITUACAO, !confirmar);
     if (!cancelado) {
         MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
         MDDatabase->CancelarTransacao(TMDDatabase::ibtTravamento);
@@ -443,8 +457,7 @@ ExpedicaoPedidos::Resultado ExpedicaoPedidos::Expedir(int i, int ENT_CODIGO, con
         MDVenda->FecharVenda();
     if (ativa("CFG_CALLENVIARSTATUSPEDIDO"))
         d.ValiEnviStatCallCent(3, p.CAI_DATA, p.VDE_NUMPEDIDO); // the order is found by its own cash day
-    if (config("CFG_DELMOMENTOIMPCNF") == QLatin1String("E"))
-        Untfuncoes::ImprimirCanhotoDelivery(false, venda, p.CAI_DATA);
+    EntregaPedido::ImprimirSaida(venda, p.CAI_DATA);
     return Resultado::Expedido;
 }
 
@@ -474,16 +487,9 @@ ExpedicaoPedidos::Resultado ExpedicaoPedidos::documentoFiscal(TmdDelivery &d, co
         return recusar(QStringLiteral("O Pedido não está disponível para Expedição."), true);
     // The coupon closes with the order's payments: they must cover it.
     const Currency bruto = Untfuncoes::Arredondar(MDVenda->TotalItem(p.VEN_CONTROLE), 2);
-    DataSetPtr ds;
-    if (MDDatabase->Consultar(QStringLiteral("SELECT COALESCE(SUM(VF.VFI_VALOR), 0) + COALESCE(V.VEN_VLRTRANSFCTACL, 0) AS TOTAL "
-                                             "FROM VENDA V LEFT JOIN VENDAFINAL VF ON VF.LOJ_CODIGO = V.LOJ_CODIGO AND VF.CAI_DATA = "
-                                             "V.CAI_DATA AND VF.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = :LOJ AND "
-                                             "V.CAI_DATA = :DATA AND V.VEN_CONTROLE = :VEN GROUP BY V.VEN_VLRTRANSFCTACL"),
-                              ds, TMDDatabase::ibtAuxiliar,
-                              {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", p.CAI_DATA}, {"VEN", p.VEN_CONTROLE}})
-        != TMDDatabase::rsOk)
+    Currency pago;
+    if (!TmdDelivery::TotalPagoPedido(p.CAI_DATA, p.VEN_CONTROLE, pago))
         return recusar({}, false); // told by the database layer
-    const Currency pago = ds->IsEmpty() ? Currency() : ds->FieldByName(QStringLiteral("TOTAL")).asCurrency();
     // The fee and discount as the loaded order holds them.
     const Currency taxa = d.vVDE_VLRTXENTR, desconto = d.vVEN_VLRDESCTO;
     if (Untfuncoes::Arredondar(bruto + taxa - desconto, 2) > Untfuncoes::Arredondar(pago, 2))
@@ -497,6 +503,12 @@ ExpedicaoPedidos::Resultado ExpedicaoPedidos::documentoFiscal(TmdDelivery &d, co
             return recusar(QStringLiteral("O valor de acréscimo/desconto deve ser menor que o valor total do cupom."), false);
     }
     d.PopularCdsFina();
+    // The store that sells its fee as a product has it on the coupon as an item; an imported
+    // order brings its fee item from the platform or the call centre already.
+    const bool daLoja = p.VDE_PREPEDIDO.trimmed().isEmpty() || p.VDE_PREPEDIDO.trimmed() == QLatin1String("0");
+    if (fiscal && daLoja && config("CFG_DELTIPOTXENTREGA") == QLatin1String("P") && d.vVDE_VLRTXENTR > Currency()
+        && !d.LancarTaxaComoItem())
+        return recusar({}, false); // told by the database layer
     if (fiscal) {
         // A coupon not closed leaves the order open with its payments, on both screens: an order
         // dispatched without the coupon the store asks for would never get one.
@@ -518,13 +530,7 @@ ExpedicaoPedidos::Resultado ExpedicaoPedidos::documentoFiscal(TmdDelivery &d, co
         if (!transmitida && !Touch)
             return recusar({}, false);
         // The transmission may have given the sale a new number.
-        if (MDDatabase->Consultar(QStringLiteral("SELECT VEN_CONTROLE FROM VENDADELIVERY WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
-                                                 "AND VDE_NUMPEDIDO = :NUM"),
-                                  ds, TMDDatabase::ibtAuxiliar,
-                                  {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"DATA", p.CAI_DATA}, {"NUM", p.VDE_NUMPEDIDO}})
-                == TMDDatabase::rsOk
-            && !ds->IsEmpty())
-            VEN_CONTROLE = int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+        VEN_CONTROLE = TmdDelivery::ControlePedido(p.CAI_DATA, p.VDE_NUMPEDIDO, VEN_CONTROLE);
     }
     return Resultado::Expedido;
 }

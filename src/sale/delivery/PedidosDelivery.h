@@ -110,9 +110,18 @@ private:
     QString palavra() const;
 };
 
+// What the touch menu's confirmation shows of the order being cancelled.
+struct PedidoCancelar
+{
+    int VDE_NUMPEDIDO = 0;
+    QString CLI_NOME, CLI_FONE;
+    Currency VEN_VLRBRUTO;
+};
 // "Cancelar Pedido" of the touch menu: the order picked on the list (its lock held) read, asked
-// about and cancelled; refused or failed, the main and the lock transactions are rolled back.
-[[nodiscard]] bool CancelarPedidoEscolhido(const QDate &CAI_DATA, int VDE_NUMPEDIDO);
+// about (by `confirmar`, the screen that shows the order, or the plain question when none is given)
+// and cancelled; refused or failed, the main and the lock transactions are rolled back.
+[[nodiscard]] bool CancelarPedidoEscolhido(const QDate &CAI_DATA, int VDE_NUMPEDIDO,
+                                           const std::function<bool(const PedidoCancelar &)> &confirmar = {});
 
 // The dispatch screens: the open orders of the open days handed one by one to a courier.
 class ExpedicaoPedidos

@@ -135,6 +135,11 @@ public:
     static void AvisarStatusOnline(const QDate &CAI_DATA, int VEN_CONTROLE, int Status, int ENT_CODIGO);
     [[nodiscard]] bool CancelarExpedicao(const QString &ModoVenda, const QDate &CAI_DATA, int VDE_NUMPEDIDO, bool bAutCancelar);
     [[nodiscard]] bool AlterarEntregador(const QDate &CAI_DATA, int VDE_NUMPEDIDO, int ENT_CODIGO);
+    // The loaded order's fee turned into an item of the store's fee product (its price the fee),
+    // stored with the fee cleared in one transaction, before the coupon that registers it: the
+    // order's total stays the same. Without the product the operator is told and the fee stays;
+    // false only when the change could not be stored.
+    [[nodiscard]] bool LancarTaxaComoItem();
 
     // ---- Settling.
     // FechatoPorEntregador 'S' (any case): within a courier's run, nothing committed here.
@@ -148,6 +153,12 @@ public:
     int FecharPedidosEntregador(const QDate &CAI_DATA, int ENT_CODIGO);
     // The sale's payments summed per method into cdsFina.
     void PopularCdsFina();
+    // What the order's payments cover: its payment rows and the share put on the customer's
+    // account; false when it could not be read (told by the database layer).
+    [[nodiscard]] static bool TotalPagoPedido(const QDate &CAI_DATA, int VEN_CONTROLE, Currency &Pago);
+    // The sale number of the order of that cash date now (an invoice's transmission may give the
+    // sale a new one); `Atual` when it cannot be read.
+    static int ControlePedido(const QDate &CAI_DATA, int VDE_NUMPEDIDO, int Atual);
 
     // ---- Cancelling.
     [[nodiscard]] bool CancelarPedido(const QString &ModoVenda, int VEN_CONTROLE, const QString &sVEN_SITUACAO,
@@ -202,12 +213,13 @@ public:
                                                                                                  "CancelarPagtoCliente"};
         // The reversal of a card payment (TEF) of the sale; true when reversed.
         Gancho<bool(int VEN_CONTROLE)> CancelarTEF{Registro, "CancelarTEF"};
-        // Whether the sale was paid through TEF.
-        Gancho<bool(int LOJ_CODIGO, int VEN_CONTROLE)> VendaFinalizadaComTEF{Registro, "VendaFinalizadaComTEF"};
         // The status of an order of the online-ordering platform (its id) sent back to it: 3
         // dispatched, with the courier's name.
         Gancho<void(qint64 VDE_PREPEDIDO, int Status, const QString &Observacao, const QString &Entregador)> RetornoStatusOnline{
             Registro, "RetornoStatusOnline"};
+        // That status stored on the order (its sale on the terminal's cash date) with its text;
+        // false when it was not stored.
+        Gancho<bool(int VEN_CONTROLE, int Status, const QString &Observacao)> GravarStatusOnline{Registro, "GravarStatusOnline"};
         // The XML answer to the order console's call centre (layout 3): 7 dispatched, 5 delivered
         // and settled, 6 cancelled with the call centre's reason code; the text-file call centre's
         // answer (layout 2): 0 dispatched, 1 closed.

@@ -115,9 +115,16 @@ bool TmdDelivery::CancelarPedido(const QString &ModoVenda, int VEN_CONTROLE, con
         return false;
 
     const int app = int(vd.FieldByName(QStringLiteral("APP_CODIGO")).asInteger());
-    const bool tef = chamarOuAvisar(Ganchos::instancia().VendaFinalizadaComTEF, {ativa("CFG_TEF"), QStringLiteral("A consulta do TEF")},
-                                    MDIdentity->iLojaPadrao, VEN_CONTROLE)
-                         .value_or(false);
+    // A card payment made through TEF is kept with the sale: the order is not cancelled while the
+    // customer's card stays charged.
+    DataSetPtr pagoTef;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) FROM VENDAFINALTEF WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND "
+                                             "VEN_CONTROLE = :VEN"),
+                              pagoTef, TMDDatabase::ibtAuxiliar,
+                              {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", v.FieldByName(QStringLiteral("CAI_DATA")).asDate()}, {"VEN", VEN_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return false; // told by the database layer
+    const bool tef = pagoTef->Field(0).asInteger() > 0;
     bool estornado = false;
     if (tef) {
         // An order paid on the online platform is reversed there.

@@ -310,3 +310,29 @@ void TmdDelivery::PopularCdsFina()
     }
     vf.First();
 }
+
+bool TmdDelivery::TotalPagoPedido(const QDate &CAI_DATA, int VEN_CONTROLE, Currency &Pago)
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT COALESCE(SUM(VF.VFI_VALOR), 0) + COALESCE(V.VEN_VLRTRANSFCTACL, 0) AS TOTAL "
+                                             "FROM VENDA V LEFT JOIN VENDAFINAL VF ON VF.LOJ_CODIGO = V.LOJ_CODIGO AND VF.CAI_DATA = "
+                                             "V.CAI_DATA AND VF.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = :LOJ AND "
+                                             "V.CAI_DATA = :DATA AND V.VEN_CONTROLE = :VEN GROUP BY V.VEN_VLRTRANSFCTACL"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return false;
+    Pago = ds->IsEmpty() ? Currency() : ds->FieldByName(QStringLiteral("TOTAL")).asCurrency();
+    return true;
+}
+
+int TmdDelivery::ControlePedido(const QDate &CAI_DATA, int VDE_NUMPEDIDO, int Atual)
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT VEN_CONTROLE FROM VENDADELIVERY WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND "
+                                             "VDE_NUMPEDIDO = :NUM"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"DATA", CAI_DATA}, {"NUM", VDE_NUMPEDIDO}})
+            == TMDDatabase::rsOk
+        && !ds->IsEmpty())
+        return int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+    return Atual;
+}

@@ -361,3 +361,56 @@ bool TmdDelivery::FinalizarVenda(const QString &ModoVenda, bool FinalizarCupFisc
         (void)ImprimirDadosPedido(0, false, true);
     return true;
 }
+
+bool TmdDelivery::LancarTaxaComoItem()
+{
+    const Currency taxa = vVDE_VLRTXENTR;
+    if (taxa <= Currency() || iVEN_CONTROLE < 1)
+        return true;
+    const int codigo = int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_DELPROCODTXENTREGA")));
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT PRO_CODIGO FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"), ds,
+                              TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"PRO", codigo}})
+        != TMDDatabase::rsOk)
+        return false; // told by the database layer
+    const bool ecf = bSistemaECF;
+    const Currency adicional = vTOTALTXENTADICIONAL;
+    bSistemaECF = false; // the coupon registers it with the other items
+    Currency qtde(1);
+    if (codigo <= 0 || ds->IsEmpty() || !CarregarProduto(QString::number(codigo), QStringLiteral("D"), qtde)) {
+        bSistemaECF = ecf;
+        MDInput->DesbloquearTecladoMouse();
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto cadastrado como Taxa de Entrega não encontrado."));
+        return true;
+    }
+    vTOTALTXENTADICIONAL = adicional;
+    vPNI_VALOR = vPNI_VALORPO = taxa;
+    // The stored gross is the items' (with the fee inside it once the fee is an item).
+    vTotBruto = MDVenda->TotalItem(iVEN_CONTROLE);
+    ClientDataSet &vd = MDVenda->cdsVendaDelivery;
+    vd.Edit();
+    vd.setValue(QStringLiteral("VDE_VLRTXENTR"), Currency());
+    vd.Post();
+    vVDE_VLRTXENTR = Currency();
+    const bool inserido = InserirItem(QStringLiteral("D"), QString::number(codigo), Currency(1));
+    bSistemaECF = ecf;
+    InicializarVariaveisProduto();
+    // The item and the cleared fee are stored together, or neither.
+    DataSetPtr lido;
+    const bool gravado = inserido
+                         && MDDatabase->Consultar(QStringLiteral("SELECT VDE_VLRTXENTR FROM VENDADELIVERY WHERE LOJ_CODIGO = :LOJ AND "
+                                                                 "CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                                                  lido, TMDDatabase::ibtAuxiliar,
+                                                  {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", dDataVenda}, {"VEN", iVEN_CONTROLE}})
+                                == TMDDatabase::rsOk
+                         && !lido->IsEmpty() && lido->FieldByName(QStringLiteral("VDE_VLRTXENTR")).asCurrency() == Currency();
+    if (!gravado) {
+        MDVenda->CancelarAlteracoesVenda();
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+        vVDE_VLRTXENTR = taxa;
+        return false;
+    }
+    MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    PontoQueda::Marcar("delivery.expedicao.taxaitem");
+    return true;
+}

@@ -168,4 +168,58 @@ TEST_F(CupomExpedicao, AnOrderWhoseCouponIsPrintedIsNotPrintedAgainAndOneBeingPr
         << "the other terminal's mark stays";
 }
 
+// ---- The fee as an item
+
+TEST_F(CupomExpedicao, TheFeeBecomesAnItemOfTheFeeProductAndTheOrdersTotalStays)
+{
+    // The store's fee product, as the demo registers it.
+    executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_DESCRESUMIDA, PRO_UNIDADE, PRO_ATIVO, PRO_ACOMPANHAMENTO, "
+             "PRO_COMPAUTOMATICAMENTE, PRO_RESTRICAOHORARIO) VALUES (1, 9001, 'Taxa de entrega', 'Taxa entrega', 'UN', 'S', 'N', 'N', 'N')");
+    executar("INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_CODBARRA, PRO_BALANCA, PRO_QTDEFRACIONADA, PRO_OBSOBRIGATORIA, "
+             "PRO_COMBINACAO, PRO_ST, PRO_ALIQUOTA, PRO_PRIORIDADE) VALUES (1, 9001, '7890000090010', 'N', 'N', 'N', 'N', 'T', 18, 1)");
+    executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) VALUES (1, 9001, 1, '', "
+             "0.01, 'S')");
+    config("CFG_DELPROCODTXENTREGA", "9001");
+    config("CFG_DELTIPOTXENTREGA", "P");
+    const int venda = pedido({"2"});
+    ASSERT_GT(venda, 0);
+    const Currency taxa = ler("SELECT VDE_VLRTXENTR FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency();
+    ASSERT_GT(taxa, Currency());
+    const Currency total = ler("SELECT VEN_VLRTOTAL FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency();
+    ASSERT_NO_FATAL_FAILURE(carregar(venda));
+    d->dDataVenda = MDIdentity->dCAI_DATA;
+    ASSERT_TRUE(d->LancarTaxaComoItem());
+    EXPECT_EQ(ler("SELECT VIT_VLRUNIT FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 9001 AND VIT_CANCELADO = 'N'", {{"V", venda}})
+                  .asCurrency(),
+              taxa);
+    EXPECT_EQ(ler("SELECT VIT_CF FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 9001", {{"V", venda}}).asString(),
+              QStringLiteral("N"))
+        << "registered on the printer by the coupon, with the other items";
+    EXPECT_EQ(ler("SELECT VDE_VLRTXENTR FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency());
+    EXPECT_EQ(ler("SELECT VEN_VLRTOTAL FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), total);
+    EXPECT_EQ(ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(),
+              ler("SELECT SUM(VIT_VLRUNIT * VIT_QTDE) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_CANCELADO = 'N'", {{"V", venda}})
+                  .asCurrency());
+    EXPECT_EQ(d->vVDE_VLRTXENTR, Currency());
+    EXPECT_TRUE(d->LancarTaxaComoItem()) << "no fee left: nothing more";
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 9001", {{"V", venda}}).asInteger(), 1);
+}
+
+TEST_F(CupomExpedicao, WithoutTheFeeProductTheFeeStaysAndTheOperatorIsTold)
+{
+    config("CFG_DELTIPOTXENTREGA", "P");
+    config("CFG_DELPROCODTXENTREGA", "424242");
+    const int venda = pedido({"2"});
+    ASSERT_GT(venda, 0);
+    const Currency taxa = ler("SELECT VDE_VLRTXENTR FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency();
+    ASSERT_NO_FATAL_FAILURE(carregar(venda));
+    d->dDataVenda = MDIdentity->dCAI_DATA;
+    ScriptedPrompter prompter;
+    prompter.esperarMensagem(QStringLiteral("Produto cadastrado como Taxa de Entrega não encontrado."));
+    EXPECT_TRUE(d->LancarTaxaComoItem());
+    EXPECT_EQ(ler("SELECT VDE_VLRTXENTR FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), taxa);
+    EXPECT_EQ(d->vVDE_VLRTXENTR, taxa);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), 1);
+}
+
 } // namespace

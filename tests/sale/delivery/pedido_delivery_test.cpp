@@ -210,6 +210,57 @@ TEST_F(PedidoDelivery, CancellingIsRefusedWhenTheStoreDoesNotAllowItOrTheOrderIs
     EXPECT_EQ(situacao(venda), QStringLiteral("A"));
 }
 
+// An order paid by card through TEF is cancelled only with its card payment reversed (or reversed
+// by the online platform that took it).
+TEST_F(PedidoDelivery, AnOrderPaidThroughTEFIsCancelledOnlyWithItsCardPaymentReversed)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool estornador;  // a TEF reversal is available on the terminal
+        bool estorna;     // and it reverses the payment
+        int APP_CODIGO;   // an online platform's order
+        const char *situacao;
+        int estornos;     // reversals asked for
+    };
+    const Caso casos[] = {
+        {"sem estorno no terminal", false, false, 0, "A", 0},
+        {"estorno recusado", true, false, 0, "A", 1},
+        {"estornado", true, true, 0, "C", 1},
+        {"pedido online", false, false, 2, "C", 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int venda = pedido();
+        ASSERT_GT(venda, 0);
+        executar("INSERT INTO VENDAFINALTEF (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, FIN_CODIGO, VFI_NUMFINA, VFT_NSU, VFT_SEQUENCIA) "
+                 "VALUES (1, :D, :V, 1, 1, '123456', 1)",
+                 {{"D", MDIdentity->dCAI_DATA}, {"V", venda}});
+        executar("UPDATE VENDADELIVERY SET APP_CODIGO = :A WHERE VEN_CONTROLE = :V", {{"A", c.APP_CODIGO}, {"V", venda}});
+        int estornos = 0;
+        TmdDelivery::Ganchos::instancia().CancelarTEF = {};
+        if (c.estornador)
+            TmdDelivery::Ganchos::instancia().CancelarTEF = [&](int v) {
+                ++estornos;
+                EXPECT_EQ(v, venda);
+                return c.estorna;
+            };
+        if (QString::fromLatin1(c.situacao) == QLatin1String("A")) {
+            if (!c.estornador)
+                prompter->esperarMensagemContendo(QStringLiteral("ainda não está disponível neste terminal"));
+            prompter->esperarMensagem(QStringLiteral("A venda não foi cancelada, pois não foi possível cancelar a operação TEF."));
+        }
+        ASSERT_TRUE(d->AbrirVendaDelivery(MDIdentity->dCAI_DATA, venda));
+        EXPECT_EQ(d->CancelarPedido(QStringLiteral("D"), venda, QStringLiteral("A"), false),
+                  QString::fromLatin1(c.situacao) == QLatin1String("C"));
+        EXPECT_EQ(situacao(venda), QString::fromLatin1(c.situacao));
+        EXPECT_EQ(estornos, c.estornos);
+        md->CancelarTransacao(TMDDatabase::ibtTravamento);
+        md->CancelarTransacao(TMDDatabase::ibtPrincipal);
+        d->InicializarVenda(QStringLiteral("D"));
+    }
+}
+
 TEST_F(PedidoDelivery, CancellingTheOrderBeingEnteredCancelsItsSale)
 {
     ASSERT_TRUE(lancar({"2"}));

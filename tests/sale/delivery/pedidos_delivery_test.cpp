@@ -8,9 +8,11 @@
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/ui/TfrmConsPedido.h"
 #include "sale/delivery/ui/TfrmExpedirPedido.h"
+#include "sale/delivery/ui/TfrmTouchCancelarPedido.h"
 #include "sale/model/TiposVenda.h"
 #include "support/Modal.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -314,6 +316,41 @@ TEST_F(PedidosNaLoja, MenuCancellingTakesTheLockAsksAndCancelsOrRollsBack)
     prompter->responder(true, QStringLiteral("Confirma o cancelamento do pedido?"));
     EXPECT_TRUE(CancelarPedidoEscolhido(MDIdentity->dCAI_DATA, numeroPedido(a)));
     EXPECT_EQ(situacao(a), QStringLiteral("C"));
+}
+
+// The touch menu's confirmation shows the order (number, customer, phone, total) and its "Não"
+// leaves the order and the lock as they were; "Sim" cancels without asking again.
+TEST_F(PedidosNaLoja, MenuCancellingShowsTheOrderOnItsConfirmationScreen)
+{
+    const int a = pedido();
+    ASSERT_GT(a, 0);
+    TmdDelivery::Telas::instancia().Justificativa = [](const QString &, QString &j) {
+        j = QStringLiteral("CLIENTE DESISTIU");
+        return true;
+    };
+    const auto tela = [](const PedidoCancelar &p) {
+        return TfrmTouchCancelarPedido::ExibirForm(p.VDE_NUMPEDIDO, p.CLI_NOME, p.CLI_FONE, p.VEN_VLRBRUTO);
+    };
+    ConsultaPedidos abertos(QLatin1Char('A'), false, 0, true);
+    ASSERT_TRUE(abertos.Carregar());
+    for (const bool sim : {false, true}) {
+        SCOPED_TRACE(sim ? "Sim" : "Não");
+        ASSERT_TRUE(abertos.TravarParaCancelar(0));
+        QStringList mostrado;
+        aoAbrirModal(QStringLiteral("frmTouchCancelarPedido"), [&](QWidget *w) {
+            for (const char *nome : {"lblPedido", "lblCliente", "lblTelefone", "lblValorTotal"})
+                mostrado << w->findChild<QLabel *>(QString::fromLatin1(nome))->text();
+            w->findChild<QPushButton *>(sim ? QStringLiteral("btnSim") : QStringLiteral("btnNao"))->click();
+        });
+        EXPECT_EQ(CancelarPedidoEscolhido(MDIdentity->dCAI_DATA, numeroPedido(a), tela), sim);
+        ASSERT_EQ(mostrado.size(), 4);
+        EXPECT_EQ(mostrado[0], QString::number(numeroPedido(a)));
+        EXPECT_EQ(mostrado[1], QStringLiteral("Maria Souza"));
+        EXPECT_EQ(mostrado[2], QStringLiteral("41999990000"));
+        EXPECT_TRUE(mostrado[3].endsWith(QStringLiteral(" 6,00"))) << mostrado[3].toStdString();
+        EXPECT_EQ(situacao(a), sim ? QStringLiteral("C") : QStringLiteral("A"));
+        EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the lock is let go";
+    }
 }
 
 // The keyboard list paints the mode's time red for a late order and green for one on time.

@@ -1,9 +1,11 @@
-// A paid delivery order whose fiscal coupon is printed at dispatch, killed at each step of the
-// coupon and of the dispatch, across processes: a child opens the cash register on a data folder
-// with the fiscal printer simulator and takes a paid order (entered without the printer), another
-// dispatches it and dies at the chosen step, a fresh process starts as the program does, and a last
-// one dispatches the order again. The order must never be voided nor lose its payment, the printer
-// must be left with no coupon open, and the order's coupon must be on the paper exactly once.
+// A paid delivery order whose fiscal coupon is printed when it leaves the store (at dispatch, or at
+// its hand-over on the order's detail view), killed at each step of the coupon and of the dispatch
+// or the settling, across processes: a child opens the cash register on a data folder with the
+// fiscal printer simulator and takes a paid order (entered without the printer), another
+// dispatches or hands it over and dies at the chosen step, a fresh process starts as the program
+// does, and a last one does the same again. The order must never be voided nor lose its payment,
+// the printer must be left with no coupon open, and the order's coupon must be on the paper
+// exactly once.
 #include "cash/RegistroCaixa.h"
 #include "cash/RelogioCaixa.h"
 #include "cash/TMDCaixa.h"
@@ -11,6 +13,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/Untmd.h"
 #include "core/startup/TMDGanchos.h"
+#include "sale/delivery/EntregaPedido.h"
 #include "sale/delivery/PedidosDelivery.h"
 #include "sale/delivery/RegistroDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
@@ -29,7 +32,7 @@
 
 namespace {
 
-const char *const kFaseCupom = "MENDRO_QUEDA_CUPOM_EXPEDICAO";        // preparar | pedir | expedir | recuperar
+const char *const kFaseCupom = "MENDRO_QUEDA_CUPOM_EXPEDICAO";        // preparar | pedir | expedir | entregar | recuperar
 const char *const kDadosCupom = "MENDRO_QUEDA_CUPOM_EXPEDICAO_DADOS";
 const char *const kPontoCupom = "MENDRO_QUEDA_CUPOM_EXPEDICAO_PONTO";
 
@@ -100,6 +103,21 @@ public:
             RegistrarCaixa();
             RegistrarDelivery();
             TMDGanchos::instancia().tratarQuedaSistema(md);
+        } else if (fase == QLatin1String("entregar")) {
+            ASSERT_TRUE(md.parte<TMDCaixa>().CaixaAberto());
+            DataSetPtr ds;
+            ASSERT_EQ(md.Consultar(QStringLiteral("SELECT VEN_CONTROLE FROM VENDADELIVERY WHERE LOJ_CODIGO = 1 AND VDE_NUMPEDIDO = 1"), ds,
+                                   TMDDatabase::ibtAuxiliar),
+                      TMDDatabase::rsOk);
+            ASSERT_FALSE(ds->IsEmpty());
+            const EntregaPedido::Pedido p{.CAI_DATA = MDIdentity->dCAI_DATA,
+                                          .VDE_NUMPEDIDO = 1,
+                                          .VEN_CONTROLE = int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
+                                          .VDE_PREPEDIDO = 0,
+                                          .CRP_CODIGO = 0,
+                                          .Entregador = {}};
+            prompter.responder(true, QStringLiteral("Confirma a Entrega do Pedido?"));
+            EXPECT_TRUE(EntregaPedido::ConfirmarEntrega(p)) << prompter.textos().join('|').toStdString();
         } else {
             ASSERT_TRUE(md.parte<TMDCaixa>().CaixaAberto());
             PedidosDelivery::ExpedicaoPedidos exp(false);
@@ -164,6 +182,58 @@ TEST(QuedaCupomExpedicao, APaidOrderKilledAtEachStepOfItsCouponIsDispatchedWithI
         const Resultado cont = pasta.filho(QStringLiteral("expedir"));
         ASSERT_EQ(cont.codigo, 0) << cont.saida.toStdString() << bobina(pasta.dados).toStdString();
         EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT V.VEN_SITUACAO") + vendaPedido).asString(), QStringLiteral("E"));
+        EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT VD.VDE_CUPOMFISCAL") + vendaPedido).asString(), QStringLiteral("S"));
+        EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT SUM(F.VFI_VALOR) FROM VENDAFINAL F JOIN VENDADELIVERY VD ON VD.LOJ_CODIGO = "
+                                              "F.LOJ_CODIGO AND VD.CAI_DATA = F.CAI_DATA AND VD.VEN_CONTROLE = F.VEN_CONTROLE "
+                                              "WHERE VD.VDE_NUMPEDIDO = 1"))
+                      .asCurrency(),
+                  pasta.db.ler(QStringLiteral("SELECT V.VEN_VLRTOTAL") + vendaPedido).asCurrency())
+            << "the payment stays whole";
+        EXPECT_EQ(cuponsDoPedido(bobina(pasta.dados)), 1) << "the order's coupon is on the paper once";
+        EXPECT_EQ(estadoImpressora(pasta.dados).value(QStringLiteral("aberto")).toInt(), 0);
+        EXPECT_FALSE(journal(pasta.dados));
+    }
+}
+
+TEST(QuedaCupomExpedicao, AnOrderHandedOverKilledAtEachStepIsSettledWithItsCouponPrintedOnce)
+{
+    struct Caso
+    {
+        const char *ponto;
+        const char *cupomAposRecuperar;
+    };
+    const Caso casos[] = {
+        {"delivery.cupomexpedicao.intencao", ""},
+        {"delivery.cupomexpedicao.itens", ""},
+        {"delivery.cupomexpedicao.fechando", ""},
+        {"delivery.cupomexpedicao.fechado", "S"},
+        {"delivery.entrega.fechando", "S"}, // coupon done, the settling not committed
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.ponto);
+        PastaFilho pasta("FilhoQuedaCupomExpedicao", kFaseCupom, kDadosCupom, kPontoCupom);
+        ASSERT_TRUE(pasta.pronta);
+        for (const char *fase : {"preparar", "pedir"}) {
+            const Resultado r = pasta.filho(QString::fromLatin1(fase));
+            ASSERT_EQ(r.codigo, 0) << r.saida.toStdString();
+        }
+        const Resultado queda = pasta.filho(QStringLiteral("entregar"), QString::fromLatin1(c.ponto));
+        ASSERT_TRUE(queda.morreu) << "the step was not reached: " << queda.saida.toStdString();
+        const Resultado rec = pasta.filho(QStringLiteral("recuperar"));
+        ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
+        const QString vendaPedido = QStringLiteral(" FROM VENDA V JOIN VENDADELIVERY VD ON VD.LOJ_CODIGO = V.LOJ_CODIGO AND "
+                                                   "VD.CAI_DATA = V.CAI_DATA AND VD.VEN_CONTROLE = V.VEN_CONTROLE WHERE "
+                                                   "VD.VDE_NUMPEDIDO = 1");
+        EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT V.VEN_SITUACAO") + vendaPedido).asString(), QStringLiteral("A"))
+            << "the paid order is neither voided nor settled half-way";
+        EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT COALESCE(VD.VDE_CUPOMFISCAL, '')") + vendaPedido).asString().trimmed(),
+                  QString::fromLatin1(c.cupomAposRecuperar));
+        EXPECT_EQ(estadoImpressora(pasta.dados).value(QStringLiteral("aberto")).toInt(), 0) << "no coupon is left open";
+
+        const Resultado cont = pasta.filho(QStringLiteral("entregar"));
+        ASSERT_EQ(cont.codigo, 0) << cont.saida.toStdString() << bobina(pasta.dados).toStdString();
+        EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT V.VEN_SITUACAO") + vendaPedido).asString(), QStringLiteral("F"));
+        EXPECT_FALSE(pasta.db.ler(QStringLiteral("SELECT VD.VDE_HRFECHATO") + vendaPedido).isNull());
         EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT VD.VDE_CUPOMFISCAL") + vendaPedido).asString(), QStringLiteral("S"));
         EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT SUM(F.VFI_VALOR) FROM VENDAFINAL F JOIN VENDADELIVERY VD ON VD.LOJ_CODIGO = "
                                               "F.LOJ_CODIGO AND VD.CAI_DATA = F.CAI_DATA AND VD.VEN_CONTROLE = F.VEN_CONTROLE "

@@ -7,6 +7,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/log/TMDLogs.h"
 #include "sale/delivery/ConsultasPedido.h"
+#include "sale/delivery/EntregaPedido.h"
 #include "sale/delivery/RegrasDelivery.h"
 #include "shell/kit/DialogoVenda.h"
 #include "shell/kit/TfrmPesquisar.h"
@@ -237,7 +238,8 @@ void TfrmConsStatusPedido::Exibirform(bool AlterarData, bool)
     d.exec();
 }
 
-bool TfrmConsDetalhesPedido::ExibirForm(const QDate &dCaiData, int iNumPedido, int, const QString &sSituacao, int pi_TipoEntr, bool)
+bool TfrmConsDetalhesPedido::ExibirForm(const QDate &dCaiData, int iNumPedido, int iVenControle, const QString &sSituacao, int pi_TipoEntr,
+                                        bool pb_FechPedi)
 {
     Detalhe det;
     bool encontrado = false;
@@ -250,13 +252,18 @@ bool TfrmConsDetalhesPedido::ExibirForm(const QDate &dCaiData, int iNumPedido, i
     DialogoVenda d(QStringLiteral("Consulta Detalhes do Pedido"));
     d.setObjectName(QStringLiteral("frmConsDetalhesPedido"));
     GradePedidos::telaCheia(d);
-    QString titulo = QStringLiteral("Detalhes do Pedido %1 - PDV %2 - Abertura %3 - Aberto às %4")
+    const QString situacao = sSituacao.trimmed();
+    const QString estado = situacao == QLatin1String("A")   ? QStringLiteral(" (ABERTO)")
+                           : situacao == QLatin1String("C") ? QStringLiteral(" (CANCELADO)")
+                           : situacao == QLatin1String("E") ? QStringLiteral(" (EXPEDIDO)")
+                                                            : QString();
+    QString titulo = QStringLiteral("Detalhes do Pedido") + estado + QStringLiteral(" %1 - PDV %2 - Abertura %3 - Aberto às %4")
                          .arg(det.VDE_NUMPEDIDO)
                          .arg(det.PDV_CODIGO)
                          .arg(det.CAI_ABERTURA)
                          .arg(det.VDE_HRABERTURA.toString(QStringLiteral("hh:mm")));
-    if (det.ENT_CODIGO > 0)
-        titulo += QStringLiteral(" - Entregador: ") + det.FUN_NOME;
+    if (det.ENT_CODIGO > 0 && (situacao == QLatin1String("E") || situacao == QLatin1String("F")))
+        titulo += QStringLiteral(" - Entregador: ") + QString::number(det.ENT_CODIGO) + QStringLiteral(" - ") + det.FUN_NOME;
     auto *lblTitulo = new QLabel(titulo, d.corpo());
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
     d.layoutCorpo()->addWidget(lblTitulo);
@@ -324,14 +331,49 @@ bool TfrmConsDetalhesPedido::ExibirForm(const QDate &dCaiData, int iNumPedido, i
         cliente->addWidget(new QLabel(rotulo, d.corpo()), linha, 0);
         cliente->addWidget(new QLabel(valor, d.corpo()), linha++, 1);
     }
+    if (!det.VDE_OBSGERAL.isEmpty()) {
+        auto *obs = new QLabel(QStringLiteral("Obs. geral do pedido: ") + det.VDE_OBSGERAL, d.corpo());
+        obs->setObjectName(QStringLiteral("lblObsGeral"));
+        obs->setWordWrap(true);
+        d.layoutCorpo()->addWidget(obs);
+    }
+    // The settling mode: the two steps that finish an order handed over at the counter.
+    const EntregaPedido::Pedido pedido{.CAI_DATA = dCaiData,
+                                       .VDE_NUMPEDIDO = iNumPedido,
+                                       .VEN_CONTROLE = iVenControle > 0 ? iVenControle : det.VEN_CONTROLE,
+                                       .VDE_PREPEDIDO = det.VDE_PREPEDIDO,
+                                       .CRP_CODIGO = det.CRP_CODIGO,
+                                       .Entregador = det.FUN_NOME};
+    auto pronto = [&] {
+        if (EntregaPedido::PedidoPronto(pedido))
+            d.done(QDialog::Accepted);
+    };
+    auto entregar = [&] {
+        if (EntregaPedido::ConfirmarEntrega(pedido))
+            d.done(QDialog::Accepted);
+    };
+    if (pb_FechPedi) {
+        d.botao(QStringLiteral("Pedido Pronto [F5]"), pronto)->setObjectName(QStringLiteral("btnPedidoPronto"));
+        d.botao(QStringLiteral("Confirmar Entrega [F6]"), entregar)->setObjectName(QStringLiteral("btnConfirmarEntrega"));
+    }
     d.botao(QStringLiteral("Fechar [F7]"), [&d] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btnFechar"));
-    d.aoTecla = [&d](int key, const QString &) {
-        if (key != Qt::Key_F7)
+    d.aoTecla = [&](int key, const QString &) {
+        switch (key) {
+        case Qt::Key_F7:
+            d.done(QDialog::Rejected);
+            return true;
+        case Qt::Key_F5:
+            if (pb_FechPedi)
+                pronto();
+            return true;
+        case Qt::Key_F6:
+            if (pb_FechPedi)
+                entregar();
+            return true;
+        default:
             return false;
-        d.done(QDialog::Rejected);
-        return true;
+        }
     };
     itens->setFocus();
-    d.exec();
-    return false;
+    return d.exec() == QDialog::Accepted;
 }

@@ -15,7 +15,8 @@ public:
 class TfrmConsDetalhesPedido
 {
 public:
-    // The order's view; the settling steps of the online orders are not offered (false).
+    // The order's view; with pb_FechPedi also "Pedido Pronto [F5]" and "Confirmar Entrega [F6]",
+    // true when one of them finished the order.
     static bool ExibirForm(const QDate &dCaiData, int iNumPedido, int iVenControle, const QString &sSituacao, int pi_TipoEntr,
                            bool pb_FechPedi);
 };

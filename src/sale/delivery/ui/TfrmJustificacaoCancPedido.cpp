@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 bool TfrmJustificacaoCancPedido::ExibirForm(QString &Justificativa)
 {

@@ -1,4 +1,5 @@
 #include "sale/delivery/ui/TfrmTouchMenuDelivery.h"
+#include "sale/delivery/ui/TfrmTouchCancelarPedido.h"
 
 #include "cash/TMDCaixa.h"
 #include "core/ParteAtual.h"
@@ -80,7 +81,9 @@ void cancelarPedido()
     }
     if (!tela(QLatin1Char('A'), data, numero, false, 0, true, false) || numero <= 0)
         return;
-    (void)PedidosDelivery::CancelarPedidoEscolhido(data, numero); // a refusal was told and rolled back
+    (void)PedidosDelivery::CancelarPedidoEscolhido(data, numero, [](const PedidosDelivery::PedidoCancelar &p) {
+        return TfrmTouchCancelarPedido::ExibirForm(p.VDE_NUMPEDIDO, p.CLI_NOME, p.CLI_FONE, p.VEN_VLRBRUTO);
+    }); // a refusal was told and rolled back
 }
 
 void tempoGeral()
