@@ -42,7 +42,6 @@ const std::set<std::string> kSemProvedor = {
     "TMDLojas.aoServidorComunicador",
     "TMDStore.aoListarVersoesDisplay",
     "TMDVenda.aoMudarControleVenda",
-    "TmdBalcao::Ganchos.EnviarTRPporLancto",
     "TmdBalcao::Ganchos.ImprimirDepto",
     "TmdCartao::Ganchos.EnviarTRPporLancto",
     "TmdCartao::Ganchos.ImprimirDepto",

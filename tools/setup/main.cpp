@@ -65,6 +65,8 @@
 // --atualizacao-tabelas synchronises the store with the head office's stand-in (port
 // 7420) and leaves the head office's update files in <data folder>/matriz-tabelas, which the
 // stand-in hands out (matriz-sim --tabelas): "Comunicação" > "Atualização de Tabelas".
+// --etiquetas routes the kitchen of terminal 1 to a label printer: each sold unit a label, as a
+// file in <data folder>/producao-etiquetas.
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -116,6 +118,7 @@ int main(int argc, char **argv)
     bool cupons = false;
     bool descontos = false; // the discount menu's registry and rules, and the Dotz day files
     bool vantagens = false; // the Vantagens day files
+    bool etiquetas = false; // the kitchen's items on a label printer
     int givex = 0; // the loyalty stand-in's port when the Givex programme is to be tried
     int fidelidade = 0; // the loyalty stand-in's port when the loyalty programme is to be tried; 0 leaves it
     std::optional<bool> vendaManualTouch; // paper invoices entered on terminal 1 (touch screen); empty leaves it
@@ -188,6 +191,8 @@ int main(int argc, char **argv)
             descontos = true;
         else if (a == QLatin1String("--vantagens"))
             vantagens = true;
+        else if (a == QLatin1String("--etiquetas"))
+            etiquetas = true;
         else if (a == QLatin1String("--givex"))
             givex = qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA")
                                                                                 : 8095;
@@ -443,11 +448,19 @@ int main(int argc, char **argv)
         }
         std::printf("Programa de fidelidade Givex em 127.0.0.1:%d (fidelidade-sim).\n", givex);
     }
+    if (etiquetas) {
+        if (!DemoSetup::definirEtiquetas(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Itens da cozinha em etiquetas (impressora 4), cada uma um arquivo em %s.\n",
+                    qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("producao-etiquetas"))));
+    }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
         && !garcom && !vendasAnteriores && sincronismo < 0 && !atualizacaoTabelas && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
         && !servidorCaixa && !cupomDeliveryExpedicao && !cupomPedidosOnline && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento
-        && !descontos && !callCenterLayout2 && !vantagens)
+        && !descontos && !callCenterLayout2 && !vantagens && !etiquetas)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {
