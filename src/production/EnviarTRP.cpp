@@ -51,6 +51,57 @@ QTime semMsTRP(const QTime &t)
     return t.isValid() ? QTime(t.hour(), t.minute(), t.second()) : t;
 }
 
+// The columns an item gives every row of it on terminal T.
+LinhaTRP linhaBaseTRP(const ItemTRP &it, int T, const VendaTRP &venda, int PDV_CODIGO, int LOJ_CODIGO, const QTime &inicio)
+{
+    LinhaTRP l;
+    l.LOJ_CODIGO = LOJ_CODIGO;
+    l.TRP_CODIGO = T;
+    l.CAI_DATA = venda.CAI_DATA;
+    l.VEN_CONTROLE = venda.VEN_CONTROLE;
+    l.TRP_TIPOVENDA = venda.TRP_TIPOVENDA;
+    l.TRP_CTRLVENDA = venda.TRP_CTRLVENDA;
+    l.TRP_SENHA = venda.TRP_SENHA;
+    l.TRP_CTRLVENDA2 = venda.TRP_CTRLVENDA2;
+    l.TRP_INFADICIONAL = venda.TRP_INFADICIONAL;
+    l.TRP_VIAGEM = venda.TRP_VIAGEM;
+    l.APP_CODIGO = venda.APP_CODIGO;
+    l.VDE_TIPOENTREGA = venda.VDE_TIPOENTREGA;
+    l.TRP_OBSGERAL = venda.TRP_OBSGERAL;
+    l.TRP_PREPEDIDO = venda.TRP_PREPEDIDO;
+    l.PDV_CODIGO = PDV_CODIGO;
+    l.VIT_NUMLANCTO = it.numLancto;
+    l.TRP_HRPRODUCAOINI = semMsTRP(inicio);
+    l.VIT_TIPOVENDASITE = it.tipoVendaSite;
+    l.TRP_COMBINADO = it.combinado != 0;
+    l.TRP_COMPOSTO = it.composto != 0;
+    return l;
+}
+
+// The item's own row in group G at position S.
+LinhaTRP linhaItemTRP(LinhaTRP l, const ItemTRP &it, int G, int S, bool comNivel)
+{
+    l.TRP_SEQ = G;
+    l.TRP_SEQAUX = S;
+    l.TRP_CODPRODUTO = it.proCodigo;
+    l.TRP_DESCRICAO = TextoLinhaTRP(it, comNivel);
+    l.TRP_QTDE = it.qtde;
+    l.TRP_UNIDADE = it.unidade.trimmed();
+    return l;
+}
+
+LinhaTRP linhaObservacaoTRP(LinhaTRP l, int G, int S, const QString &texto, bool digitada)
+{
+    l.TRP_SEQ = G;
+    l.TRP_SEQAUX = S;
+    l.TRP_DESCRICAO = (QStringLiteral("* ") + texto.trimmed()).left(40);
+    l.TRP_OBSDIGITADA = digitada;
+    l.TRP_CODPRODUTO = 0;
+    l.TRP_QTDE = Currency();
+    l.TRP_UNIDADE.clear();
+    return l;
+}
+
 } // namespace
 
 QString TextoLinhaTRP(const ItemTRP &item, bool comNivel)
@@ -88,37 +139,9 @@ bool MontarLinhasFimVenda(const QList<ItemTRP> &itens, const VendaTRP &venda, in
             falhou = true;
         return g;
     };
-    auto base = [&](const ItemTRP &it, int T) {
-        LinhaTRP l;
-        l.LOJ_CODIGO = LOJ_CODIGO;
-        l.TRP_CODIGO = T;
-        l.CAI_DATA = venda.CAI_DATA;
-        l.VEN_CONTROLE = venda.VEN_CONTROLE;
-        l.TRP_TIPOVENDA = venda.TRP_TIPOVENDA;
-        l.TRP_CTRLVENDA = venda.TRP_CTRLVENDA;
-        l.TRP_SENHA = venda.TRP_SENHA;
-        l.TRP_CTRLVENDA2 = venda.TRP_CTRLVENDA2;
-        l.TRP_INFADICIONAL = venda.TRP_INFADICIONAL;
-        l.TRP_VIAGEM = venda.TRP_VIAGEM;
-        l.APP_CODIGO = venda.APP_CODIGO;
-        l.VDE_TIPOENTREGA = venda.VDE_TIPOENTREGA;
-        l.TRP_OBSGERAL = venda.TRP_OBSGERAL;
-        l.TRP_PREPEDIDO = venda.TRP_PREPEDIDO;
-        l.PDV_CODIGO = PDV_CODIGO;
-        l.VIT_NUMLANCTO = it.numLancto;
-        l.TRP_HRPRODUCAOINI = semMsTRP(inicio);
-        l.VIT_TIPOVENDASITE = it.tipoVendaSite;
-        l.TRP_COMBINADO = it.combinado != 0;
-        l.TRP_COMPOSTO = it.composto != 0;
-        return l;
-    };
+    auto base = [&](const ItemTRP &it, int T) { return linhaBaseTRP(it, T, venda, PDV_CODIGO, LOJ_CODIGO, inicio); };
     auto observacao = [&](const ItemTRP &it, int T, const QString &texto, bool digitada) {
-        LinhaTRP l = base(it, T);
-        l.TRP_SEQ = G;
-        l.TRP_SEQAUX = S;
-        l.TRP_DESCRICAO = (QStringLiteral("* ") + texto.trimmed()).left(40);
-        l.TRP_OBSDIGITADA = digitada;
-        linhas << l;
+        linhas << linhaObservacaoTRP(base(it, T), G, S, texto, digitada);
     };
     for (const ItemTRP &it : itens) {
         if (it.trp <= 0)
@@ -158,14 +181,7 @@ bool MontarLinhasFimVenda(const QList<ItemTRP> &itens, const VendaTRP &venda, in
                 G = novo();
             if (falhou)
                 break;
-            LinhaTRP l = base(it, T);
-            l.TRP_SEQ = G;
-            l.TRP_SEQAUX = S;
-            l.TRP_CODPRODUTO = it.proCodigo;
-            l.TRP_DESCRICAO = TextoLinhaTRP(it, false);
-            l.TRP_QTDE = it.qtde;
-            l.TRP_UNIDADE = it.unidade.trimmed();
-            linhas << l;
+            linhas << linhaItemTRP(base(it, T), it, G, S, false);
             if (!it.observacao.trimmed().isEmpty()) {
                 G = novo();
                 ++S;
@@ -181,6 +197,83 @@ bool MontarLinhasFimVenda(const QList<ItemTRP> &itens, const VendaTRP &venda, in
         }
         if (falhou)
             break;
+    }
+    if (falhou)
+        linhas.clear();
+    return !falhou;
+}
+
+bool MontarLinhasPorLancto(const QList<ItemTRP> &itens, int lancto, const VendaTRP &venda, int PDV_CODIGO, int LOJ_CODIGO,
+                           const QTime &inicio, const ListaTRP &lista, const NovoGrupo &novoGrupo, QList<LinhaTRP> &linhas)
+{
+    linhas.clear();
+    int G = 0, S = 0, LC = 0, LK = 0;
+    QList<int> terminais;
+    bool falhou = false;
+    auto novo = [&]() {
+        const int g = novoGrupo();
+        if (g < 1)
+            falhou = true;
+        return g;
+    };
+    qsizetype inicioLancto = -1;
+    for (qsizetype i = 0; i < itens.size() && inicioLancto < 0; ++i)
+        if (itens[i].numLancto == lancto)
+            inicioLancto = i;
+    if (inicioLancto < 0)
+        return true;
+    for (qsizetype i = inicioLancto; i < itens.size() && !falhou; ++i) {
+        const ItemTRP &it = itens[i];
+        if (it.trp <= 0)
+            continue;
+        // The item belongs to the launch: it is the launch or points to it.
+        const bool doLancto = it.numLancto == lancto || it.numLanctoPrincipal == lancto;
+        if (terminais.isEmpty() || terminais.first() != it.trp)
+            terminais = lista(it.trp, it.proCodigo);
+        for (int T : terminais) {
+            if (it.combinado == LC && it.composto == LK) {
+                if (LC > 0 || LK > 0)
+                    ++S;
+            } else {
+                // Another combination or composition after the launch's own is not the launch's.
+                if (((LC > 0 && it.combinado != LC) || (LK > 0 && it.composto != LK)) && it.numLancto != lancto)
+                    break;
+                if (it.combinado != LC) {
+                    LC = it.combinado;
+                    if (LC > 0)
+                        G = novo();
+                    S = 1;
+                }
+                if (it.composto != LK) {
+                    LK = it.composto;
+                    if (LK > 0)
+                        G = novo();
+                    S = 1;
+                }
+            }
+            if ((it.combinado == 0 || it.composto == 0) && !doLancto)
+                break;
+            if (it.combinado == 0 && it.composto == 0) {
+                G = novo();
+                S = 1;
+            }
+            if (G == 0)
+                G = novo();
+            if (falhou)
+                break;
+            const LinhaTRP l = linhaItemTRP(linhaBaseTRP(it, T, venda, PDV_CODIGO, LOJ_CODIGO, inicio), it, G, S, true);
+            linhas << l;
+            // A typed observation stays in the item's group.
+            if (!it.observacao.trimmed().isEmpty()) {
+                ++S;
+                linhas << linhaObservacaoTRP(l, G, S, it.observacao, true);
+            }
+            for (const QString &o : it.observacoes) {
+                G = novo();
+                ++S;
+                linhas << linhaObservacaoTRP(l, G, S, o, false);
+            }
+        }
     }
     if (falhou)
         linhas.clear();
@@ -387,7 +480,9 @@ ResultadoTRP EnviarTRPVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE,
                                "LEFT JOIN CADCOMPOSICAOOPERACAO O ON O.LOJ_CODIGO = I.LOJ_CODIGO AND O.COP_CODIGO = I.COP_CODIGO "
                                "WHERE I.LOJ_CODIGO = :LOJ AND I.CAI_DATA = :DATA AND I.VEN_CONTROLE = :VEN AND COALESCE(I.VIT_IMPR, 'N') <> 'S' "
                                "AND COALESCE(I.VIT_TRP, 0) > 0 AND UPPER(COALESCE(I.VIT_ESPERAPROD, 'N')) <> 'S' "
-                               "AND COALESCE(I.VIT_CANCELADO, 'N') <> 'S' ORDER BY I.VIT_NUMLANCTO"),
+                               "AND COALESCE(I.VIT_CANCELADO, 'N') <> 'S' AND NOT EXISTS (SELECT 1 FROM TRP T WHERE T.LOJ_CODIGO = I.LOJ_CODIGO "
+                               "AND T.CAI_DATA = I.CAI_DATA AND T.VEN_CONTROLE = I.VEN_CONTROLE AND T.VIT_NUMLANCTO = I.VIT_NUMLANCTO) "
+                               "ORDER BY I.VIT_NUMLANCTO"),
              ds, chave, componente))
         return {false, QStringLiteral("Itens da venda %1 não lidos para a tela de produção.").arg(VEN_CONTROLE), 0};
     if (ds->IsEmpty())

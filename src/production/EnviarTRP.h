@@ -73,6 +73,14 @@ using NovoGrupo = std::function<int()>;
                                         const QTime &inicio, const ListaTRP &lista, const NovoGrupo &novoGrupo,
                                         QList<LinhaTRP> &linhas);
 
+// The rows of one launch, sent as it is launched: the item with launch number `lancto` and the
+// items after it that belong to it (its composition or combination parts, the items of its
+// guided-sale steps). `itens` in launch order; items without a main terminal send nothing.
+// Typed observations stay in their item's group; chosen ones get groups of their own.
+[[nodiscard]] bool MontarLinhasPorLancto(const QList<ItemTRP> &itens, int lancto, const VendaTRP &venda, int PDV_CODIGO, int LOJ_CODIGO,
+                                         const QTime &inicio, const ListaTRP &lista, const NovoGrupo &novoGrupo,
+                                         QList<LinhaTRP> &linhas);
+
 // The terminals that show a product: the main one, then the chain of control terminals (setting
 // CFG_TRPCTRLSIMPLIFICADO "N"; a chain that loops stops) or the other terminals of its routing
 // (per selling terminal with CFG_TRPPDV "S", else per product).
@@ -98,6 +106,14 @@ QString ArquivoMarcadorTRP(TMDCore &m, int TRP_CODIGO);
 // (CADPDV.PDV_ENVIARTRP). Stamps the production start on the items that have none.
 [[nodiscard]] ResultadoTRP EnviarTRPVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, const QTime &inicio,
                                           quint8 componente);
+
+// Per launch, from the open sale (the sale record set in memory): the rows of the launch and its
+// items, written together in a transaction of their own, so that they stay on the displays
+// whatever becomes of the sale. A launch whose rows are already there is not sent again, so a
+// second call (a retry, the recovery) never doubles them. Does nothing when this terminal may not
+// send (CADPDV.PDV_ENVIARTRP) or the launch has no item with a production terminal. The items sent
+// get their production start (VIT_HRPRODUCAOINI) in the sale.
+[[nodiscard]] ResultadoTRP EnviarTRPporLancto(TMDCore &m, int VIT_NUMLANCTOInicial, const QDateTime &HoraInicio);
 
 // Later changes of rows already sent (each in a short transaction of its own).
 // The rows of a sale (by its control number, or a pre-sale by its number) turn `situacao` and lose

@@ -16,6 +16,7 @@
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "production/EnviarTRP.h"
+#include "production/Etiqueta.h"
 #include "production/RodadaDepto.h"
 
 #include <QDir>
@@ -30,6 +31,7 @@ namespace Producao {
 namespace {
 
 const QString kAtencao = QStringLiteral("ATENÇÃO");
+const QString kErroEtiqueta = QStringLiteral("Erro ao imprimir etiquetas. Verifique a impressora.");
 
 void logProducao(TMDCore &m, const QString &texto)
 {
@@ -79,6 +81,7 @@ struct Rota
     int impressora = 0;
     QString porta;
     bool etiqueta = false;
+    QString modeloEtiqueta;    // the label template's file name
     bool fiscal = false;
     PerfilTicket perfil;
     bool selecionada() const { return impressora > 0 && !porta.trimmed().isEmpty(); }
@@ -94,7 +97,7 @@ bool lerRotas(TMDCore &m, QMap<int, Rota> &rotas)
                     "SELECT D.DPI_CODIGO, D.DPI_DESCRICAO, D.DPI_QTDEBEEP, D.DPI_IMPPRODINDIVIDUAL, R.IMP_CODIGO, R.RID_FISCAL, "
                     "CASE WHEN P.IMP_CODIGO IS NULL THEN 0 ELSE D.DPI_CODIGO_CONTROLE END AS CONTROLE, "
                     "I.IMP_ETIQUETA, I.IMP_AEXPANDIDO, I.IMP_DEXPANDIDO, I.IMP_EXPANDLINHA, I.IMP_TERMICA, I.IMP_AJUSTBOB, "
-                    "I.IMP_BEEP, I.IMP_CMDGUILHOTINA, P.IMP_PORTA FROM CADDEPTOIMPRESSAO D "
+                    "I.IMP_BEEP, I.IMP_CMDGUILHOTINA, I.IMP_ETIARQMODELO, P.IMP_PORTA FROM CADDEPTOIMPRESSAO D "
                     "LEFT JOIN RELIMPRDEPTO R ON R.LOJ_CODIGO = D.LOJ_CODIGO AND R.DPI_CODIGO = D.DPI_CODIGO AND R.PDV_CODIGO = :PDV "
                     "LEFT JOIN CADIMPRESSORA I ON I.LOJ_CODIGO = D.LOJ_CODIGO AND I.IMP_CODIGO = R.IMP_CODIGO "
                     "LEFT JOIN RELIMPRPDV P ON P.LOJ_CODIGO = D.LOJ_CODIGO AND P.PDV_CODIGO = R.PDV_CODIGO AND P.IMP_CODIGO = R.IMP_CODIGO "
@@ -112,6 +115,7 @@ bool lerRotas(TMDCore &m, QMap<int, Rota> &rotas)
         r.impressora = int(f("IMP_CODIGO").asInteger());
         r.porta = f("IMP_PORTA").asString().trimmed();
         r.etiqueta = flag(f("IMP_ETIQUETA"));
+        r.modeloEtiqueta = f("IMP_ETIARQMODELO").asString().trimmed();
         r.fiscal = flag(f("RID_FISCAL"));
         PerfilTicket &p = r.perfil;
         p.qtdeBeep = std::clamp(int(f("DPI_QTDEBEEP").asInteger()), 0, 10);
@@ -131,7 +135,7 @@ bool lerRotas(TMDCore &m, QMap<int, Rota> &rotas)
 
 // `naFiscal`: the sale was printed on this terminal's fiscal printer (it has a coupon) and is not
 // a manual invoice, so that departments routed to the fiscal printer print there.
-bool lerCabecalho(TMDCore &m, const QDate &data, int ven, CabecalhoTicket &cab, bool &naFiscal)
+bool lerCabecalho(TMDCore &m, const QDate &data, int ven, CabecalhoTicket &cab, bool &naFiscal, QString &tituloEtiqueta, int &tipoVenda)
 {
     const TMDIdentity &id = MDIdentity(m);
     DataSetPtr ds;
@@ -144,11 +148,13 @@ bool lerCabecalho(TMDCore &m, const QDate &data, int ven, CabecalhoTicket &cab, 
     auto f = [&ds](const char *c) { return ds->FieldByName(QString::fromLatin1(c)); };
     static const char *const rotulos[] = {"VENDA: ", "BALCAO: ", "DELIVERY: ", "MESA: ", "CARTAO: ", "NF MANUAL: "};
     const int tipo = int(f("VEN_TIPOVENDA").asInteger());
+    tipoVenda = tipo;
     naFiscal = tipo != 5 && !f("VEN_COO").asString().trimmed().isEmpty() && id.iECF > 0;
     const QString rotulo = QString::fromLatin1(rotulos[tipo >= 1 && tipo <= 5 ? tipo : 0]);
     const QString controle = rotulo + QString::number(tipo == 1 ? f("VBA_CTRLALEAT").asInteger() : ven);
     const int senha = int(f("OIM_CONTROLE").asInteger());
     const QString adicional = f("VEN_INFADICIONAL").asString().trimmed();
+    tituloEtiqueta = TituloEtiqueta(tipo, adicional, MDSettings(m).LerConfiguracao(QStringLiteral("CFG_BALINFLEGENDA")), controle);
     if (senha >= 1) {
         cab.identificacao = QStringLiteral("SENHA: %1").arg(senha);
         cab.rodape1 = controle;
@@ -171,8 +177,11 @@ bool lerItens(TMDCore &m, const QDate &data, int ven, bool enviarEspera, QList<I
     if (!ler(m, QStringLiteral(
                     "SELECT I.VIT_NUMLANCTO, I.DPI_CODIGO, I.PRO_CODIGO, I.PNI_NIVEL, P.PRO_DESCRICAO, N.PNI_DESCRICAO, I.VIT_QTDE, "
                     "I.VIT_OBSERVACAO, I.VIT_CANCELADO, I.GAR_CODIGO, I.VIT_ESPERAPROD, I.VIT_HORA, I.VIT_COMBINADO, "
-                    "I.VIT_QTDCOMBINACAO, I.VIT_COMPOSTO, I.VIT_COMPOSTOPRINCIPAL, I.VIT_COMPOSTOTIPO, I.VIT_NUMLANCTOPRINCIPAL "
-                    "FROM VENDAITEM I LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
+                    "I.VIT_QTDCOMBINACAO, I.VIT_COMPOSTO, I.VIT_COMPOSTOPRINCIPAL, I.VIT_COMPOSTOTIPO, I.VIT_NUMLANCTOPRINCIPAL, "
+                    "I.VIT_VOOBRIGATORIA, I.PRO_QTDEFRACIONADA AS FRACIONADA, I.COP_CODIGO, "
+                    "O.COP_DESCCUPOMPRODUCAO FROM VENDAITEM I LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
+                    "LEFT JOIN CADCOMPOSICAOOPERACAO O ON O.LOJ_CODIGO = I.LOJ_CODIGO AND O.COP_CODIGO = I.COP_CODIGO "
+                    "AND UPPER(COALESCE(O.COP_ATIVO, 'S')) = 'S' "
                     "LEFT JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = I.LOJ_CODIGO AND N.PRO_CODIGO = I.PRO_CODIGO AND N.PNI_NIVEL = I.PNI_NIVEL "
                     "WHERE I.LOJ_CODIGO = :LOJ AND I.CAI_DATA = :DATA AND I.VEN_CONTROLE = :VEN AND COALESCE(I.VIT_IMPR, 'N') <> 'S' "
                     "ORDER BY I.VIT_NUMLANCTO"),
@@ -202,9 +211,61 @@ bool lerItens(TMDCore &m, const QDate &data, int ven, bool enviarEspera, QList<I
         i.compostoPrincipal = flag(f("VIT_COMPOSTOPRINCIPAL"));
         i.compostoTipo = f("VIT_COMPOSTOTIPO").asString().trimmed().toUpper();
         i.numLanctoPrincipal = int(f("VIT_NUMLANCTOPRINCIPAL").asInteger());
+        i.voObrigatoria = flag(f("VIT_VOOBRIGATORIA"));
+        i.fracionada = flag(f("FRACIONADA"));
+        i.COP_CODIGO = f("COP_CODIGO").isNull() ? 0 : int(f("COP_CODIGO").asInteger());
+        i.operacao = f("COP_DESCCUPOMPRODUCAO").asString();
         itens << i;
     }
     return true;
+}
+
+// The chosen observations of the sale's items, by launch number.
+bool lerObservacoes(TMDCore &m, const QDate &data, int ven, QList<ItemProducao> &itens)
+{
+    DataSetPtr ds;
+    if (!ler(m, QStringLiteral("SELECT VIT_NUMLANCTO, OBS_DESCRICAO FROM VENDAITEMOBS WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                               "AND VEN_CONTROLE = :VEN ORDER BY VIT_NUMLANCTO, OBS_CODIGO"),
+             ds, chaveVenda(m, data, ven)))
+        return false;
+    QMap<int, QStringList> obs;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        obs[int(ds->FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger())] << ds->FieldByName(QStringLiteral("OBS_DESCRICAO")).asString();
+    for (ItemProducao &i : itens)
+        i.observacoes = obs.value(i.numLancto);
+    return true;
+}
+
+// The copies of a label department's labels; none, with the operator told, when its template
+// (in the program folder's "Etiqueta/") cannot be used.
+QStringList EtiquetasDepto(TMDCore &m, const Rota &r, const QList<ItemProducao> &itens, const QList<int> &lanctos,
+                           const QString &titulo, int ven)
+{
+    const QString nome = r.modeloEtiqueta;
+    const QString pasta = MDIdentity(m).sPathExecApli.isEmpty() ? QDir::currentPath() : MDIdentity(m).sPathExecApli;
+    const QString caminho = QDir(pasta).filePath(QStringLiteral("Etiqueta/") + nome);
+    QFile arquivo(caminho);
+    constexpr qint64 kLimiteModelo = 64 * 1024;
+    if (!NomeModeloEtiquetaValido(nome) || !arquivo.open(QIODevice::ReadOnly) || arquivo.size() > kLimiteModelo) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível abrir o arquivo de etiquetas."));
+        logProducao(m, QStringLiteral("Etiquetas do departamento %1 não impressas (venda %2): modelo \"%3\" não lido.")
+                           .arg(r.dpi).arg(ven).arg(caminho));
+        return {};
+    }
+    tConfigEtiqueta config;
+    if (!LerModeloEtiqueta(QString::fromLatin1(arquivo.read(kLimiteModelo)), config)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O modelo de etiquetas %1 não tem as marcas L1, L2 e L3 (título, produto e "
+                                                      "contador) em linhas seguidas. Etiquetas não impressas.")
+                                           .arg(nome));
+        logProducao(m, QStringLiteral("Etiquetas do departamento %1 não impressas (venda %2): modelo %3 sem marcas.").arg(r.dpi).arg(ven).arg(nome));
+        return {};
+    }
+    QList<ItemProducao> doDepto;
+    for (const ItemProducao &i : itens)
+        if (lanctos.contains(i.numLancto) && !i.cancelado)
+            doDepto << i;
+    const bool inteira = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_COMBPRODQTDE")).trimmed().toUpper() == QLatin1String("I");
+    return MontarEtiquetas(InserirEtiquetas(doDepto, titulo, config.LinesProd, inteira), config);
 }
 
 QString textoLanctos(const QList<int> &l)
@@ -419,8 +480,10 @@ ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_
     if (itens.isEmpty())
         return EnviarPendentes(m);
     CabecalhoTicket cab;
-    bool naFiscal = false;
-    if (!lerCabecalho(m, CAI_DATA, VEN_CONTROLE, cab, naFiscal))
+    bool naFiscal = false, observacoesLidas = false;
+    QString tituloEtiqueta;
+    int tipoVenda = 0;
+    if (!lerCabecalho(m, CAI_DATA, VEN_CONTROLE, cab, naFiscal, tituloEtiqueta, tipoVenda))
         return falha(m, QStringLiteral("Venda %1 não encontrada para a produção.").arg(VEN_CONTROLE));
 
     QMap<int, Rota> rotas;
@@ -448,12 +511,14 @@ ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_
         if (!r.selecionada())
             continue; // no printer of this department on this terminal: nothing printed
         if (r.etiqueta) {
-            // Labels are not printed on this terminal yet: the operator is told, the items are
-            // still marked sent, as with any department whose ticket could not be printed.
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A impressão de etiquetas ainda não está disponível neste terminal. "
-                                                          "Os itens do departamento %1 não foram impressos.")
-                                               .arg(r.descricao.trimmed()));
-            logProducao(m, QStringLiteral("Etiquetas do departamento %1 não impressas (venda %2).").arg(d.dpi).arg(VEN_CONTROLE));
+            // One ticket per copy of each label, so that a copy sent again replaces its own file.
+            if (!observacoesLidas) {
+                if (!lerObservacoes(m, CAI_DATA, VEN_CONTROLE, itens))
+                    return falha(m, QStringLiteral("Observações dos itens da venda %1 não lidas para as etiquetas.").arg(VEN_CONTROLE));
+                observacoesLidas = true;
+            }
+            for (const QString &texto : EtiquetasDepto(m, r, itens, d.itens, tituloEtiqueta, VEN_CONTROLE))
+                tickets.append(Ticket{d.dpi, r.impressora, r.porta, textoLanctos(d.itens), texto});
             continue;
         }
         const QList<ItemProducao> linhas = ItensDoTicket(itens, d.itens, agrupar);
@@ -506,8 +571,10 @@ ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_
                 != TMDDatabase::rsOk)
                 return falha(m, QStringLiteral("Ticket de produção da venda %1 não gravado.").arg(VEN_CONTROLE));
         }
-        // The production displays' rows of the same items, before they are marked sent.
-        if (EnviarTRP) {
+        // The production displays' rows of the same items, before they are marked sent. A sale type
+        // that sends per launch gets here the rows of the launches that could not send theirs
+        // (items that have rows already are never sent again).
+        if (EnviarTRP || TipoVendaTRPporLancto(m, tipoVenda)) {
             const ResultadoTRP trp = EnviarTRPVenda(m, CAI_DATA, VEN_CONTROLE, MDDatabase(m).HoraServidor(), tr.componente());
             if (!trp)
                 return falha(m, trp.erro);
@@ -540,9 +607,10 @@ ResultadoProducao EnviarPendentes(TMDCore &m)
 {
     const TMDIdentity &id = MDIdentity(m);
     DataSetPtr ds;
-    if (!ler(m, QStringLiteral("SELECT LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, TKD_SEQ, DPI_CODIGO, TKD_PORTA, TKD_TEXTO, TKD_FISCAL FROM TICKETDEPTO "
-                               "WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND TKD_SITUACAO = 'P' "
-                               "ORDER BY CAI_DATA, VEN_CONTROLE, TKD_SEQ"),
+    if (!ler(m, QStringLiteral("SELECT T.LOJ_CODIGO, T.CAI_DATA, T.VEN_CONTROLE, T.TKD_SEQ, T.DPI_CODIGO, T.TKD_PORTA, T.TKD_TEXTO, "
+                               "T.TKD_FISCAL, I.IMP_ETIQUETA FROM TICKETDEPTO T LEFT JOIN CADIMPRESSORA I ON I.LOJ_CODIGO = T.LOJ_CODIGO "
+                               "AND I.IMP_CODIGO = T.IMP_CODIGO WHERE T.LOJ_CODIGO = :LOJ AND T.PDV_CODIGO = :PDV AND T.TKD_SITUACAO = 'P' "
+                               "ORDER BY T.CAI_DATA, T.VEN_CONTROLE, T.TKD_SEQ"),
              ds, {{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("PDV"), id.iPDV_CODIGO}}))
         return falha(m, QStringLiteral("Tickets de produção pendentes não lidos."));
     ResultadoProducao r;
@@ -561,6 +629,9 @@ ResultadoProducao EnviarPendentes(TMDCore &m)
             logProducao(m, QStringLiteral("Ticket %1 da venda %2 enviado ao departamento %3.").arg(seq).arg(ven).arg(dpi));
         } else {
             ++r.pendentes;
+            // A label printer that did not take its copy: the copies already written stay printed.
+            if (flag(f("IMP_ETIQUETA")) && !falhas.contains(kErroEtiqueta))
+                falhas << kErroEtiqueta;
             falhas << erro;
             logProducao(m, erro);
         }

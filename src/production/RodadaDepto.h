@@ -34,6 +34,11 @@ struct ItemProducao
     bool compostoPrincipal = false;
     QString compostoTipo;      // "C" with, "S" without, "E" extra, "M" less
     int numLanctoPrincipal = 0; // main item of a guided sale
+    bool voObrigatoria = false; // launched by a mandatory guided-sale step
+    bool fracionada = false;    // sold in fractional quantities
+    int COP_CODIGO = 0;         // composition operation; below 1: none
+    QString operacao;           // the operation's production text
+    QStringList observacoes;    // chosen (coded) observations
 };
 
 // One department of a run and the launch numbers its ticket carries, in the order found: the

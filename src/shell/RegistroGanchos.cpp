@@ -392,6 +392,15 @@ void ligarProducao()
                   if (!r) // the items keep the times they had; the log says why
                       MDLogs->GravarLogPDVTXT(QStringLiteral("ESPELHO_PRODUCAO"), QStringLiteral("Horário final de produção: ") + r.erro);
               }),
+        // The counter's items reach the production displays as each is launched (CFG_BALTRPPORLANCTO);
+        // a launch that could not send goes with the sale's closing.
+        ligar(TmdBalcao::ganchos().EnviarTRPporLancto,
+              [](int VIT_NUMLANCTOInicial, bool, const QDateTime &HoraInicio) {
+                  const Producao::ResultadoTRP r = Producao::EnviarTRPporLancto(ModuloAtual(), VIT_NUMLANCTOInicial, HoraInicio);
+                  if (!r)
+                      Untfuncoes::Mensagem(kAtencao, r.erro + QStringLiteral(" O item irá à tela de produção no fechamento da venda."));
+                  return bool(r);
+              }),
         // A cancelled sale, pre-sale or item leaves the production displays ("3,5": those launches).
         ligar(CancelamentoCupomBalcao::Ganchos::instancia().CancelarItemTRP,
               [](const QString &Situacao, const QDate &CAI_DATA, int Controle, const QString &Itens, bool PorPreVenda) {

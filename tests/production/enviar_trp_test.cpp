@@ -10,11 +10,13 @@
 #include "production/EnviarTRP.h"
 #include "production/ImprimirDepto.h"
 #include "production/LinhaTRP.h"
+#include "sale/model/TMDVenda.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QLockFile>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -307,4 +309,105 @@ TEST(LinhasFimVenda, TextoDaLinha)
     nivel.descricao = QStringLiteral("PIZZA");
     nivel.nivelDescricao = QStringLiteral("GRANDE");
     EXPECT_EQ(TextoLinhaTRP(nivel, true), QStringLiteral("PIZZA/GRANDE"));
+}
+
+TEST(LinhasPorLancto, SoOsItensDoLancamento)
+{
+    // 1 plain; 2 a composition's main item and 3 its component; 4 a plain item with a typed
+    // observation and 5 the item of its guided-sale step; 6 another launch after them.
+    auto item = [](int n, int comp, int principal, bool compPrincipal = false, const char *obs = "") {
+        ItemTRP i;
+        i.numLancto = n;
+        i.trp = 1;
+        i.proCodigo = 10 + n;
+        i.composto = comp;
+        i.compostoPrincipal = compPrincipal;
+        i.compostoTipo = comp > 0 && !compPrincipal ? QStringLiteral("S") : QString();
+        i.numLanctoPrincipal = principal;
+        i.observacao = QString::fromLatin1(obs);
+        i.qtde = Currency(1);
+        i.descricao = QStringLiteral("P%1").arg(n);
+        i.nivelDescricao = n == 6 ? QStringLiteral("DUPLO") : QString();
+        return i;
+    };
+    const QList<ItemTRP> itens{item(1, 0, 0), item(2, 7, 0, true), item(3, 7, 2), item(4, 0, 0, false, "sem sal"), item(5, 0, 4),
+                               item(6, 0, 0)};
+    struct Caso
+    {
+        int lancto;
+        QStringList esperado;
+    } casos[] = {
+        {1, {QStringLiteral("1/1 P1")}},
+        {2, {QStringLiteral("1/1 P2"), QStringLiteral("1/2 SEM P3")}},
+        {4, {QStringLiteral("1/1 P4"), QStringLiteral("1/2 * sem sal"), QStringLiteral("2/1 P5")}},
+        {6, {QStringLiteral("1/1 P6/DUPLO")}},
+        {9, {}},
+    };
+    for (const Caso &c : casos) {
+        int proximo = 0;
+        QList<LinhaTRP> l;
+        ASSERT_TRUE(MontarLinhasPorLancto(itens, c.lancto, VendaTRP{}, 1, 1, QTime(10, 0), [](int p, int) { return QList<int>{p}; },
+                                          [&proximo] { return ++proximo; }, l));
+        // Group numbers renumbered from 1 in order of appearance, so cases read alike.
+        QMap<int, int> grupos;
+        QStringList r;
+        for (const LinhaTRP &x : l) {
+            if (!grupos.contains(x.TRP_SEQ))
+                grupos.insert(x.TRP_SEQ, int(grupos.size()) + 1);
+            r << QStringLiteral("%1/%2 %3").arg(grupos.value(x.TRP_SEQ)).arg(x.TRP_SEQAUX).arg(x.TRP_DESCRICAO);
+        }
+        EXPECT_EQ(r, c.esperado) << "launch " << c.lancto;
+    }
+}
+
+// The counter's items sent as each is launched, from the open sale: once per launch whatever
+// calls it again, and the closing sends only the launches that have no rows.
+TEST_F(EnviarTRP, PorLancamentoUmaVezEOFechamentoCompletaOQueFaltou)
+{
+    configurar("CFG_BALTRPPORLANCTO", "S");
+    gravarVenda(db, 31, {{1, Hamburguer, Cozinha}, {2, Batata, Cozinha, Currency(1), QStringLiteral("sem sal")}, {3, Sobremesa, 0}});
+    rotear(db, 31, {{1, TrpCozinha}, {2, TrpCozinha}, {3, TrpCozinha}});
+    MDVenda(md->core()).AbrirVenda(Dia, 31);
+    const QDateTime inicio(Dia, QTime(10, 20, 5));
+
+    ResultadoTRP r = Producao::EnviarTRPporLancto(md->core(), 1, inicio);
+    ASSERT_TRUE(r) << r.erro.toStdString();
+    EXPECT_EQ(r.linhas, 1);
+    r = Producao::EnviarTRPporLancto(md->core(), 2, inicio);
+    ASSERT_TRUE(r) << r.erro.toStdString();
+    QList<LinhaTRP> l = linhas(31);
+    ASSERT_EQ(l.size(), 3) << resumo(l).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(l[0].TRP_DESCRICAO, QStringLiteral("X-BÚRGUER"));
+    EXPECT_EQ(l[0].TRP_CTRLVENDA, 4731);
+    EXPECT_EQ(l[0].TRP_HRPRODUCAOINI, QTime(10, 20, 5));
+    EXPECT_EQ(l[2].TRP_DESCRICAO, QStringLiteral("* sem sal"));
+    EXPECT_EQ(l[2].TRP_SEQ, l[1].TRP_SEQ) << "a typed observation stays in its item's group";
+    EXPECT_EQ(l[2].TRP_SEQAUX, 2);
+    // The sale in memory has the production start of the items sent.
+    ASSERT_TRUE(MDVenda(md->core()).cdsVendaItem.Locate(QStringLiteral("VIT_NUMLANCTO"), {1}));
+    EXPECT_EQ(MDVenda(md->core()).cdsVendaItem.FieldByName(QStringLiteral("VIT_HRPRODUCAOINI")).asDateTime(), inicio);
+
+    // Called again (a retry): nothing more.
+    r = Producao::EnviarTRPporLancto(md->core(), 1, inicio);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r.linhas, 0);
+    EXPECT_EQ(linhas(31).size(), 3);
+
+    // Launch 3 never sent (the terminal fell before its rows): the closing sends it, and only it.
+    ASSERT_TRUE(ImprimirDeptoVenda(md->core(), Dia, 31, false));
+    l = linhas(31);
+    ASSERT_EQ(l.size(), 4) << resumo(l).join(QLatin1Char('\n')).toStdString();
+    int doTres = 0;
+    for (const LinhaTRP &x : l)
+        doTres += x.VIT_NUMLANCTO == 3 ? 1 : 0;
+    EXPECT_EQ(doTres, 1);
+
+    // A terminal that may not send sends nothing per launch either.
+    db.executar(QStringLiteral("UPDATE CADPDV SET PDV_ENVIARTRP = 'N' WHERE PDV_CODIGO = 1"));
+    gravarVenda(db, 32, {{1, Hamburguer, Cozinha}});
+    rotear(db, 32, {{1, TrpCozinha}});
+    MDVenda(md->core()).AbrirVenda(Dia, 32);
+    r = Producao::EnviarTRPporLancto(md->core(), 1, inicio);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(linhas(32).isEmpty());
 }

@@ -6,7 +6,9 @@
 
 #include "cash/RegistroCaixa.h"
 #include "core/startup/TMDGanchos.h"
+#include "production/EnviarTRP.h"
 #include "production/ImprimirDepto.h"
+#include "sale/model/TMDVenda.h"
 #include "shell/RegistroGanchos.h"
 #include "support/QuedaProcesso.h"
 #include "support/ScriptedPrompter.h"
@@ -21,7 +23,7 @@ namespace {
 
 using namespace ProducaoTeste;
 
-const char *const kFase = "MENDRO_QUEDA_PRODUCAO_FASE";   // vender | recuperar
+const char *const kFase = "MENDRO_QUEDA_PRODUCAO_FASE";   // vender | lancar | recuperar
 const char *const kBanco = "MENDRO_QUEDA_PRODUCAO_BANCO";
 const char *const kPasta = "MENDRO_QUEDA_PRODUCAO_PASTA";
 const char *const kPonto = "MENDRO_QUEDA_PRODUCAO_PONTO";
@@ -40,6 +42,12 @@ public:
             const Producao::ResultadoProducao r =
                 Producao::ImprimirDeptoVenda(md, Dia, 21, qEnvironmentVariable(kTRP) == QLatin1String("S"));
             EXPECT_TRUE(r) << r.erro.toStdString();
+        } else if (fase == QLatin1String("lancar")) {
+            // The counter sends each item as it is launched: launch 1 goes, launch 3 dies on its way.
+            MDVenda(md.core()).AbrirVenda(Dia, 21);
+            ASSERT_TRUE(Producao::EnviarTRPporLancto(md, 1, QDateTime(Dia, QTime(10, 20))));
+            QuedaProcesso::morrerEm(qEnvironmentVariable(kPonto));
+            EXPECT_TRUE(Producao::EnviarTRPporLancto(md, 3, QDateTime(Dia, QTime(10, 21))));
         } else if (fase == QLatin1String("recuperar")) {
             // The start of the program: the hooks wired as the shell does, then the module's
             // creation runs the recovery.
@@ -150,4 +158,33 @@ TEST(QuedaProducao, LinhasDaTelaDeProducaoChegamUmaVezAposQueda)
         ASSERT_EQ(outra.codigo, 0) << outra.saida.toStdString();
         EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TRP WHERE VEN_CONTROLE = 21")).asInteger(), 2);
     }
+}
+
+// Items sent as they are launched: a fall while a launch's rows are being written leaves none of
+// them; the next start sends what no launch sent, and nothing twice.
+TEST(QuedaProducao, LinhasPorLancamentoChegamUmaVezAposQueda)
+{
+    TestDatabase db;
+    const QString pasta = db.dir() + QStringLiteral("/dados");
+    QDir().mkpath(pasta);
+    prepararLoja(db, pasta);
+    prepararTRP(db);
+    db.executar(QStringLiteral("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_BALTRPPORLANCTO', 'S')"));
+    gravarVenda(db, 21, {{1, Hamburguer, Cozinha}, {2, Refrigerante, Bar}, {3, Batata, Cozinha, Currency(3), QStringLiteral("sem sal")}}, 5);
+    rotear(db, 21, {{1, TrpCozinha}, {3, TrpCozinha}});
+
+    const QuedaProcesso::Resultado lancto = filho(db, pasta, "lancar", "producao.trp.lancto");
+    ASSERT_TRUE(lancto.morreu) << lancto.saida.toStdString();
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT LIST(VIT_NUMLANCTO, ',') FROM TRP WHERE VEN_CONTROLE = 21")).asString(), QStringLiteral("1"))
+        << "the cut launch left no row";
+
+    const QuedaProcesso::Resultado rec = filho(db, pasta, "recuperar");
+    ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT LIST(VIT_NUMLANCTO || ':' || TRP_DESCRICAO, ',') FROM (SELECT VIT_NUMLANCTO, TRP_DESCRICAO "
+                                    "FROM TRP WHERE VEN_CONTROLE = 21 ORDER BY VIT_NUMLANCTO, TRP_SEQAUX)"))
+                  .asString(),
+              QStringLiteral("1:X-BÚRGUER,3:BATATA FRITA,3:* sem sal"));
+    const QuedaProcesso::Resultado outra = filho(db, pasta, "recuperar");
+    ASSERT_EQ(outra.codigo, 0) << outra.saida.toStdString();
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TRP WHERE VEN_CONTROLE = 21")).asInteger(), 3);
 }

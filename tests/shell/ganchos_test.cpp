@@ -41,7 +41,6 @@ const std::set<std::string> kSemProvedor = {
     "TMDLojas.aoServidorComunicador",
     "TMDStore.aoListarVersoesDisplay",
     "TMDVenda.aoMudarControleVenda",
-    "TmdBalcao::Ganchos.EnviarTRPporLancto",
     "TmdBalcao::Ganchos.ImprimirDepto",
     "TmdCartao::Ganchos.EnviarTRPporLancto",
     "TmdMesa::Ganchos.EnviarTRPporLancto",

@@ -880,6 +880,35 @@ bool pagarEmDinheiro(QWidget *tela, std::initializer_list<const char *> teclas)
 
 } // namespace
 
+namespace {
+
+// On the touch counter: two cheese breads by their tile, an espresso by its code, paid with 50,00
+// in cash; true when the sale was closed.
+bool venderPaesECafe(QWidget *tela)
+{
+    if (!tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")) || !tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")))
+        return false;
+    clicar(tela, "btLanctoCodigo");
+    clicar(tela, "btn2"); // the espresso by its code
+    clicar(tela, "btnEnter");
+    clicar(tela, "btnFechar");
+    return pagarEmDinheiro(tela, {"btn5", "btn0"});
+}
+
+// The files a folder printer of the data folder holds, in name order.
+QStringList arquivosDaImpressora(const QTemporaryDir &dados, const char *pasta)
+{
+    QStringList textos;
+    const QDir d(dados.filePath(QString::fromLatin1(pasta)));
+    for (const QString &nome : d.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+        QFile f(d.filePath(nome));
+        textos << (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString());
+    }
+    return textos;
+}
+
+} // namespace
+
 // A counter sale on the demo store with its kitchen and bar: the two cheese breads go to the
 // kitchen as one line, the espresso to the bar, each as one ticket in its printer's folder.
 TEST(Programa, StoreDayCounterSaleSendsEachDepartmentItsTicket)
@@ -892,30 +921,15 @@ TEST(Programa, StoreDayCounterSaleSendsEachDepartmentItsTicket)
 
     bool vendeu = false, pago = false;
     venderNoBalcaoDoDia([&](QWidget *tela) {
-        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
-        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
-        clicar(tela, "btLanctoCodigo");
-        clicar(tela, "btn2"); // the espresso by its code
-        clicar(tela, "btnEnter");
-        clicar(tela, "btnFechar");
         vendeu = true;
-        pago = pagarEmDinheiro(tela, {"btn5", "btn0"});
+        pago = venderPaesECafe(tela);
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     ASSERT_TRUE(vendeu);
     EXPECT_TRUE(pago);
 
     // Each department's printer folder: one ticket, with its items only.
-    const auto ticketsDe = [&](const char *pasta) {
-        QStringList textos;
-        const QDir d(dados.filePath(QString::fromLatin1(pasta)));
-        for (const QString &nome : d.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
-            QFile f(d.filePath(nome));
-            textos << (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString());
-        }
-        return textos;
-    };
-    const QStringList cozinha = ticketsDe("producao-cozinha"), bar = ticketsDe("producao-bar");
+    const QStringList cozinha = arquivosDaImpressora(dados, "producao-cozinha"), bar = arquivosDaImpressora(dados, "producao-bar");
     ASSERT_EQ(cozinha.size(), 1);
     ASSERT_EQ(bar.size(), 1);
     EXPECT_TRUE(cozinha[0].contains(QStringLiteral("COZINHA"))) << cozinha[0].toStdString();
@@ -936,6 +950,41 @@ TEST(Programa, StoreDayCounterSaleSendsEachDepartmentItsTicket)
     EXPECT_EQ(ds->Field(0).asString(), QStringLiteral("1:E 2:E"));
     tr.reset();
     att.reset();
+}
+
+// The demo's kitchen on its label printer (mendro-setup --etiquetas): the two cheese breads come
+// out as two labels (one per unit), counted 1/2 and 2/2, and the bar keeps its ticket.
+TEST(Programa, StoreDayCounterSaleSendsTheKitchenItsLabels)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    const QTemporaryDir &dados = dia.dados;
+    {
+        QProcess setup;
+        setup.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                    {dados.path(), QStringLiteral("--etiquetas")});
+        ASSERT_TRUE(setup.waitForFinished(120000) && setup.exitCode() == 0) << setup.readAllStandardError().toStdString();
+    }
+
+    bool pago = false;
+    venderNoBalcaoDoDia([&](QWidget *tela) { pago = venderPaesECafe(tela); });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(pago);
+
+    const QStringList etiquetas = arquivosDaImpressora(dados, "producao-etiquetas");
+    EXPECT_TRUE(arquivosDaImpressora(dados, "producao-cozinha").isEmpty()) << "the kitchen prints labels now";
+    ASSERT_EQ(arquivosDaImpressora(dados, "producao-bar").size(), 1);
+    ASSERT_EQ(etiquetas.size(), 2);
+    // One label per unit, the run counted over both.
+    for (int n = 0; n < 2; ++n) {
+        const QStringList linhas = etiquetas[n].split(QStringLiteral("\r\n"));
+        ASSERT_GE(linhas.size(), 8) << etiquetas[n].toStdString();
+        EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("BALCAO: "))) << etiquetas[n].toStdString();
+        EXPECT_EQ(linhas[2], QStringLiteral("Pão de queijo")) << etiquetas[n].toStdString();
+        EXPECT_TRUE(linhas[6].startsWith(n == 0 ? QStringLiteral("1/2") : QStringLiteral("2/2"))) << etiquetas[n].toStdString();
+    }
 }
 
 // A salad sold at the counter by the weight its scale settles on.

@@ -1697,6 +1697,22 @@ bool definirVantagens(const QString &pasta, QString &erro)
     return executarNaLoja(pasta, comandos, erro);
 }
 
+bool definirEtiquetas(const QString &pasta, QString &erro)
+{
+    return executarNaLoja(
+        pasta,
+        {{QStringLiteral("UPDATE OR INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD, IMP_TERMICA, IMP_TIPOCOLUNA, "
+                         "IMP_COLUNACOMPRIMIDA, IMP_AJUSTBOB, IMP_WINDOWS, IMP_VERIFICACAO, IMP_ETIQUETA, IMP_ETIARQMODELO) "
+                         "VALUES (1, 4, 'ETIQUETAS COZINHA', 'S', 1, 1, 0, 'N', 0, 'S', 'etiqueta-produto.txt') MATCHING (LOJ_CODIGO, IMP_CODIGO)"),
+          {}},
+         {QStringLiteral("UPDATE OR INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_MARCAMOD, IMP_PORTA) "
+                         "VALUES (1, 1, 4, 'ETIQUETAS COZINHA', 'producao-etiquetas/') MATCHING (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO)"),
+          {}},
+         {QStringLiteral("UPDATE RELIMPRDEPTO SET IMP_CODIGO = 4, RID_FISCAL = 'N' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1 AND DPI_CODIGO = 1"), {}},
+         {QStringLiteral("UPDATE CONTROLE SET IMP_CODIGO = 4 WHERE LOJ_CODIGO = 1 AND COALESCE(IMP_CODIGO, 0) < 4"), {}}},
+        erro);
+}
+
 bool definirGivex(const QString &pasta, int porta, QString &erro)
 {
     const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "

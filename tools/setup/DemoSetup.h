@@ -189,6 +189,9 @@ bool definirDescontos(const QString &pasta, QString &erro);
 // The Vantagens programme: the store's partner code and head-office codes, the partner's FTP
 // server on 127.0.0.1:2121 (folder "vantagens"), and a closed day of sales identified by CPF.
 bool definirVantagens(const QString &pasta, QString &erro);
+// Item labels: the kitchen of terminal 1 on a label printer (printer 4, the program's template
+// "etiqueta-produto.txt"), each label a file in "producao-etiquetas" of the data folder.
+bool definirEtiquetas(const QString &pasta, QString &erro);
 
 // The turnstiles of the tab cards: the turnstile database's stand-in (the SQLite file
 // <data folder>/catraca/telemat.db reached through the ODBC data source kFonteCatraca of

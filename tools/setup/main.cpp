@@ -72,6 +72,8 @@
 // (<data folder>/catraca/telemat.db through the ODBC data source CATRACA of <data folder>/odbc.ini,
 // which scripts/run.sh hands the program in ODBCINI), cards 21 to 23 bound to its registered
 // customers, and the turnstile program's command files in <data folder>/catraca/comandos.
+// --etiquetas routes the kitchen of terminal 1 to a label printer: each sold unit a label, as a
+// file in <data folder>/producao-etiquetas.
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -123,6 +125,7 @@ int main(int argc, char **argv)
     bool cupons = false;
     bool descontos = false; // the discount menu's registry and rules, and the Dotz day files
     bool vantagens = false; // the Vantagens day files
+    bool etiquetas = false; // the kitchen's items on a label printer
     int givex = 0; // the loyalty stand-in's port when the Givex programme is to be tried
     int fidelidade = 0; // the loyalty stand-in's port when the loyalty programme is to be tried; 0 leaves it
     std::optional<bool> vendaManualTouch; // paper invoices entered on terminal 1 (touch screen); empty leaves it
@@ -198,6 +201,8 @@ int main(int argc, char **argv)
             descontos = true;
         else if (a == QLatin1String("--vantagens"))
             vantagens = true;
+        else if (a == QLatin1String("--etiquetas"))
+            etiquetas = true;
         else if (a == QLatin1String("--givex"))
             givex = qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA")
                                                                                 : 8095;
@@ -466,11 +471,19 @@ int main(int argc, char **argv)
         }
         std::printf("Programa de fidelidade Givex em 127.0.0.1:%d (fidelidade-sim).\n", givex);
     }
+    if (etiquetas) {
+        if (!DemoSetup::definirEtiquetas(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Itens da cozinha em etiquetas (impressora 4), cada uma um arquivo em %s.\n",
+                    qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("producao-etiquetas"))));
+    }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
         && !garcom && !vendasAnteriores && sincronismo < 0 && !atualizacaoTabelas && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
         && !servidorCaixa && !servidorCaixaFiscal && !cupomDeliveryExpedicao && !cupomPedidosOnline && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento
-        && !descontos && !callCenterLayout2 && !vantagens && !catraca && !conferenciaPedidos)
+        && !descontos && !callCenterLayout2 && !vantagens && !catraca && !conferenciaPedidos && !etiquetas)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

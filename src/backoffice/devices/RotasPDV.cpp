@@ -2,6 +2,8 @@
 
 #include "core/ParteAtual.h"
 #include "core/db/TMDDatabase.h"
+#include "core/db/TransacaoEscopo.h"
+#include "core/settings/TMDConfigFiscal.h"
 
 namespace RotasPDV {
 
@@ -16,15 +18,28 @@ struct Definicao
     QString colunas;    // columns written besides the key, in an insert
     QString valores;    // their values for a new row
     QString valoresCopia;
+    QString filtroCadastro; // on the registration rows (C): which of them are configured
+    QString filtroRota;     // the same on routing rows (R)
 };
 
-Definicao definicao(Tipo t)
+Definicao definicao(TMDCore &m, Tipo t)
 {
+    if (t == Tipo::Relatorios) {
+        // In the fiscal homologation mode only the reports it enables are configured.
+        const bool homologacao = MDConfigFiscal(m).gb_SISTHMLG;
+        return {QStringLiteral("RELIMPRRELA"), QStringLiteral("CADRELATORIO"), QStringLiteral("REL_CODIGO"), QStringLiteral("REL_DESCRICAO"),
+                QStringLiteral("IMP_CODIGO"), QStringLiteral("0"), QStringLiteral("0"),
+                homologacao ? QStringLiteral(" AND COALESCE(C.REL_HAB, 'S') = 'S'") : QString(),
+                homologacao ? QStringLiteral(" AND EXISTS (SELECT 1 FROM CADRELATORIO H WHERE H.LOJ_CODIGO = R.LOJ_CODIGO "
+                                             "AND H.REL_CODIGO = R.REL_CODIGO AND COALESCE(H.REL_HAB, 'S') = 'S')")
+                            : QString()};
+    }
     if (t == Tipo::Impressoras)
         return {QStringLiteral("RELIMPRPDV"), QStringLiteral("CADIMPRESSORA"), QStringLiteral("IMP_CODIGO"), QStringLiteral("IMP_MARCAMOD"),
-                QStringLiteral("IMP_MARCAMOD, IMP_PORTA"), QStringLiteral("C.IMP_MARCAMOD, ' '"), QStringLiteral("R.IMP_MARCAMOD, ' '")};
+                QStringLiteral("IMP_MARCAMOD, IMP_PORTA"), QStringLiteral("C.IMP_MARCAMOD, ' '"), QStringLiteral("R.IMP_MARCAMOD, ' '"),
+                {}, {}};
     return {QStringLiteral("RELIMPRDEPTO"), QStringLiteral("CADDEPTOIMPRESSAO"), QStringLiteral("DPI_CODIGO"), QStringLiteral("DPI_DESCRICAO"),
-            QStringLiteral("IMP_CODIGO"), QStringLiteral("0"), QStringLiteral("0")};
+            QStringLiteral("IMP_CODIGO"), QStringLiteral("0"), QStringLiteral("0"), {}, {}};
 }
 
 bool executar(TMDDatabase &db, const QString &sql, const SqlParams &p)
@@ -39,10 +54,11 @@ bool Preencher(TMDCore &m, Tipo tipo, int loja, int pdv, std::vector<Linha> &lin
     linhas.clear();
     vazio = false;
     TMDDatabase &db = MDDatabase(m);
-    const Definicao d = definicao(tipo);
+    const Definicao d = definicao(m, tipo);
     const SqlParams lp{{"LOJ", loja}, {"PDV", pdv}};
     DataSetPtr ds;
-    if (db.Consultar(QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE LOJ_CODIGO = :LOJ").arg(d.cadastro), ds, TMDDatabase::ibtAuxiliar,
+    if (db.Consultar(QStringLiteral("SELECT COUNT(*) AS N FROM %1 C WHERE C.LOJ_CODIGO = :LOJ%2").arg(d.cadastro, d.filtroCadastro), ds,
+                     TMDDatabase::ibtAuxiliar,
                      {{"LOJ", loja}})
         != TMDDatabase::rsOk)
         return false;
@@ -59,8 +75,8 @@ bool Preencher(TMDCore &m, Tipo tipo, int loja, int pdv, std::vector<Linha> &lin
         ok = executar(db,
                       QStringLiteral("INSERT INTO %1 (LOJ_CODIGO, PDV_CODIGO, %2, %3) SELECT R.LOJ_CODIGO, :PDV, R.%2, %4 FROM %1 R "
                                      "WHERE R.LOJ_CODIGO = :LOJ AND R.PDV_CODIGO = (SELECT MIN(X.PDV_CODIGO) FROM %1 X "
-                                     "WHERE X.LOJ_CODIGO = :LOJ AND X.PDV_CODIGO <> :PDV)")
-                          .arg(d.rota, d.chave, d.colunas, d.valoresCopia),
+                                     "WHERE X.LOJ_CODIGO = :LOJ AND X.PDV_CODIGO <> :PDV)%5")
+                          .arg(d.rota, d.chave, d.colunas, d.valoresCopia, d.filtroRota),
                       lp);
     }
     // Then whatever the store registered that the terminal still lacks.
@@ -68,8 +84,8 @@ bool Preencher(TMDCore &m, Tipo tipo, int loja, int pdv, std::vector<Linha> &lin
          && executar(db,
                      QStringLiteral("INSERT INTO %1 (LOJ_CODIGO, PDV_CODIGO, %2, %3) SELECT C.LOJ_CODIGO, :PDV, C.%2, %4 FROM %5 C "
                                     "WHERE C.LOJ_CODIGO = :LOJ AND C.%2 NOT IN (SELECT R.%2 FROM %1 R WHERE R.LOJ_CODIGO = :LOJ "
-                                    "AND R.PDV_CODIGO = :PDV)")
-                         .arg(d.rota, d.chave, d.colunas, d.valores, d.cadastro),
+                                    "AND R.PDV_CODIGO = :PDV)%6")
+                         .arg(d.rota, d.chave, d.colunas, d.valores, d.cadastro, d.filtroCadastro),
                      lp);
     if (!ok) {
         db.CancelarTransacao(TMDDatabase::ibtPrincipal);
@@ -77,7 +93,14 @@ bool Preencher(TMDCore &m, Tipo tipo, int loja, int pdv, std::vector<Linha> &lin
     }
     db.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
 
-    const QString sql = tipo == Tipo::Impressoras
+    const QString sql = tipo == Tipo::Relatorios
+                            ? QStringLiteral("SELECT R.REL_CODIGO AS CODIGO, C.REL_DESCRICAO AS DESCRICAO, R.IMP_CODIGO, "
+                                             "CAST(NULL AS CHAR(1)) AS RID_FISCAL, I.IMP_MARCAMOD FROM RELIMPRRELA R "
+                                             "JOIN CADRELATORIO C ON C.LOJ_CODIGO = R.LOJ_CODIGO AND C.REL_CODIGO = R.REL_CODIGO "
+                                             "LEFT JOIN CADIMPRESSORA I ON I.LOJ_CODIGO = R.LOJ_CODIGO AND I.IMP_CODIGO = R.IMP_CODIGO "
+                                             "WHERE R.LOJ_CODIGO = :LOJ AND R.PDV_CODIGO = :PDV%1 ORDER BY R.REL_CODIGO")
+                                  .arg(d.filtroCadastro)
+                        : tipo == Tipo::Impressoras
                             ? QStringLiteral("SELECT R.IMP_CODIGO AS CODIGO, C.IMP_MARCAMOD AS DESCRICAO, R.IMP_PORTA FROM RELIMPRPDV R "
                                              "LEFT JOIN CADIMPRESSORA C ON C.LOJ_CODIGO = R.LOJ_CODIGO AND C.IMP_CODIGO = R.IMP_CODIGO "
                                              "WHERE R.LOJ_CODIGO = :LOJ AND R.PDV_CODIGO = :PDV ORDER BY R.IMP_CODIGO")
@@ -111,6 +134,19 @@ bool GravarPorta(TMDCore &m, int loja, int pdv, int impressora, const QString &p
                                                     "AND IMP_CODIGO = :IMP"),
                                      3, TMDDatabase::ibtPrincipal, {{"P", p}, {"LOJ", loja}, {"PDV", pdv}, {"IMP", impressora}})
            == TMDDatabase::rsOk;
+}
+
+bool GravarRelatorios(TMDCore &m, int loja, int pdv, const std::vector<Linha> &linhas)
+{
+    TransacaoEscopo tr(MDDatabase(m), TMDDatabase::ibtPrincipal);
+    for (const Linha &l : linhas)
+        if (MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE RELIMPRRELA SET IMP_CODIGO = :IMP WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
+                                                     "AND REL_CODIGO = :REL"),
+                                      0, tr.componente(), {{"IMP", l.impressora}, {"LOJ", loja}, {"PDV", pdv}, {"REL", l.codigo}})
+            != TMDDatabase::rsOk)
+            return false;
+    tr.confirmar();
+    return true;
 }
 
 bool GravarDepartamento(TMDCore &m, int loja, int pdv, int departamento, int impressora, const QString &fiscal)

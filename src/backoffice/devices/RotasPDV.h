@@ -1,6 +1,7 @@
 #pragma once
-// The printer routing of one terminal: the port of each printer (RELIMPRPDV) and the printer and
-// fiscal flag of each print department (RELIMPRDEPTO). Rows are never typed in nor deleted: a
+// The printer routing of one terminal: the port of each printer (RELIMPRPDV), the printer of each
+// report (RELIMPRRELA; in the fiscal homologation mode only the reports it enables) and the
+// printer and fiscal flag of each print department (RELIMPRDEPTO). Rows are never typed in nor deleted: a
 // terminal opened for configuration receives the rows of the lowest-numbered configured terminal
 // of the store (blank port, no printer), then one row for every printer or department that it
 // still lacks. Widget-free; the screens of the printers and devices menu use it.
@@ -11,15 +12,15 @@ class TMDCore;
 
 namespace RotasPDV {
 
-enum class Tipo { Impressoras, Departamentos };
+enum class Tipo { Impressoras, Departamentos, Relatorios };
 
 struct Linha
 {
     int codigo = 0;        // IMP_CODIGO or DPI_CODIGO
     QString descricao;     // brand and model, or the department's description
     QString porta;         // printers: the port, one blank when none
-    int impressora = 0;    // departments: the printer, 0 none
-    QString marcaModelo;   // departments: the printer's brand and model
+    int impressora = 0;    // departments and reports: the printer, 0 none
+    QString marcaModelo;   // departments and reports: the printer's brand and model
     QString fiscal;        // departments: "S", "N" or empty (null)
 };
 
@@ -35,6 +36,8 @@ struct Linha
 // One change on every department of the terminal: a printer when `impressora` >= 0, the fiscal
 // flag when `fiscal` is not empty; one transaction.
 [[nodiscard]] bool GravarTodosDepartamentos(TMDCore &m, int loja, int pdv, int impressora, const QString &fiscal);
+// The printer of every report row given (0: none), in one transaction: all or none.
+[[nodiscard]] bool GravarRelatorios(TMDCore &m, int loja, int pdv, const std::vector<Linha> &linhas);
 // Copies the ports of another terminal onto the printers both have; `copiadas` the count.
 // False on a database failure; true with 0 when the other terminal has no printers.
 [[nodiscard]] bool CopiarPortas(TMDCore &m, int loja, int pdvDestino, int pdvOrigem, int &copiadas);

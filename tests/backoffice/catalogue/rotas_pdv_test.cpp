@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include <tuple>
+
 namespace {
 
 class RotasPDVTeste : public TelasCatalogoVendaTeste
@@ -157,6 +159,72 @@ TEST_F(RotasPDVTeste, AdvancedPanelsCopyPortsAndSetEveryDepartment)
     EXPECT_EQ(deptos(3), QStringLiteral("1=2/S 2=2/S"));
 }
 
+// The reports per terminal: rows without a printer (0) are created for every report, edits wait
+// for "Salvar", leaving the grid asks to save, and "Avançado" sets every report to one printer.
+TEST_F(RotasPDVTeste, ReportsPerTerminalStartWithoutPrinterAndAreSavedTogether)
+{
+    for (const auto &[rel, nome, hab] : {std::tuple{1, "CUPOM", "S"}, {2, "FECHAMENTO DE CAIXA", "S"}, {3, "MEMORIA FISCAL", "N"}})
+        executar("INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO, REL_HAB) VALUES (1, :R, :N, :H)",
+                 {{"R", rel}, {"N", QString::fromLatin1(nome)}, {"H", QString::fromLatin1(hab)}});
+    // Terminal 2 routes the closing report only.
+    executar("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 2, 3, 'LPT3')");
+    executar("INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 2, 2, 3)");
+    const auto relatorios = [this](int pdv) {
+        return rotas("SELECT LIST(REL_CODIGO || '=' || IMP_CODIGO, ' ') FROM (SELECT * FROM RELIMPRRELA WHERE LOJ_CODIGO = 1 "
+                     "AND PDV_CODIGO = :P ORDER BY REL_CODIGO)",
+                     pdv);
+    };
+
+    auto f = abrir<TfrmConfigRelImpr>(1);
+    EXPECT_EQ(relatorios(1), QStringLiteral("1=0 2=0 3=0")) << "no printer yet: 0";
+    ASSERT_EQ(f->grdConfig->rowCount(), 3);
+    EXPECT_FALSE(f->edtPDV->isEnabled()) << "the terminal stays while the grid is open";
+    f->grdConfig->item(0, f->colunaImpressora())->setText(QStringLiteral("2"));
+    EXPECT_EQ(f->grdConfig->item(0, f->colunaMarca())->text(), QStringLiteral("IMPRESSORA 2"));
+    prompter->esperarMensagem(QStringLiteral("Impressora não cadastrada."));
+    f->grdConfig->item(1, f->colunaImpressora())->setText(QStringLiteral("9"));
+    EXPECT_EQ(f->grdConfig->item(1, f->colunaImpressora())->text(), QStringLiteral("0"));
+    EXPECT_EQ(relatorios(1), QStringLiteral("1=0 2=0 3=0")) << "nothing written before Salvar";
+    tecla(f->grdConfig, Qt::Key_F5);
+    EXPECT_EQ(relatorios(1), QStringLiteral("1=2 2=0 3=0"));
+    EXPECT_TRUE(f->edtPDV->isEnabled());
+    EXPECT_EQ(f->grdConfig->rowCount(), 0);
+
+    // Every report to printer 3; Esc from the grid offers to save, and "Não" keeps them as they were.
+    f->edtPDV->setText(QStringLiteral("1"));
+    tecla(f->edtPDV, Qt::Key_Return);
+    f->btnAvancadoClick();
+    prompter->esperarMensagem(QStringLiteral("Selecione uma Impressora"));
+    EXPECT_FALSE(f->Executar());
+    f->cbxImpressora->setCurrentIndex(f->cbxImpressora->findData(3));
+    EXPECT_TRUE(f->Executar());
+    EXPECT_EQ(f->grdConfig->item(2, f->colunaMarca())->text(), QStringLiteral("IMPRESSORA 3"));
+    prompter->responder(false, QStringLiteral("Deseja salvar as alterações?"));
+    f->grdConfig->setFocus();
+    tecla(f->grdConfig, Qt::Key_Escape);
+    EXPECT_EQ(relatorios(1), QStringLiteral("1=2 2=0 3=0"));
+    // Again, and the screen closed with "Sim".
+    f->edtPDV->setText(QStringLiteral("1"));
+    tecla(f->edtPDV, Qt::Key_Return);
+    f->btnAvancadoClick();
+    f->cbxImpressora->setCurrentIndex(f->cbxImpressora->findData(3));
+    EXPECT_TRUE(f->Executar());
+    prompter->responder(true, QStringLiteral("Deseja salvar as alterações?"));
+    f->reject();
+    EXPECT_EQ(relatorios(1), QStringLiteral("1=3 2=3 3=3"));
+    EXPECT_EQ(relatorios(2), QStringLiteral("2=3"));
+
+    // In the fiscal homologation mode only the reports it enables are offered.
+    md->gb_SISTHMLG = true;
+    auto h = abrir<TfrmConfigRelImpr>(3);
+    EXPECT_EQ(h->grdConfig->rowCount(), 2);
+    EXPECT_EQ(relatorios(3), QStringLiteral("1=0 2=0"));
+    h->grdConfig->setFocus();
+    prompter->responder(false, QStringLiteral("Deseja salvar as alterações?"));
+    h->reject();
+    md->gb_SISTHMLG = false;
+}
+
 TEST_F(RotasPDVTeste, TheDevicesMenuIsReachedFromTheConfigurationMenu)
 {
     MenuConfiguracao::limpar();
@@ -184,6 +252,7 @@ TEST_F(RotasPDVTeste, TheDevicesMenuIsReachedFromTheConfigurationMenu)
     EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Impressoras não Fiscais"), QStringLiteral("2 Departamento de Impressão"),
                                    QStringLiteral("3 TRP (Terminal de Requisição de Produto)"), QStringLiteral("4 Display para Cliente"),
                                    QStringLiteral("5 Cadastro de Pager"), QStringLiteral("6 Configuração de Impressora por PDV"),
+                                   QStringLiteral("7 Configuração de Relatório por PDV"),
                                    QStringLiteral("8 Config. de Depto. de Impressão por PDV"),
                                    QStringLiteral("10 Configuração de Protocolo de Pager"),
                                    QStringLiteral("12 Configuração de TRP por Produto"), QStringLiteral("13 Catracas")}));

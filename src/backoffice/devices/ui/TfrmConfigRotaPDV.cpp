@@ -33,13 +33,22 @@ const QColor CorEditavel(0xFF, 0xFB, 0xF0);
 
 QString formulario(RotasPDV::Tipo t)
 {
-    return t == RotasPDV::Tipo::Impressoras ? QStringLiteral("frmConfigPdvImpr") : QStringLiteral("frmConfigDeptoImpr");
+    return t == RotasPDV::Tipo::Impressoras ? QStringLiteral("frmConfigPdvImpr")
+           : t == RotasPDV::Tipo::Relatorios ? QStringLiteral("frmConfigRelImpr")
+                                             : QStringLiteral("frmConfigDeptoImpr");
 }
 
-// Audit modules of the two screens.
+// Audit modules of the three screens.
 int modulo(RotasPDV::Tipo t)
 {
-    return t == RotasPDV::Tipo::Impressoras ? 34 : 36;
+    return t == RotasPDV::Tipo::Impressoras ? 34 : t == RotasPDV::Tipo::Relatorios ? 35 : 36;
+}
+
+QString tituloRota(RotasPDV::Tipo t)
+{
+    return t == RotasPDV::Tipo::Impressoras ? QStringLiteral("Configuração de Impressora Por PDV")
+           : t == RotasPDV::Tipo::Relatorios ? QStringLiteral("Configuração de Relatório")
+                                             : QStringLiteral("Configuração de Departamento de Impressão");
 }
 
 QPushButton *botao(QWidget *pai, const QString &texto, const char *nome)
@@ -59,6 +68,13 @@ void TfrmConfigPdvImpr::ExibirForm()
         frm.execSobreFundo();
 }
 
+void TfrmConfigRelImpr::ExibirForm()
+{
+    TfrmConfigRelImpr frm;
+    if (frm.Preparar())
+        frm.execSobreFundo();
+}
+
 void TfrmConfigDeptoImpr::ExibirForm()
 {
     TfrmConfigDeptoImpr frm;
@@ -67,13 +83,11 @@ void TfrmConfigDeptoImpr::ExibirForm()
 }
 
 TfrmConfigRotaPDV::TfrmConfigRotaPDV(RotasPDV::Tipo tipo, QWidget *parent)
-    : DialogoMendro(tipo == RotasPDV::Tipo::Impressoras ? QStringLiteral("Configuração de Impressora Por PDV")
-                                                        : QStringLiteral("Configuração de Departamento de Impressão"),
-                    parent, true),
-      m_tipo(tipo)
+    : DialogoMendro(tituloRota(tipo), parent, true), m_tipo(tipo)
 {
     const bool impressoras = tipo == RotasPDV::Tipo::Impressoras;
-    setObjectName(impressoras ? QStringLiteral("frmConfigPdvImpr") : QStringLiteral("frmConfigDeptoImpr"));
+    const bool relatorios = tipo == RotasPDV::Tipo::Relatorios;
+    setObjectName(formulario(tipo));
     auto *raiz = layoutCorpo();
     auto *topo = new QGridLayout;
     topo->addWidget(new QLabel(QStringLiteral("Loja"), corpo()), 0, 0);
@@ -96,19 +110,22 @@ TfrmConfigRotaPDV::TfrmConfigRotaPDV(RotasPDV::Tipo tipo, QWidget *parent)
     topo->addWidget(edtDescricaoPDV, 1, 3);
     raiz->addLayout(topo);
 
-    grdConfig = new QTableWidget(0, impressoras ? 3 : 5, corpo());
+    const QStringList colunas = impressoras ? QStringList{QStringLiteral("Código"), QStringLiteral("Marca/Modelo"), QStringLiteral("Porta")}
+                                : relatorios ? QStringList{QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Impressora"),
+                                                           QStringLiteral("Marca/Modelo")}
+                                             : QStringList{QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Fiscal"),
+                                                           QStringLiteral("Impressora"), QStringLiteral("Marca/Modelo")};
+    grdConfig = new QTableWidget(0, int(colunas.size()), corpo());
     grdConfig->setObjectName(QStringLiteral("grdConfig"));
-    grdConfig->setHorizontalHeaderLabels(impressoras ? QStringList{QStringLiteral("Código"), QStringLiteral("Marca/Modelo"), QStringLiteral("Porta")}
-                                                     : QStringList{QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Fiscal"),
-                                                                   QStringLiteral("Impressora"), QStringLiteral("Marca/Modelo")});
-    grdConfig->horizontalHeader()->setSectionResizeMode(impressoras ? 1 : 4, QHeaderView::Stretch);
+    grdConfig->setHorizontalHeaderLabels(colunas);
+    grdConfig->horizontalHeader()->setSectionResizeMode(impressoras ? 1 : colunaMarca(), QHeaderView::Stretch);
     if (!impressoras)
         grdConfig->setColumnWidth(1, 200);
     grdConfig->verticalHeader()->hide();
     grdConfig->setMinimumSize(640, 320);
     grdConfig->installEventFilter(this);
     // The fiscal column is not offered in the fiscal homologation mode.
-    if (!impressoras && MDConfigFiscal->gb_SISTHMLG)
+    if (tipo == RotasPDV::Tipo::Departamentos && MDConfigFiscal->gb_SISTHMLG)
         grdConfig->hideColumn(colunaFiscal());
     raiz->addWidget(grdConfig, 1);
 
@@ -128,6 +145,15 @@ TfrmConfigRotaPDV::TfrmConfigRotaPDV(RotasPDV::Tipo tipo, QWidget *parent)
         av->addWidget(edtPdvAvancado, 0, 1);
         btnExecutar = botao(pnlAvancado, QStringLiteral("Salvar [F5]"), "btnExecutar");
         btnCancelarAvancado = botao(pnlAvancado, QStringLiteral("Cancelar [F8]"), "btnCancelarAvancado");
+    } else if (relatorios) {
+        // Every report to one printer of the store's list.
+        cbxImpressora = new QComboBox(pnlAvancado);
+        cbxImpressora->setObjectName(QStringLiteral("cbxImpressora"));
+        cbxImpressora->installEventFilter(this);
+        av->addWidget(new QLabel(QStringLiteral("Impressora"), pnlAvancado), 0, 0);
+        av->addWidget(cbxImpressora, 0, 1);
+        btnExecutar = botao(pnlAvancado, QStringLiteral("Executar [F5]"), "btnExecutar");
+        btnCancelarAvancado = botao(pnlAvancado, QStringLiteral("Cancelar [F6]"), "btnCancelarAvancado");
     } else {
         ckbImpressoraFiscal = new QCheckBox(QStringLiteral("Impressora Fiscal"), pnlAvancado);
         ckbImpressoraFiscal->setObjectName(QStringLiteral("ckbImpressoraFiscal"));
@@ -168,8 +194,16 @@ TfrmConfigRotaPDV::TfrmConfigRotaPDV(RotasPDV::Tipo tipo, QWidget *parent)
     btnAvancado = botao(corpo(), QStringLiteral("Avançado [F6]"), "btnAvancado");
     btnAvancado->setEnabled(false);
     btnFechar = botao(corpo(), QStringLiteral("Fechar [F7]"), "btnFechar");
+    btnSalvar = botao(corpo(), QStringLiteral("Salvar [F5]"), "btnSalvar");
+    btnCancelar = botao(corpo(), QStringLiteral("Cancelar [F8]"), "btnCancelar");
+    btnSalvar->setVisible(relatorios);
+    btnCancelar->setVisible(relatorios);
+    btnSalvar->setEnabled(false);
+    btnCancelar->setEnabled(false);
     rodape->addWidget(btnTestarImpressora);
     rodape->addStretch(1);
+    rodape->addWidget(btnSalvar);
+    rodape->addWidget(btnCancelar);
     rodape->addWidget(btnAvancado);
     rodape->addWidget(btnFechar);
     raiz->addLayout(rodape);
@@ -181,6 +215,8 @@ TfrmConfigRotaPDV::TfrmConfigRotaPDV(RotasPDV::Tipo tipo, QWidget *parent)
     connect(btnExecutar, &QPushButton::clicked, this, [this] { (void)Executar(); });
     connect(btnCancelarAvancado, &QPushButton::clicked, this, [this] { FecharAvancado(); });
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnSalvar, &QPushButton::clicked, this, [this] { (void)SalvarDados(true); });
+    connect(btnCancelar, &QPushButton::clicked, this, [this] { Cancelar(); });
     connect(btnTestarImpressora, &QPushButton::clicked, this, [this] {
         const int r = grdConfig->currentRow();
         if (m_pdv > 0 && r >= 0 && r < int(m_linhas.size()))
@@ -232,6 +268,8 @@ void TfrmConfigRotaPDV::fecharGrade()
     m_pdv = 0;
     btnAvancado->setEnabled(false);
     btnTestarImpressora->setEnabled(false);
+    btnSalvar->setEnabled(false);
+    btnCancelar->setEnabled(false);
 }
 
 bool TfrmConfigRotaPDV::ValidarPDV()
@@ -247,7 +285,7 @@ bool TfrmConfigRotaPDV::ValidarPDV()
         return false;
     const int pdv = texto.toInt();
     if (pdv <= 0) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("PDV inválido."));
+        Untfuncoes::Mensagem(kAtencao, m_tipo == RotasPDV::Tipo::Relatorios ? QStringLiteral("Código inválido.") : QStringLiteral("PDV inválido."));
         edtPDV->selectAll();
         return false;
     }
@@ -267,6 +305,7 @@ bool TfrmConfigRotaPDV::ValidarPDV()
         return false;
     if (vazio) {
         Untfuncoes::Mensagem(kAtencao, m_tipo == RotasPDV::Tipo::Impressoras ? QStringLiteral("Não existem impressoras cadastradas para configurar.")
+                                       : m_tipo == RotasPDV::Tipo::Relatorios ? QStringLiteral("Não existem relatórios para configurar.")
                                                                               : QStringLiteral("Não existem departamentos para configurar."));
         edtPDV->selectAll();
         edtPDV->setFocus();
@@ -298,6 +337,9 @@ void TfrmConfigRotaPDV::preencherGrade()
         celula(r, 1, l.descricao, false);
         if (impressoras) {
             celula(r, colunaPorta(), l.porta.trimmed(), true);
+        } else if (m_tipo == RotasPDV::Tipo::Relatorios) {
+            celula(r, colunaImpressora(), QString::number(l.impressora), true);
+            celula(r, colunaMarca(), l.marcaModelo, false);
         } else {
             celula(r, colunaFiscal(), l.fiscal, true);
             celula(r, colunaImpressora(), QString::number(l.impressora), true);
@@ -308,8 +350,15 @@ void TfrmConfigRotaPDV::preencherGrade()
     const bool algum = !m_linhas.empty();
     btnAvancado->setEnabled(algum);
     btnTestarImpressora->setEnabled(algum);
+    if (m_tipo == RotasPDV::Tipo::Relatorios) {
+        // The store and terminal stay as they are while the grid's changes wait for their save.
+        btnSalvar->setEnabled(algum);
+        btnCancelar->setEnabled(algum);
+        cbxLoja->setEnabled(false);
+        edtPDV->setEnabled(false);
+    }
     if (algum) {
-        grdConfig->setCurrentCell(0, impressoras ? colunaPorta() : colunaFiscal());
+        grdConfig->setCurrentCell(0, impressoras ? colunaPorta() : m_tipo == RotasPDV::Tipo::Relatorios ? colunaImpressora() : colunaFiscal());
         grdConfig->setFocus();
     }
 }
@@ -331,7 +380,8 @@ void TfrmConfigRotaPDV::celulaEditada(QTableWidgetItem *item)
     if (iPermissao < 2) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
         voltar(m_tipo == RotasPDV::Tipo::Impressoras ? l.porta.trimmed()
-                                                     : item->column() == colunaFiscal() ? l.fiscal : QString::number(l.impressora));
+              : m_tipo == RotasPDV::Tipo::Departamentos && item->column() == colunaFiscal() ? l.fiscal
+                                                                                             : QString::number(l.impressora));
         return;
     }
     if (m_tipo == RotasPDV::Tipo::Impressoras) {
@@ -344,7 +394,7 @@ void TfrmConfigRotaPDV::celulaEditada(QTableWidgetItem *item)
         voltar(porta);
         return;
     }
-    if (item->column() == colunaFiscal()) {
+    if (m_tipo == RotasPDV::Tipo::Departamentos && item->column() == colunaFiscal()) {
         const QString f = item->text().trimmed().toUpper();
         if (!f.isEmpty() && f != QLatin1String("S") && f != QLatin1String("N")) {
             voltar(l.fiscal);
@@ -359,6 +409,8 @@ void TfrmConfigRotaPDV::celulaEditada(QTableWidgetItem *item)
         return;
     }
     if (item->column() == colunaImpressora()) {
+        // The typed printer must be one of the store's; a department's is written at once, a
+        // report's waits for "Salvar".
         bool numero = false;
         const int impressora = item->text().trimmed().toInt(&numero);
         bool existe = false;
@@ -368,14 +420,14 @@ void TfrmConfigRotaPDV::celulaEditada(QTableWidgetItem *item)
             voltar(QString::number(l.impressora));
             return;
         }
-        if (!RotasPDV::GravarDepartamento(md, m_loja, m_pdv, l.codigo, impressora, l.fiscal)) {
+        if (m_tipo == RotasPDV::Tipo::Departamentos && !RotasPDV::GravarDepartamento(md, m_loja, m_pdv, l.codigo, impressora, l.fiscal)) {
             voltar(QString::number(l.impressora));
             return;
         }
         l.impressora = impressora;
         l.marcaModelo = marca;
         m_preenchendo = true;
-        if (QTableWidgetItem *m = grdConfig->item(r, 4))
+        if (QTableWidgetItem *m = grdConfig->item(r, colunaMarca()))
             m->setText(marca);
         m_preenchendo = false;
     }
@@ -410,6 +462,11 @@ void TfrmConfigRotaPDV::btnAvancadoClick()
     if (edtPdvAvancado) {
         edtPdvAvancado->clear();
         edtPdvAvancado->setFocus();
+    } else if (m_tipo == RotasPDV::Tipo::Relatorios) {
+        btnSalvar->setEnabled(false);
+        btnCancelar->setEnabled(false);
+        cbxImpressora->setCurrentIndex(-1);
+        cbxImpressora->setFocus();
     } else {
         ckbImpressoraFiscal->setChecked(false);
         ckbImpressora->setChecked(false);
@@ -422,9 +479,12 @@ void TfrmConfigRotaPDV::btnAvancadoClick()
 void TfrmConfigRotaPDV::FecharAvancado()
 {
     pnlAvancado->hide();
-    cbxLoja->setEnabled(MDIdentity->bMultiLoja);
+    const bool relatorios = m_tipo == RotasPDV::Tipo::Relatorios;
+    cbxLoja->setEnabled(MDIdentity->bMultiLoja && !(relatorios && m_pdv > 0));
     grdConfig->setEnabled(true);
     btnAvancado->setEnabled(!m_linhas.empty());
+    btnSalvar->setEnabled(relatorios && !m_linhas.empty());
+    btnCancelar->setEnabled(relatorios && !m_linhas.empty());
     btnFechar->setEnabled(true);
     grdConfig->setFocus();
 }
@@ -459,6 +519,26 @@ bool TfrmConfigRotaPDV::Executar()
             edtPdvAvancado->setFocus();
             return false;
         }
+    } else if (m_tipo == RotasPDV::Tipo::Relatorios) {
+        if (cbxImpressora->currentIndex() < 0) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma Impressora"));
+            cbxImpressora->setFocus();
+            return false;
+        }
+        // Every row gets the printer; "Salvar" writes them.
+        const int impressora = cbxImpressora->currentData().toInt();
+        bool existe = false;
+        const QString marca = RotasPDV::MarcaModelo(md, m_loja, impressora, existe);
+        m_preenchendo = true;
+        for (int r = 0; r < int(m_linhas.size()); ++r) {
+            m_linhas[size_t(r)].impressora = impressora;
+            m_linhas[size_t(r)].marcaModelo = marca;
+            grdConfig->item(r, colunaImpressora())->setText(QString::number(impressora));
+            grdConfig->item(r, colunaMarca())->setText(marca);
+        }
+        m_preenchendo = false;
+        FecharAvancado();
+        return true;
     } else {
         const bool fiscal = ckbImpressoraFiscal->isChecked();
         const bool impressora = ckbImpressora->isChecked() && ckbImpressora->isEnabled();
@@ -491,7 +571,7 @@ void TfrmConfigRotaPDV::keyPressEvent(QKeyEvent *e)
             reject();
         return;
     case Qt::Key_F6:
-        if (avancado && m_tipo == RotasPDV::Tipo::Departamentos)
+        if (avancado && m_tipo != RotasPDV::Tipo::Impressoras)
             FecharAvancado();
         else if (!avancado)
             btnAvancadoClick();
@@ -499,10 +579,14 @@ void TfrmConfigRotaPDV::keyPressEvent(QKeyEvent *e)
     case Qt::Key_F8:
         if (avancado && m_tipo == RotasPDV::Tipo::Impressoras)
             FecharAvancado();
+        else if (!avancado && btnCancelar->isEnabled())
+            Cancelar();
         return;
     case Qt::Key_F5:
         if (avancado)
             (void)Executar();
+        else if (btnSalvar->isEnabled())
+            (void)SalvarDados(true);
         return;
     case Qt::Key_F2:
         if (focusWidget() == edtPDV)
@@ -514,6 +598,12 @@ void TfrmConfigRotaPDV::keyPressEvent(QKeyEvent *e)
         if (avancado) {
             FecharAvancado();
         } else if (focusWidget() == grdConfig) {
+            if (m_tipo == RotasPDV::Tipo::Relatorios) {
+                // The reports' grid first offers to save, then closes.
+                TesteSalvarAlteracoes();
+                fecharGrade();
+                HabilitarPainelChave();
+            }
             edtPDV->setFocus();
             edtPDV->selectAll();
         } else if (focusWidget() == edtPDV) {
@@ -545,7 +635,8 @@ bool TfrmConfigRotaPDV::eventFilter(QObject *o, QEvent *e)
             Untfuncoes::MensagemPermissaoNaoConcedida();
             return true;
         }
-        if (o == edtPdvAvancado && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+        if ((o == edtPdvAvancado || (o == cbxImpressora && m_tipo == RotasPDV::Tipo::Relatorios))
+            && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
             (void)Executar();
             return true;
         }
@@ -555,4 +646,50 @@ bool TfrmConfigRotaPDV::eventFilter(QObject *o, QEvent *e)
         }
     }
     return DialogoMendro::eventFilter(o, e);
+}
+
+bool TfrmConfigRotaPDV::SalvarDados(bool fechar)
+{
+    if (m_tipo != RotasPDV::Tipo::Relatorios || m_pdv <= 0)
+        return false;
+    if (iPermissao < 2) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return false;
+    }
+    if (!RotasPDV::GravarRelatorios(ModuloAtual(), m_loja, m_pdv, m_linhas)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("As impressoras dos relatórios não foram gravadas."));
+        return false;
+    }
+    if (fechar)
+        Cancelar();
+    return true;
+}
+
+void TfrmConfigRotaPDV::Cancelar()
+{
+    fecharGrade();
+    edtPDV->clear();
+    edtDescricaoPDV->clear();
+    HabilitarPainelChave();
+    edtPDV->setFocus();
+}
+
+void TfrmConfigRotaPDV::HabilitarPainelChave()
+{
+    cbxLoja->setEnabled(MDIdentity->bMultiLoja);
+    edtPDV->setEnabled(m_loja > 0);
+}
+
+void TfrmConfigRotaPDV::TesteSalvarAlteracoes()
+{
+    if (m_tipo != RotasPDV::Tipo::Relatorios || m_pdv <= 0)
+        return;
+    if (Untfuncoes::Confirmar(QStringLiteral("Deseja salvar as alterações?")))
+        (void)SalvarDados(false);
+}
+
+void TfrmConfigRotaPDV::reject()
+{
+    TesteSalvarAlteracoes();
+    DialogoMendro::reject();
 }

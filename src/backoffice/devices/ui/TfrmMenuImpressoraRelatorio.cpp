@@ -57,6 +57,7 @@ void RegistrarMenuImpressoraRelatorio()
     registrar({5, QStringLiteral("btnCadPager"), QStringLiteral("Cadastro de Pager"),
                [] { TfrmCadPager::ExibirForm(QStringLiteral("frmCadPager"), QStringLiteral("PGE_CODIGO")); }});
     registrar({6, QStringLiteral("btnConfigPdvImpr"), QStringLiteral("Configuração de Impressora por PDV"), [] { TfrmConfigPdvImpr::ExibirForm(); }});
+    registrar({7, QStringLiteral("btnConfigRelImpr"), QStringLiteral("Configuração de Relatório por PDV"), [] { TfrmConfigRelImpr::ExibirForm(); }});
     registrar({8, QStringLiteral("btnConfigDeptoImpr"), QStringLiteral("Config. de Depto. de Impressão por PDV"),
                [] { TfrmConfigDeptoImpr::ExibirForm(); }});
     registrar({10, QStringLiteral("btnConfigPagerProtocolo"), QStringLiteral("Configuração de Protocolo de Pager"),

@@ -1,0 +1,252 @@
+// Sending each launched item to the production displays, from the open sale in memory.
+#include "production/EnviarTRP.h"
+
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/db/TransacaoEscopo.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
+#include "core/journal/OperacaoJournal.h"
+#include "sale/model/TMDVenda.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace Producao {
+
+namespace {
+
+bool simLancto(const SqlValue &v)
+{
+    return v.asString().trimmed().toUpper() == QLatin1String("S");
+}
+
+// A field of the current row, when the dataset has it.
+SqlValue campoLancto(const ClientDataSet &ds, const char *nome)
+{
+    const QString n = QString::fromLatin1(nome);
+    return ds.hasField(n) ? ds.FieldByName(n) : SqlValue();
+}
+
+// The sale's values by its type, from the open sale's records.
+VendaTRP vendaEmMemoria(TMDCore &m)
+{
+    TMDVenda &v = MDVenda(m);
+    VendaTRP r;
+    r.CAI_DATA = v.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    r.VEN_CONTROLE = int(v.cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+    r.TRP_TIPOVENDA = int(campoLancto(v.cdsVenda, "VEN_TIPOVENDA").asInteger());
+    const auto ativo = [](const ClientDataSet &ds) { return ds.Active() && !ds.IsEmpty(); };
+    switch (r.TRP_TIPOVENDA) {
+    case 1:
+        if (ativo(v.cdsVendaBalcao)) {
+            r.TRP_CTRLVENDA = int(campoLancto(v.cdsVendaBalcao, "VBA_CTRLALEAT").asInteger());
+            r.TRP_SENHA = int(campoLancto(v.cdsVendaBalcao, "OIM_CONTROLE").asInteger());
+            if (MDSettings(m).LerConfiguracao(QStringLiteral("CFG_BALVIAGEM")).trimmed().toUpper() == QLatin1String("S")) {
+                const QString viagem = campoLancto(v.cdsVendaBalcao, "VBA_VIAGEM").asString().trimmed();
+                r.TRP_VIAGEM = viagem.isEmpty() ? QStringLiteral("N") : viagem;
+            }
+        }
+        r.TRP_INFADICIONAL = campoLancto(v.cdsVenda, "VEN_INFADICIONAL").asString();
+        break;
+    case 2:
+        if (ativo(v.cdsVendaDelivery)) {
+            r.TRP_CTRLVENDA = int(campoLancto(v.cdsVendaDelivery, "VDE_NUMPEDIDO").asInteger());
+            r.TRP_SENHA = int(campoLancto(v.cdsVendaDelivery, "OIM_CONTROLE").asInteger());
+            const SqlValue app = campoLancto(v.cdsVendaDelivery, "APP_CODIGO");
+            r.APP_CODIGO = app.isNull() || app.asInteger() == 0 ? QString() : app.asString();
+            r.VDE_TIPOENTREGA = campoLancto(v.cdsVendaDelivery, "VDE_TIPOENTREGA").asString();
+            r.TRP_OBSGERAL = campoLancto(v.cdsVendaDelivery, "VDE_OBSGERAL").asString();
+            r.TRP_PREPEDIDO = campoLancto(v.cdsVendaDelivery, "VDE_PREPEDIDO").asString();
+        }
+        r.TRP_INFADICIONAL = campoLancto(v.cdsVenda, "VEN_INFADICIONAL").asString();
+        break;
+    case 3:
+        if (ativo(v.cdsVendaMesa)) {
+            r.TRP_CTRLVENDA = int(campoLancto(v.cdsVendaMesa, "VME_CONTROLE").asInteger());
+            r.TRP_CTRLVENDA2 = int(campoLancto(v.cdsVendaMesa, "MES_CODIGO").asInteger());
+        }
+        break;
+    case 4:
+        if (ativo(v.cdsVendaCartao)) {
+            r.TRP_CTRLVENDA = int(campoLancto(v.cdsVendaCartao, "VCA_CONTROLE").asInteger());
+            r.TRP_CTRLVENDA2 = int(campoLancto(v.cdsVendaCartao, "CAR_CODIGO").asInteger());
+        }
+        break;
+    default: r.TRP_CTRLVENDA = r.VEN_CONTROLE; break;
+    }
+    if (r.TRP_CTRLVENDA == 0)
+        r.TRP_CTRLVENDA = r.VEN_CONTROLE;
+    return r;
+}
+
+// The sale's items not cancelled, in launch order, with their chosen observations; the cursor of
+// the item dataset is put back where it was.
+QList<ItemTRP> itensEmMemoria(TMDCore &m)
+{
+    TMDVenda &v = MDVenda(m);
+    ClientDataSet &ds = v.cdsVendaItem;
+    QList<ItemTRP> itens;
+    const qint64 marca = ds.Bookmark();
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        if (simLancto(campoLancto(ds, "VIT_CANCELADO")))
+            continue;
+        ItemTRP it;
+        it.numLancto = int(campoLancto(ds, "VIT_NUMLANCTO").asInteger());
+        it.trp = int(campoLancto(ds, "VIT_TRP").asInteger());
+        it.proCodigo = int(campoLancto(ds, "PRO_CODIGO").asInteger());
+        it.numLanctoPrincipal = int(campoLancto(ds, "VIT_NUMLANCTOPRINCIPAL").asInteger());
+        it.combinado = int(campoLancto(ds, "VIT_COMBINADO").asInteger());
+        it.composto = int(campoLancto(ds, "VIT_COMPOSTO").asInteger());
+        it.compostoPrincipal = simLancto(campoLancto(ds, "VIT_COMPOSTOPRINCIPAL"));
+        it.compostoTipo = campoLancto(ds, "VIT_COMPOSTOTIPO").asString();
+        const SqlValue cop = campoLancto(ds, "COP_CODIGO");
+        it.COP_CODIGO = cop.isNull() ? -1 : int(cop.asInteger());
+        it.qtde = campoLancto(ds, "VIT_QTDE").asCurrency();
+        it.unidade = campoLancto(ds, "PRO_UNIDADE").asString();
+        it.descricao = campoLancto(ds, "PRO_DESCRICAO").asString();
+        it.nivelDescricao = campoLancto(ds, "PNI_DESCRICAO").asString();
+        it.observacao = campoLancto(ds, "VIT_OBSERVACAO").asString();
+        it.tipoVendaSite = int(campoLancto(ds, "VIT_TIPOVENDASITE").asInteger());
+        itens << it;
+    }
+    (void)ds.GotoBookmark(marca);
+    std::stable_sort(itens.begin(), itens.end(), [](const ItemTRP &a, const ItemTRP &b) { return a.numLancto < b.numLancto; });
+    ClientDataSet &obs = v.cdsVendaItemObs;
+    if (obs.Active()) {
+        const qint64 marcaObs = obs.Bookmark();
+        for (obs.First(); !obs.Eof(); obs.Next()) {
+            const int n = int(campoLancto(obs, "VIT_NUMLANCTO").asInteger());
+            const QString texto = campoLancto(obs, "OBS_DESCRICAO").asString();
+            for (ItemTRP &it : itens)
+                if (it.numLancto == n && !texto.trimmed().isEmpty())
+                    it.observacoes << texto;
+        }
+        (void)obs.GotoBookmark(marcaObs);
+    }
+    return itens;
+}
+
+// What the database adds to the items of the launch: the production description when the settings
+// ask for it and the production text of the composition operations.
+bool completarItensLancto(TMDCore &m, QList<ItemTRP> &itens)
+{
+    const bool descProducao =
+        MDSettings(m).LerConfiguracao(QStringLiteral("CFG_DESCPRODVOPRODUCAOTRP")).trimmed().toUpper() == QLatin1String("S");
+    QHash<int, std::pair<QString, QString>> produtos; // description, production description
+    QHash<int, QString> operacoes;
+    for (ItemTRP &it : itens) {
+        DataSetPtr ds;
+        // The product's register when the item lacks its description or the production one is asked.
+        if ((descProducao || it.descricao.trimmed().isEmpty()) && !produtos.contains(it.proCodigo)) {
+            if (MDDatabase(m).Consultar(QStringLiteral("SELECT PRO_DESCRICAO, PRO_DESCRICAOPRODUCAO FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ "
+                                                       "AND PRO_CODIGO = :PRO"),
+                                        ds, TMDDatabase::ibtAuxiliar,
+                                        {{QStringLiteral("LOJ"), MDIdentity(m).iLojaPadrao}, {QStringLiteral("PRO"), it.proCodigo}})
+                != TMDDatabase::rsOk)
+                return false;
+            produtos.insert(it.proCodigo, ds->IsEmpty() ? std::pair<QString, QString>()
+                                                        : std::pair{ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed(),
+                                                                    ds->FieldByName(QStringLiteral("PRO_DESCRICAOPRODUCAO")).asString().trimmed()});
+        }
+        if (it.descricao.trimmed().isEmpty())
+            it.descricao = produtos.value(it.proCodigo).first;
+        if (descProducao && !produtos.value(it.proCodigo).second.isEmpty())
+            it.descricao = produtos.value(it.proCodigo).second;
+        if (it.composto > 0 && it.COP_CODIGO >= 1) {
+            if (!operacoes.contains(it.COP_CODIGO)) {
+                if (MDDatabase(m).Consultar(QStringLiteral("SELECT COP_DESCCUPOMPRODUCAO FROM CADCOMPOSICAOOPERACAO WHERE LOJ_CODIGO = :LOJ "
+                                                           "AND COP_CODIGO = :COP AND UPPER(COALESCE(COP_ATIVO, 'S')) = 'S'"),
+                                            ds, TMDDatabase::ibtAuxiliar,
+                                            {{QStringLiteral("LOJ"), MDIdentity(m).iLOJ_CODIGO}, {QStringLiteral("COP"), it.COP_CODIGO}})
+                    != TMDDatabase::rsOk)
+                    return false;
+                operacoes.insert(it.COP_CODIGO, ds->IsEmpty() ? QString() : ds->FieldByName(QStringLiteral("COP_DESCCUPOMPRODUCAO")).asString());
+            }
+            it.operacao = operacoes.value(it.COP_CODIGO);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+ResultadoTRP EnviarTRPporLancto(TMDCore &m, int VIT_NUMLANCTOInicial, const QDateTime &HoraInicio)
+{
+    const TMDIdentity &id = MDIdentity(m);
+    TMDVenda &venda = MDVenda(m);
+    if (!venda.VendaAberta() || venda.cdsVenda.IsEmpty())
+        return {};
+    DataSetPtr ds;
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT PDV_ENVIARTRP FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"), ds,
+                                TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("PDV"), id.iPDV_CODIGO}})
+        != TMDDatabase::rsOk)
+        return {false, QStringLiteral("Terminal não lido para o envio à produção."), 0};
+    if (ds->IsEmpty() || !simLancto(ds->FieldByName(QStringLiteral("PDV_ENVIARTRP"))))
+        return {};
+    const VendaTRP v = vendaEmMemoria(m);
+
+    // Launches whose rows are on the displays already are not sent again.
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT DISTINCT VIT_NUMLANCTO FROM TRP WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                               "AND VEN_CONTROLE = :VEN"),
+                                ds, TMDDatabase::ibtAuxiliar,
+                                {{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("DATA"), v.CAI_DATA}, {QStringLiteral("VEN"), v.VEN_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return {false, QStringLiteral("Linhas da tela de produção da venda %1 não lidas.").arg(v.VEN_CONTROLE), 0};
+    QSet<int> enviados;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        enviados << int(ds->FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger());
+    if (enviados.contains(VIT_NUMLANCTOInicial))
+        return {};
+    QList<ItemTRP> itens;
+    for (const ItemTRP &it : itensEmMemoria(m))
+        if (!enviados.contains(it.numLancto))
+            itens << it;
+    if (!completarItensLancto(m, itens))
+        return {false, QStringLiteral("Produtos da venda %1 não lidos para a tela de produção.").arg(v.VEN_CONTROLE), 0};
+
+    QList<LinhaTRP> linhas;
+    const QTime inicio = HoraInicio.time();
+    if (!MontarLinhasPorLancto(itens, VIT_NUMLANCTOInicial, v, id.iPDV_CODIGO, id.iLojaPadrao, inicio,
+                               [&m](int principal, int pro) { return MontarListaTRP(m, principal, pro); },
+                               [&m] { return ObterProximoControleTRP(m); }, linhas))
+        return {false, QStringLiteral("Números de grupo da tela de produção não reservados (venda %1).").arg(v.VEN_CONTROLE), 0};
+    if (linhas.isEmpty())
+        return {};
+    // Every row of the launch, or none.
+    {
+        TransacaoEscopo tr(MDDatabase(m), TMDDatabase::ibtAuxiliar);
+        for (const LinhaTRP &l : linhas)
+            if (!InserirLinhaTRP(m, l, tr.componente()))
+                return {false, QStringLiteral("Linha da tela de produção não gravada (venda %1).").arg(v.VEN_CONTROLE), 0};
+        PontoQueda::Marcar("producao.trp.lancto");
+        tr.confirmar();
+    }
+    // The production start of the items sent, in the sale.
+    QSet<int> comLinha;
+    for (const LinhaTRP &l : linhas)
+        comLinha << l.VIT_NUMLANCTO;
+    ClientDataSet &item = venda.cdsVendaItem;
+    if (item.hasField(QStringLiteral("VIT_HRPRODUCAOINI"))) {
+        const qint64 marca = item.Bookmark();
+        for (item.First(); !item.Eof(); item.Next())
+            if (comLinha.contains(int(item.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()))
+                && item.FieldByName(QStringLiteral("VIT_HRPRODUCAOINI")).isNull()) {
+                item.Edit();
+                item.setValue(QStringLiteral("VIT_HRPRODUCAOINI"), HoraInicio);
+                item.Post();
+            }
+        (void)item.GotoBookmark(marca);
+    }
+    MDLogs(m).GravarLogPDVTXT(QStringLiteral("ESPELHO_PRODUCAO"),
+                              QStringLiteral("Venda %1, lançamento %2: %3 linhas enviadas à tela de produção.")
+                                  .arg(v.VEN_CONTROLE)
+                                  .arg(VIT_NUMLANCTOInicial)
+                                  .arg(linhas.size()));
+    return {true, {}, int(linhas.size())};
+}
+
+} // namespace Producao
