@@ -245,7 +245,16 @@ REG_IGNORADO(RegPDVSelecionaPlanosEx)
 
 EXPORTAR void InicializaDPOS() {}
 EXPORTAR void FinalizaDPOS() {}
-EXPORTAR int IdentificacaoAutomacaoComercial(char *, char *, char *) { return 0; }
+// The program's identification, kept in automacao.txt (name, version and reserved text, a line each).
+EXPORTAR int IdentificacaoAutomacaoComercial(char *nome, char *versao, char *reservado)
+{
+    QFile f(QDir(pasta()).filePath(QStringLiteral("automacao.txt")));
+    if (f.open(QIODevice::WriteOnly))
+        f.write((QString::fromLatin1(nome ? nome : "").trimmed() + QLatin1Char('\n') + QString::fromLatin1(versao ? versao : "").trimmed()
+                 + QLatin1Char('\n') + QString::fromLatin1(reservado ? reservado : "").trimmed() + QLatin1Char('\n'))
+                    .toLatin1());
+    return 0;
+}
 EXPORTAR void ConfiguraCNPJEstabelecimento(char *) {}
 
 EXPORTAR int TransacaoCartaoCredito(char *v, char *c, char *n) { return transacao("CREDITO", v, c, n); }

@@ -114,17 +114,24 @@ void atender(const QMap<QString, QString> &c)
         }
     };
     if (op == QLatin1String("CNF") || op == QLatin1String("NCN")) {
-        mudar(c.value(QStringLiteral("012-000")), QStringLiteral("pendente"),
-              op == QLatin1String("CNF") ? QStringLiteral("confirmada") : QStringLiteral("desfeita"));
+        const QString nsu = c.value(QStringLiteral("012-000"));
+        mudar(nsu, QStringLiteral("pendente"), op == QLatin1String("CNF") ? QStringLiteral("confirmada") : QStringLiteral("desfeita"));
+        // a cancellation waits for its own confirmation; undone, the sale's charge stands
+        mudar(nsu, QStringLiteral("cancelando"), op == QLatin1String("CNF") ? QStringLiteral("cancelada") : QStringLiteral("confirmada"));
         guardar(a);
         return; // a confirmation or undo has no answer file
     }
     QStringList r{QStringLiteral("000-000 = ") + op, QStringLiteral("001-000 = ") + id};
-    if (op == QLatin1String("CRT") || op == QLatin1String("CHQ")) {
+    if (op == QLatin1String("CRT") || op == QLatin1String("CHQ") || op == QLatin1String("CNC")) {
         // a transaction left unconfirmed is undone when the next one starts
-        for (int i = 0; i < a.size(); ++i)
-            if (a[i].toObject().value(QStringLiteral("estado")).toString() == QLatin1String("pendente"))
-                mudar(a[i].toObject().value(QStringLiteral("nsu")).toString(), QString(), QStringLiteral("desfeita"));
+        for (int i = 0; i < a.size(); ++i) {
+            const QString estado = a[i].toObject().value(QStringLiteral("estado")).toString();
+            if (estado == QLatin1String("pendente") || estado == QLatin1String("cancelando"))
+                mudar(a[i].toObject().value(QStringLiteral("nsu")).toString(), estado,
+                      estado == QLatin1String("pendente") ? QStringLiteral("desfeita") : QStringLiteral("confirmada"));
+        }
+    }
+    if (op == QLatin1String("CRT") || op == QLatin1String("CHQ")) {
         qint64 centavos = c.value(QStringLiteral("003-000")).toLongLong();
         if (modo == QLatin1String("recusar")) {
             r << QStringLiteral("009-000 = 5") << QStringLiteral("028-000 = 0") << QStringLiteral("030-000 = TRANSACAO NEGADA");
@@ -143,11 +150,26 @@ void atender(const QMap<QString, QString> &c)
             guardar(a);
         }
     } else if (op == QLatin1String("CNC")) {
+        // Only a confirmed transaction can be cancelled; each cancellation asked is counted.
         const QString nsu = c.value(QStringLiteral("012-000"));
-        mudar(nsu, QStringLiteral("confirmada"), QStringLiteral("cancelada"));
+        bool confirmada = false;
+        for (int i = 0; i < a.size(); ++i) {
+            QJsonObject t = a[i].toObject();
+            if (t.value(QStringLiteral("nsu")).toString() != nsu)
+                continue;
+            t.insert(QStringLiteral("cancelamentos"), t.value(QStringLiteral("cancelamentos")).toInt() + 1);
+            confirmada = t.value(QStringLiteral("estado")).toString() == QLatin1String("confirmada");
+            if (confirmada && modo != QLatin1String("recusar"))
+                t.insert(QStringLiteral("estado"), QStringLiteral("cancelando"));
+            a[i] = t;
+        }
         guardar(a);
-        r << QStringLiteral("009-000 = 0") << QStringLiteral("010-000 = REDE DEMO") << QStringLiteral("012-000 = ") + nsu;
-        acrescentarComprovante(r, comprovante(QStringLiteral("CANCELAMENTO"), nsu, c.value(QStringLiteral("003-000")).toLongLong()));
+        if (!confirmada || modo == QLatin1String("recusar")) {
+            r << QStringLiteral("009-000 = 5") << QStringLiteral("028-000 = 0") << QStringLiteral("030-000 = CANCELAMENTO NAO EFETUADO");
+        } else {
+            r << QStringLiteral("009-000 = 0") << QStringLiteral("010-000 = REDE DEMO") << QStringLiteral("012-000 = ") + nsu;
+            acrescentarComprovante(r, comprovante(QStringLiteral("CANCELAMENTO"), nsu, c.value(QStringLiteral("003-000")).toLongLong()));
+        }
     } else if (op == QLatin1String("PROPRIET")) {
         // The Dotz card swipe: the data the reader gave, from the setting file.
         if (modo == QLatin1String("recusar")) {

@@ -14,7 +14,9 @@
 #include "payment/tef/Untsitef.h"
 #include "payment/tef/Unttef.h"
 #include "core/settings/TMDSettings.h"
+#include "fiscal/invoice/nota/RegrasNFCe.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
+#include "sale/delivery/TmdDelivery.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "shell/kit/MenuPrincipal.h"
 
@@ -27,6 +29,13 @@ QStringList &ultimaResposta()
 {
     static QStringList r;
     return r;
+}
+
+// The stored operation of the last approved file-client transaction (its method may change).
+int &ultimaIdentificacao()
+{
+    static int id = 0;
+    return id;
 }
 
 bool clienteArquivo()
@@ -127,6 +136,12 @@ bool transacaoSiTef(const PedidoCartao &pedido, RespostaCartao &resposta)
         c = std::make_unique<TDadosSiTef>(true, pedido.AutoAtendimento, pedido.AutoAtendimento ? QStringLiteral("TS") : QStringLiteral("N"), 0,
                                           false);
     c->iVEN_CONTROLE = pedido.VEN_CONTROLE;
+    // The PIN pad takes the day's tables before the day's first card sale.
+    static QDate carregada;
+    if (carregada != MDIdentity->dCAI_DATA && RegrasNFCe::PrimeiraVendaTef(ModuloAtual(), MDIdentity->dCAI_DATA)) {
+        c->CargaPinPad(false);
+        carregada = MDIdentity->dCAI_DATA;
+    }
     const QString valor = pedido.Valor.format(QStringLiteral("0.00"));
     const Untmd::TTransacao tipo = pedido.Tipo == Untmd::trNone ? Untmd::trCartaoCredito : pedido.Tipo;
     RetornoSiTef r;
@@ -181,6 +196,11 @@ bool transacaoCartao(const PedidoCartao &pedido, RespostaCartao &resposta)
         return false;
     }
     ultimaResposta() = r.Resposta;
+    ultimaIdentificacao() = r.Identificacao;
+    resposta.TEF_ID = r.Identificacao;
+    resposta.TextoData = Unttef::Campo(r.Resposta, QStringLiteral("022-000"));
+    resposta.TextoParcelas = Unttef::Campo(r.Resposta, QStringLiteral("018-000"));
+    resposta.QtdeParcela = resposta.TextoParcelas.trimmed().toInt();
     resposta.NSU = Unttef::Campo(r.Resposta, QStringLiteral("012-000")).trimmed();
     resposta.Autorizacao = Unttef::Campo(r.Resposta, QStringLiteral("013-000")).trimmed();
     resposta.Rede = Unttef::Campo(r.Resposta, QStringLiteral("010-000")).trimmed();
@@ -208,7 +228,41 @@ bool imprimirConfirmar(bool vinculado)
     return Unttef::FuTEFImprimir(ultimaResposta(), vinculado);
 }
 
+// The dedicated library learns which program drives it, once at start.
+void identificarAutomacao(TMDCore &md)
+{
+    if (!MDIdentity(md).bPDV_TEF || !MDSettings(md).ConfiguracaoAtiva(QStringLiteral("CFG_TEF")))
+        return;
+    TDadosDTef c(true, false, QStringLiteral("N"), 0, true);
+    if (!c.VerificarDll())
+        return;
+    const int r = c.IdentificacaoAC(MDIdentity(md).dDadosPAF_ECF.PAF_NOMEPAF.trimmed().left(40),
+                                    MDIdentity(md).dDadosPAF_ECF.PAF_VERSAOPAF.trimmed().left(40), QStringLiteral("1"));
+    MDLogs(md).GravarLogPDVTXT(QStringLiteral("DTEF"), QStringLiteral("IdentificacaoAC: retorno ") + QString::number(r));
+}
+
 } // namespace
+
+void VerificarTEFLogin(TMDCore &md)
+{
+    // The card management programs of the networks the terminal uses must answer; what an
+    // interrupted exchange left open is settled as at start (confirmed when its sale is stored,
+    // undone otherwise).
+    if (!clienteArquivo() || !MDIdentity(md).bPDV_TEF || !MDSettings(md).ConfiguracaoAtiva(QStringLiteral("CFG_TEF")))
+        return;
+    const struct
+    {
+        const char *rede;
+        bool TMDIdentity::*usa;
+    } redes[] = {{"P", &TMDIdentity::bPDV_TEFPADRAO}, {"T", &TMDIdentity::bPDV_TEFTECBAN}, {"H", &TMDIdentity::bPDV_TEFHIPERCARD}};
+    for (const auto &r : redes)
+        if (MDIdentity(md).*(r.usa))
+            (void)Unttef::FuTEFAtivo(QString::fromLatin1(r.rede)); // an absent program was told to the operator
+    QString rede;
+    if (Unttef::FuTEFTransacaoPendente(rede) && !Unttef::AcertarPendentesTEF(md))
+        MDLogs(md).GravarLogPDVTXT(QStringLiteral("TEF"), QStringLiteral("Login: transações de cartão pendentes ficam para o próximo início."));
+    MDInput(md).DesbloquearTecladoMouse();
+}
 
 void RegistrarTEF()
 {
@@ -273,6 +327,10 @@ void RegistrarTEF()
             clienteDaVenda()->AlterarFinalizador(FIN_CODIGO);
         else if (clienteSiTef() && clienteSiTefDaVenda())
             clienteSiTefDaVenda()->AlterarFinalizador(FIN_CODIGO);
+        else if (clienteArquivo() && ultimaIdentificacao() > 0
+                 && !Unttef::AlterarFinalizadorOperacao(ultimaIdentificacao(), FIN_CODIGO))
+            MDLogs->GravarLogPDVTXT(QStringLiteral("TEF"), QStringLiteral("AlterarFinalizadorCartao: a operação ")
+                                                               + QString::number(ultimaIdentificacao()) + QStringLiteral(" manteve seu finalizador."));
     };
     g.DesfazerCartao = [] {
         if (clienteDedicado()) {
@@ -286,6 +344,17 @@ void RegistrarTEF()
         }
         if (clienteArquivo() && !Unttef::FuTEF_CNF_NCN(QStringLiteral("NCN")))
             MDLogs->GravarLogPDVTXT(QStringLiteral("TEF"), QStringLiteral("DesfazerCartao: nenhuma operação desfeita."));
+    };
+    // A delivery order paid by card (the order's own check reads its card payments) is cancelled
+    // with its card operations; the file client cancels them itself, the interactive clients
+    // through their administrative function.
+    TmdDelivery::Ganchos &entrega = TmdDelivery::Ganchos::instancia();
+    entrega.CancelarTEF = [](int VEN_CONTROLE) {
+        if (clienteArquivo())
+            return Unttef::FuTEF_CNC(QStringLiteral("CNC"), VEN_CONTROLE);
+        MDInput->DesbloquearTecladoMouse();
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Para cancelar a transação TEF, entre no módulo administrativo."));
+        return false;
     };
     Untfuncoes::QuedaServicos &queda = Untfuncoes::QuedaServicos::instancia();
     // A sale finished with a card when the program stopped: its transaction is settled now (the
@@ -327,6 +396,7 @@ void RegistrarTEF()
             return;
         }
         if (MDIdentity(md).sTEF_DTEF == QLatin1String("S")) {
+            identificarAutomacao(md);
             if (!Untdtef::AcertarPendentesDTef(md))
                 MDLogs(md).GravarLogPDVTXT(QStringLiteral("TEF_DIRECAO"), QStringLiteral("Recuperação: transações de cartão pendentes ficam para o próximo início."));
             return;

@@ -1,5 +1,6 @@
 #include "shell/Package.h"
 #include "shell/RegistroGanchos.h"
+#include "shell/RegistroTEF.h"
 #include "shell/access/TfrmAutorizar.h"
 
 #include "core/GanchoRecurso.h"
@@ -74,6 +75,9 @@ bool acessar(TMDCore &md, bool touch, bool trocaUsuario = false)
     if (RegrasLogin::precisaTrocarSenha(MDDatabase(md), MDIdentity(md).sUSU_NOME, MDIdentity(md).iLojaPadrao, QDate::currentDate())
         && (!Untfuncoes::ExecutarTela([&] { senhaOk = TfrmTrocarSenha::ExibirForm(md, true); }) || !senhaOk))
         return false;
+    // The card programs are checked when the program is entered, not at a change of operator.
+    if (!trocaUsuario)
+        VerificarTEFLogin(md);
     (void)chamarOuAvisar(g.aposLogin, {false, QStringLiteral("As tarefas após a entrada do usuário")}, md);
     return true;
 }

@@ -2406,6 +2406,72 @@ TEST(Programa, StoreDayCounterSalePaidByCardIsConfirmedAfterTheCoupon)
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDAFINALTEF WHERE FIN_CODIGO = 2").asInteger(), 1);
 }
 
+// A card the card management program declines: the operator reads the program's message, the
+// card payment goes, the sale stays open and is paid in cash; nothing is charged nor kept of the
+// card.
+TEST(Programa, StoreDayCounterSaleCardDeclinedThenPaidInCash)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--tef"));
+    const QString tef = dia.dados.filePath(QStringLiteral("tef"));
+    {
+        QFile ini(tef + QStringLiteral("/gp-sim.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("modo=recusar\n");
+    }
+    QProcess gp;
+    gp.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-tef-gp-sim")),
+             {tef + QStringLiteral("/req"), tef + QStringLiteral("/resp")});
+    ASSERT_TRUE(gp.waitForStarted(5000));
+
+    bool recusada = false, pago = false;
+    QString mensagem;
+    venderNoBalcaoDoDia([&](QWidget *tela) {
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        const QString antes = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
+        aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
+            ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Cartão de crédito")));
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); }); // "CONFIRMA FECHAMENTO?"
+            aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *m) {
+                for (QLabel *l : m->findChildren<QLabel *>())
+                    mensagem += l->text();
+                recusada = true;
+                tecla(m, Qt::Key_Return);
+            });
+            // Back on the payment screen with the card payment gone: cash.
+            aoAbrirModalQuando(QStringLiteral("frmTouchFinalizaVenda"), [&] { return recusada; }, [](QWidget *f2) {
+                ASSERT_TRUE(tocar(f2, "dbcgFinalizador", QStringLiteral("Dinheiro")));
+                clicar(f2, "btnLimpar");
+                clicar(f2, "btn1");
+                clicar(f2, "btn0");
+                aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+                clicar(f2, "btnEnter");
+            });
+            clicar(fin, "btnEnter");
+        });
+        clicar(tela, "btFinalizar");
+        pago = esperarAte([&] { return tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text() != antes; }, 20000);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    gp.kill();
+    gp.waitForFinished(5000);
+    EXPECT_TRUE(recusada);
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("TRANSACAO NEGADA"))) << mensagem.toStdString();
+    ASSERT_TRUE(pago);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDA V JOIN VENDAFINAL F ON F.LOJ_CODIGO = V.LOJ_CODIGO AND F.CAI_DATA = V.CAI_DATA "
+                                  "AND F.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.VEN_SITUACAO = 'F' AND F.FIN_CODIGO = 1")
+                  .asInteger(),
+              1);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDAFINAL WHERE FIN_CODIGO = 2").asInteger(), 0);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDAFINALTEF").asInteger(), 0);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM TEFOPERACAO WHERE TEF_000 = 'CRT'").asInteger(), 0);
+    QFile livro(tef + QStringLiteral("/gp-sim.json"));
+    EXPECT_TRUE(!livro.open(QIODevice::ReadOnly) || QJsonDocument::fromJson(livro.readAll()).array().isEmpty()) << "nothing charged";
+}
+
 // A counter sale on a terminal that issues NFC-e (mendro-setup --nfce): closed through the
 // screens, its document authorised by the fiscal middleware's stand-in, recorded and filed, and
 // its DANFE with the items and the QR code printed on the terminal's receipt printer.
@@ -5034,6 +5100,10 @@ TEST(Programa, StoreDayCounterSalePaidByDedicatedCardLibrary)
     qunsetenv("MENDRO_DTEF_DIR");
     ASSERT_TRUE(pago);
     EXPECT_EQ(menus, QStringList{QStringLiteral("A VISTA")});
+    // The library was told at start which program drives it.
+    QFile automacao(dpos + QStringLiteral("/automacao.txt"));
+    ASSERT_TRUE(automacao.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(automacao.readAll()).split(QLatin1Char('\n')).value(2), QStringLiteral("1"));
 
     QFile livro(dpos + QStringLiteral("/livro.json"));
     ASSERT_TRUE(livro.open(QIODevice::ReadOnly));

@@ -754,6 +754,10 @@ bool definirTEFDedicado(const QString &pasta, QString &erro)
          {QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = 'S' WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = 'CFG_TEF'"), {}},
          {QStringLiteral("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT', FIN_REDETEF = 'P', FIN_TIPOELETRONICO = 'C' "
                          "WHERE LOJ_CODIGO = 1 AND FIN_CODIGO = 2"),
+          {}},
+         // the stand-in's card brand 0001 is paid as the credit card
+         {QStringLiteral("UPDATE OR INSERT INTO CONFIGFINALIZADORTEF (LOJ_CODIGO, FIN_CODIGO, CFT_TIPO, CFT_DESCRICAO) VALUES (1, 2, 'D', '0001') "
+                         "MATCHING (LOJ_CODIGO, FIN_CODIGO, CFT_TIPO)"),
           {}}},
         erro);
 }
@@ -780,6 +784,10 @@ bool definirTEFSiTef(const QString &pasta, QString &erro)
          {QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = 'S' WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = 'CFG_TEF'"), {}},
          {QStringLiteral("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT', FIN_REDETEF = 'P', FIN_TIPOELETRONICO = 'C' "
                          "WHERE LOJ_CODIGO = 1 AND FIN_CODIGO = 2"),
+          {}},
+         // the stand-in's card brand 00002 is paid as the credit card
+         {QStringLiteral("UPDATE OR INSERT INTO CONFIGFINALIZADORTEF (LOJ_CODIGO, FIN_CODIGO, CFT_TIPO, CFT_DESCRICAO) VALUES (1, 2, 'S', '0002') "
+                         "MATCHING (LOJ_CODIGO, FIN_CODIGO, CFT_TIPO)"),
           {}}},
         erro);
 }

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QThread>
 
 namespace Unttef {
@@ -127,16 +128,57 @@ QString mensagemInativo(const QString &rede)
 const char *const kCamposGravados[] = {"003", "005", "006", "007", "008", "010", "012", "013", "018", "022", "023",
                                        "027", "033", "034", "035", "036", "037", "038", "039", "200"};
 
-// The intent of a request, committed before the request file is written.
+// The intent of a request, committed before the request file is written. A cancellation marks its
+// operation in the same transaction, and only an operation nobody is cancelling: false (nothing
+// written) when another cancellation holds it.
 [[nodiscard]] bool gravarIntencao(int id, const QString &op, const QString &rede, int alvo, int VEN_CONTROLE)
 {
-    return MDDatabase->ExecutarSQL(
-               QStringLiteral("INSERT INTO TEFINTENCAO (LOJ_CODIGO, PDV_CODIGO, TEF_ID, TEF_000, TEF_REDE, TEF_ALVO, VEN_CONTROLE, "
-                              "CAI_DATA, TEF_MOMENTO) VALUES (:LOJ, :PDV, :ID, :OP, :REDE, :ALVO, :VEN, :DATA, CURRENT_TIMESTAMP)"),
-               3, TMDDatabase::ibtTEF,
-               {{"LOJ", MDIdentity->iLojaPadrao}, {"PDV", MDIdentity->iPDV_CODIGO}, {"ID", id}, {"OP", op}, {"REDE", rede},
-                {"ALVO", alvo}, {"VEN", VEN_CONTROLE}, {"DATA", MDIdentity->dCAI_DATA}})
+    TMDDatabase &db = *MDDatabase;
+    const SqlParams intencao{{"LOJ", MDIdentity->iLojaPadrao}, {"PDV", MDIdentity->iPDV_CODIGO}, {"ID", id}, {"OP", op}, {"REDE", rede},
+                             {"ALVO", alvo}, {"VEN", VEN_CONTROLE}, {"DATA", MDIdentity->dCAI_DATA}};
+    const QString insert = QStringLiteral("INSERT INTO TEFINTENCAO (LOJ_CODIGO, PDV_CODIGO, TEF_ID, TEF_000, TEF_REDE, TEF_ALVO, VEN_CONTROLE, "
+                                          "CAI_DATA, TEF_MOMENTO) VALUES (:LOJ, :PDV, :ID, :OP, :REDE, :ALVO, :VEN, :DATA, CURRENT_TIMESTAMP)");
+    if (op != QLatin1String("CNC"))
+        return db.ExecutarSQL(insert, 3, TMDDatabase::ibtTEF, intencao) == TMDDatabase::rsOk;
+    db.IniciarTransacao(TMDDatabase::ibtTEF);
+    const SqlParams alvoP{{"LOJ", MDIdentity->iLojaPadrao}, {"ALVO", alvo}, {"ID", id}};
+    DataSetPtr ds;
+    const bool marcada = db.ExecutarSQL(QStringLiteral("UPDATE TEFOPERACAO SET TEF_CANCELAMENTO = 'P', TEF_IDCNC = :ID WHERE LOJ_CODIGO = :LOJ "
+                                                       "AND TEF_ID = :ALVO AND TEF_CANCELAMENTO IS NULL"),
+                                        0, TMDDatabase::ibtTEF, alvoP)
+                             == TMDDatabase::rsOk
+                         && db.Consultar(QStringLiteral("SELECT TEF_IDCNC FROM TEFOPERACAO WHERE LOJ_CODIGO = :LOJ AND TEF_ID = :ALVO "
+                                                        "AND TEF_IDCNC = :ID"),
+                                         ds, TMDDatabase::ibtTEF, alvoP)
+                                == TMDDatabase::rsOk
+                         && !ds->Eof();
+    ds.reset();
+    if (!marcada || db.ExecutarSQL(insert, 2, TMDDatabase::ibtTEF, intencao) != TMDDatabase::rsOk) {
+        db.CancelarTransacao(TMDDatabase::ibtTEF);
+        return false;
+    }
+    return true;
+}
+
+// The outcome of a cancellation on its operation: 'S' cancelled, or free again (declined, undone,
+// never answered) so that it may be asked once more.
+[[nodiscard]] bool marcarCancelamento(int idCNC, bool cancelada)
+{
+    return MDDatabase->ExecutarSQL(cancelada ? QStringLiteral("UPDATE TEFOPERACAO SET TEF_CANCELAMENTO = 'S' WHERE LOJ_CODIGO = :LOJ AND TEF_IDCNC = :ID")
+                                             : QStringLiteral("UPDATE TEFOPERACAO SET TEF_CANCELAMENTO = NULL, TEF_IDCNC = NULL WHERE LOJ_CODIGO = :LOJ "
+                                                              "AND TEF_IDCNC = :ID"),
+                                   3, TMDDatabase::ibtTEF, {{"LOJ", MDIdentity->iLojaPadrao}, {"ID", idCNC}})
            == TMDDatabase::rsOk;
+}
+
+bool aprovadaResposta(const QStringList &resposta, const QString &rede)
+{
+    const QString s = Campo(resposta, QStringLiteral("009-000")).trimmed();
+    bool ok = false;
+    const int n = s.toInt(&ok);
+    if (ok && n == 0)
+        return true;
+    return (rede.toUpper() == QLatin1String("T") || rede.toUpper() == QLatin1String("H")) && s.toUpper() == QLatin1String("P1");
 }
 
 [[nodiscard]] bool apagarIntencao(int id)
@@ -361,6 +403,13 @@ int GerarIdentificaoTEF()
     }
 }
 
+bool AlterarFinalizadorOperacao(int TEF_ID, int FIN_CODIGO)
+{
+    return MDDatabase->ExecutarSQL(QStringLiteral("UPDATE TEFOPERACAO SET FIN_CODIGO = :FIN WHERE LOJ_CODIGO = :LOJ AND TEF_ID = :ID"), 3,
+                                   TMDDatabase::ibtTEF, {{"FIN", FIN_CODIGO}, {"LOJ", MDIdentity->iLojaPadrao}, {"ID", TEF_ID}})
+           == TMDDatabase::rsOk;
+}
+
 bool DadosOperacaoTEF(const QString &Condicao, const QList<QPair<QString, QVariant>> &Parametros, tDadosTEF &d)
 {
     SqlParams p;
@@ -569,6 +618,9 @@ bool FuTEF(const QString &Operacao, Currency Valor, int VEN_CONTROLE, int FIN_CO
                                         TMDDatabase::ibtTEF, {{"L", alvo.LOJ_CODIGO}, {"I", alvo.TEF_ID}})
                 != TMDDatabase::rsOk)
                 return false;
+            // An undone cancellation leaves its operation charged, free to be cancelled again.
+            if (alvo.TEF_000.trimmed() == QLatin1String("CNC") && !marcarCancelamento(alvo.TEF_ID, false))
+                return false;
             if (!apagarIntencao(r.Identificacao))
                 return false;
             Untfuncoes::Mensagem(QStringLiteral("ÚLTIMA TRANSAÇÃO TEF CANCELADA"), texto);
@@ -603,14 +655,7 @@ bool FuTEF(const QString &Operacao, Currency Valor, int VEN_CONTROLE, int FIN_CO
     (void)gravarLinhas(PastaBackup() + QStringLiteral("INTPOS.001"), r.Resposta);
     log(QStringLiteral("FuTEF: arquivo retorno:\r\n") + paraLog(r.Resposta));
     PontoQueda::Marcar("tef.resposta");
-    const bool aprovada = [&] {
-        const QString s = Campo(r.Resposta, QStringLiteral("009-000")).trimmed();
-        bool ok = false;
-        const int n = s.toInt(&ok);
-        if (ok && n == 0)
-            return true;
-        return (rede.toUpper() == QLatin1String("T") || rede.toUpper() == QLatin1String("H")) && s.toUpper() == QLatin1String("P1");
-    }();
+    const bool aprovada = aprovadaResposta(r.Resposta, rede);
     // An approved card or cheque without receipt lines is kept open all the same: it must be
     // confirmed after the coupon like any other, or the program undoes a payment the sale kept.
     const bool cartao = op == QLatin1String("CRT") || op == QLatin1String("CHQ");
@@ -622,6 +667,8 @@ bool FuTEF(const QString &Operacao, Currency Valor, int VEN_CONTROLE, int FIN_CO
         if (!GravarOperacaoTEF(r.Identificacao, op, QStringLiteral("N"), VEN_CONTROLE, FIN_CODIGO, rede, r.Resposta, COO, QStringLiteral("N")))
             return false;
     }
+    if (op == QLatin1String("CNC") && !marcarCancelamento(r.Identificacao, aprovada))
+        return false;
     if (!apagarIntencao(r.Identificacao))
         return false;
     PontoQueda::Marcar("tef.gravada");
@@ -666,6 +713,89 @@ bool FuTEF_CNF_NCN(const QString &Operacao)
         }());
     }
     return resultado;
+}
+
+bool VendaFinalizadaComTEF(int LOJ_CODIGO, int VEN_CONTROLE)
+{
+    const TMDIdentity &d = *MDIdentity;
+    QString tabela;
+    if (d.sTEF_GP == QLatin1String("S"))
+        tabela = QStringLiteral("TEFOPERACAO");
+    else if (d.sTEF_DTEF == QLatin1String("S") || d.sTEF_SITEF == QLatin1String("S"))
+        tabela = QStringLiteral("VENDAFINALTEF");
+    else
+        return false;
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN").arg(tabela),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", LOJ_CODIGO}, {"DATA", d.dCAI_DATA}, {"VEN", VEN_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return false;
+    const bool ha = ds->Field(0).asInteger() > 0;
+    MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    return ha;
+}
+
+bool FuTEF_CNC(const QString &Operacao, int VEN_CONTROLE)
+{
+    if (Operacao.toUpper() != QLatin1String("CNC")) {
+        MDInput->DesbloquearTecladoMouse();
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Operação diferente CNC passada como parâmetro."));
+        return false;
+    }
+    // The sale's charges (not the confirmations, undos and cancellations themselves).
+    struct Operacao_
+    {
+        int id;
+        QString cancelamento;
+    };
+    QList<Operacao_> ops;
+    {
+        DataSetPtr ds;
+        if (MDDatabase->Consultar(QStringLiteral("SELECT TEF_ID, TEF_CANCELAMENTO FROM TEFOPERACAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                 "AND VEN_CONTROLE = :VEN AND TEF_000 NOT IN ('CNC', 'CNF', 'NCN') ORDER BY TEF_ID"),
+                                  ds, TMDDatabase::ibtAuxiliar,
+                                  {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", MDIdentity->dCAI_DATA}, {"VEN", VEN_CONTROLE}})
+            != TMDDatabase::rsOk)
+            return false;
+        for (; !ds->Eof(); ds->Next())
+            ops.append({int(ds->FieldByName(QStringLiteral("TEF_ID")).asInteger()),
+                        ds->FieldByName(QStringLiteral("TEF_CANCELAMENTO")).asString().trimmed()});
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    }
+    const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
+    for (const Operacao_ &o : ops) {
+        if (o.cancelamento == QLatin1String("S"))
+            continue; // cancelled before: never asked twice
+        if (!o.cancelamento.isEmpty()) {
+            MDInput->DesbloquearTecladoMouse();
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("O cancelamento de uma transação TEF desta venda ainda não foi concluído. "
+                                                          "Confira-o no módulo administrativo do TEF."));
+            return false;
+        }
+        RetornoTEF r;
+        if (!FuTEF(QStringLiteral("CNC"), Currency(), VEN_CONTROLE, 0, QString(), r, o.id)) {
+            (void)FuTEF_CNF_NCN(QStringLiteral("NCN")); // an open cancellation of this sale is undone
+            return false;
+        }
+        PontoQueda::Marcar("tef.cancelamento");
+        // Each cancellation's receipt is printed and confirmed before the next one goes: the
+        // management program takes one open transaction at a time.
+        if (!r.Comprovante)
+            continue;
+        const bool ok = (nfce || MDIdentity->iECF <= 0) ? FuTEF_CNF_NCN(QStringLiteral("CNF")) : FuTEFImprimir(r.Resposta, false);
+        if (!ok) {
+            MDInput->DesbloquearTecladoMouse();
+            if (MDIdentity->bTEF_DEDICADO) {
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Transação não efetuada. Favor reter o cupom."));
+                if (MDIdentity->iECF > 0)
+                    Untecf::FecharCupomNFV(MDIdentity->iECF, QStringLiteral("RG"));
+            } else {
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("A venda não foi cancelada, pois não foi possível cancelar a operação TEF."));
+            }
+            return false;
+        }
+    }
+    return true;
 }
 
 bool FuTEFImprimir(const QStringList &Resposta, bool ViaReduzida)
@@ -808,6 +938,32 @@ bool FuTEFImprimir(const QStringList &Resposta, bool ViaReduzida)
     return true;
 }
 
+namespace {
+
+// A sale whose card operations were cancelled while the sale itself was not (the program stopped
+// in between): the operator is told to cancel it again; its operations are not cancelled twice.
+void avisarCancelamentosSemVenda()
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT DISTINCT T.VEN_CONTROLE FROM TEFOPERACAO T INNER JOIN VENDA V ON V.LOJ_CODIGO = T.LOJ_CODIGO "
+                                             "AND V.CAI_DATA = T.CAI_DATA AND V.VEN_CONTROLE = T.VEN_CONTROLE WHERE T.LOJ_CODIGO = :L AND "
+                                             "T.PDV_CODIGO = :P AND T.TEF_CANCELAMENTO = 'S' AND V.VEN_SITUACAO = 'F' ORDER BY T.VEN_CONTROLE"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"L", MDIdentity->iLojaPadrao}, {"P", MDIdentity->iPDV_CODIGO}})
+        != TMDDatabase::rsOk)
+        return;
+    QStringList vendas;
+    for (; !ds->Eof(); ds->Next())
+        vendas << QString::number(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+    MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    if (vendas.isEmpty())
+        return;
+    log(QStringLiteral("AcertarPendentesTEF: transações canceladas de vendas não canceladas: ") + vendas.join(QStringLiteral(", ")));
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("A transação TEF das vendas ") + vendas.join(QStringLiteral(", "))
+                                       + QStringLiteral(" foi cancelada, mas a venda não. Cancele a venda novamente."));
+}
+
+} // namespace
+
 bool AcertarPendentesTEF(TMDCore &md, bool AvisarVendaEfetivada)
 {
     Q_UNUSED(md);
@@ -836,8 +992,9 @@ bool AcertarPendentesTEF(TMDCore &md, bool AvisarVendaEfetivada)
                               ds->FieldByName(QStringLiteral("TEF_REDE")).asString().trimmed()});
         MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar);
     }
+    QSet<int> confirmacoes;
     for (const Intencao &i : intencoes) {
-        if (i.op == QLatin1String("CRT") || i.op == QLatin1String("CHQ")) {
+        if (i.op == QLatin1String("CRT") || i.op == QLatin1String("CHQ") || i.op == QLatin1String("CNC")) {
             // The answer may have come before the fall: kept as the open operation it is.
             QStringList resposta;
             QString req, resp;
@@ -852,49 +1009,80 @@ bool AcertarPendentesTEF(TMDCore &md, bool AvisarVendaEfetivada)
             tDadosTEF ja;
             if (!DadosOperacaoTEF(QStringLiteral("T.LOJ_CODIGO = :L AND T.TEF_ID = :I"), {{QStringLiteral("L"), loja}, {QStringLiteral("I"), i.id}}, ja))
                 return false;
-            if (ja.TEF_ID == 0 && inteiro(Campo(resposta, QStringLiteral("028-000"))) > 0
+            const bool comprovante = inteiro(Campo(resposta, QStringLiteral("028-000"))) > 0;
+            if (ja.TEF_ID == 0 && comprovante
                 && !GravarOperacaoTEF(i.id, i.op, QStringLiteral("S"), i.VEN_CONTROLE, 0, i.rede, resposta, QString(), QStringLiteral("S")))
                 return false;
+            if (i.op == QLatin1String("CNC")) {
+                // A cancellation answered before the fall stands (settled below when it waits for
+                // its confirmation); one never answered was not made, and its operation is free.
+                const bool aprovada = !resposta.isEmpty() && aprovadaResposta(resposta, i.rede);
+                if (ja.TEF_ID == 0 && aprovada && !comprovante
+                    && !GravarOperacaoTEF(i.id, i.op, QStringLiteral("N"), i.VEN_CONTROLE, 0, i.rede, resposta, QString(), QStringLiteral("N")))
+                    return false;
+                if (!marcarCancelamento(i.id, aprovada))
+                    return false;
+            }
             log(QStringLiteral("AcertarPendentesTEF: requisição ") + QString::number(i.id) + QStringLiteral(" interrompida; ")
                 + (resposta.isEmpty() ? QStringLiteral("sem resposta (o gerenciador desfaz a transação não confirmada)")
                                       : QStringLiteral("resposta recuperada")));
             ApagarArquivoRetornoTEF(resp);
         }
-        // A CNF or NCN whose end was not recorded: its operation is still open and settled below.
+        // A CNF or NCN whose end was not recorded: its operation is still open and settled below;
+        // a cancellation whose confirmation was under way is confirmed again.
+        if (i.op == QLatin1String("CNF"))
+            confirmacoes.insert(i.alvo);
         if (!apagarIntencao(i.id))
             return false;
     }
-    // 2. Open operations: confirmed when their sale is stored, undone otherwise.
-    QList<QPair<int, bool>> abertas;
+    // 2. Open operations: a charge is confirmed when its sale is stored, undone otherwise; a
+    // cancellation is confirmed when its sale is cancelled, undone otherwise (the charge and the
+    // sale then stand together, and the sale may be cancelled again).
+    struct Aberta
+    {
+        int id;
+        bool confirmar;
+        bool cancelamento;
+    };
+    QList<Aberta> abertas;
     {
         DataSetPtr ds;
-        if (MDDatabase->Consultar(QStringLiteral("SELECT T.TEF_ID, (SELECT COUNT(*) FROM VENDA V WHERE V.LOJ_CODIGO = T.LOJ_CODIGO AND "
-                                                 "V.CAI_DATA = T.CAI_DATA AND V.VEN_CONTROLE = T.VEN_CONTROLE AND V.VEN_SITUACAO = 'F') AS GRAVADA "
+        if (MDDatabase->Consultar(QStringLiteral("SELECT T.TEF_ID, T.TEF_000, (SELECT COUNT(*) FROM VENDA V WHERE V.LOJ_CODIGO = T.LOJ_CODIGO AND "
+                                                 "V.CAI_DATA = T.CAI_DATA AND V.VEN_CONTROLE = T.VEN_CONTROLE AND V.VEN_SITUACAO = 'F') AS GRAVADA, "
+                                                 "(SELECT COUNT(*) FROM VENDA V WHERE V.LOJ_CODIGO = T.LOJ_CODIGO AND V.CAI_DATA = T.CAI_DATA AND "
+                                                 "V.VEN_CONTROLE = T.VEN_CONTROLE AND V.VEN_SITUACAO = 'C') AS CANCELADA "
                                                  "FROM TEFOPERACAO T WHERE T.LOJ_CODIGO = :L AND T.PDV_CODIGO = :P AND T.TEF_ABERTA = 'S' "
                                                  "AND T.TEF_IMPRIMIR = 'S' ORDER BY T.TEF_ID"),
                                   ds, TMDDatabase::ibtAuxiliar, {{"L", loja}, {"P", pdv}})
             != TMDDatabase::rsOk)
             return false;
-        for (; !ds->Eof(); ds->Next())
-            abertas.append({int(ds->FieldByName(QStringLiteral("TEF_ID")).asInteger()), ds->FieldByName(QStringLiteral("GRAVADA")).asInteger() > 0});
+        for (; !ds->Eof(); ds->Next()) {
+            const bool cnc = ds->FieldByName(QStringLiteral("TEF_000")).asString().trimmed() == QLatin1String("CNC");
+            const int id = int(ds->FieldByName(QStringLiteral("TEF_ID")).asInteger());
+            const char *criterio = cnc ? "CANCELADA" : "GRAVADA";
+            abertas.append({id, ds->FieldByName(QString::fromLatin1(criterio)).asInteger() > 0 || (cnc && confirmacoes.contains(id)), cnc});
+        }
         MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar);
     }
-    if (abertas.isEmpty())
+    if (abertas.isEmpty()) {
+        avisarCancelamentosSemVenda();
         return true;
+    }
     // FuTEF settles the last open row first: go from the last to the first.
     bool todas = true;
     bool vendaEfetivada = false;
     for (int k = abertas.size() - 1; k >= 0; --k) {
-        const bool confirmar = abertas[k].second && !MDConfigFiscal->gb_SISTHMLGTEF;
+        const bool confirmar = abertas[k].confirmar && (abertas[k].cancelamento || !MDConfigFiscal->gb_SISTHMLGTEF);
         RetornoTEF r;
         if (!FuTEF(confirmar ? QStringLiteral("CNF") : QStringLiteral("NCN"), Currency(), 0, 0, QString(), r))
             todas = false;
-        vendaEfetivada = vendaEfetivada || confirmar;
-        log(QStringLiteral("AcertarPendentesTEF: operação ") + QString::number(abertas[k].first)
+        vendaEfetivada = vendaEfetivada || (confirmar && !abertas[k].cancelamento);
+        log(QStringLiteral("AcertarPendentesTEF: operação ") + QString::number(abertas[k].id)
             + (confirmar ? QStringLiteral(" confirmada (venda gravada)") : QStringLiteral(" desfeita (venda não gravada)")));
     }
     if (vendaEfetivada && AvisarVendaEfetivada)
         FuTEFMensagemVendaEfetivada();
+    avisarCancelamentosSemVenda();
     return todas;
 }
 

@@ -64,6 +64,8 @@ bool PastasRede(const QString &Rede, QString &Requisicao, QString &Resposta);
 QString PastaBackup();
 
 [[nodiscard]] int GerarIdentificaoTEF();
+// The payment method of a stored operation changes (the card brand's method); false when not written.
+[[nodiscard]] bool AlterarFinalizadorOperacao(int TEF_ID, int FIN_CODIGO);
 [[nodiscard]] bool DadosOperacaoTEF(const QString &Condicao, const QList<QPair<QString, QVariant>> &Parametros, tDadosTEF &Dados);
 
 // One exchange (ATV, ADM, CRT, CHQ, CNC, CNF, NCN, DOT). Valor goes in; the rest comes back in r.
@@ -71,6 +73,12 @@ QString PastaBackup();
                          RetornoTEF &r, int IdentificacaoCNC = 0);
 // Confirms or undoes every open operation of this terminal that has a receipt to print.
 [[nodiscard]] bool FuTEF_CNF_NCN(const QString &Operacao);
+// Cancels every card operation of a sale of the open cash day (Operacao must be "CNC"), each
+// receipt printed and confirmed before the next; an operation already cancelled is skipped, so a
+// repeated call never cancels twice. True when all are cancelled.
+[[nodiscard]] bool FuTEF_CNC(const QString &Operacao, int VEN_CONTROLE);
+// Whether the sale of the open cash day has card operations (of the client in use).
+[[nodiscard]] bool VendaFinalizadaComTEF(int LOJ_CODIGO, int VEN_CONTROLE);
 [[nodiscard]] bool FuTEFAtivo(const QString &Rede);
 [[nodiscard]] bool FuTEFTransacaoPendente(QString &Rede);
 void FuTEFMensagemVendaEfetivada();

@@ -17,6 +17,8 @@
 #include "core/TMDIdentity.h"
 #include "core/counters/TMDCounters.h"
 #include "core/input/TMDInput.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TelasCliente.h"
@@ -137,6 +139,7 @@ FechamentoTouch::Resultado FechamentoTouch::Executar()
             Untfuncoes::Mensagem(QString(), QString(), false, false, false); // closes the result box
         return Resultado::Ficar;
     }
+    totaisCartao();
     // The fee charged as a product line.
     if (!itemTaxa())
         return perderNaTaxa(true);
@@ -454,7 +457,6 @@ void FechamentoTouch::cartaoRegistrado(tFinalizadores &t)
     // The card kind chosen on the screen (credit, debit, voucher) becomes the store's registered
     // card method of that kind: the only one, or the one the operator picks.
     PagamentoTouch &p = m_p;
-    TMDCore &md = ModuloAtual();
     const int l = p.LinhaFinalizador(t.Codigo);
     const QString letra = l < 0 ? QString() : p.finalizadores[size_t(l)].FIN_TIPOELETRONICO;
     std::vector<FinalizadorEscolha> lista;
@@ -464,7 +466,14 @@ void FechamentoTouch::cartaoRegistrado(tFinalizadores &t)
     else if (!m_d.selecionarFinalizador
              || !m_d.selecionarFinalizador(p.iTipoVenda, letra, escolha.FIN_CODIGO, escolha.FIN_NOME, escolha.ECF_DESCRICAO))
         return; // the payment keeps the card kind
-    if (escolha.FIN_CODIGO <= 0)
+    if (escolha.FIN_CODIGO > 0)
+        trocarMetodo(t, escolha);
+}
+
+void FechamentoTouch::trocarMetodo(tFinalizadores &t, const FinalizadorEscolha &escolha)
+{
+    TMDCore &md = ModuloAtual();
+    if (escolha.FIN_CODIGO == t.Codigo)
         return;
     const int antes = t.Codigo;
     t.Codigo = escolha.FIN_CODIGO;
@@ -480,12 +489,157 @@ void FechamentoTouch::cartaoRegistrado(tFinalizadores &t)
             if (coluna == QLatin1String("Codigo")) {
                 ds->setValue(QStringLiteral("Nome"), t.Nome);
                 ds->setValue(QStringLiteral("ECF_DESCRICAO"), t.ECF_DESCRICAO);
+            } else if (ds->hasField(QStringLiteral("FIN_NOME"))) {
+                ds->setValue(QStringLiteral("FIN_NOME"), escolha.FIN_NOME);
             }
             ds->Post();
         }
     GanchosFechamento &g = GanchosFechamento::instancia();
     if (g.AlterarFinalizadorCartao)
         g.AlterarFinalizadorCartao(t.Codigo);
+}
+
+void FechamentoTouch::ajustarValorCartao(tFinalizadores &t, Currency delta)
+{
+    TMDCore &md = ModuloAtual();
+    t.Valor += delta;
+    for (auto [ds, coluna] : {std::pair{&MDVenda(md).cdsVendaFinal, QStringLiteral("VFI_VALOR")},
+                              std::pair{&MDVenda(md).cdsFina, QStringLiteral("Valor")}})
+        if (ds->Locate(QStringLiteral("VFI_NUMFINA"), {t.VFI_NUMFINA})) {
+            ds->Edit();
+            ds->setValue(coluna, ds->FieldByName(coluna).asCurrency() + delta);
+            ds->Post();
+        }
+}
+
+void FechamentoTouch::metodoDaBandeira(tFinalizadores &t, const QString &letra, const RespostaCartao &r)
+{
+    // The store's card settings name the method of each brand: by the network's name for the file
+    // client, by the four-digit brand code for the dedicated and SiTef clients.
+    PagamentoTouch &p = m_p;
+    TMDCore &md = ModuloAtual();
+    const bool nfce = MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons;
+    QString sql = QStringLiteral("SELECT C.FIN_CODIGO, F.FIN_NOME, ")
+                  + (nfce ? QStringLiteral("F.FIN_NOME AS ECF_DESCRICAO ") : QStringLiteral("E.ECF_DESCRICAO "))
+                  + QStringLiteral("FROM CONFIGFINALIZADORTEF C INNER JOIN CADFINALIZADOR F ON F.LOJ_CODIGO = C.LOJ_CODIGO AND "
+                                   "F.FIN_CODIGO = C.FIN_CODIGO ");
+    SqlParams par{{"LOJ", MDIdentity(md).iLojaPadrao}};
+    if (!nfce) {
+        sql += QStringLiteral("INNER JOIN CADFINALIZADORECF E ON E.LOJ_CODIGO = C.LOJ_CODIGO AND E.FIN_CODIGO = C.FIN_CODIGO AND "
+                              "E.PDV_CODIGO = :PDV ");
+        par.push_back({"PDV", MDIdentity(md).iPDV_CODIGO});
+    }
+    sql += QStringLiteral("WHERE C.LOJ_CODIGO = :LOJ AND C.CFT_DESCRICAO <> '' AND COALESCE(F.FIN_ATIVO, 'S') = 'S' ");
+    if (r.Dedicado) {
+        sql += QStringLiteral("AND C.CFT_TIPO = :TIPO AND F.FIN_TIPOELETRONICO = :LETRA AND C.CFT_DESCRICAO = :DESCR ");
+        par.push_back({"TIPO", MDIdentity(md).sTEF_DTEF == QLatin1String("S") ? QStringLiteral("D") : QStringLiteral("S")});
+        par.push_back({"LETRA", letra.isEmpty() ? QStringLiteral("0") : letra});
+        par.push_back({"DESCR", QStringLiteral("%1").arg(r.Bandeira, 4, 10, QLatin1Char('0'))});
+    } else {
+        sql += QStringLiteral("AND C.CFT_TIPO = 'E' AND UPPER(C.CFT_DESCRICAO) = :DESCR ");
+        par.push_back({"DESCR", r.Rede.trimmed().toUpper()});
+    }
+    sql += QStringLiteral("ORDER BY C.FIN_CODIGO");
+    // The first method a query finds (FIN_CODIGO, FIN_NOME, ECF_DESCRICAO) takes the payment;
+    // false when none (a failed query was shown by the database layer: the payment keeps its method).
+    auto tomarPrimeiro = [&](const QString &consulta, const SqlParams &parametros) {
+        DataSetPtr ds;
+        if (MDDatabase(md).Consultar(consulta, ds, TMDDatabase::ibtAuxiliar, parametros) != TMDDatabase::rsOk)
+            return true;
+        const bool achou = !ds->Eof();
+        FinalizadorEscolha e;
+        if (achou)
+            e = {int(ds->FieldByName(QStringLiteral("FIN_CODIGO")).asInteger()), ds->FieldByName(QStringLiteral("FIN_NOME")).asString(),
+                 ds->FieldByName(QStringLiteral("ECF_DESCRICAO")).asString()};
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtAuxiliar);
+        if (achou)
+            trocarMetodo(t, e);
+        return achou;
+    };
+    if (tomarPrimeiro(sql, par))
+        return;
+    if (p.bAutoAtendimento) {
+        // The kiosk pays with its terminal's card method.
+        SqlParams k{{"LOJ", MDIdentity(md).iLojaPadrao}, {"FIN", MDIdentity(md).iPDV_BALCODFINAAUTOATEND}};
+        if (!nfce)
+            k.push_back({"PDV", MDIdentity(md).iPDV_CODIGO});
+        (void)tomarPrimeiro(QStringLiteral("SELECT F.FIN_CODIGO, F.FIN_NOME, ")
+                                + (nfce ? QStringLiteral("F.FIN_NOME AS ECF_DESCRICAO FROM CADFINALIZADOR F ")
+                                        : QStringLiteral("E.ECF_DESCRICAO FROM CADFINALIZADOR F INNER JOIN CADFINALIZADORECF E ON "
+                                                         "E.LOJ_CODIGO = F.LOJ_CODIGO AND E.FIN_CODIGO = F.FIN_CODIGO AND E.PDV_CODIGO = :PDV "))
+                                + QStringLiteral("WHERE F.LOJ_CODIGO = :LOJ AND F.FIN_CODIGO = :FIN"),
+                            k); // none found: the payment keeps its method
+        return;
+    }
+    // A card kind of the client (not a registered method) must become a real method: the operator
+    // picks it. A registered card method the operator chose stays.
+    if (t.Codigo >= 995 && t.Codigo <= 999)
+        cartaoRegistrado(t);
+}
+
+void FechamentoTouch::linhaCartao(const tFinalizadores &t, const RespostaCartao &resposta)
+{
+    // The transaction's record beside the payment. What does not convert is logged, never a stop.
+    TMDCore &md = ModuloAtual();
+    auto logConversao = [&](const char *tipo, const char *campo, const char *origem, const QString &valor) {
+        MDLogs(md).GravarLogPDVTXT(QStringLiteral("TEF"),
+                                   QStringLiteral("Erro de conversão de string para %1 no campo %2 da tabela VendaFinalTEF. TEF_ID = ")
+                                           .arg(QString::fromLatin1(tipo), QString::fromLatin1(campo))
+                                       + QString::number(resposta.TEF_ID) + QStringLiteral(" VEN_CONTROLE = ") + QString::number(m_p.iVEN_CONTROLE)
+                                       + QStringLiteral(" dDadosOperacaoTEF.") + QString::fromLatin1(origem) + QStringLiteral(" = ") + valor);
+    };
+    ClientDataSet &tef = MDVenda(md).cdsVendaFinalTEF;
+    int seq = 0;
+    for (tef.First(); !tef.Eof(); tef.Next())
+        seq = std::max(seq, int(tef.FieldByName(QStringLiteral("VFT_SEQUENCIA")).asInteger()));
+    tef.Append();
+    for (const char *c : {"LOJ_CODIGO", "CAI_DATA", "VEN_CONTROLE"})
+        tef.setValue(QString::fromLatin1(c), MDVenda(md).cdsVenda.FieldByName(QString::fromLatin1(c)));
+    tef.setValue(QStringLiteral("VFT_SEQUENCIA"), seq + 1);
+    tef.setValue(QStringLiteral("VFI_NUMFINA"), t.VFI_NUMFINA);
+    tef.setValue(QStringLiteral("FIN_CODIGO"), t.Codigo);
+    tef.setValue(QStringLiteral("VFT_VALOR"), t.Valor);
+    tef.setValue(QStringLiteral("VFT_DATAVENDA"), resposta.DataVenda.isValid() ? resposta.DataVenda : MDIdentity(md).dCAI_DATA);
+    bool ok = false;
+    const qint64 nsu = resposta.NSU.trimmed().toLongLong(&ok);
+    if (ok)
+        tef.setValue(QStringLiteral("VFT_NSU"), nsu);
+    tef.setValue(QStringLiteral("VFT_AUTORIZACAO"),
+                 (resposta.Autorizacao.trimmed().isEmpty() ? resposta.NSU.trimmed() : resposta.Autorizacao.trimmed()).left(12));
+    tef.setValue(QStringLiteral("VFT_TEFDEDICADO"), resposta.Dedicado || MDIdentity(md).bTEF_DEDICADO ? QStringLiteral("S") : QStringLiteral("N"));
+    if (!resposta.Dedicado) {
+        // The file client's instalments; one when the answer has no number.
+        if (!resposta.DataVenda.isValid())
+            logConversao("data", "VFT_DATAVENDA", "TEF_022", resposta.TextoData);
+        if (!ok)
+            logConversao("float", "VFT_NSU", "TEF_012", resposta.NSU);
+        bool parcelasOk = false;
+        const int parcelas = resposta.TextoParcelas.trimmed().toInt(&parcelasOk);
+        if (!parcelasOk && !resposta.TextoParcelas.trimmed().isEmpty())
+            logConversao("integer", "VFT_QTDEPARCELA", "TEF_018", resposta.TextoParcelas);
+        tef.setValue(QStringLiteral("VFT_QTDEPARCELA"), parcelasOk ? parcelas : 1);
+    }
+    const int adm = MDVenda(md).BuscAdmiFina(t.Codigo);
+    if (adm >= 1)
+        tef.setValue(QStringLiteral("ADM_CODIGO"), adm);
+    tef.Post();
+}
+
+void FechamentoTouch::totaisCartao()
+{
+    // A network's discount lowers the sale; a withdrawal is handed out with the change.
+    PagamentoTouch &p = m_p;
+    const Currency desconto = r2(p.vVlrDescontoTEF), saque = r2(p.vVlrSaqueTEF);
+    if (desconto > Currency()) {
+        p.vVlrDescto = r2(p.vVlrDescto + desconto);
+        p.vVlrTotal -= desconto;
+        p.vVlrPago -= desconto;
+    }
+    if (saque > Currency()) {
+        VEN_TROCO += saque;
+        p.vVlrPago += saque;
+    }
+    p.vVlrDescontoTEF = p.vVlrSaqueTEF = Currency();
 }
 
 bool FechamentoTouch::transacoesCartao()
@@ -543,36 +697,29 @@ bool FechamentoTouch::transacoesCartao()
         }
         p.bTEFPendente = p.bTEFPendente || resposta.ConfirmacaoPendente || resposta.Dedicado;
         t.TEF_TRANSACAOEFETUADA = true;
-        if (t.Codigo >= 995 && t.Codigo <= 999)
-            cartaoRegistrado(t);
         if (MDVenda(md).cdsFina.Locate(QStringLiteral("VFI_NUMFINA"), {t.VFI_NUMFINA})) {
             MDVenda(md).cdsFina.Edit();
             MDVenda(md).cdsFina.setValue(QStringLiteral("TEF_TRANSACAOEFETUADA"), QStringLiteral("S"));
             MDVenda(md).cdsFina.Post();
         }
-        ClientDataSet &tef = MDVenda(md).cdsVendaFinalTEF;
-        int seq = 0;
-        for (tef.First(); !tef.Eof(); tef.Next())
-            seq = std::max(seq, int(tef.FieldByName(QStringLiteral("VFT_SEQUENCIA")).asInteger()));
-        tef.Append();
-        for (const char *c : {"LOJ_CODIGO", "CAI_DATA", "VEN_CONTROLE"})
-            tef.setValue(QString::fromLatin1(c), MDVenda(md).cdsVenda.FieldByName(QString::fromLatin1(c)));
-        tef.setValue(QStringLiteral("VFT_SEQUENCIA"), seq + 1);
-        tef.setValue(QStringLiteral("VFI_NUMFINA"), t.VFI_NUMFINA);
-        tef.setValue(QStringLiteral("FIN_CODIGO"), t.Codigo);
-        tef.setValue(QStringLiteral("VFT_VALOR"), t.Valor);
-        tef.setValue(QStringLiteral("VFT_DATAVENDA"), resposta.DataVenda.isValid() ? resposta.DataVenda : MDIdentity(md).dCAI_DATA);
-        bool ok = false;
-        const qint64 nsu = resposta.NSU.trimmed().toLongLong(&ok);
-        if (ok)
-            tef.setValue(QStringLiteral("VFT_NSU"), nsu);
-        tef.setValue(QStringLiteral("VFT_AUTORIZACAO"),
-                     (resposta.Autorizacao.trimmed().isEmpty() ? resposta.NSU.trimmed() : resposta.Autorizacao.trimmed()).left(12));
-        tef.setValue(QStringLiteral("VFT_TEFDEDICADO"), resposta.Dedicado ? QStringLiteral("S") : QStringLiteral("N"));
-        const int adm = MDVenda(md).BuscAdmiFina(t.Codigo);
-        if (adm >= 1)
-            tef.setValue(QStringLiteral("ADM_CODIGO"), adm);
-        tef.Post();
+        // What the network granted or added changes the payment at once; the totals follow once
+        // the card step ends.
+        if (resposta.Desconto > Currency()) {
+            ajustarValorCartao(t, -resposta.Desconto);
+            p.vVlrDescontoTEF += resposta.Desconto;
+        }
+        if (resposta.Saque > Currency()) {
+            ajustarValorCartao(t, resposta.Saque);
+            p.vVlrSaqueTEF += resposta.Saque;
+        }
+        if (MDIdentity(md).bTEF_DEDICADO || resposta.Dedicado) {
+            const QString letra = pedido.Tipo == Untmd::trCartaoCredito   ? QStringLiteral("C")
+                                  : pedido.Tipo == Untmd::trCartaoDebito  ? QStringLiteral("D")
+                                  : pedido.Tipo == Untmd::trCartaoVoucher ? QStringLiteral("V")
+                                                                          : QStringLiteral("0");
+            metodoDaBandeira(t, letra, resposta);
+        }
+        linhaCartao(t, resposta);
         if (!MDIdentity(md).bTEF_DEDICADO && !resposta.Dedicado)
             break; // one card payment per closing with the plain file client
     }

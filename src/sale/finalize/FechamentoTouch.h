@@ -17,6 +17,8 @@
 
 class PagamentoTouch;
 struct tFinalizadores;
+struct RespostaCartao;
+struct FinalizadorEscolha;
 
 // The dialogs of the closing; an unset one is told to the operator as not available.
 struct DialogosFechamento
@@ -75,6 +77,13 @@ private:
     void montarFinalizadores();
     [[nodiscard]] bool transacoesCartao();
     void cartaoRegistrado(tFinalizadores &t);
+    // After an approval: the network's discount and the cash withdrawal on the payment, the method
+    // of the card brand, and the sums reaching the sale's totals once the card step ended.
+    void ajustarValorCartao(tFinalizadores &t, Currency delta);
+    void metodoDaBandeira(tFinalizadores &t, const QString &letra, const RespostaCartao &r);
+    void trocarMetodo(tFinalizadores &t, const FinalizadorEscolha &escolha);
+    void totaisCartao();
+    void linhaCartao(const tFinalizadores &t, const RespostaCartao &r);
     [[nodiscard]] Resultado caminhoFiscal();
     [[nodiscard]] Resultado caminhoNaoFiscal();
     [[nodiscard]] Resultado perderVenda(bool cancelarCupom, bool exibirMensagem, bool removerTaxa = false);

@@ -35,6 +35,10 @@ struct RespostaCartao
     int Bandeira = 0;          // card brand code of the dedicated clients (0: none)
     QString Rede{};            // network or card name of the file client
     int QtdeParcela = 0;
+    int TEF_ID = 0;            // the file client's stored operation (0: none)
+    // The file client's answer as read, for the conversion log: date (022), instalments (018).
+    QString TextoData{};
+    QString TextoParcelas{};
     Currency Desconto{};       // granted by the card network
     Currency Saque{};          // cash withdrawn with the payment
     bool Dedicado = false;     // a dedicated client made it
@@ -52,7 +56,8 @@ struct GanchosFechamento
     Gancho<bool(bool vinculado)> ImprimirConfirmarCartao{Registro, "ImprimirConfirmarCartao"};
     // Undoes the transactions of the sale not yet confirmed.
     Gancho<void()> DesfazerCartao{Registro, "DesfazerCartao"};
-    // The last approved transaction is now paid with this registered method (its receipt names it).
+    // The last approved transaction is now paid with this registered method (its receipt names it;
+    // the file client's stored operation takes it too).
     Gancho<void(int FIN_CODIGO)> AlterarFinalizadorCartao{Registro, "AlterarFinalizadorCartao"};
 
     // ---- Production: start time, production display rows and department tickets of the sale.

@@ -59,6 +59,9 @@ public:
     Currency vVlrBruto, vVlrAcrescimo, vVlrDescto, vVlrDescSempre, vVlrCredito;
     Currency vVlrMesa, vVlrConsumacaoReal, vVlrPortaria;
     Currency vVlrTotal, vVlrPagar, vVlrDoacao, vVlrPago, vVlrTransfCtaCliente;
+    // What approved card transactions granted (network discount) and added (cash withdrawal); they
+    // reach the sale's totals once the card step ends, also after a later card was refused.
+    Currency vVlrDescontoTEF, vVlrSaqueTEF;
     int iVCA_QTDMESA = 0;
     QString sVEN_NUMSERIE;
     bool bFinalizarCupFiscal = false;

@@ -260,6 +260,44 @@ TEST(TefArquivos, ADotzSwipeGivesTheCardNumberThroughTheCardLibrary)
     EXPECT_EQ(numero, QString());
 }
 
+// A sale's card operations cancelled: a declined cancellation leaves the operation charged and
+// free to be cancelled again; a done one is never asked twice; the sale is known to have TEF.
+TEST(TefArquivos, CancelamentoDaVendaSoUmaVezERecusadoPodeRepetir)
+{
+    TestDatabase db;
+    const QString pasta = db.dir() + QStringLiteral("/tef");
+    Gerenciador gp(pasta);
+    ModuloTEF m(db.loja(), pasta);
+    ScriptedPrompter prompter;
+    EXPECT_FALSE(Unttef::VendaFinalizadaComTEF(1, 11));
+    Unttef::RetornoTEF r;
+    ASSERT_TRUE(Unttef::FuTEF(QStringLiteral("CRT"), Currency(40), 11, 2, QStringLiteral("P"), r));
+    ASSERT_TRUE(Unttef::FuTEF_CNF_NCN(QStringLiteral("CNF")));
+    const QString nsu = Unttef::Campo(r.Resposta, QStringLiteral("012-000")).trimmed();
+    EXPECT_TRUE(Unttef::VendaFinalizadaComTEF(1, 11));
+    EXPECT_FALSE(Unttef::VendaFinalizadaComTEF(1, 12));
+
+    prompter.esperarMensagem(QStringLiteral("Operação diferente CNC passada como parâmetro."));
+    EXPECT_FALSE(Unttef::FuTEF_CNC(QStringLiteral("CRT"), 11));
+
+    gp.definirModo(QStringLiteral("recusar"));
+    prompter.esperarMensagem(QStringLiteral("CANCELAMENTO NAO EFETUADO"));
+    EXPECT_FALSE(Unttef::FuTEF_CNC(QStringLiteral("CNC"), 11));
+    EXPECT_EQ(contar(db, QStringLiteral("TEF_000 = 'CRT' AND TEF_CANCELAMENTO IS NULL AND TEF_IDCNC IS NULL")), 1);
+    EXPECT_EQ(gp.livro().value(nsu), QStringLiteral("confirmada"));
+
+    gp.definirModo(QStringLiteral("aprovar"));
+    ASSERT_TRUE(Unttef::FuTEF_CNC(QStringLiteral("CNC"), 11));
+    EXPECT_EQ(gp.livro().value(nsu), QStringLiteral("cancelada"));
+    EXPECT_EQ(contar(db, QStringLiteral("TEF_000 = 'CRT' AND TEF_CANCELAMENTO = 'S'")), 1);
+    EXPECT_EQ(contar(db, QStringLiteral("TEF_000 = 'CNC' AND TEF_ABERTA = 'N' AND TEF_IMPRIMIR = 'S'")), 1);
+    // asked again: nothing goes to the program
+    const int antes = contar(db, QStringLiteral("1 = 1"));
+    EXPECT_TRUE(Unttef::FuTEF_CNC(QStringLiteral("CNC"), 11));
+    EXPECT_EQ(contar(db, QStringLiteral("1 = 1")), antes);
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TEFINTENCAO")).asInteger(), 0);
+}
+
 // ---- Killed between the approval and the confirmation, across processes.
 
 namespace {
@@ -347,5 +385,113 @@ TEST(QuedaTef, CartaoNuncaCobradoDuasVezesNemSemVenda)
         const QuedaProcesso::Resultado outra = filho(db, "recuperar");
         ASSERT_EQ(outra.codigo, 0) << outra.saida.toStdString();
         EXPECT_EQ(gp.livro(), livro);
+    }
+}
+
+// ---- A sale's card operations cancelled (CNC), killed on the way: never cancelled twice.
+
+namespace {
+
+const char *const kFaseCnc = "MENDRO_QUEDA_CNC_FASE"; // pagar | cancelar | recuperar
+const char *const kBancoCnc = "MENDRO_QUEDA_CNC_DIR";
+const char *const kPontoCnc = "MENDRO_QUEDA_CNC_PONTO";
+
+class FilhoQuedaCnc : public ::testing::Test
+{
+public:
+    void TestBody() override
+    {
+        FbConnectionParams banco;
+        banco.database = qEnvironmentVariable(kBancoCnc) + QStringLiteral("/Mendro.fdb");
+        ScriptedPrompter prompter;
+        prompter.permitirMensagem(QStringLiteral("A transação TEF das vendas 11 foi cancelada, mas a venda não. Cancele a venda novamente."));
+        prompter.permitirMensagem(QStringLiteral("A última venda foi efetivada. Se necessário, faça reimpressão do comprovante do TEF "
+                                                 "através do seu módulo Administrativo."));
+        ModuloTEF modulo(banco, qEnvironmentVariable(kBancoCnc) + QStringLiteral("/tef"));
+        const QString fase = qEnvironmentVariable(kFaseCnc);
+        if (fase == QLatin1String("pagar")) {
+            Unttef::RetornoTEF r;
+            ASSERT_TRUE(Unttef::FuTEF(QStringLiteral("CRT"), Currency(40), 11, 2, QStringLiteral("P"), r));
+            ASSERT_TRUE(Unttef::FuTEF_CNF_NCN(QStringLiteral("CNF")));
+        } else if (fase == QLatin1String("cancelar")) {
+            QuedaProcesso::morrerEm(qEnvironmentVariable(kPontoCnc));
+            EXPECT_TRUE(Unttef::FuTEF_CNC(QStringLiteral("CNC"), 11));
+        } else {
+            prompter.permitirMensagem(QStringLiteral("Rede: REDE DEMO\rNSU: 100001\r"));
+            EXPECT_TRUE(Unttef::AcertarPendentesTEF(modulo.md()));
+        }
+    }
+};
+
+const bool registradoCnc = [] {
+    if (qEnvironmentVariableIsEmpty(kFaseCnc))
+        return false;
+    ::testing::RegisterTest("FilhoQuedaCnc", "Executar", nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> FilhoQuedaCnc * { return new FilhoQuedaCnc; });
+    return true;
+}();
+
+QuedaProcesso::Resultado filhoCnc(const TestDatabase &db, const char *fase, const char *ponto = "")
+{
+    return QuedaProcesso::executar(QStringLiteral("FilhoQuedaCnc.Executar"), db.dir(),
+                                   {{QString::fromLatin1(kFaseCnc), QString::fromLatin1(fase)},
+                                    {QString::fromLatin1(kBancoCnc), db.dir()},
+                                    {QString::fromLatin1(kPontoCnc), QString::fromLatin1(ponto)}});
+}
+
+// How many cancellations the program was asked for, by NSU.
+QMap<QString, int> cancelamentosPedidos(const QString &pasta)
+{
+    QMap<QString, int> m;
+    QFile f(pasta + QStringLiteral("/gp-sim.json"));
+    if (f.open(QIODevice::ReadOnly))
+        for (const QJsonValue &v : QJsonDocument::fromJson(f.readAll()).array())
+            m.insert(v.toObject().value(QStringLiteral("nsu")).toString(), v.toObject().value(QStringLiteral("cancelamentos")).toInt());
+    return m;
+}
+
+} // namespace
+
+TEST(QuedaTef, CancelamentoDaVendaNuncaCanceladoDuasVezes)
+{
+    struct Caso
+    {
+        const char *ponto;
+        int pedidos; // cancellations asked of the program in all, the retry after the start included
+    };
+    // Killed before the cancellation was confirmed, the start undoes it (the charge and the sale
+    // stand together) and the retry asks once more; killed once the program took the
+    // confirmation, the start confirms it and the retry asks nothing.
+    const Caso casos[] = {
+        {"tef.requisicao", 2},
+        {"tef.resposta", 2},
+        {"tef.gravada", 2},
+        {"tef.cancelamento", 2},
+        {"tef.confirmacao", 1},
+        {"", 1}, // not killed: the retry finds it cancelled
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.ponto);
+        TestDatabase db;
+        const QString pasta = db.dir() + QStringLiteral("/tef");
+        Gerenciador gp(pasta);
+        const QuedaProcesso::Resultado pagar = filhoCnc(db, "pagar");
+        ASSERT_EQ(pagar.codigo, 0) << pagar.saida.toStdString();
+        db.executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, VEN_SITUACAO) "
+                                   "VALUES (1, '2026-12-15', 11, 1, 'F')"));
+        const QuedaProcesso::Resultado cancelar = filhoCnc(db, "cancelar", c.ponto);
+        ASSERT_EQ(cancelar.morreu, *c.ponto != 0) << cancelar.saida.toStdString();
+        const QuedaProcesso::Resultado rec = filhoCnc(db, "recuperar");
+        ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
+        EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TEFINTENCAO")).asInteger(), 0);
+        EXPECT_EQ(contar(db, QStringLiteral("TEF_ABERTA = 'S'")), 0);
+        // the cancellation asked again: done, or found done
+        const QuedaProcesso::Resultado outra = filhoCnc(db, "cancelar");
+        ASSERT_EQ(outra.codigo, 0) << outra.saida.toStdString();
+        const QMap<QString, QString> livro = gp.livro();
+        ASSERT_EQ(livro.size(), 1);
+        EXPECT_EQ(livro.first(), QStringLiteral("cancelada"));
+        EXPECT_EQ(cancelamentosPedidos(pasta).first(), c.pedidos);
+        EXPECT_EQ(contar(db, QStringLiteral("TEF_000 = 'CRT' AND TEF_CANCELAMENTO = 'S'")), 1);
     }
 }
