@@ -491,6 +491,20 @@ PainelExclusao painelExclusao(QWidget *pai)
     return e;
 }
 
+void ligarPainelExclusao(const PainelExclusao &e, QObject *contexto, bool &todosMarcados, AcoesExclusao acoes)
+{
+    QObject::connect(e.confirmar, &QPushButton::clicked, contexto, acoes.confirmar);
+    QObject::connect(e.cancelar, &QPushButton::clicked, contexto, [acoes] {
+        acoes.marcarTodos(false);
+        acoes.ativarModo(false);
+    });
+    QObject::connect(e.todos, &QPushButton::clicked, contexto, [acoes, &todosMarcados] {
+        acoes.marcarTodos(!todosMarcados);
+        todosMarcados = !todosMarcados;
+        acoes.redesenhar();
+    });
+}
+
 std::vector<Tile> tilesGrupos(ClientDataSet &cdsGrupo, bool imagens)
 {
     std::vector<Tile> tiles;

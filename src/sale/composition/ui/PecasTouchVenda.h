@@ -143,6 +143,17 @@ struct PainelExclusao
     QPushButton *confirmar = nullptr, *todos = nullptr, *cancelar = nullptr;
 };
 PainelExclusao painelExclusao(QWidget *pai);
+// The panel's buttons as every sale screen has them: "Confirmar Exclusão" runs `confirmar`;
+// "Cancelar" clears the marks and leaves the mode; "Selecionar Todos" marks or clears every row in
+// turn (the screen's own `todosMarcados`, which the screen resets when the mode starts) and redraws.
+struct AcoesExclusao
+{
+    std::function<void()> confirmar;
+    std::function<void(bool marcar)> marcarTodos;
+    std::function<void(bool ativo)> ativarModo;
+    std::function<void()> redesenhar;
+};
+void ligarPainelExclusao(const PainelExclusao &e, QObject *contexto, bool &todosMarcados, AcoesExclusao acoes);
 
 // The categories of the grid read from the sale model's groups (AbrirGrupos), with their colours
 // and, when asked, their pictures.

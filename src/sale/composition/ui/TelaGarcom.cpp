@@ -60,19 +60,13 @@ TelaGarcom::TelaGarcom(const char *objeto, const QString &titulo, int TipoVenda,
     m_painelExclusao = e.painel;
     m_painelExclusao->hide();
     meio->addWidget(m_painelExclusao, 1);
-    connect(e.confirmar, &QPushButton::clicked, this, [this] {
-        excluirMarcados(); // a refusal was told and the marks removed
-        AtivaModoExclusao(false);
-    });
-    connect(e.cancelar, &QPushButton::clicked, this, [this] {
-        MarcasExclusao::MarcarTodos(cdsCupom, false);
-        AtivaModoExclusao(false);
-    });
-    connect(e.todos, &QPushButton::clicked, this, [this] {
-        MarcasExclusao::MarcarTodos(cdsCupom, !bSelectAll);
-        bSelectAll = !bSelectAll;
-        m_cupom->recarregar(cdsCupom);
-    });
+    PecasTouchVenda::ligarPainelExclusao(e, this, bSelectAll,
+                                         {[this] {
+                                              excluirMarcados(); // a refusal was told and the marks removed
+                                              AtivaModoExclusao(false);
+                                          },
+                                          [this](bool marcar) { MarcasExclusao::MarcarTodos(cdsCupom, marcar); },
+                                          [this](bool ativo) { AtivaModoExclusao(ativo); }, [this] { m_cupom->recarregar(cdsCupom); }});
     connect(dbcgCupom, &QListView::clicked, this, [this](const QModelIndex &i) {
         if (!m_modoExclusao || !i.isValid())
             return;

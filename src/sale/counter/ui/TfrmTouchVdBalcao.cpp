@@ -282,16 +282,9 @@ QWidget *TfrmTouchVdBalcao::montarCodigo()
 QWidget *TfrmTouchVdBalcao::montarExclusao()
 {
     const PecasTouchVenda::PainelExclusao e = PecasTouchVenda::painelExclusao(m_areas);
-    connect(e.confirmar, &QPushButton::clicked, this, [this] { confirmarExclusao(); });
-    connect(e.cancelar, &QPushButton::clicked, this, [this] {
-        mdBalcao->MarcarItensExclusao(false);
-        ativarModoExclusao(false);
-    });
-    connect(e.todos, &QPushButton::clicked, this, [this] {
-        mdBalcao->MarcarItensExclusao(!bSelectAll);
-        bSelectAll = !bSelectAll;
-        atualizarCupom();
-    });
+    PecasTouchVenda::ligarPainelExclusao(e, this, bSelectAll,
+                                         {[this] { confirmarExclusao(); }, [this](bool marcar) { mdBalcao->MarcarItensExclusao(marcar); },
+                                          [this](bool ativo) { ativarModoExclusao(ativo); }, [this] { atualizarCupom(); }});
     return e.painel;
 }
 

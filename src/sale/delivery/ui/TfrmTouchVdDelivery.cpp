@@ -70,19 +70,13 @@ TfrmTouchVdDelivery::TfrmTouchVdDelivery(VendaDelivery &venda, QWidget *parent) 
     });
     m_areas->addWidget(m_area);
     const PecasTouchVenda::PainelExclusao e = PecasTouchVenda::painelExclusao(m_areas);
-    connect(e.confirmar, &QPushButton::clicked, this, [this] {
-        (void)m_venda.ExcluirMarcados(); // a refusal was told and the marks removed
-        ativaModoExclusao(false);
-    });
-    connect(e.cancelar, &QPushButton::clicked, this, [this] {
-        MarcasExclusao::MarcarTodos(m_venda.cdsCupom, false);
-        ativaModoExclusao(false);
-    });
-    connect(e.todos, &QPushButton::clicked, this, [this] {
-        MarcasExclusao::MarcarTodos(m_venda.cdsCupom, !bSelectAll);
-        bSelectAll = !bSelectAll;
-        m_cupom->recarregar(m_venda.cdsCupom);
-    });
+    PecasTouchVenda::ligarPainelExclusao(e, this, bSelectAll,
+                                         {[this] {
+                                              (void)m_venda.ExcluirMarcados(); // a refusal was told and the marks removed
+                                              ativaModoExclusao(false);
+                                          },
+                                          [this](bool marcar) { MarcasExclusao::MarcarTodos(m_venda.cdsCupom, marcar); },
+                                          [this](bool ativo) { ativaModoExclusao(ativo); }, [this] { m_cupom->recarregar(m_venda.cdsCupom); }});
     m_areas->addWidget(e.painel);
     meio->addWidget(m_areas, 1);
     layout->addLayout(meio, 1);

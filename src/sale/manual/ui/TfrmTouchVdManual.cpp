@@ -189,16 +189,9 @@ TfrmTouchVdManual::TfrmTouchVdManual(QWidget *parent) : QDialog(parent)
     const PecasTouchVenda::PainelExclusao exclusao = PecasTouchVenda::painelExclusao(m_area);
     m_area->addWidget(exclusao.painel);
     connect(btExcluir, &QPushButton::clicked, this, [this] { ativarModoExclusao(true); });
-    connect(exclusao.confirmar, &QPushButton::clicked, this, &TfrmTouchVdManual::confirmarExclusao);
-    connect(exclusao.cancelar, &QPushButton::clicked, this, [this] {
-        mdManual->MarcarItensExclusao(false);
-        ativarModoExclusao(false);
-    });
-    connect(exclusao.todos, &QPushButton::clicked, this, [this] {
-        mdManual->MarcarItensExclusao(!bSelectAll);
-        bSelectAll = !bSelectAll;
-        atualizarCupom();
-    });
+    PecasTouchVenda::ligarPainelExclusao(exclusao, this, bSelectAll,
+                                         {[this] { confirmarExclusao(); }, [this](bool marcar) { mdManual->MarcarItensExclusao(marcar); },
+                                          [this](bool ativo) { ativarModoExclusao(ativo); }, [this] { atualizarCupom(); }});
     connect(dbcgCupom, &QListView::clicked, this, [this](const QModelIndex &i) {
         if (!m_modoExclusao)
             return;

@@ -257,16 +257,10 @@ QWidget *TfrmTouchVdMesa::montarAreas()
 
     const PecasTouchVenda::PainelExclusao e = PecasTouchVenda::painelExclusao(m_areas);
     m_areas->addWidget(e.painel);
-    connect(e.confirmar, &QPushButton::clicked, this, [this] { confirmarExclusao(); });
-    connect(e.cancelar, &QPushButton::clicked, this, [this] {
-        MarcasExclusao::MarcarTodos(cdsCupom, false);
-        AtivaModoExclusao(false);
-    });
-    connect(e.todos, &QPushButton::clicked, this, [this] {
-        MarcasExclusao::MarcarTodos(cdsCupom, !bSelectAll);
-        bSelectAll = !bSelectAll;
-        m_cupom->recarregar(cdsCupom);
-    });
+    PecasTouchVenda::ligarPainelExclusao(e, this, bSelectAll,
+                                         {[this] { confirmarExclusao(); },
+                                          [this](bool marcar) { MarcasExclusao::MarcarTodos(cdsCupom, marcar); },
+                                          [this](bool ativo) { AtivaModoExclusao(ativo); }, [this] { m_cupom->recarregar(cdsCupom); }});
 
     connect(upG, &QPushButton::clicked, this, [this] { PecasTouchVenda::paginar(dbcgGrupo, -1); });
     connect(downG, &QPushButton::clicked, this, [this] { PecasTouchVenda::paginar(dbcgGrupo, 1); });
