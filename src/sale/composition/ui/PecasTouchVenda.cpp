@@ -479,6 +479,7 @@ PainelExclusao painelExclusao(QWidget *pai)
     v->addWidget(titulo);
     auto *ajuda = rotulo(pnl, QStringLiteral("Toque nos itens do cupom que serão excluídos."), nullptr, 12, false);
     ajuda->setAlignment(Qt::AlignCenter);
+    ajuda->setWordWrap(true); // a narrow panel breaks the line instead of cutting its ends
     v->addWidget(ajuda);
     v->addStretch(1);
     e.confirmar = botaoPainel(pnl, QStringLiteral("Confirmar Exclusão"), "btnConfirmarExclusao", 60);
