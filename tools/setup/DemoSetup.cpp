@@ -792,6 +792,14 @@ bool definirTEFSiTef(const QString &pasta, QString &erro)
         erro);
 }
 
+bool definirCPFPinPad(const QString &pasta, QString &erro)
+{
+    return executarNaLoja(
+        pasta,
+        {{QStringLiteral("UPDATE OR INSERT INTO TEFCONFIG (LOJ_CODIGO, TEF_CAPTURACPFPINPAD) VALUES (1, 'S') MATCHING (LOJ_CODIGO)"), {}}},
+        erro);
+}
+
 bool definirTerminalGarcom(const QString &pasta, TerminalGarcom tipo, QString &erro)
 {
     auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };

@@ -58,6 +58,8 @@ bool definirTEFDedicado(const QString &pasta, QString &erro);
 // Terminal 1 takes "Cartão de crédito" through the SiTef client library (its stand-in CliSiTef32I
 // keeps its script and book in <pasta>/sitef).
 bool definirTEFSiTef(const QString &pasta, QString &erro);
+// The store's card client captures the consumer's CPF on its PIN pad.
+bool definirCPFPinPad(const QString &pasta, QString &erro);
 
 // The demo terminal prints on the simulated printer of that model code (1 and 3 Daruma, 2
 // Bematech, 4 Bematech restaurant, 6 Dataregis, 7 Sweda, 8 Elgin, 9 Epson), its payment names

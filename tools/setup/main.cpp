@@ -74,6 +74,8 @@
 // customers, and the turnstile program's command files in <data folder>/catraca/comandos.
 // --etiquetas routes the kitchen of terminal 1 to a label printer: each sold unit a label, as a
 // file in <data folder>/producao-etiquetas.
+// --cpf-pinpad has terminal 1 capture the consumer's CPF on the PIN pad of its interactive card
+// client (with --tef-dedicado or --tef-sitef): the identification screens offer it.
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -119,6 +121,7 @@ int main(int argc, char **argv)
     bool tef = false; // card payments through the card management program
     bool tefDedicado = false; // card payments through the dedicated card library
     bool tefSiTef = false;    // card payments through the SiTef client library
+    bool cpfPinPad = false;   // the consumer's CPF typed on the card client's PIN pad
     int nfce = 0; // the middleware's port when terminal 1 is to issue NFC-e; 0 leaves it
     QString versaoPAF; // the legal rules version of the fiscal mode; empty leaves it
     int fisco = 0; // the tax authority's stand-in's port; 0 leaves the address as it is
@@ -203,6 +206,8 @@ int main(int argc, char **argv)
             vantagens = true;
         else if (a == QLatin1String("--etiquetas"))
             etiquetas = true;
+        else if (a == QLatin1String("--cpf-pinpad"))
+            cpfPinPad = true;
         else if (a == QLatin1String("--givex"))
             givex = qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA")
                                                                                 : 8095;
@@ -313,6 +318,13 @@ int main(int argc, char **argv)
         }
         std::printf("Cartão de crédito pago pelo SiTef: inicie o programa com MENDRO_SITEF_DIR=%s\n",
                     qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("sitef"))));
+    }
+    if (cpfPinPad) {
+        if (!DemoSetup::definirCPFPinPad(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("%s\n", "O CPF do consumidor pode ser digitado no pin pad do TEF (com --tef-dedicado ou --tef-sitef).");
     }
     if (mesaTeclado) {
         if (!DemoSetup::definirMesaTeclado(pasta, *mesaTeclado, erro)) {
@@ -483,7 +495,8 @@ int main(int argc, char **argv)
         && !garcom && !vendasAnteriores && sincronismo < 0 && !atualizacaoTabelas && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
         && !servidorCaixa && !servidorCaixaFiscal && !cupomDeliveryExpedicao && !cupomPedidosOnline && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento
-        && !descontos && !callCenterLayout2 && !vantagens && !catraca && !conferenciaPedidos && !etiquetas)
+        && !descontos && !callCenterLayout2 && !vantagens && !catraca && !conferenciaPedidos && !etiquetas
+        && !cpfPinPad)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

@@ -14,7 +14,7 @@ namespace IdentificacaoPinPad {
 
 bool ClienteInterativo()
 {
-    return MDIdentity->bPDV_TEF && MDSettings->LerConfiguracao(QStringLiteral("CFG_TEF")).toUpper() == QLatin1String("S")
+    return MDIdentity->bTEF_CAPTURACPFPINPAD && MDIdentity->bPDV_TEF && MDSettings->LerConfiguracao(QStringLiteral("CFG_TEF")).toUpper() == QLatin1String("S")
            && (MDIdentity->sTEF_DTEF == QLatin1String("S") || MDIdentity->sTEF_SITEF == QLatin1String("S"));
 }
 

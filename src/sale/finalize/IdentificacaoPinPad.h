@@ -11,7 +11,8 @@ class TDadosSiTef;
 
 namespace IdentificacaoPinPad {
 
-// The terminal works with an interactive card client (the dedicated library or SiTef).
+// The terminal captures the consumer's document on the PIN pad (the store's card setting) and
+// works with an interactive card client (the dedicated library or SiTef).
 [[nodiscard]] bool ClienteInterativo();
 // The pin-pad action: true with the CPF's digits when the consumer typed and confirmed a valid
 // one; false when the PIN pad gave up, the consumer cancelled or no interactive client is in use

@@ -3,6 +3,7 @@
 #include "DemoSetup.h"
 
 #include "loyalty/CupomPromocional.h"
+#include "sale/finalize/IdentificacaoPinPad.h"
 #include "sale/model/TMD.h"
 #include "shell/access/RegrasLogin.h"
 #include "shell/kit/Sessao.h"
@@ -71,6 +72,20 @@ TEST_F(OpcoesBalcao, ConsumerIdentificationAtTheStartOfASaleIsSwitchedOnAndOff)
     ASSERT_TRUE(DemoSetup::definirIdentificacaoConsumidor(pasta.path(), false, erro)) << erro.toStdString();
     md.CarregarConfigGeral();
     EXPECT_FALSE(md.ConfiguracaoAtiva(QStringLiteral("CFG_BALIDENTCLIAUTO")));
+}
+
+// With the dedicated card library, the CPF option has the identification screens offer the PIN pad.
+TEST_F(OpcoesBalcao, CpfOnThePinPadIsOfferedOnlyWithItsOption)
+{
+    QString erro;
+    ASSERT_TRUE(DemoSetup::definirTEFDedicado(pasta.path(), erro)) << erro.toStdString();
+    ASSERT_TRUE(DemoSetup::definirIdentificacaoConsumidor(pasta.path(), true, erro)) << erro.toStdString();
+    ASSERT_TRUE(DemoSetup::definirCPFPinPad(pasta.path(), erro)) << erro.toStdString();
+    ASSERT_TRUE(DemoSetup::definirCPFPinPad(pasta.path(), erro)) << erro.toStdString(); // again: nothing changes
+    entrar();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(md.bTEF_CAPTURACPFPINPAD);
+    EXPECT_TRUE(IdentificacaoPinPad::ClienteInterativo());
 }
 
 // The manual sale option turns the terminal's paper invoices on, on the chosen screen, and the

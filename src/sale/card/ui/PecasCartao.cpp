@@ -1,10 +1,18 @@
 #include "sale/card/ui/PecasCartao.h"
 
+#include "core/settings/TMDSettings.h"
+#include "sale/finalize/IdentificacaoPinPad.h"
+#include "sale/finalize/ui/TfrmIdentificarCliente.h"
+#include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
+#include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/model/MDAtual.h"
+#include "sale/model/TiposVenda.h"
 #include "sale/model/TMDVenda.h"
 #include "shell/kit/TfrmTouchTeclado.h"
 
 #include <QLabel>
+
+#include <algorithm>
 
 namespace PecasCartao {
 
@@ -68,6 +76,49 @@ void MostrarCabecalho(const TmdCartao &m, const Rotulos &r)
         legenda += QLatin1Char(':');
     r.legenda->setText(legenda);
     r.area->setText(m.sVCA_AREA);
+}
+
+bool IdentificarConsumidorAbertura(TmdCartao &m, bool TelaTouch)
+{
+    auto ativa = [](const char *chave) { return MDSettings->LerConfiguracao(QString::fromLatin1(chave)).trimmed().toUpper() == QLatin1String("S"); };
+    if (m.bVendaAberta || !ativa("CFG_CARFECHIMEDIATO") || !ativa("CFG_CARIDENTCLIAUTO"))
+        return false;
+    const int digitos = int(std::count_if(m.sDOC_DOCUMENTO.cbegin(), m.sDOC_DOCUMENTO.cend(), [](QChar c) { return c.isDigit(); }));
+    int tipo = digitos == 11 || m.sDOC_DOCUMENTO.trimmed().isEmpty() ? 2 : 1;
+    QString doc = m.sDOC_DOCUMENTO, nome = m.sVEN_NOMECLI, endereco = m.sVEN_ENDERECOCLI, dotz = m.sVEN_DOTZID;
+    bool identificado = false;
+    if (IdentificacaoPinPad::ClienteInterativo()) { // the consumer may type the CPF on the PIN pad
+        identificado = TfrmIdentificarClientePinPad::Identificar(
+            {.TipoVenda = tvCartao, .TipoVendaManual = 0, .DOTZID = dotz, .CONTROLE = m.iVEN_CONTROLE, .IdentCliente = !TelaTouch,
+             .TelaTouch = TelaTouch},
+            tipo, doc, nome, endereco, TelaTouch ? nullptr : &dotz);
+    } else if (TelaTouch) {
+        if (const std::optional<TfrmTouchIdentificarCliente::Cliente> c = TfrmTouchIdentificarCliente::ExibirForm(
+                {.TipoVenda = tvCartao, .TipoDoc = tipo, .sDoc = doc, .Nome = nome, .Endereco = endereco})) {
+            identificado = true;
+            tipo = c->TipoDoc;
+            doc = c->sDoc;
+            nome = c->Nome;
+            endereco = c->Endereco;
+        }
+    } else {
+        TfrmIdentificarCliente::Dados d{.TipoDoc = tipo, .sDoc = doc, .Nome = nome, .Endereco = endereco, .Dotz = dotz};
+        identificado = TfrmIdentificarCliente::ExibirForm(tvCartao, d, m.iVEN_CONTROLE, true, false, false);
+        tipo = d.TipoDoc;
+        doc = d.sDoc;
+        nome = d.Nome;
+        endereco = d.Endereco;
+        dotz = d.Dotz;
+    }
+    if (!identificado)
+        return false;
+    m.iDOI_CODIGO = tipo;
+    m.sDOC_DOCUMENTO = doc.trimmed();
+    m.sVEN_NOMECLI = nome.trimmed();
+    m.sVEN_ENDERECOCLI = endereco.trimmed();
+    if (!TelaTouch)
+        m.sVEN_DOTZID = dotz.trimmed();
+    return true;
 }
 
 } // namespace PecasCartao

@@ -30,4 +30,10 @@ struct Rotulos
 };
 void MostrarCabecalho(const TmdCartao &m, const Rotulos &r);
 
+// The consumer asked when a card without an open sale starts launching, in immediate closing with
+// automatic identification: on the PIN pad when the terminal captures the CPF there, else on the
+// screen's own identification (touch or keyboard). True when identified, the module holding the
+// kind, document, name and address (and, from the keyboard, the loyalty number) for the sale.
+[[nodiscard]] bool IdentificarConsumidorAbertura(TmdCartao &m, bool TelaTouch);
+
 } // namespace PecasCartao

@@ -330,6 +330,7 @@ bool TfrmTouchVdCartao::ExibirForm(qint64 iCAR_CODIGO, QChar cModo_Venda, bool *
             }
             frm.m_area->CarregarGrupos();
             frm.ConfigurarBotoes();
+            (void)PecasCartao::IdentificarConsumidorAbertura(m, true); // false: the card goes on without a consumer
             frm.exec();
             exibido = true;
             if (pb_VoltMenu)

@@ -1,4 +1,5 @@
 #include "sale/card/ui/TfrmVdCartao.h"
+#include "sale/card/ui/PecasCartao.h"
 #include "sale/card/ui/TfrmLiberarCatraca.h"
 
 #include "cash/TMDCaixa.h"
@@ -422,6 +423,7 @@ void TfrmVdCartao::entrar(Campo c)
         }
         m.LiberarCartao();
         m.InicializarVenda(kModoVdCartao);
+        m_consumidorPedido = false;
         Lancamento(false);
         edCartao->setText(m.CartaoProposto());
         edGarcom->clear();
@@ -449,6 +451,14 @@ void TfrmVdCartao::entrar(Campo c)
         edProduto->clear();
         if (!m.bModoLancto)
             break;
+        // The consumer, once for a card whose sale is not open yet.
+        if (!m_consumidorPedido) {
+            m_consumidorPedido = true;
+            if (PecasCartao::IdentificarConsumidorAbertura(m, false)) {
+                lblNomeCliente->setText(m.sVEN_NOMECLI);
+                edProduto->setFocus(Qt::OtherFocusReason);
+            }
+        }
         // The combined-product dialog that opens by itself on a card's first product.
         if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) > 1) {
             const QString comb = MDSettings->LerConfiguracao(QStringLiteral("CFG_COMBVDCARTAO")).toUpper();

@@ -110,6 +110,7 @@ private:
                 *btnLiberarProdutosEspera = nullptr, *btnProdEspera = nullptr;
     FigurasDiaTitulo *m_figuras = nullptr;
     Campo m_ultimo = Nenhum;
+    bool m_consumidorPedido = false; // the consumer was asked for the card in hand
     bool m_produtoCarregado = false;
     PecasTecladoVenda::TeclaUnica m_tecla;
     bool m_fechar = false;

@@ -32,7 +32,9 @@
 #include "sale/finalize/ui/TfrmTouchDotz.h"
 #include "core/GanchoRecurso.h"
 #include "sale/counter/GanchosFidelidadeBalcao.h"
+#include "sale/finalize/IdentificacaoPinPad.h"
 #include "sale/finalize/ui/TfrmIdentificarCliente.h"
+#include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -767,7 +769,16 @@ bool ApoioTelaBalcao::AbrirTelasIniciais()
     if (m_modo == QLatin1String("D"))
         return telasIniciaisTeclado();
     bool identificado = false;
-    if (bal.IdentificarConsumidorInicio()) {
+    if (bal.IdentificarConsumidorInicio() && IdentificacaoPinPad::ClienteInterativo()) {
+        // the consumer may type the CPF on the PIN pad
+        int tipo = bal.iDOI_CODIGO;
+        QString doc = bal.sDOC_DOCUMENTO, nome = bal.sVEN_NOMECLI, endereco = bal.sVEN_ENDERECOCLI;
+        if (TfrmIdentificarClientePinPad::Identificar(
+                {.TipoVenda = tvBalcao, .CONTROLE = bal.iVEN_CONTROLE, .IdentCliente = true, .TelaTouch = true}, tipo, doc, nome, endereco)) {
+            bal.DefinirConsumidor(tipo, doc, nome, endereco);
+            identificado = !bal.sDOC_DOCUMENTO.isEmpty() || !bal.sVEN_NOMECLI.isEmpty();
+        }
+    } else if (bal.IdentificarConsumidorInicio()) {
         if (const std::optional<TfrmTouchIdentificarCliente::Cliente> c = TfrmTouchIdentificarCliente::ExibirForm(
                 {.TipoVenda = tvBalcao, .TipoDoc = bal.iDOI_CODIGO, .sDoc = bal.sDOC_DOCUMENTO,
                  .Nome = bal.sVEN_NOMECLI, .Endereco = bal.sVEN_ENDERECOCLI})) {
@@ -808,7 +819,14 @@ bool ApoioTelaBalcao::telasIniciaisTeclado()
     TfrmIdentificarCliente::Dados d{.TipoDoc = bal.iDOI_CODIGO, .sDoc = bal.sDOC_DOCUMENTO, .Nome = bal.sVEN_NOMECLI,
                                     .Endereco = bal.sVEN_ENDERECOCLI, .Dotz = bal.sVEN_DOTZID};
     bool identificado = false;
-    if (TfrmIdentificarCliente::ExibirForm(tvBalcao, d, bal.iVEN_CONTROLE, identificar, false, false)) {
+    bool confirmado = false;
+    if (identificar && IdentificacaoPinPad::ClienteInterativo()) // the consumer may type the CPF on the PIN pad
+        confirmado = TfrmIdentificarClientePinPad::Identificar(
+            {.TipoVenda = tvBalcao, .DOTZID = d.Dotz, .CONTROLE = bal.iVEN_CONTROLE, .IdentCliente = identificar}, d.TipoDoc, d.sDoc,
+            d.Nome, d.Endereco, &d.Dotz);
+    else
+        confirmado = TfrmIdentificarCliente::ExibirForm(tvBalcao, d, bal.iVEN_CONTROLE, identificar, false, false);
+    if (confirmado) {
         bal.DefinirConsumidor(d.TipoDoc, d.sDoc, d.Nome, d.Endereco);
         identificado = !bal.sDOC_DOCUMENTO.isEmpty() || !bal.sVEN_NOMECLI.isEmpty() || !bal.sVEN_ENDERECOCLI.isEmpty();
     }

@@ -160,3 +160,18 @@ bool TfrmIdentificarClientePinPad::ExibirForm(const Entrada &e, Resultado &r)
     }
     return ok;
 }
+
+bool TfrmIdentificarClientePinPad::Identificar(const Entrada &e, int &TipoDoc, QString &sDoc, QString &Nome, QString &Endereco,
+                                               QString *DOTZID)
+{
+    Resultado r;
+    if (!ExibirForm(e, r))
+        return false;
+    TipoDoc = r.TipoDoc;
+    sDoc = r.sDoc;
+    Nome = r.Nome;
+    Endereco = r.Endereco;
+    if (DOTZID)
+        *DOTZID = r.DOTZID;
+    return true;
+}

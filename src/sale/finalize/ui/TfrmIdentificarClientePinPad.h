@@ -19,7 +19,7 @@ public:
         int TipoVenda = 0;
         int TipoVendaManual = -1;
         bool Obrigatorio = false;
-        QString DOTZID;
+        QString DOTZID{};
         int CONTROLE = 0;
         bool IdentCliente = true;
         bool TelaTouch = false;
@@ -32,6 +32,10 @@ public:
     };
     // True when the consumer was identified; r then holds the document and its kind.
     [[nodiscard]] static bool ExibirForm(const Entrada &e, Resultado &r);
+    // The screen for a sale screen's consumer: when identified, the kind, document, name and
+    // address (and the loyalty number, when given) take what was identified; else they stay.
+    [[nodiscard]] static bool Identificar(const Entrada &e, int &TipoDoc, QString &sDoc, QString &Nome, QString &Endereco,
+                                          QString *DOTZID = nullptr);
 
     TfrmIdentificarClientePinPad(const Entrada &e, QWidget *parent = nullptr);
     QList<QPushButton *> botoes() const { return m_botoes; }

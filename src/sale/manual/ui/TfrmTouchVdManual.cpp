@@ -15,6 +15,8 @@
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/composition/ui/PecasTouchVenda.h"
 #include "production/balanca/TfrmBalanca.h"
+#include "sale/finalize/IdentificacaoPinPad.h"
+#include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 #include "sale/manual/TmdManual.h"
@@ -287,8 +289,16 @@ bool TfrmTouchVdManual::AlterarDadosNota(bool Alterar)
         TfrmTouchIdentificarCliente::Entrada e{.TipoVenda = tvManual, .TipoDoc = m.iDOI_CODIGO, .sDoc = m.sDOC_DOCUMENTO,
                                                .Nome = m.sVEN_NOMECLI, .Endereco = m.sVEN_ENDERECOCLI,
                                                .TipoVendaManual = m.TipoVenda};
-        if (const auto c = TfrmTouchIdentificarCliente::ExibirForm(e))
+        if (IdentificacaoPinPad::ClienteInterativo()) { // the consumer may type the CPF on the PIN pad
+            int tipoDoc = m.iDOI_CODIGO;
+            QString doc = m.sDOC_DOCUMENTO, nome = m.sVEN_NOMECLI, endereco = m.sVEN_ENDERECOCLI;
+            if (TfrmIdentificarClientePinPad::Identificar({.TipoVenda = tvManual, .TipoVendaManual = m.TipoVenda,
+                                                           .CONTROLE = m.iVEN_CONTROLE, .TelaTouch = true},
+                                                          tipoDoc, doc, nome, endereco))
+                m.AlterarConsumidor(tipoDoc, doc, nome, endereco);
+        } else if (const auto c = TfrmTouchIdentificarCliente::ExibirForm(e)) {
             m.AlterarConsumidor(c->TipoDoc, c->sDoc, c->Nome, c->Endereco);
+        }
     }
     atualizarCupom();
     return true;

@@ -10,7 +10,9 @@
 #include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "sale/composition/ui/PecasTecladoVenda.h"
 #include "production/balanca/TfrmBalanca.h"
+#include "sale/finalize/IdentificacaoPinPad.h"
 #include "sale/finalize/ui/TfrmIdentificarCliente.h"
+#include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
 #include "sale/manual/RegrasManual.h"
 #include "sale/manual/TmdManual.h"
 #include "sale/manual/ui/TfrmTouchIdentificaCupom.h"
@@ -283,7 +285,13 @@ void TfrmVdManual::identificarCliente()
     TmdManual &m = *mdManual;
     TfrmIdentificarCliente::Dados d{.TipoDoc = m.iDOI_CODIGO, .sDoc = m.sDOC_DOCUMENTO, .Nome = m.sVEN_NOMECLI,
                                     .Endereco = m.sVEN_ENDERECOCLI, .Dotz = m.sVEN_DOTZID};
-    if (TfrmIdentificarCliente::ExibirForm(tvManual, d, m.iVEN_CONTROLE, true, false, false))
+    const bool confirmado =
+        IdentificacaoPinPad::ClienteInterativo() // the consumer may type the CPF on the PIN pad
+            ? TfrmIdentificarClientePinPad::Identificar({.TipoVenda = tvManual, .TipoVendaManual = m.TipoVenda, .DOTZID = d.Dotz,
+                                                         .CONTROLE = m.iVEN_CONTROLE},
+                                                        d.TipoDoc, d.sDoc, d.Nome, d.Endereco, &d.Dotz)
+            : TfrmIdentificarCliente::ExibirForm(tvManual, d, m.iVEN_CONTROLE, true, false, false);
+    if (confirmado)
         m.AlterarConsumidor(d.TipoDoc, d.sDoc, d.Nome, d.Endereco);
     mostrarCliente();
 }

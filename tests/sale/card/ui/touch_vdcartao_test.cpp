@@ -3,12 +3,18 @@
 // card open, by its conference, by paying it or by cancelling it.
 #include "../CartaoTeste.h"
 #include "support/Modal.h"
+#include "support/ScriptedInterfaceTef.h"
+
+#include "core/TMDIdentity.h"
+#include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
 
 #include "core/db/TMDDatabase.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
 #include "sale/finalize/TelasFinaliza.h"
+#include "sale/model/MDAtual.h"
 #include "sale/model/TMD.h"
+#include "sale/model/TMDVenda.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -156,6 +162,36 @@ TEST_F(TelaTouchCartao, InImmediateModeTheCardIsPaidOrCancelledNeverLeftOpen)
     });
     EXPECT_TRUE(prompter->semRespostasPendentes());
     EXPECT_EQ(situacao(vendaDoCartao(29)), QStringLiteral("C"));
+}
+
+// Immediate closing with automatic identification on a terminal that captures the CPF on the PIN
+// pad: a new card's sale starts on the PIN-pad identification and the sale carries its document.
+TEST_F(TelaTouchCartao, InImmediateModeANewCardsConsumerIsIdentifiedOnThePinPad)
+{
+    definirConfig(QStringLiteral("CFG_CARFECHIMEDIATO"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_CARIDENTCLIAUTO"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_TEF"), QStringLiteral("S"));
+    MDIdentity->bPDV_TEF = true;
+    MDIdentity->bTEF_CAPTURACPFPINPAD = true;
+    MDIdentity->sTEF_DTEF = QStringLiteral("S");
+    ScriptedInterfaceTef dialogoTef;
+    int perguntas = 0;
+    aoAbrirModal(QStringLiteral("frmIdentificarClientePinPad"), [&perguntas](QWidget *w) {
+        ++perguntas;
+        auto *p = static_cast<TfrmIdentificarClientePinPad *>(w);
+        p->resultado.TipoDoc = 2;
+        p->resultado.sDoc = QStringLiteral("52998224725");
+        p->accept();
+    });
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 33?"));
+    QString documento;
+    entrar(QStringLiteral("33"), [&documento](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("2"));
+        documento = MDVenda->cdsVenda.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString(); // the sale row it opened
+        botao(w, "btCancelar")->click();
+    });
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(documento, QStringLiteral("52998224725"));
 }
 
 TEST_F(TelaTouchCartao, ARefusedNumberNeverOpensTheSaleScreen)

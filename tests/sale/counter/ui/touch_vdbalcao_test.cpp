@@ -2,6 +2,7 @@
 // item, and cannot leave with the sale open until it is cancelled.
 #include "../BalcaoTeste.h"
 #include "support/Modal.h"
+#include "support/ScriptedInterfaceTef.h"
 
 #include "core/db/ClientDataSet.h"
 #include "core/db/FbClient.h"
@@ -10,6 +11,8 @@
 #include "sale/counter/ui/TfrmConsProduto.h"
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
 #include "sale/counter/ui/TfrmVdBalcao.h"
+#include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
+#include "core/TMDIdentity.h"
 #include "sale/model/TMD.h"
 
 #include <QAbstractItemModel>
@@ -376,6 +379,53 @@ TEST_F(TelaTouchBalcao, KeyboardStartOfSaleAsksTheConsumerOnceTheSaleEnds)
     EXPECT_FALSE(bal->bVendaAberta);
     EXPECT_TRUE(perguntou);
     EXPECT_TRUE(rotulo(frm, "lblVEN_NOMECLI").isEmpty()) << "nobody was identified";
+}
+
+// The store identifies the consumer at the start of a sale and the terminal works with an
+// interactive card client: the sale starts on the PIN-pad identification when the terminal captures
+// the CPF there (and takes what it identified), else on the screen's own identification.
+TEST_F(TelaTouchBalcao, StartOfSaleOffersThePinPadOnlyWhenTheTerminalCapturesTheCpf)
+{
+    definirConfig("CFG_BALIDENTCLIAUTO", "S");
+    definirConfig("CFG_MOMESOLIDOCUFISCCLI", "A");
+    definirConfig("CFG_TEF", "S");
+    MDIdentity->bPDV_TEF = true;
+    MDIdentity->sTEF_DTEF = QStringLiteral("S");
+    ScriptedInterfaceTef dialogoTef; // the PIN pad's client is created with the test's dialog
+    const struct
+    {
+        const char *modo; // "D" keyboard, "T" touch
+        bool captura;
+        const char *tela;
+    } casos[] = {
+        {"D", true, "frmIdentificarClientePinPad"},
+        {"T", true, "frmIdentificarClientePinPad"},
+        {"D", false, "frmIdentificarCliente"},
+        {"T", false, "frmTouchIdentificarCliente"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.modo) + (c.captura ? " captura" : " sem captura"));
+        MDIdentity->bTEF_CAPTURACPFPINPAD = c.captura;
+        bal->DefinirConsumidor(0, {}, {}, {});
+        QWidget titulo;
+        ApoioTelaBalcao apoio(nullptr, &titulo, QString::fromLatin1(c.modo));
+        QString aberta;
+        aoAbrirModal([&aberta](QWidget *w) {
+            aberta = w->objectName();
+            if (auto *p = qobject_cast<TfrmIdentificarClientePinPad *>(w)) {
+                p->resultado.TipoDoc = 2; // as the CPF button leaves it
+                p->resultado.sDoc = QStringLiteral("52998224725");
+                p->accept();
+            } else {
+                static_cast<QDialog *>(w)->reject();
+            }
+        });
+        const bool identificado = apoio.AbrirTelasIniciais();
+        EXPECT_EQ(aberta, QString::fromLatin1(c.tela));
+        EXPECT_EQ(identificado, c.captura);
+        EXPECT_EQ(bal->sDOC_DOCUMENTO, c.captura ? QStringLiteral("52998224725") : QString());
+        EXPECT_EQ(bal->iDOI_CODIGO, c.captura ? 2 : 0);
+    }
 }
 
 TEST_F(TelaTouchBalcao, DayFiguresShowInBothTitleBarsWhenTheStoreAsks)
