@@ -132,7 +132,8 @@ void atender(const QMap<QString, QString> &c)
         }
     }
     if (op == QLatin1String("CRT") || op == QLatin1String("CHQ")) {
-        qint64 centavos = c.value(QStringLiteral("003-000")).toLongLong();
+        // the standard mode writes cents, the dedicated mode the amount with its decimal comma
+        qint64 centavos = QString(c.value(QStringLiteral("003-000"))).remove(QLatin1Char(',')).toLongLong();
         if (modo == QLatin1String("recusar")) {
             r << QStringLiteral("009-000 = 5") << QStringLiteral("028-000 = 0") << QStringLiteral("030-000 = TRANSACAO NEGADA");
         } else {

@@ -189,22 +189,26 @@ bool aprovadaResposta(const QStringList &resposta, const QString &rede)
            == TMDDatabase::rsOk;
 }
 
+// One answered operation. `Copia` is the answer's copy for the receipt (dedicated mode), `Requisicao`
+// the request kept to be sent again; `Transacao` as TMDDatabase::ExecutarSQL.
 [[nodiscard]] bool GravarOperacaoTEF(int id, const QString &op, const QString &aberta, int VEN_CONTROLE, int FIN_CODIGO,
-                                     const QString &rede, const QStringList &resposta, const QString &COO, const QString &imprimir)
+                                     const QString &rede, const QStringList &resposta, const QString &COO, const QString &imprimir,
+                                     const QString &Copia = {}, const QStringList &Requisicao = {}, quint8 Transacao = 3)
 {
     QString colunas = QStringLiteral("LOJ_CODIGO, TEF_ID, PDV_CODIGO, CAI_DATA, VEN_CONTROLE, TEF_ABERTA, FIN_CODIGO, TEF_REDE, TEF_000, "
-                                     "TEF_002, TEF_ARQUIVO_COPIA, TEF_IMPRIMIR");
-    QString valores = QStringLiteral(":LOJ, :ID, :PDV, :DATA, :VEN, :ABERTA, :FIN, :REDE, :OP, :COO, '', :IMPRIMIR");
+                                     "TEF_002, TEF_ARQUIVO_COPIA, TEF_IMPRIMIR, TEF_REQUISICAO");
+    QString valores = QStringLiteral(":LOJ, :ID, :PDV, :DATA, :VEN, :ABERTA, :FIN, :REDE, :OP, :COO, :COPIA, :IMPRIMIR, :REQ");
     SqlParams p{{"LOJ", MDIdentity->iLojaPadrao}, {"ID", id},      {"PDV", MDIdentity->iPDV_CODIGO}, {"DATA", MDIdentity->dCAI_DATA},
                 {"VEN", VEN_CONTROLE},            {"ABERTA", aberta}, {"FIN", FIN_CODIGO},          {"REDE", rede},
-                {"OP", op},                       {"COO", QString(COO).remove(QLatin1Char('\''))},   {"IMPRIMIR", imprimir}};
+                {"OP", op},                       {"COO", QString(COO).remove(QLatin1Char('\''))},   {"IMPRIMIR", imprimir},
+                {"COPIA", Copia},                 {"REQ", Requisicao.isEmpty() ? SqlValue() : SqlValue(Requisicao.join(QStringLiteral("\r\n")))}};
     for (const char *c : kCamposGravados) {
         const QString n = QString::fromLatin1(c);
         colunas += QStringLiteral(", TEF_") + n;
         valores += QStringLiteral(", :C") + n;
         p.push_back({QStringLiteral("C") + n, Campo(resposta, n + QStringLiteral("-000")).left(40)});
     }
-    return MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO TEFOPERACAO (%1) VALUES (%2)").arg(colunas, valores), 3,
+    return MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO TEFOPERACAO (%1) VALUES (%2)").arg(colunas, valores), Transacao,
                                    TMDDatabase::ibtTEF, p)
            == TMDDatabase::rsOk;
 }
@@ -239,6 +243,199 @@ Currency deCentavos(const QString &v)
     return ok ? Currency::fromRaw(c * (Currency::Scale / 100)) : Currency();
 }
 
+// Writes the request (IntPos.tmp renamed IntPos.001), at most 10 attempts 500 ms apart.
+void escreverRequisicao(const QString &pastaReq, const QStringList &requisicao)
+{
+    for (int tentativa = 0; tentativa < 10; ++tentativa) {
+        apagarArquivo(pastaReq, QStringLiteral("IntPos.tmp"));
+        apagarArquivo(pastaReq, QStringLiteral("IntPos.001"));
+        const QString tmp = QDir(pastaReq).filePath(QStringLiteral("IntPos.tmp"));
+        if (gravarLinhas(tmp, requisicao) && (esperar(kPassoMs), QFile::rename(tmp, QDir(pastaReq).filePath(QStringLiteral("IntPos.001")))))
+            return;
+        esperar(kPassoMs);
+    }
+}
+
+// Waits up to 8 seconds for IntPos.STS; when it comes, it and Ativo.STS are deleted.
+bool esperarReconhecimento(const QString &pastaResp)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < kPrazoAckMs) {
+        esperar(kPassoMs);
+        if (!arquivoNaPasta(pastaResp, QStringLiteral("IntPos.STS")).isEmpty()) {
+            esperar(kPassoMs);
+            apagarArquivo(pastaResp, QStringLiteral("IntPos.STS"));
+            apagarArquivo(pastaResp, QStringLiteral("Ativo.STS"));
+            return true;
+        }
+    }
+    return false;
+}
+
+const QString kAguardaSiTef = QStringLiteral("Aguardando resposta do SiTef");
+
+void fecharAguarde()
+{
+    Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
+}
+
+// Dedicated mode: an answer that carries receipt lines is copied for its receipt under the first
+// free name INTPOS.C01 to INTPOS.C99; the name, or empty when it could not be written (logged).
+QString copiarRespostaTEMP(const QStringList &resposta)
+{
+    QDir().mkpath(PastaTEMP());
+    for (int n = 1; n <= 99; ++n) {
+        const QString nome = QStringLiteral("INTPOS.C%1").arg(n, 2, 10, QLatin1Char('0'));
+        if (!arquivoNaPasta(PastaTEMP(), nome).isEmpty())
+            continue;
+        if (gravarLinhas(PastaTEMP() + nome, resposta))
+            return nome;
+        break;
+    }
+    log(QStringLiteral("FuTEF: não foi possível gravar a cópia do comprovante em ") + PastaTEMP());
+    return {};
+}
+
+// Whether the first open operation of this terminal is a card or cheque charge.
+bool primeiraAbertaCobranca()
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 TEF_000 FROM TEFOPERACAO WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND "
+                                             "TEF_ABERTA = 'S' ORDER BY TEF_ID"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"PDV", MDIdentity->iPDV_CODIGO}})
+        != TMDDatabase::rsOk)
+        return true; // unknown: the confirmation is sent
+    const QString op = ds->Eof() ? QString() : ds->FieldByName(QStringLiteral("TEF_000")).asString().trimmed();
+    MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    return op == QLatin1String("CRT") || op == QLatin1String("CHQ");
+}
+
+// Dedicated mode: the confirmations and undos the client did not acknowledge go again, oldest
+// first, each with the request it had; acknowledged, its row closes. False (told) when one is
+// still not taken or its request is lost: the next operation tries again.
+[[nodiscard]] bool reenviarConfirmacoes()
+{
+    struct Pendente
+    {
+        int id;
+        QString op, rede;
+        QStringList requisicao;
+    };
+    QList<Pendente> pendentes;
+    {
+        DataSetPtr ds;
+        if (MDDatabase->Consultar(QStringLiteral("SELECT TEF_ID, TEF_000, TEF_REDE, TEF_REQUISICAO FROM TEFOPERACAO WHERE LOJ_CODIGO = :LOJ AND "
+                                                 "PDV_CODIGO = :PDV AND TEF_ABERTA = 'S' AND TEF_000 IN ('CNF', 'NCN') ORDER BY TEF_ID"),
+                                  ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"PDV", MDIdentity->iPDV_CODIGO}})
+            != TMDDatabase::rsOk)
+            return false;
+        for (; !ds->Eof(); ds->Next())
+            pendentes.append({int(ds->FieldByName(QStringLiteral("TEF_ID")).asInteger()),
+                              ds->FieldByName(QStringLiteral("TEF_000")).asString().trimmed(),
+                              ds->FieldByName(QStringLiteral("TEF_REDE")).asString().trimmed(),
+                              ds->FieldByName(QStringLiteral("TEF_REQUISICAO")).asString().split(QRegularExpression(QStringLiteral("\r?\n")),
+                                                                                                  Qt::SkipEmptyParts)});
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    }
+    const QString backup = PastaBackup() + QStringLiteral("INTPOS.001");
+    for (Pendente &p : pendentes) {
+        QString pastaReq, pastaResp;
+        (void)PastasRede(p.rede, pastaReq, pastaResp);
+        ApagarArquivoRetornoTEF(pastaResp);
+        if (p.requisicao.isEmpty()) {
+            QStringList copia;
+            if (!QFile::exists(backup) || !lerLinhas(backup, copia) || inteiro(Campo(copia, QStringLiteral("001-000"))) != p.id) {
+                MDInput->DesbloquearTecladoMouse();
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi encontrado o arquivo de backup do TEF Dedicado de operação ") + p.op
+                                                   + QStringLiteral("."));
+                return false;
+            }
+            p.requisicao = copia;
+        }
+        log(QStringLiteral("FuTEF: reenvio de ") + p.op + QStringLiteral(" \r\n") + p.requisicao.join(QStringLiteral("\r\n")));
+        escreverRequisicao(pastaReq, p.requisicao);
+        PontoQueda::Marcar("tef.reenvio");
+        Untfuncoes::Mensagem(kAtencao, kAguardaSiTef, false, false);
+        const bool reconhecido = esperarReconhecimento(pastaResp);
+        fecharAguarde();
+        MDInput->DesbloquearTecladoMouse();
+        if (!reconhecido) {
+            log(QStringLiteral("FuTEF: Não obteve resposta do TEF."));
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro de Comunicação - Client SiTef. \rFavor Ativá-lo"));
+            return false;
+        }
+        ApagarArquivoRetornoTEF(pastaResp);
+        QFile::remove(backup);
+        if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE TEFOPERACAO SET TEF_ABERTA = 'N' WHERE LOJ_CODIGO = :L AND TEF_ID = :I"), 3,
+                                    TMDDatabase::ibtTEF, {{"L", MDIdentity->iLojaPadrao}, {"I", p.id}})
+            != TMDDatabase::rsOk)
+            return false;
+    }
+    return true;
+}
+
+// Dedicated mode: a confirmation or undo the client did not take is kept as an open row of its own
+// with its request, its operation closed (CNF) or removed (NCN) and its intent ended, in one
+// transaction; the request is also left as the backup copy.
+[[nodiscard]] bool guardarParaReenvio(const QString &op, const RetornoTEF &r, const tDadosTEF &alvo, int VEN_CONTROLE, int FIN_CODIGO,
+                                      const QString &rede, const QStringList &requisicao)
+{
+    TMDDatabase &db = *MDDatabase;
+    db.IniciarTransacao(TMDDatabase::ibtTEF);
+    const SqlParams chave{{"L", alvo.LOJ_CODIGO}, {"I", alvo.TEF_ID}};
+    const bool ok =
+        GravarOperacaoTEF(r.Identificacao, op, QStringLiteral("S"), VEN_CONTROLE, FIN_CODIGO, rede, r.Resposta, alvo.TEF_002, QStringLiteral("N"),
+                          QString(), requisicao, 0)
+        && db.ExecutarSQL(op == QLatin1String("CNF") ? QStringLiteral("UPDATE TEFOPERACAO SET TEF_ABERTA = 'N' WHERE LOJ_CODIGO = :L AND TEF_ID = :I")
+                                                     : QStringLiteral("DELETE FROM TEFOPERACAO WHERE LOJ_CODIGO = :L AND TEF_ID = :I"),
+                          0, TMDDatabase::ibtTEF, chave)
+               == TMDDatabase::rsOk
+        && db.ExecutarSQL(QStringLiteral("DELETE FROM TEFINTENCAO WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND TEF_ID = :ID"), 2,
+                          TMDDatabase::ibtTEF, {{"LOJ", MDIdentity->iLojaPadrao}, {"PDV", MDIdentity->iPDV_CODIGO}, {"ID", r.Identificacao}})
+               == TMDDatabase::rsOk;
+    if (!ok) {
+        db.CancelarTransacao(TMDDatabase::ibtTEF);
+        return false;
+    }
+    PontoQueda::Marcar("tef.guardada");
+    log(QStringLiteral("FuTEF: ") + op + QStringLiteral(" guardada para reenvio (operação ") + QString::number(alvo.TEF_ID) + QStringLiteral(")."));
+    QDir().mkpath(PastaBackup());
+    (void)gravarLinhas(PastaBackup() + QStringLiteral("INTPOS.001"), requisicao);
+    if (op == QLatin1String("NCN")) {
+        // An undone cancellation leaves its operation charged, free to be cancelled again.
+        if (alvo.TEF_000.trimmed() == QLatin1String("CNC") && !marcarCancelamento(alvo.TEF_ID, false))
+            return false;
+        if (MDIdentity->iECF > 0)
+            Untecf::FecharCupomNFV(MDIdentity->iECF, QStringLiteral("RG"));
+    }
+    return true;
+}
+
+// The answer an operation's receipt is printed from: in the dedicated mode its own copy (the
+// answer given when the copy is missing and the answer is that operation's; none otherwise).
+QStringList respostaDaOperacao(const tDadosTEF &d, const QStringList &dada)
+{
+    if (!MDIdentity->bTEF_DEDICADO)
+        return dada;
+    QStringList copia;
+    const QString nome = d.TEF_ARQUIVO_COPIA.trimmed();
+    if (!nome.isEmpty() && lerLinhas(PastaTEMP() + nome, copia))
+        return copia;
+    if (inteiro(Campo(dada, QStringLiteral("001-000"))) == d.TEF_ID)
+        return dada;
+    log(QStringLiteral("FuTEFImprimir: a cópia do comprovante da operação ") + QString::number(d.TEF_ID) + QStringLiteral(" não foi encontrada."));
+    return {};
+}
+
+// The receipt copies go once no operation waits to be printed any more.
+void apagarCopiasImpressas()
+{
+    QList<int> abertas;
+    if (MDIdentity->bTEF_DEDICADO && operacoesAbertas(abertas) && abertas.isEmpty())
+        ApagarArquivoRetornoTEF(PastaTEMP());
+}
+
 } // namespace
 
 QString Campo(const QStringList &Resposta, const QString &Nome)
@@ -266,6 +463,11 @@ bool PastasRede(const QString &Rede, QString &Requisicao, QString &Resposta)
 QString PastaBackup()
 {
     return QDir(MDIdentity->sPathDados).filePath(QStringLiteral("BackupTEF")) + QLatin1Char('/');
+}
+
+QString PastaTEMP()
+{
+    return PastaBackup() + QStringLiteral("TEMP/");
 }
 
 QStringList MontarRequisicao(const QString &Operacao, int Identificacao, Currency Valor, const QString &COO,
@@ -325,8 +527,22 @@ QStringList MontarRequisicao(const QString &Operacao, int Identificacao, Currenc
     return r;
 }
 
-QStringList MontarComprovante(const QStringList &Resposta, bool ViaReduzida, int NumVias, int &Vias)
+QStringList MontarComprovante(const QStringList &Resposta, bool ViaReduzida, int NumVias, int &Vias, bool Dedicado)
 {
+    if (Dedicado) {
+        // Only the receipt lines; the customer's copy ends after line 028-001.
+        QStringList texto;
+        const int n = inteiro(Campo(Resposta, QStringLiteral("028-000")));
+        const int primeira = inteiro(Campo(Resposta, QStringLiteral("028-001")));
+        for (int i = 1; i <= n; ++i) {
+            const QString v = Campo(Resposta, QStringLiteral("029-%1").arg(i, 3, 10, QLatin1Char('0'))).trimmed();
+            texto << v.mid(1, v.size() - 2);
+            if (i == primeira && i < n)
+                texto << kMarcaVia;
+        }
+        Vias = ViaReduzida ? 1 : std::max(1, NumVias);
+        return texto;
+    }
     // A receipt line loses the quotes around its text.
     auto secao = [&](const QString &contagem, const QString &prefixo) {
         QStringList l;
@@ -520,12 +736,19 @@ bool FuTEF(const QString &Operacao, Currency Valor, int VEN_CONTROLE, int FIN_CO
     }
     const bool dedicado = MDIdentity->bTEF_DEDICADO;
     const bool confirmacao = op == QLatin1String("CNF") || op == QLatin1String("NCN");
+    // Dedicated mode: a confirmation the client never took goes first.
+    if (dedicado && !confirmacao && op != QLatin1String("ATV") && !reenviarConfirmacoes()) {
+        entrada.DesbloquearTecladoMouse();
+        return false;
+    }
     QString rede = RedeDada;
     tDadosTEF alvo;
     const int loja = MDIdentity->iLojaPadrao, pdv = MDIdentity->iPDV_CODIGO;
     if (confirmacao || op == QLatin1String("CNC")) {
+        // (a confirmation kept to be sent again is not an operation to confirm)
         const bool ok = confirmacao
-                            ? DadosOperacaoTEF(QStringLiteral("T.LOJ_CODIGO = :L AND T.PDV_CODIGO = :P AND T.TEF_ABERTA = 'S'"),
+                            ? DadosOperacaoTEF(QStringLiteral("T.LOJ_CODIGO = :L AND T.PDV_CODIGO = :P AND T.TEF_ABERTA = 'S' "
+                                                              "AND T.TEF_000 NOT IN ('CNF', 'NCN')"),
                                                {{QStringLiteral("L"), loja}, {QStringLiteral("P"), pdv}}, alvo)
                             : DadosOperacaoTEF(QStringLiteral("T.LOJ_CODIGO = :L AND T.TEF_ID = :I"),
                                                {{QStringLiteral("L"), loja}, {QStringLiteral("I"), IdentificacaoCNC}}, alvo);
@@ -560,40 +783,39 @@ bool FuTEF(const QString &Operacao, Currency Valor, int VEN_CONTROLE, int FIN_CO
     // The intent goes first: a fall from here on is settled at the next start.
     if (op != QLatin1String("ATV") && !gravarIntencao(r.Identificacao, op, rede, alvo.TEF_ID, VEN_CONTROLE))
         return false;
-    for (;;) {
+    // Dedicated mode: a confirmation or undo of an operation without NSU is not sent unless a
+    // charge is open; the operation is settled here all the same.
+    const bool enviar = !(dedicado && confirmacao && inteiro(alvo.TEF_012) == 0 && !primeiraAbertaCobranca());
+    const bool aguarde = dedicado;
+    for (; enviar;) {
         entrada.BloquearTecladoMouse();
         log((op == QLatin1String("CRT") || op == QLatin1String("CHQ")
                  ? QStringLiteral("FuTEF: VEN_CONTROLE = ") + QString::number(VEN_CONTROLE) + QStringLiteral("\r\n")
                  : QStringLiteral("FuTEF: \r\n"))
             + requisicao.join(QStringLiteral("\r\n")));
-        for (int tentativa = 0; tentativa < 10; ++tentativa) {
-            apagarArquivo(pastaReq, QStringLiteral("IntPos.tmp"));
-            apagarArquivo(pastaReq, QStringLiteral("IntPos.001"));
-            const QString tmp = QDir(pastaReq).filePath(QStringLiteral("IntPos.tmp"));
-            if (gravarLinhas(tmp, requisicao) && (esperar(kPassoMs), QFile::rename(tmp, QDir(pastaReq).filePath(QStringLiteral("IntPos.001")))))
-                break;
-            esperar(kPassoMs);
-        }
+        escreverRequisicao(pastaReq, requisicao);
         if (op != QLatin1String("ATV"))
             PontoQueda::Marcar("tef.requisicao");
-        QElapsedTimer t;
-        t.start();
-        bool reconhecido = false;
-        while (t.elapsed() < kPrazoAckMs) {
-            esperar(kPassoMs);
-            if (!arquivoNaPasta(pastaResp, QStringLiteral("IntPos.STS")).isEmpty()) {
-                reconhecido = true;
-                break;
-            }
-        }
+        if (aguarde)
+            Untfuncoes::Mensagem(kAtencao, kAguardaSiTef, false, false);
+        const bool reconhecido = esperarReconhecimento(pastaResp);
         entrada.DesbloquearTecladoMouse();
-        if (reconhecido) {
-            esperar(kPassoMs);
-            apagarArquivo(pastaResp, QStringLiteral("IntPos.STS"));
-            apagarArquivo(pastaResp, QStringLiteral("Ativo.STS"));
+        if (reconhecido)
             break;
-        }
         log(QStringLiteral("FuTEF: Não obteve resposta do TEF."));
+        if (dedicado && confirmacao) {
+            // Kept to be sent again before the next request; its operation is settled now.
+            if (aguarde)
+                fecharAguarde();
+            r.Comprovante = false;
+            ApagarArquivoRetornoTEF(pastaResp);
+            QFile::remove(PastaBackup() + QStringLiteral("INTPOS.001"));
+            if (!guardarParaReenvio(op, r, alvo, VEN_CONTROLE, FIN_CODIGO, rede, requisicao))
+                return false;
+            return true;
+        }
+        if (aguarde)
+            fecharAguarde();
         Untfuncoes::Mensagem(kAtencao, mensagemInativo(rede));
         if (op != QLatin1String("ATV"))
             ApagarArquivoRetornoTEF(pastaResp);
@@ -605,9 +827,14 @@ bool FuTEF(const QString &Operacao, Currency Valor, int VEN_CONTROLE, int FIN_CO
         // a confirmation or undo is sent again until the program takes it
     }
     if (op == QLatin1String("ATV") || confirmacao) {
+        if (aguarde && enviar)
+            fecharAguarde();
         ApagarArquivoRetornoTEF(pastaResp);
-        if (confirmacao)
+        if (confirmacao) {
             PontoQueda::Marcar("tef.confirmacao");
+            r.Comprovante = false;
+            QFile::remove(PastaBackup() + QStringLiteral("INTPOS.001"));
+        }
         if (op == QLatin1String("NCN")) {
             QString texto = QStringLiteral("Rede: ") + alvo.TEF_010.trimmed() + QStringLiteral("\r");
             if (inteiro(alvo.TEF_012) != 0)
@@ -623,7 +850,8 @@ bool FuTEF(const QString &Operacao, Currency Valor, int VEN_CONTROLE, int FIN_CO
                 return false;
             if (!apagarIntencao(r.Identificacao))
                 return false;
-            Untfuncoes::Mensagem(QStringLiteral("ÚLTIMA TRANSAÇÃO TEF CANCELADA"), texto);
+            if (enviar && !dedicado)
+                Untfuncoes::Mensagem(QStringLiteral("ÚLTIMA TRANSAÇÃO TEF CANCELADA"), texto);
             if (MDIdentity->iECF > 0)
                 Untecf::FecharCupomNFV(MDIdentity->iECF, QStringLiteral("RG"));
         } else if (op == QLatin1String("CNF")) {
@@ -651,6 +879,8 @@ bool FuTEF(const QString &Operacao, Currency Valor, int VEN_CONTROLE, int FIN_CO
         }
         ApagarArquivoRetornoTEF(pastaResp);
     }
+    if (aguarde)
+        fecharAguarde();
     QDir().mkpath(PastaBackup());
     (void)gravarLinhas(PastaBackup() + QStringLiteral("INTPOS.001"), r.Resposta);
     log(QStringLiteral("FuTEF: arquivo retorno:\r\n") + paraLog(r.Resposta));
@@ -661,7 +891,14 @@ bool FuTEF(const QString &Operacao, Currency Valor, int VEN_CONTROLE, int FIN_CO
     const bool cartao = op == QLatin1String("CRT") || op == QLatin1String("CHQ");
     if (inteiro(Campo(r.Resposta, QStringLiteral("028-000"))) > 0 || (cartao && aprovada)) {
         r.Comprovante = true;
-        if (!GravarOperacaoTEF(r.Identificacao, op, QStringLiteral("S"), VEN_CONTROLE, FIN_CODIGO, rede, r.Resposta, COO, QStringLiteral("S")))
+        // Dedicated mode: each answer with receipt lines keeps a copy its receipt is printed from.
+        QString copia;
+        if (dedicado && inteiro(Campo(r.Resposta, QStringLiteral("028-000"))) > 0) {
+            copia = copiarRespostaTEMP(r.Resposta);
+            ApagarArquivoRetornoTEF(pastaResp);
+        }
+        if (!GravarOperacaoTEF(r.Identificacao, op, QStringLiteral("S"), VEN_CONTROLE, FIN_CODIGO, rede, r.Resposta, COO, QStringLiteral("S"),
+                               copia))
             return false;
     } else if (op == QLatin1String("ADM") || op == QLatin1String("CNC")) {
         if (!GravarOperacaoTEF(r.Identificacao, op, QStringLiteral("N"), VEN_CONTROLE, FIN_CODIGO, rede, r.Resposta, COO, QStringLiteral("N")))
@@ -847,7 +1084,8 @@ bool FuTEFImprimir(const QStringList &Resposta, bool ViaReduzida)
                 return false;
             }
             int vias = 1;
-            const QStringList texto = MontarComprovante(Resposta, ViaReduzida, MDIdentity->iTEF_NUMVIAS, vias);
+            const QStringList texto = MontarComprovante(respostaDaOperacao(d, Resposta), ViaReduzida, MDIdentity->iTEF_NUMVIAS, vias,
+                                                        MDIdentity->bTEF_DEDICADO);
             if (texto.isEmpty())
                 continue; // approved without receipt lines: nothing to print, confirmed below
             auto imprimir = [&](const QString &l) {
@@ -919,11 +1157,13 @@ bool FuTEFImprimir(const QStringList &Resposta, bool ViaReduzida)
             // Given up. The coupon is closed and the sale stored: it stands, and so do its payments.
             if (MDConfigFiscal->gb_SISTHMLGTEF) {
                 (void)FuTEF_CNF_NCN(QStringLiteral("NCN"));
+                apagarCopiasImpressas();
                 return false;
             }
             Untecf::FecharCupomNFV(ecf, QStringLiteral("RG"));
             const bool ok = FuTEF_CNF_NCN(QStringLiteral("CNF"));
             FuTEFMensagemVendaEfetivada();
+            apagarCopiasImpressas();
             return ok;
         }
         // a reprint after a failure goes into a management report
@@ -935,6 +1175,7 @@ bool FuTEFImprimir(const QStringList &Resposta, bool ViaReduzida)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi confirmado. (CNF)"));
         return false;
     }
+    apagarCopiasImpressas();
     return true;
 }
 

@@ -55,13 +55,16 @@ QString Campo(const QStringList &Resposta, const QString &Nome);
 QStringList MontarRequisicao(const QString &Operacao, int Identificacao, Currency Valor, const QString &COO,
                              const tDadosTEF &Armazenada, bool Dedicado);
 // The receipt text of an answer: the lines to print, "<fim_primeira_via>" between the copies, and
-// the number of copies to print.
-QStringList MontarComprovante(const QStringList &Resposta, bool ViaReduzida, int NumVias, int &Vias);
+// the number of copies to print. In the dedicated mode only the receipt lines count, the first
+// copy ending after line 028-001.
+QStringList MontarComprovante(const QStringList &Resposta, bool ViaReduzida, int NumVias, int &Vias, bool Dedicado = false);
 
 // The exchange folders of a network ("P", "T", "H"); false for another code.
 bool PastasRede(const QString &Rede, QString &Requisicao, QString &Resposta);
 // The folder of the copy of the last answer ("BackupTEF" beside the data).
 QString PastaBackup();
+// Dedicated mode: the folder of each answer's copy for its receipt (INTPOS.C01, .C02...).
+QString PastaTEMP();
 
 [[nodiscard]] int GerarIdentificaoTEF();
 // The payment method of a stored operation changes (the card brand's method); false when not written.

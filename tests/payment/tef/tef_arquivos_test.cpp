@@ -3,6 +3,7 @@
 // text, approval, decline, partial approval, an absent program, the confirmation after the coupon
 // and the start-up recovery after a process killed between the approval and the confirmation.
 #include "ModuloTEF.h"
+#include "core/TMDIdentity.h"
 #include "core/db/FbConnectionParams.h"
 #include "core/journal/OperacaoJournal.h"
 #include "loyalty/LeituraDotz.h"
@@ -200,6 +201,63 @@ TEST(TefArquivos, TransacaoAprovadaFicaAbertaAteAConfirmacao)
     ASSERT_TRUE(Unttef::FuTEF_CNF_NCN(QStringLiteral("NCN")));
     EXPECT_EQ(contar(db, QStringLiteral("VEN_CONTROLE = 10")), 0);
     EXPECT_EQ(gp.livro().value(Unttef::Campo(outra.Resposta, QStringLiteral("012-000")).trimmed()), QStringLiteral("desfeita"));
+}
+
+// The dedicated mode (a SiTef client behind the same files): each answer with receipt lines keeps
+// a copy its receipt is printed from; a confirmation the client does not take is kept and sent
+// again before the next request, never lost and never blocking the one after it.
+TEST(TefArquivos, DedicadoGuardaCopiaDoComprovanteEReenviaConfirmacaoNaoRecebida)
+{
+    TestDatabase db;
+    const QString pasta = db.dir() + QStringLiteral("/tef");
+    Gerenciador gp(pasta);
+    ModuloTEF m(db.loja(), pasta);
+    MDIdentity(m.md()).bTEF_DEDICADO = true;
+    ScriptedPrompter prompter;
+    prompter.permitirMensagem(QStringLiteral("Aguardando resposta do SiTef"));
+    prompter.permitirMensagem(QString());
+
+    Unttef::RetornoTEF r;
+    ASSERT_TRUE(Unttef::FuTEF(QStringLiteral("CRT"), Currency::fromString(QStringLiteral("12,34")), 7, 2, QStringLiteral("P"), r))
+        << prompter.textos().join('|').toStdString();
+    EXPECT_EQ(r.Valor, Currency::fromString(QStringLiteral("12,34"))) << "the amount went with its comma";
+    const QString nsu = Unttef::Campo(r.Resposta, QStringLiteral("012-000")).trimmed();
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT TEF_ARQUIVO_COPIA FROM TEFOPERACAO WHERE VEN_CONTROLE = 7")).asString().trimmed(),
+              QStringLiteral("INTPOS.C01"));
+    ASSERT_TRUE(QFile::exists(Unttef::PastaTEMP() + QStringLiteral("INTPOS.C01")));
+    int vias = 0;
+    const QStringList texto = Unttef::MontarComprovante(r.Resposta, false, 2, vias, true);
+    EXPECT_EQ(texto.size(), 5);
+    EXPECT_EQ(vias, 2);
+
+    // The client takes nothing: the confirmation is kept, the charge is closed on this side.
+    gp.definirModo(QStringLiteral("sem_resposta"));
+    ASSERT_TRUE(Unttef::FuTEF_CNF_NCN(QStringLiteral("CNF"))) << prompter.textos().join('|').toStdString();
+    EXPECT_EQ(contar(db, QStringLiteral("VEN_CONTROLE = 7 AND TEF_000 = 'CRT' AND TEF_ABERTA = 'N'")), 1);
+    EXPECT_EQ(contar(db, QStringLiteral("TEF_000 = 'CNF' AND TEF_ABERTA = 'S' AND TEF_IMPRIMIR = 'N'")), 1);
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TEFINTENCAO")).asInteger(), 0);
+    EXPECT_TRUE(QFile::exists(Unttef::PastaBackup() + QStringLiteral("INTPOS.001")));
+    EXPECT_EQ(gp.livro().value(nsu), QStringLiteral("pendente"));
+    QString rede;
+    EXPECT_FALSE(Unttef::FuTEFTransacaoPendente(rede)) << "a kept confirmation is no pending charge";
+
+    // Still absent at the next sale: told, the sale's charge is not asked, the confirmation stays.
+    prompter.esperarMensagem(QStringLiteral("Erro de Comunicação - Client SiTef. \rFavor Ativá-lo"));
+    Unttef::RetornoTEF nada;
+    EXPECT_FALSE(Unttef::FuTEF(QStringLiteral("CRT"), Currency(20), 8, 2, QStringLiteral("P"), nada));
+    EXPECT_EQ(contar(db, QStringLiteral("VEN_CONTROLE = 8")), 0);
+    EXPECT_EQ(contar(db, QStringLiteral("TEF_000 = 'CNF' AND TEF_ABERTA = 'S'")), 1);
+
+    // Back: the kept confirmation goes first, then the new charge.
+    gp.definirModo(QStringLiteral("aprovar"));
+    Unttef::RetornoTEF outra;
+    ASSERT_TRUE(Unttef::FuTEF(QStringLiteral("CRT"), Currency(20), 9, 2, QStringLiteral("P"), outra)) << prompter.textos().join('|').toStdString();
+    EXPECT_EQ(gp.livro().value(nsu), QStringLiteral("confirmada"));
+    EXPECT_EQ(contar(db, QStringLiteral("TEF_000 = 'CNF' AND TEF_ABERTA = 'S'")), 0);
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT TEF_ARQUIVO_COPIA FROM TEFOPERACAO WHERE VEN_CONTROLE = 9")).asString().trimmed(),
+              QStringLiteral("INTPOS.C02")) << "the first copy is still there: the next free name";
+    ASSERT_TRUE(Unttef::FuTEF_CNF_NCN(QStringLiteral("CNF")));
+    EXPECT_EQ(gp.livro().value(Unttef::Campo(outra.Resposta, QStringLiteral("012-000")).trimmed()), QStringLiteral("confirmada"));
 }
 
 TEST(TefArquivos, GerenciadorAusenteRecusaSemGravarNada)
@@ -493,5 +551,104 @@ TEST(QuedaTef, CancelamentoDaVendaNuncaCanceladoDuasVezes)
         EXPECT_EQ(livro.first(), QStringLiteral("cancelada"));
         EXPECT_EQ(cancelamentosPedidos(pasta).first(), c.pedidos);
         EXPECT_EQ(contar(db, QStringLiteral("TEF_000 = 'CRT' AND TEF_CANCELAMENTO = 'S'")), 1);
+    }
+}
+
+// ---- Dedicated mode: a confirmation kept for its resend, killed on the way: the charge is
+// confirmed once, the next sale charged once, and nothing stays waiting.
+
+namespace {
+
+const char *const kFaseDed = "MENDRO_QUEDA_DED_FASE"; // confirmar | cobrar
+const char *const kBancoDed = "MENDRO_QUEDA_DED_DIR";
+const char *const kPontoDed = "MENDRO_QUEDA_DED_PONTO";
+
+class FilhoQuedaDedicado : public ::testing::Test
+{
+public:
+    void TestBody() override
+    {
+        FbConnectionParams banco;
+        const QString dir = qEnvironmentVariable(kBancoDed);
+        banco.database = dir + QStringLiteral("/Mendro.fdb");
+        ScriptedPrompter prompter;
+        prompter.permitirMensagem(QStringLiteral("Aguardando resposta do SiTef"));
+        prompter.permitirMensagem(QString());
+        ModuloTEF modulo(banco, dir + QStringLiteral("/tef"));
+        MDIdentity(modulo.md()).bTEF_DEDICADO = true;
+        // the client's answers, as the stand-in reads them at each request
+        auto modo = [&dir](const char *m) {
+            QFile f(dir + QStringLiteral("/tef/gp-sim.ini"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("modo=") + m + '\n');
+        };
+        QuedaProcesso::morrerEm(qEnvironmentVariable(kPontoDed));
+        if (qEnvironmentVariable(kFaseDed) == QLatin1String("confirmar")) {
+            modo("aprovar");
+            Unttef::RetornoTEF r;
+            ASSERT_TRUE(Unttef::FuTEF(QStringLiteral("CRT"), Currency(40), 11, 2, QStringLiteral("P"), r));
+            modo("sem_resposta"); // the client stops before the confirmation
+            EXPECT_TRUE(Unttef::FuTEF_CNF_NCN(QStringLiteral("CNF")));
+        } else {
+            modo("aprovar");
+            EXPECT_TRUE(Unttef::AcertarPendentesTEF(modulo.md())); // the program's start
+            Unttef::RetornoTEF r;
+            ASSERT_TRUE(Unttef::FuTEF(QStringLiteral("CRT"), Currency(25), 12, 2, QStringLiteral("P"), r));
+            EXPECT_TRUE(Unttef::FuTEF_CNF_NCN(QStringLiteral("CNF")));
+        }
+    }
+};
+
+const bool registradoDed = [] {
+    if (qEnvironmentVariableIsEmpty(kFaseDed))
+        return false;
+    ::testing::RegisterTest("FilhoQuedaDedicado", "Executar", nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> FilhoQuedaDedicado * { return new FilhoQuedaDedicado; });
+    return true;
+}();
+
+QuedaProcesso::Resultado filhoDed(const TestDatabase &db, const char *fase, const char *ponto = "")
+{
+    return QuedaProcesso::executar(QStringLiteral("FilhoQuedaDedicado.Executar"), db.dir(),
+                                   {{QString::fromLatin1(kFaseDed), QString::fromLatin1(fase)},
+                                    {QString::fromLatin1(kBancoDed), db.dir()},
+                                    {QString::fromLatin1(kPontoDed), QString::fromLatin1(ponto)}});
+}
+
+} // namespace
+
+TEST(QuedaTef, DedicadoConfirmacaoGuardadaReenviadaUmaSoVez)
+{
+    struct Caso
+    {
+        const char *fase;  // the phase killed
+        const char *ponto; // where
+    };
+    const Caso casos[] = {
+        {"confirmar", "tef.guardada"}, // the confirmation kept, its backup copy not yet written
+        {"cobrar", "tef.reenvio"},     // the kept confirmation sent again, its acknowledgement not awaited
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.fase) + " " + c.ponto);
+        TestDatabase db;
+        Gerenciador gp(db.dir() + QStringLiteral("/tef"));
+        const bool mataConfirmar = QByteArray(c.fase) == "confirmar";
+        const QuedaProcesso::Resultado confirmar = filhoDed(db, "confirmar", mataConfirmar ? c.ponto : "");
+        ASSERT_EQ(confirmar.morreu, mataConfirmar) << confirmar.saida.toStdString();
+        if (!mataConfirmar) {
+            const QuedaProcesso::Resultado morto = filhoDed(db, "cobrar", c.ponto);
+            ASSERT_TRUE(morto.morreu) << morto.saida.toStdString();
+        }
+        const QuedaProcesso::Resultado cobrar = filhoDed(db, "cobrar");
+        ASSERT_FALSE(cobrar.morreu);
+        ASSERT_EQ(cobrar.codigo, 0) << cobrar.saida.toStdString();
+        // two charges, each once, both confirmed; nothing waits to be sent again
+        const QMap<QString, QString> livro = gp.livro();
+        EXPECT_EQ(livro.size(), 2);
+        for (const QString &estado : livro)
+            EXPECT_EQ(estado, QStringLiteral("confirmada"));
+        EXPECT_EQ(contar(db, QStringLiteral("TEF_ABERTA = 'S'")), 0);
+        EXPECT_EQ(contar(db, QStringLiteral("TEF_000 = 'CRT' AND VEN_CONTROLE = 12")), 1);
+        EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TEFINTENCAO")).asInteger(), 0);
     }
 }
