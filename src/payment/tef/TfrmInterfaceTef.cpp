@@ -2,6 +2,7 @@
 #include "payment/tef/BibliotecaTef.h"
 
 #include "core/ParteAtual.h"
+#include "core/Untfuncoes_traducao.h"
 #include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
 
@@ -386,8 +387,11 @@ TfrmInterfaceTefAA::TfrmInterfaceTefAA(const QString &TipoTelaVenda, int idioma,
     : TfrmInterfaceTef(TipoTelaVenda, parent), iIDIOMA(idioma)
 {
     setObjectName(QStringLiteral("frmInterfaceTefAA"));
-    m_btnOK->setText(QStringLiteral("CONFIRMAR"));
-    m_btnCancelarMenu->setText(QStringLiteral("CANCELAR"));
+    // the kiosk's captions, without the keyboard's key hints
+    for (QPushButton *b : {m_btnOK, m_btnConfirmarLanca})
+        b->setText(QStringLiteral("CONFIRMAR"));
+    for (QPushButton *b : {m_btnCancelarMenu, m_btnCancelarLanca, m_btnCancAguarPinPad})
+        b->setText(QStringLiteral("CANCELAR"));
     m_lblTotal = new QLabel(this);
     m_lblTotal->setObjectName(QStringLiteral("lblTotal"));
     static_cast<QVBoxLayout *>(layout())->insertWidget(1, m_lblTotal);
@@ -411,9 +415,27 @@ TfrmInterfaceTefAA::TfrmInterfaceTefAA(const QString &TipoTelaVenda, int idioma,
 
 void TfrmInterfaceTefAA::Exibir()
 {
+    traduzir();
     const Currency total = TotalPedidoAutoAtendimento ? TotalPedidoAutoAtendimento() : Currency();
-    m_lblTotal->setText(QStringLiteral("Valor total do seu pedido: R$ ") + total.format(QStringLiteral("#,##0.00")));
+    m_lblTotal->setText(m_legendaTotal + QStringLiteral(" R$ ") + total.format(QStringLiteral("#,##0.00")));
     TfrmInterfaceTef::Exibir();
+}
+
+// The kiosk's own texts (the buttons by their number among the kiosk's texts, the total's legend)
+// in the customer's language, where the store translates them; the others stay as they are.
+void TfrmInterfaceTefAA::traduzir()
+{
+    auto texto = [this](int numero) { return Untfuncoes::TraduzirSistema(iIDIOMA, numero); };
+    const struct
+    {
+        QPushButton *botao;
+        int numero;
+    } botoes[] = {{m_btnOK, 43}, {m_btnConfirmarLanca, 43}, {m_btnCancelarMenu, 40}, {m_btnCancelarLanca, 40}, {m_btnCancAguarPinPad, 40}};
+    for (const auto &b : botoes)
+        if (const QString t = texto(b.numero); !t.isEmpty())
+            b.botao->setText(t.toUpper());
+    const QString total = iIDIOMA == 1 ? QString() : texto(26);
+    m_legendaTotal = total.isEmpty() ? QStringLiteral("Valor total do seu pedido:") : total;
 }
 
 std::function<Currency()> TfrmInterfaceTefAA::TotalPedidoAutoAtendimento;

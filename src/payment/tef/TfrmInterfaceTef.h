@@ -56,7 +56,8 @@ protected:
     QLineEdit *m_edtNumero;
 };
 
-// The kiosk's twin: the kiosk's colours from the settings and the order total.
+// The kiosk's twin: the kiosk's colours from the settings and the order total; shown, its buttons
+// and the total's legend in the customer's language where the store translates them.
 class TfrmInterfaceTefAA : public TfrmInterfaceTef
 {
     Q_OBJECT
@@ -67,8 +68,10 @@ public:
     static std::function<Currency()> TotalPedidoAutoAtendimento;
 
 private:
+    void traduzir();
     int iIDIOMA;
     QLabel *m_lblTotal;
+    QString m_legendaTotal = QStringLiteral("Valor total do seu pedido:");
 };
 
 // Installs the screens as the card clients' dialog.

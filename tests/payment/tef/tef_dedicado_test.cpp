@@ -123,6 +123,41 @@ TEST(DialogoTef, RegrasDaEntradaDigitada)
     EXPECT_EQ(RegrasLancaInf::SemMascara(QStringLiteral("AA/AA/AA"), QStringLiteral("31/12/26")), QStringLiteral("311226"));
 }
 
+// The kiosk's card screen speaks the customer's language where the store translates the kiosk's
+// texts; a language without translations keeps the kiosk's own Portuguese.
+TEST(DialogoTef, QuiosqueMostraBotoesETotalNoIdiomaDoCliente)
+{
+    TestDatabase db;
+    ModuloTEF m(db.loja(), db.dir() + QStringLiteral("/tef"));
+    for (const char *sql : {"INSERT INTO CADTRADUCAOREFERENCIA (TRR_CODIGO, TRR_DESCRICAO, TRR_ATIVO) VALUES (43, 'Confirmar', 'S')",
+                            "INSERT INTO CADTRADUCAOREFERENCIA (TRR_CODIGO, TRR_DESCRICAO, TRR_ATIVO) VALUES (40, 'Cancelar', 'S')",
+                            "INSERT INTO CADTRADUCAOREFERENCIA (TRR_CODIGO, TRR_DESCRICAO, TRR_ATIVO) VALUES (26, 'Total', 'S')",
+                            "INSERT INTO CADTRADUCAO (LOJ_CODIGO, IDI_CODIGO, TRR_CODIGO, TRA_TRADUCAO) VALUES (1, 2, 43, ' Confirm ')",
+                            "INSERT INTO CADTRADUCAO (LOJ_CODIGO, IDI_CODIGO, TRR_CODIGO, TRA_TRADUCAO) VALUES (1, 2, 40, 'Cancel')",
+                            "INSERT INTO CADTRADUCAO (LOJ_CODIGO, IDI_CODIGO, TRR_CODIGO, TRA_TRADUCAO) VALUES (1, 2, 26, 'Your order total:')"})
+        db.executar(QString::fromLatin1(sql));
+    TfrmInterfaceTefAA::TotalPedidoAutoAtendimento = [] { return Currency(12); };
+    const struct
+    {
+        int idioma;
+        const char *confirmar, *cancelar, *total;
+    } casos[] = {
+        {2, "CONFIRM", "CANCEL", "Your order total: R$ 12,00"},
+        {3, "CONFIRMAR", "CANCELAR", "Valor total do seu pedido: R$ 12,00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.idioma);
+        TfrmInterfaceTefAA tela(QStringLiteral("N"), c.idioma);
+        tela.Exibir();
+        EXPECT_EQ(tela.btnOK()->text(), QString::fromUtf8(c.confirmar));
+        EXPECT_EQ(tela.findChild<QPushButton *>(QStringLiteral("btnCancelarMenu"))->text(), QString::fromUtf8(c.cancelar));
+        EXPECT_EQ(tela.findChild<QPushButton *>(QStringLiteral("btnCancAguarPinPad"))->text(), QString::fromUtf8(c.cancelar));
+        EXPECT_EQ(tela.findChild<QLabel *>(QStringLiteral("lblTotal"))->text(), QString::fromUtf8(c.total));
+        tela.Ocultar();
+    }
+    TfrmInterfaceTefAA::TotalPedidoAutoAtendimento = nullptr;
+}
+
 TEST(DialogoTef, TelaAtendeTecladoMenuEPinPad)
 {
     TfrmInterfaceTef tela(QStringLiteral("N"));
