@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <functional>
 
 namespace {
@@ -175,6 +176,12 @@ TEST_F(TelaTouchCartao, InImmediateModeANewCardsConsumerIsIdentifiedOnThePinPad)
     MDIdentity->bTEF_CAPTURACPFPINPAD = true;
     MDIdentity->sTEF_DTEF = QStringLiteral("S");
     ScriptedInterfaceTef dialogoTef;
+    QTemporaryDir dpos; // the card library's stand-in keeps its files there
+    qputenv("MENDRO_DTEF_DIR", dpos.path().toLocal8Bit());
+    struct Soltar
+    {
+        ~Soltar() { qunsetenv("MENDRO_DTEF_DIR"); }
+    } soltar;
     int perguntas = 0;
     aoAbrirModal(QStringLiteral("frmIdentificarClientePinPad"), [&perguntas](QWidget *w) {
         ++perguntas;

@@ -392,6 +392,12 @@ TEST_F(TelaTouchBalcao, StartOfSaleOffersThePinPadOnlyWhenTheTerminalCapturesThe
     MDIdentity->bPDV_TEF = true;
     MDIdentity->sTEF_DTEF = QStringLiteral("S");
     ScriptedInterfaceTef dialogoTef; // the PIN pad's client is created with the test's dialog
+    QTemporaryDir dpos; // the card library's stand-in keeps its files there
+    qputenv("MENDRO_DTEF_DIR", dpos.path().toLocal8Bit());
+    struct Soltar
+    {
+        ~Soltar() { qunsetenv("MENDRO_DTEF_DIR"); }
+    } soltar;
     const struct
     {
         const char *modo; // "D" keyboard, "T" touch
