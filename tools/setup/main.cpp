@@ -74,6 +74,9 @@
 // customers, and the turnstile program's command files in <data folder>/catraca/comandos.
 // --etiquetas routes the kitchen of terminal 1 to a label printer: each sold unit a label, as a
 // file in <data folder>/producao-etiquetas.
+// --cartao-antecipado has the store open its tab cards in advance at the entrance, charging the
+// entrance fee: "Venda Cartão" opens the keyboard card-sale menu ("Abrir Cartão", "Venda",
+// "Alterar Portaria").
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -126,6 +129,7 @@ int main(int argc, char **argv)
     bool descontos = false; // the discount menu's registry and rules, and the Dotz day files
     bool vantagens = false; // the Vantagens day files
     bool etiquetas = false; // the kitchen's items on a label printer
+    bool cartaoAntecipado = false; // tab cards opened in advance at the entrance
     int givex = 0; // the loyalty stand-in's port when the Givex programme is to be tried
     int fidelidade = 0; // the loyalty stand-in's port when the loyalty programme is to be tried; 0 leaves it
     std::optional<bool> vendaManualTouch; // paper invoices entered on terminal 1 (touch screen); empty leaves it
@@ -228,6 +232,8 @@ int main(int argc, char **argv)
             callCenterLayout2 = true;
         else if (a == QLatin1String("--catraca"))
             catraca = true;
+        else if (a == QLatin1String("--cartao-antecipado"))
+            cartaoAntecipado = true;
         else if (a == QLatin1String("--conferencia-pedidos"))
             conferenciaPedidos = true;
         else if (a == QLatin1String("--autoatendimento"))
@@ -483,7 +489,8 @@ int main(int argc, char **argv)
         && !garcom && !vendasAnteriores && sincronismo < 0 && !atualizacaoTabelas && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
         && !servidorCaixa && !servidorCaixaFiscal && !cupomDeliveryExpedicao && !cupomPedidosOnline && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento
-        && !descontos && !callCenterLayout2 && !vantagens && !catraca && !conferenciaPedidos && !etiquetas)
+        && !descontos && !callCenterLayout2 && !vantagens && !catraca && !conferenciaPedidos && !etiquetas
+        && !cartaoAntecipado)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {
@@ -574,6 +581,14 @@ int main(int argc, char **argv)
                     qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("catraca/telemat.db"))),
                     qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("odbc.ini"))),
                     qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("catraca/comandos"))));
+    }
+    if (cartaoAntecipado) {
+        if (!DemoSetup::definirCartaoAntecipado(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Cartões abertos na entrada com portaria: \"Venda Cartão\" abre o menu \"Abrir Cartão\", \"Venda\" e "
+                    "\"Alterar Portaria\".\n");
     }
     return 0;
 }
