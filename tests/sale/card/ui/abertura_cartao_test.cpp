@@ -324,10 +324,10 @@ TEST_F(AberturaAntecipada, TheCardSaleNeedsTheCardSaleTypeCode)
     MDIdentity->bPDV_TEF = false;
     const bool fiscal = Untmd::gb_VendCartFisc;
     Untmd::gb_VendCartFisc = false; // the printer's checks are the fiscal tests' own
-    MDIdentity->gi_CodiVendSiteCart = 0;
     for (const Caso &c : casos) {
         definirConfig(QStringLiteral("CFG_TIPOVENDAABERTURA"), QString::fromLatin1(c.aberturas));
         definirConfig(QStringLiteral("CFG_TRPPDV"), QString::fromLatin1(c.trppdv));
+        MDIdentity->gi_CodiVendSiteCart = 0;
         prompter->esperarMensagem(c.mensagem);
         EXPECT_FALSE(TfrmMenuVendaCartao::VendaPermitida());
     }
