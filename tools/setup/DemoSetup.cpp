@@ -547,6 +547,18 @@ bool definirCartaoTeclado(const QString &pasta, bool teclado, QString &erro)
     return atualizarTerminal(pasta, QStringLiteral("PDV_TOUCHVDCARTAO"), !teclado, erro);
 }
 
+bool definirCartaoAntecipado(const QString &pasta, QString &erro)
+{
+    const QString sql = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                       "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    std::vector<Comando> comandos;
+    const std::pair<const char *, const char *> valores[] = {
+        {"CFG_CARABERANTECIPADA", "S"}, {"CFG_CARPORTARIA", "S"}, {"CFG_CARFECHIMEDIATO", "N"}};
+    for (const auto &[chave, valor] : valores)
+        comandos.push_back({sql, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), QString::fromLatin1(valor)}}});
+    return executarNaLoja(pasta, comandos, erro);
+}
+
 bool definirDeliveryTouch(const QString &pasta, bool touch, QString &erro)
 {
     return atualizarTerminal(pasta, QStringLiteral("PDV_TOUCHVDDELIVERY"), touch, erro);

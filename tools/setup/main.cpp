@@ -76,6 +76,9 @@
 // file in <data folder>/producao-etiquetas.
 // --cpf-pinpad has terminal 1 capture the consumer's CPF on the PIN pad of its interactive card
 // client (with --tef-dedicado or --tef-sitef): the identification screens offer it.
+// --cartao-antecipado has the store open its tab cards in advance at the entrance, charging the
+// entrance fee: "Venda Cartão" opens the keyboard card-sale menu ("Abrir Cartão", "Venda",
+// "Alterar Portaria").
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -129,6 +132,7 @@ int main(int argc, char **argv)
     bool descontos = false; // the discount menu's registry and rules, and the Dotz day files
     bool vantagens = false; // the Vantagens day files
     bool etiquetas = false; // the kitchen's items on a label printer
+    bool cartaoAntecipado = false; // tab cards opened in advance at the entrance
     int givex = 0; // the loyalty stand-in's port when the Givex programme is to be tried
     int fidelidade = 0; // the loyalty stand-in's port when the loyalty programme is to be tried; 0 leaves it
     std::optional<bool> vendaManualTouch; // paper invoices entered on terminal 1 (touch screen); empty leaves it
@@ -233,6 +237,8 @@ int main(int argc, char **argv)
             callCenterLayout2 = true;
         else if (a == QLatin1String("--catraca"))
             catraca = true;
+        else if (a == QLatin1String("--cartao-antecipado"))
+            cartaoAntecipado = true;
         else if (a == QLatin1String("--conferencia-pedidos"))
             conferenciaPedidos = true;
         else if (a == QLatin1String("--autoatendimento"))
@@ -496,7 +502,7 @@ int main(int argc, char **argv)
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
         && !servidorCaixa && !servidorCaixaFiscal && !cupomDeliveryExpedicao && !cupomPedidosOnline && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento
         && !descontos && !callCenterLayout2 && !vantagens && !catraca && !conferenciaPedidos && !etiquetas
-        && !cpfPinPad)
+        && !cpfPinPad && !cartaoAntecipado)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {
@@ -587,6 +593,14 @@ int main(int argc, char **argv)
                     qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("catraca/telemat.db"))),
                     qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("odbc.ini"))),
                     qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("catraca/comandos"))));
+    }
+    if (cartaoAntecipado) {
+        if (!DemoSetup::definirCartaoAntecipado(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Cartões abertos na entrada com portaria: \"Venda Cartão\" abre o menu \"Abrir Cartão\", \"Venda\" e "
+                    "\"Alterar Portaria\".\n");
     }
     return 0;
 }

@@ -70,12 +70,7 @@ NumeroCartao::Resultado NumeroCartao::Validar(TmdCartao &cartao, bool NumeroApen
     if (NumeroApenas)
         return Resultado{.aceito = true, .numero = RegrasCartao::numeroCartao(m_texto).value_or(0)};
 
-    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CLITRABCARTAO")) && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARCLIRELACCAR"))) {
-        qint64 doCliente = 0;
-        cartao.BuscarClienteRelacionadoCartao(m_texto, doCliente);
-        if (doCliente > 0)
-            m_texto = QString::number(doCliente);
-    }
+    m_texto = CartaoDoCliente(cartao, m_texto);
     const qint64 numero = RegrasCartao::numeroCartao(m_texto).value_or(0);
     if (numero <= 0)
         return recusar(QStringLiteral("Número do Cartão inválido."));
@@ -93,18 +88,34 @@ NumeroCartao::Resultado NumeroCartao::Validar(TmdCartao &cartao, bool NumeroApen
         return recusar(QStringLiteral("Número de cartão fora da faixa permitida."));
     if (!cartao.ConsAberturaUnica(cartao.dDataVenda, numero))
         return recusar(QStringLiteral("Cartão já finalizado neste dia. "));
-    const QString restricao = QStringLiteral("Cartão inválido, não atende as restrições configuradas. ");
+    if (!AtendeRestricoes(m_texto, numero))
+        return recusar(kRestricoes);
+    return Resultado{.aceito = true, .numero = numero};
+}
+
+bool NumeroCartao::AtendeRestricoes(const QString &texto, qint64 numero)
+{
     if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARVALNUMPORINTERVALO"))) {
         const qint64 ini = configNumero("CFG_CARVALNUMPORINTINI").toLongLong();
         const qint64 fim = configNumero("CFG_CARVALNUMPORINTFIM").toLongLong();
         if (numero < ini || numero > fim)
-            return recusar(restricao);
+            return false;
     }
     if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARVALNUMPORINTQTDEDIGITO"))) {
         const qint64 ini = MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CARVALNUMPORQTDDIGINI"));
         const qint64 fim = MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CARVALNUMPORQTDDIGFIM"));
-        if (m_texto.size() < ini || m_texto.size() > fim)
-            return recusar(restricao);
+        if (texto.size() < ini || texto.size() > fim)
+            return false;
     }
-    return Resultado{.aceito = true, .numero = numero};
+    return true;
+}
+
+QString NumeroCartao::CartaoDoCliente(TmdCartao &cartao, const QString &texto)
+{
+    if (!MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CLITRABCARTAO"))
+        || !MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARCLIRELACCAR")))
+        return texto;
+    qint64 doCliente = 0;
+    cartao.BuscarClienteRelacionadoCartao(texto, doCliente);
+    return doCliente > 0 ? QString::number(doCliente) : texto;
 }

@@ -36,6 +36,14 @@ public:
     // sequential number (an empty entry) is written into the text.
     [[nodiscard]] Resultado Validar(TmdCartao &cartao, bool NumeroApenas);
 
+    // The store's own limits on the numbers it hands out (a fixed interval, a count of digits),
+    // on the text as typed and its number; the refusal's text.
+    static bool AtendeRestricoes(const QString &texto, qint64 numero);
+    static inline const QString kRestricoes = QStringLiteral("Cartão inválido, não atende as restrições configuradas. ");
+    // A customer's own card or registration number typed instead of the card's (when the store
+    // binds cards to customers): the card's number, else the text unchanged.
+    static QString CartaoDoCliente(TmdCartao &cartao, const QString &texto);
+
 private:
     QString m_texto;
     bool m_trilha = false;   // inside a magnetic track

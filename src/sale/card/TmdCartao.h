@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <functional>
 #include <optional>
 
 class OperacaoJournal;
@@ -143,7 +144,8 @@ public:
     // ---- Opening.
     void InicializarVenda(const QString &ModoVenda);
     QString CartaoProposto() const { return m_cartaoProposto; } // the next card number the screens offer
-    [[nodiscard]] bool NovaVenda(const QString &ModoVenda);
+    // GravarJunto: rows of the caller stored in the same commit as the new sale (false undoes it).
+    [[nodiscard]] bool NovaVenda(const QString &ModoVenda, const std::function<bool()> &GravarJunto = {});
     int InserirVdCartao(qint64 CAR_CODIGO, const QString &VCA_AREA, QTime &VCA_HRABERTURA, int CLI_CODIGO, int VCA_QTDECLI);
     [[nodiscard]] bool AbrirVendaCartao(const QDate &CAI_DATA, int VEN_CONTROLE);
     void PegarInformacoesAdicionais(const QString &ModoVenda);

@@ -118,7 +118,7 @@ bool TmdCartao::abrirCupomFiscal(const QString &ModoVenda)
     return Untecf::NumeroCCF(ecf, sVEN_CCF);
 }
 
-bool TmdCartao::NovaVenda(const QString &ModoVenda)
+bool TmdCartao::NovaVenda(const QString &ModoVenda, const std::function<bool()> &GravarJunto)
 {
     if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons) {
         TMDCaixa &caixa = TMDCaixa::instancia();
@@ -191,6 +191,8 @@ bool TmdCartao::NovaVenda(const QString &ModoVenda)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("O cartão %1 já está aberto em outro terminal.").arg(cartao));
         return desfazer();
     }
+    if (GravarJunto && !GravarJunto())
+        return desfazer();
     MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
     PontoQueda::Marcar("cartao.venda.gravada");
     if (sVEN_CF == QLatin1String("S"))

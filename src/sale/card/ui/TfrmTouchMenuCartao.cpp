@@ -14,6 +14,7 @@
 #include "sale/card/ui/AtalhoMenu.h"
 #include "sale/card/ui/TfrmLiberarCatraca.h"
 #include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
+#include "sale/card/ui/TfrmMenuVendaCartao.h"
 #include "sale/card/ui/TfrmTouchConsCartao.h"
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
 #include "sale/card/ui/TfrmVdCartao.h"
@@ -167,12 +168,13 @@ MenuPrincipal::Botao BotaoMenuCartao()
             return ServidorCaixa::VerificarSincronizarProdutosServidorCaixa();
         return true;
     };
-    // The terminal's card sale: the touch card menu, or the keyboard card screen.
+    // The terminal's card sale: the touch card menu, or the keyboard card screen; a store that
+    // opens its cards at the entrance goes through the keyboard card-sale menu first.
     b.abrir = [] {
-        if (MDIdentity->bPDV_TOUCHVDCARTAO || MDIdentity->bPDV_TLGCARTAO)
-            TfrmTouchMenuCartao::ExibirForm(0);
+        if (TfrmMenuVendaCartao::UsarMenu())
+            TfrmMenuVendaCartao::ExibirForm();
         else
-            TfrmVdCartao::ExibirForm();
+            TfrmMenuVendaCartao::AbrirVenda();
     };
     return b;
 }
