@@ -294,7 +294,7 @@ protected:
     // The lines from the first "V0A" on.
     static QStringList completos(const QStringList &linhas)
     {
-        const qsizetype i = linhas.indexOf(QRegularExpression(QStringLiteral("^V0A")));
+        const qsizetype i = linhas.indexOf(QRegularExpression(QStringLiteral("V0A.*")));
         return i < 0 ? QStringList() : linhas.mid(i);
     }
 };
@@ -346,7 +346,7 @@ TEST_F(BlocoCompletoTest, VendasDosDiasEAsAlteradasCampoACampo)
 
     const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1, kHoje));
     ASSERT_EQ(g.situacao, Movimento::Geracao::Gerado) << g.erro.toStdString();
-    EXPECT_TRUE(g.linhas.indexOf(QRegularExpression(QStringLiteral("^S9"))) < g.linhas.indexOf(QRegularExpression(QStringLiteral("^V0A"))));
+    EXPECT_TRUE(g.linhas.indexOf(QRegularExpression(QStringLiteral("S9.*"))) < g.linhas.indexOf(QRegularExpression(QStringLiteral("V0A.*"))));
     const QStringList l = completos(g.linhas);
 
     // The changed sale's day first, as "A", with it alone; then the day sent, as "I".

@@ -79,7 +79,7 @@ TEST_F(MovimentoTest, DiaFechadoGeraOsRegistrosDoLayout)
         ++registros;
     l.remove(2, registros);
     // The complete copy of the sales follows the fiscal closing (its own test elsewhere).
-    const qsizetype fimFiscal = l.indexOf(QRegularExpression(QStringLiteral("^S9")));
+    const qsizetype fimFiscal = l.indexOf(QRegularExpression(QStringLiteral("S9.*")));
     ASSERT_GE(fimFiscal, 0);
     ASSERT_LT(fimFiscal + 1, l.size());
     EXPECT_TRUE(l[fimFiscal + 1].startsWith(QStringLiteral("V0A" "20151231" "I")));
