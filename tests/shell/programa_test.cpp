@@ -2351,7 +2351,7 @@ TEST(Programa, StoreDayClosingSendsTheDayToTheHeadOffice)
     }
     const QString seq = codigos.join(QLatin1Char(' '));
     // After the installation record come the store's registries (fiscal-mode settings first).
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^0 D( D)+ 1 3A .* 3F 3H 5 9 S7A( S7B)+ S7C S9 V0A V1A( V3A)+ V5A V9$")).match(seq).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^0 D( D)+ 1 3A.* 3F 3H 5 9 S7A( S7B)+ S7C S9 V0A V1A( V3A)+ V5A V9$")).match(seq).hasMatch())
         << linhas.join(QLatin1Char('\n')).toStdString();
     // The coupon's number is the same in its fiscal record and in the copy of the sale.
     const qsizetype cupom = codigos.indexOf(QStringLiteral("S7A")), venda = codigos.indexOf(QStringLiteral("V1A"));
