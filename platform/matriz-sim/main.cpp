@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QThread>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@ struct Opcoes
     QString tabelas;        // the update files handed out
     bool adulterar = false; // the product file is changed after it was signed
     int recusar = 0;
+    int pausa = 0;          // ms between the steps of a dialogue, to watch the store's window
 };
 
 struct Fim : std::runtime_error
@@ -164,6 +166,26 @@ QMap<QString, QString> diasGuardados(const Opcoes &o)
     return dias;
 }
 
+// The Z reductions over the files kept: date, serial and manual flag of each "S1" line, as the
+// receipt lists them after "<SI>" (a reduction sent again is listed once).
+QStringList reducoesGuardadas(const Opcoes &o)
+{
+    QStringList r;
+    const QDir d(QDir(o.pasta).filePath(QStringLiteral("recebidos")));
+    for (const QString &nome : d.entryList(QDir::Files, QDir::Name)) {
+        QFile f(d.filePath(nome));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QString &l : QString::fromLatin1(f.readAll()).split(QLatin1Char('\n')))
+            if (l.startsWith(QLatin1String("S1")) && l.size() >= 89) {
+                const QString e = l.mid(2, 8) + l.mid(10, 20).trimmed() + l.mid(87, 1) + QLatin1Char(',');
+                if (!r.contains(e))
+                    r << e;
+            }
+    }
+    return r;
+}
+
 QString codigo3(const QString &nove)
 {
     return QString::number(nove.toLongLong()).rightJustified(3, QLatin1Char('0'));
@@ -200,6 +222,8 @@ void enviarArquivo(Conversa &c, const Opcoes &o, const QString &nome)
     c.escrever(z);
     const char r = c.byte();
     registrar(o, (r == 0x07 ? QStringLiteral("ENVIADO ") : QStringLiteral("RECUSADO PELA LOJA ")) + nome);
+    if (o.pausa > 0)
+        QThread::msleep(ulong(o.pausa));
 }
 
 QStringList arquivosTabela(const Opcoes &o, const QString &mascara)
@@ -216,6 +240,8 @@ void atender(QTcpSocket &s, Opcoes &o)
     if (saudacao.at(0) != 0x02 || saudacao.mid(2) != "ZMNDRWEB")
         throw Fim("saudação desconhecida");
     const char dialogo = saudacao.at(1);
+    if (o.pausa > 0)
+        QThread::msleep(ulong(o.pausa));
     c.escrever("#" + Untfuncoes::Criptografar(QStringLiteral("042"), chaveTroca()).toLatin1() + "\r\n");
     if (c.ler(3) != QByteArray("\x05\x07\x09"))
         throw Fim("login mal formado");
@@ -308,6 +334,9 @@ void atender(QTcpSocket &s, Opcoes &o)
                   + QStringLiteral("000");
         for (auto it = dias.cbegin(); it != dias.cend(); ++it)
             l += it.key();
+        const QStringList reducoes = reducoesGuardadas(o);
+        if (!reducoes.isEmpty())
+            l += QStringLiteral("<SI>") + reducoes.join(QString());
         c.escreverCifrado(QStringLiteral("SH") + lj3 + fr3 + QStringLiteral(".TXT"));
         const QByteArray z = compactar(l.toLatin1() + "\r\n");
         c.escreverInteiro(z.size());
@@ -358,6 +387,7 @@ int main(int argc, char **argv)
     p.addOption({QStringLiteral("recusar"), QStringLiteral("movement files refused first"), QStringLiteral("n"), QStringLiteral("0")});
     p.addOption({QStringLiteral("tabelas"), QStringLiteral("folder of the update files handed out"), QStringLiteral("dir")});
     p.addOption({QStringLiteral("adulterar"), QStringLiteral("change the product file after signing it")});
+    p.addOption({QStringLiteral("pausa"), QStringLiteral("milliseconds between the steps of a dialogue"), QStringLiteral("ms"), QStringLiteral("0")});
     p.addOption({QStringLiteral("mensagem"), QStringLiteral("message at the end of each dialogue"), QStringLiteral("texto")});
     p.process(app);
     Opcoes o;
@@ -368,6 +398,7 @@ int main(int argc, char **argv)
     o.mensagem = p.value(QStringLiteral("mensagem"));
     o.tabelas = p.value(QStringLiteral("tabelas"));
     o.adulterar = p.isSet(QStringLiteral("adulterar"));
+    o.pausa = p.value(QStringLiteral("pausa")).toInt();
     if (o.pasta.isEmpty()) {
         QTextStream(stderr) << "matriz-sim: --pasta is required\n";
         return 2;

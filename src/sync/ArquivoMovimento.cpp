@@ -11,6 +11,8 @@
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
 #include "sync/FormatoMovimento.h"
+#include "sync/MovimentoCompleto.h"
+#include "sync/MovimentoFiscal.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -274,10 +276,10 @@ public:
     Geracao::Situacao executar(Geracao &g);
 
 private:
-    DataSetPtr consultar(const QString &sql)
+    DataSetPtr consultar(const QString &sql, bool fiscal = false)
     {
         DataSetPtr ds;
-        SqlParams p = m_sel.params;
+        SqlParams p = fiscal ? m_sel.paramsFiscais : m_sel.params;
         p.push_back({"LOJ", m_loja});
         if (MDDatabase(m_md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
             throw FalhaGeracao("consulta recusada pelo banco de dados");
@@ -295,14 +297,7 @@ private:
         ++m_detalhesAbertura;
     }
     // A field of the line just written, read back as a whole number.
-    static qint64 campo(const QString &linha, int pos, int largura)
-    {
-        bool ok = false;
-        const qint64 v = linha.mid(pos - 1, largura).toLongLong(&ok);
-        if (!ok)
-            throw FalhaGeracao(QStringLiteral("campo %1 da linha \"%2\" não é um número").arg(pos).arg(linha.left(3)).toStdString());
-        return v;
-    }
+    static qint64 campo(const QString &linha, int pos, int largura) { return CampoNumerico(linha, pos, largura); }
     // The rows of the set that belong to the opening (the set is ordered by its keys).
     template <class F> void grupo(DataSet &ds, const std::vector<SqlValue> &chave, F &&linha)
     {
@@ -703,10 +698,13 @@ Geracao::Situacao Escritor::executar(Geracao &g)
                     + gn(92) + gn(98) + NumeroTexto(m_aberturas, 6) + NumeroTexto(m_detalhes, 6) + NumeroTexto(m_contLinhas, 6)
                     + gs(212) + gs(224) + gs(236) + gs(248) + gs(272) + FormataNumero(m_somaAuditoria, 12) + gs(307) + gs(319)
                     + gs(331);
-    // The fiscal closing: this store sends no Z-reduction or coupon records, so its counts are zero.
-    m_linhas << QStringLiteral("S9") + NumeroTexto(0, 6) + NumeroTexto(0, 8) + NumeroTexto(0, 10) + NumeroTexto(0, 10)
-                    + NumeroTexto(0, 10) + NumeroTexto(0, 4) + FormataNumero(0, 19) + FormataNumero(0, 19) + NumeroTexto(0, 8)
-                    + FormataNumero(0, 18) + FormataNumero(0, 18) + FormataNumero(0, 18);
+    EscreverBlocoFiscal({.consultar = [this](const QString &sql, bool fiscal) { return consultar(sql, fiscal); },
+                         .escrever = [this](const QString &l) { escrever(l); },
+                         .condicao = m_sel.condicao,
+                         .condicaoFiscal = m_sel.condicaoFiscal});
+    EscreverBlocoCompleto({.consultar = [this](const QString &sql) { return consultar(sql); },
+                           .escrever = [this](const QString &l) { escrever(l); },
+                           .condicao = m_sel.condicao});
     g.linhas = m_linhas;
     g.arquivo = NomeArqExportacao(franquia.size() <= 3 ? Codigo3(franquia) : franquia, NumeroTexto(lojaSite, 9), ultimoDia);
     return Geracao::Gerado;
@@ -723,12 +721,33 @@ QByteArray cifrar(const QStringList &linhas)
 
 } // namespace
 
-Selecao DiasPendentes(int loja)
+Selecao DiasPendentes(int loja, const QDate &hoje)
 {
     Q_UNUSED(loja);
-    return {QStringLiteral("C.CAI_DATA IN (SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'N' "
-                           "AND CAI_EXPORTADO = 'N')"),
-            {}};
+    Selecao s;
+    s.condicao = QStringLiteral("C.CAI_DATA IN (SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'N' "
+                                "AND CAI_EXPORTADO = 'N')");
+    s.condicaoFiscal = QStringLiteral("M.ARM_DATA IN (SELECT ARM_DATA FROM ARQMAGM WHERE LOJ_CODIGO = :LOJ AND COALESCE(ARM_EXPORTADO, 'N') = 'N' "
+                                      "AND ARM_DATA >= :ZDE AND ARM_DATA <= :ZATE)");
+    s.paramsFiscais = {{"ZDE", hoje.addDays(-3600)}, {"ZATE", hoje.addDays(360)}};
+    return s;
+}
+
+Selecao DiasEscolhidos(const QList<QDate> &dias)
+{
+    // The days as bound values: C.CAI_DATA IN (:D0, :D1, ...), and the same for the reductions.
+    Selecao s;
+    QStringList marcas;
+    for (int i = 0; i < dias.size(); ++i) {
+        const QString nome = QStringLiteral("D%1").arg(i);
+        marcas << QLatin1Char(':') + nome;
+        s.params.push_back({nome, dias[i]});
+    }
+    s.paramsFiscais = s.params;
+    const QString lista = QStringLiteral(" IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+    s.condicao = QStringLiteral("C.CAI_DATA") + lista;
+    s.condicaoFiscal = QStringLiteral("M.ARM_DATA") + lista;
+    return s;
 }
 
 Geracao GerarArquivoMovimento(TMDCore &md, int loja, const Selecao &selecao)

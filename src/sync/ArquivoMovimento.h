@@ -5,7 +5,8 @@
 // its own under the module's second key, and the file is written through the atomic writer under
 // its final name in the movement folder (FECHATO), so the exchange never sends half a file. The
 // opening totals ("5"), the end record ("9") and the fiscal closing ("S9") add up the fields of
-// the lines already written, read back by position, as the head office checks them.
+// the lines already written, read back by position, as the head office checks them. The fiscal
+// records (MovimentoFiscal.h) and the complete-data block (MovimentoCompleto.h) close the file.
 #include "core/db/SqlValue.h"
 
 #include <QDate>
@@ -17,14 +18,20 @@ class TMDCore;
 
 namespace Movimento {
 
-// Which cash days go: an SQL condition on C.CAI_DATA with its bound values.
+// Which cash days go: an SQL condition on C.CAI_DATA with its bound values; and which Z
+// reductions of the fiscal printers go: a condition on M.ARM_DATA with its own values.
 struct Selecao
 {
     QString condicao;
     SqlParams params;
+    QString condicaoFiscal = QStringLiteral("1 = 0");
+    SqlParams paramsFiscais;
 };
-// The store's closed days not yet exported.
-Selecao DiasPendentes(int loja);
+// The store's closed days not yet exported, and the days of the reductions not yet exported
+// from ten years back to a year ahead of `hoje`.
+Selecao DiasPendentes(int loja, const QDate &hoje = QDate::currentDate());
+// The days picked by the user: their cash days and the reductions of those dates.
+Selecao DiasEscolhidos(const QList<QDate> &dias);
 
 struct Geracao
 {

@@ -3,6 +3,7 @@
 #include "core/ArquivoAtomico.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/db/TMDDatabase.h"
@@ -10,10 +11,12 @@
 #include "core/journal/OperacaoJournal.h"
 #include "core/log/TMDLogs.h"
 #include "core/store/TMDLojas.h"
+#include "fiscal/taxfiles/LivroFiscalTexto.h"
 #include "sync/ArquivoMovimento.h"
 #include "sync/FormatoMovimento.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,7 +24,34 @@ namespace Sincronismo {
 
 namespace {
 
+// The Z counters of the sales of the days about to go are set from the reductions first, so the
+// coupons carry the reduction they belong to. A failure is asked about: "Não" stops the send.
+bool corrigirReducaoZ(const QDate &inicio, const QDate &fim)
+{
+    if (!inicio.isValid() || !fim.isValid())
+        return true;
+    QString erro;
+    if (Untsintegra::CorrDadoReduZVend(inicio, fim, {}, erro))
+        return true;
+    return Untfuncoes::Confirmar(erro + QStringLiteral("\rDeseja Prosseguir com o envio do movimento?"));
+}
+
 const QString kIntencao = QStringLiteral("ENVIO.PEND");
+
+std::function<std::unique_ptr<JanelaTroca>()> &fabricaJanela()
+{
+    static std::function<std::unique_ptr<JanelaTroca>()> f;
+    return f;
+}
+
+// The window of one exchange, when the program installed one; it goes when the exchange ends.
+std::unique_ptr<JanelaTroca> abrirJanela(Matriz::Conexao &c)
+{
+    std::unique_ptr<JanelaTroca> j = fabricaJanela() ? fabricaJanela()() : nullptr;
+    if (j)
+        c.aoPasso = [p = j.get()](const QString &s) { p->passo(s); };
+    return j;
+}
 
 void log(TMDCore &md, const QString &texto)
 {
@@ -97,6 +127,11 @@ void mostrarMensagens(const Matriz::Resultado &r)
 
 } // namespace
 
+void InstalarJanelaTroca(std::function<std::unique_ptr<JanelaTroca>()> fabrica)
+{
+    fabricaJanela() = std::move(fabrica);
+}
+
 bool ExisteMovimentoParaExportar(TMDCore &md, int loja)
 {
     DataSetPtr ds;
@@ -158,9 +193,10 @@ bool MarcarMovimentoComoExportado(TMDCore &md, int loja, const QString &linha)
                                        0, tr.componente(), {{"LOJ", loja}, {"D", d}})
             != TMDDatabase::rsOk)
             return false;
+    // A reduction without its manual flag goes in the file as "N" and comes back so.
     for (const DiaFiscal &f : r.diasFiscais)
         if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE ARQMAGM SET ARM_EXPORTADO = 'S' WHERE LOJ_CODIGO = :LOJ AND ARM_DATA = :D "
-                                                      "AND ARM_NUMSERIE = :S AND ARM_MANUAL = :M"),
+                                                      "AND ARM_NUMSERIE = :S AND COALESCE(ARM_MANUAL, 'N') = :M"),
                                        0, tr.componente(), {{"LOJ", loja}, {"D", f.data}, {"S", f.serie}, {"M", f.manual}})
             != TMDDatabase::rsOk)
             return false;
@@ -194,20 +230,24 @@ Matriz::Conexao ConexaoDaLoja(TMDCore &md)
 
 bool Executar(TMDCore &md, const QString &arquivoMovimento, Envio &envio)
 {
-    const Matriz::Conexao c = ConexaoDaLoja(md);
+    Matriz::Conexao c = ConexaoDaLoja(md);
     const QString nome = QFileInfo(arquivoMovimento).fileName();
     if (nome.isEmpty() || !QFile::exists(QDir(c.pastaMovimento).filePath(nome))) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há arquivo para ser enviado."));
         return false;
     }
+    std::unique_ptr<JanelaTroca> janela = abrirJanela(c);
     for (int tentativa = 1; tentativa <= 3; ++tentativa) {
         envio.tentativas = tentativa;
+        if (janela)
+            janela->tentativa(tentativa, 3);
         log(md, QStringLiteral("Tentativa %1/3 de envio de %2").arg(tentativa).arg(nome));
         envio.dialogo = Matriz::DialogoMovimentoArquivos(c, {nome}, true, true);
         mostrarMensagens(envio.dialogo);
         if (envio.dialogo.ok || !envio.dialogo.repetir)
             break;
     }
+    janela.reset();
     if (!envio.dialogo.ok) {
         log(md, QStringLiteral("Envio de %1 não concluído: %2").arg(nome, envio.dialogo.erro));
         if (!envio.dialogo.conectou)
@@ -233,6 +273,16 @@ Envio GerarArqMovDataNaoExportada(TMDCore &md, int loja, bool perguntar)
         QFile::remove(intencao);
     }
 
+    DataSetPtr faixa;
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT MIN(CAI_DATA) AS INICIAL, MAX(CAI_DATA) AS FINAL FROM CAIXASITUACAO "
+                                                "WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'N' AND CAI_EXPORTADO = 'N'"),
+                                 faixa, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}})
+        != TMDDatabase::rsOk) {
+        if (!Untfuncoes::Confirmar(QStringLiteral("Falha na leitura dos dias a enviar.\rDeseja Prosseguir com o envio do movimento?")))
+            return envio;
+    } else if (!corrigirReducaoZ(faixa->FieldByName(QStringLiteral("INICIAL")).asDate(), faixa->FieldByName(QStringLiteral("FINAL")).asDate())) {
+        return envio;
+    }
     const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, loja, Movimento::DiasPendentes(loja));
     envio.dias = g.dias;
     if (g.situacao == Movimento::Geracao::SemMovimento) {
@@ -272,15 +322,9 @@ Envio GerarArqMovDataExportada(TMDCore &md, int loja, const QList<QDate> &dias)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Lista de data vazia."));
         return envio;
     }
-    // The days as bound values: C.CAI_DATA IN (:D0, :D1, ...).
-    Movimento::Selecao sel;
-    QStringList marcas;
-    for (int i = 0; i < dias.size(); ++i) {
-        const QString nome = QStringLiteral("D%1").arg(i);
-        marcas << QLatin1Char(':') + nome;
-        sel.params.push_back({nome, dias[i]});
-    }
-    sel.condicao = QStringLiteral("C.CAI_DATA IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+    if (!corrigirReducaoZ(*std::min_element(dias.begin(), dias.end()), *std::max_element(dias.begin(), dias.end())))
+        return envio;
+    const Movimento::Selecao sel = Movimento::DiasEscolhidos(dias);
 
     const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, loja, sel);
     envio.dias = g.dias;
@@ -326,20 +370,24 @@ QString TextoDiaCaixa(const DiaCaixa &dia)
 
 bool ExecutarTabelas(TMDCore &md, int tabela, bool fidelidade, Matriz::Resultado &dialogo)
 {
-    const Matriz::Conexao c = ConexaoDaLoja(md);
+    Matriz::Conexao c = ConexaoDaLoja(md);
     const QDir pasta(c.pastaMovimento);
     if (!QDir().mkpath(c.pastaMovimento)) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("A pasta de troca com a matriz não pôde ser criada: ") + c.pastaMovimento);
         return false;
     }
     const QStringList antes = tabela == 2 ? pasta.entryList({QStringLiteral("prm*")}, QDir::Files, QDir::Name) : QStringList();
+    std::unique_ptr<JanelaTroca> janela = abrirJanela(c);
     for (int tentativa = 1; tentativa <= 3; ++tentativa) {
+        if (janela)
+            janela->tentativa(tentativa, 3);
         log(md, QStringLiteral("Tentativa %1/3 de atualização de tabelas (%2)").arg(tentativa).arg(tabela));
         dialogo = Matriz::DialogoTabelas(c, tabela, fidelidade);
         mostrarMensagens(dialogo);
         if (dialogo.ok || !dialogo.repetir)
             break;
     }
+    janela.reset();
     if (!dialogo.ok) {
         log(md, QStringLiteral("Atualização de tabelas não recebida: ") + dialogo.erro);
         Untfuncoes::Mensagem(kAtencao, dialogo.erro);

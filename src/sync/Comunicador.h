@@ -11,12 +11,26 @@
 #include "sync/ProtocoloMatriz.h"
 
 #include <QDate>
+#include <functional>
+#include <memory>
 #include <QList>
 #include <QString>
 
 class TMDCore;
 
 namespace Sincronismo {
+
+// The exchange window shown while the head office is talked to: the try ("Tentativa 1/3"), then
+// each step of the dialogue on its status line, with its progress. The program installs the
+// window; without one (tests, the host's run) the exchange goes on unseen.
+class JanelaTroca
+{
+public:
+    virtual ~JanelaTroca() = default;
+    virtual void tentativa(int numero, int de) = 0;
+    virtual void passo(const QString &status) = 0;
+};
+void InstalarJanelaTroca(std::function<std::unique_ptr<JanelaTroca>()> fabrica);
 
 // True when the store has a closed day not yet exported.
 [[nodiscard]] bool ExisteMovimentoParaExportar(TMDCore &md, int loja);

@@ -125,7 +125,12 @@ class Sessao
 public:
     Sessao(const Conexao &c, Resultado &r) : m_c(c), m_r(r), m_canal(c) {}
 
-    void status(const QString &s) { m_r.status << s; }
+    void status(const QString &s)
+    {
+        m_r.status << s;
+        if (m_c.aoPasso)
+            m_c.aoPasso(s);
+    }
 
     // Opening: connection, greeting, the server's dialogue number and the login.
     bool abrir(Dialogo codigo, bool fidelidade, bool recibo)

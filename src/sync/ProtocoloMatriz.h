@@ -9,6 +9,7 @@
 // file it takes in, connects only to the hosts of the store's settings, and never writes the
 // exchange password anywhere but into the enciphered login record.
 #include <QByteArray>
+#include <functional>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,8 @@ struct Conexao
     QString pastaMovimento; // files sent and received
     QString pastaAuditoria; // the audit files sent after the movement
     QString pastaDados;     // where the configuration file received is kept
+    // Told each step as it starts (the exchange window's status line); may be empty.
+    std::function<void(const QString &)> aoPasso;
 };
 
 // A message the head office sent to be shown.

@@ -2340,14 +2340,25 @@ TEST(Programa, StoreDayClosingSendsTheDayToTheHeadOffice)
     ASSERT_TRUE(recebido.open(QIODevice::ReadOnly));
     const QStringList linhas = QString::fromLatin1(recebido.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // Record by record: header, installation, the opening, the two cheese breads, the hour's
-    // sales, the tickets, the opening's totals, the end and the fiscal closing.
+    // sales, the tickets, the opening's totals, the end; the fiscal coupon with its items and its
+    // payment, the fiscal closing; the copy of the sale with its items and payment, its trailer.
     QStringList codigos;
-    for (const QString &l : linhas)
-        codigos << (l.startsWith(QLatin1Char('3')) || l.startsWith(QLatin1Char('S')) ? l.left(2) : l.left(1));
+    for (const QString &l : linhas) {
+        if (l.startsWith(QLatin1Char('S')) || l.startsWith(QLatin1Char('V')))
+            codigos << (QStringList{"S1", "S5", "S9", "V9"}.contains(l.left(2)) ? l.left(2) : l.left(3));
+        else
+            codigos << (l.startsWith(QLatin1Char('3')) ? l.left(2) : l.left(1));
+    }
     const QString seq = codigos.join(QLatin1Char(' '));
     // After the installation record come the store's registries (fiscal-mode settings first).
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^0 D( D)+ 1 3A ")).match(seq).hasMatch() && seq.endsWith(QStringLiteral(" 3F 3H 5 9 S9")))
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^0 D( D)+ 1 3A.* 3F 3H 5 9 S7A( S7B)+ S7C S9 V0A V1A( V3A)+ V5A V9$")).match(seq).hasMatch())
         << linhas.join(QLatin1Char('\n')).toStdString();
+    // The coupon's number is the same in its fiscal record and in the copy of the sale.
+    const qsizetype cupom = codigos.indexOf(QStringLiteral("S7A")), venda = codigos.indexOf(QStringLiteral("V1A"));
+    ASSERT_GT(cupom, 0);
+    ASSERT_GT(venda, cupom);
+    EXPECT_EQ(linhas[cupom].mid(31, 6).toInt(), linhas[venda].mid(159, 6).toInt()) << linhas[cupom].toStdString();
+    EXPECT_NE(linhas[cupom].mid(31, 6).toInt(), 0);
     ASSERT_GE(linhas.size(), 4);
     EXPECT_TRUE(linhas[2].startsWith(QStringLiteral("D002"))) << linhas[2].toStdString();
     const qsizetype primeiroItem = codigos.indexOf(QStringLiteral("3A"));

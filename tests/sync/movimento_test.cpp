@@ -78,6 +78,12 @@ TEST_F(MovimentoTest, DiaFechadoGeraOsRegistrosDoLayout)
     while (2 + registros < l.size() && l[2 + registros].startsWith(QLatin1Char('D')))
         ++registros;
     l.remove(2, registros);
+    // The complete copy of the sales follows the fiscal closing (its own test elsewhere).
+    const qsizetype fimFiscal = l.indexOf(QRegularExpression(QStringLiteral("S9.*")));
+    ASSERT_GE(fimFiscal, 0);
+    ASSERT_LT(fimFiscal + 1, l.size());
+    EXPECT_TRUE(l[fimFiscal + 1].startsWith(QStringLiteral("V0A" "20151231" "I")));
+    l = l.mid(0, fimFiscal + 1);
     ASSERT_EQ(l.size(), 16);
 
     // Header: codes as 9 digits, the date and time of writing, V 001 000.

@@ -1,4 +1,5 @@
 #include "sync/ui/TfrmMenuComunicacao.h"
+#include "sync/ui/TfrmComuMndrWeb.h"
 
 #include "core/Autorizacao.h"
 #include "core/GanchoRecurso.h"
@@ -166,6 +167,8 @@ bool BuscarAtualizacoes()
 
 void RegistrarSincronismo()
 {
+    // Every exchange with the head office shows its window.
+    TfrmComuMndrWeb::Registrar();
     MenuPrincipal::Botao b;
     b.ordem = 140;
     b.legenda = QStringLiteral("Comunicação");

@@ -1,0 +1,55 @@
+#include "sync/ui/TfrmComuMndrWeb.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+TfrmComuMndrWeb::TfrmComuMndrWeb() : DialogoMendro(QStringLiteral("Comunicando com Zunt Mendro WEB..."))
+{
+    setObjectName(QStringLiteral("frmComuMndrWeb"));
+    setWindowTitle(QStringLiteral("ComunicadorMendro"));
+    pbAndamento = new QProgressBar(corpo());
+    pbAndamento->setObjectName(QStringLiteral("pbAndamento"));
+    // The dialogues take about ten steps; the bar stays full past them.
+    pbAndamento->setRange(0, 10);
+    pbAndamento->setValue(0);
+    pbAndamento->setMinimumWidth(420);
+    layoutCorpo()->addWidget(pbAndamento);
+    pnlStatus = new QLabel(corpo());
+    pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
+    pnlStatus->setMinimumHeight(24);
+    layoutCorpo()->addWidget(pnlStatus);
+    setModal(false);
+    show();
+    centralizar();
+    repintar();
+}
+
+void TfrmComuMndrWeb::Status(const QString &texto)
+{
+    pnlStatus->setText(texto);
+    repintar();
+}
+
+void TfrmComuMndrWeb::tentativa(int numero, int de)
+{
+    pbAndamento->setValue(0);
+    Status(QStringLiteral("Tentativa %1/%2").arg(numero).arg(de));
+}
+
+void TfrmComuMndrWeb::passo(const QString &status)
+{
+    pbAndamento->setValue(qMin(pbAndamento->value() + 1, pbAndamento->maximum()));
+    Status(status);
+}
+
+void TfrmComuMndrWeb::repintar()
+{
+    // Paints what changed; the user's keys and clicks wait until the exchange is over.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TfrmComuMndrWeb::Registrar()
+{
+    Sincronismo::InstalarJanelaTroca([] { return std::make_unique<TfrmComuMndrWeb>(); });
+}
