@@ -115,11 +115,11 @@ TEST_F(VendaGuiadaDelivery, StepsOfTheLaunchedProductFollowItOnTheOrder)
         SCOPED_TRACE(modo);
         VendaDelivery v{QString::fromLatin1(modo)};
         ASSERT_TRUE(v.NovoPedido(1));
-        ASSERT_TRUE(lancarNa(v, 2)); // a plain product first: the combo is the order's second item
+        ASSERT_TRUE(lancarNa(v, kPudim)); // a product without steps first: the combo is the order's second item
         passos = {tocar(kSuco), continuar()};
         ASSERT_TRUE(lancarNa(v, kCombo)) << prompter->textos().join('|').toStdString();
         const int venda = v.d.iVEN_CONTROLE;
-        EXPECT_EQ(itens(venda), (std::vector<Item>{{2, 0, "N"}, {kCombo, 0, "N"}, {kSuco, 2, "N"}, {kMolho, 2, "N"}}));
+        EXPECT_EQ(itens(venda), (std::vector<Item>{{kPudim, 0, "N"}, {kCombo, 0, "N"}, {kSuco, 2, "N"}, {kMolho, 2, "N"}}));
         const Currency total(6 + 25 + 5 + 1);
         EXPECT_EQ(v.d.vTotBruto, total);
         EXPECT_EQ(brutoGravado(venda), total);
@@ -139,12 +139,12 @@ TEST_F(VendaGuiadaDelivery, MandatoryStepGivenUpUndoesTheLaunch)
 {
     VendaDelivery v(QStringLiteral("TS"));
     ASSERT_TRUE(v.NovoPedido(1));
-    ASSERT_TRUE(lancarNa(v, 2));
+    ASSERT_TRUE(lancarNa(v, kPudim));
     passos = {[](PassoGrupoVO &r) { return r.Cancelar() != PassoGrupoVO::Cancelamento::Cancelado; }};
     prompter->responder(true, QStringLiteral("Deseja cancelar o lançamento do produto?"));
     EXPECT_FALSE(lancarNa(v, kCombo));
     const int venda = v.d.iVEN_CONTROLE;
-    EXPECT_EQ(itens(venda), (std::vector<Item>{{2, 0, "N"}, {kCombo, 0, "S"}}));
+    EXPECT_EQ(itens(venda), (std::vector<Item>{{kPudim, 0, "N"}, {kCombo, 0, "S"}}));
     EXPECT_EQ(v.d.vTotBruto, Currency(6));
     EXPECT_EQ(brutoGravado(venda), Currency(6));
     EXPECT_EQ(v.cdsCupom.RecordCount(), 1);
