@@ -5,6 +5,7 @@
 #include "DeliveryTeste.h"
 
 #include "core/TMDIdentity.h"
+#include "sale/composition/ui/AreaProdutosTouch.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/VendaDelivery.h"
 #include "sale/delivery/ui/TfrmTouchVdDelivery.h"
@@ -52,6 +53,10 @@ TEST_F(LayoutVendaDelivery, ReceiptAndCategoriesFollowTheLayout)
         VendaDelivery v(QStringLiteral("TS"));
         ASSERT_TRUE(v.NovoPedido(1));
         TfrmTouchVdDelivery frm(v);
+        // The categories, as the screen's opening loads them.
+        for (QStackedWidget *w : frm.findChildren<QStackedWidget *>())
+            if (auto *area = dynamic_cast<AreaProdutosTouch *>(w))
+                area->CarregarGrupos();
         frm.resize(1280, 800);
         frm.show();
         QCoreApplication::processEvents();
