@@ -4126,7 +4126,8 @@ TEST(Programa, StoreDayStaffReportsMatchTheDaysDeliveries)
 
 // A delivery order taken on the keyboard order screen of the demo's delivery terminal ("Venda
 // Delivery" on the main menu): the next order number, the customer found by her phone, an item by
-// code and quantity, the fee typed by hand on its dialog, and the order finished through the
+// code and quantity, the demo's pre-sale imported into the order ("Pré-Venda [F7]"), the fee typed
+// by hand on its dialog, and the order finished through the
 // keyboard payment screen; the screen is then ready for the next order.
 TEST(Programa, StoreDayDeliveryOrderTakenOnTheKeyboardOrderScreen)
 {
@@ -4156,6 +4157,15 @@ TEST(Programa, StoreDayDeliveryOrderTakenOnTheKeyboardOrderScreen)
             edQtde->setText(QStringLiteral("2"));
             tecla(edQtde, Qt::Key_Return);
             ASSERT_TRUE(esperarFoco(edProduto));
+            // The demo's pre-sale (two cheese breads and a coffee) joins the order.
+            aoAbrirModal(QStringLiteral("frmImportarPreVenda"), [](QWidget *f) {
+                auto *controle = f->findChild<QLineEdit *>(QStringLiteral("edControle"));
+                digitar(controle, QStringLiteral("900001"));
+                aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+                tecla(controle, Qt::Key_Return);
+            });
+            tecla(edProduto, Qt::Key_F7); // "Pré-Venda [F7]"
+            ASSERT_TRUE(esperarFoco(edProduto));
             aoAbrirModal(QStringLiteral("frmAlterarVlrTxEntr"), [](QWidget *f) {
                 auto *novo = f->findChild<QLineEdit *>(QStringLiteral("ccyVlrNovo"));
                 novo->setText(QStringLiteral("4,00"));
@@ -4181,7 +4191,7 @@ TEST(Programa, StoreDayDeliveryOrderTakenOnTheKeyboardOrderScreen)
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_EQ(cliente, QStringLiteral("Maria Souza"));
     EXPECT_EQ(taxa, QStringLiteral("R$ 4,00"));
-    EXPECT_EQ(total, QStringLiteral("R$ 12,00"));
+    EXPECT_EQ(total, QStringLiteral("R$ 29,00")) << "12,00 launched and the pre-sale's 17,00";
     EXPECT_TRUE(pronto) << "the screen waits for the next order";
     const char *doDia = " FROM VENDA V JOIN VENDADELIVERY D ON D.LOJ_CODIGO = V.LOJ_CODIGO AND D.CAI_DATA = V.CAI_DATA AND D.VEN_CONTROLE "
                         "= V.VEN_CONTROLE WHERE V.CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO) AND V.VEN_SITUACAO <> 'C'";
@@ -4196,7 +4206,9 @@ TEST(Programa, StoreDayDeliveryOrderTakenOnTheKeyboardOrderScreen)
               Currency(4))
         << "the demo store charges the fee as its fee product";
     EXPECT_EQ(doPedido("D.VDE_TXENTRALTERADA").asString(), QStringLiteral("S"));
-    EXPECT_EQ(doPedido("V.VEN_VLRTOTAL").asCurrency(), Currency(16)) << "12,00 of items and the 4,00 fee";
+    EXPECT_EQ(doPedido("V.VEN_VLRTOTAL").asCurrency(), Currency(33)) << "29,00 of items and the 4,00 fee";
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT PRV_SITUACAO FROM PREVENDA WHERE PRV_CONTROLE = 900001").asString(), QStringLiteral("F"))
+        << "the pre-sale is closed with the order";
 }
 
 // The manager's NF-e of the day: written by hand from the invoice menu's NF-e console (customer,

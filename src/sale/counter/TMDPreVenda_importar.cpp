@@ -17,6 +17,7 @@
 #include "core/journal/TMDJournal.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
+#include "sale/model/DestinoPreVenda.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
@@ -73,6 +74,44 @@ tFinalizadores pagamentoDinheiro()
     f.EmiteCVale = f.ContraVale = f.ValidarTicket = f.AutGerente = nao;
     return f;
 }
+// The counter sale as the import's destination: opened in the mode (an expired pre-sale opens
+// its own sale), its items written into the screen's receipt unless the pre-sale expired.
+class DestinoBalcao final : public DestinoPreVenda
+{
+public:
+    DestinoBalcao(TmdBalcao &bal, const QString &ModoVenda, bool Expirada) : m_bal(bal), m_modo(ModoVenda), m_expirada(Expirada) {}
+    int TipoVenda() const override { return 1; }
+    bool SistemaECF() const override { return m_bal.bSistemaECF; }
+    QDate DataItem() const override
+    {
+        return m_expirada && MDIdentity->dDATA_ECF.isValid() ? MDIdentity->dDATA_ECF.date() : MDIdentity->dCAI_DATA;
+    }
+    bool Abrir() override
+    {
+        if (!m_bal.bVendaAberta && !m_bal.NovaVenda(m_modo, m_expirada))
+            return false;
+        return m_bal.iVEN_CONTROLE > 0 && m_bal.iVBA_CTRLALEAT > 0;
+    }
+    int VEN_CONTROLE() const override { return m_bal.iVEN_CONTROLE; }
+    int &VIT_NUMLANCTO() override { return m_bal.iVIT_NUMLANCTO; }
+    int &VIT_NUMLANCTOF() override { return m_bal.iVIT_NUMLANCTOF; }
+    Currency &vTotBruto() override { return m_bal.vTotBruto; }
+    ClientDataSet *cdsCupom() override
+    {
+        if (m_expirada || m_modo != QLatin1String("TS"))
+            return nullptr;
+        if (!m_bal.cdsCupom.Active())
+            Untfuncoes::CriarListaCupom(m_bal.cdsCupom);
+        return &m_bal.cdsCupom;
+    }
+    QStringList *memCupom() override { return m_expirada || m_modo == QLatin1String("TS") ? nullptr : &m_bal.memCupom; }
+
+private:
+    TmdBalcao &m_bal;
+    QString m_modo;
+    bool m_expirada;
+};
+
 } // namespace
 
 QStringList TMDPreVenda::MensagensPreVendaExpirada(int PRV_CONTROLE)
@@ -90,9 +129,20 @@ QStringList TMDPreVenda::MensagensPreVendaExpirada(int PRV_CONTROLE)
 
 bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expirada, const QString &ModoVenda)
 {
-    TmdBalcao &bal = TmdBalcao::criar();
-    if (iTipoVenda != 1)
-        return false; // the delivery import belongs to the delivery module
+    // The sale the items go into: the counter's, or the delivery order its module hands over.
+    std::unique_ptr<DestinoPreVenda> destino;
+    if (iTipoVenda == 1) {
+        destino = std::make_unique<DestinoBalcao>(TmdBalcao::criar(), ModoVenda, Expirada);
+    } else if (iTipoVenda == 2) {
+        const GanchosPreVenda &g = GanchosPreVenda::instancia();
+        if (!g.DestinoDelivery) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A importação de pré-venda no delivery não está disponível neste terminal."));
+            return false;
+        }
+        destino = g.DestinoDelivery(ModoVenda);
+    }
+    if (!destino)
+        return false;
     const int loja = MDIdentity->iLojaPadrao;
     const bool filtrar = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_PREVENDAFILTRARTIPOVENDAPDV"));
     SqlParams p{{"LOJ", loja}, {"PRV", iPRV_CONTROLE}, {"PDV", MDIdentity->iPDV_CODIGO}};
@@ -117,27 +167,34 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
                != TMDDatabase::rsOk)
         return false;
     const int garcom = cab && !cab->IsEmpty() ? int(cab->FieldByName(QStringLiteral("FUN_CODIGO")).asInteger()) : 0;
-    if (cab && !cab->IsEmpty() && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_PREVDIDENTCLIAUTO"))) {
-        bal.sDOC_DOCUMENTO = cab->FieldByName(QStringLiteral("PRV_CPFCNPJ")).asString().trimmed();
-        bal.iDOI_CODIGO = bal.sDOC_DOCUMENTO.size() == 11 ? 2 : 1;
-        bal.iDOC_CODIGO = MDVenda->ConsultarDocumentoCliente(bal.iDOI_CODIGO, bal.sDOC_DOCUMENTO);
+    if (iTipoVenda == 1) {
+        TmdBalcao &bal = TmdBalcao::criar();
+        if (cab && !cab->IsEmpty() && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_PREVDIDENTCLIAUTO"))) {
+            bal.sDOC_DOCUMENTO = cab->FieldByName(QStringLiteral("PRV_CPFCNPJ")).asString().trimmed();
+            bal.iDOI_CODIGO = bal.sDOC_DOCUMENTO.size() == 11 ? 2 : 1;
+            bal.iDOC_CODIGO = MDVenda->ConsultarDocumentoCliente(bal.iDOI_CODIGO, bal.sDOC_DOCUMENTO);
+        }
+        if (Expirada)
+            bal.bSistemaECF = Untmd::gb_VendBalcFisc;
     }
-    if (Expirada)
-        bal.bSistemaECF = Untmd::gb_VendBalcFisc;
-    if (!bal.bVendaAberta && !bal.NovaVenda(ModoVenda, Expirada))
+    if (!destino->Abrir())
         return false;
-    if (bal.iVEN_CONTROLE <= 0 || bal.iVBA_CTRLALEAT <= 0)
-        return false;
-    if (bal.iVIT_NUMLANCTO == 0)
-        bal.iVIT_NUMLANCTO = bal.iVIT_NUMLANCTOF = 1;
+    int &proximo = destino->VIT_NUMLANCTO();
+    int &proximoF = destino->VIT_NUMLANCTOF();
+    if (proximo == 0)
+        proximo = proximoF = 1;
+    const int venda = destino->VEN_CONTROLE();
+    const int tipoVendaSite = MDVenda->ObterTipoVendaSite(iTipoVenda, 0);
+    // The date the sale's rows carry: the cash day's at the counter, the order's on delivery.
+    const QDate dataVenda = iTipoVenda == 1 ? MDIdentity->dCAI_DATA : destino->DataItem();
 
     // The pre-sale goes with the sale (its situation follows the sale's closing or cancelling).
     ClientDataSet &imp = MDVenda->cdsVendaImpPreVenda;
     if (!imp.Locate(QStringLiteral("PRV_CONTROLE"), {SqlValue(iPRV_CONTROLE)})) {
         imp.Append();
         imp.setValue(QStringLiteral("LOJ_CODIGO"), loja);
-        imp.setValue(QStringLiteral("CAI_DATA"), MDIdentity->dCAI_DATA);
-        imp.setValue(QStringLiteral("VEN_CONTROLE"), bal.iVEN_CONTROLE);
+        imp.setValue(QStringLiteral("CAI_DATA"), dataVenda);
+        imp.setValue(QStringLiteral("VEN_CONTROLE"), venda);
         imp.setValue(QStringLiteral("PRV_CONTROLE"), iPRV_CONTROLE);
         if (cab && !cab->IsEmpty()) {
             imp.setValue(QStringLiteral("OIM_CONTROLE"), cab->FieldByName(QStringLiteral("OIM_CONTROLE")));
@@ -146,7 +203,7 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
         imp.Post();
     }
 
-    const bool fiscal = bal.bSistemaECF;
+    const bool fiscal = destino->SistemaECF();
     const int combinadoBase = maiorCombinado();
     int grupoAnterior = 0, combinadoAtual = 0, novosGrupos = 0;
     for (itens->First(); !itens->Eof(); itens->Next()) {
@@ -167,18 +224,19 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
         if (codigo.isEmpty())
             codigo = QString::number(produto);
         const int principalPvi = int(f("PVI_NUMLANCTOPRINCIPAL").asInteger());
-        const int principal = principalPvi > 0 ? bal.iVIT_NUMLANCTO - (pvi - principalPvi) : 0;
+        const int principal = principalPvi > 0 ? proximo - (pvi - principalPvi) : 0;
         const Currency qtde = f("PVI_QTDE").asCurrency();
         const Currency valor = f("PVI_VALOR").asCurrency();
         const Currency subtotal = Untfuncoes::ArredondarProduto({qtde, valor}, 2);
-        int numero = bal.iVIT_NUMLANCTO;
-        int numeroF = subtotal > Currency() ? bal.iVIT_NUMLANCTOF : 0;
+        int numero = proximo;
+        int numeroF = subtotal > Currency() ? proximoF : 0;
         // Every item keeps its tax code; a missing one is told on a fiscal sale and the import goes on.
         QString aliquota, motivo;
         if (!TMDFiscal::BuscaAliquota(produto, aliquota, motivo, false) && fiscal)
             Untfuncoes::Mensagem(kAtencao, motivo + QStringLiteral(" do produto código: ") + QString::number(produto));
         if (fiscal && subtotal > Currency()) {
-            bal.iPRO_CODIGO = produto;
+            if (iTipoVenda == 1)
+                TmdBalcao::criar().iPRO_CODIGO = produto;
             const QString resumida = MDVenda->DescricaoResumidaProduto(QString::number(produto), false);
             if (!resumida.isEmpty())
                 descricao = nivelDesc.isEmpty() ? resumida : resumida + QStringLiteral(" / ") + nivelDesc;
@@ -187,13 +245,13 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
             // Without the intent in the journal the printer is not driven (the writer told the operator).
             if (!MDJournal->GravarControlepOperacaoItem(
                 {.Etapa = 1, .VEN_CF = v.FieldByName(QStringLiteral("VEN_CF")).asString(), .LOJ_CODIGO = loja,
-                 .CAI_DATA = MDIdentity->dCAI_DATA, .VEN_CONTROLE = bal.iVEN_CONTROLE, .VEN_TIPOVENDA = 1,
+                 .CAI_DATA = dataVenda, .VEN_CONTROLE = venda, .VEN_TIPOVENDA = iTipoVenda,
                  .VIT_NUMLANCTO = numero, .VIT_NUMLANCTOF = numeroF, .VIT_HORA = QTime::currentTime(),
                  .PRO_CODIGO = produto, .PNI_NIVEL = int(f("PNI_NIVEL").asInteger()), .VIT_VLRUNIT = valor,
                  .VIT_VLRPO = f("PVI_VALORPO").asCurrency(), .VIT_QTDE = qtde, .VIT_IMPR = f("PVI_IMPR").asString(),
                  .GAR_CODIGO = garcom, .VIT_OBSERVACAO = f("PVI_OBSERVACAO").asString(),
                  .DPI_CODIGO = int(f("DPI_CODIGO").asInteger()), .VIT_COMBINADO = combinadoAtual,
-                 .VIT_TRP = int(f("PVI_TRP").asInteger()), .TipoVendaSite = MDVenda->ObterTipoVendaSite(1, 0),
+                 .VIT_TRP = int(f("PVI_TRP").asInteger()), .TipoVendaSite = tipoVendaSite,
                  .VIT_ALIQUOTA = aliquota, .VIT_CF = VIT_CF, .VIT_NUMLANCTOPRINCIPAL = principal,
                  .VIT_VOOBRIGATORIA = f("PVI_VOOBRIGATORIA").asString()}))
                 return false;
@@ -207,10 +265,10 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
                                         .Unidade = f("PRO_UNIDADE").asString(), .NumItem = numeroF}))
                 return false;
         }
-        const QDate data = Expirada && MDIdentity->dDATA_ECF.isValid() ? MDIdentity->dDATA_ECF.date() : MDIdentity->dCAI_DATA;
+        const QDate data = destino->DataItem();
         const VendaItemInserido item = MDVenda->InserirVendaItem(
             {.CAI_DATA = data, .HRProducaoINI = f("PVI_HRPRODUCAOINI").asDateTime(),
-             .HRProducaoFim = f("PVI_HRPRODUCAOFIM").asDateTime(), .VEN_CONTROLE = bal.iVEN_CONTROLE,
+             .HRProducaoFim = f("PVI_HRPRODUCAOFIM").asDateTime(), .VEN_CONTROLE = venda,
              .VIT_NUMLANCTO = numero, .VIT_NUMLANCTOF = numeroF, .VIT_HORA = QTime::currentTime(),
              .PRO_CODIGO = produto, .PRO_CODBARRA = f("PRO_CODBARRA").asString(),
              .PNI_NIVEL = int(f("PNI_NIVEL").asInteger()), .PRO_DESCRICAO = descricao, .PNI_DESCRICAO = nivelDesc,
@@ -218,7 +276,7 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
              .VIT_VLRPO = f("PVI_VALORPO").asCurrency(), .VIT_QTDE = qtde, .VIT_IMPR = f("PVI_IMPR").asString(),
              .GAR_CODIGO = garcom, .VIT_OBSERVACAO = f("PVI_OBSERVACAO").asString(),
              .DPI_CODIGO = int(f("DPI_CODIGO").asInteger()), .VIT_COMBINADO = combinadoAtual,
-             .VIT_TRP = int(f("PVI_TRP").asInteger()), .TipoVendaSite = MDVenda->ObterTipoVendaSite(1, 0),
+             .VIT_TRP = int(f("PVI_TRP").asInteger()), .TipoVendaSite = tipoVendaSite,
              .VIT_ALIQUOTA = aliquota, .VIT_CF = VIT_CF, .VIT_NUMLANCTOPRINCIPAL = principal,
              .PRO_BALANCA = f("PRO_BALANCA").asString() == QLatin1String("S"),
              .PRO_QTDEFRACIONADA = f("PRO_QTDEFRACIONADA").asString() == QLatin1String("S"),
@@ -236,26 +294,22 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
         MDDatabase->ConfirmarTransacaoPermanecerAberta(1);
         if (VIT_CF == QLatin1String("S"))
             MDJournal->ExcluirControleOperacao();
-        bal.vTotBruto += subtotal;
-        if (!Expirada && ModoVenda == QLatin1String("TS")) {
-            if (!bal.cdsCupom.Active())
-                Untfuncoes::CriarListaCupom(bal.cdsCupom);
-            Untfuncoes::TXTCdsRegItem(bal.cdsCupom, {.VIT_NUMLANCTO = numero, .sCodBarra = codigo,
-                                                     .sDescricao = descricao, .sNivelDescricao = nivelDesc,
-                                                     .sUnidade = f("PRO_UNIDADE").asString(), .Qtde = qtde,
-                                                     .VlrUnit = valor, .sObservacao = f("PVI_OBSERVACAO").asString()});
-        } else if (!Expirada) {
-            Untfuncoes::TXTRegItem(bal.memCupom, {.sNumItem = QString::number(numero), .sCodigo = codigo,
-                                                  .sObservacao = f("PVI_OBSERVACAO").asString(), .VlrUnit = valor,
-                                                  .Qtde = qtde, .sUnidade = f("PRO_UNIDADE").asString(),
-                                                  .sNivelDescricao = nivelDesc, .sDescricao = descricao});
-        }
+        destino->vTotBruto() += subtotal;
+        if (ClientDataSet *cupom = destino->cdsCupom())
+            Untfuncoes::TXTCdsRegItem(*cupom, {.VIT_NUMLANCTO = numero, .sCodBarra = codigo, .sDescricao = descricao,
+                                               .sNivelDescricao = nivelDesc, .sUnidade = f("PRO_UNIDADE").asString(), .Qtde = qtde,
+                                               .VlrUnit = valor, .sObservacao = f("PVI_OBSERVACAO").asString()});
+        else if (QStringList *memo = destino->memCupom())
+            Untfuncoes::TXTRegItem(*memo, {.sNumItem = QString::number(numero), .sCodigo = codigo,
+                                           .sObservacao = f("PVI_OBSERVACAO").asString(), .VlrUnit = valor, .Qtde = qtde,
+                                           .sUnidade = f("PRO_UNIDADE").asString(), .sNivelDescricao = nivelDesc,
+                                           .sDescricao = descricao});
         if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE PREVENDAITEM SET VEN_CONTROLE = :VEN, VIT_NUMLANCTO = :VIT WHERE "
                                            "LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :PRV AND PVI_NUMLANCTO = :PVI"),
                             3, TMDDatabase::ibtAuxiliar,
-                            {{"VEN", bal.iVEN_CONTROLE}, {"VIT", numero}, {"LOJ", loja}, {"PRV", iPRV_CONTROLE}, {"PVI", pvi}})
+                            {{"VEN", venda}, {"VIT", numero}, {"LOJ", loja}, {"PRV", iPRV_CONTROLE}, {"PVI", pvi}})
                 != TMDDatabase::rsOk
-            || !InseItemImp(MDIdentity->dCAI_DATA, bal.iVEN_CONTROLE, numero, iPRV_CONTROLE, pvi))
+            || (iTipoVenda == 1 && !InseItemImp(MDIdentity->dCAI_DATA, venda, numero, iPRV_CONTROLE, pvi)))
             return false; // shown by the database layer
         if (obs) {
             for (obs->First(); !obs->Eof(); obs->Next())
@@ -263,9 +317,9 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
                     && !MDVenda->IncluirObservacao(int(obs->Field(1).asInteger()), obs->Field(2).asString(), false))
                     return false; // shown by the sale record set
         }
-        bal.iVIT_NUMLANCTO = numero + 1;
+        proximo = numero + 1;
         if (subtotal > Currency())
-            bal.iVIT_NUMLANCTOF = numeroF + 1;
+            proximoF = numeroF + 1;
     }
     if (MDVenda->AplicarVenda() != 0) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível gravar a pré-venda na venda."));

@@ -1,5 +1,6 @@
 #include "sale/delivery/RegistroDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
+#include "sale/delivery/PreVendaDelivery.h"
 #include "sale/delivery/QuedaDelivery.h"
 
 #include "cash/Untfuncoes_queda.h"
@@ -9,6 +10,7 @@
 
 void RegistrarDelivery()
 {
+    PreVendaDelivery::Registrar();
     // The delivery receipt shows the order's customer.
     Untfuncoes::FontesCupom::instancia().dadosCliente = [](int CLI_CODIGO, ClienteEntregaCupom &c) {
         DadosClienteVenda d;

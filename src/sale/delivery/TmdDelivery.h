@@ -123,6 +123,13 @@ public:
     [[nodiscard]] bool InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,
                                    int VIT_NUMLANCTOPRINCIPAL = 0, const QString &VIT_VOOBRIGATORIA = {},
                                    const QString &ps_ResgQuirm = QStringLiteral("N"));
+    // The guided-sale steps of a launched product (and of its main product), tied to the item
+    // VIT_NUMLANCTOPRINCIPAL, when the store sells by touch groups; false when a step was given up
+    // (a mandatory one undoes the guided sale). The order's total, stored gross and fee follow.
+    [[nodiscard]] bool ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, int VIT_NUMLANCTOPRINCIPAL, Currency Qtde);
+    // The items' total stored on the sale row (the look-ups of every terminal read it) and the fee
+    // by percentage recomputed, after items were launched or cancelled outside InserirItem.
+    void GuardarTotais();
     // Stores the order's delivery data and runs the payment step; true when the sale was stored.
     [[nodiscard]] bool FinalizarVenda(const QString &ModoVenda, bool FinalizarCupFiscal);
     // The message lines handed to the payment step (the customer on the coupon).

@@ -7,6 +7,7 @@
 #include "cash/TMDCaixa.h"
 #include "cash/Untfuncoes_queda.h"
 #include "sale/composition/ProdutoModoVenda.h"
+#include "sale/composition/VendaOrientada.h"
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -284,10 +285,56 @@ bool TmdDelivery::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency 
     rQtdeAux = Currency(1);
     iPNI_NIVEL = 0;
     (void)MDVenda->LancarObservacao(QString::number(PRO_CODIGO), ModoVenda, false); // given up: the item keeps none
-    AtualizarTaxaEntrega(false);
     bAlterado = true;
-    sVIT_OBSERVACAO.clear();
-    return true;
+    sVIT_OBSERVACAO.clear(); // the observation was the launched item's, not its steps'
+    // The steps of the product just launched follow it (the main item is the one just written).
+    const bool guiada = !ativa("CFG_GRUPOTOUCH") || ExecutarVendaGuiada(ModoVenda, PRO_CODIGO, iVIT_NUMLANCTO - 1, fQtde);
+    AtualizarTaxaEntrega(false);
+    return guiada;
+}
+
+bool TmdDelivery::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, int VIT_NUMLANCTOPRINCIPAL, Currency Qtde)
+{
+    ModoVendaVO m;
+    m.TipoVenda = tvDelivery;
+    m.sModoVenda = ModoVenda;
+    m.bSistemaECF = bSistemaECF;
+    // A step's product is looked up and written as any item of the order (the per-product fee
+    // and the fiscal printer included); the receipt is rebuilt from the items by the screens.
+    m.InserirItem = [this, ModoVenda](int produto, Currency qtde, int principal, const QString &obrigatoria, int, int) {
+        const QString codigo = QString::number(produto);
+        Currency lida = qtde;
+        iPNI_NIVEL = 0;
+        if (!CarregarProduto(codigo, ModoVenda, lida))
+            return InsercaoVO::Recusado;
+        if (!InserirItem(ModoVenda, codigo, qtde, principal, obrigatoria))
+            return InsercaoVO::Falhou;
+        (void)MDVenda->LancarObservacao(codigo, ModoVenda, false); // given up: the item keeps none
+        return InsercaoVO::Inserido;
+    };
+    m.AtualizarTotal = [this] { vTotBruto = MDVenda->TotalItem(iVEN_CONTROLE); };
+    const bool guiada = VendaOrientada::ExecutarVendaOrientada(m, PRO_CODIGO, VIT_NUMLANCTOPRINCIPAL, Qtde);
+    m.AtualizarTotal();
+    iPNI_NIVEL = 0;
+    GuardarTotais();
+    return guiada;
+}
+
+void TmdDelivery::GuardarTotais()
+{
+    bAlterado = true;
+    ClientDataSet &v = MDVenda->cdsVenda;
+    if (v.Active() && !v.IsEmpty()) {
+        v.Edit();
+        v.setValue(QStringLiteral("VEN_VLRBRUTO"), vTotBruto);
+        v.setValue(QStringLiteral("VEN_VLRTOTAL"), vTotBruto - vVEN_VLRDESCTO);
+        v.Post();
+    }
+    if (MDVenda->AplicarVenda() == 0)
+        MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    else
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro durante a confirmação dos dados."));
+    AtualizarTaxaEntrega(false);
 }
 
 QStringList TmdDelivery::MensagemCupom() const

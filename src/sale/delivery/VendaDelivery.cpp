@@ -20,6 +20,7 @@
 #include "sale/delivery/RegrasDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/finalize/ValidacaoECFTela.h"
+#include "sale/model/DestinoPreVenda.h"
 #include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMDContaCliente.h"
 #include "sale/model/TMDVenda.h"
@@ -250,8 +251,10 @@ bool VendaDelivery::LancarProduto()
     if (!MDVenda->ValidarQtdeConfirmarLancto(rQtde)
         || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({rQtde, d.vPNI_VALOR}, 2)))
         return false;
-    if (!d.LanctoItem(d.iPRO_CODIGO, sModoVenda, rQtde))
+    if (!d.LanctoItem(d.iPRO_CODIGO, sModoVenda, rQtde)) {
+        AtualizarCupom(); // a guided sale given up took its items off again
         return false;
+    }
     rQtde = Currency(1);
     VerificarCombosAutomaticos(true);
     AtualizarCupom();
@@ -379,6 +382,25 @@ bool VendaDelivery::ExcluirMarcados()
     MarcasExclusao::MarcarTodos(cdsCupom, false);
     ItensExcluidos(excluiu);
     return excluiu;
+}
+
+bool VendaDelivery::ImportarPreVenda()
+{
+    MDVenda->VO.Limpar();
+    if (PedidoImportado())
+        return false;
+    const Currency antes = d.vTotBruto;
+    const bool importou = chamarOuAvisar(GanchosPreVenda::instancia().Importar, {true, QStringLiteral("A importação de pré-venda")},
+                                         touch(), int(tvDelivery))
+                              .value_or(false);
+    // An import stopped halfway (the fiscal printer refused an item) keeps the items that went in.
+    if (d.bVendaAberta && d.iVEN_CONTROLE > 0) {
+        d.vTotBruto = MDVenda->TotalItem(d.iVEN_CONTROLE);
+        if (importou || d.vTotBruto != antes)
+            d.GuardarTotais();
+    }
+    AtualizarCupom();
+    return importou;
 }
 
 void VendaDelivery::ItensExcluidos(bool Excluiu)

@@ -88,6 +88,11 @@ public:
     // the fiscal printer's item cancelled first); true when an item went.
     [[nodiscard]] bool ExcluirMarcados();
 
+    // "Pré-Venda": the import dialog of the mode brings an open pre-sale's items into the order
+    // (opening it at the first item); the total, the stored gross, the fee and the receipt follow.
+    // True when a pre-sale was imported.
+    [[nodiscard]] bool ImportarPreVenda();
+
     // After the keyboard deletion dialog: the total, the stored gross and the fee follow the items.
     void ItensExcluidos(bool Excluiu);
 

@@ -16,6 +16,8 @@ class TMD;
 class DeliveryTeste : public TerminalBalcaoTeste
 {
 protected:
+    // `demo` names one more script of the demo folder, as for the counter terminal.
+    explicit DeliveryTeste(const char *demo = nullptr) : TerminalBalcaoTeste(demo) {}
     void dadosExtras() override;
     void SetUp() override;
     void TearDown() override;

@@ -8,6 +8,7 @@
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/model/MDAtual.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/TiposVenda.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,22 +34,17 @@ AreaProdutosTouch::AreaProdutosTouch(QWidget *pai, int TipoVenda, Lancar lancar)
     auto *v = new QVBoxLayout(vendas);
     v->setContentsMargins(0, 0, 0, 0);
     auto *pnlGrupo = new QWidget(vendas);
+    m_pnlGrupo = pnlGrupo;
     pnlGrupo->setObjectName(QStringLiteral("pnlLayoutGrupo"));
-    auto *hg = new QHBoxLayout(pnlGrupo);
-    hg->setContentsMargins(0, 0, 0, 0);
     m_grupos = new PecasTouchVenda::ModeloTiles(this);
     m_gradeGrupo = PecasTouchVenda::gradeTiles(pnlGrupo, "dbcgGrupo", m_grupos, QSize(93, 62));
-    m_gradeGrupo->setFixedHeight(2 * (62 + 6) + 4);
-    auto *pg = new QVBoxLayout;
-    auto *upG = PecasTouchVenda::botaoPagina(pnlGrupo, QStringLiteral("▲"), "btUpGrupo");
-    auto *downG = PecasTouchVenda::botaoPagina(pnlGrupo, QStringLiteral("▼"), "btDownGrupo");
-    pg->addWidget(upG);
-    pg->addWidget(downG);
-    hg->addWidget(m_gradeGrupo, 1);
-    hg->addLayout(pg);
+    m_lblGrupos = PecasTouchVenda::rotulo(pnlGrupo, QStringLiteral("CATEGORIAS"), "lblGrupos", 11, true);
+    m_lblGrupos->hide();
+    auto *upG = m_upGrupo = PecasTouchVenda::botaoPagina(pnlGrupo, QStringLiteral("▲"), "btUpGrupo");
+    auto *downG = m_downGrupo = PecasTouchVenda::botaoPagina(pnlGrupo, QStringLiteral("▼"), "btDownGrupo");
     v->addWidget(pnlGrupo);
 
-    auto *pnlProduto = new QWidget(vendas);
+    auto *pnlProduto = m_pnlProduto = new QWidget(vendas);
     pnlProduto->setObjectName(QStringLiteral("pnlLayoutProduto"));
     auto *vp = new QVBoxLayout(pnlProduto);
     vp->setContentsMargins(0, 0, 0, 0);
@@ -69,8 +65,14 @@ AreaProdutosTouch::AreaProdutosTouch(QWidget *pai, int TipoVenda, Lancar lancar)
     hpr->addWidget(m_gradeProduto, 1);
     hpr->addLayout(pp);
     vp->addLayout(hpr, 1);
+    m_btnVoltarGrupo = PecasTouchVenda::botaoPagina(pnlProduto, QStringLiteral("Volta para Categorias"), "btnVoltarGrupo");
+    m_btnVoltarGrupo->setFixedHeight(80);
+    m_btnVoltarGrupo->hide();
+    vp->addWidget(m_btnVoltarGrupo);
     v->addWidget(pnlProduto, 1);
     addWidget(vendas);
+    MontaLayout(lvGrpTopE);
+    connect(m_btnVoltarGrupo, &QPushButton::clicked, this, [this] { MostrarCategorias(true); });
 
     const PecasTouchVenda::PainelCodigo c = PecasTouchVenda::painelCodigo(this, "edCodigoProduto");
     m_edCodigo = c.edCodigo;
@@ -85,8 +87,10 @@ AreaProdutosTouch::AreaProdutosTouch(QWidget *pai, int TipoVenda, Lancar lancar)
     connect(upP, &QPushButton::clicked, this, [this] { PecasTouchVenda::paginar(m_gradeProduto, -1); });
     connect(downP, &QPushButton::clicked, this, [this] { PecasTouchVenda::paginar(m_gradeProduto, 1); });
     connect(m_gradeGrupo, &QListView::clicked, this, [this](const QModelIndex &i) {
-        if (i.isValid())
-            EscolherGrupo(i.row());
+        if (!i.isValid())
+            return;
+        EscolherGrupo(i.row());
+        MostrarCategorias(false);
     });
     connect(m_gradeProduto, &QListView::clicked, this, [this](const QModelIndex &i) {
         if (i.isValid())
@@ -166,4 +170,75 @@ void AreaProdutosTouch::LancarCodigo()
         m_edCodigo->selectAll();
     m_btnEnter->setEnabled(true);
     m_edCodigo->setFocus();
+}
+
+void AreaProdutosTouch::MontaLayout(int Layout)
+{
+    m_arranjo = PecasTouchVenda::arranjoGrupos(Layout);
+    QWidget *vendas = widget(0);
+    delete vendas->layout(); // the panels stay; only their arrangement goes
+    delete m_pnlGrupo->layout();
+    m_pnlGrupo->setMinimumSize(0, 0);
+    m_pnlGrupo->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_gradeGrupo->setMinimumHeight(0);
+    m_gradeGrupo->setMaximumHeight(QWIDGETSIZE_MAX);
+    m_pnlGrupo->show();
+    m_pnlProduto->show();
+
+    auto *g = new QVBoxLayout(m_pnlGrupo);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setSpacing(0);
+    m_lblGrupos->setVisible(m_arranjo != PecasTouchVenda::ArranjoGrupos::Faixa);
+    m_lblGrupos->setWordWrap(m_arranjo == PecasTouchVenda::ArranjoGrupos::Alternado);
+    m_lblGrupos->setAlignment(m_arranjo == PecasTouchVenda::ArranjoGrupos::Alternado ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblGrupos->setText(m_arranjo == PecasTouchVenda::ArranjoGrupos::Alternado
+                             ? QStringLiteral("SELECIONE A CATEGORIA PARA ESCOLHA DO PRODUTO")
+                             : QStringLiteral("CATEGORIAS"));
+    m_lblGrupos->setFixedHeight(m_arranjo == PecasTouchVenda::ArranjoGrupos::Alternado ? 100 : 25);
+    g->addWidget(m_lblGrupos);
+    const bool coluna = m_arranjo == PecasTouchVenda::ArranjoGrupos::Coluna;
+    // The page buttons beside the grid, or under it in the column.
+    QBoxLayout *grade = coluna ? static_cast<QBoxLayout *>(new QVBoxLayout) : new QHBoxLayout;
+    QBoxLayout *paginas = coluna ? static_cast<QBoxLayout *>(new QHBoxLayout) : new QVBoxLayout;
+    grade->setSpacing(1);
+    grade->addWidget(m_gradeGrupo, 1);
+    paginas->addWidget(m_upGrupo);
+    paginas->addWidget(m_downGrupo);
+    grade->addLayout(paginas);
+    g->addLayout(grade, 1);
+    m_btnVoltarGrupo->setVisible(m_arranjo == PecasTouchVenda::ArranjoGrupos::Alternado);
+
+    QBoxLayout *area = coluna ? static_cast<QBoxLayout *>(new QHBoxLayout(vendas)) : new QVBoxLayout(vendas);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->setSpacing(8);
+    switch (m_arranjo) {
+    case PecasTouchVenda::ArranjoGrupos::Faixa:
+        m_gradeGrupo->setFixedHeight(2 * (62 + 6) + 4);
+        area->addWidget(m_pnlGrupo);
+        area->addWidget(m_pnlProduto, 1);
+        break;
+    case PecasTouchVenda::ArranjoGrupos::Coluna:
+        m_pnlGrupo->setFixedWidth(186);
+        if (PecasTouchVenda::colunaAntes(Layout)) {
+            area->addWidget(m_pnlGrupo);
+            area->addWidget(m_pnlProduto, 1);
+        } else {
+            area->addWidget(m_pnlProduto, 1);
+            area->addWidget(m_pnlGrupo);
+        }
+        break;
+    case PecasTouchVenda::ArranjoGrupos::Alternado:
+        area->addWidget(m_pnlGrupo, 1);
+        area->addWidget(m_pnlProduto, 1);
+        MostrarCategorias(true);
+        break;
+    }
+}
+
+void AreaProdutosTouch::MostrarCategorias(bool categorias)
+{
+    if (m_arranjo != PecasTouchVenda::ArranjoGrupos::Alternado)
+        return;
+    m_pnlGrupo->setVisible(categorias);
+    m_pnlProduto->setVisible(!categorias);
 }

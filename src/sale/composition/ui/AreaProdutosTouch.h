@@ -31,6 +31,12 @@ public:
     void MarcarInfo(bool info);
     // Launches the code pad's code (Enter on the pad).
     void LancarCodigo();
+    // Places the categories by the sale layout (TMD.GetLayoutVenda): a strip above the products,
+    // a column beside them, or the categories first and the products of the one touched in their
+    // place ("Volta para Categorias" brings them back). The strip until this is called.
+    void MontaLayout(int Layout);
+    // In the alternating layouts, the categories (true) or the products in the area.
+    void MostrarCategorias(bool categorias);
 
     QLineEdit *edCodigo() const { return m_edCodigo; }
     QPushButton *btnEnter() const { return m_btnEnter; }
@@ -46,7 +52,10 @@ private:
     PecasTouchVenda::ModeloTiles *m_produtos = nullptr;
     std::vector<ProdutoTile> m_listaProdutos;
     QListView *m_gradeGrupo = nullptr, *m_gradeProduto = nullptr;
-    QLabel *m_lblProdutos = nullptr;
+    QLabel *m_lblProdutos = nullptr, *m_lblGrupos = nullptr;
+    QWidget *m_pnlGrupo = nullptr, *m_pnlProduto = nullptr;
+    QPushButton *m_upGrupo = nullptr, *m_downGrupo = nullptr, *m_btnVoltarGrupo = nullptr;
+    PecasTouchVenda::ArranjoGrupos m_arranjo = PecasTouchVenda::ArranjoGrupos::Faixa;
     QLineEdit *m_edCodigo = nullptr;
     QPushButton *m_btnEnter = nullptr, *m_btnFechar = nullptr;
 };

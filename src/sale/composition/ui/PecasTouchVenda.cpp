@@ -1,5 +1,7 @@
 #include "sale/composition/ui/PecasTouchVenda.h"
 
+#include "sale/model/TiposVenda.h"
+
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
@@ -168,6 +170,30 @@ QPushButton *botaoPainel(QWidget *pai, const QString &texto, const char *nome, i
 }
 
 } // namespace
+
+ArranjoGrupos arranjoGrupos(int Layout)
+{
+    switch (Layout) {
+    case lvGrpDirE:
+    case lvGrpEscD:
+    case lvGrpCenterE:
+    case lvGrpCenterD: return ArranjoGrupos::Coluna;
+    case lvGrpProdE:
+    case lvGrpProdD: return ArranjoGrupos::Alternado;
+    default: return ArranjoGrupos::Faixa;
+    }
+}
+
+bool cupomDireita(int Layout)
+{
+    return Layout == lvGrpTopD || Layout == lvGrpEscD || Layout == lvGrpCenterD || Layout == lvGrpProdD || Layout == lvCupomD;
+}
+
+bool colunaAntes(int Layout)
+{
+    // At the far edge on the left (EscD), or next to a receipt on the left (CenterE).
+    return Layout == lvGrpEscD || Layout == lvGrpCenterE;
+}
 
 void ModeloTiles::marcarInfo(bool info)
 {

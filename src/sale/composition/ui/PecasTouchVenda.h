@@ -25,6 +25,20 @@ class QAbstractItemDelegate;
 
 namespace PecasTouchVenda {
 
+// How a touch sale layout (TMD.GetLayoutVenda) places the categories beside the products: a strip
+// above them, a column beside them, or the two taking turns in one area.
+enum class ArranjoGrupos
+{
+    Faixa,
+    Coluna,
+    Alternado,
+};
+ArranjoGrupos arranjoGrupos(int Layout);
+// The receipt column stands at the right of the selling area.
+bool cupomDireita(int Layout);
+// In a column layout, the category column stands before (left of) the products.
+bool colunaAntes(int Layout);
+
 struct Tile : Untfuncoes::TileVenda
 {
     bool coresProprias = false;    // the category has its own valid gradient

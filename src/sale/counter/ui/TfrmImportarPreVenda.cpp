@@ -1,5 +1,7 @@
 #include "sale/counter/ui/TfrmImportarPreVenda.h"
 
+#include "sale/model/DestinoPreVenda.h"
+
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/counter/ConsPreVenda.h"
@@ -152,12 +154,6 @@ bool importar(unsigned char TipoVenda, bool touch)
             voltar();
             return;
         }
-        if (TipoVenda != 1) {
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A importação de pré-venda para este tipo de venda não está "
-                                                          "disponível neste terminal."));
-            voltar();
-            return;
-        }
         if (TMDPreVenda::instancia().ImportarPreVenda(c.PRV_CONTROLE, TipoVenda, false,
                                                       touch ? QStringLiteral("TS") : QStringLiteral("D")))
             d.accept();
@@ -218,4 +214,12 @@ bool TfrmImportarPreVenda::ExibirForm(unsigned char TipoVenda)
 bool TfrmTouchImportarPreVenda::ExibirForm(unsigned char TipoVenda)
 {
     return importar(TipoVenda, true);
+}
+
+void TfrmImportarPreVenda::Registrar()
+{
+    // The delivery screens open the same dialogs for their order.
+    GanchosPreVenda::instancia().Importar = [](bool Touch, int TipoVenda) {
+        return Touch ? TfrmTouchImportarPreVenda::ExibirForm((unsigned char)TipoVenda) : TfrmImportarPreVenda::ExibirForm((unsigned char)TipoVenda);
+    };
 }

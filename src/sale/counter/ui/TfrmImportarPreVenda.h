@@ -20,6 +20,8 @@ class TfrmImportarPreVenda
 public:
     // True when a pre-sale was imported into the open sale.
     [[nodiscard]] static bool ExibirForm(unsigned char TipoVenda);
+    // Hands both import dialogs to the sale modes outside the counter.
+    static void Registrar();
 };
 
 class TfrmTouchImportarPreVenda

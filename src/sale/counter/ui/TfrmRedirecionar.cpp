@@ -1,4 +1,5 @@
 #include "sale/counter/ui/TfrmRedirecionar.h"
+#include "sale/counter/ui/TfrmImportarPreVenda.h"
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
 #include "sale/counter/ui/DialogosFinalizacaoDireta.h"
 
@@ -103,6 +104,7 @@ bool TfrmRedirecionar::ExibirForm(const QString &ps_Texto, int pi_Segundos, int 
 
 void RegistrarTelasBalcao()
 {
+    TfrmImportarPreVenda::Registrar();
     TmdBalcao::ganchos().PerguntarRedirecionar = [](const QString &t, int s, int b) {
         return TfrmRedirecionar::ExibirForm(t, s, b);
     };

@@ -3,6 +3,7 @@
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
 
 #include "core/Untfuncoes_dialog.h"
+#include "sale/composition/ui/PecasTouchVenda.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -23,24 +24,11 @@ constexpr int kFaixaGrupos = 124;  // the category strip's height
 constexpr int kColunaGrupos = 186; // the category column's width
 constexpr int kCabecalho = 25;
 
-enum class Arranjo { Faixa, Coluna, Alternado };
+using Arranjo = PecasTouchVenda::ArranjoGrupos;
 
 Arranjo arranjo(TLayoutVenda l)
 {
-    switch (l) {
-    case lvGrpDirE:
-    case lvGrpEscD:
-    case lvGrpCenterE:
-    case lvGrpCenterD: return Arranjo::Coluna;
-    case lvGrpProdE:
-    case lvGrpProdD: return Arranjo::Alternado;
-    default: return Arranjo::Faixa;
-    }
-}
-
-bool cupomDireita(TLayoutVenda l)
-{
-    return l == lvGrpTopD || l == lvGrpEscD || l == lvGrpCenterD || l == lvGrpProdD || l == lvCupomD;
+    return PecasTouchVenda::arranjoGrupos(l);
 }
 
 // Page buttons beside a grid: 60 pixels wide, sharing the height.
@@ -129,7 +117,7 @@ void TfrmTouchVdBalcao::MontaLayout(TLayoutVenda Layout, bool VoltaGrupo, bool I
         // The receipt on its side of the areas.
         m_meio->removeWidget(pnlLayoutCupom);
         m_meio->removeWidget(m_areas);
-        if (cupomDireita(Layout)) {
+        if (PecasTouchVenda::cupomDireita(Layout)) {
             m_meio->addWidget(m_areas, 1);
             m_meio->addWidget(pnlLayoutCupom);
         } else {
@@ -233,7 +221,7 @@ void TfrmTouchVdBalcao::MontaLayout(TLayoutVenda Layout, bool VoltaGrupo, bool I
         if (a == Arranjo::Coluna) {
             auto *h = novoLayout<QHBoxLayout>(m_vendas, kMargem);
             // The column sits at the far edge (DirE, EscD) or next to the receipt (Center).
-            const bool grupoPrimeiro = Layout == lvGrpEscD || Layout == lvGrpCenterE;
+            const bool grupoPrimeiro = PecasTouchVenda::colunaAntes(Layout);
             if (grupoPrimeiro) {
                 h->addWidget(pnlLayoutGrupo);
                 h->addWidget(pnlLayoutProduto, 1);

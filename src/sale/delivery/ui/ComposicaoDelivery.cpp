@@ -13,35 +13,14 @@
 #include "core/GanchoRecurso.h"
 #include "sale/composition/ui/TfrmComporProduto.h"
 #include "sale/composition/ui/TfrmTouchComporProduto.h"
+#include "sale/delivery/RegrasDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/VendaDelivery.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
 
 namespace ComposicaoDelivery {
-
-namespace {
-
-// The items the screen launched are stored with the order at once, as every launched item is; the
-// stored gross and a fee by percentage follow.
-void guardar(TmdDelivery &d)
-{
-    d.bAlterado = true;
-    ClientDataSet &v = MDVenda->cdsVenda;
-    if (v.Active() && !v.IsEmpty()) {
-        v.Edit();
-        v.setValue(QStringLiteral("VEN_VLRBRUTO"), d.vTotBruto);
-        v.setValue(QStringLiteral("VEN_VLRTOTAL"), d.vTotBruto - d.vVEN_VLRDESCTO);
-        v.Post();
-    }
-    if (MDVenda->AplicarVenda() == 0)
-        MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
-    else
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro durante a confirmação dos dados."));
-    d.AtualizarTaxaEntrega(false);
-}
-
-} // namespace
 
 bool Compor(VendaDelivery &Venda, int PRO_COMPAUTOMATICAMENTE)
 {
@@ -78,12 +57,28 @@ bool Compor(VendaDelivery &Venda, int PRO_COMPAUTOMATICAMENTE)
         d.iVIT_NUMLANCTOF = p.VIT_NUMLANCTOF;
         d.vTotBruto = p.vTotBruto;
         d.dtVIT_HRPRODUCAOINI = p.VIT_HRPRODUCAOINI;
-        guardar(d);
+        // The items the screen launched are stored with the order at once, as every launched
+        // item is; then the guided-sale steps of the composed product follow its main item (the
+        // screen gives that item only when the product has steps).
+        d.GuardarTotais();
+        if (p.iNumLanctoPrinc > 0) {
+            const int produto = p.iCodProduto > 0 ? p.iCodProduto : p.iProdPrincipal;
+            (void)d.ExecutarVendaGuiada(Venda.sModoVenda, produto, p.iNumLanctoPrinc, p.QtdeProduto); // a step given up was told
+        }
         VerificarCombosAutomaticos(true);
     }
     Venda.rQtde = Currency(1);
     Venda.AtualizarCupom();
     return composto;
+}
+
+std::optional<bool> ComporSeAutomatico(VendaDelivery &Venda, int PRO_CODIGO)
+{
+    if (PRO_CODIGO <= 0 || !Untfuncoes::VerificarChamadaComposicao(PRO_CODIGO))
+        return std::nullopt;
+    if (!Venda.touch() && !RegrasDelivery::ativa("CFG_COMPORPRODUTO"))
+        return false;
+    return Compor(Venda, PRO_CODIGO);
 }
 
 bool Combinar(VendaDelivery &Venda)
@@ -111,7 +106,7 @@ bool Combinar(VendaDelivery &Venda)
         d.iVIT_NUMLANCTO = r.VIT_NUMLANCTO;
         d.iVIT_NUMLANCTOF = r.VIT_NUMLANCTOF;
         d.vTotBruto = r.vTotBruto;
-        guardar(d);
+        d.GuardarTotais();
         VerificarCombosAutomaticos(true);
     }
     Venda.AtualizarCupom();

@@ -2,12 +2,18 @@
 // The composition and combination screens of the mode ("Compor Produto", "Produto Combinado") on
 // the delivery order being taken: the order is opened by their first item, and the items are
 // stored with the order.
+#include <optional>
+
 class VendaDelivery;
 
 namespace ComposicaoDelivery {
 
 // True when the composition was confirmed (the order's items, total and fee follow).
 bool Compor(VendaDelivery &Venda, int PRO_COMPAUTOMATICAMENTE);
+// A product that opens its composition by itself is composed instead of launched: nullopt when
+// the product does not (it is launched as any other), else whether the composition was confirmed.
+// The keyboard screen composes only while the store enables "Compor Produto".
+std::optional<bool> ComporSeAutomatico(VendaDelivery &Venda, int PRO_CODIGO);
 // True when a combination was launched.
 bool Combinar(VendaDelivery &Venda);
 

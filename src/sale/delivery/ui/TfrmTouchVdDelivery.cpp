@@ -15,6 +15,7 @@
 #include "sale/delivery/VendaDelivery.h"
 #include "sale/delivery/ui/ComposicaoDelivery.h"
 #include "sale/delivery/ui/TfrmHistDelivery.h"
+#include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TelasCliente.h"
@@ -55,12 +56,13 @@ TfrmTouchVdDelivery::TfrmTouchVdDelivery(VendaDelivery &venda, QWidget *parent) 
     auto *pnlTitulo = new QWidget(this);
     pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
     Untfuncoes::CriarBarraTitulo(pnlTitulo, tvDelivery, true, false, false);
+    m_figuras = new FigurasDiaTitulo(pnlTitulo, this);
     layout->addWidget(pnlTitulo);
 
     auto *meio = new QHBoxLayout;
     meio->setContentsMargins(8, 8, 8, 8);
     meio->setSpacing(8);
-    meio->addWidget(montarCupom());
+    QWidget *pnlLayoutCupom = montarCupom();
     m_areas = new QStackedWidget(this);
     m_area = new AreaProdutosTouch(m_areas, tvDelivery, [this](const QString &codigo, int) { return lancarProduto(codigo); });
     connect(m_area->btnFecharCodigo(), &QPushButton::clicked, this, [this] {
@@ -78,7 +80,16 @@ TfrmTouchVdDelivery::TfrmTouchVdDelivery(VendaDelivery &venda, QWidget *parent) 
                                           [this](bool marcar) { MarcasExclusao::MarcarTodos(m_venda.cdsCupom, marcar); },
                                           [this](bool ativo) { ativaModoExclusao(ativo); }, [this] { m_cupom->recarregar(m_venda.cdsCupom); }});
     m_areas->addWidget(e.painel);
-    meio->addWidget(m_areas, 1);
+    // The store's touch layout: the receipt on its side, the categories placed beside the products.
+    const int layoutVenda = MDVenda->GetLayoutVenda();
+    if (PecasTouchVenda::cupomDireita(layoutVenda)) {
+        meio->addWidget(m_areas, 1);
+        meio->addWidget(pnlLayoutCupom);
+    } else {
+        meio->addWidget(pnlLayoutCupom);
+        meio->addWidget(m_areas, 1);
+    }
+    m_area->MontaLayout(layoutVenda);
     layout->addLayout(meio, 1);
     layout->addWidget(montarBotoes());
     auto *pnlRodape = new QWidget(this);
@@ -228,7 +239,11 @@ QWidget *TfrmTouchVdDelivery::montarBotoes()
         atualizarCupom();
         voltarLancamento();
     });
-    connect(btPreVenda, &QPushButton::clicked, this, [] { VendaDelivery::Indisponivel(QStringLiteral("A importação de pré-venda no delivery")); });
+    connect(btPreVenda, &QPushButton::clicked, this, [this] {
+        (void)m_venda.ImportarPreVenda(); // a refusal was told
+        atualizarCupom();
+        voltarLancamento();
+    });
     connect(btTxEntrega, &QPushButton::clicked, this, [this] {
         if (m_venda.AlterarTaxa())
             MostrarPedido();
@@ -366,10 +381,22 @@ bool TfrmTouchVdDelivery::lancarProduto(const QString &codigo)
 {
     if (m_modoExclusao)
         return false;
+    // A product that composes by itself opens its composition, by its code or by the bar code
+    // that names it, and the composition launches the items.
+    const auto composto = [this](int produto) {
+        const std::optional<bool> c = ComposicaoDelivery::ComporSeAutomatico(m_venda, produto);
+        if (c)
+            atualizarCupom();
+        return c;
+    };
+    if (const std::optional<bool> c = composto(codigo.trimmed().toInt()))
+        return *c;
     Currency lida;
     if (!m_venda.CarregarProduto(codigo, lida))
         return false;
     const TmdDelivery &d = m_venda.d;
+    if (const std::optional<bool> c = composto(d.iPRO_CODIGO))
+        return *c;
     if (!PecasTouchVenda::QtdeLancto(m_venda.rQtde, lida, d.bPRO_BALANCA, d.bPRO_QTDEFRACIONADA, int(tvDelivery), d.sPRO_DESCRICAO,
                                      d.sPRO_UNIDADE, nullptr, false))
         return false;

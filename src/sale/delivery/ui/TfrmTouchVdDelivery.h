@@ -10,6 +10,7 @@
 #include <memory>
 
 class AreaProdutosTouch;
+class FigurasDiaTitulo;
 class QLabel;
 class QListView;
 class QPushButton;
@@ -54,6 +55,7 @@ private:
     void voltarLancamento();
 
     VendaDelivery &m_venda;
+    FigurasDiaTitulo *m_figuras = nullptr; // the day's revenue figures in the title bar, when shown
     AreaProdutosTouch *m_area = nullptr;
     QStackedWidget *m_areas = nullptr;
     PecasTouchVenda::ModeloCupom *m_cupom = nullptr;

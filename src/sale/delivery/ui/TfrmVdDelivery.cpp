@@ -11,6 +11,7 @@
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/VendaDelivery.h"
 #include "sale/delivery/ui/ComposicaoDelivery.h"
+#include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "sale/delivery/ui/TelasDelivery.h"
 #include "sale/delivery/ui/TfrmConsCliFone.h"
 #include "sale/delivery/ui/TfrmHistDelivery.h"
@@ -36,7 +37,9 @@ const QString kD = QStringLiteral("D");
 TfrmVdDelivery::TfrmVdDelivery(VendaDelivery &venda, QWidget *parent) : QDialog(parent), m_venda(venda)
 {
     QVBoxLayout *layout = nullptr;
-    (void)PecasTecladoVenda::iniciarTela(this, QStringLiteral("frmVdDelivery"), QStringLiteral("Movimentação de Delivery"), layout);
+    QWidget *pnlTitulo =
+        PecasTecladoVenda::iniciarTela(this, QStringLiteral("frmVdDelivery"), QStringLiteral("Movimentação de Delivery"), layout);
+    m_figuras = new FigurasDiaTitulo(pnlTitulo, this);
     QVBoxLayout *ent = nullptr;
     QWidget *pnlBgLancto = PecasTecladoVenda::painelLancto(this, ent);
 
@@ -150,7 +153,13 @@ TfrmVdDelivery::TfrmVdDelivery(VendaDelivery &venda, QWidget *parent) : QDialog(
     connect(btExcItem, &QPushButton::clicked, this, [this] { excluirItem(); });
     connect(btFinalizar, &QPushButton::clicked, this, [this] { finalizar(); });
     connect(btCancelar, &QPushButton::clicked, this, [this] { cancelar(); });
-    connect(btImportar, &QPushButton::clicked, this, [] { VendaDelivery::Indisponivel(QStringLiteral("A importação de pré-venda no delivery")); });
+    connect(btImportar, &QPushButton::clicked, this, [this] {
+        if (!btImportar->isEnabled())
+            return;
+        if (m_venda.ImportarPreVenda())
+            edNumPedido->setText(QString::number(m_venda.d.iVDE_NUMPEDIDO));
+        focarProduto();
+    });
     connect(btTxEntrega, &QPushButton::clicked, this, [this] {
         (void)m_venda.AlterarTaxa();
         mostrar();
@@ -211,6 +220,8 @@ TfrmVdDelivery::TfrmVdDelivery(VendaDelivery &venda, QWidget *parent) : QDialog(
             telas.FechatoEntregador();
         else
             TelasDelivery::indisponivel(QStringLiteral("Fech. por Entregador"));
+        if (m_figuras->ativo())
+            m_figuras->Atualizar(); // the settled orders are in the day's revenue now
         EntrarPedido();
     });
     connect(btTempo, &QPushButton::clicked, this, [this, &telas] {
@@ -383,12 +394,25 @@ void TfrmVdDelivery::confirmarProduto()
 {
     if (edProduto->text().trimmed().isEmpty())
         return;
+    // A product that composes by itself opens its composition instead (by its code, or by the bar
+    // code that names it); the composition launches the items.
+    const auto composto = [this](int produto) {
+        if (!ComposicaoDelivery::ComporSeAutomatico(m_venda, produto))
+            return false;
+        limparItem();
+        focarProduto();
+        return true;
+    };
+    if (composto(edProduto->text().trimmed().toInt()))
+        return;
     Currency lida;
     if (!m_venda.CarregarProduto(edProduto->text(), lida)) {
         edProduto->selectAll();
         return;
     }
     const TmdDelivery &d = m_venda.d;
+    if (composto(d.iPRO_CODIGO))
+        return;
     m_venda.rQtde = lida;
     lbDescricao->setText(d.sPNI_DESCRICAO.isEmpty() ? d.sPRO_DESCRICAO : d.sPRO_DESCRICAO + QStringLiteral(" / ") + d.sPNI_DESCRICAO);
     lbUnidade->setText(d.sPRO_UNIDADE);

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class FigurasDiaTitulo;
 class QWidget;
 class VendaDelivery;
 
@@ -47,6 +48,7 @@ private:
     void consultarCliente();
 
     VendaDelivery &m_venda;
+    FigurasDiaTitulo *m_figuras = nullptr; // the day's revenue figures in the title bar, when shown
     QLineEdit *edNumPedido = nullptr, *edFone = nullptr, *edProduto = nullptr, *edQtde = nullptr;
     QLabel *lbDescricao = nullptr, *lbUnidade = nullptr, *lbVlrUnitario = nullptr, *lbSubtotal = nullptr, *lbFone = nullptr,
            *lbNome = nullptr, *lbEndereco = nullptr, *lbCompl = nullptr, *lbBairro = nullptr, *lblCPFCNPJ = nullptr,

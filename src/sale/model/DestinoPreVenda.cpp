@@ -1,0 +1,3 @@
+#include "sale/model/DestinoPreVenda.h"
+
+MENDRO_REGISTRO_GANCHOS(GanchosPreVenda)

@@ -1,0 +1,125 @@
+// The touch order screen laid out by the operator's side of the receipt and the store's layout:
+// the receipt on its side, the categories in a strip, in a column, or taking turns with the
+// products ("Volta para Categorias"); and the day's figures in the title bar when the store shows
+// them.
+#include "DeliveryTeste.h"
+
+#include "core/TMDIdentity.h"
+#include "sale/composition/ui/AreaProdutosTouch.h"
+#include "sale/delivery/TmdDelivery.h"
+#include "sale/delivery/VendaDelivery.h"
+#include "sale/delivery/ui/TfrmTouchVdDelivery.h"
+#include "sale/model/TMD.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+
+namespace {
+
+class LayoutVendaDelivery : public DeliveryTeste
+{
+protected:
+    void SetUp() override
+    {
+        DeliveryTeste::SetUp();
+        if (HasFatalFailure())
+            return;
+        VendaDelivery::Telas::instancia() = VendaDelivery::Telas();
+        md->iFUN_CODIGO = 7; // the operator is an employee of the store, whose side of the receipt counts
+    }
+    QWidget *painel(QWidget &w, const char *nome) { return w.findChild<QWidget *>(QString::fromLatin1(nome)); }
+};
+
+TEST_F(LayoutVendaDelivery, ReceiptAndCategoriesFollowTheLayout)
+{
+    enum class Grupos { Faixa, Coluna, Alternado };
+    struct Caso
+    {
+        const char *layout; // CFG_LAYOUTVENDA
+        int lado;           // FUN_LAYOUTVDCUPOM: 1 the receipt on the right
+        Grupos grupos;
+    };
+    const Caso casos[] = {
+        {"0", 0, Grupos::Faixa}, {"0", 1, Grupos::Faixa},         {"1", 0, Grupos::Coluna},
+        {"1", 1, Grupos::Coluna}, {"2", 0, Grupos::Alternado}, {"2", 1, Grupos::Alternado},
+        {"9", 1, Grupos::Faixa}, // an unknown layout is the first one, receipt on the left
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.layout) + "/" + std::to_string(c.lado));
+        definirConfig(QStringLiteral("CFG_LAYOUTVENDA"), QString::fromLatin1(c.layout));
+        executar("UPDATE CADFUNCIONARIO SET FUN_LAYOUTVDCUPOM = :L WHERE FUN_CODIGO = 7", {{"L", c.lado}});
+        VendaDelivery v(QStringLiteral("TS"));
+        ASSERT_TRUE(v.NovoPedido(1));
+        TfrmTouchVdDelivery frm(v);
+        // The categories, as the screen's opening loads them.
+        for (QStackedWidget *w : frm.findChildren<QStackedWidget *>())
+            if (auto *area = dynamic_cast<AreaProdutosTouch *>(w))
+                area->CarregarGrupos();
+        frm.resize(1280, 800);
+        frm.show();
+        QCoreApplication::processEvents();
+        QWidget *cupom = painel(frm, "pnlLayoutCupom");
+        QWidget *grupo = painel(frm, "pnlLayoutGrupo");
+        QWidget *produto = painel(frm, "pnlLayoutProduto");
+        ASSERT_TRUE(cupom && grupo && produto);
+        const bool direita = c.lado == 1 && std::string(c.layout) != "9";
+        const int xCupom = cupom->mapTo(&frm, QPoint(0, 0)).x();
+        const int xProduto = produto->mapTo(&frm, QPoint(0, 0)).x();
+        EXPECT_EQ(xCupom > xProduto, direita) << "the receipt on the operator's side";
+        auto *voltar = frm.findChild<QPushButton *>(QStringLiteral("btnVoltarGrupo"));
+        switch (c.grupos) {
+        case Grupos::Faixa:
+            EXPECT_LT(grupo->mapTo(&frm, QPoint(0, 0)).y(), produto->mapTo(&frm, QPoint(0, 0)).y()) << "a strip above the products";
+            EXPECT_TRUE(grupo->isVisible() && produto->isVisible());
+            EXPECT_FALSE(voltar->isVisible());
+            break;
+        case Grupos::Coluna:
+            EXPECT_EQ(grupo->width(), 186);
+            EXPECT_EQ(grupo->mapTo(&frm, QPoint(0, 0)).y(), produto->mapTo(&frm, QPoint(0, 0)).y()) << "a column beside them";
+            // At the far edge: right of the products with the receipt on the left, left of them otherwise.
+            EXPECT_EQ(grupo->mapTo(&frm, QPoint(0, 0)).x() > xProduto, !direita);
+            break;
+        case Grupos::Alternado: {
+            EXPECT_TRUE(grupo->isVisible());
+            EXPECT_FALSE(produto->isVisible()) << "the categories first";
+            auto *grade = frm.findChild<QListView *>(QStringLiteral("dbcgGrupo"));
+            ASSERT_GT(grade->model()->rowCount(), 0);
+            emit grade->clicked(grade->model()->index(0, 0));
+            EXPECT_FALSE(grupo->isVisible());
+            EXPECT_TRUE(produto->isVisible() && voltar->isVisible()) << "the category's products in their place";
+            voltar->click();
+            EXPECT_TRUE(grupo->isVisible());
+            EXPECT_FALSE(produto->isVisible());
+            break;
+        }
+        }
+        frm.hide();
+        v.Liberar();
+    }
+}
+
+// The day's revenue, customer count and average ticket sit in the title bar only when the store
+// shows them.
+TEST_F(LayoutVendaDelivery, DayFiguresInTheTitleBarOnlyWhenShown)
+{
+    for (const char *valor : {"N", "S"}) {
+        SCOPED_TRACE(valor);
+        definirConfig(QStringLiteral("CFG_EXIBIRTCTMVENDAS"), QString::fromLatin1(valor));
+        VendaDelivery v(QStringLiteral("TS"));
+        ASSERT_TRUE(v.NovoPedido(1));
+        TfrmTouchVdDelivery frm(v);
+        auto *fat = frm.findChild<QLabel *>(QStringLiteral("lblFat"));
+        if (std::string(valor) == "N") {
+            EXPECT_EQ(fat, nullptr);
+        } else {
+            ASSERT_NE(fat, nullptr);
+            EXPECT_TRUE(fat->text().startsWith(QStringLiteral("Fat.: "))) << fat->text().toStdString();
+            EXPECT_NE(frm.findChild<QLabel *>(QStringLiteral("lblTM")), nullptr);
+        }
+        v.Liberar();
+    }
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+// Launching on a delivery order in a store that sells by touch groups: the guided-sale steps of the
+// launched product follow it on the order, tied to its item, with the order's total, stored gross
+// and receipt; a mandatory step given up undoes the launch.
+#include "DeliveryTeste.h"
+
+#include "core/db/TMDDatabase.h"
+#include "sale/composition/VendaOrientada.h"
+#include "sale/delivery/TmdDelivery.h"
+#include "sale/delivery/VendaDelivery.h"
+#include "sale/model/TMD.h"
+
+#include <deque>
+#include <functional>
+
+namespace {
+
+constexpr int kCombo = 1301, kSuco = 1302, kPudim = 1304, kMolho = 1306;
+
+class VendaGuiadaDelivery : public DeliveryTeste
+{
+protected:
+    VendaGuiadaDelivery() : DeliveryTeste("1300_venda_orientada.sql") {}
+
+    // What the operator does on one step screen, through the screen's rules; true closes it with
+    // success.
+    using Passo = std::function<bool(PassoGrupoVO &)>;
+    std::deque<Passo> passos;
+
+    void SetUp() override
+    {
+        DeliveryTeste::SetUp();
+        if (HasFatalFailure())
+            return;
+        VendaDelivery::Telas::instancia() = VendaDelivery::Telas();
+        GanchosVendaOrientada::instancia().PassoGrupo = [this](const EntradaPassoVO &e, SaidaPassoVO &s) {
+            EXPECT_EQ(e.Modo ? e.Modo->TipoVenda : 0, 2) << "the step launches delivery items";
+            PassoGrupoVO regras(e);
+            EXPECT_TRUE(regras.Abrir());
+            if (passos.empty()) {
+                ADD_FAILURE() << "unexpected step " << e.CVO_SEQUENCIA;
+                return false;
+            }
+            const Passo p = passos.front();
+            passos.pop_front();
+            const bool ok = p(regras);
+            s.pb_LancouSugestivo = regras.LancouSugestivo();
+            s.pi_RetoQtdeLanc = regras.Lancados();
+            return ok;
+        };
+    }
+    void TearDown() override
+    {
+        GanchosVendaOrientada::instancia().PassoGrupo = nullptr;
+        EXPECT_TRUE(passos.empty()) << "steps scripted and not asked";
+        DeliveryTeste::TearDown();
+    }
+
+    static int indice(const PassoGrupoVO &r, int produto)
+    {
+        for (size_t i = 0; i < r.Tiles().size(); ++i)
+            if (r.Tiles()[i].PRO_CODIGO == produto)
+                return int(i);
+        ADD_FAILURE() << "product " << produto << " is not offered";
+        return -1;
+    }
+    static Passo tocar(int produto)
+    {
+        return [produto](PassoGrupoVO &r) { return r.Tocar(indice(r, produto)) == PassoGrupoVO::Toque::Concluido; };
+    }
+    static Passo continuar()
+    {
+        return [](PassoGrupoVO &r) { return r.Cancelar() == PassoGrupoVO::Cancelamento::Continuar; };
+    }
+    static bool lancarNa(VendaDelivery &v, int produto)
+    {
+        Currency lida;
+        if (!v.CarregarProduto(QString::number(produto), lida))
+            return false;
+        v.rQtde = lida;
+        return v.LancarProduto();
+    }
+
+    struct Item
+    {
+        int produto, principal;
+        QString cancelado;
+        bool operator==(const Item &o) const = default;
+    };
+    std::vector<Item> itens(int venda)
+    {
+        std::vector<Item> v;
+        DataSetPtr ds;
+        EXPECT_EQ(md->Consultar(QStringLiteral("SELECT PRO_CODIGO, VIT_NUMLANCTOPRINCIPAL, VIT_CANCELADO FROM VENDAITEM "
+                                               "WHERE VEN_CONTROLE = :V ORDER BY VIT_NUMLANCTO"),
+                                ds, TMDDatabase::ibtAuxiliar, {{"V", venda}}),
+                  TMDDatabase::rsOk);
+        for (ds->First(); !ds->Eof(); ds->Next())
+            v.push_back({int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()),
+                         int(ds->FieldByName(QStringLiteral("VIT_NUMLANCTOPRINCIPAL")).asInteger()),
+                         ds->FieldByName(QStringLiteral("VIT_CANCELADO")).asString()});
+        return v;
+    }
+    Currency brutoGravado(int venda)
+    {
+        return ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency();
+    }
+};
+
+// The combo's drink is chosen, its dessert left for later and its sauce added by itself, on both
+// order screens: every item is tied to the combo's, and the order's total, its stored gross (what
+// the other terminals' lists read) and its receipt count them all.
+TEST_F(VendaGuiadaDelivery, StepsOfTheLaunchedProductFollowItOnTheOrder)
+{
+    for (const char *modo : {"TS", "D"}) {
+        SCOPED_TRACE(modo);
+        VendaDelivery v{QString::fromLatin1(modo)};
+        ASSERT_TRUE(v.NovoPedido(1));
+        ASSERT_TRUE(lancarNa(v, kPudim)); // a product without steps first: the combo is the order's second item
+        passos = {tocar(kSuco), continuar()};
+        ASSERT_TRUE(lancarNa(v, kCombo)) << prompter->textos().join('|').toStdString();
+        const int venda = v.d.iVEN_CONTROLE;
+        EXPECT_EQ(itens(venda), (std::vector<Item>{{kPudim, 0, "N"}, {kCombo, 0, "N"}, {kSuco, 2, "N"}, {kMolho, 2, "N"}}));
+        const Currency total(6 + 25 + 5 + 1);
+        EXPECT_EQ(v.d.vTotBruto, total);
+        EXPECT_EQ(brutoGravado(venda), total);
+        EXPECT_EQ(v.d.iVIT_NUMLANCTO, 5) << "the next item follows the steps' items";
+        if (v.touch())
+            EXPECT_EQ(v.cdsCupom.RecordCount(), 4);
+        else
+            EXPECT_TRUE(v.memCupom.join('\n').contains(QStringLiteral("Molho"))) << v.memCupom.join('\n').toStdString();
+        EXPECT_EQ(v.rQtde, Currency(1)) << "the launch went through";
+        v.Liberar();
+    }
+}
+
+// Giving up the mandatory drink undoes the combo: the launch is refused, its items are cancelled,
+// and the total and the stored gross are the other items' again.
+TEST_F(VendaGuiadaDelivery, MandatoryStepGivenUpUndoesTheLaunch)
+{
+    VendaDelivery v(QStringLiteral("TS"));
+    ASSERT_TRUE(v.NovoPedido(1));
+    ASSERT_TRUE(lancarNa(v, kPudim));
+    passos = {[](PassoGrupoVO &r) { return r.Cancelar() != PassoGrupoVO::Cancelamento::Cancelado; }};
+    prompter->responder(true, QStringLiteral("Deseja cancelar o lançamento do produto?"));
+    EXPECT_FALSE(lancarNa(v, kCombo));
+    const int venda = v.d.iVEN_CONTROLE;
+    EXPECT_EQ(itens(venda), (std::vector<Item>{{kPudim, 0, "N"}, {kCombo, 0, "S"}}));
+    EXPECT_EQ(v.d.vTotBruto, Currency(6));
+    EXPECT_EQ(brutoGravado(venda), Currency(6));
+    EXPECT_EQ(v.cdsCupom.RecordCount(), 1);
+    EXPECT_EQ(md->VO.Quantidade(), 0);
+
+    // Without touch groups the same product is a plain item.
+    definirConfig("CFG_GRUPOTOUCH", "N");
+    ASSERT_TRUE(lancarNa(v, kCombo));
+    EXPECT_EQ(itens(venda).size(), 3u);
+    EXPECT_EQ(v.d.vTotBruto, Currency(6 + 25));
+    v.Liberar();
+}
+
+} // namespace
