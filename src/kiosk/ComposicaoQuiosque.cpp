@@ -152,6 +152,32 @@ bool ComposicaoAA::Abrir(Currency totalPedido)
         if (!carregar(Adicionais))
             return false;
     }
+    return m_anteriores.empty() || retomar();
+}
+
+bool ComposicaoAA::retomar()
+{
+    // The marks go with the lines as they were chosen; the add-on page shows the units again.
+    for (const EscolhaAA &e : m_anteriores) {
+        if (e.CODOPERACAO != opSem && e.CODOPERACAO != opExtra)
+            continue;
+        EscolhaAA marca = e;
+        marca.COM_NULA = m_proximo++;
+        m_escolhas.push_back(marca);
+    }
+    if (m_pagina != Adicionais && !carregar(Adicionais))
+        return false;
+    if (m_lista.empty()) {
+        // No add-on to offer: the ingredient page with its marks.
+        return m_soAdicionais || Voltar() == Fica;
+    }
+    for (const EscolhaAA &e : m_anteriores) {
+        if (e.CODOPERACAO != opAdicional)
+            continue;
+        for (ComponenteAA &c : m_lista)
+            if (c.PRO_CODIGO == e.PRO_CODIGO)
+                c.QTDE += c.CPC_QTDELANCTO > 0 ? e.QTDELANCTO / c.CPC_QTDELANCTO : e.QTDELANCTO;
+    }
     return true;
 }
 

@@ -69,6 +69,10 @@ public:
     // (the add-on page when no ingredient is set up). `totalPedido` is the order's total so far.
     // False (the customer told) when it cannot be composed.
     [[nodiscard]] bool Abrir(Currency totalPedido);
+    // Opens again the composition of a launch whose guided sale was given up (call before Abrir):
+    // the add-on page first with the units chosen before, the ingredient marks kept for
+    // "VOLTAR" and for the lines; the ingredient page with its marks when there is no add-on.
+    void Retomar(std::vector<EscolhaAA> anteriores) { m_anteriores = std::move(anteriores); }
 
     enum Pagina { Ingredientes, Adicionais };
     Pagina pagina() const { return m_pagina; }
@@ -100,6 +104,7 @@ private:
     [[nodiscard]] bool carregar(Pagina p);
     [[nodiscard]] bool minimo() const;
     [[nodiscard]] bool escolher();
+    [[nodiscard]] bool retomar();
     struct Operacao
     {
         bool existe = false;
@@ -114,6 +119,7 @@ private:
     bool m_soAdicionais = false;
     std::vector<ComponenteAA> m_lista;
     std::vector<EscolhaAA> m_escolhas;
+    std::vector<EscolhaAA> m_anteriores;
     int m_proximo = 1;
     Currency m_base;      // the product's price for the screen's total
     Currency m_inicial;   // the order's total plus the product's price

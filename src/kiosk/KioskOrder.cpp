@@ -76,6 +76,7 @@ const QHash<int, QString> &textosPadrao()
         {40, QStringLiteral("CANCELAR")},
         {42, QStringLiteral("COMPRAR MAIS")},
         {43, QStringLiteral("CONFIRMAR")},
+        {44, QStringLiteral("FECHAR")},
         {45, QStringLiteral("INFORMAÇÕES")},
         {46, QStringLiteral("NÃO, OBRIGADO")},
         {47, QStringLiteral("VOLTAR")},
@@ -299,34 +300,38 @@ bool KioskOrder::LancarItemVenda(int PRO_CODIGO, int PNI_NIVEL, const QString &c
                                                                                      : std::vector<int>{};
     const int unidades = compoe ? 0 : produtosVO.empty() ? 1 : int(qMax<qint64>(1, qtde.truncated()));
     const Currency desconto = MDVenda->RetornarValorDescontoItemAA(bal.iPRO_CODIGO, 1);
-    std::vector<int> principais;
-    if (compoe) {
-        const int linha = compor(produto, 0, false);
-        if (linha <= 0) {
-            bal.vTotBruto = Total();
-            return false;
+    // A product that composes itself and whose guided sale is given up opens its composition again
+    // (on the add-ons chosen before): composed again, it is launched again with its guided sale.
+    std::vector<EscolhaAA> escolhas;
+    for (;;) {
+        std::vector<int> principais;
+        if (compoe) {
+            const int linha = compor(produto, 0, false, &escolhas);
+            if (linha <= 0) {
+                bal.vTotBruto = Total();
+                return false;
+            }
+            principais.push_back(linha);
         }
-        principais.push_back(linha);
-    }
-    for (int u = 0; u < unidades; ++u) {
-        if (!bal.InserirItem(QStringLiteral("AA"), QString::number(produto), produtosVO.empty() ? qtde : Currency(1), 0, {}, bal.sPRO_IMAGEM,
-                             desconto, idioma)) {
-            for (int n : principais)
-                (void)ExcluirLancamento(n);
-            bal.vTotBruto = Total();
-            return false;
+        for (int u = 0; u < unidades; ++u) {
+            if (!bal.InserirItem(QStringLiteral("AA"), QString::number(produto), produtosVO.empty() ? qtde : Currency(1), 0, {}, bal.sPRO_IMAGEM,
+                                 desconto, idioma)) {
+                for (int n : principais)
+                    (void)ExcluirLancamento(n);
+                bal.vTotBruto = Total();
+                return false;
+            }
+            principais.push_back(bal.iVIT_NUMLANCTO - 1);
+            // A product whose observation is mandatory asks it for the line just launched.
+            (void)MDVenda->LancarObservacao(QString::number(produto), QStringLiteral("AA"), PreVenda());
         }
-        principais.push_back(bal.iVIT_NUMLANCTO - 1);
-        // A product whose observation is mandatory asks it for the line just launched.
-        (void)MDVenda->LancarObservacao(QString::number(produto), QStringLiteral("AA"), PreVenda());
+        if (!PreVenda() && MDDatabase->TrabalhoAberto(TMDDatabase::ibtPrincipal))
+            MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+        const bool lancou = produtosVO.empty() || executarVendaGuiada(produtosVO, principais);
+        bal.vTotBruto = Total();
+        if (lancou || !compoe)
+            return lancou;
     }
-    if (!PreVenda() && MDDatabase->TrabalhoAberto(TMDDatabase::ibtPrincipal))
-        MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
-    bool lancou = true;
-    if (!produtosVO.empty())
-        lancou = executarVendaGuiada(produtosVO, principais);
-    bal.vTotBruto = Total();
-    return lancou;
 }
 
 std::vector<int> KioskOrder::ProdutosVendaGuiada(int PRO_CODIGO, int PRO_CODIGOPRINCIPAL)
@@ -356,7 +361,7 @@ std::vector<int> KioskOrder::ProdutosVendaGuiada(int PRO_CODIGO, int PRO_CODIGOP
     return produtos;
 }
 
-int KioskOrder::compor(int produto, int principal, bool obrigatoria)
+int KioskOrder::compor(int produto, int principal, bool obrigatoria, std::vector<EscolhaAA> *escolhas)
 {
     if (!aoCompor) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("A composição de produtos não está disponível nesta tela."));
@@ -364,10 +369,14 @@ int KioskOrder::compor(int produto, int principal, bool obrigatoria)
     }
     const bool fiscal = !PreVenda() && mdBalcao && mdBalcao->bSistemaECF;
     ComposicaoAA composicao(produto, MDVenda->BuscarProdutoRestricao(produto), idioma, fiscal);
+    if (escolhas && !escolhas->empty())
+        composicao.Retomar(*escolhas);
     // While the product composes, a variant chosen inside it leaves the shown total alone.
     gb_ExibDifeValo = false;
     const int linha = aoCompor(composicao, principal, obrigatoria);
     gb_ExibDifeValo = true;
+    if (escolhas && linha > 0)
+        *escolhas = composicao.Escolhas();
     return linha;
 }
 

@@ -17,6 +17,7 @@ namespace Kiosk {
 
 class VendaGuiadaAA;
 class ComposicaoAA;
+struct EscolhaAA;
 
 // The language the kiosk's customer chose (1 when no kiosk order runs): the dialogs that the
 // product look-up opens speak it.
@@ -151,7 +152,9 @@ public:
 
 
 private:
-    [[nodiscard]] int compor(int produto, int principal, bool obrigatoria);
+    // `escolhas`, when given, opens the composition again with those choices and receives the
+    // ones confirmed.
+    [[nodiscard]] int compor(int produto, int principal, bool obrigatoria, std::vector<EscolhaAA> *escolhas = nullptr);
     [[nodiscard]] bool executarVendaGuiada(const std::vector<int> &produtos, const std::vector<int> &principais);
     [[nodiscard]] bool finalizarComDinheiro();
     [[nodiscard]] bool excluirVendaBanco();

@@ -3,6 +3,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
 #include "kiosk/KioskOrder.h"
@@ -221,9 +222,32 @@ bool VendaGuiadaAA::mostrarPasso()
         m_resposta = Pulado;
         return false;
     }
+    for (ProdutoPasso &t : m_tiles)
+        t.PRECO = t.PNI_VALORPO;
     if (m_passo.Obrigatorio)
         (void)DiferencaPasso(m_tiles, referencia);
+    // A multi-unit step taken back with "VOLTAR" shows the units the customer had chosen.
+    std::map<int, int> preencher;
+    preencher.swap(m_preencher);
+    if (m_qtdeEscolher > 1)
+        for (ProdutoPasso &t : m_tiles) {
+            const auto u = preencher.find(t.PRO_CODIGO);
+            if (u == preencher.end() || u->second <= 0)
+                continue;
+            t.QTDE = u->second;
+            if (t.PDE_VALOR <= Currency())
+                t.PNI_VALOR = t.PNI_VALORPO * t.QTDE;
+        }
     return true;
+}
+
+Currency VendaGuiadaAA::TotalTela() const
+{
+    Currency t = KioskOrder().Total();
+    for (const ProdutoPasso &p : m_tiles)
+        if (p.QTDE > 0 && p.PDE_VALOR <= Currency())
+            t += Untfuncoes::ArredondarProduto({Currency(p.QTDE), p.PRECO}, 2);
+    return t;
 }
 
 void VendaGuiadaAA::responder(Respondido r)
@@ -329,6 +353,9 @@ bool VendaGuiadaAA::comprar()
         for (ProdutoPasso &t : m_tiles)
             t.QTDE = 0;
     };
+    for (const ProdutoPasso &t : m_tiles)
+        if (t.QTDE > 0)
+            r.unidades[t.PRO_CODIGO] = t.QTDE;
     for (const ProdutoPasso &t : m_tiles) {
         if (t.QTDE <= 0)
             continue;
@@ -436,8 +463,10 @@ bool VendaGuiadaAA::Voltar()
         for (const PassoVO &p : r.passos)
             MDVenda->VO.Empilhar(p);
         // A fixed product would go in again at once: the step before it is asked instead.
-        if (!r.passos.empty() && r.passos.front().Tipo == QLatin1String("G"))
+        if (!r.passos.empty() && r.passos.front().Tipo == QLatin1String("G")) {
+            m_preencher = r.unidades;
             break;
+        }
     }
     m_emPasso = false;
     m_resposta = Voltou;

@@ -25,6 +25,7 @@ struct ProdutoPasso
     Currency PNI_VALOR;             // shown on the tile (units x price on a multi-unit step)
     Currency PNI_VALORPO;           // the unit price the tile counts with (the difference on a mandatory step)
     Currency PDE_VALOR;             // the counter sale's discount: no price shown
+    Currency PRECO;                 // the day's unit price a unit is launched at
     bool PGT_REPETIR = true;
     int QTDE = 0;                   // units chosen
 };
@@ -63,6 +64,8 @@ public:
     bool ComQuantidade() const { return m_passo.Obrigatorio && m_qtdeEscolher > 1; }
     int idioma() const { return m_idioma; }
     int Nivel() const { return m_passo.Nivel; }
+    // The total the step shows: the order's, with what the units chosen on the step will charge.
+    Currency TotalTela() const;
 
     // ---- The customer's answers; each true when the step was answered (call Proximo next).
     [[nodiscard]] bool Tocar(std::size_t i);     // a tile (buys at once unless ComQuantidade)
@@ -85,6 +88,7 @@ private:
         std::vector<int> linhas;        // launch numbers the answer wrote
         std::vector<PassoVO> aninhados; // steps it brought in
         std::vector<int> produtos;      // products it launched
+        std::map<int, int> unidades;    // units chosen per tile product (a multi-unit step)
     };
     [[nodiscard]] bool mostrarPasso();
     [[nodiscard]] bool lancarFixo();
@@ -106,6 +110,7 @@ private:
     std::vector<Respondido> m_respondidos;
     std::vector<int> m_lancados; // products launched in this walk
     std::map<int, int> m_aux;    // nesting level -> the line its steps hang on
+    std::map<int, int> m_preencher; // a multi-unit step taken back shows again with these units
 };
 
 } // namespace Kiosk

@@ -5639,9 +5639,8 @@ void voltarAoMenu(QWidget *tela, bool &voltou)
 
 } // namespace
 
-// Disabled: in its first runs it waited on a window nobody answered before the closing station
-// (not traced yet); the stations' rules and screens are covered by test_sale_selfservice.
-TEST(Programa, DISABLED_StoreDayPlateWeighedOnACardAtTheLaunchStationIsClosedAtTheClosingStation)
+// The demo store's card terminals ask the sales sector; the unattended station must not.
+TEST(Programa, StoreDayPlateWeighedOnACardAtTheLaunchStationIsClosedAtTheClosingStation)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";

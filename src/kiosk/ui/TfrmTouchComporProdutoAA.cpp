@@ -1,4 +1,5 @@
 #include "kiosk/ui/TfrmTouchComporProdutoAA.h"
+#include "kiosk/ui/TfrmInformacaoItemAA.h"
 
 #include "core/Untfuncoes_dialog.h"
 #include "core/input/TMDInput.h"
@@ -74,8 +75,8 @@ QWidget *TfrmTouchComporProdutoAA::tile(int i, QWidget *pai)
         if (!ub_ProdInfo)
             return;
         const Kiosk::ComponenteAA &x = m_comp.Lista()[linha];
-        Untfuncoes::Mensagem(x.PRO_DESCRICAO, x.PRO_DESCRICAODETALHADA.isEmpty() ? x.PRO_DESCRICAO : x.PRO_DESCRICAODETALHADA, false, true,
-                             true, true, idioma());
+        (void)TfrmInformacaoItemAA::ExibirForm(x.PRO_DESCRICAO, x.PRO_DESCRICAODETALHADA.isEmpty() ? x.PRO_DESCRICAO : x.PRO_DESCRICAODETALHADA,
+                                               {}, QString::number(x.PRO_CODIGO), x.PRO_IMAGEMVENDA, idioma(), false);
     });
     v->addWidget(b, 1);
     auto *h = new QHBoxLayout;

@@ -1,4 +1,5 @@
 #include "kiosk/ui/TfrmTouchProdutoVOGrupoObrigatorioAA.h"
+#include "kiosk/ui/TfrmInformacaoItemAA.h"
 
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
@@ -40,7 +41,7 @@ void TfrmTouchProdutoVOGrupoObrigatorioAA::mostrarPasso()
 {
     ub_ProdInfo = false;
     definirTitulo(m_venda.Grupo());
-    definirTotal(Kiosk::KioskOrder().Total());
+    definirTotal(m_venda.TotalTela());
     // A mandatory step hides "NÃO, OBRIGADO"; the units and "COMPRAR" show on a mandatory step of
     // more than one unit, where a touch counts a unit instead of buying.
     m_btnNaoObrigado->setVisible(!m_venda.Obrigatorio());
@@ -107,9 +108,12 @@ void TfrmTouchProdutoVOGrupoObrigatorioAA::tocar(std::size_t i)
         return;
     if (ub_ProdInfo) {
         const Kiosk::ProdutoPasso &t = m_venda.Tiles()[i];
-        Untfuncoes::Mensagem(t.PRO_DESCRICAO, t.PRO_DESCRICAODETALHADA.isEmpty() ? t.PRO_DESCRICAO : t.PRO_DESCRICAODETALHADA, false,
-                             true, true, true, idioma());
-        return;
+        if (!TfrmInformacaoItemAA::ExibirForm(t.PRO_DESCRICAO, t.PRO_DESCRICAODETALHADA.isEmpty() ? t.PRO_DESCRICAO : t.PRO_DESCRICAODETALHADA,
+                                              {}, QString::number(t.PRO_CODIGO), t.PRO_IMAGEMVENDA, idioma(), true))
+            return;
+        // Bought from the box: the information mode ends and the tile is touched.
+        ub_ProdInfo = false;
+        redesenhar();
     }
     if (m_venda.ComQuantidade()) {
         mais(i);
@@ -121,12 +125,14 @@ void TfrmTouchProdutoVOGrupoObrigatorioAA::tocar(std::size_t i)
 void TfrmTouchProdutoVOGrupoObrigatorioAA::mais(std::size_t i)
 {
     m_venda.Mais(i);
+    definirTotal(m_venda.TotalTela());
     redesenhar();
 }
 
 void TfrmTouchProdutoVOGrupoObrigatorioAA::menos(std::size_t i)
 {
     m_venda.Menos(i);
+    definirTotal(m_venda.TotalTela());
     redesenhar();
 }
 

@@ -1,4 +1,5 @@
 #include "kiosk/ui/TfrmTouchSubProdutoAA.h"
+#include "kiosk/ui/TfrmInformacaoItemAA.h"
 
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
@@ -57,8 +58,11 @@ void TfrmTouchSubProdutoAA::tocar(std::size_t i)
         // The product's information instead of the choice.
         const Kiosk::SubProdutoAA &s = m_escolha.Lista()[i];
         const QString texto = s.PRO_DESCRICAODETALHADA.isEmpty() ? s.PRO_DESCR : s.PRO_DESCRICAODETALHADA;
-        Untfuncoes::Mensagem(s.PRO_DESCRICAO, texto, false, true, true, true, idioma());
-        return;
+        if (!TfrmInformacaoItemAA::ExibirForm(s.PRO_DESCRICAO, texto, {}, QString::number(s.PRO_CODIGO), s.PRO_IMAGEMVENDA, idioma(), true))
+            return;
+        // Bought from the box: the touch chooses the product.
+        ub_ProdInfo = false;
+        redesenhar();
     }
     switch (m_escolha.Tocar(i)) {
     case Kiosk::EscolhaSubProdutoAA::Escolha::Escolhida: encerrar(QDialog::Accepted); break;

@@ -123,7 +123,8 @@ bool TmdCartao::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQ
         return false;
     if (!MDVenda->ValiQtdeItemNFC())
         return false;
-    if (ativa("CFG_TIPOVENDAPDV") && MDIdentity->bPDV_CARSELECIONARSETOR) {
+    // A self-service station has nobody to choose the sector: its sale takes the terminal's site sale type.
+    if (ativa("CFG_TIPOVENDAPDV") && MDIdentity->bPDV_CARSELECIONARSETOR && ModoVenda.trimmed().toUpper() != QLatin1String("AA")) {
         if (iPDV_TIPOVENDASITE <= 0) {
             int setor = 0;
             if (!chamarOuAvisar(Telas::instancia().SetorVenda, {true, QStringLiteral("A escolha do setor de venda")}, setor)

@@ -9,12 +9,14 @@
 #include "kiosk/SubProdutoQuiosque.h"
 #include "kiosk/ui/RegistroQuiosque.h"
 #include "kiosk/ui/TfrmAutoAtendimentoNovo.h"
+#include "kiosk/ui/TfrmInformacaoItemAA.h"
 #include "kiosk/ui/TfrmTouchSubProdutoAA.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
 #include "shell/RegistroGanchos.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -156,6 +158,40 @@ TEST_F(QuiosqueEscolhas, TheCustomerChoosesAVariantAndItsLineGoesIntoTheOrder)
                  [](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("btnCancelar"))->click(); });
     EXPECT_FALSE(pedido.LancarItemVenda(50, 1));
     EXPECT_EQ(pedido.Linhas().size(), 2u);
+}
+
+// "INFORMAÇÕES": a touch opens the product's box instead of choosing; "FECHAR" stays on the choice,
+// "COMPRAR" chooses the product shown.
+TEST_F(QuiosqueEscolhas, TheInformationBoxShowsTheProductAndBuysItWhenAsked)
+{
+    suco();
+    executar("UPDATE CADPRODUTO SET PRO_DESCRICAODETALHADA = 'Laranja espremida na hora.' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 52");
+    KioskOrder pedido;
+    QString titulo, texto;
+    bool comprarVisivel = false, ficou = false;
+    aoAbrirModal(QStringLiteral("frmTouchSubProdutoAA"), [&](QWidget *w) {
+        auto *f = static_cast<TfrmTouchSubProdutoAA *>(w);
+        f->alternarInformacoes();
+        aoAbrirModal(QStringLiteral("frmInformacaoItemAA"), [&](QWidget *caixa) {
+            titulo = caixa->findChild<QLabel *>(QStringLiteral("lblTitulo"))->text();
+            texto = caixa->findChild<QLabel *>(QStringLiteral("lblTexto"))->text();
+            comprarVisivel = caixa->findChild<QPushButton *>(QStringLiteral("btnComprar"))->isVisibleTo(caixa);
+            caixa->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+        });
+        f->tocar(1);
+        ficou = f->isVisible() && f->informacoes();
+        aoAbrirModal(QStringLiteral("frmInformacaoItemAA"),
+                     [](QWidget *caixa) { caixa->findChild<QPushButton *>(QStringLiteral("btnComprar"))->click(); });
+        f->tocar(1);
+    });
+    ASSERT_TRUE(pedido.LancarItemVenda(50, 1));
+    EXPECT_EQ(titulo, QStringLiteral("Suco 500 ml"));
+    EXPECT_EQ(texto, QStringLiteral("Laranja espremida na hora."));
+    EXPECT_TRUE(comprarVisivel);
+    EXPECT_TRUE(ficou) << "closing the box leaves the choice open in information mode";
+    ASSERT_EQ(pedido.Linhas().size(), 1u);
+    EXPECT_EQ(pedido.Linhas()[0].PRO_CODIGO, 52);
+    EXPECT_EQ(TfrmInformacaoItemAA::aberta(), nullptr);
 }
 
 TEST_F(QuiosqueEscolhas, AVariantWithVariantsOfItsOwnShowsTheNextLevelAtFullPrices)

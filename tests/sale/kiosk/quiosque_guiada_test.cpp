@@ -284,6 +284,43 @@ TEST_F(QuiosqueGuiada, AProductChosenInAStepBringsItsOwnStepsHangingOnItsLine)
     EXPECT_EQ(produtosVenda(), (std::vector<int>{80, 93, 96, 97}));
 }
 
+TEST_F(QuiosqueGuiada, AMultiUnitStepTakenBackShowsTheUnitsChosenBefore)
+{
+    combo();
+    KioskOrder pedido;
+    pedido.aoVendaGuiada = [&](Kiosk::VendaGuiadaAA &v) {
+        EXPECT_TRUE(v.Proximo());
+        v.Mais(indice(v, 91));
+        v.Mais(indice(v, 92));
+        EXPECT_EQ(v.TotalTela(), R("31")) << "the combo, a juice and a tea at their own prices";
+        EXPECT_TRUE(v.Comprar());
+        EXPECT_TRUE(v.Proximo()); // the dessert
+        EXPECT_TRUE(v.Voltar());
+        EXPECT_EQ(produtosVenda(), (std::vector<int>{80})) << "the drinks' lines were taken back";
+        EXPECT_TRUE(v.Proximo());
+        EXPECT_TRUE(v.ComQuantidade());
+        EXPECT_EQ(v.Tiles()[indice(v, 91)].QTDE, 1);
+        EXPECT_EQ(v.Tiles()[indice(v, 92)].QTDE, 1);
+        EXPECT_EQ(v.Tiles()[indice(v, 93)].QTDE, 0);
+        EXPECT_EQ(v.Tiles()[indice(v, 92)].PNI_VALOR, R("2")) << "one tea, 2.00 above the water";
+        EXPECT_EQ(v.TotalTela(), R("31"));
+        // The full step refuses a third unit; the tea is changed for a water.
+        prompter->esperarMensagem(QStringLiteral("Quantidade maior que o permitido."));
+        v.Mais(indice(v, 93));
+        v.Menos(indice(v, 92));
+        v.Mais(indice(v, 93));
+        EXPECT_TRUE(v.Comprar());
+        EXPECT_TRUE(v.Proximo());
+        EXPECT_TRUE(v.NaoObrigado());
+        EXPECT_FALSE(v.Proximo());
+        return v.Resultado();
+    };
+    ASSERT_TRUE(pedido.LancarItemVenda(80, 1));
+    EXPECT_EQ(produtosVenda(), (std::vector<int>{80, 93, 91, 97}));
+    EXPECT_EQ(pedido.Total(), R("30")) << "20 + 4 + 5 + 1";
+    EXPECT_EQ(gravados(), 4);
+}
+
 TEST(QuiosqueComposicao, TheLinesChargeThePriceWithTheAdditionsLessTheRemovals)
 {
     struct Mudanca
@@ -420,6 +457,70 @@ TEST_F(QuiosqueComposicaoBanco, AComposedSandwichGoesInAsOneOrderLineWithItsChan
     EXPECT_EQ(produtosVenda(), (std::vector<int>{70}));
     EXPECT_EQ(gravados(), 1);
     EXPECT_EQ(pedido.Total(), R("20"));
+}
+
+// A sandwich with a mandatory drink: giving the drink up opens the sandwich's composition again
+// on the add-ons chosen before; composed again, the drink is asked again; leaving the composition
+// then launches nothing.
+TEST_F(QuiosqueComposicaoBanco, AGivenUpGuidedSaleOfASandwichOpensItsCompositionAgain)
+{
+    combo();
+    lanche();
+    passo(70, 1, 90, 0, 1, "S");
+    KioskOrder pedido;
+    int composicoes = 0, guiadas = 0;
+    bool sairNaSegunda = false;
+    pedido.aoCompor = [&](Kiosk::ComposicaoAA &c, int principal, bool obrigatoria) {
+        ++composicoes;
+        EXPECT_TRUE(c.Abrir(pedido.Total()));
+        if (composicoes % 2 == 1) {
+            EXPECT_EQ(c.pagina(), Kiosk::ComposicaoAA::Ingredientes);
+            EXPECT_TRUE(c.Marcar(indice(c, 71), Kiosk::opSem));
+            EXPECT_EQ(c.Confirmar(), Kiosk::ComposicaoAA::Adiante);
+            c.Mais(0);
+            c.Mais(0);
+            EXPECT_EQ(c.Confirmar(), Kiosk::ComposicaoAA::Confirmado);
+            return c.Lancar(principal, obrigatoria);
+        }
+        // Opened again: the add-ons first, with the two cheeses; the onion still taken away.
+        EXPECT_EQ(c.pagina(), Kiosk::ComposicaoAA::Adicionais);
+        EXPECT_EQ(c.Lista()[0].QTDE, 2);
+        EXPECT_EQ(c.TotalTela(), pedido.Total() + R("26"));
+        EXPECT_EQ(c.Voltar(), Kiosk::ComposicaoAA::Fica);
+        EXPECT_EQ(c.Lista()[indice(c, 71)].SEM, QStringLiteral("S"));
+        if (sairNaSegunda)
+            return c.Voltar() == Kiosk::ComposicaoAA::Cancelado ? 0 : -1;
+        EXPECT_EQ(c.Confirmar(), Kiosk::ComposicaoAA::Adiante);
+        c.Mais(0);
+        EXPECT_EQ(c.Confirmar(), Kiosk::ComposicaoAA::Confirmado);
+        return c.Lancar(principal, obrigatoria);
+    };
+    pedido.aoVendaGuiada = [&](Kiosk::VendaGuiadaAA &v) {
+        ++guiadas;
+        EXPECT_TRUE(v.Proximo());
+        if (guiadas % 2 == 1) {
+            EXPECT_EQ(produtosVenda().front(), 70) << "the sandwich is in while its drink is asked";
+            EXPECT_TRUE(v.Cancelar(false));
+        } else {
+            EXPECT_TRUE(v.Tocar(QuiosqueGuiada::indice(v, 91)));
+            EXPECT_FALSE(v.Proximo());
+        }
+        return v.Resultado();
+    };
+    ASSERT_TRUE(pedido.LancarItemVenda(70, 1));
+    EXPECT_EQ(composicoes, 2);
+    EXPECT_EQ(guiadas, 2);
+    EXPECT_EQ(produtosVenda(), (std::vector<int>{70, 71, 74, 91})) << "one sandwich, one cheese, one drink";
+    EXPECT_EQ(gravados(), 4);
+    EXPECT_EQ(pedido.Total(), R("27")) << "20 - 1 + 3 + 5";
+
+    sairNaSegunda = true;
+    EXPECT_FALSE(pedido.LancarItemVenda(70, 1));
+    EXPECT_EQ(composicoes, 4);
+    EXPECT_EQ(guiadas, 3);
+    EXPECT_EQ(produtosVenda(), (std::vector<int>{70, 71, 74, 91})) << "nothing of the second sandwich stays";
+    EXPECT_EQ(gravados(), 4);
+    EXPECT_EQ(pedido.Total(), R("27"));
 }
 
 TEST_F(QuiosqueComposicaoBanco, OnAPreSaleTerminalTheCompositionGoesIntoThePreSale)

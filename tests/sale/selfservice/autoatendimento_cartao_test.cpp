@@ -146,6 +146,29 @@ TEST_F(AutoAtendimentoCartaoTeste, PlateWeighedOnTheSimulatedScaleOpensTheCardsS
     EXPECT_EQ(ler("SELECT MAX(VIT_NUMLANCTO) FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), 2);
 }
 
+// A store whose card terminals ask the sales sector: the station has nobody to answer it and
+// launches on the terminal's site sale type.
+TEST_F(AutoAtendimentoCartaoTeste, TheStationLaunchesWithoutAskingTheSalesSector)
+{
+    definirConfig(QStringLiteral("CFG_TIPOVENDAPDV"), QStringLiteral("S"));
+    md->bPDV_CARSELECIONARSETOR = true;
+    auto &setor = TmdCartao::Telas::instancia().SetorVenda;
+    const auto antes = setor.funcao();
+    int perguntas = 0;
+    setor = [&perguntas](int &) {
+        ++perguntas;
+        return false;
+    };
+    ASSERT_TRUE(regras->Abrir());
+    const AutoAtendimentoCartao::Resultado r = lancar(QStringLiteral("500"), "0.45");
+    setor = antes;
+    md->bPDV_CARSELECIONARSETOR = false;
+    ASSERT_FALSE(r.mensagem) << r.mensagem->texto.toStdString();
+    EXPECT_TRUE(r.lancado);
+    EXPECT_EQ(perguntas, 0);
+    EXPECT_EQ(itens(vendaDoCartao(500)), 1);
+}
+
 TEST_F(AutoAtendimentoCartaoTeste, CustomersRegistrationNumberLaunchesOnTheCustomersCard)
 {
     ASSERT_TRUE(regras->Abrir());
