@@ -24,10 +24,10 @@ namespace {
 
 using namespace ProducaoTeste;
 
-const char *const kFase = "MENDRO_QUEDA_PRODUCAO_MESA_FASE"; // visitar | recuperar
-const char *const kBanco = "MENDRO_QUEDA_PRODUCAO_MESA_BANCO";
-const char *const kPasta = "MENDRO_QUEDA_PRODUCAO_MESA_PASTA";
-const char *const kPonto = "MENDRO_QUEDA_PRODUCAO_MESA_PONTO";
+const char *const kFaseMesa = "MENDRO_QUEDA_PRODUCAO_MESA_FASE"; // visitar | recuperar
+const char *const kBancoMesa = "MENDRO_QUEDA_PRODUCAO_MESA_BANCO";
+const char *const kPastaMesa = "MENDRO_QUEDA_PRODUCAO_MESA_PASTA";
+const char *const kPontoMesa = "MENDRO_QUEDA_PRODUCAO_MESA_PONTO";
 
 enum : int { Mesa = 4, VendaMesa = 30, ControleMesa = 7 };
 
@@ -36,9 +36,9 @@ class FilhoQuedaProducaoMesa : public ::testing::Test
 public:
     void TestBody() override
     {
-        const QString fase = qEnvironmentVariable(kFase);
+        const QString fase = qEnvironmentVariable(kFaseMesa);
         ScriptedPrompter prompter;
-        Modulo md(terminal1(qEnvironmentVariable(kBanco), qEnvironmentVariable(kPasta)));
+        Modulo md(terminal1(qEnvironmentVariable(kBancoMesa), qEnvironmentVariable(kPastaMesa)));
         Shell::registrarGanchos();
         if (fase == QLatin1String("visitar")) {
             TmdMesa &mesa = TmdMesa::criar();
@@ -51,7 +51,7 @@ public:
             mesa.iDPI_CODIGO = Cozinha;
             mesa.iVIT_TRP = TrpCozinha;
             ASSERT_TRUE(mesa.LanctoItem(Batata, QStringLiteral("D"), Currency(2))) << prompter.textos().join('|').toStdString();
-            QuedaProcesso::morrerEm(qEnvironmentVariable(kPonto));
+            QuedaProcesso::morrerEm(qEnvironmentVariable(kPontoMesa));
             VisitaMesa::Sair(mesa, QStringLiteral("D"));
             TmdMesa::liberar();
         } else if (fase == QLatin1String("recuperar")) {
@@ -62,21 +62,21 @@ public:
     }
 };
 
-const bool registrado = [] {
-    if (qEnvironmentVariableIsEmpty(kFase))
+const bool registradoMesa = [] {
+    if (qEnvironmentVariableIsEmpty(kFaseMesa))
         return false;
     ::testing::RegisterTest("FilhoQuedaProducaoMesa", "Executar", nullptr, nullptr, __FILE__, __LINE__,
                             []() -> FilhoQuedaProducaoMesa * { return new FilhoQuedaProducaoMesa; });
     return true;
 }();
 
-QuedaProcesso::Resultado filho(const TestDatabase &db, const QString &pasta, const char *fase, const char *ponto = "")
+QuedaProcesso::Resultado filhoMesa(const TestDatabase &db, const QString &pasta, const char *fase, const char *ponto = "")
 {
     return QuedaProcesso::executar(QStringLiteral("FilhoQuedaProducaoMesa.Executar"), db.dir(),
-                                   {{QString::fromLatin1(kFase), QString::fromLatin1(fase)},
-                                    {QString::fromLatin1(kBanco), db.lojaPath()},
-                                    {QString::fromLatin1(kPasta), pasta},
-                                    {QString::fromLatin1(kPonto), QString::fromLatin1(ponto)}});
+                                   {{QString::fromLatin1(kFaseMesa), QString::fromLatin1(fase)},
+                                    {QString::fromLatin1(kBancoMesa), db.lojaPath()},
+                                    {QString::fromLatin1(kPastaMesa), pasta},
+                                    {QString::fromLatin1(kPontoMesa), QString::fromLatin1(ponto)}});
 }
 
 // Table 4 open on terminal 1 with a burger (kitchen, kitchen display) and a soda (bar, no
@@ -121,7 +121,7 @@ TEST(QuedaProducaoMesa, LancamentosDaMesaChegamUmaVezAposQuedaAoDeixarAMesa)
         prepararTRP(db);
         prepararMesa(db);
 
-        const QuedaProcesso::Resultado visita = filho(db, pasta, "visitar", c.ponto);
+        const QuedaProcesso::Resultado visita = filhoMesa(db, pasta, "visitar", c.ponto);
         ASSERT_TRUE(visita.morreu) << visita.saida.toStdString();
         // The third launch reached the display as it was launched, under the table's numbers.
         EXPECT_EQ(db.ler(QStringLiteral("SELECT LIST(VIT_NUMLANCTO || ':' || TRP_CODIGO || ':' || TRP_TIPOVENDA || ':' || TRP_CTRLVENDA || ':' "
@@ -136,7 +136,7 @@ TEST(QuedaProducaoMesa, LancamentosDaMesaChegamUmaVezAposQuedaAoDeixarAMesa)
 
         for (int vez = 0; vez < 2; ++vez) {
             SCOPED_TRACE(vez == 0 ? "first start" : "second start");
-            const QuedaProcesso::Resultado rec = filho(db, pasta, "recuperar");
+            const QuedaProcesso::Resultado rec = filhoMesa(db, pasta, "recuperar");
             ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
             EXPECT_EQ(db.ler(QStringLiteral("SELECT LIST(VIT_NUMLANCTO || ':' || TRP_CTRLVENDA || ':' || TRP_CTRLVENDA2, ',') FROM (SELECT "
                                             "VIT_NUMLANCTO, TRP_CTRLVENDA, TRP_CTRLVENDA2 FROM TRP WHERE VEN_CONTROLE = :V ORDER BY VIT_NUMLANCTO)"),
