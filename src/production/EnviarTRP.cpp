@@ -481,7 +481,10 @@ ResultadoTRP EnviarTRPVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE,
                                "WHERE I.LOJ_CODIGO = :LOJ AND I.CAI_DATA = :DATA AND I.VEN_CONTROLE = :VEN AND COALESCE(I.VIT_IMPR, 'N') <> 'S' "
                                "AND COALESCE(I.VIT_TRP, 0) > 0 AND UPPER(COALESCE(I.VIT_ESPERAPROD, 'N')) <> 'S' "
                                "AND COALESCE(I.VIT_CANCELADO, 'N') <> 'S' AND NOT EXISTS (SELECT 1 FROM TRP T WHERE T.LOJ_CODIGO = I.LOJ_CODIGO "
-                               "AND T.CAI_DATA = I.CAI_DATA AND T.VEN_CONTROLE = I.VEN_CONTROLE AND T.VIT_NUMLANCTO = I.VIT_NUMLANCTO) "
+                               "AND T.CAI_DATA = I.CAI_DATA AND T.VEN_CONTROLE = I.VEN_CONTROLE AND T.VIT_NUMLANCTO = I.VIT_NUMLANCTO "
+                               // rows left by an item of that number that was never stored (a table visit
+                               // dropped) are another product's: this item still goes
+                               "AND T.TRP_CODPRODUTO = I.PRO_CODIGO) "
                                "ORDER BY I.VIT_NUMLANCTO"),
              ds, chave, componente))
         return {false, QStringLiteral("Itens da venda %1 não lidos para a tela de produção.").arg(VEN_CONTROLE), 0};

@@ -114,6 +114,14 @@ QString ArquivoMarcadorTRP(TMDCore &m, int TRP_CODIGO);
 // send (CADPDV.PDV_ENVIARTRP) or the launch has no item with a production terminal. The items sent
 // get their production start (VIT_HRPRODUCAOINI) in the sale.
 [[nodiscard]] ResultadoTRP EnviarTRPporLancto(TMDCore &m, int VIT_NUMLANCTOInicial, const QDateTime &HoraInicio);
+// The same for the sale a sale mode names: `venda` carries its values by type (a table's control
+// and number, a card's control and number, which the table and card modules keep themselves);
+// the items are those of the sale record set, which must hold that very sale (else nothing is
+// sent and the result says so).
+[[nodiscard]] ResultadoTRP EnviarTRPporLancto(TMDCore &m, const VendaTRP &venda, int VIT_NUMLANCTOInicial,
+                                              const QDateTime &HoraInicio);
+// The values the open sale of the sale record set gives its rows (the counter's, a delivery's).
+VendaTRP VendaTRPEmMemoria(TMDCore &m);
 
 // Later changes of rows already sent (each in a short transaction of its own).
 // The rows of a sale (by its control number, or a pre-sale by its number) turn `situacao` and lose

@@ -31,8 +31,10 @@ SqlValue campoLancto(const ClientDataSet &ds, const char *nome)
     return ds.hasField(n) ? ds.FieldByName(n) : SqlValue();
 }
 
+} // namespace
+
 // The sale's values by its type, from the open sale's records.
-VendaTRP vendaEmMemoria(TMDCore &m)
+VendaTRP VendaTRPEmMemoria(TMDCore &m)
 {
     TMDVenda &v = MDVenda(m);
     VendaTRP r;
@@ -82,6 +84,8 @@ VendaTRP vendaEmMemoria(TMDCore &m)
         r.TRP_CTRLVENDA = r.VEN_CONTROLE;
     return r;
 }
+
+namespace {
 
 // The sale's items not cancelled, in launch order, with their chosen observations; the cursor of
 // the item dataset is put back where it was.
@@ -176,10 +180,21 @@ bool completarItensLancto(TMDCore &m, QList<ItemTRP> &itens)
 
 ResultadoTRP EnviarTRPporLancto(TMDCore &m, int VIT_NUMLANCTOInicial, const QDateTime &HoraInicio)
 {
-    const TMDIdentity &id = MDIdentity(m);
-    TMDVenda &venda = MDVenda(m);
+    const TMDVenda &venda = MDVenda(m);
     if (!venda.VendaAberta() || venda.cdsVenda.IsEmpty())
         return {};
+    return EnviarTRPporLancto(m, VendaTRPEmMemoria(m), VIT_NUMLANCTOInicial, HoraInicio);
+}
+
+ResultadoTRP EnviarTRPporLancto(TMDCore &m, const VendaTRP &v, int VIT_NUMLANCTOInicial, const QDateTime &HoraInicio)
+{
+    const TMDIdentity &id = MDIdentity(m);
+    TMDVenda &venda = MDVenda(m);
+    // The items come from the sale record set: it must hold the sale named, never another one.
+    if (!venda.VendaAberta() || venda.cdsVenda.IsEmpty()
+        || int(venda.cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()) != v.VEN_CONTROLE
+        || venda.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate() != v.CAI_DATA)
+        return {false, QStringLiteral("A venda %1 não está carregada para o envio à tela de produção.").arg(v.VEN_CONTROLE), 0};
     DataSetPtr ds;
     if (MDDatabase(m).Consultar(QStringLiteral("SELECT PDV_ENVIARTRP FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"), ds,
                                 TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("PDV"), id.iPDV_CODIGO}})
@@ -187,24 +202,27 @@ ResultadoTRP EnviarTRPporLancto(TMDCore &m, int VIT_NUMLANCTOInicial, const QDat
         return {false, QStringLiteral("Terminal não lido para o envio à produção."), 0};
     if (ds->IsEmpty() || !simLancto(ds->FieldByName(QStringLiteral("PDV_ENVIARTRP"))))
         return {};
-    const VendaTRP v = vendaEmMemoria(m);
 
-    // Launches whose rows are on the displays already are not sent again.
-    if (MDDatabase(m).Consultar(QStringLiteral("SELECT DISTINCT VIT_NUMLANCTO FROM TRP WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
-                                               "AND VEN_CONTROLE = :VEN"),
+    // Launches whose rows are on the displays already are not sent again. A launch is known by its
+    // number and product: rows of a number whose item was never stored (a table visit that was
+    // dropped after its launches were sent) do not hold back the item that now has that number.
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT DISTINCT VIT_NUMLANCTO, TRP_CODPRODUTO FROM TRP WHERE LOJ_CODIGO = :LOJ "
+                                               "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND TRP_CODPRODUTO <> 0"),
                                 ds, TMDDatabase::ibtAuxiliar,
                                 {{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("DATA"), v.CAI_DATA}, {QStringLiteral("VEN"), v.VEN_CONTROLE}})
         != TMDDatabase::rsOk)
         return {false, QStringLiteral("Linhas da tela de produção da venda %1 não lidas.").arg(v.VEN_CONTROLE), 0};
-    QSet<int> enviados;
+    QSet<QPair<int, int>> enviados;
     for (ds->First(); !ds->Eof(); ds->Next())
-        enviados << int(ds->FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger());
-    if (enviados.contains(VIT_NUMLANCTOInicial))
-        return {};
+        enviados << qMakePair(int(ds->FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()),
+                              int(ds->FieldByName(QStringLiteral("TRP_CODPRODUTO")).asInteger()));
     QList<ItemTRP> itens;
-    for (const ItemTRP &it : itensEmMemoria(m))
-        if (!enviados.contains(it.numLancto))
+    for (const ItemTRP &it : itensEmMemoria(m)) {
+        if (!enviados.contains(qMakePair(it.numLancto, it.proCodigo)))
             itens << it;
+        else if (it.numLancto == VIT_NUMLANCTOInicial)
+            return {};
+    }
     if (!completarItensLancto(m, itens))
         return {false, QStringLiteral("Produtos da venda %1 não lidos para a tela de produção.").arg(v.VEN_CONTROLE), 0};
 

@@ -674,12 +674,14 @@ ResultadoProducao TratarQuedaProducao(TMDCore &m)
         logProducao(m, QStringLiteral("Ticket interrompido da venda %1: %2").arg(ven).arg(reimprimir ? QStringLiteral("reimpresso") : QStringLiteral("descartado")));
     }
     // Finished sales of this terminal whose items never reached a run (a fall after the sale was
-    // stored and before its tickets were).
+    // stored and before its tickets were), and its open tables likewise: a table's launches are
+    // stored only on their way to production, so unsent ones there were cut off by a fall.
     SqlParams p = terminal;
     p.push_back({QStringLiteral("DATA"), id.dCAI_DATA.isValid() ? id.dCAI_DATA : QDate::currentDate()});
     if (!ler(m, QStringLiteral("SELECT DISTINCT V.CAI_DATA, V.VEN_CONTROLE, V.VEN_TIPOVENDA FROM VENDA V JOIN VENDAITEM I ON I.LOJ_CODIGO = V.LOJ_CODIGO "
                                "AND I.CAI_DATA = V.CAI_DATA AND I.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = :LOJ "
-                               "AND V.PDV_CODIGO = :PDV AND V.CAI_DATA >= :DATA AND V.VEN_SITUACAO = 'F' "
+                               "AND V.PDV_CODIGO = :PDV AND V.CAI_DATA >= :DATA "
+                               "AND (V.VEN_SITUACAO = 'F' OR (V.VEN_TIPOVENDA = 3 AND V.VEN_SITUACAO IN ('A', 'P'))) "
                                "AND COALESCE(I.VIT_IMPR, 'N') <> 'S' AND (COALESCE(I.DPI_CODIGO, 0) > 0 OR COALESCE(I.VIT_TRP, 0) > 0) "
                                "AND COALESCE(I.VIT_CANCELADO, 'N') <> 'S' AND UPPER(COALESCE(I.VIT_ESPERAPROD, 'N')) <> 'S' "
                                // a sale written on a paper invoice sends nothing to production

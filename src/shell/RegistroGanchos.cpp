@@ -1,6 +1,7 @@
 #include "shell/RegistroGanchos.h"
 #include "kiosk/ui/RegistroQuiosque.h"
 #include "shell/RegistroCancelamentoNFC.h"
+#include "shell/RegistroProducaoVendas.h"
 #include "core/store/TMDStore.h"
 #include "sale/model/TMDVenda.h"
 
@@ -385,6 +386,8 @@ void ligarProducao()
               }),
         // The kitchen's production display on a terminal that shows one.
         &RegistrarMenuProducao,
+        // The table's and the tab card's launches on the displays, and the table's production.
+        &RegistrarProducaoVendas,
         // A card handed to the cash server: the finish times of its items sent at their launch.
         ligar(TmdCartao::Ganchos::instancia().AtualizarHoraFinalProducao,
               [](int VEN_CONTROLE, const QDate &CAI_DATA) {

@@ -411,3 +411,55 @@ TEST_F(EnviarTRP, PorLancamentoUmaVezEOFechamentoCompletaOQueFaltou)
     ASSERT_TRUE(r);
     EXPECT_TRUE(linhas(32).isEmpty());
 }
+
+// The sale a sale mode names: its rows carry the values given (a table's control and number),
+// never those of another sale the record set holds; and rows an item of that number left without
+// ever being stored (a table visit dropped after its launch was sent) do not keep the item that
+// took the number off the displays, at its launch or at the closing.
+TEST_F(EnviarTRP, PorLancamentoDaVendaNomeadaSoComElaCarregada)
+{
+    configurar("CFG_MESTRPPORLANCTO", "S");
+    gravarVenda(db, 33, {{1, Hamburguer, Cozinha}, {2, Batata, Cozinha}});
+    rotear(db, 33, {{1, TrpCozinha}, {2, TrpCozinha}});
+    db.executar(QStringLiteral("UPDATE VENDA SET VEN_TIPOVENDA = 3 WHERE VEN_CONTROLE = 33"));
+    const QDateTime inicio(Dia, QTime(11, 0));
+    const VendaTRP mesa{.CAI_DATA = Dia, .VEN_CONTROLE = 33, .TRP_TIPOVENDA = 3, .TRP_CTRLVENDA = 12, .TRP_CTRLVENDA2 = 8};
+
+    // Another sale in the record set: nothing is sent, and the result says why.
+    gravarVenda(db, 34, {{1, Sobremesa, Cozinha}});
+    rotear(db, 34, {{1, TrpCozinha}});
+    MDVenda(md->core()).AbrirVenda(Dia, 34);
+    ResultadoTRP r = Producao::EnviarTRPporLancto(md->core(), mesa, 1, inicio);
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r.erro.contains(QStringLiteral("33"))) << r.erro.toStdString();
+    EXPECT_TRUE(linhas(33).isEmpty());
+    EXPECT_TRUE(linhas(34).isEmpty());
+
+    // Launch 2 left rows of another product (its item was dropped): the fries still go, once.
+    db.executar(QStringLiteral("INSERT INTO TRP (LOJ_CODIGO, TRP_CODIGO, TRP_SEQ, TRP_SEQAUX, CAI_DATA, VEN_CONTROLE, TRP_TIPOVENDA, "
+                               "TRP_CTRLVENDA, TRP_CODPRODUTO, TRP_DESCRICAO, TRP_QTDE, TRP_SITUACAO, PDV_CODIGO, VIT_NUMLANCTO) "
+                               "VALUES (1, 1, 900, 1, :D, 33, 3, 12, :P, 'PUDIM', 1, 'A', 1, 2)"),
+                {{"D", Dia}, {"P", int(Sobremesa)}});
+    MDVenda(md->core()).AbrirVenda(Dia, 33);
+    for (int vez = 0; vez < 2; ++vez) {
+        r = Producao::EnviarTRPporLancto(md->core(), mesa, 2, inicio);
+        ASSERT_TRUE(r) << r.erro.toStdString();
+        EXPECT_EQ(r.linhas, vez == 0 ? 1 : 0);
+    }
+    const QList<LinhaTRP> l = linhas(33);
+    QStringList r2;
+    for (const LinhaTRP &x : l)
+        r2 << QStringLiteral("%1:%2:%3:%4:%5").arg(x.VIT_NUMLANCTO).arg(x.TRP_DESCRICAO).arg(x.TRP_TIPOVENDA).arg(x.TRP_CTRLVENDA).arg(x.TRP_CTRLVENDA2);
+    r2.sort();
+    EXPECT_EQ(r2, QStringList({QStringLiteral("2:BATATA FRITA:3:12:8"), QStringLiteral("2:PUDIM:3:12:0")}));
+
+    // The closing sends the burger, which has no row of its own yet, and not the fries again.
+    ASSERT_TRUE(ImprimirDeptoVenda(md->core(), Dia, 33, false));
+    int batatas = 0, hamburgueres = 0;
+    for (const LinhaTRP &x : linhas(33)) {
+        batatas += x.TRP_DESCRICAO == QLatin1String("BATATA FRITA") ? 1 : 0;
+        hamburgueres += x.VIT_NUMLANCTO == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(batatas, 1);
+    EXPECT_EQ(hamburgueres, 1);
+}

@@ -1372,6 +1372,13 @@ TEST(Programa, StoreDayTableTransfersAnItemAndIsClosedInTwoParts)
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
     DiaDemo dia;
     ASSERT_TRUE(dia.pronto);
+    {
+        // Each launch of the table reaches the kitchen's display as it is launched.
+        QProcess p;
+        p.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                {QStringLiteral("--producao-por-lancamento"), dia.dados.path()});
+        ASSERT_TRUE(p.waitForFinished(120000) && p.exitCode() == 0);
+    }
     MesaTransferidaDoDia mesa;
     operarNoMenuDoCaixa([&mesa](QWidget *m2) { mesa = transferirEFecharMesa(m2); });
     EXPECT_EQ(Shell::executar(*qApp), 0);
@@ -1426,6 +1433,19 @@ TEST(Programa, StoreDayTableTransfersAnItemAndIsClosedInTwoParts)
                   "WHERE VI.VIT_CANCELADO = 'S' AND VI.VEN_CONTROLE IN (SELECT VEN_CONTROLE FROM VENDAMESA WHERE MES_CODIGO = 8)")
                   .asString(),
               QStringLiteral("1:A"));
+    // The kitchen's display got each launch once as it was launched, under its table: the three
+    // cheese breads of table 8 (the deleted one cancelled there) and the espresso, which followed
+    // its transfer to table 9 instead of being sent again.
+    EXPECT_EQ(ler("SELECT LIST(TRP_CODPRODUTO || ':' || TRP_TIPOVENDA || ':' || TRP_CTRLVENDA2 || ':' || TRP_SITUACAO, ' ') FROM "
+                  "(SELECT * FROM TRP WHERE TRP_CODIGO = 3 AND TRP_CODPRODUTO IN (1, 2) ORDER BY TRP_CODPRODUTO, TRP_SITUACAO)")
+                  .asString(),
+              QStringLiteral("1:3:8:A 1:3:8:A 1:3:8:C 2:3:9:A"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM TRP T JOIN VENDAMESA VM ON VM.LOJ_CODIGO = T.LOJ_CODIGO AND VM.CAI_DATA = T.CAI_DATA "
+                  "AND VM.VEN_CONTROLE = T.VEN_CONTROLE AND VM.VME_CONTROLE = T.TRP_CTRLVENDA AND VM.MES_CODIGO = T.TRP_CTRLVENDA2 "
+                  "WHERE T.TRP_CODPRODUTO = 2")
+                  .asInteger(),
+              1)
+        << "the espresso's row names table 9's sale";
     tr.reset();
     att.reset();
 }

@@ -1741,6 +1741,20 @@ bool definirEtiquetas(const QString &pasta, QString &erro)
         erro);
 }
 
+bool definirProducaoPorLancamento(const QString &pasta, QString &erro)
+{
+    const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                          "VALUES (1, :K, 'S') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    const QString rota = QStringLiteral("UPDATE OR INSERT INTO RELTRPPRODUTO (LOJ_CODIGO, PRO_CODIGO, TPP_SEQUENCIA, TRP_CODIGO) "
+                                        "VALUES (1, :P, 1, 3) MATCHING (LOJ_CODIGO, PRO_CODIGO, TPP_SEQUENCIA)");
+    return executarNaLoja(pasta,
+                          {{config, {{QStringLiteral("K"), QStringLiteral("CFG_MESTRPPORLANCTO")}}},
+                           {config, {{QStringLiteral("K"), QStringLiteral("CFG_CARTRPPORLANCTO")}}},
+                           {rota, {{QStringLiteral("P"), 1}}},
+                           {rota, {{QStringLiteral("P"), 2}}}},
+                          erro);
+}
+
 bool definirGivex(const QString &pasta, int porta, QString &erro)
 {
     const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "

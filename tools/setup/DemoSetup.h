@@ -196,6 +196,9 @@ bool definirVantagens(const QString &pasta, QString &erro);
 // Item labels: the kitchen of terminal 1 on a label printer (printer 4, the program's template
 // "etiqueta-produto.txt"), each label a file in "producao-etiquetas" of the data folder.
 bool definirEtiquetas(const QString &pasta, QString &erro);
+// Tables and tab cards send each launch to the production displays: the cheese bread and the
+// espresso routed to the kitchen's display (COZINHA, production terminal 3) beside the salad.
+bool definirProducaoPorLancamento(const QString &pasta, QString &erro);
 
 // The turnstiles of the tab cards: the turnstile database's stand-in (the SQLite file
 // <data folder>/catraca/telemat.db reached through the ODBC data source kFonteCatraca of

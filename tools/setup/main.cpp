@@ -79,6 +79,9 @@
 // --cartao-antecipado has the store open its tab cards in advance at the entrance, charging the
 // entrance fee: "Venda Cartão" opens the keyboard card-sale menu ("Abrir Cartão", "Venda",
 // "Alterar Portaria").
+// --producao-por-lancamento sends each launch on tables and tab cards to the production displays:
+// the cheese bread and the espresso go to the kitchen's display ("Tela de Produção") as they are
+// launched.
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -133,6 +136,7 @@ int main(int argc, char **argv)
     bool vantagens = false; // the Vantagens day files
     bool etiquetas = false; // the kitchen's items on a label printer
     bool cartaoAntecipado = false; // tab cards opened in advance at the entrance
+    bool producaoPorLancamento = false; // table and card launches on the production displays at once
     int givex = 0; // the loyalty stand-in's port when the Givex programme is to be tried
     int fidelidade = 0; // the loyalty stand-in's port when the loyalty programme is to be tried; 0 leaves it
     std::optional<bool> vendaManualTouch; // paper invoices entered on terminal 1 (touch screen); empty leaves it
@@ -212,6 +216,8 @@ int main(int argc, char **argv)
             etiquetas = true;
         else if (a == QLatin1String("--cpf-pinpad"))
             cpfPinPad = true;
+        else if (a == QLatin1String("--producao-por-lancamento"))
+            producaoPorLancamento = true;
         else if (a == QLatin1String("--givex"))
             givex = qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA")
                                                                                 : 8095;
@@ -497,12 +503,19 @@ int main(int argc, char **argv)
         std::printf("Itens da cozinha em etiquetas (impressora 4), cada uma um arquivo em %s.\n",
                     qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("producao-etiquetas"))));
     }
+    if (producaoPorLancamento) {
+        if (!DemoSetup::definirProducaoPorLancamento(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Mesas e cartões enviam cada lançamento à tela de produção da cozinha (terminal de produção 3).\n");
+    }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
         && !garcom && !vendasAnteriores && sincronismo < 0 && !atualizacaoTabelas && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
         && !servidorCaixa && !servidorCaixaFiscal && !cupomDeliveryExpedicao && !cupomPedidosOnline && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento
         && !descontos && !callCenterLayout2 && !vantagens && !catraca && !conferenciaPedidos && !etiquetas
-        && !cpfPinPad && !cartaoAntecipado)
+        && !cpfPinPad && !cartaoAntecipado && !producaoPorLancamento)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

@@ -232,6 +232,9 @@ public:
         // answer (layout 2): 0 dispatched, 1 closed.
         Gancho<void(int Status, const QDate &CAI_DATA, int VEN_CONTROLE, const QString &Motivo)> RetornoCallCenter{Registro,
                                                                                                                  "RetornoCallCenter"};
+        // Production routing: the production rows of the launch from the given item number.
+        Gancho<bool(int VIT_NUMLANCTOInicial, bool Reenvio, const QDateTime &HoraInicio)> EnviarTRPporLancto{
+            Registro, "EnviarTRPporLancto"};
         static Ganchos &instancia();
     };
 

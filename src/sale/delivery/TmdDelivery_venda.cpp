@@ -280,6 +280,8 @@ bool TmdDelivery::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency 
         return false;
     if (!MDVenda->ValiQtdeItemNFC())
         return false;
+    const int primeiroItem = iVIT_NUMLANCTO;
+    const int trp = iVIT_TRP;
     if (!InserirItem(ModoVenda, QString::number(PRO_CODIGO), fQtde, 0, {}, ps_ResgQuirm))
         return false;
     rQtdeAux = Currency(1);
@@ -290,7 +292,20 @@ bool TmdDelivery::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency 
     // The steps of the product just launched follow it (the main item is the one just written).
     const bool guiada = !ativa("CFG_GRUPOTOUCH") || ExecutarVendaGuiada(ModoVenda, PRO_CODIGO, iVIT_NUMLANCTO - 1, fQtde);
     AtualizarTaxaEntrega(false);
-    return guiada;
+    if (!guiada)
+        return false;
+    // Production at the launch: with the guided sale's touch groups in use; otherwise the order's
+    // items go with its tickets.
+    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_DELTRPPORLANCTO")) && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH"))) {
+        if (!dtVIT_HRPRODUCAOINI.isValid()) {
+            const QTime hora = MDDatabase->HoraServidor();
+            dtVIT_HRPRODUCAOINI = QDateTime(dDataVenda, QTime(hora.hour(), hora.minute(), hora.second()));
+        }
+        return chamarOuAvisar(Ganchos::instancia().EnviarTRPporLancto, {trp > 0, QStringLiteral("O envio dos itens à produção")},
+                              primeiroItem, false, dtVIT_HRPRODUCAOINI)
+            .value_or(trp <= 0);
+    }
+    return true;
 }
 
 bool TmdDelivery::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, int VIT_NUMLANCTOPRINCIPAL, Currency Qtde)

@@ -211,8 +211,16 @@ public:
                              + onde,
                          pi))
             return false;
-        // The production display rows of the item (its TRP rows) live with the production routing,
-        // which keeps them by sale and item: they are not in this store's schema yet.
+        // The item's rows on the production displays follow it: the kitchen keeps making it, now
+        // for the destination table (a later send finds them there and does not repeat them).
+        if (!executarMov(QStringLiteral("UPDATE TRP SET CAI_DATA = :DDATA, VEN_CONTROLE = :DVEN, VIT_NUMLANCTO = :DNUM, "
+                                        "TRP_CTRLVENDA = COALESCE((SELECT M.VME_CONTROLE FROM VENDAMESA M WHERE M.LOJ_CODIGO = :LOJ "
+                                        "AND M.CAI_DATA = :DDATA AND M.VEN_CONTROLE = :DVEN), TRP_CTRLVENDA), "
+                                        "TRP_CTRLVENDA2 = COALESCE((SELECT M.MES_CODIGO FROM VENDAMESA M WHERE M.LOJ_CODIGO = :LOJ "
+                                        "AND M.CAI_DATA = :DDATA AND M.VEN_CONTROLE = :DVEN), TRP_CTRLVENDA2)")
+                             + onde,
+                         p))
+            return false;
         if (m_mesaOrigem > 0
             && !executarMov(QStringLiteral("INSERT INTO VENDAITEMTRANSFMESA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, "
                                            "MES_CODIGOORIGEM) VALUES (:LOJ, :DDATA, :DVEN, :DNUM, :MESA)"),

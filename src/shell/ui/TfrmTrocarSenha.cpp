@@ -3,6 +3,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/db/TMDDatabase.h"
 #include "shell/access/RegrasLogin.h"
 #include "shell/kit/TInterface.h"
 #include "shell/kit/Untfuncoes_tela.h"
@@ -60,7 +61,7 @@ TfrmTrocarSenha::TfrmTrocarSenha(TMDCore &md, bool obrigatoria, QWidget *parent)
 
 void TfrmTrocarSenha::confirmar()
 {
-    if (!RegrasLogin::trocarSenha(m_md, MDIdentity(m_md).sUSU_NOME, m_atual->text(), m_nova->text(), m_confirmacao->text(),
+    if (!RegrasLogin::trocarSenha(MDDatabase(m_md), MDIdentity(m_md).sUSU_NOME, m_atual->text(), m_nova->text(), m_confirmacao->text(),
                                   QDate::currentDate())) {
         m_nova->clear();
         m_confirmacao->clear();
