@@ -6,6 +6,92 @@
 #include "loyalty/WsCupomPromocional.h"
 #include "core/db/TMDDatabase.h"
 
+#include <map>
+#include <tuple>
+
+namespace {
+
+const QString kTravarCupom = QStringLiteral("UPDATE CADPROMOCAOCUPOM SET CUP_CONSUMIDO = CUP_CONSUMIDO WHERE LOJ_CODIGO = :LOJ AND "
+                                            "CUP_CONTROLE = :CUP");
+const QString kGravarCupom = QStringLiteral("UPDATE CADPROMOCAOCUPOM SET CUP_CONSUMIDO = :SIT WHERE LOJ_CODIGO = :LOJ AND "
+                                            "CUP_CONTROLE = :CUP");
+
+// The holds of this process, by connection, store and coupon.
+using ChaveTrava = std::tuple<const FbAttachment *, int, int>;
+std::map<ChaveTrava, TravaCupom *> &travas()
+{
+    static std::map<ChaveTrava, TravaCupom *> t;
+    return t;
+}
+
+} // namespace
+
+TravaCupom::TravaCupom(FbAttachment *conexao, int loja, int cupom, std::unique_ptr<FbTransaction> tr)
+    : m_conexao(conexao), m_loja(loja), m_cupom(cupom), m_tr(std::move(tr))
+{
+    travas()[{m_conexao, m_loja, m_cupom}] = this;
+}
+
+TravaCupom::~TravaCupom() { soltar(); }
+
+void TravaCupom::soltar()
+{
+    const auto it = travas().find({m_conexao, m_loja, m_cupom});
+    if (it != travas().end() && it->second == this)
+        travas().erase(it);
+    m_tr.reset(); // rolled back when still open: the row is free again
+}
+
+std::shared_ptr<TravaCupom> TravaCupom::Travar(TMDCore &m, int CUP_CONTROLE)
+{
+    FbAttachment *conexao = MDDatabase(m).ibdConexao();
+    const int loja = MDIdentity(m).iLojaPadrao;
+    if (!conexao) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Registro bloqueado."));
+        return nullptr;
+    }
+    if (Ativa(m, CUP_CONTROLE)) {
+        Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Cupom já sendo utilizado nesse momento na loja."));
+        return nullptr;
+    }
+    try {
+        std::unique_ptr<FbTransaction> tr = conexao->startTransaction();
+        if (conexao->execute(*tr, kTravarCupom, {{"LOJ", loja}, {"CUP", CUP_CONTROLE}}) != 1) {
+            Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Cupom promocional não encontrado."));
+            return nullptr;
+        }
+        return std::shared_ptr<TravaCupom>(new TravaCupom(conexao, loja, CUP_CONTROLE, std::move(tr)));
+    } catch (const FbError &e) {
+        (void)MDDatabase(m).TratarErro(e, QStringLiteral("TravaCupom"), kTravarCupom); // another error is shown there
+        if (e.isLockConflict())
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Registro bloqueado."));
+        return nullptr;
+    }
+}
+
+TravaCupom *TravaCupom::Ativa(TMDCore &m, int CUP_CONTROLE)
+{
+    const auto it = travas().find({MDDatabase(m).ibdConexao(), MDIdentity(m).iLojaPadrao, CUP_CONTROLE});
+    return it == travas().end() ? nullptr : it->second;
+}
+
+bool TravaCupom::Gravar(TMDCore &m, bool Consumido)
+{
+    if (!m_tr)
+        return false;
+    try {
+        (void)m_conexao->execute(*m_tr, kGravarCupom,
+                                 {{"SIT", Consumido ? QStringLiteral("S") : QStringLiteral("N")}, {"LOJ", m_loja}, {"CUP", m_cupom}});
+        m_tr->commit();
+    } catch (const FbError &e) {
+        soltar(); // rolled back: the coupon as it was, and free
+        (void)MDDatabase(m).TratarErro(e, QStringLiteral("AlterarStatusCupom"), kGravarCupom);
+        return false;
+    }
+    soltar();
+    return true;
+}
+
 CuponsDigitados &CuponsDigitados::instancia()
 {
     static CuponsDigitados lista;
@@ -37,8 +123,11 @@ bool CuponsDigitados::EntrarCupom(TMDCore &m, const QString &Texto, int VEN_CONT
     CupomPromocional::CupomValidado v;
     if (!CupomPromocional::ValidarCupomFidelidade(m, codigo, uso, QDate::currentDate(), Touch, v))
         return false;
+    std::shared_ptr<TravaCupom> trava = TravaCupom::Travar(m, v.CUP_CONTROLE);
+    if (!trava)
+        return false; // told: another terminal holds it
     cdsCupomFidelidade.append({MDIdentity(m).iLOJ_CODIGO, MDIdentity(m).dCAI_DATA, VEN_CONTROLE, v.CUP_CONTROLE, v.VCP_USUGERENTE,
-                               Texto, v.PRM_NOME.left(100), v.PRO_CODIGO, true});
+                               Texto, v.PRM_NOME.left(100), v.PRO_CODIGO, true, std::move(trava)});
     return true;
 }
 
@@ -51,6 +140,12 @@ void CuponsDigitados::ExcluirSelecionado(int Indice)
 void CuponsDigitados::ExcluirTodos()
 {
     cdsCupomFidelidade.removeIf([](const CupomDigitado &c) { return c.Lancar; });
+}
+
+void CuponsDigitados::Descartar(const QList<int> &Posicoes)
+{
+    int posicao = 0;
+    cdsCupomFidelidade.removeIf([&](const CupomDigitado &c) { return c.Lancar && Posicoes.contains(posicao++); });
 }
 
 QList<int> CuponsDigitados::ProdutosLancar() const
@@ -118,6 +213,8 @@ namespace CupomPromocional {
 
 bool AlterarStatusCupom(TMDCore &m, int CUP_CONTROLE, bool Consumido)
 {
+    if (TravaCupom *trava = TravaCupom::Ativa(m, CUP_CONTROLE))
+        return trava->Gravar(m, Consumido);
     return MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CADPROMOCAOCUPOM SET CUP_CONSUMIDO = :SIT WHERE LOJ_CODIGO = :LOJ AND "
                                                     "CUP_CONTROLE = :CUP"),
                                      3, TMDDatabase::ibtAuxiliar,

@@ -9,7 +9,40 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
+class FbAttachment;
+class FbTransaction;
 class TMDCore;
+
+// The coupon's row held by this terminal while the coupon waits on the coupon screen and until
+// the sale takes it: an update left open on a transaction of the coupon's own, so that another
+// terminal typing the same code is refused by the lock. The coupon is consumed (or freed) on that
+// same transaction, whose commit ends the hold; dropping the last handle rolls it back.
+class TravaCupom
+{
+public:
+    // The row of the store's coupon locked; null after telling the operator ("Registro
+    // bloqueado." when another terminal holds it).
+    [[nodiscard]] static std::shared_ptr<TravaCupom> Travar(TMDCore &m, int CUP_CONTROLE);
+    // The hold this process keeps on that coupon through the module's connection, null when none.
+    static TravaCupom *Ativa(TMDCore &m, int CUP_CONTROLE);
+    ~TravaCupom();
+    TravaCupom(const TravaCupom &) = delete;
+    TravaCupom &operator=(const TravaCupom &) = delete;
+
+    // Writes the coupon's state ("S" consumed, "N" free) on the held transaction and commits it,
+    // which ends the hold; false after telling the database error (the row is then left as it was).
+    [[nodiscard]] bool Gravar(TMDCore &m, bool Consumido);
+
+private:
+    TravaCupom(FbAttachment *conexao, int loja, int cupom, std::unique_ptr<FbTransaction> tr);
+    void soltar();
+    FbAttachment *m_conexao;
+    int m_loja;
+    int m_cupom;
+    std::unique_ptr<FbTransaction> m_tr;
+};
 
 struct CupomDigitado
 {
@@ -22,6 +55,7 @@ struct CupomDigitado
     QString sPromocao; // the promotion's name
     int PRO_CODIGO = 0; // the option product, 0 when none
     bool Lancar = true; // still to be moved into the sale
+    std::shared_ptr<TravaCupom> Trava; // the coupon's row held until it is consumed or dropped
 };
 
 // A coupon entered while no sale was open, kept (and consumed) until a sale takes it.
@@ -47,6 +81,9 @@ public:
     void ExcluirTodos(); // the coupons still to be moved
     // The option products of the coupons still to be moved (0 for a coupon without one), in order.
     QList<int> ProdutosLancar() const;
+    // Drops the coupons still to be moved at those positions among them (0 the first), freeing
+    // their rows.
+    void Descartar(const QList<int> &Posicoes);
     // The coupons still to be moved, taken out of the list.
     QList<CupomDigitado> Retirar();
 
@@ -63,6 +100,7 @@ public:
 };
 
 namespace CupomPromocional {
-// Marks one coupon of the store consumed ("S") or free again ("N").
+// Marks one coupon of the store consumed ("S") or free again ("N"); a coupon this terminal holds
+// is written on its hold's transaction.
 [[nodiscard]] bool AlterarStatusCupom(TMDCore &m, int CUP_CONTROLE, bool Consumido);
 } // namespace CupomPromocional

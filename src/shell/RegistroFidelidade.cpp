@@ -38,6 +38,7 @@
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/manual/TmdManual.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
+#include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/TMDVenda.h"
 
 namespace Shell {
@@ -162,6 +163,32 @@ void identificarFidelidade(int TipoVenda, const QString &ModoVenda)
     }
 }
 
+// The consumer of the points programme for the loaded sale of a table (or card, or delivery):
+// the document asked and consulted, the sale marked for the consumer unless the programme
+// refused the document, and the prizes redeemed given back for the sale module to launch.
+bool identificarConsumidor(int TipoVenda, const QString &ModoVenda, QList<QPair<int, int>> &Premios)
+{
+    TMDCore &m = ModuloAtual();
+    ClientDataSet &venda = MDVenda->cdsVenda;
+    if (!Fidelidade::ProgramaLigado(m, TTpProgFide::tpfQuirm) || !venda.Active())
+        return false;
+    const auto c = TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = TipoVenda, .CupomFidelidade = true,
+                                                            .ls_NomeProgFide = QStringLiteral("Zunt")});
+    const QString documento = c ? digitos(c->sDoc) : QString();
+    if (documento.isEmpty())
+        return false;
+    TMDQurmProgFide cliente(m);
+    cliente.g_ConsCli.us_Doc = documento;
+    if (cliente.ConsCli(TipoVenda, ModoVenda) == TRetoConsCli::rcFalse)
+        return false;
+    Premios = resgatarPontos(cliente, TipoVenda, ModoVenda);
+    venda.Edit();
+    venda.setValue(QStringLiteral("VEN_QUIRM"), QStringLiteral("S"));
+    venda.setValue(QStringLiteral("VEN_QUIRMCPFCNPJ"), documento);
+    venda.Post();
+    return true;
+}
+
 // The coupons the open sale holds already.
 QList<int> cuponsDaVenda()
 {
@@ -204,7 +231,9 @@ void transferirCupons(bool VendaAberta, int VEN_CONTROLE)
     const auto acrescentar = [&](int CUP_CONTROLE, const QString &gerente) {
         cds.Append();
         cds.setValue(QStringLiteral("LOJ_CODIGO"), MDIdentity(m).iLojaPadrao);
-        cds.setValue(QStringLiteral("CAI_DATA"), MDIdentity(m).dCAI_DATA);
+        // The sale's own cash date: a table loaded from an earlier open day keeps it.
+        const QDate data = MDVenda->cdsVenda.Active() ? MDVenda->cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate() : QDate();
+        cds.setValue(QStringLiteral("CAI_DATA"), data.isValid() ? data : MDIdentity(m).dCAI_DATA);
         cds.setValue(QStringLiteral("VEN_CONTROLE"), VEN_CONTROLE);
         cds.setValue(QStringLiteral("CUP_CONTROLE"), CUP_CONTROLE);
         cds.setValue(QStringLiteral("VCP_USUGERENTE"), gerente.isEmpty() ? SqlValue() : SqlValue(gerente));
@@ -296,6 +325,17 @@ void LigarFidelidade()
     manual.AbrirCupons = [](int VEN_CONTROLE) {
         (void)TfrmCupomFidelidade::ExibirForm(VEN_CONTROLE, QStringLiteral("TS"), cuponsDaVenda());
     };
+    // The table (and the other sales that take up a loaded sale) ask the same of the programmes.
+    auto &venda = GanchosFidelidadeVenda::instancia();
+    venda.IdentificarConsumidor = &identificarConsumidor;
+    venda.UtilizaProgramaFidelidade = bal.UtilizaProgramaFidelidade;
+    venda.AbrirCupons = manual.AbrirCupons;
+    venda.ProdutosCupons = manual.ProdutosCupons;
+    venda.TransferirCupons = [](bool VendaAberta, int VEN_CONTROLE, const QList<int> &Recusados) {
+        CuponsDigitados::instancia().Descartar(Recusados);
+        transferirCupons(VendaAberta, VEN_CONTROLE);
+    };
+    venda.LimparCupons = [] { CuponsDigitados::instancia().cdsCupomFidelidade.clear(); };
     bal.AntesAbrirCupom = [] { CuponsDigitados::instancia().VeriCupoFideLancAntesAbrirCupo(ModuloAtual(), QDateTime::currentDateTime()); };
 }
 

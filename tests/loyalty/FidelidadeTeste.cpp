@@ -1,6 +1,7 @@
 #include "FidelidadeTeste.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 const QDate FidelidadeTeste::Dia(2026, 5, 14);
@@ -15,7 +16,14 @@ bool ServicoFidelidade::iniciar()
     QDir().mkpath(m_pasta);
     const QString programa = QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("fidelidade-sim"));
     m_processo.start(programa, {QStringLiteral("--porta"), QString::number(m_porta), QStringLiteral("--pasta"), m_pasta});
-    if (!m_processo.waitForStarted(5000) || !m_processo.waitForReadyRead(5000))
+    // Its port line comes once it listens; a loaded machine may be slow to start it.
+    QElapsedTimer relogio;
+    relogio.start();
+    if (!m_processo.waitForStarted(30000))
+        return false;
+    while (!m_processo.canReadLine() && relogio.elapsed() < 30000 && m_processo.state() == QProcess::Running)
+        m_processo.waitForReadyRead(1000);
+    if (!m_processo.canReadLine())
         return false;
     const QByteArray linha = m_processo.readLine().trimmed();
     if (!linha.startsWith("PORTA "))

@@ -230,3 +230,51 @@ TEST_F(CupomTeste, TypedCouponsAreKeptOnceAndHandedToTheSaleWithTheirOptionProdu
     prompter.esperarMensagem(QStringLiteral("Cupom já utilizado anteriormente."));
     EXPECT_FALSE(lista.EntrarCupom(md, QStringLiteral("A1"), 13, {}, true));
 }
+
+// Two terminals of the store type the same coupon: the first holds its row while the coupon waits
+// on its screen, so the second is refused by the lock; dropped from the first screen it is free
+// for the second, and consumed there (on the hold itself) it is refused to everyone as used.
+TEST_F(CupomTeste, ACouponHeldOnOneTerminalIsRefusedOnAnotherUntilDroppedOrConsumed)
+{
+    const QDate hoje = QDate::currentDate();
+    promocao(1, hoje.addDays(-10), hoje.addDays(10));
+    cupom(1, 1, QStringLiteral("A1"));
+    cupom(2, 1, QStringLiteral("B2"));
+    TMDCore outro;
+    outro.abrirConexao(db.loja());
+    outro.iLOJ_CODIGO = 1;
+    outro.iLojaPadrao = 1;
+    outro.iPDV_CODIGO = 2;
+    outro.dCAI_DATA = Dia;
+    CuponsDigitados caixa1, caixa2;
+    const auto consumido = [this](int cupom) {
+        return ler(QStringLiteral("SELECT CUP_CONSUMIDO FROM CADPROMOCAOCUPOM WHERE CUP_CONTROLE = :C"), {{"C", cupom}}).asString();
+    };
+
+    ASSERT_TRUE(caixa1.EntrarCupom(md, QStringLiteral("A1"), 12, {}, true));
+    prompter.esperarMensagem(QStringLiteral("Registro bloqueado."));
+    EXPECT_FALSE(caixa2.EntrarCupom(outro, QStringLiteral("A1"), 40, {}, true));
+    EXPECT_TRUE(caixa2.cdsCupomFidelidade.isEmpty());
+
+    caixa1.ExcluirTodos(); // left the first screen: its row is free
+    ASSERT_TRUE(caixa2.EntrarCupom(outro, QStringLiteral("A1"), 40, {}, true));
+    prompter.esperarMensagem(QStringLiteral("Registro bloqueado."));
+    EXPECT_FALSE(caixa1.EntrarCupom(md, QStringLiteral("A1"), 12, {}, true));
+
+    // The second terminal's sale takes it: consumed on the transaction that holds the row.
+    const QList<CupomDigitado> venda = caixa2.Retirar();
+    ASSERT_EQ(venda.size(), 1);
+    ASSERT_TRUE(AlterarStatusCupom(outro, 1, true));
+    EXPECT_EQ(consumido(1), QStringLiteral("S"));
+    prompter.esperarMensagem(QStringLiteral("Cupom já utilizado anteriormente."));
+    EXPECT_FALSE(caixa1.EntrarCupom(md, QStringLiteral("A1"), 12, {}, true));
+
+    // A coupon parked without a sale is consumed through its hold as well, and the hold ends.
+    ASSERT_TRUE(caixa1.EntrarCupom(md, QStringLiteral("B2"), 0, {}, true));
+    ASSERT_TRUE(caixa1.Estacionar(md, QDateTime::currentDateTime()));
+    EXPECT_EQ(consumido(2), QStringLiteral("S"));
+    EXPECT_EQ(TravaCupom::Ativa(md, 2), nullptr);
+    caixa1.CancLancCupoFide(md); // the parked coupon dropped: free again, written outside any hold
+    EXPECT_EQ(consumido(2), QStringLiteral("N"));
+    prompter.verificarPendentes();
+}

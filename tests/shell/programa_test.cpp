@@ -39,6 +39,7 @@
 #include <functional>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QDateTime>
 #include <QLabel>
@@ -3114,11 +3115,16 @@ struct FidelidadeDoDia
     {
         processo.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("fidelidade-sim")),
                        {QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--pasta"), pasta});
-        if (processo.waitForStarted(5000) && processo.waitForReadyRead(5000)) {
-            const QByteArray linha = processo.readLine().trimmed();
-            if (linha.startsWith("PORTA "))
-                porta = quint16(linha.mid(6).toUInt());
-        }
+        // It listens before it prints its port: once the whole line is read, requests are answered.
+        // A loaded machine may take long to start it; the line may come in pieces.
+        QElapsedTimer relogio;
+        relogio.start();
+        if (processo.waitForStarted(30000))
+            while (!processo.canReadLine() && relogio.elapsed() < 30000 && processo.state() == QProcess::Running)
+                processo.waitForReadyRead(1000);
+        const QByteArray linha = processo.canReadLine() ? processo.readLine().trimmed() : QByteArray();
+        if (linha.startsWith("PORTA "))
+            porta = quint16(linha.mid(6).toUInt());
     }
     ~FidelidadeDoDia()
     {

@@ -1542,7 +1542,7 @@ bool definirCupons(const QString &pasta, QString &erro)
                         "(1, 1910, 1910, 'Coxinha de frango', 101) MATCHING (LOJ_CODIGO, POP_CONTROLE)"),
          {}},
     };
-    for (const char *opcao : {"BALPROGFIDELIDADE", "BALIDENTCUPAUTO"})
+    for (const char *opcao : {"BALPROGFIDELIDADE", "BALIDENTCUPAUTO", "MESPROGFIDELIDADE", "MESIDENTCUPAUTO"})
         comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO CONFIGPROGRAMAFIDELIDADE (LOJ_CODIGO, FID_CODIGO, CPF_HABILITACAO, "
                                            "CPF_VALOR, CPF_ATIVO) VALUES (1, 1, :N, 'S', 'S') MATCHING (LOJ_CODIGO, FID_CODIGO, CPF_HABILITACAO)"),
                             {{QStringLiteral("N"), QString::fromLatin1(opcao)}}});

@@ -15,6 +15,8 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QTime>
 #include <optional>
@@ -115,6 +117,16 @@ public:
     // production rows. True only for a plain item whose guided sale, if any, was completed.
     [[nodiscard]] bool LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde,
                                   const QString &ps_ResgQuirm = {}, const QString &ps_EspeProd = {});
+    // The loyalty products on the loaded table: with a list, the prizes redeemed, as (product,
+    // quantity in thousandths), each marked as redeemed (the result stays false); without one,
+    // the option product of each promotional coupon typed for the sale (quantity 1), the coupons
+    // then moved into the sale and consumed, those whose product was refused dropped. True when
+    // there were coupons. Each refusal is told by its own launch.
+    [[nodiscard]] bool LanctoItemProgFidelidade(const QString &ModoVenda, const QList<QPair<int, int>> *p_ProdsResg = nullptr);
+    // The loyalty steps of a table handed to the touch sale screen: the programme's consumer
+    // (unless the sale has one already) with the prizes redeemed, then the coupon screen when the
+    // programme opens it by itself for tables, and the coupons' products launched.
+    void FidelidadeEntrada(const QString &ModoVenda);
     // Items a composition or combination screen launched into the loaded sale: the next item
     // numbers, the running total and the production start it gives back; the table has items now.
     void ItensLancados(int VIT_NUMLANCTO, int VIT_NUMLANCTOF, Currency TotBruto, const QDateTime &HoraProducaoIni);

@@ -8,6 +8,8 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
+#include "core/store/ProgramaFidelidade.h"
+#include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/MDAtual.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/table/ProdutosEspera.h"
@@ -193,7 +195,12 @@ bool ConfirmarMesa(const QString &texto, const QString &modo, const TelaVenda &t
     case TmdMesa::Entrada::Aberta:
         break;
     }
+    if (modo == QLatin1String("TS"))
+        m.FidelidadeEntrada(modo);
     const bool ficar = telaVenda();
+    // The coupons typed for this table and not launched are not kept for the next one.
+    (void)chamarOuAvisar(GanchosFidelidadeVenda::instancia().LimparCupons,
+                         {ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O lançamento dos cupons promocionais")});
     // A screen that did not leave the table leaves it here: stored, or given back when it was
     // opened on this visit and has no items.
     if (m.bVendaAberta) {

@@ -1,0 +1,3 @@
+#include "sale/model/GanchosFidelidadeVenda.h"
+
+MENDRO_REGISTRO_GANCHOS(GanchosFidelidadeVenda)

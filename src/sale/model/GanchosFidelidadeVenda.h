@@ -1,0 +1,36 @@
+#pragma once
+// What the table, tab-card and delivery sales ask of the loyalty programmes, filled by the shell
+// (the loyalty layer sits beside the sale layers): the programme's consumer identified for the
+// loaded sale, the promotional coupons typed for it, their option products and their move into
+// the sale.
+#include "core/Gancho.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+struct GanchosFidelidadeVenda
+{
+    static constexpr const char *Registro = "GanchosFidelidadeVenda";
+    // The consumer of the points programme asked and consulted for the loaded sale of that type
+    // (2 delivery, 3 table, 4 tab card); the sale is marked for the consumer. Premios: the prizes
+    // the consumer redeemed, as (product, quantity in thousandths). False when nobody was
+    // identified.
+    Gancho<bool(int TipoVenda, const QString &ModoVenda, QList<QPair<int, int>> &Premios)> IdentificarConsumidor{
+        Registro, "IdentificarConsumidor"};
+    // The coupon programme takes coupons on that sale type; with Automatico, whether the coupon
+    // screen opens by itself as such a sale starts.
+    Gancho<bool(int TipoVenda, bool Automatico)> UtilizaProgramaFidelidade{Registro, "UtilizaProgramaFidelidade"};
+    // The coupon screen for the sale (0 when it has no number yet).
+    Gancho<void(int VEN_CONTROLE)> AbrirCupons{Registro, "AbrirCupons"};
+    // The option products of the coupons typed and not yet in a sale, in order (0: none).
+    Gancho<QList<int>()> ProdutosCupons{Registro, "ProdutosCupons"};
+    // Those coupons go into the open sale and are consumed, except the ones at the positions
+    // listed in Recusados (their product was not launched), which are dropped and freed; without
+    // an open sale they are parked until one opens.
+    Gancho<void(bool VendaAberta, int VEN_CONTROLE, const QList<int> &Recusados)> TransferirCupons{Registro,
+                                                                                                   "TransferirCupons"};
+    // The coupons typed for the sale that was left, dropped (and freed).
+    Gancho<void()> LimparCupons{Registro, "LimparCupons"};
+    static GanchosFidelidadeVenda &instancia();
+};
