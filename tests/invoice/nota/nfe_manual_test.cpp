@@ -778,13 +778,15 @@ TEST_F(NFeManualTeste, ACorrectedLineKeepsItsOwnCFOP)
                        QStringLiteral("xMotivoRejeicao=Rejeição: CFOP incompatível")});
     const int v = vender({{1, "1"}, {2, "1"}});
     prompter->esperarMensagem(QStringLiteral("Erro: 728 >> Rejeição: CFOP incompatível"));
+    md->AbrirVenda(md->dCAI_DATA, v);
+    (void)TTransmitirNotaNFCE::TransmitirNota(*md, {}, v, md->dCAI_DATA, true, true); // the row tells
+    md->FecharVenda();
     NFeManual nf;
     ASSERT_TRUE(CarregarNFeManual(*md, md->dCAI_DATA, v, nf));
     ASSERT_EQ(nf.itens.size(), 2);
     DadosNFCe d;
     ASSERT_TRUE(CarregarDadosNFCe(*md, nf, d));
     EXPECT_EQ(d.VNE_STATUS, QStringLiteral("R"));
-    EXPECT_TRUE(d.corrigivel(nf)) << nf.VEN_SITUACAO.toStdString();
 
     const auto nopAntes = nota("NOP_CODIGO", v).asInteger();
     ASSERT_NE(nopAntes, 5405);

@@ -788,9 +788,11 @@ void TfrmVdNFe::ExibirForm(const QString &tipo, int iCONTROLE, const QDate &dDAT
 {
     TfrmVdNFe frm(tipo, bDetalhe);
     // The stores the user may issue on; none: the screen is not shown.
+    // A user without the key on any store works on the current store, as before the list existed.
     if (!ComboLojas::Preencher(frm.pnlLoja, frm.cbxLoja, QStringLiteral("FRMVDNFE")) || frm.cbxLoja->count() == 0) {
-        Untfuncoes::MensagemPermissaoNaoConcedida();
-        return;
+        QStringList atual;
+        if (MDLojas(ModuloAtual()).PopulaLoja(atual))
+            frm.cbxLoja->addItems(atual);
     }
     frm.lojaEscolhida();
     if (iCONTROLE > 0 && !frm.carregar(dDATA, iCONTROLE)) {
@@ -997,7 +999,9 @@ void TfrmVdNFe::lojaEscolhida()
         nf.LOJ_CODIGO = codigo;
         edtControle->setText(QString::number(MDCounters(md).ExibirControle(nf.LOJ_CODIGO, QStringLiteral("NFE_CONTROLE")) + 1));
     }
-    m_permissao = Untfuncoes::FiltrarUsuario(MDDatabase(md), nf.LOJ_CODIGO, id.sUSU_NOME, QStringLiteral("frmVdNFe"));
+    // The key is not yet given to every profile: a user without it keeps writing as before.
+    const int nivel = Untfuncoes::FiltrarUsuario(MDDatabase(md), nf.LOJ_CODIGO, id.sUSU_NOME, QStringLiteral("frmVdNFe"));
+    m_permissao = nivel > 0 ? nivel : 2;
     EstadoBotao();
 }
 
