@@ -4364,6 +4364,99 @@ TEST(Programa, StoreDayManualNFeIsWrittenTransmittedAndCancelledFromTheConsole)
     EXPECT_TRUE(smtp.mensagem(2).isEmpty());
 }
 
+// The NFC-e of a counter sale refused by the authority for its CFOP: the NFC-e console opens it on
+// the NFC-e screen ("Alterar [F4]"), where the header's CFOP and nature and, on its item screen, the
+// line's CFOP are corrected and saved; "Transmitir [F9]" then sends it once more and it is
+// authorised with the corrected codes.
+TEST(Programa, StoreDayRejectedNFCeIsCorrectedOnItsScreenAndSentOnceMore)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    SimuladorQfx qfx;
+    ASSERT_TRUE(qfx.iniciar()) << qfx.erro().toStdString();
+    qfx.comportamento({QStringLiteral("Autoriza=rejeitar"), QStringLiteral("cStatRejeicao=728"),
+                       QStringLiteral("xMotivoRejeicao=Rejeição: CFOP incompatível")});
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    tornarTerminalNFCe(dia, qfx);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    bool pago = false;
+    int pedidosAntes = -1;
+    QString statusRejeitado, cfopItemNaTela, naturezaNaTela;
+    QStringList avisos;
+    operarNoMenuDoCaixa([&](QWidget *menu) {
+        aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&](QWidget *tela) {
+            ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+            // The authority's refusal is told at the sale.
+            aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *ok) {
+                if (auto *l = ok->findChild<QLabel *>(QStringLiteral("lblMensagem")))
+                    avisos << l->text();
+                tecla(ok, Qt::Key_Return);
+            });
+            pago = pagarEmDinheiro(tela, {"btn5", "btn0"});
+            clicar(tela, "btFechar");
+        });
+        tecla(menu, Qt::Key_1); // "Venda Balcão"
+        tecla(menu, Qt::Key_Return);
+        statusRejeitado = lerNaLojaDoDia(dia, "SELECT LIST(VNE_STATUS) FROM VENDANFE").asString();
+        pedidosAntes = qfx.pedidosEm(QStringLiteral("/NFCe/Autoriza"));
+        qfx.comportamento({}); // the corrected document is accepted
+
+        aoAbrirModal(QStringLiteral("frmMenuNotaFiscal"), [&](QWidget *notas) {
+            aoAbrirModal(QStringLiteral("frmConsNFCE"), [&](QWidget *console) {
+                auto *grade = console->findChild<QTableWidget *>(QStringLiteral("grdNFCe"));
+                ASSERT_TRUE(esperarAte([grade] { return grade->rowCount() == 1; }));
+                Q_EMIT grade->cellClicked(0, 0);
+                aoAbrirModal(QStringLiteral("frmVdNFCe"), [&](QWidget *nota) {
+                    auto campo = [nota](const char *nome, const QString &texto) {
+                        auto *e = nota->findChild<QLineEdit *>(QString::fromLatin1(nome));
+                        e->setText(texto);
+                        Q_EMIT e->editingFinished();
+                    };
+                    campo("cedCFOP", QStringLiteral("5405"));
+                    campo("cedNOP_CODIGO", QStringLiteral("5405"));
+                    naturezaNaTela = nota->findChild<QLineEdit *>(QStringLiteral("edtNOP_DESCRICAO"))->text();
+                    aoAbrirModal(QStringLiteral("frmVdItemNFCe"), [&](QWidget *item) {
+                        auto *cfop = item->findChild<QLineEdit *>(QStringLiteral("edtCFOP"));
+                        cfop->setText(QStringLiteral("5102"));
+                        Q_EMIT cfop->editingFinished();
+                        if (const QString pasta = qEnvironmentVariable("MENDRO_CAPTURAS"); !pasta.isEmpty())
+                            item->grab().save(QDir(pasta).filePath(QStringLiteral("nfce-itens.png")));
+                        tecla(item, Qt::Key_F5);
+                    });
+                    tecla(nota, Qt::Key_F3);
+                    cfopItemNaTela = nota->findChild<QTableWidget *>(QStringLiteral("grdItens"))->item(0, 6)->text();
+                    if (const QString pasta = qEnvironmentVariable("MENDRO_CAPTURAS"); !pasta.isEmpty())
+                        nota->grab().save(QDir(pasta).filePath(QStringLiteral("nfce-correcao.png")));
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+                    tecla(nota, Qt::Key_F5);
+                });
+                tecla(console, Qt::Key_F4);
+                ASSERT_TRUE(esperarAte([grade] { return grade->rowCount() == 1; }));
+                grade->setCurrentCell(0, 1);
+                aoAbrirModal(QStringLiteral("frmMensRetoOper"), [](QWidget *r) { clicar(r, "btnOK"); });
+                tecla(console, Qt::Key_F9);
+                tecla(console, Qt::Key_Escape);
+            });
+            tecla(notas, Qt::Key_1);
+            tecla(notas, Qt::Key_Return);
+            tecla(notas, Qt::Key_Escape);
+        });
+        ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Nota Fiscal")));
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(pago);
+    EXPECT_EQ(statusRejeitado, QStringLiteral("R")) << avisos.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(naturezaNaTela, QStringLiteral("VENDA COM SUBSTITUIÇÃO TRIBUTÁRIA"));
+    EXPECT_EQ(cfopItemNaTela, QStringLiteral("5102"));
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT LIST(CFO_CODIGO || '/' || NOP_CODIGO || '/' || VNE_STATUS) FROM VENDANFE").asString(),
+              QStringLiteral("5405/5405/T"));
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT LIST(CFO_CODIGO) FROM VENDAITEMNFE").asString(), QStringLiteral("5102"));
+    EXPECT_EQ(qfx.pedidosEm(QStringLiteral("/NFCe/Autoriza")), pedidosAntes + 1) << "sent once more after the correction";
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM NFCEOPERACAO").asInteger(), 0);
+}
+
 // ---- Corporate agreement on the store day: the cash opening fetches the client's balance file
 // from its FTP server and makes the member a customer of the agreement with an open account; the
 // member buys a cheese bread on account at the counter; the day's spending file then reaches the

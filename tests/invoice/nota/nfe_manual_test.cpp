@@ -7,7 +7,9 @@
 
 #include "core/TMDIdentity.h"
 #include "core/startup/TMDGanchos.h"
+#include "fiscal/invoice/nota/NFCeManual.h"
 #include "fiscal/invoice/nota/NFeManual.h"
+#include "shell/access/Untfuncoes_acesso.h"
 #include "fiscal/invoice/nota/TMDNFe.h"
 #include "fiscal/invoice/nota/TTransmitirNotaNFCE.h"
 #include "fiscal/invoice/qfx/Untqfxnfce.h"
@@ -642,6 +644,165 @@ TEST_F(NFeManualTeste, ARejectedNFCeIsCorrectedAndSentAgain)
     const QJsonObject pedido = ultimoPedido(QStringLiteral("/NFCe/Autoriza"));
     EXPECT_EQ(pedido.value(QStringLiteral("ItemNFCeList")).toArray().at(0).toObject().value(QStringLiteral("CFOP")).toInt(), 5405);
     EXPECT_EQ(pedido.value(QStringLiteral("natOp")).toString(), QStringLiteral("VENDA COM ST"));
+}
+
+// The NFC-e item screen's save: the access level, the line's CFOP (registered and of an exit), its
+// required fields named as the screen names them, and its CSTs.
+TEST_F(NFeManualTeste, TheNFCeItemScreenRefusesWhatTheLineCannotCarry)
+{
+    executar("UPDATE OR INSERT INTO CADCFOP (CFO_CODIGO, CFO_DESCRICAO) VALUES (1102, 'Compra') MATCHING (CFO_CODIGO)");
+    struct Caso
+    {
+        const char *nome;
+        int permissao;
+        int cfop;
+        void (*mudar)(ItemNFeManual &);
+        QString aviso; // empty: accepted
+    };
+    const Caso casos[] = {
+        {"accepted", 2, 5102, [](ItemNFeManual &) {}, {}},
+        {"a user who may only look", 1, 5102, [](ItemNFeManual &) {}, Untfuncoes::TextoPermissaoNaoConcedida()},
+        {"an entry CFOP", 2, 1102, [](ItemNFeManual &) {}, QStringLiteral("CFOP inválido para operação de saída.")},
+        {"a CFOP not registered", 2, 5999, [](ItemNFeManual &) {}, QStringLiteral("CFOP não cadastrado.")},
+        {"no CFOP", 2, 0, [](ItemNFeManual &) {}, QStringLiteral("Preencha o(s) campo(s)\r-CFOP\r")},
+        {"no unit, no quantity", 2, 5102,
+         [](ItemNFeManual &i) {
+             i.PRO_UNIDADE.clear();
+             i.VIT_QTDE = Currency();
+         },
+         QStringLiteral("Preencha o(s) campo(s)\r-UN (NF)\r-QTDE ()\r")},
+        {"no CSTs", 2, 5102,
+         [](ItemNFeManual &i) {
+             i.imposto.ICM_CST.clear();
+             i.imposto.PIS_CST.clear();
+             i.imposto.COF_CST.clear();
+         },
+         QStringLiteral("Preencha o(s) campo(s)\r-ICMS CST\r-PIS CST\r-COFINS CST\r")},
+        {"an ICMS CST outside the table", 2, 5102, [](ItemNFeManual &i) { i.imposto.ICM_CST = QStringLiteral("80"); },
+         QStringLiteral("Favor corrigir o(s) campo(s)\r-CST para ICMS inválido.\r")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ItemNFeManual linha = item(1, "2", "4.5", "00");
+        linha.CFO_CODIGO = c.cfop;
+        c.mudar(linha);
+        QString aviso;
+        EXPECT_EQ(ValidarItemNFCe(*md, linha, c.permissao, aviso), c.aviso.isEmpty());
+        EXPECT_EQ(aviso, c.aviso);
+    }
+}
+
+// The line number typed on the item screen: a whole number from 1 to the number of lines.
+TEST(NFCeManual, TheLineNumberMustNameALineOfTheDocument)
+{
+    NFeManual nf;
+    nf.itens << item(1, "1", "2", "00") << item(2, "1", "3", "00");
+    for (const char *bom : {"1", "2", " 2 "})
+        EXPECT_TRUE(LancamentoNFCeValido(nf, QString::fromLatin1(bom))) << bom;
+    for (const char *ruim : {"0", "3", "-1", "", "a", "1.5"})
+        EXPECT_FALSE(LancamentoNFCeValido(nf, QString::fromLatin1(ruim))) << ruim;
+    ASSERT_NE(LinhaNFCe(nf, 2), nullptr);
+    EXPECT_EQ(LinhaNFCe(nf, 2)->VIT_VLRUNIT, C("3"));
+    EXPECT_EQ(LinhaNFCe(nf, 7), nullptr);
+}
+
+// The header's save and its "Itens [F3]": a delivery or tab-card sale must carry its customer's
+// document; the series must be a number, the nature and the CFOP given; a document with lines
+// never totals zero.
+TEST_F(NFeManualTeste, TheNFCeHeaderChecksFollowTheSaleType)
+{
+    executar("UPDATE OR INSERT INTO CADCFOP (CFO_CODIGO, CFO_DESCRICAO) VALUES (1102, 'Compra') MATCHING (CFO_CODIGO)");
+    struct Caso
+    {
+        const char *nome;
+        int tipoVenda;
+        const char *documento;
+        void (*mudar)(NFeManual &);
+        QString avisoGravar, campoGravar, avisoItens;
+    };
+    const QString cpf = QStringLiteral("Favor preencher o(s) campo(s)\r-CPF OU CNPJ DO CLIENTE\r");
+    const Caso casos[] = {
+        {"a counter sale", 1, "", [](NFeManual &) {}, {}, {}, {}},
+        {"a delivery with the document", 2, "123.456.789-09", [](NFeManual &) {}, {}, {}, {}},
+        {"a delivery without it", 2, "", [](NFeManual &) {}, cpf, {}, cpf},
+        {"a tab card without it", 4, "", [](NFeManual &) {}, cpf, {}, cpf},
+        {"a series that is not a number", 1, "", [](NFeManual &n) { n.VNE_SERIE = QStringLiteral("A1"); },
+         QStringLiteral("Série da nota fiscal inválida. "), QStringLiteral("edtSerie"), {}},
+        {"no series", 1, "", [](NFeManual &n) { n.VNE_SERIE.clear(); }, QStringLiteral("Série da nota fiscal inválida. "),
+         QStringLiteral("edtSerie"), QStringLiteral("Favor preencher o(s) campo(s)\r-SÉRIE\r")},
+        {"an entry CFOP", 1, "", [](NFeManual &n) { n.CFO_CODIGO = 1102; }, QStringLiteral("CFOP inválido para operação de saída."),
+         QStringLiteral("cedCFOP"), {}},
+        {"no CFOP nor nature", 2, "", [](NFeManual &n) {
+             n.CFO_CODIGO = 0;
+             n.NOP_CODIGO = 0;
+         },
+         QStringLiteral("Favor preencher o(s) campo(s)\r-CPF OU CNPJ DO CLIENTE\r-CFOP\r-NATUREZA DE OPERAÇÃO\r"), {},
+         QStringLiteral("Favor preencher o(s) campo(s)\r-CPF OU CNPJ DO CLIENTE\r-CFOP\r")},
+        {"lines totalling zero", 1, "", [](NFeManual &n) { n.totais.VEN_VLRTOTAL = Currency(); },
+         QStringLiteral("O valor total do documento fiscal não pode ser zero."), QStringLiteral("cedCFOP"), {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        NFeManual nf;
+        nf.LOJ_CODIGO = 1;
+        nf.CAI_DATA = md->dCAI_DATA;
+        nf.VEN_CONTROLE = 1;
+        nf.VNE_CONTROLE = 1;
+        nf.VNE_SERIE = QStringLiteral("1");
+        nf.CFO_CODIGO = 5102;
+        nf.NOP_CODIGO = 5102;
+        nf.AdicionarItem(item(1, "2", "4.5", "00"));
+        c.mudar(nf);
+        DadosNFCe d;
+        d.VEN_TIPOVENDA = c.tipoVenda;
+        d.DOC_DOCUMENTO = QString::fromLatin1(c.documento);
+        RecusaNFCe r;
+        EXPECT_EQ(ValidarGravacaoNFCe(*md, nf, d, r), c.avisoGravar.isEmpty());
+        EXPECT_EQ(r.aviso, c.avisoGravar);
+        EXPECT_EQ(r.campo, c.campoGravar);
+        RecusaNFCe ri;
+        EXPECT_EQ(ValidarItensNFCe(*md, nf, d, ri), c.avisoItens.isEmpty());
+        EXPECT_EQ(ri.aviso, c.avisoItens);
+    }
+}
+
+// A line whose CFOP was corrected on the item screen keeps it; the other lines follow the header.
+// The document as the NFC-e screen loads it tells whether it may still be corrected.
+TEST_F(NFeManualTeste, ACorrectedLineKeepsItsOwnCFOP)
+{
+    md->gb_NFCSAT = true;
+    md->gb_PDVTrabNotaFiscCons = true;
+    for (int n = 1; n <= 5; ++n)
+        prompter->permitirMensagem(QStringLiteral("Aguarde a transmissão da NFC-e (%1)...").arg(n));
+    sim.comportamento({QStringLiteral("Autoriza=rejeitar"), QStringLiteral("cStatRejeicao=728"),
+                       QStringLiteral("xMotivoRejeicao=Rejeição: CFOP incompatível")});
+    const int v = vender({{1, "1"}, {2, "1"}});
+    prompter->esperarMensagem(QStringLiteral("Erro: 728 >> Rejeição: CFOP incompatível"));
+    md->AbrirVenda(md->dCAI_DATA, v);
+    (void)TTransmitirNotaNFCE::TransmitirNota(*md, {}, v, md->dCAI_DATA, true, true); // the row tells
+    md->FecharVenda();
+    NFeManual nf;
+    ASSERT_TRUE(CarregarNFeManual(*md, md->dCAI_DATA, v, nf));
+    ASSERT_EQ(nf.itens.size(), 2);
+    DadosNFCe d;
+    ASSERT_TRUE(CarregarDadosNFCe(*md, nf, d));
+    EXPECT_EQ(d.VNE_STATUS, QStringLiteral("R"));
+
+    const auto nopAntes = nota("NOP_CODIGO", v).asInteger();
+    ASSERT_NE(nopAntes, 5405);
+    nf.CFO_CODIGO = 5102;
+    nf.NOP_CODIGO = 5405;
+    nf.itens[1].CFO_CODIGO = 1102;
+    QString aviso;
+    executar("UPDATE OR INSERT INTO CADCFOP (CFO_CODIGO, CFO_DESCRICAO) VALUES (1102, 'Compra') MATCHING (CFO_CODIGO)");
+    EXPECT_FALSE(GravarCorrecaoNFCe(*md, nf, aviso, {nf.itens[1].VIT_NUMLANCTO})) << "a corrected line goes out too";
+    EXPECT_EQ(aviso, QStringLiteral("CFOP inválido para operação de saída."));
+    EXPECT_EQ(nota("NOP_CODIGO", v).asInteger(), nopAntes) << "nothing written";
+    nf.itens[1].CFO_CODIGO = 5405;
+    ASSERT_TRUE(GravarCorrecaoNFCe(*md, nf, aviso, {nf.itens[1].VIT_NUMLANCTO})) << aviso.toStdString();
+    EXPECT_EQ(nota("CFO_CODIGO", v).asInteger(), 5102);
+    EXPECT_EQ(itemNota("CFO_CODIGO", v, nf.itens[0].VIT_NUMLANCTO).asInteger(), 5102);
+    EXPECT_EQ(itemNota("CFO_CODIGO", v, nf.itens[1].VIT_NUMLANCTO).asInteger(), 5405);
 }
 
 // ---- across processes ----

@@ -165,27 +165,26 @@ FiltroPesquisa FiltroPesquisaCFOP(const QString &tipo, int cfopFixo)
     return {QStringLiteral("CFO_CODIGO BETWEEN :DE AND :ATE"), {{"DE", 5000}, {"ATE", 7999}}};
 }
 
-namespace {
-
-// The CFOP registered and going the invoice's way, inside or outside the store's state.
-bool cfopValido(TMDCore &md, const NFeManual &nf, QString &aviso)
+bool CFOPValido(TMDCore &md, int cfop, const QString &tipo, const QString &ufDestino, bool compararUF, QString &aviso)
 {
     DataSetPtr ds;
     if (MDDatabase(md).Consultar(QStringLiteral("SELECT CFO_CODIGO FROM CADCFOP WHERE CFO_CODIGO = :C"), ds, TMDDatabase::ibtAuxiliar,
-                                 {{"C", nf.CFO_CODIGO}})
+                                 {{"C", cfop}})
             != TMDDatabase::rsOk
         || ds->IsEmpty()) {
         aviso = QStringLiteral("CFOP não cadastrado.");
         return false;
     }
-    const int primeiro = QString::number(nf.CFO_CODIGO).left(1).toInt();
-    const bool entrada = nf.tipo == QLatin1String("E");
+    const int primeiro = QString::number(cfop).left(1).toInt();
+    const bool entrada = tipo == QLatin1String("E");
     if (entrada ? (primeiro < 1 || primeiro > 3) : (primeiro < 5 || primeiro > 7)) {
         aviso = entrada ? QStringLiteral("CFOP inválido para operação de entrada.") : QStringLiteral("CFOP inválido para operação de saída.");
         return false;
     }
+    if (!compararUF)
+        return true;
     const QString ufLoja = MDIdentity(md).sLOJ_UF.trimmed().toUpper();
-    const QString uf = nf.UF.trimmed().toUpper();
+    const QString uf = ufDestino.trimmed().toUpper();
     const int local = uf == QLatin1String("EX") ? 3 : (!ufLoja.isEmpty() && uf == ufLoja) ? 1 : 2;
     if ((primeiro - (entrada ? 0 : 4)) != local) {
         aviso = local == 1 ? QStringLiteral("CFOP inválido para operação dentro do estado.")
@@ -195,6 +194,11 @@ bool cfopValido(TMDCore &md, const NFeManual &nf, QString &aviso)
     }
     return true;
 }
+
+namespace {
+
+// The CFOP registered and going the invoice's way, inside or outside the store's state.
+bool cfopValido(TMDCore &md, const NFeManual &nf, QString &aviso) { return CFOPValido(md, nf.CFO_CODIGO, nf.tipo, nf.UF, true, aviso); }
 
 } // namespace
 
@@ -426,8 +430,9 @@ bool CarregarNFeManual(TMDCore &md, const QDate &data, int venda, NFeManual &nf)
     t.VNE_OUTRASDESPESAS = f("VNE_OUTRASDESPESAS").asCurrency();
     const bool saida = nf.tipo == QLatin1String("S");
     if (db.Consultar(QStringLiteral("SELECT I.VIT_NUMLANCTO, I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, I.VIT_SUBTOTAL, N.*, "
-                                    "COALESCE(P.PRO_DESCRICAO, E.ITE_DESCRICAO) AS DESCRICAO, COALESCE(P.PRO_UNIDADE, E.ITE_UNIDADE) AS UNIDADE "
-                                    "FROM VENDAITEM I JOIN VENDAITEMNFE N ON N.LOJ_CODIGO = I.LOJ_CODIGO AND N.CAI_DATA = I.CAI_DATA AND "
+                                    "COALESCE(P.PRO_DESCRICAO, E.ITE_DESCRICAO) AS DESCRICAO, COALESCE(P.PRO_UNIDADE, E.ITE_UNIDADE) AS UNIDADE, "
+                                    "(SELECT R.PRO_NCM FROM RCADPRODUTO R WHERE R.LOJ_CODIGO = I.LOJ_CODIGO AND R.PRO_CODIGO = I.PRO_CODIGO) "
+                                    "AS NCM FROM VENDAITEM I JOIN VENDAITEMNFE N ON N.LOJ_CODIGO = I.LOJ_CODIGO AND N.CAI_DATA = I.CAI_DATA AND "
                                     "N.VEN_CONTROLE = I.VEN_CONTROLE AND N.VIT_NUMLANCTO = I.VIT_NUMLANCTO LEFT JOIN CADPRODUTO P ON "
                                     "P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO LEFT JOIN CADITEMESTOQUE E ON "
                                     "E.LOJ_CODIGO = I.LOJ_CODIGO AND E.ITE_CODIGO = N.ITE_CODIGO WHERE I.LOJ_CODIGO = :L AND I.CAI_DATA = :D "
@@ -441,6 +446,7 @@ bool CarregarNFeManual(TMDCore &md, const QDate &data, int venda, NFeManual &nf)
         it.PRO_CODIGO = int((saida ? f("ITE_CODIGO") : f("PRO_CODIGO")).asInteger());
         it.PRO_DESCRICAO = f("DESCRICAO").asString().trimmed();
         it.PRO_UNIDADE = f("UNIDADE").asString().trimmed();
+        it.PRO_NCM = f("NCM").asString().trimmed();
         it.VIT_QTDE = f("VIT_QTDE").asCurrency();
         it.VIT_VLRUNIT = f("VIT_VLRUNIT").asCurrency();
         it.VIT_SUBTOTAL = f("VIT_SUBTOTAL").asCurrency();
@@ -645,7 +651,7 @@ bool PesquisarNFe(TMDCore &md, const FiltroNFe &f, QList<LinhaNFe> &linhas, QStr
     return true;
 }
 
-bool GravarCorrecaoNFCe(TMDCore &md, const NFeManual &nf, QString &aviso)
+bool GravarCorrecaoNFCe(TMDCore &md, const NFeManual &nf, QString &aviso, const QSet<int> &linhasCorrigidas)
 {
     TMDDatabase &db = MDDatabase(md);
     DataSetPtr ds;
@@ -665,13 +671,25 @@ bool GravarCorrecaoNFCe(TMDCore &md, const NFeManual &nf, QString &aviso)
         aviso = QStringLiteral("Código da Natureza da Operação não cadastrado.");
         return false;
     }
+    for (const ItemNFeManual &it : nf.itens)
+        if (linhasCorrigidas.contains(it.VIT_NUMLANCTO) && !CFOPValido(md, it.CFO_CODIGO, QStringLiteral("S"), {}, false, aviso))
+            return false;
     TransacaoEscopo tr(db, TMDDatabase::ibtPrincipal);
-    if (!exec(db, QStringLiteral("UPDATE VENDANFE SET CFO_CODIGO = :CFOP, NOP_CODIGO = :NOP WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
-                                 "VEN_CONTROLE = :V"),
-              {{"CFOP", nf.CFO_CODIGO}, {"NOP", nf.NOP_CODIGO}, {"L", nf.LOJ_CODIGO}, {"D", nf.CAI_DATA}, {"V", nf.VEN_CONTROLE}})
-        // The document takes each line's CFOP: the corrected one goes to every line.
-        || !exec(db, QStringLiteral("UPDATE VENDAITEMNFE SET CFO_CODIGO = :CFOP WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"),
-                 {{"CFOP", nf.CFO_CODIGO}, {"L", nf.LOJ_CODIGO}, {"D", nf.CAI_DATA}, {"V", nf.VEN_CONTROLE}})) {
+    bool ok = exec(db, QStringLiteral("UPDATE VENDANFE SET CFO_CODIGO = :CFOP, NOP_CODIGO = :NOP WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
+                                      "VEN_CONTROLE = :V"),
+                   {{"CFOP", nf.CFO_CODIGO}, {"NOP", nf.NOP_CODIGO}, {"L", nf.LOJ_CODIGO}, {"D", nf.CAI_DATA}, {"V", nf.VEN_CONTROLE}});
+    // The document takes each line's CFOP: a line corrected on the item screen keeps its own, the
+    // others follow the header's.
+    for (const ItemNFeManual &it : nf.itens)
+        ok = ok
+             && exec(db, QStringLiteral("UPDATE VENDAITEMNFE SET CFO_CODIGO = :CFOP WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
+                                        "VEN_CONTROLE = :V AND VIT_NUMLANCTO = :N"),
+                     {{"CFOP", linhasCorrigidas.contains(it.VIT_NUMLANCTO) ? it.CFO_CODIGO : nf.CFO_CODIGO},
+                      {"L", nf.LOJ_CODIGO},
+                      {"D", nf.CAI_DATA},
+                      {"V", nf.VEN_CONTROLE},
+                      {"N", it.VIT_NUMLANCTO}});
+    if (!ok) {
         aviso = QStringLiteral("Falha ao gravar nota fiscal, os dados serão perdidos.");
         return false;
     }

@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -121,6 +122,11 @@ struct FiltroPesquisa
 };
 [[nodiscard]] FiltroPesquisa FiltroPesquisaCFOP(const QString &tipo, int cfopFixo);
 
+// The CFOP must be registered and go the invoice kind's way ("E" entry: 1 to 3; otherwise 5 to 7);
+// with compararUF its first digit must also tell the recipient's state (ufDestino; "EX" abroad)
+// inside (5/1) or outside (6/2) the store's. False with the warning.
+[[nodiscard]] bool CFOPValido(TMDCore &md, int cfop, const QString &tipo, const QString &ufDestino, bool compararUF, QString &aviso);
+
 // The checks of the save (date, nature, CFOP, required fields, a zero total with lines): false with
 // the warning. The CFOP must exist and go the invoice's way ("S" exit or sale: 5, 6, 7; "E" entry:
 // 1, 2, 3), its first digit telling inside (5/1) or outside (6/2) the store's state.
@@ -144,8 +150,10 @@ struct ResultadoGravacaoNFe
 // operation are stored (the CFOP on the header and every line, which the document takes), in one
 // transaction. The CFOP must be registered and of an exit (5, 6, 7),
 // the nature registered in the store: false with the warning otherwise. The invoice is loaded with
-// CarregarNFeManual; the console then sends a rejected one again.
-[[nodiscard]] bool GravarCorrecaoNFCe(TMDCore &md, const NFeManual &nf, QString &aviso);
+// CarregarNFeManual; the console then sends a rejected one again. The lines named in
+// linhasCorrigidas (by VIT_NUMLANCTO, corrected on the item screen) keep their own CFOP, which must
+// be of an exit too.
+[[nodiscard]] bool GravarCorrecaoNFCe(TMDCore &md, const NFeManual &nf, QString &aviso, const QSet<int> &linhasCorrigidas = {});
 
 // A new line from the product registry (sale and entry) or the stock items (exit): description,
 // unit, price, NCM, CFOP and the tax panel's proposal. False with "Produto não cadastrado.".

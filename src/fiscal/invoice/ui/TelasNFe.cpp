@@ -11,6 +11,9 @@
 #include "core/settings/TMDSettings.h"
 #include "fiscal/invoice/nota/TMDNFe.h"
 #include "core/GanchoRecurso.h"
+#include "shell/access/Untfuncoes_acesso.h"
+#include "core/store/TMDLojas.h"
+#include "shell/kit/ComboLojas.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/TfrmPesquisar.h"
 #include "shell/kit/TMenuPadrao.h"
@@ -91,6 +94,130 @@ void preencherCombo(QComboBox *c, const QString &tabela, const QString &codigo, 
     for (ds->First(); !ds->Eof(); ds->Next())
         c->addItem(ds->Field(0).asString().trimmed() + QStringLiteral(" - ") + ds->Field(1).asString().trimmed(),
                    int(ds->Field(0).asInteger()));
+}
+
+// F2 on a CFOP field: the CFOP registry restricted by `f`; the chosen code put in the field.
+bool pesquisarCFOP(QLineEdit *campo, const FiltroPesquisa &f)
+{
+    QVector<TChave> chave{{QStringLiteral("CFO_CODIGO"), {}}};
+    const bool ok = TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de CFOP "),
+                                             {{QStringLiteral("Descrição"), QStringLiteral("CFO_DESCRICAO")},
+                                              {QStringLiteral("Codigo"), QStringLiteral("CFO_CODIGO")}},
+                                             {{QStringLiteral("CFO_CODIGO"), QStringLiteral("Código")},
+                                              {QStringLiteral("CFO_DESCRICAO"), QStringLiteral("Descrição")}},
+                                             chave, QStringLiteral("CADCFOP"), f.condicao, f.valores);
+    if (ok)
+        campo->setText(chave[0].Valor.trimmed());
+    return ok;
+}
+
+// F2 on a nature-of-operation field: the store's natures; the chosen code put in the field.
+bool pesquisarNatureza(QLineEdit *campo)
+{
+    QVector<TChave> chave{{QStringLiteral("NOP_CODIGO"), {}}};
+    const bool ok = TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Natureza da Operação "),
+                                             {{QStringLiteral("Descrição"), QStringLiteral("NOP_DESCRICAO")},
+                                              {QStringLiteral("Codigo"), QStringLiteral("NOP_CODIGO")}},
+                                             {{QStringLiteral("NOP_CODIGO"), QStringLiteral("Código")},
+                                              {QStringLiteral("NOP_DESCRICAO"), QStringLiteral("Descrição")}},
+                                             chave, QStringLiteral("CADNATUREZAOP"), QStringLiteral("LOJ_CODIGO = :LOJ"),
+                                             {{"LOJ", MDIdentity(ModuloAtual()).iLOJ_CODIGO}});
+    if (ok)
+        campo->setText(chave[0].Valor.trimmed());
+    return ok;
+}
+
+// The nature typed left: its description, or the warning and the field cleared.
+void descreverNatureza(QLineEdit *codigo, QLineEdit *descricao)
+{
+    descricao->clear();
+    if (codigo->text().trimmed().isEmpty())
+        return;
+    DataSetPtr ds;
+    if (MDDatabase(ModuloAtual()).Consultar(QStringLiteral("SELECT NOP_DESCRICAO FROM CADNATUREZAOP WHERE LOJ_CODIGO = :L AND NOP_CODIGO = :N"),
+                                            ds, TMDDatabase::ibtAuxiliar,
+                                            {{"L", MDIdentity(ModuloAtual()).iLOJ_CODIGO}, {"N", lerInteiro(codigo)}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty()) {
+        codigo->clear();
+        aviso(QStringLiteral("Código da Natureza da Operação não cadastrado."));
+        return;
+    }
+    descricao->setText(ds->Field(0).asString().trimmed());
+}
+
+// The description of a registered CFOP (empty when there is none).
+QString descricaoCFOP(int cfop)
+{
+    DataSetPtr ds;
+    if (cfop <= 0
+        || MDDatabase(ModuloAtual()).Consultar(QStringLiteral("SELECT CFO_DESCRICAO FROM CADCFOP WHERE CFO_CODIGO = :C"), ds,
+                                               TMDDatabase::ibtAuxiliar, {{"C", cfop}})
+               != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return {};
+    return ds->Field(0).asString().trimmed();
+}
+
+// The grid of an invoice's lines: read-only, whole rows, the description column stretched.
+QTableWidget *gradeLinhas(QWidget *pai, const QStringList &colunas, int largura, int altura)
+{
+    auto *g = new QTableWidget(pai);
+    g->setObjectName(QStringLiteral("grdItens"));
+    g->setColumnCount(int(colunas.size()));
+    g->setHorizontalHeaderLabels(colunas);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->verticalHeader()->setVisible(false);
+    g->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    g->setMinimumSize(largura, altura);
+    return g;
+}
+
+void preencherLinha(QTableWidget *g, int linha, const QStringList &textos)
+{
+    for (int k = 0; k < textos.size(); ++k)
+        g->setItem(linha, k, new QTableWidgetItem(textos.at(k)));
+}
+
+// Captions and fields side by side, `porLinha` pairs a row.
+void camposRotulados(QGridLayout *g, QWidget *pai, std::initializer_list<std::pair<const char *, QWidget *>> campos, int porLinha)
+{
+    int n = 0;
+    for (const auto &[rotulo, w] : campos) {
+        g->addWidget(new QLabel(QString::fromUtf8(rotulo), pai), n / porLinha, (n % porLinha) * 2);
+        g->addWidget(w, n / porLinha, (n % porLinha) * 2 + 1);
+        ++n;
+    }
+}
+
+// "Finalidade": the invoice's purpose, its position the code less one.
+QComboBox *comboFinalidade(QWidget *pai)
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(QStringLiteral("cbxFinalidade"));
+    c->addItems({QStringLiteral("1 - Normal"), QStringLiteral("2 - Complementar"), QStringLiteral("3 - Ajuste")});
+    return c;
+}
+
+// The save's last word: full access on the store, then the operator confirms the control number.
+bool confirmarGravacao(int permissao, const QString &controle)
+{
+    if (permissao < 2) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return false;
+    }
+    return Untfuncoes::Confirmar(QStringLiteral("Confirma Controle de N.º %1 ?").arg(controle));
+}
+
+// The footer's buttons, right-aligned.
+QHBoxLayout *barraBotoes(std::initializer_list<QPushButton *> botoes)
+{
+    auto *b = new QHBoxLayout;
+    b->addStretch(1);
+    for (QPushButton *x : botoes)
+        b->addWidget(x);
+    return b;
 }
 
 } // namespace
@@ -660,6 +787,14 @@ bool TfrmVdItemNFe::salvar()
 void TfrmVdNFe::ExibirForm(const QString &tipo, int iCONTROLE, const QDate &dDATA, bool bDetalhe, bool bAltera)
 {
     TfrmVdNFe frm(tipo, bDetalhe);
+    // The stores the user may issue on; none: the screen is not shown.
+    // A user without the key on any store works on the current store, as before the list existed.
+    if (!ComboLojas::Preencher(frm.pnlLoja, frm.cbxLoja, QStringLiteral("FRMVDNFE")) || frm.cbxLoja->count() == 0) {
+        QStringList atual;
+        if (MDLojas(ModuloAtual()).PopulaLoja(atual))
+            frm.cbxLoja->addItems(atual);
+    }
+    frm.lojaEscolhida();
     if (iCONTROLE > 0 && !frm.carregar(dDATA, iCONTROLE)) {
         aviso(QStringLiteral("Erro ao abrir tela de notas fiscais eletrônicas."));
         return;
@@ -680,6 +815,19 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
     nf.CAI_DATA = id.dCAI_DATA;
     nf.VNE_TIPOEMISSAO = int(cfg.LerConfiguracaoInt(QStringLiteral("CFG_NFETIPOEMISSAO"), 1));
     QWidget *c = corpo();
+    pnlLoja = new QWidget(c);
+    pnlLoja->setObjectName(QStringLiteral("pnlLoja"));
+    auto *loja = new QHBoxLayout(pnlLoja);
+    loja->setContentsMargins(0, 0, 0, 0);
+    cbxLoja = ComboLojas::Criar(pnlLoja);
+    cbxLoja->setMinimumWidth(320);
+    loja->addWidget(new QLabel(QStringLiteral("Loja"), pnlLoja));
+    loja->addWidget(cbxLoja);
+    loja->addStretch(1);
+    layoutCorpo()->addWidget(pnlLoja);
+    pnlLoja->setEnabled(false);
+    // The combo makes the chosen store current; the invoice and the access level follow it.
+    connect(cbxLoja, qOverload<int>(&QComboBox::activated), this, [this] { lojaEscolhida(); });
     auto *h = new QGridLayout;
     cedCliente = edicao(c, "cedCliente");
     cedCliente->setValidator(new QIntValidator(0, 99999, cedCliente));
@@ -735,9 +883,7 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
     ccyVNE_VLRSEGURO = edicao(c, "ccyVNE_VLRSEGURO");
     ccyVNE_OUTRASDESPESAS = edicao(c, "ccyVNE_OUTRASDESPESAS");
     ccyVEN_VLRDESCTO = edicao(c, "ccyVEN_VLRDESCTO");
-    cbxFinalidade = new QComboBox(c);
-    cbxFinalidade->setObjectName(QStringLiteral("cbxFinalidade"));
-    cbxFinalidade->addItems({QStringLiteral("1 - Normal"), QStringLiteral("2 - Complementar"), QStringLiteral("3 - Ajuste")});
+    cbxFinalidade = comboFinalidade(c);
     v->addWidget(new QLabel(QStringLiteral("Frete"), c), 0, 0);
     v->addWidget(ccyVNE_VLRFRETE, 0, 1);
     v->addWidget(new QLabel(QStringLiteral("Seguro"), c), 0, 2);
@@ -802,22 +948,7 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
     connect(SpeedButton1, &QPushButton::clicked, this, [] {
         (void)chamarOuAvisar(GanchosTelasNFe::instancia().cadastroCliente, {true, QStringLiteral("O cadastro de clientes")}, 0);
     });
-    connect(cedNOP_CODIGO, &QLineEdit::editingFinished, this, [this] {
-        edtNOP_DESCRICAO->clear();
-        if (cedNOP_CODIGO->text().trimmed().isEmpty())
-            return;
-        DataSetPtr ds;
-        if (MDDatabase(ModuloAtual()).Consultar(QStringLiteral("SELECT NOP_DESCRICAO FROM CADNATUREZAOP WHERE LOJ_CODIGO = :L AND NOP_CODIGO = :N"),
-                                                ds, TMDDatabase::ibtAuxiliar,
-                                                {{"L", MDIdentity(ModuloAtual()).iLOJ_CODIGO}, {"N", lerInteiro(cedNOP_CODIGO)}})
-                != TMDDatabase::rsOk
-            || ds->IsEmpty()) {
-            cedNOP_CODIGO->clear();
-            aviso(QStringLiteral("Código da Natureza da Operação não cadastrado."));
-            return;
-        }
-        edtNOP_DESCRICAO->setText(ds->Field(0).asString().trimmed());
-    });
+    connect(cedNOP_CODIGO, &QLineEdit::editingFinished, this, [this] { descreverNatureza(cedNOP_CODIGO, edtNOP_DESCRICAO); });
 
     // A new invoice: the series and CFOP of the settings, the control numbers proposed.
     if (nf.VNE_TIPOEMISSAO == 1)
@@ -853,6 +984,25 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
         }
     }
     mostrar();
+}
+
+void TfrmVdNFe::lojaEscolhida()
+{
+    TMDCore &md = ModuloAtual();
+    const TMDIdentity &id = MDIdentity(md);
+    const int codigo = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText());
+    if (codigo <= 0)
+        return; // the combo told "Selecione uma loja."
+    // A new invoice without lines may still move to another store; once it has lines or is stored,
+    // its store is fixed.
+    if (nf.nova() && nf.itens.isEmpty()) {
+        nf.LOJ_CODIGO = codigo;
+        edtControle->setText(QString::number(MDCounters(md).ExibirControle(nf.LOJ_CODIGO, QStringLiteral("NFE_CONTROLE")) + 1));
+    }
+    // The key is not yet given to every profile: a user without it keeps writing as before.
+    const int nivel = Untfuncoes::FiltrarUsuario(MDDatabase(md), nf.LOJ_CODIGO, id.sUSU_NOME, QStringLiteral("frmVdNFe"));
+    m_permissao = nivel > 0 ? nivel : 2;
+    EstadoBotao();
 }
 
 void TfrmVdNFe::validarCliente()
@@ -899,27 +1049,9 @@ bool TfrmVdNFe::pesquisar(QLineEdit *campo)
                              : int(MDSettings(md).LerConfiguracaoInt(m_tipo == QLatin1String("E") ? QStringLiteral("CFG_NFECFOPENTRADA")
                                                                                                  : QStringLiteral("CFG_NFECFOPSAIDA"),
                                                                      0));
-        const FiltroPesquisa f = FiltroPesquisaCFOP(m_tipo, fixo);
-        chave = {{QStringLiteral("CFO_CODIGO"), {}}};
-        ok = TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de CFOP "),
-                                      {{QStringLiteral("Descrição"), QStringLiteral("CFO_DESCRICAO")},
-                                       {QStringLiteral("Codigo"), QStringLiteral("CFO_CODIGO")}},
-                                      {{QStringLiteral("CFO_CODIGO"), QStringLiteral("Código")},
-                                       {QStringLiteral("CFO_DESCRICAO"), QStringLiteral("Descrição")}},
-                                      chave, QStringLiteral("CADCFOP"), f.condicao, f.valores);
-        if (ok)
-            cedCFOP->setText(chave[0].Valor.trimmed());
+        ok = pesquisarCFOP(cedCFOP, FiltroPesquisaCFOP(m_tipo, fixo));
     } else if (campo == cedNOP_CODIGO && cedNOP_CODIGO->isEnabled()) {
-        chave = {{QStringLiteral("NOP_CODIGO"), {}}};
-        ok = TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Natureza da Operação "),
-                                      {{QStringLiteral("Descrição"), QStringLiteral("NOP_DESCRICAO")},
-                                       {QStringLiteral("Codigo"), QStringLiteral("NOP_CODIGO")}},
-                                      {{QStringLiteral("NOP_CODIGO"), QStringLiteral("Código")},
-                                       {QStringLiteral("NOP_DESCRICAO"), QStringLiteral("Descrição")}},
-                                      chave, QStringLiteral("CADNATUREZAOP"), QStringLiteral("LOJ_CODIGO = :LOJ"),
-                                      {{"LOJ", MDIdentity(md).iLOJ_CODIGO}});
-        if (ok)
-            cedNOP_CODIGO->setText(chave[0].Valor.trimmed());
+        ok = pesquisarNatureza(cedNOP_CODIGO);
     } else {
         return false;
     }
@@ -1018,6 +1150,7 @@ void TfrmVdNFe::EstadoBotao()
     btItensNF->setEnabled(pendente);
     btExcluirItem->setEnabled(pendente && !nf.itens.isEmpty());
     btInfCompl->setEnabled(pendente);
+    pnlLoja->setEnabled(MDIdentity(ModuloAtual()).bMultiLoja && pendente && nf.nova() && nf.itens.isEmpty());
     for (QLineEdit *e : {cedCliente, edtSerie, cedCFOP, cedNOP_CODIGO, ccyVNE_VLRFRETE, ccyVNE_VLRSEGURO, ccyVNE_OUTRASDESPESAS, ccyVEN_VLRDESCTO})
         e->setReadOnly(!pendente);
     if (!venda)
@@ -1306,7 +1439,7 @@ bool TfrmVdNFe::btConfirmarNFClick()
         aviso(texto);
         return false;
     }
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma Controle de N.º %1 ?").arg(edtControle->text())))
+    if (!confirmarGravacao(m_permissao, edtControle->text()))
         return false;
     const ResultadoGravacaoNFe r = GravarNFeManual(md, nf);
     if (!r.gravou)
@@ -1339,7 +1472,14 @@ void TfrmVdNFe::keyPressEvent(QKeyEvent *e)
 
 bool TfrmVdNFCe::ExibirForm(int iCONTROLE, const QDate &dDATA, bool bDetalhe, bool bAltera)
 {
-    TfrmVdNFCe frm(bDetalhe || !bAltera);
+    TMDCore &md = ModuloAtual();
+    const TMDIdentity &id = MDIdentity(md);
+    const int permissao = Untfuncoes::FiltrarUsuario(MDDatabase(md), id.iLOJ_CODIGO, id.sUSU_NOME, QStringLiteral("frmVdNFCe"));
+    if (permissao < 1) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return false;
+    }
+    TfrmVdNFCe frm(bDetalhe || !bAltera, permissao);
     if (iCONTROLE < 1 || !frm.carregar(dDATA, iCONTROLE)) {
         aviso(QStringLiteral("Não foi possível exibir a nota."));
         return false;
@@ -1348,114 +1488,431 @@ bool TfrmVdNFCe::ExibirForm(int iCONTROLE, const QDate &dDATA, bool bDetalhe, bo
     return true;
 }
 
-TfrmVdNFCe::TfrmVdNFCe(bool detalhe)
-    : DialogoMendro(QStringLiteral("Nota Fiscal Eletrônica ao Consumidor"), nullptr, true), m_detalhe(detalhe)
+TfrmVdNFCe::TfrmVdNFCe(bool detalhe, int permissao)
+    : DialogoMendro(QStringLiteral("Nota Fiscal Eletrônica ao Consumidor"), nullptr, true), m_detalhe(detalhe), m_permissao(permissao)
 {
     setObjectName(QStringLiteral("frmVdNFCe"));
     QWidget *c = corpo();
     auto *h = new QGridLayout;
     edtCPFCNPJ = edicao(c, "edtCPFCNPJ", true);
+    edtCodCliente = edicao(c, "edtCodCliente", true);
+    edtNomeCliente = edicao(c, "edtNomeCliente", true);
     edtNotaFiscal = edicao(c, "edtNotaFiscal", true);
     edtSerie = edicao(c, "edtSerie", true);
+    edtSerie->setMaxLength(3);
     dedData = edicao(c, "dedData", true);
     edtControle = edicao(c, "edtControle", true);
     cedCFOP = edicao(c, "cedCFOP");
     cedCFOP->setValidator(new QIntValidator(0, 9999, cedCFOP));
+    edtCFO_DESCRICAO = edicao(c, "edtCFO_DESCRICAO", true);
     cedNOP_CODIGO = edicao(c, "cedNOP_CODIGO");
     cedNOP_CODIGO->setValidator(new QIntValidator(0, 9999, cedNOP_CODIGO));
+    edtNOP_DESCRICAO = edicao(c, "edtNOP_DESCRICAO", true);
     edtChave = edicao(c, "edtVNE_CHAVENFEPRINC", true);
-    const std::pair<const char *, QLineEdit *> campos[] = {{"CPF/CNPJ", edtCPFCNPJ}, {"Nota Fiscal", edtNotaFiscal}, {"Série", edtSerie},
-                                                            {"Data de Emissão", dedData}, {"Controle", edtControle}, {"CFOP", cedCFOP},
-                                                            {"Natureza da Operação", cedNOP_CODIGO}, {"Chave de Acesso", edtChave}};
-    int n = 0;
-    for (const auto &[rotulo, e] : campos) {
-        h->addWidget(new QLabel(QString::fromUtf8(rotulo), c), n / 2, (n % 2) * 2);
-        h->addWidget(e, n / 2, (n % 2) * 2 + 1);
-        ++n;
-    }
+    edtSerieSAT = edicao(c, "edtSerieSAT", true);
+    edtSessaoSAT = edicao(c, "edtSessaoSAT", true);
+    camposRotulados(h, c,
+                    {{"CPF/CNPJ", edtCPFCNPJ}, {"Cliente Delivery", edtCodCliente}, {"Nome", edtNomeCliente},
+                     {"Nota Fiscal", edtNotaFiscal}, {"Série", edtSerie}, {"Data de Emissão", dedData},
+                     {"Controle", edtControle}, {"CFOP", cedCFOP}, {"Descrição CFOP", edtCFO_DESCRICAO},
+                     {"Natureza da Operação", cedNOP_CODIGO}, {"Descrição", edtNOP_DESCRICAO}, {"Chave de Acesso", edtChave},
+                     {"Série SAT", edtSerieSAT}, {"Sessão SAT", edtSessaoSAT}},
+                    3);
     layoutCorpo()->addLayout(h);
-    grdItens = new QTableWidget(c);
-    grdItens->setObjectName(QStringLiteral("grdItens"));
-    const QStringList colunas{QStringLiteral("Lancto"), QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Qtde"),
-                              QStringLiteral("Valor Un"), QStringLiteral("Valor Total"), QStringLiteral("CFOP"), QStringLiteral("ICM CST")};
-    grdItens->setColumnCount(int(colunas.size()));
-    grdItens->setHorizontalHeaderLabels(colunas);
-    grdItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdItens->verticalHeader()->setVisible(false);
-    grdItens->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    grdItens->setMinimumSize(800, 160);
+
+    grdItens = gradeLinhas(c,
+                           {QStringLiteral("Lancto"), QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Qtde"),
+                            QStringLiteral("Valor Un"), QStringLiteral("Valor Total"), QStringLiteral("CFOP"), QStringLiteral("ICM CST")},
+                           800, 140);
     layoutCorpo()->addWidget(grdItens, 1);
+
+    auto *v = new QGridLayout;
+    ccyVNE_VLRFRETE = edicao(c, "ccyVNE_VLRFRETE");
+    ccyVNE_VLRSEGURO = edicao(c, "ccyVNE_VLRSEGURO");
+    ccyVNE_OUTRASDESPESAS = edicao(c, "ccyVNE_OUTRASDESPESAS");
+    ccyVEN_VLRDESCTO = edicao(c, "ccyVEN_VLRDESCTO");
+    cbxFinalidade = comboFinalidade(c);
+    camposRotulados(v, c,
+                    {{"Frete", ccyVNE_VLRFRETE}, {"Seguro", ccyVNE_VLRSEGURO}, {"Out. Desp. Acess.", ccyVNE_OUTRASDESPESAS},
+                     {"Desconto", ccyVEN_VLRDESCTO}, {"Finalidade", cbxFinalidade}},
+                    5);
     lblTotais = new QLabel(c);
     lblTotais->setObjectName(QStringLiteral("lblTotais"));
-    layoutCorpo()->addWidget(lblTotais);
-    auto *b = new QHBoxLayout;
+    lblTotais->setWordWrap(true);
+    v->addWidget(lblTotais, 1, 0, 1, 10);
+    lblMotiCanc = new QLabel(QStringLiteral("Motivo Cancelamento"), c);
+    mmMotiCanc = new QPlainTextEdit(c);
+    mmMotiCanc->setObjectName(QStringLiteral("mmMotiCanc"));
+    mmMotiCanc->setReadOnly(true);
+    mmMotiCanc->setMaximumHeight(50);
+    v->addWidget(lblMotiCanc, 2, 0);
+    v->addWidget(mmMotiCanc, 2, 1, 1, 9);
+    layoutCorpo()->addLayout(v);
+
+    btItensNF = botao(c, "btItensNF", QStringLiteral("Itens [F3]"));
+    btFinalizar = botao(c, "btFinalizar", QStringLiteral("Finalizadores [F4]"));
     btnSalvar = botao(c, "btnSalvar", QStringLiteral("Salvar [F5]"));
+    btnCancelar = botao(c, "btnCancelar", QStringLiteral("Cancelar [F6]"));
     btnSair = botao(c, "btnSair", QStringLiteral("Fechar [F7]"));
-    b->addStretch(1);
-    b->addWidget(btnSalvar);
-    b->addWidget(btnSair);
-    layoutCorpo()->addLayout(b);
-    connect(btnSalvar, &QPushButton::clicked, this, [this] {
-        if (btnSalvarClick())
-            accept();
+    layoutCorpo()->addLayout(barraBotoes({btItensNF, btFinalizar, btnSalvar, btnCancelar, btnSair}));
+    connect(btItensNF, &QPushButton::clicked, this, &TfrmVdNFCe::btItensNFClick);
+    // The payments are the sale's: always shown, never changed here.
+    connect(btFinalizar, &QPushButton::clicked, this, [this] { TfrmFinalizaVdNFe::ExibirForm(nf, nf.totais.VEN_VLRTOTAL, true); });
+    connect(btnSalvar, &QPushButton::clicked, this, [this] { (void)btnSalvarClick(); });
+    connect(btnCancelar, &QPushButton::clicked, this, [this] {
+        if (Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a alteração?")))
+            reject();
     });
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
-    // In change mode the CFOP and the nature are the fields that can be edited.
-    cedCFOP->setReadOnly(detalhe);
-    cedNOP_CODIGO->setReadOnly(detalhe);
-    btnSalvar->setEnabled(!detalhe);
+    connect(cedCFOP, &QLineEdit::editingFinished, this, [this] {
+        edtCFO_DESCRICAO->clear();
+        if (cedCFOP->text().trimmed().isEmpty())
+            return;
+        QString texto;
+        if (!CFOPValido(ModuloAtual(), lerInteiro(cedCFOP), QStringLiteral("S"), nf.UF, !nf.UF.isEmpty(), texto)) {
+            aviso(texto);
+            cedCFOP->selectAll();
+            return;
+        }
+        edtCFO_DESCRICAO->setText(descricaoCFOP(lerInteiro(cedCFOP)));
+    });
+    connect(cedNOP_CODIGO, &QLineEdit::editingFinished, this, [this] { descreverNatureza(cedNOP_CODIGO, edtNOP_DESCRICAO); });
 }
 
 bool TfrmVdNFCe::carregar(const QDate &data, int venda)
 {
-    if (!CarregarNFeManual(ModuloAtual(), data, venda, nf))
+    if (!CarregarNFeManual(ModuloAtual(), data, venda, nf) || !CarregarDadosNFCe(ModuloAtual(), nf, dados))
         return false;
-    edtCPFCNPJ->setText(nf.VEN_CPFCNPJ);
+    edtCPFCNPJ->setText(dados.DOC_DOCUMENTO);
+    edtCodCliente->setText(dados.CLI_CODIGO > 0 ? QString::number(dados.CLI_CODIGO) : QString());
+    edtNomeCliente->setText(dados.CLI_NOME);
     edtNotaFiscal->setText(QString::number(nf.VNE_NUMERO));
     edtSerie->setText(nf.VNE_SERIE);
     dedData->setText(nf.CAI_DATA.toString(QStringLiteral("dd/MM/yyyy")));
     edtControle->setText(QString::number(nf.VNE_CONTROLE));
     cedCFOP->setText(nf.CFO_CODIGO > 0 ? QString::number(nf.CFO_CODIGO) : QString());
+    edtCFO_DESCRICAO->setText(descricaoCFOP(nf.CFO_CODIGO)); // shown as stored, without the check
     cedNOP_CODIGO->setText(nf.NOP_CODIGO > 0 ? QString::number(nf.NOP_CODIGO) : QString());
+    descreverNatureza(cedNOP_CODIGO, edtNOP_DESCRICAO);
     edtChave->setText(nf.VNE_CHAVENFE);
+    edtSerieSAT->setText(dados.VNE_SATNUMSERIE);
+    edtSessaoSAT->setText(dados.VNE_SATSESSAO);
+    mmMotiCanc->setPlainText(dados.JUS_DESCRICAO);
+    mmMotiCanc->setVisible(!dados.JUS_DESCRICAO.isEmpty());
+    lblMotiCanc->setVisible(!dados.JUS_DESCRICAO.isEmpty());
+    const TotaisNFe &t = nf.totais;
+    ccyVNE_VLRFRETE->setText(dinheiro(t.VNE_VLRFRETE));
+    ccyVNE_VLRSEGURO->setText(dinheiro(t.VNE_VLRSEGURO));
+    ccyVNE_OUTRASDESPESAS->setText(dinheiro(t.VNE_OUTRASDESPESAS));
+    ccyVEN_VLRDESCTO->setText(dinheiro(t.VEN_VLRDESCTO));
+    cbxFinalidade->setCurrentIndex(qBound(0, nf.VNE_FINALIDADE - 1, 2));
+    lblTotais->setText(QStringLiteral("Base ICMS: %1   Valor do ICMS: %2   Base ICMS Subst.: %3   Valor ICMS Subst.: %4   "
+                                      "Valor Total Itens: %5   Pis: %6   Cofins: %7   <b>Valor Total Nota: %8</b>")
+                           .arg(dinheiro(t.VNE_TOTBCICMS), dinheiro(t.VNE_TOTICMS), dinheiro(t.VNE_TOTBCICMSST), dinheiro(t.VNE_TOTICMSST),
+                                dinheiro(t.VIT_SUBTOTAL), dinheiro(t.VNE_TOTPIS), dinheiro(t.VNE_TOTCOFINS), dinheiro(t.VEN_VLRTOTAL)));
+    mostrarItens();
+    HabilitarDesabilitarCampos(!m_detalhe && dados.corrigivel(nf));
+    // Change: Save and Cancel; detail: only Close.
+    btnSalvar->setEnabled(!m_detalhe);
+    btnCancelar->setEnabled(!m_detalhe);
+    btnSair->setEnabled(m_detalhe);
+    return true;
+}
+
+void TfrmVdNFCe::mostrarItens()
+{
     grdItens->setRowCount(int(nf.itens.size()));
     for (int r = 0; r < nf.itens.size(); ++r) {
         const ItemNFeManual &it = nf.itens.at(r);
-        const QStringList textos{QString::number(it.VIT_NUMLANCTO), QString::number(it.PRO_CODIGO), it.PRO_DESCRICAO, dinheiro(it.VIT_QTDE, 4),
-                                 dinheiro(it.VIT_VLRUNIT, 4), dinheiro(it.VIT_SUBTOTAL), QString::number(it.CFO_CODIGO), it.imposto.ICM_CST};
-        for (int k = 0; k < textos.size(); ++k)
-            grdItens->setItem(r, k, new QTableWidgetItem(textos.at(k)));
+        preencherLinha(grdItens, r,
+                       {QString::number(it.VIT_NUMLANCTO), QString::number(it.PRO_CODIGO), it.PRO_DESCRICAO, dinheiro(it.VIT_QTDE, 4),
+                        dinheiro(it.VIT_VLRUNIT, 4), dinheiro(it.VIT_SUBTOTAL), QString::number(it.CFO_CODIGO), it.imposto.ICM_CST});
     }
-    lblTotais->setText(QStringLiteral("Valor Total Itens: %1   Desconto: %2   Valor Total Nota: %3")
-                           .arg(dinheiro(nf.totais.VIT_SUBTOTAL), dinheiro(nf.totais.VEN_VLRDESCTO), dinheiro(nf.totais.VEN_VLRTOTAL)));
-    return true;
+}
+
+void TfrmVdNFCe::HabilitarDesabilitarCampos(bool liberar)
+{
+    for (QLineEdit *e : {ccyVNE_VLRFRETE, ccyVNE_VLRSEGURO, ccyVNE_OUTRASDESPESAS, ccyVEN_VLRDESCTO})
+        e->setEnabled(liberar);
+    cbxFinalidade->setEnabled(liberar);
+    // Opened for change, the CFOP and the nature are always the fields that can be corrected.
+    cedCFOP->setEnabled(!m_detalhe);
+    cedNOP_CODIGO->setEnabled(!m_detalhe);
+}
+
+void TfrmVdNFCe::btItensNFClick()
+{
+    nf.CFO_CODIGO = lerInteiro(cedCFOP);
+    if (nf.CFO_CODIGO <= 0)
+        edtCFO_DESCRICAO->clear();
+    RecusaNFCe r;
+    if (!m_detalhe && !ValidarItensNFCe(ModuloAtual(), nf, dados, r)) {
+        aviso(r.aviso);
+        if (r.campo == QLatin1String("cedCFOP")) {
+            edtCFO_DESCRICAO->clear();
+            cedCFOP->setFocus();
+            cedCFOP->selectAll();
+        }
+        return;
+    }
+    const int lancto = nf.itens.isEmpty() ? 0 : nf.itens.last().VIT_NUMLANCTO;
+    TfrmVdItemNFCe item(nf, dados, lancto, m_permissao, m_detalhe, this);
+    if (item.exec() == QDialog::Accepted && item.linhaCorrigida > 0)
+        m_linhasCorrigidas.insert(item.linhaCorrigida);
+    mostrarItens();
 }
 
 bool TfrmVdNFCe::btnSalvarClick()
 {
-    if (m_detalhe)
+    if (m_detalhe || !btnSalvar->isEnabled())
         return false;
     nf.CFO_CODIGO = lerInteiro(cedCFOP);
     nf.NOP_CODIGO = lerInteiro(cedNOP_CODIGO);
-    QString texto;
-    if (!GravarCorrecaoNFCe(ModuloAtual(), nf, texto)) {
-        aviso(texto);
+    nf.VNE_FINALIDADE = cbxFinalidade->currentIndex() + 1;
+    RecusaNFCe r;
+    if (!ValidarGravacaoNFCe(ModuloAtual(), nf, dados, r)) {
+        aviso(r.aviso);
+        if (r.campo == QLatin1String("cedCFOP")) {
+            edtCFO_DESCRICAO->clear();
+            cedCFOP->setFocus();
+            cedCFOP->selectAll();
+        }
         return false;
     }
+    if (!confirmarGravacao(m_permissao, edtControle->text()))
+        return false;
+    QString texto;
+    if (!GravarCorrecaoNFCe(ModuloAtual(), nf, texto, m_linhasCorrigidas)) {
+        // A database failure was rolled back: nothing of the correction stays, and the screen closes.
+        const bool falhaBanco = texto == QLatin1String("Falha ao gravar nota fiscal, os dados serão perdidos.");
+        Untfuncoes::Mensagem(falhaBanco ? QStringLiteral("ERRO") : kAtencao, texto);
+        if (falhaBanco)
+            reject();
+        return false;
+    }
+    accept();
     return true;
 }
 
 void TfrmVdNFCe::keyPressEvent(QKeyEvent *e)
 {
-    if (!(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-        if (e->key() == Qt::Key_F5 && btnSalvar->isEnabled()) {
-            btnSalvar->click();
+    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return DialogoMendro::keyPressEvent(e);
+    if (e->key() == Qt::Key_F2) {
+        if (QWidget *f = focusWidget(); f == cedCFOP && cedCFOP->isEnabled()) {
+            if (pesquisarCFOP(cedCFOP, FiltroPesquisaCFOP(QStringLiteral("V"), 0)))
+                Q_EMIT cedCFOP->editingFinished();
+        } else if (f == cedNOP_CODIGO && cedNOP_CODIGO->isEnabled()) {
+            if (pesquisarNatureza(cedNOP_CODIGO))
+                Q_EMIT cedNOP_CODIGO->editingFinished();
+        }
+        return;
+    }
+    if (e->key() == Qt::Key_F7) { // closes in every mode; a correction not saved is dropped
+        reject();
+        return;
+    }
+    const QMap<int, QPushButton *> teclas{{Qt::Key_F3, btItensNF}, {Qt::Key_F4, btFinalizar}, {Qt::Key_F5, btnSalvar}, {Qt::Key_F6, btnCancelar}};
+    if (QPushButton *b = teclas.value(e->key()); b) {
+        if (b->isEnabled())
+            b->click();
+        return;
+    }
+    DialogoMendro::keyPressEvent(e);
+}
+
+// ================= the NFC-e's lines =================
+
+TfrmVdItemNFCe::TfrmVdItemNFCe(NFeManual &nf, const DadosNFCe &dados, int lancto, int permissao, bool detalhe, QWidget *pai)
+    : DialogoMendro(QStringLiteral("Itens da Nota Fiscal Eletrônica ao Consumidor"), pai, true), m_nf(nf), m_permissao(permissao),
+      m_detalhe(detalhe)
+{
+    setObjectName(QStringLiteral("frmVdItemNFCe"));
+    QWidget *c = corpo();
+    auto *cab = new QGridLayout;
+    edtNotaFiscal = edicao(c, "edtNotaFiscal", true);
+    edtSerie = edicao(c, "edtSerie", true);
+    dedDataNF = edicao(c, "dedDataNF", true);
+    edtControle = edicao(c, "edtControle", true);
+    edtCPFCNPJ = edicao(c, "edtCPFCNPJ", true);
+    camposRotulados(cab, c,
+                    {{"Nota Fiscal", edtNotaFiscal}, {"Série", edtSerie}, {"Data", dedDataNF}, {"Controle", edtControle},
+                     {"CPF/CNPJ", edtCPFCNPJ}},
+                    5);
+    layoutCorpo()->addLayout(cab);
+    edtNotaFiscal->setText(QString::number(nf.VNE_NUMERO));
+    edtSerie->setText(nf.VNE_SERIE);
+    dedDataNF->setText(nf.CAI_DATA.toString(QStringLiteral("dd/MM/yyyy")));
+    edtControle->setText(QString::number(nf.VNE_CONTROLE));
+    edtCPFCNPJ->setText(dados.DOC_DOCUMENTO);
+
+    grdItens = gradeLinhas(c,
+                           {QStringLiteral("Lancto"), QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("NCM"),
+                            QStringLiteral("Qtde"), QStringLiteral("Valor Un"), QStringLiteral("Valor Total"), QStringLiteral("CFOP")},
+                           760, 120);
+    grdItens->setRowCount(int(nf.itens.size()));
+    for (int r = 0; r < nf.itens.size(); ++r) {
+        const ItemNFeManual &it = nf.itens.at(r);
+        preencherLinha(grdItens, r,
+                       {QString::number(it.VIT_NUMLANCTO), QString::number(it.PRO_CODIGO), it.PRO_DESCRICAO, it.PRO_NCM,
+                        dinheiro(it.VIT_QTDE, 4), dinheiro(it.VIT_VLRUNIT, 4), dinheiro(it.VIT_SUBTOTAL), QString::number(it.CFO_CODIGO)});
+    }
+    layoutCorpo()->addWidget(grdItens, 1);
+
+    auto *g = new QGridLayout;
+    edtLancto = edicao(c, "edtLancto");
+    edtCodigo = edicao(c, "edtCodigo", true);
+    edtDescricao = edicao(c, "edtDescricao", true);
+    edtUnidade = edicao(c, "edtUnidade", true);
+    ccyQtdeNF = edicao(c, "ccyQtdeNF", true);
+    ccyVlrUnit = edicao(c, "ccyVlrUnitNF", true);
+    ccyVlrTotal = edicao(c, "ccyVlrTotalNF", true);
+    edtCFOP = edicao(c, "edtCFOP");
+    edtCFOP->setValidator(new QIntValidator(0, 9999, edtCFOP));
+    edtCFO_DESCRICAO = edicao(c, "edtCFO_DESCRICAO", true);
+    edtICM_CST = edicao(c, "edtICM_CST", true);
+    edtPIS_CST = edicao(c, "edtPIS_CST", true);
+    edtCOF_CST = edicao(c, "edtCOF_CST", true);
+    camposRotulados(g, c,
+                    {{"Lançamento", edtLancto}, {"Código", edtCodigo}, {"Descrição", edtDescricao}, {"UN (NF)", edtUnidade},
+                     {"Qtde", ccyQtdeNF}, {"Valor Unitário", ccyVlrUnit}, {"Valor Total", ccyVlrTotal}, {"CFOP", edtCFOP},
+                     {"Descrição CFOP", edtCFO_DESCRICAO}, {"ICMS CST", edtICM_CST}, {"PIS CST", edtPIS_CST}, {"COFINS CST", edtCOF_CST}},
+                    4);
+    layoutCorpo()->addLayout(g);
+    lblImpostos = new QLabel(c);
+    lblImpostos->setObjectName(QStringLiteral("lblImpostos"));
+    lblImpostos->setWordWrap(true);
+    layoutCorpo()->addWidget(lblImpostos);
+
+    btnIncluir = botao(c, "btnIncluir", QStringLiteral("Incluir [F3]"));
+    btnExcluir = botao(c, "btnExcluir", QStringLiteral("Excluir [F4]"));
+    btnSalvar = botao(c, "btnSalvar", QStringLiteral("Salvar [F5]"));
+    btnCancelar = botao(c, "btnCancelar", QStringLiteral("Cancelar [F6]"));
+    btnSair = botao(c, "btnSair", QStringLiteral("Fechar [F7]"));
+    layoutCorpo()->addLayout(barraBotoes({btnIncluir, btnExcluir, btnSalvar, btnCancelar, btnSair}));
+    // Lines are neither added nor removed on a document already issued.
+    btnIncluir->setEnabled(false);
+    btnExcluir->setEnabled(false);
+    btnSalvar->setEnabled(!detalhe);
+    btnCancelar->setEnabled(!detalhe);
+    btnSair->setEnabled(detalhe);
+    connect(btnSalvar, &QPushButton::clicked, this, [this] {
+        if (btnSalvarClick())
+            accept();
+    });
+    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(edtLancto, &QLineEdit::returnPressed, this, [this] {
+        if (!LancamentoNFCeValido(m_nf, edtLancto->text())) {
+            aviso(QStringLiteral("Número de lançamento inválido."));
+            edtLancto->selectAll();
             return;
         }
-        if (e->key() == Qt::Key_F7) {
-            btnSair->click();
+        (void)mostrarLinha();
+        if (edtCFOP->isEnabled())
+            edtCFOP->setFocus();
+    });
+    const auto escolher = [this](int linha) {
+        if (edtLancto->isEnabled() && linha >= 0 && linha < m_nf.itens.size()) {
+            edtLancto->setText(QString::number(m_nf.itens.at(linha).VIT_NUMLANCTO));
+            Q_EMIT edtLancto->returnPressed();
+        }
+    };
+    connect(grdItens, &QTableWidget::cellDoubleClicked, this, [escolher](int linha, int) { escolher(linha); });
+    connect(edtCFOP, &QLineEdit::editingFinished, this, [this] {
+        edtCFO_DESCRICAO->clear();
+        if (edtCFOP->text().trimmed().isEmpty())
+            return;
+        QString texto;
+        if (!CFOPValido(ModuloAtual(), lerInteiro(edtCFOP), QStringLiteral("S"), {}, false, texto)) {
+            aviso(texto);
+            edtCFOP->selectAll();
             return;
         }
+        edtCFO_DESCRICAO->setText(descricaoCFOP(lerInteiro(edtCFOP)));
+    });
+    // Only the CFOP of a finished sale's rejected document can change; the rest is shown.
+    edtCFOP->setEnabled(!detalhe && dados.corrigivel(nf));
+    edtLancto->setText(QString::number(lancto));
+    if (mostrarLinha() && m_permissao < 2)
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+}
+
+bool TfrmVdItemNFCe::mostrarLinha()
+{
+    const ItemNFeManual *it = LinhaNFCe(m_nf, lerInteiro(edtLancto));
+    for (QLineEdit *e : {edtCodigo, edtDescricao, edtUnidade, ccyQtdeNF, ccyVlrUnit, ccyVlrTotal, edtCFOP, edtCFO_DESCRICAO, edtICM_CST,
+                         edtPIS_CST, edtCOF_CST})
+        e->clear();
+    lblImpostos->clear();
+    if (!it)
+        return false;
+    edtCodigo->setText(QString::number(it->PRO_CODIGO));
+    edtDescricao->setText(it->PRO_DESCRICAO);
+    edtUnidade->setText(it->PRO_UNIDADE);
+    ccyQtdeNF->setText(dinheiro(it->VIT_QTDE, 4));
+    ccyVlrUnit->setText(dinheiro(it->VIT_VLRUNIT, 4));
+    ccyVlrTotal->setText(dinheiro(it->VIT_SUBTOTAL, 4));
+    edtCFOP->setText(it->CFO_CODIGO > 0 ? QString::number(it->CFO_CODIGO) : QString());
+    edtCFO_DESCRICAO->setText(descricaoCFOP(it->CFO_CODIGO));
+    edtICM_CST->setText(it->imposto.ICM_CST);
+    edtPIS_CST->setText(it->imposto.PIS_CST);
+    edtCOF_CST->setText(it->imposto.COF_CST);
+    const ImpostoItemNFe &i = it->imposto;
+    lblImpostos->setText(QStringLiteral("BC ICMS: %1   ICMS: %2   Valor ICMS: %3   BC ICMS ST: %4   Valor ICMS ST: %5   Valor PIS: %6   "
+                                        "Valor COFINS: %7")
+                             .arg(dinheiro(i.VIN_BCICMS, 4), dinheiro(i.VIN_ALIQICMS, 4), dinheiro(i.VIN_VLRICMS, 4), dinheiro(i.VIN_BCICMSST, 4),
+                                  dinheiro(i.VIN_VLRICMSST, 4), dinheiro(i.VIN_VLRPIS, 4), dinheiro(i.VIN_VLRCOFINS, 4)));
+    return true;
+}
+
+bool TfrmVdItemNFCe::btnSalvarClick()
+{
+    if (!btnSalvar->isEnabled())
+        return false;
+    const ItemNFeManual *atual = LinhaNFCe(m_nf, lerInteiro(edtLancto));
+    ItemNFeManual linha = atual ? *atual : ItemNFeManual();
+    linha.CFO_CODIGO = lerInteiro(edtCFOP);
+    QString texto;
+    if (!ValidarItemNFCe(ModuloAtual(), linha, m_permissao, texto)) {
+        if (texto == Untfuncoes::TextoPermissaoNaoConcedida()) {
+            Untfuncoes::MensagemPermissaoNaoConcedida();
+        } else {
+            aviso(texto);
+            if (texto.startsWith(QStringLiteral("CFOP"))) {
+                edtCFO_DESCRICAO->clear();
+                edtCFOP->setFocus();
+                edtCFOP->selectAll();
+            }
+        }
+        return false;
+    }
+    for (ItemNFeManual &it : m_nf.itens)
+        if (it.VIT_NUMLANCTO == linha.VIT_NUMLANCTO && it.CFO_CODIGO != linha.CFO_CODIGO) {
+            it.CFO_CODIGO = linha.CFO_CODIGO;
+            linhaCorrigida = linha.VIT_NUMLANCTO;
+        }
+    return true;
+}
+
+void TfrmVdItemNFCe::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return DialogoMendro::keyPressEvent(e);
+    if (e->key() == Qt::Key_F2 && focusWidget() == edtCFOP && edtCFOP->isEnabled()) {
+        if (pesquisarCFOP(edtCFOP, FiltroPesquisaCFOP(QStringLiteral("V"), 0)))
+            Q_EMIT edtCFOP->editingFinished();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape && focusWidget() == edtLancto) { // acts as Cancelar
+        btnCancelar->isEnabled() ? btnCancelar->click() : reject();
+        return;
+    }
+    const QMap<int, QPushButton *> teclas{{Qt::Key_F5, btnSalvar}, {Qt::Key_F6, btnCancelar}, {Qt::Key_F7, btnSair}};
+    if (QPushButton *b = teclas.value(e->key()); b) {
+        if (b->isEnabled())
+            b->click();
+        return;
     }
     DialogoMendro::keyPressEvent(e);
 }

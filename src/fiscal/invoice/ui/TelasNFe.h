@@ -7,10 +7,12 @@
 // TMDNFe; the screens show, ask and call.
 #include "core/Gancho.h"
 #include "fiscal/invoice/nota/FinalizaNFe.h"
+#include "fiscal/invoice/nota/NFCeManual.h"
 #include "fiscal/invoice/nota/NFeManual.h"
 #include "shell/kit/DialogoMendro.h"
 
 #include <QMap>
+#include <QSet>
 
 class QComboBox;
 class QDateEdit;
@@ -104,6 +106,11 @@ public:
     TfrmVdNFe(const QString &tipo, bool detalhe);
 
     Nfce::NFeManual nf;
+    // "Loja": the stores the user may issue on; enabled with several, while the invoice is new
+    // and has no lines.
+    QWidget *pnlLoja;
+    QComboBox *cbxLoja;
+    void lojaEscolhida();
     QLineEdit *cedCliente, *edtCliente, *edtNotaFiscal, *edtSerie, *edtData, *cedCFOP, *edtControle, *cedNOP_CODIGO, *edtNOP_DESCRICAO;
     QLineEdit *ccyVNE_VLRFRETE, *ccyVNE_VLRSEGURO, *ccyVNE_OUTRASDESPESAS, *ccyVEN_VLRDESCTO;
     QLabel *lblTotais;
@@ -137,6 +144,7 @@ protected:
 private:
     QString m_tipo;
     bool m_detalhe;
+    int m_permissao = 0; // the user's level on the chosen store: 2 may save
 };
 
 // "Finalização da Venda": the payments of a manual invoice (rules in nota/FinalizaNFe), opened by
@@ -164,29 +172,72 @@ protected:
     void reject() override;
 };
 
-// "Nota Fiscal Eletrônica ao Consumidor": an issued NFC-e shown from the NFC-e/SAT console, whose
-// CFOP and nature of operation can be corrected (opened for change) before it is sent again.
+// "Nota Fiscal Eletrônica ao Consumidor": an issued NFC-e shown from the NFC-e/SAT console. Opened
+// for change, its CFOP and nature of operation (and, on its item screen, each line's CFOP) can be
+// corrected before the console sends it again; the rules live in nota/NFCeManual.
 class TfrmVdNFCe : public DialogoMendro
 {
     Q_OBJECT
 public:
     // False when the invoice could not be shown ("Não foi possível exibir a nota.").
     static bool ExibirForm(int iCONTROLE, const QDate &dDATA, bool bDetalhe, bool bAltera);
-    TfrmVdNFCe(bool detalhe);
+    TfrmVdNFCe(bool detalhe, int permissao);
     bool carregar(const QDate &data, int venda);
+    // "Itens [F3]": the item screen on the line numbers of the document.
+    void btItensNFClick();
     // Save (F5): the corrected CFOP and nature stored; true when they were.
     bool btnSalvarClick();
+    // Every field locked, then the ones this document lets change opened.
+    void HabilitarDesabilitarCampos(bool liberar);
 
     Nfce::NFeManual nf;
-    QLineEdit *edtCPFCNPJ, *edtNotaFiscal, *edtSerie, *dedData, *edtControle, *cedCFOP, *cedNOP_CODIGO, *edtChave;
-    QLabel *lblTotais;
+    Nfce::DadosNFCe dados;
+    QLineEdit *edtCPFCNPJ, *edtCodCliente, *edtNomeCliente, *edtNotaFiscal, *edtSerie, *dedData, *edtControle, *cedCFOP, *edtCFO_DESCRICAO,
+        *cedNOP_CODIGO, *edtNOP_DESCRICAO, *edtChave, *edtSerieSAT, *edtSessaoSAT;
+    QLineEdit *ccyVNE_VLRFRETE, *ccyVNE_VLRSEGURO, *ccyVNE_OUTRASDESPESAS, *ccyVEN_VLRDESCTO;
+    QComboBox *cbxFinalidade;
+    QLabel *lblTotais, *lblMotiCanc;
+    QPlainTextEdit *mmMotiCanc;
     QTableWidget *grdItens;
-    QPushButton *btnSalvar, *btnSair;
+    QPushButton *btItensNF, *btFinalizar, *btnSalvar, *btnCancelar, *btnSair;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    void mostrarItens();
+    bool m_detalhe;
+    int m_permissao;
+    QSet<int> m_linhasCorrigidas;
+};
+
+// "Itens da Nota Fiscal Eletrônica ao Consumidor": one line of the NFC-e shown; while the document
+// can be corrected, the line's CFOP is the field that can change. Nothing is written here: the
+// header screen stores it.
+class TfrmVdItemNFCe : public DialogoMendro
+{
+    Q_OBJECT
+public:
+    TfrmVdItemNFCe(Nfce::NFeManual &nf, const Nfce::DadosNFCe &dados, int lancto, int permissao, bool detalhe, QWidget *pai);
+    // The line numbered in the line-number field, shown; false when it does not exist.
+    bool mostrarLinha();
+    // Save (F5): the line's CFOP checked and put on the line; true when it was.
+    bool btnSalvarClick();
+    int linhaCorrigida = 0; // the line whose CFOP the save changed
+
+    QLineEdit *edtNotaFiscal, *edtSerie, *dedDataNF, *edtControle, *edtCPFCNPJ;
+    QLineEdit *edtLancto, *edtCodigo, *edtDescricao, *edtUnidade, *ccyQtdeNF, *ccyVlrUnit, *ccyVlrTotal, *edtCFOP, *edtCFO_DESCRICAO,
+        *edtICM_CST, *edtPIS_CST, *edtCOF_CST;
+    QLabel *lblImpostos;
+    QTableWidget *grdItens;
+    QPushButton *btnIncluir, *btnExcluir, *btnSalvar, *btnCancelar, *btnSair;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    Nfce::NFeManual &m_nf;
+    int m_permissao;
     bool m_detalhe;
 };
 

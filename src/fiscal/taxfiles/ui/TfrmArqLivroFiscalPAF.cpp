@@ -3,7 +3,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDConfigFiscal.h"
-#include "fiscal/taxfiles/ui/ComboLojas.h"
+#include "shell/kit/ComboLojas.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/ShellHooks.h"
 

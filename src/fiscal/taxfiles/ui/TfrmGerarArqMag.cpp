@@ -2,7 +2,7 @@
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
-#include "fiscal/taxfiles/ui/ComboLojas.h"
+#include "shell/kit/ComboLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/CamposMesAno.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The store combo of the tax-file dialogs: the stores the user may open the dialog on, each as
-// its three-digit code, " - " and its name; the choice becomes the store worked on.
+// The store combo of the dialogs that work on one store (the tax files, the manual NF-e): the
+// stores the user may open the dialog on, each as its three-digit code, " - " and its name; the
+// choice becomes the store worked on.
 #include <QString>
 
 class QComboBox;

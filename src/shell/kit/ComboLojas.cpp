@@ -1,4 +1,4 @@
-#include "fiscal/taxfiles/ui/ComboLojas.h"
+#include "shell/kit/ComboLojas.h"
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
