@@ -67,7 +67,7 @@ TEST_F(FidelidadeMesa, CouponProductsAreLaunchedAndACouponWhoseProductIsRefusedI
     ASSERT_EQ(mesa->EntrarMesa(3, kTS), TmdMesa::Entrada::Aberta) << prompter->textos().join('|').toStdString();
     const int venda = mesa->iVEN_CONTROLE;
     cupons = {1, 0, 987654};
-    prompter->esperarMensagemContendo(QStringLiteral("987654"));
+    prompter->esperarMensagemContendo(QStringLiteral("Produto não cadastrado"));
     EXPECT_TRUE(mesa->LanctoItemProgFidelidade(kTS));
     EXPECT_EQ(transferencia.vezes, 1);
     EXPECT_TRUE(transferencia.vendaAberta);

@@ -13,6 +13,7 @@
 #include "fiscal/invoice/qfx/Untqfxnfce.h"
 
 #include <QDateTime>
+#include <QHash>
 
 namespace {
 
@@ -285,7 +286,25 @@ bool TPopularTabelaNotaNFCE::PopularTabelaNFCe(int iNumControle, const QDate &dV
     }
 
     TransacaoEscopo tr(db, comp);
+    // A corrected document is rebuilt with the header's CFOP on its lines, but a line the operator
+    // gave a CFOP of its own on the item screen (stored other than the header's) keeps it.
+    QHash<int, QString> cfopLinha;
+    const auto cfopDaLinha = [&](int lancto, const QString &doProduto) {
+        if (cfopCorrigido.isEmpty())
+            return doProduto;
+        const auto it = cfopLinha.constFind(lancto);
+        return it != cfopLinha.constEnd() && !it->isEmpty() ? *it : cfopCorrigido;
+    };
     if (existe) {
+        DataSetPtr linhas;
+        if (db.Consultar(QStringLiteral("SELECT VIT_NUMLANCTO, CFO_CODIGO FROM VENDAITEMNFE WHERE LOJ_CODIGO = :L AND CAI_DATA = :D "
+                                        "AND VEN_CONTROLE = :V"),
+                         linhas, comp, venda)
+            != TMDDatabase::rsOk)
+            return false;
+        for (linhas->First(); !linhas->Eof(); linhas->Next())
+            if (!linhas->Field(1).isNull())
+                cfopLinha.insert(int(linhas->Field(0).asInteger()), linhas->Field(1).asString().trimmed());
         if (db.ExecutarSQL(QStringLiteral("DELETE FROM VENDAITEMNFE WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"),
                            0, comp, venda)
             != TMDDatabase::rsOk)
@@ -489,7 +508,7 @@ bool TPopularTabelaNotaNFCE::PopularTabelaNFCe(int iNumControle, const QDate &dV
             {"CU", cofins.valorUnit}, {"CV", centavos(cofins.valor)},
             {"DESC", modeloSAT ? Currency() : centavos(descItem)},
             {"ACR", modeloSAT ? Currency() : centavos(acresItem)},
-            {"CFO", codigoOuNulo(cfopCorrigido.isEmpty() ? texto("PRO_CFOP") : cfopCorrigido)},
+            {"CFO", codigoOuNulo(cfopDaLinha(int(itens->FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()), texto("PRO_CFOP")))},
             {"CMI", codigoOuNulo(texto("CMI_CODIGO"))},
             {"OCS", codigoOuNulo(texto("OCS_CODIGO"))},
             {"CSO", codigoOuNulo(cso)},

@@ -1887,8 +1887,10 @@ bool TfrmVdItemNFCe::btnSalvarClick()
         }
         return false;
     }
+    // A line saved here keeps the CFOP it shows, also when it is the one it had: the header's
+    // correction then leaves it alone.
     for (ItemNFeManual &it : m_nf.itens)
-        if (it.VIT_NUMLANCTO == linha.VIT_NUMLANCTO && it.CFO_CODIGO != linha.CFO_CODIGO) {
+        if (it.VIT_NUMLANCTO == linha.VIT_NUMLANCTO) {
             it.CFO_CODIGO = linha.CFO_CODIGO;
             linhaCorrigida = linha.VIT_NUMLANCTO;
         }
