@@ -53,8 +53,11 @@ QLineEdit *edicao(QWidget *pai, const char *nome, bool leitura = false)
     auto *e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
     e->setReadOnly(leitura);
-    if (leitura)
+    if (leitura) {
         e->setFocusPolicy(Qt::NoFocus);
+        // A description longer than its field is read from its start, not from its end.
+        QObject::connect(e, &QLineEdit::textChanged, e, [e] { e->setCursorPosition(0); });
+    }
     return e;
 }
 
