@@ -47,7 +47,7 @@ std::shared_ptr<TravaCupom> TravaCupom::Travar(TMDCore &m, int CUP_CONTROLE)
     FbAttachment *conexao = MDDatabase(m).ibdConexao();
     const int loja = MDIdentity(m).iLojaPadrao;
     if (!conexao) {
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Registro bloqueado."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Sem conexão com o banco de dados."));
         return nullptr;
     }
     if (Ativa(m, CUP_CONTROLE)) {
@@ -64,7 +64,7 @@ std::shared_ptr<TravaCupom> TravaCupom::Travar(TMDCore &m, int CUP_CONTROLE)
     } catch (const FbError &e) {
         (void)MDDatabase(m).TratarErro(e, QStringLiteral("TravaCupom"), kTravarCupom); // another error is shown there
         if (e.isLockConflict())
-            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Registro bloqueado."));
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Registro bloqueado."));
         return nullptr;
     }
 }
@@ -215,9 +215,7 @@ bool AlterarStatusCupom(TMDCore &m, int CUP_CONTROLE, bool Consumido)
 {
     if (TravaCupom *trava = TravaCupom::Ativa(m, CUP_CONTROLE))
         return trava->Gravar(m, Consumido);
-    return MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CADPROMOCAOCUPOM SET CUP_CONSUMIDO = :SIT WHERE LOJ_CODIGO = :LOJ AND "
-                                                    "CUP_CONTROLE = :CUP"),
-                                     3, TMDDatabase::ibtAuxiliar,
+    return MDDatabase(m).ExecutarSQL(kGravarCupom, 3, TMDDatabase::ibtAuxiliar,
                                      {{"SIT", Consumido ? QStringLiteral("S") : QStringLiteral("N")},
                                       {"LOJ", MDIdentity(m).iLojaPadrao},
                                       {"CUP", CUP_CONTROLE}})

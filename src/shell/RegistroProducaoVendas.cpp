@@ -4,7 +4,7 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
-#include "core/journal/OperacaoJournal.h"
+#include "core/journal/OperacaoJournal.h" // PontoQueda
 #include "core/log/TMDLogs.h"
 #include "production/EnviarTRP.h"
 #include "production/ImprimirDepto.h"
@@ -27,7 +27,7 @@ bool enviarLancto(int VIT_NUMLANCTOInicial, const QDateTime &HoraInicio, const Q
     const TMDVenda &venda = MDVenda(md);
     if (!venda.VendaAberta() || venda.cdsVenda.IsEmpty())
         return true; // no sale loaded: nothing launched to send
-    const Producao::ResultadoTRP r = Producao::EnviarTRPporLancto(md, Producao::VendaTRPEmMemoria(md), VIT_NUMLANCTOInicial, HoraInicio);
+    const Producao::ResultadoTRP r = Producao::EnviarTRPporLancto(md, VIT_NUMLANCTOInicial, HoraInicio);
     if (!r)
         Untfuncoes::Mensagem(kAtencao, r.erro + QStringLiteral(" O item irá à tela de produção ") + quando);
     return bool(r);
@@ -79,7 +79,6 @@ bool ProducaoMesa(TMDCore &md, bool EnviarTRP)
     PontoQueda::Marcar("mesa.producao.itens");
     const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(md, data, ven, EnviarTRP);
     copiarMarcasEnvio(md, data, ven);
-    bool ok = bool(r);
     // Tickets a printer did not take were told by the run, and wait for the next one.
     if (!r && r.pendentes == 0)
         Untfuncoes::Mensagem(kAtencao, r.erro + QStringLiteral(" Os itens irão à produção na próxima saída da mesa."));
@@ -88,7 +87,7 @@ bool ProducaoMesa(TMDCore &md, bool EnviarTRP)
         if (!fim) // the items keep the times they had
             MDLogs(md).GravarLogPDVTXT(QStringLiteral("ESPELHO_PRODUCAO"), QStringLiteral("Horário final de produção: ") + fim.erro);
     }
-    return ok;
+    return bool(r);
 }
 
 void RegistrarProducaoVendas()

@@ -1,6 +1,7 @@
 #include "kiosk/ui/TfrmAutoAtendimentoNovo.h"
 
 #include "kiosk/ui/TelaQuiosque.h"
+#include "kiosk/ui/TfrmInformacaoItemAA.h"
 #include "kiosk/ui/TfrmTouchComporProdutoAA.h"
 #include "kiosk/ui/TfrmTouchProdutoVOGrupoObrigatorioAA.h"
 #include "kiosk/ui/TfrmTouchSubProdutoAA.h"
@@ -764,6 +765,11 @@ bool TfrmAutoAtendimentoNovo::dispensarDialogos()
     }
     if (TfrmTouchViagem *v = TfrmTouchViagem::aberta()) {
         v->reject();
+        havia = true;
+    }
+    // A product's information box goes first, as its FECHAR; the screen under it at the next pass.
+    if (TfrmInformacaoItemAA *i = TfrmInformacaoItemAA::aberta()) {
+        i->reject();
         havia = true;
     }
     // The sub-product choice gives up even when the choice is mandatory.

@@ -1,5 +1,6 @@
 #include "payment/tef/Unttef.h"
 
+#include "core/ArquivoAtomico.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -73,13 +74,16 @@ void ApagarArquivoRetornoTEF(const QString &pasta)
     }
 }
 
+void log(const QString &texto);
+
+// Whole and on the disk, or not at all (the recovery and the receipts read these files after a fall).
 bool gravarLinhas(const QString &caminho, const QStringList &linhas)
 {
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
-    return f.commit();
+    QString erro;
+    if (gravarArquivoAtomico(caminho, (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1(), erro))
+        return true;
+    log(QStringLiteral("FuTEF: falha ao gravar ") + caminho + QStringLiteral(": ") + erro);
+    return false;
 }
 
 bool lerLinhas(const QString &caminho, QStringList &linhas)
@@ -808,6 +812,10 @@ bool FuTEF(const QString &Operacao, Currency Valor, int VEN_CONTROLE, int FIN_CO
             if (aguarde)
                 fecharAguarde();
             r.Comprovante = false;
+            // The request is taken back first, so the client cannot pick it up late and then get
+            // it a second time from the resend.
+            apagarArquivo(pastaReq, QStringLiteral("IntPos.001"));
+            apagarArquivo(pastaReq, QStringLiteral("IntPos.tmp"));
             ApagarArquivoRetornoTEF(pastaResp);
             QFile::remove(PastaBackup() + QStringLiteral("INTPOS.001"));
             if (!guardarParaReenvio(op, r, alvo, VEN_CONTROLE, FIN_CODIGO, rede, requisicao))
@@ -894,8 +902,7 @@ bool FuTEF(const QString &Operacao, Currency Valor, int VEN_CONTROLE, int FIN_CO
         // Dedicated mode: each answer with receipt lines keeps a copy its receipt is printed from.
         QString copia;
         if (dedicado && inteiro(Campo(r.Resposta, QStringLiteral("028-000"))) > 0) {
-            copia = copiarRespostaTEMP(r.Resposta);
-            ApagarArquivoRetornoTEF(pastaResp);
+            copia = copiarRespostaTEMP(r.Resposta); // the answer itself goes once the operation is stored
         }
         if (!GravarOperacaoTEF(r.Identificacao, op, QStringLiteral("S"), VEN_CONTROLE, FIN_CODIGO, rede, r.Resposta, COO, QStringLiteral("S"),
                                copia))

@@ -254,6 +254,16 @@ bool AberturaCartao::Confirmar()
         m_falha = Falha::Cartao;
         return false;
     }
+    // The store's rules hold here, whatever screen asks: the customer an opening binds, the
+    // entrance where entrances are charged.
+    if (Abertura() && bTrabCliRelac && iCLI_CODIGO <= 0) {
+        m_falha = Falha::Cliente;
+        return false;
+    }
+    if (bTrabPortaria && iPOR_CODIGO <= 0) {
+        m_falha = Falha::Portaria;
+        return false;
+    }
     return Abertura() ? abrir() : alterarPortaria();
 }
 

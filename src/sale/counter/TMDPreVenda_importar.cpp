@@ -140,6 +140,9 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
             return false;
         }
         destino = g.DestinoDelivery(ModoVenda);
+    } else {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A importação de pré-venda para este tipo de venda não está disponível neste terminal."));
+        return false;
     }
     if (!destino)
         return false;

@@ -122,7 +122,8 @@ bool LancamentoNFCeValido(const NFeManual &nf, const QString &texto)
 {
     bool ok = false;
     const int n = texto.trimmed().toInt(&ok);
-    return ok && n >= 1 && n <= nf.itens.size();
+    // The lines keep the sale's launch numbers, with gaps where items were cancelled.
+    return ok && LinhaNFCe(nf, n) != nullptr;
 }
 
 const ItemNFeManual *LinhaNFCe(const NFeManual &nf, int numLancto)

@@ -1614,7 +1614,7 @@ bool TfrmVdNFCe::carregar(const QDate &data, int venda)
                            .arg(dinheiro(t.VNE_TOTBCICMS), dinheiro(t.VNE_TOTICMS), dinheiro(t.VNE_TOTBCICMSST), dinheiro(t.VNE_TOTICMSST),
                                 dinheiro(t.VIT_SUBTOTAL), dinheiro(t.VNE_TOTPIS), dinheiro(t.VNE_TOTCOFINS), dinheiro(t.VEN_VLRTOTAL)));
     mostrarItens();
-    HabilitarDesabilitarCampos(!m_detalhe && dados.corrigivel(nf));
+    HabilitarDesabilitarCampos();
     // Change: Save and Cancel; detail: only Close.
     btnSalvar->setEnabled(!m_detalhe);
     btnCancelar->setEnabled(!m_detalhe);
@@ -1633,11 +1633,13 @@ void TfrmVdNFCe::mostrarItens()
     }
 }
 
-void TfrmVdNFCe::HabilitarDesabilitarCampos(bool liberar)
+void TfrmVdNFCe::HabilitarDesabilitarCampos()
 {
+    // A correction stores the CFOP and the nature only: the values and the purpose are shown as
+    // the document carries them, never edited here.
     for (QLineEdit *e : {ccyVNE_VLRFRETE, ccyVNE_VLRSEGURO, ccyVNE_OUTRASDESPESAS, ccyVEN_VLRDESCTO})
-        e->setEnabled(liberar);
-    cbxFinalidade->setEnabled(liberar);
+        e->setEnabled(false);
+    cbxFinalidade->setEnabled(false);
     // Opened for change, the CFOP and the nature are always the fields that can be corrected.
     cedCFOP->setEnabled(!m_detalhe);
     cedNOP_CODIGO->setEnabled(!m_detalhe);
@@ -1837,8 +1839,7 @@ TfrmVdItemNFCe::TfrmVdItemNFCe(NFeManual &nf, const DadosNFCe &dados, int lancto
     // Only the CFOP of a finished sale's rejected document can change; the rest is shown.
     edtCFOP->setEnabled(!detalhe && dados.corrigivel(nf));
     edtLancto->setText(QString::number(lancto));
-    if (mostrarLinha() && m_permissao < 2)
-        Untfuncoes::MensagemPermissaoNaoConcedida();
+    (void)mostrarLinha(); // a view-only user is refused at the save, not for looking
 }
 
 bool TfrmVdItemNFCe::mostrarLinha()

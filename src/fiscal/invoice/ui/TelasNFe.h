@@ -188,7 +188,7 @@ public:
     // Save (F5): the corrected CFOP and nature stored; true when they were.
     bool btnSalvarClick();
     // Every field locked, then the ones this document lets change opened.
-    void HabilitarDesabilitarCampos(bool liberar);
+    void HabilitarDesabilitarCampos();
 
     Nfce::NFeManual nf;
     Nfce::DadosNFCe dados;

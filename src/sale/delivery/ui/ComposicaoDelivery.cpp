@@ -77,7 +77,7 @@ std::optional<bool> ComporSeAutomatico(VendaDelivery &Venda, int PRO_CODIGO)
     if (PRO_CODIGO <= 0 || !Untfuncoes::VerificarChamadaComposicao(PRO_CODIGO))
         return std::nullopt;
     if (!Venda.touch() && !RegrasDelivery::ativa("CFG_COMPORPRODUTO"))
-        return false;
+        return std::nullopt; // composition off on the keyboard: launched as any product
     return Compor(Venda, PRO_CODIGO);
 }
 

@@ -156,7 +156,9 @@ TfrmVdDelivery::TfrmVdDelivery(VendaDelivery &venda, QWidget *parent) : QDialog(
     connect(btImportar, &QPushButton::clicked, this, [this] {
         if (!btImportar->isEnabled())
             return;
-        if (m_venda.ImportarPreVenda())
+        (void)m_venda.ImportarPreVenda(); // a failure was told
+        // An import stopped halfway has opened the order all the same: its number is shown.
+        if (m_venda.d.bVendaAberta)
             edNumPedido->setText(QString::number(m_venda.d.iVDE_NUMPEDIDO));
         focarProduto();
     });
