@@ -7,6 +7,7 @@
 #include "shell/kit/ShellHooks.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -86,6 +87,19 @@ TEST(CampoValor, EnterMovesOnUnlessTheFieldKeepsIt)
         EXPECT_EQ(QApplication::focusWidget(), avanca ? proximo : valor);
         EXPECT_EQ(confirmado, avanca ? 0 : 1);
     }
+    // A list (the invoice's purpose) moves on the same way.
+    QWidget janela;
+    auto *l = new QVBoxLayout(&janela);
+    auto *lista = new QComboBox(&janela);
+    auto *proximo = new QLineEdit(&janela);
+    l->addWidget(lista);
+    l->addWidget(proximo);
+    Untfuncoes::EnterAvanca(lista);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    lista->setFocus();
+    tecla(&janela, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), proximo);
 }
 
 // The fiscal menu from a registration-style dialog: F12 (without modifiers) and a click on the

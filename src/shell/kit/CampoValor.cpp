@@ -10,11 +10,11 @@ namespace Untfuncoes {
 
 namespace {
 
-// A point typed becomes the decimal comma; Enter moves on when the field asks for it.
-class TeclasValor : public QObject
+// A point typed in a value field becomes the decimal comma; Enter moves on when asked.
+class Teclas : public QObject
 {
 public:
-    TeclasValor(QLineEdit *campo, bool enterAvanca) : QObject(campo), m_campo(campo), m_enterAvanca(enterAvanca) {}
+    Teclas(QWidget *controle, bool enterAvanca) : QObject(controle), m_controle(controle), m_enterAvanca(enterAvanca) {}
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
@@ -22,15 +22,16 @@ protected:
         if (e->type() != QEvent::KeyPress)
             return false;
         auto *k = static_cast<QKeyEvent *>(e);
-        if (k->text() == QLatin1String(".") && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            m_campo->insert(QStringLiteral(","));
+        auto *campo = qobject_cast<QLineEdit *>(m_controle);
+        if (campo && k->text() == QLatin1String(".") && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            campo->insert(QStringLiteral(","));
             return true;
         }
-        return m_enterAvanca && TeclaEnter(m_campo->window(), k);
+        return m_enterAvanca && TeclaEnter(m_controle->window(), k);
     }
 
 private:
-    QLineEdit *m_campo;
+    QWidget *m_controle;
     bool m_enterAvanca;
 };
 
@@ -44,7 +45,13 @@ void CampoValor(QLineEdit *Campo, int Casas, bool EnterAvanca)
     const QString padrao = casas == 0 ? QStringLiteral("\\d{0,12}") : QStringLiteral("\\d{0,12}(,\\d{0,%1})?").arg(casas);
     Campo->setValidator(new QRegularExpressionValidator(QRegularExpression(padrao), Campo));
     Campo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Campo->installEventFilter(new TeclasValor(Campo, EnterAvanca));
+    Campo->installEventFilter(new Teclas(Campo, EnterAvanca));
+}
+
+void EnterAvanca(QWidget *Controle)
+{
+    if (Controle)
+        Controle->installEventFilter(new Teclas(Controle, true));
 }
 
 QString TextoCampoValor(Currency Valor, int Casas)

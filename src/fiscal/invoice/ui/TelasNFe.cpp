@@ -884,6 +884,7 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
     for (QLineEdit *e : {ccyVNE_VLRFRETE, ccyVNE_VLRSEGURO, ccyVNE_OUTRASDESPESAS, ccyVEN_VLRDESCTO})
         Untfuncoes::CampoValor(e);
     cbxFinalidade = comboFinalidade(c);
+    Untfuncoes::EnterAvanca(cbxFinalidade);
     v->addWidget(new QLabel(QStringLiteral("Frete"), c), 0, 0);
     v->addWidget(ccyVNE_VLRFRETE, 0, 1);
     v->addWidget(new QLabel(QStringLiteral("Seguro"), c), 0, 2);
@@ -1538,6 +1539,7 @@ TfrmVdNFCe::TfrmVdNFCe(bool detalhe)
     for (QLineEdit *e : {ccyVNE_VLRFRETE, ccyVNE_VLRSEGURO, ccyVNE_OUTRASDESPESAS, ccyVEN_VLRDESCTO})
         Untfuncoes::CampoValor(e);
     cbxFinalidade = comboFinalidade(c);
+    Untfuncoes::EnterAvanca(cbxFinalidade);
     camposRotulados(v, c,
                     {{"Frete", ccyVNE_VLRFRETE}, {"Seguro", ccyVNE_VLRSEGURO}, {"Out. Desp. Acess.", ccyVNE_OUTRASDESPESAS},
                      {"Desconto", ccyVEN_VLRDESCTO}, {"Finalidade", cbxFinalidade}},
