@@ -56,6 +56,7 @@
 #include "sale/counter/TMDPreVenda.h"
 #include "backoffice/config/ui/TfrmConfigRestricaoComp.h"
 #include "backoffice/config/ui/TfrmCadLoja.h"
+#include "backoffice/catalogue/ui/TfrmCadProduto.h"
 #include "customers/retaguarda/TfrmCadClienteRetaguarda.h"
 #include "fiscal/invoice/ui/TelasNFe.h"
 #include "sale/composition/ui/EscolhaProdutoTelas.h"
@@ -512,6 +513,8 @@ void ligarNotas()
                                                              QStringLiteral("CLI_CODIGO")); // a refusal is told there
               }),
         ligar(GanchosTelasNFe::instancia().cadastroLoja, [](int loja) { TfrmCadLoja::ExibirForm(loja); }),
+        ligar(GanchosTelasNFe::instancia().cadastroProduto,
+              [](int produto) { TfrmCadProduto::ExibirForm(produto, QStringLiteral("frmCadProduto"), QStringLiteral("PRO_CODIGO")); }),
     });
 }
 

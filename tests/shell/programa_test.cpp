@@ -4291,6 +4291,8 @@ TEST(Programa, StoreDayManualNFeIsWrittenTransmittedAndCancelledFromTheConsole)
                         auto *qtde = item->findChild<QLineEdit *>(QStringLiteral("ccyQtdeNF"));
                         qtde->setText(QStringLiteral("2"));
                         Q_EMIT qtde->editingFinished();
+                        if (const QString pasta = qEnvironmentVariable("MENDRO_CAPTURAS"); !pasta.isEmpty())
+                            item->grab().save(QDir(pasta).filePath(QStringLiteral("nfe-item.png")));
                         clicar(item, "btnSalvar");
                     });
                     tecla(nota, Qt::Key_F3);
@@ -4310,6 +4312,8 @@ TEST(Programa, StoreDayManualNFeIsWrittenTransmittedAndCancelledFromTheConsole)
                         tecla(fin, Qt::Key_F7);
                     });
                     tecla(nota, Qt::Key_F4);
+                    if (const QString pasta = qEnvironmentVariable("MENDRO_CAPTURAS"); !pasta.isEmpty())
+                        nota->grab().save(QDir(pasta).filePath(QStringLiteral("nfe-nota.png")));
                     aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
                     tecla(nota, Qt::Key_F5);
                 });

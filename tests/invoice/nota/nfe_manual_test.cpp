@@ -13,6 +13,10 @@
 #include "fiscal/invoice/nota/TMDNFe.h"
 #include "fiscal/invoice/nota/TTransmitirNotaNFCE.h"
 #include "fiscal/invoice/qfx/Untqfxnfce.h"
+#include "fiscal/invoice/ui/TelasNFe.h"
+#include "shell/kit/ShellHooks.h"
+#include "shell/kit/Untfuncoes_tela.h"
+#include "support/Modal.h"
 #include "invoice/qfx/SimuladorQfx.h"
 #include "sale/model/TMD.h"
 #include "shell/RegistroGanchos.h"
@@ -803,6 +807,138 @@ TEST_F(NFeManualTeste, ACorrectedLineKeepsItsOwnCFOP)
     EXPECT_EQ(nota("CFO_CODIGO", v).asInteger(), 5102);
     EXPECT_EQ(itemNota("CFO_CODIGO", v, nf.itens[0].VIT_NUMLANCTO).asInteger(), 5102);
     EXPECT_EQ(itemNota("CFO_CODIGO", v, nf.itens[1].VIT_NUMLANCTO).asInteger(), 5405);
+}
+
+// ---- the screens ----
+
+// An NFC-e of a counter sale, rejected by the authority, as the NFC-e/SAT console offers it.
+class TelasNFCeTeste : public NFeManualTeste
+{
+protected:
+    void SetUp() override
+    {
+        NFeManualTeste::SetUp();
+        // The terminal's user may correct NFC-e on the store.
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('%1', 0) MATCHING (USU_NOME)").arg(md->sUSU_NOME));
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, '%1', "
+                                "'frmVdNFCe', '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)")
+                     .arg(md->sUSU_NOME));
+        md->gb_NFCSAT = true;
+        md->gb_PDVTrabNotaFiscCons = true;
+        for (int n = 1; n <= 5; ++n)
+            prompter->permitirMensagem(QStringLiteral("Aguarde a transmissão da NFC-e (%1)...").arg(n));
+        sim.comportamento({QStringLiteral("Autoriza=rejeitar"), QStringLiteral("cStatRejeicao=728"),
+                           QStringLiteral("xMotivoRejeicao=Rejeição: CFOP incompatível")});
+        venda = vender({{1, "1"}});
+        prompter->esperarMensagem(QStringLiteral("Erro: 728 >> Rejeição: CFOP incompatível"));
+        md->AbrirVenda(md->dCAI_DATA, venda);
+        (void)TTransmitirNotaNFCE::TransmitirNota(*md, {}, venda, md->dCAI_DATA, true, true); // the row tells
+        md->FecharVenda();
+        GanchosTelasNFe &g = GanchosTelasNFe::instancia();
+        g.cadastroLoja = [this](int loja) { lojasAbertas << loja; };
+        g.cadastroProduto = [this](int produto) { produtosAbertos << produto; };
+        Untfuncoes::RegistrarMenuFiscal([this] { ++menusFiscais; }, [] { return true; });
+    }
+    void TearDown() override
+    {
+        GanchosTelasNFe &g = GanchosTelasNFe::instancia();
+        g.cadastroLoja = nullptr;
+        g.cadastroProduto = nullptr;
+        Untfuncoes::RegistrarMenuFiscal({});
+        NFeManualTeste::TearDown();
+    }
+    int venda = 0;
+    QList<int> lojasAbertas, produtosAbertos;
+    int menusFiscais = 0;
+};
+
+// Opening the NFC-e screen: the stores of the user's key "frmVdNFCe" in its list, her access level
+// on the store, the store's registration checked once the screen is up (its missing fields told
+// and its registration opened), the screen over a dimmed backdrop, F12 for the fiscal menu.
+TEST_F(TelasNFCeTeste, TheNFCeScreenChecksTheStoreAndTheUsersRightsOnIt)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *sql;     // what the store or the user's rights are made
+        QString aviso;       // the store check's notice; empty: none
+        bool aberta;         // the screen was shown
+    };
+    const Caso casos[] = {
+        {"a complete store", "UPDATE CADLOJA SET LOJ_IM = '' WHERE LOJ_CODIGO = 1", {}, true},
+        {"no postcode", "UPDATE CADLOJA SET LOJ_CEP = NULL WHERE LOJ_CODIGO = 1",
+         QStringLiteral("Favor preencher no cadastro da loja o(s) campo(s)\r-CEP\r"), true},
+        {"a municipal registration without CNAE", "UPDATE CADLOJA SET LOJ_CEP = '01001-000', LOJ_IM = '12345', LOJ_CNAE = NULL WHERE LOJ_CODIGO = 1",
+         QStringLiteral("Favor preencher no cadastro da loja o(s) campo(s)\r-CNAE (Obrigatório quando informado I.M)\r"), true},
+        {"a user without the key", "DELETE FROM CADPERMISSAO WHERE UPPER(PRG_FORM) = 'FRMVDNFCE'", Untfuncoes::TextoPermissaoNaoConcedida(),
+         false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(c.sql);
+        lojasAbertas.clear();
+        menusFiscais = 0;
+        if (!c.aviso.isEmpty())
+            prompter->esperarMensagem(c.aviso);
+        QStringList lojas;
+        int nivel = -1, fundos = -1;
+        if (c.aberta)
+            aoAbrirModal(QStringLiteral("frmVdNFCe"), [&](QWidget *w) {
+                auto *tela = static_cast<TfrmVdNFCe *>(w);
+                // The check runs once the screen is up.
+                esperarAte([&] { return !lojasAbertas.isEmpty() || prompter->semRespostasPendentes(); }, 2000);
+                for (int i = 0; i < tela->cbxLoja->count(); ++i)
+                    lojas << tela->cbxLoja->itemText(i);
+                nivel = tela->permissao();
+                fundos = Untfuncoes::ProfundidadeAlphaBlend();
+                tecla(tela, Qt::Key_F12);
+                tecla(tela, Qt::Key_F7);
+            });
+        EXPECT_EQ(TfrmVdNFCe::ExibirForm(venda, md->dCAI_DATA, false, true), c.aberta);
+        prompter->verificarPendentes();
+        if (!c.aberta)
+            continue;
+        EXPECT_EQ(lojas, QStringList{QStringLiteral("001 - %1").arg(ler("SELECT LOJ_FANTASIA FROM CADLOJA WHERE LOJ_CODIGO = 1").asString().trimmed())});
+        EXPECT_EQ(nivel, 2);
+        EXPECT_EQ(fundos, 1) << "shown over the dimmed backdrop";
+        EXPECT_EQ(menusFiscais, 1);
+        EXPECT_EQ(lojasAbertas, c.aviso.isEmpty() ? QList<int>{} : QList<int>{md->iLojaPadrao});
+    }
+}
+
+// A line whose product has no NCM: the NFC-e item screen tells it and opens the product
+// registration on the line's product; the NF-e item screen on no product; the line stays filled.
+TEST_F(TelasNFCeTeste, ALineWithoutNCMOpensTheProductRegistration)
+{
+    executar("UPDATE RCADPRODUTO SET PRO_NCM = NULL WHERE PRO_CODIGO = 1");
+    prompter->esperarMensagem(QStringLiteral("Favor preencher no cadastro de produto o campo NCM"));
+    int fundos = -1;
+    aoAbrirModal(QStringLiteral("frmVdNFCe"), [&](QWidget *tela) {
+        aoAbrirModalQuando(QStringLiteral("frmVdItemNFCe"), [&] { return !produtosAbertos.isEmpty(); }, [&](QWidget *item) {
+            fundos = Untfuncoes::ProfundidadeAlphaBlend();
+            tecla(item, Qt::Key_F7);
+        });
+        tecla(tela, Qt::Key_F3);
+        tecla(tela, Qt::Key_F7);
+    });
+    EXPECT_TRUE(TfrmVdNFCe::ExibirForm(venda, md->dCAI_DATA, true, false));
+    EXPECT_EQ(produtosAbertos, QList<int>{1});
+    EXPECT_EQ(fundos, 2) << "the item screen over a backdrop of its own";
+
+    produtosAbertos.clear();
+    prompter->esperarMensagem(QStringLiteral("Favor preencher no cadastro de produto o campo NCM"));
+    TfrmVdItemNFe item(QStringLiteral("V"), 1, 5102, false, nullptr);
+    item.edtCodigo->setText(QStringLiteral("1"));
+    ASSERT_TRUE(item.carregarProduto());
+    EXPECT_EQ(produtosAbertos, QList<int>{0});
+    EXPECT_EQ(item.item.PRO_CODIGO, 1);
+    EXPECT_FALSE(item.item.PRO_DESCRICAO.isEmpty()) << "the line stays filled";
+
+    // With the NCM back the product fills without a word.
+    executar("UPDATE RCADPRODUTO SET PRO_NCM = '19059090' WHERE PRO_CODIGO = 1");
+    produtosAbertos.clear();
+    ASSERT_TRUE(item.carregarProduto());
+    EXPECT_TRUE(produtosAbertos.isEmpty());
 }
 
 // ---- across processes ----

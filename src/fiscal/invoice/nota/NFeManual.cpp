@@ -526,6 +526,11 @@ bool ListarInfComplementares(TMDCore &md, QList<QPair<int, QString>> &lista)
     return true;
 }
 
+QString AvisoSemNCM(const ItemNFeManual &item)
+{
+    return item.PRO_NCM.trimmed().isEmpty() ? QStringLiteral("Favor preencher no cadastro de produto o campo NCM") : QString();
+}
+
 bool CarregarProdutoNFe(TMDCore &md, int codigo, const QString &tipo, ItemNFeManual &item, QString &aviso)
 {
     TMDDatabase &db = MDDatabase(md);

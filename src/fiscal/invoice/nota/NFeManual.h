@@ -158,6 +158,9 @@ struct ResultadoGravacaoNFe
 // A new line from the product registry (sale and entry) or the stock items (exit): description,
 // unit, price, NCM, CFOP and the tax panel's proposal. False with "Produto não cadastrado.".
 [[nodiscard]] bool CarregarProdutoNFe(TMDCore &md, int codigo, const QString &tipo, ItemNFeManual &item, QString &aviso);
+// The notice of a line whose product (or stock item) has no NCM, empty when it has one: the item
+// screens then open the product registration to fill it; the line stays as it is.
+[[nodiscard]] QString AvisoSemNCM(const ItemNFeManual &item);
 
 // One row of the NF-e console.
 struct LinhaNFe

@@ -18,6 +18,8 @@
 #include "shell/kit/TfrmPesquisar.h"
 #include "shell/kit/TMenuPadrao.h"
 #include "shell/kit/Untfuncoes_executartela.h"
+#include "shell/kit/Untfuncoes_tela.h"
+#include "shell/kit/CampoValor.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -35,6 +37,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 using namespace Nfce;
 using Campo = ImpostoItemNFe::Campo;
@@ -66,12 +69,7 @@ QString dinheiro(Currency v, int casas = 2)
     return v.format(casas == 4 ? QStringLiteral("#,##0.0000") : QStringLiteral("#,##0.00"));
 }
 
-Currency lerDinheiro(const QLineEdit *e)
-{
-    bool ok = false;
-    const Currency v = Currency::fromString(e->text().trimmed(), &ok);
-    return ok ? v : Currency();
-}
+Currency lerDinheiro(const QLineEdit *e) { return Untfuncoes::LerCampoValor(e); }
 
 int lerInteiro(const QLineEdit *e) { return e->text().trimmed().toInt(); }
 
@@ -194,6 +192,21 @@ void camposRotulados(QGridLayout *g, QWidget *pai, std::initializer_list<std::pa
     }
 }
 
+// "Loja": the panel of the store list (the stores the user may open the screen on).
+QWidget *painelLoja(QWidget *pai, QComboBox *&cbxLoja)
+{
+    auto *pnl = new QWidget(pai);
+    pnl->setObjectName(QStringLiteral("pnlLoja"));
+    auto *loja = new QHBoxLayout(pnl);
+    loja->setContentsMargins(0, 0, 0, 0);
+    cbxLoja = ComboLojas::Criar(pnl);
+    cbxLoja->setMinimumWidth(320);
+    loja->addWidget(new QLabel(QStringLiteral("Loja"), pnl));
+    loja->addWidget(cbxLoja);
+    loja->addStretch(1);
+    return pnl;
+}
+
 // "Finalidade": the invoice's purpose, its position the code less one.
 QComboBox *comboFinalidade(QWidget *pai)
 {
@@ -211,16 +224,6 @@ bool confirmarGravacao(int permissao, const QString &controle)
         return false;
     }
     return Untfuncoes::Confirmar(QStringLiteral("Confirma Controle de N.º %1 ?").arg(controle));
-}
-
-// The footer's buttons, right-aligned.
-QHBoxLayout *barraBotoes(std::initializer_list<QPushButton *> botoes)
-{
-    auto *b = new QHBoxLayout;
-    b->addStretch(1);
-    for (QPushButton *x : botoes)
-        b->addWidget(x);
-    return b;
 }
 
 } // namespace
@@ -242,7 +245,7 @@ void TfrmConsNFe::ExibirForm(const QString &sTipoVendaNFe)
     frm.exec();
 }
 
-TfrmConsNFe::TfrmConsNFe(const QString &tipo) : DialogoMendro(QStringLiteral("Consulta de Dados da NF-e"), nullptr, true), m_tipo(tipo)
+TfrmConsNFe::TfrmConsNFe(const QString &tipo) : DialogoCadastro(QStringLiteral("Consulta de Dados da NF-e"), nullptr, true), m_tipo(tipo)
 {
     setObjectName(QStringLiteral("frmConsNFe"));
     QWidget *pai = corpo();
@@ -319,7 +322,6 @@ TfrmConsNFe::TfrmConsNFe(const QString &tipo) : DialogoMendro(QStringLiteral("Co
             marcar(r, !m_linhas.at(r).SELECIONADO);
     });
 
-    auto *b = new QGridLayout;
     btConsultar = botao(pai, "btConsultar", QStringLiteral("Consultar [F2]"));
     btIncluir = botao(pai, "btIncluir", QStringLiteral("Incluir [F3]"));
     btAlterar = botao(pai, "btAlterar", QStringLiteral("Alterar [F4]"));
@@ -329,10 +331,7 @@ TfrmConsNFe::TfrmConsNFe(const QString &tipo) : DialogoMendro(QStringLiteral("Co
     btCancelar = botao(pai, "btCancelar", QStringLiteral("Cancelar [F8]"));
     btTransmitir = botao(pai, "btTransmitir", QStringLiteral("Transmitir [F9]"));
     btSefaz = botao(pai, "btSefaz", QStringLiteral("Sefaz [10]"));
-    int col = 0;
-    for (QPushButton *x : {btConsultar, btIncluir, btAlterar, btDetalhes, btImprimir, btFechar, btCancelar, btTransmitir, btSefaz})
-        b->addWidget(x, 0, col++);
-    layoutCorpo()->addLayout(b);
+    adicionarBotoesRodape({btConsultar, btIncluir, btAlterar, btDetalhes, btImprimir, btFechar, btCancelar, btTransmitir, btSefaz});
     connect(btConsultar, &QPushButton::clicked, this, &TfrmConsNFe::btConsultarClick);
     connect(btIncluir, &QPushButton::clicked, this, &TfrmConsNFe::btIncluirClick);
     connect(btAlterar, &QPushButton::clicked, this, [this] { btAlterarClick(false); });
@@ -506,7 +505,7 @@ void TfrmConsNFe::btCancelarClick()
 void TfrmConsNFe::keyPressEvent(QKeyEvent *e)
 {
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-        return DialogoMendro::keyPressEvent(e);
+        return DialogoCadastro::keyPressEvent(e);
     const QMap<int, QPushButton *> teclas{{Qt::Key_F2, btConsultar}, {Qt::Key_F3, btIncluir}, {Qt::Key_F4, btAlterar},
                                          {Qt::Key_F5, btDetalhes},   {Qt::Key_F6, btImprimir}, {Qt::Key_F7, btFechar},
                                          {Qt::Key_F8, btCancelar},   {Qt::Key_F9, btTransmitir}};
@@ -515,13 +514,13 @@ void TfrmConsNFe::keyPressEvent(QKeyEvent *e)
             b->click();
         return;
     }
-    DialogoMendro::keyPressEvent(e);
+    DialogoCadastro::keyPressEvent(e);
 }
 
 // ================= item entry =================
 
 TfrmVdItemNFe::TfrmVdItemNFe(const QString &tipo, int numLancto, int cfopPadrao, bool detalhe, QWidget *pai)
-    : DialogoMendro(QStringLiteral("Itens da Nota Fiscal Eletrônica"), pai, true), m_tipo(tipo)
+    : DialogoCadastro(QStringLiteral("Itens da Nota Fiscal Eletrônica"), pai, true), m_tipo(tipo)
 {
     setObjectName(QStringLiteral("frmVdItemNFe"));
     item.VIT_NUMLANCTO = numLancto;
@@ -533,6 +532,8 @@ TfrmVdItemNFe::TfrmVdItemNFe(const QString &tipo, int numLancto, int cfopPadrao,
     edtDescricao = edicao(c, "edtDescricao", true);
     edtQtde = edicao(c, "ccyQtdeNF");
     edtVlrUnit = edicao(c, "ccyVlrNF");
+    Untfuncoes::CampoValor(edtQtde, 4);
+    Untfuncoes::CampoValor(edtVlrUnit, 4);
     edtVlrTotal = edicao(c, "ccyVlrTotal", true);
     edtCFOP = edicao(c, "cedCFOP");
     edtCFOP->setText(cfopPadrao > 0 ? QString::number(cfopPadrao) : QString());
@@ -562,6 +563,7 @@ TfrmVdItemNFe::TfrmVdItemNFe(const QString &tipo, int numLancto, int cfopPadrao,
     };
     auto campo = [&](QGridLayout *g, int pos, Campo k, const char *nome, const QString &rotulo) {
         QLineEdit *e = edicao(g->parentWidget(), nome);
+        Untfuncoes::CampoValor(e, 4);
         e->setMinimumWidth(130);
         campos.insert(k, e);
         g->addWidget(new QLabel(rotulo, g->parentWidget()), pos / 3, (pos % 3) * 2);
@@ -621,13 +623,9 @@ TfrmVdItemNFe::TfrmVdItemNFe(const QString &tipo, int numLancto, int cfopPadrao,
     preencherCombo(cbxCMS_CODIGO, QStringLiteral("CADMODBCICMSST"), QStringLiteral("CMS_CODIGO"), QStringLiteral("CMS_DESCRICAO"));
     preencherCombo(cbxCSO_CODIGO, QStringLiteral("CADCSOSN"), QStringLiteral("CSO_CODIGO"), QStringLiteral("CSO_DESCRICAO"));
 
-    auto *botoes = new QHBoxLayout;
     btnSalvar = botao(c, "btnSalvar", QStringLiteral("Salvar [F5]"));
     QPushButton *sair = botao(c, "btnSair", QStringLiteral("Fechar [F7]"));
-    botoes->addStretch(1);
-    botoes->addWidget(btnSalvar);
-    botoes->addWidget(sair);
-    layoutCorpo()->addLayout(botoes);
+    adicionarBotoesRodape({btnSalvar, sair});
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnSalvar, &QPushButton::clicked, this, [this] {
         if (salvar())
@@ -680,6 +678,11 @@ bool TfrmVdItemNFe::carregarProduto()
     item.VIT_NUMLANCTO = lancto;
     item.CFO_CODIGO = cfop;
     mostrarCampos();
+    // The line stays as filled; the registration opens with no product chosen.
+    if (const QString ncm = AvisoSemNCM(item); !ncm.isEmpty()) {
+        aviso(ncm);
+        (void)chamarOuAvisar(GanchosTelasNFe::instancia().cadastroProduto, {true, QStringLiteral("O cadastro de produtos")}, 0);
+    }
     return true;
 }
 
@@ -728,8 +731,8 @@ void TfrmVdItemNFe::mostrarCampos()
     const ImpostoItemNFe &i = item.imposto;
     edtCodigo->setText(item.PRO_CODIGO > 0 ? QString::number(item.PRO_CODIGO) : QString());
     edtDescricao->setText(item.PRO_DESCRICAO);
-    edtQtde->setText(dinheiro(item.VIT_QTDE, 4));
-    edtVlrUnit->setText(dinheiro(item.VIT_VLRUNIT, 4));
+    edtQtde->setText(Untfuncoes::TextoCampoValor(item.VIT_QTDE, 4));
+    edtVlrUnit->setText(Untfuncoes::TextoCampoValor(item.VIT_VLRUNIT, 4));
     edtVlrTotal->setText(dinheiro(item.VIT_SUBTOTAL, 4));
     edtICM_CST->setText(i.ICM_CST);
     edtPIS_CST->setText(i.PIS_CST);
@@ -745,7 +748,7 @@ void TfrmVdItemNFe::mostrarCampos()
                                 i.VIN_BCCOFINS, i.VIN_QTDEBCCOFINS, i.VIN_ALIQCOFINSPERC, i.VIN_ALIQCOFINSVALOR, i.VIN_VLRCOFINS,
                                 Currency(), i.VIN_ALIQSIMPLES, i.VIN_VLRICMSSIMPLES};
     for (auto it = campos.begin(); it != campos.end(); ++it) {
-        it.value()->setText(dinheiro(valores[it.key()], 4));
+        it.value()->setText(Untfuncoes::TextoCampoValor(valores[it.key()], 4));
         it.value()->setEnabled(i.aberto(it.key()));
     }
     cbxCMI_CODIGO->setEnabled(i.aberto(Campo::ModBC));
@@ -807,7 +810,7 @@ void TfrmVdNFe::ExibirForm(const QString &tipo, int iCONTROLE, const QDate &dDAT
 }
 
 TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
-    : DialogoMendro(QStringLiteral("Nota Fiscal Eletrônica"), nullptr, true), m_tipo(tipo), m_detalhe(detalhe)
+    : DialogoCadastro(QStringLiteral("Nota Fiscal Eletrônica"), nullptr, true), m_tipo(tipo), m_detalhe(detalhe)
 {
     setObjectName(QStringLiteral("frmVdNFe"));
     TMDCore &md = ModuloAtual();
@@ -818,15 +821,7 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
     nf.CAI_DATA = id.dCAI_DATA;
     nf.VNE_TIPOEMISSAO = int(cfg.LerConfiguracaoInt(QStringLiteral("CFG_NFETIPOEMISSAO"), 1));
     QWidget *c = corpo();
-    pnlLoja = new QWidget(c);
-    pnlLoja->setObjectName(QStringLiteral("pnlLoja"));
-    auto *loja = new QHBoxLayout(pnlLoja);
-    loja->setContentsMargins(0, 0, 0, 0);
-    cbxLoja = ComboLojas::Criar(pnlLoja);
-    cbxLoja->setMinimumWidth(320);
-    loja->addWidget(new QLabel(QStringLiteral("Loja"), pnlLoja));
-    loja->addWidget(cbxLoja);
-    loja->addStretch(1);
+    pnlLoja = painelLoja(c, cbxLoja);
     layoutCorpo()->addWidget(pnlLoja);
     pnlLoja->setEnabled(false);
     // The combo makes the chosen store current; the invoice and the access level follow it.
@@ -886,7 +881,10 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
     ccyVNE_VLRSEGURO = edicao(c, "ccyVNE_VLRSEGURO");
     ccyVNE_OUTRASDESPESAS = edicao(c, "ccyVNE_OUTRASDESPESAS");
     ccyVEN_VLRDESCTO = edicao(c, "ccyVEN_VLRDESCTO");
+    for (QLineEdit *e : {ccyVNE_VLRFRETE, ccyVNE_VLRSEGURO, ccyVNE_OUTRASDESPESAS, ccyVEN_VLRDESCTO})
+        Untfuncoes::CampoValor(e);
     cbxFinalidade = comboFinalidade(c);
+    Untfuncoes::EnterAvanca(cbxFinalidade);
     v->addWidget(new QLabel(QStringLiteral("Frete"), c), 0, 0);
     v->addWidget(ccyVNE_VLRFRETE, 0, 1);
     v->addWidget(new QLabel(QStringLiteral("Seguro"), c), 0, 2);
@@ -916,7 +914,6 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
             mostrar();
         });
 
-    auto *b = new QHBoxLayout;
     btItensNF = botao(c, "btItensNF", QStringLiteral("&Item (F3)"));
     btExcluirItem = botao(c, "btExcluirItem", QStringLiteral("Excluir Item"));
     btCupomRef = botao(c, "btCupomRef", QStringLiteral("Cupom Ref. (F8)"));
@@ -925,9 +922,7 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
     btConfirmarNF = botao(c, "btConfirmarNF", QStringLiteral("&Salvar (F5)"));
     btCancelarNF = botao(c, "btCancelarNF", QStringLiteral("&Cancelar (F6)"));
     btFechar = botao(c, "btFechar", QStringLiteral("&Fechar (F7)"));
-    for (QPushButton *x : {btItensNF, btExcluirItem, btCupomRef, btNFeRef, btFinalizar, btConfirmarNF, btCancelarNF, btFechar})
-        b->addWidget(x);
-    layoutCorpo()->addLayout(b);
+    adicionarBotoesRodape({btItensNF, btExcluirItem, btCupomRef, btNFeRef, btFinalizar, btConfirmarNF, btCancelarNF, btFechar});
     connect(btItensNF, &QPushButton::clicked, this, &TfrmVdNFe::btItensNFClick);
     connect(btExcluirItem, &QPushButton::clicked, this, [this] {
         const int r = grdItens->currentRow();
@@ -1107,10 +1102,10 @@ void TfrmVdNFe::mostrar()
     edtData->setText(nf.CAI_DATA.toString(QStringLiteral("dd/MM/yyyy")));
     edtNotaFiscal->setText(nf.VNE_NUMERO > 0 ? QString::number(nf.VNE_NUMERO) : QString());
     const TotaisNFe &t = nf.totais;
-    ccyVNE_VLRFRETE->setText(dinheiro(t.VNE_VLRFRETE));
-    ccyVNE_VLRSEGURO->setText(dinheiro(t.VNE_VLRSEGURO));
-    ccyVNE_OUTRASDESPESAS->setText(dinheiro(t.VNE_OUTRASDESPESAS));
-    ccyVEN_VLRDESCTO->setText(dinheiro(t.VEN_VLRDESCTO));
+    ccyVNE_VLRFRETE->setText(Untfuncoes::TextoCampoValor(t.VNE_VLRFRETE));
+    ccyVNE_VLRSEGURO->setText(Untfuncoes::TextoCampoValor(t.VNE_VLRSEGURO));
+    ccyVNE_OUTRASDESPESAS->setText(Untfuncoes::TextoCampoValor(t.VNE_OUTRASDESPESAS));
+    ccyVEN_VLRDESCTO->setText(Untfuncoes::TextoCampoValor(t.VEN_VLRDESCTO));
     lblTotais->setText(QStringLiteral("Base ICMS: %1   Valor do ICMS: %2   Base ICMS Subst.: %3   Valor ICMS Subst.: %4   "
                                       "Valor Total Itens: %5   Valor Total do IPI: %6   Pis: %7   Cofins: %8   <b>Valor Total Nota: %9</b>")
                            .arg(dinheiro(t.VNE_TOTBCICMS), dinheiro(t.VNE_TOTICMS), dinheiro(t.VNE_TOTBCICMSST), dinheiro(t.VNE_TOTICMSST),
@@ -1184,7 +1179,7 @@ void TfrmVdNFe::btItensNFClick()
 
 void TfrmVdNFe::btReferenciaClick(int tipoDoc)
 {
-    DialogoMendro d(tipoDoc == 1 ? QStringLiteral("NF-e Referenciada") : QStringLiteral("Cupom Fiscal Referenciado"), this, true);
+    DialogoCadastro d(tipoDoc == 1 ? QStringLiteral("NF-e Referenciada") : QStringLiteral("Cupom Fiscal Referenciado"), this, true);
     d.setObjectName(QStringLiteral("frmNFeDocReferenciado"));
     auto *f = new QFormLayout;
     QLineEdit *chave = edicao(d.corpo(), "edtChave");
@@ -1226,7 +1221,7 @@ void TfrmVdNFe::btInfComplementarClick()
     QList<QPair<int, QString>> infs;
     if (!ListarInfComplementares(ModuloAtual(), infs))
         return;
-    DialogoMendro d(QStringLiteral("Informação Complementar"), this, true);
+    DialogoCadastro d(QStringLiteral("Informação Complementar"), this, true);
     d.setObjectName(QStringLiteral("frmInfComplementarNFe"));
     auto *lista = new QListWidget(d.corpo());
     lista->setObjectName(QStringLiteral("lstInfComplementar"));
@@ -1263,11 +1258,11 @@ void TfrmFinalizaVdNFe::ExibirForm(NFeManual &nf, Currency total, bool bDetalhe)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao abrir tela de finalizadores de venda."));
         return;
     }
-    d.exec();
+    d.execSobreFundo();
 }
 
 TfrmFinalizaVdNFe::TfrmFinalizaVdNFe(NFeManual &nf, Currency total, bool detalhe, QWidget *pai)
-    : DialogoMendro(QStringLiteral("Finalização da Venda"), pai, true), fin(nf, total, detalhe)
+    : DialogoCadastro(QStringLiteral("Finalização da Venda"), pai, true), fin(nf, total, detalhe)
 {
     setObjectName(QStringLiteral("frmFinalizaVdNFe"));
     QWidget *c = corpo();
@@ -1276,6 +1271,7 @@ TfrmFinalizaVdNFe::TfrmFinalizaVdNFe(NFeManual &nf, Currency total, bool detalhe
     edCodigo->setValidator(new QIntValidator(0, 99999, edCodigo));
     edtFinalizador = edicao(c, "edtFinalizador", true);
     ccyValor = edicao(c, "ccyValor");
+    Untfuncoes::CampoValor(ccyValor, 2, false); // its Enter saves the payment
     ccyTotalNota = edicao(c, "ccyTotalNota", true);
     ccyTotalPago = edicao(c, "ccyTotalPago", true);
     ccyTroco = edicao(c, "ccyTroco", true);
@@ -1303,15 +1299,12 @@ TfrmFinalizaVdNFe::TfrmFinalizaVdNFe(NFeManual &nf, Currency total, bool detalhe
     dbgNFe->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     dbgNFe->setMinimumSize(420, 140);
     layoutCorpo()->addWidget(dbgNFe, 1);
-    auto *b = new QHBoxLayout;
     btnIncluir = botao(c, "btnIncluir", QStringLiteral("Incluir [F3]"));
     btnExcluir = botao(c, "btnExcluir", QStringLiteral("Excluir [F4]"));
     btnSalvar = botao(c, "btnSalvar", QStringLiteral("Salvar [F5]"));
     btnCancelar = botao(c, "btnCancelar", QStringLiteral("Cancelar [F6]"));
     btnSair = botao(c, "btnSair", QStringLiteral("Fechar [F7]"));
-    for (QPushButton *x : {btnIncluir, btnExcluir, btnSalvar, btnCancelar, btnSair})
-        b->addWidget(x);
-    layoutCorpo()->addLayout(b);
+    adicionarBotoesRodape({btnIncluir, btnExcluir, btnSalvar, btnCancelar, btnSair});
     connect(edCodigo, &QLineEdit::returnPressed, this, &TfrmFinalizaVdNFe::edCodigoEnter);
     for (QLineEdit *e : {ccyValor, ccyTotalNota, ccyTotalPago, ccyTroco})
         connect(e, &QLineEdit::returnPressed, this, [this] {
@@ -1382,7 +1375,7 @@ void TfrmFinalizaVdNFe::edCodigoEnter()
         return;
     }
     edtFinalizador->setText(e.FIN_NOME);
-    ccyValor->setText(dinheiro(e.proposto));
+    ccyValor->setText(Untfuncoes::TextoCampoValor(e.proposto));
     ccyValor->setFocus();
     ccyValor->selectAll();
     if (e.confirmarJa)
@@ -1403,7 +1396,7 @@ void TfrmFinalizaVdNFe::btnSalvarClick()
 void TfrmFinalizaVdNFe::keyPressEvent(QKeyEvent *e)
 {
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-        return DialogoMendro::keyPressEvent(e);
+        return DialogoCadastro::keyPressEvent(e);
     QPushButton *b = nullptr;
     switch (e->key()) {
     case Qt::Key_F3: b = btnIncluir; break;
@@ -1414,7 +1407,7 @@ void TfrmFinalizaVdNFe::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return; // the fields act on their own Enter
-    default: return DialogoMendro::keyPressEvent(e);
+    default: return DialogoCadastro::keyPressEvent(e);
     }
     if (b && b->isEnabled())
         b->click();
@@ -1454,7 +1447,7 @@ bool TfrmVdNFe::btConfirmarNFClick()
 void TfrmVdNFe::keyPressEvent(QKeyEvent *e)
 {
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-        return DialogoMendro::keyPressEvent(e);
+        return DialogoCadastro::keyPressEvent(e);
     if (e->key() == Qt::Key_F2) {
         if (auto *campo = qobject_cast<QLineEdit *>(focusWidget()); campo && !campo->isReadOnly())
             (void)pesquisar(campo);
@@ -1468,34 +1461,43 @@ void TfrmVdNFe::keyPressEvent(QKeyEvent *e)
             b->click();
         return;
     }
-    DialogoMendro::keyPressEvent(e);
+    DialogoCadastro::keyPressEvent(e);
 }
 
 // ================= the NFC-e correction =================
 
 bool TfrmVdNFCe::ExibirForm(int iCONTROLE, const QDate &dDATA, bool bDetalhe, bool bAltera)
 {
-    TMDCore &md = ModuloAtual();
-    const TMDIdentity &id = MDIdentity(md);
-    const int permissao = Untfuncoes::FiltrarUsuario(MDDatabase(md), id.iLOJ_CODIGO, id.sUSU_NOME, QStringLiteral("frmVdNFCe"));
-    if (permissao < 1) {
+    TfrmVdNFCe frm(bDetalhe || !bAltera);
+    // The stores the user may open the screen on; none: it is not shown (a refusal of the access
+    // check was told there).
+    if (!ComboLojas::Preencher(frm.pnlLoja, frm.cbxLoja, QStringLiteral("frmVdNFCe")))
+        return false;
+    frm.lojaEscolhida();
+    if (frm.cbxLoja->count() == 0 || frm.permissao() < 1) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return false;
     }
-    TfrmVdNFCe frm(bDetalhe || !bAltera, permissao);
     if (iCONTROLE < 1 || !frm.carregar(dDATA, iCONTROLE)) {
         aviso(QStringLiteral("Não foi possível exibir a nota."));
         return false;
     }
-    frm.exec();
+    frm.execSobreFundo();
     return true;
 }
 
-TfrmVdNFCe::TfrmVdNFCe(bool detalhe, int permissao)
-    : DialogoMendro(QStringLiteral("Nota Fiscal Eletrônica ao Consumidor"), nullptr, true), m_detalhe(detalhe), m_permissao(permissao)
+TfrmVdNFCe::TfrmVdNFCe(bool detalhe)
+    : DialogoCadastro(QStringLiteral("Nota Fiscal Eletrônica ao Consumidor"), nullptr, true), m_detalhe(detalhe)
 {
     setObjectName(QStringLiteral("frmVdNFCe"));
     QWidget *c = corpo();
+    pnlLoja = painelLoja(c, cbxLoja);
+    layoutCorpo()->addWidget(pnlLoja);
+    // The combo makes the chosen store current; the access level and the store check follow it.
+    connect(cbxLoja, qOverload<int>(&QComboBox::activated), this, [this] {
+        lojaEscolhida();
+        (void)ValidarNFCeLoja();
+    });
     auto *h = new QGridLayout;
     edtCPFCNPJ = edicao(c, "edtCPFCNPJ", true);
     edtCodCliente = edicao(c, "edtCodCliente", true);
@@ -1534,7 +1536,10 @@ TfrmVdNFCe::TfrmVdNFCe(bool detalhe, int permissao)
     ccyVNE_VLRSEGURO = edicao(c, "ccyVNE_VLRSEGURO");
     ccyVNE_OUTRASDESPESAS = edicao(c, "ccyVNE_OUTRASDESPESAS");
     ccyVEN_VLRDESCTO = edicao(c, "ccyVEN_VLRDESCTO");
+    for (QLineEdit *e : {ccyVNE_VLRFRETE, ccyVNE_VLRSEGURO, ccyVNE_OUTRASDESPESAS, ccyVEN_VLRDESCTO})
+        Untfuncoes::CampoValor(e);
     cbxFinalidade = comboFinalidade(c);
+    Untfuncoes::EnterAvanca(cbxFinalidade);
     camposRotulados(v, c,
                     {{"Frete", ccyVNE_VLRFRETE}, {"Seguro", ccyVNE_VLRSEGURO}, {"Out. Desp. Acess.", ccyVNE_OUTRASDESPESAS},
                      {"Desconto", ccyVEN_VLRDESCTO}, {"Finalidade", cbxFinalidade}},
@@ -1557,7 +1562,7 @@ TfrmVdNFCe::TfrmVdNFCe(bool detalhe, int permissao)
     btnSalvar = botao(c, "btnSalvar", QStringLiteral("Salvar [F5]"));
     btnCancelar = botao(c, "btnCancelar", QStringLiteral("Cancelar [F6]"));
     btnSair = botao(c, "btnSair", QStringLiteral("Fechar [F7]"));
-    layoutCorpo()->addLayout(barraBotoes({btItensNF, btFinalizar, btnSalvar, btnCancelar, btnSair}));
+    adicionarBotoesRodape({btItensNF, btFinalizar, btnSalvar, btnCancelar, btnSair});
     connect(btItensNF, &QPushButton::clicked, this, &TfrmVdNFCe::btItensNFClick);
     // The payments are the sale's: always shown, never changed here.
     connect(btFinalizar, &QPushButton::clicked, this, [this] { TfrmFinalizaVdNFe::ExibirForm(nf, nf.totais.VEN_VLRTOTAL, true); });
@@ -1604,10 +1609,10 @@ bool TfrmVdNFCe::carregar(const QDate &data, int venda)
     mmMotiCanc->setVisible(!dados.JUS_DESCRICAO.isEmpty());
     lblMotiCanc->setVisible(!dados.JUS_DESCRICAO.isEmpty());
     const TotaisNFe &t = nf.totais;
-    ccyVNE_VLRFRETE->setText(dinheiro(t.VNE_VLRFRETE));
-    ccyVNE_VLRSEGURO->setText(dinheiro(t.VNE_VLRSEGURO));
-    ccyVNE_OUTRASDESPESAS->setText(dinheiro(t.VNE_OUTRASDESPESAS));
-    ccyVEN_VLRDESCTO->setText(dinheiro(t.VEN_VLRDESCTO));
+    ccyVNE_VLRFRETE->setText(Untfuncoes::TextoCampoValor(t.VNE_VLRFRETE));
+    ccyVNE_VLRSEGURO->setText(Untfuncoes::TextoCampoValor(t.VNE_VLRSEGURO));
+    ccyVNE_OUTRASDESPESAS->setText(Untfuncoes::TextoCampoValor(t.VNE_OUTRASDESPESAS));
+    ccyVEN_VLRDESCTO->setText(Untfuncoes::TextoCampoValor(t.VEN_VLRDESCTO));
     cbxFinalidade->setCurrentIndex(qBound(0, nf.VNE_FINALIDADE - 1, 2));
     lblTotais->setText(QStringLiteral("Base ICMS: %1   Valor do ICMS: %2   Base ICMS Subst.: %3   Valor ICMS Subst.: %4   "
                                       "Valor Total Itens: %5   Pis: %6   Cofins: %7   <b>Valor Total Nota: %8</b>")
@@ -1620,6 +1625,48 @@ bool TfrmVdNFCe::carregar(const QDate &data, int venda)
     btnCancelar->setEnabled(!m_detalhe);
     btnSair->setEnabled(m_detalhe);
     return true;
+}
+
+void TfrmVdNFCe::lojaEscolhida()
+{
+    TMDCore &md = ModuloAtual();
+    const TMDIdentity &id = MDIdentity(md);
+    const int codigo = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText());
+    if (codigo > 0)
+        m_permissao = Untfuncoes::FiltrarUsuario(MDDatabase(md), codigo, id.sUSU_NOME, QStringLiteral("frmVdNFCe"));
+    // The list changes store only while the document is shown, never while it is corrected.
+    pnlLoja->setEnabled(pnlLoja->isEnabled() && m_detalhe);
+}
+
+bool TfrmVdNFCe::ValidarNFCeLoja()
+{
+    TMDCore &md = ModuloAtual();
+    NFeManual loja = nf;
+    loja.LOJ_CODIGO = MDIdentity(md).iLOJ_CODIGO;
+    QString texto;
+    if (ValidaNFeLoja(md, loja, texto)) {
+        if (loja.tipo != QLatin1String("V"))
+            edtCPFCNPJ->setText(loja.VEN_CPFCNPJ); // an entry or exit invoice: the store is the recipient
+        return true;
+    }
+    aviso(texto);
+    const bool incompleto = CadastroIncompleto(texto);
+    if (incompleto)
+        (void)chamarOuAvisar(GanchosTelasNFe::instancia().cadastroLoja, {true, QStringLiteral("O cadastro da loja")},
+                             MDIdentity(md).iLojaPadrao);
+    if (pnlLoja->isEnabled())
+        cbxLoja->setFocus();
+    return !incompleto;
+}
+
+void TfrmVdNFCe::showEvent(QShowEvent *e)
+{
+    DialogoCadastro::showEvent(e);
+    // The store is checked once the screen is up, so its registration opens over it.
+    if (!m_lojaVerificada) {
+        m_lojaVerificada = true;
+        QTimer::singleShot(0, this, [this] { (void)ValidarNFCeLoja(); });
+    }
 }
 
 void TfrmVdNFCe::mostrarItens()
@@ -1662,7 +1709,7 @@ void TfrmVdNFCe::btItensNFClick()
     }
     const int lancto = nf.itens.isEmpty() ? 0 : nf.itens.last().VIT_NUMLANCTO;
     TfrmVdItemNFCe item(nf, dados, lancto, m_permissao, m_detalhe, this);
-    if (item.exec() == QDialog::Accepted && item.linhaCorrigida > 0)
+    if (item.execSobreFundo() == QDialog::Accepted && item.linhaCorrigida > 0)
         m_linhasCorrigidas.insert(item.linhaCorrigida);
     mostrarItens();
 }
@@ -1702,7 +1749,7 @@ bool TfrmVdNFCe::btnSalvarClick()
 void TfrmVdNFCe::keyPressEvent(QKeyEvent *e)
 {
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-        return DialogoMendro::keyPressEvent(e);
+        return DialogoCadastro::keyPressEvent(e);
     if (e->key() == Qt::Key_F2) {
         if (QWidget *f = focusWidget(); f == cedCFOP && cedCFOP->isEnabled()) {
             if (pesquisarCFOP(cedCFOP, FiltroPesquisaCFOP(QStringLiteral("V"), 0)))
@@ -1723,13 +1770,13 @@ void TfrmVdNFCe::keyPressEvent(QKeyEvent *e)
             b->click();
         return;
     }
-    DialogoMendro::keyPressEvent(e);
+    DialogoCadastro::keyPressEvent(e);
 }
 
 // ================= the NFC-e's lines =================
 
 TfrmVdItemNFCe::TfrmVdItemNFCe(NFeManual &nf, const DadosNFCe &dados, int lancto, int permissao, bool detalhe, QWidget *pai)
-    : DialogoMendro(QStringLiteral("Itens da Nota Fiscal Eletrônica ao Consumidor"), pai, true), m_nf(nf), m_permissao(permissao),
+    : DialogoCadastro(QStringLiteral("Itens da Nota Fiscal Eletrônica ao Consumidor"), pai, true), m_nf(nf), m_permissao(permissao),
       m_detalhe(detalhe)
 {
     setObjectName(QStringLiteral("frmVdItemNFCe"));
@@ -1794,7 +1841,7 @@ TfrmVdItemNFCe::TfrmVdItemNFCe(NFeManual &nf, const DadosNFCe &dados, int lancto
     btnSalvar = botao(c, "btnSalvar", QStringLiteral("Salvar [F5]"));
     btnCancelar = botao(c, "btnCancelar", QStringLiteral("Cancelar [F6]"));
     btnSair = botao(c, "btnSair", QStringLiteral("Fechar [F7]"));
-    layoutCorpo()->addLayout(barraBotoes({btnIncluir, btnExcluir, btnSalvar, btnCancelar, btnSair}));
+    adicionarBotoesRodape({btnIncluir, btnExcluir, btnSalvar, btnCancelar, btnSair});
     // Lines are neither added nor removed on a document already issued.
     btnIncluir->setEnabled(false);
     btnExcluir->setEnabled(false);
@@ -1813,7 +1860,8 @@ TfrmVdItemNFCe::TfrmVdItemNFCe(NFeManual &nf, const DadosNFCe &dados, int lancto
             edtLancto->selectAll();
             return;
         }
-        (void)mostrarLinha();
+        if (mostrarLinha())
+            verificarNCM();
         if (edtCFOP->isEnabled())
             edtCFOP->setFocus();
     });
@@ -1870,6 +1918,28 @@ bool TfrmVdItemNFCe::mostrarLinha()
     return true;
 }
 
+void TfrmVdItemNFCe::verificarNCM()
+{
+    const ItemNFeManual *it = LinhaNFCe(m_nf, lerInteiro(edtLancto));
+    if (!it)
+        return;
+    if (const QString ncm = AvisoSemNCM(*it); !ncm.isEmpty()) {
+        aviso(ncm);
+        (void)chamarOuAvisar(GanchosTelasNFe::instancia().cadastroProduto, {true, QStringLiteral("O cadastro de produtos")},
+                             it->PRO_CODIGO);
+    }
+}
+
+void TfrmVdItemNFCe::showEvent(QShowEvent *e)
+{
+    DialogoCadastro::showEvent(e);
+    // The line the screen opens on is checked once it is up, so the registration opens over it.
+    if (!m_verificouAbertura) {
+        m_verificouAbertura = true;
+        QTimer::singleShot(0, this, &TfrmVdItemNFCe::verificarNCM);
+    }
+}
+
 bool TfrmVdItemNFCe::btnSalvarClick()
 {
     if (!btnSalvar->isEnabled())
@@ -1904,7 +1974,7 @@ bool TfrmVdItemNFCe::btnSalvarClick()
 void TfrmVdItemNFCe::keyPressEvent(QKeyEvent *e)
 {
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-        return DialogoMendro::keyPressEvent(e);
+        return DialogoCadastro::keyPressEvent(e);
     if (e->key() == Qt::Key_F2 && focusWidget() == edtCFOP && edtCFOP->isEnabled()) {
         if (pesquisarCFOP(edtCFOP, FiltroPesquisaCFOP(QStringLiteral("V"), 0)))
             Q_EMIT edtCFOP->editingFinished();
@@ -1920,7 +1990,7 @@ void TfrmVdItemNFCe::keyPressEvent(QKeyEvent *e)
             b->click();
         return;
     }
-    DialogoMendro::keyPressEvent(e);
+    DialogoCadastro::keyPressEvent(e);
 }
 
 void TfrmMenuNFeEstoque::ExibirForm()
@@ -1940,6 +2010,7 @@ void TfrmMenuNFeEstoque::ExibirForm()
     menu.adicionarBotao(2, QStringLiteral("NF-e de Saída"), console(QStringLiteral("S")))->setObjectName(QStringLiteral("btnNFeSaida"));
     menu.setColunas(1);
     menu.setWindowState(Qt::WindowMaximized);
+    Untfuncoes::TelaAlphaBlend fundo;
     menu.exec();
 }
 

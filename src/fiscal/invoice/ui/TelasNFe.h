@@ -9,7 +9,7 @@
 #include "fiscal/invoice/nota/FinalizaNFe.h"
 #include "fiscal/invoice/nota/NFCeManual.h"
 #include "fiscal/invoice/nota/NFeManual.h"
-#include "shell/kit/DialogoMendro.h"
+#include "shell/kit/DialogoCadastro.h"
 
 #include <QMap>
 #include <QSet>
@@ -31,10 +31,12 @@ struct GanchosTelasNFe
     Gancho<void(int CLI_CODIGO)> cadastroCliente{Registro, "cadastroCliente"};
     // The store registration on a store.
     Gancho<void(int LOJ_CODIGO)> cadastroLoja{Registro, "cadastroLoja"};
+    // The product registration on a product (0: none chosen), for a line whose product has no NCM.
+    Gancho<void(int PRO_CODIGO)> cadastroProduto{Registro, "cadastroProduto"};
     static GanchosTelasNFe &instancia();
 };
 
-class TfrmConsNFe : public DialogoMendro
+class TfrmConsNFe : public DialogoCadastro
 {
     Q_OBJECT
 public:
@@ -69,7 +71,7 @@ private:
 };
 
 // The item tax panel and the line being entered.
-class TfrmVdItemNFe : public DialogoMendro
+class TfrmVdItemNFe : public DialogoCadastro
 {
     Q_OBJECT
 public:
@@ -96,7 +98,7 @@ private:
     QString m_tipo;
 };
 
-class TfrmVdNFe : public DialogoMendro
+class TfrmVdNFe : public DialogoCadastro
 {
     Q_OBJECT
 public:
@@ -149,7 +151,7 @@ private:
 
 // "Finalização da Venda": the payments of a manual invoice (rules in nota/FinalizaNFe), opened by
 // the manual NF-e screen's "Finalizar (F4)"; read-only when the invoice is only shown.
-class TfrmFinalizaVdNFe : public DialogoMendro
+class TfrmFinalizaVdNFe : public DialogoCadastro
 {
     Q_OBJECT
 public:
@@ -175,13 +177,24 @@ protected:
 // "Nota Fiscal Eletrônica ao Consumidor": an issued NFC-e shown from the NFC-e/SAT console. Opened
 // for change, its CFOP and nature of operation (and, on its item screen, each line's CFOP) can be
 // corrected before the console sends it again; the rules live in nota/NFCeManual.
-class TfrmVdNFCe : public DialogoMendro
+class TfrmVdNFCe : public DialogoCadastro
 {
     Q_OBJECT
 public:
     // False when the invoice could not be shown ("Não foi possível exibir a nota.").
     static bool ExibirForm(int iCONTROLE, const QDate &dDATA, bool bDetalhe, bool bAltera);
-    TfrmVdNFCe(bool detalhe, int permissao);
+    explicit TfrmVdNFCe(bool detalhe);
+    // "Loja": the stores on which the user may open this screen ("frmVdNFCe"); enabled with several
+    // while the document is only shown. The store chosen becomes the current one and gives the
+    // user's access level (2 may save).
+    QWidget *pnlLoja;
+    QComboBox *cbxLoja;
+    void lojaEscolhida();
+    int permissao() const { return m_permissao; }
+    // The store's registration must carry what an invoice of it needs: otherwise its missing fields
+    // are told, the store registration opens on the store and the answer is false. A store not found
+    // is told and passes.
+    bool ValidarNFCeLoja();
     bool carregar(const QDate &data, int venda);
     // "Itens [F3]": the item screen on the line numbers of the document.
     void btItensNFClick();
@@ -203,24 +216,28 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     void mostrarItens();
     bool m_detalhe;
-    int m_permissao;
+    int m_permissao = 0;
+    bool m_lojaVerificada = false;
     QSet<int> m_linhasCorrigidas;
 };
 
 // "Itens da Nota Fiscal Eletrônica ao Consumidor": one line of the NFC-e shown; while the document
 // can be corrected, the line's CFOP is the field that can change. Nothing is written here: the
 // header screen stores it.
-class TfrmVdItemNFCe : public DialogoMendro
+class TfrmVdItemNFCe : public DialogoCadastro
 {
     Q_OBJECT
 public:
     TfrmVdItemNFCe(Nfce::NFeManual &nf, const Nfce::DadosNFCe &dados, int lancto, int permissao, bool detalhe, QWidget *pai);
     // The line numbered in the line-number field, shown; false when it does not exist.
     bool mostrarLinha();
+    // The line shown has a product without NCM: the notice, then the product registration on it.
+    void verificarNCM();
     // Save (F5): the line's CFOP checked and put on the line; true when it was.
     bool btnSalvarClick();
     int linhaCorrigida = 0; // the line whose CFOP the save changed
@@ -234,8 +251,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
+    bool m_verificouAbertura = false;
     Nfce::NFeManual &m_nf;
     int m_permissao;
     bool m_detalhe;

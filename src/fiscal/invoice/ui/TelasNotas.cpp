@@ -16,6 +16,7 @@
 #include "shell/kit/MenuPrincipal.h"
 #include "shell/kit/TMenuPadrao.h"
 #include "shell/kit/Untfuncoes_executartela.h"
+#include "shell/kit/Untfuncoes_tela.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -364,6 +365,7 @@ void TfrmMenuNotaFiscal::ExibirForm()
         btNfc->setEnabled(true);
     menu.setColunas(1);
     menu.setWindowState(Qt::WindowMaximized);
+    Untfuncoes::TelaAlphaBlend fundo;
     menu.exec();
 }
 
