@@ -1,22 +1,14 @@
 #include "sale/card/ui/ComposicaoCartao.h"
 
-#include "core/GanchoRecurso.h"
-#include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/ClientDataSet.h"
 #include "core/settings/TMDSettings.h"
-#include "fiscal/ecf/Untecf.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/composition/Combinacao.h"
 #include "sale/composition/CombosVenda.h"
 #include "sale/composition/Composicao.h"
 #include "sale/composition/ExclusaoItem.h"
-#include "sale/composition/ui/DialogosTecladoVenda.h"
-#include "sale/composition/ui/TfrmCombProduto.h"
-#include "sale/composition/ui/TfrmComporProduto.h"
-#include "sale/composition/ui/TfrmTouchCombProduto.h"
-#include "sale/composition/ui/TfrmTouchComporProduto.h"
 #include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
@@ -61,26 +53,15 @@ bool Compor(TmdCartao &m, const Cupom &cupom, const QString &ModoVenda, Currency
         return false;
     }
     const int primeiro = m.bVendaAberta ? m.iVIT_NUMLANCTO : 1;
-    ParametrosComposicao p{.TipoVenda = tvCartao,
-                           .SistemaFiscal = false, // refused above on the fiscal printer
-                           .CAI_DATA = m.dDataVenda,
-                           .VEN_CONTROLE = m.bVendaAberta ? m.iVEN_CONTROLE : 0,
-                           .VIT_NUMLANCTO = m.iVIT_NUMLANCTO,
-                           .VIT_NUMLANCTOF = m.iVIT_NUMLANCTOF,
-                           .GAR_CODIGO = m.iGAR_CODIGO,
-                           .vTotBruto = m.vTotBruto,
-                           .cdsCupomForm = cupom.cdsCupom,
-                           .memCupom = cupom.memCupom,
-                           .VIT_HRPRODUCAOINI = m.dtVIT_HRPRODUCAOINI,
-                           .QtdeProduto = Qtde,
-                           .iPRO_COMPAUTOMATICAMENTE = PRO_CODIGO,
-                           .pb_ProdObri = true};
+    // Refused above on the fiscal printer: no fiscal registration here.
+    ParametrosComposicao p =
+        ComposicaoVenda::ParametrosComposicaoDe(m, tvCartao, m.bVendaAberta ? m.iVEN_CONTROLE : 0, cupom, Qtde, PRO_CODIGO);
     p.AbrirVenda = [&m, &p, &ModoVenda](int &VEN_CONTROLE) {
         VEN_CONTROLE = abrirVenda(m, ModoVenda);
         p.CAI_DATA = m.dDataVenda;
         return VEN_CONTROLE > 0;
     };
-    const bool composto = cupom.cdsCupom ? TfrmTouchComporProduto::ExibirForm(p) : TfrmComporProduto::ExibirForm(p);
+    const bool composto = ComposicaoVenda::Compor(p);
     Qtde = p.QtdeProduto;
     if (composto && m.bVendaAberta) {
         m.iVIT_NUMLANCTO = p.VIT_NUMLANCTO;
@@ -101,31 +82,20 @@ bool Combinar(TmdCartao &m, const Cupom &cupom, const QString &ModoVenda, bool A
     if (!m.bModoLancto || MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1
         || impressoraIndisponivel(m, QStringLiteral("O produto combinado")))
         return false;
-    const bool touch = cupom.cdsCupom != nullptr;
-    const Combinacao::ParametrosCombinacao par{
-        .TipoVenda = tvCartao, .SistemaFiscal = false, .CAI_DATA = m.dDataVenda, .VEN_CONTROLE = m.iVEN_CONTROLE,
-        .VIT_NUMLANCTO = m.iVIT_NUMLANCTO, .VIT_NUMLANCTOF = m.iVIT_NUMLANCTOF, .GAR_CODIGO = m.iGAR_CODIGO,
-        .vTotBruto = m.vTotBruto, .memCupom = cupom.memCupom, .cdsCupom = cupom.cdsCupom, .Touch = touch && !Atalhos,
-        .Atalhos = Atalhos, .VIT_HRPRODUCAOINI = m.dtVIT_HRPRODUCAOINI, .VendaAberta = m.bVendaAberta,
-        .NovaVenda = [&m, &ModoVenda] { return abrirVenda(m, ModoVenda); },
-        // The items go to production once they are stored with the card.
-        .EnviarTRPporLancto =
-            [&m](int primeiro, bool, const QDateTime &hora) {
-                m.dtVIT_HRPRODUCAOINI = hora;
-                return m.GravarItens() && m.EnviarProducaoItens(primeiro);
-            },
-        // The tickets are printed from the card as stored.
-        .ImprimirDepto =
-            [&m] {
-                if (m.GravarItens())
-                    m.ImprimirTicketsLancto();
-            },
-        .ConsultarProduto = [](int &produto, int &nivel) {
-            return chamarOuAvisar(DialogosTecladoVenda::instancia().ConsProduto, {true, QStringLiteral("A consulta de produtos")},
-                                  produto, nivel)
-                .value_or(false);
-        }};
-    const Combinacao::ResultadoCombinacao r = touch ? TfrmTouchCombProduto::ExibirForm(par) : TfrmCombProduto::ExibirForm(par);
+    Combinacao::ParametrosCombinacao par = ComposicaoVenda::ParametrosCombinacaoDe(m, tvCartao, cupom, Atalhos);
+    par.VendaAberta = m.bVendaAberta;
+    par.NovaVenda = [&m, &ModoVenda] { return abrirVenda(m, ModoVenda); };
+    // The items go to production once they are stored with the card.
+    par.EnviarTRPporLancto = [&m](int primeiro, bool, const QDateTime &hora) {
+        m.dtVIT_HRPRODUCAOINI = hora;
+        return m.GravarItens() && m.EnviarProducaoItens(primeiro);
+    };
+    // The tickets are printed from the card as stored.
+    par.ImprimirDepto = [&m] {
+        if (m.GravarItens())
+            m.ImprimirTicketsLancto();
+    };
+    const Combinacao::ResultadoCombinacao r = ComposicaoVenda::Combinar(par);
     m.dtVIT_HRPRODUCAOINI = r.VIT_HRPRODUCAOINI;
     if (!r.combinou || !m.bVendaAberta)
         return false;

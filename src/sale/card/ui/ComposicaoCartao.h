@@ -5,6 +5,7 @@
 // them ends with the card's sale stored; a card without its sale yet has it opened by the first
 // item launched.
 #include "core/Currency.h"
+#include "sale/composition/ui/ComposicaoVenda.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,11 +16,7 @@ class TmdCartao;
 namespace ComposicaoCartao {
 
 // Where the screen shows the card's items: the touch list or the keyboard receipt text.
-struct Cupom
-{
-    ClientDataSet *cdsCupom = nullptr;
-    QStringList *memCupom = nullptr;
-};
+using Cupom = ComposicaoVenda::Cupom;
 
 // The composition screen over the loaded card: PRO_CODIGO a product composed when sold, 0 lets
 // the operator choose one ("Compor Produto", refused while the store does not compose). Qtde: the
