@@ -190,6 +190,9 @@ public:
     // The touch screens' entry of a card: the programme's consumer of an open card, then the
     // coupon screen when the programme opens it by itself for cards, and the coupons' products.
     void FidelidadeEntrada(const QString &ModoVenda);
+    // The coupon screen again for the card as it stands (its payment was not taken), when the
+    // programme opens it by itself for cards, and the coupons' products.
+    void CuponsFidelidade(const QString &ModoVenda);
     // The coupons typed for the card and not launched, dropped as the visit ends.
     static void LimparCuponsFidelidade();
 

@@ -18,6 +18,12 @@ void TmdCartao::FidelidadeEntrada(const QString &ModoVenda)
         FidelidadeVenda::Entrada(FidelidadeVenda::VendaDoModulo(*this, 4, ModoVenda, true));
 }
 
+void TmdCartao::CuponsFidelidade(const QString &ModoVenda)
+{
+    if (bModoLancto)
+        FidelidadeVenda::Cupons(FidelidadeVenda::VendaDoModulo(*this, 4, ModoVenda, true));
+}
+
 void TmdCartao::LimparCuponsFidelidade()
 {
     (void)chamarOuAvisar(GanchosFidelidadeVenda::instancia().LimparCupons,

@@ -69,4 +69,12 @@ void Entrada(const Venda &v)
         (void)LancarProdutos(v); // each refused product was told
 }
 
+void Cupons(const Venda &v)
+{
+    const GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+    if (chamarOuAvisar(g.UtilizaProgramaFidelidade, cuponsPromocionais(), v.TipoVenda, true).value_or(false)
+        && chamarOuAvisar(g.AbrirCupons, cuponsPromocionais(), v.VendaAberta() ? v.VEN_CONTROLE() : 0))
+        (void)LancarProdutos(v); // each refused product was told
+}
+
 } // namespace FidelidadeVenda

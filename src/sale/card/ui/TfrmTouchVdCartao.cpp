@@ -564,7 +564,9 @@ void TfrmTouchVdCartao::finalizar()
         encerrarVisita();
         return;
     }
-    ConfigurarBotoes();
+    // The card stays: the promotional coupons may be typed again before the next try.
+    m.CuponsFidelidade(kTS);
+    atualizarCupom();
 }
 
 // "Junção": other cards' consumption onto this card; a new card's sale is opened first. With the

@@ -15,6 +15,7 @@
 #include "sale/model/MDAtual.h"
 #include "sale/model/TMD.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/TelasCliente.h"
 
 #include <QLabel>
@@ -350,6 +351,41 @@ TEST_F(TelaTouchCartao, ImmediateClosingAsksTheCustomerAsTheScreenOpensTheCard)
     definirConfig(QStringLiteral("CFG_CARFECHIMEDIATO"), QStringLiteral("N"));
     entrar(QStringLiteral("46"), [](QWidget *w) { botao(w, "btFechar")->click(); });
     EXPECT_EQ(consultas, 2);
+}
+
+// Where the coupon programme opens its screen by itself on cards, the card's opening shows it, and
+// so does a payment that was not taken, for the card as it stands; the coupons' products are
+// launched on the card.
+TEST_F(TelaTouchCartao, TheCouponScreenOpensWithTheCardAndAgainAfterAnUntakenPayment)
+{
+    GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+    const auto limpar = qScopeGuard([] { GanchosFidelidadeVenda::instancia() = GanchosFidelidadeVenda(); });
+    QList<int> telas, cupons;
+    int transferidos = 0;
+    g.UtilizaProgramaFidelidade = [](int tipo, bool automatico) { return tipo == 4 && automatico; };
+    g.AbrirCupons = [&](int venda) {
+        telas << venda;
+        cupons = {2}; // one coupon whose option product is the cheese bread
+    };
+    g.ProdutosCupons = [&] { return cupons; };
+    g.TransferirCupons = [&](bool aberta, int venda, const QList<int> &recusados) {
+        EXPECT_TRUE(aberta);
+        EXPECT_GT(venda, 0);
+        EXPECT_TRUE(recusados.isEmpty());
+        ++transferidos;
+        cupons.clear();
+    };
+    pago = false;
+    entrar(QStringLiteral("29"), [this](QWidget *w) {
+        EXPECT_EQ(itensLista(w), 1) << "the coupon's product opened the card's sale";
+        botao(w, "btFinalizar")->click();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(itensLista(w), 2);
+        botao(w, "btFechar")->click();
+    });
+    EXPECT_EQ(telas, (QList<int>{0, vendaDoCartao(29)}));
+    EXPECT_EQ(transferidos, 2);
+    EXPECT_EQ(itensDoCartao(29), 2);
 }
 
 } // namespace
