@@ -112,6 +112,7 @@
 #include "sale/card/ui/TfrmCadIntervaloCartao.h"
 #include "sale/card/ui/TfrmVdCartao.h"
 #include "sale/table/Garcons.h"
+#include "sale/table/ui/TfrmProdutoEspera.h"
 #include "sale/table/ui/TfrmSelecionarGarcom.h"
 #include "backoffice/config/MenuConfiguracao.h"
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
@@ -322,6 +323,8 @@ void ligarVenda()
         ligar(DialogosTecladoVenda::instancia().ObsItem, [] { return TfrmObsItem::ExibirForm(false); }),
         ligar(DialogosTecladoVenda::instancia().Observacao, [](QString &Observacao) { return TfrmObservacao::ExibirForm(Observacao); }),
         ligar(DialogosTecladoVenda::instancia().Quantidade, [](Currency &Qtde) { return TfrmQuantidade::ExibirForm(Qtde); }),
+        ligar(DialogosTecladoVenda::instancia().ProdutosEspera,
+              [](const QString &sTipoTelaVenda) { TfrmProdutoEspera::ExibirForm(sTipoTelaVenda); }),
         ligar(DialogosTouchVenda::instancia().InformacaoItem,
               [](const QString &Titulo, const QString &Texto, const QString &Preco, const QString &Codigo) {
                   return TfrmInformacaoItem::ExibirForm(Titulo, Texto, Preco, Codigo, nullptr, false);

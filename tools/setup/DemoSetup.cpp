@@ -30,6 +30,8 @@
 #include <QFileInfo>
 #include <QXmlStreamWriter>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include <openssl/evp.h>
@@ -547,16 +549,35 @@ bool definirCartaoTeclado(const QString &pasta, bool teclado, QString &erro)
     return atualizarTerminal(pasta, QStringLiteral("PDV_TOUCHVDCARTAO"), !teclado, erro);
 }
 
-bool definirCartaoAntecipado(const QString &pasta, QString &erro)
+namespace {
+
+// The store's general settings given, each written over what was there.
+bool configuracoesGerais(const QString &pasta, std::initializer_list<std::pair<const char *, const char *>> valores, QString &erro)
 {
     const QString sql = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
                                        "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
     std::vector<Comando> comandos;
-    const std::pair<const char *, const char *> valores[] = {
-        {"CFG_CARABERANTECIPADA", "S"}, {"CFG_CARPORTARIA", "S"}, {"CFG_CARFECHIMEDIATO", "N"}};
     for (const auto &[chave, valor] : valores)
-        comandos.push_back({sql, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), QString::fromLatin1(valor)}}});
+        comandos.push_back({sql, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), QString::fromUtf8(valor)}}});
     return executarNaLoja(pasta, comandos, erro);
+}
+
+} // namespace
+
+bool definirCartaoAntecipado(const QString &pasta, QString &erro)
+{
+    return configuracoesGerais(pasta, {{"CFG_CARABERANTECIPADA", "S"}, {"CFG_CARPORTARIA", "S"}, {"CFG_CARFECHIMEDIATO", "N"}}, erro);
+}
+
+bool definirCartaoCliente(const QString &pasta, QString &erro)
+{
+    return configuracoesGerais(pasta, {{"CFG_CARFECHIMEDIATO", "S"}, {"CFG_CARIDENTCLIVENDA", "S"}, {"CFG_CARIDENTCLIOBRIG", "S"}},
+                               erro);
+}
+
+bool definirCartaoArea(const QString &pasta, QString &erro)
+{
+    return configuracoesGerais(pasta, {{"CFG_CARAREA", "S"}, {"CFG_CARAREALEGENDA", "Mesa"}, {"CFG_CARAREATIPO", "N"}}, erro);
 }
 
 bool definirDeliveryTouch(const QString &pasta, bool touch, QString &erro)
@@ -1542,7 +1563,8 @@ bool definirCupons(const QString &pasta, QString &erro)
                         "(1, 1910, 1910, 'Coxinha de frango', 101) MATCHING (LOJ_CODIGO, POP_CONTROLE)"),
          {}},
     };
-    for (const char *opcao : {"BALPROGFIDELIDADE", "BALIDENTCUPAUTO", "MESPROGFIDELIDADE", "MESIDENTCUPAUTO"})
+    for (const char *opcao : {"BALPROGFIDELIDADE", "BALIDENTCUPAUTO", "MESPROGFIDELIDADE", "MESIDENTCUPAUTO", "CARPROGFIDELIDADE",
+                               "CARIDENTCUPAUTO"})
         comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO CONFIGPROGRAMAFIDELIDADE (LOJ_CODIGO, FID_CODIGO, CPF_HABILITACAO, "
                                            "CPF_VALOR, CPF_ATIVO) VALUES (1, 1, :N, 'S', 'S') MATCHING (LOJ_CODIGO, FID_CODIGO, CPF_HABILITACAO)"),
                             {{QStringLiteral("N"), QString::fromLatin1(opcao)}}});

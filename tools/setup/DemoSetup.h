@@ -21,6 +21,8 @@ bool definirMesaTeclado(const QString &pasta, bool teclado, QString &erro);
 bool definirCartaoTeclado(const QString &pasta, bool teclado, QString &erro);
 // The store opens its tab cards in advance at the entrance and charges the entrance fee.
 bool definirCartaoAntecipado(const QString &pasta, QString &erro);
+bool definirCartaoCliente(const QString &pasta, QString &erro);
+bool definirCartaoArea(const QString &pasta, QString &erro);
 // Terminal 1 takes delivery orders on the touch order screens (touch: through the touch delivery
 // menu) or on the keyboard order screen ("Venda Delivery", as the demo starts).
 bool definirDeliveryTouch(const QString &pasta, bool touch, QString &erro);

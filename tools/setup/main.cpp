@@ -36,8 +36,8 @@
 // (platform/zuntfood-sim on 127.0.0.1, port $MENDRO_ZUNTFOOD_PORTA, by default 7440);
 // --cupom-pedidos-online does the same with the orders' fiscal coupon printed as they are imported
 // (with --nfce, their NFC-e issued then).
-// --cupons turns the promotional coupons on at the counter and on the touch table screen (the
-// coupon screen opens as a sale starts or a table is taken up; coupons CORTESIA1 to CORTESIA5, and WEB... fetched from the head office's stand-in), and
+// --cupons turns the promotional coupons on at the counter and on the touch table and card screens
+// (the coupon screen opens as a sale starts or a table or a card is taken up; coupons CORTESIA1 to CORTESIA5, and WEB... fetched from the head office's stand-in), and
 // --givex turns the Givex loyalty programme on against the loyalty stand-in (port as --fidelidade).
 // --descontos turns the registered discounts and the discount rules on (configuration menu
 // "Desconto") with two ready discounts, and the Dotz programme's partner codes for its day files
@@ -79,6 +79,9 @@
 // --cartao-antecipado has the store open its tab cards in advance at the entrance, charging the
 // entrance fee: "Venda Cartão" opens the keyboard card-sale menu ("Abrir Cartão", "Venda",
 // "Alterar Portaria").
+// --cartao-cliente has tab cards sold and paid in one visit ask the customer on the customer lookup
+// at the card's first product, a customer being required.
+// --cartao-area has tab cards ask their area ("Mesa", a number) when a card is opened.
 // --producao-por-lancamento sends each launch on tables and tab cards to the production displays:
 // the cheese bread and the espresso go to the kitchen's display ("Tela de Produção") as they are
 // launched.
@@ -136,6 +139,8 @@ int main(int argc, char **argv)
     bool vantagens = false; // the Vantagens day files
     bool etiquetas = false; // the kitchen's items on a label printer
     bool cartaoAntecipado = false; // tab cards opened in advance at the entrance
+    bool cartaoCliente = false;    // tab cards of immediate closing ask their customer
+    bool cartaoArea = false;       // tab cards ask their area when opened
     bool producaoPorLancamento = false; // table and card launches on the production displays at once
     int givex = 0; // the loyalty stand-in's port when the Givex programme is to be tried
     int fidelidade = 0; // the loyalty stand-in's port when the loyalty programme is to be tried; 0 leaves it
@@ -245,6 +250,10 @@ int main(int argc, char **argv)
             catraca = true;
         else if (a == QLatin1String("--cartao-antecipado"))
             cartaoAntecipado = true;
+        else if (a == QLatin1String("--cartao-cliente"))
+            cartaoCliente = true;
+        else if (a == QLatin1String("--cartao-area"))
+            cartaoArea = true;
         else if (a == QLatin1String("--conferencia-pedidos"))
             conferenciaPedidos = true;
         else if (a == QLatin1String("--autoatendimento"))
@@ -463,7 +472,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
             return 1;
         }
-        std::printf("Cupons promocionais na venda balcão e na mesa: CORTESIA1 a CORTESIA5 (coxinha de cortesia).\n");
+        std::printf("Cupons promocionais na venda balcão, na mesa e no cartão: CORTESIA1 a CORTESIA5 (coxinha de cortesia).\n");
     }
     if (quiosque) {
         if (!DemoSetup::definirQuiosque(pasta, erro)) {
@@ -515,7 +524,7 @@ int main(int argc, char **argv)
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
         && !servidorCaixa && !servidorCaixaFiscal && !cupomDeliveryExpedicao && !cupomPedidosOnline && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento
         && !descontos && !callCenterLayout2 && !vantagens && !catraca && !conferenciaPedidos && !etiquetas
-        && !cpfPinPad && !cartaoAntecipado && !producaoPorLancamento)
+        && !cpfPinPad && !cartaoAntecipado && !producaoPorLancamento && !cartaoCliente && !cartaoArea)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {
@@ -614,6 +623,20 @@ int main(int argc, char **argv)
         }
         std::printf("Cartões abertos na entrada com portaria: \"Venda Cartão\" abre o menu \"Abrir Cartão\", \"Venda\" e "
                     "\"Alterar Portaria\".\n");
+    }
+    if (cartaoCliente) {
+        if (!DemoSetup::definirCartaoCliente(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Cartões vendidos e pagos numa visita pedem o cliente no primeiro produto.\n");
+    }
+    if (cartaoArea) {
+        if (!DemoSetup::definirCartaoArea(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Cartões pedem a mesa (área) ao serem abertos.\n");
     }
     return 0;
 }

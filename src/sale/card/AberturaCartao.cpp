@@ -293,6 +293,16 @@ bool AberturaCartao::abrir()
         return recusar(Falha::Cartao);
     if (iCLI_CODIGO > 0 && clienteComOutroCartao(iCLI_CODIGO))
         return recusar(Falha::Cliente);
+    // With areas in use the card's area is asked afresh; an empty or given-up answer leaves the
+    // card without one.
+    m.sVCA_AREA.clear();
+    if (ativa("CFG_CARAREA")) {
+        QString area;
+        if (chamarOuAvisar(TmdCartao::Telas::instancia().InformacaoAdicional, {true, QStringLiteral("A área do cartão")},
+                           QStringLiteral("D"), m.sCFG_CARAREALEGENDA, m.sCFG_CARAREATIPO, false, area)
+                .value_or(false))
+            m.sVCA_AREA = area.trimmed().left(10);
+    }
     m.rCAR_CODIGO = m_numero;
     m.iPOR_CODIGO = bTrabPortaria ? iPOR_CODIGO : 0;
     m.vVCA_VLRPORTARIA = bTrabPortaria ? vVCA_VLRPORTARIA : Currency();

@@ -16,6 +16,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -172,6 +173,28 @@ public:
     [[nodiscard]] bool LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde,
                                   const QString &ps_ResgQuirm = QStringLiteral("N"), const QString &ps_EspeProd = {});
     void ProximoNunLancto(const QDate &CAI_DATA);
+    // Items launched or cancelled outside the item insert (composition, combination, deletion):
+    // the gross read again from the items, the conference reopened, the sale stored at once as
+    // every launch is. False when storing failed (told by the record set's apply).
+    [[nodiscard]] bool GravarItens();
+    // The items from that launch number on sent to the production displays (the hook).
+    [[nodiscard]] bool EnviarProducaoItens(int PrimeiroItem);
+    // The department tickets of the new items when the store prints them at each launch.
+    void ImprimirTicketsLancto();
+
+    // ---- Loyalty (the tables' steps, on the card).
+    // With a list, the prizes redeemed, as (product, quantity in thousandths); without one, the
+    // option products of the promotional coupons typed for the card, the coupons then moved into
+    // the card's sale (opened by the first of them) and consumed. True when there were coupons.
+    [[nodiscard]] bool LanctoItemProgFidelidade(const QString &ModoVenda, const QList<QPair<int, int>> *p_ProdsResg = nullptr);
+    // The touch screens' entry of a card: the programme's consumer of an open card, then the
+    // coupon screen when the programme opens it by itself for cards, and the coupons' products.
+    void FidelidadeEntrada(const QString &ModoVenda);
+    // The coupon screen again for the card as it stands (its payment was not taken), when the
+    // programme opens it by itself for cards, and the coupons' products.
+    void CuponsFidelidade(const QString &ModoVenda);
+    // The coupons typed for the card and not launched, dropped as the visit ends.
+    static void LimparCuponsFidelidade();
 
     // ---- Fees, closing and cancelling.
     // The fees of the card asked in order (service charge, entrance, minimum consumption, table,
@@ -264,6 +287,8 @@ private:
     void cancelarCupomAberto();
     [[nodiscard]] bool abrirCupomFiscal(const QString &ModoVenda);
     [[nodiscard]] bool enviarProducao(int primeiroItem, bool roteado);
+    // The conference reopened and the gross written into the sale row, applied and committed.
+    [[nodiscard]] bool gravarBruto(Currency bruto);
     [[nodiscard]] bool mudarCatraca(bool Bloquear, const QStringList &cartoes);
     [[nodiscard]] bool cartoesDaVenda(QStringList &cartoes); // the card and those joined under it
     [[nodiscard]] bool comandoCatraca(bool Liberar);

@@ -82,21 +82,7 @@ bool TmdCartao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
          .PPI_SEQ = iPPI_SEQ, .ps_DesmVO = us_DesmVO, .ps_ResgQuirm = ps_ResgQuirm, .ps_EspeProd = ps_EspeProd});
     if (!item)
         return false;
-    // A new launch reopens the conference.
-    ClientDataSet &vc = MDVenda->cdsVendaCartao;
-    if (!vc.IsEmpty() && vc.FieldByName(QStringLiteral("VCA_PREFECHATO")).asString() == QLatin1String("S")) {
-        vc.Edit();
-        vc.setValue(QStringLiteral("VCA_PREFECHATO"), QStringLiteral("N"));
-        vc.Post();
-    }
-    // The stored gross follows the items, for the look-ups of every terminal.
-    ClientDataSet &v = MDVenda->cdsVenda;
-    v.Edit();
-    v.setValue(QStringLiteral("VEN_VLRBRUTO"), vTotBruto + valor);
-    v.setValue(QStringLiteral("VEN_VLRTOTAL"), vTotBruto + valor - vVEN_VLRDESCTO);
-    v.Post();
-    if (MDVenda->AplicarVenda() == 0) {
-        MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    if (gravarBruto(vTotBruto + valor)) {
         PontoQueda::Marcar("cartao.item.gravado");
         if (VIT_CF == QLatin1String("S"))
             (void)MDJournal->ExcluirControleOperacao(); // the item is stored: nothing left to recover
@@ -144,9 +130,56 @@ bool TmdCartao::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQ
     if (ativa("CFG_CARTRPPORLANCTO") && !enviarProducao(primeiroItem, iVIT_TRP > 0))
         resultado = false;
     // Tickets at each launch: the item was stored by its insert.
-    if (ativa("CFG_CARDEPTOLANCTOITEM") && !MDVenda->cdsVendaItem.IsEmpty())
-        imprimirTickets();
+    ImprimirTicketsLancto();
     return resultado;
+}
+
+bool TmdCartao::gravarBruto(Currency bruto)
+{
+    // A change of the items reopens the conference.
+    ClientDataSet &vc = MDVenda->cdsVendaCartao;
+    if (!vc.IsEmpty() && vc.FieldByName(QStringLiteral("VCA_PREFECHATO")).asString() == QLatin1String("S")) {
+        vc.Edit();
+        vc.setValue(QStringLiteral("VCA_PREFECHATO"), QStringLiteral("N"));
+        vc.Post();
+    }
+    // The stored gross follows the items, for the look-ups of every terminal.
+    ClientDataSet &v = MDVenda->cdsVenda;
+    v.Edit();
+    v.setValue(QStringLiteral("VEN_VLRBRUTO"), bruto);
+    v.setValue(QStringLiteral("VEN_VLRTOTAL"), bruto - vVEN_VLRDESCTO);
+    v.Post();
+    if (MDVenda->AplicarVenda() != 0)
+        return false;
+    MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    return true;
+}
+
+bool TmdCartao::GravarItens()
+{
+    if (!bVendaAberta || iVEN_CONTROLE < 1)
+        return false;
+    vTotBruto = MDVenda->TotalItem(iVEN_CONTROLE);
+    bAlterado = true;
+    bPrimeiroProduto = MDVenda->cdsVendaItem.IsEmpty();
+    return gravarBruto(vTotBruto);
+}
+
+bool TmdCartao::EnviarProducaoItens(int PrimeiroItem)
+{
+    bool roteado = false;
+    ClientDataSet &itens = MDVenda->cdsVendaItem;
+    for (itens.First(); !itens.Eof(); itens.Next())
+        roteado = roteado
+                  || (itens.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger() >= PrimeiroItem
+                      && itens.FieldByName(QStringLiteral("VIT_TRP")).asInteger() > 0);
+    return enviarProducao(PrimeiroItem, roteado);
+}
+
+void TmdCartao::ImprimirTicketsLancto()
+{
+    if (ativa("CFG_CARDEPTOLANCTOITEM") && MDVenda->cdsVendaItem.Active() && !MDVenda->cdsVendaItem.IsEmpty())
+        imprimirTickets();
 }
 
 bool TmdCartao::enviarProducao(int primeiroItem, bool roteado)

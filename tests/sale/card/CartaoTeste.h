@@ -16,6 +16,8 @@ class TMD;
 class CartaoTeste : public TerminalBalcaoTeste
 {
 protected:
+    // demo: a demo script of db/demo loaded into the store (its products, its settings).
+    explicit CartaoTeste(const char *demo = nullptr) : TerminalBalcaoTeste(demo) {}
     void SetUp() override;
     void TearDown() override;
 

@@ -120,4 +120,26 @@ TEST_F(OpcoesBalcao, PromotionalCouponsAreTakenAtTheCounterAndTheDemoCouponPasse
     EXPECT_EQ(c.PRO_CODIGO, 101);
 }
 
+// The tab-card options: the customer asked at a card's first product, the card's area, the coupons
+// on cards; every terminal of the demo carries the card sale type code the card sale checks.
+TEST_F(OpcoesBalcao, TheCardOptionsSetTheirSettingsAndTheTerminalsCarryTheCardSaleType)
+{
+    QString erro;
+    ASSERT_TRUE(DemoSetup::definirCartaoCliente(pasta.path(), erro)) << erro.toStdString();
+    ASSERT_TRUE(DemoSetup::definirCartaoArea(pasta.path(), erro)) << erro.toStdString();
+    ASSERT_TRUE(DemoSetup::definirCupons(pasta.path(), erro)) << erro.toStdString();
+    entrar();
+    ASSERT_FALSE(HasFatalFailure());
+    const struct
+    {
+        const char *chave, *valor;
+    } esperadas[] = {{"CFG_CARFECHIMEDIATO", "S"}, {"CFG_CARIDENTCLIVENDA", "S"}, {"CFG_CARIDENTCLIOBRIG", "S"},
+                     {"CFG_CARAREA", "S"},         {"CFG_CARAREATIPO", "N"},      {"CFG_CARAREALEGENDA", "Mesa"}};
+    for (const auto &e : esperadas)
+        EXPECT_EQ(MDSettings(md).LerConfiguracao(QString::fromLatin1(e.chave)), QString::fromLatin1(e.valor)) << e.chave;
+    EXPECT_EQ(md.gi_CodiVendSiteCart, 61);
+    EXPECT_TRUE(CupomPromocional::UtilizaProgramaFidelidade(md, 4, true));
+}
+
 } // namespace
+

@@ -1,6 +1,10 @@
 #include "sale/card/ui/PecasCartao.h"
 
+#include "core/GanchoRecurso.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDSettings.h"
+#include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "sale/finalize/IdentificacaoPinPad.h"
 #include "sale/finalize/ui/TfrmIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
@@ -8,6 +12,7 @@
 #include "sale/model/MDAtual.h"
 #include "sale/model/TiposVenda.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/TelasCliente.h"
 #include "shell/kit/TfrmTouchTeclado.h"
 
 #include <QLabel>
@@ -78,6 +83,26 @@ void MostrarCabecalho(const TmdCartao &m, const Rotulos &r)
     r.area->setText(m.sVCA_AREA);
 }
 
+bool ConsultarClienteAbertura(TmdCartao &m, bool TelaTouch)
+{
+    auto ativa = [](const char *chave) { return MDSettings->LerConfiguracao(QString::fromLatin1(chave)).trimmed().toUpper() == QLatin1String("S"); };
+    if (m.bVendaAberta || !ativa("CFG_CARFECHIMEDIATO") || !ativa("CFG_CARIDENTCLIVENDA"))
+        return true;
+    int codigo = 0;
+    QString fone, documento;
+    const bool escolhido = chamarOuAvisar(TelasCliente::instancia().ConsultarCliente, {true, QStringLiteral("A consulta de clientes")},
+                                          TelasCliente::Consulta{.TipoVenda = tvCartao, .Tipo = u'S', .Padrao = u'C', .Touch = TelaTouch},
+                                          codigo, fone, documento)
+                               .value_or(false);
+    if (!escolhido || codigo <= 0)
+        return !ativa("CFG_CARIDENTCLIOBRIG");
+    m.iCLI_CODIGO_VDCARTAO = codigo;
+    m.sCLI_FONE = fone;
+    if (!documento.trimmed().isEmpty())
+        m.sDOC_DOCUMENTO = documento.trimmed();
+    return true;
+}
+
 bool IdentificarConsumidorAbertura(TmdCartao &m, bool TelaTouch)
 {
     auto ativa = [](const char *chave) { return MDSettings->LerConfiguracao(QString::fromLatin1(chave)).trimmed().toUpper() == QLatin1String("S"); };
@@ -119,6 +144,19 @@ bool IdentificarConsumidorAbertura(TmdCartao &m, bool TelaTouch)
     if (!TelaTouch)
         m.sVEN_DOTZID = dotz.trimmed();
     return true;
+}
+
+void ExibirProdutosEspera(TmdCartao &m, const QString &sTipoTelaVenda)
+{
+    MDVenda->VO.Limpar();
+    if (!m.bVendaAberta)
+        return;
+    if (!chamarOuAvisar(DialogosTecladoVenda::instancia().ProdutosEspera, {true, QStringLiteral("A lista de produtos em espera")},
+                        sTipoTelaVenda))
+        return;
+    m.bAlterado = true;
+    if (MDVenda->AplicarVenda() != 0)
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro durante a confirmação dos dados."));
 }
 
 } // namespace PecasCartao

@@ -36,4 +36,14 @@ void MostrarCabecalho(const TmdCartao &m, const Rotulos &r);
 // kind, document, name and address (and, from the keyboard, the loyalty number) for the sale.
 [[nodiscard]] bool IdentificarConsumidorAbertura(TmdCartao &m, bool TelaTouch);
 
+// The customer of a card whose sale is not open yet, asked on the customer lookup in immediate
+// closing when the store identifies card customers (CFG_CARIDENTCLIVENDA): its code and phone go
+// into the module and its document is proposed for the consumer's identification. False only when
+// the lookup was left without a customer and the store requires one (CFG_CARIDENTCLIOBRIG).
+[[nodiscard]] bool ConsultarClienteAbertura(TmdCartao &m, bool TelaTouch);
+
+// "Exibir Produtos Espera": the card's items on hold or available for production; what changed is
+// applied to the card's sale at once (told when that failed) and the card counts as changed.
+void ExibirProdutosEspera(TmdCartao &m, const QString &sTipoTelaVenda);
+
 } // namespace PecasCartao

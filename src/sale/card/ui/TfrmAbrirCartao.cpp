@@ -6,6 +6,7 @@
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
 #include "sale/composition/ui/PecasTecladoVenda.h"
+#include "shell/kit/ShellHooks.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/TfrmPesquisar.h"
 
@@ -460,6 +461,10 @@ void TfrmAbrirCartao::keyPressEvent(QKeyEvent *e)
         return;
     case Qt::Key_F7:
         reject();
+        return;
+    case Qt::Key_F12:
+        if (Untfuncoes::MenuFiscalDisponivel())
+            (void)Untfuncoes::MenuFiscal();
         return;
     case Qt::Key_Escape:
         // Esc closes from the card; elsewhere it goes back one field.

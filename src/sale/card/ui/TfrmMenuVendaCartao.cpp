@@ -73,6 +73,14 @@ void TfrmMenuVendaCartao::AbrirVenda()
         TfrmVdCartao::ExibirForm();
 }
 
+void TfrmMenuVendaCartao::EntrarVendaCartao()
+{
+    if (UsarMenu())
+        ExibirForm();
+    else if (VendaPermitida())
+        AbrirVenda();
+}
+
 void TfrmMenuVendaCartao::ExibirForm()
 {
     {

@@ -14,4 +14,7 @@ public:
     // The card sale: the touch card menu on a touch card terminal or a card waiter terminal, the
     // keyboard card screen otherwise.
     static void AbrirVenda();
+    // The main menu's card entry: this menu, or the card sale straight away after the same checks
+    // as "Venda".
+    static void EntrarVendaCartao();
 };

@@ -7,6 +7,7 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/card/SaidaCartao.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/card/ui/ComposicaoCartao.h"
 #include "sale/card/ui/PecasCartao.h"
 #include "sale/card/ui/TfrmTouchConsCartao.h"
 #include "sale/composition/CombosVenda.h"
@@ -77,8 +78,9 @@ TfrmTLGCartao::TfrmTLGCartao(QWidget *parent) : TelaGarcom("frmTLGCartao", QStri
     topo->addLayout(area, 2, 0, 1, 3);
 
     montarBotoes(botoesCartao(), 7);
-    aoClicar("btnProdEspera", [] {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A lista de produtos em espera ainda não está disponível no terminal do garçom."));
+    aoClicar("btnProdEspera", [this] {
+        PecasCartao::ExibirProdutosEspera(cartaoGarcom(), kTG);
+        atualizar();
     });
     aoClicar("btConsLancto", [] {
         MDVenda->VO.Limpar();
@@ -221,6 +223,9 @@ bool TfrmTLGCartao::lancar(const QString &codigo, int)
     TmdCartao &m = cartaoGarcom();
     if (!m.bModoLancto || lblQtde->text().isEmpty())
         return false;
+    // A product that opens its composition when sold is launched by the composition screen.
+    if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto))
+        return comporProduto(produto);
     Currency q = rQtde;
     if (!m.CarregarProduto(codigo, kTG, q))
         return false;
@@ -242,6 +247,35 @@ bool TfrmTLGCartao::lancar(const QString &codigo, int)
     m.iPNI_NIVEL = 0;
     atualizar();
     return lancou;
+}
+
+// "Confirmar Exclusão": the marked items go with their companions; a supervisor is asked for items
+// of earlier visits when the store wants it. A refusal was told and the marks removed.
+void TfrmTLGCartao::excluirMarcados()
+{
+    (void)ComposicaoCartao::ExcluirMarcados(cartaoGarcom(), cdsCupom, true, primeiroItem);
+    atualizar();
+}
+
+// "Compor Produto" (0: the product chosen on the composition screen) or a product composed when
+// sold, with the pending quantity.
+bool TfrmTLGCartao::comporProduto(int produto)
+{
+    const bool composto = ComposicaoCartao::Compor(cartaoGarcom(), {.cdsCupom = &cdsCupom}, kTG, rQtde, produto);
+    if (composto)
+        rQtde = Currency(1);
+    mostrarQtde();
+    atualizar();
+    return composto;
+}
+
+// "Produto Combinado": on a keyboard waiter terminal the combination screen shows its keys.
+void TfrmTLGCartao::combinar()
+{
+    if (!botao("btCombinar")->isEnabled())
+        return;
+    (void)ComposicaoCartao::Combinar(cartaoGarcom(), {.cdsCupom = &cdsCupom}, kTG, !bTouch); // a refusal was told
+    atualizar();
 }
 
 // "Conferência": the card's bill printed; unless the store closes cards at once, the conference

@@ -28,8 +28,14 @@ protected:
     bool lancar(const QString &codigo, int nivel) override;
     QString modoGaveta() const override { return QStringLiteral("TG"); }
     void reject() override;
+    bool exclusaoDisponivel() const override { return true; }
+    void excluirMarcados() override;
+    bool composicaoDisponivel() const override { return true; }
+    void compor() override { (void)comporProduto(0); }
+    void combinar() override;
 
 private:
+    [[nodiscard]] bool comporProduto(int produto);
     void mostrarCabecalho();
     void atualizar();
     [[nodiscard]] bool perguntarArea();

@@ -170,11 +170,6 @@ MenuPrincipal::Botao BotaoMenuCartao()
     };
     // The terminal's card sale: the touch card menu, or the keyboard card screen; a store that
     // opens its cards at the entrance goes through the keyboard card-sale menu first.
-    b.abrir = [] {
-        if (TfrmMenuVendaCartao::UsarMenu())
-            TfrmMenuVendaCartao::ExibirForm();
-        else
-            TfrmMenuVendaCartao::AbrirVenda();
-    };
+    b.abrir = [] { TfrmMenuVendaCartao::EntrarVendaCartao(); };
     return b;
 }

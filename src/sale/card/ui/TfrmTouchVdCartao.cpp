@@ -15,12 +15,14 @@
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/TfrmJuntarCartao.h"
 #include "shell/kit/Untfuncoes_mensagens.h"
+#include "sale/card/ui/ComposicaoCartao.h"
 #include "sale/card/ui/PecasCartao.h"
 #include "sale/composition/CombosVenda.h"
 #include "sale/composition/ui/AreaProdutosTouch.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/composition/ui/PecasTouchVenda.h"
 #include "sale/finalize/ValidacaoECFTela.h"
+#include "sale/model/MarcasExclusao.h"
 #include "sale/model/MDAtual.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
@@ -35,6 +37,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -132,7 +135,16 @@ TfrmTouchVdCartao::TfrmTouchVdCartao(QWidget *parent) : QDialog(parent)
         btLanctoCodigo->setDown(false);
         setFocus();
     });
-    meio->addWidget(m_area, 1);
+    // The products, or the deletion panel while items are being marked for deletion.
+    m_areas = new QStackedWidget(this);
+    m_areas->addWidget(m_area);
+    const PecasTouchVenda::PainelExclusao e = PecasTouchVenda::painelExclusao(m_areas);
+    m_areas->addWidget(e.painel);
+    PecasTouchVenda::ligarPainelExclusao(e, this, bSelectAll,
+                                         {[this] { confirmarExclusao(); },
+                                          [this](bool marcar) { MarcasExclusao::MarcarTodos(cdsCupom, marcar); },
+                                          [this](bool ativo) { AtivaModoExclusao(ativo); }, [this] { m_cupom->recarregar(cdsCupom); }});
+    meio->addWidget(m_areas, 1);
     layout->addLayout(meio, 1);
     layout->addWidget(montarBotoes());
     auto *pnlRodape = new QWidget(this);
@@ -189,6 +201,12 @@ QWidget *TfrmTouchVdCartao::montarCupom()
     totais->addWidget(lbVlrTotal, 1, Qt::AlignRight);
     v->addLayout(totais);
 
+    connect(dbcgCupom, &QListView::clicked, this, [this](const QModelIndex &i) {
+        if (!m_modoExclusao || !i.isValid())
+            return;
+        MarcasExclusao::Alternar(cdsCupom, m_cupom->linha(i.row()).numero);
+        m_cupom->recarregar(cdsCupom);
+    });
     connect(l.menos, &QPushButton::clicked, this, [this] {
         if (rQtde != Currency(1)) {
             rQtde = rQtde - Currency(1);
@@ -283,21 +301,71 @@ QWidget *TfrmTouchVdCartao::montarBotoes()
     connect(btnImpConferencia, &QPushButton::clicked, this, [this] { conferencia(); });
     connect(btnArea, &QPushButton::clicked, this, [this] { alterarArea(); });
     connect(btExcluir, &QPushButton::clicked, this, [this] {
+        MDVenda->VO.Limpar();
         if (cartaoConfigS("CFG_CARNAOPERMITIREXCITEM"))
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de exclusão de ítem."));
+        else if (cdsCupom.IsEmpty())
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não existe item para exclusão."));
         else
-            naoDisponivel(QStringLiteral("A exclusão de itens do cartão"));
+            AtivaModoExclusao(true);
     });
-    connect(btCombinar, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("O produto combinado no cartão")); });
-    connect(btCompor, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("A composição no cartão")); });
+    connect(btCombinar, &QPushButton::clicked, this, [this] {
+        (void)ComposicaoCartao::Combinar(cartaoAtual(), {.cdsCupom = &cdsCupom}, kTS); // a refusal was told
+        atualizarCupom();
+        lbVlrTotal->setText(valorCartao(Untfuncoes::Arredondar(cartaoAtual().vTotBruto, 2)));
+    });
+    connect(btCompor, &QPushButton::clicked, this, [this] { (void)comporProduto(0); });
     connect(btJuncao, &QPushButton::clicked, this, [this] { juntar(); });
-    connect(btnProdEspera, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("A lista de produtos em espera do cartão")); });
+    connect(btnProdEspera, &QPushButton::clicked, this, [this] {
+        PecasCartao::ExibirProdutosEspera(cartaoAtual(), kTS);
+        atualizarCupom();
+    });
     return pnl;
 }
 
-void TfrmTouchVdCartao::naoDisponivel(const QString &recurso)
+// "Compor Produto" (0: the product chosen on the composition screen) or a product composed when
+// sold; the pending quantity goes with it.
+bool TfrmTouchVdCartao::comporProduto(int produto)
 {
-    Untfuncoes::Mensagem(kAtencao, textoRecursoIndisponivel(recurso));
+    const bool composto = ComposicaoCartao::Compor(cartaoAtual(), {.cdsCupom = &cdsCupom}, kTS, rQtde, produto);
+    if (composto)
+        rQtde = Currency(1);
+    mostrarQtde();
+    atualizarCupom();
+    lbVlrTotal->setText(valorCartao(Untfuncoes::Arredondar(cartaoAtual().vTotBruto, 2)));
+    if (m_area->CodigoAberto())
+        m_area->setFocus();
+    return composto;
+}
+
+// Deletion mode: the products give way to the deletion panel, the list's rows take marks and
+// every other button waits; leaving it gives the buttons back as the card allows.
+void TfrmTouchVdCartao::AtivaModoExclusao(bool ativar)
+{
+    MDVenda->VO.Limpar();
+    m_modoExclusao = ativar;
+    bSelectAll = false;
+    m_areas->setCurrentIndex(ativar ? 1 : 0);
+    m_cupom->modoExclusao = ativar;
+    m_cupom->recarregar(cdsCupom);
+    for (QPushButton *b : {btConsLancto, btExcluir, btCombinar, btCompor, btnProducaoMarcha, btFinalizar, btLanctoCodigo,
+                           btCancelar, btnInformacoes, btObservacao, btnLiberarProdutosEspera, btnIdentificarSetorVenda, btFechar,
+                           btnImpConferencia, btnArea, btJuncao, btnProdEspera})
+        b->setEnabled(!ativar);
+    if (ativar)
+        return;
+    btnProducaoMarcha->setEnabled(cartaoConfigS("CFG_ENVIITEMESPEPROD"));
+    ConfigurarBotoes();
+    setFocus();
+}
+
+// "Confirmar Exclusão": the marked items go with their companions (a refusal was told and the
+// marks removed); the mode ends either way with the total read again from the card.
+void TfrmTouchVdCartao::confirmarExclusao()
+{
+    (void)ComposicaoCartao::ExcluirMarcados(cartaoAtual(), cdsCupom);
+    AtivaModoExclusao(false);
+    atualizarCupom();
 }
 
 bool TfrmTouchVdCartao::ExibirForm(qint64 iCAR_CODIGO, QChar cModo_Venda, bool *pb_VoltMenu)
@@ -330,13 +398,26 @@ bool TfrmTouchVdCartao::ExibirForm(qint64 iCAR_CODIGO, QChar cModo_Venda, bool *
             }
             frm.m_area->CarregarGrupos();
             frm.ConfigurarBotoes();
+            // A store that requires the customer of a card sold at once shows no screen without one.
+            if (!PecasCartao::ConsultarClienteAbertura(m, true)) {
+                m.SairCartao();
+                m.bModoLancto = false;
+                m.InicializarVenda(kTS);
+                MDIdentity->gb_GerouHoraAberVend = false;
+                return false;
+            }
             (void)PecasCartao::IdentificarConsumidorAbertura(m, true); // false: the card goes on without a consumer
+            // The loyalty consumer and the promotional coupons, their products launched on the card.
+            m.FidelidadeEntrada(kTS);
+            frm.atualizarCupom();
             frm.exec();
             exibido = true;
             if (pb_VoltMenu)
                 *pb_VoltMenu = frm.ub_VoltMenu;
         }
     }
+    // The coupons typed for this card and not launched are not kept for the next one.
+    TmdCartao::LimparCuponsFidelidade();
     MDIdentity->gb_GerouHoraAberVend = false;
     return exibido;
 }
@@ -403,6 +484,9 @@ bool TfrmTouchVdCartao::lancarProduto(const QString &codigo)
     TmdCartao &m = cartaoAtual();
     if (!m.bModoLancto || lblQtde->text().isEmpty())
         return false;
+    // A product that opens its composition when sold is launched by the composition screen.
+    if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto))
+        return comporProduto(produto);
     Currency q = rQtde;
     if (!m.CarregarProduto(codigo, kTS, q))
         return false;
@@ -480,7 +564,9 @@ void TfrmTouchVdCartao::finalizar()
         encerrarVisita();
         return;
     }
-    ConfigurarBotoes();
+    // The card stays: the promotional coupons may be typed again before the next try.
+    m.CuponsFidelidade(kTS);
+    atualizarCupom();
 }
 
 // "Junção": other cards' consumption onto this card; a new card's sale is opened first. With the
@@ -594,7 +680,7 @@ void TfrmTouchVdCartao::keyPressEvent(QKeyEvent *e)
         return;
     }
     const bool semModificador = !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-    if (semModificador && !m_area->CodigoAberto() && e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) {
+    if (semModificador && !m_modoExclusao && !m_area->CodigoAberto() && e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) {
         QString codigo = e->text();
         if (!chamarOuAvisar(DialogosTouchVenda::instancia().CodigoBarras, {true, QStringLiteral("O código do produto")}, codigo)
                  .value_or(false)

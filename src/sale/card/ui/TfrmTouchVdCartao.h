@@ -12,6 +12,7 @@ class AreaProdutosTouch;
 class QLabel;
 class QListView;
 class QPushButton;
+class QStackedWidget;
 
 namespace PecasTouchVenda {
 class ModeloCupom;
@@ -54,10 +55,15 @@ private:
     void alterarArea();
     void juntar();
     void encerrarVisita();
-    void naoDisponivel(const QString &recurso);
+    [[nodiscard]] bool comporProduto(int produto);
+    void AtivaModoExclusao(bool ativar);
+    void confirmarExclusao();
 
     ClientDataSet cdsCupom;
     AreaProdutosTouch *m_area = nullptr;
+    QStackedWidget *m_areas = nullptr;
+    bool m_modoExclusao = false;
+    bool bSelectAll = false;
     PecasTouchVenda::ModeloCupom *m_cupom = nullptr;
     Currency rQtde = Currency(1);
     bool bProdInfo = false;

@@ -1,4 +1,5 @@
 #include "sale/card/ui/TfrmVdCartao.h"
+#include "sale/card/ui/ComposicaoCartao.h"
 #include "sale/card/ui/PecasCartao.h"
 #include "sale/card/ui/TfrmLiberarCatraca.h"
 
@@ -240,11 +241,17 @@ TfrmVdCartao::TfrmVdCartao(QWidget *parent) : QDialog(parent)
     connect(m_botoes[bObservacao], &QPushButton::clicked, this, [this] { observacao(); });
     connect(m_botoes[bCompor], &QPushButton::clicked, this, [this] {
         if (m_botoes[bCompor]->isEnabled())
-            naoDisponivel(QStringLiteral("A composição no cartão"));
+            comporProduto(0);
     });
     connect(m_botoes[bCombinar], &QPushButton::clicked, this, [this] {
-        if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) > 1)
-            naoDisponivel(QStringLiteral("O produto combinado no cartão"));
+        if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
+            return;
+        QStringList linhas;
+        if (ComposicaoCartao::Combinar(cartao(), {.memCupom = &linhas}, kModoVdCartao)) // a refusal was told
+            cartao().bPrimeiroProduto = false;
+        // The focus goes back to the product without entering it again: entering it may open
+        // the combination by itself.
+        aposComposicao(false);
     });
     connect(btnProducaoMarcha, &QPushButton::clicked, this, [this] {
         const bool espera = btnProducaoMarcha->text() == kProducaoEsperaCartao;
@@ -259,7 +266,8 @@ TfrmVdCartao::TfrmVdCartao(QWidget *parent) : QDialog(parent)
     });
     connect(btnProdEspera, &QPushButton::clicked, this, [this] {
         if (MDVenda->cdsVenda.Active() && !MDVenda->cdsVenda.IsEmpty())
-            naoDisponivel(QStringLiteral("A lista de produtos em espera do cartão"));
+            PecasCartao::ExibirProdutosEspera(cartao(), QStringLiteral("N"));
+        focar(m_ultimo == Nenhum ? Produto : m_ultimo);
     });
     for (QLineEdit *e : {edCartao, edGarcom, edProduto, edQtde})
         e->installEventFilter(this);
@@ -451,8 +459,14 @@ void TfrmVdCartao::entrar(Campo c)
         edProduto->clear();
         if (!m.bModoLancto)
             break;
-        // The consumer, once for a card whose sale is not open yet.
+        // The customer and the consumer, once for a card whose sale is not open yet; a store that
+        // requires the customer goes back to the waiter without one.
         if (!m_consumidorPedido) {
+            if (!PecasCartao::ConsultarClienteAbertura(m, false)) {
+                Lancamento(false);
+                focar(Garcom);
+                return;
+            }
             m_consumidorPedido = true;
             if (PecasCartao::IdentificarConsumidorAbertura(m, false)) {
                 lblNomeCliente->setText(m.sVEN_NOMECLI);
@@ -485,6 +499,32 @@ void TfrmVdCartao::mostrarCabecalho()
     if (m.bCFG_CARAREA)
         lblArea->setText(m.sVCA_AREA);
     lbVlrTotal->setText(dinheiroVdCartao(m.vTotBruto));
+}
+
+// "Compor Produto [F12]" (0: the product chosen on the composition screen) or a product composed
+// when sold; the quantity proposed for the next launch goes with it.
+void TfrmVdCartao::comporProduto(int produto)
+{
+    TmdCartao &m = cartao();
+    Currency q = m.rQtdeAux > Currency() ? m.rQtdeAux : Currency(1);
+    QStringList linhas;
+    if (ComposicaoCartao::Compor(m, {.memCupom = &linhas}, kModoVdCartao, q, produto)) {
+        m.rQtdeAux = Currency(1);
+        m.bPrimeiroProduto = false;
+    }
+    aposComposicao(true);
+}
+
+void TfrmVdCartao::aposComposicao(bool entrarProduto)
+{
+    limparItem();
+    atualizarCupom();
+    if (cartao().bModoLancto)
+        Lancamento(true); // the buttons follow the card's sale, opened by the composition's first item
+    if (entrarProduto)
+        focar(Produto);
+    else
+        edProduto->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmVdCartao::atualizarCupom()
@@ -638,9 +678,10 @@ void TfrmVdCartao::consultarProduto()
     const QString codigo = edProduto->text().trimmed();
     if (codigo.isEmpty())
         return;
+    // A product that opens its composition when sold is launched by the composition screen.
     if (Untfuncoes::VerificarChamadaComposicao(codigo.toInt())) {
         edProduto->clear();
-        naoDisponivel(QStringLiteral("A composição no cartão"));
+        comporProduto(codigo.toInt());
         return;
     }
     TmdCartao &m = cartao();
@@ -1017,11 +1058,6 @@ void TfrmVdCartao::observacao()
     (void)chamarOuAvisar(DialogosTecladoVenda::instancia().ObsItem, {true, QStringLiteral("A observação")});
     atualizarCupom();
     focar(Produto);
-}
-
-void TfrmVdCartao::naoDisponivel(const QString &recurso)
-{
-    Untfuncoes::Mensagem(kAtencao, textoRecursoIndisponivel(recurso));
 }
 
 void TfrmVdCartao::reject()

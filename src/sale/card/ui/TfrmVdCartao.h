@@ -95,7 +95,8 @@ private:
     void area();
     void quantidade();
     void observacao();
-    void naoDisponivel(const QString &recurso);
+    void comporProduto(int produto);
+    void aposComposicao(bool entrarProduto);
 
     TmdCartao &cartao() const;
 

@@ -25,5 +25,9 @@ struct DialogosTecladoVenda
     Gancho<bool(QString &Observacao)> Observacao{Registro, "Observacao"};
     // The quantity of the next item; true when confirmed.
     Gancho<bool(Currency &Qtde)> Quantidade{Registro, "Quantidade"};
+    // The loaded sale's items not sent to production yet, put on hold or made available again
+    // (the tables' window): "N" the keyboard screens, "TS" the touch screens. The changes stay in
+    // the sale's record set.
+    Gancho<void(const QString &sTipoTelaVenda)> ProdutosEspera{Registro, "ProdutosEspera"};
     static DialogosTecladoVenda &instancia();
 };

@@ -5,21 +5,17 @@
 // table is left as every launch is; they go to the production displays at once when the store
 // sends each item as it is launched.
 #include "core/Currency.h"
+#include "sale/composition/ui/ComposicaoVenda.h"
 
 #include <QString>
 #include <QStringList>
 
-class ClientDataSet;
 class TmdMesa;
 
 namespace ComposicaoMesa {
 
 // Where the screen shows the table's items: the touch list or the keyboard receipt text.
-struct Cupom
-{
-    ClientDataSet *cdsCupom = nullptr;
-    QStringList *memCupom = nullptr;
-};
+using Cupom = ComposicaoVenda::Cupom;
 
 // The composition screen over the loaded table: PRO_CODIGO a product composed when sold, 0 lets
 // the operator choose one. Qtde: the pending quantity (given back as the screen left it). True

@@ -14,6 +14,7 @@
 #include "sale/card/ui/TfrmAbrirCartao.h"
 #include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
 #include "sale/card/ui/TfrmMenuVendaCartao.h"
+#include "sale/card/ui/TfrmTouchMenuCartao.h"
 #include "sale/model/TMD.h"
 #include "sale/model/TelasCliente.h"
 
@@ -338,4 +339,77 @@ TEST_F(AberturaAntecipada, TheCardSaleNeedsTheCardSaleTypeCode)
     Untmd::gb_VendCartFisc = fiscal;
 }
 
+// Immediate closing takes the main menu straight to the card sale: the same checks as "Venda" run
+// first, and a refusal opens nothing.
+TEST_F(AberturaAntecipada, TheMainMenuCardEntryChecksBeforeGoingStraightToTheSale)
+{
+    definirConfig(QStringLiteral("CFG_CARFECHIMEDIATO"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_TIPOVENDAABERTURA"), QStringLiteral("N"));
+    definirConfig(QStringLiteral("CFG_TRPPDV"), QStringLiteral("N"));
+    const int codigo = MDIdentity->gi_CodiVendSiteCart;
+    const bool touch = MDIdentity->bPDV_TOUCHVDCARTAO, fiscal = Untmd::gb_VendCartFisc;
+    MDIdentity->bPDV_TEF = false;
+    MDIdentity->bPDV_TOUCHVDCARTAO = true;
+    Untmd::gb_VendCartFisc = false;
+    QStringList abertas;
+    const auto fecharTelas = [&abertas] {
+        aoAbrirModal([&abertas](QWidget *w) {
+            abertas << w->objectName();
+            w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+        });
+    };
+
+    MDIdentity->gi_CodiVendSiteCart = 0;
+    MDIdentity->iVEN_CRZ = 7;
+    prompter->esperarMensagem(QStringLiteral("Não está definido o código do tipo de Venda Cartão na aba Configurações Gerais > Códigos Tipo de Venda."));
+    fecharTelas();
+    BotaoMenuCartao().abrir();
+    EXPECT_TRUE(abertas.isEmpty()) << abertas.join(u',').toStdString();
+    EXPECT_EQ(MDIdentity->iVEN_CRZ, 7) << "a refused entry reads no counter";
+
+    MDIdentity->gi_CodiVendSiteCart = 3;
+    BotaoMenuCartao().abrir();
+    EXPECT_EQ(abertas, QStringList{QStringLiteral("frmTouchMenuCartao")});
+    EXPECT_EQ(MDIdentity->iVEN_CRZ, -1) << "the checks ran before the card menu";
+
+    MDIdentity->gi_CodiVendSiteCart = codigo;
+    MDIdentity->bPDV_TOUCHVDCARTAO = touch;
+    Untmd::gb_VendCartFisc = fiscal;
+}
+
+// With areas in use the opening asks the card's area; an empty or given-up answer opens the card
+// without one, and without areas nothing is asked.
+TEST_F(AberturaAntecipada, TheOpeningAsksTheCardsAreaWhereAreasAreUsed)
+{
+    struct Caso
+    {
+        const char *numero, *areas;
+        bool responde;
+        const char *resposta, *guardada;
+        int perguntas;
+    };
+    const Caso casos[] = {
+        {"71", "S", true, " 12 ", "12", 1},
+        {"72", "S", false, "13", "", 1},
+        {"73", "N", true, "14", "", 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.numero);
+        definirConfig(QStringLiteral("CFG_CARAREA"), QString::fromLatin1(c.areas));
+        int perguntas = 0;
+        TmdCartao::Telas::instancia().InformacaoAdicional = [&](const QString &, const QString &, const QString &, bool NaoNulo,
+                                                               QString &Texto) {
+            ++perguntas;
+            EXPECT_FALSE(NaoNulo) << "an empty area is allowed";
+            Texto = QString::fromLatin1(c.resposta);
+            return c.responde;
+        };
+        abrir(c.numero, "1130001111", 91);
+        EXPECT_EQ(perguntas, c.perguntas);
+        EXPECT_EQ(linhaCartao("VCA_AREA", QByteArray(c.numero).toLongLong()).asString().trimmed(), QString::fromLatin1(c.guardada));
+        executar("UPDATE VENDA SET VEN_SITUACAO = 'F' WHERE VEN_SITUACAO = 'A'"); // the customer free for the next card
+    }
+}
+
 } // namespace
+

@@ -141,4 +141,24 @@ TEST_F(TerminalGarcomCartao, ACardWhoseSaleCannotBeCreatedIsNotOpened)
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the card is let go";
 }
 
+TEST_F(TerminalGarcomCartao, DeletionModeCancelsTheMarkedItemOfTheVisitAndStoresTheCard)
+{
+    entrar(QStringLiteral("44"), [this](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("2"));
+        lancarCodigo(w, QStringLiteral("1"));
+        botao(w, "btExcluir")->click();
+        auto *v = w->findChild<QListView *>(QStringLiteral("dbcgCupom"));
+        emit v->clicked(v->model()->index(1, 0));
+        prompter->responder(true, QStringLiteral("Confirma exclusão dos itens selecionados?"));
+        botao(w, "btnConfirmarExclusao")->click();
+        EXPECT_EQ(itensLista(w), 1);
+        EXPECT_EQ(itensDoCartao(44), QStringLiteral("2")) << "stored at once";
+        EXPECT_EQ(ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", vendaDoCartao(44)}}).asCurrency(), Currency(6));
+        botao(w, "btFechar")->click();
+    });
+    EXPECT_EQ(itensDoCartao(44), QStringLiteral("2"));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
 } // namespace
+

@@ -15,11 +15,14 @@
 #include "sale/model/MDAtual.h"
 #include "sale/model/TMD.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/GanchosFidelidadeVenda.h"
+#include "sale/model/TelasCliente.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -64,6 +67,23 @@ protected:
         qint64 cartao = 0;
         bool cancelada = false;
         TfrmTouchSelecionarCartao::ExibirForm(false, cartao, cancelada);
+    }
+    // Marks the item list's row as a touch on it does in deletion mode.
+    static void marcar(QWidget *w, int linha)
+    {
+        auto *v = w->findChild<QListView *>(QStringLiteral("dbcgCupom"));
+        emit v->clicked(v->model()->index(linha, 0));
+    }
+    // The card's stored items as "product:cancelled" by launch order, then its stored gross.
+    QString guardado(int numero)
+    {
+        const int venda = vendaDoCartao(numero);
+        return ler("SELECT LIST(X, ' ') FROM (SELECT PRO_CODIGO || ':' || VIT_CANCELADO AS X FROM VENDAITEM "
+                   "WHERE VEN_CONTROLE = :V ORDER BY VIT_NUMLANCTO)",
+                   {{"V", venda}})
+                   .asString()
+               + QLatin1Char(' ')
+               + ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency().format(QStringLiteral("0.00"));
     }
     int vendaDoCartao(int numero)
     {
@@ -249,4 +269,124 @@ TEST_F(TelaTouchCartao, JoinOnTheTouchScreenBringsAnotherCardsItemsOntoTheCard)
     EXPECT_EQ(ler("SELECT VCA_CARPRINCIPAL FROM VENDACARTAO WHERE CAR_CODIGO = 20").asString(), QStringLiteral("N"));
 }
 
+TEST_F(TelaTouchCartao, DeletionModeCancelsTheMarkedItemAndStoresTheCardsTotal)
+{
+    // A terminal that may not finish cards keeps "Finalizar Venda" off after the deletion mode.
+    executar("UPDATE CADPDV SET PDV_CARNAOFECHAR = 'S' WHERE PDV_CODIGO = :P", {{"P", md->iPDV_CODIGO}});
+    entrar(QStringLiteral("43"), [this](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("2"));
+        lancarCodigo(w, QStringLiteral("1"));
+        ASSERT_EQ(itensLista(w), 2);
+        auto *painel = w->findChild<QWidget *>(QStringLiteral("pnlModoExclusao"));
+
+        definirConfig(QStringLiteral("CFG_CARNAOPERMITIREXCITEM"), QStringLiteral("S"));
+        prompter->esperarMensagem(QStringLiteral("Não está habilitada a função de exclusão de ítem."));
+        botao(w, "btExcluir")->click();
+        EXPECT_FALSE(painel->isVisible());
+        definirConfig(QStringLiteral("CFG_CARNAOPERMITIREXCITEM"), QStringLiteral("N"));
+
+        // "Cancelar" leaves the mode with nothing deleted.
+        botao(w, "btExcluir")->click();
+        EXPECT_TRUE(painel->isVisible());
+        EXPECT_FALSE(botao(w, "btFechar")->isEnabled()) << "the other buttons wait while marking";
+        marcar(w, 0);
+        botao(w, "brnCancelarExclusao")->click();
+        EXPECT_FALSE(painel->isVisible());
+        EXPECT_EQ(itensLista(w), 2);
+
+        botao(w, "btExcluir")->click();
+        marcar(w, 0);
+        prompter->responder(true, QStringLiteral("Confirma exclusão dos itens selecionados?"));
+        botao(w, "btnConfirmarExclusao")->click();
+        EXPECT_FALSE(painel->isVisible());
+        EXPECT_EQ(itensLista(w), 1);
+        EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 5,50"));
+        EXPECT_TRUE(botao(w, "btFechar")->isEnabled());
+        EXPECT_FALSE(botao(w, "btFinalizar")->isEnabled()) << "this terminal may not finish cards";
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        // Stored at once: the cancelled item and the new gross are on the database already.
+        EXPECT_EQ(guardado(43), QStringLiteral("2:S 1:N 5,50"));
+        botao(w, "btFechar")->click();
+    });
+    EXPECT_EQ(guardado(43), QStringLiteral("2:S 1:N 5,50"));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+}
+
+// A card sold and paid in one visit asks its customer as the touch screen opens it, when the store
+// identifies card customers; a required customer not given shows no screen and lets the card go.
+TEST_F(TelaTouchCartao, ImmediateClosingAsksTheCustomerAsTheScreenOpensTheCard)
+{
+    definirConfig(QStringLiteral("CFG_CARFECHIMEDIATO"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_CARIDENTCLIVENDA"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_CARIDENTCLIOBRIG"), QStringLiteral("S"));
+    int consultas = 0, escolhido = 0;
+    TelasCliente::instancia().ConsultarCliente = [&](const TelasCliente::Consulta &c, int &codigo, QString &fone, QString &documento) {
+        ++consultas;
+        EXPECT_EQ(c.TipoVenda, 4);
+        EXPECT_TRUE(c.Touch);
+        codigo = escolhido;
+        fone = QStringLiteral("1130001111");
+        documento = QStringLiteral("123.456.789-09");
+        return escolhido > 0;
+    };
+    const auto limpar = qScopeGuard([] { TelasCliente::instancia() = TelasCliente(); });
+
+    entrar(QStringLiteral("45"), nullptr);
+    EXPECT_EQ(consultas, 1);
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the card is let go";
+
+    escolhido = 901;
+    bool exibida = false;
+    entrar(QStringLiteral("45"), [this, &exibida](QWidget *w) {
+        exibida = true;
+        EXPECT_EQ(cartao->iCLI_CODIGO_VDCARTAO, 901);
+        EXPECT_EQ(cartao->sCLI_FONE, QStringLiteral("1130001111"));
+        EXPECT_EQ(cartao->sDOC_DOCUMENTO, QStringLiteral("123.456.789-09")) << "proposed for the consumer's identification";
+        botao(w, "btFechar")->click();
+    });
+    EXPECT_TRUE(exibida);
+    EXPECT_EQ(consultas, 2);
+
+    // Not asked in normal mode.
+    definirConfig(QStringLiteral("CFG_CARFECHIMEDIATO"), QStringLiteral("N"));
+    entrar(QStringLiteral("46"), [](QWidget *w) { botao(w, "btFechar")->click(); });
+    EXPECT_EQ(consultas, 2);
+}
+
+// Where the coupon programme opens its screen by itself on cards, the card's opening shows it, and
+// so does a payment that was not taken, for the card as it stands; the coupons' products are
+// launched on the card.
+TEST_F(TelaTouchCartao, TheCouponScreenOpensWithTheCardAndAgainAfterAnUntakenPayment)
+{
+    GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+    const auto limpar = qScopeGuard([] { GanchosFidelidadeVenda::instancia() = GanchosFidelidadeVenda(); });
+    QList<int> telas, cupons;
+    int transferidos = 0;
+    g.UtilizaProgramaFidelidade = [](int tipo, bool automatico) { return tipo == 4 && automatico; };
+    g.AbrirCupons = [&](int venda) {
+        telas << venda;
+        cupons = {2}; // one coupon whose option product is the cheese bread
+    };
+    g.ProdutosCupons = [&] { return cupons; };
+    g.TransferirCupons = [&](bool aberta, int venda, const QList<int> &recusados) {
+        EXPECT_TRUE(aberta);
+        EXPECT_GT(venda, 0);
+        EXPECT_TRUE(recusados.isEmpty());
+        ++transferidos;
+        cupons.clear();
+    };
+    pago = false;
+    entrar(QStringLiteral("29"), [this](QWidget *w) {
+        EXPECT_EQ(itensLista(w), 1) << "the coupon's product opened the card's sale";
+        botao(w, "btFinalizar")->click();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(itensLista(w), 2);
+        botao(w, "btFechar")->click();
+    });
+    EXPECT_EQ(telas, (QList<int>{0, vendaDoCartao(29)}));
+    EXPECT_EQ(transferidos, 2);
+    EXPECT_EQ(itensDoCartao(29), 2);
+}
+
 } // namespace
+

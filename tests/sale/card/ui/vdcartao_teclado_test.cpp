@@ -12,6 +12,7 @@
 #include "sale/card/ui/TfrmCadIntervaloCartao.h"
 #include "sale/card/ui/TfrmTouchPortaria.h"
 #include "sale/card/ui/TfrmVdCartao.h"
+#include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "sale/model/TMD.h"
 
 #include <QDialog>
@@ -27,6 +28,7 @@ namespace {
 class TelaTecladoCartao : public CartaoTeste
 {
 protected:
+    explicit TelaTecladoCartao(const char *demo = nullptr) : CartaoTeste(demo) {}
     static QLineEdit *edit(QWidget *w, const char *nome) { return w->findChild<QLineEdit *>(QString::fromLatin1(nome)); }
     static QString focado(QWidget *w) { return w->focusWidget() ? w->focusWidget()->objectName() : QString(); }
     // Types the card and Enter, then each product with quantity 1.
@@ -178,4 +180,51 @@ TEST_F(TelaTecladoCartao, TheCardRangesScreenOpensOnlyWhenTheStoreWorksWithRange
     EXPECT_EQ(proposta, QStringLiteral("2"));
 }
 
+class TelaTecladoCartaoComposicao : public TelaTecladoCartao
+{
+protected:
+    TelaTecladoCartaoComposicao() : TelaTecladoCartao("1310_composicao.sql") {}
+    void TearDown() override
+    {
+        DialogosTecladoVenda::instancia().ProdutosEspera = {};
+        TelaTecladoCartao::TearDown();
+    }
+};
+
+// A product that composes itself, typed on a new card, opens the keyboard composition screen: the
+// composed items open the card's sale and are stored on it; F11 then lists the card's items on hold.
+TEST_F(TelaTecladoCartaoComposicao, AProductThatComposesItselfOpensItsCompositionOnTheCard)
+{
+    QStringList esperas;
+    DialogosTecladoVenda::instancia().ProdutosEspera = [&esperas](const QString &tipo) { esperas << tipo; };
+    tela([&](QWidget *w) {
+        digitar(w, QStringLiteral("8"));
+        tecla(w, Qt::Key_Return);
+        ASSERT_EQ(focado(w), QStringLiteral("edProduto"));
+        aoAbrirModal(QStringLiteral("frmComporProduto"), [](QWidget *c) {
+            auto campo = [c](const char *n) { return c->findChild<QLineEdit *>(QString::fromLatin1(n)); };
+            EXPECT_EQ(campo("edCodigo")->text(), QStringLiteral("1312"));
+            campo("edNumLancto")->setFocus();
+            tecla(campo("edNumLancto"), Qt::Key_Return);
+            tecla(c, Qt::Key_Return); // the operation: "Adicionar"
+            digitar(campo("edProduto"), QStringLiteral("1314"));
+            tecla(campo("edProduto"), Qt::Key_Return);
+            tecla(c, Qt::Key_F5);
+        });
+        digitar(w, QStringLiteral("1312"));
+        tecla(w, Qt::Key_Return);
+        EXPECT_EQ(focado(w), QStringLiteral("edProduto"));
+        EXPECT_EQ(itensCartao(8), 2) << "stored on the card at once";
+        EXPECT_FALSE(w->findChild<QPlainTextEdit *>(QStringLiteral("memCupom"))->toPlainText().isEmpty());
+        EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text(), QStringLiteral("R$ 17,00"));
+        tecla(w, Qt::Key_F11);
+        tecla(w, Qt::Key_Escape); // stored
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(esperas, QStringList{QStringLiteral("N")});
+    EXPECT_EQ(itensCartao(8), 2);
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+}
+
 } // namespace
+

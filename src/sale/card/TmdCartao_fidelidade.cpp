@@ -1,0 +1,31 @@
+// The loyalty steps of a tab card: the tables' own (prizes, promotional coupons and their option
+// products), launched by the card's launch, whose first item opens the card's sale.
+#include "sale/card/TmdCartao.h"
+
+#include "core/GanchoRecurso.h"
+#include "core/store/ProgramaFidelidade.h"
+#include "sale/model/FidelidadeVenda.h"
+#include "sale/model/GanchosFidelidadeVenda.h"
+
+bool TmdCartao::LanctoItemProgFidelidade(const QString &ModoVenda, const QList<QPair<int, int>> *p_ProdsResg)
+{
+    return FidelidadeVenda::LancarProdutos(FidelidadeVenda::VendaDoModulo(*this, 4, ModoVenda, true), p_ProdsResg);
+}
+
+void TmdCartao::FidelidadeEntrada(const QString &ModoVenda)
+{
+    if (bModoLancto)
+        FidelidadeVenda::Entrada(FidelidadeVenda::VendaDoModulo(*this, 4, ModoVenda, true));
+}
+
+void TmdCartao::CuponsFidelidade(const QString &ModoVenda)
+{
+    if (bModoLancto)
+        FidelidadeVenda::Cupons(FidelidadeVenda::VendaDoModulo(*this, 4, ModoVenda, true));
+}
+
+void TmdCartao::LimparCuponsFidelidade()
+{
+    (void)chamarOuAvisar(GanchosFidelidadeVenda::instancia().LimparCupons,
+                         {ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O lançamento dos cupons promocionais")});
+}

@@ -1,0 +1,131 @@
+#include "sale/card/ui/ComposicaoCartao.h"
+
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/db/ClientDataSet.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/card/TmdCartao.h"
+#include "sale/composition/Combinacao.h"
+#include "sale/composition/CombosVenda.h"
+#include "sale/composition/Composicao.h"
+#include "sale/composition/ExclusaoItem.h"
+#include "sale/model/MarcasExclusao.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/model/TiposVenda.h"
+
+namespace ComposicaoCartao {
+
+namespace {
+
+bool fechamentoImediato()
+{
+    return MDSettings->LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) == QLatin1String("S");
+}
+
+// The composed and combined items of a card on the fiscal printer would have to be registered as
+// the card registers its own launches; until then they are refused with a message.
+bool impressoraIndisponivel(const TmdCartao &m, const QString &recurso)
+{
+    if (!m.bSistemaECF)
+        return false;
+    Untfuncoes::Mensagem(kAtencao, recurso + QStringLiteral(" no cartão da impressora fiscal ainda não está disponível neste terminal."));
+    return true;
+}
+
+// The card's sale opened by the first item of a composition or combination; its number, 0 when
+// it could not be opened (told).
+int abrirVenda(TmdCartao &m, const QString &ModoVenda)
+{
+    if (!m.bVendaAberta && !m.NovaVenda(ModoVenda))
+        return 0;
+    return m.iVEN_CONTROLE;
+}
+
+} // namespace
+
+bool Compor(TmdCartao &m, const Cupom &cupom, const QString &ModoVenda, Currency &Qtde, int PRO_CODIGO)
+{
+    MDVenda->VO.Limpar();
+    if (!m.bModoLancto || impressoraIndisponivel(m, QStringLiteral("A composição")))
+        return false;
+    if (PRO_CODIGO <= 0 && !MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_COMPORPRODUTO"))) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A composição de produtos não está habilitada."));
+        return false;
+    }
+    const int primeiro = m.bVendaAberta ? m.iVIT_NUMLANCTO : 1;
+    // Refused above on the fiscal printer: no fiscal registration here.
+    ParametrosComposicao p =
+        ComposicaoVenda::ParametrosComposicaoDe(m, tvCartao, m.bVendaAberta ? m.iVEN_CONTROLE : 0, cupom, Qtde, PRO_CODIGO);
+    p.AbrirVenda = [&m, &p, &ModoVenda](int &VEN_CONTROLE) {
+        VEN_CONTROLE = abrirVenda(m, ModoVenda);
+        p.CAI_DATA = m.dDataVenda;
+        return VEN_CONTROLE > 0;
+    };
+    const bool composto = ComposicaoVenda::Compor(p);
+    Qtde = p.QtdeProduto;
+    if (composto && m.bVendaAberta) {
+        m.iVIT_NUMLANCTO = p.VIT_NUMLANCTO;
+        m.iVIT_NUMLANCTOF = p.VIT_NUMLANCTOF;
+        m.dtVIT_HRPRODUCAOINI = p.VIT_HRPRODUCAOINI;
+        if (m.GravarItens() && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARTRPPORLANCTO")))
+            (void)m.EnviarProducaoItens(primeiro); // a refusal was told
+        VerificarCombosAutomaticos(true);
+        m.vTotBruto = MDVenda->TotalItem(m.iVEN_CONTROLE);
+    }
+    m.ImprimirTicketsLancto();
+    return composto && m.bVendaAberta;
+}
+
+bool Combinar(TmdCartao &m, const Cupom &cupom, const QString &ModoVenda, bool Atalhos)
+{
+    MDVenda->VO.Limpar();
+    if (!m.bModoLancto || MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1
+        || impressoraIndisponivel(m, QStringLiteral("O produto combinado")))
+        return false;
+    Combinacao::ParametrosCombinacao par = ComposicaoVenda::ParametrosCombinacaoDe(m, tvCartao, cupom, Atalhos);
+    par.VendaAberta = m.bVendaAberta;
+    par.NovaVenda = [&m, &ModoVenda] { return abrirVenda(m, ModoVenda); };
+    // The items go to production once they are stored with the card.
+    par.EnviarTRPporLancto = [&m](int primeiro, bool, const QDateTime &hora) {
+        m.dtVIT_HRPRODUCAOINI = hora;
+        return m.GravarItens() && m.EnviarProducaoItens(primeiro);
+    };
+    // The tickets are printed from the card as stored.
+    par.ImprimirDepto = [&m] {
+        if (m.GravarItens())
+            m.ImprimirTicketsLancto();
+    };
+    const Combinacao::ResultadoCombinacao r = ComposicaoVenda::Combinar(par);
+    m.dtVIT_HRPRODUCAOINI = r.VIT_HRPRODUCAOINI;
+    if (!r.combinou || !m.bVendaAberta)
+        return false;
+    m.iVIT_NUMLANCTO = r.VIT_NUMLANCTO;
+    m.iVIT_NUMLANCTOF = r.VIT_NUMLANCTOF;
+    (void)m.GravarItens(); // a failed store was told
+    VerificarCombosAutomaticos(true);
+    m.vTotBruto = MDVenda->TotalItem(m.iVEN_CONTROLE);
+    return true;
+}
+
+bool ExcluirMarcados(TmdCartao &m, ClientDataSet &cdsCupom, bool TerminalGarcom, int PrimeiroItemVisita)
+{
+    MDVenda->VO.Limpar();
+    const QList<int> marcados = MarcasExclusao::Marcados(cdsCupom);
+    bool excluiu = false;
+    if (!marcados.isEmpty() && m.bVendaAberta) {
+        // On the fiscal printer a card in normal mode registered its items as they were launched.
+        ExclusaoItem exclusao(m.bSistemaECF && !fechamentoImediato(), true);
+        excluiu = exclusao.ExcluirMarcados(marcados, TerminalGarcom, PrimeiroItemVisita);
+        exclusao.Concluir(m.iVEN_CONTROLE);
+    }
+    MarcasExclusao::MarcarTodos(cdsCupom, false);
+    if (excluiu) {
+        (void)m.GravarItens(); // a failed store was told
+        VerificarCombosAutomaticos(!TerminalGarcom);
+    }
+    if (m.bVendaAberta)
+        m.vTotBruto = MDVenda->TotalItem(m.iVEN_CONTROLE);
+    return excluiu;
+}
+
+} // namespace ComposicaoCartao

@@ -1,0 +1,80 @@
+#include "sale/model/FidelidadeVenda.h"
+
+#include "core/GanchoRecurso.h"
+#include "core/ParteAtual.h"
+#include "core/input/TMDInput.h"
+#include "core/settings/TMDSettings.h"
+#include "core/store/ProgramaFidelidade.h"
+#include "sale/model/GanchosFidelidadeVenda.h"
+#include "sale/model/TMDVenda.h"
+
+namespace FidelidadeVenda {
+
+namespace {
+
+Recurso cuponsPromocionais()
+{
+    return {ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O lançamento dos cupons promocionais")};
+}
+
+} // namespace
+
+bool LancarProdutos(const Venda &v, const QList<QPair<int, int>> *Premios)
+{
+    MDInput->BloquearTecladoMouse();
+    struct Liberar
+    {
+        ~Liberar() { MDInput->DesbloquearTecladoMouse(); }
+    } liberar;
+    const auto lancarUm = [&](int produto, Currency qtde, const QString &resgate) {
+        if (produto == 0)
+            return true; // a coupon without a product is kept all the same
+        return v.Lancar(produto, qtde, resgate);
+    };
+    if (Premios) {
+        for (const auto &[produto, milesimos] : *Premios)
+            (void)lancarUm(produto, Currency::fromRaw(qint64(milesimos) * (Currency::Scale / 1000)), QStringLiteral("S"));
+        return false;
+    }
+    const GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+    const QList<int> produtos = chamarOuAvisar(g.ProdutosCupons, cuponsPromocionais()).value_or(QList<int>());
+    if (produtos.isEmpty())
+        return false;
+    QList<int> recusados;
+    for (int i = 0; i < produtos.size(); ++i)
+        if ((!v.PrimeiroLancamentoAbre && !v.VendaAberta()) || !lancarUm(produtos[i], Currency(1), QStringLiteral("N")))
+            recusados << i;
+    (void)chamarOuAvisar(g.TransferirCupons, cuponsPromocionais(), v.VendaAberta(), v.VEN_CONTROLE(), recusados);
+    return true;
+}
+
+void Entrada(const Venda &v)
+{
+    if (!v.VendaAberta() && !v.PrimeiroLancamentoAbre)
+        return;
+    const GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+    ClientDataSet &venda = MDVenda->cdsVenda;
+    const bool temConsumidor = venda.Active() && venda.FieldByName(QStringLiteral("VEN_QUIRM")).asString() == QLatin1String("S");
+    // The consumer is marked on the sale: a sale not opened yet is identified on its next visit.
+    if (v.VendaAberta() && !temConsumidor && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_QUIRMFIDELIDADE"))) {
+        QList<QPair<int, int>> premios;
+        if (chamarOuAvisar(g.IdentificarConsumidor, {true, QStringLiteral("A identificação do consumidor do programa de fidelidade")},
+                           v.TipoVenda, v.ModoVenda, premios)
+                .value_or(false)
+            && !premios.isEmpty())
+            (void)LancarProdutos(v, &premios); // each refused prize was told
+    }
+    if (chamarOuAvisar(g.UtilizaProgramaFidelidade, cuponsPromocionais(), v.TipoVenda, true).value_or(false)
+        && chamarOuAvisar(g.AbrirCupons, cuponsPromocionais(), 0))
+        (void)LancarProdutos(v); // each refused product was told
+}
+
+void Cupons(const Venda &v)
+{
+    const GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+    if (chamarOuAvisar(g.UtilizaProgramaFidelidade, cuponsPromocionais(), v.TipoVenda, true).value_or(false)
+        && chamarOuAvisar(g.AbrirCupons, cuponsPromocionais(), v.VendaAberta() ? v.VEN_CONTROLE() : 0))
+        (void)LancarProdutos(v); // each refused product was told
+}
+
+} // namespace FidelidadeVenda

@@ -1,0 +1,57 @@
+#pragma once
+// The loyalty steps that the table and tab-card sales share: the prizes a consumer redeemed and
+// the option products of the promotional coupons typed for the sale launched by the sale's own
+// launch, the coupons then moved into the sale and consumed; and the entry of a sale on the touch
+// screens (the programme's consumer, then the coupon screen when the programme opens it by itself).
+#include "core/Currency.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <functional>
+
+namespace FidelidadeVenda {
+
+struct Venda
+{
+    int TipoVenda = 0; // 3 table, 4 tab card
+    QString ModoVenda;
+    // The sale's launch of one product: quantity and redemption mark ("S" a prize); true when launched.
+    std::function<bool(int PRO_CODIGO, Currency Qtde, const QString &Resgate)> Lancar;
+    // Whether the sale exists, and its number.
+    std::function<bool()> VendaAberta;
+    std::function<int()> VEN_CONTROLE;
+    // The sale's first launch opens it (a tab card): coupons are taken before the sale exists.
+    bool PrimeiroLancamentoAbre = false;
+};
+
+// The loaded sale of a sale module (the table's, the tab card's) whose launch is its product
+// look-up followed by its item launch.
+template <class Modulo>
+Venda VendaDoModulo(Modulo &m, int TipoVenda, const QString &ModoVenda, bool PrimeiroLancamentoAbre = false)
+{
+    return {.TipoVenda = TipoVenda,
+            .ModoVenda = ModoVenda,
+            .Lancar =
+                [&m, ModoVenda](int produto, Currency qtde, const QString &resgate) {
+                    Currency q = qtde;
+                    return m.CarregarProduto(QString::number(produto), ModoVenda, q) && m.LanctoItem(m.iPRO_CODIGO, ModoVenda, q, resgate);
+                },
+            .VendaAberta = [&m] { return m.bVendaAberta; },
+            .VEN_CONTROLE = [&m] { return m.iVEN_CONTROLE; },
+            .PrimeiroLancamentoAbre = PrimeiroLancamentoAbre};
+}
+
+// With a list, the prizes redeemed, as (product, quantity in thousandths), each marked as redeemed
+// (the result stays false); without one, the option product of each coupon typed for the sale
+// (quantity 1), the coupons then moved into the sale and consumed, those whose product was refused
+// dropped. True when there were coupons. Each refusal is told by its own launch.
+[[nodiscard]] bool LancarProdutos(const Venda &v, const QList<QPair<int, int>> *Premios = nullptr);
+// The programme's consumer of an open sale that has none (with its prizes), then the coupon screen
+// when the programme opens it by itself for the sale type, and the coupons' products launched.
+void Entrada(const Venda &v);
+// The coupon screen for the sale as it stands, when the programme opens it by itself for the sale
+// type, and the coupons' products launched.
+void Cupons(const Venda &v);
+
+} // namespace FidelidadeVenda
