@@ -1794,6 +1794,16 @@ bool definirExportacaoCupom(const QString &pasta, QString &erro)
 // ---- The self-service kiosk (--quiosque).
 namespace {
 
+// The picture as the contents of a PNG file.
+QByteArray emPng(const QImage &img)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return png;
+}
+
 // A tile picture of the kiosk: a two-colour gradient with the name across it, as a PNG.
 QByteArray figuraQuiosque(const QString &nome, int semente)
 {
@@ -1815,11 +1825,7 @@ QByteArray figuraQuiosque(const QString &nome, int semente)
     p.setPen(Qt::white);
     p.drawText(img.rect().adjusted(12, 150, -12, -8), Qt::AlignCenter | Qt::TextWordWrap, nome);
     p.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "PNG");
-    return png;
+    return emPng(img);
 }
 
 // A kiosk banner: a gradient the size of its screen with a title and a line under it, as a PNG.
@@ -1850,11 +1856,7 @@ QByteArray bannerQuiosque(const QSize &tamanho, const QString &titulo, const QSt
     p.setFont(f);
     p.drawText(texto.adjusted(0, img.height() / 2, 0, -img.height() / 12), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, linha);
     p.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "PNG");
-    return png;
+    return emPng(img);
 }
 
 } // namespace

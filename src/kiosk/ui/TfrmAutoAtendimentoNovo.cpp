@@ -375,9 +375,15 @@ QWidget *TfrmAutoAtendimentoNovo::montarCliente()
     especial(QStringLiteral("Limpar"), "btnLimpar", 3, 0, [this] { apagarDocumento(true); });
     especial(QStringLiteral("0"), "btn0", 3, 1, [this] { digitoDocumento(QLatin1Char('0')); });
     especial(QStringLiteral("⌫"), "btnVoltarDigito", 3, 2, [this] { apagarDocumento(false); });
+    // The keypad in a frame of the kiosk's border colour.
+    auto *moldura = new QWidget(cliente);
+    moldura->setObjectName(QStringLiteral("pnlTecladoCliente"));
+    moldura->setStyleSheet(QStringLiteral("QWidget#pnlTecladoCliente { border: 3px solid %1; border-radius: 15px; }")
+                               .arg(corKiosk("CFG_AUTOATCORBORDA", QColor(0xFF, 0xA0, 0x00)).name()));
+    moldura->setLayout(teclado);
     auto *centro = new QHBoxLayout;
     centro->addStretch();
-    centro->addLayout(teclado);
+    centro->addWidget(moldura);
     centro->addStretch();
     v->addLayout(centro, 1);
     auto *linha = new QHBoxLayout;
