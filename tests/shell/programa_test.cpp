@@ -5546,6 +5546,10 @@ TEST(Programa, StoreDayKioskCardOrderAndAnOrderLeftIdle)
             ASSERT_EQ(q->telaAtual(), TfrmAutoAtendimentoNovo::Cliente) << "CPF na nota?";
             aoAbrirModal(QStringLiteral("frmTouchViagem"), [](QWidget *v) { clicar(v, "btnViagem"); });
             clicar(q, "btnNaoObrigado");
+            ASSERT_EQ(q->telaAtual(), TfrmAutoAtendimentoNovo::Nome) << "the name for the order";
+            for (const char *letra : {"btnTeclaA", "btnTeclaN", "btnTeclaA"})
+                clicar(q, letra);
+            clicar(q, "btnConfirmarNome");
             ASSERT_EQ(q->telaAtual(), TfrmAutoAtendimentoNovo::Pagamento);
             q->definirTempoFinal(200);
             clicar(q, "btnCartaoCredito");
@@ -5578,7 +5582,7 @@ TEST(Programa, StoreDayKioskCardOrderAndAnOrderLeftIdle)
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDA").asInteger(), vendasAntes + 1) << "the order left idle left nothing behind";
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDA V JOIN VENDABALCAO B ON B.LOJ_CODIGO = V.LOJ_CODIGO AND "
                                   "B.CAI_DATA = V.CAI_DATA AND B.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.VEN_SITUACAO = 'F' AND "
-                                  "B.VBA_VIAGEM = 'S'")
+                                  "B.VBA_VIAGEM = 'S' AND V.VEN_INFADICIONAL = 'Nome: ANA'")
                   .asInteger(),
               1);
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDAFINALTEF WHERE FIN_CODIGO = 2 AND VFT_TEFDEDICADO = 'S'").asInteger(), 1);

@@ -1816,6 +1816,16 @@ bool definirExportacaoCupom(const QString &pasta, QString &erro)
 // ---- The self-service kiosk (--quiosque).
 namespace {
 
+// The picture as the contents of a PNG file.
+QByteArray emPng(const QImage &img)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return png;
+}
+
 // A tile picture of the kiosk: a two-colour gradient with the name across it, as a PNG.
 QByteArray figuraQuiosque(const QString &nome, int semente)
 {
@@ -1837,11 +1847,38 @@ QByteArray figuraQuiosque(const QString &nome, int semente)
     p.setPen(Qt::white);
     p.drawText(img.rect().adjusted(12, 150, -12, -8), Qt::AlignCenter | Qt::TextWordWrap, nome);
     p.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "PNG");
-    return png;
+    return emPng(img);
+}
+
+// A kiosk banner: a gradient the size of its screen with a title and a line under it, as a PNG.
+QByteArray bannerQuiosque(const QSize &tamanho, const QString &titulo, const QString &linha, int semente)
+{
+    QImage img(tamanho, QImage::Format_ARGB32);
+    const QColor base = QColor::fromHsv((semente * 61) % 360, 190, 220);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, img.width(), img.height());
+    g.setColorAt(0, base.lighter(130));
+    g.setColorAt(1, base.darker(160));
+    p.fillRect(img.rect(), g);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 45));
+    const int r = qMin(img.width(), img.height()) / 3;
+    p.drawEllipse(QPoint(img.width() * 3 / 4, img.height() / 3), r, r);
+    p.drawEllipse(QPoint(img.width() / 5, img.height() * 4 / 5), r / 2, r / 2);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(qMax(24, img.height() / 9));
+    p.setFont(f);
+    p.setPen(Qt::white);
+    const QRect texto = img.rect().adjusted(img.width() / 12, 0, -img.width() / 12, 0);
+    p.drawText(texto.adjusted(0, 0, 0, -img.height() / 6), Qt::AlignCenter | Qt::TextWordWrap, titulo);
+    f.setBold(false);
+    f.setPixelSize(qMax(16, img.height() / 20));
+    p.setFont(f);
+    p.drawText(texto.adjusted(0, img.height() / 2, 0, -img.height() / 12), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, linha);
+    p.end();
+    return emPng(img);
 }
 
 } // namespace
@@ -1866,6 +1903,12 @@ bool definirQuiosque(const QString &pasta, QString &erro)
         int semente;
     };
     std::vector<Figura> figuras;
+    struct BannerFigura
+    {
+        QString arquivo, titulo;
+        bool descanso;
+    };
+    std::vector<BannerFigura> bannersQuiosque;
     try {
         auto att = FbAttachment::attach(params(loja));
         auto tr = att->startTransaction();
@@ -1934,9 +1977,51 @@ bool definirQuiosque(const QString &pasta, QString &erro)
         // method (through the card client when one is set up, e.g. with --tef-dedicado).
         att->execute(*tr, QStringLiteral("UPDATE CADPDV SET PDV_BALTERMAUTOATENDIMENTO = 'V', FIN_CODIGOBALAUTOATEND = 2 "
                                          "WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"));
+        // The kiosk's banners: the sandwich beside the groups (a touch sells it) and a notice, and
+        // two rest pictures of the start screen; their pictures are drawn below.
+        for (const auto &[codigo, descricao, acao, produto, tela, imagem] :
+             {std::tuple{2541, "X-Tudo do quiosque", "P", 1710, 1, "AutoAtendimento/Banners/xtudo.png"},
+              std::tuple{2542, "Retire no balcão", "N", 0, 1, "AutoAtendimento/Banners/retire.png"},
+              std::tuple{2543, "Toque para pedir", "N", 0, 2, "AutoAtendimento/Banners/descanso1.png"},
+              std::tuple{2544, "Cardápio em três línguas", "N", 0, 2, "AutoAtendimento/Banners/descanso2.png"}}) {
+            att->execute(*tr, QStringLiteral("UPDATE OR INSERT INTO CADBANNER (LOJ_CODIGO, BNN_CODIGO, BNN_DESCRICAO, PRO_CODIGO, BNN_DOM, "
+                                             "BNN_SEG, BNN_TER, BNN_QUA, BNN_QUI, BNN_SEX, BNN_SAB, BNN_DATAINI, BNN_DATAFIM, BNN_ATIVO, "
+                                             "BNN_ACAO, BNN_TRABHORARIO) VALUES (1, :C, :D, :P, 'S', 'S', 'S', 'S', 'S', "
+                                             "'S', 'S', CURRENT_DATE - 30, CURRENT_DATE + 365, 'S', :A, 'N') "
+                                             "MATCHING (LOJ_CODIGO, BNN_CODIGO)"),
+                         {{QStringLiteral("C"), codigo},
+                          {QStringLiteral("D"), QString::fromUtf8(descricao)},
+                          {QStringLiteral("P"), produto > 0 ? SqlValue(produto) : SqlValue()},
+                          {QStringLiteral("A"), QString::fromLatin1(acao)}});
+            att->execute(*tr, QStringLiteral("UPDATE OR INSERT INTO BANNERAPLICACAOTELA (LOJ_CODIGO, BNN_CODIGO, ATE_CODIGO, BAT_IMAGEM) "
+                                             "VALUES (1, :C, :T, :I) MATCHING (LOJ_CODIGO, BNN_CODIGO, ATE_CODIGO)"),
+                         {{QStringLiteral("C"), codigo}, {QStringLiteral("T"), tela}, {QStringLiteral("I"), QString::fromLatin1(imagem)}});
+        }
+        // Every picture the kiosk's two banner screens name (the store's older banners too).
+        const DataSetPtr banners = att->query(*tr, QStringLiteral("SELECT B.BNN_DESCRICAO, BA.ATE_CODIGO, BA.BAT_IMAGEM FROM CADBANNER B "
+                                                                  "JOIN BANNERAPLICACAOTELA BA ON BA.LOJ_CODIGO = B.LOJ_CODIGO AND "
+                                                                  "BA.BNN_CODIGO = B.BNN_CODIGO WHERE B.LOJ_CODIGO = 1 AND "
+                                                                  "BA.ATE_CODIGO IN (1, 2) AND BA.BAT_IMAGEM IS NOT NULL"));
+        for (banners->First(); !banners->Eof(); banners->Next()) {
+            const bool descanso = banners->FieldByName(QStringLiteral("ATE_CODIGO")).asInteger() == 2;
+            bannersQuiosque.push_back({banners->FieldByName(QStringLiteral("BAT_IMAGEM")).asString().trimmed(),
+                                       banners->FieldByName(QStringLiteral("BNN_DESCRICAO")).asString().trimmed(), descanso});
+        }
+        // What the information of the product screen tells.
+        att->execute(*tr, QStringLiteral("UPDATE CADPRODUTO SET PRO_DESCRICAODETALHADA = :D WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1710"),
+                     {{QStringLiteral("D"), QStringLiteral("Pão, hambúrguer, queijo, presunto, ovo, bacon, alface e tomate. "
+                                                           "Monte do seu jeito: tire ou reforce os ingredientes.")}});
+        att->execute(*tr, QStringLiteral("UPDATE CADPRODUTO SET PRO_DESCRICAODETALHADA = TRIM(PRO_DESCRICAO) || ', preparado na hora.' "
+                                         "WHERE LOJ_CODIGO = 1 AND PRO_DESCRICAODETALHADA IS NULL AND PRO_IMAGEMVENDA STARTING WITH 'quiosque-'"));
         for (const auto &[chave, valor] : {std::pair{"CFG_VENDATIMEOUTAA", "90"}, std::pair{"CFG_AUTOATVIAGEM", "S"},
                                            std::pair{"CFG_AUTOATENPERMPAGADINH", "S"}, std::pair{"CFG_TEMPOEXIBICAOBANNER", "5"},
-                                           std::pair{"CFG_AUTOATIDENTCLIENTEAUTO", "S"}})
+                                           std::pair{"CFG_AUTOATIDENTCLIENTEAUTO", "S"},
+                                           // the customer's name on the order
+                                           std::pair{"CFG_BALPEGARINF", "S"}, std::pair{"CFG_BALINFLEGENDA", "Nome:"},
+                                           // the kiosk's colours (Windows colour values, $00BBGGRR)
+                                           std::pair{"CFG_AUTOATCORGRID", "$00E1F8FF"}, std::pair{"CFG_AUTOATCORVALORBOX", "$0007C1FF"},
+                                           std::pair{"CFG_AUTOATCORFUNDOPNL", "$00E0F3FF"}, std::pair{"CFG_AUTOATCORBORDA", "$000051E6"},
+                                           std::pair{"CFG_AUTOATCORFONTEGRID", "$0023273E"}, std::pair{"CFG_AUTOATCORFONTETOTAL", "$00205E1B"}})
             att->execute(*tr, QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
                                              "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
                          {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), QString::fromLatin1(valor)}});
@@ -1950,6 +2035,28 @@ bool definirQuiosque(const QString &pasta, QString &erro)
         // "NoImageAA.jpg" keeps its name for the kiosk; its contents are a PNG, which the reader detects.
         if (!gravarArquivoAtomico(QDir(imagens).filePath(f.arquivo), figuraQuiosque(f.nome, f.semente), erro))
             return false;
+    }
+    // The banners (tall beside the groups, wide on the start screen), the start screen's picture
+    // when no rest banner is on, and the logo (the kiosk's auxiliary picture 21).
+    bannersQuiosque.push_back({QStringLiteral("NoImageAADescanso.jpg"), QStringLiteral("Bem-vindo!"), true});
+    int semente = 1;
+    for (const BannerFigura &b : bannersQuiosque) {
+        const QString arquivo = QDir(imagens).filePath(QString(b.arquivo).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        if (!QDir().mkpath(QFileInfo(arquivo).absolutePath())) {
+            erro = QStringLiteral("não foi possível criar a pasta de %1").arg(arquivo);
+            return false;
+        }
+        const QByteArray png = b.descanso ? bannerQuiosque(QSize(1280, 720), b.titulo, QStringLiteral("Toque na tela para começar"), semente++)
+                                          : bannerQuiosque(QSize(400, 560), b.titulo, QStringLiteral("Toque aqui"), semente++);
+        if (!gravarArquivoAtomico(arquivo, png, erro))
+            return false;
+    }
+    const QString botoes = QDir(imagens).filePath(QStringLiteral("AutoAtendimento/Botoes"));
+    if (!QDir().mkpath(botoes) || !gravarArquivoAtomico(QDir(botoes).filePath(QStringLiteral("21.png")),
+                                                        bannerQuiosque(QSize(360, 120), QStringLiteral("Mendro"), QString(), 5), erro)) {
+        if (erro.isEmpty())
+            erro = QStringLiteral("não foi possível criar a pasta %1").arg(botoes);
+        return false;
     }
     return true;
 }

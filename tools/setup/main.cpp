@@ -49,7 +49,8 @@
 // dispatch. --exportar-cupom writes every finished or cancelled sale's export file into
 // <data folder>/ExportacaoCupom.
 // --quiosque makes terminal 1 a self-service kiosk that charges its own sales ("Auto Atendimento"
-// on the main menu), with a picture drawn for each counter category and product.
+// on the main menu), with a picture drawn for each counter category and product, banners beside
+// the groups and on the start screen, the name question, the kiosk's colours and its logo.
 // --delivery-menu sets the delivery menu's call-centre side up: terminal 1 imports the call
 // centre's pre-orders (two open on today's cash date) and the head office's trade-area file waits
 // in <data folder>/Trade for "Importação de Trade de Delivery".

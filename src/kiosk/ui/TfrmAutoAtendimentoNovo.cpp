@@ -16,12 +16,14 @@
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/finalize/ValidacaoECFTela.h"
+#include "shell/kit/ImagensQuiosque.h"
 #include "shell/kit/TfrmMensagem.h"
 #include "shell/kit/TfrmTouchViagem.h"
 #include "shell/kit/TileVenda.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -33,6 +35,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
+#include <string_view>
 
 namespace {
 
@@ -64,6 +68,14 @@ TfrmAutoAtendimentoNovo::TfrmAutoAtendimentoNovo(QWidget *parent)
     m_timerInicio->setSingleShot(true);
     m_timerInicio->setInterval(10000);
     connect(m_timerInicio, &QTimer::timeout, this, [this] { voltarInicio(); });
+    m_tmrBanner = new QTimer(this);
+    m_tmrBanner->setObjectName(QStringLiteral("tmrBanner"));
+    m_tmrBanner->setSingleShot(true);
+    connect(m_tmrBanner, &QTimer::timeout, this, [this] { passarBanner(); });
+    m_timerAbertura = new QTimer(this);
+    m_timerAbertura->setObjectName(QStringLiteral("timerAbertura"));
+    m_timerAbertura->setSingleShot(true);
+    connect(m_timerAbertura, &QTimer::timeout, this, [this] { passarDescanso(); });
     m_tempoOcioso = Kiosk::TempoOcioso(false);
     m_pedido.aoVendaGuiada = [](Kiosk::VendaGuiadaAA &venda) { return TfrmTouchProdutoVOGrupoObrigatorioAA::ExibirForm(venda); };
     m_pedido.aoCompor = [](Kiosk::ComposicaoAA &composicao, int principal, bool obrigatoria) {
@@ -77,6 +89,7 @@ TfrmAutoAtendimentoNovo::TfrmAutoAtendimentoNovo(QWidget *parent)
     TfrmInterfaceTefAA::TotalPedidoAutoAtendimento = [] { return mdBalcao ? mdBalcao->vTotBruto : Currency(); };
     // Every touch or key anywhere in the program restarts the idle time.
     qApp->installEventFilter(this);
+    passarDescanso(); // the first rest picture at once
     voltarInicio();
 }
 
@@ -124,14 +137,16 @@ QWidget *TfrmAutoAtendimentoNovo::montarInicio()
     cantos->addStretch();
     cantos->addWidget(sairDir);
     v->addLayout(cantos);
-    auto *convite = new QPushButton(QStringLiteral("TOQUE PARA COMEÇAR\nTOUCH TO START · TOQUE PARA EMPEZAR"), inicio);
+    // The rest picture: the rest banners in turn, the invitation when there is no picture.
+    auto *convite = new QuadroImagem(inicio);
     convite->setObjectName(QStringLiteral("imgEtapa"));
-    convite->setFocusPolicy(Qt::NoFocus);
+    convite->setText(QStringLiteral("TOQUE PARA COMEÇAR\nTOUCH TO START · TOQUE PARA EMPEZAR"));
     convite->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    convite->setStyleSheet(QStringLiteral("QPushButton { border: none; color: white; font-size: 40pt; font-weight: bold; "
-                                          "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); border-radius: 30px; }")
+    convite->setStyleSheet(QStringLiteral("QPushButton { border: none; color: %2; font-size: 40pt; font-weight: bold; "
+                                          "background: %1; border-radius: 30px; }")
                                .arg(corKiosk("CFG_AUTOATCORGRID", QColor(0xE5, 0x39, 0x35)).name(),
-                                    corKiosk("CFG_AUTOATCORBORDA", QColor(0xFF, 0xA0, 0x00)).name()));
+                                    corKiosk("CFG_AUTOATCORFONTEGRID", Qt::white).name()));
+    m_imgEtapa = convite;
     connect(convite, &QPushButton::clicked, this, [this] { tocarInicio(1); });
     v->addWidget(convite, 1);
     auto *flags = new QHBoxLayout;
@@ -152,12 +167,16 @@ QWidget *TfrmAutoAtendimentoNovo::montarInicio()
 }
 
 QWidget *TfrmAutoAtendimentoNovo::montarGrade(QGridLayout *&grade, QLabel *&rodape,
-                                               std::initializer_list<std::pair<int, const char *>> botoes)
+                                               std::initializer_list<std::pair<int, const char *>> botoes, QWidget *lado)
 {
     auto *tela = new QWidget;
     auto *v = new QVBoxLayout(tela);
     auto *meio = new QHBoxLayout;
     auto *area = new QWidget(tela);
+    area->setObjectName(QStringLiteral("pnlGrade"));
+    // The grids take the kiosk's grid colour when the store sets one.
+    if (const QColor c = corKiosk("CFG_AUTOATCORGRID", QColor()); c.isValid())
+        area->setStyleSheet(QStringLiteral("QWidget#pnlGrade { background: %1; border-radius: 15px; }").arg(c.name()));
     grade = new QGridLayout(area);
     grade->setSpacing(16);
     meio->addWidget(area, 1);
@@ -176,6 +195,8 @@ QWidget *TfrmAutoAtendimentoNovo::montarGrade(QGridLayout *&grade, QLabel *&roda
     connect(acima, &QPushButton::clicked, this, [this] { paginar(-1); });
     connect(abaixo, &QPushButton::clicked, this, [this] { paginar(1); });
     meio->addLayout(paginas);
+    if (lado)
+        meio->addWidget(lado);
     v->addLayout(meio, 1);
     rodape = new QLabel(tela);
     rodape->setObjectName(QStringLiteral("lblPagina"));
@@ -196,6 +217,8 @@ QWidget *TfrmAutoAtendimentoNovo::montarGrade(QGridLayout *&grade, QLabel *&roda
                 comprarMais();
             else if (n == QLatin1String("btnConfirmarPedido"))
                 irParaPagamento();
+            else if (n == QLatin1String("btnInformacoes"))
+                informacoes();
         });
         linha->addWidget(b);
     }
@@ -218,15 +241,22 @@ void TfrmAutoAtendimentoNovo::montar()
     m_lbVlrTotal->setObjectName(QStringLiteral("lbVlrTotal"));
     m_lbVlrTotal->setStyleSheet(QStringLiteral("font-size: 26pt; font-weight: bold; color: %1;")
                                     .arg(corKiosk("CFG_AUTOATCORFONTETOTAL", QColor(0x2E, 0x7D, 0x32)).name()));
+    // The store's logo (the kiosk's auxiliary picture 21), when it has one.
+    if (const QPixmap logo = Untfuncoes::ImagemAuxiliarAA(21); !logo.isNull()) {
+        auto *lblLogo = new QLabel(m_titulo);
+        lblLogo->setObjectName(QStringLiteral("imgLogo"));
+        lblLogo->setPixmap(logo.scaled(180, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        t->addWidget(lblLogo);
+    }
     t->addWidget(m_lblTitle, 1);
     t->addWidget(m_lbVlrTotal);
     v->addWidget(m_titulo);
     m_telas = new QStackedWidget(this);
     m_telas->addWidget(montarInicio());
-    QWidget *grupos = montarGrade(m_gradeGrupos, m_rodapeGrupos, {{40, "btnCancelar"}, {43, "btnConfirmar"}});
+    QWidget *grupos = montarGrade(m_gradeGrupos, m_rodapeGrupos, {{40, "btnCancelar"}, {43, "btnConfirmar"}}, montarLadoGrupos());
     grupos->setObjectName(QStringLiteral("pnlLayoutGrupo"));
     m_telas->addWidget(grupos);
-    QWidget *produtos = montarGrade(m_gradeProdutos, m_rodapeProdutos, {{47, "btnVoltar"}, {40, "btnCancelar"}, {43, "btnConfirmar"}});
+    QWidget *produtos = montarGrade(m_gradeProdutos, m_rodapeProdutos, {{47, "btnVoltar"}, {45, "btnInformacoes"}, {40, "btnCancelar"}, {43, "btnConfirmar"}});
     produtos->setObjectName(QStringLiteral("pnlLayoutProduto"));
     m_telas->addWidget(produtos);
     QWidget *pedido =
@@ -237,6 +267,8 @@ void TfrmAutoAtendimentoNovo::montar()
 
     auto *pagamento = new QWidget;
     pagamento->setObjectName(QStringLiteral("pnlLayoutPagamento"));
+    if (const QColor c = corKiosk("CFG_AUTOATCORGRID", QColor()); c.isValid())
+        pagamento->setStyleSheet(QStringLiteral("QWidget#pnlLayoutPagamento { background: %1; border-radius: 15px; }").arg(c.name()));
     auto *pv = new QVBoxLayout(pagamento);
     pv->addStretch();
     auto *formas = new QHBoxLayout;
@@ -277,6 +309,7 @@ void TfrmAutoAtendimentoNovo::montar()
     nv->addWidget(m_lblMensagemFinal);
     nv->addStretch();
     m_telas->addWidget(numero);
+    m_telas->addWidget(montarNome());
     v->addWidget(m_telas, 1);
     m_lblAguarde = new QLabel(this);
     m_lblAguarde->setObjectName(QStringLiteral("pnlAguardeProc"));
@@ -287,6 +320,8 @@ QWidget *TfrmAutoAtendimentoNovo::montarCliente()
 {
     auto *cliente = new QWidget;
     cliente->setObjectName(QStringLiteral("pnlLayoutCliente"));
+    if (const QColor c = corKiosk("CFG_AUTOATCORGRID", QColor()); c.isValid())
+        cliente->setStyleSheet(QStringLiteral("QWidget#pnlLayoutCliente { background: %1; border-radius: 15px; }").arg(c.name()));
     auto *v = new QVBoxLayout(cliente);
     auto *tipo = new QHBoxLayout;
     auto *acima = new QPushButton(QStringLiteral("▲"), cliente);
@@ -340,9 +375,15 @@ QWidget *TfrmAutoAtendimentoNovo::montarCliente()
     especial(QStringLiteral("Limpar"), "btnLimpar", 3, 0, [this] { apagarDocumento(true); });
     especial(QStringLiteral("0"), "btn0", 3, 1, [this] { digitoDocumento(QLatin1Char('0')); });
     especial(QStringLiteral("⌫"), "btnVoltarDigito", 3, 2, [this] { apagarDocumento(false); });
+    // The keypad in a frame of the kiosk's border colour.
+    auto *moldura = new QWidget(cliente);
+    moldura->setObjectName(QStringLiteral("pnlTecladoCliente"));
+    moldura->setStyleSheet(QStringLiteral("QWidget#pnlTecladoCliente { border: 3px solid %1; border-radius: 15px; }")
+                               .arg(corKiosk("CFG_AUTOATCORBORDA", QColor(0xFF, 0xA0, 0x00)).name()));
+    moldura->setLayout(teclado);
     auto *centro = new QHBoxLayout;
     centro->addStretch();
-    centro->addLayout(teclado);
+    centro->addWidget(moldura);
     centro->addStretch();
     v->addLayout(centro, 1);
     auto *linha = new QHBoxLayout;
@@ -425,7 +466,22 @@ TfrmAutoAtendimentoNovo::Tela TfrmAutoAtendimentoNovo::telaAtual() const
 
 void TfrmAutoAtendimentoNovo::mostrar(Tela t, int titulo)
 {
+    const Tela antes = telaAtual();
     m_telas->setCurrentIndex(t);
+    // The group screen's banners run only while it is up (read again each time it comes back);
+    // the rest pictures only on the start screen.
+    if (t != Grupos)
+        m_tmrBanner->stop();
+    else if (antes != Grupos) {
+        m_bannersGrupo.Reiniciar();
+        passarBanner();
+    }
+    if (t == Inicio) {
+        if (!m_timerAbertura->isActive())
+            m_timerAbertura->start(Kiosk::IntervaloBanner());
+    } else {
+        m_timerAbertura->stop();
+    }
     m_titulo->setVisible(t != Inicio && t != Numero);
     m_lblTitle->setText(titulo > 0 ? Kiosk::Texto(idioma(), titulo) : QString());
     atualizarTotal();
@@ -459,6 +515,7 @@ void TfrmAutoAtendimentoNovo::paginar(int sentido)
 
 void TfrmAutoAtendimentoNovo::mostrarGrupos()
 {
+    bProdInfo = false;
     if (telaAtual() != Grupos)
         m_pagina = 0;
     limparGrade(m_gradeGrupos);
@@ -503,11 +560,29 @@ void TfrmAutoAtendimentoNovo::mostrarProdutos()
     QWidget *pai = m_gradeProdutos->parentWidget();
     for (int i = 0; i < g.porPagina() && m_pagina * g.porPagina() + i < int(m_produtos.size()); ++i) {
         const ProdutoTile &p = m_produtos[size_t(m_pagina * g.porPagina() + i)];
-        QString texto = exibirDescr ? p.ProdutoNivel() : QString();
-        if (grupo && grupo->exibirValor)
-            texto += QLatin1Char('\n') + valorTela(p.VALOR_EXIBICAO);
+        const QString texto = exibirDescr ? p.ProdutoNivel() : QString();
         QPushButton *b = novoTile(pai, QStringLiteral("tileProduto%1_%2").arg(p.PRO_CODIGO).arg(p.PNI_NIVEL), texto.trimmed(),
                                   p.PRO_IMAGEMVENDA, grupo ? grupo->GRP_CORFUNDO : QString(), grupo ? grupo->GRP_CORFUNDO2 : QString());
+        // The price box and, in information mode, the information mark, over the tile's corners.
+        auto *cantos = new QVBoxLayout(b);
+        cantos->setContentsMargins(8, 8, 8, 8);
+        if (bProdInfo) {
+            auto *info = new QLabel(QStringLiteral("i"), b);
+            info->setObjectName(QStringLiteral("imgInformacao"));
+            info->setAlignment(Qt::AlignCenter);
+            info->setFixedSize(40, 40);
+            info->setStyleSheet(QStringLiteral("background: #1565C0; color: white; border-radius: 20px; font: bold italic 20pt serif;"));
+            cantos->addWidget(info, 0, Qt::AlignRight | Qt::AlignTop);
+        }
+        cantos->addStretch();
+        if (grupo && grupo->exibirValor) {
+            auto *preco = new QLabel(valorTela(p.VALOR_EXIBICAO), b);
+            preco->setObjectName(QStringLiteral("lblPreco"));
+            preco->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 10px; padding: 4px 10px; font: bold 15pt;")
+                                     .arg(corKiosk("CFG_AUTOATCORVALORBOX", QColor(0xFF, 0xC1, 0x07)).name(),
+                                          corKiosk("CFG_AUTOATCORFONTEGRID", QColor(0x21, 0x21, 0x21)).name()));
+            cantos->addWidget(preco, 0, Qt::AlignRight | Qt::AlignBottom);
+        }
         const int codigo = p.PRO_CODIGO, nivel = p.PNI_NIVEL;
         connect(b, &QPushButton::clicked, this, [this, codigo, nivel] { (void)VenderProdutoAA(codigo, nivel); });
         m_gradeProdutos->addWidget(b, i / g.colunas, i % g.colunas);
@@ -526,7 +601,23 @@ bool TfrmAutoAtendimentoNovo::VenderProdutoAA(int PRO_CODIGO, int PNI_NIVEL)
             de = gr.GRP_CORFUNDO;
             ate = gr.GRP_CORFUNDO2;
         }
-    const bool lancou = m_pedido.LancarItemVenda(PRO_CODIGO, PNI_NIVEL, de, ate);
+    bool lancou = false;
+    if (bProdInfo) {
+        // Information mode: the product's description first; it is launched when the customer buys.
+        const ProdutoTile *p = nullptr;
+        for (const ProdutoTile &t : m_produtos)
+            if (t.PRO_CODIGO == PRO_CODIGO && t.PNI_NIVEL == PNI_NIVEL)
+                p = &t;
+        if (!p)
+            return false;
+        const ProdutoTile tile = *p;
+        if (!TfrmInformacaoItemAA::ExibirForm(tile.PRO_DESCRICAO, tile.PRO_DESCRICAODETALHADA, QString(), QString::number(tile.PRO_CODIGO),
+                                              tile.PRO_IMAGEMVENDA, idioma(), true))
+            return false; // closed: the customer stays on the product screen
+        lancou = m_pedido.LancarItemVenda(PRO_CODIGO, PNI_NIVEL, de, ate);
+    } else {
+        lancou = m_pedido.LancarItemVenda(PRO_CODIGO, PNI_NIVEL, de, ate);
+    }
     atualizarTotal();
     if (m_pedido.Linhas().empty()) {
         mostrarGrupos();
@@ -565,7 +656,9 @@ void TfrmAutoAtendimentoNovo::mostrarPedido()
         const Kiosk::LinhaPedido &l = linhas[size_t(m_pagina * g.porPagina() + i)];
         auto *linha = new QWidget(pai);
         linha->setObjectName(QStringLiteral("linhaPedido%1").arg(l.numero));
-        linha->setStyleSheet(QStringLiteral("QWidget#%1 { background: white; border-radius: 15px; }").arg(linha->objectName()));
+        linha->setStyleSheet(QStringLiteral("QWidget#%1 { background: %2; border-radius: 15px; } QLabel { color: %3; }")
+                                 .arg(linha->objectName(), corKiosk("CFG_AUTOATCORFUNDOPNL", Qt::white).name(),
+                                      corKiosk("CFG_AUTOATCORFONTEGRID", QColor(0x21, 0x21, 0x21)).name()));
         auto *h = new QHBoxLayout(linha);
         auto *img = new QLabel(linha);
         const QPixmap px = Untfuncoes::ImagemTile(MDIdentity->sPathImagem, l.imagem, kSemImagem, kSemImagem);
@@ -648,6 +741,19 @@ void TfrmAutoAtendimentoNovo::irParaPagamento()
 
 void TfrmAutoAtendimentoNovo::depoisDaIdentificacao()
 {
+    // The customer's name for the order, when the store asks it.
+    if (Kiosk::ConfiguracaoS("CFG_BALPEGARINF")) {
+        m_nome.clear();
+        m_edtInf->setText(m_nome);
+        mostrar(Nome, 0);
+        m_lblTitle->setText(QStringLiteral("Informe seu nome"));
+        return;
+    }
+    depoisDoNome();
+}
+
+void TfrmAutoAtendimentoNovo::depoisDoNome()
+{
     if (MDSettings->LerConfiguracao(QStringLiteral("CFG_AUTOATVIAGEM")).trimmed().toUpper() == QLatin1String("S")) {
         const bool viagem = TfrmTouchViagem::ExibirForm();
         // The time-out may have ended the order while the question was open.
@@ -701,6 +807,8 @@ void TfrmAutoAtendimentoNovo::tocarInicio(int idioma)
 void TfrmAutoAtendimentoNovo::voltarInicio()
 {
     m_timerInicio->stop();
+    bProdInfo = false;
+    m_nome.clear();
     ub_EntrTimeOut = false;
     m_tmrTimeOut->stop();
     m_pedido.idioma = 1;
@@ -883,4 +991,200 @@ void TfrmAutoAtendimentoNovo::ExibirForm()
         frm.setGeometry(s->geometry());
     frm.setWindowState(Qt::WindowFullScreen);
     frm.exec();
+}
+
+// ---- Banners of the group screen and rest pictures of the start screen.
+
+QWidget *TfrmAutoAtendimentoNovo::montarLadoGrupos()
+{
+    m_ladoGrupos = new QWidget;
+    m_ladoGrupos->setObjectName(QStringLiteral("pnlBanner"));
+    m_ladoGrupos->setFixedWidth(420);
+    auto *v = new QVBoxLayout(m_ladoGrupos);
+    v->setContentsMargins(12, 0, 0, 0);
+    m_imgBanner = new QuadroImagem(m_ladoGrupos);
+    m_imgBanner->setObjectName(QStringLiteral("imgBanner"));
+    m_imgBanner->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_imgBanner->setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
+    connect(m_imgBanner, &QPushButton::clicked, this, [this] { tocarBanner(); });
+    v->addWidget(m_imgBanner, 1);
+    m_pnlMarcas = new QWidget(m_ladoGrupos);
+    m_pnlMarcas->setObjectName(QStringLiteral("pnlPaginaBanner"));
+    auto *h = new QHBoxLayout(m_pnlMarcas);
+    h->setContentsMargins(0, 5, 0, 0);
+    h->setSpacing(10);
+    v->addWidget(m_pnlMarcas);
+    m_ladoGrupos->hide();
+    return m_ladoGrupos;
+}
+
+// One page mark per banner; the current banner's stands out.
+void TfrmAutoAtendimentoNovo::marcarPagina()
+{
+    const QList<QLabel *> marcas = m_pnlMarcas->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    const QString atual = corKiosk("CFG_AUTOATCORBORDA", QColor(0xFF, 0xA0, 0x00)).name();
+    for (int i = 0; i < marcas.size(); ++i)
+        marcas[i]->setStyleSheet(QStringLiteral("background: %1; border-radius: 6px;")
+                                     .arg(i == m_bannersGrupo.Atual() ? atual : QStringLiteral("#BDBDBD")));
+}
+
+void TfrmAutoAtendimentoNovo::passarBanner()
+{
+    m_tmrBanner->stop();
+    const Kiosk::Banner *b = m_bannersGrupo.Proximo();
+    if (m_bannersGrupo.Releu()) {
+        auto *h = static_cast<QHBoxLayout *>(m_pnlMarcas->layout());
+        while (QLayoutItem *item = h->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        h->addStretch();
+        for (int i = 0; i < int(m_bannersGrupo.Lista().size()); ++i) {
+            auto *marca = new QLabel(m_pnlMarcas);
+            marca->setObjectName(QStringLiteral("marcaBanner%1").arg(i + 1));
+            marca->setFixedSize(12, 12);
+            h->addWidget(marca);
+        }
+        h->addStretch();
+    }
+    m_ladoGrupos->setVisible(!m_bannersGrupo.Lista().empty());
+    if (b) {
+        m_banner = *b;
+        m_temBanner = true;
+        if (!b->BAT_IMAGEM.isEmpty())
+            m_imgBanner->definirImagem(Untfuncoes::ImagemPastaImagens(b->BAT_IMAGEM));
+    } else if (m_bannersGrupo.Lista().empty()) {
+        m_temBanner = false;
+        m_imgBanner->definirImagem({});
+    }
+    marcarPagina();
+    if (telaAtual() == Grupos)
+        m_tmrBanner->start(Kiosk::IntervaloBanner());
+}
+
+void TfrmAutoAtendimentoNovo::passarDescanso()
+{
+    m_timerAbertura->stop();
+    const Kiosk::Banner *b = m_bannersDescanso.Proximo();
+    (void)m_bannersDescanso.Releu();
+    if (m_bannersDescanso.Lista().empty()) {
+        m_temDescanso = false;
+        m_imgEtapa->definirImagem(Untfuncoes::ImagemPastaImagens(QStringLiteral("NoImageAADescanso.jpg")));
+    } else if (b) {
+        m_descanso = *b;
+        m_temDescanso = true;
+        if (!b->BAT_IMAGEM.isEmpty())
+            m_imgEtapa->definirImagem(Untfuncoes::ImagemPastaImagens(b->BAT_IMAGEM));
+    }
+    if (telaAtual() == Inicio)
+        m_timerAbertura->start(Kiosk::IntervaloBanner());
+}
+
+void TfrmAutoAtendimentoNovo::tocarBanner()
+{
+    if (!m_temBanner || telaAtual() != Grupos)
+        return;
+    const Kiosk::Banner b = m_banner;
+    if (b.BNN_ACAO == QLatin1String("P") && b.PRO_CODIGO > 0) {
+        m_tmrBanner->stop();
+        (void)VenderProdutoAA(b.PRO_CODIGO, Kiosk::NivelBanner(b.PRO_CODIGO));
+    } else if (b.BNN_ACAO == QLatin1String("O") && b.GRT_CODIGO > 0) {
+        tocarGrupo(b.GRT_CODIGO);
+    }
+    atualizarTotal();
+}
+
+void TfrmAutoAtendimentoNovo::informacoes()
+{
+    bProdInfo = !bProdInfo;
+    mostrarProdutos();
+}
+
+// ---- The customer's name.
+
+QWidget *TfrmAutoAtendimentoNovo::montarNome()
+{
+    auto *tela = new QWidget;
+    tela->setObjectName(QStringLiteral("pnlLayoutInfoAdicional"));
+    if (const QColor c = corKiosk("CFG_AUTOATCORGRID", QColor()); c.isValid())
+        tela->setStyleSheet(QStringLiteral("QWidget#pnlLayoutInfoAdicional { background: %1; border-radius: 15px; }").arg(c.name()));
+    auto *v = new QVBoxLayout(tela);
+    m_edtInf = new QLabel(tela);
+    m_edtInf->setObjectName(QStringLiteral("edtInf"));
+    m_edtInf->setAlignment(Qt::AlignCenter);
+    m_edtInf->setMinimumHeight(80);
+    m_edtInf->setStyleSheet(QStringLiteral("font-size: 32pt; background: white; border-radius: 15px; padding: 12px;"));
+    v->addWidget(m_edtInf);
+    auto *teclado = new QWidget(tela);
+    teclado->setObjectName(QStringLiteral("pnlTecladoNome"));
+    teclado->setStyleSheet(QStringLiteral("QWidget#pnlTecladoNome { background: %1; border: 3px solid %2; border-radius: 15px; }")
+                               .arg(corKiosk("CFG_AUTOATCORGRID", QColor(0xFA, 0xF3, 0xE0)).name(),
+                                    corKiosk("CFG_AUTOATCORBORDA", QColor(0xFF, 0xA0, 0x00)).name()));
+    auto *g = new QVBoxLayout(teclado);
+    const auto tecla = [&](const QString &texto, const QString &nome, int largura, std::function<void()> acao) {
+        auto *b = new QPushButton(texto, teclado);
+        b->setObjectName(nome);
+        b->setMinimumSize(largura, 64);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setStyleSheet(estiloBotao(QColor(0x37, 0x47, 0x4F), 18));
+        connect(b, &QPushButton::clicked, this, std::move(acao));
+        return b;
+    };
+    for (const char *linha : {"1234567890", "QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"}) {
+        auto *h = new QHBoxLayout;
+        h->addStretch();
+        for (const char c : std::string_view(linha)) {
+            const QChar ch = QLatin1Char(c);
+            h->addWidget(tecla(QString(ch), QStringLiteral("btnTecla%1").arg(ch), 80, [this, ch] { teclaNome(ch); }));
+        }
+        h->addStretch();
+        g->addLayout(h);
+    }
+    auto *ultima = new QHBoxLayout;
+    ultima->addStretch();
+    QPushButton *limpar = tecla(QStringLiteral("Limpar"), QStringLiteral("btnLimparNome"), 160, [] {});
+    limpar->setEnabled(false); // the name is corrected key by key
+    ultima->addWidget(limpar);
+    ultima->addWidget(tecla(QStringLiteral("Espaço"), QStringLiteral("btnEspaco"), 420, [this] { teclaNome(QLatin1Char(' ')); }));
+    ultima->addWidget(tecla(QStringLiteral("⌫"), QStringLiteral("btnVoltarLetra"), 160, [this] { apagarNome(); }));
+    ultima->addStretch();
+    g->addLayout(ultima);
+    auto *centro = new QHBoxLayout;
+    centro->addStretch();
+    centro->addWidget(teclado);
+    centro->addStretch();
+    v->addLayout(centro, 1);
+    auto *botoes = new QHBoxLayout;
+    QPushButton *nao = botao(QStringLiteral("btnNaoObrigadoNome"), 46, tela);
+    connect(nao, &QPushButton::clicked, this, [this] { confirmarNome(true); });
+    QPushButton *confirmar = botao(QStringLiteral("btnConfirmarNome"), 43, tela);
+    connect(confirmar, &QPushButton::clicked, this, [this] { confirmarNome(false); });
+    botoes->addWidget(nao);
+    botoes->addWidget(confirmar);
+    v->addLayout(botoes);
+    return tela;
+}
+
+void TfrmAutoAtendimentoNovo::teclaNome(QChar c)
+{
+    if (m_nome.size() < 40)
+        m_nome += c;
+    m_edtInf->setText(m_nome);
+}
+
+void TfrmAutoAtendimentoNovo::apagarNome()
+{
+    m_nome.chop(1);
+    m_edtInf->setText(m_nome);
+}
+
+void TfrmAutoAtendimentoNovo::confirmarNome(bool naoObrigado)
+{
+    if (Kiosk::ConfiguracaoS("CFG_BALINFNAONULO") && m_nome.trimmed().isEmpty()) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Por favor, informe seu nome."));
+        return;
+    }
+    if (!naoObrigado)
+        m_pedido.DefinirNome(m_nome);
+    depoisDoNome();
 }

@@ -3,6 +3,7 @@
 // browses the groups and products, reviews the order, says whether it is to take away and pays
 // by card, or takes an order number to pay at a cashier. It goes back to its start screen by
 // itself after an idle time. The order's rules are KioskOrder's; this window only shows them.
+#include "kiosk/BannersQuiosque.h"
 #include "kiosk/KioskOrder.h"
 
 #include <QDialog>
@@ -15,6 +16,7 @@ class QStackedWidget;
 class QTimer;
 class QVBoxLayout;
 class QWidget;
+class QuadroImagem;
 
 class TfrmAutoAtendimentoNovo : public QDialog
 {
@@ -31,7 +33,7 @@ public:
     static TfrmAutoAtendimentoNovo *aberto();
 
     // The screens, in the order the stack holds them.
-    enum Tela { Inicio, Grupos, Produtos, Pedido, Cliente, Pagamento, Numero };
+    enum Tela { Inicio, Grupos, Produtos, Pedido, Cliente, Pagamento, Numero, Nome };
     Tela telaAtual() const;
 
     // Tile and button actions, as a touch does them (the tests drive the kiosk through these too).
@@ -53,6 +55,22 @@ public:
     void Finalizar(Untmd::TTransacao tipo);
     void paginar(int sentido); // the page buttons of the screen in front
 
+    // Banners: one tick of the group screen's banner and of the start screen's rest picture, and a
+    // touch on the group screen's banner (its product, or its touch group's products).
+    void passarBanner();
+    void passarDescanso();
+    void tocarBanner();
+    const Kiosk::Banner *bannerAtual() const { return m_temBanner ? &m_banner : nullptr; }
+    const Kiosk::Banner *descansoAtual() const { return m_temDescanso ? &m_descanso : nullptr; }
+    // "INFORMAÇÕES" of the product screen: a touched tile shows the product's information first.
+    void informacoes();
+    bool modoInformacao() const { return bProdInfo; }
+    // The name screen: a key, its back key, and "CONFIRMAR" or "NÃO, OBRIGADO".
+    void teclaNome(QChar c);
+    void apagarNome();
+    void confirmarNome(bool naoObrigado);
+    QString nomeTela() const { return m_nome; }
+
     // The idle time-out's interval in milliseconds (the store's setting by default); 0 stops it.
     void definirTempoOcioso(int ms);
     // The final screen's time before the start screen comes back (10 seconds by default).
@@ -72,7 +90,8 @@ protected:
 private:
     void montar();
     QWidget *montarInicio();
-    QWidget *montarGrade(QGridLayout *&grade, QLabel *&rodape, std::initializer_list<std::pair<int, const char *>> botoes);
+    QWidget *montarGrade(QGridLayout *&grade, QLabel *&rodape, std::initializer_list<std::pair<int, const char *>> botoes,
+                         QWidget *lado = nullptr);
     QPushButton *botao(const QString &nome, int texto, QWidget *pai);
     void traduzir();
     void mostrar(Tela t, int titulo);
@@ -84,6 +103,10 @@ private:
     QWidget *montarCliente();
     void mostrarCliente();
     void depoisDaIdentificacao();
+    void depoisDoNome();
+    QWidget *montarNome();
+    QWidget *montarLadoGrupos();
+    void marcarPagina();
     void tempoOciosoEsgotado();
     bool dispensarDialogos();
     void reiniciarTempoOcioso();
@@ -110,4 +133,14 @@ private:
     int m_tipoDoc = 0;
     QString m_docDigitos;
     QLabel *m_lblTipoDoc = nullptr, *m_mkeCPFCNPJ = nullptr;
+    // Banners of the group screen and rest pictures of the start screen.
+    QTimer *m_tmrBanner = nullptr, *m_timerAbertura = nullptr;
+    Kiosk::RodizioBanners m_bannersGrupo{Kiosk::TelaGrupos}, m_bannersDescanso{Kiosk::TelaDescanso};
+    Kiosk::Banner m_banner, m_descanso;
+    bool m_temBanner = false, m_temDescanso = false;
+    QuadroImagem *m_imgEtapa = nullptr, *m_imgBanner = nullptr;
+    QWidget *m_ladoGrupos = nullptr, *m_pnlMarcas = nullptr;
+    bool bProdInfo = false; // the product screen's information mode
+    QString m_nome;
+    QLabel *m_edtInf = nullptr;
 };

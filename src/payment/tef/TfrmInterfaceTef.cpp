@@ -5,6 +5,7 @@
 #include "core/Untfuncoes_traducao.h"
 #include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
+#include "shell/kit/ImagensQuiosque.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -410,6 +411,14 @@ TfrmInterfaceTefAA::TfrmInterfaceTefAA(const QString &TipoTelaVenda, int idioma,
                 w->setStyleSheet(w->styleSheet() + QStringLiteral(";background:%1").arg(grade));
         if (!fundoBtn.isEmpty())
             m_edtNumero->setStyleSheet(m_edtNumero->styleSheet() + QStringLiteral(";background:%1").arg(fundoBtn));
+        // The store's logo over the dialog (the kiosk's auxiliary picture 21), when it has one.
+        if (const QPixmap logo = Untfuncoes::ImagemAuxiliarAA(21); !logo.isNull()) {
+            auto *lblLogo = new QLabel(this);
+            lblLogo->setObjectName(QStringLiteral("imgLogo"));
+            lblLogo->setAlignment(Qt::AlignCenter);
+            lblLogo->setPixmap(logo.scaled(240, 90, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            static_cast<QVBoxLayout *>(layout())->insertWidget(0, lblLogo);
+        }
     }
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+// Pictures of the self-service kiosk's look, kept in the folder "AutoAtendimento" of the picture
+// folder: the auxiliary pictures by number in "AutoAtendimento/Botoes" (21 the logo) and the frame
+// that shows a picture fitted to its size.
+#include <QPixmap>
+#include <QPushButton>
+
+namespace Untfuncoes {
+
+// The kiosk's auxiliary picture `numero` ("21.png", "21.jpg" or "21.bmp" of
+// "AutoAtendimento/Botoes" in the picture folder); null when there is none or it cannot be read.
+QPixmap ImagemAuxiliarAA(int numero);
+
+// A picture file of the picture folder named as the store keeps it (Windows separators allowed);
+// null when the name is blank, leaves the folder, or the file cannot be read.
+QPixmap ImagemPastaImagens(const QString &nome);
+
+} // namespace Untfuncoes
+
+// A touchable frame that shows its picture whole, centred and fitted to its size, or its text when
+// it has no picture.
+class QuadroImagem : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit QuadroImagem(QWidget *parent = nullptr);
+    void definirImagem(const QPixmap &px);
+    const QPixmap &imagem() const { return m_px; }
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    QPixmap m_px;
+};
