@@ -1755,6 +1755,16 @@ bool definirProducaoPorLancamento(const QString &pasta, QString &erro)
                           erro);
 }
 
+bool definirProducaoPreVenda(const QString &pasta, QString &erro)
+{
+    return executarNaLoja(pasta,
+                          {{QStringLiteral("UPDATE CADPDV SET PDV_BALTERMAUTOATENDIMENTO = 'P' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"), {}},
+                           {QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, "
+                                           "'CFG_BALPREVENDAIMPTRP', 'P') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                            {}}},
+                          erro);
+}
+
 bool definirGivex(const QString &pasta, int porta, QString &erro)
 {
     const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "

@@ -82,6 +82,9 @@
 // --producao-por-lancamento sends each launch on tables and tab cards to the production displays:
 // the cheese bread and the espresso go to the kitchen's display ("Tela de Produção") as they are
 // launched.
+// --producao-prevenda makes terminal 1 a pre-sale terminal (with --quiosque, the kiosk's orders are
+// pre-sales the cashier imports) whose orders go to the kitchen as they are stored: each ended
+// pre-sale prints its department tickets at once, "PRE-VENDA: <number>" on top.
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -137,6 +140,7 @@ int main(int argc, char **argv)
     bool etiquetas = false; // the kitchen's items on a label printer
     bool cartaoAntecipado = false; // tab cards opened in advance at the entrance
     bool producaoPorLancamento = false; // table and card launches on the production displays at once
+    bool producaoPreVenda = false; // terminal 1 a pre-sale terminal sending each stored pre-sale to the kitchen
     int givex = 0; // the loyalty stand-in's port when the Givex programme is to be tried
     int fidelidade = 0; // the loyalty stand-in's port when the loyalty programme is to be tried; 0 leaves it
     std::optional<bool> vendaManualTouch; // paper invoices entered on terminal 1 (touch screen); empty leaves it
@@ -218,6 +222,8 @@ int main(int argc, char **argv)
             cpfPinPad = true;
         else if (a == QLatin1String("--producao-por-lancamento"))
             producaoPorLancamento = true;
+        else if (a == QLatin1String("--producao-prevenda"))
+            producaoPreVenda = true;
         else if (a == QLatin1String("--givex"))
             givex = qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA")
                                                                                 : 8095;
@@ -510,12 +516,19 @@ int main(int argc, char **argv)
         }
         std::printf("Mesas e cartões enviam cada lançamento à tela de produção da cozinha (terminal de produção 3).\n");
     }
+    if (producaoPreVenda) {
+        if (!DemoSetup::definirProducaoPreVenda(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Terminal 1 como terminal de pré-venda: cada pré-venda encerrada imprime seus tickets de produção.\n");
+    }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
         && !garcom && !vendasAnteriores && sincronismo < 0 && !atualizacaoTabelas && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
         && !servidorCaixa && !servidorCaixaFiscal && !cupomDeliveryExpedicao && !cupomPedidosOnline && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento
         && !descontos && !callCenterLayout2 && !vantagens && !catraca && !conferenciaPedidos && !etiquetas
-        && !cpfPinPad && !cartaoAntecipado && !producaoPorLancamento)
+        && !cpfPinPad && !cartaoAntecipado && !producaoPorLancamento && !producaoPreVenda)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {
