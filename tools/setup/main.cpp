@@ -82,9 +82,9 @@
 // --producao-por-lancamento sends each launch on tables and tab cards to the production displays:
 // the cheese bread and the espresso go to the kitchen's display ("Tela de Produção") as they are
 // launched.
-// --producao-prevenda makes terminal 1 a pre-sale terminal (with --quiosque, the kiosk's orders are
-// pre-sales the cashier imports) whose orders go to the kitchen as they are stored: each ended
-// pre-sale prints its department tickets at once, "PRE-VENDA: <number>" on top.
+// --producao-prevenda makes terminal 1 a pre-sale terminal (run after --autoatendimento-balcao or
+// --quiosque, whose orders become pre-sales the cashier imports) whose orders go to the kitchen as
+// they are stored: each ended pre-sale prints its department tickets at once, "PRE-VENDA" on them.
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
