@@ -835,6 +835,9 @@ bool definirAutoAtendimento(const QString &pasta, AutoAtendimento papel, QString
                             : papel == AutoAtendimento::Fechamento ? QStringLiteral("F")
                                                                    : QStringLiteral("N");
     const QString balcao = papel == AutoAtendimento::Balcao ? QStringLiteral("V") : QStringLiteral("N");
+    // The closing station prints the card's coupon on the terminal's fiscal printer at the closing.
+    if (papel == AutoAtendimento::Fechamento && !definirVendaCartaoFiscal(pasta, erro))
+        return false;
     const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
                                           "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
     const auto valor = [&config](const char *chave, const char *v) {

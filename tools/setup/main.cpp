@@ -62,7 +62,7 @@
 // --autoatendimento makes terminal 1 the weighing launch station of tab cards ("Salada por quilo"
 // weighed on the simulated scale, balanca/PcScale.txt, onto the card passed; "Venda Cartão"),
 // --autoatendimento-fechamento the closing station that charges the cards to the customers'
-// accounts (card 7001 is FERNANDO ROCHA's), --autoatendimento-balcao the self-service counter
+// accounts (card 7001 is FERNANDO ROCHA's) and prints their coupons on the fiscal printer, --autoatendimento-balcao the self-service counter
 // terminal that records and charges its own sales ("Auto Atendimento Balcão"), and
 // --sem-autoatendimento a sale terminal again.
 // --atualizacao-tabelas synchronises the store with the head office's stand-in (port
@@ -592,7 +592,7 @@ int main(int argc, char **argv)
                         qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("balanca/PcScale.txt"))));
             break;
         case DemoSetup::AutoAtendimento::Fechamento:
-            std::printf("Terminal 1 como estação de fechamento dos cartões na conta do cliente (\"Venda Cartão\"; cartão 7001).\n");
+            std::printf("Terminal 1 como estação de fechamento dos cartões na conta do cliente, com cupom fiscal (\"Venda Cartão\"; cartão 7001).\n");
             break;
         case DemoSetup::AutoAtendimento::Balcao:
             std::printf("Terminal 1 como balcão de auto atendimento que registra e cobra as vendas (\"Auto Atendimento Balcão\").\n");
