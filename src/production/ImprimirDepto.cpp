@@ -57,6 +57,15 @@ SqlParams chaveVenda(TMDCore &m, const QDate &data, int ven, int seq = 0)
     return p;
 }
 
+// The key of a ticket of a sale, or of a pre-sale (whose number may equal a sale's); with `seq`,
+// of one ticket.
+SqlParams chaveTicket(TMDCore &m, const QDate &data, int numero, bool preVenda, int seq = 0)
+{
+    SqlParams p = chaveVenda(m, data, numero, seq);
+    p.push_back({QStringLiteral("PRV"), preVenda ? QStringLiteral("S") : QStringLiteral("N")});
+    return p;
+}
+
 bool flag(const SqlValue &v)
 {
     return v.asString().trimmed().toUpper() == QLatin1String("S");
@@ -171,10 +180,66 @@ bool lerCabecalho(TMDCore &m, const QDate &data, int ven, CabecalhoTicket &cab, 
     return true;
 }
 
-bool lerItens(TMDCore &m, const QDate &data, int ven, bool enviarEspera, QList<ItemProducao> &itens)
+// A pre-sale by its number (PRV_CONTROLE), for the reads of its own tables.
+SqlParams chavePreVenda(TMDCore &m, int prv)
+{
+    return {{QStringLiteral("LOJ"), MDIdentity(m).iLojaPadrao}, {QStringLiteral("VEN"), prv}};
+}
+
+// The header of a pre-sale's tickets: its order number when it has one, with the pre-sale's
+// number as a trailing line, else the pre-sale's number.
+bool lerCabecalhoPreVenda(TMDCore &m, int prv, CabecalhoTicket &cab, QString &tituloEtiqueta)
 {
     DataSetPtr ds;
-    if (!ler(m, QStringLiteral(
+    if (!ler(m, QStringLiteral("SELECT CAI_DATA, OIM_CONTROLE, PRV_CTRLALEAT, PRV_TERMINAL FROM PREVENDA WHERE LOJ_CODIGO = :LOJ "
+                               "AND PRV_CONTROLE = :VEN"),
+             ds, chavePreVenda(m, prv))
+        || ds->IsEmpty())
+        return false;
+    auto f = [&ds](const char *c) { return ds->FieldByName(QString::fromLatin1(c)); };
+    const int aleat = int(f("PRV_CTRLALEAT").asInteger());
+    const QString numero = QStringLiteral("PRE-VENDA: %1").arg(aleat > 0 ? aleat : prv);
+    const int senha = int(f("OIM_CONTROLE").asInteger());
+    if (senha >= 1) {
+        cab.identificacao = QStringLiteral("SENHA: %1").arg(senha);
+        cab.rodape1 = numero;
+    } else {
+        cab.identificacao = numero;
+    }
+    tituloEtiqueta = senha >= 1 ? cab.identificacao : numero;
+    cab.pdv = int(f("PRV_TERMINAL").asInteger());
+    cab.operador = MDIdentity(m).sFUN_NOME;
+    cab.data = f("CAI_DATA").asDate();
+    cab.hora = QTime::currentTime();
+    return true;
+}
+
+bool lerItens(TMDCore &m, const QDate &data, int ven, bool enviarEspera, QList<ItemProducao> &itens, bool preVenda = false)
+{
+    DataSetPtr ds;
+    // A pre-sale's items under the sale's names; a pre-sale item is never held, and the pre-sale's
+    // attendant stands for the waiter.
+    if (preVenda) {
+        if (!ler(m, QStringLiteral(
+                        "SELECT I.PVI_NUMLANCTO AS VIT_NUMLANCTO, I.DPI_CODIGO, I.PRO_CODIGO, I.PNI_NIVEL, P.PRO_DESCRICAO, "
+                        "N.PNI_DESCRICAO, I.PVI_QTDE AS VIT_QTDE, I.PVI_OBSERVACAO AS VIT_OBSERVACAO, I.PVI_CANCELADO AS VIT_CANCELADO, "
+                        "V.FUN_CODIGO AS GAR_CODIGO, CAST(NULL AS VARCHAR(1)) AS VIT_ESPERAPROD, V.PRV_HORA AS VIT_HORA, "
+                        "I.PVI_COMBINADO AS VIT_COMBINADO, I.PVI_QTDCOMBINACAO AS VIT_QTDCOMBINACAO, I.PVI_COMPOSTO AS VIT_COMPOSTO, "
+                        "I.PVI_COMPOSTOPRINCIPAL AS VIT_COMPOSTOPRINCIPAL, I.PVI_COMPOSTOTIPO AS VIT_COMPOSTOTIPO, "
+                        "I.PVI_NUMLANCTOPRINCIPAL AS VIT_NUMLANCTOPRINCIPAL, I.PVI_VOOBRIGATORIA AS VIT_VOOBRIGATORIA, "
+                        "R.PRO_QTDEFRACIONADA AS FRACIONADA, I.COP_CODIGO, O.COP_DESCCUPOMPRODUCAO FROM PREVENDAITEM I "
+                        "JOIN PREVENDA V ON V.LOJ_CODIGO = I.LOJ_CODIGO AND V.PRV_CONTROLE = I.PRV_CONTROLE "
+                        "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
+                        "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = I.LOJ_CODIGO AND R.PRO_CODIGO = I.PRO_CODIGO "
+                        "LEFT JOIN CADCOMPOSICAOOPERACAO O ON O.LOJ_CODIGO = I.LOJ_CODIGO AND O.COP_CODIGO = I.COP_CODIGO "
+                        "AND UPPER(COALESCE(O.COP_ATIVO, 'S')) = 'S' "
+                        "LEFT JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = I.LOJ_CODIGO AND N.PRO_CODIGO = I.PRO_CODIGO "
+                        "AND N.PNI_NIVEL = I.PNI_NIVEL "
+                        "WHERE I.LOJ_CODIGO = :LOJ AND I.PRV_CONTROLE = :VEN AND COALESCE(I.PVI_IMPR, 'N') <> 'S' "
+                        "ORDER BY I.PVI_NUMLANCTO"),
+                 ds, chavePreVenda(m, ven)))
+            return false;
+    } else if (!ler(m, QStringLiteral(
                     "SELECT I.VIT_NUMLANCTO, I.DPI_CODIGO, I.PRO_CODIGO, I.PNI_NIVEL, P.PRO_DESCRICAO, N.PNI_DESCRICAO, I.VIT_QTDE, "
                     "I.VIT_OBSERVACAO, I.VIT_CANCELADO, I.GAR_CODIGO, I.VIT_ESPERAPROD, I.VIT_HORA, I.VIT_COMBINADO, "
                     "I.VIT_QTDCOMBINACAO, I.VIT_COMPOSTO, I.VIT_COMPOSTOPRINCIPAL, I.VIT_COMPOSTOTIPO, I.VIT_NUMLANCTOPRINCIPAL, "
@@ -185,8 +250,9 @@ bool lerItens(TMDCore &m, const QDate &data, int ven, bool enviarEspera, QList<I
                     "LEFT JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = I.LOJ_CODIGO AND N.PRO_CODIGO = I.PRO_CODIGO AND N.PNI_NIVEL = I.PNI_NIVEL "
                     "WHERE I.LOJ_CODIGO = :LOJ AND I.CAI_DATA = :DATA AND I.VEN_CONTROLE = :VEN AND COALESCE(I.VIT_IMPR, 'N') <> 'S' "
                     "ORDER BY I.VIT_NUMLANCTO"),
-             ds, chaveVenda(m, data, ven)))
+             ds, chaveVenda(m, data, ven))) {
         return false;
+    }
     itens.clear();
     for (ds->First(); !ds->Eof(); ds->Next()) {
         auto f = [&ds](const char *c) { return ds->FieldByName(QString::fromLatin1(c)); };
@@ -221,12 +287,15 @@ bool lerItens(TMDCore &m, const QDate &data, int ven, bool enviarEspera, QList<I
 }
 
 // The chosen observations of the sale's items, by launch number.
-bool lerObservacoes(TMDCore &m, const QDate &data, int ven, QList<ItemProducao> &itens)
+bool lerObservacoes(TMDCore &m, const QDate &data, int ven, QList<ItemProducao> &itens, bool preVenda)
 {
     DataSetPtr ds;
-    if (!ler(m, QStringLiteral("SELECT VIT_NUMLANCTO, OBS_DESCRICAO FROM VENDAITEMOBS WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
-                               "AND VEN_CONTROLE = :VEN ORDER BY VIT_NUMLANCTO, OBS_CODIGO"),
-             ds, chaveVenda(m, data, ven)))
+    if (!(preVenda ? ler(m, QStringLiteral("SELECT PVI_NUMLANCTO AS VIT_NUMLANCTO, OBS_DESCRICAO FROM PREVENDAITEMOBS "
+                                           "WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :VEN ORDER BY PVI_NUMLANCTO, OBS_CODIGO"),
+                         ds, chavePreVenda(m, ven))
+                   : ler(m, QStringLiteral("SELECT VIT_NUMLANCTO, OBS_DESCRICAO FROM VENDAITEMOBS WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                           "AND VEN_CONTROLE = :VEN ORDER BY VIT_NUMLANCTO, OBS_CODIGO"),
+                         ds, chaveVenda(m, data, ven))))
         return false;
     QMap<int, QStringList> obs;
     for (ds->First(); !ds->Eof(); ds->Next())
@@ -283,7 +352,8 @@ bool marcar(TMDCore &m, const SqlParams &chave, const QString &situacao, QString
     p.push_back({QStringLiteral("SIT"), situacao});
     p.push_back({QStringLiteral("COO"), coo.isEmpty() ? SqlValue() : SqlValue(coo)});
     if (MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE TICKETDEPTO SET TKD_SITUACAO = :SIT, TKD_COO = COALESCE(CAST(:COO AS VARCHAR(10)), TKD_COO) "
-                                                 "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND TKD_SEQ = :SEQ"),
+                                                 "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND TKD_SEQ = :SEQ "
+                                                 "AND TKD_PREVENDA = :PRV"),
                                   3, TMDDatabase::ibtAuxiliar, p)
         == TMDDatabase::rsOk)
         return true;
@@ -405,7 +475,7 @@ ResultadoProducao falha(TMDCore &m, const QString &texto)
 bool reconciliarFiscal(TMDCore &m, const SqlParams &terminal, QString &erro)
 {
     DataSetPtr ds;
-    if (!ler(m, QStringLiteral("SELECT CAI_DATA, VEN_CONTROLE, TKD_SEQ, TKD_COO, TKD_SITUACAO FROM TICKETDEPTO WHERE LOJ_CODIGO = :LOJ "
+    if (!ler(m, QStringLiteral("SELECT CAI_DATA, VEN_CONTROLE, TKD_SEQ, TKD_COO, TKD_SITUACAO, TKD_PREVENDA FROM TICKETDEPTO WHERE LOJ_CODIGO = :LOJ "
                                "AND PDV_CODIGO = :PDV AND TKD_SITUACAO IN ('T', 'F') AND TKD_FISCAL = 'S'"),
              ds, terminal)) {
         erro = QStringLiteral("Tickets de produção interrompidos na impressora fiscal não lidos.");
@@ -414,8 +484,9 @@ bool reconciliarFiscal(TMDCore &m, const SqlParams &terminal, QString &erro)
     const int ecf = MDIdentity(m).iECF;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const int ven = int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
-        const SqlParams chave = chaveVenda(m, ds->FieldByName(QStringLiteral("CAI_DATA")).asDate(), ven,
-                                           int(ds->FieldByName(QStringLiteral("TKD_SEQ")).asInteger()));
+        const SqlParams chave = chaveTicket(m, ds->FieldByName(QStringLiteral("CAI_DATA")).asDate(), ven,
+                                            flag(ds->FieldByName(QStringLiteral("TKD_PREVENDA"))),
+                                            int(ds->FieldByName(QStringLiteral("TKD_SEQ")).asInteger()));
         if (ds->FieldByName(QStringLiteral("TKD_SITUACAO")).asString() == QLatin1String("F")) {
             Untecf::FecharCupomNFV(ecf, QStringLiteral("RG")); // no status asked: it may be closed already
             if (!marcar(m, chave, QStringLiteral("E"), erro))
@@ -459,32 +530,40 @@ bool LerItensNaoImpressos(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, Q
     return lerItens(m, CAI_DATA, VEN_CONTROLE, true, itens);
 }
 
-QString NomeArquivoTicket(int LOJ, const QDate &CAI_DATA, int VEN_CONTROLE, int SEQ, int DPI)
+QString NomeArquivoTicket(int LOJ, const QDate &CAI_DATA, int VEN_CONTROLE, int SEQ, int DPI, bool PreVenda)
 {
-    return QStringLiteral("producao-L%1-%2-V%3-T%4-D%5.txt")
+    return QStringLiteral("producao-L%1-%2-%6%3-T%4-D%5.txt")
         .arg(LOJ)
         .arg(CAI_DATA.toString(QStringLiteral("yyyyMMdd")))
         .arg(VEN_CONTROLE, 6, 10, QLatin1Char('0'))
         .arg(SEQ, 3, 10, QLatin1Char('0'))
-        .arg(DPI, 3, 10, QLatin1Char('0'));
+        .arg(DPI, 3, 10, QLatin1Char('0'))
+        .arg(PreVenda ? QLatin1Char('P') : QLatin1Char('V'));
 }
 
-ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bool EnviarTRP)
+namespace {
+
+// One run of the department tickets of a stored sale, or of a stored pre-sale (`preVenda`, by its
+// number in VEN_CONTROLE): a pre-sale is never printed on the fiscal printer (it has no coupon)
+// and sends nothing to the production displays here.
+ResultadoProducao rodada(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bool EnviarTRP, bool preVenda)
 {
     const TMDIdentity &id = MDIdentity(m);
+    const QString origem = preVenda ? QStringLiteral("pré-venda") : QStringLiteral("venda");
     const bool enviarEspera = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_ENVIITEMESPEPROD")).toUpper() == QLatin1String("S");
     const bool agrupar = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_AGRUPARPRODUTODEPTO")).toUpper() == QLatin1String("S");
     QList<ItemProducao> itens;
-    if (!lerItens(m, CAI_DATA, VEN_CONTROLE, enviarEspera, itens))
-        return falha(m, QStringLiteral("Itens da venda %1 não lidos para a produção.").arg(VEN_CONTROLE));
+    if (!lerItens(m, CAI_DATA, VEN_CONTROLE, enviarEspera, itens, preVenda))
+        return falha(m, QStringLiteral("Itens da %1 %2 não lidos para a produção.").arg(origem).arg(VEN_CONTROLE));
     if (itens.isEmpty())
         return EnviarPendentes(m);
     CabecalhoTicket cab;
     bool naFiscal = false, observacoesLidas = false;
     QString tituloEtiqueta;
     int tipoVenda = 0;
-    if (!lerCabecalho(m, CAI_DATA, VEN_CONTROLE, cab, naFiscal, tituloEtiqueta, tipoVenda))
-        return falha(m, QStringLiteral("Venda %1 não encontrada para a produção.").arg(VEN_CONTROLE));
+    if (!(preVenda ? lerCabecalhoPreVenda(m, VEN_CONTROLE, cab, tituloEtiqueta)
+                   : lerCabecalho(m, CAI_DATA, VEN_CONTROLE, cab, naFiscal, tituloEtiqueta, tipoVenda)))
+        return falha(m, QStringLiteral("%1 %2 não encontrada para a produção.").arg(preVenda ? QStringLiteral("Pré-venda") : QStringLiteral("Venda")).arg(VEN_CONTROLE));
 
     QMap<int, Rota> rotas;
     if (!lerRotas(m, rotas))
@@ -513,7 +592,7 @@ ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_
         if (r.etiqueta) {
             // One ticket per copy of each label, so that a copy sent again replaces its own file.
             if (!observacoesLidas) {
-                if (!lerObservacoes(m, CAI_DATA, VEN_CONTROLE, itens))
+                if (!lerObservacoes(m, CAI_DATA, VEN_CONTROLE, itens, preVenda))
                     return falha(m, QStringLiteral("Observações dos itens da venda %1 não lidas para as etiquetas.").arg(VEN_CONTROLE));
                 observacoesLidas = true;
             }
@@ -544,13 +623,13 @@ ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_
     {
         // The tickets and the marking of the items, together.
         TransacaoEscopo tr(MDDatabase(m), TMDDatabase::ibtAuxiliar);
-        const SqlParams venda = chaveVenda(m, CAI_DATA, VEN_CONTROLE);
+        const SqlParams venda = chaveTicket(m, CAI_DATA, VEN_CONTROLE, preVenda);
         DataSetPtr ds;
         if (MDDatabase(m).Consultar(QStringLiteral("SELECT COALESCE(MAX(TKD_SEQ), 0) AS SEQ FROM TICKETDEPTO WHERE LOJ_CODIGO = :LOJ "
-                                                   "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                                                   "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND TKD_PREVENDA = :PRV"),
                                     ds, tr.componente(), venda)
             != TMDDatabase::rsOk)
-            return falha(m, QStringLiteral("Tickets de produção da venda %1 não lidos.").arg(VEN_CONTROLE));
+            return falha(m, QStringLiteral("Tickets de produção da %1 %2 não lidos.").arg(origem).arg(VEN_CONTROLE));
         int seq = int(ds->FieldByName(QStringLiteral("SEQ")).asInteger());
         const QDateTime agora = QDateTime::currentDateTime();
         for (const Ticket &t : tickets) {
@@ -565,16 +644,16 @@ ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_
             p.push_back({QStringLiteral("HORA"), agora});
             p.push_back({QStringLiteral("FISCAL"), t.fiscal ? QStringLiteral("S") : QStringLiteral("N")});
             if (MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO TICKETDEPTO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, TKD_SEQ, DPI_CODIGO, "
-                                                         "PDV_CODIGO, IMP_CODIGO, TKD_PORTA, TKD_ITENS, TKD_TEXTO, TKD_SITUACAO, TKD_HORA, TKD_FISCAL) "
-                                                         "VALUES (:LOJ, :DATA, :VEN, :SEQ, :DPI, :PDV, :IMP, :PORTA, :ITENS, :TEXTO, 'P', :HORA, :FISCAL)"),
+                                                         "PDV_CODIGO, IMP_CODIGO, TKD_PORTA, TKD_ITENS, TKD_TEXTO, TKD_SITUACAO, TKD_HORA, TKD_FISCAL, TKD_PREVENDA) "
+                                                         "VALUES (:LOJ, :DATA, :VEN, :SEQ, :DPI, :PDV, :IMP, :PORTA, :ITENS, :TEXTO, 'P', :HORA, :FISCAL, :PRV)"),
                                           0, tr.componente(), p)
                 != TMDDatabase::rsOk)
-                return falha(m, QStringLiteral("Ticket de produção da venda %1 não gravado.").arg(VEN_CONTROLE));
+                return falha(m, QStringLiteral("Ticket de produção da %1 %2 não gravado.").arg(origem).arg(VEN_CONTROLE));
         }
         // The production displays' rows of the same items, before they are marked sent. A sale type
         // that sends per launch gets here the rows of the launches that could not send theirs
         // (items that have rows already are never sent again).
-        if (EnviarTRP || TipoVendaTRPporLancto(m, tipoVenda)) {
+        if (!preVenda && (EnviarTRP || TipoVendaTRPporLancto(m, tipoVenda))) {
             const ResultadoTRP trp = EnviarTRPVenda(m, CAI_DATA, VEN_CONTROLE, MDDatabase(m).HoraServidor(), tr.componente());
             if (!trp)
                 return falha(m, trp.erro);
@@ -582,18 +661,55 @@ ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_
                 logProducao(m, QStringLiteral("Venda %1: %2 linhas enviadas à tela de produção.").arg(VEN_CONTROLE).arg(trp.linhas));
             PontoQueda::Marcar("producao.trp.linhas");
         }
-        // Every unsent item not held is sent now, whatever its department (held ones wait).
-        if (MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_IMPR = 'S' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
-                                                     "AND VEN_CONTROLE = :VEN AND COALESCE(VIT_IMPR, 'N') <> 'S' "
-                                                     "AND UPPER(COALESCE(VIT_ESPERAPROD, 'N')) <> 'S'"),
-                                      0, tr.componente(), venda)
-            != TMDDatabase::rsOk)
-            return falha(m, QStringLiteral("Itens da venda %1 não marcados como enviados à produção.").arg(VEN_CONTROLE));
+        // Every unsent item not held is sent now, whatever its department (held ones wait; a
+        // pre-sale's items are never held).
+        const bool marcados =
+            preVenda ? MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE PREVENDAITEM SET PVI_IMPR = 'S' WHERE LOJ_CODIGO = :LOJ "
+                                                                "AND PRV_CONTROLE = :VEN AND COALESCE(PVI_IMPR, 'N') <> 'S'"),
+                                                 0, tr.componente(), chavePreVenda(m, VEN_CONTROLE))
+                           == TMDDatabase::rsOk
+                     : MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_IMPR = 'S' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                                "AND VEN_CONTROLE = :VEN AND COALESCE(VIT_IMPR, 'N') <> 'S' "
+                                                                "AND UPPER(COALESCE(VIT_ESPERAPROD, 'N')) <> 'S'"),
+                                                 0, tr.componente(), chaveVenda(m, CAI_DATA, VEN_CONTROLE))
+                           == TMDDatabase::rsOk;
+        if (!marcados)
+            return falha(m, QStringLiteral("Itens da %1 %2 não marcados como enviados à produção.").arg(origem).arg(VEN_CONTROLE));
         PontoQueda::Marcar("producao.rodada.montada");
         tr.confirmar();
     }
     PontoQueda::Marcar("producao.tickets.gravados");
     return EnviarPendentes(m);
+}
+
+} // namespace
+
+ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bool EnviarTRP)
+{
+    return rodada(m, CAI_DATA, VEN_CONTROLE, EnviarTRP, false);
+}
+
+ResultadoProducao ImprimirDeptoPreVenda(TMDCore &m, int PRV_CONTROLE)
+{
+    DataSetPtr ds;
+    if (!ler(m, QStringLiteral("SELECT CAI_DATA FROM PREVENDA WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :VEN"), ds, chavePreVenda(m, PRV_CONTROLE))
+        || ds->IsEmpty())
+        return falha(m, QStringLiteral("Pré-venda %1 não encontrada para a produção.").arg(PRV_CONTROLE));
+    return rodada(m, ds->FieldByName(QStringLiteral("CAI_DATA")).asDate(), PRV_CONTROLE, false, true);
+}
+
+bool ProducaoNaPreVenda(TMDCore &m)
+{
+    return MDSettings(m).LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).trimmed().toUpper() == QLatin1String("P");
+}
+
+void ProducaoPreVenda(TMDCore &m, int PRV_CONTROLE)
+{
+    if (!ProducaoNaPreVenda(m))
+        return;
+    const ResultadoProducao r = ImprimirDeptoPreVenda(m, PRV_CONTROLE);
+    if (!r)
+        logProducao(m, QStringLiteral("Pré-venda %1: %2").arg(PRV_CONTROLE).arg(r.erro));
 }
 
 void ProducaoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bool EnviarTRP)
@@ -608,7 +724,7 @@ ResultadoProducao EnviarPendentes(TMDCore &m)
     const TMDIdentity &id = MDIdentity(m);
     DataSetPtr ds;
     if (!ler(m, QStringLiteral("SELECT T.LOJ_CODIGO, T.CAI_DATA, T.VEN_CONTROLE, T.TKD_SEQ, T.DPI_CODIGO, T.TKD_PORTA, T.TKD_TEXTO, "
-                               "T.TKD_FISCAL, I.IMP_ETIQUETA FROM TICKETDEPTO T LEFT JOIN CADIMPRESSORA I ON I.LOJ_CODIGO = T.LOJ_CODIGO "
+                               "T.TKD_FISCAL, T.TKD_PREVENDA, I.IMP_ETIQUETA FROM TICKETDEPTO T LEFT JOIN CADIMPRESSORA I ON I.LOJ_CODIGO = T.LOJ_CODIGO "
                                "AND I.IMP_CODIGO = T.IMP_CODIGO WHERE T.LOJ_CODIGO = :LOJ AND T.PDV_CODIGO = :PDV AND T.TKD_SITUACAO = 'P' "
                                "ORDER BY T.CAI_DATA, T.VEN_CONTROLE, T.TKD_SEQ"),
              ds, {{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("PDV"), id.iPDV_CODIGO}}))
@@ -620,13 +736,19 @@ ResultadoProducao EnviarPendentes(TMDCore &m)
         const QDate data = f("CAI_DATA").asDate();
         const int ven = int(f("VEN_CONTROLE").asInteger()), seq = int(f("TKD_SEQ").asInteger()), dpi = int(f("DPI_CODIGO").asInteger());
         QString erro;
+        const bool pre = flag(f("TKD_PREVENDA"));
+        const SqlParams chave = chaveTicket(m, data, ven, pre, seq);
         const bool enviado = flag(f("TKD_FISCAL"))
-                                 ? enviarFiscal(m, chaveVenda(m, data, ven, seq), ven, f("TKD_TEXTO").asString(), erro)
-                                 : enviarTicket(m, chaveVenda(m, data, ven, seq), dpi, f("TKD_PORTA").asString().trimmed(),
-                                                f("TKD_TEXTO").asString(), NomeArquivoTicket(id.iLojaPadrao, data, ven, seq, dpi), erro);
+                                 ? enviarFiscal(m, chave, ven, f("TKD_TEXTO").asString(), erro)
+                                 : enviarTicket(m, chave, dpi, f("TKD_PORTA").asString().trimmed(), f("TKD_TEXTO").asString(),
+                                                NomeArquivoTicket(id.iLojaPadrao, data, ven, seq, dpi, pre), erro);
         if (enviado) {
             ++r.tickets;
-            logProducao(m, QStringLiteral("Ticket %1 da venda %2 enviado ao departamento %3.").arg(seq).arg(ven).arg(dpi));
+            logProducao(m, QStringLiteral("Ticket %1 da %2 %3 enviado ao departamento %4.")
+                               .arg(seq)
+                               .arg(pre ? QStringLiteral("pré-venda") : QStringLiteral("venda"))
+                               .arg(ven)
+                               .arg(dpi));
         } else {
             ++r.pendentes;
             // A label printer that did not take its copy: the copies already written stay printed.
@@ -654,21 +776,23 @@ ResultadoProducao TratarQuedaProducao(TMDCore &m)
         return falha(m, erroFiscal);
     // Tickets cut off while a device was taking them: the operator looks at the printer.
     DataSetPtr ds;
-    if (!ler(m, QStringLiteral("SELECT T.CAI_DATA, T.VEN_CONTROLE, T.TKD_SEQ, D.DPI_DESCRICAO FROM TICKETDEPTO T "
+    if (!ler(m, QStringLiteral("SELECT T.CAI_DATA, T.VEN_CONTROLE, T.TKD_SEQ, T.TKD_PREVENDA, D.DPI_DESCRICAO FROM TICKETDEPTO T "
                                "LEFT JOIN CADDEPTOIMPRESSAO D ON D.LOJ_CODIGO = T.LOJ_CODIGO AND D.DPI_CODIGO = T.DPI_CODIGO "
                                "WHERE T.LOJ_CODIGO = :LOJ AND T.PDV_CODIGO = :PDV AND T.TKD_SITUACAO = 'T' AND T.TKD_FISCAL = 'N'"),
              ds, terminal))
         return falha(m, QStringLiteral("Tickets de produção interrompidos não lidos."));
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const int ven = int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+        const bool pre = flag(ds->FieldByName(QStringLiteral("TKD_PREVENDA")));
         const bool reimprimir = Untfuncoes::Confirmar(
-            QStringLiteral("O sistema foi interrompido durante a impressão do ticket de produção (%1) da venda %2. "
+            QStringLiteral("O sistema foi interrompido durante a impressão do ticket de produção (%1) da %2 %3. "
                            "Imprimir o ticket novamente?")
                 .arg(ds->FieldByName(QStringLiteral("DPI_DESCRICAO")).asString().trimmed())
+                .arg(pre ? QStringLiteral("pré-venda") : QStringLiteral("venda"))
                 .arg(ven));
         QString erro;
-        if (!marcar(m, chaveVenda(m, ds->FieldByName(QStringLiteral("CAI_DATA")).asDate(), ven,
-                                  int(ds->FieldByName(QStringLiteral("TKD_SEQ")).asInteger())),
+        if (!marcar(m, chaveTicket(m, ds->FieldByName(QStringLiteral("CAI_DATA")).asDate(), ven, pre,
+                                   int(ds->FieldByName(QStringLiteral("TKD_SEQ")).asInteger())),
                     reimprimir ? QStringLiteral("P") : QStringLiteral("E"), erro))
             return falha(m, erro);
         logProducao(m, QStringLiteral("Ticket interrompido da venda %1: %2").arg(ven).arg(reimprimir ? QStringLiteral("reimpresso") : QStringLiteral("descartado")));
@@ -699,6 +823,25 @@ ResultadoProducao TratarQuedaProducao(TMDCore &m)
         total.tickets += r.tickets;
         if (!r)
             return r;
+    }
+    // Pre-sales of this terminal stored without their run (a fall between the two), when the
+    // store sends pre-sales to the kitchen as they are stored; otherwise their items go with the
+    // sale that imports them.
+    if (ProducaoNaPreVenda(m)) {
+        if (!ler(m, QStringLiteral("SELECT DISTINCT V.PRV_CONTROLE FROM PREVENDA V JOIN PREVENDAITEM I ON I.LOJ_CODIGO = V.LOJ_CODIGO "
+                                   "AND I.PRV_CONTROLE = V.PRV_CONTROLE WHERE V.LOJ_CODIGO = :LOJ AND V.PRV_TERMINAL = :PDV "
+                                   "AND V.CAI_DATA >= :DATA AND V.PRV_SITUACAO = 'A' AND COALESCE(I.PVI_IMPR, 'N') <> 'S' "
+                                   "AND COALESCE(I.DPI_CODIGO, 0) > 0 AND COALESCE(I.PVI_CANCELADO, 'N') <> 'S'"),
+                 ds, p))
+            return falha(m, QStringLiteral("Pré-vendas sem tickets de produção não lidas."));
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            const int prv = int(ds->FieldByName(QStringLiteral("PRV_CONTROLE")).asInteger());
+            logProducao(m, QStringLiteral("Queda: tickets de produção da pré-venda %1 enviados na recuperação.").arg(prv));
+            const ResultadoProducao r = ImprimirDeptoPreVenda(m, prv);
+            total.tickets += r.tickets;
+            if (!r)
+                return r;
+        }
     }
     const ResultadoProducao r = EnviarPendentes(m);
     total.tickets += r.tickets;

@@ -44,11 +44,25 @@ struct ResultadoProducao
 // `EnviarTRP` (the sale type sends at the end, not per launch), the production display rows.
 void ProducaoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bool EnviarTRP);
 
+// The tickets of a stored pre-sale's unsent items (PREVENDA and PREVENDAITEM), laid out, kept and
+// marked (PVI_IMPR) as a sale's are, its label departments included. A pre-sale never prints on
+// the fiscal printer and sends nothing to the production displays here.
+[[nodiscard]] ResultadoProducao ImprimirDeptoPreVenda(TMDCore &m, int PRV_CONTROLE);
+
+// True when the store sends a pre-sale to the kitchen as it is stored (CFG_BALPREVENDAIMPTRP "P")
+// rather than with the sale that imports it.
+bool ProducaoNaPreVenda(TMDCore &m);
+
+// What storing a pre-sale asks of production: its department tickets, when the store sends
+// pre-sales to the kitchen as they are stored. A failure is logged; what did not print waits.
+void ProducaoPreVenda(TMDCore &m, int PRV_CONTROLE);
+
 // Tickets of this terminal still waiting: handed to their printers.
 [[nodiscard]] ResultadoProducao EnviarPendentes(TMDCore &m);
 
 // At start: tickets cut off while being sent to a device (the operator says whether to print them
-// again), the finished sales of this terminal whose run never happened, and the tickets waiting.
+// again), the finished sales (and stored pre-sales) of this terminal whose run never happened, and
+// the tickets waiting.
 [[nodiscard]] ResultadoProducao TratarQuedaProducao(TMDCore &m);
 
 // The sale's items not yet on a kitchen ticket (held ones too), in launch order, with their
@@ -56,6 +70,6 @@ void ProducaoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bool Env
 [[nodiscard]] bool LerItensNaoImpressos(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, QList<ItemProducao> &itens);
 
 // The name of a ticket's file in a folder port.
-QString NomeArquivoTicket(int LOJ, const QDate &CAI_DATA, int VEN_CONTROLE, int SEQ, int DPI);
+QString NomeArquivoTicket(int LOJ, const QDate &CAI_DATA, int VEN_CONTROLE, int SEQ, int DPI, bool PreVenda = false);
 
 } // namespace Producao

@@ -379,6 +379,9 @@ void ligarProducao()
                   if (v.VEN_CONTROLE > 0)
                       Producao::ProducaoVenda(ModuloAtual(), v.CAI_DATA, v.VEN_CONTROLE, false);
               }),
+        // A stored pre-sale's tickets (the counter asks only when the store sends pre-sales then).
+        ligar(TmdBalcao::ganchos().ProducaoPreVenda,
+              [](int PRV_CONTROLE) { Producao::ProducaoPreVenda(ModuloAtual(), PRV_CONTROLE); }),
         ligar(Untfuncoes::QuedaServicos::instancia().tratarQuedaProducao,
               [](TMDCore &core) {
                   const Producao::ResultadoProducao r = Producao::TratarQuedaProducao(core);

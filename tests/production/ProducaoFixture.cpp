@@ -66,6 +66,18 @@ void gravarVenda(TestDatabase &db, int VEN_CONTROLE, const QList<ItemVenda> &ite
                      {"E", i.espera.isEmpty() ? SqlValue() : SqlValue(i.espera)}, {"C", i.cancelado}});
 }
 
+void gravarPreVenda(TestDatabase &db, int PRV_CONTROLE, const QList<ItemVenda> &itens, int senha)
+{
+    db.executar(QStringLiteral("INSERT INTO PREVENDA (LOJ_CODIGO, PRV_CONTROLE, CAI_DATA, PRV_HORA, PRV_SITUACAO, PRV_TERMINAL, "
+                               "OIM_CONTROLE, PRV_CTRLALEAT) VALUES (1, :P, :D, '10:15:00', 'A', 1, :S, :A)"),
+                {{"P", PRV_CONTROLE}, {"D", Dia}, {"S", senha}, {"A", 3100 + PRV_CONTROLE}});
+    for (const ItemVenda &i : itens)
+        db.executar(QStringLiteral("INSERT INTO PREVENDAITEM (LOJ_CODIGO, PRV_CONTROLE, PVI_NUMLANCTO, PRO_CODIGO, DPI_CODIGO, PVI_QTDE, "
+                                   "PVI_OBSERVACAO, PVI_CANCELADO, PVI_IMPR) VALUES (1, :P, :N, :PRO, :DPI, :Q, :O, :C, 'N')"),
+                    {{"P", PRV_CONTROLE}, {"N", i.numLancto}, {"PRO", i.produto}, {"DPI", i.dpi}, {"Q", i.qtde},
+                     {"O", i.observacao.isEmpty() ? SqlValue() : SqlValue(i.observacao)}, {"C", i.cancelado}});
+}
+
 void prepararTRP(TestDatabase &db)
 {
     for (const auto &[trp, nome] : {std::pair{int(TrpCozinha), "COZINHA"}, {int(TrpExpedicao), "EXPEDIÇÃO"}, {int(TrpReserva), "RESERVA"}})

@@ -41,6 +41,9 @@ struct ItemVenda
 void prepararLoja(TestDatabase &db, const QString &pasta);
 // A finished counter sale of terminal 1 with its items, none sent to production yet.
 void gravarVenda(TestDatabase &db, int VEN_CONTROLE, const QList<ItemVenda> &itens, int senha = 0);
+// A stored pre-sale of terminal 1 (its number `PRV_CONTROLE`, shown as 3100 + it) with its items,
+// none sent to production yet (a pre-sale item is never held: `espera` is not read).
+void gravarPreVenda(TestDatabase &db, int PRV_CONTROLE, const QList<ItemVenda> &itens, int senha = 0);
 // Production displays: the kitchen's (1) and the expedition's (2), a spare one (3) the kitchen
 // falls back on when its display is not running, terminal 1 allowed to send to them, and the
 // cash day open. `routear`: the items of a stored sale that go to a display (launch -> display).

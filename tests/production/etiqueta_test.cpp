@@ -255,3 +255,25 @@ TEST_F(EtiquetaDepto, ImpressoraQueNaoRespondeAvisaEGuardaAsCopias)
     // One label of two copies, the run's last: both counters end its run.
     EXPECT_TRUE(texto.contains(QStringLiteral("1/2\n\r\r\n")) && texto.contains(QStringLiteral("2/2\n\r\r\n"))) << texto.toStdString();
 }
+
+// A pre-sale's label department: its items under their own names, its coded observations, its
+// number as the title; cancelled items get no label.
+TEST_F(EtiquetaDepto, PreVendaSaiEmEtiquetasComSeuNumeroEObservacoes)
+{
+    gravarPreVenda(db, 31,
+                   {{1, Hamburguer, Cozinha, Currency(2), QStringLiteral("sem cebola")},
+                    {2, Batata, Cozinha, Currency(1), {}, {}, QStringLiteral("S")},
+                    {3, Refrigerante, Bar}});
+    db.executar(QStringLiteral("INSERT INTO PREVENDAITEMOBS (LOJ_CODIGO, PRV_CONTROLE, PVI_NUMLANCTO, OBS_CODIGO, OBS_DESCRICAO) "
+                               "VALUES (1, 31, 1, 1, 'BEM PASSADO')"));
+    const ResultadoProducao r = ImprimirDeptoPreVenda(*md, 31);
+    ASSERT_TRUE(r) << r.erro.toStdString();
+
+    const QStringList etiquetas = tickets(pasta, Cozinha);
+    ASSERT_EQ(etiquetas.size(), 2) << "two units of one item; the cancelled one has none";
+    EXPECT_EQ(etiquetas[0], QStringLiteral("^XA\r\nPRE-VENDA: 3131\r\nX-BÚRGUER\r\n*sem cebola\r\n*BEM PASSADO\r\n\r\n1/2\n\r\r\n^XZ\r\n"))
+        << "one label of two copies, the run's last";
+    EXPECT_TRUE(etiquetas[1].contains(QStringLiteral("\r\n2/2\n\r\r\n"))) << etiquetas[1].toStdString();
+    ASSERT_EQ(tickets(pasta, Bar).size(), 1);
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TICKETDEPTO WHERE TKD_PREVENDA = 'S' AND TKD_SITUACAO = 'E'")).asInteger(), 3);
+}

@@ -23,7 +23,7 @@ namespace {
 
 using namespace ProducaoTeste;
 
-const char *const kFase = "MENDRO_QUEDA_PRODUCAO_FASE";   // vender | lancar | recuperar
+const char *const kFase = "MENDRO_QUEDA_PRODUCAO_FASE";   // vender | prevender | lancar | recuperar
 const char *const kBanco = "MENDRO_QUEDA_PRODUCAO_BANCO";
 const char *const kPasta = "MENDRO_QUEDA_PRODUCAO_PASTA";
 const char *const kPonto = "MENDRO_QUEDA_PRODUCAO_PONTO";
@@ -41,6 +41,10 @@ public:
             QuedaProcesso::morrerEm(qEnvironmentVariable(kPonto));
             const Producao::ResultadoProducao r =
                 Producao::ImprimirDeptoVenda(md, Dia, 21, qEnvironmentVariable(kTRP) == QLatin1String("S"));
+            EXPECT_TRUE(r) << r.erro.toStdString();
+        } else if (fase == QLatin1String("prevender")) {
+            QuedaProcesso::morrerEm(qEnvironmentVariable(kPonto));
+            const Producao::ResultadoProducao r = Producao::ImprimirDeptoPreVenda(md, 21);
             EXPECT_TRUE(r) << r.erro.toStdString();
         } else if (fase == QLatin1String("lancar")) {
             // The counter sends each item as it is launched: launch 1 goes, launch 3 dies on its way.
@@ -187,4 +191,50 @@ TEST(QuedaProducao, LinhasPorLancamentoChegamUmaVezAposQueda)
     const QuedaProcesso::Resultado outra = filho(db, pasta, "recuperar");
     ASSERT_EQ(outra.codigo, 0) << outra.saida.toStdString();
     EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TRP WHERE VEN_CONTROLE = 21")).asInteger(), 3);
+}
+
+// A stored pre-sale's run killed at each step, when the store sends pre-sales to the kitchen as
+// they are stored: after the next start each department holds its ticket once. A store that sends
+// pre-sales with the sale that imports them prints nothing of a pre-sale at start.
+TEST(QuedaProducao, TicketsDaPreVendaChegamUmaVezAposQueda)
+{
+    for (const char *ponto : {"producao.rodada.montada", "producao.tickets.gravados", "producao.ticket.escrito"}) {
+        SCOPED_TRACE(ponto);
+        TestDatabase db;
+        const QString pasta = db.dir() + QStringLiteral("/dados");
+        QDir().mkpath(pasta);
+        prepararLoja(db, pasta);
+        db.executar(QStringLiteral("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_BALPREVENDAIMPTRP', 'P')"));
+        gravarPreVenda(db, 21, {{1, Hamburguer, Cozinha}, {2, Refrigerante, Bar}, {3, Batata, Cozinha, Currency(3)}}, 5);
+        // A sale of the same number, long sent, is no pre-sale's business.
+        gravarVenda(db, 21, {{1, Refrigerante, Bar}});
+        db.executar(QStringLiteral("UPDATE VENDAITEM SET VIT_IMPR = 'S' WHERE VEN_CONTROLE = 21"));
+
+        const QuedaProcesso::Resultado venda = filho(db, pasta, "prevender", ponto);
+        ASSERT_TRUE(venda.morreu) << venda.saida.toStdString();
+        const QuedaProcesso::Resultado rec = filho(db, pasta, "recuperar");
+        ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
+
+        const QStringList cozinha = tickets(pasta, Cozinha), bar = tickets(pasta, Bar);
+        ASSERT_EQ(cozinha.size(), 1);
+        ASSERT_EQ(bar.size(), 1);
+        EXPECT_TRUE(cozinha[0].contains(QStringLiteral("PRE-VENDA: 3121")) && cozinha[0].contains(QStringLiteral("3   BATATA FRITA")))
+            << cozinha[0].toStdString();
+        EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM PREVENDAITEM WHERE PRV_CONTROLE = 21 AND COALESCE(PVI_IMPR, 'N') <> 'S'")).asInteger(), 0);
+
+        const QuedaProcesso::Resultado outra = filho(db, pasta, "recuperar");
+        ASSERT_EQ(outra.codigo, 0) << outra.saida.toStdString();
+        EXPECT_EQ(tickets(pasta, Cozinha).size(), 1);
+        EXPECT_EQ(tickets(pasta, Bar).size(), 1);
+    }
+
+    TestDatabase db;
+    const QString pasta = db.dir() + QStringLiteral("/dados");
+    QDir().mkpath(pasta);
+    prepararLoja(db, pasta);
+    gravarPreVenda(db, 22, {{1, Hamburguer, Cozinha}});
+    const QuedaProcesso::Resultado rec = filho(db, pasta, "recuperar");
+    ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
+    EXPECT_TRUE(tickets(pasta, Cozinha).isEmpty());
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT PVI_IMPR FROM PREVENDAITEM WHERE PRV_CONTROLE = 22")).asString(), QStringLiteral("N"));
 }

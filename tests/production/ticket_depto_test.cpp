@@ -181,3 +181,47 @@ TEST_F(TicketDepto, NaPartidaSoVendasFinalizadasSemTicketsDesteTerminalSaoEnviad
     for (int ven : {31, 32, 33})
         EXPECT_EQ(impr(ven, 1), QStringLiteral("N")) << ven;
 }
+
+// A stored pre-sale's own run: its items reach their departments once, under the pre-sale's
+// numbers, beside a sale that has the same number on the same day.
+TEST_F(TicketDepto, PreVendaImprimeSeusItensUmaVezAoLadoDeVendaDeMesmoNumero)
+{
+    gravarVenda(db, 7, {{1, Refrigerante, Bar}});
+    ASSERT_TRUE(Producao::ImprimirDeptoVenda(*md, Dia, 7));
+    gravarPreVenda(db, 7,
+                   {{1, Hamburguer, Cozinha, Currency(2), QStringLiteral("sem cebola")},
+                    {2, Refrigerante, Bar},
+                    {3, Sobremesa, 0},
+                    {4, Batata, Cozinha, Currency(1), {}, {}, QStringLiteral("S")}},
+                   12);
+    db.executar(QStringLiteral("INSERT INTO PREVENDAITEMOBS (LOJ_CODIGO, PRV_CONTROLE, PVI_NUMLANCTO, OBS_CODIGO, OBS_DESCRICAO) "
+                               "VALUES (1, 7, 1, 1, 'BEM PASSADO')"));
+    const Producao::ResultadoProducao r = Producao::ImprimirDeptoPreVenda(*md, 7);
+    ASSERT_TRUE(r) << r.erro.toStdString();
+    EXPECT_EQ(r.tickets, 2);
+
+    const QStringList cozinha = tickets(pasta, Cozinha), bar = tickets(pasta, Bar);
+    ASSERT_EQ(cozinha.size(), 1);
+    ASSERT_EQ(bar.size(), 2) << "the sale's ticket and the pre-sale's, each its own file";
+    EXPECT_TRUE(cozinha[0].contains(QStringLiteral("SENHA: 12"))) << cozinha[0].toStdString();
+    EXPECT_TRUE(cozinha[0].contains(QStringLiteral("PRE-VENDA: 3107")));
+    EXPECT_TRUE(cozinha[0].contains(QStringLiteral("2   X-BURGUER\n    * sem cebola"))) << cozinha[0].toStdString();
+    EXPECT_FALSE(cozinha[0].contains(QStringLiteral("BATATA"))) << "the cancelled item does not print";
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM PREVENDAITEM WHERE PRV_CONTROLE = 7 AND COALESCE(PVI_IMPR, 'N') <> 'S'")).asInteger(), 0);
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TICKETDEPTO WHERE TKD_PREVENDA = 'S' AND TKD_SITUACAO = 'E'")).asInteger(), 2);
+
+    // Stored again (a retry, the start-up recovery): nothing prints twice.
+    ASSERT_TRUE(Producao::ImprimirDeptoPreVenda(*md, 7));
+    EXPECT_EQ(tickets(pasta, Cozinha).size(), 1);
+    EXPECT_EQ(tickets(pasta, Bar).size(), 2);
+
+    // Without an order number the pre-sale's number heads the ticket.
+    gravarPreVenda(db, 8, {{1, Batata, Cozinha}});
+    ASSERT_TRUE(Producao::ImprimirDeptoPreVenda(*md, 8));
+    ASSERT_EQ(tickets(pasta, Cozinha).size(), 2);
+    EXPECT_TRUE(tickets(pasta, Cozinha)[1].contains(QStringLiteral("PRE-VENDA: 3108")));
+    EXPECT_FALSE(tickets(pasta, Cozinha)[1].contains(QStringLiteral("SENHA")));
+
+    // A pre-sale that is not there is told, not taken for one without items.
+    EXPECT_FALSE(Producao::ImprimirDeptoPreVenda(*md, 99));
+}

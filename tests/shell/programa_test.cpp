@@ -5741,7 +5741,8 @@ TEST(Programa, StoreDayCallCentreOrderFileIsImportedAndAnsweredFromTheOrderConso
 // The weighing station on the store day ("mendro-setup --autoatendimento"): terminal 1 opens its
 // cash and, as the launch station, weighs a plate of "Salada por quilo" (450 g on the simulated
 // scale) onto card 7001 from "Venda Cartão"; then, made the closing station
-// ("--autoatendimento-fechamento"), it shows the card and closes it on FERNANDO ROCHA's account.
+// ("--autoatendimento-fechamento"), it shows the card and closes it on FERNANDO ROCHA's account,
+// printing the card's coupon on the fiscal printer.
 // Each station goes back to the menu through the login.
 namespace {
 
@@ -5835,6 +5836,15 @@ TEST(Programa, StoreDayPlateWeighedOnACardAtTheLaunchStationIsClosedAtTheClosing
                   .asInteger(),
               0)
         << "on the customer's account";
+    // The closing station printed the card's coupon with the plate weighed at the launch station.
+    EXPECT_EQ(lerNoBanco(banco, "SELECT V.VEN_CF FROM VENDA V JOIN VENDACARTAO VC ON VC.LOJ_CODIGO = V.LOJ_CODIGO "
+                                "AND VC.CAI_DATA = V.CAI_DATA AND VC.VEN_CONTROLE = V.VEN_CONTROLE WHERE VC.CAR_CODIGO = 7001")
+                  .asString(),
+              QStringLiteral("S"));
+    QFile bobina(QDir(dia.dados.path()).filePath(QStringLiteral("ecf-sim/bematech-bobina.txt")));
+    ASSERT_TRUE(bobina.open(QIODevice::ReadOnly));
+    const QString papel = QString::fromUtf8(bobina.readAll());
+    EXPECT_EQ(papel.count(QStringLiteral("0,450 KG X 59,900")), 1) << papel.right(1500).toStdString();
 }
 
 // ---- sync3 ----

@@ -856,6 +856,9 @@ bool definirAutoAtendimento(const QString &pasta, AutoAtendimento papel, QString
                             : papel == AutoAtendimento::Fechamento ? QStringLiteral("F")
                                                                    : QStringLiteral("N");
     const QString balcao = papel == AutoAtendimento::Balcao ? QStringLiteral("V") : QStringLiteral("N");
+    // The closing station prints the card's coupon on the terminal's fiscal printer at the closing.
+    if (papel == AutoAtendimento::Fechamento && !definirVendaCartaoFiscal(pasta, erro))
+        return false;
     const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
                                           "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
     const auto valor = [&config](const char *chave, const char *v) {
@@ -1774,6 +1777,16 @@ bool definirProducaoPorLancamento(const QString &pasta, QString &erro)
                            {config, {{QStringLiteral("K"), QStringLiteral("CFG_CARTRPPORLANCTO")}}},
                            {rota, {{QStringLiteral("P"), 1}}},
                            {rota, {{QStringLiteral("P"), 2}}}},
+                          erro);
+}
+
+bool definirProducaoPreVenda(const QString &pasta, QString &erro)
+{
+    return executarNaLoja(pasta,
+                          {{QStringLiteral("UPDATE CADPDV SET PDV_BALTERMAUTOATENDIMENTO = 'P' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"), {}},
+                           {QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, "
+                                           "'CFG_BALPREVENDAIMPTRP', 'P') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                            {}}},
                           erro);
 }
 

@@ -201,6 +201,10 @@ bool definirEtiquetas(const QString &pasta, QString &erro);
 // Tables and tab cards send each launch to the production displays: the cheese bread and the
 // espresso routed to the kitchen's display (COZINHA, production terminal 3) beside the salad.
 bool definirProducaoPorLancamento(const QString &pasta, QString &erro);
+// Terminal 1 a pre-sale terminal whose orders go to the kitchen as they are stored: the pre-sale's
+// department tickets (and labels, with --etiquetas) print when the customer ends it, not when the
+// cashier imports it.
+bool definirProducaoPreVenda(const QString &pasta, QString &erro);
 
 // The turnstiles of the tab cards: the turnstile database's stand-in (the SQLite file
 // <data folder>/catraca/telemat.db reached through the ODBC data source kFonteCatraca of

@@ -63,7 +63,7 @@
 // --autoatendimento makes terminal 1 the weighing launch station of tab cards ("Salada por quilo"
 // weighed on the simulated scale, balanca/PcScale.txt, onto the card passed; "Venda Cartão"),
 // --autoatendimento-fechamento the closing station that charges the cards to the customers'
-// accounts (card 7001 is FERNANDO ROCHA's), --autoatendimento-balcao the self-service counter
+// accounts (card 7001 is FERNANDO ROCHA's) and prints their coupons on the fiscal printer, --autoatendimento-balcao the self-service counter
 // terminal that records and charges its own sales ("Auto Atendimento Balcão"), and
 // --sem-autoatendimento a sale terminal again.
 // --atualizacao-tabelas synchronises the store with the head office's stand-in (port
@@ -86,6 +86,9 @@
 // --producao-por-lancamento sends each launch on tables and tab cards to the production displays:
 // the cheese bread and the espresso go to the kitchen's display ("Tela de Produção") as they are
 // launched.
+// --producao-prevenda makes terminal 1 a pre-sale terminal (run after --autoatendimento-balcao or
+// --quiosque, whose orders become pre-sales the cashier imports) whose orders go to the kitchen as
+// they are stored: each ended pre-sale prints its department tickets at once, "PRE-VENDA" on them.
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -143,6 +146,7 @@ int main(int argc, char **argv)
     bool cartaoCliente = false;    // tab cards of immediate closing ask their customer
     bool cartaoArea = false;       // tab cards ask their area when opened
     bool producaoPorLancamento = false; // table and card launches on the production displays at once
+    bool producaoPreVenda = false; // terminal 1 a pre-sale terminal sending each stored pre-sale to the kitchen
     int givex = 0; // the loyalty stand-in's port when the Givex programme is to be tried
     int fidelidade = 0; // the loyalty stand-in's port when the loyalty programme is to be tried; 0 leaves it
     std::optional<bool> vendaManualTouch; // paper invoices entered on terminal 1 (touch screen); empty leaves it
@@ -224,6 +228,8 @@ int main(int argc, char **argv)
             cpfPinPad = true;
         else if (a == QLatin1String("--producao-por-lancamento"))
             producaoPorLancamento = true;
+        else if (a == QLatin1String("--producao-prevenda"))
+            producaoPreVenda = true;
         else if (a == QLatin1String("--givex"))
             givex = qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_FIDELIDADE_PORTA")
                                                                                 : 8095;
@@ -520,12 +526,19 @@ int main(int argc, char **argv)
         }
         std::printf("Mesas e cartões enviam cada lançamento à tela de produção da cozinha (terminal de produção 3).\n");
     }
+    if (producaoPreVenda) {
+        if (!DemoSetup::definirProducaoPreVenda(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Terminal 1 como terminal de pré-venda: cada pré-venda encerrada imprime seus tickets de produção.\n");
+    }
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
         && !garcom && !vendasAnteriores && sincronismo < 0 && !atualizacaoTabelas && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
         && !servidorCaixa && !servidorCaixaFiscal && !cupomDeliveryExpedicao && !cupomPedidosOnline && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento
         && !descontos && !callCenterLayout2 && !vantagens && !catraca && !conferenciaPedidos && !etiquetas
-        && !cpfPinPad && !cartaoAntecipado && !producaoPorLancamento && !cartaoCliente && !cartaoArea)
+        && !cpfPinPad && !cartaoAntecipado && !producaoPorLancamento && !cartaoCliente && !cartaoArea && !producaoPreVenda)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {
@@ -589,7 +602,7 @@ int main(int argc, char **argv)
                         qPrintable(QDir(pasta).absoluteFilePath(QStringLiteral("balanca/PcScale.txt"))));
             break;
         case DemoSetup::AutoAtendimento::Fechamento:
-            std::printf("Terminal 1 como estação de fechamento dos cartões na conta do cliente (\"Venda Cartão\"; cartão 7001).\n");
+            std::printf("Terminal 1 como estação de fechamento dos cartões na conta do cliente, com cupom fiscal (\"Venda Cartão\"; cartão 7001).\n");
             break;
         case DemoSetup::AutoAtendimento::Balcao:
             std::printf("Terminal 1 como balcão de auto atendimento que registra e cobra as vendas (\"Auto Atendimento Balcão\").\n");

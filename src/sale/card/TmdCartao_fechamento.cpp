@@ -453,7 +453,9 @@ ResultadoFinalizaVenda TmdCartao::fecharNaContaCliente(const EntradaFinalizaVend
     const DialogosFechamento d;
     FechamentoTouch fechamento(p, d);
     const FechamentoTouch::Resultado r = fechamento.Executar();
-    if (r != FechamentoTouch::Resultado::Concluida && r != FechamentoTouch::Resultado::Perdida)
+    // A closing the station could not end (its coupon refused, its store failed) leaves the card
+    // open with its items for another try: nothing of it is cancelled.
+    if (r != FechamentoTouch::Resultado::Concluida)
         return {};
     return ResultadoFinalizaVenda{.Finalizada = true, .VendaCancelada = p.bVendaCancelada};
 }

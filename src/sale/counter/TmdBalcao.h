@@ -173,6 +173,9 @@ public:
         Gancho<bool(int VIT_NUMLANCTOInicial, bool Reenvio, const QDateTime &HoraInicio)> EnviarTRPporLancto{Registro, "EnviarTRPporLancto"};
         // Department tickets of the items not yet printed.
         Gancho<void()> ImprimirDepto{Registro, "ImprimirDepto"};
+        // The department tickets of a stored pre-sale, when the store sends pre-sales to the
+        // kitchen as they are stored (CFG_BALPREVENDAIMPTRP "P").
+        Gancho<void(int PRV_CONTROLE)> ProducaoPreVenda{Registro, "ProducaoPreVenda"};
         // Composition opened by the product itself: nullopt-like -1 when none, else 0/1 result.
         Gancho<int(int PRO_CODIGO, const QString &ModoVenda)> ComposicaoAutomatica{Registro, "ComposicaoAutomatica"};
         // Guided-sale steps of the launched product; false when a step was cancelled.

@@ -40,6 +40,10 @@ bool TmdBalcao::FinalizarPreVenda(const QString &ModoVenda)
         return false;
     }
     imprimirCupomPreVenda();
+    // The kitchen gets the stored pre-sale now when the store says so; otherwise its items go
+    // with the sale that imports it.
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).trimmed().toUpper() == QLatin1String("P"))
+        (void)chamarOuAvisar(ganchos().ProducaoPreVenda, {true, QStringLiteral("O envio da pré-venda à produção")}, iPRV_CONTROLE);
     pv.FecharPreVenda();
     InicializarVenda(ModoVenda, false);
     return true;

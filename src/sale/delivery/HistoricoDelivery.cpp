@@ -1,10 +1,12 @@
 #include "sale/delivery/HistoricoDelivery.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/VendaDelivery.h"
 #include "sale/model/TMDVenda.h"
@@ -93,6 +95,10 @@ bool Importar(VendaDelivery &Venda, const std::vector<Item> &Itens)
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma Importação?")))
         return false;
     TmdDelivery &d = Venda.d;
+    // With the order's launches sent one by one, each copied item goes to production once, with
+    // its observations; the launch itself sends only with the guided sale's touch groups, and a
+    // launch already sent is not sent again.
+    const bool porLancto = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_DELTRPPORLANCTO"));
     bool copiou = false;
     for (const Item &i : Itens) {
         if (!i.Selecionado)
@@ -103,11 +109,22 @@ bool Importar(VendaDelivery &Venda, const std::vector<Item> &Itens)
         if (i.PrecoAnterior)
             d.vPNI_VALOR = i.VIT_VLRUNIT;
         d.sVIT_OBSERVACAO = i.VIT_OBSERVACAO;
+        const int lancto = d.iVIT_NUMLANCTO;
+        const int trp = d.iVIT_TRP;
         if (!d.LanctoItem(d.iPRO_CODIGO, Venda.sModoVenda, i.VIT_QTDE))
             break; // told by the launch; the items before it stay
         copiou = true;
         for (const auto &[codigo, descricao] : i.Observacoes)
             (void)MDVenda->IncluirObservacao(codigo, descricao, false); // a refused one was told; the item stays
+        if (porLancto) {
+            if (!d.dtVIT_HRPRODUCAOINI.isValid()) {
+                const QTime hora = MDDatabase->HoraServidor();
+                d.dtVIT_HRPRODUCAOINI = QDateTime(d.dDataVenda, QTime(hora.hour(), hora.minute(), hora.second()));
+            }
+            // Not sent: told (the hook's answer), and the item goes with the order's tickets.
+            (void)chamarOuAvisar(TmdDelivery::Ganchos::instancia().EnviarTRPporLancto,
+                                 {trp > 0, QStringLiteral("O envio dos itens à produção")}, lancto, false, d.dtVIT_HRPRODUCAOINI);
+        }
     }
     Venda.AtualizarCupom();
     return copiou;

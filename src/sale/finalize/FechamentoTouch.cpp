@@ -732,6 +732,21 @@ bool FechamentoTouch::transacoesCartao()
         t.ECF_DESCRICAO = l < 0 ? QStringLiteral("CLIENTE") : (p.finalizadores[size_t(l)].ECF_DESCRICAO.isEmpty()
                                                                   ? t.Nome
                                                                   : p.finalizadores[size_t(l)].ECF_DESCRICAO.left(16));
+        // A closing whose methods are narrowed (the unattended stations offer only their own) still
+        // names the account's method as the printer knows it.
+        DataSetPtr ds;
+        if (l < 0
+            && MDDatabase(md).Consultar(QStringLiteral("SELECT F.FIN_NOME, C.ECF_DESCRICAO FROM CADFINALIZADOR F LEFT JOIN CADFINALIZADORECF C "
+                                                       "ON C.LOJ_CODIGO = F.LOJ_CODIGO AND C.PDV_CODIGO = :PDV AND C.FIN_CODIGO = F.FIN_CODIGO "
+                                                       "WHERE F.LOJ_CODIGO = :LOJ AND F.FIN_CODIGO = :FIN"),
+                                        ds, TMDDatabase::ibtAuxiliar,
+                                        {{"PDV", MDIdentity(md).iPDV_CODIGO}, {"LOJ", MDIdentity(md).iLojaPadrao}, {"FIN", t.Codigo}})
+                   == TMDDatabase::rsOk
+            && !ds->Eof()) {
+            t.Nome = ds->FieldByName(QStringLiteral("FIN_NOME")).asString().trimmed().left(16);
+            const QString ecf = ds->FieldByName(QStringLiteral("ECF_DESCRICAO")).asString().trimmed();
+            t.ECF_DESCRICAO = ecf.isEmpty() ? t.Nome : ecf.left(16);
+        }
         t.Valor = r2(p.vVlrTransfCtaCliente);
         t.TEFOpera = QStringLiteral("   ");
         t.TEF_REDE = QStringLiteral("P");

@@ -311,13 +311,25 @@ bool FechamentoTouch::gravarVenda(const QString &VEN_CF)
     return MDVenda(md).EfetivarVenda(p.sModoTela, p.iTipoVenda == tvManual ? p.vVlrBruto : Currency());
 }
 
+namespace {
+
+// The weighing station's unattended closing of a tab card: its launches never reached the printer
+// (the launch station has none), so the stored card opens its coupon with every item now, and a
+// coupon the printer refuses leaves the card open for another try.
+bool fechamentoEstacaoPesagem(const PagamentoTouch &p)
+{
+    return p.iTipoVenda == 4 && p.sModoTEF == QLatin1String("AA");
+}
+
+} // namespace
+
 FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
 {
     PagamentoTouch &p = m_p;
     TMDCore &md = ModuloAtual();
     const int ecf = MDIdentity(md).iECF;
     const bool imediato = cfgS(QStringLiteral("CFG_CARFECHIMEDIATO"));
-    if (p.iTipoVenda == 3 || (p.iTipoVenda == 4 && !imediato) || (p.iTipoVenda == 1 && p.bAutoAtendimento)) {
+    if (p.iTipoVenda == 3 || (p.iTipoVenda == 4 && (!imediato || fechamentoEstacaoPesagem(p))) || (p.iTipoVenda == 1 && p.bAutoAtendimento)) {
         // These sales reach the printer only now: the stored sale opens its coupon with every item.
         MDInput(md).BloquearTecladoMouse();
         if (!TMDFiscal::ImprimirCupomFiscal(p.iTipoVenda, p.bAutoAtendimento, true, false))
@@ -441,7 +453,8 @@ FechamentoTouch::Resultado FechamentoTouch::perderVenda(bool cancelarCupom, bool
         RemoverItemTaxa();
     fecharMensagem();
     bool consistente = true;
-    const bool mesa = p.iTipoVenda == 3 || (p.iTipoVenda == 4 && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) == QLatin1String("N"));
+    const bool mesa = p.iTipoVenda == 3 || fechamentoEstacaoPesagem(p)
+                      || (p.iTipoVenda == 4 && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) == QLatin1String("N"));
     if (!mesa) {
         MDVenda(md).CancelarVenda(p.iVEN_CONTROLE, QString(), QStringLiteral("D"), false, 0);
         if (MDVenda(md).AplicarVenda() != 0) {

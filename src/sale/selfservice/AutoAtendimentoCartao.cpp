@@ -9,6 +9,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
+#include "core/settings/Untmd.h"
 #include "customers/TmdCliente.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
@@ -314,7 +315,10 @@ AutoAtendimentoCartao::Resultado AutoAtendimentoCartao::lancar(TmdCartao &c, con
 
 AutoAtendimentoCartao::Resultado AutoAtendimentoCartao::mostrarFechamento(TmdCartao &c, qint64 numero)
 {
-    c.bSistemaECF = false;
+    // The closing station prints the card's coupon when the store's card sales are fiscal with the
+    // coupon printed at the closing (CFG_CARFECHIMEDIATO): every item at once (the launch stations
+    // print nothing). A store whose cards open their coupon at the first item has none here.
+    c.bSistemaECF = Untmd::gb_VendCartFisc && cfgS("CFG_CARFECHIMEDIATO");
     lblCartaoFechato.clear();
     lblClienteFechato.clear();
     vSubtotal = vDesconto = vTotal = Currency();

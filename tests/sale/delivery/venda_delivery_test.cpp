@@ -479,6 +479,51 @@ TEST_F(VendaDeliveryTeste, HistoryListsTheSettledOrdersAndCopiesTheTickedItems)
     EXPECT_TRUE(HistoricoDelivery::Pedidos(99).empty());
 }
 
+// With the order's launches sent one by one, every copied item goes to production once, after
+// its observations are in the order.
+TEST_F(VendaDeliveryTeste, HistoryCopySendsEachLaunchToProductionOnceWithItsObservations)
+{
+    const int antigo = pedido({"2", "1"});
+    executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'F' WHERE VEN_CONTROLE = %1").arg(antigo));
+    executar(QStringLiteral("INSERT INTO VENDAITEMOBS (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, OBS_CODIGO, OBS_DESCRICAO) "
+                            "SELECT LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, 1, 7, 'SEM ACUCAR' FROM VENDA WHERE VEN_CONTROLE = %1")
+                 .arg(antigo));
+    struct Envio
+    {
+        int lancto;
+        QStringList observacoes; // those of the launch in the order when it was sent
+        QDateTime hora;
+    };
+    QList<Envio> envios;
+    TmdDelivery::Ganchos::instancia().EnviarTRPporLancto = [&envios](int lancto, bool, const QDateTime &hora) {
+        QStringList obs;
+        ClientDataSet &o = MDVenda->cdsVendaItemObs;
+        for (o.First(); !o.Eof(); o.Next())
+            if (o.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger() == lancto)
+                obs << o.FieldByName(QStringLiteral("OBS_DESCRICAO")).asString().trimmed();
+        envios.append({lancto, obs, hora});
+        return true;
+    };
+    struct Desligar // the hook lets go of `envios` on every way out
+    {
+        ~Desligar() { TmdDelivery::Ganchos::instancia().EnviarTRPporLancto = {}; }
+    } desligar;
+    definirConfig(QStringLiteral("CFG_DELTRPPORLANCTO"), QStringLiteral("S"));
+    VendaDelivery v(QStringLiteral("TS"));
+    ASSERT_TRUE(v.NovoPedido(1));
+    const std::vector<HistoricoDelivery::Pedido> pedidos = HistoricoDelivery::Pedidos(1);
+    ASSERT_EQ(pedidos.size(), 1u);
+    prompter->responder(true, QStringLiteral("Confirma Importação?"));
+    ASSERT_TRUE(HistoricoDelivery::Importar(v, HistoricoDelivery::Itens(pedidos[0].CAI_DATA, antigo)));
+    ASSERT_EQ(envios.size(), 2);
+    EXPECT_EQ(envios[0].lancto, 1);
+    EXPECT_EQ(envios[0].observacoes, QStringList{QStringLiteral("SEM ACUCAR")});
+    EXPECT_EQ(envios[1].lancto, 2);
+    EXPECT_TRUE(envios[0].hora.isValid());
+    EXPECT_EQ(envios[1].hora, envios[0].hora) << "one production start for the order";
+    prompter->verificarPendentes();
+}
+
 // ---- The route.
 
 TEST_F(VendaDeliveryTeste, RouteLinkFromTheStoreToTheCustomerAndItsMissingAddresses)

@@ -92,6 +92,35 @@ TEST_F(AutoAtendimentoBalcaoTeste, PreSaleTerminalRecordsThePreSaleRowsWithItsCo
     EXPECT_TRUE(regras.Sair()); // the login let the screen go
 }
 
+// A stored pre-sale goes to the kitchen at once only when the store says so, after it is stored:
+// the production hook gets its number with its items already in the database.
+TEST_F(AutoAtendimentoBalcaoTeste, StoredPreSaleGoesToProductionWhenTheStoreSendsItThen)
+{
+    for (const char *momento : {"D", "P"}) {
+        SCOPED_TRACE(momento);
+        definirConfig(QStringLiteral("CFG_BALPREVENDAIMPTRP"), QString::fromLatin1(momento));
+        QList<std::pair<int, qint64>> enviadas; // pre-sale and its stored items when sent
+        TmdBalcao::ganchos().ProducaoPreVenda = [&](int PRV_CONTROLE) {
+            enviadas.append({PRV_CONTROLE, ler("SELECT COUNT(*) FROM PREVENDAITEM WHERE LOJ_CODIGO = 1 AND PRV_CONTROLE = :P",
+                                               {{"P", PRV_CONTROLE}})
+                                               .asInteger()});
+        };
+        terminal("P");
+        ASSERT_TRUE(regras.Lancar(QStringLiteral("1"), 1, false));
+        const int prevenda = bal->iPRV_CONTROLE;
+        ASSERT_GT(prevenda, 0);
+        md->iPDV_BALCODFINAAUTOATEND = 1;
+        md->bPDV_BALFINALIZACAODIRETA = true;
+        prompter->permitirMensagem(QStringLiteral("DIRIJA-SE AO CAIXA!"));
+        EXPECT_TRUE(regras.Finalizar());
+        TmdBalcao::ganchos().ProducaoPreVenda = nullptr;
+        if (momento[0] == 'D')
+            EXPECT_TRUE(enviadas.isEmpty());
+        else
+            EXPECT_EQ(enviadas, (QList<std::pair<int, qint64>>{{prevenda, 1}}));
+    }
+}
+
 TEST_F(AutoAtendimentoBalcaoTeste, SaleTerminalClosesTheSaleThroughThePaymentScreen)
 {
     terminal("V");

@@ -11,7 +11,9 @@
 #include "sale/card/TmdCartao.h"
 #include "sale/model/TMD.h"
 #include "sale/model/TMDContaCliente.h"
+#include "core/settings/Untmd.h"
 #include "sale/selfservice/AutoAtendimentoCartao.h"
+#include "support/SimuladorECF.h"
 
 #include <QDate>
 #include <QDir>
@@ -322,6 +324,55 @@ TEST_F(AutoAtendimentoCartaoTeste, ClosingStationShowsTheCardAndChargesItToTheCu
     const AutoAtendimentoCartao::Resultado de_novo = regras->ConfirmarCartao(QStringLiteral("77"));
     ASSERT_TRUE(de_novo.mensagem);
     EXPECT_EQ(de_novo.mensagem->texto, kMsgFechato);
+}
+
+// A store whose card sales are fiscal: the closing station prints the card's coupon with every
+// plate weighed at the launch station (which printed nothing).
+TEST_F(AutoAtendimentoCartaoTeste, ClosingStationPrintsTheCardsCouponWithEveryPlate)
+{
+    fiscal(true);
+    Untmd::gb_VendCartFisc = true;
+    struct Desligar // the next tests find card sales off the printer again
+    {
+        ~Desligar() { Untmd::gb_VendCartFisc = false; }
+    } desligar;
+    ASSERT_TRUE(regras->Abrir());
+    ASSERT_FALSE(lancar(QStringLiteral("77"), "1").mensagem);
+    ASSERT_FALSE(lancar(QStringLiteral("77"), "0.5").mensagem);
+    const int venda = vendaDoCartao(77);
+    EXPECT_FALSE(bobina().contains(QStringLiteral("SALADA"), Qt::CaseInsensitive)) << "the launch station prints nothing";
+
+    // The card's coupon is printed at its closing.
+    definirConfig(QStringLiteral("CFG_CARFECHIMEDIATO"), QStringLiteral("S"));
+    estacao('F');
+    ASSERT_TRUE(regras->Abrir());
+    // A printer switched off refuses the coupon: the station is out of service, the card stays open
+    // with its plates for the next try.
+    ASSERT_EQ(SimuladorECF::controle()("ligada", "0"), 1);
+    ASSERT_EQ(regras->ConfirmarCartao(QStringLiteral("77")).painel, Painel::Fechato);
+    prompter->permitirMensagem(QStringLiteral("Conta ok!"));
+    prompter->permitirMensagem(QStringLiteral("Aguarde, verificando a impressora..."));
+    prompter->esperarMensagemContendo(QStringLiteral("Impressora fiscal desligada ou off-line"));
+    prompter->esperarMensagemContendo(QStringLiteral("continua DESLIGADA ou OFF-LINE"));
+    prompter->esperarMensagemContendo(QStringLiteral("continua DESLIGADA ou OFF-LINE"));
+    const AutoAtendimentoCartao::Resultado recusado = regras->FecharCartao();
+    ASSERT_TRUE(recusado.mensagem);
+    EXPECT_EQ(recusado.painel, Painel::Cartao);
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", venda}}).asString(),
+              QStringLiteral("A"));
+    EXPECT_EQ(itens(venda), 2);
+    ASSERT_EQ(SimuladorECF::controle()("ligada", "1"), 1);
+
+    ASSERT_EQ(regras->ConfirmarCartao(QStringLiteral("77")).painel, Painel::Fechato);
+    prompter->esperarMensagem(QStringLiteral("Conta ok!"));
+    const AutoAtendimentoCartao::Resultado f = regras->FecharCartao();
+    ASSERT_FALSE(f.mensagem) << f.mensagem->texto.toStdString();
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", venda}}).asString(),
+              QStringLiteral("F"));
+    EXPECT_EQ(ler("SELECT VEN_CF FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("S"));
+    EXPECT_FALSE(ler("SELECT VEN_COO FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", venda}}).asString().trimmed().isEmpty());
+    const QString papel = bobina();
+    EXPECT_EQ(papel.count(QStringLiteral("SALADA"), Qt::CaseInsensitive), 2) << papel.toStdString();
 }
 
 TEST_F(AutoAtendimentoCartaoTeste, ClosingStationRefusals)
