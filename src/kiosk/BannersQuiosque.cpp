@@ -30,7 +30,7 @@ bool ListBannHora(std::vector<Banner> &lista, int tela, const QTime &agora)
         "AND CAST(:DIA AS DATE) BETWEEN COALESCE(B.BNN_DATAINI, CAST(:DIA AS DATE)) AND COALESCE(B.BNN_DATAFIM, CAST(:DIA AS DATE)) "
         "AND (COALESCE(B.BNN_TRABHORARIO, 'N') <> 'S' OR CAST(:HORA AS TIME) BETWEEN HR.BNH_HRINICIAL AND HR.BNH_HRFINAL) "
         "AND (CASE B.BNN_ACAO WHEN 'P' THEN COALESCE(P.PRO_ATIVO, 'N') WHEN 'O' THEN COALESCE(G.GRT_ATIVO, 'N') ELSE 'S' END) = 'S' "
-        "ORDER BY B.BNN_CODIGO, HR.BNH_HRINICIAL")
+        "ORDER BY B.BNN_PRIORIDADE NULLS LAST, B.BNN_CODIGO, HR.BNH_HRINICIAL")
                             .arg(diaSemana);
     DataSetPtr ds;
     if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar,

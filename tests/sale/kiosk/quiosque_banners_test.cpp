@@ -47,6 +47,7 @@ protected:
         bool hoje = true;                // the cash date's weekday ticked
         int tela = Kiosk::TelaGrupos;
         const char *imagem = nullptr;
+        int prioridade = 0; // none when 0
     };
     void banner(const Dados &d)
     {
@@ -54,8 +55,8 @@ protected:
         const QString semana = d.hoje ? QStringLiteral("S") : QStringLiteral("N");
         executar(QStringLiteral("INSERT INTO CADBANNER (LOJ_CODIGO, BNN_CODIGO, BNN_DESCRICAO, PRO_CODIGO, GRT_CODIGO, BNN_DOM, BNN_SEG, "
                                 "BNN_TER, BNN_QUA, BNN_QUI, BNN_SEX, BNN_SAB, BNN_DATAINI, BNN_DATAFIM, BNN_ATIVO, BNN_ACAO, "
-                                "BNN_TRABHORARIO) VALUES (1, :C, 'Banner ' || :C, :P, :G, :S, :S, :S, :S, :S, :S, :S, :I, "
-                                ":F, :A, :AC, :H)"),
+                                "BNN_TRABHORARIO, BNN_PRIORIDADE) VALUES (1, :C, 'Banner ' || :C, :P, :G, :S, :S, :S, :S, :S, :S, :S, :I, "
+                                ":F, :A, :AC, :H, :PR)"),
                  {{QStringLiteral("C"), d.codigo},
                   {QStringLiteral("P"), d.produto > 0 ? SqlValue(d.produto) : SqlValue()},
                   {QStringLiteral("G"), d.grupo > 0 ? SqlValue(d.grupo) : SqlValue()},
@@ -64,7 +65,8 @@ protected:
                   {QStringLiteral("F"), dia.addDays(d.ateDias)},
                   {QStringLiteral("A"), QString::fromLatin1(d.ativo)},
                   {QStringLiteral("AC"), QString::fromLatin1(d.acao)},
-                  {QStringLiteral("H"), d.horas ? QStringLiteral("S") : QStringLiteral("N")}});
+                  {QStringLiteral("H"), d.horas ? QStringLiteral("S") : QStringLiteral("N")},
+                  {QStringLiteral("PR"), d.prioridade > 0 ? SqlValue(d.prioridade) : SqlValue()}});
         executar(QStringLiteral("INSERT INTO BANNERAPLICACAOTELA (LOJ_CODIGO, BNN_CODIGO, ATE_CODIGO, BAT_IMAGEM) VALUES (1, :C, :T, :I)"),
                  {{QStringLiteral("C"), d.codigo},
                   {QStringLiteral("T"), d.tela},
@@ -127,6 +129,17 @@ TEST_F(QuiosqueBanners, AScreensActiveBannersAtTheirHours)
     EXPECT_EQ(lista[0].PRO_CODIGO, 1);
     EXPECT_EQ(lista[1].BAT_IMAGEM, QStringLiteral("banner2.png"));
     EXPECT_EQ(Kiosk::NivelBanner(1), 1);
+}
+
+TEST_F(QuiosqueBanners, BannersComeByTheirPriorityThenThoseWithoutOneByCode)
+{
+    banner({.codigo = 1});
+    banner({.codigo = 2, .prioridade = 5});
+    banner({.codigo = 3, .horas = "10:00-12:00", .prioridade = 1});
+    banner({.codigo = 4, .prioridade = 5});
+    std::vector<Banner> lista;
+    ASSERT_TRUE(Kiosk::ListBannHora(lista, Kiosk::TelaGrupos, QTime(11, 0)));
+    EXPECT_EQ(codigos(lista), (std::vector<int>{3, 2, 4, 1}));
 }
 
 TEST_F(QuiosqueBanners, TheRotationSkipsBannersOutOfTheirHoursAndKeepsTheFirstWhenAllHavePassed)
