@@ -77,7 +77,8 @@ public:
     [[nodiscard]] bool GravarPreVenda();
 
     // Imports the pre-sale's items into the open counter sale (opened in that mode when none is),
-    // writing each into the mode's receipt: the text receipt ("D") or the touch list ("TS").
+    // writing each into the mode's receipt: the text receipt ("D") or the touch list ("TS"). The
+    // touch import also brings the pre-sale's promotional coupons into the sale.
     [[nodiscard]] bool ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expirada,
                           const QString &ModoVenda = QStringLiteral("D"));
     [[nodiscard]] bool InseItemImp(const QDate &CAI_DATA, int VEN_CONTROLE, int VIT_NUMLANCTO, int PRV_CONTROLE, int PVI_NUMLANCTO);
@@ -102,4 +103,7 @@ public:
 
 private:
     int novoNumero();
+    // The pre-sale's promotional coupons appended to the sale's coupon list; false when they could
+    // not be read (told).
+    [[nodiscard]] bool copiarCuponsPreVenda(int PRV_CONTROLE, int VEN_CONTROLE, const QDate &CAI_DATA);
 };

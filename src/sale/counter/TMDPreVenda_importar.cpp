@@ -114,6 +114,32 @@ private:
 
 } // namespace
 
+bool TMDPreVenda::copiarCuponsPreVenda(int PRV_CONTROLE, int VEN_CONTROLE, const QDate &CAI_DATA)
+{
+    const int loja = MDIdentity->iLojaPadrao;
+    DataSetPtr ds;
+    // The pre-sale keeps its coupons by their codes.
+    if (MDDatabase->Consultar(QStringLiteral("SELECT C.CUP_CONTROLE FROM PREVENDAPROMOCAOCUPOM PC JOIN CADPROMOCAOCUPOM C ON "
+                                             "C.LOJ_CODIGO = PC.LOJ_CODIGO AND C.CUP_CODIGO = PC.CUP_CODIGO WHERE PC.LOJ_CODIGO = :LOJ "
+                                             "AND PC.PRV_CONTROLE = :PRV ORDER BY C.CUP_CONTROLE"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRV", PRV_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return false; // shown by the database layer
+    ClientDataSet &cds = MDVenda->cdsVendaCupomFidelidade;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const int cupom = int(ds->FieldByName(QStringLiteral("CUP_CONTROLE")).asInteger());
+        if (!cds.Active() || cds.Locate(QStringLiteral("CUP_CONTROLE"), {SqlValue(cupom)}))
+            continue;
+        cds.Append();
+        cds.setValue(QStringLiteral("LOJ_CODIGO"), loja);
+        cds.setValue(QStringLiteral("CAI_DATA"), CAI_DATA);
+        cds.setValue(QStringLiteral("VEN_CONTROLE"), VEN_CONTROLE);
+        cds.setValue(QStringLiteral("CUP_CONTROLE"), cupom);
+        cds.Post();
+    }
+    return true;
+}
+
 QStringList TMDPreVenda::MensagensPreVendaExpirada(int PRV_CONTROLE)
 {
     QStringList linhas;
@@ -324,6 +350,10 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
         if (subtotal > Currency())
             proximoF = numeroF + 1;
     }
+    // The touch import brings the pre-sale's promotional coupons into the sale (consumed already
+    // when the pre-sale took them); one the sale holds already is not added twice.
+    if (ModoVenda == QLatin1String("TS") && !copiarCuponsPreVenda(iPRV_CONTROLE, venda, dataVenda))
+        return false;
     if (MDVenda->AplicarVenda() != 0) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível gravar a pré-venda na venda."));
         return false;

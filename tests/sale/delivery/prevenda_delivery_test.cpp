@@ -114,6 +114,29 @@ TEST_F(PreVendaDeliveryTeste, PreSaleItemsGoIntoTheOrderBeingTaken)
     }
 }
 
+// The promotional coupons the pre-sale took go with the order on the touch import (stored with it,
+// once even when the pre-sale is imported twice); the keyboard import brings the items only.
+TEST_F(PreVendaDeliveryTeste, TouchImportBringsThePreSaleCoupons)
+{
+    executar("INSERT INTO CADPROMOCAOCUPOM (LOJ_CODIGO, CUP_CONTROLE, PRM_CONTROLE, CUP_CODIGO, CUP_CONSUMIDO) "
+             "VALUES (1, 77001, 1, 'PROMO-77', 'S')");
+    executar("INSERT INTO PREVENDAPROMOCAOCUPOM (LOJ_CODIGO, PRV_CONTROLE, CUP_CODIGO) VALUES (1, :P, 'PROMO-77')", {{"P", kPreVenda}});
+    for (const auto &[modo, cupons] : {std::pair{"TS", 1}, std::pair{"D", 0}}) {
+        SCOPED_TRACE(modo);
+        executar("UPDATE PREVENDAITEM SET VEN_CONTROLE = NULL, VIT_NUMLANCTO = NULL");
+        VendaDelivery v{QString::fromLatin1(modo)};
+        ASSERT_TRUE(v.NovoPedido(1));
+        ASSERT_TRUE(v.ImportarPreVenda()) << prompter->textos().join('|').toStdString();
+        if (v.touch())
+            ASSERT_TRUE(v.ImportarPreVenda()) << prompter->textos().join('|').toStdString();
+        const int venda = v.d.iVEN_CONTROLE;
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDACUPOMPROMOCIONAL WHERE VEN_CONTROLE = :V AND CUP_CONTROLE = 77001", {{"V", venda}})
+                      .asInteger(),
+                  cupons);
+        v.Liberar();
+    }
+}
+
 // What leaves no order behind: a pre-sale without items of its own, and a terminal whose delivery
 // module did not hand its order to the import.
 TEST_F(PreVendaDeliveryTeste, RefusedImportOpensNoOrder)
