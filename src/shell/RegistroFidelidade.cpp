@@ -347,6 +347,7 @@ void LigarFidelidade()
         transferirCupons(VendaAberta, VEN_CONTROLE);
     };
     venda.LimparCupons = [] { CuponsDigitados::instancia().cdsCupomFidelidade.clear(); };
+    venda.VeriFechTelaCupoFide = [] { return CuponsDigitados::instancia().VeriFechTelaCupoFide(ModuloAtual()); };
     bal.AntesAbrirCupom = [] { CuponsDigitados::instancia().VeriCupoFideLancAntesAbrirCupo(ModuloAtual(), QDateTime::currentDateTime()); };
 }
 

@@ -13,6 +13,7 @@
 #include "core/input/TMDInput.h"
 #include "core/journal/TMDJournal.h"
 #include "core/settings/TMDSettings.h"
+#include "core/store/ProgramaFidelidade.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_dadospaf.h"
@@ -290,6 +291,15 @@ void VendaDelivery::CuponsCategoria()
     if (chamarOuAvisar(GanchosFidelidadeVenda::instancia().AbrirCupons, {true, QStringLiteral("A tela de cupons promocionais")},
                        d.iVEN_CONTROLE))
         LancarCupons();
+}
+
+bool VendaDelivery::FicarPorCupons()
+{
+    if (!ProgramaFidelidadeAtivo(*MDStore))
+        return false;
+    return chamarOuAvisar(GanchosFidelidadeVenda::instancia().VeriFechTelaCupoFide,
+                          {true, QStringLiteral("O lançamento dos cupons promocionais")})
+        .value_or(false);
 }
 
 bool VendaDelivery::LancarProduto()

@@ -95,6 +95,9 @@ public:
     // The coupon category of the touch screen: the coupon screen for the order, then its
     // coupons launched; refused, told, while the coupon programme is off for delivery.
     void CuponsCategoria();
+    // Leaving the touch screen with coupons parked without an order: true when the operator stays
+    // (otherwise they were freed).
+    [[nodiscard]] bool FicarPorCupons();
 
     // ---- The order.
     // The fee typed by hand; true when changed (the order never recomputes it again).

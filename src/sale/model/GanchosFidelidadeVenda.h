@@ -39,6 +39,9 @@ struct GanchosFidelidadeVenda
     // an open sale they are parked until one opens.
     Gancho<void(bool VendaAberta, int VEN_CONTROLE, const QList<int> &Recusados)> TransferirCupons{Registro,
                                                                                                    "TransferirCupons"};
+    // Leaving a touch sale screen with coupons parked without a sale: true when the operator
+    // stays (otherwise the coupons were freed).
+    Gancho<bool()> VeriFechTelaCupoFide{Registro, "VeriFechTelaCupoFide"};
     // The coupons typed for the sale that was left, dropped (and freed).
     Gancho<void()> LimparCupons{Registro, "LimparCupons"};
     static GanchosFidelidadeVenda &instancia();

@@ -5,6 +5,7 @@
 #include "DeliveryTeste.h"
 
 #include "core/db/TMDDatabase.h"
+#include "loyalty/CuponsDigitados.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/VendaDelivery.h"
 #include "sale/model/GanchosFidelidadeVenda.h"
@@ -195,6 +196,26 @@ TEST_F(FidelidadeDelivery, TouchOrderStartIdentifiesTheConsumerAndOpensTheCoupon
         }
         v.Liberar();
     }
+}
+
+// Leaving the touch order screen with a coupon parked without an order: the operator who stays
+// keeps it; the one who leaves frees it for another sale.
+TEST_F(FidelidadeDelivery, LeavingWithAParkedCouponAsksAndFreesIt)
+{
+    executar("INSERT INTO CADPROMOCAOCUPOM (LOJ_CODIGO, CUP_CONTROLE, PRM_CONTROLE, CUP_CODIGO, CUP_CONSUMIDO) "
+             "VALUES (1, 88001, 1, 'PROMO-88', 'S')");
+    CuponsDigitados &lista = CuponsDigitados::instancia();
+    lista.cdsCupoFideLanc = {{88001, QString(), QDateTime::currentDateTime()}};
+    const QString pergunta = QStringLiteral("Existe(m) 1 cupom(ns) do programa de Fidelidade lançado(s) e sem venda relacionada, se "
+                                            "sair da tela ele(s) será(ão) cancelado(s). Deseja continuar?");
+    prompter->responder(false, pergunta);
+    EXPECT_TRUE(lista.VeriFechTelaCupoFide(*md)) << "stays";
+    EXPECT_EQ(lista.cdsCupoFideLanc.size(), 1);
+    prompter->responder(true, pergunta);
+    EXPECT_FALSE(lista.VeriFechTelaCupoFide(*md)) << "leaves";
+    EXPECT_TRUE(lista.cdsCupoFideLanc.isEmpty());
+    EXPECT_EQ(ler("SELECT CUP_CONSUMIDO FROM CADPROMOCAOCUPOM WHERE CUP_CONTROLE = 88001").asString(), QStringLiteral("N"));
+    EXPECT_FALSE(lista.VeriFechTelaCupoFide(*md)) << "nothing parked: nothing asked";
 }
 
 // The typed code on either order screen: a product that composes by itself goes to the screen's

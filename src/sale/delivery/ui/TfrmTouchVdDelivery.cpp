@@ -499,7 +499,7 @@ void TfrmTouchVdDelivery::cancelar()
 
 void TfrmTouchVdDelivery::sair()
 {
-    if (!m_venda.PodeSair())
+    if (!m_venda.PodeSair() || m_venda.FicarPorCupons())
         return;
     m_encerrado = true;
     done(QDialog::Rejected);
