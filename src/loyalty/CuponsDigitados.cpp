@@ -209,6 +209,18 @@ void CuponsDigitados::VeriCupoFideLancAntesAbrirCupo(TMDCore &m, const QDateTime
         CancLancCupoFide(m);
 }
 
+bool CuponsDigitados::VeriFechTelaCupoFide(TMDCore &m)
+{
+    if (cdsCupoFideLanc.isEmpty())
+        return false;
+    if (!Untfuncoes::Confirmar(QStringLiteral("Existe(m) %1 cupom(ns) do programa de Fidelidade lançado(s) e sem venda relacionada, "
+                                              "se sair da tela ele(s) será(ão) cancelado(s). Deseja continuar?")
+                                   .arg(cdsCupoFideLanc.size())))
+        return true;
+    CancLancCupoFide(m);
+    return false;
+}
+
 namespace CupomPromocional {
 
 bool AlterarStatusCupom(TMDCore &m, int CUP_CONTROLE, bool Consumido)

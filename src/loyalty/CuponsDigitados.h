@@ -97,6 +97,9 @@ public:
     // Before a sale's fiscal coupon opens: parked coupons older than a whole minute are kept only
     // when the operator says so.
     void VeriCupoFideLancAntesAbrirCupo(TMDCore &m, const QDateTime &Agora);
+    // Leaving a sale screen with parked coupons: the operator agrees to free them (false: leave)
+    // or stays (true). Without parked coupons, false.
+    [[nodiscard]] bool VeriFechTelaCupoFide(TMDCore &m);
 };
 
 namespace CupomPromocional {

@@ -108,20 +108,19 @@ QList<QPair<int, int>> resgatarPontos(TMDQurmProgFide &cliente, int TipoVenda, c
     return premios;
 }
 
-// The consumer of the counter sale that starts, for each programme that is on (Quirm, then
-// Givex): the document asked, the programme consulted (Givex registers a document it does not
-// know yet), and the sale opened and marked unless the programme refused the consumer.
-void identificarFidelidade(int TipoVenda, const QString &ModoVenda)
+// The consumer of the sale that starts, for each programme that is on (Quirm, then Givex): the
+// document asked and the programme consulted (Givex registers a document it does not know yet);
+// unless the programme refused the consumer, the prizes redeemed are launched by the sale module
+// (which opens the sale) and the sale is marked.
+void identificarFidelidadeVenda(int TipoVenda, const QString &ModoVenda, int DOI_CODIGO, const QString &Documento,
+                                const std::function<bool(const QList<QPair<int, int>> &)> &LancarPremios)
 {
     TMDCore &m = ModuloAtual();
-    TmdBalcao *bal = TmdBalcao::instancia();
-    if (!bal)
-        return;
     for (const TTpProgFide tipo : {TTpProgFide::tpfQuirm, TTpProgFide::tpfGivex}) {
         if (!Fidelidade::ProgramaLigado(m, tipo))
             continue;
-        const auto c = TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = TipoVenda, .TipoDoc = bal->iDOI_CODIGO,
-                                                                .sDoc = formatarDocumento(digitos(bal->sDOC_DOCUMENTO)),
+        const auto c = TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = TipoVenda, .TipoDoc = DOI_CODIGO,
+                                                                .sDoc = formatarDocumento(digitos(Documento)),
                                                                 .CupomFidelidade = true, .ls_NomeProgFide = QStringLiteral("Zunt")});
         const QString documento = c ? digitos(c->sDoc) : QString();
         if (documento.isEmpty())
@@ -145,9 +144,8 @@ void identificarFidelidade(int TipoVenda, const QString &ModoVenda)
                 continue;
             }
         }
-        (void)bal->LanctoItemProgFidelidade(ModoVenda, &premios); // each refused prize was told
         ClientDataSet &venda = MDVenda->cdsVenda;
-        if (!bal->bVendaAberta || !venda.Active()) {
+        if (!LancarPremios(premios) || !venda.Active()) { // each refused prize was told
             Avisos::aviso(QStringLiteral("A venda não pôde ser aberta: ela não será contabilizada no Programa de Fidelidade Zunt."));
             return;
         }
@@ -161,6 +159,18 @@ void identificarFidelidade(int TipoVenda, const QString &ModoVenda)
         }
         venda.Post();
     }
+}
+
+// The counter sale that starts: its consumer, the counter module launching the prizes.
+void identificarFidelidade(int TipoVenda, const QString &ModoVenda)
+{
+    TmdBalcao *bal = TmdBalcao::instancia();
+    if (!bal)
+        return;
+    identificarFidelidadeVenda(TipoVenda, ModoVenda, bal->iDOI_CODIGO, bal->sDOC_DOCUMENTO, [&](const QList<QPair<int, int>> &premios) {
+        (void)bal->LanctoItemProgFidelidade(ModoVenda, &premios); // each refused prize was told
+        return bal->bVendaAberta;
+    });
 }
 
 // The consumer of the points programme for the loaded sale of a table (or card, or delivery):
@@ -328,6 +338,7 @@ void LigarFidelidade()
     // The table (and the other sales that take up a loaded sale) ask the same of the programmes.
     auto &venda = GanchosFidelidadeVenda::instancia();
     venda.IdentificarConsumidor = &identificarConsumidor;
+    venda.IdentificarFidelidade = &identificarFidelidadeVenda;
     venda.UtilizaProgramaFidelidade = bal.UtilizaProgramaFidelidade;
     venda.AbrirCupons = manual.AbrirCupons;
     venda.ProdutosCupons = manual.ProdutosCupons;
@@ -336,6 +347,7 @@ void LigarFidelidade()
         transferirCupons(VendaAberta, VEN_CONTROLE);
     };
     venda.LimparCupons = [] { CuponsDigitados::instancia().cdsCupomFidelidade.clear(); };
+    venda.VeriFechTelaCupoFide = [] { return CuponsDigitados::instancia().VeriFechTelaCupoFide(ModuloAtual()); };
     bal.AntesAbrirCupom = [] { CuponsDigitados::instancia().VeriCupoFideLancAntesAbrirCupo(ModuloAtual(), QDateTime::currentDateTime()); };
 }
 

@@ -1579,6 +1579,18 @@ bool definirCupons(const QString &pasta, QString &erro)
     return executarNaLoja(pasta, comandos, erro);
 }
 
+bool definirCuponsDelivery(const QString &pasta, QString &erro)
+{
+    if (!definirCupons(pasta, erro))
+        return false;
+    std::vector<Comando> comandos;
+    for (const char *opcao : {"DELPROGFIDELIDADE", "DELIDENTCUPAUTO"})
+        comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO CONFIGPROGRAMAFIDELIDADE (LOJ_CODIGO, FID_CODIGO, CPF_HABILITACAO, "
+                                           "CPF_VALOR, CPF_ATIVO) VALUES (1, 1, :N, 'S', 'S') MATCHING (LOJ_CODIGO, FID_CODIGO, CPF_HABILITACAO)"),
+                            {{QStringLiteral("N"), QString::fromLatin1(opcao)}}});
+    return executarNaLoja(pasta, comandos, erro);
+}
+
 namespace {
 
 // A closed cash day four days back, for the file-based loyalty programme: two counter sales of

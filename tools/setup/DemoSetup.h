@@ -176,6 +176,8 @@ bool definirConferenciaPedidos(const QString &pasta, QString &erro);
 // CORTESIA5; a code starting with "WEB" is fetched from the head office's stand-in (ruze-sim).
 // In a folder already prepared; false with the reason in erro.
 bool definirCupons(const QString &pasta, QString &erro);
+// The same coupons on the delivery orders too (the coupon screen opens as a touch order starts).
+bool definirCuponsDelivery(const QString &pasta, QString &erro);
 // Terminal 1 becomes a self-service kiosk ("V": it charges its own sales), with a picture generated
 // for each counter category and product in the Imagens folder (needs a QGuiApplication).
 bool definirQuiosque(const QString &pasta, QString &erro);

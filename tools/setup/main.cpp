@@ -38,6 +38,10 @@
 // (with --nfce, their NFC-e issued then).
 // --cupons turns the promotional coupons on at the counter and on the touch table and card screens
 // (the coupon screen opens as a sale starts or a table or a card is taken up; coupons CORTESIA1 to CORTESIA5, and WEB... fetched from the head office's stand-in), and
+// --cupons turns the promotional coupons on at the counter and on the touch table screen (the
+// coupon screen opens as a sale starts or a table is taken up; coupons CORTESIA1 to CORTESIA5, and WEB... fetched from the head office's stand-in), and
+// --cupons-delivery turns the same coupons on for the delivery orders as well (the coupon screen
+// opens as a touch delivery order starts; the coupons' products go into the order),
 // --givex turns the Givex loyalty programme on against the loyalty stand-in (port as --fidelidade).
 // --descontos turns the registered discounts and the discount rules on (configuration menu
 // "Desconto") with two ready discounts, and the Dotz programme's partner codes for its day files
@@ -139,6 +143,7 @@ int main(int argc, char **argv)
     QString versaoPAF; // the legal rules version of the fiscal mode; empty leaves it
     int fisco = 0; // the tax authority's stand-in's port; 0 leaves the address as it is
     bool cupons = false;
+    bool cuponsDelivery = false;
     bool descontos = false; // the discount menu's registry and rules, and the Dotz day files
     bool vantagens = false; // the Vantagens day files
     bool etiquetas = false; // the kitchen's items on a label printer
@@ -218,6 +223,8 @@ int main(int argc, char **argv)
             fisco = qEnvironmentVariableIntValue("MENDRO_FISCO_PORTA") > 0 ? qEnvironmentVariableIntValue("MENDRO_FISCO_PORTA") : 7460;
         else if (a == QLatin1String("--cupons"))
             cupons = true;
+        else if (a == QLatin1String("--cupons-delivery"))
+            cuponsDelivery = true;
         else if (a == QLatin1String("--descontos"))
             descontos = true;
         else if (a == QLatin1String("--vantagens"))
@@ -481,6 +488,13 @@ int main(int argc, char **argv)
         }
         std::printf("Cupons promocionais na venda balcão, na mesa e no cartão: CORTESIA1 a CORTESIA5 (coxinha de cortesia).\n");
     }
+    if (cuponsDelivery) {
+        if (!DemoSetup::definirCuponsDelivery(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Cupons promocionais também nos pedidos de delivery: CORTESIA1 a CORTESIA5 (coxinha de cortesia).\n");
+    }
     if (quiosque) {
         if (!DemoSetup::definirQuiosque(pasta, erro)) {
             std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
@@ -538,7 +552,7 @@ int main(int argc, char **argv)
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
         && !servidorCaixa && !servidorCaixaFiscal && !cupomDeliveryExpedicao && !cupomPedidosOnline && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento
         && !descontos && !callCenterLayout2 && !vantagens && !catraca && !conferenciaPedidos && !etiquetas
-        && !cpfPinPad && !cartaoAntecipado && !producaoPorLancamento && !cartaoCliente && !cartaoArea && !producaoPreVenda)
+        && !cpfPinPad && !cartaoAntecipado && !producaoPorLancamento && !cartaoCliente && !cartaoArea && !producaoPreVenda && !cuponsDelivery)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

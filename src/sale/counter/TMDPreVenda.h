@@ -77,7 +77,8 @@ public:
     [[nodiscard]] bool GravarPreVenda();
 
     // Imports the pre-sale's items into the open counter sale (opened in that mode when none is),
-    // writing each into the mode's receipt: the text receipt ("D") or the touch list ("TS").
+    // writing each into the mode's receipt: the text receipt ("D") or the touch list ("TS"). The
+    // touch import also brings the pre-sale's promotional coupons into the sale.
     [[nodiscard]] bool ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expirada,
                           const QString &ModoVenda = QStringLiteral("D"));
     [[nodiscard]] bool InseItemImp(const QDate &CAI_DATA, int VEN_CONTROLE, int VIT_NUMLANCTO, int PRV_CONTROLE, int PVI_NUMLANCTO);
@@ -102,4 +103,18 @@ public:
 
 private:
     int novoNumero();
+    // An imported item as the guided-sale links see it: its numbers in the pre-sale and in the sale.
+    struct ItemImportado
+    {
+        int PVI_NUMLANCTO = 0, PVI_NUMLANCTOPRINCIPAL = 0, COP_CODIGO = 0, PRO_CODIGO = 0, VIT_NUMLANCTO = 0;
+    };
+    // The options of a guided sale tied again to their main item after a touch import, when the
+    // store swaps guided products (CFG_TROCARPRODUTOVO): the main item is the one the pre-sale
+    // names, else the item before the option, when one of its guided steps offers the option's
+    // product (the top of its main-product chain); the item takes that step's mandatory flag.
+    // False when the look-ups failed (told).
+    [[nodiscard]] bool religarVendaGuiada(const std::vector<ItemImportado> &Itens);
+    // The pre-sale's promotional coupons appended to the sale's coupon list; false when they could
+    // not be read (told).
+    [[nodiscard]] bool copiarCuponsPreVenda(int PRV_CONTROLE, int VEN_CONTROLE, const QDate &CAI_DATA);
 };

@@ -21,6 +21,8 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
+#include <set>
+
 namespace {
 
 QString sqlItens(bool filtrarTipo)
@@ -33,7 +35,7 @@ QString sqlItens(bool filtrarTipo)
         "SELECT PVI.PVI_NUMLANCTO, PVI.PRO_CODIGO, PVI.PNI_NIVEL, PVI.PVI_QTDE, PVI.PVI_VALOR, PVI.PVI_VALORPO, "
         "PVI.PVI_COMBINADO, PVI.PVI_IMPR, PVI.DPI_CODIGO, %1 AS PVI_TRP, PVI.PVI_OBSERVACAO, PVI.PVI_HRPRODUCAOINI, "
         "PVI.PVI_HRPRODUCAOFIM, P.PRO_DESCRICAO, P.PRO_IMPRDEPTODESMEMBRARVO, P.PRO_UNIDADE, N.PNI_DESCRICAO, "
-        "PVI.PVI_NUMLANCTOPRINCIPAL, PVI.PVI_VOOBRIGATORIA, R.PRO_CODBARRA, R.PRO_BALANCA, R.PRO_QTDEFRACIONADA "
+        "PVI.PVI_NUMLANCTOPRINCIPAL, PVI.PVI_VOOBRIGATORIA, R.PRO_CODBARRA, R.PRO_BALANCA, R.PRO_QTDEFRACIONADA, PVI.COP_CODIGO "
         "FROM PREVENDAITEM PVI "
         "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = PVI.LOJ_CODIGO AND N.PRO_CODIGO = PVI.PRO_CODIGO AND N.PNI_NIVEL = PVI.PNI_NIVEL "
         "JOIN CADPRODUTO P ON P.LOJ_CODIGO = PVI.LOJ_CODIGO AND P.PRO_CODIGO = PVI.PRO_CODIGO "
@@ -113,6 +115,90 @@ private:
 };
 
 } // namespace
+
+bool TMDPreVenda::religarVendaGuiada(const std::vector<ItemImportado> &Itens)
+{
+    const int loja = MDIdentity->iLOJ_CODIGO;
+    // The product a guided step offers is the top of its chain of main products (a chain that
+    // comes back to a product already seen stops there).
+    const auto topo = [&](int produto, int &Topo) {
+        std::set<int> vistos;
+        Topo = produto;
+        while (vistos.insert(Topo).second) {
+            DataSetPtr ds;
+            if (MDDatabase->Consultar(QStringLiteral("SELECT PRO_CODIGOPRINCIPAL FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRO", Topo}})
+                != TMDDatabase::rsOk)
+                return false; // shown by the database layer
+            if (ds->IsEmpty() || ds->Field(0).isNull())
+                return true;
+            Topo = int(ds->Field(0).asInteger());
+        }
+        return true;
+    };
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    for (size_t i = 0; i < Itens.size(); ++i) {
+        const ItemImportado &opcao = Itens[i];
+        if (opcao.PVI_NUMLANCTOPRINCIPAL <= 0 || opcao.COP_CODIGO > 0)
+            continue; // not an option of a guided sale
+        int oferecido = 0;
+        if (!topo(opcao.PRO_CODIGO, oferecido))
+            return false;
+        // The main item: the one the pre-sale names, else the item just before the option.
+        std::vector<const ItemImportado *> candidatos;
+        for (const ItemImportado &m : Itens)
+            if (m.PVI_NUMLANCTO == opcao.PVI_NUMLANCTOPRINCIPAL)
+                candidatos.push_back(&m);
+        if (i > 0)
+            candidatos.push_back(&Itens[i - 1]);
+        for (const ItemImportado *principal : candidatos) {
+            DataSetPtr passo;
+            if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 V.CVO_OBRIGATORIO FROM CONFIGVENDAORIENTADA V JOIN CADPRODUTOGRUPOTOUCH G "
+                                                     "ON G.LOJ_CODIGO = V.LOJ_CODIGO AND G.GRT_CODIGO = V.GRT_CODIGO AND G.PRO_CODIGO = :OFER "
+                                                     "WHERE V.LOJ_CODIGO = :LOJ AND V.PRO_CODIGO = :PRO ORDER BY V.CVO_SEQUENCIA"),
+                                      passo, TMDDatabase::ibtAuxiliar, {{"OFER", oferecido}, {"LOJ", loja}, {"PRO", principal->PRO_CODIGO}})
+                != TMDDatabase::rsOk)
+                return false; // shown by the database layer
+            if (passo->IsEmpty())
+                continue;
+            if (it.Locate(QStringLiteral("VIT_NUMLANCTO"), {SqlValue(opcao.VIT_NUMLANCTO)})) {
+                it.Edit();
+                it.setValue(QStringLiteral("VIT_NUMLANCTOPRINCIPAL"), principal->VIT_NUMLANCTO);
+                it.setValue(QStringLiteral("VIT_VOOBRIGATORIA"), passo->Field(0).asString() == QLatin1String("S") ? QStringLiteral("S")
+                                                                                                                 : QStringLiteral("N"));
+                it.Post();
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+bool TMDPreVenda::copiarCuponsPreVenda(int PRV_CONTROLE, int VEN_CONTROLE, const QDate &CAI_DATA)
+{
+    const int loja = MDIdentity->iLojaPadrao;
+    DataSetPtr ds;
+    // The pre-sale keeps its coupons by their codes.
+    if (MDDatabase->Consultar(QStringLiteral("SELECT C.CUP_CONTROLE FROM PREVENDAPROMOCAOCUPOM PC JOIN CADPROMOCAOCUPOM C ON "
+                                             "C.LOJ_CODIGO = PC.LOJ_CODIGO AND C.CUP_CODIGO = PC.CUP_CODIGO WHERE PC.LOJ_CODIGO = :LOJ "
+                                             "AND PC.PRV_CONTROLE = :PRV ORDER BY C.CUP_CONTROLE"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRV", PRV_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return false; // shown by the database layer
+    ClientDataSet &cds = MDVenda->cdsVendaCupomFidelidade;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const int cupom = int(ds->FieldByName(QStringLiteral("CUP_CONTROLE")).asInteger());
+        if (!cds.Active() || cds.Locate(QStringLiteral("CUP_CONTROLE"), {SqlValue(cupom)}))
+            continue;
+        cds.Append();
+        cds.setValue(QStringLiteral("LOJ_CODIGO"), loja);
+        cds.setValue(QStringLiteral("CAI_DATA"), CAI_DATA);
+        cds.setValue(QStringLiteral("VEN_CONTROLE"), VEN_CONTROLE);
+        cds.setValue(QStringLiteral("CUP_CONTROLE"), cupom);
+        cds.Post();
+    }
+    return true;
+}
 
 QStringList TMDPreVenda::MensagensPreVendaExpirada(int PRV_CONTROLE)
 {
@@ -208,6 +294,7 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
 
     const bool fiscal = destino->SistemaECF();
     const int combinadoBase = maiorCombinado();
+    std::vector<ItemImportado> importados; // for the guided-sale links of a touch import
     int grupoAnterior = 0, combinadoAtual = 0, novosGrupos = 0;
     for (itens->First(); !itens->Eof(); itens->Next()) {
         auto f = [&](const char *n) { return itens->FieldByName(QString::fromLatin1(n)); };
@@ -320,10 +407,18 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
                     && !MDVenda->IncluirObservacao(int(obs->Field(1).asInteger()), obs->Field(2).asString(), false))
                     return false; // shown by the sale record set
         }
+        importados.push_back({pvi, principalPvi, int(f("COP_CODIGO").asInteger()), produto, numero});
         proximo = numero + 1;
         if (subtotal > Currency())
             proximoF = numeroF + 1;
     }
+    if (ModoVenda == QLatin1String("TS") && MDSettings->LerConfiguracao(QStringLiteral("CFG_TROCARPRODUTOVO")).toUpper() == QLatin1String("S")
+        && !religarVendaGuiada(importados))
+        return false;
+    // The touch import brings the pre-sale's promotional coupons into the sale (consumed already
+    // when the pre-sale took them); one the sale holds already is not added twice.
+    if (ModoVenda == QLatin1String("TS") && !copiarCuponsPreVenda(iPRV_CONTROLE, venda, dataVenda))
+        return false;
     if (MDVenda->AplicarVenda() != 0) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível gravar a pré-venda na venda."));
         return false;

@@ -22,9 +22,14 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QTime>
+
+#include <functional>
+#include <optional>
 
 class TmdDelivery
 {
@@ -130,6 +135,24 @@ public:
     // The items' total stored on the sale row (the look-ups of every terminal read it) and the fee
     // by percentage recomputed, after items were launched or cancelled outside InserirItem.
     void GuardarTotais();
+    // A product that opens its composition by itself, composed on the order screen that is open
+    // (filled by it): nullopt when the product does not, else whether the composition was
+    // confirmed (the composition launches the items).
+    std::function<std::optional<bool>(int PRO_CODIGO)> ComporAutomatico;
+
+    // ---- Loyalty.
+    // With a list, the prizes the consumer redeemed, as (product, quantity in thousandths), each
+    // launched marked as redeemed, the order opened first even for an empty list (the consumer's
+    // sale); true when the order is open. Without one, the option product of each promotional
+    // coupon typed (quantity 1), the order opened when a coupon has one, then the coupons moved
+    // into the order and consumed (parked while no order is open), those whose product was refused
+    // dropped; true when there were coupons. Keyboard and mouse are blocked meanwhile; each
+    // refusal is told by its own launch.
+    [[nodiscard]] bool LanctoItemProgFidelidade(const QString &ModoVenda, const QList<QPair<int, int>> *p_ProdsResg = nullptr);
+    // The coupon programme takes coupons on delivery orders (with Automatico: the coupon screen
+    // opens by itself as an order starts).
+    static bool UtilizaProgramaFidelidade(bool Automatico);
+
     // Stores the order's delivery data and runs the payment step; true when the sale was stored.
     [[nodiscard]] bool FinalizarVenda(const QString &ModoVenda, bool FinalizarCupFiscal);
     // The message lines handed to the payment step (the customer on the coupon).
@@ -243,6 +266,9 @@ public:
     static void liberar();
 
 private:
+    bool m_fidelidadeEmCurso = false; // the loyalty launch opens the order itself
+    // The coupons typed before the order opened bring their products as it opens.
+    void lancarCuponsAbertura(const QString &ModoVenda);
     [[nodiscard]] bool travarPedido(int VDE_NUMPEDIDO);
     [[nodiscard]] bool abrirCupomFiscal(const QString &ModoVenda);
     void cancelarCupomAberto();

@@ -182,6 +182,7 @@ bool TmdDelivery::NovaVenda(const QString &ModoVenda)
         (void)MDJournal->ExcluirControleOperacao(); // the coupon has its sale now
     bVendaAberta = true;
     (void)MDVenda->InicVariRestProd();
+    lancarCuponsAbertura(ModoVenda);
     return true;
 }
 
@@ -290,8 +291,11 @@ bool TmdDelivery::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency 
     bAlterado = true;
     sVIT_OBSERVACAO.clear(); // the observation was the launched item's, not its steps'
     // The steps of the product just launched follow it (the main item is the one just written).
-    const bool guiada = !ativa("CFG_GRUPOTOUCH") || ExecutarVendaGuiada(ModoVenda, PRO_CODIGO, iVIT_NUMLANCTO - 1, fQtde);
-    AtualizarTaxaEntrega(false);
+    // The guided sale stores the totals and recomputes the fee itself.
+    const bool vendaGuiada = ativa("CFG_GRUPOTOUCH");
+    const bool guiada = !vendaGuiada || ExecutarVendaGuiada(ModoVenda, PRO_CODIGO, iVIT_NUMLANCTO - 1, fQtde);
+    if (!vendaGuiada)
+        AtualizarTaxaEntrega(false);
     if (!guiada)
         return false;
     // Production at the launch: with the guided sale's touch groups in use; otherwise the order's

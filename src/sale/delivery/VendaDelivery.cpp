@@ -13,6 +13,7 @@
 #include "core/input/TMDInput.h"
 #include "core/journal/TMDJournal.h"
 #include "core/settings/TMDSettings.h"
+#include "core/store/ProgramaFidelidade.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_dadospaf.h"
@@ -21,6 +22,7 @@
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/finalize/ValidacaoECFTela.h"
 #include "sale/model/DestinoPreVenda.h"
+#include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMDContaCliente.h"
 #include "sale/model/TMDVenda.h"
@@ -239,6 +241,65 @@ bool VendaDelivery::CarregarProduto(const QString &Codigo, Currency &Lida)
     d.iPNI_NIVEL = 0;
     Lida = rQtde;
     return d.CarregarProduto(Codigo.trimmed(), sModoVenda, Lida);
+}
+
+VendaDelivery::Codigo VendaDelivery::LerCodigo(const QString &Codigo, Currency &Lida, bool &Confirmada)
+{
+    const auto composto = [&](int produto) {
+        const std::optional<bool> c = d.ComporAutomatico ? d.ComporAutomatico(produto) : std::nullopt;
+        Confirmada = c.value_or(false);
+        return c.has_value();
+    };
+    if (composto(Codigo.trimmed().toInt()))
+        return Codigo::Composto;
+    if (!CarregarProduto(Codigo, Lida))
+        return Codigo::Recusado;
+    return composto(d.iPRO_CODIGO) ? Codigo::Composto : Codigo::Carregado;
+}
+
+bool VendaDelivery::FidelidadeEntrada()
+{
+    const GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+    if (ativa("CFG_QUIRMFIDELIDADE") || ativa("CFG_FIDELIDADEZUNT")) {
+        (void)chamarOuAvisar(g.IdentificarFidelidade, {true, QStringLiteral("A identificação do consumidor do programa de fidelidade")},
+                             int(tvDelivery), sModoVenda, d.iDOI_CODIGO, d.sDOC_DOCUMENTO,
+                             [this](const QList<QPair<int, int>> &Premios) { return d.LanctoItemProgFidelidade(sModoVenda, &Premios); });
+        if (d.bVendaAberta)
+            d.GuardarTotais(); // the consumer's mark and the prizes stored with the order
+        AtualizarCupom();
+    }
+    if (!TmdDelivery::UtilizaProgramaFidelidade(true))
+        return false;
+    return chamarOuAvisar(g.AbrirCupons, {true, QStringLiteral("A tela de cupons promocionais")}, d.iVEN_CONTROLE);
+}
+
+void VendaDelivery::LancarCupons()
+{
+    if (d.LanctoItemProgFidelidade(sModoVenda) && d.bVendaAberta)
+        d.GuardarTotais(); // the coupons stored with the order
+    AtualizarCupom();
+}
+
+void VendaDelivery::CuponsCategoria()
+{
+    if (!TmdDelivery::UtilizaProgramaFidelidade(false)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O programa de cupons promocionais não está habilitado para o delivery."));
+        return;
+    }
+    if (PedidoImportado())
+        return;
+    if (chamarOuAvisar(GanchosFidelidadeVenda::instancia().AbrirCupons, {true, QStringLiteral("A tela de cupons promocionais")},
+                       d.iVEN_CONTROLE))
+        LancarCupons();
+}
+
+bool VendaDelivery::FicarPorCupons()
+{
+    if (!ProgramaFidelidadeAtivo(*MDStore))
+        return false;
+    return chamarOuAvisar(GanchosFidelidadeVenda::instancia().VeriFechTelaCupoFide,
+                          {true, QStringLiteral("O lançamento dos cupons promocionais")})
+        .value_or(false);
 }
 
 bool VendaDelivery::LancarProduto()

@@ -66,12 +66,38 @@ public:
     // The product of the code into the module; the quantity a scale label carried in `Lida`
     // (rQtde otherwise). False, told, when the order is imported or the product not found.
     [[nodiscard]] bool CarregarProduto(const QString &Codigo, Currency &Lida);
+    enum class Codigo
+    {
+        Recusado,  // told; nothing launched
+        Composto,  // the product composes by itself: its composition ran instead (Confirmada: its answer)
+        Carregado, // the product is in the module, to be launched with its quantity
+    };
+    // A typed, scanned or touched code: a product that composes by itself, by its code or by the
+    // bar code that names it, opens its composition on the order screen (TmdDelivery's
+    // ComporAutomatico), which launches the items; otherwise the product is loaded (see
+    // CarregarProduto).
+    [[nodiscard]] Codigo LerCodigo(const QString &Codigo, Currency &Lida, bool &Confirmada);
     // The last checks and the launch of the loaded product with rQtde; the receipt and the fee
     // follow. True when the item went into the order.
     [[nodiscard]] bool LancarProduto();
     // "+ 1" and "- 1" (1 is the floor of whole quantities).
     void MaisUm();
     void MenosUm();
+
+    // ---- Loyalty (only while the store's programmes are on).
+    // The new touch order: the loyalty consumer identified, with the prizes redeemed launched
+    // (which opens the order), then the coupon screen when the coupon programme opens it by itself
+    // on delivery orders. True when coupons may have been typed: their products are to be
+    // launched (LancarCupons) once the order screen shows.
+    [[nodiscard]] bool FidelidadeEntrada();
+    // The coupons typed go into the order with their option products (the first opens the order).
+    void LancarCupons();
+    // The coupon category of the touch screen: the coupon screen for the order, then its
+    // coupons launched; refused, told, while the coupon programme is off for delivery.
+    void CuponsCategoria();
+    // Leaving the touch screen with coupons parked without an order: true when the operator stays
+    // (otherwise they were freed).
+    [[nodiscard]] bool FicarPorCupons();
 
     // ---- The order.
     // The fee typed by hand; true when changed (the order never recomputes it again).

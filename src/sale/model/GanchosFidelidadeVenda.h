@@ -9,6 +9,8 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 struct GanchosFidelidadeVenda
 {
     static constexpr const char *Registro = "GanchosFidelidadeVenda";
@@ -18,6 +20,13 @@ struct GanchosFidelidadeVenda
     // identified.
     Gancho<bool(int TipoVenda, const QString &ModoVenda, QList<QPair<int, int>> &Premios)> IdentificarConsumidor{
         Registro, "IdentificarConsumidor"};
+    // The consumer of a sale that starts (the delivery order), for each programme that is on
+    // (Quirm, then Givex): the document asked, pre-filled with Documento of that kind, and consulted; the
+    // prizes redeemed go to LancarPremios, which opens the sale (also for no prize) and answers
+    // whether it is open; the open sale is then marked for the consumer.
+    Gancho<void(int TipoVenda, const QString &ModoVenda, int DOI_CODIGO, const QString &Documento,
+                const std::function<bool(const QList<QPair<int, int>> &Premios)> &LancarPremios)>
+        IdentificarFidelidade{Registro, "IdentificarFidelidade"};
     // The coupon programme takes coupons on that sale type; with Automatico, whether the coupon
     // screen opens by itself as such a sale starts.
     Gancho<bool(int TipoVenda, bool Automatico)> UtilizaProgramaFidelidade{Registro, "UtilizaProgramaFidelidade"};
@@ -30,6 +39,9 @@ struct GanchosFidelidadeVenda
     // an open sale they are parked until one opens.
     Gancho<void(bool VendaAberta, int VEN_CONTROLE, const QList<int> &Recusados)> TransferirCupons{Registro,
                                                                                                    "TransferirCupons"};
+    // Leaving a touch sale screen with coupons parked without a sale: true when the operator
+    // stays (otherwise the coupons were freed).
+    Gancho<bool()> VeriFechTelaCupoFide{Registro, "VeriFechTelaCupoFide"};
     // The coupons typed for the sale that was left, dropped (and freed).
     Gancho<void()> LimparCupons{Registro, "LimparCupons"};
     static GanchosFidelidadeVenda &instancia();

@@ -114,6 +114,63 @@ TEST_F(PreVendaDeliveryTeste, PreSaleItemsGoIntoTheOrderBeingTaken)
     }
 }
 
+// The promotional coupons the pre-sale took go with the order on the touch import (stored with it,
+// once even when the pre-sale is imported twice); the keyboard import brings the items only.
+TEST_F(PreVendaDeliveryTeste, TouchImportBringsThePreSaleCoupons)
+{
+    executar("INSERT INTO CADPROMOCAOCUPOM (LOJ_CODIGO, CUP_CONTROLE, PRM_CONTROLE, CUP_CODIGO, CUP_CONSUMIDO) "
+             "VALUES (1, 77001, 1, 'PROMO-77', 'S')");
+    executar("INSERT INTO PREVENDAPROMOCAOCUPOM (LOJ_CODIGO, PRV_CONTROLE, CUP_CODIGO) VALUES (1, :P, 'PROMO-77')", {{"P", kPreVenda}});
+    for (const auto &[modo, cupons] : {std::pair{"TS", 1}, std::pair{"D", 0}}) {
+        SCOPED_TRACE(modo);
+        executar("UPDATE PREVENDAITEM SET VEN_CONTROLE = NULL, VIT_NUMLANCTO = NULL");
+        VendaDelivery v{QString::fromLatin1(modo)};
+        ASSERT_TRUE(v.NovoPedido(1));
+        ASSERT_TRUE(v.ImportarPreVenda()) << prompter->textos().join('|').toStdString();
+        if (v.touch())
+            ASSERT_TRUE(v.ImportarPreVenda()) << prompter->textos().join('|').toStdString();
+        const int venda = v.d.iVEN_CONTROLE;
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDACUPOMPROMOCIONAL WHERE VEN_CONTROLE = :V AND CUP_CONTROLE = 77001", {{"V", venda}})
+                      .asInteger(),
+                  cupons);
+        v.Liberar();
+    }
+}
+
+// A store that swaps guided products: the touch import ties a guided option back to its main item
+// when the pre-sale's link is broken (the item before it, whose guided step offers the option's
+// product), with the step's mandatory flag; the keyboard import keeps the pre-sale's link.
+TEST_F(PreVendaDeliveryTeste, TouchImportTiesGuidedOptionsToTheirMainItem)
+{
+    definirConfig(QStringLiteral("CFG_TROCARPRODUTOVO"), QStringLiteral("S"));
+    executar("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, CVO_QTDE, CVO_OBRIGATORIO) "
+             "VALUES (1, 1, 1, 50, 1, 'S')");
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO) VALUES (1, 50, 'Bebidas do combo')");
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, 50, 2)");
+    executar("UPDATE PREVENDAITEM SET PVI_NUMLANCTOPRINCIPAL = 9 WHERE PRV_CONTROLE = :P AND PVI_NUMLANCTO = 2", {{"P", kPreVenda}});
+    struct Caso
+    {
+        const char *modo;
+        int principal;
+        QString obrigatoria;
+    };
+    for (const Caso &c : {Caso{"TS", 1, QStringLiteral("S")}, Caso{"D", 9, QString()}}) {
+        SCOPED_TRACE(c.modo);
+        executar("UPDATE PREVENDAITEM SET VEN_CONTROLE = NULL, VIT_NUMLANCTO = NULL");
+        VendaDelivery v{QString::fromLatin1(c.modo)};
+        ASSERT_TRUE(v.NovoPedido(1));
+        ASSERT_TRUE(v.ImportarPreVenda()) << prompter->textos().join('|').toStdString();
+        const int venda = v.d.iVEN_CONTROLE;
+        EXPECT_EQ(ler("SELECT VIT_NUMLANCTOPRINCIPAL FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 2", {{"V", venda}}).asInteger(),
+                  c.principal);
+        EXPECT_EQ(ler("SELECT COALESCE(VIT_VOOBRIGATORIA, '') FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 2", {{"V", venda}})
+                      .asString()
+                      .trimmed(),
+                  c.obrigatoria);
+        v.Liberar();
+    }
+}
+
 // What leaves no order behind: a pre-sale without items of its own, and a terminal whose delivery
 // module did not hand its order to the import.
 TEST_F(PreVendaDeliveryTeste, RefusedImportOpensNoOrder)

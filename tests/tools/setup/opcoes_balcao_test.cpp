@@ -113,6 +113,7 @@ TEST_F(OpcoesBalcao, PromotionalCouponsAreTakenAtTheCounterAndTheDemoCouponPasse
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(CupomPromocional::UtilizaProgramaFidelidade(md, 1, true));
     EXPECT_FALSE(CupomPromocional::UtilizaProgramaFidelidade(md, 5, false)); // manual notes not asked for
+    EXPECT_FALSE(CupomPromocional::UtilizaProgramaFidelidade(md, 2, false)); // nor delivery orders
     CupomPromocional::CupomValidado c;
     ASSERT_TRUE(CupomPromocional::ValidarCupomFidelidade(md, QStringLiteral("CORTESIA1"), {}, QDate::currentDate(), true, c))
         << prompter.textos().join('|').toStdString();
@@ -139,6 +140,18 @@ TEST_F(OpcoesBalcao, TheCardOptionsSetTheirSettingsAndTheTerminalsCarryTheCardSa
         EXPECT_EQ(MDSettings(md).LerConfiguracao(QString::fromLatin1(e.chave)), QString::fromLatin1(e.valor)) << e.chave;
     EXPECT_EQ(md.gi_CodiVendSiteCart, 61);
     EXPECT_TRUE(CupomPromocional::UtilizaProgramaFidelidade(md, 4, true));
+}
+
+// The delivery coupons option: the delivery orders take the same coupons, their screen opening by
+// itself as a touch order starts, and the counter keeps its own.
+TEST_F(OpcoesBalcao, PromotionalCouponsAreTakenOnDeliveryOrdersOnlyWithTheirOption)
+{
+    QString erro;
+    ASSERT_TRUE(DemoSetup::definirCuponsDelivery(pasta.path(), erro)) << erro.toStdString();
+    entrar();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(CupomPromocional::UtilizaProgramaFidelidade(md, 2, true));
+    EXPECT_TRUE(CupomPromocional::UtilizaProgramaFidelidade(md, 1, true)) << "the counter keeps its coupons";
 }
 
 } // namespace

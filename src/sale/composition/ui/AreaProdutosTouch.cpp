@@ -91,6 +91,9 @@ AreaProdutosTouch::AreaProdutosTouch(QWidget *pai, int TipoVenda, Lancar lancar)
             return;
         EscolherGrupo(i.row());
         MostrarCategorias(false);
+        const PecasTouchVenda::Tile &g = m_grupos->tile(i.row());
+        if (g.funcaoEspecifica && g.FES_CODIGO > 0 && aoFuncaoEspecifica)
+            aoFuncaoEspecifica(g.FES_CODIGO);
     });
     connect(m_gradeProduto, &QListView::clicked, this, [this](const QModelIndex &i) {
         if (i.isValid())

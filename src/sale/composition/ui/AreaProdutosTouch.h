@@ -38,6 +38,9 @@ public:
     // In the alternating layouts, the categories (true) or the products in the area.
     void MostrarCategorias(bool categorias);
 
+    // A category with a special function touched (its FES_CODIGO); the sale screen acts on it.
+    std::function<void(int FES_CODIGO)> aoFuncaoEspecifica;
+
     QLineEdit *edCodigo() const { return m_edCodigo; }
     QPushButton *btnEnter() const { return m_btnEnter; }
     QPushButton *btnFecharCodigo() const { return m_btnFechar; }

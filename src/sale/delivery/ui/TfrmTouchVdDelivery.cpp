@@ -5,6 +5,8 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
+#include "core/ParteAtual.h"
+#include "core/store/ProgramaFidelidade.h"
 #include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
 #include "printing/Untfuncoes_gaveta.h"
@@ -16,6 +18,7 @@
 #include "sale/delivery/ui/ComposicaoDelivery.h"
 #include "sale/delivery/ui/TfrmHistDelivery.h"
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
+#include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TelasCliente.h"
@@ -31,6 +34,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,6 +74,12 @@ TfrmTouchVdDelivery::TfrmTouchVdDelivery(VendaDelivery &venda, QWidget *parent) 
         btLanctoCodigo->setDown(false);
         setFocus();
     });
+    m_area->aoFuncaoEspecifica = [this](int FES_CODIGO) {
+        if (FES_CODIGO != 1) // the promotional-coupon category
+            return;
+        m_venda.CuponsCategoria();
+        atualizarCupom();
+    };
     m_areas->addWidget(m_area);
     const PecasTouchVenda::PainelExclusao e = PecasTouchVenda::painelExclusao(m_areas);
     PecasTouchVenda::ligarPainelExclusao(e, this, bSelectAll,
@@ -289,11 +299,14 @@ bool TfrmTouchVdDelivery::ExibirForm(const QDate &DataPedido, int CodigoPedido, 
         TmdDelivery::liberar();
         return resultado;
     };
+    venda.d.ComporAutomatico = [&venda](int produto) { return ComposicaoDelivery::ComporSeAutomatico(venda, produto); };
     if (cEstado_Pedido != QLatin1Char('E') && !venda.ValidarImpressora())
         return fim();
+    bool lancarCupons = false;
     if (CodigoPedido == 0) {
         if (!venda.NovoPedido(CodigoCliente))
             return fim();
+        lancarCupons = venda.FidelidadeEntrada();
     } else {
         switch (venda.ReabrirPedido(DataPedido, CodigoPedido, cEstado_Pedido)) {
         case VendaDelivery::Reabertura::Recusada:
@@ -311,11 +324,20 @@ bool TfrmTouchVdDelivery::ExibirForm(const QDate &DataPedido, int CodigoPedido, 
         frm.m_area->CarregarGrupos();
         frm.MostrarPedido();
         frm.atualizarCupom();
+        // The coupons typed as the order started bring their products once the screen shows.
+        if (lancarCupons)
+            QTimer::singleShot(500, &frm, [&frm] {
+                frm.m_venda.LancarCupons();
+                frm.atualizarCupom();
+            });
         resultado = frm.exec() == QDialog::Accepted;
         pb_VoltMenu = venda.ub_VoltMenu;
     }
     if (!resultado)
         venda.Liberar();
+    // The coupons typed for this order and not launched are not kept for the next one.
+    if (ProgramaFidelidadeAtivo(*MDStore))
+        (void)chamarOuAvisar(GanchosFidelidadeVenda::instancia().LimparCupons, {true, QStringLiteral("O lançamento dos cupons promocionais")});
     return fim();
 }
 
@@ -381,22 +403,18 @@ bool TfrmTouchVdDelivery::lancarProduto(const QString &codigo)
 {
     if (m_modoExclusao)
         return false;
-    // A product that composes by itself opens its composition, by its code or by the bar code
-    // that names it, and the composition launches the items.
-    const auto composto = [this](int produto) {
-        const std::optional<bool> c = ComposicaoDelivery::ComporSeAutomatico(m_venda, produto);
-        if (c)
-            atualizarCupom();
-        return c;
-    };
-    if (const std::optional<bool> c = composto(codigo.trimmed().toInt()))
-        return *c;
     Currency lida;
-    if (!m_venda.CarregarProduto(codigo, lida))
+    bool composta = false;
+    switch (m_venda.LerCodigo(codigo, lida, composta)) {
+    case VendaDelivery::Codigo::Recusado:
         return false;
+    case VendaDelivery::Codigo::Composto:
+        atualizarCupom();
+        return composta;
+    case VendaDelivery::Codigo::Carregado:
+        break;
+    }
     const TmdDelivery &d = m_venda.d;
-    if (const std::optional<bool> c = composto(d.iPRO_CODIGO))
-        return *c;
     if (!PecasTouchVenda::QtdeLancto(m_venda.rQtde, lida, d.bPRO_BALANCA, d.bPRO_QTDEFRACIONADA, int(tvDelivery), d.sPRO_DESCRICAO,
                                      d.sPRO_UNIDADE, nullptr, false))
         return false;
@@ -481,7 +499,7 @@ void TfrmTouchVdDelivery::cancelar()
 
 void TfrmTouchVdDelivery::sair()
 {
-    if (!m_venda.PodeSair())
+    if (!m_venda.PodeSair() || m_venda.FicarPorCupons())
         return;
     m_encerrado = true;
     done(QDialog::Rejected);

@@ -250,6 +250,7 @@ TfrmVdDelivery::~TfrmVdDelivery() = default;
 void TfrmVdDelivery::ExibirForm()
 {
     VendaDelivery venda(kD);
+    venda.d.ComporAutomatico = [&venda](int produto) { return ComposicaoDelivery::ComporSeAutomatico(venda, produto); };
     if (venda.ValidarImpressora()) {
         TfrmVdDelivery frm(venda);
         frm.setWindowState(Qt::WindowFullScreen);
@@ -396,25 +397,20 @@ void TfrmVdDelivery::confirmarProduto()
 {
     if (edProduto->text().trimmed().isEmpty())
         return;
-    // A product that composes by itself opens its composition instead (by its code, or by the bar
-    // code that names it); the composition launches the items.
-    const auto composto = [this](int produto) {
-        if (!ComposicaoDelivery::ComporSeAutomatico(m_venda, produto))
-            return false;
-        limparItem();
-        focarProduto();
-        return true;
-    };
-    if (composto(edProduto->text().trimmed().toInt()))
-        return;
     Currency lida;
-    if (!m_venda.CarregarProduto(edProduto->text(), lida)) {
+    bool composta = false;
+    switch (m_venda.LerCodigo(edProduto->text(), lida, composta)) {
+    case VendaDelivery::Codigo::Recusado:
         edProduto->selectAll();
         return;
+    case VendaDelivery::Codigo::Composto:
+        limparItem();
+        focarProduto();
+        return;
+    case VendaDelivery::Codigo::Carregado:
+        break;
     }
     const TmdDelivery &d = m_venda.d;
-    if (composto(d.iPRO_CODIGO))
-        return;
     m_venda.rQtde = lida;
     lbDescricao->setText(d.sPNI_DESCRICAO.isEmpty() ? d.sPRO_DESCRICAO : d.sPRO_DESCRICAO + QStringLiteral(" / ") + d.sPNI_DESCRICAO);
     lbUnidade->setText(d.sPRO_UNIDADE);
