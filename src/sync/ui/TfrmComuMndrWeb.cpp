@@ -29,6 +29,7 @@ TfrmComuMndrWeb::TfrmComuMndrWeb() : DialogoMendro(QStringLiteral("Comunicando c
     pnlStatus->setMinimumHeight(24);
     layoutCorpo()->addWidget(pnlStatus);
     setModal(false);
+    adjustSize(); // centred at its final size
     show();
     raise();
     centralizar();
