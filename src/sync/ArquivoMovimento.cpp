@@ -305,11 +305,21 @@ private:
     // The rows of the set that belong to the opening (the set is ordered by its keys).
     template <class F> void grupo(DataSet &ds, const std::vector<SqlValue> &chave, F &&linha)
     {
-        if (!ds.Locate(QStringLiteral("CAI_DATA;PDV_CODIGO;CAI_ABERTURA"), chave))
+        const size_t cData = size_t(ds.fieldIndex(QStringLiteral("CAI_DATA"))), cPdv = size_t(ds.fieldIndex(QStringLiteral("PDV_CODIGO"))),
+                     cAbertura = size_t(ds.fieldIndex(QStringLiteral("CAI_ABERTURA")));
+        const QDate data = chave[0].asDate();
+        const qint64 pdv = chave[1].asInteger(), abertura = chave[2].asInteger();
+        const auto daAbertura = [&](int i) {
+            const DataSet::Row &r = ds.row(i);
+            return r.at(cAbertura).asInteger() == abertura && r.at(cPdv).asInteger() == pdv && r.at(cData).asDate() == data;
+        };
+        // The openings come in the sets' order: the group usually starts where the previous one
+        // ended, and a search from the first row is needed only when it does not.
+        const int i = ds.RecNo() - 1;
+        const bool aqui = !ds.Eof() && i >= 0 && daAbertura(i) && (i == 0 || !daAbertura(i - 1));
+        if (!aqui && !ds.Locate(QStringLiteral("CAI_DATA;PDV_CODIGO;CAI_ABERTURA"), chave))
             return;
-        while (!ds.Eof() && ds.FieldByName(QStringLiteral("CAI_DATA")).asDate() == chave[0].asDate()
-               && ds.FieldByName(QStringLiteral("PDV_CODIGO")).asInteger() == chave[1].asInteger()
-               && ds.FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger() == chave[2].asInteger()) {
+        while (!ds.Eof() && daAbertura(ds.RecNo() - 1)) {
             linha(ds);
             ds.Next();
         }
