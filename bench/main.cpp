@@ -10,7 +10,7 @@
 //                                      run (else built in a temporary folder)
 //   mendro-bench --so a,b [...]        only the named parts: partida, lancamento, gravacao, producao,
 //                                      pesquisa, fiscal, tela, fechamento, relatorios, sintegra, sped, massa, mapa,
-//                                      faturamento, diarios, fone, delivery, tabelas
+//                                      faturamento, diarios, fone, delivery, tabelas, sincronismo
 //   mendro-bench --partida <file>      (internal) a fresh process up to a ready data module
 //   mendro-bench --partida-bruta <file> (internal) a fresh process reading the same settings raw
 #include "Bruto.h"
@@ -20,6 +20,7 @@
 #include "Medidas.h"
 
 #include "cash/reports/CaixaDiario.h"
+#include "sync/ArquivoMovimento.h"
 #include "sync/AtualizacaoTabelas.h"
 #include "core/TMDIdentity.h"
 #include "customers/ExtratoPeriodo.h"
@@ -1044,12 +1045,14 @@ int main(int argc, char **argv)
             registrar(linhas, texto);
         }
 
-        if (parte("exportacao")) {
-            // The movement export file of the last month, the loaded sales spread over five
-            // terminals as counter sales, each day's openings closed.
+        // The last month's loaded sales spread over five terminals as counter sales, each day's
+        // openings closed (once: the statements add only what is missing).
+        const QDate fimMes = QDate::currentDate().addDays(-1);
+        const QDate inicioMes = fimMes.addDays(-29);
+        const auto prepararMes = [&] {
             TMD &md = *t.md;
-            const QDate fim = QDate::currentDate().addDays(-1);
-            const QDate inicio = fim.addDays(-29);
+            const QDate fim = fimMes;
+            const QDate inicio = inicioMes;
             const SqlParams periodo{{QStringLiteral("I"), inicio}, {QStringLiteral("F"), fim}};
             const auto executar = [&](const QString &sql) {
                 exigir(md.ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, periodo) == TMDDatabase::rsOk, "export month not prepared");
@@ -1069,6 +1072,15 @@ int main(int argc, char **argv)
                                     "WHERE C.LOJ_CODIGO = V.LOJ_CODIGO AND C.PDV_CODIGO = V.PDV_CODIGO AND C.CAI_DATA = V.CAI_DATA "
                                     "AND C.CAI_ABERTURA = V.CAI_ABERTURA)"));
             md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+        };
+
+        if (parte("exportacao")) {
+            // The movement export file of the last month, the loaded sales spread over five
+            // terminals as counter sales, each day's openings closed.
+            TMD &md = *t.md;
+            const QDate fim = fimMes;
+            const QDate inicio = inicioMes;
+            prepararMes();
             Linha exportacao{QStringLiteral("movement export file, a month of 5 terminals (within 10 s)"), {}, {}, {}};
             const QString arquivo = QDir(pasta).filePath(QStringLiteral("Movimento.txt"));
             for (int i = 0; i < 3; ++i) {
@@ -1083,6 +1095,69 @@ int main(int argc, char **argv)
                 exigir(c.ms() < 10000, "the movement export month took 10 s or more");
             }
             registrar(linhas, exportacao);
+        }
+
+        if (parte("sincronismo")) {
+            // The head office's movement file of the same month, every day closed and not yet
+            // sent, written as the synchronisation writes it; beside it the same rows read raw.
+            TMD &md = *t.md;
+            prepararMes();
+            const SqlParams periodo{{QStringLiteral("I"), inicioMes}, {QStringLiteral("F"), fimMes}};
+            exigir(md.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_RAZAOSOCIAL, LOJ_FANTASIA, LOJ_CODFRSITE, "
+                                                 "LOJ_CODLJSITE) VALUES (1, 'Loja de Carga', 'Carga', '045', '123') MATCHING (LOJ_CODIGO)"),
+                                  0, TMDDatabase::ibtPrincipal)
+                           == TMDDatabase::rsOk
+                       && md.ExecutarSQL(QStringLiteral("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO, CAI_EXPORTADO) "
+                                                        "SELECT DISTINCT C.LOJ_CODIGO, C.CAI_DATA, 'N', 'N' FROM CAIXA C WHERE C.LOJ_CODIGO = 1 "
+                                                        "AND C.CAI_DATA BETWEEN :I AND :F AND NOT EXISTS (SELECT 1 FROM CAIXASITUACAO S "
+                                                        "WHERE S.LOJ_CODIGO = C.LOJ_CODIGO AND S.CAI_DATA = C.CAI_DATA)"),
+                                         0, TMDDatabase::ibtPrincipal, periodo)
+                              == TMDDatabase::rsOk
+                       && md.ExecutarSQL(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_ABERTO = 'N', CAI_EXPORTADO = 'N' WHERE LOJ_CODIGO = 1 "
+                                                        "AND CAI_DATA BETWEEN :I AND :F"),
+                                         0, TMDDatabase::ibtPrincipal, periodo)
+                              == TMDDatabase::rsOk,
+                   "movement month not prepared");
+            md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+            if (MDIdentity(md).sCFG_PATHSINC.isEmpty())
+                MDIdentity(md).sCFG_PATHSINC = QDir(pasta).filePath(QStringLiteral("FECHATO")) + QLatin1Char('/');
+            // The raw reads: the sold items with their products, the sales with their modes and
+            // payments, the openings with their withdrawals and supplies, the hours' sums.
+            const std::vector<std::pair<QString, QVariant>> mes{{QStringLiteral("I"), inicioMes}, {QStringLiteral("F"), fimMes}};
+            const QStringList leituras = {
+                QStringLiteral("SELECT I.CAI_DATA, I.PDV_CODIGO, I.CAI_ABERTURA, I.PRO_CODIGO, P.PRO_DESCRICAO, I.VIT_QTDE, I.VIT_VLRUNIT "
+                               "FROM VENDAITEM I JOIN VENDA V ON V.LOJ_CODIGO = I.LOJ_CODIGO AND V.CAI_DATA = I.CAI_DATA AND V.VEN_CONTROLE = I.VEN_CONTROLE "
+                               "JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
+                               "WHERE I.LOJ_CODIGO = 1 AND I.CAI_DATA BETWEEN :I AND :F AND I.VIT_CANCELADO = 'N' AND V.VEN_SITUACAO = 'F' "
+                               "ORDER BY I.CAI_DATA, I.PDV_CODIGO, I.CAI_ABERTURA, I.PRO_CODIGO"),
+                QStringLiteral("SELECT V.*, B.VBA_CTRLALEAT FROM VENDA V LEFT JOIN VENDABALCAO B ON B.LOJ_CODIGO = V.LOJ_CODIGO "
+                               "AND B.CAI_DATA = V.CAI_DATA AND B.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = 1 AND V.CAI_DATA BETWEEN :I AND :F "
+                               "ORDER BY V.CAI_DATA, V.VEN_CONTROLE"),
+                QStringLiteral("SELECT F.* FROM VENDAFINAL F WHERE F.LOJ_CODIGO = 1 AND F.CAI_DATA BETWEEN :I AND :F ORDER BY F.CAI_DATA, F.VEN_CONTROLE"),
+                QStringLiteral("SELECT I.* FROM VENDAITEM I WHERE I.LOJ_CODIGO = 1 AND I.CAI_DATA BETWEEN :I AND :F ORDER BY I.CAI_DATA, I.VEN_CONTROLE"),
+                QStringLiteral("SELECT C.*, (SELECT SUM(S.SAN_VLRTOTAL) FROM SANGRIA S WHERE S.LOJ_CODIGO = C.LOJ_CODIGO AND S.CAI_DATA = C.CAI_DATA "
+                               "AND S.PDV_CODIGO = C.PDV_CODIGO AND S.CAI_ABERTURA = C.CAI_ABERTURA) FROM CAIXA C WHERE C.LOJ_CODIGO = 1 "
+                               "AND C.CAI_DATA BETWEEN :I AND :F ORDER BY C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA"),
+                QStringLiteral("SELECT I.CAI_DATA, I.PDV_CODIGO, I.CAI_ABERTURA, EXTRACT(HOUR FROM I.VIT_HORA), SUM(I.VIT_QTDE * I.VIT_VLRUNIT), "
+                               "SUM(I.VIT_QTDE), COUNT(DISTINCT I.PRO_CODIGO) FROM VENDAITEM I WHERE I.LOJ_CODIGO = 1 AND I.CAI_DATA BETWEEN :I AND :F "
+                               "AND I.VIT_CANCELADO = 'N' GROUP BY 1, 2, 3, 4"),
+            };
+            // The head office asks for it within 5 s: the table shows whether it is.
+            Linha movimento{QStringLiteral("head-office movement file, a month of 5 terminals (5 s asked)"), {}, {},
+                            QStringLiteral("raw: the items, sales, payments, openings and hours of the month read, nothing written")};
+            for (int i = 0; i < 3; ++i) {
+                Cronometro c;
+                const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
+                exigir(g.situacao == Movimento::Geracao::Gerado && g.linhas.size() > 30 * 300, "movement file not written");
+                movimento.medida.add(c);
+                Cronometro cb;
+                int lidas = 0;
+                for (const QString &sql : leituras)
+                    lidas += bruto.consulta(sql, mes);
+                exigir(lidas > 30 * 300, "raw: the month's rows not read");
+                movimento.bruto.add(cb);
+            }
+            registrar(linhas, movimento);
         }
 
         if (parte("massa")) {

@@ -1,6 +1,7 @@
 #pragma once
 // The export menu's screens and writers that the tax files provide, filled at start. While one
 // is empty its button or screen tells the operator it is not available in this build.
+#include "core/CorrecaoReducaoZ.h"
 #include "core/Gancho.h"
 
 #include <QDate>
@@ -15,7 +16,7 @@ struct GanchosExportacao
         Registro, "livroFiscalEletronico"};
     // Brings the Z-reduction numbers of the period's sales in line with the stored reductions of
     // every fiscal printer; false with the reason in `Erro`.
-    Gancho<bool(const QDate &Inicio, const QDate &Fim, QString &Erro)> corrigirReducaoZ{Registro, "corrigirReducaoZ"};
+    GanchoCorrecaoCRZ corrigirReducaoZ{Registro, "corrigirReducaoZ"};
     // "Gerar Arquivo Magnético - Ato Cotepe 35-2005".
     Gancho<void()> arqLivroFiscalPAF{Registro, "arqLivroFiscalPAF"};
     static GanchosExportacao &instancia();

@@ -245,13 +245,15 @@ bool ConsCupoKirtFa(TMDCore &m, const QString &Codigo, QString &Erro)
 {
     const QString servidor = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_FOLENDSERVIDOR"));
     const Enderecos e = MontarEnderecos(servidor);
-    const QString aguarde = QStringLiteral("Consultando o cupom no servidor...");
-    Untfuncoes::Mensagem(QStringLiteral("AGUARDE"), aguarde, false, false);
+    // The web-service wait notice, closed however the fetch ends.
+    const QString titulo = QStringLiteral("Verificando dados do Cupom na WEB..");
+    const QString aguarde = QStringLiteral("Por favor, aguarde..");
+    Untfuncoes::Mensagem(titulo, aguarde, false, false);
     struct Fechar
     {
-        QString texto;
-        ~Fechar() { Untfuncoes::Mensagem(QStringLiteral("AGUARDE"), texto, false, false, false); }
-    } fechar{aguarde};
+        QString titulo, texto;
+        ~Fechar() { Untfuncoes::Mensagem(titulo, texto, false, false, false); }
+    } fechar{titulo, aguarde};
 
     // The server answers at all: a plain GET to the service.
     const HttpExchange::Resultado teste =

@@ -143,6 +143,7 @@
 #include "sale/finalize/GanchosFechamento.h"
 #include "cash/FechamentoDia.h"
 #include "sync/AtualizacaoTabelas.h"
+#include "sync/AvisosComunicacao.h"
 #include "sync/Comunicador.h"
 #include "sync/ui/TfrmMenuComunicacao.h"
 #include "sync/CardapioWeb.h"
@@ -188,6 +189,13 @@ void preencher(std::initializer_list<Linha> tabela)
 {
     for (const Linha &linha : tabela)
         linha();
+}
+
+// The Z counters of a period's sales set from the stored reductions of every printer: what the
+// legal files, the electronic fiscal book and the movement file for the head office run first.
+bool corrigirCRZVendas(const QDate &ini, const QDate &fim, QString &erro)
+{
+    return Untsintegra::CorrDadoReduZVend(ini, fim, {}, erro);
 }
 
 // ---- One table per layer, lowest first: a higher layer may replace what a lower one registered.
@@ -530,6 +538,7 @@ void ligarSincronismo()
 {
     preencher({
         &RegistrarSincronismo,
+        ligar(Sincronismo::Ganchos::instancia().corrigirCRZ, &corrigirCRZVendas),
         ligar(AtualizacaoDiariaServicos::instancia().exportarMovimento,
               [](int loja) {
                   TMDCore &md = ModuloAtual();
@@ -743,13 +752,13 @@ void ligarLivrosFiscais()
                   return Untsintegra::LivroFiscalEletronico(loja, ini, fim, arquivo);
               }),
         ligar(GanchosExportacao::instancia().corrigirReducaoZ,
-              [](const QDate &ini, const QDate &fim, QString &erro) { return Untsintegra::CorrDadoReduZVend(ini, fim, {}, erro); }),
+              &corrigirCRZVendas),
         ligar(GanchosExportacao::instancia().arqLivroFiscalPAF, [] { TfrmArqLivroFiscalPAF::ExibirForm(); }),
         ligar(Untpafecf::GanchosPAF::instancia().vendasPeriodo, [] { TfrmArqVendaPeriodo::ExibirForm(); }),
         // The legal registers files: the Z counters corrected before them, and the pending-reduction
         // report shown in the text report viewer.
         ligar(Untpafecf::GanchosPAF::instancia().corrigirCRZ,
-              [](const QDate &ini, const QDate &fim, QString &erro) { return Untsintegra::CorrDadoReduZVend(ini, fim, {}, erro); }),
+              &corrigirCRZVendas),
         ligar(Untpafecf::GanchosPAF::instancia().visualizarRelatorio,
               [](const QString &arquivo, const QString &modo, const QString &titulo, const QString &nome) {
                   TfrmVisualRelatorio::VisualizarRelatorio(arquivo, modo, titulo, nome);

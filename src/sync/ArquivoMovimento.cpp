@@ -2,6 +2,7 @@
 
 #include "core/ArquivoAtomico.h"
 #include "core/TMDIdentity.h"
+#include "core/Titulos.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_text.h"
@@ -10,6 +11,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
+#include "sync/AvisosComunicacao.h"
 #include "sync/FormatoMovimento.h"
 #include "sync/MovimentoCompleto.h"
 #include "sync/MovimentoFiscal.h"
@@ -283,12 +285,14 @@ private:
         p.push_back({"LOJ", m_loja});
         if (MDDatabase(m_md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
             throw FalhaGeracao("consulta recusada pelo banco de dados");
+        Sincronismo::AtualizarMensProgresso();
         return ds;
     }
     void escrever(const QString &linha)
     {
         m_linhas << linha;
         ++m_contLinhas;
+        Sincronismo::AtualizarMensProgresso();
     }
     void detalhe(const QString &linha)
     {
@@ -301,11 +305,21 @@ private:
     // The rows of the set that belong to the opening (the set is ordered by its keys).
     template <class F> void grupo(DataSet &ds, const std::vector<SqlValue> &chave, F &&linha)
     {
-        if (!ds.Locate(QStringLiteral("CAI_DATA;PDV_CODIGO;CAI_ABERTURA"), chave))
+        const size_t cData = size_t(ds.fieldIndex(QStringLiteral("CAI_DATA"))), cPdv = size_t(ds.fieldIndex(QStringLiteral("PDV_CODIGO"))),
+                     cAbertura = size_t(ds.fieldIndex(QStringLiteral("CAI_ABERTURA")));
+        const QDate data = chave[0].asDate();
+        const qint64 pdv = chave[1].asInteger(), abertura = chave[2].asInteger();
+        const auto daAbertura = [&](int i) {
+            const DataSet::Row &r = ds.row(i);
+            return r.at(cAbertura).asInteger() == abertura && r.at(cPdv).asInteger() == pdv && r.at(cData).asDate() == data;
+        };
+        // The openings come in the sets' order: the group usually starts where the previous one
+        // ended, and a search from the first row is needed only when it does not.
+        const int i = ds.RecNo() - 1;
+        const bool aqui = !ds.Eof() && i >= 0 && daAbertura(i) && (i == 0 || !daAbertura(i - 1));
+        if (!aqui && !ds.Locate(QStringLiteral("CAI_DATA;PDV_CODIGO;CAI_ABERTURA"), chave))
             return;
-        while (!ds.Eof() && ds.FieldByName(QStringLiteral("CAI_DATA")).asDate() == chave[0].asDate()
-               && ds.FieldByName(QStringLiteral("PDV_CODIGO")).asInteger() == chave[1].asInteger()
-               && ds.FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger() == chave[2].asInteger()) {
+        while (!ds.Eof() && daAbertura(ds.RecNo() - 1)) {
             linha(ds);
             ds.Next();
         }
@@ -642,8 +656,16 @@ void Escritor::abertura(DataSet &ab)
         m_grandes[pos] += campo(cinco, pos, larg);
 }
 
+// "Aguarde, Gerando Arquivo de Movimento..." and the stage of three on the progress notice.
+QString etapa(int n)
+{
+    return QStringLiteral("Aguarde, Gerando Arquivo de Movimento...\rEtapa: %1 / 3").arg(n);
+}
+
 Geracao::Situacao Escritor::executar(Geracao &g)
 {
+    // Reading: one step per query.
+    Sincronismo::MensagemComProgresso(kAtencao, etapa(1), true, 27);
     const bool tipoDoItem = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_TIPOVENDAPDV")).trimmed().toUpper() == QLatin1String("S");
     m_itens = consultar(sqlItensVendidos(m_sel.condicao, tipoDoItem));
     if (m_itens->IsEmpty()) {
@@ -678,6 +700,13 @@ Geracao::Situacao Escritor::executar(Geracao &g)
     m_prePedidos = consultar(sqlPrePedidos(m_sel.condicao));
     m_cofre = consultar(sqlRetiradasCofre(m_sel.condicao));
 
+    // Writing: one step per line, the sets' rows and the fixed lines.
+    int passos = 9;
+    for (const DataSet *ds : {m_itens.get(), aberturas.get(), m_totais.get(), m_contagem.get(), m_sangrias.get(), m_sangriaFinal.get(),
+                              m_suprimentos.get(), m_hora.get(), m_tickets.get(), m_cancelados.get(), m_prePedidos.get(), m_cofre.get()})
+        passos += ds->RecordCount();
+    Sincronismo::MensagemComProgresso(kAtencao, etapa(2), true, passos);
+
     const QDateTime agora = QDateTime::currentDateTime();
     escrever(QStringLiteral("0V001043") + NumeroTexto(franquia, 9) + NumeroTexto(lojaSite, 9) + Data(agora.date())
              + Hora(agora.time()) + QStringLiteral("V001000"));
@@ -702,6 +731,7 @@ Geracao::Situacao Escritor::executar(Geracao &g)
                          .escrever = [this](const QString &l) { escrever(l); },
                          .condicao = m_sel.condicao,
                          .condicaoFiscal = m_sel.condicaoFiscal});
+    Sincronismo::MensagemComProgresso(kAtencao, etapa(3), true, 0);
     EscreverBlocoCompleto({.consultar = [this](const QString &sql) { return consultar(sql); },
                            .escrever = [this](const QString &l) { escrever(l); },
                            .condicao = m_sel.condicao});
@@ -765,6 +795,8 @@ Geracao GerarArquivoMovimento(TMDCore &md, int loja, const Selecao &selecao)
         g.situacao = Geracao::Erro;
         g.erro = QString::fromStdString(ex.what());
     }
+    // The progress notice goes however the writing ended.
+    Sincronismo::MensagemComProgresso({}, {}, false, 0);
     QString erro;
     if (g.situacao == Geracao::Erro) {
         // What was written so far stays for whoever looks into the failure.

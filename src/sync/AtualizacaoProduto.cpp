@@ -1,6 +1,7 @@
 // The product update: the head office's catalogue file applied to the store in one transaction.
 #include "sync/AtualizacaoTabelas.h"
 #include "sync/AtualizacaoTabelas_p.h"
+#include "sync/AvisosComunicacao.h"
 
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -726,7 +727,13 @@ private:
                 if (!exec(QStringLiteral("UPDATE CADPRODUTO SET PRO_CODIGOREFERENCIA = :R WHERE PRO_CODIGO = :P"), {{"R", ref}, {"P", pro}}))
                     return false;
             } else {
-                referenciasNaoEncontradas << QStringLiteral("%1 - Ref.: %2").arg(pro).arg(ref);
+                DataSetPtr produto;
+                if (m_db.Consultar(QStringLiteral("SELECT FIRST 1 PRO_DESCRICAO FROM CADPRODUTO WHERE PRO_CODIGO = :P"), produto, m_tr,
+                                   {{"P", pro}})
+                    != TMDDatabase::rsOk)
+                    return false;
+                const QString descricao = produto->IsEmpty() ? QString() : produto->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed();
+                referenciasNaoEncontradas << QStringLiteral("%1 | %2 - Ref.: %3").arg(pro).arg(descricao).arg(ref);
             }
         }
         // Settings of the run, in the same transaction.
@@ -840,9 +847,9 @@ ResultadoProduto SincAtuaProduto(TMDCore &md, int loja, const QString &franquia,
             return falha;
         }
         PontoQueda::Marcar("atualizacao-produto-aplicada");
+        // Told before the commit, as the catalogue now stands.
         if (!e.referenciasNaoEncontradas.isEmpty())
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produtos com produto de referência não cadastrado:\n")
-                                               + e.referenciasNaoEncontradas.join(QLatin1Char('\n')));
+            Sincronismo::AvisarProdutosReferencia(e.referenciasNaoEncontradas.join(QLatin1Char('\r')));
         tr.confirmar();
     } catch (const RegistroInvalido &x) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("O arquivo de atualização %1 não foi aplicado: %2.").arg(nome, QString::fromStdString(x.what())));

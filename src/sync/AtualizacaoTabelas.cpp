@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -425,16 +427,17 @@ Leitura lerAtualizacao(TMDCore &md, const QString &caminho, const QStringList &s
     return Leitura::Lido;
 }
 
-} // namespace
-
-bool SincAtuaAliquota(TMDCore &md, int loja, const QString &franquia, const QString &codLoja, Progresso *p)
+// Reads the records of the one section of an update file, each by `ler` (false with the reason
+// when the line cannot be read: the file is refused, nothing written). Empty when every record
+// was read; otherwise what the update answers: true for a file discarded, false for one missing,
+// cut short or refused.
+std::optional<bool> lerRegistros(TMDCore &md, const QString &caminho, const QString &secao, const QString &tipoSecao,
+                                 const std::function<bool(const QString &linha, QString &motivo)> &ler)
 {
-    const QString nome = NomeArquivoAliquota(codLoja, franquia);
-    const QString caminho = QDir(MDIdentity(md).sCFG_PATHSINC).filePath(nome);
     if (!QFile::exists(caminho))
         return false;
     Arquivo a;
-    switch (lerAtualizacao(md, caminho, {QStringLiteral("|ALIQUOTA|")}, QStringLiteral("a seção de alíquotas"), a)) {
+    switch (lerAtualizacao(md, caminho, {QLatin1Char('|') + secao + QLatin1Char('|')}, tipoSecao, a)) {
     case Leitura::Descartado:
         return true;
     case Leitura::Cortado:
@@ -442,6 +445,26 @@ bool SincAtuaAliquota(TMDCore &md, int loja, const QString &franquia, const QStr
     case Leitura::Lido:
         break;
     }
+    QString atual;
+    for (int i = 0; i < a.linhas.size(); ++i) {
+        const QString &l = a.linhas.at(i);
+        if (LinhaEmBranco(l) || CabecalhoSecao(l, atual) || atual != secao)
+            continue;
+        QString motivo;
+        if (!ler(l, motivo)) {
+            recusar(md, QFileInfo(caminho).fileName(), QStringLiteral("linha %1: ").arg(i + 1) + motivo);
+            return false;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool SincAtuaAliquota(TMDCore &md, int loja, const QString &franquia, const QString &codLoja, Progresso *p)
+{
+    const QString nome = NomeArquivoAliquota(codLoja, franquia);
+    const QString caminho = QDir(MDIdentity(md).sCFG_PATHSINC).filePath(nome);
     struct Registro
     {
         int produto;
@@ -449,25 +472,25 @@ bool SincAtuaAliquota(TMDCore &md, int loja, const QString &franquia, const QStr
         Currency valor;
     };
     QList<Registro> registros;
-    QString secao;
-    for (int i = 0; i < a.linhas.size(); ++i) {
-        const QString &l = a.linhas.at(i);
-        if (LinhaEmBranco(l) || CabecalhoSecao(l, secao) || secao != QLatin1String("ALIQUOTA"))
-            continue;
-        qint64 produto = 0;
-        Registro r;
-        if (!inteiro(campo(l, 1, 6), produto)) {
-            recusar(md, nome, QStringLiteral("linha %1: código de produto inválido.").arg(i + 1));
-            return false;
-        }
-        r.produto = int(produto);
-        DesmembrarAliquota(campo(l, 8, 5), r.tipo, r.aliquota);
-        if (!decimal(r.aliquota, r.valor)) {
-            recusar(md, nome, QStringLiteral("linha %1: alíquota inválida.").arg(i + 1));
-            return false;
-        }
-        registros << r;
-    }
+    const std::optional<bool> fim =
+        lerRegistros(md, caminho, QStringLiteral("ALIQUOTA"), QStringLiteral("a seção de alíquotas"), [&registros](const QString &l, QString &motivo) {
+            qint64 produto = 0;
+            Registro r;
+            if (!inteiro(campo(l, 1, 6), produto)) {
+                motivo = QStringLiteral("código de produto inválido.");
+                return false;
+            }
+            r.produto = int(produto);
+            DesmembrarAliquota(campo(l, 8, 5), r.tipo, r.aliquota);
+            if (!decimal(r.aliquota, r.valor)) {
+                motivo = QStringLiteral("alíquota inválida.");
+                return false;
+            }
+            registros << r;
+            return true;
+        });
+    if (fim)
+        return *fim;
     Andamento andamento(p, QStringLiteral("Sincronismo - Atualização de Alíquota"), QStringLiteral("Atualização de Alíquota"));
     andamento.status(QStringLiteral("Atualizando o cadastro de alíquota"));
     TransacaoEscopo tr(md, TMDDatabase::ibtPrincipal);
@@ -497,37 +520,26 @@ bool SincAtuaEstoque(TMDCore &md, int codLojaSite, int franquia, Progresso *p)
 {
     const QString nome = NomeArquivoEstoque(QString::number(codLojaSite), QString::number(franquia));
     const QString caminho = QDir(MDIdentity(md).sCFG_PATHSINC).filePath(nome);
-    if (!QFile::exists(caminho))
-        return false;
-    Arquivo a;
-    switch (lerAtualizacao(md, caminho, {QStringLiteral("|ESTPOSICAO|")}, QStringLiteral("a seção de posição de estoque"), a)) {
-    case Leitura::Descartado:
-        return true;
-    case Leitura::Cortado:
-        return false;
-    case Leitura::Lido:
-        break;
-    }
     struct Registro
     {
         int item;
         Currency qtde;
     };
     QList<Registro> registros;
-    QString secao;
-    for (int i = 0; i < a.linhas.size(); ++i) {
-        const QString &l = a.linhas.at(i);
-        if (LinhaEmBranco(l) || CabecalhoSecao(l, secao) || secao != QLatin1String("ESTPOSICAO"))
-            continue;
-        qint64 item = 0;
-        Registro r{};
-        if (!inteiro(campo(l, 1, 9), item) || !decimal(campo(l, 11, 10), r.qtde)) {
-            recusar(md, nome, QStringLiteral("linha %1: item ou quantidade inválidos.").arg(i + 1));
-            return false;
-        }
-        r.item = int(item);
-        registros << r;
-    }
+    const std::optional<bool> fim = lerRegistros(md, caminho, QStringLiteral("ESTPOSICAO"), QStringLiteral("a seção de posição de estoque"),
+                                                 [&registros](const QString &l, QString &motivo) {
+                                                     qint64 item = 0;
+                                                     Registro r{};
+                                                     if (!inteiro(campo(l, 1, 9), item) || !decimal(campo(l, 11, 10), r.qtde)) {
+                                                         motivo = QStringLiteral("item ou quantidade inválidos.");
+                                                         return false;
+                                                     }
+                                                     r.item = int(item);
+                                                     registros << r;
+                                                     return true;
+                                                 });
+    if (fim)
+        return *fim;
     const int loja = MDIdentity(md).iLOJ_CODIGO;
     Andamento andamento(p, QStringLiteral("Sincronismo - Atualização de Estoque"), QStringLiteral("Atualização de Estoque"));
     andamento.status(QStringLiteral("Atualizando a posição de estoque"));

@@ -11,8 +11,8 @@
 #include "core/journal/OperacaoJournal.h"
 #include "core/log/TMDLogs.h"
 #include "core/store/TMDLojas.h"
-#include "fiscal/taxfiles/LivroFiscalTexto.h"
 #include "sync/ArquivoMovimento.h"
+#include "sync/AvisosComunicacao.h"
 #include "sync/FormatoMovimento.h"
 
 #include <QDir>
@@ -25,15 +25,13 @@ namespace Sincronismo {
 namespace {
 
 // The Z counters of the sales of the days about to go are set from the reductions first, so the
-// coupons carry the reduction they belong to. A failure is asked about: "Não" stops the send.
-bool corrigirReducaoZ(const QDate &inicio, const QDate &fim)
+// coupons carry the reduction they belong to; the same rule as the legal files' (homologation mode
+// skips it). A failure is asked about: "Não" stops the send. Without days there is nothing to set.
+bool corrigirReducaoZ(TMDCore &md, const QDate &inicio, const QDate &fim)
 {
     if (!inicio.isValid() || !fim.isValid())
         return true;
-    QString erro;
-    if (Untsintegra::CorrDadoReduZVend(inicio, fim, {}, erro))
-        return true;
-    return Untfuncoes::Confirmar(erro + QStringLiteral("\rDeseja Prosseguir com o envio do movimento?"));
+    return CorrigirCRZAntes(md, Ganchos::instancia().corrigirCRZ, inicio, fim, QStringLiteral("o envio do movimento"));
 }
 
 const QString kIntencao = QStringLiteral("ENVIO.PEND");
@@ -113,16 +111,52 @@ bool aplicarRecibo(TMDCore &md, int loja, Envio *envio)
     return true;
 }
 
-void mostrarMensagens(const Matriz::Resultado &r)
+// What the dialogue has for the operator: the head office's messages, or why no connection was made.
+void mostrarMensagens(const Matriz::Conexao &c, const Matriz::Resultado &r)
 {
-    for (const Matriz::MensagemServidor &m : r.mensagens) {
-        QString titulo = m.titulo;
-        titulo.remove(QLatin1Char('.'));
-        QString texto = m.texto;
-        if (r.alternativo)
-            texto += QStringLiteral("\r*Conexão realizada pelo Comunicador Server Alternativo.");
-        Untfuncoes::Mensagem(titulo, texto);
+    if (!r.erroConexao.isEmpty())
+        TratarMensagemErroSocket(c.porta, r.erroConexao);
+    for (const Matriz::MensagemServidor &m : r.mensagens)
+        Dialogo(m.tipo, m.titulo, m.texto, r.alternativo);
+}
+
+// The run's outcome of the movement file: written (the send is still to come), or told why not.
+bool arquivoGerado(const Movimento::Geracao &g, Envio &envio)
+{
+    envio.dias = g.dias;
+    if (g.situacao == Movimento::Geracao::SemMovimento) {
+        envio.situacao = Envio::SemMovimento;
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há movimentação para ser exportada."));
+        return false;
     }
+    if (g.situacao == Movimento::Geracao::Erro) {
+        envio.situacao = Envio::FalhaGeracao;
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro na geração do arquivo de movimento: ") + g.erro);
+        return false;
+    }
+    envio.arquivo = g.arquivo;
+    envio.situacao = Envio::FalhaEnvio;
+    return true;
+}
+
+// Up to three tries of a dialogue under the exchange window, one after the other: another only
+// while the head office asks for it. What each try has for the operator is shown as it ends; the
+// window goes with the last. Answers the number of tries made; `dialogo` is the last.
+int tentar(TMDCore &md, Matriz::Conexao &c, const QString &oQue, Matriz::Resultado &dialogo,
+           const std::function<Matriz::Resultado()> &dialogar)
+{
+    std::unique_ptr<JanelaTroca> janela = abrirJanela(c);
+    int tentativa = 1;
+    for (;; ++tentativa) {
+        if (janela)
+            janela->tentativa(tentativa, 3);
+        log(md, QStringLiteral("Tentativa %1/3 de ").arg(tentativa) + oQue);
+        dialogo = dialogar();
+        mostrarMensagens(c, dialogo);
+        if (dialogo.ok || !dialogo.repetir || tentativa == 3)
+            break;
+    }
+    return tentativa;
 }
 
 } // namespace
@@ -236,22 +270,10 @@ bool Executar(TMDCore &md, const QString &arquivoMovimento, Envio &envio)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há arquivo para ser enviado."));
         return false;
     }
-    std::unique_ptr<JanelaTroca> janela = abrirJanela(c);
-    for (int tentativa = 1; tentativa <= 3; ++tentativa) {
-        envio.tentativas = tentativa;
-        if (janela)
-            janela->tentativa(tentativa, 3);
-        log(md, QStringLiteral("Tentativa %1/3 de envio de %2").arg(tentativa).arg(nome));
-        envio.dialogo = Matriz::DialogoMovimentoArquivos(c, {nome}, true, true);
-        mostrarMensagens(envio.dialogo);
-        if (envio.dialogo.ok || !envio.dialogo.repetir)
-            break;
-    }
-    janela.reset();
+    envio.tentativas = tentar(md, c, QStringLiteral("envio de ") + nome, envio.dialogo,
+                              [&] { return Matriz::DialogoMovimentoArquivos(c, {nome}, true, true); });
     if (!envio.dialogo.ok) {
         log(md, QStringLiteral("Envio de %1 não concluído: %2").arg(nome, envio.dialogo.erro));
-        if (!envio.dialogo.conectou)
-            Untfuncoes::Mensagem(QStringLiteral("Conexão não estabelecida."), envio.dialogo.erro);
         return false;
     }
     // The receipt names the days the head office took in; the others stay due.
@@ -280,23 +302,12 @@ Envio GerarArqMovDataNaoExportada(TMDCore &md, int loja, bool perguntar)
         != TMDDatabase::rsOk) {
         if (!Untfuncoes::Confirmar(QStringLiteral("Falha na leitura dos dias a enviar.\rDeseja Prosseguir com o envio do movimento?")))
             return envio;
-    } else if (!corrigirReducaoZ(faixa->FieldByName(QStringLiteral("INICIAL")).asDate(), faixa->FieldByName(QStringLiteral("FINAL")).asDate())) {
+    } else if (!corrigirReducaoZ(md, faixa->FieldByName(QStringLiteral("INICIAL")).asDate(), faixa->FieldByName(QStringLiteral("FINAL")).asDate())) {
         return envio;
     }
     const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, loja, Movimento::DiasPendentes(loja));
-    envio.dias = g.dias;
-    if (g.situacao == Movimento::Geracao::SemMovimento) {
-        envio.situacao = Envio::SemMovimento;
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há movimentação para ser exportada."));
+    if (!arquivoGerado(g, envio))
         return envio;
-    }
-    if (g.situacao == Movimento::Geracao::Erro) {
-        envio.situacao = Envio::FalhaGeracao;
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro na geração do arquivo de movimento: ") + g.erro);
-        return envio;
-    }
-    envio.arquivo = g.arquivo;
-    envio.situacao = Envio::FalhaEnvio;
     // The movement file is sent without a question: the head office needs every closed day.
     Q_UNUSED(perguntar);
 
@@ -322,24 +333,13 @@ Envio GerarArqMovDataExportada(TMDCore &md, int loja, const QList<QDate> &dias)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Lista de data vazia."));
         return envio;
     }
-    if (!corrigirReducaoZ(*std::min_element(dias.begin(), dias.end()), *std::max_element(dias.begin(), dias.end())))
+    if (!corrigirReducaoZ(md, *std::min_element(dias.begin(), dias.end()), *std::max_element(dias.begin(), dias.end())))
         return envio;
     const Movimento::Selecao sel = Movimento::DiasEscolhidos(dias);
 
     const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, loja, sel);
-    envio.dias = g.dias;
-    if (g.situacao == Movimento::Geracao::SemMovimento) {
-        envio.situacao = Envio::SemMovimento;
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há movimentação para ser exportada."));
+    if (!arquivoGerado(g, envio))
         return envio;
-    }
-    if (g.situacao == Movimento::Geracao::Erro) {
-        envio.situacao = Envio::FalhaGeracao;
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro na geração do arquivo de movimento: ") + g.erro);
-        return envio;
-    }
-    envio.arquivo = g.arquivo;
-    envio.situacao = Envio::FalhaEnvio;
     log(md, QStringLiteral("Reenvio de datas escolhidas: ") + QFileInfo(g.arquivo).fileName());
     if (Executar(md, g.arquivo, envio))
         envio.situacao = Envio::Enviado;
@@ -377,20 +377,12 @@ bool ExecutarTabelas(TMDCore &md, int tabela, bool fidelidade, Matriz::Resultado
         return false;
     }
     const QStringList antes = tabela == 2 ? pasta.entryList({QStringLiteral("prm*")}, QDir::Files, QDir::Name) : QStringList();
-    std::unique_ptr<JanelaTroca> janela = abrirJanela(c);
-    for (int tentativa = 1; tentativa <= 3; ++tentativa) {
-        if (janela)
-            janela->tentativa(tentativa, 3);
-        log(md, QStringLiteral("Tentativa %1/3 de atualização de tabelas (%2)").arg(tentativa).arg(tabela));
-        dialogo = Matriz::DialogoTabelas(c, tabela, fidelidade);
-        mostrarMensagens(dialogo);
-        if (dialogo.ok || !dialogo.repetir)
-            break;
-    }
-    janela.reset();
+    (void)tentar(md, c, QStringLiteral("atualização de tabelas (%1)").arg(tabela), dialogo,
+                 [&] { return Matriz::DialogoTabelas(c, tabela, fidelidade); });
     if (!dialogo.ok) {
         log(md, QStringLiteral("Atualização de tabelas não recebida: ") + dialogo.erro);
-        Untfuncoes::Mensagem(kAtencao, dialogo.erro);
+        if (dialogo.erroConexao.isEmpty())
+            Untfuncoes::Mensagem(kAtencao, dialogo.erro);
         return false;
     }
     for (qsizetype i = antes.size() - 1; i >= 0; --i)

@@ -21,6 +21,27 @@ namespace {
 
 constexpr int kLimiteLinha = 4096;
 
+// A connection error as the store's notices read it: the system's error number after "# ", then
+// the reason, so the notice can name it in the operator's words.
+QString TextoErroSocket(QAbstractSocket::SocketError erro, const QString &texto)
+{
+    int numero = 0;
+    switch (erro) {
+    case QAbstractSocket::ConnectionRefusedError: numero = 10061; break;
+    case QAbstractSocket::RemoteHostClosedError: numero = 10054; break;
+    case QAbstractSocket::HostNotFoundError: numero = 11001; break;
+    case QAbstractSocket::SocketAccessError: numero = 10013; break;
+    case QAbstractSocket::SocketResourceError: numero = 10055; break;
+    case QAbstractSocket::SocketTimeoutError: numero = 10060; break;
+    case QAbstractSocket::NetworkError: numero = 10051; break;
+    case QAbstractSocket::AddressInUseError: numero = 10048; break;
+    case QAbstractSocket::SocketAddressNotAvailableError: numero = 10049; break;
+    case QAbstractSocket::UnsupportedSocketOperationError: numero = 10047; break;
+    default: break;
+    }
+    return numero ? QStringLiteral("Socket Error # %1\r\n").arg(numero) + texto : texto;
+}
+
 // The connection broke, the deadline passed or the peer sent what it should not.
 struct FalhaConexao : std::runtime_error
 {
@@ -38,7 +59,7 @@ public:
         m_sock.connectToHost(host, m_c.porta, QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
         if (m_sock.waitForConnected(int(qMax<qint64>(1, m_prazo.remainingTime()))))
             return true;
-        m_erroConexao = m_sock.errorString();
+        m_erroConexao = TextoErroSocket(m_sock.error(), m_sock.errorString());
         return false;
     }
     QString erroConexao() const { return m_erroConexao; }
@@ -262,6 +283,7 @@ private:
     bool falhaConexao()
     {
         // The notice names the port and the system's reason; never the user or the password.
+        m_r.erroConexao = m_canal.erroConexao();
         m_r.erro = QStringLiteral("Não foi possível estabelecer a conexão com o servidor do comunicador (porta %1): %2")
                        .arg(m_c.porta)
                        .arg(m_canal.erroConexao());

@@ -60,6 +60,7 @@ struct Resultado
     bool conectou = false;
     bool alternativo = false;      // the connection went to the alternative host
     QString erro;                  // why it failed (no secret in it)
+    QString erroConexao;           // the connection could not be made: the system's error, numbered
     QStringList status;            // the steps, as the exchange window shows them
     QList<MensagemServidor> mensagens;
     QStringList recebidos;         // names of the files received, in order

@@ -106,7 +106,7 @@ TEST_F(FidelidadeTeste, CouponTheStoreLacksIsFetchedFromTheHeadOfficeAndThenAcce
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
     ServicoMatriz matriz(pasta.filePath(QStringLiteral("matriz")));
     ASSERT_TRUE(matriz.iniciar());
-    prompter.permitirMensagem(QStringLiteral("Consultando o cupom no servidor...")); // the wait notice
+    prompter.permitirMensagem(QStringLiteral("Por favor, aguarde..")); // the wait notice
     definirConfig(QStringLiteral("CFG_FOLENDSERVIDOR"), QStringLiteral("http://127.0.0.1:%1/").arg(matriz.porta()));
     md.gi_CodiFran = 12;
     md.gi_CodiLoja = 34;

@@ -3,6 +3,8 @@
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/db/Schema.h"
+#include "fiscal/taxfiles/LivroFiscalTexto.h"
+#include "sync/AvisosComunicacao.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -77,6 +79,10 @@ void prepararModulo(TMDCore &md, const FbConnectionParams &banco, const QString 
     md.sPathAuditoria = md.sPathDados + QStringLiteral("Auditoria/");
     md.CarregarConfigGeral();
     TMDCore::makeCurrent(&md);
+    // As the program: the Z counters corrected by the tax files before a send.
+    Sincronismo::Ganchos::instancia().corrigirCRZ = [](const QDate &ini, const QDate &fim, QString &erro) {
+        return Untsintegra::CorrDadoReduZVend(ini, fim, {}, erro);
+    };
 }
 
 void apontarLojaPara(const TestDatabase &db, quint16 porta, const QString &senha)

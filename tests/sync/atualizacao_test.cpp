@@ -8,6 +8,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
 #include "sync/AtualizacaoTabelas.h"
+#include "sync/AvisosComunicacao.h"
 #include "sync/Comunicador.h"
 #include "sync/ui/TfrmComuSincAtuaProd.h"
 
@@ -235,6 +236,28 @@ TEST_F(AtualizacaoTest, ProdutoComCampoInvalidoNaoMudaNada)
     EXPECT_FALSE(atualizar().aplicado);
     EXPECT_EQ(estado(), antes);
     EXPECT_TRUE(existe(nomeProduto()));
+}
+
+// A product whose reference product the catalogue lacks is told on the reference notice (code,
+// description and the missing reference), and the update still goes in; a reference found is set.
+TEST_F(AtualizacaoTest, ProdutoDeReferenciaAusenteAvisadoEAtualizacaoAplicada)
+{
+    QString c = catalogo();
+    QString x = produto(501, QStringLiteral("X-Açaí"), 7, {{QStringLiteral("UNICO"), 1250}});
+    QString suco = produto(502, QStringLiteral("Suco"), 7, {{QStringLiteral("P"), 0}, {QStringLiteral("M"), 0}, {QStringLiteral("G"), 850}});
+    ASSERT_TRUE(c.contains(x) && c.contains(suco));
+    c.replace(x, QString(x).replace(565, 10, QStringLiteral("0000009999")));
+    c.replace(suco, QString(suco).replace(565, 10, QStringLiteral("0000000501")));
+    QStringList avisos;
+    const Sincronismo::Ganchos salvos = Sincronismo::Ganchos::instancia();
+    Sincronismo::Ganchos::instancia().produtosReferencia = [&avisos](const QString &lista) { avisos << lista; };
+    escrever(nomeProduto(), AssinaturaTabelas::assinar(identificacao() + c));
+    const ResultadoProduto r = atualizar();
+    Sincronismo::Ganchos::instancia() = salvos;
+    ASSERT_TRUE(r.aplicado);
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("501 | X-Açaí - Ref.: 9999")});
+    EXPECT_EQ(ler(QStringLiteral("SELECT PRO_CODIGOREFERENCIA FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 502")).asInteger(), 501);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(PRO_CODIGOREFERENCIA, 0) FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 501")).asInteger(), 0);
 }
 
 // ---- Tax rates ----

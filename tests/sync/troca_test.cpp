@@ -144,8 +144,8 @@ TEST_F(TrocaTest, MatrizForaDoArOuSemEnderecoDeixaODiaPendente)
              {{"P", int(porta)}});
     executar(QStringLiteral("UPDATE CADLOJA SET SER_CODIGO = 7 WHERE LOJ_CODIGO = 1"));
     diaVendido();
-    prompter.esperarMensagemContendo(QStringLiteral("Não foi possível estabelecer a conexão com o servidor do comunicador (porta ")
-                                     + QString::number(porta));
+    // The notice of a connection not made, with the reason in the operator's words.
+    prompter.esperarMensagemContendo(QStringLiteral("(10061)  Conexão rejeitada."));
     const Sincronismo::Envio e = Sincronismo::GerarArqMovDataNaoExportada(md, 1, true);
     EXPECT_EQ(e.situacao, Sincronismo::Envio::FalhaEnvio);
     EXPECT_EQ(e.tentativas, 1);

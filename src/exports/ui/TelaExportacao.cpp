@@ -1,10 +1,10 @@
 #include "exports/ui/TelaExportacao.h"
 
+#include "core/CorrecaoReducaoZ.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/log/TMDLogs.h"
-#include "core/settings/TMDConfigFiscal.h"
 #include "core/store/TMDLojas.h"
 #include "exports/Balanca.h"
 #include "exports/GanchosExportacao.h"
@@ -267,12 +267,8 @@ void TfrmExportarLFE::exportar(const QDate &inicio, const QDate &fim)
         Untfuncoes::Mensagem(QStringLiteral("AVISO"), MenuOperacional::Indisponivel(windowTitle()));
         return;
     }
-    if (!MDConfigFiscal->gb_SISTHMLG && g.corrigirReducaoZ) {
-        QString erro;
-        if (!g.corrigirReducaoZ(inicio, fim, erro)
-            && !Untfuncoes::Confirmar(erro + QStringLiteral("\r") + QStringLiteral("Deseja Prosseguir com a exportação?")))
-            return;
-    }
+    if (!CorrigirCRZAntes(ModuloAtual(), g.corrigirReducaoZ, inicio, fim, QStringLiteral("a exportação")))
+        return;
     (void)g.livroFiscalEletronico(MDIdentity->iLOJ_CODIGO, inicio, fim, edtArquivo->text()); // the writer told the outcome
 }
 

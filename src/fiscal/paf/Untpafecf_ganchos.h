@@ -1,6 +1,7 @@
 #pragma once
 // What the legal functions ask of the screens, filled at start by the screen layer (tests fill
 // their own).
+#include "core/CorrecaoReducaoZ.h"
 #include "core/Gancho.h"
 
 #include <QDate>
@@ -24,7 +25,7 @@ struct GanchosPAF
 
     // The Z counters of the period's sales corrected from the stored reductions (every printer);
     // false with the failure in Erro.
-    Gancho<bool(const QDate &Inicio, const QDate &Fim, QString &Erro)> corrigirCRZ{Registro, "corrigirCRZ"};
+    GanchoCorrecaoCRZ corrigirCRZ{Registro, "corrigirCRZ"};
     // The text report viewer (file, sale-entry mode, title, name offered when saving a copy).
     Gancho<void(const QString &Arquivo, const QString &Modo, const QString &Titulo, const QString &NomeSalvar)> visualizarRelatorio{
         Registro, "visualizarRelatorio"};

@@ -1,6 +1,7 @@
 #include "fiscal/paf/Untpafecf_movimento.h"
 
 #include "core/ArquivoAtomico.h"
+#include "core/CorrecaoReducaoZ.h"
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -582,16 +583,7 @@ QString NomeArquivoECF(const ImpressoraPAF &Ecf, const QDate &Data)
 
 bool CorrigirCRZAntesDoArquivo(const QDate &Inicio, const QDate &Fim)
 {
-    if (MDConfigFiscal->gb_SISTHMLG)
-        return true;
-    QString erro;
-    const std::optional<bool> ok =
-        chamarOuAvisar(GanchosPAF::instancia().corrigirCRZ, {true, QStringLiteral("A correção dos dados da Redução Z")}, Inicio, Fim, erro);
-    if (ok.value_or(false))
-        return true;
-    if (erro.isEmpty())
-        erro = QStringLiteral("Falha na correção dos dados da Redução Z.");
-    return Untfuncoes::Confirmar(erro + QStringLiteral("\rDeseja Prosseguir com a geração do movimento?"));
+    return CorrigirCRZAntes(ModuloAtual(), GanchosPAF::instancia().corrigirCRZ, Inicio, Fim, QStringLiteral("a geração do movimento"));
 }
 
 bool MovimentoPorECF(int Ecf, const QDate &Inicio, const QDate &Fim, bool NomePorInicio, QString &Arquivos)

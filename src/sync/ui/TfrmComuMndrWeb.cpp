@@ -1,10 +1,19 @@
 #include "sync/ui/TfrmComuMndrWeb.h"
 
-#include <QCoreApplication>
+#include "sync/ui/TfrmComuMens.h"
+
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 
-TfrmComuMndrWeb::TfrmComuMndrWeb() : DialogoMendro(QStringLiteral("Comunicando com Zunt Mendro WEB..."))
+// The window belongs to the screen the exchange was started from (the communication menu, the
+// day closing): a window of its own would be stacked under that modal screen and never be seen.
+static QWidget *telaAtual()
+{
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+}
+
+TfrmComuMndrWeb::TfrmComuMndrWeb() : DialogoMendro(QStringLiteral("Comunicando com Zunt Mendro WEB..."), telaAtual())
 {
     setObjectName(QStringLiteral("frmComuMndrWeb"));
     setWindowTitle(QStringLiteral("ComunicadorMendro"));
@@ -20,7 +29,9 @@ TfrmComuMndrWeb::TfrmComuMndrWeb() : DialogoMendro(QStringLiteral("Comunicando c
     pnlStatus->setMinimumHeight(24);
     layoutCorpo()->addWidget(pnlStatus);
     setModal(false);
+    adjustSize(); // centred at its final size
     show();
+    raise();
     centralizar();
     repintar();
 }
@@ -52,4 +63,6 @@ void TfrmComuMndrWeb::repintar()
 void TfrmComuMndrWeb::Registrar()
 {
     Sincronismo::InstalarJanelaTroca([] { return std::make_unique<TfrmComuMndrWeb>(); });
+    // And the notices the exchange and the movement file show.
+    RegistrarAvisosComunicacao();
 }
