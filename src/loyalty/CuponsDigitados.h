@@ -97,6 +97,13 @@ public:
     // Before a sale's fiscal coupon opens: parked coupons older than a whole minute are kept only
     // when the operator says so.
     void VeriCupoFideLancAntesAbrirCupo(TMDCore &m, const QDateTime &Agora);
+    // Before coupons are typed on the coupon tile: parked coupons are kept only when the operator
+    // says so.
+    void VeriCupoFideLanc(TMDCore &m);
+
+private:
+    // "Existe(m) n cupom(ns) ... deseja mante-lo(s)?": "Não" frees the parked coupons.
+    void perguntarManterParqueados(TMDCore &m);
 };
 
 namespace CupomPromocional {

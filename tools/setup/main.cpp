@@ -37,7 +37,8 @@
 // --cupom-pedidos-online does the same with the orders' fiscal coupon printed as they are imported
 // (with --nfce, their NFC-e issued then).
 // --cupons turns the promotional coupons on at the counter and on the touch table screen (the
-// coupon screen opens as a sale starts or a table is taken up; coupons CORTESIA1 to CORTESIA5, and WEB... fetched from the head office's stand-in), and
+// coupon screen opens as a sale starts or a table is taken up, and on the categories' last tile
+// "Cupom Promocional" of the counter, table and waiter terminal screens; coupons CORTESIA1 to CORTESIA5, and WEB... fetched from the head office's stand-in), and
 // --givex turns the Givex loyalty programme on against the loyalty stand-in (port as --fidelidade).
 // --descontos turns the registered discounts and the discount rules on (configuration menu
 // "Desconto") with two ready discounts, and the Dotz programme's partner codes for its day files
@@ -463,7 +464,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
             return 1;
         }
-        std::printf("Cupons promocionais na venda balcão e na mesa: CORTESIA1 a CORTESIA5 (coxinha de cortesia).\n");
+        std::printf("Cupons promocionais na venda balcão e na mesa: CORTESIA1 a CORTESIA5 (coxinha de cortesia); "
+                    "categoria \"Cupom Promocional\" nas telas touch.\n");
     }
     if (quiosque) {
         if (!DemoSetup::definirQuiosque(pasta, erro)) {

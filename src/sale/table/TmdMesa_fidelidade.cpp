@@ -64,7 +64,23 @@ void TmdMesa::FidelidadeEntrada(const QString &ModoVenda)
             && !premios.isEmpty())
             (void)LanctoItemProgFidelidade(ModoVenda, &premios); // each refused prize was told
     }
+    CuponsAutomaticos(ModoVenda);
+}
+
+void TmdMesa::CuponsAutomaticos(const QString &ModoVenda)
+{
+    if (!bVendaAberta)
+        return;
+    const GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
     if (chamarOuAvisar(g.UtilizaProgramaFidelidade, cuponsPromocionais(), kTipoMesa, true).value_or(false)
         && chamarOuAvisar(g.AbrirCupons, cuponsPromocionais(), 0))
+        (void)LanctoItemProgFidelidade(ModoVenda); // each refused product was told
+}
+
+void TmdMesa::CuponsGrupo(const QString &ModoVenda)
+{
+    const GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+    // The screen always opens on the tile's touch: a tile the store set up stands for the programme.
+    if (chamarOuAvisar(g.AbrirCupons, {true, QStringLiteral("A tela de cupons promocionais")}, bVendaAberta ? iVEN_CONTROLE : 0))
         (void)LanctoItemProgFidelidade(ModoVenda); // each refused product was told
 }

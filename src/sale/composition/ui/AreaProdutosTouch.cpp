@@ -90,6 +90,10 @@ AreaProdutosTouch::AreaProdutosTouch(QWidget *pai, int TipoVenda, Lancar lancar)
         if (!i.isValid())
             return;
         EscolherGrupo(i.row());
+        const PecasTouchVenda::Tile &g = m_grupos->tile(i.row());
+        if (m_aoTocarFuncao)
+            if (const std::optional<int> funcao = ProdutosTouch::ExecutarFuncaoGrupoVO(g.funcaoEspecifica, g.funcao))
+                m_aoTocarFuncao(*funcao);
         MostrarCategorias(false);
     });
     connect(m_gradeProduto, &QListView::clicked, this, [this](const QModelIndex &i) {
