@@ -555,6 +555,8 @@ TEST_F(TelaTouchBalcao, TheCouponTileOpensTheCouponScreenAndLaunchesEachCouponsP
                  {{"G", grupo}, {"E", grupo == 8 ? QStringLiteral("S") : QStringLiteral("N")}});
     definirConfig("CFG_GRUPOTOUCH", "S");
     definirConfig("CFG_GRUPOVOTRABFUNCESPECIFICA", "S");
+    // Touch groups run the guided sale after each launch, a layer this test does not load.
+    prompter->permitirMensagem(QStringLiteral("A venda guiada ainda não está disponível neste terminal."));
 
     // The loyalty layer's part, played here: the coupon screen leaves `cupons`.
     struct Restaurar
