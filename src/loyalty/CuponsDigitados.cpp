@@ -203,6 +203,17 @@ void CuponsDigitados::VeriCupoFideLancAntesAbrirCupo(TMDCore &m, const QDateTime
         maisAntigo = qMin(maisAntigo, c.HoraLancto);
     if (maisAntigo.secsTo(Agora) < 60)
         return; // entered a moment ago: kept for this sale without asking
+    perguntarManterParqueados(m);
+}
+
+void CuponsDigitados::VeriCupoFideLanc(TMDCore &m)
+{
+    if (!cdsCupoFideLanc.isEmpty())
+        perguntarManterParqueados(m);
+}
+
+void CuponsDigitados::perguntarManterParqueados(TMDCore &m)
+{
     if (!Untfuncoes::Confirmar(QStringLiteral("Existe(m) %1 cupom(ns) do programa de Fidelidade lançado(s) e sem venda relacionada, "
                                               "deseja mante-lo(s)?")
                                    .arg(cdsCupoFideLanc.size())))

@@ -100,6 +100,13 @@ public:
     // Leaving a sale screen with parked coupons: the operator agrees to free them (false: leave)
     // or stays (true). Without parked coupons, false.
     [[nodiscard]] bool VeriFechTelaCupoFide(TMDCore &m);
+    // Before coupons are typed on the coupon tile: parked coupons are kept only when the operator
+    // says so.
+    void VeriCupoFideLanc(TMDCore &m);
+
+private:
+    // "Existe(m) n cupom(ns) ... deseja mante-lo(s)?": "Não" frees the parked coupons.
+    void perguntarManterParqueados(TMDCore &m);
 };
 
 namespace CupomPromocional {

@@ -318,6 +318,13 @@ void LigarFidelidade()
     // So does a counter cancellation the start's recovery completes.
     Untecf::GanchosCancelamentoQueda::instancia().CancelarVendaCupomFidelidade = balcao.CancelarVendaCupomFidelidade;
     GanchosFidelidadeBalcao::instancia().IdentificarFidelidade = &identificarFidelidade;
+    GanchosFidelidadeBalcao::instancia().CuponsGrupo = [](int VEN_CONTROLE) {
+        TMDCore &m = ModuloAtual();
+        CuponsDigitados &lista = CuponsDigitados::instancia();
+        lista.VeriCupoFideLanc(m);
+        (void)TfrmCupomFidelidade::ExibirForm(VEN_CONTROLE, QStringLiteral("TS"), cuponsDaVenda());
+        return !lista.ProdutosLancar().isEmpty();
+    };
     auto &bal = TmdBalcao::ganchos();
     bal.UtilizaProgramaFidelidade = [](int TipoVenda, bool Automatico) {
         return CupomPromocional::UtilizaProgramaFidelidade(ModuloAtual(), TipoVenda, Automatico);

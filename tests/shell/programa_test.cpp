@@ -5390,6 +5390,47 @@ TEST(Programa, StoreDayCounterSaleTakesAPromotionalCouponBesideTheLoyaltyConsume
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM FIDELIDADEREQUISICAO WHERE %1")).asInteger(), 0);
 }
 
+// The coupon tile of the demo store's touch counter: the category "Cupom Promocional" opens the
+// coupon screen before any sale; the coupon CORTESIA3 opens the sale with its croquette once, and
+// the sale closes with the coupon kept and consumed.
+TEST(Programa, StoreDayCounterCouponTileOpensTheSaleWithTheCouponsProduct)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    {
+        QProcess p;
+        p.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                {dia.dados.path(), QStringLiteral("--cupons")});
+        ASSERT_TRUE(p.waitForFinished(120000) && p.exitCode() == 0) << p.readAllStandardError().toStdString();
+    }
+    bool cupom = false, aberta = false, pago = false;
+    venderNoBalcaoDoDia([&](QWidget *tela) {
+        aoAbrirModal(QStringLiteral("frmCupomFidelidade"), [&cupom](QWidget *c) {
+            auto *ed = c->findChild<QLineEdit *>(QStringLiteral("edtCupom"));
+            ed->setText(QStringLiteral("CORTESIA3"));
+            tecla(ed, Qt::Key_Return);
+            cupom = c->findChild<QListWidget *>(QStringLiteral("grdCupons"))->count() == 1;
+            clicar(c, "btnConfirmar");
+        });
+        ASSERT_TRUE(tocar(tela, "dbcgGrupo", QStringLiteral("Cupom Promocional")));
+        aberta = vendaBalcaoAberta();
+        if (aberta)
+            pago = pagarEmDinheiro(tela, {"btn1", "btn0"});
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(cupom);
+    ASSERT_TRUE(aberta);
+    EXPECT_TRUE(pago);
+    const char *doDia = "CAI_DATA = (SELECT MAX(CAI_DATA) FROM CAIXASITUACAO)";
+    const auto ler = [&](const QString &sql) { return lerNaLojaDoDia(dia, sql.arg(QLatin1String(doDia)).toUtf8().constData()); };
+    EXPECT_EQ(ler(QStringLiteral("SELECT LIST(CUP_CONTROLE) FROM VENDACUPOMPROMOCIONAL WHERE %1")).asString(), QStringLiteral("1913"));
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT CUP_CONSUMIDO FROM CADPROMOCAOCUPOM WHERE CUP_CONTROLE = 1913").asString(), QStringLiteral("S"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 101 AND VIT_CANCELADO = 'N' AND %1")).asInteger(), 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT LIST(VEN_SITUACAO) FROM VENDA WHERE %1")).asString(), QStringLiteral("F"));
+}
+
 // A delivery order of a store whose delivery coupon is printed at dispatch ("mendro-setup
 // --delivery-cupom-expedicao"): taken and paid in cash inside "Fechar Pedido" of the main menu,
 // dispatched to the courier through the dispatch rules the dispatch screens share (its fiscal

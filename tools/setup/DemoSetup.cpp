@@ -1576,6 +1576,25 @@ bool definirCupons(const QString &pasta, QString &erro)
                                            "CUP_CODIGO, CUP_CANCELADO, CUP_CONSUMIDO) VALUES (1, :C, 1910, 1910, :COD, 'N', 'N') "
                                            "MATCHING (LOJ_CODIGO, CUP_CONTROLE)"),
                             {{QStringLiteral("C"), 1910 + i}, {QStringLiteral("COD"), QStringLiteral("CORTESIA%1").arg(i)}}});
+    // The coupon tile "Cupom Promocional", last among the categories of the counter and table touch
+    // screens: a touch group with the special function 1 (its coupon's product kept off the screen).
+    comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO CADFUNCAOESPECIFICA (LOJ_CODIGO, FES_CODIGO, FES_DESCRICAO, FES_ATIVO) "
+                                       "VALUES (1, 1, 'Cupom promocional', 'S') MATCHING (LOJ_CODIGO, FES_CODIGO)"),
+                        {}});
+    comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MDESCRICAO, "
+                                       "GRT_PDESCRICAO, GRT_VDBALCAO, GRT_VDDELIVERY, GRT_VDMESA, GRT_VDCARTAO, GRT_PDA, GRT_VDAUTOATEND, "
+                                       "GRT_MPRIORIDADE, GRT_PPRIORIDADE, GRT_MCORFUNDO, GRT_MCORFUNDO2, GRT_MCORFONTEDESCRICAO, "
+                                       "GRT_FUNCAOESPECIFICA, FES_CODIGO, GRT_EXIBIRDESCR, GRT_EXIBIRVALOR) VALUES (1, 190, 'S', "
+                                       "'Cupom Promocional', 'Cupom Promocional', 'S', 'N', 'S', 'N', 'N', 'N', 99, 99, '$00106030', "
+                                       "'$0040C080', 'clWhite', 'S', 1, 'S', 'N') MATCHING (LOJ_CODIGO, GRT_CODIGO)"),
+                        {}});
+    comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE, "
+                                       "PGT_REPETIR, PGT_EXIBIRTELAVENDA) VALUES (1, 190, 101, 1, 'N', 'N') "
+                                       "MATCHING (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO)"),
+                        {}});
+    comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES "
+                                       "(1, 'CFG_GRUPOVOTRABFUNCESPECIFICA', 'S') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                        {}});
     return executarNaLoja(pasta, comandos, erro);
 }
 

@@ -37,9 +37,9 @@
 // --cupom-pedidos-online does the same with the orders' fiscal coupon printed as they are imported
 // (with --nfce, their NFC-e issued then).
 // --cupons turns the promotional coupons on at the counter and on the touch table and card screens
-// (the coupon screen opens as a sale starts or a table or a card is taken up; coupons CORTESIA1 to CORTESIA5, and WEB... fetched from the head office's stand-in), and
-// --cupons turns the promotional coupons on at the counter and on the touch table screen (the
-// coupon screen opens as a sale starts or a table is taken up; coupons CORTESIA1 to CORTESIA5, and WEB... fetched from the head office's stand-in), and
+// (the coupon screen opens as a sale starts or a table or a card is taken up, and on the categories'
+// last tile "Cupom Promocional" of the counter, table and waiter terminal screens; coupons CORTESIA1
+// to CORTESIA5, and WEB... fetched from the head office's stand-in), and
 // --cupons-delivery turns the same coupons on for the delivery orders as well (the coupon screen
 // opens as a touch delivery order starts; the coupons' products go into the order),
 // --givex turns the Givex loyalty programme on against the loyalty stand-in (port as --fidelidade).
@@ -486,7 +486,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
             return 1;
         }
-        std::printf("Cupons promocionais na venda balcão, na mesa e no cartão: CORTESIA1 a CORTESIA5 (coxinha de cortesia).\n");
+        std::printf("Cupons promocionais na venda balcão, na mesa e no cartão: CORTESIA1 a CORTESIA5 (coxinha de cortesia); "
+                    "categoria \"Cupom Promocional\" nas telas touch.\n");
     }
     if (cuponsDelivery) {
         if (!DemoSetup::definirCuponsDelivery(pasta, erro)) {

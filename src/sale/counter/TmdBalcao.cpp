@@ -281,7 +281,7 @@ void TmdBalcao::lancarProdutosCupons(const QString &ModoVenda)
                             sALI_FISCAL, sVIT_OBSERVACAO, us_DesmVO, bPRO_BALANCA, bPRO_QTDEFRACIONADA, iPRP_CODIGO,
                             iPPI_SEQ, rQtdeAux);
     const auto salvo = std::apply([](const auto &...campo) { return std::make_tuple(campo...); }, produto);
-    (void)LanctoItemProgFidelidade(ModoVenda); // each launch shows its own refusal
+    m_cuponsDaAbertura = LanctoItemProgFidelidade(ModoVenda); // each launch shows its own refusal
     produto = salvo;
 }
 

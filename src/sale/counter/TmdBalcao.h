@@ -215,6 +215,7 @@ private:
     void limparCamposItemTela(const QString &ModoVenda, bool PreVendaExpirada);
     void atualizarTela(const QString &ModoVenda);
     void lancarProdutosCupons(const QString &ModoVenda);
+    bool m_cuponsDaAbertura = false; // the sale's opening launched the coupons' products itself
     void imprimirCupomPreVenda();
     [[nodiscard]] bool enviarProducao(int primeiroItem);
     void cancelarProducao(int VEN_CONTROLE);

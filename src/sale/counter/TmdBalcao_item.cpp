@@ -335,9 +335,14 @@ bool TmdBalcao::LanctoItemProgFidelidade(const QString &ps_ModoVenda, const QLis
         p_ProdsResg ? QList<int>()
                     : chamarOuAvisar(g.ProdutosCupons, {ProgramaFidelidadeAtivo(*MDStore), kCuponsPromocionais}).value_or(QList<int>());
     // A list, even empty, opens the sale: the loyalty identification marks the sale it opened.
-    if (!bVendaAberta && (p_ProdsResg || !cupons.isEmpty())
-        && !NovaVenda(ps_ModoVenda, false))
-        return false;
+    if (!bVendaAberta && (p_ProdsResg || !cupons.isEmpty())) {
+        m_cuponsDaAbertura = false;
+        if (!NovaVenda(ps_ModoVenda, false))
+            return false;
+        // The opening launched the typed coupons' products and took the coupons: not again.
+        if (!p_ProdsResg && m_cuponsDaAbertura)
+            return true;
+    }
     auto lancarUm = [&](int produto, Currency qtde, const QString &resgate) {
         if (produto == 0)
             return true;

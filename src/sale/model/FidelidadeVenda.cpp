@@ -77,4 +77,11 @@ void Cupons(const Venda &v)
         (void)LancarProdutos(v); // each refused product was told
 }
 
+void CuponsDoGrupo(const Venda &v)
+{
+    const GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+    if (chamarOuAvisar(g.AbrirCupons, {true, QStringLiteral("A tela de cupons promocionais")}, v.VendaAberta() ? v.VEN_CONTROLE() : 0))
+        (void)LancarProdutos(v); // each refused product was told
+}
+
 } // namespace FidelidadeVenda

@@ -53,5 +53,8 @@ void Entrada(const Venda &v);
 // The coupon screen for the sale as it stands, when the programme opens it by itself for the sale
 // type, and the coupons' products launched.
 void Cupons(const Venda &v);
+// The coupon screen opened from the coupon tile: always (a tile the store set up stands for the
+// programme), for the sale as it stands, and the coupons' products launched.
+void CuponsDoGrupo(const Venda &v);
 
 } // namespace FidelidadeVenda

@@ -82,4 +82,12 @@ std::vector<ProdutoTile> Carregar(int GRP_CODIGO, bool FuncaoEspecifica)
     return lista;
 }
 
+std::optional<int> ExecutarFuncaoGrupoVO(bool GRP_FUNCAOESPECIFICA, int FES_CODIGO)
+{
+    if (!GRP_FUNCAOESPECIFICA || !MDSettings->bCFG_GRUPOVOFUNCESPECIFICA
+        || MDSettings->LerConfiguracao(QStringLiteral("CFG_GRUPOTOUCH")) != QLatin1String("S"))
+        return std::nullopt;
+    return FES_CODIGO == kFuncaoCupomFidelidade ? kFuncaoCupomFidelidade : 0;
+}
+
 } // namespace ProdutosTouch

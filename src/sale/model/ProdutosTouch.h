@@ -4,6 +4,7 @@
 #include "core/Currency.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 struct ProdutoTile
@@ -35,5 +36,12 @@ namespace ProdutosTouch {
 // CFG_TOUCH_ORDEMPRODUTO: "C" code, "P" priority, anything else description. Empty on a failed
 // look-up (told by the database layer).
 std::vector<ProdutoTile> Carregar(int GRP_CODIGO, bool FuncaoEspecifica);
+
+// The special function of the touched category (TMD.ExecutarFuncaoGrupoVO): with special functions
+// in use (CFG_GRUPOVOTRABFUNCESPECIFICA) on touch groups (CFG_GRUPOTOUCH exactly "S") and the
+// category marked for one (GRP_FUNCAOESPECIFICA "S"), its code: kFuncaoCupomFidelidade when its
+// FES_CODIGO is 1, 0 for any other. Empty for an ordinary category.
+constexpr int kFuncaoCupomFidelidade = 1; // the promotional coupon entry
+[[nodiscard]] std::optional<int> ExecutarFuncaoGrupoVO(bool GRP_FUNCAOESPECIFICA, int FES_CODIGO);
 
 } // namespace ProdutosTouch

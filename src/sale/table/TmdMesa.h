@@ -127,6 +127,12 @@ public:
     // (unless the sale has one already) with the prizes redeemed, then the coupon screen when the
     // programme opens it by itself for tables, and the coupons' products launched.
     void FidelidadeEntrada(const QString &ModoVenda);
+    // The coupon screen of a table taken up, when the programme opens it by itself for tables, and
+    // the coupons' products launched on the loaded sale (the waiter terminal's step as it shows).
+    void CuponsAutomaticos(const QString &ModoVenda);
+    // The coupon tile of the table screens: the coupon screen for the loaded sale, then the
+    // coupons' products launched on it.
+    void CuponsGrupo(const QString &ModoVenda);
     // Items a composition or combination screen launched into the loaded sale: the next item
     // numbers, the running total and the production start it gives back; the table has items now.
     void ItensLancados(int VIT_NUMLANCTO, int VIT_NUMLANCTOF, Currency TotBruto, const QDateTime &HoraProducaoIni);

@@ -11,3 +11,14 @@ void TmdMesa::FidelidadeEntrada(const QString &ModoVenda)
 {
     FidelidadeVenda::Entrada(FidelidadeVenda::VendaDoModulo(*this, 3, ModoVenda));
 }
+
+void TmdMesa::CuponsAutomaticos(const QString &ModoVenda)
+{
+    if (bVendaAberta)
+        FidelidadeVenda::Cupons(FidelidadeVenda::VendaDoModulo(*this, 3, ModoVenda));
+}
+
+void TmdMesa::CuponsGrupo(const QString &ModoVenda)
+{
+    FidelidadeVenda::CuponsDoGrupo(FidelidadeVenda::VendaDoModulo(*this, 3, ModoVenda));
+}

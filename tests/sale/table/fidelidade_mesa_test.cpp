@@ -133,3 +133,35 @@ TEST_F(FidelidadeMesa, TheTouchScreenAsksTheConsumerOnceAndThenTheCoupons)
     EXPECT_EQ(telasCupom, 2); // coupons may come on every visit
     ASSERT_TRUE(mesa->SairMesa());
 }
+
+// The coupon screen on the table's other screens: as a table is taken up it opens only when the
+// programme asks for coupons by itself on tables; the coupon tile opens it for the loaded sale
+// whatever that option says. The coupons' products are launched on the table either way.
+TEST_F(FidelidadeMesa, TheCouponScreenOpensByItselfOnlyWhenAskedAndAlwaysOnTheTile)
+{
+    GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+    bool automatico = false;
+    QList<int> telas;
+    g.UtilizaProgramaFidelidade = [&](int tipo, bool perguntar) { return tipo == 3 && (!perguntar || automatico); };
+    g.AbrirCupons = [&](int venda) {
+        telas << venda;
+        cupons = {1};
+    };
+    ASSERT_EQ(mesa->EntrarMesa(3, kTS), TmdMesa::Entrada::Aberta) << prompter->textos().join('|').toStdString();
+    const int venda = mesa->iVEN_CONTROLE;
+
+    mesa->CuponsAutomaticos(kTS); // not asked by itself: no screen
+    EXPECT_TRUE(telas.isEmpty());
+    automatico = true;
+    mesa->CuponsAutomaticos(kTS);
+    EXPECT_EQ(telas, QList<int>{0}); // the screen as the table is taken up knows no sale yet
+
+    automatico = false;
+    mesa->CuponsGrupo(kTS);
+    EXPECT_EQ(telas, (QList<int>{0, venda}));
+    EXPECT_EQ(transferencia.vezes, 2);
+    EXPECT_EQ(transferencia.venda, venda);
+    ASSERT_TRUE(mesa->SairMesa());
+    EXPECT_EQ(itens(venda), (QStringList{QStringLiteral("1:N"), QStringLiteral("1:N")}));
+    prompter->verificarPendentes();
+}

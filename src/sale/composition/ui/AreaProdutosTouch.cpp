@@ -92,8 +92,9 @@ AreaProdutosTouch::AreaProdutosTouch(QWidget *pai, int TipoVenda, Lancar lancar)
         EscolherGrupo(i.row());
         MostrarCategorias(false);
         const PecasTouchVenda::Tile &g = m_grupos->tile(i.row());
-        if (g.funcaoEspecifica && g.FES_CODIGO > 0 && aoFuncaoEspecifica)
-            aoFuncaoEspecifica(g.FES_CODIGO);
+        if (m_aoTocarFuncao)
+            if (const std::optional<int> funcao = ProdutosTouch::ExecutarFuncaoGrupoVO(g.funcaoEspecifica, g.funcao))
+                m_aoTocarFuncao(*funcao);
     });
     connect(m_gradeProduto, &QListView::clicked, this, [this](const QModelIndex &i) {
         if (i.isValid())

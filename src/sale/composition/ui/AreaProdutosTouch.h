@@ -37,9 +37,9 @@ public:
     void MontaLayout(int Layout);
     // In the alternating layouts, the categories (true) or the products in the area.
     void MostrarCategorias(bool categorias);
-
-    // A category with a special function touched (its FES_CODIGO); the sale screen acts on it.
-    std::function<void(int FES_CODIGO)> aoFuncaoEspecifica;
+    // What a touched category with a special function does (its code, ProdutosTouch::
+    // ExecutarFuncaoGrupoVO); without it such a category only shows that it has no products.
+    void AoTocarFuncao(std::function<void(int FES_CODIGO)> acao) { m_aoTocarFuncao = std::move(acao); }
 
     QLineEdit *edCodigo() const { return m_edCodigo; }
     QPushButton *btnEnter() const { return m_btnEnter; }
@@ -50,6 +50,7 @@ private:
 
     int m_tipoVenda;
     Lancar m_lancar;
+    std::function<void(int)> m_aoTocarFuncao;
     bool m_info = false;
     PecasTouchVenda::ModeloTiles *m_grupos = nullptr;
     PecasTouchVenda::ModeloTiles *m_produtos = nullptr;

@@ -557,8 +557,7 @@ std::vector<Tile> tilesGrupos(ClientDataSet &cdsGrupo, bool imagens)
         if (imagens)
             t.arquivo = imagemTile(f("GRP_IMAGEM"), QStringLiteral("NoImageG.jpg"));
         t.funcaoEspecifica = f("GRP_FUNCAOESPECIFICA") == QLatin1String("S");
-        if (t.funcaoEspecifica)
-            t.FES_CODIGO = int(cdsGrupo.FieldByName(QStringLiteral("FES_CODIGO")).asInteger());
+        t.funcao = int(cdsGrupo.FieldByName(QStringLiteral("FES_CODIGO")).asInteger());
         tiles.push_back(t);
     }
     return tiles;

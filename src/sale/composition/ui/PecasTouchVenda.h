@@ -43,7 +43,7 @@ struct Tile : Untfuncoes::TileVenda
 {
     bool coresProprias = false;    // the category has its own valid gradient
     bool funcaoEspecifica = false; // a category that launches nothing by itself
-    int FES_CODIGO = 0;            // its special function (1: the promotional coupons), 0 none
+    int funcao = 0;                // its special function's code (FES_CODIGO)
 };
 
 class ModeloTiles : public GradeTiles::ModeloTilesDe<Tile>

@@ -218,6 +218,9 @@ void TelaGarcom::mostrarQtde()
 
 void TelaGarcom::atualizarCupom(int VEN_CONTROLE, int &VIT_NUMLANCTO, int &VIT_NUMLANCTOF)
 {
+    // The list is read again whole: the rows the filter hides (the earlier visits' items) would
+    // otherwise stay and come again beside their new copies.
+    cdsCupom.setFiltered(false);
     if (VEN_CONTROLE > 0)
         MDVenda->TouchMostrarLanctos(VEN_CONTROLE, cdsCupom, VIT_NUMLANCTO, VIT_NUMLANCTOF);
     filtrarCupom();

@@ -262,6 +262,9 @@ QWidget *TfrmTouchVdBalcao::montarAreas()
         if (!i.isValid())
             return;
         escolherGrupo(i.row());
+        const Tile &g = m_grupos->tile(i.row());
+        if (ProdutosTouch::ExecutarFuncaoGrupoVO(g.funcaoEspecifica, g.funcao) == ProdutosTouch::kFuncaoCupomFidelidade)
+            cuponsGrupo();
         alternarAreas(false); // the chosen category's products come to the front
     });
     connect(dbcgProduto, &QListView::clicked, this, [this](const QModelIndex &i) {
@@ -424,6 +427,18 @@ void TfrmTouchVdBalcao::escolherGrupo(int linha)
     m_produtos->definir(std::move(tiles));
     dbcgProduto->scrollToTop();
     lblProdutos->setText(g.coresProprias ? QStringLiteral("Produtos - ") + g.titulo : QStringLiteral("Produtos"));
+}
+
+// The coupon tile: the coupon screen for the sale, then the products of the coupons typed there
+// launched (the sale opened first when none is open).
+void TfrmTouchVdBalcao::cuponsGrupo()
+{
+    TmdBalcao &bal = *mdBalcao;
+    if (chamarOuAvisar(GanchosFidelidadeBalcao::instancia().CuponsGrupo, {true, QStringLiteral("A tela de cupons promocionais")},
+                       bal.bVendaAberta ? bal.iVEN_CONTROLE : 0)
+            .value_or(false))
+        (void)bal.LanctoItemProgFidelidade(kModoTouch); // each refused product was told
+    ConfigurarBotoes();
 }
 
 bool TfrmTouchVdBalcao::permApenPreVenda()

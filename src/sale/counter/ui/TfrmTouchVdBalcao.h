@@ -61,6 +61,7 @@ private:
     QPushButton *novoBotao(const QString &texto, const char *nome);
     void carregarGrupos();
     void escolherGrupo(int linha);
+    void cuponsGrupo();
     void tocarProduto(int linha);
     void alternarCodigo();
     void lancarCodigo();

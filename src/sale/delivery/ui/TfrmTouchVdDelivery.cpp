@@ -1,5 +1,7 @@
 #include "sale/delivery/ui/TfrmTouchVdDelivery.h"
 
+#include "sale/model/ProdutosTouch.h"
+
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -74,12 +76,12 @@ TfrmTouchVdDelivery::TfrmTouchVdDelivery(VendaDelivery &venda, QWidget *parent) 
         btLanctoCodigo->setDown(false);
         setFocus();
     });
-    m_area->aoFuncaoEspecifica = [this](int FES_CODIGO) {
-        if (FES_CODIGO != 1) // the promotional-coupon category
+    m_area->AoTocarFuncao([this](int funcao) {
+        if (funcao != ProdutosTouch::kFuncaoCupomFidelidade) // the promotional-coupon category
             return;
         m_venda.CuponsCategoria();
         atualizarCupom();
-    };
+    });
     m_areas->addWidget(m_area);
     const PecasTouchVenda::PainelExclusao e = PecasTouchVenda::painelExclusao(m_areas);
     PecasTouchVenda::ligarPainelExclusao(e, this, bSelectAll,

@@ -10,6 +10,7 @@
 #include "sale/composition/ui/AreaProdutosTouch.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/composition/ui/PecasTouchVenda.h"
+#include "sale/model/ProdutosTouch.h"
 #include "sale/model/MDAtual.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
@@ -25,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 using PecasTouchVenda::rotulo;
 using RegrasGarcom::Botao;
@@ -132,6 +134,13 @@ TfrmTerminalLanctoGarcom::TfrmTerminalLanctoGarcom(QWidget *parent)
     aoClicar("btLancarOutraMesa", [this] { lancarOutraMesa(); });
     aoClicar("btFinaliza", [this] { finalizar(); });
     aoClicar("btTransferenciaTLG", [this] { transferir(); });
+    // The coupon tile: the promotional coupons typed for the table, their products launched on it.
+    m_area->AoTocarFuncao([this](int funcao) {
+        if (funcao != ProdutosTouch::kFuncaoCupomFidelidade)
+            return;
+        mesaGarcom().CuponsGrupo(kT);
+        atualizar();
+    });
 
     // The sale of this window never goes to the fiscal printer.
     TmdMesa &m = mesaGarcom();
@@ -192,6 +201,12 @@ bool TfrmTerminalLanctoGarcom::Executar()
     frm.primeiroItem = m.iVIT_NUMLANCTO;
     frm.atualizar();
     frm.Mostrar();
+    // Once the window is up: the coupon screen, when the programme opens it by itself for tables,
+    // and the coupons' products launched.
+    QTimer::singleShot(0, &frm, [&frm, &m] {
+        m.CuponsAutomaticos(kT);
+        frm.atualizar();
+    });
     frm.exec();
     MDIdentity->gb_GerouHoraAberVend = false;
     return frm.bLancarOutraMesa;

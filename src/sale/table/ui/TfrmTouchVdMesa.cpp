@@ -16,6 +16,7 @@
 #include "sale/finalize/ui/TfrmTouchCredito.h"
 #include "sale/model/MDAtual.h"
 #include "sale/model/MarcasExclusao.h"
+#include "sale/model/ProdutosTouch.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "sale/table/TmdMesa.h"
@@ -267,8 +268,15 @@ QWidget *TfrmTouchVdMesa::montarAreas()
     connect(upP, &QPushButton::clicked, this, [this] { PecasTouchVenda::paginar(dbcgProduto, -1); });
     connect(downP, &QPushButton::clicked, this, [this] { PecasTouchVenda::paginar(dbcgProduto, 1); });
     connect(dbcgGrupo, &QListView::clicked, this, [this](const QModelIndex &i) {
-        if (i.isValid())
-            escolherGrupo(i.row());
+        if (!i.isValid())
+            return;
+        escolherGrupo(i.row());
+        // The coupon tile: the promotional coupons typed for the table, their products launched on it.
+        const PecasTouchVenda::Tile &g = m_grupos->tile(i.row());
+        if (ProdutosTouch::ExecutarFuncaoGrupoVO(g.funcaoEspecifica, g.funcao) == ProdutosTouch::kFuncaoCupomFidelidade) {
+            mesaAtual().CuponsGrupo(kTS);
+            atualizarCupom();
+        }
     });
     connect(dbcgProduto, &QListView::clicked, this, [this](const QModelIndex &i) {
         if (i.isValid())

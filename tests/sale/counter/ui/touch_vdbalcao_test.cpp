@@ -7,6 +7,7 @@
 #include "core/db/ClientDataSet.h"
 #include "core/db/FbClient.h"
 #include "sale/model/ProdutosTouch.h"
+#include "sale/counter/GanchosFidelidadeBalcao.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
@@ -522,4 +523,104 @@ TEST_F(TelaTouchBalcao, KeyboardCounterLaunchesAProductSoldByWeightWithTheWeight
     tecla(produto, Qt::Key_Return);
     qunsetenv("MENDRO_BALANCA_DIR");
     EXPECT_EQ(bal->vTotBruto, Currency::fromString(QStringLiteral("119.80"))) << prompter->textos().join('|').toStdString();
+}
+
+namespace {
+
+// The coupon tile's case: whether a sale is open when the tile is touched, and whether coupons
+// with products are typed on the coupon screen.
+struct CasoCupomGrupo
+{
+    const char *nome;
+    bool vendaAberta;
+    QList<int> digitados; // the typed coupons' option products
+    int itensCupom;       // items of the coupon's product (2) on the sale afterwards
+};
+
+} // namespace
+
+// The category "Cupom Promocional" (a touch group with the special function 1) opens the coupon
+// screen for the sale and launches the products of the coupons typed there once, opening the
+// sale when none is open (the opening launches them itself, so the tile must not do it again).
+// Without special functions in use the category is an ordinary empty one.
+TEST_F(TelaTouchBalcao, TheCouponTileOpensTheCouponScreenAndLaunchesEachCouponsProductOnce)
+{
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MDESCRICAO, GRT_VDBALCAO, GRT_MPRIORIDADE, "
+             "GRT_FUNCAOESPECIFICA, FES_CODIGO) VALUES (1, 7, 'S', 'Cupom Promocional', 'S', 9, 'S', 1)");
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MDESCRICAO, GRT_VDBALCAO, GRT_MPRIORIDADE, "
+             "GRT_FUNCAOESPECIFICA) VALUES (1, 8, 'S', 'Salgados', 'S', 1, 'N')");
+    for (int grupo : {7, 8})
+        executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE, PGT_EXIBIRTELAVENDA) "
+                 "VALUES (1, :G, 1, 1, :E)",
+                 {{"G", grupo}, {"E", grupo == 8 ? QStringLiteral("S") : QStringLiteral("N")}});
+    definirConfig("CFG_GRUPOTOUCH", "S");
+    definirConfig("CFG_GRUPOVOTRABFUNCESPECIFICA", "S");
+    // Touch groups run the guided sale after each launch, a layer this test does not load.
+    prompter->permitirMensagem(QStringLiteral("A venda guiada ainda não está disponível neste terminal."));
+
+    // The loyalty layer's part, played here: the coupon screen leaves `cupons`.
+    struct Restaurar
+    {
+        const GanchosFidelidadeBalcao fidelidade = GanchosFidelidadeBalcao::instancia();
+        const TmdBalcao::Ganchos balcao = TmdBalcao::ganchos();
+        ~Restaurar()
+        {
+            GanchosFidelidadeBalcao::instancia() = fidelidade;
+            TmdBalcao::ganchos() = balcao;
+        }
+    } restaurar;
+    QList<int> cupons, telas;
+    QList<int> digitar;
+    GanchosFidelidadeBalcao::instancia().CuponsGrupo = [&](int venda) {
+        telas << venda;
+        cupons = digitar;
+        return !cupons.isEmpty();
+    };
+    TmdBalcao::Ganchos &g = TmdBalcao::ganchos();
+    g.UtilizaProgramaFidelidade = [](int tipo, bool automatico) { return tipo == 1 && !automatico; };
+    g.ProdutosCupons = [&] { return cupons; };
+    g.TransferirCupons = [&](bool) { cupons.clear(); };
+
+    const CasoCupomGrupo casos[] = {
+        {"no sale open: the coupon opens it", false, {2}, 1},
+        {"on the open sale", true, {2}, 1},
+        {"the screen left without coupons", true, {}, 0},
+    };
+    for (const CasoCupomGrupo &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TfrmTouchVdBalcao frm;
+        frm.show();
+        QListView *grupos = grade(frm, "dbcgGrupo");
+        ASSERT_EQ(grupos->model()->rowCount(), 2);
+        if (c.vendaAberta) {
+            tocar(grade(frm, "dbcgProduto"), linhaCom(grade(frm, "dbcgProduto"), QStringLiteral("Pão de queijo")));
+            ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+        }
+        const int vendaAntes = bal->bVendaAberta ? bal->iVEN_CONTROLE : 0;
+        telas.clear();
+        digitar = c.digitados;
+        tocar(grupos, linhaCom(grupos, QStringLiteral("Cupom Promocional")));
+        EXPECT_EQ(telas, QList<int>{vendaAntes});
+        EXPECT_EQ(grade(frm, "dbcgProduto")->model()->rowCount(), 0); // the coupon's product is no tile
+        if (c.itensCupom > 0)
+            ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+        if (bal->bVendaAberta) {
+            EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 2", {{"V", bal->iVEN_CONTROLE}})
+                          .asInteger(),
+                      c.itensCupom);
+            ASSERT_TRUE(bal->CancelarVendaAberta(QStringLiteral("TS"), true)) << prompter->textos().join('|').toStdString();
+        }
+        frm.hide();
+    }
+
+    // Special functions not in use: the tile is a category like any other.
+    definirConfig("CFG_GRUPOVOTRABFUNCESPECIFICA", "N");
+    {
+        TfrmTouchVdBalcao frm;
+        frm.show();
+        telas.clear();
+        tocar(grade(frm, "dbcgGrupo"), linhaCom(grade(frm, "dbcgGrupo"), QStringLiteral("Cupom Promocional")));
+        EXPECT_TRUE(telas.isEmpty());
+        EXPECT_FALSE(bal->bVendaAberta);
+    }
 }

@@ -9,6 +9,7 @@
 #include "core/db/TMDDatabase.h"
 #include "sale/composition/RegrasGarcom.h"
 #include "sale/composition/ui/DialogosTecladoVenda.h"
+#include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/TMD.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/EscolhaMesa.h"
@@ -241,6 +242,28 @@ TEST_F(TerminalGarcomMesa, TheWaiterDeletesThisVisitsItemsAndEarlierOnesOnlyWhen
     EXPECT_EQ(ler("SELECT COALESCE(CCI_USUGERENTE, '') FROM CANCVENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QString());
 }
 
+// A launch reads the visit's list again; the earlier items it hides must not come twice when the
+// deletion mode shows them.
+TEST_F(TerminalGarcomMesa, TheEarlierItemsShowOnceInTheDeletionModeAfterLaunches)
+{
+    tipoTerminal("S");
+    ASSERT_EQ(mesa->EntrarMesa(2, QStringLiteral("D")), TmdMesa::Entrada::Aberta);
+    ASSERT_TRUE(lancar(QStringLiteral("1")));
+    ASSERT_TRUE(mesa->SairMesa());
+    mesa->InicializarVenda(QStringLiteral("T"));
+    definirConfig(QStringLiteral("CFG_TLGPERMEXCITEMLANCADOANT"), QStringLiteral("S"));
+    (void)escolher(2, [](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("2"));
+        lancarCodigo(w, QStringLiteral("2"));
+        EXPECT_EQ(itensLista(w), 2);
+        botao(w, "btExcluir")->click();
+        EXPECT_EQ(itensLista(w), 3) << "the earlier cheese bread once, beside this visit's two coffees";
+        botao(w, "brnCancelarExclusao")->click();
+        botao(w, "btFinalizar")->click();
+    });
+    EXPECT_EQ(itensMesa(2), QStringLiteral("1:0 2:11 2:11"));
+}
+
 TEST_F(TerminalGarcomMesa, AQuantityAtOrBelowZeroIsRefusedAndNothingIsLaunched)
 {
     tipoTerminal("N");
@@ -427,6 +450,58 @@ TEST_F(TerminalGarcomMesa, AWaiterTerminalAndATableTerminalFeedOneTableWithoutLo
         md2->CancelarTransacao(TMDDatabase::ibtTravamento);
         md2->CancelarTransacao(TMDDatabase::ibtPrincipal);
     });
+}
+
+// The promotional coupons on the waiter terminal: the coupon screen as the window shows, when the
+// programme asks for coupons by itself on tables, and on the category "Cupom Promocional" (a touch
+// group with the special function 1); the products of the coupons typed are launched on the table
+// with the waiter's other launches.
+TEST_F(TerminalGarcomMesa, TheWaiterTerminalTakesCouponsAsItShowsAndOnTheCouponTile)
+{
+    tipoTerminal("S");
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MDESCRICAO, GRT_VDMESA, GRT_MPRIORIDADE, "
+             "GRT_FUNCAOESPECIFICA, FES_CODIGO) VALUES (1, 7, 'S', 'Cupom Promocional', 'S', 9, 'S', 1)");
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MDESCRICAO, GRT_VDMESA, GRT_MPRIORIDADE, "
+             "GRT_FUNCAOESPECIFICA) VALUES (1, 8, 'S', 'Salgados', 'S', 1, 'N')");
+    for (int grupo : {7, 8})
+        executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE, PGT_EXIBIRTELAVENDA) "
+                 "VALUES (1, :G, 1, 1, :E)",
+                 {{"G", grupo}, {"E", grupo == 8 ? QStringLiteral("S") : QStringLiteral("N")}});
+    definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_GRUPOVOTRABFUNCESPECIFICA"), QStringLiteral("S"));
+
+    // The loyalty layer's part, played here: each coupon screen leaves one coupon of product 2.
+    struct Restaurar
+    {
+        const GanchosFidelidadeVenda antes = GanchosFidelidadeVenda::instancia();
+        ~Restaurar() { GanchosFidelidadeVenda::instancia() = antes; }
+    } restaurar;
+    GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+    QList<int> cupons, telas;
+    g.UtilizaProgramaFidelidade = [](int tipo, bool) { return tipo == 3; };
+    g.AbrirCupons = [&](int venda) {
+        telas << venda;
+        cupons = {2};
+    };
+    g.ProdutosCupons = [&] { return cupons; };
+    g.TransferirCupons = [&](bool, int, const QList<int> &) { cupons.clear(); };
+
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    int venda = 0;
+    (void)escolher(2, [&](QWidget *w) {
+        venda = TmdMesa::criar().iVEN_CONTROLE;
+        EXPECT_EQ(telas, QList<int>{0}) << "the coupon screen as the window shows";
+        EXPECT_EQ(itensLista(w), 1);
+        auto *grupos = w->findChild<QListView *>(QStringLiteral("dbcgGrupo"));
+        for (int i = 0; i < grupos->model()->rowCount(); ++i)
+            if (grupos->model()->index(i, 0).data().toString().contains(QStringLiteral("Cupom Promocional")))
+                emit grupos->clicked(grupos->model()->index(i, 0));
+        EXPECT_EQ(telas, (QList<int>{0, venda})) << "the tile opens the screen for the table's sale";
+        EXPECT_EQ(itensLista(w), 2);
+        botao(w, "btFinalizar")->click();
+    });
+    EXPECT_GT(venda, 0);
+    EXPECT_EQ(itensMesa(2), QStringLiteral("2:11 2:11"));
 }
 
 } // namespace
