@@ -193,6 +193,8 @@ public:
     // The coupon screen again for the card as it stands (its payment was not taken), when the
     // programme opens it by itself for cards, and the coupons' products.
     void CuponsFidelidade(const QString &ModoVenda);
+    // The coupon tile: the coupon screen for the card as it stands, and the coupons' products.
+    void CuponsGrupo(const QString &ModoVenda);
     // The coupons typed for the card and not launched, dropped as the visit ends.
     static void LimparCuponsFidelidade();
 

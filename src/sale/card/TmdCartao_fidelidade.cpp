@@ -24,6 +24,12 @@ void TmdCartao::CuponsFidelidade(const QString &ModoVenda)
         FidelidadeVenda::Cupons(FidelidadeVenda::VendaDoModulo(*this, 4, ModoVenda, true));
 }
 
+void TmdCartao::CuponsGrupo(const QString &ModoVenda)
+{
+    if (bModoLancto)
+        FidelidadeVenda::CuponsDoGrupo(FidelidadeVenda::VendaDoModulo(*this, 4, ModoVenda, true));
+}
+
 void TmdCartao::LimparCuponsFidelidade()
 {
     (void)chamarOuAvisar(GanchosFidelidadeVenda::instancia().LimparCupons,

@@ -64,6 +64,12 @@ void Entrada(const Venda &v)
             && !premios.isEmpty())
             (void)LancarProdutos(v, &premios); // each refused prize was told
     }
+    CuponsAutomaticos(v);
+}
+
+void CuponsAutomaticos(const Venda &v)
+{
+    const GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
     if (chamarOuAvisar(g.UtilizaProgramaFidelidade, cuponsPromocionais(), v.TipoVenda, true).value_or(false)
         && chamarOuAvisar(g.AbrirCupons, cuponsPromocionais(), 0))
         (void)LancarProdutos(v); // each refused product was told

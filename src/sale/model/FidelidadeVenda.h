@@ -50,6 +50,9 @@ Venda VendaDoModulo(Modulo &m, int TipoVenda, const QString &ModoVenda, bool Pri
 // The programme's consumer of an open sale that has none (with its prizes), then the coupon screen
 // when the programme opens it by itself for the sale type, and the coupons' products launched.
 void Entrada(const Venda &v);
+// The coupon screen as a sale is taken up, when the programme opens it by itself for the sale
+// type (the coupons typed then belong to no sale yet), and the coupons' products launched.
+void CuponsAutomaticos(const Venda &v);
 // The coupon screen for the sale as it stands, when the programme opens it by itself for the sale
 // type, and the coupons' products launched.
 void Cupons(const Venda &v);

@@ -15,7 +15,7 @@ void TmdMesa::FidelidadeEntrada(const QString &ModoVenda)
 void TmdMesa::CuponsAutomaticos(const QString &ModoVenda)
 {
     if (bVendaAberta)
-        FidelidadeVenda::Cupons(FidelidadeVenda::VendaDoModulo(*this, 3, ModoVenda));
+        FidelidadeVenda::CuponsAutomaticos(FidelidadeVenda::VendaDoModulo(*this, 3, ModoVenda));
 }
 
 void TmdMesa::CuponsGrupo(const QString &ModoVenda)

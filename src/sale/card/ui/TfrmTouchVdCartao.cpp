@@ -23,6 +23,7 @@
 #include "sale/composition/ui/PecasTouchVenda.h"
 #include "sale/finalize/ValidacaoECFTela.h"
 #include "sale/model/MarcasExclusao.h"
+#include "sale/model/ProdutosTouch.h"
 #include "sale/model/MDAtual.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
@@ -134,6 +135,13 @@ TfrmTouchVdCartao::TfrmTouchVdCartao(QWidget *parent) : QDialog(parent)
         m_area->AlternarCodigo();
         btLanctoCodigo->setDown(false);
         setFocus();
+    });
+    // The coupon tile: the promotional coupons typed for the card, their products launched on it.
+    m_area->AoTocarFuncao([this](int funcao) {
+        if (funcao != ProdutosTouch::kFuncaoCupomFidelidade)
+            return;
+        cartaoAtual().CuponsGrupo(kTS);
+        atualizarCupom();
     });
     // The products, or the deletion panel while items are being marked for deletion.
     m_areas = new QStackedWidget(this);

@@ -388,5 +388,43 @@ TEST_F(TelaTouchCartao, TheCouponScreenOpensWithTheCardAndAgainAfterAnUntakenPay
     EXPECT_EQ(itensDoCartao(29), 2);
 }
 
+// The category "Cupom Promocional" (a touch group with the special function 1) on the card's touch
+// screen: the coupon screen for the card as it stands, the coupons' products launched on the card.
+TEST_F(TelaTouchCartao, TheCouponTileOpensTheCouponScreenForTheCard)
+{
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MDESCRICAO, GRT_VDCARTAO, GRT_MPRIORIDADE, "
+             "GRT_FUNCAOESPECIFICA, FES_CODIGO) VALUES (1, 7, 'S', 'Cupom Promocional', 'S', 9, 'S', 1)");
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE, PGT_EXIBIRTELAVENDA) "
+             "VALUES (1, 7, 1, 1, 'N')");
+    definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_GRUPOVOTRABFUNCESPECIFICA"), QStringLiteral("S"));
+    GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+    const auto limpar = qScopeGuard([] { GanchosFidelidadeVenda::instancia() = GanchosFidelidadeVenda(); });
+    QList<int> telas, cupons;
+    g.UtilizaProgramaFidelidade = [](int, bool) { return false; }; // nothing opens by itself
+    g.AbrirCupons = [&](int venda) {
+        telas << venda;
+        cupons = {2};
+    };
+    g.ProdutosCupons = [&] { return cupons; };
+    g.TransferirCupons = [&](bool, int, const QList<int> &) { cupons.clear(); };
+    entrar(QStringLiteral("29"), [](QWidget *w) {
+        EXPECT_EQ(itensLista(w), 0);
+        auto *grupos = w->findChild<QListView *>(QStringLiteral("dbcgGrupo"));
+        ASSERT_NE(grupos, nullptr);
+        bool achou = false;
+        for (int i = 0; i < grupos->model()->rowCount(); ++i)
+            if (grupos->model()->index(i, 0).data().toString().contains(QStringLiteral("Cupom Promocional"))) {
+                achou = true;
+                emit grupos->clicked(grupos->model()->index(i, 0));
+            }
+        EXPECT_TRUE(achou);
+        EXPECT_EQ(itensLista(w), 1) << "the coupon's product opened the card's sale";
+        botao(w, "btFechar")->click();
+    });
+    EXPECT_EQ(telas, QList<int>{0}) << "the card had no sale when the tile was touched";
+    EXPECT_EQ(itensDoCartao(29), 1);
+}
+
 } // namespace
 
