@@ -557,8 +557,11 @@ ResultadoProducao rodada(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bo
         return falha(m, QStringLiteral("Itens da %1 %2 não lidos para a produção.").arg(origem).arg(VEN_CONTROLE));
     if (itens.isEmpty())
         return EnviarPendentes(m);
+    // The chosen observations go on the tickets and the labels, and keep an item off a grouped line.
+    if (!lerObservacoes(m, CAI_DATA, VEN_CONTROLE, itens, preVenda))
+        return falha(m, QStringLiteral("Observações dos itens da venda %1 não lidas para a produção.").arg(VEN_CONTROLE));
     CabecalhoTicket cab;
-    bool naFiscal = false, observacoesLidas = false;
+    bool naFiscal = false;
     QString tituloEtiqueta;
     int tipoVenda = 0;
     if (!(preVenda ? lerCabecalhoPreVenda(m, VEN_CONTROLE, cab, tituloEtiqueta)
@@ -591,11 +594,6 @@ ResultadoProducao rodada(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bo
             continue; // no printer of this department on this terminal: nothing printed
         if (r.etiqueta) {
             // One ticket per copy of each label, so that a copy sent again replaces its own file.
-            if (!observacoesLidas) {
-                if (!lerObservacoes(m, CAI_DATA, VEN_CONTROLE, itens, preVenda))
-                    return falha(m, QStringLiteral("Observações dos itens da venda %1 não lidas para as etiquetas.").arg(VEN_CONTROLE));
-                observacoesLidas = true;
-            }
             for (const QString &texto : EtiquetasDepto(m, r, itens, d.itens, tituloEtiqueta, VEN_CONTROLE))
                 tickets.append(Ticket{d.dpi, r.impressora, r.porta, textoLanctos(d.itens), texto});
             continue;

@@ -13,7 +13,7 @@ const QString Tracos = QString(Largura, QLatin1Char('-'));
 
 bool simples(const ItemProducao &i)
 {
-    return !i.espera && i.combinado < 1 && i.composto < 1 && !i.cancelado && i.observacao.trimmed().isEmpty();
+    return !i.espera && i.combinado < 1 && i.composto < 1 && !i.cancelado && i.observacao.trimmed().isEmpty() && i.observacoes.isEmpty();
 }
 
 QString textoQtde(Currency q)
@@ -150,8 +150,12 @@ QStringList LinhasItensTicket(const PerfilTicket &perfil, const QList<ItemProduc
             quebrar(out, prefixo, QStringLiteral("    * ") + palavraComposicao(i.compostoTipo) + texto, 6, largura);
         else
             quebrar(out, prefixo, ColunaQtde(i, perfil) + QLatin1Char(' ') + texto, 4, largura);
+        // The typed observation, then the chosen ones, one per line.
         if (!i.observacao.trimmed().isEmpty())
             quebrar(out, prefixo, QStringLiteral("    * ") + Untfuncoes::TiraAcentoAnsi(i.observacao.trimmed()), 6, largura);
+        for (const QString &o : i.observacoes)
+            if (!o.trimmed().isEmpty())
+                quebrar(out, prefixo, QStringLiteral("    * ") + Untfuncoes::TiraAcentoAnsi(o.trimmed()), 6, largura);
     }
     if (combinacao != 0)
         out << prefixo + tracos;
@@ -261,8 +265,16 @@ QStringList LinhasDeptoFiscal(const CabecalhoTicket &cab, bool primeiro, const Q
             linha(QString(3, QLatin1Char(' ')) + texto);
         else
             linha(textoQtde(i.qtde).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') + texto);
+        // The typed observation (a blank line after it when no chosen one follows), then the chosen
+        // ones, one per line, and a blank line.
         if (!i.observacao.trimmed().isEmpty()) {
             linha(marca + sem(i.observacao.trimmed()));
+            if (i.observacoes.isEmpty())
+                out << QString();
+        }
+        if (!i.observacoes.isEmpty()) {
+            for (const QString &o : i.observacoes)
+                linha(marca + sem(o.trimmed()));
             out << QString();
         }
     }

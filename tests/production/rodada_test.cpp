@@ -64,15 +64,19 @@ TEST(RodadaDepto, SoItensSimplesIguaisSeSomam)
     QList<ItemProducao> itens{item(1, 1, 10, "X"), item(2, 1, 10, "X"), item(3, 1, 10, "X"), item(4, 1, 11, "Y"), item(5, 1, 10, "X")};
     itens[2].observacao = QStringLiteral("SEM CEBOLA");
     itens[4].cancelado = true;
-    const QList<int> todos{1, 2, 3, 4, 5};
+    itens << item(6, 1, 10, "X");
+    itens[5].observacoes = QStringList{QStringLiteral("BEM PASSADO")}; // a chosen observation keeps it apart too
+    const QList<int> todos{1, 2, 3, 4, 5, 6};
 
     const QList<ItemProducao> agrupado = ItensDoTicket(itens, todos, true);
-    ASSERT_EQ(agrupado.size(), 3);
+    ASSERT_EQ(agrupado.size(), 4);
     EXPECT_EQ(agrupado[0].qtde, Currency(2));
     EXPECT_EQ(agrupado[1].observacao, QStringLiteral("SEM CEBOLA"));
     EXPECT_EQ(agrupado[2].proCodigo, 11);
+    EXPECT_EQ(agrupado[3].observacoes, QStringList{QStringLiteral("BEM PASSADO")});
+    EXPECT_EQ(agrupado[3].qtde, Currency(1));
 
-    EXPECT_EQ(ItensDoTicket(itens, todos, false).size(), 4) << "without grouping each item stands alone; cancelled never prints";
+    EXPECT_EQ(ItensDoTicket(itens, todos, false).size(), 5) << "without grouping each item stands alone; cancelled never prints";
     EXPECT_EQ(ItensDoTicket(itens, {4}, true).size(), 1) << "only the department's launch numbers";
 }
 
@@ -95,12 +99,14 @@ TEST(RodadaDepto, TicketComCabecalhoItensObservacaoERodape)
     perfil.guilhotina = QStringLiteral("#");
     QList<ItemProducao> linhas{item(1, 1, 10, "X-BÚRGUER", 2), item(2, 1, 11, "MILK SHAKE DE MORANGO COM CALDA")};
     linhas[0].observacao = QStringLiteral("sem cebola");
+    linhas[0].observacoes = QStringList{QStringLiteral(" Pão australiano "), QStringLiteral("MOLHO À PARTE E BATATA SEM SAL")};
     const QStringList t = TextoTickets(cab, perfil, linhas);
     ASSERT_EQ(t.size(), 1);
     EXPECT_EQ(t[0].split(QLatin1Char('\n')),
               QStringList({QStringLiteral("{        COZINHA"), QStringLiteral("SENHA: 12"), QStringLiteral("PDV: 01 Ope:JOAO DA SILV"),
                            QStringLiteral("DT: 15/12/2026 HR: 10:05"), QStringLiteral("QTD PRODUTO"), QString(24, QLatin1Char('-')),
-                           QStringLiteral("2   X-BURGUER"), QStringLiteral("    * sem cebola"), QStringLiteral("1   MILK SHAKE DE MORANG"),
+                           QStringLiteral("2   X-BURGUER"), QStringLiteral("    * sem cebola"), QStringLiteral("    * Pao australiano"),
+                           QStringLiteral("    * MOLHO A PARTE E BA"), QStringLiteral("      TATA SEM SAL"), QStringLiteral("1   MILK SHAKE DE MORANG"),
                            QStringLiteral("    O COM CALDA"), QStringLiteral("}BALCAO: 4711"), QStringLiteral("! ! "), QString(),
                            QStringLiteral("."), QStringLiteral("#"), QStringLiteral("."), QString()}));
 }

@@ -58,6 +58,9 @@ TEST_F(TicketDepto, CadaItemChegaAoSeuDepartamentoUmaVez)
                  {5, Batata, Cozinha, Currency(1), {}, QStringLiteral("S")},
                  {6, Refrigerante, Bar, Currency(1), {}, {}, QStringLiteral("S")}},
                 12);
+    db.executar(QStringLiteral("INSERT INTO VENDAITEMOBS (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, OBS_CODIGO, OBS_DESCRICAO) "
+                               "VALUES (1, :D, 7, 1, 1, 'AO PONTO')"),
+                {{"D", Dia}});
     const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(*md, Dia, 7);
     ASSERT_TRUE(r) << r.erro.toStdString();
     EXPECT_EQ(r.tickets, 2);
@@ -67,7 +70,7 @@ TEST_F(TicketDepto, CadaItemChegaAoSeuDepartamentoUmaVez)
     ASSERT_EQ(bar.size(), 1);
     EXPECT_TRUE(cozinha[0].contains(QStringLiteral("COZINHA"))) << cozinha[0].toStdString();
     EXPECT_TRUE(cozinha[0].contains(QStringLiteral("SENHA: 12")));
-    EXPECT_TRUE(cozinha[0].contains(QStringLiteral("2   X-BURGUER")));
+    EXPECT_TRUE(cozinha[0].contains(QStringLiteral("2   X-BURGUER\n    * AO PONTO"))) << "the chosen observation under its item";
     EXPECT_TRUE(cozinha[0].contains(QStringLiteral("1   BATATA FRITA\n    * bem passada")));
     EXPECT_EQ(cozinha[0].count(QStringLiteral("BATATA")), 1) << "the held item waits";
     EXPECT_FALSE(cozinha[0].contains(QStringLiteral("REFRIGERANTE")));
@@ -205,7 +208,7 @@ TEST_F(TicketDepto, PreVendaImprimeSeusItensUmaVezAoLadoDeVendaDeMesmoNumero)
     ASSERT_EQ(bar.size(), 2) << "the sale's ticket and the pre-sale's, each its own file";
     EXPECT_TRUE(cozinha[0].contains(QStringLiteral("SENHA: 12"))) << cozinha[0].toStdString();
     EXPECT_TRUE(cozinha[0].contains(QStringLiteral("PRE-VENDA: 3107")));
-    EXPECT_TRUE(cozinha[0].contains(QStringLiteral("2   X-BURGUER\n    * sem cebola"))) << cozinha[0].toStdString();
+    EXPECT_TRUE(cozinha[0].contains(QStringLiteral("2   X-BURGUER\n    * sem cebola\n    * BEM PASSADO"))) << cozinha[0].toStdString();
     EXPECT_FALSE(cozinha[0].contains(QStringLiteral("BATATA"))) << "the cancelled item does not print";
     EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM PREVENDAITEM WHERE PRV_CONTROLE = 7 AND COALESCE(PVI_IMPR, 'N') <> 'S'")).asInteger(), 0);
     EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TICKETDEPTO WHERE TKD_PREVENDA = 'S' AND TKD_SITUACAO = 'E'")).asInteger(), 2);

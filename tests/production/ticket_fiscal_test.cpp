@@ -51,7 +51,9 @@ TEST(LinhasDeptoFiscal, TheOrderIsIdentifiedOnceAndEachDepartmentOpensWithDashes
 {
     ItemProducao obs = itemFiscal(2, "REFRIGERANTE LATA");
     obs.observacao = QStringLiteral(" sem gelo ");
-    QStringList l = LinhasDeptoFiscal(cabecalhoFiscal("BAR"), true, {itemFiscal(1, "SUCO", 2), obs}, false);
+    ItemProducao escolhidas = itemFiscal(4, "CAIPIRINHA");
+    escolhidas.observacoes = QStringList{QStringLiteral("LIMÃO"), QStringLiteral(" pouco açúcar ")};
+    QStringList l = LinhasDeptoFiscal(cabecalhoFiscal("BAR"), true, {itemFiscal(1, "SUCO", 2), obs, escolhidas}, false);
     l << LinhasDeptoFiscal(cabecalhoFiscal("EXPEDIÇÃO"), false, {itemFiscal(3, "PUDIM")}, false);
     const QString tracos(48, QLatin1Char('-'));
     const QStringList esperado{
@@ -59,6 +61,7 @@ TEST(LinhasDeptoFiscal, TheOrderIsIdentifiedOnceAndEachDepartmentOpensWithDashes
         tracos, QString(22, QLatin1Char(' ')) + QStringLiteral("BAR"),
         QStringLiteral("QT PRODUTO"), tracos,
         QStringLiteral(" 2 SUCO"), QStringLiteral(" 1 REFRIGERANTE LATA"), QStringLiteral("     * sem gelo"), QString(),
+        QStringLiteral(" 1 CAIPIRINHA"), QStringLiteral("     * LIMAO"), QStringLiteral("     * pouco acucar"), QString(),
         QStringLiteral("BALCAO: 4721"), QString(),
         tracos, QString(19, QLatin1Char(' ')) + QStringLiteral("EXPEDICAO"),
         QStringLiteral("QT PRODUTO"), tracos,

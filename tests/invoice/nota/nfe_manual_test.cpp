@@ -892,6 +892,16 @@ TEST_F(TelasNFCeTeste, TheNFCeScreenChecksTheStoreAndTheUsersRightsOnIt)
                 nivel = tela->permissao();
                 fundos = Untfuncoes::ProfundidadeAlphaBlend();
                 tecla(tela, Qt::Key_F12);
+                // Esc away from the store list moves the focus back and leaves the screen open.
+                tela->activateWindow();
+                QWidget *ultimo = tela->btnSalvar->isEnabled() ? static_cast<QWidget *>(tela->btnSalvar) : tela->btFinalizar;
+                ultimo->setFocus();
+                EXPECT_EQ(tela->focusWidget(), ultimo);
+                if (tela->focusWidget() == ultimo) {
+                    tecla(tela, Qt::Key_Escape);
+                    EXPECT_TRUE(tela->isVisible());
+                    EXPECT_NE(tela->focusWidget(), ultimo);
+                }
                 tecla(tela, Qt::Key_F7);
             });
         EXPECT_EQ(TfrmVdNFCe::ExibirForm(venda, md->dCAI_DATA, false, true), c.aberta);

@@ -21,6 +21,8 @@
 #include "sale/model/TMD.h"
 #include "support/QuedaProcesso.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 // ---- the completion on the database ----
@@ -184,6 +186,11 @@ TEST_F(CancelamentoInterrompido, AfterTheCommitTheAuditTotalCouponsTicketsAndPro
     g.CancelarItemTRP = [&chamadas](const QString &sit, const QDate &, int controle, const QString &, bool porPreVenda) {
         chamadas << QStringLiteral("producao %1 %2 %3").arg(sit).arg(controle).arg(porPreVenda ? "pre-venda" : "venda");
     };
+    // The pre-sales' own kitchen run (a store routing them by pre-sale) is the production layer's.
+    auto &preVenda = TmdBalcao::ganchos().ProducaoPreVenda;
+    const auto antes = preVenda;
+    const auto restaurar = qScopeGuard([&] { preVenda = antes; });
+    preVenda = [](int) {};
     for (const CasoPosCancelamento &c : kCasosPosCancelamento) {
         SCOPED_TRACE(c.caso);
         chamadas.clear();

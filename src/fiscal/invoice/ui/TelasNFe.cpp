@@ -1764,6 +1764,13 @@ void TfrmVdNFCe::keyPressEvent(QKeyEvent *e)
         reject();
         return;
     }
+    if (e->key() == Qt::Key_Escape) { // the store list closes the screen; elsewhere the focus moves back
+        if (focusWidget() == cbxLoja)
+            reject();
+        else
+            focusPreviousChild();
+        return;
+    }
     const QMap<int, QPushButton *> teclas{{Qt::Key_F3, btItensNF}, {Qt::Key_F4, btFinalizar}, {Qt::Key_F5, btnSalvar}, {Qt::Key_F6, btnCancelar}};
     if (QPushButton *b = teclas.value(e->key()); b) {
         if (b->isEnabled())
