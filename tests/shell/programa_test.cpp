@@ -4325,6 +4325,14 @@ TEST(Programa, StoreDayManualNFeIsWrittenTransmittedAndCancelledFromTheConsole)
                                      .asString();
                 ASSERT_TRUE(esperarAte([grade] { return grade->rowCount() == 1; }));
                 Q_EMIT grade->cellClicked(0, 0);
+                if (const QString pasta = qEnvironmentVariable("MENDRO_CAPTURAS"); !pasta.isEmpty()) {
+                    // The picture at a terminal's usual screen (the console opens maximised).
+                    console->setWindowState(Qt::WindowNoState);
+                    console->resize(1024, 700);
+                    QCoreApplication::processEvents();
+                    console->grab().save(QDir(pasta).filePath(QStringLiteral("nfe-console.png")));
+                    console->setWindowState(Qt::WindowMaximized);
+                }
                 aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *ok) {
                     if (auto *l = ok->findChild<QLabel *>(QStringLiteral("lblMensagem")))
                         mensagens << l->text();
