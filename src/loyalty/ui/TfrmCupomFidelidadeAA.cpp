@@ -74,7 +74,7 @@ TfrmCupomFidelidadeAA::TfrmCupomFidelidadeAA(int iVenCtrl, Currency ValorLegenda
         b->setStyleSheet(estiloBotao(botaoCor, 18));
         connect(b, &QPushButton::clicked, this, [this, t] { tecla(t); });
         // Four rows of ten keys; the blank and Enter share a wide fifth row.
-        if (t == QLatin1String("Espaço"))
+        if (t == QStringLiteral("Espaço"))
             g->addWidget(b, 4, 0, 1, 6);
         else if (t == QLatin1String("Enter"))
             g->addWidget(b, 4, 6, 1, 4);
@@ -103,7 +103,7 @@ void TfrmCupomFidelidadeAA::tecla(const QString &t)
     else if (t == QLatin1String("Enter"))
         LancarCupom();
     else if (m_edtCupom->text().size() < kTamanhoCodigo)
-        m_edtCupom->setText(m_edtCupom->text() + (t == QLatin1String("Espaço") ? QStringLiteral(" ") : t));
+        m_edtCupom->setText(m_edtCupom->text() + (t == QStringLiteral("Espaço") ? QStringLiteral(" ") : t));
     m_edtCupom->setFocus();
 }
 

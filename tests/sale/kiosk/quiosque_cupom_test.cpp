@@ -169,6 +169,19 @@ TEST_F(QuiosqueCupom, AnUnknownCodeOfflineIsToldAndCancellingDropsTheCoupons)
     aoAbrirModal(QStringLiteral("frmCupomFidelidadeAA"), [&](QWidget *w) {
         auto *f = qobject_cast<TfrmCupomFidelidadeAA *>(w);
         ASSERT_NE(f, nullptr);
+        // The keyboard: a blank key types a blank, back removes the last character, and the code
+        // stops at 20 characters.
+        for (const char *k : {"A", "Espaço", "B"})
+            f->tecla(QString::fromUtf8(k));
+        EXPECT_EQ(f->codigo(), QStringLiteral("A B"));
+        f->tecla(QStringLiteral("⌫"));
+        EXPECT_EQ(f->codigo(), QStringLiteral("A "));
+        for (int i = 0; i < 25; ++i)
+            f->tecla(QStringLiteral("9"));
+        EXPECT_EQ(f->codigo().size(), 20);
+        for (int i = 0; i < 20; ++i)
+            f->tecla(QStringLiteral("⌫"));
+        EXPECT_TRUE(f->codigo().isEmpty());
         digitarCupom(f, QStringLiteral("NADA"));
         EXPECT_TRUE(CuponsDigitados::instancia().cdsCupomFidelidade.isEmpty());
         digitarCupom(f, QStringLiteral("FA2"));
