@@ -1,7 +1,6 @@
 #include "loyalty/ui/TfrmCupomFidelidadeAA.h"
 
 #include "core/ParteAtual.h"
-#include "core/input/TMDInput.h"
 #include "loyalty/CuponsDigitados.h"
 #include "shell/kit/ImagensQuiosque.h"
 
@@ -187,13 +186,7 @@ bool TfrmCupomFidelidadeAA::ExibirForm(int iVenCtrl, Currency ValorLegenda, int 
                                        const QList<int> &NaVenda)
 {
     TfrmCupomFidelidadeAA f(iVenCtrl, ValorLegenda, iIDIOMA, sModoTela, NaVenda, QApplication::activeWindow());
-    f.setWindowState(Qt::WindowFullScreen);
-    // The kiosk's input lock is off while the customer types.
-    const bool bloqueado = MDInput->TecladoMouseBloqueado();
-    MDInput->DesbloquearTecladoMouse();
-    (void)f.exec();
-    if (bloqueado)
-        MDInput->BloquearTecladoMouse();
+    (void)f.exibir();
     for (const CupomDigitado &c : CuponsDigitados::instancia().cdsCupomFidelidade)
         if (c.Lancar)
             return true;
