@@ -98,7 +98,8 @@ CuponsDigitados &CuponsDigitados::instancia()
     return lista;
 }
 
-bool CuponsDigitados::EntrarCupom(TMDCore &m, const QString &Texto, int VEN_CONTROLE, const QList<int> &NaVenda, bool Touch)
+bool CuponsDigitados::EntrarCupom(TMDCore &m, const QString &Texto, int VEN_CONTROLE, const QList<int> &NaVenda, bool Touch,
+                                  bool UmSo)
 {
     const QString codigo = Texto.trimmed();
     if (codigo.isEmpty())
@@ -119,6 +120,10 @@ bool CuponsDigitados::EntrarCupom(TMDCore &m, const QString &Texto, int VEN_CONT
             Avisos::aviso(erro);
             return false;
         }
+    }
+    if (UmSo && (!cdsCupomFidelidade.isEmpty() || !NaVenda.isEmpty())) {
+        Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Não é possivel lançar mais de um cupom promocional."));
+        return false;
     }
     CupomPromocional::CupomValidado v;
     if (!CupomPromocional::ValidarCupomFidelidade(m, codigo, uso, QDate::currentDate(), Touch, v))

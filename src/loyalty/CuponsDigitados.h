@@ -75,8 +75,10 @@ public:
     QList<CupomParqueado> cdsCupoFideLanc;
 
     // Checks the typed text and keeps the coupon; false after telling the operator why. `NaVenda`
-    // holds the coupons the open sale has already.
-    [[nodiscard]] bool EntrarCupom(TMDCore &m, const QString &Texto, int VEN_CONTROLE, const QList<int> &NaVenda, bool Touch);
+    // holds the coupons the open sale has already; with `UmSo` (the kiosk) a coupon already in the
+    // list or the sale refuses any other.
+    [[nodiscard]] bool EntrarCupom(TMDCore &m, const QString &Texto, int VEN_CONTROLE, const QList<int> &NaVenda, bool Touch,
+                                   bool UmSo = false);
     void ExcluirSelecionado(int Indice);
     void ExcluirTodos(); // the coupons still to be moved
     // The option products of the coupons still to be moved (0 for a coupon without one), in order.

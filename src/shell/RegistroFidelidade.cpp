@@ -34,6 +34,8 @@
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/GanchosFidelidadeBalcao.h"
 #include "loyalty/ui/TfrmCupomFidelidade.h"
+#include "loyalty/ui/TfrmCupomFidelidadeAA.h"
+#include "kiosk/GanchosCupomQuiosque.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/manual/TmdManual.h"
@@ -324,6 +326,10 @@ void LigarFidelidade()
         lista.VeriCupoFideLanc(m);
         (void)TfrmCupomFidelidade::ExibirForm(VEN_CONTROLE, QStringLiteral("TS"), cuponsDaVenda());
         return !lista.ProdutosLancar().isEmpty();
+    };
+    // The kiosk's fan-club banner opens the kiosk's own coupon entry.
+    GanchosCupomQuiosque::instancia().CupomFidelidadeAA = [](int VEN_CONTROLE, Currency total, int idioma, const QString &modo) {
+        return TfrmCupomFidelidadeAA::ExibirForm(VEN_CONTROLE, total, idioma, modo, cuponsDaVenda());
     };
     auto &bal = TmdBalcao::ganchos();
     bal.UtilizaProgramaFidelidade = [](int TipoVenda, bool Automatico) {

@@ -2105,6 +2105,23 @@ bool definirQuiosque(const QString &pasta, QString &erro)
     return true;
 }
 
+bool definirQuiosqueCupons(const QString &pasta, QString &erro)
+{
+    const QString imagens = QDir(pasta).absoluteFilePath(QStringLiteral("Imagens"));
+    if (!QDir().mkpath(imagens)) {
+        erro = QStringLiteral("não foi possível criar a pasta de imagens %1").arg(imagens);
+        return false;
+    }
+    QImage figura = QImage::fromData(bannerQuiosque(QSize(400, 240), QStringLiteral("Cupom fã-clube"), QStringLiteral("Toque aqui"), 9));
+    QByteArray jpg;
+    QBuffer buffer(&jpg);
+    if (figura.isNull() || !buffer.open(QIODevice::WriteOnly) || !figura.save(&buffer, "JPG")) {
+        erro = QStringLiteral("não foi possível desenhar o banner do fã-clube");
+        return false;
+    }
+    return gravarArquivoAtomico(QDir(imagens).filePath(QStringLiteral("KirtFa.jpg")), jpg, erro);
+}
+
 } // namespace DemoSetup
 
 namespace DemoSetup {

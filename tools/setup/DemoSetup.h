@@ -181,6 +181,9 @@ bool definirCuponsDelivery(const QString &pasta, QString &erro);
 // Terminal 1 becomes a self-service kiosk ("V": it charges its own sales), with a picture generated
 // for each counter category and product in the Imagens folder (needs a QGuiApplication).
 bool definirQuiosque(const QString &pasta, QString &erro);
+// The kiosk's fan-club banner ("KirtFa.jpg" in the Imagens folder), shown beside the groups while
+// the promotional coupons are asked for by themselves on counter sales.
+bool definirQuiosqueCupons(const QString &pasta, QString &erro);
 // The Givex programme against the loyalty stand-in at 127.0.0.1:`porta` (the same fidelidade-sim
 // as the Quirm programme), store code 1 and key "demo".
 bool definirGivex(const QString &pasta, int porta, QString &erro);

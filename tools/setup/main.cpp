@@ -55,6 +55,8 @@
 // --quiosque makes terminal 1 a self-service kiosk that charges its own sales ("Auto Atendimento"
 // on the main menu), with a picture drawn for each counter category and product, banners beside
 // the groups and on the start screen, the name question, the kiosk's colours and its logo.
+// --quiosque-cupons is --quiosque with --cupons and the fan-club banner beside the groups, whose
+// touch opens the kiosk's coupon entry.
 // --delivery-menu sets the delivery menu's call-centre side up: terminal 1 imports the call
 // centre's pre-orders (two open on today's cash date) and the head office's trade-area file waits
 // in <data folder>/Trade for "Importação de Trade de Delivery".
@@ -110,7 +112,8 @@ int main(int argc, char **argv)
     // (offscreen when there is no display).
     bool quiosque = false;
     for (int i = 1; i < argc; ++i)
-        quiosque = quiosque || QString::fromLocal8Bit(argv[i]) == QLatin1String("--quiosque");
+        quiosque = quiosque || QString::fromLocal8Bit(argv[i]) == QLatin1String("--quiosque")
+                   || QString::fromLocal8Bit(argv[i]) == QLatin1String("--quiosque-cupons");
     if (quiosque && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -143,6 +146,7 @@ int main(int argc, char **argv)
     QString versaoPAF; // the legal rules version of the fiscal mode; empty leaves it
     int fisco = 0; // the tax authority's stand-in's port; 0 leaves the address as it is
     bool cupons = false;
+    bool quiosqueCupons = false;
     bool cuponsDelivery = false;
     bool descontos = false; // the discount menu's registry and rules, and the Dotz day files
     bool vantagens = false; // the Vantagens day files
@@ -256,6 +260,8 @@ int main(int argc, char **argv)
         }
         else if (a == QLatin1String("--quiosque"))
             ; // read above
+        else if (a == QLatin1String("--quiosque-cupons"))
+            quiosqueCupons = cupons = true; // the kiosk itself is read above
         else if (a == QLatin1String("--callcenter"))
             callCenter = true;
         else if (a == QLatin1String("--callcenter-layout2"))
@@ -503,6 +509,13 @@ int main(int argc, char **argv)
         }
         std::printf("Terminal 1 como auto atendimento (\"Auto Atendimento\" no menu principal), com figuras em Imagens.\n");
     }
+    if (quiosqueCupons) {
+        if (!DemoSetup::definirQuiosqueCupons(pasta, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Banner do fã-clube ao lado dos grupos do auto atendimento: toque nele e digite CORTESIA1.\n");
+    }
     if (descontos) {
         if (!DemoSetup::definirDescontos(pasta, erro)) {
             std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
@@ -551,7 +564,7 @@ int main(int argc, char **argv)
     if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado
         && !garcom && !vendasAnteriores && sincronismo < 0 && !atualizacaoTabelas && !tef && !tefDedicado && !tefSiTef && nfce == 0 && versaoPAF.isEmpty()
         && fidelidade == 0 && !cupons && givex == 0 && pedidosOnline == 0 && fisco == 0 && !vendaManualTouch && !deliveryTouch
-        && !servidorCaixa && !servidorCaixaFiscal && !cupomDeliveryExpedicao && !cupomPedidosOnline && !quiosque && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento
+        && !servidorCaixa && !servidorCaixaFiscal && !cupomDeliveryExpedicao && !cupomPedidosOnline && !quiosque && !quiosqueCupons && !exportarCupom && !menuDelivery && !callCenter && !autoatendimento
         && !descontos && !callCenterLayout2 && !vantagens && !catraca && !conferenciaPedidos && !etiquetas
         && !cpfPinPad && !cartaoAntecipado && !producaoPorLancamento && !cartaoCliente && !cartaoArea && !producaoPreVenda && !cuponsDelivery)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));

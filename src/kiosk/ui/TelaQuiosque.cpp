@@ -1,6 +1,7 @@
 #include "kiosk/ui/TelaQuiosque.h"
 
 #include "core/TMDIdentity.h"
+#include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
 #include "kiosk/KioskOrder.h"
 #include "shell/kit/TileVenda.h"
@@ -131,6 +132,17 @@ TelaQuiosque::TelaQuiosque(const QString &nome, const QString &legenda, int idio
     v->addWidget(m_lblPagina);
     m_rodape = new QHBoxLayout;
     v->addLayout(m_rodape);
+}
+
+int TelaQuiosque::exibir()
+{
+    setWindowState(Qt::WindowFullScreen);
+    const bool bloqueado = MDInput->TecladoMouseBloqueado();
+    MDInput->DesbloquearTecladoMouse();
+    const int r = exec();
+    if (bloqueado)
+        MDInput->BloquearTecladoMouse();
+    return r;
 }
 
 void TelaQuiosque::definirTitulo(const QString &titulo)

@@ -29,6 +29,9 @@ public:
     TelaQuiosque(const QString &nome, const QString &legenda, int idioma, QWidget *parent = nullptr);
 
     int idioma() const { return m_idioma; }
+    // Shows the screen full-screen and modal with the kiosk's input lock off while it is up (as it
+    // was again afterwards); the dialog's result.
+    int exibir();
     void definirTitulo(const QString &titulo);
     void definirTotal(Currency total);
     QString titulo() const;

@@ -1,4 +1,5 @@
 #include "kiosk/ui/TfrmAutoAtendimentoNovo.h"
+#include "kiosk/GanchosCupomQuiosque.h"
 
 #include "kiosk/ui/TelaQuiosque.h"
 #include "kiosk/ui/TfrmInformacaoItemAA.h"
@@ -7,14 +8,19 @@
 #include "kiosk/ui/TfrmTouchSubProdutoAA.h"
 
 #include "core/Autorizacao.h"
+#include "core/GanchoRecurso.h"
+#include "core/Titulos.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
 #include "payment/tef/TfrmInterfaceTef.h"
 #include "printing/Untfuncoes_gaveta.h"
+#include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/TmdBalcao.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/finalize/ValidacaoECFTela.h"
 #include "shell/kit/ImagensQuiosque.h"
 #include "shell/kit/TfrmMensagem.h"
@@ -1002,6 +1008,13 @@ QWidget *TfrmAutoAtendimentoNovo::montarLadoGrupos()
     m_ladoGrupos->setFixedWidth(420);
     auto *v = new QVBoxLayout(m_ladoGrupos);
     v->setContentsMargins(12, 0, 0, 0);
+    m_imgKirtFa = new QuadroImagem(m_ladoGrupos);
+    m_imgKirtFa->setObjectName(QStringLiteral("imgKirtFaClick"));
+    m_imgKirtFa->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_imgKirtFa->setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
+    connect(m_imgKirtFa, &QPushButton::clicked, this, [this] { tocarBannerCupom(); });
+    m_imgKirtFa->hide();
+    v->addWidget(m_imgKirtFa, 1);
     m_imgBanner = new QuadroImagem(m_ladoGrupos);
     m_imgBanner->setObjectName(QStringLiteral("imgBanner"));
     m_imgBanner->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -1047,7 +1060,10 @@ void TfrmAutoAtendimentoNovo::passarBanner()
         }
         h->addStretch();
     }
-    m_ladoGrupos->setVisible(!m_bannersGrupo.Lista().empty());
+    mostrarBannerCupom();
+    m_imgBanner->setVisible(!m_bannersGrupo.Lista().empty());
+    m_pnlMarcas->setVisible(!m_bannersGrupo.Lista().empty());
+    m_ladoGrupos->setVisible(!m_bannersGrupo.Lista().empty() || m_imgKirtFa->isVisibleTo(m_ladoGrupos));
     if (b) {
         m_banner = *b;
         m_temBanner = true;
@@ -1092,6 +1108,66 @@ void TfrmAutoAtendimentoNovo::tocarBanner()
         tocarGrupo(b.GRT_CODIGO);
     }
     atualizarTotal();
+}
+
+bool TfrmAutoAtendimentoNovo::bannerCupomVisivel() const
+{
+    return m_ladoGrupos->isVisible() && m_imgKirtFa->isVisibleTo(m_ladoGrupos);
+}
+
+void TfrmAutoAtendimentoNovo::mostrarBannerCupom()
+{
+    const auto &g = TmdBalcao::ganchos();
+    const QPixmap px = Untfuncoes::ImagemPastaImagens(QStringLiteral("KirtFa.jpg"));
+    const bool visivel = !px.isNull() && g.UtilizaProgramaFidelidade && g.UtilizaProgramaFidelidade(1, true);
+    m_imgKirtFa->definirImagem(visivel ? px : QPixmap());
+    m_imgKirtFa->setVisible(visivel);
+}
+
+void TfrmAutoAtendimentoNovo::tocarBannerCupom()
+{
+    if (telaAtual() != Grupos || !m_imgKirtFa->isVisibleTo(m_ladoGrupos))
+        return;
+    const auto &ganchoCupom = GanchosCupomQuiosque::instancia().CupomFidelidadeAA;
+    if (!ganchoCupom) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A entrada de cupons fidelidade não está disponível neste terminal."));
+        return;
+    }
+    m_lblAguarde->show();
+    struct Esconder
+    {
+        QLabel *l;
+        ~Esconder() { l->hide(); }
+    } esconder{m_lblAguarde};
+    TmdBalcao &bal = TmdBalcao::criar();
+    if (!bal.bVendaAberta && !bal.NovaVenda(QStringLiteral("AA")))
+        return; // told
+    m_tmrBanner->stop();
+    const bool digitados = ganchoCupom(bal.iVEN_CONTROLE, m_pedido.Total(), idioma(), QStringLiteral("AA"));
+    // Only coupons still to be launched go into the sale: without them nothing is launched.
+    const bool lancou = digitados && bal.LanctoItemProgFidelidade(QStringLiteral("AA"));
+    atualizarTotal();
+    if (lancou) {
+        // The coupons' lines and the coupon kept with the sale are stored at once, as every kiosk
+        // line is: an abandoned order then gives its coupon back.
+        bal.vTotBruto = m_pedido.Total();
+        if (!m_pedido.PreVenda() && MDVenda->AplicarVenda() == 0)
+            MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+        atualizarTotal();
+        mostrarGrupos();
+        m_tmrBanner->start(Kiosk::IntervaloBanner());
+        return;
+    }
+    // Nothing launched: the sale's coupons are given back, unless the sale already took one whose
+    // product is in the order (it stays consumed with it).
+    const ClientDataSet &naVenda = MDVenda->cdsVendaCupomFidelidade;
+    if (!naVenda.Active() || naVenda.IsEmpty()) {
+        const CancelamentoCupomBalcao::Ganchos &gc = CancelamentoCupomBalcao::ganchos();
+        (void)chamarOuAvisar(gc.CancelarVendaCupomFidelidade, {true, QStringLiteral("A liberação dos cupons promocionais")},
+                             MDIdentity->dCAI_DATA, bal.iVEN_CONTROLE);
+    }
+    m_bannersGrupo.Reiniciar();
+    passarBanner();
 }
 
 void TfrmAutoAtendimentoNovo::informacoes()

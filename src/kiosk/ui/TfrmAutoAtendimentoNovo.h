@@ -60,6 +60,11 @@ public:
     void passarBanner();
     void passarDescanso();
     void tocarBanner();
+    // The fan-club banner of the group screen: shown when the promotional coupons are asked for by
+    // themselves on counter sales and the picture folder has "KirtFa.jpg"; its touch opens the
+    // coupon entry for the sale (opened first when none is) and launches the coupons' products.
+    bool bannerCupomVisivel() const;
+    void tocarBannerCupom();
     const Kiosk::Banner *bannerAtual() const { return m_temBanner ? &m_banner : nullptr; }
     const Kiosk::Banner *descansoAtual() const { return m_temDescanso ? &m_descanso : nullptr; }
     // "INFORMAÇÕES" of the product screen: a touched tile shows the product's information first.
@@ -138,7 +143,8 @@ private:
     Kiosk::RodizioBanners m_bannersGrupo{Kiosk::TelaGrupos}, m_bannersDescanso{Kiosk::TelaDescanso};
     Kiosk::Banner m_banner, m_descanso;
     bool m_temBanner = false, m_temDescanso = false;
-    QuadroImagem *m_imgEtapa = nullptr, *m_imgBanner = nullptr;
+    QuadroImagem *m_imgEtapa = nullptr, *m_imgBanner = nullptr, *m_imgKirtFa = nullptr;
+    void mostrarBannerCupom();
     QWidget *m_ladoGrupos = nullptr, *m_pnlMarcas = nullptr;
     bool bProdInfo = false; // the product screen's information mode
     QString m_nome;

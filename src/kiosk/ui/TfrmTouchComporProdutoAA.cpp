@@ -2,7 +2,6 @@
 #include "kiosk/ui/TfrmInformacaoItemAA.h"
 
 #include "core/Untfuncoes_dialog.h"
-#include "core/input/TMDInput.h"
 #include "kiosk/KioskOrder.h"
 
 #include <QApplication>
@@ -168,12 +167,7 @@ int TfrmTouchComporProdutoAA::ExibirForm(Kiosk::ComposicaoAA &composicao, int VI
     if (!composicao.Abrir(Kiosk::KioskOrder().Total()))
         return 0;
     TfrmTouchComporProdutoAA f(composicao, QApplication::activeWindow());
-    f.setWindowState(Qt::WindowFullScreen);
-    const bool bloqueado = MDInput->TecladoMouseBloqueado();
-    MDInput->DesbloquearTecladoMouse();
-    const int r = f.exec();
-    if (bloqueado)
-        MDInput->BloquearTecladoMouse();
+    const int r = f.exibir();
     if (r != QDialog::Accepted)
         return 0;
     return composicao.Lancar(VIT_NUMLANCTOPRINCIPAL, obrigatoria);

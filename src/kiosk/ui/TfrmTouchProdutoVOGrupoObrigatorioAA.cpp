@@ -3,7 +3,6 @@
 
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
-#include "core/input/TMDInput.h"
 #include "kiosk/KioskOrder.h"
 
 #include <QApplication>
@@ -173,11 +172,6 @@ int TfrmTouchProdutoVOGrupoObrigatorioAA::ExibirForm(Kiosk::VendaGuiadaAA &venda
     if (!venda.Proximo())
         return venda.Resultado();
     TfrmTouchProdutoVOGrupoObrigatorioAA f(venda, QApplication::activeWindow());
-    f.setWindowState(Qt::WindowFullScreen);
-    const bool bloqueado = MDInput->TecladoMouseBloqueado();
-    MDInput->DesbloquearTecladoMouse();
-    (void)f.exec();
-    if (bloqueado)
-        MDInput->BloquearTecladoMouse();
+    (void)f.exibir();
     return venda.Resultado();
 }

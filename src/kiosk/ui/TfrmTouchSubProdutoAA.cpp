@@ -3,7 +3,6 @@
 
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
-#include "core/input/TMDInput.h"
 #include "kiosk/KioskOrder.h"
 
 #include <QApplication>
@@ -90,13 +89,7 @@ std::optional<SubProdutoEscolhido> TfrmTouchSubProdutoAA::BuscarSubProduto(const
     if (!escolha.Abrir())
         return std::nullopt;
     TfrmTouchSubProdutoAA f(escolha, QApplication::activeWindow());
-    f.setWindowState(Qt::WindowFullScreen);
-    // The kiosk's input lock is off while the customer chooses.
-    const bool bloqueado = MDInput->TecladoMouseBloqueado();
-    MDInput->DesbloquearTecladoMouse();
-    const int r = f.exec();
-    if (bloqueado)
-        MDInput->BloquearTecladoMouse();
+    const int r = f.exibir();
     if (r != QDialog::Accepted || !escolha.Resultado())
         return std::nullopt;
     valorLegenda = escolha.ValorLegenda();

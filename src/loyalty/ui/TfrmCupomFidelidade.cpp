@@ -74,7 +74,7 @@ bool ExibirForm(int VEN_CONTROLE, const QString &Modo, const QList<int> &NaVenda
             if (t == QStringLiteral("⌫")) {
                 edCupom->setText(edCupom->text().chopped(edCupom->text().isEmpty() ? 0 : 1));
             } else if (edCupom->text().size() < edCupom->maxLength()) {
-                edCupom->setText(edCupom->text() + (t == QLatin1String("Espaço") ? QStringLiteral(" ") : t));
+                edCupom->setText(edCupom->text() + (t == QStringLiteral("Espaço") ? QStringLiteral(" ") : t));
             }
             edCupom->setFocus();
         }));

@@ -271,6 +271,9 @@ bool TmdBalcao::abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, 
 // sale exists, when the loyalty programme enters coupons automatically on counter sales.
 void TmdBalcao::lancarProdutosCupons(const QString &ModoVenda)
 {
+    // The kiosk's customer enters his coupons through the fan-club banner, not when the sale opens.
+    if (ModoVenda == QLatin1String("AA"))
+        return;
     const Ganchos &g = ganchos();
     const Recurso programa{ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O programa de cupons promocionais")};
     if (!chamarOuAvisar(g.UtilizaProgramaFidelidade, programa, tvBalcao, false).value_or(false))

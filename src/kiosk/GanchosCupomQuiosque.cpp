@@ -1,0 +1,3 @@
+#include "kiosk/GanchosCupomQuiosque.h"
+
+MENDRO_REGISTRO_GANCHOS(GanchosCupomQuiosque)
