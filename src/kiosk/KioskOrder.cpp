@@ -621,6 +621,20 @@ bool KioskOrder::LigarLinha(int numero, int aux)
     return true;
 }
 
+bool KioskOrder::GravarVenda()
+{
+    if (PreVenda())
+        return true;
+    if (MDVenda->AplicarVenda() != 0) {
+        MDVenda->CancelarAlteracoesVenda();
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível gravar o pedido. Tente novamente."));
+        return false;
+    }
+    MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    return true;
+}
+
 bool KioskOrder::excluirVendaBanco()
 {
     const TmdBalcao &bal = *mdBalcao;

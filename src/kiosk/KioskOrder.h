@@ -140,6 +140,9 @@ public:
     [[nodiscard]] static bool ExcluirLancamento(int numero);
     // Ties a sale line to the line it hangs on (VIT_NUMLANCTOAUX); a pre-sale has no such link.
     [[nodiscard]] static bool LigarLinha(int numero, int aux);
+    // Stores the sale's lines as they stand (a pre-sale is stored when it ends); false, with the
+    // changes undone and the customer told, when the database refuses them.
+    [[nodiscard]] bool GravarVenda();
     // The products whose guided steps a launch of the product asks: its main product's, and those
     // of the product itself or of the first product above it that has steps.
     static std::vector<int> ProdutosVendaGuiada(int PRO_CODIGO, int PRO_CODIGOPRINCIPAL);

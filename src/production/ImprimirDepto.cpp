@@ -559,7 +559,7 @@ ResultadoProducao rodada(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bo
         return EnviarPendentes(m);
     // The chosen observations go on the tickets and the labels, and keep an item off a grouped line.
     if (!lerObservacoes(m, CAI_DATA, VEN_CONTROLE, itens, preVenda))
-        return falha(m, QStringLiteral("Observações dos itens da venda %1 não lidas para a produção.").arg(VEN_CONTROLE));
+        return falha(m, QStringLiteral("Observações dos itens da %1 %2 não lidas para a produção.").arg(origem).arg(VEN_CONTROLE));
     CabecalhoTicket cab;
     bool naFiscal = false;
     QString tituloEtiqueta;
@@ -793,7 +793,7 @@ ResultadoProducao TratarQuedaProducao(TMDCore &m)
                                    int(ds->FieldByName(QStringLiteral("TKD_SEQ")).asInteger())),
                     reimprimir ? QStringLiteral("P") : QStringLiteral("E"), erro))
             return falha(m, erro);
-        logProducao(m, QStringLiteral("Ticket interrompido da venda %1: %2").arg(ven).arg(reimprimir ? QStringLiteral("reimpresso") : QStringLiteral("descartado")));
+        logProducao(m, QStringLiteral("Ticket interrompido da %1 %2: %3").arg(pre ? QStringLiteral("pré-venda") : QStringLiteral("venda")).arg(ven).arg(reimprimir ? QStringLiteral("reimpresso") : QStringLiteral("descartado")));
     }
     // Finished sales of this terminal whose items never reached a run (a fall after the sale was
     // stored and before its tickets were), and its open tables likewise: a table's launches are

@@ -847,9 +847,6 @@ ResultadoProduto SincAtuaProduto(TMDCore &md, int loja, const QString &franquia,
             return falha;
         }
         PontoQueda::Marcar("atualizacao-produto-aplicada");
-        // Told before the commit, as the catalogue now stands.
-        if (!e.referenciasNaoEncontradas.isEmpty())
-            Sincronismo::AvisarProdutosReferencia(e.referenciasNaoEncontradas.join(QLatin1Char('\r')));
         tr.confirmar();
     } catch (const RegistroInvalido &x) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("O arquivo de atualização %1 não foi aplicado: %2.").arg(nome, QString::fromStdString(x.what())));
@@ -857,6 +854,9 @@ ResultadoProduto SincAtuaProduto(TMDCore &md, int loja, const QString &franquia,
         return falha;
     }
     PontoQueda::Marcar("atualizacao-produto-confirmada");
+    // Told once the inclusion is stored: the notice says it was.
+    if (!e.referenciasNaoEncontradas.isEmpty())
+        Sincronismo::AvisarProdutosReferencia(e.referenciasNaoEncontradas.join(QLatin1Char('\r')));
     // Counters follow the catalogue (their own short transactions), then the file goes.
     TMDCounters &c = MDCounters(md);
     for (auto it = e.m_maior.cbegin(); it != e.m_maior.cend(); ++it)

@@ -607,7 +607,6 @@ bool TfrmAutoAtendimentoNovo::VenderProdutoAA(int PRO_CODIGO, int PNI_NIVEL)
             de = gr.GRP_CORFUNDO;
             ate = gr.GRP_CORFUNDO2;
         }
-    bool lancou = false;
     if (bProdInfo) {
         // Information mode: the product's description first; it is launched when the customer buys.
         const ProdutoTile *p = nullptr;
@@ -616,14 +615,11 @@ bool TfrmAutoAtendimentoNovo::VenderProdutoAA(int PRO_CODIGO, int PNI_NIVEL)
                 p = &t;
         if (!p)
             return false;
-        const ProdutoTile tile = *p;
-        if (!TfrmInformacaoItemAA::ExibirForm(tile.PRO_DESCRICAO, tile.PRO_DESCRICAODETALHADA, QString(), QString::number(tile.PRO_CODIGO),
-                                              tile.PRO_IMAGEMVENDA, idioma(), true))
+        if (!TfrmInformacaoItemAA::ExibirForm(p->PRO_DESCRICAO, p->PRO_DESCRICAODETALHADA, QString(), QString::number(p->PRO_CODIGO),
+                                              p->PRO_IMAGEMVENDA, idioma(), true))
             return false; // closed: the customer stays on the product screen
-        lancou = m_pedido.LancarItemVenda(PRO_CODIGO, PNI_NIVEL, de, ate);
-    } else {
-        lancou = m_pedido.LancarItemVenda(PRO_CODIGO, PNI_NIVEL, de, ate);
     }
+    const bool lancou = m_pedido.LancarItemVenda(PRO_CODIGO, PNI_NIVEL, de, ate);
     atualizarTotal();
     if (m_pedido.Linhas().empty()) {
         mostrarGrupos();
@@ -1151,8 +1147,7 @@ void TfrmAutoAtendimentoNovo::tocarBannerCupom()
         // The coupons' lines and the coupon kept with the sale are stored at once, as every kiosk
         // line is: an abandoned order then gives its coupon back.
         bal.vTotBruto = m_pedido.Total();
-        if (!m_pedido.PreVenda() && MDVenda->AplicarVenda() == 0)
-            MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+        (void)m_pedido.GravarVenda(); // a refusal was told; the lines stay on the screen
         atualizarTotal();
         mostrarGrupos();
         m_tmrBanner->start(Kiosk::IntervaloBanner());
@@ -1257,7 +1252,7 @@ void TfrmAutoAtendimentoNovo::apagarNome()
 void TfrmAutoAtendimentoNovo::confirmarNome(bool naoObrigado)
 {
     if (Kiosk::ConfiguracaoS("CFG_BALINFNAONULO") && m_nome.trimmed().isEmpty()) {
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Por favor, informe seu nome."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Por favor, informe seu nome."));
         return;
     }
     if (!naoObrigado)

@@ -65,15 +65,15 @@ QLabel *novoIcone(QWidget *pai, TInterface::Icone i, const char *nome)
     return l;
 }
 
-// A notice opens over the screen at work (the exchange window, the menu), never behind it.
-QWidget *paiAtual()
-{
-    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-}
 
 QPointer<TfrmComuMensProg> g_progresso;
 
 } // namespace
+
+QWidget *paiAtual()
+{
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+}
 
 TfrmComuMensErroCone::TfrmComuMensErroCone(int Porta, const QString &MensagemOriginal, QWidget *parent)
     : DialogoMendro(QStringLiteral("Conexão não estabelecida."), parent)

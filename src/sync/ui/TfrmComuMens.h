@@ -6,6 +6,9 @@
 // movement file (TfrmComuMensProg), shown without waiting while the work goes on.
 #include "shell/kit/DialogoMendro.h"
 
+// A notice opens over the screen at work (the exchange window, the menu), never behind it.
+QWidget *paiAtual();
+
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;

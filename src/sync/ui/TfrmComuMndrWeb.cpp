@@ -8,12 +8,7 @@
 
 // The window belongs to the screen the exchange was started from (the communication menu, the
 // day closing): a window of its own would be stacked under that modal screen and never be seen.
-static QWidget *telaAtual()
-{
-    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-}
-
-TfrmComuMndrWeb::TfrmComuMndrWeb() : DialogoMendro(QStringLiteral("Comunicando com Zunt Mendro WEB..."), telaAtual())
+TfrmComuMndrWeb::TfrmComuMndrWeb() : DialogoMendro(QStringLiteral("Comunicando com Zunt Mendro WEB..."), paiAtual())
 {
     setObjectName(QStringLiteral("frmComuMndrWeb"));
     setWindowTitle(QStringLiteral("ComunicadorMendro"));

@@ -1,5 +1,6 @@
 #include "sale/card/ui/ComposicaoCartao.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/ClientDataSet.h"
@@ -28,7 +29,7 @@ bool impressoraIndisponivel(const TmdCartao &m, const QString &recurso)
 {
     if (!m.bSistemaECF)
         return false;
-    Untfuncoes::Mensagem(kAtencao, recurso + QStringLiteral(" no cartão da impressora fiscal ainda não está disponível neste terminal."));
+    Untfuncoes::Mensagem(kAtencao, textoRecursoIndisponivel(recurso + QStringLiteral(" no cartão da impressora fiscal")));
     return true;
 }
 
