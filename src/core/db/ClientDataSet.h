@@ -143,7 +143,9 @@ public:
     // wrote is undone (savepoint) and every change stays pending, failed rows with their error, so the
     // caller may roll back or commit and retry. Errors are logged, not shown.
     // A write that succeeded counts as work on the component (TMDDatabase::TrabalhoAberto).
-    [[nodiscard]] int ApplyUpdates(TMDDatabase &db, quint8 componente, int maxErrors = -1);
+    // With `mesclar` false the rows written stay pending until MergeChangeLog: several sets are
+    // then written all or nothing, merged only once every one of them has been written.
+    [[nodiscard]] int ApplyUpdates(TMDDatabase &db, quint8 componente, int maxErrors = -1, bool mesclar = true);
     // Back to the rows as loaded or last applied.
     void CancelUpdates();
     // Rows with pending changes (inserted, modified or deleted).

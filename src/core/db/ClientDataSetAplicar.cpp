@@ -3,6 +3,8 @@
 
 #include "core/db/TMDDatabase.h"
 
+#include <algorithm>
+
 namespace {
 const QString RegistroNaoEncontrado =
     QStringLiteral("Registro não encontrado ou alterado por outro usuário.");
@@ -113,7 +115,7 @@ QString ClientDataSet::descreverChave(const Registro &r) const
     return partes.join(QStringLiteral("; "));
 }
 
-int ClientDataSet::ApplyUpdates(TMDDatabase &db, quint8 componente, int maxErrors)
+int ClientDataSet::ApplyUpdates(TMDDatabase &db, quint8 componente, int maxErrors, bool mesclar)
 {
     if (!Active())
         return 0;
@@ -221,7 +223,8 @@ int ClientDataSet::ApplyUpdates(TMDDatabase &db, quint8 componente, int maxError
     }
     if (erros == 0) {
         db.RegistrarTrabalho(componente);
-        MergeChangeLog();
+        if (mesclar)
+            MergeChangeLog();
     }
     return erros;
 }
@@ -235,6 +238,15 @@ int ClientDataSet::ChangeCount() const
 void ClientDataSet::MergeChangeLog()
 {
     checkBrowseMode();
+    // Without deleted rows no row leaves and none moves: the view stays as it is.
+    if (std::none_of(m_registros.begin(), m_registros.end(), [](const Registro &r) { return r.status == UpdateStatus::Deleted; })) {
+        for (Registro &r : m_registros) {
+            r.status = UpdateStatus::Unmodified;
+            r.originais.clear();
+            r.erro.clear();
+        }
+        return;
+    }
     garantirVisao();
     m_atual = descartarEAcertar(
         m_registros, m_atual, [](const Registro &r) { return r.status == UpdateStatus::Deleted; },

@@ -179,6 +179,30 @@ std::vector<ItemCombo> itensVendaAberta(ClientDataSet &it)
     return itens;
 }
 
+// The combo rows the open sale holds, in their order.
+std::vector<ParteCombo> partesGravadas(ClientDataSet &vic)
+{
+    std::vector<ParteCombo> partes;
+    for (vic.First(); !vic.Eof(); vic.Next())
+        partes.push_back({int(vic.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()),
+                          int(vic.FieldByName(QStringLiteral("VIC_COMBO")).asInteger()),
+                          int(vic.FieldByName(QStringLiteral("CBA_CODIGO")).asInteger()),
+                          vic.FieldByName(QStringLiteral("VIC_QTDE")).asCurrency(),
+                          vic.FieldByName(QStringLiteral("VIC_VLRDESCTO")).asCurrency()});
+    return partes;
+}
+
+// The same rows whatever their order (each is keyed by its item and occurrence).
+bool mesmasPartes(std::vector<ParteCombo> a, std::vector<ParteCombo> b)
+{
+    const auto chave = [](const ParteCombo &x, const ParteCombo &y) {
+        return std::pair(x.VIT_NUMLANCTO, x.VIC_COMBO) < std::pair(y.VIT_NUMLANCTO, y.VIC_COMBO);
+    };
+    std::sort(a.begin(), a.end(), chave);
+    std::sort(b.begin(), b.end(), chave);
+    return a == b;
+}
+
 void verificarVendaAberta(TMDCore &md, bool pb_ConfTrans)
 {
     ClientDataSet &vic = MDVenda(md).cdsVendaItemCombo;
@@ -186,12 +210,18 @@ void verificarVendaAberta(TMDCore &md, bool pb_ConfTrans)
         return;
     if (editando(vic))
         vic.Cancel();
-    for (vic.First(); !vic.IsEmpty();)
-        vic.Delete();
-
     const std::vector<ParteCombo> partes = Distribuir(itensVendaAberta(MDVenda(md).cdsVendaItem), [&md](const QString &lista) {
         return ConsultarCombo(MDIdentity(md).iLOJ_CODIGO, lista);
     });
+    // The sale's combos as they stand: nothing to rewrite, and no commit unless work is pending.
+    if (mesmasPartes(partes, partesGravadas(vic))) {
+        if (pb_ConfTrans && MDDatabase(md).TrabalhoAberto(TMDDatabase::ibtPrincipal) && MDVenda(md).AplicarVenda() == 0)
+            MDDatabase(md).ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+        return;
+    }
+    for (vic.First(); !vic.IsEmpty();)
+        vic.Delete();
+
     const SqlValue loja = MDVenda(md).cdsVenda.FieldByName(QStringLiteral("LOJ_CODIGO"));
     const SqlValue data = MDVenda(md).cdsVenda.FieldByName(QStringLiteral("CAI_DATA"));
     const SqlValue controle = MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE"));

@@ -235,27 +235,22 @@ int TMDVenda::AplicarVenda(quint8 Componente)
 {
     if (!cdsVenda.Active())
         return 0;
-    // A copy of every set with pending changes, so that a failure leaves the record set as it
-    // was. A set without changes is not touched by the apply and needs none: an item launch then
-    // copies the item set alone, not the whole sale.
-    std::vector<std::pair<ClientDataSet *, ClientDataSet>> copia;
-    const auto lista = conjuntos();
-    for (const Conjunto &c : lista) {
+    // Every set with pending changes written before any is merged, so that a failure leaves every
+    // change pending as it was (the caller rolls the transaction back); no copy of the sets is made,
+    // so an item launch costs the same on the 200th item as on the 2nd.
+    std::vector<ClientDataSet *> pendentes;
+    for (const Conjunto &c : conjuntos()) {
         if (c.cds->State() == ClientDataSet::Estado::Edit || c.cds->State() == ClientDataSet::Estado::Insert)
             c.cds->Post();
         if (c.cds->Active() && c.cds->ChangeCount() > 0)
-            copia.emplace_back(c.cds, *c.cds);
+            pendentes.push_back(c.cds);
     }
-    int erros = 0;
-    for (auto &[cds, antes] : copia) {
-        erros += cds->ApplyUpdates(m_core, Componente, 0);
-        if (erros > 0)
-            break;
-    }
-    if (erros > 0)
-        for (auto &[cds, antes] : copia)
-            *cds = antes;
-    return erros;
+    for (ClientDataSet *cds : pendentes)
+        if (const int erros = cds->ApplyUpdates(m_core, Componente, 0, false); erros > 0)
+            return erros;
+    for (ClientDataSet *cds : pendentes)
+        cds->MergeChangeLog();
+    return 0;
 }
 
 void TMDVenda::CancelarAlteracoesVenda()

@@ -196,6 +196,55 @@ TEST_F(ClientDataSetTest, FailedApplyCanBeRolledBackMendedAndRetried)
     EXPECT_EQ(gravados(), QStringList({"1:Um:N", "9:Novo 9:N", "10:Novo 1:N"}));
 }
 
+// Two sets written all or nothing: the first is written but kept pending until the second is
+// written too; when the second fails the first still holds every change, so after the rollback
+// both are written again whole.
+TEST_F(ClientDataSetTest, SetsWrittenTogetherStayPendingUntilEveryOneIsWritten)
+{
+    ClientDataSet primeiro, segundo;
+    abrir(primeiro);
+    ASSERT_TRUE(segundo.Abrir(md, Consulta, TMDDatabase::ibtPrincipal, {{"LOJ", 2}}));
+    segundo.setTabela("CDS_TESTE", {"LOJ", "COD"});
+    primeiro.setIndexFieldNames("NOME");
+    ASSERT_TRUE(primeiro.Locate("COD", {2}));
+    primeiro.Edit();
+    primeiro.setValue("NOME", "Dois editado");
+    primeiro.Post();
+    primeiro.Append();
+    primeiro.setValue("LOJ", 1);
+    primeiro.setValue("COD", 5);
+    primeiro.setValue("NOME", "Cinco");
+    primeiro.Post();
+    segundo.Append();
+    segundo.setValue("LOJ", 1);
+    segundo.setValue("COD", 1); // a key the store already holds
+    segundo.Post();
+
+    ASSERT_EQ(primeiro.ApplyUpdates(md, TMDDatabase::ibtPrincipal, 0, false), 0);
+    EXPECT_EQ(primeiro.ChangeCount(), 2) << "written, not merged";
+    EXPECT_EQ(segundo.ApplyUpdates(md, TMDDatabase::ibtPrincipal, 0, false), 1);
+    md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+    EXPECT_EQ(gravados(), QStringList({"1:Um:N", "2:Dois:N", "3:Três:N"}));
+
+    segundo.Edit();
+    segundo.setValue("COD", 6);
+    segundo.Post();
+    ASSERT_EQ(primeiro.ApplyUpdates(md, TMDDatabase::ibtPrincipal, 0, false), 0);
+    ASSERT_EQ(segundo.ApplyUpdates(md, TMDDatabase::ibtPrincipal, 0, false), 0);
+    primeiro.MergeChangeLog();
+    segundo.MergeChangeLog();
+    md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    EXPECT_EQ(gravados(), QStringList({"1:Um:N", "2:Dois editado:N", "3:Três:N", "5:Cinco:N", "6::N"}));
+    EXPECT_EQ(primeiro.ChangeCount(), 0);
+
+    // The merge kept the current row and the order of the rows.
+    EXPECT_EQ(primeiro.FieldByName("COD").asInteger(), 5);
+    QStringList nomes;
+    for (primeiro.First(); !primeiro.Eof(); primeiro.Next())
+        nomes << primeiro.FieldByName("NOME").asString();
+    EXPECT_EQ(nomes, QStringList({"Cinco", "Dois editado", "Três", "Um"}));
+}
+
 TEST_F(ClientDataSetTest, AnEditWritesOnlyTheColumnsItChanged)
 {
     ClientDataSet cds;
