@@ -89,8 +89,19 @@ QWidget *painelCupom(QWidget *pai, const char *nomeCabecalho, QPlainTextEdit *&m
     memCupom->setObjectName(QStringLiteral("memCupom"));
     memCupom->setReadOnly(true);
     memCupom->setFocusPolicy(Qt::NoFocus);
-    memCupom->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #FFFEF4; color: #222; border: 1px solid #C8D4E4; "
-                                           "font-family: 'DejaVu Sans Mono'; font-size: 9pt; }"));
+    // Coloured through the palette, not a style sheet: the text area then paints its own opaque
+    // background, so a new line scrolls the lines shown instead of repainting them and the panels
+    // behind it.
+    QPalette cores = memCupom->palette();
+    cores.setColor(QPalette::Base, QColor(0xFF, 0xFE, 0xF4));
+    cores.setColor(QPalette::Text, QColor(0x22, 0x22, 0x22));
+    cores.setColor(QPalette::WindowText, QColor(0xC8, 0xD4, 0xE4)); // the frame's line
+    memCupom->setPalette(cores);
+    memCupom->setFrameStyle(QFrame::Box | QFrame::Plain);
+    memCupom->setLineWidth(1);
+    QFont fonte(QStringLiteral("DejaVu Sans Mono"));
+    fonte.setPointSize(9);
+    memCupom->setFont(fonte);
     rec->addWidget(memCupom, 1);
     pnlBgTotal = new QWidget(pnlCupom);
     pnlBgTotal->setObjectName(QStringLiteral("pnlBgTotal"));
