@@ -939,67 +939,6 @@ int main(int argc, char **argv)
             registrar(linhas, sintegra);
         }
 
-        if (parte("tabelas")) {
-            // The head office's product file: 99,999 products (the file's 5-digit code holds no more)
-            // in 200 groups with two price levels each, signed as the head office signs it, applied
-            // by the product update; beside it the same rows written raw with plain statements.
-            TMD &md = *t.md;
-            // The store's head-office codes, which the file names. The bench's store has no CADLOJA
-            // row of its own unless an earlier part wrote one: an UPDATE alone would leave the file
-            // naming a store the database does not have, and the identity check would stop the run.
-            exigir(md.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_RAZAOSOCIAL, LOJ_FANTASIA, LOJ_CODFRSITE, "
-                                                 "LOJ_CODLJSITE) VALUES (1, 'Loja de Carga', 'Carga', '045', '123') MATCHING (LOJ_CODIGO)"),
-                                  3, TMDDatabase::ibtAuxiliar)
-                       == TMDDatabase::rsOk,
-                   "store codes not set");
-            const int franq = 45, codLoja = 123;
-            md.CancelarTransacao(TMDDatabase::ibtPrincipal); // a later read sees the codes just set
-            // The exchange folder inside the run's folder (the bench store's settings name none, and
-            // an empty one would put the file in whatever folder the bench was started from).
-            if (MDIdentity(md).sCFG_PATHSINC.isEmpty())
-                MDIdentity(md).sCFG_PATHSINC = QDir(pasta).filePath(QStringLiteral("FECHATO"));
-            QString conteudo = QStringLiteral("|IDENTIFICACAO|\r\n        %1 %2 20250101\r\n|GRVENDA|\r\n")
-                                   .arg(franq, 9, 10, QLatin1Char('0'))
-                                   .arg(codLoja, 9, 10, QLatin1Char('0'));
-            for (int g = 1; g <= 200; ++g)
-                conteudo += QStringLiteral("%1 Grupo %2\r\n").arg(g, 3, 10, QLatin1Char('0')).arg(g);
-            conteudo += QStringLiteral("|PRODUTO|\r\n");
-            const int kProdutosArquivo = 99999;
-            for (int p = 1; p <= kProdutosArquivo; ++p) {
-                QString l(230, QLatin1Char(' '));
-                auto por = [&l](int pos, const QString &v) { l.replace(pos - 1, v.size(), v); };
-                por(1, QStringLiteral("%1").arg(p, 5, 10, QLatin1Char('0')));
-                por(7, QStringLiteral("PRODUTO DA MATRIZ %1").arg(p));
-                por(48, QStringLiteral("UN"));
-                por(51, QStringLiteral("%1").arg(p % 200 + 1, 3, 10, QLatin1Char('0')));
-                por(79, QStringLiteral("NORM "));
-                por(98, QStringLiteral("%1").arg(500 + p % 3000, 10, 10, QLatin1Char('0')));
-                por(109, QStringLiteral("DOBRO"));
-                por(128, QStringLiteral("%1").arg(900 + p % 3000, 10, 10, QLatin1Char('0')));
-                conteudo += l + QStringLiteral("\r\n");
-            }
-            const QString assinado = AssinaturaTabelas::assinar(conteudo);
-            const QStringList linhasArquivo = assinado.split(QStringLiteral("\r\n"));
-            const QString nome = AtualizacaoTabelas::NomeArquivoProduto(QString::number(franq));
-            const QString caminho = QDir(MDIdentity(md).sCFG_PATHSINC).filePath(nome);
-            Linha tabelas{QStringLiteral("product update file, 99,999 products x 2 levels, one transaction (within 60 s)"), {}, {},
-                          QStringLiteral("raw: the same rows by UPDATE OR INSERT, prepared once, one transaction")};
-            for (int i = 0; i < 3; ++i) {
-                QDir().mkpath(MDIdentity(md).sCFG_PATHSINC);
-                QFile f(caminho);
-                exigir(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(assinado.toLatin1()) > 0, "product file not written");
-                f.close();
-                Cronometro c;
-                const AtualizacaoTabelas::ResultadoProduto r = AtualizacaoTabelas::SincAtuaProduto(md, 1, QString::number(franq), QString::number(codLoja));
-                exigir(r.aplicado && r.produtos == kProdutosArquivo, "product file not applied");
-                tabelas.medida.add(c);
-                Cronometro cb;
-                exigir(bruto.atualizarProdutos(linhasArquivo) == kProdutosArquivo, "raw: products not written");
-                tabelas.bruto.add(cb);
-            }
-            registrar(linhas, tabelas);
-        }
-
         if (parte("sped")) {
             // The SPED Fiscal (profile A, every coupon and item) and the electronic fiscal book of the
             // same month of five fiscal printers.
@@ -1666,6 +1605,69 @@ int main(int argc, char **argv)
             }
             exigir(fone.medida.percentil(0.95) < 50, "the phone look-up took 50 ms or more");
             registrar(linhas, fone);
+        }
+
+        // Last: the head office's file leaves active only the products it lists, which would change
+        // the catalogue under the parts above.
+        if (parte("tabelas")) {
+            // The head office's product file: 99,999 products (the file's 5-digit code holds no more)
+            // in 200 groups with two price levels each, signed as the head office signs it, applied
+            // by the product update; beside it the same rows written raw with plain statements.
+            TMD &md = *t.md;
+            // The store's head-office codes, which the file names. The bench's store has no CADLOJA
+            // row of its own unless an earlier part wrote one: an UPDATE alone would leave the file
+            // naming a store the database does not have, and the identity check would stop the run.
+            exigir(md.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_RAZAOSOCIAL, LOJ_FANTASIA, LOJ_CODFRSITE, "
+                                                 "LOJ_CODLJSITE) VALUES (1, 'Loja de Carga', 'Carga', '045', '123') MATCHING (LOJ_CODIGO)"),
+                                  3, TMDDatabase::ibtAuxiliar)
+                       == TMDDatabase::rsOk,
+                   "store codes not set");
+            const int franq = 45, codLoja = 123;
+            md.CancelarTransacao(TMDDatabase::ibtPrincipal); // a later read sees the codes just set
+            // The exchange folder inside the run's folder (the bench store's settings name none, and
+            // an empty one would put the file in whatever folder the bench was started from).
+            if (MDIdentity(md).sCFG_PATHSINC.isEmpty())
+                MDIdentity(md).sCFG_PATHSINC = QDir(pasta).filePath(QStringLiteral("FECHATO"));
+            QString conteudo = QStringLiteral("|IDENTIFICACAO|\r\n        %1 %2 20250101\r\n|GRVENDA|\r\n")
+                                   .arg(franq, 9, 10, QLatin1Char('0'))
+                                   .arg(codLoja, 9, 10, QLatin1Char('0'));
+            for (int g = 1; g <= 200; ++g)
+                conteudo += QStringLiteral("%1 Grupo %2\r\n").arg(g, 3, 10, QLatin1Char('0')).arg(g);
+            conteudo += QStringLiteral("|PRODUTO|\r\n");
+            const int kProdutosArquivo = 99999;
+            for (int p = 1; p <= kProdutosArquivo; ++p) {
+                QString l(230, QLatin1Char(' '));
+                auto por = [&l](int pos, const QString &v) { l.replace(pos - 1, v.size(), v); };
+                por(1, QStringLiteral("%1").arg(p, 5, 10, QLatin1Char('0')));
+                por(7, QStringLiteral("PRODUTO DA MATRIZ %1").arg(p));
+                por(48, QStringLiteral("UN"));
+                por(51, QStringLiteral("%1").arg(p % 200 + 1, 3, 10, QLatin1Char('0')));
+                por(79, QStringLiteral("NORM "));
+                por(98, QStringLiteral("%1").arg(500 + p % 3000, 10, 10, QLatin1Char('0')));
+                por(109, QStringLiteral("DOBRO"));
+                por(128, QStringLiteral("%1").arg(900 + p % 3000, 10, 10, QLatin1Char('0')));
+                conteudo += l + QStringLiteral("\r\n");
+            }
+            const QString assinado = AssinaturaTabelas::assinar(conteudo);
+            const QStringList linhasArquivo = assinado.split(QStringLiteral("\r\n"));
+            const QString nome = AtualizacaoTabelas::NomeArquivoProduto(QString::number(franq));
+            const QString caminho = QDir(MDIdentity(md).sCFG_PATHSINC).filePath(nome);
+            Linha tabelas{QStringLiteral("product update file, 99,999 products x 2 levels, one transaction (within 60 s)"), {}, {},
+                          QStringLiteral("raw: the same rows by UPDATE OR INSERT, prepared once, one transaction")};
+            for (int i = 0; i < 3; ++i) {
+                QDir().mkpath(MDIdentity(md).sCFG_PATHSINC);
+                QFile f(caminho);
+                exigir(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(assinado.toLatin1()) > 0, "product file not written");
+                f.close();
+                Cronometro c;
+                const AtualizacaoTabelas::ResultadoProduto r = AtualizacaoTabelas::SincAtuaProduto(md, 1, QString::number(franq), QString::number(codLoja));
+                exigir(r.aplicado && r.produtos == kProdutosArquivo, "product file not applied");
+                tabelas.medida.add(c);
+                Cronometro cb;
+                exigir(bruto.atualizarProdutos(linhasArquivo) == kProdutosArquivo, "raw: products not written");
+                tabelas.bruto.add(cb);
+            }
+            registrar(linhas, tabelas);
         }
 
         out << "\nThe whole table:\n";

@@ -146,6 +146,9 @@ QString sqlItensVendidos(const QString &condicao, bool tipoDoItem)
                           "LEFT JOIN CAIXASITUACAO C ON C.LOJ_CODIGO = V.LOJ_CODIGO AND C.CAI_DATA = V.CAI_DATA "
                           "WHERE V.LOJ_CODIGO = :LOJ AND V.VEN_SITUACAO = 'F' AND VI.VIT_CANCELADO = 'N' AND ")
          + condicao
+         // The same days on the sales themselves: the days' table is joined on the outer side, so
+         // its condition alone leaves the engine reading every sale of the store's history.
+         + QStringLiteral(" AND ") + QString(condicao).replace(QStringLiteral("C.CAI_DATA"), QStringLiteral("V.CAI_DATA"))
          + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 HAVING SUM(VI.VIT_QTDE) <> 0 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9");
 }
 
@@ -767,23 +770,77 @@ Selecao DiasPendentes(int loja, const QDate &hoje)
     s.condicaoFiscal = QStringLiteral("M.ARM_DATA IN (SELECT ARM_DATA FROM ARQMAGM WHERE LOJ_CODIGO = :LOJ AND COALESCE(ARM_EXPORTADO, 'N') = 'N' "
                                       "AND ARM_DATA >= :ZDE AND ARM_DATA <= :ZATE)");
     s.paramsFiscais = {{"ZDE", hoje.addDays(-3600)}, {"ZATE", hoje.addDays(360)}};
+    s.pendentes = true;
     return s;
 }
+
+namespace {
+
+// Up to this many days go to the statements as a list of bound dates; beyond it the subqueries
+// stay (the engine takes lists of at most 1,500 values).
+constexpr int kMaximoDiasLista = 1000;
+
+// `coluna IN (:P0, :P1, ...)` for the dates, their values appended to `params`; "1 = 0" for none.
+QString listaDatas(const QString &coluna, const QList<QDate> &dias, SqlParams &params)
+{
+    if (dias.isEmpty())
+        return QStringLiteral("1 = 0");
+    QStringList marcas;
+    for (int i = 0; i < dias.size(); ++i) {
+        const QString nome = QStringLiteral("D%1").arg(i);
+        marcas << QLatin1Char(':') + nome;
+        params.push_back({nome, dias[i]});
+    }
+    return coluna + QStringLiteral(" IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+// The distinct dates of the column the statement reads, or false when it is refused or there are
+// too many.
+bool lerDias(TMDCore &md, const QString &sql, const QString &coluna, const SqlParams &params, QList<QDate> &dias)
+{
+    DataSetPtr ds;
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
+        return false;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        if (dias.size() == kMaximoDiasLista)
+            return false;
+        dias << ds->FieldByName(coluna).asDate();
+    }
+    return true;
+}
+
+// The pending days read once and bound as lists of dates, which the engine looks up in the date
+// indexes (a subquery in a condition it tests row by row), so the file takes as long for a store
+// with years of history as for a new one; every statement also sees the same days. A read
+// refused, or too many days, keeps the subqueries.
+Selecao diasLidos(TMDCore &md, int loja, const Selecao &selecao)
+{
+    if (!selecao.pendentes)
+        return selecao;
+    QList<QDate> caixa, fiscais;
+    SqlParams paramsFiscais = selecao.paramsFiscais;
+    paramsFiscais.push_back({"LOJ", loja});
+    if (!lerDias(md, QStringLiteral("SELECT DISTINCT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'N' "
+                                    "AND CAI_EXPORTADO = 'N'"),
+                 QStringLiteral("CAI_DATA"), {{"LOJ", loja}}, caixa)
+        || !lerDias(md, QStringLiteral("SELECT DISTINCT ARM_DATA FROM ARQMAGM WHERE LOJ_CODIGO = :LOJ AND COALESCE(ARM_EXPORTADO, 'N') = 'N' "
+                                       "AND ARM_DATA >= :ZDE AND ARM_DATA <= :ZATE"),
+                    QStringLiteral("ARM_DATA"), paramsFiscais, fiscais))
+        return selecao;
+    Selecao s;
+    s.condicao = listaDatas(QStringLiteral("C.CAI_DATA"), caixa, s.params);
+    s.condicaoFiscal = listaDatas(QStringLiteral("M.ARM_DATA"), fiscais, s.paramsFiscais);
+    return s;
+}
+
+} // namespace
 
 Selecao DiasEscolhidos(const QList<QDate> &dias)
 {
     // The days as bound values: C.CAI_DATA IN (:D0, :D1, ...), and the same for the reductions.
     Selecao s;
-    QStringList marcas;
-    for (int i = 0; i < dias.size(); ++i) {
-        const QString nome = QStringLiteral("D%1").arg(i);
-        marcas << QLatin1Char(':') + nome;
-        s.params.push_back({nome, dias[i]});
-    }
-    s.paramsFiscais = s.params;
-    const QString lista = QStringLiteral(" IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
-    s.condicao = QStringLiteral("C.CAI_DATA") + lista;
-    s.condicaoFiscal = QStringLiteral("M.ARM_DATA") + lista;
+    s.condicao = listaDatas(QStringLiteral("C.CAI_DATA"), dias, s.params);
+    s.condicaoFiscal = listaDatas(QStringLiteral("M.ARM_DATA"), dias, s.paramsFiscais);
     return s;
 }
 
@@ -795,7 +852,7 @@ Geracao GerarArquivoMovimento(TMDCore &md, int loja, const Selecao &selecao)
         g.erro = QStringLiteral("Não foi possível criar a pasta ") + pasta;
         return g;
     }
-    Escritor e(md, loja, selecao);
+    Escritor e(md, loja, diasLidos(md, loja, selecao));
     try {
         g.situacao = e.executar(g);
     } catch (const std::exception &ex) {

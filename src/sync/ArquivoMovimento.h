@@ -26,6 +26,8 @@ struct Selecao
     SqlParams params;
     QString condicaoFiscal = QStringLiteral("1 = 0");
     SqlParams paramsFiscais;
+    // The days are the pending ones, read when the file is written.
+    bool pendentes = false;
 };
 // The store's closed days not yet exported, and the days of the reductions not yet exported
 // from ten years back to a year ahead of `hoje`.

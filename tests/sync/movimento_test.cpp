@@ -306,6 +306,23 @@ TEST_F(MovimentoTest, SoDiasFechadosNaoExportadosVaoEONomeLevaOUltimoDia)
     EXPECT_TRUE(QFile::exists(md.sPathDados + QStringLiteral("ARQMOV/sinc00000012331122015.C01")));
 }
 
+// The pending days are read first and bound as dates: the file is the one the same days chosen by
+// hand give; no day chosen is no movement, not a refused statement.
+TEST_F(MovimentoTest, DiasPendentesEDiasEscolhidosDaoOMesmoArquivo)
+{
+    diaCompleto();
+    const QDate anterior = kDiaMov.addDays(-1);
+    dia(anterior);
+    venda(anterior, 1, 2, "1", "4.00", QTime(15, 0));
+    const Movimento::Geracao pendentes = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
+    ASSERT_EQ(pendentes.situacao, Movimento::Geracao::Gerado) << pendentes.erro.toStdString();
+    const Movimento::Geracao escolhidos = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasEscolhidos({anterior, kDiaMov}));
+    ASSERT_EQ(escolhidos.situacao, Movimento::Geracao::Gerado) << escolhidos.erro.toStdString();
+    EXPECT_EQ(pendentes.linhas, escolhidos.linhas);
+    EXPECT_EQ(Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasEscolhidos({})).situacao, Movimento::Geracao::SemMovimento);
+    EXPECT_TRUE(prompter.mensagens.empty());
+}
+
 TEST_F(MovimentoTest, RetiradasDeCofreEPrePedidosFicamNoBlocoDaSuaAbertura)
 {
     // Two openings of the same day; each has a safe withdrawal, the second's cancelled; the first
