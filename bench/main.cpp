@@ -398,9 +398,12 @@ void medirPesquisa(const QString &nome, const std::function<std::unique_ptr<Tfrm
         dlg.reset();
         QCoreApplication::processEvents();
     }
-    abrir.nota += QStringLiteral("; resident memory above the screen's, p95: open %1 MB, closed %2 MB")
+    // The first opening also fills the engine's page cache, which stays for every later read: the
+    // median shows what a search keeps once that is done.
+    abrir.nota += QStringLiteral("; resident memory above the screen's, p95: open %1 MB, closed %2 MB (p50 %3 MB)")
                       .arg(Amostras::percentil(aberta, 0.95), 0, 'f', 1)
-                      .arg(Amostras::percentil(fechada, 0.95), 0, 'f', 1);
+                      .arg(Amostras::percentil(fechada, 0.95), 0, 'f', 1)
+                      .arg(Amostras::percentil(fechada, 0.5), 0, 'f', 1);
     for (const Linha *l : {&abrir, &inteira, &tecla, &teclaLendo})
         registrar(linhas, *l);
 }
