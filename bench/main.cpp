@@ -514,8 +514,9 @@ int main(int argc, char **argv)
             medirLancamentos(t, bruto, codigo, false, 4, 50, r);
             registrar(linhas, codigo);
 
+            // 200 sales: fewer leave the 95th percentile to one or two samples.
             Linha primeiro{QStringLiteral("item launch, first item (opens the sale), simulator off"), {}, {}, {}};
-            for (int v = 0; v < 40; ++v) {
+            for (int v = 0; v < 200; ++v) {
                 Cronometro c;
                 exigir(t.lancar(QString::number(produtoAleatorio(r))), "first item refused");
                 primeiro.medida.add(c);

@@ -6,7 +6,6 @@
 #include <firebird/Interface.h>
 #include <ibase.h>
 
-#include <QRegularExpression>
 #include <cstring>
 #include <list>
 #include <optional>
@@ -1039,6 +1038,16 @@ BoundSql bindNamedParams(const QString &sql, const SqlParams &params)
 
 bool isPlainIdentifier(const QString &name)
 {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]{0,62}$"));
-    return re.match(name).hasMatch();
+    // A letter or underscore, then letters, digits, underscores or dollars, 63 at most; checked by
+    // hand, as it runs for every column of every write (and a pattern's "$" would also let a
+    // trailing line break through).
+    if (name.isEmpty() || name.size() > 63)
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        const bool inicial = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+        if (!inicial && !(i > 0 && ((c >= u'0' && c <= u'9') || c == u'$')))
+            return false;
+    }
+    return true;
 }

@@ -103,4 +103,20 @@ TEST_F(StatementCache, AFailedStatementIsPreparedAgainAndTheErrorStillReported)
     EXPECT_EQ(nome(4), "quatro");
 }
 
+// Names put into statement text: a plain identifier of at most 63 characters, nothing else.
+TEST(IdentificadorSimples, OnlyPlainNamesPass)
+{
+    const std::pair<QString, bool> casos[] = {
+        {QStringLiteral("PRO_CODIGO"), true},       {QStringLiteral("_X"), true},
+        {QStringLiteral("A$1"), true},              {QString(63, QLatin1Char('A')), true},
+        {QString(64, QLatin1Char('A')), false},     {QString(), false},
+        {QStringLiteral("1ABC"), false},            {QStringLiteral("$A"), false},
+        {QStringLiteral("NOME\n"), false},          {QStringLiteral("A B"), false},
+        {QStringLiteral("A;DROP"), false},          {QStringLiteral("AÇÃO"), false},
+        {QStringLiteral("\"A\""), false},
+    };
+    for (const auto &[nome, esperado] : casos)
+        EXPECT_EQ(isPlainIdentifier(nome), esperado) << nome.toStdString();
+}
+
 } // namespace
