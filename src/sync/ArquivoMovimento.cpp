@@ -197,12 +197,15 @@ QString sqlSuprimentos(const QString &condicao)
 
 // Sales by hour of each opening: gross sales, tickets, quantity, distinct products and the
 // product count (a whole product by its quantity, a fractional one once per item). The tickets of
-// each hour are counted once, grouped, and joined to the hours that sold.
+// an hour are counted through the opening's index for each hour that sold (joining the hours to a
+// grouped count of every ticket read the count again for each hour: seconds on a month).
 QString sqlFaturamentoHora(const QString &condicao)
 {
     return QStringLiteral(
-               "SELECT A.CAI_DATA, A.PDV_CODIGO, A.CAI_ABERTURA, A.HORA, A.FB, COALESCE(T.TC, 0) AS TC, A.TOTQTDE, "
-               "A.QTDEPRODDISTINTO, A.TC_PRODUTO FROM ("
+               "SELECT A.CAI_DATA, A.PDV_CODIGO, A.CAI_ABERTURA, A.HORA, A.FB, "
+               "(SELECT COUNT(*) FROM VTCHORA T WHERE T.LOJ_CODIGO = :LOJ AND T.CAI_DATA = A.CAI_DATA "
+               "AND T.PDV_CODIGO = A.PDV_CODIGO AND T.CAI_ABERTURA = A.CAI_ABERTURA AND EXTRACT(HOUR FROM T.HORA) = A.HORA) AS TC, "
+               "A.TOTQTDE, A.QTDEPRODDISTINTO, A.TC_PRODUTO FROM ("
                "SELECT X.CAI_DATA, X.PDV_CODIGO, X.CAI_ABERTURA, X.HORA, SUM(X.FB) AS FB, "
                "SUM(X.QTDE) AS TOTQTDE, COUNT(DISTINCT X.PRO_CODIGO) AS QTDEPRODDISTINTO, "
                "SUM(X.TCP) AS TC_PRODUTO FROM ("
@@ -215,13 +218,8 @@ QString sqlFaturamentoHora(const QString &condicao)
                "LEFT JOIN RCADPRODUTO RP ON RP.LOJ_CODIGO = C.LOJ_CODIGO AND RP.PRO_CODIGO = C.PRO_CODIGO "
                "WHERE C.LOJ_CODIGO = :LOJ AND C.VIT_CANCELADO = 'N' AND V.VEN_SITUACAO = 'F' AND ")
          + condicao
-         + QStringLiteral(") X GROUP BY X.CAI_DATA, X.PDV_CODIGO, X.CAI_ABERTURA, X.HORA) A LEFT JOIN ("
-                          "SELECT C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, EXTRACT(HOUR FROM C.HORA) AS HORA, COUNT(*) AS TC "
-                          "FROM VTCHORA C WHERE C.LOJ_CODIGO = :LOJ AND ")
-         + condicao
-         + QStringLiteral(" GROUP BY C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, EXTRACT(HOUR FROM C.HORA)) T "
-                          "ON T.CAI_DATA = A.CAI_DATA AND T.PDV_CODIGO = A.PDV_CODIGO AND T.CAI_ABERTURA = A.CAI_ABERTURA "
-                          "AND T.HORA = A.HORA ORDER BY A.CAI_DATA, A.PDV_CODIGO, A.CAI_ABERTURA, A.HORA");
+         + QStringLiteral(") X GROUP BY X.CAI_DATA, X.PDV_CODIGO, X.CAI_ABERTURA, X.HORA) A "
+                          "ORDER BY A.CAI_DATA, A.PDV_CODIGO, A.CAI_ABERTURA, A.HORA");
 }
 
 // Tickets by head-office sale type, with the product count of the type.
