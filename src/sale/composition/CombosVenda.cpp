@@ -215,6 +215,7 @@ void verificarVendaAberta(TMDCore &md, bool pb_ConfTrans)
     });
     // The sale's combos as they stand: nothing to rewrite, and no commit unless work is pending.
     if (mesmasPartes(partes, partesGravadas(vic))) {
+        vic.First();
         if (pb_ConfTrans && MDDatabase(md).TrabalhoAberto(TMDDatabase::ibtPrincipal) && MDVenda(md).AplicarVenda() == 0)
             MDDatabase(md).ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
         return;
