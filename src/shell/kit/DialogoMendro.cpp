@@ -112,7 +112,9 @@ int DialogoMendro::execSobreFundo()
 void DialogoMendro::centralizar()
 {
     const QWidget *pai = parentWidget() ? parentWidget()->window() : nullptr;
-    QRect area = pai && pai->isVisible() ? pai->frameGeometry() : QRect();
+    // Where the parent is on the screen, asked of the window system: the position a window
+    // manager gave it can differ from the one the toolkit last heard of.
+    QRect area = pai && pai->isVisible() ? QRect(pai->mapToGlobal(QPoint(0, 0)), pai->size()) : QRect();
     if (!area.isValid()) {
         const QScreen *tela = pai ? pai->screen() : screen();
         if (!tela)
