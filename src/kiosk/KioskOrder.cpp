@@ -145,6 +145,20 @@ SqlValue ouNulo(const QString &v)
 
 namespace {
 int g_idiomaAtual = 1;
+
+// The order's pending changes stored and committed; on a refusal they are undone, the transaction
+// rolled back and the customer told `falha`.
+bool gravarOuDesfazer(const QString &falha)
+{
+    if (MDVenda->AplicarVenda() != 0) {
+        MDVenda->CancelarAlteracoesVenda();
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+        Untfuncoes::Mensagem(kAtencao, falha);
+        return false;
+    }
+    MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    return true;
+}
 }
 
 bool gb_ExibDifeValo = true;
@@ -582,15 +596,8 @@ bool KioskOrder::ExcluirLancamento(int numero)
         else
             itens.Next();
     }
-    if (!pv) {
-        if (MDVenda->AplicarVenda() != 0) {
-            MDVenda->CancelarAlteracoesVenda();
-            MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível retirar o item do pedido. Tente novamente."));
-            return false;
-        }
-        MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
-    }
+    if (!pv && !gravarOuDesfazer(QStringLiteral("Não foi possível retirar o item do pedido. Tente novamente.")))
+        return false;
     ClientDataSet &cupom = bal.cdsCupom;
     if (cupom.Active())
         for (cupom.First(); !cupom.Eof();) {
@@ -623,16 +630,7 @@ bool KioskOrder::LigarLinha(int numero, int aux)
 
 bool KioskOrder::GravarVenda()
 {
-    if (PreVenda())
-        return true;
-    if (MDVenda->AplicarVenda() != 0) {
-        MDVenda->CancelarAlteracoesVenda();
-        MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível gravar o pedido. Tente novamente."));
-        return false;
-    }
-    MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
-    return true;
+    return PreVenda() || gravarOuDesfazer(QStringLiteral("Não foi possível gravar o pedido. Tente novamente."));
 }
 
 bool KioskOrder::excluirVendaBanco()
