@@ -4,6 +4,7 @@
 
 #include "reports/PainelMetas.h"
 #include "reports/ui/TfrmPainelMetas.h"
+#include "support/ServidorHttpTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,6 +135,28 @@ TEST_F(PainelMetasTest, TheHeadOfficeAnswersTheStoresPagesForItsCodes)
     ASSERT_TRUE(metas.open(QIODevice::WriteOnly));
     metas.close();
     EXPECT_EQ(Buscar().falha, QStringLiteral("Não existem metas cadastradas na WEB."));
+}
+
+// An answer declaring a type whose 4,000-character entity is referenced over and over: refused
+// before anything is expanded, no page taken from it, and the panel's own message.
+TEST_F(PainelMetasTest, AnAnswerWithADocumentTypeGivesNoPages)
+{
+    QByteArray corpo = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e \"" + QByteArray(4000, 'h') + "\">]>"
+                       "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><F000009Response>"
+                       "<F000009Result>";
+    while (corpo.size() < 200 * 1024)
+        corpo += "&e;";
+    corpo += "</F000009Result></F000009Response></soap:Body></soap:Envelope>";
+    QString erro;
+    EXPECT_TRUE(LerResposta(corpo, &erro).isEmpty());
+    EXPECT_TRUE(erro.contains(QStringLiteral("declaração de tipo"))) << erro.toStdString();
+
+    ServidorHttpTeste hostil;
+    hostil.aoPedido = [&corpo](const ServidorHttpTeste::Pedido &) { return ServidorHttpTeste::responder(200, corpo); };
+    servidor(QStringLiteral("127.0.0.1:%1").arg(hostil.porta()));
+    const Consulta c = Buscar();
+    EXPECT_TRUE(c.enderecos.isEmpty());
+    EXPECT_EQ(c.falha, QStringLiteral("Não existem metas cadastradas na WEB."));
 }
 
 TEST_F(PainelMetasTest, ThePanelShowsEachPageInItsTile)
