@@ -1,11 +1,13 @@
 // The store's e-mail server, standing in on loopback: the SMTP dialogue a client needs to send one
-// message with files enclosed (EHLO, AUTH PLAIN/LOGIN, MAIL, RCPT, DATA, RSET, NOOP, QUIT). What
-// it takes is kept in a folder for the tests and the demo to look at.
+// message with files enclosed (EHLO, STARTTLS, AUTH PLAIN/LOGIN, MAIL, RCPT, DATA, RSET, NOOP,
+// QUIT). What it takes is kept in a folder for the tests and the demo to look at.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
-#include <QTcpSocket>
 
 #include <cstdio>
 
@@ -14,6 +16,18 @@ namespace {
 QString g_pasta;
 QByteArray g_usuario, g_senha;
 int g_mensagens = 0;
+// With a certificate the server offers STARTTLS; without one it speaks only in clear. Made on
+// first use, once the application (and its TLS back end) is up.
+struct Tls
+{
+    QSslCertificate certificado;
+    QSslKey chave;
+};
+Tls &tls()
+{
+    static Tls t;
+    return t;
+}
 
 void registrar(const QByteArray &linha)
 {
@@ -30,10 +44,12 @@ bool existe(const char *nome)
 class Sessao : public QObject
 {
 public:
-    explicit Sessao(QTcpSocket *s) : QObject(s), m_s(s)
+    explicit Sessao(QSslSocket *s) : QObject(s), m_s(s)
     {
-        connect(s, &QTcpSocket::readyRead, this, [this] { ler(); });
-        connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        connect(s, &QSslSocket::readyRead, this, [this] { ler(); });
+        connect(s, &QSslSocket::disconnected, s, &QObject::deleteLater);
+        connect(s, &QSslSocket::encrypted, this, [] { registrar("TLS ativo"); });
+        connect(s, &QSslSocket::sslErrors, this, [](const QList<QSslError> &) { registrar("TLS recusado"); });
         if (existe("mudo"))
             return;
         if (existe("fora")) {
@@ -115,8 +131,19 @@ private:
         const QByteArray arg = espaco < 0 ? QByteArray() : linha.mid(espaco + 1);
         if (cmd == "EHLO" || cmd == "HELO") {
             responder("250-smtp-sim");
+            if (!tls().certificado.isNull() && !m_s->isEncrypted())
+                responder("250-STARTTLS");
             responder("250-AUTH PLAIN LOGIN");
             responder("250 8BITMIME");
+        } else if (cmd == "STARTTLS" && !tls().certificado.isNull() && !m_s->isEncrypted()) {
+            // What came before is forgotten: the client greets again over the secure link.
+            registrar("STARTTLS");
+            responder("220 pronto para TLS");
+            m_buffer.clear();
+            m_autenticado = false;
+            m_s->setLocalCertificate(tls().certificado);
+            m_s->setPrivateKey(tls().chave);
+            m_s->startServerEncryption();
         } else if (cmd == "AUTH") {
             const QList<QByteArray> partes = arg.split(' ');
             if (partes.value(0).toUpper() == "PLAIN" && partes.size() < 2) {
@@ -155,11 +182,39 @@ private:
         }
     }
 
-    QTcpSocket *m_s;
+    QSslSocket *m_s;
     QByteArray m_buffer, m_dados, m_loginUsuario;
     Estado m_estado = Estado::Comandos;
     bool m_autenticado = false;
 };
+
+// Each connection on a socket that can turn to TLS when the client asks.
+class Servidor : public QTcpServer
+{
+protected:
+    void incomingConnection(qintptr descritor) override
+    {
+        auto *s = new QSslSocket(this);
+        if (s->setSocketDescriptor(descritor))
+            new Sessao(s);
+        else
+            delete s;
+    }
+};
+
+bool carregarTls(const QString &certificado, const QString &chave)
+{
+    QFile c(certificado), k(chave);
+    if (!c.open(QIODevice::ReadOnly) || !k.open(QIODevice::ReadOnly))
+        return false;
+    tls().certificado = QSslCertificate(&c, QSsl::Pem);
+    tls().chave = QSslKey(&k, QSsl::Ec, QSsl::Pem);
+    if (tls().chave.isNull()) {
+        k.seek(0);
+        tls().chave = QSslKey(&k, QSsl::Rsa, QSsl::Pem);
+    }
+    return !tls().certificado.isNull() && !tls().chave.isNull();
+}
 
 } // namespace
 
@@ -168,6 +223,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
     quint16 porta = 0;
+    QString certificado, chave;
     for (int i = 1; i + 1 < a.size(); ++i) {
         if (a[i] == QLatin1String("--porta"))
             porta = quint16(a[i + 1].toUInt());
@@ -177,21 +233,25 @@ int main(int argc, char **argv)
             g_usuario = a[i + 1].toUtf8();
         else if (a[i] == QLatin1String("--senha"))
             g_senha = a[i + 1].toUtf8();
+        else if (a[i] == QLatin1String("--certificado"))
+            certificado = a[i + 1];
+        else if (a[i] == QLatin1String("--chave"))
+            chave = a[i + 1];
     }
     if (g_pasta.isEmpty()) {
-        std::fprintf(stderr, "uso: smtp-sim --porta N --pasta DIR [--usuario U --senha S]\n");
+        std::fprintf(stderr, "uso: smtp-sim --porta N --pasta DIR [--usuario U --senha S] [--certificado PEM --chave PEM]\n");
+        return 2;
+    }
+    if (!certificado.isEmpty() && !carregarTls(certificado, chave)) {
+        std::fprintf(stderr, "smtp-sim: certificado ou chave ilegível\n");
         return 2;
     }
     QDir().mkpath(g_pasta);
-    QTcpServer servidor;
+    Servidor servidor;
     if (!servidor.listen(QHostAddress::LocalHost, porta)) {
         std::fprintf(stderr, "smtp-sim: porta %u em uso\n", unsigned(porta));
         return 1;
     }
-    QObject::connect(&servidor, &QTcpServer::newConnection, [&] {
-        while (QTcpSocket *s = servidor.nextPendingConnection())
-            new Sessao(s);
-    });
     std::printf("PORTA %u\n", unsigned(servidor.serverPort()));
     std::fflush(stdout);
     return app.exec();

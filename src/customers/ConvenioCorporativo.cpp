@@ -12,6 +12,7 @@
 #include "core/db/TransacaoEscopo.h"
 #include "core/log/TMDLogs.h"
 #include "core/net/TransferenciaFTP.h"
+#include "core/security/Segredo.h"
 #include "core/settings/TMDSettings.h"
 #include "customers/ImpressaoExtrato.h"
 #include "printing/tImpressora.h"
@@ -46,7 +47,7 @@ TransferenciaFTP::Servidor servidor(const char *endereco, const char *usuario, c
 {
     TransferenciaFTP::Servidor s = TransferenciaFTP::servidorDoEndereco(config(endereco));
     s.usuario = config(usuario);
-    s.senha = MDSettings->LerConfiguracao(QString::fromLatin1(senha));
+    s.senha = Segredo::decifrar(MDSettings->LerConfiguracao(QString::fromLatin1(senha))).value_or(QString());
     s.porta = config(porta).toInt();
     if (s.porta < 1)
         s.porta = 21;

@@ -9,13 +9,13 @@
 #include "core/log/TMDLogs.h"
 #include "core/net/HttpExchange.h"
 #include "core/settings/TMDSettings.h"
+#include "core/xml/PeerXmlReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
-#include <QXmlStreamReader>
 
 namespace {
 
@@ -120,7 +120,7 @@ bool TMDGivexProgFide::LerXMLReto(const QString &Texto, int pi_TipoRequ)
     const bool gravado = gravarArquivoAtomico(arquivo, limpo.toUtf8(), erroArquivo);
 
     QString erro;
-    QXmlStreamReader xml(limpo);
+    PeerXmlReader xml(limpo);
     int nivel = 0;
     QStringList achados;
     while (!xml.atEnd() && erro.isEmpty()) {

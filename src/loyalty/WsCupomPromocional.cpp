@@ -7,10 +7,10 @@
 #include "core/net/HttpExchange.h"
 #include "core/settings/TMDSettings.h"
 #include "core/store/TMDStore.h"
+#include "core/xml/PeerXmlReader.h"
 #include "loyalty/FidelidadeCentral.h"
 
 #include <QUrl>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <functional>
@@ -90,7 +90,7 @@ bool importar(TMDCore &m, const Tabela &t, const QString &Xml, QString &Erro)
     const QString sql = QStringLiteral("UPDATE OR INSERT INTO %1 (%2) VALUES (%3) MATCHING (LOJ_CODIGO, %4)")
                             .arg(QString::fromLatin1(t.tabela), nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")),
                                  QString::fromLatin1(t.chave));
-    QXmlStreamReader xml(Xml);
+    PeerXmlReader xml(Xml);
     if (!xml.readNextStartElement())
         return falhar(xml.hasError() ? xml.errorString() : QStringLiteral("documento vazio"));
     while (xml.readNextStartElement()) {
@@ -162,7 +162,7 @@ QByteArray Requisicao(const F000001_v1 &Req, const QString &Namespace)
 bool LerResposta(const QByteArray &Xml, F000001Response &Resp, QString &Erro)
 {
     Resp = {};
-    QXmlStreamReader r(Xml);
+    PeerXmlReader r(Xml);
     bool achou = false;
     while (!r.atEnd()) {
         r.readNext();
@@ -277,6 +277,10 @@ bool ConsCupoKirtFa(TMDCore &m, const QString &Codigo, QString &Erro)
     QString motivo = Fidelidade::FalhaTroca(r);
     if (motivo.isEmpty())
         (void)LerResposta(r.corpo, resp, motivo);
+    // The three documents the answer carries are refused together, before any is stored.
+    if (motivo.isEmpty() && resp.F000001Result
+        && (PeerXmlReader::temDeclaracaoTipo(resp.p4) || PeerXmlReader::temDeclaracaoTipo(resp.p5) || PeerXmlReader::temDeclaracaoTipo(resp.p6)))
+        motivo = QStringLiteral("resposta inválida: documento com declaração de tipo (DTD)");
     if (!motivo.isEmpty()) {
         Erro = QStringLiteral("Código erro: [COP004]|\r") + motivo + QStringLiteral("\rEntre em contato com o Suporte Zunt Mendro.");
         logar(m, QStringLiteral("Erro em \"WS_ConsCupoKirtFa\". Erro: ") + HttpExchange::paraLog(motivo) + QStringLiteral(" - [COP003]"));

@@ -5,10 +5,10 @@
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "core/net/HttpExchange.h"
+#include "core/xml/PeerXmlReader.h"
 
 #include <QRandomGenerator>
 #include <QUrl>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 namespace PainelMetas {
@@ -69,14 +69,19 @@ QByteArray Requisicao(const QString &token, qint64 franquia, qint64 loja, const 
     return corpo;
 }
 
-QString LerResposta(const QByteArray &corpo)
+QString LerResposta(const QByteArray &corpo, QString *erro)
 {
-    QXmlStreamReader r(corpo);
+    PeerXmlReader r(corpo);
     while (!r.atEnd()) {
         r.readNext();
-        if (r.isStartElement() && r.name() == QLatin1String("F000009Result"))
-            return r.readElementText();
+        if (r.isStartElement() && r.name() == QLatin1String("F000009Result")) {
+            QString texto = r.readElementText();
+            if (!r.hasError())
+                return texto;
+        }
     }
+    if (erro)
+        *erro = r.hasError() ? r.errorString() : QStringLiteral("resposta sem F000009Result");
     return {};
 }
 
@@ -142,7 +147,10 @@ Consulta Buscar()
         c.falha = QStringLiteral("Não existem metas cadastradas na WEB.");
         return c;
     }
-    c.enderecos = Enderecos(LerResposta(r.corpo));
+    QString erro;
+    c.enderecos = Enderecos(LerResposta(r.corpo, &erro));
+    if (!erro.isEmpty())
+        MDLogs(md).GravarLogTXT(QStringLiteral("Painel de metas: resposta inválida do serviço da matriz (%1)").arg(HttpExchange::paraLog(erro)));
     if (c.enderecos.isEmpty())
         c.falha = QStringLiteral("Não existem metas cadastradas na WEB.");
     return c;

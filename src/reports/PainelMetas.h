@@ -21,9 +21,10 @@ qint64 Aleatorio(const std::function<qint64(qint64)> &sortear);
 // field, the store's code and a random field.
 QString Token(std::optional<std::pair<qint64, qint64>> codigos, const std::function<qint64(qint64)> &sortear);
 
-// The SOAP envelope of F000009 and the text its answer carries (empty when it cannot be read).
+// The SOAP envelope of F000009 and the text its answer carries (empty when it cannot be read,
+// with the reason in `erro`).
 QByteArray Requisicao(const QString &token, qint64 franquia, qint64 loja, const QString &tipo);
-QString LerResposta(const QByteArray &corpo);
+QString LerResposta(const QByteArray &corpo, QString *erro = nullptr);
 // The service's address for the configured server ("host[:port]").
 QString EnderecoServico(const QString &servidor);
 

@@ -6,9 +6,9 @@
 #include "core/log/TMDLogs.h"
 #include "core/net/HttpExchange.h"
 #include "core/settings/TMDSettings.h"
+#include "core/xml/PeerXmlReader.h"
 
 #include <QUrl>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 namespace Ruze {
@@ -46,7 +46,7 @@ QByteArray RequisicaoInfoCardapio(int franquia, int loja, int cardapio, int sequ
 
 std::optional<bool> LerRespostaInfoCardapio(const QByteArray &corpo)
 {
-    QXmlStreamReader r(corpo);
+    PeerXmlReader r(corpo);
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement() && r.name() == QLatin1String("InfoCardapioAtualPDVResult")) {

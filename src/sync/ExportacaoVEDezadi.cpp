@@ -6,13 +6,13 @@
 #include "core/log/TMDLogs.h"
 #include "core/net/HttpExchange.h"
 #include "core/settings/TMDSettings.h"
+#include "core/xml/PeerXmlReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QMap>
 #include <QUrl>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 namespace VEDezadi {
@@ -164,7 +164,7 @@ QByteArray Requisicao(const VendaIntegracao &v)
 Resposta LerResposta(const QByteArray &corpo)
 {
     Resposta r;
-    QXmlStreamReader x(corpo);
+    PeerXmlReader x(corpo);
     bool dentro = false;
     while (!x.atEnd()) {
         x.readNext();

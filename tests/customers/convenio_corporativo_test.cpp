@@ -6,6 +6,7 @@
 #include "support/ServidorFTPTeste.h"
 
 #include "core/net/TransferenciaFTP.h"
+#include "core/security/Segredo.h"
 #include "customers/ConvenioCorporativo.h"
 #include "sale/model/TMDContaCliente.h"
 
@@ -49,7 +50,8 @@ protected:
                  {"CFG_CNV_CODIGOINTEGRACAO", QStringLiteral("3")},
                  {"CFG_IMPSALDOCTAENDERECOREC", QStringLiteral("127.0.0.1")},
                  {"CFG_IMPSALDOCTAUSUARIOREC", QString::fromLatin1(ServidorFTPTeste::Usuario)},
-                 {"CFG_IMPSALDOCTASENHAREC", QString::fromLatin1(ServidorFTPTeste::Senha)},
+                 // one password enciphered as the settings keep it, the other stored in clear before
+                 {"CFG_IMPSALDOCTASENHAREC", Segredo::cifrar(QString::fromLatin1(ServidorFTPTeste::Senha))},
                  {"CFG_IMPSALDOCTAPORTAREC", porta},
                  {"CFG_IMPSALDOCTAENDERECOENVIO", QStringLiteral("127.0.0.1/envio/")},
                  {"CFG_IMPSALDOCTAUSUARIOENVIO", QString::fromLatin1(ServidorFTPTeste::Usuario)},

@@ -5,6 +5,7 @@
 
 #include "loyalty/CuponsDigitados.h"
 #include "loyalty/WsCupomPromocional.h"
+#include "support/ServidorHttpTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,5 +132,54 @@ TEST_F(FidelidadeTeste, CouponTheStoreLacksIsFetchedFromTheHeadOfficeAndThenAcce
     QString erro;
     EXPECT_FALSE(ConsCupoKirtFa(md, QStringLiteral("WEB9"), erro));
     EXPECT_EQ(erro, QStringLiteral("Problemas na abertura do WebService.\r Código do Erro: [COP019] "));
+    prompter.verificarPendentes();
+}
+
+// The head office's answer, or a document it carries, declaring a type whose 4,000-character entity
+// is referenced over and over: refused before anything is expanded, told as an invalid answer,
+// and not one of the promotion's rows stored.
+TEST_F(FidelidadeTeste, AnAnswerWithADocumentTypeIsRefusedAndNothingIsStored)
+{
+    const QByteArray dtd = "<!DOCTYPE D [<!ENTITY e \"" + QByteArray(4000, 'X') + "\">]>";
+    const auto registro = [](const QByteArray &campos) { return "<D><REGISTRO>" + campos + "</REGISTRO></D>"; };
+    const QByteArray promocao = registro("<PRM_CONTROLE>9001</PRM_CONTROLE><PRM_NOME>Web</PRM_NOME><PRM_ATIVO>S</PRM_ATIVO>"
+                                         "<PRM_DTINI>01/05/2026 00:00:00</PRM_DTINI><PRM_DTVAL>31/05/2026</PRM_DTVAL><PRM_DOM>S</PRM_DOM>"
+                                         "<PRM_SEG>S</PRM_SEG><PRM_TER>S</PRM_TER><PRM_QUA>S</PRM_QUA><PRM_QUI>S</PRM_QUI><PRM_SEX>S</PRM_SEX>"
+                                         "<PRM_SAB>S</PRM_SAB><PRM_FERIADO>S</PRM_FERIADO>");
+    QByteArray referencias;
+    for (int i = 0; i < 4000; ++i)
+        referencias += "&e;";
+    const auto resposta = [](const QByteArray &prologo, const QByteArray &p4, const QByteArray &p5, const QByteArray &p6) {
+        return "<?xml version=\"1.0\"?>" + prologo
+               + "<soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\"><soap12:Body><F000001Response>"
+                 "<F000001Result>true</F000001Result><p4>"
+               + p4 + "</p4><p5>" + p5 + "</p5><p6>" + p6 + "</p6></F000001Response></soap12:Body></soap12:Envelope>";
+    };
+    const auto escapado = [](const QByteArray &xml) { return QString::fromUtf8(xml).toHtmlEscaped().toUtf8(); };
+    struct Caso
+    {
+        const char *nome;
+        QByteArray corpo;
+    };
+    const Caso casos[] = {
+        {"the answer itself", resposta(dtd, "&e;" + referencias, escapado(registro("")), escapado(registro("")))},
+        {"the options it carries, after a sound promotion", resposta("", escapado(promocao), escapado(dtd + registro(referencias)), "")},
+    };
+    ServidorHttpTeste servidor;
+    definirConfig(QStringLiteral("CFG_FOLENDSERVIDOR"), QStringLiteral("http://127.0.0.1:%1/").arg(servidor.porta()));
+    prompter.permitirMensagem(QStringLiteral("Por favor, aguarde..")); // the wait notice
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_LT(c.corpo.size(), 2 * 1024 * 1024) << "within the client's cap";
+        servidor.aoPedido = [&c](const ServidorHttpTeste::Pedido &p) {
+            return p.linha.startsWith("GET") ? ServidorHttpTeste::responder(200, "ok") : ServidorHttpTeste::responder(200, c.corpo);
+        };
+        QString erro;
+        EXPECT_FALSE(ConsCupoKirtFa(md, QStringLiteral("WEB7"), erro));
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("Código erro: [COP004]|\r"))) << erro.toStdString();
+        EXPECT_TRUE(erro.contains(QStringLiteral("declaração de tipo"))) << erro.toStdString();
+        for (const char *tabela : {"CADPROMOCAO", "CADPROMOCAOOPCAO", "CADPROMOCAOCUPOM"})
+            EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabela))).asInteger(), 0) << tabela;
+    }
     prompter.verificarPendentes();
 }

@@ -104,6 +104,10 @@ TEST_F(GivexTeste, AnswerReadingKeepsWhatCameBeforeAnErrorAndTellsIt)
         {"<r><mensagemErro>x</mensagemErro><saldoPontos>3</saldoPontos><resultado>zero</resultado></r>", 0, false, "x", "3", -1,
          "Erro em \"LerXMLReto\". Erro: "},
         {"<r><mensagemErro>y</mensagemErro><resultado>0", 0, false, "y", "", -1, "Erro em \"LerXMLReto\". Erro: "},
+        // a document type: refused before its entities are expanded, nothing taken
+        {"<!DOCTYPE r [<!ENTITY e \"9999\">]><r><mensagemErro>&e;</mensagemErro><nsuCliente>A</nsuCliente><resultado>1</resultado>"
+         "<saldoPontos>&e;&e;</saldoPontos></r>",
+         0, false, "", "", -1, "Erro em \"LerXMLReto\". Erro: documento com declaração de tipo"},
     };
     for (const auto &k : casos) {
         SCOPED_TRACE(k.xml);

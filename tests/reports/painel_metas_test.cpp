@@ -4,11 +4,14 @@
 
 #include "reports/PainelMetas.h"
 #include "reports/ui/TfrmPainelMetas.h"
+#include "support/ServidorHttpTeste.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QImage>
 #include <QTextBrowser>
+#include <QUrl>
 
 #include <deque>
 
@@ -134,6 +137,63 @@ TEST_F(PainelMetasTest, TheHeadOfficeAnswersTheStoresPagesForItsCodes)
     ASSERT_TRUE(metas.open(QIODevice::WriteOnly));
     metas.close();
     EXPECT_EQ(Buscar().falha, QStringLiteral("Não existem metas cadastradas na WEB."));
+}
+
+// An answer declaring a type whose 4,000-character entity is referenced over and over: refused
+// before anything is expanded, no page taken from it, and the panel's own message.
+TEST_F(PainelMetasTest, AnAnswerWithADocumentTypeGivesNoPages)
+{
+    QByteArray corpo = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e \"" + QByteArray(4000, 'h') + "\">]>"
+                       "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><F000009Response>"
+                       "<F000009Result>";
+    while (corpo.size() < 200 * 1024)
+        corpo += "&e;";
+    corpo += "</F000009Result></F000009Response></soap:Body></soap:Envelope>";
+    QString erro;
+    EXPECT_TRUE(LerResposta(corpo, &erro).isEmpty());
+    EXPECT_TRUE(erro.contains(QStringLiteral("declaração de tipo"))) << erro.toStdString();
+
+    ServidorHttpTeste hostil;
+    hostil.aoPedido = [&corpo](const ServidorHttpTeste::Pedido &) { return ServidorHttpTeste::responder(200, corpo); };
+    servidor(QStringLiteral("127.0.0.1:%1").arg(hostil.porta()));
+    const Consulta c = Buscar();
+    EXPECT_TRUE(c.enderecos.isEmpty());
+    EXPECT_EQ(c.falha, QStringLiteral("Não existem metas cadastradas na WEB."));
+}
+
+// A goal page naming files of the store's machine as its images and style: the tile shows its
+// text and loads none of them.
+TEST_F(PainelMetasTest, APageNamingLocalFilesShowsItsTextAndLoadsNoneOfThem)
+{
+    QImage grande(600, 600, QImage::Format_RGB32);
+    grande.fill(Qt::red);
+    const QString imagem = pasta.filePath(QStringLiteral("grande.png"));
+    ASSERT_TRUE(grande.save(imagem));
+    const QString arquivo = QUrl::fromLocalFile(imagem).toString();
+    const QByteArray pagina = QStringLiteral("<html><body><h2>Meta do dia</h2><img src=\"%1\"><img src=\"%2\">"
+                                             "<table background=\"%1\"><tr><td>Vendido</td><td>R$ 812,00</td></tr></table></body></html>")
+                                  .arg(arquivo, imagem)
+                                  .toUtf8();
+    QFile f(QDir(servico).filePath(QStringLiteral("hostil.html")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(pagina) == pagina.size());
+    f.close();
+    QFile metas(QDir(servico).filePath(QStringLiteral("metas.txt")));
+    ASSERT_TRUE(metas.open(QIODevice::WriteOnly));
+    metas.write(QStringLiteral("http://127.0.0.1:%1/metas/hostil.html").arg(porta).toUtf8());
+    metas.close();
+    servidor(QStringLiteral("127.0.0.1:%1").arg(porta));
+
+    TfrmPainelMetas tela;
+    tela.resize(1024, 768);
+    tela.CarregarMetas();
+    ASSERT_EQ(tela.tiles.size(), 1);
+    QTextDocument *doc = tela.tiles[0]->document();
+    for (const char *texto : {"Meta do dia", "Vendido", "R$ 812,00"})
+        EXPECT_TRUE(doc->toPlainText().contains(QString::fromUtf8(texto))) << doc->toPlainText().toStdString();
+    doc->setTextWidth(250);
+    EXPECT_LT(doc->size().height(), 300) << "an image was loaded";
+    for (const QString &i : {arquivo, imagem})
+        EXPECT_LE(doc->resource(QTextDocument::ImageResource, QUrl(i)).value<QImage>().width(), 1) << i.toStdString();
 }
 
 TEST_F(PainelMetasTest, ThePanelShowsEachPageInItsTile)

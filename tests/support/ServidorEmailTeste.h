@@ -1,7 +1,9 @@
 #pragma once
 // The e-mail server stand-in (smtp-sim) on a free port of 127.0.0.1, keeping what it takes in a
-// temporary folder; with an account, it refuses messages until the client logs in. Stopped when
-// it goes.
+// temporary folder; with an account, it refuses messages until the client logs in. By default it
+// offers STARTTLS with a certificate made for it (openssl) that the program's clients trust while
+// the stand-in lives (CURL_CA_BUNDLE); `SemTls` makes it a server that speaks only in clear.
+// Stopped when it goes.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -16,12 +18,23 @@ public:
     static constexpr const char *Usuario = "loja@mendro.test";
     static constexpr const char *Senha = "c0rr3io";
 
-    explicit ServidorEmailTeste(bool comConta = true)
+    enum Tls { ComTls, SemTls };
+
+    explicit ServidorEmailTeste(bool comConta = true, Tls tls = ComTls)
     {
         const QString bin = QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("smtp-sim"));
         QStringList args{QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--pasta"), pasta.path()};
         if (comConta)
             args << QStringLiteral("--usuario") << QString::fromLatin1(Usuario) << QStringLiteral("--senha") << QString::fromLatin1(Senha);
+        if (tls == ComTls) {
+            if (!criarCertificado())
+                return;
+            args << QStringLiteral("--certificado") << m_tls.filePath(QStringLiteral("cert.pem")) << QStringLiteral("--chave")
+                 << m_tls.filePath(QStringLiteral("chave.pem"));
+            m_confiancaAnterior = qgetenv("CURL_CA_BUNDLE");
+            qputenv("CURL_CA_BUNDLE", QFile::encodeName(m_tls.filePath(QStringLiteral("cert.pem"))));
+            m_confianca = true;
+        }
         m_proc.start(bin, args);
         if (!m_proc.waitForStarted(5000) || !m_proc.waitForReadyRead(5000))
             return;
@@ -36,6 +49,10 @@ public:
             m_proc.kill();
             m_proc.waitForFinished(5000);
         }
+        if (m_confianca && m_confiancaAnterior.isEmpty())
+            qunsetenv("CURL_CA_BUNDLE");
+        else if (m_confianca)
+            qputenv("CURL_CA_BUNDLE", m_confiancaAnterior);
     }
     // The n-th message taken (1 the first), whole as it arrived; empty when there is none.
     QByteArray mensagem(int n) const { return ler(QStringLiteral("mensagem-%1.eml").arg(n)); }
@@ -49,6 +66,19 @@ public:
     bool pronto = false;
 
 private:
+    // A self-signed certificate for 127.0.0.1, made anew for each stand-in.
+    bool criarCertificado()
+    {
+        QProcess openssl;
+        openssl.setWorkingDirectory(m_tls.path());
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                       QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), QStringLiteral("chave.pem"),
+                       QStringLiteral("-out"), QStringLiteral("cert.pem"), QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-subj"),
+                       QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost")});
+        return openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0
+               && QFile::exists(m_tls.filePath(QStringLiteral("cert.pem")));
+    }
     QByteArray ler(const QString &nome) const
     {
         QFile f(QDir(pasta.path()).filePath(nome));
@@ -59,7 +89,10 @@ private:
         QFile f(QDir(pasta.path()).filePath(nome));
         (void)f.open(QIODevice::WriteOnly);
     }
+    QTemporaryDir m_tls;
     QProcess m_proc;
+    bool m_confianca = false;
+    QByteArray m_confiancaAnterior;
 };
 
 struct ParteEmail

@@ -130,6 +130,8 @@ TEST(RespostaRuze, SoUmResultadoBooleano)
     falso.replace(">true<", ">false<");
     EXPECT_EQ(Ruze::LerRespostaInfoCardapio(falso), std::optional<bool>(false));
     EXPECT_FALSE(Ruze::LerRespostaInfoCardapio("<html>erro</html>"));
+    // A document type is refused before its entities are expanded: no answer read.
+    EXPECT_FALSE(Ruze::LerRespostaInfoCardapio("<!DOCTYPE r [<!ENTITY v \"true\">]>" + verdadeiro.mid(verdadeiro.indexOf("<soap:")).replace(">true<", ">&v;<")));
     EXPECT_EQ(Ruze::Endereco(QStringLiteral(" matriz.exemplo:8080/ws ")), QStringLiteral("http://matriz.exemplo:8080/ws/ruZE.ASMX"));
 }
 

@@ -143,6 +143,18 @@ TEST(VEDezadiRegras, SituacaoTributariaEValorExcluido)
     EXPECT_EQ(ValorTag(QStringLiteral("<a/>"), QStringLiteral("cNF")), QString());
 }
 
+// A document type in the service's answer: refused before its entities are expanded, so the
+// answer reads as none and the sale stays pending.
+TEST(VEDezadiRegras, RespostaComDeclaracaoDeTipoNaoELida)
+{
+    const QByteArray envelope = "<S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\"><S:Body><ns2:resp xmlns:ns2=\"urn:x\">"
+                                "<return><status>true</status><description>ok</description></return></ns2:resp></S:Body></S:Envelope>";
+    EXPECT_TRUE(LerResposta(envelope).lida);
+    const Resposta r = LerResposta("<!DOCTYPE S [<!ENTITY t \"true\">]>" + QByteArray(envelope).replace(">true<", ">&t;<"));
+    EXPECT_FALSE(r.lida);
+    EXPECT_FALSE(r.status);
+}
+
 TEST(VEDezadiRegras, CamposSemValorNaoSaem)
 {
     VendaIntegracao v;

@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QXmlStreamWriter>
 #include <functional>
 #include <initializer_list>
@@ -420,8 +421,13 @@ bool criar(const QString &pastaDados, QStringList &relatorio, QString &erro)
     }
     const QString mendroIni = dir.filePath(QStringLiteral("Mendro.Ini"));
     if (!QFile::exists(mendroIni)) {
+        // Each new store enciphers its secrets under a key of its own.
+        quint32 sorteio[8];
+        QRandomGenerator::system()->generate(std::begin(sorteio), std::end(sorteio));
+        const QByteArray chaveSegredos(reinterpret_cast<const char *>(sorteio), sizeof sorteio);
         if (!escrever(mendroIni, QStringLiteral("[Configuracoes]\nServidor=%1\nBancoLog=%2\nLojaPadrao=1\n"
-                                                "Usuario=SYSDBA\nSenha=\n").arg(loja, log))) {
+                                                "Usuario=SYSDBA\nSenha=\nChaveSegredos=%3\n")
+                                     .arg(loja, log, QString::fromLatin1(chaveSegredos.toHex())))) {
             erro = QStringLiteral("não foi possível gravar %1").arg(mendroIni);
             return false;
         }

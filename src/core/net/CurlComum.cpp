@@ -1,5 +1,8 @@
 #include "core/net/CurlComum.h"
 
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <mutex>
 
 namespace CurlComum {
@@ -20,6 +23,12 @@ void opcoes(CURL *h, const char *protocolos, int prazoMs, char *erro)
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, erro);
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(prazoMs));
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(prazoMs));
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    // Read anew for each exchange; libcurl copies the text.
+    const QByteArray autoridades = qgetenv("CURL_CA_BUNDLE");
+    if (!autoridades.isEmpty())
+        curl_easy_setopt(h, CURLOPT_CAINFO, autoridades.constData());
 }
 
 } // namespace CurlComum

@@ -94,7 +94,8 @@ Resultado enviar(const Servidor &s, const Mensagem &m, const Opcoes &o)
     const QByteArray url = QStringLiteral("%1://%2:%3").arg(porta == 465 ? QStringLiteral("smtps") : QStringLiteral("smtp"), host).arg(porta).toUtf8();
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
     CurlComum::opcoes(h, "smtp,smtps", o.prazoMs, erro);
-    curl_easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    // A login needs TLS; without one the link is still raised to TLS when the server offers it.
+    curl_easy_setopt(h, CURLOPT_USE_SSL, long(s.autenticar ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     const QByteArray usuario = remetente.toUtf8(), senha = s.senha.toUtf8();
     if (s.autenticar) {
         curl_easy_setopt(h, CURLOPT_USERNAME, usuario.constData()); // copied by libcurl
@@ -139,6 +140,8 @@ Resultado enviar(const Servidor &s, const Mensagem &m, const Opcoes &o)
     curl_easy_setopt(h, CURLOPT_MIMEPOST, mime.get());
 
     const CURLcode r = curl_easy_perform(h);
+    if (r == CURLE_USE_SSL_FAILED)
+        return falha(QStringLiteral("o servidor %1 não oferece conexão segura (TLS); o login não foi enviado").arg(host));
     if (r != CURLE_OK) {
         QString t = QString::fromUtf8(erro).trimmed();
         if (t.isEmpty())

@@ -6,7 +6,8 @@
 //  - the files enclosed are read and measured before anything is sent: a missing file, or files
 //    together larger than the cap, fail before the server is reached;
 //  - SMTP only ("smtps" on port 465): nothing is followed elsewhere; the link is raised to TLS
-//    whenever the server offers it;
+//    whenever the server offers it, and a login travels only over TLS: a server that does not
+//    offer it (STARTTLS) is refused before the account is sent, with a text naming the server;
 //  - the password travels only to the server: never in an address we build nor in a failure's text;
 //  - a header text that would break the message's frame (a line break in an address) is refused;
 //    the subject goes encoded, so any text is safe there.

@@ -4,9 +4,9 @@
 #include "core/log/TMDLogs.h"
 #include "core/net/HttpExchange.h"
 #include "core/settings/TMDSettings.h"
+#include "core/xml/PeerXmlReader.h"
 
 #include <QUrl>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 namespace Untpafecf {
@@ -18,7 +18,7 @@ const QString kSoap12 = QStringLiteral("http://www.w3.org/2003/05/soap-envelope"
 // The text of the first element named `Nome` under the root, empty when missing.
 QString filho(const QString &Xml, const QString &Nome, bool &achou)
 {
-    QXmlStreamReader r(Xml);
+    PeerXmlReader r(Xml);
     int nivel = 0;
     achou = false;
     while (!r.atEnd()) {
@@ -44,7 +44,7 @@ TRetornoPAF TRetornoPAF::MontarRetorno(const QString &ps_XML)
     r.XML = ps_XML;
     const bool reducaoZ = ps_XML.contains(QLatin1String("ReducaoZResposta"));
     const QString raiz = reducaoZ ? QStringLiteral("ReducaoZResposta") : QStringLiteral("EstoqueResposta");
-    QXmlStreamReader x(ps_XML);
+    PeerXmlReader x(ps_XML);
     while (!x.atEnd() && !x.isStartElement())
         x.readNext();
     if (x.hasError() || !x.isStartElement() || x.name() != raiz) {
@@ -93,7 +93,7 @@ QByteArray RecepcaoSoap::Envelope(const QString &Operacao, const QList<QPair<QSt
 bool RecepcaoSoap::LerResultado(const QByteArray &Resposta, const QString &Operacao, QString &Resultado, QString &Erro)
 {
     Resultado.clear();
-    QXmlStreamReader r(Resposta);
+    PeerXmlReader r(Resposta);
     bool envelope = false, corpo = false;
     const QString elemento = Operacao + QStringLiteral("Result");
     while (!r.atEnd()) {

@@ -3,10 +3,10 @@
 #include "core/ParteAtual.h"
 #include "core/net/HttpExchange.h"
 #include "core/settings/TMDSettings.h"
+#include "core/xml/PeerXmlReader.h"
 
 #include <QElapsedTimer>
 #include <QUrl>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <vector>
@@ -63,15 +63,16 @@ struct No
 // well-formed XML of a sensible size (a document type declaration is refused: SOAP has none).
 bool lerArvore(const QByteArray &texto, No &raiz, QString &erro)
 {
-    QXmlStreamReader r(texto);
+    PeerXmlReader r(texto);
+    if (r.declaraTipo()) {
+        erro = QStringLiteral("documento com declaração de tipo");
+        return false;
+    }
     std::vector<No *> pilha;
     int elementos = 0;
     bool temRaiz = false;
     while (!r.atEnd()) {
         switch (r.readNext()) {
-        case QXmlStreamReader::DTD:
-            erro = QStringLiteral("documento com declaração de tipo");
-            return false;
         case QXmlStreamReader::StartElement: {
             if (++elementos > kElementosMaximos || int(pilha.size()) >= kProfundidadeMaxima) {
                 erro = QStringLiteral("documento grande ou profundo demais");

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
@@ -86,12 +87,20 @@ bool gravarLinhas(const QString &caminho, const QStringList &linhas)
     return false;
 }
 
+// A file larger than any answer is read as one that carries none (an answer to another request).
 bool lerLinhas(const QString &caminho, QStringList &linhas)
 {
+    constexpr qint64 kLimiteArquivo = 256 * 1024;
     QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!QFileInfo(caminho).isFile() || !f.open(QIODevice::ReadOnly))
         return false;
-    linhas = QString::fromLatin1(f.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
+    const QByteArray dados = f.read(kLimiteArquivo + 1);
+    if (dados.size() > kLimiteArquivo) {
+        log(QStringLiteral("FuTEF: arquivo maior que %1 bytes, não lido: ").arg(kLimiteArquivo) + caminho);
+        linhas.clear();
+        return true;
+    }
+    linhas = QString::fromLatin1(dados).split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "reports/PainelMetas.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/ShellHooks.h"
+#include "shell/kit/TextoExterno.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -27,7 +28,7 @@ QString paginaFalha(const QString &endereco)
 }
 
 // A goal page in its tile, fetched under the rules of our network clients (no redirects, a
-// deadline, a size cap) and shown as rich text; nothing is followed from it.
+// deadline, a size cap) and shown as rich text; nothing it names is loaded, nothing followed.
 void carregarPagina(QTextBrowser *tile, const QString &endereco, int prazoMs)
 {
     const QUrl url(endereco);
@@ -134,9 +135,8 @@ void TfrmPainelMetas::CarregarMetas()
     relogio.start();
     constexpr int kPrazoPainelMs = 30000, kPrazoPaginaMs = 15000;
     for (int i = 0; i < int(c.enderecos.size()); ++i) {
-        auto *tile = new QTextBrowser(caixa);
+        auto *tile = new PaginaExterna(caixa);
         tile->setObjectName(QStringLiteral("WebBrowser") + QString::number(i + 1) + QLatin1Char('0'));
-        tile->setOpenLinks(false);
         tile->setGeometry(d.tiles[size_t(i)]);
         tile->show();
         tiles << tile;

@@ -1,10 +1,10 @@
 #include "sale/callcenter/PedidoCallCenter.h"
 
 #include "core/ArquivoAtomico.h"
+#include "core/xml/PeerXmlReader.h"
 
 #include <QDir>
 #include <QFile>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <memory>
@@ -30,15 +30,15 @@ struct No
 
 bool lerArvore(const QByteArray &xml, No &raiz, QString &erro)
 {
-    QXmlStreamReader r(xml);
+    PeerXmlReader r(xml);
+    if (r.declaraTipo()) {
+        erro = QStringLiteral("o documento traz declarações que não são aceitas");
+        return false;
+    }
     std::vector<No *> pilha;
     bool temRaiz = false;
     while (!r.atEnd()) {
         const QXmlStreamReader::TokenType t = r.readNext();
-        if (t == QXmlStreamReader::DTD || t == QXmlStreamReader::EntityReference) {
-            erro = QStringLiteral("o documento traz declarações que não são aceitas");
-            return false;
-        }
         if (t == QXmlStreamReader::StartElement) {
             if (pilha.empty()) {
                 if (temRaiz)
@@ -168,7 +168,7 @@ bool CarregarMapa(const QString &arquivo, Mapa &m, QString &erro)
         erro = f.errorString();
         return false;
     }
-    QXmlStreamReader r(f.read(256 * 1024));
+    PeerXmlReader r(f.read(256 * 1024));
     m = Mapa{};
     if (!r.readNextStartElement() || r.name() != QLatin1String("mapeamento")) {
         erro = QStringLiteral("arquivo de mapeamento inválido: ") + arquivo;

@@ -6,6 +6,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
+#include "core/security/Segredo.h"
 #include "core/settings/TMDSettings.h"
 
 #include <QDir>
@@ -142,7 +143,7 @@ bool MudarEstadoCartoes(const QStringList &cartoes, bool Bloquear, bool ExibirMS
 {
     const QString servidor = MDSettings->LerConfiguracao(QStringLiteral("CFG_CTESERVIDOR")).trimmed();
     const QString usuario = MDSettings->LerConfiguracao(QStringLiteral("CFG_CTEUSUARIO")).trimmed();
-    const QString senha = MDSettings->LerConfiguracao(QStringLiteral("CFG_CTESENHA")).trimmed();
+    const QString senha = Segredo::decifrar(MDSettings->LerConfiguracao(QStringLiteral("CFG_CTESENHA"))).value_or(QString()).trimmed();
     if (servidor.isEmpty() || usuario.isEmpty() || senha.isEmpty()) {
         avisar(ExibirMSG, QStringLiteral(" Conexão não realizada. Favor definir todos os parâmetros\r necessários para a conexão à "
                                          "Catraca Eletrônica. "));

@@ -8,6 +8,7 @@
 #include "core/journal/OperacaoJournal.h"
 #include "core/log/TMDLogs.h"
 #include "core/net/HttpExchange.h"
+#include "core/security/Segredo.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,7 +131,7 @@ QString TMDZuntFood::RetoJSON(int pi_TipoRequ, QStringList &sltRetorno, const QS
         return QString::fromUtf8(QJsonDocument(identidade()).toJson(QJsonDocument::Compact));
     if (pi_TipoRequ == trToken) {
         const QString usuario = configDireta(QStringLiteral("CFG_ZFDUSUARIOWEBSERVICE"));
-        const QString senha = configDireta(QStringLiteral("CFG_ZFDSENHAWEBSERVICE"));
+        const QString senha = Segredo::decifrar(configDireta(QStringLiteral("CFG_ZFDSENHAWEBSERVICE"))).value_or(QString());
         bool falta = false;
         for (const auto &[valor, texto] : {std::pair{usuario, "Usuário para aplicação Zunt Food não está configurado. Verifique!"},
                                            std::pair{senha, "Senha para aplicação Zunt Food não está configurada. Verifique!"}})
@@ -261,7 +262,8 @@ bool TMDZuntFood::WS_EnviRequ(int pi_CodiRequ, int pi_TipoRequ, const QString &p
 
 bool TMDZuntFood::EnviRequToke(QStringList &sltRetorno)
 {
-    const QString guardado = configDireta(QStringLiteral("CFG_ZFDTOKENWEBSERVICE"));
+    // The bearer token is kept enciphered; one stored in clear before is still taken.
+    const QString guardado = Segredo::decifrar(configDireta(QStringLiteral("CFG_ZFDTOKENWEBSERVICE"))).value_or(QString());
     const QString hoje = MDDatabase->DataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
     // A stored token without its date counts as expired.
     if (!guardado.isEmpty() && configDireta(QStringLiteral("CFG_ZFDTOKENDATA")) == hoje) {
@@ -273,7 +275,10 @@ bool TMDZuntFood::EnviRequToke(QStringList &sltRetorno)
     if (!WS_EnviRequ(0, trToken, corpo, token, sltRetorno) || token.isEmpty())
         return false;
     gs_Token = token;
-    for (const auto &[k, v] : {std::pair{"CFG_ZFDTOKENWEBSERVICE", token}, std::pair{"CFG_ZFDTOKENDATA", hoje}})
+    const QString guardar = Segredo::cifrar(token);
+    if (guardar.isEmpty())
+        return true; // used now, asked for again next time
+    for (const auto &[k, v] : {std::pair{"CFG_ZFDTOKENWEBSERVICE", guardar}, std::pair{"CFG_ZFDTOKENDATA", hoje}})
         (void)MDDatabase->ExecutarSQL(QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = :V WHERE CFG_HABILITACAO = :K"), 3,
                                       TMDDatabase::ibtAuxiliar, {{"V", v}, {"K", QString::fromLatin1(k)}});
     return true;

@@ -228,6 +228,53 @@ TEST_F(PaginasIntegracaoTeste, SegredoComOutraChaveNaoAbreENaoVaza)
     EXPECT_TRUE(Segredo::cifrado(armazenado(QStringLiteral("CFG_CHAVEINTEGRACAOZUNT"))));
 }
 
+// The passwords and tokens of the outside services, on a page or kept by the settings without one:
+// saved through the screen, each reads back from the database enciphered under the installation's
+// key; values stored in clear before are still read, and the next save enciphers them all.
+TEST_F(PaginasIntegracaoTeste, CadaSenhaETokenDeServicoGuardadoCifrado)
+{
+    const std::vector<std::pair<QString, QString>> segredos = {
+        {QStringLiteral("CFG_CTESENHA"), QStringLiteral("Catr@ca-1")},
+        {QStringLiteral("CFG_IMPSALDOCTASENHAREC"), QStringLiteral("Rec-S3nha")},
+        {QStringLiteral("CFG_IMPSALDOCTASENHAENVIO"), QStringLiteral("Envio-S3nha")},
+        {QStringLiteral("CFG_IDTOKEN"), QStringLiteral("000002")},
+        {QStringLiteral("CFG_ZFDSENHAWEBSERVICE"), QStringLiteral("Zunt-S3nha")},
+        {QStringLiteral("CFG_ZFDTOKENWEBSERVICE"), QStringLiteral("eyJ0b2tlbiI6MX0")},
+    };
+    const auto conferir = [&](const char *quando) {
+        SCOPED_TRACE(quando);
+        const cg::Edicao relida = carregada();
+        for (const auto &[chave, claro] : segredos) {
+            const QString guardado = armazenado(chave);
+            EXPECT_TRUE(Segredo::cifrado(guardado)) << chave.toStdString() << " " << guardado.toStdString();
+            EXPECT_FALSE(guardado.contains(claro)) << chave.toStdString();
+            EXPECT_EQ(Segredo::decifrar(guardado), std::optional<QString>(claro)) << chave.toStdString();
+            EXPECT_EQ(relida.valor(chave), claro) << chave.toStdString();
+        }
+        for (const QString &linha : auditoria())
+            for (const auto &[chave, claro] : segredos)
+                EXPECT_FALSE(linha.contains(claro)) << linha.toStdString();
+    };
+
+    cg::Edicao e = carregada();
+    e.definir(QStringLiteral("CFG_IMPSALDOCTA"), QStringLiteral("C"));
+    for (const auto &[chave, claro] : segredos)
+        e.definir(chave, claro);
+    ASSERT_TRUE(gravarConfirmando(e).gravado());
+    conferir("saved through the screen");
+
+    // Stored in clear before secrets were enciphered: read as they are, enciphered by the next
+    // save even when the operator changed something else.
+    for (const auto &[chave, claro] : segredos)
+        executar(QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = :V WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = :K"), {{"V", claro}, {"K", chave}});
+    cg::Edicao antiga = carregada();
+    for (const auto &[chave, claro] : segredos)
+        EXPECT_EQ(antiga.valor(chave), claro) << chave.toStdString();
+    antiga.definir(QStringLiteral("CFG_CTEUSUARIO"), QStringLiteral("OUTRO"));
+    ASSERT_TRUE(gravarConfirmando(antiga).gravado());
+    conferir("stored in clear, saved again");
+}
+
 TEST_F(PaginasIntegracaoTeste, RecusasDasPaginasMostramPaginaECampo)
 {
     struct Caso

@@ -100,6 +100,53 @@ TEST_F(EnvioEmailTeste, AWrongPasswordOrNoLoginSendsNothingAndTheTextNeverCarrie
     EXPECT_FALSE(smtp.registro().contains("senha-errada-123"));
 }
 
+TEST_F(EnvioEmailTeste, ALoginTravelsOnlyOverAVerifiedSecureLink)
+{
+    // The fixture's server offers STARTTLS with a certificate the client trusts: the login comes
+    // after the link turned secure.
+    ASSERT_TRUE(EnvioEmail::enviar(servidor(), {{QStringLiteral("maria@cliente.test")}, QStringLiteral("x"), QStringLiteral("y"), {}}).ok);
+    const QByteArray reg = smtp.registro();
+    ASSERT_TRUE(reg.contains("TLS ativo")) << reg.constData();
+    EXPECT_LT(reg.indexOf("TLS ativo"), reg.indexOf("AUTH loja@mendro.test aceito")) << reg.constData();
+
+    struct Caso
+    {
+        const char *nome;
+        bool tls, conta, login;
+        bool enviado;
+    };
+    const Caso casos[] = {
+        {"a password to a server without TLS", false, true, true, false},
+        {"no login to a server without TLS", false, false, false, true},
+        {"no login to a server with TLS", true, false, false, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ServidorEmailTeste outro(c.conta, c.tls ? ServidorEmailTeste::ComTls : ServidorEmailTeste::SemTls);
+        ASSERT_TRUE(outro.pronto);
+        EnvioEmail::Servidor sv{QStringLiteral("127.0.0.1"), outro.porta, QString::fromLatin1(ServidorEmailTeste::Usuario),
+                                QString::fromLatin1(ServidorEmailTeste::Senha), c.login};
+        const EnvioEmail::Resultado r = EnvioEmail::enviar(sv, {{QStringLiteral("maria@cliente.test")}, QStringLiteral("x"), QStringLiteral("y"), {}});
+        EXPECT_EQ(r.ok, c.enviado) << qPrintable(r.erro);
+        EXPECT_EQ(outro.mensagem(1).isEmpty(), !c.enviado);
+        EXPECT_EQ(outro.registro().contains("TLS ativo"), c.tls && c.enviado) << outro.registro().constData();
+        EXPECT_FALSE(outro.registro().contains("AUTH")) << outro.registro().constData();
+        if (!c.enviado) {
+            EXPECT_TRUE(r.erro.contains(QStringLiteral("o servidor 127.0.0.1 não oferece conexão segura (TLS)"))) << qPrintable(r.erro);
+            EXPECT_FALSE(r.erro.contains(QString::fromLatin1(ServidorEmailTeste::Senha)));
+        }
+    }
+
+    // A certificate the client does not trust: nothing is sent, the login least of all.
+    const QByteArray confianca = qgetenv("CURL_CA_BUNDLE");
+    qunsetenv("CURL_CA_BUNDLE");
+    const EnvioEmail::Resultado r = EnvioEmail::enviar(servidor(), {{QStringLiteral("maria@cliente.test")}, QStringLiteral("x"), QStringLiteral("y"), {}});
+    qputenv("CURL_CA_BUNDLE", confianca);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(smtp.mensagem(2).isEmpty());
+    EXPECT_EQ(smtp.registro().count("AUTH"), 1) << smtp.registro().constData();
+}
+
 TEST_F(EnvioEmailTeste, AServerDownOrMuteFailsWithinTheDeadline)
 {
     smtp.fora();

@@ -339,6 +339,30 @@ TEST(RetornoPAF, TheAnswerIsReadWithoutEverFailing)
     }
 }
 
+// The reception service's answer, or the document it carries, declaring a type whose 4,000-character
+// entity is referenced over and over: an invalid answer, refused before anything is expanded.
+TEST(RetornoPAF, AnAnswerDeclaringADocumentTypeIsInvalid)
+{
+    QByteArray corpo = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e \"" + QByteArray(4000, 'Z') + "\">]>"
+                       "<soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\"><soap12:Body><EnviarResponse>"
+                       "<EnviarResult>";
+    while (corpo.size() < 64 * 1024)
+        corpo += "&e;";
+    corpo += "</EnviarResult></EnviarResponse></soap12:Body></soap12:Envelope>";
+    QString resultado, erro;
+    EXPECT_FALSE(Untpafecf::RecepcaoSoap::LerResultado(corpo, QStringLiteral("Enviar"), resultado, erro));
+    EXPECT_TRUE(resultado.isEmpty());
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("resposta inválida: documento com declaração de tipo"))) << erro.toStdString();
+
+    const Untpafecf::TRetornoPAF r = Untpafecf::TRetornoPAF::MontarRetorno(
+        QStringLiteral("<!DOCTYPE r [<!ENTITY e \"%1\">]><ReducaoZResposta><Codigo>2</Codigo><Mensagem>&e;&e;&e;</Mensagem>"
+                       "<Recibo>77</Recibo></ReducaoZResposta>")
+            .arg(QString(4000, QLatin1Char('Z'))));
+    EXPECT_TRUE(r.erroGeracao);
+    EXPECT_TRUE(r.mensagem.isEmpty());
+    EXPECT_TRUE(r.recibo.isEmpty());
+}
+
 // Every pending reduction goes, the refused one stops the run and goes again on the next; each
 // document kept with its receipt and signed as the authority checks it; the month's stock too.
 TEST_F(FiscoPAF, EveryPendingReductionAndTheMonthsStockReachTheServiceOnceEach)

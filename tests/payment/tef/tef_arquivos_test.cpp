@@ -18,6 +18,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSaveFile>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -274,6 +276,65 @@ TEST(TefArquivos, GerenciadorAusenteRecusaSemGravarNada)
     EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TEFINTENCAO")).asInteger(), 0);
     prompter.esperarMensagem(QStringLiteral("Operação TEF inválida."));
     EXPECT_FALSE(Unttef::FuTEF(QStringLiteral("XYZ"), Currency(), 0, 0, QStringLiteral("P"), r));
+}
+
+// An answer file far larger than any answer, even one naming the request, is not read: thrown away
+// as an answer to another request, and the card program's real answer is the one taken. The card
+// program is played by the test itself, answering each request as the files come.
+TEST(TefArquivos, UmaRespostaGrandeDemaisNaoELida)
+{
+    TestDatabase db;
+    const QString pasta = db.dir() + QStringLiteral("/tef");
+    QDir().mkpath(pasta + QStringLiteral("/req"));
+    QDir().mkpath(pasta + QStringLiteral("/resp"));
+    ModuloTEF m(db.loja(), pasta);
+    ScriptedPrompter prompter;
+    const QDir req(pasta + QStringLiteral("/req")), resp(pasta + QStringLiteral("/resp"));
+    const auto gravar = [](const QString &caminho, const QStringList &linhas) {
+        QSaveFile f(caminho);
+        return f.open(QIODevice::WriteOnly) && f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1()) > 0 && f.commit();
+    };
+    const auto resposta = [](const QString &id, const QString &nsu) {
+        return QStringList{QStringLiteral("000-000 = CRT"), QStringLiteral("001-000 = ") + id, QStringLiteral("003-000 = 1000"),
+                           QStringLiteral("009-000 = 0"), QStringLiteral("010-000 = REDE DEMO"), QStringLiteral("012-000 = ") + nsu,
+                           QStringLiteral("028-000 = 1"), QStringLiteral("029-001 = \"NSU: %1\"").arg(nsu),
+                           QStringLiteral("030-000 = TRANSACAO APROVADA")};
+    };
+    QString idCartao;
+    bool grandeEnviada = false, respondida = false;
+    QTimer gerenciador;
+    QObject::connect(&gerenciador, &QTimer::timeout, [&] {
+        QFile pedido(req.filePath(QStringLiteral("IntPos.001")));
+        if (pedido.open(QIODevice::ReadOnly)) {
+            const QStringList linhas = QString::fromLatin1(pedido.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            pedido.close();
+            pedido.remove();
+            const QString op = Unttef::Campo(linhas, QStringLiteral("000-000")).trimmed();
+            const QString id = Unttef::Campo(linhas, QStringLiteral("001-000")).trimmed();
+            EXPECT_TRUE(gravar(resp.filePath(QStringLiteral("IntPos.STS")), {QStringLiteral("000-000 = ") + op, QStringLiteral("001-000 = ") + id,
+                                                                              QStringLiteral("999-999 = 0")}));
+            if (op == QLatin1String("CRT")) {
+                idCartao = id;
+                QStringList grande = resposta(id, QStringLiteral("999999"));
+                while (grande.join(QStringLiteral("\r\n")).size() < 300 * 1024)
+                    grande << QStringLiteral("029-%1 = \"%2\"").arg(grande.size(), 3, 10, QLatin1Char('0')).arg(QString(40, QLatin1Char('#')));
+                EXPECT_TRUE(gravar(resp.filePath(QStringLiteral("IntPos.001")), grande));
+                grandeEnviada = true;
+            }
+        } else if (grandeEnviada && !respondida && !resp.exists(QStringLiteral("IntPos.001"))) {
+            EXPECT_TRUE(gravar(resp.filePath(QStringLiteral("IntPos.001")), resposta(idCartao, QStringLiteral("100001"))));
+            respondida = true;
+        }
+    });
+    gerenciador.start(20);
+
+    Unttef::RetornoTEF r;
+    ASSERT_TRUE(Unttef::FuTEF(QStringLiteral("CRT"), Currency(10), 5, 2, QStringLiteral("P"), r));
+    gerenciador.stop();
+    EXPECT_TRUE(grandeEnviada && respondida);
+    EXPECT_EQ(Unttef::Campo(r.Resposta, QStringLiteral("012-000")).trimmed(), QStringLiteral("100001"));
+    EXPECT_LT(r.Resposta.size(), 20);
+    EXPECT_EQ(contar(db, QStringLiteral("TEF_ABERTA = 'S' AND VEN_CONTROLE = 5")), 1);
 }
 
 TEST(TefArquivos, ADotzSwipeGivesTheCardNumberThroughTheCardLibrary)

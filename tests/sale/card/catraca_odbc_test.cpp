@@ -5,6 +5,7 @@
 #include "CartaoTeste.h"
 
 #include "core/log/TMDLogs.h"
+#include "core/security/Segredo.h"
 #include "sale/card/Catraca.h"
 #include "sale/card/LiberacaoCatraca.h"
 #include "sale/card/TmdCartao.h"
@@ -92,7 +93,7 @@ protected:
         TmdCartao::Ganchos::instancia().MudarEstadoCatraca = &Catraca::MudarEstadoCartoes; // as the program registers it
         definirConfig(QStringLiteral("CFG_CTESERVIDOR"), kFonteTeste);
         definirConfig(QStringLiteral("CFG_CTEUSUARIO"), QStringLiteral("catraca"));
-        definirConfig(QStringLiteral("CFG_CTESENHA"), QStringLiteral("segredo"));
+        definirConfig(QStringLiteral("CFG_CTESENHA"), Segredo::cifrar(QStringLiteral("segredo"))); // as the settings keep it
         // Cards 44 and 45 belong to registered customers; card 46 to nobody at the turnstile.
         executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_CARTAO, CLI_MATRICULA) VALUES (1, 901, 'ANA', '44', 'T-1')");
         executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_CARTAO, CLI_MATRICULA) VALUES (1, 902, 'RUI', '45', 'T-2')");

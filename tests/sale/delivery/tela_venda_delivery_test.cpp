@@ -128,6 +128,33 @@ TEST_F(TelaVendaDelivery, TouchLeavingAnOrderInProgressIsRefusedAndCancellingEnd
     prompter->verificarPendentes();
 }
 
+// A customer's name from the database is shown as the text it is on the order screen, as on every
+// screen: taken for rich text, it would have the label read the file its image names.
+TEST_F(TelaVendaDelivery, ACustomerNameWithMarkupIsShownAsText)
+{
+    const QString nome = QStringLiteral("<img src=file:///dev/zero>");
+    executar(QStringLiteral("UPDATE CADCLIENTE SET CLI_NOME = :N WHERE LOJ_CODIGO = 1 AND CLI_FONE = '41999990000'"), {{"N", nome}});
+    aoAbrirModal(QStringLiteral("frmTouchConsCliFone"), [this, &nome](QWidget *c) {
+        teclar(c, QStringLiteral("41999990000"));
+        aoAbrirModal(QStringLiteral("frmTouchVdDelivery"), [this, &nome](QWidget *w) {
+            auto *l = w->findChild<QLabel *>(QStringLiteral("lblNome"));
+            ASSERT_TRUE(l);
+            EXPECT_EQ(l->text(), nome);
+            EXPECT_EQ(l->textFormat(), Qt::PlainText);
+            lancarCodigo(w, QStringLiteral("2"));
+            prompter->responder(true, QStringLiteral("Confirma o cancelamento do pedido?"));
+            botao(w, QStringLiteral("btCancelar"))->click();
+        });
+        botao(c, QStringLiteral("btnConfirmar"))->click();
+        botao(c, QStringLiteral("btnFechar"))->click();
+    });
+    int cliente = 0;
+    bool volta = false;
+    (void)TfrmTouchConsCliFone::ExibirForm(cliente, true, volta);
+    EXPECT_EQ(situacao(ultimaVenda()), QStringLiteral("C"));
+    prompter->verificarPendentes();
+}
+
 TEST_F(TelaVendaDelivery, LookUpWithoutIncludeReturnsTheCustomer)
 {
     aoAbrirModal(QStringLiteral("frmTouchConsCliFone"), [this](QWidget *c) {

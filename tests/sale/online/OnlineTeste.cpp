@@ -2,6 +2,7 @@
 
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
+#include "core/security/Segredo.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/model/TMD.h"
 #include "sale/online/ImportacaoZuntFood.h"
@@ -84,6 +85,8 @@ void OnlineTeste::SetUp()
     ASSERT_TRUE(plataforma->iniciar());
     TerminalBalcaoTeste::SetUp();
     definirConfig(QStringLiteral("CFG_ZFDENDERECOWEBSERVICE"), plataforma->endereco());
+    // The platform's password as the settings keep it.
+    definirConfig(QStringLiteral("CFG_ZFDSENHAWEBSERVICE"), Segredo::cifrar(QStringLiteral("segredo")));
     // The token rows the client keeps up to date.
     definirConfig(QStringLiteral("CFG_ZFDTOKENWEBSERVICE"), QString());
     definirConfig(QStringLiteral("CFG_ZFDTOKENDATA"), QString());

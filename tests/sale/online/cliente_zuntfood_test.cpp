@@ -3,6 +3,7 @@
 // platform's refusals and the reading of its replies.
 #include "OnlineTeste.h"
 
+#include "core/security/Segredo.h"
 #include "sale/online/TMDZuntFood.h"
 #include "support/ServidorHttpTeste.h"
 
@@ -65,6 +66,11 @@ TEST_F(ClienteZuntFood, TokenOfTodayIsUsedWithoutAskingAndAMissingUserStopsTheRe
     ASSERT_TRUE(TMDZuntFood::instancia().EnviRequToke(retorno)) << retorno.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_ZFDTOKENDATA'").asString(),
               QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    // The bearer token is kept enciphered.
+    const QString guardado = ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_ZFDTOKENWEBSERVICE'").asString();
+    EXPECT_TRUE(Segredo::cifrado(guardado)) << guardado.toStdString();
+    EXPECT_FALSE(guardado.contains(TMDZuntFood::instancia().gs_Token));
+    EXPECT_EQ(Segredo::decifrar(guardado).value_or(QString()), TMDZuntFood::instancia().gs_Token);
     // The stored token of today serves even with the platform down.
     plataforma->foraDoAr(true);
     TMDZuntFood::liberar();

@@ -1,10 +1,14 @@
+#include "core/IniFile.h"
 #include "core/TMDCore.h"
+#include "core/U_cipher.h"
+#include "core/security/Segredo.h"
 #include "core/settings/Untmd.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -56,6 +60,12 @@ TEST(DemoSetup, CreatesAStoreThatStartsAndASecondRunChangesNothing)
     }
     EXPECT_TRUE(prompter.mensagens.empty());
 
+    // The new store's secrets key is its own, drawn at random, and the program takes it.
+    const QString chave = IniFile(QDir(pasta).filePath("Mendro.Ini")).readString("Configuracoes", "ChaveSegredos");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(chave).hasMatch()) << chave.toStdString();
+    EXPECT_EQ(Segredo::chave(), chave);
+    EXPECT_NE(chave, U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
+
     QMap<QString, QDateTime> antes;
     for (const QFileInfo &f : QDir(pasta).entryInfoList(QDir::Files))
         antes.insert(f.fileName(), f.lastModified());
@@ -64,6 +74,16 @@ TEST(DemoSetup, CreatesAStoreThatStartsAndASecondRunChangesNothing)
     EXPECT_TRUE(saida.contains("já preparada")) << saida.toStdString();
     for (const QFileInfo &f : QDir(pasta).entryInfoList(QDir::Files))
         EXPECT_EQ(antes.value(f.fileName()), f.lastModified()) << f.fileName().toStdString();
+
+    // A store whose file has no key keeps the program's default.
+    IniFile ini(QDir(pasta).filePath("Mendro.Ini"));
+    ini.deleteKey("Configuracoes", "ChaveSegredos");
+    ASSERT_TRUE(ini.save());
+    {
+        TMDCore md;
+        ASSERT_TRUE(md.Iniciar(pasta));
+        EXPECT_EQ(Segredo::chave(), U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
+    }
 }
 
 // Started from a shell whose umask lets everyone read (this test's own), the program still keeps

@@ -52,11 +52,21 @@ QString normalizar(const QString &chave) { return chave.trimmed().toUpper(); }
 
 QString chaveCifra() { return U_cipher::cipherKey(U_cipher::CipherKey::StringBasica); }
 
+// A key kept under the secrets' cipher: a field marked so, or a secret of an outside service that
+// no page shows (an import or the service's own client writes it).
+bool ehSegredo(const QString &chave)
+{
+    if (const Campo *c = campoDaChave(chave))
+        return c->segredo;
+    static const QSet<QString> semCampo{QStringLiteral("CFG_IDTOKEN"), QStringLiteral("CFG_ZFDSENHAWEBSERVICE"),
+                                        QStringLiteral("CFG_ZFDTOKENWEBSERVICE")};
+    return semCampo.contains(normalizar(chave));
+}
+
 // What a key's value looks like outside the running program: a secret in its stored form.
 QString valorExterno(const QString &chave, const QString &valor)
 {
-    const Campo *c = campoDaChave(chave);
-    return c && c->segredo && !valor.isEmpty() ? Segredo::cifrar(valor) : valor;
+    return ehSegredo(chave) && !valor.isEmpty() ? Segredo::cifrar(valor) : valor;
 }
 
 } // namespace
@@ -222,6 +232,7 @@ bool Edicao::carregar(int loja)
     m_atual.clear();
     m_nomes.clear();
     m_temLinhas = !ds->IsEmpty();
+    QStringList emClaro; // secrets stored before they were enciphered
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const QString nome = ds->FieldByName(QStringLiteral("CFG_HABILITACAO")).asString().trimmed();
         const QString chave = normalizar(nome);
@@ -231,11 +242,17 @@ bool Edicao::carregar(int loja)
         const Campo *c = campoDaChave(chave);
         if (c && c->cifrado && !texto.trimmed().isEmpty())
             texto = Untfuncoes::Descriptografar(texto.trimmed(), chaveCifra()).trimmed().toUpper();
-        else if (c && c->segredo && !texto.trimmed().isEmpty())
+        else if (!(c && c->cifrado) && ehSegredo(chave) && !texto.trimmed().isEmpty()) {
+            if (!Segredo::cifrado(texto))
+                emClaro << chave;
             texto = lerSegredo(chave, texto);
+        }
         m_atual.insert(chave, texto);
     }
     m_carregado = m_atual;
+    // Read once in clear, written enciphered by the next save.
+    for (const QString &chave : emClaro)
+        m_carregado.insert(chave, QString());
 
     // The communicator: the store's server and login, and that server's address.
     DataSetPtr lj;
@@ -799,7 +816,7 @@ namespace {
 QString textoAuditoria(const Edicao::Alteracao &a)
 {
     const Campo *c = campoDaChave(a.chave);
-    const bool secreto = c && (c->tipo == Tipo::Senha || c->cifrado || c->segredo);
+    const bool secreto = (c && (c->tipo == Tipo::Senha || c->cifrado)) || ehSegredo(a.chave);
     auto mostrar = [&](const QString &v) { return secreto ? QStringLiteral("***") : (v.isNull() ? QStringLiteral("(nulo)") : v); };
     return a.chave + QStringLiteral(": ") + mostrar(a.antes) + QStringLiteral(" >> ") + mostrar(a.depois);
 }

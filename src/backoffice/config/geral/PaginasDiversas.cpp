@@ -17,6 +17,13 @@ namespace {
 
 int inteiroDe(const Edicao &e, const char *chave) { return int(numero(e.valor(QString::fromLatin1(chave)))); }
 
+// A password of an outside service: kept enciphered, as every secret of the settings.
+Campo segredo(Campo c)
+{
+    c.segredo = true;
+    return c;
+}
+
 Pagina combinacao()
 {
     Pagina p;
@@ -182,7 +189,7 @@ Pagina catraca()
     p.campos = {
         texto("edtCFG_CTESERVIDOR", "CFG_CTESERVIDOR", QStringLiteral("Servidor"), 40),
         texto("edtCFG_CTEUSUARIO", "CFG_CTEUSUARIO", QStringLiteral("Usuário"), 20),
-        texto("edtCFG_CTESENHA", "CFG_CTESENHA", QStringLiteral("Senha"), 20, {}, Tipo::Senha),
+        segredo(texto("edtCFG_CTESENHA", "CFG_CTESENHA", QStringLiteral("Senha"), 20, {}, Tipo::Senha)),
         botao("btnTestaConexao", QStringLiteral("&Testar Conexão"), [](Edicao &e) { (void)TestarConexaoCatraca(e); }),
         marca("ckbTrabCatrFit", "CFG_TRABCATRFIT", QStringLiteral("Trabalha com catraca FIT"), fit),
         comRegra(pasta("edtPathCatrFit", "CFG_PATHCATRFIT", QStringLiteral("Caminho da pasta de integração:"), fit), quando("CFG_TRABCATRFIT")),
@@ -278,11 +285,11 @@ Pagina exportacao()
         lista("cbCFG_IMPSALDOCTA", "CFG_IMPSALDOCTA", QStringLiteral("Importação de Saldo para Conta Cliente"),
               {QStringLiteral("Nenhum"), QStringLiteral("Corvimar")}, {QStringLiteral("N"), QStringLiteral("C")}),
         comRegra(texto("edtCFG_IMPSALDOCTAUSUARIOENVIO", "CFG_IMPSALDOCTAUSUARIOENVIO", QStringLiteral("Usuário"), 50, envio), saldo),
-        comRegra(texto("edtCFG_IMPSALDOCTASENHAENVIO", "CFG_IMPSALDOCTASENHAENVIO", QStringLiteral("Senha"), 50, envio, Tipo::Senha), saldo),
+        comRegra(segredo(texto("edtCFG_IMPSALDOCTASENHAENVIO", "CFG_IMPSALDOCTASENHAENVIO", QStringLiteral("Senha"), 50, envio, Tipo::Senha)), saldo),
         comRegra(texto("edtCFG_IMPSALDOCTAENDERECOENVIO", "CFG_IMPSALDOCTAENDERECOENVIO", QStringLiteral("Endereço"), 100, envio), saldo),
         comRegra(texto("edtCFG_IMPSALDOCTAPORTAENVIO", "CFG_IMPSALDOCTAPORTAENVIO", QStringLiteral("Porta"), 6, envio), saldo),
         comRegra(texto("edtCFG_IMPSALDOCTAUSUARIOREC", "CFG_IMPSALDOCTAUSUARIOREC", QStringLiteral("Usuário"), 50, rec), saldo),
-        comRegra(texto("edtCFG_IMPSALDOCTASENHAREC", "CFG_IMPSALDOCTASENHAREC", QStringLiteral("Senha"), 50, rec, Tipo::Senha), saldo),
+        comRegra(segredo(texto("edtCFG_IMPSALDOCTASENHAREC", "CFG_IMPSALDOCTASENHAREC", QStringLiteral("Senha"), 50, rec, Tipo::Senha)), saldo),
         comRegra(texto("edtCFG_IMPSALDOCTAENDERECOREC", "CFG_IMPSALDOCTAENDERECOREC", QStringLiteral("Endereço"), 100, rec), saldo),
         comRegra(texto("edtCFG_IMPSALDOCTAPORTAREC", "CFG_IMPSALDOCTAPORTAREC", QStringLiteral("Porta"), 6, rec), saldo),
         comRegra(codigo("edtConvInt", "CFG_CNV_CODIGOINTEGRACAO", QStringLiteral("Convênio de Integração"), kConvenio, 6,

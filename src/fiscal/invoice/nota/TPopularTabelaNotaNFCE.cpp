@@ -8,6 +8,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/log/TMDLogs.h"
+#include "core/security/Segredo.h"
 #include "core/settings/TMDSettings.h"
 #include "fiscal/invoice/nota/RegrasNFCe.h"
 #include "fiscal/invoice/qfx/Untqfxnfce.h"
@@ -357,7 +358,7 @@ bool TPopularTabelaNotaNFCE::PopularTabelaNFCe(int iNumControle, const QDate &dV
                 && !dc->IsEmpty() && !dc->FieldByName(QStringLiteral("CLI_EMAIL")).isNull())
                 email = dc->FieldByName(QStringLiteral("CLI_EMAIL")).asString().trimmed();
         }
-        const QString token = cfg.LerConfiguracao(QStringLiteral("CFG_IDTOKEN")).trimmed();
+        const QString token = Segredo::decifrar(cfg.LerConfiguracao(QStringLiteral("CFG_IDTOKEN"))).value_or(QString()).trimmed();
         const SqlParams p{
             {"L", loja},
             {"D", dVenData},

@@ -897,6 +897,7 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
     v->addWidget(cbxFinalidade, 1, 1);
     lblTotais = new QLabel(c);
     lblTotais->setObjectName(QStringLiteral("lblTotais"));
+    lblTotais->setTextFormat(Qt::RichText); // its own bold mark around amounts
     lblTotais->setWordWrap(true);
     v->addWidget(lblTotais, 2, 0, 1, 8);
     mmVEN_INFADICIONAL = new QPlainTextEdit(c);
@@ -1546,6 +1547,7 @@ TfrmVdNFCe::TfrmVdNFCe(bool detalhe)
                     5);
     lblTotais = new QLabel(c);
     lblTotais->setObjectName(QStringLiteral("lblTotais"));
+    lblTotais->setTextFormat(Qt::RichText); // its own bold mark around amounts
     lblTotais->setWordWrap(true);
     v->addWidget(lblTotais, 1, 0, 1, 10);
     lblMotiCanc = new QLabel(QStringLiteral("Motivo Cancelamento"), c);

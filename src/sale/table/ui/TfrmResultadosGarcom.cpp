@@ -4,12 +4,12 @@
 #include "sale/table/ResultadosGarcom.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/ShellHooks.h"
+#include "shell/kit/TextoExterno.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -40,9 +40,9 @@ TfrmResultadosGarcom::TfrmResultadosGarcom(QWidget *parent) : QDialog(parent)
     lblTitulo->setAlignment(Qt::AlignCenter);
     lblTitulo->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold; color: #102A4C; padding: 8px;"));
     layout->addWidget(lblTitulo);
-    webResulGarc = new QTextBrowser(this);
+    // The page is the service's: shown without loading anything it names or following its links.
+    webResulGarc = new PaginaExterna(this);
     webResulGarc->setObjectName(QStringLiteral("webResulGarc"));
-    webResulGarc->setOpenLinks(false); // the page is the service's; nothing else is opened from it
     layout->addWidget(webResulGarc, 1);
     auto *linha = new QHBoxLayout;
     linha->setContentsMargins(10, 6, 10, 6);
