@@ -71,6 +71,32 @@ QString numero(const QJsonValue &v)
     return v.isDouble() ? QString::number(v.toDouble(), 'f', 2) : v.toString();
 }
 
+qint64 centavos(const QJsonValue &v)
+{
+    return qRound64(v.toDouble() * 100);
+}
+
+// The payment group as the authority checks it: payments that exceed the document's total carry
+// that excess as the change, and there is no change otherwise. A document without payments is not
+// looked at. Empty when it passes, else the rejection.
+QJsonObject recusaPagamentos(const QJsonObject &nota)
+{
+    const QJsonArray pagamentos = nota.value(QStringLiteral("PagNFCeList")).toArray();
+    if (pagamentos.isEmpty())
+        return {};
+    qint64 pago = 0;
+    for (const QJsonValue &p : pagamentos)
+        pago += centavos(p.toObject().value(QStringLiteral("vPag")));
+    const qint64 total = centavos(nota.value(QStringLiteral("vNF")));
+    const qint64 troco = centavos(nota.value(QStringLiteral("vTroco")));
+    if (pago > total && troco == 0)
+        return {{"cStat", "866"},
+                {"xMotivo", QStringLiteral("Rejeição: Ausência de troco quando o valor dos pagamentos informados for maior que o total da nota")}};
+    if (troco != (pago > total ? pago - total : 0))
+        return {{"cStat", "869"}, {"xMotivo", QStringLiteral("Rejeição: Valor do troco incorreto")}};
+    return {};
+}
+
 QByteArray resposta(int status, const QByteArray &texto, const QByteArray &corpo, const QByteArray &extra = {})
 {
     return "HTTP/1.1 " + QByteArray::number(status) + ' ' + texto + "\r\nContent-Type: application/json; charset=UTF-8\r\n"
@@ -217,6 +243,8 @@ void ServidorQfx::atender(QTcpSocket *s, const QByteArray &caminho, const QByteA
 
 QJsonObject ServidorQfx::autorizar(const QJsonObject &nota, const QHash<QString, QString> &c, Documento &doc)
 {
+    if (const QJsonObject recusa = recusaPagamentos(nota); !recusa.isEmpty())
+        return recusa;
     const QString cnpj = digitos(nota.value(QStringLiteral("CNPJ")).toString()).rightJustified(14, QLatin1Char('0'));
     const int serie = nota.value(QStringLiteral("serie")).toInt();
     const int nNF = nota.value(QStringLiteral("nNF")).toInt();

@@ -136,7 +136,7 @@ bool ComposicaoAA::Abrir(Currency totalPedido)
     if (m_fiscal) {
         QString motivo;
         if (!TMDFiscal::BuscaAliquota(m_produto, m_aliquota, motivo, false)) {
-            Untfuncoes::Mensagem(Texto(m_idioma, 8), Texto(m_idioma, 18));
+            Avisar(m_idioma, 18, MotivoSemAliquota(motivo));
             return false;
         }
     }
@@ -382,7 +382,7 @@ bool ComposicaoAA::escolher()
             if (m_fiscal) {
                 QString motivo;
                 if (!TMDFiscal::BuscaAliquota(c.PRO_CODIGO, e.ALI_FISCAL, motivo, false)) {
-                    Avisar(m_idioma, 18);
+                    Avisar(m_idioma, 18, MotivoSemAliquota(motivo));
                     return false;
                 }
             }

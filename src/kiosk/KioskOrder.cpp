@@ -9,7 +9,6 @@
 #include "core/Untfuncoes_traducao.h"
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
-#include "core/input/TMDInput.h"
 #include "core/journal/TMDJournal.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
@@ -23,6 +22,7 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/model/ValidacaoDocumento.h"
 #include "sale/composition/VendaOrientada.h"
+#include "kiosk/EntradaQuiosque.h"
 #include "kiosk/VendaGuiadaQuiosque.h"
 #include "kiosk/ComposicaoQuiosque.h"
 #include "sale/composition/Composicao.h"
@@ -178,6 +178,11 @@ void Avisar(int idioma, int numero, const QString &extra)
     Untfuncoes::Mensagem(Texto(idioma, 8), Texto(idioma, numero) + extra, false, true, true, true, idioma);
 }
 
+QString MotivoSemAliquota(const QString &motivo)
+{
+    return motivo.trimmed().isEmpty() ? QString() : QStringLiteral("\n") + motivo.trimmed();
+}
+
 bool ConfiguracaoS(const char *chave)
 {
     return MDSettings->LerConfiguracao(QLatin1String(chave)).trimmed().toUpper() == QLatin1String("S");
@@ -271,11 +276,8 @@ bool KioskOrder::Aberto() const
 bool KioskOrder::LancarItemVenda(int PRO_CODIGO, int PNI_NIVEL, const QString &corFundo, const QString &corFundo2)
 {
     TmdBalcao &bal = balcao();
-    MDInput->BloquearTecladoMouse();
-    struct Liberar
-    {
-        ~Liberar() { MDInput->DesbloquearTecladoMouse(); }
-    } liberar;
+    // No second touch while the product goes in; a dialog that waits for the customer lifts it.
+    const BloqueioLancamento bloqueio;
     const QString codigo = QString::number(PRO_CODIGO);
     Currency qtde(1);
     DefinirIdiomaAtual(idioma);
@@ -298,7 +300,7 @@ bool KioskOrder::LancarItemVenda(int PRO_CODIGO, int PNI_NIVEL, const QString &c
     if (!PreVenda()) {
         QString aliquota, motivo;
         if (!TMDFiscal::BuscaAliquota(bal.iPRO_CODIGO, aliquota, motivo, false)) {
-            mensagemQuiosque(idioma, 18);
+            mensagemQuiosque(idioma, 18, MotivoSemAliquota(motivo));
             return false;
         }
         bal.sALI_FISCAL = aliquota;

@@ -28,6 +28,10 @@ extern bool gb_ExibDifeValo;
 
 // The kiosk's message box: text `numero` (and `extra` after it) titled text 8, in the language.
 void Avisar(int idioma, int numero, const QString &extra = {});
+// What follows the kiosk's "no tax rate" text (18) when a product is refused: the check that
+// failed, as the fiscal module tells it (the ICMS rate, or the approximate tax rates the coupon
+// must show), on a line of its own.
+QString MotivoSemAliquota(const QString &motivo);
 // A store setting that is on ("S").
 bool ConfiguracaoS(const char *chave);
 

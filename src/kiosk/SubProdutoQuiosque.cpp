@@ -26,7 +26,11 @@ QString sqlSubProdutos(bool filtrarTipoVenda, bool restringirHorario)
         "P.PRO_IMAGEMVENDA, P.PRO_COMPAUTOMATICAMENTE "
         "FROM CADPRODUTO P "
         "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO "
+        // One tile per variant, at the price of its first active level: the variant's sizes (its
+        // levels) are chosen next, on the kiosk's level screen.
         "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO AND N.PNI_ATIVO = 'S' "
+        "AND N.PNI_NIVEL = (SELECT MIN(M.PNI_NIVEL) FROM CADPRODUTONIVEL M WHERE M.LOJ_CODIGO = P.LOJ_CODIGO "
+        "AND M.PRO_CODIGO = P.PRO_CODIGO AND M.PNI_ATIVO = 'S') "
         "LEFT JOIN CADTRADUCAOTABELA TTA ON TTA.LOJ_CODIGO = P.LOJ_CODIGO AND TTA.TAB_CODIGO = 1 AND TTA.ITA_CHAVE = P.PRO_CODIGO "
         "AND TTA.IDI_CODIGO = :IDIOMA "
         "LEFT JOIN CADPRODUTODESCTO D ON D.LOJ_CODIGO = P.LOJ_CODIGO AND D.PRO_CODIGO = P.PRO_CODIGO AND D.PDE_TIPOVENDA = 1 ")
@@ -86,16 +90,23 @@ bool ListarSubProdutosAA(int PRO_CODIGO, int LOJ_CODIGO, TTipoVenda TipoVenda, T
     return true;
 }
 
-void DiferencaPrecos(std::vector<SubProdutoAA> &Lista)
+EscolhaNivelAA::EscolhaNivelAA(int PRO_CODIGO, const std::vector<NivelEscolhido> &Niveis, int idioma) : m_idioma(idioma)
 {
-    if (Lista.empty())
-        return;
-    Currency referencia = Lista.front().PNI_VALORPO;
-    for (const SubProdutoAA &s : Lista)
-        if (s.PNI_VALORPO > Currency() && s.PNI_VALORPO < referencia)
-            referencia = s.PNI_VALORPO;
-    for (SubProdutoAA &s : Lista)
-        s.PNI_VALOR = s.PNI_VALORPO > Currency() ? s.PNI_VALORPO - referencia : s.PNI_VALORPO;
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT TRIM(COALESCE(NULLIF(TRIM(T.TTA_TRADUCAO), ''), NULLIF(TRIM(R.PRO_AADESCRICAO), ''), "
+                                             "NULLIF(TRIM(R.PRO_MDESCRICAO), ''), P.PRO_DESCRICAO)) AS PRO_DESCRICAO, P.PRO_IMAGEMVENDA "
+                                             "FROM CADPRODUTO P JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND "
+                                             "R.PRO_CODIGO = P.PRO_CODIGO LEFT JOIN CADTRADUCAOTABELA T ON T.LOJ_CODIGO = P.LOJ_CODIGO "
+                                             "AND T.TAB_CODIGO = 1 AND T.ITA_CHAVE = P.PRO_CODIGO AND T.IDI_CODIGO = :IDIOMA "
+                                             "WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_CODIGO = :PRO"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"PRO", PRO_CODIGO}, {"IDIOMA", idioma}})
+            == TMDDatabase::rsOk
+        && !ds->IsEmpty()) {
+        m_titulo = ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed();
+        m_imagem = ds->FieldByName(QStringLiteral("PRO_IMAGEMVENDA")).asString().trimmed();
+    }
+    for (const NivelEscolhido &n : Niveis)
+        m_tiles.push_back({(m_titulo + QLatin1Char(' ') + n.PNI_DESCRICAO.trimmed()).trimmed(), n.PNI_VALOR});
 }
 
 QString BuscarLegenda(int PRO_CODIGO, int idioma)
@@ -129,7 +140,6 @@ bool EscolhaSubProdutoAA::Abrir()
         return false;
     if (m_lista.empty())
         Avisar(m_idioma, 31);
-    DiferencaPrecos(m_lista);
     m_titulo = BuscarLegenda(m_pedido.PRO_CODIGOPRINCIPAL, m_idioma);
     if (m_titulo.isEmpty())
         m_titulo = Texto(m_idioma, m_niveis == 2 ? 70 : 28);
@@ -156,7 +166,10 @@ EscolhaSubProdutoAA::Escolha EscolhaSubProdutoAA::Tocar(std::size_t i)
     if (MDIdentity->gb_PDVTrabNotaFiscCons && MDIdentity->gb_NFCSAT
         && !RegrasNFCe::ValidarProdutoNFCe(ModuloAtual(), linha.PRO_CODIGO, true, true))
         return Escolha::Nenhuma;
-    m_valorLegenda += linha.PNI_VALOR;
+    // The shown total takes the variant's price, unless its size is still to be chosen.
+    std::vector<NivelEscolhido> niveis;
+    if (ListarNiveisProduto(ModuloAtual(), MDIdentity->iLOJ_CODIGO, linha.PRO_CODIGO, 0, niveis) && niveis.size() <= 1)
+        m_valorLegenda += linha.PNI_VALOR;
     m_resultado = SubProdutoEscolhido{.PRO_CODIGO = linha.PRO_CODIGO, .DESC_PRODUTO = linha.PRO_DESCRICAO,
                                       .PRO_CODBARRA = linha.PRO_CODBARRA};
     return Escolha::Escolhida;

@@ -1,9 +1,11 @@
 #pragma once
 // The kiosk's choice of a sub-product (size, flavour, variant) of a main product, without widgets:
 // the list at the day's price (a mix price when the product is sold as a mix), in the customer's
-// language, without the products withdrawn from the sale type or outside their hours; prices
-// shown as what each variant adds to the cheapest; going down into a sub-product that has
-// sub-products of its own; the refusal to leave a mandatory choice.
+// language, without the products withdrawn from the sale type or outside their hours; each
+// variant once, at its own price (what choosing it adds to the order; a variant sold in several
+// sizes shows its first size's price and its sizes are chosen next, see EscolhaNivelAA); going
+// down into a sub-product that has sub-products of its own; the refusal to leave a mandatory
+// choice.
 #include "core/Currency.h"
 #include "sale/model/EscolhaProduto.h"
 
@@ -24,18 +26,38 @@ struct SubProdutoAA
     QString PRO_IMAGEMVENDA;
     QString PRO_COMPAUTOMATICAMENTE;
     Currency PDE_VALOR;             // the counter sale's discount, when active
-    Currency PNI_VALOR;             // shown on the tile
-    Currency PNI_VALORPO;           // the full price
+    Currency PNI_VALOR;             // shown on the tile: the price of the variant's first active level
+    Currency PNI_VALORPO;           // the same
 };
 
-// The sub-products of `PRO_CODIGO` in the store (MontarSelectProduto), both prices the full price.
-// tvNone lists the products of every sale type. False when the query failed (already told).
+// The sub-products of `PRO_CODIGO` in the store (MontarSelectProduto), one row each at the price
+// of its first active level. tvNone lists the products of every sale type. False when the query
+// failed (already told).
 [[nodiscard]] bool ListarSubProdutosAA(int PRO_CODIGO, int LOJ_CODIGO, TTipoVenda TipoVenda, TTipoVenda TipoVendaManual,
                                        int idioma, std::vector<SubProdutoAA> &Lista);
 
-// Every row shows what it costs beyond the cheapest positive price, found from the first row
-// down (a row priced 0 or less shows its own price; a first row at 0 keeps the reference at 0).
-void DiferencaPrecos(std::vector<SubProdutoAA> &Lista);
+// The kiosk's choice of a product's size (price level) when it is sold in several: one tile per
+// active level, "<description> <level>" at the level's price, titled with the product's
+// description in the customer's language.
+class EscolhaNivelAA
+{
+public:
+    EscolhaNivelAA(int PRO_CODIGO, const std::vector<NivelEscolhido> &Niveis, int idioma);
+    struct Tile
+    {
+        QString texto;
+        Currency valor;
+    };
+    const std::vector<Tile> &Tiles() const { return m_tiles; }
+    const QString &Titulo() const { return m_titulo; }
+    const QString &Imagem() const { return m_imagem; }
+    int idioma() const { return m_idioma; }
+
+private:
+    int m_idioma;
+    QString m_titulo, m_imagem;
+    std::vector<Tile> m_tiles;
+};
 
 // The legend of an active product in the language (its translation, else CADLEGENDA's), empty
 // when none.

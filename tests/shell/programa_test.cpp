@@ -3031,6 +3031,8 @@ TEST(Programa, StoreDayOfflineNFCeIsSentLaterAndCancelledFromTheConsole)
                 tecla(console, Qt::Key_F2);
                 ASSERT_TRUE(esperarAte([grade] { return grade->rowCount() == 1; }));
                 grade->setCurrentCell(0, 1);
+                // The question that names the document, then its reason.
+                aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
                 aoAbrirModal(QStringLiteral("frmJustificativaNFCE"), [](QWidget *j) {
                     aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
                     clicar(j, "btnConfirmar");

@@ -1996,6 +1996,37 @@ bool definirQuiosque(const QString &pasta, QString &erro)
         };
         for (const char *sql : lanche)
             att->execute(*tr, QString::fromUtf8(sql));
+        // The sandwich is registered after the catalogue's tax data were given out: it takes those
+        // of the counter's sandwich (X-Salada), the approximate tax rates the coupon shows among
+        // them, so the kiosk sells it as it sells the others.
+        att->execute(*tr, QStringLiteral(
+                              "UPDATE CADPRODUTO X SET "
+                              "OCS_CODIGO = (SELECT S.OCS_CODIGO FROM CADPRODUTO S WHERE S.LOJ_CODIGO = X.LOJ_CODIGO AND S.PRO_CODIGO = 1311), "
+                              "PIS_CST = (SELECT S.PIS_CST FROM CADPRODUTO S WHERE S.LOJ_CODIGO = X.LOJ_CODIGO AND S.PRO_CODIGO = 1311), "
+                              "COF_CST = (SELECT S.COF_CST FROM CADPRODUTO S WHERE S.LOJ_CODIGO = X.LOJ_CODIGO AND S.PRO_CODIGO = 1311), "
+                              "CMI_CODIGO = (SELECT S.CMI_CODIGO FROM CADPRODUTO S WHERE S.LOJ_CODIGO = X.LOJ_CODIGO AND S.PRO_CODIGO = 1311), "
+                              "CSO_CODIGO = (SELECT S.CSO_CODIGO FROM CADPRODUTO S WHERE S.LOJ_CODIGO = X.LOJ_CODIGO AND S.PRO_CODIGO = 1311) "
+                              "WHERE X.LOJ_CODIGO = 1 AND X.PRO_CODIGO = 1710"));
+        att->execute(*tr, QStringLiteral(
+                              "UPDATE RCADPRODUTO X SET "
+                              "PRO_CST = (SELECT S.PRO_CST FROM RCADPRODUTO S WHERE S.LOJ_CODIGO = X.LOJ_CODIGO AND S.PRO_CODIGO = 1311), "
+                              "PRO_CFOP = (SELECT S.PRO_CFOP FROM RCADPRODUTO S WHERE S.LOJ_CODIGO = X.LOJ_CODIGO AND S.PRO_CODIGO = 1311), "
+                              "PRO_NCM = (SELECT S.PRO_NCM FROM RCADPRODUTO S WHERE S.LOJ_CODIGO = X.LOJ_CODIGO AND S.PRO_CODIGO = 1311), "
+                              "PRO_ALIQTRIBUTOSFED = (SELECT S.PRO_ALIQTRIBUTOSFED FROM RCADPRODUTO S WHERE S.LOJ_CODIGO = X.LOJ_CODIGO "
+                              "AND S.PRO_CODIGO = 1311), "
+                              "PRO_ALIQTRIBUTOEST = (SELECT S.PRO_ALIQTRIBUTOEST FROM RCADPRODUTO S WHERE S.LOJ_CODIGO = X.LOJ_CODIGO "
+                              "AND S.PRO_CODIGO = 1311), "
+                              "PRO_ALIQTRIBUTOSMUN = (SELECT S.PRO_ALIQTRIBUTOSMUN FROM RCADPRODUTO S WHERE S.LOJ_CODIGO = X.LOJ_CODIGO "
+                              "AND S.PRO_CODIGO = 1311) "
+                              "WHERE X.LOJ_CODIGO = 1 AND X.PRO_CODIGO = 1710"));
+        // The pizza's tile stands for its flavours, each sold in sizes: it shows the lowest price a
+        // pizza is sold at, as its flavours and sizes then show their own.
+        att->execute(*tr, QStringLiteral(
+                              "UPDATE CADPRODUTONIVEL N SET PNI_VALOR = (SELECT MIN(V.PNI_VALOR) FROM CADPRODUTO P JOIN CADPRODUTONIVEL V "
+                              "ON V.LOJ_CODIGO = P.LOJ_CODIGO AND V.PRO_CODIGO = P.PRO_CODIGO AND V.PNI_ATIVO = 'S' "
+                              "WHERE P.LOJ_CODIGO = N.LOJ_CODIGO AND P.PRO_CODIGOPRINCIPAL = N.PRO_CODIGO AND P.PRO_ATIVO = 'S') "
+                              "WHERE N.LOJ_CODIGO = 1 AND N.PRO_CODIGO = 1350 AND EXISTS (SELECT 1 FROM CADPRODUTO P WHERE "
+                              "P.LOJ_CODIGO = N.LOJ_CODIGO AND P.PRO_CODIGOPRINCIPAL = N.PRO_CODIGO AND P.PRO_ATIVO = 'S')"));
         att->execute(*tr, QStringLiteral("UPDATE OR INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE, "
                                          "PGT_REPETIR, PGT_EXIBIRTELAVENDA) VALUES (1, 11, 1710, 3, 'S', 'S') "
                                          "MATCHING (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO)"));

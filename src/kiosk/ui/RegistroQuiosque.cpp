@@ -5,7 +5,10 @@
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "kiosk/ui/TfrmAutoAtendimentoNovo.h"
+#include "kiosk/EntradaQuiosque.h"
+#include "kiosk/ui/TfrmTouchNivelAA.h"
 #include "kiosk/ui/TfrmTouchSubProdutoAA.h"
+#include "sale/composition/ui/TfrmBuscarNivel.h"
 #include "sale/composition/ui/EscolhaProdutoTelas.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMDVenda.h"
@@ -42,5 +45,12 @@ void LigarEscolhasQuiosque(TMDVenda &venda)
         if (r && mdBalcao && Kiosk::gb_ExibDifeValo)
             mdBalcao->vTotBruto = total;
         return r;
+    };
+    // While a product goes into a kiosk order, its size is the customer's choice on the kiosk's
+    // own screen; elsewhere the operator's level list.
+    venda.aoEscolherNivel = [](int LOJ_CODIGO, int PRO_CODIGO, const std::vector<NivelEscolhido> &Niveis, std::size_t &i) {
+        if (Kiosk::LancamentoEmCurso())
+            return TfrmTouchNivelAA::Escolher(PRO_CODIGO, Niveis, Kiosk::IdiomaAtual(), mdBalcao ? mdBalcao->vTotBruto : Currency(), i);
+        return TfrmBuscarNivel::Escolher(LOJ_CODIGO, PRO_CODIGO, Niveis, i);
     };
 }

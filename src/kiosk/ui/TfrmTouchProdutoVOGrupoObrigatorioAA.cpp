@@ -53,13 +53,10 @@ void TfrmTouchProdutoVOGrupoObrigatorioAA::mostrarPasso()
 QWidget *TfrmTouchProdutoVOGrupoObrigatorioAA::tile(int i, QWidget *pai)
 {
     const Kiosk::ProdutoPasso &t = m_venda.Tiles()[size_t(i)];
+    // What choosing the tile adds to the order (a product on a discount shows no price).
     QString preco;
-    if (t.PDE_VALOR <= Currency()) {
-        if (m_venda.Obrigatorio())
-            preco = t.PNI_VALOR <= Currency() ? MDIdentity->sMOE_SIMBOLO : QStringLiteral(" + ") + PecasQuiosque::valorTela(t.PNI_VALOR);
-        else
-            preco = PecasQuiosque::valorTela(t.PNI_VALOR);
-    }
+    if (t.PDE_VALOR <= Currency())
+        preco = (m_venda.Obrigatorio() ? QStringLiteral("+ ") : QString()) + PecasQuiosque::valorTela(t.PNI_VALOR);
     QString texto = t.PRO_DESCRICAO + QLatin1Char('\n') + preco;
     if (ub_ProdInfo)
         texto = QStringLiteral("ⓘ ") + texto;

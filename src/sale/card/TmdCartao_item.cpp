@@ -5,6 +5,7 @@
 #include "sale/card/TmdCartao.h"
 #include "fiscal/invoice/nota/RegrasNFCe.h"
 
+#include "sale/composition/ComposicaoComum.h"
 #include "sale/composition/ProdutoModoVenda.h"
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
@@ -61,7 +62,7 @@ bool TmdCartao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
             return false;
         PontoQueda::Marcar("cartao.item.intencao");
         const QString tipoQtde = MDIdentity->sECFTipoQtde.isEmpty() ? QStringLiteral("F") : MDIdentity->sECFTipoQtde;
-        if (!Untecf::RegistrarItem({.Modelo = MDIdentity->iECF, .Codigo = sPRO_CODBARRA,
+        if (!Untecf::RegistrarItem({.Modelo = MDIdentity->iECF, .Codigo = ComposicaoComum::codigoFiscal(sPRO_CODBARRA, iPRO_CODIGO),
                                     .Descricao = TMDFiscal::CestNCMDescProd(iPRO_CODIGO) + impressa, .Aliquota = sALI_FISCAL,
                                     .TipoQtde = tipoQtde, .Qtde = Qtde.format(Untfuncoes::MascaraQTDE()),
                                     .VlrUnit = vPNI_VALOR.format(QStringLiteral("#####0.00")), .Unidade = sPRO_UNIDADE,

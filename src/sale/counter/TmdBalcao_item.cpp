@@ -12,6 +12,7 @@
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/invoice/nota/RegrasNFCe.h"
 #include "printing/Untfuncoes_gaveta.h"
+#include "sale/composition/ComposicaoComum.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -236,7 +237,9 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
         }
         PontoQueda::Marcar("balcao.item.intencao");
         const QString tipoQtde = MDIdentity->sECFTipoQtde.isEmpty() ? QStringLiteral("F") : MDIdentity->sECFTipoQtde;
-        if (!Untecf::RegistrarItem({.Modelo = MDIdentity->iECF, .Codigo = sPRO_CODBARRA,
+        // A product without a bar code (a combo, a product just registered) goes with its own code:
+        // the coupon's item code is never empty.
+        if (!Untecf::RegistrarItem({.Modelo = MDIdentity->iECF, .Codigo = ComposicaoComum::codigoFiscal(sPRO_CODBARRA, iPRO_CODIGO),
                                     .Descricao = TMDFiscal::CestNCMDescProd(iPRO_CODIGO) + sPRO_DESCRICAO,
                                     .Aliquota = sALI_FISCAL, .TipoQtde = tipoQtde,
                                     .Qtde = Qtde.format(Untfuncoes::MascaraQTDE()),

@@ -6,6 +6,7 @@
 
 #include "cash/TMDCaixa.h"
 #include "cash/Untfuncoes_queda.h"
+#include "sale/composition/ComposicaoComum.h"
 #include "sale/composition/ProdutoModoVenda.h"
 #include "sale/composition/VendaOrientada.h"
 #include "core/GanchoRecurso.h"
@@ -232,7 +233,7 @@ bool TmdDelivery::InserirItem(const QString &ModoVenda, const QString &CodigoPro
             return false;
         PontoQueda::Marcar("delivery.item.intencao");
         const QString tipoQtde = MDIdentity->sECFTipoQtde.isEmpty() ? QStringLiteral("F") : MDIdentity->sECFTipoQtde;
-        if (!Untecf::RegistrarItem({.Modelo = MDIdentity->iECF, .Codigo = sPRO_CODBARRA,
+        if (!Untecf::RegistrarItem({.Modelo = MDIdentity->iECF, .Codigo = ComposicaoComum::codigoFiscal(sPRO_CODBARRA, iPRO_CODIGO),
                                     .Descricao = TMDFiscal::CestNCMDescProd(iPRO_CODIGO) + descricao, .Aliquota = sALI_FISCAL,
                                     .TipoQtde = tipoQtde, .Qtde = Qtde.format(Untfuncoes::MascaraQTDE()),
                                     .VlrUnit = vPNI_VALOR.format(QStringLiteral("#####0.00")), .Unidade = sPRO_UNIDADE,

@@ -12,16 +12,21 @@
 #include "fiscal/invoice/nota/ConsultaNFCe.h"
 #include "fiscal/invoice/nota/TMDNFe.h"
 #include "fiscal/invoice/nota/TTransmitirNotaNFCE.h"
+#include "fiscal/invoice/ui/TfrmConsNFCE.h"
 #include "invoice/qfx/SimuladorQfx.h"
 #include "sale/model/TMD.h"
 #include "shell/RegistroGanchos.h"
+#include "support/Modal.h"
 #include "support/QuedaProcesso.h"
 #include "support/TerminalTeste.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QFileInfo>
+#include <QTableWidget>
 
 #include <cstdio>
 
@@ -677,6 +682,7 @@ TEST_F(CancelamentoVenda, TheConsolesCancellationGivesBackWhatTheSaleUsed)
             if (linhas.at(i).VEN_CONTROLE == venda)
                 atual = i;
         ASSERT_GE(atual, 0);
+        prompter->responder(true, ConsultaNFCe::PerguntaCancelamento(linhas.at(atual)));
         prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
         EXPECT_TRUE(ConsultaNFCe::Cancelar(*md, linhas, atual));
         QStringList esperadas;
@@ -689,6 +695,69 @@ TEST_F(CancelamentoVenda, TheConsolesCancellationGivesBackWhatTheSaleUsed)
         EXPECT_EQ(pagamento(venda), QString::fromLatin1(c.desfaz ? "S" : "N"));
         EXPECT_EQ(conta(venda), QString::fromLatin1(c.desfaz ? "A" : "F"));
         EXPECT_EQ(situacao(venda), QString::fromLatin1(c.desfaz ? "C" : "F"));
+    }
+}
+
+// The console: the documents the operator ticked and the row he was on stay chosen when an
+// operation reads the list again, so "Cancelar [F8]" cancels the ticked document, after a question
+// that names it, and nothing else. Declining the question leaves the document alone.
+TEST_F(CancelamentoVenda, TheConsoleCancelsTheTickedDocumentAfterTheListIsReadAgain)
+{
+    struct Caso
+    {
+        const char *nome;
+        int tecla;
+        bool confirma;
+    };
+    const Caso casos[] = {
+        {"after Alterar [F4], confirmed", Qt::Key_F4, true},
+        {"after Consultar [F2], declined", Qt::Key_F2, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int v1 = vendaEmConta(), v2 = vendaEmConta(), v3 = vendaEmConta();
+        executar("UPDATE VENDA SET VEN_VLRTOTAL = 16.5 WHERE VEN_CONTROLE = :V", {{"V", v3}});
+        devolucoes.chamadas.clear();
+        TMDNFe::Obter(*md).SetTipoNFe(QStringLiteral("V"));
+        TfrmConsNFCE frm(false);
+        frm.ckTodos->setChecked(true);
+        frm.edtDataInicial->setDate(md->dCAI_DATA);
+        frm.edtDataFinal->setDate(md->dCAI_DATA);
+        frm.show(); // the first search
+        auto linhaDa = [&frm](int venda) {
+            for (int i = 0; i < frm.linhas().size(); ++i)
+                if (frm.linhas().at(i).VEN_CONTROLE == venda)
+                    return i;
+            return -1;
+        };
+        ASSERT_GE(linhaDa(v3), 0);
+        frm.grdNFCe->setCurrentCell(linhaDa(v1), 1);
+        Q_EMIT frm.grdNFCe->cellClicked(linhaDa(v3), 0); // the tick
+        if (c.tecla == Qt::Key_F4) // an authorised document is not corrected: told, and the list read again
+            prompter->esperarMensagem(
+                QStringLiteral("É necessário selecionar um Documento com o campo \"Status Documento Fiscal\" = PENDENTE"));
+        tecla(&frm, c.tecla);
+        // Read again: the tick and the current row are where the operator left them.
+        ASSERT_GE(linhaDa(v3), 0);
+        EXPECT_TRUE(frm.linhas().at(linhaDa(v3)).SELECIONADO);
+        EXPECT_FALSE(frm.linhas().at(linhaDa(v1)).SELECIONADO);
+        EXPECT_FALSE(frm.linhas().at(linhaDa(v2)).SELECIONADO);
+        EXPECT_EQ(frm.linhaAtual(), linhaDa(v1));
+        EXPECT_EQ(frm.grdNFCe->item(linhaDa(v3), 0)->checkState(), Qt::Checked);
+
+        const QString pergunta = QStringLiteral("Confirma o cancelamento da NFC-e nº %1, de %2, no valor de R$ 16,50?")
+                                     .arg(nota("VNE_NUMERO", v3).asInteger())
+                                     .arg(nota("VNE_DATAEMISSAO", v3).asDate().toString(QStringLiteral("dd/MM/yyyy")));
+        prompter->responder(c.confirma, pergunta);
+        if (c.confirma)
+            prompter->esperarMensagem(QStringLiteral("Cancelamento de NFC-e realizado com sucesso!"));
+        tecla(&frm, Qt::Key_F8);
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        EXPECT_EQ(situacao(v3), QString::fromLatin1(c.confirma ? "C" : "F"));
+        EXPECT_EQ(situacao(v1), QStringLiteral("F"));
+        EXPECT_EQ(situacao(v2), QStringLiteral("F"));
+        EXPECT_EQ(status(v1), QStringLiteral("T"));
+        frm.close();
     }
 }
 

@@ -116,33 +116,58 @@ TEST_F(GerarNota, TheSalesAccessKeyTakesTheStateTheIssuerAndTheDocumentsNumber)
     EXPECT_EQ(chave.chave.mid(34, 1), QStringLiteral("1"));
 }
 
-TEST_F(GerarNota, TheChangeIsTakenFromTheFirstPaymentsInKindOrder)
+// The payments are the amounts handed over; the change stays in them and the document carries it
+// as its change (what the payments exceed the total by). A tip or a credit voucher issued is not a
+// payment of the document: it comes off the payments in kind order (cash first), and a payment
+// it takes whole gives no line.
+TEST_F(GerarNota, ThePaymentIsTheAmountHandedOverAndTheChangeTheDifference)
 {
     produto(101, "70.00");
     const int venda = vender({{101, "1"}});
-    executar("DELETE FROM VENDAFINAL WHERE VEN_CONTROLE = :V", {{"V", venda}});
-    executar("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) VALUES (1, :D, :V, 1, 2, 30)",
-             {{"D", md->dCAI_DATA}, {"V", venda}});
-    executar("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) VALUES (1, :D, :V, 2, 1, 50)",
-             {{"D", md->dCAI_DATA}, {"V", venda}});
-    executar("UPDATE VENDA SET VEN_TROCO = 10, VEN_VLRPAGO = 80 WHERE VEN_CONTROLE = :V", {{"V", venda}});
-    Nfce::TNotaFiscal nota;
-    ASSERT_TRUE(gerar(venda, nota));
-    ASSERT_EQ(nota.FormaPagtosCount(), 2);
-    EXPECT_EQ(nota.ObterFormaPagto(0)->tPag, Nfce::TTipoPagamento::tpDinheiro);
-    EXPECT_EQ(nota.ObterFormaPagto(0)->vPag.valor(), c("40"));
-    EXPECT_EQ(nota.ObterFormaPagto(1)->tPag, Nfce::TTipoPagamento::tpCredito);
-    EXPECT_EQ(nota.ObterFormaPagto(1)->vPag.valor(), c("30"));
-    // A card payment carries its card group, here not integrated.
-    EXPECT_EQ(nota.ObterFormaPagto(1)->PagtoCartao().tpIntegra, 2);
-    EXPECT_EQ(nota.ObterFormaPagto(1)->PagtoCartao().tBand, 2);
-    EXPECT_EQ(nota.ObterFormaPagto(1)->PagtoCartao().cAut, QStringLiteral("0"));
-
-    // A sale whose only payment is the change and tip has no payment in the document.
-    executar("UPDATE VENDA SET VEN_TROCO = 60, VEN_GORJETA = 20 WHERE VEN_CONTROLE = :V", {{"V", venda}});
-    Nfce::TNotaFiscal outra;
-    ASSERT_TRUE(gerar(venda, outra));
-    EXPECT_EQ(outra.FormaPagtosCount(), 0);
+    struct Caso
+    {
+        const char *nome;
+        const char *dinheiro, *cartao, *troco, *gorjeta, *contraVale;
+        std::vector<std::pair<Nfce::TTipoPagamento, const char *>> pagamentos;
+        const char *trocoNota;
+    };
+    const Caso casos[] = {
+        {"change", "50", "30", "10", "0", "0",
+         {{Nfce::TTipoPagamento::tpDinheiro, "50"}, {Nfce::TTipoPagamento::tpCredito, "30"}}, "10"},
+        {"exact", "40", "30", "0", "0", "0",
+         {{Nfce::TTipoPagamento::tpDinheiro, "40"}, {Nfce::TTipoPagamento::tpCredito, "30"}}, "0"},
+        {"tip", "50", "30", "0", "10", "0",
+         {{Nfce::TTipoPagamento::tpDinheiro, "40"}, {Nfce::TTipoPagamento::tpCredito, "30"}}, "0"},
+        {"credit voucher and change", "60", "30", "5", "0", "15",
+         {{Nfce::TTipoPagamento::tpDinheiro, "45"}, {Nfce::TTipoPagamento::tpCredito, "30"}}, "5"},
+        {"a tip that takes the cash whole", "5", "80", "0", "15", "0", {{Nfce::TTipoPagamento::tpCredito, "70"}}, "0"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        executar("DELETE FROM VENDAFINAL WHERE VEN_CONTROLE = :V", {{"V", venda}});
+        executar("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) VALUES (1, :D, :V, 1, 2, :C)",
+                 {{"D", md->dCAI_DATA}, {"V", venda}, {"C", c(k.cartao)}});
+        executar("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) VALUES (1, :D, :V, 2, 1, :R)",
+                 {{"D", md->dCAI_DATA}, {"V", venda}, {"R", c(k.dinheiro)}});
+        executar("UPDATE VENDA SET VEN_TROCO = :T, VEN_GORJETA = :G, VEN_VLRCVALE = :CV, VEN_VLRPAGO = :P WHERE VEN_CONTROLE = :V",
+                 {{"T", c(k.troco)}, {"G", c(k.gorjeta)}, {"CV", c(k.contraVale)}, {"P", c(k.dinheiro) + c(k.cartao)}, {"V", venda}});
+        Nfce::TNotaFiscal nota;
+        ASSERT_TRUE(gerar(venda, nota));
+        ASSERT_EQ(nota.FormaPagtosCount(), int(k.pagamentos.size()));
+        Currency pago;
+        for (int i = 0; i < nota.FormaPagtosCount(); ++i) {
+            EXPECT_EQ(nota.ObterFormaPagto(i)->tPag, k.pagamentos[size_t(i)].first) << i;
+            EXPECT_EQ(nota.ObterFormaPagto(i)->vPag.valor(), c(k.pagamentos[size_t(i)].second)) << i;
+            pago += nota.ObterFormaPagto(i)->vPag.valor();
+        }
+        EXPECT_EQ(nota.Nota().vTroco.valor(), c(k.trocoNota));
+        EXPECT_EQ(pago - nota.Nota().vTroco.valor(), nota.Nota().vNF.valor()) << "the payments less the change are the total";
+        // A card payment carries its card group, here not integrated.
+        const Nfce::TFormaPagtos &cartao = *nota.ObterFormaPagto(nota.FormaPagtosCount() - 1);
+        EXPECT_EQ(cartao.PagtoCartao().tpIntegra, 2);
+        EXPECT_EQ(cartao.PagtoCartao().tBand, 2);
+        EXPECT_EQ(cartao.PagtoCartao().cAut, QStringLiteral("0"));
+    }
 }
 
 TEST_F(GerarNota, HomologationReplacesTheRecipientAndTheFirstDescription)

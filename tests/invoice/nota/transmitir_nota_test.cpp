@@ -26,8 +26,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 #include <cstdio>
@@ -152,6 +154,34 @@ TEST_F(TransmitirNota, ASaleIsAuthorisedRecordedFiledAndItsDanfeCarriesTheQrCode
               QString::fromLatin1(QCryptographicHash::hash((parametros + QStringLiteral("CSCSIMULADO")).toLatin1(),
                                                            QCryptographicHash::Sha1).toHex()));
     EXPECT_TRUE(job.contains(TImprimirNota::EnderecoConsulta(url).toLatin1()));
+}
+
+// 20,00 handed over in cash for an 11,00 sale: the document's payment is the 20,00, its change the
+// 9,00, which the middleware accepts; the DANFE prints the same two lines, which agree.
+TEST_F(TransmitirNota, TheCashHandedOverIsThePaymentAndTheChangeTheDifference)
+{
+    executar("INSERT INTO CADFINALIZADORNFCE (LOJ_CODIGO, FNF_CODIGO, FNF_DESCRICAO) VALUES (1, 1, 'Dinheiro')");
+    executar("UPDATE CADFINALIZADOR SET FNF_CODIGO = 1 WHERE LOJ_CODIGO = 1 AND FIN_CODIGO = 1");
+    const int venda = vender({{1, "2"}});
+    executar("UPDATE VENDAFINAL SET VFI_VALOR = 20 WHERE VEN_CONTROLE = :V", {{"V", venda}});
+    executar("UPDATE VENDA SET VEN_VLRPAGO = 20, VEN_TROCO = 9 WHERE VEN_CONTROLE = :V", {{"V", venda}});
+    const ResultadoTransmissao r = transmitir(*md, venda);
+    ASSERT_TRUE(r.ok()) << r.mensagem.toStdString();
+    EXPECT_EQ(nota("VNE_STATUS", venda).asString(), QStringLiteral("T"));
+    const QString pedido = sim.pedidos().filter(QStringLiteral("/NFCe/Autoriza")).value(0);
+    const QJsonObject enviado = QJsonDocument::fromJson(pedido.mid(pedido.indexOf(QLatin1Char(' ')) + 1).toUtf8()).object();
+    EXPECT_EQ(enviado.value(QStringLiteral("vNF")).toDouble(), 11.0);
+    EXPECT_EQ(enviado.value(QStringLiteral("vTroco")).toDouble(), 9.0);
+    const QJsonArray pagamentos = enviado.value(QStringLiteral("PagNFCeList")).toArray();
+    ASSERT_EQ(pagamentos.size(), 1);
+    EXPECT_EQ(pagamentos.at(0).toObject().value(QStringLiteral("vPag")).toDouble(), 20.0);
+
+    const QList<QByteArray> jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 1);
+    const QString danfe = QString::fromLatin1(jobs.at(0));
+    static const QRegularExpression dinheiro(QStringLiteral("Dinheiro +20,00\\r?\\n")), troco(QStringLiteral("Troco R\\$ +9,00\\r?\\n"));
+    EXPECT_TRUE(danfe.contains(dinheiro)) << danfe.toStdString();
+    EXPECT_TRUE(danfe.contains(troco)) << danfe.toStdString();
 }
 
 // The console's reprint: the QR-code address is kept with the answer, so a marked authorised

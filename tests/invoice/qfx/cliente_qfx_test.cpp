@@ -236,6 +236,33 @@ TEST_F(ClienteQfxSimulador, NotaAutorizadaComCopiasELog)
     EXPECT_TRUE(log.contains(QStringLiteral(" ,Chave = ") + ret.chNFe));
 }
 
+// The payment group as the authority checks it: payments above the total carry the excess as the
+// change, and no change otherwise.
+TEST_F(ClienteQfxSimulador, OTrocoEhOQueOsPagamentosPassamDoTotal)
+{
+    struct Caso
+    {
+        const char *nome;
+        double pago, troco;
+        const char *cStat;
+    };
+    const Caso casos[] = {
+        {"exato", 25, 0, "100"},          {"com troco", 40, 15, "100"},    {"sem o troco", 40, 0, "866"},
+        {"troco errado", 40, 10, "869"}, {"troco sem excesso", 25, 1, "869"},
+    };
+    int numero = 500;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Terminal novo;
+        novo.qfx.Porta = sim.porta();
+        novo.vendaSimples(++numero);
+        novo.qfx.NotaFiscal.ObterFormaPagto(0)->vPag = c.pago;
+        novo.qfx.NotaFiscal.Nota().vTroco = c.troco;
+        ASSERT_TRUE(novo.qfx.EnviarNota().ok());
+        EXPECT_EQ(novo.qfx.Retorno.cStat, QString::fromLatin1(c.cStat)) << novo.qfx.Retorno.xMotivo.toStdString();
+    }
+}
+
 TEST_F(ClienteQfxSimulador, RejeicaoTambemDeixaAsDuasCopias)
 {
     sim.comportamento({QStringLiteral("Autoriza=rejeitar"), QStringLiteral("cStatRejeicao=778"),

@@ -69,6 +69,25 @@ TEST_F(Regras, ThePrinterGetsTheCestAndNcmPrefixBeforeTheDescription)
     ASSERT_TRUE(bal->CancelarVendaAberta("D", true));
 }
 
+// The coupon's item code: the product's bar code, or its own code when it has none (a combo, a
+// product just registered); never empty.
+TEST_F(Regras, AnItemWithoutABarCodeGoesToThePrinterWithItsProductCode)
+{
+    fiscal(true);
+    executar("UPDATE RCADPRODUTO SET PRO_CODBARRA = NULL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+    ASSERT_TRUE(lancar("1")) << prompter->textos().join('|').toStdString();
+    ASSERT_TRUE(lancar("7890000000024"));
+    executar("UPDATE RCADPRODUTO SET PRO_CODBARRA = '   ' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+    ASSERT_TRUE(lancar("1"));
+    QFile f(pasta.filePath(QStringLiteral("bematech-estado.json")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList codigos;
+    for (const QJsonValue &v : QJsonDocument::fromJson(f.readAll()).object()["cupom"].toObject()["itens"].toArray())
+        codigos << v.toObject()["codigo"].toString().trimmed();
+    EXPECT_EQ(codigos, (QStringList{"1", "7890000000024", "1"}));
+    ASSERT_TRUE(bal->CancelarVendaAberta("D", true));
+}
+
 TEST_F(Regras, AnInvoiceAtItsItemLimitTakesNoFurtherItem)
 {
     ASSERT_TRUE(lancar("1"));

@@ -1,10 +1,13 @@
-// The kiosk's choices around a product: the variant of a main product (prices shown as what each
-// adds to the cheapest, the next level of variants, the products that cannot be listed, the
-// mandatory choice and the idle time-out).
+// The kiosk's choices around a product: the variant of a main product (each at what it adds to the
+// order, the next level of variants, the products that cannot be listed, the mandatory choice and
+// the idle time-out), the size of a product sold in several, and the input block of a launch that
+// never covers a dialog waiting for the customer.
 #include "support/Modal.h"
 #include "support/TerminalBalcaoTeste.h"
 
 #include "core/TMDIdentity.h"
+#include "core/input/TMDInput.h"
+#include "kiosk/EntradaQuiosque.h"
 #include "kiosk/KioskOrder.h"
 #include "kiosk/SubProdutoQuiosque.h"
 #include "kiosk/ui/RegistroQuiosque.h"
@@ -17,6 +20,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -74,30 +78,6 @@ protected:
     }
 };
 
-TEST(QuiosqueSubProduto, PricesShowWhatEachVariantAddsToTheCheapest)
-{
-    struct Caso
-    {
-        std::vector<const char *> precos, mostrados;
-    };
-    for (const Caso &c : {Caso{{"10", "12.5", "15"}, {"0", "2.5", "5"}},
-                          Caso{{"15", "10", "12.5"}, {"5", "0", "2.5"}},
-                          Caso{{"0", "12", "15"}, {"0", "12", "15"}}, // a first row at 0 keeps the reference at 0
-                          Caso{{"8", "-1", "9"}, {"0", "-1", "1"}}}) {
-        std::vector<Kiosk::SubProdutoAA> l;
-        for (const char *p : c.precos) {
-            Kiosk::SubProdutoAA s;
-            s.PNI_VALOR = s.PNI_VALORPO = reais(p);
-            l.push_back(s);
-        }
-        Kiosk::DiferencaPrecos(l);
-        for (std::size_t i = 0; i < l.size(); ++i) {
-            EXPECT_EQ(l[i].PNI_VALOR, reais(c.mostrados[i])) << c.precos[0] << " row " << i;
-            EXPECT_EQ(l[i].PNI_VALORPO, reais(c.precos[i])) << "the full price is kept";
-        }
-    }
-}
-
 TEST_F(QuiosqueEscolhas, TheListLeavesOutWhatCannotBeSoldNowAndSpeaksTheCustomersLanguage)
 {
     suco();
@@ -145,7 +125,8 @@ TEST_F(QuiosqueEscolhas, TheCustomerChoosesAVariantAndItsLineGoesIntoTheOrder)
         f->findChild<QPushButton *>(QStringLiteral("tileSubProduto52"))->click();
     });
     ASSERT_TRUE(pedido.LancarItemVenda(50, 1));
-    EXPECT_EQ(tiles, (QStringList{QStringLiteral("R$ 0,00"), QStringLiteral("R$ 2,50"), QStringLiteral("R$ 5,00")}));
+    EXPECT_EQ(tiles, (QStringList{QStringLiteral("R$ 10,00"), QStringLiteral("R$ 12,50"), QStringLiteral("R$ 15,00")}))
+        << "each variant at what it adds to the order";
     EXPECT_TRUE(total.endsWith(QStringLiteral("R$ 5,50"))) << total.toStdString();
     const std::vector<Kiosk::LinhaPedido> linhas = pedido.Linhas();
     ASSERT_EQ(linhas.size(), 2u);
@@ -162,6 +143,110 @@ TEST_F(QuiosqueEscolhas, TheCustomerChoosesAVariantAndItsLineGoesIntoTheOrder)
 
 // "INFORMAÇÕES": a touch opens the product's box instead of choosing; "FECHAR" stays on the choice,
 // "COMPRAR" chooses the product shown.
+// A flavour sold in sizes (price levels): one tile per flavour at its first size's price, then the
+// kiosk's own size screen, never the operator's level list; the customer's input is free while
+// each screen waits for him, and blocked again once the line is in.
+TEST_F(QuiosqueEscolhas, AFlavourSoldInSizesIsShownOnceAndItsSizeChosenOnTheKiosksScreen)
+{
+    produto(50, QStringLiteral("Pizza"), "15");
+    produto(51, QStringLiteral("Pizza calabresa"), "15", 50);
+    produto(52, QStringLiteral("Pizza marguerita"), "24", 50);
+    for (const auto &[p, nivel, tamanho, preco] : {std::tuple{51, 2, "M", "20"}, std::tuple{51, 3, "G", "25"},
+                                                   std::tuple{52, 2, "M", "34"}, std::tuple{52, 3, "G", "44"}})
+        executar(QStringLiteral("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) "
+                                "VALUES (1, :P, :N, :D, :V, 'S')"),
+                 {{"P", p}, {"N", nivel}, {"D", QString::fromLatin1(tamanho)}, {"V", reais(preco)}});
+    executar("UPDATE CADPRODUTONIVEL SET PNI_DESCRICAO = 'P' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO IN (51, 52) AND PNI_NIVEL = 1");
+
+    std::vector<Kiosk::SubProdutoAA> l;
+    ASSERT_TRUE(Kiosk::ListarSubProdutosAA(50, 1, tvBalcao, tvNone, 1, l));
+    EXPECT_EQ(codigos(l), (std::vector<int>{51, 52}));
+
+    md->bDebbug = false; // the real input block
+    KioskOrder pedido;
+    QStringList telas, sabores, tamanhos;
+    std::vector<bool> bloqueado;
+    auto tiles = [](QWidget *w, const char *prefixo) {
+        QStringList r;
+        for (QPushButton *b : w->findChildren<QPushButton *>())
+            if (b->objectName().startsWith(QLatin1String(prefixo)) && b->isVisible())
+                r << b->text().replace(QLatin1Char('\n'), QLatin1String(" | "));
+        return r;
+    };
+    aoAbrirModal([&](QWidget *w) {
+        telas << w->objectName();
+        bloqueado.push_back(MDInput->TecladoMouseBloqueado());
+        sabores = tiles(w, "tileSubProduto");
+        aoAbrirModal([&](QWidget *n) {
+            telas << n->objectName();
+            bloqueado.push_back(MDInput->TecladoMouseBloqueado());
+            tamanhos = tiles(n, "tileNivel");
+            n->findChild<QPushButton *>(QStringLiteral("tileNivel2"))->click();
+        });
+        w->findChild<QPushButton *>(QStringLiteral("tileSubProduto51"))->click();
+    });
+    ASSERT_TRUE(pedido.LancarItemVenda(50, 1));
+    EXPECT_EQ(telas, (QStringList{QStringLiteral("frmTouchSubProdutoAA"), QStringLiteral("frmTouchNivelAA")}));
+    EXPECT_EQ(sabores, (QStringList{QStringLiteral("Pizza calabresa | R$ 15,00"), QStringLiteral("Pizza marguerita | R$ 24,00")}));
+    EXPECT_EQ(tamanhos, (QStringList{QStringLiteral("Pizza calabresa P | R$ 15,00"), QStringLiteral("Pizza calabresa M | R$ 20,00"),
+                                     QStringLiteral("Pizza calabresa G | R$ 25,00")}));
+    EXPECT_EQ(bloqueado, (std::vector<bool>{false, false})) << "no screen waits for the customer behind the block";
+    EXPECT_FALSE(MDInput->TecladoMouseBloqueado());
+    ASSERT_EQ(pedido.Linhas().size(), 1u);
+    EXPECT_EQ(pedido.Linhas()[0].PRO_CODIGO, 51);
+    EXPECT_EQ(pedido.Linhas()[0].subtotal, reais("20"));
+    EXPECT_EQ(int(ler("SELECT PNI_NIVEL FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", mdBalcao->iVEN_CONTROLE}})
+                      .asInteger()),
+              2);
+
+    // Giving the size up launches nothing.
+    aoAbrirModal(QStringLiteral("frmTouchSubProdutoAA"), [](QWidget *w) {
+        aoAbrirModal(QStringLiteral("frmTouchNivelAA"),
+                     [](QWidget *n) { n->findChild<QPushButton *>(QStringLiteral("btnCancelar"))->click(); });
+        w->findChild<QPushButton *>(QStringLiteral("tileSubProduto52"))->click();
+    });
+    EXPECT_FALSE(pedido.LancarItemVenda(50, 1));
+    EXPECT_EQ(pedido.Linhas().size(), 1u);
+}
+
+// The launch's input block stands aside for any dialog that waits for the customer (a box the
+// launch raises, nested in another), and comes back when the last one closes; inner launches
+// change nothing, and the outermost one's end lifts it.
+TEST_F(QuiosqueEscolhas, TheLaunchBlockNeverCoversADialogWaitingForTheCustomer)
+{
+    md->bDebbug = false; // the real input block
+    QDialog externa, interna;
+    externa.setObjectName(QStringLiteral("externa"));
+    interna.setObjectName(QStringLiteral("interna"));
+    auto *campo = new QLineEdit(&interna);
+    std::vector<bool> bloqueado;
+    {
+        Kiosk::BloqueioLancamento lancamento;
+        EXPECT_TRUE(MDInput->TecladoMouseBloqueado());
+        aoAbrirModal(QStringLiteral("externa"), [&](QWidget *) {
+            bloqueado.push_back(MDInput->TecladoMouseBloqueado());
+            aoAbrirModal(QStringLiteral("interna"), [&](QWidget *) {
+                bloqueado.push_back(MDInput->TecladoMouseBloqueado());
+                digitar(campo, QStringLiteral("12")); // reaches the box: nothing eats it
+                interna.accept();
+            });
+            {
+                Kiosk::BloqueioLancamento aninhado;
+                interna.exec();
+            }
+            bloqueado.push_back(MDInput->TecladoMouseBloqueado()); // the outer box is still up
+            externa.accept();
+        });
+        externa.exec();
+        bloqueado.push_back(MDInput->TecladoMouseBloqueado());
+        EXPECT_TRUE(Kiosk::LancamentoEmCurso());
+    }
+    EXPECT_EQ(bloqueado, (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(campo->text(), QStringLiteral("12"));
+    EXPECT_FALSE(MDInput->TecladoMouseBloqueado());
+    EXPECT_FALSE(Kiosk::LancamentoEmCurso());
+}
+
 TEST_F(QuiosqueEscolhas, TheInformationBoxShowsTheProductAndBuysItWhenAsked)
 {
     suco();

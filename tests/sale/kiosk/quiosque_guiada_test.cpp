@@ -10,10 +10,15 @@
 #include "kiosk/KioskOrder.h"
 #include "kiosk/VendaGuiadaQuiosque.h"
 #include "kiosk/ui/TfrmAutoAtendimentoNovo.h"
+#include "kiosk/ui/TfrmTouchProdutoVOGrupoObrigatorioAA.h"
 #include "core/Untfuncoes_number.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
+
+#include <QPushButton>
+
+#include <map>
 
 namespace {
 
@@ -124,13 +129,13 @@ TEST_F(QuiosqueGuiada, AMandatoryGroupRefusesToGoOnUntilItsUnitsAreChosen)
 {
     combo();
     KioskOrder pedido;
-    std::vector<Currency> diferencas;
+    std::vector<Currency> precos;
     pedido.aoVendaGuiada = [&](Kiosk::VendaGuiadaAA &v) {
         EXPECT_TRUE(v.Proximo());
         EXPECT_TRUE(v.Obrigatorio());
         EXPECT_TRUE(v.ComQuantidade());
         for (const auto &t : v.Tiles())
-            diferencas.push_back(t.PNI_VALOR);
+            precos.push_back(t.PNI_VALOR);
         prompter->esperarMensagem(QStringLiteral("Escolha um produto para continuar."));
         EXPECT_FALSE(v.Comprar());
         v.Mais(indice(v, 91));
@@ -140,7 +145,7 @@ TEST_F(QuiosqueGuiada, AMandatoryGroupRefusesToGoOnUntilItsUnitsAreChosen)
         prompter->esperarMensagem(QStringLiteral("Quantidade maior que o permitido."));
         v.Mais(indice(v, 92));
         EXPECT_EQ(v.Tiles()[indice(v, 92)].QTDE, 0);
-        EXPECT_EQ(v.Tiles()[indice(v, 91)].PNI_VALOR, R("2")) << "two units of a drink 1.00 above the cheapest";
+        EXPECT_EQ(v.Tiles()[indice(v, 91)].PNI_VALOR, R("10")) << "two juices add 2 x 5.00";
         EXPECT_TRUE(v.Comprar());
         // The dessert may be skipped; the sauce then goes in by itself.
         EXPECT_TRUE(v.Proximo());
@@ -150,8 +155,8 @@ TEST_F(QuiosqueGuiada, AMandatoryGroupRefusesToGoOnUntilItsUnitsAreChosen)
         return v.Resultado();
     };
     ASSERT_TRUE(pedido.LancarItemVenda(80, 1));
-    // Ordered by description: Agua, Cha, Suco; shown as what each adds to the cheapest.
-    EXPECT_EQ(diferencas, (std::vector<Currency>{R("0"), R("2"), R("1")}));
+    // Ordered by description: Agua, Cha, Suco; each shown at what it adds to the order.
+    EXPECT_EQ(precos, (std::vector<Currency>{R("4"), R("6"), R("5")}));
     const std::vector<Linha> l = linhasVenda();
     ASSERT_EQ(l.size(), 3u) << "the combo, two juices in one line and the sauce";
     EXPECT_EQ(l[0].produto, 80);
@@ -166,6 +171,52 @@ TEST_F(QuiosqueGuiada, AMandatoryGroupRefusesToGoOnUntilItsUnitsAreChosen)
     EXPECT_EQ(pedido.Total(), R("31")) << "20 + 2 x 5 + 1";
     EXPECT_EQ(pedido.Linhas().size(), 3u);
     EXPECT_EQ(md->VO.Quantidade(), 0) << "no step left on the stack";
+}
+
+// The step's tiles show what each choice adds to the order (a free choice "+ R$ 0,00"), and a
+// choice raises the total by just that.
+TEST_F(QuiosqueGuiada, AStepTileShowsWhatTheChoiceAddsToTheTotal)
+{
+    combo();
+    produto(94, "Gelo", "0");
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE, PGT_REPETIR) VALUES (1, 90, 94, 1, 'S')");
+    KioskOrder pedido;
+    std::map<int, QString> obrigatorio, opcional;
+    std::vector<std::pair<Currency, Currency>> acrescimos; // shown, charged
+    auto precos = [](QWidget *f) {
+        std::map<int, QString> r;
+        for (QPushButton *b : f->findChildren<QPushButton *>())
+            if (b->objectName().startsWith(QLatin1String("tileProduto")))
+                r[b->objectName().mid(11).toInt()] = b->text().section(QLatin1Char('\n'), 1);
+        return r;
+    };
+    pedido.aoVendaGuiada = [&](Kiosk::VendaGuiadaAA &v) {
+        EXPECT_TRUE(v.Proximo());
+        {
+            TfrmTouchProdutoVOGrupoObrigatorioAA f(v);
+            obrigatorio = precos(&f);
+            for (int produto : {91, 93}) {
+                const Currency antes = v.TotalTela();
+                f.mais(indice(v, produto));
+                acrescimos.push_back({v.Tiles()[indice(v, produto)].PNI_VALOR, v.TotalTela() - antes});
+            }
+        }
+        EXPECT_TRUE(v.Comprar());
+        EXPECT_TRUE(v.Proximo());
+        {
+            TfrmTouchProdutoVOGrupoObrigatorioAA f(v);
+            opcional = precos(&f);
+        }
+        EXPECT_TRUE(v.NaoObrigado());
+        EXPECT_FALSE(v.Proximo());
+        return v.Resultado();
+    };
+    ASSERT_TRUE(pedido.LancarItemVenda(80, 1));
+    EXPECT_EQ(obrigatorio, (std::map<int, QString>{{91, "+ R$ 5,00"}, {92, "+ R$ 6,00"}, {93, "+ R$ 4,00"}, {94, "+ R$ 0,00"}}));
+    EXPECT_EQ(opcional, (std::map<int, QString>{{96, "R$ 7,00"}}));
+    for (const auto &[mostrado, cobrado] : acrescimos)
+        EXPECT_EQ(mostrado, cobrado);
+    EXPECT_EQ(pedido.Total(), R("30")) << "20 + 5 + 4 + 1: what the tiles showed";
 }
 
 TEST_F(QuiosqueGuiada, GoingBackTakesTheAnswerOutAndGivingUpLeavesNothing)
@@ -302,7 +353,7 @@ TEST_F(QuiosqueGuiada, AMultiUnitStepTakenBackShowsTheUnitsChosenBefore)
         EXPECT_EQ(v.Tiles()[indice(v, 91)].QTDE, 1);
         EXPECT_EQ(v.Tiles()[indice(v, 92)].QTDE, 1);
         EXPECT_EQ(v.Tiles()[indice(v, 93)].QTDE, 0);
-        EXPECT_EQ(v.Tiles()[indice(v, 92)].PNI_VALOR, R("2")) << "one tea, 2.00 above the water";
+        EXPECT_EQ(v.Tiles()[indice(v, 92)].PNI_VALOR, R("6")) << "one tea at its price";
         EXPECT_EQ(v.TotalTela(), R("31"));
         // The full step refuses a third unit; the tea is changed for a water.
         prompter->esperarMensagem(QStringLiteral("Quantidade maior que o permitido."));

@@ -311,6 +311,35 @@ TEST_F(Quiosque, TheCustomerIsToldWhyNothingWasLaunchedOrClosed)
     EXPECT_EQ(prompter->mensagens.back().titulo, QStringLiteral("AUTO ATENDIMENTO"));
 }
 
+// A product the fiscal module refuses: the kiosk's text, then the check that failed.
+TEST_F(Quiosque, ARefusedProductSaysWhichTaxCheckFailed)
+{
+    md->bCFG_TRIBUTOSCF = true; // the coupon shows the approximate taxes
+    struct Caso
+    {
+        const char *nome, *sql, *motivo;
+    };
+    const Caso casos[] = {
+        {"no approximate tax rates",
+         "UPDATE RCADPRODUTO SET PRO_ALIQTRIBUTOSFED = NULL, PRO_ALIQTRIBUTOEST = NULL, PRO_ALIQTRIBUTOSMUN = NULL "
+         "WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2",
+         "Alíquota de Tributos do produto não cadastrada. (Lei 12.741/2012). Produto [2]"},
+        {"no ICMS rate", "UPDATE RCADPRODUTO SET PRO_ALIQUOTA = 0 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2",
+         "Alíquota de ICMS do produto [2] não está cadastrada."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("UPDATE RCADPRODUTO SET PRO_ALIQUOTA = 18, PRO_ALIQTRIBUTOSFED = 4.2, PRO_ALIQTRIBUTOEST = 18, "
+                 "PRO_ALIQTRIBUTOSMUN = 0 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2");
+        executar(c.sql);
+        KioskOrder pedido;
+        prompter->esperarMensagem(QStringLiteral("Este produto está sem alíquota cadastrada e não pode ser vendido.\n")
+                                  + QString::fromUtf8(c.motivo));
+        EXPECT_FALSE(pedido.LancarItemVenda(2, 1));
+        EXPECT_TRUE(pedido.Linhas().empty());
+    }
+}
+
 TEST_F(Quiosque, TextsComeFromTheStoresTranslationsInTheChosenLanguage)
 {
     executar("INSERT INTO CADTRADUCAOREFERENCIA (TRR_CODIGO, TRR_DESCRICAO, TRR_ATIVO) VALUES (24, 'Mais alguma coisa', 'S')");

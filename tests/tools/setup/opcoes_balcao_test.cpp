@@ -1,7 +1,9 @@
 // The setup's counter options on a prepared demo store: the touch layout the manager then sells
-// on, and the consumer identification at the start of a sale.
+// on, and the consumer identification at the start of a sale; the kiosk's demo products.
 #include "DemoSetup.h"
 
+#include "fiscal/ecf/TMDFiscal.h"
+#include "kiosk/SubProdutoQuiosque.h"
 #include "loyalty/CupomPromocional.h"
 #include "sale/finalize/IdentificacaoPinPad.h"
 #include "sale/model/TMD.h"
@@ -156,3 +158,41 @@ TEST_F(OpcoesBalcao, PromotionalCouponsAreTakenOnDeliveryOrdersOnlyWithTheirOpti
 
 } // namespace
 
+
+namespace {
+
+// The kiosk's demo: its composed sandwich passes the tax checks a kiosk sale makes (the coupon's
+// approximate taxes among them), and the pizza's flavours and sizes are told apart at their prices.
+TEST_F(OpcoesBalcao, TheKiosksSandwichSellsAndItsPizzaShowsFlavoursAndSizesAtTheirPrices)
+{
+    QString erro;
+    ASSERT_TRUE(DemoSetup::definirQuiosque(pasta.path(), erro)) << erro.toStdString();
+    entrar();
+    ASSERT_FALSE(HasFatalFailure());
+    md.bCFG_TRIBUTOSCF = true;
+    QString aliquota, motivo;
+    EXPECT_TRUE(TMDFiscal::BuscaAliquota(1710, aliquota, motivo, false)) << motivo.toStdString();
+
+    std::vector<Kiosk::SubProdutoAA> sabores;
+    ASSERT_TRUE(Kiosk::ListarSubProdutosAA(1350, 1, tvBalcao, tvNone, 1, sabores));
+    QStringList vistos;
+    for (const Kiosk::SubProdutoAA &s : sabores)
+        vistos << s.PRO_DESCRICAO;
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("Pizza calabresa"), QStringLiteral("Pizza marguerita"), QStringLiteral("Pizza doce")}));
+    ASSERT_EQ(sabores.size(), 3u);
+    EXPECT_EQ(sabores[0].PNI_VALOR, Currency(15)) << "each flavour at its smallest size's price";
+    EXPECT_EQ(sabores[1].PNI_VALOR, Currency(24));
+    std::vector<NivelEscolhido> niveis;
+    ASSERT_TRUE(ListarNiveisProduto(md, 1, 1351, 0, niveis));
+    const Kiosk::EscolhaNivelAA tamanhos(1351, niveis, 1);
+    QStringList tiles;
+    for (const auto &t : tamanhos.Tiles())
+        tiles << t.texto + QStringLiteral(" ") + t.valor.format(QStringLiteral("0.00"));
+    EXPECT_EQ(tiles, (QStringList{QStringLiteral("Pizza calabresa P 15,00"), QStringLiteral("Pizza calabresa M 20,00"),
+                                  QStringLiteral("Pizza calabresa G 25,00")}));
+    ASSERT_TRUE(ListarNiveisProduto(md, 1, 1350, 0, niveis));
+    ASSERT_EQ(niveis.size(), 1u);
+    EXPECT_EQ(niveis.front().PNI_VALOR, Currency(15)) << "the pizza's tile shows the lowest price a pizza is sold at";
+}
+
+} // namespace

@@ -288,6 +288,58 @@ QList<int> Alvos(const QList<Linha> &linhas, int atual, bool desdeAtual)
     return r;
 }
 
+namespace {
+
+Escolha::Documento documento(const Linha &l)
+{
+    return {l.VNE_CHAVENFE.trimmed(), l.CAI_DATA, l.VEN_CONTROLE};
+}
+
+bool mesmoDocumento(const Linha &l, const Escolha::Documento &d)
+{
+    const QString chave = l.VNE_CHAVENFE.trimmed();
+    if (!chave.isEmpty() && !d.chave.isEmpty() && chave == d.chave)
+        return true;
+    return l.CAI_DATA == d.CAI_DATA && l.VEN_CONTROLE == d.VEN_CONTROLE;
+}
+
+} // namespace
+
+Escolha LerEscolha(const QList<Linha> &linhas, int atual)
+{
+    Escolha e;
+    for (const Linha &l : linhas)
+        if (l.SELECIONADO)
+            e.marcados << documento(l);
+    if (atual >= 0 && atual < linhas.size()) {
+        e.atual = documento(linhas.at(atual));
+        e.temAtual = true;
+    }
+    return e;
+}
+
+int AplicarEscolha(QList<Linha> &linhas, const Escolha &escolha)
+{
+    int atual = -1;
+    for (int i = 0; i < linhas.size(); ++i) {
+        Linha &l = linhas[i];
+        l.SELECIONADO = std::any_of(escolha.marcados.begin(), escolha.marcados.end(),
+                                    [&l](const Escolha::Documento &d) { return mesmoDocumento(l, d); });
+        if (atual < 0 && escolha.temAtual && mesmoDocumento(l, escolha.atual))
+            atual = i;
+    }
+    return atual;
+}
+
+QString PerguntaCancelamento(const Linha &l)
+{
+    const QDate data = l.VNE_DATAEMISSAO.isValid() ? l.VNE_DATAEMISSAO : l.CAI_DATA;
+    return QStringLiteral("Confirma o cancelamento da %1 nº %2, de %3, no valor de R$ %4?")
+        .arg(l.VNE_MODELODOC == 59 ? QStringLiteral("CF-e SAT") : QStringLiteral("NFC-e"))
+        .arg(l.VNE_NUMERO)
+        .arg(data.toString(QStringLiteral("dd/MM/yyyy")), l.VEN_VLRTOTAL.format(QStringLiteral("###,##0.00")));
+}
+
 bool Transmitir(TMDCore &md, const QList<Linha> &linhas, int atual, QStringList &msgs)
 {
     Nfce::TMDNFe &nfe = Nfce::TMDNFe::Obter(md);
@@ -405,7 +457,9 @@ bool Cancelar(TMDCore &md, const QList<Linha> &linhas, int atual)
                 continue;
         }
         if (viva && l.VNE_STATUS == QLatin1String("T")) {
-            cancelarVenda(md, nfe, l, QStringLiteral("T"), usuario);
+            // The operator sees which document goes to the authority before it goes.
+            if (Untfuncoes::Confirmar(PerguntaCancelamento(l)))
+                cancelarVenda(md, nfe, l, QStringLiteral("T"), usuario);
         } else if (l.VEN_SITUACAO == QLatin1String("C") && emLista(l.VNE_STATUS, {"T", "D"})) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("NFC-e número %1 série %2 já cancelada.").arg(l.VNE_NUMERO).arg(l.VNE_SERIE));
         } else if (l.VEN_SITUACAO == QLatin1String("F") && l.VNE_STATUS == QLatin1String("R")) {

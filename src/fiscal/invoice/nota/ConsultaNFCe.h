@@ -84,6 +84,31 @@ struct Erro
 // The rows an operation acts on: the marked ones, or the current one when none is marked.
 QList<int> Alvos(const QList<Linha> &linhas, int atual, bool desdeAtual = false);
 
+// The operator's choice, kept while the list is read again after an operation: the documents
+// marked and the current one, each known by its access key and by its sale (a document without a
+// key yet, or one issued again under a new key, is still found).
+struct Escolha
+{
+    struct Documento
+    {
+        QString chave;
+        QDate CAI_DATA;
+        int VEN_CONTROLE = 0;
+        bool operator==(const Documento &) const = default;
+    };
+    QList<Documento> marcados;
+    Documento atual;
+    bool temAtual = false;
+};
+Escolha LerEscolha(const QList<Linha> &linhas, int atual);
+// Marks the rows of the choice that are still listed; the row of its current document, or -1
+// when that document is not listed any more.
+int AplicarEscolha(QList<Linha> &linhas, const Escolha &escolha);
+
+// The question that names the document before it is cancelled at the authority ("Confirma o
+// cancelamento da NFC-e nº 3, de 15/12/2026, no valor de R$ 25,00?").
+QString PerguntaCancelamento(const Linha &l);
+
 // "Transmitir [F9]": what is pending is settled, a rejected or offline document is asked about
 // and sent again when the authority does not know it. The middleware's notes go to `msgs`.
 // False when no row was acted on.
@@ -91,8 +116,9 @@ bool Transmitir(TMDCore &md, const QList<Linha> &linhas, int atual, QStringList 
 // F10: the middleware asked about the rows.
 void ConsultarNotas(TMDCore &md, const QList<Linha> &linhas, int atual, QStringList &msgs);
 // "Cancelar [F8]": from the current row on, authorised documents are cancelled (after the
-// supervisor's authorisation when the sale type asks for it), rejected ones voided. False when a
-// refused authorisation stopped the walk.
+// supervisor's authorisation when the sale type asks for it, and once the operator confirmed the
+// document named by PerguntaCancelamento), rejected ones voided. False when a refused
+// authorisation stopped the walk.
 bool Cancelar(TMDCore &md, const QList<Linha> &linhas, int atual);
 
 // "Imprimir [F6]": the marked rows' authorised NFC-e printed again with their items; a SAT row is

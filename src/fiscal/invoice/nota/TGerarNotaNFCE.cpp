@@ -480,8 +480,10 @@ bool TGerarNotaNFCE::gerarPagto(int iNumControle, const QDate &dDataVenda, Nfce:
     TMDDatabase &db = MDDatabase(m_md);
     const int loja = MDIdentity(m_md).iLOJ_CODIGO;
     const SqlParams p{{"L", loja}, {"D", dDataVenda}, {"V", iNumControle}};
-    // What the customer handed over that the document does not take as a payment.
-    Currency resto = v.valor("VEN_TROCO") + v.valor("VEN_GORJETA") + v.valor("VEN_VLRCVALE");
+    // What the customer handed over that the document does not take as a payment: the tip and the
+    // credit voucher issued. The change stays in the payment that brought it (the amount handed
+    // over is the payment) and the document carries it as its change, the difference to the total.
+    Currency resto = v.valor("VEN_GORJETA") + v.valor("VEN_VLRCVALE");
     log(QStringLiteral("SQL - Gerando dados de Pagamento"));
 
     struct Linha
@@ -568,6 +570,11 @@ bool TGerarNotaNFCE::gerarPagto(int iNumControle, const QDate &dDataVenda, Nfce:
         log(QStringLiteral("Adicionado Forma de Pagto"));
         resto = Currency();
     }
+    Currency pago;
+    for (int i = 0; i < Nota.FormaPagtosCount(); ++i)
+        pago += Nota.ObterFormaPagto(i)->vPag.valor();
+    const Currency total = Nota.Nota().vNF.valor();
+    Nota.Nota().vTroco = pago > total ? pago - total : Currency();
     return true;
 }
 

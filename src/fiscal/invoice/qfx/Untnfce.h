@@ -104,6 +104,8 @@ public:
     Dinheiro<2> vPIS;
     Dinheiro<2> vCOFINS;
     Dinheiro<2> vNF;
+    // The change: what the payments (the amounts handed over) exceed the document's total by.
+    Dinheiro<2> vTroco;
     TTipoDocumento TIPOIDCONS = TTipoDocumento::tdCPF;
     QString IDCONS = textoNulo();
     QString InfCpl;
@@ -141,7 +143,7 @@ public:
         v("dhEmi", dhEmi); v("tpImp", tpImp); v("tpEmis", tpEmis); v("finNFe", finNFe);
         v("indPres", indPres); v("CNPJ", CNPJ); v("vBC", vBC); v("vICMS", vICMS);
         v("vICMSDeson", vICMSDeson); v("vProd", vProd); v("vDesc", vDesc); v("vOutro", vOutro);
-        v("vIPI", vIPI); v("vPIS", vPIS); v("vCOFINS", vCOFINS); v("vNF", vNF);
+        v("vIPI", vIPI); v("vPIS", vPIS); v("vCOFINS", vCOFINS); v("vNF", vNF); v("vTroco", vTroco);
         v("TIPOIDCONS", TIPOIDCONS); v("IDCONS", IDCONS); v("InfCpl", InfCpl); v("xNome", xNome);
         v("email", email); v("CNPJTransport", CNPJTransport); v("CPFTransport", CPFTransport);
         v("xNomeTransport", xNomeTransport); v("IETransport", IETransport);

@@ -1599,7 +1599,9 @@ bool TfrmVdNFCe::carregar(const QDate &data, int venda)
     edtNotaFiscal->setText(QString::number(nf.VNE_NUMERO));
     edtSerie->setText(nf.VNE_SERIE);
     dedData->setText(nf.CAI_DATA.toString(QStringLiteral("dd/MM/yyyy")));
-    edtControle->setText(QString::number(nf.VNE_CONTROLE));
+    // An NFC-e is known by its sale: its invoice row's control is the NF-e counter, the same for every
+    // NFC-e of a store that issues no NF-e.
+    edtControle->setText(QString::number(nf.VEN_CONTROLE));
     cedCFOP->setText(nf.CFO_CODIGO > 0 ? QString::number(nf.CFO_CODIGO) : QString());
     edtCFO_DESCRICAO->setText(descricaoCFOP(nf.CFO_CODIGO)); // shown as stored, without the check
     cedNOP_CODIGO->setText(nf.NOP_CODIGO > 0 ? QString::number(nf.NOP_CODIGO) : QString());
@@ -1804,7 +1806,7 @@ TfrmVdItemNFCe::TfrmVdItemNFCe(NFeManual &nf, const DadosNFCe &dados, int lancto
     edtNotaFiscal->setText(QString::number(nf.VNE_NUMERO));
     edtSerie->setText(nf.VNE_SERIE);
     dedDataNF->setText(nf.CAI_DATA.toString(QStringLiteral("dd/MM/yyyy")));
-    edtControle->setText(QString::number(nf.VNE_CONTROLE));
+    edtControle->setText(QString::number(nf.VEN_CONTROLE)); // the sale, as the document's screen shows it
     edtCPFCNPJ->setText(dados.DOC_DOCUMENTO);
 
     grdItens = gradeLinhas(c,

@@ -210,18 +210,26 @@ TfrmConsNFCE::TfrmConsNFCE(bool pb_ConsClicMenu)
         m_atualizacao = true;
         btConsultarClick();
     });
-    // The NFC-e screen of each marked document: its CFOP and nature corrected (Alterar) or shown (Detalhes).
+    // The NFC-e screen of each marked document (the current one when none is marked): a refused
+    // document's CFOP and nature corrected (Alterar), any document shown (Detalhes).
     for (QPushButton *b : {btAlterar, btDetalhes})
         connect(b, &QPushButton::clicked, this, [this, b] {
             const bool detalhe = b == btDetalhes;
-            bool marcada = false;
-            for (const ConsultaNFCe::Linha &l : QList<ConsultaNFCe::Linha>(m_linhas))
-                if (l.SELECIONADO) {
-                    marcada = true;
-                    (void)TfrmVdNFCe::ExibirForm(l.VEN_CONTROLE, l.CAI_DATA, detalhe, !detalhe); // told when it cannot be shown
-                }
-            if (!marcada)
-                Untfuncoes::Mensagem(kAtencao, QStringLiteral("É necessário selecionar uma nota."));
+            const QList<ConsultaNFCe::Linha> linhas = m_linhas;
+            bool aberta = false;
+            for (int i : ConsultaNFCe::Alvos(linhas, linhaAtual())) {
+                const ConsultaNFCe::Linha &l = linhas.at(i);
+                const bool viva = l.VEN_SITUACAO == QLatin1String("F") || l.VEN_SITUACAO == QLatin1String("A")
+                                  || l.VEN_SITUACAO == QLatin1String("E");
+                if (!detalhe && !(viva && l.VNE_STATUS == QLatin1String("R")))
+                    continue;
+                aberta = true;
+                (void)TfrmVdNFCe::ExibirForm(l.VEN_CONTROLE, l.CAI_DATA, detalhe, !detalhe); // told when it cannot be shown
+            }
+            if (!aberta)
+                Untfuncoes::Mensagem(kAtencao, detalhe ? QStringLiteral("É necessário selecionar uma nota.")
+                                                       : QStringLiteral("É necessário selecionar um Documento com o campo "
+                                                                        "\"Status Documento Fiscal\" = PENDENTE"));
             m_atualizacao = true;
             btConsultarClick();
         });
@@ -254,6 +262,8 @@ void TfrmConsNFCE::alternarFiltros()
 
 void TfrmConsNFCE::btConsultarClick()
 {
+    // What the operator marked and the row he was on stay chosen when the list is read again.
+    const ConsultaNFCe::Escolha escolha = ConsultaNFCe::LerEscolha(m_linhas, linhaAtual());
     ConsultaNFCe::Filtros f;
     f.somentePendentes = m_somentePendentes;
     if (m_somentePendentes) {
@@ -297,7 +307,9 @@ void TfrmConsNFCE::btConsultarClick()
         (erro.campo == QLatin1String("fim") ? edtDataFinal : edtDataInicial)->setFocus();
         return;
     }
-    preencherGrade();
+    if (m_ordenada)
+        (void)ConsultaNFCe::Ordenar(m_linhas, m_colunaOrdem - 1, m_descendente); // a column that sorted before sorts again
+    preencherGrade(ConsultaNFCe::AplicarEscolha(m_linhas, escolha));
     if (m_linhas.isEmpty()) {
         if (m_vazioVisto)
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não existem documentos com os filtros selecionados!"));
@@ -307,7 +319,7 @@ void TfrmConsNFCE::btConsultarClick()
     grdNFCe->setFocus();
 }
 
-void TfrmConsNFCE::preencherGrade()
+void TfrmConsNFCE::preencherGrade(int atual)
 {
     grdNFCe->setRowCount(0);
     grdNFCe->setRowCount(int(m_linhas.size()));
@@ -330,7 +342,7 @@ void TfrmConsNFCE::preencherGrade()
     }
     grdNFCe->resizeColumnsToContents();
     if (!m_linhas.isEmpty())
-        grdNFCe->setCurrentCell(0, 1);
+        grdNFCe->setCurrentCell(atual >= 0 && atual < m_linhas.size() ? atual : 0, 1);
     lblTotal->setText(valorConsole(total));
     lblQuantidade->setText(QString::number(m_linhas.size()));
     estadoBotoes();
@@ -422,6 +434,7 @@ void TfrmConsNFCE::ordenarPor(int coluna)
         }
     };
     titulo(coluna, true);
+    const ConsultaNFCe::Escolha escolha = ConsultaNFCe::LerEscolha(m_linhas, linhaAtual());
     if (coluna == 0 || !ConsultaNFCe::Ordenar(m_linhas, coluna - 1, coluna == m_colunaOrdem && !m_descendente)) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é possível ordenar por essa coluna!"));
         titulo(coluna, false);
@@ -431,7 +444,8 @@ void TfrmConsNFCE::ordenarPor(int coluna)
     if (coluna != m_colunaOrdem && m_colunaOrdem > 1)
         titulo(m_colunaOrdem, false);
     m_colunaOrdem = coluna;
-    preencherGrade();
+    m_ordenada = true;
+    preencherGrade(ConsultaNFCe::AplicarEscolha(m_linhas, escolha));
 }
 
 void TfrmConsNFCE::btExportarClick()

@@ -57,7 +57,8 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
-    void preencherGrade();
+    // The list shown, `atual` the current row (the first when out of the list).
+    void preencherGrade(int atual = 0);
     void estadoBotoes();
     void lerMarcas();
     QList<ConsultaNFCe::Linha> m_linhas;
@@ -68,4 +69,5 @@ private:
     bool m_mostrado = false;
     int m_colunaOrdem = 1;
     bool m_descendente = false;
+    bool m_ordenada = false; // the operator sorted by m_colunaOrdem
 };
