@@ -258,6 +258,13 @@ TEST_F(PaginasIntegracaoTeste, CadaSenhaETokenDeServicoGuardadoCifrado)
 
     cg::Edicao e = carregada();
     e.definir(QStringLiteral("CFG_IMPSALDOCTA"), QStringLiteral("C"));
+    // the balance exchange asks for every one of its FTP fields
+    for (const char *k : {"CFG_IMPSALDOCTAENDERECOENVIO", "CFG_IMPSALDOCTAENDERECOREC"})
+        e.definir(QString::fromLatin1(k), QStringLiteral("ftp.convenio.example"));
+    for (const char *k : {"CFG_IMPSALDOCTAPORTAENVIO", "CFG_IMPSALDOCTAPORTAREC"})
+        e.definir(QString::fromLatin1(k), QStringLiteral("21"));
+    for (const char *k : {"CFG_IMPSALDOCTAUSUARIOENVIO", "CFG_IMPSALDOCTAUSUARIOREC"})
+        e.definir(QString::fromLatin1(k), QStringLiteral("loja"));
     for (const auto &[chave, claro] : segredos)
         e.definir(chave, claro);
     ASSERT_TRUE(gravarConfirmando(e).gravado());
