@@ -68,6 +68,8 @@ TfrmVdManual::TfrmVdManual(QWidget *parent) : QDialog(parent)
     mkeEmissao = campo("mkeEmissao", 10, QStringLiteral("[0-9/]*"));
     mkeEmissao->setInputMask(QStringLiteral("99/99/9999"));
     mkeEmissao->setReadOnly(true);
+    // Wide enough for the whole date in its font: a narrower field scrolled its first digit away.
+    mkeEmissao->setMinimumWidth(mkeEmissao->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
     cbxTipoVenda = new QComboBox(pnl);
     cbxTipoVenda->setObjectName(QStringLiteral("cbxTipoVenda"));
     cbxTipoVenda->addItems({QStringLiteral("Balcão"), QStringLiteral("Delivery"), QStringLiteral("Mesa"), QStringLiteral("Cartão")});
