@@ -5,6 +5,7 @@
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_number.h"
 #include "core/db/TMDDatabase.h"
+#include "sale/model/ValorItemSql.h"
 #include "printing/CupomLayout.h"
 
 #include <QDateTime>
@@ -214,14 +215,16 @@ std::optional<QStringList> ExtratoConsolidado::Linhas(int largura)
         "(SELECT P.PRO_DESCRICAO FROM CADPRODUTO P WHERE P.LOJ_CODIGO = X.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO) AS PRO_DESCRICAO, "
         "(SELECT P.PRO_UNIDADE FROM CADPRODUTO P WHERE P.LOJ_CODIGO = X.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO) AS PRO_UNIDADE, "
         "(SELECT N.PNI_DESCRICAO FROM CADPRODUTONIVEL N WHERE N.LOJ_CODIGO = X.LOJ_CODIGO AND N.PRO_CODIGO = I.PRO_CODIGO "
-        "AND N.PNI_NIVEL = I.PNI_NIVEL) AS PNI_DESCRICAO, 'N' AS PAGAMENTO "
+        "AND N.PNI_NIVEL = I.PNI_NIVEL) AS PNI_DESCRICAO, 'N' AS PAGAMENTO, SUM(")
+        + ValorItemSql::Bruto(QStringLiteral("I"))
+        + QStringLiteral(") AS SUBTOTAL "
         "FROM VENDA X JOIN VENDAITEM I ON I.LOJ_CODIGO = X.LOJ_CODIGO AND I.CAI_DATA = X.CAI_DATA AND I.VEN_CONTROLE = X.VEN_CONTROLE")
         + kJuntaConta + QStringLiteral("WHERE X.VEN_SITUACAO = 'F' AND I.VIT_CANCELADO = 'N'") + filtro
         + QStringLiteral(" GROUP BY X.LOJ_CODIGO, VC.CLI_CODIGO, X.VEN_TIPOVENDA, X.CAI_DATA, X.VEN_CONTROLE, I.PRO_CODIGO, I.PNI_NIVEL, "
                          "I.VIT_VLRUNIT");
     const QString pagtos = QStringLiteral(
         "SELECT X.LOJ_CODIGO, VC.CLI_CODIGO, CAST(0 AS SMALLINT), X.CAI_DATA, 0, 0, CAST(0 AS SMALLINT), CAST(0 AS NUMERIC(15,4)), "
-        "CAST(0 AS NUMERIC(15,4)), NULL, NULL, NULL, 'S' FROM VENDACLIENTEPAGTO X")
+        "CAST(0 AS NUMERIC(15,4)), NULL, NULL, NULL, 'S', CAST(0 AS NUMERIC(18,4)) FROM VENDACLIENTEPAGTO X")
         + kJuntaConta
         + QStringLiteral("WHERE NOT EXISTS (SELECT 1 FROM VENDA F WHERE F.LOJ_CODIGO = X.LOJ_CODIGO AND F.VCL_CONTROLE = X.VCL_CONTROLE "
                          "AND F.VEN_SITUACAO = 'F')")
@@ -266,7 +269,7 @@ std::optional<QStringList> ExtratoConsolidado::Linhas(int largura)
         linha(esq(descricao, W));
         const Currency unitario = f("VIT_VLRUNIT").asCurrency();
         const Currency qtde = f("QTDE").asCurrency();
-        const Currency total = unitario * qtde;
+        const Currency total = f("SUBTOTAL").asCurrency(); // as stored: a weighed item's value as the printer registered it
         linha(brancos(3 + D) + dir(qtde.format(mascaraQtde), 5) + brancos(3) + esq(f("PRO_UNIDADE").asString(), 4) + QStringLiteral(" x ")
               + dir(CupomLayout::valor(unitario, kMascaraConsolidado), 10) + QStringLiteral(" = ") + dir(CupomLayout::valor(total, kMascaraConsolidado), 9));
         m_produtos += total;

@@ -4,6 +4,7 @@
 
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
+#include "sale/model/ValorItemSql.h"
 #include "printing/CupomLayout.h"
 #include "printing/tImpressora.h"
 
@@ -73,7 +74,9 @@ bool ExtratoDetalhado::debitos(const QDate &dia, Currency &debito)
     DataSetPtr itens;
     if (MDDatabase->Consultar(
             QStringLiteral(
-                "SELECT I.PRO_CODIGO, I.PNI_NIVEL, I.VIT_VLRUNIT, SUM(I.VIT_QTDE) AS QTDE, "
+                "SELECT I.PRO_CODIGO, I.PNI_NIVEL, I.VIT_VLRUNIT, SUM(I.VIT_QTDE) AS QTDE, SUM(")
+                + ValorItemSql::Bruto(QStringLiteral("I"))
+                + QStringLiteral(") AS SUBTOTAL, "
                 "(SELECT P.PRO_DESCRICAO FROM CADPRODUTO P WHERE P.LOJ_CODIGO = X.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO) AS PRO_DESCRICAO, "
                 "(SELECT P.PRO_UNIDADE FROM CADPRODUTO P WHERE P.LOJ_CODIGO = X.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO) AS PRO_UNIDADE, "
                 "(SELECT N.PNI_DESCRICAO FROM CADPRODUTONIVEL N WHERE N.LOJ_CODIGO = X.LOJ_CODIGO AND N.PRO_CODIGO = I.PRO_CODIGO "

@@ -6,6 +6,7 @@
 #include "core/Untfuncoes_number.h"
 #include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
+#include "sale/model/ValorItemSql.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/CupomLayout.h"
 #include "printing/Untfuncoes_cabecalho.h"
@@ -268,14 +269,15 @@ ExtratoPeriodo::Consulta ExtratoPeriodo::ConsultaLinhas(const Criterios &c, bool
         "(SELECT P.PRO_DESCRICAO FROM CADPRODUTO P WHERE P.LOJ_CODIGO = V.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO) AS PRO_DESCRICAO, "
         "(SELECT P.PRO_UNIDADE FROM CADPRODUTO P WHERE P.LOJ_CODIGO = V.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO) AS PRO_UNIDADE, "
         "(SELECT N.PNI_DESCRICAO FROM CADPRODUTONIVEL N WHERE N.LOJ_CODIGO = V.LOJ_CODIGO AND N.PRO_CODIGO = I.PRO_CODIGO "
-        "AND N.PNI_NIVEL = I.PNI_NIVEL) AS PNI_DESCRICAO, 'N' AS PAGAMENTO "
+        "AND N.PNI_NIVEL = I.PNI_NIVEL) AS PNI_DESCRICAO, 'N' AS PAGAMENTO, SUM(%1) AS SUBTOTAL "
         "FROM VENDA V JOIN VENDAITEM I ON I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA AND I.VEN_CONTROLE = V.VEN_CONTROLE "
         "JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = V.LOJ_CODIGO AND VC.VCL_CONTROLE = V.VCL_CONTROLE "
-        "WHERE V.LOJ_CODIGO = :LOJ AND V.VEN_SITUACAO = 'F' AND I.VIT_CANCELADO = 'N'");
+        "WHERE V.LOJ_CODIGO = :LOJ AND V.VEN_SITUACAO = 'F' AND I.VIT_CANCELADO = 'N'")
+                        .arg(ValorItemSql::Bruto(QStringLiteral("I")));
     QString pagamentos = QStringLiteral(
         "SELECT X.LOJ_CODIGO, VC.CLI_CODIGO, X.CAI_DATA, 0, 0, 0, CAST(0 AS SMALLINT), CAST(0 AS NUMERIC(15,4)), "
         "(SELECT C.CLI_NOME FROM CADCLIENTE C WHERE C.LOJ_CODIGO = X.LOJ_CODIGO AND C.CLI_CODIGO = VC.CLI_CODIGO), CAST(0 AS NUMERIC(15,4)), "
-        "NULL, NULL, NULL, 'S' "
+        "NULL, NULL, NULL, 'S', CAST(0 AS NUMERIC(18,4)) "
         "FROM VENDACLIENTEPAGTO X JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = X.LOJ_CODIGO AND VC.VCL_CONTROLE = X.VCL_CONTROLE "
         "WHERE X.LOJ_CODIGO = :LOJ AND NOT EXISTS (SELECT 1 FROM VENDA F WHERE F.LOJ_CODIGO = X.LOJ_CODIGO AND F.VCL_CONTROLE = X.VCL_CONTROLE "
         "AND F.VEN_SITUACAO = 'F')");
@@ -451,7 +453,8 @@ Currency LinhasExtrato::item(QStringList &linhas, const DataSet &ds, int W)
     linhas << descricao.left(W);
     const Currency unitario = f("VIT_VLRUNIT").asCurrency();
     const Currency qtde = f("QTDE").asCurrency();
-    const Currency total = unitario * qtde;
+    // What the items were charged, as stored (a weighed item's product rounded by the printer).
+    const Currency total = f("SUBTOTAL").asCurrency();
     linhas << brancos(W == 40 ? 3 : 11) + dir(qtde.format(Untfuncoes::MascaraQTDE()), 10) + brancos(2) + esq(f("PRO_UNIDADE").asString(), 5)
                   + QStringLiteral(" x ") + dir(valor(unitario, kMascaraExtrato), 6) + QStringLiteral(" = ") + dir(valor(total, kMascaraExtrato), 8);
     return total;

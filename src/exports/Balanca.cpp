@@ -122,9 +122,9 @@ Resultado linhasReceitas(int Loja, QStringList &Linhas)
 QString NomeArquivoBalanca(ArquivoBalanca a)
 {
     switch (a) {
-    case ArquivoBalanca::Itens: return QStringLiteral("c:\\ITENSMGV.TXT");
-    case ArquivoBalanca::InfoNutricional: return QStringLiteral("c:\\INFNUTRI.TXT");
-    case ArquivoBalanca::Receita: return QStringLiteral("c:\\TXINFO.TXT");
+    case ArquivoBalanca::Itens: return QStringLiteral("ITENSMGV.TXT");
+    case ArquivoBalanca::InfoNutricional: return QStringLiteral("INFNUTRI.TXT");
+    case ArquivoBalanca::Receita: return QStringLiteral("TXINFO.TXT");
     }
     return {};
 }

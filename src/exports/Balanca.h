@@ -10,7 +10,8 @@ namespace Exportacao {
 
 enum class ArquivoBalanca { Itens, InfoNutricional, Receita };
 
-// The default name of each file ("c:\ITENSMGV.TXT", "c:\INFNUTRI.TXT", "c:\TXINFO.TXT").
+// The name of each file, as the scale's loading program expects it ("ITENSMGV.TXT",
+// "INFNUTRI.TXT", "TXINFO.TXT"); the screen offers it in the store's export folder.
 QString NomeArquivoBalanca(ArquivoBalanca a);
 
 // The lines of one file for the store; SemMovimento when no product qualifies.

@@ -3,6 +3,8 @@
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/taxfiles/ArquivoTexto.h"
 
+#include <QDir>
+
 namespace Exportacao {
 
 void Espera(bool mostrar)
@@ -35,7 +37,7 @@ Resultado Executar(const std::function<Resultado(QStringList &)> &linhas, const 
     }
     if (const Resultado g = Gravar(Arquivo, l); g != Resultado::Gerado)
         return g;
-    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo gerado com sucesso."));
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo gerado com sucesso.\r") + QDir::toNativeSeparators(Arquivo));
     return Resultado::Gerado;
 }
 

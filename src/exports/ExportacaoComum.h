@@ -15,7 +15,7 @@ void Espera(bool mostrar);
 // Writes the lines; a failure is told to the operator with the system's reason.
 [[nodiscard]] Resultado Gravar(const QString &Arquivo, const QStringList &Linhas);
 // The run every export shares: the wait box while `linhas` builds the lines, then the file written
-// and "Arquivo gerado com sucesso."; without lines (SemMovimento) the message `semLinhas` and no
+// and "Arquivo gerado com sucesso." with the file's path; without lines (SemMovimento) the message `semLinhas` and no
 // file. A failure was told where it happened.
 [[nodiscard]] Resultado Executar(const std::function<Resultado(QStringList &)> &linhas, const QString &Arquivo,
                                  const QString &semLinhas);

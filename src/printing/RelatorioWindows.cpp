@@ -106,6 +106,15 @@ bool RelatorioWindows::DefinirParametro(const QString &Nome, const SqlValue &Val
     return true;
 }
 
+void RelatorioWindows::DefinirValores(const QStringList &Campos, std::vector<std::vector<SqlValue>> Linhas)
+{
+    m_comValores = true;
+    m_camposValores.clear();
+    for (const QString &c : Campos)
+        m_camposValores << c.toUpper();
+    m_valoresLinhas = std::move(Linhas);
+}
+
 bool RelatorioWindows::Executar(TMDDatabase &Banco, QString &Erro)
 {
     m_linhas.clear();
@@ -113,15 +122,29 @@ bool RelatorioWindows::Executar(TMDDatabase &Banco, QString &Erro)
         return lerPacote(Erro);
     SqlParams params;
     for (const auto &[nome, tipo] : m_tipos) {
+        const bool noSql = m_sql.contains(QRegularExpression(QStringLiteral(":%1\\b").arg(QRegularExpression::escape(nome)),
+                                                             QRegularExpression::CaseInsensitiveOption));
         const auto v = m_valores.find(nome);
         if (v == m_valores.end()) {
+            if (m_comValores && noSql)
+                continue; // the SQL is not run: the caller gave its rows
             Erro = QStringLiteral("Parâmetro sem valor no relatório: ") + nome;
             return false;
         }
         // Only the parameters the SQL names are bound; the others serve the title and footer.
-        if (m_sql.contains(QRegularExpression(QStringLiteral(":%1\\b").arg(QRegularExpression::escape(nome)),
-                                              QRegularExpression::CaseInsensitiveOption)))
+        if (noSql)
             params.emplace_back(nome, v->second);
+    }
+    if (m_comValores) {
+        for (const std::vector<SqlValue> &linha : m_valoresLinhas) {
+            QStringList l;
+            for (const Coluna &c : m_colunas) {
+                const int i = int(m_camposValores.indexOf(c.campo.toUpper()));
+                l << (i >= 0 && i < int(linha.size()) ? celula(linha[size_t(i)], c.formato) : QString());
+            }
+            m_linhas.push_back(l);
+        }
+        return true;
     }
     // A template is a file anyone with access to the folder can change: its statement runs in a
     // read-only transaction of its own, so whatever it holds (an UPDATE, a block, a procedure that
@@ -266,12 +289,12 @@ void RelatorioWindows::Limpar()
     m_arquivo = a;
 }
 
-void RelatorioWindows::ConfigurarRelatorioWindows(const QString &PastaPrograma, const QString &Path_DB)
+void RelatorioWindows::ConfigurarRelatorioWindows(const QString &Pasta, const QString &Path_DB)
 {
-    if (PastaPrograma.isEmpty())
+    if (Pasta.isEmpty())
         return;
     using Untfuncoes::GrIniStr;
-    const QString base = PastaPrograma.endsWith(QLatin1Char('/')) ? PastaPrograma : PastaPrograma + QLatin1Char('/');
+    const QString base = Pasta.endsWith(QLatin1Char('/')) ? Pasta : Pasta + QLatin1Char('/');
     const QString conexoes = base + QStringLiteral("dbxconnections.ini");
     const QString drivers = base + QStringLiteral("dbxdrivers.ini");
     const QString secao = QStringLiteral("MENDRO");
@@ -289,7 +312,7 @@ void RelatorioWindows::ConfigurarRelatorioWindows(const QString &PastaPrograma, 
             GrIniStr(conexoes, secao, QString::fromLatin1(k), QString::fromLatin1(v));
     }
     if (!QFileInfo::exists(conexoes))
-        return; // the program folder takes no file: nothing to keep up to date
+        return; // the folder takes no file: nothing to keep up to date
     if (Untfuncoes::LeIniStr(conexoes, secao, QStringLiteral("Database")) != Path_DB)
         GrIniStr(conexoes, secao, QStringLiteral("Database"), Path_DB);
     if (!QFileInfo::exists(drivers)) {

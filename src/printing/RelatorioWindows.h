@@ -58,6 +58,10 @@ public:
     int registros() const { return int(m_linhas.size()); }
     // Rows the caller already has, in place of running the first dataset (one text per column).
     void DefinirLinhas(std::vector<QStringList> linhas) { m_linhas = std::move(linhas); }
+    // The first dataset's rows as the caller computed them (a report screen's own grid), field by
+    // field, in place of its SQL: Executar formats them through the template's columns and asks
+    // no value for a parameter only that SQL names.
+    void DefinirValores(const QStringList &Campos, std::vector<std::vector<SqlValue>> Linhas);
     // An image drawn centred under the rows (a QR code); a null image draws nothing.
     void DefinirImagem(const QImage &imagem) { m_imagem = imagem; }
     // The report as a document (title, column heads, rows, footer), once executed.
@@ -69,10 +73,11 @@ public:
     // Keeps the template file, the preview flag and the executed rows; clears the rest.
     void Limpar();
 
-    // ---- The connection files the engine's driver reads, in the program folder.
-    // Written when missing; the database path follows Path_DB. The password is not written:
-    // this engine runs its queries on the program's own connection.
-    static void ConfigurarRelatorioWindows(const QString &PastaPrograma, const QString &Path_DB);
+    // ---- The connection files the engine's driver reads, in the store's data folder (two
+    // stores run from one installation each keep their own). Written when missing; the database
+    // path follows Path_DB. The password is not written: this engine runs its queries on the
+    // program's own connection.
+    static void ConfigurarRelatorioWindows(const QString &Pasta, const QString &Path_DB);
 
 private:
     QString texto(const QString &modelo) const;
@@ -85,6 +90,9 @@ private:
     std::map<QString, SqlValue> m_valores;  // values given by the caller
     std::vector<Coluna> m_colunas;
     std::vector<QStringList> m_linhas;
+    bool m_comValores = false;
+    QStringList m_camposValores;
+    std::vector<std::vector<SqlValue>> m_valoresLinhas;
     QImage m_imagem;
 };
 

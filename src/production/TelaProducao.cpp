@@ -71,7 +71,10 @@ QStringList TelaProducao::TextoPedido(const PedidoTRP &p)
             continue;
         }
         const qint64 inteiro = l.TRP_QTDE.truncated();
-        const QString qtde = Currency::fromRaw(inteiro * Currency::Scale) == l.TRP_QTDE ? QString::number(inteiro) : l.TRP_QTDE.toString(3);
+        // A weighed quantity with the decimal comma the rest of the program shows ("0,850").
+        const QString qtde = Currency::fromRaw(inteiro * Currency::Scale) == l.TRP_QTDE
+                               ? QString::number(inteiro)
+                               : l.TRP_QTDE.toString(3).replace(QLatin1Char('.'), QLatin1Char(','));
         t << QStringLiteral("%1 %2 %3").arg(qtde, 4).arg(l.TRP_UNIDADE.left(2), -2).arg(l.TRP_DESCRICAO.trimmed());
     }
     return t;

@@ -2,6 +2,7 @@
 #include "reports/ControleHora.h"
 
 #include "core/ArquivoAtomico.h"
+#include "sale/model/ValorItemSql.h"
 
 #include <QDir>
 #include <algorithm>
@@ -32,12 +33,12 @@ Relatorios::Consulta ItensPorHora(const FiltroHora &f)
     const QString data = f.detalhado ? QStringLiteral("I.CAI_DATA") : QStringLiteral("CAST(NULL AS DATE)");
     c.sql = QStringLiteral("SELECT %1 AS CAI_DATA, I.PRO_CODIGO, COALESCE(I.PNI_NIVEL, 0) AS PNI_NIVEL, "
                            "EXTRACT(HOUR FROM I.VIT_HORA) AS VIT_HORA, MAX(P.PRO_DESCRICAO) AS PRO_DESCRICAO, MAX(P.PRO_UNIDADE) AS PRO_UNIDADE, "
-                           "SUM(I.VIT_QTDE) AS QTDE, SUM(COALESCE(I.VIT_SUBTOTAL, I.VIT_QTDE * I.VIT_VLRUNIT)) AS VIT_SUBTOTAL "
+                           "SUM(I.VIT_QTDE) AS QTDE, SUM(%2) AS VIT_SUBTOTAL "
                            "FROM VENDAITEM I JOIN VENDA V ON V.LOJ_CODIGO = I.LOJ_CODIGO AND V.CAI_DATA = I.CAI_DATA AND V.VEN_CONTROLE = I.VEN_CONTROLE "
                            "JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
                            "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO "
                            "LEFT JOIN VENDANFE NF ON NF.LOJ_CODIGO = V.LOJ_CODIGO AND NF.CAI_DATA = V.CAI_DATA AND NF.VEN_CONTROLE = V.VEN_CONTROLE ")
-                .arg(data) +
+                .arg(data, ValorItemSql::Bruto(QStringLiteral("I"))) +
             w +
             QStringLiteral(" GROUP BY 1, I.PRO_CODIGO, COALESCE(I.PNI_NIVEL, 0), EXTRACT(HOUR FROM I.VIT_HORA) ORDER BY %1I.PRO_CODIGO")
                 .arg(f.detalhado ? QStringLiteral("1, ") : QString());

@@ -5,6 +5,7 @@
 
 #include "core/Untfuncoes_number.h"
 #include "printing/Untfuncoes_cabecalho.h"
+#include "sale/model/ValorItemSql.h"
 
 namespace Controle {
 
@@ -17,7 +18,7 @@ Relatorios::Consulta ItensCanceladosMesa(const FiltroJustificativa &f)
         "(SELECT N.PNI_DESCRICAO FROM CADPRODUTONIVEL N WHERE N.LOJ_CODIGO = VI.LOJ_CODIGO AND N.PRO_CODIGO = VI.PRO_CODIGO "
         "AND N.PNI_NIVEL = VI.PNI_NIVEL) AS PNI_DESCRICAO, "
         "VI.VIT_QTDE, VI.VIT_VLRUNIT, "
-        "CAST(VI.VIT_QTDE * VI.VIT_VLRUNIT - COALESCE(VI.VIT_VLRDESCTOAUTO, 0) AS NUMERIC(18,4)) AS SUBTOTAL, "
+        "CAST(%1 AS NUMERIC(18,4)) AS SUBTOTAL, "
         "COALESCE(NULLIF(TRIM(C.CCI_USUOPERADOR), ''), C.CCI_USUGERENTE) AS CCI_USUOPERADOR, "
         "COALESCE(NULLIF(TRIM(C.CCI_USUGERENTE), ''), C.CCI_USUOPERADOR) AS CCI_USUGERENTE, "
         "J.JUS_DESCRICAO "
@@ -27,7 +28,8 @@ Relatorios::Consulta ItensCanceladosMesa(const FiltroJustificativa &f)
         "JOIN CANCVENDAITEM C ON C.LOJ_CODIGO = VI.LOJ_CODIGO AND C.CAI_DATA = VI.CAI_DATA AND C.VEN_CONTROLE = VI.VEN_CONTROLE "
         "AND C.VIT_NUMLANCTO = VI.VIT_NUMLANCTO "
         "JOIN CADJUSTIFICATIVA J ON J.LOJ_CODIGO = V.LOJ_CODIGO AND J.JUS_CODIGO = V.JUS_CODIGOCANC "
-        "WHERE V.LOJ_CODIGO = :LOJ");
+        "WHERE V.LOJ_CODIGO = :LOJ")
+                .arg(ValorItemSql::Liquido(QStringLiteral("VI")));
     c.parametros = {{QStringLiteral("LOJ"), f.loja}, {QStringLiteral("INI"), f.inicial}, {QStringLiteral("FIM"), f.final}};
     if (f.pdv >= 0) {
         c.sql += QStringLiteral(" AND V.PDV_CODIGO = :PDV");

@@ -5,6 +5,7 @@
 #include "reports/EscritaTexto.h"
 
 #include "printing/Untfuncoes_cabecalho.h"
+#include "sale/model/ValorItemSql.h"
 
 #include <algorithm>
 #include <map>
@@ -38,9 +39,9 @@ namespace {
 // The net unit price of an item: its price less its automatic discount spread over its quantity.
 const char *const kLiquido =
     "CAST(I.VIT_VLRUNIT - COALESCE(COALESCE(I.VIT_VLRDESCTOAUTO, 0) / NULLIF(I.VIT_QTDE, 0), 0) AS NUMERIC(10,2))";
-// The value the items were sold for: quantity times price less the automatic discount, so that it
-// agrees with the net unit price shown beside it.
-const char *const kValor = "COALESCE(CAST(SUM(I.VIT_QTDE * I.VIT_VLRUNIT - COALESCE(I.VIT_VLRDESCTOAUTO, 0)) AS NUMERIC(11,2)), 0)";
+// The value the items were sold for: their stored values (what the printer registered) less the
+// automatic discount.
+const QString kValor = QStringLiteral("COALESCE(CAST(SUM(%1) AS NUMERIC(11,2)), 0)").arg(ValorItemSql::Liquido(QStringLiteral("I")));
 
 
 const char *const kJuntasItens =
@@ -111,7 +112,7 @@ Relatorios::Consulta ItensMovimento(const FiltroMovimento &f)
                            "CAST(0 AS NUMERIC(15,4)) AS VALORCUSTO, CAST(0 AS NUMERIC(15,2)) AS PERCUSTO, CAST(0 AS NUMERIC(15,2)) AS PERVENDA, "
                            "CAST(0 AS NUMERIC(15,2)) AS LUCROBRUTO, %1 AS VIT_VLRUNIT, R.PRO_BALANCA, R.PRO_QTDEFRACIONADA, "
                            "SUM(I.VIT_QTDE) AS QTDE, %2 AS VIT_SUBTOTAL, COUNT(*) AS N_LAN ")
-                .arg(QLatin1String(kLiquido), QLatin1String(kValor)) +
+                .arg(QLatin1String(kLiquido), kValor) +
             QLatin1String(kJuntasItens) +
             QStringLiteral("LEFT JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = I.LOJ_CODIGO AND N.PRO_CODIGO = I.PRO_CODIGO "
                            "AND N.PNI_NIVEL = COALESCE(I.PNI_NIVEL, 0) "
@@ -361,7 +362,7 @@ Relatorios::Consulta MovimentoOperador(const FiltroMovimento &f, bool porData)
             (porProduto ? QString() : QStringLiteral("COALESCE(I.PNI_NIVEL, 0) AS PNI_NIVEL, %1 AS VIT_VLRUNIT, ").arg(QLatin1String(kLiquido))) + data +
             QStringLiteral("CX.CAI_OPERADOR, COALESCE(F.FUN_NOME, '') AS OPERADOR, P.PRO_DESCRICAO, P.PRO_UNIDADE, ") +
             (porProduto ? QString() : QStringLiteral("COALESCE(N.PNI_DESCRICAO, ' ') AS PNI_DESCRICAO, ")) +
-            QStringLiteral("SUM(I.VIT_QTDE) AS QTDE, %1 AS SUBTOTAL ").arg(QLatin1String(kValor)) + QLatin1String(kJuntasItens) +
+            QStringLiteral("SUM(I.VIT_QTDE) AS QTDE, %1 AS SUBTOTAL ").arg(kValor) + QLatin1String(kJuntasItens) +
             QStringLiteral("JOIN CAIXA CX ON CX.LOJ_CODIGO = V.LOJ_CODIGO AND CX.CAI_DATA = V.CAI_DATA AND CX.PDV_CODIGO = V.PDV_CODIGO "
                            "AND CX.CAI_ABERTURA = V.CAI_ABERTURA "
                            "LEFT JOIN CADFUNCIONARIO F ON F.LOJ_CODIGO = V.LOJ_CODIGO AND F.FUN_CODIGO = CX.CAI_OPERADOR ") +

@@ -5,6 +5,7 @@
 
 #include "core/Untfuncoes_number.h"
 #include "printing/Untfuncoes_cabecalho.h"
+#include "sale/model/ValorItemSql.h"
 
 namespace Controle {
 
@@ -171,9 +172,10 @@ Relatorios::Consulta VendasComDesconto(int loja, const QDate &inicial, const QDa
         "V.VEN_VLRDESCTO, V.VEN_VLRBRUTO, F.FUN_NOME, VB.VBA_CONTROLE, VD.VDE_NUMPEDIDO, VM.VME_CONTROLE, VC.VCA_CONTROLE, "
         "VN.VMA_NUMERO, VN.VMA_SERIE, VN.VMA_SUBSERIE, NF.VNE_NUMERO");
     if (resumido)
-        sql += QStringLiteral(", (SELECT COALESCE(SUM(I.VIT_QTDE * I.VIT_VLRUNIT - COALESCE(I.VIT_VLRDESCTOAUTO, 0)), 0) FROM VENDAITEM I "
+        sql += QStringLiteral(", (SELECT COALESCE(SUM(%1), 0) FROM VENDAITEM I "
                               "WHERE I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA AND I.VEN_CONTROLE = V.VEN_CONTROLE "
-                              "AND I.VIT_CANCELADO = 'N') AS TOTBRUTO");
+                              "AND I.VIT_CANCELADO = 'N') AS TOTBRUTO")
+                   .arg(ValorItemSql::Liquido(QStringLiteral("I")));
     sql += QStringLiteral(" FROM VENDA V ") + QLatin1String(kJuntasVenda) +
            QStringLiteral("LEFT JOIN CADFUNCIONARIO F ON F.LOJ_CODIGO = CX.LOJ_CODIGO AND F.FUN_CODIGO = CX.CAI_OPERADOR "
                           "LEFT JOIN VENDABALCAO VB ON VB.LOJ_CODIGO = V.LOJ_CODIGO AND VB.CAI_DATA = V.CAI_DATA AND VB.VEN_CONTROLE = V.VEN_CONTROLE "
@@ -191,10 +193,9 @@ Relatorios::Consulta ItensComDesconto(int loja, const QDate &inicial, const QDat
     const QString liquido = QStringLiteral("CAST(I.VIT_VLRUNIT - COALESCE(COALESCE(I.VIT_VLRDESCTOAUTO, 0) / NULLIF(I.VIT_QTDE, 0), 0) AS NUMERIC(15,4))");
     const QString sql =
         QStringLiteral("SELECT I.CAI_DATA, I.VEN_CONTROLE, I.PRO_CODIGO, I.PNI_NIVEL, P.PRO_DESCRICAO, P.PRO_UNIDADE, N.PNI_DESCRICAO, "
-                       "%1 AS VIT_VLRUNIT, SUM(I.VIT_QTDE) AS QTDE, "
-                       "SUM(I.VIT_QTDE * I.VIT_VLRUNIT - COALESCE(I.VIT_VLRDESCTOAUTO, 0)) AS VIT_SUBTOTAL "
+                       "%1 AS VIT_VLRUNIT, SUM(I.VIT_QTDE) AS QTDE, SUM(%2) AS VIT_SUBTOTAL "
                        "FROM VENDAITEM I JOIN VENDA V ON V.LOJ_CODIGO = I.LOJ_CODIGO AND V.CAI_DATA = I.CAI_DATA AND V.VEN_CONTROLE = I.VEN_CONTROLE ")
-            .arg(liquido) +
+            .arg(liquido, ValorItemSql::Liquido(QStringLiteral("I"))) +
         QLatin1String(kJuntasVenda) +
         QStringLiteral("LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
                        "LEFT JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = I.LOJ_CODIGO AND N.PRO_CODIGO = I.PRO_CODIGO AND N.PNI_NIVEL = I.PNI_NIVEL "
@@ -428,13 +429,14 @@ Relatorios::Consulta SecaoCancelados(int tipo, QChar momento, const FiltroCancel
             w += QStringLiteral(" AND %1.CAI_ABERTURA = :ABE").arg(alias);
         return w;
     };
-    const QString itemColunas = QStringLiteral("P.PRO_DESCRICAO, N.PNI_DESCRICAO, %1.VIT_QTDE, "
-                                               "%1.VIT_QTDE * %1.VIT_VLRUNIT - COALESCE(%1.VIT_VLRDESCTOAUTO, 0) AS SUBTOTAL, ");
+    const auto itemColunas = [](const QString &a) {
+        return QStringLiteral("P.PRO_DESCRICAO, N.PNI_DESCRICAO, %1.VIT_QTDE, %2 AS SUBTOTAL, ").arg(a, ValorItemSql::Liquido(a));
+    };
     const QString produto = QStringLiteral("LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = %1.LOJ_CODIGO AND P.PRO_CODIGO = %1.PRO_CODIGO "
                                            "LEFT JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = %1.LOJ_CODIGO AND N.PRO_CODIGO = %1.PRO_CODIGO "
                                            "AND N.PNI_NIVEL = %1.PNI_NIVEL ");
     c.sql = QStringLiteral("SELECT %1, I.LOJ_CODIGO, I.VIT_NUMLANCTO, I.PRO_CODIGO, I.PNI_NIVEL, ").arg(QLatin1String(s.colunas)) +
-            itemColunas.arg(QStringLiteral("I")) +
+            itemColunas(QStringLiteral("I")) +
             QStringLiteral("COALESCE(CC.CCI_USUOPERADOR, CC.CCI_USUGERENTE) AS CCI_USUOPERADOR, "
                            "CASE WHEN TRIM(COALESCE(CC.CCI_USUGERENTE, '')) = '' THEN CC.CCI_USUOPERADOR ELSE CC.CCI_USUGERENTE END "
                            "AS CCI_USUGERENTE, CAST(CC.CCI_HORA AS TIME) AS CCI_HORA, CC.CAI_DATA, CAST(0 AS INTEGER) AS CVA_TENTATIVA "
@@ -449,7 +451,7 @@ Relatorios::Consulta SecaoCancelados(int tipo, QChar momento, const FiltroCancel
                            "AND I.VIT_CANCELADO = 'S' AND CC.CCI_MOMENTO = :MOMENTO");
     if (momento == QLatin1Char('Q'))
         c.sql += QStringLiteral(" UNION ALL SELECT %1, X.LOJ_CODIGO, X.VIT_NUMLANCTO, X.PRO_CODIGO, X.PNI_NIVEL, ").arg(QLatin1String(s.colunas)) +
-                 itemColunas.arg(QStringLiteral("X")) +
+                 itemColunas(QStringLiteral("X")) +
                  QStringLiteral("A.CVA_USUOPERADOR, CAST('' AS VARCHAR(30)), A.CVA_HORA, A.CAI_DATA, A.CVA_TENTATIVA "
                                 "FROM CANCVENDAITEMAUX X JOIN CANCVENDAAUX A ON A.LOJ_CODIGO = X.LOJ_CODIGO AND A.CAI_DATA = X.CAI_DATA "
                                 "AND A.VEN_CONTROLE = X.VEN_CONTROLE AND A.CVA_TENTATIVA = X.CVA_TENTATIVA "

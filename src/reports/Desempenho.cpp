@@ -10,6 +10,7 @@
 #include "reports/CustoFicha.h"
 #include "reports/EscritaTexto.h"
 #include "reports/Tabela.h"
+#include "sale/model/ValorItemSql.h"
 
 #include <QRegularExpression>
 #include <map>
@@ -250,8 +251,8 @@ std::optional<Dados> Ler(int loja, const QDate &inicial, const QDate &final, con
     const QString liquido = QStringLiteral("(X.VIT_VLRUNIT - CASE WHEN X.VIT_QTDE <> 0 THEN COALESCE(X.VIT_VLRDESCTOAUTO, 0) / X.VIT_QTDE ELSE 0 END)");
     std::optional<Tabela> produtos =
         ler(QStringLiteral("SELECT P.GRP_CODIGO, X.PRO_CODIGO, X.PNI_NIVEL, CAST(%1 AS NUMERIC(15,4)) AS UNITARIO, SUM(X.VIT_QTDE) AS QTDE, "
-                           "CAST(SUM(X.VIT_QTDE * X.VIT_VLRUNIT - COALESCE(X.VIT_VLRDESCTOAUTO, 0)) AS NUMERIC(15,4)) AS SUBTOTAL")
-                .arg(liquido) +
+                           "CAST(SUM(%2) AS NUMERIC(15,4)) AS SUBTOTAL")
+                .arg(liquido, ValorItemSql::Liquido(QStringLiteral("X"))) +
             QStringLiteral(" FROM VENDAITEM X INNER JOIN VENDA V ON V.LOJ_CODIGO = X.LOJ_CODIGO AND V.CAI_DATA = X.CAI_DATA "
                            "AND V.VEN_CONTROLE = X.VEN_CONTROLE") +
             fechado + QStringLiteral(" INNER JOIN CADPRODUTO P ON P.LOJ_CODIGO = X.LOJ_CODIGO AND P.PRO_CODIGO = X.PRO_CODIGO") + nota +
@@ -338,9 +339,9 @@ std::optional<Dados> Ler(int loja, const QDate &inicial, const QDate &final, con
         d.TXPRODSERVICOCARTAO = taxa("VENDACARTAO", 4, o.produtoTxCartao);
 
     // Head-office sale types, whatever the register's situation.
-    if (auto t = ler(QStringLiteral("SELECT X.VIT_TIPOVENDASITE, T.TPV_NOME, T.TPV_CODIGO, "
-                                    "CAST(SUM(X.VIT_QTDE * X.VIT_VLRUNIT - COALESCE(X.VIT_VLRDESCTOAUTO, 0)) AS NUMERIC(15,4)) AS SUBTOTAL "
-                                    "FROM VENDAITEM X INNER JOIN VENDA V ON V.LOJ_CODIGO = X.LOJ_CODIGO AND V.CAI_DATA = X.CAI_DATA "
+    if (auto t = ler(QStringLiteral("SELECT X.VIT_TIPOVENDASITE, T.TPV_NOME, T.TPV_CODIGO, CAST(SUM(%1) AS NUMERIC(15,4)) AS SUBTOTAL ")
+                         .arg(ValorItemSql::Liquido(QStringLiteral("X")))
+                     + QStringLiteral("FROM VENDAITEM X INNER JOIN VENDA V ON V.LOJ_CODIGO = X.LOJ_CODIGO AND V.CAI_DATA = X.CAI_DATA "
                                     "AND V.VEN_CONTROLE = X.VEN_CONTROLE "
                                     "LEFT JOIN CADTIPOVENDA T ON T.LOJ_CODIGO = X.LOJ_CODIGO AND T.TPV_CODIGO = X.VIT_TIPOVENDASITE "
                                     "INNER JOIN CAIXA CX ON CX.LOJ_CODIGO = V.LOJ_CODIGO AND CX.PDV_CODIGO = V.PDV_CODIGO "

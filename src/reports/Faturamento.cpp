@@ -1,6 +1,7 @@
 #include "reports/Faturamento.h"
 
 #include "core/db/FbClient.h"
+#include "sale/model/ValorItemSql.h"
 
 #include <map>
 
@@ -111,10 +112,9 @@ std::vector<Faixa> Faixas(bool porHora)
 
 namespace {
 
-// An item's value (quantity x price less the automatic discount) in hundred-millionths: exact, as
-// a whole number (the four-place columns made whole before they are multiplied).
-const QString kValorItem = QStringLiteral("CAST(VI.VIT_QTDE * 10000 AS BIGINT) * CAST(VI.VIT_VLRUNIT * 10000 AS BIGINT) "
-                                          "- CAST(COALESCE(VI.VIT_VLRDESCTOAUTO, 0) * 10000 AS BIGINT) * 10000");
+// An item's value (its stored value, what the printer registered, less the automatic discount) in
+// ten-thousandths, the money type's raw unit, as a whole number: the sums are exact.
+const QString kValorItem = QStringLiteral("CAST(%1 * 10000 AS BIGINT)").arg(ValorItemSql::Liquido(QStringLiteral("VI")));
 
 // The slot key of a time: its hour, or in half hours its hour times two plus one for the second half.
 QString chaveFaixa(const QString &hora, bool porHora)
@@ -167,7 +167,7 @@ std::optional<Relatorios::Tabela> PorHora(const Filtro &f, bool porHora)
 {
     struct Soma
     {
-        qint64 fb = 0; // in hundred-millionths, as the items' products are exact
+        qint64 fb = 0; // in ten-thousandths, the money type's raw unit
         Currency qtde;
         qint64 tc = 0;
     };
@@ -218,8 +218,7 @@ std::optional<Relatorios::Tabela> PorHora(const Filtro &f, bool porHora)
     for (const Faixa &fx : Faixas(porHora)) {
         const auto it = somas.find(chaveFaixa(fx, porHora));
         const Soma s = it == somas.end() ? Soma() : it->second;
-        // Rounded once, to the money type's places, from the exact sum.
-        const Currency fb = Currency::fromRaw((s.fb >= 0 ? s.fb + 5000 : s.fb - 5000) / 10000);
+        const Currency fb = Currency::fromRaw(s.fb);
         soma += fb;
         t.linhas.push_back({fx.indice, fx.periodo(), s.qtde.toDouble(), fb, SqlValue(), s.tc,
                             s.tc ? SqlValue(Relatorios::TicketMedio(fb, s.tc)) : SqlValue()});

@@ -1,12 +1,14 @@
 #include "reports/FlashVendas.h"
 
+#include "sale/model/ValorItemSql.h"
+
 #include <map>
 
 namespace FlashVendas {
 
 namespace {
 
-const QString kValor = QStringLiteral("SUM(VI.VIT_QTDE * VI.VIT_VLRUNIT - COALESCE(VI.VIT_VLRDESCTOAUTO, 0))");
+const QString kValor = QStringLiteral("SUM(%1)").arg(ValorItemSql::Liquido(QStringLiteral("VI")));
 
 // The joins and filters both queries share; `produto`: CADPRODUTO joined (inner) for the group.
 QString deOnde(const Filtro &f, SqlParams &p, bool produtoSempre)

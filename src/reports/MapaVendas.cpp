@@ -1,6 +1,7 @@
 #include "reports/MapaVendas.h"
 
 #include "printing/Untfuncoes_cabecalho.h"
+#include "sale/model/ValorItemSql.h"
 
 #include <map>
 
@@ -54,7 +55,7 @@ Relatorios::Consulta vendidos(const Filtro &f, const QList<int> &terminais, cons
 {
     SqlParams p{{QStringLiteral("LOJA"), f.loja}, {QStringLiteral("INI"), f.inicial}, {QStringLiteral("FIM"), f.final}};
     QString s = QStringLiteral("SELECT VI.LOJ_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL, ") + kDescricoes +
-                QStringLiteral(", CAST(SUM(VI.VIT_QTDE * VI.VIT_VLRUNIT - COALESCE(VI.VIT_VLRDESCTOAUTO, 0)) AS NUMERIC(18,4)) AS VIT_VLRUNIT");
+                QStringLiteral(", CAST(SUM(%1) AS NUMERIC(18,4)) AS VIT_VLRUNIT").arg(ValorItemSql::Liquido(QStringLiteral("VI")));
     for (int n = 0; n < 5; ++n) {
         if (pdv[size_t(n)] == 0) {
             s += QStringLiteral(", CAST(0 AS NUMERIC(15,4)) AS PDV%1").arg(n + 1);

@@ -1,5 +1,7 @@
 #include "reports/VendasModo.h"
 
+#include "sale/model/ValorItemSql.h"
+
 namespace VendasModo {
 
 namespace {
@@ -24,8 +26,7 @@ QString mesma(const char *alias)
 // The value of the kept items, or of those cancelled at the moment.
 QString valorItens(bool cancelada)
 {
-    QString s = QStringLiteral("(SELECT CAST(SUM(VI.VIT_QTDE * VI.VIT_VLRUNIT - COALESCE(VI.VIT_VLRDESCTOAUTO, 0)) AS NUMERIC(12,2)) "
-                               "FROM VENDAITEM VI ");
+    QString s = QStringLiteral("(SELECT CAST(SUM(%1) AS NUMERIC(12,2)) FROM VENDAITEM VI ").arg(ValorItemSql::Liquido(QStringLiteral("VI")));
     if (cancelada)
         s += QStringLiteral("JOIN CANCVENDAITEM CV ON CV.LOJ_CODIGO = VI.LOJ_CODIGO AND CV.CAI_DATA = VI.CAI_DATA "
                             "AND CV.VEN_CONTROLE = VI.VEN_CONTROLE AND CV.VIT_NUMLANCTO = VI.VIT_NUMLANCTO AND CV.CCI_MOMENTO = :MOMENTO ");
@@ -360,6 +361,7 @@ std::optional<Relatorios::Tabela> ListarItens(Modo m, int loja, const QDate &dat
         const QString produto = r.texto(i, QStringLiteral("PRO_DESCRICAO"));
         return SqlValue(r.inteiro(i, QStringLiteral("PNI_NIVEL")) > 0 && !nivel.isEmpty() ? produto + QStringLiteral(" / ") + nivel : produto);
     });
+    // The line total the sale stored; only a line stored without one shows quantity x price.
     r.acrescentar(QStringLiteral("SUBTOTAL"), [&](int i) {
         const Currency s = r.dinheiro(i, QStringLiteral("VIT_SUBTOTAL"));
         if (s > Currency())

@@ -212,7 +212,7 @@ void ligarCore()
 {
     preencher({
         ligar(TMDGanchos::instancia().configurarRelatorioWindows,
-              [](TMDCore &core, const QString &banco) { RelatorioWindows::ConfigurarRelatorioWindows(MDIdentity(core).sPathExecApli, banco); }),
+              [](TMDCore &core, const QString &banco) { RelatorioWindows::ConfigurarRelatorioWindows(MDIdentity(core).sPathDados, banco); }),
         // The offline mode's replays (homologation mode asks for them).
         ligar(TMDGanchos::instancia().sincronizarServidorComLocal, [] { return Untoffline::SincronizarServidorComLocal(); }),
         ligar(TMDGanchos::instancia().sincronizarLocalComServidor, [] { return Untoffline::SincronizarLocalComServidor(); }),

@@ -15,6 +15,7 @@
 #include "sync/FormatoMovimento.h"
 #include "sync/MovimentoCompleto.h"
 #include "sync/MovimentoFiscal.h"
+#include "sale/model/ValorItemSql.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -210,7 +211,7 @@ QString sqlFaturamentoHora(const QString &condicao)
                "SUM(X.QTDE) AS TOTQTDE, COUNT(DISTINCT X.PRO_CODIGO) AS QTDEPRODDISTINTO, "
                "SUM(X.TCP) AS TC_PRODUTO FROM ("
                "SELECT C.CAI_DATA, V.PDV_CODIGO, V.CAI_ABERTURA, EXTRACT(HOUR FROM C.VIT_HORA) AS HORA, "
-               "C.VIT_QTDE * C.VIT_VLRUNIT - COALESCE(C.VIT_VLRDESCTOAUTO, 0) AS FB, C.VIT_QTDE AS QTDE, C.PRO_CODIGO, "
+               "") + ValorItemSql::Liquido(QStringLiteral("C")) + QStringLiteral(" AS FB, C.VIT_QTDE AS QTDE, C.PRO_CODIGO, "
                "CASE WHEN P.PRO_PARTICIPATC = 'S' AND RP.PRO_QTDEFRACIONADA = 'N' THEN C.VIT_QTDE "
                "WHEN P.PRO_PARTICIPATC = 'S' AND RP.PRO_QTDEFRACIONADA = 'S' THEN 1 ELSE 0 END AS TCP "
                "FROM VENDAITEM C JOIN VENDA V ON V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CAI_DATA = C.CAI_DATA AND V.VEN_CONTROLE = C.VEN_CONTROLE "

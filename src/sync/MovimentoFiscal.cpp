@@ -2,6 +2,7 @@
 
 #include "core/Untfuncoes_text.h"
 #include "sync/FormatoMovimento.h"
+#include "sale/model/ValorItemSql.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -79,8 +80,9 @@ QString sqlCupons(const QString &dia)
 QString sqlItensFiscais(const QString &dia)
 {
     return QStringLiteral("SELECT ") + QLatin1String(kDataSerie)
-         + QStringLiteral(", V.VEN_COO, VI.VIT_NUMLANCTOF, VI.PRO_CODIGO, VI.VIT_QTDE, VI.VIT_VLRUNIT, VI.VIT_QTDE * VI.VIT_VLRUNIT AS VIT_SUBTOTAL, "
-                          "CASE WHEN VI.VIT_CANCELADO = 'S' THEN 'CANC' ELSE VI.VIT_ALIQUOTA END AS ALIQUOTA, VI.VIT_ALIQUOTA AS ALIQUOTA_NORMAL, "
+         + QStringLiteral(", V.VEN_COO, VI.VIT_NUMLANCTOF, VI.PRO_CODIGO, VI.VIT_QTDE, VI.VIT_VLRUNIT, ")
+         + ValorItemSql::Bruto(QStringLiteral("VI"))
+         + QStringLiteral(" AS VIT_SUBTOTAL, CASE WHEN VI.VIT_CANCELADO = 'S' THEN 'CANC' ELSE VI.VIT_ALIQUOTA END AS ALIQUOTA, VI.VIT_ALIQUOTA AS ALIQUOTA_NORMAL, "
                           "VI.VIT_HORA, VI.VIT_HRPRODUCAOINI, VI.VIT_HRPRODUCAOFIM, VI.VIT_TIPOVENDASITE, VI.VIT_CF, "
                           "COALESCE(VI.VIT_VLRDESCTOAUTO, 0) AS VIT_VLRDESCTOAUTO, COALESCE(VI.VIT_VLRDESCTO, 0) AS VIT_VLRDESCTO, 0 AS ORIGEM "
                           "FROM VENDAITEM VI JOIN")
@@ -89,8 +91,9 @@ QString sqlItensFiscais(const QString &dia)
          + QStringLiteral(" WHERE V.LOJ_CODIGO = :LOJ AND C.CAI_ABERTO = 'N' AND ") + dia
          // A cancellation tried more than once keeps one copy per try; each try's items go with it.
          + QStringLiteral(" UNION ALL SELECT ") + QLatin1String(kDataSerie)
-         + QStringLiteral(", V.VEN_COO, VI.VIT_NUMLANCTOF, VI.PRO_CODIGO, VI.VIT_QTDE, VI.VIT_VLRUNIT, VI.VIT_QTDE * VI.VIT_VLRUNIT, "
-                          "'CANC', VI.VIT_ALIQUOTA, CAST(NULL AS TIME), CAST(NULL AS TIMESTAMP), CAST(NULL AS TIMESTAMP), "
+         + QStringLiteral(", V.VEN_COO, VI.VIT_NUMLANCTOF, VI.PRO_CODIGO, VI.VIT_QTDE, VI.VIT_VLRUNIT, ")
+         + ValorItemSql::Bruto(QStringLiteral("VI"))
+         + QStringLiteral(", 'CANC', VI.VIT_ALIQUOTA, CAST(NULL AS TIME), CAST(NULL AS TIMESTAMP), CAST(NULL AS TIMESTAMP), "
                           "VIAUX.VIT_TIPOVENDASITE, 'S', COALESCE(VI.VIT_VLRDESCTOAUTO, 0), COALESCE(VI.VIT_VLRDESCTO, 0), 1 "
                           "FROM CANCVENDAITEMAUX VI JOIN CANCVENDAAUX V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA "
                           "AND V.VEN_CONTROLE = VI.VEN_CONTROLE AND V.CVA_TENTATIVA = VI.CVA_TENTATIVA")
@@ -124,10 +127,9 @@ QString sqlCuponsPromocionais(const QString &dia, bool manual)
                    : QStringLiteral("<> 5 ORDER BY 1, 2, 3, X.CUP_CONTROLE"));
 }
 
-// The paper invoices' items, net of their discounts, summed by date, series and rate or by
-// date and product.
-const char *const kLiquido =
-    "VI.VIT_QTDE * VI.VIT_VLRUNIT - COALESCE(VI.VIT_VLRDESCTOAUTO, 0) - COALESCE(VI.VIT_VLRDESCTO, 0)";
+// The paper invoices' items, their stored values net of their discounts, summed by date, series
+// and rate or by date and product.
+const QString kLiquido = ValorItemSql::Liquido(QStringLiteral("VI")) + QStringLiteral(" - COALESCE(VI.VIT_VLRDESCTO, 0)");
 
 QString deNotasManuais(const QString &dia, bool soFechados)
 {
@@ -141,7 +143,7 @@ QString sqlManuaisAliquota(const QString &dia)
 {
     return QStringLiteral("SELECT COALESCE(VN.VMA_DTEMISSAO, V.CAI_DATA) AS VMA_DTEMISSAO, VN.VMA_SERIE, VN.VMA_SUBSERIE, VI.VIT_ALIQUOTA, "
                           "MIN(VN.VMA_NUMERO) AS NUM_INICIAL, MAX(VN.VMA_NUMERO) AS NUM_FINAL, SUM(")
-         + QLatin1String(kLiquido) + QStringLiteral(") AS VALOR_TOTAL") + deNotasManuais(dia, true)
+         + kLiquido + QStringLiteral(") AS VALOR_TOTAL") + deNotasManuais(dia, true)
          + QStringLiteral(" GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4");
 }
 
@@ -149,7 +151,7 @@ QString sqlManuaisProduto(const QString &dia)
 {
     return QStringLiteral("SELECT COALESCE(VN.VMA_DTEMISSAO, V.CAI_DATA) AS VMA_DTEMISSAO, VI.PRO_CODIGO, VI.VIT_ALIQUOTA, "
                           "SUM(VI.VIT_QTDE) AS VIT_QTDE, SUM(")
-         + QLatin1String(kLiquido) + QStringLiteral(") AS VLR_BRUTO") + deNotasManuais(dia, false)
+         + kLiquido + QStringLiteral(") AS VLR_BRUTO") + deNotasManuais(dia, false)
          + QStringLiteral(" GROUP BY 1, 2, 3 ORDER BY 1, 2, 3");
 }
 
@@ -165,8 +167,9 @@ QString sqlNotasManuais(const QString &dia)
 
 QString sqlItensManuais(const QString &dia)
 {
-    return QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, VI.VIT_NUMLANCTO, VI.PRO_CODIGO, VI.VIT_QTDE, VI.VIT_VLRUNIT, "
-                          "VI.VIT_QTDE * VI.VIT_VLRUNIT AS VIT_SUBTOTAL, VI.VIT_HORA, VI.VIT_ALIQUOTA, VI.VIT_CANCELADO, VI.VIT_HRPRODUCAOINI, "
+    return QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, VI.VIT_NUMLANCTO, VI.PRO_CODIGO, VI.VIT_QTDE, VI.VIT_VLRUNIT, ")
+         + ValorItemSql::Bruto(QStringLiteral("VI"))
+         + QStringLiteral(" AS VIT_SUBTOTAL, VI.VIT_HORA, VI.VIT_ALIQUOTA, VI.VIT_CANCELADO, VI.VIT_HRPRODUCAOINI, "
                           "VI.VIT_HRPRODUCAOFIM, VI.VIT_TIPOVENDASITE, COALESCE(VI.VIT_VLRDESCTOAUTO, 0) AS VIT_VLRDESCTOAUTO, "
                           "COALESCE(VI.VIT_VLRDESCTO, 0) AS VIT_VLRDESCTO FROM VENDAITEM VI JOIN")
          + daVenda("VENDA", "V", "VI") + QStringLiteral(" JOIN") + daVenda("VENDAMANUAL", "VN") + QLatin1String(kSituacaoV)

@@ -36,7 +36,7 @@ TEST_F(ItensMesaTest, FinishedTableItemsOfTwoDaysInTableControlAndTimeOrder)
     item(2, d2(), 9, 1, 10, 1, "1", "7.5", "10:00:00");
 
     const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("ItensVendaMesa.txt"));
-    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
+    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso.\r") + QDir::toNativeSeparators(arquivo));
     ASSERT_EQ(ExportarItensMesa(1, d1(), d2(), arquivo), Resultado::Gerado);
         const QStringList esperado{
         "DATA      |MESA |CTRL |LANCTO|COD.PROD|PRODUTO                                 |UN |QTDE  |HORA    |",
@@ -96,7 +96,7 @@ TEST_F(BalancaTest, ItemsOfTheProductsMarkedForTheScale)
 {
     const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("ITENSMGV.TXT"));
     executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_DESCRICAO = 'PAO DE QUEIJO MINEIRO TRADICIONAL ASSADO' WHERE PRO_CODIGO = 30"));
-    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
+    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso.\r") + QDir::toNativeSeparators(arquivo));
     ASSERT_EQ(ExportarBalanca(ArquivoBalanca::Itens, 1, arquivo), Resultado::Gerado);
     const QString fim = QStringLiteral("000000") + QStringLiteral("000") + QStringLiteral("0000");
     const QStringList esperado{
@@ -128,7 +128,7 @@ TEST_F(BalancaTest, RecipesKeepSixteenLinesOfFiftySixCharacters)
     executar(QStringLiteral("INSERT INTO CADPRODUTORECEITABALANCA (LOJ_CODIGO, PRO_CODIGO, REC_DESCRICAO) VALUES (1, 30, 'PAO')"));
     executar(QStringLiteral("INSERT INTO CADPRODUTORECEITABALANCA (LOJ_CODIGO, PRO_CODIGO, REC_DESCRICAO) VALUES (1, 40, 'INATIVO')"));
     const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("TXINFO.TXT"));
-    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
+    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso.\r") + QDir::toNativeSeparators(arquivo));
     ASSERT_EQ(ExportarBalanca(ArquivoBalanca::Receita, 1, arquivo), Resultado::Gerado);
     QString primeira = QStringLiteral("000010") + b("BURGUER", 100);
     for (int i = 0; i < 16; ++i)

@@ -81,7 +81,8 @@ TEST_F(TelasExportacaoTest, AScreenClosedReturnsToTheMenu)
         aberta = true;
         auto *t = static_cast<TfrmExportarArquivo *>(w);
         EXPECT_EQ(t->lblTitulo->text(), QStringLiteral("Exportar Arquivo"));
-        EXPECT_EQ(t->edtArquivo->text(), QStringLiteral("c:\\Mendro.txt"));
+        // The file is offered in the store's export folder, under the data folder.
+        EXPECT_EQ(t->edtArquivo->text(), QDir::toNativeSeparators(pasta.path() + QStringLiteral("/exportacao/Mendro.txt")));
         EXPECT_TRUE(t->dedInicial->hasFocus());
         tecla(w, Qt::Key_Escape); // on the initial date Esc closes at once
     });
@@ -143,16 +144,62 @@ TEST_F(TelasExportacaoTest, NoWritesNothingAndYesWritesTheMovementOfTheChosenPer
     tela.btnConfirmarClick();
     EXPECT_FALSE(QFile::exists(arquivo));
     prompter->responder(true, QStringLiteral("Confirma geração?"));
-    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
+    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso.\r") + QDir::toNativeSeparators(arquivo));
     tela.btnConfirmarClick();
     EXPECT_TRUE(ler(arquivo).startsWith("|AberturaCaixa|\r\n20260310|001|01|"));
     EXPECT_FALSE(ler(arquivo).contains("20260311"));
 }
 
+TEST_F(TelasExportacaoTest, TheFileGoesToTheExportFolderAndANameThatIsNoPathHereIsRefused)
+{
+    const QString exportacao = pasta.path() + QStringLiteral("/exportacao/");
+    const QString invalido = QStringLiteral("Nome de arquivo inválido:\r%1\rInforme o nome do arquivo ou o caminho completo da pasta onde gravá-lo.");
+    const struct
+    {
+        QString digitado, arquivo; // the file written; empty: refused before the question
+    } casos[] = {{QStringLiteral("Movimento.txt"), exportacao + QStringLiteral("Movimento.txt")},
+                 {QStringLiteral("mes/Marco.txt"), exportacao + QStringLiteral("mes/Marco.txt")},
+                 {pasta.path() + QStringLiteral("/Direto.txt"), pasta.path() + QStringLiteral("/Direto.txt")},
+                 {QStringLiteral("c:\\Mendro.txt"), {}},
+                 {QStringLiteral("C:/Mendro.txt"), {}},
+                 {QStringLiteral("pasta\\Mendro.txt"), {}},
+                 {pasta.path() + QLatin1Char('/'), {}},
+                 {QStringLiteral(".."), {}}};
+    TfrmExportarArquivo tela;
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d1()));
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.digitado.toStdString());
+        tela.edtArquivo->setText(k.digitado);
+        if (k.arquivo.isEmpty()) {
+            prompter->esperarMensagem(invalido.arg(k.digitado));
+        } else {
+            prompter->responder(true, QStringLiteral("Confirma geração?"));
+            prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso.\r") + QDir::toNativeSeparators(k.arquivo));
+        }
+        tela.btnConfirmarClick();
+        prompter->verificarPendentes();
+        if (!k.arquivo.isEmpty()) {
+            EXPECT_TRUE(ler(k.arquivo).startsWith("|AberturaCaixa|"));
+        }
+    }
+    // Nothing was written where a refused name pointed.
+    EXPECT_EQ(QDir(pasta.path()).entryList({QStringLiteral("*Mendro*")}, QDir::Files), QStringList());
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("c:\\Mendro.txt"))));
+
+    // A store that set a folder for its exported files gets its files offered there.
+    executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                            "VALUES (1, 'CFG_PATHEXPORTPRECOPRODUTO', :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+             {{"V", pasta.filePath(QStringLiteral("precos"))}});
+    md.CarregarConfigGeral();
+    TfrmExportarItensVDMesa mesa;
+    EXPECT_EQ(mesa.edtArquivo->text(), QDir::toNativeSeparators(pasta.filePath(QStringLiteral("precos/ItensVendaMesa.txt"))));
+}
+
 TEST_F(TelasExportacaoTest, TableItemScreenRefusesAReversedPeriod)
 {
     TfrmExportarItensVDMesa tela;
-    EXPECT_EQ(tela.edtArquivo->text(), QStringLiteral("c:\\ItensVendaMesa.txt"));
+    EXPECT_EQ(tela.edtArquivo->text(), QDir::toNativeSeparators(pasta.path() + QStringLiteral("/exportacao/ItensVendaMesa.txt")));
     tela.dedInicial->setText(dma(d2()));
     tela.dedFinal->setText(dma(d1()));
     prompter->esperarMensagem(QStringLiteral("Data inicial deve ser menor ou igual a data final."));
@@ -208,15 +255,18 @@ TEST_F(TelasExportacaoTest, FiscalBookCorrectsTheReductionsOutsideHomologationOn
 TEST_F(TelasExportacaoTest, ScaleScreenSwitchesTheFileNameAndAuditsEveryConfirmedRun)
 {
     TfrmExportarBalanca tela;
-    EXPECT_EQ(tela.edtArquivo->text(), QStringLiteral("c:\\itensmgv.txt"));
+    const auto naExportacao = [&](const char *nome) {
+        return QDir::toNativeSeparators(pasta.path() + QStringLiteral("/exportacao/") + QString::fromLatin1(nome));
+    };
+    EXPECT_EQ(tela.edtArquivo->text(), naExportacao("ITENSMGV.TXT"));
     EXPECT_TRUE(tela.rbDadoBala->isChecked());
     tela.edtArquivo->setText(QStringLiteral("editado.txt"));
     tela.rbInfoNutr->click();
-    EXPECT_EQ(tela.edtArquivo->text(), QStringLiteral("c:\\INFNUTRI.TXT"));
+    EXPECT_EQ(tela.edtArquivo->text(), naExportacao("INFNUTRI.TXT"));
     tela.rbReceita->click();
-    EXPECT_EQ(tela.edtArquivo->text(), QStringLiteral("c:\\TXINFO.TXT"));
+    EXPECT_EQ(tela.edtArquivo->text(), naExportacao("TXINFO.TXT"));
     tela.rbDadoBala->click();
-    EXPECT_EQ(tela.edtArquivo->text(), QStringLiteral("c:\\ITENSMGV.TXT"));
+    EXPECT_EQ(tela.edtArquivo->text(), naExportacao("ITENSMGV.TXT"));
 
     // nothing marked for the scale: told, no file, and still the audit row
     tela.rbInfoNutr->click();
@@ -225,14 +275,15 @@ TEST_F(TelasExportacaoTest, ScaleScreenSwitchesTheFileNameAndAuditsEveryConfirme
     prompter->esperarMensagem(QStringLiteral("Não há produtos para exportação."));
     tela.btnConfirmarClick();
     EXPECT_EQ(auditorias(149, 1), 1);
-    // a file that cannot be written: no audit row
+    // a folder that does not exist is refused before the question: no run, no audit row
     executar(QStringLiteral("INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_BALEXPORTAR) VALUES (1, 10, 'S')"));
     tela.rbDadoBala->click();
     tela.edtArquivo->setText(QDir(pasta.path()).filePath(QStringLiteral("nao/existe/ITENSMGV.TXT")));
-    prompter->responder(true, QStringLiteral("Confirma geração?"));
-    prompter->esperarMensagemContendo(QStringLiteral("Não foi possível gravar o arquivo"));
+    const qsizetype perguntas = prompter->perguntas.size();
+    prompter->esperarMensagemContendo(QStringLiteral("A pasta informada não existe:"));
     tela.btnConfirmarClick();
     EXPECT_EQ(auditorias(149, 1), 1);
+    EXPECT_EQ(prompter->perguntas.size(), perguntas);
     // Esc never closes this screen
     tela.show();
     tela.activateWindow();

@@ -5,6 +5,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/ParteAtual.h"
 #include "production/LinhaTRP.h"
+#include "production/TelaProducao.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
@@ -131,4 +132,25 @@ TEST_F(LinhasTRP, PreVendasSaoPedidosPeloNumero)
     ASSERT_TRUE(ConcluirPedidoTRP(md->core(), 1, pedidos[1], QTime(11, 0)));
     EXPECT_EQ(db.ler(QStringLiteral("SELECT TRP_SITUACAO FROM TRP WHERE TRP_CTRLVENDA = 31")).asString(), QStringLiteral("A"));
     EXPECT_EQ(db.ler(QStringLiteral("SELECT TRP_SITUACAO FROM TRP WHERE TRP_CTRLVENDA = 32")).asString(), QStringLiteral("F"));
+}
+
+TEST(TextoTelaProducao, EachLineShowsItsQuantityAsTheProgramWritesNumbers)
+{
+    const struct
+    {
+        const char *qtde, *unidade, *descricao, *linha;
+    } casos[] = {{"2", "UN", "HAMBURGUER", "   2 UN HAMBURGUER"},
+                 {"0.85", "KG", "PICANHA", "0,850 KG PICANHA"},
+                 {"1.5", "KG", "QUEIJO", "1,500 KG QUEIJO"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.linha);
+        PedidoTRP p;
+        LinhaTRP l;
+        l.TRP_CODPRODUTO = 1;
+        l.TRP_QTDE = Currency::fromString(QString::fromLatin1(c.qtde));
+        l.TRP_UNIDADE = QString::fromLatin1(c.unidade);
+        l.TRP_DESCRICAO = QString::fromLatin1(c.descricao);
+        p.linhas.push_back(l);
+        EXPECT_EQ(TelaProducao::TextoPedido(p), QStringList{QString::fromLatin1(c.linha)});
+    }
 }

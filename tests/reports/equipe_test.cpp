@@ -20,6 +20,7 @@
 #include "core/Currency.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "printing/ArquivoImpressao.h"
+#include "reports/Desempenho.h"
 #include "reports/MenuRelatorio.h"
 #include "reports/staff/Equipe.h"
 #include "reports/staff/TextoEquipe.h"
@@ -241,8 +242,11 @@ TEST_F(EquipeTest, ProductModeSharesTheServiceItemAndLeavesItOutOfTheWaitersItem
     }
     item(1, d3(), 20, 4, "1", "10", "20:10:00");
     executar(QStringLiteral("UPDATE VENDAITEM SET PRO_CODIGO = 99 WHERE CAI_DATA = :D AND VEN_CONTROLE = 20 AND VIT_NUMLANCTO = 4"), {{"D", d3()}});
-    const std::vector<LinhaServico> mesa = ServicoPorGarcom(itens(TipoVenda::Mesa));
-    ASSERT_EQ(mesa.size(), 3u) << "the tables without a service item carry no charge in this mode";
+    FiltroServico f;
+    f.inicial = f.final = d3();
+    const std::vector<ItemServico> doDia = ItensServico(f, ModosTaxa::Atuais()).value();
+    const std::vector<LinhaServico> mesa = ServicoPorGarcom(doDia);
+    ASSERT_EQ(mesa.size(), 3u);
     EXPECT_EQ(mesa[0].taxa, R("3.34"));
     EXPECT_EQ(mesa[1].taxa, R("3.33"));
     EXPECT_EQ(mesa[2].taxa, R("3.33"));
@@ -252,6 +256,57 @@ TEST_F(EquipeTest, ProductModeSharesTheServiceItemAndLeavesItOutOfTheWaitersItem
     EXPECT_EQ(mesa[0].mesa, R("33.33"));
     for (const ItemServico &it : itens(TipoVenda::Mesa))
         EXPECT_NE(it.produto_, 99);
+}
+
+TEST_F(EquipeTest, TheServiceChargeIsTheOneTheSaleStoredAsPerformanceReadsIt)
+{
+    // The store charges the service as a product now; the tables of d1 and d2 were closed with the
+    // charge as a surcharge, the table of d3 with the service item (the surcharge column emptied).
+    definirConfig("CFG_MESTIPOTXSERVICO", "P");
+    definirConfig("CFG_MESPROCODTXSERVICO", "99");
+    executar(QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO, CAI_HRABERTURA, CAI_OPERADOR, "
+                            "CAI_GERENTE) VALUES (1, 1, :D, 1, 'F', '08:00:00', 1, 1)"),
+             {{"D", d3()}});
+    mesa(d3(), 20, "F", "66", "0", "0");
+    executar(QStringLiteral("UPDATE VENDAMESA SET VME_VLRTXSERV = NULL WHERE CAI_DATA = :D AND VEN_CONTROLE = 20"), {{"D", d3()}});
+    item(1, d3(), 20, 1, "1", "40", "20:00:00");
+    garcom(d3(), 20, 1, 11);
+    item(1, d3(), 20, 2, "1", "20", "20:05:00");
+    garcom(d3(), 20, 2, 12);
+    item(1, d3(), 20, 3, "1", "6", "20:10:00");
+    executar(QStringLiteral("UPDATE VENDAITEM SET PRO_CODIGO = 99 WHERE CAI_DATA = :D AND VEN_CONTROLE = 20 AND VIT_NUMLANCTO = 3"), {{"D", d3()}});
+
+    const std::optional<Desempenho::Dados> d = Desempenho::Ler(1, d1(), d3(), Desempenho::OpcoesAtuais());
+    ASSERT_TRUE(d);
+    // Performance: the surcharges (2,60 + 10,00) and, on its own line, the service items (6,00).
+    EXPECT_EQ(d->TXSERVICO, R("12.6"));
+    EXPECT_EQ(d->TXPRODSERVICOMESA, R("6"));
+    const struct
+    {
+        const char *nome;
+        bool resumo;
+    } relatorios[] = {{"detailed and by product", false}, {"summary", true}};
+    for (const auto &r : relatorios) {
+        SCOPED_TRACE(r.nome);
+        const std::vector<ItemServico> todos = itens(TipoVenda::Mesa, r.resumo);
+        EXPECT_EQ(somaTaxa(ServicoPorGarcom(todos)), d->TXSERVICO + d->TXPRODSERVICOMESA);
+        EXPECT_EQ(somaTaxa(ServicoPorDia(todos)), d->TXSERVICO + d->TXPRODSERVICOMESA);
+        EXPECT_EQ(somaTaxa(ServicoPorProduto(todos)), d->TXSERVICO + d->TXPRODSERVICOMESA);
+    }
+    // The d3 charge goes 4,00 / 2,00 by the waiters' items; as an item it is in their totals.
+    FiltroServico f;
+    f.inicial = f.final = d3();
+    const std::vector<LinhaServico> dia = ServicoPorGarcom(ItensServico(f, ModosTaxa::Atuais()).value());
+    ASSERT_EQ(dia.size(), 2u);
+    EXPECT_EQ(dia[0].taxa, R("4"));
+    EXPECT_EQ(dia[0].total, R("44"));
+    EXPECT_EQ(dia[1].taxa, R("2"));
+    // A table closed with its charge as a surcharge keeps it out of the waiters' totals.
+    f.inicial = f.final = d1();
+    const std::vector<LinhaServico> antes = ServicoPorGarcom(ItensServico(f, ModosTaxa::Atuais()).value());
+    ASSERT_EQ(antes.size(), 2u);
+    EXPECT_EQ(antes[0].taxa, R("2"));
+    EXPECT_EQ(antes[0].total, R("20"));
 }
 
 TEST_F(EquipeTest, FiltersApplyAfterTheSplitAndThePercentageRangeNarrowsTheSales)

@@ -1,6 +1,7 @@
 #include "VendasFixture.h"
 
 #include "fiscal/ecf/Untecf_ganchos.h"
+#include "printing/RelatorioWindows.h"
 #include "reports/ui/TfrmDetalheVenda.h"
 #include "reports/ui/TfrmFatVenda.h"
 #include "reports/ui/TfrmFaturamento.h"
@@ -11,6 +12,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,6 +166,94 @@ TEST_F(TelasRelatorioTest, PrintsTheRevenueByDateOnA48ColumnPrinter)
     prompter->responder(false, QStringLiteral("Confirma a impressão?"));
     tela.btnImprimirClick();
     EXPECT_FALSE(QFile::exists(porta));
+}
+
+TEST_F(TelasRelatorioTest, APrintThatCannotGoToAPrinterSaysWhy)
+{
+    const struct
+    {
+        const char *caso, *mensagem;
+        bool impressora;
+    } casos[] = {{"no printer for the report on this terminal", "Nenhuma impressora configurada para este relatório.", false},
+                 {"a printer without a port", "A porta de impressão não está definida.", true}};
+    TfrmFaturamento tela(TfrmFaturamento::Tipo::Data);
+    escolherPeriodo(tela, d1(), d2());
+    tela.btConsultarClick();
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        if (k.impressora) {
+            perfil(26, 2);
+            db.executar(QStringLiteral("UPDATE RELIMPRPDV SET IMP_PORTA = '' WHERE LOJ_CODIGO = 1 AND IMP_CODIGO = 2"));
+        }
+        prompter->responder(true, QStringLiteral("Confirma a impressão?"));
+        prompter->esperarMensagem(QString::fromUtf8(k.mensagem));
+        tela.btnImprimirClick();
+        prompter->verificarPendentes();
+    }
+}
+
+TEST_F(TelasRelatorioTest, TheRevenueByHourTemplatePrintsTheSlotsOfTheGrid)
+{
+    // The store prints the report through the template of the program's "Relatorios" folder.
+    md.sPathExecApli = QDir(QStringLiteral(MENDRO_DEMO_DIR "/../..")).absolutePath();
+    for (const char *sql : {"INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD, IMP_TIPOCOLUNA, IMP_WINDOWS) VALUES (1, 29, 'SISTEMA', 3, 'S')",
+                            "INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 1, 29, 'lp:')",
+                            "INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO, REL_ARQUIVO, REL_PREVIEW) VALUES (1, 27, 'HORA', 'FatHora.json', 'S')",
+                            "INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 27, 1, 29)"})
+        db.executar(QString::fromLatin1(sql));
+    const struct
+    {
+        TfrmFaturamento::Tipo tipo;
+        int faixas;
+        const char *periodo, *fb;
+    } casos[] = {{TfrmFaturamento::Tipo::Hora, 24, ">10:00 as 10:59<", ">20,00<"}, {TfrmFaturamento::Tipo::MeiaHora, 48, ">10:00 as 10:29<", ">12,00<"}};
+    for (const auto &k : casos) {
+        TfrmFaturamento tela(k.tipo);
+        escolherPeriodo(tela, d1(), d2());
+        tela.btConsultarClick();
+        QString html;
+        aoAbrirModal(QStringLiteral("frmRelatorioWindows"), [&](QWidget *w) {
+            html = Untfuncoes::Report().html();
+            static_cast<QDialog *>(w)->reject();
+        });
+        prompter->responder(true, QStringLiteral("Confirma a impressão?"));
+        tela.btnImprimirClick();
+        prompter->verificarPendentes();
+        SCOPED_TRACE(html.toStdString());
+        EXPECT_EQ(Untfuncoes::Report().registros(), k.faixas);
+        const int linha = int(html.indexOf(QString::fromLatin1(k.periodo)));
+        ASSERT_GE(linha, 0);
+        const int fb = int(html.indexOf(QString::fromLatin1(k.fb), linha));
+        ASSERT_GE(fb, 0);
+        EXPECT_LT(fb, html.indexOf(QStringLiteral("</tr>"), linha)) << "the slot's revenue on its own line";
+        EXPECT_TRUE(html.contains(QStringLiteral("Total do período: 110,99")));
+    }
+}
+
+TEST_F(TelasRelatorioTest, DigitsTypedIntoAnEmptyDateFillItFromTheLeftWhereverTheClickFell)
+{
+    TfrmFaturamento tela(TfrmFaturamento::Tipo::Data);
+    tela.show();
+    QLineEdit *data = tela.dedInicial;
+    for (const int x : {data->width() / 2, data->width() - 4}) {
+        SCOPED_TRACE(x);
+        data->clear();
+        const QPointF ponto(x, data->height() / 2);
+        QMouseEvent aperta(QEvent::MouseButtonPress, ponto, data->mapToGlobal(ponto), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent solta(QEvent::MouseButtonRelease, ponto, data->mapToGlobal(ponto), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(data, &aperta);
+        QApplication::sendEvent(data, &solta);
+        digitar(data, QStringLiteral("17122026"));
+        EXPECT_EQ(data->text(), QStringLiteral("17/12/2026"));
+    }
+    // A click inside a date already typed places the cursor there, to mend one digit.
+    const QPointF meio(data->width() / 2, data->height() / 2);
+    QMouseEvent aperta(QEvent::MouseButtonPress, meio, data->mapToGlobal(meio), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent solta(QEvent::MouseButtonRelease, meio, data->mapToGlobal(meio), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(data, &aperta);
+    const int posicao = data->cursorPosition();
+    QApplication::sendEvent(data, &solta);
+    EXPECT_EQ(data->cursorPosition(), posicao);
 }
 
 TEST_F(TelasRelatorioTest, MissingTemplateIsNamed)

@@ -1,6 +1,7 @@
 // The program's wiring at start: every hook is filled, or waits on the list of hooks whose
 // provider is not built yet; and the shell's printer start-up reaches the printer.
 #include "core/Gancho.h"
+#include "core/startup/TMDGanchos.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_despacho.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
@@ -112,3 +113,18 @@ TEST(Ganchos, ShellStartUpOpensThePortReadsThePrintersIdentityAndClosesIt)
 }
 
 } // namespace
+
+TEST(Ganchos, TheReportEngineConnectionFileIsWrittenInTheStoresDataFolder)
+{
+    // Two stores run from one installation: each keeps its own connection entry.
+    Initialize();
+    TMD md;
+    Shell::ligarModulo(md);
+    QTemporaryDir programa, dados;
+    md.sPathExecApli = programa.path() + QLatin1Char('/');
+    md.sPathDados = dados.path() + QLatin1Char('/');
+    ASSERT_TRUE(bool(TMDGanchos::instancia().configurarRelatorioWindows));
+    TMDGanchos::instancia().configurarRelatorioWindows(md, QStringLiteral("/lojas/centro/Mendro.fdb"));
+    EXPECT_TRUE(QFile::exists(dados.filePath(QStringLiteral("dbxconnections.ini"))));
+    EXPECT_FALSE(QFile::exists(programa.filePath(QStringLiteral("dbxconnections.ini"))));
+}

@@ -5,6 +5,7 @@
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
 #include "core/settings/TMDSettings.h"
+#include "sale/model/ValorItemSql.h"
 
 #include <map>
 
@@ -78,7 +79,7 @@ void SecaoProdutoDebito::coletar(Contexto &c)
     Consulta q(QStringLiteral("SELECT VF.FIN_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL, MIN(F.FIN_NOME) AS FIN_NOME, "
                               "MIN(P.PRO_DESCRICAO) AS PRO_DESCRICAO, MIN(PN.PNI_DESCRICAO) AS PNI_DESCRICAO, "
                               "SUM(VI.VIT_QTDE) AS QTDE, "
-                              "SUM(((VI.VIT_QTDE * VI.VIT_VLRUNIT) - (COALESCE(VI.VIT_VLRDESCTOAUTO,0)))) AS SUBTOTAL "
+                              "SUM(") + ValorItemSql::Liquido(QStringLiteral("VI")) + QStringLiteral(") AS SUBTOTAL "
                               "FROM VENDAITEM VI "
                               "INNER JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA "
                               "AND V.VEN_CONTROLE = VI.VEN_CONTROLE "
@@ -154,7 +155,7 @@ void SecaoFaturamentoPeriodo::coletar(Contexto &c)
                                                       "CASE WHEN EXTRACT(MINUTE FROM VI.VIT_HORA) >= 30 THEN 1 ELSE 0 END")
                                      : QStringLiteral("EXTRACT(HOUR FROM VI.VIT_HORA)");
     Consulta fb((QStringLiteral("SELECT %1 AS PERIODO, "
-                               "SUM((VI.VIT_QTDE * VI.VIT_VLRUNIT) - (COALESCE(VI.VIT_VLRDESCTOAUTO,0))) AS FB "
+                               "SUM(") + ValorItemSql::Liquido(QStringLiteral("VI")) + QStringLiteral(") AS FB "
                                "FROM VENDA V INNER JOIN VENDAITEM VI ON VI.LOJ_CODIGO = V.LOJ_CODIGO "
                                "AND VI.CAI_DATA = V.CAI_DATA AND VI.VEN_CONTROLE = V.VEN_CONTROLE "
                                "INNER JOIN CAIXA C ON C.LOJ_CODIGO = V.LOJ_CODIGO AND C.PDV_CODIGO = V.PDV_CODIGO "
@@ -301,7 +302,7 @@ void SecaoMovimentoProdutoCusto::coletar(Contexto &c)
     Consulta q(QStringLiteral("SELECT P.GRP_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL, "
                               "(VI.VIT_VLRUNIT - COALESCE(COALESCE(VI.VIT_VLRDESCTOAUTO,0) / NULLIF(VI.VIT_QTDE, 0), 0)) AS VIT_VLRUNIT, "
                               "SUM(VI.VIT_QTDE) AS QTDE, "
-                              "SUM((VI.VIT_QTDE * VI.VIT_VLRUNIT) - COALESCE(VI.VIT_VLRDESCTOAUTO,0)) AS VIT_SUBTOTAL, "
+                              "SUM(") + ValorItemSql::Liquido(QStringLiteral("VI")) + QStringLiteral(") AS VIT_SUBTOTAL, "
                               "MIN(PN.PRO_CODIGO) AS PN_PRO_CODIGO, MIN(G.GRP_CODIGO) AS G_GRP_CODIGO, "
                               "MIN(G.GRP_DESCRICAO) AS GRP_DESCRICAO, MIN(P.PRO_DESCRICAO) AS PRO_DESCRICAO, "
                               "MIN(PN.PNI_DESCRICAO) AS PNI_DESCRICAO ")
@@ -450,7 +451,7 @@ void SecaoResumoGrupo::coletar(Contexto &c)
     if (!c.ativo(c.diario() ? QStringLiteral("CFG_CXDIARIMPRRESUMOMOVGRUPO") : QStringLiteral("CFG_FECCXIMPRRESUMOMOVGRUPO")))
         return;
     Consulta q(QStringLiteral("SELECT VI.LOJ_CODIGO, P.GRP_CODIGO, MIN(G.GRP_DESCRICAO) AS GRP_DESCRICAO, SUM(VI.VIT_QTDE) AS QTDE, "
-                              "SUM((VI.VIT_QTDE * VI.VIT_VLRUNIT) - COALESCE(VI.VIT_VLRDESCTOAUTO,0)) AS SUBTOTAL ")
+                              "SUM(") + ValorItemSql::Liquido(QStringLiteral("VI")) + QStringLiteral(") AS SUBTOTAL ")
                    + itensRelatorio(c,
                                     QStringLiteral("INNER JOIN CADGRUPOPRODUTO G ON G.LOJ_CODIGO = P.LOJ_CODIGO "
                                                    "AND G.GRP_CODIGO = P.GRP_CODIGO AND G.GRP_RESUMOMOV = 'S' "),

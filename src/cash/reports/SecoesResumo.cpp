@@ -8,6 +8,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDSettings.h"
+#include "sale/model/ValorItemSql.h"
 
 #include <QDateTime>
 
@@ -149,7 +150,7 @@ void SecaoResumoTipoVenda::coletar(Contexto &c)
     // its site codes leaves 0) counts under the store's registered type of the sale's own kind
     // (TPV_CODIGOFC, the lowest code when several share it); only when there is none either does
     // it go to the "00" line without a name.
-    Consulta q(QStringLiteral("SELECT SUM(((VI.VIT_QTDE * VI.VIT_VLRUNIT) - (COALESCE(VI.VIT_VLRDESCTOAUTO,0)))) AS VIT_SUBTOTAL, "
+    Consulta q(QStringLiteral("SELECT SUM(") + ValorItemSql::Liquido(QStringLiteral("VI")) + QStringLiteral(") AS VIT_SUBTOTAL, "
                               "COALESCE(CV.TPV_NOME, CK.TPV_NOME) AS TPV_NOME, COALESCE(CV.TPV_CODIGO, CK.TPV_CODIGO) AS TPV_CODIGO "
                               "FROM VENDAITEM VI "
                               "INNER JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA "

@@ -5,6 +5,7 @@
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
 #include "core/settings/TMDSettings.h"
+#include "sale/model/ValorItemSql.h"
 
 namespace Untfuncoes {
 
@@ -108,7 +109,7 @@ ConsultaCancelados SQLItensCancelados(int TipoVenda, const QString &Momento, int
     if (m)
         sql += QLatin1String(m->colunas) + QStringLiteral(", ");
     sql += QStringLiteral("VI.VIT_NUMLANCTO, VI.PRO_CODIGO, VI.PNI_NIVEL, VI.VIT_QTDE, "
-                          "COALESCE(VI.VIT_SUBTOTAL, VI.VIT_VLRUNIT * VI.VIT_QTDE) AS SUBTOTAL, C.CCI_USUOPERADOR, "
+                          "") + ValorItemSql::Bruto(QStringLiteral("VI")) + QStringLiteral(" AS SUBTOTAL, C.CCI_USUOPERADOR, "
                           "C.CCI_USUGERENTE, C.CCI_HORA, P.PRO_DESCRICAO, PN.PNI_DESCRICAO, PN.PRO_CODIGO AS PN_PRO_CODIGO "
                           "FROM VENDAITEM VI "
                           "INNER JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA "

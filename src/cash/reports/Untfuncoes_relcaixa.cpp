@@ -1,6 +1,7 @@
 #include "cash/reports/Untfuncoes_relcaixa.h"
 
 #include "cash/reports/ConsultaRelatorio.h"
+#include "cash/reports/ImpressoraRelatorio.h"
 #include "cash/reports/SaidaRelatorio.h"
 #include "cash/reports/Secoes.h"
 #include "core/Titulos.h"
@@ -153,10 +154,9 @@ ResultadoFechato ImprimirFechato(const ParamFechato &p)
     } else {
         c.TipoSaida = QStringLiteral("I");
         DadosImpressora(PerfilFechamento, c.Impressora);
-        if (!c.Impressora.ImpressoraSelecionada)
-            return r;
-        if (Empty(c.Impressora.Porta)) {
-            Mensagem(kAtencao, kSemPorta);
+        // The closing was asked for on paper: without a printer the operator is told why not.
+        if (const QString motivo = MotivoSemImpressao(c.Impressora); !motivo.isEmpty()) {
+            Mensagem(kAtencao, motivo);
             return r;
         }
         c.ImprimirMovProduto = Confirmar(QStringLiteral("Deseja imprimir movimentação de produto?"));

@@ -2,6 +2,7 @@
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_files.h"
 #include "core/Untfuncoes_number.h"
@@ -38,6 +39,54 @@ QString Caminho(const QString &Pasta, const QString &Arquivo)
     return p.endsWith(QLatin1Char('/')) ? p + Arquivo : p + QLatin1Char('/') + Arquivo;
 }
 
+QString PastaExportacao()
+{
+    // The folder the store set for its exported files (the price file's), as a folder of this
+    // machine; without one, "exportacao" in the data folder.
+    const QString configurada = ModuloExiste()
+                                  ? MDSettings(ModuloAtual()).LerConfiguracao(QStringLiteral("CFG_PATHEXPORTPRECOPRODUTO")).trimmed()
+                                  : QString();
+    if (!configurada.isEmpty())
+        return PastaLocal(configurada) + QLatin1Char('/');
+    QString dados = ModuloExiste() ? MDIdentity(ModuloAtual()).sPathDados : QString();
+    if (dados.isEmpty())
+        dados = QDir::currentPath();
+    return QDir::cleanPath(QDir(dados).absoluteFilePath(QStringLiteral("exportacao"))) + QLatin1Char('/');
+}
+
+QString CaminhoArquivo(const QString &Digitado, QString &Erro)
+{
+    const QString nome = Digitado.trimmed();
+    const QString invalido = QStringLiteral("Nome de arquivo inválido:\r") + nome
+                           + QStringLiteral("\rInforme o nome do arquivo ou o caminho completo da pasta onde gravá-lo.");
+    const bool outroSistema = nome.contains(QLatin1Char('\\'))
+                           || (nome.size() >= 2 && nome.at(0).isLetter() && nome.at(1) == QLatin1Char(':'));
+    const QString arquivo = nome.mid(nome.lastIndexOf(QLatin1Char('/')) + 1);
+    if (nome.isEmpty() || outroSistema || arquivo.isEmpty() || arquivo == QLatin1String(".") || arquivo == QLatin1String("..")
+        || nome.contains(QChar(0))) {
+        Erro = invalido;
+        return {};
+    }
+    const QString exportacao = PastaExportacao();
+    const QString caminho = QDir::cleanPath(QDir::isAbsolutePath(nome) ? nome : exportacao + nome);
+    const QString pasta = QFileInfo(caminho).absolutePath();
+    // The export folder and the folders typed under it are made; any other folder must exist.
+    if (caminho.startsWith(exportacao)) {
+        if (!QDir().mkpath(pasta)) {
+            Erro = QStringLiteral("Não foi possível criar o seguinte diretório: \r") + QDir::toNativeSeparators(pasta);
+            return {};
+        }
+    } else if (!QFileInfo(pasta).isDir()) {
+        Erro = QStringLiteral("A pasta informada não existe:\r") + QDir::toNativeSeparators(pasta);
+        return {};
+    }
+    if (QFileInfo(caminho).isDir()) {
+        Erro = invalido;
+        return {};
+    }
+    return caminho;
+}
+
 bool CriarPasta(const QString &Pasta, QString &Erro)
 {
     try {
@@ -58,11 +107,6 @@ QString Numero(Currency Valor, int Decimais, int Largura)
 QString Mascara(Currency Valor, const QString &Mascara)
 {
     return Valor.format(Mascara, QLatin1Char(','), QLatin1Char('.'));
-}
-
-QString TextoValor(Currency Valor)
-{
-    return Valor.toString().replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 Currency Rateio(Currency Desconto, Currency Parte, Currency Todo)

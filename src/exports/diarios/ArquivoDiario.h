@@ -25,6 +25,16 @@ namespace ArquivoDiario {
 QString PastaLocal(const QString &Pasta);
 // The folder followed by the file name, with one separator between them.
 QString Caminho(const QString &Pasta, const QString &Arquivo);
+// The store's export folder, where the export screens offer their files, with a final "/": the
+// folder set for the store's exported files (CFG_PATHEXPORTPRECOPRODUTO, a drive root there
+// standing for the data folder as above), otherwise "exportacao/" under the data folder (under the
+// working folder when start-up has not set one).
+QString PastaExportacao();
+// The file an export screen writes, from the name typed: a name without a folder goes into the
+// export folder (created when missing), a path is taken as it is and its folder must exist. What
+// is no usable path on this machine (a drive letter or "\" of another system, a folder without a
+// file name, a name "." or "..") gives an empty path and the reason in `Erro`.
+QString CaminhoArquivo(const QString &Digitado, QString &Erro);
 // Creates the folder (one level) when it is missing. False with the reason in `Erro` ("Não foi
 // possível criar o seguinte diretório: " + line break + folder) when it cannot be created.
 [[nodiscard]] bool CriarPasta(const QString &Pasta, QString &Erro);
@@ -34,8 +44,6 @@ QString Caminho(const QString &Pasta, const QString &Arquivo);
 QString Numero(Currency Valor, int Decimais, int Largura);
 // The amount with a mask ("###0.00", "######0.00"), decimal comma, no thousands separator.
 QString Mascara(Currency Valor, const QString &Mascara);
-// The amount as its own text: no trailing zeros, decimal comma ("12,5", "10").
-QString TextoValor(Currency Valor);
 // The share of a discount that falls on a part of a whole: Desconto x Parte / Todo, rounded to the
 // cent with halves away from zero (0 when Todo is 0), worked out exactly before the one rounding.
 Currency Rateio(Currency Desconto, Currency Parte, Currency Todo);

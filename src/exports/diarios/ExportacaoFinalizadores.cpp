@@ -6,13 +6,16 @@
 #include "exports/diarios/ArquivoDiario.h"
 #include "reports/Tabela.h"
 
+#include <QDir>
+
 namespace ExportacaoFinalizadores {
 
 using namespace ArquivoDiario;
 
 QString NomePadrao(const QDateTime &Momento)
 {
-    return QStringLiteral("C:\\FinalizadoresVenda_") + Momento.toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".csv");
+    return QDir::toNativeSeparators(PastaExportacao() + QStringLiteral("FinalizadoresVenda_") + Momento.toString(QStringLiteral("yyyyMMdd_HHmmss"))
+                                    + QStringLiteral(".csv"));
 }
 
 std::optional<QStringList> Linhas(int Loja, int LojaPadrao, const QDate &Inicial, const QDate &Final)
@@ -62,7 +65,7 @@ std::optional<QStringList> Linhas(int Loja, int LojaPadrao, const QDate &Inicial
                                     txt("VFI_NUMFINA"),
                                     txt("FIN_CODIGO"),
                                     txt("FIN_NOME"),
-                                    TextoValor(t->dinheiro(i, QStringLiteral("VFI_VALOR"))),
+                                    Mascara(t->dinheiro(i, QStringLiteral("VFI_VALOR")), QStringLiteral("###0.00")),
                                     txt("VFT_NSU")};
         linhas << campos.join(QLatin1Char(';')) + QLatin1Char(';');
     }

@@ -14,7 +14,7 @@ namespace ExportacaoFinalizadores {
 inline const QString Cabecalho = QStringLiteral("Cod.Frq;Cod.Loja;Data;Controle;Num.Serie ECF;COO;NFC-e/CF-e;PDV;Abertura;Cancelada;"
                                                 "Total Venda;Troco;Gorjeta;Seq.Fina;Cod.Fina;Nome Finalizador;Valor;NSU;");
 
-// "C:\FinalizadoresVenda_YYYYMMDD_HHNNSS.csv" of that moment.
+// "FinalizadoresVenda_YYYYMMDD_HHNNSS.csv" of that moment, in the store's export folder.
 QString NomePadrao(const QDateTime &Momento);
 
 // The lines of the file (header first) for the sales of store `Loja` whose cash date lies in the

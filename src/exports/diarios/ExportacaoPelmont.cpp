@@ -4,7 +4,10 @@
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "reports/Tabela.h"
+#include "sale/model/ValorItemSql.h"
 
+
+#include <QDir>
 
 namespace ExportacaoPelmont {
 
@@ -114,8 +117,9 @@ std::optional<QStringList> LinhasDia(int Loja, const QDate &Dia)
                                              "WHERE VF.LOJ_CODIGO = :L AND VF.CAI_DATA = :D ORDER BY VF.VEN_CONTROLE, VF.FIN_CODIGO, VF.VFI_NUMFINA"),
                               {{"L", Loja}, {"D", Dia}}});
     const auto itensDia = Ler({QStringLiteral("SELECT VI.VEN_CONTROLE, VI.PRO_CODIGO, P.PRO_DESCRICAO, VI.VIT_QTDE, VI.VIT_VLRUNIT, "
-                                              "VI.VIT_OBSERVACAO, COALESCE(VI.VIT_VLRDESCTOAUTO, 0) + COALESCE(VI.VIT_VLRDESCTO, 0) AS VALOR_DESCONTOITEM "
-                                              "FROM VENDAITEM VI JOIN CADPRODUTO P ON P.LOJ_CODIGO = VI.LOJ_CODIGO AND P.PRO_CODIGO = VI.PRO_CODIGO "
+                                              "VI.VIT_OBSERVACAO, COALESCE(VI.VIT_VLRDESCTOAUTO, 0) + COALESCE(VI.VIT_VLRDESCTO, 0) AS VALOR_DESCONTOITEM, ")
+                                   + ValorItemSql::Bruto(QStringLiteral("VI"))
+                                   + QStringLiteral(" AS VIT_SUBTOTAL FROM VENDAITEM VI JOIN CADPRODUTO P ON P.LOJ_CODIGO = VI.LOJ_CODIGO AND P.PRO_CODIGO = VI.PRO_CODIGO "
                                               "WHERE VI.LOJ_CODIGO = :L AND VI.CAI_DATA = :D AND VI.VIT_CANCELADO = 'N' "
                                               "ORDER BY VI.VEN_CONTROLE, VI.VIT_NUMLANCTO"),
                                {{"L", Loja}, {"D", Dia}}});
@@ -137,7 +141,7 @@ std::optional<QStringList> LinhasDia(int Loja, const QDate &Dia)
         for (int l = 0; l < nLinhas; ++l) {
             Currency t;
             for (int k = l * kItensLinha; k < std::min(n, (l + 1) * kItensLinha); ++k)
-                t += itensDia->dinheiro(itens[size_t(k)], QStringLiteral("VIT_QTDE")) * itensDia->dinheiro(itens[size_t(k)], QStringLiteral("VIT_VLRUNIT"));
+                t += itensDia->dinheiro(itens[size_t(k)], QStringLiteral("VIT_SUBTOTAL"));
             totais.push_back(t);
         }
         const std::vector<Currency> partes = DescontoLinhas(vendas->dinheiro(v, QStringLiteral("VEN_VLRDESCTO")), totais);
@@ -218,7 +222,7 @@ Foco Confirmar(const QString &Data, const QString &Pasta)
     }
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma geração?")))
         return Foco::Nenhum;
-    Avisos::aviso(GerarArquivoPelmont(loja, dia, dia, Pasta) ? QStringLiteral("Arquivo gerado com sucesso.")
+    Avisos::aviso(GerarArquivoPelmont(loja, dia, dia, Pasta) ? QStringLiteral("Arquivo gerado com sucesso em \r") + QDir::toNativeSeparators(PastaLocal(Pasta))
                                                              : QStringLiteral("Erro na geração do arquivo."));
     return Foco::Nenhum;
 }

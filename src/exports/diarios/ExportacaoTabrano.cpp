@@ -9,6 +9,8 @@
 #include "reports/Tabela.h"
 
 
+#include <QDir>
+
 namespace ExportacaoTabrano {
 
 using namespace ArquivoDiario;
@@ -44,7 +46,7 @@ void itens(const Tabela &v, int i, const Tabela &t, const std::vector<int> &linh
         const QString aliquota = t.texto(k, QStringLiteral("VIT_ALIQUOTA"));
         bool ok = false;
         const Currency taxa = Currency::fromString(aliquota.trimmed(), &ok);
-        const Currency imposto = ok ? Currency::productRounded({qtde, unit, taxa}, 100, 2, Currency::Rounding::HalfUp) : Currency();
+        const Currency imposto = ok ? Currency::productRounded({subtotal, taxa}, 100, 2, Currency::Rounding::HalfUp) : Currency();
         const QString integracao = t.texto(k, QStringLiteral("PRO_CODIGOINTEGRACAO"));
         linhas << registroTabrano({QStringLiteral("I"),
                                    integracao.trimmed().isEmpty() ? t.texto(k, QStringLiteral("PRO_CODIGO")) : integracao,
@@ -198,7 +200,7 @@ Foco Confirmar(const QString &Inicial, const QString &Final, const QString &Past
         return f;
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma geração?")))
         return Foco::Nenhum;
-    Avisos::aviso(GerarArquivoTabrano(MDIdentity(ModuloAtual()).iLojaPadrao, ini, fim, Pasta) ? QStringLiteral("Arquivo gerado com sucesso.")
+    Avisos::aviso(GerarArquivoTabrano(MDIdentity(ModuloAtual()).iLojaPadrao, ini, fim, Pasta) ? QStringLiteral("Arquivo gerado com sucesso em \r") + QDir::toNativeSeparators(PastaLocal(Pasta))
                                                                                            : QStringLiteral("Erro na geração do arquivo."));
     return Foco::Nenhum;
 }

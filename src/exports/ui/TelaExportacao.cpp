@@ -8,6 +8,7 @@
 #include "core/store/TMDLojas.h"
 #include "exports/Balanca.h"
 #include "exports/GanchosExportacao.h"
+#include "exports/diarios/ArquivoDiario.h"
 #include "exports/ItensVendaMesa.h"
 #include "exports/MovimentoExportacao.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
@@ -18,6 +19,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -85,9 +87,9 @@ TelaExportacao::TelaExportacao(const QString &chave, const QString &titulo, cons
     corpo->addLayout(m_campos);
     auto *ha = new QHBoxLayout;
     ha->addWidget(new QLabel(QStringLiteral("Arquivo"), this));
-    edtArquivo = new QLineEdit(arquivo, this);
+    edtArquivo = new QLineEdit(QDir::toNativeSeparators(ArquivoDiario::PastaExportacao() + arquivo), this);
     edtArquivo->setObjectName(QStringLiteral("edtArquivo"));
-    edtArquivo->setMaxLength(50);
+    edtArquivo->setMaxLength(255); // a whole path
     edtArquivo->setMinimumWidth(320);
     edtArquivo->installEventFilter(this);
     ha->addWidget(edtArquivo, 1);
@@ -167,6 +169,12 @@ bool TelaExportacao::validar(QDate &inicio, QDate &fim)
         avisar(edtArquivo, QStringLiteral("Informe o nome do arquivo."));
         return false;
     }
+    QString erro;
+    m_arquivo = ArquivoDiario::CaminhoArquivo(edtArquivo->text(), erro);
+    if (m_arquivo.isEmpty()) {
+        avisar(edtArquivo, erro);
+        return false;
+    }
     return true;
 }
 
@@ -217,7 +225,7 @@ bool TelaExportacao::eventFilter(QObject *o, QEvent *e)
 // The movement export screens share the permission key of "Exportar Arquivo".
 
 TfrmExportarArquivo::TfrmExportarArquivo(QWidget *parent)
-    : TelaExportacao(QStringLiteral("frmExportarArquivo"), QStringLiteral("Exportar Arquivo"), QStringLiteral("c:\\Mendro.txt"), true, parent)
+    : TelaExportacao(QStringLiteral("frmExportarArquivo"), QStringLiteral("Exportar Arquivo"), QStringLiteral("Mendro.txt"), true, parent)
 {
 }
 
@@ -228,11 +236,11 @@ void TfrmExportarArquivo::ExibirForm()
 
 void TfrmExportarArquivo::exportar(const QDate &inicio, const QDate &fim)
 {
-    (void)Exportacao::ExportarMovimento(MDIdentity->iLOJ_CODIGO, inicio, fim, edtArquivo->text()); // the writer told the outcome
+    (void)Exportacao::ExportarMovimento(MDIdentity->iLOJ_CODIGO, inicio, fim, arquivo()); // the writer told the outcome
 }
 
 TfrmExportarDados::TfrmExportarDados(QWidget *parent)
-    : TelaExportacao(QStringLiteral("frmExportarArquivo"), QStringLiteral("Exportar Dados"), QStringLiteral("c:\\ExportacaoMendro.txt"), true,
+    : TelaExportacao(QStringLiteral("frmExportarArquivo"), QStringLiteral("Exportar Dados"), QStringLiteral("ExportacaoMendro.txt"), true,
                      parent)
 {
     setObjectName(QStringLiteral("frmExportarDados"));
@@ -245,12 +253,12 @@ void TfrmExportarDados::ExibirForm()
 
 void TfrmExportarDados::exportar(const QDate &inicio, const QDate &fim)
 {
-    (void)Untsintegra::ExportarDados(MDIdentity->iLOJ_CODIGO, inicio, fim, edtArquivo->text()); // the writer told the outcome
+    (void)Untsintegra::ExportarDados(MDIdentity->iLOJ_CODIGO, inicio, fim, arquivo()); // the writer told the outcome
 }
 
 TfrmExportarLFE::TfrmExportarLFE(QWidget *parent)
     : TelaExportacao(QStringLiteral("frmExportarArquivo"), QStringLiteral("Exportar dados para Livro Fiscal Eletrônico"),
-                     QStringLiteral("c:\\ExportaMendroLFE.txt"), true, parent)
+                     QStringLiteral("ExportaMendroLFE.txt"), true, parent)
 {
     setObjectName(QStringLiteral("frmExportarLFE"));
 }
@@ -269,12 +277,12 @@ void TfrmExportarLFE::exportar(const QDate &inicio, const QDate &fim)
     }
     if (!CorrigirCRZAntes(ModuloAtual(), g.corrigirReducaoZ, inicio, fim, QStringLiteral("a exportação")))
         return;
-    (void)g.livroFiscalEletronico(MDIdentity->iLOJ_CODIGO, inicio, fim, edtArquivo->text()); // the writer told the outcome
+    (void)g.livroFiscalEletronico(MDIdentity->iLOJ_CODIGO, inicio, fim, arquivo()); // the writer told the outcome
 }
 
 TfrmExportarItensVDMesa::TfrmExportarItensVDMesa(QWidget *parent)
     : TelaExportacao(QStringLiteral("frmExportarItensVDMesa"), QStringLiteral("Exportação de itens da venda mesa"),
-                     QStringLiteral("c:\\ItensVendaMesa.txt"), true, parent)
+                     QStringLiteral("ItensVendaMesa.txt"), true, parent)
 {
     m_periodoEmOrdem = true;
 }
@@ -286,12 +294,12 @@ void TfrmExportarItensVDMesa::ExibirForm()
 
 void TfrmExportarItensVDMesa::exportar(const QDate &inicio, const QDate &fim)
 {
-    if (Exportacao::ExportarItensMesa(MDIdentity->iLOJ_CODIGO, inicio, fim, edtArquivo->text()) == Exportacao::Resultado::SemMovimento)
+    if (Exportacao::ExportarItensMesa(MDIdentity->iLOJ_CODIGO, inicio, fim, arquivo()) == Exportacao::Resultado::SemMovimento)
         dedInicial->setFocus();
 }
 
 TfrmExportarBalanca::TfrmExportarBalanca(QWidget *parent)
-    : TelaExportacao(QStringLiteral("frmExportarBalanca"), QStringLiteral("Exportar para Balança"), QStringLiteral("c:\\itensmgv.txt"), false,
+    : TelaExportacao(QStringLiteral("frmExportarBalanca"), QStringLiteral("Exportar para Balança"), Exportacao::NomeArquivoBalanca(Exportacao::ArquivoBalanca::Itens), false,
                      parent)
 {
     m_escFecha = false;
@@ -307,7 +315,7 @@ TfrmExportarBalanca::TfrmExportarBalanca(QWidget *parent)
                                                                             {rbReceita, Exportacao::ArquivoBalanca::Receita}};
     for (const auto &[rb, arquivo] : opcoes) {
         campos()->addWidget(rb);
-        connect(rb, &QRadioButton::clicked, this, [this, a = arquivo] { edtArquivo->setText(Exportacao::NomeArquivoBalanca(a)); });
+        connect(rb, &QRadioButton::clicked, this, [this, a = arquivo] { edtArquivo->setText(QDir::toNativeSeparators(ArquivoDiario::PastaExportacao() + Exportacao::NomeArquivoBalanca(a))); });
     }
     setTabOrder(rbReceita, edtArquivo);
 }
@@ -324,7 +332,7 @@ void TfrmExportarBalanca::exportar(const QDate &, const QDate &)
                            : rbInfoNutr->isChecked() ? ArquivoBalanca::InfoNutricional
                                                      : ArquivoBalanca::Receita;
     const int loja = MDIdentity->iLOJ_CODIGO;
-    const Exportacao::Resultado r = Exportacao::ExportarBalanca(a, loja, edtArquivo->text());
+    const Exportacao::Resultado r = Exportacao::ExportarBalanca(a, loja, arquivo());
     // the audit row follows every run that was not stopped by a failure
     if (r == Exportacao::Resultado::Gerado || r == Exportacao::Resultado::SemMovimento)
         MDLogs->GravarLogBD(loja, 149, 1, QStringLiteral("Exportação de produtos para balança."));

@@ -17,7 +17,8 @@ class TelaExportacao : public QDialog
 {
     Q_OBJECT
 public:
-    // `chave`: the permission key the stores are read under.
+    // `chave`: the permission key the stores are read under; `arquivo`: the name of the file
+    // offered, in the store's export folder.
     TelaExportacao(const QString &chave, const QString &titulo, const QString &arquivo, bool comPeriodo, QWidget *parent = nullptr);
 
     // Fills the store combo under the user's rights; false (the refusal was shown) when the user
@@ -48,6 +49,8 @@ protected:
     virtual bool validar(QDate &inicio, QDate &fim);
     // The export after "Confirma geração?" was answered Yes.
     virtual void exportar(const QDate &inicio, const QDate &fim) = 0;
+    // The file the export writes: the name typed made a path of this machine by the checks.
+    const QString &arquivo() const { return m_arquivo; }
     // Esc on the initial date closes the screen (false: Esc only steps back).
     bool m_escFecha = true;
     // A first date after the last is refused.
@@ -56,7 +59,7 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    QString m_chave;
+    QString m_chave, m_arquivo;
     QVBoxLayout *m_campos;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/ParteAtual.h"
 #include "core/settings/TMDSettings.h"
+#include "sale/model/ValorItemSql.h"
 
 #include <algorithm>
 #include <map>
@@ -240,8 +241,7 @@ std::optional<std::vector<ItemServico>> ItensServico(const FiltroServico &f, con
     c.sql = QStringLiteral(
         "SELECT V.CAI_DATA, V.VEN_CONTROLE, V.VEN_TIPOVENDA, V.VEN_VLRBRUTO, VM.VME_VLRTXSERV, VC.VCA_VLRTXSERV, VI.GAR_CODIGO, "
         "VI.PRO_CODIGO, COALESCE(VI.PNI_NIVEL, 0) AS PNI_NIVEL, VI.VIT_QTDE, VI.VIT_CANCITEM, "
-        "COALESCE(VI.VIT_SUBTOTAL, VI.VIT_QTDE * VI.VIT_VLRUNIT) AS SUBTOTAL, "
-        "CAST(VI.VIT_QTDE * VI.VIT_VLRUNIT - COALESCE(VI.VIT_VLRDESCTOAUTO, 0) AS NUMERIC(18,4)) AS LIQUIDO, "
+        "%1 AS SUBTOTAL, CAST(%2 AS NUMERIC(18,4)) AS LIQUIDO, "
         "P.GRP_CODIGO, P.PRO_DESCRICAO, N.PNI_DESCRICAO, G.GRP_DESCRICAO, FU.FUN_NOME "
         "FROM VENDA V "
         "LEFT JOIN VENDAMESA VM ON VM.LOJ_CODIGO = V.LOJ_CODIGO AND VM.CAI_DATA = V.CAI_DATA AND VM.VEN_CONTROLE = V.VEN_CONTROLE "
@@ -252,7 +252,8 @@ std::optional<std::vector<ItemServico>> ItensServico(const FiltroServico &f, con
         "LEFT JOIN CADGRUPOPRODUTO G ON G.LOJ_CODIGO = P.LOJ_CODIGO AND G.GRP_CODIGO = P.GRP_CODIGO "
         "LEFT JOIN CADFUNCIONARIO FU ON FU.LOJ_CODIGO = V.LOJ_CODIGO AND FU.FUN_CODIGO = VI.GAR_CODIGO "
         "WHERE V.LOJ_CODIGO = :L AND V.VEN_SITUACAO = 'F' AND COALESCE(V.VEN_VLRBRUTO, 0) > 0 AND VI.VIT_CANCELADO = 'N' "
-        "AND V.CAI_DATA BETWEEN :I AND :F");
+        "AND V.CAI_DATA BETWEEN :I AND :F")
+                .arg(ValorItemSql::Bruto(QStringLiteral("VI")), ValorItemSql::Liquido(QStringLiteral("VI")));
     c.sql += SqlTipo(f.tipo) + QStringLiteral(" ORDER BY V.CAI_DATA, V.VEN_CONTROLE, VI.VIT_NUMLANCTO");
     c.parametros = {{QStringLiteral("L"), f.loja}, {QStringLiteral("I"), f.inicial}, {QStringLiteral("F"), f.final}};
     const std::optional<Relatorios::Tabela> t = Relatorios::Ler(c);
@@ -264,21 +265,18 @@ std::optional<std::vector<ItemServico>> ItensServico(const FiltroServico &f, con
         const QDate data = t->valor(i, QStringLiteral("CAI_DATA")).asDate();
         const qint64 venda = t->inteiro(i, QStringLiteral("VEN_CONTROLE"));
         const int tipo = int(t->inteiro(i, QStringLiteral("VEN_TIPOVENDA")));
-        const bool produto = tipo == 3 ? m.mesaProduto : m.cartaoProduto;
         const int produtoTaxa = tipo == 3 ? m.produtoMesa : m.produtoCartao;
         const SqlValue acrescimo = t->valor(i, tipo == 3 ? QStringLiteral("VME_VLRTXSERV") : QStringLiteral("VCA_VLRTXSERV"));
         const Currency bruto = t->dinheiro(i, QStringLiteral("VEN_VLRBRUTO"));
         Currency servicoItem;
-        bool temItemServico = false;
         std::vector<ItemServico> itens;
         for (; i < t->registros() && t->valor(i, QStringLiteral("CAI_DATA")).asDate() == data && t->inteiro(i, QStringLiteral("VEN_CONTROLE")) == venda;
              ++i) {
             const int pro = int(t->inteiro(i, QStringLiteral("PRO_CODIGO")));
-            const bool itemAtivo = t->texto(i, QStringLiteral("VIT_CANCITEM")).trimmed() != QLatin1String("S");
-            if (pro != 0 && itemAtivo && (pro == m.produtoMesa || pro == m.produtoCartao) && (m.mesaProduto || m.cartaoProduto)) {
-                // An item of a service product: the charge itself where it is kept as an item.
-                temItemServico = true;
-                if (pro == produtoTaxa)
+            if (pro != 0 && (pro == m.produtoMesa || pro == m.produtoCartao)) {
+                // An item of a service product is the charge itself, never a waiter's item.
+                const bool itemAtivo = t->texto(i, QStringLiteral("VIT_CANCITEM")).trimmed() != QLatin1String("S");
+                if (itemAtivo && pro == produtoTaxa)
                     servicoItem += t->dinheiro(i, QStringLiteral("LIQUIDO"));
                 continue;
             }
@@ -288,7 +286,6 @@ std::optional<std::vector<ItemServico>> ItensServico(const FiltroServico &f, con
             it.data = data;
             it.venda = venda;
             it.tipo = tipo;
-            it.produto = produto;
             it.garcom = int(t->inteiro(i, QStringLiteral("GAR_CODIGO")));
             it.nomeGarcom = t->texto(i, QStringLiteral("FUN_NOME"));
             it.produto_ = pro;
@@ -304,23 +301,25 @@ std::optional<std::vector<ItemServico>> ItensServico(const FiltroServico &f, con
         }
         if (itens.empty())
             continue;
-        // The charge of the sale: the item where it is kept as one, otherwise the surcharge of its
-        // own table or card row (a card joined into another keeps its own charge on its own row).
-        const Currency servico = produto ? servicoItem : acrescimo.asCurrency();
-        if (f.incluirSemTaxa) {
-            // A sale counts only as its mode stores the charge: with the item in product mode,
-            // without one in surcharge mode.
-            if (produto != temItemServico)
-                continue;
-        } else if (servico <= Currency()) {
+        // The charge of the sale as its closing stored it, whatever the setting says today: the
+        // surcharge of its own table or card row (a card joined into another keeps its own charge
+        // on its own row), which the closing empties when it launches the charge as an item of the
+        // service product; then that item. The totals of the day ("Desempenho", the cash reports)
+        // read the same surcharge column and the same item.
+        const bool comoItem = acrescimo.asCurrency() <= Currency() && servicoItem > Currency();
+        const Currency servico = comoItem ? servicoItem : acrescimo.asCurrency();
+        if (!f.incluirSemTaxa && servico <= Currency())
             continue;
-        }
         if (f.porcentagemDe >= 0) {
-            const Currency base = bruto.isZero() ? Currency(1) : bruto;
-            const Currency vezes100 = acrescimo.asCurrency() * 100;
-            if (vezes100 < base * f.porcentagemDe || (f.porcentagemAte >= 0 && vezes100 > base * f.porcentagemAte))
+            // The charge over what it was charged on: the gross, less the charge where it is an item.
+            const Currency base = comoItem ? bruto - servicoItem : bruto;
+            const Currency sobre = base.isZero() ? Currency(1) : base;
+            const Currency vezes100 = servico * 100;
+            if (vezes100 < sobre * f.porcentagemDe || (f.porcentagemAte >= 0 && vezes100 > sobre * f.porcentagemAte))
                 continue;
         }
+        for (ItemServico &it : itens)
+            it.produto = comoItem;
         std::vector<Currency> pesos;
         for (const ItemServico &it : itens)
             pesos.push_back(it.subtotal);
@@ -397,7 +396,7 @@ std::vector<LinhaServico> ServicoPorProduto(const std::vector<ItemServico> &iten
 
 namespace {
 
-const char *const Receita = "SUM((VI.VIT_QTDE * VI.VIT_VLRUNIT) - COALESCE(VI.VIT_VLRDESCTOAUTO, 0))";
+const QString Receita = QStringLiteral("SUM(%1)").arg(ValorItemSql::Liquido(QStringLiteral("VI")));
 
 QString FiltrosGarcom(const FiltroGarcom &f, Consulta &c)
 {
@@ -431,7 +430,7 @@ Consulta FaturamentoGarcomDia(const FiltroGarcom &f)
 {
     Consulta c;
     c.sql = QStringLiteral("SELECT V.LOJ_CODIGO, V.CAI_DATA, VI.GAR_CODIGO, CAST(%1 AS NUMERIC(18,4)) AS TOTAL_PRODUTO, %2 AS GARCOM")
-                .arg(QLatin1String(Receita), QLatin1String(NomeGarcom));
+                .arg(Receita, QLatin1String(NomeGarcom));
     c.sql += FiltrosGarcom(f, c) + QStringLiteral(" GROUP BY V.LOJ_CODIGO, VI.GAR_CODIGO, V.CAI_DATA ORDER BY VI.GAR_CODIGO, V.CAI_DATA");
     return c;
 }
@@ -440,7 +439,7 @@ Consulta FaturamentoGarcomResumo(const FiltroGarcom &f)
 {
     Consulta c;
     c.sql = QStringLiteral("SELECT V.LOJ_CODIGO, VI.GAR_CODIGO, %2 AS GARCOM, CAST(%1 AS NUMERIC(18,4)) AS TOTAL_PRODUTO")
-                .arg(QLatin1String(Receita), QLatin1String(NomeGarcom));
+                .arg(Receita, QLatin1String(NomeGarcom));
     c.sql += FiltrosGarcom(f, c) + QStringLiteral(" GROUP BY V.LOJ_CODIGO, VI.GAR_CODIGO ORDER BY 3, 2");
     return c;
 }
@@ -453,7 +452,7 @@ Consulta FaturamentoGarcomProduto(const FiltroGarcom &f)
                            "(SELECT N.PNI_DESCRICAO FROM CADPRODUTONIVEL N WHERE N.LOJ_CODIGO = V.LOJ_CODIGO AND N.PRO_CODIGO = VI.PRO_CODIGO "
                            "AND N.PNI_NIVEL = VI.PNI_NIVEL) AS PRODNIVEL, SUM(VI.VIT_QTDE) AS QTDE_PRODUTO, "
                            "(SELECT G.GRP_DESCRICAO FROM CADGRUPOPRODUTO G WHERE G.LOJ_CODIGO = V.LOJ_CODIGO AND G.GRP_CODIGO = P.GRP_CODIGO) AS GRUPO")
-                .arg(QLatin1String(Receita), QLatin1String(NomeGarcom));
+                .arg(Receita, QLatin1String(NomeGarcom));
     c.sql += FiltrosGarcom(f, c) +
              QStringLiteral(" GROUP BY V.LOJ_CODIGO, VI.GAR_CODIGO, P.GRP_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL ORDER BY 6, 7, 4, 8");
     return c;

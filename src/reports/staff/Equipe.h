@@ -68,7 +68,7 @@ struct FiltroServico
     // The sales whose surcharge is at least `porcentagemDe` % of their gross value (and at most
     // `porcentagemAte` %, when that is given too); -1: no range.
     int porcentagemDe = -1, porcentagemAte = -1;
-    // The summary also counts the sales without a charge (with a share of 0) in surcharge mode.
+    // The summary also counts the sales without a charge (with a share of 0).
     bool incluirSemTaxa = false;
 };
 
@@ -78,14 +78,15 @@ struct ItemServico
     QDate data;
     qint64 venda = 0;
     int tipo = 3; // 3 table, 4 card
-    bool produto = false; // the charge of the sale's type is kept as an item
+    bool produto = false; // the sale's charge is kept as an item of the service product
     int garcom = 0, grupo = 0, produto_ = 0, nivel = 0;
     QString nomeGarcom, descricao, descricaoNivel, descricaoGrupo;
     Currency qtde, subtotal, liquido, taxa;
 };
 
-// The items with their shares: each sale's charge (its surcharge, the card's with the cards joined
-// into it, or the net value of its service item) split over its items in proportion to their
+// The items with their shares: each sale's charge as its closing stored it (the surcharge of its
+// table or card row, or, where the closing made it an item, the net value of its service item)
+// split over its items in proportion to their
 // subtotals, in cents, the cents left by the rounding going to the largest remainders, so the
 // shares of a sale add up to its charge. The waiter, group and product filters apply after the
 // split. nullopt: the database refused the query (told).

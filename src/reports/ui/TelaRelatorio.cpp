@@ -5,11 +5,13 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/log/TMDLogs.h"
 #include "core/store/TMDLojas.h"
+#include "cash/reports/ImpressoraRelatorio.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/RelatorioWindows.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "printing/tImpressora.h"
+#include "shell/kit/CampoMascara.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
 #include <QComboBox>
@@ -110,6 +112,7 @@ QLineEdit *CampoData(QWidget *pai, const QString &nome)
     auto *e = new QLineEdit(pai);
     e->setObjectName(nome);
     e->setInputMask(QStringLiteral("99/99/9999"));
+    Untfuncoes::DigitarDoInicio(e);
     e->setFixedWidth(90);
     e->setStyleSheet(QStringLiteral("color: maroon;"));
     return e;
@@ -449,7 +452,7 @@ void TelaRelatorio::btnImprimirClick()
         return;
     Relatorios::CabecalhoTexto cab{cbxLoja->currentText(), LerData(dedInicial->text()), LerData(dedFinal->text()), filtroTexto()};
     cab.filtroEstreito = filtroTextoEstreito();
-    Imprimir(numeroRelatorio(), consultaModelo(), parametrosModelo(), layoutTexto(), m_tabela, totaisTexto(), cab);
+    Imprimir(numeroRelatorio(), consultaModelo(), parametrosModelo(), layoutTexto(), m_tabela, totaisTexto(), cab, modeloLeGrade());
 }
 
 void TelaRelatorio::keyPressEvent(QKeyEvent *e)
@@ -482,7 +485,7 @@ void TelaRelatorio::keyPressEvent(QKeyEvent *e)
 }
 
 bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Parametros, const EscritorTexto &Texto, bool confirmar,
-                    bool exigirSelecionada)
+                    bool exigirSelecionada, const Tabela *Linhas)
 {
     if (confirmar && !Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?")))
         return false;
@@ -500,7 +503,10 @@ bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Paramet
             Aviso(erro);
             return false;
         }
-        r.DefinirSQL(Sql.sql);
+        if (Linhas)
+            r.DefinirValores(Linhas->campos, Linhas->linhas);
+        else
+            r.DefinirSQL(Sql.sql);
         for (const auto &[nome, valor] : Sql.parametros)
             (void)r.DefinirParametro(nome, valor); // a template need not show every value
         for (const auto &[nome, valor] : Parametros)
@@ -508,8 +514,15 @@ bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Paramet
         Untfuncoes::ImprimirWindows(caminho, imp.ImpPreview);
         return true;
     }
-    if ((exigirSelecionada && !imp.ImpressoraSelecionada) || imp.Porta.trimmed().isEmpty() || !Texto)
+    // Asked for on paper: the operator hears why nothing comes out.
+    if (const QString motivo = Untfuncoes::MotivoSemImpressao(imp, exigirSelecionada); !motivo.isEmpty()) {
+        Aviso(motivo);
         return false;
+    }
+    if (!Texto) {
+        Aviso(QStringLiteral("Não há dados para imprimir."));
+        return false;
+    }
     try {
         ArquivoImpressao F;
         F.abrir(abrirSaidaPorta(imp.Porta));
@@ -524,12 +537,12 @@ bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Paramet
 }
 
 void Imprimir(int Relatorio, const Consulta &Sql, const SqlParams &Parametros, const DefinicaoTexto *Texto, const Tabela &T,
-              const std::map<QString, QString> &Totais, const CabecalhoTexto &Cab)
+              const std::map<QString, QString> &Totais, const CabecalhoTexto &Cab, bool ModeloLeGrade)
 {
     EscritorTexto escritor;
     if (Texto && !T.vazia())
         escritor = [&](ArquivoImpressao &F, const tImpressora &imp) { EscreverTexto(F, imp, *Texto, T, Totais, Cab); };
-    (void)ImprimirPerfil(Relatorio, Sql, Parametros, escritor);
+    (void)ImprimirPerfil(Relatorio, Sql, Parametros, escritor, true, true, ModeloLeGrade ? &T : nullptr);
 }
 
 } // namespace Relatorios

@@ -133,6 +133,9 @@ protected:
     // Printing: report number (0: the screen does not print), text layouts and template values.
     virtual int numeroRelatorio() const { return 0; }
     virtual Consulta consultaModelo() const { return m_consulta; }
+    // The report template prints the rows on screen instead of running the consult's SQL (a
+    // consult whose rows the screen works out itself).
+    virtual bool modeloLeGrade() const { return false; }
     virtual SqlParams parametrosModelo() const { return {}; }
     virtual const DefinicaoTexto *layoutTexto() const { return nullptr; }
     virtual QString filtroTexto() const { return {}; }
@@ -163,17 +166,19 @@ private:
 };
 
 // The print of a report screen: "Confirma a impressão?", then the profile of the report number:
-// the report template (its SQL and parameters) or the text report on the profile's port. Nothing
-// happens without a printer for the report. Public for the screens' tests.
+// the report template (its SQL and parameters) or the text report on the profile's port. Without
+// a printer for the report on this terminal, or with one without a port, the operator is told
+// why nothing was printed. Public for the screens' tests.
 void Imprimir(int Relatorio, const Consulta &Sql, const SqlParams &Parametros, const DefinicaoTexto *Texto, const Tabela &T,
-              const std::map<QString, QString> &Totais, const CabecalhoTexto &Cab);
+              const std::map<QString, QString> &Totais, const CabecalhoTexto &Cab, bool ModeloLeGrade = false);
 
 // The same print with the screen's own text writer. `confirmar`: ask "Confirma a impressão?"
 // first; `exigirSelecionada`: the text goes only to a printer selected for the report on this
-// terminal (otherwise a port is enough). A template that is missing is told; false when nothing
-// was printed for that reason or a failure was told.
+// terminal (otherwise a port is enough). A template that is missing, a report without a printer
+// or a printer without a port is told; false when nothing was printed (declined or told why).
 using EscritorTexto = std::function<void(ArquivoImpressao &, const tImpressora &)>;
+// `Linhas`: the rows a template prints in place of running `Sql` (its parameters still given).
 bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Parametros, const EscritorTexto &Texto, bool confirmar = true,
-                    bool exigirSelecionada = true);
+                    bool exigirSelecionada = true, const Tabela *Linhas = nullptr);
 
 } // namespace Relatorios

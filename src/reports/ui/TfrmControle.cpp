@@ -787,10 +787,7 @@ void TfrmConsDesconto::btnImprimirClick()
                 if (mostrarArquivo(arquivo, F.conteudo(), QStringLiteral("Relatório de Desconto"), QStringLiteral("RelDesconto.TXT")) &&
                     Untfuncoes::Confirmar(QStringLiteral("Este relatório é configurado para impressão em 80 colunas ou superior.\n"
                                                          "Confirma impressão do Relatório de Desconto?"))) {
-                    if (imp.ImpressoraSelecionada && imp.Porta.trimmed().isEmpty())
-                        Aviso(QStringLiteral("A porta de impressão não está definida."));
-                    else
-                        (void)Relatorios::ImprimirPerfil(46, {}, {}, [&](ArquivoImpressao &P, const tImpressora &p) { escrever(P, p, true); }, false, true);
+                    (void)Relatorios::ImprimirPerfil(46, {}, {}, [&](ArquivoImpressao &P, const tImpressora &p) { escrever(P, p, true); }, false, true);
                 }
                 QFile::remove(arquivo);
             }
@@ -1221,16 +1218,13 @@ void TfrmConsMovProdOperador::btnImprimirClick()
         if (mostrarArquivo(arquivo, F.conteudo(), tituloVisualizacao(), QStringLiteral("RelMovProdOperador.TXT"))) {
             if (imp.ImpWindows) {
                 Untfuncoes::MsgSemRelWindows();
-            } else if (Untfuncoes::Confirmar(QStringLiteral("Confirma impressão do Relatório?")) && imp.ImpressoraSelecionada) {
-                if (imp.Porta.trimmed().isEmpty())
-                    Aviso(QStringLiteral("A porta de impressão não está definida."));
-                else
-                    (void)Relatorios::ImprimirPerfil(79, {}, {},
-                                                     [&](ArquivoImpressao &P, const tImpressora &p) {
-                                                         const int largura = p.TipoColuna == 1 ? 40 : p.TipoColuna == 2 ? 48 : 80;
-                                                         escreverTexto(P, p, cab, largura, true, porProduto, *t);
-                                                     },
-                                                     false, true);
+            } else if (Untfuncoes::Confirmar(QStringLiteral("Confirma impressão do Relatório?"))) {
+                (void)Relatorios::ImprimirPerfil(79, {}, {},
+                                                 [&](ArquivoImpressao &P, const tImpressora &p) {
+                                                     const int largura = p.TipoColuna == 1 ? 40 : p.TipoColuna == 2 ? 48 : 80;
+                                                     escreverTexto(P, p, cab, largura, true, porProduto, *t);
+                                                 },
+                                                 false, true);
             }
         }
         QFile::remove(arquivo);

@@ -484,6 +484,13 @@ SqlParams TfrmFaturamento::parametrosModelo() const
     return p;
 }
 
+// The slots of the day are summed here, sale by sale, from the stored item values: the template
+// prints them as the grid shows them.
+bool TfrmFaturamento::modeloLeGrade() const
+{
+    return m_tipo == Tipo::Hora || m_tipo == Tipo::MeiaHora;
+}
+
 const Relatorios::DefinicaoTexto *TfrmFaturamento::layoutTexto() const
 {
     static const Relatorios::DefinicaoTexto data = textoData(), hora = textoHora(true), meia = textoHora(false), pdv = textoPdv(),

@@ -29,6 +29,7 @@ protected:
     int moduloAuditoria() const override;
     int numeroRelatorio() const override;
     SqlParams parametrosModelo() const override;
+    bool modeloLeGrade() const override;
     const Relatorios::DefinicaoTexto *layoutTexto() const override;
     QString filtroTexto() const override;
     QString filtroTextoEstreito() const override;

@@ -20,6 +20,7 @@
 #include "reports/ui/TfrmRelCartao.h"
 #include "reports/ui/TfrmRelDesempenho.h"
 #include "reports/staff/ui/MenusEquipe.h"
+#include "shell/kit/CampoMascara.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/MenuPrincipal.h"
 #include "shell/kit/Untfuncoes_executartela.h"
@@ -175,11 +176,13 @@ TfrmPeriodo::TfrmPeriodo(QWidget *parent) : QDialog(parent)
     dedInicial = new QLineEdit(this);
     dedInicial->setObjectName(QStringLiteral("dedInicial"));
     dedInicial->setInputMask(QStringLiteral("99/99/9999"));
+    Untfuncoes::DigitarDoInicio(dedInicial);
     h->addWidget(dedInicial);
     h->addWidget(new QLabel(QStringLiteral("à"), this));
     dedFinal = new QLineEdit(this);
     dedFinal->setObjectName(QStringLiteral("dedFinal"));
     dedFinal->setInputMask(QStringLiteral("99/99/9999"));
+    Untfuncoes::DigitarDoInicio(dedFinal);
     h->addWidget(dedFinal);
     v->addLayout(h);
     auto *b = new QHBoxLayout;

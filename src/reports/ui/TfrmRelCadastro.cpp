@@ -1,5 +1,6 @@
 #include "reports/ui/TfrmRelCadastro.h"
 
+#include "cash/reports/ImpressoraRelatorio.h"
 #include "cash/ui/TfrmVisualRelatorio.h"
 #include "core/ArquivoAtomico.h"
 #include "core/ParteAtual.h"
@@ -538,10 +539,8 @@ void TfrmRelBanner::ImprimirRelBanner(QChar tipo)
     tImpressora imp;
     if (!visualizar) {
         Untfuncoes::DadosImpressora(94, imp);
-        if (!imp.ImpressoraSelecionada)
-            return;
-        if (imp.Porta.trimmed().isEmpty()) {
-            Aviso(QStringLiteral("A porta de impressão não está definida."));
+        if (const QString motivo = Untfuncoes::MotivoSemImpressao(imp); !motivo.isEmpty()) {
+            Aviso(motivo); // the print was asked for: told why nothing comes out
             return;
         }
         if (imp.TipoColuna != 3 && !Untfuncoes::Confirmar(Pergunta80))

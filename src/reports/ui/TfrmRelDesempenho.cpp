@@ -213,15 +213,10 @@ void TfrmRelDesempenho::btnConfirmarClick()
             const QString arquivo = Relatorios::arquivoTemporario(QStringLiteral("RELDESEMPENHO.TXT"));
             if (Relatorios::mostrarArquivo(arquivo, F.conteudo(), QStringLiteral("Relatório de Desempenho"), QStringLiteral("RelDesempenho.TXT")) &&
                 Untfuncoes::Confirmar(QStringLiteral("Confirma impressão do Relatório de Desempenho?"))) {
-                Untfuncoes::DadosImpressora(Relatorio, imp);
-                if (imp.ImpressoraSelecionada) {
-                    if (imp.Porta.trimmed().isEmpty())
-                        Relatorios::Aviso(QStringLiteral("A porta de impressão não está definida."));
-                    else
-                        (void)Relatorios::ImprimirPerfil(Relatorio, {}, {},
-                                                         [&](ArquivoImpressao &P, const tImpressora &p) { Desempenho::Escrever(P, p, *d, o, ini, fim, false); },
-                                                         false, true);
-                }
+                // Without a printer or a port for the report the operator is told why nothing came out.
+                (void)Relatorios::ImprimirPerfil(Relatorio, {}, {},
+                                                 [&](ArquivoImpressao &P, const tImpressora &p) { Desempenho::Escrever(P, p, *d, o, ini, fim, false); },
+                                                 false, true);
             }
             QFile::remove(arquivo);
         }

@@ -221,7 +221,8 @@ void TfrmComuSincAtuaProd::AtuaInfoUltiAtua()
     const QString nada = QStringLiteral("Ainda não foi realizada nenhuma ATUALIZAÇÃO DE PRODUTO.");
     const QString prod = s.LerConfiguracao(QStringLiteral("CFG_DATAHORAULTIATUAPROD"));
     lblUltiProd->setText(ultima(prod, nada, QStringLiteral("Última ATUALIZAÇÃO DE PRODUTOS em ")));
-    lblKeyProd->setText(prod.trimmed().isEmpty() ? nada : QStringLiteral("KEY arquivo:  ") + s.LerConfiguracao(QStringLiteral("CFG_KEYULTIATUAPROD")));
+    // Before the first update the line above says so; the key line stays empty.
+    lblKeyProd->setText(prod.trimmed().isEmpty() ? QString() : QStringLiteral("KEY arquivo:  ") + s.LerConfiguracao(QStringLiteral("CFG_KEYULTIATUAPROD")));
     if (m_promocoes)
         lblUltiProm->setText(ultima(s.LerConfiguracao(QStringLiteral("CFG_DATAHORAULTIATUAPROM")),
                                     QStringLiteral("Ainda não foi realizada nenhuma ATUALIZAÇÃO DE PROMOÇÕES."),

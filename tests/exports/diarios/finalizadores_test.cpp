@@ -25,10 +25,10 @@ TEST_F(FinalizadoresTest, TwoDaysGiveOneLinePerPaymentAsTheHandMadeFile)
     const QByteArray esperado =
         "Cod.Frq;Cod.Loja;Data;Controle;Num.Serie ECF;COO;NFC-e/CF-e;PDV;Abertura;Cancelada;Total Venda;Troco;Gorjeta;Seq.Fina;"
         "Cod.Fina;Nome Finalizador;Valor;NSU;\r\n"
-        "77;0105;10032026;1;BE0001;000101;;1;1;N;25,50;4,50;0,00;1;1;DINHEIRO;30;;\r\n"
-        "77;0105;10032026;2;BE0001;000102;456;1;1;N;40,00;0,00;4,00;1;1;DINHEIRO;10;;\r\n"
-        "77;0105;10032026;2;BE0001;000102;456;1;1;N;40,00;0,00;4,00;2;3;CARTAO CREDITO;34;000123;\r\n"
-        "77;0105;10032026;3;BE0001;000103;;1;1;S;12,00;0,00;0,00;1;1;DINHEIRO;12;;\r\n"
+        "77;0105;10032026;1;BE0001;000101;;1;1;N;25,50;4,50;0,00;1;1;DINHEIRO;30,00;;\r\n"
+        "77;0105;10032026;2;BE0001;000102;456;1;1;N;40,00;0,00;4,00;1;1;DINHEIRO;10,00;;\r\n"
+        "77;0105;10032026;2;BE0001;000102;456;1;1;N;40,00;0,00;4,00;2;3;CARTAO CREDITO;34,00;000123;\r\n"
+        "77;0105;10032026;3;BE0001;000103;;1;1;S;12,00;0,00;0,00;1;1;DINHEIRO;12,00;;\r\n"
         "77;0105;11032026;1;BE0002;000050;;2;1;N;7,25;0,00;0,00;1;3;CARTAO CREDITO;7,25;;\r\n";
     EXPECT_EQ(readAll(arquivo), esperado);
 }
@@ -40,7 +40,7 @@ TEST_F(FinalizadoresTest, AnotherStoreChangesTheSalesButNotTheCodes)
     prompter->responder(true);
     prompter->esperarMensagemContendo(QStringLiteral("Arquivo gerado com sucesso em"));
     EXPECT_EQ(ExportacaoFinalizadores::Confirmar(QStringLiteral("10/03/2026"), QStringLiteral("10/03/2026"), arquivo), Foco::Nenhum);
-    EXPECT_EQ(linhasArquivo(arquivo), QStringList({ExportacaoFinalizadores::Cabecalho, QStringLiteral("77;0105;10032026;1;BE0001;000101;;1;1;N;100,00;0,00;0,00;1;1;DINHEIRO;100;;")}));
+    EXPECT_EQ(linhasArquivo(arquivo), QStringList({ExportacaoFinalizadores::Cabecalho, QStringLiteral("77;0105;10032026;1;BE0001;000101;;1;1;N;100,00;0,00;0,00;1;1;DINHEIRO;100,00;;")}));
 }
 
 TEST_F(FinalizadoresTest, ChecksComeBeforeTheQuestionAndNothingIsWrittenWhenRefused)
@@ -92,10 +92,13 @@ TEST_F(FinalizadoresTest, TheScreenProposesANameOfTheMomentAndConfirmsWithF5)
     TfrmExportarArquivoFinalizadores tela;
     ASSERT_TRUE(tela.PopularLojas());
     tela.show();
-    EXPECT_TRUE(tela.edtArquivo->text().startsWith(QStringLiteral("C:\\FinalizadoresVenda_")));
+    // Offered in the store's export folder.
+    const QString exportacao = QDir::toNativeSeparators(pasta.path() + QStringLiteral("/exportacao/"));
+    EXPECT_TRUE(tela.edtArquivo->text().startsWith(exportacao + QStringLiteral("FinalizadoresVenda_")));
     EXPECT_TRUE(tela.edtArquivo->text().endsWith(QStringLiteral(".csv")));
-    EXPECT_EQ(tela.edtArquivo->maxLength(), 100);
-    EXPECT_EQ(ExportacaoFinalizadores::NomePadrao(QDateTime(QDate(2026, 3, 10), QTime(14, 5, 9))), QStringLiteral("C:\\FinalizadoresVenda_20260310_140509.csv"));
+    EXPECT_EQ(tela.edtArquivo->maxLength(), 255);
+    EXPECT_EQ(ExportacaoFinalizadores::NomePadrao(QDateTime(QDate(2026, 3, 10), QTime(14, 5, 9))),
+              exportacao + QStringLiteral("FinalizadoresVenda_20260310_140509.csv"));
     tela.dedInicial->setText(QStringLiteral("10/03/2026"));
     tela.dedFinal->setText(QStringLiteral("10/03/2026"));
     // "C:\" is the data folder of this installation.

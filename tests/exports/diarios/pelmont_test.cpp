@@ -152,13 +152,13 @@ TEST_F(PelmontTest, ConfirmRefusesAnOpenDayAndADayWithoutControlRowStillSucceeds
         prompter->verificarPendentes();
     }
     prompter->responder(true, QStringLiteral("Confirma geração?"));
-    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
+    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso em \r") + QDir::toNativeSeparators(pasta.filePath(QStringLiteral("vazio"))));
     EXPECT_EQ(ExportacaoPelmont::Confirmar(QStringLiteral("20/03/2026"), QStringLiteral("C:\\vazio")), Foco::Nenhum);
     EXPECT_TRUE(QDir(pasta.filePath(QStringLiteral("vazio"))).entryList(QDir::Files).isEmpty());
     // A closed day without finished sales: the header and a closing line of 0,0000.
     executar(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_ABERTO = 'N' WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D"), {{"D", d3()}});
     prompter->responder(true);
-    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
+    prompter->esperarMensagemContendo(QStringLiteral("Arquivo gerado com sucesso em \r"));
     EXPECT_EQ(ExportacaoPelmont::Confirmar(QStringLiteral("12/03/2026"), QStringLiteral("C:\\")), Foco::Nenhum);
     EXPECT_EQ(linhasArquivo(pasta.filePath(QStringLiteral("0105_77_20260312_Loja Centro.csv"))),
               QStringList({ExportacaoPelmont::Cabecalho(), QStringLiteral("Franquia N: 0105 - Loja Centro;;;;;;;;;;0,0000;")}));
@@ -170,11 +170,11 @@ TEST_F(PelmontTest, TheScreenTakesOneDateAndF5Confirms)
     ASSERT_TRUE(tela.PopularLojas());
     tela.show();
     EXPECT_FALSE(tela.dedFinal->isVisible());
-    EXPECT_EQ(tela.edtArquivo->text(), QStringLiteral("C:\\"));
+    EXPECT_EQ(tela.edtArquivo->text(), QDir::toNativeSeparators(pasta.path() + QStringLiteral("/exportacao/")));
     tela.dedInicial->setText(QStringLiteral("10/03/2026"));
     prompter->responder(true);
-    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
+    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso em \r") + QDir::toNativeSeparators(pasta.filePath(QStringLiteral("exportacao"))));
     tecla(&tela, Qt::Key_F5);
     prompter->verificarPendentes();
-    EXPECT_EQ(linhasArquivo(pasta.filePath(QStringLiteral("0105_77_20260310_Loja Centro.csv"))).size(), 4);
+    EXPECT_EQ(linhasArquivo(pasta.filePath(QStringLiteral("exportacao/0105_77_20260310_Loja Centro.csv"))).size(), 4);
 }

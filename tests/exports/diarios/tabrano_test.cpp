@@ -133,7 +133,7 @@ TEST_F(TabranoTest, ConfirmChecksTheFieldsAndTellsTheOutcome)
     // The default store is exported whatever store is current.
     md.iLOJ_CODIGO = 2;
     prompter->responder(true, QStringLiteral("Confirma geração?"));
-    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
+    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso em \r") + QDir::toNativeSeparators(QDir::cleanPath(pasta.path())));
     EXPECT_EQ(ExportacaoTabrano::Confirmar(QStringLiteral("10/03/2026"), QStringLiteral("10/03/2026"), QStringLiteral("C:\\")), Foco::Nenhum);
     EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("ExpMov_11222333000181_20260310.txt"))));
     // A store that is not registered, a folder that cannot be made.
@@ -150,12 +150,12 @@ TEST_F(TabranoTest, ConfirmChecksTheFieldsAndTellsTheOutcome)
     EXPECT_EQ(ExportacaoTabrano::Confirmar(QStringLiteral("10/03/2026"), QStringLiteral("10/03/2026"), QStringLiteral("C:\\arquivo")), Foco::Nenhum);
 }
 
-TEST_F(TabranoTest, TheScreenOpensOnTheDataFolderAndEnterInTheFolderConfirms)
+TEST_F(TabranoTest, TheScreenOpensOnTheExportFolderAndEnterInTheFolderConfirms)
 {
     TfrmExportarArquivoTabrano tela;
     ASSERT_TRUE(tela.PopularLojas());
     EXPECT_EQ(tela.windowTitle(), QStringLiteral("Exportar Dados"));
-    EXPECT_EQ(tela.edtArquivo->text(), QStringLiteral("C:\\"));
+    EXPECT_EQ(tela.edtArquivo->text(), QDir::toNativeSeparators(pasta.path() + QStringLiteral("/exportacao/")));
     EXPECT_FALSE(tela.btnArquivo->isHidden()) << "the folder has a browse button";
     tela.show();
     tela.activateWindow();
@@ -165,7 +165,7 @@ TEST_F(TabranoTest, TheScreenOpensOnTheDataFolderAndEnterInTheFolderConfirms)
     tela.edtArquivo->setFocus();
     ASSERT_TRUE(esperarFoco(tela.edtArquivo));
     prompter->responder(true);
-    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
+    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso em \r") + QDir::toNativeSeparators(pasta.filePath(QStringLiteral("tab"))));
     tecla(&tela, Qt::Key_Return);
     prompter->verificarPendentes();
     EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("tab/ExpMov_11222333000181_20260311.txt"))));

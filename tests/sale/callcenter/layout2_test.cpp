@@ -391,7 +391,7 @@ TEST_F(Layout2, ScreenListsTheOrdersTakenAndTheRefusedApart)
     auto celula = [grade](int linha, int coluna) { return grade->model()->index(linha, coluna).data().toString(); };
     ASSERT_EQ(grade->model()->rowCount(), 1);
     EXPECT_EQ(celula(0, 0), QStringLiteral("4901"));
-    EXPECT_EQ(celula(0, 1), QStringLiteral("22.50"));
+    EXPECT_EQ(celula(0, 1), QStringLiteral("22,50")); // the decimal comma of every value the program shows
     EXPECT_EQ(celula(0, 2), QStringLiteral("99 - Pedido processado"));
     if (!qEnvironmentVariable("MENDRO_CAPTURAS").isEmpty()) {
         tela.resize(1366, 768);

@@ -10,9 +10,11 @@
 #include "support/Modal.h"
 #include "support/ScriptedPrompter.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QListView>
 #include <QListWidget>
+#include <QMouseEvent>
 
 using Apoio::campo;
 
@@ -244,4 +246,33 @@ TEST_F(TelasManual, TouchModoExclusaoTiraOItemMarcadoDoTotal)
                   .asString(),
               QStringLiteral("1/S 2/N"));
     EXPECT_EQ(ler("SELECT VEN_VLRTOTAL FROM VENDA WHERE VEN_TIPOVENDA = 5").asCurrency(), Currency(6));
+}
+
+TEST_F(TelasManual, TecladoDigitaADataDaEmissaoSobreAMascara)
+{
+    md->bPDV_TOUCHVDMANUAL = false;
+    bool feito = false;
+    aoAbrirModal(QStringLiteral("frmVdManual"), [&](QWidget *w) {
+        QLineEdit *data = campo(w, "mkeEmissao");
+        ASSERT_NE(data, nullptr);
+        ASSERT_FALSE(data->isReadOnly()); // a new note takes its header
+        // Over the date proposed, and into an emptied date clicked in its middle.
+        data->setFocus();
+        data->selectAll();
+        digitar(data, QStringLiteral("16122026"));
+        EXPECT_EQ(data->text(), QStringLiteral("16/12/2026"));
+        data->clear();
+        const QPointF meio(data->width() / 2, data->height() / 2);
+        QMouseEvent aperta(QEvent::MouseButtonPress, meio, data->mapToGlobal(meio), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent solta(QEvent::MouseButtonRelease, meio, data->mapToGlobal(meio), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(data, &aperta);
+        QApplication::sendEvent(data, &solta);
+        digitar(data, QStringLiteral("15122026"));
+        EXPECT_EQ(data->text(), QStringLiteral("15/12/2026"));
+        campo(w, "edtNroOrdem")->setFocus();
+        tecla(campo(w, "edtNroOrdem"), Qt::Key_Escape);
+        feito = true;
+    });
+    VendaManual::AbrirVendaManual();
+    EXPECT_TRUE(feito);
 }

@@ -10,7 +10,7 @@ TfrmExportarArquivoFinalizadores::TfrmExportarArquivoFinalizadores(QWidget *pare
                       QStringLiteral("Caminho"), true, false},
                      parent)
 {
-    edtArquivo->setMaxLength(100);
+    edtArquivo->setMaxLength(255); // a whole path
 }
 
 void TfrmExportarArquivoFinalizadores::ExibirForm()

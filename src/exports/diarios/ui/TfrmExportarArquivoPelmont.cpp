@@ -2,6 +2,9 @@
 
 #include "exports/diarios/ExportacaoPelmont.h"
 
+#include "exports/diarios/ArquivoDiario.h"
+
+#include <QDir>
 #include <QLineEdit>
 
 TfrmExportarArquivoPelmont::TfrmExportarArquivoPelmont(QWidget *parent)
@@ -9,7 +12,7 @@ TfrmExportarArquivoPelmont::TfrmExportarArquivoPelmont(QWidget *parent)
                       QStringLiteral("Arquivo"), false, true},
                      parent)
 {
-    edtArquivo->setText(QStringLiteral("C:\\"));
+    edtArquivo->setText(QDir::toNativeSeparators(ArquivoDiario::PastaExportacao())); // the store's export folder
 }
 
 void TfrmExportarArquivoPelmont::ExibirForm()

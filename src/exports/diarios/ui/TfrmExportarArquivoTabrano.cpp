@@ -2,13 +2,16 @@
 
 #include "exports/diarios/ExportacaoTabrano.h"
 
+#include "exports/diarios/ArquivoDiario.h"
+
+#include <QDir>
 #include <QLineEdit>
 
 TfrmExportarArquivoTabrano::TfrmExportarArquivoTabrano(QWidget *parent)
     : TelaExportacao({QStringLiteral("frmExportarArquivoTabrano"), QStringLiteral("Exportar Dados"), QStringLiteral("Arquivo"), true, true},
                      parent)
 {
-    edtArquivo->setText(QStringLiteral("C:\\"));
+    edtArquivo->setText(QDir::toNativeSeparators(ArquivoDiario::PastaExportacao())); // the store's export folder
 }
 
 void TfrmExportarArquivoTabrano::ExibirForm()

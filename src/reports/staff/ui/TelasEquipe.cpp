@@ -1,5 +1,7 @@
 #include "reports/staff/ui/TelasEquipe.h"
 
+#include "cash/reports/ImpressoraRelatorio.h"
+
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
@@ -719,13 +721,16 @@ void TfrmConsGorjeta::btnImprimirClick()
         return;
     tImpressora imp;
     Untfuncoes::DadosImpressora(69, imp);
-    if (!imp.ImpressoraSelecionada)
-        return; // no printer for the report on this terminal
-    // The text is 80 columns wide: a narrower printer asks first.
-    if (!imp.ImpWindows && (imp.Porta.trimmed().isEmpty() ||
-                            (imp.TipoColuna != 3 && !Untfuncoes::Confirmar(QStringLiteral("Este relatório é configurado para impressão em 80 colunas ou "
-                                                                                          "superior.\nDeseja imprimir mesmo assim?")))))
-        return;
+    if (!imp.ImpWindows) {
+        if (const QString motivo = Untfuncoes::MotivoSemImpressao(imp); !motivo.isEmpty()) {
+            Relatorios::Aviso(motivo); // asked for on paper: told why nothing comes out
+            return;
+        }
+        // The text is 80 columns wide: a narrower printer asks first.
+        if (imp.TipoColuna != 3 && !Untfuncoes::Confirmar(QStringLiteral("Este relatório é configurado para impressão em 80 colunas ou "
+                                                                         "superior.\nDeseja imprimir mesmo assim?")))
+            return;
+    }
     (void)Relatorios::ImprimirPerfil(
         69, m_consulta,
         {{QStringLiteral("pLoja"), c.loja}, {QStringLiteral("pTIPO"), tot ? 1 : 0},

@@ -267,7 +267,7 @@ void TfrmImportacaoCallCenterNovo::preencher()
             continue;
         m_visiveis.push_back(i);
         QList<QStandardItem *> linha{new QStandardItem(l.PEDIDO),
-                                     new QStandardItem(l.VALOR.isZero() ? semInfo : l.VALOR.format(QStringLiteral("0.00"), QLatin1Char('.'))),
+                                     new QStandardItem(l.VALOR.isZero() ? semInfo : l.VALOR.format(QStringLiteral("0.00"))),
                                      new QStandardItem(l.STATUS), new QStandardItem(l.OBSERVACAO),
                                      new QStandardItem(l.HORA.toString(QStringLiteral("HH:mm:ss"))),
                                      new QStandardItem(l.NUMPEDIDO == 0 ? semInfo : QString::number(l.NUMPEDIDO))};

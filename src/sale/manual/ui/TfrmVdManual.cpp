@@ -8,6 +8,7 @@
 #include "core/Untfuncoes_number.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/composition/ui/DialogosTecladoVenda.h"
+#include "shell/kit/CampoMascara.h"
 #include "sale/composition/ui/PecasTecladoVenda.h"
 #include "production/balanca/TfrmBalanca.h"
 #include "sale/finalize/IdentificacaoPinPad.h"
@@ -67,7 +68,13 @@ TfrmVdManual::TfrmVdManual(QWidget *parent) : QDialog(parent)
     edtSubserie = campo("edtSubserie", 2, QStringLiteral("[0-9A-Za-z]*"));
     mkeEmissao = campo("mkeEmissao", 10, QStringLiteral("[0-9/]*"));
     mkeEmissao->setInputMask(QStringLiteral("99/99/9999"));
+    // The mask takes the digits alone; a pattern of its own refused the mask's blanks, so nothing
+    // typed over the date stayed.
+    mkeEmissao->setValidator(nullptr);
+    Untfuncoes::DigitarDoInicio(mkeEmissao);
     mkeEmissao->setReadOnly(true);
+    // Wide enough for the whole date in its font: a narrower field scrolled its first digit away.
+    mkeEmissao->setMinimumWidth(mkeEmissao->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
     cbxTipoVenda = new QComboBox(pnl);
     cbxTipoVenda->setObjectName(QStringLiteral("cbxTipoVenda"));
     cbxTipoVenda->addItems({QStringLiteral("Balcão"), QStringLiteral("Delivery"), QStringLiteral("Mesa"), QStringLiteral("Cartão")});
