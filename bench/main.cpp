@@ -245,9 +245,12 @@ ContagemMon contagemMon(TMD &md)
 
 // The old versions of the rows a preparation rewrote, cleaned up now: the first read of a table
 // after a mass UPDATE collects them, and would charge that to whichever timed operation came first
-// (the program's, which runs before its baseline).
+// (the program's, which runs before its baseline). The terminal's transactions are ended first
+// (no sale is open between the parts): one left open would keep every old version alive.
 void recolher(TMD &md)
 {
+    for (quint8 c = TMDDatabase::ibtPrincipal; c <= TMDDatabase::ibtAuxiliar2; ++c)
+        md.ConfirmarTransacao(c);
     FbAttachment *att = md.ibdConexao();
     auto tr = att->startTransaction();
     for (const char *t : {"VENDA", "VENDAITEM", "VENDABALCAO", "VENDAFINAL", "CAIXA", "CAIXASITUACAO", "ARQMAGM", "ARQMAGA"})
