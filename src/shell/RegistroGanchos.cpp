@@ -536,8 +536,10 @@ void ligarSincronismo()
         ligar(AtualizacaoDiariaServicos::instancia().exportarMovimento,
               [](int loja) {
                   TMDCore &md = ModuloAtual();
-                  if (Sincronismo::ExisteMovimentoParaExportar(md, loja))
-                      (void)Sincronismo::GerarArqMovDataNaoExportada(md, loja, true); // each failure was shown
+                  if (!Sincronismo::ExisteMovimentoParaExportar(md, loja))
+                      return true;
+                  const Sincronismo::Envio e = Sincronismo::GerarArqMovDataNaoExportada(md, loja, true); // each failure was shown
+                  return e.situacao == Sincronismo::Envio::Enviado || e.situacao == Sincronismo::Envio::SemMovimento;
               }),
         // The first opening of a day sends the days closed and not yet sent, without asking.
         ligar(AberturaServicos::instancia().sincronizarInicioDia,
