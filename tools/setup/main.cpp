@@ -567,7 +567,10 @@ int main(int argc, char **argv)
     }
     // Without a port on this command line the one the store is configured with stays (the head
     // office's default 7420 for a store never synchronised).
-    const int portaMatriz = sincronismo > 0 ? sincronismo : DemoSetup::portaSincronismo(pasta, 7420);
+    // (Read only when an option needs it: a run that changes nothing leaves the database untouched.)
+    const int portaMatriz = sincronismo > 0                           ? sincronismo
+                            : sincronismo == 0 || atualizacaoTabelas ? DemoSetup::portaSincronismo(pasta, 7420)
+                                                                      : 7420;
     if (sincronismo >= 0) {
         if (!DemoSetup::definirSincronismo(pasta, sincronismo > 0, portaMatriz, erro)) {
             std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
