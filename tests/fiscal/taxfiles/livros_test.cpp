@@ -219,8 +219,10 @@ protected:
 TEST(SpedFormatos, LayoutVersionRatesListsAndBlockE)
 {
     struct Caso { QDate inicio; int versao; };
-    for (const Caso &c : {Caso{QDate(2012, 6, 30), 5}, {QDate(2012, 7, 1), 6}, {QDate(2010, 12, 31), 3}, {QDate(2011, 1, 1), 4},
-                          {QDate(2015, 12, 31), 9}, {QDate(2016, 1, 1), 10}, {QDate(2026, 11, 1), 10}})
+    // the layout in force on the period's first day: 002 in 2009, one more each year, 2012 split in July
+    for (const Caso &c : {Caso{QDate(2009, 1, 1), 2}, {QDate(2010, 12, 31), 3}, {QDate(2011, 1, 1), 4}, {QDate(2012, 6, 30), 5},
+                          {QDate(2012, 7, 1), 6}, {QDate(2013, 1, 1), 7}, {QDate(2015, 12, 31), 9}, {QDate(2016, 1, 1), 10},
+                          {QDate(2017, 1, 1), 11}, {QDate(2025, 12, 31), 19}, {QDate(2026, 1, 1), 20}, {QDate(2026, 11, 1), 20}})
         EXPECT_EQ(VersaoLeiauteSped(c.inicio), c.versao) << c.inicio.toString().toStdString();
     EXPECT_EQ(FormatarAliquotaSped("17"), "17,00");
     EXPECT_EQ(FormatarAliquotaSped("7.5"), "7,50");
@@ -304,7 +306,7 @@ TEST_F(LivrosFiscaisTeste, SpedOfTheMonthRegisterByRegisterWithBlockEFromBlockC)
                 return x;
         return QString();
     };
-    EXPECT_EQ(l[0], "|0000|010|0|01112026|30112026|Restaurante Exemplo Ltda|11222333000181||SP|123456789|3550308|5566|000000000|A|1|");
+    EXPECT_EQ(l[0], "|0000|020|0|01112026|30112026|Restaurante Exemplo Ltda|11222333000181||SP|123456789|3550308|5566|000000000|A|1|");
     // the NF-e: client 12 as participant, no items of its own issue, the ICMS by CST, CFOP and rate
     EXPECT_EQ(linha("|C100|"), "|C100|1|0|C12|55|00|1|55|" + QString(44, '3')
                                    + "|10112026|10112026|100,00|0|0,00|0,00|100,00|2|0,00|0,00|0,00|100,00|18,00|0,00|0,00|0,00|0,00|0,00|||");
