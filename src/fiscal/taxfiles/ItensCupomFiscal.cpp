@@ -85,12 +85,15 @@ bool LerItensCupom(int Loja, const QDate &Inicio, const QDate &Fim, std::deque<I
 {
     Itens.clear();
     const SqlParams p{{"L", Loja}, {"I", Inicio}, {"F", Fim}};
+    // The coupons are found by the printer's date, whatever the store's history: the store's code
+    // takes no index ("+ 0"), so that the engine starts from the date's; the sale's day is looked
+    // up for the sale (closed), never the sales of every day the store closed.
     const QString comuns = QStringLiteral(
-        "JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA "
         "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
         "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = I.LOJ_CODIGO AND R.PRO_CODIGO = I.PRO_CODIGO "
-        "WHERE V.LOJ_CODIGO = :L AND V.VEN_CF = 'S' AND COALESCE(V.VEN_TIPOVENDA, 0) NOT IN (5, 6) "
-        "AND V.VEN_SITUACAO IN ('C', 'F') AND S.CAI_ABERTO = 'N' AND I.VIT_QTDE > 0 AND I.VIT_VLRUNIT > 0 "
+        "WHERE %1.LOJ_CODIGO + 0 = :L AND V.VEN_CF = 'S' AND COALESCE(V.VEN_TIPOVENDA, 0) NOT IN (5, 6) "
+        "AND V.VEN_SITUACAO IN ('C', 'F') AND I.VIT_QTDE > 0 AND I.VIT_VLRUNIT > 0 "
+        "AND EXISTS (SELECT 1 FROM CAIXASITUACAO S WHERE S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA AND S.CAI_ABERTO = 'N') "
         "AND EXISTS (SELECT 1 FROM ARQMAGM Z WHERE Z.LOJ_CODIGO = V.LOJ_CODIGO AND Z.ARM_NUMSERIE = %1.VEN_NUMSERIE "
         "AND Z.ARM_CRZ = V.VEN_CRZ AND COALESCE(Z.ARM_ECFQUEBRADO, 'N') = 'N') ");
     const QString sql[2] = {

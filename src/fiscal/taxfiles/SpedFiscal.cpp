@@ -48,10 +48,11 @@ struct Bloco
     void fechar(const QString &registro) { escrever({registro, QString::number(linhas + 1)}); }
 };
 
-// A fiscal-coupon sale of a closed day, as the alias V, under the store :L.
+// A fiscal-coupon sale of a closed day, as the alias V, under the store :L. The day is looked up
+// for the sale, never the sales for every day the store ever closed.
 const QString kVendaCupom = QStringLiteral(
-    "FROM VENDA V JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA AND S.CAI_ABERTO = 'N' "
-    "WHERE V.LOJ_CODIGO = :L AND V.VEN_SITUACAO IN ('C', 'F') AND V.VEN_CF = 'S' AND COALESCE(V.VEN_TIPOVENDA, 0) <> 5 ");
+    "FROM VENDA V WHERE V.LOJ_CODIGO = :L AND V.VEN_SITUACAO IN ('C', 'F') AND V.VEN_CF = 'S' AND COALESCE(V.VEN_TIPOVENDA, 0) <> 5 "
+    "AND EXISTS (SELECT 1 FROM CAIXASITUACAO S WHERE S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA AND S.CAI_ABERTO = 'N') ");
 
 // The totaliser's code in C420 and the situation and rate of the items of C425 under it.
 struct Totalizador

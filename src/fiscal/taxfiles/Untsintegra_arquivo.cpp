@@ -353,7 +353,8 @@ bool sintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, c
 
     // the items of fiscal coupons and of cancelled coupons of a closed day whose printer, on the
     // coupon's ECF date, has a reduction and is not declared broken; each with its product's
-    // registration for the 75 records
+    // registration for the 75 records. The coupons are found by their ECF date whatever the
+    // store's history: the store's code takes no index ("+ 0"), the date's does.
     std::set<std::pair<QDate, QString>> reducoesDoDia;
     if (!Untsped::LerLinhas(QStringLiteral("SELECT DISTINCT A.ARM_DATA, A.ARM_NUMSERIE FROM ARQMAGM A WHERE A.LOJ_CODIGO = :L "
                                            "AND A.ARM_DATA BETWEEN :I AND :F AND COALESCE(A.ARM_ECFQUEBRADO, 'N') = 'N'"),
@@ -382,22 +383,22 @@ bool sintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, c
                                        "I.VIT_VLRDESCTOAUTO, I.VIT_VLRDESCTO, 'S' AS VIT_CANCELADO, I.VIT_ALIQUOTA, P.PRO_DESCRICAO, "
                                        "P.PRO_UNIDADE, R.PRO_ST, R.PRO_ALIQUOTA FROM CANCVENDAAUX V "
                                        "JOIN CANCVENDAITEMAUX I ON I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA "
-                                       "AND I.VEN_CONTROLE = V.VEN_CONTROLE AND I.CVA_TENTATIVA = V.CVA_TENTATIVA "
-                                       "JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA ")
+                                       "AND I.VEN_CONTROLE = V.VEN_CONTROLE AND I.CVA_TENTATIVA = V.CVA_TENTATIVA ")
                             + produtoDoItem
-                            + QStringLiteral("WHERE V.LOJ_CODIGO = :L AND COALESCE(V.VEN_DATAECF, V.CAI_DATA) BETWEEN :I AND :F ")
+                            + QStringLiteral("WHERE V.LOJ_CODIGO + 0 = :L AND COALESCE(V.VEN_DATAECF, V.CAI_DATA) BETWEEN :I AND :F ")
                       : QStringLiteral("SELECT V.CAI_DATA, COALESCE(V.VEN_DATAECF, V.CAI_DATA) AS DATAECF, V.VEN_NUMSERIE, V.VEN_COO, "
                                        "V.VEN_SITUACAO, I.VIT_NUMLANCTOF, I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, I.VIT_SUBTOTAL, "
                                        "I.VIT_VLRDESCTOAUTO, I.VIT_VLRDESCTO, I.VIT_CANCELADO, I.VIT_ALIQUOTA, P.PRO_DESCRICAO, "
                                        "P.PRO_UNIDADE, R.PRO_ST, R.PRO_ALIQUOTA FROM VENDA V "
                                        "JOIN VENDAITEM I ON I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA "
-                                       "AND I.VEN_CONTROLE = V.VEN_CONTROLE "
-                                       "JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA ")
+                                       "AND I.VEN_CONTROLE = V.VEN_CONTROLE ")
                             + produtoDoItem
-                            + QStringLiteral("WHERE V.LOJ_CODIGO = :L AND COALESCE(V.VEN_DATAECF, V.CAI_DATA) BETWEEN :I AND :F "
+                            + QStringLiteral("WHERE V.LOJ_CODIGO + 0 = :L AND COALESCE(V.VEN_DATAECF, V.CAI_DATA) BETWEEN :I AND :F "
                                              "AND V.VEN_CF = 'S' AND COALESCE(I.VIT_CF, 'S') = 'S' AND V.VEN_SITUACAO IN ('C', 'F') ");
         const bool lido = Untsped::LerLinhas(
-            sql + QStringLiteral("AND S.CAI_ABERTO = 'N' AND I.VIT_QTDE > 0"), p,
+            sql + QStringLiteral("AND I.VIT_QTDE > 0 AND EXISTS (SELECT 1 FROM CAIXASITUACAO S WHERE S.LOJ_CODIGO = V.LOJ_CODIGO "
+                                 "AND S.CAI_DATA = V.CAI_DATA AND S.CAI_ABERTO = 'N')"),
+            p,
             {"CAI_DATA", "DATAECF", "VEN_NUMSERIE", "VEN_COO", "VEN_SITUACAO", "VIT_NUMLANCTOF", "PRO_CODIGO", "VIT_QTDE", "VIT_VLRUNIT",
              "VIT_SUBTOTAL", "VIT_VLRDESCTOAUTO", "VIT_VLRDESCTO", "VIT_CANCELADO", "VIT_ALIQUOTA", "PRO_DESCRICAO", "PRO_UNIDADE",
              "PRO_ST", "PRO_ALIQUOTA"},
@@ -452,12 +453,13 @@ bool sintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, c
                                            "I.VIT_ALIQUOTA, P.PRO_DESCRICAO, P.PRO_UNIDADE, R.PRO_ST, R.PRO_ALIQUOTA FROM VENDA V "
                                            "JOIN VENDAMANUAL M ON M.LOJ_CODIGO = V.LOJ_CODIGO "
                                            "AND M.CAI_DATA = V.CAI_DATA AND M.VEN_CONTROLE = V.VEN_CONTROLE "
-                                           "JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA "
                                            "LEFT JOIN VENDAITEM I ON I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA "
                                            "AND I.VEN_CONTROLE = V.VEN_CONTROLE AND I.VIT_QTDE > 0 AND COALESCE(I.VIT_CANCELADO, 'N') = 'N' ")
                                 + produtoDoItem
                                 + QStringLiteral("WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA BETWEEN :I AND :F AND V.VEN_SITUACAO = 'F' "
-                                                 "AND S.CAI_ABERTO = 'N' ORDER BY V.CAI_DATA, V.VEN_CONTROLE, I.VIT_NUMLANCTO"),
+                                                 "AND EXISTS (SELECT 1 FROM CAIXASITUACAO S WHERE S.LOJ_CODIGO = V.LOJ_CODIGO "
+                                                 "AND S.CAI_DATA = V.CAI_DATA AND S.CAI_ABERTO = 'N') "
+                                                 "ORDER BY V.CAI_DATA, V.VEN_CONTROLE, I.VIT_NUMLANCTO"),
                             p,
                             {"CAI_DATA", "VEN_CONTROLE", "VEN_TIPOVENDA", "VMA_SERIE", "VMA_SUBSERIE", "VMA_NUMERO", "VIT_NUMLANCTO", "PRO_CODIGO",
                              "VIT_QTDE", "VIT_VLRUNIT", "VIT_VLRDESCTOAUTO", "VIT_VLRDESCTO", "VIT_ALIQUOTA", "PRO_DESCRICAO", "PRO_UNIDADE",
