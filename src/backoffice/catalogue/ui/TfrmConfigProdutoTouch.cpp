@@ -217,10 +217,11 @@ TfrmConfigProdutoTouch::TfrmConfigProdutoTouch(QWidget *parent)
             btnAvancado->setEnabled(true);
         }
     });
+    // The open list is sorted again in place: the flags typed into it are written only at closing.
     for (QRadioButton *r : {rbCodigo, rbDescricao})
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
             if (on && m_listaAberta)
-                (void)CarregarProdutos(m_tipoLista, cbxGrupo->count() > 0 ? cbxGrupo->currentIndex() : 0);
+                m_modelo->ordenar(rbDescricao->isChecked() ? cDescricao : cCodigo, rbCodigo->isChecked());
         });
     connect(edtFiltroDescr, &QLineEdit::textChanged, this, [this](const QString &t) { m_modelo->filtrar(cDescricao, t); });
     connect(btnAvancado, &QPushButton::clicked, this, &TfrmConfigProdutoTouch::btnAvancadoClick);
@@ -275,7 +276,6 @@ bool TfrmConfigProdutoTouch::CarregarProdutos(int tipo, int indiceGrupo)
     m_modelo->definirLinhas(linhas);
     m_modelo->filtrar(cDescricao, edtFiltroDescr->text());
     m_listaAberta = true;
-    m_tipoLista = tipo;
     if (linhas.isEmpty()) {
         Untfuncoes::Mensagem(kAtencao, tipo == 1 ? QStringLiteral("Não há produto cadastrado para este Grupo Touch Screen / PDA. ")
                                                 : QStringLiteral("Não há produto cadastrado para este Grupo de Venda. "));
