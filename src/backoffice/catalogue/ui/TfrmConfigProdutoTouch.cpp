@@ -145,6 +145,10 @@ TfrmConfigProdutoTouch::TfrmConfigProdutoTouch(QWidget *parent)
     dbgCadProdutoTouch->setObjectName(QStringLiteral("dbgCadProdutoTouch"));
     dbgCadProdutoTouch->setModel(m_modelo);
     dbgCadProdutoTouch->verticalHeader()->hide();
+    // The codes, priority and flags as wide as they need; the descriptions share the rest.
+    dbgCadProdutoTouch->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (int c : {int(cDescricao), int(cMDescricao), int(cPDescricao), int(cAADescricao)})
+        dbgCadProdutoTouch->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
     dbgCadProdutoTouch->installEventFilter(this);
     raiz->addWidget(dbgCadProdutoTouch, 1);
 
