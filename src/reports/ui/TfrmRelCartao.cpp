@@ -11,6 +11,7 @@
 #include "reports/MenuRelatorio.h"
 #include "reports/RelatoriosCartao.h"
 #include "reports/VendasModo.h"
+#include "reports/ui/TfrmConsCartoes.h"
 #include "reports/ui/TfrmFatVenda.h"
 #include "reports/ui/TfrmMenusControle.h"
 #include "shell/kit/Untfuncoes_mensagens.h"
@@ -370,7 +371,8 @@ void TfrmMenuConsCartao::ExibirForm()
                             [] { TfrmFatVenda::ExibirForm(VendasModo::Modo::Cartao); }},
                            {2, QStringLiteral("btnPortaria"), QStringLiteral("Portaria"), [] { TfrmMenuRelatorioPortaria::ExibirForm(); }},
                            {3, QStringLiteral("btnLogAbertura"), QStringLiteral("Abertura Antecipada de Cartão"),
-                            [] { TfrmConsVendaCartaoLogAbertura::ExibirForm(); }}});
+                            [] { TfrmConsVendaCartaoLogAbertura::ExibirForm(); }},
+                           {4, QStringLiteral("btnConsCartoes"), QStringLiteral("Consulta de Cartões"), [] { TfrmConsCartoes::ExibirForm(); }}});
     if (QPushButton *log = menu.findChild<QPushButton *>(QStringLiteral("btnLogAbertura")))
         log->setEnabled(MDSettings(ModuloAtual()).LerConfiguracao(QStringLiteral("CFG_CARABERANTECIPADA")).trimmed().toUpper() == QLatin1String("S"));
     menu.exec();
