@@ -272,6 +272,8 @@ bool TelaRelatorio::PopularLojas()
         return false;
     cbxLoja->addItems(lojas);
     cbxLoja->setCurrentIndex(MDIdentity(md).iLOJ_CODIGO > 0 ? TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas) : -1);
+    if (m_escLoja)
+        cbxLoja->setEnabled(MDIdentity(md).bMultiLoja);
     return true;
 }
 
@@ -316,6 +318,17 @@ int TelaRelatorio::lojaEscolhida() const
 void TelaRelatorio::registrarFiltro(QWidget *w)
 {
     w->installEventFilter(this);
+}
+
+void TelaRelatorio::registrarPesquisa(QWidget *campo, std::function<void()> abrir)
+{
+    m_pesquisas.emplace_back(campo, std::move(abrir));
+}
+
+void TelaRelatorio::escFechaNaLoja(QWidget *primeiroFiltro)
+{
+    m_escLoja = true;
+    m_primeiroFiltro = primeiroFiltro;
 }
 
 QLabel *TelaRelatorio::adicionarTotal(const QString &nome, const QString &legenda)
@@ -457,6 +470,24 @@ void TelaRelatorio::btnImprimirClick()
 
 void TelaRelatorio::keyPressEvent(QKeyEvent *e)
 {
+    const bool semModificador = !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    if (semModificador && e->key() == Qt::Key_Escape && m_escLoja) {
+        QWidget *foco = focusWidget();
+        if (m_primeiroFiltro && foco == m_primeiroFiltro && cbxLoja->isEnabled() && cbxLoja->isVisible()) {
+            cbxLoja->setFocus();
+            return;
+        }
+        if (foco == cbxLoja) {
+            reject();
+            return;
+        }
+    }
+    if (semModificador && e->key() == Qt::Key_F2)
+        for (const auto &[campo, abrir] : m_pesquisas)
+            if (focusWidget() == campo) {
+                abrir();
+                return;
+            }
     if (TeclaJanela(*this, e))
         return;
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
@@ -473,7 +504,8 @@ void TelaRelatorio::keyPressEvent(QKeyEvent *e)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (focusWidget() == dedFinal && !dedFinal->property("enterSegue").toBool()) {
+        if ((focusWidget() == dedFinal && !dedFinal->property("enterSegue").toBool()) ||
+            (focusWidget() && focusWidget()->property("enterConsulta").toBool())) {
             btConsultarClick();
             return;
         }

@@ -3,8 +3,10 @@
 // may open the screen on), the period, the screen's own filters, "Consultar [F2]", a read-only
 // grid, the totals, "Imprimir [F6]" and "Fechar [F7]". Entering a filter drops the result shown
 // and disables printing, so nothing is printed that was not consulted with the filters on screen.
-// Keys: F2 consults, F6 prints, F7 closes, F12 opens the fiscal menu, Esc steps back (it never
-// closes the screen).
+// Keys: F2 consults (or opens the lookup of the code field that has the focus), F6 prints, F7
+// closes, F12 opens the fiscal menu, Esc steps back (it never closes the screen, unless the screen
+// asks for escFechaNaLoja). Enter moves on; in the final date (unless its "enterSegue" property is
+// set) and in a field whose "enterConsulta" property is set it runs the consult.
 #include "reports/Tabela.h"
 #include "reports/TextoRelatorio.h"
 
@@ -114,6 +116,13 @@ protected:
     bool m_semConsulta = false;
     // A filter that drops the shown result when it gets the focus.
     void registrarFiltro(QWidget *w);
+    // F2 while `campo` has the focus opens its lookup (`abrir`) instead of running the consult.
+    void registrarPesquisa(QWidget *campo, std::function<void()> abrir);
+    // Esc as the control and staff report screens take it: from `primeiroFiltro` (when given) to
+    // the store combo while the combo can be chosen, and from the store combo it closes the
+    // screen; elsewhere it steps back. The store combo is offered only to a user of several
+    // stores. Without this Esc only steps back.
+    void escFechaNaLoja(QWidget *primeiroFiltro = nullptr);
     QLabel *adicionarTotal(const QString &nome, const QString &legenda);
     void definirColunas(const std::vector<ColunaGrade> &c) { m_colunas = c; }
 
@@ -160,6 +169,9 @@ private:
     QVBoxLayout *m_linhasFiltros;
     QLabel *m_lblInicial, *m_lblFinal;
     bool m_comPeriodo = true;
+    bool m_escLoja = false;
+    QWidget *m_primeiroFiltro = nullptr;
+    std::vector<std::pair<QWidget *, std::function<void()>>> m_pesquisas;
     QGridLayout *m_totais;
     std::vector<ColunaGrade> m_colunas;
     std::vector<QLabel *> m_labelsTotais;

@@ -138,6 +138,7 @@ TfrmConsPortaria::TfrmConsPortaria(QChar TipoRelatorio, QWidget *parent)
     });
     connect(btnCodigo, &QPushButton::clicked, this, [this] { (void)m_portaria.pesquisar(); });
     setTabOrder(dedFinal, edtCodigo);
+    escFechaNaLoja(edtCodigo);
     resize(820, 200);
 }
 
@@ -265,6 +266,7 @@ TfrmConsVendaCartaoLogAbertura::TfrmConsVendaCartaoLogAbertura(QWidget *parent)
     setTabOrder(edtCodigoPDV, edtAbertura);
     setTabOrder(edtAbertura, edtUsuario);
     setTabOrder(edtUsuario, edtCodigo);
+    escFechaNaLoja(edtCodigo);
     resize(900, 240);
 }
 
