@@ -272,7 +272,7 @@ bool TelaRelatorio::PopularLojas()
         return false;
     cbxLoja->addItems(lojas);
     cbxLoja->setCurrentIndex(MDIdentity(md).iLOJ_CODIGO > 0 ? TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas) : -1);
-    if (m_escLoja)
+    if (m_lojaSoComVarias)
         cbxLoja->setEnabled(MDIdentity(md).bMultiLoja);
     return true;
 }
@@ -325,9 +325,11 @@ void TelaRelatorio::registrarPesquisa(QWidget *campo, std::function<void()> abri
     m_pesquisas.emplace_back(campo, std::move(abrir));
 }
 
-void TelaRelatorio::escFechaNaLoja(QWidget *primeiroFiltro)
+void TelaRelatorio::escParaLoja(QWidget *primeiroFiltro, bool fecharNaLoja)
 {
     m_escLoja = true;
+    m_escFecha = fecharNaLoja;
+    m_lojaSoComVarias = true;
     m_primeiroFiltro = primeiroFiltro;
 }
 
@@ -477,7 +479,7 @@ void TelaRelatorio::keyPressEvent(QKeyEvent *e)
             cbxLoja->setFocus();
             return;
         }
-        if (foco == cbxLoja) {
+        if (foco == cbxLoja && m_escFecha) {
             reject();
             return;
         }
@@ -506,7 +508,10 @@ void TelaRelatorio::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Enter:
         if ((focusWidget() == dedFinal && !dedFinal->property("enterSegue").toBool()) ||
             (focusWidget() && focusWidget()->property("enterConsulta").toBool())) {
-            btConsultarClick();
+            if (m_semConsulta)
+                btnImprimirClick();
+            else
+                btConsultarClick();
             return;
         }
         focusNextChild();
@@ -517,7 +522,7 @@ void TelaRelatorio::keyPressEvent(QKeyEvent *e)
 }
 
 bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Parametros, const EscritorTexto &Texto, bool confirmar,
-                    bool exigirSelecionada, const Tabela *Linhas)
+                    bool exigirSelecionada, const Tabela *Linhas, bool Gerenciador)
 {
     if (confirmar && !Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?")))
         return false;
@@ -557,8 +562,13 @@ bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Paramet
     }
     try {
         ArquivoImpressao F;
-        F.abrir(abrirSaidaPorta(imp.Porta));
-        F.selecionarPagina(imp.Pagina);
+        if (Gerenciador) {
+            if (!Untfuncoes::AbrirImpressaoPerfil(F, imp, true))
+                return false; // the operator gave the printer up
+        } else {
+            F.abrir(abrirSaidaPorta(imp.Porta));
+            F.selecionarPagina(imp.Pagina);
+        }
         Texto(F, imp);
         F.fechar();
     } catch (const ErroImpressao &e) {

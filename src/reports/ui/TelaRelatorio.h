@@ -5,8 +5,9 @@
 // and disables printing, so nothing is printed that was not consulted with the filters on screen.
 // Keys: F2 consults (or opens the lookup of the code field that has the focus), F6 prints, F7
 // closes, F12 opens the fiscal menu, Esc steps back (it never closes the screen, unless the screen
-// asks for escFechaNaLoja). Enter moves on; in the final date (unless its "enterSegue" property is
-// set) and in a field whose "enterConsulta" property is set it runs the consult.
+// asks for escParaLoja). Enter moves on; in the final date (unless its "enterSegue" property is
+// set) and in a field whose "enterConsulta" property is set it runs the consult (on a screen
+// without a consult, its print or confirm button).
 #include "reports/Tabela.h"
 #include "reports/TextoRelatorio.h"
 
@@ -119,10 +120,12 @@ protected:
     // F2 while `campo` has the focus opens its lookup (`abrir`) instead of running the consult.
     void registrarPesquisa(QWidget *campo, std::function<void()> abrir);
     // Esc as the control and staff report screens take it: from `primeiroFiltro` (when given) to
-    // the store combo while the combo can be chosen, and from the store combo it closes the
-    // screen; elsewhere it steps back. The store combo is offered only to a user of several
-    // stores. Without this Esc only steps back.
-    void escFechaNaLoja(QWidget *primeiroFiltro = nullptr);
+    // the store combo while the combo can be chosen, and (with `fecharNaLoja`) from the store
+    // combo it closes the screen; elsewhere it steps back. The store combo is offered only to a
+    // user of several stores. Without this Esc only steps back.
+    void escParaLoja(QWidget *primeiroFiltro, bool fecharNaLoja = true);
+    // The store combo is offered only to a user of several stores (the one store is chosen).
+    void lojaSoComVarias() { m_lojaSoComVarias = true; }
     QLabel *adicionarTotal(const QString &nome, const QString &legenda);
     void definirColunas(const std::vector<ColunaGrade> &c) { m_colunas = c; }
 
@@ -169,7 +172,8 @@ private:
     QVBoxLayout *m_linhasFiltros;
     QLabel *m_lblInicial, *m_lblFinal;
     bool m_comPeriodo = true;
-    bool m_escLoja = false;
+    bool m_escLoja = false, m_escFecha = false;
+    bool m_lojaSoComVarias = false;
     QWidget *m_primeiroFiltro = nullptr;
     std::vector<std::pair<QWidget *, std::function<void()>>> m_pesquisas;
     QGridLayout *m_totais;
@@ -190,7 +194,10 @@ void Imprimir(int Relatorio, const Consulta &Sql, const SqlParams &Parametros, c
 // or a printer without a port is told; false when nothing was printed (declined or told why).
 using EscritorTexto = std::function<void(ArquivoImpressao &, const tImpressora &)>;
 // `Linhas`: the rows a template prints in place of running `Sql` (its parameters still given).
+// `Gerenciador`: the text job is opened as the store's print jobs are (the port itself, or a job
+// file for the print manager when the store runs one), asking to retry while the printer cannot
+// be opened; a declined retry prints nothing. Otherwise the text is written straight to the port.
 bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Parametros, const EscritorTexto &Texto, bool confirmar = true,
-                    bool exigirSelecionada = true, const Tabela *Linhas = nullptr);
+                    bool exigirSelecionada = true, const Tabela *Linhas = nullptr, bool Gerenciador = false);
 
 } // namespace Relatorios

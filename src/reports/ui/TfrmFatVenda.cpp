@@ -170,7 +170,7 @@ TfrmFatVenda::TfrmFatVenda(Modo modo, QWidget *parent) : TelaRelatorio(fichaVend
 
     // The listings print nothing: the frame's print button stays hidden.
     btnImprimir->hide();
-    btnDetalhes = new QPushButton(QStringLiteral("Detalhes [F5]"), btnSair->parentWidget());
+    btnDetalhes = new QPushButton(modo == Modo::Manual ? QStringLiteral("Detalhe [F5]") : QStringLiteral("Detalhes [F5]"), btnSair->parentWidget());
     btnDetalhes->setObjectName(QStringLiteral("btnDetalhes"));
     btnDetalhes->setEnabled(false);
     connect(btnDetalhes, &QPushButton::clicked, this, &TfrmFatVenda::btnDetalhesClick);

@@ -35,9 +35,9 @@ FichaFat fichaFat(TfrmFaturamento::Tipo t)
     case TfrmFaturamento::Tipo::MeiaHora:
         return {QStringLiteral("frmFatHora"), QStringLiteral("Faturamento 1/2 Hora"), 27, 51};
     case TfrmFaturamento::Tipo::Pdv:
-        return {QStringLiteral("frmFatPdv"), QStringLiteral("Faturamento por PDV - Resumido"), 28, 52};
+        return {QStringLiteral("frmFatPdv"), QStringLiteral("Faturamento Por Pdv Resumido"), 28, 52};
     case TfrmFaturamento::Tipo::PdvData:
-        return {QStringLiteral("frmFatPdvData"), QStringLiteral("Faturamento por PDV e por Data"), 29, 53};
+        return {QStringLiteral("frmFatPdvData"), QStringLiteral("Faturamento Por PDV Por Data"), 29, 53};
     case TfrmFaturamento::Tipo::Operador:
         return {QStringLiteral("frmFatOperador"), QStringLiteral("Faturamento Por Operador de Caixa Resumido"), 30, 54};
     case TfrmFaturamento::Tipo::OperData:
@@ -273,7 +273,7 @@ TfrmFaturamento::TfrmFaturamento(Tipo tipo, QWidget *parent)
             c = {{QStringLiteral("FUN_CODIGO"), QStringLiteral("Cód"), 'i'}, {QStringLiteral("FUN_NOME"), QStringLiteral("Operador")}};
         else
             c = {{QStringLiteral("CAI_DATA"), QStringLiteral("Data"), 'd'}, {QStringLiteral("CAI_ABERTURA"), QStringLiteral("Abertura"), 'i'}};
-        c = mais(mais(c, modos()), {{QStringLiteral("TOTAL"), QStringLiteral("Total Bruto"), 'm'},
+        c = mais(mais(c, modos()), {{QStringLiteral("TOTAL"), tipo == Tipo::PdvData ? QStringLiteral("Tot Bruto") : QStringLiteral("Total Bruto"), 'm'},
                                     {QStringLiteral("DESCTO"), QStringLiteral("Descto"), 'm'},
                                     {QStringLiteral("TC"), QStringLiteral("TC"), 'i'},
                                     {QStringLiteral("TM"), QStringLiteral("TM"), 'm'}});

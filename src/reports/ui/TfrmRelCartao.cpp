@@ -138,7 +138,8 @@ TfrmConsPortaria::TfrmConsPortaria(QChar TipoRelatorio, QWidget *parent)
     });
     connect(btnCodigo, &QPushButton::clicked, this, [this] { (void)m_portaria.pesquisar(); });
     setTabOrder(dedFinal, edtCodigo);
-    escFechaNaLoja(edtCodigo);
+    escParaLoja(edtCodigo);
+    dedFinal->setProperty("enterSegue", true);
     resize(820, 200);
 }
 
@@ -266,7 +267,8 @@ TfrmConsVendaCartaoLogAbertura::TfrmConsVendaCartaoLogAbertura(QWidget *parent)
     setTabOrder(edtCodigoPDV, edtAbertura);
     setTabOrder(edtAbertura, edtUsuario);
     setTabOrder(edtUsuario, edtCodigo);
-    escFechaNaLoja(edtCodigo);
+    escParaLoja(edtCodigo);
+    dedFinal->setProperty("enterSegue", true);
     resize(900, 240);
 }
 
