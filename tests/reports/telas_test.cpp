@@ -6,6 +6,8 @@
 #include "reports/ui/TfrmFatVenda.h"
 #include "reports/ui/TfrmFaturamento.h"
 #include "reports/ui/TfrmMenus.h"
+#include "reports/staff/ui/TelasEquipe.h"
+#include "reports/ui/TfrmControle.h"
 #include "reports/ui/TfrmRelCartao.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
@@ -383,6 +385,16 @@ TEST_F(TelasRelatorioTest, EscClosesOnlyTheScreensThatCloseFromTheStoreCombo)
         {"early openings, entrance code", [] { return std::make_unique<TfrmConsVendaCartaoLogAbertura>(); }, "edtCodigo", "cbxLoja"},
         {"early openings, user", [] { return std::make_unique<TfrmConsVendaCartaoLogAbertura>(); }, "edtUsuario", "edtAbertura"},
         {"entrances, store combo", [] { return std::make_unique<TfrmConsPortaria>(QLatin1Char('R')); }, "cbxLoja", nullptr},
+        {"delivery fees, store combo", [] { return std::make_unique<Equipe::TfrmConsTxEntregaDetalhado>(); }, "cbxLoja", nullptr},
+        {"delivery fees, courier", [] { return std::make_unique<Equipe::TfrmConsTxEntregaDetalhado>(); }, "edtCodigo", "cbxLoja"},
+        {"cancelled orders never close", [] { return std::make_unique<Equipe::TfrmConsCancelamentoDelivery>(); }, "cbxLoja", "*"},
+        {"courier tips, option group", [] {
+             auto t = std::make_unique<Equipe::TfrmConsGorjetaEntregador>();
+             t->rgTipo[1]->setObjectName(QStringLiteral("rbDetalhado"));
+             return t;
+         }, "rbDetalhado", "edtEntregador"},
+        {"pre-registered discounts, first date", [] { return std::make_unique<TfrmConsDescPreCad>(); }, "dedInicial", "cbxLoja"},
+        {"pre-registered discounts never close", [] { return std::make_unique<TfrmConsDescPreCad>(); }, "cbxLoja", "*"},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.caso);
@@ -401,6 +413,8 @@ TEST_F(TelasRelatorioTest, EscClosesOnlyTheScreensThatCloseFromTheStoreCombo)
             continue;
         }
         EXPECT_TRUE(tela->isVisible());
+        if (QLatin1String(k.destino) == QLatin1String("*"))
+            continue;
         ASSERT_NE(tela->focusWidget(), nullptr);
         EXPECT_EQ(tela->focusWidget()->objectName(), QString::fromLatin1(k.destino));
     }

@@ -473,6 +473,12 @@ void TelaRelatorio::btnImprimirClick()
 void TelaRelatorio::keyPressEvent(QKeyEvent *e)
 {
     const bool semModificador = !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    if (semModificador && e->key() == Qt::Key_Escape)
+        for (const auto &[de, para] : m_escPara)
+            if (focusWidget() == de) {
+                para->setFocus();
+                return;
+            }
     if (semModificador && e->key() == Qt::Key_Escape && m_escLoja) {
         QWidget *foco = focusWidget();
         if (m_primeiroFiltro && foco == m_primeiroFiltro && cbxLoja->isEnabled() && cbxLoja->isVisible()) {

@@ -124,6 +124,10 @@ protected:
     // combo it closes the screen; elsewhere it steps back. The store combo is offered only to a
     // user of several stores. Without this Esc only steps back.
     void escParaLoja(QWidget *primeiroFiltro, bool fecharNaLoja = true);
+    // Esc only steps back again (a screen of that frame that never closes on Esc).
+    void escSoVolta() { m_escLoja = false; }
+    // Esc in `de` moves the focus to `para`.
+    void escPara(QWidget *de, QWidget *para) { m_escPara.emplace_back(de, para); }
     // The store combo is offered only to a user of several stores (the one store is chosen).
     void lojaSoComVarias() { m_lojaSoComVarias = true; }
     QLabel *adicionarTotal(const QString &nome, const QString &legenda);
@@ -175,6 +179,7 @@ private:
     bool m_escLoja = false, m_escFecha = false;
     bool m_lojaSoComVarias = false;
     QWidget *m_primeiroFiltro = nullptr;
+    std::vector<std::pair<QWidget *, QWidget *>> m_escPara;
     std::vector<std::pair<QWidget *, std::function<void()>>> m_pesquisas;
     QGridLayout *m_totais;
     std::vector<ColunaGrade> m_colunas;

@@ -1490,6 +1490,7 @@ void TfrmConsSangria::keyPressEvent(QKeyEvent *e)
 
 TfrmConsTicket::TfrmConsTicket(QWidget *parent) : TelaRelatorio(QStringLiteral("FRMCONSTICKET"), QStringLiteral("Consulta de Cupom Promocional"), parent)
 {
+    lojaSoComVarias();
     QHBoxLayout *h = filtros();
     h->addWidget(rotulo(this, QStringLiteral("Tipo Validação")));
     cbxValidacaoTicket = lista(this, QStringLiteral("cbxValidacaoTicket"), {QStringLiteral("TODOS")});
