@@ -40,7 +40,9 @@ constexpr int kColunas = 4, kLinhas = 6;
 class DelegadoCartao : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit DelegadoCartao(QListView *grade) : QStyledItemDelegate(grade), m_grade(grade) {}
+    // A tile fills its cell of the page.
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return m_grade->gridSize(); }
     void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &i) const override
     {
         const QRect r = opt.rect.adjusted(2, 2, -2, -2);
@@ -64,6 +66,9 @@ public:
         p->drawText(r, Qt::AlignCenter, i.data().toString());
         p->restore();
     }
+
+private:
+    QListView *m_grade;
 };
 
 // Four columns by six rows of tiles fill the visible page, whatever the window's size.
@@ -92,7 +97,7 @@ protected:
     {
         QListView::resizeEvent(e);
         const QSize v = viewport()->size();
-        setGridSize(QSize(qMax(40, v.width() / kColunas), qMax(24, v.height() / kLinhas)));
+        setGridSize(QSize(qMax(40, (v.width() - 1) / kColunas), qMax(24, v.height() / kLinhas)));
     }
 };
 
@@ -219,7 +224,6 @@ TfrmConsCartoes::TfrmConsCartoes(QWidget *parent) : QDialog(parent)
     btnFechar = new QPushButton(QStringLiteral("Fechar"), this);
     btnFechar->setObjectName(QStringLiteral("btnFechar"));
     for (QPushButton *b : {btnImprimir, btnFechar}) {
-        b->setFlat(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoDefault(false);
         b->setMinimumSize(150, 48);
