@@ -723,7 +723,7 @@ TfrmConsDesconto::TfrmConsDesconto(QWidget *parent) : TelaRelatorio(QStringLiter
     btnImprimir->setText(QStringLiteral("Confirmar [F6]"));
     btnImprimir->setObjectName(QStringLiteral("btnConfirmar"));
     btnImprimir->setEnabled(true);
-    dedFinal->setProperty("enterSegue", true);
+    escParaLoja(dedInicial, false); // Enter in the final date confirms
     connect(cbxLoja, &QComboBox::activated, this, [this] {
         // The store chosen here is the store the program works on from now on.
         if (lojaEscolhida() > 0)
