@@ -8,6 +8,7 @@
 #include "reports/ui/TfrmMenus.h"
 #include "reports/staff/ui/TelasEquipe.h"
 #include "reports/ui/TfrmControle.h"
+#include "reports/ui/TfrmMesas.h"
 #include "reports/ui/TfrmRelCartao.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
@@ -508,4 +509,39 @@ TEST_F(TelasRelatorioTest, TerminalReportsEndTheWidePrintWithTheLongRule)
     EXPECT_TRUE(l.value(regua + 1).startsWith(QStringLiteral("TOTAIS...:")));
     EXPECT_TRUE(l.value(regua + 1).endsWith(QChar(18)));
     EXPECT_EQ(l.value(regua + 2), QString(80, QLatin1Char('-')) + QLatin1Char('\f'));
+}
+
+// Enter in the final date confirms on the discount screens and moves on on the print-only
+// screens whose final date is not their last field.
+TEST_F(TelasRelatorioTest, EnterInTheFinalDateConfirmsOnlyWhereTheScreenSaysSo)
+{
+    struct Caso
+    {
+        const char *caso;
+        std::function<std::unique_ptr<Relatorios::TelaRelatorio>()> criar;
+        bool confirma;
+    };
+    const Caso casos[] = {
+        {"discounts", [] { return std::make_unique<TfrmConsDesconto>(); }, true},
+        {"pre-registered discounts", [] { return std::make_unique<TfrmConsDescPreCad>(); }, true},
+        {"entrances", [] { return std::make_unique<TfrmConsPortaria>(QLatin1Char('D')); }, false},
+        {"early openings", [] { return std::make_unique<TfrmConsVendaCartaoLogAbertura>(); }, false},
+        {"tables and cards", [] { return std::make_unique<TfrmRelMesasAberta>(); }, false},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.caso);
+        std::unique_ptr<Relatorios::TelaRelatorio> tela = k.criar();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+        tela->cbxLoja->setCurrentIndex(0);
+        tela->show();
+        tela->activateWindow();
+        tela->dedFinal->setFocus();
+        QApplication::processEvents();
+        if (k.confirma)
+            prompter->esperarMensagem(QStringLiteral("Data inicial inválida."));
+        tecla(tela.get(), Qt::Key_Return);
+        prompter->verificarPendentes();
+        if (!k.confirma)
+            EXPECT_NE(tela->focusWidget(), tela->dedFinal);
+    }
 }
