@@ -734,9 +734,9 @@ void TfrmVdCartao::lancarItem()
     m.rQtdeAux = Currency(1);
     if (lancou) {
         lbSubtotal->setText(dinheiroVdCartao(subtotal));
-        atualizarCupom();
         VerificarCombosAutomaticos(true);
     }
+    atualizarCupom(); // a cancelled guided step keeps its main item
     focar(Produto);
 }
 
