@@ -86,6 +86,25 @@ bool ConsultaCartao::Ler()
     return true;
 }
 
+bool ConsultaCartao::CancelavelNoCaixa(const QDate &CAI_DATA, int VEN_CONTROLE)
+{
+    // Items handed over to this terminal from another one are cancelled only where they were launched.
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 1 FROM MAPEAMENTOVENDAITEM M INNER JOIN VENDAITEM VI "
+                                             "ON VI.LOJ_CODIGO = M.LOJ_CODIGO AND VI.CAI_DATA = M.CAI_DATAcaixa "
+                                             "AND VI.VEN_CONTROLE = M.VEN_CONTROLEcaixa AND VI.VIT_NUMLANCTO = M.VIT_NUMLANCTOcaixa "
+                                             "WHERE M.LOJ_CODIGO = :LOJ AND M.CAI_DATAcaixa = :DATA AND M.VEN_CONTROLEcaixa = :VEN "
+                                             "AND VI.VIT_CANCELADO = 'N'"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return false;
+    const bool outros = !ds->IsEmpty();
+    if (outros)
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Existem itens que não foram lançados a partir do caixa. É possível cancelá-los "
+                                                      "apenas nos terminais onde foram lançados. A venda não foi cancelada no caixa."));
+    return !outros;
+}
+
 bool ConsultaCartao::CancelarVenda(TmdCartao &cartao, qint64 CAR_CODIGO, const QString &ModoVenda)
 {
     if (CAR_CODIGO <= 0)
@@ -94,20 +113,7 @@ bool ConsultaCartao::CancelarVenda(TmdCartao &cartao, qint64 CAR_CODIGO, const Q
     cartao.rCAR_CODIGO = CAR_CODIGO;
     if (!cartao.ConsVendaCartao(v, CAR_CODIGO, QStringLiteral("A"), true, true))
         return false; // told by the module
-    // Items handed over to this terminal from another one are cancelled only where they were launched.
-    DataSetPtr ds;
-    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 1 FROM MAPEAMENTOVENDAITEM M INNER JOIN VENDAITEM VI "
-                                             "ON VI.LOJ_CODIGO = M.LOJ_CODIGO AND VI.CAI_DATA = M.CAI_DATAcaixa "
-                                             "AND VI.VEN_CONTROLE = M.VEN_CONTROLEcaixa WHERE M.LOJ_CODIGO = :LOJ "
-                                             "AND M.CAI_DATAcaixa = :DATA AND M.VEN_CONTROLEcaixa = :VEN AND VI.VIT_CANCELADO = 'N'"),
-                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", v.CAI_DATA}, {"VEN", v.VEN_CONTROLE}})
-        != TMDDatabase::rsOk) {
-        cartao.LiberarCartao();
-        return false;
-    }
-    if (!ds->IsEmpty()) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Existem itens que não foram lançados a partir do caixa. É possível cancelá-los "
-                                                      "apenas nos terminais onde foram lançados. A venda não foi cancelada no caixa."));
+    if (!CancelavelNoCaixa(v.CAI_DATA, v.VEN_CONTROLE)) {
         cartao.LiberarCartao();
         return false;
     }

@@ -3,6 +3,7 @@
 // its title, its empty-list message, what a tile shows and what a tap does; and the cancellation of
 // a card's sale chosen in it.
 #include <QChar>
+#include <QDate>
 #include <QString>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     // one with items handed over from other terminals, and cancels it through the card module
     // (which asks the question and the authorisation). True when the sale was cancelled.
     [[nodiscard]] static bool CancelarVenda(TmdCartao &cartao, qint64 CAR_CODIGO, const QString &ModoVenda);
+    // A card sale holding items handed over to this cash terminal from other terminals is cancelled
+    // only where they were launched: told, false; false too when the database refused (told there).
+    [[nodiscard]] static bool CancelavelNoCaixa(const QDate &CAI_DATA, int VEN_CONTROLE);
 
 private:
     QChar m_tipo;

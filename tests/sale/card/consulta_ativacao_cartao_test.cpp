@@ -92,6 +92,49 @@ TEST_F(AtivacaoTeste, TheMenusCancellingAsksAndCancelsThePickedCardsSale)
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
 }
 
+// An item handed over from another terminal (mapped onto one of the sale's items still standing)
+// keeps the sale from being cancelled here; a mapping onto an item number the sale does not hold,
+// or onto a cancelled item, does not.
+TEST_F(AtivacaoTeste, ASaleWithItemsHandedOverFromAnotherTerminalIsNotCancelledHere)
+{
+    struct Caso
+    {
+        const char *nome;
+        qint64 numero;
+        int itemMapeado;
+        bool itemCancelado;
+        bool cancela;
+    };
+    const Caso casos[] = {
+        {"item standing", 21, 1, false, false},
+        {"item cancelled", 22, 1, true, true},
+        {"another item number", 23, 9, false, true},
+    };
+    int mapa = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int venda = abrirCartao(c.numero);
+        ASSERT_TRUE(lancar(*cartao, c.numero, QStringLiteral("1"))); // item 2
+        cartao->SairCartao();
+        cartao->InicializarVenda(QString());
+        const QDate data = ler("SELECT CAI_DATA FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asDate();
+        executar("INSERT INTO MAPEAMENTOVENDAITEM (LOJ_CODIGO, MPV_CONTROLE, MPI_ITEM, MAP_TERMINAL, CAI_DATAcaixa, VEN_CONTROLEcaixa, "
+                 "VIT_NUMLANCTOcaixa) VALUES (:L, :M, 1, 1005, :D, :V, :N)",
+                 {{"L", md->iLojaPadrao}, {"M", ++mapa}, {"D", data}, {"V", venda}, {"N", c.itemMapeado}});
+        if (c.itemCancelado)
+            executar("UPDATE VENDAITEM SET VIT_CANCELADO = 'S' WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 1", {{"V", venda}});
+        if (c.cancela) {
+            prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão %1?").arg(c.numero));
+        } else {
+            prompter->esperarMensagem(QStringLiteral("Existem itens que não foram lançados a partir do caixa. É possível cancelá-los "
+                                                     "apenas nos terminais onde foram lançados. A venda não foi cancelada no caixa."));
+        }
+        EXPECT_EQ(ConsultaCartao::CancelarVenda(*cartao, c.numero, QStringLiteral("TS")), c.cancela);
+        EXPECT_EQ(situacao(venda), c.cancela ? QStringLiteral("C") : QStringLiteral("A"));
+        EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the card is let go either way";
+    }
+}
+
 TEST_F(AtivacaoTeste, ACardIsInactivatedWithAReasonAndActivatedAgain)
 {
     AtivacaoCartao inat(*cartao, QLatin1Char('I'), QStringLiteral("TS"));

@@ -3,6 +3,7 @@
 #include "sale/card/ui/PecasCartao.h"
 #include "sale/card/ui/TfrmLiberarCatraca.h"
 
+#include "sale/card/ConsultaCartao.h"
 #include "cash/TMDCaixa.h"
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
@@ -928,6 +929,8 @@ void TfrmVdCartao::cancelar()
     TmdCartao &m = cartao();
     if (!m.bVendaAberta)
         return;
+    if (m.iVEN_CONTROLE > 0 && !ConsultaCartao::CancelavelNoCaixa(m.dDataVenda, m.iVEN_CONTROLE))
+        return; // told
     if (m.CancelarCartao(kModoVdCartao)) {
         MDIdentity->gb_GerouHoraAberVend = false;
         voltarAoCartao();
