@@ -241,3 +241,41 @@ TEST_F(AtivacaoTeste, AnInactiveCardsOpenSaleMovesToAFreeCard)
     EXPECT_EQ(cartao->iVEN_CONTROLE, venda) << "the sale goes on under the new number";
     cartao->LiberarCartao();
 }
+
+// The keyboard screen takes the origin and the destination together and runs every check in
+// turn: the first fault found is the one told, the card numbers as typed.
+TEST_F(AtivacaoTeste, TheKeyboardTransferChecksBothCardsInTurnThenMovesTheSale)
+{
+    const int venda = abrirCartao(60);
+    abrirCartao(62);
+    inativar(60);
+    inativar(63);
+    inativar(64);
+    AtivacaoCartao transf(*cartao, QLatin1Char('T'), QStringLiteral("D"));
+    EXPECT_EQ(transf.Titulo(), QStringLiteral("Transferir venda de cartão inativo"));
+    EXPECT_EQ(transf.BotaoConsulta(), QStringLiteral("Cons. Cartão Inativo [F2]"));
+    struct Caso
+    {
+        const char *origem, *destino, *mensagem;
+    };
+    const Caso recusas[] = {
+        {"60", "", "Informe o número do Cartão."},
+        {"6x", "65", "Cartão Origem inválido."},
+        {"60", "0", "Cartão Destino inválido."},
+        {"62", "60", "O cartão origem 62 não está inativo."},
+        {" 60", "60 ", "O Cartão Destino deve ser diferente do Cartão Origem."},
+        {"64", "63", "O cartão destino 63 está inativo."},
+        {"64", "65", "O Cartão Origem 64 não está aberto."},
+        {"60", "62", "O Cartão Destino 62 está aberto."},
+    };
+    for (const Caso &c : recusas) {
+        SCOPED_TRACE(c.mensagem);
+        prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(transf.ConfirmarTransferencia(QString::fromLatin1(c.origem), QString::fromLatin1(c.destino)), Proximo::Manter);
+        EXPECT_EQ(ler("SELECT CAR_CODIGO FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), 60);
+    }
+    prompter->esperarMensagem(QStringLiteral("Transferência do cartão 60 para o cartão 65 foi realizada com sucesso."));
+    EXPECT_EQ(transf.ConfirmarTransferencia(QStringLiteral("60"), QStringLiteral("65")), Proximo::Limpar);
+    EXPECT_EQ(ler("SELECT CAR_CODIGO FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), 65);
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "both cards free again";
+}

@@ -8,7 +8,9 @@
 #include "sale/card/ui/TfrmTouchConsCartao.h"
 #include "shell/kit/DialogoVenda.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QRegularExpressionValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,7 +21,7 @@ MENDRO_REGISTRO_GANCHOS(TfrmTouchAtivaInativaCartao::Telas)
 
 void TfrmMenuAtivaInativaCartao::ExibirForm(const QString &sModo_Venda)
 {
-    Q_UNUSED(sModo_Venda);
+    const bool teclado = sModo_Venda == QLatin1String("D");
     DialogoVenda d(QStringLiteral("ATIVAR / INATIVAR CARTÃO"));
     d.setObjectName(QStringLiteral("frmMenuAtivaInativaCartao"));
     auto *titulo = new QLabel(QStringLiteral("ATIVAR / INATIVAR CARTÃO"), d.corpo());
@@ -45,7 +47,12 @@ void TfrmMenuAtivaInativaCartao::ExibirForm(const QString &sModo_Venda)
         b->setToolTip(QStringLiteral("%1 %2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(b->text()));
         b->setMinimumSize(360, 60);
         const char oper = itens[i].oper;
-        QObject::connect(b, &QPushButton::clicked, &d, [oper] { (void)TfrmTouchAtivaInativaCartao::ExibirForm(QLatin1Char(oper)); });
+        QObject::connect(b, &QPushButton::clicked, &d, [oper, teclado] {
+            if (teclado)
+                (void)TfrmAtivaInativaCartao::ExibirForm(QLatin1Char(oper));
+            else
+                (void)TfrmTouchAtivaInativaCartao::ExibirForm(QLatin1Char(oper));
+        });
         if (homologacao && i >= 2) {
             b->setEnabled(false);
             b->hide();
@@ -62,14 +69,190 @@ void TfrmMenuAtivaInativaCartao::ExibirForm(const QString &sModo_Venda)
     d.execSobreFundo();
 }
 
+namespace {
+
+// Cancelling and moving an inactive card's sale need the user's permission (told when refused).
+bool permitido(QChar oper)
+{
+    if (oper != QLatin1Char('C') && oper != QLatin1Char('T'))
+        return true;
+    const QString chave = oper == QLatin1Char('C') ? QStringLiteral("CANCCARTAOINATIVO") : QStringLiteral("TRANSFCARTAOINATIVO");
+    return chamarOuAvisar(TfrmTouchAtivaInativaCartao::Telas::instancia().Permitir, {true, QStringLiteral("A verificação de permissão")},
+                          chave)
+        .value_or(false);
+}
+
+} // namespace
+
+bool TfrmAtivaInativaCartao::ExibirForm(QChar cOperacao)
+{
+    const QChar oper = cOperacao.toUpper();
+    if (!permitido(oper))
+        return false;
+    TmdCartao &cartao = TmdCartao::criar();
+    AtivacaoCartao regras(cartao, oper, QStringLiteral("D"));
+    const bool transferencia = oper == QLatin1Char('T');
+
+    DialogoVenda d(regras.Titulo());
+    d.setObjectName(QStringLiteral("frmAtivaInativaCartao"));
+    auto *titulo = new QLabel(regras.Titulo(), d.corpo());
+    titulo->setObjectName(QStringLiteral("lblTitulo"));
+    QFont f = titulo->font();
+    f.setPointSize(14);
+    f.setBold(true);
+    titulo->setFont(f);
+    d.layoutCorpo()->addWidget(titulo, 0, Qt::AlignHCenter);
+    auto *paineis = new QStackedWidget(d.corpo());
+    d.layoutCorpo()->addWidget(paineis, 1);
+
+    // The card panel: the card (the origin while transferring) and the destination.
+    auto *pnlCartao = new QWidget(paineis);
+    pnlCartao->setObjectName(QStringLiteral("pnlCartao"));
+    auto *lc = new QVBoxLayout(pnlCartao);
+    auto *lblCartao = new QLabel(transferencia ? QStringLiteral("Cartão Origem") : QStringLiteral("Cartão"), pnlCartao);
+    lblCartao->setObjectName(QStringLiteral("lblCartao"));
+    lc->addWidget(lblCartao);
+    const QRegularExpression digitos(QStringLiteral("[0-9]{0,15}"));
+    auto *edtCartao = new QLineEdit(pnlCartao);
+    edtCartao->setObjectName(QStringLiteral("edtCartao"));
+    edtCartao->setMaxLength(15);
+    edtCartao->setValidator(new QRegularExpressionValidator(digitos, edtCartao));
+    lc->addWidget(edtCartao);
+    auto *lblDestino = new QLabel(QStringLiteral("Cartão Destino"), pnlCartao);
+    lblDestino->setObjectName(QStringLiteral("lblCartaoDestino"));
+    auto *edtDestino = new QLineEdit(pnlCartao);
+    edtDestino->setObjectName(QStringLiteral("edtCartaoDestino"));
+    edtDestino->setMaxLength(15);
+    edtDestino->setValidator(new QRegularExpressionValidator(digitos, edtDestino));
+    lc->addWidget(lblDestino);
+    lc->addWidget(edtDestino);
+    lblDestino->setVisible(transferencia);
+    edtDestino->setVisible(transferencia);
+    edtDestino->setEnabled(transferencia);
+    // The reason panel.
+    auto *pnlMotivo = new QWidget(paineis);
+    pnlMotivo->setObjectName(QStringLiteral("pnlMotivo"));
+    auto *lm = new QVBoxLayout(pnlMotivo);
+    auto *lblMotivoCartao = new QLabel(pnlMotivo);
+    lblMotivoCartao->setObjectName(QStringLiteral("lblMotivoCartao"));
+    lm->addWidget(lblMotivoCartao);
+    lm->addWidget(new QLabel(QStringLiteral("Motivo"), pnlMotivo));
+    auto *edtMotivo = new QLineEdit(pnlMotivo);
+    edtMotivo->setObjectName(QStringLiteral("edtMotivo"));
+    edtMotivo->setMaxLength(40);
+    lm->addWidget(edtMotivo);
+    paineis->addWidget(pnlCartao);
+    paineis->addWidget(pnlMotivo);
+
+    auto voltarAoCartao = [&] {
+        edtCartao->clear();
+        edtDestino->clear();
+        edtMotivo->clear();
+        paineis->setCurrentWidget(pnlCartao);
+        edtCartao->setFocus();
+    };
+    auto seguir = [&](AtivacaoCartao::Proximo p) {
+        switch (p) {
+        case AtivacaoCartao::Proximo::Manter:
+            if (paineis->currentWidget() == pnlCartao)
+                edtCartao->selectAll();
+            return;
+        case AtivacaoCartao::Proximo::Limpar:
+        case AtivacaoCartao::Proximo::Destino:
+            regras.Reiniciar();
+            voltarAoCartao();
+            return;
+        case AtivacaoCartao::Proximo::Motivo:
+            if (paineis->currentWidget() != pnlMotivo) {
+                lblMotivoCartao->setText(QStringLiteral("Cartão: ") + edtCartao->text().trimmed());
+                edtMotivo->clear();
+                paineis->setCurrentWidget(pnlMotivo);
+            }
+            edtMotivo->setFocus();
+            return;
+        }
+    };
+    auto confirmar = [&] {
+        if (paineis->currentWidget() == pnlMotivo)
+            seguir(regras.ConfirmarMotivo(edtMotivo->text()));
+        else if (transferencia)
+            seguir(regras.ConfirmarTransferencia(edtCartao->text(), edtDestino->text()));
+        else
+            seguir(regras.ConfirmarCartao(edtCartao->text()));
+    };
+    QPushButton *btConfirmar = d.botao(QStringLiteral("Confirmar [F5]"), confirmar);
+    btConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
+    QPushButton *btConsulta = d.botao(regras.BotaoConsulta(), [] {});
+    btConsulta->setObjectName(QStringLiteral("btnConsulta"));
+    d.botao(QStringLiteral("Cancelar [F4]"), [&d] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btnCancelar"));
+    auto consultar = [&] {
+        if (paineis->currentWidget() != pnlCartao || !btConsulta->isVisible())
+            return;
+        qint64 numero = 0;
+        int venda = 0;
+        if (!TfrmTouchConsCartao::ExibirForm(regras.TipoConsulta(), numero, QLatin1Char('A'), false, venda) || numero <= 0) {
+            edtCartao->setFocus();
+            return;
+        }
+        edtCartao->setText(QString::number(numero));
+        if (transferencia)
+            edtDestino->setFocus();
+        else
+            confirmar();
+    };
+    QObject::connect(btConsulta, &QPushButton::clicked, &d, consultar);
+    // While transferring, confirming waits for both cards; the lookup serves the card field alone.
+    auto atualizarBotoes = [&] {
+        if (transferencia)
+            btConfirmar->setEnabled(!edtCartao->text().isEmpty() && !edtDestino->text().isEmpty());
+        btConsulta->setVisible(paineis->currentWidget() == pnlCartao && !edtDestino->hasFocus());
+    };
+    QObject::connect(edtCartao, &QLineEdit::textChanged, &d, atualizarBotoes);
+    QObject::connect(edtDestino, &QLineEdit::textChanged, &d, atualizarBotoes);
+    const QMetaObject::Connection foco = QObject::connect(qApp, &QApplication::focusChanged, &d, atualizarBotoes);
+    // Enter in the origin moves to the destination; elsewhere it confirms.
+    d.aoConfirmar = [&] {
+        if (transferencia && edtCartao->hasFocus())
+            edtDestino->setFocus();
+        else
+            confirmar();
+    };
+    d.aoCancelar = [&] {
+        if (edtDestino->hasFocus())
+            edtCartao->setFocus();
+        else if (paineis->currentWidget() == pnlCartao)
+            d.done(QDialog::Rejected);
+    };
+    d.aoTecla = [&](int key, const QString &) {
+        switch (key) {
+        case Qt::Key_F2:
+            consultar();
+            return true;
+        case Qt::Key_F4:
+            d.done(QDialog::Rejected);
+            return true;
+        case Qt::Key_F5:
+            if (btConfirmar->isEnabled())
+                confirmar();
+            return true;
+        default:
+            return false;
+        }
+    };
+    atualizarBotoes();
+    edtCartao->setFocus();
+    d.setWindowState(Qt::WindowFullScreen);
+    d.exec();
+    QObject::disconnect(foco);
+    cartao.InicializarVenda(QString());
+    return false;
+}
+
 bool TfrmTouchAtivaInativaCartao::ExibirForm(QChar cOperacao)
 {
     const QChar oper = cOperacao.toUpper();
-    if (oper == QLatin1Char('C') || oper == QLatin1Char('T')) {
-        const QString chave = oper == QLatin1Char('C') ? QStringLiteral("CANCCARTAOINATIVO") : QStringLiteral("TRANSFCARTAOINATIVO");
-        if (!chamarOuAvisar(Telas::instancia().Permitir, {true, QStringLiteral("A verificação de permissão")}, chave).value_or(false))
-            return false;
-    }
+    if (!permitido(oper))
+        return false;
     TmdCartao &cartao = TmdCartao::criar();
     AtivacaoCartao regras(cartao, oper, QStringLiteral("TS"));
 
