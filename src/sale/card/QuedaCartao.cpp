@@ -12,6 +12,7 @@
 #include "core/journal/OperacaoJournal.h"
 #include "core/journal/TMDJournal.h"
 #include "core/log/TMDLogs.h"
+#include "printing/Untfuncoes_cupom_venda.h"
 
 namespace {
 
@@ -171,4 +172,13 @@ void RegistrarCartao()
         (void)TransferenciaCartao::TratarQuedaTransferenciaCartao(core); // likewise
     };
     TmdCartao::Ganchos::instancia().MudarEstadoCatraca = &Catraca::MudarEstadoCartoes;
+    // The receipt of a card names its area, with the store's legend, when cards work with areas.
+    Untfuncoes::FontesCupom::instancia().areaCartao = [](QString &legenda, QString &area) {
+        const TmdCartao *c = TmdCartao::instancia();
+        if (!c || !c->bCFG_CARAREA)
+            return false;
+        legenda = c->sCFG_CARAREALEGENDA;
+        area = c->sVCA_AREA;
+        return true;
+    };
 }
