@@ -8,6 +8,7 @@
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "sale/composition/VendaOrientada.h"
+#include "sale/model/ProdutosTouch.h"
 #include "sale/model/TMD.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/table/TmdMesa.h"
@@ -342,5 +343,31 @@ TEST_F(MesaTeste, TheGuidedSaleFollowsATablesLaunchAndACancelledStepKeepsTheMain
             itens.emplace_back(int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()), int(ds->FieldByName(QStringLiteral("P")).asInteger()));
         md->CancelarTransacao(TMDDatabase::ibtAuxiliar);
         EXPECT_EQ(itens, c.itens);
+    }
+}
+
+// A product of a touch group standing for a special function is not launched by its code, but
+// only while the store uses special functions on touch groups.
+TEST_F(MesaTeste, AProductOfASpecialFunctionGroupIsBlockedForLaunchByCode)
+{
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO, GRT_FUNCAOESPECIFICA) VALUES (1, 60, 'Cupons', 'S')");
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO, GRT_FUNCAOESPECIFICA) VALUES (1, 61, 'Bebidas', 'N')");
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, 60, 1)");
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, 61, 2)");
+    struct Caso
+    {
+        const char *funcoes, *grupoTouch;
+        qint64 produto;
+        bool bloqueado;
+    };
+    const Caso casos[] = {
+        {"S", "S", 1, true},  {"S", "S", 2, false}, {"N", "S", 1, false},
+        {"S", "N", 1, false}, {"S", "S", 0, false}, {"S", "S", 99999999999, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.funcoes << c.grupoTouch << " " << c.produto);
+        definirConfig(QStringLiteral("CFG_GRUPOVOTRABFUNCESPECIFICA"), QString::fromLatin1(c.funcoes));
+        definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QString::fromLatin1(c.grupoTouch));
+        EXPECT_EQ(ProdutosTouch::VerificarProdutoFuncaoGrupoVO(c.produto), c.bloqueado);
     }
 }
