@@ -6,6 +6,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/DataSet.h"
 #include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/model/TMDVenda.h"
 
@@ -84,6 +85,89 @@ bool ConsultaCartao::Ler()
                             int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
                             int(ds->FieldByName(QStringLiteral("VCA_CONTROLE")).asInteger())});
     return true;
+}
+
+QString ConsultaCartao::TituloTeclado() const
+{
+    return m_tipo == QLatin1Char('I') ? QStringLiteral("Consulta de Cartão Inativo") : QStringLiteral("Consulta de Cartão em Aberto");
+}
+
+namespace {
+
+bool matricula()
+{
+    return !MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARABERANTECIPADA"))
+           && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARCLIRELACCAR"))
+           && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CLITRABMATRIC"));
+}
+
+} // namespace
+
+QString ConsultaCartao::LegendaSegundoCampo()
+{
+    return matricula() ? QStringLiteral("Matricula") : QStringLiteral("Telefone");
+}
+
+bool ConsultaCartao::LerTeclado(bool ComCliente, Ordem ordem)
+{
+    m_linhasTeclado.clear();
+    if (m_tipo != QLatin1Char('A') && m_tipo != QLatin1Char('I'))
+        return true;
+    TMDCaixa::instancia().ObterIntervaloCaixaAberto();
+    QDate ini = MDIdentity->dMenorDataAberta, fim = MDIdentity->dMaiorDataAberta;
+    if (!ini.isValid() || !fim.isValid())
+        ini = fim = MDIdentity->dCAI_DATA;
+    // Column names come from this fixed text only; the values go as parameters.
+    const QString segundo = matricula() ? QStringLiteral("C.CLI_MATRICULA") : QStringLiteral("C.CLI_FONE");
+    const QString ordenar = ordem == Ordem::Nome     ? QStringLiteral("C.CLI_NOME, VC.CAR_CODIGO")
+                            : ordem == Ordem::Cartao ? QStringLiteral("VC.CAR_CODIGO")
+                                                     : segundo + QStringLiteral(", VC.CAR_CODIGO");
+    QString sql;
+    if (!ComCliente && m_tipo == QLatin1Char('I'))
+        sql = QStringLiteral("SELECT CAR_CODIGO, 0 AS CLI_CODIGO, CAST(NULL AS VARCHAR(60)) AS CLI_NOME, CAST(NULL AS VARCHAR(20)) AS SEGUNDO "
+                             "FROM CADCARTAO WHERE LOJ_CODIGO = :LOJ AND CAR_SITUACAO = 'I' ORDER BY 1");
+    else if (!ComCliente)
+        sql = QStringLiteral("SELECT VC.CAR_CODIGO, 0 AS CLI_CODIGO, CAST(NULL AS VARCHAR(60)) AS CLI_NOME, CAST(NULL AS VARCHAR(20)) AS SEGUNDO "
+                             "FROM VENDACARTAO VC INNER JOIN VENDA V ON V.LOJ_CODIGO = VC.LOJ_CODIGO AND V.CAI_DATA = VC.CAI_DATA "
+                             "AND V.VEN_CONTROLE = VC.VEN_CONTROLE WHERE VC.LOJ_CODIGO = :LOJ AND V.VEN_SITUACAO = 'A' "
+                             "AND VC.CAI_DATA BETWEEN :INI AND :FIM ORDER BY 1");
+    else
+        sql = QStringLiteral("SELECT VC.CAR_CODIGO, COALESCE(C.CLI_CODIGO, 0) AS CLI_CODIGO, C.CLI_NOME, %1 AS SEGUNDO "
+                             "FROM VENDACARTAO VC INNER JOIN VENDA V ON V.LOJ_CODIGO = VC.LOJ_CODIGO AND V.CAI_DATA = VC.CAI_DATA "
+                             "AND V.VEN_CONTROLE = VC.VEN_CONTROLE LEFT JOIN CADCLIENTE C ON C.LOJ_CODIGO = VC.LOJ_CODIGO "
+                             "AND C.CLI_CODIGO = VC.CLI_CODIGO %2 WHERE VC.LOJ_CODIGO = :LOJ AND V.VEN_SITUACAO = 'A' "
+                             "AND VC.CAI_DATA BETWEEN :INI AND :FIM %3 ORDER BY %4")
+                  .arg(segundo,
+                       m_tipo == QLatin1Char('I') ? QStringLiteral("INNER JOIN CADCARTAO CC ON CC.LOJ_CODIGO = VC.LOJ_CODIGO "
+                                                                  "AND CC.CAR_CODIGO = VC.CAR_CODIGO")
+                                                  : QString(),
+                       m_tipo == QLatin1Char('I') ? QStringLiteral("AND CC.CAR_SITUACAO = 'I'") : QString(), ordenar);
+    const SqlParams params = !ComCliente && m_tipo == QLatin1Char('I')
+                                 ? SqlParams{{"LOJ", MDIdentity->iLojaPadrao}}
+                                 : SqlParams{{"LOJ", MDIdentity->iLojaPadrao}, {"INI", ini}, {"FIM", fim}};
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
+        return false;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        m_linhasTeclado.push_back({ds->FieldByName(QStringLiteral("CAR_CODIGO")).asInteger(),
+                                   int(ds->FieldByName(QStringLiteral("CLI_CODIGO")).asInteger()),
+                                   ds->FieldByName(QStringLiteral("CLI_NOME")).asString().trimmed(),
+                                   ds->FieldByName(QStringLiteral("SEGUNDO")).asString().trimmed()});
+    return true;
+}
+
+int ConsultaCartao::Procurar(const QString &texto, Ordem ordem) const
+{
+    const QString procurado = texto.trimmed();
+    for (int i = 0; i < int(m_linhasTeclado.size()); ++i) {
+        const LinhaCliente &l = m_linhasTeclado[std::size_t(i)];
+        const QString valor = ordem == Ordem::Nome     ? l.CLI_NOME
+                              : ordem == Ordem::Cartao ? QString::number(l.CAR_CODIGO)
+                                                       : l.Segundo;
+        if (valor.startsWith(procurado, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
 }
 
 bool ConsultaCartao::CancelavelNoCaixa(const QDate &CAI_DATA, int VEN_CONTROLE)

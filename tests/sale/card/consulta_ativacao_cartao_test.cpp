@@ -279,3 +279,51 @@ TEST_F(AtivacaoTeste, TheKeyboardTransferChecksBothCardsInTurnThenMovesTheSale)
     EXPECT_EQ(ler("SELECT CAR_CODIGO FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), 65);
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "both cards free again";
 }
+
+// The keyboard lookup: open or inactive cards by number, or with the customer page each card's
+// customer (a card without one still listed) in the order chosen, searched by the start of the
+// chosen column.
+TEST_F(AtivacaoTeste, TheKeyboardLookupListsCardsWithTheirCustomersAndSearchesThem)
+{
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE) VALUES (1, 901, 'BRUNA', '3333')");
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE) VALUES (1, 902, 'ANA', '4444')");
+    const int v71 = abrirCartao(71), v72 = abrirCartao(72);
+    abrirCartao(73);
+    executar("UPDATE VENDACARTAO SET CLI_CODIGO = 901 WHERE VEN_CONTROLE = :V", {{"V", v71}});
+    executar("UPDATE VENDACARTAO SET CLI_CODIGO = 902 WHERE VEN_CONTROLE = :V", {{"V", v72}});
+    inativar(72);
+    inativar(80);
+    const auto cartoes = [](const ConsultaCartao &c) {
+        QStringList r;
+        for (const ConsultaCartao::LinhaCliente &l : c.LinhasTeclado())
+            r << QStringLiteral("%1:%2:%3").arg(l.CAR_CODIGO).arg(l.CLI_NOME, l.Segundo);
+        return r.join(QLatin1Char(' '));
+    };
+    using Ordem = ConsultaCartao::Ordem;
+    struct Caso
+    {
+        char tipo;
+        bool cliente;
+        Ordem ordem;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {'A', false, Ordem::Segundo, "71:: 72:: 73::"},
+        {'I', false, Ordem::Segundo, "72:: 80::"},
+        {'A', true, Ordem::Nome, "73:: 72:ANA:4444 71:BRUNA:3333"},
+        {'A', true, Ordem::Cartao, "71:BRUNA:3333 72:ANA:4444 73::"},
+        {'I', true, Ordem::Segundo, "72:ANA:4444"},
+    };
+    for (const Caso &c : casos) {
+        ConsultaCartao consulta{QLatin1Char(c.tipo)};
+        ASSERT_TRUE(consulta.LerTeclado(c.cliente, c.ordem));
+        EXPECT_EQ(cartoes(consulta), QString::fromLatin1(c.esperado)) << c.tipo << c.cliente;
+    }
+    ConsultaCartao abertos{QLatin1Char('A')};
+    ASSERT_TRUE(abertos.LerTeclado(true, Ordem::Nome));
+    EXPECT_EQ(abertos.Procurar(QStringLiteral("br"), Ordem::Nome), 2);
+    EXPECT_EQ(abertos.Procurar(QStringLiteral("7"), Ordem::Cartao), 0);
+    EXPECT_EQ(abertos.Procurar(QStringLiteral("ZÉ"), Ordem::Nome), -1);
+    EXPECT_EQ(ConsultaCartao::LegendaSegundoCampo(), QStringLiteral("Telefone"));
+    EXPECT_EQ(ConsultaCartao(QLatin1Char('i')).TituloTeclado(), QStringLiteral("Consulta de Cartão Inativo"));
+}

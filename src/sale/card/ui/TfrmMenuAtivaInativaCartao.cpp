@@ -2,9 +2,11 @@
 
 #include "core/GanchoRecurso.h"
 #include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "sale/card/AtivacaoCartao.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/AtalhoMenu.h"
+#include "sale/card/ui/TfrmConsCartao.h"
 #include "sale/card/ui/TfrmTouchConsCartao.h"
 #include "shell/kit/DialogoVenda.h"
 
@@ -82,6 +84,56 @@ bool permitido(QChar oper)
         .value_or(false);
 }
 
+// The frame both activation screens share: the title, the card panel (its caption and card field)
+// and the reason panel (the card shown, the reason field of 40 characters) on one stack.
+struct PaineisAtivacao
+{
+    QStackedWidget *paineis = nullptr;
+    QWidget *pnlCartao = nullptr, *pnlMotivo = nullptr;
+    QVBoxLayout *lc = nullptr, *lm = nullptr;
+    QLabel *lblCartao = nullptr, *lblMotivoCartao = nullptr;
+    QLineEdit *edtCartao = nullptr, *edtMotivo = nullptr;
+};
+
+PaineisAtivacao criarPaineis(DialogoVenda &d, const QString &titulo, int tamanhoTitulo, const QString &legendaCartao,
+                             const QString &legendaMotivo)
+{
+    PaineisAtivacao p;
+    auto *lblTitulo = new QLabel(titulo, d.corpo());
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    QFont f = lblTitulo->font();
+    f.setPointSize(tamanhoTitulo);
+    f.setBold(true);
+    lblTitulo->setFont(f);
+    d.layoutCorpo()->addWidget(lblTitulo, 0, Qt::AlignHCenter);
+    p.paineis = new QStackedWidget(d.corpo());
+    d.layoutCorpo()->addWidget(p.paineis, 1);
+    p.pnlCartao = new QWidget(p.paineis);
+    p.pnlCartao->setObjectName(QStringLiteral("pnlCartao"));
+    p.lc = new QVBoxLayout(p.pnlCartao);
+    p.lblCartao = new QLabel(legendaCartao, p.pnlCartao);
+    p.lblCartao->setObjectName(QStringLiteral("lblCartao"));
+    p.lc->addWidget(p.lblCartao);
+    p.edtCartao = new QLineEdit(p.pnlCartao);
+    p.edtCartao->setObjectName(QStringLiteral("edtCartao"));
+    p.edtCartao->setMaxLength(15);
+    p.lc->addWidget(p.edtCartao);
+    p.pnlMotivo = new QWidget(p.paineis);
+    p.pnlMotivo->setObjectName(QStringLiteral("pnlMotivo"));
+    p.lm = new QVBoxLayout(p.pnlMotivo);
+    p.lblMotivoCartao = new QLabel(p.pnlMotivo);
+    p.lblMotivoCartao->setObjectName(QStringLiteral("lblMotivoCartao"));
+    p.lm->addWidget(p.lblMotivoCartao);
+    p.lm->addWidget(new QLabel(legendaMotivo, p.pnlMotivo));
+    p.edtMotivo = new QLineEdit(p.pnlMotivo);
+    p.edtMotivo->setObjectName(QStringLiteral("edtMotivo"));
+    p.edtMotivo->setMaxLength(40);
+    p.lm->addWidget(p.edtMotivo);
+    p.paineis->addWidget(p.pnlCartao);
+    p.paineis->addWidget(p.pnlMotivo);
+    return p;
+}
+
 } // namespace
 
 bool TfrmAtivaInativaCartao::ExibirForm(QChar cOperacao)
@@ -95,54 +147,26 @@ bool TfrmAtivaInativaCartao::ExibirForm(QChar cOperacao)
 
     DialogoVenda d(regras.Titulo());
     d.setObjectName(QStringLiteral("frmAtivaInativaCartao"));
-    auto *titulo = new QLabel(regras.Titulo(), d.corpo());
-    titulo->setObjectName(QStringLiteral("lblTitulo"));
-    QFont f = titulo->font();
-    f.setPointSize(14);
-    f.setBold(true);
-    titulo->setFont(f);
-    d.layoutCorpo()->addWidget(titulo, 0, Qt::AlignHCenter);
-    auto *paineis = new QStackedWidget(d.corpo());
-    d.layoutCorpo()->addWidget(paineis, 1);
-
-    // The card panel: the card (the origin while transferring) and the destination.
-    auto *pnlCartao = new QWidget(paineis);
-    pnlCartao->setObjectName(QStringLiteral("pnlCartao"));
-    auto *lc = new QVBoxLayout(pnlCartao);
-    auto *lblCartao = new QLabel(transferencia ? QStringLiteral("Cartão Origem") : QStringLiteral("Cartão"), pnlCartao);
-    lblCartao->setObjectName(QStringLiteral("lblCartao"));
-    lc->addWidget(lblCartao);
+    const PaineisAtivacao pa = criarPaineis(d, regras.Titulo(), 14, transferencia ? QStringLiteral("Cartão Origem") : QStringLiteral("Cartão"),
+                                           QStringLiteral("Motivo"));
+    QStackedWidget *paineis = pa.paineis;
+    QWidget *pnlCartao = pa.pnlCartao, *pnlMotivo = pa.pnlMotivo;
+    QLabel *lblMotivoCartao = pa.lblMotivoCartao;
+    QLineEdit *edtCartao = pa.edtCartao, *edtMotivo = pa.edtMotivo;
+    // The card field takes digits only; the destination stands under it while transferring.
     const QRegularExpression digitos(QStringLiteral("[0-9]{0,15}"));
-    auto *edtCartao = new QLineEdit(pnlCartao);
-    edtCartao->setObjectName(QStringLiteral("edtCartao"));
-    edtCartao->setMaxLength(15);
     edtCartao->setValidator(new QRegularExpressionValidator(digitos, edtCartao));
-    lc->addWidget(edtCartao);
     auto *lblDestino = new QLabel(QStringLiteral("Cartão Destino"), pnlCartao);
     lblDestino->setObjectName(QStringLiteral("lblCartaoDestino"));
     auto *edtDestino = new QLineEdit(pnlCartao);
     edtDestino->setObjectName(QStringLiteral("edtCartaoDestino"));
     edtDestino->setMaxLength(15);
     edtDestino->setValidator(new QRegularExpressionValidator(digitos, edtDestino));
-    lc->addWidget(lblDestino);
-    lc->addWidget(edtDestino);
+    pa.lc->addWidget(lblDestino);
+    pa.lc->addWidget(edtDestino);
     lblDestino->setVisible(transferencia);
     edtDestino->setVisible(transferencia);
     edtDestino->setEnabled(transferencia);
-    // The reason panel.
-    auto *pnlMotivo = new QWidget(paineis);
-    pnlMotivo->setObjectName(QStringLiteral("pnlMotivo"));
-    auto *lm = new QVBoxLayout(pnlMotivo);
-    auto *lblMotivoCartao = new QLabel(pnlMotivo);
-    lblMotivoCartao->setObjectName(QStringLiteral("lblMotivoCartao"));
-    lm->addWidget(lblMotivoCartao);
-    lm->addWidget(new QLabel(QStringLiteral("Motivo"), pnlMotivo));
-    auto *edtMotivo = new QLineEdit(pnlMotivo);
-    edtMotivo->setObjectName(QStringLiteral("edtMotivo"));
-    edtMotivo->setMaxLength(40);
-    lm->addWidget(edtMotivo);
-    paineis->addWidget(pnlCartao);
-    paineis->addWidget(pnlMotivo);
 
     auto voltarAoCartao = [&] {
         edtCartao->clear();
@@ -189,8 +213,9 @@ bool TfrmAtivaInativaCartao::ExibirForm(QChar cOperacao)
         if (paineis->currentWidget() != pnlCartao || !btConsulta->isVisible())
             return;
         qint64 numero = 0;
-        int venda = 0;
-        if (!TfrmTouchConsCartao::ExibirForm(regras.TipoConsulta(), numero, QLatin1Char('A'), false, venda) || numero <= 0) {
+        const bool cliente = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARABERANTECIPADA"))
+                             || MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARCLIRELACCAR"));
+        if (!TfrmConsCartao::ExibirForm(regras.TipoConsulta(), numero, cliente) || numero <= 0) {
             edtCartao->setFocus();
             return;
         }
@@ -222,6 +247,8 @@ bool TfrmAtivaInativaCartao::ExibirForm(QChar cOperacao)
             edtCartao->setFocus();
         else if (paineis->currentWidget() == pnlCartao)
             d.done(QDialog::Rejected);
+        else
+            voltarAoCartao(); // the reason given up: back to the card
     };
     d.aoTecla = [&](int key, const QString &) {
         switch (key) {
@@ -259,42 +286,13 @@ bool TfrmTouchAtivaInativaCartao::ExibirForm(QChar cOperacao)
     DialogoVenda d(regras.Titulo());
     d.setObjectName(QStringLiteral("frmTouchAtivaInativaCartao"));
     d.setWindowState(Qt::WindowFullScreen);
-    auto *titulo = new QLabel(regras.Titulo(), d.corpo());
-    titulo->setObjectName(QStringLiteral("lblTitulo"));
-    QFont f = titulo->font();
-    f.setPointSize(16);
-    f.setBold(true);
-    titulo->setFont(f);
-    d.layoutCorpo()->addWidget(titulo, 0, Qt::AlignHCenter);
-    auto *paineis = new QStackedWidget(d.corpo());
-    d.layoutCorpo()->addWidget(paineis, 1);
-
-    // The card panel.
-    auto *pnlCartao = new QWidget(paineis);
-    pnlCartao->setObjectName(QStringLiteral("pnlCartao"));
-    auto *lc = new QVBoxLayout(pnlCartao);
-    auto *lblCartao = new QLabel(regras.LegendaCartao(), pnlCartao);
-    lblCartao->setObjectName(QStringLiteral("lblCartao"));
-    lc->addWidget(lblCartao);
-    auto *edtCartao = new QLineEdit(pnlCartao);
-    edtCartao->setObjectName(QStringLiteral("edtCartao"));
-    edtCartao->setMaxLength(15);
+    const PaineisAtivacao pa = criarPaineis(d, regras.Titulo(), 16, regras.LegendaCartao(), QStringLiteral("Digite o motivo:"));
+    QStackedWidget *paineis = pa.paineis;
+    QWidget *pnlCartao = pa.pnlCartao, *pnlMotivo = pa.pnlMotivo;
+    QLabel *lblCartao = pa.lblCartao, *lblMotivoCartao = pa.lblMotivoCartao;
+    QLineEdit *edtCartao = pa.edtCartao, *edtMotivo = pa.edtMotivo;
+    QVBoxLayout *lc = pa.lc, *lm = pa.lm;
     edtCartao->setAlignment(Qt::AlignRight);
-    lc->addWidget(edtCartao);
-    // The reason panel.
-    auto *pnlMotivo = new QWidget(paineis);
-    pnlMotivo->setObjectName(QStringLiteral("pnlMotivo"));
-    auto *lm = new QVBoxLayout(pnlMotivo);
-    auto *lblMotivoCartao = new QLabel(pnlMotivo);
-    lblMotivoCartao->setObjectName(QStringLiteral("lblMotivoCartao"));
-    lm->addWidget(lblMotivoCartao);
-    lm->addWidget(new QLabel(QStringLiteral("Digite o motivo:"), pnlMotivo));
-    auto *edtMotivo = new QLineEdit(pnlMotivo);
-    edtMotivo->setObjectName(QStringLiteral("edtMotivo"));
-    edtMotivo->setMaxLength(40);
-    lm->addWidget(edtMotivo);
-    paineis->addWidget(pnlCartao);
-    paineis->addWidget(pnlMotivo);
 
     auto seguir = [&](AtivacaoCartao::Proximo p) {
         switch (p) {

@@ -19,7 +19,7 @@
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/TfrmJuntarCartao.h"
 #include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
-#include "sale/card/ui/TfrmTouchConsCartao.h"
+#include "sale/card/ui/TfrmConsCartao.h"
 #include "sale/composition/CombosVenda.h"
 #include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "sale/composition/ui/PecasTecladoVenda.h"
@@ -813,8 +813,8 @@ void TfrmVdCartao::consProd()
     const int tag = b->property("tag").toInt();
     if (tag == 1) {
         qint64 numero = 0;
-        int venda = 0;
-        if (TfrmTouchConsCartao::ExibirForm(QLatin1Char('A'), numero, QLatin1Char('A'), false, venda) && numero > 0) {
+        const bool cliente = ativaVdCartao("CFG_CARABERANTECIPADA") || ativaVdCartao("CFG_CARCLIRELACCAR");
+        if (TfrmConsCartao::ExibirForm(QLatin1Char('A'), numero, cliente) && numero > 0) {
             edCartao->setText(QString::number(numero));
             cartao().bAlteradoCodigo = true;
             edCartao->setFocus(Qt::OtherFocusReason);
