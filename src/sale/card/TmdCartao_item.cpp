@@ -7,7 +7,7 @@
 
 #include "sale/composition/ComposicaoComum.h"
 #include "sale/composition/ProdutoModoVenda.h"
-#include "sale/composition/VendaOrientada.h"
+#include "sale/composition/InsercaoModuloVO.h"
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -148,17 +148,7 @@ bool TmdCartao::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Cu
     m.bSistemaECF = bSistemaECF && !exata("CFG_CARFECHIMEDIATO", "S");
     // A step's product is looked up and written as any item of the card (stored at once); the
     // screens rebuild their receipt from the items.
-    m.InserirItem = [this, ModoVenda, ps_EspeProd](int produto, Currency qtde, int principal, const QString &obrigatoria, int, int) {
-        const QString codigo = QString::number(produto);
-        Currency lida = qtde;
-        iPNI_NIVEL = 0;
-        if (!CarregarProduto(codigo, ModoVenda, lida))
-            return InsercaoVO::Recusado;
-        if (!InserirItem(ModoVenda, codigo, qtde, principal, obrigatoria, QStringLiteral("N"), ps_EspeProd))
-            return InsercaoVO::Falhou;
-        (void)MDVenda->LancarObservacao(codigo, ModoVenda, false); // given up: the item keeps none
-        return InsercaoVO::Inserido;
-    };
+    m.InserirItem = InsercaoModuloVO(*this, ModoVenda, QStringLiteral("N"), ps_EspeProd);
     m.AtualizarTotal = [this] { vTotBruto = MDVenda->TotalItem(iVEN_CONTROLE); };
     // The main item is the one just inserted.
     const bool guiada = VendaOrientada::ExecutarVendaOrientada(m, PRO_CODIGO, iVIT_NUMLANCTO - 1, Qtde);

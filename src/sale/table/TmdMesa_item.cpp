@@ -4,7 +4,7 @@
 #include "fiscal/invoice/nota/RegrasNFCe.h"
 
 #include "sale/composition/ProdutoModoVenda.h"
-#include "sale/composition/VendaOrientada.h"
+#include "sale/composition/InsercaoModuloVO.h"
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -114,17 +114,7 @@ bool TmdMesa::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Curr
     m.MES_CODIGO = QString::number(iMES_CODIGO);
     // A step's product is looked up and written as any item of the table; the screens rebuild
     // their receipt from the items.
-    m.InserirItem = [this, ModoVenda, ps_EspeProd](int produto, Currency qtde, int principal, const QString &obrigatoria, int, int) {
-        const QString codigo = QString::number(produto);
-        Currency lida = qtde;
-        iPNI_NIVEL = 0;
-        if (!CarregarProduto(codigo, ModoVenda, lida))
-            return InsercaoVO::Recusado;
-        if (!InserirItem(ModoVenda, codigo, qtde, principal, obrigatoria, {}, ps_EspeProd))
-            return InsercaoVO::Falhou;
-        (void)MDVenda->LancarObservacao(codigo, ModoVenda, false); // given up: the item keeps none
-        return InsercaoVO::Inserido;
-    };
+    m.InserirItem = InsercaoModuloVO(*this, ModoVenda, {}, ps_EspeProd);
     m.AtualizarTotal = [this] { vTotBruto = MDVenda->TotalItem(iVEN_CONTROLE); };
     // The main item is the one just inserted.
     const bool guiada = VendaOrientada::ExecutarVendaOrientada(m, PRO_CODIGO, iVIT_NUMLANCTO - 1, Qtde);
