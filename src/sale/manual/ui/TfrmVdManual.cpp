@@ -188,7 +188,7 @@ TfrmVdManual::TfrmVdManual(QWidget *parent) : QDialog(parent)
         atualizar();
         edProduto->setFocus();
     });
-    // Space in the product field: "Prod. Combinado".
+    // Space in the product field: "Prod. Combinado"; its focus renames the product search.
     edProduto->installEventFilter(this);
     connect(btObservacao, &QPushButton::clicked, this, [this] {
         const DialogosTecladoVenda &dlg = DialogosTecladoVenda::instancia();
@@ -553,6 +553,8 @@ void TfrmVdManual::ConfigurarBotoes()
 
 bool TfrmVdManual::eventFilter(QObject *o, QEvent *e)
 {
+    if (o == edProduto && e->type() == QEvent::FocusIn)
+        btConsProd->setText(QStringLiteral("Cons. Produto (F2)"));
     if (o == edProduto && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Space
         && !(static_cast<QKeyEvent *>(e)->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
         btCombinar->click();
