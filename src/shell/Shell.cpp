@@ -149,7 +149,8 @@ int executar(QApplication &app)
         MDLogs(*md).GravarLogTXT(QStringLiteral("O marcador de uso do PDV %1 já está aberto por outro programa.").arg(MDIdentity(*md).iPDV_CODIGO));
     splash->show();
     splash->passo(QStringLiteral("Preparando o menu principal..."), 70);
-    MenuPrincipal::definirConexao({[m = md.get()] { return m->ConectarBD(); }, [m = md.get()] { m->DesconectarBD(); }});
+    MenuPrincipal::definirConexao({[m = md.get()] { return m->ConectarBD(); }, [m = md.get()] { m->DesconectarBD(); },
+                                   [m = md.get()] { return MDDatabase(*m).conectado(); }});
     Ganchos &g = Ganchos::instancia();
     // A terminal with a fiscal printer does not sell without starting it.
     if (MDIdentity(*md).iECF > 0 && !chamarOuAvisar(g.iniciarECF, {true, QStringLiteral("A impressora fiscal")}, *md).value_or(false))

@@ -97,6 +97,16 @@ void preencherLogin(QWidget *login, const QString &usuario, const QString &senha
     digitar(login, senha);
 }
 
+// The captions of the main menu's buttons as they show.
+QStringList legendasDoMenu(QWidget *menu)
+{
+    QStringList out;
+    for (auto *b : menu->findChildren<MendroBtnMenu *>())
+        if (b->isVisibleTo(menu))
+            out << b->text();
+    return out;
+}
+
 // Leaves the main menu with F7, confirming.
 void sairDoMenu(QWidget *menu)
 {
@@ -3003,7 +3013,7 @@ TEST(Programa, StoreDayOfflineNFCeIsSentLaterAndCancelledFromTheConsole)
         att->execute(*tr, QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = 'N' WHERE CFG_HABILITACAO = 'CFG_NFCEIMPDETALHEVENDA'"));
         tr->commit();
     }
-    bool pago = false;
+    bool pago = false, pendenteNoMenu = false, pendenteDepois = true;
     QString statusOffline, statusDepois;
     QStringList retornos;
     operarNoMenuDoCaixa([&](QWidget *menu) {
@@ -3015,6 +3025,8 @@ TEST(Programa, StoreDayOfflineNFCeIsSentLaterAndCancelledFromTheConsole)
         tecla(menu, Qt::Key_1); // "Venda Balcão"
         tecla(menu, Qt::Key_Return);
         statusOffline = lerNaLojaDoDia(dia, "SELECT LIST(VNE_STATUS) FROM VENDANFE").asString();
+        // Back on the menu, the document left pending has its button.
+        pendenteNoMenu = legendasDoMenu(menu).contains(QStringLiteral("Documentos Fiscais Pendentes"));
         qfx.comportamento({}); // the authority is back
 
         aoAbrirModal(QStringLiteral("frmMenuNotaFiscal"), [&](QWidget *notas) {
@@ -3044,9 +3056,13 @@ TEST(Programa, StoreDayOfflineNFCeIsSentLaterAndCancelledFromTheConsole)
             tecla(notas, Qt::Key_Escape);
         });
         ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Nota Fiscal")));
+        // Nothing pending any more: the button is gone.
+        pendenteDepois = legendasDoMenu(menu).contains(QStringLiteral("Documentos Fiscais Pendentes"));
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_TRUE(pago);
+    EXPECT_TRUE(pendenteNoMenu);
+    EXPECT_FALSE(pendenteDepois);
     EXPECT_EQ(statusOffline, QStringLiteral("O"));
     EXPECT_EQ(statusDepois, QStringLiteral("T"));
     ASSERT_EQ(retornos.size(), 1);
