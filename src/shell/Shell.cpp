@@ -16,6 +16,7 @@
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/TInterface.h"
 #include "shell/kit/Untfuncoes_executartela.h"
+#include "shell/kit/Untfuncoes_tela.h"
 #include "shell/ui/TfrmLogin.h"
 #include "shell/ui/TfrmMenu.h"
 #include "sale/counter/TMDPreVenda.h"
@@ -50,6 +51,7 @@ void prepararAplicacao(QApplication &app)
     app.setFont(f);
     carregarTraducoesQt(app);
     PromptService::instalar(&g_prompter);
+    Untfuncoes::FixarPosicaoJanelas();
     registrarGanchos();
     Encerramento::instalar();
 }

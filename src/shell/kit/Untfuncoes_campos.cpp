@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QRegion>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -86,13 +87,25 @@ void MovimentaObject(QWidget *Alca, QWidget *Form)
         Alca->installEventFilter(new ArrastaJanela(Alca, Form));
 }
 
+bool PressionarBotaoFocado(QWidget *Form)
+{
+    if (!Form)
+        return false;
+    auto *b = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    if (!b || b->isCheckable() || !b->isVisible() || !b->isEnabled() || b->window() != Form->window())
+        return false;
+    b->click();
+    return true;
+}
+
 bool TeclaEnter(QWidget *Form, QKeyEvent *Key)
 {
     if (!Form || !Key || Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
     if (Key->key() != Qt::Key_Return && Key->key() != Qt::Key_Enter)
         return false;
-    focarProximo(Form);
+    if (!PressionarBotaoFocado(Form))
+        focarProximo(Form);
     return true;
 }
 
@@ -100,7 +113,7 @@ void TeclaEnter(QWidget *Form, int &Key)
 {
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
         Key = 0;
-        if (Form)
+        if (Form && !PressionarBotaoFocado(Form))
             focarProximo(Form);
     }
 }
