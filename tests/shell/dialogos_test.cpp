@@ -325,6 +325,31 @@ TEST_F(Dialogos, CredentialsDialogReturnsUserAndPassword)
     EXPECT_FALSE(PromptService::atual().credenciais("AUTORIZAÇÃO", "", true, c));
 }
 
+// A caption is made smaller until it shows whole in its area, broken at blanks; one that fits
+// keeps its size; one that fits nowhere gets the smallest size allowed.
+TEST(TextoQueCabe, CaptionsShrinkUntilTheyShowWhole)
+{
+    QFont base(TInterface::familiaFonte());
+    base.setPointSizeF(12);
+    base.setBold(true);
+    struct Caso { const char *texto; QSizeF area; bool menor; bool cabe; };
+    const Caso casos[] = {
+        {"Venda Balcão", QSizeF(300, 40), false, true},
+        {"Justificativa de Cancelamentos Venda Mesa", QSizeF(170, 40), true, true},
+        {"Resultado Operacional (desempenho)", QSizeF(170, 40), true, true},
+        {"Lanches da casa", QSizeF(90, 34), true, true},
+        {"Supercalifragilisticexpialidocious", QSizeF(40, 20), true, false},
+    };
+    for (const Caso &c : casos) {
+        const QString texto = QString::fromUtf8(c.texto);
+        EXPECT_EQ(Untfuncoes::TextoCabe(base, texto, c.area), !c.menor) << c.texto;
+        const QFont f = Untfuncoes::FonteQueCabe(base, texto, c.area);
+        EXPECT_EQ(f.pointSizeF() < base.pointSizeF(), c.menor) << c.texto;
+        EXPECT_EQ(Untfuncoes::TextoCabe(f, texto, c.area), c.cabe) << c.texto;
+        EXPECT_GE(f.pointSizeF(), base.pointSizeF() * 0.5 - 0.01) << c.texto;
+    }
+}
+
 TEST(Resolucao, ScalesBelow1024Only)
 {
     EXPECT_DOUBLE_EQ(Untfuncoes::FatorResolucao(1280), 1.0);

@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRegion>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -136,6 +137,31 @@ QString ValorCheck(const QCheckBox *Check)
 int WidthText(const QString &Texto, const QFont &Fonte)
 {
     return QFontMetrics(Fonte).horizontalAdvance(Texto);
+}
+
+bool TextoCabe(const QFont &Fonte, const QString &Texto, const QSizeF &Area)
+{
+    const QFontMetricsF fm(Fonte);
+    for (const QString &palavra : Texto.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        if (fm.horizontalAdvance(palavra) > Area.width())
+            return false;
+    const QRectF r = fm.boundingRect(QRectF(0, 0, Area.width(), 1e6), Qt::TextWordWrap, Texto);
+    return r.height() <= Area.height();
+}
+
+QFont FonteQueCabe(const QFont &Fonte, const QString &Texto, const QSizeF &Area, qreal Menor)
+{
+    QFont f = Fonte;
+    const qreal base = Fonte.pointSizeF() > 0 ? Fonte.pointSizeF() : Fonte.pixelSize();
+    for (qreal fator = 1.0; fator >= Menor - 1e-9; fator -= 0.05) {
+        if (Fonte.pointSizeF() > 0)
+            f.setPointSizeF(base * fator);
+        else
+            f.setPixelSize(qMax(1, int(base * fator)));
+        if (TextoCabe(f, Texto, Area))
+            break;
+    }
+    return f;
 }
 
 void ExibListFontWind(QComboBox *Combo)

@@ -4,6 +4,7 @@
 #include <QChar>
 #include <QColor>
 #include <QList>
+#include <QSizeF>
 #include <QString>
 
 class QCheckBox;
@@ -71,6 +72,11 @@ void MudaCor(QWidget *Controle, QChar Estado);
 // "S" when ticked, otherwise "N".
 QString ValorCheck(const QCheckBox *Check);
 int WidthText(const QString &Texto, const QFont &Fonte);
+// The text fits the area in that font, broken at blanks (no word wider than the area).
+bool TextoCabe(const QFont &Fonte, const QString &Texto, const QSizeF &Area);
+// The largest size of the font, down to Menor times its own, at which the text fits the area
+// broken at blanks; the smallest one tried when none does. A caption is made smaller, never cut.
+QFont FonteQueCabe(const QFont &Fonte, const QString &Texto, const QSizeF &Area, qreal Menor = 0.5);
 void ExibListFontWind(QComboBox *Combo);
 // The fixed companion of a palette colour (black gives grey, white silver, red dark red).
 QColor SetColorSuggestion(const QColor &CorAtual, const QColor &Cor);
