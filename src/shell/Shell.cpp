@@ -16,6 +16,7 @@
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/TInterface.h"
 #include "shell/kit/Untfuncoes_executartela.h"
+#include "shell/kit/Untfuncoes_tela.h"
 #include "shell/ui/TfrmLogin.h"
 #include "shell/ui/TfrmMenu.h"
 #include "sale/counter/TMDPreVenda.h"
@@ -50,6 +51,7 @@ void prepararAplicacao(QApplication &app)
     app.setFont(f);
     carregarTraducoesQt(app);
     PromptService::instalar(&g_prompter);
+    Untfuncoes::FixarPosicaoJanelas();
     registrarGanchos();
     Encerramento::instalar();
 }
@@ -149,7 +151,8 @@ int executar(QApplication &app)
         MDLogs(*md).GravarLogTXT(QStringLiteral("O marcador de uso do PDV %1 já está aberto por outro programa.").arg(MDIdentity(*md).iPDV_CODIGO));
     splash->show();
     splash->passo(QStringLiteral("Preparando o menu principal..."), 70);
-    MenuPrincipal::definirConexao({[m = md.get()] { return m->ConectarBD(); }, [m = md.get()] { m->DesconectarBD(); }});
+    MenuPrincipal::definirConexao({[m = md.get()] { return m->ConectarBD(); }, [m = md.get()] { m->DesconectarBD(); },
+                                   [m = md.get()] { return MDDatabase(*m).conectado(); }});
     Ganchos &g = Ganchos::instancia();
     // A terminal with a fiscal printer does not sell without starting it.
     if (MDIdentity(*md).iECF > 0 && !chamarOuAvisar(g.iniciarECF, {true, QStringLiteral("A impressora fiscal")}, *md).value_or(false))

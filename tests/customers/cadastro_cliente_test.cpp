@@ -5,7 +5,14 @@
 #include "customers/CadastroCliente.h"
 #include "customers/ConsultaCliente.h"
 #include "customers/TmdCliente.h"
+#include "customers/ui/TfrmCadCliente.h"
 #include "sale/model/TelasCliente.h"
+#include "support/Modal.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <vector>
 
 namespace {
 
@@ -322,6 +329,39 @@ TEST_F(Cadastro, TradeAreaStoresTheStreetAndRegionOfTheRangeThatHoldsTheNumber)
     EXPECT_EQ(c.ExibirLogradouro(QStringLiteral("99999-999")), 0);
     EXPECT_EQ(c.dados.LGR_CODIGO, 0);
     EXPECT_TRUE(c.dados.CLI_ENDERECO.isEmpty());
+}
+
+// Every field of the registration screen has its own place in the grid: none lies over the
+// heading or over another field (a field left out of the grid shows as a stray box at the top).
+TEST_F(Cadastro, EveryFieldOfTheScreenHasItsOwnPlace)
+{
+    for (const char *modo : {"T", "B"}) {
+        definirConfig("CFG_DELTIPOTAXA", modo);
+        std::vector<std::pair<QString, QRect>> campos;
+        bool bairro = false;
+        aoAbrirModal(QStringLiteral("frmCadCliente"), [&](QWidget *w) {
+            for (QWidget *c : w->findChildren<QWidget *>()) {
+                if (!c->isVisible() || !(qobject_cast<QLineEdit *>(c) || qobject_cast<QComboBox *>(c) || qobject_cast<QLabel *>(c)))
+                    continue;
+                if (qobject_cast<QLineEdit *>(c) && qobject_cast<QComboBox *>(c->parentWidget()))
+                    continue; // a combo's own edit
+                campos.emplace_back(c->objectName(), QRect(c->mapTo(w, QPoint(0, 0)), c->size()));
+                bairro = bairro || c->objectName() == QLatin1String("edtBairro");
+            }
+            prompter.responder(true, QStringLiteral("Deseja realmente cancelar?"));
+            tecla(w, Qt::Key_F7);
+        });
+        TelasCliente::Cadastro c;
+        c.TipoVenda = 2;
+        c.Nome = QStringLiteral("JOANA PRADO");
+        EXPECT_FALSE(TfrmCadCliente::ExibirForm(c));
+        EXPECT_EQ(bairro, QString::fromLatin1(modo) != QLatin1String("B")) << modo;
+        ASSERT_GT(campos.size(), 10u) << modo;
+        for (size_t i = 0; i < campos.size(); ++i)
+            for (size_t j = i + 1; j < campos.size(); ++j)
+                EXPECT_FALSE(campos[i].second.intersects(campos[j].second))
+                    << modo << ": " << campos[i].first.toStdString() << " over " << campos[j].first.toStdString();
+    }
 }
 
 TEST_F(Cadastro, FeeDescriptionsShowValueAndPercentage)

@@ -98,8 +98,11 @@ public:
         edtCompl = edit("edtCompl", 20);
         por(QStringLiteral("Complemento"), edtCompl);
         edtBairro = edit("edtBairro", 20);
-        edtBairro->setVisible(cad.modoTaxa() != QLatin1String("B"));
-        if (edtBairro->isVisible())
+        // Asked of the mode, not of the field: nothing shows before the dialog does, and a field
+        // left out of the grid would sit over the heading as a stray box.
+        const bool bairro = cad.modoTaxa() != QLatin1String("B");
+        edtBairro->setVisible(bairro);
+        if (bairro)
             por(QStringLiteral("Bairro"), edtBairro);
         edtCEP = edit("edtCEP", 9, false);
         edtCEP->setInputMask(QStringLiteral("00000-000;_"));

@@ -50,6 +50,18 @@ std::vector<Botao> botoesVisiveis()
     return out;
 }
 
+std::vector<Botao> botoesVisiveisConectado()
+{
+    const Conexao &c = registro().conexao;
+    const auto &v = registro().botoes;
+    const bool leBanco = std::any_of(v.begin(), v.end(), [](const Botao &b) { return b.visivel && b.visivelLeBanco; });
+    // Without a connection the buttons that read the database stay hidden (the failure was told).
+    if (!leBanco || !c.conectar || (c.conectado && c.conectado()) || !c.conectar())
+        return botoesVisiveis();
+    const Desconectar fim{c, true};
+    return botoesVisiveis();
+}
+
 void limpar()
 {
     registro().botoes.clear();

@@ -11,6 +11,7 @@
 #include "shell/kit/Untfuncoes_tela.h"
 
 #include <QDate>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -84,16 +85,37 @@ void TfrmMenu::atualizarUsuario()
 
 void TfrmMenu::ExibirConfigBotoesVendas()
 {
+    const std::vector<MenuPrincipal::Botao> lista = MenuPrincipal::botoesVisiveisConectado();
+    QStringList legendas;
+    for (const MenuPrincipal::Botao &b : lista)
+        legendas << b.legenda;
+    if (legendas == m_legendas)
+        return; // the same buttons: the focus stays where it is
+    m_legendas = legendas;
+    QString focado;
+    for (MendroBtnMenu *b : botoes())
+        if (b->hasFocus())
+            focado = b->text();
     limparBotoes();
-    const std::vector<MenuPrincipal::Botao> lista = MenuPrincipal::botoesVisiveis();
     int n = 0;
     for (const MenuPrincipal::Botao &b : lista)
         adicionarBotao(++n, b.legenda, [this, b] {
             MenuPrincipal::executar(b);
-            // The screen may have opened the cash register or changed the user.
+            // The screen may have opened the cash register, changed the user or left documents
+            // pending.
             atualizarUsuario();
+            ExibirConfigBotoesVendas();
         });
     setColunas(lista.size() > 8 ? 2 : 1);
+    if (!isVisible())
+        return; // the buttons get their colours and the focus when the menu shows
+    Untfuncoes::ConfigAppearanceBtnMenu(this, MendroInterface->corMedia, MendroInterface->corDestaque);
+    const QList<MendroBtnMenu *> novos = botoes();
+    const auto igual = std::find_if(novos.begin(), novos.end(), [&](MendroBtnMenu *b) { return b->text() == focado; });
+    if (igual != novos.end())
+        (*igual)->setFocus();
+    else if (!novos.isEmpty())
+        novos.first()->setFocus();
 }
 
 bool TfrmMenu::podeFechar()

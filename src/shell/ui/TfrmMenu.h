@@ -3,6 +3,8 @@
 // connects, checks, opens its screen and disconnects); closing asks for confirmation.
 #include "shell/kit/TMenuPadrao.h"
 
+#include <QStringList>
+
 class TMDCore;
 class QLabel;
 class QTimer;
@@ -15,7 +17,8 @@ public:
 
     // Shows the main menu modally until the operator leaves the program.
     static void ExibirForm(TMDCore &md, bool touch);
-    // Rebuilds the buttons from the registry (after the terminal's switches were reloaded).
+    // Rebuilds the buttons from the registry when the ones to show changed (after the terminal's
+    // switches were reloaded, after any screen of the menu closes).
     void ExibirConfigBotoesVendas();
     // Refreshes the user and the cash status shown (after a screen closes, after a change of user).
     void atualizarUsuario();
@@ -31,4 +34,5 @@ private:
     QLabel *m_lblBemVindo;
     QTimer *m_tmrEnviInfoCardWeb = nullptr;
     bool m_encerrando = false;
+    QStringList m_legendas; // the captions of the buttons shown
 };
