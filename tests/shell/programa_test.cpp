@@ -782,6 +782,22 @@ namespace {
 
 // The demo store in a data folder of its own, its fiscal printer beside it, for one store day; the
 // environment and the prompter are put back when it goes.
+// The file-name fields of the export screens hold 50 characters: a test names its file relative
+// to the data folder, made the current folder while it lives, so no temporary folder's length
+// reaches the field.
+class PastaAtual
+{
+public:
+    explicit PastaAtual(const QString &pasta) : m_antes(QDir::currentPath()) { pronta = QDir::setCurrent(pasta); }
+    ~PastaAtual() { QDir::setCurrent(m_antes); }
+    PastaAtual(const PastaAtual &) = delete;
+    PastaAtual &operator=(const PastaAtual &) = delete;
+    bool pronta = false;
+
+private:
+    const QString m_antes;
+};
+
 struct DiaDemo
 {
     QTemporaryDir dados;
@@ -2860,6 +2876,8 @@ TEST(Programa, StoreDaySintegraFileOfLastMonthFromItsDialog)
         ASSERT_TRUE(setup.waitForFinished(120000) && setup.exitCode() == 0);
     }
     const QString arquivo = dia.dados.filePath(QStringLiteral("sintegra-mes.txt"));
+    const PastaAtual pasta(dia.dados.path());
+    ASSERT_TRUE(pasta.pronta);
     bool gerado = false;
     QString proposto;
     aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
@@ -2871,7 +2889,7 @@ TEST(Programa, StoreDaySintegraFileOfLastMonthFromItsDialog)
                 aoAbrirModal(QStringLiteral("frmGerarArqMagSintegra"), [&](QWidget *dlg) {
                     auto *campo = dlg->findChild<QLineEdit *>(QStringLiteral("edtArquivo"));
                     proposto = campo->text();
-                    campo->setText(arquivo);
+                    campo->setText(QFileInfo(arquivo).fileName());
                     aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
                         aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *ok) {
                             gerado = true;
@@ -4033,6 +4051,8 @@ TEST(Programa, StoreDayLastMonthsFiscalBooksFromTheExportMenu)
     const QDate fim = QDate(hoje.year(), hoje.month(), 1).addDays(-1);
     const QDate inicio(fim.year(), fim.month(), 1);
     const QString textoLFE = dia.dados.filePath(QStringLiteral("ExportaMendroLFE.txt"));
+    const PastaAtual pasta(dia.dados.path());
+    ASSERT_TRUE(pasta.pronta);
     // "Sim" to the question, OK to the success message, F7 to leave
     auto gerar = [](QWidget *tela, int teclaGerar) {
         aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) {
@@ -4059,7 +4079,7 @@ TEST(Programa, StoreDayLastMonthsFiscalBooksFromTheExportMenu)
                     aoAbrirModal(QStringLiteral("frmExportarLFE"), [&](QWidget *tela) {
                         tela->findChild<QLineEdit *>(QStringLiteral("dedInicial"))->setText(inicio.toString(QStringLiteral("dd/MM/yyyy")));
                         tela->findChild<QLineEdit *>(QStringLiteral("dedFinal"))->setText(fim.toString(QStringLiteral("dd/MM/yyyy")));
-                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(textoLFE);
+                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(QFileInfo(textoLFE).fileName());
                         gerar(tela, Qt::Key_F5);
                     });
                     exp->findChild<MendroBtnMenu *>(QStringLiteral("btnCadPdv"))->click();
