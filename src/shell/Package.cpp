@@ -4,6 +4,7 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/FbClient.h"
+#include "core/startup/Encerramento.h"
 #include "core/startup/Permissoes.h"
 
 #include <QApplication>
@@ -33,6 +34,8 @@ MENDRO_EXPORT int ExibirForm(int argc, char **argv)
     }
     // The last net: the screens have their own boundary (Untfuncoes::ExecutarTela); what escapes
     // the start-up or the shell itself must not cross into the host, which is not C++.
+    // A detach and the program's end never wait for ever (the engine spins on a full disk).
+    Encerramento::ativarPrazos(30);
     try {
         return Shell::executar(app);
     } catch (const std::exception &e) {

@@ -646,7 +646,8 @@ FbAttachment::~FbAttachment()
 void FbEncerrarCliente()
 {
     const Encerramento::Adiamento adiar;
-    fb_shutdown(0, fb_shutrsn_app_stopped);
+    // Bounded: 0 would wait for ever for an attachment that cannot end (a full disk).
+    fb_shutdown(20000, fb_shutrsn_app_stopped);
 }
 
 std::unique_ptr<FbAttachment> FbAttachment::attach(const FbConnectionParams &params)
