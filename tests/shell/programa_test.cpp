@@ -1,5 +1,6 @@
 // The program from start to end on the demo store (a touch counter terminal): login, main menu,
 // leaving with confirmation.
+#include "support/Arquivos.h"
 #include "support/Modal.h"
 
 #include "core/Currency.h"
@@ -782,22 +783,6 @@ namespace {
 
 // The demo store in a data folder of its own, its fiscal printer beside it, for one store day; the
 // environment and the prompter are put back when it goes.
-// The file-name fields of the export screens hold 50 characters: a test names its file relative
-// to the data folder, made the current folder while it lives, so no temporary folder's length
-// reaches the field.
-class PastaAtual
-{
-public:
-    explicit PastaAtual(const QString &pasta) : m_antes(QDir::currentPath()) { pronta = QDir::setCurrent(pasta); }
-    ~PastaAtual() { QDir::setCurrent(m_antes); }
-    PastaAtual(const PastaAtual &) = delete;
-    PastaAtual &operator=(const PastaAtual &) = delete;
-    bool pronta = false;
-
-private:
-    const QString m_antes;
-};
-
 struct DiaDemo
 {
     QTemporaryDir dados;
