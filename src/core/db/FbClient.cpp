@@ -646,8 +646,8 @@ FbAttachment::~FbAttachment()
 void FbEncerrarCliente()
 {
     const Encerramento::Adiamento adiar;
-    // Bounded: 0 would wait for ever for an attachment that cannot end (a full disk).
-    fb_shutdown(20000, fb_shutrsn_app_stopped);
+    // Waits for the engine's threads (the program's end is bounded around it: Encerramento).
+    fb_shutdown(0, fb_shutrsn_app_stopped);
 }
 
 std::unique_ptr<FbAttachment> FbAttachment::attach(const FbConnectionParams &params)

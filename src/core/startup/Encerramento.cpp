@@ -52,7 +52,6 @@ void aoSinal()
     [[maybe_unused]] const ssize_t r = ::read(g_par[1], &c, 1);
     if (ModuloExiste())
         MDLogs->GravarLogTXT(QStringLiteral("Encerramento pedido pelo sinal %1.").arg(int(c)));
-    iniciarFim(); // the end asked by the signal never waits for ever
     // Every event loop running now ends, and the ones opened from here on return at once.
     QCoreApplication::exit(0);
 }

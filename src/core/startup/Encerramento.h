@@ -38,9 +38,9 @@ int sinalRecebido();
 // from a database on a full disk, spins in its flush and never returns (freeing the disk does not
 // wake it): the screen would stay frozen and the end would hang. The program (not a test that runs
 // the shell) calls ativarPrazos once with the seconds such a step may take, and names its log with
-// definirRegistroPrazos; then a PrazoEtapa around a detach, and the end itself from iniciarFim on (a signal, the menu
-// left), end the process when that time runs out: the log and the standard error say so, and the
-// exit code is kCodigoPrazo. What was not written then is what a power cut leaves, which the
+// definirRegistroPrazos; then a PrazoEtapa around a detach, and the end itself from iniciarFim on
+// (once the main loop is left, whatever made it end), end the process when that time runs out: the
+// log and the standard error say so, and the exit code is kCodigoPrazo. What was not written then is what a power cut leaves, which the
 // database and the operation journal are made to survive.
 constexpr int kCodigoPrazo = 3;
 void ativarPrazos(int segundos);
