@@ -3897,6 +3897,8 @@ TEST(Programa, StoreDayMovementAndScaleFilesFromTheExportMenu)
     }
     const QString movimento = dia.dados.filePath(QStringLiteral("Mendro.txt"));
     const QString balanca = dia.dados.filePath(QStringLiteral("ITENSMGV.TXT"));
+    const PastaAtual pasta(dia.dados.path());
+    ASSERT_TRUE(pasta.pronta);
     const QDate ontem = QDate::currentDate().addDays(-1);
     // F5 on the screen, "Sim" to the question, OK to the success message, F7 to leave
     auto exportar = [](QWidget *tela) {
@@ -3917,12 +3919,12 @@ TEST(Programa, StoreDayMovementAndScaleFilesFromTheExportMenu)
                     aoAbrirModal(QStringLiteral("frmExportarArquivo"), [&](QWidget *tela) {
                         tela->findChild<QLineEdit *>(QStringLiteral("dedInicial"))->setText(ontem.addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
                         tela->findChild<QLineEdit *>(QStringLiteral("dedFinal"))->setText(ontem.toString(QStringLiteral("dd/MM/yyyy")));
-                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(movimento);
+                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(QFileInfo(movimento).fileName());
                         exportar(tela);
                     });
                     exp->findChild<MendroBtnMenu *>(QStringLiteral("btnConfigGeral"))->click();
                     aoAbrirModal(QStringLiteral("frmExportarBalanca"), [&](QWidget *tela) {
-                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(balanca);
+                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(QFileInfo(balanca).fileName());
                         exportar(tela);
                     });
                     exp->findChild<MendroBtnMenu *>(QStringLiteral("btnCadProdutos"))->click();
