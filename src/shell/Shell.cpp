@@ -139,10 +139,18 @@ int executar(QApplication &app)
 
     auto md = std::make_unique<TMD>();
     TMDCore::makeCurrent(md.get());
+    // However this ends (the paths below that return before the menu too), the module's detach
+    // runs under the end's time limit.
+    struct Fim
+    {
+        ~Fim() { Encerramento::iniciarFim(); }
+    } fim;
     ligarModulo(*md);
+    Encerramento::definirRegistroPrazos(MDLogs(*md).ArquivoLogGeral());
     splash->hide(); // the start-up shows its own boxes
     if (!md->Iniciar())
         return Encerramento::sinalRecebido() ? 0 : 1;
+    Encerramento::definirRegistroPrazos(MDLogs(*md).ArquivoLogGeral()); // the terminal's own log, now that its folders are read
     Encerramento::instalar(); // over the handlers the database client set on its first attachment
     // The terminal's running marker, held while the program runs: the day closing of another PC
     // learns from it that this terminal is in use.
@@ -164,6 +172,7 @@ int executar(QApplication &app)
         TMDCore &md;
         ~Saida()
         {
+            Encerramento::iniciarFim();
             Sessao::definirLogOff({});
             try {
                 (void)chamarOuAvisar(Ganchos::instancia().fecharPortaECF, kFecharPortaECF, md);

@@ -1,5 +1,6 @@
 // The program from start to end on the demo store (a touch counter terminal): login, main menu,
 // leaving with confirmation.
+#include "support/Arquivos.h"
 #include "support/Modal.h"
 
 #include "core/Currency.h"
@@ -2890,6 +2891,8 @@ TEST(Programa, StoreDaySintegraFileOfLastMonthFromItsDialog)
         ASSERT_TRUE(setup.waitForFinished(120000) && setup.exitCode() == 0);
     }
     const QString arquivo = dia.dados.filePath(QStringLiteral("sintegra-mes.txt"));
+    const PastaAtual pasta(dia.dados.path());
+    ASSERT_TRUE(pasta.pronta);
     bool gerado = false;
     QString proposto;
     aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
@@ -2901,7 +2904,7 @@ TEST(Programa, StoreDaySintegraFileOfLastMonthFromItsDialog)
                 aoAbrirModal(QStringLiteral("frmGerarArqMagSintegra"), [&](QWidget *dlg) {
                     auto *campo = dlg->findChild<QLineEdit *>(QStringLiteral("edtArquivo"));
                     proposto = campo->text();
-                    campo->setText(arquivo);
+                    campo->setText(QFileInfo(arquivo).fileName());
                     aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
                         aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *ok) {
                             gerado = true;
@@ -3932,6 +3935,8 @@ TEST(Programa, StoreDayMovementAndScaleFilesFromTheExportMenu)
     }
     const QString movimento = dia.dados.filePath(QStringLiteral("Mendro.txt"));
     const QString balanca = dia.dados.filePath(QStringLiteral("ITENSMGV.TXT"));
+    const PastaAtual pasta(dia.dados.path());
+    ASSERT_TRUE(pasta.pronta);
     const QDate ontem = QDate::currentDate().addDays(-1);
     // F5 on the screen, "Sim" to the question, OK to the success message, F7 to leave
     auto exportar = [](QWidget *tela) {
@@ -3952,12 +3957,12 @@ TEST(Programa, StoreDayMovementAndScaleFilesFromTheExportMenu)
                     aoAbrirModal(QStringLiteral("frmExportarArquivo"), [&](QWidget *tela) {
                         tela->findChild<QLineEdit *>(QStringLiteral("dedInicial"))->setText(ontem.addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
                         tela->findChild<QLineEdit *>(QStringLiteral("dedFinal"))->setText(ontem.toString(QStringLiteral("dd/MM/yyyy")));
-                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(movimento);
+                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(QFileInfo(movimento).fileName());
                         exportar(tela);
                     });
                     exp->findChild<MendroBtnMenu *>(QStringLiteral("btnConfigGeral"))->click();
                     aoAbrirModal(QStringLiteral("frmExportarBalanca"), [&](QWidget *tela) {
-                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(balanca);
+                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(QFileInfo(balanca).fileName());
                         exportar(tela);
                     });
                     exp->findChild<MendroBtnMenu *>(QStringLiteral("btnCadProdutos"))->click();
@@ -4071,6 +4076,8 @@ TEST(Programa, StoreDayLastMonthsFiscalBooksFromTheExportMenu)
     const QDate fim = QDate(hoje.year(), hoje.month(), 1).addDays(-1);
     const QDate inicio(fim.year(), fim.month(), 1);
     const QString textoLFE = dia.dados.filePath(QStringLiteral("ExportaMendroLFE.txt"));
+    const PastaAtual pasta(dia.dados.path());
+    ASSERT_TRUE(pasta.pronta);
     // "Sim" to the question, OK to the success message, F7 to leave
     auto gerar = [](QWidget *tela, int teclaGerar) {
         aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) {
@@ -4097,7 +4104,7 @@ TEST(Programa, StoreDayLastMonthsFiscalBooksFromTheExportMenu)
                     aoAbrirModal(QStringLiteral("frmExportarLFE"), [&](QWidget *tela) {
                         tela->findChild<QLineEdit *>(QStringLiteral("dedInicial"))->setText(inicio.toString(QStringLiteral("dd/MM/yyyy")));
                         tela->findChild<QLineEdit *>(QStringLiteral("dedFinal"))->setText(fim.toString(QStringLiteral("dd/MM/yyyy")));
-                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(textoLFE);
+                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(QFileInfo(textoLFE).fileName());
                         gerar(tela, Qt::Key_F5);
                     });
                     exp->findChild<MendroBtnMenu *>(QStringLiteral("btnCadPdv"))->click();

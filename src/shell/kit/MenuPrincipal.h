@@ -36,6 +36,12 @@ struct Conexao
     std::function<bool()> conectado;    // unset: never connected between the buttons
 };
 void definirConexao(Conexao c);
+// The menu holds no connection while it waits, so each button connects and, when its screen
+// closes, disconnects, on the screen's thread. While either runs, `aviso` gets why the program is
+// waiting ("Conectando ao banco de dados...", "Encerrando a conexão com o banco de dados...") and
+// then an empty text: the menu shows it with the busy cursor, so a slow server never leaves the
+// screen frozen without a word. Unset: nothing is shown.
+void definirAvisoEspera(std::function<void(const QString &motivo)> aviso);
 
 // The main loop's protocol for one button: connect, check, open, disconnect. The check and the
 // screen run inside the screen boundary (Untfuncoes::ExecutarTela): an exception is caught there,

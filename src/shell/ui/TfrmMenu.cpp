@@ -10,6 +10,7 @@
 #include "shell/kit/TInterface.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
+#include <QApplication>
 #include <QDate>
 #include <algorithm>
 #include <QHBoxLayout>
@@ -58,8 +59,11 @@ TfrmMenu::TfrmMenu(TMDCore &md, bool touch, QWidget *parent)
     v->addWidget(m_lblBemVindo);
     v->addWidget(texto(painel, QStringLiteral("lblData"), Untfuncoes::DataPorExtenso(QDate::currentDate()), 11, false,
                        QStringLiteral("#9fb8d2")));
+    m_lblAguarde = texto(painel, QStringLiteral("lblAguarde"), QString(), 11, true, QStringLiteral("#ffd27f"));
+    v->addWidget(m_lblAguarde);
     v->addStretch(2);
     layoutCentro()->addWidget(painel);
+    MenuPrincipal::definirAvisoEspera([this](const QString &motivo) { avisarEspera(motivo); });
     atualizarUsuario();
     ExibirConfigBotoesVendas();
 
@@ -74,6 +78,29 @@ TfrmMenu::TfrmMenu(TMDCore &md, bool touch, QWidget *parent)
         });
         m_tmrEnviInfoCardWeb->start();
     }
+}
+
+TfrmMenu::~TfrmMenu()
+{
+    MenuPrincipal::definirAvisoEspera({});
+    if (m_cursorEspera)
+        QApplication::restoreOverrideCursor();
+}
+
+void TfrmMenu::avisarEspera(const QString &motivo)
+{
+    const bool esperando = !motivo.isEmpty();
+    if (esperando != m_cursorEspera) {
+        if (esperando)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+        m_cursorEspera = esperando;
+    }
+    m_lblAguarde->setText(motivo);
+    // Painted now: the wait that follows runs on this thread and paints nothing.
+    if (isVisible())
+        m_lblAguarde->repaint();
 }
 
 void TfrmMenu::atualizarUsuario()

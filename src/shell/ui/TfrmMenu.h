@@ -14,6 +14,7 @@ class TfrmMenu : public TMenuPadrao
     Q_OBJECT
 public:
     TfrmMenu(TMDCore &md, bool touch, QWidget *parent = nullptr);
+    ~TfrmMenu() override;
 
     // Shows the main menu modally until the operator leaves the program.
     static void ExibirForm(TMDCore &md, bool touch);
@@ -24,6 +25,8 @@ public:
     void atualizarUsuario();
     // Closes without asking (the change of user was abandoned).
     void encerrar();
+    // Shows why the program waits (empty: the wait is over), with the busy cursor.
+    void avisarEspera(const QString &motivo);
 
 protected:
     bool podeFechar() override;
@@ -32,7 +35,9 @@ protected:
 private:
     TMDCore &m_md;
     QLabel *m_lblBemVindo;
+    QLabel *m_lblAguarde; // why the program waits while a button connects or its screen disconnects
     QTimer *m_tmrEnviInfoCardWeb = nullptr;
     bool m_encerrando = false;
     QStringList m_legendas; // the captions of the buttons shown
+    bool m_cursorEspera = false;
 };

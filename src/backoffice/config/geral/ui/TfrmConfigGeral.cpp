@@ -125,7 +125,12 @@ TfrmConfigGeral::TfrmConfigGeral(QWidget *parent) : DialogoMendro(QStringLiteral
     connect(btnExportarConfig, &QPushButton::clicked, this, [this] { Exportar(); });
     connect(btnImportarConfig, &QPushButton::clicked, this, [this] { Importar(); });
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) { focoMudou(agora); });
+    m_foco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) { focoMudou(agora); });
+}
+
+TfrmConfigGeral::~TfrmConfigGeral()
+{
+    disconnect(m_foco);
 }
 
 void TfrmConfigGeral::montarPaginas()
