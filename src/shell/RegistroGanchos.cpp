@@ -161,6 +161,7 @@
 #include "fiscal/taxfiles/ui/TfrmArqLivroFiscalPAF.h"
 #include "shell/RegistroTEF.h"
 #include "shell/RegistroFidelidade.h"
+#include "shell/RegistroPedidoOnline.h"
 #include "sale/selfservice/TelasAutoAtendimento.h"
 #include "shell/ui/TfrmLogin.h"
 #include "sale/selfservice/ui/TfrmAutoAtendimento.h"
@@ -789,6 +790,7 @@ void registrarGanchos()
     ligarArquivosFiscais();
     ligarClientes();
     LigarFidelidade();
+    LigarPedidoOnline();
     ligarVendaManual();
     ligarLivrosFiscais();
     ligarFiscoPAF();
