@@ -5,7 +5,15 @@
 #include "customers/CadastroCliente.h"
 #include "customers/ConsultaCliente.h"
 #include "customers/TmdCliente.h"
+#include "customers/ui/TfrmCadCliente.h"
 #include "sale/model/TelasCliente.h"
+#include "support/Modal.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -281,6 +289,57 @@ TEST_F(Cadastro, EachMissingOrWrongFieldIsRefusedWithItsMessageAndNothingIsStore
     DadosClienteVenda d;
     ASSERT_TRUE(TmdCliente::DadosCliente(c.dados.CLI_CODIGO, d));
     EXPECT_TRUE(d.DOC_DOCUMENTO.isEmpty());
+}
+
+// The registration form: the city code is looked up as it is left (its name and state shown, an
+// unknown code refused), the route needs a city, the history is edited in its own dialog and
+// stored with the customer, and a change of the blocked flag that no supervisor authorises goes
+// back.
+TEST_F(Cadastro, TheFormLooksUpTheCityKeepsTheHistoryAndGuardsTheBlockedFlag)
+{
+    definirConfig("CFG_AUTBLOQCLI", "S");
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF) VALUES (77, 'CAMPINAS', 'SP') MATCHING (CID_CODIGO)"));
+    completo(5, QStringLiteral("JOSE DIAS"), QStringLiteral("1130005555"));
+    executar(QStringLiteral("UPDATE CADCLIENTE SET CNV_CODIGO = 1 WHERE CLI_CODIGO = 5"));
+    QString cidade;
+    bool bloqueado = true;
+    aoAbrirModal(QStringLiteral("frmCadCliente"), [&](QWidget *w) {
+        auto *codigo = w->findChild<QLineEdit *>(QStringLiteral("edtCidade"));
+        auto *nome = w->findChild<QLabel *>(QStringLiteral("lblCidade"));
+        // No city yet: no route.
+        prompter.esperarMensagem(QStringLiteral("Favor informar o código da cidade."));
+        tecla(w, Qt::Key_F8);
+        codigo->setFocus();
+        codigo->setText(QStringLiteral("999"));
+        prompter.esperarMensagem(QStringLiteral("Código da cidade não cadastrado."));
+        emit codigo->editingFinished();
+        EXPECT_TRUE(codigo->text().isEmpty());
+        codigo->setText(QStringLiteral("77"));
+        emit codigo->editingFinished();
+        cidade = nome->text();
+        // The history, edited and confirmed.
+        aoAbrirModal(QStringLiteral("frmTexto"), [](QWidget *t) {
+            t->findChild<QPlainTextEdit *>(QStringLiteral("mmoTexto"))->setPlainText(QStringLiteral("PREFERE ENTREGA À TARDE"));
+            t->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click();
+        });
+        tecla(w, Qt::Key_F3);
+        // Blocking him without a supervisor: the box goes back.
+        prompter.cancelarAutorizacao();
+        auto *bloq = w->findChild<QCheckBox *>(QStringLiteral("chkBloqueado"));
+        bloq->setChecked(true);
+        bloqueado = bloq->isChecked();
+        tecla(w, Qt::Key_F5);
+    });
+    TelasCliente::Cadastro c;
+    c.CLI_CODIGO = 5;
+    c.TipoVenda = 1;
+    EXPECT_TRUE(TfrmCadCliente::ExibirForm(c)) << prompter.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(cidade, QStringLiteral("CAMPINAS - SP"));
+    EXPECT_FALSE(bloqueado);
+    EXPECT_EQ(ler(QStringLiteral("SELECT CID_CODIGO || ':' || CLI_BLOQUEADO || ':' || CAST(CLI_HISTORICO AS VARCHAR(100)) FROM CADCLIENTE "
+                                 "WHERE CLI_CODIGO = 5"))
+                  .asString(),
+              QStringLiteral("77:N:PREFERE ENTREGA À TARDE"));
 }
 
 TEST_F(Cadastro, ARequiredDocumentNeedsDigits)
