@@ -164,7 +164,7 @@ bool RegrasContaCliente::Sim(const QString &codigo)
             return false;
     }
     if (modo == QLatin1String("E") && negativo) {
-        aviso(QStringLiteral("O credito do cliente é insuficiente para transferência para Conta Cliente."));
+        aviso(m_saldoInsuficiente);
         return false;
     }
     if (modo == QLatin1String("A") && negativo) {

@@ -57,6 +57,10 @@ public:
     // with the customer.
     [[nodiscard]] bool Sim(const QString &codigo);
 
+    // The refusal of a pre-paid account whose credit does not cover the transfer (the keyboard
+    // dialog words it its own way).
+    void definirSaldoInsuficiente(const QString &texto) { m_saldoInsuficiente = texto; }
+
     Currency transferencia() const { return m_transferencia; }
     int clienteAtual() const { return m_atual; }
     const std::optional<FigurasConta> &figuras() const { return m_figuras; }
@@ -83,4 +87,5 @@ private:
     int m_resultadoCodigo = 0;
     QString m_resultadoNome;
     bool m_fecharConta = false;
+    QString m_saldoInsuficiente = QStringLiteral("O credito do cliente é insuficiente para transferência para Conta Cliente.");
 };
