@@ -91,7 +91,8 @@ bool CadastroCliente::Abrir(int CLI_CODIGO, const QString &nome, const QString &
         const QString nomeRegiao = m_modoTaxa == QLatin1String("T") ? f("TXE_REFERENCIA").asString().trimmed() : f("REG_NOME").asString().trimmed();
         m_taxas.push_back({int(f("TXE_CODIGO").asInteger()), int(f("REG_CODIGO").asInteger()),
                            DescricaoTaxa(nomeRegiao, flagS(f("TXE_TRABVALOR")), flagS(f("TXE_TRABPERCENTUAL")), f("TXE_VALOR").asCurrency(),
-                                         f("TXE_PERCENTUAL").asCurrency())});
+                                         f("TXE_PERCENTUAL").asCurrency()),
+                           f("REG_NOME").asString().trimmed()});
     }
     if (MDDatabase->Consultar(QStringLiteral("SELECT CNV_CODIGO, CNV_NOME FROM CADCONVENIO WHERE LOJ_CODIGO = :LOJ ORDER BY CNV_NOME"), ds,
                               TMDDatabase::ibtAuxiliar, {{"LOJ", loja}})

@@ -37,6 +37,7 @@ public:
     {
         int TXE_CODIGO = 0, REG_CODIGO = 0;
         QString descricao; // TAXA_DESC
+        QString REG_NOME;  // the region's name (the district in the district mode)
     };
     struct Convenio
     {

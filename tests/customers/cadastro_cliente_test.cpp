@@ -10,6 +10,7 @@
 #include "support/Modal.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -340,6 +341,28 @@ TEST_F(Cadastro, TheFormLooksUpTheCityKeepsTheHistoryAndGuardsTheBlockedFlag)
                                  "WHERE CLI_CODIGO = 5"))
                   .asString(),
               QStringLiteral("77:N:PREFERE ENTREGA À TARDE"));
+}
+
+// District mode: the region chosen in the fee box is the customer's district, its whole name, and
+// the save keeps the region and clears the fee entry.
+TEST_F(Cadastro, InTheDistrictModeTheChosenRegionIsTheDistrict)
+{
+    definirConfig("CFG_DELTIPOTAXA", "B");
+    executar(QStringLiteral("INSERT INTO CADREGIAO (LOJ_CODIGO, REG_CODIGO, REG_NOME, TXE_CODIGO) VALUES (1, 9, 'VILA NOVA', 3)"));
+    completo(5, QStringLiteral("JOSE DIAS"), QStringLiteral("1130005555"));
+    executar(QStringLiteral("UPDATE CADCLIENTE SET CNV_CODIGO = 1, TXE_CODIGO = 3 WHERE CLI_CODIGO = 5"));
+    aoAbrirModal(QStringLiteral("frmCadCliente"), [](QWidget *w) {
+        auto *taxa = w->findChild<QComboBox *>(QStringLiteral("cbTaxa"));
+        taxa->setCurrentIndex(taxa->findData(1));
+        tecla(w, Qt::Key_F5);
+    });
+    TelasCliente::Cadastro c;
+    c.CLI_CODIGO = 5;
+    c.TipoVenda = 2;
+    EXPECT_TRUE(TfrmCadCliente::ExibirForm(c)) << prompter.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(ler(QStringLiteral("SELECT CLI_BAIRRO || ':' || REG_CODIGO || ':' || COALESCE(TXE_CODIGO, 0) FROM CADCLIENTE WHERE CLI_CODIGO = 5"))
+                  .asString(),
+              QStringLiteral("VILA NOVA:9:0"));
 }
 
 TEST_F(Cadastro, ARequiredDocumentNeedsDigits)

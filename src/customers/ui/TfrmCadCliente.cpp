@@ -265,6 +265,14 @@ public:
             if (i >= 0 && !m_cad.ValidarDocumento(m_cad.tiposDocumento()[size_t(i)].DOI_CODIGO, edtDocumento->text()))
                 edtDocumento->setFocus();
         });
+        // Leaving the house number in street-registry mode: it must lie in the street's ranges.
+        QObject::connect(edtNumero, &QLineEdit::editingFinished, this, [this] {
+            const int numero = edtNumero->text().toInt();
+            if (m_cad.areaAtuacao() && numero > 0 && m_cad.dados.LGR_CODIGO > 0 && !m_cad.ValidarArea(m_cad.dados.LGR_CODIGO, numero)) {
+                Avisos::aviso(QStringLiteral("Esse cliente não pertence a sua área de atuação ."));
+                edtNumero->setFocus();
+            }
+        });
         QObject::connect(btnHistorico, &QPushButton::clicked, this, [this] { historico(); });
         QObject::connect(btnRota, &QPushButton::clicked, this, [this] { rota(); });
         QObject::connect(btnLogradouro, &QPushButton::clicked, this, [this] { escolherLogradouro(); });
@@ -367,8 +375,9 @@ private:
         d.CLI_ENDNUM = edtNumero->text().toInt();
         d.CLI_COMPL = edtCompl->text();
         d.CLI_BAIRRO = edtBairro->text();
-        if (m_cad.modoTaxa() == QLatin1String("B") && cbTaxa->currentIndex() > 0)
-            d.CLI_BAIRRO = cbTaxa->currentText().section(QLatin1Char(' '), 0, 0);
+        // The district mode: the district is the chosen region's name, whole.
+        if (m_cad.modoTaxa() == QLatin1String("B") && cbTaxa->currentData().toInt() > 0)
+            d.CLI_BAIRRO = m_cad.taxas()[size_t(cbTaxa->currentData().toInt() - 1)].REG_NOME;
         d.CLI_CEP = edtCEP->text().contains(QRegularExpression(QStringLiteral("\\d"))) ? edtCEP->text() : QString();
         d.CID_CODIGO = edtCidade->text().toInt();
         d.CLI_REFERENCIA = edtReferencia->text();
