@@ -6,6 +6,7 @@
 #include "customers/ConsultaCliente.h"
 #include "customers/TmdCliente.h"
 #include "customers/ui/TfrmCadCliente.h"
+#include "customers/ui/TfrmConsCliente.h"
 #include "sale/model/TelasCliente.h"
 #include "support/Modal.h"
 
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace {
 
@@ -84,6 +86,39 @@ TEST_F(Clientes, SearchListsByNameAndTypingMovesTheCursorInTheKindInForce)
         const int r = c.Localizar(k.texto);
         EXPECT_EQ(r < 0 ? 0 : c.clientes()[size_t(r)].CLI_CODIGO, k.codigo) << k.tipo.toLatin1() << " " << k.texto.toStdString();
     }
+}
+
+// The touch search without a physical keyboard: the kind chosen on its buttons, the CPF typed on
+// the on-screen keys rebuilt over the mask (digits only, at most eleven), the cursor following
+// what is typed, and the on-screen Enter choosing the customer under it.
+TEST_F(Clientes, TouchSearchTypesOnItsOwnKeysAndChoosesWithTheirEnter)
+{
+    tresClientes();
+    QString documento, naLinha;
+    aoAbrirModal(QStringLiteral("frmTouchConscliente"), [&](QWidget *w) {
+        const auto tocar = [w](const QString &nome) {
+            auto *b = w->findChild<QPushButton *>(nome);
+            ASSERT_NE(b, nullptr) << nome.toStdString();
+            b->click();
+        };
+        tocar(QStringLiteral("btnTipoN"));
+        tocar(QStringLiteral("btnTipoC"));
+        for (const char *k : {"tecla_Q", "tecla_1", "tecla_1", "tecla_1", "tecla_4"})
+            tocar(QString::fromLatin1(k)); // the letter is dropped under the mask
+        documento = w->findChild<QLineEdit *>(QStringLiteral("edtConsulta"))->displayText();
+        auto *grade = w->findChild<QTableWidget *>(QStringLiteral("grdCliente"));
+        naLinha = grade->item(grade->currentRow(), 0)->text();
+        for (int i = 0; i < 10; ++i)
+            tocar(QStringLiteral("tecla_7")); // eleven digits at most
+        tocar(QStringLiteral("tecla_Enter"));
+    });
+    int codigo = 0;
+    QString fone, doc;
+    ASSERT_TRUE(TfrmConsCliente::ExibirForm({.TipoVenda = 1, .Tipo = u'S', .Padrao = u'C', .Touch = true}, codigo, fone, doc));
+    EXPECT_EQ(documento, QStringLiteral("111.4__.___-__"));
+    EXPECT_EQ(naLinha, QStringLiteral("ANA SOUZA")); // 111.444.777-35
+    EXPECT_EQ(codigo, 2);
+    EXPECT_EQ(doc, QStringLiteral("111.444.777-35"));
 }
 
 TEST_F(Clientes, AKeyNarrowsTheListByItsKind)
