@@ -16,6 +16,8 @@
 #include "loyalty/Untdotz.h"
 #include "loyalty/Untmensprodprominva.h"
 #include "loyalty/Untregrasdesconto.h"
+#include "loyalty/ui/TfrmRegrasDesconto.h"
+#include "support/Modal.h"
 #include "support/ServidorFTPTeste.h"
 
 #include <QAction>
@@ -23,6 +25,9 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QTableView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QFile>
 
 namespace {
@@ -647,4 +652,39 @@ TEST_F(RetaguardaFidelidadeTeste, PromotionScreenOffersTheSaveOnlyWhereTheStoreM
     prompter.responder(false, QStringLiteral("Deseja salvar alterações?"));
     EXPECT_TRUE(f->close());
     MDConfigFiscal(md).gb_Sincronismo = false;
+}
+
+// The screen's "Clientes" tab: the day picked among the days that hold a list, the customer picked
+// by name, and "Importar [F9]" (F9) saving the day's list.
+TEST_F(RegrasDescontoTeste, CustomerTabPicksTheDayAndTheCustomerAndSavesWithF9)
+{
+    md.sUSU_NOME = QStringLiteral("GERENTE");
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0) MATCHING (USU_NOME)"));
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                            "VALUES (1, 'GERENTE', 'frmRegrasDesconto', '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE) VALUES (1, 1, 'ANA', '1130001111')"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE) VALUES (1, 2, 'BRUNO', '1130002222')"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTEDESCTO (LOJ_CODIGO, CLI_CODIGO, CDE_DATA, CDE_VALIDADE) VALUES (1, 1, '2026-03-11', 3)"));
+    aoAbrirModal(QStringLiteral("frmRegrasDesconto"), [](QWidget *w) {
+        w->findChild<QTabWidget *>()->setCurrentIndex(1);
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *p) { tecla(p, Qt::Key_Return); }); // the only day
+        w->findChild<QPushButton *>(QStringLiteral("btnConsData"))->click();
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *p) {
+            digitar(p, QStringLiteral("BR"));
+            tecla(p, Qt::Key_Return);
+        });
+        w->findChild<QPushButton *>(QStringLiteral("btnCodCliente"))->click();
+        EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("edtNomeCliente"))->text(), QStringLiteral("BRUNO"));
+        w->findChild<QPushButton *>(QStringLiteral("btnIncluir"))->click();
+        EXPECT_TRUE(w->findChild<QPushButton *>(QStringLiteral("btnImportar"))->isEnabled());
+        // The screen active again after the searches, as a window manager leaves it.
+        ASSERT_TRUE(esperarFoco(w->findChild<QLineEdit *>(QStringLiteral("edtCodCliente"))));
+        tecla(w, Qt::Key_F9);
+        w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+    });
+    TfrmRegrasDesconto::ExibirForm();
+    EXPECT_EQ(ler(QStringLiteral("SELECT LIST(CLI_CODIGO, ',') FROM (SELECT CLI_CODIGO FROM CADCLIENTEDESCTO WHERE CDE_DATA = '2026-03-11' "
+                                 "ORDER BY CLI_CODIGO)"))
+                  .asString(),
+              QStringLiteral("1,2"));
 }
