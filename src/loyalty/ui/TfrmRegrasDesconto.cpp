@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -135,6 +136,50 @@ public:
 private:
     TelaRegras &m_t;
     int m_nivel;
+};
+
+// The pick lists of the one-character columns; the first character of the text picked is stored.
+class ListasRegras : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static QStringList lista(int coluna)
+    {
+        switch (coluna) {
+        case 3:
+        case 10: return {QStringLiteral("SIM"), QStringLiteral("NAO")};
+        case 4: return {QStringLiteral("Sempre"), QStringLiteral("Conforme Solicit.")};
+        case 6: return {QStringLiteral("% - Perc."), QStringLiteral("$ - Valor")};
+        default: return {};
+        }
+    }
+    QWidget *createEditor(QWidget *pai, const QStyleOptionViewItem &o, const QModelIndex &i) const override
+    {
+        const QStringList itens = lista(i.column());
+        if (itens.isEmpty())
+            return QStyledItemDelegate::createEditor(pai, o, i);
+        auto *c = new QComboBox(pai);
+        c->setObjectName(QStringLiteral("cbxLista"));
+        c->addItems(itens);
+        return c;
+    }
+    void setEditorData(QWidget *e, const QModelIndex &i) const override
+    {
+        auto *c = qobject_cast<QComboBox *>(e);
+        if (!c)
+            return QStyledItemDelegate::setEditorData(e, i);
+        const QString atual = i.data(Qt::EditRole).toString();
+        for (int k = 0; k < c->count(); ++k)
+            if (!atual.isEmpty() && c->itemText(k).startsWith(atual, Qt::CaseInsensitive))
+                c->setCurrentIndex(k);
+    }
+    void setModelData(QWidget *e, QAbstractItemModel *m, const QModelIndex &i) const override
+    {
+        auto *c = qobject_cast<QComboBox *>(e);
+        if (!c)
+            return QStyledItemDelegate::setModelData(e, m, i);
+        m->setData(i, c->currentText().left(1), Qt::EditRole);
+    }
 };
 
 class ModeloClientes : public QAbstractTableModel
@@ -261,6 +306,7 @@ void ExibirForm()
     auto *grade = new QTableView(produtos);
     grade->setObjectName(QStringLiteral("dbgProdutos"));
     grade->setModel(&modelo);
+    grade->setItemDelegate(new ListasRegras(grade));
     grade->horizontalHeader()->setStretchLastSection(true);
     grade->setMinimumSize(QSize(900, 380));
     lp->addWidget(grade, 2, 0, 1, 4);
