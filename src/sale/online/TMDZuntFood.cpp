@@ -1,6 +1,7 @@
 #include "sale/online/TMDZuntFood.h"
 
 #include "core/TMDIdentity.h"
+#include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_system.h"
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
@@ -86,6 +87,9 @@ QJsonValue numero(const QString &campo, bool decimal = false)
     }
     throw std::runtime_error(QStringLiteral("valor não numérico \"%1\"").arg(campo).toStdString());
 }
+
+const QString kAvisoEnvioPendente =
+    QStringLiteral("Consumindo WebService ZuntFood...\nEste processo pode demorar alguns minutos..\nPor favor, aguarde.");
 
 int lojaPadrao()
 {
@@ -474,8 +478,13 @@ void TMDZuntFood::EnviRequPend(QStringList &sltRetorno)
     std::vector<int> codigos;
     for (ds->First(); !ds->Eof(); ds->Next())
         codigos.push_back(int(ds->FieldByName(QStringLiteral("CCR_CODIGO")).asInteger()));
+    if (codigos.empty())
+        return;
+    // The operator waits on the platform meanwhile.
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), kAvisoEnvioPendente, false, false);
     for (int c : codigos)
         (void)EnviRequ(c, sltRetorno); // one failing does not stop the others
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), kAvisoEnvioPendente, false, false, false);
 }
 
 namespace {

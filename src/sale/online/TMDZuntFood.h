@@ -56,7 +56,8 @@ public:
     [[nodiscard]] bool EnviRequProdValo(QStringList &sltRetorno);
     // The orders available to the store: the reply's "resultado" text, empty on any failure.
     QString EnviRequPediDisp(QStringList &sltRetorno);
-    // Every request still in the outbox of the store, each once (see the header's note).
+    // Every request still in the outbox of the store, each once (see the header's note), under the
+    // wait notice "Consumindo WebService ZuntFood..." while there is any.
     void EnviRequPend(QStringList &sltRetorno);
     // Makes gs_Token valid for the database server's day.
     [[nodiscard]] bool EnviRequToke(QStringList &sltRetorno);

@@ -103,8 +103,10 @@ TEST_F(ClienteZuntFood, RequestKeptWhilePlatformIsDownGoesOutOnceWhenItIsBack)
     EXPECT_EQ(filaCount(), 1);
 
     plataforma->foraDoAr(false);
+    prompter->limpar();
     TMDZuntFood::instancia().EnviRequPend(retorno);
     EXPECT_EQ(filaCount(), 0);
+    EXPECT_EQ(prompter->textos(), QStringList{kAvisoPendentes}); // the operator waits on the platform meanwhile
     TMDZuntFood::instancia().EnviRequPend(retorno);
     EXPECT_EQ(plataforma->status(900), QStringList{QStringLiteral("STATUS 900 3 |João Moto")});
 }
