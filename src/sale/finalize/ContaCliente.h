@@ -42,6 +42,17 @@ public:
 
     // "Incluir": the supervisor when CFG_CTACLIENTEAUTCADCLI asks for one; false when refused.
     [[nodiscard]] bool AutorizarCadastro() const;
+    // "Incluir" whole: the authorisation, then the quick registration with the card given and the
+    // sale type; true with the saved customer's code and name.
+    [[nodiscard]] bool IncluirCliente(int TipoVenda, int &codigo, QString &nome) const;
+
+    // The figures of the last checked customer as both dialogs show them ("####,##0.00"; the
+    // limit "  ilimitado  " for a customer without one); nullopt when none is checked.
+    struct TextosConta
+    {
+        QString nome, limite, saldo, aposTransferencia, ultimoPagto;
+    };
+    std::optional<TextosConta> textos() const;
     const QString &cartao() const { return m_cartao; }
 
     // The customer check: the figures of an existing customer (they become the last checked).

@@ -90,18 +90,18 @@ bool TfrmSelecionarCliente::ExibirForm(Currency VlrTransferencia, int &CLI_CODIG
             c->setEnabled(false);
     };
     auto mostrarFiguras = [&] {
-        const std::optional<FigurasConta> &f = regras.figuras();
-        if (!f) {
+        const std::optional<RegrasContaCliente::TextosConta> t = regras.textos();
+        if (!t) {
             limparFiguras();
             return;
         }
         for (QLabel *c : rotulos)
             c->setEnabled(true);
-        lbLimite->setText(f->temLimite ? f->limite.format(kMascaraValor) : QStringLiteral("  ilimitado  "));
-        edNome->setText(f->CLI_NOME);
-        lbSaldo->setText(f->saldo.format(kMascaraValor));
-        lbApos->setText(regras.aposTransferencia().format(kMascaraValor));
-        lbPagto->setText(f->ultimoPagto.isValid() ? f->ultimoPagto.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+        lbLimite->setText(t->limite);
+        edNome->setText(t->nome);
+        lbSaldo->setText(t->saldo);
+        lbApos->setText(t->aposTransferencia);
+        lbPagto->setText(t->ultimoPagto);
     };
     // Enter on the code: the customer checked, the confirmation offered when he may take the
     // transfer.
@@ -171,13 +171,12 @@ bool TfrmSelecionarCliente::ExibirForm(Currency VlrTransferencia, int &CLI_CODIG
         if (!btnIncluir->isEnabled())
             return;
         btnIncluir->setEnabled(false);
-        TelasCliente::Cadastro cad;
-        cad.Cartao = regras.cartao();
-        cad.TipoVenda = TipoVenda;
-        if (regras.AutorizarCadastro() && TelasCliente::instancia().CadastrarCliente && TelasCliente::instancia().CadastrarCliente(cad)) {
+        int codigo = 0;
+        QString nome;
+        if (regras.IncluirCliente(TipoVenda, codigo, nome)) {
             edCodigo->setReadOnly(false);
-            edCodigo->setText(QString::number(cad.CLI_CODIGO));
-            edNome->setText(cad.Nome);
+            edCodigo->setText(QString::number(codigo));
+            edNome->setText(nome);
             enter();
             return;
         }
