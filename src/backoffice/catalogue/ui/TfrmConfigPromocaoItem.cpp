@@ -123,8 +123,10 @@ void TfrmConfigPromocaoItem::ExibirForm()
 {
     CatalogoVenda::RetaguardaEscopo retaguarda;
     TfrmConfigPromocaoItem frm;
-    if (frm.PrepararLojas())
-        frm.execSobreFundo();
+    if (!frm.PrepararLojas())
+        return;
+    frm.setWindowState(Qt::WindowMaximized); // the whole display, the list as wide as it can be
+    frm.execSobreFundo();
 }
 
 TfrmConfigPromocaoItem::TfrmConfigPromocaoItem(QWidget *parent)
@@ -215,7 +217,7 @@ TfrmConfigPromocaoItem::TfrmConfigPromocaoItem(QWidget *parent)
     dbcgDados->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     dbcgDados->horizontalHeader()->setSectionResizeMode(cNomeProduto, QHeaderView::Stretch);
     dbcgDados->verticalHeader()->hide();
-    dbcgDados->setMinimumSize(QSize(1000, 320));
+    dbcgDados->setMinimumSize(QSize(900, 180));
     raiz->addWidget(dbcgDados, 1);
 
     auto *linhaFiltro = new QHBoxLayout;
@@ -246,6 +248,7 @@ TfrmConfigPromocaoItem::TfrmConfigPromocaoItem(QWidget *parent)
     edtPercentual->setMaxLength(8);
     edtPercentual->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*,?[0-9]*")), edtPercentual));
     edtPercentual->setEnabled(false);
+    edtPercentual->setMaximumWidth(120);
     ga->addWidget(ckbIncrementar, 0, 0);
     ga->addWidget(ckbDecrementar, 1, 0);
     ga->addWidget(new QLabel(QStringLiteral("Percentual"), pnlAvancado), 0, 1, 2, 1);
@@ -262,6 +265,7 @@ TfrmConfigPromocaoItem::TfrmConfigPromocaoItem(QWidget *parent)
     btnCancelarAvancado = EscolhaCatalogoVenda::Botao(pnlAvancado, "btnCancelarAvancado", QStringLiteral("Cancelar [F6]"));
     ga->addWidget(btnExecutar, 2, 0);
     ga->addWidget(btnCancelarAvancado, 2, 2);
+    ga->setColumnStretch(4, 1);
     pnlAvancado->hide();
     raiz->addWidget(pnlAvancado);
 
