@@ -162,7 +162,7 @@ bool CadastroCliente::ValidarDocumento(int DOI_CODIGO, const QString &documento)
     if (tipo == m_tipos.end())
         return true;
     const int posicoes = posicoesMascara(tipo->DOI_MASCARA);
-    if ((posicoes > 0 && contarDigitos(documento) != posicoes)
+    if ((posicoes > 0 && ValidacaoDocumento::CaracteresDocumento(documento) != posicoes)
         || (tipo->DOI_CODVALIDACAO > 0 && !ValidacaoDocumento::ValidarDocIdentificacao(documento, tipo->DOI_CODVALIDACAO))) {
         Avisos::aviso(QStringLiteral("Número do(a) ") + tipo->DOI_NOME + QStringLiteral(" inválido."));
         return false;
