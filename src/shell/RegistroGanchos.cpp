@@ -161,6 +161,8 @@
 #include "fiscal/taxfiles/ui/TfrmArqLivroFiscalPAF.h"
 #include "shell/RegistroTEF.h"
 #include "shell/RegistroFidelidade.h"
+#include "shell/RegistroPedidoOnline.h"
+#include "sale/delivery/ConsultaRota.h"
 #include "sale/selfservice/TelasAutoAtendimento.h"
 #include "shell/ui/TfrmLogin.h"
 #include "sale/selfservice/ui/TfrmAutoAtendimento.h"
@@ -701,6 +703,7 @@ void ligarClientes()
                   return TfrmConsCliente::ExibirForm(c, codigo, fone, documento);
               }),
         ligar(TelasCliente::instancia().CadastrarCliente, [](TelasCliente::Cadastro &c) { return TfrmCadCliente::ExibirForm(c); }),
+        ligar(TelasCliente::instancia().ConsultarRota, &ConsultaRota::ConsultarRota),
         // The period statement sits with the queries and reports until the customers menu comes.
         [] {
             MenuRelatorio::registrar({30, QStringLiteral("btnContaClientePeriodo"), QStringLiteral("Conta Cliente Por Período"),
@@ -789,6 +792,7 @@ void registrarGanchos()
     ligarArquivosFiscais();
     ligarClientes();
     LigarFidelidade();
+    LigarPedidoOnline();
     ligarVendaManual();
     ligarLivrosFiscais();
     ligarFiscoPAF();

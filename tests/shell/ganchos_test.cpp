@@ -33,7 +33,6 @@ const std::set<std::string> kSemProvedor = {
     "ObservacaoItem::Ganchos.EnviarOBSDigitada",
     "ObservacaoItem::Ganchos.EnviarOBSpersonalizada",
     "ObservacaoItem::Ganchos.ExcluirOBSpersonalizada",
-    "Shell::Ganchos.aposLogin",
     "TMDGanchos.aoConcluirCriacao",
     "TMDJournal.aoTratarControleOperacaoFinalizarVenda",
     "TMDLojas.aoServidorComunicador",
