@@ -159,6 +159,24 @@ int tentar(TMDCore &md, Matriz::Conexao &c, const QString &oQue, Matriz::Resulta
     return tentativa;
 }
 
+// A send that did not happen gives the promotions stamped with the due days their mark back
+// (the next cash opening stamps them again), so their coupons go with a day that is sent. Days a
+// receipt already marked keep theirs. A refusal of the database is logged: the send itself has
+// already been told to the operator.
+void limparMarcasPromocao(TMDCore &md, int loja)
+{
+    TransacaoEscopo tr(md, TMDDatabase::ibtPrincipal);
+    if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADPROMOCAO SET PRM_DTULTIMPORTACAO = NULL WHERE LOJ_CODIGO = :LOJ "
+                                                  "AND PRM_DTULTIMPORTACAO IN (SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ "
+                                                  "AND CAI_ABERTO = 'N' AND CAI_EXPORTADO = 'N')"),
+                                   0, tr.componente(), {{"LOJ", loja}})
+        != TMDDatabase::rsOk) {
+        log(md, QStringLiteral("Marcas das promoções dos dias não enviados não puderam ser desfeitas."));
+        return;
+    }
+    tr.confirmar();
+}
+
 } // namespace
 
 void InstalarJanelaTroca(std::function<std::unique_ptr<JanelaTroca>()> fabrica)
@@ -318,10 +336,13 @@ Envio GerarArqMovDataNaoExportada(TMDCore &md, int loja, bool perguntar)
     if (!gravarArquivoAtomico(intencao, (QFileInfo(g.arquivo).fileName() + QLatin1Char(' ') + dias.join(QLatin1Char(','))).toLatin1() + "\n",
                               erro)) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível registrar o envio do movimento: ") + erro);
+        limparMarcasPromocao(md, loja);
         return envio;
     }
     if (Executar(md, g.arquivo, envio))
         envio.situacao = Envio::Enviado;
+    else
+        limparMarcasPromocao(md, loja);
     QFile::remove(intencao);
     return envio;
 }

@@ -155,6 +155,48 @@ TEST_F(TrocaTest, MatrizForaDoArOuSemEnderecoDeixaODiaPendente)
     EXPECT_TRUE(QFile::exists(md.sCFG_PATHSINC + kNomeTroca));
 }
 
+TEST_F(TrocaTest, EnvioQueNaoAconteceDevolveAsPromocoesDosDiasPendentes)
+{
+    quint16 porta = 0;
+    {
+        QTcpServer s;
+        ASSERT_TRUE(s.listen(QHostAddress::LocalHost));
+        porta = s.serverPort();
+    }
+    executar(QStringLiteral("INSERT INTO CADSERVIDOR (SER_CODIGO, SER_ENDERECOCOMUPRIN, SER_PORTA) VALUES (7, '127.0.0.1', :P)"),
+             {{"P", int(porta)}});
+    executar(QStringLiteral("UPDATE CADLOJA SET SER_CODIGO = 7 WHERE LOJ_CODIGO = 1"));
+    const QDate enviado = kDiaTroca.addDays(-1);
+    dia(enviado);
+    executar(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_EXPORTADO = 'S' WHERE CAI_DATA = :D"), {{"D", enviado}});
+    diaVendido();
+    const auto promocoes = [&] {
+        executar(QStringLiteral("DELETE FROM CADPROMOCAO"));
+        executar(QStringLiteral("INSERT INTO CADPROMOCAO (LOJ_CODIGO, PRM_CONTROLE, PRM_NOME, PRM_DTULTIMPORTACAO) VALUES (1, 10, 'A', :D)"),
+                 {{"D", kDiaTroca}});
+        executar(QStringLiteral("INSERT INTO CADPROMOCAO (LOJ_CODIGO, PRM_CONTROLE, PRM_NOME, PRM_DTULTIMPORTACAO) VALUES (1, 11, 'B', :D)"),
+                 {{"D", enviado}});
+    };
+    const auto dia = [&](int controle) {
+        return ler(QStringLiteral("SELECT PRM_DTULTIMPORTACAO FROM CADPROMOCAO WHERE LOJ_CODIGO = 1 AND PRM_CONTROLE = :C"), {{"C", controle}});
+    };
+
+    // The run over the due days: the promotion of the day not sent loses its day; the one of a
+    // day already at the head office keeps it.
+    promocoes();
+    prompter.esperarMensagemContendo(QStringLiteral("Conexão rejeitada."));
+    EXPECT_EQ(Sincronismo::GerarArqMovDataNaoExportada(md, 1, true).situacao, Sincronismo::Envio::FalhaEnvio);
+    EXPECT_TRUE(dia(10).isNull());
+    EXPECT_EQ(dia(11).asDate(), enviado);
+
+    // The chosen days' send touches no mark.
+    promocoes();
+    prompter.esperarMensagemContendo(QStringLiteral("Conexão rejeitada."));
+    EXPECT_EQ(Sincronismo::GerarArqMovDataExportada(md, 1, {kDiaTroca}).situacao, Sincronismo::Envio::FalhaEnvio);
+    EXPECT_EQ(dia(10).asDate(), kDiaTroca);
+    EXPECT_EQ(dia(11).asDate(), enviado);
+}
+
 // A peer on a raw socket: accepts, then says `dizer` (nothing: keeps silent) and holds the line.
 class Par
 {
