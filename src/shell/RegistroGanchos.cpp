@@ -77,6 +77,7 @@
 #include "sale/composition/ExclusaoItem.h"
 #include "sale/counter/ui/TfrmObservacao.h"
 #include "sale/card/QuedaCartao.h"
+#include "sale/card/ServidorCaixa.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/RegistroTelasCartao.h"
 #include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
@@ -607,6 +608,10 @@ void ligarSincronismo()
                   const QStringList campos = primeira.split(QLatin1Char('|'));
                   Untfuncoes::Mensagem(kAtencao, campos.size() >= 5 ? campos[4] : primeira);
               }),
+        // After the table update of the communication menu.
+        ligar(GanchosComunicacao::instancia().sincronizarProdutosServidorCaixa, [] { return ServidorCaixa::VerificarSincronizarProdutosServidorCaixa(); }),
+        ligar(GanchosComunicacao::instancia().configurarProdutoSincronizado,
+              [](const QString &Flag) { (void)Untfuncoes::ConfigurarProdutoSincronizado(Flag); }),
     });
 }
 
