@@ -807,6 +807,8 @@ void ligarModulo(TMDCore &md)
     preencher({
         // The store server is tested on the network before each connection.
         ligar(MDConexao(md).aoServidorDisponivel, [](const QString &host) { return Untoffline::ServidorDisponivel(host, 85); }),
+        // A store row without its exchange server takes the one of the communicator's settings file.
+        ligar(MDLojas(md).aoServidorComunicador, [&md] { return Sincronismo::ServidorArquivoComunicador(md); }),
         ligar(MDLojas(md).aoVerificarPermissao,
               [](const QString &usuario, const QString &form) { return Untfuncoes::VerificarPermissao(usuario, form); }),
         [&md] { Untfuncoes::RegistrarDisplayNoModulo(MDStore(md)); },

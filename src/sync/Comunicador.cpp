@@ -1,6 +1,7 @@
 #include "sync/Comunicador.h"
 
 #include "core/ArquivoAtomico.h"
+#include "core/IniFile.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
@@ -278,6 +279,21 @@ Matriz::Conexao ConexaoDaLoja(TMDCore &md)
     c.pastaAuditoria = id.sPathAuditoria;
     c.pastaDados = id.sPathDados;
     return c;
+}
+
+int ServidorArquivoComunicador(TMDCore &md)
+{
+    const TMDIdentity &id = MDIdentity(md);
+    const QString pasta = id.sPathINI.isEmpty() ? id.sPathExecApli : id.sPathINI;
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("ComunicadorMendro.INI"));
+    if (pasta.isEmpty() || !QFile::exists(arquivo))
+        return 0;
+    const QString cifrado = IniFile(arquivo).readString(QStringLiteral("Comunicador"), QStringLiteral("Servidor")).trimmed();
+    if (cifrado.isEmpty())
+        return 0;
+    bool ok = false;
+    const int servidor = Untfuncoes::Descriptografar(cifrado, U_cipher::chaveBasica()).trimmed().toInt(&ok);
+    return ok && servidor > 0 ? servidor : 0;
 }
 
 bool Executar(TMDCore &md, const QString &arquivoMovimento, Envio &envio)

@@ -36,7 +36,6 @@ const std::set<std::string> kSemProvedor = {
     "Shell::Ganchos.aposLogin",
     "TMDGanchos.aoConcluirCriacao",
     "TMDJournal.aoTratarControleOperacaoFinalizarVenda",
-    "TMDLojas.aoServidorComunicador",
     "TMDStore.aoListarVersoesDisplay",
     "TMDVenda.aoMudarControleVenda",
     "TmdBalcao::Ganchos.ImprimirDepto",

@@ -3,6 +3,9 @@
 // keeps silent or floods the line.
 #include "SyncFixture.h"
 
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
+#include "core/store/TMDLojas.h"
 #include "sync/Comunicador.h"
 #include "sync/ArquivoMovimento.h"
 
@@ -195,6 +198,41 @@ TEST_F(TrocaTest, EnvioQueNaoAconteceDevolveAsPromocoesDosDiasPendentes)
     EXPECT_EQ(Sincronismo::GerarArqMovDataExportada(md, 1, {kDiaTroca}).situacao, Sincronismo::Envio::FalhaEnvio);
     EXPECT_EQ(dia(10).asDate(), kDiaTroca);
     EXPECT_EQ(dia(11).asDate(), enviado);
+}
+
+// A store row without its exchange server takes the one the communicator's settings file names.
+TEST_F(TrocaTest, ServidorDoArquivoDoComunicadorQuandoALojaNaoTem)
+{
+    executar(QStringLiteral("INSERT INTO CADSERVIDOR (SER_CODIGO, SER_ENDERECOCOMUPRIN, SER_PORTA) VALUES (8, '10.1.2.3', 2500)"));
+    TMDLojas &lojas = MDLojas(md);
+    const auto antes = lojas.aoServidorComunicador;
+    lojas.aoServidorComunicador = [this] { return Sincronismo::ServidorArquivoComunicador(md); };
+    const QString ini = QDir(md.sPathINI).filePath(QStringLiteral("ComunicadorMendro.INI"));
+    struct Caso
+    {
+        QString valor; // enciphered into the file; empty: no file
+        int servidor;
+        QString host;
+    };
+    const Caso casos[] = {
+        {QString(), 0, QString()},
+        {QStringLiteral("abc"), 0, QString()},
+        {QStringLiteral("8"), 8, QStringLiteral("10.1.2.3")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.valor.toStdString());
+        executar(QStringLiteral("UPDATE CADLOJA SET SER_CODIGO = NULL WHERE LOJ_CODIGO = 1"));
+        QFile::remove(ini);
+        if (!c.valor.isEmpty()) {
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("[Comunicador]\r\nServidor=" + Untfuncoes::Criptografar(c.valor, U_cipher::chaveBasica()).toLatin1() + "\r\n");
+        }
+        ASSERT_TRUE(lojas.ConsCodiServInfoSite());
+        EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(SER_CODIGO, 0) FROM CADLOJA WHERE LOJ_CODIGO = 1")).asInteger(), c.servidor);
+        EXPECT_EQ(md.sSockets_IP, c.host);
+    }
+    lojas.aoServidorComunicador = antes;
 }
 
 // A peer on a raw socket: accepts, then says `dizer` (nothing: keeps silent) and holds the line.
