@@ -36,6 +36,19 @@ protected:
         dia(d);
         venda(d, 1, 1, "2", "5.50", QTime(9, 15));
     }
+    // The store's exchange server on a loopback port nobody listens on.
+    void servidorForaDoAr()
+    {
+        quint16 porta = 0;
+        {
+            QTcpServer s;
+            ASSERT_TRUE(s.listen(QHostAddress::LocalHost));
+            porta = s.serverPort();
+        }
+        executar(QStringLiteral("INSERT INTO CADSERVIDOR (SER_CODIGO, SER_ENDERECOCOMUPRIN, SER_PORTA) VALUES (7, '127.0.0.1', :P)"),
+                 {{"P", int(porta)}});
+        executar(QStringLiteral("UPDATE CADLOJA SET SER_CODIGO = 7 WHERE LOJ_CODIGO = 1"));
+    }
     // Every text the run left in the terminal's logs and folders.
     QString tudoQueFicouEscrito()
     {
@@ -136,16 +149,7 @@ TEST_F(TrocaTest, LoginRecusadoNaoTentaDeNovoENaoDeixaASenhaEmLugarNenhum)
 
 TEST_F(TrocaTest, MatrizForaDoArOuSemEnderecoDeixaODiaPendente)
 {
-    // A port nobody listens on.
-    quint16 porta = 0;
-    {
-        QTcpServer s;
-        ASSERT_TRUE(s.listen(QHostAddress::LocalHost));
-        porta = s.serverPort();
-    }
-    executar(QStringLiteral("INSERT INTO CADSERVIDOR (SER_CODIGO, SER_ENDERECOCOMUPRIN, SER_PORTA) VALUES (7, '127.0.0.1', :P)"),
-             {{"P", int(porta)}});
-    executar(QStringLiteral("UPDATE CADLOJA SET SER_CODIGO = 7 WHERE LOJ_CODIGO = 1"));
+    servidorForaDoAr();
     diaVendido();
     // The notice of a connection not made, with the reason in the operator's words.
     prompter.esperarMensagemContendo(QStringLiteral("(10061)  Conexão rejeitada."));
@@ -160,15 +164,7 @@ TEST_F(TrocaTest, MatrizForaDoArOuSemEnderecoDeixaODiaPendente)
 
 TEST_F(TrocaTest, EnvioQueNaoAconteceDevolveAsPromocoesDosDiasPendentes)
 {
-    quint16 porta = 0;
-    {
-        QTcpServer s;
-        ASSERT_TRUE(s.listen(QHostAddress::LocalHost));
-        porta = s.serverPort();
-    }
-    executar(QStringLiteral("INSERT INTO CADSERVIDOR (SER_CODIGO, SER_ENDERECOCOMUPRIN, SER_PORTA) VALUES (7, '127.0.0.1', :P)"),
-             {{"P", int(porta)}});
-    executar(QStringLiteral("UPDATE CADLOJA SET SER_CODIGO = 7 WHERE LOJ_CODIGO = 1"));
+    servidorForaDoAr();
     const QDate enviado = kDiaTroca.addDays(-1);
     dia(enviado);
     executar(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_EXPORTADO = 'S' WHERE CAI_DATA = :D"), {{"D", enviado}});
