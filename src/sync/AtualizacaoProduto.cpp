@@ -7,6 +7,7 @@
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_cipher.h"
+#include "core/Untfuncoes_day.h"
 #include "core/counters/TMDCounters.h"
 #include "core/journal/OperacaoJournal.h"
 #include "core/db/TMDDatabase.h"
@@ -491,8 +492,10 @@ private:
             definir(QStringLiteral("CFG_SINCALTPRECO"), Untfuncoes::Criptografar(p1, chaveCifra));
             m_mantemPrecos = p1 == QLatin1String("S");
         }
-        definir(QStringLiteral("CFG_LOJA24H"),
-                Untfuncoes::Criptografar(pos(7).toUpper() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"), chaveCifra));
+        // A store that becomes a 24-hour store gets the per-terminal rows of its open days.
+        const bool era24Horas = Untfuncoes::Descriptografar(config(QStringLiteral("CFG_LOJA24H")), chaveCifra).trimmed().toUpper() == QLatin1String("S");
+        const bool passaA24Horas = pos(7).toUpper() == QLatin1String("S");
+        definir(QStringLiteral("CFG_LOJA24H"), Untfuncoes::Criptografar(passaA24Horas ? QStringLiteral("S") : QStringLiteral("N"), chaveCifra));
         const QString p15 = pos(15).trimmed().toUpper();
         definir(QStringLiteral("CFG_SINCCONFIGURACAO"), Untfuncoes::Criptografar(p15.isEmpty() ? QStringLiteral("N") : p15, chaveCifra));
         if (p15 == QLatin1String("S")) {
@@ -536,7 +539,7 @@ private:
         definir(QStringLiteral("CFG_TEMPOEXIBICAOBANNER"), QString::number(banner));
         definir(QStringLiteral("CFG_SCXPRODUTOSINCRONIZADO"), QStringLiteral("N"));
         definir(QStringLiteral("CFG_CARDAPIOENVIOWS"), QStringLiteral("N"));
-        return true;
+        return era24Horas || !passaA24Horas || Untfuncoes::PopularCaixaSituacaoPDV(m_db, m_loja, m_tr);
     }
 
     bool produto(const QString &l)

@@ -350,6 +350,41 @@ TEST_F(RegistrosTest, SecoesDescritasColunaAColuna)
     }
 }
 
+// The settings record: the enciphered switches, the defaults of blank fields, and the store that
+// becomes a 24-hour store getting the per-terminal rows of its open days, once.
+TEST_F(RegistrosTest, RegistroDeConfiguracaoE24Horas)
+{
+    const QDate aberto(2025, 3, 14);
+    dia(aberto, QStringLiteral("S"), 1);
+    dia(aberto, QStringLiteral("S"), 2);
+    executar(QStringLiteral("INSERT INTO CAIXASITUACAOPDV (LOJ_CODIGO, CAI_DATA, PDV_CODIGO, CAI_ABERTO) VALUES (1, :D, 1, 'N')"), {{"D", aberto}});
+    const QString chave = MDIdentity(md).sStringBasica;
+    const auto decifrada = [&](const char *c) {
+        return Untfuncoes::Descriptografar(MDSettings(md).LerConfiguracao(QLatin1String(c)), chave);
+    };
+    const auto terminais = [&] {
+        return texto(QStringLiteral("SELECT LIST(PDV_CODIGO || CAI_ABERTO, ',') FROM (SELECT * FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = 1 "
+                                    "ORDER BY PDV_CODIGO)"));
+    };
+    const QString config = secao("CONFIG", {linha({{1, S("S")}, {7, S("s")}, {266, S("n")}, {790, S(" ")}})});
+
+    escrever(inicio() + config);
+    ASSERT_TRUE(atualizar().aplicado);
+    EXPECT_EQ(decifrada("CFG_SINCALTPRECO"), QStringLiteral("S"));
+    EXPECT_EQ(decifrada("CFG_LOJA24H"), QStringLiteral("S"));
+    EXPECT_EQ(decifrada("CFG_SINCCONFIGURACAO"), QStringLiteral("N"));
+    EXPECT_EQ(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_TEMPOEXIBICAOBANNER")), QStringLiteral("3"));
+    EXPECT_EQ(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_PRODVALORZERADO")), QStringLiteral("S"));
+    // The missing row of terminal 2 is added, open; terminal 1's stays as it was.
+    EXPECT_EQ(terminais(), QStringLiteral("1N,2S"));
+
+    // Already a 24-hour store: the rows are not looked at again.
+    executar(QStringLiteral("DELETE FROM CAIXASITUACAOPDV WHERE PDV_CODIGO = 2"));
+    escrever(inicio() + config);
+    ASSERT_TRUE(atualizar().aplicado);
+    EXPECT_EQ(terminais(), QStringLiteral("1N"));
+}
+
 TEST_F(RegistrosTest, RegistroInvalidoRecusaOArquivo)
 {
     const struct
