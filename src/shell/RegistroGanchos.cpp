@@ -77,6 +77,7 @@
 #include "sale/composition/ExclusaoItem.h"
 #include "sale/counter/ui/TfrmObservacao.h"
 #include "sale/card/QuedaCartao.h"
+#include "sale/card/ServidorCaixa.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/RegistroTelasCartao.h"
 #include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
@@ -609,6 +610,10 @@ void ligarSincronismo()
                   const QStringList campos = primeira.split(QLatin1Char('|'));
                   Untfuncoes::Mensagem(kAtencao, campos.size() >= 5 ? campos[4] : primeira);
               }),
+        // After the table update of the communication menu.
+        ligar(GanchosComunicacao::instancia().sincronizarProdutosServidorCaixa, [] { return ServidorCaixa::VerificarSincronizarProdutosServidorCaixa(); }),
+        ligar(GanchosComunicacao::instancia().configurarProdutoSincronizado,
+              [](const QString &Flag) { (void)Untfuncoes::ConfigurarProdutoSincronizado(Flag); }),
     });
 }
 
@@ -806,6 +811,8 @@ void ligarModulo(TMDCore &md)
     preencher({
         // The store server is tested on the network before each connection.
         ligar(MDConexao(md).aoServidorDisponivel, [](const QString &host) { return Untoffline::ServidorDisponivel(host, 85); }),
+        // A store row without its exchange server takes the one of the communicator's settings file.
+        ligar(MDLojas(md).aoServidorComunicador, [&md] { return Sincronismo::ServidorArquivoComunicador(md); }),
         ligar(MDLojas(md).aoVerificarPermissao,
               [](const QString &usuario, const QString &form) { return Untfuncoes::VerificarPermissao(usuario, form); }),
         [&md] { Untfuncoes::RegistrarDisplayNoModulo(MDStore(md)); },

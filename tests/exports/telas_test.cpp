@@ -25,19 +25,19 @@ using Apoio::dma;
 
 using TelasExportacaoTest = MovimentoFixture;
 
-TEST_F(TelasExportacaoTest, MenuHasTenNumberedButtonsInThreeColumns)
+TEST_F(TelasExportacaoTest, MenuHasElevenNumberedButtonsInThreeColumns)
 {
     TfrmMenuExportarArquivo menu;
     const QList<MendroBtnMenu *> b = menu.botoes();
-    ASSERT_EQ(b.size(), 10);
-    const char *nomes[] = {"btnConfigGeral", "btnCadLoja", "btnCadPdv", "btnCadGrupoProduto", "btnCadProdutos",
-                           "btnCadObs", "btnConfigGrupoProduto", "btnConfigProduto", "btnExportarPelmont", "btnDadoFinaVend"};
+    ASSERT_EQ(b.size(), 11);
+    const char *nomes[] = {"btnConfigGeral", "btnCadLoja", "btnCadPdv", "btnCadGrupoProduto", "btnCadProdutos", "btnCadObs",
+                           "btnConfigGrupoProduto", "btnConfigProduto", "btnExportarPelmont", "btnDadoFinaVend", "btnExpProdTa"};
     const char *dicas[] = {"01 - Geral", "02 - Itens da Venda Mesa", "03 - Livro Fiscal Eletrônico", "04 - Sistema Benner",
                            "05 - Balança Toledo MGV", "06 - Vendas Paraguai", "07 - Tabrano", "08 - Ato Cotepe 35/2005", "09 - KVT",
-                           "10 - Dados de Finalizadores de Venda"};
+                           "10 - Dados de Finalizadores de Venda", "11 - Produtos para TA"};
     auto *grade = qobject_cast<QGridLayout *>(b[0]->parentWidget()->layout());
     ASSERT_NE(grade, nullptr);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 11; ++i) {
         EXPECT_EQ(b[i]->objectName(), QString::fromLatin1(nomes[i]));
         EXPECT_EQ(b[i]->hint(), QString::fromUtf8(dicas[i]));
         EXPECT_TRUE(b[i]->isEnabled());
@@ -60,8 +60,11 @@ TEST_F(TelasExportacaoTest, TheDailyFileButtonsOpenTheirScreensAndTheFiscalBookF
     const QList<MendroBtnMenu *> b = menu.botoes();
     prompter->esperarMensagemContendo(QStringLiteral("ainda não está disponível"));
     b[7]->click();
+    // The stand-alone terminal's screen takes the current store as it opens; this fixture's user
+    // is offered no store.
+    prompter->permitirMensagem(QStringLiteral("Selecione uma loja."));
     const std::pair<int, const char *> telas[] = {
-        {6, "frmExportarArquivoTabrano"}, {8, "FRMEXPORTARARQUIVOPELMONT"}, {9, "FRMEXPORTARARQUIVOFINALIZADORES"}};
+        {6, "frmExportarArquivoTabrano"}, {8, "FRMEXPORTARARQUIVOPELMONT"}, {9, "FRMEXPORTARARQUIVOFINALIZADORES"}, {10, "frmExpProdTa"}};
     for (const auto &[indice, nome] : telas) {
         bool aberta = false;
         aoAbrirModal(QString::fromLatin1(nome), [&aberta](QWidget *w) {
@@ -90,7 +93,7 @@ TEST_F(TelasExportacaoTest, AScreenClosedReturnsToTheMenu)
     menu.botoes()[0]->click();
     EXPECT_TRUE(aberta);
     EXPECT_TRUE(menu.isVisible());
-    EXPECT_EQ(menu.botoes().size(), 10);
+    EXPECT_EQ(menu.botoes().size(), 11);
 }
 
 TEST_F(TelasExportacaoTest, TheThreeMovementScreensShareOneAccessRight)

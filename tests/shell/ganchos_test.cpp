@@ -35,7 +35,6 @@ const std::set<std::string> kSemProvedor = {
     "ObservacaoItem::Ganchos.ExcluirOBSpersonalizada",
     "TMDGanchos.aoConcluirCriacao",
     "TMDJournal.aoTratarControleOperacaoFinalizarVenda",
-    "TMDLojas.aoServidorComunicador",
     "TMDStore.aoListarVersoesDisplay",
     "TMDVenda.aoMudarControleVenda",
     "TmdBalcao::Ganchos.ImprimirDepto",
