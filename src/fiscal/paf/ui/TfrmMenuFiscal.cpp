@@ -16,6 +16,7 @@
 #include "fiscal/paf/Untpafecf_dados.h"
 #include "fiscal/paf/Untpafecf_movimento.h"
 #include "fiscal/paf/Untpafecf_registrospaf.h"
+#include "fiscal/paf/Untpafecf_relatorios.h"
 #include "fiscal/paf/ui/TfrmExpoVendIden.h"
 #include "fiscal/paf/ui/TfrmGerarRegistrosPAF.h"
 #include "fiscal/paf/ui/TfrmMovPorECF.h"
@@ -132,6 +133,8 @@ void RegistrarTelasPAF()
     p.registrosPAF = [] { TfrmGerarRegistrosPAF::ExibirForm(); };
     Untecf::GanchosReducaoZ &z = Untecf::GanchosReducaoZ::instancia();
     z.telaMovimentoPorECF = [] { TfrmMovPorECF::ExibirForm(); };
+    // The open tables and tab cards report, printed by the Z reduction and the fiscal modules.
+    z.mesasAbertas = [] { (void)Untpafecf::MesasAbertas(MDIdentity->iECF); };
     z.movimentoPorECF = [](int Ecf, const QDate &Inicio, const QDate &Fim) {
         QString arquivos;
         (void)Untpafecf::MovimentoPorECF(Ecf, Inicio, Fim, true, arquivos); // it tells its own outcome
