@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 TfrmGerarArqEstoque::TfrmGerarArqEstoque(QWidget *parent) : QDialog(parent)
 {
@@ -18,18 +19,8 @@ TfrmGerarArqEstoque::TfrmGerarArqEstoque(QWidget *parent) : QDialog(parent)
     itens = new SeletorItensEstoque(this);
     corpo->addWidget(itens);
     layout->addLayout(corpo);
-    auto *botoes = new QHBoxLayout;
-    botoes->setContentsMargins(16, 0, 16, 12);
-    btnConfirmar = new QPushButton(QStringLiteral("Confirmar [F6]"), this);
-    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
-    btnSair = new QPushButton(QStringLiteral("Fechar [F7]"), this);
-    btnSair->setObjectName(QStringLiteral("btnSair"));
-    botoes->addStretch();
-    botoes->addWidget(btnConfirmar);
-    botoes->addWidget(btnSair);
-    layout->addLayout(botoes);
+    std::tie(btnConfirmar, btnSair) = DialogoLegal::BotoesConfirmarFechar(this, layout);
     connect(btnConfirmar, &QPushButton::clicked, this, &TfrmGerarArqEstoque::Confirmar);
-    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
     itens->rbTotal->setFocus();
     resize(520, 420);
 }
@@ -42,19 +33,8 @@ void TfrmGerarArqEstoque::Confirmar()
 
 void TfrmGerarArqEstoque::keyPressEvent(QKeyEvent *e)
 {
-    if (itens->Tecla(e))
-        return;
-    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
-        switch (e->key()) {
-        case Qt::Key_F6: Confirmar(); return;
-        case Qt::Key_F7: reject(); return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: focusNextChild(); return;
-        case Qt::Key_Escape: focusPreviousChild(); return;
-        default: break;
-        }
-    }
-    QDialog::keyPressEvent(e);
+    if (!itens->Tecla(e) && !DialogoLegal::Teclas(this, e, [this] { Confirmar(); }))
+        QDialog::keyPressEvent(e);
 }
 
 void TfrmGerarArqEstoque::ExibirForm()

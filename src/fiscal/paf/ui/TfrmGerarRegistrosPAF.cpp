@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 TfrmGerarRegistrosPAF::TfrmGerarRegistrosPAF(QWidget *parent) : QDialog(parent)
 {
@@ -34,18 +35,8 @@ TfrmGerarRegistrosPAF::TfrmGerarRegistrosPAF(QWidget *parent) : QDialog(parent)
     chkGeraIndi->setVisible(!(ModuloExiste() && MDConfigFiscal->gb_SISTHMLG));
     corpo->addWidget(chkGeraIndi);
     layout->addLayout(corpo);
-    auto *botoes = new QHBoxLayout;
-    botoes->setContentsMargins(16, 0, 16, 12);
-    btnConfirmar = new QPushButton(QStringLiteral("Confirmar [F6]"), this);
-    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
-    btnSair = new QPushButton(QStringLiteral("Fechar [F7]"), this);
-    btnSair->setObjectName(QStringLiteral("btnSair"));
-    botoes->addStretch();
-    botoes->addWidget(btnConfirmar);
-    botoes->addWidget(btnSair);
-    layout->addLayout(botoes);
+    std::tie(btnConfirmar, btnSair) = DialogoLegal::BotoesConfirmarFechar(this, layout);
     connect(btnConfirmar, &QPushButton::clicked, this, &TfrmGerarRegistrosPAF::Confirmar);
-    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
     resize(520, 460);
 }
 
@@ -62,19 +53,8 @@ void TfrmGerarRegistrosPAF::Confirmar()
 
 void TfrmGerarRegistrosPAF::keyPressEvent(QKeyEvent *e)
 {
-    if (itens->Tecla(e))
-        return;
-    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
-        switch (e->key()) {
-        case Qt::Key_F6: Confirmar(); return;
-        case Qt::Key_F7: reject(); return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: focusNextChild(); return;
-        case Qt::Key_Escape: focusPreviousChild(); return;
-        default: break;
-        }
-    }
-    QDialog::keyPressEvent(e);
+    if (!itens->Tecla(e) && !DialogoLegal::Teclas(this, e, [this] { Confirmar(); }))
+        QDialog::keyPressEvent(e);
 }
 
 void TfrmGerarRegistrosPAF::ExibirForm()
