@@ -297,13 +297,7 @@ TEST_F(MesaTeste, TheFiscalCheckIsPrintedOnceAndItsNumberStoredWithTheConference
 // keeping what was launched before it, and the table's total follows the items either way.
 TEST_F(MesaTeste, TheGuidedSaleFollowsATablesLaunchAndACancelledStepKeepsTheMainItem)
 {
-    definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S"));
-    executar("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, CVO_QTDE, CVO_OBRIGATORIO, PRO_CODIGO_VO) "
-             "VALUES (1, 1, 1, 1, 'S', 2)");
-    executar("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, CVO_QTDE, CVO_OBRIGATORIO) "
-             "VALUES (1, 1, 2, 50, 1, 'S')");
-    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO) VALUES (1, 50, 'Bebidas do combo')");
-    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, 50, 2)");
+    vendaGuiadaProduto1();
     struct Caso
     {
         const char *nome;
