@@ -27,7 +27,6 @@ namespace {
 // The work that builds a provider registers its hook and takes it off this list.
 const std::set<std::string> kSemProvedor = {
     "Untecf::GanchosReducaoZ.mesasAbertas",
-    "Untecf::GanchosReducaoZ.finalizarMesaCartao",
     "DriverAmbiente.mensagemSemPapel",
     "DriverAmbiente.mensagemTEF",
     "ObservacaoItem::Ganchos.EnviarOBSDigitada",
