@@ -90,7 +90,11 @@ TEST(Ganchos, ShellStartUpOpensThePortReadsThePrintersIdentityAndClosesIt)
     Shell::Ganchos &g = Shell::Ganchos::instancia();
     ASSERT_TRUE(bool(g.iniciarECF));
     ASSERT_TRUE(bool(g.fecharPortaECF));
+    // the registered-printer check runs at start: this printer was never registered here, which is
+    // told, and the program still goes on
+    prompter.esperarMensagem(QStringLiteral("OPERAÇÃO NÃO REALIZADA. ECF não registrado. Solicite ao suporte para registrar o ECF neste PDV."));
     EXPECT_TRUE(g.iniciarECF(md)) << prompter.textos().join('|').toStdString();
+    EXPECT_TRUE(prompter.semRespostasPendentes());
     g.fecharPortaECF(md);
     // the port opened first and closed last; in between the printer's identity and tax rates
     // were read into the database

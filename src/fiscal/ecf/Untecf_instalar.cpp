@@ -100,6 +100,10 @@ bool IniciarECF(TMDCore &md)
             MDLogs(md).GravarLogPDVTXT(QStringLiteral("ECF"), QStringLiteral("Dados do ECF não atualizados em CADECF."));
         (void)ObterAliquotasECF(MDIdentity(md).iECF, serie); // a short list is logged by nobody: the rows say it
     }
+    // The legal check of the registered printer (serial, grand total, clock): a printer that may not
+    // be used is told now by the check's own message; the menu still opens, and every fiscal
+    // operation checks again before it runs.
+    (void)ValidacaoECF(false, true);
     return true;
 }
 
