@@ -89,9 +89,11 @@ TEST(Ganchos, ShellStartUpOpensThePortReadsThePrintersIdentityAndClosesIt)
     ASSERT_TRUE(bool(g.fecharPortaECF));
     // the registered-printer check runs at start: this printer was never registered here, which is
     // told, and the program still goes on
-    prompter.esperarMensagem(QStringLiteral("OPERAÇÃO NÃO REALIZADA. ECF não registrado. Solicite ao suporte para registrar o ECF neste PDV."));
+    const QString naoRegistrado =
+        QStringLiteral("OPERAÇÃO NÃO REALIZADA. ECF não registrado. Solicite ao suporte para registrar o ECF neste PDV.");
+    prompter.permitirMensagem(naoRegistrado);
     EXPECT_TRUE(g.iniciarECF(md)) << prompter.textos().join('|').toStdString();
-    EXPECT_TRUE(prompter.semRespostasPendentes());
+    EXPECT_TRUE(prompter.contem(naoRegistrado)) << prompter.textos().join('|').toStdString();
     g.fecharPortaECF(md);
     // the port opened first and closed last; in between the printer's identity and tax rates
     // were read into the database
