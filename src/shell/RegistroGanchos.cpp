@@ -1,4 +1,5 @@
 #include "shell/RegistroGanchos.h"
+#include "shell/RegistroBalcaoPagamento.h"
 #include "kiosk/ui/RegistroQuiosque.h"
 #include "shell/RegistroCancelamentoNFC.h"
 #include "shell/RegistroProducaoVendas.h"
@@ -796,6 +797,7 @@ void registrarGanchos()
     ligarVendaManual();
     ligarLivrosFiscais();
     ligarFiscoPAF();
+    RegistrarBalcaoPagamento();
     // Last: the configuration menu's buttons whose screens no subsystem registered.
     MenuConfiguracao::completarIndisponiveis();
 }
@@ -817,6 +819,7 @@ void ligarModulo(TMDCore &md)
         [&md] { TMDPreVenda::LigarModulo(MDVenda(md)); },
         [&md] { Untecf::LigarCancelamentoJournalizado(md); },
         [&md] { LigarFidelidadeVenda(MDVenda(md)); },
+        [&md] { LigarModuloBalcaoPagamento(md); },
     });
 }
 

@@ -16,6 +16,7 @@
 #include "core/settings/TMDSettings.h"
 #include "fiscal/invoice/nota/RegrasNFCe.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "shell/kit/MenuPrincipal.h"
@@ -267,6 +268,15 @@ void VerificarTEFLogin(TMDCore &md)
 void RegistrarTEF()
 {
     InstalarInterfaceTefTela();
+    // The fiscal printer's out-of-paper notice during a dedicated card transaction goes to the
+    // card dialog the operator is looking at, and waits for its OK there.
+    DriverAmbiente::instancia().mensagemTEF = [](const QString &texto) {
+        const std::unique_ptr<TDadosDTef> &c = clienteDaVenda();
+        if (!c || !c->IniciouTransacaoTEF() || !c->Dialogo())
+            return false;
+        c->Dialogo()->ExibirMensagem(texto, true, true);
+        return true;
+    };
     // The management program's administrative functions (reprint, cancellation, reports), for
     // each network the terminal uses.
     const struct

@@ -29,22 +29,12 @@ const std::set<std::string> kSemProvedor = {
     "AtualizacaoDiariaServicos.limpezaLog",
     "Untecf::GanchosReducaoZ.mesasAbertas",
     "Untecf::GanchosReducaoZ.finalizarMesaCartao",
-    "DriverAmbiente.mensagemSemPapel",
-    "DriverAmbiente.mensagemTEF",
     "ObservacaoItem::Ganchos.EnviarOBSDigitada",
     "ObservacaoItem::Ganchos.EnviarOBSpersonalizada",
     "ObservacaoItem::Ganchos.ExcluirOBSpersonalizada",
     "Shell::Ganchos.aposLogin",
     "TMDGanchos.aoConcluirCriacao",
-    "TMDJournal.aoTratarControleOperacaoFinalizarVenda",
-    "TMDLojas.aoServidorComunicador",
     "TMDStore.aoListarVersoesDisplay",
-    "TMDVenda.aoMudarControleVenda",
-    "TmdBalcao::Ganchos.ImprimirDepto",
-    "Untfuncoes::FonteCasasDecimais.casasDecimais",
-    "Untfuncoes::FontesCupom.areaCartao",
-    "Untfuncoes::FontesCupom.areaMesa",
-    "Untfuncoes::Impressora.verificacaoDual",
 };
 
 TEST(Ganchos, EveryHookIsFilledAtStartOrWaitsForItsProvider)
