@@ -89,6 +89,11 @@ private:
     [[nodiscard]] Resultado perderVenda(bool cancelarCupom, bool exibirMensagem, bool removerTaxa = false);
     [[nodiscard]] bool gravarVenda(const QString &VEN_CF);
     [[nodiscard]] bool reservarContaCliente();
+    // The rounding donation once the sale is stored: its beneficiary, its receipt, and the
+    // donation given up when the fiscal receipt failed and the operator says so.
+    void doacao(bool fiscal);
+    // The additional information asked at closing reaches the production rows sent at each launch.
+    void informacaoAdicionalProducao();
     void aposVenda(bool fiscal);
     void imprimirCupomNaoFiscal();
     void producao();

@@ -488,18 +488,79 @@ FechamentoTouch::Resultado FechamentoTouch::perderVenda(bool cancelarCupom, bool
     return Resultado::Perdida;
 }
 
+void FechamentoTouch::doacao(bool fiscal)
+{
+    PagamentoTouch &p = m_p;
+    TMDCore &md = ModuloAtual();
+    const ClientDataSet &v = MDVenda(md).cdsVenda;
+    const SqlParams chave{{"LOJ", v.FieldByName(QStringLiteral("LOJ_CODIGO"))},
+                          {"DATA", v.FieldByName(QStringLiteral("CAI_DATA"))},
+                          {"VEN", v.FieldByName(QStringLiteral("VEN_CONTROLE"))}};
+    // The stored sale is written in a transaction of its own: the sale itself was finished before.
+    const auto gravar = [&md, &chave](const QString &colunas, SqlParams valores) {
+        valores.insert(valores.end(), chave.begin(), chave.end());
+        (void)MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE VENDA SET ") + colunas
+                                             + QStringLiteral(" WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                                         3, TMDDatabase::ibtAuxiliar, valores); // a failure is shown and logged there
+    };
+    // The beneficiary entity of the donation, as a consumer document of the store.
+    const int entidade = MDVenda(md).ConsultarDocumentoCliente(1, MDSettings(md).LerConfiguracao(QStringLiteral("CFG_PROGDOACAOCNPJENTIDADE")));
+    gravar(QStringLiteral("DOC_CODIGO_CNPJDOACAO = :DOC"), {{"DOC", entidade > 0 ? SqlValue(entidade) : SqlValue()}});
+    // Paid wholly by card, the donation goes in a management report; otherwise as a receipt of
+    // its own on the fiscal printer.
+    const bool dinheiro = MDVenda(md).cdsVendaFinalTEF.RecordCount() != int(p.aFinalizadores.size());
+    const bool impresso = Untfuncoes::ImprimirComprovanteProjetoArredondar(fiscal, dinheiro);
+    if (!fiscal)
+        return; // the receipt printer's slip: its failure was shown
+    if (impresso) {
+        QString coo;
+        if (Untecf::NumeroCupom(MDIdentity(md).iECF, coo))
+            gravar(QStringLiteral("VEN_COODOCDOACAO = :COO"), {{"COO", coo.trimmed()}});
+        return;
+    }
+    MDInput(md).DesbloquearTecladoMouse();
+    if (!Untfuncoes::Confirmar(QStringLiteral("Houve falha na impressão do comprovante de doação. Deseja confirmar a doação mesmo assim?")))
+        gravar(QStringLiteral("VEN_DOACAOCANCELADA = 'S'"), {});
+}
+
+void FechamentoTouch::informacaoAdicionalProducao()
+{
+    PagamentoTouch &p = m_p;
+    TMDCore &md = ModuloAtual();
+    // Items already on the production displays (sent at each launch) carry the information too.
+    const bool porLancto = (p.iTipoVenda == tvBalcao && cfgS(QStringLiteral("CFG_BALTRPPORLANCTO")))
+                           || (p.iTipoVenda == tvDelivery && cfgS(QStringLiteral("CFG_DELTRPPORLANCTO")))
+                           || (p.iTipoVenda == tvCartao && cfgS(QStringLiteral("CFG_CARTRPPORLANCTO")));
+    const ClientDataSet &v = MDVenda(md).cdsVenda;
+    const SqlValue info = v.FieldByName(QStringLiteral("VEN_INFADICIONAL"));
+    QString texto;
+    if (m_pediuInformacao)
+        texto = m_infLegenda + QLatin1Char(' ') + m_infResposta;
+    else if (p.iTipoVenda == tvCartao && !info.isNull())
+        texto = QLatin1Char(' ') + info.asString();
+    else
+        return;
+    if (!porLancto)
+        return;
+    (void)MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE TRP SET TRP_INFADICIONAL = :INF WHERE LOJ_CODIGO = :LOJ AND VEN_CONTROLE = :VEN "
+                                                    "AND CAI_DATA = :DATA AND PDV_CODIGO = :PDV"),
+                                     3, TMDDatabase::ibtAuxiliar,
+                                     {{"INF", texto},
+                                      {"LOJ", MDIdentity(md).iLojaPadrao},
+                                      {"VEN", p.iVEN_CONTROLE},
+                                      {"DATA", v.FieldByName(QStringLiteral("CAI_DATA"))},
+                                      {"PDV", MDIdentity(md).iPDV_CODIGO}}); // a failure is shown and logged there
+}
+
 void FechamentoTouch::aposVenda(bool fiscal)
 {
     PagamentoTouch &p = m_p;
     TMDCore &md = ModuloAtual();
     const bool nfce = MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons;
     if (MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO")) == 1
-        && MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_VLRDOACAO")).asCurrency() > Currency()) {
-        // On the fiscal printer the donation goes as a management report; on the receipt printer
-        // as its slip. A failure was shown by the printing and does not undo the stored sale.
-        const bool naFiscal = fiscal && !nfce;
-        (void)Untfuncoes::ImprimirComprovanteProjetoArredondar(naFiscal, false);
-    }
+        && MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_VLRDOACAO")).asCurrency() > Currency())
+        doacao(fiscal && !nfce);
+    informacaoAdicionalProducao();
     if (!fiscal && (!nfce || MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MOMENTOABRIRGAVETA")) == QLatin1String("D")))
         Untfuncoes::AbrirGaveta(p.sModoTela, true);
     if (!fiscal && !nfce)

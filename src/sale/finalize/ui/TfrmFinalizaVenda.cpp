@@ -15,6 +15,7 @@
 #include "sale/finalize/ui/TfrmConsFinalizador.h"
 #include "sale/finalize/ui/TfrmDadosAdicionaisCheque.h"
 #include "sale/finalize/ui/TfrmDesconto.h"
+#include "sale/finalize/ui/TfrmTouchSelecionarPager.h"
 #include "sale/finalize/ui/TfrmSelecionarGorjeta.h"
 #include "sale/finalize/ui/TfrmTouchDotz.h"
 #include "sale/finalize/ui/TfrmTouchFinalizadorMoeda.h"
@@ -238,17 +239,19 @@ void TelaFinalizaVendaTeclado::montar()
     btDesconto = botao("btDesconto", QStringLiteral("Desconto [F4]"), false, [this] {
         if (!m_p.bPermiteDesconto)
             return;
-        m_p.Desconto(
-            [](Currency r, Currency t, Currency &d) {
-                return DescontoConfirmado(TfrmDesctoItem::ExibirForm({.ValorReferencia = r, .ValorTotal = t, .vVlrDescto = d,
-                                                                      .sValorExibido = QStringLiteral("Total Produto")}),
-                                          d);
-            },
-            [](Currency r, Currency t, Currency &d) {
-                return DescontoConfirmado(TfrmDesconto::ExibirForm({.ValorReferencia = r, .ValorTotal = t, .vVlrDescto = d,
-                                                                    .sValorExibido = QStringLiteral("Valor Total")}),
-                                          d);
-            });
+        m_p.Desconto({.cadastrado = &TfrmSelecaoDesconto::ExibirForm,
+                      .porItem =
+                          [](Currency r, Currency t, Currency &d, bool) {
+                              return DescontoConfirmado(TfrmDesctoItem::ExibirForm({.ValorReferencia = r, .ValorTotal = t, .vVlrDescto = d,
+                                                                                    .sValorExibido = QStringLiteral("Total Produto")}),
+                                                        d);
+                          },
+                      .porValor =
+                          [](Currency r, Currency t, Currency &d, bool) {
+                              return DescontoConfirmado(TfrmDesconto::ExibirForm({.ValorReferencia = r, .ValorTotal = t, .vVlrDescto = d,
+                                                                                  .sValorExibido = QStringLiteral("Valor Total")}),
+                                                        d);
+                          }});
         ExibirTelaFinalizacao();
         focarCodigo();
     });
@@ -293,15 +296,7 @@ void TelaFinalizaVendaTeclado::montar()
         focarCodigo();
     });
     btEmail = botao("btEmail", QStringLiteral("Email [F11]"), false, [this] {
-        ClientDataSet &v = MDVenda->cdsVenda;
-        int codigo = int(v.FieldByName(QStringLiteral("CEM_CODIGO")).asInteger());
-        QString email = v.FieldByName(QStringLiteral("CEM_DESCRICAO")).asString();
-        if (TfrmCadEmailCliente::ExibirForm(codigo, email)) {
-            v.Edit();
-            v.setValue(QStringLiteral("CEM_DESCRICAO"), email);
-            v.setValue(QStringLiteral("CEM_CODIGO"), codigo);
-            v.Post();
-        }
+        (void)m_p.RegistrarEmail(&TfrmCadEmailCliente::ExibirForm); // declined: nothing changes
         focarCodigo();
     });
     btnArredondar = botao("btnArredondar", QStringLiteral("Arredondar [*]"), false, [this] {
@@ -641,6 +636,7 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
         tela.dialogos.trocoMoeda = [](Currency troco, int &moe, Currency &valor) {
             return TfrmTouchTrocoMoeda::ExibirForm(troco, moe, valor);
         };
+        tela.dialogos.pager = [](int &pager) { return TfrmTouchSelecionarPager::ExibirForm(pager); };
         tela.dialogos.informacaoAdicional = [](const QString &legenda, const QString &tipo, bool naoNulo, QString &resposta) {
             if (tipo == QLatin1String("X"))
                 return TfrmTouchTecladoAlfa::ExibirForm(QStringLiteral("Informação Adicional"), legenda, resposta, naoNulo);
@@ -663,6 +659,16 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
         if (MDConfigFiscal->gb_SISTHMLG)
             for (QPushButton *b : {tela.btTransfContaCliente, tela.btDotzM, tela.btnMoedaEstrangeiraM, tela.btnTxServico, tela.btEmail})
                 b->hide();
+        // What the settings ask before the screen: identifications, the e-mail, early tickets.
+        QString identificado;
+        p.AbrirTela({.identificarCliente = tela.dialogos.identificarCliente, .dotz = &TfrmTouchDotz::ExibirForm,
+                     .email = &TfrmCadEmailCliente::ExibirForm},
+                    identificado);
+        // The automatic rounding donation, offered once as the screen comes up.
+        if (cfgS(QStringLiteral("CFG_PROGDOACAOAUTOMATICO")) && p.ArredondarHabilitado() && !p.bProgArredondar) {
+            p.bProgArredondar = true;
+            (void)p.Arredondar(); // declined: the total stays
+        }
         tela.ExibirTelaFinalizacao();
         p.DisplayTotal();
         tela.memCupom->verticalScrollBar()->setValue(tela.memCupom->verticalScrollBar()->maximum());

@@ -16,6 +16,7 @@
 #include "sale/finalize/ui/TfrmTouchFinalizaVenda.h"
 #include "sale/model/TMD.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -534,7 +535,7 @@ TEST_F(FinalizaVendaTela, ServiceChargeKeyChangesTheTableRowAndOnlyForTableSales
 
     PagamentoTouch balcao; // a counter sale has no table row to change
     EXPECT_FALSE(balcao.TaxaServicoAlteravel());
-    prompter->esperarMensagem("A alteração da taxa de serviço desta venda ainda não está disponível nesta versão.");
+    prompter->esperarMensagem("Esta venda não tem taxa de serviço para alterar.");
     EXPECT_FALSE(balcao.AlterarTaxaServico(dialogo(Currency(5))));
     mesa.Close();
 }
@@ -897,3 +898,202 @@ TEST_F(FinalizaVendaTela, PaperInvoiceDataAreCheckedBeforeTheDialogConfirms)
         EXPECT_EQ(foco, c.foco);
     }
 }
+
+namespace {
+
+// A registered discount chosen on the store's list gives the discount alone (the free dialogs do
+// not follow) and is stored with the sale: its code, its amount and who authorised it.
+TEST_F(FinalizaVendaTela, ARegisteredDiscountChosenOnTheListIsStoredWithTheSale)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    definirConfig("CFG_BALDESCTO", "S");
+    definirConfig("CFG_DESCTRABCADASTRO", "S");
+    executar("INSERT INTO CADDESCONTO (LOJ_CODIGO, DSC_CODIGO, DSC_DESCRICAO, DSC_TIPO, DSC_VALOR, DSC_AUTGER, DSC_ATIVO) "
+             "VALUES (1, 4, 'FUNCIONARIO', 'P', 10, 'N', 'S')");
+    executar("INSERT INTO CADDESCONTO (LOJ_CODIGO, DSC_CODIGO, DSC_DESCRICAO, DSC_TIPO, DSC_VALOR, DSC_AUTGER, DSC_ATIVO) "
+             "VALUES (1, 5, 'INATIVO', 'V', 5, 'N', 'N')");
+    prompter->responder(true, "Confirma o desconto?").responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        aoAbrirModal("frmSelecaoDesconto", [](QWidget *d) {
+            EXPECT_EQ(d->findChild<QAbstractItemView *>("dbgDesconto")->model()->rowCount(), 1); // the active one only
+            tecla(d, Qt::Key_Return);
+        });
+        botao(w, "btnDesconto")->click();
+        EXPECT_EQ(rotulo(w, "lbFDescto"), "R$ 1,15"); // 10 % of 11,50
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPagar"), "R$ 10,35");
+        tocarMetodo(w, 1);
+        botao(w, "btnEnter")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(venda("DSC_CODIGO").asInteger(), 4);
+    EXPECT_EQ(venda("VEN_VLRDESCTOPRECAD").asCurrency(), Currency::fromRaw(11500));
+    EXPECT_EQ(venda("VEN_VLRDESCTO").asCurrency(), Currency::fromRaw(11500));
+}
+
+// A loyalty consumer with credit is offered the redemption as the screen opens: the discount is by
+// value, never above the credit, and the sale keeps what was redeemed for the programme.
+TEST_F(FinalizaVendaTela, LoyaltyCreditIsTakenAsADiscountUpToTheConsumersBalance)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    definirConfig("CFG_VALIDDESCTO", "100");
+    md->cdsVenda.Edit();
+    md->cdsVenda.setValue(QStringLiteral("VEN_FIDELIDADECPFCNPJ"), QStringLiteral("12345678909"));
+    md->cdsVenda.Post();
+    md->gr_ValoDispResg = 3.0;
+    prompter->responder(true, "Deseja realizar o resgate?")
+        .esperarMensagem("O valor do desconto deve ser menor que o valor total (R$ 3,00).")
+        .responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
+        .esperarMensagem("Conta ok!");
+    aoAbrirModal("frmTouchDesconto", [](QWidget *d) {
+        bool percentual = true;
+        for (QPushButton *b : d->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Por Percentual"))
+                percentual = b->isEnabled();
+        EXPECT_FALSE(percentual); // by value only
+        digitar(d, "3");
+        tecla(d, Qt::Key_Return); // the whole balance is the bound: refused
+        digitar(d, "2");
+        tecla(d, Qt::Key_Return);
+    });
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPagar"), "R$ 9,50");
+        tocarMetodo(w, 1);
+        botao(w, "btnEnter")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(venda("VEN_VLRRESGATEFIDELIDADE").asCurrency(), Currency(2));
+    EXPECT_EQ(venda("VEN_VLRDESCTO").asCurrency(), Currency(2));
+    md->gr_ValoDispResg = 0;
+}
+
+// The touch screen asks a cheque's data as the keyboard one does: cancelled, no payment is added.
+TEST_F(FinalizaVendaTela, AChequeAsksItsDataAndACancelledDialogAddsNoPayment)
+{
+    executar("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME, FIN_ATIVO, FIN_TEF, FIN_EMITCVALE, FIN_CVALE, "
+             "FIN_AUTGERENTE, FIN_PRIORIDADE, FIN_DADOSADICIONAIS) VALUES (1, 7, 'Cheque', 'S', 'N', 'N', 'N', 'N', 7, 'S')");
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        aoAbrirModal("frmDadosAdicionaisCheque", [](QWidget *c) {
+            EXPECT_EQ(rotulo(c, "lblFinalizador"), "7 - Cheque");
+            tecla(c, Qt::Key_Escape);
+        });
+        tocarMetodo(w, 7);
+        botao(w, "btnEnter")->click();
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPago"), "R$ 0,00");
+        tocarMetodo(w, 1);
+        botao(w, "btnEnter")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT LIST(FIN_CODIGO) FROM VENDAFINAL WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asString(), "1");
+}
+
+// A card method's amount above what is due is refused where a card client runs the transaction
+// (the dedicated client or SiTef), on a sale without a fiscal coupon too.
+TEST_F(FinalizaVendaTela, ACardPaymentAboveTheAmountDueIsRefusedWhereACardClientRuns)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *dedicado;
+        bool recusa;
+    };
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(lancar("2"));
+    definirConfig("CFG_TEF", "S");
+    md->bPDV_TEF = true;
+    executar("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT' WHERE FIN_CODIGO = 2");
+    for (const Caso &c : {Caso{"dedicated client", "S", true}, Caso{"file-exchange client", "N", false}}) {
+        SCOPED_TRACE(c.nome);
+        md->sTEF_DTEF = QString::fromLatin1(c.dedicado);
+        PagamentoTouch p;
+        ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = 1, .VEN_VLRBRUTO = bal->vTotBruto}));
+        const int l = p.LinhaFinalizador(2);
+        ASSERT_GE(l, 0);
+        ASSERT_TRUE(p.EscolherFinalizador(l));
+        p.ccyValor = QStringLiteral("20,00");
+        if (c.recusa)
+            prompter->esperarMensagem("Valor Inválido. O valor deve ser menor ou igual ao total.");
+        EXPECT_EQ(p.LancarPagamento(), !c.recusa);
+        p.EncerrarTela(false);
+        prompter->verificarPendentes();
+    }
+    md->sTEF_DTEF.clear();
+}
+
+} // namespace
+
+namespace {
+
+// What the store asks before the payment screen shows: the consumer of a table or tab card, the
+// Dotz number and the NFC-e e-mail, each into the sale.
+TEST_F(FinalizaVendaTela, TheScreensEntryAsksWhatTheStoreWantsBeforePaying)
+{
+    struct Caso
+    {
+        const char *nome;
+        int tipoVenda;
+        const char *identificaMesa; // CFG_MESIDENTCLIAUTO
+        const char *dotzAuto;       // CFG_DOTZABRIRAUTO
+        bool nfceEmail;             // an NFC-e terminal with CFG_NFCEABRIRTELAEMAILCLIENTE
+        bool identifica, dotz, email;
+    };
+    ASSERT_TRUE(lancar("1"));
+    definirConfig("CFG_FIDELIDADETIPO", "1");
+    for (const Caso &c : {Caso{"table, consumer and Dotz", 3, "S", "S", false, true, true, false},
+                          Caso{"table, Dotz only", 3, "N", "S", false, false, true, false},
+                          Caso{"counter: nothing but the e-mail", 1, "S", "S", true, false, false, true}}) {
+        SCOPED_TRACE(c.nome);
+        definirConfig("CFG_MESIDENTCLIAUTO", c.identificaMesa);
+        definirConfig("CFG_DOTZABRIRAUTO", c.dotzAuto);
+        definirConfig("CFG_NFCEABRIRTELAEMAILCLIENTE", c.nfceEmail ? "S" : "N");
+        md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = c.nfceEmail;
+        for (const char *col : {"DOC_DOCUMENTO", "DOI_CODIGO", "VEN_NOMECLI", "VEN_DOTZID", "CEM_DESCRICAO"}) {
+            md->cdsVenda.Edit();
+            md->cdsVenda.setValue(QString::fromLatin1(col), SqlValue());
+            md->cdsVenda.Post();
+        }
+        PagamentoTouch p;
+        ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = c.tipoVenda, .VEN_VLRBRUTO = bal->vTotBruto}));
+        bool identificou = false, dotz = false, email = false;
+        QString nome;
+        p.AbrirTela({.identificarCliente =
+                         [&](int, int &tipo, QString &doc, QString &n, QString &) {
+                             identificou = true;
+                             tipo = 2;
+                             doc = QStringLiteral("123.456.789-09");
+                             n = QStringLiteral("JOSE");
+                             return true;
+                         },
+                     .dotz =
+                         [&](int, QString &numero, int) {
+                             dotz = true;
+                             numero = QStringLiteral("1234567890123456");
+                             return true;
+                         },
+                     .email =
+                         [&](int &codigo, QString &endereco) {
+                             email = true;
+                             codigo = 9;
+                             endereco = QStringLiteral("jose@exemplo.com.br");
+                             return true;
+                         }},
+                    nome);
+        EXPECT_EQ(identificou, c.identifica);
+        EXPECT_EQ(dotz, c.dotz);
+        EXPECT_EQ(email, c.email);
+        const ClientDataSet &v = md->cdsVenda;
+        EXPECT_EQ(nome, c.identifica ? "JOSE" : "");
+        EXPECT_EQ(v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString(), c.identifica ? "123.456.789-09" : "");
+        EXPECT_EQ(v.FieldByName(QStringLiteral("DOI_CODIGO")).asInteger() == 2, c.identifica);
+        EXPECT_EQ(!v.FieldByName(QStringLiteral("VEN_DOTZID")).asString().isEmpty(), c.dotz);
+        EXPECT_EQ(v.FieldByName(QStringLiteral("CEM_DESCRICAO")).asString(), c.email ? "jose@exemplo.com.br" : "");
+        p.EncerrarTela(false);
+    }
+    md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = false;
+}
+
+} // namespace
