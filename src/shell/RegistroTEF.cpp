@@ -332,6 +332,22 @@ void RegistrarTEF()
         linhas.clear();
         return false;
     };
+    // The consumer confirms the sale's total on the PIN pad of the card client in use.
+    g.ConfirmarNoPinPad = [](const QString &texto) {
+        if (clienteDedicado()) {
+            std::unique_ptr<TDadosDTef> &c = clienteDaVenda();
+            if (!c)
+                c = std::make_unique<TDadosDTef>(true, false, QStringLiteral("N"), 0, false);
+            return c->TransEsp_Confirmar(texto);
+        }
+        if (clienteSiTef()) {
+            std::unique_ptr<TDadosSiTef> &c = clienteSiTefDaVenda();
+            if (!c)
+                c = std::make_unique<TDadosSiTef>(true, false, QStringLiteral("N"), 0, false);
+            return c->TransEsp_Confirmar(texto);
+        }
+        return false;
+    };
     g.AlterarFinalizadorCartao = [](int FIN_CODIGO) {
         if (clienteDedicado() && clienteDaVenda())
             clienteDaVenda()->AlterarFinalizador(FIN_CODIGO);

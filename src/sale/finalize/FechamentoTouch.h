@@ -72,6 +72,9 @@ private:
     [[nodiscard]] bool excedente(bool &gorjetaPossivel);
     void exibirExcedente(const QString &rotulo, Currency valor) const;
     void informacaoAdicional();
+    // The consumer confirms the total on the PIN pad (the store asks, a card client runs, no
+    // card payment of the credit operation, a counter sale outside the kiosk or an immediate tab card).
+    bool confirmarNoPinPad() const;
     [[nodiscard]] bool pager();
     void numeroPedido();
     void montarFinalizadores();

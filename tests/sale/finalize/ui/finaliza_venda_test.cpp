@@ -1097,3 +1097,44 @@ TEST_F(FinalizaVendaTela, TheScreensEntryAsksWhatTheStoreWantsBeforePaying)
 }
 
 } // namespace
+
+namespace {
+
+// Where the store asks, the consumer confirms the total and the change on the card client's PIN
+// pad instead of the operator's question; a refusal keeps the screen.
+TEST_F(FinalizaVendaTela, TheConsumerConfirmsTheTotalOnThePinPad)
+{
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(lancar("2"));
+    definirConfig("CFG_TEF", "S");
+    md->bPDV_TEF = true;
+    md->sTEF_DTEF = QStringLiteral("S");
+    md->bTEF_CONFIRMTOTVENDAPINPAD = true;
+    QStringList mostrado;
+    bool aceita = false;
+    GanchosFechamento::instancia().ConfirmarNoPinPad = [&](const QString &texto) {
+        mostrado << texto;
+        return aceita;
+    };
+    PagamentoTouch p;
+    ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = 1, .VEN_VLRBRUTO = bal->vTotBruto}));
+    ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(1)));
+    p.ccyValor = QStringLiteral("20,00");
+    ASSERT_TRUE(p.LancarPagamento());
+    const DialogosFechamento dialogos;
+    prompter->permitirMensagem("Aguardando confirmação do Consumidor...");
+    prompter->permitirMensagem("Troco: R$ 8,50");
+    {
+        FechamentoTouch f(p, dialogos);
+        EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Ficar); // refused on the PIN pad
+    }
+    aceita = true;
+    FechamentoTouch f(p, dialogos);
+    EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Concluida) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(mostrado, (QStringList{"Total:     11,50Troco:      8,50", "Total:     11,50Troco:      8,50"}));
+    EXPECT_TRUE(prompter->perguntas.isEmpty()) << prompter->perguntas.join('|').toStdString();
+    md->bTEF_CONFIRMTOTVENDAPINPAD = false;
+    md->sTEF_DTEF.clear();
+}
+
+} // namespace
