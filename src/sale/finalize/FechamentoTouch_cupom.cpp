@@ -19,6 +19,8 @@
 #include "printing/Untfuncoes_cupom_venda.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/finalize/FinalizaComum.h"
+#include "sale/model/Untfuncoes_venda.h"
+#include "core/Untfuncoes_text.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/TMDTicket.h"
@@ -126,6 +128,56 @@ QStringList FechamentoTouch::RodapeCupom() const
             l += QStringLiteral("\"NL\"");
         linhas << l;
     }
+    // The table's or the tab card's conference: the document the customer saw before paying.
+    const auto conferencia = [&](const ClientDataSet &c, const char *prefixo, const QString &semConferencia, const QString &documento) {
+        const auto campo = [&](const char *nome) {
+            return c.FieldByName(QString::fromLatin1(prefixo) + QString::fromLatin1(nome)).asString().trimmed();
+        };
+        QString l;
+        if (campo("COOCONFERENCIA").isEmpty()) {
+            l = semConferencia;
+        } else {
+            if (!campo("ECFCONFERENCIA").isEmpty())
+                l += QStringLiteral("ECF: ") + campo("ECFCONFERENCIA").rightJustified(3, QLatin1Char('0')) + QStringLiteral(" - ");
+            l += documento;
+            if (!campo("CERCONFERENCIA").isEmpty())
+                l += QStringLiteral("- CER nº ") + campo("CERCONFERENCIA");
+            l += QStringLiteral("- COO nº ") + campo("COOCONFERENCIA");
+        }
+        // The line goes on with the paper invoice and the sale's identification.
+        l += QStringLiteral(" - ");
+        if (p.iOrdemNF > 0)
+            l += QStringLiteral("NF:") + QString::number(p.iOrdemNF);
+        const ClientDataSet &it = MDVenda(md).cdsVendaItem;
+        const int tipoSite = it.Active() && !it.IsEmpty() ? int(it.FieldByName(QStringLiteral("VIT_TIPOVENDASITE")).asInteger()) : -1;
+        if (p.iTipoVenda == tvMesa) {
+            l += Untfuncoes::ObterNomeTipoVendaSite(tipoSite, tvMesa, 0) + QString::number(c.FieldByName(QStringLiteral("MES_CODIGO")).asInteger());
+            if (MDSettings(md).ConfiguracaoAtiva(QStringLiteral("CFG_MESAREA"))
+                && !MDSettings(md).ConfiguracaoAtiva(QStringLiteral("CFG_MESAREAEXPANDIDA")))
+                l += QLatin1Char('-') + c.FieldByName(QStringLiteral("VME_AREA")).asString().left(2);
+            l += QStringLiteral(" CTRL:") + QString::number(c.FieldByName(QStringLiteral("VME_CONTROLE")).asInteger());
+        } else {
+            l += Untfuncoes::TiraAcento(Untfuncoes::ObterNomeTipoVendaSite(tipoSite, tvCartao, 0))
+                 + c.FieldByName(QStringLiteral("CAR_CODIGO")).asString().trimmed() + QStringLiteral(" CTRL: ")
+                 + QString::number(c.FieldByName(QStringLiteral("VCA_CONTROLE")).asInteger());
+        }
+        // Cut at the printer's columns, the rest on the next lines.
+        for (qsizetype i = 0; i < l.size(); i += colunas)
+            linhas << l.mid(i, colunas);
+    };
+    const ClientDataSet &mesa = MDVenda(md).cdsVendaMesa;
+    const ClientDataSet &cartaoVenda = MDVenda(md).cdsVendaCartao;
+    if (p.iTipoVenda == tvMesa && mesa.Active() && !mesa.IsEmpty())
+        conferencia(mesa, "VME_",
+                    QStringLiteral("Consumo da Mesa ") + QString::number(mesa.FieldByName(QStringLiteral("MES_CODIGO")).asInteger())
+                        + QStringLiteral(" - SEM EMISSÃO DE CONFERÊNCIA DE MESA"),
+                    QStringLiteral("Conferência de Mesa"));
+    else if (p.iTipoVenda == tvCartao && cartaoVenda.Active() && !cartaoVenda.IsEmpty())
+        conferencia(cartaoVenda, "VCA_",
+                    QStringLiteral("Conta de Cliente ")
+                        + QString::number(cartaoVenda.FieldByName(QStringLiteral("VCA_CONTROLEPAF")).asInteger()).rightJustified(10, QLatin1Char('0'))
+                        + QStringLiteral(" - SEM EMISSÃO DE CONFERÊNCIA DE CONTA DE CLIENTE"),
+                    QStringLiteral("Conferencia de Cartao"));
     if ((p.iTipoVenda == 1 || p.iTipoVenda == 2) && p.iOrdemNF >= 1)
         linhas << (QStringLiteral("NF: ") + QString::number(p.iOrdemNF)).leftJustified(48, QLatin1Char(' '));
     const std::vector<PreVendaRodape> preVendas = preVendasImportadas(MDVenda(md).cdsVendaImpPreVenda);
@@ -178,8 +230,13 @@ QStringList FechamentoTouch::RodapeCupom() const
         else
             linhas << negrito(QStringLiteral("P E D I D O: ")
                               + QString::number(d.FieldByName(QStringLiteral("VDE_NUMPEDIDO")).asInteger()).leftJustified(6, QLatin1Char(' ')));
-    } else if (p.iTipoVenda == 4 && !info.isEmpty()) {
-        linhas << cortar(info);
+    } else if (p.iTipoVenda == 4) {
+        if (!info.isEmpty())
+            linhas << cortar(info);
+        // The card's area, where the store's cards have areas.
+        QString legenda, area;
+        if (Untfuncoes::fontesCupom().areaCartao && Untfuncoes::fontesCupom().areaCartao(legenda, area) && !area.trimmed().isEmpty())
+            linhas << legenda + QLatin1Char(' ') + area;
     }
     for (const char *chave : {"CFG_M1RODCUPFISCAL", "CFG_M2RODCUPFISCAL", "CFG_M3RODCUPFISCAL"}) {
         const QString t = MDSettings(md).LerConfiguracao(QString::fromLatin1(chave));

@@ -1138,3 +1138,43 @@ TEST_F(FinalizaVendaTela, TheConsumerConfirmsTheTotalOnThePinPad)
 }
 
 } // namespace
+
+namespace {
+
+// The coupon of a table sale names the conference the customer saw, or says there was none.
+TEST_F(FinalizaVendaTela, TheTableCouponsFooterNamesItsConference)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *coo, *ecf;
+        QString esperado;
+    };
+    ASSERT_TRUE(lancar("1"));
+    ClientDataSet &mesa = md->cdsVendaMesa;
+    for (const Caso &c : {Caso{"no conference", "", "", QStringLiteral("Consumo da Mesa 7 - SEM EMISSÃO DE CONFERÊNCIA DE MESA - MESA: 7 CTRL:3")},
+                          Caso{"conference on printer 1", "123", "1", QStringLiteral("ECF: 001 - Conferência de Mesa- COO nº 123 - MESA: 7 CTRL:3")}}) {
+        SCOPED_TRACE(c.nome);
+        if (mesa.IsEmpty()) {
+            mesa.Append();
+            for (const char *k : {"LOJ_CODIGO", "CAI_DATA", "VEN_CONTROLE"})
+                mesa.setValue(QString::fromLatin1(k), md->cdsVenda.FieldByName(QString::fromLatin1(k)));
+        } else {
+            mesa.Edit();
+        }
+        mesa.setValue(QStringLiteral("MES_CODIGO"), 7);
+        mesa.setValue(QStringLiteral("VME_CONTROLE"), 3);
+        mesa.setValue(QStringLiteral("VME_COOCONFERENCIA"), QString::fromLatin1(c.coo));
+        mesa.setValue(QStringLiteral("VME_ECFCONFERENCIA"), QString::fromLatin1(c.ecf));
+        mesa.Post();
+        PagamentoTouch p;
+        ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = 3, .VEN_VLRBRUTO = bal->vTotBruto}));
+        const DialogosFechamento dialogos;
+        const QString rodape = FechamentoTouch(p, dialogos).RodapeCupom().join(QString());
+        EXPECT_TRUE(rodape.startsWith(c.esperado)) << rodape.toStdString();
+        p.EncerrarTela(false);
+    }
+    mesa.CancelUpdates();
+}
+
+} // namespace
