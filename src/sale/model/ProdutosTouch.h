@@ -48,4 +48,9 @@ constexpr int kFuncaoCupomFidelidade = 1; // the promotional coupon entry
 // VerificarProdutoFuncaoGrupoVO): such a product is not launched by its code.
 [[nodiscard]] bool VerificarProdutoFuncaoGrupoVO(qint64 PRO_CODIGO);
 
+// True when the open sale may be finished (TMD.VeriExisProdNaoAdic): with the store's group of
+// additional products set (GRT_CODIGOADICIONAL), some item must lie outside it; otherwise the
+// operator is told and the answer is false.
+[[nodiscard]] bool VeriExisProdNaoAdic();
+
 } // namespace ProdutosTouch

@@ -367,6 +367,20 @@ TEST_F(Balcao, AProductOfASpecialFunctionGroupIsBlockedByCode)
     EXPECT_FALSE(ProdutosTouch::VerificarProdutoFuncaoGrupoVO(7890000000024LL));
 }
 
+// A sale whose items are all of the store's additional products is not finished.
+TEST_F(Balcao, ASaleOfAdditionalProductsAloneIsNotFinished)
+{
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO) VALUES (1, 92)");
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, 92, 2)");
+    definirConfig("GRT_CODIGOADICIONAL", "92");
+    ASSERT_TRUE(lancar("2"));
+    prompter->esperarMensagem("Finalização não permitida, pois todos os produtos lançados são adicionais.");
+    EXPECT_FALSE(ProdutosTouch::VeriExisProdNaoAdic());
+    ASSERT_TRUE(lancar("1"));
+    EXPECT_TRUE(ProdutosTouch::VeriExisProdNaoAdic());
+    definirConfig("GRT_CODIGOADICIONAL", "0");
+}
+
 TEST_F(Balcao, RedemptionListLaunchesItsProductsMarkedRedeemed)
 {
     const QList<QPair<int, int>> resgate{{0, 1000}, {3, 1500}, {2, 1000}};

@@ -617,6 +617,8 @@ void TfrmTouchVdBalcao::ConfigurarBotoes()
 void TfrmTouchVdBalcao::finalizar()
 {
     TmdBalcao &bal = *mdBalcao;
+    if (!ProdutosTouch::VeriExisProdNaoAdic())
+        return;
     MDVenda->VO.Limpar();
     if (bal.vTotBruto == Currency()) {
         focoCategorias();

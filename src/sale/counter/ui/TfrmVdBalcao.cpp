@@ -475,7 +475,7 @@ void TfrmVdBalcao::lancarItem()
 void TfrmVdBalcao::finalizar()
 {
     TmdBalcao &bal = *mdBalcao;
-    if (!btFinalizar->isEnabled())
+    if (!btFinalizar->isEnabled() || !ProdutosTouch::VeriExisProdNaoAdic())
         return;
     MDVenda->VO.Limpar();
     if (bal.FinalizarVenda(kModoTeclado, Untmd::trNone, 1)) {
