@@ -90,6 +90,7 @@ private:
     [[nodiscard]] Resultado caminhoFiscal();
     [[nodiscard]] Resultado caminhoNaoFiscal();
     [[nodiscard]] Resultado perderVenda(bool cancelarCupom, bool exibirMensagem, bool removerTaxa = false);
+    [[nodiscard]] Resultado cartaoNaoConfirmado();
     [[nodiscard]] bool gravarVenda(const QString &VEN_CF);
     [[nodiscard]] bool reservarContaCliente();
     // The rounding donation once the sale is stored: its beneficiary, its receipt, and the

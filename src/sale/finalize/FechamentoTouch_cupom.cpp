@@ -461,10 +461,61 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
                                    QStringLiteral("Venda gravada; GT não gravado no arquivo: o PDV fica marcado para atualizar o GT."));
     // Card receipts and confirmation after the coupon.
     GanchosFechamento &g = GanchosFechamento::instancia();
-    if (p.bTEFPendente)
+    if (p.bTEFPendente) {
         p.bConfirmouTef = chamarOuAvisar(g.ImprimirConfirmarCartao, kConfirmarCartao, cupom.ImprimiuViaReduzida).value_or(false);
+        if (!p.bConfirmouTef)
+            return cartaoNaoConfirmado();
+    }
     aposVenda(true);
     return Resultado::Concluida;
+}
+
+// The card receipts did not print, or the card client did not confirm: the transaction does not
+// stand, so neither does the coupon nor the sale. A coupon the printer will not cancel keeps the
+// sale as it was stored, and the operator is told to keep it.
+FechamentoTouch::Resultado FechamentoTouch::cartaoNaoConfirmado()
+{
+    PagamentoTouch &p = m_p;
+    TMDCore &md = ModuloAtual();
+    const TMDIdentity &id = MDIdentity(md);
+    const bool dedicado = id.sTEF_DTEF == QLatin1String("S"), sitef = id.sTEF_SITEF == QLatin1String("S");
+    const bool arquivo = id.sTEF_GP == QLatin1String("S");
+    const bool tentar = (arquivo && MDConfigFiscal(md).gb_SISTHMLGTEF) || dedicado || sitef;
+    bool cancelado = true; // without a try the sale goes as a refused coupon
+    if (tentar) {
+        if (!p.bAutoAtendimento)
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false);
+        (void)Untecf::EstornarCNFV(id.iECF, QString(), QString(), QString(), false); // nothing bound: nothing to reverse
+        cancelado = Untecf::CancelarCupom(id.iECF, false, QStringLiteral("0"), true, false);
+        fecharMensagem();
+    }
+    if (!cancelado) {
+        Untfuncoes::Mensagem(kAtencao, sitef ? QStringLiteral("Transação não efetuada. Favor reter o cupom.")
+                                             : QStringLiteral("Não foi possível cancelar o último cupom na impressora fiscal. Portanto, "
+                                                              "não será possível cancelar a venda no sistema."));
+        (void)chamarOuAvisar(GanchosFechamento::instancia().DesfazerCartao, kDesfazerCartao);
+        // The coupon stands, so does the stored sale, with its donation.
+        const bool nfce = id.gb_NFCSAT && id.gb_PDVTrabNotaFiscCons;
+        if (MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO")) == 1
+            && MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_VLRDOACAO")).asCurrency() > Currency())
+            doacao(!nfce);
+        p.bVendaConcluida = true;
+        p.bFinalizando = false;
+        MDInput(md).DesbloquearTecladoMouse();
+        return Resultado::Concluida;
+    }
+    // The coupon is cancelled: the sale is cancelled with it (the table or card it came from stays
+    // as the closing's loss leaves it).
+    const Resultado r = perderVenda(false, false, true);
+    if (id.bTEF_DEDICADO) {
+        if (dedicado && !sitef) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Cupom Cancelado. Lance-o novamente."));
+        } else {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Transação não efetuada. Favor reter o cupom."));
+            Untecf::FecharCupomNFV(id.iECF, QStringLiteral("RG"));
+        }
+    }
+    return r;
 }
 
 FechamentoTouch::Resultado FechamentoTouch::caminhoNaoFiscal()

@@ -79,7 +79,17 @@ public:
     QLabel *lbFinalizador, *lbFSubtotal, *lbFDescto, *lbFVlrTotPagar, *lbFVlrTotPago, *lblTroco, *lbTroco,
         *lblValorDoacao, *lbVlrTransfCtaCliente;
     QListWidget *dbcgFinalizadores;
+    QWidget *pnlDadosCliente;
+    QLabel *lblVEN_NOMECLI, *lblVEN_CPFCNPJ, *lblVEN_ENDERECOCLI;
     QPlainTextEdit *memCupom;
+    // The sale's consumer as it stands in the sale.
+    void mostrarCliente()
+    {
+        const ClientDataSet &v = MDVenda->cdsVenda;
+        lblVEN_NOMECLI->setText(v.FieldByName(QStringLiteral("VEN_NOMECLI")).asString());
+        lblVEN_CPFCNPJ->setText(v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString());
+        lblVEN_ENDERECOCLI->setText(v.FieldByName(QStringLiteral("VEN_ENDERECOCLI")).asString());
+    }
     QWidget *pnlTitulo, *pnlRodape, *pnlBgBotoes;
     QPushButton *btConsultar, *btCancelar, *btDesconto, *btFinalizar, *btTransfContaCliente, *btnTxServico,
         *btnNFManual, *btnMoedaEstrangeiraM, *btDotzM, *btEmail, *btnArredondar;
@@ -177,6 +187,21 @@ void TelaFinalizaVendaTeclado::montar()
     dbcgFinalizadores = new QListWidget(this);
     dbcgFinalizadores->setObjectName(QStringLiteral("dbcgFinalizadores"));
     pnlBgFormas->addWidget(dbcgFinalizadores, 1);
+    // The consumer of a table sale identified as the screen opens.
+    pnlDadosCliente = new QWidget(this);
+    pnlDadosCliente->setObjectName(QStringLiteral("pnlDadosCliente"));
+    auto *dados = new QVBoxLayout(pnlDadosCliente);
+    dados->setContentsMargins(0, 0, 0, 0);
+    dados->addWidget(new QLabel(QStringLiteral("Dados do Cliente:"), pnlDadosCliente));
+    for (QLabel **l : {&lblVEN_NOMECLI, &lblVEN_CPFCNPJ, &lblVEN_ENDERECOCLI}) {
+        *l = new QLabel(pnlDadosCliente);
+        dados->addWidget(*l);
+    }
+    lblVEN_NOMECLI->setObjectName(QStringLiteral("lblVEN_NOMECLI"));
+    lblVEN_CPFCNPJ->setObjectName(QStringLiteral("lblVEN_CPFCNPJ"));
+    lblVEN_ENDERECOCLI->setObjectName(QStringLiteral("lblVEN_ENDERECOCLI"));
+    pnlDadosCliente->setVisible(m_p.iTipoVenda == tvMesa && cfgS(QStringLiteral("CFG_MESIDENTCLIAUTO")));
+    pnlBgFormas->addWidget(pnlDadosCliente);
     corpo->addLayout(pnlBgFormas, 3);
 
     // The receipt and the totals.
@@ -664,6 +689,7 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
         p.AbrirTela({.identificarCliente = tela.dialogos.identificarCliente, .dotz = &TfrmTouchDotz::ExibirForm,
                      .email = &TfrmCadEmailCliente::ExibirForm},
                     identificado);
+        tela.mostrarCliente();
         // The automatic rounding donation, offered once as the screen comes up.
         if (cfgS(QStringLiteral("CFG_PROGDOACAOAUTOMATICO")) && p.ArredondarHabilitado() && !p.bProgArredondar) {
             p.bProgArredondar = true;

@@ -1178,3 +1178,46 @@ TEST_F(FinalizaVendaTela, TheTableCouponsFooterNamesItsConference)
 }
 
 } // namespace
+
+namespace {
+
+// The card receipts do not print (or the card client does not confirm) after the coupon closed:
+// the transaction does not stand, so the coupon is cancelled on the printer and the sale with it.
+TEST_F(FinalizaVendaTela, ACardTransactionNotConfirmedAfterTheCouponCancelsCouponAndSale)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    definirConfig("CFG_TEF", "S");
+    md->bPDV_TEF = true;
+    md->sTEF_DTEF = QStringLiteral("S");
+    executar("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT', FIN_TIPOELETRONICO = 'C' WHERE FIN_CODIGO = 2");
+    int desfeitas = 0;
+    GanchosFechamento &g = GanchosFechamento::instancia();
+    g.TransacaoCartao = [](const PedidoCartao &, RespostaCartao &r) {
+        r.NSU = QStringLiteral("123456");
+        r.ConfirmacaoPendente = true;
+        return true;
+    };
+    g.ImprimirConfirmarCartao = [](bool) { return false; }; // the receipt did not print
+    g.DesfazerCartao = [&] { ++desfeitas; };
+    PagamentoTouch p;
+    ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = 1, .VEN_VLRBRUTO = bal->vTotBruto,
+                            .FinalizarCupFiscal = true}));
+    ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(2)));
+    ASSERT_TRUE(p.LancarPagamento());
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
+        .permitirMensagem("Conta ok!")
+        .permitirMensagem("Aguarde, processando...");
+    const QString cooAntes = cooImpressora();
+    const DialogosFechamento dialogos;
+    FechamentoTouch f(p, dialogos);
+    EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Perdida) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(p.bVendaCancelada);
+    EXPECT_EQ(venda("VEN_SITUACAO").asString(), "C");
+    EXPECT_FALSE(cupomAberto());
+    EXPECT_GT(cooImpressora().toInt(), cooAntes.toInt()); // the coupon, then its cancellation
+    EXPECT_TRUE(bobina().contains(QStringLiteral("CANCELAMENTO"))) << bobina().toStdString();
+    EXPECT_FALSE(md->ExisteControleOperacao());
+    md->sTEF_DTEF.clear();
+}
+
+} // namespace
