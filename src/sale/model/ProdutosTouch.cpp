@@ -3,13 +3,6 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
-#include "core/Titulos.h"
-#include "core/Untfuncoes_dialog.h"
-#include "sale/model/TMDVenda.h"
-
-#include <QSet>
-
-#include <limits>
 
 namespace {
 
@@ -95,45 +88,6 @@ std::optional<int> ExecutarFuncaoGrupoVO(bool GRP_FUNCAOESPECIFICA, int FES_CODI
         || MDSettings->LerConfiguracao(QStringLiteral("CFG_GRUPOTOUCH")) != QLatin1String("S"))
         return std::nullopt;
     return FES_CODIGO == kFuncaoCupomFidelidade ? kFuncaoCupomFidelidade : 0;
-}
-
-bool VerificarProdutoFuncaoGrupoVO(qint64 PRO_CODIGO)
-{
-    if (PRO_CODIGO <= 0 || PRO_CODIGO > std::numeric_limits<qint32>::max())
-        return false; // a bar code, not a product code
-    DataSetPtr ds;
-    return MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 1 FROM CADPRODUTOGRUPOTOUCH PG INNER JOIN CADGRUPOTOUCH G "
-                                                "ON G.LOJ_CODIGO = PG.LOJ_CODIGO AND G.GRT_CODIGO = PG.GRT_CODIGO "
-                                                "WHERE PG.PRO_CODIGO = :PRO AND PG.LOJ_CODIGO = :LOJ "
-                                                "AND UPPER(COALESCE(G.GRT_FUNCAOESPECIFICA, 'N')) = 'S'"),
-                                 ds, TMDDatabase::ibtAuxiliar, {{"PRO", int(PRO_CODIGO)}, {"LOJ", MDIdentity->iLojaPadrao}})
-               == TMDDatabase::rsOk
-           && !ds->IsEmpty();
-}
-
-bool VeriExisProdNaoAdic()
-{
-    const int grupo = int(MDSettings->LerConfiguracaoInt(QStringLiteral("GRT_CODIGOADICIONAL"), 0));
-    const ClientDataSet &it = MDVenda->cdsVendaItem;
-    if (grupo == 0 || !it.Active() || it.IsEmpty())
-        return true;
-    DataSetPtr ds;
-    if (MDDatabase->Consultar(QStringLiteral("SELECT PRO_CODIGO FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = :LOJ AND GRT_CODIGO = :GRT"), ds,
-                              TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"GRT", grupo}})
-        != TMDDatabase::rsOk)
-        return true; // the database layer told why; the sale is not held back by it
-    QSet<int> adicionais;
-    for (ds->First(); !ds->Eof(); ds->Next())
-        adicionais.insert(int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()));
-    ClientDataSet &itens = MDVenda->cdsVendaItem;
-    const qint64 marca = itens.Bookmark();
-    bool foraDoGrupo = false;
-    for (itens.First(); !itens.Eof() && !foraDoGrupo; itens.Next())
-        foraDoGrupo = !adicionais.contains(int(itens.FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()));
-    (void)itens.GotoBookmark(marca);
-    if (!foraDoGrupo)
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Finalização não permitida, pois todos os produtos lançados são adicionais."));
-    return foraDoGrupo;
 }
 
 } // namespace ProdutosTouch

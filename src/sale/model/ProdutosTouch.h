@@ -44,13 +44,4 @@ std::vector<ProdutoTile> Carregar(int GRP_CODIGO, bool FuncaoEspecifica);
 constexpr int kFuncaoCupomFidelidade = 1; // the promotional coupon entry
 [[nodiscard]] std::optional<int> ExecutarFuncaoGrupoVO(bool GRP_FUNCAOESPECIFICA, int FES_CODIGO);
 
-// True when the product belongs to a touch group with a special function (TMD.
-// VerificarProdutoFuncaoGrupoVO): such a product is not launched by its code.
-[[nodiscard]] bool VerificarProdutoFuncaoGrupoVO(qint64 PRO_CODIGO);
-
-// True when the open sale may be finished (TMD.VeriExisProdNaoAdic): with the store's group of
-// additional products set (GRT_CODIGOADICIONAL), some item must lie outside it; otherwise the
-// operator is told and the answer is false.
-[[nodiscard]] bool VeriExisProdNaoAdic();
-
 } // namespace ProdutosTouch

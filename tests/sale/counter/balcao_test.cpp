@@ -13,7 +13,6 @@
 #include "shell/RegistroProducaoVendas.h"
 #include "sale/counter/QuedaFinalizacao.h"
 #include "sale/counter/TmdBalcao.h"
-#include "sale/model/ProdutosTouch.h"
 #include "sale/model/TMD.h"
 #include "shell/kit/Untfuncoes_executartela.h"
 
@@ -352,33 +351,6 @@ TEST_F(Balcao, AClosingCutOffAfterItsCouponIsCompletedAtTheNextStart)
         EXPECT_FALSE(md->VendaAberta());
         EXPECT_FALSE(bal->bVendaAberta);
     }
-}
-
-// A product of a touch group with a special function is not launched by its code; a bar code's
-// number is no product code.
-TEST_F(Balcao, AProductOfASpecialFunctionGroupIsBlockedByCode)
-{
-    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_FUNCAOESPECIFICA) VALUES (1, 90, 'S')");
-    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, 90, 2)");
-    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_FUNCAOESPECIFICA) VALUES (1, 91, 'N')");
-    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, 91, 1)");
-    EXPECT_TRUE(ProdutosTouch::VerificarProdutoFuncaoGrupoVO(2));
-    EXPECT_FALSE(ProdutosTouch::VerificarProdutoFuncaoGrupoVO(1));
-    EXPECT_FALSE(ProdutosTouch::VerificarProdutoFuncaoGrupoVO(7890000000024LL));
-}
-
-// A sale whose items are all of the store's additional products is not finished.
-TEST_F(Balcao, ASaleOfAdditionalProductsAloneIsNotFinished)
-{
-    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO) VALUES (1, 92)");
-    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, 92, 2)");
-    definirConfig("GRT_CODIGOADICIONAL", "92");
-    ASSERT_TRUE(lancar("2"));
-    prompter->esperarMensagem("Finalização não permitida, pois todos os produtos lançados são adicionais.");
-    EXPECT_FALSE(ProdutosTouch::VeriExisProdNaoAdic());
-    ASSERT_TRUE(lancar("1"));
-    EXPECT_TRUE(ProdutosTouch::VeriExisProdNaoAdic());
-    definirConfig("GRT_CODIGOADICIONAL", "0");
 }
 
 TEST_F(Balcao, RedemptionListLaunchesItsProductsMarkedRedeemed)

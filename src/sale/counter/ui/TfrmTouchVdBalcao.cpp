@@ -570,9 +570,6 @@ void TfrmTouchVdBalcao::lancarCodigo()
     const QString codigo = edCodigoProduto->text().trimmed();
     if (codigo.isEmpty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
-    } else if (ProdutosTouch::VerificarProdutoFuncaoGrupoVO(codigo.toLongLong())) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto bloqueado para lançamento por código."));
-        edCodigoProduto->selectAll();
     } else if (lancarProduto(codigo, 0, QStringLiteral("T"))) {
         edCodigoProduto->clear();
     } else {
@@ -617,8 +614,6 @@ void TfrmTouchVdBalcao::ConfigurarBotoes()
 void TfrmTouchVdBalcao::finalizar()
 {
     TmdBalcao &bal = *mdBalcao;
-    if (!ProdutosTouch::VeriExisProdNaoAdic())
-        return;
     MDVenda->VO.Limpar();
     if (bal.vTotBruto == Currency()) {
         focoCategorias();

@@ -16,7 +16,6 @@
 #include "sale/counter/ui/TfrmExcItem.h"
 #include "sale/composition/CombosVenda.h"
 #include "sale/counter/ui/TfrmImportarPreVenda.h"
-#include "sale/model/ProdutosTouch.h"
 #include "sale/counter/ui/TfrmObsItem.h"
 #include "sale/counter/ui/TfrmObservacao.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
@@ -409,11 +408,6 @@ void TfrmVdBalcao::consultarProduto()
         return;
     TmdBalcao &bal = *mdBalcao;
     MDVenda->InicVariRestProd();
-    if (ProdutosTouch::VerificarProdutoFuncaoGrupoVO(codigo.toLongLong())) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto bloqueado para lançamento por código."));
-        edProduto->setFocus();
-        return;
-    }
     Currency q = bal.rQtdeAux > Currency() ? bal.rQtdeAux : Currency(1);
     const Currency antes = q;
     if (!bal.CarregarProduto(codigo, kModoTeclado, q, bal.iPNI_NIVEL)) {
@@ -475,7 +469,7 @@ void TfrmVdBalcao::lancarItem()
 void TfrmVdBalcao::finalizar()
 {
     TmdBalcao &bal = *mdBalcao;
-    if (!btFinalizar->isEnabled() || !ProdutosTouch::VeriExisProdNaoAdic())
+    if (!btFinalizar->isEnabled())
         return;
     MDVenda->VO.Limpar();
     if (bal.FinalizarVenda(kModoTeclado, Untmd::trNone, 1)) {
