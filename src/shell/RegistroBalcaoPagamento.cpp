@@ -13,7 +13,6 @@
 #include "core/Untfuncoes_number.h"
 #include "core/journal/TMDJournal.h"
 #include "core/settings/TMDSettings.h"
-#include "core/store/TMDLojas.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/counter/QuedaFinalizacao.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
@@ -22,7 +21,6 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
 #include "sale/table/TmdMesa.h"
-#include "sync/Comunicador.h"
 
 namespace Shell {
 
@@ -71,8 +69,6 @@ void RegistrarBalcaoPagamento()
 
 void LigarModuloBalcaoPagamento(TMDCore &md)
 {
-    // A store without an exchange server takes the one of the communicator's settings file.
-    MDLojas(md).aoServidorComunicador = [&md] { return Sincronismo::ServidorArquivoComunicador(md); };
     // A sale moved to another cash day: the module of its sale mode follows it.
     MDVenda(md).aoMudarControleVenda = [](int TipoVenda, const QDate &CAI_DATA, int VEN_CONTROLE) {
         auto seguir = [&](auto *modulo) {

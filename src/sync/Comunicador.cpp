@@ -1,7 +1,6 @@
 #include "sync/Comunicador.h"
 
 #include "core/ArquivoAtomico.h"
-#include "core/IniFile.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
@@ -165,18 +164,6 @@ int tentar(TMDCore &md, Matriz::Conexao &c, const QString &oQue, Matriz::Resulta
 void InstalarJanelaTroca(std::function<std::unique_ptr<JanelaTroca>()> fabrica)
 {
     fabricaJanela() = std::move(fabrica);
-}
-
-int ServidorArquivoComunicador(TMDCore &md)
-{
-    const IniFile ini(QDir(MDIdentity(md).sPathExecApli).filePath(QStringLiteral("ComunicadorMendro.INI")));
-    if (!ini.exists())
-        return 0;
-    const QString cifrado = ini.readString(QStringLiteral("Comunicador"), QStringLiteral("Servidor")).trimmed();
-    if (cifrado.isEmpty())
-        return 0;
-    const QString endereco = Untfuncoes::Descriptografar(cifrado, U_cipher::chaveBasica()).trimmed();
-    return endereco.isEmpty() ? 0 : MDLojas(md).RetoCodiServEnviEnde(endereco);
 }
 
 bool ExisteMovimentoParaExportar(TMDCore &md, int loja)

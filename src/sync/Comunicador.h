@@ -35,11 +35,6 @@ void InstalarJanelaTroca(std::function<std::unique_ptr<JanelaTroca>()> fabrica);
 // True when the store has a closed day not yet exported.
 [[nodiscard]] bool ExisteMovimentoParaExportar(TMDCore &md, int loja);
 
-// The exchange server named by the communicator's settings file (ComunicadorMendro.INI in the
-// program's folder, section [Comunicador], key Servidor: the server's main address, enciphered):
-// its SER_CODIGO among the registered servers; 0 without the file, the key or such a server.
-int ServidorArquivoComunicador(TMDCore &md);
-
 // The days a receipt line lists: the cash days and the fiscal-printer days (date, serial, flag).
 struct DiaFiscal
 {

@@ -34,6 +34,7 @@ const std::set<std::string> kSemProvedor = {
     "ObservacaoItem::Ganchos.ExcluirOBSpersonalizada",
     "Shell::Ganchos.aposLogin",
     "TMDGanchos.aoConcluirCriacao",
+    "TMDLojas.aoServidorComunicador",
     "TMDStore.aoListarVersoesDisplay",
 };
 
