@@ -1,8 +1,15 @@
 #include "Bruto.h"
 
+#include "LeiturasBrutas.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
-#include <tuple>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <firebird/Interface.h>
 #include <ibase.h>
@@ -30,14 +37,35 @@ QDate diaBruto()
     return QDate::currentDate().addDays(1);
 }
 
-// A message laid out as the statement describes it, filled by position.
+// A message laid out as the statement describes it, filled and read by position. Its fields'
+// layout is read once. An input message takes texts as variable-length strings whatever the
+// column (the engine converts them, a text blob included), and every input may be null.
 class Mensagem
 {
 public:
     Mensagem(ThrowStatusWrapper &st, IStatement *s, bool entrada)
-        : m_st(st), m_meta(entrada ? s->getInputMetadata(&st) : s->getOutputMetadata(&st)),
-          m_buf(m_meta->getMessageLength(&st), 0)
     {
+        IMessageMetadata *meta = entrada ? s->getInputMetadata(&st) : s->getOutputMetadata(&st);
+        if (entrada) {
+            IMetadataBuilder *b = meta->getBuilder(&st);
+            for (unsigned i = 0, n = meta->getCount(&st); i < n; ++i) {
+                const unsigned tipo = meta->getType(&st, i) & ~1u;
+                if (tipo == SQL_TEXT || tipo == SQL_BLOB) {
+                    b->setType(&st, i, SQL_VARYING + 1);
+                    b->setLength(&st, i, tipo == SQL_BLOB ? 32000 : meta->getLength(&st, i));
+                } else {
+                    b->setType(&st, i, tipo + 1);
+                }
+            }
+            meta->release();
+            meta = b->getMetadata(&st);
+            b->release();
+        }
+        m_meta = meta;
+        m_buf.assign(m_meta->getMessageLength(&st), 0);
+        for (unsigned i = 0, n = m_meta->getCount(&st); i < n; ++i)
+            m_campos.push_back({m_meta->getType(&st, i) & ~1u, m_meta->getScale(&st, i), m_meta->getLength(&st, i),
+                                m_meta->getOffset(&st, i), m_meta->getNullOffset(&st, i)});
     }
     ~Mensagem() { m_meta->release(); }
     Mensagem(const Mensagem &) = delete;
@@ -45,44 +73,147 @@ public:
 
     IMessageMetadata *meta() const { return m_meta; }
     unsigned char *dados() { return m_buf.data(); }
+    unsigned campos() const { return unsigned(m_campos.size()); }
 
     void inteiro(unsigned i, qint64 v)
     {
         unsigned char *p = campo(i);
-        switch (m_meta->getType(&m_st, i) & ~1u) {
+        switch (m_campos[i].tipo) {
         case SQL_SHORT: { const qint16 x = qint16(v); std::memcpy(p, &x, 2); break; }
         case SQL_LONG: { const qint32 x = qint32(v); std::memcpy(p, &x, 4); break; }
         default: std::memcpy(p, &v, 8); break;
         }
     }
-    qint64 inteiro(unsigned i)
+    qint64 inteiro(unsigned i) const
     {
-        const unsigned char *p = m_buf.data() + m_meta->getOffset(&m_st, i);
-        switch (m_meta->getType(&m_st, i) & ~1u) {
+        const unsigned char *p = m_buf.data() + m_campos[i].offset;
+        switch (m_campos[i].tipo) {
         case SQL_SHORT: { qint16 x; std::memcpy(&x, p, 2); return x; }
         case SQL_LONG: { qint32 x; std::memcpy(&x, p, 4); return x; }
         default: { qint64 x; std::memcpy(&x, p, 8); return x; }
         }
     }
     void data(unsigned i, ISC_DATE d) { std::memcpy(campo(i), &d, sizeof d); }
+    void momento(unsigned i, ISC_TIMESTAMP t) { std::memcpy(campo(i), &t, sizeof t); }
     void texto(unsigned i, const QByteArray &t)
     {
         unsigned char *p = campo(i);
-        const unsigned short n = static_cast<unsigned short>(std::min<qsizetype>(t.size(), m_meta->getLength(&m_st, i)));
+        const unsigned short n = static_cast<unsigned short>(std::min<qsizetype>(t.size(), m_campos[i].tamanho));
         std::memcpy(p, &n, 2);
         std::memcpy(p + 2, t.constData(), n);
     }
+    // An empty text goes as null, as the program's screens store it.
+    void textoOuNulo(unsigned i, const QString &t)
+    {
+        if (t.isEmpty())
+            nulo(i);
+        else
+            texto(i, t.toUtf8());
+    }
+    void nulo(unsigned i)
+    {
+        const short sim = -1;
+        std::memcpy(m_buf.data() + m_campos[i].nullOffset, &sim, 2);
+    }
+    // A fetched value as text (ISO-8859-1); empty when null.
+    QByteArray valorTexto(unsigned i) const { return eNulo(i) ? QByteArray() : valor(i); }
+    bool eNulo(unsigned i) const
+    {
+        short n;
+        std::memcpy(&n, m_buf.data() + m_campos[i].nullOffset, 2);
+        return n != 0;
+    }
+    // A fetched text, as stored (UTF-8).
+    QByteArray textoLido(unsigned i) const
+    {
+        const unsigned char *p = m_buf.data() + m_campos[i].offset;
+        if (m_campos[i].tipo == SQL_VARYING) {
+            unsigned short n;
+            std::memcpy(&n, p, 2);
+            return QByteArray(reinterpret_cast<const char *>(p + 2), n);
+        }
+        return QByteArray(reinterpret_cast<const char *>(p), m_campos[i].tamanho).trimmed();
+    }
+
+    // The fetched row laid out as a line of a text file in ISO-8859-1: the fields between bars, or
+    // each in a fixed width (numbers right-aligned with zeros, texts left-aligned with blanks).
+    void linha(QByteArray &saida, bool barras) const
+    {
+        if (barras)
+            saida += '|';
+        for (unsigned i = 0; i < campos(); ++i) {
+            const QByteArray v = eNulo(i) ? QByteArray() : valor(i);
+            if (barras) {
+                saida += v;
+                saida += '|';
+                continue;
+            }
+            const unsigned tipo = m_campos[i].tipo;
+            const bool numero = tipo == SQL_SHORT || tipo == SQL_LONG || tipo == SQL_INT64 || tipo == SQL_DOUBLE;
+            const qsizetype largura = numero ? 14 : std::min<qsizetype>(std::max<unsigned>(m_campos[i].tamanho / 4, 1), 40);
+            saida += numero ? v.rightJustified(largura, '0', true) : v.leftJustified(largura, ' ', true);
+        }
+        saida += "\r\n";
+    }
 
 private:
+    struct Campo
+    {
+        unsigned tipo;
+        int escala;
+        unsigned tamanho, offset, nullOffset;
+    };
     unsigned char *campo(unsigned i)
     {
         const short naoNulo = 0;
-        std::memcpy(m_buf.data() + m_meta->getNullOffset(&m_st, i), &naoNulo, 2);
-        return m_buf.data() + m_meta->getOffset(&m_st, i);
+        std::memcpy(m_buf.data() + m_campos[i].nullOffset, &naoNulo, 2);
+        return m_buf.data() + m_campos[i].offset;
     }
-    ThrowStatusWrapper &m_st;
-    IMessageMetadata *m_meta;
+    QByteArray valor(unsigned i) const
+    {
+        const Campo &c = m_campos[i];
+        const unsigned char *p = m_buf.data() + c.offset;
+        IUtil *util = master()->getUtilInterface();
+        char b[40];
+        switch (c.tipo) {
+        case SQL_SHORT: case SQL_LONG: case SQL_INT64: {
+            const qint64 v = inteiro(i);
+            if (c.escala >= 0)
+                return QByteArray::number(v);
+            qint64 div = 1;
+            for (int k = 0; k < -c.escala; ++k)
+                div *= 10;
+            const qint64 a = v < 0 ? -v : v;
+            return (v < 0 ? "-" : "") + QByteArray::number(a / div) + ',' + QByteArray::number(a % div).rightJustified(-c.escala, '0');
+        }
+        case SQL_DOUBLE: { double v; std::memcpy(&v, p, 8); return QByteArray::number(v, 'f', 2); }
+        case SQL_TEXT: case SQL_VARYING: return QString::fromUtf8(textoLido(i)).toLatin1();
+        case SQL_TYPE_DATE: {
+            ISC_DATE d; std::memcpy(&d, p, sizeof d);
+            unsigned y, m, dd; util->decodeDate(d, &y, &m, &dd);
+            std::snprintf(b, sizeof b, "%02u%02u%04u", dd, m, y);
+            return b;
+        }
+        case SQL_TYPE_TIME: {
+            ISC_TIME t; std::memcpy(&t, p, sizeof t);
+            unsigned h, mi, s, f; util->decodeTime(t, &h, &mi, &s, &f);
+            std::snprintf(b, sizeof b, "%02u%02u%02u", h, mi, s);
+            return b;
+        }
+        case SQL_TIMESTAMP: {
+            ISC_TIMESTAMP t; std::memcpy(&t, p, sizeof t);
+            unsigned y, m, dd, h, mi, s, f;
+            util->decodeDate(t.timestamp_date, &y, &m, &dd);
+            util->decodeTime(t.timestamp_time, &h, &mi, &s, &f);
+            std::snprintf(b, sizeof b, "%02u%02u%04u%02u%02u%02u", dd, m, y, h, mi, s);
+            return b;
+        }
+        default: return {};
+        }
+    }
+    IMessageMetadata *m_meta = nullptr;
     std::vector<unsigned char> m_buf;
+    std::vector<Campo> m_campos;
 };
 
 // A statement prepared once with its input and output messages.
@@ -96,13 +227,17 @@ struct Instrucao
     {
     }
     ~Instrucao() { s->release(); }
-    // Every row fetched (at most `maximo` when not negative); the last one stays in `out`.
-    int ler(ThrowStatusWrapper &st, ITransaction *tra, int maximo = -1)
+    // Every row fetched (at most `maximo` when not negative); the last one stays in `out`. With
+    // `linhas`, a line laid out of each row is added to it.
+    int ler(ThrowStatusWrapper &st, ITransaction *tra, int maximo = -1, QByteArray *linhas = nullptr, bool barras = false)
     {
         IResultSet *rs = s->openCursor(&st, tra, in.meta(), in.dados(), out.meta(), 0);
         int n = 0;
-        while ((maximo < 0 || n < maximo) && rs->fetchNext(&st, out.dados()) == IStatus::RESULT_OK)
+        while ((maximo < 0 || n < maximo) && rs->fetchNext(&st, out.dados()) == IStatus::RESULT_OK) {
             ++n;
+            if (linhas)
+                out.linha(*linhas, barras);
+        }
         rs->close(&st);
         return n;
     }
@@ -112,6 +247,26 @@ struct Instrucao
     }
 };
 
+// The statement with "?" for each of its named parameters (":NAME"), and the names in order.
+QString posicional(const QString &sql, QStringList &nomes)
+{
+    static const QRegularExpression nome(QStringLiteral(":([A-Z][A-Z0-9_]*)"));
+    QString saida;
+    qsizetype desde = 0;
+    for (auto it = nome.globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        saida += sql.mid(desde, m.capturedStart() - desde) + QLatin1Char('?');
+        nomes << m.captured(1);
+        desde = m.capturedEnd();
+    }
+    return saida + sql.mid(desde);
+}
+
+ISC_DATE codificar(const QDate &x)
+{
+    return master()->getUtilInterface()->encodeDate(unsigned(x.year()), unsigned(x.month()), unsigned(x.day()));
+}
+
 } // namespace
 
 struct Bruto::Impl
@@ -120,8 +275,8 @@ struct Bruto::Impl
     ThrowStatusWrapper st{status};
     IAttachment *att = nullptr;
     ITransaction *tra = nullptr; // only while the statements are prepared; every operation has its own
-    std::unique_ptr<Instrucao> produto, niveis, barras, item, venda, balcao, pesquisa, fechar, pagamento, contador, todos,
-        niveisTodos;
+    std::unique_ptr<Instrucao> produto, niveis, barras, item, venda, balcao, fechar, pagamento, contador, todos,
+        niveisTodos, itemDepto;
     // The audit database of the bulk changes.
     IAttachment *attLog = nullptr;
     std::unique_ptr<Instrucao> auditoria;
@@ -132,56 +287,51 @@ struct Bruto::Impl
     // The table map's statement and its parameters' names by position.
     std::unique_ptr<Instrucao> mapa;
     QStringList nomesMapa;
-    // Statements of consulta(), by their text, with their parameters' names by position.
-    std::vector<std::tuple<QString, std::unique_ptr<Instrucao>, QStringList>> consultas;
-    // The SINTEGRA reads; each takes the store and the period as its pattern names them (L, I, F).
-    std::vector<std::pair<std::unique_ptr<Instrucao>, const char *>> sintegra;
-    // The SPED Fiscal and fiscal-book reads, the same way.
-    std::vector<std::pair<std::unique_ptr<Instrucao>, const char *>> sped;
+    // Statements with named parameters, by their text, with the names by position.
+    struct Preparada
+    {
+        QString sql;
+        std::unique_ptr<Instrucao> instrucao;
+        QStringList nomes;
+    };
+    std::vector<Preparada> consultas;
+    // A read transaction kept open between operations, as the program's auxiliary one is.
+    ITransaction *leitura = nullptr;
 
     std::unique_ptr<Instrucao> preparar(const char *sql) { return std::make_unique<Instrucao>(st, att, tra, sql); }
     // One short transaction, as the program's operation has: started, used, committed.
     ITransaction *iniciar() { return att->startTransaction(&st, 0, nullptr); }
 
-    // The statements (prepared on first use) run over the period, one line of 126 characters
-    // written per row read; the rows read.
-    int lerEscrever(std::vector<std::pair<std::unique_ptr<Instrucao>, const char *>> &instrucoes,
-                    const std::pair<const char *, const char *> *consultas, size_t n, const QDate &inicio, const QDate &fim,
-                    const QString &arquivo)
+    // The statement with named parameters, prepared on its first use.
+    Preparada &preparada(const QString &sql)
     {
-        if (instrucoes.empty()) {
-            tra = iniciar();
-            for (size_t k = 0; k < n; ++k)
-                instrucoes.emplace_back(preparar(consultas[k].first), consultas[k].second);
-            tra->commit(&st);
-            tra = nullptr;
-        }
-        auto data = [](const QDate &x) {
-            return master()->getUtilInterface()->encodeDate(unsigned(x.year()), unsigned(x.month()), unsigned(x.day()));
-        };
+        auto it = std::find_if(consultas.begin(), consultas.end(), [&](const Preparada &c) { return c.sql == sql; });
+        if (it != consultas.end())
+            return *it;
+        QStringList nomes;
+        const QString texto = posicional(sql, nomes);
         ITransaction *t = iniciar();
-        int linhas = 0;
-        for (auto &[instrucao, padrao] : instrucoes) {
-            for (unsigned i = 0; padrao[i]; ++i) {
-                switch (padrao[i]) {
-                case 'L': instrucao->in.inteiro(i, 1); break;
-                case 'I': instrucao->in.data(i, data(inicio)); break;
-                default: instrucao->in.data(i, data(fim)); break;
-                }
-            }
-            linhas += instrucao->ler(st, t);
-        }
+        tra = t;
+        std::unique_ptr<Instrucao> i = preparar(texto.toUtf8().constData());
+        tra = nullptr;
         t->commit(&st);
-        QFile f(arquivo);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return -1;
-        const QByteArray linha = QByteArray(126, '0') + "\r\n";
-        QByteArray tudo;
-        tudo.reserve(linha.size() * linhas);
-        for (int i = 0; i < linhas; ++i)
-            tudo += linha;
-        f.write(tudo);
-        return linhas;
+        consultas.push_back({sql, std::move(i), nomes});
+        return consultas.back();
+    }
+    // The named parameters bound by name (dates, texts, whole numbers); a missing one throws.
+    static void vincular(Preparada &p, const std::vector<std::pair<QString, QVariant>> &valores)
+    {
+        for (unsigned i = 0; i < unsigned(p.nomes.size()); ++i) {
+            const auto v = std::find_if(valores.begin(), valores.end(), [&](const auto &x) { return x.first == p.nomes[int(i)]; });
+            if (v == valores.end())
+                throw std::runtime_error("raw: parameter without a value: " + p.nomes[int(i)].toStdString());
+            if (v->second.typeId() == QMetaType::QDate)
+                p.instrucao->in.data(i, codificar(v->second.toDate()));
+            else if (v->second.typeId() == QMetaType::QString)
+                p.instrucao->in.texto(i, v->second.toString().toUtf8());
+            else
+                p.instrucao->in.inteiro(i, v->second.toLongLong());
+        }
     }
 };
 
@@ -199,7 +349,33 @@ IAttachment *anexar(ThrowStatusWrapper &st, const QString &arquivo)
     return att;
 }
 
+void exigirSistema(bool ok, const char *o_que)
+{
+    if (!ok)
+        throw std::runtime_error(std::string("raw: ") + o_que + ": " + std::strerror(errno));
+}
+
 } // namespace
+
+void Bruto::gravarArquivo(const QString &arquivo, const QByteArray &bytes)
+{
+    const QByteArray destino = QFile::encodeName(arquivo);
+    const QByteArray temporario = destino + ".tmp";
+    ::unlink(temporario.constData());
+    const int fd = ::open(temporario.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    exigirSistema(fd >= 0, "file not created");
+    for (qsizetype feito = 0; feito < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + feito, size_t(bytes.size() - feito));
+        if (n < 0 && errno == EINTR)
+            continue;
+        exigirSistema(n > 0, "file not written");
+        feito += n;
+    }
+    exigirSistema(::fsync(fd) == 0 && ::close(fd) == 0, "file not flushed");
+    exigirSistema(::rename(temporario.constData(), destino.constData()) == 0, "file not renamed");
+    const int pasta = ::open(QFile::encodeName(QFileInfo(arquivo).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    exigirSistema(pasta >= 0 && ::fsync(pasta) == 0 && ::close(pasta) == 0, "folder not flushed");
+}
 
 Bruto::Bruto(const QString &arquivo) : d(std::make_unique<Impl>())
 {
@@ -219,15 +395,14 @@ Bruto::Bruto(const QString &arquivo) : d(std::make_unique<Impl>())
     d->barras = d->preparar("SELECT PRO_CODIGO FROM RCADPRODUTO WHERE LOJ_CODIGO = ? AND PRO_CODBARRA = ?");
     d->item = d->preparar("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, "
                           "PNI_NIVEL, VIT_QTDE, VIT_VLRUNIT, VIT_CANCELADO) VALUES (1, ?, ?, ?, ?, 1, 1, 4.5, 'N')");
+    // The item of a sale for the kitchen: its department, as the launch stores it.
+    d->itemDepto = d->preparar("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, "
+                               "PNI_NIVEL, VIT_QTDE, VIT_VLRUNIT, VIT_CANCELADO, DPI_CODIGO, VIT_IMPR) "
+                               "VALUES (1, ?, ?, ?, ?, 1, 1, 4, 'N', ?, 'N')");
     d->venda = d->preparar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, "
                            "VEN_TIPOVENDA, VEN_SITUACAO, VEN_CF) VALUES (1, ?, ?, 3, 1, 1, 'A', 'N')");
     d->balcao = d->preparar("INSERT INTO VENDABALCAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VBA_CONTROLE) "
                             "VALUES (1, ?, ?, ?)");
-    // The rows a screen shows whose description begins with the text in any case, through the
-    // store's index of the upper-cased description.
-    d->pesquisa = d->preparar("SELECT FIRST 50 PRO_CODIGO, PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 "
-                              "AND UPPER(PRO_DESCRICAO) STARTING WITH UPPER(CAST(? AS VARCHAR(100))) "
-                              "ORDER BY UPPER(PRO_DESCRICAO)");
     d->todos = d->preparar("SELECT PRO_CODIGO, PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 ORDER BY 2, 1");
     d->niveisTodos = d->preparar(
         "SELECT N.PRO_CODIGO, P.PRO_DESCRICAO, N.PNI_DESCRICAO, N.PNI_VALOR, R.PRO_CODBARRA, N.PNI_NIVEL FROM CADPRODUTONIVEL N "
@@ -244,7 +419,7 @@ Bruto::Bruto(const QString &arquivo) : d(std::make_unique<Impl>())
                                "VFI_VALOR) VALUES (1, ?, ?, ?, ?, 11.25)");
     prepararRelatorio();
     const QDate dia = diaBruto();
-    d->dia = master()->getUtilInterface()->encodeDate(unsigned(dia.year()), unsigned(dia.month()), unsigned(dia.day()));
+    d->dia = codificar(dia);
     // Prepared statements outlive the transaction they were prepared in: none stays open to hold
     // back the engine's garbage collection during the run.
     d->tra->commit(&d->st);
@@ -358,12 +533,12 @@ void Bruto::prepararRelatorio()
         d->relatorio.emplace_back(d->preparar(sql), padrao);
 }
 
-int Bruto::relatorioCaixa(const QDate &dia, int pdv, int abertura)
+int Bruto::relatorioCaixa(const QDate &dia, int pdv, int abertura, const QString &arquivo)
 {
-    const ISC_DATE data =
-        master()->getUtilInterface()->encodeDate(unsigned(dia.year()), unsigned(dia.month()), unsigned(dia.day()));
+    const ISC_DATE data = codificar(dia);
     ITransaction *t = d->iniciar();
     int linhas = 0;
+    QByteArray texto;
     for (auto &[instrucao, padrao] : d->relatorio) {
         for (unsigned i = 0; padrao[i]; ++i) {
             switch (padrao[i]) {
@@ -373,97 +548,21 @@ int Bruto::relatorioCaixa(const QDate &dia, int pdv, int abertura)
             default: instrucao->in.inteiro(i, abertura); break;
             }
         }
-        linhas += instrucao->ler(d->st, t);
+        linhas += instrucao->ler(d->st, t, -1, &texto);
     }
     t->commit(&d->st);
+    gravarArquivo(arquivo, texto);
     return linhas;
-}
-
-int Bruto::sintegra(const QDate &inicio, const QDate &fim, const QString &arquivo)
-{
-    static const std::pair<const char *, const char *> kSintegra[] = {
-        {"SELECT A.ARM_CONTROLE, A.ARM_DATA, A.ARM_NUMSERIE, A.ARM_ECF, A.ARM_COOINI, A.ARM_COOFIM, A.ARM_CRZ, A.ARM_CRO, "
-         "A.ARM_VENDABRUTA, A.ARM_GTFIM FROM ARQMAGM A WHERE A.LOJ_CODIGO = ? AND A.ARM_DATA BETWEEN ? AND ? "
-         "ORDER BY A.ARM_DATA, A.ARM_NUMSERIE, A.ARM_CRZ",
-         "LIF"},
-        {"SELECT T.ARM_CONTROLE, T.ARA_ALIQUOTA, T.ARA_VALOR FROM ARQMAGA T JOIN ARQMAGM A ON A.LOJ_CODIGO = T.LOJ_CODIGO "
-         "AND A.ARM_CONTROLE = T.ARM_CONTROLE WHERE T.LOJ_CODIGO = ? AND A.ARM_DATA BETWEEN ? AND ?",
-         "LIF"},
-        {"SELECT V.CAI_DATA, V.VEN_NUMSERIE, V.VEN_COO, I.VIT_NUMLANCTOF, I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, "
-         "I.VIT_VLRDESCTOAUTO, I.VIT_VLRDESCTO, I.VIT_CANCELADO, I.VIT_ALIQUOTA FROM VENDA V JOIN VENDAITEM I "
-         "ON I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA AND I.VEN_CONTROLE = V.VEN_CONTROLE "
-         "JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA "
-         "WHERE V.LOJ_CODIGO = ? AND COALESCE(V.VEN_DATAECF, V.CAI_DATA) BETWEEN ? AND ? AND V.VEN_CF = 'S' "
-         "AND V.VEN_SITUACAO IN ('C', 'F') AND S.CAI_ABERTO = 'N'",
-         "LIF"},
-        {"SELECT V.CAI_DATA, V.VEN_CONTROLE, M.VMA_NUMERO FROM VENDA V JOIN VENDAMANUAL M ON M.LOJ_CODIGO = V.LOJ_CODIGO "
-         "AND M.CAI_DATA = V.CAI_DATA AND M.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = ? AND V.CAI_DATA BETWEEN ? AND ?",
-         "LIF"},
-        // the NF-e and their lines, the month's initial count
-        {"SELECT N.VEN_CONTROLE, N.VNE_TIPONF, N.VNE_NUMERO, N.CLI_CODIGO FROM VENDANFE N JOIN VENDA V ON V.LOJ_CODIGO = N.LOJ_CODIGO "
-         "AND V.CAI_DATA = N.CAI_DATA AND V.VEN_CONTROLE = N.VEN_CONTROLE WHERE V.LOJ_CODIGO = ? AND V.CAI_DATA BETWEEN ? AND ? "
-         "AND V.VEN_TIPOVENDA = 6",
-         "LIF"},
-        {"SELECT NI.VEN_CONTROLE, NI.VIT_NUMLANCTO, NI.VIN_BCICMS, I.VIT_QTDE FROM VENDAITEMNFE NI JOIN VENDAITEM I ON I.LOJ_CODIGO = NI.LOJ_CODIGO "
-         "AND I.CAI_DATA = NI.CAI_DATA AND I.VEN_CONTROLE = NI.VEN_CONTROLE AND I.VIT_NUMLANCTO = NI.VIT_NUMLANCTO "
-         "WHERE NI.LOJ_CODIGO = ? AND NI.CAI_DATA BETWEEN ? AND ?",
-         "LIF"},
-        {"SELECT C.ITE_CODIGO, C.CTI_QTDE, C.CTI_VALOR FROM ESTCONTAGEMINICIAL C WHERE C.LOJ_CODIGO = ? AND C.CTI_REFERENCIA BETWEEN ? AND ?",
-         "LIF"},
-    };
-    return d->lerEscrever(d->sintegra, kSintegra, std::size(kSintegra), inicio, fim, arquivo);
-}
-
-int Bruto::sped(const QDate &inicio, const QDate &fim, const QString &arquivo)
-{
-    // the fiscal-coupon items with their products, the printers, the reductions and their
-    // totalisers of the closed days, the NF-e and the paper invoices
-    static const std::pair<const char *, const char *> kSped[] = {
-        {"SELECT V.CAI_DATA, V.VEN_CONTROLE, V.VEN_NUMSERIE, V.VEN_CRZ, V.VEN_COO, V.VEN_SITUACAO, V.VEN_VLRTOTAL, I.VIT_NUMLANCTO, "
-         "I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, I.VIT_VLRDESCTO, I.VIT_VLRDESCTOAUTO, I.VIT_ALIQUOTA, I.VIT_CANCELADO, P.PRO_UNIDADE, "
-         "R.PRO_CST, R.PRO_CFOP FROM VENDA V JOIN VENDAITEM I ON I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA "
-         "AND I.VEN_CONTROLE = V.VEN_CONTROLE JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA "
-         "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
-         "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = I.LOJ_CODIGO AND R.PRO_CODIGO = I.PRO_CODIGO "
-         "WHERE V.LOJ_CODIGO = ? AND COALESCE(V.VEN_DATAECF, V.CAI_DATA) BETWEEN ? AND ? AND V.VEN_CF = 'S' "
-         "AND V.VEN_SITUACAO IN ('C', 'F') AND S.CAI_ABERTO = 'N'",
-         "LIF"},
-        {"SELECT E.ECF_NUMSERIE, E.ECF_ECF FROM CADECF E WHERE E.LOJ_CODIGO = ?", "L"},
-        {"SELECT A.ARM_NUMSERIE, A.ARM_CRZ, A.ARM_DATA, A.ARM_CRO, A.ARM_CONTROLE, A.ARM_COOFIM, A.ARM_GTFIM, A.ARM_VENDABRUTA "
-         "FROM ARQMAGM A WHERE A.LOJ_CODIGO = ? AND A.ARM_DATA BETWEEN ? AND ? ORDER BY 1, 2",
-         "LIF"},
-        {"SELECT T.ARM_CONTROLE, T.ARA_ALIQUOTA, T.ARA_VALOR FROM ARQMAGA T JOIN ARQMAGM A ON A.LOJ_CODIGO = T.LOJ_CODIGO "
-         "AND A.ARM_CONTROLE = T.ARM_CONTROLE WHERE T.LOJ_CODIGO = ? AND A.ARM_DATA BETWEEN ? AND ?",
-         "LIF"},
-        {"SELECT V.CAI_DATA, V.VEN_CONTROLE, N.VNE_NUMERO FROM VENDA V JOIN VENDANFE N ON N.LOJ_CODIGO = V.LOJ_CODIGO "
-         "AND N.CAI_DATA = V.CAI_DATA AND N.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = ? AND V.CAI_DATA BETWEEN ? AND ?",
-         "LIF"},
-        {"SELECT V.CAI_DATA, V.VEN_CONTROLE, M.VMA_NUMERO FROM VENDA V JOIN VENDAMANUAL M ON M.LOJ_CODIGO = V.LOJ_CODIGO "
-         "AND M.CAI_DATA = V.CAI_DATA AND M.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = ? AND V.CAI_DATA BETWEEN ? AND ?",
-         "LIF"},
-    };
-    return d->lerEscrever(d->sped, kSped, std::size(kSped), inicio, fim, arquivo);
 }
 
 Bruto::~Bruto()
 {
     d->consultas.clear();
-    d->sintegra.clear();
-    d->sped.clear();
     d->relatorio.clear();
-    d->produto.reset();
-    d->niveis.reset();
-    d->barras.reset();
-    d->item.reset();
-    d->venda.reset();
-    d->balcao.reset();
-    d->pesquisa.reset();
-    d->fechar.reset();
-    d->pagamento.reset();
-    d->contador.reset();
-    d->todos.reset();
-    d->niveisTodos.reset();
-    d->auditoria.reset();
+    for (auto *i : {&d->produto, &d->niveis, &d->barras, &d->item, &d->venda, &d->balcao, &d->fechar, &d->pagamento,
+                    &d->contador, &d->todos, &d->niveisTodos, &d->itemDepto, &d->auditoria, &d->mapa})
+        i->reset();
+    encerrarLeitura();
     if (d->tra)
         d->tra->rollback(&d->st);
     if (d->att)
@@ -473,7 +572,7 @@ Bruto::~Bruto()
     d->status->dispose();
 }
 
-void Bruto::item(ITransaction *t, int venda, int item, int produto)
+void Bruto::lerProduto(ITransaction *t, int produto)
 {
     d->produto->in.inteiro(0, 1);
     d->produto->in.inteiro(1, produto);
@@ -482,6 +581,10 @@ void Bruto::item(ITransaction *t, int venda, int item, int produto)
     d->niveis->in.inteiro(0, 1);
     d->niveis->in.inteiro(1, produto);
     d->niveis->ler(d->st, t);
+}
+
+void Bruto::gravarItem(ITransaction *t, int venda, int item, int produto)
+{
     d->item->in.data(0, d->dia);
     d->item->in.inteiro(1, venda);
     d->item->in.inteiro(2, item);
@@ -489,21 +592,28 @@ void Bruto::item(ITransaction *t, int venda, int item, int produto)
     d->item->executar(d->st, t);
 }
 
-void Bruto::lancarItem(int venda, int item, int produto)
+void Bruto::lancarItem(int venda, int item, int produto, const std::function<void()> &antesDeGravar)
 {
     ITransaction *t = d->iniciar();
-    this->item(t, venda, item, produto);
+    lerProduto(t, produto);
+    if (antesDeGravar)
+        antesDeGravar();
+    gravarItem(t, venda, item, produto);
     t->commit(&d->st);
 }
 
-void Bruto::lancarItemBarras(int venda, int item, const QString &barras)
+void Bruto::lancarItemBarras(int venda, int item, const QString &barras, const std::function<void()> &antesDeGravar)
 {
     ITransaction *t = d->iniciar();
     d->barras->in.inteiro(0, 1);
     d->barras->in.texto(1, barras.toUtf8());
     if (d->barras->ler(d->st, t) != 1)
         throw std::runtime_error("raw: bar code not found");
-    this->item(t, venda, item, int(d->barras->out.inteiro(0)));
+    const int produto = int(d->barras->out.inteiro(0));
+    lerProduto(t, produto);
+    if (antesDeGravar)
+        antesDeGravar();
+    gravarItem(t, venda, item, produto);
     t->commit(&d->st);
 }
 
@@ -530,26 +640,30 @@ int Bruto::abrirVenda(int produto)
     d->balcao->in.inteiro(1, venda);
     d->balcao->in.inteiro(2, venda);
     d->balcao->executar(d->st, t);
-    item(t, venda, 1, produto);
+    lerProduto(t, produto);
+    gravarItem(t, venda, 1, produto);
     t->commit(&d->st);
     return venda;
 }
 
-void Bruto::gravarVenda(int produtoBase, int itens)
+int Bruto::gravarVenda(int produtoBase, int itens)
 {
     const int venda = numerar();
     ITransaction *t = d->iniciar();
     d->venda->in.data(0, d->dia);
     d->venda->in.inteiro(1, venda);
     d->venda->executar(d->st, t);
-    d->item->in.data(0, d->dia);
-    d->item->in.inteiro(1, venda);
+    // Each item in the department of the kitchen or of the bar, one after the other.
+    d->itemDepto->in.data(0, d->dia);
+    d->itemDepto->in.inteiro(1, venda);
     for (int n = 1; n <= itens; ++n) {
-        d->item->in.inteiro(2, n);
-        d->item->in.inteiro(3, produtoBase + n);
-        d->item->executar(d->st, t);
+        d->itemDepto->in.inteiro(2, n);
+        d->itemDepto->in.inteiro(3, produtoBase + n);
+        d->itemDepto->in.inteiro(4, 1 + n % 2);
+        d->itemDepto->executar(d->st, t);
     }
     t->commit(&d->st);
+    return venda;
 }
 
 void Bruto::fecharVenda2Pagamentos(int venda)
@@ -568,6 +682,54 @@ void Bruto::fecharVenda2Pagamentos(int venda)
     t->commit(&d->st);
 }
 
+void Bruto::fecharVendaFiscal(int venda, const std::function<void()> &cupom)
+{
+    // The coupon closed on the printer, its journal first.
+    cupom();
+    const QDate dia = diaBruto();
+    const QString coo = QString::number(venda).rightJustified(6, QLatin1Char('0'));
+    // The payment records of the closed coupon, with the printer's letter, committed on their own.
+    ITransaction *t = d->iniciar();
+    Impl::Preparada &letra = d->preparada(QStringLiteral("SELECT ECF_MFADICIONAL FROM CADECF WHERE ECF_NUMSERIE = :SERIE"));
+    Impl::vincular(letra, {{QStringLiteral("SERIE"), QStringLiteral("BRUTO")}});
+    letra.instrucao->ler(d->st, t);
+    Impl::Preparada &registro = d->preparada(QStringLiteral(
+        "INSERT INTO ECFR07 (LOJ_CODIGO, R07_NUMFABRICACAO, R07_MFADICIONAL, R07_COO, R07_CCF, R07_GNF, R07_MEIOPGTO, R07_VLRPAGO, "
+        "R07_ESTORNO, R07_VLRESTORNADO, R07_DATA, R07_NUMFINA, R07_ECF) VALUES (1, :SERIE, ' ', :COO, :COO, '000000', :MEIO, "
+        ":VALOR, 'N', 0, :DATA, :NUMFINA, 1)"));
+    for (int n = 1; n <= 2; ++n) {
+        Impl::vincular(registro, {{QStringLiteral("SERIE"), QStringLiteral("BRUTO")}, {QStringLiteral("COO"), coo},
+                                  {QStringLiteral("MEIO"), n == 1 ? QStringLiteral("Dinheiro") : QStringLiteral("Cartao")},
+                                  {QStringLiteral("VALOR"), 1125}, {QStringLiteral("DATA"), dia}, {QStringLiteral("NUMFINA"), n}});
+        registro.instrucao->executar(d->st, t);
+    }
+    t->commit(&d->st);
+    // The terminal's grand-total mark and the server's time, then the sale stored with its
+    // payments, and the ticket validations the next sale offers.
+    t = d->iniciar();
+    for (const QString &sql : {QStringLiteral("SELECT COALESCE(PDV_ATUALIZARGT, 'N') FROM CADPDV WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 3"),
+                               QStringLiteral("SELECT CURRENT_TIME FROM RDB$DATABASE"),
+                               QStringLiteral("SELECT CURRENT_TIMESTAMP FROM RDB$DATABASE")}) {
+        Impl::Preparada &p = d->preparada(sql);
+        p.instrucao->ler(d->st, t);
+    }
+    d->fechar->in.data(0, d->dia);
+    d->fechar->in.inteiro(1, venda);
+    d->fechar->executar(d->st, t);
+    d->pagamento->in.data(0, d->dia);
+    d->pagamento->in.inteiro(1, venda);
+    for (int n = 1; n <= 2; ++n) {
+        d->pagamento->in.inteiro(2, n);
+        d->pagamento->in.inteiro(3, n);
+        d->pagamento->executar(d->st, t);
+    }
+    t->commit(&d->st);
+    if (!d->leitura)
+        d->leitura = d->iniciar();
+    d->preparada(QStringLiteral("SELECT VAL_CODIGO, VAL_USUARIO, VAL_SENHA FROM CADVALIDACAOTICKET WHERE VAL_ATIVO = 'S' ORDER BY VAL_CODIGO"))
+        .instrucao->ler(d->st, d->leitura);
+}
+
 int Bruto::abrirPesquisa(bool niveis, int primeiras)
 {
     ITransaction *t = d->iniciar();
@@ -576,83 +738,133 @@ int Bruto::abrirPesquisa(bool niveis, int primeiras)
     return n;
 }
 
-int Bruto::mapaMesas(const QString &sql, const QDate &inicio, const QDate &fim, int tempo)
+// ---- The search list in memory.
+
+namespace {
+// The rows a screen shows: a keystroke that keeps fewer while rows still come asks the engine.
+constexpr int kTela = 300;
+} // namespace
+
+struct Bruto::Lista::Impl
 {
-    auto data = [](const QDate &x) {
-        return master()->getUtilInterface()->encodeDate(unsigned(x.year()), unsigned(x.month()), unsigned(x.day()));
-    };
-    if (!d->mapa) {
-        // The client takes parameters by position: each name becomes a "?" in its place.
-        static const QRegularExpression nome(QStringLiteral(":([A-Z0-9_]+)"));
-        QString posicional;
-        qsizetype desde = 0;
-        for (auto it = nome.globalMatch(sql); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            posicional += sql.mid(desde, m.capturedStart() - desde) + QLatin1Char('?');
-            d->nomesMapa << m.captured(1);
-            desde = m.capturedEnd();
+    Bruto::Impl *b = nullptr;
+    bool niveis = false;
+    ITransaction *t = nullptr;
+    std::unique_ptr<Instrucao> cursor, procura;
+    IResultSet *rs = nullptr;
+    // The rows read, in the list's order, and the rows sorted by their description in capitals.
+    std::vector<qint64> codigos;
+    std::vector<QString> chaves;
+    std::vector<int> porChave;
+    // The last text the engine gave every row of.
+    QString procurado;
+    std::vector<qint64> achados;
+
+    ~Impl()
+    {
+        if (rs)
+            rs->close(&b->st);
+        cursor.reset();
+        procura.reset();
+        if (t)
+            t->commit(&b->st);
+    }
+};
+
+Bruto::Lista::Lista(std::unique_ptr<Impl> i) : d(std::move(i)) {}
+Bruto::Lista::~Lista() = default;
+
+std::unique_ptr<Bruto::Lista> Bruto::abrirLista(bool niveis)
+{
+    auto i = std::make_unique<Lista::Impl>();
+    i->b = d.get();
+    i->niveis = niveis;
+    // A read-only transaction of its own, as the program's search reads on.
+    const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
+    i->t = d->att->startTransaction(&d->st, sizeof tpb, tpb);
+    const char *const sql = niveis ? "SELECT N.PRO_CODIGO, P.PRO_DESCRICAO, N.PNI_DESCRICAO, N.PNI_VALOR, R.PRO_CODBARRA, N.PNI_NIVEL "
+                                     "FROM CADPRODUTONIVEL N JOIN CADPRODUTO P ON P.LOJ_CODIGO = N.LOJ_CODIGO "
+                                     "AND P.PRO_CODIGO = N.PRO_CODIGO AND P.PRO_ATIVO = 'S' LEFT JOIN RCADPRODUTO R "
+                                     "ON R.LOJ_CODIGO = N.LOJ_CODIGO AND R.PRO_CODIGO = N.PRO_CODIGO "
+                                     "WHERE N.LOJ_CODIGO = 1 AND N.PNI_ATIVO = 'S' "
+                                   : "SELECT PRO_CODIGO, PRO_DESCRICAO FROM CADPRODUTO P WHERE LOJ_CODIGO = 1 ";
+    const QByteArray lista = QByteArray(sql) + (niveis ? "ORDER BY P.PRO_DESCRICAO, P.PRO_CODIGO" : "ORDER BY 2, 1");
+    // The look-up: the store's index of the descriptions without leading blanks, in capitals.
+    const QByteArray procura = QByteArray(sql) + "AND UPPER(TRIM(LEADING FROM P.PRO_DESCRICAO)) STARTING WITH ? "
+                                                 "ORDER BY UPPER(TRIM(LEADING FROM P.PRO_DESCRICAO)) ROWS 300";
+    i->cursor = std::make_unique<Instrucao>(d->st, d->att, i->t, lista.constData());
+    i->procura = std::make_unique<Instrucao>(d->st, d->att, i->t, procura.constData());
+    i->rs = i->cursor->s->openCursor(&d->st, i->t, i->cursor->in.meta(), i->cursor->in.dados(), i->cursor->out.meta(), 0);
+    return std::unique_ptr<Lista>(new Lista(std::move(i)));
+}
+
+bool Bruto::Lista::lendo() const { return d->rs != nullptr; }
+int Bruto::Lista::registros() const { return int(d->codigos.size()); }
+
+bool Bruto::Lista::ler(int linhas)
+{
+    if (!d->rs)
+        return false;
+    const int desde = int(d->codigos.size());
+    Mensagem &out = d->cursor->out;
+    for (int n = 0; n < linhas; ++n) {
+        if (d->rs->fetchNext(&d->b->st, out.dados()) != IStatus::RESULT_OK) {
+            d->rs->close(&d->b->st);
+            d->rs = nullptr;
+            break;
         }
-        posicional += sql.mid(desde);
-        d->tra = d->iniciar();
-        d->mapa = d->preparar(posicional.toUtf8().constData());
-        d->tra->commit(&d->st);
-        d->tra = nullptr;
+        d->codigos.push_back(out.inteiro(0));
+        d->chaves.push_back(QString::fromUtf8(out.textoLido(1)).trimmed().toUpper());
     }
-    for (unsigned i = 0; i < unsigned(d->nomesMapa.size()); ++i) {
-        const QString &n = d->nomesMapa[i];
-        if (n == QLatin1String("LOJ"))
-            d->mapa->in.inteiro(i, 1);
-        else if (n == QLatin1String("TEMPO"))
-            d->mapa->in.inteiro(i, tempo);
-        else
-            d->mapa->in.data(i, data(n == QLatin1String("DATA1") ? inicio : fim));
+    // The new rows merged into the sorted order.
+    const auto antes = [this](int a, int b) { return d->chaves[size_t(a)] < d->chaves[size_t(b)]; };
+    for (int r = desde; r < int(d->codigos.size()); ++r)
+        d->porChave.push_back(r);
+    std::sort(d->porChave.begin() + desde, d->porChave.end(), antes);
+    std::inplace_merge(d->porChave.begin(), d->porChave.begin() + desde, d->porChave.end(), antes);
+    return d->rs != nullptr;
+}
+
+int Bruto::Lista::filtrar(const QString &texto)
+{
+    const QString p = texto.trimmed().toUpper();
+    const auto inicio = std::partition_point(d->porChave.begin(), d->porChave.end(), [&](int r) { return d->chaves[size_t(r)] < p; });
+    const auto fim = std::partition_point(inicio, d->porChave.end(), [&](int r) { return d->chaves[size_t(r)].startsWith(p); });
+    std::vector<int> achadas(inicio, fim);
+    std::sort(achadas.begin(), achadas.end()); // in the list's order
+    int n = int(achadas.size());
+    // Rows still coming and no screenful in memory: the engine brings the rows of the text, unless
+    // it brought every row of a beginning of it already.
+    if (d->rs && !p.isEmpty() && n < kTela && !(!d->procurado.isEmpty() && p.startsWith(d->procurado))) {
+        d->procurado.clear();
+        d->procura->in.texto(0, p.toUtf8());
+        d->achados.clear();
+        IResultSet *rs = d->procura->s->openCursor(&d->b->st, d->t, d->procura->in.meta(), d->procura->in.dados(),
+                                                   d->procura->out.meta(), 0);
+        while (rs->fetchNext(&d->b->st, d->procura->out.dados()) == IStatus::RESULT_OK)
+            d->achados.push_back(d->procura->out.inteiro(0));
+        rs->close(&d->b->st);
+        if (d->achados.size() < size_t(kTela))
+            d->procurado = p;
+        n = std::max(n, int(d->achados.size()));
     }
-    ITransaction *t = d->iniciar();
-    const int n = d->mapa->ler(d->st, t);
-    t->commit(&d->st);
     return n;
 }
 
-int Bruto::consulta(const QString &sql, const std::vector<std::pair<QString, QVariant>> &parametros)
+// ---- Statements with named parameters.
+
+int Bruto::mapaMesas(const QString &sql, const QDate &inicio, const QDate &fim, int tempo)
 {
-    auto it = std::find_if(d->consultas.begin(), d->consultas.end(), [&](const auto &c) { return std::get<0>(c) == sql; });
-    if (it == d->consultas.end()) {
-        static const QRegularExpression nome(QStringLiteral(":([A-Z0-9_]+)"));
-        QString posicional;
-        QStringList nomes;
-        qsizetype desde = 0;
-        for (auto m = nome.globalMatch(sql); m.hasNext();) {
-            const QRegularExpressionMatch x = m.next();
-            posicional += sql.mid(desde, x.capturedStart() - desde) + QLatin1Char('?');
-            nomes << x.captured(1);
-            desde = x.capturedEnd();
-        }
-        posicional += sql.mid(desde);
-        d->tra = d->iniciar();
-        std::unique_ptr<Instrucao> i = d->preparar(posicional.toUtf8().constData());
-        d->tra->commit(&d->st);
-        d->tra = nullptr;
-        d->consultas.emplace_back(sql, std::move(i), nomes);
-        it = std::prev(d->consultas.end());
-    }
-    Instrucao &ins = *std::get<1>(*it);
-    const QStringList &nomes = std::get<2>(*it);
-    for (unsigned i = 0; i < unsigned(nomes.size()); ++i) {
-        const auto p = std::find_if(parametros.begin(), parametros.end(), [&](const auto &x) { return x.first == nomes[i]; });
-        if (p == parametros.end())
-            throw std::runtime_error("raw: parameter without a value");
-        const QVariant &v = p->second;
-        if (v.typeId() == QMetaType::QDate) {
-            const QDate x = v.toDate();
-            ins.in.data(i, master()->getUtilInterface()->encodeDate(unsigned(x.year()), unsigned(x.month()), unsigned(x.day())));
-        } else if (v.typeId() == QMetaType::QString) {
-            ins.in.texto(i, v.toString().toUtf8());
-        } else {
-            ins.in.inteiro(i, v.toLongLong());
-        }
-    }
+    return consulta(sql, {{QStringLiteral("LOJ"), 1}, {QStringLiteral("DATA1"), inicio}, {QStringLiteral("DATA2"), fim},
+                          {QStringLiteral("TEMPO"), tempo}});
+}
+
+int Bruto::consulta(const QString &sql, const std::vector<std::pair<QString, QVariant>> &parametros, QByteArray *linhas)
+{
+    Impl::Preparada &p = d->preparada(sql);
+    Impl::vincular(p, parametros);
     ITransaction *t = d->iniciar();
-    const int n = ins.ler(d->st, t);
+    const int n = p.instrucao->ler(d->st, t, -1, linhas);
     t->commit(&d->st);
     return n;
 }
@@ -702,13 +914,206 @@ int Bruto::atualizarProdutos(const QStringList &linhas)
     return n;
 }
 
-int Bruto::pesquisar(const QString &inicio)
+int Bruto::configurarVenda(const std::vector<ConfigVenda> &linhas, bool primeira)
 {
     ITransaction *t = d->iniciar();
-    d->pesquisa->in.texto(0, inicio.toUtf8());
-    const int n = d->pesquisa->ler(d->st, t);
+    // The same statements the bulk screen runs, prepared once.
+    Instrucao loja(d->st, d->att, t,
+                   "UPDATE RCADPRODUTO SET DPI_CODIGO = ?, TRP_CODIGO = ?, PRO_COMBINACAO = ?, PRO_COMPOSICAO = 'N', "
+                   "PRO_QTDEFRACIONADA = 'N', PRO_OBSOBRIGATORIA = 'N', PRO_CGP = ?, PRO_CST = ?, PRO_CFOP = ?, "
+                   "PRO_PRIORIDADE = ?, PRO_NCM = ? WHERE (LOJ_CODIGO = 1) AND (PRO_CODIGO = ?)");
+    Instrucao produto(d->st, d->att, t,
+                      "UPDATE CADPRODUTO SET PRO_DESCRESUMIDA = ?, PRO_CONSIDVLRPRODPRINCIPAL = 'N', "
+                      "PRO_IMPRDEPTODESMEMBRARVO = 'N', PRO_REGISTRAR = ?, PRO_CEST = NULL "
+                      "WHERE (LOJ_CODIGO = 1) AND (PRO_CODIGO = ?)");
+    Instrucao tela(d->st, d->att, t,
+                   "UPDATE RELTRPPRODUTO SET TRP_CODIGO = ? WHERE (LOJ_CODIGO = 1) AND (TPP_SEQUENCIA = 1) AND (PRO_CODIGO = ?)");
+    int n = 0;
+    for (const ConfigVenda &l : linhas) {
+        loja.in.inteiro(0, l.dpi.toInt());
+        loja.in.inteiro(1, l.trp.toInt());
+        loja.in.texto(2, l.combinacao.toUtf8());
+        loja.in.textoOuNulo(3, l.cgp);
+        loja.in.textoOuNulo(4, l.cst);
+        loja.in.textoOuNulo(5, l.cfop);
+        loja.in.inteiro(6, l.prioridade.toInt());
+        loja.in.textoOuNulo(7, l.ncm);
+        loja.in.inteiro(8, l.produto);
+        loja.executar(d->st, t);
+        ++n;
+        if (!primeira)
+            continue;
+        produto.in.textoOuNulo(0, l.descResumida);
+        produto.in.textoOuNulo(1, l.registrar);
+        produto.in.inteiro(2, l.produto);
+        produto.executar(d->st, t);
+        tela.in.inteiro(0, l.trp.toInt());
+        tela.in.inteiro(1, l.produto);
+        tela.executar(d->st, t);
+    }
     t->commit(&d->st);
     return n;
+}
+
+int Bruto::clientePorFone(const QString &fone)
+{
+    if (!d->leitura)
+        d->leitura = d->iniciar();
+    Impl::Preparada &exato = d->preparada(QStringLiteral("SELECT FIRST 1 CLI_CODIGO FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_FONE = :FONE"));
+    Impl::vincular(exato, {{QStringLiteral("LOJ"), 1}, {QStringLiteral("FONE"), fone}});
+    if (exato.instrucao->ler(d->st, d->leitura) != 1)
+        return 0;
+    Impl::Preparada &cliente = d->preparada(QStringLiteral(
+        "SELECT CLI_CODIGO FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_FONE STARTING WITH :P AND CLI_FONE LIKE :K"));
+    Impl::vincular(cliente, {{QStringLiteral("LOJ"), 1}, {QStringLiteral("P"), fone}, {QStringLiteral("K"), fone}});
+    return cliente.instrucao->ler(d->st, d->leitura) == 1 ? int(cliente.instrucao->out.inteiro(0)) : 0;
+}
+
+void Bruto::encerrarLeitura()
+{
+    if (d->leitura)
+        d->leitura->commit(&d->st);
+    d->leitura = nullptr;
+}
+
+int Bruto::ticketsProducao(int venda, int pdv)
+{
+    const QDate dia = diaBruto();
+    const std::vector<std::pair<QString, QVariant>> chave{{QStringLiteral("DATA"), dia}, {QStringLiteral("VEN"), venda},
+                                                          {QStringLiteral("PDV"), pdv}};
+    ITransaction *t = d->iniciar();
+    // The printers of the terminal's departments.
+    Impl::Preparada &rotas = d->preparada(QStringLiteral(
+        "SELECT R.DPI_CODIGO, R.IMP_CODIGO, P.IMP_PORTA, D.DPI_DESCRICAO FROM RELIMPRDEPTO R JOIN RELIMPRPDV P "
+        "ON P.LOJ_CODIGO = R.LOJ_CODIGO AND P.PDV_CODIGO = R.PDV_CODIGO AND P.IMP_CODIGO = R.IMP_CODIGO "
+        "LEFT JOIN CADDEPTOIMPRESSAO D ON D.LOJ_CODIGO = R.LOJ_CODIGO AND D.DPI_CODIGO = R.DPI_CODIGO "
+        "WHERE R.LOJ_CODIGO = 1 AND R.PDV_CODIGO = :PDV ORDER BY R.DPI_CODIGO"));
+    Impl::vincular(rotas, chave);
+    struct Rota
+    {
+        int dpi = 0, impressora = 0;
+        QString porta, descricao;
+        QByteArray texto, itens;
+    };
+    std::vector<Rota> tickets;
+    {
+        Instrucao &r = *rotas.instrucao;
+        IResultSet *rs = r.s->openCursor(&d->st, t, r.in.meta(), r.in.dados(), r.out.meta(), 0);
+        while (rs->fetchNext(&d->st, r.out.dados()) == IStatus::RESULT_OK)
+            tickets.push_back({int(r.out.inteiro(0)), int(r.out.inteiro(1)), QString::fromUtf8(r.out.textoLido(2)),
+                               QString::fromUtf8(r.out.textoLido(3)), {}, {}});
+        rs->close(&d->st);
+    }
+    // The sale's header and its items not yet sent, with their products.
+    Impl::Preparada &cabecalho = d->preparada(QStringLiteral(
+        "SELECT V.VEN_CONTROLE, V.VEN_TIPOVENDA, V.VEN_NOMECLI, B.VBA_CTRLALEAT FROM VENDA V LEFT JOIN VENDABALCAO B "
+        "ON B.LOJ_CODIGO = V.LOJ_CODIGO AND B.CAI_DATA = V.CAI_DATA AND B.VEN_CONTROLE = V.VEN_CONTROLE "
+        "WHERE V.LOJ_CODIGO = 1 AND V.CAI_DATA = :DATA AND V.VEN_CONTROLE = :VEN"));
+    Impl::vincular(cabecalho, chave);
+    if (cabecalho.instrucao->ler(d->st, t) != 1)
+        throw std::runtime_error("raw: the kitchen's sale not found");
+    Impl::Preparada &itens = d->preparada(QStringLiteral(
+        "SELECT I.VIT_NUMLANCTO, I.DPI_CODIGO, I.VIT_QTDE, P.PRO_DESCRICAO, I.VIT_OBSERVACAO FROM VENDAITEM I "
+        "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
+        "WHERE I.LOJ_CODIGO = 1 AND I.CAI_DATA = :DATA AND I.VEN_CONTROLE = :VEN AND COALESCE(I.VIT_IMPR, 'N') <> 'S' "
+        "AND I.VIT_CANCELADO = 'N' ORDER BY I.VIT_NUMLANCTO"));
+    Impl::vincular(itens, chave);
+    {
+        Instrucao &i = *itens.instrucao;
+        IResultSet *rs = i.s->openCursor(&d->st, t, i.in.meta(), i.in.dados(), i.out.meta(), 0);
+        while (rs->fetchNext(&d->st, i.out.dados()) == IStatus::RESULT_OK) {
+            const int dpi = int(i.out.inteiro(1));
+            for (Rota &r : tickets) {
+                if (r.dpi != dpi)
+                    continue;
+                if (r.texto.isEmpty())
+                    r.texto = ("VENDA " + QByteArray::number(venda) + " - " + r.descricao.toLatin1() + "\n").leftJustified(48, ' ');
+                r.texto += i.out.valorTexto(2) + " " + QString::fromUtf8(i.out.textoLido(3)).toLatin1() + "\n";
+                if (!i.out.eNulo(4))
+                    r.texto += "  " + QString::fromUtf8(i.out.textoLido(4)).toLatin1() + "\n";
+                r.itens += (r.itens.isEmpty() ? "" : ",") + QByteArray::number(i.out.inteiro(0));
+            }
+        }
+        rs->close(&d->st);
+    }
+    // The tickets stored and the items marked sent, together.
+    Impl::Preparada &seq = d->preparada(QStringLiteral(
+        "SELECT COALESCE(MAX(TKD_SEQ), 0) FROM TICKETDEPTO WHERE LOJ_CODIGO = 1 AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN "
+        "AND TKD_PREVENDA = 'N'"));
+    Impl::vincular(seq, chave);
+    seq.instrucao->ler(d->st, t);
+    int n = int(seq.instrucao->out.inteiro(0));
+    Impl::Preparada &guardar = d->preparada(QStringLiteral(
+        "INSERT INTO TICKETDEPTO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, TKD_SEQ, DPI_CODIGO, PDV_CODIGO, IMP_CODIGO, TKD_PORTA, "
+        "TKD_ITENS, TKD_TEXTO, TKD_SITUACAO, TKD_HORA, TKD_FISCAL, TKD_PREVENDA) VALUES (1, :DATA, :VEN, :SEQ, :DPI, :PDV, :IMP, "
+        ":PORTA, :ITENS, :TEXTO, 'P', CURRENT_TIMESTAMP, 'N', 'N')"));
+    std::vector<int> seqs;
+    for (const Rota &r : tickets) {
+        if (r.texto.isEmpty())
+            continue;
+        seqs.push_back(++n);
+        Impl::vincular(guardar, {{QStringLiteral("DATA"), dia}, {QStringLiteral("VEN"), venda}, {QStringLiteral("SEQ"), n},
+                                 {QStringLiteral("DPI"), r.dpi}, {QStringLiteral("PDV"), pdv}, {QStringLiteral("IMP"), r.impressora},
+                                 {QStringLiteral("PORTA"), r.porta}, {QStringLiteral("ITENS"), QString::fromLatin1(r.itens)},
+                                 {QStringLiteral("TEXTO"), QString::fromLatin1(r.texto)}});
+        guardar.instrucao->executar(d->st, t);
+    }
+    Impl::Preparada &marcar = d->preparada(QStringLiteral(
+        "UPDATE VENDAITEM SET VIT_IMPR = 'S' WHERE LOJ_CODIGO = 1 AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN "
+        "AND COALESCE(VIT_IMPR, 'N') <> 'S' AND UPPER(COALESCE(VIT_ESPERAPROD, 'N')) <> 'S'"));
+    Impl::vincular(marcar, chave);
+    marcar.instrucao->executar(d->st, t);
+    t->commit(&d->st);
+    // Each ticket written to its printer's folder, then marked printed in a commit of its own.
+    Impl::Preparada &impresso = d->preparada(QStringLiteral(
+        "UPDATE TICKETDEPTO SET TKD_SITUACAO = 'E' WHERE LOJ_CODIGO = 1 AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN "
+        "AND TKD_SEQ = :SEQ AND TKD_PREVENDA = 'N'"));
+    size_t k = 0;
+    for (const Rota &r : tickets) {
+        if (r.texto.isEmpty())
+            continue;
+        const int s = seqs[k++];
+        QString pasta = r.porta;
+        while (pasta.endsWith(QLatin1Char('/')))
+            pasta.chop(1);
+        pasta += QStringLiteral("-bruto");
+        QDir().mkpath(pasta);
+        gravarArquivo(QDir(pasta).filePath(QStringLiteral("ticket-%1-%2-%3.txt").arg(dia.toString(QStringLiteral("yyyyMMdd"))).arg(venda).arg(s)),
+                      r.texto);
+        ITransaction *tm = d->iniciar();
+        Impl::vincular(impresso, {{QStringLiteral("DATA"), dia}, {QStringLiteral("VEN"), venda}, {QStringLiteral("SEQ"), s}});
+        impresso.instrucao->executar(d->st, tm);
+        tm->commit(&d->st);
+    }
+    return int(seqs.size());
+}
+
+int Bruto::arquivoLegal(Arquivo tipo, const QDate &inicio, const QDate &fim, const QString &arquivo)
+{
+    const std::vector<std::pair<QString, QVariant>> periodo{{QStringLiteral("L"), 1}, {QStringLiteral("I"), inicio},
+                                                            {QStringLiteral("F"), fim},
+                                                            {QStringLiteral("R"), QDate(inicio.year(), inicio.month(), 1)}};
+    const bool barras = tipo == Arquivo::Sped || tipo == Arquivo::LivroFiscal;
+    QByteArray texto;
+    ITransaction *t = nullptr;
+    int linhas = 0;
+    for (const QString &sql : LeiturasBrutas::leituras(tipo)) {
+        Impl::Preparada &p = d->preparada(sql);
+        Impl::vincular(p, periodo);
+        if (!t)
+            t = d->iniciar();
+        linhas += p.instrucao->ler(d->st, t, -1, &texto, barras);
+    }
+    if (t)
+        t->commit(&d->st);
+    gravarArquivo(arquivo, texto);
+    return linhas;
+}
+
+void Bruto::prepararArquivo(Arquivo tipo)
+{
+    for (const QString &sql : LeiturasBrutas::leituras(tipo))
+        (void)d->preparada(sql);
 }
 
 int Bruto::partida(const QString &arquivo)

@@ -3,12 +3,15 @@
 // attachment of its own through the database client's interface, each operation in one short
 // transaction of its own as the program's is (started, used, committed), and nothing else. What
 // the program does beyond this is its own cost.
+#include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
-#include <memory>
 
 namespace Firebird { class ITransaction; }
 
@@ -22,41 +25,80 @@ public:
     Bruto(const Bruto &) = delete;
     Bruto &operator=(const Bruto &) = delete;
 
-    // An item by product code into an open sale: the product, its levels, the item row, committed.
-    void lancarItem(int venda, int item, int produto);
+    // A file another program reads, written as a careful hand writes it: a new temporary file,
+    // the bytes, flushed to the disk, renamed into place, the folder flushed. Throws on failure.
+    static void gravarArquivo(const QString &arquivo, const QByteArray &bytes);
+
+    // An item by product code into an open sale: the product and its levels read, then
+    // `antesDeGravar` (the journal and the printer, when the sale is fiscal), the item row,
+    // committed.
+    void lancarItem(int venda, int item, int produto, const std::function<void()> &antesDeGravar = {});
     // The same, the product found by its bar code first.
-    void lancarItemBarras(int venda, int item, const QString &barras);
+    void lancarItemBarras(int venda, int item, const QString &barras, const std::function<void()> &antesDeGravar = {});
     // A new sale: its number from the day's counter (committed on its own), then its row, its
     // counter-sale row and the first item, committed. The sale's number.
     int abrirVenda(int produto);
     // A sale of five items: its number, then its row and items, committed.
     void gravarVenda5(int produtoBase) { gravarVenda(produtoBase, 5); }
-    // The same with `itens` items.
-    void gravarVenda(int produtoBase, int itens);
+    // The same with `itens` items. The sale's number.
+    int gravarVenda(int produtoBase, int itens);
     // The closing of an open sale: its totals and situation, two payment rows, committed.
     void fecharVenda2Pagamentos(int venda);
+    // The closing of a fiscal sale as the program's fiscal path does it: what the closing reads
+    // (the sale's header and its coupon's registry rows), `cupom` (the journal written and the
+    // coupon closed on the printer), the coupon's two payment records in a commit of their own,
+    // then the sale's totals and its two payment rows, committed.
+    void fecharVendaFiscal(int venda, const std::function<void()> &cupom);
+
     // Every product's code and description, as the search over the products reads them; with
     // `niveis`, every active price level of the active products with the product's description and
     // bar code, as the counter's search reads them; both in the order the search opens in. With
     // `primeiras`, only that many of the first rows. The rows read.
     int abrirPesquisa(bool niveis = false, int primeiras = -1);
+
+    // A search list kept in memory the plain way: the rows read from the same ordered query into
+    // arrays, a sorted array of their descriptions in capitals beside them, and a keystroke a
+    // binary search of it. While rows are still to come, a keystroke whose rows in memory fill no
+    // screen asks the engine, through the store's own index of the descriptions, for the rows
+    // beginning with the text, as the program's search does.
+    class Lista
+    {
+    public:
+        ~Lista();
+        Lista(const Lista &) = delete;
+        Lista &operator=(const Lista &) = delete;
+        // Reads up to `linhas` more rows; false once every row is in.
+        bool ler(int linhas);
+        bool lendo() const;
+        // The rows the text begins (in any case), in the list's order: how many.
+        int filtrar(const QString &texto);
+        int registros() const;
+
+    private:
+        friend class Bruto;
+        struct Impl;
+        explicit Lista(std::unique_ptr<Impl> d);
+        std::unique_ptr<Impl> d;
+    };
+    // The list of abrirPesquisa(niveis) opened on a read-only transaction of its own, nothing read.
+    std::unique_ptr<Lista> abrirLista(bool niveis);
+
     // The head office's product file applied raw: each group, product, its store row and its two
     // price levels written with UPDATE OR INSERT, prepared once, all in one transaction. The
     // products written.
     int atualizarProdutos(const QStringList &linhas);
-    // The first 50 products whose description starts with the text in any case, in order.
-    int pesquisar(const QString &inicio);
     // The figures of the cash reports of one opening, each aggregated in the database: the opening
     // row with its gross sales, the sale, account-payment and mode totals, the payment methods, the
-    // product movement, the sale-type summary, the billing by hour and the cash count. The rows read.
-    int relatorioCaixa(const QDate &dia, int pdv, int abertura);
+    // product movement, the sale-type summary, the billing by hour and the cash count; a line laid
+    // out of each row read, written to `arquivo`. The rows read.
+    int relatorioCaixa(const QDate &dia, int pdv, int abertura, const QString &arquivo);
     // The table map's statement (its named parameters :LOJ, :DATA1, :DATA2 and :TEMPO), prepared on
     // its first call and run in a short transaction of its own, every row fetched. The rows read.
     int mapaMesas(const QString &sql, const QDate &inicio, const QDate &fim, int tempo);
     // Any read-only statement with named parameters (integers, dates or texts), each text prepared
     // on its first call and kept; run in a short transaction of its own, every row fetched. The
-    // rows read.
-    int consulta(const QString &sql, const std::vector<std::pair<QString, QVariant>> &parametros);
+    // rows read. With `linhas`, a line laid out of each row is added to it.
+    int consulta(const QString &sql, const std::vector<std::pair<QString, QVariant>> &parametros, QByteArray *linhas = nullptr);
     // The audit database the bulk changes write to.
     void abrirLog(const QString &arquivo);
     // A bulk change as a skilled hand writes it: the rows to change read (`linhas`: the product's
@@ -64,18 +106,44 @@ public:
     // database (`auditoria` with %1 the code, %2 the old value), both committed. The rows audited.
     int alterarComAuditoria(const char *alteracao, const char *linhas, const QString &auditoria);
 
-    // The SINTEGRA file's reads of the store for the period (the Z reductions, their totalisers, the
-    // fiscal items under them and the manual invoices), each statement prepared once, then one
-    // line of 126 characters per row read written to the file. The rows read.
-    int sintegra(const QDate &inicio, const QDate &fim, const QString &arquivo);
-    // The SPED Fiscal's reads the same way (the coupon items with their products, the printers, the
-    // reductions and totalisers, the NF-e and the paper invoices). The rows read.
-    int sped(const QDate &inicio, const QDate &fim, const QString &arquivo);
+    // A product's sale settings as the bulk screen saves them (texts; an empty one is stored as
+    // null): its store row, and on a first save its product row and its main display row.
+    struct ConfigVenda
+    {
+        int produto = 0;
+        QString dpi, trp, combinacao, cgp, cst, cfop, prioridade, ncm, descResumida, registrar;
+    };
+    // Every product's settings in one transaction, each UPDATE prepared once. The rows written.
+    int configurarVenda(const std::vector<ConfigVenda> &linhas, bool primeira);
+
+    // The delivery terminal's look-up of a customer by phone: the exact phone first, then the
+    // customers of that phone, on a read transaction kept open between look-ups as the program's
+    // auxiliary one is. The customer's code (0 when not found).
+    int clientePorFone(const QString &fone);
+    // Ends the read transaction kept open between operations (when a part is done with it, so
+    // that it holds back no cleanup of old row versions).
+    void encerrarLeitura();
+
+    // The kitchen and bar tickets of a stored sale, as the production writes them: the sale's
+    // items with their products and departments and its header read, the terminal's printers of
+    // the departments, a ticket text laid out per department, each ticket stored and the items
+    // marked sent in one transaction; then each ticket written to its printer's folder and marked
+    // printed. The tickets printed.
+    int ticketsProducao(int venda, int pdv);
+
+    // The legal files' reads of the period, each of the program's statements prepared once, every
+    // row fetched and a line laid out of its values (fields between bars for the SPED and the
+    // fiscal book, fixed widths for the others), written to the file in ISO-8859-1. The rows read.
+    enum class Arquivo { Sintegra, Sped, LivroFiscal, LivroTexto, Movimento };
+    int arquivoLegal(Arquivo tipo, const QDate &inicio, const QDate &fim, const QString &arquivo);
+    // Prepares the file's statements now, so that its timed runs find them ready.
+    void prepararArquivo(Arquivo tipo);
 
 private:
     void prepararRelatorio();
     int numerar();
-    void item(Firebird::ITransaction *t, int venda, int item, int produto);
+    void lerProduto(Firebird::ITransaction *t, int produto);
+    void gravarItem(Firebird::ITransaction *t, int venda, int item, int produto);
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -76,9 +76,6 @@ void criarLoja(const QString &arquivo)
         "V = V + 1; END "
         "D = D + 1; END END")
                        .arg(escala().dias).arg(kVendasPorDia).arg(kItensPorVenda).arg(kPrimeiroProduto).arg(escala().produtos));
-    // The raw search's look-up: the descriptions upper-cased, as an engine-side search in any case
-    // would have them indexed.
-    executar(*att, QStringLiteral("CREATE INDEX IX_BANCADA_DESCRICAO ON CADPRODUTO COMPUTED BY (UPPER(PRO_DESCRICAO))"));
     // Statistics of the new indexes, as a database in use would have them.
     executar(*att, QStringLiteral(
         "EXECUTE BLOCK AS DECLARE N VARCHAR(63); BEGIN "
@@ -107,6 +104,13 @@ bool prepararLoja(const QString &pasta, const QString &trabalho)
     p.database = QDir(trabalho).filePath(QStringLiteral("Mendro.fdb"));
     auto att = FbAttachment::attach(p);
     (void)Schema::aplicar(*att, Schema::Banco::Loja);
+    // A store built by an earlier bench kept an index of its own for the raw search, which the
+    // program has not: the two sides now search the same schema.
+    auto tr = att->startTransaction();
+    const DataSetPtr indice = att->query(*tr, QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IX_BANCADA_DESCRICAO'"));
+    tr->commit();
+    if (!indice->IsEmpty())
+        executar(*att, QStringLiteral("DROP INDEX IX_BANCADA_DESCRICAO"));
     return nova;
 }
 

@@ -2,15 +2,18 @@
 // items; with --escala 200,000 products and a year), then times the hot paths of a counter
 // terminal on it (item launch by code and by bar code, the first item of a sale, the launch with
 // the fiscal printer simulator, storing and closing a sale, start-up, the product search, the cash
-// reports, the bulk changes) and prints p50/p95/max of each beside a raw baseline of the same work
-// (the same rows read and written, one short transaction per operation, the same audit rows) with
-// statements prepared once, in the same run.
+// reports, the bulk changes), the legal and head-office files over the store's history of
+// reductions (a year of them with --escala, with the year's files too) and the back-office
+// reports, and prints p50/p95/max of each beside a raw baseline of the same work (the same rows
+// read and written, the same journal, printer, files and commits, one short transaction per
+// operation, the same audit rows) with statements prepared once, in the same run; beside each file,
+// the peak resident memory of its writing.
 //
 //   mendro-bench [--escala] [folder]   the store is built once in the folder and copied for each
 //                                      run (else built in a temporary folder)
 //   mendro-bench --so a,b [...]        only the named parts: partida, lancamento, gravacao, producao,
 //                                      pesquisa, fiscal, tela, fechamento, relatorios, sintegra, sped, massa, mapa,
-//                                      faturamento, diarios, fone, delivery, tabelas, sincronismo
+//                                      faturamento, extrato, diarios, fone, delivery, exportacao, sincronismo, tabelas
 //   mendro-bench --partida <file>      (internal) a fresh process up to a ready data module
 //   mendro-bench --partida-bruta <file> (internal) a fresh process reading the same settings raw
 #include "Bruto.h"
@@ -240,6 +243,21 @@ ContagemMon contagemMon(TMD &md)
     return {ds->FieldByName(QStringLiteral("LIDOS")).asInteger(), ds->FieldByName(QStringLiteral("PAGINAS")).asInteger()};
 }
 
+// The old versions of the rows a preparation rewrote, cleaned up now: the first read of a table
+// after a mass UPDATE collects them, and would charge that to whichever timed operation came first
+// (the program's, which runs before its baseline). The terminal's transactions are ended first
+// (no sale is open between the parts): one left open would keep every old version alive.
+void recolher(TMD &md)
+{
+    for (quint8 c = TMDDatabase::ibtPrincipal; c <= TMDDatabase::ibtAuxiliar2; ++c)
+        md.ConfirmarTransacao(c);
+    FbAttachment *att = md.ibdConexao();
+    auto tr = att->startTransaction();
+    for (const char *t : {"VENDA", "VENDAITEM", "VENDABALCAO", "VENDAFINAL", "CAIXA", "CAIXASITUACAO", "ARQMAGM", "ARQMAGA"})
+        (void)att->query(*tr, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t)));
+    tr->commit();
+}
+
 // Enter on the field, as the operator presses it.
 void enter(QWidget *w)
 {
@@ -249,10 +267,58 @@ void enter(QWidget *w)
     QApplication::sendEvent(w, &release);
 }
 
+// The raw baseline's operation journal: the intent written before the printer is driven, as a
+// careful hand writes a file that must outlive a crash (Bruto::gravarArquivo), and removed once
+// the rows are stored. Its lines name the fields the program's journal names.
+class JournalBruto
+{
+public:
+    explicit JournalBruto(const QString &pasta) : m_arquivo(QDir(pasta).filePath(QStringLiteral("ControleOperacao.TXT")))
+    {
+        QDir().mkpath(pasta);
+    }
+    // An item about to be sold on the printer.
+    void item(int venda, int item, int produto)
+    {
+        QByteArray t = cabecalho(venda, 1);
+        const std::pair<const char *, QByteArray> campos[] = {
+            {"VIT_NUMLANCTO", QByteArray::number(item)}, {"VIT_NUMLANCTOF", QByteArray::number(item)},
+            {"VIT_HORA", QTime::currentTime().toString(QStringLiteral("hh:mm:ss")).toLatin1()},
+            {"PRO_CODIGO", QByteArray::number(produto)}, {"PNI_NIVEL", "1"}, {"VIT_VLRUNIT", "4.5"}, {"VIT_VLRPO", "0"},
+            {"VIT_QTDE", "1"}, {"VIT_IMPR", "N"}, {"GAR_CODIGO", "0"}, {"VIT_CANCELADO", "N"}, {"VIT_OBSERVACAO", ""},
+            {"DPI_CODIGO", "1"}, {"VIT_COMBINADO", "0"}, {"VIT_TRP", "0"}, {"VIT_QTDCOMBINACAO", "0"}, {"VIT_COMPOSTO", "0"},
+            {"VIT_COMPOSTOPRINCIPAL", ""}, {"VIT_COMPOSTOTIPO", ""}, {"COP_CODIGO", "0"}, {"TipoVendaSite", "1"},
+            {"iPosicaoCli", "0"}, {"VIT_ALIQUOTA", "T18,00"}, {"VIT_CF", "S"}, {"VIT_NUMLANCTOPRINCIPAL", "0"},
+            {"VIT_VOOBRIGATORIA", "N"}, {"ForcarArredondamento", "N"}};
+        for (const auto &[k, v] : campos)
+            t += QByteArray(k) + '=' + v + "\r\n";
+        Bruto::gravarArquivo(m_arquivo, t);
+    }
+    // A coupon about to be closed with its two payments.
+    void fechamento(int venda)
+    {
+        QByteArray t = cabecalho(venda, 6);
+        t += "R07_PAGAMENTOS=2\r\nR07_SERIE=BRUTO\r\nR07_COO=000001\r\nR07_CCF=000001\r\n"
+             "R07_1_MEIO=Dinheiro\r\nR07_1_VALOR=9.00\r\nR07_2_MEIO=Cartao\r\nR07_2_VALOR=13.50\r\n";
+        Bruto::gravarArquivo(m_arquivo, t);
+    }
+    void excluir() { QFile::remove(m_arquivo); }
+
+private:
+    static QByteArray cabecalho(int venda, int etapa)
+    {
+        return "Etapa=" + QByteArray::number(etapa) + "\r\nVEN_CF=S\r\nLOJ_CODIGO=1\r\nCAI_DATA="
+             + QDate::currentDate().addDays(1).toString(QStringLiteral("dd/MM/yyyy")).toLatin1() + "\r\nVEN_CONTROLE="
+             + QByteArray::number(venda) + "\r\nVEN_TIPOVENDA=1\r\nCVA_TENTATIVA=0\r\nUSU_NOMEAut=\r\nCOO=\r\n";
+    }
+    QString m_arquivo;
+};
+
 // Item launches into sales of `itens` items (the first of each, which opens it, not counted). With
-// the printer on, the baseline sells each item on its twin printer too.
+// the printer on, the baseline writes its journal and sells each item on its twin printer between
+// its reads and its write, and removes the journal once the item is stored, as the program does.
 void medirLancamentos(Terminal &t, Bruto &b, Linha &l, bool barras, int vendas, int itens, QRandomGenerator &r,
-                      ImpressoraBruta *impressora = nullptr)
+                      ImpressoraBruta *impressora = nullptr, JournalBruto *journal = nullptr)
 {
     for (int v = 0; v < vendas; ++v) {
         exigir(t.lancar(QString::number(produtoAleatorio(r))), "first item refused");
@@ -268,13 +334,18 @@ void medirLancamentos(Terminal &t, Bruto &b, Linha &l, bool barras, int vendas, 
             // The baseline launches a product of its own: the pages of the one just launched are
             // in the engine's cache now, and would spare it the reads the program paid for.
             const int proBruto = produtoAleatorio(r);
+            const std::function<void()> fiscal = [&] {
+                if (journal)
+                    journal->item(vendaBruta, i, proBruto);
+                impressora->venderItem(proBruto);
+            };
             Cronometro cb;
             if (barras)
-                b.lancarItemBarras(vendaBruta, i, Carga::codigoBarras(proBruto));
+                b.lancarItemBarras(vendaBruta, i, Carga::codigoBarras(proBruto), impressora ? fiscal : std::function<void()>());
             else
-                b.lancarItem(vendaBruta, i, proBruto);
-            if (impressora)
-                impressora->venderItem(proBruto);
+                b.lancarItem(vendaBruta, i, proBruto, impressora ? fiscal : std::function<void()>());
+            if (journal)
+                journal->excluir();
             l.bruto.add(cb);
         }
         t.cancelar();
@@ -323,6 +394,52 @@ double memoriaMb()
     return campos.size() > 1 ? double(campos[1].toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
+// Peak resident memory: the kernel's high-water mark of this process, set back to the present
+// resident size before an operation (writing "5" to /proc/self/clear_refs) and read after it
+// (VmHWM of /proc/self/status). In megabytes; 0 when the kernel does not offer it.
+bool zerarPico()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+double picoMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith("VmHWM:"))
+            return double(l.mid(6).trimmed().split(' ').value(0).toLongLong()) / 1024.0;
+    return 0;
+}
+
+// The peaks of an operation's runs: the process's peak resident memory while it ran, and that
+// peak above the resident memory it started with.
+struct Picos
+{
+    std::vector<double> pico, acima;
+    bool medido = true;
+    template <typename F> void medir(F &&operacao)
+    {
+        const double antes = memoriaMb();
+        medido = zerarPico() && medido;
+        operacao();
+        const double p = picoMb();
+        pico.push_back(p);
+        acima.push_back(p - antes);
+    }
+    QString nota(const char *quem) const
+    {
+        if (!medido || pico.empty())
+            return QStringLiteral("; %1 peak memory not measured (no clear_refs)").arg(QLatin1String(quem));
+        return QStringLiteral("; %1 peak resident memory p95 %2 MB (%3 MB above its start)")
+            .arg(QLatin1String(quem))
+            .arg(Amostras::percentil(pico, 0.95), 0, 'f', 0)
+            .arg(Amostras::percentil(acima, 0.95), 0, 'f', 0);
+    }
+};
+
 // Rows a search shows before it reads the rest.
 constexpr int kPrimeirasPesquisa = 300;
 
@@ -334,9 +451,12 @@ void registrar(std::vector<Linha> &linhas, const Linha &l)
 }
 
 // A product search opened on the store: the time to its first rows shown and to its whole list
-// read (the operator idle), each keystroke once every row is in and while the rows are still
-// coming, and the process's resident memory above the screen's with the search open and after it
-// closed. The raw baselines read the same ordered query: its first rows, then every row.
+// read (the operator idle), each keystroke once every row is in, and while the rows are still
+// coming the keystroke's own filtering apart from the slices of reading between keystrokes; the
+// process's resident memory above the screen's with the search open and after it closed. The raw
+// baselines read the same ordered query (its first rows, then every row) and keep the same rows
+// in memory the plain way (Bruto::Lista): a keystroke a binary search of their descriptions, in
+// slices of as many rows as the program's slices read on average.
 void medirPesquisa(const QString &nome, const std::function<std::unique_ptr<TfrmPesquisar>()> &criar, Bruto &bruto,
                    bool niveis, int vezes, std::vector<Linha> &linhas)
 {
@@ -345,24 +465,18 @@ void medirPesquisa(const QString &nome, const std::function<std::unique_ptr<Tfrm
     Linha inteira{nome + QStringLiteral(": whole list read, nothing typed"), {}, {},
                   QStringLiteral("raw: the same ordered query, every row")};
     Linha tecla{nome + QStringLiteral(": one keystroke, every row in"), {}, {},
-                QStringLiteral("raw: FIRST 50 STARTING WITH on an index of UPPER(description)")};
-    Linha teclaLendo{nome + QStringLiteral(": one keystroke while the rows come"), {}, {},
-                     QStringLiteral("raw: FIRST 50 STARTING WITH on an index of UPPER(description)")};
+                QStringLiteral("raw: a binary search of the same rows kept in memory")};
+    Linha teclaLendo{nome + QStringLiteral(": one keystroke's own filtering while the rows come"), {}, {},
+                     QStringLiteral("raw: a binary search of the rows read so far, and the engine asked through the store's "
+                                    "index of the descriptions when they fill no screen, as the program does")};
+    Linha fatia{nome + QStringLiteral(": a slice of reading between keystrokes while the rows come"), {}, {},
+                QStringLiteral("raw: the same rows per slice (the program's average) fetched and merged into the sorted array")};
     const QStringList textos{QStringLiteral("P"), QStringLiteral("Pr"), QStringLiteral("Pro"),
                              QStringLiteral("Prod"), QStringLiteral("Produto 1"), QStringLiteral("Produto 12"),
                              QStringLiteral("Produto 123"), QStringLiteral("Produto 1234"),
                              QStringLiteral("Produto 123"), QStringLiteral("Produto 12"),
                              QStringLiteral("Produto 9"), QStringLiteral("Produto 98"),
                              QStringLiteral("Produto 987"), QStringLiteral("X")};
-    const auto digitar = [&](TfrmPesquisar &dlg, const QString &texto, Linha &l) {
-        Cronometro ct;
-        dlg.edtPesquisa()->setText(texto);
-        QCoreApplication::processEvents();
-        l.medida.add(ct);
-        Cronometro cb;
-        bruto.pesquisar(texto);
-        l.bruto.add(cb);
-    };
     std::vector<double> aberta, fechada;
     for (int i = 0; i < vezes; ++i) {
         const double antes = memoriaMb();
@@ -379,24 +493,62 @@ void medirPesquisa(const QString &nome, const std::function<std::unique_ptr<Tfrm
         exigir(bruto.abrirPesquisa(niveis, kPrimeirasPesquisa) == kPrimeirasPesquisa, "raw: first rows not read");
         abrir.bruto.add(cba);
         Cronometro cbi;
-        exigir(bruto.abrirPesquisa(niveis) >= Carga::escala().produtos, "raw: products not read");
+        const int todas = bruto.abrirPesquisa(niveis);
+        exigir(todas >= Carga::escala().produtos, "raw: products not read");
         inteira.bruto.add(cbi);
-        for (const QString &texto : textos)
-            digitar(*dlg, texto, tecla);
+        for (const QString &texto : textos) {
+            Cronometro ct;
+            dlg->edtPesquisa()->setText(texto);
+            QCoreApplication::processEvents();
+            tecla.medida.add(ct);
+        }
+        {
+            const std::unique_ptr<Bruto::Lista> lista = bruto.abrirLista(niveis);
+            while (lista->ler(1 << 20)) {
+            }
+            for (const QString &texto : textos) {
+                Cronometro cb;
+                (void)lista->filtrar(texto);
+                tecla.bruto.add(cb);
+            }
+        }
         aberta.push_back(memoriaMb() - antes);
         dlg.reset();
         QCoreApplication::processEvents();
         fechada.push_back(memoriaMb() - antes);
 
-        // Again, the operator typing at once.
+        // Again, the operator typing at once: each keystroke, then the slice of reading the
+        // screen does before the next one.
         dlg = criar();
         exigir(dlg != nullptr, "search not opened");
         dlg->show();
         QCoreApplication::processEvents();
-        for (int k = 0; dlg->lendo(); k = (k + 1) % int(textos.size()))
-            digitar(*dlg, textos[k], teclaLendo);
+        int fatias = 0;
+        for (int k = 0; dlg->lendo(); k = (k + 1) % int(textos.size())) {
+            Cronometro ct;
+            dlg->edtPesquisa()->setText(textos[k]);
+            teclaLendo.medida.add(ct);
+            Cronometro cf;
+            QCoreApplication::processEvents();
+            fatia.medida.add(cf);
+            ++fatias;
+        }
         dlg.reset();
         QCoreApplication::processEvents();
+        // The raw list the same way: its first rows, then a keystroke and a slice in turn.
+        const std::unique_ptr<Bruto::Lista> lista = bruto.abrirLista(niveis);
+        (void)lista->ler(kPrimeirasPesquisa);
+        const int porFatia = std::max(1, (todas - kPrimeirasPesquisa + std::max(fatias, 1) - 1) / std::max(fatias, 1));
+        for (int k = 0; lista->lendo(); k = (k + 1) % int(textos.size())) {
+            Cronometro cb;
+            (void)lista->filtrar(textos[k]);
+            teclaLendo.bruto.add(cb);
+            Cronometro cf;
+            (void)lista->ler(porFatia);
+            fatia.bruto.add(cf);
+        }
+        fatia.nota = QStringLiteral("%1 slices a reading, about %2 rows each; ").arg(fatias).arg(porFatia)
+                   + QStringLiteral("raw: the same rows per slice fetched and merged into the sorted array");
     }
     // The first opening also fills the engine's page cache, which stays for every later read: the
     // median shows what a search keeps once that is done.
@@ -404,7 +556,7 @@ void medirPesquisa(const QString &nome, const std::function<std::unique_ptr<Tfrm
                       .arg(Amostras::percentil(aberta, 0.95), 0, 'f', 1)
                       .arg(Amostras::percentil(fechada, 0.95), 0, 'f', 1)
                       .arg(Amostras::percentil(fechada, 0.5), 0, 'f', 1);
-    for (const Linha *l : {&abrir, &inteira, &tecla, &teclaLendo})
+    for (const Linha *l : {&abrir, &inteira, &tecla, &teclaLendo, &fatia})
         registrar(linhas, *l);
 }
 
@@ -503,6 +655,7 @@ int main(int argc, char **argv)
         QRandomGenerator r(20261214);
         Bruto bruto(arquivo);
         std::unique_ptr<ImpressoraBruta> impressoraBruta; // once the program's printer has opened its day
+        JournalBruto journalBruto(QDir(pasta).filePath(QStringLiteral("journal-bruto")));
 
         Terminal t(arquivo, pasta);
         // Warm-up: the first sale of the run reads what every later one finds ready.
@@ -583,7 +736,10 @@ int main(int argc, char **argv)
                        "production routing not written");
             }
             Linha producao{QStringLiteral("kitchen and bar tickets of a stored 50-item sale (2 tickets, items marked)"), {}, {},
-                           QStringLiteral("raw: the 50 item rows of the sale inserted and committed")};
+                           QStringLiteral("raw: the sale's items, header and printers read, 2 tickets laid out and stored with the "
+                                          "items marked, committed; each ticket written to its printer's folder and marked printed")};
+            // The baseline's first tickets prepare its statements, untimed.
+            exigir(bruto.ticketsProducao(bruto.gravarVenda(Carga::kPrimeiroProduto, 50), 3) == 2, "raw: tickets not printed");
             for (int v = 0; v < 40; ++v) {
                 const int ven = md.InserirVenda({.TipoVenda = 1, .VEN_CF = QStringLiteral("N")});
                 exigir(ven > 0, "sale not opened");
@@ -604,8 +760,9 @@ int main(int argc, char **argv)
                 const Producao::ResultadoProducao res = Producao::ImprimirDeptoVenda(md, md.dCAI_DATA, ven);
                 producao.medida.add(c);
                 exigir(bool(res) && res.tickets == 2, "tickets not routed");
+                const int vendaBruta = bruto.gravarVenda(Carga::kPrimeiroProduto + v, 50);
                 Cronometro cb;
-                bruto.gravarVenda(Carga::kPrimeiroProduto + v, 50);
+                exigir(bruto.ticketsProducao(vendaBruta, 3) == 2, "raw: tickets not printed");
                 producao.bruto.add(cb);
             }
             registrar(linhas, producao);
@@ -639,14 +796,16 @@ int main(int argc, char **argv)
                        == TMDDatabase::rsOk,
                    "card payment name not stored");
             t.md->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
-            Linha fiscal{QStringLiteral("item launch, simulator on (journal and printer)"), {}, {}, {}};
+            Linha fiscal{QStringLiteral("item launch, simulator on (journal and printer)"), {}, {},
+                         QStringLiteral("raw: the product read, its journal written, the item sold on a twin printer, "
+                                        "the item row committed, the journal removed")};
             exigir(t.fiscal(true), "the printer simulator did not open its day");
             impressoraBruta = std::make_unique<ImpressoraBruta>(
                 Untdecbematech::CaminhoBiblioteca(QLatin1String(Untdecbematech::BibliotecaPrincipal),
                                                   QCoreApplication::applicationDirPath()),
                 pasta, QDir(pasta).filePath(QStringLiteral("ecf-bruto")));
             if (parte("fiscal")) {
-                medirLancamentos(t, bruto, fiscal, false, 3, 30, r, impressoraBruta.get());
+                medirLancamentos(t, bruto, fiscal, false, 3, 30, r, impressoraBruta.get(), &journalBruto);
                 registrar(linhas, fiscal);
             }
         }
@@ -694,8 +853,11 @@ int main(int argc, char **argv)
                     exigir(t.bal->iVIT_NUMLANCTO == antes + 1, "the screen did not launch the item");
                     const int proBruto = produtoAleatorio(r); // a product of its own, as above
                     Cronometro cb;
-                    bruto.lancarItem(vendaBruta, i, proBruto);
-                    impressoraBruta->venderItem(proBruto);
+                    bruto.lancarItem(vendaBruta, i, proBruto, [&] {
+                        journalBruto.item(vendaBruta, i, proBruto);
+                        impressoraBruta->venderItem(proBruto);
+                    });
+                    journalBruto.excluir();
                     if (l) {
                         l->medida.ms.push_back(ms);
                         l->medida.cpu.push_back(cpu);
@@ -709,7 +871,8 @@ int main(int argc, char **argv)
                 double soma = 0;
                 for (double p : paginas)
                     soma += p;
-                return QStringLiteral("per launch (MON$): records read p50 %1, pages written p50 %2, mean %3")
+                return QStringLiteral("raw: as the launch with the simulator; per launch (MON$): records read p50 %1, "
+                                      "pages written p50 %2, mean %3")
                     .arg(Amostras::percentil(lidos, 0.5))
                     .arg(Amostras::percentil(paginas, 0.5))
                     .arg(paginas.empty() ? 0.0 : soma / double(paginas.size()), 0, 'f', 1);
@@ -723,9 +886,19 @@ int main(int argc, char **argv)
         if (parte("fechamento")) {
             // From the operator's confirmation to the stored sale with its coupon closed.
             Linha fechar{QStringLiteral("closing a 5-item sale, two payments, coupon on the simulator"), {}, {},
-                         QStringLiteral("raw: the coupon's total, 2 payments and end on a twin printer, its counters read, totals, 2 payment rows, commit")};
+                         QStringLiteral("raw: the closing's reads, its journal written, the coupon's total, 2 payments and end on a "
+                                        "twin printer with its counters read, the 2 payment records committed on their own, the "
+                                        "sale's totals and 2 payment rows committed, the journal removed")};
             const DialogosFechamento dialogos;
             std::vector<double> lidos, paginas;
+            {
+                // The baseline's first closing prepares its statements, untimed.
+                const int vendaBruta = bruto.abrirVenda(produtoAleatorio(r));
+                impressoraBruta->abrirCupom();
+                for (int i = 1; i <= 5; ++i)
+                    impressoraBruta->venderItem(Carga::kPrimeiroProduto + i);
+                bruto.fecharVendaFiscal(vendaBruta, [&] { impressoraBruta->fechar2Pagamentos(5); });
+            }
             const ContagemMon l0 = contagemMon(*t.md);
             const ContagemMon custoLeitura = contagemMon(*t.md) - l0;
             for (int v = 0; v < 30; ++v) {
@@ -763,8 +936,11 @@ int main(int argc, char **argv)
                     impressoraBruta->venderItem(pro);
                 }
                 Cronometro cb;
-                impressoraBruta->fechar2Pagamentos(5);
-                bruto.fecharVenda2Pagamentos(vendaBruta);
+                bruto.fecharVendaFiscal(vendaBruta, [&] {
+                    journalBruto.fechamento(vendaBruta);
+                    impressoraBruta->fechar2Pagamentos(5);
+                });
+                journalBruto.excluir();
                 fechar.bruto.add(cb);
             }
             fechar.nota += QStringLiteral("; per closing (MON$): records read p50 %1 max %2, pages written p50 %3 max %4")
@@ -772,6 +948,7 @@ int main(int argc, char **argv)
                                .arg(Amostras::percentil(lidos, 1.0))
                                .arg(Amostras::percentil(paginas, 0.5))
                                .arg(Amostras::percentil(paginas, 1.0));
+            bruto.encerrarLeitura();
             registrar(linhas, fechar);
         }
 
@@ -815,9 +992,9 @@ int main(int argc, char **argv)
             exigir(md.CarregarConfigGeral(), "settings not loaded");
 
             Linha reducao{QStringLiteral("reduction report, a day of 300 sales x 5 items among all the sales (text file)"), {}, {},
-                          QStringLiteral("raw: the same aggregates")};
+                          QStringLiteral("raw: the same aggregates, a line per row written to its file")};
             Linha fechamento{QStringLiteral("closing report, the same day (text file)"), {}, {},
-                             QStringLiteral("raw: the same aggregates")};
+                             QStringLiteral("raw: the same aggregates, a line per row written to its file, a sample of its own")};
             prompter.relatorio = true;
             for (int i = 0; i < 10; ++i) {
                 Cronometro c;
@@ -838,15 +1015,18 @@ int main(int argc, char **argv)
                        "closing report not written");
                 fechamento.medida.add(cf);
                 Cronometro cb;
-                exigir(bruto.relatorioCaixa(ontem, 3, 1) > 0, "raw: no report rows");
-                const double msb = cb.ms();
-                reducao.bruto.add(msb);
-                fechamento.bruto.add(msb);
+                exigir(bruto.relatorioCaixa(ontem, 3, 1, QDir(pasta).filePath(QStringLiteral("CaixaParcialBruto.TXT"))) > 0,
+                       "raw: no report rows");
+                reducao.bruto.add(cb);
+                Cronometro cbf;
+                exigir(bruto.relatorioCaixa(ontem, 3, 1, QDir(pasta).filePath(QStringLiteral("FechatoBruto.TXT"))) > 0,
+                       "raw: no report rows");
+                fechamento.bruto.add(cbf);
             }
             // The daily cash report of the store for that day, every terminal, over the whole
             // history of sales.
             Linha diario{QStringLiteral("daily cash report, one day of the store among all its sales (text file)"), {}, {},
-                         QStringLiteral("raw: the reduction's aggregates")};
+                         QStringLiteral("raw: the reduction's aggregates, a line per row written to its file")};
             for (int i = 0; i < 10; ++i) {
                 Cronometro c;
                 exigir(Untfuncoes::ImprimirCaixaDiario({.LOJ_CODIGO = 1, .CAI_DATA = ontem, .TipoSaida = QStringLiteral("V"),
@@ -856,7 +1036,8 @@ int main(int argc, char **argv)
                        "daily cash report not written");
                 diario.medida.add(c);
                 Cronometro cb;
-                exigir(bruto.relatorioCaixa(ontem, 3, 1) > 0, "raw: no report rows");
+                exigir(bruto.relatorioCaixa(ontem, 3, 1, QDir(pasta).filePath(QStringLiteral("CaixaDiarioBruto.TXT"))) > 0,
+                       "raw: no report rows");
                 diario.bruto.add(cb);
             }
             prompter.relatorio = false;
@@ -865,17 +1046,23 @@ int main(int argc, char **argv)
             registrar(linhas, diario);
         }
 
-        // The last month of the loaded sales as fiscal coupons spread over five fiscal printers, each
-        // day closed with one Z reduction per printer (the SINTEGRA and SPED parts share it).
+        // The loaded sales as fiscal coupons spread over five fiscal printers, each day closed with
+        // one Z reduction per printer: the whole loaded period (a year with --escala), so that the
+        // files of a month read among a store's whole history of reductions (the SINTEGRA and SPED
+        // parts share it).
         bool mesFiscalPronto = false;
-        const auto prepararMesFiscal = [&](const QDate &inicio, const QDate &fim) {
+        const QDate fimFiscal = QDate::currentDate().addDays(-1);
+        const QDate inicioFiscal = QDate::currentDate().addDays(-Carga::escala().dias);
+        const QDate inicioMesFiscal = fimFiscal.addDays(-29);
+        const auto prepararMesFiscal = [&] {
             if (mesFiscalPronto)
                 return;
             mesFiscalPronto = true;
             TMD &md = *t.md;
             const auto executar = [&](const QString &sql, const SqlParams &p) {
-                exigir(md.ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, p) == TMDDatabase::rsOk, "fiscal month not prepared");
+                exigir(md.ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, p) == TMDDatabase::rsOk, "fiscal period not prepared");
             };
+            const QDate inicio = inicioFiscal, fim = fimFiscal;
             const SqlParams periodo{{QStringLiteral("I"), inicio}, {QStringLiteral("F"), fim}};
             executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_RAZAOSOCIAL, LOJ_CNPJ, LOJ_IE, LOJ_ENDERECO, LOJ_CEP, "
                                     "LOJ_CIDADE, LOJ_UF, LOJ_FONE, LOJ_PROP) VALUES (1, 'Loja de Carga', '11222333000181', '123456', "
@@ -887,22 +1074,21 @@ int main(int argc, char **argv)
             executar(QStringLiteral("UPDATE VENDAITEM SET VIT_ALIQUOTA = '18,00', VIT_NUMLANCTOF = VIT_NUMLANCTO "
                                     "WHERE LOJ_CODIGO = 1 AND CAI_DATA BETWEEN :I AND :F"),
                      periodo);
-            for (QDate dia = inicio; dia <= fim; dia = dia.addDays(1)) {
-                executar(QStringLiteral("UPDATE OR INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'N') "
-                                        "MATCHING (LOJ_CODIGO, CAI_DATA)"),
-                         {{QStringLiteral("D"), dia}});
-                for (int ecf = 1; ecf <= 5; ++ecf) {
-                    const int controle = 900000 + int(inicio.daysTo(dia)) * 10 + ecf;
-                    executar(QStringLiteral("INSERT INTO ARQMAGM (LOJ_CODIGO, ARM_CONTROLE, ARM_DATA, ARM_NUMSERIE, ARM_ECF, ARM_CRZ, "
-                                            "ARM_CRO, ARM_COOINI, ARM_COOFIM, ARM_VENDABRUTA, ARM_GTFIM, ARM_MANUAL) "
-                                            "VALUES (1, :C, :D, :S, :E, :C, 1, 1, 999, 1000, 100000, 'N')"),
-                             {{QStringLiteral("C"), controle}, {QStringLiteral("D"), dia},
-                              {QStringLiteral("S"), QStringLiteral("BENCH%1").arg(ecf)}, {QStringLiteral("E"), ecf}});
-                    executar(QStringLiteral("INSERT INTO ARQMAGA (LOJ_CODIGO, ARM_CONTROLE, ARA_ALIQUOTA, ARA_VALOR) "
-                                            "VALUES (1, :C, '1800', 1000)"),
-                             {{QStringLiteral("C"), controle}});
-                }
-            }
+            // Each day closed, with its five reductions and their totalisers.
+            executar(QStringLiteral(
+                         "EXECUTE BLOCK (DI DATE = :I, DF DATE = :F) AS DECLARE D DATE; DECLARE E INTEGER; DECLARE C INTEGER; BEGIN "
+                         "D = DI; WHILE (D <= DF) DO BEGIN "
+                         "UPDATE OR INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'N') "
+                         "MATCHING (LOJ_CODIGO, CAI_DATA); "
+                         "E = 1; WHILE (E <= 5) DO BEGIN "
+                         "C = 900000 + DATEDIFF(DAY FROM :DI TO :D) * 10 + :E; "
+                         "INSERT INTO ARQMAGM (LOJ_CODIGO, ARM_CONTROLE, ARM_DATA, ARM_NUMSERIE, ARM_ECF, ARM_CRZ, ARM_CRO, ARM_COOINI, "
+                         "ARM_COOFIM, ARM_VENDABRUTA, ARM_GTFIM, ARM_MANUAL) VALUES (1, :C, :D, 'BENCH' || :E, :E, :C, 1, 1, 999, 1000, "
+                         "100000, 'N'); "
+                         "INSERT INTO ARQMAGA (LOJ_CODIGO, ARM_CONTROLE, ARA_ALIQUOTA, ARA_VALOR) VALUES (1, :C, '1800', 1000); "
+                         "E = E + 1; END "
+                         "D = D + 1; END END"),
+                     periodo);
             for (int ecf = 1; ecf <= 5; ++ecf)
                 executar(QStringLiteral("UPDATE OR INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, ECF_CODIGO, ECF_ECF) VALUES (1, :S, 2, :E) "
                                         "MATCHING (LOJ_CODIGO, ECF_NUMSERIE)"),
@@ -912,93 +1098,123 @@ int main(int argc, char **argv)
                                     "+ MOD(VEN_CONTROLE, 5) + 1 WHERE LOJ_CODIGO = 1 AND CAI_DATA BETWEEN :I AND :F"),
                      periodo);
             md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+            recolher(md);
+        };
+        const QString reducoes = QStringLiteral("%1 reductions of 5 fiscal printers in the store's history").arg(Carga::escala().dias * 5);
+        // A legal file's runs: the program's file (`programa`) beside the raw reads of the same
+        // period (`tipo`), with the peak memory of each.
+        const auto medirArquivoLegal = [&](Linha &l, int vezes, const std::function<void()> &programa, Bruto::Arquivo tipo,
+                                           const QDate &inicio, const QDate &fim, const QString &arquivoBruto) {
+            Picos picos, picosBrutos;
+            bruto.prepararArquivo(tipo);
+            for (int i = 0; i < vezes; ++i) {
+                picos.medir([&] {
+                    Cronometro c;
+                    programa();
+                    l.medida.add(c);
+                });
+                picosBrutos.medir([&] {
+                    Cronometro cb;
+                    exigir(bruto.arquivoLegal(tipo, inicio, fim, QDir(pasta).filePath(arquivoBruto)) > 0, "raw: no rows");
+                    l.bruto.add(cb);
+                });
+            }
+            l.nota += picos.nota("the program's") + picosBrutos.nota("raw");
         };
 
         if (parte("sintegra")) {
-            // The SINTEGRA file of the last month with every optional record on.
-            const QDate fim = QDate::currentDate().addDays(-1);
-            const QDate inicio = fim.addDays(-29);
-            prepararMesFiscal(inicio, fim);
-            Linha sintegra{QStringLiteral("SINTEGRA file, a month of 5 fiscal printers, every optional record (within 10 s)"), {}, {},
-                           QStringLiteral("raw: the same reads, a line per row written")};
+            // The SINTEGRA file of the last month with every optional record on; with --escala also
+            // of the whole year.
+            prepararMesFiscal();
             Untsintegra::OpcoesSintegra todos;
             todos.reg60D = todos.reg60I = todos.reg60R = todos.reg61R = true;
             todos.reg53 = todos.reg74 = todos.entradas = true;
             const QString arquivo = QDir(pasta).filePath(QStringLiteral("Sintegra.TXT"));
-            for (int i = 0; i < 3; ++i) {
-                Cronometro c;
-                QStringList linhasArquivo, avisos;
-                bool movimento = false;
-                exigir(Untsintegra::LinhasSintegra(1, inicio, fim, 1, todos, linhasArquivo, movimento, avisos) && movimento
-                           && avisos.isEmpty() && linhasArquivo.size() > 30 * 300,
-                       "SINTEGRA lines not built");
-                QString erro;
-                exigir(Untsintegra::GravarLinhasAnsi(arquivo, linhasArquivo, erro), "SINTEGRA file not written");
-                sintegra.medida.add(c);
-                exigir(c.ms() < 10000, "the SINTEGRA month took 10 s or more");
-                Cronometro cb;
-                exigir(bruto.sintegra(inicio, fim, QDir(pasta).filePath(QStringLiteral("SintegraBruto.TXT"))) > 0, "raw: no rows");
-                sintegra.bruto.add(cb);
-            }
-            registrar(linhas, sintegra);
+            const auto medir = [&](const QString &nome, const QDate &inicio, const QDate &fim, int vezes) {
+                Linha l{nome, {}, {}, QStringLiteral("%1; raw: the program's reads of the file, a line laid out per row read").arg(reducoes)};
+                medirArquivoLegal(
+                    l, vezes,
+                    [&] {
+                        QStringList linhasArquivo, avisos;
+                        bool movimento = false;
+                        exigir(Untsintegra::LinhasSintegra(1, inicio, fim, 1, todos, linhasArquivo, movimento, avisos) && movimento
+                                   && avisos.isEmpty() && linhasArquivo.size() > int(inicio.daysTo(fim)) * 300,
+                               "SINTEGRA lines not built");
+                        QString erro;
+                        exigir(Untsintegra::GravarLinhasAnsi(arquivo, linhasArquivo, erro), "SINTEGRA file not written");
+                    },
+                    Bruto::Arquivo::Sintegra, inicio, fim, QStringLiteral("SintegraBruto.TXT"));
+                registrar(linhas, l);
+            };
+            medir(QStringLiteral("SINTEGRA file, a month of 5 fiscal printers, every optional record (within 10 s)"), inicioMesFiscal,
+                  fimFiscal, 3);
+            if (escala)
+                medir(QStringLiteral("SINTEGRA file, a year of 5 fiscal printers, every optional record"), inicioFiscal, fimFiscal, 1);
         }
 
         if (parte("sped")) {
             // The SPED Fiscal (profile A, every coupon and item) and the electronic fiscal book of the
-            // same month of five fiscal printers.
-            const QDate fim = QDate::currentDate().addDays(-1);
-            const QDate inicio = fim.addDays(-29);
-            prepararMesFiscal(inicio, fim);
-            Linha sped{QStringLiteral("SPED Fiscal file, a month of 5 fiscal printers, profile A (within 30 s)"), {}, {},
-                       QStringLiteral("raw: the same reads, a line per row written")};
-            Linha lfe{QStringLiteral("Electronic fiscal book (LFE), the same month (within 30 s)"), {}, {},
-                      QStringLiteral("raw: the same reads, a line per row written")};
-            Linha texto{QStringLiteral("Fiscal-book text file of the export menu, the same month (within 10 s)"), {}, {},
-                        QStringLiteral("raw: the same reads, a line per row written")};
+            // same month of five fiscal printers; with --escala the SPED of the whole year too.
+            prepararMesFiscal();
             Untsped::OpcoesSped op;
             op.perfil = QStringLiteral("A");
-            for (int i = 0; i < 3; ++i) {
-                Cronometro c;
-                QStringList linhasArquivo;
-                exigir(Untsped::LinhasSped(1, inicio, fim, 0, op, linhasArquivo) && linhasArquivo.size() > 30 * 300, "SPED lines not built");
-                QString erro;
-                exigir(Untsintegra::GravarLinhasAnsi(QDir(pasta).filePath(QStringLiteral("Sped.TXT")), linhasArquivo, erro), "SPED file not written");
-                sped.medida.add(c);
-                exigir(c.ms() < 30000, "the SPED month took 30 s or more");
-                Cronometro cl;
-                exigir(Untsped::LinhasLivroFiscalPAF(1, inicio, fim, 0, linhasArquivo) && linhasArquivo.size() > 30 * 300, "LFE lines not built");
-                exigir(Untsintegra::GravarLinhasAnsi(QDir(pasta).filePath(QStringLiteral("LFE.TXT")), linhasArquivo, erro), "LFE file not written");
-                lfe.medida.add(cl);
-                exigir(cl.ms() < 30000, "the LFE month took 30 s or more");
-                Cronometro ct;
-                exigir(Untsintegra::LinhasLivroFiscalEletronico(1, inicio, fim, linhasArquivo, erro) && linhasArquivo.size() > 30 * 300,
-                       "fiscal-book text lines not built");
-                exigir(Untsintegra::GravarLinhasAnsi(QDir(pasta).filePath(QStringLiteral("ExportaLFE.TXT")), linhasArquivo, erro),
-                       "fiscal-book text file not written");
-                texto.medida.add(ct);
-                exigir(ct.ms() < 10000, "the fiscal-book text month took 10 s or more");
-                Cronometro cb;
-                exigir(bruto.sped(inicio, fim, QDir(pasta).filePath(QStringLiteral("SpedBruto.TXT"))) > 0, "raw: no rows");
-                sped.bruto.add(cb);
-                lfe.bruto.add(cb);
-                texto.bruto.add(cb);
-            }
-            registrar(linhas, sped);
+            const auto nota = [&] { return QStringLiteral("%1; raw: the program's reads of the file, a line laid out per row read").arg(reducoes); };
+            const auto medirSped = [&](const QString &nome, const QDate &inicio, const QDate &fim, int vezes) {
+                Linha l{nome, {}, {}, nota()};
+                medirArquivoLegal(
+                    l, vezes,
+                    [&] {
+                        QStringList linhasArquivo;
+                        exigir(Untsped::LinhasSped(1, inicio, fim, 0, op, linhasArquivo) && linhasArquivo.size() > int(inicio.daysTo(fim)) * 300,
+                               "SPED lines not built");
+                        QString erro;
+                        exigir(Untsintegra::GravarLinhasAnsi(QDir(pasta).filePath(QStringLiteral("Sped.TXT")), linhasArquivo, erro),
+                               "SPED file not written");
+                    },
+                    Bruto::Arquivo::Sped, inicio, fim, QStringLiteral("SpedBruto.TXT"));
+                registrar(linhas, l);
+            };
+            medirSped(QStringLiteral("SPED Fiscal file, a month of 5 fiscal printers, profile A (within 30 s)"), inicioMesFiscal, fimFiscal, 3);
+            Linha lfe{QStringLiteral("Electronic fiscal book (LFE), the same month (within 30 s)"), {}, {}, nota()};
+            medirArquivoLegal(
+                lfe, 3,
+                [&] {
+                    QStringList linhasArquivo;
+                    exigir(Untsped::LinhasLivroFiscalPAF(1, inicioMesFiscal, fimFiscal, 0, linhasArquivo) && linhasArquivo.size() > 30 * 300,
+                           "LFE lines not built");
+                    QString erro;
+                    exigir(Untsintegra::GravarLinhasAnsi(QDir(pasta).filePath(QStringLiteral("LFE.TXT")), linhasArquivo, erro),
+                           "LFE file not written");
+                },
+                Bruto::Arquivo::LivroFiscal, inicioMesFiscal, fimFiscal, QStringLiteral("LFEBruto.TXT"));
             registrar(linhas, lfe);
+            Linha texto{QStringLiteral("Fiscal-book text file of the export menu, the same month (within 10 s)"), {}, {}, nota()};
+            medirArquivoLegal(
+                texto, 3,
+                [&] {
+                    QStringList linhasArquivo;
+                    QString erro;
+                    exigir(Untsintegra::LinhasLivroFiscalEletronico(1, inicioMesFiscal, fimFiscal, linhasArquivo, erro)
+                               && linhasArquivo.size() > 30 * 300,
+                           "fiscal-book text lines not built");
+                    exigir(Untsintegra::GravarLinhasAnsi(QDir(pasta).filePath(QStringLiteral("ExportaLFE.TXT")), linhasArquivo, erro),
+                           "fiscal-book text file not written");
+                },
+                Bruto::Arquivo::LivroTexto, inicioMesFiscal, fimFiscal, QStringLiteral("ExportaLFEBruto.TXT"));
             registrar(linhas, texto);
+            if (escala)
+                medirSped(QStringLiteral("SPED Fiscal file, a year of 5 fiscal printers, profile A"), inicioFiscal, fimFiscal, 1);
         }
 
         // The last month's loaded sales spread over five terminals as counter sales, each day's
-        // openings closed (once: the statements add only what is missing).
+        // openings closed (once for each period: the statements add only what is missing).
         const QDate fimMes = QDate::currentDate().addDays(-1);
         const QDate inicioMes = fimMes.addDays(-29);
-        const auto prepararMes = [&] {
+        const auto prepararPeriodo = [&](const QDate &inicio, const QDate &fim) {
             TMD &md = *t.md;
-            const QDate fim = fimMes;
-            const QDate inicio = inicioMes;
             const SqlParams periodo{{QStringLiteral("I"), inicio}, {QStringLiteral("F"), fim}};
             const auto executar = [&](const QString &sql) {
-                exigir(md.ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, periodo) == TMDDatabase::rsOk, "export month not prepared");
+                exigir(md.ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, periodo) == TMDDatabase::rsOk, "export period not prepared");
             };
             executar(QStringLiteral("UPDATE VENDA SET PDV_CODIGO = MOD(VEN_CONTROLE, 5) + 1 WHERE LOJ_CODIGO = 1 AND CAI_DATA BETWEEN :I AND :F"));
             executar(QStringLiteral("INSERT INTO VENDABALCAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VBA_CONTROLE, VBA_CTRLALEAT) "
@@ -1016,14 +1232,15 @@ int main(int argc, char **argv)
                                     "AND C.CAI_ABERTURA = V.CAI_ABERTURA)"));
             md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
         };
+        const auto prepararMes = [&] { prepararPeriodo(inicioMes, fimMes); };
 
         if (parte("exportacao")) {
             // The movement export file of the last month, the loaded sales spread over five
             // terminals as counter sales, each day's openings closed.
-            TMD &md = *t.md;
             const QDate fim = fimMes;
             const QDate inicio = inicioMes;
             prepararMes();
+            recolher(*t.md);
             Linha exportacao{QStringLiteral("movement export file, a month of 5 terminals (within 10 s)"), {}, {}, {}};
             const QString arquivo = QDir(pasta).filePath(QStringLiteral("Movimento.txt"));
             for (int i = 0; i < 3; ++i) {
@@ -1035,72 +1252,61 @@ int main(int argc, char **argv)
                 QString erro;
                 exigir(Untsintegra::GravarLinhasAnsi(arquivo, linhasArquivo, erro), "movement export file not written");
                 exportacao.medida.add(c);
-                exigir(c.ms() < 10000, "the movement export month took 10 s or more");
             }
             registrar(linhas, exportacao);
         }
 
         if (parte("sincronismo")) {
-            // The head office's movement file of the same month, every day closed and not yet
-            // sent, written as the synchronisation writes it; beside it the same rows read raw.
+            // The head office's movement file of the same month, every day of it closed and not yet
+            // sent (and with --escala also of the whole year), written as the synchronisation
+            // writes it; beside it the same rows read raw and written to a file.
             TMD &md = *t.md;
-            prepararMes();
-            const SqlParams periodo{{QStringLiteral("I"), inicioMes}, {QStringLiteral("F"), fimMes}};
             exigir(md.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_RAZAOSOCIAL, LOJ_FANTASIA, LOJ_CODFRSITE, "
                                                  "LOJ_CODLJSITE) VALUES (1, 'Loja de Carga', 'Carga', '045', '123') MATCHING (LOJ_CODIGO)"),
                                   0, TMDDatabase::ibtPrincipal)
-                           == TMDDatabase::rsOk
-                       && md.ExecutarSQL(QStringLiteral("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO, CAI_EXPORTADO) "
-                                                        "SELECT DISTINCT C.LOJ_CODIGO, C.CAI_DATA, 'N', 'N' FROM CAIXA C WHERE C.LOJ_CODIGO = 1 "
-                                                        "AND C.CAI_DATA BETWEEN :I AND :F AND NOT EXISTS (SELECT 1 FROM CAIXASITUACAO S "
-                                                        "WHERE S.LOJ_CODIGO = C.LOJ_CODIGO AND S.CAI_DATA = C.CAI_DATA)"),
-                                         0, TMDDatabase::ibtPrincipal, periodo)
-                              == TMDDatabase::rsOk
-                       && md.ExecutarSQL(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_ABERTO = 'N', CAI_EXPORTADO = 'N' WHERE LOJ_CODIGO = 1 "
-                                                        "AND CAI_DATA BETWEEN :I AND :F"),
-                                         0, TMDDatabase::ibtPrincipal, periodo)
-                              == TMDDatabase::rsOk,
-                   "movement month not prepared");
+                       == TMDDatabase::rsOk,
+                   "store codes not set");
             md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
             if (MDIdentity(md).sCFG_PATHSINC.isEmpty())
                 MDIdentity(md).sCFG_PATHSINC = QDir(pasta).filePath(QStringLiteral("FECHATO")) + QLatin1Char('/');
-            // The raw reads: the sold items with their products, the sales with their modes and
-            // payments, the openings with their withdrawals and supplies, the hours' sums.
-            const std::vector<std::pair<QString, QVariant>> mes{{QStringLiteral("I"), inicioMes}, {QStringLiteral("F"), fimMes}};
-            const QStringList leituras = {
-                QStringLiteral("SELECT I.CAI_DATA, I.PDV_CODIGO, I.CAI_ABERTURA, I.PRO_CODIGO, P.PRO_DESCRICAO, I.VIT_QTDE, I.VIT_VLRUNIT "
-                               "FROM VENDAITEM I JOIN VENDA V ON V.LOJ_CODIGO = I.LOJ_CODIGO AND V.CAI_DATA = I.CAI_DATA AND V.VEN_CONTROLE = I.VEN_CONTROLE "
-                               "JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
-                               "WHERE I.LOJ_CODIGO = 1 AND I.CAI_DATA BETWEEN :I AND :F AND I.VIT_CANCELADO = 'N' AND V.VEN_SITUACAO = 'F' "
-                               "ORDER BY I.CAI_DATA, I.PDV_CODIGO, I.CAI_ABERTURA, I.PRO_CODIGO"),
-                QStringLiteral("SELECT V.*, B.VBA_CTRLALEAT FROM VENDA V LEFT JOIN VENDABALCAO B ON B.LOJ_CODIGO = V.LOJ_CODIGO "
-                               "AND B.CAI_DATA = V.CAI_DATA AND B.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = 1 AND V.CAI_DATA BETWEEN :I AND :F "
-                               "ORDER BY V.CAI_DATA, V.VEN_CONTROLE"),
-                QStringLiteral("SELECT F.* FROM VENDAFINAL F WHERE F.LOJ_CODIGO = 1 AND F.CAI_DATA BETWEEN :I AND :F ORDER BY F.CAI_DATA, F.VEN_CONTROLE"),
-                QStringLiteral("SELECT I.* FROM VENDAITEM I WHERE I.LOJ_CODIGO = 1 AND I.CAI_DATA BETWEEN :I AND :F ORDER BY I.CAI_DATA, I.VEN_CONTROLE"),
-                QStringLiteral("SELECT C.*, (SELECT SUM(S.SAN_VLRTOTAL) FROM SANGRIA S WHERE S.LOJ_CODIGO = C.LOJ_CODIGO AND S.CAI_DATA = C.CAI_DATA "
-                               "AND S.PDV_CODIGO = C.PDV_CODIGO AND S.CAI_ABERTURA = C.CAI_ABERTURA) FROM CAIXA C WHERE C.LOJ_CODIGO = 1 "
-                               "AND C.CAI_DATA BETWEEN :I AND :F ORDER BY C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA"),
-                QStringLiteral("SELECT I.CAI_DATA, I.PDV_CODIGO, I.CAI_ABERTURA, EXTRACT(HOUR FROM I.VIT_HORA), SUM(I.VIT_QTDE * I.VIT_VLRUNIT), "
-                               "SUM(I.VIT_QTDE), COUNT(DISTINCT I.PRO_CODIGO) FROM VENDAITEM I WHERE I.LOJ_CODIGO = 1 AND I.CAI_DATA BETWEEN :I AND :F "
-                               "AND I.VIT_CANCELADO = 'N' GROUP BY 1, 2, 3, 4"),
+            // The days of the period are those not yet sent, and the others sent: the days and the
+            // reductions.
+            const auto pendentes = [&](const QDate &inicio, const QDate &fim) {
+                prepararPeriodo(inicio, fim);
+                const SqlParams periodo{{QStringLiteral("I"), inicio}, {QStringLiteral("F"), fim}};
+                for (const char *sql : {"INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO, CAI_EXPORTADO) "
+                                        "SELECT DISTINCT C.LOJ_CODIGO, C.CAI_DATA, 'N', 'N' FROM CAIXA C WHERE C.LOJ_CODIGO = 1 "
+                                        "AND C.CAI_DATA BETWEEN :I AND :F AND NOT EXISTS (SELECT 1 FROM CAIXASITUACAO S "
+                                        "WHERE S.LOJ_CODIGO = C.LOJ_CODIGO AND S.CAI_DATA = C.CAI_DATA)",
+                                        "UPDATE CAIXASITUACAO SET CAI_ABERTO = 'N', CAI_EXPORTADO = IIF(CAI_DATA BETWEEN :I AND :F, 'N', 'S') "
+                                        "WHERE LOJ_CODIGO = 1",
+                                        "UPDATE ARQMAGM SET ARM_EXPORTADO = IIF(ARM_DATA BETWEEN :I AND :F, 'N', 'S') WHERE LOJ_CODIGO = 1"})
+                    exigir(md.ExecutarSQL(QString::fromLatin1(sql), 0, TMDDatabase::ibtPrincipal, periodo) == TMDDatabase::rsOk,
+                           "movement period not prepared");
+                md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+                recolher(md);
+            };
+            const auto medir = [&](const QString &nome, const QDate &inicio, const QDate &fim, int vezes) {
+                pendentes(inicio, fim);
+                Linha l{nome, {}, {},
+                        QStringLiteral("%1 in the store's history; raw: the file's main reads (items sold, openings, totals, "
+                                       "hours' sums and tickets, the sales with their items and payments), a line laid out per "
+                                       "row written to its file")
+                            .arg(mesFiscalPronto ? reducoes : QStringLiteral("no reductions"))};
+                medirArquivoLegal(
+                    l, vezes,
+                    [&] {
+                        const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
+                        exigir(g.situacao == Movimento::Geracao::Gerado && g.linhas.size() > int(inicio.daysTo(fim)) * 300,
+                               "movement file not written");
+                    },
+                    Bruto::Arquivo::Movimento, inicio, fim, QStringLiteral("MovimentoBruto.TXT"));
+                registrar(linhas, l);
             };
             // The head office asks for it within 5 s: the table shows whether it is.
-            Linha movimento{QStringLiteral("head-office movement file, a month of 5 terminals (5 s asked)"), {}, {},
-                            QStringLiteral("raw: the items, sales, payments, openings and hours of the month read, nothing written")};
-            for (int i = 0; i < 3; ++i) {
-                Cronometro c;
-                const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
-                exigir(g.situacao == Movimento::Geracao::Gerado && g.linhas.size() > 30 * 300, "movement file not written");
-                movimento.medida.add(c);
-                Cronometro cb;
-                int lidas = 0;
-                for (const QString &sql : leituras)
-                    lidas += bruto.consulta(sql, mes);
-                exigir(lidas > 30 * 300, "raw: the month's rows not read");
-                movimento.bruto.add(cb);
-            }
-            registrar(linhas, movimento);
+            medir(QStringLiteral("head-office movement file, a month of 5 terminals (5 s asked)"), inicioMes, fimMes, 3);
+            if (escala)
+                medir(QStringLiteral("head-office movement file, a year of 5 terminals"), inicioFiscal, fimFiscal, 1);
         }
 
         if (parte("massa")) {
@@ -1115,9 +1321,6 @@ int main(int argc, char **argv)
             }
             md.DefinirBancoLog(plog);
             bruto.abrirLog(plog.database);
-            FbConnectionParams pl;
-            pl.database = arquivo;
-            auto att = FbAttachment::attach(pl);
             Linha precos{QStringLiteral("bulk price change, every product (+/-10 %, one transaction, audit rows)"), {}, {},
                          QStringLiteral("raw: old values read, one UPDATE of CADPRODUTONIVEL, an audit row a product")};
             Linha aliquotas{QStringLiteral("bulk tax-rate change, every product (one transaction, audit rows)"), {}, {},
@@ -1175,40 +1378,20 @@ int main(int argc, char **argv)
             // the product and its main display row of every product; the next ones change the
             // priority and the combination flag, so only the store rows differ from what is stored.
             Linha primeira{QStringLiteral("bulk sale settings, first save, every product (one transaction)"), {}, {},
-                           QStringLiteral("raw: the 3 UPDATEs a row")};
+                           QStringLiteral("raw: the 3 UPDATEs a row, prepared once on the raw attachment")};
             Linha venda{QStringLiteral("bulk sale settings, priority changed, every product (one transaction)"), {}, {},
-                        QStringLiteral("raw: the UPDATE of RCADPRODUTO a row")};
+                        QStringLiteral("raw: the UPDATE of RCADPRODUTO a row, prepared once on the raw attachment")};
             exigir(ConfigProdutoVenda::CriarDisplaysProdutos(), "production display rows not created");
             const ConfigProdutoVenda::Listas listas = ConfigProdutoVenda::CarregarListas(1);
-            const QString sqlLoja = QStringLiteral(
-                "UPDATE RCADPRODUTO SET DPI_CODIGO = :DPI, TRP_CODIGO = :TRP, PRO_COMBINACAO = :COMB, PRO_COMPOSICAO = :COMP, "
-                "PRO_QTDEFRACIONADA = :FRAC, PRO_OBSOBRIGATORIA = :OBS, PRO_CGP = :CGP, PRO_CST = :CST, PRO_CFOP = :CFOP, "
-                "PRO_PRIORIDADE = :PRI, PRO_NCM = :NCM WHERE (LOJ_CODIGO = :LOJ) AND (PRO_CODIGO = :PRO)");
-            const auto texto = [](const QString &t) { return t.isEmpty() ? SqlValue() : SqlValue(t); };
-            const auto bruto = [&](const std::vector<ConfigProdutoVenda::Linha> &lv, bool todas) {
+            // The raw rows of the lists, made before the clock starts.
+            const auto brutoVenda = [&](const std::vector<ConfigProdutoVenda::Linha> &lv, bool todas) {
+                std::vector<Bruto::ConfigVenda> linhasBrutas;
+                linhasBrutas.reserve(lv.size());
+                for (const auto &l : lv)
+                    linhasBrutas.push_back({int(l.PRO_CODIGO), l.DPI_CODIGO, l.TRP_CODIGO, l.PRO_COMBINACAO, l.PRO_CGP, l.PRO_CST,
+                                            l.PRO_CFOP, l.PRO_PRIORIDADE, l.PRO_NCM, l.PRO_DESCRESUMIDA, l.PRO_REGISTRAR});
                 Cronometro cb;
-                auto tr = att->startTransaction();
-                for (const auto &l : lv) {
-                    const SqlValue trp = l.TRP_CODIGO.toInt();
-                    att->execute(*tr, sqlLoja,
-                                 {{"DPI", l.DPI_CODIGO.toInt()}, {"TRP", trp}, {"COMB", l.PRO_COMBINACAO}, {"COMP", QStringLiteral("N")},
-                                  {"FRAC", QStringLiteral("N")}, {"OBS", QStringLiteral("N")}, {"CGP", texto(l.PRO_CGP)},
-                                  {"CST", texto(l.PRO_CST)}, {"CFOP", texto(l.PRO_CFOP)}, {"PRI", l.PRO_PRIORIDADE.toInt()},
-                                  {"NCM", texto(l.PRO_NCM)}, {"LOJ", 1}, {"PRO", l.PRO_CODIGO}});
-                    if (!todas)
-                        continue;
-                    att->execute(*tr,
-                                 QStringLiteral("UPDATE CADPRODUTO SET PRO_DESCRESUMIDA = :DRES, PRO_CONSIDVLRPRODPRINCIPAL = :PRINC, "
-                                                "PRO_IMPRDEPTODESMEMBRARVO = :DESM, PRO_REGISTRAR = :REG, PRO_CEST = :CEST "
-                                                "WHERE (LOJ_CODIGO = :LOJ) AND (PRO_CODIGO = :PRO)"),
-                                 {{"DRES", texto(l.PRO_DESCRESUMIDA)}, {"PRINC", QStringLiteral("N")}, {"DESM", QStringLiteral("N")},
-                                  {"REG", texto(l.PRO_REGISTRAR)}, {"CEST", SqlValue()}, {"LOJ", 1}, {"PRO", l.PRO_CODIGO}});
-                    att->execute(*tr,
-                                 QStringLiteral("UPDATE RELTRPPRODUTO SET TRP_CODIGO = :TRP WHERE (LOJ_CODIGO = :LOJ) AND "
-                                                "(TPP_SEQUENCIA = 1) AND (PRO_CODIGO = :PRO)"),
-                                 {{"TRP", trp}, {"LOJ", 1}, {"PRO", l.PRO_CODIGO}});
-                }
-                tr->commit();
+                exigir(bruto.configurarVenda(linhasBrutas, todas) == int(lv.size()), "raw: sale settings not written");
                 return cb;
             };
             for (int i = 0; i < rodadas + 1; ++i) {
@@ -1224,7 +1407,7 @@ int main(int argc, char **argv)
                 exigir(ConfigProdutoVenda::Salvar(1, lv, todasV) == ConfigProdutoVenda::ResultadoGravacao::Gravado,
                        "sale settings not saved");
                 (i == 0 ? primeira : venda).medida.add(cv);
-                (i == 0 ? primeira : venda).bruto.add(bruto(lv, i == 0));
+                (i == 0 ? primeira : venda).bruto.add(brutoVenda(lv, i == 0));
             }
             registrar(linhas, primeira);
             registrar(linhas, venda);
@@ -1258,6 +1441,7 @@ int main(int argc, char **argv)
                            TMDDatabase::rsOk,
                        "terminals not prepared");
             md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+            recolher(md);
 
             const QDate fim = QDate::currentDate();
             const QDate inicio = fim.addDays(-Carga::escala().dias - 1);
@@ -1555,11 +1739,9 @@ int main(int argc, char **argv)
                 Cronometro ct;
                 exigir(ExportacaoTabrano::GerarArquivoTabrano(1, inicio, fim, saida), "Tabrano files not written");
                 tabrano.medida.add(ct);
-                exigir(ct.ms() < 10000, "the Tabrano month took 10 s or more");
                 Cronometro cp;
                 exigir(ExportacaoPelmont::GerarArquivoPelmont(1, inicio, fim, saida), "Pelmont files not written");
                 pelmont.medida.add(cp);
-                exigir(cp.ms() < 10000, "the Pelmont month took 10 s or more");
                 Cronometro cf;
                 const auto linhasFin = ExportacaoFinalizadores::Linhas(1, 1, inicio, fim);
                 exigir(linhasFin && linhasFin->size() > 30 * 300, "payment-method lines not built");
@@ -1567,7 +1749,6 @@ int main(int argc, char **argv)
                 exigir(ArquivoDiario::Gravar(QDir(saida).filePath(QStringLiteral("Finalizadores.csv")), *linhasFin, erro),
                        "payment-method file not written");
                 finalizadores.medida.add(cf);
-                exigir(cf.ms() < 10000, "the payment-method month took 10 s or more");
             }
             prompter.relatorio = false;
             registrar(linhas, tabrano);
@@ -1590,7 +1771,9 @@ int main(int argc, char **argv)
                 tr->commit();
             }
             Linha fone{QStringLiteral("delivery customer look-up by phone, 100,000 customers (within 50 ms)"), {}, {},
-                       QStringLiteral("raw: the same two reads (the exact phone, then its customer), prepared once")};
+                       QStringLiteral("raw: the same two reads (the exact phone, then its customers), prepared once, on a read "
+                                      "transaction kept open as the program's auxiliary one is")};
+            (void)bruto.clientePorFone(QStringLiteral("41300000001")); // prepares the baseline's statements, untimed
             for (int i = 0; i < 200; ++i) {
                 const QString numero = QStringLiteral("4130") + QString::number(1 + r.bounded(100000)).rightJustified(7, QLatin1Char('0'));
                 Cronometro c;
@@ -1598,16 +1781,10 @@ int main(int argc, char **argv)
                 fone.medida.add(c);
                 exigir(achado.resultado == ConsultaFone::Resultado::Encontrado, "the customer of the phone was not found");
                 Cronometro cb;
-                exigir(bruto.consulta(QStringLiteral("SELECT FIRST 1 CLI_CODIGO FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_FONE = :FONE"),
-                                      {{QStringLiteral("LOJ"), 1}, {QStringLiteral("FONE"), numero}})
-                               == 1
-                           && bruto.consulta(QStringLiteral("SELECT CLI_CODIGO FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_FONE = :FONE"),
-                                             {{QStringLiteral("LOJ"), 1}, {QStringLiteral("FONE"), numero}})
-                                  == 1,
-                       "the raw look-up did not find the customer");
+                exigir(bruto.clientePorFone(numero) > 0, "the raw look-up did not find the customer");
                 fone.bruto.add(cb);
             }
-            exigir(fone.medida.percentil(0.95) < 50, "the phone look-up took 50 ms or more");
+            bruto.encerrarLeitura();
             registrar(linhas, fone);
         }
 

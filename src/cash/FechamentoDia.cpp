@@ -219,13 +219,48 @@ bool lerDias(TMDCore &m, const QDate &d, bool h24, DiasAbertos &dias)
     return true;
 }
 
+// Runs a follow-up job through its hook; false (logged) when no provider is there.
 template <typename F>
-void servico(TMDCore &m, const Gancho<F> &g, const QString &nome, auto &&chamar)
+bool servico(TMDCore &m, const Gancho<F> &g, const QString &nome, auto &&chamar)
 {
-    if (g)
+    if (g) {
         chamar();
-    else
-        logDia(m, QStringLiteral("não executado, indisponível: ") + nome);
+        return true;
+    }
+    logDia(m, QStringLiteral("não executado, indisponível: ") + nome);
+    return false;
+}
+
+const QString kMovimentoPendente = QStringLiteral("O arquivo de movimento não foi enviado à matriz e continua pendente: ele segue na próxima "
+                                                  "abertura do dia ou em \"Comunicação\" > \"Enviar arquivo de movimento pendente\".");
+
+// The movement export; false (and the operator told at once) when the file waits to be sent.
+bool exportarMovimento(TMDCore &m, QStringList &pendencias)
+{
+    AtualizacaoDiariaServicos &srv = AtualizacaoDiariaServicos::instancia();
+    bool enviado = true;
+    if (!servico(m, srv.exportarMovimento, QStringLiteral("exportação do movimento"),
+                 [&] { enviado = srv.exportarMovimento(MDIdentity(m).iLojaPadrao); })) {
+        pendencias << QStringLiteral("exportação do movimento: não executada, indisponível");
+        return false;
+    }
+    if (enviado)
+        return true;
+    logDia(m, QStringLiteral("movimento não enviado à matriz, pendente"));
+    Untfuncoes::Mensagem(kAtencao, kMovimentoPendente);
+    pendencias << QStringLiteral("arquivo de movimento não enviado à matriz (pendente de envio)");
+    return false;
+}
+
+// The log database's purge result as the general log records it.
+QString textoFalhaLimpezaLog(int resposta)
+{
+    switch (resposta) {
+    case 4: return QStringLiteral("Erro ao tentar realizar o backup do banco de log.");
+    case 5: return QStringLiteral("Erro ao tentar restaurar o backup do banco de log.");
+    case 6: return QStringLiteral("Erro de conexão com o banco de dados de log.");
+    default: return QStringLiteral("Erro ao executar o processo de limpeza do banco de log.");
+    }
 }
 
 bool falha(TMDCore &m, const QString &onde)
@@ -269,7 +304,7 @@ bool ConfirmarEncerramentoDia(const QDate &Data)
 namespace {
 
 // Everything after the day row: idempotent steps, each committed on its own, then the jobs.
-bool concluirAtualizacao(TMDCore &m, const QDate &d, const DiasAbertos &dias)
+bool concluirAtualizacao(TMDCore &m, const QDate &d, const DiasAbertos &dias, int pdv)
 {
     AtualizacaoDiariaServicos &srv = AtualizacaoDiariaServicos::instancia();
     if (!MDConfigFiscal(m).gb_SISTHMLG && !executarPassos(m, kPreVendas, std::size(kPreVendas), d, dias, true))
@@ -298,27 +333,53 @@ bool concluirAtualizacao(TMDCore &m, const QDate &d, const DiasAbertos &dias)
         if (QFile::exists(origem) && CopiarArquivo(origem, QDir(MDIdentity(m).sPathAuditoriaRetaguarda).filePath(nome), true, false))
             QFile::remove(origem);
     }
-    servico(m, srv.compactarArquivosLog, QStringLiteral("compactação dos logs do PDV"), [&] { srv.compactarArquivosLog(); });
+    // What the follow-up jobs leave undone; the update's last message names it.
+    QStringList pendencias;
+    const auto executar = [&](const auto &gancho, const QString &nome, auto &&chamar) {
+        if (!servico(m, gancho, nome, chamar))
+            pendencias << nome + QStringLiteral(": não executada, indisponível");
+    };
+    executar(srv.compactarArquivosLog, QStringLiteral("compactação dos logs do PDV"), [&] { srv.compactarArquivosLog(); });
     Mensagem(kAtencao, kAguardeProcessando, false, false, false);
     if (MDConfigFiscal(m).gb_Sincronismo)
-        servico(m, srv.exportarMovimento, QStringLiteral("exportação do movimento"), [&] { srv.exportarMovimento(MDIdentity(m).iLojaPadrao); });
+        (void)exportarMovimento(m, pendencias); // the operator was told, the summary names it
     if (MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) > 0)
-        servico(m, srv.exportarFidelidade, QStringLiteral("exportação da fidelidade"), [&] { srv.exportarFidelidade(MDIdentity(m).iLojaPadrao); });
+        executar(srv.exportarFidelidade, QStringLiteral("exportação da fidelidade"), [&] { srv.exportarFidelidade(MDIdentity(m).iLojaPadrao); });
     const QString cta = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CTACLIENTE"));
     // "N" is the configuration screen's "Nenhum": no balance exchange.
     const QString imp = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_IMPSALDOCTA")).trimmed().toUpper();
     if ((cta == QLatin1String("E") || cta == QLatin1String("A")) && !imp.isEmpty() && imp != QLatin1String("N"))
-        servico(m, srv.exportarSaldo, QStringLiteral("arquivo de saldo do convênio"), [&] { srv.exportarSaldo(d); });
-    Mensagem(kAtencao, QStringLiteral("Atualização do dia ") + Caixa::DataTexto(d) + QStringLiteral(" realizada com sucesso."));
+        executar(srv.exportarSaldo, QStringLiteral("arquivo de saldo do convênio"), [&] { srv.exportarSaldo(d); });
     MDLogs(m).GravarLogBD(MDIdentity(m).iLojaPadrao, 115, 2, QStringLiteral("LOJ: %1 - DATA: %2").arg(MDIdentity(m).iLojaPadrao).arg(Caixa::DataTexto(d)));
     if (configSim(m, "CFG_BKPAUTOMATICO")) {
-        if (srv.backupAutomatico)
+        if (srv.backupAutomatico) {
             srv.backupAutomatico();
-        else
+        } else {
             aviso(QStringLiteral("O backup automático ainda não está disponível."));
+            pendencias << QStringLiteral("backup automático: não executado, indisponível");
+        }
     }
-    servico(m, srv.limpezaLog, QStringLiteral("limpeza do banco de log"), [&] { srv.limpezaLog(); });
-    servico(m, srv.statusLojaApp, QStringLiteral("status da loja no aplicativo de pedidos"), [&] { srv.statusLojaApp(); });
+    // The log database is rebuilt only while no other terminal may write to it; otherwise it waits
+    // for a later closing.
+    if (!AcessandoModoExclusivo(MDIdentity(m).iPDV_CODIGO, pdv)) {
+        logDia(m, QStringLiteral("limpeza do banco de log adiada: outro terminal em uso"));
+    } else {
+        int resposta = 0;
+        bool limpo = true;
+        executar(srv.limpezaLog, QStringLiteral("limpeza do banco de log"), [&] { limpo = srv.limpezaLog(resposta); });
+        if (!limpo) {
+            MDLogs(m).GravarLogTXT(textoFalhaLimpezaLog(resposta) + QStringLiteral(" iResposta = ") + QString::number(resposta));
+            pendencias << QStringLiteral("limpeza do banco de log: ") + textoFalhaLimpezaLog(resposta);
+        }
+    }
+    // Only a store that takes online orders has a status on the platform to close.
+    if (MDSettings(m).LojaUtilAPPZuntFood())
+        executar(srv.statusLojaApp, QStringLiteral("status da loja no aplicativo de pedidos"), [&] { srv.statusLojaApp(); });
+    if (pendencias.isEmpty())
+        Mensagem(kAtencao, QStringLiteral("Atualização do dia ") + Caixa::DataTexto(d) + QStringLiteral(" realizada com sucesso."));
+    else
+        aviso(QStringLiteral("Atualização do dia ") + Caixa::DataTexto(d) + QStringLiteral(" realizada, com pendências:\r- ")
+              + pendencias.join(QStringLiteral("\r- ")));
     QFile::remove(ArquivoAtualizacaoPendente());
     return true;
 }
@@ -496,7 +557,7 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
         tr.confirmar();
     }
     PontoQueda::Marcar("atualizacao.diafechado");
-    return concluirAtualizacao(m, d, dias);
+    return concluirAtualizacao(m, d, dias, PDV);
 }
 
 namespace {
@@ -655,10 +716,10 @@ void encerramentoDia24h(TMDCore &m, int PDV)
         tr.confirmar();
     }
     MDLogs(m).GravarLogPDVTXT(QStringLiteral("ENCERRAMENTO"), QStringLiteral("Dia %1 encerrado no PDV %2").arg(Caixa::DataTexto(d)).arg(pdv));
-    AtualizacaoDiariaServicos &srv = AtualizacaoDiariaServicos::instancia();
     if (status == QLatin1String("P")) {
+        QStringList pendencias; // a terminal's day: the operator is told of a movement left pending
         if (MDConfigFiscal(m).gb_Sincronismo)
-            servico(m, srv.exportarMovimento, QStringLiteral("exportação do movimento"), [&] { srv.exportarMovimento(MDIdentity(m).iLojaPadrao); });
+            (void)exportarMovimento(m, pendencias);
     } else if (status == QLatin1String("F")) {
         Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false, false);
         if (Untfuncoes::ConfirmarEncerramentoDia(d) && Untfuncoes::AtualizacaoDiaria(d, pdv))
@@ -692,7 +753,7 @@ void EncerramentoDia(int PDV)
             Mensagem(kAtencao, kAguardeProcessando, false, false);
             DiasAbertos dias;
             if (lerDias(m, d, MDSettings(m).bCFG_LOJA24H, dias))
-                (void)concluirAtualizacao(m, d, dias); // tells its own failure
+                (void)concluirAtualizacao(m, d, dias, 0); // tells its own failure
             return;
         }
         QFile::remove(ArquivoAtualizacaoPendente()); // its day was never closed: the update starts over

@@ -11,13 +11,15 @@
 struct AtualizacaoDiariaServicos
 {
     static constexpr const char *Registro = "AtualizacaoDiariaServicos";
-    Gancho<void(int Loja)> exportarMovimento{Registro, "exportarMovimento"};          // head-office movement export
+    // Head-office movement export: false when the movement file could not be sent and waits.
+    Gancho<bool(int Loja)> exportarMovimento{Registro, "exportarMovimento"};
     Gancho<void(int Loja)> exportarFidelidade{Registro, "exportarFidelidade"};        // loyalty export
     Gancho<void(const QDate &)> exportarSaldo{Registro, "exportarSaldo"};            // corporate agreement balance file
     Gancho<void()> statusLojaApp{Registro, "statusLojaApp"};                         // store closed on the ordering app
     Gancho<bool(const QDate &, int PDV)> reducaoZPendente{Registro, "reducaoZPendente"}; // printers without Z data
     Gancho<void(const QDate &)> caixaDiarioIntegracao{Registro, "caixaDiarioIntegracao"}; // daily cash report file
-    Gancho<void()> limpezaLog{Registro, "limpezaLog"};                               // log database purge
+    // Log database purge: false with the answer (4 backup, 5 rebuild, 6 connection, other) when it failed.
+    Gancho<bool(int &resposta)> limpezaLog{Registro, "limpezaLog"};
     Gancho<void()> backupAutomatico{Registro, "backupAutomatico"};                   // the weekday backups
     Gancho<void()> compactarArquivosLog{Registro, "compactarArquivosLog"};           // the terminal's old logs
     Gancho<bool(int &PDV)> escolherPDV{Registro, "escolherPDV"};                    // the terminal whose day closes (24 hours)
@@ -33,6 +35,8 @@ namespace Untfuncoes {
 void EncerramentoDia(int PDV);
 // The daily update of the day D; true when the day was closed and its rows purged. Runs again
 // after a crash: a day already closed whose update did not end is finished without asking again.
+// Its last message says success only when every follow-up job ran; otherwise it names those that
+// did not.
 [[nodiscard]] bool AtualizacaoDiaria(const QDate &Data, int PDV);
 // The confirmation of the day closing ("Não" focused).
 [[nodiscard]] bool ConfirmarEncerramentoDia(const QDate &Data);

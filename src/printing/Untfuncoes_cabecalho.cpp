@@ -60,11 +60,15 @@ void CabecalhoCupom(ArquivoImpressao &F, int &Linha, const tImpressora &Impresso
         nova(F, Linha, PadC(Empty(Loja.sLOJ_BAIRRO) ? Loja.sLOJ_CIDADE : Loja.sLOJ_BAIRRO + QStringLiteral(" / ") + Loja.sLOJ_CIDADE, W));
         nova(F, Linha, PadC(QStringLiteral("TEL: ") + Loja.sLOJ_FONE, W));
         if (!Empty(Loja.sLOJ_IDENTPJEX) || Loja.iLOJ_NRESTABELECIMENTO > 0) {
+            // A value whose caption the store left blank is printed alone, not after an empty ": ".
+            const auto rotulado = [](const QString &legenda, const QString &valor) {
+                return Empty(legenda) ? valor : legenda + QStringLiteral(": ") + valor;
+            };
             QString a, b;
             if (!Empty(Loja.sLOJ_IDENTPJEX))
-                a = Loja.sLOJ_IDENTPJEXLEGENDA + QStringLiteral(": ") + Loja.sLOJ_IDENTPJEX;
+                a = rotulado(Loja.sLOJ_IDENTPJEXLEGENDA, Loja.sLOJ_IDENTPJEX);
             if (Loja.iLOJ_NRESTABELECIMENTO > 0)
-                b = Loja.sLOJ_NRESTABLEGENDA + QStringLiteral(": ") + QString::number(Loja.iLOJ_NRESTABELECIMENTO);
+                b = rotulado(Loja.sLOJ_NRESTABLEGENDA, QString::number(Loja.iLOJ_NRESTABELECIMENTO));
             if (!a.isEmpty() && !b.isEmpty() && (a + QStringLiteral(" - ") + b).size() <= W) {
                 a += QStringLiteral(" - ") + b;
                 b.clear();

@@ -48,16 +48,20 @@ void cliente(TMDCore &m, int CLI_CODIGO, QString &nome, QString &fone)
     fone = ds->FieldByName(QStringLiteral("CLI_FONE")).asString();
 }
 
+// The phone column holds a mobile number with its area code (eleven digits); the customer's name
+// takes what is left of the line.
+constexpr int kLarguraFone = 11;
+
 void cabecalhoPedidos(ArquivoImpressao &F, int &Linha, int H)
 {
-    nova(F, Linha, QStringLiteral("Pedido ") + esq(QStringLiteral("Cliente"), H) + QLatin1Char(' ') + QStringLiteral("Telefone ")
-                       + dir(QStringLiteral("Valor"), 10));
+    nova(F, Linha, QStringLiteral("Pedido ") + esq(QStringLiteral("Cliente"), H) + QLatin1Char(' ')
+                       + esq(QStringLiteral("Telefone"), kLarguraFone) + QLatin1Char(' ') + dir(QStringLiteral("Valor"), 10));
 }
 
 void pedido(ArquivoImpressao &F, int &Linha, int H, const PedidoEntregador &p)
 {
     nova(F, Linha, dir(QString::number(p.VDE_NUMPEDIDO), 6) + QLatin1Char(' ') + esq(p.CLI_NOME, H) + QLatin1Char(' ')
-                       + esq(p.CLI_FONE, 8) + QLatin1Char(' ') + v10(p.VEN_VLRTOTAL));
+                       + esq(p.CLI_FONE, kLarguraFone) + QLatin1Char(' ') + v10(p.VEN_VLRTOTAL));
 }
 
 } // namespace
@@ -86,7 +90,7 @@ void EscreverCanhotoDelivery(ArquivoImpressao &F, int &Linha, const tImpressora 
 void EscreverFechatoEntregador(ArquivoImpressao &F, int &Linha, const tImpressora &Imp, const FechatoEntregadorCupom &f)
 {
     const int D = LarguraCupom(Imp);
-    const int H = D - 27, J = D - 31, I = D - 10;
+    const int H = D - 19 - kLarguraFone, J = D - 31, I = D - 10;
     AberturaCupom(F, Linha, Imp, f.Loja);
     nova(F, Linha, QStringLiteral("PDV: ") + StrZero(QString::number(f.PDV_CODIGO), 2) + QLatin1Char(' ') + QStringLiteral("Abertura: ")
                        + QString::number(f.CAI_ABERTURA) + QLatin1Char(' ') + brancos(D - 36) + data(f.CAI_DATA) + QLatin1Char(' ')
@@ -229,7 +233,7 @@ void ImprimirFechatoEntregador(int LOJ_CODIGO, const QDate &CAI_DATA, int ENT_CO
         Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há pedidos para esse entregador."));
         return;
     }
-    const SqlParams semCliente{{"LOJ", LOJ_CODIGO}, {"DATA", CAI_DATA}, {"ENT", ENT_CODIGO}};
+    SqlParams semCliente{{"LOJ", LOJ_CODIGO}, {"DATA", CAI_DATA}, {"ENT", ENT_CODIGO}};
     DataSetPtr fin;
     if (MDDatabase(m).Consultar(QStringLiteral("SELECT VF.FIN_CODIGO, F.FIN_NOME, SUM(VF.VFI_VALOR) AS TOTAL") + deVendas
                         + QStringLiteral(" INNER JOIN VENDAFINAL VF ON VF.LOJ_CODIGO = V.LOJ_CODIGO AND VF.CAI_DATA = V.CAI_DATA AND "
@@ -242,9 +246,14 @@ void ImprimirFechatoEntregador(int LOJ_CODIGO, const QDate &CAI_DATA, int ENT_CO
     for (fin->First(); !fin->Eof(); fin->Next())
         f.Finalizadores.emplace_back(fin->FieldByName(QStringLiteral("FIN_NOME")).asString(),
                                      fin->FieldByName(QStringLiteral("TOTAL")).asCurrency());
+    // The fee stays with the courier whether the order keeps it in its column or sold it as the fee
+    // product's item (its stored value).
+    semCliente.push_back({"TAXA", MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_DELPROCODTXENTREGA"))});
     DataSetPtr tot;
     if (MDDatabase(m).Consultar(QStringLiteral("SELECT SUM(V.VEN_VLRTOTAL) AS TOTPEDIDO, SUM(V.VEN_TROCO) AS TOTTROCO, SUM(V.VEN_VLRCVALE) AS "
-                                   "TOTCVALE, SUM(VD.VDE_VLRTXENTR) AS TOTTXENTR")
+                                   "TOTCVALE, SUM(COALESCE(VD.VDE_VLRTXENTR, 0) + COALESCE((SELECT SUM(I.VIT_SUBTOTAL) FROM VENDAITEM I "
+                                   "WHERE I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA AND I.VEN_CONTROLE = V.VEN_CONTROLE AND "
+                                   "I.PRO_CODIGO = :TAXA AND I.VIT_CANCITEM = 'N'), 0)) AS TOTTXENTR")
                         + deVendas + onde + QStringLiteral("'E'"),
                     tot, tr, semCliente)
             != TMDDatabase::rsOk

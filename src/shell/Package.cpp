@@ -4,6 +4,7 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/FbClient.h"
+#include "core/startup/Encerramento.h"
 #include "core/startup/Permissoes.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ MENDRO_EXPORT void Finalize()
 
 MENDRO_EXPORT int ExibirForm(int argc, char **argv)
 {
+    Encerramento::reservar(); // before the application and the database client start their threads
     QApplication app(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "/COMUNICADOR") == 0) {
         Untfuncoes::MensagemSistema(QStringLiteral("AVISO"),

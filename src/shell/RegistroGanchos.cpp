@@ -91,7 +91,6 @@
 #include "sale/counter/TmdBalcao.h"
 #include "sale/callcenter/ui/RegistroCallCenter.h"
 #include "sale/online/GanchosNotaOnline.h"
-#include "sale/online/ImportacaoZuntFood.h"
 #include "sale/online/ui/RegistroOnline.h"
 #include "sale/online/ui/TfrmZuntFoodImpo.h"
 #include "sale/manual/ui/VendaManual.h"
@@ -350,11 +349,6 @@ void ligarVenda()
         &RegistrarOnline,
         &RegistrarCallCenter,
         ligar(TmdBalcao::ganchos().AbrirMonitorPedidos, [] { TfrmZuntFoodImpo::ExibirForm(); }),
-        // The online order's status stored on it when the delivery screens finish it.
-        ligar(TmdDelivery::Ganchos::instancia().GravarStatusOnline,
-              [](int venda, int status, const QString &texto) {
-                  return ZuntFoodImpo::AtualizarStatusPedido(venda, status, 3, TMDDatabase::ibtAuxiliar, texto);
-              }),
         // The delivery registrations of the configuration menu.
         [] {
             MenuConfiguracao::registrar({14, QStringLiteral("btnCadTaxaEntrega"), QStringLiteral("Taxas de entrega"),
@@ -543,8 +537,10 @@ void ligarSincronismo()
         ligar(AtualizacaoDiariaServicos::instancia().exportarMovimento,
               [](int loja) {
                   TMDCore &md = ModuloAtual();
-                  if (Sincronismo::ExisteMovimentoParaExportar(md, loja))
-                      (void)Sincronismo::GerarArqMovDataNaoExportada(md, loja, true); // each failure was shown
+                  if (!Sincronismo::ExisteMovimentoParaExportar(md, loja))
+                      return true;
+                  const Sincronismo::Envio e = Sincronismo::GerarArqMovDataNaoExportada(md, loja, true); // each failure was shown
+                  return e.situacao == Sincronismo::Envio::Enviado || e.situacao == Sincronismo::Envio::SemMovimento;
               }),
         // The first opening of a day sends the days closed and not yet sent, without asking.
         ligar(AberturaServicos::instancia().sincronizarInicioDia,

@@ -24,6 +24,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 namespace Movimento {
 
@@ -196,17 +197,12 @@ QString sqlSuprimentos(const QString &condicao)
          + condicao + QStringLiteral(" ORDER BY C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, C.SUP_CONTROLE");
 }
 
-// Sales by hour of each opening: gross sales, tickets, quantity, distinct products and the
-// product count (a whole product by its quantity, a fractional one once per item). The tickets of
-// an hour are counted through the opening's index for each hour that sold (joining the hours to a
-// grouped count of every ticket read the count again for each hour: seconds on a month).
+// Sales by hour of each opening: gross sales, quantity, distinct products and the product count
+// (a whole product by its quantity, a fractional one once per item). The tickets of each hour come
+// from sqlTicketsHora.
 QString sqlFaturamentoHora(const QString &condicao)
 {
     return QStringLiteral(
-               "SELECT A.CAI_DATA, A.PDV_CODIGO, A.CAI_ABERTURA, A.HORA, A.FB, "
-               "(SELECT COUNT(*) FROM VTCHORA T WHERE T.LOJ_CODIGO = :LOJ AND T.CAI_DATA = A.CAI_DATA "
-               "AND T.PDV_CODIGO = A.PDV_CODIGO AND T.CAI_ABERTURA = A.CAI_ABERTURA AND EXTRACT(HOUR FROM T.HORA) = A.HORA) AS TC, "
-               "A.TOTQTDE, A.QTDEPRODDISTINTO, A.TC_PRODUTO FROM ("
                "SELECT X.CAI_DATA, X.PDV_CODIGO, X.CAI_ABERTURA, X.HORA, SUM(X.FB) AS FB, "
                "SUM(X.QTDE) AS TOTQTDE, COUNT(DISTINCT X.PRO_CODIGO) AS QTDEPRODDISTINTO, "
                "SUM(X.TCP) AS TC_PRODUTO FROM ("
@@ -219,8 +215,18 @@ QString sqlFaturamentoHora(const QString &condicao)
                "LEFT JOIN RCADPRODUTO RP ON RP.LOJ_CODIGO = C.LOJ_CODIGO AND RP.PRO_CODIGO = C.PRO_CODIGO "
                "WHERE C.LOJ_CODIGO = :LOJ AND C.VIT_CANCELADO = 'N' AND V.VEN_SITUACAO = 'F' AND ")
          + condicao
-         + QStringLiteral(") X GROUP BY X.CAI_DATA, X.PDV_CODIGO, X.CAI_ABERTURA, X.HORA) A "
-                          "ORDER BY A.CAI_DATA, A.PDV_CODIGO, A.CAI_ABERTURA, A.HORA");
+         + QStringLiteral(") X GROUP BY X.CAI_DATA, X.PDV_CODIGO, X.CAI_ABERTURA, X.HORA "
+                          "ORDER BY X.CAI_DATA, X.PDV_CODIGO, X.CAI_ABERTURA, X.HORA");
+}
+
+// The finished sales of each opening by the hour they ended (the tickets of the hour), counted in
+// one pass over the days' sales: a count per hour of sqlFaturamentoHora's rows read the opening's
+// sales again for each of its hours.
+QString sqlTicketsHora(const QString &condicao)
+{
+    return QStringLiteral("SELECT C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, EXTRACT(HOUR FROM C.HORA) AS HORA, COUNT(*) AS TC "
+                          "FROM VTCHORA C WHERE C.LOJ_CODIGO = :LOJ AND ")
+         + condicao + QStringLiteral(" GROUP BY 1, 2, 3, 4");
 }
 
 // Tickets by head-office sale type, with the product count of the type.
@@ -287,14 +293,16 @@ public:
     Geracao::Situacao executar(Geracao &g);
 
 private:
-    DataSetPtr consultar(const QString &sql, bool fiscal = false)
+    // `passo`: the query is a step of the reading's progress (the hour's tickets go with the hour's sums).
+    DataSetPtr consultar(const QString &sql, bool fiscal = false, bool passo = true)
     {
         DataSetPtr ds;
         SqlParams p = fiscal ? m_sel.paramsFiscais : m_sel.params;
         p.push_back({"LOJ", m_loja});
         if (MDDatabase(m_md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
             throw FalhaGeracao("consulta recusada pelo banco de dados");
-        Sincronismo::AtualizarMensProgresso();
+        if (passo)
+            Sincronismo::AtualizarMensProgresso();
         return ds;
     }
     void escrever(const QString &linha)
@@ -367,6 +375,8 @@ private:
     // The grand sums of the "5" lines, by the position of their field.
     std::map<int, qint64> m_grandes;
     DataSetPtr m_itens, m_totais, m_contagem, m_sangrias, m_sangriaFinal, m_suprimentos, m_hora, m_tickets, m_prePedidos, m_cofre, m_cancelados;
+    // The tickets of each opening's hour: day, terminal, opening and hour.
+    std::map<std::tuple<QDate, qint64, qint64, qint64>, qint64> m_ticketsHora;
 };
 
 QString Escritor::d001()
@@ -585,9 +595,13 @@ void Escritor::abertura(DataSet &ab)
         cancelados += double(ArredondarPar(static_cast<long double>(campo(l, 34, 12)) * campo(l, 46, 12) / 10000)) / 100;
     });
     grupo(*m_hora, chave, [&](DataSet &d) {
-        const QString l = QStringLiteral("3F") + NumeroTexto(d.FieldByName(QStringLiteral("HORA")).asString(), 2)
+        const SqlValue &hora = d.FieldByName(QStringLiteral("HORA"));
+        // An item without a time has no hour, and no sale ends in it.
+        const auto tc = hora.isNull() ? m_ticketsHora.end()
+                                      : m_ticketsHora.find({dia, chave[1].asInteger(), chave[2].asInteger(), hora.asInteger()});
+        const QString l = QStringLiteral("3F") + NumeroTexto(hora.asString(), 2)
                         + Centesimos(d.FieldByName(QStringLiteral("FB")).asFloat(), 12)
-                        + NumeroTexto(d.FieldByName(QStringLiteral("TC")).asInteger(), 6)
+                        + NumeroTexto(tc == m_ticketsHora.end() ? 0 : tc->second, 6)
                         + DezMilesimos(d.FieldByName(QStringLiteral("TOTQTDE")).asFloat(), 12)
                         + NumeroTexto(d.FieldByName(QStringLiteral("QTDEPRODDISTINTO")).asInteger(), 4)
                         + FormataNumero(ArredondarPar(d.FieldByName(QStringLiteral("TC_PRODUTO")).asFloat()), 6);
@@ -704,6 +718,17 @@ Geracao::Situacao Escritor::executar(Geracao &g)
     m_sangriaFinal = consultar(sqlSangriaFinal(m_sel.condicao));
     m_suprimentos = consultar(sqlSuprimentos(m_sel.condicao));
     m_hora = consultar(sqlFaturamentoHora(m_sel.condicao));
+    {
+        const DataSetPtr tickets = consultar(sqlTicketsHora(m_sel.condicao), false, false);
+        for (tickets->First(); !tickets->Eof(); tickets->Next()) {
+            const SqlValue &hora = tickets->FieldByName(QStringLiteral("HORA"));
+            if (!hora.isNull())
+                m_ticketsHora[{tickets->FieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                               tickets->FieldByName(QStringLiteral("PDV_CODIGO")).asInteger(),
+                               tickets->FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger(), hora.asInteger()}] =
+                    tickets->FieldByName(QStringLiteral("TC")).asInteger();
+        }
+    }
     m_tickets = consultar(sqlTicketsTipo(m_sel.condicao));
     m_cancelados = consultar(sqlItensCancelados(m_sel.condicao, tipoDoItem));
     m_prePedidos = consultar(sqlPrePedidos(m_sel.condicao));

@@ -3,6 +3,8 @@
 #include "core/Untfuncoes_text.h"
 #include "sync/FormatoMovimento.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 #include <vector>
 
@@ -204,11 +206,29 @@ QString vendaParaEnvio(const QString &dia)
          + dia + QStringLiteral("))");
 }
 
+// The table's own columns that a record's fields name, after the sale's key the rows are walked
+// by; the fields the query's extras give (`deFora`) are left out. Only these are read: a table's
+// whole row costs reading and converting every column of every row.
+template <size_t N> QString colunas(const Campo (&campos)[N], std::initializer_list<const char *> deFora = {})
+{
+    QStringList c{QStringLiteral("X.CAI_DATA"), QStringLiteral("X.VEN_CONTROLE")};
+    for (const Campo &f : campos) {
+        const QLatin1String nome(f.coluna);
+        if (std::any_of(deFora.begin(), deFora.end(), [&](const char *e) { return nome == QLatin1String(e); }))
+            continue;
+        const QString coluna = QStringLiteral("X.") + nome;
+        if (!c.contains(coluna))
+            c << coluna;
+    }
+    return c.join(QStringLiteral(", "));
+}
+
 // A set of rows of one table hanging on the sales to send, ordered by day and sale, then by
 // `ordem` so the file is the same each time it is written.
-QString sqlConjunto(const char *tabela, const QString &extras, const QString &juncoes, const QString &dia, const QString &ordem)
+QString sqlConjunto(const char *tabela, const QString &colunas, const QString &extras, const QString &juncoes, const QString &dia,
+                    const QString &ordem)
 {
-    return QStringLiteral("SELECT X.*") + extras + QStringLiteral(" FROM ") + QLatin1String(tabela)
+    return QStringLiteral("SELECT ") + colunas + extras + QStringLiteral(" FROM ") + QLatin1String(tabela)
          + QStringLiteral(" X JOIN VENDA V ON V.LOJ_CODIGO = X.LOJ_CODIGO AND V.CAI_DATA = X.CAI_DATA AND V.VEN_CONTROLE = X.VEN_CONTROLE")
          + juncoes + QStringLiteral(" WHERE ") + vendaParaEnvio(dia) + QStringLiteral(" ORDER BY X.CAI_DATA, X.VEN_CONTROLE")
          + (ordem.isEmpty() ? QString() : QStringLiteral(", ") + ordem);
@@ -268,7 +288,7 @@ void EscreverBlocoCompleto(const BlocoCompletoEntrada &e)
 
     DataSetPtr dias = consultar(sqlDias(c));
     DataSetPtr vendas = consultar(sqlConjunto(
-        "VENDA", QStringLiteral(", EM.CEM_DESCRICAO AS CAD_CEM_DESCRICAO, DC.DOI_CODIGO AS CAD_DOI_CODIGO, DC.DOC_DOCUMENTO AS CAD_DOC_DOCUMENTO, "
+        "VENDA", colunas(kV1A, {"CAD_CEM_DESCRICAO", "CAD_DOI_CODIGO", "CAD_DOC_DOCUMENTO", "CLI_CODIGO_VC"}), QStringLiteral(", EM.CEM_DESCRICAO AS CAD_CEM_DESCRICAO, DC.DOI_CODIGO AS CAD_DOI_CODIGO, DC.DOC_DOCUMENTO AS CAD_DOC_DOCUMENTO, "
                        "VCL.CLI_CODIGO AS CLI_CODIGO_VC"),
         QStringLiteral(" LEFT JOIN CADEMAIL EM ON EM.LOJ_CODIGO = X.LOJ_CODIGO AND EM.CEM_CODIGO = X.CEM_CODIGO"
                        " LEFT JOIN CADDOCCONSUMIDOR DC ON DC.LOJ_CODIGO = X.LOJ_CODIGO AND DC.DOC_CODIGO = X.DOC_CODIGO"
@@ -280,7 +300,7 @@ void EscreverBlocoCompleto(const BlocoCompletoEntrada &e)
 
     // In the order their lines follow a sale's "V1A".
     std::vector<Filho> filhos;
-    filhos.push_back({consultar(sqlConjunto("VENDANFE",
+    filhos.push_back({consultar(sqlConjunto("VENDANFE", colunas(kV1B),
                                             QStringLiteral(", CASE WHEN COALESCE(X.VNE_CRT, 0) = 0 THEN (SELECT L.LOJ_CRT FROM CADLOJA L "
                                                            "WHERE L.LOJ_CODIGO = X.LOJ_CODIGO) ELSE X.VNE_CRT END AS CRT_NOTA"),
                                             {}, c, {})),
@@ -294,6 +314,7 @@ void EscreverBlocoCompleto(const BlocoCompletoEntrada &e)
                           icms += d.FieldByName(QStringLiteral("VNE_TOTICMS")).asFloat();
                       }});
     filhos.push_back({consultar(sqlConjunto("VENDADELIVERY",
+                                            colunas(kV1D, {"FUN_CPF", "TEMPO_PRODUCAO", "TEMPO_ENTREGA", "COP_DESCRICAO", "PEDIDO_IMPORTADO"}),
                                             QStringLiteral(", F.FUN_CPF, ") + tempoEntrega("TVD_CODPRODUCAO") + QStringLiteral(" AS TEMPO_PRODUCAO, ")
                                                 + tempoEntrega("TVD_CODENTREGA")
                                                 + QStringLiteral(" AS TEMPO_ENTREGA, OB.COP_DESCRICAO, CASE WHEN COALESCE(X.VDE_PREPEDIDO, '') <> '' "
@@ -303,13 +324,14 @@ void EscreverBlocoCompleto(const BlocoCompletoEntrada &e)
                                                                  "AND OB.COP_CODIGO = X.COP_CODIGO"),
                                             c, {})),
                       simples("V1D", kV1D)});
-    filhos.push_back({consultar(sqlConjunto("VENDAMESA", {}, {}, c, {})), simples("V1E", kV1E)});
-    filhos.push_back({consultar(sqlConjunto("VENDACARTAO", {}, {}, c, {})), simples("V1F", kV1F)});
-    filhos.push_back({consultar(sqlConjunto("VENDACUPOMPROMOCIONAL", QStringLiteral(", CP.CUP_CANCELADO, CP.CUP_CONSUMIDO"),
+    filhos.push_back({consultar(sqlConjunto("VENDAMESA", colunas(kV1E), {}, {}, c, {})), simples("V1E", kV1E)});
+    filhos.push_back({consultar(sqlConjunto("VENDACARTAO", colunas(kV1F), {}, {}, c, {})), simples("V1F", kV1F)});
+    filhos.push_back({consultar(sqlConjunto("VENDACUPOMPROMOCIONAL", colunas(kV1G, {"CUP_CANCELADO", "CUP_CONSUMIDO"}),
+                                            QStringLiteral(", CP.CUP_CANCELADO, CP.CUP_CONSUMIDO"),
                                             QStringLiteral(" JOIN CADPROMOCAOCUPOM CP ON CP.LOJ_CODIGO = X.LOJ_CODIGO AND CP.CUP_CONTROLE = X.CUP_CONTROLE"),
                                             c, QStringLiteral("X.CUP_CONTROLE"))),
                       simples("V1G", kV1G)});
-    filhos.push_back({consultar(sqlConjunto("VENDAITEM", QStringLiteral(", G.FUN_CPF"), funcionario("G", "GAR_CODIGO"), c,
+    filhos.push_back({consultar(sqlConjunto("VENDAITEM", colunas(kV3A, {"FUN_CPF"}), QStringLiteral(", G.FUN_CPF"), funcionario("G", "GAR_CODIGO"), c,
                                             QStringLiteral("X.VIT_NUMLANCTO"))),
                       [&](const DataSet &d) {
                           linha(registro("V3A", kV3A, d));
@@ -317,18 +339,18 @@ void EscreverBlocoCompleto(const BlocoCompletoEntrada &e)
                           qtdeItens += d.FieldByName(QStringLiteral("VIT_QTDE")).asFloat();
                           subtotalItens += d.FieldByName(QStringLiteral("VIT_SUBTOTAL")).asFloat();
                       }});
-    filhos.push_back({consultar(sqlConjunto("VENDAITEMNFE", {}, {}, c, QStringLiteral("X.VIT_NUMLANCTO"))),
+    filhos.push_back({consultar(sqlConjunto("VENDAITEMNFE", colunas(kV3B), {}, {}, c, QStringLiteral("X.VIT_NUMLANCTO"))),
                       [&](const DataSet &d) {
                           linha(registro("V3B", kV3B, d));
                           ++qtdeImpostos;
                           bcIcmsItens += d.FieldByName(QStringLiteral("VIN_BCICMS")).asFloat();
                           icmsItens += d.FieldByName(QStringLiteral("VIN_VLRICMS")).asFloat();
                       }});
-    filhos.push_back({consultar(sqlConjunto("VENDAITEMCOMBO", {}, {}, c, QStringLiteral("X.VIT_NUMLANCTO, X.VIC_COMBO"))), simples("V3D", kV3D)});
-    filhos.push_back({consultar(sqlConjunto("VENDAFINAL", {}, {}, c, QStringLiteral("X.VFI_NUMFINA"))), simples("V5A", kV5A)});
-    filhos.push_back({consultar(sqlConjunto("VENDAFINALTEF", {}, {}, c, QStringLiteral("X.VFI_NUMFINA, X.VFT_SEQUENCIA"))), simples("V5B", kV5B)});
-    filhos.push_back({consultar(sqlConjunto("CANCVENDAAUX", {}, {}, c, QStringLiteral("X.CVA_TENTATIVA"))), simples("V1H", kV1H)});
-    filhos.push_back({consultar(sqlConjunto("CANCVENDAITEMAUX", {}, {}, c, QStringLiteral("X.CVA_TENTATIVA, X.VIT_NUMLANCTO"))),
+    filhos.push_back({consultar(sqlConjunto("VENDAITEMCOMBO", colunas(kV3D), {}, {}, c, QStringLiteral("X.VIT_NUMLANCTO, X.VIC_COMBO"))), simples("V3D", kV3D)});
+    filhos.push_back({consultar(sqlConjunto("VENDAFINAL", colunas(kV5A), {}, {}, c, QStringLiteral("X.VFI_NUMFINA"))), simples("V5A", kV5A)});
+    filhos.push_back({consultar(sqlConjunto("VENDAFINALTEF", colunas(kV5B), {}, {}, c, QStringLiteral("X.VFI_NUMFINA, X.VFT_SEQUENCIA"))), simples("V5B", kV5B)});
+    filhos.push_back({consultar(sqlConjunto("CANCVENDAAUX", colunas(kV1H), {}, {}, c, QStringLiteral("X.CVA_TENTATIVA"))), simples("V1H", kV1H)});
+    filhos.push_back({consultar(sqlConjunto("CANCVENDAITEMAUX", colunas(kV3C), {}, {}, c, QStringLiteral("X.CVA_TENTATIVA, X.VIT_NUMLANCTO"))),
                       simples("V3C", kV3C)});
 
     for (; !dias->Eof(); dias->Next()) {

@@ -1,6 +1,8 @@
 #include "CaixaFixture.h"
 
+#include "cash/FechamentoDia.h"
 #include "cash/RelogioCaixa.h"
+#include "core/TMDRetaguarda.h"
 #include "core/db/Schema.h"
 #include "core/settings/Untmd.h"
 
@@ -49,10 +51,21 @@ void CaixaFixture::SetUp()
     Untmd::gb_VendBalcFisc = true;
     ECFCaixa::instalar(&ecf);
     Caixa::DefinirRelogio([] { return QDateTime(hoje(), QTime(10, 0)); });
+    // The day update's housekeeping as the program wires it: the log database's purge (on this
+    // store's log database), the terminal's text logs left uncompressed for the tests to read.
+    md.DefinirBancoLog(db.log());
+    AtualizacaoDiariaServicos &ad = AtualizacaoDiariaServicos::instancia();
+    m_compactarLogs = ad.compactarArquivosLog.funcao();
+    m_limpezaLog = ad.limpezaLog.funcao();
+    ad.compactarArquivosLog = [] {};
+    ad.limpezaLog = [](int &resposta) { return TMDRetaguarda(*MDDatabase).LimpezaLog(resposta); };
 }
 
 void CaixaFixture::TearDown()
 {
+    AtualizacaoDiariaServicos &ad = AtualizacaoDiariaServicos::instancia();
+    ad.compactarArquivosLog = m_compactarLogs;
+    ad.limpezaLog = m_limpezaLog;
     Caixa::DefinirRelogio({});
     ECFCaixa::instalar(nullptr);
     Untmd::gb_VendBalcFisc = false;

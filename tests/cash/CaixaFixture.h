@@ -106,4 +106,8 @@ protected:
     ScriptedPrompter prompter;
     TMD md;
     ECFFalso ecf;
+
+private:
+    std::function<void()> m_compactarLogs;
+    std::function<bool(int &)> m_limpezaLog;
 };

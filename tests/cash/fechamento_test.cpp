@@ -455,6 +455,84 @@ TEST_F(EncerramentoDiaTest, RefusedWhileATerminalOfTheDayIsOpenAndDoneAfter)
     EXPECT_EQ(aberto(), "N");
 }
 
+// The update's last message says success only when every follow-up job ran; a job without its
+// provider, a failed log purge or a movement file left unsent is named instead, the movement at once
+// after the export too, and the purge's failure is in the general log with its answer.
+TEST_F(EncerramentoDiaTest, TheLastMessageNamesWhatTheFollowUpJobsLeftUndone)
+{
+    auto &srv = AtualizacaoDiariaServicos::instancia();
+    const auto limpeza = srv.limpezaLog.funcao();
+    const auto movimento = srv.exportarMovimento.funcao();
+    const QString dia = hoje().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString pendencias = QStringLiteral("Atualização do dia ") + dia + QStringLiteral(" realizada, com pendências:\r- ");
+    const QString pendente = QStringLiteral("O arquivo de movimento não foi enviado à matriz e continua pendente: ele segue na próxima abertura "
+                                            "do dia ou em \"Comunicação\" > \"Enviar arquivo de movimento pendente\".");
+    struct Caso
+    {
+        const char *nome;
+        std::function<bool(int &)> limpeza; // empty: no provider
+        bool sincronismo, movimentoEnviado;
+        QStringList mensagens;
+        const char *logGeral; // in the general log afterwards; empty: nothing asked
+        bool antigasSaem;     // the audit rows older than the store's 30 days are gone
+    };
+    const Caso casos[] = {
+        {"everything ran: the store's real purge of the rows older than its period", limpeza, false, true, {sucesso()}, "", true},
+        {"the purge's backup failed", [](int &r) { r = 4; return false; }, false, true,
+         {pendencias + QStringLiteral("limpeza do banco de log: Erro ao tentar realizar o backup do banco de log.")},
+         "Erro ao tentar realizar o backup do banco de log. iResposta = 4", false},
+        {"the purge failed otherwise", [](int &r) { r = 7; return false; }, false, true,
+         {pendencias + QStringLiteral("limpeza do banco de log: Erro ao executar o processo de limpeza do banco de log.")},
+         "Erro ao executar o processo de limpeza do banco de log. iResposta = 7", false},
+        {"no purge in this program", {}, false, true, {pendencias + QStringLiteral("limpeza do banco de log: não executada, indisponível")}, "", false},
+        {"the movement file waits", limpeza, true, false,
+         {pendente, pendencias + QStringLiteral("arquivo de movimento não enviado à matriz (pendente de envio)")}, "", true},
+        {"the movement file went", limpeza, true, true, {sucesso()}, "", true},
+    };
+    definirConfig(QStringLiteral("CFG_LOG"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_LOGDIAS"), QStringLiteral("30"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_ABERTO = 'S' WHERE CAI_DATA = :D"), {{"D", hoje()}});
+        {
+            auto att = FbAttachment::attach(db.log());
+            auto tr = att->startTransaction();
+            att->execute(*tr, QStringLiteral("INSERT INTO LOG (LOJ_CODIGO, LOG_DATA, LOG_DESCRICAO) VALUES (1, :D, 'antiga')"), {{"D", hoje().addDays(-40)}});
+            tr->commit();
+        }
+        QFile::remove(MDLogs(md).ArquivoLogGeral());
+        srv.limpezaLog = c.limpeza;
+        md.gb_Sincronismo = c.sincronismo;
+        int envios = 0;
+        srv.exportarMovimento = [&](int) {
+            ++envios;
+            return c.movimentoEnviado;
+        };
+        prompter.responder(true, confirmacao());
+        for (const QString &m : c.mensagens)
+            prompter.esperarMensagem(m);
+        Untfuncoes::EncerramentoDia(0);
+        md.gb_Sincronismo = false;
+        EXPECT_TRUE(prompter.semRespostasPendentes());
+        EXPECT_EQ(aberto(), "N");
+        EXPECT_EQ(envios, c.sincronismo ? 1 : 0);
+        QFile geral(MDLogs(md).ArquivoLogGeral());
+        const QString log = geral.open(QIODevice::ReadOnly) ? QString::fromUtf8(geral.readAll()) : QString();
+        if (*c.logGeral) {
+            EXPECT_TRUE(log.contains(QString::fromUtf8(c.logGeral))) << log.toStdString();
+        }
+        auto att = FbAttachment::attach(db.log());
+        auto tr = att->startTransaction();
+        const qint64 antigas = att->query(*tr, QStringLiteral("SELECT COUNT(*) FROM LOG WHERE LOG_DESCRICAO = 'antiga'"))->Field(0).asInteger();
+        if (c.antigasSaem)
+            EXPECT_EQ(antigas, 0) << "the rows older than the period stayed";
+        else
+            EXPECT_GT(antigas, 0);
+    }
+    srv.limpezaLog = limpeza;
+    srv.exportarMovimento = movimento;
+}
+
 // With the setting on, the day closing prints the tab cards still open on the printer of that
 // report before it closes the day.
 TEST_F(EncerramentoDiaTest, OpenTabCardsReportPrintedWhenTheSettingAsks)

@@ -197,6 +197,33 @@ TEST(Cabecalhos, IdentificadorEEstabelecimentoJuntosQuandoCabem)
     EXPECT_EQ(s.at(8), sp(15) + QStringLiteral("Estab.: 2"));
 }
 
+TEST(Cabecalhos, IdentificadorSemLegendaSaiSemDoisPontos)
+{
+    struct Caso
+    {
+        const char *legendaId, *legendaEstab, *linha;
+    };
+    const Caso casos[] = {
+        {"", "", "80012345-6 - 1"},
+        {"RUC", "", "RUC: 80012345-6 - 1"},
+        {"", "Estab.", "80012345-6 - Estab.: 1"},
+    };
+    for (const Caso &c : casos) {
+        DadosLojaCupom l;
+        l.ImprimirDadosLoja = true;
+        l.sLOJ_IDENTPJEXLEGENDA = QString::fromLatin1(c.legendaId);
+        l.sLOJ_IDENTPJEX = QStringLiteral("80012345-6");
+        l.sLOJ_NRESTABLEGENDA = QString::fromLatin1(c.legendaEstab);
+        l.iLOJ_NRESTABELECIMENTO = 1;
+        ArquivoImpressao F;
+        F.abrirMemoria();
+        int linha = 0;
+        Untfuncoes::CabecalhoCupom(F, linha, perfil(2, true, 0), l);
+        const QStringList s = F.texto().split(QStringLiteral("\r\n"));
+        EXPECT_EQ(s.at(7).trimmed(), QString::fromLatin1(c.linha)) << c.legendaId << "|" << c.legendaEstab;
+    }
+}
+
 TEST(Cabecalhos, PaginasDeRelatorio)
 {
     const QDateTime momento(QDate(2026, 5, 14), QTime(9, 8, 7));

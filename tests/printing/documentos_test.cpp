@@ -108,7 +108,7 @@ FechatoEntregadorCupom fechatoEntregador(bool comFechados)
     f.Hora = QTime(23, 40);
     f.FUN_NOME = QStringLiteral("MARIA");
     f.Entregador = QStringLiteral("Carlos Motoboy");
-    f.Expedidos = {{15, QStringLiteral("Ana Beatriz Nogueira Lima"), QStringLiteral("99887766"), Currency(52)},
+    f.Expedidos = {{15, QStringLiteral("Ana Beatriz Nogueira Lima"), QStringLiteral("11998877665"), Currency(52)},
                    {17, QStringLiteral("Bruno"), QString(), Currency::fromString(QStringLiteral("31.9"))}};
     if (comFechados)
         f.Fechados = {{9, QStringLiteral("Clara"), QStringLiteral("33334444"), Currency::fromString(QStringLiteral("20.5"))}};

@@ -26,7 +26,6 @@ namespace {
 // Hooks whose provider is not built yet, by full name.
 // The work that builds a provider registers its hook and takes it off this list.
 const std::set<std::string> kSemProvedor = {
-    "AtualizacaoDiariaServicos.limpezaLog",
     "Untecf::GanchosReducaoZ.mesasAbertas",
     "Untecf::GanchosReducaoZ.finalizarMesaCartao",
     "ObservacaoItem::Ganchos.EnviarOBSDigitada",

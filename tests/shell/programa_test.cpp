@@ -5343,7 +5343,7 @@ TEST(Programa, StoreDayCounterSalePaidBySiTef)
 }
 
 // The loyalty consumer and a promotional coupon on one counter sale of the demo store: the coupon
-// screen opens as the sale starts, the printed coupon CORTESIA1 brings its croquette in, the
+// screen opens as the sale starts, the printed coupon CORTESIA1 brings its courtesy croquette in, the
 // discount rule takes its part off the two cheese breads, and the sale closes with the coupon kept
 // and consumed and exactly one accrual at the loyalty service.
 TEST(Programa, StoreDayCounterSaleTakesAPromotionalCouponBesideTheLoyaltyConsumer)
@@ -5393,7 +5393,7 @@ TEST(Programa, StoreDayCounterSaleTakesAPromotionalCouponBesideTheLoyaltyConsume
     EXPECT_EQ(ler(QStringLiteral("SELECT LIST(CUP_CONTROLE) FROM VENDACUPOMPROMOCIONAL WHERE %1")).asString(), QStringLiteral("1911"));
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT LIST(CUP_CONSUMIDO) FROM CADPROMOCAOCUPOM WHERE CUP_CONTROLE BETWEEN 1911 AND 1915").asString(),
               QStringLiteral("S,N,N,N,N"));
-    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 101 AND VIT_CANCELADO = 'N' AND %1")).asInteger(), 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 1911 AND VIT_VLRUNIT = 0.01 AND VIT_CANCELADO = 'N' AND %1")).asInteger(), 1);
     EXPECT_EQ(ler(QStringLiteral("SELECT LIST(VEN_SITUACAO) FROM VENDA WHERE VEN_QUIRM = 'S' AND %1")).asString(), QStringLiteral("F"));
     EXPECT_GT(ler(QStringLiteral("SELECT VEN_VLRDESCTO FROM VENDA WHERE VEN_QUIRM = 'S' AND %1")).asCurrency(), Currency());
     EXPECT_EQ(servico.acumulos().size(), 1) << servico.acumulos().join(QLatin1Char('|')).toStdString();
@@ -5437,7 +5437,7 @@ TEST(Programa, StoreDayCounterCouponTileOpensTheSaleWithTheCouponsProduct)
     const auto ler = [&](const QString &sql) { return lerNaLojaDoDia(dia, sql.arg(QLatin1String(doDia)).toUtf8().constData()); };
     EXPECT_EQ(ler(QStringLiteral("SELECT LIST(CUP_CONTROLE) FROM VENDACUPOMPROMOCIONAL WHERE %1")).asString(), QStringLiteral("1913"));
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT CUP_CONSUMIDO FROM CADPROMOCAOCUPOM WHERE CUP_CONTROLE = 1913").asString(), QStringLiteral("S"));
-    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 101 AND VIT_CANCELADO = 'N' AND %1")).asInteger(), 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 1911 AND VIT_VLRUNIT = 0.01 AND VIT_CANCELADO = 'N' AND %1")).asInteger(), 1);
     EXPECT_EQ(ler(QStringLiteral("SELECT LIST(VEN_SITUACAO) FROM VENDA WHERE %1")).asString(), QStringLiteral("F"));
 }
 

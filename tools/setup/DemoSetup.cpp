@@ -508,8 +508,9 @@ bool criar(const QString &pastaDados, QStringList &relatorio, QString &erro)
 
 bool definirImpressora(const QString &pasta, int modelo, QStringList &relatorio, QString &erro)
 {
-    // the model row of the demo's printer of each maker (db/demo)
-    static const QHash<int, int> linhas = {{2, 1}, {1, 2}, {3, 2}, {7, 3}, {4, 4}, {8, 5}, {9, 6}, {6, 7}};
+    // the model row of the demo's printer of each maker (db/demo): keyed by the maker's code, the
+    // Daruma framework's model (3) on the Daruma row
+    static const QHash<int, int> linhas = {{2, 2}, {1, 1}, {3, 1}, {7, 7}, {4, 4}, {8, 8}, {9, 9}, {6, 6}};
     if (!linhas.contains(modelo)) {
         erro = QStringLiteral("modelo de impressora fiscal desconhecido: %1 (use 1, 2, 3, 4, 6, 7, 8 ou 9)").arg(modelo);
         return false;
@@ -945,6 +946,23 @@ bool definirVersaoPAF(const QString &pasta, const QString &versao, QString &erro
         return false;
     }
     return gravarIdentificacaoPAF(erro);
+}
+
+int portaSincronismo(const QString &pasta, int padrao)
+{
+    const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
+    if (!QFile::exists(loja))
+        return padrao;
+    try {
+        auto att = FbAttachment::attach(params(loja));
+        auto tr = att->startTransaction();
+        auto ds = att->query(*tr, QStringLiteral("SELECT S.SER_PORTA FROM CADLOJA L JOIN CADSERVIDOR S ON S.SER_CODIGO = L.SER_CODIGO "
+                                                 "WHERE L.LOJ_CODIGO = 1 AND L.SER_CODIGO = 1"));
+        const int porta = ds->IsEmpty() ? 0 : int(ds->Field(0).asInteger());
+        return porta > 0 ? porta : padrao;
+    } catch (const FbError &) {
+        return padrao; // a store the setup could not read: the setting step below reports it
+    }
 }
 
 bool definirSincronismo(const QString &pasta, bool ligado, int porta, QString &erro)
@@ -1568,8 +1586,22 @@ bool definirCupons(const QString &pasta, QString &erro)
                         "PRM_SEG, PRM_TER, PRM_QUA, PRM_QUI, PRM_SEX, PRM_SAB, PRM_FERIADO) VALUES (1, 1910, 'Coxinha de cortesia', 'S', "
                         ":INI, :FIM, 'S', 'S', 'S', 'S', 'S', 'S', 'S', 'S') MATCHING (LOJ_CODIGO, PRM_CONTROLE)"),
          {{QStringLiteral("INI"), QDate(hoje.year(), 1, 1)}, {QStringLiteral("FIM"), QDate(hoje.year(), 12, 31)}}},
+        // The courtesy is a product of its own at the coupon's symbolic price of 0,01 (its croquette
+        // made by the kitchen like the one on sale, kept off the sale screens): the coupon gives it
+        // for a cent, which the fiscal printer registers, alone on a sale or beside other items.
+        {QStringLiteral("UPDATE OR INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_DESCRESUMIDA, PRO_UNIDADE, PRO_ATIVO, "
+                        "PRO_ACOMPANHAMENTO, PRO_COMPAUTOMATICAMENTE, PRO_RESTRICAOHORARIO) VALUES (1, 1911, 'Coxinha de cortesia', "
+                        "'Coxinha cortesia', 'UN', 'S', 'N', 'N', 'N') MATCHING (LOJ_CODIGO, PRO_CODIGO)"),
+         {}},
+        {QStringLiteral("UPDATE OR INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_BALANCA, PRO_QTDEFRACIONADA, PRO_OBSOBRIGATORIA, "
+                        "PRO_COMBINACAO, PRO_ST, PRO_ALIQUOTA, PRO_PRIORIDADE, DPI_CODIGO, PRO_ALIQTRIBUTOSFED, PRO_ALIQTRIBUTOEST, "
+                        "PRO_ALIQTRIBUTOSMUN) VALUES (1, 1911, 'N', 'N', 'N', 'N', 'T', 18, 1, 1, 4.2, 18, 0) MATCHING (LOJ_CODIGO, PRO_CODIGO)"),
+         {}},
+        {QStringLiteral("UPDATE OR INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) VALUES "
+                        "(1, 1911, 1, NULL, 0.01, 'S') MATCHING (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL)"),
+         {}},
         {QStringLiteral("UPDATE OR INSERT INTO CADPROMOCAOOPCAO (LOJ_CODIGO, POP_CONTROLE, PRM_CONTROLE, POP_DESCRICAO, PRO_CODIGO) VALUES "
-                        "(1, 1910, 1910, 'Coxinha de frango', 101) MATCHING (LOJ_CODIGO, POP_CONTROLE)"),
+                        "(1, 1910, 1910, 'Coxinha de cortesia', 1911) MATCHING (LOJ_CODIGO, POP_CONTROLE)"),
          {}},
     };
     for (const char *opcao : {"BALPROGFIDELIDADE", "BALIDENTCUPAUTO", "MESPROGFIDELIDADE", "MESIDENTCUPAUTO", "CARPROGFIDELIDADE",
@@ -1594,8 +1626,9 @@ bool definirCupons(const QString &pasta, QString &erro)
                                        "'Cupom Promocional', 'Cupom Promocional', 'S', 'N', 'S', 'N', 'N', 'N', 99, 99, '$00106030', "
                                        "'$0040C080', 'clWhite', 'S', 1, 'S', 'N') MATCHING (LOJ_CODIGO, GRT_CODIGO)"),
                         {}});
+    comandos.push_back({QStringLiteral("DELETE FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 190 AND PRO_CODIGO <> 1911"), {}});
     comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE, "
-                                       "PGT_REPETIR, PGT_EXIBIRTELAVENDA) VALUES (1, 190, 101, 1, 'N', 'N') "
+                                       "PGT_REPETIR, PGT_EXIBIRTELAVENDA) VALUES (1, 190, 1911, 1, 'N', 'N') "
                                        "MATCHING (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO)"),
                         {}});
     comandos.push_back({QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES "

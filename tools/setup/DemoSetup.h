@@ -95,6 +95,8 @@ bool gravarVendasAnteriores(const QString &pasta, QString &erro);
 // stand-in platform/matriz-sim on 127.0.0.1 at that port (user DEMO, password "demo", kept
 // enciphered; head-office codes 045 and 123), in a folder already prepared. False with the reason.
 bool definirSincronismo(const QString &pasta, bool ligado, int porta, QString &erro);
+// The head office's port the store's server row holds, `padrao` when the store has none.
+int portaSincronismo(const QString &pasta, int padrao);
 // The store synchronised with the head office's stand-in on that port, and the head office's
 // update files (the demo catalogue with a new product and a new price, tax rates, stock
 // positions, a promotion with a coupon) in <pasta>/matriz-tabelas, which the stand-in hands out
@@ -172,7 +174,7 @@ bool definirConferenciaPedidos(const QString &pasta, QString &erro);
 
 // The chain's promotional coupons at the counter: the coupon programme on for counter sales with
 // its screen opening by itself when a sale starts, and the promotion "Coxinha de cortesia" (its
-// product a chicken croquette, every day this year) with the printed coupons CORTESIA1 to
+// product a courtesy chicken croquette at the coupon's price of 0,01, every day this year) with the printed coupons CORTESIA1 to
 // CORTESIA5; a code starting with "WEB" is fetched from the head office's stand-in (ruze-sim).
 // In a folder already prepared; false with the reason in erro.
 bool definirCupons(const QString &pasta, QString &erro);

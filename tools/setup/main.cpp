@@ -102,12 +102,149 @@
 #include <QGuiApplication>
 #include <memory>
 #include <QDir>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
+
+namespace {
+
+// Every option, with the value it takes (empty: none) and what it does: the usage lists them and
+// the command line is checked against them before anything is created.
+struct Opcao
+{
+    const char *nome, *valor, *descricao;
+};
+
+const Opcao kOpcoes[] = {
+    {"--help", "", "mostra esta ajuda e sai sem criar nada"},
+    {"--teclado", "", "venda balcão do terminal 1 nas telas de teclado"},
+    {"--touch", "", "venda balcão do terminal 1 de volta às telas touch"},
+    {"--ecf", "<modelo>", "impressora fiscal simulada do modelo (1 e 3 Daruma, 2 Bematech, 4 Bematech restaurante, 6 Dataregis, 7 Sweda, 8 Elgin, 9 Epson)"},
+    {"--layout", "<0-2>", "layout das telas de venda touch (CFG_LAYOUTVENDA)"},
+    {"--identificar-consumidor", "", "venda balcão pede a identificação do consumidor no início de cada venda"},
+    {"--sem-identificar-consumidor", "", "venda balcão não pede mais a identificação do consumidor"},
+    {"--mesa-teclado", "", "venda mesa do terminal 1 na tela de teclado"},
+    {"--mesa-touch", "", "venda mesa do terminal 1 de volta à tela touch"},
+    {"--cartao-teclado", "", "venda cartão do terminal 1 na tela de teclado"},
+    {"--cartao-touch", "", "venda cartão do terminal 1 de volta ao menu touch"},
+    {"--cartao-antecipado", "", "cartões abertos na entrada, cobrando a portaria"},
+    {"--cartao-cliente", "", "cartões vendidos e pagos numa visita pedem o cliente"},
+    {"--cartao-area", "", "cartões pedem a mesa (área) ao serem abertos"},
+    {"--garcom-mesa", "", "terminal 1 como terminal de garçom touch de mesas"},
+    {"--garcom-cartao", "", "terminal 1 como terminal de garçom touch de cartões"},
+    {"--sem-garcom", "", "terminal 1 de volta a terminal de venda"},
+    {"--vendas-anteriores", "", "vendas de anteontem e de ontem para os relatórios de faturamento"},
+    {"--sincronismo", "<porta>", "sincroniza a loja com a matriz (matriz-sim) nessa porta"},
+    {"--sem-sincronismo", "", "desliga o sincronismo com a matriz (a porta configurada fica)"},
+    {"--atualizacao-tabelas", "", "arquivos de atualização de tabelas da matriz (na porta configurada, ou 7420)"},
+    {"--tef", "", "cartão de crédito pelo gerenciador de TEF (mendro-tef-gp-sim em tef/req e tef/resp)"},
+    {"--tef-dedicado", "", "cartão de crédito pela biblioteca de TEF dedicado (MENDRO_DTEF_DIR=<pasta>/dpos8)"},
+    {"--tef-sitef", "", "cartão de crédito pelo SiTef (MENDRO_SITEF_DIR=<pasta>/sitef)"},
+    {"--cpf-pinpad", "", "CPF do consumidor digitado no pin pad do TEF"},
+    {"--nfce", "", "terminal 1 emite NFC-e pelo middleware fiscal (porta $MENDRO_QFX_PORTA, 8090)"},
+    {"--versao-paf", "<versão>", "versão das regras do PAF-ECF (menu fiscal pela tecla F12 de 2.1 a 5.3)"},
+    {"--fisco", "", "arquivos XML ao serviço de recepção do fisco (porta $MENDRO_FISCO_PORTA, 7460)"},
+    {"--fidelidade", "", "programa de fidelidade Quirm (porta $MENDRO_FIDELIDADE_PORTA, 8095)"},
+    {"--givex", "", "programa de fidelidade Givex (porta $MENDRO_FIDELIDADE_PORTA, 8095)"},
+    {"--vantagens", "", "programa de fidelidade Vantagens por arquivos do dia"},
+    {"--descontos", "", "descontos cadastrados e regras de desconto"},
+    {"--cupons", "", "cupons promocionais no balcão e nas telas touch de mesa e cartão"},
+    {"--cupons-delivery", "", "os mesmos cupons também nos pedidos delivery"},
+    {"--venda-manual", "", "notas fiscais em papel na tela de venda manual de teclado"},
+    {"--venda-manual-touch", "", "notas fiscais em papel na tela de venda manual touch"},
+    {"--delivery-touch", "", "delivery do terminal 1 nas telas touch"},
+    {"--delivery-teclado", "", "delivery do terminal 1 na tela de teclado"},
+    {"--delivery-cupom-expedicao", "", "cupom fiscal do delivery impresso na expedição"},
+    {"--delivery-menu", "", "menu Venda Delivery com pré-pedidos do call-center e arquivo de trade"},
+    {"--pedidos-online", "", "pedidos online da plataforma (zuntfood-sim, porta $MENDRO_ZUNTFOOD_PORTA, 7440)"},
+    {"--cupom-pedidos-online", "", "o mesmo, com o documento fiscal emitido na importação"},
+    {"--conferencia-pedidos", "", "conferência com os dados do cliente impressa na importação dos pedidos"},
+    {"--callcenter", "", "call-center de layout 3 (pastas de troca e um pedido de exemplo)"},
+    {"--callcenter-layout2", "", "call-center de arquivo texto (pastas de troca e um pedido de exemplo)"},
+    {"--servidor-caixa", "", "terminal 1 como terminal de cartões do servidor caixa"},
+    {"--servidor-caixa-fiscal", "", "o mesmo, com a venda cartão no cupom fiscal"},
+    {"--quiosque", "", "terminal 1 como quiosque de auto atendimento"},
+    {"--quiosque-cupons", "", "o quiosque com cupons e o banner do clube"},
+    {"--autoatendimento", "", "terminal 1 como estação de pesagem dos cartões"},
+    {"--autoatendimento-fechamento", "", "terminal 1 como estação de fechamento dos cartões na conta do cliente"},
+    {"--autoatendimento-balcao", "", "terminal 1 como balcão de auto atendimento"},
+    {"--sem-autoatendimento", "", "terminal 1 de volta a terminal de venda"},
+    {"--catraca", "", "catracas dos cartões (banco ODBC da catraca e arquivos de comando)"},
+    {"--etiquetas", "", "cozinha do terminal 1 numa impressora de etiquetas"},
+    {"--exportar-cupom", "", "arquivo de exportação de cada venda em ExportacaoCupom"},
+    {"--producao-por-lancamento", "", "cada lançamento de mesas e cartões vai à tela de produção"},
+    {"--producao-prevenda", "", "terminal 1 como terminal de pré-venda que manda cada pré-venda à cozinha"},
+};
+
+const Opcao *acharOpcao(const QString &nome)
+{
+    for (const Opcao &o : kOpcoes)
+        if (nome == QLatin1String(o.nome))
+            return &o;
+    return nullptr;
+}
+
+void imprimirUso(FILE *saida)
+{
+    std::fprintf(saida, "Uso: mendro-setup [opções] [pasta de dados]\n"
+                        "Prepara a pasta de dados com a loja de demonstração (sem pasta: MENDRO_DADOS, senão $HOME/Mendro);\n"
+                        "rodar de novo não muda nada além do que as opções pedem.\n");
+    int largura = 0;
+    for (const Opcao &o : kOpcoes)
+        largura = std::max(largura, int(std::strlen(o.nome) + (*o.valor ? std::strlen(o.valor) + 1 : 0)));
+    for (const Opcao &o : kOpcoes) {
+        const QString nome = *o.valor ? QStringLiteral("%1 %2").arg(QLatin1String(o.nome), QString::fromUtf8(o.valor)) : QLatin1String(o.nome);
+        std::fprintf(saida, "  %s  %s\n", qPrintable(nome.leftJustified(largura)), o.descricao);
+    }
+}
+
+// A port of the command line: a whole number from 1 to 65535, 0 when it is not one.
+int portaValida(const QString &t)
+{
+    bool ok = false;
+    const int p = t.toInt(&ok);
+    return ok && p >= 1 && p <= 65535 ? p : 0;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     Permissoes::restringirPermissoes();
+    // The command line is checked first: help, an unknown option, a value missing, or two data
+    // folders end here with nothing created.
+    {
+        QStringList pastas;
+        for (int i = 1; i < argc; ++i) {
+            const QString a = QString::fromLocal8Bit(argv[i]);
+            if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+                imprimirUso(stdout);
+                return 0;
+            }
+            if (!a.startsWith(QLatin1Char('-'))) {
+                pastas << a;
+                continue;
+            }
+            const Opcao *o = acharOpcao(a);
+            if (!o) {
+                std::fprintf(stderr, "Erro: opção desconhecida: %s\n", qPrintable(a));
+                imprimirUso(stderr);
+                return 2;
+            }
+            if (*o->valor) {
+                if (i + 1 >= argc || QString::fromLocal8Bit(argv[i + 1]).startsWith(QLatin1String("--"))) {
+                    std::fprintf(stderr, "Erro: a opção %s pede %s\n", o->nome, o->valor);
+                    return 2;
+                }
+                ++i;
+            }
+        }
+        if (pastas.size() > 1) {
+            std::fprintf(stderr, "Erro: mais de uma pasta de dados: %s\n", qPrintable(pastas.join(QStringLiteral(", "))));
+            return 2;
+        }
+    }
     // The kiosk's pictures are drawn with Qt's painter, which needs the graphical application
     // (offscreen when there is no display).
     bool quiosque = false;
@@ -206,12 +343,29 @@ int main(int argc, char **argv)
             garcom = DemoSetup::TerminalGarcom::Nenhum;
         else if (a == QLatin1String("--vendas-anteriores"))
             vendasAnteriores = true;
-        else if (a == QLatin1String("--sincronismo") && i + 1 < argc)
-            sincronismo = qMax(1, QString::fromLocal8Bit(argv[++i]).toInt());
-        else if (a == QLatin1String("--atualizacao-tabelas"))
+        else if (a == QLatin1String("--sincronismo") && i + 1 < argc) {
+            const QString valor = QString::fromLocal8Bit(argv[++i]);
+            const int porta = portaValida(valor);
+            if (porta == 0) {
+                std::fprintf(stderr, "Erro: porta inválida em --sincronismo: %s\n", qPrintable(valor));
+                return 2;
+            }
+            // A second choice never silently replaces the first one.
+            if (sincronismo >= 0 && sincronismo != porta) {
+                std::fprintf(stderr, "Erro: --sincronismo %d em conflito com %s\n", porta,
+                             sincronismo == 0 ? "--sem-sincronismo" : qPrintable(QStringLiteral("--sincronismo %1").arg(sincronismo)));
+                return 2;
+            }
+            sincronismo = porta;
+        } else if (a == QLatin1String("--atualizacao-tabelas"))
             atualizacaoTabelas = true;
-        else if (a == QLatin1String("--sem-sincronismo"))
+        else if (a == QLatin1String("--sem-sincronismo")) {
+            if (sincronismo > 0) {
+                std::fprintf(stderr, "Erro: --sem-sincronismo em conflito com --sincronismo %d\n", sincronismo);
+                return 2;
+            }
             sincronismo = 0;
+        }
         else if (a == QLatin1String("--tef"))
             tef = true;
         else if (a == QLatin1String("--tef-dedicado"))
@@ -411,8 +565,14 @@ int main(int argc, char **argv)
                             : *garcom == DemoSetup::TerminalGarcom::Cartao ? "Terminal 1 como terminal do garçom nos cartões."
                                                                             : "Terminal 1 de volta a terminal de venda.");
     }
+    // Without a port on this command line the one the store is configured with stays (the head
+    // office's default 7420 for a store never synchronised).
+    // (Read only when an option needs it: a run that changes nothing leaves the database untouched.)
+    const int portaMatriz = sincronismo > 0                           ? sincronismo
+                            : sincronismo == 0 || atualizacaoTabelas ? DemoSetup::portaSincronismo(pasta, 7420)
+                                                                      : 7420;
     if (sincronismo >= 0) {
-        if (!DemoSetup::definirSincronismo(pasta, sincronismo > 0, sincronismo > 0 ? sincronismo : 7420, erro)) {
+        if (!DemoSetup::definirSincronismo(pasta, sincronismo > 0, portaMatriz, erro)) {
             std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
             return 1;
         }
@@ -422,7 +582,7 @@ int main(int argc, char **argv)
             std::printf("Loja sem sincronismo com a matriz.\n");
     }
     if (atualizacaoTabelas) {
-        if (!DemoSetup::definirAtualizacaoTabelas(pasta, sincronismo > 0 ? sincronismo : 7420, erro)) {
+        if (!DemoSetup::definirAtualizacaoTabelas(pasta, portaMatriz, erro)) {
             std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
             return 1;
         }

@@ -12,6 +12,8 @@
 #include "cash/ui/TfrmTouchFechatoCaixa.h"
 #include "cash/ui/TfrmTouchReducaoCaixa.h"
 #include "core/TMDIdentity.h"
+#include "core/TMDRetaguarda.h"
+#include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/MDAtual.h"
 
@@ -50,6 +52,7 @@ void RegistrarTelasFechamentoCaixa()
     };
     AtualizacaoDiariaServicos &ad = AtualizacaoDiariaServicos::instancia();
     ad.compactarArquivosLog = [] { Untfuncoes::CompactarArquivosLog(); };
+    ad.limpezaLog = [](int &resposta) { return TMDRetaguarda(*MDDatabase).LimpezaLog(resposta); };
     ad.backupAutomatico = [] {
         Untfuncoes::BackupAutomatico();
         if (MDSettings->LerConfiguracao(QStringLiteral("CFG_BKPCONFIGURAVEL")).toUpper() == QLatin1String("S"))

@@ -2,6 +2,77 @@
 
 #include <stdexcept>
 
+namespace {
+
+// One code unit as case-insensitive comparison sees it, when that is an ASCII character; the
+// others (rare in names) are left out of the hash, and the comparison decides.
+inline bool foldedAscii(char16_t u, char16_t &out)
+{
+    if (u < 0x80) {
+        out = (u >= u'A' && u <= u'Z') ? char16_t(u + 32) : u;
+        return true;
+    }
+    const char32_t f = QChar::toCaseFolded(char32_t(u));
+    if (f >= 0x80)
+        return false;
+    out = char16_t(f);
+    return true;
+}
+
+size_t hashName(QStringView name)
+{
+    size_t h = 1469598103934665603ull; // FNV-1a
+    for (const QChar c : name) {
+        char16_t u;
+        if (foldedAscii(c.unicode(), u)) {
+            h ^= u;
+            h *= 1099511628211ull;
+        }
+    }
+    return h;
+}
+
+inline bool sameName(const QString &field, QStringView name)
+{
+    if (field.size() == name.size() && QStringView(field) == name)
+        return true;
+    return QStringView(field).compare(name, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void FieldLookup::build(const std::vector<FieldDef> &fields)
+{
+    size_t n = 8;
+    while (n < fields.size() * 2)
+        n *= 2;
+    m_slots.assign(n, -1);
+    m_hashes.resize(fields.size());
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const size_t h = m_hashes[i] = hashName(fields[i].name);
+        size_t s = h & (n - 1);
+        for (; m_slots[s] >= 0; s = (s + 1) & (n - 1))
+            if (m_hashes[size_t(m_slots[s])] == h && sameName(fields[size_t(m_slots[s])].name, fields[i].name))
+                break; // a later field of the same name is never found
+        if (m_slots[s] < 0)
+            m_slots[s] = int(i);
+    }
+}
+
+int FieldLookup::find(const std::vector<FieldDef> &fields, QStringView name) const
+{
+    if (m_slots.empty())
+        return -1;
+    const size_t n = m_slots.size();
+    const size_t h = hashName(name);
+    for (size_t s = h & (n - 1); m_slots[s] >= 0; s = (s + 1) & (n - 1)) {
+        const int i = m_slots[s];
+        if (m_hashes[size_t(i)] == h && sameName(fields[size_t(i)].name, name))
+            return i;
+    }
+    return -1;
+}
+
 DataSet::DataSet(std::vector<FieldDef> fields, std::vector<Row> rows)
 {
     reset(std::move(fields), std::move(rows));
@@ -12,6 +83,7 @@ DataSet::~DataSet() = default;
 void DataSet::reset(std::vector<FieldDef> fields, std::vector<Row> rows)
 {
     m_fields = std::move(fields);
+    m_lookup.build(m_fields);
     m_rows = std::move(rows);
     m_active = true;
     First();
@@ -86,14 +158,6 @@ void DataSet::setRecNo(int recNo)
     m_eof = m_bof = false;
 }
 
-int DataSet::fieldIndex(const QString &name) const
-{
-    for (size_t i = 0; i < m_fields.size(); ++i)
-        if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
-    return -1;
-}
-
 int DataSet::requireField(const QString &name) const
 {
     const int i = fieldIndex(name);
@@ -102,15 +166,16 @@ int DataSet::requireField(const QString &name) const
     return i;
 }
 
-SqlValue DataSet::FieldByName(const QString &name) const
+const SqlValue &DataSet::FieldByName(const QString &name) const
 {
     return Field(requireField(name));
 }
 
-SqlValue DataSet::Field(int index) const
+const SqlValue &DataSet::Field(int index) const
 {
+    static const SqlValue nulo;
     if (m_pos < 0 || m_pos >= int(m_rows.size()))
-        return SqlValue();
+        return nulo;
     return m_rows[size_t(m_pos)].at(size_t(index));
 }
 

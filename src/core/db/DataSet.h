@@ -17,6 +17,21 @@ struct FieldDef
     int scale = 0;  // decimals for numerics
 };
 
+// A case-insensitive look-up of a result's field names, built once for the result: a name is found
+// by its hash, without walking the columns or copying anything. Of two fields with the same name
+// (two tables' columns in a join) the first is found, as a walk from the first column would.
+class FieldLookup
+{
+public:
+    void build(const std::vector<FieldDef> &fields);
+    // The field's position in `fields` (the list it was built from), -1 when absent.
+    int find(const std::vector<FieldDef> &fields, QStringView name) const;
+
+private:
+    std::vector<int> m_slots;       // field positions by hash, -1 where empty; a power of two long
+    std::vector<size_t> m_hashes;   // each field's hash
+};
+
 class DataSet
 {
 public:
@@ -51,12 +66,13 @@ public:
 
     int FieldCount() const { return int(m_fields.size()); }
     const std::vector<FieldDef> &fieldDefs() const { return m_fields; }
-    int fieldIndex(const QString &name) const; // -1 when absent
+    int fieldIndex(const QString &name) const { return m_lookup.find(m_fields, name); } // -1 when absent
     bool hasField(const QString &name) const { return fieldIndex(name) >= 0; }
 
     // The current row's value; an empty dataset reads as null (0, empty). An unknown name throws.
-    SqlValue FieldByName(const QString &name) const;
-    SqlValue Field(int index) const;
+    // The reference holds until the dataset is reset, closed or destroyed.
+    const SqlValue &FieldByName(const QString &name) const;
+    const SqlValue &Field(int index) const;
 
     // Finds the first row whose fields ("A;B") equal the values; moves there when found.
     bool Locate(const QString &fields, const std::vector<SqlValue> &values, bool caseInsensitive = false);
@@ -66,6 +82,7 @@ public:
 
 protected:
     std::vector<FieldDef> m_fields;
+    FieldLookup m_lookup; // of m_fields
     std::vector<Row> m_rows;
     int m_pos = -1;
     bool m_eof = true;

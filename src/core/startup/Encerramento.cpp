@@ -6,11 +6,14 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Encerramento {
@@ -18,24 +21,74 @@ namespace Encerramento {
 namespace {
 
 int g_par[2] = {-1, -1};
-volatile sig_atomic_t g_sinal = 0;
+std::atomic<int> g_sinal{0}; // lock-free: read and written in a signal handler too
 bool g_instalado = false;
+std::atomic<bool> g_vigia{false};
 
 void definirTratadores();
 
-void tratar(int sinal)
+sigset_t sinais()
 {
-    if (g_sinal != 0) {
-        // Already ending and signalled again: the default action, at once.
-        std::signal(sinal, SIG_DFL);
-        std::raise(sinal);
-        return;
-    }
+    sigset_t s;
+    sigemptyset(&s);
+    for (int n : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&s, n);
+    return s;
+}
+
+// The end asked for: the signal noted and the event loop woken. Safe inside a signal handler.
+void pedirEncerramento(int sinal)
+{
     g_sinal = sinal;
     const int erro = errno;
     const char c = char(sinal);
     [[maybe_unused]] const ssize_t r = ::write(g_par[0], &c, 1);
     errno = erro;
+}
+
+// Ends the process now by the signal's default action, as if it had never been caught.
+[[noreturn]] void terminarPeloSinal(int sinal)
+{
+    std::signal(sinal, SIG_DFL);
+    sigset_t s;
+    sigemptyset(&s);
+    sigaddset(&s, sinal);
+    pthread_sigmask(SIG_UNBLOCK, &s, nullptr);
+    std::raise(sinal);
+    std::_Exit(128 + sinal); // not reached
+}
+
+// A handler for a thread that still takes the signals itself (a program that did not reserve them).
+void tratar(int sinal)
+{
+    if (g_sinal != 0)
+        terminarPeloSinal(sinal); // already ending and signalled again
+    pedirEncerramento(sinal);
+}
+
+// The thread that takes the signals when the program reserved them: no handler ever interrupts
+// another thread (the database engine among them). The first signal asks for the end; the program
+// then has kPrazoSegundos to end by itself, after which, or at a second signal, it ends at once.
+constexpr int kPrazoSegundos = 30;
+
+void vigiar()
+{
+    const sigset_t s = sinais();
+    int sinal = 0;
+    while (sigwait(&s, &sinal) != 0) {
+    }
+    pedirEncerramento(sinal);
+    const timespec prazo{kPrazoSegundos, 0};
+    siginfo_t info{};
+    int outro = -1;
+    do
+        outro = sigtimedwait(&s, &info, &prazo);
+    while (outro < 0 && errno == EINTR);
+    static const char aviso[] = "Mendro: o encerramento pedido por sinal não terminou no prazo; o programa é encerrado agora.\n";
+    if (outro < 0) {
+        [[maybe_unused]] const ssize_t r = ::write(STDERR_FILENO, aviso, sizeof aviso - 1);
+    }
+    terminarPeloSinal(outro > 0 ? outro : sinal);
 }
 
 void aoSinal()
@@ -58,15 +111,6 @@ void definirTratadores()
         ::sigaction(s, &sa, nullptr);
 }
 
-sigset_t sinais()
-{
-    sigset_t s;
-    sigemptyset(&s);
-    for (int n : {SIGTERM, SIGINT, SIGHUP})
-        sigaddset(&s, n);
-    return s;
-}
-
 } // namespace
 
 Adiamento::Adiamento()
@@ -82,6 +126,12 @@ Adiamento::~Adiamento()
     pthread_sigmask(SIG_SETMASK, &m_antes, nullptr);
 }
 
+void reservar()
+{
+    const sigset_t s = sinais();
+    pthread_sigmask(SIG_BLOCK, &s, nullptr);
+}
+
 void instalar()
 {
     if (g_par[0] < 0) {
@@ -93,6 +143,12 @@ void instalar()
     }
     definirTratadores();
     g_instalado = true;
+    // Signals reserved by this thread (and so by every thread started after it): one thread of ours
+    // takes them.
+    sigset_t atual;
+    pthread_sigmask(SIG_SETMASK, nullptr, &atual);
+    if (sigismember(&atual, SIGTERM) == 1 && !g_vigia.exchange(true))
+        std::thread(vigiar).detach();
 }
 
 int sinalRecebido() { return g_sinal; }

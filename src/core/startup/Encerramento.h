@@ -1,10 +1,15 @@
 #pragma once
 // SIGTERM, SIGINT and SIGHUP (a plain `kill`, Ctrl+C, the end of the session or a system shutdown)
-// end the program cleanly: the handler only writes the signal to a socket pair, and a notifier on
-// the Qt event loop reads it and asks every running event loop to end (QCoreApplication::exit), so
-// each open screen and dialog returns as if cancelled, open transactions roll back as their scopes
-// close, and the shell closes the fiscal printer's port and detaches the databases on its way out.
-// A second signal while that is under way ends the process at once.
+// end the program cleanly: the signal is written to a socket pair, and a notifier on the Qt event
+// loop reads it and asks every running event loop to end (QCoreApplication::exit), so each open
+// screen and dialog returns as if cancelled, open transactions roll back as their scopes close, and
+// the shell closes the fiscal printer's port and detaches the databases on its way out.
+//
+// The program reserves the signals before it starts any thread (reservar): every thread has them
+// blocked and one thread of ours takes them with sigwait, so no handler ever interrupts another
+// thread; a signal caught in the middle of the embedded database engine's work left it spinning on
+// the next detach. Once asked, the end is bounded: a second signal, or the end not reached within
+// a grace period, ends the process at once by the signal's default action.
 //
 // The Firebird client installs its own SIGINT/SIGTERM handlers (which ignore a plain `kill`) on the
 // process's first database attachment: every attachment is made inside an Adiamento, which holds
@@ -26,8 +31,13 @@ private:
     sigset_t m_antes;
 };
 
-// Installs (or reinstalls over another library's) the handlers. Needs the QCoreApplication; call
-// it from the main thread.
+// Blocks the three signals in the calling thread, and so in every thread it starts afterwards:
+// call it first thing in the program, before the application object and the database client
+// start threads. Without it the handlers take the signals as they arrive.
+void reservar();
+// Installs (or reinstalls over another library's) the handlers, and when the calling thread has the
+// signals reserved, the thread that takes them. Needs the QCoreApplication; call it from the main
+// thread.
 void instalar();
 // The signal that asked the program to end, 0 when none did.
 int sinalRecebido();

@@ -10,8 +10,12 @@ using namespace Firebird;
 
 namespace FbServico {
 
-void backup(const QString &host, const QString &usuario, const QString &senha, const QString &banco,
-            const QString &arquivo)
+namespace {
+
+// Runs one service action and reads its output to the end (the service runs until then); the
+// action's parameters are added by `preencher`.
+template <typename Preencher>
+void executarServico(const QString &host, const QString &usuario, const QString &senha, Preencher &&preencher)
 {
     const Encerramento::Adiamento adiar; // the client may set its own signal handlers here too
     IMaster *master = fb_get_master_interface();
@@ -31,12 +35,9 @@ void backup(const QString &host, const QString &usuario, const QString &senha, c
         svc = master->getDispatcher()->attachServiceManager(&st, gerenciador.constData(), spb->getBufferLength(&st),
                                                             spb->getBuffer(&st));
         inicio = util->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
-        inicio->insertTag(&st, isc_action_svc_backup);
-        inicio->insertString(&st, isc_spb_dbname, banco.toUtf8().constData());
-        inicio->insertString(&st, isc_spb_bkp_file, arquivo.toUtf8().constData());
+        preencher(st, inicio);
         svc->start(&st, inicio->getBufferLength(&st), inicio->getBuffer(&st));
 
-        // The service runs until its output is read to the end.
         const unsigned char pedido[] = {isc_info_svc_line};
         unsigned char resposta[4096];
         for (;;) {
@@ -64,6 +65,29 @@ void backup(const QString &host, const QString &usuario, const QString &senha, c
     spb->dispose();
     inicio->dispose();
     status->dispose();
+}
+
+} // namespace
+
+void backup(const QString &host, const QString &usuario, const QString &senha, const QString &banco,
+            const QString &arquivo)
+{
+    executarServico(host, usuario, senha, [&](ThrowStatusWrapper &st, IXpbBuilder *inicio) {
+        inicio->insertTag(&st, isc_action_svc_backup);
+        inicio->insertString(&st, isc_spb_dbname, banco.toUtf8().constData());
+        inicio->insertString(&st, isc_spb_bkp_file, arquivo.toUtf8().constData());
+    });
+}
+
+void restore(const QString &host, const QString &usuario, const QString &senha, const QString &arquivo,
+             const QString &banco, bool substituir)
+{
+    executarServico(host, usuario, senha, [&](ThrowStatusWrapper &st, IXpbBuilder *inicio) {
+        inicio->insertTag(&st, isc_action_svc_restore);
+        inicio->insertString(&st, isc_spb_bkp_file, arquivo.toUtf8().constData());
+        inicio->insertString(&st, isc_spb_dbname, banco.toUtf8().constData());
+        inicio->insertInt(&st, isc_spb_options, substituir ? isc_spb_res_replace : isc_spb_res_create);
+    });
 }
 
 } // namespace FbServico

@@ -10,4 +10,10 @@ namespace FbServico {
 void backup(const QString &host, const QString &usuario, const QString &senha, const QString &banco,
             const QString &arquivo);
 
+// Rebuilds a database (its path as the server sees it) from a backup file on the server's machine.
+// `substituir` writes over an existing database (which no one may be attached to); without it the
+// target must not exist yet. Throws FbError.
+void restore(const QString &host, const QString &usuario, const QString &senha, const QString &arquivo,
+             const QString &banco, bool substituir);
+
 }

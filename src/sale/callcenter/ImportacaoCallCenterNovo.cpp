@@ -94,7 +94,13 @@ Pedido Ler(const QString &texto)
     p.DataGeracao = QDate::fromString(Campo(r00, 7, 10), QStringLiteral("dd/MM/yyyy"));
     p.HoraGeracao = QTime::fromString(Campo(r00, 17, 8), QStringLiteral("HH:mm:ss"));
     p.Nome = Campo(r10, 1, 100).trimmed();
-    p.Telefone = Campo(r10, 102, 2) + Campo(r10, 104, 8) + QLatin1Char(' ') + Campo(r10, 112, 4);
+    // The extension follows a blank only when there is one: an extension of zeros is none, and a
+    // telephone ending in " 0000" would never be found again by the number the customer gives.
+    const QString ramal = Campo(r10, 112, 4);
+    qint64 numeroRamal = 0;
+    p.Telefone = Campo(r10, 102, 2) + Campo(r10, 104, 8);
+    if (!Inteiro(ramal, numeroRamal) || numeroRamal != 0)
+        p.Telefone += QLatin1Char(' ') + ramal;
     p.Rua = Campo(r10, 116, 100).trimmed();
     p.Numero = QString::number(inteiro(Campo(r10, 216, 6), "Número(Endereço)"));
     p.Complemento = Campo(r10, 222, 20).trimmed();
@@ -591,8 +597,11 @@ int obterClienteL2(const Pedido &p, const QString &documento, int cidade, int ta
 {
     const QString nome = p.Nome.left(60), fone = p.Telefone.left(20);
     const QString endereco = (p.Rua + QLatin1Char(' ') + p.Numero).left(40);
-    DataSetPtr ds = consultar(QStringLiteral("SELECT FIRST 1 CLI_CODIGO FROM CADCLIENTE WHERE LOJ_CODIGO = :L AND CLI_NOME = :N AND CLI_FONE = :F"),
-                              {{"L", loja()}, {"N", nome}, {"F", fone}});
+    // A customer registered before with the empty extension written out (" 0000") is the same
+    // customer; the update below gives him the telephone as it is written now.
+    DataSetPtr ds = consultar(QStringLiteral("SELECT FIRST 1 CLI_CODIGO FROM CADCLIENTE WHERE LOJ_CODIGO = :L AND CLI_NOME = :N AND CLI_FONE IN (:F, :F0) "
+                                             "ORDER BY CASE WHEN CLI_FONE = :F THEN 0 ELSE 1 END"),
+                              {{"L", loja()}, {"N", nome}, {"F", fone}, {"F0", (fone + QStringLiteral(" 0000")).left(20)}});
     const SqlParams comuns{{"L", loja()},
                            {"END", endereco},
                            {"COMPL", p.Complemento.left(20)},
@@ -605,8 +614,9 @@ int obterClienteL2(const Pedido &p, const QString &documento, int cidade, int ta
         const int c = int(ds->FieldByName(QStringLiteral("CLI_CODIGO")).asInteger());
         SqlParams pu = comuns;
         pu.insert(pu.end(), {{"C", c}});
+        pu.insert(pu.end(), {{"F", fone}});
         registrar(QStringLiteral("UPDATE CADCLIENTE SET CLI_ENDERECO = :END, CLI_COMPL = :COMPL, CLI_BAIRRO = :BAI, CLI_CPFCNPJ = :DOC, CLI_DTULTPED = :HOJE, "
-                                 "CID_CODIGO = :CID, TXE_CODIGO = :TXE WHERE LOJ_CODIGO = :L AND CLI_CODIGO = :C"),
+                                 "CID_CODIGO = :CID, TXE_CODIGO = :TXE, CLI_FONE = :F WHERE LOJ_CODIGO = :L AND CLI_CODIGO = :C"),
                   pu);
         return c;
     }

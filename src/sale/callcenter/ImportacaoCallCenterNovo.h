@@ -62,7 +62,7 @@ struct Pedido
     QTime HoraGeracao;       // 00, 17, 8
     QString Nome;            // 10, 1, 100
     QString Rua;             // 10, 116, 100
-    QString Telefone;        // the area code's last two digits, the number, a blank, the extension
+    QString Telefone;        // the area code's last two digits, the number, and a blank and the extension when not zero
     QString Numero;          // 10, 216, 6, without leading zeros
     QString Complemento, Bairro, Cidade, UF;
     Currency TotalProdutos, TotalTaxa, TotalPago;

@@ -315,6 +315,27 @@ void ImprimirDeptoAposJanela(const ParametrosCombinacao &par)
                                                       "Os itens lançados não foram impressos no departamento."));
 }
 
+namespace {
+
+// The opening of the sale may launch items of its own (the products of the promotional coupons
+// typed for it): the combination's lines are numbered after them, and the sale's total counts them.
+void seguirItensDaAbertura(TMDCore &m, int VEN_CONTROLE, ResultadoCombinacao &res)
+{
+    ClientDataSet &it = MDVenda(m).cdsVendaItem;
+    if (!it.Active() || it.IsEmpty())
+        return;
+    const bool filtrado = it.Filtered();
+    it.setFiltered(false);
+    for (it.First(); !it.Eof(); it.Next()) {
+        res.VIT_NUMLANCTO = std::max(res.VIT_NUMLANCTO, int(it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()) + 1);
+        res.VIT_NUMLANCTOF = std::max(res.VIT_NUMLANCTOF, int(it.FieldByName(QStringLiteral("VIT_NUMLANCTOF")).asInteger()) + 1);
+    }
+    it.setFiltered(filtrado);
+    res.vTotBruto = MDVenda(m).TotalItem(VEN_CONTROLE);
+}
+
+} // namespace
+
 ResultadoCombinacao Lancar(const ParametrosCombinacao &par, const std::vector<ItemCombinacao> &itens,
                            const QString &observacao, bool touch)
 {
@@ -336,6 +357,7 @@ ResultadoCombinacao Lancar(const ParametrosCombinacao &par, const std::vector<It
         if (controle <= 0)
             return res;
         res.VEN_CONTROLE = controle;
+        seguirItensDaAbertura(m, controle, res);
     }
     res.combinou = true;
     res.VIT_COMBINADO = ProximoNumeroCombinacao();

@@ -537,6 +537,15 @@ ExpedicaoPedidos::Resultado ExpedicaoPedidos::documentoFiscal(TmdDelivery &d, co
 
 // ---- Courier closing
 
+namespace {
+
+// The order's fee sold as the fee product (:TAXA), from the stored item values, for an order VEN.
+const QString kTaxaComoItem = QStringLiteral(
+    "COALESCE((SELECT SUM(I.VIT_SUBTOTAL) FROM VENDAITEM I WHERE I.LOJ_CODIGO = VEN.LOJ_CODIGO AND I.CAI_DATA = VEN.CAI_DATA "
+    "AND I.VEN_CONTROLE = VEN.VEN_CONTROLE AND I.PRO_CODIGO = :TAXA AND I.VIT_CANCITEM = 'N'), 0)");
+
+} // namespace
+
 Currency FechamentoEntregador::TotalGeral() const
 {
     return TOTTROCO + TOTPEDIDO + TOTCVALE;
@@ -566,7 +575,7 @@ bool FechamentoEntregador::CarregarResumo()
     TOTPEDIDO = TOTTROCO = TOTCVALE = TOTGORJETA = TOTTRANSFCTACL = TOTTXENTR = Currency();
     QDate ini, fim;
     intervaloAberto(ini, fim);
-    const SqlParams params{{"LOJ", MDIdentity->iLojaPadrao}, {"INI", ini}, {"FIM", fim}, {"ENT", ENT_CODIGO}};
+    SqlParams params{{"LOJ", MDIdentity->iLojaPadrao}, {"INI", ini}, {"FIM", fim}, {"ENT", ENT_CODIGO}};
     const QString doEntregador = QStringLiteral(
         "VEN.LOJ_CODIGO = :LOJ AND VEN.CAI_DATA BETWEEN :INI AND :FIM AND VEN.VEN_TIPOVENDA = 2 AND "
         "COALESCE(VD.VDE_TIPOENTREGA, '2') = '2' AND VEN.VEN_SITUACAO = 'E' AND VD.LOJ_CODIGO = VEN.LOJ_CODIGO AND "
@@ -584,10 +593,14 @@ bool FechamentoEntregador::CarregarResumo()
     for (ds->First(); !ds->Eof(); ds->Next())
         Pagamentos.push_back({int(ds->FieldByName(QStringLiteral("FIN_CODIGO")).asInteger()), ds->FieldByName(QStringLiteral("FIN_NOME")).asString(),
                               ds->FieldByName(QStringLiteral("VALOR")).asCurrency()});
+    // The fee stays with the courier wherever the order keeps it: in its fee column, or as the fee
+    // product's item once it was sold as one.
+    params.push_back({"TAXA", MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_DELPROCODTXENTREGA"))});
     if (MDDatabase->Consultar(QStringLiteral("SELECT SUM(VEN.VEN_VLRTOTAL) AS TOTPEDIDO, SUM(VEN.VEN_TROCO) AS TOTTROCO, "
                                              "SUM(VEN.VEN_VLRCVALE) AS TOTCVALE, SUM(VEN.VEN_GORJETA) AS TOTGORJETA, "
-                                             "SUM(VEN.VEN_VLRTRANSFCTACL) AS TOTTRANSFCTACL, SUM(VD.VDE_VLRTXENTR) AS TOTTXENTR "
-                                             "FROM VENDA VEN, VENDADELIVERY VD WHERE ")
+                                             "SUM(VEN.VEN_VLRTRANSFCTACL) AS TOTTRANSFCTACL, SUM(COALESCE(VD.VDE_VLRTXENTR, 0) + ")
+                                  + kTaxaComoItem
+                                  + QStringLiteral(") AS TOTTXENTR FROM VENDA VEN, VENDADELIVERY VD WHERE ")
                                   + doEntregador,
                               ds, TMDDatabase::ibtAuxiliar, params)
         != TMDDatabase::rsOk)

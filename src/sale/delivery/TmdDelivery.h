@@ -160,8 +160,8 @@ public:
 
     // ---- Dispatch and courier.
     [[nodiscard]] bool ExpedirPedido(const QDate &CAI_DATA, int VEN_CONTROLE, int VDE_NUMPEDIDO, int ENT_CODIGO);
-    // An order of the online-ordering platform tells the platform its new status (3 dispatched,
-    // 4 closed by its courier) with the courier's name; nothing for the store's own orders.
+    // An order of the online-ordering platform stores its new status (3 dispatched, 4 closed by its
+    // courier) and tells the platform, with the courier's name; nothing for the store's own orders.
     static void AvisarStatusOnline(const QDate &CAI_DATA, int VEN_CONTROLE, int Status, int ENT_CODIGO);
     [[nodiscard]] bool CancelarExpedicao(const QString &ModoVenda, const QDate &CAI_DATA, int VDE_NUMPEDIDO, bool bAutCancelar);
     [[nodiscard]] bool AlterarEntregador(const QDate &CAI_DATA, int VDE_NUMPEDIDO, int ENT_CODIGO);

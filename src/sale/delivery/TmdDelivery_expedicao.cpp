@@ -135,6 +135,11 @@ void TmdDelivery::AvisarStatusOnline(const QDate &CAI_DATA, int VEN_CONTROLE, in
         || ds->IsEmpty() || ds->FieldByName(QStringLiteral("APP_CODIGO")).asInteger() <= 0)
         return;
     const qint64 id = ds->FieldByName(QStringLiteral("VDE_PREPEDIDO")).asString().toLongLong();
-    (void)chamarOuAvisar(Ganchos::instancia().RetornoStatusOnline, {true, QStringLiteral("O retorno de status ao Zunt Food")}, id, Status,
-                         QString(), ds->FieldByName(QStringLiteral("FUN_NOME")).asString());
+    // Stored on the order before it is sent, so the monitor that reloads on the send already shows
+    // the status the platform was told.
+    Ganchos &g = Ganchos::instancia();
+    (void)chamarOuAvisar(g.GravarStatusOnline, {true, QStringLiteral("O registro do status do pedido online")}, VEN_CONTROLE, Status,
+                         Status == 3 ? QStringLiteral("EXPEDIDO") : QString()); // a failure was told by the database layer
+    (void)chamarOuAvisar(g.RetornoStatusOnline, {true, QStringLiteral("O retorno de status ao Zunt Food")}, id, Status, QString(),
+                         ds->FieldByName(QStringLiteral("FUN_NOME")).asString());
 }

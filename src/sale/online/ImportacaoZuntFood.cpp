@@ -204,6 +204,15 @@ bool AtualizarStatusPedido(int VEN_CONTROLE, int status, quint8 Transacao, quint
                   == TMDDatabase::rsOk;
 }
 
+QString LinhaEndereco(const QString &tipo, const QString &logradouro)
+{
+    const QString rua = logradouro.trimmed(), t = tipo.trimmed();
+    if (rua.isEmpty())
+        return {};
+    const bool jaTemTipo = !t.isEmpty() && rua.startsWith(t, Qt::CaseInsensitive) && (rua.size() == t.size() || rua.at(t.size()).isSpace());
+    return t.isEmpty() || jaTemTipo ? rua : t + QLatin1Char(' ') + rua;
+}
+
 // ---- Checks.
 
 void ValiCabeVenda(const TVenda &v)
@@ -375,7 +384,7 @@ int registrarCliente(const TVenda &v, int doi, int cidade, int taxa)
     const int doc = documento.isEmpty() ? 0 : MDVenda->ConsultarDocumentoCliente(doi, documento);
     QString cep = e.sEndeCep.left(8).leftJustified(8, QLatin1Char(' '));
     cep = cep.left(5) + QLatin1Char('-') + cep.mid(5);
-    const QString endereco = e.sEndeLogr.isEmpty() ? QString() : (e.sEndeTipo + QLatin1Char(' ') + e.sEndeLogr + QLatin1Char(' ')).trimmed();
+    const QString endereco = LinhaEndereco(e.sEndeTipo, e.sEndeLogr);
     executar(QStringLiteral("UPDATE OR INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_ENDERECO, CLI_COMPL, CLI_BAIRRO, CLI_FONE, CLI_DTCAD, "
                             "CLI_BLOQUEADO, CLI_DTULTPED, CID_CODIGO, TXE_CODIGO, CLI_ZFDCODIGO, CLI_ENDNUM, CLI_OBSERVACAO, CLI_HISTORICO, CLI_EMAIL, "
                             "CLI_CELULAR, CLI_MSGSMS, DOC_CODIGO, CLI_REFERENCIA, CLI_IE, CLI_CEP) VALUES (:L, :C, :NOME, :END, :COMPL, :BAIRRO, :FONE, "

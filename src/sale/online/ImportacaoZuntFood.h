@@ -45,6 +45,10 @@ void ValiFina(const TVenda &v);
 bool ValiVend(const TVenda &v);
 
 // ---- Import.
+// The customer's address line: the street type, a blank and the street, the type left out when the
+// street's name already begins with it ("Rua" and "Rua das Flores": "Rua das Flores"); empty
+// without a street.
+QString LinhaEndereco(const QString &tipo, const QString &logradouro);
 // The delivery sale of a validated order, committed; a failure rolls the sale back and turns the
 // order down. `VEN_CONTROLE` is the sale's number.
 bool ProcVend(const TVenda &v, int &VEN_CONTROLE);

@@ -110,6 +110,8 @@ TEST(PedidoLayout2, EveryValueIsReadFromItsPlace)
     };
     for (const Caso &c : casos)
         EXPECT_EQ(c.obtido, c.esperado) << c.nome;
+    p.ramal = QStringLiteral("0000");
+    EXPECT_EQ(PedidoLayout2::Ler(p.texto()).Telefone, QStringLiteral("1155550101")) << "an extension of zeros is none";
 
     struct Documento
     {
@@ -355,6 +357,19 @@ TEST_F(Layout2, FileNamedWithLeadingZerosIsFiledUnderItsOwnName)
     // Nothing left for the next poll to refuse as a duplicate.
     EXPECT_EQ(g.AtualizarConsulta().recusados, 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CALLPEDIDOSREJEITADOS"), 0);
+}
+
+TEST_F(Layout2, CustomerWithoutExtensionIsTheOneRegisteredWithItsZerosWrittenOut)
+{
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE, CLI_BLOQUEADO) VALUES (1, 8801, 'Maria Aparecida', '1155550101 0000', 'N')");
+    PedidoL2 p(md->dCAI_DATA);
+    p.numero = QStringLiteral("00004710");
+    p.ramal = QStringLiteral("0000");
+    ASSERT_NO_FATAL_FAILURE(soltarL2(QStringLiteral("4710.ped"), p.bytes()));
+    ImportacaoCallCenterNovo g;
+    ASSERT_EQ(g.AtualizarConsulta().importados, 1) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT CLI_CODIGO FROM VENDADELIVERY WHERE VDE_PREPEDIDO = '4710'").asInteger(), 8801);
+    EXPECT_EQ(ler("SELECT LIST(CLI_FONE) FROM CADCLIENTE WHERE CLI_NOME = 'Maria Aparecida'").asString(), QStringLiteral("1155550101"));
 }
 
 TEST_F(Layout2, FeeSoldAsAProductBecomesTheLastItem)

@@ -116,6 +116,36 @@ TEST_F(LancamentoCombinacao, MeiaMeiaFiscalAbreVendaRegistraFracoesEGrava)
     EXPECT_TRUE(bal->memCupom.last().isEmpty());
 }
 
+// A sale the combination opens may get items from its opening (the products of the promotional
+// coupons typed for it): the combination's lines follow them and the total counts them, so the
+// sale and the fiscal coupon agree.
+TEST_F(LancamentoCombinacao, ItensDaAberturaDaVendaContamNoTotalENaNumeracao)
+{
+    fiscal(true);
+    definirConfig("CFG_COMBPRODVLR", "MAIOR");
+    ParametrosCombinacao par = parametros(false);
+    par.NovaVenda = [this] {
+        if (!bal->NovaVenda(QStringLiteral("D")))
+            return 0;
+        Currency q(1);
+        EXPECT_TRUE(bal->CarregarProduto(QStringLiteral("1"), QStringLiteral("D"), q) && bal->LanctoItem(bal->iPRO_CODIGO, QStringLiteral("D"), q));
+        return bal->iVEN_CONTROLE;
+    };
+    ListaCombinacao lista;
+    for (const char *codigo : {"1331", "1332"})
+        EXPECT_TRUE(AdicionarCodigoTeclado(lista, par, QString::fromLatin1(codigo)));
+    const ResultadoCombinacao r = Lancar(par, lista.itens(), {}, false);
+    aplicar(r);
+    ASSERT_TRUE(r.combinou);
+    EXPECT_EQ(r.vTotBruto, c("55.50")) << "the opening's item counts";
+    EXPECT_EQ(r.VIT_NUMLANCTO, 4);
+    EXPECT_EQ(r.VIT_NUMLANCTOF, 4);
+    std::vector<int> fiscais;
+    for (const ItemLido &i : itensVenda())
+        fiscais.push_back(i.VIT_NUMLANCTOF);
+    EXPECT_EQ(fiscais, (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(LancamentoCombinacao, RegrasENumeroDaCombinacaoSeguinte)
 {
     definirConfig("CFG_COMBPRODVLR", "MEDIO");

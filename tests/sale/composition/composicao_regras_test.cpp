@@ -68,6 +68,9 @@ TEST_F(RegrasComposicao, AnUnrestrictedProductOffersEveryComponentOfTheCategory)
 TEST_F(RegrasComposicao, WithTouchGroupsTheCategoriesAreTheGroupsOfferedInComposition)
 {
     definirConfig("CFG_GRUPOTOUCH", "S");
+    // The groups are this test's own: the demo's ingredient group goes.
+    executar("DELETE FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 132");
+    executar("DELETE FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 132");
     executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO, GRT_ATIVO, GRT_COMPVDBALCAO) "
              "VALUES (1, 1, 'Adicionais', 'S', 'S')");
     executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO, GRT_ATIVO, GRT_COMPVDBALCAO) "

@@ -241,6 +241,18 @@ TEST_F(PedidosNaLoja, CourierClosingShowsWhatHeOwesAndSettlesTheRunWhole)
     EXPECT_EQ(f.TotalGeral(), Currency(24)) << "orders and change; the tip is shown only";
     EXPECT_EQ(f.TotalLiquido(), Currency(14)) << "the fees stay with the courier";
 
+    // An order whose fee was sold as the fee product keeps it as its item: the courier keeps it
+    // all the same, and a cancelled fee item is no fee.
+    definirConfig(QStringLiteral("CFG_DELPROCODTXENTREGA"), QStringLiteral("9001"));
+    executar("UPDATE VENDADELIVERY SET VDE_VLRTXENTR = 0 WHERE VEN_CONTROLE = :V", {{"V", b}});
+    for (const auto &[lancto, cancelado] : {std::pair{90, "N"}, std::pair{91, "S"}})
+        executar("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, PNI_NIVEL, VIT_QTDE, VIT_VLRUNIT, "
+                 "VIT_SUBTOTAL, VIT_CANCITEM, VIT_CANCELADO) VALUES (1, :D, :V, :N, 9001, 1, 1, 5, 5, :C, :C)",
+                 {{"D", MDIdentity->dCAI_DATA}, {"V", b}, {"N", lancto}, {"C", QString::fromLatin1(cancelado)}});
+    ASSERT_TRUE(f.CarregarResumo());
+    EXPECT_EQ(f.TOTTXENTR, Currency(10));
+    EXPECT_EQ(f.TotalLiquido(), Currency(14));
+
     EXPECT_EQ(f.Fechar(QStringLiteral("D")), 2);
     EXPECT_EQ(situacao(a), QStringLiteral("F"));
     EXPECT_EQ(situacao(b), QStringLiteral("F"));

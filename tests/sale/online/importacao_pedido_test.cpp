@@ -62,7 +62,7 @@ TEST_F(ImportacaoPedido, ValidOrderBecomesAnOpenDeliverySaleAndThePlatformHearsI
     EXPECT_EQ(ler("SELECT VFT_NSU FROM VENDAFINALTEF WHERE VEN_CONTROLE = :V", v).asString(), QStringLiteral("778899"));
     // The customer registered under the platform's id, with the formatted document and postal code.
     EXPECT_EQ(ler("SELECT CLI_NOME || '|' || CLI_CEP || '|' || CLI_ENDERECO FROM CADCLIENTE WHERE CLI_ZFDCODIGO = 7001").asString(),
-              QStringLiteral("Ana Online|89201-000|Rua Rua XV"));
+              QStringLiteral("Ana Online|89201-000|Rua XV")) << "the street's name already holds its type";
     EXPECT_EQ(plataforma->status(4001), QStringList{QStringLiteral("STATUS 4001 2 |")});
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ZUNTFOODREQUISICAO"), 0);
 
@@ -203,6 +203,26 @@ TEST_F(ImportacaoPedido, DispatchAndCancellationReachThePlatformOnceEachAcrossAn
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ZUNTFOODREQUISICAO"), 0);
 }
 
+TEST(EnderecoPedido, StreetTypeIsPrefixedOnlyWhenTheStreetsNameLacksIt)
+{
+    struct Caso
+    {
+        const char *tipo, *logradouro, *linha;
+    };
+    const Caso casos[] = {
+        {"Rua", "XV de Novembro", "Rua XV de Novembro"},
+        {"Rua", "Rua das Flores", "Rua das Flores"},
+        {"RUA", "rua das Flores", "rua das Flores"},
+        {"Rua", "Ruanda", "Rua Ruanda"}, // a name that only begins with the same letters
+        {"Avenida", " Avenida Brasil ", "Avenida Brasil"},
+        {"", "Travessa B", "Travessa B"},
+        {"Rua", "", ""},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(ZuntFoodImpo::LinhaEndereco(QString::fromUtf8(c.tipo), QString::fromUtf8(c.logradouro)), QString::fromUtf8(c.linha))
+            << c.tipo << "|" << c.logradouro;
+}
+
 TEST(SenhaPedido, NumberHasNoEqualNeighboursAndDiffersFromTheDaysEarlierOne)
 {
     // A scripted draw: 1123 and 70 (0070) are skipped, 1234 is the day's number already, 5151 passes.
@@ -254,19 +274,44 @@ TEST_F(ImportacaoPedido, DayCloseClosesTheStoreOnThePlatformForTheModulesItUses)
     EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_ZFDAPPTAKEOUTATIVO'").asString(), QStringLiteral("S"));
 }
 
-TEST_F(ImportacaoPedido, CourierClosingTellsThePlatformTheOrderWasDelivered)
+TEST_F(ImportacaoPedido, DispatchAndCourierClosingAreStoredOnTheOrderAsTheyAreSentToThePlatform)
 {
+    for (const auto &[codigo, descricao] : {std::pair{3, "EXPEDIDO"}, std::pair{4, "ENTREGUE"}})
+        executar("INSERT INTO CALLRETORNOSTATUSPEDIDO (LOJ_CODIGO, CAC_CODIGO, CRP_CODIGO, CRP_DESCRICAO) VALUES (1, 4, :C, :D)",
+                 {{"C", codigo}, {"D", QString::fromLatin1(descricao)}});
     plataforma->pedidos({pedido(7101)});
     ASSERT_EQ(ZuntFoodImpo::AtualizarConsulta().importados, 1);
+    const int venda = vendaDoPedido(7101);
+    // What the monitor shows for the order, and the status and observation stored on it.
+    const auto monitor = [&] {
+        std::vector<ZuntFoodImpo::LinhaMonitor> linhas;
+        EXPECT_TRUE(ZuntFoodImpo::CarregarLista(linhas));
+        for (const auto &l : linhas)
+            if (l.PEDIDO == QLatin1String("7101"))
+                return l.STATUS;
+        return QStringLiteral("(fora da lista)");
+    };
+    const auto gravado = [&] {
+        return ler("SELECT D.CRP_CODIGO || '|' || COALESCE(O.COP_DESCRICAO, '') FROM VENDADELIVERY D LEFT JOIN CALLOBSERVACAOSTATUSPEDIDO O "
+                   "ON O.LOJ_CODIGO = D.LOJ_CODIGO AND O.COP_CODIGO = D.COP_CODIGO WHERE D.VEN_CONTROLE = :V",
+                   {{"V", venda}})
+            .asString();
+    };
+    EXPECT_EQ(monitor(), QStringLiteral("2 - IMPORTADO"));
+
     PedidosDelivery::ExpedicaoPedidos e(true);
     ASSERT_TRUE(e.CarregarEntregadores() && e.CarregarPedidos());
     prompter->responder(true);
     ASSERT_EQ(e.Expedir(0, 7, QStringLiteral("João Moto")), PedidosDelivery::ExpedicaoPedidos::Resultado::Expedido);
+    EXPECT_EQ(monitor(), QStringLiteral("3 - EXPEDIDO"));
+    EXPECT_EQ(gravado(), QStringLiteral("3|EXPEDIDO"));
+
     PedidosDelivery::FechamentoEntregador f;
     ASSERT_TRUE(f.CarregarPedidos(7, QStringLiteral("João Moto")));
     ASSERT_EQ(f.Pedidos.size(), 1u);
     EXPECT_EQ(f.Fechar(QStringLiteral("TS")), 1);
-    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", vendaDoPedido(7101)}}).asString(), QStringLiteral("F"));
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("F"));
+    EXPECT_EQ(gravado(), QStringLiteral("4|"));
     EXPECT_EQ(plataforma->status(7101), (QStringList{QStringLiteral("STATUS 7101 2 |"), QStringLiteral("STATUS 7101 3 |João Moto"),
                                                     QStringLiteral("STATUS 7101 4 |João Moto")}));
 }

@@ -19,9 +19,13 @@
 #include <QPushButton>
 #include "cash/RelogioCaixa.h"
 #include "fiscal/ecf/Untecf.h"
+#include "fiscal/paf/Untpafecf_movimento.h"
 #include "core/settings/Untmd.h"
 #include "sale/model/TMD.h"
 #include "sale/composition/ComboAutomaticoAux.h"
+#include "sale/composition/Combinacao.h"
+#include "sale/composition/Composicao.h"
+#include "sale/model/TiposVenda.h"
 #include "shell/Package.h"
 #include "shell/kit/Sessao.h"
 #include "shell/access/RegrasLogin.h"
@@ -281,6 +285,65 @@ TEST_F(DemoTest, TheShippedComboExpansionIsWhatTheRebuildWrites)
     ASSERT_FALSE(enviadas.isEmpty());
     ASSERT_TRUE(ComboAutomaticoAux::GerarComboAux(md.iLojaPadrao)) << prompter.textos().join('|').toStdString();
     EXPECT_EQ(linhas(), enviadas);
+}
+
+// With touch groups in use, as the demo starts, every sale mode offers the sandwich's ingredients
+// on the composition screen ("+ Adicionar" and "- Retirar") and the pizzas on "Produto Combinado".
+TEST_F(DemoTest, EverySaleModeOffersTheIngredientsAndTheHalfAndHalfPizzas)
+{
+    TMDCore::makeCurrent(&md);
+    Initialize();
+    ASSERT_TRUE(md.Iniciar(pasta.path())) << prompter.textos().join('|').toStdString();
+    ASSERT_EQ(md.LerConfiguracao(QStringLiteral("CFG_GRUPOTOUCH")), QStringLiteral("S"));
+    for (const TTipoVenda tipo : {tvBalcao, tvMesa, tvCartao, tvDelivery}) {
+        SCOPED_TRACE(int(tipo));
+        Composicao c(tipo, false);
+        ASSERT_TRUE(c.DefinirProdutoPrincipal(QStringLiteral("1311"), 1, false)) << prompter.textos().join('|').toStdString();
+        c.CarregarOperacao({1311});
+        QStringList oferecidos;
+        for (int i = 0; i < int(c.Operacoes().size()); ++i) {
+            c.SelecionarOperacao(i);
+            QStringList nomes;
+            for (const CategoriaComposicao &g : c.Categorias())
+                for (const ComponenteDisponivel &p : c.Componentes(g.GRP_CODIGO))
+                    nomes << p.PRO_DESCRICAO;
+            nomes.sort();
+            oferecidos << c.Operacoes()[size_t(i)].COP_DESCRICAOTELA + QStringLiteral(": ") + nomes.join(QStringLiteral(", "));
+        }
+        EXPECT_EQ(oferecidos, (QStringList{QStringLiteral("Adicionar: Bacon, Ovo, Queijo extra"), QStringLiteral("Retirar: Alface, Cebola, Tomate")}));
+
+        EXPECT_TRUE(Combinacao::ExisteProdutoCombinacao(tipo));
+        QStringList pizzas;
+        for (const Combinacao::GrupoCombinacao &g : Combinacao::GruposCombinacao(tipo))
+            for (const Combinacao::ProdutoTile &p : Combinacao::ProdutosGrupo(g.GRP_CODIGO))
+                pizzas << p.PRO_DESCRICAO;
+        pizzas.sort();
+        EXPECT_EQ(pizzas, (QStringList{QStringLiteral("Pizza calabresa"), QStringLiteral("Pizza marguerita"), QStringLiteral("Pizza quatro queijos")}));
+    }
+}
+
+// The demo's printer is named by its maker in the legal files: the printer row's maker code and
+// its model row agree, so R01 reads BEMATECH beside the Bematech model, and the terminal knows the
+// model it prints on.
+TEST_F(DemoTest, TheDemoPrinterIsNamedByItsMakerBesideItsModel)
+{
+    TMDCore::makeCurrent(&md);
+    Initialize();
+    ASSERT_TRUE(md.Iniciar(pasta.path())) << prompter.textos().join('|').toStdString();
+    EXPECT_EQ(md.dDadosECF.ECF_DESCRICAOMODELO, QStringLiteral("Bematech MP-4200 TH FI (MFD)"));
+    QList<Untpafecf::ImpressoraPAF> impressoras;
+    ASSERT_TRUE(Untpafecf::ImpressorasPAF(1, 0, 0, QStringLiteral("BE0000000SIM00000001"), {QStringLiteral("A"), QStringLiteral("I")},
+                                          impressoras));
+    ASSERT_EQ(impressoras.size(), 1);
+    EXPECT_EQ(Untpafecf::NomeFabricante(impressoras.first().codigo), QStringLiteral("BEMATECH"));
+    QStringList r01;
+    Untpafecf::FalhaRegistro falha;
+    const QDate hoje = QDate::currentDate();
+    ASSERT_TRUE(Untpafecf::RegistrosR01aR07(Untpafecf::LayoutMovimento::MovimentoECF, 1, impressoras.first(), hoje, hoje, 1, r01, falha))
+        << falha.mensagem.toStdString();
+    ASSERT_EQ(r01.size(), 1);
+    // type, maker and model, as the layout places them after the serial
+    EXPECT_EQ(r01[0].mid(24, 47), QStringLiteral("ECF-IF BEMATECH            Bematech MP-4200 TH ")) << r01[0].toStdString();
 }
 
 // The demo terminal moved to another maker's simulated printer opens its cash register there: the

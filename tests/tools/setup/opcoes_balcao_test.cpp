@@ -120,7 +120,13 @@ TEST_F(OpcoesBalcao, PromotionalCouponsAreTakenAtTheCounterAndTheDemoCouponPasse
     ASSERT_TRUE(CupomPromocional::ValidarCupomFidelidade(md, QStringLiteral("CORTESIA1"), {}, QDate::currentDate(), true, c))
         << prompter.textos().join('|').toStdString();
     EXPECT_EQ(c.PRM_NOME, QStringLiteral("Coxinha de cortesia"));
-    EXPECT_EQ(c.PRO_CODIGO, 101);
+    EXPECT_EQ(c.PRO_CODIGO, 1911);
+    // The courtesy's product is sold at the coupon's price, not the croquette's 7,00.
+    DataSetPtr ds;
+    ASSERT_EQ(md.Consultar(QStringLiteral("SELECT PNI_VALOR FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1911 AND PNI_ATIVO = 'S'"), ds, 3),
+              TMDDatabase::rsOk);
+    ASSERT_FALSE(ds->IsEmpty());
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("PNI_VALOR")).asCurrency(), Currency::fromString(QStringLiteral("0.01")));
 }
 
 // The tab-card options: the customer asked at a card's first product, the card's area, the coupons

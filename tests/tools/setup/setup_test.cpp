@@ -137,4 +137,88 @@ TEST(DemoSetup, TheCounterSaleSwitchesBetweenTheKeyboardAndTheTouchScreens)
     EXPECT_TRUE(touch());
 }
 
+// The setup run in a folder of its own with the given arguments; its exit code (-1 when it crashed)
+// and what it wrote.
+struct Execucao
+{
+    int codigo = -1;
+    QString saida, erros;
+};
+
+Execucao rodarSetupEm(const QString &pastaTrabalho, const QStringList &argumentos)
+{
+    QProcess p;
+    p.setWorkingDirectory(pastaTrabalho);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("MENDRO_DADOS"));
+    env.insert(QStringLiteral("HOME"), pastaTrabalho);
+    p.setProcessEnvironment(env);
+    p.start(programaSetup(), argumentos);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST(DemoSetup, HelpAndBadCommandLinesCreateNothing)
+{
+    if (!QFileInfo::exists(programaSetup()))
+        GTEST_SKIP() << "mendro-setup not built";
+    QTemporaryDir tmp;
+    const Execucao ajuda = rodarSetupEm(tmp.path(), {QStringLiteral("--help")});
+    EXPECT_EQ(ajuda.codigo, 0);
+    // Every option the setup takes, one line each; a sample of them with their values.
+    const QStringList linhas = ajuda.saida.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const char *opcao : {"--teclado", "--ecf <modelo>", "--layout <0-2>", "--sincronismo <porta>", "--sem-sincronismo",
+                              "--atualizacao-tabelas", "--versao-paf <versão>", "--pedidos-online", "--quiosque", "--producao-prevenda"})
+        EXPECT_EQ(linhas.filter(QStringLiteral("  ") + QString::fromUtf8(opcao) + QLatin1Char(' ')).size(), 1) << opcao << "\n" << ajuda.saida.toStdString();
+    struct Caso
+    {
+        QStringList argumentos;
+        const char *erro;
+    };
+    const Caso recusas[] = {
+        {{QStringLiteral("--ajuda")}, "opção desconhecida: --ajuda"},
+        {{QStringLiteral("--teclado"), QStringLiteral("--toque"), QStringLiteral("Loja")}, "opção desconhecida: --toque"},
+        {{QStringLiteral("Loja"), QStringLiteral("--ecf")}, "a opção --ecf pede <modelo>"},
+        {{QStringLiteral("--sincronismo"), QStringLiteral("--teclado"), QStringLiteral("Loja")}, "a opção --sincronismo pede <porta>"},
+        {{QStringLiteral("--sincronismo"), QStringLiteral("porta"), QStringLiteral("Loja")}, "porta inválida em --sincronismo: porta"},
+        {{QStringLiteral("--sincronismo"), QStringLiteral("7501"), QStringLiteral("--sincronismo"), QStringLiteral("7502"), QStringLiteral("Loja")},
+         "--sincronismo 7502 em conflito com --sincronismo 7501"},
+        {{QStringLiteral("--sincronismo"), QStringLiteral("7501"), QStringLiteral("--sem-sincronismo"), QStringLiteral("Loja")},
+         "--sem-sincronismo em conflito com --sincronismo 7501"},
+        {{QStringLiteral("Loja"), QStringLiteral("Outra")}, "mais de uma pasta de dados"},
+    };
+    for (const Caso &c : recusas) {
+        const Execucao e = rodarSetupEm(tmp.path(), c.argumentos);
+        EXPECT_EQ(e.codigo, 2) << c.argumentos.join(' ').toStdString();
+        EXPECT_TRUE(e.erros.contains(QString::fromUtf8(c.erro))) << e.erros.toStdString();
+    }
+    // No store anywhere: not in the working folder, not under the names given, not in the default one.
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+TEST(DemoSetup, TheHeadOfficesPortStaysUntilAnotherIsGiven)
+{
+    if (!QFileInfo::exists(programaSetup()))
+        GTEST_SKIP() << "mendro-setup not built";
+    QTemporaryDir tmp;
+    const QString pasta = tmp.filePath("Mendro");
+    const auto porta = [&] {
+        ScriptedPrompter prompter;
+        TMDCore md;
+        EXPECT_TRUE(md.Iniciar(pasta));
+        DataSetPtr ds;
+        EXPECT_EQ(md.Consultar("SELECT S.SER_PORTA FROM CADLOJA L JOIN CADSERVIDOR S ON S.SER_CODIGO = L.SER_CODIGO WHERE L.LOJ_CODIGO = 1", ds, 1), 1);
+        return ds->IsEmpty() ? 0 : int(ds->FieldByName("SER_PORTA").asInteger());
+    };
+    ASSERT_EQ(rodarSetupEm(tmp.path(), {QStringLiteral("--sincronismo"), QStringLiteral("7501"), pasta}).codigo, 0);
+    EXPECT_EQ(porta(), 7501);
+    // Later runs without a port: the store keeps the one it was given.
+    for (const char *opcao : {"--atualizacao-tabelas", "--sem-sincronismo"}) {
+        const Execucao e = rodarSetupEm(tmp.path(), {QString::fromLatin1(opcao), pasta});
+        ASSERT_EQ(e.codigo, 0) << opcao << e.erros.toStdString();
+        EXPECT_EQ(porta(), 7501) << opcao;
+    }
+}
+
 } // namespace

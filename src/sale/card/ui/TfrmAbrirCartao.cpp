@@ -78,7 +78,8 @@ TfrmAbrirCartao::TfrmAbrirCartao(QChar Tipo, QWidget *parent)
 
     auto *grade = new QGridLayout;
     edtCartao = PecasTecladoVenda::campo(pnl, "edtCartao", 15, QStringLiteral("[0-9]*"), 16);
-    edtFone = PecasTecladoVenda::campo(pnl, "edtFone", 10, QStringLiteral("[0-9]*"), 16);
+    // As wide as the customer's registered telephone, so a mobile number is never cut.
+    edtFone = PecasTecladoVenda::campo(pnl, "edtFone", 20, QStringLiteral("[0-9]*"), 16);
     edtNome = somenteLeitura(pnl, "edtNome", 50);
     lblFone = PecasTecladoVenda::legenda(pnl, QStringLiteral("Fone"));
     lblNome = PecasTecladoVenda::legenda(pnl, QStringLiteral("Nome Cliente"));

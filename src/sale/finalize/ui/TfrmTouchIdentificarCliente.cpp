@@ -46,7 +46,7 @@ std::optional<TfrmTouchIdentificarCliente::Cliente> TfrmTouchIdentificarCliente:
     auto aplicarTipo = [&](int i, const QString &texto) {
         atual = i;
         lbDoc->setText(tipos[size_t(i)].DOI_NOME);
-        edDoc->setInputMask(MascaraEntrada(tipos[size_t(i)].DOI_MASCARA));
+        edDoc->setInputMask(MascaraEntrada(tipos[size_t(i)]));
         edDoc->setText(texto);
     };
     std::function<void(QWidget *)> mostrarTeclados; // the keypads of the focused field, set below

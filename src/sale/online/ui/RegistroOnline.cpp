@@ -5,6 +5,7 @@
 #include "cash/TMDCaixa.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/delivery/TmdDelivery.h"
@@ -38,6 +39,10 @@ void RegistrarOnline()
         return TfrmMensagemPrePedidoNaoImportado::ExibirForm(data);
     };
 
+    // The online order's status stored on it when the delivery screens dispatch or finish it.
+    TmdDelivery::Ganchos::instancia().GravarStatusOnline = [](int venda, int status, const QString &texto) {
+        return ZuntFoodImpo::AtualizarStatusPedido(venda, status, 3, TMDDatabase::ibtAuxiliar, texto);
+    };
     TmdDelivery::Ganchos::instancia().RetornoStatusOnline = [](qint64 id, int status, const QString &obs, const QString &entregador) {
         (void)ZuntFoodImpo::EnviarRetornoPedido(id, status, obs, entregador); // not taken now: queued in the outbox
         if (TfrmZuntFoodImpo *m = TfrmZuntFoodImpo::instancia())

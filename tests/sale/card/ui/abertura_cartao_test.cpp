@@ -38,6 +38,7 @@ protected:
         cliente(902, "BRUNO LIMA", "1130002222");
         cliente(903, "CARLA DIAS", "1130002222");
         cliente(904, "DAVI ROCHA", "1130004444", "S");
+        cliente(906, "ELISA MOURA", "11987650000"); // a mobile: eleven digits
         TelasCliente::instancia() = TelasCliente();
     }
     void TearDown() override
@@ -279,9 +280,10 @@ TEST_F(AberturaAntecipada, TheOpeningScreenOpensACardFromTheKeyboard)
         tecla(w, Qt::Key_Return);
         EXPECT_EQ(w->focusWidget(), fone);
         EXPECT_FALSE(fone->isReadOnly());
-        digitar(w, QStringLiteral("1130001111"));
+        digitar(w, QStringLiteral("11987650000"));
         tecla(w, Qt::Key_Return);
-        EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("edtNome"))->text(), QStringLiteral("ANA SOUZA"));
+        EXPECT_EQ(fone->text(), QStringLiteral("11987650000")) << "a mobile number kept whole";
+        EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("edtNome"))->text(), QStringLiteral("ELISA MOURA"));
         EXPECT_EQ(w->focusWidget()->objectName(), QStringLiteral("edtNroPortaria"));
         EXPECT_FALSE(confirma->isEnabled()) << "no entrance chosen yet";
         digitar(w, QStringLiteral("0"));
