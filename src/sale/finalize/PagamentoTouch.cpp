@@ -2,6 +2,7 @@
 #include "sale/finalize/PagamentoTouch.h"
 
 #include "core/Autorizacao.h"
+#include "core/GanchoRecurso.h"
 #include "core/Titulos.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
@@ -21,6 +22,7 @@
 #include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/TelasCliente.h"
 #include "sale/model/Untfuncoes_venda.h"
 
 #include <QRegularExpression>
@@ -1017,7 +1019,7 @@ bool PagamentoTouch::RegistrarEmail(const DialogoEmail &dialogo)
     return true;
 }
 
-void PagamentoTouch::IdentificarCliente(bool Exibir, const DialogosAbertura &d, QString &NomeExibido)
+void PagamentoTouch::IdentificarCliente(bool Exibir, const DialogosAbertura &d, QString &NomeExibido, const QString &DocumentoCartao)
 {
     TMDCore &md = ModuloAtual();
     ClientDataSet &v = MDVenda(md).cdsVenda;
@@ -1026,6 +1028,10 @@ void PagamentoTouch::IdentificarCliente(bool Exibir, const DialogosAbertura &d, 
     const bool mesaCartao = iTipoVenda == tvMesa || iTipoVenda == tvCartao;
     if (Exibir && (cfgS(QStringLiteral("CFG_BALIDENTCLIAUTO")) || mesaCartao)) {
         documento = v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString();
+        if (documento.trimmed().isEmpty() && iTipoVenda == tvCartao && !DocumentoCartao.isEmpty()) {
+            documento = DocumentoCartao;
+            tipoDoc = QString(documento).remove(QRegularExpression(QStringLiteral("\\D"))).size() == 11 ? 2 : 1;
+        }
         const bool abre = (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() == QLatin1String("D")
                            && MDIdentity(md).iECF != 2)
                           || mesaCartao;
@@ -1061,7 +1067,17 @@ void PagamentoTouch::IdentificarCliente(bool Exibir, const DialogosAbertura &d, 
     v.Post();
 }
 
-void PagamentoTouch::AbrirTela(const DialogosAbertura &d, QString &NomeExibido)
+std::function<bool(int, int &, QString &, QString &)> PagamentoTouch::ConsultaClientes(bool Touch)
+{
+    return [Touch](int TipoVenda, int &CLI_CODIGO, QString &CLI_FONE, QString &DOC_DOCUMENTO) {
+        return chamarOuAvisar(TelasCliente::instancia().ConsultarCliente, {true, QStringLiteral("A consulta de clientes")},
+                              TelasCliente::Consulta{.TipoVenda = TipoVenda, .Tipo = u'S', .Padrao = u'C', .Touch = Touch},
+                              CLI_CODIGO, CLI_FONE, DOC_DOCUMENTO)
+            .value_or(false);
+    };
+}
+
+bool PagamentoTouch::AbrirTela(const DialogosAbertura &d, QString &NomeExibido)
 {
     TMDCore &md = ModuloAtual();
     const auto igual = [&md](const char *chave) { return MDSettings(md).LerConfiguracao(QString::fromLatin1(chave)) == QLatin1String("S"); };
@@ -1072,13 +1088,32 @@ void PagamentoTouch::AbrirTela(const DialogosAbertura &d, QString &NomeExibido)
         else if (dotzAuto)
             IdentificarCliente(false, d, NomeExibido);
     } else if (iTipoVenda == tvCartao && !igual("CFG_CARFECHIMEDIATO")) {
+        // The card's customer, when the store identifies them: a choice goes on the card's row.
+        QString documento;
+        if (cfgS(QStringLiteral("CFG_CARIDENTCLIVENDA"))) {
+            ClientDataSet &cartao = MDVenda(md).cdsVendaCartao;
+            const bool temLinha = cartao.Active() && !cartao.IsEmpty();
+            int codigo = temLinha ? int(cartao.FieldByName(QStringLiteral("CLI_CODIGO")).asInteger()) : 0;
+            QString fone;
+            if (d.consultarCliente && d.consultarCliente(tvCartao, codigo, fone, documento) && codigo > 0) {
+                if (temLinha) {
+                    cartao.Edit();
+                    cartao.setValue(QStringLiteral("CLI_CODIGO"), codigo);
+                    cartao.Post();
+                }
+            } else {
+                documento.clear();
+                if (cfgS(QStringLiteral("CFG_CARIDENTCLIOBRIG")))
+                    return false; // the identification is mandatory
+            }
+        }
         if (cfgS(QStringLiteral("CFG_CARIDENTCLIAUTO")))
-            IdentificarCliente(true, d, NomeExibido);
+            IdentificarCliente(true, d, NomeExibido, documento.trimmed());
         else if (dotzAuto)
-            IdentificarCliente(false, d, NomeExibido);
+            IdentificarCliente(false, d, NomeExibido, documento.trimmed());
     }
     if (bAutoAtendimento)
-        return; // the kiosk closes at once
+        return true; // the kiosk closes at once
     if (igual("CFG_NFCEABRIRTELAEMAILCLIENTE") && MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons)
         (void)RegistrarEmail(d.email); // declined: no e-mail
     // The kitchen starts before the customer pays, when the store says so for this sale type.
@@ -1088,6 +1123,7 @@ void PagamentoTouch::AbrirTela(const DialogosAbertura &d, QString &NomeExibido)
     if (antes && !igual("CFG_NFCEIMPDEPTOANTESTRANS"))
         (void)chamarOuAvisar(GanchosFechamento::instancia().ProducaoVenda, {true, QStringLiteral("A impressão dos tickets de produção")},
                              iVEN_CONTROLE, MDVenda(md).cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(), false);
+    return true;
 }
 
 bool PagamentoTouch::TaxaServicoAlteravel() const

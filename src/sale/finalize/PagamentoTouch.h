@@ -215,15 +215,23 @@ public:
         std::function<bool(int TipoVenda, int &TipoDoc, QString &Documento, QString &Nome, QString &Endereco)> identificarCliente;
         DialogoDotz dotz;
         DialogoEmail email;
+        // The tab card's customer search (sale type, customer code in-out, phone, document out).
+        std::function<bool(int TipoVenda, int &CLI_CODIGO, QString &CLI_FONE, QString &DOC_DOCUMENTO)> consultarCliente;
     };
     // The consumer of a table or tab-card sale (Exibir: the identification opens) and the Dotz
     // number the store asks at once; what was given goes into the sale. The name identified, for
     // the screen's consumer label, in NomeExibido.
-    void IdentificarCliente(bool Exibir, const DialogosAbertura &d, QString &NomeExibido);
+    // The store's customer search for DialogosAbertura (touch or keyboard); an unregistered search
+    // tells the operator and chooses nobody.
+    static std::function<bool(int, int &, QString &, QString &)> ConsultaClientes(bool Touch);
+    // DocumentoCartao: the tab card's document to start from when the sale has none.
+    void IdentificarCliente(bool Exibir, const DialogosAbertura &d, QString &NomeExibido, const QString &DocumentoCartao = {});
     // The identifications, the e-mail and the department tickets the settings ask for as the
-    // screen opens (table and tab-card consumers, the Dotz number, the NFC-e e-mail, the tickets
-    // printed before payment). NomeExibido as IdentificarCliente gives it.
-    void AbrirTela(const DialogosAbertura &d, QString &NomeExibido);
+    // screen opens (the tab card's customer, table and tab-card consumers, the Dotz number, the
+    // NFC-e e-mail, the tickets printed before payment). NomeExibido as IdentificarCliente gives
+    // it. False when the tab card's customer is mandatory and none was chosen: the screen is not
+    // shown.
+    [[nodiscard]] bool AbrirTela(const DialogosAbertura &d, QString &NomeExibido);
 
     // ---- What the screen shows.
     Currency Troco() const;

@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -439,6 +441,63 @@ TEST_F(TaxaItem, TabCardServiceChargeKeyFollowsTheCardSettings)
         definirConfig("CFG_CARTXSERV", QString::fromLatin1(c.taxa));
         definirConfig("CFG_CARALTERARTXSERVFECHATO", QString::fromLatin1(c.alterar));
         EXPECT_EQ(p.TaxaServicoAlteravel(), c.oferecida) << c.taxa << c.alterar;
+    }
+}
+
+// A tab card paid on the payment screen, the store identifying card customers: the customer chosen
+// goes on the card's row and his document starts the consumer's identification; leaving the search
+// without one keeps the screen closed only when the customer is mandatory.
+TEST_F(TaxaItem, TabCardCustomerAskedAsThePaymentScreenOpens)
+{
+    definirConfig("CFG_CARIDENTCLIVENDA", "S");
+    definirConfig("CFG_CARIDENTCLIAUTO", "S");
+    struct Caso
+    {
+        const char *obrigatorio;
+        int escolhido; // 0: the search left without a customer
+        bool abre;
+        int clienteNoCartao;
+        const char *documentoInicial; // seen by the identification; nullptr: not opened
+    };
+    const Caso casos[] = {
+        {"S", 7, true, 7, "123.456.789-09"},
+        {"N", 0, true, 0, ""},
+        {"S", 0, false, 0, nullptr},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.obrigatorio + std::to_string(c.escolhido));
+        definirConfig("CFG_CARIDENTCLIOBRIG", QString::fromLatin1(c.obrigatorio));
+        ASSERT_NO_FATAL_FAILURE(criarVenda(4, Currency()));
+        PagamentoTouch pt;
+        ASSERT_TRUE(pt.Preparar({.VEN_CONTROLE = kVenda, .TipoVenda = 4, .VEN_VLRBRUTO = Currency::fromRaw(55000)}));
+        std::optional<QString> visto;
+        int tipoConsulta = 0;
+        PagamentoTouch::DialogosAbertura d;
+        d.consultarCliente = [&](int tipo, int &codigo, QString &fone, QString &documento) {
+            tipoConsulta = tipo;
+            if (c.escolhido == 0)
+                return false;
+            codigo = c.escolhido;
+            fone = QStringLiteral("1133334444");
+            documento = QStringLiteral("123.456.789-09");
+            return true;
+        };
+        d.identificarCliente = [&](int, int &, QString &documento, QString &, QString &) {
+            visto = documento;
+            return false;
+        };
+        QString nome;
+        EXPECT_EQ(pt.AbrirTela(d, nome), c.abre);
+        EXPECT_EQ(tipoConsulta, 4);
+        EXPECT_EQ(md->cdsVendaCartao.FieldByName("CLI_CODIGO").asInteger(), c.clienteNoCartao);
+        if (c.documentoInicial) {
+            ASSERT_TRUE(visto.has_value());
+            EXPECT_EQ(*visto, QString::fromLatin1(c.documentoInicial));
+        } else {
+            EXPECT_FALSE(visto.has_value()) << "no identification after a refused mandatory customer";
+        }
+        md->FecharVenda();
+        db.executar("DELETE FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", kVenda}});
     }
 }
 

@@ -1060,7 +1060,7 @@ TEST_F(FinalizaVendaTela, TheScreensEntryAsksWhatTheStoreWantsBeforePaying)
         ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = c.tipoVenda, .VEN_VLRBRUTO = bal->vTotBruto}));
         bool identificou = false, dotz = false, email = false;
         QString nome;
-        p.AbrirTela({.identificarCliente =
+        EXPECT_TRUE(p.AbrirTela({.identificarCliente =
                          [&](int, int &tipo, QString &doc, QString &n, QString &) {
                              identificou = true;
                              tipo = 2;
@@ -1081,7 +1081,7 @@ TEST_F(FinalizaVendaTela, TheScreensEntryAsksWhatTheStoreWantsBeforePaying)
                              endereco = QStringLiteral("jose@exemplo.com.br");
                              return true;
                          }},
-                    nome);
+                    nome));
         EXPECT_EQ(identificou, c.identifica);
         EXPECT_EQ(dotz, c.dotz);
         EXPECT_EQ(email, c.email);
