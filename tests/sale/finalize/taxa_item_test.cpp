@@ -11,16 +11,20 @@
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/ui/TfrmTouchFinalizaVenda.h"
 #include "sale/model/TMD.h"
+#include "sale/model/TelasCliente.h"
 #include "support/Modal.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimuladorECF.h"
 #include "support/TerminalTeste.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -499,6 +503,46 @@ TEST_F(TaxaItem, TabCardCustomerAskedAsThePaymentScreenOpens)
         md->FecharVenda();
         db.executar("DELETE FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", kVenda}});
     }
+}
+
+// The payment screen of a tab card whose customer is mandatory and was not chosen never shows,
+// and leaves no payment row behind.
+TEST_F(TaxaItem, MandatoryTabCardCustomerNotChosenKeepsThePaymentScreenClosed)
+{
+    definirConfig("CFG_CARIDENTCLIVENDA", "S");
+    definirConfig("CFG_CARIDENTCLIOBRIG", "S");
+    definirConfig("CFG_FINAPADRAO", "1");
+    ASSERT_NO_FATAL_FAILURE(criarVenda(4, Currency()));
+    auto &hook = TelasCliente::instancia().ConsultarCliente;
+    const auto antes = hook;
+    int consultas = 0;
+    hook = [&](const TelasCliente::Consulta &c, int &, QString &, QString &) {
+        ++consultas;
+        EXPECT_EQ(c.TipoVenda, 4);
+        EXPECT_TRUE(c.Touch);
+        return false;
+    };
+    // A screen shown by mistake is noted and closed, so that the fault fails the test instead of
+    // waiting for an operator.
+    QStringList mostradas;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            mostradas << w->objectName();
+            if (auto *dlg = qobject_cast<QDialog *>(w))
+                dlg->reject();
+        }
+    });
+    vigia.start(10);
+    const ResultadoFinalizaVenda r = TfrmTouchFinalizaVenda::ExibirForm(
+        {.VEN_CONTROLE = kVenda, .TipoVenda = 4, .VEN_VLRBRUTO = Currency::fromRaw(55000), .FinalizarCupFiscal = true,
+         .VEN_NUMSERIE = m_serie});
+    vigia.stop();
+    hook = antes;
+    EXPECT_TRUE(mostradas.isEmpty()) << mostradas.join(',').toStdString();
+    EXPECT_FALSE(r.Finalizada);
+    EXPECT_EQ(consultas, 1);
+    EXPECT_TRUE(!md->cdsVendaFinal.Active() || md->cdsVendaFinal.IsEmpty());
 }
 
 // On the touch payment screen of a tab card whose charge is a product line: the key changes the

@@ -686,10 +686,13 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
                 b->hide();
         // What the settings ask before the screen: identifications, the e-mail, early tickets.
         QString identificado;
-        if (!p.AbrirTela({.identificarCliente = tela.dialogos.identificarCliente, .dotz = &TfrmTouchDotz::ExibirForm,
-                          .email = &TfrmCadEmailCliente::ExibirForm, .consultarCliente = PagamentoTouch::ConsultaClientes(false)},
-                         identificado))
-            return {}; // the tab card's customer is mandatory and none was chosen
+        const bool abre = p.AbrirTela({.identificarCliente = tela.dialogos.identificarCliente, .dotz = &TfrmTouchDotz::ExibirForm,
+                                       .email = &TfrmCadEmailCliente::ExibirForm, .consultarCliente = PagamentoTouch::ConsultaClientes(false)},
+                                      identificado);
+        if (!abre) { // the tab card's customer is mandatory and none was chosen
+            tela.done(QDialog::Rejected);
+            return {};
+        }
         tela.mostrarCliente();
         // The automatic rounding donation, offered once as the screen comes up.
         if (cfgS(QStringLiteral("CFG_PROGDOACAOAUTOMATICO")) && p.ArredondarHabilitado() && !p.bProgArredondar) {

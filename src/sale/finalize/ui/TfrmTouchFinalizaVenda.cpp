@@ -680,10 +680,13 @@ ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaV
         }
         // What the settings ask before the screen: identifications, the e-mail, early tickets.
         QString identificado;
-        if (!p.AbrirTela({.identificarCliente = d.identificarCliente, .dotz = &TfrmTouchDotz::ExibirForm,
-                          .email = &TfrmCadEmailCliente::ExibirForm, .consultarCliente = PagamentoTouch::ConsultaClientes(true)},
-                         identificado))
-            return {}; // the tab card's customer is mandatory and none was chosen
+        const bool abre = p.AbrirTela({.identificarCliente = d.identificarCliente, .dotz = &TfrmTouchDotz::ExibirForm,
+                                       .email = &TfrmCadEmailCliente::ExibirForm, .consultarCliente = PagamentoTouch::ConsultaClientes(true)},
+                                      identificado);
+        if (!abre) { // the tab card's customer is mandatory and none was chosen
+            tela.done(QDialog::Rejected);
+            return {};
+        }
         if (!identificado.isEmpty())
             tela.lblVEN_CPFCNPJ->setText(identificado);
         // A loyalty consumer with credit may take it as a discount.
