@@ -31,7 +31,6 @@ const std::set<std::string> kSemProvedor = {
     "ObservacaoItem::Ganchos.EnviarOBSpersonalizada",
     "ObservacaoItem::Ganchos.ExcluirOBSpersonalizada",
     "TMDGanchos.aoConcluirCriacao",
-    "TMDJournal.aoTratarControleOperacaoFinalizarVenda",
     "TMDStore.aoListarVersoesDisplay",
 };
 
