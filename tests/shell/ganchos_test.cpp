@@ -26,17 +26,11 @@ namespace {
 // Hooks whose provider is not built yet, by full name.
 // The work that builds a provider registers its hook and takes it off this list.
 const std::set<std::string> kSemProvedor = {
-    "DriverAmbiente.mensagemTEF",
     "ObservacaoItem::Ganchos.EnviarOBSDigitada",
     "ObservacaoItem::Ganchos.EnviarOBSpersonalizada",
     "ObservacaoItem::Ganchos.ExcluirOBSpersonalizada",
     "TMDGanchos.aoConcluirCriacao",
-    "TMDJournal.aoTratarControleOperacaoFinalizarVenda",
     "TMDStore.aoListarVersoesDisplay",
-    "TMDVenda.aoMudarControleVenda",
-    "TmdBalcao::Ganchos.ImprimirDepto",
-    "Untfuncoes::FonteCasasDecimais.casasDecimais",
-    "Untfuncoes::Impressora.verificacaoDual",
 };
 
 TEST(Ganchos, EveryHookIsFilledAtStartOrWaitsForItsProvider)
