@@ -184,8 +184,8 @@ bool blocoC(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim)
             } else {
                 VerificarIncrementarLista(codigo, G.listas.produtos);
             }
-            const QString unidade = item ? nfeItens.s("ITE_UNIDADE") : nfeItens.s("PRO_UNIDADE");
-            VerificarIncrementarLista(unidade.trimmed(), G.listas.unidades);
+            const QString unidade = UnidadeItem(item ? nfeItens.s("ITE_UNIDADE") : nfeItens.s("PRO_UNIDADE"));
+            VerificarIncrementarLista(unidade, G.listas.unidades);
             const Currency subtotal =
                 Currency::productRounded({nfeItens.m("VIT_QTDE"), nfeItens.m("VIT_VLRUNIT")}, 1, 2, Currency::Rounding::HalfUp);
             Currency desconto;
@@ -232,9 +232,10 @@ bool blocoC(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim)
             base = Arred(base + b);
             icms = Arred(icms + i);
             VerificarIncrementarLista(QString::number(manuaisItens.n("PRO_CODIGO")), G.listas.produtos);
-            VerificarIncrementarLista(manuaisItens.s("PRO_UNIDADE").trimmed(), G.listas.unidades);
+            const QString unidade = UnidadeItem(manuaisItens.s("PRO_UNIDADE"));
+            VerificarIncrementarLista(unidade, G.listas.unidades);
             escrever({QStringLiteral("C555"), QString::number(++numItem), TruncaTexto(QString::number(manuaisItens.n("PRO_CODIGO")), 60),
-                      v3(unit), v3(qtde), TruncaTexto(manuaisItens.s("PRO_UNIDADE"), 6), v2(subtotal),
+                      v3(unit), v3(qtde), unidade, v2(subtotal),
                       v2(manuaisItens.m("VALOR_DESCONTOITEM")), TruncaTexto(manuaisItens.s("PRO_CST"), 3),
                       TruncaTexto(manuaisItens.s("PRO_CFOP"), 4), v2(b), FormatarAliquotaSped(manuaisItens.s("VIT_ALIQUOTA")), v2(i)});
         }
