@@ -5,6 +5,7 @@
 #include "ConfigGeralTeste.h"
 #include "support/Modal.h"
 
+#include "backoffice/catalogue/ui/TfrmPesqProduto.h"
 #include "backoffice/config/geral/ui/DialogosCombinacao.h"
 #include "backoffice/config/geral/ui/TfrmConfigGeral.h"
 #include "core/U_cipher.h"
@@ -406,6 +407,30 @@ TEST_F(ConfigGeralComplementosTeste, CoresEFonteDoAutoAtendimento)
         emit fonte->activated(outra);
         EXPECT_EQ(frm->edicao().valor(QStringLiteral("CFG_AUTOATFONTE")), fonte->itemText(outra));
     }
+}
+
+// A product field searches with the catalogue's product search, not the table's generic look-up:
+// the chosen product goes into the field with its name beside it.
+TEST_F(ConfigGeralComplementosTeste, CampoDeProdutoPesquisaNaConsultaDeProdutoDeVenda)
+{
+    auto frm = tela();
+    frm->ExibirPagina(QStringLiteral("pgVdCartao2"));
+    auto *ed = frm->findChild<QLineEdit *>(QStringLiteral("cedCARPROCODPORTARIA"));
+    ASSERT_TRUE(ed);
+    auto *f2 = ed->parentWidget()->findChild<QPushButton *>();
+    ASSERT_TRUE(f2);
+    QString aberta;
+    aoAbrirModal([&aberta](QWidget *w) {
+        aberta = w->objectName();
+        auto *d = qobject_cast<TfrmPesqProduto *>(w);
+        ASSERT_TRUE(d);
+        digitar(d->edCampoPesquisa, QStringLiteral("SALADA"));
+        tecla(d->edCampoPesquisa, Qt::Key_Return);
+    });
+    f2->click();
+    EXPECT_EQ(aberta, QStringLiteral("frmPesqProduto"));
+    EXPECT_EQ(ed->text(), QStringLiteral("3"));
+    EXPECT_EQ(frm->findChild<QLineEdit *>(QStringLiteral("cedCARPROCODPORTARIA_nome"))->text(), QStringLiteral("Salada por quilo"));
 }
 
 // F12 (or a click on the status bar) opens the fiscal menu only on a terminal that shows it.

@@ -4,6 +4,7 @@
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ListaCores.h"
+#include "backoffice/catalogue/ui/TfrmPesqProduto.h"
 #include "backoffice/config/MenuConfiguracao.h"
 #include "backoffice/config/geral/Certificado.h"
 #include "backoffice/config/geral/Paginas.h"
@@ -970,6 +971,19 @@ void TfrmConfigGeral::pesquisar(const ConfigGeral::Campo &c)
     auto *ed = qobject_cast<QLineEdit *>(w);
     if (!ed || !ed->isEnabled())
         return;
+    if (c.consulta.tabela == QLatin1String("CADPRODUTO")) {
+        // a product is searched with the catalogue's product search (a product at a price level
+        // of the store), never the table's generic look-up; the field takes the product
+        int produto = 0, nivel = 0;
+        const bool escolheu = TfrmPesqProduto::Pesquisar(produto, nivel);
+        ed->setFocus();
+        if (!escolheu || produto <= 0)
+            return;
+        ed->setText(QString::number(produto));
+        sairDoCodigo(c, ed);
+        focusNextChild();
+        return;
+    }
     QVector<TChave> chave{{c.consulta.colunaCodigo, QString()}};
     const bool escolheu = TfrmPesquisar::Pesquisar(
         c.consulta.titulo, {{QStringLiteral("Código"), c.consulta.colunaCodigo}, {QStringLiteral("Nome"), c.consulta.colunaNome}},
