@@ -24,19 +24,20 @@ using Apoio::dma;
 
 using TelasExportacaoTest = MovimentoFixture;
 
-TEST_F(TelasExportacaoTest, MenuHasTenNumberedButtonsInThreeColumns)
+TEST_F(TelasExportacaoTest, MenuHasTwelveNumberedButtonsInThreeColumns)
 {
     TfrmMenuExportarArquivo menu;
     const QList<MendroBtnMenu *> b = menu.botoes();
-    ASSERT_EQ(b.size(), 10);
+    ASSERT_EQ(b.size(), 12);
     const char *nomes[] = {"btnConfigGeral", "btnCadLoja", "btnCadPdv", "btnCadGrupoProduto", "btnCadProdutos",
-                           "btnCadObs", "btnConfigGrupoProduto", "btnConfigProduto", "btnExportarPelmont", "btnDadoFinaVend"};
+                           "btnCadObs", "btnConfigGrupoProduto", "btnConfigProduto", "btnExportarPelmont", "btnDadoFinaVend",
+                           "btnDescarregarR60MA", "btnDescarregarR60D"};
     const char *dicas[] = {"01 - Geral", "02 - Itens da Venda Mesa", "03 - Livro Fiscal Eletrônico", "04 - Sistema Benner",
                            "05 - Balança Toledo MGV", "06 - Vendas Paraguai", "07 - Tabrano", "08 - Ato Cotepe 35/2005", "09 - KVT",
-                           "10 - Dados de Finalizadores de Venda"};
+                           "10 - Dados de Finalizadores de Venda", "11 - Descarregar R60M/A", "12 - Descarregar R60D"};
     auto *grade = qobject_cast<QGridLayout *>(b[0]->parentWidget()->layout());
     ASSERT_NE(grade, nullptr);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(b[i]->objectName(), QString::fromLatin1(nomes[i]));
         EXPECT_EQ(b[i]->hint(), QString::fromUtf8(dicas[i]));
         EXPECT_TRUE(b[i]->isEnabled());
@@ -59,8 +60,12 @@ TEST_F(TelasExportacaoTest, TheDailyFileButtonsOpenTheirScreensAndTheFiscalBookF
     const QList<MendroBtnMenu *> b = menu.botoes();
     prompter->esperarMensagemContendo(QStringLiteral("ainda não está disponível"));
     b[7]->click();
-    const std::pair<int, const char *> telas[] = {
-        {6, "frmExportarArquivoTabrano"}, {8, "FRMEXPORTARARQUIVOPELMONT"}, {9, "FRMEXPORTARARQUIVOFINALIZADORES"}};
+    // the micro-terminal downloads choose among the stores the manager may register terminals in
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (1, 'Loja Demo') MATCHING (LOJ_CODIGO)"));
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0) MATCHING (USU_NOME)"));
+    executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', 'frmCadPdv', '2')"));
+    const std::pair<int, const char *> telas[] = {{6, "frmExportarArquivoTabrano"}, {8, "FRMEXPORTARARQUIVOPELMONT"},
+                                                  {9, "FRMEXPORTARARQUIVOFINALIZADORES"}, {10, "frmTaImpR60MA"}, {11, "frmTaImpR60D"}};
     for (const auto &[indice, nome] : telas) {
         bool aberta = false;
         aoAbrirModal(QString::fromLatin1(nome), [&aberta](QWidget *w) {
@@ -89,7 +94,7 @@ TEST_F(TelasExportacaoTest, AScreenClosedReturnsToTheMenu)
     menu.botoes()[0]->click();
     EXPECT_TRUE(aberta);
     EXPECT_TRUE(menu.isVisible());
-    EXPECT_EQ(menu.botoes().size(), 10);
+    EXPECT_EQ(menu.botoes().size(), 12);
 }
 
 TEST_F(TelasExportacaoTest, TheThreeMovementScreensShareOneAccessRight)

@@ -8,6 +8,7 @@
 #include "exports/diarios/ui/TfrmExportarArquivoTabrano.h"
 #include "exports/ui/TelaExportacao.h"
 #include "fiscal/taxfiles/ui/TfrmGerarArqMag.h"
+#include "fiscal/taxfiles/ui/TfrmTaImpR60.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
@@ -48,6 +49,9 @@ TfrmMenuExportarArquivo::TfrmMenuExportarArquivo(QWidget *parent) : TMenuPadrao(
          }},
         {9, "btnExportarPelmont", QStringLiteral("KVT"), [] { TfrmExportarArquivoPelmont::ExibirForm(); }},
         {10, "btnDadoFinaVend", QStringLiteral("Dados de Finalizadores de Venda"), [] { TfrmExportarArquivoFinalizadores::ExibirForm(); }},
+        // the fiscal totals a micro terminal keeps, downloaded through its serial port
+        {11, "btnDescarregarR60MA", QStringLiteral("Descarregar R60M/A"), [] { TfrmTaImpR60MA::ExibirForm(); }},
+        {12, "btnDescarregarR60D", QStringLiteral("Descarregar R60D"), [] { TfrmTaImpR60D::ExibirForm(); }},
     };
     for (const Botao &b : botoes) {
         MendroBtnMenu *btn = adicionarBotao(b.numero, b.legenda, b.acao);
