@@ -54,7 +54,7 @@ TEST_F(MenuConfiguracaoTest, ButtonsInNumberOrderAndReplacedByNumber)
     QStringList vistos;
     for (const MendroBtnMenu *b : m.botoes())
         vistos << b->hint() + QLatin1Char(' ') + b->text();
-    EXPECT_EQ(vistos, (QStringList{QStringLiteral("4 Grupos de produtos"), QStringLiteral("5 Produtos")}));
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("04 - Grupos de produtos Grupos de produtos"), QStringLiteral("05 - Produtos Produtos")}));
     m.findChild<MendroBtnMenu *>(QStringLiteral("btnCadGrupoProduto"))->click();
     EXPECT_EQ(aberto, 4);
 }
@@ -126,9 +126,11 @@ TEST_F(MenuConfiguracaoTest, ButtonsWithoutTheirScreenTellTheOperator)
     QStringList vistos;
     for (const MendroBtnMenu *b : m.botoes())
         vistos << b->hint() + QLatin1Char(' ') + b->text();
-    EXPECT_EQ(vistos, (QStringList{QStringLiteral("14 Taxas de entrega"), QStringLiteral("15 Região para Taxa de entrega"),
-                                   QStringLiteral("16 Tempo da Venda Delivery"), QStringLiteral("18 Convênio"), QStringLiteral("19 Clientes"),
-                                   QStringLiteral("25 Desconto"), QStringLiteral("28 Localidade")}));
+    QStringList esperados;
+    for (const auto &[n, t] : {std::pair{14, "Taxas de entrega"}, {15, "Região para Taxa de entrega"}, {16, "Tempo da Venda Delivery"},
+                               {18, "Convênio"}, {19, "Clientes"}, {25, "Desconto"}, {28, "Localidade"}})
+        esperados << QStringLiteral("%1 - %2 %2").arg(n).arg(QString::fromUtf8(t));
+    EXPECT_EQ(vistos, esperados);
     struct Caso
     {
         const char *botao;

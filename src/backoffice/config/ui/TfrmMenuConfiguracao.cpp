@@ -15,7 +15,7 @@
 namespace {
 
 // The homologated version's menu: the buttons it keeps, by their number in the full menu, with
-// their number and hint there (empty: the caption as it is).
+// their number and hint there (none: the number and the caption).
 struct Homologado
 {
     int numero;
@@ -66,8 +66,8 @@ TfrmMenuConfiguracao::TfrmMenuConfiguracao(QWidget *parent)
         auto abrir = b.abrir;
         auto legenda = MenuConfiguracao::legendaAtual(b.numero);
         MendroBtnMenu *btn = adicionarBotao(numero, legenda ? legenda() : b.legenda, {});
-        if (dica)
-            btn->setHint(QString::fromUtf8(dica));
+        // the hint: the two-digit number the digits navigate by, " - " and the text
+        btn->setHint(dica ? QString::fromUtf8(dica) : QStringLiteral("%1 - %2").arg(numero, 2, 10, QLatin1Char('0')).arg(b.legenda));
         if (b.habilitado) {
             habilitados->emplace_back(btn, b.habilitado);
             btn->setEnabled(b.habilitado());
