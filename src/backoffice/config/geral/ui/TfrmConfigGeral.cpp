@@ -143,7 +143,7 @@ void TfrmConfigGeral::montarPaginas()
         area->setWidgetResizable(true);
         auto *conteudo = new QWidget(area);
         auto *v = new QVBoxLayout(conteudo);
-        auto *titulo = new QLabel(p.titulo, conteudo);
+        auto *titulo = new QLabel(ConfigGeral::tituloPagina(p), conteudo);
         QFont f = titulo->font();
         f.setBold(true);
         f.setPointSizeF(f.pointSizeF() * 1.3);
@@ -160,7 +160,7 @@ void TfrmConfigGeral::montarPaginas()
             QFormLayout *externo = barra < 0 ? nullptr : grupo(nome.left(barra));
             if (externo)
                 dono = externo->parentWidget();
-            auto *box = new QGroupBox(barra < 0 ? nome : nome.mid(barra + 1), dono);
+            auto *box = new QGroupBox(ConfigGeral::legendaGrupo(p.objeto, barra < 0 ? nome : nome.mid(barra + 1)), dono);
             auto *f = new QFormLayout(box);
             grupos.insert(nome, f);
             m_grupos.insert(p.objeto + QLatin1Char('/') + nome, box);
