@@ -114,11 +114,16 @@ TEST_F(ConfigGeralComplementosTeste, ComunicadorRecusadoNadaGrava)
         const char *porta;
         const char *mensagem; // null: accepted
         const char *controle;
+        bool sincronismo = false;
+        const char *usuario = "OUTRO", *senha = "segredo";
     } casos[] = {
         {"no server chosen", true, 0, "", "Selecione o Servidor WEB / Comunicador Mendro.", "cbxServidor"},
         {"server 999 with a port out of range", true, 999, "70000", "Porta do comunicador inválida.", "edtPortComu"},
         {"server 999 with a port that is no number", true, 999, "80; DROP", "Porta do comunicador inválida.", "edtPortComu"},
         {"a store without any server chooses none", false, 0, "", nullptr, nullptr},
+        // a store synchronised with the head office logs in to it
+        {"synchronised without a user", true, 1, "", "Digite o usuário para o COMUNICADOR.", "edtUsuarioComunicador", true, " ", "segredo"},
+        {"synchronised without a password", true, 1, "", "Digite a senha do usuário para o COMUNICADOR.", "edtSenhaComunicador", true, "OUTRO", ""},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nome);
@@ -130,8 +135,11 @@ TEST_F(ConfigGeralComplementosTeste, ComunicadorRecusadoNadaGrava)
         cg::Comunicador c = e.comunicador();
         c.servidor = k.servidor;
         c.porta = QString::fromLatin1(k.porta);
-        c.usuario = QStringLiteral("OUTRO");
+        c.usuario = QString::fromLatin1(k.usuario);
+        c.senha = QString::fromLatin1(k.senha);
         e.definirComunicador(c);
+        cg::Contexto ctx = gerente();
+        ctx.sincronismo = k.sincronismo;
         const QString antes = texto("SELECT COALESCE(LOJ_COM_USUARIO, '') FROM CADLOJA WHERE LOJ_CODIGO = 1");
         if (!k.mensagem) {
             EXPECT_TRUE(gravarConfirmando(e).gravado());
@@ -139,7 +147,7 @@ TEST_F(ConfigGeralComplementosTeste, ComunicadorRecusadoNadaGrava)
             continue;
         }
         prompter->esperarMensagem(QString::fromUtf8(k.mensagem));
-        const cg::ResultadoGravacao r = cg::Gravar(e, gerente());
+        const cg::ResultadoGravacao r = cg::Gravar(e, ctx);
         EXPECT_EQ(r.estado, cg::ResultadoGravacao::Estado::Recusado);
         EXPECT_EQ(r.pagina, QStringLiteral("pgComunicador"));
         EXPECT_EQ(r.controle, QString::fromLatin1(k.controle));
