@@ -219,7 +219,7 @@ QStringList sped()
                         "+ COALESCE(V.VEN_VLRDESCTOITEMAUTO, 0) AS VEN_VLRDESCTO ")
              + nota + periodo + QStringLiteral("AND V.VEN_SITUACAO IN ('C', 'F') ORDER BY 1, 2")
       << QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, VI.VIT_NUMLANCTO, VI.PRO_CODIGO, VI.VIT_QTDE, P.PRO_UNIDADE, "
-                        "VI.VIT_VLRUNIT * VI.VIT_QTDE AS VIT_SUBTOTAL, ")
+                        "COALESCE(VI.VIT_SUBTOTAL, VI.VIT_VLRUNIT * VI.VIT_QTDE) AS VIT_SUBTOTAL, ")
              + analiticas + QLatin1Char(' ') + nota + item + periodo + itemValido
              + QStringLiteral("AND V.VEN_SITUACAO IN ('C', 'F') AND COALESCE(VI.VIT_CANCELADO, 'N') <> 'S' ORDER BY 1, 2, 3")
       << QStringLiteral("SELECT E.ECF_NUMSERIE, E.ECF_ECF, MO.ECF_DESCRICAOMODELO FROM CADECF E "
@@ -298,7 +298,7 @@ QStringList livroFiscal()
                         "AND C.VEN_CONTROLE = V.VEN_CONTROLE) AS INF_CODIGO ")
              + nfeVenda + QStringLiteral("ORDER BY 1, V.CAI_DATA, N.CLI_CODIGO, CAST(N.VNE_NUMERO AS VARCHAR(12))")
       << QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, N.VNE_TIPONF, NI.ITE_CODIGO, I.PRO_CODIGO, E.ITE_UNIDADE, "
-                        "P.PRO_UNIDADE, RE.ITE_NCM, R.PRO_NCM, I.VIT_QTDE, I.VIT_VLRUNIT, NI.OCS_CODIGO, NI.ICM_CST, "
+                        "P.PRO_UNIDADE, RE.ITE_NCM, R.PRO_NCM, I.VIT_QTDE, I.VIT_VLRUNIT, I.VIT_SUBTOTAL, NI.OCS_CODIGO, NI.ICM_CST, "
                         "NI.CFO_CODIGO, NI.VIN_BCICMS, NI.VIN_ALIQICMS, NI.VIN_VLRICMS, NI.VIN_BCICMSST, "
                         "NI.VIN_ALIQICMSST, NI.VIN_VLRICMSST, NI.IPI_CST, NI.VIN_BCIPI, NI.VIN_ALIQIPI, NI.VIN_VLRIPI ")
              + nfeVenda.left(nfeVenda.indexOf(QStringLiteral("WHERE")))
@@ -323,7 +323,7 @@ QStringList livroFiscal()
              + caixaFechado
              + QStringLiteral("WHERE M.LOJ_CODIGO = :L AND M.CAI_DATA BETWEEN :I AND :F AND V.VEN_SITUACAO IN ('C', 'F') "
                               "ORDER BY V.CAI_DATA, V.VEN_CONTROLE")
-      << QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, I.VIT_NUMLANCTO, I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, "
+      << QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, I.VIT_NUMLANCTO, I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, I.VIT_SUBTOTAL, "
                         "I.VIT_ALIQUOTA, R.PRO_CST, CASE WHEN COALESCE(V.VEN_TIPOVENDA, 0) <> 5 THEN '5929' "
                         "ELSE R.PRO_CFOP END AS PRO_CFOP, P.PRO_UNIDADE, COALESCE(I.VIT_VLRDESCTOAUTO, 0) "
                         "+ COALESCE(I.VIT_VLRDESCTO, 0) AS VALOR_DESCONTOITEM FROM VENDAMANUAL M "

@@ -268,7 +268,8 @@ private:
         return m_versao >= 5 ? QStringLiteral("2") : QStringLiteral("0");
     }
 
-    // -- the paper consumer invoices: by day (profile B) or by note (profile A)
+    // -- the paper consumer invoices: by day (profile B) or by note (profile A); an item is worth
+    // the value stored with it (quantity times price only for a row stored without one)
     bool lerManuais()
     {
         const QString nota = QStringLiteral(
@@ -294,7 +295,7 @@ private:
                                  + QStringLiteral("AND V.VEN_SITUACAO = 'C' ORDER BY 1, 2, 3, 4"),
                              m_p, m_canceladas)
                 && Consultar(QStringLiteral("SELECT V.CAI_DATA, VN.VMA_SERIE, VN.VMA_SUBSERIE, ") + analiticas
-                                 + QStringLiteral(", VI.PRO_CODIGO, P.PRO_UNIDADE, VI.VIT_QTDE, VI.VIT_QTDE * VI.VIT_VLRUNIT AS VIT_SUBTOTAL ")
+                                 + QStringLiteral(", VI.PRO_CODIGO, P.PRO_UNIDADE, VI.VIT_QTDE, COALESCE(VI.VIT_SUBTOTAL, VI.VIT_QTDE * VI.VIT_VLRUNIT) AS VIT_SUBTOTAL ")
                                  + nota + item + periodo + itemValido
                                  + QStringLiteral("AND V.VEN_SITUACAO IN ('C', 'F') AND COALESCE(VI.VIT_CANCELADO, 'N') <> 'S' "
                                                   "ORDER BY 1, 2, 3, 4, 5, 6, 7"),
@@ -306,7 +307,7 @@ private:
                                  + nota + periodo + QStringLiteral("AND V.VEN_SITUACAO IN ('C', 'F') ORDER BY 1, 2"),
                              m_p, m_notas)
                 && Consultar(QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, VI.VIT_NUMLANCTO, VI.PRO_CODIGO, VI.VIT_QTDE, P.PRO_UNIDADE, "
-                                            "VI.VIT_VLRUNIT * VI.VIT_QTDE AS VIT_SUBTOTAL, ")
+                                            "COALESCE(VI.VIT_SUBTOTAL, VI.VIT_VLRUNIT * VI.VIT_QTDE) AS VIT_SUBTOTAL, ")
                                  + analiticas + QLatin1Char(' ') + nota + item + periodo + itemValido
                                  + QStringLiteral("AND V.VEN_SITUACAO IN ('C', 'F') AND COALESCE(VI.VIT_CANCELADO, 'N') <> 'S' "
                                                   "ORDER BY 1, 2, 3"),
