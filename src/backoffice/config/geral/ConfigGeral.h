@@ -139,8 +139,18 @@ struct No
     QString objeto;
 };
 const std::vector<No> &arvore();
-// The nodes whose page (or a child's page) is registered, in tree order.
+// The nodes whose page (or a child's page) is registered, in tree order; the homologated version
+// of the fiscal software keeps only the nodes of its pages.
 std::vector<No> arvoreVisivel();
+
+// The homologated version of the fiscal software (the fiscal settings' homologation switch): its
+// screen offers fewer pages, and the fields of the pages it keeps that it does not offer are
+// hidden and locked (registered pages apply it to their fields).
+bool homologacao();
+// Captions the homologated version gives: the first general page "Geral", the fiscal footer
+// "Rodapé de cupom fiscal"; any other the same.
+QString tituloPagina(const Pagina &p);
+QString legendaGrupo(const QString &pagina, const QString &grupo);
 
 // A product combination rule of the store (CONFIGREGRACOMB), with what the list shows of its product.
 struct RegraCombinacao

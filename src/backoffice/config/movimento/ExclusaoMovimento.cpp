@@ -122,6 +122,36 @@ QStringList ComandosDoDia(const QSet<QString> &colunas)
     return l;
 }
 
+// The stock and staff documents dated up to the date on days the store had no cash day at all
+// (a receipt or a count on a closed day of the store): nothing keeps them, and the per-day run
+// never meets their date. Parameters :LOJ and :ATE.
+QStringList ComandosSemCaixa(const QSet<QString> &colunas)
+{
+    QStringList l;
+    const QString semCaixa = QStringLiteral("NOT EXISTS (SELECT 1 FROM CAIXASITUACAO C WHERE C.LOJ_CODIGO = %1.LOJ_CODIGO "
+                                            "AND C.CAI_DATA = %1.%2)");
+    for (const Documento &d : Documentos) {
+        const QString itens = QLatin1String(d.itens);
+        if (!d.documento) {
+            if (Tem(colunas, itens, QLatin1String(d.data)))
+                l << QStringLiteral("DELETE FROM %1 E WHERE E.LOJ_CODIGO = :LOJ AND E.%2 <= :ATE AND %3")
+                         .arg(itens, QLatin1String(d.data), semCaixa.arg(QStringLiteral("E"), QLatin1String(d.data)));
+            continue;
+        }
+        const QString doc = QLatin1String(d.documento);
+        if (!Tem(colunas, doc, QLatin1String(d.data)) || !colunas.contains(itens + QStringLiteral(".LOJ_CODIGO")))
+            continue;
+        QStringList junta;
+        for (const QString &k : QString::fromLatin1(d.chave).split(QLatin1Char(',')))
+            junta << QStringLiteral("D.%1 = E.%1").arg(k);
+        l << QStringLiteral("DELETE FROM %1 E WHERE E.LOJ_CODIGO = :LOJ AND EXISTS (SELECT 1 FROM %2 D WHERE D.LOJ_CODIGO = "
+                            "E.LOJ_CODIGO AND %3 AND D.%4 <= :ATE AND %5)")
+                 .arg(itens, doc, junta.join(QStringLiteral(" AND ")), QLatin1String(d.data),
+                      semCaixa.arg(QStringLiteral("D"), QLatin1String(d.data)));
+    }
+    return l;
+}
+
 } // namespace
 
 qint64 Resultado::totalLinhas() const
@@ -189,6 +219,15 @@ Resultado Excluir(TMDCore &md, int loja, const QDate &ate)
             PontoQueda::Marcar("exclusao-movimento-dia");
             tr->commit();
             r.excluidos << d;
+        }
+        // The documents of days without a cash day, in one transaction of their own.
+        {
+            auto tr = att->startTransaction();
+            for (const QString &sql : ComandosSemCaixa(colunas)) {
+                sqlAtual = sql;
+                r.linhasSemCaixa += att->execute(*tr, sql, {{"LOJ", loja}, {"ATE", ate}});
+            }
+            tr->commit();
         }
         // Finished accounts whose sales and payments are all gone.
         if (Tem(colunas, QStringLiteral("VENDACLIENTE"), QStringLiteral("VCL_SITUACAO")) && !r.excluidos.isEmpty()) {
