@@ -39,14 +39,15 @@ TEST_F(TelasExportacaoTest, MenuHasThirteenNumberedButtonsInThreeColumns)
                            "13 - Descarregar R60D"};
     auto *grade = qobject_cast<QGridLayout *>(b[0]->parentWidget()->layout());
     ASSERT_NE(grade, nullptr);
+    // thirteen buttons in three columns: five a column, filled down first
     for (int i = 0; i < 13; ++i) {
         EXPECT_EQ(b[i]->objectName(), QString::fromLatin1(nomes[i]));
         EXPECT_EQ(b[i]->hint(), QString::fromUtf8(dicas[i]));
         EXPECT_TRUE(b[i]->isEnabled());
         int linha = 0, coluna = 0, a = 0, l = 0;
         grade->getItemPosition(grade->indexOf(b[i]), &linha, &coluna, &a, &l);
-        EXPECT_EQ(coluna, i / 4) << nomes[i];
-        EXPECT_EQ(linha, i % 4) << nomes[i];
+        EXPECT_EQ(coluna, i / 5) << nomes[i];
+        EXPECT_EQ(linha, i % 5) << nomes[i];
     }
     menu.show();
     for (const auto &[digitos, nome] : {std::pair{"05", "btnCadProdutos"}, std::pair{"10", "btnDadoFinaVend"}}) {
