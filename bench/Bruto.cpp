@@ -1088,32 +1088,95 @@ int Bruto::ticketsProducao(int venda, int pdv)
     return int(seqs.size());
 }
 
+namespace {
+
+// The days a movement file's day read gives, as the program binds them: :D0, :D1, ...
+struct Dias
+{
+    QString lista;
+    std::vector<std::pair<QString, QVariant>> valores;
+};
+
+// The statement with its day lists written out, and the parameters it binds.
+QString comDias(const QString &sql, const Dias &caixa, const Dias &fiscais, std::vector<std::pair<QString, QVariant>> &parametros)
+{
+    const bool fiscal = sql.contains(QLatin1String("{DIASZ}"));
+    const Dias &dias = fiscal ? fiscais : caixa;
+    parametros.insert(parametros.end(), dias.valores.begin(), dias.valores.end());
+    return QString(sql).replace(fiscal ? QLatin1String("{DIASZ}") : QLatin1String("{DIAS}"), dias.lista);
+}
+
+} // namespace
+
+// The file's statements as run: the movement file's day lists read first (on `t`) and written
+// into the statements that take them.
+std::vector<std::pair<QString, std::vector<std::pair<QString, QVariant>>>> Bruto::leiturasDoArquivo(Arquivo tipo, const QDate &inicio,
+                                                                                                   const QDate &fim, ITransaction *t,
+                                                                                                   QByteArray *texto, int &linhas)
+{
+    const QDate hoje = QDate::currentDate();
+    const std::vector<std::pair<QString, QVariant>> periodo{
+        {QStringLiteral("L"), 1}, {QStringLiteral("LOJ"), 1}, {QStringLiteral("I"), inicio}, {QStringLiteral("F"), fim},
+        {QStringLiteral("R"), QDate(inicio.year(), inicio.month(), 1)}, {QStringLiteral("ZDE"), hoje.addDays(-3600)},
+        {QStringLiteral("ZATE"), hoje.addDays(360)}};
+    const bool barras = tipo == Arquivo::Sped || tipo == Arquivo::LivroFiscal;
+    std::vector<std::pair<QString, std::vector<std::pair<QString, QVariant>>>> saida;
+    const QStringList &sqls = LeiturasBrutas::leituras(tipo);
+    Dias dias[2];
+    for (qsizetype k = 0; k < sqls.size(); ++k) {
+        if (tipo != Arquivo::Movimento) {
+            saida.push_back({sqls[k], periodo});
+            continue;
+        }
+        if (k < 2) {
+            // the pending days of the openings, then of the reductions
+            Impl::Preparada &p = d->preparada(sqls[k]);
+            Impl::vincular(p, periodo);
+            Instrucao &i = *p.instrucao;
+            IResultSet *rs = i.s->openCursor(&d->st, t, i.in.meta(), i.in.dados(), i.out.meta(), 0);
+            QStringList marcas;
+            while (rs->fetchNext(&d->st, i.out.dados()) == IStatus::RESULT_OK) {
+                ++linhas;
+                if (texto)
+                    i.out.linha(*texto, barras);
+                const QString nome = QStringLiteral("D%1").arg(marcas.size());
+                marcas << QLatin1Char(':') + nome;
+                dias[k].valores.push_back({nome, QDate::fromString(QString::fromLatin1(i.out.valorTexto(0)), QStringLiteral("ddMMyyyy"))});
+            }
+            rs->close(&d->st);
+            dias[k].lista = marcas.join(QStringLiteral(", "));
+            continue;
+        }
+        std::vector<std::pair<QString, QVariant>> parametros = periodo;
+        const QString sql = comDias(sqls[k], dias[0], dias[1], parametros);
+        saida.push_back({sql, std::move(parametros)});
+    }
+    return saida;
+}
+
 int Bruto::arquivoLegal(Arquivo tipo, const QDate &inicio, const QDate &fim, const QString &arquivo)
 {
-    const std::vector<std::pair<QString, QVariant>> periodo{{QStringLiteral("L"), 1}, {QStringLiteral("I"), inicio},
-                                                            {QStringLiteral("F"), fim},
-                                                            {QStringLiteral("R"), QDate(inicio.year(), inicio.month(), 1)}};
     const bool barras = tipo == Arquivo::Sped || tipo == Arquivo::LivroFiscal;
     QByteArray texto;
-    ITransaction *t = nullptr;
+    ITransaction *t = d->iniciar();
     int linhas = 0;
-    for (const QString &sql : LeiturasBrutas::leituras(tipo)) {
+    for (const auto &[sql, parametros] : leiturasDoArquivo(tipo, inicio, fim, t, &texto, linhas)) {
         Impl::Preparada &p = d->preparada(sql);
-        Impl::vincular(p, periodo);
-        if (!t)
-            t = d->iniciar();
+        Impl::vincular(p, parametros);
         linhas += p.instrucao->ler(d->st, t, -1, &texto, barras);
     }
-    if (t)
-        t->commit(&d->st);
+    t->commit(&d->st);
     gravarArquivo(arquivo, texto);
     return linhas;
 }
 
-void Bruto::prepararArquivo(Arquivo tipo)
+void Bruto::prepararArquivo(Arquivo tipo, const QDate &inicio, const QDate &fim)
 {
-    for (const QString &sql : LeiturasBrutas::leituras(tipo))
-        (void)d->preparada(sql);
+    ITransaction *t = d->iniciar();
+    int linhas = 0;
+    for (const auto &leitura : leiturasDoArquivo(tipo, inicio, fim, t, nullptr, linhas))
+        (void)d->preparada(leitura.first);
+    t->commit(&d->st);
 }
 
 int Bruto::partida(const QString &arquivo)
