@@ -389,6 +389,32 @@ TEST_F(PaginasIntegracaoTeste, RegrasEntreAsChaves)
     EXPECT_EQ(e.valor(QStringLiteral("CFG_NFCEAMBIENTE")), QStringLiteral("1"));
 }
 
+// The counter sale's import of online orders: the box shows whether a terminal is set, opens the
+// terminal's code, and unchecked empties it; the box itself is stored nowhere.
+TEST_F(PaginasIntegracaoTeste, ImportacaoDosPedidosOnlinePelaVendaBalcao)
+{
+    const cg::Campo *pdv = cg::campo(QStringLiteral("edtZfdPdv"));
+    ASSERT_TRUE(pdv && pdv->habilitado);
+    for (const auto &[terminal, marcado] : {std::pair{"", false}, std::pair{"3", true}}) {
+        SCOPED_TRACE(terminal);
+        cg::Edicao e = carregada();
+        e.definir(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), QString::fromLatin1(terminal));
+        cg::aoCarregar(e);
+        EXPECT_EQ(e.marcado(QStringLiteral("TELA.ZFDPDV")), marcado);
+        EXPECT_EQ(pdv->habilitado(e), marcado);
+    }
+    cg::Edicao e = carregada();
+    e.definir(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), QStringLiteral("3"));
+    ASSERT_TRUE(gravarConfirmando(e).gravado());
+    e = carregada();
+    cg::aoCarregar(e);
+    e.definir(QStringLiteral("TELA.ZFDPDV"), QStringLiteral("N"));
+    EXPECT_TRUE(e.valor(QStringLiteral("CFG_ZFDPDVIMPOBALCAO")).isEmpty());
+    ASSERT_TRUE(gravarConfirmando(e).gravado());
+    EXPECT_TRUE(armazenado(QStringLiteral("CFG_ZFDPDVIMPOBALCAO")).isEmpty());
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CONFIGGERAL WHERE UPPER(CFG_HABILITACAO) LIKE 'TELA.%'")).asInteger(), 0);
+}
+
 TEST_F(PaginasIntegracaoTeste, CertificadoLidoDoArquivoESenhaGuardadaCifrada)
 {
     cg::DadosCertificado d;
