@@ -413,6 +413,24 @@ TEST_F(PaginasIntegracaoTeste, ImportacaoDosPedidosOnlinePelaVendaBalcao)
     ASSERT_TRUE(gravarConfirmando(e).gravado());
     EXPECT_TRUE(armazenado(QStringLiteral("CFG_ZFDPDVIMPOBALCAO")).isEmpty());
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CONFIGGERAL WHERE UPPER(CFG_HABILITACAO) LIKE 'TELA.%'")).asInteger(), 0);
+
+    // A settings file never carries the box; one that names a terminal checks it on import.
+    cg::Edicao comTerminal = carregada();
+    comTerminal.definir(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), QStringLiteral("4"));
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("config.ini"));
+    QString erro;
+    ASSERT_TRUE(cg::Exportar(comTerminal, arquivo, erro)) << erro.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().toUpper().contains("TELA."));
+    e = carregada();
+    cg::aoCarregar(e);
+    ASSERT_FALSE(e.marcado(QStringLiteral("TELA.ZFDPDV")));
+    ASSERT_TRUE(cg::Importar(e, arquivo, erro)) << erro.toStdString();
+    EXPECT_EQ(e.valor(QStringLiteral("CFG_ZFDPDVIMPOBALCAO")), QStringLiteral("4"));
+    EXPECT_TRUE(e.marcado(QStringLiteral("TELA.ZFDPDV")));
+    EXPECT_TRUE(pdv->habilitado(e));
 }
 
 TEST_F(PaginasIntegracaoTeste, CertificadoLidoDoArquivoESenhaGuardadaCifrada)

@@ -851,9 +851,13 @@ Pagina zuntFood()
     p.aoCarregar = [](Edicao &e) {
         e.definir(QStringLiteral("TELA.ZFDPDV"), v(e, "CFG_ZFDPDVIMPOBALCAO").isEmpty() ? QStringLiteral("N") : QStringLiteral("S"));
     };
+    // a terminal that arrives from elsewhere (an imported settings file) checks the box
     p.aoMudar = [](Edicao &e, const QString &chave) {
-        if (chave.trimmed().toUpper() == QLatin1String("TELA.ZFDPDV") && !e.marcado(QStringLiteral("TELA.ZFDPDV")))
+        const QString k = chave.trimmed().toUpper();
+        if (k == QLatin1String("TELA.ZFDPDV") && !e.marcado(QStringLiteral("TELA.ZFDPDV")))
             e.definir(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), QString());
+        else if (k == QLatin1String("CFG_ZFDPDVIMPOBALCAO") && !v(e, "CFG_ZFDPDVIMPOBALCAO").isEmpty())
+            e.definir(QStringLiteral("TELA.ZFDPDV"), QStringLiteral("S"));
     };
     return p;
 }
