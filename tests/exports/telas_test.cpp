@@ -9,6 +9,7 @@
 #include "exports/ui/TfrmMenuExportarArquivo.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "support/Apoio.h"
+#include "support/Arquivos.h"
 #include "support/Modal.h"
 
 #include <QApplication>
@@ -24,27 +25,29 @@ using Apoio::dma;
 
 using TelasExportacaoTest = MovimentoFixture;
 
-TEST_F(TelasExportacaoTest, MenuHasTwelveNumberedButtonsInThreeColumns)
+TEST_F(TelasExportacaoTest, MenuHasThirteenNumberedButtonsInThreeColumns)
 {
     TfrmMenuExportarArquivo menu;
     const QList<MendroBtnMenu *> b = menu.botoes();
-    ASSERT_EQ(b.size(), 12);
-    const char *nomes[] = {"btnConfigGeral", "btnCadLoja", "btnCadPdv", "btnCadGrupoProduto", "btnCadProdutos",
-                           "btnCadObs", "btnConfigGrupoProduto", "btnConfigProduto", "btnExportarPelmont", "btnDadoFinaVend",
+    ASSERT_EQ(b.size(), 13);
+    const char *nomes[] = {"btnConfigGeral", "btnCadLoja", "btnCadPdv", "btnCadGrupoProduto", "btnCadProdutos", "btnCadObs",
+                           "btnConfigGrupoProduto", "btnConfigProduto", "btnExportarPelmont", "btnDadoFinaVend", "btnExpProdTa",
                            "btnDescarregarR60MA", "btnDescarregarR60D"};
     const char *dicas[] = {"01 - Geral", "02 - Itens da Venda Mesa", "03 - Livro Fiscal Eletrônico", "04 - Sistema Benner",
                            "05 - Balança Toledo MGV", "06 - Vendas Paraguai", "07 - Tabrano", "08 - Ato Cotepe 35/2005", "09 - KVT",
-                           "10 - Dados de Finalizadores de Venda", "11 - Descarregar R60M/A", "12 - Descarregar R60D"};
+                           "10 - Dados de Finalizadores de Venda", "11 - Produtos para TA", "12 - Descarregar R60M/A",
+                           "13 - Descarregar R60D"};
     auto *grade = qobject_cast<QGridLayout *>(b[0]->parentWidget()->layout());
     ASSERT_NE(grade, nullptr);
-    for (int i = 0; i < 12; ++i) {
+    // numbered down each column: five rows fill three columns
+    for (int i = 0; i < 13; ++i) {
         EXPECT_EQ(b[i]->objectName(), QString::fromLatin1(nomes[i]));
         EXPECT_EQ(b[i]->hint(), QString::fromUtf8(dicas[i]));
         EXPECT_TRUE(b[i]->isEnabled());
         int linha = 0, coluna = 0, a = 0, l = 0;
         grade->getItemPosition(grade->indexOf(b[i]), &linha, &coluna, &a, &l);
-        EXPECT_EQ(coluna, i / 4) << nomes[i];
-        EXPECT_EQ(linha, i % 4) << nomes[i];
+        EXPECT_EQ(coluna, i / 5) << nomes[i];
+        EXPECT_EQ(linha, i % 5) << nomes[i];
     }
     menu.show();
     for (const auto &[digitos, nome] : {std::pair{"05", "btnCadProdutos"}, std::pair{"10", "btnDadoFinaVend"}}) {
@@ -60,12 +63,16 @@ TEST_F(TelasExportacaoTest, TheDailyFileButtonsOpenTheirScreensAndTheFiscalBookF
     const QList<MendroBtnMenu *> b = menu.botoes();
     prompter->esperarMensagemContendo(QStringLiteral("ainda não está disponível"));
     b[7]->click();
+    // The stand-alone terminal's screen takes the current store as it opens; this fixture's user
+    // is offered no store.
+    prompter->permitirMensagem(QStringLiteral("Selecione uma loja."));
     // the micro-terminal downloads choose among the stores the manager may register terminals in
     executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (1, 'Loja Demo') MATCHING (LOJ_CODIGO)"));
     executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0) MATCHING (USU_NOME)"));
     executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', 'frmCadPdv', '2')"));
     const std::pair<int, const char *> telas[] = {{6, "frmExportarArquivoTabrano"}, {8, "FRMEXPORTARARQUIVOPELMONT"},
-                                                  {9, "FRMEXPORTARARQUIVOFINALIZADORES"}, {10, "frmTaImpR60MA"}, {11, "frmTaImpR60D"}};
+                                                  {9, "FRMEXPORTARARQUIVOFINALIZADORES"}, {10, "frmExpProdTa"},
+                                                  {11, "frmTaImpR60MA"}, {12, "frmTaImpR60D"}};
     for (const auto &[indice, nome] : telas) {
         bool aberta = false;
         aoAbrirModal(QString::fromLatin1(nome), [&aberta](QWidget *w) {
@@ -94,7 +101,7 @@ TEST_F(TelasExportacaoTest, AScreenClosedReturnsToTheMenu)
     menu.botoes()[0]->click();
     EXPECT_TRUE(aberta);
     EXPECT_TRUE(menu.isVisible());
-    EXPECT_EQ(menu.botoes().size(), 12);
+    EXPECT_EQ(menu.botoes().size(), 13);
 }
 
 TEST_F(TelasExportacaoTest, TheThreeMovementScreensShareOneAccessRight)
@@ -142,9 +149,11 @@ TEST_F(TelasExportacaoTest, NoWritesNothingAndYesWritesTheMovementOfTheChosenPer
 {
     TfrmExportarArquivo tela;
     const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("Mendro.txt"));
+    const PastaAtual atual(pasta.path());
+    ASSERT_TRUE(atual.pronta);
     tela.dedInicial->setText(dma(d1()));
     tela.dedFinal->setText(dma(d1()));
-    tela.edtArquivo->setText(arquivo);
+    tela.edtArquivo->setText(QStringLiteral("Mendro.txt"));
     prompter->responder(false, QStringLiteral("Confirma geração?"));
     tela.btnConfirmarClick();
     EXPECT_FALSE(QFile::exists(arquivo));
@@ -216,10 +225,11 @@ TEST_F(TelasExportacaoTest, FiscalBookCorrectsTheReductionsOutsideHomologationOn
 {
     GanchosExportacao &g = GanchosExportacao::instancia();
     TfrmExportarLFE tela;
-    const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("lfe.txt"));
+    const PastaAtual atual(pasta.path());
+    ASSERT_TRUE(atual.pronta);
     tela.dedInicial->setText(dma(d1()));
     tela.dedFinal->setText(dma(d2()));
-    tela.edtArquivo->setText(arquivo);
+    tela.edtArquivo->setText(QStringLiteral("lfe.txt"));
     // no writer in this build: the operator is told
     prompter->responder(true, QStringLiteral("Confirma geração?"));
     prompter->esperarMensagem(MenuOperacional::Indisponivel(QStringLiteral("Exportar dados para Livro Fiscal Eletrônico")));
@@ -244,7 +254,7 @@ TEST_F(TelasExportacaoTest, FiscalBookCorrectsTheReductionsOutsideHomologationOn
     prompter->responder(true, QStringLiteral("Confirma geração?"));
     prompter->responder(true);
     tela.btnConfirmarClick();
-    EXPECT_EQ(chamadas.last(), QStringLiteral("livro 1 10/03/2026 11/03/2026 ") + arquivo);
+    EXPECT_EQ(chamadas.last(), QStringLiteral("livro 1 10/03/2026 11/03/2026 lfe.txt"));
     // in homologation the correction is skipped
     chamadas.clear();
     MDConfigFiscal(md).gb_SISTHMLG = true;
@@ -275,7 +285,9 @@ TEST_F(TelasExportacaoTest, ScaleScreenSwitchesTheFileNameAndAuditsEveryConfirme
 
     // nothing marked for the scale: told, no file, and still the audit row
     tela.rbInfoNutr->click();
-    tela.edtArquivo->setText(QDir(pasta.path()).filePath(QStringLiteral("INFNUTRI.TXT")));
+    const PastaAtual atual(pasta.path());
+    ASSERT_TRUE(atual.pronta);
+    tela.edtArquivo->setText(QStringLiteral("INFNUTRI.TXT"));
     prompter->responder(true, QStringLiteral("Confirma geração?"));
     prompter->esperarMensagem(QStringLiteral("Não há produtos para exportação."));
     tela.btnConfirmarClick();
@@ -283,7 +295,7 @@ TEST_F(TelasExportacaoTest, ScaleScreenSwitchesTheFileNameAndAuditsEveryConfirme
     // a folder that does not exist is refused before the question: no run, no audit row
     executar(QStringLiteral("INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_BALEXPORTAR) VALUES (1, 10, 'S')"));
     tela.rbDadoBala->click();
-    tela.edtArquivo->setText(QDir(pasta.path()).filePath(QStringLiteral("nao/existe/ITENSMGV.TXT")));
+    tela.edtArquivo->setText(QStringLiteral("nao/existe/ITENSMGV.TXT"));
     const qsizetype perguntas = prompter->perguntas.size();
     prompter->esperarMensagemContendo(QStringLiteral("A pasta informada não existe:"));
     tela.btnConfirmarClick();
