@@ -30,16 +30,16 @@ TEST_F(TelasExportacaoTest, MenuHasThirteenNumberedButtonsInThreeColumns)
     TfrmMenuExportarArquivo menu;
     const QList<MendroBtnMenu *> b = menu.botoes();
     ASSERT_EQ(b.size(), 13);
-    const char *nomes[] = {"btnConfigGeral", "btnCadLoja", "btnCadPdv", "btnCadGrupoProduto", "btnCadProdutos",
-                           "btnCadObs", "btnConfigGrupoProduto", "btnConfigProduto", "btnExportarPelmont", "btnDadoFinaVend",
-                           "btnExpProdTa", "btnDescarregarR60MA", "btnDescarregarR60D"};
+    const char *nomes[] = {"btnConfigGeral", "btnCadLoja", "btnCadPdv", "btnCadGrupoProduto", "btnCadProdutos", "btnCadObs",
+                           "btnConfigGrupoProduto", "btnConfigProduto", "btnExportarPelmont", "btnDadoFinaVend", "btnExpProdTa",
+                           "btnDescarregarR60MA", "btnDescarregarR60D"};
     const char *dicas[] = {"01 - Geral", "02 - Itens da Venda Mesa", "03 - Livro Fiscal Eletrônico", "04 - Sistema Benner",
                            "05 - Balança Toledo MGV", "06 - Vendas Paraguai", "07 - Tabrano", "08 - Ato Cotepe 35/2005", "09 - KVT",
                            "10 - Dados de Finalizadores de Venda", "11 - Produtos para TA", "12 - Descarregar R60M/A",
                            "13 - Descarregar R60D"};
     auto *grade = qobject_cast<QGridLayout *>(b[0]->parentWidget()->layout());
     ASSERT_NE(grade, nullptr);
-    // thirteen buttons in three columns: five a column, filled down first
+    // numbered down each column: five rows fill three columns
     for (int i = 0; i < 13; ++i) {
         EXPECT_EQ(b[i]->objectName(), QString::fromLatin1(nomes[i]));
         EXPECT_EQ(b[i]->hint(), QString::fromUtf8(dicas[i]));
@@ -63,8 +63,10 @@ TEST_F(TelasExportacaoTest, TheDailyFileButtonsOpenTheirScreensAndTheFiscalBookF
     const QList<MendroBtnMenu *> b = menu.botoes();
     prompter->esperarMensagemContendo(QStringLiteral("ainda não está disponível"));
     b[7]->click();
-    // The stand-alone terminal's screens choose among the stores the manager may register terminals in.
+    // The stand-alone terminal's screen takes the current store as it opens; this fixture's user
+    // is offered no store.
     prompter->permitirMensagem(QStringLiteral("Selecione uma loja."));
+    // the micro-terminal downloads choose among the stores the manager may register terminals in
     executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (1, 'Loja Demo') MATCHING (LOJ_CODIGO)"));
     executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0) MATCHING (USU_NOME)"));
     executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', 'frmCadPdv', '2')"));

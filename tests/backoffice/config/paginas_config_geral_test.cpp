@@ -259,6 +259,12 @@ TEST_F(ConfigGeralTeste, LinhaDeAjudaEArvore)
     EXPECT_EQ(cg::ajuda(QStringLiteral("cbxLoja"), e), QStringLiteral(" Selecione uma loja."));
     EXPECT_TRUE(cg::ajuda(QStringLiteral("ckbTrabRestHoraBalc"), e).isEmpty()); // a control without a text
     EXPECT_TRUE(cg::ajuda(QStringLiteral("naoExiste"), e).isEmpty());
+    // a help line that names the store's currency
+    const QString moeda = md->sMOE_SIMBOLO;
+    md->sMOE_SIMBOLO = QStringLiteral("US$");
+    EXPECT_EQ(cg::ajuda(QStringLiteral("ckbCFG_CARFECHARZERADO"), e),
+              QStringLiteral(" Indica se irá permitir fechar um cartão sem nenhum consumo (US$ 0,00)."));
+    md->sMOE_SIMBOLO = moeda;
 
     // Only nodes whose page exists; a parent shows its own page, or its first child's.
     const auto nos = cg::arvoreVisivel();

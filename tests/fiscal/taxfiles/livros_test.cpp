@@ -586,6 +586,22 @@ TEST_F(LivrosFiscaisTeste, TheDialogsCheckTheDatesAndPurposeNameAndSignTheFile)
     DriverAmbiente::instancia().assinaturaDigital = {};
 }
 
+// The paper invoice's item is worth what the sale stored with it, not its quantity times its price
+// worked out again: 3 x 3,335 stored as 10,00 stays 10,00 in the SPED and in the fiscal book.
+TEST_F(LivrosFiscaisTeste, PaperInvoiceItemsKeepTheirStoredValue)
+{
+    executar("UPDATE VENDAITEM SET VIT_QTDE = 3, VIT_VLRUNIT = 3.335, VIT_SUBTOTAL = 10 WHERE VEN_CONTROLE = 2");
+    const QStringList a = sped("A");
+    EXPECT_EQ(a.filter(QRegularExpression("^\\|C370\\|")), QStringList{"|C370|1|101|3,000|UN|10,00||"});
+    const QStringList b = sped("B");
+    EXPECT_EQ(b.filter(QRegularExpression("^\\|C321\\|")), QStringList{"|C321|101|3,000|UN|10,00||10,00|1,80|||"});
+    QStringList l;
+    ASSERT_TRUE(LinhasLivroFiscalPAF(1, kInicio, kFim, 0, l));
+    const QStringList c555 = l.filter(QRegularExpression("^\\|C555\\|"));
+    ASSERT_EQ(c555.size(), 1);
+    EXPECT_EQ(campos(c555[0])[6], "10,00");
+}
+
 // "Vendas do período" writes nothing for a period whose fiscal sales carry a Z reduction that was
 // never captured: the operator sees which one is missing. Once it is captured the file is
 // written and signed.
@@ -633,22 +649,6 @@ TEST_F(LivrosFiscaisTeste, TheSalesOfThePeriodWaitForTheZReductionsOfTheirSales)
     EXPECT_EQ(vistos.size(), 1);
     Untpafecf::GanchosPAF::instancia().visualizarRelatorio = {};
     DriverAmbiente::instancia().assinaturaDigital = {};
-}
-
-// The paper invoice's item is worth what the sale stored with it, not its quantity times its price
-// worked out again: 3 x 3,335 stored as 10,00 stays 10,00 in the SPED and in the fiscal book.
-TEST_F(LivrosFiscaisTeste, PaperInvoiceItemsKeepTheirStoredValue)
-{
-    executar("UPDATE VENDAITEM SET VIT_QTDE = 3, VIT_VLRUNIT = 3.335, VIT_SUBTOTAL = 10 WHERE VEN_CONTROLE = 2");
-    const QStringList a = sped("A");
-    EXPECT_EQ(a.filter(QRegularExpression("^\\|C370\\|")), QStringList{"|C370|1|101|3,000|UN|10,00||"});
-    const QStringList b = sped("B");
-    EXPECT_EQ(b.filter(QRegularExpression("^\\|C321\\|")), QStringList{"|C321|101|3,000|UN|10,00||10,00|1,80|||"});
-    QStringList l;
-    ASSERT_TRUE(LinhasLivroFiscalPAF(1, kInicio, kFim, 0, l));
-    const QStringList c555 = l.filter(QRegularExpression("^\\|C555\\|"));
-    ASSERT_EQ(c555.size(), 1);
-    EXPECT_EQ(campos(c555[0])[6], "10,00");
 }
 
 TEST_F(LivrosFiscaisTeste, CancelledDocumentsKeepTheirNumberAndLoseTheirValues)

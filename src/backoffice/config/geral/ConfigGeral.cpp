@@ -1156,7 +1156,9 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
     // The next number has an audit row of its own.
     auto auditadas = todas;
     auditadas.erase(std::remove_if(auditadas.begin(), auditadas.end(),
-                                   [](const Edicao::Alteracao &a) { return a.chave.trimmed().toUpper() == kChaveProximoNFCe; }),
+                                   [](const Edicao::Alteracao &a) {
+                                       return a.chave.trimmed().toUpper() == kChaveProximoNFCe || chaveDaTela(a.chave);
+                                   }),
                     auditadas.end());
     // A store that starts working 24 hours gets the per-terminal rows of its open days.
     const bool passaA24Horas = e.valorCarregado(QStringLiteral("CFG_LOJA24H")).trimmed().toUpper() != QLatin1String("S")

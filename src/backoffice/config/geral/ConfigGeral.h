@@ -208,9 +208,13 @@ inline const QString kChaveProximoNFCe = QStringLiteral("CONTROLENFE.NFE_NUMERO"
 inline const QString kPrefixoFidelidade = QStringLiteral("CONFIGPROGRAMAFIDELIDADE.");
 inline bool chaveFidelidade(const QString &chave) { return chave.trimmed().toUpper().startsWith(kPrefixoFidelidade); }
 // A key kept in a table of its own, never in CONFIGGERAL nor in the settings file.
+// Keys "TELA.<name>" hold a switch of the screen itself, stored nowhere (what it shows comes from
+// other keys when the store is loaded).
+inline const QString kPrefixoTela = QStringLiteral("TELA.");
+inline bool chaveDaTela(const QString &chave) { return chave.trimmed().toUpper().startsWith(kPrefixoTela); }
 inline bool chaveDeOutraTabela(const QString &chave)
 {
-    return chaveTef(chave) || chaveFidelidade(chave) || chave.trimmed().toUpper() == kChaveProximoNFCe;
+    return chaveTef(chave) || chaveFidelidade(chave) || chaveDaTela(chave) || chave.trimmed().toUpper() == kChaveProximoNFCe;
 }
 
 // A reduced ICMS rate of the store for the SINTEGRA file (CONFIGREDUCAOSINTEGRA), in percent.

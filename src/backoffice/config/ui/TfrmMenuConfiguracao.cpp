@@ -7,7 +7,6 @@
 #include "shell/kit/MenuPrincipal.h"
 #include "shell/kit/Untfuncoes_executartela.h"
 
-#include <QKeyEvent>
 
 #include <map>
 #include <memory>
@@ -84,15 +83,8 @@ TfrmMenuConfiguracao::TfrmMenuConfiguracao(QWidget *parent)
     }
     // six to a column, numbered down each column: six columns, or four in the homologated menu
     setColunas(m_homologacao ? 4 : 6);
-}
-
-void TfrmMenuConfiguracao::keyPressEvent(QKeyEvent *e)
-{
     // the homologated menu has no digit navigation
-    const bool digito = (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) || e->key() == Qt::Key_Backspace;
-    if (m_homologacao && digito && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
-        return;
-    TMenuPadrao::keyPressEvent(e);
+    setNavegacaoPorDigitos(!m_homologacao);
 }
 
 void TfrmMenuConfiguracao::ExibirForm()

@@ -11,9 +11,6 @@ public:
     static void ExibirForm();
     explicit TfrmMenuConfiguracao(QWidget *parent = nullptr);
 
-protected:
-    void keyPressEvent(QKeyEvent *e) override;
-
 private:
     // The homologated version of the fiscal software offers a reduced menu, numbered anew.
     bool m_homologacao = false;

@@ -642,7 +642,8 @@ QWidget *TfrmConfigGeral::montarCampo(const ConfigGeral::Campo &c, QWidget *pai)
     const ConfigGeral::Campo *campoReg = &c;
     switch (c.tipo) {
     case ConfigGeral::Tipo::Marca: {
-        auto *ck = new QCheckBox(c.legenda, pai);
+        // a caption that names the currency shows the store's symbol
+        auto *ck = new QCheckBox(QString(c.legenda).replace(QLatin1String("{MOEDA}"), MDIdentity->sMOE_SIMBOLO), pai);
         ck->setObjectName(c.controle);
         connect(ck, &QCheckBox::toggled, this, [this, campoReg](bool v) { definir(*campoReg, v ? campoReg->sim : campoReg->nao); });
         m_controles.insert(c.controle, ck);
