@@ -1093,17 +1093,32 @@ namespace {
 // The days a movement file's day read gives, as the program binds them: :D0, :D1, ...
 struct Dias
 {
-    QString lista;
+    QStringList marcas;
     std::vector<std::pair<QString, QVariant>> valores;
 };
 
-// The statement with its day lists written out, and the parameters it binds.
+// The statement with its days written out ("{DIAS:column}" as "column IN (:D0, ...)", or "1 = 0"
+// when there is none, as the program writes it), and the parameters it binds.
 QString comDias(const QString &sql, const Dias &caixa, const Dias &fiscais, std::vector<std::pair<QString, QVariant>> &parametros)
 {
-    const bool fiscal = sql.contains(QLatin1String("{DIASZ}"));
-    const Dias &dias = fiscal ? fiscais : caixa;
-    parametros.insert(parametros.end(), dias.valores.begin(), dias.valores.end());
-    return QString(sql).replace(fiscal ? QLatin1String("{DIASZ}") : QLatin1String("{DIAS}"), dias.lista);
+    static const QRegularExpression marca(QStringLiteral("\\{(DIASZ?):([A-Z_.]+)\\}"));
+    QString saida;
+    qsizetype desde = 0;
+    bool usados[2] = {false, false};
+    for (auto it = marca.globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int qual = m.captured(1) == QLatin1String("DIASZ") ? 1 : 0;
+        const Dias &dias = qual ? fiscais : caixa;
+        usados[qual] = true;
+        saida += sql.mid(desde, m.capturedStart() - desde)
+               + (dias.marcas.isEmpty() ? QStringLiteral("1 = 0")
+                                        : m.captured(2) + QStringLiteral(" IN (") + dias.marcas.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        desde = m.capturedEnd();
+    }
+    for (int k = 0; k < 2; ++k)
+        if (usados[k])
+            parametros.insert(parametros.end(), (k ? fiscais : caixa).valores.begin(), (k ? fiscais : caixa).valores.end());
+    return saida + sql.mid(desde);
 }
 
 } // namespace
@@ -1134,17 +1149,15 @@ std::vector<std::pair<QString, std::vector<std::pair<QString, QVariant>>>> Bruto
             Impl::vincular(p, periodo);
             Instrucao &i = *p.instrucao;
             IResultSet *rs = i.s->openCursor(&d->st, t, i.in.meta(), i.in.dados(), i.out.meta(), 0);
-            QStringList marcas;
             while (rs->fetchNext(&d->st, i.out.dados()) == IStatus::RESULT_OK) {
                 ++linhas;
                 if (texto)
                     i.out.linha(*texto, barras);
-                const QString nome = QStringLiteral("D%1").arg(marcas.size());
-                marcas << QLatin1Char(':') + nome;
+                const QString nome = QStringLiteral("D%1").arg(dias[k].marcas.size());
+                dias[k].marcas << QLatin1Char(':') + nome;
                 dias[k].valores.push_back({nome, QDate::fromString(QString::fromLatin1(i.out.valorTexto(0)), QStringLiteral("ddMMyyyy"))});
             }
             rs->close(&d->st);
-            dias[k].lista = marcas.join(QStringLiteral(", "));
             continue;
         }
         std::vector<std::pair<QString, QVariant>> parametros = periodo;
