@@ -1090,14 +1090,44 @@ int Bruto::ticketsProducao(int venda, int pdv)
 
 namespace {
 
-// The days a movement file's day read gives, as the program binds them: :D0, :D1, ...
+// The days a movement file's day read gives, as the program binds them: ranges of consecutive
+// days ("column BETWEEN :D0 AND :D1", "column = :D2" for a day alone), joined by OR.
 struct Dias
 {
-    QStringList marcas;
+    QList<QDate> datas;
+    QStringList faixas; // with "%1" for the column
     std::vector<std::pair<QString, QVariant>> valores;
+
+    void agrupar()
+    {
+        std::sort(datas.begin(), datas.end());
+        datas.erase(std::unique(datas.begin(), datas.end()), datas.end());
+        const auto marca = [&](const QDate &d) {
+            const QString nome = QStringLiteral("D%1").arg(valores.size());
+            valores.push_back({nome, d});
+            return QLatin1Char(':') + nome;
+        };
+        for (qsizetype i = 0; i < datas.size();) {
+            qsizetype fim = i;
+            while (fim + 1 < datas.size() && datas[fim].daysTo(datas[fim + 1]) == 1)
+                ++fim;
+            faixas << (fim == i ? QStringLiteral("%1 = ") + marca(datas[i])
+                                : QStringLiteral("%1 BETWEEN ") + marca(datas[i]) + QStringLiteral(" AND ") + marca(datas[fim]));
+            i = fim + 1;
+        }
+    }
+    QString condicao(const QString &coluna) const
+    {
+        if (faixas.isEmpty())
+            return QStringLiteral("1 = 0");
+        QStringList c;
+        for (const QString &f : faixas)
+            c << f.arg(coluna);
+        return c.size() == 1 ? c.front() : QLatin1Char('(') + c.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    }
 };
 
-// The statement with its days written out ("{DIAS:column}" as "column IN (:D0, ...)", or "1 = 0"
+// The statement with its days written out ("{DIAS:column}" as the column's ranges, or "1 = 0"
 // when there is none, as the program writes it), and the parameters it binds.
 QString comDias(const QString &sql, const Dias &caixa, const Dias &fiscais, std::vector<std::pair<QString, QVariant>> &parametros)
 {
@@ -1110,9 +1140,7 @@ QString comDias(const QString &sql, const Dias &caixa, const Dias &fiscais, std:
         const int qual = m.captured(1) == QLatin1String("DIASZ") ? 1 : 0;
         const Dias &dias = qual ? fiscais : caixa;
         usados[qual] = true;
-        saida += sql.mid(desde, m.capturedStart() - desde)
-               + (dias.marcas.isEmpty() ? QStringLiteral("1 = 0")
-                                        : m.captured(2) + QStringLiteral(" IN (") + dias.marcas.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        saida += sql.mid(desde, m.capturedStart() - desde) + dias.condicao(m.captured(2));
         desde = m.capturedEnd();
     }
     for (int k = 0; k < 2; ++k)
@@ -1153,11 +1181,10 @@ std::vector<std::pair<QString, std::vector<std::pair<QString, QVariant>>>> Bruto
                 ++linhas;
                 if (texto)
                     i.out.linha(*texto, barras);
-                const QString nome = QStringLiteral("D%1").arg(dias[k].marcas.size());
-                dias[k].marcas << QLatin1Char(':') + nome;
-                dias[k].valores.push_back({nome, QDate::fromString(QString::fromLatin1(i.out.valorTexto(0)), QStringLiteral("ddMMyyyy"))});
+                dias[k].datas << QDate::fromString(QString::fromLatin1(i.out.valorTexto(0)), QStringLiteral("ddMMyyyy"));
             }
             rs->close(&d->st);
+            dias[k].agrupar();
             continue;
         }
         std::vector<std::pair<QString, QVariant>> parametros = periodo;

@@ -3,9 +3,10 @@
 // bench's store, the same texts in the same order and number, with the same parameters (:L the
 // store, :I and :F the period, :R the first day of the period's month; for the movement file :LOJ
 // the store and :ZDE/:ZATE the window of reductions the program looks in). In the movement file's
-// statements after its first two, "{DIAS:column}" stands for "column IN (:D0, :D1, ...)" over the
-// days the first read gives and "{DIASZ:column}" for the same over those of the second, bound as
-// the program binds them ("1 = 0" when there are none, as the program writes it).
+// statements after its first two, "{DIAS:column}" stands for the days the first read gives as
+// ranges of consecutive days ("column BETWEEN :D0 AND :D1 OR column = :D2 ...") and
+// "{DIASZ:column}" for the same over those of the second, bound as the program binds them
+// ("1 = 0" when there are none, as the program writes it).
 // Kept beside the program's: a change to a file's reads is made here too, so the baseline reads
 // the same rows.
 #include "Bruto.h"

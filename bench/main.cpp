@@ -1296,7 +1296,7 @@ int main(int argc, char **argv)
                     l, vezes,
                     [&] {
                         const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
-                        exigir(g.situacao == Movimento::Geracao::Gerado && g.linhas.size() > int(inicio.daysTo(fim)) * 300,
+                        exigir(g.situacao == Movimento::Geracao::Gerado && g.linhas > inicio.daysTo(fim) * 300,
                                "movement file not written");
                     },
                     Bruto::Arquivo::Movimento, inicio, fim, QStringLiteral("MovimentoBruto.TXT"));

@@ -8,6 +8,7 @@
 #include "core/Untfuncoes_text.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/settings/TMDConfigFiscal.h"
+#include "core/db/FbClient.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
@@ -22,7 +23,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <tuple>
 
@@ -288,9 +291,19 @@ QString sqlRetiradasCofre(const QString &condicao)
 class Escritor
 {
 public:
-    Escritor(TMDCore &md, int loja, const Selecao &sel) : m_md(md), m_loja(loja), m_sel(sel) {}
+    Escritor(TMDCore &md, int loja, const Selecao &sel, QString pasta)
+        : m_md(md), m_loja(loja), m_sel(sel), m_pasta(std::move(pasta)),
+          m_chave(U_cipher::cipherKey(U_cipher::CipherKey::StringBasica2))
+    {
+    }
 
     Geracao::Situacao executar(Geracao &g);
+    // The file written puts itself in place (the lines all flushed).
+    [[nodiscard]] bool confirmar(QString &erro);
+    // After a failure: what was written so far goes to `arquivo`, and the file being written is
+    // given up.
+    [[nodiscard]] bool guardarFalha(const QString &arquivo, QString &erro);
+    qint64 linhas() const { return m_gravadas; }
 
 private:
     // `passo`: the query is a step of the reading's progress (the hour's tickets go with the hour's sums).
@@ -305,9 +318,39 @@ private:
             Sincronismo::AtualizarMensProgresso();
         return ds;
     }
+    // A line of the file, enciphered on its own and ended by CR LF; the lines go to the file a
+    // slice at a time, so the file is never held whole.
+    void gravar(const QString &linha)
+    {
+        m_fatia += Untfuncoes::Criptografar(linha, m_chave).toLatin1();
+        m_fatia += "\r\n";
+        ++m_gravadas;
+        if (m_fatia.size() >= kFatia)
+            descarregar();
+    }
+    void descarregar()
+    {
+        QString erro;
+        if (!m_saida)
+            throw FalhaGeracao("arquivo de movimento não aberto");
+        if (!m_saida->escrever(m_fatia, erro))
+            throw FalhaGeracao(erro.toStdString());
+        m_fatia.resize(0);
+    }
+    // The query left open to be read a slice at a time, on the day condition's values.
+    std::unique_ptr<FbCursor> abrirLeitura(const QString &sql)
+    {
+        SqlParams p = m_sel.params;
+        p.push_back({"LOJ", m_loja});
+        std::unique_ptr<FbCursor> c = MDDatabase(m_md).AbrirLeitura(sql, p);
+        if (!c)
+            throw FalhaGeracao("consulta recusada pelo banco de dados");
+        Sincronismo::AtualizarMensProgresso();
+        return c;
+    }
     void escrever(const QString &linha)
     {
-        m_linhas << linha;
+        gravar(linha);
         ++m_contLinhas;
         Sincronismo::AtualizarMensProgresso();
     }
@@ -363,7 +406,12 @@ private:
     TMDCore &m_md;
     int m_loja;
     Selecao m_sel;
-    QStringList m_linhas;
+    QString m_pasta;
+    QString m_chave;
+    static constexpr qsizetype kFatia = 1 << 20;
+    std::unique_ptr<ArquivoAtomico> m_saida;
+    QByteArray m_fatia;
+    qint64 m_gravadas = 0;
     qint64 m_contLinhas = 0;
     qint64 m_detalhes = 0;
     qint64 m_detalhesAbertura = 0;
@@ -711,6 +759,15 @@ Geracao::Situacao Escritor::executar(Geracao &g)
     const QString lojaSite = m_itens->FieldByName(QStringLiteral("LOJ_CODLJSITE")).asString().trimmed();
     m_itens->Last();
     const QDate ultimoDia = m_itens->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    // The file is written under its final name through the atomic writer as its lines are made.
+    g.arquivo = QDir(m_pasta).filePath(
+        NomeArqExportacao(franquia.size() <= 3 ? Codigo3(franquia) : franquia, NumeroTexto(lojaSite, 9), ultimoDia));
+    {
+        QString erro;
+        m_saida = std::make_unique<ArquivoAtomico>(g.arquivo);
+        if (!m_saida->abrir(erro))
+            throw FalhaGeracao(erro.toStdString());
+    }
 
     DataSetPtr aberturas = consultar(sqlAberturas(m_sel.condicao));
     m_totais = consultar(sqlTotaisVenda(m_sel.condicao));
@@ -757,31 +814,66 @@ Geracao::Situacao Escritor::executar(Geracao &g)
     ++m_contLinhas; // the end record counts itself
     const auto gs = [&](int pos) { return FormataNumero(m_grandes[pos], 12); };
     const auto gn = [&](int pos) { return NumeroTexto(m_grandes[pos], 6); };
-    m_linhas << QStringLiteral("9") + gn(2) + gs(8) + gs(20) + gs(32) + gs(44)
+    gravar(QStringLiteral("9") + gn(2) + gs(8) + gs(20) + gs(32) + gs(44)
                     + FormataNumero(ArredondarPar(static_cast<long double>(m_valor3A) * 10000), 12) + gs(56) + gs(68) + gs(80)
                     + gn(92) + gn(98) + NumeroTexto(m_aberturas, 6) + NumeroTexto(m_detalhes, 6) + NumeroTexto(m_contLinhas, 6)
                     + gs(212) + gs(224) + gs(236) + gs(248) + gs(272) + FormataNumero(m_somaAuditoria, 12) + gs(307) + gs(319)
-                    + gs(331);
+                    + gs(331));
     EscreverBlocoFiscal({.consultar = [this](const QString &sql, bool fiscal) { return consultar(sql, fiscal); },
+                         .abrir = [this](const QString &sql) { return abrirLeitura(sql); },
+                         .falhaLeitura = [this](const FbError &erro, const QString &sql) {
+                             (void)MDDatabase(m_md).TratarErro(erro, QStringLiteral("Consultar"), sql);
+                         },
                          .escrever = [this](const QString &l) { escrever(l); },
                          .condicao = m_sel.condicao,
                          .condicaoFiscal = m_sel.condicaoFiscal});
     Sincronismo::MensagemComProgresso(kAtencao, etapa(3), true, 0);
-    EscreverBlocoCompleto({.consultar = [this](const QString &sql) { return consultar(sql); },
+    EscreverBlocoCompleto({.abrir = [this](const QString &sql) { return abrirLeitura(sql); },
+                           .falhaLeitura = [this](const FbError &erro, const QString &sql) {
+                               (void)MDDatabase(m_md).TratarErro(erro, QStringLiteral("Consultar"), sql);
+                           },
                            .escrever = [this](const QString &l) { escrever(l); },
                            .condicao = m_sel.condicao});
-    g.linhas = m_linhas;
-    g.arquivo = NomeArqExportacao(franquia.size() <= 3 ? Codigo3(franquia) : franquia, NumeroTexto(lojaSite, 9), ultimoDia);
+    descarregar();
     return Geracao::Gerado;
 }
 
-QByteArray cifrar(const QStringList &linhas)
+bool Escritor::confirmar(QString &erro)
 {
-    const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica2);
-    QByteArray b;
-    for (const QString &l : linhas)
-        b += Untfuncoes::Criptografar(l, chave).toLatin1() + "\r\n";
-    return b;
+    if (!m_saida || !m_fatia.isEmpty()) {
+        erro = QStringLiteral("arquivo de movimento incompleto");
+        return false;
+    }
+    return m_saida->confirmar(erro);
+}
+
+bool Escritor::guardarFalha(const QString &arquivo, QString &erro)
+{
+    ArquivoAtomico falha(arquivo);
+    if (!falha.abrir(erro))
+        return false;
+    // The lines already in the file being written, then those not yet flushed to it.
+    if (m_saida && m_saida->aberto()) {
+        QFile escrito(m_saida->temporario());
+        if (!escrito.open(QIODevice::ReadOnly)) {
+            erro = escrito.errorString();
+            return false;
+        }
+        while (!escrito.atEnd()) {
+            const QByteArray b = escrito.read(kFatia);
+            if (b.isEmpty() && escrito.error() != QFileDevice::NoError) {
+                erro = escrito.errorString();
+                return false;
+            }
+            if (!falha.escrever(b, erro))
+                return false;
+        }
+        m_saida->descartar();
+    }
+    if (!falha.escrever(m_fatia, erro))
+        return false;
+    m_fatia.clear();
+    return falha.confirmar(erro);
 }
 
 } // namespace
@@ -801,22 +893,40 @@ Selecao DiasPendentes(int loja, const QDate &hoje)
 
 namespace {
 
-// Up to this many days go to the statements as a list of bound dates; beyond it the subqueries
-// stay (the engine takes lists of at most 1,500 values).
+// Up to this many days go to the statements as bound ranges of dates; beyond it the subqueries
+// stay (scattered days bind two values a range, and a statement takes a bounded number).
 constexpr int kMaximoDiasLista = 1000;
 
-// `coluna IN (:P0, :P1, ...)` for the dates, their values appended to `params`; "1 = 0" for none.
+// The dates as ranges of consecutive days, `coluna BETWEEN :D0 AND :D1` (`coluna = :D0` for a
+// day alone), joined by OR, their values appended to `params`; "1 = 0" for none. A range lets the
+// engine read the date index from its first day to its last and test each row against two bounds,
+// where a list of dates is tested value by value on every row (a year of days made the file cost
+// the square of its period).
 QString listaDatas(const QString &coluna, const QList<QDate> &dias, SqlParams &params)
 {
-    if (dias.isEmpty())
+    QList<QDate> ordem;
+    for (const QDate &d : dias)
+        if (d.isValid())
+            ordem << d;
+    std::sort(ordem.begin(), ordem.end());
+    ordem.erase(std::unique(ordem.begin(), ordem.end()), ordem.end());
+    if (ordem.isEmpty())
         return QStringLiteral("1 = 0");
-    QStringList marcas;
-    for (int i = 0; i < dias.size(); ++i) {
-        const QString nome = QStringLiteral("D%1").arg(i);
-        marcas << QLatin1Char(':') + nome;
-        params.push_back({nome, dias[i]});
+    QStringList faixas;
+    const auto marca = [&](const QDate &d) {
+        const QString nome = QStringLiteral("D%1").arg(params.size());
+        params.push_back({nome, d});
+        return QLatin1Char(':') + nome;
+    };
+    for (qsizetype i = 0; i < ordem.size();) {
+        qsizetype fim = i;
+        while (fim + 1 < ordem.size() && ordem[fim].daysTo(ordem[fim + 1]) == 1)
+            ++fim;
+        faixas << (fim == i ? coluna + QStringLiteral(" = ") + marca(ordem[i])
+                            : coluna + QStringLiteral(" BETWEEN ") + marca(ordem[i]) + QStringLiteral(" AND ") + marca(ordem[fim]));
+        i = fim + 1;
     }
-    return coluna + QStringLiteral(" IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return faixas.size() == 1 ? faixas.front() : QLatin1Char('(') + faixas.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 // The distinct dates of the column the statement reads, or false when it is refused or there are
@@ -834,7 +944,7 @@ bool lerDias(TMDCore &md, const QString &sql, const QString &coluna, const SqlPa
     return true;
 }
 
-// The pending days read once and bound as lists of dates, which the engine looks up in the date
+// The pending days read once and bound as ranges of dates, which the engine reads from the date
 // indexes (a subquery in a condition it tests row by row), so the file takes as long for a store
 // with years of history as for a new one; every statement also sees the same days. A read
 // refused, or too many days, keeps the subqueries.
@@ -862,7 +972,7 @@ Selecao diasLidos(TMDCore &md, int loja, const Selecao &selecao)
 
 Selecao DiasEscolhidos(const QList<QDate> &dias)
 {
-    // The days as bound values: C.CAI_DATA IN (:D0, :D1, ...), and the same for the reductions.
+    // The days as bound ranges: C.CAI_DATA BETWEEN :D0 AND :D1 OR ..., and the same for the reductions.
     Selecao s;
     s.condicao = listaDatas(QStringLiteral("C.CAI_DATA"), dias, s.params);
     s.condicaoFiscal = listaDatas(QStringLiteral("M.ARM_DATA"), dias, s.paramsFiscais);
@@ -877,33 +987,34 @@ Geracao GerarArquivoMovimento(TMDCore &md, int loja, const Selecao &selecao)
         g.erro = QStringLiteral("Não foi possível criar a pasta ") + pasta;
         return g;
     }
-    Escritor e(md, loja, diasLidos(md, loja, selecao));
+    Escritor e(md, loja, diasLidos(md, loja, selecao), pasta);
     try {
         g.situacao = e.executar(g);
     } catch (const std::exception &ex) {
         g.situacao = Geracao::Erro;
         g.erro = QString::fromStdString(ex.what());
     }
+    g.linhas = e.linhas();
     // The progress notice goes however the writing ended.
     Sincronismo::MensagemComProgresso({}, {}, false, 0);
     QString erro;
     if (g.situacao == Geracao::Erro) {
         // What was written so far stays for whoever looks into the failure.
-        if (!gravarArquivoAtomico(QDir(pasta).filePath(QStringLiteral("ArqTempComErro.txt")), cifrar(g.linhas), erro))
+        g.arquivo.clear();
+        if (!e.guardarFalha(QDir(pasta).filePath(QStringLiteral("ArqTempComErro.txt")), erro))
             g.erro += QStringLiteral(" (") + erro + QLatin1Char(')');
         return g;
     }
     if (g.situacao == Geracao::SemMovimento)
         return g;
     // The store's earlier movement files go: one file per store and franchise stays.
-    const QString nome = g.arquivo;
+    const QString nome = QFileInfo(g.arquivo).fileName();
     const QString prefixo = nome.left(4 + 9);
     const QString sufixo = nome.mid(nome.lastIndexOf(QLatin1Char('.')));
     for (const QString &antigo : QDir(pasta).entryList({prefixo + QStringLiteral("*") + sufixo}, QDir::Files))
         if (antigo != nome)
             QFile::remove(QDir(pasta).filePath(antigo));
-    g.arquivo = QDir(pasta).filePath(nome);
-    if (!gravarArquivoAtomico(g.arquivo, cifrar(g.linhas), erro)) {
+    if (!e.confirmar(erro)) {
         g.situacao = Geracao::Erro;
         g.erro = erro;
         return g;

@@ -2,8 +2,9 @@
 // The movement file: the store's closed cash days as the head office takes them in.
 //
 // Every query is read whole first; then the lines are built in plain text, each one enciphered on
-// its own under the module's second key, and the file is written through the atomic writer under
-// its final name in the movement folder (FECHATO), so the exchange never sends half a file. The
+// its own under the module's second key, and written a slice at a time through the atomic writer
+// under the file's final name in the movement folder (FECHATO), so the exchange never sends half
+// a file and the file is never held whole. The
 // opening totals ("5"), the end record ("9") and the fiscal closing ("S9") add up the fields of
 // the lines already written, read back by position, as the head office checks them. The fiscal
 // records (MovimentoFiscal.h) and the complete-data block (MovimentoCompleto.h) close the file.
@@ -42,7 +43,7 @@ struct Geracao
     QString arquivo;        // full path of the file written
     QString erro;           // what went wrong (Erro)
     QList<QDate> dias;      // the cash days in the file, in order
-    QStringList linhas;     // the plain lines, as enciphered into the file
+    qint64 linhas = 0;      // the lines written (LerArquivoMovimento reads them back)
 };
 
 // Writes the movement file of the selected days of the store. Without a sold item nothing is

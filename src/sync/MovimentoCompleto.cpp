@@ -2,6 +2,7 @@
 
 #include "core/Untfuncoes_text.h"
 #include "sync/FormatoMovimento.h"
+#include "sync/LeituraFatiada.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -248,7 +249,7 @@ QString sqlDias(const QString &dia)
 // A set walked in step with the sales, and the writing of one of its rows.
 struct Filho
 {
-    DataSetPtr ds;
+    std::unique_ptr<LeituraFatiada> ds;
     std::function<void(const DataSet &)> escrever;
 
     bool daVenda(const QDate &dia, qint64 controle) const
@@ -276,18 +277,17 @@ void EscreverBlocoCompleto(const BlocoCompletoEntrada &e)
 {
     const QString &c = e.condicao;
     const auto consultar = [&](const QString &sql) {
-        DataSetPtr ds = e.consultar(sql);
-        if (!ds)
+        std::unique_ptr<FbCursor> cursor = e.abrir(sql);
+        if (!cursor)
             throw std::runtime_error("consulta recusada pelo banco de dados");
-        ds->First();
-        return ds;
+        return std::make_unique<LeituraFatiada>(std::move(cursor), sql, e.falhaLeitura);
     };
     const auto linha = [&](const QString &l) { e.escrever(l); };
     double brutas = 0, totais = 0, bcIcms = 0, icms = 0, qtdeItens = 0, subtotalItens = 0, bcIcmsItens = 0, icmsItens = 0;
     qint64 qtdeVendas = 0, qtdeNotas = 0, qtdeLinhasItens = 0, qtdeImpostos = 0;
 
-    DataSetPtr dias = consultar(sqlDias(c));
-    DataSetPtr vendas = consultar(sqlConjunto(
+    const std::unique_ptr<LeituraFatiada> dias = consultar(sqlDias(c));
+    const std::unique_ptr<LeituraFatiada> vendas = consultar(sqlConjunto(
         "VENDA", colunas(kV1A, {"CAD_CEM_DESCRICAO", "CAD_DOI_CODIGO", "CAD_DOC_DOCUMENTO", "CLI_CODIGO_VC"}), QStringLiteral(", EM.CEM_DESCRICAO AS CAD_CEM_DESCRICAO, DC.DOI_CODIGO AS CAD_DOI_CODIGO, DC.DOC_DOCUMENTO AS CAD_DOC_DOCUMENTO, "
                        "VCL.CLI_CODIGO AS CLI_CODIGO_VC"),
         QStringLiteral(" LEFT JOIN CADEMAIL EM ON EM.LOJ_CODIGO = X.LOJ_CODIGO AND EM.CEM_CODIGO = X.CEM_CODIGO"
@@ -357,14 +357,14 @@ void EscreverBlocoCompleto(const BlocoCompletoEntrada &e)
         const QDate dia = dias->FieldByName(QStringLiteral("DATA_VENDA")).asDate();
         linha(QStringLiteral("V0A") + Data(dia) + Texto(dias->FieldByName(QStringLiteral("OPERACAO")).asString(), 1));
         for (; !vendas->Eof() && vendas->FieldByName(QStringLiteral("CAI_DATA")).asDate() == dia; vendas->Next()) {
-            linha(registro("V1A", kV1A, *vendas));
+            linha(registro("V1A", kV1A, vendas->atual()));
             ++qtdeVendas;
             brutas += vendas->FieldByName(QStringLiteral("VEN_VLRBRUTO")).asFloat();
             totais += vendas->FieldByName(QStringLiteral("VEN_VLRTOTAL")).asFloat();
             const qint64 controle = vendas->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger();
             for (Filho &f : filhos)
                 for (; f.daVenda(dia, controle); f.ds->Next())
-                    f.escrever(*f.ds);
+                    f.escrever(f.ds->atual());
         }
     }
     if (qtdeVendas == 0)
