@@ -14,6 +14,7 @@
 #include "core/settings/TMDSettings.h"
 #include "sync/AvisosComunicacao.h"
 #include "sync/FormatoMovimento.h"
+#include "sync/LeituraFatiada.h"
 #include "sync/MovimentoCompleto.h"
 #include "sync/MovimentoFiscal.h"
 #include "sale/model/ValorItemSql.h"
@@ -298,12 +299,15 @@ public:
     }
 
     Geracao::Situacao executar(Geracao &g);
-    // The file written puts itself in place (the lines all flushed).
-    [[nodiscard]] bool confirmar(QString &erro);
+    // The lines written put in place as `arquivo`, whole.
+    [[nodiscard]] bool confirmar(const QString &arquivo, QString &erro);
     // After a failure: what was written so far goes to `arquivo`, and the file being written is
     // given up.
     [[nodiscard]] bool guardarFalha(const QString &arquivo, QString &erro);
     qint64 linhas() const { return m_gravadas; }
+
+private:
+    [[nodiscard]] bool copiarPara(const QString &arquivo, QString &erro);
 
 private:
     // `passo`: the query is a step of the reading's progress (the hour's tickets go with the hour's sums).
@@ -385,6 +389,27 @@ private:
         }
     }
 
+    // The items sold of the opening, read on in step: the items come in the openings' order, so
+    // the rows before the opening's (of a day with no opening) are passed over. Every row read
+    // moves the file's last day on.
+    template <class F> void grupoItens(const std::vector<SqlValue> &chave, F &&linha)
+    {
+        const auto posicao = [](const LeituraFatiada &d) {
+            return std::make_tuple(d.FieldByName(QStringLiteral("CAI_DATA")).asDate(), d.FieldByName(QStringLiteral("PDV_CODIGO")).asInteger(),
+                                   d.FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger());
+        };
+        const auto alvo = std::make_tuple(chave[0].asDate(), chave[1].asInteger(), chave[2].asInteger());
+        for (; !m_itens->Eof(); m_itens->Next()) {
+            const auto p = posicao(*m_itens);
+            if (!(p < alvo)) {
+                if (p != alvo)
+                    return;
+                linha(m_itens->atual());
+            }
+            m_ultimoDia = std::get<0>(p);
+        }
+    }
+
     QString d001();
     QString d002();
     void cadastros();
@@ -422,7 +447,9 @@ private:
     Currency m_auditoria;
     // The grand sums of the "5" lines, by the position of their field.
     std::map<int, qint64> m_grandes;
-    DataSetPtr m_itens, m_totais, m_contagem, m_sangrias, m_sangriaFinal, m_suprimentos, m_hora, m_tickets, m_prePedidos, m_cofre, m_cancelados;
+    std::unique_ptr<LeituraFatiada> m_itens;
+    QDate m_ultimoDia;
+    DataSetPtr m_totais, m_contagem, m_sangrias, m_sangriaFinal, m_suprimentos, m_hora, m_tickets, m_prePedidos, m_cofre, m_cancelados;
     // The tickets of each opening's hour: day, terminal, opening and hour.
     std::map<std::tuple<QDate, qint64, qint64, qint64>, qint64> m_ticketsHora;
 };
@@ -570,7 +597,7 @@ void Escritor::abertura(DataSet &ab)
     qint64 qtde3A = 0, preco3A = 0, esperado3B = 0, contado3B = 0, sangrias = 0, suprimentos = 0;
     qint64 fb = 0, tc3F = 0, qtde3F = 0, distintos3F = 0, tc3H = 0, soma3G = 0;
 
-    grupo(*m_itens, chave, [&](DataSet &d) {
+    grupoItens(chave, [&](const DataSet &d) {
         const QString l = QStringLiteral("3A") + NumeroTexto(d.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asString(), 3)
                         + NumeroTexto(d.FieldByName(QStringLiteral("PRO_CODIGO")).asString(), 13)
                         + NumeroTexto(d.FieldByName(QStringLiteral("PNI_NIVEL")).asString(), 2)
@@ -739,8 +766,15 @@ Geracao::Situacao Escritor::executar(Geracao &g)
     // Reading: one step per query.
     Sincronismo::MensagemComProgresso(kAtencao, etapa(1), true, 27);
     const bool tipoDoItem = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_TIPOVENDAPDV")).trimmed().toUpper() == QLatin1String("S");
-    m_itens = consultar(sqlItensVendidos(m_sel.condicao, tipoDoItem));
-    if (m_itens->IsEmpty()) {
+    // The items are read as they are written, a slice at a time: a year of them is too many rows
+    // to hold.
+    {
+        const QString sql = sqlItensVendidos(m_sel.condicao, tipoDoItem);
+        m_itens = std::make_unique<LeituraFatiada>(abrirLeitura(sql), sql, [this](const FbError &erro, const QString &sql) {
+            (void)MDDatabase(m_md).TratarErro(erro, QStringLiteral("Consultar"), sql);
+        });
+    }
+    if (m_itens->Eof()) {
         // Days with nothing sold are not sent: the promotions imported on them lose that mark,
         // so their coupons are not waiting for a file that will never carry them.
         TransacaoEscopo tr(m_md, TMDDatabase::ibtPrincipal);
@@ -754,17 +788,13 @@ Geracao::Situacao Escritor::executar(Geracao &g)
         tr.confirmar();
         return Geracao::SemMovimento;
     }
-    m_itens->First();
     const QString franquia = m_itens->FieldByName(QStringLiteral("LOJ_CODFRSITE")).asString().trimmed();
     const QString lojaSite = m_itens->FieldByName(QStringLiteral("LOJ_CODLJSITE")).asString().trimmed();
-    m_itens->Last();
-    const QDate ultimoDia = m_itens->FieldByName(QStringLiteral("CAI_DATA")).asDate();
-    // The file is written under its final name through the atomic writer as its lines are made.
-    g.arquivo = QDir(m_pasta).filePath(
-        NomeArqExportacao(franquia.size() <= 3 ? Codigo3(franquia) : franquia, NumeroTexto(lojaSite, 9), ultimoDia));
+    // The lines go to a work file in the movement folder as they are made (never put in place
+    // under its own name); the file's name takes the last day sold, known once every item is read.
     {
         QString erro;
-        m_saida = std::make_unique<ArquivoAtomico>(g.arquivo);
+        m_saida = std::make_unique<ArquivoAtomico>(QDir(m_pasta).filePath(QStringLiteral("ArqTempMovimento.txt")));
         if (!m_saida->abrir(erro))
             throw FalhaGeracao(erro.toStdString());
     }
@@ -794,7 +824,8 @@ Geracao::Situacao Escritor::executar(Geracao &g)
 
     // Writing: one step per line, the sets' rows and the fixed lines.
     int passos = 9;
-    for (const DataSet *ds : {m_itens.get(), aberturas.get(), m_totais.get(), m_contagem.get(), m_sangrias.get(), m_sangriaFinal.get(),
+    // The items are counted as they are read: the steps are those of the sets read whole.
+    for (const DataSet *ds : {aberturas.get(), m_totais.get(), m_contagem.get(), m_sangrias.get(), m_sangriaFinal.get(),
                               m_suprimentos.get(), m_hora.get(), m_tickets.get(), m_cancelados.get(), m_prePedidos.get(), m_cofre.get()})
         passos += ds->RecordCount();
     Sincronismo::MensagemComProgresso(kAtencao, etapa(2), true, passos);
@@ -811,6 +842,12 @@ Geracao::Situacao Escritor::executar(Geracao &g)
             g.dias << d;
         abertura(*aberturas);
     }
+    // Items of days with no opening are not written, but their day still names the file.
+    for (; !m_itens->Eof(); m_itens->Next())
+        m_ultimoDia = m_itens->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    m_itens.reset();
+    g.arquivo = QDir(m_pasta).filePath(
+        NomeArqExportacao(franquia.size() <= 3 ? Codigo3(franquia) : franquia, NumeroTexto(lojaSite, 9), m_ultimoDia));
     ++m_contLinhas; // the end record counts itself
     const auto gs = [&](int pos) { return FormataNumero(m_grandes[pos], 12); };
     const auto gn = [&](int pos) { return NumeroTexto(m_grandes[pos], 6); };
@@ -838,21 +875,13 @@ Geracao::Situacao Escritor::executar(Geracao &g)
     return Geracao::Gerado;
 }
 
-bool Escritor::confirmar(QString &erro)
+// The work file's bytes, then those not yet flushed to it, copied a slice at a time into `arquivo`
+// through the atomic writer; the work file is given up once the copy is in place.
+bool Escritor::copiarPara(const QString &arquivo, QString &erro)
 {
-    if (!m_saida || !m_fatia.isEmpty()) {
-        erro = QStringLiteral("arquivo de movimento incompleto");
+    ArquivoAtomico destino(arquivo);
+    if (!destino.abrir(erro))
         return false;
-    }
-    return m_saida->confirmar(erro);
-}
-
-bool Escritor::guardarFalha(const QString &arquivo, QString &erro)
-{
-    ArquivoAtomico falha(arquivo);
-    if (!falha.abrir(erro))
-        return false;
-    // The lines already in the file being written, then those not yet flushed to it.
     if (m_saida && m_saida->aberto()) {
         QFile escrito(m_saida->temporario());
         if (!escrito.open(QIODevice::ReadOnly)) {
@@ -865,15 +894,31 @@ bool Escritor::guardarFalha(const QString &arquivo, QString &erro)
                 erro = escrito.errorString();
                 return false;
             }
-            if (!falha.escrever(b, erro))
+            if (!destino.escrever(b, erro))
                 return false;
         }
-        m_saida->descartar();
     }
-    if (!falha.escrever(m_fatia, erro))
+    if (!destino.escrever(m_fatia, erro) || !destino.confirmar(erro))
         return false;
+    // Only once the copy is in place: a copy that fails leaves the lines for the failure's file.
+    if (m_saida)
+        m_saida->descartar();
     m_fatia.clear();
-    return falha.confirmar(erro);
+    return true;
+}
+
+bool Escritor::confirmar(const QString &arquivo, QString &erro)
+{
+    if (!m_saida || !m_saida->aberto()) {
+        erro = QStringLiteral("arquivo de movimento incompleto");
+        return false;
+    }
+    return copiarPara(arquivo, erro);
+}
+
+bool Escritor::guardarFalha(const QString &arquivo, QString &erro)
+{
+    return copiarPara(arquivo, erro);
 }
 
 } // namespace
@@ -1007,18 +1052,23 @@ Geracao GerarArquivoMovimento(TMDCore &md, int loja, const Selecao &selecao)
     }
     if (g.situacao == Geracao::SemMovimento)
         return g;
-    // The store's earlier movement files go: one file per store and franchise stays.
+    if (!e.confirmar(g.arquivo, erro)) {
+        g.situacao = Geracao::Erro;
+        g.erro = erro;
+        // What was written stays for whoever looks into the failure, as for any other failure.
+        QString erroCopia;
+        if (!e.guardarFalha(QDir(pasta).filePath(QStringLiteral("ArqTempComErro.txt")), erroCopia))
+            g.erro += QStringLiteral(" (") + erroCopia + QLatin1Char(')');
+        return g;
+    }
+    // The store's earlier movement files go once the new one is in place: one file per store and
+    // franchise stays.
     const QString nome = QFileInfo(g.arquivo).fileName();
     const QString prefixo = nome.left(4 + 9);
     const QString sufixo = nome.mid(nome.lastIndexOf(QLatin1Char('.')));
     for (const QString &antigo : QDir(pasta).entryList({prefixo + QStringLiteral("*") + sufixo}, QDir::Files))
         if (antigo != nome)
             QFile::remove(QDir(pasta).filePath(antigo));
-    if (!e.confirmar(erro)) {
-        g.situacao = Geracao::Erro;
-        g.erro = erro;
-        return g;
-    }
     if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_COPIARARQMOV")).trimmed().toUpper() == QLatin1String("S")) {
         QDir base(pasta);
         base.cdUp();

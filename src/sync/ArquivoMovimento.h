@@ -1,11 +1,14 @@
 #pragma once
 // The movement file: the store's closed cash days as the head office takes them in.
 //
-// Every query is read whole first; then the lines are built in plain text, each one enciphered on
-// its own under the module's second key, and written a slice at a time through the atomic writer
-// under the file's final name in the movement folder (FECHATO), so the exchange never sends half
-// a file and the file is never held whole. The
-// opening totals ("5"), the end record ("9") and the fiscal closing ("S9") add up the fields of
+// The registries and each opening's small sets are read whole first; the items sold, the fiscal
+// coupons with their details and the sales' complete copy are read a slice of rows at a time as
+// their lines are made, so a year's file never holds its rows or lines whole. Each line is built
+// in plain text, enciphered on its own under the module's second key and written, a slice at a
+// time, to a work file in the movement folder; once the last line is written the file is copied
+// through the atomic writer under its final name (which takes the last day sold) in that folder
+// (FECHATO), so the exchange never sends half a file. The opening totals ("5"), the end record
+// ("9") and the fiscal closing ("S9") add up the fields of
 // the lines already written, read back by position, as the head office checks them. The fiscal
 // records (MovimentoFiscal.h) and the complete-data block (MovimentoCompleto.h) close the file.
 #include "core/db/SqlValue.h"

@@ -2,6 +2,7 @@
 // layout; the days that give no file; the file's name, copies and the store's older files.
 #include "SyncFixture.h"
 
+#include "core/ArquivoAtomico.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "sync/ArquivoMovimento.h"
@@ -375,6 +376,37 @@ TEST_F(MovimentoTest, DiasPendentesComIntervalosLevamSoOsSeus)
         md, 1, Movimento::DiasEscolhidos({kDiaMov, sozinho, kDiaMov.addDays(-1), kDiaMov.addDays(-2), kDiaMov}));
     ASSERT_EQ(escolhidos.situacao, Movimento::Geracao::Gerado) << escolhidos.erro.toStdString();
     EXPECT_EQ(semMomento(linhas), semMomento(Movimento::LerArquivoMovimento(escolhidos.arquivo)));
+}
+
+// The file cannot be put in place (a full disk): the lines made stay in ArqTempComErro.txt,
+// whole, the store's older file stays, and nothing half-written is left in the folder.
+TEST_F(MovimentoTest, ArquivoQueNaoSeGravaDeixaAsLinhasNoArquivoDeErro)
+{
+    diaCompleto();
+    const Movimento::Geracao certo = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
+    ASSERT_EQ(certo.situacao, Movimento::Geracao::Gerado) << certo.erro.toStdString();
+    const QStringList esperado = Movimento::LerArquivoMovimento(certo.arquivo);
+    ASSERT_GT(esperado.size(), 10);
+    const QDir pasta(md.sCFG_PATHSINC);
+    ASSERT_TRUE(QFile::rename(certo.arquivo, pasta.filePath(QStringLiteral("sinc00000012301012015.045"))));
+
+    ArquivoAtomico::DefinirFalhaSimulada([](const QString &arquivo) { return arquivo.endsWith(QLatin1String(".045")); });
+    struct Fim
+    {
+        ~Fim() { ArquivoAtomico::DefinirFalhaSimulada({}); }
+    } fim;
+    const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
+    ArquivoAtomico::DefinirFalhaSimulada({});
+    EXPECT_EQ(g.situacao, Movimento::Geracao::Erro);
+    EXPECT_TRUE(g.erro.contains(QStringLiteral("disco está cheio"))) << g.erro.toStdString();
+    const auto semMomento = [](QStringList linhas) {
+        if (!linhas.isEmpty())
+            linhas.first().replace(26, 14, QString(14, QLatin1Char('#')));
+        return linhas;
+    };
+    EXPECT_EQ(semMomento(Movimento::LerArquivoMovimento(pasta.filePath(QStringLiteral("ArqTempComErro.txt")))), semMomento(esperado));
+    EXPECT_EQ(pasta.entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("ArqTempComErro.txt"), QStringLiteral("sinc00000012301012015.045")}));
 }
 
 TEST_F(MovimentoTest, RetiradasDeCofreEPrePedidosFicamNoBlocoDaSuaAbertura)
