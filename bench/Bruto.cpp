@@ -1094,6 +1094,7 @@ namespace {
 // days ("column BETWEEN :D0 AND :D1", "column = :D2" for a day alone), joined by OR.
 struct Dias
 {
+    QString prefixo = QStringLiteral("D");
     QList<QDate> datas;
     QStringList faixas; // with "%1" for the column
     std::vector<std::pair<QString, QVariant>> valores;
@@ -1103,7 +1104,7 @@ struct Dias
         std::sort(datas.begin(), datas.end());
         datas.erase(std::unique(datas.begin(), datas.end()), datas.end());
         const auto marca = [&](const QDate &d) {
-            const QString nome = QStringLiteral("D%1").arg(valores.size());
+            const QString nome = prefixo + QString::number(valores.size());
             valores.push_back({nome, d});
             return QLatin1Char(':') + nome;
         };
@@ -1128,24 +1129,24 @@ struct Dias
 };
 
 // The statement with its days written out ("{DIAS:column}" as the column's ranges, or "1 = 0"
-// when there is none, as the program writes it), and the parameters it binds.
-QString comDias(const QString &sql, const Dias &caixa, const Dias &fiscais, std::vector<std::pair<QString, QVariant>> &parametros)
+// when there is none, as the program writes it; "{DIASZ:...}" the reductions' days, "{DIASV:...}"
+// the days of the sales the complete copy sends), and the parameters it binds.
+QString comDias(const QString &sql, const Dias (&todos)[3], std::vector<std::pair<QString, QVariant>> &parametros)
 {
-    static const QRegularExpression marca(QStringLiteral("\\{(DIASZ?):([A-Z_.]+)\\}"));
+    static const QRegularExpression marca(QStringLiteral("\\{(DIAS[ZV]?):([A-Z_.]+)\\}"));
     QString saida;
     qsizetype desde = 0;
-    bool usados[2] = {false, false};
+    bool usados[3] = {false, false, false};
     for (auto it = marca.globalMatch(sql); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        const int qual = m.captured(1) == QLatin1String("DIASZ") ? 1 : 0;
-        const Dias &dias = qual ? fiscais : caixa;
+        const int qual = m.captured(1) == QLatin1String("DIASZ") ? 1 : m.captured(1) == QLatin1String("DIASV") ? 2 : 0;
         usados[qual] = true;
-        saida += sql.mid(desde, m.capturedStart() - desde) + dias.condicao(m.captured(2));
+        saida += sql.mid(desde, m.capturedStart() - desde) + todos[qual].condicao(m.captured(2));
         desde = m.capturedEnd();
     }
-    for (int k = 0; k < 2; ++k)
+    for (int k = 0; k < 3; ++k)
         if (usados[k])
-            parametros.insert(parametros.end(), (k ? fiscais : caixa).valores.begin(), (k ? fiscais : caixa).valores.end());
+            parametros.insert(parametros.end(), todos[k].valores.begin(), todos[k].valores.end());
     return saida + sql.mid(desde);
 }
 
@@ -1165,7 +1166,8 @@ std::vector<std::pair<QString, std::vector<std::pair<QString, QVariant>>>> Bruto
     const bool barras = tipo == Arquivo::Sped || tipo == Arquivo::LivroFiscal;
     std::vector<std::pair<QString, std::vector<std::pair<QString, QVariant>>>> saida;
     const QStringList &sqls = LeiturasBrutas::leituras(tipo);
-    Dias dias[2];
+    Dias dias[3];
+    dias[2].prefixo = QStringLiteral("V");
     for (qsizetype k = 0; k < sqls.size(); ++k) {
         if (tipo != Arquivo::Movimento) {
             saida.push_back({sqls[k], periodo});
@@ -1188,7 +1190,23 @@ std::vector<std::pair<QString, std::vector<std::pair<QString, QVariant>>>> Bruto
             continue;
         }
         std::vector<std::pair<QString, QVariant>> parametros = periodo;
-        const QString sql = comDias(sqls[k], dias[0], dias[1], parametros);
+        const QString sql = comDias(sqls[k], dias, parametros);
+        if (sql.startsWith(QLatin1String("SELECT C.CAI_DATA AS DATA_VENDA"))) {
+            // the complete copy's days, read first as the program reads them: they bound its sets
+            Impl::Preparada &p = d->preparada(sql);
+            Impl::vincular(p, parametros);
+            Instrucao &i = *p.instrucao;
+            IResultSet *rs = i.s->openCursor(&d->st, t, i.in.meta(), i.in.dados(), i.out.meta(), 0);
+            while (rs->fetchNext(&d->st, i.out.dados()) == IStatus::RESULT_OK) {
+                ++linhas;
+                if (texto)
+                    i.out.linha(*texto, barras);
+                dias[2].datas << QDate::fromString(QString::fromLatin1(i.out.valorTexto(0)), QStringLiteral("ddMMyyyy"));
+            }
+            rs->close(&d->st);
+            dias[2].agrupar();
+            continue;
+        }
         saida.push_back({sql, std::move(parametros)});
     }
     return saida;

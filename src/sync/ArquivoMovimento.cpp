@@ -342,10 +342,11 @@ private:
         m_fatia.resize(0);
     }
     // The query left open to be read a slice at a time, on the day condition's values.
-    std::unique_ptr<FbCursor> abrirLeitura(const QString &sql)
+    std::unique_ptr<FbCursor> abrirLeitura(const QString &sql, const SqlParams &outros = {})
     {
         SqlParams p = m_sel.params;
         p.push_back({"LOJ", m_loja});
+        p.insert(p.end(), outros.begin(), outros.end());
         std::unique_ptr<FbCursor> c = MDDatabase(m_md).AbrirLeitura(sql, p);
         if (!c)
             throw FalhaGeracao("consulta recusada pelo banco de dados");
@@ -865,7 +866,7 @@ Geracao::Situacao Escritor::executar(Geracao &g)
                          .condicao = m_sel.condicao,
                          .condicaoFiscal = m_sel.condicaoFiscal});
     Sincronismo::MensagemComProgresso(kAtencao, etapa(3), true, 0);
-    EscreverBlocoCompleto({.abrir = [this](const QString &sql) { return abrirLeitura(sql); },
+    EscreverBlocoCompleto({.abrir = [this](const QString &sql, const SqlParams &outros) { return abrirLeitura(sql, outros); },
                            .falhaLeitura = [this](const FbError &erro, const QString &sql) {
                                (void)MDDatabase(m_md).TratarErro(erro, QStringLiteral("Consultar"), sql);
                            },
@@ -949,6 +950,13 @@ constexpr int kMaximoDiasLista = 1000;
 // the square of its period).
 QString listaDatas(const QString &coluna, const QList<QDate> &dias, SqlParams &params)
 {
+    return FaixasDeDatas(coluna, dias, params);
+}
+
+} // namespace
+
+QString FaixasDeDatas(const QString &coluna, const QList<QDate> &dias, SqlParams &params, const QString &prefixo)
+{
     QList<QDate> ordem;
     for (const QDate &d : dias)
         if (d.isValid())
@@ -959,7 +967,7 @@ QString listaDatas(const QString &coluna, const QList<QDate> &dias, SqlParams &p
         return QStringLiteral("1 = 0");
     QStringList faixas;
     const auto marca = [&](const QDate &d) {
-        const QString nome = QStringLiteral("D%1").arg(params.size());
+        const QString nome = prefixo + QString::number(params.size());
         params.push_back({nome, d});
         return QLatin1Char(':') + nome;
     };
@@ -973,6 +981,8 @@ QString listaDatas(const QString &coluna, const QList<QDate> &dias, SqlParams &p
     }
     return faixas.size() == 1 ? faixas.front() : QLatin1Char('(') + faixas.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
+
+namespace {
 
 // The distinct dates of the column the statement reads, or false when it is refused or there are
 // too many.

@@ -55,6 +55,11 @@ struct Geracao
 // tells the operator.
 [[nodiscard]] Geracao GerarArquivoMovimento(TMDCore &md, int loja, const Selecao &selecao);
 
+// The dates as ranges of consecutive days on `coluna` ("coluna BETWEEN :D0 AND :D1", "coluna = :D2"
+// for a day alone, joined by OR; "1 = 0" for none), their values appended to `params` under the
+// prefix and their position in it.
+QString FaixasDeDatas(const QString &coluna, const QList<QDate> &dias, SqlParams &params, const QString &prefixo = QStringLiteral("D"));
+
 // The same file's lines deciphered (for the exchange's checks and the tests); empty when unreadable.
 QStringList LerArquivoMovimento(const QString &arquivo);
 
