@@ -24,26 +24,29 @@ using Apoio::dma;
 
 using TelasExportacaoTest = MovimentoFixture;
 
-TEST_F(TelasExportacaoTest, MenuHasElevenNumberedButtonsInThreeColumns)
+TEST_F(TelasExportacaoTest, MenuHasThirteenNumberedButtonsInThreeColumns)
 {
     TfrmMenuExportarArquivo menu;
     const QList<MendroBtnMenu *> b = menu.botoes();
-    ASSERT_EQ(b.size(), 11);
+    ASSERT_EQ(b.size(), 13);
     const char *nomes[] = {"btnConfigGeral", "btnCadLoja", "btnCadPdv", "btnCadGrupoProduto", "btnCadProdutos", "btnCadObs",
-                           "btnConfigGrupoProduto", "btnConfigProduto", "btnExportarPelmont", "btnDadoFinaVend", "btnExpProdTa"};
+                           "btnConfigGrupoProduto", "btnConfigProduto", "btnExportarPelmont", "btnDadoFinaVend", "btnExpProdTa",
+                           "btnDescarregarR60MA", "btnDescarregarR60D"};
     const char *dicas[] = {"01 - Geral", "02 - Itens da Venda Mesa", "03 - Livro Fiscal Eletrônico", "04 - Sistema Benner",
                            "05 - Balança Toledo MGV", "06 - Vendas Paraguai", "07 - Tabrano", "08 - Ato Cotepe 35/2005", "09 - KVT",
-                           "10 - Dados de Finalizadores de Venda", "11 - Produtos para TA"};
+                           "10 - Dados de Finalizadores de Venda", "11 - Produtos para TA", "12 - Descarregar R60M/A",
+                           "13 - Descarregar R60D"};
     auto *grade = qobject_cast<QGridLayout *>(b[0]->parentWidget()->layout());
     ASSERT_NE(grade, nullptr);
-    for (int i = 0; i < 11; ++i) {
+    // numbered down each column: five rows fill three columns
+    for (int i = 0; i < 13; ++i) {
         EXPECT_EQ(b[i]->objectName(), QString::fromLatin1(nomes[i]));
         EXPECT_EQ(b[i]->hint(), QString::fromUtf8(dicas[i]));
         EXPECT_TRUE(b[i]->isEnabled());
         int linha = 0, coluna = 0, a = 0, l = 0;
         grade->getItemPosition(grade->indexOf(b[i]), &linha, &coluna, &a, &l);
-        EXPECT_EQ(coluna, i / 4) << nomes[i];
-        EXPECT_EQ(linha, i % 4) << nomes[i];
+        EXPECT_EQ(coluna, i / 5) << nomes[i];
+        EXPECT_EQ(linha, i % 5) << nomes[i];
     }
     menu.show();
     for (const auto &[digitos, nome] : {std::pair{"05", "btnCadProdutos"}, std::pair{"10", "btnDadoFinaVend"}}) {
@@ -62,8 +65,13 @@ TEST_F(TelasExportacaoTest, TheDailyFileButtonsOpenTheirScreensAndTheFiscalBookF
     // The stand-alone terminal's screen takes the current store as it opens; this fixture's user
     // is offered no store.
     prompter->permitirMensagem(QStringLiteral("Selecione uma loja."));
-    const std::pair<int, const char *> telas[] = {
-        {6, "frmExportarArquivoTabrano"}, {8, "FRMEXPORTARARQUIVOPELMONT"}, {9, "FRMEXPORTARARQUIVOFINALIZADORES"}, {10, "frmExpProdTa"}};
+    // the micro-terminal downloads choose among the stores the manager may register terminals in
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (1, 'Loja Demo') MATCHING (LOJ_CODIGO)"));
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0) MATCHING (USU_NOME)"));
+    executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', 'frmCadPdv', '2')"));
+    const std::pair<int, const char *> telas[] = {{6, "frmExportarArquivoTabrano"}, {8, "FRMEXPORTARARQUIVOPELMONT"},
+                                                  {9, "FRMEXPORTARARQUIVOFINALIZADORES"}, {10, "frmExpProdTa"},
+                                                  {11, "frmTaImpR60MA"}, {12, "frmTaImpR60D"}};
     for (const auto &[indice, nome] : telas) {
         bool aberta = false;
         aoAbrirModal(QString::fromLatin1(nome), [&aberta](QWidget *w) {
@@ -92,7 +100,7 @@ TEST_F(TelasExportacaoTest, AScreenClosedReturnsToTheMenu)
     menu.botoes()[0]->click();
     EXPECT_TRUE(aberta);
     EXPECT_TRUE(menu.isVisible());
-    EXPECT_EQ(menu.botoes().size(), 11);
+    EXPECT_EQ(menu.botoes().size(), 13);
 }
 
 TEST_F(TelasExportacaoTest, TheThreeMovementScreensShareOneAccessRight)

@@ -9,6 +9,7 @@
 #include "exports/diarios/ui/TfrmExpProdTa.h"
 #include "exports/ui/TelaExportacao.h"
 #include "fiscal/taxfiles/ui/TfrmGerarArqMag.h"
+#include "fiscal/taxfiles/ui/TfrmTaImpR60.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
@@ -51,6 +52,9 @@ TfrmMenuExportarArquivo::TfrmMenuExportarArquivo(QWidget *parent) : TMenuPadrao(
         {10, "btnDadoFinaVend", QStringLiteral("Dados de Finalizadores de Venda"), [] { TfrmExportarArquivoFinalizadores::ExibirForm(); }},
         // The product file of a stand-alone terminal has no other way in.
         {11, "btnExpProdTa", QStringLiteral("Produtos para TA"), [] { TfrmExpProdTa::ExibirForm(); }},
+        // the fiscal totals a micro terminal keeps, downloaded through its serial port
+        {12, "btnDescarregarR60MA", QStringLiteral("Descarregar R60M/A"), [] { TfrmTaImpR60MA::ExibirForm(); }},
+        {13, "btnDescarregarR60D", QStringLiteral("Descarregar R60D"), [] { TfrmTaImpR60D::ExibirForm(); }},
     };
     for (const Botao &b : botoes) {
         MendroBtnMenu *btn = adicionarBotao(b.numero, b.legenda, b.acao);

@@ -69,6 +69,9 @@ namespace Untecf {
 
 bool ExibeMenuFiscal()
 {
+    // a screen built before the central module exists offers no fiscal menu
+    if (!ModuloExiste())
+        return false;
     const TMDCore &m = ModuloAtual();
     return MDConfigFiscal(m).gb_ExibMenuFisc;
 }

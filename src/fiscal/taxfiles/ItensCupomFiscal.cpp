@@ -136,7 +136,7 @@ bool LerItensCupom(int Loja, const QDate &Inicio, const QDate &Fim, std::deque<I
             it.lancto = r.n(cLancto);
             it.lanctoF = r.n(cLanctoF);
             it.produto = r.n(cProduto);
-            it.unidade = r.s(cUnidade).trimmed();
+            it.unidade = UnidadeItem(r.s(cUnidade));
             const QString cst = r.s(cCst).trimmed();
             it.cst = cst.isEmpty() ? QStringLiteral("000") : cst;
             it.cfop = r.s(cCfop).trimmed();

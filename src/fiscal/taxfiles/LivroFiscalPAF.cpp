@@ -36,6 +36,15 @@ const char *const kRegistrosLFE[] = {"0000", "0001", "0005", "0100", "0125", "01
                                      "B001", "B990", "C001", "C020", "C300", "C550", "C555", "C600", "C605", "C990", "D001", "D990",
                                      "E001", "E990", "H001", "H020", "H990", "8001", "8990", "9001", "9900", "9990", "9999"};
 
+// An item's value as the sale stored it; quantity times price, rounded to cents, only for a row
+// stored without one.
+Currency valorItem(const Consulta &Item)
+{
+    if (!Item.nulo("VIT_SUBTOTAL"))
+        return Item.m("VIT_SUBTOTAL");
+    return Currency::productRounded({Item.m("VIT_QTDE"), Item.m("VIT_VLRUNIT")}, 1, 2, Currency::Rounding::HalfUp);
+}
+
 const QString kCaixaFechado = QStringLiteral("JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA "
                                              "AND S.CAI_ABERTO = 'N' ");
 
@@ -60,7 +69,7 @@ bool blocoC(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim)
                        + nfeVenda + QStringLiteral("ORDER BY 1, V.CAI_DATA, N.CLI_CODIGO, CAST(N.VNE_NUMERO AS VARCHAR(12))"),
                    p, nfe)
         || !Consultar(QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, N.VNE_TIPONF, NI.ITE_CODIGO, I.PRO_CODIGO, E.ITE_UNIDADE, "
-                                     "P.PRO_UNIDADE, RE.ITE_NCM, R.PRO_NCM, I.VIT_QTDE, I.VIT_VLRUNIT, NI.OCS_CODIGO, NI.ICM_CST, "
+                                     "P.PRO_UNIDADE, RE.ITE_NCM, R.PRO_NCM, I.VIT_QTDE, I.VIT_VLRUNIT, I.VIT_SUBTOTAL, NI.OCS_CODIGO, NI.ICM_CST, "
                                      "NI.CFO_CODIGO, NI.VIN_BCICMS, NI.VIN_ALIQICMS, NI.VIN_VLRICMS, NI.VIN_BCICMSST, "
                                      "NI.VIN_ALIQICMSST, NI.VIN_VLRICMSST, NI.IPI_CST, NI.VIN_BCIPI, NI.VIN_ALIQIPI, NI.VIN_VLRIPI ")
                           + nfeVenda.left(nfeVenda.indexOf(QStringLiteral("WHERE")))
@@ -87,7 +96,7 @@ bool blocoC(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim)
                           + QStringLiteral("WHERE M.LOJ_CODIGO = :L AND M.CAI_DATA BETWEEN :I AND :F AND V.VEN_SITUACAO IN ('C', 'F') "
                                            "ORDER BY V.CAI_DATA, V.VEN_CONTROLE"),
                       p, manuais)
-        || !Consultar(QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, I.VIT_NUMLANCTO, I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, "
+        || !Consultar(QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, I.VIT_NUMLANCTO, I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, I.VIT_SUBTOTAL, "
                                      "I.VIT_ALIQUOTA, R.PRO_CST, CASE WHEN COALESCE(V.VEN_TIPOVENDA, 0) <> 5 THEN '5929' "
                                      "ELSE R.PRO_CFOP END AS PRO_CFOP, P.PRO_UNIDADE, COALESCE(I.VIT_VLRDESCTOAUTO, 0) "
                                      "+ COALESCE(I.VIT_VLRDESCTO, 0) AS VALOR_DESCONTOITEM FROM VENDAMANUAL M "
@@ -184,10 +193,9 @@ bool blocoC(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim)
             } else {
                 VerificarIncrementarLista(codigo, G.listas.produtos);
             }
-            const QString unidade = item ? nfeItens.s("ITE_UNIDADE") : nfeItens.s("PRO_UNIDADE");
-            VerificarIncrementarLista(unidade.trimmed(), G.listas.unidades);
-            const Currency subtotal =
-                Currency::productRounded({nfeItens.m("VIT_QTDE"), nfeItens.m("VIT_VLRUNIT")}, 1, 2, Currency::Rounding::HalfUp);
+            const QString unidade = UnidadeItem(item ? nfeItens.s("ITE_UNIDADE") : nfeItens.s("PRO_UNIDADE"));
+            VerificarIncrementarLista(unidade, G.listas.unidades);
+            const Currency subtotal = valorItem(nfeItens);
             Currency desconto;
             if (temDesconto) {
                 if (ultimo)
@@ -222,7 +230,7 @@ bool blocoC(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim)
         for (; !manuaisItens.ds->Eof() && manuaisItens.d("CAI_DATA") == dia && manuaisItens.n("VEN_CONTROLE") == venda;
              manuaisItens.ds->Next()) {
             const Currency unit = manuaisItens.m("VIT_VLRUNIT"), qtde = manuaisItens.m("VIT_QTDE");
-            const Currency subtotal = Currency::productRounded({qtde, unit}, 1, 2, Currency::Rounding::HalfUp);
+            const Currency subtotal = valorItem(manuaisItens);
             const Currency taxa = LerAliquota(manuaisItens.s("VIT_ALIQUOTA"));
             Currency b, i;
             if (taxa > Currency()) {
@@ -232,9 +240,10 @@ bool blocoC(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim)
             base = Arred(base + b);
             icms = Arred(icms + i);
             VerificarIncrementarLista(QString::number(manuaisItens.n("PRO_CODIGO")), G.listas.produtos);
-            VerificarIncrementarLista(manuaisItens.s("PRO_UNIDADE").trimmed(), G.listas.unidades);
+            const QString unidade = UnidadeItem(manuaisItens.s("PRO_UNIDADE"));
+            VerificarIncrementarLista(unidade, G.listas.unidades);
             escrever({QStringLiteral("C555"), QString::number(++numItem), TruncaTexto(QString::number(manuaisItens.n("PRO_CODIGO")), 60),
-                      v3(unit), v3(qtde), TruncaTexto(manuaisItens.s("PRO_UNIDADE"), 6), v2(subtotal),
+                      v3(unit), v3(qtde), unidade, v2(subtotal),
                       v2(manuaisItens.m("VALOR_DESCONTOITEM")), TruncaTexto(manuaisItens.s("PRO_CST"), 3),
                       TruncaTexto(manuaisItens.s("PRO_CFOP"), 4), v2(b), FormatarAliquotaSped(manuaisItens.s("VIT_ALIQUOTA")), v2(i)});
         }

@@ -113,7 +113,9 @@ public:
     {
         if (!lerNfe() || !lerManuais() || !lerEcf())
             return false;
-        const bool bahia = m_uf == QLatin1String("BA") && !m_itens.empty();
+        // the monthly summary of the coupon items of the stores of Bahia ended with 2013: from the
+        // 2014 layout those stores give the items under each totaliser (C425) instead
+        const bool bahia = m_uf == QLatin1String("BA") && m_versao < 8 && !m_itens.empty();
         const bool dados = !m_nfe.ds->IsEmpty() || (m_op.perfil == QLatin1String("B") && !m_dias.ds->IsEmpty())
                         || (m_op.perfil == QLatin1String("A") && !m_notas.ds->IsEmpty()) || !m_ecfs.empty() || bahia;
         b.escrever({QStringLiteral("C001"), dados ? QStringLiteral("0") : QStringLiteral("1")});
@@ -235,7 +237,7 @@ private:
             const QString pagto = n.nulo("VNE_TIPOPGTO") ? QString() : QString::number(n.n("VNE_TIPOPGTO"));
             c << Data(n.d("CAI_DATA")) << Data(n.d("CAI_DATA")) << v2(n.m("VEN_VLRTOTAL"))
               << (m_versao >= 6 && pagto == QLatin1String("9") ? QStringLiteral("2") : pagto.left(1)) << v2(n.m("REC_VLRDESCONTO"))
-              << v2(Currency()) << v2(n.m("VEN_VLRBRUTO")) << (m_versao >= 5 ? QStringLiteral("2") : QStringLiteral("0"))
+              << v2(Currency()) << v2(n.m("VEN_VLRBRUTO")) << freteNfe()
               << v2(n.m("VNE_VLRFRETE")) << v2(n.m("VNE_VLRSEGURO")) << v2(n.m("VNE_OUTRASDESPESAS")) << v2(n.m("VNE_TOTBCICMS"))
               << v2(n.m("VNE_TOTICMS")) << v2(n.m("VNE_TOTBCICMSST")) << v2(n.m("VNE_TOTICMSST")) << v2(n.m("VNE_TOTIPI"))
               << v2(n.m("VNE_TOTPIS")) << v2(n.m("VNE_TOTCOFINS")) << QString() << QString();
@@ -256,7 +258,18 @@ private:
         }
     }
 
-    // -- the paper consumer invoices: by day (profile B) or by note (profile A)
+    // IND_FRT of the store's own NF-e: the invoice goes out with no transport. The codes of 2012 on
+    // wrote that as "2"; from the 2018 layout the codes are those of the NF-e, and the invoice's own
+    // freight mode, 9 (no transport), is written
+    QString freteNfe() const
+    {
+        if (m_versao >= 12)
+            return QStringLiteral("9");
+        return m_versao >= 5 ? QStringLiteral("2") : QStringLiteral("0");
+    }
+
+    // -- the paper consumer invoices: by day (profile B) or by note (profile A); an item is worth
+    // the value stored with it (quantity times price only for a row stored without one)
     bool lerManuais()
     {
         const QString nota = QStringLiteral(
@@ -282,7 +295,7 @@ private:
                                  + QStringLiteral("AND V.VEN_SITUACAO = 'C' ORDER BY 1, 2, 3, 4"),
                              m_p, m_canceladas)
                 && Consultar(QStringLiteral("SELECT V.CAI_DATA, VN.VMA_SERIE, VN.VMA_SUBSERIE, ") + analiticas
-                                 + QStringLiteral(", VI.PRO_CODIGO, P.PRO_UNIDADE, VI.VIT_QTDE, VI.VIT_QTDE * VI.VIT_VLRUNIT AS VIT_SUBTOTAL ")
+                                 + QStringLiteral(", VI.PRO_CODIGO, P.PRO_UNIDADE, VI.VIT_QTDE, COALESCE(VI.VIT_SUBTOTAL, VI.VIT_QTDE * VI.VIT_VLRUNIT) AS VIT_SUBTOTAL ")
                                  + nota + item + periodo + itemValido
                                  + QStringLiteral("AND V.VEN_SITUACAO IN ('C', 'F') AND COALESCE(VI.VIT_CANCELADO, 'N') <> 'S' "
                                                   "ORDER BY 1, 2, 3, 4, 5, 6, 7"),
@@ -294,7 +307,7 @@ private:
                                  + nota + periodo + QStringLiteral("AND V.VEN_SITUACAO IN ('C', 'F') ORDER BY 1, 2"),
                              m_p, m_notas)
                 && Consultar(QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, VI.VIT_NUMLANCTO, VI.PRO_CODIGO, VI.VIT_QTDE, P.PRO_UNIDADE, "
-                                            "VI.VIT_VLRUNIT * VI.VIT_QTDE AS VIT_SUBTOTAL, ")
+                                            "COALESCE(VI.VIT_SUBTOTAL, VI.VIT_VLRUNIT * VI.VIT_QTDE) AS VIT_SUBTOTAL, ")
                                  + analiticas + QLatin1Char(' ') + nota + item + periodo + itemValido
                                  + QStringLiteral("AND V.VEN_SITUACAO IN ('C', 'F') AND COALESCE(VI.VIT_CANCELADO, 'N') <> 'S' "
                                                   "ORDER BY 1, 2, 3"),
@@ -327,7 +340,7 @@ private:
             const Currency valor = i.m("VIT_SUBTOTAL");
             a.valor += valor;
             Produto &p = a.produtos[i.n("PRO_CODIGO")];
-            p.unidade = i.s("PRO_UNIDADE").trimmed();
+            p.unidade = UnidadeItem(i.s("PRO_UNIDADE"));
             p.qtde += i.m("VIT_QTDE");
             p.valor += Arred(valor);
         }
@@ -382,9 +395,10 @@ private:
                 m_notasItens.ds->setRecNo(it->second);
                 const Consulta &i = m_notasItens;
                 VerificarIncrementarLista(i.s("PRO_CODIGO"), b.g.listas.produtos);
-                VerificarIncrementarLista(i.s("PRO_UNIDADE").trimmed(), b.g.listas.unidades);
-                b.escrever({QStringLiteral("C370"), i.s("VIT_NUMLANCTO"), TruncaTexto(i.s("PRO_CODIGO"), 60), v3(i.m("VIT_QTDE")),
-                            TruncaTexto(i.s("PRO_UNIDADE"), 6), v2(i.m("VIT_SUBTOTAL")), QString()});
+                const QString unidade = UnidadeItem(i.s("PRO_UNIDADE"));
+                VerificarIncrementarLista(unidade, b.g.listas.unidades);
+                b.escrever({QStringLiteral("C370"), i.s("VIT_NUMLANCTO"), TruncaTexto(i.s("PRO_CODIGO"), 60), v3(i.m("VIT_QTDE")), unidade,
+                            v2(i.m("VIT_SUBTOTAL")), QString()});
             }
             for (const auto &[k, valor] : analiticos[chave]) {
                 const BaseIcms bi = baseIcms(valor, std::get<2>(k));
@@ -507,10 +521,10 @@ private:
         };
         std::map<ChaveZ, std::map<std::tuple<QString, QString, qint64>, Soma>> porProduto;
         std::map<ChaveZ, std::map<std::tuple<QString, QString, QString>, Currency>> analiticos;
-        const bool perfilB = m_op.perfil == QLatin1String("B");
+        const bool itensPorTotalizador = m_op.perfil == QLatin1String("B") || (m_uf == QLatin1String("BA") && m_versao >= 8);
         for (const ItemCupom &it : m_itens) {
             const ChaveZ z{it.serie, it.crz};
-            if (perfilB) {
+            if (itensPorTotalizador) {
                 Soma &s = porProduto[z][{it.sitTributaria, it.aliquota, it.produto}];
                 s.unidade = it.unidade;
                 s.qtde += it.qtde;
@@ -543,20 +557,27 @@ private:
                 const QDate dia = z.data;
                 b.escrever({QStringLiteral("C405"), Data(dia), TruncaTexto(z.cro, 3), TruncaTexto(z.crz, 6), TruncaTexto(z.cooFim, 6),
                             v2(z.gtFim), v2(z.vendaBruta)});
+                // a reduction that sold nothing has no registers under it: no totaliser, coupon or
+                // analytic line
+                const auto vendido = analiticos.find(chave);
+                if (z.vendaBruta.isZero()
+                    && (vendido == analiticos.end()
+                        || std::all_of(vendido->second.begin(), vendido->second.end(), [](const auto &a) { return a.second.isZero(); })))
+                    continue;
                 std::vector<std::pair<QString, Currency>> linhas = z.totais;
                 if (linhas.empty())
                     linhas.emplace_back(QStringLiteral(" "), Currency());
                 for (const auto &[codigo, valor] : linhas) {
                     const Totalizador t = totalizador(codigo);
                     b.escrever({QStringLiteral("C420"), TruncaTexto(t.codigo, 7), v2(valor), t.numero, QString()});
-                    if (!perfilB || !t.itens)
+                    if (!itensPorTotalizador || !t.itens)
                         continue;
                     for (const auto &[k, s] : porProduto[chave]) {
                         if (std::get<0>(k) != t.situacao || std::get<1>(k) != t.aliquota)
                             continue;
                         VerificarIncrementarLista(QString::number(std::get<2>(k)), b.g.listas.produtos);
                         VerificarIncrementarLista(s.unidade, b.g.listas.unidades);
-                        b.escrever({QStringLiteral("C425"), TruncaTexto(QString::number(std::get<2>(k)), 60), v3(s.qtde), TruncaTexto(s.unidade, 6),
+                        b.escrever({QStringLiteral("C425"), TruncaTexto(QString::number(std::get<2>(k)), 60), v3(s.qtde), s.unidade,
                                     v2(s.valor), QString(), QString()});
                     }
                 }
@@ -657,10 +678,11 @@ void blocoH(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim, int Ver
         b.escrever(h005);
         for (; !itens.ds->Eof() && itens.d("CTI_REFERENCIA") == ref; itens.ds->Next()) {
             VerificarIncrementarLista(itens.s("ITE_CODIGO"), G.listas.itensEstoque);
-            VerificarIncrementarLista(itens.s("ITE_UNIDADE").trimmed(), G.listas.unidades);
+            const QString unidade = UnidadeItem(itens.s("ITE_UNIDADE"));
+            VerificarIncrementarLista(unidade, G.listas.unidades);
             VerificarIncrementarLista(itens.s("ITE_CODCONTA").trimmed(), G.listas.contas);
             QStringList h010{QStringLiteral("H010"), TruncaTexto(QStringLiteral("I") + itens.s("ITE_CODIGO"), 60),
-                             TruncaTexto(itens.s("ITE_UNIDADE"), 6), v3(itens.m("CTI_QTDE")), Valor(itens.m("CTI_VALOR"), 6),
+                             unidade, v3(itens.m("CTI_QTDE")), Valor(itens.m("CTI_VALOR"), 6),
                              v2(itens.m("CTI_SUBTOTAL")), QStringLiteral("0"), QString(), QString(), TruncaTexto(itens.s("ITE_CODCONTA"), 15)};
             if (Versao >= 9)
                 h010 << QString();
@@ -692,6 +714,12 @@ bool bloco0(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim, const D
              DigitosOuVazio(l("LOJ_CONTCEP"), 8), TruncaTexto(l("LOJ_CONTENDERECO"), 60), TruncaTexto(l("LOJ_CONTENDNUM"), 255),
              TruncaTexto(l("LOJ_CONTCOMPL"), 60), TruncaTexto(l("LOJ_CONTBAIRRO"), 60), DigitosOuVazio(l("LOJ_CONTFONE"), 10),
              DigitosOuVazio(l("LOJ_CONTFAX"), 10), TruncaTexto(l("LOJ_CONTEMAIL"), 100), DigitosOuVazio(l("LOJ_CONTCODMUNIBGE"), 7)});
+    // the country may not be empty: a participant whose city names none is one of the store's own
+    // country, Brazil
+    const auto pais = [](const QString &codigo) {
+        const QString p = TruncaTexto(codigo, 5);
+        return p.isEmpty() ? QStringLiteral("01058") : p;
+    };
     // the registrations are read a row at a time, and only those the blocks named are written
     const QSet<QString> &cli = G.listas.clientes.presentes;
     if (!cli.isEmpty()) {
@@ -709,7 +737,7 @@ bool bloco0(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim, const D
                                return;
                            const QString doc = Untfuncoes::DocumentoArquivo(c.s(cDocumento).trimmed());
                            inserir({QStringLiteral("0150"), TruncaTexto(QStringLiteral("C") + c.s(cCodigo), 60), TruncaTexto(c.s(cNome), 100),
-                                    TruncaTexto(c.s(cPais), 5), doc.size() == 14 ? doc : QString(), doc.size() == 11 ? doc : QString(),
+                                    pais(c.s(cPais)), doc.size() == 14 ? doc : QString(), doc.size() == 11 ? doc : QString(),
                                     TruncaTexto(Untfuncoes::ApenasNumerosStr(c.s(cIe)), 14), DigitosOuVazio(c.s(cIbge), 7),
                                     c.s(cSuframa).trimmed(), TruncaTexto(c.s(cEndereco), 60),
                                     TruncaTexto(c.nulo(cNumero) ? QString() : c.s(cNumero), 255), TruncaTexto(c.s(cCompl), 60),
@@ -719,7 +747,7 @@ bool bloco0(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim, const D
     }
     if (G.participanteLoja)
         inserir({QStringLiteral("0150"), TruncaTexto(QStringLiteral("L") + QString::number(Loja), 60), TruncaTexto(l("LOJ_RAZAOSOCIAL"), 100),
-                 TruncaTexto(l("CID_CODPAIS"), 5), Untfuncoes::DocumentoArquivo(l("LOJ_CNPJ"), 14), QString(), TruncaTexto(Untfuncoes::ApenasNumerosStr(l("LOJ_IE")), 14),
+                 pais(l("CID_CODPAIS")), Untfuncoes::DocumentoArquivo(l("LOJ_CNPJ"), 14), QString(), TruncaTexto(Untfuncoes::ApenasNumerosStr(l("LOJ_IE")), 14),
                  Digitos(l("LOJ_CODMUNIBGE"), 7), Digitos(l("LOJ_CODSUFRAMA"), 9), TruncaTexto(l("LOJ_ENDERECO"), 60),
                  TruncaTexto(l("LOJ_ENDNUM"), 255), TruncaTexto(l("LOJ_COMPL"), 60), TruncaTexto(l("LOJ_BAIRRO"), 60)});
     // every unit the file names gets its 0190: one missing from the units table is described by
@@ -742,19 +770,28 @@ bool bloco0(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim, const D
         for (const QStringList &r : Registros0205(alteracoes, tipo, codigo))
             inserir(r);
     };
-    enum { pCodigo, pDescricao, pUnidade, pBarras, pTipo, pNcm, pCgp, pSt, pAliquota };
+    // 0200: the CEST closes the item from the 2017 layout on (seven digits, empty when the item has none)
+    const auto item = [&](QStringList c, qint64 cest) {
+        if (Versao >= 11)
+            c << (cest > 0 ? Untfuncoes::StrZero(QString::number(cest), 7) : QString());
+        inserir(c);
+    };
+    enum { pCodigo, pDescricao, pUnidade, pBarras, pTipo, pNcm, pCgp, pSt, pAliquota, pCest };
     const QSet<QString> &pro = G.listas.produtos.presentes;
     if (!pro.isEmpty()
         && !LerLinhas(QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, R.PRO_CODBARRA, R.PRO_TIPOITEM, R.PRO_NCM, R.PRO_CGP, "
-                                     "R.PRO_ST, R.PRO_ALIQUOTA FROM CADPRODUTO P JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO "
+                                     "R.PRO_ST, R.PRO_ALIQUOTA, P.PRO_CEST FROM CADPRODUTO P JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO "
                                      "AND R.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :L ORDER BY P.PRO_CODIGO"),
-                      pl, {"PRO_CODIGO", "PRO_DESCRICAO", "PRO_UNIDADE", "PRO_CODBARRA", "PRO_TIPOITEM", "PRO_NCM", "PRO_CGP", "PRO_ST", "PRO_ALIQUOTA"},
+                      pl,
+                      {"PRO_CODIGO", "PRO_DESCRICAO", "PRO_UNIDADE", "PRO_CODBARRA", "PRO_TIPOITEM", "PRO_NCM", "PRO_CGP", "PRO_ST", "PRO_ALIQUOTA",
+                       "PRO_CEST"},
                       [&](const RegistroLido &p) {
                           if (!pro.contains(p.s(pCodigo)))
                               return;
-                          inserir({QStringLiteral("0200"), TruncaTexto(p.s(pCodigo), 60), TruncaTexto(p.s(pDescricao), 255),
-                                   TruncaTexto(p.s(pBarras), 255), QString(), TruncaTexto(p.s(pUnidade), 6), Digitos(p.s(pTipo), 2),
-                                   TruncaTexto(p.s(pNcm), 8), QString(), DigitosOuVazio(p.s(pCgp), 2), QString(), aliquota(p.s(pSt), p.s(pAliquota))});
+                          item({QStringLiteral("0200"), TruncaTexto(p.s(pCodigo), 60), TruncaTexto(p.s(pDescricao), 255),
+                                TruncaTexto(p.s(pBarras), 255), QString(), UnidadeItem(p.s(pUnidade)), Digitos(p.s(pTipo), 2),
+                                TruncaTexto(p.s(pNcm), 8), QString(), DigitosOuVazio(p.s(pCgp), 2), QString(), aliquota(p.s(pSt), p.s(pAliquota))},
+                               p.nulo(pCest) ? 0 : p.n(pCest));
                           alteracoesDe(QLatin1Char('P'), p.n(pCodigo));
                       }))
         return false;
@@ -768,9 +805,10 @@ bool bloco0(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim, const D
                       [&](const RegistroLido &i) {
                           if (!ite.contains(i.s(pCodigo)))
                               return;
-                          inserir({QStringLiteral("0200"), TruncaTexto(QStringLiteral("I") + i.s(pCodigo), 60), TruncaTexto(i.s(pDescricao), 255),
-                                   TruncaTexto(i.s(pBarras), 255), QString(), TruncaTexto(i.s(pUnidade), 6), Digitos(i.s(pTipo), 2),
-                                   TruncaTexto(i.s(pNcm), 8), QString(), DigitosOuVazio(i.s(pCgp), 2), QString(), aliquota(i.s(pSt), i.s(pAliquota))});
+                          item({QStringLiteral("0200"), TruncaTexto(QStringLiteral("I") + i.s(pCodigo), 60), TruncaTexto(i.s(pDescricao), 255),
+                                TruncaTexto(i.s(pBarras), 255), QString(), UnidadeItem(i.s(pUnidade)), Digitos(i.s(pTipo), 2),
+                                TruncaTexto(i.s(pNcm), 8), QString(), DigitosOuVazio(i.s(pCgp), 2), QString(), aliquota(i.s(pSt), i.s(pAliquota))},
+                               0);
                           alteracoesDe(QLatin1Char('I'), i.n(pCodigo));
                       }))
         return false;
@@ -825,6 +863,12 @@ bool sped(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, const
                 TruncaTexto(l("LOJ_RAZAOSOCIAL"), 100), Untfuncoes::DocumentoArquivo(l("LOJ_CNPJ"), 14), QString(), TruncaTexto(l("LOJ_UF"), 2),
                 TruncaTexto(semPontos(l("LOJ_IE")), 14), Digitos(l("LOJ_CODMUNIBGE"), 7), TruncaTexto(semPontos(l("LOJ_IM")), 255),
                 Digitos(l("LOJ_CODSUFRAMA"), 9), TruncaTexto(Opcoes.perfil, 1), QStringLiteral("1")});
+    // block B (the services of the Federal District's ISS), from the 2019 layout on: the store books
+    // no service, so the block opens without data; block 0 is put in before it
+    if (versao >= 13) {
+        g.escrever({QStringLiteral("B001"), QStringLiteral("1")});
+        g.escrever({QStringLiteral("B990"), QStringLiteral("2")});
+    }
     g.desvio = Desvio;
     {
         // the period's coupon items are let go once block C is written
@@ -847,8 +891,13 @@ bool sped(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, const
     if (versao >= 10)
         vazio("K");
     g.escrever({QStringLiteral("1001"), QStringLiteral("0")});
-    g.escrever({QStringLiteral("1010"), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"),
-                QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N")});
+    // none of the subjects of block 1 applies: nine answers, the three incentive guides of 2019 and
+    // the refund balances of 2020 on
+    const int respostas = versao >= 14 ? 13 : versao >= 13 ? 12 : 9;
+    QStringList r1010{QStringLiteral("1010")};
+    for (int i = 0; i < respostas; ++i)
+        r1010 << QStringLiteral("N");
+    g.escrever(r1010);
     g.escrever({QStringLiteral("1990"), QStringLiteral("3")});
     g.desvio = nullptr;
     if (!bloco0(g, Loja, Inicio, Fim, l, versao))

@@ -1,8 +1,9 @@
 #pragma once
-// The SPED Fiscal (EFD ICMS/IPI) file of a store and period: 0000, blocks C (the NF-e the store
-// issued, the paper consumer invoices, the fiscal printers with their Z reductions, totalisers and
-// coupons), D, E (the ICMS of the period worked out from block C), G, H (the stock counts), K
-// and 1, then block 0 (the registrations block C and H named) after 0000, block 9 and 9999.
+// The SPED Fiscal (EFD ICMS/IPI) file of a store and period: 0000, block B (from 2019), blocks C
+// (the NF-e the store issued, the paper consumer invoices, the fiscal printers with their Z
+// reductions, totalisers and coupons), D, E (the ICMS of the period worked out from block C), G, H
+// (the stock counts), K and 1, then block 0 (the registrations block C and H named) after 0000,
+// block 9 and 9999. Each register carries the fields of the layout of the period's year.
 #include "fiscal/taxfiles/Untsped.h"
 
 namespace Untsped {

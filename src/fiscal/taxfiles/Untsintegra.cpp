@@ -15,6 +15,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_configuracao.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/ecf/drivers/Untdataregis.h"
 #include "fiscal/ecf/drivers/Untepson.h"
 
@@ -403,6 +404,135 @@ bool ValidarDadosReducaoZ(int Controle)
         .value_or(false);
 }
 
+QStringList RelatorioAnaliticoCV0909(const QString &Registro)
+{
+    QString resto = Registro;
+    const auto campo = [&resto]() {
+        const qsizetype v = resto.indexOf(QLatin1Char(','));
+        const QString c = (v < 0 ? resto : resto.left(v)).trimmed();
+        resto = v < 0 ? QString() : resto.mid(v + 1);
+        return c;
+    };
+    // a money field: its digits with a comma before the last two (12345 gives 123,45), without
+    // the record's leading zeros
+    const auto dinheiro = [](QString c) {
+        c.remove(QRegularExpression(QStringLiteral("^0+")));
+        c = c.rightJustified(3, QLatin1Char('0'));
+        return c.left(c.size() - 2) + QLatin1Char(',') + c.right(2);
+    };
+    QStringList linhas(9);
+    QString totaisFixos[16];
+    for (QString &f : totaisFixos)
+        f = campo();
+    linhas[4] = QString(27, QLatin1Char(' ')) + dinheiro(totaisFixos[10]); // cancellations
+    linhas[5] = QString(27, QLatin1Char(' ')) + dinheiro(totaisFixos[8]);  // discounts
+    const int aliquotas = QString(totaisFixos[15]).remove(QRegularExpression(QStringLiteral("\\D"))).toInt();
+    for (int i = 0; i < aliquotas; ++i) {
+        (void)campo(); // the totaliser's name
+        // the code: the rate's four digits (18,00 gives 1800, 7,00 gives 0700)
+        const QString taxa = campo().remove(QRegularExpression(QStringLiteral("\\D"))).rightJustified(4, QLatin1Char('0'));
+        const QString valor = dinheiro(campo());
+        linhas << taxa.leftJustified(27, QLatin1Char('.')) + valor;
+    }
+    // the non-taxed: a name and two amounts, the second the value; F1 first (a first one by
+    // another name is passed over), then I1 and N1
+    const auto naoTributado = [&]() {
+        const QString nome = campo();
+        (void)campo();
+        return std::make_pair(nome, dinheiro(campo()));
+    };
+    auto f1 = naoTributado();
+    if (f1.first != QLatin1String("F1"))
+        f1 = naoTributado();
+    linhas[6] = QString(27, QLatin1Char(' ')) + f1.second;
+    linhas[7] = QString(27, QLatin1Char(' ')) + naoTributado().second;
+    linhas[8] = QString(27, QLatin1Char(' ')) + naoTributado().second;
+    return linhas;
+}
+
+bool LerRegistro60M(const QStringList &Linhas, const QDate &Movimento, DadosReducaoZ &Dados)
+{
+    // cents with the decimal point before the last two digits
+    const auto centavos = [](const QString &c) {
+        const qint64 v = c.trimmed().toLongLong();
+        return QStringLiteral("%1.%2").arg(v / 100).arg(v % 100, 2, 10, QLatin1Char('0'));
+    };
+    for (const QString &l : Linhas) {
+        const QString t = l.trimmed();
+        if (!t.startsWith(QLatin1String("60M")) || QDate::fromString(t.mid(3, 8), QStringLiteral("yyyyMMdd")) != Movimento)
+            continue;
+        Dados.COOIni = t.mid(36, 6).trimmed();
+        Dados.COOFim = t.mid(42, 6).trimmed();
+        Dados.CRZ = t.mid(48, 6).trimmed();
+        Dados.CRO = t.mid(54, 3).trimmed();
+        Dados.VendaBruta = centavos(t.mid(57, 16));
+        Dados.GTFim = centavos(t.mid(73, 16));
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The analytic report of the MFD path, built from the printer's last-reduction record.
+bool geraArqu60A(const QString &Arquivo)
+{
+    QString registro;
+    if (!Untbematech::Bem1_DadosUltimaReducaoCV0909(registro))
+        return false;
+    QFile f(Arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    QTextStream out(&f);
+    out.setEncoding(QStringConverter::Latin1);
+    for (const QString &l : RelatorioAnaliticoCV0909(registro))
+        out << l << '\n';
+    out.flush();
+    return f.error() == QFileDevice::NoError;
+}
+
+// The month's SINTEGRA file of the detail memory into Arquivo, then the day's header from its 60M
+// line. A day that already has a reduction captured from the printer is not stored again.
+bool lerCabecalhoMFD(int Modelo, const QString &Arquivo, DadosReducaoZ &Dados)
+{
+    const QDate movimento = lerData(Dados.Data);
+    QFile::remove(Arquivo);
+    bool porta = false;
+    const bool gerou = Untbematech::Bem1_RelatorioSintegraMFD(Arquivo, movimento.month(), movimento.year(), porta);
+    if (!porta) {
+        Untfuncoes::Mensagem(QStringLiteral("ERRO"), QStringLiteral("Ocorreu um erro na abertura da porta serial"));
+        return false;
+    }
+    if (!gerou) {
+        Untfuncoes::Mensagem(QStringLiteral("ERRO"), QStringLiteral("Erro ao executar a função!"));
+        return false;
+    }
+    QStringList linhas;
+    (void)carregarArquivo(Arquivo, linhas);
+    if (!LerRegistro60M(linhas, movimento, Dados)) {
+        logPDV(QStringLiteral("Dados Redução Z - registro 60M da data ") + movimento.toString(QStringLiteral("dd/MM/yyyy"))
+               + QStringLiteral(" não encontrado no arquivo da MFD."));
+        return false;
+    }
+    QString ecf;
+    if (Untecf::NumeroECF(Modelo, ecf))
+        Dados.ECF = ecf.trimmed();
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 ARM_CONTROLE FROM ARQMAGM WHERE LOJ_CODIGO = :L AND ARM_DATA = :D "
+                                             "AND ARM_NUMSERIE = :S AND COALESCE(ARM_MANUAL, 'N') = 'N'"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"L", loja()}, {"D", movimento}, {"S", Dados.NumSerie}})
+        != TMDDatabase::rsOk)
+        return false;
+    if (!ds->IsEmpty()) {
+        logPDV(QStringLiteral("Dados Redução Z - a redução do ECF ") + Dados.NumSerie + QStringLiteral(" da data ")
+               + movimento.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" já foi importada."));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool ObterDadosDarumaBematech(int Modelo, bool Emitida, int &Controle)
 {
     Controle = 0;
@@ -437,24 +567,35 @@ bool ObterDadosDarumaBematech(int Modelo, bool Emitida, int &Controle)
     d.NumSerie = serie.trimmed();
     QFile::remove(arquivo);
 
-    // 60 Analítico
-    if (!Untecf::RelTipo60Analitico(Modelo)) {
-        logPDV(QStringLiteral("5. Dados Redução Z - não foi possível obter os dados do relatório 60 Analítico"));
+    // 60 Analítico: the printer's report, or, for a Bematech printer with a detail memory, the
+    // report built from its last-reduction record (the MFD path), whose header comes from the
+    // month's SINTEGRA file of that memory
+    const bool mfd = marca == QLatin1String("B") && MDIdentity->dDadosECF.ECF_MODELO == 9;
+    const auto analitico = [&]() {
+        if (!(mfd ? geraArqu60A(arquivo) : Untecf::RelTipo60Analitico(Modelo))) {
+            logPDV(QStringLiteral("5. Dados Redução Z - não foi possível obter os dados do relatório 60 Analítico"));
+            return false;
+        }
+        if (!QFile::exists(arquivo)) {
+            logPDV(QStringLiteral("6. Dados Redução Z - arquivo de retorno do 60 Analítico não encontrado: ") + arquivo);
+            avisoOk(QStringLiteral("Arquivo retorno não encontrado:\r") + arquivo);
+            return false;
+        }
+        (void)carregarArquivo(arquivo, linhas);
+        logPDV(QStringLiteral("2. Dados Redução Z - dados do arquivo contendo o retorno do relatório 60 Analítico: \r\n")
+               + linhas.join(QStringLiteral("\r\n")));
+        d.Aliquotas.clear();
+        if (linhas.isEmpty() || !LerRelatorioAnalitico(marca, linhas, d.Aliquotas)) {
+            logPDV(QStringLiteral("7. Dados Redução Z - arquivo retorno vazio (60 Analítico)."));
+            avisoOk(QStringLiteral("Arquivo retorno vazio."));
+            return false;
+        }
+        return true;
+    };
+    if (!analitico())
         return false;
-    }
-    if (!QFile::exists(arquivo)) {
-        logPDV(QStringLiteral("6. Dados Redução Z - arquivo de retorno do 60 Analítico não encontrado: ") + arquivo);
-        avisoOk(QStringLiteral("Arquivo retorno não encontrado:\r") + arquivo);
+    if (mfd && (!lerCabecalhoMFD(Modelo, arquivo, d) || !analitico()))
         return false;
-    }
-    (void)carregarArquivo(arquivo, linhas);
-    logPDV(QStringLiteral("2. Dados Redução Z - dados do arquivo contendo o retorno do relatório 60 Analítico: \r\n")
-           + linhas.join(QStringLiteral("\r\n")));
-    if (linhas.isEmpty() || !LerRelatorioAnalitico(marca, linhas, d.Aliquotas)) {
-        logPDV(QStringLiteral("7. Dados Redução Z - arquivo retorno vazio (60 Analítico)."));
-        avisoOk(QStringLiteral("Arquivo retorno vazio."));
-        return false;
-    }
 
     // when the reduction was printed
     QString dataZ, horaZ;
@@ -470,7 +611,7 @@ bool ObterDadosDarumaBematech(int Modelo, bool Emitida, int &Controle)
 
     // the facade's view of the last reduction completes the header
     QString coo, at, opnf, crz, cro, movimento;
-    if (Untecf::DadosUltimaReducaoZ(Modelo, coo, at, opnf, crz, cro, movimento)) {
+    if (!mfd && Untecf::DadosUltimaReducaoZ(Modelo, coo, at, opnf, crz, cro, movimento)) {
         if (marca == QLatin1String("B"))
             d.COOFim = coo.trimmed();
         d.AT = at.trimmed();

@@ -84,6 +84,14 @@ struct DadosReducaoZ
 // The answer-file reader (Daruma, Bematech, Sweda, Elgin).
 [[nodiscard]] bool ObterDadosDarumaBematech(int Modelo, bool Emitida, int &Controle);
 
+// The Bematech printers with a detail memory (model record 9) give the day's totalisers as one
+// record of comma-separated fields: the analytic report built from it in the Bematech layout
+// (cancellations, discounts, F1, I1, N1 on lines 4 to 8, one line per rate from line 9).
+QStringList RelatorioAnaliticoCV0909(const QString &Registro);
+// The header values of the day (counters, gross sale and grand total) from the 60M line of the
+// movement date in the month's SINTEGRA file of the detail memory; false when it holds none.
+[[nodiscard]] bool LerRegistro60M(const QStringList &Linhas, const QDate &Movimento, DadosReducaoZ &Dados);
+
 // What the capture asks of screens, filled at start.
 struct Ganchos
 {

@@ -87,6 +87,12 @@ QString Valor(Currency v, int Decimais)
          + QString(std::max(Decimais - 4, 0), QLatin1Char('0'));
 }
 
+QString UnidadeItem(const QString &Unidade)
+{
+    const QString u = TruncaTexto(Unidade, 6);
+    return u.isEmpty() ? QStringLiteral("UN") : u;
+}
+
 QString Digitos(const QString &Texto, int n)
 {
     return Untfuncoes::SIAcertaNum(Texto, n);

@@ -48,6 +48,9 @@ QString FormatarAliquotaSped(const QString &Aliquota);
 Currency LerAliquota(const QString &Aliquota);
 QString Data(const QDate &Dia);             // ddmmyyyy
 QString Valor(Currency v, int Decimais = 2); // decimal comma, no grouping, halves away from zero
+// The unit of an item in a file whose unit field may not be empty: the abbreviation trimmed and
+// cut to six characters, "UN" (the piece) for an item registered without one.
+QString UnidadeItem(const QString &Unidade);
 // n digits (Untfuncoes::SIAcertaNum), or empty when the text is blank.
 QString DigitosOuVazio(const QString &Texto, int n);
 QString Digitos(const QString &Texto, int n);

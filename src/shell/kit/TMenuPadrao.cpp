@@ -167,11 +167,13 @@ void TMenuPadrao::keyPressEvent(QKeyEvent *e)
             m_btnMenuFiscal->click();
         return;
     case Qt::Key_Backspace:
-        FocoMenu(this, e->key());
+        if (m_navegacaoPorDigitos)
+            FocoMenu(this, e->key());
         return;
     default:
         if (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) {
-            FocoMenu(this, e->key());
+            if (m_navegacaoPorDigitos)
+                FocoMenu(this, e->key());
             return;
         }
         QDialog::keyPressEvent(e);

@@ -33,6 +33,8 @@ public:
     // The row holding the button grid; descendants may add panels beside it.
     class QHBoxLayout *layoutCentro() const { return m_centro; }
     bool touch() const { return m_touch; }
+    // Off: typed digits and Backspace move nothing (a menu whose numbers are not its hints).
+    void setNavegacaoPorDigitos(bool ligada) { m_navegacaoPorDigitos = ligada; }
 
     // Digit navigation by key code (Qt::Key_0..Qt::Key_9, Qt::Key_Backspace): digits build a code
     // of up to two digits (a third starts over), Backspace removes the last one; the first
@@ -65,5 +67,6 @@ private:
     QList<MendroBtnMenu *> m_botoes;
     int m_colunas = 2;
     bool m_touch;
+    bool m_navegacaoPorDigitos = true;
     void reorganizar();
 };

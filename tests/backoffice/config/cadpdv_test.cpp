@@ -257,6 +257,29 @@ TEST_F(CadPDV, TheRunningProgramReadsTheSavedTerminal)
     EXPECT_TRUE(md->bPDV_TOUCHVDDELIVERY);
 }
 
+// The fiscal printer's brand and model and the NFC-e issuer mark are shown, not edited, and a save
+// keeps them as they were; the emission type is chosen only on a terminal that issues NFC-e.
+TEST_F(CadPDV, TheFiscalPrinterAndTheNFCeMarkAreShownAndKept)
+{
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADECFMODELO (ECF_CODIGO, ECF_MODELO, ECF_DESCRICAOMODELO) VALUES (2, 9, 'MP-4000 TH FI') "
+                            "MATCHING (ECF_CODIGO)"));
+    struct Caso { const char *nfce; const char *mostra; bool escolhe; };
+    for (const Caso &c : {Caso{"S", "Sim", true}, Caso{"N", "Não", false}}) {
+        SCOPED_TRACE(c.nfce);
+        executar(QStringLiteral("UPDATE CADPDV SET PDV_ECF = 2, ECF_MODELO = 9, PDV_NOTAFISCALCONSUMIDOR = :N, PDV_ABERGAVETA = 'N' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 2"),
+                 {{"N", QString::fromLatin1(c.nfce)}});
+        auto f = abrir();
+        carregar(*f, 2);
+        ASSERT_EQ(f->cEstadoTabela, 'E');
+        EXPECT_EQ(f->findChild<QLineEdit *>(QStringLiteral("lblMarcaEcf"))->text(), QStringLiteral("Bematech"));
+        EXPECT_EQ(f->findChild<QLineEdit *>(QStringLiteral("lblModeloEcf"))->text(), QStringLiteral("MP-4000 TH FI"));
+        EXPECT_EQ(f->findChild<QLineEdit *>(QStringLiteral("lblNFCe"))->text(), QString::fromUtf8(c.mostra));
+        EXPECT_EQ(f->cbxTipoEmissao->isEnabled(), c.escolhe);
+        salvar(*f, QStringLiteral("Confirma a alteração?"));
+        EXPECT_EQ(linha(QStringLiteral("PDV_ECF, ECF_MODELO, PDV_NOTAFISCALCONSUMIDOR"), 2), QStringLiteral("2/9/") + QString::fromLatin1(c.nfce));
+    }
+}
+
 TEST_F(CadPDV, SaleTypeCodesAreCheckedByKindAndStateAndReachTheRowOnSave)
 {
     for (auto [codigo, tipo, ativo] : {std::tuple{10, 1, "S"}, std::tuple{20, 2, "S"}, std::tuple{30, 3, "S"}, std::tuple{40, 4, "S"},

@@ -5,6 +5,7 @@
 #include "ConfigGeralTeste.h"
 #include "support/Modal.h"
 
+#include "backoffice/catalogue/ui/TfrmPesqProduto.h"
 #include "backoffice/config/geral/ui/DialogosCombinacao.h"
 #include "backoffice/config/geral/ui/TfrmConfigGeral.h"
 #include "core/U_cipher.h"
@@ -113,11 +114,16 @@ TEST_F(ConfigGeralComplementosTeste, ComunicadorRecusadoNadaGrava)
         const char *porta;
         const char *mensagem; // null: accepted
         const char *controle;
+        bool sincronismo = false;
+        const char *usuario = "OUTRO", *senha = "segredo";
     } casos[] = {
         {"no server chosen", true, 0, "", "Selecione o Servidor WEB / Comunicador Mendro.", "cbxServidor"},
         {"server 999 with a port out of range", true, 999, "70000", "Porta do comunicador inválida.", "edtPortComu"},
         {"server 999 with a port that is no number", true, 999, "80; DROP", "Porta do comunicador inválida.", "edtPortComu"},
         {"a store without any server chooses none", false, 0, "", nullptr, nullptr},
+        // a store synchronised with the head office logs in to it
+        {"synchronised without a user", true, 1, "", "Digite o usuário para o COMUNICADOR.", "edtUsuarioComunicador", true, " ", "segredo"},
+        {"synchronised without a password", true, 1, "", "Digite a senha do usuário para o COMUNICADOR.", "edtSenhaComunicador", true, "OUTRO", ""},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nome);
@@ -129,8 +135,11 @@ TEST_F(ConfigGeralComplementosTeste, ComunicadorRecusadoNadaGrava)
         cg::Comunicador c = e.comunicador();
         c.servidor = k.servidor;
         c.porta = QString::fromLatin1(k.porta);
-        c.usuario = QStringLiteral("OUTRO");
+        c.usuario = QString::fromLatin1(k.usuario);
+        c.senha = QString::fromLatin1(k.senha);
         e.definirComunicador(c);
+        cg::Contexto ctx = gerente();
+        ctx.sincronismo = k.sincronismo;
         const QString antes = texto("SELECT COALESCE(LOJ_COM_USUARIO, '') FROM CADLOJA WHERE LOJ_CODIGO = 1");
         if (!k.mensagem) {
             EXPECT_TRUE(gravarConfirmando(e).gravado());
@@ -138,7 +147,7 @@ TEST_F(ConfigGeralComplementosTeste, ComunicadorRecusadoNadaGrava)
             continue;
         }
         prompter->esperarMensagem(QString::fromUtf8(k.mensagem));
-        const cg::ResultadoGravacao r = cg::Gravar(e, gerente());
+        const cg::ResultadoGravacao r = cg::Gravar(e, ctx);
         EXPECT_EQ(r.estado, cg::ResultadoGravacao::Estado::Recusado);
         EXPECT_EQ(r.pagina, QStringLiteral("pgComunicador"));
         EXPECT_EQ(r.controle, QString::fromLatin1(k.controle));
@@ -406,6 +415,30 @@ TEST_F(ConfigGeralComplementosTeste, CoresEFonteDoAutoAtendimento)
         emit fonte->activated(outra);
         EXPECT_EQ(frm->edicao().valor(QStringLiteral("CFG_AUTOATFONTE")), fonte->itemText(outra));
     }
+}
+
+// A product field searches with the catalogue's product search, not the table's generic look-up:
+// the chosen product goes into the field with its name beside it.
+TEST_F(ConfigGeralComplementosTeste, CampoDeProdutoPesquisaNaConsultaDeProdutoDeVenda)
+{
+    auto frm = tela();
+    frm->ExibirPagina(QStringLiteral("pgVdCartao2"));
+    auto *ed = frm->findChild<QLineEdit *>(QStringLiteral("cedCARPROCODPORTARIA"));
+    ASSERT_TRUE(ed);
+    auto *f2 = ed->parentWidget()->findChild<QPushButton *>();
+    ASSERT_TRUE(f2);
+    QString aberta;
+    aoAbrirModal([&aberta](QWidget *w) {
+        aberta = w->objectName();
+        auto *d = qobject_cast<TfrmPesqProduto *>(w);
+        ASSERT_TRUE(d);
+        digitar(d->edCampoPesquisa, QStringLiteral("SALADA"));
+        tecla(d->edCampoPesquisa, Qt::Key_Return);
+    });
+    f2->click();
+    EXPECT_EQ(aberta, QStringLiteral("frmPesqProduto"));
+    EXPECT_EQ(ed->text(), QStringLiteral("3"));
+    EXPECT_EQ(frm->findChild<QLineEdit *>(QStringLiteral("cedCARPROCODPORTARIA_nome"))->text(), QStringLiteral("Salada por quilo"));
 }
 
 // F12 (or a click on the status bar) opens the fiscal menu only on a terminal that shows it.

@@ -49,6 +49,9 @@ TEST_F(ExclusaoMovimentoTeste, OnlyClosedExportedDaysGoWholeAndTheRestStays)
     executar("UPDATE VENDA SET VCL_CONTROLE = 8 WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D", {{"D", D1}});
     executar("INSERT INTO ESTPERDAITEM (LOJ_CODIGO, PDI_CONTROLE, PDI_DATA, ITE_CODIGO) VALUES (1, 1, :D, 1)", {{"D", D1}});
     executar("INSERT INTO ESTPERDAITEM (LOJ_CODIGO, PDI_CONTROLE, PDI_DATA, ITE_CODIGO) VALUES (1, 2, :D, 1)", {{"D", D2}});
+    // stock losses on days the store had no cash day: before the date they go, after it they stay
+    executar("INSERT INTO ESTPERDAITEM (LOJ_CODIGO, PDI_CONTROLE, PDI_DATA, ITE_CODIGO) VALUES (1, 3, :D, 1)", {{"D", D1.addDays(-5)}});
+    executar("INSERT INTO ESTPERDAITEM (LOJ_CODIGO, PDI_CONTROLE, PDI_DATA, ITE_CODIGO) VALUES (1, 4, :D, 1)", {{"D", D6.addDays(20)}});
     const int d2 = linhasDoDia(D2);
 
     const ExclusaoMovimento::Resultado r = ExclusaoMovimento::Excluir(*md, 1, D4);
@@ -62,7 +65,9 @@ TEST_F(ExclusaoMovimentoTeste, OnlyClosedExportedDaysGoWholeAndTheRestStays)
     EXPECT_EQ(linhasDoDia(D2), d2);
     for (const QDate &d : {D3, D4, D5, D6})
         EXPECT_EQ(linhasDoDia(d), 6) << d.toString().toStdString();
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM ESTPERDAITEM"), 1);
+    EXPECT_EQ(r.linhasSemCaixa, 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ESTPERDAITEM"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ESTPERDAITEM WHERE PDI_CONTROLE IN (2, 4)"), 2);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM VENDACLIENTE"), 1);
     EXPECT_EQ(auditoria(), QStringList{QStringLiteral("1/45/2/04/03/2026")});
 

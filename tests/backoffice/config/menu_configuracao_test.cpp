@@ -4,8 +4,13 @@
 #include "backoffice/config/MenuConfiguracao.h"
 #include "backoffice/config/ui/TfrmMenuConfiguracao.h"
 #include "shell/kit/MendroBtnMenu.h"
+#include "sale/model/TMD.h"
 #include "shell/kit/MenuPrincipal.h"
+#include "shell/kit/TMenuPadrao.h"
 #include "support/ScriptedPrompter.h"
+
+#include <QKeyEvent>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -49,9 +54,47 @@ TEST_F(MenuConfiguracaoTest, ButtonsInNumberOrderAndReplacedByNumber)
     QStringList vistos;
     for (const MendroBtnMenu *b : m.botoes())
         vistos << b->hint() + QLatin1Char(' ') + b->text();
-    EXPECT_EQ(vistos, (QStringList{QStringLiteral("4 Grupos de produtos"), QStringLiteral("5 Produtos")}));
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("04 - Grupos de produtos Grupos de produtos"), QStringLiteral("05 - Produtos Produtos")}));
     m.findChild<MendroBtnMenu *>(QStringLiteral("btnCadGrupoProduto"))->click();
     EXPECT_EQ(aberto, 4);
+}
+
+// The homologated version of the fiscal software: 22 buttons kept and numbered 01 to 22 without
+// gaps, four to a row, the renumbered ones with their hints, and no digit navigation.
+TEST_F(MenuConfiguracaoTest, TheHomologatedVersionKeepsTwentyTwoButtonsNumberedAnew)
+{
+    for (int n = 1; n <= 36; ++n)
+        MenuConfiguracao::registrar({n, QStringLiteral("btn%1").arg(n), QStringLiteral("Botão %1").arg(n), [] {}, {}});
+    TMD md;
+    TMDCore::makeCurrent(&md);
+    md.gb_SISTHMLG = true;
+    {
+        TfrmMenuConfiguracao m;
+        const QList<MendroBtnMenu *> b = m.botoes();
+        ASSERT_EQ(b.size(), 22);
+        const int originais[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 28};
+        for (int i = 0; i < 22; ++i) {
+            EXPECT_EQ(b[i]->objectName(), QStringLiteral("btn%1").arg(originais[i]));
+            EXPECT_EQ(b[i]->numero(), i + 1) << originais[i];
+        }
+        EXPECT_EQ(b[9]->hint(), QStringLiteral("10 - Finalizadores"));
+        EXPECT_EQ(b[13]->hint(), QStringLiteral("14 - Cadastro de Tempo da Vd. Delivery"));
+        EXPECT_EQ(b[21]->hint(), QStringLiteral("22 - Localidade"));
+        EXPECT_EQ(m.colunas(), 4);
+        QKeyEvent um(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier);
+        QApplication::sendEvent(&m, &um);
+        EXPECT_TRUE(TMenuPadrao::codigoMenu(&m).isEmpty());
+    }
+    md.gb_SISTHMLG = false;
+    {
+        TfrmMenuConfiguracao m;
+        EXPECT_EQ(m.botoes().size(), 36);
+        EXPECT_EQ(m.colunas(), 6);
+        QKeyEvent um(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier);
+        QApplication::sendEvent(&m, &um);
+        EXPECT_EQ(TMenuPadrao::codigoMenu(&m), QStringLiteral("1"));
+    }
+    TMDCore::forget(&md);
 }
 
 TEST_F(MenuConfiguracaoTest, AScreenErrorIsShownAndTheMenuStaysOpen)
@@ -83,9 +126,11 @@ TEST_F(MenuConfiguracaoTest, ButtonsWithoutTheirScreenTellTheOperator)
     QStringList vistos;
     for (const MendroBtnMenu *b : m.botoes())
         vistos << b->hint() + QLatin1Char(' ') + b->text();
-    EXPECT_EQ(vistos, (QStringList{QStringLiteral("14 Taxas de entrega"), QStringLiteral("15 Região para Taxa de entrega"),
-                                   QStringLiteral("16 Tempo da Venda Delivery"), QStringLiteral("18 Convênio"), QStringLiteral("19 Clientes"),
-                                   QStringLiteral("25 Desconto"), QStringLiteral("28 Localidade")}));
+    QStringList esperados;
+    for (const auto &[n, t] : {std::pair{14, "Taxas de entrega"}, {15, "Região para Taxa de entrega"}, {16, "Tempo da Venda Delivery"},
+                               {18, "Convênio"}, {19, "Clientes"}, {25, "Desconto"}, {28, "Localidade"}})
+        esperados << QStringLiteral("%1 - %2 %2").arg(n).arg(QString::fromUtf8(t));
+    EXPECT_EQ(vistos, esperados);
     struct Caso
     {
         const char *botao;

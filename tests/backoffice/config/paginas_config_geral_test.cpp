@@ -13,6 +13,8 @@
 #include "sale/model/TMD.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -257,6 +259,12 @@ TEST_F(ConfigGeralTeste, LinhaDeAjudaEArvore)
     EXPECT_EQ(cg::ajuda(QStringLiteral("cbxLoja"), e), QStringLiteral(" Selecione uma loja."));
     EXPECT_TRUE(cg::ajuda(QStringLiteral("ckbTrabRestHoraBalc"), e).isEmpty()); // a control without a text
     EXPECT_TRUE(cg::ajuda(QStringLiteral("naoExiste"), e).isEmpty());
+    // a help line that names the store's currency
+    const QString moeda = md->sMOE_SIMBOLO;
+    md->sMOE_SIMBOLO = QStringLiteral("US$");
+    EXPECT_EQ(cg::ajuda(QStringLiteral("ckbCFG_CARFECHARZERADO"), e),
+              QStringLiteral(" Indica se irá permitir fechar um cartão sem nenhum consumo (US$ 0,00)."));
+    md->sMOE_SIMBOLO = moeda;
 
     // Only nodes whose page exists; a parent shows its own page, or its first child's.
     const auto nos = cg::arvoreVisivel();
@@ -271,6 +279,47 @@ TEST_F(ConfigGeralTeste, LinhaDeAjudaEArvore)
     EXPECT_EQ(no(QStringLiteral("Cartão III")), QStringLiteral("pgVdCartao3"));
     EXPECT_EQ(no(QStringLiteral("NF-e")), QStringLiteral("pgVdNfe"));
     EXPECT_EQ(no(QStringLiteral("NFC-e/S@T")), QStringLiteral("pgVdNFCe"));
+}
+
+// The homologated version of the fiscal software keeps only its pages in the tree, and on those
+// pages hides and locks the fields it does not offer; the screen shows its own captions.
+TEST_F(ConfigGeralTeste, VersaoHomologadaMostraSoSuasPaginasECampos)
+{
+    md->gb_SISTHMLG = true;
+    QStringList legendas;
+    for (const cg::No &n : cg::arvoreVisivel())
+        legendas << QString(n.nivel, QLatin1Char('-')) + n.legenda;
+    EXPECT_EQ(legendas, (QStringList{"Geral", "Combinação", "Composição", "Tipos de Venda", "-Balcão", "-Delivery", "-Mesa", "-Cartão", "-NF-e",
+                                     "-NF Manual", "Sintegra", "Cabeçalho & Rodapé", "TEF", "Programa de Doação", "Segurança", "Zunt Food",
+                                     "PAF", "Sangria / Suprimento"}));
+    cg::Edicao e = carregada();
+    // a field of the pages kept that the version does not offer, one inside a group it hides, and one it offers
+    for (const auto &[controle, oferecido] : {std::pair{"ckbCFG_CLITRABCARTAO", false}, {"cbxBALPREVENDAIMPTRP", false},
+                                              {"edtM1CABECCUP", false}, {"ccyCARVLRMESA", false}, {"edtM1RODCUPFISCAL", true},
+                                              {"cbxFINAPADRAO", true}}) {
+        const cg::Campo *c = cg::campo(QString::fromLatin1(controle));
+        ASSERT_TRUE(c) << controle;
+        EXPECT_EQ(!c->visivel || c->visivel(e), oferecido) << controle;
+        EXPECT_EQ(!c->habilitado || c->habilitado(e), oferecido) << controle;
+    }
+    gerenteNaTela();
+    {
+        TfrmConfigGeral frm;
+        ASSERT_TRUE(frm.PrepararLojas());
+        bool geral = false, rodape = false;
+        for (const QLabel *l : frm.findChildren<QLabel *>())
+            geral = geral || l->text() == QStringLiteral("Geral");
+        for (const QGroupBox *g : frm.findChildren<QGroupBox *>())
+            rodape = rodape || g->title() == QStringLiteral("Rodapé de cupom fiscal");
+        EXPECT_TRUE(geral);
+        EXPECT_TRUE(rodape);
+        EXPECT_FALSE(frm.findChild<QCheckBox *>(QStringLiteral("ckbCFG_CLITRABCARTAO"))->isVisibleTo(&frm));
+    }
+    md->gb_SISTHMLG = false;
+    const auto nos = cg::arvoreVisivel();
+    EXPECT_TRUE(std::any_of(nos.begin(), nos.end(), [](const cg::No &n) { return n.legenda == QStringLiteral("Configuração I"); }));
+    const cg::Campo *c = cg::campo(QStringLiteral("ckbCFG_CLITRABCARTAO"));
+    EXPECT_TRUE(c->visivel(e) && c->habilitado(e));
 }
 
 TEST_F(ConfigGeralTeste, TelaSegueAsRegrasEMostraOCampoRecusado)

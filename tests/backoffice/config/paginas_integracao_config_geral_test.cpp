@@ -389,6 +389,50 @@ TEST_F(PaginasIntegracaoTeste, RegrasEntreAsChaves)
     EXPECT_EQ(e.valor(QStringLiteral("CFG_NFCEAMBIENTE")), QStringLiteral("1"));
 }
 
+// The counter sale's import of online orders: the box shows whether a terminal is set, opens the
+// terminal's code, and unchecked empties it; the box itself is stored nowhere.
+TEST_F(PaginasIntegracaoTeste, ImportacaoDosPedidosOnlinePelaVendaBalcao)
+{
+    const cg::Campo *pdv = cg::campo(QStringLiteral("edtZfdPdv"));
+    ASSERT_TRUE(pdv && pdv->habilitado);
+    for (const auto &[terminal, marcado] : {std::pair{"", false}, std::pair{"3", true}}) {
+        SCOPED_TRACE(terminal);
+        cg::Edicao e = carregada();
+        e.definir(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), QString::fromLatin1(terminal));
+        cg::aoCarregar(e);
+        EXPECT_EQ(e.marcado(QStringLiteral("TELA.ZFDPDV")), marcado);
+        EXPECT_EQ(pdv->habilitado(e), marcado);
+    }
+    cg::Edicao e = carregada();
+    e.definir(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), QStringLiteral("3"));
+    ASSERT_TRUE(gravarConfirmando(e).gravado());
+    e = carregada();
+    cg::aoCarregar(e);
+    e.definir(QStringLiteral("TELA.ZFDPDV"), QStringLiteral("N"));
+    EXPECT_TRUE(e.valor(QStringLiteral("CFG_ZFDPDVIMPOBALCAO")).isEmpty());
+    ASSERT_TRUE(gravarConfirmando(e).gravado());
+    EXPECT_TRUE(armazenado(QStringLiteral("CFG_ZFDPDVIMPOBALCAO")).isEmpty());
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CONFIGGERAL WHERE UPPER(CFG_HABILITACAO) LIKE 'TELA.%'")).asInteger(), 0);
+
+    // A settings file never carries the box; one that names a terminal checks it on import.
+    cg::Edicao comTerminal = carregada();
+    comTerminal.definir(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), QStringLiteral("4"));
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("config.ini"));
+    QString erro;
+    ASSERT_TRUE(cg::Exportar(comTerminal, arquivo, erro)) << erro.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().toUpper().contains("TELA."));
+    e = carregada();
+    cg::aoCarregar(e);
+    ASSERT_FALSE(e.marcado(QStringLiteral("TELA.ZFDPDV")));
+    ASSERT_TRUE(cg::Importar(e, arquivo, erro)) << erro.toStdString();
+    EXPECT_EQ(e.valor(QStringLiteral("CFG_ZFDPDVIMPOBALCAO")), QStringLiteral("4"));
+    EXPECT_TRUE(e.marcado(QStringLiteral("TELA.ZFDPDV")));
+    EXPECT_TRUE(pdv->habilitado(e));
+}
+
 TEST_F(PaginasIntegracaoTeste, CertificadoLidoDoArquivoESenhaGuardadaCifrada)
 {
     cg::DadosCertificado d;

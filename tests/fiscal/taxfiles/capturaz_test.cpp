@@ -127,6 +127,38 @@ TEST(RelatoriosRetorno, TheAnalyticReportGivesTheFixedTotalisersThenOnePerRate)
     EXPECT_EQ(l.size(), 5u);
 }
 
+// The Bematech printers with a detail memory: the analytic report built from the last-reduction
+// record, and the day's header from the 60M line of the memory's SINTEGRA file.
+TEST(RelatoriosRetorno, TheDetailMemoryPathBuildsTheAnalyticReportAndReadsTheDaysHeader)
+{
+    // CRO, CRZ, COO, GNF, CCF, GT, gross, ICMS surcharge, ICMS discounts, ISS surcharge, ICMS
+    // cancellations, ISS discounts, ISS cancellations, non-fiscal, date, two rates; then a first
+    // non-taxed totaliser by another name, passed over, and F1, I1, N1
+    const QString registro = QStringLiteral(
+        "0001,0012,000200,000003,000150,000000000000123456,00000000014345,00000000000000,00000000000100,00000000000000,"
+        "00000000000400,00000000000000,00000000000000,00000000000000,14122026,02,"
+        "01T,1800,00000000012345,02T,0700,00000000001000,"
+        "S1,00000000000000,00000000000999,F1,00000000000000,00000000000300,I1,00000000000000,00000000000050,"
+        "N1,00000000000000,00000000000000,");
+    const QStringList l = RelatorioAnaliticoCV0909(registro);
+    ASSERT_EQ(l.size(), 11);
+    EXPECT_EQ(l[9], QStringLiteral("1800") + QString(23, QLatin1Char('.')) + QStringLiteral("123,45"));
+    std::vector<Aliquota> a;
+    ASSERT_TRUE(LerRelatorioAnalitico("B", l, a));
+    EXPECT_EQ(pares(a), (Pares{{"I", "0,50"}, {"N", "0,00"}, {"F", "3,00"}, {"DESC", "1,00"}, {"CANC", "4,00"},
+                               {"1800", "123,45"}, {"0700", "10,00"}}));
+
+    const QStringList sintegra{"10" + QString(124, ' '), "60M20261213" + QString(20, 'S') + "0012D000100000199000011001"
+                                                             + "0000000000010000" + "0000000000100000",
+                               "60M20261214" + QString(20, 'S') + "0012D000200000299000012001" + "0000000000014345"
+                                   + "0000000000123456"};
+    DadosReducaoZ d;
+    ASSERT_TRUE(LerRegistro60M(sintegra, QDate(2026, 12, 14), d));
+    EXPECT_EQ(QStringList({d.COOIni, d.COOFim, d.CRZ, d.CRO, d.VendaBruta, d.GTFim}),
+              QStringList({"000200", "000299", "000012", "001", "143.45", "1234.56"}));
+    EXPECT_FALSE(LerRegistro60M(sintegra, QDate(2026, 12, 15), d));
+}
+
 class CapturaZTeste : public ImpressorasTeste
 {
 protected:
@@ -375,6 +407,51 @@ TEST_F(CapturaZTeste, TheCaptureAfterAReductionStoresWhatThePrinterPrinted)
         EXPECT_EQ(ds->Field(5).asInteger(), coo.toInt() + 1); // the reduction's own COO ends the day
         EXPECT_EQ(totalizadores(int(ds->Field(0).asInteger())), "1800=10.00 CANC=4.00 F=3.00");
     }
+}
+
+// A Bematech printer with a detail memory (model record 9) is read through that memory: the
+// reduction it printed is stored as by the other path, and a day already captured is not stored
+// twice.
+TEST_F(CapturaZTeste, ABematechWithADetailMemoryIsReadThroughIt)
+{
+    const Modelo &m = ComRetorno[0];
+    ASSERT_EQ(m.codigo, 2);
+    novaImpressora(m);
+    md->dDadosECF.ECF_MODELO = 9;
+    md->dDadosECF.ECF_MFD = true;
+    ASSERT_TRUE(Untecf::LeituraX(2));
+    ASSERT_TRUE(Untecf::AbrirCupom(2, {}, "0", {}, {}));
+    ASSERT_TRUE(Untecf::RegistrarItem({.Modelo = 2, .Codigo = "10", .Descricao = "X-BURGUER", .Aliquota = "18,00",
+                                       .TipoQtde = "I", .Qtde = "2", .VlrUnit = "5,00", .Unidade = "UN", .NumItem = 1}));
+    ASSERT_TRUE(Untecf::RegistrarItem({.Modelo = 2, .Codigo = "30", .Descricao = "AGUA", .Aliquota = "FF",
+                                       .TipoQtde = "I", .Qtde = "1", .VlrUnit = "3,00", .Unidade = "UN", .NumItem = 2}));
+    QString serie, coo, ccf;
+    ASSERT_TRUE(Untecf::NumeroSerie(2, serie, false));
+    ASSERT_TRUE(Untecf::NumeroCupom(2, coo));
+    (void)Untecf::NumeroCCF(2, ccf);
+    ASSERT_TRUE(Untecf::FinalizarCupom({.Modelo = 2, .NumSerie = serie.trimmed(), .COO = coo, .CCF = ccf,
+                                        .Finalizadores = {dinheiro(13)}, .VlrBruto = Currency(13)}));
+    ASSERT_TRUE(Untecf::ReducaoZ(2, QDateTime::currentDateTime()));
+
+    ASSERT_TRUE(ObterDadosSintegra(2, true)) << prompter->textos().join('|').toStdString() << "\n"
+        << QString::fromLatin1(readAllLog(MDLogs->ArquivoLogPDV(QStringLiteral("ReducaoZ"), QDate::currentDate()))).toStdString();
+    DataSetPtr ds;
+    ASSERT_EQ(md->Consultar("SELECT ARM_CONTROLE, ARM_NUMSERIE, ARM_CRZ, ARM_VENDABRUTA, ARM_DATA, ARM_COOFIM FROM ARQMAGM "
+                            "WHERE LOJ_CODIGO = 1",
+                            ds, 3),
+              1);
+    ASSERT_EQ(ds->RecordCount(), 1);
+    EXPECT_EQ(ds->Field(1).asString().trimmed(), serie.trimmed());
+    EXPECT_EQ(ds->Field(2).asInteger(), 1);
+    EXPECT_EQ(ds->Field(3).asCurrency(), Currency(13));
+    EXPECT_EQ(ds->Field(4).asDate(), relogio.date());
+    EXPECT_EQ(ds->Field(5).asInteger(), coo.toInt() + 1);
+    EXPECT_EQ(totalizadores(int(ds->Field(0).asInteger())), "1800=10.00 F=3.00");
+    // the same day again: nothing stored twice
+    EXPECT_FALSE(ObterDadosSintegra(2, true));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ARQMAGM"), 1);
+    md->dDadosECF.ECF_MODELO = 0;
+    md->dDadosECF.ECF_MFD = false;
 }
 
 TEST_F(CapturaZTeste, TheCheckBeforeFiscalWorkCapturesOnlyAMissingReduction)

@@ -209,13 +209,13 @@ protected:
     static const std::map<QString, int> &leiauteSped()
     {
         static const std::map<QString, int> m{
-            {"0000", 14}, {"0001", 1}, {"0005", 9},  {"0100", 13}, {"0150", 12}, {"0190", 2},  {"0200", 11}, {"0205", 4},
+            {"0000", 14}, {"0001", 1}, {"0005", 9},  {"0100", 13}, {"0150", 12}, {"0190", 2},  {"0200", 12}, {"0205", 4},
             {"0400", 2},  {"0990", 1}, {"C001", 1},  {"C100", 28}, {"C190", 11}, {"C300", 10}, {"C310", 1},  {"C320", 8},
             {"C321", 9},  {"C350", 11}, {"C370", 6}, {"C390", 8},  {"C400", 4},  {"C405", 6},  {"C420", 4},  {"C425", 6},
             {"C460", 9},  {"C470", 10}, {"C490", 7}, {"C495", 14}, {"C990", 1},  {"D001", 1},  {"D990", 1},  {"E001", 1},
             {"E100", 2},  {"E110", 14}, {"E116", 9}, {"E990", 1},  {"G001", 1},  {"G990", 1},  {"H001", 1},  {"H005", 3},
-            {"H010", 10}, {"H990", 1},  {"K001", 1}, {"K990", 1},  {"1001", 1},  {"1010", 9},  {"1990", 1},  {"9001", 1},
-            {"9900", 2},  {"9990", 1},  {"9999", 1}};
+            {"H010", 10}, {"H990", 1},  {"K001", 1}, {"K990", 1},  {"1001", 1},  {"1010", 13}, {"1990", 1},  {"9001", 1},
+            {"9900", 2},  {"9990", 1},  {"9999", 1}, {"B001", 1},  {"B990", 1}};
         return m;
     }
 };
@@ -299,7 +299,7 @@ TEST_F(LivrosFiscaisTeste, SpedOfTheMonthRegisterByRegisterWithBlockEFromBlockC)
     conferirCampos(l, leiauteSped());
     conferirTotais(l);
     const QStringList esperados{
-        "0000", "0001", "0005", "0100", "0150", "0190", "0190", "0190", "0200", "0205", "0200", "0200", "0990",
+        "0000", "0001", "0005", "0100", "0150", "0190", "0190", "0190", "0200", "0205", "0200", "0200", "0990", "B001", "B990",
         "C001", "C100", "C190", "C350", "C370", "C390", "C400", "C405", "C420", "C420", "C420", "C420", "C460", "C470", "C470",
         "C490", "C490", "C990", "D001", "D990", "E001", "E100", "E110", "E116", "E990", "G001", "G990", "H001", "H005", "H010",
         "H990", "K001", "K990", "1001", "1010", "1990", "9001"};
@@ -313,7 +313,7 @@ TEST_F(LivrosFiscaisTeste, SpedOfTheMonthRegisterByRegisterWithBlockEFromBlockC)
     EXPECT_EQ(l[0], "|0000|020|0|01112026|30112026|Restaurante Exemplo Ltda|11222333000181||SP|123456789|3550308|5566|000000000|A|1|");
     // the NF-e: client 12 as participant, no items of its own issue, the ICMS by CST, CFOP and rate
     EXPECT_EQ(linha("|C100|"), "|C100|1|0|C12|55|00|1|55|" + QString(44, '3')
-                                   + "|10112026|10112026|100,00|0|0,00|0,00|100,00|2|0,00|0,00|0,00|100,00|18,00|0,00|0,00|0,00|0,00|0,00|||");
+                                   + "|10112026|10112026|100,00|0|0,00|0,00|100,00|9|0,00|0,00|0,00|100,00|18,00|0,00|0,00|0,00|0,00|0,00|||");
     EXPECT_EQ(linha("|C190|"), "|C190|000|5102|18,00|100,00|100,00|18,00|0,00|0,00|0,00|0,00||");
     // the paper invoice of 9,00 at 18 %
     EXPECT_EQ(linha("|C350|"), "|C350|D|1|345|10112026||9,00|9,00|0,00|||3.1.1|");
@@ -340,8 +340,8 @@ TEST_F(LivrosFiscaisTeste, SpedOfTheMonthRegisterByRegisterWithBlockEFromBlockC)
     // block 0 names what the blocks named, each once
     EXPECT_EQ(linha("|0150|"), "|0150|C12|Empresa Cliente SA|1058|44555666000177||111222|3550308||||||");
     EXPECT_EQ(l.filter(QRegularExpression("^\\|0200\\|")),
-              (QStringList{"|0200|101|Prato Feito|||UN|00|||01||18,00|", "|0200|123|Refrigerante|||LT|00|||01|||",
-                           "|0200|I7|Farinha|||KG|01||||||"}));
+              (QStringList{"|0200|101|Prato Feito|||UN|00|||01||18,00||", "|0200|123|Refrigerante|||LT|00|||01||||",
+                           "|0200|I7|Farinha|||KG|01|||||||"}));
     EXPECT_EQ(linha("|0205|"), "|0205|PF|01012026|05112026||");
     EXPECT_EQ(linha("|0005|"), "|0005|Exemplo|01234567|Rua das Flores|120||Centro|01133334444||loja@exemplo.com|");
     EXPECT_TRUE(linha("|0400|").isEmpty()); // the NF-e's nature is named by item records only
@@ -371,11 +371,77 @@ TEST_F(LivrosFiscaisTeste, SpedProfilesBAndCAndAPeriodWithoutDocuments)
     executar("DELETE FROM ESTCONTAGEMINICIAL");
     const QStringList vazio = sped("A");
     conferirTotais(vazio);
-    EXPECT_EQ(registros(vazio).mid(0, 9),
-              (QStringList{"0000", "0001", "0005", "0100", "0990", "C001", "C990", "D001", "D990"}));
+    EXPECT_EQ(registros(vazio).mid(0, 11),
+              (QStringList{"0000", "0001", "0005", "0100", "0990", "B001", "B990", "C001", "C990", "D001", "D990"}));
     EXPECT_TRUE(vazio.contains("|0990|5|"));
     EXPECT_TRUE(vazio.contains("|C001|1|") && vazio.contains("|C990|2|"));
     EXPECT_TRUE(vazio.contains("|E990|4|") && vazio.contains("|H001|1|") && vazio.contains("|H990|2|"));
+}
+
+// The registers carry the fields of the layout of the period's year: block B from 2019, the CEST
+// of 0200 from 2017, the incentive guides (2019) and refund balances (2020) of 1010.
+TEST_F(LivrosFiscaisTeste, EachPeriodIsWrittenWithTheFieldsOfItsYearsLayout)
+{
+    struct Caso { QDate inicio; const char *versao; bool blocoB; int campos1010, campos0200; };
+    const Caso casos[] = {{QDate(2016, 3, 1), "010", false, 9, 11}, {QDate(2017, 3, 1), "011", false, 9, 12},
+                          {QDate(2018, 3, 1), "012", false, 9, 12}, {QDate(2019, 3, 1), "013", true, 12, 12},
+                          {QDate(2020, 3, 1), "014", true, 13, 12},  {QDate(2026, 3, 1), "020", true, 13, 12}};
+    OpcoesSped op;
+    op.perfil = QStringLiteral("A");
+    for (const Caso &c : casos) {
+        // a stock count of the month names the stock item, so block 0 gives its 0200
+        executar("INSERT INTO ESTCONTAGEMINICIAL (LOJ_CODIGO, DPE_CODIGO, CTI_REFERENCIA, ITE_CODIGO, CTI_VALOR, CTI_QTDE, CTI_DATA) "
+                 "VALUES (1, 1, :D, 7, 1, 1, :D)",
+                 {{"D", c.inicio.addDays(14)}});
+        QStringList l;
+        ASSERT_TRUE(LinhasSped(1, c.inicio, QDate(c.inicio.year(), c.inicio.month(), c.inicio.daysInMonth()), 0, op, l));
+        const std::string ano = std::to_string(c.inicio.year());
+        conferirTotais(l);
+        EXPECT_EQ(campos(l[0])[1], c.versao) << ano;
+        const QStringList r = registros(l);
+        EXPECT_EQ(r.contains("B001") && r.contains("B990"), c.blocoB) << ano;
+        if (c.blocoB) // after block 0, before block C
+            EXPECT_EQ(r.indexOf("B001"), r.indexOf("0990") + 1) << ano;
+        const QStringList r1010 = l.filter(QRegularExpression("^\\|1010\\|"));
+        ASSERT_EQ(r1010.size(), 1) << ano;
+        EXPECT_EQ(campos(r1010[0]).size() - 1, c.campos1010) << ano;
+        EXPECT_EQ(campos(r1010[0]).mid(1), QStringList(c.campos1010, "N")) << ano;
+        const QStringList r0200 = l.filter(QRegularExpression("^\\|0200\\|I7\\|"));
+        ASSERT_EQ(r0200.size(), 1) << ano;
+        EXPECT_EQ(campos(r0200[0]).size() - 1, c.campos0200) << ano;
+    }
+}
+
+// A field the layout makes mandatory is never left empty: the unit of a product registered
+// without one, the country of a client without a city; a reduction that sold nothing has no
+// register under it; a product's CEST has seven digits.
+TEST_F(LivrosFiscaisTeste, MandatoryFieldsAreNeverEmpty)
+{
+    executar("UPDATE CADPRODUTO SET PRO_UNIDADE = NULL, PRO_CEST = 302100 WHERE PRO_CODIGO = 123");
+    executar("UPDATE CADCLIENTE SET CID_CODIGO = NULL WHERE CLI_CODIGO = 12");
+    // the next reduction: one coupon, cancelled, and nothing sold
+    executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_SITUACAO, VEN_CF, VEN_NUMSERIE, VEN_COO, VEN_TIPOVENDA, "
+             "VEN_VLRTOTAL, VEN_VLRBRUTO, VEN_CRZ, VEN_ECF, VEN_DATAECF) "
+             "VALUES (1, '2026-11-10', 4, 'C', 'S', 'BE01', '000104', 1, 5, 5, 8, 1, '2026-11-10')");
+    item(4, 1, 101, "1", "5", "18,00", "S");
+    executar("INSERT INTO ARQMAGM (LOJ_CODIGO, ARM_CONTROLE, ARM_DATA, ARM_NUMSERIE, ARM_ECF, ARM_COOINI, ARM_COOFIM, ARM_CRZ, "
+             "ARM_CRO, ARM_GTFIM, ARM_VENDABRUTA, ARM_MANUAL, ARM_ECFQUEBRADO) "
+             "VALUES (1, 2, '2026-11-10', 'BE01', 1, 103, 105, 8, 1, 1000, 0, 'N', 'N')");
+    executar("INSERT INTO ARQMAGA (LOJ_CODIGO, ARM_CONTROLE, ARA_ALIQUOTA, ARA_VALOR) VALUES (1, 2, 'CANC', 5)");
+
+    const QStringList l = sped("A");
+    conferirCampos(l, leiauteSped());
+    conferirTotais(l);
+    EXPECT_EQ(l.filter(QRegularExpression("^\\|C470\\|123\\|")), QStringList{"|C470|123|1,000|0,000|UN|2,77|060|5405|0,00|||"});
+    EXPECT_EQ(l.filter(QRegularExpression("^\\|0200\\|123\\|")), QStringList{"|0200|123|Refrigerante|||UN|00|||01|||0302100|"});
+    EXPECT_EQ(l.filter(QRegularExpression("^\\|0190\\|")), (QStringList{"|0190|KG|Quilograma|", "|0190|UN|Unidade|"}));
+    EXPECT_EQ(l.filter(QRegularExpression("^\\|0150\\|")),
+              QStringList{"|0150|C12|Empresa Cliente SA|01058|44555666000177||111222|||||||"});
+    // the reduction of CRZ 8, the printer's last, stands alone at the end of block C
+    const QStringList r = registros(l);
+    const int z8 = int(std::find_if(l.begin(), l.end(), [](const QString &x) { return x.startsWith("|C405|10112026|1|8|"); }) - l.begin());
+    ASSERT_LT(z8 + 1, r.size());
+    EXPECT_EQ(r[z8 + 1], "C990");
 }
 
 TEST_F(LivrosFiscaisTeste, ElectronicFiscalBookOfTheMonth)
@@ -520,6 +586,22 @@ TEST_F(LivrosFiscaisTeste, TheDialogsCheckTheDatesAndPurposeNameAndSignTheFile)
     DriverAmbiente::instancia().assinaturaDigital = {};
 }
 
+// The paper invoice's item is worth what the sale stored with it, not its quantity times its price
+// worked out again: 3 x 3,335 stored as 10,00 stays 10,00 in the SPED and in the fiscal book.
+TEST_F(LivrosFiscaisTeste, PaperInvoiceItemsKeepTheirStoredValue)
+{
+    executar("UPDATE VENDAITEM SET VIT_QTDE = 3, VIT_VLRUNIT = 3.335, VIT_SUBTOTAL = 10 WHERE VEN_CONTROLE = 2");
+    const QStringList a = sped("A");
+    EXPECT_EQ(a.filter(QRegularExpression("^\\|C370\\|")), QStringList{"|C370|1|101|3,000|UN|10,00||"});
+    const QStringList b = sped("B");
+    EXPECT_EQ(b.filter(QRegularExpression("^\\|C321\\|")), QStringList{"|C321|101|3,000|UN|10,00||10,00|1,80|||"});
+    QStringList l;
+    ASSERT_TRUE(LinhasLivroFiscalPAF(1, kInicio, kFim, 0, l));
+    const QStringList c555 = l.filter(QRegularExpression("^\\|C555\\|"));
+    ASSERT_EQ(c555.size(), 1);
+    EXPECT_EQ(campos(c555[0])[6], "10,00");
+}
+
 // "Vendas do período" writes nothing for a period whose fiscal sales carry a Z reduction that was
 // never captured: the operator sees which one is missing. Once it is captured the file is
 // written and signed.
@@ -629,17 +711,32 @@ TEST_F(LivrosFiscaisTeste, AnOutgoingNfeSharesItsDiscountAndNamesTheStore)
     EXPECT_TRUE(l.filter(QRegularExpression("^\\|C020\\|1\\|0\\|L1\\|")).size() == 1);
 }
 
-TEST_F(LivrosFiscaisTeste, BahiaStoresSummariseTheCouponItemsByRateAndProduct)
+TEST_F(LivrosFiscaisTeste, BahiaStoresGiveTheCouponItemsUnderTheirTotalisersAndSummarisedThemUntil2013)
 {
     executar("UPDATE CADCIDADE SET CID_UF = 'BA' WHERE CID_CODIGO = 10");
+    // from 2014 the items go under each totaliser, whatever the profile, and no monthly summary
     const QStringList s = sped("C");
     conferirCampos(s, leiauteSped());
     conferirTotais(s);
-    // the dish sold (2 x 5,00) and cancelled (1 x 5,00) at 18 %, the drink under substitution
-    EXPECT_EQ(s.filter(QRegularExpression("^\\|C495\\|")),
+    EXPECT_TRUE(s.filter(QRegularExpression("^\\|C495\\|")).isEmpty());
+    EXPECT_EQ(s.filter(QRegularExpression("^\\|C425\\|")),
+              (QStringList{"|C425|101|2,000|UN|9,23|||", "|C425|123|1,000|LT|2,77|||"}));
+
+    // the same coupon in November 2013: the dish sold (2 x 5,00) and cancelled (1 x 5,00) at 18 %,
+    // the drink under substitution, summarised by rate and product
+    executar("UPDATE VENDA SET CAI_DATA = '2013-11-10', VEN_DATAECF = '2013-11-10' WHERE VEN_CONTROLE = 1");
+    executar("UPDATE ARQMAGM SET ARM_DATA = '2013-11-10'");
+    executar("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, '2013-11-10', 'N')");
+    OpcoesSped op;
+    op.perfil = QStringLiteral("C");
+    QStringList antes;
+    ASSERT_TRUE(LinhasSped(1, QDate(2013, 11, 1), QDate(2013, 11, 30), 0, op, antes));
+    conferirTotais(antes);
+    EXPECT_EQ(antes.filter(QRegularExpression("^\\|C495\\|")),
               (QStringList{"|C495|0,00|101|1,000|1,000|UN|5,00|0,00|5,00|0,00|0,00|0,00|0,00|0,00|0,00|",
                            "|C495|0,00|123|1,000|0,000|LT|3,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|3,00|",
                            "|C495|18,00|101|2,000|0,000|UN|10,00|0,00|0,00|0,00|10,00|1,80|0,00|0,00|0,00|"}));
+    EXPECT_TRUE(antes.filter(QRegularExpression("^\\|C425\\|")).isEmpty());
 }
 
 TEST_F(LivrosFiscaisTeste, TheDialogRunsOnF6AndOnEnterInThePurpose)

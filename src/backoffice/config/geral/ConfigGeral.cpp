@@ -13,6 +13,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "core/store/TMDStore.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -80,8 +81,94 @@ QString lerSegredo(const QString &chave, const QString &armazenado)
     return QString();
 }
 
+bool homologacao()
+{
+    return ModuloExiste() && MDConfigFiscal->gb_SISTHMLG;
+}
+
+namespace {
+
+// What the homologated version neither shows nor lets change on the pages it keeps: fields by
+// their control, and the groups of a page by their caption ("page/caption").
+const QSet<QString> &ocultosEmHomologacao()
+{
+    static const QSet<QString> s{
+        // Configuração I
+        QStringLiteral("ckbCFG_CLITRABCARTAO"), QStringLiteral("ckbCFG_CLITRABMATRIC"), QStringLiteral("ckbCFG_MOEDAESTRANGEIRA"),
+        QStringLiteral("ckbCFG_TRABVALORREFDESCTOPORITEM"), QStringLiteral("ckbCFG_EXIBIRCUSTOREL"), QStringLiteral("ckbCFG_TRPPDV"),
+        QStringLiteral("ckbCFG_TRPSIMPLCONTROLE"), QStringLiteral("ckbUMNIVEL"), QStringLiteral("ckbCFG_TRABPRODUTOPRINCIPAL"),
+        QStringLiteral("ckbCTRLIMPRUNICOBALCAODELIVERY"), QStringLiteral("ckbAPENASUMFINDEBITO"),
+        // Configuração II
+        QStringLiteral("ckbCFG_LOJA24H"), QStringLiteral("ckbCFG_REDZVALIDARDADOSNAOCAPT"), QStringLiteral("ckbCFG_REDZPERMITIRENCERRARSEMDADO"),
+        QStringLiteral("ckbCFG_REDZABRIRINCLUSAO"),
+        // counter sale, with the printing moment of the pre-sale
+        QStringLiteral("ckbBALIMPRCANC"), QStringLiteral("ckbBALGORJETA"), QStringLiteral("ckbBALPREVENDA"), QStringLiteral("cbxBALPREVENDAIMPTRP"),
+        // delivery
+        QStringLiteral("ckbDELIMPRCANC"), QStringLiteral("ckbDELIMPRCANHOTOCONF"), QStringLiteral("ckbDELGORJETA"),
+        QStringLiteral("ckbCFG_DELPERMALTENTREGADOR"), QStringLiteral("ckbCFG_DELAUTGERALTENTREGADOR"), QStringLiteral("ckbCFG_DELTRABVLRTXADIC"),
+        QStringLiteral("ccyCFG_DELPERCTXADICIONAL"), QStringLiteral("cbxCFG_DELMOMENTOIMPCNF"), QStringLiteral("ckbCFG_DELIMPCUPDADOSCLI"),
+        // table
+        QStringLiteral("ckbCFG_MESIMPRIMIRCUPNFFECHATO"), QStringLiteral("ckbMESIMPRCANCMESA"), QStringLiteral("ckbMESIMPRCANCITEM"),
+        QStringLiteral("ckbMESGORJETA"), QStringLiteral("ccyVLRCOUVERT"), QStringLiteral("ccyVLRESTACIONA"),
+        QStringLiteral("cbxCFG_MESVLRDESFECHATOPARCIAL"), QStringLiteral("cbxCFG_MESVLRDESCTOFECHATO"), QStringLiteral("ckbCFG_MESPERGIMPCONFERENCIA"),
+        QStringLiteral("ckbCFG_MESDESCTOFECHATOPARCIAL"), QStringLiteral("ckbAUTESTCREDITO"),
+        // tab card
+        QStringLiteral("ckbCFG_CARPERGIMPCUPOM"), QStringLiteral("ckbCFG_CARCATRACA"), QStringLiteral("ckbCFG_CARABERANTECIPADA"),
+        QStringLiteral("ckbCFG_CARCLIRELACANTECIPADA"), QStringLiteral("ckbCARIMPRCANCCARTAO"), QStringLiteral("ckbCARIMPRCANCITEM"),
+        QStringLiteral("ckbCFG_CARCLIRELACCAR"), QStringLiteral("ckbCFG_CARTRANSFCLIBLOQUEADO"), QStringLiteral("ckbCARPORTARIA"),
+        QStringLiteral("ckbCARFECHIMEDIATO"), QStringLiteral("ccyCARVLRCONSUMA"), QStringLiteral("ckbCARCONSUMAPERG"), QStringLiteral("ccyCARVLRMESA"),
+        QStringLiteral("ckbCFG_CARFECHARZERADO"), QStringLiteral("ckbCFG_CARIDENTCLIVENDA"), QStringLiteral("ckbCFG_CARIDENTCLIOBRIG"),
+        // manual invoice
+        QStringLiteral("ckbCFG_MANDESCTO"), QStringLiteral("ckbCFG_MANGORJETA"),
+        // cash reports
+        QStringLiteral("ckbREDCXIMPRENTRADAESTOQUE"), QStringLiteral("ckbREDCXIMPRPERDAESTOQUE"), QStringLiteral("ckbREDCXIMPRFLASHESTOQUE"),
+        QStringLiteral("ckbREDCXIMPPRODFINDEBITO"), QStringLiteral("ckbREDCXFISCAL"), QStringLiteral("ckbFECCXIMPRENTRADAESTOQUE"),
+        QStringLiteral("ckbFECCXIMPRPERDAESTOQUE"), QStringLiteral("ckbFECCXIMPRFLASHESTOQUE"), QStringLiteral("ckbFECCXIMPPRODFINDEBITO"),
+        QStringLiteral("ckbFECCXFISCAL"), QStringLiteral("ckbCXDIARIMPRENTRADAESTOQUE"), QStringLiteral("ckbCXDIARIMPRPERDAESTOQUE"),
+        QStringLiteral("ckbCXDIARIMPPRODFINDEBITO"),
+        // header and footer, site codes, TEF
+        QStringLiteral("ckbCFG_RODAPEPRODUCAO"), QStringLiteral("ckbCFG_TIPOVENDAPDV"), QStringLiteral("ckbTEF_CAPTURACPFFIDELIDADEPINPAD")};
+    return s;
+}
+
+const QSet<QString> &gruposOcultosEmHomologacao()
+{
+    static const QSet<QString> s{QStringLiteral("pgCabecalhoRodape/Cabeçalho de Cupom não fiscal"),
+                                 QStringLiteral("pgCabecalhoRodape/Rodapé de Cupom não fiscal"),
+                                 QStringLiteral("pgCabecalhoRodape/Cabeçalho de Contra-Vale"),
+                                 QStringLiteral("pgCabecalhoRodape/Conferência Venda Mesa"),
+                                 QStringLiteral("pgCabecalhoRodape/Conferência Venda Cartão")};
+    return s;
+}
+
+// A field the homologated version does not offer: hidden and locked while the switch is on.
+void ocultarEmHomologacao(Campo &c)
+{
+    auto visivel = c.visivel;
+    c.visivel = [visivel](const Edicao &e) { return !homologacao() && (!visivel || visivel(e)); };
+    auto habilitado = c.habilitado;
+    c.habilitado = [habilitado](const Edicao &e) { return !homologacao() && (!habilitado || habilitado(e)); };
+}
+
+} // namespace
+
+QString tituloPagina(const Pagina &p)
+{
+    return homologacao() && p.objeto == QLatin1String("pgGeral") ? QStringLiteral("Geral") : p.titulo;
+}
+
+QString legendaGrupo(const QString &pagina, const QString &grupo)
+{
+    if (homologacao() && pagina == QLatin1String("pgCabecalhoRodape") && grupo == QStringLiteral("Rodapé de Cupom Fiscal / S@T / NFC-e"))
+        return QStringLiteral("Rodapé de cupom fiscal");
+    return grupo;
+}
+
 void registrarPagina(Pagina p, std::vector<Verificacao> verificacoes)
 {
+    for (Campo &c : p.campos)
+        if (ocultosEmHomologacao().contains(c.controle) || gruposOcultosEmHomologacao().contains(p.objeto + QLatin1Char('/') + c.grupo))
+            ocultarEmHomologacao(c);
     Registro &r = registro();
     const QString objeto = p.objeto;
     r.paginas.erase(std::remove_if(r.paginas.begin(), r.paginas.end(), [&](const Pagina &x) { return x.objeto == objeto; }),
@@ -193,9 +280,16 @@ const std::vector<No> &arvore()
 
 std::vector<No> arvoreVisivel()
 {
+    // The homologated version drops these nodes of the full tree, by position (0 = "Geral").
+    static const QSet<int> foraDaHomologacao{1, 2, 3, 4, 10, 11, 13, 14, 16, 17, 18, 20, 22, 23, 24, 25, 26, 27, 28, 29,
+                                             33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
+    std::vector<No> todos;
+    const bool reduzida = homologacao();
+    for (std::size_t i = 0; i < arvore().size(); ++i)
+        if (!reduzida || !foraDaHomologacao.contains(int(i)))
+            todos.push_back(arvore()[i]);
     // A node stays when its page is registered or, for a parent, when one of its children stays;
     // a parent whose own page is missing then shows its first child's page.
-    const std::vector<No> &todos = arvore();
     std::vector<bool> fica(todos.size(), false);
     for (std::size_t i = todos.size(); i-- > 0;) {
         bool filho = false;
@@ -1062,7 +1156,9 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
     // The next number has an audit row of its own.
     auto auditadas = todas;
     auditadas.erase(std::remove_if(auditadas.begin(), auditadas.end(),
-                                   [](const Edicao::Alteracao &a) { return a.chave.trimmed().toUpper() == kChaveProximoNFCe; }),
+                                   [](const Edicao::Alteracao &a) {
+                                       return a.chave.trimmed().toUpper() == kChaveProximoNFCe || chaveDaTela(a.chave);
+                                   }),
                     auditadas.end());
     // A store that starts working 24 hours gets the per-terminal rows of its open days.
     const bool passaA24Horas = e.valorCarregado(QStringLiteral("CFG_LOJA24H")).trimmed().toUpper() != QLatin1String("S")

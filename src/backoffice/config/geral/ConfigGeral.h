@@ -139,8 +139,18 @@ struct No
     QString objeto;
 };
 const std::vector<No> &arvore();
-// The nodes whose page (or a child's page) is registered, in tree order.
+// The nodes whose page (or a child's page) is registered, in tree order; the homologated version
+// of the fiscal software keeps only the nodes of its pages.
 std::vector<No> arvoreVisivel();
+
+// The homologated version of the fiscal software (the fiscal settings' homologation switch): its
+// screen offers fewer pages, and the fields of the pages it keeps that it does not offer are
+// hidden and locked (registered pages apply it to their fields).
+bool homologacao();
+// Captions the homologated version gives: the first general page "Geral", the fiscal footer
+// "Rodapé de cupom fiscal"; any other the same.
+QString tituloPagina(const Pagina &p);
+QString legendaGrupo(const QString &pagina, const QString &grupo);
 
 // A product combination rule of the store (CONFIGREGRACOMB), with what the list shows of its product.
 struct RegraCombinacao
@@ -198,9 +208,13 @@ inline const QString kChaveProximoNFCe = QStringLiteral("CONTROLENFE.NFE_NUMERO"
 inline const QString kPrefixoFidelidade = QStringLiteral("CONFIGPROGRAMAFIDELIDADE.");
 inline bool chaveFidelidade(const QString &chave) { return chave.trimmed().toUpper().startsWith(kPrefixoFidelidade); }
 // A key kept in a table of its own, never in CONFIGGERAL nor in the settings file.
+// Keys "TELA.<name>" hold a switch of the screen itself, stored nowhere (what it shows comes from
+// other keys when the store is loaded).
+inline const QString kPrefixoTela = QStringLiteral("TELA.");
+inline bool chaveDaTela(const QString &chave) { return chave.trimmed().toUpper().startsWith(kPrefixoTela); }
 inline bool chaveDeOutraTabela(const QString &chave)
 {
-    return chaveTef(chave) || chaveFidelidade(chave) || chave.trimmed().toUpper() == kChaveProximoNFCe;
+    return chaveTef(chave) || chaveFidelidade(chave) || chaveDaTela(chave) || chave.trimmed().toUpper() == kChaveProximoNFCe;
 }
 
 // A reduced ICMS rate of the store for the SINTEGRA file (CONFIGREDUCAOSINTEGRA), in percent.

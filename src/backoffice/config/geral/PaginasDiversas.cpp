@@ -387,6 +387,18 @@ std::vector<Verificacao> checagensComunicador()
                      const int porta = c.porta.trimmed().toInt(&ok);
                      return ok && porta > 0 && porta <= 65535 ? std::nullopt : recusa(QStringLiteral("Porta do comunicador inválida."));
                  }),
+        // a store synchronised with the head office logs in to the communicator
+        checagem(48, "pgComunicador", "edtUsuarioComunicador",
+                 [](const Edicao &e, const Contexto &ctx) {
+                     return ctx.sincronismo && vazio(e.comunicador().usuario) ? recusa(QStringLiteral("Digite o usuário para o COMUNICADOR."))
+                                                                               : std::nullopt;
+                 }),
+        checagem(48, "pgComunicador", "edtSenhaComunicador",
+                 [](const Edicao &e, const Contexto &ctx) {
+                     return ctx.sincronismo && vazio(e.comunicador().senha)
+                                ? recusa(QStringLiteral("Digite a senha do usuário para o COMUNICADOR."))
+                                : std::nullopt;
+                 }),
     };
 }
 

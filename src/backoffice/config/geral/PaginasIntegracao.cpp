@@ -833,7 +833,11 @@ Pagina zuntFood()
         comRegra(inteiro("edtTempRecaCons", "CFG_ZFDTEMPORECARREGARCONS", QStringLiteral("Tempo para recarregar consulta automaticamente (segundos)"),
                          30, 999),
                  quando("CFG_ZUNTFOODAPP")),
-        codigo("edtZfdPdv", "CFG_ZFDPDVIMPOBALCAO", QStringLiteral("PDV"), pdv, 6, QStringLiteral("Importação pela Venda Balcão")),
+        // whether the counter sale imports the orders: the terminal holds it, the box only says so
+        marca("ckbZfdPDV", "TELA.ZFDPDV", QStringLiteral("Importar pedidos do Zunt Food pelo módulo de Venda Balcão."),
+              QStringLiteral("Importação pela Venda Balcão")),
+        comRegra(codigo("edtZfdPdv", "CFG_ZFDPDVIMPOBALCAO", QStringLiteral("PDV"), pdv, 6, QStringLiteral("Importação pela Venda Balcão")),
+                 quando("TELA.ZFDPDV")),
         marca("ckbEnviNomeInfo", "CFG_ZFDENVINOMEINFOADIC", QStringLiteral("Enviar nome do cliente como informação adicional")),
         comRegra(texto("edtNomeInfoAdic", "CFG_ZFDINFOLEGENDA", QStringLiteral("Legenda"), 15, info), quando("CFG_ZFDENVINOMEINFOADIC")),
         comRegra(marca("edtCFG_ZFDGERAARQUSTAT", "CFG_ZFDGERAARQUSTAT",
@@ -842,6 +846,18 @@ Pagina zuntFood()
         comRegra(marca("edtCFG_CUPOMVENDAZUNTFOOD", "CFG_CUPOMVENDAZUNTFOOD",
                        QStringLiteral("Gerar arquivo com os dados do cupom no momento da importação dos pedidos (Call-Center e ZuntFood)")),
                  nunca),
+    };
+    // the box is checked when the store loads with a terminal; unchecked, the terminal goes
+    p.aoCarregar = [](Edicao &e) {
+        e.definir(QStringLiteral("TELA.ZFDPDV"), v(e, "CFG_ZFDPDVIMPOBALCAO").isEmpty() ? QStringLiteral("N") : QStringLiteral("S"));
+    };
+    // a terminal that arrives from elsewhere (an imported settings file) checks the box
+    p.aoMudar = [](Edicao &e, const QString &chave) {
+        const QString k = chave.trimmed().toUpper();
+        if (k == QLatin1String("TELA.ZFDPDV") && !e.marcado(QStringLiteral("TELA.ZFDPDV")))
+            e.definir(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), QString());
+        else if (k == QLatin1String("CFG_ZFDPDVIMPOBALCAO") && !v(e, "CFG_ZFDPDVIMPOBALCAO").isEmpty())
+            e.definir(QStringLiteral("TELA.ZFDPDV"), QStringLiteral("S"));
     };
     return p;
 }

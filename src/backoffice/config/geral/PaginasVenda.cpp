@@ -119,6 +119,15 @@ void informacaoAdicional(Montagem &m, const QString &prefixo, const char *ctlMar
                    }});
 }
 
+// Closing a card with nothing consumed: its caption and help line name the store's currency.
+Campo fecharZerado()
+{
+    Campo c = marca("ckbCFG_CARFECHARZERADO", "CFG_CARFECHARZERADO",
+                    QStringLiteral("Permitir fechar um cartão com valor total igual a zero ({MOEDA} 0,00)"));
+    c.ajuda = QStringLiteral(" Indica se irá permitir fechar um cartão sem nenhum consumo ({MOEDA} 0,00).");
+    return c;
+}
+
 // A charge launched as an addition or as a product: the product code is enabled, and required
 // by the save, while the type is "Produto"; an unknown code is refused.
 void taxaComoProduto(Montagem &m, const char *ctlTipo, const char *chaveTipo, const char *ctlProduto, const char *chaveProduto,
@@ -468,7 +477,7 @@ void cartao()
     informacaoAdicional(m, QStringLiteral("CAR"), "ckbCARPEGARINF", "edtCARINFLEGENDA", "cbxCARINFTIPO", "ckbCARINFNAONULO", 39, 40);
     m.add({marca("ckbCFG_CARABERTURAUNICA", "CFG_CARABERTURAUNICA", QStringLiteral("Trabalhar com apenas uma abertura de cartão por dia")),
            marca("ckbCFG_CARINTERVALO", "CFG_CARINTERVALO", QStringLiteral("Informar diariamente intervalo de cartões válidos")),
-           marca("ckbCFG_CARFECHARZERADO", "CFG_CARFECHARZERADO", QStringLiteral("Permitir fechar um cartão com valor total igual a zero (R$ 0,00)")),
+           fecharZerado(),
            marca("ckbCFG_CARCATRACA", "CFG_CARCATRACA", QStringLiteral("Trabalhar com bloqueio e liberação de catraca eletrônica")),
            marca("ckbCFG_CARCLIRELACCAR", "CFG_CARCLIRELACCAR", QStringLiteral("Associar cartão a cliente para transferência de conta cliente")),
            sob(marca("ckbCFG_CARTRANSFCLIBLOQUEADO", "CFG_CARTRANSFCLIBLOQUEADO",

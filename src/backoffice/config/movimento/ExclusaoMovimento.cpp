@@ -10,6 +10,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 namespace ExclusaoMovimento {
 
 namespace {
@@ -82,6 +84,33 @@ bool Tem(const QSet<QString> &colunas, const QString &tabela, const QString &col
     return colunas.contains(tabela + QLatin1Char('.') + coluna);
 }
 
+// The stock and staff documents whose date qualifies: `condicao` turns the date column, given as
+// "ALIAS.COLUMN" (E the row deleted, D its document), into the condition on it. Items before their
+// documents; a table or column this installation lacks is left out.
+QStringList ComandosDocumentos(const QSet<QString> &colunas, const std::function<QString(const QString &data)> &condicao)
+{
+    QStringList l;
+    for (const Documento &d : Documentos) {
+        const QString itens = QLatin1String(d.itens);
+        if (!d.documento) {
+            if (Tem(colunas, itens, QLatin1String(d.data)))
+                l << QStringLiteral("DELETE FROM %1 E WHERE E.LOJ_CODIGO = :LOJ AND %2")
+                         .arg(itens, condicao(QStringLiteral("E.") + QLatin1String(d.data)));
+            continue;
+        }
+        const QString doc = QLatin1String(d.documento);
+        if (!Tem(colunas, doc, QLatin1String(d.data)) || !colunas.contains(itens + QStringLiteral(".LOJ_CODIGO")))
+            continue;
+        QStringList junta;
+        for (const QString &k : QString::fromLatin1(d.chave).split(QLatin1Char(',')))
+            junta << QStringLiteral("D.%1 = E.%1").arg(k);
+        l << QStringLiteral("DELETE FROM %1 E WHERE E.LOJ_CODIGO = :LOJ AND EXISTS (SELECT 1 FROM %2 D WHERE D.LOJ_CODIGO = "
+                            "E.LOJ_CODIGO AND %3 AND %4)")
+                 .arg(itens, doc, junta.join(QStringLiteral(" AND ")), condicao(QStringLiteral("D.") + QLatin1String(d.data)));
+    }
+    return l;
+}
+
 // Every statement of one day, with its parameters :LOJ and :DIA.
 QStringList ComandosDoDia(const QSet<QString> &colunas)
 {
@@ -100,26 +129,22 @@ QStringList ComandosDoDia(const QSet<QString> &colunas)
     for (const char *t : TabelasCaixa)
         if (Tem(colunas, QLatin1String(t), cai))
             l << QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DIA").arg(QLatin1String(t));
-    for (const Documento &d : Documentos) {
-        const QString itens = QLatin1String(d.itens);
-        if (!d.documento) {
-            if (Tem(colunas, itens, QLatin1String(d.data)))
-                l << QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = :LOJ AND %2 = :DIA").arg(itens, QLatin1String(d.data));
-            continue;
-        }
-        const QString doc = QLatin1String(d.documento);
-        if (!Tem(colunas, doc, QLatin1String(d.data)) || !colunas.contains(itens + QStringLiteral(".LOJ_CODIGO")))
-            continue;
-        QStringList junta;
-        for (const QString &k : QString::fromLatin1(d.chave).split(QLatin1Char(',')))
-            junta << QStringLiteral("D.%1 = E.%1").arg(k);
-        l << QStringLiteral("DELETE FROM %1 E WHERE E.LOJ_CODIGO = :LOJ AND EXISTS (SELECT 1 FROM %2 D WHERE D.LOJ_CODIGO = "
-                            "E.LOJ_CODIGO AND %3 AND D.%4 = :DIA)")
-                 .arg(itens, doc, junta.join(QStringLiteral(" AND ")), QLatin1String(d.data));
-    }
+    l << ComandosDocumentos(colunas, [](const QString &data) { return data + QStringLiteral(" = :DIA"); });
     // The day's own row last: once it is gone the whole day is gone.
     l << QStringLiteral("DELETE FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DIA");
     return l;
+}
+
+// The stock and staff documents dated up to the date on days the store had no cash day at all
+// (a receipt or a count on a closed day of the store): nothing keeps them, and the per-day run
+// never meets their date. Parameters :LOJ and :ATE.
+QStringList ComandosSemCaixa(const QSet<QString> &colunas)
+{
+    return ComandosDocumentos(colunas, [](const QString &data) {
+        const QString alias = data.section(QLatin1Char('.'), 0, 0);
+        return data + QStringLiteral(" <= :ATE AND NOT EXISTS (SELECT 1 FROM CAIXASITUACAO C WHERE C.LOJ_CODIGO = %1.LOJ_CODIGO "
+                                     "AND C.CAI_DATA = %2)").arg(alias, data);
+    });
 }
 
 } // namespace
@@ -189,6 +214,15 @@ Resultado Excluir(TMDCore &md, int loja, const QDate &ate)
             PontoQueda::Marcar("exclusao-movimento-dia");
             tr->commit();
             r.excluidos << d;
+        }
+        // The documents of days without a cash day, in one transaction of their own.
+        {
+            auto tr = att->startTransaction();
+            for (const QString &sql : ComandosSemCaixa(colunas)) {
+                sqlAtual = sql;
+                r.linhasSemCaixa += att->execute(*tr, sql, {{"LOJ", loja}, {"ATE", ate}});
+            }
+            tr->commit();
         }
         // Finished accounts whose sales and payments are all gone.
         if (Tem(colunas, QStringLiteral("VENDACLIENTE"), QStringLiteral("VCL_SITUACAO")) && !r.excluidos.isEmpty()) {

@@ -28,6 +28,7 @@ struct [[nodiscard]] Resultado
     QList<DiaExcluido> excluidos;  // the days removed, oldest first
     QList<QDate> mantidos;         // the days up to the date that stay (open, not exported, accounts in use)
     int contasExcluidas = 0;       // finished customer accounts left without sales or payments
+    qint64 linhasSemCaixa = 0;     // stock and staff rows of days the store had no cash day
     qint64 totalLinhas() const;
 };
 

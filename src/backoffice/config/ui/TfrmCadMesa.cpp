@@ -211,7 +211,11 @@ TfrmMenuMesaCartao::TfrmMenuMesaCartao()
     : TMenuPadrao(QStringLiteral("MESA / CARTÃO"))
 {
     setObjectName(QStringLiteral("frmMenuMesaCartao"));
-    adicionarBotao(1, QStringLiteral("Mesa"), [] { TfrmCadMesa::ExibirForm(QStringLiteral("frmCadMesa"), QStringLiteral("MES_CODIGO")); })
-        ->setObjectName(QStringLiteral("btnAtualizacaoProduto"));
-    adicionarBotao(2, QStringLiteral("Cartão"), [] { TfrmCadCartao::ExibirForm(); })->setObjectName(QStringLiteral("btnConfigFinalizadorECF"));
+    MendroBtnMenu *mesa =
+        adicionarBotao(1, QStringLiteral("Mesa"), [] { TfrmCadMesa::ExibirForm(QStringLiteral("frmCadMesa"), QStringLiteral("MES_CODIGO")); });
+    mesa->setObjectName(QStringLiteral("btnAtualizacaoProduto"));
+    mesa->setHint(QStringLiteral("01 - Mesa"));
+    MendroBtnMenu *cartao = adicionarBotao(2, QStringLiteral("Cartão"), [] { TfrmCadCartao::ExibirForm(); });
+    cartao->setObjectName(QStringLiteral("btnConfigFinalizadorECF"));
+    cartao->setHint(QStringLiteral("02 - Cartão"));
 }

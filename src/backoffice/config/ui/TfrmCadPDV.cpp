@@ -176,18 +176,23 @@ TfrmCadPDV::TfrmCadPDV()
 
     pgcAbas = new QTabWidget;
     pgcAbas->setObjectName(QStringLiteral("pgcAbas"));
-    // Impressora Fiscal: the model is shown, not edited.
+    // Impressora Fiscal: the brand and the model are shown, not edited, and saved as they were.
     QFormLayout *f = novaAba(QStringLiteral("Impressora Fiscal"));
-    auto *lblEcf = new QLineEdit;
-    lblEcf->setObjectName(QStringLiteral("lblMarcaEcf"));
-    lblEcf->setReadOnly(true);
-    f->addRow(QStringLiteral("Marca:"), lblEcf);
-    ligarValor(QStringLiteral("PDV_ECF"), [] { return SqlValue(); }, [lblEcf](const SqlValue &v) {
-        static const QMap<int, QString> marcas{{2, QStringLiteral("Bematech")}, {4, QStringLiteral("Bematech MP-20 FI II R (Restaurante)")},
-                                               {1, QStringLiteral("Daruma")},   {3, QStringLiteral("Daruma FS 345 versão 1.11")},
-                                               {5, QStringLiteral("Daruma FS 318 (Restaurante)")}, {8, QStringLiteral("Elgin")},
-                                               {9, QStringLiteral("Epson")},    {7, QStringLiteral("Sweda")}};
-        lblEcf->setText(marcas.value(v.isNull() ? 0 : int(v.asInteger())));
+    lblMarcaEcf = new QLineEdit;
+    lblMarcaEcf->setObjectName(QStringLiteral("lblMarcaEcf"));
+    lblMarcaEcf->setReadOnly(true);
+    f->addRow(QStringLiteral("Marca:"), lblMarcaEcf);
+    lblModeloEcf = new QLineEdit;
+    lblModeloEcf->setObjectName(QStringLiteral("lblModeloEcf"));
+    lblModeloEcf->setReadOnly(true);
+    f->addRow(QStringLiteral("Modelo:"), lblModeloEcf);
+    ligarValor(QStringLiteral("PDV_ECF"), [this] { return m_ecf; }, [this](const SqlValue &v) {
+        m_ecf = v;
+        MostrarImpressoraFiscal();
+    });
+    ligarValor(QStringLiteral("ECF_MODELO"), [this] { return m_ecfModelo; }, [this](const SqlValue &v) {
+        m_ecfModelo = v;
+        MostrarImpressoraFiscal();
     });
 
     // NFC-e/S@T
@@ -207,6 +212,17 @@ TfrmCadPDV::TfrmCadPDV()
     edtQfxPorta->setObjectName(QStringLiteral("edtQfxPorta"));
     edtQfxPorta->setMaxLength(4);
     ligar(QStringLiteral("PDV_NFEQFXPORTA"), edtQfxPorta);
+    // whether the terminal issues NFC-e or S@T documents: shown, not written here; the emission
+    // type is chosen only for one that does
+    lblNFCe = new QLineEdit;
+    lblNFCe->setObjectName(QStringLiteral("lblNFCe"));
+    lblNFCe->setReadOnly(true);
+    ligarValor(QStringLiteral("PDV_NOTAFISCALCONSUMIDOR"), [] { return SqlValue(); }, [this](const SqlValue &v) {
+        const bool emite = !v.isNull() && v.asString().trimmed().toUpper() == QLatin1String("S");
+        lblNFCe->setText(emite ? QStringLiteral("Sim") : QStringLiteral("Não"));
+        cbxTipoEmissao->setEnabled(emite);
+    });
+    f->addRow(QStringLiteral("Utiliza NFC-e / S@T:"), lblNFCe);
     f->addRow(QStringLiteral("Tipo de Emissão:"), cbxTipoEmissao);
     f->addRow(ckbConfEspecifica);
     f->addRow(QStringLiteral("Endereço:"), edtQfxEndereco);
@@ -699,7 +715,12 @@ bool TfrmCadPDV::CarregarRegistro(int cod, bool &encontrado)
 
 void TfrmCadPDV::NovoRegistro()
 {
-    // What a code not yet registered starts with.
+    // What a code not yet registered starts with: no fiscal printer, no NFC-e.
+    m_ecf = SqlValue(0);
+    m_ecfModelo = SqlValue();
+    MostrarImpressoraFiscal();
+    lblNFCe->setText(QStringLiteral("Não"));
+    cbxTipoEmissao->setEnabled(false);
     ckbAtivo->setChecked(true);
     for (QCheckBox *c : {ckbVdBalcao, ckbVdDelivery, ckbVdMesa, ckbVdCartao, ckbVdManual, ckbVdCliente})
         c->setChecked(true);
@@ -880,7 +901,40 @@ bool TfrmCadPDV::GravarRegistro()
     for (const auto &[t, v] : touch)
         if (!v->isChecked() || !v->isEnabled())
             t->setChecked(false);
-    return CadastroDispositivo::GravarRegistro();
+    if (!CadastroDispositivo::GravarRegistro())
+        return false;
+    // the terminal the program runs on drives the printer model it was saved with
+    if (codigo() == MDIdentity->iPDV_CODIGO && loja() == MDIdentity->iLojaPadrao)
+        MDIdentity->iECF = m_ecf.isNull() ? 0 : int(m_ecf.asInteger());
+    return true;
+}
+
+void TfrmCadPDV::MostrarImpressoraFiscal()
+{
+    static const QMap<int, QString> marcas{{2, QStringLiteral("Bematech")}, {4, QStringLiteral("Bematech MP-20 FI II R (Restaurante)")},
+                                           {1, QStringLiteral("Daruma")},   {3, QStringLiteral("Daruma FS 345 versão 1.11")},
+                                           {5, QStringLiteral("Daruma FS 318 (Restaurante)")}, {8, QStringLiteral("Elgin")},
+                                           {9, QStringLiteral("Epson")},    {7, QStringLiteral("Sweda")}};
+    const int marca = m_ecf.isNull() ? 0 : int(m_ecf.asInteger());
+    lblMarcaEcf->setText(marcas.value(marca));
+    QString modelo;
+    if (marcas.contains(marca) && !m_ecfModelo.isNull()) {
+        DataSetPtr ds;
+        if (MDDatabase->Consultar(QStringLiteral("SELECT ECF_DESCRICAOMODELO FROM CADECFMODELO WHERE ECF_CODIGO = :C AND ECF_MODELO = :M"), ds,
+                                  TMDDatabase::ibtAuxiliar, {{"C", marca}, {"M", m_ecfModelo}})
+                == TMDDatabase::rsOk
+            && !ds->IsEmpty())
+            modelo = ds->FieldByName(QStringLiteral("ECF_DESCRICAOMODELO")).asString().trimmed();
+    }
+    lblModeloEcf->setText(modelo);
+}
+
+QStringList TfrmCadPDV::ColunasGravadas() const
+{
+    // the NFC-e issuer mark belongs to the fiscal rules, not to this screen
+    QStringList l = CadastroDispositivo::ColunasGravadas();
+    l.removeAll(QStringLiteral("PDV_NOTAFISCALCONSUMIDOR"));
+    return l;
 }
 
 bool TfrmCadPDV::GravarJunto(int cod)

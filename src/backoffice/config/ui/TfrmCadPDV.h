@@ -110,12 +110,18 @@ protected:
     bool GravarRegistro() override;
     bool GravarJunto(int codigo) override;
     bool ExcluirRegistro() override;
+    QStringList ColunasGravadas() const override;
     bool eventFilter(QObject *o, QEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
     QStringList m_impressoras, m_displays; // keys beside the printer and protocol combos
+    // The fiscal printer's brand and model as the row holds them: shown, not edited, and written
+    // back as they were (a new terminal has none).
+    SqlValue m_ecf, m_ecfModelo;
+    QLineEdit *lblMarcaEcf = nullptr, *lblModeloEcf = nullptr, *lblNFCe = nullptr;
+    void MostrarImpressoraFiscal();
     QCheckBox *marca(QWidget *pai, const QString &nome, const QString &texto, const QString &coluna);
     bool aviso(const QString &texto, QWidget *foco);
     // A tab of its own form; the index of a tab by its title (-1 when none).

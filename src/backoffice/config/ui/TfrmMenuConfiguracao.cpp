@@ -1,23 +1,72 @@
 #include "backoffice/config/ui/TfrmMenuConfiguracao.h"
 
 #include "backoffice/config/MenuConfiguracao.h"
+#include "core/ParteAtual.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/MenuPrincipal.h"
 #include "shell/kit/Untfuncoes_executartela.h"
 
+
+#include <map>
 #include <memory>
+
+namespace {
+
+// The homologated version's menu: the buttons it keeps, by their number in the full menu, with
+// their number and hint there (none: the number and the caption).
+struct Homologado
+{
+    int numero;
+    const char *dica;
+};
+const std::map<int, Homologado> &homologados()
+{
+    static const std::map<int, Homologado> m{
+        {1, {1, nullptr}},   {2, {2, nullptr}},   {3, {3, nullptr}},   {4, {4, nullptr}},   {5, {5, nullptr}},
+        {6, {6, nullptr}},   {7, {7, nullptr}},   {8, {8, nullptr}},   {9, {9, nullptr}},
+        {11, {10, "10 - Finalizadores"}},
+        {12, {11, nullptr}},
+        {14, {12, "12 - Taxas de Entrega"}},
+        {15, {13, "13 - Região para Taxa de Entrega"}},
+        {16, {14, "14 - Cadastro de Tempo da Vd. Delivery"}},
+        {17, {15, "15 - Configuração de Balança"}},
+        {18, {16, "16 - Convênio"}},
+        {19, {17, "17 - Clientes"}},
+        {20, {18, "18 - Funcionários"}},
+        {21, {19, "19 - Usuários"}},
+        {22, {20, "20 - Config. de Impressoras / Relatórios / TRP"}},
+        {24, {21, "21 - Intervalo de Cartões Válidos"}},
+        {28, {22, "22 - Localidade"}}};
+    return m;
+}
+
+} // namespace
 
 TfrmMenuConfiguracao::TfrmMenuConfiguracao(QWidget *parent)
     : TMenuPadrao(QStringLiteral("CONFIGURAÇÕES / CADASTROS"), parent)
 {
     setObjectName(QStringLiteral("frmMenuConfiguracao"));
+    m_homologacao = ModuloExiste() && MDConfigFiscal->gb_SISTHMLG;
     // Buttons enabled by a setting follow it: what one screen saves may enable another's button.
     auto habilitados = std::make_shared<std::vector<std::pair<MendroBtnMenu *, std::function<bool()>>>>();
     for (const MenuConfiguracao::Botao &b : MenuConfiguracao::botoesVisiveis()) {
+        // homologation: only the 22 buttons of the homologated version, numbered 01 to 22 in order
+        int numero = b.numero;
+        const char *dica = nullptr;
+        if (m_homologacao) {
+            const auto h = homologados().find(b.numero);
+            if (h == homologados().end())
+                continue;
+            numero = h->second.numero;
+            dica = h->second.dica;
+        }
         // Each button runs inside the screen boundary, so an error in one screen leaves the menu open.
         auto abrir = b.abrir;
         auto legenda = MenuConfiguracao::legendaAtual(b.numero);
-        MendroBtnMenu *btn = adicionarBotao(b.numero, legenda ? legenda() : b.legenda, {});
+        MendroBtnMenu *btn = adicionarBotao(numero, legenda ? legenda() : b.legenda, {});
+        // the hint: the two-digit number the digits navigate by, " - " and the text
+        btn->setHint(dica ? QString::fromUtf8(dica) : QStringLiteral("%1 - %2").arg(numero, 2, 10, QLatin1Char('0')).arg(b.legenda));
         if (b.habilitado) {
             habilitados->emplace_back(btn, b.habilitado);
             btn->setEnabled(b.habilitado());
@@ -32,7 +81,10 @@ TfrmMenuConfiguracao::TfrmMenuConfiguracao(QWidget *parent)
         if (!b.nome.isEmpty())
             btn->setObjectName(b.nome);
     }
-    setColunas(3);
+    // six to a column, numbered down each column: six columns, or four in the homologated menu
+    setColunas(m_homologacao ? 4 : 6);
+    // the homologated menu has no digit navigation
+    setNavegacaoPorDigitos(!m_homologacao);
 }
 
 void TfrmMenuConfiguracao::ExibirForm()

@@ -10,6 +10,10 @@ class TfrmMenuConfiguracao : public TMenuPadrao
 public:
     static void ExibirForm();
     explicit TfrmMenuConfiguracao(QWidget *parent = nullptr);
+
+private:
+    // The homologated version of the fiscal software offers a reduced menu, numbered anew.
+    bool m_homologacao = false;
 };
 
 // The main menu's button "Configurações e Cadastros".

@@ -119,6 +119,10 @@ bool Bem1_DataMovimentoUltimaReducaoMFD(QString &sData);
 bool Bem1_DadosUltimaReducaoZ(QString &sCOO, QString &sAT, QString &sOPNF, QString &sCRZ, QString &sCRO,
                               QString &sDataMovimento);
 bool Bem1_DadosUltimaReducaoCV0909(QString &sDados);
+// The month's SINTEGRA file the printer writes from its detail memory into sArquivo (report
+// selector 3, the fixed header texts), through the serial port opened for it and closed after.
+// PortaAberta false: the port did not open (nothing asked of the printer).
+bool Bem1_RelatorioSintegraMFD(const QString &sArquivo, int iMes, int iAno, bool &PortaAberta);
 bool Bem1_VendaBruta(QString &sValor, bool bAnalisarRetorno);
 bool Bem1_ObterVendaBrutaDiariaUltimaRZ(QString &sValor);
 bool Bem1_DiaAberto(bool &bDiaAberto);

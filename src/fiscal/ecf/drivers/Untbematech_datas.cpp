@@ -174,6 +174,38 @@ bool Bem1_DadosUltimaReducaoCV0909(QString &sDados)
     return Resultado(rotulo, ok);
 }
 
+bool Bem1_RelatorioSintegraMFD(const QString &sArquivo, int iMes, int iAno, bool &PortaAberta)
+{
+    const QString rotulo = QStringLiteral("Bem1_RelatorioSintegraMFD");
+    using TSintegra = int (*)(int, const char *, const char *, const char *, const char *, const char *, const char *,
+                              const char *, const char *, const char *, const char *, const char *, const char *, const char *);
+    PortaAberta = false;
+    Log(rotulo, Chamada("Bematech_FI_AbrePortaSerial"));
+    auto abrir = entrada<T0>("Bematech_FI_AbrePortaSerial", rotulo);
+    if (!abrir)
+        return Resultado(rotulo, false);
+    iRetornoBematech = abrir();
+    Log(rotulo, QStringLiteral("Retorno = ") + QString::number(iRetornoBematech));
+    if (iRetornoBematech != 1)
+        return Resultado(rotulo, false);
+    PortaAberta = true;
+    const QByteArray arquivo = sArquivo.toLocal8Bit(), mes = QByteArray::number(iMes), ano = QByteArray::number(iAno);
+    Log(rotulo, Chamada("Bematech_FI_RelatorioSintegraMFD", {QStringLiteral("3"), Q(sArquivo), Q(QString::fromLatin1(mes)),
+                                                               Q(QString::fromLatin1(ano))}));
+    bool ok = false;
+    if (auto f = entrada<TSintegra>("Bematech_FI_RelatorioSintegraMFD", rotulo)) {
+        // the library's answer is not what tells: the file it wrote is read by the caller
+        iRetornoBematech = f(3, arquivo.constData(), mes.constData(), ano.constData(), "RAZAO SOCIAL", "ENDERECO", "0", "COMPL", "BAIRRO",
+                             "CIDADE", "00000-000", "00000000", "00000000", "CONTATO");
+        Log(rotulo, QStringLiteral("Retorno = ") + QString::number(iRetornoBematech));
+        ok = true;
+    }
+    Log(rotulo, Chamada("Bematech_FI_FechaPortaSerial"));
+    if (auto fechar = entrada<T0>("Bematech_FI_FechaPortaSerial", rotulo))
+        fechar();
+    return Resultado(rotulo, ok);
+}
+
 bool Bem1_VendaBruta(QString &sValor, bool bAnalisarRetorno)
 {
     const QString rotulo = QStringLiteral("Bem1_VendaBruta");

@@ -4,6 +4,7 @@
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ListaCores.h"
+#include "backoffice/catalogue/ui/TfrmPesqProduto.h"
 #include "backoffice/config/MenuConfiguracao.h"
 #include "backoffice/config/geral/Certificado.h"
 #include "backoffice/config/geral/Paginas.h"
@@ -155,7 +156,7 @@ void TfrmConfigGeral::montarPaginas()
         area->setWidgetResizable(true);
         auto *conteudo = new QWidget(area);
         auto *v = new QVBoxLayout(conteudo);
-        auto *titulo = new QLabel(p.titulo, conteudo);
+        auto *titulo = new QLabel(ConfigGeral::tituloPagina(p), conteudo);
         QFont f = titulo->font();
         f.setBold(true);
         f.setPointSizeF(f.pointSizeF() * 1.3);
@@ -172,7 +173,7 @@ void TfrmConfigGeral::montarPaginas()
             QFormLayout *externo = barra < 0 ? nullptr : grupo(nome.left(barra));
             if (externo)
                 dono = externo->parentWidget();
-            auto *box = new QGroupBox(barra < 0 ? nome : nome.mid(barra + 1), dono);
+            auto *box = new QGroupBox(ConfigGeral::legendaGrupo(p.objeto, barra < 0 ? nome : nome.mid(barra + 1)), dono);
             auto *f = new QFormLayout(box);
             grupos.insert(nome, f);
             m_grupos.insert(p.objeto + QLatin1Char('/') + nome, box);
@@ -641,7 +642,8 @@ QWidget *TfrmConfigGeral::montarCampo(const ConfigGeral::Campo &c, QWidget *pai)
     const ConfigGeral::Campo *campoReg = &c;
     switch (c.tipo) {
     case ConfigGeral::Tipo::Marca: {
-        auto *ck = new QCheckBox(c.legenda, pai);
+        // a caption that names the currency shows the store's symbol
+        auto *ck = new QCheckBox(QString(c.legenda).replace(QLatin1String("{MOEDA}"), MDIdentity->sMOE_SIMBOLO), pai);
         ck->setObjectName(c.controle);
         connect(ck, &QCheckBox::toggled, this, [this, campoReg](bool v) { definir(*campoReg, v ? campoReg->sim : campoReg->nao); });
         m_controles.insert(c.controle, ck);
@@ -983,6 +985,19 @@ void TfrmConfigGeral::pesquisar(const ConfigGeral::Campo &c)
     auto *ed = qobject_cast<QLineEdit *>(w);
     if (!ed || !ed->isEnabled())
         return;
+    if (c.consulta.tabela == QLatin1String("CADPRODUTO")) {
+        // a product is searched with the catalogue's product search (a product at a price level
+        // of the store), never the table's generic look-up; the field takes the product
+        int produto = 0, nivel = 0;
+        const bool escolheu = TfrmPesqProduto::Pesquisar(produto, nivel);
+        ed->setFocus();
+        if (!escolheu || produto <= 0)
+            return;
+        ed->setText(QString::number(produto));
+        sairDoCodigo(c, ed);
+        focusNextChild();
+        return;
+    }
     QVector<TChave> chave{{c.consulta.colunaCodigo, QString()}};
     const bool escolheu = TfrmPesquisar::Pesquisar(
         c.consulta.titulo, {{QStringLiteral("Código"), c.consulta.colunaCodigo}, {QStringLiteral("Nome"), c.consulta.colunaNome}},
