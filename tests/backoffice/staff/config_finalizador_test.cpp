@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -31,7 +32,9 @@ protected:
     void escolher(QTableView *grade, int linha, int coluna, const QString &texto)
     {
         const QModelIndex i = grade->model()->index(linha, coluna);
-        esperarAte([&] { return grade->findChild<QComboBox *>("cbxEditorLista") == nullptr; }, 500);
+        // An editor closed before is gone for good before the next one is looked for.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(grade->findChild<QComboBox *>("cbxEditorLista"), nullptr);
         grade->setCurrentIndex(i);
         ASSERT_TRUE(esperarAte([&] { return grade->findChild<QComboBox *>("cbxEditorLista") != nullptr; }));
         auto *c = grade->findChild<QComboBox *>("cbxEditorLista");
@@ -39,7 +42,8 @@ protected:
         ASSERT_GE(n, 0) << texto.toStdString();
         c->setCurrentIndex(n);
         emit c->activated(n);
-        esperarAte([&] { return grade->findChild<QComboBox *>("cbxEditorLista") == nullptr; }, 500);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(grade->findChild<QComboBox *>("cbxEditorLista"), nullptr);
     }
     QString ecf(int pdv, int fin)
     {
