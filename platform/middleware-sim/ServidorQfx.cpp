@@ -248,8 +248,11 @@ QJsonObject ServidorQfx::autorizar(const QJsonObject &nota, const QHash<QString,
     const QString cnpj = digitos(nota.value(QStringLiteral("CNPJ")).toString()).rightJustified(14, QLatin1Char('0'));
     const int serie = nota.value(QStringLiteral("serie")).toInt();
     const int nNF = nota.value(QStringLiteral("nNF")).toInt();
-    const QString chaveDoc = cnpj + QLatin1Char('|') + QString::number(serie) + QLatin1Char('|') + QString::number(nNF);
     const bool sat = nota.value(QStringLiteral("tipoemissao")).toInt() == 1;
+    // A CF-e carries no number: the SAT knows a request again by its identifier and its total.
+    const QString chaveDoc = sat ? QStringLiteral("SAT|") + cnpj + QLatin1Char('|') + nota.value(QStringLiteral("Protocolo")).toString()
+                                       + QLatin1Char('|') + numero(nota.value(QStringLiteral("vNF")))
+                                 : cnpj + QLatin1Char('|') + QString::number(serie) + QLatin1Char('|') + QString::number(nNF);
     if (m_documentos.contains(chaveDoc) && m_documentos.value(chaveDoc).contingencia
         && c.value(QStringLiteral("Autoriza")) != QLatin1String("contingencia")) {
         // The offline document sent again with the authority back: authorised under its own key.
@@ -421,9 +424,17 @@ QJsonObject ServidorQfx::cancelar(const QJsonObject &pedido, const QString &modo
     for (Documento &d : m_documentos) {
         if (d.chave == chave && !d.cancelado && !d.contingencia) {
             d.cancelado = true;
-            return {{"cStat", d.sat ? "07000" : "135"}, {"xMotivo", QStringLiteral("Evento registrado e vinculado a NF-e")},
-                    {"chNFe", chave}, {"dhRetorno", agoraTexto()},
-                    {"nProt", QStringLiteral("1353%1").arg(++m_protocolos, 11, 10, QLatin1Char('0'))}};
+            QJsonObject r{{"cStat", d.sat ? "07000" : "135"}, {"xMotivo", QStringLiteral("Evento registrado e vinculado a NF-e")},
+                          {"chNFe", chave}, {"dhRetorno", agoraTexto()},
+                          {"nProt", QStringLiteral("1353%1").arg(++m_protocolos, 11, 10, QLatin1Char('0'))}};
+            if (d.sat) {
+                // The SAT answers with what its cancellation extract prints.
+                r.insert(QStringLiteral("nCFe"), zeros(++m_cfes, 6));
+                r.insert(QStringLiteral("nSerieSAT"), QStringLiteral("900004019"));
+                r.insert(QStringLiteral("numerosessao"), QString::number(m_cfes));
+                r.insert(QStringLiteral("xUrlDanfe"), d.urlQr);
+            }
+            return r;
         }
     }
     return {{"cStat", "217"}, {"xMotivo", QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ")}};

@@ -90,6 +90,18 @@ bool ListarSubProdutosAA(int PRO_CODIGO, int LOJ_CODIGO, TTipoVenda TipoVenda, T
     return true;
 }
 
+void DiferencaPrecos(std::vector<SubProdutoAA> &Lista)
+{
+    if (Lista.empty())
+        return;
+    Currency referencia = Lista.front().PNI_VALORPO;
+    for (const SubProdutoAA &s : Lista)
+        if (s.PNI_VALORPO > Currency() && s.PNI_VALORPO < referencia)
+            referencia = s.PNI_VALORPO;
+    for (SubProdutoAA &s : Lista)
+        s.PNI_VALOR = s.PNI_VALORPO > Currency() ? s.PNI_VALORPO - referencia : s.PNI_VALORPO;
+}
+
 EscolhaNivelAA::EscolhaNivelAA(int PRO_CODIGO, const std::vector<NivelEscolhido> &Niveis, int idioma) : m_idioma(idioma)
 {
     DataSetPtr ds;
@@ -140,6 +152,7 @@ bool EscolhaSubProdutoAA::Abrir()
         return false;
     if (m_lista.empty())
         Avisar(m_idioma, 31);
+    DiferencaPrecos(m_lista);
     m_titulo = BuscarLegenda(m_pedido.PRO_CODIGOPRINCIPAL, m_idioma);
     if (m_titulo.isEmpty())
         m_titulo = Texto(m_idioma, m_niveis == 2 ? 70 : 28);
@@ -166,7 +179,7 @@ EscolhaSubProdutoAA::Escolha EscolhaSubProdutoAA::Tocar(std::size_t i)
     if (MDIdentity->gb_PDVTrabNotaFiscCons && MDIdentity->gb_NFCSAT
         && !RegrasNFCe::ValidarProdutoNFCe(ModuloAtual(), linha.PRO_CODIGO, true, true))
         return Escolha::Nenhuma;
-    // The shown total takes the variant's price, unless its size is still to be chosen.
+    // The shown total takes what the variant adds, unless its size is still to be chosen.
     std::vector<NivelEscolhido> niveis;
     if (ListarNiveisProduto(ModuloAtual(), MDIdentity->iLOJ_CODIGO, linha.PRO_CODIGO, 0, niveis) && niveis.size() <= 1)
         m_valorLegenda += linha.PNI_VALOR;

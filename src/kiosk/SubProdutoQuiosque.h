@@ -1,11 +1,11 @@
 #pragma once
 // The kiosk's choice of a sub-product (size, flavour, variant) of a main product, without widgets:
 // the list at the day's price (a mix price when the product is sold as a mix), in the customer's
-// language, without the products withdrawn from the sale type or outside their hours; each
-// variant once, at its own price (what choosing it adds to the order; a variant sold in several
-// sizes shows its first size's price and its sizes are chosen next, see EscolhaNivelAA); going
-// down into a sub-product that has sub-products of its own; the refusal to leave a mandatory
-// choice.
+// language, without the products withdrawn from the sale type or outside their hours; the first
+// list's prices shown as what each variant adds to the cheapest (a variant sold in several sizes
+// is listed once, at its first size's price, and its size is chosen next, see EscolhaNivelAA);
+// going down into a sub-product that has sub-products of its own (full prices there); the refusal
+// to leave a mandatory choice.
 #include "core/Currency.h"
 #include "sale/model/EscolhaProduto.h"
 
@@ -26,8 +26,8 @@ struct SubProdutoAA
     QString PRO_IMAGEMVENDA;
     QString PRO_COMPAUTOMATICAMENTE;
     Currency PDE_VALOR;             // the counter sale's discount, when active
-    Currency PNI_VALOR;             // shown on the tile: the price of the variant's first active level
-    Currency PNI_VALORPO;           // the same
+    Currency PNI_VALOR;             // shown on the tile
+    Currency PNI_VALORPO;           // the full price: that of the variant's first active level
 };
 
 // The sub-products of `PRO_CODIGO` in the store (MontarSelectProduto), one row each at the price
@@ -35,6 +35,10 @@ struct SubProdutoAA
 // failed (already told).
 [[nodiscard]] bool ListarSubProdutosAA(int PRO_CODIGO, int LOJ_CODIGO, TTipoVenda TipoVenda, TTipoVenda TipoVendaManual,
                                        int idioma, std::vector<SubProdutoAA> &Lista);
+
+// Every row shows what it costs beyond the cheapest positive price, found from the first row
+// down (a row priced 0 or less shows its own price; a first row at 0 keeps the reference at 0).
+void DiferencaPrecos(std::vector<SubProdutoAA> &Lista);
 
 // The kiosk's choice of a product's size (price level) when it is sold in several: one tile per
 // active level, "<description> <level>" at the level's price, titled with the product's

@@ -109,6 +109,31 @@ bool ListarProdutosPasso(int GRT_CODIGO, int idioma, std::vector<ProdutoPasso> &
     return true;
 }
 
+Currency DiferencaPasso(std::vector<ProdutoPasso> &Lista, int PRO_CODIGOREF)
+{
+    Currency menor;
+    bool achou = false;
+    if (PRO_CODIGOREF > 0) {
+        std::vector<NivelEscolhido> niveis;
+        if (ListarNiveisProduto(ModuloAtual(), MDIdentity->iLOJ_CODIGO, PRO_CODIGOREF, 0, niveis) && !niveis.empty()) {
+            menor = niveis.front().PNI_VALOR;
+            achou = true;
+        }
+    }
+    if (!achou && !Lista.empty()) {
+        menor = Lista.front().PNI_VALORPO;
+        for (const ProdutoPasso &t : Lista)
+            if (t.PNI_VALORPO > Currency() && t.PNI_VALORPO < menor)
+                menor = t.PNI_VALORPO;
+    }
+    for (ProdutoPasso &t : Lista) {
+        if (t.PNI_VALORPO > Currency())
+            t.PNI_VALOR = t.PNI_VALORPO - menor;
+        t.PNI_VALORPO = t.PNI_VALOR;
+    }
+    return menor;
+}
+
 VendaGuiadaAA::VendaGuiadaAA(std::vector<int> aNumLancto, int idioma) : m_principais(std::move(aNumLancto)), m_idioma(idioma)
 {
 }
@@ -166,9 +191,10 @@ bool VendaGuiadaAA::mostrarPasso()
     m_corFundo.clear();
     m_corFundo2.clear();
     m_qtdeEscolher = qMax<qint64>(1, m_passo.QtdProduto.truncated());
+    int referencia = m_passo.ProdutoReferencia;
     DataSetPtr ds;
     if (MDDatabase->Consultar(
-            QStringLiteral("SELECT TRIM(COALESCE(NULLIF(TRIM(T.TTA_TRADUCAO), ''), G.GRT_MDESCRICAO)) AS GRUPO, "
+            QStringLiteral("SELECT V.PRO_CODIGOREF, TRIM(COALESCE(NULLIF(TRIM(T.TTA_TRADUCAO), ''), G.GRT_MDESCRICAO)) AS GRUPO, "
                            "G.GRT_MCORFUNDO, G.GRT_MCORFUNDO2 FROM CONFIGVENDAORIENTADA V "
                            "LEFT JOIN CADGRUPOTOUCH G ON G.LOJ_CODIGO = V.LOJ_CODIGO AND G.GRT_CODIGO = V.GRT_CODIGO "
                            "LEFT JOIN CADTRADUCAOTABELA T ON T.LOJ_CODIGO = V.LOJ_CODIGO AND T.TAB_CODIGO = 2 "
@@ -181,6 +207,8 @@ bool VendaGuiadaAA::mostrarPasso()
         m_grupo = ds->FieldByName(QStringLiteral("GRUPO")).asString().trimmed();
         m_corFundo = ds->FieldByName(QStringLiteral("GRT_MCORFUNDO")).asString();
         m_corFundo2 = ds->FieldByName(QStringLiteral("GRT_MCORFUNDO2")).asString();
+        if (referencia <= 0)
+            referencia = int(ds->FieldByName(QStringLiteral("PRO_CODIGOREF")).asInteger());
     }
     if (!ListarProdutosPasso(m_passo.Grupo, m_idioma, m_tiles) || m_tiles.empty()) {
         // Nothing to offer: the step is passed over, for every unit.
@@ -194,11 +222,12 @@ bool VendaGuiadaAA::mostrarPasso()
         m_resposta = Pulado;
         return false;
     }
-    // Every tile, on a mandatory step too, shows what choosing it adds to the order: its product is
-    // launched at its own price (a difference to the group's cheapest product would show one price
-    // and charge another).
+    // A unit is launched at its product's own price; a mandatory step's tiles show what each choice
+    // costs beyond the step's reference or cheapest product.
     for (ProdutoPasso &t : m_tiles)
         t.PRECO = t.PNI_VALORPO;
+    if (m_passo.Obrigatorio)
+        (void)DiferencaPasso(m_tiles, referencia);
     // A multi-unit step taken back with "VOLTAR" shows the units the customer had chosen.
     std::map<int, int> preencher;
     preencher.swap(m_preencher);

@@ -1,8 +1,8 @@
 #pragma once
 // The kiosk's guided sale, without widgets: after a product with guided steps was launched (one
 // main line per unit), its steps on the guided-sale stack are worked off one by one. A group step
-// offers the products of its touch group as tiles, each with what choosing it adds to the order,
-// and takes the customer's choice; a fixed-product step is
+// offers the products of its touch group as tiles (a mandatory step priced as the difference to
+// its reference or cheapest product) and takes the customer's choice; a fixed-product step is
 // launched without asking; an optional step can be skipped; "VOLTAR" takes the last answer back
 // with its lines; "CANCELAR" gives the whole launch up; a chosen product with steps of its own
 // brings them in, one level deeper, its lines hanging on the chosen product's line.
@@ -22,8 +22,8 @@ struct ProdutoPasso
     QString PRO_DESCRICAO;          // in the customer's language
     QString PRO_DESCRICAODETALHADA;
     QString PRO_IMAGEMVENDA;
-    Currency PNI_VALOR;             // shown on the tile: what it adds (units x price on a multi-unit step)
-    Currency PNI_VALORPO;           // the unit price the tile counts with
+    Currency PNI_VALOR;             // shown on the tile (units x price on a multi-unit step)
+    Currency PNI_VALORPO;           // the unit price the tile counts with (the difference on a mandatory step)
     Currency PDE_VALOR;             // the counter sale's discount: no price shown
     Currency PRECO;                 // the day's unit price a unit is launched at
     bool PGT_REPETIR = true;
@@ -33,6 +33,9 @@ struct ProdutoPasso
 // The products of a touch group that a step offers, at the day's price, in the order the store
 // set (CFG_TOUCH_ORDEMPRODUTO). False when the query failed (already told).
 [[nodiscard]] bool ListarProdutosPasso(int GRT_CODIGO, int idioma, std::vector<ProdutoPasso> &Lista);
+// A mandatory step shows prices as the difference to L: the reference product's price when it has
+// one, else the lowest positive price from the first row. Returns L.
+Currency DiferencaPasso(std::vector<ProdutoPasso> &Lista, int PRO_CODIGOREF);
 
 class VendaGuiadaAA
 {

@@ -362,6 +362,7 @@ void LigarFidelidade()
     venda.LimparCupons = [] { CuponsDigitados::instancia().cdsCupomFidelidade.clear(); };
     venda.VeriFechTelaCupoFide = [] { return CuponsDigitados::instancia().VeriFechTelaCupoFide(ModuloAtual()); };
     bal.AntesAbrirCupom = [] { CuponsDigitados::instancia().VeriCupoFideLancAntesAbrirCupo(ModuloAtual(), QDateTime::currentDateTime()); };
+    venda.AntesAbrirCupom = bal.AntesAbrirCupom;
 }
 
 } // namespace Shell

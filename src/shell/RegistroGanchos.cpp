@@ -116,7 +116,7 @@
 #include "sale/table/ui/TfrmSelecionarGarcom.h"
 #include "backoffice/config/MenuConfiguracao.h"
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
-#include "sale/table/ui/TfrmTaxaServMesa.h"
+#include "sale/finalize/ui/TfrmTaxaServMesa.h"
 #include "backoffice/catalogue/Untfuncoes_cfopcst.h"
 #include "backoffice/staff/ui/TfrmCadTiposFinalizadores.h"
 #include "backoffice/staff/ui/TfrmConfigFinalizadorNFC.h"

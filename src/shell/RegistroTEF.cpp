@@ -179,6 +179,19 @@ bool transacaoCartao(const PedidoCartao &pedido, RespostaCartao &resposta)
     }
     const QString op = pedido.TEFOpera.trimmed().isEmpty() ? QStringLiteral("CRT") : pedido.TEFOpera.trimmed().toUpper();
     const QString rede = pedido.TEF_REDE.trimmed().isEmpty() ? QStringLiteral("P") : pedido.TEF_REDE.trimmed();
+    // The management program keeps one operation open: a second card of a sale whose approved card
+    // is still unconfirmed (the rest of a partial approval) would undo the first one.
+    Unttef::tDadosTEF aberta;
+    if (pedido.VEN_CONTROLE > 0
+        && Unttef::DadosOperacaoTEF(QStringLiteral("T.LOJ_CODIGO = :L AND T.PDV_CODIGO = :P AND T.VEN_CONTROLE = :V AND "
+                                                   "T.TEF_ABERTA = 'S' AND T.TEF_000 IN ('CRT', 'CHQ')"),
+                                    {{QStringLiteral("L"), MDIdentity->iLojaPadrao}, {QStringLiteral("P"), MDIdentity->iPDV_CODIGO},
+                                     {QStringLiteral("V"), pedido.VEN_CONTROLE}},
+                                    aberta)
+        && aberta.TEF_ID != 0) {
+        Avisos::aviso(QStringLiteral("Esta venda já tem um pagamento em cartão aprovado. Pague o restante com outra forma de pagamento."));
+        return false;
+    }
     Unttef::RetornoTEF r;
     const bool ok = Unttef::FuTEF(op, pedido.Valor, pedido.VEN_CONTROLE, pedido.FIN_CODIGO, rede, r);
     if (!ok) {
@@ -187,14 +200,9 @@ bool transacaoCartao(const PedidoCartao &pedido, RespostaCartao &resposta)
             (void)Unttef::FuTEF_CNF_NCN(QStringLiteral("NCN"));
         return false;
     }
-    if (r.Valor != pedido.Valor.roundTo(2, Currency::Rounding::HalfUp)) {
-        // The payment row keeps the amount asked: an approval of another amount is undone.
-        (void)Unttef::FuTEF_CNF_NCN(QStringLiteral("NCN"));
-        Avisos::aviso(QStringLiteral("O cartão aprovou R$ ") + r.Valor.format(QStringLiteral("#,##0.00")) + QStringLiteral(" de R$ ")
-                      + pedido.Valor.format(QStringLiteral("#,##0.00"))
-                      + QStringLiteral(". A transação foi desfeita: lance o valor aprovado como um pagamento e o restante em outro."));
-        return false;
-    }
+    // A partial approval: the payment takes the amount approved.
+    if (r.Valor != pedido.Valor.roundTo(2, Currency::Rounding::HalfUp))
+        resposta.ValorAprovado = r.Valor;
     ultimaResposta() = r.Resposta;
     ultimaIdentificacao() = r.Identificacao;
     resposta.TEF_ID = r.Identificacao;

@@ -38,8 +38,6 @@ const std::set<std::string> kSemProvedor = {
     "TMDVenda.aoMudarControleVenda",
     "TmdBalcao::Ganchos.ImprimirDepto",
     "Untfuncoes::FonteCasasDecimais.casasDecimais",
-    "Untfuncoes::FontesCupom.areaCartao",
-    "Untfuncoes::FontesCupom.areaMesa",
     "Untfuncoes::Impressora.verificacaoDual",
 };
 

@@ -60,6 +60,17 @@ void TerminalBalcaoTeste::definirConfig(const QString &chave, const QString &val
     md->CarregarConfigGeral();
 }
 
+void TerminalBalcaoTeste::vendaGuiadaProduto1()
+{
+    definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S"));
+    executar(QStringLiteral("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, CVO_QTDE, CVO_OBRIGATORIO, "
+                            "PRO_CODIGO_VO) VALUES (1, 1, 1, 1, 'S', 2)"));
+    executar(QStringLiteral("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, CVO_QTDE, "
+                            "CVO_OBRIGATORIO) VALUES (1, 1, 2, 50, 1, 'S')"));
+    executar(QStringLiteral("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO) VALUES (1, 50, 'Bebidas do combo')"));
+    executar(QStringLiteral("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, 50, 2)"));
+}
+
 void TerminalBalcaoTeste::executar(const QString &sql, const SqlParams &params)
 {
     db.executar(sql, params);

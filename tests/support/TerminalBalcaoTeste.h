@@ -25,6 +25,9 @@ protected:
     // Counter sales of this terminal go to the fiscal printer.
     void fiscal(bool sim);
     void definirConfig(const QString &chave, const QString &valor);
+    // Touch groups on and a guided sale for product 1: step 1 launches product 2 at once, step 2
+    // asks touch group 50, which offers product 2; both mandatory.
+    void vendaGuiadaProduto1();
     void executar(const QString &sql, const SqlParams &params = {});
     SqlValue ler(const QString &sql, const SqlParams &params = {});
     // What the simulated printer printed so far.

@@ -1321,10 +1321,24 @@ bool definirNFCe(const QString &pasta, int porta, QString &erro)
         {QStringLiteral("UPDATE OR INSERT INTO CADNCM (NCM_CODIGO, NCM_DESCRICAO) VALUES ('21069090', 'Preparações alimentícias') "
                         "MATCHING (NCM_CODIGO)"),
          {}},
+        {QStringLiteral("UPDATE OR INSERT INTO CADNCM (NCM_CODIGO, NCM_DESCRICAO) VALUES ('20091200', 'Sucos de frutas') "
+                        "MATCHING (NCM_CODIGO)"),
+         {}},
         {QStringLiteral("UPDATE OR INSERT INTO CADCSOSN (CSO_CODIGO, CSO_DESCRICAO) VALUES (102, 'Tributada sem permissão de crédito') "
                         "MATCHING (CSO_CODIGO)"),
          {}},
         {QStringLiteral("UPDATE CADPRODUTO SET CSO_CODIGO = 102 WHERE LOJ_CODIGO = 1 AND CSO_CODIGO IS NULL"), {}},
+        // Every product of the demo sells on the document: those the catalogue left without a tax
+        // registration take the prepared food's NCM, the in-state sale's CFOP and the common indicators.
+        {QStringLiteral("UPDATE RCADPRODUTO SET PRO_NCM = '21069090' WHERE LOJ_CODIGO = 1 "
+                        "AND (PRO_NCM IS NULL OR TRIM(PRO_NCM) = '')"),
+         {}},
+        {QStringLiteral("UPDATE RCADPRODUTO SET PRO_CFOP = '5102' WHERE LOJ_CODIGO = 1 "
+                        "AND (PRO_CFOP IS NULL OR TRIM(PRO_CFOP) = '')"),
+         {}},
+        {QStringLiteral("UPDATE CADPRODUTO SET OCS_CODIGO = COALESCE(OCS_CODIGO, 0), PIS_CST = COALESCE(NULLIF(TRIM(PIS_CST), ''), '49'), "
+                        "COF_CST = COALESCE(NULLIF(TRIM(COF_CST), ''), '49'), CMI_CODIGO = COALESCE(CMI_CODIGO, 3) WHERE LOJ_CODIGO = 1"),
+         {}},
         {QStringLiteral("UPDATE OR INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO) VALUES (1, 88, 'DANFE NFC-e') "
                         "MATCHING (LOJ_CODIGO, REL_CODIGO)"),
          {}},

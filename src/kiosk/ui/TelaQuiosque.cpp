@@ -8,6 +8,10 @@
 #include "shell/kit/Untfuncoes_tela.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QSet>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -37,6 +41,40 @@ QString estiloBotao(const QColor &fundo, int tamanho)
         .arg(fundo.name())
         .arg(tamanho)
         .arg(fundo.darker(130).name());
+}
+
+QString fonteLegendas()
+{
+    const QString f = MDSettings->LerConfiguracao(QStringLiteral("CFG_AUTOATFONTE")).trimmed();
+    return f == QStringLiteral("Padrão Mendro") ? QString() : f;
+}
+
+QString estiloFonte()
+{
+    QString f = fonteLegendas();
+    if (f.isEmpty())
+        return {};
+    f.remove(QLatin1Char('\'')).remove(QLatin1Char(';')).remove(QLatin1Char('}'));
+    return QStringLiteral(" font-family: '%1';").arg(f);
+}
+
+QStringList instalarFontes()
+{
+    static QSet<QString> instaladas;
+    QStringList familias;
+    const QDir pasta(QDir(MDIdentity->sPathImagem).filePath(QStringLiteral("AutoAtendimento/Fontes")));
+    for (const QFileInfo &f : pasta.entryInfoList({QStringLiteral("*.otf"), QStringLiteral("*.OTF"), QStringLiteral("*.Otf")},
+                                                  QDir::Files)) {
+        const QString caminho = f.canonicalFilePath();
+        if (instaladas.contains(caminho))
+            continue;
+        const int id = QFontDatabase::addApplicationFont(caminho);
+        if (id < 0)
+            continue;
+        instaladas.insert(caminho);
+        familias << QFontDatabase::applicationFontFamilies(id);
+    }
+    return familias;
 }
 
 namespace {
@@ -94,8 +132,8 @@ QPushButton *novoTile(QWidget *pai, const QString &nome, const QString &texto, c
     const QColor c1 = Untfuncoes::CorCadastro(de).isValid() ? Untfuncoes::CorCadastro(de) : Untfuncoes::CorPadraoDe();
     const QColor c2 = Untfuncoes::CorCadastro(ate).isValid() ? Untfuncoes::CorCadastro(ate) : Untfuncoes::CorPadraoAte();
     b->setStyleSheet(QStringLiteral("QPushButton { border-radius: 15px; font-size: 16pt; font-weight: bold; color: %3; "
-                                    "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); }")
-                         .arg(c1.name(), c2.name(), corKiosk("CFG_AUTOATCORFONTEGRID", Qt::white).name()));
+                                    "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);%4 }")
+                         .arg(c1.name(), c2.name(), corKiosk("CFG_AUTOATCORFONTEGRID", Qt::white).name(), estiloFonte()));
     return b;
 }
 

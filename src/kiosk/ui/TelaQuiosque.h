@@ -16,6 +16,16 @@ namespace PecasQuiosque {
 QString valorTela(Currency v);                              // "R$ 12,50"
 QColor corKiosk(const char *chave, const QColor &padrao);   // a kiosk colour setting
 QString estiloBotao(const QColor &fundo, int tamanho);
+// The kiosk's caption font (CFG_AUTOATFONTE): empty when the design fonts stay ("Padrão Mendro",
+// or no font set).
+QString fonteLegendas();
+// The style-sheet declaration of that font ("font-family: '...';"), empty for the design fonts;
+// it goes last in a style so that it overrides the style's own family.
+QString estiloFonte();
+// Makes the kiosk's own fonts, every .otf file of AutoAtendimento/Fontes in the picture folder,
+// available to this process (once per file); a file that does not load is skipped. The families
+// loaded by this call.
+QStringList instalarFontes();
 // A picture tile with its text below; the group's colours, the kiosk's grid font colour.
 QPushButton *novoTile(QWidget *pai, const QString &nome, const QString &texto, const QString &imagem, const QString &de = {},
                       const QString &ate = {});

@@ -65,6 +65,8 @@ TfrmAutoAtendimentoNovo::TfrmAutoAtendimentoNovo(QWidget *parent)
     setWindowTitle(QStringLiteral("Auto Atendimento"));
     setWindowFlag(Qt::FramelessWindowHint);
     g_quiosque = this;
+    // The kiosk's own fonts first: its captions may be set in one of them.
+    (void)instalarFontes();
     m_tmrTimeOut = new QTimer(this);
     m_tmrTimeOut->setObjectName(QStringLiteral("tmrTimeOut"));
     m_tmrTimeOut->setSingleShot(true);
@@ -586,7 +588,8 @@ void TfrmAutoAtendimentoNovo::mostrarProdutos()
             preco->setObjectName(QStringLiteral("lblPreco"));
             preco->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 10px; padding: 4px 10px; font: bold 15pt;")
                                      .arg(corKiosk("CFG_AUTOATCORVALORBOX", QColor(0xFF, 0xC1, 0x07)).name(),
-                                          corKiosk("CFG_AUTOATCORFONTEGRID", QColor(0x21, 0x21, 0x21)).name()));
+                                          corKiosk("CFG_AUTOATCORFONTEGRID", QColor(0x21, 0x21, 0x21)).name())
+                                 + estiloFonte());
             cantos->addWidget(preco, 0, Qt::AlignRight | Qt::AlignBottom);
         }
         const int codigo = p.PRO_CODIGO, nivel = p.PNI_NIVEL;
@@ -672,12 +675,12 @@ void TfrmAutoAtendimentoNovo::mostrarPedido()
                                 linha);
         desc->setObjectName(QStringLiteral("lblDescricao%1").arg(l.numero));
         desc->setWordWrap(true);
-        desc->setStyleSheet(QStringLiteral("font-size: 18pt;"));
+        desc->setStyleSheet(QStringLiteral("font-size: 18pt;") + estiloFonte());
         QString valor = valorTela(l.subtotal);
         if (l.desconto != Currency())
             valor += QStringLiteral("\nDesconto de ") + valorTela(l.desconto);
         auto *val = new QLabel(valor, linha);
-        val->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
+        val->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;") + estiloFonte());
         auto *excluir = new QPushButton(QStringLiteral("✕"), linha);
         excluir->setObjectName(QStringLiteral("imgExclusaoItem%1").arg(l.numero));
         excluir->setFixedSize(64, 64);

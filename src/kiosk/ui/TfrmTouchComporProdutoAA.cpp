@@ -103,7 +103,7 @@ QWidget *TfrmTouchComporProdutoAA::tile(int i, QWidget *pai)
         auto *q = new QLabel(QString::number(c.QTDE), caixa);
         q->setObjectName(QStringLiteral("lblQtde%1").arg(c.PRO_CODIGO));
         q->setAlignment(Qt::AlignCenter);
-        q->setStyleSheet(QStringLiteral("font-size: 22pt; font-weight: bold;"));
+        q->setStyleSheet(QStringLiteral("font-size: 22pt; font-weight: bold;") + PecasQuiosque::estiloFonte());
         h->addWidget(q, 1);
         connect(novo(QStringLiteral("imgMais%1").arg(c.PRO_CODIGO), QStringLiteral("+"), false), &QPushButton::clicked, this,
                 [this, linha] { mais(linha); });

@@ -53,10 +53,15 @@ void TfrmTouchProdutoVOGrupoObrigatorioAA::mostrarPasso()
 QWidget *TfrmTouchProdutoVOGrupoObrigatorioAA::tile(int i, QWidget *pai)
 {
     const Kiosk::ProdutoPasso &t = m_venda.Tiles()[size_t(i)];
-    // What choosing the tile adds to the order (a product on a discount shows no price).
+    // A mandatory step's price is what the choice costs beyond the cheapest (the bare currency sign
+    // for none); a product on a discount shows no price.
     QString preco;
-    if (t.PDE_VALOR <= Currency())
-        preco = (m_venda.Obrigatorio() ? QStringLiteral("+ ") : QString()) + PecasQuiosque::valorTela(t.PNI_VALOR);
+    if (t.PDE_VALOR <= Currency()) {
+        if (m_venda.Obrigatorio())
+            preco = t.PNI_VALOR <= Currency() ? MDIdentity->sMOE_SIMBOLO : QStringLiteral(" + ") + PecasQuiosque::valorTela(t.PNI_VALOR);
+        else
+            preco = PecasQuiosque::valorTela(t.PNI_VALOR);
+    }
     QString texto = t.PRO_DESCRICAO + QLatin1Char('\n') + preco;
     if (ub_ProdInfo)
         texto = QStringLiteral("ⓘ ") + texto;
@@ -81,7 +86,7 @@ QWidget *TfrmTouchProdutoVOGrupoObrigatorioAA::tile(int i, QWidget *pai)
     auto *qtde = new QLabel(QString::number(t.QTDE), caixa);
     qtde->setObjectName(QStringLiteral("lblQtde%1").arg(t.PRO_CODIGO));
     qtde->setAlignment(Qt::AlignCenter);
-    qtde->setStyleSheet(QStringLiteral("font-size: 22pt; font-weight: bold;"));
+    qtde->setStyleSheet(QStringLiteral("font-size: 22pt; font-weight: bold;") + PecasQuiosque::estiloFonte());
     auto *maisB = new QPushButton(QStringLiteral("+"), caixa);
     maisB->setObjectName(QStringLiteral("imgMais%1").arg(t.PRO_CODIGO));
     for (QPushButton *x : {menosB, maisB}) {

@@ -287,6 +287,7 @@ bool esperarReconhecimento(const QString &pastaResp)
 }
 
 const QString kAguardaSiTef = QStringLiteral("Aguardando resposta do SiTef");
+const QString kAguardaGP = QStringLiteral("Aguardando resposta do G.P. (TEF)");
 
 void fecharAguarde()
 {
@@ -799,7 +800,10 @@ bool FuTEF(const QString &Operacao, Currency Valor, int VEN_CONTROLE, int FIN_CO
     // Dedicated mode: a confirmation or undo of an operation without NSU is not sent unless a
     // charge is open; the operation is settled here all the same.
     const bool enviar = !(dedicado && confirmacao && inteiro(alvo.TEF_012) == 0 && !primeiraAbertaCobranca());
-    const bool aguarde = dedicado;
+    // The waiting box: the dedicated client's for every code, the management program's only while
+    // it is asked whether it is active.
+    const bool aguarde = dedicado || op == QLatin1String("ATV");
+    const QString textoAguarde = dedicado ? kAguardaSiTef : kAguardaGP;
     for (; enviar;) {
         entrada.BloquearTecladoMouse();
         log((op == QLatin1String("CRT") || op == QLatin1String("CHQ")
@@ -810,7 +814,7 @@ bool FuTEF(const QString &Operacao, Currency Valor, int VEN_CONTROLE, int FIN_CO
         if (op != QLatin1String("ATV"))
             PontoQueda::Marcar("tef.requisicao");
         if (aguarde)
-            Untfuncoes::Mensagem(kAtencao, kAguardaSiTef, false, false);
+            Untfuncoes::Mensagem(kAtencao, textoAguarde, false, false);
         const bool reconhecido = esperarReconhecimento(pastaResp);
         entrada.DesbloquearTecladoMouse();
         if (reconhecido)

@@ -31,11 +31,12 @@ AtivacaoCartao::AtivacaoCartao(TmdCartao &cartao, QChar cOper, const QString &Mo
 
 QString AtivacaoCartao::Titulo() const
 {
+    const bool teclado = m_modo == QLatin1String("D");
     switch (m_oper.toLatin1()) {
     case 'A':
-        return QStringLiteral("Ativar cartão");
+        return teclado ? QStringLiteral("ATIVAR CARTÃO") : QStringLiteral("Ativar cartão");
     case 'I':
-        return QStringLiteral("Inativar cartão");
+        return teclado ? QStringLiteral("INATIVAR CARTÃO") : QStringLiteral("Inativar cartão");
     case 'C':
         return QStringLiteral("Cancelar venda de cartão inativo");
     default:
@@ -45,6 +46,8 @@ QString AtivacaoCartao::Titulo() const
 
 QString AtivacaoCartao::BotaoConsulta() const
 {
+    if (m_modo == QLatin1String("D"))
+        return m_oper == QLatin1Char('I') ? QStringLiteral("Consulta Cartão [F2]") : QStringLiteral("Cons. Cartão Inativo [F2]");
     return m_oper == QLatin1Char('I') ? QStringLiteral("Consulta cartão") : QStringLiteral("Consultar cartão inativo");
 }
 
@@ -185,12 +188,60 @@ AtivacaoCartao::Proximo AtivacaoCartao::destino(const QString &numero)
         avisar(QStringLiteral("O cartão destino ") + numero + QStringLiteral(" está inativo."));
         return Proximo::Manter;
     }
-    if (m_cartao.ConsCartaoAberto(d)) {
-        avisar(QStringLiteral("O Cartão Destino ") + numero + QStringLiteral(" está aberto."));
+    return destinoLivre(numero) ? transferir(numero) : Proximo::Manter;
+}
+
+AtivacaoCartao::Proximo AtivacaoCartao::ConfirmarTransferencia(const QString &textoOrigem, const QString &textoDestino)
+{
+    const QString origem = textoOrigem.trimmed(), destino = textoDestino.trimmed();
+    if (origem.isEmpty() || destino.isEmpty()) {
+        avisar(QStringLiteral("Informe o número do Cartão."));
         return Proximo::Manter;
     }
-    if (!m_cartao.ValidarCartao(numero, false, false))
-        return Proximo::Manter; // told by the module
+    qint64 o = 0, d = 0;
+    if (!numerico(origem, o)) {
+        avisar(QStringLiteral("Cartão Origem inválido."));
+        return Proximo::Manter;
+    }
+    if (!numerico(destino, d)) {
+        avisar(QStringLiteral("Cartão Destino inválido."));
+        return Proximo::Manter;
+    }
+    if (m_cartao.ConsSituacaoCartao(o) != QLatin1String("I")) {
+        avisar(QStringLiteral("O cartão origem ") + origem + QStringLiteral(" não está inativo."));
+        return Proximo::Manter;
+    }
+    if (destino == origem) {
+        avisar(QStringLiteral("O Cartão Destino deve ser diferente do Cartão Origem."));
+        return Proximo::Manter;
+    }
+    if (m_cartao.ConsSituacaoCartao(d) == QLatin1String("I")) {
+        avisar(QStringLiteral("O cartão destino ") + destino + QStringLiteral(" está inativo."));
+        return Proximo::Manter;
+    }
+    if (!m_cartao.ConsCartaoAberto(o)) {
+        avisar(QStringLiteral("O Cartão Origem ") + origem + QStringLiteral(" não está aberto."));
+        return Proximo::Manter;
+    }
+    if (!destinoLivre(destino))
+        return Proximo::Manter;
+    m_origem = origem;
+    m_destino = true;
+    return transferir(destino);
+}
+
+bool AtivacaoCartao::destinoLivre(const QString &numero)
+{
+    if (m_cartao.ConsCartaoAberto(numero.toLongLong())) {
+        avisar(QStringLiteral("O Cartão Destino ") + numero + QStringLiteral(" está aberto."));
+        return false;
+    }
+    return m_cartao.ValidarCartao(numero, false, false); // a refusal is told by the module
+}
+
+AtivacaoCartao::Proximo AtivacaoCartao::transferir(const QString &numero)
+{
+    const qint64 o = m_origem.toLongLong(), d = numero.toLongLong();
     // Both cards held until the commit: no other terminal opens or uses either meanwhile.
     if (!m_cartao.ConsTravaCartao(o, false, false)) {
         avisar(QStringLiteral("O Cartão Origem está em uso."));

@@ -34,6 +34,8 @@ public:
 
     // The card field confirmed (the origin or the destination while transferring).
     Proximo ConfirmarCartao(const QString &texto);
+    // The keyboard screen's transfer: origin and destination confirmed together, every check in turn.
+    Proximo ConfirmarTransferencia(const QString &origem, const QString &destino);
     // The reason panel confirmed for the card of the last ConfirmarCartao.
     Proximo ConfirmarMotivo(const QString &motivo);
     // Back from the reason panel, or the screen left: the transfer starts over.
@@ -45,6 +47,8 @@ private:
     Proximo cancelar(const QString &numero);
     Proximo origem(const QString &numero);
     Proximo destino(const QString &numero);
+    bool destinoLivre(const QString &numero);
+    Proximo transferir(const QString &numero);
 
     TmdCartao &m_cartao;
     QChar m_oper;

@@ -6,6 +6,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/DataSet.h"
 #include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/model/TMDVenda.h"
 
@@ -86,6 +87,108 @@ bool ConsultaCartao::Ler()
     return true;
 }
 
+QString ConsultaCartao::TituloTeclado() const
+{
+    return m_tipo == QLatin1Char('I') ? QStringLiteral("Consulta de Cartão Inativo") : QStringLiteral("Consulta de Cartão em Aberto");
+}
+
+namespace {
+
+bool matricula()
+{
+    return !MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARABERANTECIPADA"))
+           && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARCLIRELACCAR"))
+           && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CLITRABMATRIC"));
+}
+
+} // namespace
+
+QString ConsultaCartao::LegendaSegundoCampo()
+{
+    return matricula() ? QStringLiteral("Matricula") : QStringLiteral("Telefone");
+}
+
+bool ConsultaCartao::LerTeclado(bool ComCliente, Ordem ordem)
+{
+    m_linhasTeclado.clear();
+    if (m_tipo != QLatin1Char('A') && m_tipo != QLatin1Char('I'))
+        return true;
+    TMDCaixa::instancia().ObterIntervaloCaixaAberto();
+    QDate ini = MDIdentity->dMenorDataAberta, fim = MDIdentity->dMaiorDataAberta;
+    if (!ini.isValid() || !fim.isValid())
+        ini = fim = MDIdentity->dCAI_DATA;
+    // Column names come from this fixed text only; the values go as parameters.
+    const QString segundo = matricula() ? QStringLiteral("C.CLI_MATRICULA") : QStringLiteral("C.CLI_FONE");
+    const QString ordenar = ordem == Ordem::Nome     ? QStringLiteral("C.CLI_NOME, VC.CAR_CODIGO")
+                            : ordem == Ordem::Cartao ? QStringLiteral("VC.CAR_CODIGO")
+                                                     : segundo + QStringLiteral(", VC.CAR_CODIGO");
+    QString sql;
+    if (!ComCliente && m_tipo == QLatin1Char('I'))
+        sql = QStringLiteral("SELECT CAR_CODIGO, 0 AS CLI_CODIGO, CAST(NULL AS VARCHAR(60)) AS CLI_NOME, CAST(NULL AS VARCHAR(20)) AS SEGUNDO "
+                             "FROM CADCARTAO WHERE LOJ_CODIGO = :LOJ AND CAR_SITUACAO = 'I' ORDER BY 1");
+    else if (!ComCliente)
+        sql = QStringLiteral("SELECT VC.CAR_CODIGO, 0 AS CLI_CODIGO, CAST(NULL AS VARCHAR(60)) AS CLI_NOME, CAST(NULL AS VARCHAR(20)) AS SEGUNDO "
+                             "FROM VENDACARTAO VC INNER JOIN VENDA V ON V.LOJ_CODIGO = VC.LOJ_CODIGO AND V.CAI_DATA = VC.CAI_DATA "
+                             "AND V.VEN_CONTROLE = VC.VEN_CONTROLE WHERE VC.LOJ_CODIGO = :LOJ AND V.VEN_SITUACAO = 'A' "
+                             "AND VC.CAI_DATA BETWEEN :INI AND :FIM ORDER BY 1");
+    else
+        sql = QStringLiteral("SELECT VC.CAR_CODIGO, COALESCE(C.CLI_CODIGO, 0) AS CLI_CODIGO, C.CLI_NOME, %1 AS SEGUNDO "
+                             "FROM VENDACARTAO VC INNER JOIN VENDA V ON V.LOJ_CODIGO = VC.LOJ_CODIGO AND V.CAI_DATA = VC.CAI_DATA "
+                             "AND V.VEN_CONTROLE = VC.VEN_CONTROLE LEFT JOIN CADCLIENTE C ON C.LOJ_CODIGO = VC.LOJ_CODIGO "
+                             "AND C.CLI_CODIGO = VC.CLI_CODIGO %2 WHERE VC.LOJ_CODIGO = :LOJ AND V.VEN_SITUACAO = 'A' "
+                             "AND VC.CAI_DATA BETWEEN :INI AND :FIM %3 ORDER BY %4")
+                  .arg(segundo,
+                       m_tipo == QLatin1Char('I') ? QStringLiteral("INNER JOIN CADCARTAO CC ON CC.LOJ_CODIGO = VC.LOJ_CODIGO "
+                                                                  "AND CC.CAR_CODIGO = VC.CAR_CODIGO")
+                                                  : QString(),
+                       m_tipo == QLatin1Char('I') ? QStringLiteral("AND CC.CAR_SITUACAO = 'I'") : QString(), ordenar);
+    const SqlParams params = !ComCliente && m_tipo == QLatin1Char('I')
+                                 ? SqlParams{{"LOJ", MDIdentity->iLojaPadrao}}
+                                 : SqlParams{{"LOJ", MDIdentity->iLojaPadrao}, {"INI", ini}, {"FIM", fim}};
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
+        return false;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        m_linhasTeclado.push_back({ds->FieldByName(QStringLiteral("CAR_CODIGO")).asInteger(),
+                                   int(ds->FieldByName(QStringLiteral("CLI_CODIGO")).asInteger()),
+                                   ds->FieldByName(QStringLiteral("CLI_NOME")).asString().trimmed(),
+                                   ds->FieldByName(QStringLiteral("SEGUNDO")).asString().trimmed()});
+    return true;
+}
+
+int ConsultaCartao::Procurar(const QString &texto, Ordem ordem) const
+{
+    const QString procurado = texto.trimmed();
+    for (int i = 0; i < int(m_linhasTeclado.size()); ++i) {
+        const LinhaCliente &l = m_linhasTeclado[std::size_t(i)];
+        const QString valor = ordem == Ordem::Nome     ? l.CLI_NOME
+                              : ordem == Ordem::Cartao ? QString::number(l.CAR_CODIGO)
+                                                       : l.Segundo;
+        if (valor.startsWith(procurado, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
+bool ConsultaCartao::CancelavelNoCaixa(const QDate &CAI_DATA, int VEN_CONTROLE)
+{
+    // Items handed over to this terminal from another one are cancelled only where they were launched.
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 1 FROM MAPEAMENTOVENDAITEM M INNER JOIN VENDAITEM VI "
+                                             "ON VI.LOJ_CODIGO = M.LOJ_CODIGO AND VI.CAI_DATA = M.CAI_DATAcaixa "
+                                             "AND VI.VEN_CONTROLE = M.VEN_CONTROLEcaixa AND VI.VIT_NUMLANCTO = M.VIT_NUMLANCTOcaixa "
+                                             "WHERE M.LOJ_CODIGO = :LOJ AND M.CAI_DATAcaixa = :DATA AND M.VEN_CONTROLEcaixa = :VEN "
+                                             "AND VI.VIT_CANCELADO = 'N'"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return false;
+    const bool outros = !ds->IsEmpty();
+    if (outros)
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Existem itens que não foram lançados a partir do caixa. É possível cancelá-los "
+                                                      "apenas nos terminais onde foram lançados. A venda não foi cancelada no caixa."));
+    return !outros;
+}
+
 bool ConsultaCartao::CancelarVenda(TmdCartao &cartao, qint64 CAR_CODIGO, const QString &ModoVenda)
 {
     if (CAR_CODIGO <= 0)
@@ -94,20 +197,7 @@ bool ConsultaCartao::CancelarVenda(TmdCartao &cartao, qint64 CAR_CODIGO, const Q
     cartao.rCAR_CODIGO = CAR_CODIGO;
     if (!cartao.ConsVendaCartao(v, CAR_CODIGO, QStringLiteral("A"), true, true))
         return false; // told by the module
-    // Items handed over to this terminal from another one are cancelled only where they were launched.
-    DataSetPtr ds;
-    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 1 FROM MAPEAMENTOVENDAITEM M INNER JOIN VENDAITEM VI "
-                                             "ON VI.LOJ_CODIGO = M.LOJ_CODIGO AND VI.CAI_DATA = M.CAI_DATAcaixa "
-                                             "AND VI.VEN_CONTROLE = M.VEN_CONTROLEcaixa WHERE M.LOJ_CODIGO = :LOJ "
-                                             "AND M.CAI_DATAcaixa = :DATA AND M.VEN_CONTROLEcaixa = :VEN AND VI.VIT_CANCELADO = 'N'"),
-                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", v.CAI_DATA}, {"VEN", v.VEN_CONTROLE}})
-        != TMDDatabase::rsOk) {
-        cartao.LiberarCartao();
-        return false;
-    }
-    if (!ds->IsEmpty()) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Existem itens que não foram lançados a partir do caixa. É possível cancelá-los "
-                                                      "apenas nos terminais onde foram lançados. A venda não foi cancelada no caixa."));
+    if (!CancelavelNoCaixa(v.CAI_DATA, v.VEN_CONTROLE)) {
         cartao.LiberarCartao();
         return false;
     }

@@ -3,6 +3,7 @@
 // its title, its empty-list message, what a tile shows and what a tap does; and the cancellation of
 // a card's sale chosen in it.
 #include <QChar>
+#include <QDate>
 #include <QString>
 #include <vector>
 
@@ -39,12 +40,37 @@ public:
     [[nodiscard]] bool Ler();
     const std::vector<Linha> &Linhas() const { return m_linhas; }
 
+    // ---- The keyboard lookup ("A" open cards, "I" inactive ones).
+    struct LinhaCliente
+    {
+        qint64 CAR_CODIGO = 0;
+        int CLI_CODIGO = 0;
+        QString CLI_NOME;
+        QString Segundo; // the customer's telephone or registration number (LegendaSegundoCampo)
+    };
+    enum class Ordem { Segundo, Nome, Cartao };
+    // "Consulta de Cartão em Aberto" / "Consulta de Cartão Inativo".
+    QString TituloTeclado() const;
+    // The customer page's second field: "Matricula" when customers' cards are typed and the store
+    // works with registration numbers (cards not opened in advance), "Telefone" otherwise.
+    static QString LegendaSegundoCampo();
+    // Reads the kind's cards for the keyboard lookup: by card number, or with the customer page
+    // each card's customer in the order asked; false when the database refused (told there).
+    [[nodiscard]] bool LerTeclado(bool ComCliente, Ordem ordem = Ordem::Segundo);
+    const std::vector<LinhaCliente> &LinhasTeclado() const { return m_linhasTeclado; }
+    // The first row whose column of that order begins with the text (case ignored); -1: none.
+    int Procurar(const QString &texto, Ordem ordem) const;
+
     // "Cancelar Venda" of the card menu for the card picked: holds and loads its open sale, refuses
     // one with items handed over from other terminals, and cancels it through the card module
     // (which asks the question and the authorisation). True when the sale was cancelled.
     [[nodiscard]] static bool CancelarVenda(TmdCartao &cartao, qint64 CAR_CODIGO, const QString &ModoVenda);
+    // A card sale holding items handed over to this cash terminal from other terminals is cancelled
+    // only where they were launched: told, false; false too when the database refused (told there).
+    [[nodiscard]] static bool CancelavelNoCaixa(const QDate &CAI_DATA, int VEN_CONTROLE);
 
 private:
     QChar m_tipo;
     std::vector<Linha> m_linhas;
+    std::vector<LinhaCliente> m_linhasTeclado;
 };

@@ -14,6 +14,7 @@
 #include "core/TMDIdentity.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
+#include "printing/Untfuncoes_cupom_venda.h"
 #include "sale/model/TiposVenda.h"
 
 namespace {
@@ -231,4 +232,13 @@ void RegistrarCartao()
         }
     };
     TmdCartao::Ganchos::instancia().MudarEstadoCatraca = &Catraca::MudarEstadoCartoes;
+    // The receipt of a card names its area, with the store's legend, when cards work with areas.
+    Untfuncoes::FontesCupom::instancia().areaCartao = [](QString &legenda, QString &area) {
+        const TmdCartao *c = TmdCartao::instancia();
+        if (!c || !c->bCFG_CARAREA)
+            return false;
+        legenda = c->sCFG_CARAREALEGENDA;
+        area = c->sVCA_AREA;
+        return true;
+    };
 }

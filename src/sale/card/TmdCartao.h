@@ -172,6 +172,9 @@ public:
                                    const QString &ps_ResgQuirm = QStringLiteral("N"), const QString &ps_EspeProd = {});
     [[nodiscard]] bool LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde,
                                   const QString &ps_ResgQuirm = QStringLiteral("N"), const QString &ps_EspeProd = {});
+    // The guided sale of the item just inserted (its steps asked one by one, each launching items
+    // tied to it); false when it was cancelled, the main item staying launched.
+    [[nodiscard]] bool ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Currency Qtde, const QString &ps_EspeProd = {});
     void ProximoNunLancto(const QDate &CAI_DATA);
     // Items launched or cancelled outside the item insert (composition, combination, deletion):
     // the gross read again from the items, the conference reopened, the sale stored at once as

@@ -403,7 +403,7 @@ bool TmdCartao::FinalizarVenda(const QString &ModoVenda, bool ClienteBloqueado)
         } else if (ModoVenda == QLatin1String("AA")) {
             pago = fecharNaContaCliente(entrada);
         } else {
-            return parar(); // the kiosk's closing is not built on this terminal
+            return parar(); // no sale screen of its own to take the payment
         }
         if (!pago)
             return parar();

@@ -7,6 +7,7 @@
 
 #include "sale/composition/ComposicaoComum.h"
 #include "sale/composition/ProdutoModoVenda.h"
+#include "sale/composition/InsercaoModuloVO.h"
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -128,11 +129,34 @@ bool TmdCartao::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQ
     rQtdeAux = Currency(1);
     iPNI_NIVEL = 0;
     bool resultado = MDVenda->LancarObservacao(QString::number(PRO_CODIGO), ModoVenda, false);
-    if (ativa("CFG_CARTRPPORLANCTO") && !enviarProducao(primeiroItem, iVIT_TRP > 0))
+    // The steps of the product just launched follow it; a cancelled step keeps the main item.
+    if (ativa("CFG_GRUPOTOUCH") && !ExecutarVendaGuiada(ModoVenda, PRO_CODIGO, fQtde, ps_EspeProd))
+        resultado = false;
+    if (ativa("CFG_CARTRPPORLANCTO") && !EnviarProducaoItens(primeiroItem))
         resultado = false;
     // Tickets at each launch: the item was stored by its insert.
     ImprimirTicketsLancto();
     return resultado;
+}
+
+bool TmdCartao::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Currency Qtde, const QString &ps_EspeProd)
+{
+    ModoVendaVO m;
+    m.TipoVenda = tvCartao;
+    m.sModoVenda = ModoVenda;
+    // Items reach the printer only while the card keeps its coupon open, which then cancels an undone step.
+    m.bSistemaECF = bSistemaECF && !exata("CFG_CARFECHIMEDIATO", "S");
+    // A step's product is looked up and written as any item of the card (stored at once); the
+    // screens rebuild their receipt from the items.
+    m.InserirItem = InsercaoModuloVO(*this, ModoVenda, QStringLiteral("N"), ps_EspeProd);
+    m.AtualizarTotal = [this] { vTotBruto = MDVenda->TotalItem(iVEN_CONTROLE); };
+    // The main item is the one just inserted.
+    const bool guiada = VendaOrientada::ExecutarVendaOrientada(m, PRO_CODIGO, iVIT_NUMLANCTO - 1, Qtde);
+    iPNI_NIVEL = 0;
+    // An undone step took items away: the stored gross follows the items left.
+    const bool gravou = GravarItens();
+    MDVenda->cdsVendaItem.Last();
+    return guiada && gravou;
 }
 
 bool TmdCartao::gravarBruto(Currency bruto)

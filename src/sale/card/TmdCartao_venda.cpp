@@ -19,7 +19,9 @@
 #include "core/journal/OperacaoJournal.h"
 #include "core/journal/TMDJournal.h"
 #include "core/settings/TMDSettings.h"
+#include "core/store/ProgramaFidelidade.h"
 #include "fiscal/ecf/Untecf.h"
+#include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/TMDVenda.h"
 
 using namespace RegrasCartao;
@@ -127,6 +129,9 @@ bool TmdCartao::NovaVenda(const QString &ModoVenda, const std::function<bool()> 
             || !caixa.ValidarDataAberturaCaixa(MDIdentity->dCAI_DATA))
             return false;
     }
+    // The loyalty coupons parked without a sale; without the check the operator is told and the sale goes on.
+    (void)chamarOuAvisar(GanchosFidelidadeVenda::instancia().AntesAbrirCupom,
+                         {ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("A verificação dos cupons promocionais")});
     if (bVendaAberta)
         return false;
     if (ativa("CFG_CARTRABSERVIDORCAIXA")) {

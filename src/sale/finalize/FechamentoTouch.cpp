@@ -720,6 +720,22 @@ bool FechamentoTouch::transacoesCartao()
             metodoDaBandeira(t, letra, resposta);
         }
         linhaCartao(t, resposta);
+        if (resposta.ValorAprovado > Currency() && resposta.ValorAprovado != t.Valor) {
+            // A partial approval: the payment is the amount approved and the rest is still to pay.
+            const Currency pedido = t.Valor;
+            const Currency delta = resposta.ValorAprovado - t.Valor;
+            ajustarValorCartao(t, delta);
+            p.vVlrPago += delta;
+            p.CalcularValorSugestao();
+            p.DisplayTotal();
+            if (delta < Currency()) {
+                MDInput(md).DesbloquearTecladoMouse();
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("O cartão aprovou R$ ") + resposta.ValorAprovado.format(QStringLiteral("#,##0.00"))
+                                                   + QStringLiteral(" de R$ ") + pedido.format(QStringLiteral("#,##0.00"))
+                                                   + QStringLiteral(". Pague o restante com outra forma de pagamento."));
+                return false;
+            }
+        }
         if (!MDIdentity(md).bTEF_DEDICADO && !resposta.Dedicado)
             break; // one card payment per closing with the plain file client
     }

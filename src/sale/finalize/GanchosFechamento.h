@@ -43,6 +43,8 @@ struct RespostaCartao
     Currency Saque{};          // cash withdrawn with the payment
     bool Dedicado = false;     // a dedicated client made it
     bool ConfirmacaoPendente = true;
+    // The amount the card approved when it is not the one asked (a partial approval); 0 otherwise.
+    Currency ValorAprovado{};
 };
 
 struct GanchosFechamento

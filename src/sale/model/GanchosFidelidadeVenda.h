@@ -42,6 +42,9 @@ struct GanchosFidelidadeVenda
     // Leaving a touch sale screen with coupons parked without a sale: true when the operator
     // stays (otherwise the coupons were freed).
     Gancho<bool()> VeriFechTelaCupoFide{Registro, "VeriFechTelaCupoFide"};
+    // Before a sale opens: coupons parked without a sale for more than a minute are kept only when
+    // the operator says so.
+    Gancho<void()> AntesAbrirCupom{Registro, "AntesAbrirCupom"};
     // The coupons typed for the sale that was left, dropped (and freed).
     Gancho<void()> LimparCupons{Registro, "LimparCupons"};
     static GanchosFidelidadeVenda &instancia();

@@ -4,6 +4,8 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
 
+#include <limits>
+
 namespace {
 
 // The columns both kinds of category read; the FROM, WHERE and ORDER BY follow. Each SQL text is
@@ -88,6 +90,22 @@ std::optional<int> ExecutarFuncaoGrupoVO(bool GRP_FUNCAOESPECIFICA, int FES_CODI
         || MDSettings->LerConfiguracao(QStringLiteral("CFG_GRUPOTOUCH")) != QLatin1String("S"))
         return std::nullopt;
     return FES_CODIGO == kFuncaoCupomFidelidade ? kFuncaoCupomFidelidade : 0;
+}
+
+bool VerificarProdutoFuncaoGrupoVO(qint64 PRO_CODIGO)
+{
+    if (PRO_CODIGO <= 0 || PRO_CODIGO > std::numeric_limits<qint32>::max() || !MDSettings->bCFG_GRUPOVOFUNCESPECIFICA
+        || MDSettings->LerConfiguracao(QStringLiteral("CFG_GRUPOTOUCH")) != QLatin1String("S"))
+        return false;
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 1 FROM CADPRODUTOGRUPOTOUCH PG JOIN CADGRUPOTOUCH G "
+                                             "ON G.LOJ_CODIGO = PG.LOJ_CODIGO AND G.GRT_CODIGO = PG.GRT_CODIGO "
+                                             "WHERE PG.LOJ_CODIGO = :LOJ AND PG.PRO_CODIGO = :PRO "
+                                             "AND COALESCE(G.GRT_FUNCAOESPECIFICA, 'N') = 'S'"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"PRO", int(PRO_CODIGO)}})
+        != TMDDatabase::rsOk)
+        return false;
+    return !ds->IsEmpty();
 }
 
 } // namespace ProdutosTouch

@@ -44,4 +44,8 @@ std::vector<ProdutoTile> Carregar(int GRP_CODIGO, bool FuncaoEspecifica);
 constexpr int kFuncaoCupomFidelidade = 1; // the promotional coupon entry
 [[nodiscard]] std::optional<int> ExecutarFuncaoGrupoVO(bool GRP_FUNCAOESPECIFICA, int FES_CODIGO);
 
+// The typed code is a product of a touch group that stands for a special function (with special
+// functions in use on touch groups): such a product is not launched by its code.
+[[nodiscard]] bool VerificarProdutoFuncaoGrupoVO(qint64 PRO_CODIGO);
+
 } // namespace ProdutosTouch

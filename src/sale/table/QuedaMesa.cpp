@@ -1,5 +1,6 @@
 #include "sale/table/QuedaMesa.h"
 #include "sale/table/FechamentoParcialMesa.h"
+#include "sale/table/TmdMesa.h"
 
 #include "cash/ECFCaixa.h"
 #include "cash/Untfuncoes_queda.h"
@@ -10,6 +11,7 @@
 #include "core/journal/OperacaoJournal.h"
 #include "core/journal/TMDJournal.h"
 #include "core/log/TMDLogs.h"
+#include "printing/Untfuncoes_cupom_venda.h"
 
 namespace {
 
@@ -189,5 +191,10 @@ void RegistrarMesa()
     Untfuncoes::QuedaServicos::instancia().tratarQuedaModos = [](TMDCore &core) {
         (void)Untfuncoes::TratarQuedaConferenciaMesa(core, false); // the result is in the log
         (void)Untfuncoes::TratarQuedaFechamentoParcialMesa(core);  // each part put back is logged
+    };
+    // The receipt of a table names the area of the table loaded.
+    Untfuncoes::FontesCupom::instancia().areaMesa = [] {
+        const TmdMesa *m = TmdMesa::instancia();
+        return m ? m->sMESA_AREA : QString();
     };
 }

@@ -117,6 +117,9 @@ public:
     // production rows. True only for a plain item whose guided sale, if any, was completed.
     [[nodiscard]] bool LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde,
                                   const QString &ps_ResgQuirm = {}, const QString &ps_EspeProd = {});
+    // The guided sale of the item just inserted (its steps asked one by one, each launching items
+    // tied to it); false when it was cancelled, the main item staying launched.
+    [[nodiscard]] bool ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Currency Qtde, const QString &ps_EspeProd = {});
     // The loyalty products on the loaded table: with a list, the prizes redeemed, as (product,
     // quantity in thousandths), each marked as redeemed (the result stays false); without one,
     // the option product of each promotional coupon typed for the sale (quantity 1), the coupons

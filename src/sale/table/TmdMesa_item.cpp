@@ -4,6 +4,7 @@
 #include "fiscal/invoice/nota/RegrasNFCe.h"
 
 #include "sale/composition/ProdutoModoVenda.h"
+#include "sale/composition/InsercaoModuloVO.h"
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -94,9 +95,34 @@ bool TmdMesa::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtd
     iPNI_NIVEL = 0;
     if (!MDVenda->LancarObservacao(QString::number(PRO_CODIGO), ModoVenda, false))
         resultado = false;
-    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_MESTRPPORLANCTO")) && !enviarProducao(primeiroItem, iVIT_TRP > 0))
+    // The steps of the product just launched follow it; a cancelled step keeps the main item.
+    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH")) && !ExecutarVendaGuiada(ModoVenda, PRO_CODIGO, fQtde, ps_EspeProd))
+        resultado = false;
+    // The production rows of everything this launch wrote, the guided items included.
+    if (!EnviarProducaoLancto(primeiroItem))
         resultado = false;
     return resultado;
+}
+
+bool TmdMesa::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Currency Qtde, const QString &ps_EspeProd)
+{
+    ModoVendaVO m;
+    m.TipoVenda = tvMesa;
+    m.sModoVenda = ModoVenda;
+    // Items reach the printer only on a restaurant fiscal printer, which then cancels an undone step.
+    m.bSistemaECF = bSistemaECF && Untecf::EcfRestaurante(MDIdentity->iECF);
+    m.MES_CODIGO = QString::number(iMES_CODIGO);
+    // A step's product is looked up and written as any item of the table; the screens rebuild
+    // their receipt from the items.
+    m.InserirItem = InsercaoModuloVO(*this, ModoVenda, {}, ps_EspeProd);
+    m.AtualizarTotal = [this] { vTotBruto = MDVenda->TotalItem(iVEN_CONTROLE); };
+    // The main item is the one just inserted.
+    const bool guiada = VendaOrientada::ExecutarVendaOrientada(m, PRO_CODIGO, iVIT_NUMLANCTO - 1, Qtde);
+    m.AtualizarTotal();
+    iPNI_NIVEL = 0;
+    bAlterado = true;
+    MDVenda->cdsVendaItem.Last();
+    return guiada;
 }
 
 bool TmdMesa::FiscalRestauranteIndisponivel() const

@@ -100,9 +100,9 @@ protected:
     }
 
     // A sale closed and transmitted as the closing does.
-    int venderETransmitir()
+    int venderETransmitir(const char *qtde = "1")
     {
-        const int venda = vender({{1, "1"}});
+        const int venda = vender({{1, qtde}});
         md->AbrirVenda(md->dCAI_DATA, venda);
         (void)TTransmitirNotaNFCE::TransmitirNota(*md, {}, venda, md->dCAI_DATA, true, true); // the row tells
         md->FecharVenda();
@@ -256,6 +256,75 @@ TEST_F(Contingencia, CancellationRecordsTheAnswerWithTheSalesState)
         EXPECT_EQ(intencoes(), 0);
     }
     EXPECT_TRUE(sim.pedidos().filter(QStringLiteral("/NFCe/Cancela")).value(0).contains(kJustificativa));
+}
+
+// A SAT cancellation names the buyer the document named (the account customer's document over
+// the one typed at the sale) and, accepted, prints its extract on the terminal's report-96 printer;
+// a refused one prints nothing.
+TEST_F(Contingencia, AnAcceptedSatCancellationNamesTheDocumentsBuyerAndPrintsItsExtract)
+{
+    md->iPDV_TIPOEMISSAOQFX = emSAT;
+    prompter->permitirMensagem(QStringLiteral("Aguarde a transmissão do S@T..."));
+    executar("INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_TERMICA, IMP_TIPOCOLUNA) VALUES (1, 9, 'S', 2)");
+    executar("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, :P, 9, 'LPT1')",
+             {{"P", md->iPDV_CODIGO}});
+    executar("UPDATE OR INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO) VALUES (1, 96, 'Extrato SAT') "
+             "MATCHING (LOJ_CODIGO, REL_CODIGO)");
+    executar("INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 96, :P, 9)",
+             {{"P", md->iPDV_CODIGO}});
+    executar("INSERT INTO CADDOCCONSUMIDOR (LOJ_CODIGO, DOC_CODIGO, DOI_CODIGO, DOC_DOCUMENTO) VALUES (1, 71, 2, '111.444.777-35')");
+    executar("INSERT INTO CADDOCCONSUMIDOR (LOJ_CODIGO, DOC_CODIGO, DOI_CODIGO, DOC_DOCUMENTO) VALUES (1, 72, 2, '529.982.247-25')");
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, DOC_CODIGO) VALUES (1, 61, 'CLIENTE CONTA', 72)");
+    const auto extratos = [&] {
+        return QDir(pasta.filePath(QStringLiteral("GerenciadorImpressao"))).entryList({QStringLiteral("*.txt")}, QDir::Files);
+    };
+    struct Caso
+    {
+        const char *nome;
+        int cliente; // 0: none
+        const char *qtde; // each sale its own total: the SAT tells requests apart by identifier and total
+        const char *comportamento;
+        const char *cnpjDest;
+        bool impresso;
+    };
+    const Caso casos[] = {
+        {"typed document only", 0, "1", "", "11144477735", true},
+        {"account customer's document", 61, "2", "", "52998224725", true},
+        {"refused: no extract", 61, "3", "Cancela=rejeitar", "52998224725", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        sim.comportamento({});
+        prompter->responder(false, QStringLiteral("Deseja Imprimir o Extrato do SAT?"));
+        const int venda = venderETransmitir(c.qtde);
+        ASSERT_EQ(status(venda), QStringLiteral("T"));
+        executar("UPDATE VENDA SET DOC_CODIGO = 71 WHERE VEN_CONTROLE = :V", {{"V", venda}});
+        executar("UPDATE OR INSERT INTO VENDABALCAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CLI_CODIGO) VALUES (1, :D, :V, :C) "
+                 "MATCHING (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE)",
+                 {{"D", md->dCAI_DATA}, {"V", venda}, {"C", c.cliente > 0 ? SqlValue(c.cliente) : SqlValue()}});
+        sim.comportamento({QString::fromLatin1(c.comportamento)});
+        if (c.impresso)
+            prompter->esperarMensagem(QStringLiteral("Cancelamento de CF-e realizado com sucesso!"));
+        else
+            prompter->esperarMensagemContendo(QStringLiteral("489 >> "));
+        const QStringList antes = extratos();
+        EXPECT_EQ(nfe().CancelarNFCe(venda, md->dCAI_DATA, QStringLiteral("T"), kJustificativa, true, QString()), c.impresso);
+        const QString pedido = sim.pedidos().filter(QStringLiteral("/NFCe/Cancela")).constLast();
+        EXPECT_TRUE(pedido.contains(QStringLiteral("\"CNPJDest\":\"%1\"").arg(QString::fromLatin1(c.cnpjDest))))
+            << pedido.toStdString();
+        QStringList novos = extratos();
+        for (const QString &a : antes)
+            novos.removeAll(a);
+        ASSERT_EQ(novos.size(), c.impresso ? 1 : 0) << novos.join(' ').toStdString();
+        if (c.impresso) {
+            QFile job(QDir(pasta.filePath(QStringLiteral("GerenciadorImpressao"))).filePath(novos.at(0)));
+            ASSERT_TRUE(job.open(QIODevice::ReadOnly));
+            const QByteArray bytes = job.readAll();
+            EXPECT_TRUE(bytes.contains("CUPOM FISCAL ELETRONICO - SAT"));
+            EXPECT_TRUE(bytes.contains("CANCELAMENTO"));
+            EXPECT_TRUE(bytes.contains("SAT No.: 900.004.019"));
+        }
+    }
 }
 
 TEST_F(Contingencia, ASaleOfAClosedCashIsNotCancelledAndNothingIsSent)

@@ -8,6 +8,8 @@
 #include "core/journal/OperacaoJournal.h"
 #include "loyalty/LeituraDotz.h"
 #include "payment/tef/Unttef.h"
+#include "sale/finalize/GanchosFechamento.h"
+#include "shell/RegistroTEF.h"
 #include "support/QuedaProcesso.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
@@ -70,6 +72,9 @@ private:
     QString m_pasta;
     QProcess m_p;
 };
+
+// The management program's waiting box while it is asked whether it is active.
+const QString kAguardaGP = QStringLiteral("Aguardando resposta do G.P. (TEF)");
 
 int contar(const TestDatabase &db, const QString &where)
 {
@@ -164,9 +169,13 @@ TEST(TefArquivos, TransacaoAprovadaFicaAbertaAteAConfirmacao)
     Gerenciador gp(pasta);
     ModuloTEF m(db.loja(), pasta);
     ScriptedPrompter prompter;
+    prompter.permitirMensagem(kAguardaGP);
 
     Unttef::RetornoTEF r;
     ASSERT_TRUE(Unttef::FuTEF(QStringLiteral("CRT"), Currency::fromString(QStringLiteral("23,50")), 7, 2, QStringLiteral("P"), r));
+    // The program is asked whether it is active first, under its waiting box; the charge has none.
+    EXPECT_EQ(prompter.textos().filter(QStringLiteral("Aguardando resposta")),
+              QStringList{QStringLiteral("Aguardando resposta do G.P. (TEF)")});
     EXPECT_TRUE(r.Comprovante);
     EXPECT_EQ(r.Valor, Currency::fromString(QStringLiteral("23,50")));
     EXPECT_EQ(contar(db, QStringLiteral("TEF_ABERTA = 'S' AND TEF_IMPRIMIR = 'S' AND VEN_CONTROLE = 7 AND FIN_CODIGO = 2")), 1);
@@ -211,6 +220,51 @@ TEST(TefArquivos, TransacaoAprovadaFicaAbertaAteAConfirmacao)
     EXPECT_EQ(gp.livro().value(Unttef::Campo(outra.Resposta, QStringLiteral("012-000")).trimmed()), QStringLiteral("desfeita"));
 }
 
+// The payment's card client: a partial approval is kept open at the amount approved (never undone
+// behind the operator's back), and a second card for the same sale, which would undo it, is
+// refused without reaching the program; another sale's card goes through.
+TEST(TefArquivos, APartialApprovalIsKeptAndASecondCardOfItsSaleIsRefused)
+{
+    TestDatabase db;
+    const QString pasta = db.dir() + QStringLiteral("/tef");
+    Gerenciador gp(pasta, QStringLiteral("parcial"));
+    ModuloTEF m(db.loja(), pasta);
+    ScriptedPrompter prompter;
+    prompter.permitirMensagem(kAguardaGP);
+    Shell::RegistrarTEF();
+    GanchosFechamento &g = GanchosFechamento::instancia();
+    ASSERT_TRUE(bool(g.TransacaoCartao));
+
+    PedidoCartao pedido;
+    pedido.FIN_CODIGO = 2;
+    pedido.Valor = Currency(30);
+    pedido.TEFOpera = QStringLiteral("CRT");
+    pedido.TEF_REDE = QStringLiteral("P");
+    pedido.VEN_CONTROLE = 9;
+    RespostaCartao r;
+    ASSERT_TRUE(g.TransacaoCartao(pedido, r)) << prompter.textos().join('|').toStdString();
+    EXPECT_EQ(r.ValorAprovado, Currency(15));
+    EXPECT_EQ(gp.livro().value(r.NSU), QStringLiteral("pendente"));
+    EXPECT_EQ(contar(db, QStringLiteral("TEF_ABERTA = 'S' AND VEN_CONTROLE = 9 AND TEF_000 = 'CRT'")), 1);
+
+    gp.definirModo(QStringLiteral("aprovar"));
+    const int antes = gp.livro().size();
+    prompter.esperarMensagem(QStringLiteral("Esta venda já tem um pagamento em cartão aprovado. Pague o restante com outra forma de "
+                                            "pagamento."));
+    RespostaCartao segunda;
+    pedido.Valor = Currency(15);
+    EXPECT_FALSE(g.TransacaoCartao(pedido, segunda));
+    EXPECT_EQ(gp.livro().size(), antes) << "the program was not asked";
+    EXPECT_EQ(gp.livro().value(r.NSU), QStringLiteral("pendente")) << "the first card stands";
+
+    RespostaCartao outra;
+    pedido.VEN_CONTROLE = 10;
+    prompter.esperarMensagemContendo(QStringLiteral("NSU: ") + r.NSU); // the program keeps one open: the earlier goes
+    ASSERT_TRUE(g.TransacaoCartao(pedido, outra)) << prompter.textos().join('|').toStdString();
+    EXPECT_EQ(outra.ValorAprovado, Currency());
+    GanchosFechamento::instancia() = GanchosFechamento();
+}
+
 // The dedicated mode (a SiTef client behind the same files): each answer with receipt lines keeps
 // a copy its receipt is printed from; a confirmation the client does not take is kept and sent
 // again before the next request, never lost and never blocking the one after it.
@@ -222,6 +276,7 @@ TEST(TefArquivos, DedicadoGuardaCopiaDoComprovanteEReenviaConfirmacaoNaoRecebida
     ModuloTEF m(db.loja(), pasta);
     MDIdentity(m.md()).bTEF_DEDICADO = true;
     ScriptedPrompter prompter;
+    prompter.permitirMensagem(kAguardaGP);
     prompter.permitirMensagem(QStringLiteral("Aguardando resposta do SiTef"));
     prompter.permitirMensagem(QString());
 
@@ -275,6 +330,7 @@ TEST(TefArquivos, GerenciadorAusenteRecusaSemGravarNada)
     Gerenciador gp(pasta, QStringLiteral("sem_resposta"));
     ModuloTEF m(db.loja(), pasta);
     ScriptedPrompter prompter;
+    prompter.permitirMensagem(kAguardaGP);
     prompter.esperarMensagem(QStringLiteral("Gerenciador Padrão não está ativo."));
     Unttef::RetornoTEF r;
     EXPECT_FALSE(Unttef::FuTEF(QStringLiteral("CRT"), Currency(10), 5, 2, QStringLiteral("P"), r));
@@ -295,6 +351,7 @@ TEST(TefArquivos, UmaRespostaGrandeDemaisNaoELida)
     QDir().mkpath(pasta + QStringLiteral("/resp"));
     ModuloTEF m(db.loja(), pasta);
     ScriptedPrompter prompter;
+    prompter.permitirMensagem(kAguardaGP);
     const QDir req(pasta + QStringLiteral("/req")), resp(pasta + QStringLiteral("/resp"));
     const auto gravar = [](const QString &caminho, const QStringList &linhas) {
         QSaveFile f(caminho);
@@ -350,6 +407,7 @@ TEST(TefArquivos, ADotzSwipeGivesTheCardNumberThroughTheCardLibrary)
     Gerenciador gp(pasta);
     ModuloTEF m(db.loja(), pasta);
     ScriptedPrompter prompter;
+    prompter.permitirMensagem(kAguardaGP);
     // The swipe of card 6367000000000012 under the installation's fixed string (see platform/dotz-sim).
     const QString fixa = QStringLiteral("314159265358979323846264338327950288419716939937");
     const auto swipe = [&](const char *dados) {
@@ -394,6 +452,7 @@ TEST(TefArquivos, CancelamentoDaVendaSoUmaVezERecusadoPodeRepetir)
     Gerenciador gp(pasta);
     ModuloTEF m(db.loja(), pasta);
     ScriptedPrompter prompter;
+    prompter.permitirMensagem(kAguardaGP);
     EXPECT_FALSE(Unttef::VendaFinalizadaComTEF(1, 11));
     Unttef::RetornoTEF r;
     ASSERT_TRUE(Unttef::FuTEF(QStringLiteral("CRT"), Currency(40), 11, 2, QStringLiteral("P"), r));
@@ -459,6 +518,7 @@ public:
         const QString pasta = qEnvironmentVariable(kBanco) + QStringLiteral("/tef");
         banco.database = qEnvironmentVariable(kBanco) + QStringLiteral("/Mendro.fdb");
         PrompterEspera prompter;
+        prompter.permitirMensagem(kAguardaGP);
         prompter.permitirMensagem(QStringLiteral("A última venda foi efetivada. Se necessário, faça reimpressão do comprovante do TEF "
                                                  "através do seu módulo Administrativo."));
         ModuloTEF modulo(banco, pasta);
@@ -595,6 +655,7 @@ public:
         FbConnectionParams banco;
         banco.database = qEnvironmentVariable(kBancoCnc) + QStringLiteral("/Mendro.fdb");
         ScriptedPrompter prompter;
+        prompter.permitirMensagem(kAguardaGP);
         prompter.permitirMensagem(QStringLiteral("A transação TEF das vendas 11 foi cancelada, mas a venda não. Cancele a venda novamente."));
         prompter.permitirMensagem(QStringLiteral("A última venda foi efetivada. Se necessário, faça reimpressão do comprovante do TEF "
                                                  "através do seu módulo Administrativo."));
@@ -714,6 +775,7 @@ public:
         const QString dir = qEnvironmentVariable(kBancoDed);
         banco.database = dir + QStringLiteral("/Mendro.fdb");
         ScriptedPrompter prompter;
+        prompter.permitirMensagem(kAguardaGP);
         prompter.permitirMensagem(QStringLiteral("Aguardando resposta do SiTef"));
         prompter.permitirMensagem(QString());
         ModuloTEF modulo(banco, dir + QStringLiteral("/tef"));

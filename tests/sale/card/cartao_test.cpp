@@ -5,6 +5,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/db/FbClient.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/composition/VendaOrientada.h"
 #include "sale/model/TMD.h"
 
 #include <memory>
@@ -320,3 +321,52 @@ TEST_F(CartaoTeste, TheAdditionalInformationIsAskedOnceAndTheCustomerCountOnlyAt
 }
 
 } // namespace
+
+// The guided sale follows a card's launch: a fixed step launches its product at once, a group step
+// asks the operator; both are tied to the main item and stored with the card. A cancelled step ends
+// the launch with false, keeping what was launched before it; the stored gross follows the items.
+TEST_F(CartaoTeste, TheGuidedSaleFollowsACardsLaunchAndACancelledStepKeepsTheMainItem)
+{
+    vendaGuiadaProduto1();
+    struct Caso
+    {
+        const char *nome;
+        qint64 cartaoNumero;
+        bool escolhe; // the group step is answered (true) or cancelled
+        const char *itens; // product:main item number, in launch order
+        const char *bruto;
+    };
+    const Caso casos[] = {
+        {"answered", 51, true, "1:0 2:1 2:1", "17.5"},
+        {"cancelled", 52, false, "1:0 2:1", "11.5"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        int passos = 0;
+        GanchosVendaOrientada::instancia().PassoGrupo = [&](const EntradaPassoVO &e, SaidaPassoVO &) {
+            ++passos;
+            EXPECT_EQ(e.Modo->TipoVenda, 4);
+            EXPECT_EQ(e.VIT_NUMLANCTOPRINC, 1);
+            PassoGrupoVO regras(e);
+            EXPECT_TRUE(regras.Abrir());
+            return c.escolhe && !regras.Tiles().empty() && regras.Tocar(0) == PassoGrupoVO::Toque::Concluido;
+        };
+        EXPECT_EQ(lancar(*cartao, c.cartaoNumero, QStringLiteral("1")), c.escolhe);
+        GanchosVendaOrientada::instancia().PassoGrupo = nullptr;
+        EXPECT_EQ(passos, 1);
+        const int venda = cartao->iVEN_CONTROLE;
+        EXPECT_EQ(cartao->vTotBruto, Currency::fromString(QString::fromLatin1(c.bruto)));
+        EXPECT_EQ(ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(),
+                  Currency::fromString(QString::fromLatin1(c.bruto)));
+        QStringList itens;
+        for (int n = 1; n <= 3; ++n) {
+            const SqlParams chave{{"V", venda}, {"N", n}};
+            if (ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = :N", chave).asInteger() > 0)
+                itens << QStringLiteral("%1:%2").arg(ler("SELECT PRO_CODIGO FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = :N", chave).asInteger())
+                             .arg(ler("SELECT COALESCE(VIT_NUMLANCTOPRINCIPAL, 0) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = :N", chave)
+                                      .asInteger());
+        }
+        EXPECT_EQ(itens.join(QLatin1Char(' ')), QString::fromLatin1(c.itens));
+        cartao->SairCartao();
+    }
+}

@@ -92,6 +92,49 @@ TEST_F(AtivacaoTeste, TheMenusCancellingAsksAndCancelsThePickedCardsSale)
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
 }
 
+// An item handed over from another terminal (mapped onto one of the sale's items still standing)
+// keeps the sale from being cancelled here; a mapping onto an item number the sale does not hold,
+// or onto a cancelled item, does not.
+TEST_F(AtivacaoTeste, ASaleWithItemsHandedOverFromAnotherTerminalIsNotCancelledHere)
+{
+    struct Caso
+    {
+        const char *nome;
+        qint64 numero;
+        int itemMapeado;
+        bool itemCancelado;
+        bool cancela;
+    };
+    const Caso casos[] = {
+        {"item standing", 21, 1, false, false},
+        {"item cancelled", 22, 1, true, true},
+        {"another item number", 23, 9, false, true},
+    };
+    int mapa = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int venda = abrirCartao(c.numero);
+        ASSERT_TRUE(lancar(*cartao, c.numero, QStringLiteral("1"))); // item 2
+        cartao->SairCartao();
+        cartao->InicializarVenda(QString());
+        const QDate data = ler("SELECT CAI_DATA FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asDate();
+        executar("INSERT INTO MAPEAMENTOVENDAITEM (LOJ_CODIGO, MPV_CONTROLE, MPI_ITEM, MAP_TERMINAL, CAI_DATAcaixa, VEN_CONTROLEcaixa, "
+                 "VIT_NUMLANCTOcaixa) VALUES (:L, :M, 1, 1005, :D, :V, :N)",
+                 {{"L", md->iLojaPadrao}, {"M", ++mapa}, {"D", data}, {"V", venda}, {"N", c.itemMapeado}});
+        if (c.itemCancelado)
+            executar("UPDATE VENDAITEM SET VIT_CANCELADO = 'S' WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 1", {{"V", venda}});
+        if (c.cancela) {
+            prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão %1?").arg(c.numero));
+        } else {
+            prompter->esperarMensagem(QStringLiteral("Existem itens que não foram lançados a partir do caixa. É possível cancelá-los "
+                                                     "apenas nos terminais onde foram lançados. A venda não foi cancelada no caixa."));
+        }
+        EXPECT_EQ(ConsultaCartao::CancelarVenda(*cartao, c.numero, QStringLiteral("TS")), c.cancela);
+        EXPECT_EQ(situacao(venda), c.cancela ? QStringLiteral("C") : QStringLiteral("A"));
+        EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the card is let go either way";
+    }
+}
+
 TEST_F(AtivacaoTeste, ACardIsInactivatedWithAReasonAndActivatedAgain)
 {
     AtivacaoCartao inat(*cartao, QLatin1Char('I'), QStringLiteral("TS"));
@@ -197,4 +240,90 @@ TEST_F(AtivacaoTeste, AnInactiveCardsOpenSaleMovesToAFreeCard)
     ASSERT_TRUE(carregar(*cartao, 55));
     EXPECT_EQ(cartao->iVEN_CONTROLE, venda) << "the sale goes on under the new number";
     cartao->LiberarCartao();
+}
+
+// The keyboard screen takes the origin and the destination together and runs every check in
+// turn: the first fault found is the one told, the card numbers as typed.
+TEST_F(AtivacaoTeste, TheKeyboardTransferChecksBothCardsInTurnThenMovesTheSale)
+{
+    const int venda = abrirCartao(60);
+    abrirCartao(62);
+    inativar(60);
+    inativar(63);
+    inativar(64);
+    AtivacaoCartao transf(*cartao, QLatin1Char('T'), QStringLiteral("D"));
+    EXPECT_EQ(transf.Titulo(), QStringLiteral("Transferir venda de cartão inativo"));
+    EXPECT_EQ(transf.BotaoConsulta(), QStringLiteral("Cons. Cartão Inativo [F2]"));
+    struct Caso
+    {
+        const char *origem, *destino, *mensagem;
+    };
+    const Caso recusas[] = {
+        {"60", "", "Informe o número do Cartão."},
+        {"6x", "65", "Cartão Origem inválido."},
+        {"60", "0", "Cartão Destino inválido."},
+        {"62", "60", "O cartão origem 62 não está inativo."},
+        {" 60", "60 ", "O Cartão Destino deve ser diferente do Cartão Origem."},
+        {"64", "63", "O cartão destino 63 está inativo."},
+        {"64", "65", "O Cartão Origem 64 não está aberto."},
+        {"60", "62", "O Cartão Destino 62 está aberto."},
+    };
+    for (const Caso &c : recusas) {
+        SCOPED_TRACE(c.mensagem);
+        prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(transf.ConfirmarTransferencia(QString::fromLatin1(c.origem), QString::fromLatin1(c.destino)), Proximo::Manter);
+        EXPECT_EQ(ler("SELECT CAR_CODIGO FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), 60);
+    }
+    prompter->esperarMensagem(QStringLiteral("Transferência do cartão 60 para o cartão 65 foi realizada com sucesso."));
+    EXPECT_EQ(transf.ConfirmarTransferencia(QStringLiteral("60"), QStringLiteral("65")), Proximo::Limpar);
+    EXPECT_EQ(ler("SELECT CAR_CODIGO FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), 65);
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "both cards free again";
+}
+
+// The keyboard lookup: open or inactive cards by number, or with the customer page each card's
+// customer (a card without one still listed) in the order chosen, searched by the start of the
+// chosen column.
+TEST_F(AtivacaoTeste, TheKeyboardLookupListsCardsWithTheirCustomersAndSearchesThem)
+{
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE) VALUES (1, 901, 'BRUNA', '3333')");
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE) VALUES (1, 902, 'ANA', '4444')");
+    const int v71 = abrirCartao(71), v72 = abrirCartao(72);
+    abrirCartao(73);
+    executar("UPDATE VENDACARTAO SET CLI_CODIGO = 901 WHERE VEN_CONTROLE = :V", {{"V", v71}});
+    executar("UPDATE VENDACARTAO SET CLI_CODIGO = 902 WHERE VEN_CONTROLE = :V", {{"V", v72}});
+    inativar(72);
+    inativar(80);
+    const auto cartoes = [](const ConsultaCartao &c) {
+        QStringList r;
+        for (const ConsultaCartao::LinhaCliente &l : c.LinhasTeclado())
+            r << QStringLiteral("%1:%2:%3").arg(l.CAR_CODIGO).arg(l.CLI_NOME, l.Segundo);
+        return r.join(QLatin1Char(' '));
+    };
+    using Ordem = ConsultaCartao::Ordem;
+    struct Caso
+    {
+        char tipo;
+        bool cliente;
+        Ordem ordem;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {'A', false, Ordem::Segundo, "71:: 72:: 73::"},
+        {'I', false, Ordem::Segundo, "72:: 80::"},
+        {'A', true, Ordem::Nome, "73:: 72:ANA:4444 71:BRUNA:3333"},
+        {'A', true, Ordem::Cartao, "71:BRUNA:3333 72:ANA:4444 73::"},
+        {'I', true, Ordem::Segundo, "72:ANA:4444"},
+    };
+    for (const Caso &c : casos) {
+        ConsultaCartao consulta{QLatin1Char(c.tipo)};
+        ASSERT_TRUE(consulta.LerTeclado(c.cliente, c.ordem));
+        EXPECT_EQ(cartoes(consulta), QString::fromLatin1(c.esperado)) << c.tipo << c.cliente;
+    }
+    ConsultaCartao abertos{QLatin1Char('A')};
+    ASSERT_TRUE(abertos.LerTeclado(true, Ordem::Nome));
+    EXPECT_EQ(abertos.Procurar(QStringLiteral("br"), Ordem::Nome), 2);
+    EXPECT_EQ(abertos.Procurar(QStringLiteral("7"), Ordem::Cartao), 0);
+    EXPECT_EQ(abertos.Procurar(QStringLiteral("ZÉ"), Ordem::Nome), -1);
+    EXPECT_EQ(ConsultaCartao::LegendaSegundoCampo(), QStringLiteral("Telefone"));
+    EXPECT_EQ(ConsultaCartao(QLatin1Char('i')).TituloTeclado(), QStringLiteral("Consulta de Cartão Inativo"));
 }

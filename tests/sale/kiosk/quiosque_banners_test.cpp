@@ -14,6 +14,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QRegularExpression>
+#include "kiosk/ui/TelaQuiosque.h"
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -321,6 +325,57 @@ TEST_F(QuiosqueBanners, TheStoresLogoShowsOnTheKioskAndItsCardDialog)
     EXPECT_NE(tef.findChild<QLabel *>(QStringLiteral("imgLogo")), nullptr);
     TfrmAutoAtendimentoNovo frm;
     EXPECT_NE(frm.findChild<QLabel *>(QStringLiteral("imgLogo")), nullptr);
+}
+
+// The kiosk's caption font: its own .otf files are loaded when the kiosk opens, and the font the
+// settings name is the one of the tiles, the prices and the order lines; "Padrão Mendro" or no
+// setting keeps the design fonts.
+TEST_F(QuiosqueBanners, TheCaptionFontIsTheOneTheSettingsNameAndTheKioskLoadsItsOwnFonts)
+{
+    QString fonte; // a font file of this machine, standing for the store's
+    for (const char *pasta : {"/usr/share/fonts/opentype", "/usr/share/fonts"}) {
+        QDirIterator it(QString::fromLatin1(pasta), {QStringLiteral("*.otf")}, QDir::Files, QDirIterator::Subdirectories);
+        if (fonte.isEmpty() && it.hasNext())
+            fonte = it.next();
+    }
+    if (!fonte.isEmpty()) {
+        QDir().mkpath(pasta.filePath(QStringLiteral("AutoAtendimento/Fontes")));
+        ASSERT_TRUE(QFile::copy(fonte, pasta.filePath(QStringLiteral("AutoAtendimento/Fontes/Loja.otf"))));
+        QFile(pasta.filePath(QStringLiteral("AutoAtendimento/Fontes/quebrada.otf"))).open(QIODevice::WriteOnly);
+    }
+    {
+        TfrmAutoAtendimentoNovo frm;
+        if (!fonte.isEmpty()) {
+            EXPECT_TRUE(PecasQuiosque::instalarFontes().isEmpty()) << "the kiosk loaded them; a broken file is skipped";
+            // The same font under another name is loaded now: the one before was loaded by the kiosk.
+            ASSERT_TRUE(QFile::copy(fonte, pasta.filePath(QStringLiteral("AutoAtendimento/Fontes/Outra.OTF"))));
+            EXPECT_FALSE(PecasQuiosque::instalarFontes().isEmpty());
+        }
+    }
+
+    struct Caso
+    {
+        const char *valor;
+        const char *familia; // nullptr: the design fonts
+    };
+    const Caso casos[] = {{"", nullptr}, {"Padrão Mendro", nullptr}, {"Loja Sans", "Loja Sans"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.valor);
+        definirConfig(QStringLiteral("CFG_AUTOATFONTE"), QString::fromUtf8(c.valor));
+        EXPECT_EQ(PecasQuiosque::fonteLegendas(), c.familia ? QString::fromUtf8(c.familia) : QString());
+        TfrmAutoAtendimentoNovo frm;
+        frm.show();
+        frm.tocarInicio();
+        const QList<QPushButton *> tiles = frm.findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^tileGrupo")));
+        ASSERT_FALSE(tiles.isEmpty());
+        for (QPushButton *t : tiles) {
+            if (c.familia)
+                EXPECT_TRUE(t->styleSheet().contains(QStringLiteral("font-family: '%1';").arg(QString::fromUtf8(c.familia))))
+                    << t->styleSheet().toStdString();
+            else
+                EXPECT_FALSE(t->styleSheet().contains(QStringLiteral("font-family"))) << t->styleSheet().toStdString();
+        }
+    }
 }
 
 } // namespace

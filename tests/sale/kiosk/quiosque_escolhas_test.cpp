@@ -1,5 +1,5 @@
 // The kiosk's choices around a product: the variant of a main product (each at what it adds to the
-// order, the next level of variants, the products that cannot be listed, the mandatory choice and
+// cheapest, the next level of variants, the products that cannot be listed, the mandatory choice and
 // the idle time-out), the size of a product sold in several, and the input block of a launch that
 // never covers a dialog waiting for the customer.
 #include "support/Modal.h"
@@ -78,6 +78,30 @@ protected:
     }
 };
 
+TEST(QuiosqueSubProduto, PricesShowWhatEachVariantAddsToTheCheapest)
+{
+    struct Caso
+    {
+        std::vector<const char *> precos, mostrados;
+    };
+    for (const Caso &c : {Caso{{"10", "12.5", "15"}, {"0", "2.5", "5"}},
+                          Caso{{"15", "10", "12.5"}, {"5", "0", "2.5"}},
+                          Caso{{"0", "12", "15"}, {"0", "12", "15"}}, // a first row at 0 keeps the reference at 0
+                          Caso{{"8", "-1", "9"}, {"0", "-1", "1"}}}) {
+        std::vector<Kiosk::SubProdutoAA> l;
+        for (const char *p : c.precos) {
+            Kiosk::SubProdutoAA s;
+            s.PNI_VALOR = s.PNI_VALORPO = reais(p);
+            l.push_back(s);
+        }
+        Kiosk::DiferencaPrecos(l);
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            EXPECT_EQ(l[i].PNI_VALOR, reais(c.mostrados[i])) << c.precos[0] << " row " << i;
+            EXPECT_EQ(l[i].PNI_VALORPO, reais(c.precos[i])) << "the full price is kept";
+        }
+    }
+}
+
 TEST_F(QuiosqueEscolhas, TheListLeavesOutWhatCannotBeSoldNowAndSpeaksTheCustomersLanguage)
 {
     suco();
@@ -125,8 +149,8 @@ TEST_F(QuiosqueEscolhas, TheCustomerChoosesAVariantAndItsLineGoesIntoTheOrder)
         f->findChild<QPushButton *>(QStringLiteral("tileSubProduto52"))->click();
     });
     ASSERT_TRUE(pedido.LancarItemVenda(50, 1));
-    EXPECT_EQ(tiles, (QStringList{QStringLiteral("R$ 10,00"), QStringLiteral("R$ 12,50"), QStringLiteral("R$ 15,00")}))
-        << "each variant at what it adds to the order";
+    EXPECT_EQ(tiles, (QStringList{QStringLiteral("R$ 0,00"), QStringLiteral("R$ 2,50"), QStringLiteral("R$ 5,00")}))
+        << "each variant at what it adds to the cheapest";
     EXPECT_TRUE(total.endsWith(QStringLiteral("R$ 5,50"))) << total.toStdString();
     const std::vector<Kiosk::LinhaPedido> linhas = pedido.Linhas();
     ASSERT_EQ(linhas.size(), 2u);
@@ -187,7 +211,8 @@ TEST_F(QuiosqueEscolhas, AFlavourSoldInSizesIsShownOnceAndItsSizeChosenOnTheKios
     });
     ASSERT_TRUE(pedido.LancarItemVenda(50, 1));
     EXPECT_EQ(telas, (QStringList{QStringLiteral("frmTouchSubProdutoAA"), QStringLiteral("frmTouchNivelAA")}));
-    EXPECT_EQ(sabores, (QStringList{QStringLiteral("Pizza calabresa | R$ 15,00"), QStringLiteral("Pizza marguerita | R$ 24,00")}));
+    EXPECT_EQ(sabores, (QStringList{QStringLiteral("Pizza calabresa | R$ 0,00"), QStringLiteral("Pizza marguerita | R$ 9,00")}))
+        << "once each, its first size beyond the cheapest";
     EXPECT_EQ(tamanhos, (QStringList{QStringLiteral("Pizza calabresa P | R$ 15,00"), QStringLiteral("Pizza calabresa M | R$ 20,00"),
                                      QStringLiteral("Pizza calabresa G | R$ 25,00")}));
     EXPECT_EQ(bloqueado, (std::vector<bool>{false, false})) << "no screen waits for the customer behind the block";

@@ -145,7 +145,7 @@ TEST_F(QuiosqueGuiada, AMandatoryGroupRefusesToGoOnUntilItsUnitsAreChosen)
         prompter->esperarMensagem(QStringLiteral("Quantidade maior que o permitido."));
         v.Mais(indice(v, 92));
         EXPECT_EQ(v.Tiles()[indice(v, 92)].QTDE, 0);
-        EXPECT_EQ(v.Tiles()[indice(v, 91)].PNI_VALOR, R("10")) << "two juices add 2 x 5.00";
+        EXPECT_EQ(v.Tiles()[indice(v, 91)].PNI_VALOR, R("2")) << "two units of a drink 1.00 above the cheapest";
         EXPECT_TRUE(v.Comprar());
         // The dessert may be skipped; the sauce then goes in by itself.
         EXPECT_TRUE(v.Proximo());
@@ -155,8 +155,8 @@ TEST_F(QuiosqueGuiada, AMandatoryGroupRefusesToGoOnUntilItsUnitsAreChosen)
         return v.Resultado();
     };
     ASSERT_TRUE(pedido.LancarItemVenda(80, 1));
-    // Ordered by description: Agua, Cha, Suco; each shown at what it adds to the order.
-    EXPECT_EQ(precos, (std::vector<Currency>{R("4"), R("6"), R("5")}));
+    // Ordered by description: Agua, Cha, Suco; shown as what each adds to the cheapest.
+    EXPECT_EQ(precos, (std::vector<Currency>{R("0"), R("2"), R("1")}));
     const std::vector<Linha> l = linhasVenda();
     ASSERT_EQ(l.size(), 3u) << "the combo, two juices in one line and the sauce";
     EXPECT_EQ(l[0].produto, 80);
@@ -173,16 +173,15 @@ TEST_F(QuiosqueGuiada, AMandatoryGroupRefusesToGoOnUntilItsUnitsAreChosen)
     EXPECT_EQ(md->VO.Quantidade(), 0) << "no step left on the stack";
 }
 
-// The step's tiles show what each choice adds to the order (a free choice "+ R$ 0,00"), and a
-// choice raises the total by just that.
-TEST_F(QuiosqueGuiada, AStepTileShowsWhatTheChoiceAddsToTheTotal)
+// A mandatory step's tiles show what each choice costs beyond the step's reference product, or
+// the cheapest when it has none (the bare currency sign for nothing more); an optional step shows
+// full prices; the running total and the order count each unit at its own price.
+TEST_F(QuiosqueGuiada, AMandatoryStepShowsTheDifferenceToItsCheapestOrReferenceProduct)
 {
     combo();
     produto(94, "Gelo", "0");
+    produto(98, "Refrigerante", "3");
     executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE, PGT_REPETIR) VALUES (1, 90, 94, 1, 'S')");
-    KioskOrder pedido;
-    std::map<int, QString> obrigatorio, opcional;
-    std::vector<std::pair<Currency, Currency>> acrescimos; // shown, charged
     auto precos = [](QWidget *f) {
         std::map<int, QString> r;
         for (QPushButton *b : f->findChildren<QPushButton *>())
@@ -190,33 +189,50 @@ TEST_F(QuiosqueGuiada, AStepTileShowsWhatTheChoiceAddsToTheTotal)
                 r[b->objectName().mid(11).toInt()] = b->text().section(QLatin1Char('\n'), 1);
         return r;
     };
-    pedido.aoVendaGuiada = [&](Kiosk::VendaGuiadaAA &v) {
-        EXPECT_TRUE(v.Proximo());
-        {
-            TfrmTouchProdutoVOGrupoObrigatorioAA f(v);
-            obrigatorio = precos(&f);
-            for (int produto : {91, 93}) {
-                const Currency antes = v.TotalTela();
-                f.mais(indice(v, produto));
-                acrescimos.push_back({v.Tiles()[indice(v, produto)].PNI_VALOR, v.TotalTela() - antes});
-            }
-        }
-        EXPECT_TRUE(v.Comprar());
-        EXPECT_TRUE(v.Proximo());
-        {
-            TfrmTouchProdutoVOGrupoObrigatorioAA f(v);
-            opcional = precos(&f);
-        }
-        EXPECT_TRUE(v.NaoObrigado());
-        EXPECT_FALSE(v.Proximo());
-        return v.Resultado();
+    struct Caso
+    {
+        int referencia;
+        std::map<int, QString> mostrados;
     };
-    ASSERT_TRUE(pedido.LancarItemVenda(80, 1));
-    EXPECT_EQ(obrigatorio, (std::map<int, QString>{{91, "+ R$ 5,00"}, {92, "+ R$ 6,00"}, {93, "+ R$ 4,00"}, {94, "+ R$ 0,00"}}));
-    EXPECT_EQ(opcional, (std::map<int, QString>{{96, "R$ 7,00"}}));
-    for (const auto &[mostrado, cobrado] : acrescimos)
-        EXPECT_EQ(mostrado, cobrado);
-    EXPECT_EQ(pedido.Total(), R("30")) << "20 + 5 + 4 + 1: what the tiles showed";
+    const Caso casos[] = {
+        {0, {{91, " + R$ 1,00"}, {92, " + R$ 2,00"}, {93, "R$"}, {94, "R$"}}},
+        {98, {{91, " + R$ 2,00"}, {92, " + R$ 3,00"}, {93, " + R$ 1,00"}, {94, "R$"}}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.referencia);
+        executar("UPDATE CONFIGVENDAORIENTADA SET PRO_CODIGOREF = :R WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 80 AND CVO_SEQUENCIA = 1",
+                 {{"R", c.referencia}});
+        KioskOrder pedido;
+        std::map<int, QString> obrigatorio, opcional;
+        std::vector<Currency> acrescimos;
+        pedido.aoVendaGuiada = [&](Kiosk::VendaGuiadaAA &v) {
+            EXPECT_TRUE(v.Proximo());
+            {
+                TfrmTouchProdutoVOGrupoObrigatorioAA f(v);
+                obrigatorio = precos(&f);
+                for (int produto : {91, 93}) {
+                    const Currency antes = v.TotalTela();
+                    f.mais(indice(v, produto));
+                    acrescimos.push_back(v.TotalTela() - antes);
+                }
+            }
+            EXPECT_TRUE(v.Comprar());
+            EXPECT_TRUE(v.Proximo());
+            {
+                TfrmTouchProdutoVOGrupoObrigatorioAA f(v);
+                opcional = precos(&f);
+            }
+            EXPECT_TRUE(v.NaoObrigado());
+            EXPECT_FALSE(v.Proximo());
+            return v.Resultado();
+        };
+        ASSERT_TRUE(pedido.LancarItemVenda(80, 1));
+        EXPECT_EQ(obrigatorio, c.mostrados);
+        EXPECT_EQ(opcional, (std::map<int, QString>{{96, "R$ 7,00"}}));
+        EXPECT_EQ(acrescimos, (std::vector<Currency>{R("5"), R("4")})) << "the total counts each unit at its price";
+        EXPECT_EQ(pedido.Total(), R("30")) << "20 + 5 + 4 + 1";
+        (void)pedido.Cancelar(true);
+    }
 }
 
 TEST_F(QuiosqueGuiada, GoingBackTakesTheAnswerOutAndGivingUpLeavesNothing)
@@ -353,7 +369,7 @@ TEST_F(QuiosqueGuiada, AMultiUnitStepTakenBackShowsTheUnitsChosenBefore)
         EXPECT_EQ(v.Tiles()[indice(v, 91)].QTDE, 1);
         EXPECT_EQ(v.Tiles()[indice(v, 92)].QTDE, 1);
         EXPECT_EQ(v.Tiles()[indice(v, 93)].QTDE, 0);
-        EXPECT_EQ(v.Tiles()[indice(v, 92)].PNI_VALOR, R("6")) << "one tea at its price";
+        EXPECT_EQ(v.Tiles()[indice(v, 92)].PNI_VALOR, R("2")) << "one tea, 2.00 above the water";
         EXPECT_EQ(v.TotalTela(), R("31"));
         // The full step refuses a third unit; the tea is changed for a water.
         prompter->esperarMensagem(QStringLiteral("Quantidade maior que o permitido."));

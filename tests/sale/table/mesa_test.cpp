@@ -7,7 +7,10 @@
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
+#include "sale/composition/VendaOrientada.h"
+#include "sale/model/ProdutosTouch.h"
 #include "sale/model/TMD.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/table/TmdMesa.h"
 #include "support/TerminalTeste.h"
 
@@ -288,3 +291,77 @@ TEST_F(MesaTeste, TheFiscalCheckIsPrintedOnceAndItsNumberStoredWithTheConference
 }
 
 } // namespace
+
+// The guided sale follows a table's launch: a fixed step launches its product at once, a group step
+// asks the operator; both are tied to the main item. A cancelled step ends the launch with false,
+// keeping what was launched before it, and the table's total follows the items either way.
+TEST_F(MesaTeste, TheGuidedSaleFollowsATablesLaunchAndACancelledStepKeepsTheMainItem)
+{
+    vendaGuiadaProduto1();
+    struct Caso
+    {
+        const char *nome;
+        bool escolhe; // the group step is answered (true) or cancelled
+        std::vector<std::pair<int, int>> itens; // (product, main item number) in launch order
+    };
+    const Caso casos[] = {
+        {"answered", true, {{1, 0}, {2, 1}, {2, 1}}},
+        {"cancelled", false, {{1, 0}, {2, 1}}},
+    };
+    int mesaNumero = 1;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        int passos = 0;
+        GanchosVendaOrientada::instancia().PassoGrupo = [&](const EntradaPassoVO &e, SaidaPassoVO &) {
+            ++passos;
+            EXPECT_EQ(e.Modo->TipoVenda, 3);
+            EXPECT_EQ(e.VIT_NUMLANCTOPRINC, 1);
+            PassoGrupoVO regras(e);
+            EXPECT_TRUE(regras.Abrir());
+            return c.escolhe && !regras.Tiles().empty() && regras.Tocar(0) == PassoGrupoVO::Toque::Concluido;
+        };
+        ASSERT_EQ(mesa->EntrarMesa(mesaNumero++, kModo), Entrada::Aberta);
+        EXPECT_EQ(lancar(QStringLiteral("1")), c.escolhe);
+        GanchosVendaOrientada::instancia().PassoGrupo = nullptr;
+        EXPECT_EQ(passos, 1);
+        const int venda = mesa->iVEN_CONTROLE;
+        EXPECT_EQ(mesa->vTotBruto, MDVenda->TotalItem(venda));
+        ASSERT_TRUE(mesa->SairMesa());
+        std::vector<std::pair<int, int>> itens;
+        DataSetPtr ds;
+        ASSERT_EQ(md->Consultar(QStringLiteral("SELECT PRO_CODIGO, COALESCE(VIT_NUMLANCTOPRINCIPAL, 0) AS P FROM VENDAITEM "
+                                               "WHERE VEN_CONTROLE = :V ORDER BY VIT_NUMLANCTO"),
+                                ds, TMDDatabase::ibtAuxiliar, {{"V", venda}}),
+                  TMDDatabase::rsOk);
+        for (ds->First(); !ds->Eof(); ds->Next())
+            itens.emplace_back(int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()), int(ds->FieldByName(QStringLiteral("P")).asInteger()));
+        md->CancelarTransacao(TMDDatabase::ibtAuxiliar);
+        EXPECT_EQ(itens, c.itens);
+    }
+}
+
+// A product of a touch group standing for a special function is not launched by its code, but
+// only while the store uses special functions on touch groups.
+TEST_F(MesaTeste, AProductOfASpecialFunctionGroupIsBlockedForLaunchByCode)
+{
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO, GRT_FUNCAOESPECIFICA) VALUES (1, 60, 'Cupons', 'S')");
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO, GRT_FUNCAOESPECIFICA) VALUES (1, 61, 'Bebidas', 'N')");
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, 60, 1)");
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, 61, 2)");
+    struct Caso
+    {
+        const char *funcoes, *grupoTouch;
+        qint64 produto;
+        bool bloqueado;
+    };
+    const Caso casos[] = {
+        {"S", "S", 1, true},  {"S", "S", 2, false}, {"N", "S", 1, false},
+        {"S", "N", 1, false}, {"S", "S", 0, false}, {"S", "S", 99999999999, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.funcoes << c.grupoTouch << " " << c.produto);
+        definirConfig(QStringLiteral("CFG_GRUPOVOTRABFUNCESPECIFICA"), QString::fromLatin1(c.funcoes));
+        definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QString::fromLatin1(c.grupoTouch));
+        EXPECT_EQ(ProdutosTouch::VerificarProdutoFuncaoGrupoVO(c.produto), c.bloqueado);
+    }
+}

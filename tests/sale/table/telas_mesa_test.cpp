@@ -5,7 +5,7 @@
 #include "sale/table/Garcons.h"
 #include "sale/table/ui/TfrmConfFechMesa.h"
 #include "sale/table/ui/TfrmSelecionarGarcom.h"
-#include "sale/table/ui/TfrmTaxaServMesa.h"
+#include "sale/finalize/ui/TfrmTaxaServMesa.h"
 #include "sale/table/ui/TfrmTouchPagtoInd.h"
 #include "sale/table/ui/TfrmTouchSelecionarGarcom.h"
 #include "support/Modal.h"

@@ -44,6 +44,7 @@
 #include "exports/diarios/ExportacaoPelmont.h"
 #include "exports/diarios/ExportacaoProdutoTA.h"
 #include "exports/diarios/ExportacaoTabrano.h"
+#include "fiscal/invoice/nota/RegrasNFCe.h"
 
 #include <QDir>
 #include <QFile>
@@ -286,6 +287,31 @@ TEST_F(DemoTest, TheShippedComboExpansionIsWhatTheRebuildWrites)
     ASSERT_FALSE(enviadas.isEmpty());
     ASSERT_TRUE(ComboAutomaticoAux::GerarComboAux(md.iLojaPadrao)) << prompter.textos().join('|').toStdString();
     EXPECT_EQ(linhas(), enviadas);
+}
+
+// A terminal made to issue NFC-e sells the whole demo catalogue: every active product's tax
+// registration passes the document's product checks, none refused for a missing NCM or CFOP.
+TEST_F(DemoTest, TheNFCeTerminalAcceptsEveryActiveProduct)
+{
+    QString erro;
+    ASSERT_TRUE(DemoSetup::definirNFCe(pasta.path(), 8090, erro)) << erro.toStdString();
+    TMDCore::makeCurrent(&md);
+    Initialize();
+    ASSERT_TRUE(md.Iniciar(pasta.path())) << prompter.textos().join('|').toStdString();
+    DataSetPtr ds;
+    ASSERT_EQ(md.Consultar(QStringLiteral("SELECT PRO_CODIGO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_ATIVO = 'S' "
+                                          "ORDER BY PRO_CODIGO"),
+                           ds, 1),
+              TMDDatabase::rsOk);
+    QStringList recusados;
+    int vistos = 0;
+    for (ds->First(); !ds->Eof(); ds->Next(), ++vistos) {
+        const int codigo = ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger();
+        if (!RegrasNFCe::ValidarProdutoNFCe(md, codigo, true, true))
+            recusados << QString::number(codigo);
+    }
+    EXPECT_GT(vistos, 3);
+    EXPECT_TRUE(recusados.isEmpty()) << recusados.join(',').toStdString() << ": " << prompter.textos().join('|').toStdString();
 }
 
 // With touch groups in use, as the demo starts, every sale mode offers the sandwich's ingredients

@@ -156,20 +156,21 @@ QString TGerarNotaNFCE::MontarMensagemInfCpl(const QString &sMSG, bool pb_ChamMe
     return t;
 }
 
-bool TGerarNotaNFCE::lerVenda(int iNumControle, const QDate &dDataVenda)
+namespace {
+
+// The joins that give sale V (of the :L, :D, :V parameters) its account customer C, the customer
+// of the sale's mode row (the delivery's, the table's, the tab card's or the counter's), and that
+// customer's document DCC; empty when the sale's type cannot be read.
+std::optional<QString> juncoesCliente(TMDCore &md, const SqlParams &p)
 {
-    m_venda = std::make_shared<Venda>();
-    const SqlParams p{{"L", MDIdentity(m_md).iLOJ_CODIGO}, {"D", dDataVenda}, {"V", iNumControle}};
     DataSetPtr tipo;
-    if (MDDatabase(m_md).Consultar(QStringLiteral("SELECT VEN_TIPOVENDA FROM VENDA WHERE LOJ_CODIGO = :L AND CAI_DATA = :D "
-                                                  "AND VEN_CONTROLE = :V"),
-                                   tipo, TMDDatabase::ibtAuxiliar, p)
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT VEN_TIPOVENDA FROM VENDA WHERE LOJ_CODIGO = :L AND CAI_DATA = :D "
+                                                "AND VEN_CONTROLE = :V"),
+                                 tipo, TMDDatabase::ibtAuxiliar, p)
         != TMDDatabase::rsOk)
-        return false;
-    const int tipoVenda = int(tipo->FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger());
-    // The customer of the sale's mode row.
+        return std::nullopt;
     QString modo;
-    switch (tipoVenda) {
+    switch (int(tipo->FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger())) {
     case 1: modo = QStringLiteral("LEFT JOIN VENDABALCAO V2"); break;
     case 2:
     case 8: modo = QStringLiteral("INNER JOIN VENDADELIVERY V2"); break;
@@ -181,6 +182,40 @@ bool TGerarNotaNFCE::lerVenda(int iNumControle, const QDate &dDataVenda)
     const QString juncaoModo = modo.isEmpty() ? QString()
                                               : modo + QStringLiteral(" ON V2.LOJ_CODIGO = V.LOJ_CODIGO AND V2.CAI_DATA = V.CAI_DATA "
                                                                       "AND V2.VEN_CONTROLE = V.VEN_CONTROLE ");
+    return juncaoModo + QStringLiteral("LEFT JOIN CADCLIENTE C ON C.LOJ_CODIGO = V.LOJ_CODIGO AND C.CLI_CODIGO = ") + cliente
+           + QStringLiteral(" LEFT JOIN CADDOCCONSUMIDOR DCC ON DCC.LOJ_CODIGO = C.LOJ_CODIGO AND DCC.DOC_CODIGO = C.DOC_CODIGO ");
+}
+
+const QString kDocumentoDestinatario =
+    QStringLiteral("CASE WHEN C.CLI_CODIGO IS NOT NULL THEN DCC.DOC_DOCUMENTO ELSE DC.DOC_DOCUMENTO END");
+
+} // namespace
+
+std::optional<QString> TGerarNotaNFCE::DocumentoDestinatario(TMDCore &md, int iNumControle, const QDate &dDataVenda)
+{
+    const SqlParams p{{"L", MDIdentity(md).iLOJ_CODIGO}, {"D", dDataVenda}, {"V", iNumControle}};
+    const std::optional<QString> juncoes = juncoesCliente(md, p);
+    if (!juncoes)
+        return std::nullopt;
+    DataSetPtr ds;
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT ") + kDocumentoDestinatario
+                                     + QStringLiteral(" AS DEST_CPFCNPJ FROM VENDA V "
+                                                      "LEFT JOIN CADDOCCONSUMIDOR DC ON DC.LOJ_CODIGO = V.LOJ_CODIGO AND DC.DOC_CODIGO = V.DOC_CODIGO ")
+                                     + *juncoes + QStringLiteral("WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA = :D AND V.VEN_CONTROLE = :V"),
+                                 ds, TMDDatabase::ibtAuxiliar, p)
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return std::nullopt;
+    return ds->FieldByName(QStringLiteral("DEST_CPFCNPJ")).asString();
+}
+
+bool TGerarNotaNFCE::lerVenda(int iNumControle, const QDate &dDataVenda)
+{
+    m_venda = std::make_shared<Venda>();
+    const SqlParams p{{"L", MDIdentity(m_md).iLOJ_CODIGO}, {"D", dDataVenda}, {"V", iNumControle}};
+    const std::optional<QString> juncoes = juncoesCliente(m_md, p);
+    if (!juncoes)
+        return false;
     const QString sql =
         QStringLiteral("SELECT L.LOJ_CNPJ, L.LOJ_RAZAOSOCIAL, L.LOJ_FANTASIA, L.LOJ_ENDERECO, L.LOJ_ENDNUM, L.LOJ_COMPL, L.LOJ_BAIRRO, "
                        "L.LOJ_CRT, CL.CID_NOME AS CID_NOMELOJ, L.LOJ_UF, L.LOJ_CEP, L.LOJ_FONE, L.LOJ_IE, L.LOJ_IM, L.LOJ_CNAE, "
@@ -190,8 +225,8 @@ bool TGerarNotaNFCE::lerVenda(int iNumControle, const QDate &dDataVenda)
                        "N.VNE_TOTICMSST, N.VNE_TOTIPI, N.VNE_TOTPIS, N.VNE_TOTCOFINS, N.VNE_CHAVENFE, N.VNE_PROTOCOLO, "
                        "N.VNE_DATAEMISSAO, N.VNE_HORAEMISSAO, N.VNE_DIGVAL, N.VNE_IDTOKEN, N.VNE_HASHQRCODE, N.VNE_SERIE, "
                        "N.NOP_CODIGO, N.VNE_TIPOIMPDANFE, N.VNE_TIPOEMISSAO, N.VNE_FINALIDADE, N.VNE_NUMERO, N.VNE_DATACONTING, "
-                       "N.VNE_HORACONTING, N.VNE_SATPROTOCOLO, N.VNE_VLRICMSDESON, N.VNE_MODELODOC, J.JUS_DESCRICAO, "
-                       "CASE WHEN C.CLI_CODIGO IS NOT NULL THEN DCC.DOC_DOCUMENTO ELSE DC.DOC_DOCUMENTO END AS DEST_CPFCNPJ, "
+                       "N.VNE_HORACONTING, N.VNE_SATPROTOCOLO, N.VNE_VLRICMSDESON, N.VNE_MODELODOC, J.JUS_DESCRICAO, ")
+        + kDocumentoDestinatario + QStringLiteral(" AS DEST_CPFCNPJ, "
                        "CASE WHEN C.CLI_CODIGO IS NOT NULL THEN DCC.DOI_CODIGO ELSE DC.DOI_CODIGO END AS CODIGO_DOI, "
                        "COALESCE(C.CLI_NOME, V.VEN_NOMECLI) AS DEST_NOME, "
                        "CASE WHEN C.CLI_CODIGO IS NOT NULL THEN C.CLI_EMAIL ELSE COALESCE(E.CEM_DESCRICAO, V.CEM_DESCRICAO) END AS DEST_EMAIL "
@@ -201,10 +236,7 @@ bool TGerarNotaNFCE::lerVenda(int iNumControle, const QDate &dDataVenda)
                        "LEFT JOIN CADJUSTIFICATIVA J ON J.LOJ_CODIGO = V.LOJ_CODIGO AND J.JUS_CODIGO = N.JUS_CODIGOCONTING "
                        "LEFT JOIN CADEMAIL E ON E.LOJ_CODIGO = V.LOJ_CODIGO AND E.CEM_CODIGO = V.CEM_CODIGO "
                        "LEFT JOIN CADDOCCONSUMIDOR DC ON DC.LOJ_CODIGO = V.LOJ_CODIGO AND DC.DOC_CODIGO = V.DOC_CODIGO ")
-        + juncaoModo
-        + QStringLiteral("LEFT JOIN CADCLIENTE C ON C.LOJ_CODIGO = V.LOJ_CODIGO AND C.CLI_CODIGO = ") + cliente
-        + QStringLiteral(" LEFT JOIN CADDOCCONSUMIDOR DCC ON DCC.LOJ_CODIGO = C.LOJ_CODIGO AND DCC.DOC_CODIGO = C.DOC_CODIGO "
-                         "WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA = :D AND V.VEN_CONTROLE = :V");
+        + *juncoes + QStringLiteral("WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA = :D AND V.VEN_CONTROLE = :V");
     return MDDatabase(m_md).Consultar(sql, m_venda->dtsNFCe, TMDDatabase::ibtAuxiliar, p) == TMDDatabase::rsOk;
 }
 

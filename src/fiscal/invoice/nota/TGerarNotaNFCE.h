@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 class TMDCore;
 
@@ -27,6 +28,11 @@ public:
     // environment and version of its query, cancellation and voiding requests, for the follow-up
     // operations that build no document.
     void ConfiguraNFCeSAT(Nfce::TQfxNFCe &q);
+
+    // The consumer's document of a sale of the current store, as its document names the buyer: the
+    // document of the customer of the sale's mode row when it has one, else the one typed at the
+    // sale (empty when none); nullopt when the sale cannot be read.
+    [[nodiscard]] static std::optional<QString> DocumentoDestinatario(TMDCore &md, int iNumControle, const QDate &dDataVenda);
 
     // The complementary text with the tags of the sale just closed (the sale model's datasets)
     // replaced by their values.

@@ -14,6 +14,7 @@
 #include "fiscal/invoice/nota/NFCeOperacoes.h"
 #include "fiscal/invoice/nota/TGerarNotaNFCE.h"
 #include "fiscal/invoice/qfx/RetornoNFCe.h"
+#include "fiscal/invoice/qfx/TNFCeDanfe.h"
 #include "fiscal/invoice/qfx/Untqfxnfce.h"
 
 namespace Nfce {
@@ -149,9 +150,7 @@ bool TMDNFe::CancelarNFCe(int iNumControle, const QDate &dVenData, const QString
 
     AvisoOperacao aviso(kAguardeCancelamento);
     if (db.Consultar(QStringLiteral("SELECT N.VNE_CHAVENFE, N.VNE_PROTOCOLO, N.VNE_NUMERO, N.VNE_SERIE, N.VNE_MODELODOC, "
-                                    "N.VNE_SATPROTOCOLOCANC, D.DOC_DOCUMENTO FROM VENDANFE N JOIN VENDA V ON V.LOJ_CODIGO = N.LOJ_CODIGO "
-                                    "AND V.CAI_DATA = N.CAI_DATA AND V.VEN_CONTROLE = N.VEN_CONTROLE LEFT JOIN CADDOCCONSUMIDOR D ON "
-                                    "D.LOJ_CODIGO = V.LOJ_CODIGO AND D.DOC_CODIGO = V.DOC_CODIGO WHERE N.LOJ_CODIGO = :L AND "
+                                    "N.VNE_SATPROTOCOLOCANC FROM VENDANFE N WHERE N.LOJ_CODIGO = :L AND "
                                     "N.CAI_DATA = :D AND N.VEN_CONTROLE = :V"),
                      ds, TMDDatabase::ibtAuxiliar, chave)
             != TMDDatabase::rsOk
@@ -164,7 +163,12 @@ bool TMDNFe::CancelarNFCe(int iNumControle, const QDate &dVenData, const QString
     const QString serie = ds->FieldByName(QStringLiteral("VNE_SERIE")).asString().trimmed();
     const int modelo = int(ds->FieldByName(QStringLiteral("VNE_MODELODOC")).asInteger());
     const QString satProtCanc = ds->FieldByName(QStringLiteral("VNE_SATPROTOCOLOCANC")).asString().trimmed();
-    const QString docDest = ds->FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString();
+    // The buyer the cancellation names is the one the document named.
+    const std::optional<QString> docDest = TGerarNotaNFCE::DocumentoDestinatario(m_md, iNumControle, dVenData);
+    if (!docDest) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao transmitir o Cancelamento da NFC-e."));
+        return false;
+    }
 
     q.CancelaNota.chNFe = chaveNF;
     q.CancelaNota.dhEvento = agora.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + TGerarNotaNFCE::FusoHorarioUF(id.sLOJ_UF, agora);
@@ -173,7 +177,7 @@ bool TMDNFe::CancelarNFCe(int iNumControle, const QDate &dVenData, const QString
     q.CancelaNota.nSeqEvento = QStringLiteral("1");
     if (modelo == 59) {
         q.CancelaNota.numerocaixa = id.iPDV_CODIGO;
-        q.CancelaNota.CNPJDest = Untfuncoes::ApenasNumerosStr(docDest);
+        q.CancelaNota.CNPJDest = Untfuncoes::ApenasNumerosStr(*docDest);
         q.CancelaNota.protocolo = !satProtCanc.isEmpty() ? satProtCanc
                                                          : QString::number(id.iPDV_CODIGO) + agora.toString(QStringLiteral("yyyyMMddHHmmss"));
     }
@@ -205,6 +209,10 @@ bool TMDNFe::CancelarNFCe(int iNumControle, const QDate &dVenData, const QString
         if (ExibirMsgConf)
             Untfuncoes::Mensagem(kAtencao, modelo == 59 ? QStringLiteral("Cancelamento de CF-e realizado com sucesso!")
                                                         : QStringLiteral("Cancelamento de NFC-e realizado com sucesso!"));
+        // The SAT's cancellation extract; a printer failure is told by the printing itself and
+        // does not undo the cancellation the authority accepted.
+        if (modelo == 59)
+            (void)Nfce::TNFCeDanfe::ExtratoCancelamentoCFe(q, id);
         return true;
     }
     if (cStat == QLatin1String("770")) {

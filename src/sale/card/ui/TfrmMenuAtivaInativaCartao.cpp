@@ -2,13 +2,17 @@
 
 #include "core/GanchoRecurso.h"
 #include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "sale/card/AtivacaoCartao.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/AtalhoMenu.h"
+#include "sale/card/ui/TfrmConsCartao.h"
 #include "sale/card/ui/TfrmTouchConsCartao.h"
 #include "shell/kit/DialogoVenda.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QRegularExpressionValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,7 +23,7 @@ MENDRO_REGISTRO_GANCHOS(TfrmTouchAtivaInativaCartao::Telas)
 
 void TfrmMenuAtivaInativaCartao::ExibirForm(const QString &sModo_Venda)
 {
-    Q_UNUSED(sModo_Venda);
+    const bool teclado = sModo_Venda == QLatin1String("D");
     DialogoVenda d(QStringLiteral("ATIVAR / INATIVAR CARTÃO"));
     d.setObjectName(QStringLiteral("frmMenuAtivaInativaCartao"));
     auto *titulo = new QLabel(QStringLiteral("ATIVAR / INATIVAR CARTÃO"), d.corpo());
@@ -45,7 +49,12 @@ void TfrmMenuAtivaInativaCartao::ExibirForm(const QString &sModo_Venda)
         b->setToolTip(QStringLiteral("%1 %2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(b->text()));
         b->setMinimumSize(360, 60);
         const char oper = itens[i].oper;
-        QObject::connect(b, &QPushButton::clicked, &d, [oper] { (void)TfrmTouchAtivaInativaCartao::ExibirForm(QLatin1Char(oper)); });
+        QObject::connect(b, &QPushButton::clicked, &d, [oper, teclado] {
+            if (teclado)
+                (void)TfrmAtivaInativaCartao::ExibirForm(QLatin1Char(oper));
+            else
+                (void)TfrmTouchAtivaInativaCartao::ExibirForm(QLatin1Char(oper));
+        });
         if (homologacao && i >= 2) {
             b->setEnabled(false);
             b->hide();
@@ -62,56 +71,228 @@ void TfrmMenuAtivaInativaCartao::ExibirForm(const QString &sModo_Venda)
     d.execSobreFundo();
 }
 
+namespace {
+
+// Cancelling and moving an inactive card's sale need the user's permission (told when refused).
+bool permitido(QChar oper)
+{
+    if (oper != QLatin1Char('C') && oper != QLatin1Char('T'))
+        return true;
+    const QString chave = oper == QLatin1Char('C') ? QStringLiteral("CANCCARTAOINATIVO") : QStringLiteral("TRANSFCARTAOINATIVO");
+    return chamarOuAvisar(TfrmTouchAtivaInativaCartao::Telas::instancia().Permitir, {true, QStringLiteral("A verificação de permissão")},
+                          chave)
+        .value_or(false);
+}
+
+// The frame both activation screens share: the title, the card panel (its caption and card field)
+// and the reason panel (the card shown, the reason field of 40 characters) on one stack.
+struct PaineisAtivacao
+{
+    QStackedWidget *paineis = nullptr;
+    QWidget *pnlCartao = nullptr, *pnlMotivo = nullptr;
+    QVBoxLayout *lc = nullptr, *lm = nullptr;
+    QLabel *lblCartao = nullptr, *lblMotivoCartao = nullptr;
+    QLineEdit *edtCartao = nullptr, *edtMotivo = nullptr;
+};
+
+PaineisAtivacao criarPaineis(DialogoVenda &d, const QString &titulo, int tamanhoTitulo, const QString &legendaCartao,
+                             const QString &legendaMotivo)
+{
+    PaineisAtivacao p;
+    auto *lblTitulo = new QLabel(titulo, d.corpo());
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    QFont f = lblTitulo->font();
+    f.setPointSize(tamanhoTitulo);
+    f.setBold(true);
+    lblTitulo->setFont(f);
+    d.layoutCorpo()->addWidget(lblTitulo, 0, Qt::AlignHCenter);
+    p.paineis = new QStackedWidget(d.corpo());
+    d.layoutCorpo()->addWidget(p.paineis, 1);
+    p.pnlCartao = new QWidget(p.paineis);
+    p.pnlCartao->setObjectName(QStringLiteral("pnlCartao"));
+    p.lc = new QVBoxLayout(p.pnlCartao);
+    p.lblCartao = new QLabel(legendaCartao, p.pnlCartao);
+    p.lblCartao->setObjectName(QStringLiteral("lblCartao"));
+    p.lc->addWidget(p.lblCartao);
+    p.edtCartao = new QLineEdit(p.pnlCartao);
+    p.edtCartao->setObjectName(QStringLiteral("edtCartao"));
+    p.edtCartao->setMaxLength(15);
+    p.lc->addWidget(p.edtCartao);
+    p.pnlMotivo = new QWidget(p.paineis);
+    p.pnlMotivo->setObjectName(QStringLiteral("pnlMotivo"));
+    p.lm = new QVBoxLayout(p.pnlMotivo);
+    p.lblMotivoCartao = new QLabel(p.pnlMotivo);
+    p.lblMotivoCartao->setObjectName(QStringLiteral("lblMotivoCartao"));
+    p.lm->addWidget(p.lblMotivoCartao);
+    p.lm->addWidget(new QLabel(legendaMotivo, p.pnlMotivo));
+    p.edtMotivo = new QLineEdit(p.pnlMotivo);
+    p.edtMotivo->setObjectName(QStringLiteral("edtMotivo"));
+    p.edtMotivo->setMaxLength(40);
+    p.lm->addWidget(p.edtMotivo);
+    p.paineis->addWidget(p.pnlCartao);
+    p.paineis->addWidget(p.pnlMotivo);
+    return p;
+}
+
+} // namespace
+
+bool TfrmAtivaInativaCartao::ExibirForm(QChar cOperacao)
+{
+    const QChar oper = cOperacao.toUpper();
+    if (!permitido(oper))
+        return false;
+    TmdCartao &cartao = TmdCartao::criar();
+    AtivacaoCartao regras(cartao, oper, QStringLiteral("D"));
+    const bool transferencia = oper == QLatin1Char('T');
+
+    DialogoVenda d(regras.Titulo());
+    d.setObjectName(QStringLiteral("frmAtivaInativaCartao"));
+    const PaineisAtivacao pa = criarPaineis(d, regras.Titulo(), 14, transferencia ? QStringLiteral("Cartão Origem") : QStringLiteral("Cartão"),
+                                           QStringLiteral("Motivo"));
+    QStackedWidget *paineis = pa.paineis;
+    QWidget *pnlCartao = pa.pnlCartao, *pnlMotivo = pa.pnlMotivo;
+    QLabel *lblMotivoCartao = pa.lblMotivoCartao;
+    QLineEdit *edtCartao = pa.edtCartao, *edtMotivo = pa.edtMotivo;
+    // The card field takes digits only; the destination stands under it while transferring.
+    const QRegularExpression digitos(QStringLiteral("[0-9]{0,15}"));
+    edtCartao->setValidator(new QRegularExpressionValidator(digitos, edtCartao));
+    auto *lblDestino = new QLabel(QStringLiteral("Cartão Destino"), pnlCartao);
+    lblDestino->setObjectName(QStringLiteral("lblCartaoDestino"));
+    auto *edtDestino = new QLineEdit(pnlCartao);
+    edtDestino->setObjectName(QStringLiteral("edtCartaoDestino"));
+    edtDestino->setMaxLength(15);
+    edtDestino->setValidator(new QRegularExpressionValidator(digitos, edtDestino));
+    pa.lc->addWidget(lblDestino);
+    pa.lc->addWidget(edtDestino);
+    lblDestino->setVisible(transferencia);
+    edtDestino->setVisible(transferencia);
+    edtDestino->setEnabled(transferencia);
+
+    auto voltarAoCartao = [&] {
+        edtCartao->clear();
+        edtDestino->clear();
+        edtMotivo->clear();
+        paineis->setCurrentWidget(pnlCartao);
+        edtCartao->setFocus();
+    };
+    auto seguir = [&](AtivacaoCartao::Proximo p) {
+        switch (p) {
+        case AtivacaoCartao::Proximo::Manter:
+            if (paineis->currentWidget() == pnlCartao)
+                edtCartao->selectAll();
+            return;
+        case AtivacaoCartao::Proximo::Limpar:
+        case AtivacaoCartao::Proximo::Destino:
+            regras.Reiniciar();
+            voltarAoCartao();
+            return;
+        case AtivacaoCartao::Proximo::Motivo:
+            if (paineis->currentWidget() != pnlMotivo) {
+                lblMotivoCartao->setText(QStringLiteral("Cartão: ") + edtCartao->text().trimmed());
+                edtMotivo->clear();
+                paineis->setCurrentWidget(pnlMotivo);
+            }
+            edtMotivo->setFocus();
+            return;
+        }
+    };
+    auto confirmar = [&] {
+        if (paineis->currentWidget() == pnlMotivo)
+            seguir(regras.ConfirmarMotivo(edtMotivo->text()));
+        else if (transferencia)
+            seguir(regras.ConfirmarTransferencia(edtCartao->text(), edtDestino->text()));
+        else
+            seguir(regras.ConfirmarCartao(edtCartao->text()));
+    };
+    QPushButton *btConfirmar = d.botao(QStringLiteral("Confirmar [F5]"), confirmar);
+    btConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
+    QPushButton *btConsulta = d.botao(regras.BotaoConsulta(), [] {});
+    btConsulta->setObjectName(QStringLiteral("btnConsulta"));
+    d.botao(QStringLiteral("Cancelar [F4]"), [&d] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btnCancelar"));
+    auto consultar = [&] {
+        if (paineis->currentWidget() != pnlCartao || !btConsulta->isVisible())
+            return;
+        qint64 numero = 0;
+        const bool cliente = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARABERANTECIPADA"))
+                             || MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARCLIRELACCAR"));
+        if (!TfrmConsCartao::ExibirForm(regras.TipoConsulta(), numero, cliente) || numero <= 0) {
+            edtCartao->setFocus();
+            return;
+        }
+        edtCartao->setText(QString::number(numero));
+        if (transferencia)
+            edtDestino->setFocus();
+        else
+            confirmar();
+    };
+    QObject::connect(btConsulta, &QPushButton::clicked, &d, consultar);
+    // While transferring, confirming waits for both cards; the lookup serves the card field alone.
+    auto atualizarBotoes = [&] {
+        if (transferencia)
+            btConfirmar->setEnabled(!edtCartao->text().isEmpty() && !edtDestino->text().isEmpty());
+        btConsulta->setVisible(paineis->currentWidget() == pnlCartao && !edtDestino->hasFocus());
+    };
+    QObject::connect(edtCartao, &QLineEdit::textChanged, &d, atualizarBotoes);
+    QObject::connect(edtDestino, &QLineEdit::textChanged, &d, atualizarBotoes);
+    const QMetaObject::Connection foco = QObject::connect(qApp, &QApplication::focusChanged, &d, atualizarBotoes);
+    // Enter in the origin moves to the destination; elsewhere it confirms.
+    d.aoConfirmar = [&] {
+        if (transferencia && edtCartao->hasFocus())
+            edtDestino->setFocus();
+        else
+            confirmar();
+    };
+    d.aoCancelar = [&] {
+        if (edtDestino->hasFocus())
+            edtCartao->setFocus();
+        else if (paineis->currentWidget() == pnlCartao)
+            d.done(QDialog::Rejected);
+        else
+            voltarAoCartao(); // the reason given up: back to the card
+    };
+    d.aoTecla = [&](int key, const QString &) {
+        switch (key) {
+        case Qt::Key_F2:
+            consultar();
+            return true;
+        case Qt::Key_F4:
+            d.done(QDialog::Rejected);
+            return true;
+        case Qt::Key_F5:
+            if (btConfirmar->isEnabled())
+                confirmar();
+            return true;
+        default:
+            return false;
+        }
+    };
+    atualizarBotoes();
+    edtCartao->setFocus();
+    d.setWindowState(Qt::WindowFullScreen);
+    d.exec();
+    QObject::disconnect(foco);
+    cartao.InicializarVenda(QString());
+    return false;
+}
+
 bool TfrmTouchAtivaInativaCartao::ExibirForm(QChar cOperacao)
 {
     const QChar oper = cOperacao.toUpper();
-    if (oper == QLatin1Char('C') || oper == QLatin1Char('T')) {
-        const QString chave = oper == QLatin1Char('C') ? QStringLiteral("CANCCARTAOINATIVO") : QStringLiteral("TRANSFCARTAOINATIVO");
-        if (!chamarOuAvisar(Telas::instancia().Permitir, {true, QStringLiteral("A verificação de permissão")}, chave).value_or(false))
-            return false;
-    }
+    if (!permitido(oper))
+        return false;
     TmdCartao &cartao = TmdCartao::criar();
     AtivacaoCartao regras(cartao, oper, QStringLiteral("TS"));
 
     DialogoVenda d(regras.Titulo());
     d.setObjectName(QStringLiteral("frmTouchAtivaInativaCartao"));
     d.setWindowState(Qt::WindowFullScreen);
-    auto *titulo = new QLabel(regras.Titulo(), d.corpo());
-    titulo->setObjectName(QStringLiteral("lblTitulo"));
-    QFont f = titulo->font();
-    f.setPointSize(16);
-    f.setBold(true);
-    titulo->setFont(f);
-    d.layoutCorpo()->addWidget(titulo, 0, Qt::AlignHCenter);
-    auto *paineis = new QStackedWidget(d.corpo());
-    d.layoutCorpo()->addWidget(paineis, 1);
-
-    // The card panel.
-    auto *pnlCartao = new QWidget(paineis);
-    pnlCartao->setObjectName(QStringLiteral("pnlCartao"));
-    auto *lc = new QVBoxLayout(pnlCartao);
-    auto *lblCartao = new QLabel(regras.LegendaCartao(), pnlCartao);
-    lblCartao->setObjectName(QStringLiteral("lblCartao"));
-    lc->addWidget(lblCartao);
-    auto *edtCartao = new QLineEdit(pnlCartao);
-    edtCartao->setObjectName(QStringLiteral("edtCartao"));
-    edtCartao->setMaxLength(15);
+    const PaineisAtivacao pa = criarPaineis(d, regras.Titulo(), 16, regras.LegendaCartao(), QStringLiteral("Digite o motivo:"));
+    QStackedWidget *paineis = pa.paineis;
+    QWidget *pnlCartao = pa.pnlCartao, *pnlMotivo = pa.pnlMotivo;
+    QLabel *lblCartao = pa.lblCartao, *lblMotivoCartao = pa.lblMotivoCartao;
+    QLineEdit *edtCartao = pa.edtCartao, *edtMotivo = pa.edtMotivo;
+    QVBoxLayout *lc = pa.lc, *lm = pa.lm;
     edtCartao->setAlignment(Qt::AlignRight);
-    lc->addWidget(edtCartao);
-    // The reason panel.
-    auto *pnlMotivo = new QWidget(paineis);
-    pnlMotivo->setObjectName(QStringLiteral("pnlMotivo"));
-    auto *lm = new QVBoxLayout(pnlMotivo);
-    auto *lblMotivoCartao = new QLabel(pnlMotivo);
-    lblMotivoCartao->setObjectName(QStringLiteral("lblMotivoCartao"));
-    lm->addWidget(lblMotivoCartao);
-    lm->addWidget(new QLabel(QStringLiteral("Digite o motivo:"), pnlMotivo));
-    auto *edtMotivo = new QLineEdit(pnlMotivo);
-    edtMotivo->setObjectName(QStringLiteral("edtMotivo"));
-    edtMotivo->setMaxLength(40);
-    lm->addWidget(edtMotivo);
-    paineis->addWidget(pnlCartao);
-    paineis->addWidget(pnlMotivo);
 
     auto seguir = [&](AtivacaoCartao::Proximo p) {
         switch (p) {

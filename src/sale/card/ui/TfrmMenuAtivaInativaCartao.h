@@ -9,8 +9,17 @@
 class TfrmMenuAtivaInativaCartao
 {
 public:
-    // sModo_Venda "TS" (touch); the keyboard screen is not built, so every mode opens the touch one.
+    // sModo_Venda "D" opens the keyboard screens, any other mode the touch ones.
     static void ExibirForm(const QString &sModo_Venda);
+};
+
+// The keyboard screen of one operation: the card field (with the destination beside it while
+// transferring) and the reason panel; F2 lookup, F4 leave, F5 confirm.
+class TfrmAtivaInativaCartao
+{
+public:
+    // One operation ("A", "I", "C", "T") until the operator leaves; always false.
+    static bool ExibirForm(QChar cOperacao);
 };
 
 class TfrmTouchAtivaInativaCartao

@@ -1,5 +1,6 @@
 #include "sale/card/ui/TfrmTouchVdCartao.h"
 
+#include "sale/card/ConsultaCartao.h"
 #include "cash/TMDCaixa.h"
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
@@ -624,6 +625,10 @@ void TfrmTouchVdCartao::cancelar()
     TmdCartao &m = cartaoAtual();
     if (!m.bVendaAberta && m.vTotBruto == Currency())
         return;
+    if (m.iVEN_CONTROLE > 0 && !ConsultaCartao::CancelavelNoCaixa(m.dDataVenda, m.iVEN_CONTROLE)) {
+        ConfigurarBotoes();
+        return;
+    }
     if (m.CancelarCartao(kTS)) {
         MDIdentity->gb_GerouHoraAberVend = false;
         encerrarVisita();

@@ -3,6 +3,7 @@
 #include "sale/card/ui/PecasCartao.h"
 #include "sale/card/ui/TfrmLiberarCatraca.h"
 
+#include "sale/card/ConsultaCartao.h"
 #include "cash/TMDCaixa.h"
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
@@ -18,7 +19,7 @@
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/TfrmJuntarCartao.h"
 #include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
-#include "sale/card/ui/TfrmTouchConsCartao.h"
+#include "sale/card/ui/TfrmConsCartao.h"
 #include "sale/composition/CombosVenda.h"
 #include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "sale/composition/ui/PecasTecladoVenda.h"
@@ -734,9 +735,9 @@ void TfrmVdCartao::lancarItem()
     m.rQtdeAux = Currency(1);
     if (lancou) {
         lbSubtotal->setText(dinheiroVdCartao(subtotal));
-        atualizarCupom();
         VerificarCombosAutomaticos(true);
     }
+    atualizarCupom(); // a cancelled guided step keeps its main item
     focar(Produto);
 }
 
@@ -812,8 +813,8 @@ void TfrmVdCartao::consProd()
     const int tag = b->property("tag").toInt();
     if (tag == 1) {
         qint64 numero = 0;
-        int venda = 0;
-        if (TfrmTouchConsCartao::ExibirForm(QLatin1Char('A'), numero, QLatin1Char('A'), false, venda) && numero > 0) {
+        const bool cliente = ativaVdCartao("CFG_CARABERANTECIPADA") || ativaVdCartao("CFG_CARCLIRELACCAR");
+        if (TfrmConsCartao::ExibirForm(QLatin1Char('A'), numero, cliente) && numero > 0) {
             edCartao->setText(QString::number(numero));
             cartao().bAlteradoCodigo = true;
             edCartao->setFocus(Qt::OtherFocusReason);
@@ -928,6 +929,8 @@ void TfrmVdCartao::cancelar()
     TmdCartao &m = cartao();
     if (!m.bVendaAberta)
         return;
+    if (m.iVEN_CONTROLE > 0 && !ConsultaCartao::CancelavelNoCaixa(m.dDataVenda, m.iVEN_CONTROLE))
+        return; // told
     if (m.CancelarCartao(kModoVdCartao)) {
         MDIdentity->gb_GerouHoraAberVend = false;
         voltarAoCartao();

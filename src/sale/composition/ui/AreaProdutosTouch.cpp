@@ -1,5 +1,6 @@
 #include "sale/composition/ui/AreaProdutosTouch.h"
 
+#include "sale/model/ProdutosTouch.h"
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -168,7 +169,10 @@ void AreaProdutosTouch::LancarCodigo()
     const QString codigo = m_edCodigo->text().trimmed();
     if (codigo.isEmpty())
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
-    else if (m_lancar(codigo, 0))
+    else if (ProdutosTouch::VerificarProdutoFuncaoGrupoVO(codigo.toLongLong())) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto bloqueado para lançamento por código."));
+        m_edCodigo->selectAll();
+    } else if (m_lancar(codigo, 0))
         m_edCodigo->clear();
     else
         m_edCodigo->selectAll();

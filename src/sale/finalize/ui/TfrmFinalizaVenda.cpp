@@ -23,7 +23,7 @@
 #include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
 #include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 #include "sale/finalize/ui/TfrmSelecionarCliente.h"
-#include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
+#include "sale/finalize/ui/TfrmTaxaServMesa.h"
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
@@ -267,7 +267,7 @@ void TelaFinalizaVendaTeclado::montar()
     btnTxServico = botao("btnTxServico", QStringLiteral("Taxa de Serviço [F7]"), true, [this] {
         if (!bCamposHabilitados || m_p.bFinalizando)
             return;
-        if (m_p.AlterarTaxaServico(&TfrmTouchTaxaServMesa::ExibirForm))
+        if (m_p.AlterarTaxaServico(&TfrmTaxaServMesa::ExibirForm))
             ExibirTelaFinalizacao();
         focarCodigo();
     });

@@ -20,6 +20,7 @@
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 #include "sale/manual/TmdManual.h"
+#include "sale/manual/ui/VendaManual.h"
 #include "sale/manual/ui/TfrmTouchAliquota.h"
 #include "sale/model/MarcasExclusao.h"
 #include "sale/manual/ui/TfrmTouchIdentificaCupom.h"
@@ -130,6 +131,7 @@ TfrmTouchVdManual::TfrmTouchVdManual(QWidget *parent) : QDialog(parent)
     auto novo = [this](const QString &texto, const char *nome) { return PecasTouchVenda::botaoBarra(this, texto, nome, 42); };
     btConsLancto = novo(QStringLiteral("Consultar Lançamento"), "btConsLancto");
     btCompor = novo(QStringLiteral("Compor Produto"), "btCompor");
+    btCombinar = novo(QStringLiteral("Produto Combinado"), "btCombinar");
     btFinalizar = novo(QStringLiteral("Finalizar"), "btFinalizar");
     btLanctoCodigo = novo(QStringLiteral("Lançamento por Código"), "btLanctoCodigo");
     btnDadosNF = novo(QStringLiteral("Dados da NF"), "btnDadosNF");
@@ -138,7 +140,7 @@ TfrmTouchVdManual::TfrmTouchVdManual(QWidget *parent) : QDialog(parent)
     btFechar = novo(QStringLiteral("Sair"), "btFechar");
     btExcluir = novo(QStringLiteral("Excluir Item"), "btExcluir");
     btnInformacoes = novo(QStringLiteral("Informações"), "btnInformacoes");
-    const QList<QPushButton *> linhas[] = {{btConsLancto, btExcluir, btCompor, btObservacao, btFinalizar},
+    const QList<QPushButton *> linhas[] = {{btConsLancto, btExcluir, btCombinar, btCompor, btObservacao, btFinalizar},
                                            {btLanctoCodigo, btnDadosNF, btnInformacoes, btCancCupom, btFechar}};
     for (int li = 0; li < 2; ++li)
         for (int c = 0; c < linhas[li].size(); ++c)
@@ -167,6 +169,10 @@ TfrmTouchVdManual::TfrmTouchVdManual(QWidget *parent) : QDialog(parent)
         if (chamarOuAvisar(TmdManual::ganchos().ComposicaoAutomatica, {true, QStringLiteral("A composição de produtos")}, 0, kModoTouch)
                 .value_or(false))
             mdManual->bVendaAlterada = true;
+        atualizarCupom();
+    });
+    connect(btCombinar, &QPushButton::clicked, this, [this] {
+        (void)VendaManual::CombinarNaNota(kModoTouch); // a refusal or a cancelled screen changes nothing
         atualizarCupom();
     });
     connect(btLanctoCodigo, &QPushButton::clicked, this, [this] {
@@ -245,7 +251,7 @@ void TfrmTouchVdManual::ativarModoExclusao(bool ativo)
     m_area->setCurrentIndex(ativo ? m_area->count() - 1 : 0);
     btLanctoCodigo->setDown(false);
     // Leaving the mode enables every button, "Cancelar NF" too, until the next change of the items.
-    for (QPushButton *b : {btConsLancto, btExcluir, btCompor, btObservacao, btFinalizar, btLanctoCodigo, btnDadosNF,
+    for (QPushButton *b : {btConsLancto, btExcluir, btCombinar, btCompor, btObservacao, btFinalizar, btLanctoCodigo, btnDadosNF,
                            btnInformacoes, btCancCupom, btFechar})
         b->setEnabled(!ativo);
     m_cupom->modoExclusao = ativo;
@@ -373,6 +379,7 @@ void TfrmTouchVdManual::ConfigurarBotoes()
                             || (MDSettings->LerConfiguracao(QStringLiteral("CFG_MANFECHARZERADA")).trimmed().toUpper() == QLatin1String("S")
                                 && !m.VendaPossuiItens()));
     btCompor->setEnabled(MDSettings->LerConfiguracao(QStringLiteral("CFG_COMPORPRODUTO")).trimmed().toUpper() == QLatin1String("S"));
+    btCombinar->setEnabled(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) > 1);
     btCancCupom->setEnabled(m.bVendaAberta);
 }
 

@@ -46,7 +46,7 @@ private:
     QListView *dbcgCupom = nullptr;
     QLabel *lbNF = nullptr, *lbVlrTotal = nullptr, *lblQtde = nullptr, *lblTipoVenda = nullptr;
     QLabel *lblVEN_NOMECLI = nullptr, *lblVEN_CPFCNPJ = nullptr;
-    QPushButton *btConsLancto = nullptr, *btCompor = nullptr, *btFinalizar = nullptr, *btLanctoCodigo = nullptr,
+    QPushButton *btConsLancto = nullptr, *btCombinar = nullptr, *btCompor = nullptr, *btFinalizar = nullptr, *btLanctoCodigo = nullptr,
                 *btnDadosNF = nullptr, *btCancCupom = nullptr, *btObservacao = nullptr, *btFechar = nullptr,
                 *btExcluir = nullptr, *btnInformacoes = nullptr;
     bool m_modoExclusao = false;

@@ -17,6 +17,7 @@
 #include "sale/manual/RegrasManual.h"
 #include "sale/manual/TmdManual.h"
 #include "sale/manual/ui/TfrmTouchIdentificaCupom.h"
+#include "sale/manual/ui/VendaManual.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
@@ -136,6 +137,7 @@ TfrmVdManual::TfrmVdManual(QWidget *parent) : QDialog(parent)
     btConsLancto = botoes.botao(QStringLiteral("Cons. Lançto. [F3]"), "btConsLancto");
     btExcluir = botoes.botao(QStringLiteral("Excluir Item [F4]"), "btExcluir");
     btFinalizar = botoes.botao(QStringLiteral("Finalizar [F5]"), "btFinalizar");
+    btCombinar = botoes.botao(QStringLiteral("Prod. Combinado [ESPAÇO]"), "btCombinar");
     btObservacao = botoes.botao(QStringLiteral("Observação [*]"), "btObservacao");
     btCompor = botoes.botao(QStringLiteral("Compor Produto [F12]"), "btCompor");
     PecasTecladoVenda::destacarFinalizar(btFinalizar);
@@ -177,6 +179,17 @@ TfrmVdManual::TfrmVdManual(QWidget *parent) : QDialog(parent)
     connect(btExcluir, &QPushButton::clicked, this, &TfrmVdManual::excluirItem);
     connect(btFinalizar, &QPushButton::clicked, this, &TfrmVdManual::finalizar);
     connect(btCompor, &QPushButton::clicked, this, &TfrmVdManual::compor);
+    connect(btCombinar, &QPushButton::clicked, this, [this] {
+        if (!btCombinar->isEnabled())
+            return;
+        limparItem();
+        (void)VendaManual::CombinarNaNota(kModoTeclado); // a refusal or a cancelled screen changes nothing
+        ConfigurarBotoes();
+        atualizar();
+        edProduto->setFocus();
+    });
+    // Space in the product field: "Prod. Combinado"; its focus renames the product search.
+    edProduto->installEventFilter(this);
     connect(btObservacao, &QPushButton::clicked, this, [this] {
         const DialogosTecladoVenda &dlg = DialogosTecladoVenda::instancia();
         if (btObservacao->isEnabled() && dlg.Observacao)
@@ -534,7 +547,20 @@ void TfrmVdManual::ConfigurarBotoes()
     btExcluir->setEnabled(!nota && m.bVendaAberta && m.VendaPossuiItens());
     btFinalizar->setEnabled(!nota && (temValor || (m.bVendaAberta && m.VendaPossuiItens()) || zerada));
     btObservacao->setEnabled(!nota);
+    btCombinar->setEnabled(!nota && MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) > 1);
     btCompor->setEnabled(!nota && compor);
+}
+
+bool TfrmVdManual::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == edProduto && e->type() == QEvent::FocusIn)
+        btConsProd->setText(QStringLiteral("Cons. Produto (F2)"));
+    if (o == edProduto && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Space
+        && !(static_cast<QKeyEvent *>(e)->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        btCombinar->click();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TfrmVdManual::keyPressEvent(QKeyEvent *e)

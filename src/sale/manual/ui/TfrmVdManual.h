@@ -24,6 +24,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
     void reject() override;
 
 private:
@@ -51,7 +52,7 @@ private:
     QLabel *lblVEN_NOMECLI = nullptr, *lblVEN_CPFCNPJ = nullptr, *lblVEN_ENDERECOCLI = nullptr;
     QPlainTextEdit *memCupom = nullptr;
     QPushButton *btConsProd = nullptr, *btConsLancto = nullptr, *btExcluir = nullptr, *btFinalizar = nullptr,
-                *btCompor = nullptr, *btObservacao = nullptr;
+                *btCombinar = nullptr, *btCompor = nullptr, *btObservacao = nullptr;
     bool m_produtoCarregado = false;
     bool m_pesado = false; // the quantity is the scale's weight
 };

@@ -2,7 +2,11 @@
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/composition/Combinacao.h"
 #include "sale/composition/Composicao.h"
+#include "sale/composition/ui/ComposicaoVenda.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/composition/ui/TfrmComporProduto.h"
 #include "sale/composition/ui/TfrmTouchComporProduto.h"
 #include "sale/manual/TmdManual.h"
@@ -65,6 +69,43 @@ bool comporNaNota(int PRO_CODIGO, const QString &ModoVenda)
     return true;
 }
 } // namespace
+
+bool CombinarNaNota(const QString &ModoVenda)
+{
+    MDVenda->VO.Limpar();
+    if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
+        return false;
+    TmdManual &m = TmdManual::criar();
+    const bool touch = ModoVenda == QLatin1String("TS");
+    if (touch && !m.cdsCupom.Active())
+        Untfuncoes::CriarListaCupom(m.cdsCupom);
+    Combinacao::ParametrosCombinacao par{.TipoVenda = 5,
+                                         .TipoVendaManual = m.TipoVenda,
+                                         .SistemaFiscal = false,
+                                         .CAI_DATA = MDIdentity->dCAI_DATA,
+                                         .VEN_CONTROLE = m.bVendaAberta ? m.iVEN_CONTROLE : 0,
+                                         .VIT_NUMLANCTO = m.iVIT_NUMLANCTO,
+                                         .VIT_NUMLANCTOF = m.iVIT_NUMLANCTOF,
+                                         .vTotBruto = m.vTotBruto,
+                                         .memCupom = touch ? nullptr : &m.memCupom,
+                                         .cdsCupom = touch ? &m.cdsCupom : nullptr,
+                                         .Touch = touch,
+                                         .VIT_HRPRODUCAOINI = m.dtVIT_HRPRODUCAOINI,
+                                         .VendaAberta = m.bVendaAberta,
+                                         .ConsultarProduto = &ComposicaoVenda::ConsultarProduto};
+    par.NovaVenda = [&m, ModoVenda] {
+        return m.NovaVenda(ModoVenda, m.dVMA_DTEMISSAO.isValid() ? m.dVMA_DTEMISSAO : MDIdentity->dCAI_DATA) ? m.iVEN_CONTROLE : 0;
+    };
+    const Combinacao::ResultadoCombinacao r = ComposicaoVenda::Combinar(par);
+    m.dtVIT_HRPRODUCAOINI = r.VIT_HRPRODUCAOINI;
+    if (!r.combinou)
+        return false;
+    m.iVIT_NUMLANCTO = r.VIT_NUMLANCTO;
+    m.iVIT_NUMLANCTOF = r.VIT_NUMLANCTOF;
+    m.RecalcularTotal();
+    m.bVendaAlterada = true;
+    return true;
+}
 
 void Registrar()
 {

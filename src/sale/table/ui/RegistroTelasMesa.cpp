@@ -10,7 +10,7 @@
 #include "sale/table/ui/TfrmMapaMesa.h"
 #include "sale/table/ui/TfrmMesaArea.h"
 #include "sale/table/ui/TfrmSelecionarGarcom.h"
-#include "sale/table/ui/TfrmTaxaServMesa.h"
+#include "sale/finalize/ui/TfrmTaxaServMesa.h"
 #include "sale/table/ui/TfrmTerminalLanctoGarcom.h"
 #include "sale/table/ui/TfrmTouchPagtoInd.h"
 #include "sale/table/ui/TfrmTouchSelecionarGarcom.h"

@@ -568,7 +568,10 @@ void TfrmTouchVdMesa::lancarCodigo()
     const QString codigo = edProduto->text().trimmed();
     if (codigo.isEmpty())
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
-    else if (lancarProduto(codigo, 0))
+    else if (ProdutosTouch::VerificarProdutoFuncaoGrupoVO(codigo.toLongLong())) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto bloqueado para lançamento por código."));
+        edProduto->selectAll();
+    } else if (lancarProduto(codigo, 0))
         edProduto->clear();
     else
         edProduto->selectAll();

@@ -1,5 +1,6 @@
 #include "sale/table/ui/TfrmVdMesa.h"
 
+#include "sale/model/ProdutosTouch.h"
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -522,6 +523,12 @@ void TfrmVdMesa::consultarProduto()
     const Currency antes = q;
     if (!m.CarregarProduto(codigo, kModoVdMesa, q, m.iPNI_NIVEL)) {
         edProduto->clear();
+        focar(Produto);
+        return;
+    }
+    edProduto->setText(QString::number(m.iPRO_CODIGO));
+    if (ProdutosTouch::VerificarProdutoFuncaoGrupoVO(m.iPRO_CODIGO)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto bloqueado para lançamento por código."));
         focar(Produto);
         return;
     }

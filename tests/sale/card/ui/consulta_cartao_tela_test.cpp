@@ -5,11 +5,13 @@
 
 #include "core/db/TMDDatabase.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
 #include "sale/card/ui/TfrmTouchMenuCartao.h"
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/TMD.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -38,6 +40,11 @@ protected:
             botao(m, QStringLiteral("btnFechar"))->click();
         });
         TfrmTouchMenuCartao::ExibirForm(0);
+    }
+    void inativarCartao(qint64 numero)
+    {
+        executar("UPDATE OR INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO) VALUES (1, :C, 'I') MATCHING (LOJ_CODIGO, CAR_CODIGO)",
+                 {{"C", numero}});
     }
 };
 
@@ -106,4 +113,37 @@ TEST_F(TelaConsultaCartao, ACardIsInactivatedOnTheTouchScreenWithATypedReason)
     EXPECT_TRUE(prompter->semRespostasPendentes());
     EXPECT_EQ(ler("SELECT CAR_SITUACAO || '|' || CAR_MOTIVOINATIVACAO FROM CADCARTAO WHERE CAR_CODIGO = 70").asString(),
               QStringLiteral("I|PERD X"));
+}
+
+// The keyboard card menu opens the keyboard screen: an inactive card's sale is moved from the
+// keyboard alone, the origin picked on the keyboard lookup (F2), Enter moving to the destination
+// and F5 confirming once both cards are typed.
+TEST_F(TelaConsultaCartao, TheKeyboardScreenMovesAnInactiveCardsSaleWithTheLookupAndF5)
+{
+    const int venda = abrirCartao(74);
+    inativarCartao(74);
+    TfrmTouchAtivaInativaCartao::Telas::instancia().Permitir = [](const QString &) { return true; };
+    prompter->esperarMensagem(QStringLiteral("Transferência do cartão 74 para o cartão 75 foi realizada com sucesso."));
+    aoAbrirModal(QStringLiteral("frmMenuAtivaInativaCartao"), [](QWidget *menu) {
+        aoAbrirModal(QStringLiteral("frmAtivaInativaCartao"), [](QWidget *t) {
+            EXPECT_EQ(t->findChild<QLabel *>(QStringLiteral("lblTitulo"))->text(), QStringLiteral("Transferir venda de cartão inativo"));
+            auto *confirmar = botao(t, QStringLiteral("btnConfirmar"));
+            EXPECT_FALSE(confirmar->isEnabled()) << "both cards first";
+            aoAbrirModal(QStringLiteral("frmConsCartao"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+            tecla(t, Qt::Key_F2);
+            EXPECT_EQ(t->findChild<QLineEdit *>(QStringLiteral("edtCartao"))->text(), QStringLiteral("74"));
+            EXPECT_EQ(t->focusWidget()->objectName(), QStringLiteral("edtCartaoDestino"));
+            digitar(t, QStringLiteral("75"));
+            EXPECT_TRUE(confirmar->isEnabled());
+            tecla(t, Qt::Key_F5);
+            EXPECT_TRUE(t->findChild<QLineEdit *>(QStringLiteral("edtCartao"))->text().isEmpty()) << "ready for the next card";
+            tecla(t, Qt::Key_F4);
+        });
+        botao(menu, QStringLiteral("btTransferir"))->click();
+        botao(menu, QStringLiteral("btnFechar"))->click();
+    });
+    TfrmMenuAtivaInativaCartao::ExibirForm(QStringLiteral("D"));
+    TfrmTouchAtivaInativaCartao::Telas::instancia() = TfrmTouchAtivaInativaCartao::Telas();
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_EQ(ler("SELECT CAR_CODIGO FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), 75);
 }

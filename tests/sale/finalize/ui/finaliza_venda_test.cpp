@@ -416,6 +416,60 @@ TEST_F(FinalizaVendaTela, CardPaymentOnATerminalConfiguredForTefTakesNothingWith
     EXPECT_EQ(venda("VEN_SITUACAO").asString(), "A");
 }
 
+// A card that approves less than asked: the payment becomes the amount approved, the closing stays
+// for the rest, and the rest paid in cash closes the sale with the card at what it approved (the
+// card is asked once).
+TEST_F(FinalizaVendaTela, APartialCardApprovalKeepsTheApprovedAmountAndLeavesTheRestToPay)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    definirConfig("CFG_TEF", "S");
+    md->bPDV_TEF = true;
+    executar("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT', FIN_TIPOELETRONICO = 'C' WHERE FIN_CODIGO = 2");
+    int pedidos = 0;
+    GanchosFechamento::instancia().TransacaoCartao = [&pedidos](const PedidoCartao &pedido, RespostaCartao &r) {
+        ++pedidos;
+        EXPECT_EQ(pedido.Valor, Currency(10));
+        r.NSU = QStringLiteral("123456");
+        r.ConfirmacaoPendente = false;
+        r.ValorAprovado = Currency(6);
+        return true;
+    };
+    PagamentoTouch p;
+    ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = 1, .VEN_VLRBRUTO = bal->vTotBruto,
+                            .FinalizarCupFiscal = true}));
+    ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(2)));
+    p.ccyValor = QStringLiteral("10,00");
+    ASSERT_TRUE(p.LancarPagamento());
+    ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(1)));
+    p.ccyValor = QStringLiteral("1,50");
+    ASSERT_TRUE(p.LancarPagamento());
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
+        .esperarMensagem("Conta ok!")
+        .esperarMensagem("O cartão aprovou R$ 6,00 de R$ 10,00. Pague o restante com outra forma de pagamento.");
+    const DialogosFechamento dialogos;
+    {
+        FechamentoTouch f(p, dialogos);
+        EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Ficar) << prompter->textos().join('|').toStdString();
+    }
+    EXPECT_EQ(p.vVlrPago, Currency::fromString(QStringLiteral("7,50")));
+    EXPECT_EQ(p.Restante(), Currency(4));
+
+    ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(1)));
+    p.ccyValor = QStringLiteral("4,00");
+    ASSERT_TRUE(p.LancarPagamento());
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    {
+        FechamentoTouch f(p, dialogos);
+        EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Concluida) << prompter->textos().join('|').toStdString();
+    }
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_EQ(ler("SELECT SUM(VFI_VALOR) FROM VENDAFINAL WHERE VEN_CONTROLE = :V AND FIN_CODIGO = 2", {{"V", bal->iVEN_CONTROLE}})
+                  .asCurrency(),
+              Currency(6));
+    EXPECT_EQ(ler("SELECT SUM(VFI_VALOR) FROM VENDAFINAL WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asCurrency(),
+              Currency::fromString(QStringLiteral("11,50")));
+}
+
 TEST_F(FinalizaVendaTela, EveryKeyFitsTheSmallestScreen)
 {
     ASSERT_NO_FATAL_FAILURE(venderFiscal());

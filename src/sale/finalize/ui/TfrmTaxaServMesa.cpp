@@ -1,4 +1,4 @@
-#include "sale/table/ui/TfrmTaxaServMesa.h"
+#include "sale/finalize/ui/TfrmTaxaServMesa.h"
 
 #include "sale/finalize/RegrasTaxaServico.h"
 #include "shell/kit/DialogoVenda.h"
