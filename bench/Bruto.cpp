@@ -1088,32 +1088,153 @@ int Bruto::ticketsProducao(int venda, int pdv)
     return int(seqs.size());
 }
 
+namespace {
+
+// The days a movement file's day read gives, as the program binds them: ranges of consecutive
+// days ("column BETWEEN :D0 AND :D1", "column = :D2" for a day alone), joined by OR.
+struct Dias
+{
+    QString prefixo = QStringLiteral("D");
+    QList<QDate> datas;
+    QStringList faixas; // with "%1" for the column
+    std::vector<std::pair<QString, QVariant>> valores;
+
+    void agrupar()
+    {
+        std::sort(datas.begin(), datas.end());
+        datas.erase(std::unique(datas.begin(), datas.end()), datas.end());
+        const auto marca = [&](const QDate &d) {
+            const QString nome = prefixo + QString::number(valores.size());
+            valores.push_back({nome, d});
+            return QLatin1Char(':') + nome;
+        };
+        for (qsizetype i = 0; i < datas.size();) {
+            qsizetype fim = i;
+            while (fim + 1 < datas.size() && datas[fim].daysTo(datas[fim + 1]) == 1)
+                ++fim;
+            faixas << (fim == i ? QStringLiteral("%1 = ") + marca(datas[i])
+                                : QStringLiteral("%1 BETWEEN ") + marca(datas[i]) + QStringLiteral(" AND ") + marca(datas[fim]));
+            i = fim + 1;
+        }
+    }
+    QString condicao(const QString &coluna) const
+    {
+        if (faixas.isEmpty())
+            return QStringLiteral("1 = 0");
+        QStringList c;
+        for (const QString &f : faixas)
+            c << f.arg(coluna);
+        return c.size() == 1 ? c.front() : QLatin1Char('(') + c.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    }
+};
+
+// The statement with its days written out ("{DIAS:column}" as the column's ranges, or "1 = 0"
+// when there is none, as the program writes it; "{DIASZ:...}" the reductions' days, "{DIASV:...}"
+// the days of the sales the complete copy sends), and the parameters it binds.
+QString comDias(const QString &sql, const Dias (&todos)[3], std::vector<std::pair<QString, QVariant>> &parametros)
+{
+    static const QRegularExpression marca(QStringLiteral("\\{(DIAS[ZV]?):([A-Z_.]+)\\}"));
+    QString saida;
+    qsizetype desde = 0;
+    bool usados[3] = {false, false, false};
+    for (auto it = marca.globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int qual = m.captured(1) == QLatin1String("DIASZ") ? 1 : m.captured(1) == QLatin1String("DIASV") ? 2 : 0;
+        usados[qual] = true;
+        saida += sql.mid(desde, m.capturedStart() - desde) + todos[qual].condicao(m.captured(2));
+        desde = m.capturedEnd();
+    }
+    for (int k = 0; k < 3; ++k)
+        if (usados[k])
+            parametros.insert(parametros.end(), todos[k].valores.begin(), todos[k].valores.end());
+    return saida + sql.mid(desde);
+}
+
+} // namespace
+
+// The file's statements as run: the movement file's day lists read first (on `t`) and written
+// into the statements that take them.
+std::vector<std::pair<QString, std::vector<std::pair<QString, QVariant>>>> Bruto::leiturasDoArquivo(Arquivo tipo, const QDate &inicio,
+                                                                                                   const QDate &fim, ITransaction *t,
+                                                                                                   QByteArray *texto, int &linhas)
+{
+    const QDate hoje = QDate::currentDate();
+    const std::vector<std::pair<QString, QVariant>> periodo{
+        {QStringLiteral("L"), 1}, {QStringLiteral("LOJ"), 1}, {QStringLiteral("I"), inicio}, {QStringLiteral("F"), fim},
+        {QStringLiteral("R"), QDate(inicio.year(), inicio.month(), 1)}, {QStringLiteral("ZDE"), hoje.addDays(-3600)},
+        {QStringLiteral("ZATE"), hoje.addDays(360)}};
+    const bool barras = tipo == Arquivo::Sped || tipo == Arquivo::LivroFiscal;
+    std::vector<std::pair<QString, std::vector<std::pair<QString, QVariant>>>> saida;
+    const QStringList &sqls = LeiturasBrutas::leituras(tipo);
+    Dias dias[3];
+    dias[2].prefixo = QStringLiteral("V");
+    for (qsizetype k = 0; k < sqls.size(); ++k) {
+        if (tipo != Arquivo::Movimento) {
+            saida.push_back({sqls[k], periodo});
+            continue;
+        }
+        if (k < 2) {
+            // the pending days of the openings, then of the reductions
+            Impl::Preparada &p = d->preparada(sqls[k]);
+            Impl::vincular(p, periodo);
+            Instrucao &i = *p.instrucao;
+            IResultSet *rs = i.s->openCursor(&d->st, t, i.in.meta(), i.in.dados(), i.out.meta(), 0);
+            while (rs->fetchNext(&d->st, i.out.dados()) == IStatus::RESULT_OK) {
+                ++linhas;
+                if (texto)
+                    i.out.linha(*texto, barras);
+                dias[k].datas << QDate::fromString(QString::fromLatin1(i.out.valorTexto(0)), QStringLiteral("ddMMyyyy"));
+            }
+            rs->close(&d->st);
+            dias[k].agrupar();
+            continue;
+        }
+        std::vector<std::pair<QString, QVariant>> parametros = periodo;
+        const QString sql = comDias(sqls[k], dias, parametros);
+        if (sql.startsWith(QLatin1String("SELECT C.CAI_DATA AS DATA_VENDA"))) {
+            // the complete copy's days, read first as the program reads them: they bound its sets
+            Impl::Preparada &p = d->preparada(sql);
+            Impl::vincular(p, parametros);
+            Instrucao &i = *p.instrucao;
+            IResultSet *rs = i.s->openCursor(&d->st, t, i.in.meta(), i.in.dados(), i.out.meta(), 0);
+            while (rs->fetchNext(&d->st, i.out.dados()) == IStatus::RESULT_OK) {
+                ++linhas;
+                if (texto)
+                    i.out.linha(*texto, barras);
+                dias[2].datas << QDate::fromString(QString::fromLatin1(i.out.valorTexto(0)), QStringLiteral("ddMMyyyy"));
+            }
+            rs->close(&d->st);
+            dias[2].agrupar();
+            continue;
+        }
+        saida.push_back({sql, std::move(parametros)});
+    }
+    return saida;
+}
+
 int Bruto::arquivoLegal(Arquivo tipo, const QDate &inicio, const QDate &fim, const QString &arquivo)
 {
-    const std::vector<std::pair<QString, QVariant>> periodo{{QStringLiteral("L"), 1}, {QStringLiteral("I"), inicio},
-                                                            {QStringLiteral("F"), fim},
-                                                            {QStringLiteral("R"), QDate(inicio.year(), inicio.month(), 1)}};
     const bool barras = tipo == Arquivo::Sped || tipo == Arquivo::LivroFiscal;
     QByteArray texto;
-    ITransaction *t = nullptr;
+    ITransaction *t = d->iniciar();
     int linhas = 0;
-    for (const QString &sql : LeiturasBrutas::leituras(tipo)) {
+    for (const auto &[sql, parametros] : leiturasDoArquivo(tipo, inicio, fim, t, &texto, linhas)) {
         Impl::Preparada &p = d->preparada(sql);
-        Impl::vincular(p, periodo);
-        if (!t)
-            t = d->iniciar();
+        Impl::vincular(p, parametros);
         linhas += p.instrucao->ler(d->st, t, -1, &texto, barras);
     }
-    if (t)
-        t->commit(&d->st);
+    t->commit(&d->st);
     gravarArquivo(arquivo, texto);
     return linhas;
 }
 
-void Bruto::prepararArquivo(Arquivo tipo)
+void Bruto::prepararArquivo(Arquivo tipo, const QDate &inicio, const QDate &fim)
 {
-    for (const QString &sql : LeiturasBrutas::leituras(tipo))
-        (void)d->preparada(sql);
+    ITransaction *t = d->iniciar();
+    int linhas = 0;
+    for (const auto &leitura : leiturasDoArquivo(tipo, inicio, fim, t, nullptr, linhas))
+        (void)d->preparada(leitura.first);
+    t->commit(&d->st);
 }
 
 int Bruto::partida(const QString &arquivo)

@@ -136,10 +136,12 @@ public:
     // fiscal book, fixed widths for the others), written to the file in ISO-8859-1. The rows read.
     enum class Arquivo { Sintegra, Sped, LivroFiscal, LivroTexto, Movimento };
     int arquivoLegal(Arquivo tipo, const QDate &inicio, const QDate &fim, const QString &arquivo);
-    // Prepares the file's statements now, so that its timed runs find them ready.
-    void prepararArquivo(Arquivo tipo);
+    // Prepares the file's statements for the period now, so that its timed runs find them ready.
+    void prepararArquivo(Arquivo tipo, const QDate &inicio, const QDate &fim);
 
 private:
+    std::vector<std::pair<QString, std::vector<std::pair<QString, QVariant>>>>
+    leiturasDoArquivo(Arquivo tipo, const QDate &inicio, const QDate &fim, Firebird::ITransaction *t, QByteArray *texto, int &linhas);
     void prepararRelatorio();
     int numerar();
     void lerProduto(Firebird::ITransaction *t, int produto);

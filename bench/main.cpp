@@ -1106,7 +1106,7 @@ int main(int argc, char **argv)
         const auto medirArquivoLegal = [&](Linha &l, int vezes, const std::function<void()> &programa, Bruto::Arquivo tipo,
                                            const QDate &inicio, const QDate &fim, const QString &arquivoBruto) {
             Picos picos, picosBrutos;
-            bruto.prepararArquivo(tipo);
+            bruto.prepararArquivo(tipo, inicio, fim);
             for (int i = 0; i < vezes; ++i) {
                 picos.medir([&] {
                     Cronometro c;
@@ -1135,13 +1135,13 @@ int main(int argc, char **argv)
                 medirArquivoLegal(
                     l, vezes,
                     [&] {
-                        QStringList linhasArquivo, avisos;
+                        // as the menu writes it: each line to the file as it is made
+                        QStringList avisos;
                         bool movimento = false;
-                        exigir(Untsintegra::LinhasSintegra(1, inicio, fim, 1, todos, linhasArquivo, movimento, avisos) && movimento
-                                   && avisos.isEmpty() && linhasArquivo.size() > int(inicio.daysTo(fim)) * 300,
-                               "SINTEGRA lines not built");
                         QString erro;
-                        exigir(Untsintegra::GravarLinhasAnsi(arquivo, linhasArquivo, erro), "SINTEGRA file not written");
+                        exigir(Untsintegra::GravarArquivoSintegra(1, inicio, fim, 1, todos, arquivo, movimento, avisos, erro) && movimento
+                                   && avisos.isEmpty() && QFileInfo(arquivo).size() > inicio.daysTo(fim) * 300 * 100,
+                               "SINTEGRA file not written");
                     },
                     Bruto::Arquivo::Sintegra, inicio, fim, QStringLiteral("SintegraBruto.TXT"));
                 registrar(linhas, l);
@@ -1164,11 +1164,11 @@ int main(int argc, char **argv)
                 medirArquivoLegal(
                     l, vezes,
                     [&] {
-                        QStringList linhasArquivo;
-                        exigir(Untsped::LinhasSped(1, inicio, fim, 0, op, linhasArquivo) && linhasArquivo.size() > int(inicio.daysTo(fim)) * 300,
-                               "SPED lines not built");
+                        // as the menu writes it: the document blocks to the file as they are made
+                        const QString arquivo = QDir(pasta).filePath(QStringLiteral("Sped.TXT"));
                         QString erro;
-                        exigir(Untsintegra::GravarLinhasAnsi(QDir(pasta).filePath(QStringLiteral("Sped.TXT")), linhasArquivo, erro),
+                        exigir(Untsped::GravarArquivoSped(1, inicio, fim, 0, op, arquivo, erro)
+                                   && QFileInfo(arquivo).size() > inicio.daysTo(fim) * 300 * 20,
                                "SPED file not written");
                     },
                     Bruto::Arquivo::Sped, inicio, fim, QStringLiteral("SpedBruto.TXT"));
@@ -1289,15 +1289,14 @@ int main(int argc, char **argv)
             const auto medir = [&](const QString &nome, const QDate &inicio, const QDate &fim, int vezes) {
                 pendentes(inicio, fim);
                 Linha l{nome, {}, {},
-                        QStringLiteral("%1 in the store's history; raw: the file's main reads (items sold, openings, totals, "
-                                       "hours' sums and tickets, the sales with their items and payments), a line laid out per "
-                                       "row written to its file")
-                            .arg(mesFiscalPronto ? reducoes : QStringLiteral("no reductions"))};
+                        QStringLiteral("%1; raw: the program's reads of the file (the days not sent, then each of its statements "
+                                       "over them), a line laid out per row read, written to its file")
+                            .arg(mesFiscalPronto ? reducoes : QStringLiteral("no reductions in the store's history"))};
                 medirArquivoLegal(
                     l, vezes,
                     [&] {
                         const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
-                        exigir(g.situacao == Movimento::Geracao::Gerado && g.linhas.size() > int(inicio.daysTo(fim)) * 300,
+                        exigir(g.situacao == Movimento::Geracao::Gerado && g.linhas > inicio.daysTo(fim) * 300,
                                "movement file not written");
                     },
                     Bruto::Arquivo::Movimento, inicio, fim, QStringLiteral("MovimentoBruto.TXT"));

@@ -3,6 +3,7 @@
 #include "cash/RegistroCaixa.h"
 
 #include "cash/AberturaCaixa.h"
+#include "cash/FinalizacaoMesaCartao.h"
 #include "cash/MovimentoCaixa.h"
 #include "cash/FechatoCaixa.h"
 #include "cash/ReducaoCaixa.h"
@@ -63,6 +64,8 @@ void RegistrarCaixa()
     Untecf::GanchosECF::instancia().atualizarEstPosicaoDiaAnt = [](int loja) {
         AtualizarEstPosicaoDiaAnt(ModuloAtual(), loja);
     };
+    // The tables and tab cards of earlier days, closed before the Z reduction.
+    Untecf::GanchosReducaoZ::instancia().finalizarMesaCartao = [] { return Caixa::PAF_FinalizarMesaCartao(); };
 }
 
 void LigarVendaCaixa(TMDCore &md)

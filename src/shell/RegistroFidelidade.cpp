@@ -137,6 +137,7 @@ void identificarFidelidadeVenda(int TipoVenda, const QString &ModoVenda, int DOI
         } else {
             TMDGivexProgFide cliente(m);
             cliente.g_ConsCli.us_Doc = documento;
+            MDIdentity(m).gr_ValoDispResg = 0;
             const TRetoConsCli r = cliente.ConsCli();
             if (r == TRetoConsCli::rcFalse)
                 continue;
@@ -145,6 +146,10 @@ void identificarFidelidadeVenda(int TipoVenda, const QString &ModoVenda, int DOI
                               + cliente.g_RetoXML.us_MensagemErro);
                 continue;
             }
+            // The consumer's balance, offered as a discount when the sale is paid.
+            bool numero = false;
+            const double saldo = cliente.g_RetoXML.us_SaldoPontos.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&numero);
+            MDIdentity(m).gr_ValoDispResg = numero ? saldo : 0;
         }
         ClientDataSet &venda = MDVenda->cdsVenda;
         if (!LancarPremios(premios) || !venda.Active()) { // each refused prize was told

@@ -1,4 +1,5 @@
 #include "shell/RegistroGanchos.h"
+#include "shell/RegistroBalcaoPagamento.h"
 #include "kiosk/ui/RegistroQuiosque.h"
 #include "shell/RegistroCancelamentoNFC.h"
 #include "shell/RegistroProducaoVendas.h"
@@ -801,6 +802,7 @@ void registrarGanchos()
     ligarVendaManual();
     ligarLivrosFiscais();
     ligarFiscoPAF();
+    RegistrarBalcaoPagamento();
     // Last: the configuration menu's buttons whose screens no subsystem registered.
     MenuConfiguracao::completarIndisponiveis();
 }
@@ -824,6 +826,7 @@ void ligarModulo(TMDCore &md)
         [&md] { TMDPreVenda::LigarModulo(MDVenda(md)); },
         [&md] { Untecf::LigarCancelamentoJournalizado(md); },
         [&md] { LigarFidelidadeVenda(MDVenda(md)); },
+        [&md] { LigarModuloBalcaoPagamento(md); },
     });
 }
 

@@ -9,6 +9,7 @@
 #include "production/EnviarTRP.h"
 #include "production/ImprimirDepto.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/counter/TmdBalcao.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/table/TmdMesa.h"
@@ -90,8 +91,33 @@ bool ProducaoMesa(TMDCore &md, bool EnviarTRP)
     return bool(r);
 }
 
+void ProducaoLanctoBalcao(TMDCore &md)
+{
+    TMDVenda &venda = MDVenda(md);
+    if (!venda.VendaAberta() || venda.cdsVenda.IsEmpty())
+        return; // a pre-sale terminal keeps its items in the pre-sale until it is stored
+    const QDate data = venda.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    const int ven = int(venda.cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+    // The tickets are made from the stored sale: what the launch left pending is stored first.
+    if (MDDatabase(md).TrabalhoAberto(TMDDatabase::ibtPrincipal) || venda.cdsVendaItem.ChangeCount() > 0) {
+        if (venda.AplicarVenda() != 0) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Itens da venda não gravados: os tickets de produção serão impressos no "
+                                                          "fechamento da venda."));
+            return;
+        }
+        MDDatabase(md).ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    }
+    const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(md, data, ven, false);
+    copiarMarcasEnvio(md, data, ven);
+    // Tickets a printer did not take were told by the run, and wait for the next one.
+    if (!r && r.pendentes == 0)
+        Untfuncoes::Mensagem(kAtencao, r.erro + QStringLiteral(" Os itens irão à produção no fechamento da venda."));
+}
+
 void RegistrarProducaoVendas()
 {
+    // The counter's department tickets at each launch (CFG_BALDEPTOLANCTOITEM).
+    TmdBalcao::ganchos().ImprimirDepto = [] { ProducaoLanctoBalcao(ModuloAtual()); };
     // Each launch on a table, a tab card or a delivery order, when the store sends them one by one
     // (CFG_MESTRPPORLANCTO, CFG_CARTRPPORLANCTO, CFG_DELTRPPORLANCTO).
     TmdMesa::Ganchos::instancia().EnviarTRPporLancto = [](int VIT_NUMLANCTOInicial, bool, const QDateTime &HoraInicio) {

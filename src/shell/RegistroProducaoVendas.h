@@ -12,4 +12,7 @@ void RegistrarProducaoVendas();
 // finish times the displays wrote are copied into the items. False, the operator told, when
 // something could not be sent: what was not sent goes the next time the table is left.
 [[nodiscard]] bool ProducaoMesa(TMDCore &md, bool EnviarTRP);
+// The counter sale's department tickets of the items not yet printed, while the sale goes on;
+// the items printed are marked in the sale record set too.
+void ProducaoLanctoBalcao(TMDCore &md);
 }

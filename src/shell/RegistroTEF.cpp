@@ -16,6 +16,7 @@
 #include "core/settings/TMDSettings.h"
 #include "fiscal/invoice/nota/RegrasNFCe.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "shell/kit/MenuPrincipal.h"
@@ -275,6 +276,15 @@ void VerificarTEFLogin(TMDCore &md)
 void RegistrarTEF()
 {
     InstalarInterfaceTefTela();
+    // The fiscal printer's out-of-paper notice during a dedicated card transaction goes to the
+    // card dialog the operator is looking at, and waits for its OK there.
+    DriverAmbiente::instancia().mensagemTEF = [](const QString &texto) {
+        const std::unique_ptr<TDadosDTef> &c = clienteDaVenda();
+        if (!c || !c->IniciouTransacaoTEF() || !c->Dialogo())
+            return false;
+        c->Dialogo()->ExibirMensagem(texto, true, true);
+        return true;
+    };
     // The management program's administrative functions (reprint, cancellation, reports), for
     // each network the terminal uses.
     const struct
@@ -328,6 +338,22 @@ void RegistrarTEF()
         if (clienteSiTef() && clienteSiTefDaVenda())
             return clienteSiTefDaVenda()->ViaReduzida(linhas);
         linhas.clear();
+        return false;
+    };
+    // The consumer confirms the sale's total on the PIN pad of the card client in use.
+    g.ConfirmarNoPinPad = [](const QString &texto) {
+        if (clienteDedicado()) {
+            std::unique_ptr<TDadosDTef> &c = clienteDaVenda();
+            if (!c)
+                c = std::make_unique<TDadosDTef>(true, false, QStringLiteral("N"), 0, false);
+            return c->TransEsp_Confirmar(texto);
+        }
+        if (clienteSiTef()) {
+            std::unique_ptr<TDadosSiTef> &c = clienteSiTefDaVenda();
+            if (!c)
+                c = std::make_unique<TDadosSiTef>(true, false, QStringLiteral("N"), 0, false);
+            return c->TransEsp_Confirmar(texto);
+        }
         return false;
     };
     g.AlterarFinalizadorCartao = [](int FIN_CODIGO) {

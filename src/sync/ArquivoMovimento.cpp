@@ -8,11 +8,13 @@
 #include "core/Untfuncoes_text.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/settings/TMDConfigFiscal.h"
+#include "core/db/FbClient.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
 #include "sync/AvisosComunicacao.h"
 #include "sync/FormatoMovimento.h"
+#include "sync/LeituraFatiada.h"
 #include "sync/MovimentoCompleto.h"
 #include "sync/MovimentoFiscal.h"
 #include "sale/model/ValorItemSql.h"
@@ -22,7 +24,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <tuple>
 
@@ -288,9 +292,22 @@ QString sqlRetiradasCofre(const QString &condicao)
 class Escritor
 {
 public:
-    Escritor(TMDCore &md, int loja, const Selecao &sel) : m_md(md), m_loja(loja), m_sel(sel) {}
+    Escritor(TMDCore &md, int loja, const Selecao &sel, QString pasta)
+        : m_md(md), m_loja(loja), m_sel(sel), m_pasta(std::move(pasta)),
+          m_chave(U_cipher::cipherKey(U_cipher::CipherKey::StringBasica2))
+    {
+    }
 
     Geracao::Situacao executar(Geracao &g);
+    // The lines written put in place as `arquivo`, whole.
+    [[nodiscard]] bool confirmar(const QString &arquivo, QString &erro);
+    // After a failure: what was written so far goes to `arquivo`, and the file being written is
+    // given up.
+    [[nodiscard]] bool guardarFalha(const QString &arquivo, QString &erro);
+    qint64 linhas() const { return m_gravadas; }
+
+private:
+    [[nodiscard]] bool copiarPara(const QString &arquivo, QString &erro);
 
 private:
     // `passo`: the query is a step of the reading's progress (the hour's tickets go with the hour's sums).
@@ -305,9 +322,40 @@ private:
             Sincronismo::AtualizarMensProgresso();
         return ds;
     }
+    // A line of the file, enciphered on its own and ended by CR LF; the lines go to the file a
+    // slice at a time, so the file is never held whole.
+    void gravar(const QString &linha)
+    {
+        m_fatia += Untfuncoes::Criptografar(linha, m_chave).toLatin1();
+        m_fatia += "\r\n";
+        ++m_gravadas;
+        if (m_fatia.size() >= kFatia)
+            descarregar();
+    }
+    void descarregar()
+    {
+        QString erro;
+        if (!m_saida)
+            throw FalhaGeracao("arquivo de movimento não aberto");
+        if (!m_saida->escrever(m_fatia, erro))
+            throw FalhaGeracao(erro.toStdString());
+        m_fatia.resize(0);
+    }
+    // The query left open to be read a slice at a time, on the day condition's values.
+    std::unique_ptr<FbCursor> abrirLeitura(const QString &sql, const SqlParams &outros = {})
+    {
+        SqlParams p = m_sel.params;
+        p.push_back({"LOJ", m_loja});
+        p.insert(p.end(), outros.begin(), outros.end());
+        std::unique_ptr<FbCursor> c = MDDatabase(m_md).AbrirLeitura(sql, p);
+        if (!c)
+            throw FalhaGeracao("consulta recusada pelo banco de dados");
+        Sincronismo::AtualizarMensProgresso();
+        return c;
+    }
     void escrever(const QString &linha)
     {
-        m_linhas << linha;
+        gravar(linha);
         ++m_contLinhas;
         Sincronismo::AtualizarMensProgresso();
     }
@@ -342,6 +390,27 @@ private:
         }
     }
 
+    // The items sold of the opening, read on in step: the items come in the openings' order, so
+    // the rows before the opening's (of a day with no opening) are passed over. Every row read
+    // moves the file's last day on.
+    template <class F> void grupoItens(const std::vector<SqlValue> &chave, F &&linha)
+    {
+        const auto posicao = [](const LeituraFatiada &d) {
+            return std::make_tuple(d.FieldByName(QStringLiteral("CAI_DATA")).asDate(), d.FieldByName(QStringLiteral("PDV_CODIGO")).asInteger(),
+                                   d.FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger());
+        };
+        const auto alvo = std::make_tuple(chave[0].asDate(), chave[1].asInteger(), chave[2].asInteger());
+        for (; !m_itens->Eof(); m_itens->Next()) {
+            const auto p = posicao(*m_itens);
+            if (!(p < alvo)) {
+                if (p != alvo)
+                    return;
+                linha(m_itens->atual());
+            }
+            m_ultimoDia = std::get<0>(p);
+        }
+    }
+
     QString d001();
     QString d002();
     void cadastros();
@@ -363,7 +432,12 @@ private:
     TMDCore &m_md;
     int m_loja;
     Selecao m_sel;
-    QStringList m_linhas;
+    QString m_pasta;
+    QString m_chave;
+    static constexpr qsizetype kFatia = 1 << 20;
+    std::unique_ptr<ArquivoAtomico> m_saida;
+    QByteArray m_fatia;
+    qint64 m_gravadas = 0;
     qint64 m_contLinhas = 0;
     qint64 m_detalhes = 0;
     qint64 m_detalhesAbertura = 0;
@@ -374,7 +448,9 @@ private:
     Currency m_auditoria;
     // The grand sums of the "5" lines, by the position of their field.
     std::map<int, qint64> m_grandes;
-    DataSetPtr m_itens, m_totais, m_contagem, m_sangrias, m_sangriaFinal, m_suprimentos, m_hora, m_tickets, m_prePedidos, m_cofre, m_cancelados;
+    std::unique_ptr<LeituraFatiada> m_itens;
+    QDate m_ultimoDia;
+    DataSetPtr m_totais, m_contagem, m_sangrias, m_sangriaFinal, m_suprimentos, m_hora, m_tickets, m_prePedidos, m_cofre, m_cancelados;
     // The tickets of each opening's hour: day, terminal, opening and hour.
     std::map<std::tuple<QDate, qint64, qint64, qint64>, qint64> m_ticketsHora;
 };
@@ -522,7 +598,7 @@ void Escritor::abertura(DataSet &ab)
     qint64 qtde3A = 0, preco3A = 0, esperado3B = 0, contado3B = 0, sangrias = 0, suprimentos = 0;
     qint64 fb = 0, tc3F = 0, qtde3F = 0, distintos3F = 0, tc3H = 0, soma3G = 0;
 
-    grupo(*m_itens, chave, [&](DataSet &d) {
+    grupoItens(chave, [&](const DataSet &d) {
         const QString l = QStringLiteral("3A") + NumeroTexto(d.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asString(), 3)
                         + NumeroTexto(d.FieldByName(QStringLiteral("PRO_CODIGO")).asString(), 13)
                         + NumeroTexto(d.FieldByName(QStringLiteral("PNI_NIVEL")).asString(), 2)
@@ -691,8 +767,15 @@ Geracao::Situacao Escritor::executar(Geracao &g)
     // Reading: one step per query.
     Sincronismo::MensagemComProgresso(kAtencao, etapa(1), true, 27);
     const bool tipoDoItem = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_TIPOVENDAPDV")).trimmed().toUpper() == QLatin1String("S");
-    m_itens = consultar(sqlItensVendidos(m_sel.condicao, tipoDoItem));
-    if (m_itens->IsEmpty()) {
+    // The items are read as they are written, a slice at a time: a year of them is too many rows
+    // to hold.
+    {
+        const QString sql = sqlItensVendidos(m_sel.condicao, tipoDoItem);
+        m_itens = std::make_unique<LeituraFatiada>(abrirLeitura(sql), sql, [this](const FbError &erro, const QString &sql) {
+            (void)MDDatabase(m_md).TratarErro(erro, QStringLiteral("Consultar"), sql);
+        });
+    }
+    if (m_itens->Eof()) {
         // Days with nothing sold are not sent: the promotions imported on them lose that mark,
         // so their coupons are not waiting for a file that will never carry them.
         TransacaoEscopo tr(m_md, TMDDatabase::ibtPrincipal);
@@ -706,11 +789,16 @@ Geracao::Situacao Escritor::executar(Geracao &g)
         tr.confirmar();
         return Geracao::SemMovimento;
     }
-    m_itens->First();
     const QString franquia = m_itens->FieldByName(QStringLiteral("LOJ_CODFRSITE")).asString().trimmed();
     const QString lojaSite = m_itens->FieldByName(QStringLiteral("LOJ_CODLJSITE")).asString().trimmed();
-    m_itens->Last();
-    const QDate ultimoDia = m_itens->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    // The lines go to a work file in the movement folder as they are made (never put in place
+    // under its own name); the file's name takes the last day sold, known once every item is read.
+    {
+        QString erro;
+        m_saida = std::make_unique<ArquivoAtomico>(QDir(m_pasta).filePath(QStringLiteral("ArqTempMovimento.txt")));
+        if (!m_saida->abrir(erro))
+            throw FalhaGeracao(erro.toStdString());
+    }
 
     DataSetPtr aberturas = consultar(sqlAberturas(m_sel.condicao));
     m_totais = consultar(sqlTotaisVenda(m_sel.condicao));
@@ -737,7 +825,8 @@ Geracao::Situacao Escritor::executar(Geracao &g)
 
     // Writing: one step per line, the sets' rows and the fixed lines.
     int passos = 9;
-    for (const DataSet *ds : {m_itens.get(), aberturas.get(), m_totais.get(), m_contagem.get(), m_sangrias.get(), m_sangriaFinal.get(),
+    // The items are counted as they are read: the steps are those of the sets read whole.
+    for (const DataSet *ds : {aberturas.get(), m_totais.get(), m_contagem.get(), m_sangrias.get(), m_sangriaFinal.get(),
                               m_suprimentos.get(), m_hora.get(), m_tickets.get(), m_cancelados.get(), m_prePedidos.get(), m_cofre.get()})
         passos += ds->RecordCount();
     Sincronismo::MensagemComProgresso(kAtencao, etapa(2), true, passos);
@@ -754,34 +843,83 @@ Geracao::Situacao Escritor::executar(Geracao &g)
             g.dias << d;
         abertura(*aberturas);
     }
+    // Items of days with no opening are not written, but their day still names the file.
+    for (; !m_itens->Eof(); m_itens->Next())
+        m_ultimoDia = m_itens->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    m_itens.reset();
+    g.arquivo = QDir(m_pasta).filePath(
+        NomeArqExportacao(franquia.size() <= 3 ? Codigo3(franquia) : franquia, NumeroTexto(lojaSite, 9), m_ultimoDia));
     ++m_contLinhas; // the end record counts itself
     const auto gs = [&](int pos) { return FormataNumero(m_grandes[pos], 12); };
     const auto gn = [&](int pos) { return NumeroTexto(m_grandes[pos], 6); };
-    m_linhas << QStringLiteral("9") + gn(2) + gs(8) + gs(20) + gs(32) + gs(44)
+    gravar(QStringLiteral("9") + gn(2) + gs(8) + gs(20) + gs(32) + gs(44)
                     + FormataNumero(ArredondarPar(static_cast<long double>(m_valor3A) * 10000), 12) + gs(56) + gs(68) + gs(80)
                     + gn(92) + gn(98) + NumeroTexto(m_aberturas, 6) + NumeroTexto(m_detalhes, 6) + NumeroTexto(m_contLinhas, 6)
                     + gs(212) + gs(224) + gs(236) + gs(248) + gs(272) + FormataNumero(m_somaAuditoria, 12) + gs(307) + gs(319)
-                    + gs(331);
+                    + gs(331));
     EscreverBlocoFiscal({.consultar = [this](const QString &sql, bool fiscal) { return consultar(sql, fiscal); },
+                         .abrir = [this](const QString &sql) { return abrirLeitura(sql); },
+                         .falhaLeitura = [this](const FbError &erro, const QString &sql) {
+                             (void)MDDatabase(m_md).TratarErro(erro, QStringLiteral("Consultar"), sql);
+                         },
                          .escrever = [this](const QString &l) { escrever(l); },
                          .condicao = m_sel.condicao,
                          .condicaoFiscal = m_sel.condicaoFiscal});
     Sincronismo::MensagemComProgresso(kAtencao, etapa(3), true, 0);
-    EscreverBlocoCompleto({.consultar = [this](const QString &sql) { return consultar(sql); },
+    EscreverBlocoCompleto({.abrir = [this](const QString &sql, const SqlParams &outros) { return abrirLeitura(sql, outros); },
+                           .falhaLeitura = [this](const FbError &erro, const QString &sql) {
+                               (void)MDDatabase(m_md).TratarErro(erro, QStringLiteral("Consultar"), sql);
+                           },
                            .escrever = [this](const QString &l) { escrever(l); },
                            .condicao = m_sel.condicao});
-    g.linhas = m_linhas;
-    g.arquivo = NomeArqExportacao(franquia.size() <= 3 ? Codigo3(franquia) : franquia, NumeroTexto(lojaSite, 9), ultimoDia);
+    descarregar();
     return Geracao::Gerado;
 }
 
-QByteArray cifrar(const QStringList &linhas)
+// The work file's bytes, then those not yet flushed to it, copied a slice at a time into `arquivo`
+// through the atomic writer; the work file is given up once the copy is in place.
+bool Escritor::copiarPara(const QString &arquivo, QString &erro)
 {
-    const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica2);
-    QByteArray b;
-    for (const QString &l : linhas)
-        b += Untfuncoes::Criptografar(l, chave).toLatin1() + "\r\n";
-    return b;
+    ArquivoAtomico destino(arquivo);
+    if (!destino.abrir(erro))
+        return false;
+    if (m_saida && m_saida->aberto()) {
+        QFile escrito(m_saida->temporario());
+        if (!escrito.open(QIODevice::ReadOnly)) {
+            erro = escrito.errorString();
+            return false;
+        }
+        while (!escrito.atEnd()) {
+            const QByteArray b = escrito.read(kFatia);
+            if (b.isEmpty() && escrito.error() != QFileDevice::NoError) {
+                erro = escrito.errorString();
+                return false;
+            }
+            if (!destino.escrever(b, erro))
+                return false;
+        }
+    }
+    if (!destino.escrever(m_fatia, erro) || !destino.confirmar(erro))
+        return false;
+    // Only once the copy is in place: a copy that fails leaves the lines for the failure's file.
+    if (m_saida)
+        m_saida->descartar();
+    m_fatia.clear();
+    return true;
+}
+
+bool Escritor::confirmar(const QString &arquivo, QString &erro)
+{
+    if (!m_saida || !m_saida->aberto()) {
+        erro = QStringLiteral("arquivo de movimento incompleto");
+        return false;
+    }
+    return copiarPara(arquivo, erro);
+}
+
+bool Escritor::guardarFalha(const QString &arquivo, QString &erro)
+{
+    return copiarPara(arquivo, erro);
 }
 
 } // namespace
@@ -801,23 +939,50 @@ Selecao DiasPendentes(int loja, const QDate &hoje)
 
 namespace {
 
-// Up to this many days go to the statements as a list of bound dates; beyond it the subqueries
-// stay (the engine takes lists of at most 1,500 values).
+// Up to this many days go to the statements as bound ranges of dates; beyond it the subqueries
+// stay (scattered days bind two values a range, and a statement takes a bounded number).
 constexpr int kMaximoDiasLista = 1000;
 
-// `coluna IN (:P0, :P1, ...)` for the dates, their values appended to `params`; "1 = 0" for none.
+// The dates as ranges of consecutive days, `coluna BETWEEN :D0 AND :D1` (`coluna = :D0` for a
+// day alone), joined by OR, their values appended to `params`; "1 = 0" for none. A range lets the
+// engine read the date index from its first day to its last and test each row against two bounds,
+// where a list of dates is tested value by value on every row (a year of days made the file cost
+// the square of its period).
 QString listaDatas(const QString &coluna, const QList<QDate> &dias, SqlParams &params)
 {
-    if (dias.isEmpty())
-        return QStringLiteral("1 = 0");
-    QStringList marcas;
-    for (int i = 0; i < dias.size(); ++i) {
-        const QString nome = QStringLiteral("D%1").arg(i);
-        marcas << QLatin1Char(':') + nome;
-        params.push_back({nome, dias[i]});
-    }
-    return coluna + QStringLiteral(" IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return FaixasDeDatas(coluna, dias, params);
 }
+
+} // namespace
+
+QString FaixasDeDatas(const QString &coluna, const QList<QDate> &dias, SqlParams &params, const QString &prefixo)
+{
+    QList<QDate> ordem;
+    for (const QDate &d : dias)
+        if (d.isValid())
+            ordem << d;
+    std::sort(ordem.begin(), ordem.end());
+    ordem.erase(std::unique(ordem.begin(), ordem.end()), ordem.end());
+    if (ordem.isEmpty())
+        return QStringLiteral("1 = 0");
+    QStringList faixas;
+    const auto marca = [&](const QDate &d) {
+        const QString nome = prefixo + QString::number(params.size());
+        params.push_back({nome, d});
+        return QLatin1Char(':') + nome;
+    };
+    for (qsizetype i = 0; i < ordem.size();) {
+        qsizetype fim = i;
+        while (fim + 1 < ordem.size() && ordem[fim].daysTo(ordem[fim + 1]) == 1)
+            ++fim;
+        faixas << (fim == i ? coluna + QStringLiteral(" = ") + marca(ordem[i])
+                            : coluna + QStringLiteral(" BETWEEN ") + marca(ordem[i]) + QStringLiteral(" AND ") + marca(ordem[fim]));
+        i = fim + 1;
+    }
+    return faixas.size() == 1 ? faixas.front() : QLatin1Char('(') + faixas.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+namespace {
 
 // The distinct dates of the column the statement reads, or false when it is refused or there are
 // too many.
@@ -834,7 +999,7 @@ bool lerDias(TMDCore &md, const QString &sql, const QString &coluna, const SqlPa
     return true;
 }
 
-// The pending days read once and bound as lists of dates, which the engine looks up in the date
+// The pending days read once and bound as ranges of dates, which the engine reads from the date
 // indexes (a subquery in a condition it tests row by row), so the file takes as long for a store
 // with years of history as for a new one; every statement also sees the same days. A read
 // refused, or too many days, keeps the subqueries.
@@ -862,7 +1027,7 @@ Selecao diasLidos(TMDCore &md, int loja, const Selecao &selecao)
 
 Selecao DiasEscolhidos(const QList<QDate> &dias)
 {
-    // The days as bound values: C.CAI_DATA IN (:D0, :D1, ...), and the same for the reductions.
+    // The days as bound ranges: C.CAI_DATA BETWEEN :D0 AND :D1 OR ..., and the same for the reductions.
     Selecao s;
     s.condicao = listaDatas(QStringLiteral("C.CAI_DATA"), dias, s.params);
     s.condicaoFiscal = listaDatas(QStringLiteral("M.ARM_DATA"), dias, s.paramsFiscais);
@@ -877,37 +1042,43 @@ Geracao GerarArquivoMovimento(TMDCore &md, int loja, const Selecao &selecao)
         g.erro = QStringLiteral("Não foi possível criar a pasta ") + pasta;
         return g;
     }
-    Escritor e(md, loja, diasLidos(md, loja, selecao));
+    Escritor e(md, loja, diasLidos(md, loja, selecao), pasta);
     try {
         g.situacao = e.executar(g);
     } catch (const std::exception &ex) {
         g.situacao = Geracao::Erro;
         g.erro = QString::fromStdString(ex.what());
     }
+    g.linhas = e.linhas();
     // The progress notice goes however the writing ended.
     Sincronismo::MensagemComProgresso({}, {}, false, 0);
     QString erro;
     if (g.situacao == Geracao::Erro) {
         // What was written so far stays for whoever looks into the failure.
-        if (!gravarArquivoAtomico(QDir(pasta).filePath(QStringLiteral("ArqTempComErro.txt")), cifrar(g.linhas), erro))
+        g.arquivo.clear();
+        if (!e.guardarFalha(QDir(pasta).filePath(QStringLiteral("ArqTempComErro.txt")), erro))
             g.erro += QStringLiteral(" (") + erro + QLatin1Char(')');
         return g;
     }
     if (g.situacao == Geracao::SemMovimento)
         return g;
-    // The store's earlier movement files go: one file per store and franchise stays.
-    const QString nome = g.arquivo;
+    if (!e.confirmar(g.arquivo, erro)) {
+        g.situacao = Geracao::Erro;
+        g.erro = erro;
+        // What was written stays for whoever looks into the failure, as for any other failure.
+        QString erroCopia;
+        if (!e.guardarFalha(QDir(pasta).filePath(QStringLiteral("ArqTempComErro.txt")), erroCopia))
+            g.erro += QStringLiteral(" (") + erroCopia + QLatin1Char(')');
+        return g;
+    }
+    // The store's earlier movement files go once the new one is in place: one file per store and
+    // franchise stays.
+    const QString nome = QFileInfo(g.arquivo).fileName();
     const QString prefixo = nome.left(4 + 9);
     const QString sufixo = nome.mid(nome.lastIndexOf(QLatin1Char('.')));
     for (const QString &antigo : QDir(pasta).entryList({prefixo + QStringLiteral("*") + sufixo}, QDir::Files))
         if (antigo != nome)
             QFile::remove(QDir(pasta).filePath(antigo));
-    g.arquivo = QDir(pasta).filePath(nome);
-    if (!gravarArquivoAtomico(g.arquivo, cifrar(g.linhas), erro)) {
-        g.situacao = Geracao::Erro;
-        g.erro = erro;
-        return g;
-    }
     if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_COPIARARQMOV")).trimmed().toUpper() == QLatin1String("S")) {
         QDir base(pasta);
         base.cdUp();

@@ -1,10 +1,14 @@
 #pragma once
 // The movement file: the store's closed cash days as the head office takes them in.
 //
-// Every query is read whole first; then the lines are built in plain text, each one enciphered on
-// its own under the module's second key, and the file is written through the atomic writer under
-// its final name in the movement folder (FECHATO), so the exchange never sends half a file. The
-// opening totals ("5"), the end record ("9") and the fiscal closing ("S9") add up the fields of
+// The registries and each opening's small sets are read whole first; the items sold, the fiscal
+// coupons with their details and the sales' complete copy are read a slice of rows at a time as
+// their lines are made, so a year's file never holds its rows or lines whole. Each line is built
+// in plain text, enciphered on its own under the module's second key and written, a slice at a
+// time, to a work file in the movement folder; once the last line is written the file is copied
+// through the atomic writer under its final name (which takes the last day sold) in that folder
+// (FECHATO), so the exchange never sends half a file. The opening totals ("5"), the end record
+// ("9") and the fiscal closing ("S9") add up the fields of
 // the lines already written, read back by position, as the head office checks them. The fiscal
 // records (MovimentoFiscal.h) and the complete-data block (MovimentoCompleto.h) close the file.
 #include "core/db/SqlValue.h"
@@ -42,7 +46,7 @@ struct Geracao
     QString arquivo;        // full path of the file written
     QString erro;           // what went wrong (Erro)
     QList<QDate> dias;      // the cash days in the file, in order
-    QStringList linhas;     // the plain lines, as enciphered into the file
+    qint64 linhas = 0;      // the lines written (LerArquivoMovimento reads them back)
 };
 
 // Writes the movement file of the selected days of the store. Without a sold item nothing is
@@ -50,6 +54,11 @@ struct Geracao
 // FECHATO/ArqTempComErro.txt and the result is Erro with the reason. Shows nothing: the caller
 // tells the operator.
 [[nodiscard]] Geracao GerarArquivoMovimento(TMDCore &md, int loja, const Selecao &selecao);
+
+// The dates as ranges of consecutive days on `coluna` ("coluna BETWEEN :D0 AND :D1", "coluna = :D2"
+// for a day alone, joined by OR; "1 = 0" for none), their values appended to `params` under the
+// prefix and their position in it.
+QString FaixasDeDatas(const QString &coluna, const QList<QDate> &dias, SqlParams &params, const QString &prefixo = QStringLiteral("D"));
 
 // The same file's lines deciphered (for the exchange's checks and the tests); empty when unreadable.
 QStringList LerArquivoMovimento(const QString &arquivo);

@@ -1,7 +1,9 @@
 #include "sync/MovimentoCompleto.h"
 
 #include "core/Untfuncoes_text.h"
+#include "sync/ArquivoMovimento.h"
 #include "sync/FormatoMovimento.h"
+#include "sync/LeituraFatiada.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -223,14 +225,24 @@ template <size_t N> QString colunas(const Campo (&campos)[N], std::initializer_l
     return c.join(QStringLiteral(", "));
 }
 
+// The days of a set's rows: the day condition the sales are chosen by, and the days those sales
+// can be of (the days sent and those of the sales changed on them) as ranges on X.CAI_DATA, which
+// let the date index bound the reading to them instead of the store's whole history.
+struct DiasEnvio
+{
+    QString caixa;
+    QString venda;
+};
+
 // A set of rows of one table hanging on the sales to send, ordered by day and sale, then by
 // `ordem` so the file is the same each time it is written.
-QString sqlConjunto(const char *tabela, const QString &colunas, const QString &extras, const QString &juncoes, const QString &dia,
+QString sqlConjunto(const char *tabela, const QString &colunas, const QString &extras, const QString &juncoes, const DiasEnvio &dia,
                     const QString &ordem)
 {
     return QStringLiteral("SELECT ") + colunas + extras + QStringLiteral(" FROM ") + QLatin1String(tabela)
          + QStringLiteral(" X JOIN VENDA V ON V.LOJ_CODIGO = X.LOJ_CODIGO AND V.CAI_DATA = X.CAI_DATA AND V.VEN_CONTROLE = X.VEN_CONTROLE")
-         + juncoes + QStringLiteral(" WHERE ") + vendaParaEnvio(dia) + QStringLiteral(" ORDER BY X.CAI_DATA, X.VEN_CONTROLE")
+         + juncoes + QStringLiteral(" WHERE ") + vendaParaEnvio(dia.caixa) + QStringLiteral(" AND ") + dia.venda
+         + QStringLiteral(" ORDER BY X.CAI_DATA, X.VEN_CONTROLE")
          + (ordem.isEmpty() ? QString() : QStringLiteral(", ") + ordem);
 }
 
@@ -248,7 +260,7 @@ QString sqlDias(const QString &dia)
 // A set walked in step with the sales, and the writing of one of its rows.
 struct Filho
 {
-    DataSetPtr ds;
+    std::unique_ptr<LeituraFatiada> ds;
     std::function<void(const DataSet &)> escrever;
 
     bool daVenda(const QDate &dia, qint64 controle) const
@@ -274,20 +286,29 @@ QString tempoEntrega(const char *coluna)
 
 void EscreverBlocoCompleto(const BlocoCompletoEntrada &e)
 {
-    const QString &c = e.condicao;
+    SqlParams diasVenda;
     const auto consultar = [&](const QString &sql) {
-        DataSetPtr ds = e.consultar(sql);
-        if (!ds)
+        std::unique_ptr<FbCursor> cursor = e.abrir(sql, diasVenda);
+        if (!cursor)
             throw std::runtime_error("consulta recusada pelo banco de dados");
-        ds->First();
-        return ds;
+        return std::make_unique<LeituraFatiada>(std::move(cursor), sql, e.falhaLeitura);
     };
     const auto linha = [&](const QString &l) { e.escrever(l); };
     double brutas = 0, totais = 0, bcIcms = 0, icms = 0, qtdeItens = 0, subtotalItens = 0, bcIcmsItens = 0, icmsItens = 0;
     qint64 qtdeVendas = 0, qtdeNotas = 0, qtdeLinhasItens = 0, qtdeImpostos = 0;
 
-    DataSetPtr dias = consultar(sqlDias(c));
-    DataSetPtr vendas = consultar(sqlConjunto(
+    // The days first: they bound every set's reading.
+    std::vector<std::pair<QDate, QString>> dias;
+    {
+        const std::unique_ptr<LeituraFatiada> d = consultar(sqlDias(e.condicao));
+        for (; !d->Eof(); d->Next())
+            dias.push_back({d->FieldByName(QStringLiteral("DATA_VENDA")).asDate(), d->FieldByName(QStringLiteral("OPERACAO")).asString()});
+    }
+    QList<QDate> datas;
+    for (const auto &d : dias)
+        datas << d.first;
+    const DiasEnvio c{e.condicao, FaixasDeDatas(QStringLiteral("X.CAI_DATA"), datas, diasVenda, QStringLiteral("V"))};
+    const std::unique_ptr<LeituraFatiada> vendas = consultar(sqlConjunto(
         "VENDA", colunas(kV1A, {"CAD_CEM_DESCRICAO", "CAD_DOI_CODIGO", "CAD_DOC_DOCUMENTO", "CLI_CODIGO_VC"}), QStringLiteral(", EM.CEM_DESCRICAO AS CAD_CEM_DESCRICAO, DC.DOI_CODIGO AS CAD_DOI_CODIGO, DC.DOC_DOCUMENTO AS CAD_DOC_DOCUMENTO, "
                        "VCL.CLI_CODIGO AS CLI_CODIGO_VC"),
         QStringLiteral(" LEFT JOIN CADEMAIL EM ON EM.LOJ_CODIGO = X.LOJ_CODIGO AND EM.CEM_CODIGO = X.CEM_CODIGO"
@@ -353,18 +374,17 @@ void EscreverBlocoCompleto(const BlocoCompletoEntrada &e)
     filhos.push_back({consultar(sqlConjunto("CANCVENDAITEMAUX", colunas(kV3C), {}, {}, c, QStringLiteral("X.CVA_TENTATIVA, X.VIT_NUMLANCTO"))),
                       simples("V3C", kV3C)});
 
-    for (; !dias->Eof(); dias->Next()) {
-        const QDate dia = dias->FieldByName(QStringLiteral("DATA_VENDA")).asDate();
-        linha(QStringLiteral("V0A") + Data(dia) + Texto(dias->FieldByName(QStringLiteral("OPERACAO")).asString(), 1));
+    for (const auto &[dia, operacao] : dias) {
+        linha(QStringLiteral("V0A") + Data(dia) + Texto(operacao, 1));
         for (; !vendas->Eof() && vendas->FieldByName(QStringLiteral("CAI_DATA")).asDate() == dia; vendas->Next()) {
-            linha(registro("V1A", kV1A, *vendas));
+            linha(registro("V1A", kV1A, vendas->atual()));
             ++qtdeVendas;
             brutas += vendas->FieldByName(QStringLiteral("VEN_VLRBRUTO")).asFloat();
             totais += vendas->FieldByName(QStringLiteral("VEN_VLRTOTAL")).asFloat();
             const qint64 controle = vendas->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger();
             for (Filho &f : filhos)
                 for (; f.daVenda(dia, controle); f.ds->Next())
-                    f.escrever(*f.ds);
+                    f.escrever(f.ds->atual());
         }
     }
     if (qtdeVendas == 0)

@@ -5,24 +5,33 @@
 // copies of a cancellation), and the trailer "V9" with its counts and sums.
 //
 // A sale changed after it was sent (its row in VENDALOGALTERACAO, logged on a day being sent)
-// goes again under its own day, which is then listed as "A"; the other days as "I". Every set is
-// read whole, ordered by day and sale, and walked once in step with the sales.
+// goes again under its own day, which is then listed as "A"; the other days as "I". The days are
+// read first and bound every set as ranges of dates, so the date indexes read only those days and
+// not the store's whole history; every set is ordered by day and sale and read a slice of rows at
+// a time, in step with the sales, so no set is held whole.
 #include "core/db/DataSet.h"
+#include "core/db/FbClient.h"
 
 #include <functional>
+#include <memory>
 #include <QString>
 
 namespace Movimento {
 
 struct BlocoCompletoEntrada
 {
-    std::function<DataSetPtr(const QString &sql)> consultar; // binds the store and the day condition's values
+    // Opens the query to be read a slice at a time, binding the store and the day condition's
+    // values; null when refused.
+    // `outros`: values bound besides those (the days of the sales sent).
+    std::function<std::unique_ptr<FbCursor>(const QString &sql, const SqlParams &outros)> abrir;
+    // A failure while reading (told and logged as any refused query).
+    std::function<void(const FbError &erro, const QString &sql)> falhaLeitura;
     std::function<void(const QString &linha)> escrever;
     QString condicao; // the day condition on C.CAI_DATA
 };
 
 // Writes the block; nothing at all when no day is sent and no change points at one. Throws
-// std::runtime_error on a refused query.
+// std::runtime_error on a refused query or a failed read.
 void EscreverBlocoCompleto(const BlocoCompletoEntrada &e);
 
 } // namespace Movimento

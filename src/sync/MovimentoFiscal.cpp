@@ -3,6 +3,7 @@
 #include "core/Untfuncoes_text.h"
 #include "core/Untfuncoes_validation.h"
 #include "sync/FormatoMovimento.h"
+#include "sync/LeituraFatiada.h"
 #include "sale/model/ValorItemSql.h"
 
 #include <cmath>
@@ -231,6 +232,14 @@ private:
             throw std::runtime_error("consulta recusada pelo banco de dados");
         return ds;
     }
+    // A query of the day condition read a slice at a time.
+    std::unique_ptr<LeituraFatiada> ler(const QString &sql)
+    {
+        std::unique_ptr<FbCursor> cursor = m_e.abrir(sql);
+        if (!cursor)
+            throw std::runtime_error("consulta recusada pelo banco de dados");
+        return std::make_unique<LeituraFatiada>(std::move(cursor), sql, m_e.falhaLeitura);
+    }
     void s7(const QString &linha)
     {
         m_e.escrever(linha);
@@ -285,7 +294,7 @@ void Bloco::reducoes()
 // The key every fiscal set is ordered by: the printer's date, its serial and the coupon number.
 using ChaveCupom = std::tuple<QDate, QString, QString>;
 
-ChaveCupom chave(DataSet &d)
+template <class D> ChaveCupom chave(const D &d)
 {
     return {d.FieldByName(QStringLiteral("ARM_DATA")).asDate(), d.FieldByName(QStringLiteral("ARM_NUMSERIE")).asString().trimmed(),
             d.FieldByName(QStringLiteral("VEN_COO")).asString()};
@@ -294,29 +303,25 @@ ChaveCupom chave(DataSet &d)
 // Reads on in a detail set while its rows belong to the coupon; rows ordered before it (a
 // promotional coupon of a sale that is no fiscal coupon) are passed over, so they do not stop
 // the reading for the coupons after them.
-template <class F> void emPasso(DataSet &d, const ChaveCupom &cupom, F &&linha)
+template <class F> void emPasso(LeituraFatiada &d, const ChaveCupom &cupom, F &&linha)
 {
     while (!d.Eof() && chave(d) < cupom)
         d.Next();
     for (; !d.Eof() && chave(d) == cupom; d.Next())
-        linha(d);
+        linha(d.atual());
 }
 
 void Bloco::cupons()
 {
-    DataSetPtr cupons = consultar(sqlCupons(m_e.condicao));
-    DataSetPtr itens = consultar(sqlItensFiscais(m_e.condicao));
-    DataSetPtr pagtos = consultar(sqlDetalheFiscal(QStringLiteral("X.VFI_NUMFINA, X.FIN_CODIGO, X.VFI_VALOR"), "VENDAFINAL", m_e.condicao,
+    const std::unique_ptr<LeituraFatiada> cupons = ler(sqlCupons(m_e.condicao));
+    const std::unique_ptr<LeituraFatiada> itens = ler(sqlItensFiscais(m_e.condicao));
+    const std::unique_ptr<LeituraFatiada> pagtos = ler(sqlDetalheFiscal(QStringLiteral("X.VFI_NUMFINA, X.FIN_CODIGO, X.VFI_VALOR"), "VENDAFINAL", m_e.condicao,
                                                    QStringLiteral("X.VFI_NUMFINA")));
-    DataSetPtr tef = consultar(sqlDetalheFiscal(QStringLiteral("X.VFT_SEQUENCIA, X.VFI_NUMFINA, X.FIN_CODIGO, X.VFT_VALOR, X.VFT_DATAVENDA, "
+    const std::unique_ptr<LeituraFatiada> tef = ler(sqlDetalheFiscal(QStringLiteral("X.VFT_SEQUENCIA, X.VFI_NUMFINA, X.FIN_CODIGO, X.VFT_VALOR, X.VFT_DATAVENDA, "
                                                                "X.VFT_NSU, X.VFT_AUTORIZACAO, X.VFT_QTDEPARCELA, X.VFT_TEFDEDICADO"),
                                                 "VENDAFINALTEF", m_e.condicao, QStringLiteral("X.VFT_SEQUENCIA")));
-    DataSetPtr promo = consultar(sqlCuponsPromocionais(m_e.condicao, false));
-    itens->First();
-    pagtos->First();
-    tef->First();
-    promo->First();
-    for (cupons->First(); !cupons->Eof(); cupons->Next()) {
+    const std::unique_ptr<LeituraFatiada> promo = ler(sqlCuponsPromocionais(m_e.condicao, false));
+    for (; !cupons->Eof(); cupons->Next()) {
         auto f = [&](const char *c) { return cupons->FieldByName(QLatin1String(c)); };
         const Currency valor = f("VALOR").asCurrency();
         qint64 modo = 0, lugar = 0;
@@ -340,7 +345,7 @@ void Bloco::cupons()
            + DigitosCentesimos(f("VEN_VLRDESCTOITEMAUTO").asCurrency(), 12) + DigitosCentesimos(f("VEN_VLRDESCTOITEM").asCurrency(), 12));
         const ChaveCupom k = chave(*cupons);
 
-        emPasso(*itens, k, [&](DataSet &d) {
+        emPasso(*itens, k, [&](const DataSet &d) {
             auto v = [&](const char *c) { return d.FieldByName(QLatin1String(c)); };
             const QString l = QStringLiteral("S7B") + Texto(coo, 6) + NumeroTexto(v("VIT_NUMLANCTOF").asString(), 3)
                             + NumeroTexto(v("PRO_CODIGO").asString(), 13) + DezMilesimos(v("VIT_QTDE").asFloat(), 12)
@@ -353,14 +358,14 @@ void Bloco::cupons()
             s7(l);
             m_somaItens += CampoNumerico(l, 50, 12);
         });
-        emPasso(*pagtos, k, [&](DataSet &d) {
+        emPasso(*pagtos, k, [&](const DataSet &d) {
             const QString l = QStringLiteral("S7C") + Texto(coo, 6) + NumeroTexto(d.FieldByName(QStringLiteral("VFI_NUMFINA")).asString(), 2)
                             + NumeroTexto(d.FieldByName(QStringLiteral("FIN_CODIGO")).asString(), 3)
                             + Centesimos(d.FieldByName(QStringLiteral("VFI_VALOR")).asCurrency(), 12);
             s7(l);
             m_somaPagtos += CampoNumerico(l, 15, 12);
         });
-        emPasso(*tef, k, [&](DataSet &d) {
+        emPasso(*tef, k, [&](const DataSet &d) {
             auto v = [&](const char *c) { return d.FieldByName(QLatin1String(c)); };
             // The NSU is kept as text; a text that holds no number goes as zero.
             bool ok = false;
@@ -373,7 +378,7 @@ void Bloco::cupons()
             s7(l);
             m_somaTef += CampoNumerico(l, 17, 12);
         });
-        emPasso(*promo, k, [&](DataSet &d) {
+        emPasso(*promo, k, [&](const DataSet &d) {
             auto v = [&](const char *c) { return d.FieldByName(QLatin1String(c)); };
             s7(QStringLiteral("S7I") + NumeroTexto(coo, 6) + NumeroTexto(v("CUP_CONTROLE").asString(), 10)
                + Texto(v("CUP_CANCELADO").asString(), 1) + Texto(v("CUP_CONSUMIDO").asString(), 1) + Texto(v("VCP_USUGERENTE").asString(), 20));

@@ -5,10 +5,13 @@
 // typed afterwards ("S7D" to "S7J") and the fiscal closing "S9" with the counts and sums of them
 // all, read back from the lines as they are written.
 //
-// The detail sets are ordered like their coupon or invoice and read once, in step with it.
+// The detail sets are ordered like their coupon or invoice and read once, in step with it; the
+// coupons and their details a slice of rows at a time.
 #include "core/db/DataSet.h"
+#include "core/db/FbClient.h"
 
 #include <functional>
+#include <memory>
 #include <QString>
 
 namespace Movimento {
@@ -18,6 +21,11 @@ struct BlocoFiscalEntrada
     // Runs a query of the block: `fiscal` tells that it takes the fiscal-day condition (on
     // M.ARM_DATA, with its own bound values) rather than the day condition (on C.CAI_DATA).
     std::function<DataSetPtr(const QString &sql, bool fiscal)> consultar;
+    // Opens a query of the day condition to be read a slice at a time (the fiscal coupons and
+    // their details, a year of them too many rows to hold); null when refused.
+    std::function<std::unique_ptr<FbCursor>(const QString &sql)> abrir;
+    // A failure while reading (told and logged as any refused query).
+    std::function<void(const FbError &erro, const QString &sql)> falhaLeitura;
     std::function<void(const QString &linha)> escrever;
     QString condicao;        // the day condition
     QString condicaoFiscal;  // the fiscal-day condition

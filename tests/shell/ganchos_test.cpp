@@ -26,19 +26,11 @@ namespace {
 // Hooks whose provider is not built yet, by full name.
 // The work that builds a provider registers its hook and takes it off this list.
 const std::set<std::string> kSemProvedor = {
-    "Untecf::GanchosReducaoZ.finalizarMesaCartao",
-    "DriverAmbiente.mensagemSemPapel",
-    "DriverAmbiente.mensagemTEF",
     "ObservacaoItem::Ganchos.EnviarOBSDigitada",
     "ObservacaoItem::Ganchos.EnviarOBSpersonalizada",
     "ObservacaoItem::Ganchos.ExcluirOBSpersonalizada",
     "TMDGanchos.aoConcluirCriacao",
-    "TMDJournal.aoTratarControleOperacaoFinalizarVenda",
     "TMDStore.aoListarVersoesDisplay",
-    "TMDVenda.aoMudarControleVenda",
-    "TmdBalcao::Ganchos.ImprimirDepto",
-    "Untfuncoes::FonteCasasDecimais.casasDecimais",
-    "Untfuncoes::Impressora.verificacaoDual",
 };
 
 TEST(Ganchos, EveryHookIsFilledAtStartOrWaitsForItsProvider)
@@ -86,7 +78,13 @@ TEST(Ganchos, ShellStartUpOpensThePortReadsThePrintersIdentityAndClosesIt)
     Shell::Ganchos &g = Shell::Ganchos::instancia();
     ASSERT_TRUE(bool(g.iniciarECF));
     ASSERT_TRUE(bool(g.fecharPortaECF));
+    // the registered-printer check runs at start: this printer was never registered here, which is
+    // told, and the program still goes on
+    const QString naoRegistrado =
+        QStringLiteral("OPERAÇÃO NÃO REALIZADA. ECF não registrado. Solicite ao suporte para registrar o ECF neste PDV.");
+    prompter.permitirMensagem(naoRegistrado);
     EXPECT_TRUE(g.iniciarECF(md)) << prompter.textos().join('|').toStdString();
+    EXPECT_TRUE(prompter.contem(naoRegistrado)) << prompter.textos().join('|').toStdString();
     g.fecharPortaECF(md);
     // the port opened first and closed last; in between the printer's identity and tax rates
     // were read into the database

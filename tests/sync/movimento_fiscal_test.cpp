@@ -148,7 +148,7 @@ TEST_F(MovimentoFiscalTest, ReducoesCuponsENotasManuaisCampoACampo)
     cupons();
     const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1, kHoje));
     ASSERT_EQ(g.situacao, Movimento::Geracao::Gerado) << g.erro.toStdString();
-    const QStringList l = fiscais(g.linhas);
+    const QStringList l = fiscais(Movimento::LerArquivoMovimento(g.arquivo));
 
     const QString be = b("BE0101", 20);
     const QStringList esperado = {
@@ -232,7 +232,7 @@ TEST_F(MovimentoFiscalTest, DiaAindaAbertoNaoLevaCupons)
     venda(kDia.addDays(1), 1, 1, "1", "5.50", QTime(9, 0));
     const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasEscolhidos({kDia, kDia.addDays(1)}));
     ASSERT_EQ(g.situacao, Movimento::Geracao::Gerado) << g.erro.toStdString();
-    const QStringList l = fiscais(g.linhas);
+    const QStringList l = fiscais(Movimento::LerArquivoMovimento(g.arquivo));
     QStringList codigos;
     for (const QString &x : l)
         codigos << x.left(x.startsWith(QLatin1String("S7")) || x.startsWith(QLatin1String("S3")) ? 3 : 2);
@@ -346,8 +346,8 @@ TEST_F(BlocoCompletoTest, VendasDosDiasEAsAlteradasCampoACampo)
 
     const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1, kHoje));
     ASSERT_EQ(g.situacao, Movimento::Geracao::Gerado) << g.erro.toStdString();
-    EXPECT_TRUE(g.linhas.indexOf(QRegularExpression(QStringLiteral("S9.*"))) < g.linhas.indexOf(QRegularExpression(QStringLiteral("V0A.*"))));
-    const QStringList l = completos(g.linhas);
+    EXPECT_TRUE(Movimento::LerArquivoMovimento(g.arquivo).indexOf(QRegularExpression(QStringLiteral("S9.*"))) < Movimento::LerArquivoMovimento(g.arquivo).indexOf(QRegularExpression(QStringLiteral("V0A.*"))));
+    const QStringList l = completos(Movimento::LerArquivoMovimento(g.arquivo));
 
     // The changed sale's day first, as "A", with it alone; then the day sent, as "I".
     QStringList codigos;
@@ -397,7 +397,7 @@ TEST_F(BlocoCompletoTest, DiaSemVendaSoTemSuaLinha)
     venda(kDia, 1, 1, "1", "5.50", QTime(9, 0));
     const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1, kHoje));
     ASSERT_EQ(g.situacao, Movimento::Geracao::Gerado) << g.erro.toStdString();
-    const QStringList l = completos(g.linhas);
+    const QStringList l = completos(Movimento::LerArquivoMovimento(g.arquivo));
     ASSERT_EQ(l.size(), 5) << l.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(l[0], QStringLiteral("V0A" "20151230" "I"));
     EXPECT_EQ(l[1], QStringLiteral("V0A" "20151231" "I"));

@@ -2,6 +2,7 @@
 // layout; the days that give no file; the file's name, copies and the store's older files.
 #include "SyncFixture.h"
 
+#include "core/ArquivoAtomico.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "sync/ArquivoMovimento.h"
@@ -67,9 +68,9 @@ TEST_F(MovimentoTest, DiaFechadoGeraOsRegistrosDoLayout)
     EXPECT_EQ(QFileInfo(g.arquivo).fileName(), QStringLiteral("sinc00000012331122015.045"));
     EXPECT_EQ(g.dias, QList<QDate>{kDiaMov});
 
-    // What went into the file is what the plain lines say, line by line under the cipher.
+    // Every line went into the file, each under the cipher on its own.
     QStringList l = Movimento::LerArquivoMovimento(g.arquivo);
-    ASSERT_EQ(l, g.linhas);
+    ASSERT_EQ(l.size(), g.linhas);
     // The store's registries stand between "D001" and the first opening (their own test below);
     // the openings' block and the end records are checked here.
     ASSERT_GE(l.size(), 3);
@@ -193,8 +194,9 @@ TEST_F(MovimentoTest, CadastrosDaLojaVemDepoisDaInstalacao)
 
     const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
     ASSERT_EQ(g.situacao, Movimento::Geracao::Gerado) << g.erro.toStdString();
+    const QStringList linhas = Movimento::LerArquivoMovimento(g.arquivo);
     QStringList d;
-    for (const QString &l : g.linhas)
+    for (const QString &l : linhas)
         if (l.startsWith(QLatin1Char('D')) && !l.startsWith(QStringLiteral("D001")) && !l.startsWith(QStringLiteral("D006")))
             d << l;
     const QStringList esperado = {
@@ -218,10 +220,10 @@ TEST_F(MovimentoTest, CadastrosDaLojaVemDepoisDaInstalacao)
     EXPECT_EQ(d[0].size(), 60);
     EXPECT_EQ(d[1].size(), 45);
     // "D002" follows "D001" and each employee has its 447 characters.
-    const qsizetype i002 = g.linhas.indexOf(d[0]);
+    const qsizetype i002 = linhas.indexOf(d[0]);
     EXPECT_EQ(i002, 2);
     int empregados = 0;
-    for (const QString &l : g.linhas)
+    for (const QString &l : linhas)
         if (l.startsWith(QStringLiteral("D006"))) {
             ++empregados;
             EXPECT_EQ(l.size(), 447) << l.toStdString();
@@ -241,8 +243,9 @@ TEST_F(MovimentoTest, FuncionarioCampoACampo)
              {{"D", QDate(2014, 3, 9)}});
     const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
     ASSERT_EQ(g.situacao, Movimento::Geracao::Gerado) << g.erro.toStdString();
+    const QStringList linhas = Movimento::LerArquivoMovimento(g.arquivo);
     QString l;
-    for (const QString &x : g.linhas)
+    for (const QString &x : linhas)
         if (x.startsWith(QStringLiteral("D00600777")))
             l = x;
     ASSERT_EQ(l.size(), 447) << l.toStdString();
@@ -295,11 +298,12 @@ TEST_F(MovimentoTest, SoDiasFechadosNaoExportadosVaoEONomeLevaOUltimoDia)
     ASSERT_NO_FATAL_FAILURE(definirCopias());
     const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
     ASSERT_EQ(g.situacao, Movimento::Geracao::Gerado) << g.erro.toStdString();
+    const QStringList linhas = Movimento::LerArquivoMovimento(g.arquivo);
     EXPECT_EQ((QList<QDate>{anterior, kDiaMov}), g.dias);
     EXPECT_EQ(QDir(md.sCFG_PATHSINC).entryList(QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("sinc00000012331122015.045"), QStringLiteral("sinc00000099901012015.045")}));
     int aberturas = 0;
-    for (const QString &linha : g.linhas)
+    for (const QString &linha : linhas)
         aberturas += linha.startsWith(QLatin1Char('1')) ? 1 : 0;
     EXPECT_EQ(aberturas, 2);
     // With copies on, the copy folder beside the movement folder holds the first free number.
@@ -316,6 +320,8 @@ TEST_F(MovimentoTest, DiasPendentesEDiasEscolhidosDaoOMesmoArquivo)
     venda(anterior, 1, 2, "1", "4.00", QTime(15, 0));
     const Movimento::Geracao pendentes = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
     ASSERT_EQ(pendentes.situacao, Movimento::Geracao::Gerado) << pendentes.erro.toStdString();
+    // Both give the same file name: each file is read before the next is written.
+    const QStringList linhasPendentes = Movimento::LerArquivoMovimento(pendentes.arquivo);
     const Movimento::Geracao escolhidos = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasEscolhidos({anterior, kDiaMov}));
     ASSERT_EQ(escolhidos.situacao, Movimento::Geracao::Gerado) << escolhidos.erro.toStdString();
     // The header carries the moment each file was made (date and time after the franchise and the
@@ -325,11 +331,82 @@ TEST_F(MovimentoTest, DiasPendentesEDiasEscolhidosDaoOMesmoArquivo)
             linhas.first().replace(26, 14, QString(14, QLatin1Char('#')));
         return linhas;
     };
-    ASSERT_FALSE(pendentes.linhas.isEmpty());
-    EXPECT_TRUE(pendentes.linhas.first().startsWith(QLatin1String("0V001043"))) << pendentes.linhas.first().toStdString();
-    EXPECT_EQ(semMomento(pendentes.linhas), semMomento(escolhidos.linhas));
+    ASSERT_FALSE(linhasPendentes.isEmpty());
+    EXPECT_TRUE(linhasPendentes.first().startsWith(QLatin1String("0V001043"))) << linhasPendentes.first().toStdString();
+    EXPECT_EQ(semMomento(linhasPendentes), semMomento(Movimento::LerArquivoMovimento(escolhidos.arquivo)));
     EXPECT_EQ(Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasEscolhidos({})).situacao, Movimento::Geracao::SemMovimento);
     EXPECT_TRUE(prompter.mensagens.empty());
+}
+
+// Pending days with gaps between them: a day alone, then three in a row, with an exported day
+// and a day with no cash between. Only the pending days go, each once, however they are given.
+TEST_F(MovimentoTest, DiasPendentesComIntervalosLevamSoOsSeus)
+{
+    const QDate sozinho = kDiaMov.addDays(-5), exportado = kDiaMov.addDays(-3), aberto = kDiaMov.addDays(1);
+    const QList<QDate> pendentes{sozinho, kDiaMov.addDays(-2), kDiaMov.addDays(-1), kDiaMov};
+    int controle = 0;
+    for (const QDate &d : pendentes + QList<QDate>{exportado, aberto}) {
+        dia(d, d == aberto ? QStringLiteral("S") : QStringLiteral("N"));
+        venda(d, ++controle, 2, "1", "4.00", QTime(15, 0));
+    }
+    executar(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_EXPORTADO = 'S' WHERE CAI_DATA = :D"), {{"D", exportado}});
+
+    const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
+    ASSERT_EQ(g.situacao, Movimento::Geracao::Gerado) << g.erro.toStdString();
+    EXPECT_EQ(g.dias, pendentes);
+    const QStringList linhas = Movimento::LerArquivoMovimento(g.arquivo);
+    // The openings' lines ("1" and the date) and the complete copy's days ("V0A" and the date).
+    QList<QDate> aberturas, copias;
+    for (const QString &l : linhas) {
+        if (l.startsWith(QLatin1Char('1')))
+            aberturas << QDate::fromString(l.mid(1, 8), QStringLiteral("yyyyMMdd"));
+        else if (l.startsWith(QLatin1String("V0A")))
+            copias << QDate::fromString(l.mid(3, 8), QStringLiteral("yyyyMMdd"));
+    }
+    EXPECT_EQ(aberturas, pendentes);
+    EXPECT_EQ(copias, pendentes);
+
+    // The same days chosen by hand, out of order and one twice, give the same file.
+    const auto semMomento = [](QStringList linhas) {
+        if (!linhas.isEmpty())
+            linhas.first().replace(26, 14, QString(14, QLatin1Char('#')));
+        return linhas;
+    };
+    const Movimento::Geracao escolhidos = Movimento::GerarArquivoMovimento(
+        md, 1, Movimento::DiasEscolhidos({kDiaMov, sozinho, kDiaMov.addDays(-1), kDiaMov.addDays(-2), kDiaMov}));
+    ASSERT_EQ(escolhidos.situacao, Movimento::Geracao::Gerado) << escolhidos.erro.toStdString();
+    EXPECT_EQ(semMomento(linhas), semMomento(Movimento::LerArquivoMovimento(escolhidos.arquivo)));
+}
+
+// The file cannot be put in place (a full disk): the lines made stay in ArqTempComErro.txt,
+// whole, the store's older file stays, and nothing half-written is left in the folder.
+TEST_F(MovimentoTest, ArquivoQueNaoSeGravaDeixaAsLinhasNoArquivoDeErro)
+{
+    diaCompleto();
+    const Movimento::Geracao certo = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
+    ASSERT_EQ(certo.situacao, Movimento::Geracao::Gerado) << certo.erro.toStdString();
+    const QStringList esperado = Movimento::LerArquivoMovimento(certo.arquivo);
+    ASSERT_GT(esperado.size(), 10);
+    const QDir pasta(md.sCFG_PATHSINC);
+    ASSERT_TRUE(QFile::rename(certo.arquivo, pasta.filePath(QStringLiteral("sinc00000012301012015.045"))));
+
+    ArquivoAtomico::DefinirFalhaSimulada([](const QString &arquivo) { return arquivo.endsWith(QLatin1String(".045")); });
+    struct Fim
+    {
+        ~Fim() { ArquivoAtomico::DefinirFalhaSimulada({}); }
+    } fim;
+    const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
+    ArquivoAtomico::DefinirFalhaSimulada({});
+    EXPECT_EQ(g.situacao, Movimento::Geracao::Erro);
+    EXPECT_TRUE(g.erro.contains(QStringLiteral("disco está cheio"))) << g.erro.toStdString();
+    const auto semMomento = [](QStringList linhas) {
+        if (!linhas.isEmpty())
+            linhas.first().replace(26, 14, QString(14, QLatin1Char('#')));
+        return linhas;
+    };
+    EXPECT_EQ(semMomento(Movimento::LerArquivoMovimento(pasta.filePath(QStringLiteral("ArqTempComErro.txt")))), semMomento(esperado));
+    EXPECT_EQ(pasta.entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("ArqTempComErro.txt"), QStringLiteral("sinc00000012301012015.045")}));
 }
 
 TEST_F(MovimentoTest, RetiradasDeCofreEPrePedidosFicamNoBlocoDaSuaAbertura)
@@ -352,8 +429,9 @@ TEST_F(MovimentoTest, RetiradasDeCofreEPrePedidosFicamNoBlocoDaSuaAbertura)
              {{"D", kDiaMov}});
     const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
     ASSERT_EQ(g.situacao, Movimento::Geracao::Gerado) << g.erro.toStdString();
+    const QStringList linhas = Movimento::LerArquivoMovimento(g.arquivo);
     QStringList blocos;
-    for (const QString &l : g.linhas)
+    for (const QString &l : linhas)
         if (l.startsWith(QLatin1Char('1')) || l.startsWith(QStringLiteral("3I")) || l.startsWith(QStringLiteral("3J")))
             blocos << (l.startsWith(QLatin1Char('1')) ? l.mid(9, 4) : l);
     EXPECT_EQ(blocos, (QStringList{QStringLiteral("0101"),
@@ -381,13 +459,14 @@ TEST_F(MovimentoTest, ItemCanceladoLevaONumeroDaVendaNoSeuModoESeuValorVaiAoTota
              {{"D", kDiaMov}, {"H", QDateTime(kDiaMov, QTime(12, 5, 9))}});
     const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
     ASSERT_EQ(g.situacao, Movimento::Geracao::Gerado) << g.erro.toStdString();
-    const QStringList cancelados = g.linhas.filter(QRegularExpression(QStringLiteral("^3E")));
+    const QStringList linhas = Movimento::LerArquivoMovimento(g.arquivo);
+    const QStringList cancelados = linhas.filter(QRegularExpression(QStringLiteral("^3E")));
     ASSERT_EQ(cancelados.size(), 1);
     EXPECT_EQ(cancelados[0].toStdString(),
               (QStringLiteral("3E" "003" "A" "000042" "000002" "0000000000002" "01" "000000010000" "000000000400" "120509")
                + QStringLiteral("CAIXA").leftJustified(20) + QStringLiteral("GERENTE").leftJustified(20) + QStringLiteral("     "))
                   .toStdString());
-    const QStringList cinco = g.linhas.filter(QRegularExpression(QStringLiteral("^5")));
+    const QStringList cinco = linhas.filter(QRegularExpression(QStringLiteral("^5")));
     ASSERT_EQ(cinco.size(), 1);
     EXPECT_EQ(cinco[0].mid(175, 12), QStringLiteral("000000000400")); // the cancelled items' value
 }

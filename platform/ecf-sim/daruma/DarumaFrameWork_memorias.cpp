@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QMap>
 
 using namespace daruma;
 using ecfsim::digitos;
@@ -77,6 +78,16 @@ int gravar(const QString &nome, const QStringList &linhas)
     return gravarArquivo(nome, linhas) ? 1 : -8;
 }
 
+// The CAT-52 file of a day as the tax rule names it: "DR", the fiscal memory's letter, the
+// serial's last five characters, then day, month and year (two digits) as base-36 digits.
+QString nomeCAT52(const QDate &dia)
+{
+    const auto digito = [](int n) { return QChar(n < 10 ? char('0' + n) : char('A' + n - 10)); };
+    const QString letra = est().id.letraMF.trimmed().isEmpty() ? QStringLiteral("A") : est().id.letraMF.trimmed().left(1);
+    return QStringLiteral("DR") + letra + est().id.serie.right(5) + QLatin1Char('.') + digito(dia.day())
+         + digito(dia.month()) + digito(dia.year() % 100);
+}
+
 QString reducaoZ(const Reducao &z)
 {
     const ecfsim::Totais &t = z.totais;
@@ -110,7 +121,7 @@ SIMECF_EXPORTA int rGerarEspelhoMFD_ECF_Daruma(const char *pszTipo, const char *
 }
 
 // "MF": "DARUMA.MF"; "MFD": "ATO_MFD_COO.TXT" or "ATO_MFD_DATA.TXT" (kind "COO" or "DATAM");
-// "NFPTDM": the CAT-52 file "DR<serial>_<first date ddmmyyyy>.TXT" (kinds DATAM, COO, CRZ).
+// "NFPTDM": the CAT-52 files, one per movement day of the range (kinds DATAM, COO, CRZ).
 SIMECF_EXPORTA int rGerarRelatorio_ECF_Daruma(const char *szRelatorio, const char *szTipo, const char *szInicial,
                                               const char *szFinal)
 {
@@ -131,24 +142,27 @@ SIMECF_EXPORTA int rGerarRelatorio_ECF_Daruma(const char *szRelatorio, const cha
                           QStringList{QStringLiteral("MFD;%1;%2").arg(est().id.serie).arg(est().id.usuario)} + l);
         }
         if (rel == QLatin1String("NFPTDM")) {
-            QList<const Reducao *> zs;
+            // one file per movement day of the range; a range without movement writes nothing
+            QMap<QDate, QList<const Reducao *>> porDia;
             for (const Reducao &z : est().memoriaFiscal) {
                 const bool dentro = tipo == QLatin1String("DATAM")
                     ? z.movimento >= data(texto(szInicial)) && z.movimento <= data(texto(szFinal))
                     : tipo == QLatin1String("CRZ") ? z.crz >= texto(szInicial).toInt() && z.crz <= texto(szFinal).toInt()
                                                    : z.coo >= texto(szInicial).toInt() && z.totais.cooInicial <= texto(szFinal).toInt();
                 if (dentro)
-                    zs << &z;
+                    porDia[z.movimento] << &z;
             }
-            if (zs.isEmpty())
-                return -106;
-            QStringList l{QStringLiteral("E01%1ECF-IF DARUMA").arg(ecfsim::ajustar(est().id.serie, 20))};
-            for (const Reducao *z : zs)
-                l << QStringLiteral("E12%1%2%3%4%5").arg(ecfsim::ajustar(est().id.serie, 20), digitos(z->crz, 6), digitos(z->coo, 9),
-                                                         z->movimento.toString(QStringLiteral("yyyyMMdd")),
-                                                         digitos(z->totais.vendaBruta, 14));
-            return gravar(QStringLiteral("DR%1_%2.TXT").arg(est().id.serie.right(8),
-                                                             zs.first()->movimento.toString(QStringLiteral("ddMMyyyy"))), l);
+            for (auto it = porDia.cbegin(); it != porDia.cend(); ++it) {
+                QStringList l{QStringLiteral("E01%1ECF-IF DARUMA").arg(ecfsim::ajustar(est().id.serie, 20))};
+                for (const Reducao *z : it.value())
+                    l << QStringLiteral("E12%1%2%3%4%5").arg(ecfsim::ajustar(est().id.serie, 20), digitos(z->crz, 6),
+                                                             digitos(z->coo, 9), z->movimento.toString(QStringLiteral("yyyyMMdd")),
+                                                             digitos(z->totais.vendaBruta, 14));
+                const int r = gravar(nomeCAT52(it.key()), l);
+                if (r != 1)
+                    return r;
+            }
+            return 1;
         }
         return -2;
     });

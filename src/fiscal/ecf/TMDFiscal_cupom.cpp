@@ -376,8 +376,9 @@ bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bV
         return false;
     }
     MDDatabase(md).ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
-    // The stage after the committed items; when it cannot be written the writer told the operator,
-    // and the coupon and the stored sale agree, so the closing goes on.
-    (void)MDJournal(md).GravarControlepOperacao(11, QStringLiteral("S"), MDIdentity(md).iLOJ_CODIGO, MDIdentity(md).dCAI_DATA, controle, inteiro(v, "VEN_TIPOVENDA"));
+    // The stage after the committed items, under the sale's own cash date (a table of an earlier
+    // day closed before the Z reduction is not of the terminal's day); when it cannot be written
+    // the writer told the operator, and the coupon and the stored sale agree, so the closing goes on.
+    (void)MDJournal(md).GravarControlepOperacao(11, QStringLiteral("S"), MDIdentity(md).iLOJ_CODIGO, caiData, controle, inteiro(v, "VEN_TIPOVENDA"));
     return true;
 }

@@ -201,9 +201,32 @@ bool GerarRegistrosCAT52(const QString &Pasta, int Modelo, const QString &NumSer
                 resultado = false;
                 break;
             }
-            if (!daruma)
-                Untfuncoes::Mensagem(kAtencao, GerandoCAT52 + QStringLiteral("\r( %1 ) ").arg(dia.toString(QStringLiteral("dd/MM/yyyy"))),
-                                     false, false);
+            if (daruma) {
+                // The Daruma library names the day's file itself, in its answer folder: the file is
+                // looked for there and moved into the folder under its own name. A day the printer
+                // answered for without a file had no movement; a refused call is a failure.
+                if (!Untecf::GerarRegistrosCAT52(Modelo, QString(), dia)) {
+                    resultado = false;
+                    break;
+                }
+                const QString escrito = GerarNomeArquivoCAT52(Modelo, NumSerie, dia);
+                if (escrito.isEmpty()) {
+                    semMovimento << dia.toString(QStringLiteral("dd/MM/yyyy"));
+                    continue;
+                }
+                const QString destino = QDir(Pasta).filePath(QFileInfo(escrito).fileName());
+                const QString temporario = destino + QStringLiteral(".tmp");
+                QFile::remove(temporario);
+                if (!QFile::copy(escrito, temporario))
+                    throw std::runtime_error(("arquivo não copiado: " + escrito).toStdString());
+                QFile::remove(destino);
+                if (!QFile::rename(temporario, destino))
+                    throw std::runtime_error(("arquivo não renomeado: " + destino).toStdString());
+                QFile::remove(escrito);
+                continue;
+            }
+            Untfuncoes::Mensagem(kAtencao, GerandoCAT52 + QStringLiteral("\r( %1 ) ").arg(dia.toString(QStringLiteral("dd/MM/yyyy"))),
+                                 false, false);
             // written beside its final name and renamed into place: no half file under that name
             const QString destino = QDir(Pasta).filePath(nome);
             const QString temporario = destino + QStringLiteral(".tmp");
@@ -211,11 +234,6 @@ bool GerarRegistrosCAT52(const QString &Pasta, int Modelo, const QString &NumSer
             const bool gerado = Untecf::GerarRegistrosCAT52(Modelo, temporario, dia);
             if (!gerado || !QFileInfo::exists(temporario)) {
                 QFile::remove(temporario);
-                if (daruma) {
-                    // a Daruma printer without movement that day writes nothing
-                    semMovimento << dia.toString(QStringLiteral("dd/MM/yyyy"));
-                    continue;
-                }
                 resultado = false;
                 break;
             }

@@ -4,6 +4,7 @@
 #include "fiscal/ecf/Untecf.h"
 #include "printing/Untfuncoes_comprovante_conta.h"
 #include "core/TMDIdentity.h"
+#include "core/settings/TMDSettings.h"
 
 namespace Untecf {
 
@@ -22,6 +23,15 @@ void RegistrarImpressaoFiscal()
     f.recebimentoDoacao = [](const QString &documento, const QString &nome, const QString &endereco, const QString &coo,
                              Currency valor, const QString &mensagem) {
         QString COO = coo;
+        // The donation totaliser the store named, found in the printer once and kept.
+        QString &indice = MDIdentity->sIndiceTotDoacao;
+        if (indice.isEmpty()) {
+            const QString totalizador = MDSettings->LerConfiguracao(QStringLiteral("CFG_PROGDOACAOTOTALIZADOR")).trimmed();
+            if (totalizador.isEmpty() || !RetornaIndiceComprovanteNaoFiscal(MDIdentity->iECF, totalizador, indice)) {
+                indice.clear();
+                return false;
+            }
+        }
         return RecebimentoNaoFiscal(MDIdentity->iECF, documento, nome, endereco, MDIdentity->sIndiceTotDoacao, mensagem,
                                     {valor.format(QStringLiteral("0.00"))}, {TMDFiscal::FormaDinheiroNoEcf()}, COO);
     };

@@ -103,6 +103,12 @@ bool IniciarECF(TMDCore &md)
         // their opening date and two minutes after their opening time. False when none was open.
         (void)Untpafecf::FinalizarECFR06Abertos(MDIdentity(md).iECF);
     }
+    // The legal check of the registered printer (serial, grand total, clock): a printer that may not
+    // be used is told now by the check's own message; the menu still opens, and every fiscal
+    // operation checks again before it runs. The Z files waiting to be sent are the sale and cash
+    // operations' concern, not the start's.
+    QString serieValidada, dataMovimento;
+    (void)ValidarECF(MDIdentity(md).iECF, serieValidada, dataMovimento, false, true, false, false);
     return true;
 }
 

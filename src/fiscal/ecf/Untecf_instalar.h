@@ -19,8 +19,10 @@ void RegistrarGanchosECF();
 void LigarVenda(TMDVenda &venda);
 
 // The main menu's start on a fiscal-printer terminal: opens the printer's port (the makers whose
-// library opens it by itself answer at once). The printer's identity rows, tax rates and
-// registration check at start are not part of this build. True: the program goes on.
+// library opens it by itself answer at once), puts the makers' settings in place (false when one
+// had to change: the program ends), refreshes the printer's identity row and tax rates in the
+// database and runs the registered-printer check, whose refusal is told but does not stop the
+// program. True: the program goes on.
 [[nodiscard]] bool IniciarECF(TMDCore &md);
 // Closes the printer's port when the program ends.
 void FecharPortaECF(TMDCore &md);

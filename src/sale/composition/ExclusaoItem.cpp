@@ -165,12 +165,46 @@ QList<int> ExclusaoItem::grupo(int VIT_NUMLANCTO)
     return grupo;
 }
 
+// Items a tab card brought from the terminal that launched them (the cash server's transfer) are
+// cancelled there only: one item, or any item of the sale when `VIT_NUMLANCTO` is 0.
+bool ExclusaoItem::lancadoEmOutroTerminal(int VIT_NUMLANCTO)
+{
+    const ClientDataSet &v = MDVenda->cdsVenda;
+    if (!v.Active() || v.IsEmpty())
+        return false;
+    SqlParams p{{"LOJ", MDIdentity->iLojaPadrao},
+                {"DATA", v.FieldByName(QStringLiteral("CAI_DATA"))},
+                {"VEN", v.FieldByName(QStringLiteral("VEN_CONTROLE"))}};
+    QString sql = QStringLiteral("SELECT FIRST 1 MI.VIT_NUMLANCTOcaixa FROM MAPEAMENTOVENDAITEM MI INNER JOIN VENDAITEM VI "
+                                 "ON VI.LOJ_CODIGO = MI.LOJ_CODIGO AND VI.CAI_DATA = MI.CAI_DATAcaixa AND VI.VEN_CONTROLE = MI.VEN_CONTROLEcaixa "
+                                 "AND VI.VIT_NUMLANCTO = MI.VIT_NUMLANCTOcaixa WHERE MI.LOJ_CODIGO = :LOJ AND MI.CAI_DATAcaixa = :DATA "
+                                 "AND MI.VEN_CONTROLEcaixa = :VEN AND VI.VIT_CANCELADO = 'N'");
+    if (VIT_NUMLANCTO > 0) {
+        sql += QStringLiteral(" AND MI.VIT_NUMLANCTOcaixa = :ITEM");
+        p.push_back({"ITEM", VIT_NUMLANCTO});
+    }
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+        return true; // not known: nothing is cancelled (the database layer told why)
+    if (ds->IsEmpty())
+        return false;
+    Untfuncoes::Mensagem(kAtencao, VIT_NUMLANCTO > 0
+                                       ? QStringLiteral("Este item não pode ser cancelado no caixa. É possível cancelá-lo apenas no terminal "
+                                                        "onde foi lançado.")
+                                       : QStringLiteral("Existem itens que não foram lançados a partir do caixa. É possível cancelá-los apenas "
+                                                        "nos terminais onde foram lançados. Nenhum item foi cancelado no caixa."));
+    return true;
+}
+
 bool ExclusaoItem::ExcluirItem(int VIT_NUMLANCTO)
 {
-    if (!permitido(QStringLiteral("Não está habilitada a função de exclusão de ítem.")))
+    if (!permitido(m_touch ? QStringLiteral("Não está habilitada a função de exclusão de item.")
+                           : QStringLiteral("Não está habilitada a função de exclusão de ítem.")))
         return false;
     ClientDataSet &it = MDVenda->cdsVendaItem;
     if (!it.Locate(QStringLiteral("VIT_NUMLANCTO"), {VIT_NUMLANCTO}) || cancelado(it))
+        return false;
+    if (lancadoEmOutroTerminal(VIT_NUMLANCTO) || !it.Locate(QStringLiteral("VIT_NUMLANCTO"), {VIT_NUMLANCTO}))
         return false;
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do item \rNº ") + QString::number(VIT_NUMLANCTO)
                                + QStringLiteral(" - ") + produtoNivel(it) + QLatin1Char('?')))
@@ -247,9 +281,10 @@ void ExclusaoItem::Concluir(int VEN_CONTROLE)
 
 bool ExclusaoItem::ExcluirTodos()
 {
-    if (!permitido(QStringLiteral("Não está habilitada a função de exclusão de item.")))
+    if (!permitido(QStringLiteral("Não está habilitada a função de exclusão de item.")) || lancadoEmOutroTerminal(0))
         return false;
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão de todos itens?")))
+    if (!Untfuncoes::Confirmar(m_touch ? QStringLiteral("Confirma exclusão de todos os itens?")
+                                       : QStringLiteral("Confirma exclusão de todos itens?")))
         return false;
     ClientDataSet &it = MDVenda->cdsVendaItem;
     QList<int> numeros;

@@ -69,6 +69,7 @@ private:
     // The open sale's type (TTipoVenda: counter to manual note); the counter's with no sale loaded.
     static int tipoVenda();
     [[nodiscard]] bool permitido(const QString &texto);
+    [[nodiscard]] static bool lancadoEmOutroTerminal(int VIT_NUMLANCTO);
     [[nodiscard]] bool autorizar(bool impresso, QString &supervisor);
     // The item of that launch number and the other members of its combo, composition and main item.
     static QList<int> grupo(int VIT_NUMLANCTO);

@@ -10,6 +10,8 @@
 #include "fiscal/ecf/Untecf.h"
 #include "printing/Untfuncoes_cupom_exterior.h"
 #include "printing/Untfuncoes_cupom_venda.h"
+#include "printing/Untfuncoes_gaveta.h"
+#include "core/Untfuncoes_text.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/finalize/TelasFinaliza.h"
@@ -30,6 +32,8 @@ bool TmdBalcao::FinalizarPreVenda(const QString &ModoVenda)
     if (!bVendaAberta || !PreVendaTerminal() || iPRV_CONTROLE <= 0)
         return false;
     TMDPreVenda &pv = TMDPreVenda::instancia();
+    Untfuncoes::Display(QStringLiteral("Total: ") + Untfuncoes::AcertaTexto(vTotBruto.format(QStringLiteral("###,###,##0.00")), QLatin1Char('E'), 13),
+                        QString());
     if (pv.cdsPreVendaItem.IsEmpty()) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há item lançado."));
         return false;
@@ -46,6 +50,9 @@ bool TmdBalcao::FinalizarPreVenda(const QString &ModoVenda)
         (void)chamarOuAvisar(ganchos().ProducaoPreVenda, {true, QStringLiteral("O envio da pré-venda à produção")}, iPRV_CONTROLE);
     pv.FecharPreVenda();
     InicializarVenda(ModoVenda, false);
+    // The customer pays at a cashier.
+    Untfuncoes::Display(Untfuncoes::AcertaTexto(QStringLiteral("POR FAVOR"), QLatin1Char('C'), 20),
+                        Untfuncoes::AcertaTexto(QStringLiteral("DIRIJA-SE AO CAIXA!"), QLatin1Char('C'), 20));
     return true;
 }
 

@@ -127,6 +127,11 @@ bool TmdBalcao::LanctoItem(int produto, const QString &ModoVenda, Currency fQtde
     bool lancou = false;
     const Ganchos &g = ganchos();
     const int composicao = chamarOuAvisar(g.ComposicaoAutomatica, kComposicaoAutomatica, produto, ModoVenda).value_or(-1);
+    // Department tickets per launch follow a composition, or a plain launch of a store that works
+    // with the touch groups' guided sale; otherwise they print with the sale's closing. The
+    // production display is fed at each launch all the same: the closing leaves out the items of
+    // a terminal that sends per launch, so they would never reach the kitchen.
+    bool ticketsPorLancto = true;
     if (composicao >= 0) {
         if (composicao == 0 || ModoVenda == QLatin1String("AA"))
             return false;
@@ -148,7 +153,8 @@ bool TmdBalcao::LanctoItem(int produto, const QString &ModoVenda, Currency fQtde
             resultado = false;
         else if (!PreVendaTerminal() && MDDatabase->TrabalhoAberto(TMDDatabase::ibtPrincipal))
             MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal); // the item itself is committed already
-        if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH"))) {
+        ticketsPorLancto = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH"));
+        if (ticketsPorLancto) {
             // A guided sale that did not run (its screen missing) is no success either.
             const std::optional<bool> guiada =
                 chamarOuAvisar(g.VendaGuiada, {true, QStringLiteral("A venda guiada")}, produto, ModoVenda, fQtde);
@@ -161,7 +167,8 @@ bool TmdBalcao::LanctoItem(int produto, const QString &ModoVenda, Currency fQtde
     // Items of a launch reach production at once when the terminal sends per launch.
     if (lancou && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO")) && !enviarProducao(primeiroItem))
         resultado = false;
-    if (lancou && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALDEPTOLANCTOITEM")) && ModoVenda != QLatin1String("AA")) {
+    if (lancou && ticketsPorLancto && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALDEPTOLANCTOITEM")) && ModoVenda != QLatin1String("AA")
+        && MDVenda->cdsVendaItem.Active() && !MDVenda->cdsVendaItem.IsEmpty()) {
         if (g.ImprimirDepto)
             g.ImprimirDepto();
         else

@@ -75,6 +75,19 @@ std::vector<LinhaDoacao> Consultar(int TipoVenda, int Cancelada)
     return out;
 }
 
+std::pair<QString, QString> Legendas(int VEN_TIPOVENDA)
+{
+    switch (VEN_TIPOVENDA) {
+    case 1: return {QStringLiteral("Ctrl..:"), QString()};
+    case 2: return {QStringLiteral("Pedido..:"), QString()};
+    case 3: return {QStringLiteral("Ctrl..:"), QStringLiteral("Mesa..:")};
+    case 4: return {QStringLiteral("Ctrl..:"), QStringLiteral("Cartão..:")};
+    case 5:
+    case 6: return {QStringLiteral("Número..:"), QStringLiteral("Série..:")};
+    default: return {};
+    }
+}
+
 std::vector<Justificativa> Justificativas()
 {
     std::vector<Justificativa> out;

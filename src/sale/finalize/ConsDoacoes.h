@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <utility>
 #include <vector>
 
 struct LinhaDoacao
@@ -32,6 +33,10 @@ namespace ConsDoacoes {
 
 // Filters: TipoVenda 0 all, 1 to 6 a sale type; Cancelada 0 all, 1 "Sim", 2 "Não".
 std::vector<LinhaDoacao> Consultar(int TipoVenda, int Cancelada);
+// The captions of a sale's two controls by its type: counter "Ctrl..:", delivery "Pedido..:",
+// table "Ctrl..:" and "Mesa..:", tab card "Ctrl..:" and "Cartão..:", manual invoice and NF-e
+// "Número..:" and "Série..:"; empty where the type shows no such control.
+std::pair<QString, QString> Legendas(int VEN_TIPOVENDA);
 // The justifications offered for a donation (type "D").
 std::vector<Justificativa> Justificativas();
 // The checks before the justification is asked: the cash register open, a donation not yet

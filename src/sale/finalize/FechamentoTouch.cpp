@@ -2,6 +2,8 @@
 // transactions, then the fiscal or non-fiscal path.
 #include "sale/finalize/FechamentoTouch.h"
 
+#include "core/Untfuncoes_text.h"
+
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
@@ -108,10 +110,25 @@ FechamentoTouch::Resultado FechamentoTouch::Executar()
         return Resultado::Ficar;
     }
     // Confirmation; on the keyboard screen the choice of the change's currency is the confirmation.
+    // Where the store asks, the consumer confirms the total on the card client's PIN pad instead.
     const bool confirmado = trocoEstrangeiro && p.sModoTela == QLatin1String("D");
-    if (!confirmado && !gorjetaPossivel && !p.bAutoAtendimento && !p.bSemConfirmacao
-        && !Untfuncoes::Confirmar(textoResultado + QStringLiteral("\n\nCONFIRMA FECHAMENTO?")))
+    const bool pinPad = confirmarNoPinPad();
+    if (pinPad) {
+        const QString linha = QStringLiteral("Total: ") + Untfuncoes::AcertaTexto(p.vVlrPagar.format(QStringLiteral("0.00")), QLatin1Char('D'), 9)
+                              + (VEN_GORJETA > Currency()
+                                     ? QStringLiteral("Gorjeta: ") + Untfuncoes::AcertaTexto(VEN_GORJETA.format(QStringLiteral("0.00")), QLatin1Char('D'), 7)
+                                     : QStringLiteral("Troco: ") + Untfuncoes::AcertaTexto(VEN_TROCO.format(QStringLiteral("0.00")), QLatin1Char('D'), 9));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguardando confirmação do Consumidor..."), false, false);
+        const bool aceito = chamarOuAvisar(GanchosFechamento::instancia().ConfirmarNoPinPad,
+                                           {true, QStringLiteral("A confirmação no PIN pad")}, linha)
+                                .value_or(false);
+        Untfuncoes::Mensagem(QString(), QString(), false, false, false); // the waiting message goes
+        if (!aceito)
+            return Resultado::Ficar;
+    } else if (!confirmado && !gorjetaPossivel && !p.bAutoAtendimento && !p.bSemConfirmacao
+               && !Untfuncoes::Confirmar(textoResultado + QStringLiteral("\n\nCONFIRMA FECHAMENTO?"))) {
         return Resultado::Ficar;
+    }
     p.bFinalizando = true;
     if (VEN_TROCO > Currency())
         Untfuncoes::Display(QStringLiteral("Troco: ") + VEN_TROCO.format(QStringLiteral("###,###,##0.00")).leftJustified(13, QLatin1Char(' '), true),
@@ -270,6 +287,26 @@ bool FechamentoTouch::excedente(bool &gorjetaPossivel)
         VEN_TROCO = excesso;
         textoResultado = QStringLiteral("Troco: ") + moeda(excesso);
         exibirExcedente(QStringLiteral("Troco"), excesso);
+    }
+    return true;
+}
+
+bool FechamentoTouch::confirmarNoPinPad() const
+{
+    const PagamentoTouch &p = m_p;
+    TMDCore &md = ModuloAtual();
+    if (!MDIdentity(md).bTEF_CONFIRMTOTVENDAPINPAD || !p.ExisteTEF())
+        return false;
+    const bool tipo = (p.iTipoVenda == tvBalcao && !p.bAutoAtendimento)
+                      || (p.iTipoVenda == tvCartao && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) == QLatin1String("S"));
+    if (!tipo)
+        return false;
+    // A card payment of the credit operation confirms on the PIN pad by itself.
+    ClientDataSet &f = MDVenda(md).cdsVendaFinal;
+    for (f.First(); !f.Eof(); f.Next()) {
+        const int l = p.LinhaFinalizador(int(f.FieldByName(QStringLiteral("FIN_CODIGO")).asInteger()));
+        if (l >= 0 && p.finalizadores[size_t(l)].FIN_TEF == QLatin1String("CRT"))
+            return false;
     }
     return true;
 }

@@ -72,6 +72,9 @@ private:
     [[nodiscard]] bool excedente(bool &gorjetaPossivel);
     void exibirExcedente(const QString &rotulo, Currency valor) const;
     void informacaoAdicional();
+    // The consumer confirms the total on the PIN pad (the store asks, a card client runs, no
+    // card payment of the credit operation, a counter sale outside the kiosk or an immediate tab card).
+    bool confirmarNoPinPad() const;
     [[nodiscard]] bool pager();
     void numeroPedido();
     void montarFinalizadores();
@@ -87,8 +90,14 @@ private:
     [[nodiscard]] Resultado caminhoFiscal();
     [[nodiscard]] Resultado caminhoNaoFiscal();
     [[nodiscard]] Resultado perderVenda(bool cancelarCupom, bool exibirMensagem, bool removerTaxa = false);
+    [[nodiscard]] Resultado cartaoNaoConfirmado();
     [[nodiscard]] bool gravarVenda(const QString &VEN_CF);
     [[nodiscard]] bool reservarContaCliente();
+    // The rounding donation once the sale is stored: its beneficiary, its receipt, and the
+    // donation given up when the fiscal receipt failed and the operator says so.
+    void doacao(bool fiscal);
+    // The additional information asked at closing reaches the production rows sent at each launch.
+    void informacaoAdicionalProducao();
     void aposVenda(bool fiscal);
     void imprimirCupomNaoFiscal();
     void producao();

@@ -19,6 +19,8 @@
 #include "printing/Untfuncoes_cupom_venda.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/finalize/FinalizaComum.h"
+#include "sale/model/Untfuncoes_venda.h"
+#include "core/Untfuncoes_text.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/TMDTicket.h"
@@ -126,6 +128,56 @@ QStringList FechamentoTouch::RodapeCupom() const
             l += QStringLiteral("\"NL\"");
         linhas << l;
     }
+    // The table's or the tab card's conference: the document the customer saw before paying.
+    const auto conferencia = [&](const ClientDataSet &c, const char *prefixo, const QString &semConferencia, const QString &documento) {
+        const auto campo = [&](const char *nome) {
+            return c.FieldByName(QString::fromLatin1(prefixo) + QString::fromLatin1(nome)).asString().trimmed();
+        };
+        QString l;
+        if (campo("COOCONFERENCIA").isEmpty()) {
+            l = semConferencia;
+        } else {
+            if (!campo("ECFCONFERENCIA").isEmpty())
+                l += QStringLiteral("ECF: ") + campo("ECFCONFERENCIA").rightJustified(3, QLatin1Char('0')) + QStringLiteral(" - ");
+            l += documento;
+            if (!campo("CERCONFERENCIA").isEmpty())
+                l += QStringLiteral("- CER nº ") + campo("CERCONFERENCIA");
+            l += QStringLiteral("- COO nº ") + campo("COOCONFERENCIA");
+        }
+        // The line goes on with the paper invoice and the sale's identification.
+        l += QStringLiteral(" - ");
+        if (p.iOrdemNF > 0)
+            l += QStringLiteral("NF:") + QString::number(p.iOrdemNF);
+        const ClientDataSet &it = MDVenda(md).cdsVendaItem;
+        const int tipoSite = it.Active() && !it.IsEmpty() ? int(it.FieldByName(QStringLiteral("VIT_TIPOVENDASITE")).asInteger()) : -1;
+        if (p.iTipoVenda == tvMesa) {
+            l += Untfuncoes::ObterNomeTipoVendaSite(tipoSite, tvMesa, 0) + QString::number(c.FieldByName(QStringLiteral("MES_CODIGO")).asInteger());
+            if (MDSettings(md).ConfiguracaoAtiva(QStringLiteral("CFG_MESAREA"))
+                && !MDSettings(md).ConfiguracaoAtiva(QStringLiteral("CFG_MESAREAEXPANDIDA")))
+                l += QLatin1Char('-') + c.FieldByName(QStringLiteral("VME_AREA")).asString().left(2);
+            l += QStringLiteral(" CTRL:") + QString::number(c.FieldByName(QStringLiteral("VME_CONTROLE")).asInteger());
+        } else {
+            l += Untfuncoes::TiraAcento(Untfuncoes::ObterNomeTipoVendaSite(tipoSite, tvCartao, 0))
+                 + c.FieldByName(QStringLiteral("CAR_CODIGO")).asString().trimmed() + QStringLiteral(" CTRL: ")
+                 + QString::number(c.FieldByName(QStringLiteral("VCA_CONTROLE")).asInteger());
+        }
+        // Cut at the printer's columns, the rest on the next lines.
+        for (qsizetype i = 0; i < l.size(); i += colunas)
+            linhas << l.mid(i, colunas);
+    };
+    const ClientDataSet &mesa = MDVenda(md).cdsVendaMesa;
+    const ClientDataSet &cartaoVenda = MDVenda(md).cdsVendaCartao;
+    if (p.iTipoVenda == tvMesa && mesa.Active() && !mesa.IsEmpty())
+        conferencia(mesa, "VME_",
+                    QStringLiteral("Consumo da Mesa ") + QString::number(mesa.FieldByName(QStringLiteral("MES_CODIGO")).asInteger())
+                        + QStringLiteral(" - SEM EMISSÃO DE CONFERÊNCIA DE MESA"),
+                    QStringLiteral("Conferência de Mesa"));
+    else if (p.iTipoVenda == tvCartao && cartaoVenda.Active() && !cartaoVenda.IsEmpty())
+        conferencia(cartaoVenda, "VCA_",
+                    QStringLiteral("Conta de Cliente ")
+                        + QString::number(cartaoVenda.FieldByName(QStringLiteral("VCA_CONTROLEPAF")).asInteger()).rightJustified(10, QLatin1Char('0'))
+                        + QStringLiteral(" - SEM EMISSÃO DE CONFERÊNCIA DE CONTA DE CLIENTE"),
+                    QStringLiteral("Conferencia de Cartao"));
     if ((p.iTipoVenda == 1 || p.iTipoVenda == 2) && p.iOrdemNF >= 1)
         linhas << (QStringLiteral("NF: ") + QString::number(p.iOrdemNF)).leftJustified(48, QLatin1Char(' '));
     const std::vector<PreVendaRodape> preVendas = preVendasImportadas(MDVenda(md).cdsVendaImpPreVenda);
@@ -178,8 +230,13 @@ QStringList FechamentoTouch::RodapeCupom() const
         else
             linhas << negrito(QStringLiteral("P E D I D O: ")
                               + QString::number(d.FieldByName(QStringLiteral("VDE_NUMPEDIDO")).asInteger()).leftJustified(6, QLatin1Char(' ')));
-    } else if (p.iTipoVenda == 4 && !info.isEmpty()) {
-        linhas << cortar(info);
+    } else if (p.iTipoVenda == 4) {
+        if (!info.isEmpty())
+            linhas << cortar(info);
+        // The card's area, where the store's cards have areas.
+        QString legenda, area;
+        if (Untfuncoes::fontesCupom().areaCartao && Untfuncoes::fontesCupom().areaCartao(legenda, area) && !area.trimmed().isEmpty())
+            linhas << legenda + QLatin1Char(' ') + area;
     }
     for (const char *chave : {"CFG_M1RODCUPFISCAL", "CFG_M2RODCUPFISCAL", "CFG_M3RODCUPFISCAL"}) {
         const QString t = MDSettings(md).LerConfiguracao(QString::fromLatin1(chave));
@@ -404,10 +461,61 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
                                    QStringLiteral("Venda gravada; GT não gravado no arquivo: o PDV fica marcado para atualizar o GT."));
     // Card receipts and confirmation after the coupon.
     GanchosFechamento &g = GanchosFechamento::instancia();
-    if (p.bTEFPendente)
+    if (p.bTEFPendente) {
         p.bConfirmouTef = chamarOuAvisar(g.ImprimirConfirmarCartao, kConfirmarCartao, cupom.ImprimiuViaReduzida).value_or(false);
+        if (!p.bConfirmouTef)
+            return cartaoNaoConfirmado();
+    }
     aposVenda(true);
     return Resultado::Concluida;
+}
+
+// The card receipts did not print, or the card client did not confirm: the transaction does not
+// stand, so neither does the coupon nor the sale. A coupon the printer will not cancel keeps the
+// sale as it was stored, and the operator is told to keep it.
+FechamentoTouch::Resultado FechamentoTouch::cartaoNaoConfirmado()
+{
+    PagamentoTouch &p = m_p;
+    TMDCore &md = ModuloAtual();
+    const TMDIdentity &id = MDIdentity(md);
+    const bool dedicado = id.sTEF_DTEF == QLatin1String("S"), sitef = id.sTEF_SITEF == QLatin1String("S");
+    const bool arquivo = id.sTEF_GP == QLatin1String("S");
+    const bool tentar = (arquivo && MDConfigFiscal(md).gb_SISTHMLGTEF) || dedicado || sitef;
+    bool cancelado = true; // without a try the sale goes as a refused coupon
+    if (tentar) {
+        if (!p.bAutoAtendimento)
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false);
+        (void)Untecf::EstornarCNFV(id.iECF, QString(), QString(), QString(), false); // nothing bound: nothing to reverse
+        cancelado = Untecf::CancelarCupom(id.iECF, false, QStringLiteral("0"), true, false);
+        fecharMensagem();
+    }
+    if (!cancelado) {
+        Untfuncoes::Mensagem(kAtencao, sitef ? QStringLiteral("Transação não efetuada. Favor reter o cupom.")
+                                             : QStringLiteral("Não foi possível cancelar o último cupom na impressora fiscal. Portanto, "
+                                                              "não será possível cancelar a venda no sistema."));
+        (void)chamarOuAvisar(GanchosFechamento::instancia().DesfazerCartao, kDesfazerCartao);
+        // The coupon stands, so does the stored sale, with its donation.
+        const bool nfce = id.gb_NFCSAT && id.gb_PDVTrabNotaFiscCons;
+        if (MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO")) == 1
+            && MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_VLRDOACAO")).asCurrency() > Currency())
+            doacao(!nfce);
+        p.bVendaConcluida = true;
+        p.bFinalizando = false;
+        MDInput(md).DesbloquearTecladoMouse();
+        return Resultado::Concluida;
+    }
+    // The coupon is cancelled: the sale is cancelled with it (the table or card it came from stays
+    // as the closing's loss leaves it).
+    const Resultado r = perderVenda(false, false, true);
+    if (id.bTEF_DEDICADO) {
+        if (dedicado && !sitef) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Cupom Cancelado. Lance-o novamente."));
+        } else {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Transação não efetuada. Favor reter o cupom."));
+            Untecf::FecharCupomNFV(id.iECF, QStringLiteral("RG"));
+        }
+    }
+    return r;
 }
 
 FechamentoTouch::Resultado FechamentoTouch::caminhoNaoFiscal()
@@ -488,18 +596,79 @@ FechamentoTouch::Resultado FechamentoTouch::perderVenda(bool cancelarCupom, bool
     return Resultado::Perdida;
 }
 
+void FechamentoTouch::doacao(bool fiscal)
+{
+    PagamentoTouch &p = m_p;
+    TMDCore &md = ModuloAtual();
+    const ClientDataSet &v = MDVenda(md).cdsVenda;
+    const SqlParams chave{{"LOJ", v.FieldByName(QStringLiteral("LOJ_CODIGO"))},
+                          {"DATA", v.FieldByName(QStringLiteral("CAI_DATA"))},
+                          {"VEN", v.FieldByName(QStringLiteral("VEN_CONTROLE"))}};
+    // The stored sale is written in a transaction of its own: the sale itself was finished before.
+    const auto gravar = [&md, &chave](const QString &colunas, SqlParams valores) {
+        valores.insert(valores.end(), chave.begin(), chave.end());
+        (void)MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE VENDA SET ") + colunas
+                                             + QStringLiteral(" WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                                         3, TMDDatabase::ibtAuxiliar, valores); // a failure is shown and logged there
+    };
+    // The beneficiary entity of the donation, as a consumer document of the store.
+    const int entidade = MDVenda(md).ConsultarDocumentoCliente(1, MDSettings(md).LerConfiguracao(QStringLiteral("CFG_PROGDOACAOCNPJENTIDADE")));
+    gravar(QStringLiteral("DOC_CODIGO_CNPJDOACAO = :DOC"), {{"DOC", entidade > 0 ? SqlValue(entidade) : SqlValue()}});
+    // Paid wholly by card, the donation goes in a management report; otherwise as a receipt of
+    // its own on the fiscal printer.
+    const bool dinheiro = MDVenda(md).cdsVendaFinalTEF.RecordCount() != int(p.aFinalizadores.size());
+    const bool impresso = Untfuncoes::ImprimirComprovanteProjetoArredondar(fiscal, dinheiro);
+    if (!fiscal)
+        return; // the receipt printer's slip: its failure was shown
+    if (impresso) {
+        QString coo;
+        if (Untecf::NumeroCupom(MDIdentity(md).iECF, coo))
+            gravar(QStringLiteral("VEN_COODOCDOACAO = :COO"), {{"COO", coo.trimmed()}});
+        return;
+    }
+    MDInput(md).DesbloquearTecladoMouse();
+    if (!Untfuncoes::Confirmar(QStringLiteral("Houve falha na impressão do comprovante de doação. Deseja confirmar a doação mesmo assim?")))
+        gravar(QStringLiteral("VEN_DOACAOCANCELADA = 'S'"), {});
+}
+
+void FechamentoTouch::informacaoAdicionalProducao()
+{
+    PagamentoTouch &p = m_p;
+    TMDCore &md = ModuloAtual();
+    // Items already on the production displays (sent at each launch) carry the information too.
+    const bool porLancto = (p.iTipoVenda == tvBalcao && cfgS(QStringLiteral("CFG_BALTRPPORLANCTO")))
+                           || (p.iTipoVenda == tvDelivery && cfgS(QStringLiteral("CFG_DELTRPPORLANCTO")))
+                           || (p.iTipoVenda == tvCartao && cfgS(QStringLiteral("CFG_CARTRPPORLANCTO")));
+    const ClientDataSet &v = MDVenda(md).cdsVenda;
+    const SqlValue info = v.FieldByName(QStringLiteral("VEN_INFADICIONAL"));
+    QString texto;
+    if (m_pediuInformacao)
+        texto = m_infLegenda + QLatin1Char(' ') + m_infResposta;
+    else if (p.iTipoVenda == tvCartao && !info.isNull())
+        texto = QLatin1Char(' ') + info.asString();
+    else
+        return;
+    if (!porLancto)
+        return;
+    (void)MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE TRP SET TRP_INFADICIONAL = :INF WHERE LOJ_CODIGO = :LOJ AND VEN_CONTROLE = :VEN "
+                                                    "AND CAI_DATA = :DATA AND PDV_CODIGO = :PDV"),
+                                     3, TMDDatabase::ibtAuxiliar,
+                                     {{"INF", texto},
+                                      {"LOJ", MDIdentity(md).iLojaPadrao},
+                                      {"VEN", p.iVEN_CONTROLE},
+                                      {"DATA", v.FieldByName(QStringLiteral("CAI_DATA"))},
+                                      {"PDV", MDIdentity(md).iPDV_CODIGO}}); // a failure is shown and logged there
+}
+
 void FechamentoTouch::aposVenda(bool fiscal)
 {
     PagamentoTouch &p = m_p;
     TMDCore &md = ModuloAtual();
     const bool nfce = MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons;
     if (MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO")) == 1
-        && MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_VLRDOACAO")).asCurrency() > Currency()) {
-        // On the fiscal printer the donation goes as a management report; on the receipt printer
-        // as its slip. A failure was shown by the printing and does not undo the stored sale.
-        const bool naFiscal = fiscal && !nfce;
-        (void)Untfuncoes::ImprimirComprovanteProjetoArredondar(naFiscal, false);
-    }
+        && MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_VLRDOACAO")).asCurrency() > Currency())
+        doacao(fiscal && !nfce);
+    informacaoAdicionalProducao();
     if (!fiscal && (!nfce || MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MOMENTOABRIRGAVETA")) == QLatin1String("D")))
         Untfuncoes::AbrirGaveta(p.sModoTela, true);
     if (!fiscal && !nfce)

@@ -58,6 +58,9 @@ struct GanchosFechamento
     Gancho<bool(bool vinculado)> ImprimirConfirmarCartao{Registro, "ImprimirConfirmarCartao"};
     // Undoes the transactions of the sale not yet confirmed.
     Gancho<void()> DesfazerCartao{Registro, "DesfazerCartao"};
+    // Shows the consumer the line on the card client's PIN pad and waits for the confirmation;
+    // false when the consumer refused it (or no client could ask).
+    Gancho<bool(const QString &Texto)> ConfirmarNoPinPad{Registro, "ConfirmarNoPinPad"};
     // The last approved transaction is now paid with this registered method (its receipt names it;
     // the file client's stored operation takes it too).
     Gancho<void(int FIN_CODIGO)> AlterarFinalizadorCartao{Registro, "AlterarFinalizadorCartao"};

@@ -2,6 +2,7 @@
 #include "sale/finalize/PagamentoTouch.h"
 
 #include "core/Autorizacao.h"
+#include "core/GanchoRecurso.h"
 #include "core/Titulos.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
@@ -12,13 +13,16 @@
 #include "sale/composition/CombosVenda.h"
 #include "sale/finalize/EntradaValor.h"
 #include "sale/finalize/FinalizaComum.h"
+#include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/TmdVendaFinal.h"
+#include "sale/finalize/RegrasDesconto.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/TelasCliente.h"
 #include "sale/model/Untfuncoes_venda.h"
 
 #include <QRegularExpression>
@@ -75,7 +79,9 @@ bool PagamentoTouch::ArredondarHabilitado() const
 
 bool PagamentoTouch::ExisteTEF() const
 {
-    return false; // the dedicated card clients are not part of this program yet
+    // The screen's entry makes the dedicated or SiTef client of a terminal that takes cards.
+    const TMDIdentity &id = *MDIdentity;
+    return id.bPDV_TEF && tefAtivo() && (id.sTEF_DTEF == QLatin1String("S") || id.sTEF_SITEF == QLatin1String("S"));
 }
 
 void PagamentoTouch::DisplayTotal() const
@@ -815,28 +821,47 @@ Currency PagamentoTouch::ReferenciaDesconto()
     return V;
 }
 
-void PagamentoTouch::Desconto(const DialogoDesconto &porItem, const DialogoDesconto &porValor)
+void PagamentoTouch::Desconto(const DialogosDesconto &d, bool Resgate)
 {
     const Currency o = vVlrDescto;
     Currency V = ReferenciaDesconto();
     if (V.isZero())
         V = vVlrPagar + o;
-    if (cfgS(QStringLiteral("CFG_DESCTRABCADASTRO"))) {
-        // The registered discounts' choice is not part of this version yet.
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A escolha de descontos cadastrados ainda não está disponível nesta versão."));
-        vVlrDescto = o;
-        return;
+    bool cadastrado = false;
+    // The store's registered discounts come first; one chosen gives the discount alone.
+    if (!Resgate && cfgS(QStringLiteral("CFG_DESCTRABCADASTRO"))) {
+        V += gr_VlrDescPreCad;
+        SelecaoDesconto::Parametros sel{.ValorReferencia = V,
+                                        .ValorTotal = vVlrPagar + gr_VlrDescPreCad,
+                                        .vVlrDescto = vVlrDescto,
+                                        .ps_UsuAut = gs_UsuAut,
+                                        .pr_VlrDescPre = gr_VlrDescPreCad,
+                                        .pb_ModoTouch = true};
+        int codigo = gi_CodDescSele;
+        if (!d.cadastrado)
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A seleção de descontos cadastrados não está disponível."));
+        if (d.cadastrado && d.cadastrado(sel, codigo)) {
+            vVlrDescto = sel.vVlrDescto;
+            gs_UsuAut = sel.ps_UsuAut;
+            gr_VlrDescPreCad = sel.pr_VlrDescPre;
+            gi_CodDescSele = codigo;
+            AplicarDesconto(o);
+            cadastrado = true;
+        } else {
+            V -= gr_VlrDescPreCad;
+        }
     }
-    if (cfgS(QStringLiteral("CFG_DESCPERMITIRAPENASCAD"))) {
-        vVlrDescto = o;
+    if (cadastrado || cfgS(QStringLiteral("CFG_DESCPERMITIRAPENASCAD"))) {
+        if (!cadastrado)
+            vVlrDescto = o;
         return;
     }
     bool aplicou = false;
     Currency atual = o;
-    if (cfgS(QStringLiteral("CFG_TRABVALORREFDESCTOPORITEM")) && porItem) {
-        Currency d = vVlrDescto;
-        if (porItem(V, vVlrPagar + o - vVlrDoacao, d)) {
-            vVlrDescto = d;
+    if (!Resgate && cfgS(QStringLiteral("CFG_TRABVALORREFDESCTOPORITEM")) && d.porItem) {
+        Currency n = vVlrDescto;
+        if (d.porItem(V, vVlrPagar + o - vVlrDoacao, n, false)) {
+            vVlrDescto = n;
             AplicarDesconto(atual);
             atual = vVlrDescto;
             aplicou = true;
@@ -844,10 +869,28 @@ void PagamentoTouch::Desconto(const DialogoDesconto &porItem, const DialogoDesco
             vVlrDescto = atual;
         }
     }
-    if (porValor) {
-        Currency d = vVlrDescto;
-        if (porValor(V, vVlrPagar + atual - vVlrDoacao, d)) {
-            vVlrDescto = d;
+    if (Resgate) {
+        // Loyalty credit: never above what the consumer has, never on a sale of one cent.
+        if (V == Currency::fromRaw(100)) {
+            Untfuncoes::Mensagem(QString(), QStringLiteral("Valor da venda é R$ 0,01, portanto, não é possível dar desconto em cima desse "
+                                                           "valor!"));
+            vVlrDescto = o;
+            return;
+        }
+        const Currency saldo = Currency::fromDouble(MDIdentity->gr_ValoDispResg);
+        if (V > saldo)
+            V = saldo;
+    }
+    if (d.porValor) {
+        Currency n = vVlrDescto;
+        if (d.porValor(V, vVlrPagar + atual - vVlrDoacao, n, Resgate)) {
+            vVlrDescto = n;
+            if (Resgate && vVlrDescto > Currency()) {
+                ClientDataSet &venda = MDVenda->cdsVenda;
+                venda.Edit();
+                venda.setValue(QStringLiteral("VEN_VLRRESGATEFIDELIDADE"), vVlrDescto);
+                venda.Post();
+            }
             AplicarDesconto(atual);
             aplicou = true;
         } else {
@@ -856,6 +899,20 @@ void PagamentoTouch::Desconto(const DialogoDesconto &porItem, const DialogoDesco
     }
     if (!aplicou)
         vVlrDescto = o;
+}
+
+bool PagamentoTouch::OferecerResgate(const DialogosDesconto &d)
+{
+    ClientDataSet &venda = MDVenda->cdsVenda;
+    if (venda.FieldByName(QStringLiteral("VEN_FIDELIDADECPFCNPJ")).asString().trimmed().isEmpty())
+        return false;
+    venda.Edit();
+    venda.setValue(QStringLiteral("VEN_VLRRESGATEFIDELIDADE"), Currency());
+    venda.Post();
+    if (MDIdentity->gr_ValoDispResg <= 0 || !Untfuncoes::Confirmar(QStringLiteral("Deseja realizar o resgate?")))
+        return false;
+    Desconto(d, true);
+    return true;
 }
 
 bool PagamentoTouch::AplicarTaxaServico(Currency antiga, Currency nova, bool porcentoNoBruto)
@@ -945,6 +1002,130 @@ bool PagamentoTouch::RegistrarDotz(const DialogoDotz &dialogo)
     return true;
 }
 
+bool PagamentoTouch::RegistrarEmail(const DialogoEmail &dialogo)
+{
+    ClientDataSet &v = MDVenda->cdsVenda;
+    int codigo = int(v.FieldByName(QStringLiteral("CEM_CODIGO")).asInteger());
+    QString email = v.FieldByName(QStringLiteral("CEM_DESCRICAO")).asString();
+    if (!dialogo || !dialogo(codigo, email))
+        return false;
+    const bool editando = v.State() == ClientDataSet::Estado::Edit || v.State() == ClientDataSet::Estado::Insert;
+    if (!editando)
+        v.Edit();
+    v.setValue(QStringLiteral("CEM_DESCRICAO"), email);
+    v.setValue(QStringLiteral("CEM_CODIGO"), codigo);
+    if (!editando)
+        v.Post();
+    return true;
+}
+
+void PagamentoTouch::IdentificarCliente(bool Exibir, const DialogosAbertura &d, QString &NomeExibido, const QString &DocumentoCartao)
+{
+    TMDCore &md = ModuloAtual();
+    ClientDataSet &v = MDVenda(md).cdsVenda;
+    int tipoDoc = 0;
+    QString documento, nome, endereco;
+    const bool mesaCartao = iTipoVenda == tvMesa || iTipoVenda == tvCartao;
+    if (Exibir && (cfgS(QStringLiteral("CFG_BALIDENTCLIAUTO")) || mesaCartao)) {
+        documento = v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString();
+        if (documento.trimmed().isEmpty() && iTipoVenda == tvCartao && !DocumentoCartao.isEmpty()) {
+            documento = DocumentoCartao;
+            tipoDoc = QString(documento).remove(QRegularExpression(QStringLiteral("\\D"))).size() == 11 ? 2 : 1;
+        }
+        const bool abre = (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() == QLatin1String("D")
+                           && MDIdentity(md).iECF != 2)
+                          || mesaCartao;
+        if (abre && d.identificarCliente) {
+            if (d.identificarCliente(iTipoVenda, tipoDoc, documento, nome, endereco))
+                NomeExibido = nome;
+            else
+                tipoDoc = 0, documento.clear(), nome.clear(), endereco.clear();
+        } else {
+            documento.clear();
+        }
+    }
+    QString dotz;
+    if (MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) == 1 && cfgS(QStringLiteral("CFG_DOTZABRIRAUTO")) && d.dotz)
+        (void)d.dotz(iTipoVenda, dotz, iVEN_CONTROLE); // refused: no number
+    v.Edit();
+    if (!documento.trimmed().isEmpty()) {
+        static const QRegularExpression naoDigito(QStringLiteral("\\D"));
+        v.setValue(QStringLiteral("DOI_CODIGO"), QString(documento).remove(naoDigito).size() == 11 ? 2 : 1);
+        v.setValue(QStringLiteral("DOC_CODIGO"), MDVenda(md).ConsultarDocumentoCliente(tipoDoc, documento));
+        v.setValue(QStringLiteral("DOC_DOCUMENTO"), documento);
+    }
+    if (!nome.trimmed().isEmpty())
+        v.setValue(QStringLiteral("VEN_NOMECLI"), nome);
+    if (!endereco.trimmed().isEmpty())
+        v.setValue(QStringLiteral("VEN_ENDERECOCLI"), endereco);
+    if (tipoDoc > 0 && !(documento.trimmed().isEmpty() && nome.trimmed().isEmpty() && endereco.trimmed().isEmpty()))
+        v.setValue(QStringLiteral("DOI_CODIGO"), tipoDoc);
+    if (dotz.isEmpty())
+        v.setValue(QStringLiteral("VEN_DOTZID"), SqlValue());
+    else
+        v.setValue(QStringLiteral("VEN_DOTZID"), Untfuncoes::Criptografar(dotz, U_cipher::cipherKey(U_cipher::CipherKey::StringBasica)));
+    v.Post();
+}
+
+std::function<bool(int, int &, QString &, QString &)> PagamentoTouch::ConsultaClientes(bool Touch)
+{
+    return [Touch](int TipoVenda, int &CLI_CODIGO, QString &CLI_FONE, QString &DOC_DOCUMENTO) {
+        return chamarOuAvisar(TelasCliente::instancia().ConsultarCliente, {true, QStringLiteral("A consulta de clientes")},
+                              TelasCliente::Consulta{.TipoVenda = TipoVenda, .Tipo = u'S', .Padrao = u'C', .Touch = Touch},
+                              CLI_CODIGO, CLI_FONE, DOC_DOCUMENTO)
+            .value_or(false);
+    };
+}
+
+bool PagamentoTouch::AbrirTela(const DialogosAbertura &d, QString &NomeExibido)
+{
+    TMDCore &md = ModuloAtual();
+    const auto igual = [&md](const char *chave) { return MDSettings(md).LerConfiguracao(QString::fromLatin1(chave)) == QLatin1String("S"); };
+    const bool dotzAuto = MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) == 1 && cfgS(QStringLiteral("CFG_DOTZABRIRAUTO"));
+    if (iTipoVenda == tvMesa) {
+        if (cfgS(QStringLiteral("CFG_MESIDENTCLIAUTO")))
+            IdentificarCliente(true, d, NomeExibido);
+        else if (dotzAuto)
+            IdentificarCliente(false, d, NomeExibido);
+    } else if (iTipoVenda == tvCartao && !igual("CFG_CARFECHIMEDIATO")) {
+        // The card's customer, when the store identifies them: a choice goes on the card's row.
+        QString documento;
+        if (cfgS(QStringLiteral("CFG_CARIDENTCLIVENDA"))) {
+            ClientDataSet &cartao = MDVenda(md).cdsVendaCartao;
+            const bool temLinha = cartao.Active() && !cartao.IsEmpty();
+            int codigo = temLinha ? int(cartao.FieldByName(QStringLiteral("CLI_CODIGO")).asInteger()) : 0;
+            QString fone;
+            if (d.consultarCliente && d.consultarCliente(tvCartao, codigo, fone, documento) && codigo > 0) {
+                if (temLinha) {
+                    cartao.Edit();
+                    cartao.setValue(QStringLiteral("CLI_CODIGO"), codigo);
+                    cartao.Post();
+                }
+            } else {
+                documento.clear();
+                if (cfgS(QStringLiteral("CFG_CARIDENTCLIOBRIG")))
+                    return false; // the identification is mandatory
+            }
+        }
+        if (cfgS(QStringLiteral("CFG_CARIDENTCLIAUTO")))
+            IdentificarCliente(true, d, NomeExibido, documento.trimmed());
+        else if (dotzAuto)
+            IdentificarCliente(false, d, NomeExibido, documento.trimmed());
+    }
+    if (bAutoAtendimento)
+        return true; // the kiosk closes at once
+    if (igual("CFG_NFCEABRIRTELAEMAILCLIENTE") && MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons)
+        (void)RegistrarEmail(d.email); // declined: no e-mail
+    // The kitchen starts before the customer pays, when the store says so for this sale type.
+    const bool antes = (igual("CFG_BALDEPTOANTESTELAFINAL") && iTipoVenda == tvBalcao)
+                       || (igual("CFG_DELDEPTOANTESTELAFINAL") && iTipoVenda == tvDelivery)
+                       || (igual("CFG_CARDEPTOANTESTELAFINAL") && iTipoVenda == tvCartao);
+    if (antes && !igual("CFG_NFCEIMPDEPTOANTESTRANS"))
+        (void)chamarOuAvisar(GanchosFechamento::instancia().ProducaoVenda, {true, QStringLiteral("A impressão dos tickets de produção")},
+                             iVEN_CONTROLE, MDVenda(md).cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(), false);
+    return true;
+}
+
 bool PagamentoTouch::TaxaServicoAlteravel() const
 {
     const auto s = [](const char *chave) {
@@ -961,7 +1142,7 @@ bool PagamentoTouch::AlterarTaxaServico(const DialogoTaxaServico &dialogo)
     ClientDataSet &linha = iTipoVenda == 4 ? MDVenda->cdsVendaCartao : MDVenda->cdsVendaMesa;
     const QString campo = iTipoVenda == 4 ? QStringLiteral("VCA_VLRTXSERV") : QStringLiteral("VME_VLRTXSERV");
     if ((iTipoVenda != 3 && iTipoVenda != 4) || !linha.Active() || linha.IsEmpty()) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A alteração da taxa de serviço desta venda ainda não está disponível nesta versão."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Esta venda não tem taxa de serviço para alterar."));
         return false;
     }
     const Currency antiga = linha.FieldByName(campo).asCurrency();

@@ -7,6 +7,7 @@
 #include "core/journal/Untmd_journal.h"
 #include "fiscal/ecf/drivers/Untecf_tipos.h"
 #include "sale/finalize/EntradaFinalizaVenda.h"
+#include "sale/finalize/RegrasDesconto.h"
 #include "sale/model/TiposVenda.h"
 
 #include <QString>
@@ -154,11 +155,25 @@ public:
     // ---- Amounts of the side keys.
     // The discount changed from `anterior` to vVlrDescto (the dialog confirmed it).
     void AplicarDesconto(Currency anterior);
-    // The discount key: the reference value of the dialogs, then the item discount dialog (when
-    // the store discounts by item) and the value discount dialog, each applied when confirmed.
-    // The dialogs get the reference, the total and the discount (in-out).
-    using DialogoDesconto = std::function<bool(Currency Referencia, Currency Total, Currency &Desconto)>;
-    void Desconto(const DialogoDesconto &porItem, const DialogoDesconto &porValor);
+    // The discount key: the reference value of the dialogs, then the registered discounts (when
+    // the store works with them), else the item discount dialog (when the store discounts by item)
+    // and the value discount dialog, each applied when confirmed. The free dialogs get the
+    // reference, the total, the discount (in-out) and whether loyalty credit is redeemed; the
+    // registered list gets its parameters (in-out) and the code chosen.
+    using DialogoDesconto = std::function<bool(Currency Referencia, Currency Total, Currency &Desconto, bool ProgFide)>;
+    using DialogoDescontoCadastrado = std::function<bool(SelecaoDesconto::Parametros &Parametros, int &DSC_CODIGO)>;
+    struct DialogosDesconto
+    {
+        DialogoDescontoCadastrado cadastrado;
+        DialogoDesconto porItem;
+        DialogoDesconto porValor;
+    };
+    // With Resgate the loyalty credit of the consumer (at most gr_ValoDispResg) is taken as a
+    // discount by value and kept in the sale's VEN_VLRRESGATEFIDELIDADE.
+    void Desconto(const DialogosDesconto &d, bool Resgate = false);
+    // A sale of a loyalty consumer starts with no credit redeemed; when the consumer has credit
+    // and the operator wants it, the redemption runs. True when it was offered and accepted.
+    [[nodiscard]] bool OferecerResgate(const DialogosDesconto &d);
     Currency ReferenciaDesconto();
     // Rounding donation ("Arredondar"); true when it rounded.
     [[nodiscard]] bool Arredondar();
@@ -188,11 +203,41 @@ public:
     using DialogoDotz = std::function<bool(int TipoVenda, QString &Numero, int VEN_CONTROLE)>;
     [[nodiscard]] bool RegistrarDotz(const DialogoDotz &dialogo);
 
+    // The consumer's e-mail for the electronic invoice (code and address in-out); a confirmed one
+    // goes into the sale.
+    using DialogoEmail = std::function<bool(int &CEM_CODIGO, QString &CEM_DESCRICAO)>;
+    [[nodiscard]] bool RegistrarEmail(const DialogoEmail &dialogo);
+
+    // ---- What the screen's entry asks before the screen shows.
+    struct DialogosAbertura
+    {
+        // The consumer identification of the closing's (document kind, document, name, address in-out).
+        std::function<bool(int TipoVenda, int &TipoDoc, QString &Documento, QString &Nome, QString &Endereco)> identificarCliente;
+        DialogoDotz dotz;
+        DialogoEmail email;
+        // The tab card's customer search (sale type, customer code in-out, phone, document out).
+        std::function<bool(int TipoVenda, int &CLI_CODIGO, QString &CLI_FONE, QString &DOC_DOCUMENTO)> consultarCliente;
+    };
+    // The consumer of a table or tab-card sale (Exibir: the identification opens) and the Dotz
+    // number the store asks at once; what was given goes into the sale. The name identified, for
+    // the screen's consumer label, in NomeExibido.
+    // The store's customer search for DialogosAbertura (touch or keyboard); an unregistered search
+    // tells the operator and chooses nobody.
+    static std::function<bool(int, int &, QString &, QString &)> ConsultaClientes(bool Touch);
+    // DocumentoCartao: the tab card's document to start from when the sale has none.
+    void IdentificarCliente(bool Exibir, const DialogosAbertura &d, QString &NomeExibido, const QString &DocumentoCartao = {});
+    // The identifications, the e-mail and the department tickets the settings ask for as the
+    // screen opens (the tab card's customer, table and tab-card consumers, the Dotz number, the
+    // NFC-e e-mail, the tickets printed before payment). NomeExibido as IdentificarCliente gives
+    // it. False when the tab card's customer is mandatory and none was chosen: the screen is not
+    // shown.
+    [[nodiscard]] bool AbrirTela(const DialogosAbertura &d, QString &NomeExibido);
+
     // ---- What the screen shows.
     Currency Troco() const;
     Currency Restante() const; // still to pay (vVlrPagar - vVlrPago - vVlrTransfCtaCliente, not below 0)
     [[nodiscard]] bool ArredondarHabilitado() const;
-    [[nodiscard]] bool ExisteTEF() const; // a card client object exists (none until the card clients come)
+    [[nodiscard]] bool ExisteTEF() const; // a card client object exists (the dedicated client or SiTef in use)
     static QString Moeda(Currency v, const QString &mascara = QStringLiteral(" ###,##0.00"));
     // The customer display with the amount due.
     void DisplayTotal() const;

@@ -95,8 +95,9 @@ RegrasDesconto::Resultado RegrasDesconto::Confirmar(const QString &texto)
 
     const Currency desconto = m_tipo == Tipo::Percentual ? percentualDe(ref, digitado) : digitado;
     const Currency teto = m_p.porItem ? m_p.ValorTotal : ref;
-    // A percentage of 100 or more never passes, whatever the rounding of the amount.
-    if (desconto >= teto || (m_tipo == Tipo::Percentual && digitado >= Currency(100))) {
+    // A percentage of 100 or more of the bound never passes, whatever the rounding of the amount;
+    // the chosen items of an item discount may be given whole while the sale's total bounds it.
+    if (desconto >= teto || (!m_p.porItem && m_tipo == Tipo::Percentual && digitado >= Currency(100))) {
         Untfuncoes::Mensagem(kAtencao, mensagemLimite(teto));
         return Resultado::CampoEsvaziado;
     }

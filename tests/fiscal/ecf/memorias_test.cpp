@@ -6,6 +6,7 @@
 #include "ModelosSimulados.h"
 
 #include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_arquivosfiscais.h"
 #include "fiscal/ecf/Untecf_instalar.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/DriverECF.h"
@@ -192,6 +193,56 @@ TEST_F(MemoriasTeste, TheElginAndEpsonPrintersGiveTheirReadingsAndLegalFiles)
         EXPECT_TRUE(lerTexto(legal).contains(QStringLiteral("X-BURGUER"))) << lerTexto(legal).toStdString();
         EXPECT_TRUE(lerTexto(legal).endsWith(QStringLiteral("EADASSINATURA\r\n"))) << lerTexto(legal).toStdString();
         EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+    }
+    Untfuncoes::setSystemFolder(QString());
+}
+
+// The CAT-52 files of the fiscal menu and of the Z reduction, on every maker's printer: a day with
+// a sale and its reduction leaves its file in the chosen folder and is told as made; a Daruma day
+// without movement is listed as such, never passed off as a file.
+TEST_F(MemoriasTeste, EachMakersCat52FileOfADayWithMovementReachesTheChosenFolder)
+{
+    Untfuncoes::setSystemFolder(pasta.path());
+    ASSERT_TRUE(gravar(pasta.filePath(QStringLiteral("ELGIN.INI")),
+                       QStringLiteral("[Sistema]\nPath=%1\n").arg(pasta.filePath(QStringLiteral("retorno")))));
+    prompter->permitirMensagem(QStringLiteral("Aguarde, gerando arquivo portaria CAT-52..."));
+    prompter->permitirMensagem(QStringLiteral("Aguarde, gerando arquivo portaria CAT-52...\r( %1 ) ").arg(hoje.toString(QStringLiteral("dd/MM/yyyy"))));
+    for (const Modelo &m : {Bematech, Daruma, Sweda, Elgin, Epson}) {
+        SCOPED_TRACE(m.fabricante);
+        novaImpressora(m);
+        if (HasFatalFailure())
+            break;
+        const int c = m.codigo;
+        diaComReducao(m);
+        QString serie;
+        ASSERT_TRUE(NumeroSerie(c, serie, false));
+        md->sNumeroSerieECF = serie.trimmed();
+        const QString destino = pasta.filePath(QStringLiteral("CAT52-%1")).arg(c) + QLatin1Char('/');
+        prompter->esperarMensagem(QStringLiteral("Arquivo CAT-52 gerado com sucesso."));
+        EXPECT_TRUE(GerarRegistrosCAT52(destino, c, serie.trimmed(), hoje, hoje)) << logDe(m).toStdString();
+        // the day's file under the name the library gave it (Daruma) or the one the facade keeps;
+        // the Elgin library leaves its memory dump beside it
+        const QStringList nomes = QDir(destino).entryList(QDir::Files);
+        QString doDia = NomeDestinoCAT52(c, serie.trimmed(), hoje);
+        if (c == Daruma.codigo) {
+            ASSERT_EQ(nomes.size(), 1) << nomes.join(QLatin1Char('|')).toStdString();
+            doDia = nomes.first();
+            EXPECT_TRUE(doDia.startsWith(QStringLiteral("DR"))) << doDia.toStdString();
+        }
+        EXPECT_GT(QFileInfo(destino + doDia).size(), 0) << nomes.join(QLatin1Char('|')).toStdString() << logDe(m).toStdString();
+        EXPECT_TRUE(nomes.filter(QStringLiteral(".tmp")).isEmpty()) << nomes.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+        prompter->limpar();
+        if (c == Daruma.codigo) {
+            // yesterday had no movement: listed after the success, today's file made again
+            const QString periodo = pasta.filePath(QStringLiteral("CAT52-periodo/"));
+            prompter->esperarMensagem(QStringLiteral("Arquivo CAT-52 gerado com sucesso.\rData(s) sem movimento: ")
+                                      + hoje.addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
+            EXPECT_TRUE(GerarRegistrosCAT52(periodo, c, serie.trimmed(), hoje.addDays(-1), hoje)) << logDe(m).toStdString();
+            EXPECT_EQ(QDir(periodo).entryList(QDir::Files).size(), 1);
+            EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+            prompter->limpar();
+        }
     }
     Untfuncoes::setSystemFolder(QString());
 }

@@ -1,5 +1,6 @@
 #include "BalcaoTeste.h"
 
+#include <QDir>
 #include <QFile>
 
 #include "core/Untfuncoes_number.h"
@@ -8,6 +9,9 @@
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_despacho.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
+#include "production/ImprimirDepto.h"
+#include "shell/RegistroProducaoVendas.h"
+#include "sale/counter/QuedaFinalizacao.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
 #include "shell/kit/Untfuncoes_executartela.h"
@@ -251,6 +255,102 @@ TEST_F(Balcao, ProductionPerLaunchIsSentOrSaidUnavailable)
     };
     EXPECT_TRUE(lancar("2"));
     EXPECT_EQ(enviados, QList<int>{2});
+}
+
+// Department tickets while the sale goes on: after a launch of a store that works with the touch
+// groups' guided sale, never for a plain launch otherwise (they print with the sale's closing).
+TEST_F(Balcao, DepartmentTicketsAtEachLaunchFollowTheGuidedSaleSetting)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *ticketsPorLancto; // CFG_BALDEPTOLANCTOITEM
+        const char *grupoTouch;       // CFG_GRUPOTOUCH
+        int tickets;                  // runs asked by the launch
+    };
+    TmdBalcao::ganchos().VendaGuiada = [](int, const QString &, Currency) { return true; };
+    for (const Caso &c : {Caso{"asked, guided sale", "S", "S", 1}, Caso{"asked, plain launch", "S", "N", 0},
+                          Caso{"not asked", "N", "S", 0}}) {
+        SCOPED_TRACE(c.nome);
+        definirConfig("CFG_BALDEPTOLANCTOITEM", c.ticketsPorLancto);
+        definirConfig("CFG_GRUPOTOUCH", c.grupoTouch);
+        int tickets = 0;
+        TmdBalcao::ganchos().ImprimirDepto = [&] {
+            ++tickets;
+            // The run prints what is stored: the launched item is there already.
+            EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asInteger(),
+                      md->cdsVendaItem.RecordCount());
+        };
+        EXPECT_TRUE(lancar("2", "1", "TS")) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(tickets, c.tickets);
+    }
+    TmdBalcao::ganchos().ImprimirDepto = nullptr;
+    TmdBalcao::ganchos().VendaGuiada = nullptr;
+}
+
+// The kitchen's ticket of a launch marks its item printed in the database and in the sale in
+// memory: the closing's run, and the item's deletion, see it printed; nothing prints twice.
+TEST_F(Balcao, ATicketPrintedAtTheLaunchIsNotPrintedAgainAtTheClosing)
+{
+    const QString porta = pasta.filePath(QStringLiteral("cozinha"));
+    ASSERT_TRUE(QDir().mkpath(porta));
+    executar("INSERT INTO CADDEPTOIMPRESSAO (LOJ_CODIGO, DPI_CODIGO, DPI_DESCRICAO, DPI_QTDEBEEP, DPI_IMPPRODINDIVIDUAL) "
+             "VALUES (1, 1, 'COZINHA', 1, 'N')");
+    executar("INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD, IMP_TERMICA, IMP_TIPOCOLUNA, IMP_AJUSTBOB) "
+             "VALUES (1, 11, 'TERMICA PRODUCAO', 'S', 1, 2)");
+    executar("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 3, 11, :P)", {{"P", porta + "/"}});
+    executar("INSERT INTO RELIMPRDEPTO (LOJ_CODIGO, PDV_CODIGO, DPI_CODIGO, IMP_CODIGO) VALUES (1, 3, 1, 11)");
+    executar("UPDATE RCADPRODUTO SET DPI_CODIGO = 1 WHERE PRO_CODIGO = 2");
+    definirConfig("CFG_BALDEPTOLANCTOITEM", "S");
+    definirConfig("CFG_GRUPOTOUCH", "S");
+    TmdBalcao::ganchos().VendaGuiada = [](int, const QString &, Currency) { return true; };
+    TmdBalcao::ganchos().ImprimirDepto = [this] { Shell::ProducaoLanctoBalcao(*md); };
+    auto tickets = [&] { return QDir(porta).entryList(QDir::Files).size(); };
+
+    ASSERT_TRUE(lancar("2", "1", "TS")) << prompter->textos().join('|').toStdString();
+    const int ven = bal->iVEN_CONTROLE;
+    EXPECT_EQ(tickets(), 1);
+    EXPECT_EQ(item("VIT_IMPR", ven, 1).asString(), "S");
+    ASSERT_TRUE(md->cdsVendaItem.Locate(QStringLiteral("VIT_NUMLANCTO"), {1}));
+    EXPECT_EQ(md->cdsVendaItem.FieldByName(QStringLiteral("VIT_IMPR")).asString(), "S");
+
+    ASSERT_TRUE(lancar("2", "1", "TS")); // the next launch prints only its own item
+    EXPECT_EQ(tickets(), 2);
+    // The closing's run finds nothing left to print.
+    Producao::ProducaoVenda(*md, md->dCAI_DATA, ven, false);
+    EXPECT_EQ(tickets(), 2);
+    TmdBalcao::ganchos().ImprimirDepto = nullptr;
+    TmdBalcao::ganchos().VendaGuiada = nullptr;
+}
+
+// A fall after the coupon closed, its card receipts still to print: the start completes the
+// closing on the stored sale, which becomes effective; one effective already, or none, is told.
+TEST_F(Balcao, AClosingCutOffAfterItsCouponIsCompletedAtTheNextStart)
+{
+    ASSERT_TRUE(lancar("1"));
+    const int ven = bal->iVEN_CONTROLE;
+    md->FecharVenda();
+    bal->InicializarVenda("D");
+    Untmd::tDadosControleOperacao d;
+    d.LOJ_CODIGO = QStringLiteral("1");
+    d.CAI_DATA = md->dCAI_DATA.toString(QStringLiteral("yyyy/MM/dd"));
+    d.VEN_TIPOVENDA = QStringLiteral("1");
+    struct Caso
+    {
+        const char *nome;
+        int venda;
+        bool concluiu;
+        const char *situacao;
+    };
+    for (const Caso &c : {Caso{"stored, not effective", ven, true, "F"}, Caso{"effective already", ven, true, "F"},
+                          Caso{"no such sale", ven + 50, false, ""}}) {
+        SCOPED_TRACE(c.nome);
+        d.VEN_CONTROLE = QString::number(c.venda);
+        EXPECT_EQ(QuedaFinalizacao::ConcluirFinalizacao(*md, d), c.concluiu);
+        EXPECT_EQ(venda("VEN_SITUACAO", c.venda).asString(), QString::fromLatin1(c.situacao));
+        EXPECT_FALSE(md->VendaAberta());
+        EXPECT_FALSE(bal->bVendaAberta);
+    }
 }
 
 TEST_F(Balcao, RedemptionListLaunchesItsProductsMarkedRedeemed)

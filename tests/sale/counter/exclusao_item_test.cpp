@@ -111,4 +111,27 @@ TEST_F(Exclusao, AllItemsOrNoneWhenTheStoreSwitchedDeletionOff)
     EXPECT_EQ(md->TotalItem(bal->iVEN_CONTROLE), Currency());
 }
 
+// An item a tab card brought from the terminal that launched it is cancelled only there: alone it
+// is refused, and so is the whole sale while it holds one; the others go.
+TEST_F(Exclusao, ItemsLaunchedAtAnotherTerminalAreCancelledOnlyThere)
+{
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(lancar("2"));
+    executar("INSERT INTO MAPEAMENTOVENDAITEM (LOJ_CODIGO, MPV_CONTROLE, MPI_ITEM, CAI_DATAcaixa, VEN_CONTROLEcaixa, VIT_NUMLANCTOcaixa) "
+             "VALUES (1, 1, 1, :D, :V, 2)",
+             {{"D", md->dCAI_DATA}, {"V", bal->iVEN_CONTROLE}});
+    ExclusaoItem exclusao(false);
+    prompter->esperarMensagem(QStringLiteral("Este item não pode ser cancelado no caixa. É possível cancelá-lo apenas no terminal onde "
+                                             "foi lançado."));
+    EXPECT_FALSE(exclusao.ExcluirItem(2));
+    prompter->esperarMensagem(QStringLiteral("Existem itens que não foram lançados a partir do caixa. É possível cancelá-los apenas nos "
+                                             "terminais onde foram lançados. Nenhum item foi cancelado no caixa."));
+    EXPECT_FALSE(exclusao.ExcluirTodos());
+    EXPECT_EQ(ExclusaoItem::Itens().size(), 2u);
+    prompter->responder(true, QStringLiteral("Confirma exclusão do item \rNº 1 - Pão de queijo/UN?"));
+    EXPECT_TRUE(exclusao.ExcluirItem(1)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(cancelado(1), "S");
+    EXPECT_EQ(cancelado(2), "N");
+}
+
 } // namespace

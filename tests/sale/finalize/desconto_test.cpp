@@ -180,6 +180,12 @@ TEST_F(Desconto, ItemDiscountFollowsTheChosenItemsAndIsBoundByTheTotal)
     r.DefinirTipo(RegrasDesconto::Tipo::Percentual);
     ASSERT_EQ(r.Confirmar("50"), RD::Confirmado);
     EXPECT_EQ(r.desconto(), Currency(3));
+    // The chosen items given whole: the sale's total still bounds it.
+    RegrasDesconto inteiro = regras(sel.referencia(), Currency::fromRaw(115000), {}, true);
+    ASSERT_TRUE(inteiro.Abrir());
+    inteiro.DefinirTipo(RegrasDesconto::Tipo::Percentual);
+    ASSERT_EQ(inteiro.Confirmar("100"), RD::Confirmado);
+    EXPECT_EQ(inteiro.desconto(), Currency(6));
     // By value, above the chosen items (a supervisor, beyond 100 % of them) but below the total:
     // passes; equal to the total: fails.
     RegrasDesconto v = regras(sel.referencia(), Currency::fromRaw(115000), {}, true);

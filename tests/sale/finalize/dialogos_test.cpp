@@ -269,4 +269,48 @@ TEST_F(Dialogos, ConsumerIdentificationRefusesABadCpfAndReturnsTheGoodOne)
     EXPECT_EQ(cliente->Nome, "JOSE");
 }
 
+// A touch-only terminal types the document on the digits keypad and the name on the letters, and
+// the printers of maker "P" take 30 characters of the name.
+TEST_F(Dialogos, ConsumerIdentificationIsTypedOnItsTouchKeypads)
+{
+    struct Caso
+    {
+        const char *nome;
+        int ecf;
+        int tamanhoNome;
+    };
+    for (const Caso &c : {Caso{"Bematech", 2, 48}, Caso{"maker P", 9, 30}}) {
+        SCOPED_TRACE(c.nome);
+        md.iECF = c.ecf;
+        aoAbrirModal("frmTouchIdentificarCliente", [&c](QWidget *w) {
+            auto *numeros = w->findChild<QWidget *>("pnlTecladoNumerico");
+            auto *letras = w->findChild<QWidget *>("pnlTecladoAlfa");
+            ASSERT_NE(numeros, nullptr);
+            ASSERT_NE(letras, nullptr);
+            EXPECT_TRUE(numeros->isVisible());
+            EXPECT_FALSE(letras->isVisible());
+            auto *doc = campo(w, "edDocumento");
+            doc->setCursorPosition(0);
+            for (QChar k : QStringLiteral("52998224725"))
+                clicar(numeros, QStringLiteral("tecla_") + k);
+            clicar(numeros, "tecla_Enter"); // on to the name: the letters show
+            EXPECT_TRUE(letras->isVisible());
+            EXPECT_FALSE(numeros->isVisible());
+            for (int i = 0; i < 60; ++i)
+                clicar(letras, "tecla_A");
+            EXPECT_EQ(campo(w, "edNome")->text().size(), c.tamanhoNome);
+            clicar(letras, "tecla_Enter"); // on to the address
+            clicar(letras, "tecla_R");
+            clicar(letras, "tecla_Espaço");
+            clicar(letras, "tecla_B");
+            clicar(letras, "tecla_Enter"); // the address's Enter confirms
+        });
+        const auto cliente = TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = 1, .TipoVendaManual = 0});
+        ASSERT_TRUE(cliente);
+        EXPECT_EQ(cliente->sDoc, "529.982.247-25");
+        EXPECT_EQ(cliente->Nome, QString(c.tamanhoNome, QLatin1Char('A')));
+        EXPECT_EQ(cliente->Endereco, "R B");
+    }
+}
+
 } // namespace

@@ -11,18 +11,24 @@
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/ui/TfrmTouchFinalizaVenda.h"
 #include "sale/model/TMD.h"
+#include "sale/model/TelasCliente.h"
 #include "support/Modal.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimuladorECF.h"
 #include "support/TerminalTeste.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -440,6 +446,103 @@ TEST_F(TaxaItem, TabCardServiceChargeKeyFollowsTheCardSettings)
         definirConfig("CFG_CARALTERARTXSERVFECHATO", QString::fromLatin1(c.alterar));
         EXPECT_EQ(p.TaxaServicoAlteravel(), c.oferecida) << c.taxa << c.alterar;
     }
+}
+
+// A tab card paid on the payment screen, the store identifying card customers: the customer chosen
+// goes on the card's row and his document starts the consumer's identification; leaving the search
+// without one keeps the screen closed only when the customer is mandatory.
+TEST_F(TaxaItem, TabCardCustomerAskedAsThePaymentScreenOpens)
+{
+    definirConfig("CFG_CARIDENTCLIVENDA", "S");
+    definirConfig("CFG_CARIDENTCLIAUTO", "S");
+    struct Caso
+    {
+        const char *obrigatorio;
+        int escolhido; // 0: the search left without a customer
+        bool abre;
+        int clienteNoCartao;
+        const char *documentoInicial; // seen by the identification; nullptr: not opened
+    };
+    const Caso casos[] = {
+        {"S", 7, true, 7, "123.456.789-09"},
+        {"N", 0, true, 0, ""},
+        {"S", 0, false, 0, nullptr},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.obrigatorio + std::to_string(c.escolhido));
+        definirConfig("CFG_CARIDENTCLIOBRIG", QString::fromLatin1(c.obrigatorio));
+        ASSERT_NO_FATAL_FAILURE(criarVenda(4, Currency()));
+        PagamentoTouch pt;
+        ASSERT_TRUE(pt.Preparar({.VEN_CONTROLE = kVenda, .TipoVenda = 4, .VEN_VLRBRUTO = Currency::fromRaw(55000)}));
+        std::optional<QString> visto;
+        int tipoConsulta = 0;
+        PagamentoTouch::DialogosAbertura d;
+        d.consultarCliente = [&](int tipo, int &codigo, QString &fone, QString &documento) {
+            tipoConsulta = tipo;
+            if (c.escolhido == 0)
+                return false;
+            codigo = c.escolhido;
+            fone = QStringLiteral("1133334444");
+            documento = QStringLiteral("123.456.789-09");
+            return true;
+        };
+        d.identificarCliente = [&](int, int &, QString &documento, QString &, QString &) {
+            visto = documento;
+            return false;
+        };
+        QString nome;
+        EXPECT_EQ(pt.AbrirTela(d, nome), c.abre);
+        EXPECT_EQ(tipoConsulta, 4);
+        EXPECT_EQ(md->cdsVendaCartao.FieldByName("CLI_CODIGO").asInteger(), c.clienteNoCartao);
+        if (c.documentoInicial) {
+            ASSERT_TRUE(visto.has_value());
+            EXPECT_EQ(*visto, QString::fromLatin1(c.documentoInicial));
+        } else {
+            EXPECT_FALSE(visto.has_value()) << "no identification after a refused mandatory customer";
+        }
+        md->FecharVenda();
+        db.executar("DELETE FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", kVenda}});
+    }
+}
+
+// The payment screen of a tab card whose customer is mandatory and was not chosen never shows,
+// and leaves no payment row behind.
+TEST_F(TaxaItem, MandatoryTabCardCustomerNotChosenKeepsThePaymentScreenClosed)
+{
+    definirConfig("CFG_CARIDENTCLIVENDA", "S");
+    definirConfig("CFG_CARIDENTCLIOBRIG", "S");
+    definirConfig("CFG_FINAPADRAO", "1");
+    ASSERT_NO_FATAL_FAILURE(criarVenda(4, Currency()));
+    auto &hook = TelasCliente::instancia().ConsultarCliente;
+    const auto antes = hook;
+    int consultas = 0;
+    hook = [&](const TelasCliente::Consulta &c, int &, QString &, QString &) {
+        ++consultas;
+        EXPECT_EQ(c.TipoVenda, 4);
+        EXPECT_TRUE(c.Touch);
+        return false;
+    };
+    // A screen shown by mistake is noted and closed, so that the fault fails the test instead of
+    // waiting for an operator.
+    QStringList mostradas;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            mostradas << w->objectName();
+            if (auto *dlg = qobject_cast<QDialog *>(w))
+                dlg->reject();
+        }
+    });
+    vigia.start(10);
+    const ResultadoFinalizaVenda r = TfrmTouchFinalizaVenda::ExibirForm(
+        {.VEN_CONTROLE = kVenda, .TipoVenda = 4, .VEN_VLRBRUTO = Currency::fromRaw(55000), .FinalizarCupFiscal = true,
+         .VEN_NUMSERIE = m_serie});
+    vigia.stop();
+    hook = antes;
+    EXPECT_TRUE(mostradas.isEmpty()) << mostradas.join(',').toStdString();
+    EXPECT_FALSE(r.Finalizada);
+    EXPECT_EQ(consultas, 1);
+    EXPECT_TRUE(!md->cdsVendaFinal.Active() || md->cdsVendaFinal.IsEmpty());
 }
 
 // On the touch payment screen of a tab card whose charge is a product line: the key changes the

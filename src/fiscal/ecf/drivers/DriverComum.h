@@ -18,7 +18,7 @@ namespace DriverComum {
 class Biblioteca
 {
 public:
-    // `nomeExibido` names the library in the messages ("DarumaFrameWork.dll").
+    // `nomeExibido` names the library in the messages ("DarumaFramework.dll").
     Biblioteca(QString nomeExibido, QString nomeArquivo);
 
     // Loads "<pasta>/<arquivo>.so" (else the system's search) and binds the entries; true when

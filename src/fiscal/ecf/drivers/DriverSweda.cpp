@@ -63,7 +63,9 @@ bool DriverSweda::RegistrarTotalizadorNaoFiscal(const QString &sTotalizador, int
 bool DriverSweda::RelGerencial(const QString &sTexto) { return Swe1_RelGerencial(sTexto); }
 bool DriverSweda::AbrirRelGerencial() { return Swe1_AbrirRelGerencial(); }
 bool DriverSweda::ImprTextoRelGerencial(const QString &sTexto) { return Swe1_ImprTextoRelGerencial(sTexto); }
+bool DriverSweda::MFD_AbrirRelGerencial(const QString &sNomeRelatorio) { return Swe1_MFD_AbrirRelGerencial(sNomeRelatorio); }
 bool DriverSweda::ProgramarAliquota(const QString &sAliquota) { return Swe1_ProgramarAliquota(sAliquota); }
+bool DriverSweda::ProgramarRelatorioGerencial(const QString &sIndice, const QString &sNome) { return Swe1_ProgramarRelatorioGerencial(sIndice, sNome); }
 bool DriverSweda::ProgramarFormaPagamento(const QString &sFormaPagto, const QString &sOperacaoTEF) { return Swe1_ProgramarFormaPagamento(sFormaPagto, sOperacaoTEF); }
 bool DriverSweda::ProgramarHorarioVerao() { return Swe1_ProgramarHorarioVerao(); }
 bool DriverSweda::ProgramarArredondamento(bool bExibirMsg) { return Swe1_ProgramarArredondamento(bExibirMsg); }

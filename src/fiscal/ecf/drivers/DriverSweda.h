@@ -47,7 +47,9 @@ public:
     bool RelGerencial(const QString &sTexto) override;
     bool AbrirRelGerencial() override;
     bool ImprTextoRelGerencial(const QString &sTexto) override;
+    bool MFD_AbrirRelGerencial(const QString &sNomeRelatorio) override;
     bool ProgramarAliquota(const QString &sAliquota) override;
+    bool ProgramarRelatorioGerencial(const QString &sIndice, const QString &sNome) override;
     bool ProgramarFormaPagamento(const QString &sFormaPagto, const QString &sOperacaoTEF) override;
     bool ProgramarHorarioVerao() override;
     bool ProgramarArredondamento(bool bExibirMsg) override;

@@ -14,7 +14,8 @@ struct recDarumaDLL
     bool Carregada() const { return m_biblioteca.Carregada(); }
 
 private:
-    DriverComum::Biblioteca m_biblioteca{QStringLiteral("DarumaFrameWork.dll"), QStringLiteral("DarumaFrameWork")};
+    // the messages name the library as the maker spells it there
+    DriverComum::Biblioteca m_biblioteca{QStringLiteral("DarumaFramework.dll"), QStringLiteral("DarumaFrameWork")};
 };
 
 // The one binding of the process.

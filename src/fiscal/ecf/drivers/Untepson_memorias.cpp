@@ -400,10 +400,11 @@ bool Eps_NumeroCDC(QString &sCDC)
 
 bool Eps_ObterCRZ(QString &sCRZ)
 {
+    // not judged, but a printer that did not answer gives no counter
     QString registro;
-    Contadores(registro, false);
-    sCRZ = registro.mid(6, 6);
-    return true;
+    const bool ok = Contadores(registro, false);
+    sCRZ = ok ? registro.mid(6, 6) : QString();
+    return ok;
 }
 
 bool Eps_NumeroCER(const QString &sNome, QString &sCER)

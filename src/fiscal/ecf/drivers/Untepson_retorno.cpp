@@ -695,10 +695,12 @@ bool Eps_CupomFiscalAberto(bool &bErroComunicacao)
 
 bool Eps_NumeroCupom(QString &sCOO)
 {
+    // not judged (no message), but a printer that did not answer gives no number: the callers
+    // would store a stale or blank COO as the document's
     QString registro;
-    Contadores(registro, false);
-    sCOO = registro.left(6);
-    return true;
+    const bool ok = Contadores(registro, false);
+    sCOO = ok ? registro.left(6) : QString();
+    return ok;
 }
 
 bool Eps_AbrirGaveta()

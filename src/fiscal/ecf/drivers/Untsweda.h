@@ -65,7 +65,10 @@ bool Swe1_Suprimento(const QString &sValor, const QString &sFormaPagto);
 bool Swe1_AbrirRelGerencial();
 bool Swe1_RelGerencial(const QString &sTexto);
 bool Swe1_ImprTextoRelGerencial(const QString &sTexto);
+// Opens the management report by its name (its index from the library's settings).
+bool Swe1_MFD_AbrirRelGerencial(const QString &sNomeRelatorio);
 bool Swe1_ProgramarAliquota(const QString &sAliquota);
+bool Swe1_ProgramarRelatorioGerencial(const QString &sIndice, const QString &sNome);
 bool Swe1_ProgramarFormaPagamento(const QString &sNome, const QString &sSegundo);
 bool Swe1_ProgramarHorarioVerao();
 bool Swe1_ProgramarArredondamento(bool bExibirMsg);

@@ -2,10 +2,12 @@
 #include "fiscal/ecf/drivers/Untsweda.h"
 
 #include "core/Currency.h"
+#include "core/Untfuncoes_number.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untecf_tipos.h"
 #include "fiscal/ecf/drivers/Untsweda_comum.h"
 
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -446,6 +448,47 @@ bool Swe1_ImprTextoRelGerencial(const QString &sTexto)
     return Resultado(QStringLiteral("Swe1_ImprTextoRelGerencial"), Swe1_RelGerencial(sTexto));
 }
 
+namespace {
+
+// The report's index as the library's settings name it: the key named like the report in the
+// section GERENCIAL of CONVERSOR.INI, "1" when that key is absent, empty without the file.
+QString indiceRelatorio(const QString &sNomeRelatorio)
+{
+    const QString ini = ArquivoConfiguracao(QStringLiteral("CONVERSOR.INI"));
+    if (ini.isEmpty())
+        return {};
+    QFile f(ini);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString nome = sNomeRelatorio.trimmed();
+    bool naSecao = false;
+    while (!f.atEnd()) {
+        const QString linha = QString::fromLatin1(f.readLine()).trimmed();
+        if (linha.startsWith(QLatin1Char('['))) {
+            naSecao = linha.compare(QLatin1String("[GERENCIAL]"), Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype igual = linha.indexOf(QLatin1Char('='));
+        if (naSecao && igual > 0 && linha.left(igual).trimmed().compare(nome, Qt::CaseInsensitive) == 0)
+            return Untfuncoes::RemoveZeros(linha.mid(igual + 1).trimmed());
+    }
+    return QStringLiteral("1");
+}
+
+} // namespace
+
+bool Swe1_MFD_AbrirRelGerencial(const QString &sNomeRelatorio)
+{
+    const QString rotulo = QStringLiteral("Swe1_MFD_AbrirRelGerencial");
+    Log(rotulo, QStringLiteral("ECF_AbreRelatorioGerencialMFD( ") + Q(sNomeRelatorio) + QStringLiteral(" )"));
+    const QString indice = indiceRelatorio(sNomeRelatorio);
+    auto f = entrada<T1>("ECF_AbreRelatorioGerencialMFD", rotulo);
+    if (!f)
+        return Resultado(rotulo, false);
+    iRetornoSweda = f(A(indice).constData());
+    return Resultado(rotulo, Swe1_AnalisarRetorno(iRetornoSweda, true));
+}
+
 // ---- programming ----
 
 bool Swe1_ProgramarAliquota(const QString &sAliquota)
@@ -459,6 +502,17 @@ bool Swe1_ProgramarAliquota(const QString &sAliquota)
     if (!f)
         return Resultado(rotulo, false);
     iRetornoSweda = f(A(quatro).constData(), 0);
+    return Resultado(rotulo, Swe1_AnalisarRetorno(iRetornoSweda, true));
+}
+
+bool Swe1_ProgramarRelatorioGerencial(const QString &sIndice, const QString &sNome)
+{
+    const QString rotulo = QStringLiteral("ECF_NomeiaRelatorioGerencialMFD");
+    Log(QStringLiteral("Swe1_ProgramarRelatorioGerencial"), QStringLiteral("ECF_NomeiaRelatorioGerencialMFD( ") + sNome + QStringLiteral(")"));
+    auto f = entrada<T2>("ECF_NomeiaRelatorioGerencialMFD", rotulo);
+    if (!f)
+        return Resultado(rotulo, false);
+    iRetornoSweda = f(A(sIndice).constData(), A(sNome).constData());
     return Resultado(rotulo, Swe1_AnalisarRetorno(iRetornoSweda, true));
 }
 

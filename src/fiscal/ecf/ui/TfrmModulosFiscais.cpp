@@ -12,6 +12,8 @@
 #include "fiscal/ecf/ui/TfrmGerarRegistroCAT52.h"
 #include "fiscal/ecf/ui/TfrmIntervaloFiscal.h"
 #include "fiscal/ecf/ui/TfrmMensagemReducaoZ.h"
+#include "shell/kit/TfrmTexto.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/ui/TfrmProgramarECF.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/MenuPrincipal.h"
@@ -151,6 +153,8 @@ void TfrmModulosFiscais::ExibirForm(const QColor &Cor, const QColor &CorDestaque
 void RegistrarTelasFiscais()
 {
     Untecf::GanchosReducaoZ::instancia().confirmar = [](bool Confirmacao) { return TfrmMensagemReducaoZ::ExibirForm(Confirmacao); };
+    // the drivers' paper-out notice outside a card transaction
+    DriverAmbiente::instancia().mensagemSemPapel = [] { TfrmMensagemSemPapel::ExibirForm(); };
     Untecf::GanchosArquivosFiscais::instancia().pegarNomeArquivo = PegarNomeArquivo;
 
     MenuPrincipal::Botao modulos;

@@ -5,6 +5,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/DataSet.h"
 #include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
 #include "shell/kit/TfrmPesquisar.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@ namespace {
 // say (an outer join keeps its order; the condition on the levels makes it an inner one): taken
 // from the levels first, every look-up of a typed text would read the whole catalogue.
 const char *const kSelecaoConsProduto =
-    "SELECT N.PRO_CODIGO, P.PRO_DESCRICAO, N.PNI_DESCRICAO, N.PNI_VALOR, R.PRO_CODBARRA, N.PNI_NIVEL "
+    "SELECT N.PRO_CODIGO, P.PRO_DESCRICAO, N.PNI_DESCRICAO, P.PRO_UNIDADE, N.PNI_VALOR, R.PRO_CODBARRA, N.PNI_NIVEL "
     "FROM CADPRODUTO P "
     "LEFT JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
     "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO";
@@ -31,12 +32,16 @@ std::unique_ptr<TfrmPesquisar> TfrmConsProduto::Criar()
     const QVector<tCampo> campos{{QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"), {}, false},
                                  {QStringLiteral("PRO_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
                                  {QStringLiteral("PNI_DESCRICAO"), QStringLiteral("Nível"), {}, false},
+                                 {QStringLiteral("PRO_UNIDADE"), QStringLiteral("Unid."), {}, false},
                                  {QStringLiteral("PNI_VALOR"), QStringLiteral("Valor"), {}, true},
                                  {QStringLiteral("PRO_CODBARRA"), QStringLiteral("Código de Barras"), {}, false}};
     TMDCore &md = ModuloAtual();
     ConsultaPesquisa consulta;
     consulta.selecao = QString::fromLatin1(kSelecaoConsProduto);
     consulta.condicao = QStringLiteral("N.LOJ_CODIGO = :LOJ AND N.PNI_ATIVO = 'S' AND P.PRO_ATIVO = 'S'");
+    // Where the touch groups hold the accompaniments, they are launched by their main product only.
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_GRUPOTOUCH")) == QLatin1String("S"))
+        consulta.condicao += QStringLiteral(" AND COALESCE(P.PRO_ACOMPANHAMENTO, 'N') = 'N'");
     consulta.ordem = QStringLiteral("P.PRO_DESCRICAO, P.PRO_CODIGO");
     consulta.valores = {{QStringLiteral("LOJ"), MDIdentity(md).iLojaPadrao}};
     // What is typed while the list is still reading is looked up on these.

@@ -38,14 +38,19 @@ int casasDecimais()
 
 } // namespace
 
+MENDRO_REGISTRO_GANCHOS(TfrmTouchQTDE::Ganchos)
+
 bool TfrmTouchQTDE::AutorizarPesoManual(int TipoVenda)
 {
     static const char *const telas[] = {"BALCÃO", "DELIVERY", "MESA", "CARTÃO", "MANUAL"};
     if (TipoVenda < 1 || TipoVenda > 5)
         return true;
-    // The product being launched: the counter module holds it; the other sale modes keep theirs
-    // in their own modules, not built in this program, so nothing is weighed there.
-    const int produto = TipoVenda == 1 && mdBalcao ? mdBalcao->iPRO_CODIGO : 0;
+    // The product being launched, held by the module of the screen's sale mode.
+    int produto = 0;
+    if (TipoVenda == 1)
+        produto = mdBalcao ? mdBalcao->iPRO_CODIGO : 0;
+    else if (const Ganchos &g = Ganchos::instancia(); g.ProdutoAtual)
+        produto = g.ProdutoAtual(TipoVenda);
     return Untfuncoes::VerificaAutorizacaoPesoManualBalanca(QString::fromUtf8(telas[TipoVenda - 1]), true, produto);
 }
 

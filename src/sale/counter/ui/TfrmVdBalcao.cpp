@@ -223,14 +223,28 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
             VerificarCombosAutomaticos(true);
             atualizar();
         }
-        edProduto->setFocus();
+        focarAposAcao();
     });
     connect(btFinalizar, &QPushButton::clicked, this, [this] { finalizar(); });
     connect(btCancCupom, &QPushButton::clicked, this, [this] { cancelarCupom(); });
     connect(btImportar, &QPushButton::clicked, this, [this] {
-        if (btImportar->isEnabled() && TfrmImportarPreVenda::ExibirForm(1))
+        if (btImportar->isEnabled() && TfrmImportarPreVenda::ExibirForm(1)) {
             atualizar();
-        edProduto->setFocus();
+            // In homologation the imported sale is finished at once, however often it takes.
+            if (MDConfigFiscal->gb_SISTHMLG) {
+                TmdBalcao &bal = *mdBalcao;
+                while (!bal.FinalizarVenda(kModoTeclado, Untmd::trNone, 1))
+                    Untfuncoes::Mensagem(kAtencao, QStringLiteral("É preciso necessariamente finalizar a venda."));
+                bal.InicializarVenda(kModoTeclado, false);
+                if (m_apoio)
+                    m_apoio->ReiniciaTimer(false);
+                atualizar();
+            }
+        }
+        if (somentePreVenda())
+            btFinalizar->setFocus();
+        else
+            edProduto->setFocus();
     });
     connect(btCompor, &QPushButton::clicked, this, [this] {
         if (!btCompor->isEnabled())
@@ -364,6 +378,13 @@ void TfrmVdBalcao::ConfigurarBotoes()
     btCombinar->setEnabled(!naQtde && MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) > 1);
     if (!MDConfigFiscal->gb_SISTHMLG)
         btnIdentificarCliente->setEnabled(edProduto->hasFocus());
+    // Only pre-sales are imported here: nothing is launched on this screen.
+    if (somentePreVenda()) {
+        for (QWidget *w : {static_cast<QWidget *>(edProduto), static_cast<QWidget *>(edQtde), static_cast<QWidget *>(btCompor),
+                           static_cast<QWidget *>(btCombinar), static_cast<QWidget *>(btConsProd)})
+            w->setEnabled(false);
+        btImportar->setEnabled(MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALPREVENDA")));
+    }
 }
 
 void TfrmVdBalcao::limparItem()
@@ -465,7 +486,7 @@ void TfrmVdBalcao::finalizar()
     if (m_apoio)
         m_apoio->AtualizarFigurasDia();
     atualizar();
-    edProduto->setFocus();
+    focarAposAcao();
 }
 
 void TfrmVdBalcao::cancelarCupom()
@@ -495,7 +516,30 @@ void TfrmVdBalcao::cancelarCupom()
     if (m_apoio)
         m_apoio->AtualizarFigurasDia();
     atualizar();
-    edProduto->setFocus();
+    focarAposAcao();
+}
+
+bool TfrmVdBalcao::somentePreVenda()
+{
+    return MDSettings->LerConfiguracao(QStringLiteral("CFG_BALPERMITIRSOMENTEIMPPREVENDA")).toUpper() == QLatin1String("S");
+}
+
+// After deleting, finishing or cancelling: the product field, or the pre-sale import where the
+// counter takes only pre-sales (said when the terminal cannot import any).
+void TfrmVdBalcao::focarAposAcao()
+{
+    if (!somentePreVenda()) {
+        edProduto->setFocus();
+        return;
+    }
+    if (btImportar->isEnabled()) {
+        btImportar->setFocus();
+        return;
+    }
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("O PDV está configurado para aceitar apenas Pré-venda no módulo balcão, porém, o PDV "
+                                                  "está configurado para não aceitar Pré-venda.\rVerifique em \"Menu Principal > "
+                                                  "Configurações > Configurações Gerais > Tipos de Venda > Balcão > Permitir somente "
+                                                  "importação de Pré-venda\" ou \"Menu Principal > Configurações > PDV > \"."));
 }
 
 bool TfrmVdBalcao::podeFechar()

@@ -37,6 +37,8 @@ private:
     void cancelarCupom();
     void atualizar();
     [[nodiscard]] bool podeFechar();
+    static bool somentePreVenda();
+    void focarAposAcao();
     void telasIniciais();
     void mostrarConsumidor();
     void esc();

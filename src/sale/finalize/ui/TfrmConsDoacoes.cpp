@@ -30,7 +30,7 @@ public:
     int columnCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : 9; }
     QVariant headerData(int s, Qt::Orientation o, int role) const override
     {
-        static const char *const t[] = {"Data", "Tipo de Venda", "Ctrl..:", "Mesa/Cartão/Série..:", "Total Venda..:",
+        static const char *const t[] = {"Data", "Tipo de Venda", "Controle", "Mesa/Cartão/Série", "Total Venda..:",
                                         "Doação..:", "Doação Cancelada..:", "Justificativa Canc..:", "COO Doação..:"};
         if (o == Qt::Horizontal && role == Qt::DisplayRole && s >= 0 && s < 9)
             return QString::fromUtf8(t[s]);
@@ -44,8 +44,14 @@ public:
         switch (i.column()) {
         case 0: return l.CAI_DATA.toString(QStringLiteral("dd/MM/yyyy"));
         case 1: return l.TIPOVENDA;
-        case 2: return l.CTRL1;
-        case 3: return l.CTRL2;
+        case 2:
+        case 3: {
+            // Each control under the caption of its sale type ("Pedido..: 57", "Mesa..: 8").
+            const std::pair<QString, QString> legendas = ConsDoacoes::Legendas(l.VEN_TIPOVENDA);
+            const QString &legenda = i.column() == 2 ? legendas.first : legendas.second;
+            const QString &valor = i.column() == 2 ? l.CTRL1 : l.CTRL2;
+            return legenda.isEmpty() || valor.isEmpty() ? valor : legenda + QLatin1Char(' ') + valor;
+        }
         case 4: return l.VEN_VLRTOTAL.format(QStringLiteral("#,##0.00"));
         case 5: return l.VEN_VLRDOACAO.format(QStringLiteral("#,##0.00"));
         case 6: return l.CANC;

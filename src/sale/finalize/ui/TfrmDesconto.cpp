@@ -6,6 +6,10 @@
 #include "shell/kit/DialogoVenda.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -179,4 +183,64 @@ std::optional<Currency> TfrmDesctoItem::ExibirForm(const EntradaDesconto &Entrad
 std::optional<Currency> TfrmTouchDesctoItem::ExibirForm(const EntradaDesconto &Entrada)
 {
     return exibirDesconto(Entrada, {.touch = true, .porItem = true});
+}
+
+bool TfrmSelecaoDesconto::ExibirForm(SelecaoDesconto::Parametros &Parametros, int &pi_CodDescSele)
+{
+    SelecaoDesconto selecao(Parametros);
+    if (!selecao.Abrir())
+        return false;
+    DialogoVenda d(QStringLiteral("Selecione o desconto:"));
+    d.setObjectName(QStringLiteral("frmSelecaoDesconto"));
+    auto *lbRef = new QLabel(QStringLiteral("Valor Referência: ") + Parametros.ValorReferencia.format(QStringLiteral("######0.00")),
+                             d.corpo());
+    lbRef->setObjectName(QStringLiteral("lbValorReferencia"));
+    d.layoutCorpo()->addWidget(lbRef);
+    QStandardItemModel modelo(0, 3);
+    modelo.setHorizontalHeaderLabels({QStringLiteral("Descrição"), QStringLiteral("Tipo (R$ ou %)"), QStringLiteral("Valor")});
+    for (const DescontoCadastrado &c : selecao.descontos()) {
+        auto *valor = new QStandardItem(c.DSC_VALOR.format(QStringLiteral(",0.00")));
+        valor->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        modelo.appendRow({new QStandardItem(c.DSC_DESCRICAO), new QStandardItem(c.TIPO), valor});
+    }
+    auto *grade = new QTableView(d.corpo());
+    grade->setObjectName(QStringLiteral("dbgDesconto"));
+    grade->setModel(&modelo);
+    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade->verticalHeader()->hide();
+    grade->verticalHeader()->setDefaultSectionSize(36);
+    grade->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grade->setMinimumSize(560, 9 * 36 + 30); // nine rows a page
+    if (modelo.rowCount() > 0)
+        grade->selectRow(0);
+    d.layoutCorpo()->addWidget(grade);
+    auto *paginas = new QHBoxLayout;
+    for (int passo : {-1, 1}) {
+        auto *b = new QPushButton(passo < 0 ? QStringLiteral("▲") : QStringLiteral("▼"), d.corpo());
+        b->setObjectName(passo < 0 ? QStringLiteral("btnPgUp") : QStringLiteral("btnPgDown"));
+        b->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(b, &QPushButton::clicked, grade, [grade, passo] {
+            const int linha = qBound(0, grade->currentIndex().row() + passo * 9, grade->model()->rowCount() - 1);
+            grade->selectRow(linha);
+        });
+        paginas->addWidget(b);
+    }
+    d.layoutCorpo()->addLayout(paginas);
+    auto confirmar = [&] {
+        const int linha = grade->currentIndex().isValid() ? grade->currentIndex().row() : -1;
+        if (linha >= 0 && selecao.Confirmar(linha))
+            d.accept();
+        grade->setFocus();
+    };
+    d.aoConfirmar = confirmar;
+    d.botao(QStringLiteral("Confirmar [ENTER]"), confirmar);
+    d.botao(QStringLiteral("Cancelar [ESC]"), [&] { d.reject(); });
+    grade->setFocus();
+    if (d.exec() != QDialog::Accepted)
+        return false;
+    Parametros = selecao.parametros();
+    pi_CodDescSele = selecao.pi_CodDescSele();
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The free sale discount dialogs: keyboard (`TfrmDesconto`) and touch (`TfrmTouchDesconto`).
 #include "core/Currency.h"
+#include "sale/finalize/RegrasDesconto.h"
 
 #include <QString>
 #include <optional>
@@ -49,4 +50,12 @@ class TfrmTouchDesctoItem
 {
 public:
     [[nodiscard]] static std::optional<Currency> ExibirForm(const EntradaDesconto &Entrada);
+};
+
+// The store's registered discounts to pick one from: true with the parameters' discount, user,
+// registered amount and the code chosen when confirmed; nothing changes when cancelled.
+class TfrmSelecaoDesconto
+{
+public:
+    [[nodiscard]] static bool ExibirForm(SelecaoDesconto::Parametros &Parametros, int &pi_CodDescSele);
 };

@@ -15,6 +15,7 @@
 #include "sale/finalize/ui/TfrmConsFinalizador.h"
 #include "sale/finalize/ui/TfrmDadosAdicionaisCheque.h"
 #include "sale/finalize/ui/TfrmDesconto.h"
+#include "sale/finalize/ui/TfrmTouchSelecionarPager.h"
 #include "sale/finalize/ui/TfrmSelecionarGorjeta.h"
 #include "sale/finalize/ui/TfrmTouchDotz.h"
 #include "sale/finalize/ui/TfrmTouchFinalizadorMoeda.h"
@@ -78,7 +79,17 @@ public:
     QLabel *lbFinalizador, *lbFSubtotal, *lbFDescto, *lbFVlrTotPagar, *lbFVlrTotPago, *lblTroco, *lbTroco,
         *lblValorDoacao, *lbVlrTransfCtaCliente;
     QListWidget *dbcgFinalizadores;
+    QWidget *pnlDadosCliente;
+    QLabel *lblVEN_NOMECLI, *lblVEN_CPFCNPJ, *lblVEN_ENDERECOCLI;
     QPlainTextEdit *memCupom;
+    // The sale's consumer as it stands in the sale.
+    void mostrarCliente()
+    {
+        const ClientDataSet &v = MDVenda->cdsVenda;
+        lblVEN_NOMECLI->setText(v.FieldByName(QStringLiteral("VEN_NOMECLI")).asString());
+        lblVEN_CPFCNPJ->setText(v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString());
+        lblVEN_ENDERECOCLI->setText(v.FieldByName(QStringLiteral("VEN_ENDERECOCLI")).asString());
+    }
     QWidget *pnlTitulo, *pnlRodape, *pnlBgBotoes;
     QPushButton *btConsultar, *btCancelar, *btDesconto, *btFinalizar, *btTransfContaCliente, *btnTxServico,
         *btnNFManual, *btnMoedaEstrangeiraM, *btDotzM, *btEmail, *btnArredondar;
@@ -176,6 +187,21 @@ void TelaFinalizaVendaTeclado::montar()
     dbcgFinalizadores = new QListWidget(this);
     dbcgFinalizadores->setObjectName(QStringLiteral("dbcgFinalizadores"));
     pnlBgFormas->addWidget(dbcgFinalizadores, 1);
+    // The consumer of a table sale identified as the screen opens.
+    pnlDadosCliente = new QWidget(this);
+    pnlDadosCliente->setObjectName(QStringLiteral("pnlDadosCliente"));
+    auto *dados = new QVBoxLayout(pnlDadosCliente);
+    dados->setContentsMargins(0, 0, 0, 0);
+    dados->addWidget(new QLabel(QStringLiteral("Dados do Cliente:"), pnlDadosCliente));
+    for (QLabel **l : {&lblVEN_NOMECLI, &lblVEN_CPFCNPJ, &lblVEN_ENDERECOCLI}) {
+        *l = new QLabel(pnlDadosCliente);
+        dados->addWidget(*l);
+    }
+    lblVEN_NOMECLI->setObjectName(QStringLiteral("lblVEN_NOMECLI"));
+    lblVEN_CPFCNPJ->setObjectName(QStringLiteral("lblVEN_CPFCNPJ"));
+    lblVEN_ENDERECOCLI->setObjectName(QStringLiteral("lblVEN_ENDERECOCLI"));
+    pnlDadosCliente->setVisible(m_p.iTipoVenda == tvMesa && cfgS(QStringLiteral("CFG_MESIDENTCLIAUTO")));
+    pnlBgFormas->addWidget(pnlDadosCliente);
     corpo->addLayout(pnlBgFormas, 3);
 
     // The receipt and the totals.
@@ -238,17 +264,19 @@ void TelaFinalizaVendaTeclado::montar()
     btDesconto = botao("btDesconto", QStringLiteral("Desconto [F4]"), false, [this] {
         if (!m_p.bPermiteDesconto)
             return;
-        m_p.Desconto(
-            [](Currency r, Currency t, Currency &d) {
-                return DescontoConfirmado(TfrmDesctoItem::ExibirForm({.ValorReferencia = r, .ValorTotal = t, .vVlrDescto = d,
-                                                                      .sValorExibido = QStringLiteral("Total Produto")}),
-                                          d);
-            },
-            [](Currency r, Currency t, Currency &d) {
-                return DescontoConfirmado(TfrmDesconto::ExibirForm({.ValorReferencia = r, .ValorTotal = t, .vVlrDescto = d,
-                                                                    .sValorExibido = QStringLiteral("Valor Total")}),
-                                          d);
-            });
+        m_p.Desconto({.cadastrado = &TfrmSelecaoDesconto::ExibirForm,
+                      .porItem =
+                          [](Currency r, Currency t, Currency &d, bool) {
+                              return DescontoConfirmado(TfrmDesctoItem::ExibirForm({.ValorReferencia = r, .ValorTotal = t, .vVlrDescto = d,
+                                                                                    .sValorExibido = QStringLiteral("Total Produto")}),
+                                                        d);
+                          },
+                      .porValor =
+                          [](Currency r, Currency t, Currency &d, bool) {
+                              return DescontoConfirmado(TfrmDesconto::ExibirForm({.ValorReferencia = r, .ValorTotal = t, .vVlrDescto = d,
+                                                                                  .sValorExibido = QStringLiteral("Valor Total")}),
+                                                        d);
+                          }});
         ExibirTelaFinalizacao();
         focarCodigo();
     });
@@ -293,15 +321,7 @@ void TelaFinalizaVendaTeclado::montar()
         focarCodigo();
     });
     btEmail = botao("btEmail", QStringLiteral("Email [F11]"), false, [this] {
-        ClientDataSet &v = MDVenda->cdsVenda;
-        int codigo = int(v.FieldByName(QStringLiteral("CEM_CODIGO")).asInteger());
-        QString email = v.FieldByName(QStringLiteral("CEM_DESCRICAO")).asString();
-        if (TfrmCadEmailCliente::ExibirForm(codigo, email)) {
-            v.Edit();
-            v.setValue(QStringLiteral("CEM_DESCRICAO"), email);
-            v.setValue(QStringLiteral("CEM_CODIGO"), codigo);
-            v.Post();
-        }
+        (void)m_p.RegistrarEmail(&TfrmCadEmailCliente::ExibirForm); // declined: nothing changes
         focarCodigo();
     });
     btnArredondar = botao("btnArredondar", QStringLiteral("Arredondar [*]"), false, [this] {
@@ -641,6 +661,7 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
         tela.dialogos.trocoMoeda = [](Currency troco, int &moe, Currency &valor) {
             return TfrmTouchTrocoMoeda::ExibirForm(troco, moe, valor);
         };
+        tela.dialogos.pager = [](int &pager) { return TfrmTouchSelecionarPager::ExibirForm(pager); };
         tela.dialogos.informacaoAdicional = [](const QString &legenda, const QString &tipo, bool naoNulo, QString &resposta) {
             if (tipo == QLatin1String("X"))
                 return TfrmTouchTecladoAlfa::ExibirForm(QStringLiteral("Informação Adicional"), legenda, resposta, naoNulo);
@@ -663,6 +684,21 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
         if (MDConfigFiscal->gb_SISTHMLG)
             for (QPushButton *b : {tela.btTransfContaCliente, tela.btDotzM, tela.btnMoedaEstrangeiraM, tela.btnTxServico, tela.btEmail})
                 b->hide();
+        // What the settings ask before the screen: identifications, the e-mail, early tickets.
+        QString identificado;
+        const bool abre = p.AbrirTela({.identificarCliente = tela.dialogos.identificarCliente, .dotz = &TfrmTouchDotz::ExibirForm,
+                                       .email = &TfrmCadEmailCliente::ExibirForm, .consultarCliente = PagamentoTouch::ConsultaClientes(false)},
+                                      identificado);
+        if (!abre) { // the tab card's customer is mandatory and none was chosen
+            tela.done(QDialog::Rejected);
+            return {};
+        }
+        tela.mostrarCliente();
+        // The automatic rounding donation, offered once as the screen comes up.
+        if (cfgS(QStringLiteral("CFG_PROGDOACAOAUTOMATICO")) && p.ArredondarHabilitado() && !p.bProgArredondar) {
+            p.bProgArredondar = true;
+            (void)p.Arredondar(); // declined: the total stays
+        }
         tela.ExibirTelaFinalizacao();
         p.DisplayTotal();
         tela.memCupom->verticalScrollBar()->setValue(tela.memCupom->verticalScrollBar()->maximum());

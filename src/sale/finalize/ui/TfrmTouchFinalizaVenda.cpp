@@ -11,6 +11,7 @@
 #include "sale/finalize/FinalizaComum.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/ui/TfrmConsFinalizador.h"
+#include "sale/finalize/ui/TfrmDadosAdicionaisCheque.h"
 #include "sale/finalize/ui/TfrmDesconto.h"
 #include "sale/finalize/ui/TfrmSelecionarGorjeta.h"
 #include "sale/finalize/ui/TfrmTouchSelecionarCliente.h"
@@ -138,6 +139,8 @@ public:
     void finalizar();
     void lancar();
     void done(int r) override;
+    // The discount dialogs of the touch screen: the registered list, the item and the value ones.
+    static PagamentoTouch::DialogosDesconto dialogosDesconto();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -356,21 +359,7 @@ void TelaFinalizaVenda::montar()
     btnDesconto = botao(pnlBgBotoes, "btnDesconto", QStringLiteral("Desconto"), [this] {
         if (!btnDesconto->isEnabled())
             return;
-        m_p.Desconto(
-            [](Currency referencia, Currency total, Currency &d) {
-                return DescontoConfirmado(TfrmTouchDesctoItem::ExibirForm({.ValorReferencia = referencia,
-                                                                           .ValorTotal = total,
-                                                                           .vVlrDescto = d,
-                                                                           .sValorExibido = QStringLiteral("Total Produto")}),
-                                          d);
-            },
-            [](Currency referencia, Currency total, Currency &d) {
-                return DescontoConfirmado(TfrmTouchDesconto::ExibirForm({.ValorReferencia = referencia,
-                                                                         .ValorTotal = total,
-                                                                         .vVlrDescto = d,
-                                                                         .sValorExibido = QStringLiteral("Valor Total")}),
-                                          d);
-            });
+        m_p.Desconto(dialogosDesconto());
         ExibirTelaFinalizacao(true);
     });
     btnTxServico = botao(pnlBgBotoes, "btnTxServico", QStringLiteral("Taxa de Serviço"), [this] {
@@ -398,16 +387,8 @@ void TelaFinalizaVenda::montar()
             return;
         (void)m_p.RegistrarDotz(&TfrmTouchDotz::ExibirForm);
     });
-    btEmail = botao(pnlBgBotoes, "btEmail", QStringLiteral("E-Mail"), [] {
-        ClientDataSet &v = MDVenda->cdsVenda;
-        int codigo = int(v.FieldByName(QStringLiteral("CEM_CODIGO")).asInteger());
-        QString email = v.FieldByName(QStringLiteral("CEM_DESCRICAO")).asString();
-        if (!TfrmCadEmailCliente::ExibirForm(codigo, email))
-            return;
-        v.Edit();
-        v.setValue(QStringLiteral("CEM_DESCRICAO"), email);
-        v.setValue(QStringLiteral("CEM_CODIGO"), codigo);
-        v.Post();
+    btEmail = botao(pnlBgBotoes, "btEmail", QStringLiteral("E-Mail"), [this] {
+        (void)m_p.RegistrarEmail(&TfrmCadEmailCliente::ExibirForm); // declined: nothing changes
     });
     btnNFManual = botao(pnlBgBotoes, "btnNFManual", QStringLiteral("NF Manual"), [this] {
         if (!btnNFManual->isEnabled() || m_p.bFinalizando)
@@ -435,6 +416,28 @@ void TelaFinalizaVenda::montar()
     pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
     Untfuncoes::CriarBarraRodape(pnlRodape, true, false);
     raiz->addWidget(pnlRodape);
+}
+
+PagamentoTouch::DialogosDesconto TelaFinalizaVenda::dialogosDesconto()
+{
+    return {.cadastrado = &TfrmSelecaoDesconto::ExibirForm,
+            .porItem =
+                [](Currency referencia, Currency total, Currency &d, bool) {
+                    return DescontoConfirmado(TfrmTouchDesctoItem::ExibirForm({.ValorReferencia = referencia,
+                                                                               .ValorTotal = total,
+                                                                               .vVlrDescto = d,
+                                                                               .sValorExibido = QStringLiteral("Total Produto")}),
+                                              d);
+                },
+            .porValor =
+                [](Currency referencia, Currency total, Currency &d, bool resgate) {
+                    return DescontoConfirmado(TfrmTouchDesconto::ExibirForm({.ValorReferencia = referencia,
+                                                                             .ValorTotal = total,
+                                                                             .vVlrDescto = d,
+                                                                             .sValorExibido = QStringLiteral("Valor Total"),
+                                                                             .pb_ProgFide = resgate}),
+                                              d);
+                }};
 }
 
 void TelaFinalizaVenda::mostrar()
@@ -589,6 +592,9 @@ ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaV
         p.dialogos.validarTicket = [](Currency v, int val, int &iVal, QString &ticket) {
             return TfrmTouchValidarTicket::ExibirForm(v, val, iVal, ticket);
         };
+        p.dialogos.dadosCheque = [](const QString &finalizador, const QString &valor, TDadosCheque &cheque) {
+            return TfrmDadosAdicionaisCheque::ExibirForm(finalizador, valor, cheque);
+        };
         p.dialogos.moedaEstrangeira = [&p](int, Currency saldo, int &moe, Currency &real, Currency &estrangeira) {
             const std::optional<TfrmTouchFinalizadorMoeda::Pagamento> pago =
                 TfrmTouchFinalizadorMoeda::ExibirForm({.cModoVenda = 'T', .iTipoVenda = p.iTipoVenda, .vlrSaldo = saldo});
@@ -649,6 +655,7 @@ ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaV
         const QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1024, 768);
         tela.resize(qMax(1024, area.width()), qMax(768, area.height()));
         tela.setWindowFlag(Qt::FramelessWindowHint);
+        tela.lblVEN_CPFCNPJ->setText(MDVenda->cdsVenda.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString());
         tela.ExibirTelaFinalizacao(true);
         tela.btnMoedaEstrangeira->setEnabled(cfgS(QStringLiteral("CFG_MOEDAESTRANGEIRA")));
         tela.btnDotz->setEnabled(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) == 1);
@@ -671,6 +678,20 @@ ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaV
             if (p.Arredondar())
                 tela.ExibirTelaFinalizacao(true);
         }
+        // What the settings ask before the screen: identifications, the e-mail, early tickets.
+        QString identificado;
+        const bool abre = p.AbrirTela({.identificarCliente = d.identificarCliente, .dotz = &TfrmTouchDotz::ExibirForm,
+                                       .email = &TfrmCadEmailCliente::ExibirForm, .consultarCliente = PagamentoTouch::ConsultaClientes(true)},
+                                      identificado);
+        if (!abre) { // the tab card's customer is mandatory and none was chosen
+            tela.done(QDialog::Rejected);
+            return {};
+        }
+        if (!identificado.isEmpty())
+            tela.lblVEN_CPFCNPJ->setText(identificado);
+        // A loyalty consumer with credit may take it as a discount.
+        if (!Entrada.AutoAtendimento && p.OferecerResgate(TelaFinalizaVenda::dialogosDesconto()))
+            tela.ExibirTelaFinalizacao(true);
         tela.mostrar();
         bool resultado = false;
         if (Entrada.AutoAtendimento) {

@@ -4,6 +4,8 @@
 #include "core/TMDIdentity.h"
 #include "sale/finalize/EntradaValor.h"
 #include "sale/finalize/RegrasMoeda.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Titulos.h"
 #include "shell/kit/DialogoVenda.h"
 
 #include <QLabel>
@@ -89,6 +91,7 @@ std::optional<TfrmTouchFinalizadorMoeda::Pagamento> TfrmTouchFinalizadorMoeda::E
     };
     d.teclado({"7", "8", "9", "4", "5", "6", "1", "2", "3", ",", "0", "\b", "Limpar", "Enter"}, 3, [&](const QString &k) {
         if (atual < 0) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione a Moeda."));
             lista->setFocus();
             return;
         }

@@ -1,7 +1,13 @@
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "fiscal/ecf/Untecf.h"
 #include "sale/finalize/IdentificacaoCliente.h"
 #include "shell/kit/DialogoVenda.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,6 +49,7 @@ std::optional<TfrmTouchIdentificarCliente::Cliente> TfrmTouchIdentificarCliente:
         edDoc->setInputMask(MascaraEntrada(tipos[size_t(i)]));
         edDoc->setText(texto);
     };
+    std::function<void(QWidget *)> mostrarTeclados; // the keypads of the focused field, set below
     const bool tiposFixos = CupomFidelidade || (TipoDoc > 0 && e.CPF_PinPad);
     for (int i = 0; i < int(tipos.size()); ++i) {
         auto *b = new QPushButton(tipos[size_t(i)].DOI_NOME, d.corpo());
@@ -50,7 +57,12 @@ std::optional<TfrmTouchIdentificarCliente::Cliente> TfrmTouchIdentificarCliente:
         b->setFocusPolicy(Qt::NoFocus);
         b->setEnabled(!tiposFixos);
         b->setVisible(!CupomFidelidade);
-        QObject::connect(b, &QPushButton::clicked, b, [&, i] { aplicarTipo(i, {}); edDoc->setFocus(); });
+        QObject::connect(b, &QPushButton::clicked, b, [&, i] {
+            aplicarTipo(i, {});
+            edDoc->setFocus();
+            if (mostrarTeclados)
+                mostrarTeclados(edDoc);
+        });
         linhaTipos->addWidget(b);
     }
     d.layoutCorpo()->addLayout(linhaTipos);
@@ -58,7 +70,8 @@ std::optional<TfrmTouchIdentificarCliente::Cliente> TfrmTouchIdentificarCliente:
     d.layoutCorpo()->addWidget(edDoc);
     auto *edNome = new QLineEdit(e.Nome.toUpper(), d.corpo());
     edNome->setObjectName(QStringLiteral("edNome"));
-    edNome->setMaxLength(48);
+    // The printers of maker "P" take 30 characters of the consumer's name.
+    edNome->setMaxLength(Untecf::EcfMarca(MDIdentity->iECF) == QLatin1String("P") ? 30 : 48);
     auto *edEnd = new QLineEdit(e.Endereco.toUpper(), d.corpo());
     edEnd->setObjectName(QStringLiteral("edEndereco"));
     edEnd->setMaxLength(80);
@@ -72,7 +85,73 @@ std::optional<TfrmTouchIdentificarCliente::Cliente> TfrmTouchIdentificarCliente:
         edEnd->hide();
     }
     aplicarTipo(atual, sDoc);
-    auto confirmar = [&] {
+
+    // The touch keypads: digits for the document (and the signs of a document without a mask),
+    // the letters for the name and the address; each shows while its field has the focus.
+    QLineEdit *campoLetras = edNome;
+    bool limparNoPrimeiro = CupomFidelidade && !sDoc.isEmpty();
+    std::function<void()> confirmar;
+    auto *numeros = d.teclado({"7", "8", "9", "4", "5", "6", "1", "2", "3", "\b", "0", "Limpar", "Enter"}, 3, [&](const QString &k) {
+        if (k == QLatin1String("Enter")) {
+            if (CupomFidelidade)
+                confirmar();
+            else
+                edNome->setFocus();
+            return;
+        }
+        if (limparNoPrimeiro) {
+            edDoc->clear();
+            limparNoPrimeiro = false;
+        }
+        if (!DialogoVenda::teclaDeEdicao(edDoc, k, {}))
+            edDoc->insert(k); // a masked field steps over its separators by itself
+        edDoc->setFocus();
+    });
+    numeros->setObjectName(QStringLiteral("pnlTecladoNumerico"));
+    auto *sinais = d.teclado({":", "-", "/", ".", ")", "(", "+"}, 7, [&](const QString &k) {
+        edDoc->insert(k);
+        edDoc->setFocus();
+    });
+    sinais->setObjectName(QStringLiteral("pnlTecladoSinais"));
+    QStringList letras;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        letras << QString(QLatin1Char(c));
+    letras << QStringLiteral("Ç") << QStringLiteral(",") << QStringLiteral(".") << QStringLiteral("Espaço") << QStringLiteral("\b")
+           << QStringLiteral("Enter");
+    auto *alfa = d.teclado(letras, 10, [&](const QString &k) {
+        if (k == QLatin1String("Enter")) {
+            if (campoLetras == edNome)
+                edEnd->setFocus();
+            else
+                confirmar();
+            return;
+        }
+        if (k == QLatin1String("\b"))
+            campoLetras->backspace();
+        else if (campoLetras->text().size() < campoLetras->maxLength())
+            campoLetras->insert(k == QStringLiteral("Espaço") ? QStringLiteral(" ") : k);
+        campoLetras->setFocus();
+    });
+    alfa->setObjectName(QStringLiteral("pnlTecladoAlfa"));
+    mostrarTeclados = [&](QWidget *foco) {
+        const bool documento = foco == edDoc || (foco != edNome && foco != edEnd);
+        if (foco == edNome || foco == edEnd)
+            campoLetras = static_cast<QLineEdit *>(foco);
+        numeros->setVisible(documento);
+        sinais->setVisible(documento && tipos[size_t(atual)].DOI_MASCARA.trimmed().isEmpty());
+        alfa->setVisible(!documento && !CupomFidelidade);
+    };
+    QObject::connect(qApp, &QApplication::focusChanged, &d, [&](QWidget *, QWidget *agora) {
+        if (agora && d.isAncestorOf(agora) && qobject_cast<QLineEdit *>(agora))
+            mostrarTeclados(agora);
+    });
+    QObject::connect(edEnd, &QLineEdit::textEdited, edEnd, [edEnd](const QString &t) {
+        const int pos = edEnd->cursorPosition();
+        edEnd->setText(t.toUpper());
+        edEnd->setCursorPosition(pos);
+    });
+    mostrarTeclados(edDoc);
+    confirmar = [&] {
         if (Confirmar(tipos[size_t(atual)], edDoc->displayText().replace(QLatin1Char('_'), QLatin1Char(' ')), edNome->text().toUpper(),
                       edEnd->text().toUpper(), Obrigatorio))
             d.accept();

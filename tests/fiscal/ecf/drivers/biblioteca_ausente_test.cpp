@@ -3,6 +3,7 @@
 #include "fabricantes_support.h"
 
 #include "fiscal/ecf/drivers/DriverComum.h"
+#include "fiscal/ecf/drivers/Untdecdarumaframework.h"
 
 TEST(BibliotecaAusente, AMissingLibraryIsToldAndNothingIsCalled)
 {
@@ -23,4 +24,12 @@ TEST(BibliotecaAusente, AMissingLibraryIsToldAndNothingIsCalled)
     EXPECT_EQ(tentativas, 1);
     EXPECT_FALSE(b.Carregada());
     TMDCore::forget(&md);
+}
+
+// The message of a missing entry names the Daruma library as its maker's messages spell it.
+TEST(BibliotecaAusente, TheDarumaMessageNamesItsLibrary)
+{
+    EXPECT_TRUE(DarumaDll.ErroEntrada("eDefinirProduto_Daruma")
+                    .startsWith(QStringLiteral("Erro ao carregar a DarumaFramework.dll [eDefinirProduto_Daruma:")))
+        << DarumaDll.ErroEntrada("eDefinirProduto_Daruma").toStdString();
 }

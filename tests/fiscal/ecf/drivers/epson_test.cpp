@@ -165,3 +165,22 @@ TEST_F(EpsonTest, TheAnalysisReadsTheStatusRecordWhateverTheCode)
     EXPECT_FALSE(Eps_AnalisarRetorno(0, true));
     EXPECT_TRUE(md->bECFRestaurouErro) << "the paper came back during the wait";
 }
+
+// The counters read for a document's number are not judged, yet a printer that does not answer
+// gives no number: the caller must not store a blank or stale COO or CRZ as the document's.
+TEST_F(EpsonTest, ThePrinterThatDoesNotAnswerGivesNoCooNorCrz)
+{
+    ASSERT_TRUE(Eps_LeituraX());
+    QString coo, crz;
+    ASSERT_TRUE(Eps_NumeroCupom(coo));
+    EXPECT_EQ(coo, QStringLiteral("000001"));
+    ASSERT_TRUE(Eps_ObterCRZ(crz));
+    EXPECT_EQ(crz, QStringLiteral("000000"));
+
+    ASSERT_EQ(controle("ligada", "0"), 1);
+    EXPECT_FALSE(Eps_NumeroCupom(coo));
+    EXPECT_TRUE(coo.isEmpty()) << coo.toStdString();
+    EXPECT_FALSE(Eps_ObterCRZ(crz));
+    EXPECT_TRUE(crz.isEmpty()) << crz.toStdString();
+    EXPECT_TRUE(operador->semRespostasPendentes());
+}

@@ -5,6 +5,8 @@
 
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/ui/TfrmMensagemReducaoZ.h"
+#include "shell/kit/TfrmTexto.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/ui/TfrmModulosFiscais.h"
 #include "fiscal/ecf/ui/TfrmProgramarECF.h"
 #include "sale/model/TMD.h"
@@ -172,4 +174,25 @@ TEST_F(TelasFiscaisTeste, TheFiscalModulesScreenNumbersItsButtonsAndHidesTheZDat
     EXPECT_EQ(visiveis.size(), 18);
     EXPECT_EQ(visiveis.last(), QStringLiteral("18"));
     EXPECT_FALSE(frm.findChild<QWidget *>(QStringLiteral("btnConsLanctoZ"))->isEnabled());
+}
+
+// The drivers' paper-out notice, filled with the fiscal screens: the out-of-paper form with its two
+// lines, closed by its "OK".
+TEST_F(TelasFiscaisTeste, ThePaperOutNoticeWaitsForTheOperatorsOk)
+{
+    RegistrarTelasFiscais();
+    const auto &aviso = DriverAmbiente::instancia().mensagemSemPapel;
+    ASSERT_TRUE(bool(aviso));
+    QString texto;
+    bool fechou = false;
+    aoAbrirModal(QStringLiteral("frmMensagemSemPapel"), [&](QWidget *w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Mensagem de Encerramento Sem Papel no ECF"));
+        texto = w->findChild<QLabel *>(QStringLiteral("lblMensagem"))->text();
+        w->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        fechou = true;
+    });
+    aviso();
+    EXPECT_TRUE(fechou);
+    EXPECT_EQ(texto, QStringLiteral("Impressora fiscal SEM PAPEL.\nPor favor, verifique a bobina da impressora antes de continuar."));
+    DriverAmbiente::instancia().restaurar();
 }

@@ -124,6 +124,37 @@ TEST_F(DialogosBalcao, TouchQuantityAsksTheSupervisorBeforeATypedWeight)
     Autorizacao::registrarVerificador({});
 }
 
+// The other sale modes' pads ask for the product their own module is launching: a table
+// launching the weighed salad needs the supervisor, one launching the coffee does not.
+TEST_F(DialogosBalcao, TouchQuantityOfAnotherSaleModeAsksForTheProductThatModeLaunches)
+{
+    definirConfig("CFG_AUTPESOMANUAL", "S");
+    Autorizacao::registrarVerificador([](QString &u, const PromptCredentials &c) { u = c.usuario; return true; });
+    bal->iPRO_CODIGO = 0; // the counter launches nothing
+    struct Caso
+    {
+        const char *nome;
+        int produto;
+        bool pergunta;
+    };
+    for (const Caso &c : {Caso{"weighed salad", 3, true}, Caso{"coffee", 2, false}}) {
+        SCOPED_TRACE(c.nome);
+        md->bPesoManualAutorizado = false;
+        QList<int> perguntados;
+        TfrmTouchQTDE::Ganchos::instancia().ProdutoAtual = [&](int TipoVenda) {
+            perguntados << TipoVenda;
+            return c.produto;
+        };
+        if (c.pergunta)
+            prompter->cancelarAutorizacao();
+        EXPECT_EQ(TfrmTouchQTDE::AutorizarPesoManual(3), !c.pergunta);
+        EXPECT_EQ(perguntados, QList<int>{3});
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+    }
+    TfrmTouchQTDE::Ganchos::instancia().ProdutoAtual = nullptr;
+    Autorizacao::registrarVerificador({});
+}
+
 TEST_F(DialogosBalcao, RedirectPromptCountsDownOrAnswersTheOperator)
 {
     QElapsedTimer relogio;

@@ -598,16 +598,36 @@ TEST_F(FinalizaVendaTeclado, DiscountWithinTheLimitAppliesAndBeyondItNeedsASuper
     EXPECT_EQ(pagamentos(controle), "1:8.75");
 }
 
-// The keypad's * rounds the total up to the next whole amount as a donation, after asking.
-TEST_F(FinalizaVendaTeclado, RoundingUpMakesTheDifferenceADonation)
+// The keypad's * rounds the total up to the next whole amount as a donation, after asking. Paid in
+// cash, the donation is a non-fiscal receipt under the store's donation totaliser, whose number
+// the sale keeps with the beneficiary; a receipt the printer cannot give is given up when the
+// operator says so, and the cash reports then leave it out. Each case on a printer of its own.
+struct CasoDoacao
 {
+    bool totalizador;   // the printer has the store's donation totaliser
+    bool cancelaDoacao; // expected: the donation was given up
+};
+
+class DoacaoTeclado : public FinalizaVendaTeclado, public ::testing::WithParamInterface<CasoDoacao>
+{
+};
+
+TEST_P(DoacaoTeclado, RoundingUpMakesTheDifferenceADonationWithItsReceipt)
+{
+    const CasoDoacao c = GetParam();
     definirConfig("CFG_PROGDOACAO", "1");
+    definirConfig("CFG_PROGDOACAOCNPJENTIDADE", "11.222.333/0001-81");
+    definirConfig("CFG_PROGDOACAOTOTALIZADOR", "DOACAO");
     definirConfig("CFG_PROGDOACAOMSGCONFIRM", "Arredondar <vlr_total> para <vlr_total_com_doacao>, doando <vlr_doacao>?");
+    if (c.totalizador)
+        ASSERT_TRUE(Untecf::RegistrarTotalizadorNaoFiscal(2, QStringLiteral("DOACAO")));
     ASSERT_NO_FATAL_FAILURE(venderFiscal());
     const int controle = bal->iVEN_CONTROLE;
     prompter->responder(true, "Arredondar 11,50 para 12,00, doando 0,50?")
         .responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
         .esperarMensagem("Conta ok!");
+    if (c.cancelaDoacao)
+        prompter->responder(false, "Houve falha na impressão do comprovante de doação. Deseja confirmar a doação mesmo assim?");
     Untecf::RegistrarImpressaoFiscal();
     aoAbrirModal("frmFinalizaVenda", [](QWidget *w) {
         tecla(w, Qt::Key_Asterisk, Qt::KeypadModifier);
@@ -616,13 +636,48 @@ TEST_F(FinalizaVendaTeclado, RoundingUpMakesTheDifferenceADonation)
         tecla(w, Qt::Key_Asterisk, Qt::KeypadModifier); // a whole total: the key does nothing more
         pagar(w, "1");
     });
-    ASSERT_TRUE(bal->FinalizarVenda("D"));
+    ASSERT_TRUE(bal->FinalizarVenda("D")) << prompter->textos().join('|').toStdString();
     EXPECT_EQ(venda("VEN_VLRDOACAO", controle).asCurrency(), Currency::fromRaw(5000));
     EXPECT_EQ(pagamentos(controle), "1:12.00");
-    // The coupon closed on the fiscal printer: the donation's receipt follows as a management report.
-    const QString rolo = bobina();
-    EXPECT_TRUE(rolo.contains(QStringLiteral("COMPROVANTE DE DOA"))) << rolo.toStdString();
-    EXPECT_TRUE(rolo.contains(QStringLiteral("Doacao ao Instituto Arredondar")));
+    EXPECT_EQ(ler("SELECT D.DOC_DOCUMENTO FROM VENDA V JOIN CADDOCCONSUMIDOR D ON D.LOJ_CODIGO = V.LOJ_CODIGO "
+                  "AND D.DOC_CODIGO = V.DOC_CODIGO_CNPJDOACAO WHERE V.VEN_CONTROLE = :V",
+                  {{"V", controle}})
+                  .asString(),
+              "11.222.333/0001-81");
+    EXPECT_EQ(venda("COALESCE(VEN_DOACAOCANCELADA, 'N')", controle).asString(), c.cancelaDoacao ? "S" : "N");
+    EXPECT_EQ(venda("VEN_COODOCDOACAO", controle).asString().trimmed().toInt() > venda("VEN_COO", controle).asString().toInt(),
+              !c.cancelaDoacao);
+    EXPECT_EQ(bobina().contains(QStringLiteral("Doacao ao Instituto Arredondar")), !c.cancelaDoacao) << bobina().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Doacao, DoacaoTeclado,
+                         ::testing::Values(CasoDoacao{true, false}, CasoDoacao{false, true}),
+                         [](const ::testing::TestParamInfo<CasoDoacao> &i) {
+                             return i.param.totalizador ? std::string("TheDonationTotaliserTakesIt") : std::string("WithoutTheTotaliserItIsGivenUp");
+                         });
+
+// The store asks for the rounding as the screen opens: offered once, and the total due is rounded.
+TEST_F(FinalizaVendaTeclado, AutomaticRoundingIsOfferedOnceAsTheScreenOpens)
+{
+    definirConfig("CFG_PROGDOACAO", "1");
+    definirConfig("CFG_PROGDOACAOAUTOMATICO", "S");
+    definirConfig("CFG_PROGDOACAOMSGCONFIRM", "Arredondar <vlr_total> para <vlr_total_com_doacao>, doando <vlr_doacao>?");
+    definirConfig("CFG_PROGDOACAOTOTALIZADOR", "DOACAO");
+    ASSERT_TRUE(Untecf::RegistrarTotalizadorNaoFiscal(2, QStringLiteral("DOACAO")));
+    Untecf::RegistrarImpressaoFiscal();
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    const int controle = bal->iVEN_CONTROLE;
+    prompter->responder(true, "Arredondar 11,50 para 12,00, doando 0,50?")
+        .responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
+        .esperarMensagem("Conta ok!");
+    aoAbrirModal("frmFinalizaVenda", [](QWidget *w) {
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPagar"), "R$ 12,00");
+        EXPECT_EQ(rotulo(w, "lblValorDoacao"), "R$ 0,50");
+        pagar(w, "1");
+    });
+    ASSERT_TRUE(bal->FinalizarVenda("D")) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(venda("VEN_VLRDOACAO", controle).asCurrency(), Currency::fromRaw(5000));
+    EXPECT_EQ(venda("COALESCE(VEN_DOACAOCANCELADA, 'N')", controle).asString(), "N");
 }
 
 // The printer refuses the coupon's closing: the sale is cancelled in the database with no
@@ -732,6 +787,47 @@ TEST_F(FinalizaVendaTeclado, F8TiesAPaperInvoiceF10KeepsTheLoyaltyNumberEncipher
     const QString dotz = venda("VEN_DOTZID", controle).asString();
     EXPECT_NE(dotz, "1234567890123456");
     EXPECT_EQ(Untfuncoes::Descriptografar(dotz, U_cipher::cipherKey(U_cipher::CipherKey::StringBasica)), "1234567890123456");
+}
+
+} // namespace
+
+namespace {
+
+// The keyboard screen hands a pager to the counter's customer, as the touch one does, and the
+// additional information asked at closing reaches the production rows sent at each launch.
+TEST_F(FinalizaVendaTeclado, ThePagerAndTheAdditionalInformationGoWithTheSale)
+{
+    definirConfig("CFG_BALIDENTIFICARPAGER", "S");
+    definirConfig("CFG_BALPEGARINF", "S");
+    definirConfig("CFG_BALINFLEGENDA", "MESA");
+    definirConfig("CFG_BALINFTIPO", "N");
+    definirConfig("CFG_BALTRPPORLANCTO", "S");
+    md->bPDV_PAGER = true;
+    executar("INSERT INTO CADPAGER (LOJ_CODIGO, PGE_CODIGO, PGE_ATIVO) VALUES (1, 3, 'S')");
+    TmdBalcao::ganchos().EnviarTRPporLancto = [](int, bool, const QDateTime &) { return true; };
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    const int controle = bal->iVEN_CONTROLE;
+    // The item's row on a production display, as its launch sent it.
+    executar("INSERT INTO TRP (LOJ_CODIGO, TRP_CODIGO, TRP_SEQ, TRP_SEQAUX, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PDV_CODIGO) "
+             "VALUES (1, 1, 1, 1, :D, :V, 1, 3)",
+             {{"D", md->dCAI_DATA}, {"V", controle}});
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    aoAbrirModal("frmFinalizaVenda", [](QWidget *w) {
+        aoAbrirModal([](QWidget *info) { // the number asked at closing
+            digitar(info, "12");
+            tecla(info, Qt::Key_Return);
+        });
+        aoAbrirModal("frmTouchSelecionarPager", [](QWidget *p) {
+            digitar(p, "3");
+            tecla(p, Qt::Key_Return);
+        });
+        pagar(w, "1");
+    });
+    ASSERT_TRUE(bal->FinalizarVenda("D")) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT PGE_CODIGO FROM VENDAPAGER WHERE VEN_CONTROLE = :V", {{"V", controle}}).asInteger(), 3);
+    EXPECT_EQ(venda("VEN_INFADICIONAL", controle).asString(), "MESA 12");
+    EXPECT_EQ(ler("SELECT TRP_INFADICIONAL FROM TRP WHERE VEN_CONTROLE = :V", {{"V", controle}}).asString(), "MESA 12");
+    TmdBalcao::ganchos().EnviarTRPporLancto = nullptr;
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "sale/finalize/ui/TfrmTouchFinalizaVenda.h"
 #include "sale/model/TMD.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -588,7 +589,7 @@ TEST_F(FinalizaVendaTela, ServiceChargeKeyChangesTheTableRowAndOnlyForTableSales
 
     PagamentoTouch balcao; // a counter sale has no table row to change
     EXPECT_FALSE(balcao.TaxaServicoAlteravel());
-    prompter->esperarMensagem("A alteração da taxa de serviço desta venda ainda não está disponível nesta versão.");
+    prompter->esperarMensagem("Esta venda não tem taxa de serviço para alterar.");
     EXPECT_FALSE(balcao.AlterarTaxaServico(dialogo(Currency(5))));
     mesa.Close();
 }
@@ -951,3 +952,326 @@ TEST_F(FinalizaVendaTela, PaperInvoiceDataAreCheckedBeforeTheDialogConfirms)
         EXPECT_EQ(foco, c.foco);
     }
 }
+
+namespace {
+
+// A registered discount chosen on the store's list gives the discount alone (the free dialogs do
+// not follow) and is stored with the sale: its code, its amount and who authorised it.
+TEST_F(FinalizaVendaTela, ARegisteredDiscountChosenOnTheListIsStoredWithTheSale)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    definirConfig("CFG_BALDESCTO", "S");
+    definirConfig("CFG_DESCTRABCADASTRO", "S");
+    executar("INSERT INTO CADDESCONTO (LOJ_CODIGO, DSC_CODIGO, DSC_DESCRICAO, DSC_TIPO, DSC_VALOR, DSC_AUTGER, DSC_ATIVO) "
+             "VALUES (1, 4, 'FUNCIONARIO', 'P', 10, 'N', 'S')");
+    executar("INSERT INTO CADDESCONTO (LOJ_CODIGO, DSC_CODIGO, DSC_DESCRICAO, DSC_TIPO, DSC_VALOR, DSC_AUTGER, DSC_ATIVO) "
+             "VALUES (1, 5, 'INATIVO', 'V', 5, 'N', 'N')");
+    prompter->responder(true, "Confirma o desconto?").responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        aoAbrirModal("frmSelecaoDesconto", [](QWidget *d) {
+            EXPECT_EQ(d->findChild<QAbstractItemView *>("dbgDesconto")->model()->rowCount(), 1); // the active one only
+            tecla(d, Qt::Key_Return);
+        });
+        botao(w, "btnDesconto")->click();
+        EXPECT_EQ(rotulo(w, "lbFDescto"), "R$ 1,15"); // 10 % of 11,50
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPagar"), "R$ 10,35");
+        tocarMetodo(w, 1);
+        botao(w, "btnEnter")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(venda("DSC_CODIGO").asInteger(), 4);
+    EXPECT_EQ(venda("VEN_VLRDESCTOPRECAD").asCurrency(), Currency::fromRaw(11500));
+    EXPECT_EQ(venda("VEN_VLRDESCTO").asCurrency(), Currency::fromRaw(11500));
+}
+
+// A loyalty consumer with credit is offered the redemption as the screen opens: the discount is by
+// value, never above the credit, and the sale keeps what was redeemed for the programme.
+TEST_F(FinalizaVendaTela, LoyaltyCreditIsTakenAsADiscountUpToTheConsumersBalance)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    definirConfig("CFG_VALIDDESCTO", "100");
+    md->cdsVenda.Edit();
+    md->cdsVenda.setValue(QStringLiteral("VEN_FIDELIDADECPFCNPJ"), QStringLiteral("12345678909"));
+    md->cdsVenda.Post();
+    md->gr_ValoDispResg = 3.0;
+    prompter->responder(true, "Deseja realizar o resgate?")
+        .esperarMensagem("O valor do desconto deve ser menor que o valor total (R$ 3,00).")
+        .responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
+        .esperarMensagem("Conta ok!");
+    aoAbrirModal("frmTouchDesconto", [](QWidget *d) {
+        bool percentual = true;
+        for (QPushButton *b : d->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Por Percentual"))
+                percentual = b->isEnabled();
+        EXPECT_FALSE(percentual); // by value only
+        digitar(d, "3");
+        tecla(d, Qt::Key_Return); // the whole balance is the bound: refused
+        digitar(d, "2");
+        tecla(d, Qt::Key_Return);
+    });
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPagar"), "R$ 9,50");
+        tocarMetodo(w, 1);
+        botao(w, "btnEnter")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(venda("VEN_VLRRESGATEFIDELIDADE").asCurrency(), Currency(2));
+    EXPECT_EQ(venda("VEN_VLRDESCTO").asCurrency(), Currency(2));
+    md->gr_ValoDispResg = 0;
+}
+
+// The touch screen asks a cheque's data as the keyboard one does: cancelled, no payment is added.
+TEST_F(FinalizaVendaTela, AChequeAsksItsDataAndACancelledDialogAddsNoPayment)
+{
+    executar("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME, FIN_ATIVO, FIN_TEF, FIN_EMITCVALE, FIN_CVALE, "
+             "FIN_AUTGERENTE, FIN_PRIORIDADE, FIN_DADOSADICIONAIS) VALUES (1, 7, 'Cheque', 'S', 'N', 'N', 'N', 'N', 7, 'S')");
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        aoAbrirModal("frmDadosAdicionaisCheque", [](QWidget *c) {
+            EXPECT_EQ(rotulo(c, "lblFinalizador"), "7 - Cheque");
+            tecla(c, Qt::Key_Escape);
+        });
+        tocarMetodo(w, 7);
+        botao(w, "btnEnter")->click();
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPago"), "R$ 0,00");
+        tocarMetodo(w, 1);
+        botao(w, "btnEnter")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT LIST(FIN_CODIGO) FROM VENDAFINAL WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asString(), "1");
+}
+
+// A card method's amount above what is due is refused where a card client runs the transaction
+// (the dedicated client or SiTef), on a sale without a fiscal coupon too.
+TEST_F(FinalizaVendaTela, ACardPaymentAboveTheAmountDueIsRefusedWhereACardClientRuns)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *dedicado;
+        bool recusa;
+    };
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(lancar("2"));
+    definirConfig("CFG_TEF", "S");
+    md->bPDV_TEF = true;
+    executar("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT' WHERE FIN_CODIGO = 2");
+    for (const Caso &c : {Caso{"dedicated client", "S", true}, Caso{"file-exchange client", "N", false}}) {
+        SCOPED_TRACE(c.nome);
+        md->sTEF_DTEF = QString::fromLatin1(c.dedicado);
+        PagamentoTouch p;
+        ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = 1, .VEN_VLRBRUTO = bal->vTotBruto}));
+        const int l = p.LinhaFinalizador(2);
+        ASSERT_GE(l, 0);
+        ASSERT_TRUE(p.EscolherFinalizador(l));
+        p.ccyValor = QStringLiteral("20,00");
+        if (c.recusa)
+            prompter->esperarMensagem("Valor Inválido. O valor deve ser menor ou igual ao total.");
+        EXPECT_EQ(p.LancarPagamento(), !c.recusa);
+        p.EncerrarTela(false);
+        prompter->verificarPendentes();
+    }
+    md->sTEF_DTEF.clear();
+}
+
+} // namespace
+
+namespace {
+
+// What the store asks before the payment screen shows: the consumer of a table or tab card, the
+// Dotz number and the NFC-e e-mail, each into the sale.
+TEST_F(FinalizaVendaTela, TheScreensEntryAsksWhatTheStoreWantsBeforePaying)
+{
+    struct Caso
+    {
+        const char *nome;
+        int tipoVenda;
+        const char *identificaMesa; // CFG_MESIDENTCLIAUTO
+        const char *dotzAuto;       // CFG_DOTZABRIRAUTO
+        bool nfceEmail;             // an NFC-e terminal with CFG_NFCEABRIRTELAEMAILCLIENTE
+        bool identifica, dotz, email;
+    };
+    ASSERT_TRUE(lancar("1"));
+    definirConfig("CFG_FIDELIDADETIPO", "1");
+    for (const Caso &c : {Caso{"table, consumer and Dotz", 3, "S", "S", false, true, true, false},
+                          Caso{"table, Dotz only", 3, "N", "S", false, false, true, false},
+                          Caso{"counter: nothing but the e-mail", 1, "S", "S", true, false, false, true}}) {
+        SCOPED_TRACE(c.nome);
+        definirConfig("CFG_MESIDENTCLIAUTO", c.identificaMesa);
+        definirConfig("CFG_DOTZABRIRAUTO", c.dotzAuto);
+        definirConfig("CFG_NFCEABRIRTELAEMAILCLIENTE", c.nfceEmail ? "S" : "N");
+        md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = c.nfceEmail;
+        for (const char *col : {"DOC_DOCUMENTO", "DOI_CODIGO", "VEN_NOMECLI", "VEN_DOTZID", "CEM_DESCRICAO"}) {
+            md->cdsVenda.Edit();
+            md->cdsVenda.setValue(QString::fromLatin1(col), SqlValue());
+            md->cdsVenda.Post();
+        }
+        PagamentoTouch p;
+        ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = c.tipoVenda, .VEN_VLRBRUTO = bal->vTotBruto}));
+        bool identificou = false, dotz = false, email = false;
+        QString nome;
+        EXPECT_TRUE(p.AbrirTela({.identificarCliente =
+                         [&](int, int &tipo, QString &doc, QString &n, QString &) {
+                             identificou = true;
+                             tipo = 2;
+                             doc = QStringLiteral("123.456.789-09");
+                             n = QStringLiteral("JOSE");
+                             return true;
+                         },
+                     .dotz =
+                         [&](int, QString &numero, int) {
+                             dotz = true;
+                             numero = QStringLiteral("1234567890123456");
+                             return true;
+                         },
+                     .email =
+                         [&](int &codigo, QString &endereco) {
+                             email = true;
+                             codigo = 9;
+                             endereco = QStringLiteral("jose@exemplo.com.br");
+                             return true;
+                         }},
+                    nome));
+        EXPECT_EQ(identificou, c.identifica);
+        EXPECT_EQ(dotz, c.dotz);
+        EXPECT_EQ(email, c.email);
+        const ClientDataSet &v = md->cdsVenda;
+        EXPECT_EQ(nome, c.identifica ? "JOSE" : "");
+        EXPECT_EQ(v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString(), c.identifica ? "123.456.789-09" : "");
+        EXPECT_EQ(v.FieldByName(QStringLiteral("DOI_CODIGO")).asInteger() == 2, c.identifica);
+        EXPECT_EQ(!v.FieldByName(QStringLiteral("VEN_DOTZID")).asString().isEmpty(), c.dotz);
+        EXPECT_EQ(v.FieldByName(QStringLiteral("CEM_DESCRICAO")).asString(), c.email ? "jose@exemplo.com.br" : "");
+        p.EncerrarTela(false);
+    }
+    md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = false;
+}
+
+} // namespace
+
+namespace {
+
+// Where the store asks, the consumer confirms the total and the change on the card client's PIN
+// pad instead of the operator's question; a refusal keeps the screen.
+TEST_F(FinalizaVendaTela, TheConsumerConfirmsTheTotalOnThePinPad)
+{
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(lancar("2"));
+    definirConfig("CFG_TEF", "S");
+    md->bPDV_TEF = true;
+    md->sTEF_DTEF = QStringLiteral("S");
+    md->bTEF_CONFIRMTOTVENDAPINPAD = true;
+    QStringList mostrado;
+    bool aceita = false;
+    GanchosFechamento::instancia().ConfirmarNoPinPad = [&](const QString &texto) {
+        mostrado << texto;
+        return aceita;
+    };
+    PagamentoTouch p;
+    ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = 1, .VEN_VLRBRUTO = bal->vTotBruto}));
+    ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(1)));
+    p.ccyValor = QStringLiteral("20,00");
+    ASSERT_TRUE(p.LancarPagamento());
+    const DialogosFechamento dialogos;
+    prompter->permitirMensagem("Aguardando confirmação do Consumidor...");
+    prompter->permitirMensagem("Troco: R$ 8,50");
+    {
+        FechamentoTouch f(p, dialogos);
+        EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Ficar); // refused on the PIN pad
+    }
+    aceita = true;
+    FechamentoTouch f(p, dialogos);
+    EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Concluida) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(mostrado, (QStringList{"Total:     11,50Troco:      8,50", "Total:     11,50Troco:      8,50"}));
+    EXPECT_TRUE(prompter->perguntas.isEmpty()) << prompter->perguntas.join('|').toStdString();
+    md->bTEF_CONFIRMTOTVENDAPINPAD = false;
+    md->sTEF_DTEF.clear();
+}
+
+} // namespace
+
+namespace {
+
+// The coupon of a table sale names the conference the customer saw, or says there was none.
+TEST_F(FinalizaVendaTela, TheTableCouponsFooterNamesItsConference)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *coo, *ecf;
+        QString esperado;
+    };
+    ASSERT_TRUE(lancar("1"));
+    ClientDataSet &mesa = md->cdsVendaMesa;
+    for (const Caso &c : {Caso{"no conference", "", "", QStringLiteral("Consumo da Mesa 7 - SEM EMISSÃO DE CONFERÊNCIA DE MESA - MESA: 7 CTRL:3")},
+                          Caso{"conference on printer 1", "123", "1", QStringLiteral("ECF: 001 - Conferência de Mesa- COO nº 123 - MESA: 7 CTRL:3")}}) {
+        SCOPED_TRACE(c.nome);
+        if (mesa.IsEmpty()) {
+            mesa.Append();
+            for (const char *k : {"LOJ_CODIGO", "CAI_DATA", "VEN_CONTROLE"})
+                mesa.setValue(QString::fromLatin1(k), md->cdsVenda.FieldByName(QString::fromLatin1(k)));
+        } else {
+            mesa.Edit();
+        }
+        mesa.setValue(QStringLiteral("MES_CODIGO"), 7);
+        mesa.setValue(QStringLiteral("VME_CONTROLE"), 3);
+        mesa.setValue(QStringLiteral("VME_COOCONFERENCIA"), QString::fromLatin1(c.coo));
+        mesa.setValue(QStringLiteral("VME_ECFCONFERENCIA"), QString::fromLatin1(c.ecf));
+        mesa.Post();
+        PagamentoTouch p;
+        ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = 3, .VEN_VLRBRUTO = bal->vTotBruto}));
+        const DialogosFechamento dialogos;
+        const QString rodape = FechamentoTouch(p, dialogos).RodapeCupom().join(QString());
+        EXPECT_TRUE(rodape.startsWith(c.esperado)) << rodape.toStdString();
+        p.EncerrarTela(false);
+    }
+    mesa.CancelUpdates();
+}
+
+} // namespace
+
+namespace {
+
+// The card receipts do not print (or the card client does not confirm) after the coupon closed:
+// the transaction does not stand, so the coupon is cancelled on the printer and the sale with it.
+TEST_F(FinalizaVendaTela, ACardTransactionNotConfirmedAfterTheCouponCancelsCouponAndSale)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    definirConfig("CFG_TEF", "S");
+    md->bPDV_TEF = true;
+    md->sTEF_DTEF = QStringLiteral("S");
+    executar("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT', FIN_TIPOELETRONICO = 'C' WHERE FIN_CODIGO = 2");
+    int desfeitas = 0;
+    GanchosFechamento &g = GanchosFechamento::instancia();
+    g.TransacaoCartao = [](const PedidoCartao &, RespostaCartao &r) {
+        r.NSU = QStringLiteral("123456");
+        r.ConfirmacaoPendente = true;
+        return true;
+    };
+    g.ImprimirConfirmarCartao = [](bool) { return false; }; // the receipt did not print
+    g.DesfazerCartao = [&] { ++desfeitas; };
+    PagamentoTouch p;
+    ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = 1, .VEN_VLRBRUTO = bal->vTotBruto,
+                            .FinalizarCupFiscal = true}));
+    ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(2)));
+    ASSERT_TRUE(p.LancarPagamento());
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
+        .permitirMensagem("Conta ok!")
+        .permitirMensagem("Aguarde, processando...");
+    const QString cooAntes = cooImpressora();
+    const DialogosFechamento dialogos;
+    FechamentoTouch f(p, dialogos);
+    EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Perdida) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(p.bVendaCancelada);
+    EXPECT_EQ(venda("VEN_SITUACAO").asString(), "C");
+    EXPECT_FALSE(cupomAberto());
+    EXPECT_GT(cooImpressora().toInt(), cooAntes.toInt()); // the coupon, then its cancellation
+    EXPECT_TRUE(bobina().contains(QStringLiteral("CANCELAMENTO"))) << bobina().toStdString();
+    EXPECT_FALSE(md->ExisteControleOperacao());
+    md->sTEF_DTEF.clear();
+}
+
+} // namespace

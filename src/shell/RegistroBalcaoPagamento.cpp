@@ -1,0 +1,100 @@
+#include "shell/RegistroBalcaoPagamento.h"
+
+#include "core/ParteAtual.h"
+#include "core/Prompt.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "fiscal/ecf/drivers/Untdarumaframework.h"
+#include "printing/Untfuncoes_cupom_venda.h"
+#include "printing/Untfuncoes_impressora.h"
+#include "shell/kit/TfrmTexto.h"
+#include "shell/kit/WidgetPrompter.h"
+#include "core/Untfuncoes_number.h"
+#include "core/journal/TMDJournal.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/card/TmdCartao.h"
+#include "sale/counter/QuedaFinalizacao.h"
+#include "sale/counter/ui/TfrmQuantidade.h"
+#include "sale/delivery/TmdDelivery.h"
+#include "sale/manual/TmdManual.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/model/TiposVenda.h"
+#include "sale/table/TmdMesa.h"
+
+namespace Shell {
+
+void RegistrarBalcaoPagamento()
+{
+    // The fiscal printer out of paper: its own notice form on the operator's screen (a scripted
+    // prompter, in tests, gets the same text as a message).
+    DriverAmbiente::instancia().mensagemSemPapel = [] {
+        if (dynamic_cast<WidgetPrompter *>(&PromptService::atual()))
+            TfrmMensagemSemPapel::ExibirForm();
+        else
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Impressora fiscal SEM PAPEL.\rPor favor, verifique a bobina da impressora "
+                                                          "antes de continuar."));
+    };
+    // A text job written straight to a Daruma dual printer asks the printer first.
+    Untfuncoes::registrarVerificacaoDual([] { return Untdarumaframework::DarF_Dual_VerificaStatus(); });
+    // The receipts of a table or a tab card name its area, as the sale's module holds it.
+    Untfuncoes::fontesCupom().areaMesa = [] { return mdMesa ? mdMesa->sMESA_AREA : QString(); };
+    Untfuncoes::fontesCupom().areaCartao = [](QString &legenda, QString &area) {
+        if (!mdCartao)
+            return false;
+        legenda = mdCartao->sCFG_CARAREALEGENDA;
+        area = mdCartao->sVCA_AREA;
+        return mdCartao->bCFG_CARAREA;
+    };
+    // Quantities show the decimals the store chose (3 until the settings are read).
+    Untfuncoes::setQuantityDecimalsSource([] {
+        return ModuloExiste() ? int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_QTDECASASDEC"), 3)) : 3;
+    });
+    // The product each sale mode is launching, for the typed-weight authorisation of its pad.
+    TfrmTouchQTDE::Ganchos::instancia().ProdutoAtual = [](int TipoVenda) {
+        switch (TipoVenda) {
+        case tvDelivery:
+            return mdDelivery ? mdDelivery->iPRO_CODIGO : 0;
+        case tvMesa:
+            return mdMesa ? mdMesa->iPRO_CODIGO : 0;
+        case tvCartao:
+            return mdCartao ? mdCartao->iPRO_CODIGO : 0;
+        case tvManual:
+            return mdManual ? mdManual->iPRO_CODIGO : 0;
+        default:
+            return 0;
+        }
+    };
+}
+
+void LigarModuloBalcaoPagamento(TMDCore &md)
+{
+    // A sale moved to another cash day: the module of its sale mode follows it.
+    MDVenda(md).aoMudarControleVenda = [](int TipoVenda, const QDate &CAI_DATA, int VEN_CONTROLE) {
+        auto seguir = [&](auto *modulo) {
+            if (modulo) {
+                modulo->dDataVenda = CAI_DATA;
+                modulo->iVEN_CONTROLE = VEN_CONTROLE;
+            }
+        };
+        switch (TipoVenda) {
+        case tvDelivery:
+            seguir(mdDelivery);
+            break;
+        case tvMesa:
+            seguir(mdMesa);
+            break;
+        case tvCartao:
+            seguir(mdCartao);
+            break;
+        default:
+            break;
+        }
+    };
+    // A closing a fall cut off once the coupon was closed: the stored sale is made effective.
+    MDJournal(md).aoTratarControleOperacaoFinalizarVenda = [&md](const Untmd::tDadosControleOperacao &d, int, int) {
+        return QuedaFinalizacao::ConcluirFinalizacao(md, d);
+    };
+}
+
+} // namespace Shell
