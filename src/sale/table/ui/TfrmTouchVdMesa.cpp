@@ -568,6 +568,8 @@ void TfrmTouchVdMesa::lancarCodigo()
     const QString codigo = edProduto->text().trimmed();
     if (codigo.isEmpty())
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
+    else if (ProdutosTouch::RecusarPorCodigo(codigo))
+        edProduto->selectAll();
     else if (lancarProduto(codigo, 0))
         edProduto->clear();
     else
@@ -753,7 +755,7 @@ void TfrmTouchVdMesa::keyPressEvent(QKeyEvent *e)
         QString codigo = e->text();
         if (!chamarOuAvisar(DialogosTouchVenda::instancia().CodigoBarras, {true, QStringLiteral("O código do produto")}, codigo)
                  .value_or(false)
-            || codigo.trimmed().isEmpty())
+            || codigo.trimmed().isEmpty() || ProdutosTouch::RecusarPorCodigo(codigo))
             return;
         (void)lancarProduto(codigo.trimmed(), 0);
         ConfigurarBotoes();

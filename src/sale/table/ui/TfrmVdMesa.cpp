@@ -15,6 +15,7 @@
 #include "sale/composition/ui/PecasTecladoVenda.h"
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "sale/finalize/ui/TfrmCredito.h"
+#include "sale/model/ProdutosTouch.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "sale/table/Garcons.h"
@@ -511,6 +512,10 @@ void TfrmVdMesa::consultarProduto()
     const QString codigo = edProduto->text().trimmed();
     if (codigo.isEmpty())
         return;
+    if (ProdutosTouch::RecusarPorCodigo(codigo)) {
+        edProduto->selectAll();
+        return;
+    }
     // A product that opens its composition when sold is launched by the composition screen.
     if (Untfuncoes::VerificarChamadaComposicao(codigo.toInt())) {
         edProduto->clear();
