@@ -1,5 +1,7 @@
 #include "sale/online/ui/TfrmZuntFoodImpo.h"
 
+#include "sale/online/PagamentoMonitor.h"
+
 #include "core/TMDIdentity.h"
 #include "core/settings/Untmd.h"
 #include "core/Titulos.h"
@@ -306,6 +308,26 @@ void TfrmZuntFoodImpo::executarPendentes()
         ChamarEntrega(std::exchange(ub_Detalhes, false));
     if (std::exchange(ub_Cancelar, false))
         ChamarCancelamento();
+    if (gb_AbrirTelaFina)
+        ChamarTelaFina();
+}
+
+void TfrmZuntFoodImpo::RetomarPagamento()
+{
+    const ZuntFoodImpo::LinhaMonitor *l = Selecionada();
+    if (!l || (l->TIPOENTREGA != -1 && l->TIPOENTREGA != 0) || l->VENCONTROLE <= 0)
+        return;
+    g_DadosPedido = {l->CAIDATA, l->NUMPEDIDO, l->VENCONTROLE};
+    gb_AbrirTelaFina = true;
+    if (!gb_AguaProc)
+        ChamarTelaFina();
+}
+
+void TfrmZuntFoodImpo::ChamarTelaFina()
+{
+    gb_AbrirTelaFina = false;
+    const DadosPedido p = g_DadosPedido;
+    comContagemParada([&p] { (void)PagamentoMonitor::AlterarPagamento(p.CAIDATA, p.PEDIDO, p.VENCONTROLE); }); // refusals were told
 }
 
 void TfrmZuntFoodImpo::AtualizarConsulta()
