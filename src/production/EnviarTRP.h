@@ -13,6 +13,7 @@
 #include "core/Currency.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -133,5 +134,20 @@ VendaTRP VendaTRPEmMemoria(TMDCore &m);
 // The latest finish time the displays wrote for each item of the sale, copied into its item
 // (VIT_HRPRODUCAOFIM); items no display finished keep theirs.
 [[nodiscard]] ResultadoTRP VerificarAtualizarHoraFinalProducaoItem(TMDCore &m, int VEN_CONTROLE, const QDate &CAI_DATA);
+
+// Observations of an item already on the displays (the current item of the open sale, its rows
+// found by sale and launch; an item not sent yet takes its observations when it is sent). Each
+// runs in a short transaction of its own.
+// A typed observation: the item's typed-observation rows take the new text; without any, a row
+// "* <text>" at the end of the item's group on each terminal that shows the item.
+[[nodiscard]] ResultadoTRP EnviarTRPporLanctoOBSDigitada(TMDCore &m, const QString &Observacao, const QDateTime &HoraInicio);
+// A chosen observation (the current item's observation OBS_CODIGO): a row "* <description>" on
+// each terminal that shows the item; the first row's key is kept on the observation, for its
+// removal.
+[[nodiscard]] ResultadoTRP EnviarTRPporLanctoOBSpersonalizada(TMDCore &m, int OBS_CODIGO, const QDateTime &HoraInicio);
+// The removal of a chosen observation by the key of its row: every row of the item with that text
+// goes, on every terminal.
+[[nodiscard]] ResultadoTRP ExcluirTRPporLanctoOBSpersonalizada(TMDCore &m, const QDate &CAI_DATA, int TRP_CODIGO, int TRP_SEQ,
+                                                               int TRP_SEQAUX);
 
 } // namespace Producao

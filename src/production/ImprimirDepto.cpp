@@ -10,6 +10,7 @@
 #include "core/journal/OperacaoJournal.h"
 #include "core/log/TMDLogs.h"
 #include "core/input/TMDInput.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untfuncoes_contravale.h"
@@ -316,7 +317,7 @@ QStringList EtiquetasDepto(TMDCore &m, const Rota &r, const QList<ItemProducao> 
     QFile arquivo(caminho);
     constexpr qint64 kLimiteModelo = 64 * 1024;
     if (!NomeModeloEtiquetaValido(nome) || !arquivo.open(QIODevice::ReadOnly) || arquivo.size() > kLimiteModelo) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível abrir o arquivo de etiquetas."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Arquivo modelo de etiqueta (") + nome + QStringLiteral(") não encontrado."));
         logProducao(m, QStringLiteral("Etiquetas do departamento %1 não impressas (venda %2): modelo \"%3\" não lido.")
                            .arg(r.dpi).arg(ven).arg(caminho));
         return {};
@@ -587,11 +588,21 @@ ResultadoProducao rodada(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bo
     const bool linhaCombinacao = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_COMBIMPLINHADPI")).toUpper() == QLatin1String("S");
     Ticket fiscal{0, 0, QString(), QString(), QString(), true};
     QStringList linhasFiscais;
-    for (const DeptoRodada &d : rodada) {
+    // The fiscal software's homologation mode prints department tickets only when the store asks,
+    // and then only a table's, each on its department's own printer (never a label or the fiscal
+    // printer). The production displays and the marking of the items go on as ever.
+    const bool homologacao = MDConfigFiscal(m).gb_SISTHMLG;
+    const bool semTickets =
+        homologacao
+        && (MDSettings(m).LerConfiguracao(QStringLiteral("CFG_IMPCOMANDAPRODUCAO")).toUpper() != QLatin1String("S") || preVenda
+            || tipoVenda != 3);
+    for (const DeptoRodada &d : semTickets ? QList<DeptoRodada>() : rodada) {
         // A department no longer registered has no printer.
-        const Rota r = rotas.value(d.dpi);
+        Rota r = rotas.value(d.dpi);
         if (!r.selecionada())
             continue; // no printer of this department on this terminal: nothing printed
+        if (homologacao)
+            r.etiqueta = r.fiscal = false;
         if (r.etiqueta) {
             // One ticket per copy of each label, so that a copy sent again replaces its own file.
             for (const QString &texto : EtiquetasDepto(m, r, itens, d.itens, tituloEtiqueta, VEN_CONTROLE))

@@ -9,6 +9,8 @@
 #include "production/EnviarTRP.h"
 #include "production/ImprimirDepto.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/counter/ObservacaoItem.h"
+#include "sale/counter/TmdBalcao.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/table/TmdMesa.h"
@@ -90,6 +92,27 @@ bool ProducaoMesa(TMDCore &md, bool EnviarTRP)
     return bool(r);
 }
 
+bool ProducaoBalcao(TMDCore &md)
+{
+    TMDVenda &venda = MDVenda(md);
+    if (!venda.VendaAberta() || venda.cdsVenda.IsEmpty())
+        return true;
+    const QDate data = venda.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    const int ven = int(venda.cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+    // The run reads the stored sale: the launches are stored first (the sale stays open).
+    if (venda.AplicarVenda() != 0) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Itens da venda não gravados: os itens irão ao departamento com o fim da venda."));
+        return false;
+    }
+    MDDatabase(md).ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(md, data, ven, false);
+    copiarMarcasEnvio(md, data, ven);
+    // Tickets a printer did not take were told by the run, and wait for the next one.
+    if (!r && r.pendentes == 0)
+        Untfuncoes::Mensagem(kAtencao, r.erro + QStringLiteral(" Os itens irão ao departamento com o fim da venda."));
+    return bool(r);
+}
+
 void RegistrarProducaoVendas()
 {
     // Each launch on a table, a tab card or a delivery order, when the store sends them one by one
@@ -104,6 +127,24 @@ void RegistrarProducaoVendas()
         return enviarLancto(VIT_NUMLANCTOInicial, HoraInicio, QStringLiteral("com os tickets do pedido."));
     };
     TmdMesa::Ganchos::instancia().ProducaoConferencia = [](bool EnviarTRP) { return ProducaoMesa(ModuloAtual(), EnviarTRP); };
+
+    // Observations typed, chosen or removed for an item that is on the production displays already.
+    const auto avisarObservacao = [](const Producao::ResultadoTRP &r) {
+        if (!r)
+            Untfuncoes::Mensagem(kAtencao, r.erro);
+    };
+    ObservacaoItem::Ganchos &obs = ObservacaoItem::Ganchos::instancia();
+    obs.EnviarOBSDigitada = [avisarObservacao](const QString &Texto, const QDateTime &HoraInicio) {
+        avisarObservacao(Producao::EnviarTRPporLanctoOBSDigitada(ModuloAtual(), Texto, HoraInicio));
+    };
+    obs.EnviarOBSpersonalizada = [avisarObservacao](int OBS_CODIGO, const QDateTime &HoraInicio) {
+        avisarObservacao(Producao::EnviarTRPporLanctoOBSpersonalizada(ModuloAtual(), OBS_CODIGO, HoraInicio));
+    };
+    obs.ExcluirOBSpersonalizada = [avisarObservacao](const QDate &CAI_DATA, int TRP_CODIGO, int TRP_SEQ, int TRP_SEQAUX) {
+        avisarObservacao(Producao::ExcluirTRPporLanctoOBSpersonalizada(ModuloAtual(), CAI_DATA, TRP_CODIGO, TRP_SEQ, TRP_SEQAUX));
+    };
+    // The counter's department tickets as each item is launched (CFG_BALDEPTOLANCTOITEM).
+    TmdBalcao::Ganchos::instancia().ImprimirDepto = [] { (void)ProducaoBalcao(ModuloAtual()); };
 }
 
 } // namespace Shell

@@ -3,6 +3,8 @@
 // printer that does not answer keeps its ticket waiting for the next try.
 #include "ProducaoFixture.h"
 
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "production/ImprimirDepto.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
@@ -227,4 +229,32 @@ TEST_F(TicketDepto, PreVendaImprimeSeusItensUmaVezAoLadoDeVendaDeMesmoNumero)
 
     // A pre-sale that is not there is told, not taken for one without items.
     EXPECT_FALSE(Producao::ImprimirDeptoPreVenda(*md, 99));
+}
+
+TEST_F(TicketDepto, EmHomologacaoSoAMesaImprimeEApenasQuandoALojaPede)
+{
+    MDConfigFiscal(*md).gb_SISTHMLG = true;
+    struct Caso
+    {
+        const char *imprimir; // CFG_IMPCOMANDAPRODUCAO
+        int tipoVenda;
+        int tickets;
+    };
+    const Caso casos[] = {{"N", 3, 0}, {"S", 1, 0}, {"S", 2, 0}, {"S", 3, 2}};
+    int ven = 40;
+    for (const Caso &c : casos) {
+        ++ven;
+        db.executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES "
+                                   "(1, 'CFG_IMPCOMANDAPRODUCAO', :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                    {{"V", QString::fromLatin1(c.imprimir)}});
+        ASSERT_TRUE(MDSettings(*md).CarregarConfigGeral());
+        gravarVenda(db, ven, {{1, Hamburguer, Cozinha}, {2, Refrigerante, Bar}});
+        db.executar(QStringLiteral("UPDATE VENDA SET VEN_TIPOVENDA = :T WHERE VEN_CONTROLE = :V"), {{"T", c.tipoVenda}, {"V", ven}});
+        const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(*md, Dia, ven);
+        ASSERT_TRUE(r) << r.erro.toStdString();
+        EXPECT_EQ(r.tickets, c.tickets) << c.imprimir << " " << c.tipoVenda;
+        EXPECT_EQ(impr(ven, 1), QStringLiteral("S")) << "the items are sent all the same";
+    }
+    EXPECT_EQ(tickets(pasta, Cozinha).size(), 1);
+    EXPECT_EQ(tickets(pasta, Bar).size(), 1);
 }
