@@ -1,5 +1,6 @@
 #include "sale/delivery/ui/TfrmVdDelivery.h"
 
+#include "core/Autorizacao.h"
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -232,6 +233,12 @@ TfrmVdDelivery::TfrmVdDelivery(VendaDelivery &venda, QWidget *parent) : QDialog(
         EntrarPedido();
     });
     connect(btTempo, &QPushButton::clicked, this, [this, &telas] {
+        QString supervisor;
+        if (MDSettings->LerConfiguracao(QStringLiteral("CFG_AUTDELTEMPOPEDIDO")).toUpper() == QLatin1String("S")
+            && !Autorizacao::Solicitar(QStringLiteral("Autorização"), QString(), false, supervisor)) {
+            EntrarPedido();
+            return;
+        }
         if (telas.AlterarTempoDelivery)
             (void)telas.AlterarTempoDelivery();
         else
@@ -359,14 +366,25 @@ void TfrmVdDelivery::focarProduto()
 
 void TfrmVdDelivery::confirmarPedido()
 {
+    if (edNumPedido->text().trimmed().isEmpty())
+        return;
     bool ok = false;
     const int numero = edNumPedido->text().trimmed().toInt(&ok);
-    if (!ok || numero <= 0)
-        return;
     TmdDelivery &d = m_venda.d;
+    if (!ok || numero <= 0) {
+        d.iVDE_NUMPEDIDO = 0;
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Número de pedido inválido."));
+        edNumPedido->clear();
+        EntrarPedido();
+        return;
+    }
     TmdDelivery::PedidoConsultado p;
     if (numero == d.iVDE_NUMPEDIDO || !d.ConsPedido(numero, p)) {
-        d.iVDE_NUMPEDIDO = numero; // a new order: the customer next
+        // A new order: a number above the highest one becomes the next after it (the number is
+        // reserved when the order is created); the customer next.
+        const int maior = d.MaxNumPedido();
+        d.iVDE_NUMPEDIDO = maior < numero ? maior + 1 : numero;
+        edNumPedido->setText(QString::number(d.iVDE_NUMPEDIDO));
         edFone->setFocus();
         return;
     }
@@ -592,11 +610,14 @@ bool TfrmVdDelivery::tecla(QLineEdit *campo, int key, const QString &texto)
             edProduto->setFocus();
         } else if (!m_venda.d.bVendaAberta) {
             EntrarPedido(); // nothing stored yet: the order is given up
-        } else {
-            limparItem();
+        } else if (!m_venda.d.bAlterado && m_venda.d.sVEN_SITUACAO.trimmed().toUpper() == QLatin1String("A")) {
+            EntrarPedido(); // a reopened order left as it was: given up, its lock let go
         }
         return true;
     }
+    // F1 acts as F5, Ctrl+F4 as F2.
+    if (key == Qt::Key_F1)
+        key = Qt::Key_F5;
     static const int fs[] = {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9,
                              Qt::Key_F10, Qt::Key_F11, Qt::Key_F12};
     QPushButton *const venda[] = {btConsProd, btConsLancto, btExcItem, btFinalizar, btCancelar, btImportar,
@@ -654,6 +675,8 @@ bool TfrmVdDelivery::eventFilter(QObject *o, QEvent *e)
     if (e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         auto *campo = qobject_cast<QLineEdit *>(o);
+        if (campo && k->key() == Qt::Key_F4 && k->modifiers() == Qt::ControlModifier && tecla(campo, Qt::Key_F2, QString()))
+            return true;
         if (campo && !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) && tecla(campo, k->key(), k->text()))
             return true;
         if (campo && (k->text() == QLatin1String("+") || k->text() == QLatin1String("*")) && tecla(campo, k->key(), k->text()))
