@@ -20,6 +20,7 @@
 #include "fiscal/ecf/Untecf_dadospaf.h"
 #include "fiscal/invoice/nota/RegrasNFCe.h"
 #include "sale/composition/CombosVenda.h"
+#include "sale/delivery/PagamentoPedido.h"
 #include "sale/delivery/RegrasDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/finalize/ValidacaoECFTela.h"
@@ -120,7 +121,14 @@ VendaDelivery::Reabertura VendaDelivery::ReabrirPedido(const QDate &DataPedido, 
         const bool fechado = chamarOuAvisar(Telas::instancia().FecharPedido, {true, QStringLiteral("O fechamento do pedido")},
                                             p.VEN_CONTROLE, p.CAI_DATA)
                                  .value_or(false);
-        return fechado ? Reabertura::Encerrada : Reabertura::Recusada;
+        if (fechado)
+            return Reabertura::Encerrada;
+        // Not settled: an order without a fiscal coupon may have its payments changed (and then be
+        // settled) on the payment screen.
+        if (p.VEN_CF.trimmed().toUpper() != QLatin1String("S")
+            && PagamentoPedido::AlterarPagamento(p.CAI_DATA, NumPedido, p.VEN_CONTROLE, sModoVenda))
+            return Reabertura::Encerrada;
+        return Reabertura::Recusada;
     }
     if (!travarPedido(NumPedido)) {
         Liberar();

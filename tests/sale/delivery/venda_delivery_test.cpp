@@ -466,6 +466,18 @@ TEST_F(VendaDeliveryTeste, ReopeningByTheOrdersSituation)
     };
     EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Encerrada);
     EXPECT_EQ(fechada, aberta);
+
+    // Not settled there: its payments may be changed on the payment screen, and then it is settled.
+    VendaDelivery::Telas::instancia().FecharPedido = [](int, const QDate &) { return false; };
+    prompter->responder(false, QStringLiteral("Deseja alterar os finalizadores?"));
+    EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Recusada);
+    EXPECT_EQ(situacao(aberta), QStringLiteral("E"));
+    prompter->responder(true, QStringLiteral("Deseja alterar os finalizadores?"))
+        .responder(true, QStringLiteral("Deseja fechar o pedido?"));
+    EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Encerrada);
+    EXPECT_TRUE(recebida.has_value()) << "the payment screen ran";
+    EXPECT_EQ(situacao(aberta), QStringLiteral("F"));
+    EXPECT_EQ(MDIdentity->dCAI_DATA, data) << "the terminal's cash date as it was";
     prompter->verificarPendentes();
 }
 

@@ -117,7 +117,7 @@ bool TfrmTouchStatusPedido::ExibirForm(int &Status, int &Cop_Codigo, QString &Ob
 bool TfrmTouchStatusPedido::Enviar(int VenControle, const QString &PrePedido, const QDate &DataVenda, bool SomenteCancelamento,
                                    bool PermiteCancelarSelecao)
 {
-    const Pedido pedido{VenControle, PrePedido, DataVenda};
+    const StatusPedidoDelivery::Pedido pedido{VenControle, PrePedido, DataVenda};
     return exibir(SomenteCancelamento, PermiteCancelarSelecao, [&pedido](const Opcao *opcao, const QString &texto, int) {
         return StatusPedidoDelivery::Enviar(pedido, opcao, texto);
     });

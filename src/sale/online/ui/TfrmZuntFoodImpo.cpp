@@ -1,6 +1,6 @@
 #include "sale/online/ui/TfrmZuntFoodImpo.h"
 
-#include "sale/online/PagamentoMonitor.h"
+#include "sale/delivery/PagamentoPedido.h"
 
 #include "core/TMDIdentity.h"
 #include "core/settings/Untmd.h"
@@ -314,6 +314,8 @@ void TfrmZuntFoodImpo::executarPendentes()
 
 void TfrmZuntFoodImpo::RetomarPagamento()
 {
+    if (!m_fechandoSelecionado)
+        return; // a settling screen of another window
     const ZuntFoodImpo::LinhaMonitor *l = Selecionada();
     if (!l || (l->TIPOENTREGA != -1 && l->TIPOENTREGA != 0) || l->VENCONTROLE <= 0)
         return;
@@ -327,7 +329,7 @@ void TfrmZuntFoodImpo::ChamarTelaFina()
 {
     gb_AbrirTelaFina = false;
     const DadosPedido p = g_DadosPedido;
-    comContagemParada([&p] { (void)PagamentoMonitor::AlterarPagamento(p.CAIDATA, p.PEDIDO, p.VENCONTROLE); }); // refusals were told
+    comContagemParada([&p] { (void)PagamentoPedido::AlterarPagamento(p.CAIDATA, p.PEDIDO, p.VENCONTROLE); }); // refusals were told
 }
 
 void TfrmZuntFoodImpo::AtualizarConsulta()
@@ -545,7 +547,7 @@ void TfrmZuntFoodImpo::FecharPedidoSelecionado()
     }
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma o fechamento do pedido número %1?").arg(copia.PEDIDO)))
         return;
-    comContagemParada([&copia] {
+    comContagemParada([this, &copia] {
         DataSetPtr ds;
         bool cupom = false;
         if (MDDatabase->Consultar(QStringLiteral("SELECT VEN_CF FROM VENDA WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), ds,
@@ -553,7 +555,9 @@ void TfrmZuntFoodImpo::FecharPedidoSelecionado()
                 == TMDDatabase::rsOk
             && !ds->IsEmpty())
             cupom = ds->FieldByName(QStringLiteral("VEN_CF")).asString() == QLatin1String("S");
+        m_fechandoSelecionado = true;
         (void)TfrmFecharPedido::CreateForm(!cupom, false, copia.VENCONTROLE, copia.CAIDATA); // refusals are told by the settling screen
+        m_fechandoSelecionado = false;
     });
 }
 

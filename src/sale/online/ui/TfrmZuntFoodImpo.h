@@ -81,6 +81,7 @@ private:
     bool ub_Expedir = false, ub_Entregar = false, ub_Cancelar = false, ub_Fechar = false;
     bool ub_Detalhes = false;
     bool gb_AbrirTelaFina = false;
+    bool m_fechandoSelecionado = false; // the settling screen open is the one of the selected order
     struct DadosPedido
     {
         QDate CAIDATA;

@@ -1,27 +1,28 @@
-#include "sale/online/PagamentoMonitor.h"
+#include "sale/delivery/PagamentoPedido.h"
 
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/model/TMDVenda.h"
 
 #include <QTime>
 
-namespace PagamentoMonitor {
+namespace PagamentoPedido {
 
-bool AlterarPagamento(const QDate &CAI_DATA, int VDE_NUMPEDIDO, int VEN_CONTROLE)
+bool AlterarPagamento(const QDate &CAI_DATA, int VDE_NUMPEDIDO, int VEN_CONTROLE, const QString &ModoVenda)
 {
     TmdDelivery &d = TmdDelivery::criar();
     const QDate caixa = MDIdentity->dCAI_DATA; // loading an order takes its cash date
-    d.InicializarVenda(QStringLiteral("TS"));
+    d.InicializarVenda(ModoVenda);
     bool alterado = false;
     if (d.AbrirVendaDelivery(CAI_DATA, VEN_CONTROLE) && d.sVEN_CF != QLatin1String("S")
         && Untfuncoes::Confirmar(QStringLiteral("Deseja alterar os finalizadores?"))) {
         const QString situacao = d.sVEN_SITUACAO;
         d.bVendaAberta = true;
-        if (d.FinalizarVenda(QStringLiteral("TS"), false)) {
+        if (d.FinalizarVenda(ModoVenda, false)) {
             alterado = true;
             // Finishing leaves the order open again: it goes back to where it was.
             ClientDataSet &v = MDVenda->cdsVenda;
@@ -39,13 +40,15 @@ bool AlterarPagamento(const QDate &CAI_DATA, int VDE_NUMPEDIDO, int VEN_CONTROLE
                 MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
             } else {
                 MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+                if (v.FieldByName(QStringLiteral("VEN_SITUACAO")).asString() == QLatin1String("F"))
+                    (void)MDLogs->GravarAuditoria(caixa, d.vTotBruto); // a tally; its failure is logged there
             }
         }
     }
     MDVenda->FecharVenda();
-    d.InicializarVenda(QStringLiteral("TS"));
+    d.InicializarVenda(ModoVenda);
     MDIdentity->dCAI_DATA = caixa;
     return alterado;
 }
 
-} // namespace PagamentoMonitor
+} // namespace PagamentoPedido
