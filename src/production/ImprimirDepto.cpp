@@ -316,8 +316,11 @@ QStringList EtiquetasDepto(TMDCore &m, const Rota &r, const QList<ItemProducao> 
     const QString caminho = QDir(pasta).filePath(QStringLiteral("Etiqueta/") + nome);
     QFile arquivo(caminho);
     constexpr qint64 kLimiteModelo = 64 * 1024;
-    if (!NomeModeloEtiquetaValido(nome) || !arquivo.open(QIODevice::ReadOnly) || arquivo.size() > kLimiteModelo) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Arquivo modelo de etiqueta (") + nome + QStringLiteral(") não encontrado."));
+    // A name outside the folder counts as missing; a template there that cannot be read is told so.
+    const bool existe = NomeModeloEtiquetaValido(nome) && QFileInfo(caminho).isFile();
+    if (!existe || !arquivo.open(QIODevice::ReadOnly) || arquivo.size() > kLimiteModelo) {
+        Untfuncoes::Mensagem(kAtencao, existe ? QStringLiteral("Não foi possível abrir o arquivo de etiquetas.")
+                                              : QStringLiteral("Arquivo modelo de etiqueta (") + nome + QStringLiteral(") não encontrado."));
         logProducao(m, QStringLiteral("Etiquetas do departamento %1 não impressas (venda %2): modelo \"%3\" não lido.")
                            .arg(r.dpi).arg(ven).arg(caminho));
         return {};
@@ -688,6 +691,11 @@ ResultadoProducao rodada(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bo
         tr.confirmar();
     }
     PontoQueda::Marcar("producao.tickets.gravados");
+    // A terminal that pauses before its department tickets lets the operator ready the printers.
+    if (!tickets.isEmpty() && id.bPDV_PAUSAIMPRESSAO) {
+        MDInput(m).DesbloquearTecladoMouse();
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("PAUSA DE IMPRESSÃO."));
+    }
     return EnviarPendentes(m);
 }
 

@@ -191,7 +191,7 @@ TEST_F(Dispositivos, DepartmentControlChainNeverLeadsBackAndBeepsStopAtTen)
     ASSERT_EQ(f->cEstadoTabela, 'E');
     struct Caso { const char *controle, *mensagem; };
     for (const Caso &c : {Caso{"1", "Código de departamento de controle inválido."}, Caso{"3", "Código de departamento de controle inválido."},
-                          Caso{"9", "Código de departamento de controle inexistente."}}) {
+                          Caso{"9", "Departamento de controle inexistente."}}) {
         f->edtCodigoControle->setText(QString::fromLatin1(c.controle));
         prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
         tecla(f.get(), Qt::Key_F5);

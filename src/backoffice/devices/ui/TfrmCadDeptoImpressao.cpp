@@ -152,7 +152,7 @@ bool TfrmCadDeptoImpressao::AnalisarDeptoControles(int controle)
     bool existe = false;
     int proximo = controleDe(controle, existe);
     if (!existe)
-        return recusar(QStringLiteral("Código de departamento de controle inexistente."));
+        return recusar(QStringLiteral("Departamento de controle inexistente."));
     // Follow the chain; a loop among other departments (written elsewhere) ends the walk too.
     QSet<int> vistos{controle};
     while (proximo > 0) {
