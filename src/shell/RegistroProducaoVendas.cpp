@@ -17,6 +17,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 namespace Shell {
 
 namespace {
@@ -64,18 +66,23 @@ void copiarMarcasEnvio(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE)
 
 } // namespace
 
-bool ProducaoMesa(TMDCore &md, bool EnviarTRP)
+namespace {
+
+// The department tickets (and, with EnviarTRP, the display rows) of the open sale's unsent items,
+// from the sale as stored: its launches are stored first (the sale stays open and held), the sent
+// marks then copied back into the record set. `naoGravados` and `depois` tell the operator when
+// what was not sent goes next. `data` and `ven` receive the sale's cash date and number.
+std::optional<Producao::ResultadoProducao> producaoVendaAberta(TMDCore &md, bool EnviarTRP, const QString &naoGravados,
+                                                               const QString &depois, QDate &data, int &ven)
 {
     TMDVenda &venda = MDVenda(md);
     if (!venda.VendaAberta() || venda.cdsVenda.IsEmpty())
-        return true;
-    const QDate data = venda.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate();
-    const int ven = int(venda.cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
-    // The tickets and rows are made from the stored sale: the visit's launches are stored first.
-    // The table stays held by its own component; the visit goes on as before.
+        return Producao::ResultadoProducao{};
+    data = venda.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    ven = int(venda.cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
     if (venda.AplicarVenda() != 0) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Itens da mesa não gravados: o envio à produção ficou para a próxima saída da mesa."));
-        return false;
+        Untfuncoes::Mensagem(kAtencao, naoGravados);
+        return std::nullopt;
     }
     MDDatabase(md).ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
     PontoQueda::Marcar("mesa.producao.itens");
@@ -83,34 +90,37 @@ bool ProducaoMesa(TMDCore &md, bool EnviarTRP)
     copiarMarcasEnvio(md, data, ven);
     // Tickets a printer did not take were told by the run, and wait for the next one.
     if (!r && r.pendentes == 0)
-        Untfuncoes::Mensagem(kAtencao, r.erro + QStringLiteral(" Os itens irão à produção na próxima saída da mesa."));
-    if (!EnviarTRP) {
+        Untfuncoes::Mensagem(kAtencao, r.erro + depois);
+    return r;
+}
+
+} // namespace
+
+bool ProducaoMesa(TMDCore &md, bool EnviarTRP)
+{
+    QDate data;
+    int ven = 0;
+    const std::optional<Producao::ResultadoProducao> r = producaoVendaAberta(
+        md, EnviarTRP, QStringLiteral("Itens da mesa não gravados: o envio à produção ficou para a próxima saída da mesa."),
+        QStringLiteral(" Os itens irão à produção na próxima saída da mesa."), data, ven);
+    if (!r)
+        return false;
+    if (!EnviarTRP && ven > 0) {
         const Producao::ResultadoTRP fim = Producao::VerificarAtualizarHoraFinalProducaoItem(md, ven, data);
         if (!fim) // the items keep the times they had
             MDLogs(md).GravarLogPDVTXT(QStringLiteral("ESPELHO_PRODUCAO"), QStringLiteral("Horário final de produção: ") + fim.erro);
     }
-    return bool(r);
+    return bool(*r);
 }
 
 bool ProducaoBalcao(TMDCore &md)
 {
-    TMDVenda &venda = MDVenda(md);
-    if (!venda.VendaAberta() || venda.cdsVenda.IsEmpty())
-        return true;
-    const QDate data = venda.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate();
-    const int ven = int(venda.cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
-    // The run reads the stored sale: the launches are stored first (the sale stays open).
-    if (venda.AplicarVenda() != 0) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Itens da venda não gravados: os itens irão ao departamento com o fim da venda."));
-        return false;
-    }
-    MDDatabase(md).ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
-    const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(md, data, ven, false);
-    copiarMarcasEnvio(md, data, ven);
-    // Tickets a printer did not take were told by the run, and wait for the next one.
-    if (!r && r.pendentes == 0)
-        Untfuncoes::Mensagem(kAtencao, r.erro + QStringLiteral(" Os itens irão ao departamento com o fim da venda."));
-    return bool(r);
+    QDate data;
+    int ven = 0;
+    const std::optional<Producao::ResultadoProducao> r = producaoVendaAberta(
+        md, false, QStringLiteral("Itens da venda não gravados: os itens irão ao departamento com o fim da venda."),
+        QStringLiteral(" Os itens irão ao departamento com o fim da venda."), data, ven);
+    return r && bool(*r);
 }
 
 void RegistrarProducaoVendas()
