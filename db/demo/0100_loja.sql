@@ -10,28 +10,30 @@ VALUES (1, 'Mendro Demonstração', 'Mendro Demonstração Ltda', '11.222.333/00
 INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME, MOE_SIMBOLO, MOE_ATIVO, MOE_EXIBIRTOTALCUPOM)
 VALUES (1, 1, 'Real', 'R$', 'S', 'N');
 
--- The counter terminal prints on a Bematech fiscal printer (the simulator on this machine).
+-- The counter terminal prints on a Bematech fiscal printer (the simulator on this machine). A
+-- model row is keyed by its maker's code (ECF_CODIGO: 2 Bematech, 1 Daruma, 7 Sweda, 4 the
+-- Bematech restaurant printer), the code the printers' rows (CADECF) and the legal files name the
+-- maker by; ECF_MODELO is the model of that maker.
 INSERT INTO CADECFMODELO (ECF_CODIGO, ECF_MODELO, ECF_DESCRICAOMODELO, ECF_TERMICA, ECF_MFD, ECF_ARREDONDAMENTO)
-VALUES (1, 2, 'Bematech MP-4200 TH FI (MFD)', 'S', 'S', 0);
+VALUES (2, 1, 'Bematech MP-4200 TH FI (MFD)', 'S', 'S', 0);
 -- The other makers the simulator plays: a terminal moves to one of them by its model code and
--- model row (PDV_ECF 1 and ECF_MODELO 2 for Daruma, PDV_ECF 7 and ECF_MODELO 3 for Sweda,
--- PDV_ECF 4 and ECF_MODELO 4 for the Bematech restaurant printer, back to 2 and 1 for Bematech),
--- read when the program starts.
+-- model row (PDV_ECF and ECF_MODELO both 1 for Daruma, both 7 for Sweda, both 4 for the Bematech
+-- restaurant printer, back to 2 and 2 for Bematech), read when the program starts.
 INSERT INTO CADECFMODELO (ECF_CODIGO, ECF_MODELO, ECF_DESCRICAOMODELO, ECF_TERMICA, ECF_MFD, ECF_ARREDONDAMENTO)
-VALUES (2, 1, 'Daruma FS-700 (MFD)', 'S', 'S', 0);
+VALUES (1, 2, 'Daruma FS-700 (MFD)', 'S', 'S', 0);
 INSERT INTO CADECFMODELO (ECF_CODIGO, ECF_MODELO, ECF_DESCRICAOMODELO, ECF_TERMICA, ECF_MFD, ECF_ARREDONDAMENTO)
-VALUES (3, 7, 'Sweda ST-200 (MFD)', 'S', 'S', 0);
+VALUES (7, 3, 'Sweda ST-200 (MFD)', 'S', 'S', 0);
 INSERT INTO CADECFMODELO (ECF_CODIGO, ECF_MODELO, ECF_DESCRICAOMODELO, ECF_TERMICA, ECF_MFD, ECF_ARREDONDAMENTO)
 VALUES (4, 4, 'Bematech MP-2100 TH FI Restaurante (MFD)', 'S', 'S', 0);
 
 INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO, PDV_ATIVO, PDV_VDBALCAO, PDV_VDMESA, PDV_VDCARTAO,
   PDV_VDDELIVERY, PDV_VDMANUAL, PDV_TEF, PDV_DISPLAY, PDV_BALANCA, PDV_PESOBALANCA, PDV_ECF, ECF_MODELO,
   PDV_NOTAFISCALCONSUMIDOR, PDV_TIPOEMISSAOQFX)
-VALUES (1, 1, 'Caixa 1', 'S', 'S', 'S', 'S', 'S', 'N', 'N', 'N', 'N', 0, 2, 1, 'N', 0);
+VALUES (1, 1, 'Caixa 1', 'S', 'S', 'S', 'S', 'S', 'N', 'N', 'N', 'N', 0, 2, 2, 'N', 0);
 
 INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, PDV_CODIGO, ECF_CODIGO, ECF_ECF, ECF_MODELO, ECF_CNPJ, ECF_IE,
   ECF_NUMUSUARIO, ECF_MFADICIONAL)
-VALUES (1, 'BE0000000SIM00000001', 1, 1, 1, 'MP-4200 TH FI', '11.222.333/0001-81', 'ISENTO', 1, '');
+VALUES (1, 'BE0000000SIM00000001', 1, 2, 1, '1', '11.222.333/0001-81', 'ISENTO', 1, '');
 
 INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO, PDV_ATIVO, PDV_VDBALCAO, PDV_VDMESA, PDV_VDCARTAO,
   PDV_VDDELIVERY, PDV_VDMANUAL, PDV_TEF, PDV_DISPLAY, PDV_BALANCA, PDV_PESOBALANCA, PDV_ECF,

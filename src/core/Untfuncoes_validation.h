@@ -4,8 +4,22 @@
 
 namespace Untfuncoes {
 
-// True when the text's digits form a valid CPF (11 digits) or CNPJ (14 digits) by their check
-// digits. Masks are ignored; a number made of one repeated digit is refused.
+// A CPF or CNPJ without its mask: the text with its ".", "/", "-" and blanks taken out and its
+// letters in upper case (the alphanumeric CNPJ); any other character stays, so that a check
+// refuses it.
+QString DocumentoSemMascara(const QString &Texto);
+
+// True when the text, its mask ignored, is a valid CPF (11 digits) or CNPJ by their check digits.
+// A CNPJ is 14 characters: 12 digits or letters (the alphanumeric CNPJ, each character worth its
+// code less 48) and 2 check digits, with the same weights and modulus 11 as the numeric one. A
+// letter anywhere else, any other character, or a number made of one repeated digit is refused.
 bool ValidarCnpjCpf(const QString &Texto);
+// The same, for one kind only.
+bool ValidarCpf(const QString &Texto);
+bool ValidarCnpj(const QString &Texto);
+
+// A CPF or CNPJ as a file writes it: its digits, zeros on the left up to Largura places (none
+// added for 0); an alphanumeric CNPJ as it was given, without its mask.
+QString DocumentoArquivo(const QString &Texto, int Largura = 0);
 
 } // namespace Untfuncoes

@@ -269,7 +269,8 @@ bool CadastroCliente::validar()
     if (contarDigitos(d.DOC_DOCUMENTO) > 0) {
         const auto tipo = std::find_if(m_tipos.begin(), m_tipos.end(), [&](const tDadosDocIdentificacao &t) { return t.DOI_CODIGO == d.DOI_CODIGO; });
         if (tipo != m_tipos.end()
-            && ((posicoesMascara(tipo->DOI_MASCARA) > 0 && contarDigitos(d.DOC_DOCUMENTO) != posicoesMascara(tipo->DOI_MASCARA))
+            && ((posicoesMascara(tipo->DOI_MASCARA) > 0
+                 && ValidacaoDocumento::CaracteresDocumento(d.DOC_DOCUMENTO) != posicoesMascara(tipo->DOI_MASCARA))
                 || (tipo->DOI_CODVALIDACAO > 0 && !ValidacaoDocumento::ValidarDocIdentificacao(d.DOC_DOCUMENTO, tipo->DOI_CODVALIDACAO)))) {
             Avisos::aviso(QStringLiteral("Número do(a) ") + tipo->DOI_NOME + QStringLiteral(" inválido."));
             return false;

@@ -223,15 +223,19 @@ constexpr const char *kImagem = "mendro-imagem:1";
 
 QString RelatorioWindows::html() const
 {
-    QString h = QStringLiteral("<html><body><h2 align=\"center\">") + texto(m_titulo).toHtmlEscaped()
-                + QStringLiteral("</h2><table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"0\"><tr>");
+    // The title and the column heads are the table's header rows: the layout repeats them at the
+    // top of every page the rows run onto.
+    QString h = QStringLiteral("<html><body><table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"0\"><thead>"
+                               "<tr><th colspan=\"%1\" align=\"center\"><h2 align=\"center\">")
+                    .arg(m_colunas.empty() ? 1 : int(m_colunas.size()))
+                + texto(m_titulo).toHtmlEscaped() + QStringLiteral("</h2></th></tr><tr>");
     for (const Coluna &c : m_colunas) {
         h += QStringLiteral("<th align=\"") + alinhamento(c.alinhamento) + QLatin1Char('"');
         if (c.largura > 0)
             h += QStringLiteral(" width=\"%1%\"").arg(c.largura);
         h += QLatin1Char('>') + texto(c.titulo).toHtmlEscaped() + QStringLiteral("</th>");
     }
-    h += QStringLiteral("</tr>");
+    h += QStringLiteral("</tr></thead><tbody>");
     for (const QStringList &l : m_linhas) {
         h += QStringLiteral("<tr>");
         for (int i = 0; i < l.size(); ++i)
@@ -240,7 +244,7 @@ QString RelatorioWindows::html() const
                  + l[i].toHtmlEscaped() + QStringLiteral("</td>");
         h += QStringLiteral("</tr>");
     }
-    h += QStringLiteral("</table>");
+    h += QStringLiteral("</tbody></table>");
     if (!m_imagem.isNull())
         h += QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"%2\" height=\"%2\"></p>").arg(QLatin1String(kImagem)).arg(m_imagem.width());
     if (!m_rodape.isEmpty())

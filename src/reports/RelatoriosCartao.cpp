@@ -3,6 +3,7 @@
 
 #include "printing/Untfuncoes_cabecalho.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace RelatoriosCartao {
@@ -187,6 +188,91 @@ void TextoLog(ArquivoImpressao &F, const tImpressora &Imp, const CabecalhoLog &c
         for (int i = 0; i < Imp.AjusteBobina; ++i)
             e.nova(QString());
         e.nova(Imp.CMDGuilhotina);
+    }
+}
+
+std::optional<CartoesDia> Cartoes(int loja, const QDate &dia)
+{
+    const SqlParams p{{QStringLiteral("LOJ"), loja}, {QStringLiteral("DIA"), dia}};
+    const std::optional<Relatorios::Tabela> usados =
+        Relatorios::Ler({QStringLiteral("SELECT DISTINCT VC.CAR_CODIGO AS CARTAO FROM VENDACARTAO VC JOIN VENDA V ON V.LOJ_CODIGO = VC.LOJ_CODIGO "
+                                        "AND V.CAI_DATA = VC.CAI_DATA AND V.VEN_CONTROLE = VC.VEN_CONTROLE WHERE VC.LOJ_CODIGO = :LOJ "
+                                        "AND VC.CAI_DATA = :DIA AND V.VEN_SITUACAO = 'F' AND VC.CAR_CODIGO IS NOT NULL ORDER BY VC.CAR_CODIGO"),
+                         p});
+    if (!usados)
+        return std::nullopt;
+    const std::optional<Relatorios::Tabela> intervalos =
+        Relatorios::Ler({QStringLiteral("SELECT INT_NUMINTERVALO, INT_INFERIOR, INT_SUPERIOR FROM CADINTERVALOCARTAO "
+                                        "WHERE LOJ_CODIGO = :LOJ AND INT_DATA = :DIA ORDER BY INT_NUMINTERVALO"),
+                         p});
+    if (!intervalos)
+        return std::nullopt;
+    CartoesDia d;
+    for (int i = 0; i < usados->registros(); ++i)
+        d.comVenda.push_back(usados->inteiro(i, QStringLiteral("CARTAO")));
+    for (int i = 0; i < intervalos->registros(); ++i) {
+        const qint64 de = intervalos->inteiro(i, QStringLiteral("INT_INFERIOR"));
+        const qint64 ate = intervalos->inteiro(i, QStringLiteral("INT_SUPERIOR"));
+        for (qint64 n = de; n <= ate; ++n)
+            d.naoUtilizados.push_back(n);
+    }
+    // Kept in card order, as an index on the number lists them; each used card takes away one
+    // occurrence (overlapping intervals list a number twice).
+    std::stable_sort(d.naoUtilizados.begin(), d.naoUtilizados.end());
+    for (qint64 usado : d.comVenda) {
+        const auto it = std::lower_bound(d.naoUtilizados.begin(), d.naoUtilizados.end(), usado);
+        if (it != d.naoUtilizados.end() && *it == usado)
+            d.naoUtilizados.erase(it);
+    }
+    return d;
+}
+
+void TextoCartoes(ArquivoImpressao &F, const tImpressora &Imp, const CabecalhoCartoes &c, const CartoesDia &d)
+{
+    Escrita e{F};
+    const bool largo = Imp.TipoColuna != 2;
+    const int W = largo ? 80 : 48;
+    const int porLinha = largo ? 12 : 6;
+    const QString titulo = QStringLiteral("RELATORIO DE CARTOES");
+    const QString loja = QString::number(c.loja);
+    if (largo)
+        Untfuncoes::Cabecalho80Col(loja, titulo, e.pagina, F, e.linha, c.momento);
+    else
+        Untfuncoes::Cabecalho48Col(loja, titulo, F, e.linha, c.momento);
+    const auto secao = [&](const QString &nome, const std::vector<qint64> &cartoes, bool reguaAntes) {
+        const auto tituloSecao = [&] {
+            e.nova(C(nome, W));
+            e.regua(W);
+            e.linha = 1;
+        };
+        if (reguaAntes)
+            e.regua(W);
+        tituloSecao();
+        for (size_t i = 0; i < cartoes.size(); i += size_t(porLinha)) {
+            QString linha;
+            for (size_t j = i; j < std::min(cartoes.size(), i + size_t(porLinha)); ++j)
+                linha += D(QString::number(cartoes[j]), 6);
+            e.nova(linha);
+            if (largo && e.linha > 62) {
+                e.mesma(QStringLiteral("\f"));
+                ++e.pagina;
+                Untfuncoes::Cabecalho80Col(loja, titulo, e.pagina, F, e.linha, c.momento);
+                tituloSecao();
+            }
+        }
+        e.regua(W);
+        e.nova(D(QStringLiteral("Qtde.: ") + QString::number(cartoes.size()), W));
+    };
+    if (c.naoUtilizados)
+        secao(QStringLiteral("CARTOES QUE NAO FORAM UTILIZADOS"), d.naoUtilizados, false);
+    if (c.comVenda)
+        secao(QStringLiteral("CARTOES QUE POSSUEM VENDA"), d.comVenda, true);
+    e.regua(W);
+    if (!Untfuncoes::Empty(Imp.CMDGuilhotina)) {
+        e.linha = 1;
+        for (int i = 0; i < Imp.AjusteBobina; ++i)
+            e.nova(QString());
+        e.guilhotina(Imp);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The tab-card reports that print as text: the entrance charges of the closed card sales of a
 // period ("RELATORIO DE PORTARIA", detailed by day or summed for the period) and the log of cards
-// opened in advance ("RELATORIO DE LOG DE ABERTURA ANTECIPADA DE VENDA CARTAO").
+// opened in advance ("RELATORIO DE LOG DE ABERTURA ANTECIPADA DE VENDA CARTAO"), and the cards of a
+// cash day's valid intervals that were not used and those that were ("RELATORIO DE CARTOES").
 #include "reports/Tabela.h"
 
 #include <QDate>
@@ -64,5 +65,32 @@ struct CabecalhoLog
 
 // Always 80 columns; a new page (header repeated) once more than 56 lines are written.
 void TextoLog(ArquivoImpressao &F, const tImpressora &Imp, const CabecalhoLog &c, const Relatorios::Tabela &t);
+
+// ---- Cards of a day: used and not used.
+
+struct CartoesDia
+{
+    // The numbers of the day's intervals (each interval from its lower to its upper bound, one
+    // whose bounds are reversed adding none) without one occurrence of each used card, in order.
+    std::vector<qint64> naoUtilizados;
+    // The cards with a finished sale that day, each once, in order; a card outside every interval
+    // is listed here only.
+    std::vector<qint64> comVenda;
+};
+
+// The lists of the store's cash day; nullopt when the database refused a query (already shown).
+[[nodiscard]] std::optional<CartoesDia> Cartoes(int loja, const QDate &dia);
+
+struct CabecalhoCartoes
+{
+    int loja = 0;                        // the store code, as the first title
+    bool naoUtilizados = true, comVenda = true; // the sections printed
+    QDateTime momento = QDateTime::currentDateTime();
+};
+
+// 48 columns when the profile's TipoColuna is 2, otherwise 80 (a 40-column profile too); six or
+// twelve cards a line, each right-aligned in 6; each section with its title and count; then the
+// cutter lines.
+void TextoCartoes(ArquivoImpressao &F, const tImpressora &Imp, const CabecalhoCartoes &c, const CartoesDia &d);
 
 } // namespace RelatoriosCartao

@@ -116,9 +116,15 @@ void EscreverTexto(ArquivoImpressao &F, const tImpressora &Imp, const DefinicaoT
                 cabecalho80(e, Imp, *l, Cab, ++pagina);
             }
         }
-        e.nova(Imp.DComprimido + QString(80, QLatin1Char('-')));
-        e.nova(Imp.AComprimido + totais());
-        e.nova(Imp.DComprimido + QString(80, QLatin1Char('-')));
+        if (l->rodapeLargo) {
+            e.nova(QString(137, QLatin1Char('-')));
+            e.nova(totais() + Imp.DComprimido);
+            e.nova(QString(80, QLatin1Char('-')));
+        } else {
+            e.nova(Imp.DComprimido + QString(80, QLatin1Char('-')));
+            e.nova(Imp.AComprimido + totais());
+            e.nova(Imp.DComprimido + QString(80, QLatin1Char('-')));
+        }
         e.mesma(Untfuncoes::EjectImpressora());
         guilhotina(e, Imp);
         return;

@@ -37,6 +37,9 @@ struct LayoutTexto
     // layout with it set prints no condensed sequences and no page break.
     int comprimido = 0;
     QString rotulo = QStringLiteral("TOTAIS...:");
+    // The 80-column footer of the wide revenue grids: 137 "-" while still condensed, the totals
+    // line ending with the condensed-off sequence, then 80 "-" and the form feed.
+    bool rodapeLargo = false;
 };
 
 struct DefinicaoTexto

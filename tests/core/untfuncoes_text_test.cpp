@@ -102,7 +102,27 @@ TEST(Validacao, CnpjCpf)
         {"123456789012", false},
         {"", false},
         {"abc", false},
+        // letters inside a number are refused, not dropped
+        {"52998224725a", false},
+        {"529a982b247c25", false},
+        {"529.982.247-2S", false},
+        {"11.222.333/0001-8I", false},
+        // the alphanumeric CNPJ: letters in the first twelve places, each worth its code less 48
+        {"12.ABC.345/01DE-35", true},
+        {"12ABC34501DE35", true},
+        {"12abc34501de35", true}, // typed in lower case
+        {"12.ABC.345/01DE-36", false},
+        {"12.ABD.345/01DE-35", false},
+        {"12.ABC.345/01DE-3A", false}, // the check digits stay digits
+        {"12.ÁBC.345/01DE-35", false},
+        {"12.ABC.345/01DE_35", false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ValidarCnpjCpf(QString::fromLatin1(c.doc)), c.valido) << c.doc;
+        EXPECT_EQ(ValidarCnpjCpf(QString::fromUtf8(c.doc)), c.valido) << c.doc;
+    // one kind at a time; the number without its mask, letters in upper case
+    EXPECT_TRUE(ValidarCpf(QStringLiteral("529.982.247-25")));
+    EXPECT_FALSE(ValidarCpf(QStringLiteral("11.222.333/0001-81")));
+    EXPECT_TRUE(ValidarCnpj(QStringLiteral("12.ABC.345/01DE-35")));
+    EXPECT_FALSE(ValidarCnpj(QStringLiteral("529.982.247-25")));
+    EXPECT_EQ(DocumentoSemMascara(QStringLiteral(" 12.abc.345/01de-35 ")), QStringLiteral("12ABC34501DE35"));
 }

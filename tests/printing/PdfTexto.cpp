@@ -49,6 +49,11 @@ QList<QByteArray> fluxos(const QByteArray &pdf)
 
 QString extrair(const QByteArray &pdf)
 {
+    return paginas(pdf).join(QLatin1Char('\n'));
+}
+
+QStringList paginas(const QByteArray &pdf)
+{
     // Objects by number, and the stream of each (inflated).
     QHash<int, QByteArray> objetos;
     const QRegularExpression obj(QStringLiteral("(\\d+) 0 obj"));
@@ -118,12 +123,13 @@ QString extrair(const QByteArray &pdf)
             fontes.insert(m.captured(1), mapaDaFonte(m.captured(2).toInt()));
     }
     // The page contents: each text object a line, its strings decoded with the font in use.
-    QStringList linhas;
+    QStringList paginas;
     const QRegularExpression token(QStringLiteral("/(F\\d+)\\s+[0-9.]+\\s+Tf|<([0-9A-Fa-f]+)>|\\bET\\b"));
     for (const QByteArray &f : fluxos(pdf)) {
         const QString s = QString::fromLatin1(f);
         if (!s.contains(QStringLiteral("BT")) || s.contains(QStringLiteral("begincmap")))
             continue;
+        QStringList linhas;
         QHash<quint32, QString> atual;
         QString linha;
         auto t = token.globalMatch(s);
@@ -140,8 +146,9 @@ QString extrair(const QByteArray &pdf)
                 linha.clear();
             }
         }
+        paginas << linhas.join(QLatin1Char('\n'));
     }
-    return linhas.join(QLatin1Char('\n'));
+    return paginas;
 }
 
 } // namespace PdfTexto

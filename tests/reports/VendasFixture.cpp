@@ -18,6 +18,11 @@ void VendasFixture::SetUp()
     md.sUSU_NOME = QStringLiteral("GERENTE");
     md.sPathLogPDV = pasta.path() + QLatin1Char('/');
     md.sPathDados = pasta.path();
+    // Text reports go straight to their port (the print manager's jobs have a test of their own);
+    // the program folder, where its jobs would go, is the test's.
+    md.sPathExecApli = pasta.path();
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_GERENCIADORIMPRESSAO', 'N') "
+                               "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"));
     md.CarregarConfigGeral();
     TMDCore::makeCurrent(&md);
     prompter = std::make_unique<ScriptedPrompter>();

@@ -247,3 +247,27 @@ TEST_F(MesasTest, WithTableSalesOnTheFiscalPrinterTheReportIsAManagementReportTh
     EXPECT_TRUE(bobina.contains(QStringLiteral("Qtde:   3    Total:        42,60")));
     EXPECT_FALSE(QFile::exists(porta)) << "nothing on the text printer of report 91";
 }
+
+// A store that runs the print manager gets the report as one of its job files: the report's
+// port and check kind on the first line, then the text; nothing goes to the port itself.
+TEST_F(MesasTest, OpenTablesAndCardsGoToThePrintManagerWhenTheStoreRunsOne)
+{
+    const QString porta = perfil(91, 2);
+    executar(QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = 'S' WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = 'CFG_GERENCIADORIMPRESSAO'"));
+    md.CarregarConfigGeral();
+    TfrmRelMesasAberta tela;
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d2()));
+    prompter->responder(true, QStringLiteral("Emitir Relatório \"Mesas/Cartões do Dia\"?"));
+    tela.btnImprimirClick();
+    prompter->verificarPendentes();
+    EXPECT_FALSE(QFile::exists(porta));
+    const QDir pastaJobs(QDir(pasta.path()).filePath(QStringLiteral("GerenciadorImpressao")));
+    const QStringList jobs = pastaJobs.entryList({QStringLiteral("impPDV001-*.txt")}, QDir::Files);
+    ASSERT_EQ(jobs.size(), 1) << pastaJobs.entryList(QDir::Files).join(',').toStdString();
+    QFile f(pastaJobs.filePath(jobs.first()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(l.first().startsWith(porta + QLatin1Char(';'))) << l.first().toStdString();
+    EXPECT_TRUE(l.join('\n').contains(QStringLiteral("Qtde:   3    Total:        42,60")));
+}

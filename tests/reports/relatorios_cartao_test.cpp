@@ -13,11 +13,14 @@
 #include "printing/ArquivoImpressao.h"
 #include "printing/tImpressora.h"
 #include "reports/RelatoriosCartao.h"
+#include "reports/ui/TfrmConsCartoes.h"
 #include "reports/ui/TfrmRelCartao.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -249,7 +252,170 @@ TEST_F(RelatoriosCartaoTest, CardMenuOffersTheEarlyOpeningLogOnlyWhenTheStoreOpe
         TfrmMenuConsCartao::ExibirForm();
         EXPECT_EQ(ativo, k.ativo);
         EXPECT_TRUE(botoes.contains(QStringLiteral("btnPortaria"))) << botoes.join(',').toStdString();
+        EXPECT_TRUE(botoes.contains(QStringLiteral("btnConsCartoes"))) << botoes.join(',').toStdString();
     }
+}
+
+} // namespace
+
+// ---- cards of a day, used and not used
+
+namespace {
+
+// Day d1 of store 1: intervals 1..50, 100..120, a reversed one (60..55) and one overlapping the
+// first (50..51); finished card sales on 7, 50, 100 (twice) and 900; card 8 only open, card 9 only
+// cancelled; store 2 used card 5.
+//   used:     7 50 100 900
+//   not used: 1..50 without 7 (50 was listed twice, once used), 51, 101..120: 70 cards
+class CartoesDiaTest : public VendasFixture
+{
+protected:
+    void SetUp() override
+    {
+        VendasFixture::SetUp();
+        int n = 1;
+        for (auto [de, ate] : {std::pair{1, 50}, std::pair{100, 120}, std::pair{60, 55}, std::pair{50, 51}})
+            executar(QStringLiteral("INSERT INTO CADINTERVALOCARTAO (LOJ_CODIGO, INT_DATA, INT_NUMINTERVALO, INT_INFERIOR, INT_SUPERIOR) "
+                                    "VALUES (1, :D, :N, :I, :S)"),
+                     {{"D", d1()}, {"N", n++}, {"I", de}, {"S", ate}});
+        int controle = 40;
+        for (auto [cartao, situacao] : {std::pair{900, "F"}, std::pair{7, "F"}, std::pair{100, "F"}, std::pair{100, "F"}, std::pair{50, "F"},
+                                        std::pair{8, "A"}, std::pair{9, "C"}})
+            venderCartao(1, controle++, cartao, situacao);
+        venderCartao(2, 40, 5, "F");
+    }
+    void venderCartao(int loja, int controle, int cartao, const char *situacao)
+    {
+        venda(loja, d1(), controle, 4, situacao, 1, 1, "10");
+        executar(QStringLiteral("INSERT INTO VENDACARTAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAR_CODIGO, VCA_CONTROLE, VCA_CARPRINCIPAL) "
+                                "VALUES (:L, :D, :C, :CAR, :C, 'S')"),
+                 {{"L", loja}, {"D", d1()}, {"C", controle}, {"CAR", cartao}});
+    }
+    static std::vector<qint64> naoUtilizados()
+    {
+        std::vector<qint64> v;
+        for (qint64 i = 1; i <= 51; ++i)
+            if (i != 7)
+                v.push_back(i);
+        for (qint64 i = 101; i <= 120; ++i)
+            v.push_back(i);
+        return v;
+    }
+};
+
+TEST_F(CartoesDiaTest, TheIntervalsLessTheCardsWithAFinishedSaleAreTheCardsNotUsed)
+{
+    const std::optional<CartoesDia> d = Cartoes(1, d1());
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->comVenda, (std::vector<qint64>{7, 50, 100, 900}));
+    EXPECT_EQ(d->naoUtilizados, naoUtilizados());
+    const std::optional<CartoesDia> vazio = Cartoes(1, d3());
+    ASSERT_TRUE(vazio.has_value());
+    EXPECT_TRUE(vazio->comVenda.empty() && vazio->naoUtilizados.empty());
+}
+
+TEST_F(CartoesDiaTest, CardsPrintSixOrTwelveALineWithTheirCounts)
+{
+    CartoesDia d;
+    for (qint64 i = 1; i <= 13; ++i)
+        d.naoUtilizados.push_back(i * 10);
+    d.comVenda = {7};
+    const auto linha = [](int de, int ate) {
+        QString l;
+        for (int i = de; i <= ate; ++i)
+            l += QString::number(i * 10).rightJustified(6);
+        return l;
+    };
+    const struct
+    {
+        int tipoColuna, largura;
+        QStringList cartoes;
+    } casos[] = {{2, 48, {linha(1, 6), linha(7, 12), linha(13, 13)}},
+                 {3, 80, {linha(1, 12), linha(13, 13)}},
+                 {1, 80, {linha(1, 12), linha(13, 13)}}}; // a 40-column roll gets the wide layout
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.tipoColuna);
+        tImpressora imp;
+        imp.TipoColuna = k.tipoColuna;
+        imp.CMDGuilhotina = QStringLiteral("#");
+        ArquivoImpressao F;
+        F.abrirMemoria();
+        TextoCartoes(F, imp, {1, true, true}, d);
+        const QStringList l = F.texto().split(QStringLiteral("\r\n"));
+        const QString regua(k.largura, QLatin1Char('-'));
+        const qsizetype t = l.indexOf(Controle::C(QStringLiteral("CARTOES QUE NAO FORAM UTILIZADOS"), k.largura));
+        ASSERT_GE(t, 0) << l.join('\n').toStdString();
+        const QStringList secao = QStringList{regua} + k.cartoes + QStringList{regua, QStringLiteral("Qtde.: 13").rightJustified(k.largura)};
+        EXPECT_EQ(l.mid(t + 1, k.cartoes.size() + 3), secao);
+        const qsizetype u = l.indexOf(Controle::C(QStringLiteral("CARTOES QUE POSSUEM VENDA"), k.largura));
+        ASSERT_GT(u, t);
+        EXPECT_EQ(l.mid(u - 1, 6), (QStringList{regua, l[u], regua, QStringLiteral("     7"), regua,
+                                                 QStringLiteral("Qtde.: 1").rightJustified(k.largura)}));
+        EXPECT_EQ(l.mid(u + 5), (QStringList{regua, QStringLiteral("#"), QStringLiteral(".")}));
+    }
+    // One section only: the other is not printed.
+    ArquivoImpressao F;
+    F.abrirMemoria();
+    TextoCartoes(F, tImpressora{}, {1, false, true}, d);
+    EXPECT_FALSE(F.texto().contains(QStringLiteral("NAO FORAM")));
+    EXPECT_FALSE(F.texto().contains(QStringLiteral("   130")));
+}
+
+TEST_F(CartoesDiaTest, ScreenShowsTheListsOfTheQueryTypeAndPrintsThem)
+{
+    TfrmConsCartoes tela;
+    tela.dedData->setText(dma(d1()));
+    const auto numeros = [](const std::vector<qint64> &v) {
+        QStringList l;
+        for (qint64 n : v)
+            l << QString::number(n);
+        return l;
+    };
+    const struct
+    {
+        int tipo;
+        QStringList naoUtilizados, comVenda;
+        bool labelsNao, labelsCom;
+    } casos[] = {{TfrmConsCartoes::Todas, numeros(naoUtilizados()), {"7", "50", "100", "900"}, true, true},
+                 {TfrmConsCartoes::NaoUtilizados, numeros(naoUtilizados()), {}, true, false},
+                 {TfrmConsCartoes::Utilizados, {}, {"7", "50", "100", "900"}, false, true}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.tipo);
+        tela.cbxTipoConsulta->setCurrentIndex(k.tipo);
+        tela.btnConsultarClick();
+        EXPECT_EQ(tela.cartoesNaoUtilizados(), k.naoUtilizados);
+        EXPECT_EQ(tela.cartoesComVenda(), k.comVenda);
+        EXPECT_EQ(tela.lblTotalNaoUtilizado->text(), QString::number(k.naoUtilizados.size()));
+        EXPECT_EQ(tela.lblTotalComVenda->text(), QString::number(k.comVenda.size()));
+        EXPECT_EQ(tela.lblNaoUtilizados->isEnabled(), k.labelsNao);
+        EXPECT_EQ(tela.lblComVenda->isEnabled(), k.labelsCom);
+        EXPECT_TRUE(tela.btnImprimir->isEnabled());
+    }
+
+    // Printed on report 73: the used list of the last query only.
+    const QString porta = perfil(73, 2);
+    prompter->responder(true, QStringLiteral("Confirma a impressão?"));
+    tela.btnImprimirClick();
+    prompter->verificarPendentes();
+    QFile impresso(porta);
+    ASSERT_TRUE(impresso.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(impresso.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("     7    50   100   900"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("NAO FORAM")));
+
+    // Every interval number of the day used: nothing to show for the cards not used.
+    executar(QStringLiteral("DELETE FROM CADINTERVALOCARTAO WHERE INT_NUMINTERVALO <> 1"));
+    executar(QStringLiteral("UPDATE CADINTERVALOCARTAO SET INT_INFERIOR = 7, INT_SUPERIOR = 7"));
+    tela.cbxTipoConsulta->setCurrentIndex(TfrmConsCartoes::NaoUtilizados);
+    prompter->esperarMensagem(QStringLiteral("Nenhum cartão encontrado nesta data ."));
+    tela.btnConsultarClick();
+    prompter->verificarPendentes();
+    EXPECT_FALSE(tela.btnImprimir->isEnabled());
+
+    prompter->esperarMensagem(QStringLiteral("Data Inválida."));
+    tela.dedData->setText(QStringLiteral("31/02/2026"));
+    tela.btnConsultarClick();
+    prompter->verificarPendentes();
 }
 
 } // namespace

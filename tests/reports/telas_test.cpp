@@ -6,6 +6,10 @@
 #include "reports/ui/TfrmFatVenda.h"
 #include "reports/ui/TfrmFaturamento.h"
 #include "reports/ui/TfrmMenus.h"
+#include "reports/staff/ui/TelasEquipe.h"
+#include "reports/ui/TfrmControle.h"
+#include "reports/ui/TfrmMesas.h"
+#include "reports/ui/TfrmRelCartao.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
 
@@ -362,4 +366,182 @@ TEST_F(TelasRelatorioTest, ClickingTheStatusBarOpensTheFiscalMenu)
     EXPECT_EQ(aberturas, 1);
     g.menuFiscal56 = anteriores.first;
     g.menuFiscalAnterior = anteriores.second;
+}
+
+// Esc steps back on the revenue screens and never closes them; the view-first screens of the tab
+// cards close from the store combo and go back to it from their last code field.
+TEST_F(TelasRelatorioTest, EscClosesOnlyTheScreensThatCloseFromTheStoreCombo)
+{
+    md.bMultiLoja = true;
+    struct Caso
+    {
+        const char *caso;
+        std::function<std::unique_ptr<Relatorios::TelaRelatorio>()> criar;
+        const char *foco, *destino; // destino null: the screen closes
+    };
+    const Caso casos[] = {
+        {"revenue by date, store combo", [] { return std::make_unique<TfrmFaturamento>(TfrmFaturamento::Tipo::Data); }, "cbxLoja", "btnSair"},
+        {"revenue by date, final date", [] { return std::make_unique<TfrmFaturamento>(TfrmFaturamento::Tipo::Data); }, "dedFinal", "dedInicial"},
+        {"early openings, store combo", [] { return std::make_unique<TfrmConsVendaCartaoLogAbertura>(); }, "cbxLoja", nullptr},
+        {"early openings, entrance code", [] { return std::make_unique<TfrmConsVendaCartaoLogAbertura>(); }, "edtCodigo", "cbxLoja"},
+        {"early openings, user", [] { return std::make_unique<TfrmConsVendaCartaoLogAbertura>(); }, "edtUsuario", "edtAbertura"},
+        {"entrances, store combo", [] { return std::make_unique<TfrmConsPortaria>(QLatin1Char('R')); }, "cbxLoja", nullptr},
+        {"delivery fees, store combo", [] { return std::make_unique<Equipe::TfrmConsTxEntregaDetalhado>(); }, "cbxLoja", nullptr},
+        {"delivery fees, courier", [] { return std::make_unique<Equipe::TfrmConsTxEntregaDetalhado>(); }, "edtCodigo", "cbxLoja"},
+        {"cancelled orders never close", [] { return std::make_unique<Equipe::TfrmConsCancelamentoDelivery>(); }, "cbxLoja", "*"},
+        {"courier tips, option group", [] {
+             auto t = std::make_unique<Equipe::TfrmConsGorjetaEntregador>();
+             t->rgTipo[1]->setObjectName(QStringLiteral("rbDetalhado"));
+             return t;
+         }, "rbDetalhado", "edtEntregador"},
+        {"pre-registered discounts, first date", [] { return std::make_unique<TfrmConsDescPreCad>(); }, "dedInicial", "cbxLoja"},
+        {"pre-registered discounts never close", [] { return std::make_unique<TfrmConsDescPreCad>(); }, "cbxLoja", "*"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.caso);
+        std::unique_ptr<Relatorios::TelaRelatorio> tela = k.criar();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+        tela->show();
+        tela->activateWindow();
+        QWidget *foco = tela->findChild<QWidget *>(QString::fromLatin1(k.foco));
+        ASSERT_NE(foco, nullptr);
+        foco->setFocus();
+        QApplication::processEvents();
+        tecla(tela.get(), Qt::Key_Escape);
+        QApplication::processEvents();
+        if (!k.destino) {
+            EXPECT_FALSE(tela->isVisible());
+            continue;
+        }
+        EXPECT_TRUE(tela->isVisible());
+        if (QLatin1String(k.destino) == QLatin1String("*"))
+            continue;
+        ASSERT_NE(tela->focusWidget(), nullptr);
+        EXPECT_EQ(tela->focusWidget()->objectName(), QString::fromLatin1(k.destino));
+    }
+}
+
+// F2 in a code field with a lookup opens the lookup; elsewhere it consults.
+TEST_F(TelasRelatorioTest, F2InACodeFieldOpensItsLookup)
+{
+    struct Caso
+    {
+        const char *caso;
+        std::function<std::unique_ptr<Relatorios::TelaRelatorio>()> criar;
+        const char *campo;
+        bool pesquisa;
+    };
+    const Caso casos[] = {
+        {"hour, terminal", [] { return std::make_unique<TfrmFaturamento>(TfrmFaturamento::Tipo::Hora); }, "edtCodigoPDV", true},
+        {"operator and date, operator", [] { return std::make_unique<TfrmFaturamento>(TfrmFaturamento::Tipo::OperData); }, "edtCodigo", true},
+        {"counter sales, terminal", [] { return std::make_unique<TfrmFatVenda>(VendasModo::Modo::Balcao); }, "edtCodigoPDV", true},
+        {"card sales, customer", [] { return std::make_unique<TfrmFatVenda>(VendasModo::Modo::Cartao); }, "edtCliente", true},
+        {"delivery sales, terminal: F2 consults there", [] { return std::make_unique<TfrmFatVenda>(VendasModo::Modo::Delivery); },
+         "edtCodigoPDV", false},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.caso);
+        std::unique_ptr<Relatorios::TelaRelatorio> tela = k.criar();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+        tela->cbxLoja->setCurrentIndex(0);
+        tela->show();
+        tela->activateWindow();
+        tela->findChild<QWidget *>(QString::fromLatin1(k.campo))->setFocus();
+        QApplication::processEvents();
+        bool aberta = false;
+        if (k.pesquisa)
+            aoAbrirModal(QStringLiteral("frmPesquisar"), [&aberta](QWidget *w) {
+                aberta = true;
+                static_cast<QDialog *>(w)->reject();
+            });
+        else
+            prompter->esperarMensagem(QStringLiteral("Data Inicial invalida."));
+        tecla(tela.get(), Qt::Key_F2);
+        EXPECT_EQ(aberta, k.pesquisa);
+        prompter->verificarPendentes();
+        if (k.pesquisa)
+            EXPECT_EQ(tela->focusWidget()->objectName(), QString::fromLatin1(k.campo)) << "a search closed without a choice leaves the field";
+    }
+}
+
+TEST_F(TelasRelatorioTest, RevenueByHourWithoutRevenueSaysSoAndEnterInTheOpeningConsults)
+{
+    TfrmFaturamento tela(TfrmFaturamento::Tipo::MeiaHora);
+    escolherPeriodo(tela, d3(), d3());
+    tela.show();
+    tela.activateWindow();
+    tela.edtAbertura->setFocus();
+    QApplication::processEvents();
+    prompter->esperarMensagem(QStringLiteral("Período sem movimentação."));
+    tecla(&tela, Qt::Key_Return);
+    prompter->verificarPendentes();
+    EXPECT_EQ(tela.gridFatData->rowCount(), 0);
+    EXPECT_FALSE(tela.btnImprimir->isEnabled());
+    EXPECT_TRUE(tela.edtAbertura->hasFocus());
+
+    tela.dedInicial->setText(dma(d1()));
+    tela.edtAbertura->setFocus();
+    tecla(&tela, Qt::Key_Return);
+    EXPECT_EQ(tela.gridFatData->rowCount(), 48);
+    EXPECT_TRUE(tela.btnImprimir->isEnabled());
+}
+
+// The wide revenue grids end their 80-column print with 137 dashes, the totals closing the
+// condensed print, 80 dashes and the form feed; the terminal and date report names its terminal on
+// the period line.
+TEST_F(TelasRelatorioTest, TerminalReportsEndTheWidePrintWithTheLongRule)
+{
+    const QString porta = perfil(29, 3);
+    executar(QStringLiteral("UPDATE CADIMPRESSORA SET IMP_ACOMPRIMIDO = '15', IMP_DCOMPRIMIDO = '18' WHERE LOJ_CODIGO = 1 AND IMP_CODIGO = 3"));
+    TfrmFaturamento tela(TfrmFaturamento::Tipo::PdvData);
+    escolherPeriodo(tela, d1(), d2());
+    tela.edtCodigo->setText(QStringLiteral("1"));
+    emit tela.edtCodigo->editingFinished();
+    tela.btConsultarClick();
+    prompter->responder(true, QStringLiteral("Confirma a impressão?"));
+    tela.btnImprimirClick();
+    QFile f(porta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(l.contains(QStringLiteral("Periodo.: 10/03/2026 a 11/03/2026  Pdv.: 1 CAIXA 1"))) << l.join('\n').toStdString();
+    const qsizetype regua = l.indexOf(QString(137, QLatin1Char('-')));
+    ASSERT_GE(regua, 0) << l.join('\n').toStdString();
+    EXPECT_TRUE(l.value(regua + 1).startsWith(QStringLiteral("TOTAIS...:")));
+    EXPECT_TRUE(l.value(regua + 1).endsWith(QChar(18)));
+    EXPECT_EQ(l.value(regua + 2), QString(80, QLatin1Char('-')) + QLatin1Char('\f'));
+}
+
+// Enter in the final date confirms on the discount screens and moves on on the print-only
+// screens whose final date is not their last field.
+TEST_F(TelasRelatorioTest, EnterInTheFinalDateConfirmsOnlyWhereTheScreenSaysSo)
+{
+    struct Caso
+    {
+        const char *caso;
+        std::function<std::unique_ptr<Relatorios::TelaRelatorio>()> criar;
+        bool confirma;
+    };
+    const Caso casos[] = {
+        {"discounts", [] { return std::make_unique<TfrmConsDesconto>(); }, true},
+        {"pre-registered discounts", [] { return std::make_unique<TfrmConsDescPreCad>(); }, true},
+        {"entrances", [] { return std::make_unique<TfrmConsPortaria>(QLatin1Char('D')); }, false},
+        {"early openings", [] { return std::make_unique<TfrmConsVendaCartaoLogAbertura>(); }, false},
+        {"tables and cards", [] { return std::make_unique<TfrmRelMesasAberta>(); }, false},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.caso);
+        std::unique_ptr<Relatorios::TelaRelatorio> tela = k.criar();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+        tela->cbxLoja->setCurrentIndex(0);
+        tela->show();
+        tela->activateWindow();
+        tela->dedFinal->setFocus();
+        QApplication::processEvents();
+        if (k.confirma)
+            prompter->esperarMensagem(QStringLiteral("Data inicial inválida."));
+        tecla(tela.get(), Qt::Key_Return);
+        prompter->verificarPendentes();
+        if (!k.confirma)
+            EXPECT_NE(tela->focusWidget(), tela->dedFinal);
+    }
 }

@@ -4,6 +4,7 @@
 // the head office's stand-in through the exchange, a tampered one refused.
 #include "SyncFixture.h"
 
+#include "cash/AberturaCaixa.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
@@ -14,7 +15,10 @@
 
 #include "../../platform/matriz-sim/AssinaturaTabelas.h"
 
+#include "support/Modal.h"
+
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 
@@ -438,6 +442,31 @@ TEST_F(AtualizacaoTest, InicioDoDiaAplicaOQueAguardaNaPasta)
     EXPECT_FALSE(existe(QStringLiteral("aliq000000123.045")));
     EXPECT_EQ(ler(QStringLiteral("SELECT PNI_VALOR FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 501 AND PNI_NIVEL = 1")).asCurrency(), Currency::fromRaw(125000));
     EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(PRO_ST, '') FROM RCADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1")).asString(), QString());
+}
+
+// A table download that brought products leads to the product configuration assistant; the
+// catalogue stays due to the tab-card cash server.
+TEST_F(AtualizacaoTest, ADownloadThatBroughtProductsOpensTheAssistant)
+{
+    Gancho<void()> &assistente = AberturaServicos::instancia().configProdutoGeral;
+    const Gancho<void()> antes = assistente;
+    int chamadas = 0;
+    assistente = [&chamadas] { ++chamadas; };
+    for (const char *marca : {"N", "S"}) {
+        SCOPED_TRACE(marca);
+        executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (:L, "
+                                "'CFG_SCXPRODUTOSINCRONIZADO', :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                 {{"L", MDIdentity(md).iLOJ_CODIGO}, {"V", QString::fromLatin1(marca)}});
+        aoAbrirModal(QStringLiteral("frmComuSincAtuaProd"), [](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+        AtualizacaoTabelasMenu();
+        EXPECT_EQ(ler(QStringLiteral("SELECT CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = :L AND CFG_HABILITACAO = "
+                                     "'CFG_SCXPRODUTOSINCRONIZADO'"),
+                      {{"L", MDIdentity(md).iLOJ_CODIGO}})
+                      .asString(),
+                  QString::fromLatin1(marca));
+    }
+    EXPECT_EQ(chamadas, 1);
+    assistente = antes;
 }
 
 // Pictures of the update screen and its progress window for the guide (MENDRO_CAPTURAS=<folder>).

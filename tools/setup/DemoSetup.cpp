@@ -508,8 +508,9 @@ bool criar(const QString &pastaDados, QStringList &relatorio, QString &erro)
 
 bool definirImpressora(const QString &pasta, int modelo, QStringList &relatorio, QString &erro)
 {
-    // the model row of the demo's printer of each maker (db/demo)
-    static const QHash<int, int> linhas = {{2, 1}, {1, 2}, {3, 2}, {7, 3}, {4, 4}, {8, 5}, {9, 6}, {6, 7}};
+    // the model row of the demo's printer of each maker (db/demo): keyed by the maker's code, the
+    // Daruma framework's model (3) on the Daruma row
+    static const QHash<int, int> linhas = {{2, 2}, {1, 1}, {3, 1}, {7, 7}, {4, 4}, {8, 8}, {9, 9}, {6, 6}};
     if (!linhas.contains(modelo)) {
         erro = QStringLiteral("modelo de impressora fiscal desconhecido: %1 (use 1, 2, 3, 4, 6, 7, 8 ou 9)").arg(modelo);
         return false;

@@ -44,17 +44,6 @@ int digitos(const QString &t)
     return n;
 }
 
-// The kind's mask as a line-edit mask: every digit place ("0", "9", "#") takes a digit or stays
-// blank; the blanks show as "_".
-QString mascaraQt(const QString &DOI_MASCARA)
-{
-    QString m = DOI_MASCARA.section(QLatin1Char(';'), 0, 0);
-    for (QChar &c : m)
-        if (c == QLatin1Char('9') || c == QLatin1Char('#'))
-            c = QLatin1Char('0');
-    return m.isEmpty() ? QString() : m + QStringLiteral(";_");
-}
-
 // The digit places of the kind's mask ("#" counted as a digit).
 int lugaresMascara(const QString &DOI_MASCARA)
 {
@@ -475,7 +464,7 @@ void TfrmCadClienteRetaguarda::aplicarTipoDocumento(int i, bool limpar)
     cbxDocumento->setCurrentIndex(i);
     lblDocumento->setText(tipos[size_t(i)].DOI_NOME);
     edtDocumento->setToolTip(QStringLiteral("Número do(a) ") + tipos[size_t(i)].DOI_NOME);
-    edtDocumento->setInputMask(mascaraQt(tipos[size_t(i)].DOI_MASCARA));
+    edtDocumento->setInputMask(ValidacaoDocumento::MascaraEdicao(tipos[size_t(i)], false));
     const bool cnpj = tipos[size_t(i)].DOI_NOME.trimmed().toUpper() == QLatin1String("CNPJ");
     edtIE->setEnabled(cnpj);
     edtSUFRAMA->setEnabled(cnpj);
@@ -493,7 +482,7 @@ bool TfrmCadClienteRetaguarda::DocumentoValido()
     if (i < 0 || size_t(i) >= tipos.size() || digitos(edtDocumento->text()) == 0)
         return true;
     const tDadosDocIdentificacao &t = tipos[size_t(i)];
-    if (digitos(edtDocumento->text()) == lugaresMascara(t.DOI_MASCARA)
+    if (ValidacaoDocumento::CaracteresDocumento(edtDocumento->text()) == lugaresMascara(t.DOI_MASCARA)
         && (t.DOI_CODVALIDACAO <= 0 || ValidacaoDocumento::ValidarDocIdentificacao(edtDocumento->text(), t.DOI_CODVALIDACAO)))
         return true;
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Número do(a) ") + t.DOI_NOME + QStringLiteral(" inválido."));

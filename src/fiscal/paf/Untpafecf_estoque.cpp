@@ -1,5 +1,6 @@
 #include "fiscal/paf/Untpafecf_estoque.h"
 
+#include "core/Untfuncoes_validation.h"
 #include "core/ArquivoAtomico.h"
 #include "core/Currency.h"
 #include "core/ParteAtual.h"
@@ -69,7 +70,7 @@ ConteudoEstoque LinhasArqEstoque(int Modelo, bool Parcial, const QString &Itens,
                         TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}}) != TMDDatabase::rsOk)
         return ConteudoEstoque::Erro;
     const auto campo = [](const DataSetPtr &ds, const char *n) { return ds->IsEmpty() ? QString() : ds->FieldByName(QLatin1String(n)).asString().trimmed(); };
-    const QString cnpj = numero(Untfuncoes::ApenasNumerosStr(campo(loja, "LOJ_CNPJ")), 14);
+    const QString cnpj = numero(Untfuncoes::DocumentoArquivo(campo(loja, "LOJ_CNPJ")), 14);
     const QString ie = texto(Untfuncoes::ApenasNumerosStr(campo(loja, "LOJ_IE")), 14);
     if (copia->IsEmpty())
         return ConteudoEstoque::SemCopia;

@@ -1,5 +1,6 @@
 #include "fiscal/paf/Untpafecf_movimento.h"
 
+#include "core/Untfuncoes_validation.h"
 #include "core/ArquivoAtomico.h"
 #include "core/CorrecaoReducaoZ.h"
 #include "core/GanchoRecurso.h"
@@ -108,7 +109,7 @@ QString r01(const Contexto &c)
     return QStringLiteral("R01") + esq(e.serie, 20) + esq(e.mfAdicional, 1)
          + esq(fabricante.isEmpty() ? QString() : QStringLiteral("ECF-IF"), 7) + esq(fabricante, 20)
          + marcado(esq(e.modelo, 20), modeloMarcado) + esq(e.versaoSB, 10) + data8(e.dataInstSB) + hora6(e.horaInstSB)
-         + zeros(QString::number(e.ecf), 3) + zeros(e.cnpj, 14) + esq(Untfuncoes::ApenasNumerosStr(e.ie), 14)
+         + zeros(QString::number(e.ecf), 3) + Untfuncoes::DocumentoArquivo(e.cnpj, 14) + esq(Untfuncoes::ApenasNumerosStr(e.ie), 14)
          + digitos(d.PAF_CNPJ, 14) + digitos(d.PAF_IE, 14) + digitos(d.PAF_IM, 14)
          + marcado(esq(d.PAF_RAZAOSOCIAL, 40), nomeMarcado) + esq(d.PAF_NOMEPAF, 40) + esq(d.PAF_VERSAOPAF, 10)
          + esq(d.PAF_MD5RELACAOTXT, 32) + data8(c.inicio) + data8(c.fim) + esq(Untfuncoes::ApenasNumerosStr(d.PAF_VERSAOER), 4);
@@ -222,7 +223,7 @@ void r04(const Contexto &c, QStringList &L)
         const bool cancelado = f("VEN_SITUACAO").asString().trimmed() == QLatin1String("C");
         const QString coo = f("VEN_COO").asString().trimmed();
         const QString documento = f("DOC").asString().trimmed().isEmpty() ? f("VEN_CPFCNPJ").asString() : f("DOC").asString();
-        const QString cpf = Untfuncoes::ApenasNumerosStr(documento);
+        const QString cpf = Untfuncoes::DocumentoArquivo(documento);
         const QString zero13(13, QLatin1Char('0'));
         QString t = inicio(QStringLiteral("R04"), c.ecf, m) + zeros(Untfuncoes::ApenasNumerosStr(f("VEN_CCF").asString()), w)
                   + (c.registros() ? Untfuncoes::FormataNumero(numero(f("VEN_COO")), w) : zeros(coo.isEmpty() ? QStringLiteral("000000") : coo, w))
@@ -291,7 +292,8 @@ void r05(const Contexto &c, QStringList &L)
         const QString barras = f("PRO_CODBARRA").asString().trimmed();
         const Currency qtde = f("VIT_QTDE").asCurrency();
         const Currency unit = f("VIT_VLRUNIT").asCurrency();
-        const Currency total = f("VIT_SUBTOTAL").isNull() ? qtde * unit : f("VIT_SUBTOTAL").asCurrency();
+        // the item's value as the printer registered it; a row stored without it, by the printer's rounding
+        const Currency total = f("VIT_SUBTOTAL").isNull() ? Untfuncoes::ArredondarProduto({qtde, unit}, 2) : f("VIT_SUBTOTAL").asCurrency();
         const QString canc = f("VIT_CANCITEM").isNull() ? QStringLiteral("N") : f("VIT_CANCITEM").asString().trimmed();
         const QString totalizador = canc == QLatin1String("S") ? QStringLiteral("Can-T")
                                                                : RetornarAliquotaTabelaAC0608(c.ecf.serie, f("VIT_ALIQUOTA").asString());

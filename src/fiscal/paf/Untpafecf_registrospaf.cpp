@@ -1,5 +1,6 @@
 #include "fiscal/paf/Untpafecf_registrospaf.h"
 
+#include "core/Untfuncoes_validation.h"
 #include "core/ArquivoAtomico.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -35,7 +36,7 @@ const QStringList kAI{QStringLiteral("A"), QStringLiteral("I")};
 QString cnpjLoja(int Loja)
 {
     DataSetPtr ds = consultar(QStringLiteral("SELECT LOJ_CNPJ FROM CADLOJA WHERE LOJ_CODIGO = :L"), {{"L", Loja}});
-    return digitos(ds->Eof() ? QString() : ds->Field(0).asString(), 14);
+    return Untfuncoes::DocumentoArquivo(ds->Eof() ? QString() : ds->Field(0).asString(), 14);
 }
 
 QString primeira(const SqlValue &v)
@@ -60,7 +61,7 @@ void u1(int Loja, QStringList &L)
         "ECFR07", "VENDAMESA", "VENDACARTAO", "CADITEMESTOQUE", "ESTPOSICAODIAANT", "ESTPOSICAOPRODDIAANT", "ESTPOSICAODADOSBAIXA",
         "CADFINALIZADOR", "VENDAFINAL", "CADPRODUTO", "CADPRODUTONIVEL", "RCADPRODUTO"};
     const bool m = !operacaoDBPAF(tabelas, {QStringLiteral("I"), QStringLiteral("D")}, {}).isEmpty();
-    L << QStringLiteral("U1") + digitos(f("LOJ_CNPJ"), 14) + esq(Untfuncoes::ApenasNumerosStr(f("LOJ_IE")), 14) + esq(f("LOJ_IM"), 14)
+    L << QStringLiteral("U1") + Untfuncoes::DocumentoArquivo(f("LOJ_CNPJ"), 14) + esq(Untfuncoes::ApenasNumerosStr(f("LOJ_IE")), 14) + esq(f("LOJ_IM"), 14)
              + marcado(esq(f("LOJ_RAZAOSOCIAL"), 50), m);
 }
 

@@ -203,7 +203,7 @@ QStringList LinhasMesasAbertas(int Colunas)
             const Currency unit = itens->FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency();
             Currency sub = itens->FieldByName(QStringLiteral("VIT_SUBTOTAL")).asCurrency();
             if (sub <= Currency())
-                sub = Currency::productRounded({qtde, unit}, 1, 2, Currency::Rounding::HalfUp);
+                sub = Untfuncoes::ArredondarProduto({qtde, unit}, 2); // as the printer will register it
             l << linhaProduto(*itens, Colunas)
               << QString(11, QLatin1Char(' ')) + quantidade(*itens) + QStringLiteral(" x ") + valor(unit) + QStringLiteral(" = ")
                     + valor(sub);

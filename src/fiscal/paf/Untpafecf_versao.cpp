@@ -65,7 +65,7 @@ bool NotiUsuaVersPAF()
         if (!g.pedirCPF(MDIdentity(m).sUSU_NOME, cpf))
             return false;
         const QString d = Untfuncoes::ApenasNumerosStr(cpf);
-        if (d.size() != 11 || !Untfuncoes::ValidarCnpjCpf(d)) {
+        if (!Untfuncoes::ValidarCpf(cpf)) { // a letter in it refuses it
             Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("CPF inválido."));
             continue;
         }

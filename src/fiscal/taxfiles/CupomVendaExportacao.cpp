@@ -2,6 +2,7 @@
 // the open sale it is made of.
 #include "fiscal/taxfiles/CupomVendaExportacao.h"
 
+#include "core/Untfuncoes_validation.h"
 #include "core/ArquivoAtomico.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -93,7 +94,7 @@ QString registro1(const CupomVenda &v, int Versao)
                          : v.itens.empty()                                   ? QTime()
                                                                              : v.itens.front().VIT_HORA;
     r += numero(v.PDV_CODIGO, 3) + numero(v.CAI_ABERTURA, 2) + texto(v.VEN_NUMSERIE, 20) + texto(v.VEN_COO, 6)
-       + (v.DOI_CODIGO == 1 ? QStringLiteral("J") : QStringLiteral("F")) + numero(Untfuncoes::ApenasNumerosStr(v.DOC_DOCUMENTO), 14)
+       + (v.DOI_CODIGO == 1 ? QStringLiteral("J") : QStringLiteral("F")) + Untfuncoes::DocumentoArquivo(v.DOC_DOCUMENTO, 14)
        + texto(v.VEN_NOMECLI, 40) + texto(v.VEN_ENDERECOCLI, 80) + montante(v.VEN_VLRBRUTO, 12, 2)
        + (v.VEN_VLRTOTAL < v.VEN_VLRBRUTO ? QStringLiteral("D") : QStringLiteral("A")) + montante(diferenca.abs(), 12, 2)
        + montante(v.VEN_TROCO, 12, 2) + montante(v.VEN_GORJETA, 12, 2) + data(v.VEN_DATAECF.isValid() ? v.VEN_DATAECF : v.CAI_DATA)
@@ -109,7 +110,7 @@ QString registro2(const std::optional<ClienteCupomVenda> &c)
 {
     if (!c || !c->encontrado)
         return QStringLiteral("2") + QString(969, QLatin1Char(' '));
-    return QStringLiteral("2") + texto(Untfuncoes::ApenasNumerosStr(c->DOC_DOCUMENTO), 14) + plano(c->CLI_NOME, 100)
+    return QStringLiteral("2") + texto(Untfuncoes::DocumentoArquivo(c->DOC_DOCUMENTO), 14) + plano(c->CLI_NOME, 100)
          + plano(c->CLI_ENDERECO, 255) + plano(c->CLI_COMPL, 50) + plano(c->CLI_BAIRRO, 60) + texto(c->CLI_ENDNUM, 9)
          + texto(Untfuncoes::ApenasNumerosStr(c->CLI_CEP), 9) + plano(c->CLI_EMAIL, 50) + texto(c->CLI_FONE, 20) + plano(c->CID_NOME, 80)
          + plano(c->CID_UF, 2) + QString(9, QLatin1Char(' ')) + data(c->CLI_DTNASC) + data(c->CLI_DTCAD) + plano(c->CLI_OBSERVACAO, 40)
@@ -118,7 +119,7 @@ QString registro2(const std::optional<ClienteCupomVenda> &c)
 
 QString cnpjLoja(const LojaCupomVenda &l)
 {
-    return numero(Untfuncoes::ApenasNumerosStr(l.LOJ_CNPJ.trimmed()), 14);
+    return Untfuncoes::DocumentoArquivo(l.LOJ_CNPJ.trimmed(), 14);
 }
 
 } // namespace

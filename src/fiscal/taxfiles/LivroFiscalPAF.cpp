@@ -4,6 +4,7 @@
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
+#include "core/Untfuncoes_validation.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "fiscal/taxfiles/ArquivoTexto.h"
@@ -19,10 +20,11 @@ namespace {
 
 using Campos = QStringList;
 
-// The CPF and the CNPJ of a consumer document: 11 digits go to the CPF, 14 to the CNPJ.
+// The CPF and the CNPJ of a consumer document: 11 digits go to the CPF, 14 to the CNPJ (an
+// alphanumeric one as given).
 std::pair<QString, QString> cpfCnpj(const QString &Documento)
 {
-    const QString d = Untfuncoes::ApenasNumerosStr(Documento.trimmed());
+    const QString d = Untfuncoes::DocumentoArquivo(Documento.trimmed());
     if (d.size() == 14)
         return {QString(), d};
     if (d.size() == 11)
@@ -118,7 +120,7 @@ bool blocoC(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim)
                                         "ORDER BY 2, 3, 1"),
                    p, cupons))
         return false;
-    std::vector<ItemCupom> itensCupom;
+    std::deque<ItemCupom> itensCupom;
     if (!LerItensCupom(Loja, Inicio, Fim, itensCupom))
         return false;
 
@@ -364,28 +366,21 @@ bool bloco0(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim, const D
                       pl, infos))
         return false;
 
-    int pos = 1;
-    int linhas = 0;
-    const auto inserir = [&](const Campos &c) {
-        G.inserir(pos, c);
-        ++linhas;
-    };
-    const auto listados = [](const QString &lista) {
-        const QStringList c = CodigosDaLista(lista);
-        return QSet<QString>(c.begin(), c.end());
-    };
+    Insercao bloco(G, 1);
+    const auto inserir = [&](const Campos &c) { bloco.escrever(c); };
+    const auto listados = [](const ListaCodigos &lista) { return lista.presentes; };
     inserir({QStringLiteral("0001"), QStringLiteral("0")});
     inserir({QStringLiteral("0005"), TruncaTexto(l("LOJ_FANTASIA"), 60), Digitos(l("LOJ_CEP"), 8), TruncaTexto(l("LOJ_ENDERECO"), 60),
              TruncaTexto(l("LOJ_ENDNUM"), 255), TruncaTexto(l("LOJ_COMPL"), 60), TruncaTexto(l("LOJ_BAIRRO"), 60), QString(), QString(),
              DigitosOuVazio(l("LOJ_FONE"), 10), DigitosOuVazio(l("LOJ_FAX"), 10), TruncaTexto(l("LOJ_EMAIL"), 255)});
     inserir({QStringLiteral("0100"), TruncaTexto(l("LOJ_CONTNOME"), 100),
-             Untfuncoes::ApenasNumerosStr(l("LOJ_CONTCNPJ")).isEmpty() ? QString() : Digitos(l("LOJ_CONTCNPJ"), 14),
+             Untfuncoes::DocumentoArquivo(l("LOJ_CONTCNPJ")).isEmpty() ? QString() : Untfuncoes::DocumentoArquivo(l("LOJ_CONTCNPJ"), 14),
              Digitos(l("LOJ_CONTCPF"), 11), TruncaTexto(l("LOJ_CONTCRC"), 15), TruncaTexto(l("LOJ_CONTUF"), 2),
              DigitosOuVazio(l("LOJ_CONTCEP"), 8), TruncaTexto(l("LOJ_CONTENDERECO"), 60), TruncaTexto(l("LOJ_CONTENDNUM"), 255),
              TruncaTexto(l("LOJ_CONTCOMPL"), 60), TruncaTexto(l("LOJ_CONTBAIRRO"), 60), QString(), QString(),
              DigitosOuVazio(l("LOJ_CONTFONE"), 10), DigitosOuVazio(l("LOJ_CONTFAX"), 10), TruncaTexto(l("LOJ_CONTEMAIL"), 100)});
     for (tecnicos.ds->First(); !tecnicos.ds->Eof(); tecnicos.ds->Next())
-        inserir({QStringLiteral("0125"), TruncaTexto(tecnicos.s("TEC_NOME"), 255), Digitos(tecnicos.s("TEC_CNPJ"), 14),
+        inserir({QStringLiteral("0125"), TruncaTexto(tecnicos.s("TEC_NOME"), 255), Untfuncoes::DocumentoArquivo(tecnicos.s("TEC_CNPJ"), 14),
                  Digitos(tecnicos.s("TEC_CPF"), 11), TruncaTexto(tecnicos.s("TEC_FONE"), 255), TruncaTexto(tecnicos.s("TEC_FAX"), 255),
                  TruncaTexto(tecnicos.s("TEC_EMAIL"), 255)});
     const QSet<QString> clientesListados = listados(G.listas.clientes);
@@ -393,7 +388,7 @@ bool bloco0(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim, const D
         const QString codigo = QString::number(clientes.n("CLI_CODIGO"));
         if (!clientesListados.contains(codigo))
             continue;
-        const QString doc = Untfuncoes::ApenasNumerosStr(clientes.s("DOC_DOCUMENTO").trimmed());
+        const QString doc = Untfuncoes::DocumentoArquivo(clientes.s("DOC_DOCUMENTO").trimmed());
         const QString ie = TruncaTexto(Untfuncoes::ApenasNumerosStr(clientes.s("CLI_IE")), 14);
         inserir({QStringLiteral("0150"), TruncaTexto(QStringLiteral("C") + codigo, 60), TruncaTexto(clientes.s("CLI_NOME"), 100),
                  Digitos(clientes.s("CID_CODPAIS"), 5), doc.size() == 14 ? doc : QString(), doc.size() == 11 ? doc : QString(),
@@ -407,11 +402,11 @@ bool bloco0(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim, const D
     if (G.participanteLoja) {
         const QString ie = TruncaTexto(Untfuncoes::ApenasNumerosStr(l("LOJ_IE")), 14);
         inserir({QStringLiteral("0150"), TruncaTexto(QStringLiteral("L") + QString::number(Loja), 60), TruncaTexto(l("LOJ_RAZAOSOCIAL"), 100),
-                 Digitos(l("CID_CODPAIS"), 5), Digitos(l("LOJ_CNPJ"), 14), QString(), QString(), TruncaTexto(l("LOJ_NIT"), 11),
+                 Digitos(l("CID_CODPAIS"), 5), Untfuncoes::DocumentoArquivo(l("LOJ_CNPJ"), 14), QString(), QString(), TruncaTexto(l("LOJ_NIT"), 11),
                  TruncaTexto(l("LOJ_UF"), 2), ie, ie, Digitos(l("LOJ_CODMUNIBGE"), 7), l("LOJ_IM"), Digitos(l("LOJ_CODSUFRAMA"), 9)});
     }
     const auto itemComAlteracoes = [&](Consulta &cad, const char *campoCodigo, const char *campoDescricao, const char *campoCgp,
-                                       const QString &lista, QChar tipo) {
+                                       const ListaCodigos &lista, QChar tipo) {
         const QSet<QString> codigos = listados(lista);
         for (cad.ds->First(); !cad.ds->Eof(); cad.ds->Next()) {
             const qint64 codigo = cad.n(campoCodigo);
@@ -434,7 +429,8 @@ bool bloco0(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim, const D
     for (infos.ds->First(); !infos.ds->Eof(); infos.ds->Next())
         if (infs.contains(infos.s("INF_CODIGO").trimmed()))
             inserir({QStringLiteral("0450"), TruncaTexto(infos.s("INF_CODIGO"), 10), infos.s("INF_DESCRICAO").trimmed().left(65536)});
-    inserir({QStringLiteral("0990"), QString::number(linhas + 2)});
+    inserir({QStringLiteral("0990"), QString::number(bloco.linhas() + 2)});
+    bloco.concluir();
     return true;
 }
 
@@ -456,7 +452,7 @@ bool LinhasLivroFiscalPAF(int Loja, const QDate &Inicio, const QDate &Fim, int F
         versao = Untfuncoes::StrZero(QString::number(versaoSrp), versaoSrp >= 1004 ? 4 : 3);
     g.escrever({QStringLiteral("0000"), QStringLiteral("LFPD"), QStringLiteral("003"), versao, Digitos(QString::number(Finalidade), 2),
                 Data(Inicio), Data(Fim), QStringLiteral("0"), QStringLiteral("0"), TruncaTexto(l("LOJ_RAZAOSOCIAL"), 100),
-                Digitos(l("LOJ_CNPJ"), 14), QString(), TruncaTexto(l("LOJ_NIT"), 11), TruncaTexto(l("LOJ_UF"), 2),
+                Untfuncoes::DocumentoArquivo(l("LOJ_CNPJ"), 14), QString(), TruncaTexto(l("LOJ_NIT"), 11), TruncaTexto(l("LOJ_UF"), 2),
                 TruncaTexto(Untfuncoes::ApenasNumerosStr(l("LOJ_IE")), 14), Digitos(l("LOJ_CODMUNIBGE"), 7),
                 TruncaTexto(Untfuncoes::ApenasNumerosStr(l("LOJ_IM")), 255), l("LOJ_CODSUFRAMA")});
     const QString municipio = l("LOJ_CODMUNIBGE") + QLatin1Char('|');

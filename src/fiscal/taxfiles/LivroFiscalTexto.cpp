@@ -53,7 +53,9 @@ bool LinhasLivroFiscalEletronico(int Loja, const QDate &Inicio, const QDate &Fim
 {
     Linhas.clear();
     const SqlParams p{{"L", Loja}, {"I", Inicio}, {"F", Fim}};
-    const QString liquido = QStringLiteral("(I.VIT_QTDE * I.VIT_VLRUNIT - COALESCE(I.VIT_VLRDESCTOAUTO, 0) - COALESCE(I.VIT_VLRDESCTO, 0))");
+    // the item's value as the printer registered it, less its discounts
+    const QString liquido = QStringLiteral("(COALESCE(I.VIT_SUBTOTAL, I.VIT_QTDE * I.VIT_VLRUNIT) - COALESCE(I.VIT_VLRDESCTOAUTO, 0) "
+                                           "- COALESCE(I.VIT_VLRDESCTO, 0))");
     const auto soma = [&](const QString &condicao) {
         return QStringLiteral("COALESCE((SELECT SUM(") + liquido
              + QStringLiteral(") FROM VENDAITEM I WHERE I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA "

@@ -5,10 +5,14 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
+#include "core/Untfuncoes_validation.h"
 #include "core/settings/TMDSettings.h"
 #include "fiscal/taxfiles/ArquivoTexto.h"
 #include "fiscal/taxfiles/ItensCupomFiscal.h"
 
+#include <QTemporaryFile>
+
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -16,13 +20,17 @@ namespace Untsped {
 
 int VersaoLeiauteSped(const QDate &Inicio)
 {
-    struct Limite { QDate desde; int codigo; };
-    const Limite limites[] = {{QDate(2016, 1, 1), 10}, {QDate(2015, 1, 1), 9}, {QDate(2014, 1, 1), 8}, {QDate(2013, 1, 1), 7},
-                              {QDate(2012, 7, 1), 6},  {QDate(2012, 1, 1), 5}, {QDate(2011, 1, 1), 4}};
-    for (const Limite &l : limites)
-        if (Inicio >= l.desde)
-            return l.codigo;
-    return 3;
+    // the layout in force on the period's first day: 002 for 2009, one more each year (2012 has
+    // 005 up to June and 006 from July), 020 from 2026
+    if (Inicio.year() >= 2013)
+        return std::min(7 + (Inicio.year() - 2013), 20);
+    if (Inicio >= QDate(2012, 7, 1))
+        return 6;
+    if (Inicio.year() == 2012)
+        return 5;
+    if (Inicio.year() == 2011)
+        return 4;
+    return Inicio.year() == 2010 ? 3 : 2;
 }
 
 namespace {
@@ -40,10 +48,11 @@ struct Bloco
     void fechar(const QString &registro) { escrever({registro, QString::number(linhas + 1)}); }
 };
 
-// A fiscal-coupon sale of a closed day, as the alias V, under the store :L.
+// A fiscal-coupon sale of a closed day, as the alias V, under the store :L. The day is looked up
+// for the sale, never the sales for every day the store ever closed.
 const QString kVendaCupom = QStringLiteral(
-    "FROM VENDA V JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA AND S.CAI_ABERTO = 'N' "
-    "WHERE V.LOJ_CODIGO = :L AND V.VEN_SITUACAO IN ('C', 'F') AND V.VEN_CF = 'S' AND COALESCE(V.VEN_TIPOVENDA, 0) <> 5 ");
+    "FROM VENDA V WHERE V.LOJ_CODIGO = :L AND V.VEN_SITUACAO IN ('C', 'F') AND V.VEN_CF = 'S' AND COALESCE(V.VEN_TIPOVENDA, 0) <> 5 "
+    "AND EXISTS (SELECT 1 FROM CAIXASITUACAO S WHERE S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA AND S.CAI_ABERTO = 'N') ");
 
 // The totaliser's code in C420 and the situation and rate of the items of C425 under it.
 struct Totalizador
@@ -106,7 +115,7 @@ public:
             return false;
         const bool bahia = m_uf == QLatin1String("BA") && !m_itens.empty();
         const bool dados = !m_nfe.ds->IsEmpty() || (m_op.perfil == QLatin1String("B") && !m_dias.ds->IsEmpty())
-                        || (m_op.perfil == QLatin1String("A") && !m_notas.ds->IsEmpty()) || !m_ecfs.ds->IsEmpty() || bahia;
+                        || (m_op.perfil == QLatin1String("A") && !m_notas.ds->IsEmpty()) || !m_ecfs.empty() || bahia;
         b.escrever({QStringLiteral("C001"), dados ? QStringLiteral("0") : QStringLiteral("1")});
         nfe();
         if (m_op.perfil == QLatin1String("B"))
@@ -129,8 +138,8 @@ private:
     int m_versao;
     ApuracaoIcms &m_icms;
     SqlParams m_p;
-    Consulta m_nfe, m_nfeItens, m_dias, m_canceladas, m_diasItens, m_notas, m_notasItens, m_ecfs, m_reducoes, m_totais, m_docs;
-    std::vector<ItemCupom> m_itens;
+    Consulta m_nfe, m_nfeItens, m_dias, m_canceladas, m_diasItens, m_notas, m_notasItens;
+    std::deque<ItemCupom> m_itens;
 
     bool noPeriodo(const QDate &d) const { return d >= m_ini && d <= m_fim; }
 
@@ -365,7 +374,7 @@ private:
             const Chave chave{n.d("CAI_DATA"), n.n("VEN_CONTROLE")};
             conta();
             b.escrever({QStringLiteral("C350"), TruncaTexto(n.s("VMA_SERIE"), 3), TruncaTexto(n.s("VMA_SUBSERIE"), 3),
-                        TruncaTexto(n.s("VMA_NUMERO"), 255), Data(n.d("CAI_DATA")), Untfuncoes::ApenasNumerosStr(n.s("VEN_CPFCNPJ")),
+                        TruncaTexto(n.s("VMA_NUMERO"), 255), Data(n.d("CAI_DATA")), Untfuncoes::DocumentoArquivo(n.s("VEN_CPFCNPJ")),
                         v2(n.m("VEN_VLRBRUTO")), v2(n.m("VEN_VLRTOTAL")), v2(n.m("VEN_VLRDESCTO")), QString(), QString(),
                         TruncaTexto(m_op.contaContabil, 15)});
             const auto [ii, fi] = itens.equal_range(chave);
@@ -388,32 +397,75 @@ private:
 
     // -- the fiscal printers: C400, their reductions C405 with totalisers C420 (and items C425),
     // coupons C460 (and items C470), and the analytic lines C490
+    struct Reducao
+    {
+        QString serie, cro, crz, cooFim;
+        qint64 numeroCrz = 0, controle = 0;
+        QDate data;
+        Currency gtFim, vendaBruta;
+        std::vector<std::pair<QString, Currency>> totais;
+    };
+    struct Documento
+    {
+        QString coo, cpfCnpj, nome;
+        QDate dataEcf;
+        Currency total;
+        bool cancelado = false;
+    };
+    using ChaveZ = std::pair<QString, qint64>; // serial, CRZ
+    struct Impressora
+    {
+        QString serie, modelo, ecf;
+    };
+    std::vector<Impressora> m_ecfs;
+    std::vector<Reducao> m_reducoes;
+    std::map<ChaveZ, std::vector<Documento>> m_docs;
+
     bool lerEcf()
     {
         const QString vendaDaReducao = QStringLiteral("EXISTS (SELECT 1 ") + kVendaCupom
                                      + QStringLiteral("AND V.VEN_NUMSERIE = %1.ARM_NUMSERIE AND V.VEN_CRZ = %1.ARM_CRZ %2)");
-        const QString reducoes =
-            QStringLiteral("FROM ARQMAGM M WHERE M.LOJ_CODIGO = :L AND COALESCE(M.ARM_ECFQUEBRADO, 'N') = 'N' AND ")
-            + vendaDaReducao.arg(QStringLiteral("M"), QStringLiteral("AND V.CAI_DATA BETWEEN :I AND :F"))
-            + QStringLiteral(" AND (COALESCE(M.ARM_MANUAL, 'N') = 'N' OR NOT EXISTS (SELECT 1 FROM ARQMAGM A WHERE A.LOJ_CODIGO = M.LOJ_CODIGO "
-                             "AND A.ARM_NUMSERIE = M.ARM_NUMSERIE AND A.ARM_CRZ = M.ARM_CRZ AND COALESCE(A.ARM_MANUAL, 'N') = 'N' "
-                             "AND COALESCE(A.ARM_ECFQUEBRADO, 'N') = 'N' AND ")
-            + vendaDaReducao.arg(QStringLiteral("A"), QStringLiteral("AND V.CAI_DATA = A.ARM_DATA")) + QStringLiteral(")) ");
-        if (!Consultar(QStringLiteral("SELECT E.ECF_NUMSERIE, E.ECF_ECF, MO.ECF_DESCRICAOMODELO FROM CADECF E "
+        if (!LerLinhas(QStringLiteral("SELECT E.ECF_NUMSERIE, E.ECF_ECF, MO.ECF_DESCRICAOMODELO FROM CADECF E "
                                       "LEFT JOIN CADECFMODELO MO ON MO.ECF_CODIGO = E.ECF_CODIGO WHERE E.LOJ_CODIGO = :L "
                                       "AND EXISTS (SELECT 1 FROM ARQMAGM Z WHERE Z.LOJ_CODIGO = E.LOJ_CODIGO "
                                       "AND Z.ARM_NUMSERIE = E.ECF_NUMSERIE AND Z.ARM_DATA BETWEEN :I AND :F AND ")
                            + vendaDaReducao.arg(QStringLiteral("Z"), QString()) + QStringLiteral(") ORDER BY 1, 2"),
-                       m_p, m_ecfs)
-            || !Consultar(QStringLiteral("SELECT DISTINCT M.ARM_NUMSERIE, M.ARM_CRZ, M.ARM_DATA, M.ARM_CRO, M.ARM_CONTROLE, M.ARM_COOFIM, "
-                                         "M.ARM_GTFIM, M.ARM_VENDABRUTA ")
-                              + reducoes + QStringLiteral("ORDER BY 1, 2, 3, 4, 5"),
-                          m_p, m_reducoes)
-            || !Consultar(QStringLiteral("SELECT T.ARM_CONTROLE, T.ARA_ALIQUOTA, T.ARA_VALOR FROM ARQMAGA T WHERE T.LOJ_CODIGO = :L "
-                                         "AND T.ARM_CONTROLE IN (SELECT M.ARM_CONTROLE ")
-                              + reducoes + QStringLiteral(") ORDER BY T.ARM_CONTROLE, T.ARA_ALIQUOTA"),
-                          m_p, m_totais)
-            || !LerItensCupom(m_loja, m_ini, m_fim, m_itens))
+                       m_p, {"ECF_NUMSERIE", "ECF_ECF", "ECF_DESCRICAOMODELO"},
+                       [&](const RegistroLido &r) { m_ecfs.push_back({r.s(0).trimmed(), r.s(2), r.s(1)}); }))
+            return false;
+        // The reductions of the serials and Z counters of the period's coupons (a coupon of a
+        // closed day of the period), each with its totalisers; a typed reduction only when no
+        // captured one of its printer and counter has a coupon on its own date.
+        const QString contadores = QStringLiteral("SELECT DISTINCT V.VEN_NUMSERIE, V.VEN_CRZ ") + kVendaCupom
+                                 + QStringLiteral("AND V.CAI_DATA BETWEEN :I AND :F");
+        QSet<QString> textos;
+        const auto unico = [&textos](const QString &t) { return *textos.insert(t); };
+        enum { zSerie, zCrz, zData, zCro, zControle, zCooFim, zGtFim, zVendaBruta, zTotalizador, zAliquota, zValor };
+        if (!LerLinhas(QStringLiteral("SELECT M.ARM_NUMSERIE, M.ARM_CRZ, M.ARM_DATA, M.ARM_CRO, M.ARM_CONTROLE, M.ARM_COOFIM, M.ARM_GTFIM, "
+                                      "M.ARM_VENDABRUTA, T.ARM_CONTROLE AS ARA_CONTROLE, T.ARA_ALIQUOTA, T.ARA_VALOR FROM (")
+                           + contadores
+                           + QStringLiteral(") C JOIN ARQMAGM M ON M.LOJ_CODIGO = :L AND M.ARM_NUMSERIE = C.VEN_NUMSERIE "
+                                            "AND M.ARM_CRZ = C.VEN_CRZ "
+                                            "LEFT JOIN ARQMAGA T ON T.LOJ_CODIGO = M.LOJ_CODIGO AND T.ARM_CONTROLE = M.ARM_CONTROLE "
+                                            "WHERE COALESCE(M.ARM_ECFQUEBRADO, 'N') = 'N' AND (COALESCE(M.ARM_MANUAL, 'N') = 'N' "
+                                            "OR NOT EXISTS (SELECT 1 FROM ARQMAGM A WHERE A.LOJ_CODIGO = M.LOJ_CODIGO "
+                                            "AND A.ARM_NUMSERIE = M.ARM_NUMSERIE AND A.ARM_CRZ = M.ARM_CRZ AND COALESCE(A.ARM_MANUAL, 'N') = 'N' "
+                                            "AND COALESCE(A.ARM_ECFQUEBRADO, 'N') = 'N' AND ")
+                           + vendaDaReducao.arg(QStringLiteral("A"), QStringLiteral("AND V.CAI_DATA = A.ARM_DATA"))
+                           + QStringLiteral(")) ORDER BY 1, 2, 3, 4, 5, 10"),
+                       m_p,
+                       {"ARM_NUMSERIE", "ARM_CRZ", "ARM_DATA", "ARM_CRO", "ARM_CONTROLE", "ARM_COOFIM", "ARM_GTFIM", "ARM_VENDABRUTA",
+                        "ARA_CONTROLE", "ARA_ALIQUOTA", "ARA_VALOR"},
+                       [&](const RegistroLido &r) {
+                           const qint64 controle = r.n(zControle);
+                           if (m_reducoes.empty() || m_reducoes.back().controle != controle)
+                               m_reducoes.push_back({unico(r.s(zSerie).trimmed()), r.s(zCro), r.s(zCrz), r.s(zCooFim), r.n(zCrz), controle,
+                                                     r.d(zData), r.m(zGtFim), r.m(zVendaBruta), {}});
+                           if (!r.nulo(zTotalizador))
+                               m_reducoes.back().totais.emplace_back(unico(r.s(zAliquota)), r.m(zValor));
+                       }))
+            return false;
+        if (!LerItensCupom(m_loja, m_ini, m_fim, m_itens))
             return false;
         if (m_op.perfil != QLatin1String("A"))
             return true;
@@ -425,7 +477,8 @@ private:
             "JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA AND S.CAI_ABERTO = 'N' "
             "WHERE A.LOJ_CODIGO = :L AND A.CAI_DATA BETWEEN :I AND :F AND EXISTS (SELECT 1 FROM ARQMAGM Z WHERE Z.LOJ_CODIGO = A.LOJ_CODIGO "
             "AND Z.ARM_NUMSERIE = A.VEN_NUMSERIE AND Z.ARM_CRZ = V.VEN_CRZ AND COALESCE(Z.ARM_ECFQUEBRADO, 'N') = 'N')");
-        return Consultar(QStringLiteral("SELECT V.VEN_NUMSERIE, V.VEN_DATAECF, V.VEN_CRZ, V.VEN_COO, CASE WHEN EXISTS (SELECT 1 FROM VENDAITEM I "
+        enum { dSerie, dDataEcf, dCrz, dCoo, dSituacao, dCpfCnpj, dNome, dTotal };
+        return LerLinhas(QStringLiteral("SELECT V.VEN_NUMSERIE, V.VEN_DATAECF, V.VEN_CRZ, V.VEN_COO, CASE WHEN EXISTS (SELECT 1 FROM VENDAITEM I "
                                         "WHERE I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA AND I.VEN_CONTROLE = V.VEN_CONTROLE "
                                         "AND COALESCE(I.VIT_CANCELADO, 'N') <> 'S') THEN V.VEN_SITUACAO ELSE 'C' END AS VEN_SITUACAO, "
                                         "V.VEN_CPFCNPJ, V.VEN_NOMECLI, V.VEN_VLRTOTAL ")
@@ -436,16 +489,16 @@ private:
                                               "AND Z.ARM_NUMSERIE = V.VEN_NUMSERIE AND Z.ARM_CRZ = V.VEN_CRZ "
                                               "AND COALESCE(Z.ARM_ECFQUEBRADO, 'N') = 'N') UNION ")
                              + copia + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7"),
-                         m_p, m_docs);
+                         m_p, {"VEN_NUMSERIE", "VEN_DATAECF", "VEN_CRZ", "VEN_COO", "VEN_SITUACAO", "VEN_CPFCNPJ", "VEN_NOMECLI", "VEN_VLRTOTAL"},
+                         [&](const RegistroLido &r) {
+                             m_docs[{unico(r.s(dSerie).trimmed()), r.n(dCrz)}].push_back(
+                                 {r.s(dCoo).trimmed(), r.s(dCpfCnpj), r.s(dNome), r.d(dDataEcf), r.m(dTotal),
+                                  r.s(dSituacao).trimmed().toUpper() == QLatin1String("C")});
+                         });
     }
 
     void ecf()
     {
-        using ChaveZ = std::pair<QString, qint64>; // serial, CRZ
-        // the totalisers of each reduction
-        std::multimap<qint64, std::pair<QString, Currency>> totais;
-        for (m_totais.ds->First(); !m_totais.ds->Eof(); m_totais.ds->Next())
-            totais.emplace(m_totais.n("ARM_CONTROLE"), std::make_pair(m_totais.s("ARA_ALIQUOTA"), m_totais.m("ARA_VALOR")));
         // the items of each reduction: by situation, rate and product (C425); by CST, CFOP and rate (C490)
         struct Soma
         {
@@ -454,52 +507,49 @@ private:
         };
         std::map<ChaveZ, std::map<std::tuple<QString, QString, qint64>, Soma>> porProduto;
         std::map<ChaveZ, std::map<std::tuple<QString, QString, QString>, Currency>> analiticos;
-        std::map<std::tuple<QString, qint64, QString>, std::vector<const ItemCupom *>> porCupom;
+        const bool perfilB = m_op.perfil == QLatin1String("B");
         for (const ItemCupom &it : m_itens) {
             const ChaveZ z{it.serie, it.crz};
-            Soma &s = porProduto[z][{it.sitTributaria, it.aliquota, it.produto}];
-            s.unidade = it.unidade;
-            s.qtde += it.qtde;
-            s.valor += Arred(it.total);
+            if (perfilB) {
+                Soma &s = porProduto[z][{it.sitTributaria, it.aliquota, it.produto}];
+                s.unidade = it.unidade;
+                s.qtde += it.qtde;
+                s.valor += Arred(it.total);
+            }
             if (!it.cancelado())
                 analiticos[z][{it.cst, it.cfop, it.aliquota}] += Arred(it.total);
-            porCupom[{it.serie, it.crz, it.coo}].push_back(&it);
         }
-        // the coupons of each reduction (profile A)
-        std::map<ChaveZ, std::vector<int>> documentos;
-        if (m_op.perfil == QLatin1String("A"))
-            for (int r = 1; r <= m_docs.ds->RecordCount(); ++r) {
-                m_docs.ds->setRecNo(r);
-                documentos[{m_docs.s("VEN_NUMSERIE").trimmed(), m_docs.n("VEN_CRZ")}].push_back(r);
-            }
-        std::multimap<QString, int> reducoes;
-        for (int r = 1; r <= m_reducoes.ds->RecordCount(); ++r) {
-            m_reducoes.ds->setRecNo(r);
-            reducoes.emplace(m_reducoes.s("ARM_NUMSERIE").trimmed(), r);
-        }
+        // the items of one coupon: a run of the items ordered by serial, counter, COO and launch
+        const auto itensDoCupom = [this](const QString &serie, qint64 crz, const QString &coo) {
+            const auto chave = [](const ItemCupom &i) { return std::tie(i.serie.texto(), i.crz, i.coo); };
+            const auto alvo = std::tie(serie, crz, coo);
+            const auto ini = std::lower_bound(m_itens.begin(), m_itens.end(), alvo,
+                                              [&](const ItemCupom &i, const auto &a) { return chave(i) < a; });
+            auto fim = ini;
+            while (fim != m_itens.end() && chave(*fim) == alvo)
+                ++fim;
+            return std::make_pair(ini, fim);
+        };
 
-        for (m_ecfs.ds->First(); !m_ecfs.ds->Eof(); m_ecfs.ds->Next()) {
-            const QString serie = m_ecfs.s("ECF_NUMSERIE").trimmed();
-            b.escrever({QStringLiteral("C400"), QStringLiteral("2D"), TruncaTexto(m_ecfs.s("ECF_DESCRICAOMODELO"), 20), TruncaTexto(serie, 20),
-                        Digitos(m_ecfs.s("ECF_ECF"), 3)});
-            const auto [ri, rf] = reducoes.equal_range(serie);
-            for (auto r = ri; r != rf; ++r) {
-                m_reducoes.ds->setRecNo(r->second);
-                const Consulta &z = m_reducoes;
-                const ChaveZ chave{serie, z.n("ARM_CRZ")};
-                const QDate dia = z.d("ARM_DATA");
-                b.escrever({QStringLiteral("C405"), Data(dia), TruncaTexto(z.s("ARM_CRO"), 3), TruncaTexto(z.s("ARM_CRZ"), 6),
-                            TruncaTexto(z.s("ARM_COOFIM"), 6), v2(z.m("ARM_GTFIM")), v2(z.m("ARM_VENDABRUTA"))});
-                const auto [ti, tf] = totais.equal_range(z.n("ARM_CONTROLE"));
-                std::vector<std::pair<QString, Currency>> linhas;
-                for (auto t = ti; t != tf; ++t)
-                    linhas.push_back(t->second);
+        size_t r = 0;
+        for (const Impressora &e : m_ecfs) {
+            b.escrever({QStringLiteral("C400"), QStringLiteral("2D"), TruncaTexto(e.modelo, 20), TruncaTexto(e.serie, 20), Digitos(e.ecf, 3)});
+            // the reductions come ordered by serial: those of this printer are a run
+            r = size_t(std::find_if(m_reducoes.begin(), m_reducoes.end(), [&](const Reducao &z) { return z.serie == e.serie; })
+                       - m_reducoes.begin());
+            for (; r < m_reducoes.size() && m_reducoes[r].serie == e.serie; ++r) {
+                const Reducao &z = m_reducoes[r];
+                const ChaveZ chave{e.serie, z.numeroCrz};
+                const QDate dia = z.data;
+                b.escrever({QStringLiteral("C405"), Data(dia), TruncaTexto(z.cro, 3), TruncaTexto(z.crz, 6), TruncaTexto(z.cooFim, 6),
+                            v2(z.gtFim), v2(z.vendaBruta)});
+                std::vector<std::pair<QString, Currency>> linhas = z.totais;
                 if (linhas.empty())
                     linhas.emplace_back(QStringLiteral(" "), Currency());
                 for (const auto &[codigo, valor] : linhas) {
                     const Totalizador t = totalizador(codigo);
                     b.escrever({QStringLiteral("C420"), TruncaTexto(t.codigo, 7), v2(valor), t.numero, QString()});
-                    if (m_op.perfil != QLatin1String("B") || !t.itens)
+                    if (!perfilB || !t.itens)
                         continue;
                     for (const auto &[k, s] : porProduto[chave]) {
                         if (std::get<0>(k) != t.situacao || std::get<1>(k) != t.aliquota)
@@ -510,29 +560,29 @@ private:
                                     v2(s.valor), QString(), QString()});
                     }
                 }
-                for (const int d : documentos[chave]) {
-                    m_docs.ds->setRecNo(d);
-                    const Consulta &doc = m_docs;
-                    const bool cancelado = doc.s("VEN_SITUACAO").trimmed().toUpper() == QLatin1String("C");
-                    const QString coo = doc.s("VEN_COO").trimmed();
-                    if (cancelado) {
-                        b.escrever({QStringLiteral("C460"), QStringLiteral("2D"), QStringLiteral("02"), TruncaTexto(coo, 6), QString(), QString(),
-                                    QString(), QString(), QString(), QString()});
-                        continue;
-                    }
-                    b.escrever({QStringLiteral("C460"), QStringLiteral("2D"), QStringLiteral("00"), TruncaTexto(coo, 6), Data(doc.d("VEN_DATAECF")),
-                                v2(doc.m("VEN_VLRTOTAL")), QString(), QString(),
-                                TruncaTexto(Untfuncoes::ApenasNumerosStr(doc.s("VEN_CPFCNPJ")), 14), TruncaTexto(doc.s("VEN_NOMECLI"), 60)});
-                    for (const ItemCupom *it : porCupom[{serie, chave.second, coo}]) {
-                        if (it->cancelado())
+                const auto docs = m_docs.find(chave);
+                if (docs != m_docs.end())
+                    for (const Documento &doc : docs->second) {
+                        if (doc.cancelado) {
+                            b.escrever({QStringLiteral("C460"), QStringLiteral("2D"), QStringLiteral("02"), TruncaTexto(doc.coo, 6), QString(),
+                                        QString(), QString(), QString(), QString(), QString()});
                             continue;
-                        VerificarIncrementarLista(QString::number(it->produto), b.g.listas.produtos);
-                        VerificarIncrementarLista(it->unidade, b.g.listas.unidades);
-                        b.escrever({QStringLiteral("C470"), TruncaTexto(QString::number(it->produto), 60), v3(it->qtde), v3(Currency()),
-                                    TruncaTexto(it->unidade, 6), v2(it->total), Digitos(it->cst, 3), Digitos(it->cfop, 4),
-                                    FormatarAliquotaSped(it->aliquota), QString(), QString()});
+                        }
+                        // a coupon stored without the printer's date is dated as its reduction
+                        b.escrever({QStringLiteral("C460"), QStringLiteral("2D"), QStringLiteral("00"), TruncaTexto(doc.coo, 6),
+                                    Data(doc.dataEcf.isValid() ? doc.dataEcf : dia), v2(doc.total), QString(), QString(),
+                                    TruncaTexto(Untfuncoes::DocumentoArquivo(doc.cpfCnpj), 14), TruncaTexto(doc.nome, 60)});
+                        const auto [ini, fim] = itensDoCupom(e.serie, chave.second, doc.coo);
+                        for (auto it = ini; it != fim; ++it) {
+                            if (it->cancelado())
+                                continue;
+                            VerificarIncrementarLista(QString::number(it->produto), b.g.listas.produtos);
+                            VerificarIncrementarLista(it->unidade, b.g.listas.unidades);
+                            b.escrever({QStringLiteral("C470"), TruncaTexto(QString::number(it->produto), 60), v3(it->qtde), v3(Currency()),
+                                        TruncaTexto(it->unidade, 6), v2(it->total), Digitos(it->cst, 3), Digitos(it->cfop, 4),
+                                        FormatarAliquotaSped(it->aliquota), QString(), QString()});
+                        }
                     }
-                }
                 for (const auto &[k, valor] : analiticos[chave]) {
                     const BaseIcms bi = baseIcms(valor, std::get<2>(k));
                     acumular(dia, bi.icms);
@@ -624,69 +674,66 @@ void blocoH(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim, int Ver
 bool bloco0(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim, const DadosLoja &l, int Versao)
 {
     const SqlParams pl{{"L", Loja}};
-    const SqlParams p{{"L", Loja}, {"I", Inicio}, {"F", Fim}};
-    Consulta produtos, itens, clientes, unidades, naturezas, alteracoes;
-    if (!Consultar(QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, R.PRO_CODBARRA, R.PRO_TIPOITEM, R.PRO_NCM, R.PRO_CGP, "
-                                  "R.PRO_ST, R.PRO_ALIQUOTA FROM CADPRODUTO P JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO "
-                                  "AND R.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :L ORDER BY P.PRO_CODIGO"),
-                   pl, produtos)
-        || !Consultar(QStringLiteral("SELECT E.ITE_CODIGO, E.ITE_DESCRICAO, E.ITE_UNIDADE, E.ITE_CODBARRA, E.ITE_ALIQUOTA, "
-                                     "COALESCE(E.ITE_ST, 'T') AS ITE_ST, R.ITE_TIPOITEM, R.ITE_NCM, R.ITE_CGP FROM CADITEMESTOQUE E "
-                                     "LEFT JOIN RCADITEMESTOQUE R ON R.LOJ_CODIGO = E.LOJ_CODIGO AND R.ITE_CODIGO = E.ITE_CODIGO "
-                                     "WHERE E.LOJ_CODIGO = :L ORDER BY E.ITE_CODIGO"),
-                      pl, itens)
-        || !Consultar(QStringLiteral("SELECT C.CLI_CODIGO, C.CLI_NOME, D.DOC_DOCUMENTO, C.CLI_IE, C.CLI_CODSUFRAMA, C.CLI_ENDERECO, C.CLI_ENDNUM, "
-                                     "C.CLI_COMPL, C.CLI_BAIRRO, CI.CID_CODPAIS, CI.CID_CODIBGE FROM CADCLIENTE C "
-                                     "LEFT JOIN CADCIDADE CI ON CI.CID_CODIGO = C.CID_CODIGO "
-                                     "LEFT JOIN CADDOCCONSUMIDOR D ON D.LOJ_CODIGO = C.LOJ_CODIGO AND D.DOC_CODIGO = C.DOC_CODIGO "
-                                     "WHERE C.LOJ_CODIGO = :L ORDER BY C.CLI_CODIGO"),
-                      pl, clientes)
-        || !Consultar(QStringLiteral("SELECT UNI_SIGLA, UNI_DESCRICAO FROM CADUNIDADE ORDER BY UNI_SIGLA"), {}, unidades)
+    Consulta unidades, naturezas, alteracoes;
+    if (!Consultar(QStringLiteral("SELECT UNI_SIGLA, UNI_DESCRICAO FROM CADUNIDADE ORDER BY UNI_SIGLA"), {}, unidades)
         || !Consultar(QStringLiteral("SELECT NOP_CODIGO, NOP_DESCRICAO FROM CADNATUREZAOP WHERE LOJ_CODIGO = :L ORDER BY NOP_CODIGO"), pl,
                       naturezas)
         || !LerAlteracoesMercadoria(Loja, Inicio, Fim, alteracoes))
         return false;
-    int pos = 1;
-    int linhas = 0;
-    const auto inserir = [&](const QStringList &c) {
-        G.inserir(pos, c);
-        ++linhas;
-    };
-    const auto listados = [](const QString &lista) {
-        const QStringList c = CodigosDaLista(lista);
-        return QSet<QString>(c.begin(), c.end());
-    };
+    Insercao bloco(G, 1);
+    const auto inserir = [&](const QStringList &c) { bloco.escrever(c); };
     const int fone = Versao >= 5 ? 11 : 10;
     inserir({QStringLiteral("0001"), QStringLiteral("0")});
     inserir({QStringLiteral("0005"), TruncaTexto(l("LOJ_FANTASIA"), 60), Digitos(l("LOJ_CEP"), 8), TruncaTexto(l("LOJ_ENDERECO"), 60),
              TruncaTexto(l("LOJ_ENDNUM"), 255), TruncaTexto(l("LOJ_COMPL"), 60), TruncaTexto(l("LOJ_BAIRRO"), 60),
              DigitosOuVazio(l("LOJ_FONE"), fone), DigitosOuVazio(l("LOJ_FAX"), fone), TruncaTexto(l("LOJ_EMAIL"), 255)});
     inserir({QStringLiteral("0100"), TruncaTexto(l("LOJ_CONTNOME"), 100), Digitos(l("LOJ_CONTCPF"), 11), TruncaTexto(l("LOJ_CONTCRC"), 15),
-             Untfuncoes::ApenasNumerosStr(l("LOJ_CONTCNPJ")).isEmpty() ? QString() : Digitos(l("LOJ_CONTCNPJ"), 14),
+             Untfuncoes::DocumentoArquivo(l("LOJ_CONTCNPJ")).isEmpty() ? QString() : Untfuncoes::DocumentoArquivo(l("LOJ_CONTCNPJ"), 14),
              DigitosOuVazio(l("LOJ_CONTCEP"), 8), TruncaTexto(l("LOJ_CONTENDERECO"), 60), TruncaTexto(l("LOJ_CONTENDNUM"), 255),
              TruncaTexto(l("LOJ_CONTCOMPL"), 60), TruncaTexto(l("LOJ_CONTBAIRRO"), 60), DigitosOuVazio(l("LOJ_CONTFONE"), 10),
              DigitosOuVazio(l("LOJ_CONTFAX"), 10), TruncaTexto(l("LOJ_CONTEMAIL"), 100), DigitosOuVazio(l("LOJ_CONTCODMUNIBGE"), 7)});
-    const QSet<QString> cli = listados(G.listas.clientes);
-    for (clientes.ds->First(); !clientes.ds->Eof(); clientes.ds->Next()) {
-        if (!cli.contains(clientes.s("CLI_CODIGO")))
-            continue;
-        const QString doc = Untfuncoes::ApenasNumerosStr(clientes.s("DOC_DOCUMENTO").trimmed());
-        inserir({QStringLiteral("0150"), TruncaTexto(QStringLiteral("C") + clientes.s("CLI_CODIGO"), 60), TruncaTexto(clientes.s("CLI_NOME"), 100),
-                 TruncaTexto(clientes.s("CID_CODPAIS"), 5), doc.size() == 14 ? doc : QString(), doc.size() == 11 ? doc : QString(),
-                 TruncaTexto(Untfuncoes::ApenasNumerosStr(clientes.s("CLI_IE")), 14), DigitosOuVazio(clientes.s("CID_CODIBGE"), 7),
-                 clientes.s("CLI_CODSUFRAMA").trimmed(), TruncaTexto(clientes.s("CLI_ENDERECO"), 60),
-                 TruncaTexto(clientes.nulo("CLI_ENDNUM") ? QString() : clientes.s("CLI_ENDNUM"), 255), TruncaTexto(clientes.s("CLI_COMPL"), 60),
-                 TruncaTexto(clientes.s("CLI_BAIRRO"), 60)});
+    // the registrations are read a row at a time, and only those the blocks named are written
+    const QSet<QString> &cli = G.listas.clientes.presentes;
+    if (!cli.isEmpty()) {
+        enum { cCodigo, cNome, cDocumento, cIe, cSuframa, cEndereco, cNumero, cCompl, cBairro, cPais, cIbge };
+        if (!LerLinhas(QStringLiteral("SELECT C.CLI_CODIGO, C.CLI_NOME, D.DOC_DOCUMENTO, C.CLI_IE, C.CLI_CODSUFRAMA, C.CLI_ENDERECO, "
+                                      "C.CLI_ENDNUM, C.CLI_COMPL, C.CLI_BAIRRO, CI.CID_CODPAIS, CI.CID_CODIBGE FROM CADCLIENTE C "
+                                      "LEFT JOIN CADCIDADE CI ON CI.CID_CODIGO = C.CID_CODIGO "
+                                      "LEFT JOIN CADDOCCONSUMIDOR D ON D.LOJ_CODIGO = C.LOJ_CODIGO AND D.DOC_CODIGO = C.DOC_CODIGO "
+                                      "WHERE C.LOJ_CODIGO = :L ORDER BY C.CLI_CODIGO"),
+                       pl,
+                       {"CLI_CODIGO", "CLI_NOME", "DOC_DOCUMENTO", "CLI_IE", "CLI_CODSUFRAMA", "CLI_ENDERECO", "CLI_ENDNUM", "CLI_COMPL",
+                        "CLI_BAIRRO", "CID_CODPAIS", "CID_CODIBGE"},
+                       [&](const RegistroLido &c) {
+                           if (!cli.contains(c.s(cCodigo)))
+                               return;
+                           const QString doc = Untfuncoes::DocumentoArquivo(c.s(cDocumento).trimmed());
+                           inserir({QStringLiteral("0150"), TruncaTexto(QStringLiteral("C") + c.s(cCodigo), 60), TruncaTexto(c.s(cNome), 100),
+                                    TruncaTexto(c.s(cPais), 5), doc.size() == 14 ? doc : QString(), doc.size() == 11 ? doc : QString(),
+                                    TruncaTexto(Untfuncoes::ApenasNumerosStr(c.s(cIe)), 14), DigitosOuVazio(c.s(cIbge), 7),
+                                    c.s(cSuframa).trimmed(), TruncaTexto(c.s(cEndereco), 60),
+                                    TruncaTexto(c.nulo(cNumero) ? QString() : c.s(cNumero), 255), TruncaTexto(c.s(cCompl), 60),
+                                    TruncaTexto(c.s(cBairro), 60)});
+                       }))
+            return false;
     }
     if (G.participanteLoja)
         inserir({QStringLiteral("0150"), TruncaTexto(QStringLiteral("L") + QString::number(Loja), 60), TruncaTexto(l("LOJ_RAZAOSOCIAL"), 100),
-                 TruncaTexto(l("CID_CODPAIS"), 5), Digitos(l("LOJ_CNPJ"), 14), QString(), TruncaTexto(Untfuncoes::ApenasNumerosStr(l("LOJ_IE")), 14),
+                 TruncaTexto(l("CID_CODPAIS"), 5), Untfuncoes::DocumentoArquivo(l("LOJ_CNPJ"), 14), QString(), TruncaTexto(Untfuncoes::ApenasNumerosStr(l("LOJ_IE")), 14),
                  Digitos(l("LOJ_CODMUNIBGE"), 7), Digitos(l("LOJ_CODSUFRAMA"), 9), TruncaTexto(l("LOJ_ENDERECO"), 60),
                  TruncaTexto(l("LOJ_ENDNUM"), 255), TruncaTexto(l("LOJ_COMPL"), 60), TruncaTexto(l("LOJ_BAIRRO"), 60)});
-    const QSet<QString> uni = listados(G.listas.unidades);
-    for (unidades.ds->First(); !unidades.ds->Eof(); unidades.ds->Next())
-        if (uni.contains(unidades.s("UNI_SIGLA").trimmed()))
-            inserir({QStringLiteral("0190"), TruncaTexto(unidades.s("UNI_SIGLA"), 6), TruncaTexto(unidades.s("UNI_DESCRICAO"), 255)});
+    // every unit the file names gets its 0190: one missing from the units table is described by
+    // its own abbreviation (the description may not be empty)
+    std::map<QString, QString> unidadesUsadas;
+    for (const QString &u : G.listas.unidades.codigos)
+        unidadesUsadas.emplace(u.trimmed(), u.trimmed());
+    for (unidades.ds->First(); !unidades.ds->Eof(); unidades.ds->Next()) {
+        const auto u = unidadesUsadas.find(unidades.s("UNI_SIGLA").trimmed());
+        if (u != unidadesUsadas.end() && !unidades.s("UNI_DESCRICAO").trimmed().isEmpty())
+            u->second = unidades.s("UNI_DESCRICAO");
+    }
+    for (const auto &[sigla, descricao] : unidadesUsadas)
+        inserir({QStringLiteral("0190"), TruncaTexto(sigla, 6), TruncaTexto(descricao, 255)});
     const auto aliquota = [](const QString &st, const QString &aliq) {
         const QString r = FormatarAliquotaSped(st.trimmed().toUpper() == QLatin1String("T") ? aliq : st);
         return r == QLatin1String("0,00") ? QString() : r;
@@ -695,31 +742,44 @@ bool bloco0(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim, const D
         for (const QStringList &r : Registros0205(alteracoes, tipo, codigo))
             inserir(r);
     };
-    const QSet<QString> pro = listados(G.listas.produtos);
-    for (produtos.ds->First(); !produtos.ds->Eof(); produtos.ds->Next()) {
-        if (!pro.contains(produtos.s("PRO_CODIGO")))
-            continue;
-        inserir({QStringLiteral("0200"), TruncaTexto(produtos.s("PRO_CODIGO"), 60), TruncaTexto(produtos.s("PRO_DESCRICAO"), 255),
-                 TruncaTexto(produtos.s("PRO_CODBARRA"), 255), QString(), TruncaTexto(produtos.s("PRO_UNIDADE"), 6),
-                 Digitos(produtos.s("PRO_TIPOITEM"), 2), TruncaTexto(produtos.s("PRO_NCM"), 8), QString(),
-                 DigitosOuVazio(produtos.s("PRO_CGP"), 2), QString(), aliquota(produtos.s("PRO_ST"), produtos.s("PRO_ALIQUOTA"))});
-        alteracoesDe(QLatin1Char('P'), produtos.n("PRO_CODIGO"));
-    }
-    const QSet<QString> ite = listados(G.listas.itensEstoque);
-    for (itens.ds->First(); !itens.ds->Eof(); itens.ds->Next()) {
-        if (!ite.contains(itens.s("ITE_CODIGO")))
-            continue;
-        inserir({QStringLiteral("0200"), TruncaTexto(QStringLiteral("I") + itens.s("ITE_CODIGO"), 60), TruncaTexto(itens.s("ITE_DESCRICAO"), 255),
-                 TruncaTexto(itens.s("ITE_CODBARRA"), 255), QString(), TruncaTexto(itens.s("ITE_UNIDADE"), 6),
-                 Digitos(itens.s("ITE_TIPOITEM"), 2), TruncaTexto(itens.s("ITE_NCM"), 8), QString(), DigitosOuVazio(itens.s("ITE_CGP"), 2),
-                 QString(), aliquota(itens.s("ITE_ST"), itens.s("ITE_ALIQUOTA"))});
-        alteracoesDe(QLatin1Char('I'), itens.n("ITE_CODIGO"));
-    }
-    const QSet<QString> nat = listados(G.listas.naturezas);
+    enum { pCodigo, pDescricao, pUnidade, pBarras, pTipo, pNcm, pCgp, pSt, pAliquota };
+    const QSet<QString> &pro = G.listas.produtos.presentes;
+    if (!pro.isEmpty()
+        && !LerLinhas(QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, R.PRO_CODBARRA, R.PRO_TIPOITEM, R.PRO_NCM, R.PRO_CGP, "
+                                     "R.PRO_ST, R.PRO_ALIQUOTA FROM CADPRODUTO P JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO "
+                                     "AND R.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :L ORDER BY P.PRO_CODIGO"),
+                      pl, {"PRO_CODIGO", "PRO_DESCRICAO", "PRO_UNIDADE", "PRO_CODBARRA", "PRO_TIPOITEM", "PRO_NCM", "PRO_CGP", "PRO_ST", "PRO_ALIQUOTA"},
+                      [&](const RegistroLido &p) {
+                          if (!pro.contains(p.s(pCodigo)))
+                              return;
+                          inserir({QStringLiteral("0200"), TruncaTexto(p.s(pCodigo), 60), TruncaTexto(p.s(pDescricao), 255),
+                                   TruncaTexto(p.s(pBarras), 255), QString(), TruncaTexto(p.s(pUnidade), 6), Digitos(p.s(pTipo), 2),
+                                   TruncaTexto(p.s(pNcm), 8), QString(), DigitosOuVazio(p.s(pCgp), 2), QString(), aliquota(p.s(pSt), p.s(pAliquota))});
+                          alteracoesDe(QLatin1Char('P'), p.n(pCodigo));
+                      }))
+        return false;
+    const QSet<QString> &ite = G.listas.itensEstoque.presentes;
+    if (!ite.isEmpty()
+        && !LerLinhas(QStringLiteral("SELECT E.ITE_CODIGO, E.ITE_DESCRICAO, E.ITE_UNIDADE, E.ITE_CODBARRA, E.ITE_ALIQUOTA, "
+                                     "COALESCE(E.ITE_ST, 'T') AS ITE_ST, R.ITE_TIPOITEM, R.ITE_NCM, R.ITE_CGP FROM CADITEMESTOQUE E "
+                                     "LEFT JOIN RCADITEMESTOQUE R ON R.LOJ_CODIGO = E.LOJ_CODIGO AND R.ITE_CODIGO = E.ITE_CODIGO "
+                                     "WHERE E.LOJ_CODIGO = :L ORDER BY E.ITE_CODIGO"),
+                      pl, {"ITE_CODIGO", "ITE_DESCRICAO", "ITE_UNIDADE", "ITE_CODBARRA", "ITE_TIPOITEM", "ITE_NCM", "ITE_CGP", "ITE_ST", "ITE_ALIQUOTA"},
+                      [&](const RegistroLido &i) {
+                          if (!ite.contains(i.s(pCodigo)))
+                              return;
+                          inserir({QStringLiteral("0200"), TruncaTexto(QStringLiteral("I") + i.s(pCodigo), 60), TruncaTexto(i.s(pDescricao), 255),
+                                   TruncaTexto(i.s(pBarras), 255), QString(), TruncaTexto(i.s(pUnidade), 6), Digitos(i.s(pTipo), 2),
+                                   TruncaTexto(i.s(pNcm), 8), QString(), DigitosOuVazio(i.s(pCgp), 2), QString(), aliquota(i.s(pSt), i.s(pAliquota))});
+                          alteracoesDe(QLatin1Char('I'), i.n(pCodigo));
+                      }))
+        return false;
+    const QSet<QString> &nat = G.listas.naturezas.presentes;
     for (naturezas.ds->First(); !naturezas.ds->Eof(); naturezas.ds->Next())
         if (nat.contains(naturezas.s("NOP_CODIGO")))
             inserir({QStringLiteral("0400"), TruncaTexto(naturezas.s("NOP_CODIGO"), 10), TruncaTexto(naturezas.s("NOP_DESCRICAO"), 255)});
-    inserir({QStringLiteral("0990"), QString::number(linhas + 2)});
+    inserir({QStringLiteral("0990"), QString::number(bloco.linhas() + 2)});
+    bloco.concluir();
     return true;
 }
 
@@ -748,12 +808,13 @@ void GerarBlocoE(Geracao &G, const QDate &Inicio, const QDate &Fim, const Apurac
     b.fechar(QStringLiteral("E990"));
 }
 
-bool LinhasSped(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, const OpcoesSped &Opcoes, QStringList &Linhas,
-                ApuracaoIcms *Icms)
+namespace {
+
+// The whole file into G: 0000, the blocks C to 1 (to Desvio when given), block 0 after 0000,
+// block 9 and 9999. FimBloco0 is the position in G's list where the blocks C to 1 belong.
+bool sped(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, const OpcoesSped &Opcoes, Geracao &g, ApuracaoIcms &icms,
+          QIODevice *Desvio, int &FimBloco0)
 {
-    Linhas.clear();
-    Geracao g;
-    ApuracaoIcms icms;
     VerificarIncrementarLista(Opcoes.contaContabil, g.listas.contas);
     DadosLoja l;
     if (!LerDadosLoja(Loja, l))
@@ -761,12 +822,16 @@ bool LinhasSped(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade,
     const int versao = VersaoLeiauteSped(Inicio);
     const auto semPontos = [](QString s) { return s.remove(QLatin1Char('.')).remove(QLatin1Char('-')).remove(QLatin1Char('/')); };
     g.escrever({QStringLiteral("0000"), Untfuncoes::StrZero(QString::number(versao), 3), QString::number(Finalidade), Data(Inicio), Data(Fim),
-                TruncaTexto(l("LOJ_RAZAOSOCIAL"), 100), Digitos(l("LOJ_CNPJ"), 14), QString(), TruncaTexto(l("LOJ_UF"), 2),
+                TruncaTexto(l("LOJ_RAZAOSOCIAL"), 100), Untfuncoes::DocumentoArquivo(l("LOJ_CNPJ"), 14), QString(), TruncaTexto(l("LOJ_UF"), 2),
                 TruncaTexto(semPontos(l("LOJ_IE")), 14), Digitos(l("LOJ_CODMUNIBGE"), 7), TruncaTexto(semPontos(l("LOJ_IM")), 255),
                 Digitos(l("LOJ_CODSUFRAMA"), 9), TruncaTexto(Opcoes.perfil, 1), QStringLiteral("1")});
-    BlocoC c(g, Loja, Inicio, Fim, Opcoes, l("LOJ_UF"), versao, icms);
-    if (!c.escrever())
-        return false;
+    g.desvio = Desvio;
+    {
+        // the period's coupon items are let go once block C is written
+        BlocoC c(g, Loja, Inicio, Fim, Opcoes, l("LOJ_UF"), versao, icms);
+        if (!c.escrever())
+            return false;
+    }
     const auto vazio = [&g](const char *bloco) {
         g.escrever({QLatin1String(bloco) + QStringLiteral("001"), QStringLiteral("1")});
         g.escrever({QLatin1String(bloco) + QStringLiteral("990"), QStringLiteral("2")});
@@ -785,14 +850,60 @@ bool LinhasSped(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade,
     g.escrever({QStringLiteral("1010"), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"),
                 QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N")});
     g.escrever({QStringLiteral("1990"), QStringLiteral("3")});
+    g.desvio = nullptr;
     if (!bloco0(g, Loja, Inicio, Fim, l, versao))
         return false;
+    FimBloco0 = int(g.linhas.size());
     GerarBloco9(g);
     Fechar(g);
+    return true;
+}
+
+} // namespace
+
+bool LinhasSped(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, const OpcoesSped &Opcoes, QStringList &Linhas,
+                ApuracaoIcms *Icms)
+{
+    Linhas.clear();
+    Geracao g;
+    ApuracaoIcms icms;
+    int fimBloco0 = 0;
+    if (!sped(Loja, Inicio, Fim, Finalidade, Opcoes, g, icms, nullptr, fimBloco0))
+        return false;
     Linhas = g.linhas;
     if (Icms)
         *Icms = icms;
     return true;
+}
+
+bool GravarArquivoSped(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, const OpcoesSped &Opcoes, const QString &Arquivo,
+                       QString &Erro)
+{
+    Erro.clear();
+    // the documents' blocks wait in a temporary file until block 0, which comes before them, is known
+    QTemporaryFile documentos;
+    if (!documentos.open()) {
+        Erro = documentos.errorString();
+        return false;
+    }
+    Geracao g;
+    ApuracaoIcms icms;
+    int fimBloco0 = 0;
+    if (!sped(Loja, Inicio, Fim, Finalidade, Opcoes, g, icms, &documentos, fimBloco0))
+        return false;
+    if (!documentos.flush() || documentos.error() != QFileDevice::NoError) {
+        Erro = documentos.errorString();
+        return false;
+    }
+    Untsintegra::ArquivoAnsi arquivo(Arquivo);
+    for (int i = 0; i < fimBloco0; ++i)
+        arquivo.escrever(g.linhas[i]);
+    documentos.seek(0);
+    while (!documentos.atEnd())
+        arquivo.escreverBytes(documentos.read(1 << 20));
+    for (int i = fimBloco0; i < int(g.linhas.size()); ++i)
+        arquivo.escrever(g.linhas[i]);
+    return arquivo.concluir(Erro);
 }
 
 bool GerarArquivoMagneticoSPED(int Loja, const QDate &Inicio, const QDate &Fim, const QString &Arquivo, int Finalidade, QString &Erro)
@@ -801,14 +912,11 @@ bool GerarArquivoMagneticoSPED(int Loja, const QDate &Inicio, const QDate &Fim, 
     op.perfil = MDSettings->LerConfiguracao(QStringLiteral("CFG_SPEDPERFIL")).trimmed().toUpper();
     op.contaContabil = MDSettings->LerConfiguracao(QStringLiteral("CFG_MANCODCONTA")).trimmed();
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false);
-    QStringList linhas;
-    bool ok = LinhasSped(Loja, Inicio, Fim, Finalidade, op, linhas);
-    if (!ok)
+    bool ok = GravarArquivoSped(Loja, Inicio, Fim, Finalidade, op, Arquivo, Erro);
+    if (!ok && Erro.isEmpty())
         Erro = QStringLiteral("Falha ao consultar os dados do período; o arquivo não foi gerado.");
-    else if (!Untsintegra::GravarLinhasAnsi(Arquivo, linhas, Erro)) {
+    else if (!ok)
         Erro = QStringLiteral("Não foi possível gravar o arquivo ") + Arquivo + QStringLiteral(":\r") + Erro;
-        ok = false;
-    }
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false, false);
     return ok;
 }

@@ -7,7 +7,8 @@
 
 namespace Untsped {
 
-// COD_VER of 0000, chosen by the period's start: 3 before 2011 up to 10 from 2016 on.
+// COD_VER of 0000, chosen by the period's start: the layout in force that day, 2 (2009) up to 20
+// (2026 on).
 int VersaoLeiauteSped(const QDate &Inicio);
 
 // The ICMS that block C gathers for block E.
@@ -28,6 +29,11 @@ void GerarBlocoE(Geracao &G, const QDate &Inicio, const QDate &Fim, const Apurac
 // The file's lines (and the ICMS block C gathered); false when a query failed.
 [[nodiscard]] bool LinhasSped(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, const OpcoesSped &Opcoes,
                               QStringList &Linhas, ApuracaoIcms *Icms = nullptr);
+
+// The same file written to Arquivo through the atomic writer, its documents' blocks not held in
+// memory. False when a query failed (Erro empty) or the file could not be written (Erro says why).
+[[nodiscard]] bool GravarArquivoSped(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, const OpcoesSped &Opcoes,
+                                     const QString &Arquivo, QString &Erro);
 
 // Writes the file with the store's profile and account settings, the wait box and an audit row;
 // false with the reason in Erro when nothing was written.

@@ -7,6 +7,7 @@
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
@@ -42,6 +43,13 @@ QString produto(const QString &CodBarra, qint64 Codigo)
     const QString codigo = CodBarra.trimmed().isEmpty() ? QString::number(Codigo) : CodBarra.trimmed();
     return QStringLiteral("PRODUTO=@CODIGO,ULTIMOREGISTRO(") + Untfuncoes::AcertaTexto(codigo, QLatin1Char('D'), 10).replace(QLatin1Char(' '), QLatin1Char('0'))
          + QStringLiteral(",S)");
+}
+
+// The item's value as the printer registered it; a row stored without it, by the printer's rounding.
+Currency valorRegistrado(const DataSet &Item, Currency Qtde)
+{
+    const SqlValue v = Item.FieldByName(QStringLiteral("VIT_SUBTOTAL"));
+    return v.isNull() ? Untfuncoes::ArredondarProduto({Qtde, Item.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency()}, 2) : v.asCurrency();
 }
 
 QString unidade(const QString &Unidade)
@@ -158,7 +166,7 @@ bool LinhasExportacaoDados(int Loja, const QDate &Inicio, const QDate &Fim, QStr
 
     std::multimap<std::pair<QDate, qint64>, Item> itens;
     if (!consultar(QStringLiteral("SELECT I.CAI_DATA, I.VEN_CONTROLE, I.VIT_CANCELADO, R.PRO_CODBARRA, I.PRO_CODIGO, I.VIT_QTDE, "
-                                  "I.VIT_VLRUNIT, I.VIT_VLRDESCTOAUTO, I.VIT_VLRDESCTO, P.OCS_CODIGO, R.PRO_CST, P.PRO_UNIDADE, "
+                                  "I.VIT_VLRUNIT, I.VIT_SUBTOTAL, I.VIT_VLRDESCTOAUTO, I.VIT_VLRDESCTO, P.OCS_CODIGO, R.PRO_CST, P.PRO_UNIDADE, "
                                   "I.VIT_ALIQUOTA FROM VENDAITEM I "
                                   "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
                                   "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = I.LOJ_CODIGO AND R.PRO_CODIGO = I.PRO_CODIGO "
@@ -174,9 +182,7 @@ bool LinhasExportacaoDados(int Loja, const QDate &Inicio, const QDate &Fim, QStr
         it.codBarra = texto(ds, "PRO_CODBARRA");
         it.produto = ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger();
         it.qtde = ds->FieldByName(QStringLiteral("VIT_QTDE")).asCurrency();
-        it.subtotal = Currency::productRounded({it.qtde, ds->FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency()}, 1, 4,
-                                               Currency::Rounding::HalfUp)
-                    - ds->FieldByName(QStringLiteral("VIT_VLRDESCTOAUTO")).asCurrency()
+        it.subtotal = valorRegistrado(*ds, it.qtde) - ds->FieldByName(QStringLiteral("VIT_VLRDESCTOAUTO")).asCurrency()
                     - ds->FieldByName(QStringLiteral("VIT_VLRDESCTO")).asCurrency();
         const QString ocs = ds->FieldByName(QStringLiteral("OCS_CODIGO")).isNull() ? QString() : texto(ds, "OCS_CODIGO");
         it.cst = (ocs + texto(ds, "PRO_CST")).left(4);
@@ -188,7 +194,7 @@ bool LinhasExportacaoDados(int Loja, const QDate &Inicio, const QDate &Fim, QStr
     // daily product totals of the fiscal items of fiscal sales, a surcharge spread over the items
     std::map<ChaveDiaria, TotalDiario> diarios;
     if (!consultar(QStringLiteral("SELECT V.CAI_DATA, V.VEN_NUMSERIE, V.VEN_VLRTOTAL, V.VEN_VLRBRUTO, I.VIT_CANCELADO, I.VIT_ALIQUOTA, "
-                                  "I.PRO_CODIGO, R.PRO_CODBARRA, P.PRO_UNIDADE, I.VIT_QTDE, I.VIT_VLRUNIT, I.VIT_VLRDESCTOAUTO, "
+                                  "I.PRO_CODIGO, R.PRO_CODBARRA, P.PRO_UNIDADE, I.VIT_QTDE, I.VIT_VLRUNIT, I.VIT_SUBTOTAL, I.VIT_VLRDESCTOAUTO, "
                                   "I.VIT_VLRDESCTO FROM VENDA V JOIN VENDAITEM I ON I.LOJ_CODIGO = V.LOJ_CODIGO "
                                   "AND I.CAI_DATA = V.CAI_DATA AND I.VEN_CONTROLE = V.VEN_CONTROLE "
                                   "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
@@ -203,9 +209,7 @@ bool LinhasExportacaoDados(int Loja, const QDate &Inicio, const QDate &Fim, QStr
                             cancelado ? QStringLiteral("CANC") : texto(ds, "VIT_ALIQUOTA"),
                             ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()};
         const Currency qtde = ds->FieldByName(QStringLiteral("VIT_QTDE")).asCurrency();
-        Currency liquido = Currency::productRounded({qtde, ds->FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency()}, 1, 4,
-                                                    Currency::Rounding::HalfUp)
-                         - ds->FieldByName(QStringLiteral("VIT_VLRDESCTOAUTO")).asCurrency()
+        Currency liquido = valorRegistrado(*ds, qtde) - ds->FieldByName(QStringLiteral("VIT_VLRDESCTOAUTO")).asCurrency()
                          - ds->FieldByName(QStringLiteral("VIT_VLRDESCTO")).asCurrency();
         const Currency total = ds->FieldByName(QStringLiteral("VEN_VLRTOTAL")).asCurrency();
         const Currency bruto = ds->FieldByName(QStringLiteral("VEN_VLRBRUTO")).asCurrency();

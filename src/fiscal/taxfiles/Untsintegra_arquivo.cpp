@@ -15,8 +15,12 @@
 #include "core/settings/TMDSettings.h"
 #include "fiscal/taxfiles/ArquivoTexto.h"
 #include "fiscal/taxfiles/Untsintegra_documentos.h"
+#include "fiscal/taxfiles/Untsped.h"
+
+#include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <set>
 #include <tuple>
@@ -163,7 +167,7 @@ QStringList ChecarLoja(const LojaSintegra &l)
 
 QString Registro10(const LojaSintegra &l, const QDate &Inicio, const QDate &Fim, int Finalidade)
 {
-    return QStringLiteral("10") + num(l.cnpj, 14) + alfa(l.ieLimpa(), 14) + alfa(l.razaoSocial, 35) + alfa(l.cidade, 30)
+    return QStringLiteral("10") + Untfuncoes::DocumentoArquivo(l.cnpj, 14) + alfa(l.ieLimpa(), 14) + alfa(l.razaoSocial, 35) + alfa(l.cidade, 30)
          + alfa(l.uf, 2) + num(l.fax, 10) + CampoSintegra::data(Inicio) + CampoSintegra::data(Fim) + QStringLiteral("33")
          + Untfuncoes::StrZero(QString::number(Finalidade), 1);
 }
@@ -181,7 +185,7 @@ QStringList Registros90(const LojaSintegra &l, const VTotReg &Totais, int Linhas
     QStringList saida;
     size_t proximo = 0;
     for (int k = 1; k <= n; ++k) {
-        QString linha = QStringLiteral("90") + num(l.cnpj, 14) + alfa(l.ieLimpa(), 14);
+        QString linha = QStringLiteral("90") + Untfuncoes::DocumentoArquivo(l.cnpj, 14) + alfa(l.ieLimpa(), 14);
         for (int par = 0; par < 9 && proximo < Totais.size(); ++par, ++proximo)
             linha += num(Totais[proximo].Reg, 2) + num(Totais[proximo].Qtde, 8);
         if (k == n)
@@ -229,7 +233,8 @@ struct ItemFiscal
     bool itemCancelado = false;
     bool finalizada = false;
     Currency qtde, unitLiquido, totalLiquido;
-    QString aliquota; // "CANC" for a cancelled item
+    Currency valorLiquido; // the value the printer registered less the discount of its unit price
+    QString aliquota;      // "CANC" for a cancelled item
 };
 
 Currency unitarioLiquido(Currency qtde, Currency unit, Currency descAuto)
@@ -241,6 +246,21 @@ Currency totalLiquido(Currency qtde, Currency unit, Currency descAuto, Currency 
 {
     return Currency::productRounded({qtde, unit}, 1, 4, Currency::Rounding::HalfUp) - descAuto - desc;
 }
+
+// The serial as the database compares it: blanks on the right do not count.
+QString semBrancosFinais(QString s)
+{
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    return s;
+}
+
+// What the 75 records say of a product: its registration and its per-store tax settings.
+struct ProdutoSintegra
+{
+    QString descricao, unidade;
+    TributacaoProduto tributacao;
+};
 
 struct ReducaoSintegra
 {
@@ -261,10 +281,17 @@ QString codigoManual(const QString &codigo)
 
 } // namespace
 
-bool LinhasSintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, const OpcoesSintegra &Op,
-                    QStringList &Linhas, bool &Movimento, QStringList &Avisos)
+namespace {
+
+// The file's lines, handed to Escrever as they are made.
+bool sintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, const OpcoesSintegra &Op,
+              const std::function<void(const QString &)> &Escrever, bool &Movimento, QStringList &Avisos)
 {
-    Linhas.clear();
+    int escritas = 0;
+    const auto escrever = [&](const QString &linha) {
+        Escrever(linha);
+        ++escritas;
+    };
     Avisos.clear();
     Movimento = false;
     const SqlParams p{{"L", Loja}, {"I", Inicio}, {"F", Fim}};
@@ -324,53 +351,90 @@ bool LinhasSintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalid
     for (ds->First(); !ds->Eof(); ds->Next())
         totalizadores.emplace(inteiro(ds, "ARM_CONTROLE"), std::make_pair(campoTexto(ds, "ARA_ALIQUOTA"), moeda(ds, "ARA_VALOR")));
 
-    // the items of fiscal coupons and of cancelled coupons under a reduction of a working printer
-    // of a closed day
+    // the items of fiscal coupons and of cancelled coupons of a closed day whose printer, on the
+    // coupon's ECF date, has a reduction and is not declared broken; each with its product's
+    // registration for the 75 records. The coupons are found by their ECF date whatever the
+    // store's history: the store's code takes no index ("+ 0"), the date's does.
+    std::set<std::pair<QDate, QString>> reducoesDoDia;
+    if (!Untsped::LerLinhas(QStringLiteral("SELECT DISTINCT A.ARM_DATA, A.ARM_NUMSERIE FROM ARQMAGM A WHERE A.LOJ_CODIGO = :L "
+                                           "AND A.ARM_DATA BETWEEN :I AND :F AND COALESCE(A.ARM_ECFQUEBRADO, 'N') = 'N'"),
+                            p, {"ARM_DATA", "ARM_NUMSERIE"},
+                            [&](const Untsped::RegistroLido &r) { reducoesDoDia.emplace(r.d(0), semBrancosFinais(r.s(1))); }))
+        return false;
+    std::map<qint64, ProdutoSintegra> cadastro;
+    const auto conhecer = [&cadastro](const Untsped::RegistroLido &r, int codigo, int descricao) {
+        const qint64 produto = r.n(codigo);
+        if (cadastro.find(produto) == cadastro.end())
+            cadastro.emplace(produto, ProdutoSintegra{r.s(descricao).trimmed(), r.s(descricao + 1).trimmed(),
+                                                      {r.s(descricao + 2), r.m(descricao + 3)}});
+    };
+    const QString produtoDoItem = QStringLiteral(
+        "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
+        "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = I.LOJ_CODIGO AND R.PRO_CODIGO = I.PRO_CODIGO ");
     std::vector<ItemFiscal> itens;
-    const QString reducaoDaVenda = QStringLiteral(
-        "AND S.CAI_ABERTO = 'N' AND I.VIT_QTDE > 0 AND EXISTS (SELECT 1 FROM ARQMAGM Z WHERE Z.LOJ_CODIGO = V.LOJ_CODIGO "
-        "AND Z.ARM_DATA = COALESCE(V.VEN_DATAECF, V.CAI_DATA) AND Z.ARM_NUMSERIE = V.VEN_NUMSERIE "
-        "AND COALESCE(Z.ARM_ECFQUEBRADO, 'N') = 'N')");
+    QSet<QString> textos;
+    const auto unico = [&textos](const QString &t) { return *textos.insert(t); };
+    enum { iCaixa, iEcf, iSerie, iCoo, iSituacao, iLanctoF, iProduto, iQtde, iUnit, iSubtotal, iDescAuto, iDesc, iCancelado, iAliquota,
+           iDescricao, iUnidade, iSt, iTaxa };
     for (const bool cancelada : {false, true}) {
         const QString sql =
             cancelada ? QStringLiteral("SELECT V.CAI_DATA, COALESCE(V.VEN_DATAECF, V.CAI_DATA) AS DATAECF, V.VEN_NUMSERIE, V.VEN_COO, "
-                                       "'C' AS VEN_SITUACAO, I.VIT_NUMLANCTOF, I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, "
-                                       "I.VIT_VLRDESCTOAUTO, I.VIT_VLRDESCTO, 'S' AS VIT_CANCELADO, I.VIT_ALIQUOTA FROM CANCVENDAAUX V "
+                                       "'C' AS VEN_SITUACAO, I.VIT_NUMLANCTOF, I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, I.VIT_SUBTOTAL, "
+                                       "I.VIT_VLRDESCTOAUTO, I.VIT_VLRDESCTO, 'S' AS VIT_CANCELADO, I.VIT_ALIQUOTA, P.PRO_DESCRICAO, "
+                                       "P.PRO_UNIDADE, R.PRO_ST, R.PRO_ALIQUOTA FROM CANCVENDAAUX V "
                                        "JOIN CANCVENDAITEMAUX I ON I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA "
-                                       "AND I.VEN_CONTROLE = V.VEN_CONTROLE AND I.CVA_TENTATIVA = V.CVA_TENTATIVA "
-                                       "JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA "
-                                       "WHERE V.LOJ_CODIGO = :L AND COALESCE(V.VEN_DATAECF, V.CAI_DATA) BETWEEN :I AND :F ")
+                                       "AND I.VEN_CONTROLE = V.VEN_CONTROLE AND I.CVA_TENTATIVA = V.CVA_TENTATIVA ")
+                            + produtoDoItem
+                            + QStringLiteral("WHERE V.LOJ_CODIGO + 0 = :L AND COALESCE(V.VEN_DATAECF, V.CAI_DATA) BETWEEN :I AND :F ")
                       : QStringLiteral("SELECT V.CAI_DATA, COALESCE(V.VEN_DATAECF, V.CAI_DATA) AS DATAECF, V.VEN_NUMSERIE, V.VEN_COO, "
-                                       "V.VEN_SITUACAO, I.VIT_NUMLANCTOF, I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, "
-                                       "I.VIT_VLRDESCTOAUTO, I.VIT_VLRDESCTO, I.VIT_CANCELADO, I.VIT_ALIQUOTA FROM VENDA V "
+                                       "V.VEN_SITUACAO, I.VIT_NUMLANCTOF, I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, I.VIT_SUBTOTAL, "
+                                       "I.VIT_VLRDESCTOAUTO, I.VIT_VLRDESCTO, I.VIT_CANCELADO, I.VIT_ALIQUOTA, P.PRO_DESCRICAO, "
+                                       "P.PRO_UNIDADE, R.PRO_ST, R.PRO_ALIQUOTA FROM VENDA V "
                                        "JOIN VENDAITEM I ON I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA "
-                                       "AND I.VEN_CONTROLE = V.VEN_CONTROLE "
-                                       "JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA "
-                                       "WHERE V.LOJ_CODIGO = :L AND COALESCE(V.VEN_DATAECF, V.CAI_DATA) BETWEEN :I AND :F "
-                                       "AND V.VEN_CF = 'S' AND COALESCE(I.VIT_CF, 'S') = 'S' AND V.VEN_SITUACAO IN ('C', 'F') ");
-        if (!lerConsulta(sql + reducaoDaVenda, p, ds))
+                                       "AND I.VEN_CONTROLE = V.VEN_CONTROLE ")
+                            + produtoDoItem
+                            + QStringLiteral("WHERE V.LOJ_CODIGO + 0 = :L AND COALESCE(V.VEN_DATAECF, V.CAI_DATA) BETWEEN :I AND :F "
+                                             "AND V.VEN_CF = 'S' AND COALESCE(I.VIT_CF, 'S') = 'S' AND V.VEN_SITUACAO IN ('C', 'F') ");
+        const bool lido = Untsped::LerLinhas(
+            sql + QStringLiteral("AND I.VIT_QTDE > 0 AND EXISTS (SELECT 1 FROM CAIXASITUACAO S WHERE S.LOJ_CODIGO = V.LOJ_CODIGO "
+                                 "AND S.CAI_DATA = V.CAI_DATA AND S.CAI_ABERTO = 'N')"),
+            p,
+            {"CAI_DATA", "DATAECF", "VEN_NUMSERIE", "VEN_COO", "VEN_SITUACAO", "VIT_NUMLANCTOF", "PRO_CODIGO", "VIT_QTDE", "VIT_VLRUNIT",
+             "VIT_SUBTOTAL", "VIT_VLRDESCTOAUTO", "VIT_VLRDESCTO", "VIT_CANCELADO", "VIT_ALIQUOTA", "PRO_DESCRICAO", "PRO_UNIDADE",
+             "PRO_ST", "PRO_ALIQUOTA"},
+            [&](const Untsped::RegistroLido &r) {
+                const QDate ecf = r.d(iEcf);
+                const QString serie = r.s(iSerie);
+                if (reducoesDoDia.find({ecf, semBrancosFinais(serie)}) == reducoesDoDia.end())
+                    return;
+                ItemFiscal it;
+                it.qtde = r.m(iQtde);
+                const Currency unit = r.m(iUnit), descAuto = r.m(iDescAuto);
+                it.unitLiquido = unitarioLiquido(it.qtde, unit, descAuto);
+                if (it.unitLiquido <= Currency())
+                    return;
+                it.caixa = r.d(iCaixa);
+                it.ecf = ecf;
+                it.serie = unico(serie.trimmed());
+                const QString coo = r.s(iCoo);
+                it.coo = !itens.empty() && itens.back().coo == coo ? itens.back().coo : coo;
+                it.cooNum = Untfuncoes::ApenasNumerosStr(it.coo).toLongLong();
+                it.lancto = r.n(iLanctoF);
+                it.produto = r.n(iProduto);
+                it.vendaCancelada = cancelada;
+                it.itemCancelado = r.s(iCancelado).trimmed().toUpper() == QLatin1String("S");
+                it.finalizada = r.s(iSituacao).trimmed() == QLatin1String("F");
+                // the item's value as the printer registered it (by its own rounding when the
+                // row has none), less its discounts
+                const Currency valor = r.nulo(iSubtotal) ? Untfuncoes::ArredondarProduto({it.qtde, unit}, 2) : r.m(iSubtotal);
+                it.valorLiquido = valor - descAuto;
+                it.totalLiquido = it.valorLiquido - r.m(iDesc);
+                it.aliquota = unico(it.itemCancelado ? QStringLiteral("CANC") : r.s(iAliquota));
+                conhecer(r, iProduto, iDescricao);
+                itens.push_back(std::move(it));
+            });
+        if (!lido)
             return false;
-        for (ds->First(); !ds->Eof(); ds->Next()) {
-            ItemFiscal it;
-            it.caixa = dia(ds, "CAI_DATA");
-            it.ecf = dia(ds, "DATAECF");
-            it.serie = campoTexto(ds, "VEN_NUMSERIE").trimmed();
-            it.coo = campoTexto(ds, "VEN_COO");
-            it.cooNum = Untfuncoes::ApenasNumerosStr(it.coo).toLongLong();
-            it.lancto = inteiro(ds, "VIT_NUMLANCTOF");
-            it.produto = inteiro(ds, "PRO_CODIGO");
-            it.vendaCancelada = cancelada;
-            it.itemCancelado = campoTexto(ds, "VIT_CANCELADO").trimmed().toUpper() == QLatin1String("S");
-            it.finalizada = campoTexto(ds, "VEN_SITUACAO").trimmed() == QLatin1String("F");
-            it.qtde = moeda(ds, "VIT_QTDE");
-            const Currency unit = moeda(ds, "VIT_VLRUNIT"), descAuto = moeda(ds, "VIT_VLRDESCTOAUTO");
-            it.unitLiquido = unitarioLiquido(it.qtde, unit, descAuto);
-            if (it.unitLiquido <= Currency())
-                continue;
-            it.totalLiquido = totalLiquido(it.qtde, unit, descAuto, moeda(ds, "VIT_VLRDESCTO"));
-            it.aliquota = it.itemCancelado ? QStringLiteral("CANC") : campoTexto(ds, "VIT_ALIQUOTA");
-            itens.push_back(it);
-        }
     }
 
     // the manual consumer invoices of closed days, with their items (none for an invoice without any)
@@ -383,57 +447,55 @@ bool LinhasSintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalid
         Currency qtde, unitLiquido, total, totalExato;
     };
     std::vector<ItemManual> manuais;
-    if (!lerConsulta(QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, V.VEN_TIPOVENDA, M.VMA_SERIE, M.VMA_SUBSERIE, M.VMA_NUMERO, "
-                                  "I.VIT_NUMLANCTO, I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, I.VIT_VLRDESCTOAUTO, I.VIT_VLRDESCTO, "
-                                  "I.VIT_ALIQUOTA FROM VENDA V JOIN VENDAMANUAL M ON M.LOJ_CODIGO = V.LOJ_CODIGO "
-                                  "AND M.CAI_DATA = V.CAI_DATA AND M.VEN_CONTROLE = V.VEN_CONTROLE "
-                                  "JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA "
-                                  "LEFT JOIN VENDAITEM I ON I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA "
-                                  "AND I.VEN_CONTROLE = V.VEN_CONTROLE AND I.VIT_QTDE > 0 AND COALESCE(I.VIT_CANCELADO, 'N') = 'N' "
-                                  "WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA BETWEEN :I AND :F AND V.VEN_SITUACAO = 'F' "
-                                  "AND S.CAI_ABERTO = 'N' ORDER BY V.CAI_DATA, V.VEN_CONTROLE, I.VIT_NUMLANCTO"),
-                   p, ds))
+    enum { mCaixa, mVenda, mTipo, mSerie, mSubserie, mNumero, mLancto, mProduto, mQtde, mUnit, mDescAuto, mDesc, mAliquota, mDescricao };
+    if (!Untsped::LerLinhas(QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, V.VEN_TIPOVENDA, M.VMA_SERIE, M.VMA_SUBSERIE, M.VMA_NUMERO, "
+                                           "I.VIT_NUMLANCTO, I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, I.VIT_VLRDESCTOAUTO, I.VIT_VLRDESCTO, "
+                                           "I.VIT_ALIQUOTA, P.PRO_DESCRICAO, P.PRO_UNIDADE, R.PRO_ST, R.PRO_ALIQUOTA FROM VENDA V "
+                                           "JOIN VENDAMANUAL M ON M.LOJ_CODIGO = V.LOJ_CODIGO "
+                                           "AND M.CAI_DATA = V.CAI_DATA AND M.VEN_CONTROLE = V.VEN_CONTROLE "
+                                           "LEFT JOIN VENDAITEM I ON I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA "
+                                           "AND I.VEN_CONTROLE = V.VEN_CONTROLE AND I.VIT_QTDE > 0 AND COALESCE(I.VIT_CANCELADO, 'N') = 'N' ")
+                                + produtoDoItem
+                                + QStringLiteral("WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA BETWEEN :I AND :F AND V.VEN_SITUACAO = 'F' "
+                                                 "AND EXISTS (SELECT 1 FROM CAIXASITUACAO S WHERE S.LOJ_CODIGO = V.LOJ_CODIGO "
+                                                 "AND S.CAI_DATA = V.CAI_DATA AND S.CAI_ABERTO = 'N') "
+                                                 "ORDER BY V.CAI_DATA, V.VEN_CONTROLE, I.VIT_NUMLANCTO"),
+                            p,
+                            {"CAI_DATA", "VEN_CONTROLE", "VEN_TIPOVENDA", "VMA_SERIE", "VMA_SUBSERIE", "VMA_NUMERO", "VIT_NUMLANCTO", "PRO_CODIGO",
+                             "VIT_QTDE", "VIT_VLRUNIT", "VIT_VLRDESCTOAUTO", "VIT_VLRDESCTO", "VIT_ALIQUOTA", "PRO_DESCRICAO", "PRO_UNIDADE",
+                             "PRO_ST", "PRO_ALIQUOTA"},
+                            [&](const Untsped::RegistroLido &r) {
+                                ItemManual m;
+                                m.caixa = r.d(mCaixa);
+                                m.venda = r.n(mVenda);
+                                m.numero = r.n(mNumero);
+                                m.tipo5 = r.n(mTipo) == 5;
+                                m.serie = r.s(mSerie);
+                                m.subserie = r.s(mSubserie);
+                                m.temItem = !r.nulo(mLancto);
+                                m.produto = r.n(mProduto);
+                                m.qtde = r.m(mQtde);
+                                m.aliquota = r.s(mAliquota);
+                                const Currency unit = r.m(mUnit), descAuto = r.m(mDescAuto);
+                                m.unitLiquido = unitarioLiquido(m.qtde, unit, descAuto);
+                                m.totalExato = totalLiquido(m.qtde, unit, descAuto, r.m(mDesc));
+                                m.total = m.totalExato.roundTo(2, Currency::Rounding::HalfUp);
+                                if (m.temItem && m.unitLiquido <= Currency())
+                                    m.temItem = false;
+                                if (m.temItem)
+                                    conhecer(r, mProduto, mDescricao);
+                                manuais.push_back(m);
+                            }))
         return false;
-    for (ds->First(); !ds->Eof(); ds->Next()) {
-        ItemManual m;
-        m.caixa = dia(ds, "CAI_DATA");
-        m.venda = inteiro(ds, "VEN_CONTROLE");
-        m.numero = inteiro(ds, "VMA_NUMERO");
-        m.tipo5 = inteiro(ds, "VEN_TIPOVENDA") == 5;
-        m.serie = campoTexto(ds, "VMA_SERIE");
-        m.subserie = campoTexto(ds, "VMA_SUBSERIE");
-        m.temItem = !ds->FieldByName(QStringLiteral("VIT_NUMLANCTO")).isNull();
-        m.produto = inteiro(ds, "PRO_CODIGO");
-        m.qtde = moeda(ds, "VIT_QTDE");
-        m.aliquota = campoTexto(ds, "VIT_ALIQUOTA");
-        const Currency unit = moeda(ds, "VIT_VLRUNIT"), descAuto = moeda(ds, "VIT_VLRDESCTOAUTO");
-        m.unitLiquido = unitarioLiquido(m.qtde, unit, descAuto);
-        m.totalExato = totalLiquido(m.qtde, unit, descAuto, moeda(ds, "VIT_VLRDESCTO"));
-        m.total = m.totalExato.roundTo(2, Currency::Rounding::HalfUp);
-        if (m.temItem && m.unitLiquido <= Currency())
-            m.temItem = false;
-        manuais.push_back(m);
-    }
-
-    std::map<qint64, TributacaoProduto> tributacao;
-    std::map<qint64, std::pair<QString, QString>> descricoes;
-    if (!lerConsulta(QStringLiteral("SELECT R.PRO_CODIGO, R.PRO_ST, R.PRO_ALIQUOTA FROM RCADPRODUTO R WHERE R.LOJ_CODIGO = :L"), pl, ds))
-        return false;
-    for (ds->First(); !ds->Eof(); ds->Next())
-        tributacao[inteiro(ds, "PRO_CODIGO")] = {campoTexto(ds, "PRO_ST"), moeda(ds, "PRO_ALIQUOTA")};
-    if (!lerConsulta(QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE FROM CADPRODUTO P WHERE P.LOJ_CODIGO = :L"), pl,
-                   ds))
-        return false;
-    for (ds->First(); !ds->Eof(); ds->Next())
-        descricoes[inteiro(ds, "PRO_CODIGO")] = {campoTexto(ds, "PRO_DESCRICAO").trimmed(), campoTexto(ds, "PRO_UNIDADE").trimmed()};
 
     VTotReg totais;
     std::set<qint64> produtos;
     const auto incluir = [&](quint16 tipo, const QString &linha) {
-        Linhas << linha;
+        escrever(linha);
         IncReg(totais, tipo);
     };
-    Linhas << Registro10(loja, Inicio, Fim, Finalidade) << Registro11(loja);
+    escrever(Registro10(loja, Inicio, Fim, Finalidade));
+    escrever(Registro11(loja));
 
     // 50, 53 and 54: the goods receipts and the NF-e of the period; the 75 lines of their products come with the others
     std::map<qint64, Currency> precos;
@@ -478,15 +540,20 @@ bool LinhasSintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalid
                                 + quantidade(d->second.first, 13) + valor(total, 16) + valor(total, 16) + alfa(codigo, 4) + num(icms, 13)
                                 + QString(19, QLatin1Char(' ')));
             }
-        if (Op.reg60I)
-            for (const ItemFiscal *it : cupons) {
-                if (it->caixa != z.data || it->serie != serie)
-                    continue;
+        if (Op.reg60I) {
+            // the items of the reduction's day and printer: a run of the ordered coupon items
+            const auto doDia = [](const ItemFiscal *i) { return std::tie(i->caixa, i->serie); };
+            const auto chave = std::tie(z.data, serie);
+            auto ini = std::lower_bound(cupons.begin(), cupons.end(), chave,
+                                        [&](const ItemFiscal *i, const auto &c) { return doDia(i) < c; });
+            for (auto c = ini; c != cupons.end() && doDia(*c) == chave; ++c) {
+                const ItemFiscal *it = *c;
                 const QString codigo = FormatarAliquotaSintegra(it->aliquota);
                 QString base = QStringLiteral("0"), icms = QStringLiteral("0");
                 if (comecaComDigito(codigo)) {
                     base = valor(it->unitLiquido, 12);
-                    icms = valor(Currency::productRounded({it->qtde, it->unitLiquido, Currency(num(codigo, 4).toLongLong())}, 10000, 2,
+                    // the rate on the item's value as the printer registered it
+                    icms = valor(Currency::productRounded({it->valorLiquido, Currency(num(codigo, 4).toLongLong())}, 10000, 2,
                                                           Currency::Rounding::HalfUp),
                                  12);
                 }
@@ -495,6 +562,7 @@ bool LinhasSintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalid
                                 + num(it->lancto, 3) + produto(it->produto) + quantidade(it->qtde, 13) + valor(it->unitLiquido, 13)
                                 + num(base, 12) + alfa(codigo, 4) + num(icms, 12) + QString(16, QLatin1Char(' ')));
             }
+        }
     }
     if (Op.reg60R) {
         using ChaveMensal = std::tuple<int, int, qint64, QString>; // year, month, product, rate
@@ -598,10 +666,24 @@ bool LinhasSintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalid
     for (const ItemManual &m : manuais)
         if (m.temItem && m.tipo5)
             preco(m.produto, m.unitLiquido);
+    // the products the coupons and invoices did not bring (those of the NF-e), read one by one
     for (const qint64 codigo : produtos) {
-        const auto d = descricoes.find(codigo);
-        const QString descricao = d == descricoes.end() ? QString() : d->second.first;
-        const QString unidade = d == descricoes.end() || d->second.second.isEmpty() ? QStringLiteral("UN") : d->second.second;
+        if (cadastro.find(codigo) != cadastro.end())
+            continue;
+        if (!Untsped::LerLinhas(QStringLiteral("SELECT CAST(:P AS BIGINT) AS PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, R.PRO_ST, "
+                                               "R.PRO_ALIQUOTA FROM RDB$DATABASE LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = :L "
+                                               "AND P.PRO_CODIGO = :P LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = :L AND R.PRO_CODIGO = :P"),
+                                {{"L", Loja}, {"P", codigo}}, {"PRO_CODIGO", "PRO_DESCRICAO", "PRO_UNIDADE", "PRO_ST", "PRO_ALIQUOTA"},
+                                [&](const Untsped::RegistroLido &r) { conhecer(r, 0, 1); }))
+            return false;
+    }
+    for (const qint64 codigo : produtos) {
+        const auto d = cadastro.find(codigo);
+        const QString descricao = d == cadastro.end() ? QString() : d->second.descricao;
+        const QString unidade = d == cadastro.end() || d->second.unidade.isEmpty() ? QStringLiteral("UN") : d->second.unidade;
+        std::map<qint64, TributacaoProduto> tributacao;
+        if (d != cadastro.end())
+            tributacao.emplace(codigo, d->second.tributacao);
         const QString aliquota = RetAliquota(tributacao, codigo);
         const auto pr = precos.find(codigo);
         incluir(75, QStringLiteral("75") + CampoSintegra::data(Inicio) + CampoSintegra::data(Fim) + produto(codigo) + QString(8, QLatin1Char(' '))
@@ -612,8 +694,30 @@ bool LinhasSintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalid
 
     Registros75Itens(documentos, Inicio, Fim, incluir);
 
-    Linhas << Registros90(loja, totais, int(Linhas.size()));
+    for (const QString &l : Registros90(loja, totais, escritas))
+        escrever(l);
     return true;
+}
+
+} // namespace
+
+bool LinhasSintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, const OpcoesSintegra &Op,
+                    QStringList &Linhas, bool &Movimento, QStringList &Avisos)
+{
+    Linhas.clear();
+    return sintegra(Loja, Inicio, Fim, Finalidade, Op, [&Linhas](const QString &l) { Linhas << l; }, Movimento, Avisos);
+}
+
+bool GravarArquivoSintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, const OpcoesSintegra &Op,
+                           const QString &Arquivo, bool &Movimento, QStringList &Avisos, QString &Erro)
+{
+    Erro.clear();
+    ArquivoAnsi arquivo(Arquivo);
+    if (!sintegra(Loja, Inicio, Fim, Finalidade, Op, [&arquivo](const QString &l) { arquivo.escrever(l); }, Movimento, Avisos))
+        return false;
+    if (!Movimento || !Avisos.isEmpty())
+        return true; // nothing to write
+    return arquivo.concluir(Erro);
 }
 
 bool GerarArquivoMagnetico(int Loja, const QDate &Inicio, const QDate &Fim, const QString &Arquivo, int Finalidade)
@@ -629,22 +733,23 @@ bool GerarArquivoMagnetico(int Loja, const QDate &Inicio, const QDate &Fim, cons
     op.somenteReducoesComVenda = !MDConfigFiscal->gb_SISTHMLG && MDIdentity->sLOJ_UF.trimmed().toUpper() == QLatin1String("MA");
 
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false);
-    QStringList linhas, avisos;
+    QStringList avisos;
     bool movimento = false;
-    const bool lidas = LinhasSintegra(Loja, Inicio, Fim, Finalidade, op, linhas, movimento, avisos);
+    QString erro;
+    const bool gravado = GravarArquivoSintegra(Loja, Inicio, Fim, Finalidade, op, Arquivo, movimento, avisos, erro);
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false, false);
-    if (!lidas) {
+    if (!gravado && erro.isEmpty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Falha ao consultar os dados do período; o arquivo não foi gerado."));
         return false;
     }
-    if (!movimento)
+    if (gravado && !movimento)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Período sem movimentação."));
-    for (const QString &a : avisos)
-        Untfuncoes::Mensagem(kAtencao, a);
-    if (!movimento || !avisos.isEmpty())
+    if (gravado)
+        for (const QString &a : avisos)
+            Untfuncoes::Mensagem(kAtencao, a);
+    if (gravado && (!movimento || !avisos.isEmpty()))
         return false;
-    QString erro;
-    if (!GravarLinhasAnsi(Arquivo, linhas, erro)) {
+    if (!gravado) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível gravar o arquivo ") + Arquivo + QStringLiteral(":\r") + erro);
         return false;
     }

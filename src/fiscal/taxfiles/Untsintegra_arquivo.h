@@ -72,6 +72,12 @@ struct OpcoesSintegra
 [[nodiscard]] bool LinhasSintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, const OpcoesSintegra &Opcoes,
                                   QStringList &Linhas, bool &Movimento, QStringList &Avisos);
 
+// The same file written straight through the atomic writer as its lines are made, none kept.
+// Written only when the period moved and the store checks passed (Movimento, Avisos as above).
+// False when a query failed (Erro empty) or the file could not be written (Erro says why).
+[[nodiscard]] bool GravarArquivoSintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, const OpcoesSintegra &Opcoes,
+                                         const QString &Arquivo, bool &Movimento, QStringList &Avisos, QString &Erro);
+
 // Writes the file with the store's switches, the wait box, the warnings and an audit row. False
 // when nothing was written: no movement, an incomplete registration, a failed query or a file that
 // could not be saved (the operator was told each time).

@@ -3,6 +3,7 @@
 // name (75).
 #include "fiscal/taxfiles/Untsintegra_documentos.h"
 
+#include "core/Untfuncoes_validation.h"
 #include "core/Untfuncoes_text.h"
 #include "core/db/TMDDatabase.h"
 
@@ -369,10 +370,10 @@ void RegistrosDocumentos(const DocumentosSintegra &D, const LojaSintegra &Loja, 
         }
         const Contraparte c = contraparte(d, Loja);
         QString ie = c.ie;
-        if (d.tipoOperacao != QLatin1String("ENTRADA") && Untfuncoes::ApenasNumerosStr(c.cnpj).size() <= 11 && ie.trimmed().isEmpty())
+        if (d.tipoOperacao != QLatin1String("ENTRADA") && Untfuncoes::DocumentoSemMascara(c.cnpj).size() <= 11 && ie.trimmed().isEmpty())
             ie = QStringLiteral("ISENTO");
         for (const auto &[k, g] : grupos)
-            Incluir(50, QStringLiteral("50") + num(c.cnpj, 14) + alfa(ie, 14) + data(d.data) + alfa(c.uf, 2) + num(d.modelo, 2)
+            Incluir(50, QStringLiteral("50") + Untfuncoes::DocumentoArquivo(c.cnpj, 14) + alfa(ie, 14) + data(d.data) + alfa(c.uf, 2) + num(d.modelo, 2)
                             + alfa(d.serie, 3) + numeroNota(d.nota) + num(k.second, 4) + alfa(d.emitente, 1) + valor(g.total, 13)
                             + valor(g.bc, 13) + valor(g.icms, 13) + valor(Currency(), 13) + valor(g.outras, 13) + taxa(k.first, 4)
                             + (d.cancelada ? QStringLiteral("S") : QStringLiteral("N")));
@@ -384,7 +385,7 @@ void RegistrosDocumentos(const DocumentosSintegra &D, const LojaSintegra &Loja, 
             if (d.bcSt <= Currency() && d.icmsSt <= Currency())
                 continue;
             const Contraparte c = contraparte(d, Loja);
-            Incluir(53, QStringLiteral("53") + num(c.cnpj, 14) + alfa(c.ie, 14) + data(d.data) + alfa(c.uf, 2) + num(d.modelo, 2)
+            Incluir(53, QStringLiteral("53") + Untfuncoes::DocumentoArquivo(c.cnpj, 14) + alfa(c.ie, 14) + data(d.data) + alfa(c.uf, 2) + num(d.modelo, 2)
                             + alfa(d.serie, 3) + numeroNota(d.nota) + num(d.cfopPadrao, 4) + alfa(d.emitente, 1) + valor(d.bcSt, 13)
                             + valor(d.icmsSt, 13) + valor(d.outras + d.frete + d.seguro, 13) + QStringLiteral("N") + alfa(d.codAntecipacao, 1)
                             + QString(29, QLatin1Char(' ')));
@@ -394,7 +395,7 @@ void RegistrosDocumentos(const DocumentosSintegra &D, const LojaSintegra &Loja, 
     // freight and other expenses are shared out over the lines, the last one taking the remainder
     for (const DocumentoSintegra &d : D.documentos) {
         const Contraparte c = contraparte(d, Loja);
-        const QString cabeca = QStringLiteral("54") + num(c.cnpj, 14) + num(d.modelo, 2) + alfa(d.serie, 3) + numeroNota(d.nota);
+        const QString cabeca = QStringLiteral("54") + Untfuncoes::DocumentoArquivo(c.cnpj, 14) + num(d.modelo, 2) + alfa(d.serie, 3) + numeroNota(d.nota);
         const Currency despesas = centavos(d.frete + d.outras);
         const Currency parte = d.qtdeItem > 0 ? centavos(despesas / qint64(d.qtdeItem)) : Currency();
         Currency repartido;
@@ -437,7 +438,7 @@ void RegistrosDocumentos(const DocumentosSintegra &D, const LojaSintegra &Loja, 
 void Registros70(const DocumentosSintegra &D, const IncluirRegistro &Incluir)
 {
     for (const TransporteSintegra &t : D.transportes)
-        Incluir(70, QStringLiteral("70") + num(t.cnpj, 14) + alfa(t.ie, 14) + data(t.data) + alfa(t.uf, 2) + num(t.modelo, 2)
+        Incluir(70, QStringLiteral("70") + Untfuncoes::DocumentoArquivo(t.cnpj, 14) + alfa(t.ie, 14) + data(t.data) + alfa(t.uf, 2) + num(t.modelo, 2)
                         + alfa(t.serie, 1) + alfa(t.subserie, 2) + numeroNota(t.nota) + num(t.cfop, 4) + valor(t.total, 13)
                         + valor(t.baseIcms, 14) + valor(t.icms, 14) + valor(t.isenta, 14) + valor(t.outras, 14)
                         + num(t.modFrete == QLatin1String("9") ? QStringLiteral("0") : t.modFrete, 1) + QStringLiteral("N"));

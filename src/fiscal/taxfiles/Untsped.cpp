@@ -38,6 +38,21 @@ QStringList CodigosDaLista(const QString &Lista)
     return codigos;
 }
 
+void VerificarIncrementarLista(const QString &Codigo, ListaCodigos &Lista)
+{
+    if (Codigo.trimmed().isEmpty())
+        return;
+    if (!Lista.presentes.contains(Codigo)) {
+        Lista.presentes.insert(Codigo);
+        Lista.codigos << Codigo;
+    }
+}
+
+QStringList CodigosDaLista(const ListaCodigos &Lista)
+{
+    return Lista.codigos;
+}
+
 QString TruncaTexto(const QString &Texto, int n)
 {
     // a cut that ends on a blank leaves no trailing blank in the field
@@ -92,9 +107,17 @@ QString Linha(const QStringList &Campos)
     return QLatin1Char('|') + Campos.join(QLatin1Char('|')) + QLatin1Char('|');
 }
 
+void Geracao::acrescentar(const QString &Linha)
+{
+    if (desvio)
+        desvio->write(Linha.toLatin1() + "\r\n");
+    else
+        linhas << Linha;
+}
+
 void Geracao::escrever(const QStringList &Campos)
 {
-    linhas << Linha(Campos);
+    acrescentar(Linha(Campos));
     ++contador;
     IncRegSped(totais, Campos.first());
 }
@@ -104,6 +127,22 @@ void Geracao::inserir(int &Posicao, const QStringList &Campos)
     linhas.insert(Posicao++, Linha(Campos));
     ++contador;
     IncRegSped(totais, Campos.first());
+}
+
+void Insercao::escrever(const QStringList &Campos)
+{
+    m_linhas << Linha(Campos);
+    ++m_g.contador;
+    IncRegSped(m_g.totais, Campos.first());
+}
+
+void Insercao::concluir()
+{
+    QStringList todas;
+    todas.reserve(m_g.linhas.size() + m_linhas.size());
+    todas << m_g.linhas.mid(0, m_posicao) << m_linhas << m_g.linhas.mid(m_posicao);
+    m_g.linhas.swap(todas);
+    m_linhas.clear();
 }
 
 void GerarBloco9(Geracao &G)
@@ -132,7 +171,7 @@ void GerarBlocoVazio(Geracao &G, QChar Bloco, const QString &Complemento)
     QString abertura = Linha({b + QStringLiteral("001"), QStringLiteral("1")});
     if (!Complemento.trimmed().isEmpty())
         abertura += Complemento;
-    G.linhas << abertura;
+    G.acrescentar(abertura);
     ++G.contador;
     IncRegSped(G.totais, b + QStringLiteral("001"));
     G.escrever({b + QStringLiteral("990"), QStringLiteral("2")});
@@ -147,6 +186,7 @@ void Fechar(Geracao &G)
 } // namespace Untsped
 
 #include "core/ParteAtual.h"
+#include "core/db/FbClient.h"
 #include "core/db/TMDDatabase.h"
 
 namespace Untsped {
@@ -201,6 +241,56 @@ bool Consulta::nulo(const char *Campo) const
 bool Consultar(const QString &Sql, const SqlParams &Parametros, Consulta &C)
 {
     return MDDatabase->Consultar(Sql, C.ds, TMDDatabase::ibtAuxiliar, Parametros) == TMDDatabase::rsOk;
+}
+
+SqlValue RegistroLido::v(int Coluna) const
+{
+    return m_linha.valor(m_pos[size_t(Coluna)]);
+}
+
+QString RegistroLido::s(int Coluna) const
+{
+    return v(Coluna).asString();
+}
+
+Currency RegistroLido::m(int Coluna) const
+{
+    return v(Coluna).asCurrency();
+}
+
+qint64 RegistroLido::n(int Coluna) const
+{
+    return v(Coluna).asInteger();
+}
+
+QDate RegistroLido::d(int Coluna) const
+{
+    return v(Coluna).asDate();
+}
+
+bool RegistroLido::nulo(int Coluna) const
+{
+    return v(Coluna).isNull();
+}
+
+bool LerLinhas(const QString &Sql, const SqlParams &Parametros, const std::vector<const char *> &Colunas,
+               const std::function<void(const RegistroLido &)> &Ler)
+{
+    std::vector<int> posicoes;
+    const auto colunas = [&](const std::vector<FieldDef> &campos) {
+        posicoes.clear();
+        for (const char *nome : Colunas) {
+            const QLatin1String n(nome);
+            const auto c = std::find_if(campos.begin(), campos.end(),
+                                        [&](const FieldDef &f) { return f.name.compare(n, Qt::CaseInsensitive) == 0; });
+            if (c == campos.end())
+                throw FbError({}, 0, QStringLiteral("Coluna %1 ausente da consulta.").arg(n));
+            posicoes.push_back(int(c - campos.begin()));
+        }
+    };
+    return MDDatabase->ConsultarLinhas(Sql, TMDDatabase::ibtAuxiliar, Parametros, colunas,
+                                       [&](const FbLinha &l) { Ler(RegistroLido(l, posicoes)); })
+        == TMDDatabase::rsOk;
 }
 
 bool LerAlteracoesMercadoria(int Loja, const QDate &Inicio, const QDate &Fim, Consulta &C)

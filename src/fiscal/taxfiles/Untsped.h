@@ -6,6 +6,7 @@
 #include "core/Currency.h"
 
 #include <QDate>
+#include <QIODevice>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,16 @@ void InicializarRegSped(VTotRegSped &Totais, const QString &Registro);
 void VerificarIncrementarLista(const QString &Codigo, QString &Lista);
 QStringList CodigosDaLista(const QString &Lista);
 
+// The same list held as the codes in the order they were first added and as a set, so that
+// adding a code does not search every code before it.
+struct ListaCodigos
+{
+    QStringList codigos;
+    QSet<QString> presentes;
+};
+void VerificarIncrementarLista(const QString &Codigo, ListaCodigos &Lista);
+QStringList CodigosDaLista(const ListaCodigos &Lista);
+
 // Field formats. TruncaTexto: trimmed and cut to n characters (n below 1: 255).
 QString TruncaTexto(const QString &Texto, int n);
 // A rate text ("18,00", "7.5", "FF") as "0,00": 0 when it is not a number.
@@ -46,7 +57,7 @@ Currency Arred(Currency v, int Decimais = 2);
 // The code lists of one generation.
 struct Listas
 {
-    QString clientes, fornecedores, produtos, itensEstoque, unidades, naturezas, infComplementar, contas;
+    ListaCodigos clientes, fornecedores, produtos, itensEstoque, unidades, naturezas, infComplementar, contas;
 };
 
 // One file being written: its lines, the line counter (the value of 9999), the register table, the
@@ -58,11 +69,32 @@ struct Geracao
     VTotRegSped totais;
     Listas listas;
     bool participanteLoja = false;
+    // While set, the lines written go to this device (in the single-byte code page, each ended by
+    // CR LF) instead of the list: a long period's documents are not held in memory.
+    QIODevice *desvio = nullptr;
 
     // Appends the register line of the fields (the first is the register code), counting it.
     void escrever(const QStringList &Campos);
+    // Appends a line as it is, not counted.
+    void acrescentar(const QString &Linha);
     // Inserts it at Posicao (then one further on), counting it.
     void inserir(int &Posicao, const QStringList &Campos);
+};
+
+// The lines of a block written after the blocks that follow it in the file (block 0): each
+// counted as it is written, all put in at the position in one go by concluir.
+class Insercao
+{
+public:
+    Insercao(Geracao &G, int Posicao) : m_g(G), m_posicao(Posicao) {}
+    void escrever(const QStringList &Campos);
+    int linhas() const { return int(m_linhas.size()); }
+    void concluir();
+
+private:
+    Geracao &m_g;
+    int m_posicao;
+    QStringList m_linhas;
 };
 
 QString Linha(const QStringList &Campos);
@@ -81,6 +113,9 @@ void Fechar(Geracao &G);
 #include "core/db/SqlValue.h"
 
 #include <QHash>
+#include <functional>
+
+class FbLinha;
 
 namespace Untsped {
 
@@ -107,6 +142,29 @@ struct Consulta
 };
 // Runs it (parameters bound) on the auxiliary component; false when it failed (error shown).
 [[nodiscard]] bool Consultar(const QString &Sql, const SqlParams &Parametros, Consulta &C);
+
+// One row of a query read a row at a time (LerLinhas): its fields taken by the position, in the
+// reader's list, of the column the reader named; each column was looked up once per statement.
+class RegistroLido
+{
+public:
+    RegistroLido(const FbLinha &Linha, const std::vector<int> &Posicoes) : m_linha(Linha), m_pos(Posicoes) {}
+    SqlValue v(int Coluna) const;
+    QString s(int Coluna) const;
+    Currency m(int Coluna) const;
+    qint64 n(int Coluna) const;
+    QDate d(int Coluna) const;
+    bool nulo(int Coluna) const;
+
+private:
+    const FbLinha &m_linha;
+    const std::vector<int> &m_pos;
+};
+// Runs the query on the auxiliary component and hands each row to the reader as it is fetched,
+// keeping none. Colunas names the columns the reader takes, in the order of its positions; a
+// name the statement does not give fails the query. False when it failed (error shown).
+[[nodiscard]] bool LerLinhas(const QString &Sql, const SqlParams &Parametros, const std::vector<const char *> &Colunas,
+                             const std::function<void(const RegistroLido &)> &Ler);
 
 // The earlier descriptions of the goods (CADALTERACAOMERCADORIA) whose validity ended in the
 // period, and the 0205 records of one product ('P') or stock item ('I') among them.

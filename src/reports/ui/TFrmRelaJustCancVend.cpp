@@ -137,7 +137,8 @@ void TFrmRelaJustCancVend::btnConsultarClick()
     const QString arquivo = Relatorios::arquivoTemporario(QStringLiteral("JustificativaCancelamento.txt"));
     if (Relatorios::mostrarArquivo(arquivo, texto, QStringLiteral("Justificativa de Cancelamento"), QStringLiteral("JustificativaCancelamento.txt")) &&
         Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?")))
-        (void)Relatorios::ImprimirPerfil(kRelatorio, {}, {}, [&](ArquivoImpressao &P, const tImpressora &) { P.escreverBytes(texto); }, false, true);
+        (void)Relatorios::ImprimirPerfil(kRelatorio, {}, {}, [&](ArquivoImpressao &P, const tImpressora &) { P.escreverBytes(texto); }, false, true,
+                                         nullptr, true);
     Relatorios::auditar(kModulo);
 }
 

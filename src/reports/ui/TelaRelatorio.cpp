@@ -272,6 +272,8 @@ bool TelaRelatorio::PopularLojas()
         return false;
     cbxLoja->addItems(lojas);
     cbxLoja->setCurrentIndex(MDIdentity(md).iLOJ_CODIGO > 0 ? TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas) : -1);
+    if (m_lojaSoComVarias)
+        cbxLoja->setEnabled(MDIdentity(md).bMultiLoja);
     return true;
 }
 
@@ -316,6 +318,19 @@ int TelaRelatorio::lojaEscolhida() const
 void TelaRelatorio::registrarFiltro(QWidget *w)
 {
     w->installEventFilter(this);
+}
+
+void TelaRelatorio::registrarPesquisa(QWidget *campo, std::function<void()> abrir)
+{
+    m_pesquisas.emplace_back(campo, std::move(abrir));
+}
+
+void TelaRelatorio::escParaLoja(QWidget *primeiroFiltro, bool fecharNaLoja)
+{
+    m_escLoja = true;
+    m_escFecha = fecharNaLoja;
+    m_lojaSoComVarias = true;
+    m_primeiroFiltro = primeiroFiltro;
 }
 
 QLabel *TelaRelatorio::adicionarTotal(const QString &nome, const QString &legenda)
@@ -457,6 +472,30 @@ void TelaRelatorio::btnImprimirClick()
 
 void TelaRelatorio::keyPressEvent(QKeyEvent *e)
 {
+    const bool semModificador = !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    if (semModificador && e->key() == Qt::Key_Escape)
+        for (const auto &[de, para] : m_escPara)
+            if (focusWidget() == de) {
+                para->setFocus();
+                return;
+            }
+    if (semModificador && e->key() == Qt::Key_Escape && m_escLoja) {
+        QWidget *foco = focusWidget();
+        if (m_primeiroFiltro && foco == m_primeiroFiltro && cbxLoja->isEnabled() && cbxLoja->isVisible()) {
+            cbxLoja->setFocus();
+            return;
+        }
+        if (foco == cbxLoja && m_escFecha) {
+            reject();
+            return;
+        }
+    }
+    if (semModificador && e->key() == Qt::Key_F2)
+        for (const auto &[campo, abrir] : m_pesquisas)
+            if (focusWidget() == campo) {
+                abrir();
+                return;
+            }
     if (TeclaJanela(*this, e))
         return;
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
@@ -473,8 +512,12 @@ void TelaRelatorio::keyPressEvent(QKeyEvent *e)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (focusWidget() == dedFinal && !dedFinal->property("enterSegue").toBool()) {
-            btConsultarClick();
+        if ((focusWidget() == dedFinal && !dedFinal->property("enterSegue").toBool()) ||
+            (focusWidget() && focusWidget()->property("enterConsulta").toBool())) {
+            if (m_semConsulta)
+                btnImprimirClick();
+            else
+                btConsultarClick();
             return;
         }
         focusNextChild();
@@ -485,7 +528,7 @@ void TelaRelatorio::keyPressEvent(QKeyEvent *e)
 }
 
 bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Parametros, const EscritorTexto &Texto, bool confirmar,
-                    bool exigirSelecionada, const Tabela *Linhas)
+                    bool exigirSelecionada, const Tabela *Linhas, bool Gerenciador)
 {
     if (confirmar && !Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?")))
         return false;
@@ -525,8 +568,13 @@ bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Paramet
     }
     try {
         ArquivoImpressao F;
-        F.abrir(abrirSaidaPorta(imp.Porta));
-        F.selecionarPagina(imp.Pagina);
+        if (Gerenciador) {
+            if (!Untfuncoes::AbrirImpressaoPerfil(F, imp, true))
+                return false; // the operator gave the printer up
+        } else {
+            F.abrir(abrirSaidaPorta(imp.Porta));
+            F.selecionarPagina(imp.Pagina);
+        }
         Texto(F, imp);
         F.fechar();
     } catch (const ErroImpressao &e) {

@@ -3,8 +3,11 @@
 // may open the screen on), the period, the screen's own filters, "Consultar [F2]", a read-only
 // grid, the totals, "Imprimir [F6]" and "Fechar [F7]". Entering a filter drops the result shown
 // and disables printing, so nothing is printed that was not consulted with the filters on screen.
-// Keys: F2 consults, F6 prints, F7 closes, F12 opens the fiscal menu, Esc steps back (it never
-// closes the screen).
+// Keys: F2 consults (or opens the lookup of the code field that has the focus), F6 prints, F7
+// closes, F12 opens the fiscal menu, Esc steps back (it never closes the screen, unless the screen
+// asks for escParaLoja). Enter moves on; in the final date (unless its "enterSegue" property is
+// set) and in a field whose "enterConsulta" property is set it runs the consult (on a screen
+// without a consult, its print or confirm button).
 #include "reports/Tabela.h"
 #include "reports/TextoRelatorio.h"
 
@@ -114,6 +117,19 @@ protected:
     bool m_semConsulta = false;
     // A filter that drops the shown result when it gets the focus.
     void registrarFiltro(QWidget *w);
+    // F2 while `campo` has the focus opens its lookup (`abrir`) instead of running the consult.
+    void registrarPesquisa(QWidget *campo, std::function<void()> abrir);
+    // Esc as the control and staff report screens take it: from `primeiroFiltro` (when given) to
+    // the store combo while the combo can be chosen, and (with `fecharNaLoja`) from the store
+    // combo it closes the screen; elsewhere it steps back. The store combo is offered only to a
+    // user of several stores. Without this Esc only steps back.
+    void escParaLoja(QWidget *primeiroFiltro, bool fecharNaLoja = true);
+    // Esc only steps back again (a screen of that frame that never closes on Esc).
+    void escSoVolta() { m_escLoja = false; }
+    // Esc in `de` moves the focus to `para`.
+    void escPara(QWidget *de, QWidget *para) { m_escPara.emplace_back(de, para); }
+    // The store combo is offered only to a user of several stores (the one store is chosen).
+    void lojaSoComVarias() { m_lojaSoComVarias = true; }
     QLabel *adicionarTotal(const QString &nome, const QString &legenda);
     void definirColunas(const std::vector<ColunaGrade> &c) { m_colunas = c; }
 
@@ -160,6 +176,11 @@ private:
     QVBoxLayout *m_linhasFiltros;
     QLabel *m_lblInicial, *m_lblFinal;
     bool m_comPeriodo = true;
+    bool m_escLoja = false, m_escFecha = false;
+    bool m_lojaSoComVarias = false;
+    QWidget *m_primeiroFiltro = nullptr;
+    std::vector<std::pair<QWidget *, QWidget *>> m_escPara;
+    std::vector<std::pair<QWidget *, std::function<void()>>> m_pesquisas;
     QGridLayout *m_totais;
     std::vector<ColunaGrade> m_colunas;
     std::vector<QLabel *> m_labelsTotais;
@@ -178,7 +199,10 @@ void Imprimir(int Relatorio, const Consulta &Sql, const SqlParams &Parametros, c
 // or a printer without a port is told; false when nothing was printed (declined or told why).
 using EscritorTexto = std::function<void(ArquivoImpressao &, const tImpressora &)>;
 // `Linhas`: the rows a template prints in place of running `Sql` (its parameters still given).
+// `Gerenciador`: the text job is opened as the store's print jobs are (the port itself, or a job
+// file for the print manager when the store runs one), asking to retry while the printer cannot
+// be opened; a declined retry prints nothing. Otherwise the text is written straight to the port.
 bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Parametros, const EscritorTexto &Texto, bool confirmar = true,
-                    bool exigirSelecionada = true, const Tabela *Linhas = nullptr);
+                    bool exigirSelecionada = true, const Tabela *Linhas = nullptr, bool Gerenciador = false);
 
 } // namespace Relatorios

@@ -242,7 +242,7 @@ void TfrmConsMapaVenda::btnImprimirClick()
                 e.nova(perfil.CMDGuilhotina);
             }
         },
-        false, true);
+        false, true, nullptr, true);
     if (gridFatData->rowCount() > 0)
         gridFatData->selectRow(0);
 }

@@ -272,6 +272,7 @@ TfrmConsClienteRetaguarda::TfrmConsClienteRetaguarda(QWidget *parent)
     connect(cbxTipoConsulta, &QComboBox::currentIndexChanged, this, [this](int i) { lblDados->setVisible(i == 0); });
     btnExportar = adicionarBotaoRodape(QStringLiteral("btnExportar"), QStringLiteral("Exportar [F5]"));
     btnExportar->setEnabled(false);
+    btnImprimir->setText(QStringLiteral("Imprimir[F6]"));
     connect(btnExportar, &QPushButton::clicked, this, &TfrmConsClienteRetaguarda::btnExportarClick);
 }
 
@@ -460,6 +461,11 @@ TfrmConsProdutoRetaguarda::TfrmConsProdutoRetaguarda(QWidget *parent)
     h->addWidget(rdordenacao);
     for (QWidget *w : std::initializer_list<QWidget *>{edtCodigo, cbxSituacao, rdordenacao})
         registrarFiltro(w);
+    // The group typed (or left blank) is consulted as soon as the field is left or Enter is pressed.
+    connect(edtCodigo, &QLineEdit::editingFinished, this, [this] {
+        if (isVisible())
+            btConsultarClick();
+    });
     definirColunas({{QStringLiteral("CODIGOPRODUTO"), QStringLiteral("Código")},
                     {QStringLiteral("PRODUTONIVEL"), QStringLiteral("Descrição")},
                     {QStringLiteral("PRO_UNIDADE"), QStringLiteral("UN")},
@@ -554,7 +560,7 @@ void TfrmConsCadObservacao::btnImprimirClick()
     // No question: the list goes to the report's printer; each print is audited.
     if (Relatorios::ImprimirPerfil(70, m_consulta, {{QStringLiteral("pLoja"), cbxLoja->currentText()}, {QStringLiteral("pTITULO"), QStringLiteral("Relatório de Cadastro de Observações")}},
                                    [this](ArquivoImpressao &F, const tImpressora &imp) { Controle::TextoObservacoes(F, imp, cabecalho(cbxLoja), m_tabela); },
-                                   false, true))
+                                   false, true, nullptr, true))
         auditar(62);
 }
 
@@ -717,7 +723,7 @@ TfrmConsDesconto::TfrmConsDesconto(QWidget *parent) : TelaRelatorio(QStringLiter
     btnImprimir->setText(QStringLiteral("Confirmar [F6]"));
     btnImprimir->setObjectName(QStringLiteral("btnConfirmar"));
     btnImprimir->setEnabled(true);
-    dedFinal->setProperty("enterSegue", true);
+    escParaLoja(dedInicial, false); // Enter in the final date confirms
     connect(cbxLoja, &QComboBox::activated, this, [this] {
         // The store chosen here is the store the program works on from now on.
         if (lojaEscolhida() > 0)
@@ -883,7 +889,8 @@ std::optional<Tabela> TFrmConsCuponsCancelados::consultar()
     if (mostrarArquivo(arquivo, F.conteudo(), QStringLiteral("Cupons Cancelados"), QStringLiteral("CuponsCancelados.txt")) &&
         Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?"))) {
         const QByteArray texto = F.conteudo();
-        (void)Relatorios::ImprimirPerfil(33, {}, {}, [&](ArquivoImpressao &P, const tImpressora &) { P.escreverBytes(texto); }, false, true);
+        (void)Relatorios::ImprimirPerfil(33, {}, {}, [&](ArquivoImpressao &P, const tImpressora &) { P.escreverBytes(texto); }, false, true,
+                                         nullptr, true);
     }
     auditar(61);
     return std::nullopt;
@@ -1027,6 +1034,7 @@ TfrmConsMovProduto::TfrmConsMovProduto(const QString &nomeForm, const QString &t
     edtdescricao = m_grupo.nome;
     m_produto = produto(codigo(this, h, QStringLiteral("Produto"), QStringLiteral("edtProduto"), QStringLiteral("edtdescricaoproduto"), loja));
     edtProduto = m_produto.codigo;
+    edtProduto->setProperty("enterConsulta", true); // Enter in the product runs the consult
     edtdescricaoproduto = m_produto.nome;
     h->addWidget(rotulo(this, QStringLiteral("Ordenação")));
     QStringList ordens{QStringLiteral("Código"), QStringLiteral("Descrição")};
@@ -1241,6 +1249,11 @@ void TfrmConsMovProdOperador::keyPressEvent(QKeyEvent *e)
                     btnImprimirClick();
                 return;
             }
+    }
+    // Enter in the product runs the report.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == edtProduto) {
+        btnImprimirClick();
+        return;
     }
     TelaRelatorio::keyPressEvent(e);
 }
@@ -1477,6 +1490,7 @@ void TfrmConsSangria::keyPressEvent(QKeyEvent *e)
 
 TfrmConsTicket::TfrmConsTicket(QWidget *parent) : TelaRelatorio(QStringLiteral("FRMCONSTICKET"), QStringLiteral("Consulta de Cupom Promocional"), parent)
 {
+    lojaSoComVarias();
     QHBoxLayout *h = filtros();
     h->addWidget(rotulo(this, QStringLiteral("Tipo Validação")));
     cbxValidacaoTicket = lista(this, QStringLiteral("cbxValidacaoTicket"), {QStringLiteral("TODOS")});
@@ -1551,7 +1565,7 @@ void RegistrarRelatoriosControle()
 // ---- Pre-registered discounts ----------------------------------------------------------------
 
 TfrmConsDescPreCad::TfrmConsDescPreCad(QWidget *parent)
-    : TelaRelatorio(QStringLiteral("frmConsDescPreCad"), QStringLiteral("Relatório de Desconto Pré-Cadastrado"), parent)
+    : TelaRelatorio(QStringLiteral("frmConsDescPreCad"), QStringLiteral("Consulta de Desconto"), parent)
 {
     m_semConsulta = true;
     m_textos.loja = QStringLiteral("Selecione uma loja.");
@@ -1604,7 +1618,7 @@ TfrmConsDescPreCad::TfrmConsDescPreCad(QWidget *parent)
     btnImprimir->setObjectName(QStringLiteral("btnConfirmar"));
     btnImprimir->setEnabled(true);
     btnSair->setText(QStringLiteral("Sair [F7]"));
-    dedFinal->setProperty("enterSegue", true);
+    escParaLoja(dedInicial, false); // Enter in the final date confirms
     connect(edtPDV, &QLineEdit::editingFinished, this, [this] {
         if (conferirCodigo(m_pdv, QStringLiteral("PDV inválido.")) && m_pdv.valor() > 0)
             edtDesconto->setFocus();
@@ -1688,6 +1702,6 @@ void TfrmConsDescPreCad::btnImprimirClick()
                                                                      "Deseja imprimir mesmo assim?"))))
         (void)Relatorios::ImprimirPerfil(101, {}, {}, [&](ArquivoImpressao &P, const tImpressora &p) {
             Controle::TextoDescontoPreCad(P, p, cab, *t, f.porData);
-        }, false, true);
+        }, false, true, nullptr, true);
     QFile::remove(arquivo);
 }

@@ -8,6 +8,7 @@
 #include "printing/Untfuncoes_cupom_exterior.h"
 #include "reports/ui/TfrmDetalheVenda.h"
 #include "sale/model/TMDVenda.h"
+#include "shell/kit/TfrmPesquisar.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -66,6 +67,20 @@ TfrmFatVenda::TfrmFatVenda(Modo modo, QWidget *parent) : TelaRelatorio(fichaVend
     edtCodigoPDV = campo(QStringLiteral("edtCodigoPDV"), QStringLiteral("PDV"), 4);
     edtCodigoPDV->setToolTip(QStringLiteral("Digite o código"));
     edtCodigoPDV->setValidator(digitos);
+    const auto botaoPesquisa = [this](const QString &nome) {
+        auto *b = new QPushButton(QStringLiteral("[F2]"), this);
+        b->setObjectName(nome);
+        b->setToolTip(QStringLiteral("Pressione F2 para visualizar os registros."));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        filtros()->addWidget(b);
+        return b;
+    };
+    btnCodigoPDV = botaoPesquisa(QStringLiteral("btnCodigoPDV"));
+    connect(btnCodigoPDV, &QPushButton::clicked, this, &TfrmFatVenda::pesquisarPDV);
+    // On the delivery listing F2 always consults; the terminal lookup is its button's.
+    if (modo != Modo::Delivery)
+        registrarPesquisa(edtCodigoPDV, [this] { pesquisarPDV(); });
     edtnomePDV = new QLineEdit(this);
     edtnomePDV->setObjectName(QStringLiteral("edtnomePDV"));
     edtnomePDV->setReadOnly(true);
@@ -75,6 +90,10 @@ TfrmFatVenda::TfrmFatVenda(Modo modo, QWidget *parent) : TelaRelatorio(fichaVend
     if (modo == Modo::Cartao) {
         edtCliente = campo(QStringLiteral("edtCliente"), QStringLiteral("Cliente"), 8);
         edtCliente->setValidator(digitos);
+        btnCliente = botaoPesquisa(QStringLiteral("btnCliente"));
+        connect(btnCliente, &QPushButton::clicked, this, &TfrmFatVenda::pesquisarCliente);
+        registrarPesquisa(edtCliente, [this] { pesquisarCliente(); });
+        connect(edtCliente, &QLineEdit::editingFinished, this, [this] { (void)conferirCliente(); });
         edtNomeCliente = new QLineEdit(this);
         edtNomeCliente->setObjectName(QStringLiteral("edtNomeCliente"));
         edtNomeCliente->setReadOnly(true);
@@ -151,7 +170,7 @@ TfrmFatVenda::TfrmFatVenda(Modo modo, QWidget *parent) : TelaRelatorio(fichaVend
 
     // The listings print nothing: the frame's print button stays hidden.
     btnImprimir->hide();
-    btnDetalhes = new QPushButton(QStringLiteral("Detalhes [F5]"), btnSair->parentWidget());
+    btnDetalhes = new QPushButton(modo == Modo::Manual ? QStringLiteral("Detalhe [F5]") : QStringLiteral("Detalhes [F5]"), btnSair->parentWidget());
     btnDetalhes->setObjectName(QStringLiteral("btnDetalhes"));
     btnDetalhes->setEnabled(false);
     connect(btnDetalhes, &QPushButton::clicked, this, &TfrmFatVenda::btnDetalhesClick);
@@ -310,22 +329,61 @@ bool TfrmFatVenda::conferirPDV()
     return false;
 }
 
+bool TfrmFatVenda::conferirCliente()
+{
+    if (!edtCliente)
+        return true;
+    if (edtCliente->text().trimmed().isEmpty()) {
+        edtNomeCliente->clear();
+        return true;
+    }
+    const std::optional<Relatorios::Tabela> t =
+        Relatorios::Ler({QStringLiteral("SELECT CLI_NOME FROM CADCLIENTE WHERE LOJ_CODIGO = :L AND CLI_CODIGO = :C"),
+                         {{QStringLiteral("L"), lojaEscolhida()}, {QStringLiteral("C"), edtCliente->text().toInt()}}});
+    if (!t || t->vazia()) {
+        if (t)
+            Relatorios::Aviso(QStringLiteral("Cliente Inexistente."));
+        edtCliente->clear();
+        edtNomeCliente->clear();
+        edtCliente->setFocus();
+        return false;
+    }
+    edtNomeCliente->setText(t->texto(0, QStringLiteral("CLI_NOME")));
+    return true;
+}
+
+void TfrmFatVenda::pesquisarPDV()
+{
+    edtCodigoPDV->setFocus();
+    QVector<TChave> chaves = {{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("PDV_CODIGO"), {}}};
+    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de PDVS"), {{QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")}},
+                                  {{QStringLiteral("PDV_DESCRICAO"), QStringLiteral("Descrição")}, {QStringLiteral("PDV_CODIGO"), QStringLiteral("Código")}},
+                                  chaves, QStringLiteral("CADPDV"), QStringLiteral("LOJ_CODIGO = :L"), {{QStringLiteral("L"), lojaEscolhida()}}))
+        return;
+    edtCodigoPDV->setText(chaves[1].Valor);
+    if (conferirPDV())
+        focusNextChild();
+}
+
+void TfrmFatVenda::pesquisarCliente()
+{
+    edtCliente->setFocus();
+    QVector<TChave> chaves = {{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("CLI_CODIGO"), {}}};
+    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Cliente"),
+                                  {{QStringLiteral("Nome"), QStringLiteral("CLI_NOME")}, {QStringLiteral("Fone"), QStringLiteral("CLI_FONE")},
+                                   {QStringLiteral("CPF / CNPJ"), QStringLiteral("CLI_CPFCNPJ")}},
+                                  {{QStringLiteral("CLI_NOME"), QStringLiteral("Nome")}, {QStringLiteral("CLI_FONE"), QStringLiteral("Fone")},
+                                   {QStringLiteral("CLI_CPFCNPJ"), QStringLiteral("CPF / CNPJ")}, {QStringLiteral("CLI_CODIGO"), QStringLiteral("Código")}},
+                                  chaves, QStringLiteral("CADCLIENTE"), QStringLiteral("LOJ_CODIGO = :L"), {{QStringLiteral("L"), lojaEscolhida()}}))
+        return;
+    edtCliente->setText(chaves[1].Valor);
+    if (conferirCliente())
+        focusNextChild();
+}
+
 bool TfrmFatVenda::validarFiltros()
 {
-    if (edtCliente && !edtCliente->text().trimmed().isEmpty()) {
-        const std::optional<Relatorios::Tabela> t =
-            Relatorios::Ler({QStringLiteral("SELECT CLI_NOME FROM CADCLIENTE WHERE LOJ_CODIGO = :L AND CLI_CODIGO = :C"),
-                             {{QStringLiteral("L"), lojaEscolhida()}, {QStringLiteral("C"), edtCliente->text().toInt()}}});
-        if (!t || t->vazia()) {
-            Relatorios::Aviso(QStringLiteral("Cliente Inexistente."));
-            edtCliente->clear();
-            edtNomeCliente->clear();
-            edtCliente->setFocus();
-            return false;
-        }
-        edtNomeCliente->setText(t->texto(0, QStringLiteral("CLI_NOME")));
-    }
-    return true;
+    return conferirCliente();
 }
 
 std::optional<Relatorios::Tabela> TfrmFatVenda::consultar()

@@ -21,7 +21,7 @@ public:
     QLineEdit *edtNumero = nullptr, *edtSerie = nullptr, *edtSubserie = nullptr;
     QComboBox *cbxTipoEntrega = nullptr, *cbxAppOrig = nullptr, *cbxTipoVenda = nullptr;
     QComboBox *cbxCancelado, *cbxMomento;
-    QPushButton *btnDetalhes, *btnImpFatura;
+    QPushButton *btnDetalhes, *btnImpFatura, *btnCodigoPDV, *btnCliente = nullptr;
 
     Modo modo() const { return m_modo; }
     bool cancelada() const;
@@ -47,6 +47,11 @@ protected:
 private:
     QLineEdit *campo(const QString &nome, const QString &legenda, int max);
     bool conferirPDV();
+    bool conferirCliente();
+    // The lookups of the terminal and (tab cards) of the card's customer: a row chosen fills the
+    // code and moves on; a search closed without a choice leaves the focus on the field.
+    void pesquisarPDV();
+    void pesquisarCliente();
     void reimprimir();
     VendasModo::Filtro filtro() const;
 

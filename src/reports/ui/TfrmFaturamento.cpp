@@ -35,9 +35,9 @@ FichaFat fichaFat(TfrmFaturamento::Tipo t)
     case TfrmFaturamento::Tipo::MeiaHora:
         return {QStringLiteral("frmFatHora"), QStringLiteral("Faturamento 1/2 Hora"), 27, 51};
     case TfrmFaturamento::Tipo::Pdv:
-        return {QStringLiteral("frmFatPdv"), QStringLiteral("Faturamento por PDV - Resumido"), 28, 52};
+        return {QStringLiteral("frmFatPdv"), QStringLiteral("Faturamento Por Pdv Resumido"), 28, 52};
     case TfrmFaturamento::Tipo::PdvData:
-        return {QStringLiteral("frmFatPdvData"), QStringLiteral("Faturamento por PDV e por Data"), 29, 53};
+        return {QStringLiteral("frmFatPdvData"), QStringLiteral("Faturamento Por PDV Por Data"), 29, 53};
     case TfrmFaturamento::Tipo::Operador:
         return {QStringLiteral("frmFatOperador"), QStringLiteral("Faturamento Por Operador de Caixa Resumido"), 30, 54};
     case TfrmFaturamento::Tipo::OperData:
@@ -122,6 +122,7 @@ Relatorios::DefinicaoTexto textoPdv()
                          mais(modos80(13), {D("TC", 10, 0, 'i'), D("TM", 12)})),
                     mais(totaisModos80(13), {D("lbtottc", 10), D("lbtottm", 12)}), 22};
     l80.linha[2].brancos = 1;
+    l80.rodapeLargo = true;
     return {l40, l48, l80};
 }
 
@@ -137,6 +138,7 @@ Relatorios::DefinicaoTexto textoPdvData()
                          mais(modos80(12), {D("TC", 8, 1, 'i'), D("TM", 12), E("OPERADOR", 15, 1)})),
                     mais(totaisModos80(12), {D("lbtottc", 9), D("lbtottm", 12)}), 14};
     l80.linha[2].brancos = 1;
+    l80.rodapeLargo = true;
     return {l40, l48, l80};
 }
 
@@ -152,6 +154,7 @@ Relatorios::DefinicaoTexto textoOperador()
                          mais(modos80(13), {D("TC", 10, 0, 'i'), D("TM", 12)})),
                     mais(totaisModos80(13), {D("lbtottc", 10), D("lbtottm", 12)}), 22};
     l80.linha[2].brancos = 1;
+    l80.rodapeLargo = true;
     return {l40, l48, l80};
 }
 
@@ -167,6 +170,7 @@ Relatorios::DefinicaoTexto textoOperData()
                     QStringLiteral("Data               Balcao       Delivery           Mesa         Cartao      NF.Manual           NF-e          Total        TC          TM"),
                     mais(std::vector<CampoTexto>{E("CAI_DATA", 10, 0, 'd')}, mais(modos80(15), {D("TC", 10, 0, 'i'), D("TM", 12)})),
                     mais(totaisModos80(15), {D("lbtottc", 10), D("lbtottm", 12)})};
+    l80.rodapeLargo = true;
     return {l40, l48, l80};
 }
 
@@ -201,6 +205,7 @@ TfrmFaturamento::TfrmFaturamento(Tipo tipo, QWidget *parent)
         edtnome->setFocusPolicy(Qt::NoFocus);
         filtros()->addWidget(edtnome);
         registrarFiltro(edtCodigo);
+        registrarPesquisa(edtCodigo, [this] { pesquisarCodigo(); });
         connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)conferirCodigo(); });
         if (tipo == Tipo::PdvData || tipo == Tipo::OperData) {
             // The code comes right after the store.
@@ -218,6 +223,7 @@ TfrmFaturamento::TfrmFaturamento(Tipo tipo, QWidget *parent)
         filtros()->addWidget(edtAbertura);
         registrarFiltro(edtAbertura);
         dedFinal->setProperty("enterSegue", true);
+        edtAbertura->setProperty("enterConsulta", true);
     }
     if (tipo == Tipo::Operador) {
         ckbValorZero = new QCheckBox(QStringLiteral("Exibir valores zerados"), this);
@@ -267,7 +273,7 @@ TfrmFaturamento::TfrmFaturamento(Tipo tipo, QWidget *parent)
             c = {{QStringLiteral("FUN_CODIGO"), QStringLiteral("Cód"), 'i'}, {QStringLiteral("FUN_NOME"), QStringLiteral("Operador")}};
         else
             c = {{QStringLiteral("CAI_DATA"), QStringLiteral("Data"), 'd'}, {QStringLiteral("CAI_ABERTURA"), QStringLiteral("Abertura"), 'i'}};
-        c = mais(mais(c, modos()), {{QStringLiteral("TOTAL"), QStringLiteral("Total Bruto"), 'm'},
+        c = mais(mais(c, modos()), {{QStringLiteral("TOTAL"), tipo == Tipo::PdvData ? QStringLiteral("Tot Bruto") : QStringLiteral("Total Bruto"), 'm'},
                                     {QStringLiteral("DESCTO"), QStringLiteral("Descto"), 'm'},
                                     {QStringLiteral("TC"), QStringLiteral("TC"), 'i'},
                                     {QStringLiteral("TM"), QStringLiteral("TM"), 'm'}});
@@ -374,9 +380,14 @@ std::optional<Relatorios::Tabela> TfrmFaturamento::consultar()
         m_consulta = Faturamento::PorData(f);
         break;
     case Tipo::Hora:
-    case Tipo::MeiaHora:
+    case Tipo::MeiaHora: {
         m_consulta = Faturamento::PorFaixas(f, m_tipo == Tipo::Hora);
-        return Faturamento::PorHora(f, m_tipo == Tipo::Hora);
+        std::optional<Relatorios::Tabela> t = Faturamento::PorHora(f, m_tipo == Tipo::Hora);
+        // A period without revenue shows no slots: "Período sem movimentação.".
+        if (t && t->soma(QStringLiteral("FB")) <= Currency())
+            t->linhas.clear();
+        return t;
+    }
     case Tipo::Pdv:
         m_consulta = Faturamento::PorPdv(f);
         break;
@@ -514,7 +525,7 @@ QString TfrmFaturamento::filtroTexto() const
     case Tipo::MeiaHora:
         return filtroHora(QString());
     case Tipo::PdvData:
-        return QStringLiteral("Pdv.....: ") + edtCodigo->text() + QLatin1Char(' ') + edtnome->text();
+        return QStringLiteral("Pdv.: ") + edtCodigo->text() + QLatin1Char(' ') + edtnome->text();
     case Tipo::OperData:
         return QStringLiteral("Operador.: ") + edtCodigo->text() + QLatin1Char(' ') + edtnome->text();
     default:
@@ -532,5 +543,7 @@ QString TfrmFaturamento::filtroHora(const QString &antesAbertura) const
 // On the narrow rolls the opening part of the by-hour filter stands five blanks further on.
 QString TfrmFaturamento::filtroTextoEstreito() const
 {
+    if (m_tipo == Tipo::PdvData)
+        return QStringLiteral("Pdv.....: ") + edtCodigo->text() + QLatin1Char(' ') + edtnome->text();
     return m_tipo == Tipo::Hora || m_tipo == Tipo::MeiaHora ? filtroHora(QString(5, QLatin1Char(' '))) : QString();
 }

@@ -5,6 +5,7 @@
 #include "core/Untfuncoes_day.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/log/TMDLogs.h"
+#include "shell/kit/TfrmPesquisar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,7 +74,30 @@ TfrmFlashVendas::TfrmFlashVendas(QWidget *parent) : TelaRelatorio(QStringLiteral
             btConsultarClick();
     });
     connect(chkagrupado, &QCheckBox::clicked, this, [this] { btConsultarClick(); });
+    // F2 in a code field: its search; the code chosen is checked as its Enter checks it.
+    const auto pesquisa = [this](QLineEdit *campo, const QString &titulo, const QString &tabela, const QString &descricao,
+                                 const QString &codigo, std::function<void()> enter) {
+        registrarPesquisa(campo, [=, this] {
+            QVector<TChave> chaves = {{QStringLiteral("LOJ_CODIGO"), {}}, {codigo, {}}};
+            if (!TfrmPesquisar::Pesquisar(titulo, {{QStringLiteral("Descrição"), descricao}},
+                                          {{descricao, QStringLiteral("Descrição")}, {codigo, QStringLiteral("Código")}}, chaves, tabela,
+                                          QStringLiteral("LOJ_CODIGO = :L"), {{QStringLiteral("L"), MDIdentity(ModuloAtual()).iLojaPadrao}}))
+                return;
+            campo->setText(chaves[1].Valor);
+            enter();
+        });
+    };
+    pesquisa(edtCodigo, QStringLiteral("Consulta de PDVS"), QStringLiteral("CADPDV"), QStringLiteral("PDV_DESCRICAO"), QStringLiteral("PDV_CODIGO"),
+             [this] { (void)conferirPDV(); });
+    pesquisa(edtCodGrupo, QStringLiteral("Consulta de Grupo de Produto"), QStringLiteral("CADGRUPOPRODUTO"), QStringLiteral("GRP_DESCRICAO"),
+             QStringLiteral("GRP_CODIGO"), [this] { (void)conferirGrupo(); });
+    pesquisa(edtCodProd, QStringLiteral("Consulta de Produtos"), QStringLiteral("CADPRODUTO"), QStringLiteral("PRO_DESCRICAO"),
+             QStringLiteral("PRO_CODIGO"), [this] {
+                 if (conferirProduto())
+                     btConsultarClick();
+             });
     adotarLojaEscolhida();
+    lojaSoComVarias();
     definirColunas({{QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"), 'i'},
                     {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")},
                     {QStringLiteral("VIT_VLRUNIT"), QStringLiteral("Valor Unitário"), 'm'},

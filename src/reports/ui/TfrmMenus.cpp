@@ -197,7 +197,7 @@ TfrmPeriodo::TfrmPeriodo(QWidget *parent) : QDialog(parent)
     b->addWidget(confirmar);
     b->addWidget(cancelar);
     v->addLayout(b);
-    v->addWidget(new QLabel(QStringLiteral("F12 - Menu Fiscal"), this));
+    Relatorios::BarraStatus(*this, v); // a click opens the fiscal menu
 }
 
 void TfrmPeriodo::btConfirmarClick()

@@ -146,6 +146,8 @@ TfrmRelMesasAberta::TfrmRelMesasAberta(QWidget *parent)
                           {QStringLiteral("Todos"), QStringLiteral("Mesa"), QStringLiteral("Cartão")});
     btnImprimir->setEnabled(true);
     adotarLojaEscolhida();
+    lojaSoComVarias();
+    dedFinal->setProperty("enterSegue", true);
     resize(640, 220);
 }
 
@@ -212,7 +214,7 @@ void TfrmRelMesasAberta::btnImprimirClick()
             int linha = 0;
             for (const QString &l : linhas)
                 Untfuncoes::Say(linha + 1, 0, linha, F, l);
-        }, false);
+        }, false, true, nullptr, true);
     }
     if (impresso)
         MDLogs(md).GravarLogBD(MDIdentity(md).iLojaPadrao, 110, 4, QString());

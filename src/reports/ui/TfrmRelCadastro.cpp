@@ -344,6 +344,7 @@ void TfrmRelMovimentacaoFiscal::btnImprimirClick()
 TfrmRelPromocaoItem::TfrmRelPromocaoItem(QWidget *parent)
     : TelaRelatorio(QStringLiteral("FRMRELPROMOCAOITEM"), QStringLiteral("Relatório de Promoção por Produto"), parent)
 {
+    lojaSoComVarias();
     somenteTexto(*this, btnImprimir, QStringLiteral("Confirmar [F6]"), QStringLiteral("btnConfirmar"));
     QHBoxLayout *h = filtros();
     h->addWidget(new QLabel(QStringLiteral("Alteração valor"), this));
@@ -572,6 +573,7 @@ void TfrmRelBanner::ImprimirRelBanner(QChar tipo)
 TfrmRelProgEspe::TfrmRelProgEspe(QWidget *parent)
     : TelaRelatorio(QStringLiteral("FRMRELPROGESPE"), QStringLiteral("Programa de Fidelidade Específico"), parent)
 {
+    lojaSoComVarias();
     somenteTexto(*this, btnImprimir, QStringLiteral("Confirmar [F6]"), QStringLiteral("btnConfirmar"));
     auto *rgTipoRela = new QGroupBox(QStringLiteral("  Tipo de Relatório  "), this);
     rgTipoRela->setObjectName(QStringLiteral("rgTipoRela"));

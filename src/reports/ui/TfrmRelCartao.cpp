@@ -11,6 +11,7 @@
 #include "reports/MenuRelatorio.h"
 #include "reports/RelatoriosCartao.h"
 #include "reports/VendasModo.h"
+#include "reports/ui/TfrmConsCartoes.h"
 #include "reports/ui/TfrmFatVenda.h"
 #include "reports/ui/TfrmMenusControle.h"
 #include "shell/kit/Untfuncoes_mensagens.h"
@@ -137,6 +138,8 @@ TfrmConsPortaria::TfrmConsPortaria(QChar TipoRelatorio, QWidget *parent)
     });
     connect(btnCodigo, &QPushButton::clicked, this, [this] { (void)m_portaria.pesquisar(); });
     setTabOrder(dedFinal, edtCodigo);
+    escParaLoja(edtCodigo);
+    dedFinal->setProperty("enterSegue", true);
     resize(820, 200);
 }
 
@@ -264,6 +267,8 @@ TfrmConsVendaCartaoLogAbertura::TfrmConsVendaCartaoLogAbertura(QWidget *parent)
     setTabOrder(edtCodigoPDV, edtAbertura);
     setTabOrder(edtAbertura, edtUsuario);
     setTabOrder(edtUsuario, edtCodigo);
+    escParaLoja(edtCodigo);
+    dedFinal->setProperty("enterSegue", true);
     resize(900, 240);
 }
 
@@ -370,7 +375,8 @@ void TfrmMenuConsCartao::ExibirForm()
                             [] { TfrmFatVenda::ExibirForm(VendasModo::Modo::Cartao); }},
                            {2, QStringLiteral("btnPortaria"), QStringLiteral("Portaria"), [] { TfrmMenuRelatorioPortaria::ExibirForm(); }},
                            {3, QStringLiteral("btnLogAbertura"), QStringLiteral("Abertura Antecipada de Cartão"),
-                            [] { TfrmConsVendaCartaoLogAbertura::ExibirForm(); }}});
+                            [] { TfrmConsVendaCartaoLogAbertura::ExibirForm(); }},
+                           {4, QStringLiteral("btnConsCartoes"), QStringLiteral("Consulta de Cartões"), [] { TfrmConsCartoes::ExibirForm(); }}});
     if (QPushButton *log = menu.findChild<QPushButton *>(QStringLiteral("btnLogAbertura")))
         log->setEnabled(MDSettings(ModuloAtual()).LerConfiguracao(QStringLiteral("CFG_CARABERANTECIPADA")).trimmed().toUpper() == QLatin1String("S"));
     menu.exec();

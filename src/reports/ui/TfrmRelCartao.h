@@ -1,5 +1,6 @@
 #pragma once
-// The tab-card reports of the back-office reports menu ("Venda Cartão"): the menu "VENDA CARTÃO",
+// The tab-card reports of the back-office reports menu ("Venda Cartão"): the menu "VENDA CARTÃO"
+// (which also opens the used and unused cards of a day, "Consulta de Cartões"),
 // the entrance reports' menu "PORTARIA" and their screen "Consulta de Portaria" (summary or detailed
 // by day), and the log of cards opened in advance. Each text report is written to a file shown in
 // the viewer, then offered to the report's printer.

@@ -5,6 +5,7 @@
 #include "core/GanchoRecurso.h"
 #include "core/Titulos.h"
 #include "core/store/ProgramaFidelidade.h"
+#include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/settings/Untmd.h"
@@ -181,7 +182,7 @@ bool TmdBalcao::abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, 
             limparCamposItemTela(ModoVenda, PreVendaExpirada);
             return false;
         }
-        if (sVEN_DATAECF.isEmpty() || !QDate::fromString(sVEN_DATAECF, QStringLiteral("dd/MM/yyyy")).isValid()) {
+        if (!Untfuncoes::TextoParaData(sVEN_DATAECF).isValid()) {
             if (!Untecf::DataMovimento(ecf, sVEN_DATAECF, false)) {
                 limparCamposItemTela(ModoVenda, PreVendaExpirada);
                 return false;

@@ -68,12 +68,9 @@ int TipoInicial(const std::vector<tDadosDocIdentificacao> &tipos, int TipoDoc, c
     return atual;
 }
 
-QString MascaraEntrada(const QString &DOI_MASCARA)
+QString MascaraEntrada(const tDadosDocIdentificacao &tipo)
 {
-    const QString mascara = DOI_MASCARA.section(QLatin1Char(';'), 0, 0);
-    if (mascara.isEmpty())
-        return {};
-    return QString(mascara).replace(QLatin1Char('#'), QLatin1Char('9')) + QStringLiteral(";_");
+    return ValidacaoDocumento::MascaraEdicao(tipo, true);
 }
 
 bool CaractereDocumentoLivre(QChar c)
@@ -93,17 +90,16 @@ bool ValidarDocumento(const tDadosDocIdentificacao &tipo, const QString &texto, 
         return true;
     }
     TMDCore &md = ModuloAtual();
-    QString posicoes = tipo.DOI_MASCARA.section(QLatin1Char(';'), 0, 0);
-    posicoes.replace(QLatin1Char('#'), QLatin1Char('9'));
-    const int qtdePosicoes = int(Untfuncoes::ApenasNumerosStr(posicoes).size());
+    const int qtdePosicoes = ValidacaoDocumento::PosicoesMascara(tipo.DOI_MASCARA);
     if (qtdePosicoes > 0) {
-        const QString digitos = Untfuncoes::ApenasNumerosStr(texto);
-        if (digitos.size() != qtdePosicoes
+        // a letter counts as a place (the alphanumeric CNPJ); the kind's check refuses it elsewhere
+        if (ValidacaoDocumento::CaracteresDocumento(texto) != qtdePosicoes
             || (tipo.DOI_CODVALIDACAO >= 1 && !ValidarDocIdentificacao(texto, tipo.DOI_CODVALIDACAO))) {
             aviso(QStringLiteral("Número do(a) ") + tipo.DOI_NOME + QStringLiteral(" inválido."));
             return false;
         }
-        if (MDIdentity(md).gb_PDVTrabNotaFiscCons && MDIdentity(md).gb_NFCSAT && digitos == Untfuncoes::ApenasNumerosStr(MDIdentity(md).sLOJ_CNPJ)) {
+        if (MDIdentity(md).gb_PDVTrabNotaFiscCons && MDIdentity(md).gb_NFCSAT
+            && Untfuncoes::DocumentoSemMascara(texto) == Untfuncoes::DocumentoSemMascara(MDIdentity(md).sLOJ_CNPJ)) {
             aviso(QStringLiteral("Número do(a) ") + tipo.DOI_NOME + QStringLiteral(" não pode ser o mesmo da Loja."));
             return false;
         }

@@ -22,14 +22,15 @@ std::vector<tDadosDocIdentificacao> TiposDocumento();
 // The kind shown when a dialog opens (an index of tipos): the kind passed (TipoDoc above 0) when
 // listed, else the first kind whose mask is as long as the number passed, else the first.
 int TipoInicial(const std::vector<tDadosDocIdentificacao> &tipos, int TipoDoc, const QString &sDoc);
-// A line edit's input mask for a kind's DOI_MASCARA; empty for a kind without a mask.
-QString MascaraEntrada(const QString &DOI_MASCARA);
+// A line edit's input mask for a kind; empty for a kind without a mask (the CNPJ's first twelve
+// places take letters too).
+QString MascaraEntrada(const tDadosDocIdentificacao &tipo);
 // A kind without a mask, on a terminal that issues NFC-e, takes these characters besides digits:
 // letters, "(", ")", "+", "-", ".", "/" and ":".
 [[nodiscard]] bool CaractereDocumentoLivre(QChar c);
 
 // The document as its field shows it, checked by its kind: required and without a digit, a
-// wrong count of digits, failed check digits or, on an NFC-e terminal, the store's own CNPJ are
+// wrong count of digits and letters, failed check digits or, on an NFC-e terminal, the store's own CNPJ are
 // refused with their messages. True with the trimmed document (empty without digits).
 [[nodiscard]] bool ValidarDocumento(const tDadosDocIdentificacao &tipo, const QString &texto, bool obrigatorio, QString &documento);
 // On a terminal that issues NFC-e a name that is given needs two characters; false after the message.

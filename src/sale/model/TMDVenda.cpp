@@ -9,6 +9,7 @@
 #include "sale/model/Untfuncoes_venda.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
+#include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/VendaInterno.h"
 
@@ -309,7 +310,8 @@ int TMDVenda::InserirVenda(const DadosVenda &d)
     v.setValue(QStringLiteral("VEN_COO"), textoOuNulo(d.VEN_COO));
     v.setValue(QStringLiteral("VEN_CCF"), textoOuNulo(d.VEN_CCF));
     v.setValue(QStringLiteral("VEN_ECF"), inteiroOuNulo(d.NumECF));
-    const QDate dataEcf = QDate::fromString(d.VEN_DATAECF.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    // the printers give the movement date as dd/MM/yy or dd/MM/yyyy ("00/00/00" while no day is open)
+    const QDate dataEcf = Untfuncoes::TextoParaData(d.VEN_DATAECF);
     v.setValue(QStringLiteral("VEN_DATAECF"), dataEcf.isValid() ? SqlValue(dataEcf) : SqlValue());
     v.setValue(QStringLiteral("VEN_CRZ"), MDIdentity(m_core).iVEN_CRZ < 0 ? SqlValue() : SqlValue(MDIdentity(m_core).iVEN_CRZ));
     v.setValue(QStringLiteral("DOI_CODIGO"), inteiroOuNulo(d.TipoDocumento));

@@ -8,16 +8,55 @@ namespace ValidacaoDocumento {
 
 bool ValidarDocIdentificacao(const QString &numero, int codigoValidacao)
 {
-    QString d;
-    for (QChar c : numero)
-        if (c.isDigit())
-            d += c;
     switch (codigoValidacao) {
-    case 1: return d.size() == 11 && Untfuncoes::ValidarCnpjCpf(d);
-    case 2: return d.size() == 14 && Untfuncoes::ValidarCnpjCpf(d);
-    case 3: return (d.size() == 11 || d.size() == 14) && Untfuncoes::ValidarCnpjCpf(d);
+    case 1: return Untfuncoes::ValidarCpf(numero);
+    case 2: return Untfuncoes::ValidarCnpj(numero);
+    case 3: return Untfuncoes::ValidarCnpjCpf(numero);
     default: return true;
     }
+}
+
+int CaracteresDocumento(const QString &numero)
+{
+    int n = 0;
+    for (const QChar c : numero)
+        n += c.isLetterOrNumber() ? 1 : 0;
+    return n;
+}
+
+namespace {
+bool lugar(QChar c)
+{
+    return c == QLatin1Char('9') || c == QLatin1Char('0') || c == QLatin1Char('#');
+}
+} // namespace
+
+int PosicoesMascara(const QString &DOI_MASCARA)
+{
+    int n = 0;
+    for (const QChar c : DOI_MASCARA.section(QLatin1Char(';'), 0, 0))
+        n += lugar(c) ? 1 : 0;
+    return n;
+}
+
+QString MascaraEdicao(const tDadosDocIdentificacao &tipo, bool obrigatoria)
+{
+    QString m = tipo.DOI_MASCARA.section(QLatin1Char(';'), 0, 0);
+    if (m.isEmpty())
+        return {};
+    // a CNPJ kind's mask of fourteen places: letters in the first twelve
+    const bool alfanumerico = (tipo.DOI_CODVALIDACAO == 2 || tipo.DOI_CODVALIDACAO == 3) && PosicoesMascara(m) == 14;
+    int posicao = 0;
+    for (QChar &c : m)
+        if (lugar(c)) {
+            // "#" is a required digit; an optional mask takes every place as optional
+            const QChar digito = obrigatoria ? (c == QLatin1Char('#') ? QLatin1Char('9') : c) : QLatin1Char('0');
+            if (alfanumerico && posicao++ < 12)
+                c = digito == QLatin1Char('9') ? QLatin1Char('N') : QLatin1Char('n');
+            else
+                c = digito;
+        }
+    return (alfanumerico ? QStringLiteral(">") : QString()) + m + QStringLiteral(";_");
 }
 
 std::vector<tDadosDocIdentificacao> TiposDocumento()

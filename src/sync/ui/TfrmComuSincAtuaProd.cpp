@@ -1,4 +1,5 @@
 #include "sync/ui/TfrmComuSincAtuaProd.h"
+#include "cash/AberturaCaixa.h"
 
 #include "core/Untfuncoes_referencia.h"
 
@@ -360,4 +361,13 @@ void AtualizacaoTabelasMenu()
     MDLogs(md).GravarLogBD(loja, 121, 4, QStringLiteral("Atualização de tabelas"));
     if (!MDSettings(md).CarregarConfigGeral() || !MDSettings(md).CarregarConfigSistema())
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("As configurações não puderam ser relidas; reinicie o programa."));
+    // A download that brought products walks the store through the configuration of the new ones
+    // (the assistant speaks only while they wait for it). The catalogue stays due to the tab-card
+    // cash server: its copy is what clears that mark.
+    if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_SCXPRODUTOSINCRONIZADO")).trimmed().toUpper() == QLatin1String("N")) {
+        if (AberturaServicos::instancia().configProdutoGeral)
+            AberturaServicos::instancia().configProdutoGeral();
+        else
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("O assistente de configuração de produtos não está disponível neste terminal."));
+    }
 }

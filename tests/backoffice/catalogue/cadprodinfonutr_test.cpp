@@ -11,6 +11,8 @@
 #include "sale/model/TMD.h"
 #include "support/Modal.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -160,6 +162,26 @@ TEST_F(CadProdInfoNutrTeste, ALineCannotRepeatAnotherLinesTypeAndConfirmHandsThe
     EXPECT_EQ(d.nutrientes[0].NUT_CODIGO, 2);
     EXPECT_EQ(d.nutrientes[0].PNU_QTDEPORCAO, 12);
     EXPECT_EQ(d.porcao.PRO_BALQTDEPORCAO, 150);
+}
+
+TEST_F(CadProdInfoNutrTeste, ComingBackToAnEmptyTypeAsksForIt)
+{
+    DadosBalanca d = Carregar(1, 3, QStringLiteral("Salada por quilo"));
+    TfrmCadProdInfoNutr f(d);
+    f.show();
+    tecla(&f, Qt::Key_F3); // the new line puts the focus in its empty type without a word
+    ASSERT_TRUE(f.editando());
+    const auto entrar = [&f](Qt::FocusReason r) {
+        QFocusEvent e(QEvent::FocusIn, r);
+        QApplication::sendEvent(f.edtNutCodigo, &e);
+    };
+    f.edtNutDescricao->setText(QStringLiteral("RESTO"));
+    prompter->esperarMensagem(QStringLiteral("Informe o tipo nutricional."));
+    entrar(Qt::TabFocusReason);
+    EXPECT_TRUE(f.edtNutDescricao->text().isEmpty());
+    f.edtNutCodigo->setText(QStringLiteral("2"));
+    entrar(Qt::MouseFocusReason); // a typed type is left alone
+    EXPECT_TRUE(prompter->semRespostasPendentes());
 }
 
 TEST_F(CadProdInfoNutrTeste, CancellingTheDialogRestoresThePortionOfTheProductScreen)

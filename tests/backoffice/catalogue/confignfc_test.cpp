@@ -23,6 +23,7 @@ class ConfigNFCTela : public ConfigAliquotaValorTeste
 protected:
     std::unique_ptr<TfrmConfigNFC> abrirGrupo9()
     {
+        prompter->permitirMensagem(QStringLiteral("Aguarde, Processando..."));
         auto f = std::make_unique<TfrmConfigNFC>();
         EXPECT_TRUE(f->Preparar(false));
         f->show();
@@ -90,6 +91,46 @@ TEST_F(ConfigNFCTela, AlterarTodosNoGrupoGravaTudoNumaTransacao)
                                         "AND P.OCS_CODIGO IS NOT NULL")),
               Quantidade);
     EXPECT_FALSE(f->listaAberta());
+}
+
+TEST_F(ConfigNFCTela, ThePanelIsDrivenByTheNamesOfItsControls)
+{
+    auto f = abrirGrupo9();
+    f->btnAvancadoClick();
+    const struct { const char *caixa; const char *controle; const char *valor; } campos[] = {
+        {"CFOP", "edCFOP", "5405"}, {"NCM", "edNCM", "21069090"}, {"CST", "edCST", "00"}, {"Redução BC (%)", "edRedBC", "12,5"},
+        {"CEST", "edtCest", "1234567"}, {"Origem", "cbxOrigem", nullptr}, {"CSOSN", "cbxCSOSN", nullptr},
+        {"CST PIS", "cbxPIS", nullptr}, {"CST COFINS", "cbxCOFINS", nullptr}, {"Modalidade BC ICMS", "cbxModBC", nullptr},
+        {"Modalidade BC ICMS ST", "cbxModBcST", nullptr}, {"Motivo da Desoneração do ICMS", "cbxMotivDeson", nullptr},
+        {"Redução BC ST (%)", "edRedBCST", "1"}};
+    for (const auto &c : campos) {
+        SCOPED_TRACE(c.controle);
+        QCheckBox *caixa = nullptr;
+        for (QCheckBox *k : f->pnlAvancado->findChildren<QCheckBox *>())
+            if (k->text() == QString::fromUtf8(c.caixa))
+                caixa = k;
+        ASSERT_NE(caixa, nullptr);
+        caixa->setChecked(true);
+        QWidget *w = f->pnlAvancado->findChild<QWidget *>(QString::fromLatin1(c.controle));
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isEnabled());
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            e->setText(QString::fromUtf8(c.valor));
+        else if (auto *b = qobject_cast<QComboBox *>(w))
+            b->setCurrentIndex(b->count() - 1);
+        else
+            ADD_FAILURE() << "neither a list nor an edit";
+    }
+    prompter->esperarMensagem(QStringLiteral("Aguarde, Processando..."));
+    f->btExecutarClick();
+    EXPECT_FALSE(f->pnlAvancado->isVisible());
+    const Linha &l = f->linhas().at(size_t(f->visiveis().front()));
+    EXPECT_EQ(l.valor[PRO_CFOP], "5405");
+    EXPECT_EQ(QString(l.valor[PRO_REDBC]).replace(QLatin1Char(','), QLatin1Char('.')), "12.50");
+    EXPECT_EQ(l.valor[PRO_CEST], "1234567");
+    EXPECT_EQ(l.valor[MDI_CODIGO], CarregarCodigos().motdeson.last().codigo);
+    prompter->responder(false, QStringLiteral("Deseja salvar alterações?"));
+    f->close();
 }
 
 TEST_F(ConfigNFCTela, UmaLinhaRecusadaNaoGravaNenhuma)

@@ -19,9 +19,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QPushButton>
@@ -357,6 +359,40 @@ TEST_F(GrupoTouch, TouchSettingsEditedInTheListAndInBulk)
     t.close();
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 111 AND PGT_REPETIR = 'N'"), 2);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND PGT_REPETIR = 'N'"), 2);
+}
+
+TEST_F(GrupoTouch, SortingTheListKeepsTheFlagsTypedIntoIt)
+{
+    executar("UPDATE CADPRODUTOGRUPOTOUCH SET PGT_REPETIR = 'S' WHERE LOJ_CODIGO = 1");
+    TfrmConfigProdutoTouch t;
+    ASSERT_TRUE(t.PrepararLojas());
+    t.show();
+    ModeloGradeCatalogo *m = t.modelo();
+    const auto coluna = [m](int c) {
+        QStringList l;
+        for (int i = 0; i < m->rowCount(); ++i)
+            l << m->valor(i, c);
+        return l;
+    };
+    const int linha = m->localizar(TfrmConfigProdutoTouch::cCodigo, QStringLiteral("111"));
+    ASSERT_GE(linha, 0);
+    ASSERT_TRUE(m->setData(m->index(linha, TfrmConfigProdutoTouch::cRepetir), QStringLiteral("n")));
+
+    t.rbDescricao->setChecked(true);
+    QStringList descricoes = coluna(TfrmConfigProdutoTouch::cDescricao);
+    QStringList ordenadas = descricoes;
+    std::sort(ordenadas.begin(), ordenadas.end());
+    EXPECT_EQ(descricoes, ordenadas);
+    EXPECT_EQ(m->valor(m->localizar(TfrmConfigProdutoTouch::cCodigo, QStringLiteral("111")), TfrmConfigProdutoTouch::cRepetir), "N");
+    t.rbCodigo->setChecked(true);
+    const QStringList codigos = coluna(TfrmConfigProdutoTouch::cCodigo);
+    EXPECT_TRUE(std::is_sorted(codigos.begin(), codigos.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); }))
+        << codigos.join(',').toStdString();
+    EXPECT_EQ(m->valor(m->localizar(TfrmConfigProdutoTouch::cCodigo, QStringLiteral("111")), TfrmConfigProdutoTouch::cRepetir), "N");
+
+    prompter->permitirMensagem(QStringLiteral("Aguarde, processando..."));
+    t.close();
+    EXPECT_EQ(ler("SELECT PGT_REPETIR FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 111").asString(), "N");
 }
 
 TEST_F(GrupoTouch, EnterWalksTheCaptionsOfTheList)

@@ -81,6 +81,35 @@ TEST_F(PesqProduto, ByCodeAndByGroupAndLeavingKeepsTheCallersValues)
     EXPECT_EQ(nivel, 8);
 }
 
+TEST_F(PesqProduto, LeavingTheGroupFieldLooksTheGroupUp)
+{
+    int codigo = 7, nivel = 8;
+    aoAbrirModal(QStringLiteral("frmPesqProduto"), [this](QWidget *w) {
+        auto *d = static_cast<TfrmPesqProduto *>(w);
+        d->cedCodigo->setFocus();
+        ASSERT_TRUE(esperarFoco(d->cedCodigo));
+        EXPECT_FALSE(d->edCampoPesquisa->isEnabled()) << "the list closes while the group is typed";
+        digitar(d->cedCodigo, "77");
+        prompter->esperarMensagem("Grupo de produto não cadastrado.");
+        tecla(d->cedCodigo, Qt::Key_Tab);
+        EXPECT_TRUE(d->cedCodigo->hasFocus()) << "an unknown group keeps the focus";
+        EXPECT_TRUE(d->edtdescricao->text().isEmpty());
+
+        d->cedCodigo->clear();
+        digitar(d->cedCodigo, "2");
+        tecla(d->cedCodigo, Qt::Key_Tab);
+        EXPECT_EQ(d->edtdescricao->text(), "Bebidas");
+
+        // Leaving the dialog from the group field looks nothing up.
+        d->cedCodigo->setFocus();
+        ASSERT_TRUE(esperarFoco(d->cedCodigo));
+        d->cedCodigo->setText("77");
+        tecla(d->cedCodigo, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(TfrmPesqProduto::Pesquisar(codigo, nivel));
+    EXPECT_EQ(codigo, 7);
+}
+
 TEST_F(PesqProduto, TheProductScreensSearchLoadsTheChosenProduct)
 {
     auto f = abrirProduto();

@@ -14,6 +14,8 @@
 #include "fiscal/taxfiles/LivroFiscalPAF.h"
 #include "fiscal/taxfiles/LivroFiscalTexto.h"
 #include "fiscal/taxfiles/SpedFiscal.h"
+#include "fiscal/taxfiles/Untsintegra_arquivo.h"
+#include "core/db/FbClient.h"
 #include "fiscal/taxfiles/ui/TfrmArqLivroFiscalPAF.h"
 #include "sale/model/TMD.h"
 
@@ -219,8 +221,10 @@ protected:
 TEST(SpedFormatos, LayoutVersionRatesListsAndBlockE)
 {
     struct Caso { QDate inicio; int versao; };
-    for (const Caso &c : {Caso{QDate(2012, 6, 30), 5}, {QDate(2012, 7, 1), 6}, {QDate(2010, 12, 31), 3}, {QDate(2011, 1, 1), 4},
-                          {QDate(2015, 12, 31), 9}, {QDate(2016, 1, 1), 10}, {QDate(2026, 11, 1), 10}})
+    // the layout in force on the period's first day: 002 in 2009, one more each year, 2012 split in July
+    for (const Caso &c : {Caso{QDate(2009, 1, 1), 2}, {QDate(2010, 12, 31), 3}, {QDate(2011, 1, 1), 4}, {QDate(2012, 6, 30), 5},
+                          {QDate(2012, 7, 1), 6}, {QDate(2013, 1, 1), 7}, {QDate(2015, 12, 31), 9}, {QDate(2016, 1, 1), 10},
+                          {QDate(2017, 1, 1), 11}, {QDate(2025, 12, 31), 19}, {QDate(2026, 1, 1), 20}, {QDate(2026, 11, 1), 20}})
         EXPECT_EQ(VersaoLeiauteSped(c.inicio), c.versao) << c.inicio.toString().toStdString();
     EXPECT_EQ(FormatarAliquotaSped("17"), "17,00");
     EXPECT_EQ(FormatarAliquotaSped("7.5"), "7,50");
@@ -304,7 +308,7 @@ TEST_F(LivrosFiscaisTeste, SpedOfTheMonthRegisterByRegisterWithBlockEFromBlockC)
                 return x;
         return QString();
     };
-    EXPECT_EQ(l[0], "|0000|010|0|01112026|30112026|Restaurante Exemplo Ltda|11222333000181||SP|123456789|3550308|5566|000000000|A|1|");
+    EXPECT_EQ(l[0], "|0000|020|0|01112026|30112026|Restaurante Exemplo Ltda|11222333000181||SP|123456789|3550308|5566|000000000|A|1|");
     // the NF-e: client 12 as participant, no items of its own issue, the ICMS by CST, CFOP and rate
     EXPECT_EQ(linha("|C100|"), "|C100|1|0|C12|55|00|1|55|" + QString(44, '3')
                                    + "|10112026|10112026|100,00|0|0,00|0,00|100,00|2|0,00|0,00|0,00|100,00|18,00|0,00|0,00|0,00|0,00|0,00|||");
@@ -602,4 +606,46 @@ TEST_F(LivrosFiscaisTeste, TheDialogRunsOnF6AndOnEnterInThePurpose)
     prompter->responder(false, "Confirma a geração do arquivo?");
     tecla(frm.cbxFinalidade, Qt::Key_Return);
     EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+// The store's history does not weigh on a month's files: the records the engine reads for the
+// month's SPED and SINTEGRA stay the same once a year of older coupons is in the store, each day's
+// coupon under its own reduction of the same printer.
+TEST_F(LivrosFiscaisTeste, TheMonthsFilesReadTheSameRecordsWhateverTheStoresHistory)
+{
+    const auto lidos = [&] {
+        FbAttachment *att = md->ibdConexao();
+        auto tr = att->startTransaction();
+        const DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS AS N "
+                                                             "FROM MON$ATTACHMENTS A JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
+                                                             "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+        tr->commit();
+        return ds->FieldByName(QStringLiteral("N")).asInteger();
+    };
+    const auto arquivos = [&] {
+        const qint64 antes = lidos();
+        QStringList l, avisos;
+        EXPECT_TRUE(LinhasSped(1, kInicio, kFim, 0, OpcoesSped{QStringLiteral("A"), {}}, l));
+        Untsintegra::OpcoesSintegra op;
+        op.reg60D = op.reg60I = op.reg60R = true;
+        bool movimento = false;
+        EXPECT_TRUE(Untsintegra::LinhasSintegra(1, kInicio, kFim, 1, op, l, movimento, avisos));
+        return lidos() - antes;
+    };
+    (void)arquivos(); // statements prepared
+    const qint64 semHistoria = arquivos();
+    executar("EXECUTE BLOCK AS DECLARE D DATE = '2025-11-01'; DECLARE N INTEGER = 100; BEGIN "
+             "WHILE (D < '2026-11-01') DO BEGIN "
+             "INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'N'); "
+             "INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_SITUACAO, VEN_CF, VEN_NUMSERIE, VEN_COO, VEN_TIPOVENDA, "
+             "VEN_VLRTOTAL, VEN_VLRBRUTO, VEN_CRZ, VEN_ECF, VEN_DATAECF) VALUES (1, :D, 1, 'F', 'S', 'BE01', :N, 1, 10, 10, :N, 1, :D); "
+             "INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, VIT_NUMLANCTOF, PRO_CODIGO, VIT_QTDE, VIT_VLRUNIT, "
+             "VIT_SUBTOTAL, VIT_ALIQUOTA, VIT_CANCELADO, VIT_CF) VALUES (1, :D, 1, 1, 1, 101, 2, 5, 10, '18,00', 'N', 'S'); "
+             "INSERT INTO ARQMAGM (LOJ_CODIGO, ARM_CONTROLE, ARM_DATA, ARM_NUMSERIE, ARM_ECF, ARM_COOINI, ARM_COOFIM, ARM_CRZ, ARM_CRO, "
+             "ARM_GTFIM, ARM_VENDABRUTA, ARM_MANUAL, ARM_ECFQUEBRADO) VALUES (1, :N, :D, 'BE01', 1, :N, :N, :N, 1, 1000, 10, 'N', 'N'); "
+             "INSERT INTO ARQMAGA (LOJ_CODIGO, ARM_CONTROLE, ARA_ALIQUOTA, ARA_VALOR) VALUES (1, :N, '1800', 10); "
+             "D = D + 1; N = N + 1; END END");
+    const qint64 comHistoria = arquivos();
+    // a few records of slack: a history read would take the year's 365 rows of several tables
+    EXPECT_LE(comHistoria, semHistoria + 20) << semHistoria;
 }

@@ -25,6 +25,10 @@ TEST_F(Identificacao, DocumentsCheckedByTheirTypesCheckDigits)
         {&cpf, "529.982.247-2_", "Número do(a) CPF inválido."},    // ten digits
         {&cnpj, "11.222.333/0001-81", nullptr},
         {&cnpj, "11.222.333/0001-80", "Número do(a) CNPJ inválido."},
+        {&cpf, "52998224725a", "Número do(a) CPF inválido."},     // a letter is refused, not dropped
+        {&cnpj, "529a982b247c25", "Número do(a) CNPJ inválido."},
+        {&cnpj, "12.ABC.345/01DE-35", nullptr},                    // the alphanumeric CNPJ
+        {&cnpj, "12.ABC.345/01DE-36", "Número do(a) CNPJ inválido."},
         {&outro, "MG-12.345", nullptr},                             // free text
     };
     for (const Caso &c : casos) {

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include "cash/RelogioCaixa.h"
 #include "fiscal/ecf/Untecf.h"
+#include "fiscal/paf/Untpafecf_movimento.h"
 #include "core/settings/Untmd.h"
 #include "sale/model/TMD.h"
 #include "sale/composition/ComboAutomaticoAux.h"
@@ -319,6 +320,30 @@ TEST_F(DemoTest, EverySaleModeOffersTheIngredientsAndTheHalfAndHalfPizzas)
         pizzas.sort();
         EXPECT_EQ(pizzas, (QStringList{QStringLiteral("Pizza calabresa"), QStringLiteral("Pizza marguerita"), QStringLiteral("Pizza quatro queijos")}));
     }
+}
+
+// The demo's printer is named by its maker in the legal files: the printer row's maker code and
+// its model row agree, so R01 reads BEMATECH beside the Bematech model, and the terminal knows the
+// model it prints on.
+TEST_F(DemoTest, TheDemoPrinterIsNamedByItsMakerBesideItsModel)
+{
+    TMDCore::makeCurrent(&md);
+    Initialize();
+    ASSERT_TRUE(md.Iniciar(pasta.path())) << prompter.textos().join('|').toStdString();
+    EXPECT_EQ(md.dDadosECF.ECF_DESCRICAOMODELO, QStringLiteral("Bematech MP-4200 TH FI (MFD)"));
+    QList<Untpafecf::ImpressoraPAF> impressoras;
+    ASSERT_TRUE(Untpafecf::ImpressorasPAF(1, 0, 0, QStringLiteral("BE0000000SIM00000001"), {QStringLiteral("A"), QStringLiteral("I")},
+                                          impressoras));
+    ASSERT_EQ(impressoras.size(), 1);
+    EXPECT_EQ(Untpafecf::NomeFabricante(impressoras.first().codigo), QStringLiteral("BEMATECH"));
+    QStringList r01;
+    Untpafecf::FalhaRegistro falha;
+    const QDate hoje = QDate::currentDate();
+    ASSERT_TRUE(Untpafecf::RegistrosR01aR07(Untpafecf::LayoutMovimento::MovimentoECF, 1, impressoras.first(), hoje, hoje, 1, r01, falha))
+        << falha.mensagem.toStdString();
+    ASSERT_EQ(r01.size(), 1);
+    // type, maker and model, as the layout places them after the serial
+    EXPECT_EQ(r01[0].mid(24, 47), QStringLiteral("ECF-IF BEMATECH            Bematech MP-4200 TH ")) << r01[0].toStdString();
 }
 
 // The demo terminal moved to another maker's simulated printer opens its cash register there: the

@@ -1,5 +1,7 @@
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 
+#include <algorithm>
+
 ModeloGradeCatalogo::ModeloGradeCatalogo(QStringList cabecalhos, QObject *parent)
     : QAbstractTableModel(parent), m_cabecalhos(std::move(cabecalhos))
 {
@@ -29,6 +31,18 @@ void ModeloGradeCatalogo::filtrar(int coluna, const QString &texto)
     beginResetModel();
     m_colunaFiltro = coluna;
     m_filtro = texto;
+    refiltrar();
+    endResetModel();
+}
+
+void ModeloGradeCatalogo::ordenar(int coluna, bool numerica)
+{
+    beginResetModel();
+    std::stable_sort(m_linhas.begin(), m_linhas.end(), [coluna, numerica](const QStringList &a, const QStringList &b) {
+        if (numerica)
+            return a.value(coluna).toLongLong() < b.value(coluna).toLongLong();
+        return a.value(coluna) < b.value(coluna);
+    });
     refiltrar();
     endResetModel();
 }

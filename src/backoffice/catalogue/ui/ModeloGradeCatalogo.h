@@ -22,6 +22,8 @@ public:
     void definirValor(int linhaVisivel, int coluna, const QString &v);
     // Shows only the rows whose column contains the text (case ignored); empty: every row.
     void filtrar(int coluna, const QString &texto);
+    // Orders the rows on a column (as numbers when asked), keeping what was typed into them.
+    void ordenar(int coluna, bool numerica);
     // The visible row whose column equals the value; -1 when none.
     int localizar(int coluna, const QString &valor) const;
 

@@ -27,6 +27,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHash>
 #include <QKeyEvent>
@@ -160,7 +161,7 @@ TfrmCadGrupoProdutoTouch::TfrmCadGrupoProdutoTouch()
         gg->addWidget(c, linha++, 0);
         flags.insert(QString::fromLatin1(m[2]), c);
     }
-    auto *monitor = new QWidget(geral);
+    auto *monitor = new QGroupBox(QStringLiteral("Configurações Monitor Touch Screen"), geral);
     monitor->setObjectName(QStringLiteral("gbxMonitorTouch"));
     auto *fm = new QFormLayout(monitor);
     edtPrioridade = new QLineEdit(monitor);
@@ -193,11 +194,14 @@ TfrmCadGrupoProdutoTouch::TfrmCadGrupoProdutoTouch()
     lblPreview->setMinimumSize(140, 70);
     fm->addRow(QStringLiteral("Pré visualização"), lblPreview);
     gg->addWidget(monitor, 0, 1, 6, 1);
-    gg->addWidget(new QLabel(QStringLiteral("PDA - Prioridade")), 6, 0);
-    edtPPrioridade = new QLineEdit(geral);
+    auto *pda = new QGroupBox(QStringLiteral("PDA"), geral);
+    pda->setObjectName(QStringLiteral("gbxPDA"));
+    auto *fp = new QFormLayout(pda);
+    edtPPrioridade = new QLineEdit(pda);
     edtPPrioridade->setObjectName(QStringLiteral("edtPPrioridade"));
     EscolhaCatalogoVenda::SoDigitos(edtPPrioridade, 4);
-    gg->addWidget(edtPPrioridade, 6, 1);
+    fp->addRow(QStringLiteral("Prioridade"), edtPPrioridade);
+    gg->addWidget(pda, 6, 0, 1, 2);
     // "Composição" and "Combinação": the guided-sale roles per module.
     const char *sufixos[][2] = {{"VdBalcao", "VDBALCAO"}, {"VdDelivery", "VDDELIVERY"}, {"VdMesa", "VDMESA"},
                                 {"VdCartao", "VDCARTAO"}, {"VDAUTOATEND", "VDAUTOATEND"}};

@@ -384,5 +384,14 @@ bool TfrmCadProdInfoNutr::eventFilter(QObject *o, QEvent *e)
 {
     if (o == edtNutCodigo && e->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(e)->reason() != Qt::OtherFocusReason)
         edtNutCodigoExit();
+    // Coming back (Tab, a click) to a line's empty type asks for it; "[F3]" itself puts the focus there quietly.
+    if (o == edtNutCodigo && e->type() == QEvent::FocusIn && m_editando && edtNutCodigo->text().trimmed().isEmpty()) {
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o tipo nutricional."));
+            edtNutCodigo->clear();
+            edtNutDescricao->clear();
+        }
+    }
     return DialogoMendro::eventFilter(o, e);
 }

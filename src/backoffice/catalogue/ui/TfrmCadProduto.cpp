@@ -86,13 +86,15 @@ void TfrmCadProduto::ExibirForm(int iPRO_CODIGO, const QString &sFrmName, const 
                            static_cast<QWidget *>(f.dbeValorCombo), static_cast<QWidget *>(f.lblValorCombo),
                            static_cast<QWidget *>(f.ckbPRO_MIXPRODUTO), static_cast<QWidget *>(f.ckbPRO_CONSIDVLRPRODPRINCIPAL),
                            static_cast<QWidget *>(f.ckbPRO_COMPAUTOMATICAMENTE), static_cast<QWidget *>(f.dbedtCodiProdRefe),
-                           static_cast<QWidget *>(f.btnCodiProdRefe), static_cast<QWidget *>(f.edtPRODREFERENCIA_DESCRICAO)})
+                           static_cast<QWidget *>(f.btnCodiProdRefe), static_cast<QWidget *>(f.edtPRODREFERENCIA_DESCRICAO),
+                           static_cast<QWidget *>(f.lblProdReferencia)})
             w->setVisible(false);
         f.pgcProduto->removeTab(f.pgcProduto->indexOf(f.tsImagem));
     }
     if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_TRABPRODUTOPRINCIPAL")) != QLatin1String("S"))
         for (QWidget *w : {static_cast<QWidget *>(f.dbedtCodProdPrinc), static_cast<QWidget *>(f.btnCodProdPrinc),
-                           static_cast<QWidget *>(f.edtPRODPRINCIPAL_DESCRICAO), static_cast<QWidget *>(f.ckbPRO_CONSIDVLRPRODPRINCIPAL)})
+                           static_cast<QWidget *>(f.edtPRODPRINCIPAL_DESCRICAO), static_cast<QWidget *>(f.ckbPRO_CONSIDVLRPRODPRINCIPAL),
+                           static_cast<QWidget *>(f.lblProdPrincipal)})
             w->setVisible(false);
     f.pgcProduto->setCurrentWidget(f.tsNiveis);
     if (iPRO_CODIGO > 0)

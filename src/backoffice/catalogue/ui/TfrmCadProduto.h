@@ -76,7 +76,7 @@ public:
         *ckbPRO_CONSIDVLRPRODPRINCIPAL, *ckbTrabRestHora;
     QLineEdit *dbedtCodProdPrinc, *edtPRODPRINCIPAL_DESCRICAO, *dbedtCodiProdRefe, *edtPRODREFERENCIA_DESCRICAO;
     QLineEdit *dbeCodiInte, *edtPRO_CODIGOINTEGRACAO3, *dbeValor, *dbeValorCombo;
-    QLabel *lblValor, *lblValorCombo;
+    QLabel *lblValor, *lblValorCombo, *lblProdPrincipal = nullptr, *lblProdReferencia = nullptr;
     QPushButton *btnCodGrupo, *btnCodProdPrinc, *btnCodiProdRefe;
     QComboBox *cbxRegistrar;
     QTabWidget *pgcProduto;

@@ -134,14 +134,15 @@ void TfrmCadProduto::montarTela()
     edtPRODPRINCIPAL_DESCRICAO->setReadOnly(true);
     edtPRODPRINCIPAL_DESCRICAO->setFocusPolicy(Qt::NoFocus);
     ckbPRO_CONSIDVLRPRODPRINCIPAL = marca(p, "ckbPRO_CONSIDVLRPRODPRINCIPAL", QStringLiteral("Considerar o valor do produto principal"));
-    linha(QStringLiteral("Produto Principal:"), {dbedtCodProdPrinc, btnCodProdPrinc, edtPRODPRINCIPAL_DESCRICAO, ckbPRO_CONSIDVLRPRODPRINCIPAL});
+    linha(QStringLiteral("Produto Principal:"), {dbedtCodProdPrinc, btnCodProdPrinc, edtPRODPRINCIPAL_DESCRICAO, ckbPRO_CONSIDVLRPRODPRINCIPAL},
+          &lblProdPrincipal);
     dbedtCodiProdRefe = texto(p, "dbedtCodiProdRefe", 9, false, true);
     dbedtCodiProdRefe->setMaximumWidth(80);
     btnCodiProdRefe = botaoBusca(p, "btnCodiProdRefe");
     edtPRODREFERENCIA_DESCRICAO = texto(p, "edtPRODREFERENCIA_DESCRICAO", 40);
     edtPRODREFERENCIA_DESCRICAO->setReadOnly(true);
     edtPRODREFERENCIA_DESCRICAO->setFocusPolicy(Qt::NoFocus);
-    linha(QStringLiteral("Produto Referência:"), {dbedtCodiProdRefe, btnCodiProdRefe, edtPRODREFERENCIA_DESCRICAO});
+    linha(QStringLiteral("Produto Referência:"), {dbedtCodiProdRefe, btnCodiProdRefe, edtPRODREFERENCIA_DESCRICAO}, &lblProdReferencia);
     dbeValor = decimal(p, "dbeValor");
     dbeValorCombo = decimal(p, "dbeValorCombo");
     lblValorCombo = new QLabel(QStringLiteral("Valor do Mix"), p);

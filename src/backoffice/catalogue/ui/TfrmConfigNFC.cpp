@@ -104,16 +104,22 @@ private:
     const Codigos &m_codigos;
 };
 
-// The panel's check boxes, in the order of its table, with the control each enables.
-struct ItemPainel { Campo campo; const char *legenda; bool lista; int digitos; };
+// The panel's check boxes, in the order of its table, with the control each enables and its name.
+struct ItemPainel { Campo campo; const char *legenda; bool lista; int digitos; const char *controle; };
 const ItemPainel Itens[] = {
-    {OCS_CODIGO, "Origem", true, 0},         {CSO_CODIGO, "CSOSN", true, 0},
-    {PIS_CST, "CST PIS", true, 0},           {COF_CST, "CST COFINS", true, 0},
-    {CMI_CODIGO, "Modalidade BC ICMS", true, 0}, {CMS_CODIGO, "Modalidade BC ICMS ST", true, 0},
-    {MDI_CODIGO, "Motivo da Desoneração do ICMS", true, 0},
-    {PRO_REDBC, "Redução BC (%)", false, 10}, {PRO_REDBCST, "Redução BC ST (%)", false, 10},
-    {PRO_CST, "CST", false, 2},              {PRO_CFOP, "CFOP", false, 4},
-    {PRO_NCM, "NCM", false, 8},              {PRO_CEST, "CEST", false, 7},
+    {OCS_CODIGO, "Origem", true, 0, "cbxOrigem"},
+    {CSO_CODIGO, "CSOSN", true, 0, "cbxCSOSN"},
+    {PIS_CST, "CST PIS", true, 0, "cbxPIS"},
+    {COF_CST, "CST COFINS", true, 0, "cbxCOFINS"},
+    {CMI_CODIGO, "Modalidade BC ICMS", true, 0, "cbxModBC"},
+    {CMS_CODIGO, "Modalidade BC ICMS ST", true, 0, "cbxModBcST"},
+    {MDI_CODIGO, "Motivo da Desoneração do ICMS", true, 0, "cbxMotivDeson"},
+    {PRO_REDBC, "Redução BC (%)", false, 10, "edRedBC"},
+    {PRO_REDBCST, "Redução BC ST (%)", false, 10, "edRedBCST"},
+    {PRO_CST, "CST", false, 2, "edCST"},
+    {PRO_CFOP, "CFOP", false, 4, "edCFOP"},
+    {PRO_NCM, "NCM", false, 8, "edNCM"},
+    {PRO_CEST, "CEST", false, 7, "edtCest"},
 };
 
 } // namespace
@@ -291,6 +297,7 @@ TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : CatalogueBatchScreen(QStringLite
             edt[it.campo] = e;
             controle = e;
         }
+        controle->setObjectName(QString::fromLatin1(it.controle));
         controle->setEnabled(false);
         connect(c, &QCheckBox::toggled, controle, [controle](bool on) {
             controle->setEnabled(on);
@@ -555,8 +562,10 @@ void TfrmConfigNFC::btExecutarClick()
             v.push_back({it.campo, edt[it.campo]->text().trimmed()});
         }
     }
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, Processando..."), false, false, true);
     AlterarTodos(m_linhas, m_visiveis, v);
     refiltrar();
+    Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
     FecharAvancado();
 }
 

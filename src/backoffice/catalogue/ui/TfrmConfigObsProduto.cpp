@@ -6,6 +6,7 @@
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "core/Titulos.h"
 #include "core/ParteAtual.h"
+#include "sale/composition/VendaOrientada.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/TCadPadrao.h"
@@ -50,7 +51,8 @@ using Avisos::aviso;
 void TfrmConfigObsProduto::ExibirForm()
 {
     EscolhaCatalogoVenda::ExibirNaRetaguarda<TfrmConfigObsProduto>();
-    // The guided-sale flag of the central module is not kept by this build: nothing to refresh.
+    // Whether the store uses guided sale is read again when the screen is left.
+    VendaOrientada::AtualizarVO();
 }
 
 bool TfrmConfigObsProduto::PrepararLojas()

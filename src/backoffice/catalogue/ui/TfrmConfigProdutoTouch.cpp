@@ -145,6 +145,10 @@ TfrmConfigProdutoTouch::TfrmConfigProdutoTouch(QWidget *parent)
     dbgCadProdutoTouch->setObjectName(QStringLiteral("dbgCadProdutoTouch"));
     dbgCadProdutoTouch->setModel(m_modelo);
     dbgCadProdutoTouch->verticalHeader()->hide();
+    // The codes, priority and flags as wide as they need; the descriptions share the rest.
+    dbgCadProdutoTouch->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (int c : {int(cDescricao), int(cMDescricao), int(cPDescricao), int(cAADescricao)})
+        dbgCadProdutoTouch->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
     dbgCadProdutoTouch->installEventFilter(this);
     raiz->addWidget(dbgCadProdutoTouch, 1);
 
@@ -217,10 +221,11 @@ TfrmConfigProdutoTouch::TfrmConfigProdutoTouch(QWidget *parent)
             btnAvancado->setEnabled(true);
         }
     });
+    // The open list is sorted again in place: the flags typed into it are written only at closing.
     for (QRadioButton *r : {rbCodigo, rbDescricao})
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
             if (on && m_listaAberta)
-                (void)CarregarProdutos(m_tipoLista, cbxGrupo->count() > 0 ? cbxGrupo->currentIndex() : 0);
+                m_modelo->ordenar(rbDescricao->isChecked() ? cDescricao : cCodigo, rbCodigo->isChecked());
         });
     connect(edtFiltroDescr, &QLineEdit::textChanged, this, [this](const QString &t) { m_modelo->filtrar(cDescricao, t); });
     connect(btnAvancado, &QPushButton::clicked, this, &TfrmConfigProdutoTouch::btnAvancadoClick);
@@ -275,7 +280,6 @@ bool TfrmConfigProdutoTouch::CarregarProdutos(int tipo, int indiceGrupo)
     m_modelo->definirLinhas(linhas);
     m_modelo->filtrar(cDescricao, edtFiltroDescr->text());
     m_listaAberta = true;
-    m_tipoLista = tipo;
     if (linhas.isEmpty()) {
         Untfuncoes::Mensagem(kAtencao, tipo == 1 ? QStringLiteral("Não há produto cadastrado para este Grupo Touch Screen / PDA. ")
                                                 : QStringLiteral("Não há produto cadastrado para este Grupo de Venda. "));

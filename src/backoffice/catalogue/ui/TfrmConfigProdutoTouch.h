@@ -56,7 +56,6 @@ private:
     QList<int> m_codigosGrupo;
     bool m_flagsAlteradas = false;
     bool m_listaAberta = false;
-    int m_tipoLista = 1;
     int loja() const;
     bool gravarLinha(int linhaVisivel);
 };

@@ -331,6 +331,13 @@ bool TfrmPesqProduto::eventFilter(QObject *o, QEvent *e)
         auto *w = static_cast<QWidget *>(o);
         if (w != gridConsProduto)
             Untfuncoes::MudaCor(w, e->type() == QEvent::FocusIn ? QLatin1Char('E') : QLatin1Char('S'));
+        // Leaving the group field looks its code up; a window opened over the dialog (the group
+        // search, a message) does not count as leaving it.
+        if (e->type() == QEvent::FocusOut && o == cedCodigo) {
+            const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && isVisible())
+                (void)grupoSaiu();
+        }
         if (e->type() == QEvent::FocusIn) {
             if (o == cedCodigo) {
                 modelo->definir({});

@@ -89,7 +89,8 @@ SqlParams parametrosLoja(TMDCore &md, const Loja &l, QString &uf)
         p.emplace_back(QLatin1String(c), inteiroOuNulo(l[QLatin1String(c)]));
     for (const char *c : Aliquotas)
         p.emplace_back(QLatin1String(c), aliquota(l[QLatin1String(c)]));
-    p.emplace_back(QStringLiteral("LOJ_CNPJ"), Untfuncoes::ApenasNumerosStr(l[QStringLiteral("LOJ_CNPJ")]));
+    // without its mask, letters kept (the alphanumeric CNPJ)
+    p.emplace_back(QStringLiteral("LOJ_CNPJ"), Untfuncoes::DocumentoSemMascara(l[QStringLiteral("LOJ_CNPJ")]));
     p.emplace_back(QStringLiteral("LOJ_CRT"), l[QStringLiteral("LOJ_CRT")].toInt());
     p.emplace_back(QStringLiteral("LOJ_PARTIMBDATAINI"), data(l.timbradoInicio));
     p.emplace_back(QStringLiteral("LOJ_PARTIMBDATAFIM"), data(l.timbradoFim));
@@ -125,14 +126,12 @@ QStringList nomes(const SqlParams &p)
 
 bool cpfValido(const QString &s)
 {
-    const QString d = Untfuncoes::ApenasNumerosStr(s);
-    return d.size() == 11 && Untfuncoes::ValidarCnpjCpf(d);
+    return Untfuncoes::ValidarCpf(s);
 }
 
 bool cnpjValido(const QString &s)
 {
-    const QString d = Untfuncoes::ApenasNumerosStr(s);
-    return d.size() == 14 && Untfuncoes::ValidarCnpjCpf(d);
+    return Untfuncoes::ValidarCnpj(s);
 }
 
 } // namespace
@@ -241,7 +240,7 @@ Recusa Validar(TMDCore &md, const Loja &l)
         return r(QStringLiteral("Preencha o campo RAZÃO SOCIAL."), "LOJ_RAZAOSOCIAL");
     if (vazio("LOJ_FANTASIA"))
         return r(QStringLiteral("Preencha o campo FANTASIA."), "LOJ_FANTASIA");
-    if (!Untfuncoes::ValidarCnpjCpf(Untfuncoes::ApenasNumerosStr(l[QStringLiteral("LOJ_CNPJ")])))
+    if (!Untfuncoes::ValidarCnpjCpf(l[QStringLiteral("LOJ_CNPJ")]))
         return r(QStringLiteral("CNPJ inválido."), "LOJ_CNPJ");
     if (vazio("LOJ_IE"))
         return r(QStringLiteral("Preencha o campo I.E."), "LOJ_IE");

@@ -28,12 +28,13 @@
 
 namespace {
 
-// Fields that hold masked numbers: the digits are what matters.
-const QMap<QString, QString> Mascaras{{QStringLiteral("LOJ_CNPJ"), QStringLiteral("99.999.999/9999-99;_")},
+// Fields that hold masked numbers: the digits are what matters (and the letters of an
+// alphanumeric CNPJ, in its first twelve places).
+const QMap<QString, QString> Mascaras{{QStringLiteral("LOJ_CNPJ"), QStringLiteral(">NN.NNN.NNN/NNNN-99;_")},
                                       {QStringLiteral("LOJ_CEP"), QStringLiteral("99999-999;_")},
                                       {QStringLiteral("LOJ_CONTCEP"), QStringLiteral("99999-999;_")},
                                       {QStringLiteral("LOJ_CONTCPF"), QStringLiteral("999.999.999-99;_")},
-                                      {QStringLiteral("LOJ_CONTCNPJ"), QStringLiteral("99.999.999/9999-99;_")}};
+                                      {QStringLiteral("LOJ_CONTCNPJ"), QStringLiteral(">NN.NNN.NNN/NNNN-99;_")}};
 
 QDate lerData(const QString &s)
 {

@@ -18,7 +18,8 @@
 #include <QRegularExpressionValidator>
 
 namespace {
-const QString MascaraCnpj = QStringLiteral("99.999.999/9999-99; ");
+// the first twelve places of a CNPJ take letters too (the alphanumeric CNPJ)
+const QString MascaraCnpj = QStringLiteral(">NN.NNN.NNN/NNNN-99; ");
 const QString MascaraCpf = QStringLiteral("999.999.999-99; ");
 
 // The columns after the key, in the order of the table.
@@ -186,9 +187,9 @@ bool TfrmCadFornecedor::GravarRegistro()
     if (!conferirCidade(cid))
         return false;
     // A document typed must be a real CNPJ (legal person) or CPF (natural person).
-    const QString doc = digitos(valor(QStringLiteral("FOR_CNPJ")));
+    const QString doc = Untfuncoes::DocumentoSemMascara(valor(QStringLiteral("FOR_CNPJ")));
     const bool fisica = m_pessoa->currentIndex() == 1;
-    if (!doc.isEmpty() && (doc.size() != (fisica ? 11 : 14) || !Untfuncoes::ValidarCnpjCpf(doc))) {
+    if (!doc.isEmpty() && !(fisica ? Untfuncoes::ValidarCpf(doc) : Untfuncoes::ValidarCnpj(doc))) {
         Untfuncoes::Mensagem(kAtencao, fisica ? QStringLiteral("Número do CPF inválido.") : QStringLiteral("Número do CNPJ inválido."));
         m_campos[QStringLiteral("FOR_CNPJ")]->setFocus();
         return false;

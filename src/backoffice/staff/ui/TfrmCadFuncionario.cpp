@@ -299,9 +299,9 @@ bool TfrmCadFuncionario::GravarRegistro()
         return false;
     QWidget *cpf = m_campos.value(QStringLiteral("FUN_CPF"));
     const QString cpfTexto = texto(QStringLiteral("FUN_CPF"));
-    const QString cpfDigitos = digitos(cpfTexto);
-    if (!cpfDigitos.isEmpty()) {
-        if (cpfDigitos.size() != 11 || !Untfuncoes::ValidarCnpjCpf(cpfDigitos)) {
+    if (!Untfuncoes::DocumentoSemMascara(cpfTexto).isEmpty()) {
+        // a letter in it is refused, not dropped
+        if (!Untfuncoes::ValidarCpf(cpfTexto)) {
             aviso(QStringLiteral("Número do CPF inválido."));
             cpf->setFocus();
             return false;

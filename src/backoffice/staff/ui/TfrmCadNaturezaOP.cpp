@@ -7,6 +7,7 @@
 #include "shell/kit/TfrmPesquisar.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 TfrmCadNaturezaOP::TfrmCadNaturezaOP(QWidget *parent)
     : CadastroPessoas(QStringLiteral("Cadastro de Natureza da Operação/Prestação"),
@@ -18,6 +19,12 @@ TfrmCadNaturezaOP::TfrmCadNaturezaOP(QWidget *parent)
     m_descricao = adicionarTexto(QStringLiteral("NOP_DESCRICAO"), QStringLiteral("Descrição"), 60);
     m_descricao->setObjectName(QStringLiteral("edtDescricao"));
     m_descricao->setToolTip(QStringLiteral(" Digite a descrição da Natureza da Operação/Prestação."));
+    // This screen's own captions for the common buttons.
+    btnIncluir()->setText(QStringLiteral("Incluir (F3)"));
+    btnExcluir()->setText(QStringLiteral("Excluir (F4)"));
+    btnSalvar()->setText(QStringLiteral("Salvar (F5)"));
+    btnCancelar()->setText(QStringLiteral("Cancelar (F6)"));
+    btnSair()->setText(QStringLiteral("Fechar (F7)"));
 }
 
 QString TfrmCadNaturezaOP::textoLog() const

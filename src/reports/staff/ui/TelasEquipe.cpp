@@ -58,6 +58,9 @@ TelaEquipe::TelaEquipe(const QString &nomeForm, const QString &titulo, QWidget *
     btnConfirmar = adicionarBotaoRodape(QStringLiteral("btnConfirmar"), QStringLiteral("Confirmar [F6]"));
     connect(btnConfirmar, &QPushButton::clicked, this, &TelaEquipe::btnConfirmarClick);
     adotarLojaEscolhida();
+    // Esc in the store combo closes the screen (each screen names its first filter, from which
+    // Esc goes back to the store).
+    escParaLoja(nullptr);
     resize(860, 260);
 }
 
@@ -128,7 +131,7 @@ void TelaEquipe::btnConfirmarClick()
         Untfuncoes::MsgSemRelWindows();
     else if (Untfuncoes::Confirmar(s.pergunta))
         (void)Relatorios::ImprimirPerfil(s.relatorio, {}, {}, [&](ArquivoImpressao &P, const tImpressora &i) { escrever(P, Largura(i), &i); }, false,
-                                         true);
+                                         true, nullptr, s.gerenciador);
     QFile::remove(arquivo);
     Relatorios::auditar(s.modulo);
 }
@@ -174,6 +177,10 @@ void TelaEquipe::keyPressEvent(QKeyEvent *e)
                     (void)c->pesquisar();
                     return;
                 }
+            if (m_f2Confirma) {
+                btnConfirmarClick();
+                return;
+            }
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -348,14 +355,17 @@ TfrmConsTxEntregaDetalhado::TfrmConsTxEntregaDetalhado(QWidget *parent)
     connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)m_entregador.conferir(); });
     campoAbertura();
     rgAgrupamento = opcoes(QStringLiteral("Agrupar"), {QStringLiteral("Entregador"), QStringLiteral("Data")});
+    escParaLoja(edtCodigo);
 }
 
 void TfrmConsTxEntregaDetalhado::ExibirForm() { Exibir<TfrmConsTxEntregaDetalhado>(); }
 
 TelaEquipe::Saida TfrmConsTxEntregaDetalhado::saida() const
 {
-    return saidaDe(62, 67, QStringLiteral("RELTXDETALHADO.TXT"), QStringLiteral("RELATORIO DE TAXA DE ENTREGA - DETALHADO"),
-                   QStringLiteral("Confirma impressão do Relatorio de Taxa de Entrega?"), QStringLiteral("Não há taxa de entrega neste período."));
+    Saida s = saidaDe(62, 67, QStringLiteral("RELTXDETALHADO.TXT"), QStringLiteral("RELATORIO DE TAXA DE ENTREGA - DETALHADO"),
+                      QStringLiteral("Confirma impressão do Relatorio de Taxa de Entrega?"), QStringLiteral("Não há taxa de entrega neste período."));
+    s.gerenciador = escolha(rgAgrupamento) == 1; // by date: as the store's print jobs go; by courier: straight to the port
+    return s;
 }
 
 bool TfrmConsTxEntregaDetalhado::validarEquipe(bool antes) { return antes || m_entregador.valor() < 0 || m_entregador.conferir(); }
@@ -393,8 +403,10 @@ void TfrmConsTxEntregaTxResumido::ExibirForm() { Exibir<TfrmConsTxEntregaTxResum
 
 TelaEquipe::Saida TfrmConsTxEntregaTxResumido::saida() const
 {
-    return saidaDe(63, 68, QStringLiteral("RELTXTXRESUMIDO.TXT"), QStringLiteral("RELATORIO TX. ENTREGA - TX ENT. RESUMIDO"),
+    Saida s = saidaDe(63, 68, QStringLiteral("RELTXTXRESUMIDO.TXT"), QStringLiteral("RELATORIO TX. ENTREGA - TX ENT. RESUMIDO"),
                    QStringLiteral("Confirma impressão do Relatorio de Taxa de Entrega?"), QStringLiteral("Não há taxa de entrega neste período."));
+    s.gerenciador = true;
+    return s;
 }
 
 Relatorios::Consulta TfrmConsTxEntregaTxResumido::consultaEquipe()
@@ -415,14 +427,17 @@ TfrmConsTxEntregaResumido::TfrmConsTxEntregaResumido(QWidget *parent)
     : TelaTabelaEquipe(QStringLiteral("frmConsTxEntregaResumido"), QStringLiteral("Cosulta Taxa de Entrega - Resumido"), parent)
 {
     campoAbertura();
+    m_f2Confirma = true;
 }
 
 void TfrmConsTxEntregaResumido::ExibirForm() { Exibir<TfrmConsTxEntregaResumido>(); }
 
 TelaEquipe::Saida TfrmConsTxEntregaResumido::saida() const
 {
-    return saidaDe(64, 69, QStringLiteral("RELTXRESUMIDO.TXT"), QStringLiteral("RELATORIO DE TAXA DE ENTREGA - RESUMIDO"),
+    Saida s = saidaDe(64, 69, QStringLiteral("RELTXRESUMIDO.TXT"), QStringLiteral("RELATORIO DE TAXA DE ENTREGA - RESUMIDO"),
                    QStringLiteral("Confirma impressão do Relatorio de Taxa de Entrega?"), QStringLiteral("Não há taxa de entrega neste período."));
+    s.gerenciador = true;
+    return s;
 }
 
 Relatorios::Consulta TfrmConsTxEntregaResumido::consultaEquipe()
@@ -453,6 +468,7 @@ TfrmConsCancelamentoDelivery::TfrmConsCancelamentoDelivery(QWidget *parent)
     edtNumPedido = Relatorios::campoNumerico(this, QStringLiteral("edtNumPedido"), 5);
     h->addWidget(edtNumPedido);
     connect(edtNumPedido, &QLineEdit::returnPressed, this, &TelaEquipe::btnConfirmarClick);
+    escSoVolta(); // this screen never closes on Esc
 }
 
 void TfrmConsCancelamentoDelivery::ExibirForm() { Exibir<TfrmConsCancelamentoDelivery>(); }
@@ -522,6 +538,8 @@ TelaServico::TelaServico(Tipo tipo, QWidget *parent)
         connect(edtCodigoProduto, &QLineEdit::editingFinished, this, [this] { (void)ConferirProduto(m_produto, m_grupo); });
     }
     rgTipoVenda = opcoes(QStringLiteral(" Tipo de Venda "), TiposVenda);
+    // Esc goes back to the store from the waiter code (from the first date on the summary).
+    escParaLoja(tipo == Tipo::Resumido ? static_cast<QWidget *>(dedInicial) : edtCodigo);
     auto *g = new QGroupBox(QStringLiteral("% Taxa de Serviço"), this);
     g->setObjectName(QStringLiteral("grpPorcTxServ"));
     auto *h = new QHBoxLayout(g);
@@ -633,6 +651,7 @@ void TelaServico::escrever(ArquivoImpressao &F, int W, const tImpressora *imp)
 
 TfrmConsGorjeta::TfrmConsGorjeta(QWidget *parent) : TelaRelatorio(QStringLiteral("frmConsGorjeta"), QStringLiteral("Consulta de Gorjeta"), parent)
 {
+    lojaSoComVarias();
     m_textos.loja = QStringLiteral("Selecione um loja.");
     m_textos.inicial = QStringLiteral("Data inicial inválida.");
     m_textos.final = QStringLiteral("Data final inválida.");
@@ -756,6 +775,8 @@ TfrmConsGorjetaEntregador::TfrmConsGorjetaEntregador(QWidget *parent)
     edtNome->setText(QStringLiteral("TODOS"));
     connect(edtEntregador, &QLineEdit::textEdited, edtNome, [this] { edtNome->clear(); });
     rgTipo = opcoes(QStringLiteral("Tipo"), {QStringLiteral("Resumido"), QStringLiteral("Detalhado"), QStringLiteral("Detalhado por Data")});
+    for (QRadioButton *r : rgTipo)
+        escPara(r, edtEntregador); // from the option group Esc goes back to the courier
 }
 
 void TfrmConsGorjetaEntregador::ExibirForm() { Exibir<TfrmConsGorjetaEntregador>(); }
@@ -798,6 +819,7 @@ TfrmConsFatEntregador::TfrmConsFatEntregador(QWidget *parent)
     connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)m_entregador.conferir(); });
     campoAbertura();
     rgAgrupamento = opcoes(QStringLiteral("Agrupar"), {QStringLiteral("Entregador"), QStringLiteral("Data")});
+    escParaLoja(edtCodigo);
 }
 
 void TfrmConsFatEntregador::ExibirForm() { Exibir<TfrmConsFatEntregador>(); }
@@ -862,6 +884,10 @@ TelaGarcom::TelaGarcom(Tipo tipo, QWidget *parent)
         connect(edtCodigoProduto, &QLineEdit::editingFinished, this, [this] { (void)ConferirProduto(m_produto, m_grupo); });
         rgTipoVenda = opcoes(QStringLiteral(" Tipo de Venda "), TiposVenda);
     }
+    if (tipo != Tipo::Resumido)
+        escParaLoja(edtCodigo); // Esc goes back to the store from the waiter code
+    else
+        m_f2Confirma = true;
 }
 
 void TfrmConsFatGarcomDetalhado::ExibirForm() { Exibir<TfrmConsFatGarcomDetalhado>(); }
@@ -885,6 +911,8 @@ TelaEquipe::Saida TelaGarcom::saida() const
                                          : QStringLiteral("Não há movimentação de garçom neste período.");
     // These reports have no Windows layout of their own: a Windows printer gets the text.
     s.windows = false;
+    // The summary is written straight to the port; the other two go as the store's print jobs.
+    s.gerenciador = m_tipo != Tipo::Resumido;
     return s;
 }
 

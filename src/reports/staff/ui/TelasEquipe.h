@@ -30,6 +30,7 @@ protected:
         bool windows = true;         // the printer may print through a template
         bool pergunta80 = false;     // a printer of fewer than 80 columns is asked about first
         int diasMaximos = 0;         // the longest period, 0: any
+        bool gerenciador = false;    // the printed copy goes through the store's print jobs
         QString mensagemDias;
     };
     virtual Saida saida() const = 0;
@@ -48,6 +49,7 @@ protected:
     int loja();
     QLineEdit *edtAbertura = nullptr;
     QDate m_ini, m_fim;
+    bool m_f2Confirma = false; // F2 (outside a code field) runs "Confirmar [F6]"
 
     std::optional<Relatorios::Tabela> consultar() override { return std::nullopt; }
     void mostrarTotais() override {}

@@ -256,15 +256,18 @@ private:
         }
     }
 
-    // What the number field takes: digits, or more on an NFC-e terminal for a kind without a mask.
+    // What the number field takes: digits (and letters where the kind's mask has places for them:
+    // the alphanumeric CNPJ), or more on an NFC-e terminal for a kind without a mask.
     bool filtrarNumero(QKeyEvent *k) const
     {
         const QString t = k->text();
         if (t.isEmpty() || !t.at(0).isPrint())
             return true; // control keys
-        const bool livre = nfce && edNumero->inputMask().isEmpty();
+        const QString mascara = edNumero->inputMask();
+        const bool livre = nfce && mascara.isEmpty();
+        const bool letras = mascara.contains(QLatin1Char('N')) || mascara.contains(QLatin1Char('n'));
         for (QChar c : t)
-            if (livre ? !IdentificacaoCliente::CaractereDocumentoLivre(c.toUpper()) : !c.isDigit())
+            if (livre ? !IdentificacaoCliente::CaractereDocumentoLivre(c.toUpper()) : !(c.isDigit() || (letras && c.isLetter())))
                 return false;
         return true;
     }
@@ -276,7 +279,7 @@ private:
         m_tipo = i;
         cbDocumento->setCurrentIndex(i);
         lbNumero->setText(tipos[size_t(i)].DOI_NOME);
-        edNumero->setInputMask(IdentificacaoCliente::MascaraEntrada(tipos[size_t(i)].DOI_MASCARA));
+        edNumero->setInputMask(IdentificacaoCliente::MascaraEntrada(tipos[size_t(i)]));
     }
 
     void lerCartaoDotz()

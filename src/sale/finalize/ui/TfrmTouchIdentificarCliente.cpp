@@ -40,7 +40,7 @@ std::optional<TfrmTouchIdentificarCliente::Cliente> TfrmTouchIdentificarCliente:
     auto aplicarTipo = [&](int i, const QString &texto) {
         atual = i;
         lbDoc->setText(tipos[size_t(i)].DOI_NOME);
-        edDoc->setInputMask(MascaraEntrada(tipos[size_t(i)].DOI_MASCARA));
+        edDoc->setInputMask(MascaraEntrada(tipos[size_t(i)]));
         edDoc->setText(texto);
     };
     const bool tiposFixos = CupomFidelidade || (TipoDoc > 0 && e.CPF_PinPad);

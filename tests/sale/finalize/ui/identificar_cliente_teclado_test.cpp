@@ -62,6 +62,7 @@ TEST_F(IdentificarClienteTeclado, RefusesBadDocumentsAndReturnsConfirmedValues)
         {1, "11222333000181", "", false, nullptr, "11.222.333/0001-81"},
         {1, "11222333000181", "", true, "Número do(a) CNPJ não pode ser o mesmo da Loja.", nullptr},
         {1, "11222333000180", "", false, "Número do(a) CNPJ inválido.", nullptr},
+        {1, "12abc34501de35", "", false, nullptr, "12.ABC.345/01DE-35"}, // the alphanumeric CNPJ, as typed
         {0, "52998224725", "A", true, "Tamanho minímo para o nome do cliente deve ser de 2 caracteres.", nullptr},
         {0, "52998224725", "A", false, nullptr, "529.982.247-25"}, // short names pass off NFC-e
         {2, "AB-12/3", "", true, nullptr, "AB-12/3"},  // NFC-e: a kind without a mask takes letters and signs
