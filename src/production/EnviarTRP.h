@@ -65,6 +65,10 @@ struct VendaTRP
 // <description>". `comNivel`: the price level joins the description ("X-BÚRGUER/DUPLO").
 QString TextoLinhaTRP(const ItemTRP &item, bool comNivel);
 
+// The rows of each sale type left-joined to the sale `VENDA V` (B counter, D delivery, M table,
+// C card, N manual invoice) and the condition on the sale's key (:LOJ, :DATA, :VEN).
+QString VendaPorTipo();
+
 // The rows of the items at the end of a sale, in the order given (by main terminal, then launch).
 // `lista` gives the terminals of (main terminal, product), the main one first; `novoGrupo` a
 // reserved group number, or -1 when none could be reserved (the run stops: empty result).
