@@ -191,12 +191,18 @@ TEST_F(Dispositivos, DepartmentControlChainNeverLeadsBackAndBeepsStopAtTen)
     ASSERT_EQ(f->cEstadoTabela, 'E');
     struct Caso { const char *controle, *mensagem; };
     for (const Caso &c : {Caso{"1", "Código de departamento de controle inválido."}, Caso{"3", "Código de departamento de controle inválido."},
-                          Caso{"9", "Departamento de controle inexistente."}}) {
+                          Caso{"9", "Código de departamento de controle inexistente."}}) {
         f->edtCodigoControle->setText(QString::fromLatin1(c.controle));
         prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
         tecla(f.get(), Qt::Key_F5);
         EXPECT_TRUE(f->edtCodigoControle->text().isEmpty()) << c.controle;
     }
+    // Enter in the control field checks the typed code in its own words before saving.
+    f->edtCodigoControle->setText(QStringLiteral("9"));
+    f->edtCodigoControle->setFocus();
+    prompter->esperarMensagem(QStringLiteral("Departamento de controle inexistente."));
+    tecla(f->edtCodigoControle, Qt::Key_Return);
+    EXPECT_TRUE(f->edtCodigoControle->text().isEmpty());
     EXPECT_TRUE(ler("SELECT DPI_CODIGO_CONTROLE FROM CADDEPTOIMPRESSAO WHERE DPI_CODIGO = 3").isNull());
 
     // A new department D under C; its beeps typed as 25 are kept as 10; Enter in the control saves.
