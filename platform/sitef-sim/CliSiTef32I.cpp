@@ -177,13 +177,14 @@ EXPORTAR int ContinuaFuncaoSiTefInterativo(int *comando, int *tipoCampo, short *
         return -2; // aborted by the operator
     // the answer of the pass before
     if (f.indice > 0) {
-        const Passo &anterior = f.passos[f.indice - 1];
-        if (!anterior.chave.isEmpty())
-            f.respostas.insert(anterior.chave, QString::fromLatin1(buffer ? buffer : ""));
-        if (anterior.chave == QLatin1String("opcao") && f.codigo == 3 && f.respostas.value(QStringLiteral("opcao")) == QLatin1String("2")
+        // the key is copied: a step inserted below moves the list's elements
+        const QString chave = f.passos[f.indice - 1].chave;
+        if (!chave.isEmpty())
+            f.respostas.insert(chave, QString::fromLatin1(buffer ? buffer : ""));
+        if (chave == QLatin1String("opcao") && f.codigo == 3 && f.respostas.value(QStringLiteral("opcao")) == QLatin1String("2")
             && !f.respostas.contains(QStringLiteral("parcelas")))
             f.passos.insert(f.indice, Passo{30, 505, 1, 2, QStringLiteral("Numero de parcelas"), QStringLiteral("parcelas")});
-        if (anterior.chave == QLatin1String("opcao") && f.codigo == 110 && f.respostas.value(QStringLiteral("opcao")) == QLatin1String("2")
+        if (chave == QLatin1String("opcao") && f.codigo == 110 && f.respostas.value(QStringLiteral("opcao")) == QLatin1String("2")
             && !f.respostas.contains(QStringLiteral("nsu")))
             f.passos.insert(f.indice, Passo{30, 516, 1, 9, QStringLiteral("NSU da transacao"), QStringLiteral("nsu")});
     }

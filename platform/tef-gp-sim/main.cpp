@@ -1,6 +1,8 @@
 // Stand-in for the card management program of the file-exchange card client. One request at a
-// time: IntPos.001 in the request folder is taken (deleted), acknowledged with IntPos.STS in the
-// response folder and answered with IntPos.001 there (written as IntPos.tmp and renamed).
+// time: IntPos.001 in the request folder is taken (moved out of the folder in one step, so a client
+// that takes its request back first wins), acknowledged with IntPos.STS in the response folder and
+// answered with IntPos.001 there (written as IntPos.tmp and renamed). The setting file can hold the
+// program at a step (see README.md), so tests drive its moments instead of waiting on its speed.
 #include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
@@ -16,6 +18,8 @@
 #include <QStringList>
 #include <QTextStream>
 #include <QThread>
+
+#include <algorithm>
 
 namespace {
 
@@ -92,15 +96,28 @@ void acrescentarComprovante(QStringList &r, const QStringList &linhas)
         r << QStringLiteral("029-%1 = \"%2\"").arg(i + 1, 3, 10, QLatin1Char('0')).arg(linhas[i]);
 }
 
-void atender(const QMap<QString, QString> &c)
+QString modoAtual()
+{
+    return QSettings(g_ini, QSettings::IniFormat).value(QStringLiteral("modo"), QStringLiteral("aprovar")).toString();
+}
+
+// The acknowledgement that the request was taken.
+void reconhecer(const QMap<QString, QString> &c)
+{
+    (void)gravar(QDir(g_resp).filePath(QStringLiteral("IntPos.STS")),
+                 {QStringLiteral("000-000 = ") + c.value(QStringLiteral("000-000")).toUpper(),
+                  QStringLiteral("001-000 = ") + c.value(QStringLiteral("001-000")), QStringLiteral("999-999 = 0")});
+}
+
+void atender(const QMap<QString, QString> &c, bool reconhecido = false)
 {
     const QString op = c.value(QStringLiteral("000-000")).toUpper();
     const QString id = c.value(QStringLiteral("001-000"));
-    const QString modo = QSettings(g_ini, QSettings::IniFormat).value(QStringLiteral("modo"), QStringLiteral("aprovar")).toString();
+    const QString modo = modoAtual();
     if (modo == QLatin1String("sem_resposta"))
         return;
-    (void)gravar(QDir(g_resp).filePath(QStringLiteral("IntPos.STS")), {QStringLiteral("000-000 = ") + op, QStringLiteral("001-000 = ") + id,
-                                                                       QStringLiteral("999-999 = 0")});
+    if (!reconhecido)
+        reconhecer(c);
     if (op == QLatin1String("ATV"))
         return;
     QJsonArray a = livro();
@@ -205,13 +222,34 @@ int main(int argc, char **argv)
     g_razao = QFileInfo(g_ini).dir().filePath(QStringLiteral("gp-sim.json"));
     QDir().mkpath(g_req);
     QDir().mkpath(g_resp);
+    // The request taken and held before its answer (reter=resposta).
+    QMap<QString, QString> retido;
     for (;;) {
-        const QString pedido = arquivo(g_req, QStringLiteral("IntPos.001"));
-        if (!pedido.isEmpty()) {
-            const QMap<QString, QString> c = ler(pedido);
-            if (c.contains(QStringLiteral("999-999"))) {
-                QFile::remove(pedido);
-                atender(c);
+        const QSettings ini(g_ini, QSettings::IniFormat);
+        const QString reter = ini.value(QStringLiteral("reter")).toString();
+        if (!retido.isEmpty() && reter != QLatin1String("resposta")) {
+            atender(retido, true);
+            retido.clear();
+        }
+        const QString pedido = retido.isEmpty() ? arquivo(g_req, QStringLiteral("IntPos.001")) : QString();
+        // The check that the program is running (ATV) is always answered: only a transaction is held.
+        const bool transacao = !pedido.isEmpty() && ler(pedido).value(QStringLiteral("000-000")).toUpper() != QLatin1String("ATV");
+        if (!pedido.isEmpty() && !(transacao && reter == QLatin1String("requisicao"))) {
+            QThread::msleep(ulong(std::max(0, ini.value(QStringLiteral("atraso_ms"), 0).toInt())));
+            // Taken in one step: moved out of the folder, or already taken back by the client.
+            const QString tomado = QDir(g_req).filePath(QStringLiteral("gp-sim.tomado"));
+            QFile::remove(tomado);
+            if (QFile::rename(pedido, tomado)) {
+                const QMap<QString, QString> c = ler(tomado);
+                QFile::remove(tomado);
+                if (!c.contains(QStringLiteral("999-999"))) {
+                    // an incomplete request is dropped, as the program drops it
+                } else if (transacao && reter == QLatin1String("resposta") && modoAtual() != QLatin1String("sem_resposta")) {
+                    reconhecer(c);
+                    retido = c;
+                } else {
+                    atender(c);
+                }
             }
         }
         QThread::msleep(100);

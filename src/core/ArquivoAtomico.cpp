@@ -11,7 +11,15 @@
 #include <unistd.h>
 #include <utility>
 
-QString erroSistema() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString erroSistema()
+{
+    const int e = errno;
+    const QString texto = QString::fromLocal8Bit(std::strerror(e));
+    // Said in the operator's words too: it is the one failure a store can mend by itself.
+    if (e == ENOSPC || e == EDQUOT)
+        return QStringLiteral("o disco está cheio (%1)").arg(texto);
+    return texto;
+}
 
 namespace {
 

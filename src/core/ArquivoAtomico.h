@@ -59,7 +59,8 @@ private:
     bool m_novo = false;
 };
 
-// The system's reason for the last failed call (errno) as text.
+// The system's reason for the last failed call (errno) as text; a full disk (ENOSPC, EDQUOT) reads
+// "o disco está cheio (<the system's text>)".
 QString erroSistema();
 
 // Writes every byte to the descriptor (a short write or EINTR goes on); false with the reason.

@@ -28,4 +28,16 @@ bool DiaAberto(TMDDatabase &Md, int Loja, QDate &Data)
     return Data.isValid();
 }
 
+bool PopularCaixaSituacaoPDV(TMDDatabase &Md, int Loja, quint8 Componente)
+{
+    return Md.ExecutarSQL(QStringLiteral("INSERT INTO CAIXASITUACAOPDV (LOJ_CODIGO, CAI_DATA, PDV_CODIGO, CAI_ABERTO) "
+                                         "SELECT DISTINCT C.LOJ_CODIGO, C.CAI_DATA, C.PDV_CODIGO, 'S' FROM CAIXASITUACAO CS "
+                                         "INNER JOIN CAIXA C ON (CS.LOJ_CODIGO = C.LOJ_CODIGO AND CS.CAI_DATA = C.CAI_DATA) "
+                                         "WHERE CS.LOJ_CODIGO = :LOJ AND CS.CAI_ABERTO = 'S' AND NOT EXISTS (SELECT 1 FROM "
+                                         "CAIXASITUACAOPDV CSP WHERE CSP.LOJ_CODIGO = C.LOJ_CODIGO AND CSP.CAI_DATA = C.CAI_DATA "
+                                         "AND CSP.PDV_CODIGO = C.PDV_CODIGO)"),
+                          0, Componente, {{"LOJ", Loja}})
+        == TMDDatabase::rsOk;
+}
+
 } // namespace Untfuncoes

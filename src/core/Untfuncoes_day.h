@@ -1,6 +1,7 @@
 #pragma once
 // The store's open cash day.
 #include <QDate>
+#include <QtGlobal>
 
 class TMDDatabase;
 
@@ -11,5 +12,10 @@ namespace Untfuncoes {
 // when there is none).
 bool DiaAberto(int Loja, QDate &Data);
 bool DiaAberto(TMDDatabase &Md, int Loja, QDate &Data);
+
+// Adds the missing per-terminal rows (CAIXASITUACAOPDV, open) of every terminal with a cash opening
+// on an open day of the store, inside the caller's transaction on that component; a second call
+// adds nothing. False when the statement failed.
+[[nodiscard]] bool PopularCaixaSituacaoPDV(TMDDatabase &Md, int Loja, quint8 Componente);
 
 } // namespace Untfuncoes

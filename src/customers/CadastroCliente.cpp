@@ -91,7 +91,8 @@ bool CadastroCliente::Abrir(int CLI_CODIGO, const QString &nome, const QString &
         const QString nomeRegiao = m_modoTaxa == QLatin1String("T") ? f("TXE_REFERENCIA").asString().trimmed() : f("REG_NOME").asString().trimmed();
         m_taxas.push_back({int(f("TXE_CODIGO").asInteger()), int(f("REG_CODIGO").asInteger()),
                            DescricaoTaxa(nomeRegiao, flagS(f("TXE_TRABVALOR")), flagS(f("TXE_TRABPERCENTUAL")), f("TXE_VALOR").asCurrency(),
-                                         f("TXE_PERCENTUAL").asCurrency())});
+                                         f("TXE_PERCENTUAL").asCurrency()),
+                           f("REG_NOME").asString().trimmed()});
     }
     if (MDDatabase->Consultar(QStringLiteral("SELECT CNV_CODIGO, CNV_NOME FROM CADCONVENIO WHERE LOJ_CODIGO = :LOJ ORDER BY CNV_NOME"), ds,
                               TMDDatabase::ibtAuxiliar, {{"LOJ", loja}})
@@ -149,6 +150,37 @@ bool CadastroCliente::Abrir(int CLI_CODIGO, const QString &nome, const QString &
     dados.CLI_DOTZID = t("CLI_DOTZID");
     dados.DOI_CODIGO = i("DOI_CODIGO");
     dados.DOC_DOCUMENTO = t("DOC_DOCUMENTO");
+    dados.CLI_HISTORICO = t("CLI_HISTORICO");
+    return true;
+}
+
+bool CadastroCliente::ValidarDocumento(int DOI_CODIGO, const QString &documento) const
+{
+    if (contarDigitos(documento) == 0)
+        return true;
+    const auto tipo = std::find_if(m_tipos.begin(), m_tipos.end(), [&](const tDadosDocIdentificacao &t) { return t.DOI_CODIGO == DOI_CODIGO; });
+    if (tipo == m_tipos.end())
+        return true;
+    const int posicoes = posicoesMascara(tipo->DOI_MASCARA);
+    if ((posicoes > 0 && ValidacaoDocumento::CaracteresDocumento(documento) != posicoes)
+        || (tipo->DOI_CODVALIDACAO > 0 && !ValidacaoDocumento::ValidarDocIdentificacao(documento, tipo->DOI_CODVALIDACAO))) {
+        Avisos::aviso(QStringLiteral("Número do(a) ") + tipo->DOI_NOME + QStringLiteral(" inválido."));
+        return false;
+    }
+    return true;
+}
+
+bool CadastroCliente::ExibirCidade(int CID_CODIGO, QString &cidade)
+{
+    cidade.clear();
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT CID_NOME, CID_UF FROM CADCIDADE WHERE CID_CODIGO = :C"), ds, TMDDatabase::ibtAuxiliar,
+                              {{"C", CID_CODIGO}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return false;
+    cidade = ds->FieldByName(QStringLiteral("CID_NOME")).asString().trimmed() + QStringLiteral(" - ")
+             + ds->FieldByName(QStringLiteral("CID_UF")).asString().trimmed();
     return true;
 }
 
@@ -266,16 +298,8 @@ bool CadastroCliente::validar()
         Avisos::aviso(QStringLiteral("Informe o CPF/CNPJ do Cliente."));
         return false;
     }
-    if (contarDigitos(d.DOC_DOCUMENTO) > 0) {
-        const auto tipo = std::find_if(m_tipos.begin(), m_tipos.end(), [&](const tDadosDocIdentificacao &t) { return t.DOI_CODIGO == d.DOI_CODIGO; });
-        if (tipo != m_tipos.end()
-            && ((posicoesMascara(tipo->DOI_MASCARA) > 0
-                 && ValidacaoDocumento::CaracteresDocumento(d.DOC_DOCUMENTO) != posicoesMascara(tipo->DOI_MASCARA))
-                || (tipo->DOI_CODVALIDACAO > 0 && !ValidacaoDocumento::ValidarDocIdentificacao(d.DOC_DOCUMENTO, tipo->DOI_CODVALIDACAO)))) {
-            Avisos::aviso(QStringLiteral("Número do(a) ") + tipo->DOI_NOME + QStringLiteral(" inválido."));
-            return false;
-        }
-    }
+    if (!ValidarDocumento(d.DOI_CODIGO, d.DOC_DOCUMENTO))
+        return false;
     if (d.CID_CODIGO > 0) {
         DataSetPtr ds;
         if (MDDatabase->Consultar(QStringLiteral("SELECT CID_CODIGO FROM CADCIDADE WHERE CID_CODIGO = :C"), ds, TMDDatabase::ibtAuxiliar,
@@ -410,13 +434,14 @@ bool CadastroCliente::escrever(quint8 componente)
                       {"CARTAO", d.CLI_CARTAO.trimmed()},
                       {"MATRIC", d.CLI_MATRICULA.trimmed().toUpper()},
                       {"DOTZ", MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1 ? d.CLI_DOTZID.trimmed() : QString()},
-                      {"DOC", nulo(doc)}};
+                      {"DOC", nulo(doc)},
+                      {"HIST", d.CLI_HISTORICO.isEmpty() ? QStringLiteral(" ") : d.CLI_HISTORICO}};
     const QString colunas = QStringLiteral(
         "CLI_NOME = :NOME, CLI_FONE = :FONE, CLI_ENDERECO = :ENDERECO, CLI_ENDNUM = :ENDNUM, CLI_COMPL = :COMPL, CLI_BAIRRO = :BAIRRO, "
         "CLI_CEP = :CEP, CID_CODIGO = :CID, CLI_REFERENCIA = :REF, CLI_OBSERVACAO = :OBS, CLI_EMAIL = :EMAIL, CLI_DTNASC = :DTNASC, "
         "CLI_DTCAD = :DTCAD, CNV_CODIGO = :CNV, TXE_CODIGO = :TXE, REG_CODIGO = :REG, LGR_CODIGO = :LGR, CLI_LIMITE = :LIMITE, "
         "CLI_LIMITEDBT = :LIMITEDBT, CLI_BLOQUEADO = :BLOQ, CLI_BRINDE = :BRINDE, CLI_CARTAO = :CARTAO, CLI_MATRICULA = :MATRIC, "
-        "CLI_DOTZID = :DOTZ, DOC_CODIGO = :DOC");
+        "CLI_DOTZID = :DOTZ, DOC_CODIGO = :DOC, CLI_HISTORICO = :HIST");
     if (!m_novo)
         return MDDatabase->ExecutarSQL(QStringLiteral("UPDATE CADCLIENTE SET ") + colunas + QStringLiteral(" WHERE LOJ_CODIGO = :LOJ AND CLI_CODIGO = :CLI"),
                                        0, componente, p)
@@ -427,7 +452,7 @@ bool CadastroCliente::escrever(quint8 componente)
                               "REG_CODIGO, LGR_CODIGO, CLI_LIMITE, CLI_LIMITEDBT, CLI_BLOQUEADO, CLI_BRINDE, CLI_CARTAO, CLI_MATRICULA, "
                               "CLI_DOTZID, DOC_CODIGO, CLI_HISTORICO) VALUES (:LOJ, :CLI, :NOME, :FONE, :ENDERECO, :ENDNUM, :COMPL, :BAIRRO, :CEP, "
                               ":CID, :REF, :OBS, :EMAIL, :DTNASC, :DTCAD, :CNV, :TXE, :REG, :LGR, :LIMITE, :LIMITEDBT, :BLOQ, :BRINDE, "
-                              ":CARTAO, :MATRIC, :DOTZ, :DOC, ' ')"),
+                              ":CARTAO, :MATRIC, :DOTZ, :DOC, :HIST)"),
                0, componente, p)
            == TMDDatabase::rsOk;
 }

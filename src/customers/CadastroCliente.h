@@ -26,6 +26,7 @@ struct DadosCadastroCliente
     QString CLI_CARTAO, CLI_MATRICULA, CLI_DOTZID;
     int DOI_CODIGO = 0;
     QString DOC_DOCUMENTO; // as the kind's masked field shows it
+    QString CLI_HISTORICO = QStringLiteral(" "); // the free history text (a new customer: one blank)
 };
 
 class CadastroCliente
@@ -36,6 +37,7 @@ public:
     {
         int TXE_CODIGO = 0, REG_CODIGO = 0;
         QString descricao; // TAXA_DESC
+        QString REG_NOME;  // the region's name (the district in the district mode)
     };
     struct Convenio
     {
@@ -78,6 +80,14 @@ public:
         QString REG_NOME;
     };
     static std::vector<Logradouro> Logradouros(const QString &cep);
+
+    // A document number with digits: as many digits as its kind's mask has positions and, for a
+    // kind with a validation routine, accepted by it; false after "Número do(a) <kind> inválido.".
+    // A number without digits passes (it is not given).
+    [[nodiscard]] bool ValidarDocumento(int DOI_CODIGO, const QString &documento) const;
+    // The city of a code as the registration shows it beside the code ("NAME - UF"); false when the
+    // code is not registered.
+    [[nodiscard]] static bool ExibirCidade(int CID_CODIGO, QString &cidade);
 
     // "Confirmar [F5]": the checks, in order, each with its message; then the row is stored and
     // committed. True when stored (dados.CLI_CODIGO holds the code).

@@ -268,11 +268,14 @@ bool TMDQurmProgFide::LerVenda(const Fidelidade::ChaveVenda &Venda, THDadosNota 
 
 bool TMDQurmProgFide::EnviDadosNota(const Fidelidade::ChaveVenda &Venda)
 {
+    const QString aviso = QStringLiteral("Enviando os dados para o Programa de Fidelidade Zunt...");
+    Untfuncoes::Mensagem(QStringLiteral("AGUARDE"), aviso, false, false);
     THDadosNota nota;
-    if (!LerVenda(Venda, nota)) {
-        if (gst_RetoProgFide)
-            gst_RetoProgFide->append(Fidelidade::LinhaFalha(Venda, QStringLiteral("a venda não pôde ser lida")));
-        return false;
-    }
-    return WS_Requ(1, nota, &Venda);
+    bool ok = false;
+    if (LerVenda(Venda, nota))
+        ok = WS_Requ(1, nota, &Venda);
+    else if (gst_RetoProgFide)
+        gst_RetoProgFide->append(Fidelidade::LinhaFalha(Venda, QStringLiteral("a venda não pôde ser lida")));
+    Untfuncoes::Mensagem(QStringLiteral("AGUARDE"), aviso, false, false, false);
+    return ok;
 }

@@ -1,5 +1,6 @@
 #include "reports/Desempenho.h"
 
+#include "cash/reports/ConsultaRelatorio.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_number.h"
@@ -177,7 +178,11 @@ std::optional<Dados> Ler(int loja, const QDate &inicial, const QDate &final, con
         d.TROCO += t->dinheiro(0, QStringLiteral("TROCO"));
     if (!ler.ok)
         return std::nullopt;
-    d.conta = Untfuncoes::DadosTransContaCliente(loja, {0, inicial, final, 0});
+    try {
+        d.conta = Untfuncoes::DadosTransContaCliente(loja, {0, inicial, final, 0});
+    } catch (const RelatorioCaixa::FalhaLeitura &) {
+        return std::nullopt; // the data module told the operator
+    }
     if (auto t = ler(QStringLiteral("SELECT SUM(X.VME_VLRTXSERV) AS TXSERVICO, SUM(X.VME_TOTCOUVERT) AS COUVERT, SUM(X.VME_TOTESTACIONA) AS ESTACIONA, "
                                     "SUM(X.VME_QTDECLI) AS QTDECLI") + Junta("VENDAMESA") + fechado + QStringLiteral(" WHERE") + periodo + fin +
                      semConta)) {

@@ -35,6 +35,9 @@ MENDRO_EXPORT int ExibirForm(int argc, char **argv)
     }
     // The last net: the screens have their own boundary (Untfuncoes::ExecutarTela); what escapes
     // the start-up or the shell itself must not cross into the host, which is not C++.
+    // A detach and the program's end never wait for ever (the engine spins on a full disk). A
+    // minute is far beyond what either takes on a busy machine.
+    Encerramento::ativarPrazos(60);
     try {
         return Shell::executar(app);
     } catch (const std::exception &e) {

@@ -77,6 +77,7 @@
 #include "sale/composition/ExclusaoItem.h"
 #include "sale/counter/ui/TfrmObservacao.h"
 #include "sale/card/QuedaCartao.h"
+#include "sale/card/ServidorCaixa.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/RegistroTelasCartao.h"
 #include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
@@ -161,6 +162,8 @@
 #include "fiscal/taxfiles/ui/TfrmArqLivroFiscalPAF.h"
 #include "shell/RegistroTEF.h"
 #include "shell/RegistroFidelidade.h"
+#include "shell/RegistroPedidoOnline.h"
+#include "sale/delivery/ConsultaRota.h"
 #include "sale/selfservice/TelasAutoAtendimento.h"
 #include "shell/ui/TfrmLogin.h"
 #include "sale/selfservice/ui/TfrmAutoAtendimento.h"
@@ -607,6 +610,10 @@ void ligarSincronismo()
                   const QStringList campos = primeira.split(QLatin1Char('|'));
                   Untfuncoes::Mensagem(kAtencao, campos.size() >= 5 ? campos[4] : primeira);
               }),
+        // After the table update of the communication menu.
+        ligar(GanchosComunicacao::instancia().sincronizarProdutosServidorCaixa, [] { return ServidorCaixa::VerificarSincronizarProdutosServidorCaixa(); }),
+        ligar(GanchosComunicacao::instancia().configurarProdutoSincronizado,
+              [](const QString &Flag) { (void)Untfuncoes::ConfigurarProdutoSincronizado(Flag); }),
     });
 }
 
@@ -701,6 +708,7 @@ void ligarClientes()
                   return TfrmConsCliente::ExibirForm(c, codigo, fone, documento);
               }),
         ligar(TelasCliente::instancia().CadastrarCliente, [](TelasCliente::Cadastro &c) { return TfrmCadCliente::ExibirForm(c); }),
+        ligar(TelasCliente::instancia().ConsultarRota, &ConsultaRota::ConsultarRota),
         // The period statement sits with the queries and reports until the customers menu comes.
         [] {
             MenuRelatorio::registrar({30, QStringLiteral("btnContaClientePeriodo"), QStringLiteral("Conta Cliente Por Período"),
@@ -789,6 +797,7 @@ void registrarGanchos()
     ligarArquivosFiscais();
     ligarClientes();
     LigarFidelidade();
+    LigarPedidoOnline();
     ligarVendaManual();
     ligarLivrosFiscais();
     ligarFiscoPAF();
@@ -802,6 +811,8 @@ void ligarModulo(TMDCore &md)
     preencher({
         // The store server is tested on the network before each connection.
         ligar(MDConexao(md).aoServidorDisponivel, [](const QString &host) { return Untoffline::ServidorDisponivel(host, 85); }),
+        // A store row without its exchange server takes the one of the communicator's settings file.
+        ligar(MDLojas(md).aoServidorComunicador, [&md] { return Sincronismo::ServidorArquivoComunicador(md); }),
         ligar(MDLojas(md).aoVerificarPermissao,
               [](const QString &usuario, const QString &form) { return Untfuncoes::VerificarPermissao(usuario, form); }),
         [&md] { Untfuncoes::RegistrarDisplayNoModulo(MDStore(md)); },

@@ -16,6 +16,7 @@
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/TInterface.h"
 #include "shell/kit/Untfuncoes_executartela.h"
+#include "shell/kit/Untfuncoes_tela.h"
 #include "shell/ui/TfrmLogin.h"
 #include "shell/ui/TfrmMenu.h"
 #include "sale/counter/TMDPreVenda.h"
@@ -50,6 +51,7 @@ void prepararAplicacao(QApplication &app)
     app.setFont(f);
     carregarTraducoesQt(app);
     PromptService::instalar(&g_prompter);
+    Untfuncoes::FixarPosicaoJanelas();
     registrarGanchos();
     Encerramento::instalar();
 }
@@ -137,10 +139,18 @@ int executar(QApplication &app)
 
     auto md = std::make_unique<TMD>();
     TMDCore::makeCurrent(md.get());
+    // However this ends (the paths below that return before the menu too), the module's detach
+    // runs under the end's time limit.
+    struct Fim
+    {
+        ~Fim() { Encerramento::iniciarFim(); }
+    } fim;
     ligarModulo(*md);
+    Encerramento::definirRegistroPrazos(MDLogs(*md).ArquivoLogGeral());
     splash->hide(); // the start-up shows its own boxes
     if (!md->Iniciar())
         return Encerramento::sinalRecebido() ? 0 : 1;
+    Encerramento::definirRegistroPrazos(MDLogs(*md).ArquivoLogGeral()); // the terminal's own log, now that its folders are read
     Encerramento::instalar(); // over the handlers the database client set on its first attachment
     // The terminal's running marker, held while the program runs: the day closing of another PC
     // learns from it that this terminal is in use.
@@ -149,7 +159,8 @@ int executar(QApplication &app)
         MDLogs(*md).GravarLogTXT(QStringLiteral("O marcador de uso do PDV %1 já está aberto por outro programa.").arg(MDIdentity(*md).iPDV_CODIGO));
     splash->show();
     splash->passo(QStringLiteral("Preparando o menu principal..."), 70);
-    MenuPrincipal::definirConexao({[m = md.get()] { return m->ConectarBD(); }, [m = md.get()] { m->DesconectarBD(); }});
+    MenuPrincipal::definirConexao({[m = md.get()] { return m->ConectarBD(); }, [m = md.get()] { m->DesconectarBD(); },
+                                   [m = md.get()] { return MDDatabase(*m).conectado(); }});
     Ganchos &g = Ganchos::instancia();
     // A terminal with a fiscal printer does not sell without starting it.
     if (MDIdentity(*md).iECF > 0 && !chamarOuAvisar(g.iniciarECF, {true, QStringLiteral("A impressora fiscal")}, *md).value_or(false))
@@ -161,6 +172,7 @@ int executar(QApplication &app)
         TMDCore &md;
         ~Saida()
         {
+            Encerramento::iniciarFim();
             Sessao::definirLogOff({});
             try {
                 (void)chamarOuAvisar(Ganchos::instancia().fecharPortaECF, kFecharPortaECF, md);

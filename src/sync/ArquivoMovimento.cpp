@@ -382,9 +382,10 @@ private:
 QString Escritor::d001()
 {
     // The packages' versions are those of the Windows installation; here they read as zeros.
+    // Thousandths of a megabyte; a database that is not on this computer (kept on the server)
+    // goes as -1000.
     auto tamanho = [](const QString &arquivo) -> qint64 {
-        const QFileInfo f(arquivo);
-        return f.exists() ? ArredondarPar(static_cast<long double>(f.size()) * 1000 / 1048576) : 0;
+        return ArredondarPar(static_cast<long double>(TamanhoArquivo(arquivo, QStringLiteral("MB"))) * 1000);
     };
     const QString banco = MDDatabase(m_md).parametrosConexao().database;
     const QString log = QFileInfo(banco).dir().filePath(QStringLiteral("MendroLog.fdb"));

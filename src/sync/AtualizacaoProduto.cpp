@@ -2,14 +2,17 @@
 #include "sync/AtualizacaoTabelas.h"
 #include "sync/AtualizacaoTabelas_p.h"
 #include "sync/AvisosComunicacao.h"
+#include "sync/CardapioWeb.h"
 
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_cipher.h"
+#include "core/Untfuncoes_day.h"
 #include "core/counters/TMDCounters.h"
 #include "core/journal/OperacaoJournal.h"
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 
 #include <QDir>
@@ -43,6 +46,8 @@ struct SecaoColunas
     const char *secao;
     const char *tabela;
     std::vector<Coluna> colunas;
+    // The columns that find the row to update when they are not the table's primary key.
+    const char *chave = nullptr;
 };
 
 const std::vector<SecaoColunas> &secoesColunas()
@@ -62,6 +67,59 @@ const std::vector<SecaoColunas> &secoesColunas()
          {{"LOJ_CODIGO", 'I', 0, 0, "1", 0, false}, {"PRO_CODIGO", 'I', 1, 10, nullptr, 0, false},
           {"PRH_SEQUENCIA", 'I', 12, 3, nullptr, 0, false}, {"PRH_RESTRICAOHORAINICIAL", 'T', 16, 6, nullptr, 0, false},
           {"PRH_RESTRICAOHORAFINAL", 'T', 23, 6, nullptr, 0, false}}},
+        // Languages and translations (the kiosk's texts). The translation references are the
+        // program's own, shared by every store; the file's reference code and text fill the
+        // table's code and description.
+        {"CADIDIOMA", "CADIDIOMA",
+         {{"LOJ_CODIGO", 'I', 0, 0, "1", 0, false}, {"IDI_CODIGO", 'I', 1, 10, nullptr, 0, false},
+          {"IDI_NOME", 'S', 12, 40, nullptr, 0, false}, {"IDI_ATIVO", 'S', 53, 1, nullptr, 0, false}}},
+        {"CADIDIOMATABELA", "CADIDIOMATABELA",
+         {{"LOJ_CODIGO", 'I', 0, 0, "1", 0, false}, {"TAB_CODIGO", 'I', 1, 5, nullptr, 0, false},
+          {"TAB_ATIVO", 'S', 7, 1, nullptr, 0, false}, {"TAB_NOME", 'S', 9, 40, nullptr, 0, false}}},
+        {"CADTRADUCAOREFERENCIA", "CADTRADUCAOREFERENCIA",
+         {{"TRR_CODIGO", 'I', 1, 5, nullptr, 0, false}, {"TRR_ATIVO", 'S', 7, 1, nullptr, 0, false},
+          {"TRR_TIPO", 'S', 9, 1, nullptr, 0, false}, {"TRR_DESCRICAO", 'S', 11, 150, nullptr, 0, false}}},
+        {"CADTRADUCAO", "CADTRADUCAO",
+         {{"LOJ_CODIGO", 'I', 0, 0, "1", 0, false}, {"TRR_CODIGO", 'I', 1, 5, nullptr, 0, false},
+          {"IDI_CODIGO", 'I', 7, 5, nullptr, 0, false}, {"TRA_TRADUCAO", 'S', 13, 300, nullptr, 0, false}}},
+        {"CADTRADUCAOTABELA", "CADTRADUCAOTABELA",
+         {{"LOJ_CODIGO", 'I', 0, 0, "1", 0, false}, {"TAB_CODIGO", 'I', 1, 5, nullptr, 0, false},
+          {"ITA_CHAVE", 'I', 7, 10, nullptr, 0, false}, {"IDI_CODIGO", 'I', 18, 5, nullptr, 0, false},
+          {"TTA_TRADUCAO", 'S', 24, 300, nullptr, 0, false}}},
+        // Banners of the applications' screens and their hours.
+        {"CADBANNER", "CADBANNER",
+         {{"LOJ_CODIGO", 'I', 0, 0, "1", 0, false},       {"BNN_CODIGO", 'I', 1, 5, nullptr, 0, false},
+          {"BNN_ATIVO", 'S', 7, 1, nullptr, 0, false},     {"BNN_DESCRICAO", 'S', 9, 40, nullptr, 0, false},
+          {"PRO_CODIGO", 'I', 50, 10, nullptr, 0, true},   {"BNN_DOM", 'S', 61, 1, nullptr, 0, false},
+          {"BNN_SEG", 'S', 63, 1, nullptr, 0, false},      {"BNN_TER", 'S', 65, 1, nullptr, 0, false},
+          {"BNN_QUA", 'S', 67, 1, nullptr, 0, false},      {"BNN_QUI", 'S', 69, 1, nullptr, 0, false},
+          {"BNN_SEX", 'S', 71, 1, nullptr, 0, false},      {"BNN_SAB", 'S', 73, 1, nullptr, 0, false},
+          {"BNN_DATAINI", 'D', 75, 8, nullptr, 0, false},  {"BNN_DATAFIM", 'D', 84, 8, nullptr, 0, false},
+          {"BNN_ACAO", 'S', 93, 1, nullptr, 0, false},     {"BNN_PRIORIDADE", 'I', 95, 10, nullptr, 0, false},
+          {"GRT_CODIGO", 'I', 106, 10, nullptr, 0, true},  {"BNN_TRABHORARIO", 'S', 117, 1, nullptr, 0, false}}},
+        {"CADBANNERHORARIO", "CADBANNERHORARIO",
+         {{"LOJ_CODIGO", 'I', 0, 0, "1", 0, false}, {"BNN_CODIGO", 'I', 1, 5, nullptr, 0, false},
+          {"BNH_SEQ", 'I', 7, 5, nullptr, 0, false}, {"BNH_HRINICIAL", 'T', 13, 6, nullptr, 0, false},
+          {"BNH_HRFINAL", 'T', 20, 6, nullptr, 0, false}}},
+        {"CADAPLICACAO", "CADAPLICACAO",
+         {{"LOJ_CODIGO", 'I', 0, 0, "1", 0, false}, {"APP_CODIGO", 'I', 1, 3, nullptr, 0, false},
+          {"APP_NOME", 'S', 5, 20, nullptr, 0, false}, {"APP_ATIVO", 'S', 26, 1, nullptr, 0, false}}},
+        {"CADAPLICACAOTELA", "CADAPLICACAOTELA",
+         {{"LOJ_CODIGO", 'I', 0, 0, "1", 0, false}, {"ATE_CODIGO", 'I', 1, 5, nullptr, 0, false},
+          {"ATE_NOME", 'S', 7, 100, nullptr, 0, false}, {"ATE_POSICAO", 'S', 108, 20, nullptr, 0, false},
+          {"ATE_ATIVO", 'S', 129, 1, nullptr, 0, false}, {"APP_CODIGO", 'I', 131, 3, nullptr, 0, false}}},
+        {"BANNERAPLICACAOTELA", "BANNERAPLICACAOTELA",
+         {{"LOJ_CODIGO", 'I', 0, 0, "1", 0, false}, {"BNN_CODIGO", 'I', 1, 5, nullptr, 0, false},
+          {"ATE_CODIGO", 'I', 7, 5, nullptr, 0, false}, {"BAT_IMAGEM", 'S', 13, 40, nullptr, 0, false}}},
+        // The products' discount rules kept by the head office: one rule per product, price level
+        // and sale type (the table numbers its rows itself).
+        {"PRODUTOREGRADESCONTO", "CADPRODUTODESCTO",
+         {{"LOJ_CODIGO", 'I', 0, 0, "1", 0, false},        {"PRO_CODIGO", 'I', 1, 10, nullptr, 0, false},
+          {"PDE_TIPOVENDA", 'I', 12, 3, nullptr, 0, false}, {"PDE_MOMENTO", 'S', 16, 1, nullptr, 0, false},
+          {"PDE_TIPO", 'S', 18, 1, nullptr, 0, false},      {"PDE_VALOR", 'F', 20, 13, nullptr, 1000, false},
+          {"PDE_QTDEMIN", 'F', 34, 14, nullptr, 10000, false}, {"PNI_NIVEL", 'I', 0, 0, "1", 0, false},
+          {"PDE_CLIENTELISTA", 'S', 0, 0, "N", 0, false},   {"PDE_ATIVO", 'S', 0, 0, "S", 0, false}},
+         "LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PDE_TIPOVENDA"},
     };
     return s;
 }
@@ -115,7 +173,23 @@ void instrucaoColunas(const SecaoColunas &s, const QString &linha, QString &sql,
     }
     sql = QStringLiteral("UPDATE OR INSERT INTO ") + QLatin1String(s.tabela) + QStringLiteral(" (") + campos.join(QStringLiteral(", "))
         + QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+    if (s.chave)
+        sql += QStringLiteral(" MATCHING (") + QLatin1String(s.chave) + QLatin1Char(')');
 }
+
+// The fiscal-mode switches the head office sets, at their positions of the "MENDROCFG" record;
+// the file carries each one enciphered as the table keeps it.
+struct SwitchFiscal
+{
+    const char *campo;
+    int posicao;
+};
+const SwitchFiscal kSwitchesFiscais[] = {
+    {"DCF_SINCRONISMO", 7},     {"DCF_TIPOCUPOMNF", 9},       {"DCF_VENDABALCAOF", 11},     {"DCF_VENDADELIVERYF", 13},
+    {"DCF_VENDAMESAF", 15},     {"DCF_CONFVENDAMESAF", 17},   {"DCF_VENDACARTAOF", 19},     {"DCF_CONFVENDACARTAOF", 21},
+    {"DCF_SANGRIAF", 23},       {"DCF_SUPRIMENTOF", 25},      {"DCF_HOMOLOGACAO", 27},      {"DCF_HOMOLOGACAOTEF", 29},
+    {"DCF_TIPOCUPOMNFVDBALCAO", 31}, {"DCF_MODOF", 33},
+};
 
 // ---- The settings record ----
 enum class Regra { SeDefinidoMaiusculo, SeDefinido, OuN, SempreSN, InteiroSeDefinido, TextoTrimMaiusculo };
@@ -188,6 +262,8 @@ public:
         m_andamento.status(QStringLiteral("Ajustando tabelas antes da importação"));
         static const char *ajustes[] = {
             "UPDATE CONTROLE SET VER_VERSAODOWNLOAD = COALESCE(VER_VERSAODOWNLOAD, 0) + 1 WHERE LOJ_CODIGO = :L",
+            "UPDATE CADBANNER SET BNN_ATIVO = 'N'",
+            "DELETE FROM CADBANNERHORARIO",
             "UPDATE PROMOCAOPRODUTOGRUPO SET GPR_ATIVO = 'N'",
             "UPDATE PROMOCAOPRODUTO SET PRP_ATIVO = 'N'",
             "DELETE FROM CADPRODUTOHORARIO",
@@ -222,6 +298,7 @@ public:
     }
 
     QStringList referenciasNaoEncontradas;
+    bool gravouSwitchesFiscais() const { return m_switchesFiscais; }
 
 private:
     bool exec(const QString &sql, const SqlParams &p) { return m_db.ExecutarSQL(sql, 0, m_tr, p) == TMDDatabase::rsOk; }
@@ -266,6 +343,20 @@ private:
             {QStringLiteral("PROMOCAOPRODUTO"), QStringLiteral("Atualizando a tabela de promoção de produto")},
             {QStringLiteral("CADPRODUTOHORARIO"), QStringLiteral("Atualizando a tabela de horario dos produtos restritos")},
             {QStringLiteral("COMBOAUTOMATICO"), QStringLiteral("Atualizando a tabela de combo automático")},
+            {QStringLiteral("COMBOAUTOMATICOITEM"), QStringLiteral("Atualizando a tabela de item combo automático")},
+            {QStringLiteral("CONFIGLAYOUT"), QStringLiteral("Atualizando a tabela de configuração de layout")},
+            {QStringLiteral("ESTPOSICAO"), QStringLiteral("Atualizando a tabela de posição de produtos de estoque")},
+            {QStringLiteral("CADIDIOMA"), QStringLiteral("Atualizando a tabela de posição de idiomas")},
+            {QStringLiteral("CADIDIOMATABELA"), QStringLiteral("Atualizando a tabela cadastro de idioma tabela")},
+            {QStringLiteral("CADTRADUCAOREFERENCIA"), QStringLiteral("Atualizando a tabela de referência de tradução")},
+            {QStringLiteral("CADTRADUCAO"), QStringLiteral("Atualizando a tabela de tradução")},
+            {QStringLiteral("CADTRADUCAOTABELA"), QStringLiteral("Atualizando a tabela de tradução de tabela")},
+            {QStringLiteral("CADBANNER"), QStringLiteral("Atualizando a tabela de banner")},
+            {QStringLiteral("CADBANNERHORARIO"), QStringLiteral("Atualizando a tabela de horario dos banner")},
+            {QStringLiteral("CADAPLICACAO"), QStringLiteral("Atualizando a tabela de aplicações")},
+            {QStringLiteral("CADAPLICACAOTELA"), QStringLiteral("Atualizando a tabela de tela de aplicações")},
+            {QStringLiteral("BANNERAPLICACAOTELA"), QStringLiteral("Atualizando a tabela de banner de tela de aplicações")},
+            {QStringLiteral("MENDROCFG"), QStringLiteral("Atualizando a tabela de configurações")},
         };
         if (textos.contains(secao))
             m_andamento.status(textos.value(secao));
@@ -335,13 +426,46 @@ private:
         }
         if (OutrosRegistros::conhece(secao))
             return m_outros.registro(secao, l, m_linha);
+        if (secao == QLatin1String("MENDROCFG"))
+            return switchesFiscais(l);
         if (const SecaoColunas *s = secaoColunas(secao)) {
+            // A discount rule comes only while the head office keeps the rules, and only for a
+            // product the database has.
+            if (secao == QLatin1String("PRODUTOREGRADESCONTO") && !regraDescontoAplicavel(l))
+                return true;
             QString sql;
             SqlParams par;
             instrucaoColunas(*s, l, sql, par);
             return exec(sql, par);
         }
         return true; // sections this store does not keep are read and ignored
+    }
+
+    bool regraDescontoAplicavel(const QString &l)
+    {
+        if (!configS(QStringLiteral("CFG_SINCALTREGRADESCTO")))
+            return false;
+        qint64 produto = 0;
+        if (!inteiro(campo(l, 1, 10), produto))
+            throw RegistroInvalido(QStringLiteral("linha %1: produto da regra de desconto não numérico").arg(m_linha).toStdString());
+        bool existe = false;
+        if (m_db.ConsultarLinhas(QStringLiteral("SELECT FIRST 1 1 FROM CADPRODUTO WHERE PRO_CODIGO = :P"), m_tr, {{"P", produto}},
+                                 [](const std::vector<FieldDef> &) {}, [&existe](const FbLinha &) { existe = true; })
+            != TMDDatabase::rsOk)
+            throw RegistroInvalido(QStringLiteral("linha %1: produto da regra de desconto não consultado").arg(m_linha).toStdString());
+        return existe;
+    }
+
+    // The store's fiscal-mode switches as the head office sets them; the guard digest of the row is
+    // stored again, and the switches reloaded, when the run ends.
+    bool switchesFiscais(const QString &l)
+    {
+        m_switchesFiscais = true;
+        for (const SwitchFiscal &f : kSwitchesFiscais)
+            if (!exec(QStringLiteral("UPDATE OR INSERT INTO MENDROCFG (LOJ_CODIGO, DCF_CAMPO, DCF_VALOR) VALUES (:L, :C, :V)"),
+                      {{"L", MDIdentity(m_md).iLojaPadrao}, {"C", QString::fromLatin1(f.campo)}, {"V", campo(l, f.posicao, 1)}}))
+                return false;
+        return true;
     }
 
     bool grupo(const QString &l)
@@ -368,8 +492,10 @@ private:
             definir(QStringLiteral("CFG_SINCALTPRECO"), Untfuncoes::Criptografar(p1, chaveCifra));
             m_mantemPrecos = p1 == QLatin1String("S");
         }
-        definir(QStringLiteral("CFG_LOJA24H"),
-                Untfuncoes::Criptografar(pos(7).toUpper() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"), chaveCifra));
+        // A store that becomes a 24-hour store gets the per-terminal rows of its open days.
+        const bool era24Horas = Untfuncoes::Descriptografar(config(QStringLiteral("CFG_LOJA24H")), chaveCifra).trimmed().toUpper() == QLatin1String("S");
+        const bool passaA24Horas = pos(7).toUpper() == QLatin1String("S");
+        definir(QStringLiteral("CFG_LOJA24H"), Untfuncoes::Criptografar(passaA24Horas ? QStringLiteral("S") : QStringLiteral("N"), chaveCifra));
         const QString p15 = pos(15).trimmed().toUpper();
         definir(QStringLiteral("CFG_SINCCONFIGURACAO"), Untfuncoes::Criptografar(p15.isEmpty() ? QStringLiteral("N") : p15, chaveCifra));
         if (p15 == QLatin1String("S")) {
@@ -413,7 +539,7 @@ private:
         definir(QStringLiteral("CFG_TEMPOEXIBICAOBANNER"), QString::number(banner));
         definir(QStringLiteral("CFG_SCXPRODUTOSINCRONIZADO"), QStringLiteral("N"));
         definir(QStringLiteral("CFG_CARDAPIOENVIOWS"), QStringLiteral("N"));
-        return true;
+        return era24Horas || !passaA24Horas || Untfuncoes::PopularCaixaSituacaoPDV(m_db, m_loja, m_tr);
     }
 
     bool produto(const QString &l)
@@ -774,6 +900,7 @@ private:
     QMap<QString, QString> m_config;
     OutrosRegistros m_outros;
     bool m_mantemPrecos = false;
+    bool m_switchesFiscais = false;
     bool m_novoProduto = false;
 };
 
@@ -802,6 +929,19 @@ bool lerSecaoReenvio(TMDCore &md, const QStringList &linhas, int fim, quint8 com
     return true;
 }
 
+// The end of a run that read the file (applied, or without its first section): the fiscal-mode
+// switches are read again (the file may have set them, and then their guard digest is stored
+// anew first) and the menu version is reported when the settings ask for it.
+void aposExecucao(TMDCore &md, bool switchesGravados)
+{
+    TMDConfigFiscal &f = MDConfigFiscal(md);
+    if (switchesGravados && !f.GeraMD5CFG(true))
+        log(md, QStringLiteral("Assinatura da configuração fiscal não gravada após a atualização."));
+    if (f.CarrConfMndrCFG() != TMDConfigFiscal::ResultadoCfg::Ok)
+        log(md, QStringLiteral("Configuração fiscal não conferida após a atualização."));
+    Untcomunicador::EnviInfoAtuaCardWeb(md);
+}
+
 } // namespace
 
 ResultadoProduto SincAtuaProduto(TMDCore &md, int loja, const QString &franquia, const QString & /*codLoja*/, Progresso *p)
@@ -822,6 +962,7 @@ ResultadoProduto SincAtuaProduto(TMDCore &md, int loja, const QString &franquia,
                 inicio = i;
     if (inicio < 0) {
         log(md, nome + QStringLiteral(": sem a seção |GRVENDA|; nada aplicado."));
+        aposExecucao(md, false);
         return falha;
     }
     // The file is checked before anything is written: a refused file changes nothing.
@@ -865,6 +1006,7 @@ ResultadoProduto SincAtuaProduto(TMDCore &md, int loja, const QString &franquia,
                           c.ExibirControle(MDIdentity(md).iLOJ_CODIGO, QStringLiteral("VER_VERSAODADOS")) + 1, true);
     (void)apagar(md, caminho);
     recarregarConfig(md);
+    aposExecucao(md, e.gravouSwitchesFiscais());
     ResultadoProduto r = e.r;
     r.aplicado = true;
     r.chave = chave;

@@ -1,6 +1,7 @@
 #include "sync/Comunicador.h"
 
 #include "core/ArquivoAtomico.h"
+#include "core/IniFile.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
@@ -159,6 +160,24 @@ int tentar(TMDCore &md, Matriz::Conexao &c, const QString &oQue, Matriz::Resulta
     return tentativa;
 }
 
+// A send that did not happen gives the promotions stamped with the due days their mark back
+// (the next cash opening stamps them again), so their coupons go with a day that is sent. Days a
+// receipt already marked keep theirs. A refusal of the database is logged: the send itself has
+// already been told to the operator.
+void limparMarcasPromocao(TMDCore &md, int loja)
+{
+    TransacaoEscopo tr(md, TMDDatabase::ibtPrincipal);
+    if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADPROMOCAO SET PRM_DTULTIMPORTACAO = NULL WHERE LOJ_CODIGO = :LOJ "
+                                                  "AND PRM_DTULTIMPORTACAO IN (SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ "
+                                                  "AND CAI_ABERTO = 'N' AND CAI_EXPORTADO = 'N')"),
+                                   0, tr.componente(), {{"LOJ", loja}})
+        != TMDDatabase::rsOk) {
+        log(md, QStringLiteral("Marcas das promoções dos dias não enviados não puderam ser desfeitas."));
+        return;
+    }
+    tr.confirmar();
+}
+
 } // namespace
 
 void InstalarJanelaTroca(std::function<std::unique_ptr<JanelaTroca>()> fabrica)
@@ -262,6 +281,21 @@ Matriz::Conexao ConexaoDaLoja(TMDCore &md)
     return c;
 }
 
+int ServidorArquivoComunicador(TMDCore &md)
+{
+    const TMDIdentity &id = MDIdentity(md);
+    const QString pasta = id.sPathINI.isEmpty() ? id.sPathExecApli : id.sPathINI;
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("ComunicadorMendro.INI"));
+    if (pasta.isEmpty() || !QFile::exists(arquivo))
+        return 0;
+    const QString cifrado = IniFile(arquivo).readString(QStringLiteral("Comunicador"), QStringLiteral("Servidor")).trimmed();
+    if (cifrado.isEmpty())
+        return 0;
+    bool ok = false;
+    const int servidor = Untfuncoes::Descriptografar(cifrado, U_cipher::chaveBasica()).trimmed().toInt(&ok);
+    return ok && servidor > 0 ? servidor : 0;
+}
+
 bool Executar(TMDCore &md, const QString &arquivoMovimento, Envio &envio)
 {
     Matriz::Conexao c = ConexaoDaLoja(md);
@@ -318,10 +352,13 @@ Envio GerarArqMovDataNaoExportada(TMDCore &md, int loja, bool perguntar)
     if (!gravarArquivoAtomico(intencao, (QFileInfo(g.arquivo).fileName() + QLatin1Char(' ') + dias.join(QLatin1Char(','))).toLatin1() + "\n",
                               erro)) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível registrar o envio do movimento: ") + erro);
+        limparMarcasPromocao(md, loja);
         return envio;
     }
     if (Executar(md, g.arquivo, envio))
         envio.situacao = Envio::Enviado;
+    else
+        limparMarcasPromocao(md, loja);
     QFile::remove(intencao);
     return envio;
 }

@@ -57,6 +57,11 @@ Recibo LerLinhaRecibo(const QString &linha, int F, int S);
 // The head office's connection of this store (codes, hosts, user; the password deciphered).
 Matriz::Conexao ConexaoDaLoja(TMDCore &md);
 
+// The exchange server of an installation whose store row names none: the code kept, enciphered,
+// under [Comunicador] Servidor of ComunicadorMendro.INI in the settings folder; 0 when the file or
+// the key is missing or holds no server code.
+int ServidorArquivoComunicador(TMDCore &md);
+
 struct Envio
 {
     enum Situacao { Enviado, SemMovimento, FalhaGeracao, FalhaEnvio };

@@ -106,6 +106,23 @@ QString Hora(const QTime &t)
     return t.isValid() ? t.toString(QStringLiteral("HHmmss")) : QStringLiteral("000000");
 }
 
+double TamanhoArquivo(const QString &arquivo, const QString &unidade)
+{
+    const QFileInfo f(arquivo);
+    if (!f.exists() || !f.isFile())
+        return -1;
+    // The low 32 bits of the byte count, as the head office has always been told.
+    const double bytes = double(quint32(quint64(f.size()) & 0xFFFFFFFFu));
+    const QString u = unidade.trimmed().toUpper();
+    if (u == QLatin1String("GB"))
+        return bytes / 1073741824.0;
+    if (u == QLatin1String("MB"))
+        return bytes / 1048576.0;
+    if (u == QLatin1String("KB"))
+        return bytes / 1024.0;
+    return bytes;
+}
+
 QString Codigo3(const QString &codigo)
 {
     bool ok = false;

@@ -34,6 +34,10 @@ QString Data(const QDate &d);
 // hhmmss; a null time is 000000.
 QString Hora(const QTime &t);
 
+// A file's size in "GB", "MB" or "KB" (any case), in bytes for any other unit; -1 when the file is
+// not there (a database kept on another computer reads so).
+double TamanhoArquivo(const QString &arquivo, const QString &unidade);
+
 // The head-office code as file names carry it: an integer text of at least 3 digits (a text that
 // is no number counts as 0).
 QString Codigo3(const QString &codigo);

@@ -1,6 +1,7 @@
 #include "sync/MovimentoFiscal.h"
 
 #include "core/Untfuncoes_text.h"
+#include "core/Untfuncoes_validation.h"
 #include "sync/FormatoMovimento.h"
 #include "sale/model/ValorItemSql.h"
 
@@ -11,6 +12,11 @@
 namespace Movimento {
 
 namespace {
+
+// The consumer's document of a coupon or invoice: a text field of the head office's, so a CPF or
+// a numeric CNPJ goes as its digits and an alphanumeric CNPJ as it was given, without its mask
+// (its letters taken out would make another, wrong, number).
+QString Documento(const QString &texto) { return Untfuncoes::DocumentoArquivo(texto); }
 
 // The printer's date and serial of a sale, as every fiscal set carries them.
 const char *const kDataSerie = "COALESCE(V.VEN_DATAECF, V.CAI_DATA) AS ARM_DATA, V.VEN_NUMSERIE AS ARM_NUMSERIE";
@@ -326,7 +332,7 @@ void Bloco::cupons()
            + Centesimos(valor < Currency() ? Currency() - valor : valor, 12) + (valor < Currency() ? QStringLiteral("D") : QStringLiteral("A"))
            + Sinal(f("VEN_SITUACAO").asString().trimmed() == QLatin1String("C"))
            + DigitosCentesimos(f("VEN_SUBTOTALCF").asCurrency(), 12) + FormataNumero(f("VEN_CRZ").asInteger(), 6)
-           + Texto(ApenasNumero(f("VEN_CPFCNPJ").asString()), 14)
+           + Texto(Documento(f("VEN_CPFCNPJ").asString()), 14)
            + Texto(Untfuncoes::TiraAcentoAnsi(CorrigirTexto(f("VEN_NOMECLI").asString())), 48) + FormataNumero(std::llabs(modo), 10)
            + FormataNumero(std::llabs(lugar), 10) + FormataNumero(f("PDV_CODIGO").asInteger(), 3)
            + FormataNumero(f("CAI_ABERTURA").asInteger(), 2) + Sinal(f("VEN_CF").asString().trimmed() == QLatin1String("S"))
@@ -422,7 +428,7 @@ void Bloco::notasManuais()
            + Texto(CorrigirTexto(f("VMA_SERIE").asString()), 3) + Texto(CorrigirTexto(f("VMA_SUBSERIE").asString()), 2)
            + Data(f("VMA_DTEMISSAO").asDate()) + NumeroTexto(f("VMA_TIPOVENDA").asString(), 1)
            + Centesimos(f("VMA_ACRESCIMO").asCurrency(), 12) + Centesimos(f("DESCONTO").asCurrency(), 12)
-           + Texto(ApenasNumero(f("VEN_CPFCNPJ").asString()), 14) + Texto(f("VEN_SITUACAO").asString(), 1)
+           + Texto(Documento(f("VEN_CPFCNPJ").asString()), 14) + Texto(f("VEN_SITUACAO").asString(), 1)
            + FormataNumero(f("PDV_CODIGO").asInteger(), 3) + FormataNumero(f("CAI_ABERTURA").asInteger(), 2)
            + Centesimos(f("VEN_VLRDESCTOITEMAUTO").asCurrency(), 12) + Centesimos(f("VEN_VLRDESCTOITEM").asCurrency(), 12));
         for (; !itens->Eof() && mesma(*itens, dia, controle, "CAI_DATA"); itens->Next()) {

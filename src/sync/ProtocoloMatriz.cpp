@@ -1,6 +1,8 @@
 #include "sync/ProtocoloMatriz.h"
 
 #include "core/ArquivoAtomico.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/journal/OperacaoJournal.h"
 
@@ -255,6 +257,12 @@ public:
                 throw FalhaConexao("arquivo a enviar não pôde ser lido");
             const QByteArray compactado = Compactar(f.readAll());
             f.close();
+            if (compactado.isEmpty()) {
+                // Nothing went out for this file: the batch ends here, refused by us.
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Falha na compactação do arquivo de movimento."));
+                m_falhaCompactacao = true;
+                return false;
+            }
             status(auditoria ? QStringLiteral("Enviando arquivo...") : QStringLiteral("Enviando o arquivo: ") + nome);
             m_canal.escreverCifrado(nome);
             m_canal.escreverInteiro(compactado.size());
@@ -278,6 +286,8 @@ public:
     }
 
     Canal &canal() { return m_canal; }
+    // The last batch stopped because a file could not be compressed (the server got nothing of it).
+    bool falhaCompactacao() const { return m_falhaCompactacao; }
 
 private:
     bool falhaConexao()
@@ -293,6 +303,7 @@ private:
     const Conexao &m_c;
     Resultado &m_r;
     Canal m_canal;
+    bool m_falhaCompactacao = false;
 };
 
 QStringList arquivosAuditoria(const Conexao &c, bool &apagar)
@@ -374,6 +385,11 @@ Resultado DialogoMovimentoArquivos(const Conexao &c, const QStringList &arquivos
             return r;
         Canal &k = s.canal();
         if (!s.enviar(c.pastaMovimento, arquivos, false, false)) {
+            if (s.falhaCompactacao()) {
+                k.desconectar();
+                r.erro = QStringLiteral("Falha na compactação do arquivo de movimento.");
+                return r;
+            }
             r.repetir = k.linhaCifrada() == QLatin1String("1");
             s.mensagem();
             k.desconectar();

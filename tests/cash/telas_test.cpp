@@ -126,7 +126,8 @@ TEST_F(CaixaFixture, OpeningScreenOpensTheCounterTerminal)
 }
 
 // A fund that is no amount is refused before anything is asked or written: the operator is told,
-// the field keeps the text and the focus, and a corrected fund then opens the cash register.
+// the field keeps the text and the focus, and a corrected fund then opens the cash register, with
+// Enter on the focused confirmation button.
 TEST_F(CaixaFixture, OpeningScreenRefusesAMalformedFund)
 {
     quandoAbrir<TfrmAberturaCaixa>([this](TfrmAberturaCaixa *f) {
@@ -151,7 +152,14 @@ TEST_F(CaixaFixture, OpeningScreenRefusesAMalformedFund)
         f->ccyFundoInicial->setText("75,5");
         prompter.responder(true, "Confirma a abertura de caixa?");
         prompter.esperarMensagem("Aguarde, abrindo o dia no ECF...").esperarMensagem(kAberturaRealizada);
-        tecla(f, Qt::Key_F5);
+        // Enter on the focused "Confirmar [F5]" confirms, as F5 does.
+        f->btConfirma->setFocus();
+        tecla(f, Qt::Key_Return);
+        if (f->isVisible()) {
+            ADD_FAILURE() << "Enter on the focused confirmation left the screen open, focus on "
+                          << (f->focusWidget() ? f->focusWidget()->objectName().toStdString() : "nothing");
+            tecla(f, Qt::Key_F5);
+        }
     });
     EXPECT_TRUE(TfrmAberturaCaixa::ExibirForm());
     EXPECT_EQ(ler("SELECT CAI_VLRINICIAL FROM CAIXA").asCurrency(), Currency::fromString("75.5"));
@@ -248,6 +256,7 @@ struct CasoEnterAbertura
     const char *nome;
     const char *terminal;        // what the terminal field holds when the walk starts
     std::vector<const char *> passos; // where the focus lands after each Enter, from the terminal
+    bool confirma = false;       // one more Enter, on "Confirmar [F5]", confirms
 };
 
 class EnterAberturaTest : public CaixaFixture, public ::testing::WithParamInterface<CasoEnterAbertura>
@@ -255,12 +264,13 @@ class EnterAberturaTest : public CaixaFixture, public ::testing::WithParamInterf
 };
 
 // Each Enter moves exactly one field forward, in the order the fields show: terminal, date,
-// operator, initial fund, then the confirmation when the terminal passed its check; without a
+// operator, initial fund, then the confirmation when the terminal passed its check, where Enter
+// confirms as F5 does (no operator chosen: refused with its message, nothing opened); without a
 // terminal the initial fund keeps the focus.
 TEST_P(EnterAberturaTest, EnterMovesOneFieldForward)
 {
     const CasoEnterAbertura &c = GetParam();
-    quandoAbrir<TfrmAberturaCaixa>([&c](TfrmAberturaCaixa *f) {
+    quandoAbrir<TfrmAberturaCaixa>([this, &c](TfrmAberturaCaixa *f) {
         f->activateWindow();
         ASSERT_TRUE(esperarAte([f] { return f->isActiveWindow(); }));
         f->cedPDV->setFocus();
@@ -276,14 +286,20 @@ TEST_P(EnterAberturaTest, EnterMovesOneFieldForward)
             EXPECT_GE(altura(f->focusWidget()), ultimaAltura) << "Enter " << i + 1 << " went back up the form";
             ultimaAltura = altura(f->focusWidget());
         }
+        if (c.confirma) {
+            prompter.esperarMensagem("Selecione o Operador");
+            tecla(f, Qt::Key_Return);
+            EXPECT_TRUE(prompter.contem("Selecione o Operador"));
+            EXPECT_TRUE(f->isVisible());
+        }
     });
     EXPECT_FALSE(TfrmAberturaCaixa::ExibirForm());
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CAIXA").asInteger(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ordem, EnterAberturaTest,
-    ::testing::Values(CasoEnterAbertura{"ValidTerminal", "01",
-                                        {"dedData", "cbxOperador", "ccyFundoInicial", "btConfirma", "btFechar"}},
+    ::testing::Values(CasoEnterAbertura{"ValidTerminal", "01", {"dedData", "cbxOperador", "ccyFundoInicial", "btConfirma"}, true},
                       CasoEnterAbertura{"NoTerminal", "", {"dedData", "cbxOperador", "ccyFundoInicial", "ccyFundoInicial"}}),
     [](const auto &info) { return std::string(info.param.nome); });
 

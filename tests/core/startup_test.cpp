@@ -4,14 +4,18 @@
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/settings/Untmd.h"
+#include "core/startup/Encerramento.h"
 #include "core/startup/TMDGanchos.h"
+#include "support/QuedaProcesso.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <functional>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -567,3 +571,62 @@ TEST(StartupFolders, TheRegistrationFileFolderIsTheDataFolderUnlessTheTerminalNa
 }
 
 } // namespace
+
+// ---- Steps that cannot end (a detach stuck on a full disk) do not hold the process.
+
+namespace {
+
+const char *const kPassoPreso = "MENDRO_TESTE_PASSO_PRESO"; // fim | etapa; set only in the child
+const char *const kRegistroPreso = "MENDRO_TESTE_PASSO_PRESO_LOG";
+
+// The child: a watched step (or the program's end) begins and never returns.
+class FilhoPassoPreso : public ::testing::Test
+{
+public:
+    void TestBody() override
+    {
+        Encerramento::ativarPrazos(1);
+        Encerramento::definirRegistroPrazos(qEnvironmentVariable(kRegistroPreso));
+        std::optional<Encerramento::PrazoEtapa> etapa;
+        if (qEnvironmentVariable(kPassoPreso) == QLatin1String("fim"))
+            Encerramento::iniciarFim();
+        else
+            etapa.emplace("A desconexão do banco de dados");
+        for (;;)
+            ::pause();
+    }
+};
+
+const bool registradoPassoPreso = [] {
+    if (qEnvironmentVariableIsEmpty(kPassoPreso))
+        return false;
+    ::testing::RegisterTest("FilhoPassoPreso", "Executar", nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> ::testing::Test * { return new FilhoPassoPreso; });
+    return true;
+}();
+
+} // namespace
+
+// The process ends with its own code and says which step did not end, on the standard error and
+// in the terminal's log.
+TEST(Encerramento, UmPassoQueNaoTerminaNaoSeguraOProcesso)
+{
+    const std::pair<const char *, QByteArray> casos[] = {
+        {"fim", "O encerramento do programa não terminou em 1 s"},
+        {"etapa", "A desconexão do banco de dados não terminou em 1 s"},
+    };
+    for (const auto &[passo, aviso] : casos) {
+        SCOPED_TRACE(passo);
+        QTemporaryDir pasta;
+        const QString registro = pasta.filePath(QStringLiteral("Mendro.LOG"));
+        const QuedaProcesso::Resultado r = QuedaProcesso::executar(
+            QStringLiteral("FilhoPassoPreso.Executar"), pasta.path(),
+            {{QString::fromLatin1(kPassoPreso), QString::fromLatin1(passo)}, {QString::fromLatin1(kRegistroPreso), registro}});
+        EXPECT_FALSE(r.morreu) << r.saida.toStdString();
+        EXPECT_EQ(r.codigo, Encerramento::kCodigoPrazo) << r.saida.toStdString();
+        EXPECT_TRUE(r.saida.contains(aviso)) << r.saida.toStdString();
+        QFile log(registro);
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(log.readAll().contains(aviso));
+    }
+}

@@ -5,7 +5,19 @@
 #include "customers/CadastroCliente.h"
 #include "customers/ConsultaCliente.h"
 #include "customers/TmdCliente.h"
+#include "customers/ui/TfrmCadCliente.h"
+#include "customers/ui/TfrmConsCliente.h"
 #include "sale/model/TelasCliente.h"
+#include "support/Modal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <vector>
 
 namespace {
 
@@ -75,6 +87,39 @@ TEST_F(Clientes, SearchListsByNameAndTypingMovesTheCursorInTheKindInForce)
         const int r = c.Localizar(k.texto);
         EXPECT_EQ(r < 0 ? 0 : c.clientes()[size_t(r)].CLI_CODIGO, k.codigo) << k.tipo.toLatin1() << " " << k.texto.toStdString();
     }
+}
+
+// The touch search without a physical keyboard: the kind chosen on its buttons, the CPF typed on
+// the on-screen keys rebuilt over the mask (digits only, at most eleven), the cursor following
+// what is typed, and the on-screen Enter choosing the customer under it.
+TEST_F(Clientes, TouchSearchTypesOnItsOwnKeysAndChoosesWithTheirEnter)
+{
+    tresClientes();
+    QString documento, naLinha;
+    aoAbrirModal(QStringLiteral("frmTouchConscliente"), [&](QWidget *w) {
+        const auto tocar = [w](const QString &nome) {
+            auto *b = w->findChild<QPushButton *>(nome);
+            ASSERT_NE(b, nullptr) << nome.toStdString();
+            b->click();
+        };
+        tocar(QStringLiteral("btnTipoN"));
+        tocar(QStringLiteral("btnTipoC"));
+        for (const char *k : {"tecla_Q", "tecla_1", "tecla_1", "tecla_1", "tecla_4"})
+            tocar(QString::fromLatin1(k)); // the letter is dropped under the mask
+        documento = w->findChild<QLineEdit *>(QStringLiteral("edtConsulta"))->displayText();
+        auto *grade = w->findChild<QTableWidget *>(QStringLiteral("grdCliente"));
+        naLinha = grade->item(grade->currentRow(), 0)->text();
+        for (int i = 0; i < 10; ++i)
+            tocar(QStringLiteral("tecla_7")); // eleven digits at most
+        tocar(QStringLiteral("tecla_Enter"));
+    });
+    int codigo = 0;
+    QString fone, doc;
+    ASSERT_TRUE(TfrmConsCliente::ExibirForm({.TipoVenda = 1, .Tipo = u'S', .Padrao = u'C', .Touch = true}, codigo, fone, doc));
+    EXPECT_EQ(documento, QStringLiteral("111.4__.___-__"));
+    EXPECT_EQ(naLinha, QStringLiteral("ANA SOUZA")); // 111.444.777-35
+    EXPECT_EQ(codigo, 2);
+    EXPECT_EQ(doc, QStringLiteral("111.444.777-35"));
 }
 
 TEST_F(Clientes, AKeyNarrowsTheListByItsKind)
@@ -283,6 +328,79 @@ TEST_F(Cadastro, EachMissingOrWrongFieldIsRefusedWithItsMessageAndNothingIsStore
     EXPECT_TRUE(d.DOC_DOCUMENTO.isEmpty());
 }
 
+// The registration form: the city code is looked up as it is left (its name and state shown, an
+// unknown code refused), the route needs a city, the history is edited in its own dialog and
+// stored with the customer, and a change of the blocked flag that no supervisor authorises goes
+// back.
+TEST_F(Cadastro, TheFormLooksUpTheCityKeepsTheHistoryAndGuardsTheBlockedFlag)
+{
+    definirConfig("CFG_AUTBLOQCLI", "S");
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF) VALUES (77, 'CAMPINAS', 'SP') MATCHING (CID_CODIGO)"));
+    completo(5, QStringLiteral("JOSE DIAS"), QStringLiteral("1130005555"));
+    executar(QStringLiteral("UPDATE CADCLIENTE SET CNV_CODIGO = 1 WHERE CLI_CODIGO = 5"));
+    QString cidade;
+    bool bloqueado = true;
+    aoAbrirModal(QStringLiteral("frmCadCliente"), [&](QWidget *w) {
+        auto *codigo = w->findChild<QLineEdit *>(QStringLiteral("edtCidade"));
+        auto *nome = w->findChild<QLabel *>(QStringLiteral("lblCidade"));
+        // No city yet: no route.
+        prompter.esperarMensagem(QStringLiteral("Favor informar o código da cidade."));
+        tecla(w, Qt::Key_F8);
+        codigo->setFocus();
+        codigo->setText(QStringLiteral("999"));
+        prompter.esperarMensagem(QStringLiteral("Código da cidade não cadastrado."));
+        emit codigo->editingFinished();
+        EXPECT_TRUE(codigo->text().isEmpty());
+        codigo->setText(QStringLiteral("77"));
+        emit codigo->editingFinished();
+        cidade = nome->text();
+        // The history, edited and confirmed.
+        aoAbrirModal(QStringLiteral("frmTexto"), [](QWidget *t) {
+            t->findChild<QPlainTextEdit *>(QStringLiteral("mmoTexto"))->setPlainText(QStringLiteral("PREFERE ENTREGA À TARDE"));
+            t->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click();
+        });
+        tecla(w, Qt::Key_F3);
+        // Blocking him without a supervisor: the box goes back.
+        prompter.cancelarAutorizacao();
+        auto *bloq = w->findChild<QCheckBox *>(QStringLiteral("chkBloqueado"));
+        bloq->setChecked(true);
+        bloqueado = bloq->isChecked();
+        tecla(w, Qt::Key_F5);
+    });
+    TelasCliente::Cadastro c;
+    c.CLI_CODIGO = 5;
+    c.TipoVenda = 1;
+    EXPECT_TRUE(TfrmCadCliente::ExibirForm(c)) << prompter.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(cidade, QStringLiteral("CAMPINAS - SP"));
+    EXPECT_FALSE(bloqueado);
+    EXPECT_EQ(ler(QStringLiteral("SELECT CID_CODIGO || ':' || CLI_BLOQUEADO || ':' || CAST(CLI_HISTORICO AS VARCHAR(100)) FROM CADCLIENTE "
+                                 "WHERE CLI_CODIGO = 5"))
+                  .asString(),
+              QStringLiteral("77:N:PREFERE ENTREGA À TARDE"));
+}
+
+// District mode: the region chosen in the fee box is the customer's district, its whole name, and
+// the save keeps the region and clears the fee entry.
+TEST_F(Cadastro, InTheDistrictModeTheChosenRegionIsTheDistrict)
+{
+    definirConfig("CFG_DELTIPOTAXA", "B");
+    executar(QStringLiteral("INSERT INTO CADREGIAO (LOJ_CODIGO, REG_CODIGO, REG_NOME, TXE_CODIGO) VALUES (1, 9, 'VILA NOVA', 3)"));
+    completo(5, QStringLiteral("JOSE DIAS"), QStringLiteral("1130005555"));
+    executar(QStringLiteral("UPDATE CADCLIENTE SET CNV_CODIGO = 1, TXE_CODIGO = 3 WHERE CLI_CODIGO = 5"));
+    aoAbrirModal(QStringLiteral("frmCadCliente"), [](QWidget *w) {
+        auto *taxa = w->findChild<QComboBox *>(QStringLiteral("cbTaxa"));
+        taxa->setCurrentIndex(taxa->findData(1));
+        tecla(w, Qt::Key_F5);
+    });
+    TelasCliente::Cadastro c;
+    c.CLI_CODIGO = 5;
+    c.TipoVenda = 2;
+    EXPECT_TRUE(TfrmCadCliente::ExibirForm(c)) << prompter.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(ler(QStringLiteral("SELECT CLI_BAIRRO || ':' || REG_CODIGO || ':' || COALESCE(TXE_CODIGO, 0) FROM CADCLIENTE WHERE CLI_CODIGO = 5"))
+                  .asString(),
+              QStringLiteral("VILA NOVA:9:0"));
+}
+
 TEST_F(Cadastro, ARequiredDocumentNeedsDigits)
 {
     CadastroCliente c;
@@ -322,6 +440,39 @@ TEST_F(Cadastro, TradeAreaStoresTheStreetAndRegionOfTheRangeThatHoldsTheNumber)
     EXPECT_EQ(c.ExibirLogradouro(QStringLiteral("99999-999")), 0);
     EXPECT_EQ(c.dados.LGR_CODIGO, 0);
     EXPECT_TRUE(c.dados.CLI_ENDERECO.isEmpty());
+}
+
+// Every field of the registration screen has its own place in the grid: none lies over the
+// heading or over another field (a field left out of the grid shows as a stray box at the top).
+TEST_F(Cadastro, EveryFieldOfTheScreenHasItsOwnPlace)
+{
+    for (const char *modo : {"T", "B"}) {
+        definirConfig("CFG_DELTIPOTAXA", modo);
+        std::vector<std::pair<QString, QRect>> campos;
+        bool bairro = false;
+        aoAbrirModal(QStringLiteral("frmCadCliente"), [&](QWidget *w) {
+            for (QWidget *c : w->findChildren<QWidget *>()) {
+                if (!c->isVisible() || !(qobject_cast<QLineEdit *>(c) || qobject_cast<QComboBox *>(c) || qobject_cast<QLabel *>(c)))
+                    continue;
+                if (qobject_cast<QLineEdit *>(c) && qobject_cast<QComboBox *>(c->parentWidget()))
+                    continue; // a combo's own edit
+                campos.emplace_back(c->objectName(), QRect(c->mapTo(w, QPoint(0, 0)), c->size()));
+                bairro = bairro || c->objectName() == QLatin1String("edtBairro");
+            }
+            prompter.responder(true, QStringLiteral("Deseja realmente cancelar?"));
+            tecla(w, Qt::Key_F7);
+        });
+        TelasCliente::Cadastro c;
+        c.TipoVenda = 2;
+        c.Nome = QStringLiteral("JOANA PRADO");
+        EXPECT_FALSE(TfrmCadCliente::ExibirForm(c));
+        EXPECT_EQ(bairro, QString::fromLatin1(modo) != QLatin1String("B")) << modo;
+        ASSERT_GT(campos.size(), 10u) << modo;
+        for (size_t i = 0; i < campos.size(); ++i)
+            for (size_t j = i + 1; j < campos.size(); ++j)
+                EXPECT_FALSE(campos[i].second.intersects(campos[j].second))
+                    << modo << ": " << campos[i].first.toStdString() << " over " << campos[j].first.toStdString();
+    }
 }
 
 TEST_F(Cadastro, FeeDescriptionsShowValueAndPercentage)

@@ -444,7 +444,8 @@ TEST_F(CadastrosRetaguarda, TheCustomersMenuHasItsNineOptionsAndPaymentsNeedAnOp
     EXPECT_EQ(b, (QStringList{QStringLiteral("Pagamento Cliente"), QStringLiteral("Pagamento Convênio"), QStringLiteral("Consumo do dia"),
                               QStringLiteral("Por Período"), QStringLiteral("Consolidada"), QStringLiteral("Histórico de Cliente"),
                               QStringLiteral("Resumo"), QStringLiteral("Por Período e Cliente"), QStringLiteral("Por Período Por Data e Cliente"),
-                              QStringLiteral("Arquivo de Movimento Conta Cliente")}));
+                              QStringLiteral("Arquivo de Movimento Conta Cliente"), QStringLiteral("Convênio Detalhado"),
+                              QStringLiteral("Cliente por Convênio")}));
     prompter->esperarMensagem(QStringLiteral("O caixa não está aberto."));
     EXPECT_FALSE(TfrmMenuCliente::PodePagar(true));
 }

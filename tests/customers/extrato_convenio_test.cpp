@@ -3,6 +3,7 @@
 #include "ContasTeste.h"
 
 #include "customers/ExtratoConvenio.h"
+#include "customers/ExtratoConvenioContas.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -68,6 +69,55 @@ TEST_F(ExtratoConvenioTeste, SummaryAddsTheOpenAccountsOfEachAgreement)
     ASSERT_EQ(periodoEscola->size(), 1u);
     EXPECT_EQ(periodoEscola->front().debito, dinheiro(7.5));
     EXPECT_EQ(ExtratoConvenio::LinhasResumo(*periodoEscola, periodo, 40, agora)[2], QStringLiteral("Periodo: 09/05/2026 ate 14/05/2026"));
+}
+
+// Per open account: every open account of the agreements (settled ones never), all its finished
+// sales and payments not cancelled, whatever the date; blocks per agreement and the overall total.
+TEST_F(ExtratoConvenioTeste, DetailedStatementListsEachOpenAccountUnderItsAgreement)
+{
+    const auto contas = ExtratoConvenioDetalhado::Consultar(0);
+    ASSERT_TRUE(contas);
+    ASSERT_EQ(contas->size(), 3u);
+    EXPECT_EQ((*contas)[0].DEBITO, dinheiro(60));
+    EXPECT_EQ((*contas)[0].CREDITO, dinheiro(20.55));
+    EXPECT_EQ((*contas)[1].CREDITO, dinheiro(30));
+    EXPECT_EQ((*contas)[2].DEBITO, dinheiro(20)); // the older sale counts too
+    const auto nomes = [](int c) { return c == 3 ? QStringLiteral("METALURGICA") : QStringLiteral("ESCOLA"); };
+    const QStringList t = ExtratoConvenioDetalhado::Relatorio(*contas, 48, agora, nomes);
+    const QString regua(48, QLatin1Char('-'));
+    const int inicio = int(t.indexOf(QStringLiteral("METALURGICA").leftJustified(48)));
+    ASSERT_GT(inicio, 0);
+    EXPECT_EQ(t.mid(inicio - 2, 2), (QStringList{QStringLiteral("Cliente            Credito     Debito      Saldo"), regua}));
+    EXPECT_EQ(t.mid(inicio + 4, 3), (QStringList{regua, QStringLiteral("ESCOLA").leftJustified(48), regua}));
+    EXPECT_EQ(t.mid(t.size() - 2), (QStringList{QStringLiteral("Totalizacao Conv     50,55      80,00     -29,45"), regua}));
+    // One agreement only; every line of the narrow layout fits its 40 columns.
+    const auto escola = ExtratoConvenioDetalhado::Consultar(4);
+    ASSERT_TRUE(escola);
+    EXPECT_EQ(escola->size(), 1u);
+    for (const QString &l : ExtratoConvenioDetalhado::Relatorio(*contas, 40, agora, nomes))
+        EXPECT_LE(l.size(), 40) << l.toStdString();
+}
+
+// Per agreement: every agreement of the store, the one without customers at zero, with running
+// totals between the agreements and the overall balance at the end.
+TEST_F(ExtratoConvenioTeste, StatementPerAgreementKeepsRunningTotals)
+{
+    const auto convenios = ExtratoConvenioPorCliente::Consultar(0);
+    ASSERT_TRUE(convenios);
+    ASSERT_EQ(convenios->size(), 3u);
+    EXPECT_EQ((*convenios)[0].CREDITO, dinheiro(50.55));
+    EXPECT_EQ((*convenios)[1].DEBITO, dinheiro(20));
+    EXPECT_EQ((*convenios)[2].CREDITO, Currency());
+    const QStringList t = ExtratoConvenioPorCliente::Relatorio(*convenios, 48, agora);
+    const QString regua(48, QLatin1Char('-'));
+    EXPECT_EQ(t.mid(3, 6), (QStringList{QStringLiteral("Convenio           Credito     Debito      Saldo"),
+                                       QStringLiteral("3 - METALURGICA      50,55      60,00      -9,45"), regua,
+                                       QStringLiteral("Total Convenio       50,55      60,00      -9,45"), regua,
+                                       QStringLiteral("4 - ESCOLA            0,00      20,00     -20,00")}));
+    EXPECT_EQ(t.mid(t.size() - 6), (QStringList{regua, QStringLiteral("Total Convenio       50,55      80,00     -29,45"), regua, regua,
+                                               QStringLiteral("Saldo Total").leftJustified(40) + QStringLiteral("  -29,45"), regua}));
+    for (const QString &l : ExtratoConvenioPorCliente::Relatorio(*convenios, 40, agora))
+        EXPECT_LE(l.size(), 40) << l.toStdString();
 }
 
 TEST_F(ExtratoConvenioTeste, AgreementsThatNetToZeroHaveNothingToShow)

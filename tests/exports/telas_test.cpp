@@ -9,6 +9,7 @@
 #include "exports/ui/TfrmMenuExportarArquivo.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "support/Apoio.h"
+#include "support/Arquivos.h"
 #include "support/Modal.h"
 
 #include <QApplication>
@@ -24,19 +25,19 @@ using Apoio::dma;
 
 using TelasExportacaoTest = MovimentoFixture;
 
-TEST_F(TelasExportacaoTest, MenuHasTenNumberedButtonsInThreeColumns)
+TEST_F(TelasExportacaoTest, MenuHasElevenNumberedButtonsInThreeColumns)
 {
     TfrmMenuExportarArquivo menu;
     const QList<MendroBtnMenu *> b = menu.botoes();
-    ASSERT_EQ(b.size(), 10);
-    const char *nomes[] = {"btnConfigGeral", "btnCadLoja", "btnCadPdv", "btnCadGrupoProduto", "btnCadProdutos",
-                           "btnCadObs", "btnConfigGrupoProduto", "btnConfigProduto", "btnExportarPelmont", "btnDadoFinaVend"};
+    ASSERT_EQ(b.size(), 11);
+    const char *nomes[] = {"btnConfigGeral", "btnCadLoja", "btnCadPdv", "btnCadGrupoProduto", "btnCadProdutos", "btnCadObs",
+                           "btnConfigGrupoProduto", "btnConfigProduto", "btnExportarPelmont", "btnDadoFinaVend", "btnExpProdTa"};
     const char *dicas[] = {"01 - Geral", "02 - Itens da Venda Mesa", "03 - Livro Fiscal Eletrônico", "04 - Sistema Benner",
                            "05 - Balança Toledo MGV", "06 - Vendas Paraguai", "07 - Tabrano", "08 - Ato Cotepe 35/2005", "09 - KVT",
-                           "10 - Dados de Finalizadores de Venda"};
+                           "10 - Dados de Finalizadores de Venda", "11 - Produtos para TA"};
     auto *grade = qobject_cast<QGridLayout *>(b[0]->parentWidget()->layout());
     ASSERT_NE(grade, nullptr);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 11; ++i) {
         EXPECT_EQ(b[i]->objectName(), QString::fromLatin1(nomes[i]));
         EXPECT_EQ(b[i]->hint(), QString::fromUtf8(dicas[i]));
         EXPECT_TRUE(b[i]->isEnabled());
@@ -59,8 +60,11 @@ TEST_F(TelasExportacaoTest, TheDailyFileButtonsOpenTheirScreensAndTheFiscalBookF
     const QList<MendroBtnMenu *> b = menu.botoes();
     prompter->esperarMensagemContendo(QStringLiteral("ainda não está disponível"));
     b[7]->click();
+    // The stand-alone terminal's screen takes the current store as it opens; this fixture's user
+    // is offered no store.
+    prompter->permitirMensagem(QStringLiteral("Selecione uma loja."));
     const std::pair<int, const char *> telas[] = {
-        {6, "frmExportarArquivoTabrano"}, {8, "FRMEXPORTARARQUIVOPELMONT"}, {9, "FRMEXPORTARARQUIVOFINALIZADORES"}};
+        {6, "frmExportarArquivoTabrano"}, {8, "FRMEXPORTARARQUIVOPELMONT"}, {9, "FRMEXPORTARARQUIVOFINALIZADORES"}, {10, "frmExpProdTa"}};
     for (const auto &[indice, nome] : telas) {
         bool aberta = false;
         aoAbrirModal(QString::fromLatin1(nome), [&aberta](QWidget *w) {
@@ -89,7 +93,7 @@ TEST_F(TelasExportacaoTest, AScreenClosedReturnsToTheMenu)
     menu.botoes()[0]->click();
     EXPECT_TRUE(aberta);
     EXPECT_TRUE(menu.isVisible());
-    EXPECT_EQ(menu.botoes().size(), 10);
+    EXPECT_EQ(menu.botoes().size(), 11);
 }
 
 TEST_F(TelasExportacaoTest, TheThreeMovementScreensShareOneAccessRight)
@@ -137,9 +141,11 @@ TEST_F(TelasExportacaoTest, NoWritesNothingAndYesWritesTheMovementOfTheChosenPer
 {
     TfrmExportarArquivo tela;
     const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("Mendro.txt"));
+    const PastaAtual atual(pasta.path());
+    ASSERT_TRUE(atual.pronta);
     tela.dedInicial->setText(dma(d1()));
     tela.dedFinal->setText(dma(d1()));
-    tela.edtArquivo->setText(arquivo);
+    tela.edtArquivo->setText(QStringLiteral("Mendro.txt"));
     prompter->responder(false, QStringLiteral("Confirma geração?"));
     tela.btnConfirmarClick();
     EXPECT_FALSE(QFile::exists(arquivo));
@@ -211,10 +217,11 @@ TEST_F(TelasExportacaoTest, FiscalBookCorrectsTheReductionsOutsideHomologationOn
 {
     GanchosExportacao &g = GanchosExportacao::instancia();
     TfrmExportarLFE tela;
-    const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("lfe.txt"));
+    const PastaAtual atual(pasta.path());
+    ASSERT_TRUE(atual.pronta);
     tela.dedInicial->setText(dma(d1()));
     tela.dedFinal->setText(dma(d2()));
-    tela.edtArquivo->setText(arquivo);
+    tela.edtArquivo->setText(QStringLiteral("lfe.txt"));
     // no writer in this build: the operator is told
     prompter->responder(true, QStringLiteral("Confirma geração?"));
     prompter->esperarMensagem(MenuOperacional::Indisponivel(QStringLiteral("Exportar dados para Livro Fiscal Eletrônico")));
@@ -239,7 +246,7 @@ TEST_F(TelasExportacaoTest, FiscalBookCorrectsTheReductionsOutsideHomologationOn
     prompter->responder(true, QStringLiteral("Confirma geração?"));
     prompter->responder(true);
     tela.btnConfirmarClick();
-    EXPECT_EQ(chamadas.last(), QStringLiteral("livro 1 10/03/2026 11/03/2026 ") + arquivo);
+    EXPECT_EQ(chamadas.last(), QStringLiteral("livro 1 10/03/2026 11/03/2026 lfe.txt"));
     // in homologation the correction is skipped
     chamadas.clear();
     MDConfigFiscal(md).gb_SISTHMLG = true;
@@ -270,7 +277,9 @@ TEST_F(TelasExportacaoTest, ScaleScreenSwitchesTheFileNameAndAuditsEveryConfirme
 
     // nothing marked for the scale: told, no file, and still the audit row
     tela.rbInfoNutr->click();
-    tela.edtArquivo->setText(QDir(pasta.path()).filePath(QStringLiteral("INFNUTRI.TXT")));
+    const PastaAtual atual(pasta.path());
+    ASSERT_TRUE(atual.pronta);
+    tela.edtArquivo->setText(QStringLiteral("INFNUTRI.TXT"));
     prompter->responder(true, QStringLiteral("Confirma geração?"));
     prompter->esperarMensagem(QStringLiteral("Não há produtos para exportação."));
     tela.btnConfirmarClick();
@@ -278,7 +287,7 @@ TEST_F(TelasExportacaoTest, ScaleScreenSwitchesTheFileNameAndAuditsEveryConfirme
     // a folder that does not exist is refused before the question: no run, no audit row
     executar(QStringLiteral("INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_BALEXPORTAR) VALUES (1, 10, 'S')"));
     tela.rbDadoBala->click();
-    tela.edtArquivo->setText(QDir(pasta.path()).filePath(QStringLiteral("nao/existe/ITENSMGV.TXT")));
+    tela.edtArquivo->setText(QStringLiteral("nao/existe/ITENSMGV.TXT"));
     const qsizetype perguntas = prompter->perguntas.size();
     prompter->esperarMensagemContendo(QStringLiteral("A pasta informada não existe:"));
     tela.btnConfirmarClick();

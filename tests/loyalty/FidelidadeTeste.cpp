@@ -91,6 +91,7 @@ void FidelidadeTeste::definirConfig(const QString &chave, const QString &valor)
 void FidelidadeTeste::ligarQuirm()
 {
     ASSERT_TRUE(servico.iniciar());
+    prompter.permitirMensagem(kAvisoEnvioQuirm);
     definirConfig(QStringLiteral("CFG_QUIRMFIDELIDADE"), QStringLiteral("s"));
     definirConfig(QStringLiteral("CFG_QUIRMENDERECOWS"), servico.endereco());
     definirConfig(QStringLiteral("CFG_QUIRMCODIGOLOJA"), QStringLiteral("77"));

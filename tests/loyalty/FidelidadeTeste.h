@@ -33,6 +33,10 @@ private:
 
 class FidelidadeTeste : public ::testing::Test
 {
+public:
+    // The wait notice of a sale sent to Quirm (allowed once Quirm is on).
+    inline static const QString kAvisoEnvioQuirm = QStringLiteral("Enviando os dados para o Programa de Fidelidade Zunt...");
+
 protected:
     static const QDate Dia;
     static const QString Documento; // a consumer the stand-in knows

@@ -42,6 +42,7 @@ TEST(FilhoQuedaFidelidade, EnviaEMorre)
     TMDCore md;
     ASSERT_NO_FATAL_FAILURE(prepararModulo(md, banco));
     ScriptedPrompter prompter;
+    prompter.permitirMensagem(FidelidadeTeste::kAvisoEnvioQuirm);
     QuedaProcesso::morrerEm(QStringLiteral("fidelidade.quirm.respondida"));
     TMDQurmProgFide cliente(md);
     (void)cliente.EnviDadosNota({1, kDia, 5});
@@ -79,6 +80,7 @@ TEST(QuedaFidelidade, SaleKilledAfterTheServiceAnsweredIsResentAndAccruedOnce)
     TMDCore md;
     ASSERT_NO_FATAL_FAILURE(prepararModulo(md, db.lojaPath()));
     ScriptedPrompter prompter;
+    prompter.permitirMensagem(FidelidadeTeste::kAvisoEnvioQuirm);
     EXPECT_EQ(Fidelidade::EnviVendProgFide(md, TTpProgFide::tpfQuirm), Fidelidade::Reenvio::Enviado);
     EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM FIDELIDADEREQUISICAO")).asInteger(), 0);
     EXPECT_EQ(servico.acumulos(), QStringList{QStringLiteral("ACUMULO 140520265 12345678909 1890")});

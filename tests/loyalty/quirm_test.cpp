@@ -92,6 +92,11 @@ TEST_F(FidelidadeTeste, ASaleIsAccruedOnceHoweverOftenItIsSent)
         TMDQurmProgFide cliente(md);
         EXPECT_TRUE(cliente.EnviDadosNota({1, Dia, 5}));
     }
+    // The operator saw the wait notice, without having to answer it, while the sale was sent.
+    ASSERT_EQ(prompter.mensagens.size(), 1u);
+    EXPECT_EQ(prompter.mensagens[0].titulo, QStringLiteral("AGUARDE"));
+    EXPECT_EQ(prompter.mensagens[0].texto, kAvisoEnvioQuirm);
+    EXPECT_FALSE(prompter.mensagens[0].modal);
     EXPECT_EQ(pendentes(5), 0);
     EXPECT_EQ(servico.acumulos(), QStringList{QStringLiteral("ACUMULO 140520265 12345678909 2550")});
     // Sent again (a resend after a lost answer): the service already holds it, which counts as delivered.

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -179,18 +180,32 @@ TEST_F(RelDotzTeste, TheDayFileScreenOpensOnTheStoresTheUserMayUse)
 
     executar(QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
                             "VALUES (1, 'CAIXA', 'FRMGERARARQDOTZ', '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"));
+    for (const QDate &d : {Dia.addDays(-1), Dia})
+        executar(QStringLiteral("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO, CAI_DOTZEXPORTADO) VALUES (1, :D, 'N', 'N')"),
+                 {{"D", d}});
     md.iLOJ_CODIGO = 0;
     QString loja;
     bool travada = false;
+    QList<Qt::CheckState> marcas;
     aoAbrirModal(QStringLiteral("frmGerarArqDotz"), [&](QWidget *w) {
         auto *cbx = w->findChild<QComboBox *>(QStringLiteral("cbxLoja"));
         ASSERT_NE(cbx, nullptr);
         loja = cbx->currentText();
         travada = !cbx->isEnabled();
+        w->findChild<QDateEdit *>(QStringLiteral("dedInicial"))->setDate(Dia.addDays(-1));
+        w->findChild<QDateEdit *>(QStringLiteral("dedFinal"))->setDate(Dia);
+        tecla(w, Qt::Key_F2);
+        // "Selecionar Tudo [F6]" ticks every day, however often it is pressed.
+        tecla(w, Qt::Key_F6);
+        tecla(w, Qt::Key_F6);
+        auto *lista = w->findChild<QListWidget *>(QStringLiteral("lbxDatas"));
+        for (int i = 0; lista && i < lista->count(); ++i)
+            marcas << lista->item(i)->checkState();
         tecla(w, Qt::Key_F7);
     });
     EXPECT_FALSE(TfrmGerarArqDotz::ExibirForm());
     EXPECT_TRUE(loja.startsWith(QStringLiteral("001"))) << loja.toStdString();
     EXPECT_TRUE(travada);
     EXPECT_EQ(md.iLOJ_CODIGO, 1);
+    EXPECT_EQ(marcas, (QList<Qt::CheckState>{Qt::Checked, Qt::Checked}));
 }

@@ -7,15 +7,27 @@
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "backoffice/catalogue/ConfigPromocaoItem.h"
+#include "backoffice/catalogue/ui/TfrmConfigPromocaoItem.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "loyalty/CadDesconto.h"
 #include "loyalty/ComunicacaoFidelidade.h"
 #include "loyalty/ResgateProgFide.h"
 #include "loyalty/Untdotz.h"
 #include "loyalty/Untmensprodprominva.h"
 #include "loyalty/Untregrasdesconto.h"
+#include "loyalty/ui/TfrmRegrasDesconto.h"
+#include "support/Modal.h"
 #include "support/ServidorFTPTeste.h"
 
+#include <QAction>
+#include <QAbstractItemModel>
+#include <QDateEdit>
 #include <QDir>
+#include <QTableView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QFile>
 
 namespace {
@@ -547,4 +559,132 @@ TEST_F(RetaguardaFidelidadeTeste, PromotionItemsOfAPeriodTakeTheStoresPricesWher
     EXPECT_EQ(ler(QStringLiteral("SELECT PPI_VALOR FROM PROMOCAOPRODUTOITEM WHERE PPI_SEQ = 1")).asCurrency(), c(18));
     EXPECT_EQ(ler(QStringLiteral("SELECT PPI_VALOR FROM PROMOCAOPRODUTOITEM WHERE PPI_SEQ = 2")).asCurrency(), c(20));
     EXPECT_EQ(ValidarPeriodo({2026, 5, 2}, {2026, 5, 1}), QStringLiteral("Data final deve ser maior ou igual a data inicial."));
+}
+
+// The promotion screen's code fields: each code is looked up in the store's own registry and
+// refused, with its own words, when missing or inactive.
+TEST_F(RetaguardaFidelidadeTeste, PromotionFilterCodesAreCheckedInTheStoresRegistries)
+{
+    using namespace ConfigPromocaoItem;
+    produto(30, QStringLiteral("COMBO"));
+    produto(31, QStringLiteral("VELHO"), {}, QStringLiteral("N"));
+    executar(QStringLiteral("INSERT INTO PROMOCAOPRODUTOGRUPO (LOJ_CODIGO, GPR_CODIGO, GPR_NOME, GPR_ATIVO) VALUES (1, 1, 'GRUPO', 'S')"));
+    executar(QStringLiteral("INSERT INTO PROMOCAOPRODUTOGRUPO (LOJ_CODIGO, GPR_CODIGO, GPR_NOME, GPR_ATIVO) VALUES (1, 2, 'ANTIGO', 'N')"));
+    executar(QStringLiteral("INSERT INTO PROMOCAOPRODUTOGRUPO (LOJ_CODIGO, GPR_CODIGO, GPR_NOME, GPR_ATIVO) VALUES (2, 3, 'OUTRA LOJA', 'S')"));
+    executar(QStringLiteral("INSERT INTO PROMOCAOPRODUTO (LOJ_CODIGO, PRP_CODIGO, PRP_NOME, GPR_CODIGO, PRP_ATIVO) VALUES (1, 1, 'MAIO', 1, 'S')"));
+    executar(QStringLiteral("INSERT INTO PROMOCAOPRODUTO (LOJ_CODIGO, PRP_CODIGO, PRP_NOME, GPR_CODIGO, PRP_ATIVO) VALUES (1, 2, 'ABRIL', 1, 'N')"));
+    const struct
+    {
+        TipoCodigo tipo;
+        int codigo;
+        const char *nome, *recusa;
+    } casos[] = {
+        {TipoCodigo::Grupo, 1, "GRUPO", ""},
+        {TipoCodigo::Grupo, 2, "", "Grupo de promoção está inativo."},
+        {TipoCodigo::Grupo, 3, "", "Grupo de promoção não encontrado."}, // another store's
+        {TipoCodigo::Promocao, 1, "MAIO", ""},
+        {TipoCodigo::Promocao, 2, "", "Promoção está inativa."},
+        {TipoCodigo::Promocao, 9, "", "Promoção não encontrada."},
+        {TipoCodigo::Produto, 30, "COMBO", ""},
+        {TipoCodigo::Produto, 31, "", "Produto está inativo."},
+        {TipoCodigo::Produto, 99, "", "Produto não encontrado."},
+    };
+    for (const auto &k : casos) {
+        const CodigoVerificado r = VerificarCodigo(md, 1, k.tipo, k.codigo);
+        EXPECT_EQ(r.ok, *k.recusa == 0) << k.codigo;
+        EXPECT_EQ(r.nome, QString::fromUtf8(k.nome)) << k.codigo;
+        EXPECT_EQ(r.recusa, QString::fromUtf8(k.recusa)) << k.codigo;
+    }
+}
+
+// The screen works on the store chosen with the user's price access level there; its menu narrows
+// the list to the items without a price; on the way out it offers to save only where the store may
+// change prices (not synchronised with the head office, or price changes synchronised).
+TEST_F(RetaguardaFidelidadeTeste, PromotionScreenOffersTheSaveOnlyWhereTheStoreMayChangePrices)
+{
+    md.sUSU_NOME = QStringLiteral("CAIXA");
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (1, 'LOJA DEMO') MATCHING (LOJ_CODIGO)"));
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('CAIXA', 0) MATCHING (USU_NOME)"));
+    for (const char *form : {"FRMCONFIGPROMOCAOITEM", "frmConfigProdutoValor"})
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                                "VALUES (1, 'CAIXA', :F, '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"),
+                 {{"F", QString::fromLatin1(form)}});
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('FRMCONFIGPROMOCAOITEM', 'Promoções') "
+                            "MATCHING (PRG_FORM)"));
+    produto(30, QStringLiteral("COMBO"));
+    executar(QStringLiteral("INSERT INTO PROMOCAOPRODUTOGRUPO (LOJ_CODIGO, GPR_CODIGO, GPR_NOME, GPR_ATIVO) VALUES (1, 1, 'GRUPO', 'S')"));
+    executar(QStringLiteral("INSERT INTO PROMOCAOPRODUTO (LOJ_CODIGO, PRP_CODIGO, PRP_NOME, GPR_CODIGO, PRP_ATIVO) VALUES (1, 1, 'MAIO', 1, 'S')"));
+    for (const auto &[seq, valor] : {std::pair{1, 0.0}, std::pair{2, 12.5}})
+        executar(QStringLiteral("INSERT INTO PROMOCAOPRODUTOITEM (LOJ_CODIGO, PRP_CODIGO, PPI_SEQ, PRO_CODIGO, PPI_VALOR, PPI_VALORMIX, PPI_DTINICIO, "
+                                "PPI_DTFIM, PPI_ATIVO, PPI_ALTVALORPDV) VALUES (1, 1, :S, 30, :V, 0, '2026-05-01', '2026-05-31', 'S', 'S')"),
+                 {{"S", seq}, {"V", c(valor)}});
+    const auto abrir = [&](std::unique_ptr<TfrmConfigPromocaoItem> &f) {
+        f = std::make_unique<TfrmConfigPromocaoItem>();
+        ASSERT_TRUE(f->PrepararLojas());
+        f->show();
+        f->Cancelar();
+        f->findChild<QDateEdit *>(QStringLiteral("dedDataInicial"))->setDate({2026, 5, 1});
+        f->findChild<QDateEdit *>(QStringLiteral("dedDataFinal"))->setDate({2026, 5, 31});
+        ASSERT_TRUE(f->Carregar());
+    };
+    std::unique_ptr<TfrmConfigPromocaoItem> f;
+    ASSERT_NO_FATAL_FAILURE(abrir(f));
+    EXPECT_EQ(md.iLOJ_CODIGO, 1);
+    EXPECT_EQ(f->nivelAcesso(), 2);
+    auto *grade = f->findChild<QTableView *>(QStringLiteral("dbcgDados"));
+    ASSERT_EQ(grade->model()->rowCount(), 2);
+    QAction *semValor = f->findChild<QAction *>(QStringLiteral("mnuSemValor"));
+    semValor->trigger();
+    EXPECT_EQ(grade->model()->rowCount(), 1);
+    EXPECT_EQ(semValor->text(), QStringLiteral("Remover Filtro"));
+    semValor->trigger();
+    EXPECT_EQ(grade->model()->rowCount(), 2);
+
+    // Synchronised with the head office, prices not: nothing to offer, the screen just closes.
+    MDConfigFiscal(md).gb_Sincronismo = true;
+    MDSettings(md).bCFG_SINCALTPRECO = false;
+    EXPECT_TRUE(f->close());
+    EXPECT_TRUE(prompter.perguntas.isEmpty());
+
+    // Price changes synchronised: the save is offered (declined here).
+    MDSettings(md).bCFG_SINCALTPRECO = true;
+    ASSERT_NO_FATAL_FAILURE(abrir(f));
+    prompter.responder(false, QStringLiteral("Deseja salvar alterações?"));
+    EXPECT_TRUE(f->close());
+    MDConfigFiscal(md).gb_Sincronismo = false;
+}
+
+// The screen's "Clientes" tab: the day picked among the days that hold a list, the customer picked
+// by name, and "Importar [F9]" (F9) saving the day's list.
+TEST_F(RegrasDescontoTeste, CustomerTabPicksTheDayAndTheCustomerAndSavesWithF9)
+{
+    md.sUSU_NOME = QStringLiteral("GERENTE");
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0) MATCHING (USU_NOME)"));
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                            "VALUES (1, 'GERENTE', 'frmRegrasDesconto', '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE) VALUES (1, 1, 'ANA', '1130001111')"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE) VALUES (1, 2, 'BRUNO', '1130002222')"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTEDESCTO (LOJ_CODIGO, CLI_CODIGO, CDE_DATA, CDE_VALIDADE) VALUES (1, 1, '2026-03-11', 3)"));
+    aoAbrirModal(QStringLiteral("frmRegrasDesconto"), [](QWidget *w) {
+        w->findChild<QTabWidget *>()->setCurrentIndex(1);
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *p) { tecla(p, Qt::Key_Return); }); // the only day
+        w->findChild<QPushButton *>(QStringLiteral("btnConsData"))->click();
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *p) {
+            digitar(p, QStringLiteral("BR"));
+            tecla(p, Qt::Key_Return);
+        });
+        w->findChild<QPushButton *>(QStringLiteral("btnCodCliente"))->click();
+        EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("edtNomeCliente"))->text(), QStringLiteral("BRUNO"));
+        w->findChild<QPushButton *>(QStringLiteral("btnIncluir"))->click();
+        EXPECT_TRUE(w->findChild<QPushButton *>(QStringLiteral("btnImportar"))->isEnabled());
+        // The screen active again after the searches, as a window manager leaves it.
+        ASSERT_TRUE(esperarFoco(w->findChild<QLineEdit *>(QStringLiteral("edtCodCliente"))));
+        tecla(w, Qt::Key_F9);
+        w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+    });
+    TfrmRegrasDesconto::ExibirForm();
+    EXPECT_EQ(ler(QStringLiteral("SELECT LIST(CLI_CODIGO, ',') FROM (SELECT CLI_CODIGO FROM CADCLIENTEDESCTO WHERE CDE_DATA = '2026-03-11' "
+                                 "ORDER BY CLI_CODIGO)"))
+                  .asString(),
+              QStringLiteral("1,2"));
 }

@@ -26,14 +26,11 @@ namespace {
 // Hooks whose provider is not built yet, by full name.
 // The work that builds a provider registers its hook and takes it off this list.
 const std::set<std::string> kSemProvedor = {
-    "Untecf::GanchosReducaoZ.mesasAbertas",
     "Untecf::GanchosReducaoZ.finalizarMesaCartao",
     "DriverAmbiente.mensagemSemPapel",
     "DriverAmbiente.mensagemTEF",
-    "Shell::Ganchos.aposLogin",
     "TMDGanchos.aoConcluirCriacao",
     "TMDJournal.aoTratarControleOperacaoFinalizarVenda",
-    "TMDLojas.aoServidorComunicador",
     "TMDVenda.aoMudarControleVenda",
     "Untfuncoes::FonteCasasDecimais.casasDecimais",
     "Untfuncoes::FontesCupom.areaCartao",
@@ -100,6 +97,16 @@ TEST(Ganchos, ShellStartUpOpensThePortReadsThePrintersIdentityAndClosesIt)
                            {{"S", md.sNumeroSerieECF}}),
               TMDDatabase::rsOk);
     EXPECT_EQ(ds->Field(0).asInteger(), 1) << md.sNumeroSerieECF.toStdString();
+
+    // A legal record of a document a crash left open is finished at the next start.
+    db.executar(QStringLiteral("INSERT INTO ECFR06 (LOJ_CODIGO, R06_NUMFABRICACAO, R06_COO, R06_DENOMINACAO, R06_DATAABERTURA, "
+                               "R06_HORAABERTURA, R06_STATUS, R06_ECF) VALUES (:LOJ, :S, '000123', 'RG', '2026-01-10', '23:59:00', 'A', 1)"),
+                {{"LOJ", md.iLojaPadrao}, {"S", md.sNumeroSerieECF.leftJustified(20, QLatin1Char(' '))}});
+    EXPECT_TRUE(g.iniciarECF(md)) << prompter.textos().join('|').toStdString();
+    g.fecharPortaECF(md);
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT R06_STATUS FROM ECFR06 WHERE R06_COO = '000123'")).asString(), QStringLiteral("F"));
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT R06_DATAEMISSAO FROM ECFR06 WHERE R06_COO = '000123'")).asDate(), QDate(2026, 1, 10));
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT R06_HORAEMISSAO FROM ECFR06 WHERE R06_COO = '000123'")).asTime(), QTime(0, 1));
 
     Untecf::GanchosECF::instancia().aoDespachar = &Untecf::GanchosECF::SemObservador;
     TMDCore::forget(&md);

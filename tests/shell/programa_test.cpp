@@ -1,5 +1,6 @@
 // The program from start to end on the demo store (a touch counter terminal): login, main menu,
 // leaving with confirmation.
+#include "support/Arquivos.h"
 #include "support/Modal.h"
 
 #include "core/Currency.h"
@@ -95,6 +96,16 @@ void preencherLogin(QWidget *login, const QString &usuario, const QString &senha
     digitar(login, usuario);
     tecla(login, Qt::Key_Return);
     digitar(login, senha);
+}
+
+// The captions of the main menu's buttons as they show.
+QStringList legendasDoMenu(QWidget *menu)
+{
+    QStringList out;
+    for (auto *b : menu->findChildren<MendroBtnMenu *>())
+        if (b->isVisibleTo(menu))
+            out << b->text();
+    return out;
 }
 
 // Leaves the main menu with F7, confirming.
@@ -1344,7 +1355,9 @@ MesaTransferidaDoDia transferirEFecharMesa(QWidget *menu)
                     aoAbrirModal(QStringLiteral("frmVlrAdicional"), [](QWidget *estacionamento) { tecla(estacionamento, Qt::Key_Escape); });
                     aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"),
                                  [&](QWidget *fin) { pagarMesaEmDinheiro(fin, {"btn1", "btn0"}, r.pagouParte); });
-                    tecla(c, Qt::Key_Return); // "Confirma fechamento parcial da mesa?"
+                    // "Confirma fechamento parcial da mesa?" proposes "Não": "Sim" is chosen.
+                    tecla(c, Qt::Key_Left);
+                    tecla(c, Qt::Key_Return);
                 });
                 clicar(f, "btnConfirmar");
                 clicar(f, "btnCancelar");
@@ -2328,20 +2341,35 @@ TEST(Programa, StoreDayClosingSendsTheDayToTheHeadOffice)
         tr->commit();
     }
     QStringList mensagens;
-    entrarComo("GERENTE", "1234", [&mensagens](QWidget *) {
-        aoAbrirModal(QStringLiteral("frmMenu"), [&mensagens](QWidget *menu) {
-            aoAbrirModal(QStringLiteral("frmMenuOperacional"), [&mensagens](QWidget *operacional) {
-                // "Se o encerramento do dia for realizado, ..." and then what the closing tells.
-                aoAbrirModal(QStringLiteral("frmConfirmar"), [&mensagens](QWidget *c) {
-                    aoAbrirModal(QStringLiteral("frmMensagem"), [&mensagens](QWidget *m) {
-                        for (QLabel *l : m->findChildren<QLabel *>())
-                            mensagens << l->text();
-                        tecla(m, Qt::Key_Return);
-                    });
+    QString focoNaPergunta, diaAntes, diaDepoisDoNao;
+    entrarComo("GERENTE", "1234", [&](QWidget *) {
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuOperacional"), [&](QWidget *operacional) {
+                const char *situacao = "SELECT LIST(CAI_EXPORTADO || CAI_ABERTO) FROM CAIXASITUACAO";
+                // "Se o encerramento do dia for realizado, ...": Enter answers the focused "Não",
+                // and nothing is closed or sent.
+                diaAntes = lerNaLojaDoDia(dia, situacao).asString();
+                aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
+                    focoNaPergunta = c->focusWidget() ? c->focusWidget()->objectName() : QString();
                     tecla(c, Qt::Key_Return);
                 });
                 tecla(operacional, Qt::Key_4); // "Encerramento de Dia (Atualização Diária)"
                 tecla(operacional, Qt::Key_Return);
+                diaDepoisDoNao = lerNaLojaDoDia(dia, situacao).asString();
+                // Again, "Sim" chosen with the arrow key; then what the closing tells.
+                if (diaDepoisDoNao == diaAntes) {
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [&mensagens](QWidget *c) {
+                        aoAbrirModal(QStringLiteral("frmMensagem"), [&mensagens](QWidget *m) {
+                            for (QLabel *l : m->findChildren<QLabel *>())
+                                mensagens << l->text();
+                            tecla(m, Qt::Key_Return);
+                        });
+                        tecla(c, Qt::Key_Left);
+                        tecla(c, Qt::Key_Return);
+                    });
+                    tecla(operacional, Qt::Key_4);
+                    tecla(operacional, Qt::Key_Return);
+                }
                 tecla(operacional, Qt::Key_Escape);
             });
             EXPECT_TRUE(clicarPorTexto(menu, QStringLiteral("Operacional")));
@@ -2350,6 +2378,9 @@ TEST(Programa, StoreDayClosingSendsTheDayToTheHeadOffice)
         });
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_EQ(focoNaPergunta, QStringLiteral("btnNao"));
+    ASSERT_EQ(diaDepoisDoNao, diaAntes) << "Enter on the proposed \"Não\" closed the day";
+    EXPECT_NE(diaAntes, QStringLiteral("SN"));
 
     // The head office took the day's file in once and the day is marked exported.
     const QString hoje = QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
@@ -2860,6 +2891,8 @@ TEST(Programa, StoreDaySintegraFileOfLastMonthFromItsDialog)
         ASSERT_TRUE(setup.waitForFinished(120000) && setup.exitCode() == 0);
     }
     const QString arquivo = dia.dados.filePath(QStringLiteral("sintegra-mes.txt"));
+    const PastaAtual pasta(dia.dados.path());
+    ASSERT_TRUE(pasta.pronta);
     bool gerado = false;
     QString proposto;
     aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
@@ -2871,7 +2904,7 @@ TEST(Programa, StoreDaySintegraFileOfLastMonthFromItsDialog)
                 aoAbrirModal(QStringLiteral("frmGerarArqMagSintegra"), [&](QWidget *dlg) {
                     auto *campo = dlg->findChild<QLineEdit *>(QStringLiteral("edtArquivo"));
                     proposto = campo->text();
-                    campo->setText(arquivo);
+                    campo->setText(QFileInfo(arquivo).fileName());
                     aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
                         aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *ok) {
                             gerado = true;
@@ -3003,7 +3036,7 @@ TEST(Programa, StoreDayOfflineNFCeIsSentLaterAndCancelledFromTheConsole)
         att->execute(*tr, QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = 'N' WHERE CFG_HABILITACAO = 'CFG_NFCEIMPDETALHEVENDA'"));
         tr->commit();
     }
-    bool pago = false;
+    bool pago = false, pendenteNoMenu = false, pendenteDepois = true;
     QString statusOffline, statusDepois;
     QStringList retornos;
     operarNoMenuDoCaixa([&](QWidget *menu) {
@@ -3015,6 +3048,8 @@ TEST(Programa, StoreDayOfflineNFCeIsSentLaterAndCancelledFromTheConsole)
         tecla(menu, Qt::Key_1); // "Venda Balcão"
         tecla(menu, Qt::Key_Return);
         statusOffline = lerNaLojaDoDia(dia, "SELECT LIST(VNE_STATUS) FROM VENDANFE").asString();
+        // Back on the menu, the document left pending has its button.
+        pendenteNoMenu = legendasDoMenu(menu).contains(QStringLiteral("Documentos Fiscais Pendentes"));
         qfx.comportamento({}); // the authority is back
 
         aoAbrirModal(QStringLiteral("frmMenuNotaFiscal"), [&](QWidget *notas) {
@@ -3046,9 +3081,13 @@ TEST(Programa, StoreDayOfflineNFCeIsSentLaterAndCancelledFromTheConsole)
             tecla(notas, Qt::Key_Escape);
         });
         ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Nota Fiscal")));
+        // Nothing pending any more: the button is gone.
+        pendenteDepois = legendasDoMenu(menu).contains(QStringLiteral("Documentos Fiscais Pendentes"));
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_TRUE(pago);
+    EXPECT_TRUE(pendenteNoMenu);
+    EXPECT_FALSE(pendenteDepois);
     EXPECT_EQ(statusOffline, QStringLiteral("O"));
     EXPECT_EQ(statusDepois, QStringLiteral("T"));
     ASSERT_EQ(retornos.size(), 1);
@@ -3896,6 +3935,8 @@ TEST(Programa, StoreDayMovementAndScaleFilesFromTheExportMenu)
     }
     const QString movimento = dia.dados.filePath(QStringLiteral("Mendro.txt"));
     const QString balanca = dia.dados.filePath(QStringLiteral("ITENSMGV.TXT"));
+    const PastaAtual pasta(dia.dados.path());
+    ASSERT_TRUE(pasta.pronta);
     const QDate ontem = QDate::currentDate().addDays(-1);
     // F5 on the screen, "Sim" to the question, OK to the success message, F7 to leave
     auto exportar = [](QWidget *tela) {
@@ -3916,12 +3957,12 @@ TEST(Programa, StoreDayMovementAndScaleFilesFromTheExportMenu)
                     aoAbrirModal(QStringLiteral("frmExportarArquivo"), [&](QWidget *tela) {
                         tela->findChild<QLineEdit *>(QStringLiteral("dedInicial"))->setText(ontem.addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
                         tela->findChild<QLineEdit *>(QStringLiteral("dedFinal"))->setText(ontem.toString(QStringLiteral("dd/MM/yyyy")));
-                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(movimento);
+                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(QFileInfo(movimento).fileName());
                         exportar(tela);
                     });
                     exp->findChild<MendroBtnMenu *>(QStringLiteral("btnConfigGeral"))->click();
                     aoAbrirModal(QStringLiteral("frmExportarBalanca"), [&](QWidget *tela) {
-                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(balanca);
+                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(QFileInfo(balanca).fileName());
                         exportar(tela);
                     });
                     exp->findChild<MendroBtnMenu *>(QStringLiteral("btnCadProdutos"))->click();
@@ -4035,6 +4076,8 @@ TEST(Programa, StoreDayLastMonthsFiscalBooksFromTheExportMenu)
     const QDate fim = QDate(hoje.year(), hoje.month(), 1).addDays(-1);
     const QDate inicio(fim.year(), fim.month(), 1);
     const QString textoLFE = dia.dados.filePath(QStringLiteral("ExportaMendroLFE.txt"));
+    const PastaAtual pasta(dia.dados.path());
+    ASSERT_TRUE(pasta.pronta);
     // "Sim" to the question, OK to the success message, F7 to leave
     auto gerar = [](QWidget *tela, int teclaGerar) {
         aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) {
@@ -4061,7 +4104,7 @@ TEST(Programa, StoreDayLastMonthsFiscalBooksFromTheExportMenu)
                     aoAbrirModal(QStringLiteral("frmExportarLFE"), [&](QWidget *tela) {
                         tela->findChild<QLineEdit *>(QStringLiteral("dedInicial"))->setText(inicio.toString(QStringLiteral("dd/MM/yyyy")));
                         tela->findChild<QLineEdit *>(QStringLiteral("dedFinal"))->setText(fim.toString(QStringLiteral("dd/MM/yyyy")));
-                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(textoLFE);
+                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(QFileInfo(textoLFE).fileName());
                         gerar(tela, Qt::Key_F5);
                     });
                     exp->findChild<MendroBtnMenu *>(QStringLiteral("btnCadPdv"))->click();

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and writes for tests.
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <gtest/gtest.h>
@@ -22,3 +23,19 @@ inline void writeAll(const QString &path, const QByteArray &bytes)
     }
     f.write(bytes);
 }
+
+// The current folder while it lives. The file-name fields of the export screens hold 50
+// characters: a test names its files relative to its own folder, made the current one, so no
+// temporary folder's length reaches the field.
+class PastaAtual
+{
+public:
+    explicit PastaAtual(const QString &pasta) : m_antes(QDir::currentPath()) { pronta = QDir::setCurrent(pasta); }
+    ~PastaAtual() { QDir::setCurrent(m_antes); }
+    PastaAtual(const PastaAtual &) = delete;
+    PastaAtual &operator=(const PastaAtual &) = delete;
+    bool pronta = false;
+
+private:
+    const QString m_antes;
+};

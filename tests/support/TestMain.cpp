@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <optional>
+
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,10 +19,20 @@ class VerificacaoAoFim : public ::testing::EmptyTestEventListener
     void OnTestEnd(const ::testing::TestInfo &) override { verificarModaisPendentes(); }
 };
 
+// unixODBC's configuration library comes with the ODBC driver a test opens and goes with it at
+// each close, leaving the allocations of every load behind; a sanitizer build's leak check then
+// finds them in a module no longer there, with no name to tell them by. Held from the start, it is
+// loaded once and what it keeps stays reachable. (Absent on a machine without unixODBC: nothing.)
+void manterBibliotecasOdbc()
+{
+    (void)dlopen("libodbcinst.so.2", RTLD_NOW | RTLD_NODELETE);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    manterBibliotecasOdbc();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     // The embedded engine's lock and monitoring files of this run, in a folder of its own (the
     // processes a test starts inherit it). In the machine's shared folder they are named after the

@@ -6,6 +6,9 @@
 #include "SyncFixture.h"
 
 #include "core/TMDIdentity.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_referencia.h"
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
@@ -276,6 +279,112 @@ TEST_F(RegistrosTest, OQueOArquivoNaoListaMais)
 
 // A record that cannot be read refuses the whole file before any statement: nothing changes, not
 // even the download version, and the file stays for the next run.
+// The sections the file describes column by column: languages and translations, banners and
+// their hours (what the file no longer lists switched off or deleted), the discount rules while
+// the head office keeps them, and the fiscal-mode switches with their guard.
+TEST_F(RegistrosTest, SecoesDescritasColunaAColuna)
+{
+    executar(QStringLiteral("INSERT INTO CADBANNER (LOJ_CODIGO, BNN_CODIGO, BNN_DESCRICAO, BNN_ATIVO) VALUES (1, 9, 'Antigo', 'S')"));
+    executar(QStringLiteral("INSERT INTO CADBANNERHORARIO (LOJ_CODIGO, BNN_CODIGO, BNH_SEQ, BNH_HRINICIAL) VALUES (1, 9, 1, '10:00:00')"));
+    const QString referencia = QString(120, QLatin1Char('r'));
+    const QString sim = Untfuncoes::Criptografar(QStringLiteral("S"), U_cipher::chaveBasica());
+    const QString nao = Untfuncoes::Criptografar(QStringLiteral("N"), U_cipher::chaveBasica());
+    ASSERT_EQ(sim.size(), 1);
+    QString fiscal = QString(34, QLatin1Char(' '));
+    for (int pos = 7; pos <= 33; pos += 2)
+        fiscal[pos - 1] = (pos == 7 || pos == 11) ? sim.at(0) : nao.at(0);
+    const QString arquivo =
+        inicio() + secao("CADIDIOMA", {linha({{1, S("0000000002")}, {12, S("Español")}, {53, S("S")}})})
+        + secao("CADTRADUCAOREFERENCIA", {linha({{1, S("00007")}, {7, S("S")}, {9, S("T")}, {11, referencia}})})
+        + secao("CADTRADUCAO", {linha({{1, S("00007")}, {7, S("00002")}, {13, S("Hola")}})})
+        + secao("CADBANNER", {linha({{1, S("00003")}, {7, S("S")}, {9, S("Promoção")}, {50, S("0000000000")}, {61, S("S")}, {63, S("N")},
+                                     {75, S("20250101")}, {95, S("0000000002")}, {106, S("0000000000")}, {117, S("S")}})})
+        + secao("CADBANNERHORARIO", {linha({{1, S("00003")}, {7, S("00001")}, {13, S("083000")}, {20, S("110000")}})})
+        + secao("PRODUTOREGRADESCONTO", {linha({{1, S("0000000501")}, {12, S("001")}, {16, S("F")}, {18, S("P")}, {20, S("0000000012500")},
+                                                {34, S("00000000020000")}}),
+                                         linha({{1, S("0000009999")}, {12, S("001")}, {16, S("F")}, {18, S("P")}, {20, S("0000000010000")},
+                                                {34, S("00000000010000")}})})
+        + secao("MENDROCFG", {fiscal});
+    struct Caso
+    {
+        const char *regrasNaMatriz;
+        const char *regras;
+    };
+    for (const Caso c : {Caso{"N", ""}, Caso{"S", "501|1|1|F|P|12.500|2.0000|N|S"}}) {
+        SCOPED_TRACE(c.regrasNaMatriz);
+        executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_SINCALTREGRADESCTO', :V) "
+                                "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                 {{"V", QString::fromLatin1(c.regrasNaMatriz)}});
+        ASSERT_TRUE(MDSettings(md).CarregarConfigGeral());
+        escrever(arquivo);
+        ASSERT_TRUE(atualizar().aplicado);
+        const struct
+        {
+            const char *consulta;
+            QString esperado;
+        } casos[] = {
+            {"SELECT IDI_NOME || IDI_ATIVO FROM CADIDIOMA WHERE LOJ_CODIGO = 1 AND IDI_CODIGO = 2", S("EspañolS")},
+            {"SELECT TRR_ATIVO || TRR_TIPO || TRR_DESCRICAO FROM CADTRADUCAOREFERENCIA WHERE TRR_CODIGO = 7", S("ST") + referencia},
+            {"SELECT TRA_TRADUCAO FROM CADTRADUCAO WHERE LOJ_CODIGO = 1 AND IDI_CODIGO = 2 AND TRR_CODIGO = 7", S("Hola")},
+            // A product of zeros and a group of zeros are none; a blank end date is none.
+            {"SELECT BNN_ATIVO || BNN_DESCRICAO || '|' || COALESCE(PRO_CODIGO, -1) || '|' || BNN_DOM || BNN_SEG || '|' || BNN_DATAINI || '|' || "
+             "COALESCE(BNN_DATAFIM, '-') || '|' || BNN_PRIORIDADE || '|' || COALESCE(GRT_CODIGO, -1) || BNN_TRABHORARIO FROM CADBANNER "
+             "WHERE LOJ_CODIGO = 1 AND BNN_CODIGO = 3",
+             S("SPromoção|-1|SN|2025-01-01|-|2|-1S")},
+            {"SELECT LIST(BNN_CODIGO || ':' || BNH_SEQ || ':' || BNH_HRINICIAL || '-' || BNH_HRFINAL) FROM CADBANNERHORARIO", S("3:1:08:30:00.0000-11:00:00.0000")},
+            {"SELECT BNN_ATIVO FROM CADBANNER WHERE LOJ_CODIGO = 1 AND BNN_CODIGO = 9", S("N")},
+            // The rule of a product the database has, only while the head office keeps the rules.
+            {"SELECT LIST(PRO_CODIGO || '|' || PDE_TIPOVENDA || '|' || PNI_NIVEL || '|' || PDE_MOMENTO || '|' || PDE_TIPO || '|' || "
+             "CAST(PDE_VALOR AS NUMERIC(9,3)) || '|' || PDE_QTDEMIN || '|' || PDE_CLIENTELISTA || '|' || PDE_ATIVO) FROM CADPRODUTODESCTO",
+             QString::fromLatin1(c.regras)},
+        };
+        for (const auto &k : casos)
+            EXPECT_EQ(texto(QString::fromUtf8(k.consulta)), k.esperado) << k.consulta;
+        // The switches as the head office set them, and a guard that agrees with them.
+        const QMap<QString, QString> dcf = MDConfigFiscal(md).LerMendroCfg();
+        EXPECT_EQ(dcf.value(QStringLiteral("DCF_SINCRONISMO")), QStringLiteral("S"));
+        EXPECT_EQ(dcf.value(QStringLiteral("DCF_VENDABALCAOF")), QStringLiteral("S"));
+        EXPECT_EQ(dcf.value(QStringLiteral("DCF_MODOF")), QStringLiteral("N"));
+        EXPECT_TRUE(MDConfigFiscal(md).GeraMD5CFG(false));
+        EXPECT_EQ(MDConfigFiscal(md).CarrConfMndrCFG(), TMDConfigFiscal::ResultadoCfg::Ok);
+    }
+}
+
+// The settings record: the enciphered switches, the defaults of blank fields, and the store that
+// becomes a 24-hour store getting the per-terminal rows of its open days, once.
+TEST_F(RegistrosTest, RegistroDeConfiguracaoE24Horas)
+{
+    const QDate aberto(2025, 3, 14);
+    dia(aberto, QStringLiteral("S"), 1);
+    dia(aberto, QStringLiteral("S"), 2);
+    executar(QStringLiteral("INSERT INTO CAIXASITUACAOPDV (LOJ_CODIGO, CAI_DATA, PDV_CODIGO, CAI_ABERTO) VALUES (1, :D, 1, 'N')"), {{"D", aberto}});
+    const QString chave = MDIdentity(md).sStringBasica;
+    const auto decifrada = [&](const char *c) {
+        return Untfuncoes::Descriptografar(MDSettings(md).LerConfiguracao(QLatin1String(c)), chave);
+    };
+    const auto terminais = [&] {
+        return texto(QStringLiteral("SELECT LIST(PDV_CODIGO || CAI_ABERTO, ',') FROM (SELECT * FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = 1 "
+                                    "ORDER BY PDV_CODIGO)"));
+    };
+    const QString config = secao("CONFIG", {linha({{1, S("S")}, {7, S("s")}, {266, S("n")}, {790, S(" ")}})});
+
+    escrever(inicio() + config);
+    ASSERT_TRUE(atualizar().aplicado);
+    EXPECT_EQ(decifrada("CFG_SINCALTPRECO"), QStringLiteral("S"));
+    EXPECT_EQ(decifrada("CFG_LOJA24H"), QStringLiteral("S"));
+    EXPECT_EQ(decifrada("CFG_SINCCONFIGURACAO"), QStringLiteral("N"));
+    EXPECT_EQ(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_TEMPOEXIBICAOBANNER")), QStringLiteral("3"));
+    EXPECT_EQ(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_PRODVALORZERADO")), QStringLiteral("S"));
+    // The missing row of terminal 2 is added, open; terminal 1's stays as it was.
+    EXPECT_EQ(terminais(), QStringLiteral("1N,2S"));
+
+    // Already a 24-hour store: the rows are not looked at again.
+    executar(QStringLiteral("DELETE FROM CAIXASITUACAOPDV WHERE PDV_CODIGO = 2"));
+    escrever(inicio() + config);
+    ASSERT_TRUE(atualizar().aplicado);
+    EXPECT_EQ(terminais(), QStringLiteral("1N"));
+}
+
 TEST_F(RegistrosTest, RegistroInvalidoRecusaOArquivo)
 {
     const struct

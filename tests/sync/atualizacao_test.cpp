@@ -11,7 +11,9 @@
 #include "sync/AtualizacaoTabelas.h"
 #include "sync/AvisosComunicacao.h"
 #include "sync/Comunicador.h"
+#include "core/Titulos.h"
 #include "sync/ui/TfrmComuSincAtuaProd.h"
+#include "sync/ui/TfrmMenuComunicacao.h"
 
 #include "../../platform/matriz-sim/AssinaturaTabelas.h"
 
@@ -446,27 +448,54 @@ TEST_F(AtualizacaoTest, InicioDoDiaAplicaOQueAguardaNaPasta)
 
 // A table download that brought products leads to the product configuration assistant; the
 // catalogue stays due to the tab-card cash server.
+// After the table update of the communication menu: the catalogue goes to the tab cards' cash
+// server where the store has one and is marked synchronised unless that copy failed; a download
+// that brought products opens the configuration assistant.
 TEST_F(AtualizacaoTest, ADownloadThatBroughtProductsOpensTheAssistant)
 {
     Gancho<void()> &assistente = AberturaServicos::instancia().configProdutoGeral;
+    GanchosComunicacao &g = GanchosComunicacao::instancia();
     const Gancho<void()> antes = assistente;
-    int chamadas = 0;
+    const auto antesCopia = g.sincronizarProdutosServidorCaixa;
+    const auto antesMarca = g.configurarProdutoSincronizado;
+    int chamadas = 0, copias = 0;
+    bool copiaOk = true;
+    QStringList marcas;
     assistente = [&chamadas] { ++chamadas; };
-    for (const char *marca : {"N", "S"}) {
-        SCOPED_TRACE(marca);
-        executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (:L, "
-                                "'CFG_SCXPRODUTOSINCRONIZADO', :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
-                 {{"L", MDIdentity(md).iLOJ_CODIGO}, {"V", QString::fromLatin1(marca)}});
+    g.sincronizarProdutosServidorCaixa = [&] { ++copias; return copiaOk; };
+    g.configurarProdutoSincronizado = [&marcas](const QString &f) { marcas << f; };
+    prompter.permitirMensagem(kAguardeProcessando);
+    struct Caso
+    {
+        const char *marca, *servidorCaixa;
+        bool copia;
+        int assistente, copias;
+        const char *marcado;
+    };
+    const Caso casos[] = {
+        {"N", "N", true, 1, 0, "S"}, // new products: the assistant, the catalogue marked
+        {"S", "N", true, 0, 0, "S"},
+        {"N", "S", true, 1, 1, "S"}, // copied to the cash server, then marked
+        {"N", "S", false, 1, 1, ""}, // the copy failed: the catalogue stays due
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.marca) + c.servidorCaixa + (c.copia ? "+" : "-"));
+        chamadas = copias = 0;
+        copiaOk = c.copia;
+        marcas.clear();
+        for (const auto &[chave, valor] : {std::pair{"CFG_SCXPRODUTOSINCRONIZADO", c.marca}, std::pair{"CFG_CARTRABSERVIDORCAIXA", c.servidorCaixa}})
+            executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (:L, :C, :V) "
+                                    "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                     {{"L", MDIdentity(md).iLOJ_CODIGO}, {"C", QString::fromLatin1(chave)}, {"V", QString::fromLatin1(valor)}});
         aoAbrirModal(QStringLiteral("frmComuSincAtuaProd"), [](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
         AtualizacaoTabelasMenu();
-        EXPECT_EQ(ler(QStringLiteral("SELECT CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = :L AND CFG_HABILITACAO = "
-                                     "'CFG_SCXPRODUTOSINCRONIZADO'"),
-                      {{"L", MDIdentity(md).iLOJ_CODIGO}})
-                      .asString(),
-                  QString::fromLatin1(marca));
+        EXPECT_EQ(chamadas, c.assistente);
+        EXPECT_EQ(copias, c.copias);
+        EXPECT_EQ(marcas.join(QLatin1Char(',')), QString::fromLatin1(c.marcado));
     }
-    EXPECT_EQ(chamadas, 1);
     assistente = antes;
+    g.sincronizarProdutosServidorCaixa = antesCopia;
+    g.configurarProdutoSincronizado = antesMarca;
 }
 
 // Pictures of the update screen and its progress window for the guide (MENDRO_CAPTURAS=<folder>).

@@ -93,4 +93,23 @@ TEST(FormatoMovimento, NomesDoMovimentoDoReciboEDaCopia)
     EXPECT_TRUE(NomeArqCopia(alvo).isEmpty()); // all 99 taken: no copy
 }
 
+TEST(FormatoMovimento, TamanhoDoArquivoNaUnidadeOuMenosUmSemArquivo)
+{
+    QTemporaryDir dir;
+    const QString arquivo = QDir(dir.path()).filePath(QStringLiteral("mendro.fdb"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(3 * 1048576 / 2));
+    f.close();
+    struct Caso
+    {
+        const char *unidade;
+        double esperado;
+    };
+    for (const Caso c : {Caso{"MB", 1.5}, Caso{"mb", 1.5}, Caso{"KB", 1536}, Caso{"GB", 1.5 / 1024}, Caso{"", 1572864}})
+        EXPECT_DOUBLE_EQ(TamanhoArquivo(arquivo, QString::fromLatin1(c.unidade)), c.esperado) << c.unidade;
+    for (const char *u : {"MB", "KB", "X"})
+        EXPECT_EQ(TamanhoArquivo(QDir(dir.path()).filePath(QStringLiteral("outro.fdb")), QString::fromLatin1(u)), -1) << u;
+}
+
 } // namespace

@@ -93,7 +93,7 @@ protected:
                  {{"D", kDia}});
         cupomPromocional(10, 5, "S", "GERENTE");
 
-        executar(QStringLiteral("INSERT INTO CADDOCCONSUMIDOR (LOJ_CODIGO, DOC_CODIGO, DOI_CODIGO, DOC_DOCUMENTO) VALUES (1, 3, 2, '98.765.432/0001-10')"));
+        executar(QStringLiteral("INSERT INTO CADDOCCONSUMIDOR (LOJ_CODIGO, DOC_CODIGO, DOI_CODIGO, DOC_DOCUMENTO) VALUES (1, 3, 2, '12.ABC.345/01DE-35')"));
         executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAI_ABERTURA, PDV_CODIGO, VEN_TIPOVENDA, VEN_SITUACAO, VEN_CF, "
                                 "VEN_COO, VEN_NUMSERIE, VEN_DATAECF, VEN_CRZ, VEN_SUBTOTALCF, VEN_VLRTOTAL, VEN_VLRBRUTO, VEN_VLRDESCTO, DOC_CODIGO, "
                                 "VEN_CPFCNPJ) VALUES (1, :D, 11, 1, 1, 1, 'C', 'S', '000016', 'BE0101', :D, 5, 4, 4, 4, 0, 3, '111')"),
@@ -174,17 +174,17 @@ TEST_F(MovimentoFiscalTest, ReducoesCuponsENotasManuaisCampoACampo)
         QStringLiteral("S7C" "000015" "01" "001" "000000000950"),
         QStringLiteral("S7F" "000015" "01" "01" "001" "000000000950" "20151231" "000000000123456") + b("AUT9", 12) + QStringLiteral("01" "S"),
         QStringLiteral("S7I" "000015" "0000000005" "N" "S") + b("GERENTE", 20),
-        // The cancelled counter sale: no adjustment ("A"), cancelled, the registered document's
-        // digits instead of the typed ones, the counter's random control; its item and the stored
-        // copy's item go with its first line.
-        QStringLiteral("S7A" "20151231") + be + QStringLiteral("000016" "000000000000" "A" "S" "000000000400" "000005" "98765432000110")
+        // The cancelled counter sale: no adjustment ("A"), cancelled, the registered document
+        // instead of the typed one (an alphanumeric CNPJ without its mask, its letters kept), the
+        // counter's random control; its item and the stored copy's item go with its first line.
+        QStringLiteral("S7A" "20151231") + be + QStringLiteral("000016" "000000000000" "A" "S" "000000000400" "000005" "12ABC34501DE35")
             + b("", 48) + QStringLiteral("0000000555" "0000000000" "001" "01" "S" "20151231") + z(44),
         QStringLiteral("S7B" "000016" "001" "0000000000001" "000000010000" "000000000400" "000000000400" "CANC" "1800" "130000" "000000"
                        "000000" "00" "S") + z(24),
         QStringLiteral("S7B" "000016" "001" "0000000000001" "000000010000" "000000000400" "000000000400" "CANC" "1800" "000000" "000000"
                        "000000" "00" "S") + z(24),
         // The stored copy: no subtotal, the copy's name.
-        QStringLiteral("S7A" "20151231") + be + QStringLiteral("000016" "000000000000" "A" "S" "000000000000" "000005" "98765432000110")
+        QStringLiteral("S7A" "20151231") + be + QStringLiteral("000016" "000000000000" "A" "S" "000000000000" "000005" "12ABC34501DE35")
             + b("Ana", 48) + QStringLiteral("0000000555" "0000000000" "001" "01" "S" "20151231") + z(44),
         // Paper invoices of the day (no emission date: the cash date), series D, subseries 1: rate
         // 18,00 taxed on 100,00, rate I exempt on 5,00; the cancelled item and invoice left out.

@@ -318,7 +318,16 @@ TEST_F(MovimentoTest, DiasPendentesEDiasEscolhidosDaoOMesmoArquivo)
     ASSERT_EQ(pendentes.situacao, Movimento::Geracao::Gerado) << pendentes.erro.toStdString();
     const Movimento::Geracao escolhidos = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasEscolhidos({anterior, kDiaMov}));
     ASSERT_EQ(escolhidos.situacao, Movimento::Geracao::Gerado) << escolhidos.erro.toStdString();
-    EXPECT_EQ(pendentes.linhas, escolhidos.linhas);
+    // The header carries the moment each file was made (date and time after the franchise and the
+    // store): a second may tick between the two.
+    const auto semMomento = [](QStringList linhas) {
+        if (!linhas.isEmpty() && linhas.first().startsWith(QLatin1String("0V001043")))
+            linhas.first().replace(26, 14, QString(14, QLatin1Char('#')));
+        return linhas;
+    };
+    ASSERT_FALSE(pendentes.linhas.isEmpty());
+    EXPECT_TRUE(pendentes.linhas.first().startsWith(QLatin1String("0V001043"))) << pendentes.linhas.first().toStdString();
+    EXPECT_EQ(semMomento(pendentes.linhas), semMomento(escolhidos.linhas));
     EXPECT_EQ(Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasEscolhidos({})).situacao, Movimento::Geracao::SemMovimento);
     EXPECT_TRUE(prompter.mensagens.empty());
 }

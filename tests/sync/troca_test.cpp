@@ -3,6 +3,9 @@
 // keeps silent or floods the line.
 #include "SyncFixture.h"
 
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
+#include "core/store/TMDLojas.h"
 #include "sync/Comunicador.h"
 #include "sync/ArquivoMovimento.h"
 
@@ -32,6 +35,19 @@ protected:
     {
         dia(d);
         venda(d, 1, 1, "2", "5.50", QTime(9, 15));
+    }
+    // The store's exchange server on a loopback port nobody listens on.
+    void servidorForaDoAr()
+    {
+        quint16 porta = 0;
+        {
+            QTcpServer s;
+            ASSERT_TRUE(s.listen(QHostAddress::LocalHost));
+            porta = s.serverPort();
+        }
+        executar(QStringLiteral("INSERT INTO CADSERVIDOR (SER_CODIGO, SER_ENDERECOCOMUPRIN, SER_PORTA) VALUES (7, '127.0.0.1', :P)"),
+                 {{"P", int(porta)}});
+        executar(QStringLiteral("UPDATE CADLOJA SET SER_CODIGO = 7 WHERE LOJ_CODIGO = 1"));
     }
     // Every text the run left in the terminal's logs and folders.
     QString tudoQueFicouEscrito()
@@ -133,16 +149,7 @@ TEST_F(TrocaTest, LoginRecusadoNaoTentaDeNovoENaoDeixaASenhaEmLugarNenhum)
 
 TEST_F(TrocaTest, MatrizForaDoArOuSemEnderecoDeixaODiaPendente)
 {
-    // A port nobody listens on.
-    quint16 porta = 0;
-    {
-        QTcpServer s;
-        ASSERT_TRUE(s.listen(QHostAddress::LocalHost));
-        porta = s.serverPort();
-    }
-    executar(QStringLiteral("INSERT INTO CADSERVIDOR (SER_CODIGO, SER_ENDERECOCOMUPRIN, SER_PORTA) VALUES (7, '127.0.0.1', :P)"),
-             {{"P", int(porta)}});
-    executar(QStringLiteral("UPDATE CADLOJA SET SER_CODIGO = 7 WHERE LOJ_CODIGO = 1"));
+    servidorForaDoAr();
     diaVendido();
     // The notice of a connection not made, with the reason in the operator's words.
     prompter.esperarMensagemContendo(QStringLiteral("(10061)  Conexão rejeitada."));
@@ -153,6 +160,75 @@ TEST_F(TrocaTest, MatrizForaDoArOuSemEnderecoDeixaODiaPendente)
     EXPECT_EQ(exportado(kDiaTroca), QStringLiteral("N"));
     // The file stays for the next run, which writes it again.
     EXPECT_TRUE(QFile::exists(md.sCFG_PATHSINC + kNomeTroca));
+}
+
+TEST_F(TrocaTest, EnvioQueNaoAconteceDevolveAsPromocoesDosDiasPendentes)
+{
+    servidorForaDoAr();
+    const QDate enviado = kDiaTroca.addDays(-1);
+    dia(enviado);
+    executar(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_EXPORTADO = 'S' WHERE CAI_DATA = :D"), {{"D", enviado}});
+    diaVendido();
+    const auto promocoes = [&] {
+        executar(QStringLiteral("DELETE FROM CADPROMOCAO"));
+        executar(QStringLiteral("INSERT INTO CADPROMOCAO (LOJ_CODIGO, PRM_CONTROLE, PRM_NOME, PRM_DTULTIMPORTACAO) VALUES (1, 10, 'A', :D)"),
+                 {{"D", kDiaTroca}});
+        executar(QStringLiteral("INSERT INTO CADPROMOCAO (LOJ_CODIGO, PRM_CONTROLE, PRM_NOME, PRM_DTULTIMPORTACAO) VALUES (1, 11, 'B', :D)"),
+                 {{"D", enviado}});
+    };
+    const auto dia = [&](int controle) {
+        return ler(QStringLiteral("SELECT PRM_DTULTIMPORTACAO FROM CADPROMOCAO WHERE LOJ_CODIGO = 1 AND PRM_CONTROLE = :C"), {{"C", controle}});
+    };
+
+    // The run over the due days: the promotion of the day not sent loses its day; the one of a
+    // day already at the head office keeps it.
+    promocoes();
+    prompter.esperarMensagemContendo(QStringLiteral("Conexão rejeitada."));
+    EXPECT_EQ(Sincronismo::GerarArqMovDataNaoExportada(md, 1, true).situacao, Sincronismo::Envio::FalhaEnvio);
+    EXPECT_TRUE(dia(10).isNull());
+    EXPECT_EQ(dia(11).asDate(), enviado);
+
+    // The chosen days' send touches no mark.
+    promocoes();
+    prompter.esperarMensagemContendo(QStringLiteral("Conexão rejeitada."));
+    EXPECT_EQ(Sincronismo::GerarArqMovDataExportada(md, 1, {kDiaTroca}).situacao, Sincronismo::Envio::FalhaEnvio);
+    EXPECT_EQ(dia(10).asDate(), kDiaTroca);
+    EXPECT_EQ(dia(11).asDate(), enviado);
+}
+
+// A store row without its exchange server takes the one the communicator's settings file names.
+TEST_F(TrocaTest, ServidorDoArquivoDoComunicadorQuandoALojaNaoTem)
+{
+    executar(QStringLiteral("INSERT INTO CADSERVIDOR (SER_CODIGO, SER_ENDERECOCOMUPRIN, SER_PORTA) VALUES (8, '10.1.2.3', 2500)"));
+    TMDLojas &lojas = MDLojas(md);
+    const auto antes = lojas.aoServidorComunicador;
+    lojas.aoServidorComunicador = [this] { return Sincronismo::ServidorArquivoComunicador(md); };
+    const QString ini = QDir(md.sPathINI).filePath(QStringLiteral("ComunicadorMendro.INI"));
+    struct Caso
+    {
+        QString valor; // enciphered into the file; empty: no file
+        int servidor;
+        QString host;
+    };
+    const Caso casos[] = {
+        {QString(), 0, QString()},
+        {QStringLiteral("abc"), 0, QString()},
+        {QStringLiteral("8"), 8, QStringLiteral("10.1.2.3")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.valor.toStdString());
+        executar(QStringLiteral("UPDATE CADLOJA SET SER_CODIGO = NULL WHERE LOJ_CODIGO = 1"));
+        QFile::remove(ini);
+        if (!c.valor.isEmpty()) {
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("[Comunicador]\r\nServidor=" + Untfuncoes::Criptografar(c.valor, U_cipher::chaveBasica()).toLatin1() + "\r\n");
+        }
+        ASSERT_TRUE(lojas.ConsCodiServInfoSite());
+        EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(SER_CODIGO, 0) FROM CADLOJA WHERE LOJ_CODIGO = 1")).asInteger(), c.servidor);
+        EXPECT_EQ(md.sSockets_IP, c.host);
+    }
+    lojas.aoServidorComunicador = antes;
 }
 
 // A peer on a raw socket: accepts, then says `dizer` (nothing: keeps silent) and holds the line.

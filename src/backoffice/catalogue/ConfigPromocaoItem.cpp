@@ -14,6 +14,54 @@ const char *const kDias[7] = {"PPI_DOM", "PPI_SEG", "PPI_TER", "PPI_QUA", "PPI_Q
 
 } // namespace
 
+const CadastroCodigo &Cadastro(TipoCodigo tipo)
+{
+    static const CadastroCodigo grupo{QStringLiteral("PROMOCAOPRODUTOGRUPO"), QStringLiteral("GPR_CODIGO"), QStringLiteral("GPR_NOME"),
+                                      QStringLiteral("GPR_ATIVO"), QStringLiteral("Grupo de promoção"), false,
+                                      QStringLiteral("Consulta de Grupo de Promoções")};
+    static const CadastroCodigo promocao{QStringLiteral("PROMOCAOPRODUTO"), QStringLiteral("PRP_CODIGO"), QStringLiteral("PRP_NOME"),
+                                         QStringLiteral("PRP_ATIVO"), QStringLiteral("Promoção"), true, QStringLiteral("Consulta de Promoções")};
+    static const CadastroCodigo produto{QStringLiteral("CADPRODUTO"), QStringLiteral("PRO_CODIGO"), QStringLiteral("PRO_DESCRICAO"),
+                                        QStringLiteral("PRO_ATIVO"), QStringLiteral("Produto"), false, QStringLiteral("Consulta de Produtos")};
+    switch (tipo) {
+    case TipoCodigo::Grupo: return grupo;
+    case TipoCodigo::Promocao: return promocao;
+    case TipoCodigo::Produto: break;
+    }
+    return produto;
+}
+
+CodigoVerificado VerificarCodigo(TMDCore &m, int Loja, TipoCodigo tipo, int Codigo)
+{
+    const CadastroCodigo &c = Cadastro(tipo);
+    CodigoVerificado r;
+    DataSetPtr ds;
+    // The table and column names are fixed ones of Cadastro; the values are bound.
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT %1, %2 FROM %3 WHERE LOJ_CODIGO = :LOJ AND %4 = :COD").arg(c.nome, c.ativo, c.tabela, c.chave),
+                                ds, TMDDatabase::ibtAuxiliar, {{"LOJ", Loja}, {"COD", Codigo}})
+        != TMDDatabase::rsOk)
+        return r; // told by the database layer
+    if (ds->IsEmpty())
+        r.recusa = c.rotulo + (c.feminino ? QStringLiteral(" não encontrada.") : QStringLiteral(" não encontrado."));
+    else if (ds->Field(1).asString() != QLatin1String("S"))
+        r.recusa = c.rotulo + (c.feminino ? QStringLiteral(" está inativa.") : QStringLiteral(" está inativo."));
+    else {
+        r.ok = true;
+        r.nome = ds->Field(0).asString();
+    }
+    return r;
+}
+
+bool Visivel(const Item &i, FiltroValor f)
+{
+    switch (f) {
+    case FiltroValor::ValorZerado: return i.PPI_VALOR.isZero();
+    case FiltroValor::MixZerado: return i.PPI_VALORMIX.isZero();
+    case FiltroValor::Nenhum: break;
+    }
+    return true;
+}
+
 QString ValidarPeriodo(const QDate &inicio, const QDate &fim)
 {
     if (!inicio.isValid())

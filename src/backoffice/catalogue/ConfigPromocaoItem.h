@@ -38,6 +38,32 @@ struct Item
     bool ALTVALORMIX = false;     // a mix product: the mix price may be changed too
 };
 
+// The three codes the list may be narrowed to, each with the registry it is checked against and
+// searched in: its table, key, name and active columns and the captions of its messages and search.
+enum class TipoCodigo { Grupo, Promocao, Produto };
+struct CadastroCodigo
+{
+    QString tabela, chave, nome, ativo;
+    QString rotulo;   // "Grupo de promoção", "Promoção", "Produto"
+    bool feminino;    // "não encontrada." / "está inativa."
+    QString tituloPesquisa;
+};
+const CadastroCodigo &Cadastro(TipoCodigo tipo);
+
+// A code typed in a filter field, checked in the store's registry: its name, or the refusal
+// ("<rótulo> não encontrado.", "<rótulo> está inativo.", in the feminine for the promotion).
+struct CodigoVerificado
+{
+    bool ok = false;
+    QString nome;
+    QString recusa;
+};
+[[nodiscard]] CodigoVerificado VerificarCodigo(TMDCore &m, int Loja, TipoCodigo tipo, int Codigo);
+
+// The list's filter of the "Filtrar Produtos" menu: the items whose price, or mix price, is zero.
+enum class FiltroValor { Nenhum, ValorZerado, MixZerado };
+bool Visivel(const Item &i, FiltroValor f);
+
 // The dates' checks: the first refusal, "" when the period may be read.
 QString ValidarPeriodo(const QDate &inicio, const QDate &fim);
 [[nodiscard]] bool Carregar(TMDCore &m, int Loja, const Filtro &f, std::vector<Item> &Itens);

@@ -2,6 +2,7 @@
 // What a catalogue change tells the rest of the chain: the store's data version for the
 // terminals, the cash server's catalogue flag, the copy of a reference product's settings to the
 // products that name it, and the online-ordering price queue.
+#include "core/Gancho.h"
 #include "core/Untfuncoes_referencia.h" // ReplDadoProdRefe
 
 #include <QString>
@@ -18,9 +19,16 @@ quint8 ConfigurarProdutoSincronizado(const QString &Flag);
 } // namespace Untfuncoes
 
 namespace FilaPrecosZuntFood {
-// Queues, as one price request (type 2) of the online-ordering outbox, the prices of the default
-// store's products whose PRO_CALLSINCRONIZADO is "N", and marks them "S". The platform's sender
-// picks the request up from the outbox. False (with the reason in Resposta) when nothing could be
-// queued; true also when there was nothing to send.
+// The online-ordering platform's price request: the prices of the default store's products whose
+// PRO_CALLSINCRONIZADO is "N" queued in the platform's outbox and sent, the products marked "S".
+// The platform's client lives in a higher layer, which fills the hook at start.
+struct Ganchos
+{
+    static constexpr const char *Registro = "FilaPrecosZuntFood::Ganchos";
+    Gancho<bool(QStringList &Resposta)> EnviRequProdValo{Registro, "EnviRequProdValo"};
+    static Ganchos &instancia();
+};
+// False (with the platform's lines in Resposta) when the prices could not be queued or sent; true
+// also when no price had changed. A store using the platform without its client is told.
 bool EnviRequProdValo(QStringList &Resposta);
 } // namespace FilaPrecosZuntFood

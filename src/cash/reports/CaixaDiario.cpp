@@ -282,10 +282,11 @@ ResultadoCaixaDiario ImprimirCaixaDiario(const ParamCaixaDiario &p)
         if (integracao)
             QFile::remove(escrita);
         const QString erro = QString::fromUtf8(e.what());
+        const bool leitura = dynamic_cast<const FalhaLeitura *>(&e) != nullptr;
         if (integracao)
             MDLogs(md).GravarLogPDVTXT(log, QStringLiteral("Erro na geração | ") + erro);
         else
-            Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Erro na geração do arquivo: ") + erro);
+            Mensagem(QStringLiteral("ATENÇÃO"), leitura ? TextoFalhaLeitura() : QStringLiteral("Erro na geração do arquivo: ") + erro);
         return r;
     }
     if (integracao)
@@ -315,9 +316,13 @@ bool ImprimirCaixaDiarioFiscal(int LOJ_CODIGO, const QDate &CAI_DATA, bool Exibi
     TMDCore &md = ModuloAtual();
     const bool movimento = Confirmar(QStringLiteral("Deseja imprimir movimentação de produto?"));
     QStringList linhas;
-    {
+    try {
         MensagemEspera espera;
         linhas = LinhasCaixaDiarioFiscal(LOJ_CODIGO, CAI_DATA, ExibirValoresZerados, PDV_CODIGO, movimento);
+    } catch (const FalhaLeitura &) {
+        // Figures that could not be read are never printed as a legal record.
+        Mensagem(QStringLiteral("ATENÇÃO"), TextoFalhaLeitura());
+        return false;
     }
     return ImprimirRelatorioGerencial(linhas, MDIdentity(md).iECF, MDIdentity(md).dDadosECF.ECF_MFD);
 }

@@ -34,6 +34,7 @@ struct ResultadoCaixaDiario
 QString NomeArquivoCaixaDiario(const TMDCore &m, const QDate &CAI_DATA);
 
 // The lines of the fiscal daily report (48 columns), the product movement only when asked.
+// A read the database refuses throws RelatorioCaixa::FalhaLeitura.
 QStringList LinhasCaixaDiarioFiscal(int LOJ_CODIGO, const QDate &CAI_DATA, bool ExibirValoresZerados, int PDV_CODIGO,
                                     bool ImprimirMovProduto);
 

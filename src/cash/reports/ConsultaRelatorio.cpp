@@ -4,12 +4,19 @@
 
 namespace RelatorioCaixa {
 
+const QString &TextoFalhaLeitura()
+{
+    static const QString t = QStringLiteral("Não foi possível ler os dados do relatório. Nada foi impresso.");
+    return t;
+}
+
+FalhaLeitura::FalhaLeitura() : std::runtime_error(TextoFalhaLeitura().toStdString()) {}
+
 Consulta::Consulta(const QString &sql, const SqlParams &params)
 {
     if (MDDatabase->Consultar(sql, m_ds, TMDDatabase::ibtPrincipal, params) != TMDDatabase::rsOk)
-        m_ds.reset();
-    else
-        m_ds->First();
+        throw FalhaLeitura();
+    m_ds->First();
 }
 
 Currency Consulta::valor(const char *campo) const

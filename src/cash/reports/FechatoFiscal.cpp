@@ -1,7 +1,9 @@
 #include "cash/reports/FechatoFiscal.h"
 
+#include "cash/reports/ConsultaRelatorio.h"
 #include "cash/reports/SaidaRelatorio.h"
 #include "cash/reports/Secoes.h"
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
 #include "core/ParteAtual.h"
@@ -58,9 +60,12 @@ bool ImprimirFechatoFiscal(int LOJ_CODIGO, int PDV_CODIGO, const QDate &CAI_DATA
     TMDCore &md = ModuloAtual();
     const bool movimento = MovProduto ? *MovProduto : Confirmar(QStringLiteral("Deseja imprimir movimentação de produto?"));
     QStringList linhas;
-    {
+    try {
         MensagemEspera espera;
         linhas = LinhasFechatoFiscal(LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, ExibirValoresZerados, Fechamento, movimento);
+    } catch (const FalhaLeitura &) {
+        Mensagem(kAtencao, TextoFalhaLeitura());
+        return false;
     }
     return ImprimirRelatorioGerencial(linhas, MDIdentity(md).iECF, MDIdentity(md).dDadosECF.ECF_MFD);
 }

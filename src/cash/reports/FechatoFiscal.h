@@ -9,6 +9,7 @@
 namespace Untfuncoes {
 
 // The report's lines. Fechamento: called by a closing (only a closing shows the stock flash).
+// A read the database refuses throws RelatorioCaixa::FalhaLeitura.
 QStringList LinhasFechatoFiscal(int LOJ_CODIGO, int PDV_CODIGO, const QDate &CAI_DATA, int CAI_ABERTURA,
                                 bool ExibirValoresZerados, bool Fechamento, bool ImprimirMovProduto);
 

@@ -152,33 +152,65 @@ private:
 class SecaoSuprimentos : public Secao
 {
 public:
+    void coletar(Contexto &c) override;
     void escrever(Contexto &c) override;
-};
 
-class Consulta;
+private:
+    struct Linha
+    {
+        qint64 controle = 0;
+        Currency valor;
+        QString historico;
+    };
+    std::vector<Linha> m_linhas;
+};
 
 // "SANGRIA DE CAIXA".
 class SecaoSangrias : public Secao
 {
 public:
+    void coletar(Contexto &c) override;
     void escrever(Contexto &c) override;
 
 private:
-    static void escreverDiarioFiscal(Contexto &c, Consulta &q);
+    // One payment line of a withdrawal, with the withdrawal's head.
+    struct Linha
+    {
+        qint64 controle = 0;
+        Currency total, valor;
+        QString historico, finalizador, hora, operador;
+    };
+    std::vector<Linha> m_linhas;
+
+    void escreverDiarioFiscal(Contexto &c);
 };
 
 // "BAIXA DO CARRO FORTE": the drop-safe collections of the opening (closing report).
 class SecaoRetiradaCofre : public Secao
 {
 public:
+    void coletar(Contexto &c) override;
     void escrever(Contexto &c) override;
+
+private:
+    struct Linha
+    {
+        QDate data;
+        QString hora, observacao;
+        Currency valor;
+    };
+    std::vector<Linha> m_linhas;
 };
 
 // The cancelled items of each sale type, before and after production, as the settings ask.
 class SecaoCancelamentos : public Secao
 {
 public:
+    void coletar(Contexto &c) override;
     void escrever(Contexto &c) override;
+
+private:
+    QStringList m_linhas; // already laid out, in the report's order
 };
 
 // "NFC-E CONTINGENCIA NAO TRANSMITIDA".

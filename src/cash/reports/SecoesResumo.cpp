@@ -286,6 +286,18 @@ void SecaoNotaManual::escrever(Contexto &c)
 
 // ---- Supplies and withdrawals ----
 
+void SecaoSuprimentos::coletar(Contexto &c)
+{
+    m_linhas.clear();
+    if (!c.ExibirValores || c.abertura.TOTSUPRIMENTO <= Currency())
+        return;
+    Consulta q(QStringLiteral("SELECT S.SUP_CONTROLE, S.SUP_VALOR, S.SUP_HISTORICO FROM SUPRIMENTO S WHERE ")
+                   + c.escopo(QStringLiteral("S")) + QStringLiteral("AND S.SUP_CANCELADO = 'N' ORDER BY S.SUP_CONTROLE"),
+               c.filtro());
+    for (q.primeiro(); !q.fim(); q.proximo())
+        m_linhas.push_back({q.inteiro("SUP_CONTROLE"), q.valor("SUP_VALOR"), q.texto("SUP_HISTORICO")});
+}
+
 void SecaoSuprimentos::escrever(Contexto &c)
 {
     if (!c.ExibirValores || c.abertura.TOTSUPRIMENTO <= Currency())
@@ -294,21 +306,40 @@ void SecaoSuprimentos::escrever(Contexto &c)
     c.titulo(QStringLiteral("SUPRIMENTO DE CAIXA"));
     c.regra();
     c.linha(QStringLiteral("CONTROLE     VALOR HISTORICO"));
-    Consulta q(QStringLiteral("SELECT S.SUP_CONTROLE, S.SUP_VALOR, S.SUP_HISTORICO FROM SUPRIMENTO S WHERE ")
-                   + c.escopo(QStringLiteral("S")) + QStringLiteral("AND S.SUP_CANCELADO = 'N' ORDER BY S.SUP_CONTROLE"),
-               c.filtro());
-    for (q.primeiro(); !q.fim(); q.proximo())
-        c.linha(Numero(q.inteiro("SUP_CONTROLE"), 8) + sp + Valor(q.valor("SUP_VALOR"), 9, QStringLiteral("##,##0.00")) + sp
-                + q.texto("SUP_HISTORICO").left(hist));
+    for (const Linha &l : m_linhas)
+        c.linha(Numero(l.controle, 8) + sp + Valor(l.valor, 9, QStringLiteral("##,##0.00")) + sp + l.historico.left(hist));
     c.linha(QString(9, sp) + QString(9, QLatin1Char('-')));
     c.linha((c.fiscal() ? QStringLiteral("TOT.  ") : QStringLiteral("TOTAL ")).leftJustified(9)
             + Valor(c.abertura.TOTSUPRIMENTO, 9, QStringLiteral("##,##0.00")));
     c.regra();
 }
 
+void SecaoSangrias::coletar(Contexto &c)
+{
+    m_linhas.clear();
+    if (!c.ExibirValores || c.abertura.TOTSANGRIA <= Currency())
+        return;
+    Consulta q(QStringLiteral("SELECT F.FIN_CODIGO, F.FIN_NOME, S.SAN_CONTROLE, S.SAN_VLRTOTAL, S.SAN_HISTORICO, "
+                              "SF.SAF_VALOR, S.SAN_HORA, O.FUN_CODIGO, O.FUN_NOME FROM SANGRIA S "
+                              "INNER JOIN SANGRIAFINAL SF ON SF.LOJ_CODIGO = S.LOJ_CODIGO AND SF.CAI_DATA = S.CAI_DATA "
+                              "AND SF.SAN_CONTROLE = S.SAN_CONTROLE "
+                              "INNER JOIN CADFINALIZADOR F ON F.LOJ_CODIGO = S.LOJ_CODIGO AND F.FIN_CODIGO = SF.FIN_CODIGO "
+                              "LEFT JOIN CAIXA C ON C.LOJ_CODIGO = S.LOJ_CODIGO AND C.CAI_DATA = S.CAI_DATA "
+                              "AND C.CAI_ABERTURA = S.CAI_ABERTURA AND C.PDV_CODIGO = S.PDV_CODIGO "
+                              "LEFT JOIN CADFUNCIONARIO O ON O.LOJ_CODIGO = C.LOJ_CODIGO AND O.FUN_CODIGO = C.CAI_OPERADOR "
+                              "WHERE ")
+                   + c.escopo(QStringLiteral("S"))
+                   + QStringLiteral("AND S.SAN_CANCELADA = 'N' ORDER BY S.SAN_CONTROLE, F.FIN_CODIGO"),
+               c.filtro());
+    for (q.primeiro(); !q.fim(); q.proximo())
+        m_linhas.push_back({q.inteiro("SAN_CONTROLE"), q.valor("SAN_VLRTOTAL"), q.valor("SAF_VALOR"), q.texto("SAN_HISTORICO"),
+                            q.texto("FIN_NOME"), q.hora("SAN_HORA"),
+                            QString::number(q.inteiro("FUN_CODIGO")) + QStringLiteral(" - ") + q.texto("FUN_NOME")});
+}
+
 // The fiscal daily and closing reports: each withdrawal's head line once, its payment lines, its
 // total, and no signature block.
-void SecaoSangrias::escreverDiarioFiscal(Contexto &c, Consulta &q)
+void SecaoSangrias::escreverDiarioFiscal(Contexto &c)
 {
     const QString mascara = QStringLiteral("##,##0.00");
     c.linha(c.fechamentoFiscal() ? QStringLiteral("CONTROLE VLR.TOT.  HISTORICO") : QStringLiteral("CONTROLE VLR. TOT. HISTORICO"));
@@ -321,16 +352,15 @@ void SecaoSangrias::escreverDiarioFiscal(Contexto &c, Consulta &q)
             c.linha(QString(9, sp) + Valor(totalAtual, 9, mascara));
         }
     };
-    for (q.primeiro(); !q.fim(); q.proximo()) {
-        const qint64 controle = q.inteiro("SAN_CONTROLE");
-        if (!atual || controle != ultima) {
+    for (const Linha &l : m_linhas) {
+        if (!atual || l.controle != ultima) {
             fechar();
             atual = true;
-            ultima = controle;
-            totalAtual = q.valor("SAN_VLRTOTAL");
-            c.linha(Numero(controle, 8) + sp + q.texto("SAN_HISTORICO").left(39));
+            ultima = l.controle;
+            totalAtual = l.total;
+            c.linha(Numero(l.controle, 8) + sp + l.historico.left(39));
         }
-        c.linha(QString(9, sp) + Valor(q.valor("SAF_VALOR"), 9, mascara) + sp + q.texto("FIN_NOME").left(29));
+        c.linha(QString(9, sp) + Valor(l.valor, 9, mascara) + sp + l.finalizador.left(29));
     }
     fechar();
     c.regra();
@@ -344,35 +374,21 @@ void SecaoSangrias::escrever(Contexto &c)
         return;
     const int w = c.LarguraRelatorio;
     const QString mascara = QStringLiteral("##,##0.00");
-    Consulta q(QStringLiteral("SELECT F.FIN_CODIGO, F.FIN_NOME, S.SAN_CONTROLE, S.SAN_VLRTOTAL, S.SAN_HISTORICO, "
-                              "SF.SAF_VALOR, S.SAN_HORA, O.FUN_CODIGO, O.FUN_NOME FROM SANGRIA S "
-                              "INNER JOIN SANGRIAFINAL SF ON SF.LOJ_CODIGO = S.LOJ_CODIGO AND SF.CAI_DATA = S.CAI_DATA "
-                              "AND SF.SAN_CONTROLE = S.SAN_CONTROLE "
-                              "INNER JOIN CADFINALIZADOR F ON F.LOJ_CODIGO = S.LOJ_CODIGO AND F.FIN_CODIGO = SF.FIN_CODIGO "
-                              "LEFT JOIN CAIXA C ON C.LOJ_CODIGO = S.LOJ_CODIGO AND C.CAI_DATA = S.CAI_DATA "
-                              "AND C.CAI_ABERTURA = S.CAI_ABERTURA AND C.PDV_CODIGO = S.PDV_CODIGO "
-                              "LEFT JOIN CADFUNCIONARIO O ON O.LOJ_CODIGO = C.LOJ_CODIGO AND O.FUN_CODIGO = C.CAI_OPERADOR "
-                              "WHERE ")
-                   + c.escopo(QStringLiteral("S"))
-                   + QStringLiteral("AND S.SAN_CANCELADA = 'N' ORDER BY S.SAN_CONTROLE, F.FIN_CODIGO"),
-               c.filtro());
     c.titulo(QStringLiteral("SANGRIA DE CAIXA"));
     c.regra();
     if (c.tipo == Tipo::DiarioFiscal || c.fechamentoFiscal()) {
-        escreverDiarioFiscal(c, q);
+        escreverDiarioFiscal(c);
         return;
     }
     if (!c.fechamento() && !c.diario()) {
         c.linha(c.fiscal() ? QStringLiteral("CONTROLE VLR.TOT.  HISTORICO") : QStringLiteral("CONTROLE VLR.TOTAL HISTORICO"));
         qint64 ultima = 0;
-        for (q.primeiro(); !q.fim(); q.proximo()) {
-            const qint64 controle = q.inteiro("SAN_CONTROLE");
-            if (controle != ultima) {
-                ultima = controle;
-                c.linha(Numero(controle, 8) + sp + Valor(q.valor("SAN_VLRTOTAL"), 9, mascara) + sp
-                        + q.texto("SAN_HISTORICO").left(w - 19));
+        for (const Linha &l : m_linhas) {
+            if (l.controle != ultima) {
+                ultima = l.controle;
+                c.linha(Numero(l.controle, 8) + sp + Valor(l.total, 9, mascara) + sp + l.historico.left(w - 19));
             }
-            c.linha(QString(9, sp) + Valor(q.valor("SAF_VALOR"), 9, mascara) + sp + q.texto("FIN_NOME").left(w - 19));
+            c.linha(QString(9, sp) + Valor(l.valor, 9, mascara) + sp + l.finalizador.left(w - 19));
         }
         c.linha(QString(9, sp) + QString(9, QLatin1Char('-')));
         c.linha((c.fiscal() ? QStringLiteral("TOT.  ") : QStringLiteral("TOTAL ")).leftJustified(9)
@@ -405,18 +421,17 @@ void SecaoSangrias::escrever(Contexto &c)
         }
         c.linha(QString());
     };
-    for (q.primeiro(); !q.fim(); q.proximo()) {
-        const qint64 controle = q.inteiro("SAN_CONTROLE");
-        if (!atual || controle != ultima) {
+    for (const Linha &l : m_linhas) {
+        if (!atual || l.controle != ultima) {
             rodape();
             atual = true;
-            ultima = controle;
-            c.linha(Numero(controle, 8) + sp + q.texto("SAN_HISTORICO").left(w < 80 ? w - 9 : w));
-            totalAtual = q.valor("SAN_VLRTOTAL");
-            operador = QString::number(q.inteiro("FUN_CODIGO")) + QStringLiteral(" - ") + q.texto("FUN_NOME");
-            momento = data(c.CAI_DATA) + sp + q.hora("SAN_HORA");
+            ultima = l.controle;
+            c.linha(Numero(l.controle, 8) + sp + l.historico.left(w < 80 ? w - 9 : w));
+            totalAtual = l.total;
+            operador = l.operador;
+            momento = data(c.CAI_DATA) + sp + l.hora;
         }
-        c.linha(QString(9, sp) + Valor(q.valor("SAF_VALOR"), 9, mascara) + sp + q.texto("FIN_NOME").left(w - 19));
+        c.linha(QString(9, sp) + Valor(l.valor, 9, mascara) + sp + l.finalizador.left(w - 19));
     }
     rodape();
     c.regra();
@@ -426,32 +441,39 @@ void SecaoSangrias::escrever(Contexto &c)
 
 // ---- Cancellations ----
 
-void SecaoCancelamentos::escrever(Contexto &c)
+void SecaoCancelamentos::coletar(Contexto &c)
 {
+    m_linhas.clear();
     if (!c.ExibirValores)
         return;
     TMDCore &md = ModuloAtual();
     const QString prefixo =
         c.fechamento() || c.fechamentoFiscal() || c.diario() ? QStringLiteral("CFG_FECCXCANC") : QStringLiteral("CFG_REDCXCANC");
     static const char *tipos[] = {"BAL", "DEL", "MES", "CAR", "MAN"};
+    // Laid out now, while nothing is written: the lines wait for their place in the report.
+    DestinoLista texto;
     for (const char *letra : {"A", "D"}) {
         const QString momento = QLatin1String(letra);
         const QList<qint64> pede = momento == QLatin1String("A") ? QList<qint64>{1, 3} : QList<qint64>{2, 3};
         for (int tipo = 1; tipo <= 5; ++tipo) {
             if (!pede.contains(MDSettings(md).LerConfiguracaoInt(prefixo + QLatin1String(tipos[tipo - 1]))))
                 continue;
-            if (c.fiscal()) {
-                QStringList linhas;
+            if (c.fiscal())
                 (void)Untfuncoes::ImprCancelamentoFiscal(tipo, momento, c.LOJ_CODIGO, c.PDV_CODIGO, c.CAI_DATA,
-                                                         c.CAI_ABERTURA, c.LarguraRelatorio, linhas); // always true
-                for (const QString &l : linhas)
-                    c.linha(l);
-            } else {
+                                                         c.CAI_ABERTURA, c.LarguraRelatorio, m_linhas); // always true
+            else
                 Untfuncoes::ImprCancelamento(tipo, momento, c.LOJ_CODIGO, c.PDV_CODIGO, c.CAI_DATA, c.CAI_ABERTURA,
-                                             c.LarguraComprimida, c.Impressora, *c.saida);
-            }
+                                             c.LarguraComprimida, c.Impressora, texto);
         }
     }
+    if (!c.fiscal())
+        m_linhas = texto.linhas();
+}
+
+void SecaoCancelamentos::escrever(Contexto &c)
+{
+    for (const QString &l : m_linhas)
+        c.linha(l);
 }
 
 // ---- NFC-e in contingency not yet transmitted ----
@@ -550,11 +572,12 @@ void SecaoMoedaEstrangeira::escrever(Contexto &c)
 
 // ---- End of the reductions ----
 
-void SecaoRetiradaCofre::escrever(Contexto &c)
+void SecaoRetiradaCofre::coletar(Contexto &c)
 {
-    // Read when the section is reached, for the store the terminal works for; a cancelled
-    // collection is not money that left the safe, so it is neither listed nor totalled.
-    // The daily report lists the whole day's collections: the safe belongs to the store.
+    m_linhas.clear();
+    // For the store the terminal works for; a cancelled collection is not money that left the
+    // safe, so it is neither listed nor totalled. The daily report lists the whole day's
+    // collections: the safe belongs to the store.
     SqlParams p{{QStringLiteral("LOJ"), MDIdentity->iLOJ_CODIGO}, {QStringLiteral("DATA"), c.CAI_DATA}};
     if (!c.diario()) {
         p.push_back({QStringLiteral("ABE"), c.CAI_ABERTURA});
@@ -565,20 +588,24 @@ void SecaoRetiradaCofre::escrever(Contexto &c)
                               "AND COALESCE(RCO_CANCELADO, 'N') = 'N' ORDER BY RCO_CODIGO")
                    .arg(c.diario() ? QString() : QStringLiteral("AND CAI_ABERTURA = :ABE AND PDV_CODIGO = :PDV ")),
                p);
-    if (q.vazia())
+    for (q.primeiro(); !q.fim(); q.proximo())
+        m_linhas.push_back({q.data("RCO_DTRETIRADA"), q.texto("RCO_HRRETIRADA"), q.texto("RCO_OBSERVACAO"), q.valor("RCO_VALOR")});
+}
+
+void SecaoRetiradaCofre::escrever(Contexto &c)
+{
+    if (m_linhas.empty())
         return;
     const QString mascara = QStringLiteral("##0.00");
     c.titulo(QStringLiteral("BAIXA DO CARRO FORTE"));
     c.regra();
     c.linha(QStringLiteral("DATA/HORA               VALOR"));
     Currency soma;
-    for (q.primeiro(); !q.fim(); q.proximo()) {
-        const Currency valor = q.valor("RCO_VALOR");
-        c.linha(q.data("RCO_DTRETIRADA").toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') + q.texto("RCO_HRRETIRADA")
-                + QLatin1Char(' ') + Valor(valor, 9, mascara));
-        c.linha(q.texto("RCO_OBSERVACAO").left(40));
+    for (const Linha &l : m_linhas) {
+        c.linha(l.data.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') + l.hora + QLatin1Char(' ') + Valor(l.valor, 9, mascara));
+        c.linha(l.observacao.left(40));
         c.linha(QString());
-        soma += valor;
+        soma += l.valor;
     }
     if (soma > Currency()) {
         c.linha(QString(20, QLatin1Char(' ')) + QString(9, QLatin1Char('-')));

@@ -32,6 +32,7 @@ struct RestricaoContaCliente
     int CAI_ABERTURA = 0;
 };
 
+// A sum the database refuses throws RelatorioCaixa::FalhaLeitura (the operator already told).
 TotaisContaCliente DadosTransContaCliente(int LOJ_CODIGO, const RestricaoContaCliente &Restricao);
 
 } // namespace Untfuncoes

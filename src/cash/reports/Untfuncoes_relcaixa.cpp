@@ -16,6 +16,8 @@
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 
+#include <optional>
+
 namespace Untfuncoes {
 
 using namespace RelatorioCaixa;
@@ -67,6 +69,25 @@ ListaSecoes secoesReducao(bool fiscal)
     return s;
 }
 
+// Reads every figure of the reduction before a line is written, under the wait message, which
+// stays up for the writing. False (the operator told) when a read failed: nothing is printed.
+bool coletarReducao(Contexto &c, const ListaSecoes &secoes, std::optional<MensagemEspera> &espera)
+{
+    espera.emplace();
+    try {
+        if (c.ExibirValores)
+            LerMovimento(c);
+        LerAbertura(c);
+        for (const auto &s : secoes)
+            s->coletar(c);
+    } catch (const FalhaLeitura &) {
+        espera.reset();
+        Mensagem(kAtencao, TextoFalhaLeitura());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool ImprimirReducaoCaixa(const ParamReducaoCaixa &p)
@@ -84,14 +105,10 @@ bool ImprimirReducaoCaixa(const ParamReducaoCaixa &p)
         c.Impressora = tImpressora();
         c.LarguraRelatorio = c.LarguraComprimida = 54;
     }
-    MensagemEspera espera;
-    if (c.ExibirValores)
-        LerMovimento(c);
-    LerAbertura(c);
     const ListaSecoes secoes = secoesReducao(false);
-    for (const auto &s : secoes)
-        s->coletar(c);
-
+    std::optional<MensagemEspera> espera;
+    if (!coletarReducao(c, secoes, espera))
+        return false;
     ArquivoImpressao F;
     if (!abrirDestino(c, F, p.Arquivo))
         return false;
@@ -114,11 +131,12 @@ bool ImprimirReducaoFiscal(const ParamReducaoCaixa &p)
     const bool mfd = MDIdentity(md).dDadosECF.ECF_MFD;
     DestinoLista lista(modelo == 7 && mfd ? QStringLiteral("\u00FE") : QStringLiteral(" "));
     c.saida = &lista;
-    MensagemEspera espera;
-    if (c.ExibirValores)
-        LerMovimento(c);
-    LerAbertura(c);
-    Executar(c, secoesReducao(true));
+    const ListaSecoes secoes = secoesReducao(true);
+    std::optional<MensagemEspera> espera;
+    if (!coletarReducao(c, secoes, espera))
+        return false;
+    for (const auto &s : secoes)
+        s->escrever(c);
 
     // A printer that does not open the management report prints nothing; the reduction is not
     // confirmed without its report.
@@ -212,6 +230,12 @@ ResultadoFechato ImprimirFechato(const ParamFechato &p)
         finalImpressora(c, F, saida);
         guilhotina(c);
         F.fechar();
+    } catch (const FalhaLeitura &e) {
+        if (integracao)
+            MDLogs(md).GravarLogPDVTXT(QStringLiteral("ExpIntegracao"), QStringLiteral("Erro na geração | ") + QString::fromUtf8(e.what()));
+        else
+            Mensagem(kAtencao, TextoFalhaLeitura());
+        return r;
     } catch (const std::exception &e) {
         const QString erro = QString::fromUtf8(e.what());
         if (integracao)

@@ -389,7 +389,11 @@ void TfrmAberturaCaixa::keyPressEvent(QKeyEvent *e)
         return;
     case Qt::Key_F12: Untfuncoes::MenuFiscal(); return;
     case Qt::Key_Return:
-    case Qt::Key_Enter: focusNextChild(); return;
+    case Qt::Key_Enter:
+        // On a button Enter presses it ("Confirmar [F5]" confirms); elsewhere it moves on.
+        if (!Untfuncoes::PressionarBotaoFocado(this))
+            focusNextChild();
+        return;
     default: QDialog::keyPressEvent(e);
     }
 }

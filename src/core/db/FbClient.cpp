@@ -646,6 +646,7 @@ FbAttachment::~FbAttachment()
 void FbEncerrarCliente()
 {
     const Encerramento::Adiamento adiar;
+    // Waits for the engine's threads (the program's end is bounded around it: Encerramento).
     fb_shutdown(0, fb_shutrsn_app_stopped);
 }
 

@@ -59,12 +59,13 @@ bool TMDJournal::ExisteControleOperacao() const
 bool TMDJournal::GravarControleOperacao(const tDadosControleOperacao &dados, const QString &funcao)
 {
     const QString arquivo = ArquivoControleOperacao();
-    QString erro = QStringLiteral("não foi possível criar a pasta");
-    if (QDir().mkpath(QFileInfo(arquivo).absolutePath())
-        && gravarArquivoAtomico(arquivo, ControleOperacaoTexto::gerar(dados).toUtf8(), erro))
+    const QString pasta = QFileInfo(arquivo).absolutePath();
+    QString erro = QStringLiteral("não foi possível criar a pasta ") + pasta;
+    if (QDir().mkpath(pasta) && gravarArquivoAtomico(arquivo, ControleOperacaoTexto::gerar(dados).toUtf8(), erro))
         return true;
-    const QString texto = QStringLiteral("Erro na gravação do arquivo na função %1: %2").arg(funcao, arquivo);
-    m_logsJournal.GravarLogTXT(texto + QStringLiteral(" (") + erro + QLatin1Char(')'));
+    // The file and the system's reason (a full disk says so): the operator knows what to free, and where.
+    const QString texto = QStringLiteral("Erro na gravação do arquivo na função %1: %2\rMotivo: %3").arg(funcao, arquivo, erro);
+    m_logsJournal.GravarLogTXT(QString(texto).replace(QLatin1Char('\r'), QLatin1Char(' ')));
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), texto);
     return false;
 }

@@ -4,9 +4,15 @@
 #include "core/log/TMDLogs.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSocketNotifier>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include <cerrno>
 #include <csignal>
 #include <ctime>
@@ -152,5 +158,105 @@ void instalar()
 }
 
 int sinalRecebido() { return g_sinal; }
+
+namespace {
+
+std::atomic<int> g_prazo{0};
+std::atomic<bool> g_fimIniciado{false};
+std::mutex g_travaRegistro;
+QByteArray g_registro;
+
+// Only system calls once the time is up: the main thread may be stuck holding any lock.
+[[noreturn]] void encerrarPorPrazo(const QByteArray &texto)
+{
+    char quando[32] = {};
+    const std::time_t agora = std::time(nullptr);
+    std::tm t{};
+    if (localtime_r(&agora, &t))
+        std::strftime(quando, sizeof quando, "%d/%m/%Y %H:%M:%S ", &t);
+    const QByteArray linha = QByteArray(quando) + texto;
+    [[maybe_unused]] ssize_t r = ::write(STDERR_FILENO, linha.constData(), size_t(linha.size()));
+    QByteArray registro;
+    if (g_travaRegistro.try_lock()) {
+        registro = g_registro;
+        g_travaRegistro.unlock();
+    }
+    if (!registro.isEmpty()) {
+        const int fd = ::open(registro.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            r = ::write(fd, linha.constData(), size_t(linha.size()));
+            ::close(fd);
+        }
+    }
+    ::_exit(kCodigoPrazo);
+}
+
+QByteArray textoPrazo(const QString &etapa, int segundos)
+{
+    return QStringLiteral("%1 não terminou em %2 s (o banco de dados ou o disco não responde); o programa foi finalizado.\n")
+        .arg(etapa)
+        .arg(segundos)
+        .toUtf8();
+}
+
+} // namespace
+
+void ativarPrazos(int segundos)
+{
+    g_prazo = segundos;
+}
+
+void definirRegistroPrazos(const QString &registro)
+{
+    const std::lock_guard<std::mutex> trava(g_travaRegistro);
+    g_registro = QFile::encodeName(registro);
+}
+
+void iniciarFim()
+{
+    const int segundos = g_prazo;
+    if (segundos <= 0 || g_fimIniciado.exchange(true))
+        return;
+    const QByteArray texto = textoPrazo(QStringLiteral("O encerramento do programa"), segundos);
+    std::thread([segundos, texto] {
+        std::this_thread::sleep_for(std::chrono::seconds(segundos));
+        encerrarPorPrazo(texto);
+    }).detach();
+}
+
+struct PrazoEtapa::Vigia
+{
+    std::mutex m;
+    std::condition_variable cv;
+    bool terminou = false;
+    std::thread t;
+};
+
+PrazoEtapa::PrazoEtapa(const char *etapa)
+{
+    const int segundos = g_prazo;
+    if (segundos <= 0)
+        return;
+    m_vigia = new Vigia;
+    const QByteArray texto = textoPrazo(QString::fromUtf8(etapa), segundos);
+    m_vigia->t = std::thread([v = m_vigia, segundos, texto] {
+        std::unique_lock<std::mutex> trava(v->m);
+        if (!v->cv.wait_for(trava, std::chrono::seconds(segundos), [v] { return v->terminou; }))
+            encerrarPorPrazo(texto);
+    });
+}
+
+PrazoEtapa::~PrazoEtapa()
+{
+    if (!m_vigia)
+        return;
+    {
+        const std::lock_guard<std::mutex> trava(m_vigia->m);
+        m_vigia->terminou = true;
+    }
+    m_vigia->cv.notify_one();
+    m_vigia->t.join();
+    delete m_vigia;
+}
 
 } // namespace Encerramento

@@ -15,6 +15,8 @@
 // process's first database attachment: every attachment is made inside an Adiamento, which holds
 // the three signals back while the client may swap handlers and puts ours back before letting a
 // held signal through, so none is lost or taken by the client.
+#include <QString>
+
 #include <csignal>
 
 namespace Encerramento {
@@ -41,5 +43,33 @@ void reservar();
 void instalar();
 // The signal that asked the program to end, 0 when none did.
 int sinalRecebido();
+
+// Nothing waits for ever on a step that cannot end. The embedded database engine, asked to detach
+// from a database on a full disk, spins in its flush and never returns (freeing the disk does not
+// wake it): the screen would stay frozen and the end would hang. The program (not a test that runs
+// the shell) calls ativarPrazos once with the seconds such a step may take, and names its log with
+// definirRegistroPrazos; then a PrazoEtapa around a detach, and the end itself from iniciarFim on
+// (once the main loop is left, whatever made it end), end the process when that time runs out: the
+// log and the standard error say so, and the exit code is kCodigoPrazo. What was not written then is what a power cut leaves, which the
+// database and the operation journal are made to survive.
+constexpr int kCodigoPrazo = 3;
+void ativarPrazos(int segundos);
+void definirRegistroPrazos(const QString &registro);
+// The end has begun: from here the process lives at most the seconds given.
+void iniciarFim();
+
+class PrazoEtapa
+{
+public:
+    // `etapa` names the step in the log ("A desconexão do banco de dados").
+    explicit PrazoEtapa(const char *etapa);
+    ~PrazoEtapa();
+    PrazoEtapa(const PrazoEtapa &) = delete;
+    PrazoEtapa &operator=(const PrazoEtapa &) = delete;
+
+private:
+    struct Vigia;
+    Vigia *m_vigia = nullptr;
+};
 
 } // namespace Encerramento

@@ -1,6 +1,7 @@
 #include "core/startup/TMDConexao.h"
 
 #include "core/Untfuncoes_dialog.h"
+#include "core/startup/Encerramento.h"
 
 #include <QRegularExpression>
 
@@ -68,6 +69,7 @@ bool TMDConexao::ConectarBD()
 
 void TMDConexao::DesconectarBD()
 {
+    const Encerramento::PrazoEtapa prazo("A desconexão do banco de dados");
     m_db.fecharConexao();
     m_srvCaixa.fecharConexao();
 }

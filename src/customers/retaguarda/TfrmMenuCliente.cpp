@@ -10,6 +10,7 @@
 #include "core/store/TMDLojas.h"
 #include "customers/ClienteRetaguarda.h"
 #include "customers/ConvenioCorporativo.h"
+#include "customers/retaguarda/TfrmConsCTAClienteConvenioDetalhado.h"
 #include "customers/retaguarda/TfrmConsCTAClientePorConvenioPeriodo.h"
 #include "customers/ui/TfrmConsCTAClienteConsolidada.h"
 #include "customers/ui/TfrmConsCTAClienteConvenio.h"
@@ -77,6 +78,11 @@ TfrmMenuCliente::TfrmMenuCliente(QWidget *parent) : TMenuPadrao(QStringLiteral("
         // The corporate agreement's movement files, where the agreement's other screens are.
         {10, "btnArqMovCtaCliente", QStringLiteral("Arquivo de Movimento Conta Cliente"),
          [] { abrirTela([] { (void)TfrmGerarArqCtaCliente::ExibirForm(); }); }},
+        // The agreements' statements per open account and per agreement.
+        {11, "btnConvenioDetalhado", QStringLiteral("Convênio Detalhado"),
+         [] { abrirTela([] { TfrmConsCTAClienteConvenioDetalhado::Exibirform(); }); }},
+        {12, "btnClientePorConvenio", QStringLiteral("Cliente por Convênio"),
+         [] { abrirTela([] { TfrmConsCTAClienteConvenioPorCliente::Exibirform(); }); }},
     };
     for (const Opcao &o : opcoes)
         adicionarBotao(o.numero, o.legenda, o.acao)->setObjectName(QString::fromLatin1(o.nome));

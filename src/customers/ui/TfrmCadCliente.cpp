@@ -5,6 +5,13 @@
 #include "core/settings/TMDSettings.h"
 #include "customers/CadastroCliente.h"
 #include "customers/ui/TfrmConsLogrClie.h"
+#include "core/GanchoRecurso.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "sale/model/TelasCliente.h"
+#include "shell/access/TfrmAutorizar.h"
+#include "shell/kit/TfrmPesquisar.h"
+#include "shell/kit/TfrmTexto.h"
 #include "shell/kit/DialogoMendro.h"
 
 #include <QCheckBox>
@@ -17,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -98,15 +106,32 @@ public:
         edtCompl = edit("edtCompl", 20);
         por(QStringLiteral("Complemento"), edtCompl);
         edtBairro = edit("edtBairro", 20);
-        edtBairro->setVisible(cad.modoTaxa() != QLatin1String("B"));
-        if (edtBairro->isVisible())
+        // Asked of the mode, not of the field: nothing shows before the dialog does, and a field
+        // left out of the grid would sit over the heading as a stray box.
+        const bool bairro = cad.modoTaxa() != QLatin1String("B");
+        edtBairro->setVisible(bairro);
+        if (bairro)
             por(QStringLiteral("Bairro"), edtBairro);
         edtCEP = edit("edtCEP", 9, false);
         edtCEP->setInputMask(QStringLiteral("00000-000;_"));
-        edtCEP->setEnabled(!cad.areaAtuacao());
+        // The postal code is typed outside the street registry, and on a terminal that issues the
+        // consumer invoice, whose address needs it.
+        edtCEP->setEnabled(!cad.areaAtuacao() || (MDIdentity->gb_PDVTrabNotaFiscCons && MDIdentity->gb_NFCSAT));
         por(QStringLiteral("CEP"), edtCEP);
         edtCidade = soDigitosCadastro(edit("edtCidade", 6, false), 6);
-        por(QStringLiteral("Cidade"), edtCidade);
+        auto *cidade = new QWidget(corpo());
+        auto *lc = new QHBoxLayout(cidade);
+        lc->setContentsMargins(0, 0, 0, 0);
+        lc->addWidget(edtCidade);
+        btnCidade = new QPushButton(QStringLiteral("[F2]"), cidade);
+        btnCidade->setObjectName(QStringLiteral("btnCidade"));
+        btnCidade->setFocusPolicy(Qt::NoFocus);
+        lc->addWidget(btnCidade);
+        lblCidade = new QLabel(cidade);
+        lblCidade->setObjectName(QStringLiteral("lblCidade"));
+        lblCidade->setTextFormat(Qt::PlainText);
+        lc->addWidget(lblCidade, 1);
+        por(QStringLiteral("Cidade"), cidade, 2);
         edtReferencia = edit("edtReferencia", 40);
         por(QStringLiteral("Ponto de Referência"), edtReferencia, 2);
         edtNascimento = edit("edtNascimento", 10, false);
@@ -169,6 +194,14 @@ public:
         btnCancelar = new QPushButton(QStringLiteral("Cancelar [F7]"), corpo());
         btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
         btnCancelar->setEnabled(!cad.documentoObrigatorio());
+        btnHistorico = new QPushButton(QStringLiteral("Histórico [F3]"), corpo());
+        btnHistorico->setObjectName(QStringLiteral("btnHistorico"));
+        btnRota = new QPushButton(QStringLiteral("Consulta de Rota [F8]"), corpo());
+        btnRota->setObjectName(QStringLiteral("btnRota"));
+        for (QPushButton *b : {btnHistorico, btnRota})
+            b->setFocusPolicy(Qt::NoFocus);
+        botoes->insertWidget(0, btnRota);
+        botoes->insertWidget(0, btnHistorico);
         botoes->addWidget(btnConfirmar);
         botoes->addWidget(btnCancelar);
 
@@ -188,6 +221,8 @@ public:
         edtBairro->setText(d.CLI_BAIRRO);
         edtCEP->setText(d.CLI_CEP);
         edtCidade->setText(d.CID_CODIGO > 0 ? QString::number(d.CID_CODIGO) : QString());
+        if (QString nome; d.CID_CODIGO > 0 && CadastroCliente::ExibirCidade(d.CID_CODIGO, nome))
+            lblCidade->setText(nome);
         edtReferencia->setText(d.CLI_REFERENCIA);
         edtNascimento->setText(d.CLI_DTNASC.isValid() ? d.CLI_DTNASC.toString(QStringLiteral("dd/MM/yyyy")) : QString());
         edtObservacao->setText(d.CLI_OBSERVACAO);
@@ -214,11 +249,41 @@ public:
             edtDocumento->clear();
         });
         QObject::connect(chkLimite, &QCheckBox::toggled, edtLimite, &QLineEdit::setEnabled);
+        // Changing the blocked flag may need a supervisor; refused, the box goes back.
+        m_autorizarBloqueio = MDSettings->LerConfiguracao(QStringLiteral("CFG_AUTBLOQCLI")).trimmed().toUpper() == QLatin1String("S");
+        QObject::connect(chkBloqueado, &QCheckBox::toggled, this, [this](bool marcado) {
+            if (!m_pronto || m_cancelando || !m_autorizarBloqueio)
+                return;
+            QString supervisor;
+            if (!TfrmAutorizar::ExibirForm(supervisor)) {
+                const QSignalBlocker sem(chkBloqueado);
+                chkBloqueado->setChecked(!marcado);
+            }
+        });
+        QObject::connect(edtCidade, &QLineEdit::textEdited, lblCidade, &QLabel::clear);
+        QObject::connect(edtCidade, &QLineEdit::editingFinished, this, [this] { (void)sairCidade(); });
+        QObject::connect(btnCidade, &QPushButton::clicked, this, [this] { pesquisarCidade(); });
+        QObject::connect(edtDocumento, &QLineEdit::editingFinished, this, [this] {
+            const int i = cbDocumento->currentIndex();
+            if (i >= 0 && !m_cad.ValidarDocumento(m_cad.tiposDocumento()[size_t(i)].DOI_CODIGO, edtDocumento->text()))
+                edtDocumento->setFocus();
+        });
+        // Leaving the house number in street-registry mode: it must lie in the street's ranges.
+        QObject::connect(edtNumero, &QLineEdit::editingFinished, this, [this] {
+            const int numero = edtNumero->text().toInt();
+            if (m_cad.areaAtuacao() && numero > 0 && m_cad.dados.LGR_CODIGO > 0 && !m_cad.ValidarArea(m_cad.dados.LGR_CODIGO, numero)) {
+                Avisos::aviso(QStringLiteral("Esse cliente não pertence a sua área de atuação ."));
+                edtNumero->setFocus();
+            }
+        });
+        QObject::connect(btnHistorico, &QPushButton::clicked, this, [this] { historico(); });
+        QObject::connect(btnRota, &QPushButton::clicked, this, [this] { rota(); });
         QObject::connect(btnLogradouro, &QPushButton::clicked, this, [this] { escolherLogradouro(); });
         QObject::connect(edtCEP, &QLineEdit::editingFinished, this, [this] { cepDigitado(); });
         QObject::connect(btnConfirmar, &QPushButton::clicked, this, [this] { confirmar(); });
         QObject::connect(btnCancelar, &QPushButton::clicked, this, [this] { cancelar(); });
         edtNome->setFocus();
+        m_pronto = true;
     }
 
 protected:
@@ -228,9 +293,13 @@ protected:
             return DialogoMendro::keyPressEvent(e);
         switch (e->key()) {
         case Qt::Key_F2:
-            if (btnLogradouro->isVisible())
+            if (focusWidget() == edtCidade)
+                pesquisarCidade();
+            else if (btnLogradouro->isVisible())
                 escolherLogradouro();
             return;
+        case Qt::Key_F3: historico(); return;
+        case Qt::Key_F8: rota(); return;
         case Qt::Key_F5: confirmar(); return;
         case Qt::Key_F7:
             if (btnCancelar->isEnabled())
@@ -309,8 +378,9 @@ private:
         d.CLI_ENDNUM = edtNumero->text().toInt();
         d.CLI_COMPL = edtCompl->text();
         d.CLI_BAIRRO = edtBairro->text();
-        if (m_cad.modoTaxa() == QLatin1String("B") && cbTaxa->currentIndex() > 0)
-            d.CLI_BAIRRO = cbTaxa->currentText().section(QLatin1Char(' '), 0, 0);
+        // The district mode: the district is the chosen region's name, whole.
+        if (m_cad.modoTaxa() == QLatin1String("B") && cbTaxa->currentData().toInt() > 0)
+            d.CLI_BAIRRO = m_cad.taxas()[size_t(cbTaxa->currentData().toInt() - 1)].REG_NOME;
         d.CLI_CEP = edtCEP->text().contains(QRegularExpression(QStringLiteral("\\d"))) ? edtCEP->text() : QString();
         d.CID_CODIGO = edtCidade->text().toInt();
         d.CLI_REFERENCIA = edtReferencia->text();
@@ -343,10 +413,59 @@ private:
     }
     void cancelar()
     {
+        m_cancelando = true;
         if (Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar?")))
             reject();
         else
             edtNome->setFocus();
+        m_cancelando = false;
+    }
+    // Leaving the city code: a code given must be registered; its name and state are shown.
+    bool sairCidade()
+    {
+        const QString texto = edtCidade->text().trimmed();
+        lblCidade->clear();
+        if (texto.isEmpty())
+            return true;
+        QString nome;
+        if (CadastroCliente::ExibirCidade(texto.toInt(), nome)) {
+            lblCidade->setText(nome);
+            return true;
+        }
+        Avisos::aviso(QStringLiteral("Código da cidade não cadastrado."));
+        edtCidade->clear();
+        edtCidade->setFocus();
+        return false;
+    }
+    void pesquisarCidade()
+    {
+        QVector<TChave> chave{{QStringLiteral("CID_CODIGO"), {}}};
+        if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Cidade"), {{QStringLiteral("Descrição"), QStringLiteral("CID_NOME")}},
+                                      {{QStringLiteral("CID_NOME"), QStringLiteral("Descrição"), {}, false},
+                                       {QStringLiteral("CID_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                      chave, QStringLiteral("CADCIDADE"), QString())) {
+            edtCidade->setFocus();
+            return;
+        }
+        edtCidade->setText(chave.first().Valor);
+        edtCidade->setFocus();
+        if (sairCidade()) // as Enter in the field
+            focusNextChild();
+    }
+    void historico()
+    {
+        QStringList linhas = m_cad.dados.CLI_HISTORICO.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+        if (TfrmTexto::ExibirForm(QStringLiteral("Histórico de Cliente"), linhas, false))
+            m_cad.dados.CLI_HISTORICO = linhas.join(QStringLiteral("\r\n"));
+    }
+    void rota()
+    {
+        if (edtCidade->text().trimmed().isEmpty()) {
+            Avisos::aviso(QStringLiteral("Favor informar o código da cidade."));
+            return;
+        }
+        (void)chamarOuAvisar(TelasCliente::instancia().ConsultarRota, {true, QStringLiteral("A consulta de rota")}, m_cad.dados.CLI_CODIGO,
+                             edtCidade->text().toInt(), edtEndereco->text().trimmed(), edtNumero->text().trimmed(), edtBairro->text().trimmed());
     }
 
     CadastroCliente &m_cad;
@@ -355,7 +474,9 @@ private:
     QLabel *lblDocumento;
     QComboBox *cbDocumento, *cbConvenio, *cbTaxa;
     QCheckBox *chkLimite, *chkBloqueado, *chkBrinde;
-    QPushButton *btnLogradouro, *btnConfirmar, *btnCancelar;
+    QPushButton *btnLogradouro, *btnConfirmar, *btnCancelar, *btnCidade, *btnHistorico, *btnRota;
+    QLabel *lblCidade;
+    bool m_pronto = false, m_cancelando = false, m_autorizarBloqueio = false;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "shell/kit/DialogoMendro.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -62,6 +63,20 @@ public:
         btnIncluir->setObjectName(QStringLiteral("btnIncluir"));
         linha->addWidget(btnIncluir);
 
+        // Touch: the kinds as buttons (the one in force in bold) and an on-screen keyboard.
+        if (c.Touch) {
+            auto *tipos = new QHBoxLayout;
+            layoutCorpo()->addLayout(tipos);
+            for (int i = 0; i < int(std::size(kTiposConsulta)); ++i) {
+                auto *b = new QPushButton(QString::fromLatin1(kTiposConsulta[i].nomeTouch), corpo());
+                b->setObjectName(QStringLiteral("btnTipo") + QChar(kTiposConsulta[i].codigo));
+                b->setFocusPolicy(Qt::NoFocus);
+                b->setVisible(c.Tipo == u'S');
+                QObject::connect(b, &QPushButton::clicked, this, [this, i] { cbTipo->setCurrentIndex(i); });
+                tipos->addWidget(b);
+                m_botoesTipo.push_back(b);
+            }
+        }
         grid = new QTableWidget(0, 3, corpo());
         grid->setObjectName(QStringLiteral("grdCliente"));
         grid->setHorizontalHeaderLabels({QStringLiteral("Nome"), QStringLiteral("CPF/CNPJ"), QStringLiteral("Telefone")});
@@ -72,6 +87,8 @@ public:
         grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
         grid->setMinimumSize(640, 360);
         layoutCorpo()->addWidget(grid);
+        if (c.Touch)
+            montarTeclado();
         auto *botoes = new QHBoxLayout;
         layoutCorpo()->addLayout(botoes);
         botoes->addStretch();
@@ -84,10 +101,12 @@ public:
         botoes->addWidget(btnFechar);
 
         const bool escolhedor = c.Tipo == u'S';
-        cbTipo->setVisible(escolhedor);
+        cbTipo->setVisible(escolhedor && !c.Touch);
         btnIncluir->setVisible(escolhedor || c.Touch);
         // A fixed kind with a key is a pure pick list.
         edtConsulta->setVisible(escolhedor || (c.Touch && c.Chave.isEmpty()));
+        if (m_teclado)
+            m_teclado->setVisible(edtConsulta->isVisible());
         if (!c.Chave.isEmpty())
             edtConsulta->setText(c.Chave);
         for (int i = 0; i < int(std::size(kTiposConsulta)); ++i)
@@ -147,9 +166,82 @@ protected:
     }
 
 private:
+    void montarTeclado()
+    {
+        m_teclado = new QWidget(corpo());
+        m_teclado->setObjectName(QStringLiteral("pnlTeclado"));
+        auto *g = new QGridLayout(m_teclado);
+        const QStringList linhas{QStringLiteral("1234567890"), QStringLiteral("QWERTYUIOP"), QStringLiteral("ASDFGHJKLÇ"),
+                                 QStringLiteral("ZXCVBNM/-.")};
+        const auto tecla = [&](const QString &legenda, const QString &nome, int l, int c, int largura = 1) {
+            auto *b = new QPushButton(legenda, m_teclado);
+            b->setObjectName(QStringLiteral("tecla_") + nome);
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setMinimumHeight(40);
+            QObject::connect(b, &QPushButton::clicked, this, [this, nome] { teclaTouch(nome); });
+            g->addWidget(b, l, c, 1, largura);
+        };
+        for (int l = 0; l < int(linhas.size()); ++l)
+            for (int c = 0; c < int(linhas[l].size()); ++c)
+                tecla(linhas[l].mid(c, 1), linhas[l].mid(c, 1), l, c);
+        tecla(QStringLiteral("Espaço"), QStringLiteral("Espaco"), 4, 0, 4);
+        tecla(QStringLiteral("←"), QStringLiteral("apagar"), 4, 4, 2);
+        tecla(QStringLiteral("Limpar"), QStringLiteral("Limpar"), 4, 6, 2);
+        tecla(QStringLiteral("Enter"), QStringLiteral("Enter"), 4, 8, 2);
+        layoutCorpo()->addWidget(m_teclado);
+    }
+    bool documentoMascarado() const
+    {
+        const QChar t = cbTipo->currentData().toChar();
+        return m_c.Tipo == u'S' && (t == u'C' || t == u'J');
+    }
+    // A key of the on-screen keyboard. Under the CPF or CNPJ mask only digits count, rebuilt over
+    // the mask (11 or 14 at most); elsewhere the caption is typed while the field has room.
+    void teclaTouch(const QString &k)
+    {
+        if (k == QLatin1String("Enter")) {
+            escolher(true);
+            return;
+        }
+        if (k == QLatin1String("Limpar")) {
+            edtConsulta->clear();
+            if (grid->rowCount() > 0)
+                grid->selectRow(0);
+            return;
+        }
+        if (documentoMascarado()) {
+            QString digitos;
+            for (QChar ch : edtConsulta->text())
+                if (ch.isDigit())
+                    digitos += ch;
+            const int maximo = cbTipo->currentData().toChar() == u'C' ? 11 : 14;
+            if (k == QLatin1String("apagar"))
+                digitos.chop(1);
+            else if (k.size() == 1 && k.at(0).isDigit() && digitos.size() < maximo)
+                digitos += k;
+            else
+                return;
+            edtConsulta->setText(digitos);
+            edtConsulta->setCursorPosition(ConsultaCliente::DocumentoDigitado(edtConsulta->text()).size());
+        } else if (k == QLatin1String("apagar")) {
+            edtConsulta->backspace();
+        } else {
+            const QString texto = k == QLatin1String("Espaco") ? QStringLiteral(" ") : k;
+            if (edtConsulta->text().size() + texto.size() > edtConsulta->maxLength())
+                return;
+            edtConsulta->end(false);
+            edtConsulta->insert(texto);
+        }
+        localizar();
+    }
     void aplicarTipo()
     {
         const int i = cbTipo->currentIndex();
+        for (int b = 0; b < int(m_botoesTipo.size()); ++b) {
+            QFont f = m_botoesTipo[size_t(b)]->font();
+            f.setBold(b == i);
+            m_botoesTipo[size_t(b)]->setFont(f);
+        }
         edtConsulta->clear();
         edtConsulta->setInputMask(m_c.Tipo == u'S' ? QString::fromLatin1(kTiposConsulta[i].mascara) : QString());
         edtConsulta->setMaxLength(kTiposConsulta[i].codigo == u'N' ? 40 : 32767);
@@ -210,6 +302,8 @@ private:
     QLineEdit *edtConsulta;
     QPushButton *btnIncluir, *btnConfirmar, *btnFechar;
     QTableWidget *grid;
+    QWidget *m_teclado = nullptr;
+    std::vector<QPushButton *> m_botoesTipo;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "exports/diarios/ui/TfrmExportarArquivoFinalizadores.h"
 #include "exports/diarios/ui/TfrmExportarArquivoPelmont.h"
 #include "exports/diarios/ui/TfrmExportarArquivoTabrano.h"
+#include "exports/diarios/ui/TfrmExpProdTa.h"
 #include "exports/ui/TelaExportacao.h"
 #include "fiscal/taxfiles/ui/TfrmGerarArqMag.h"
 #include "shell/kit/MendroBtnMenu.h"
@@ -48,6 +49,8 @@ TfrmMenuExportarArquivo::TfrmMenuExportarArquivo(QWidget *parent) : TMenuPadrao(
          }},
         {9, "btnExportarPelmont", QStringLiteral("KVT"), [] { TfrmExportarArquivoPelmont::ExibirForm(); }},
         {10, "btnDadoFinaVend", QStringLiteral("Dados de Finalizadores de Venda"), [] { TfrmExportarArquivoFinalizadores::ExibirForm(); }},
+        // The product file of a stand-alone terminal has no other way in.
+        {11, "btnExpProdTa", QStringLiteral("Produtos para TA"), [] { TfrmExpProdTa::ExibirForm(); }},
     };
     for (const Botao &b : botoes) {
         MendroBtnMenu *btn = adicionarBotao(b.numero, b.legenda, b.acao);

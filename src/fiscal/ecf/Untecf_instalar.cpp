@@ -99,6 +99,9 @@ bool IniciarECF(TMDCore &md)
         if (!ObterDadosECF(MDIdentity(md).iECF, serie, versao))
             MDLogs(md).GravarLogPDVTXT(QStringLiteral("ECF"), QStringLiteral("Dados do ECF não atualizados em CADECF."));
         (void)ObterAliquotasECF(MDIdentity(md).iECF, serie); // a short list is logged by nobody: the rows say it
+        // The legal records of documents a crash or a shutdown left open are finished now, with
+        // their opening date and two minutes after their opening time. False when none was open.
+        (void)Untpafecf::FinalizarECFR06Abertos(MDIdentity(md).iECF);
     }
     return true;
 }

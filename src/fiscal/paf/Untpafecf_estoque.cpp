@@ -9,6 +9,7 @@
 #include "core/Untfuncoes_text.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/paf/Untpafecf.h"
 #include "fiscal/paf/Untpafecf_ganchos.h"
 
@@ -172,6 +173,25 @@ bool ArqEstoque(int Modelo, bool Parcial, const QString &Itens)
     }
     Untfuncoes::Mensagem(kTituloEstoque, QStringLiteral("Arquivo gerado com sucesso.\r") + arquivo);
     MDLogs->GravarLogBD(MDIdentity->iLojaPadrao, 106, 4, QString());
+    return true;
+}
+
+bool ConfirmarArqEstoque(bool Parcial, const QList<int> &Itens)
+{
+    if (!Untfuncoes::Confirmar(QStringLiteral("Gerar o arquivo de estoque?")))
+        return false;
+    DriverAmbiente::instancia().AtualizarTela();
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Aguarde, processando..."), false, false);
+    if (Parcial && Itens.isEmpty()) {
+        Untfuncoes::Mensagem(QStringLiteral("AVISO"), QString(), false, false, false);
+        Untfuncoes::Mensagem(kTituloEstoque, QStringLiteral("Não há itens de estoque lançados."));
+        return true;
+    }
+    QStringList codigos;
+    for (int c : Itens)
+        codigos << QString::number(c);
+    (void)ArqEstoque(MDIdentity->iECF, Parcial, codigos.join(QLatin1Char(','))); // it told its outcome
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), QString(), false, false, false);
     return true;
 }
 

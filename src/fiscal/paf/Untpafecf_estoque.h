@@ -2,6 +2,7 @@
 // The legal stock file "ArqEstoque.txt": the store and the printer of the daily stock copy (E1),
 // each active stock item with its quantity at the end of the previous day (E2) and the count
 // (E9), signed like every legal file.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -21,5 +22,10 @@ ConteudoEstoque LinhasArqEstoque(int Modelo, bool Parcial, const QString &Itens,
 // Asks the file name ("ArqEstoque.txt" offered), writes the file in the legal-files folder, signs
 // it and tells the operator; false only when the name is cancelled or blank.
 [[nodiscard]] bool ArqEstoque(int Modelo, bool Parcial, const QString &Itens);
+
+// "Confirmar [F6]" of "Gerar Arquivo de Estoque": asks "Gerar o arquivo de estoque?" and, on yes,
+// under the wait box, writes the file for the terminal's printer model: all items, or (Parcial)
+// the items chosen, which must not be none. True when the dialog is to close (the yes given).
+[[nodiscard]] bool ConfirmarArqEstoque(bool Parcial, const QList<int> &Itens);
 
 } // namespace Untpafecf

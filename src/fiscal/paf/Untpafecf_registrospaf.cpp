@@ -528,4 +528,17 @@ bool DescricaoItemEstoque(int Codigo, QString &Descricao)
     return true;
 }
 
+bool CodigoItemEstoque(const QString &Descricao, int &Codigo)
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 ITE_CODIGO FROM CADITEMESTOQUE WHERE LOJ_CODIGO = :L AND TRIM(ITE_DESCRICAO) = :D "
+                                             "ORDER BY ITE_CODIGO"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"L", MDIdentity->iLOJ_CODIGO}, {"D", Descricao.trimmed()}})
+            != TMDDatabase::rsOk
+        || ds->Eof())
+        return false;
+    Codigo = int(ds->Field(0).asInteger());
+    return true;
+}
+
 } // namespace Untpafecf

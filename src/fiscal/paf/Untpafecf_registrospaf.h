@@ -40,5 +40,7 @@ int ConfirmarRegistrosPAF(const QString &Inicio, const QString &Fim, bool Parcia
 
 // A stock item's description by its code; false when the store has no such item.
 [[nodiscard]] bool DescricaoItemEstoque(int Codigo, QString &Descricao);
+// The code of the store's stock item whose description is exactly the trimmed text; false when none.
+[[nodiscard]] bool CodigoItemEstoque(const QString &Descricao, int &Codigo);
 
 } // namespace Untpafecf

@@ -9,6 +9,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "fiscal/paf/Untpafecf_movimento.h"
 #include "fiscal/taxfiles/LivroFiscalPAF.h"
 #include "fiscal/taxfiles/LivroFiscalTexto.h"
 #include "fiscal/taxfiles/SpedFiscal.h"
@@ -115,16 +116,21 @@ Foco GerarVendasPeriodo(Layout Tipo, const QString &Inicio, const QString &Termi
             && !Untfuncoes::Confirmar(erro + QStringLiteral("\r") + QStringLiteral("Deseja Prosseguir com a exportação?")))
             return Foco::Nenhum;
     }
+    // A period with fiscal sales whose Z-reduction data were never captured is not written (the
+    // check shows which reductions are missing).
+    if (!Untpafecf::VerificarExistenciaReducaoZVendas(ini, fim))
+        return Foco::Nenhum;
     const QString arquivo = NomeArquivoVendasPeriodo(Tipo, MDConfigFiscal->gr_VersSistPAF, MDIdentity->dDadosPAF_ECF.PAF_LAUDO, MDIdentity->sPathArqsPAF, Momento);
     bool ok = false;
-    if (Tipo == Layout::Convenio5795) {
+    QString erro;
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), kAguarde, false, false);
+    if (Tipo == Layout::Convenio5795)
         ok = Untsintegra::GerarArquivoMagnetico(MDIdentity->iLojaPadrao, ini, fim, arquivo, 1); // it told its outcome
-    } else {
-        QString erro;
+    else
         ok = Untsped::GerarArquivoMagneticoSPED(MDIdentity->iLojaPadrao, ini, fim, arquivo, 0, erro);
-        if (!ok)
-            Untfuncoes::Mensagem(kAtencao, erro);
-    }
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), kAguarde, false, false, false);
+    if (!ok && !erro.isEmpty())
+        Untfuncoes::Mensagem(kAtencao, erro);
     if (ok)
         assinarEAvisar(arquivo);
     return Foco::Nenhum;

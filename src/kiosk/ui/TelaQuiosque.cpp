@@ -5,6 +5,7 @@
 #include "core/settings/TMDSettings.h"
 #include "kiosk/KioskOrder.h"
 #include "shell/kit/TileVenda.h"
+#include "shell/kit/Untfuncoes_tela.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -12,6 +13,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 namespace PecasQuiosque {
@@ -36,11 +39,48 @@ QString estiloBotao(const QColor &fundo, int tamanho)
         .arg(fundo.darker(130).name());
 }
 
+namespace {
+
+// A tile: its picture above and its caption under it, on as many lines as it takes and smaller
+// when it must, never cut ("Lanches da casa", not "Lanches da c").
+class TileQuiosque : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.text.clear();
+        opt.icon = QIcon();
+        p.drawControl(QStyle::CE_PushButton, opt); // the background of the style sheet
+        QRect resto = rect().adjusted(12, 10, -12, -10);
+        if (!icon().isNull()) {
+            const int altura = text().isEmpty() ? resto.height() : resto.height() * 3 / 5;
+            const QSize lado = iconSize().boundedTo(QSize(resto.width(), altura));
+            const QPixmap px = icon().pixmap(lado);
+            const QSize s = px.deviceIndependentSize().toSize();
+            p.drawPixmap(QPoint(resto.center().x() - s.width() / 2, resto.top() + (altura - s.height()) / 2), px);
+            resto.setTop(resto.top() + altura + 4);
+        }
+        if (text().isEmpty())
+            return;
+        p.setFont(Untfuncoes::FonteQueCabe(font(), text(), resto.size()));
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawText(resto, Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+};
+
+} // namespace
+
 QPushButton *novoTile(QWidget *pai, const QString &nome, const QString &texto, const QString &imagem, const QString &de,
                       const QString &ate)
 {
     static const QString semImagem = QStringLiteral("NoImageAA.jpg");
-    auto *b = new QPushButton(pai);
+    auto *b = new TileQuiosque(pai);
     b->setObjectName(nome);
     b->setFocusPolicy(Qt::NoFocus);
     b->setMinimumSize(260, 200);

@@ -75,10 +75,19 @@ bool ExibirForm(const Parametros &p)
     lista->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     lista->setMinimumSize(QSize(360, 280));
     d.layoutCorpo()->addWidget(lista);
-    auto *todos = new QCheckBox(QStringLiteral("Selecionar tudo [F6]"), d.corpo());
-    todos->setObjectName(QStringLiteral("ckbSelecionar"));
-    d.layoutCorpo()->addWidget(todos);
+    QCheckBox *todos = nullptr;
+    QPushButton *marcarTodos = nullptr;
+    if (p.botaoTodos.isEmpty()) {
+        todos = new QCheckBox(QStringLiteral("Selecionar tudo [F6]"), d.corpo());
+        todos->setObjectName(QStringLiteral("ckbSelecionar"));
+        d.layoutCorpo()->addWidget(todos);
+    }
     auto *botoes = new QHBoxLayout;
+    if (!p.botaoTodos.isEmpty()) {
+        marcarTodos = new QPushButton(p.botaoTodos, d.corpo());
+        marcarTodos->setObjectName(QStringLiteral("btnSelecionar"));
+        botoes->addWidget(marcarTodos);
+    }
     botoes->addStretch();
     auto *exportar = new QPushButton(p.rotuloExportar, d.corpo());
     exportar->setObjectName(QStringLiteral("btnExportar"));
@@ -89,11 +98,18 @@ bool ExibirForm(const Parametros &p)
     botoes->addWidget(fechar);
     d.layoutCorpo()->addLayout(botoes);
 
-    const auto aplicarTodos = [lista, todos] {
+    const auto marcar = [lista](bool marcado) {
         for (int i = 0; i < lista->count(); ++i)
-            lista->item(i)->setCheckState(todos->isChecked() ? Qt::Checked : Qt::Unchecked);
+            lista->item(i)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
     };
-    QObject::connect(todos, &QCheckBox::toggled, lista, aplicarTodos);
+    const auto aplicarTodos = [marcar, todos] {
+        if (todos)
+            marcar(todos->isChecked());
+    };
+    if (todos)
+        QObject::connect(todos, &QCheckBox::toggled, lista, aplicarTodos);
+    else
+        QObject::connect(marcarTodos, &QPushButton::clicked, lista, [marcar] { marcar(true); });
     QObject::connect(consultar, &QPushButton::clicked, &d, [&] {
         lista->clear();
         QStringList linhas;
@@ -124,7 +140,12 @@ bool ExibirForm(const Parametros &p)
     };
     atalho(Qt::Key_F2, [consultar] { consultar->click(); });
     atalho(Qt::Key_F5, [exportar] { exportar->click(); });
-    atalho(Qt::Key_F6, [todos] { todos->toggle(); });
+    atalho(Qt::Key_F6, [todos, marcarTodos] {
+        if (todos)
+            todos->toggle();
+        else
+            marcarTodos->click();
+    });
     atalho(Qt::Key_F7, [fechar] { fechar->click(); });
     atalho(Qt::Key_F12, [] { (void)Untfuncoes::MenuFiscal(); });
     inicial->setFocus();

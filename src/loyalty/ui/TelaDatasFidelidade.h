@@ -1,6 +1,7 @@
 #pragma once
 // The window the loyalty screens that send chosen cash dates share: a period, "Consultar [F2]"
-// that fills a list of date lines to tick, "Selecionar tudo [F6]", "&Exportar [F5]" and
+// that fills a list of date lines to tick, "Selecionar tudo [F6]" (a check box, or a button that
+// ticks every line), "&Exportar [F5]" and
 // "&Fechar [F7]"; F12 opens the fiscal menu. With stores given, a store panel above the period: the
 // store chosen is the one the screen works on. What the consultation lists and what the sending
 // does are the screen's own.
@@ -18,6 +19,9 @@ struct Parametros
     QString nomeObjeto;  // the dialog's object name
     QString cabecalho;   // the list's column heading, when any
     QString rotuloExportar = QStringLiteral("&Exportar [F5]");
+    // The way to tick every line: a check box that ticks or unticks them all, or (set) a button of
+    // that caption that ticks them all.
+    QString botaoTodos;
     // The stores the user may work on ("001 - NAME" lines); empty: no store panel. The panel is
     // enabled in a multi-store installation only; the first store is chosen at once.
     QStringList lojas;

@@ -28,6 +28,7 @@ bool ExibirForm()
     if (!MDLojas->PopulaLoja(p.lojas, MDIdentity->sUSU_NOME, QStringLiteral("frmGerarArqDotz")) || p.lojas.isEmpty())
         return false;
     p.cabecalho = QStringLiteral("Data").leftJustified(20, QLatin1Char(' ')) + QStringLiteral("Exportada");
+    p.botaoTodos = QStringLiteral("Selecionar Tudo [F6]");
     p.consultar = [](const QDate &ini, const QDate &fim, QStringList &linhas) {
         if (!ValidarPeriodo(ini, fim, QStringLiteral("Data inicial inválida."), QStringLiteral("Data final inválida."),
                             QStringLiteral("A data final deve ser maior ou igual à data inicial.")))

@@ -7,6 +7,7 @@
 #include "loyalty/Untregrasdesconto.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/DialogoMendro.h"
+#include "shell/kit/TfrmPesquisar.h"
 
 #include <QAbstractTableModel>
 #include <QButtonGroup>
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -134,6 +136,50 @@ public:
 private:
     TelaRegras &m_t;
     int m_nivel;
+};
+
+// The pick lists of the one-character columns; the first character of the text picked is stored.
+class ListasRegras : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static QStringList lista(int coluna)
+    {
+        switch (coluna) {
+        case 3:
+        case 10: return {QStringLiteral("SIM"), QStringLiteral("NAO")};
+        case 4: return {QStringLiteral("Sempre"), QStringLiteral("Conforme Solicit.")};
+        case 6: return {QStringLiteral("% - Perc."), QStringLiteral("$ - Valor")};
+        default: return {};
+        }
+    }
+    QWidget *createEditor(QWidget *pai, const QStyleOptionViewItem &o, const QModelIndex &i) const override
+    {
+        const QStringList itens = lista(i.column());
+        if (itens.isEmpty())
+            return QStyledItemDelegate::createEditor(pai, o, i);
+        auto *c = new QComboBox(pai);
+        c->setObjectName(QStringLiteral("cbxLista"));
+        c->addItems(itens);
+        return c;
+    }
+    void setEditorData(QWidget *e, const QModelIndex &i) const override
+    {
+        auto *c = qobject_cast<QComboBox *>(e);
+        if (!c)
+            return QStyledItemDelegate::setEditorData(e, i);
+        const QString atual = i.data(Qt::EditRole).toString();
+        for (int k = 0; k < c->count(); ++k)
+            if (!atual.isEmpty() && c->itemText(k).startsWith(atual, Qt::CaseInsensitive))
+                c->setCurrentIndex(k);
+    }
+    void setModelData(QWidget *e, QAbstractItemModel *m, const QModelIndex &i) const override
+    {
+        auto *c = qobject_cast<QComboBox *>(e);
+        if (!c)
+            return QStyledItemDelegate::setModelData(e, m, i);
+        m->setData(i, c->currentText().left(1), Qt::EditRole);
+    }
 };
 
 class ModeloClientes : public QAbstractTableModel
@@ -260,6 +306,7 @@ void ExibirForm()
     auto *grade = new QTableView(produtos);
     grade->setObjectName(QStringLiteral("dbgProdutos"));
     grade->setModel(&modelo);
+    grade->setItemDelegate(new ListasRegras(grade));
     grade->horizontalHeader()->setStretchLastSection(true);
     grade->setMinimumSize(QSize(900, 380));
     lp->addWidget(grade, 2, 0, 1, 4);
@@ -272,8 +319,12 @@ void ExibirForm()
     dedData->setObjectName(QStringLiteral("dedData"));
     dedData->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dedData->setCalendarPopup(true);
-    auto *btnData = new QPushButton(QStringLiteral("Abrir"), clientes);
+    auto *btnData = new QPushButton(QStringLiteral("[F2]"), clientes);
     btnData->setObjectName(QStringLiteral("btnConsData"));
+    btnData->setFocusPolicy(Qt::NoFocus);
+    auto *btnCliente = new QPushButton(QStringLiteral("[F2]"), clientes);
+    btnCliente->setObjectName(QStringLiteral("btnCodCliente"));
+    btnCliente->setFocusPolicy(Qt::NoFocus);
     auto *edtCliente = new QLineEdit(clientes);
     edtCliente->setObjectName(QStringLiteral("edtCodCliente"));
     edtCliente->setValidator(new QIntValidator(1, 999999999, edtCliente));
@@ -287,17 +338,21 @@ void ExibirForm()
     incluir->setObjectName(QStringLiteral("btnIncluir"));
     auto *excluir = new QPushButton(QStringLiteral("Excluir [F4]"), clientes);
     excluir->setObjectName(QStringLiteral("btnExcluir"));
+    auto *importar = new QPushButton(QStringLiteral("Importar [F9]"), clientes);
+    importar->setObjectName(QStringLiteral("btnImportar"));
     lc->addWidget(new QLabel(QStringLiteral("Data"), clientes), 0, 0);
     lc->addWidget(dedData, 0, 1);
     lc->addWidget(btnData, 0, 2);
     lc->addWidget(new QLabel(QStringLiteral("Cliente"), clientes), 1, 0);
     lc->addWidget(edtCliente, 1, 1);
-    lc->addWidget(edtNome, 1, 2, 1, 2);
+    lc->addWidget(btnCliente, 1, 2);
+    lc->addWidget(edtNome, 1, 3);
     lc->addWidget(new QLabel(QStringLiteral("Validade\n (0 = sempre)"), clientes), 2, 0);
     lc->addWidget(validade, 2, 1);
     lc->addWidget(new QLabel(QStringLiteral("dia(s)"), clientes), 2, 2);
     lc->addWidget(incluir, 3, 1);
     lc->addWidget(excluir, 3, 2);
+    lc->addWidget(importar, 3, 3);
     ModeloClientes modeloCli(tela);
     auto *gradeCli = new QTableView(clientes);
     gradeCli->setObjectName(QStringLiteral("dbgClientes"));
@@ -336,6 +391,7 @@ void ExibirForm()
         forcar->setEnabled(podeGravar);
         incluir->setEnabled(tela.diaClientes().isValid());
         excluir->setEnabled(tela.diaClientes().isValid() && !tela.ClientesMostrados().empty());
+        importar->setEnabled(podeGravar && tela.diaClientes().isValid());
     };
     const auto consultarLista = [&] {
         iGrupo = iProduto = 0;
@@ -376,8 +432,10 @@ void ExibirForm()
             d.accept();
             return;
         }
-        abas->setCurrentIndex(0);
+        // Read again (the day's list closed) before going back to "Produtos", which would
+        // otherwise offer to save that list once more.
         recarregar();
+        abas->setCurrentIndex(0);
     };
     QObject::connect(salvar, &QPushButton::clicked, &d, [&] {
         bAcionouBotao = true;
@@ -553,7 +611,60 @@ void ExibirForm()
         edtCliente->setFocus();
         estados();
     };
-    QObject::connect(btnData, &QPushButton::clicked, &d, abrirDia);
+    QObject::connect(dedData, &QDateEdit::editingFinished, &d, [&] {
+        if (dedData->hasFocus())
+            abrirDia(); // Enter in the day
+    });
+    // The days that hold a customer list, to pick one.
+    QObject::connect(btnData, &QPushButton::clicked, &d, [&] {
+        const auto dlg = TfrmPesquisar::lerConsulta(QStringLiteral("Consulta de Regras por Data"), {{QStringLiteral("Data"), QStringLiteral("CDE_DATA")}},
+                                                    {{QStringLiteral("CDE_DATA"), QStringLiteral("Data"), {}, false}}, {QStringLiteral("CDE_DATA")},
+                                                    QStringLiteral("SELECT DISTINCT CDE_DATA FROM CADCLIENTEDESCTO WHERE LOJ_CODIGO = :LOJ "
+                                                                   "ORDER BY CDE_DATA"),
+                                                    {{QStringLiteral("LOJ"), id.iLOJ_CODIGO}});
+        if (!dlg || dlg->exec() != QDialog::Accepted || dlg->chaveEscolhida().isEmpty()) {
+            dedData->setFocus();
+            return;
+        }
+        const QString texto = dlg->chaveEscolhida().first().trimmed();
+        QDate dia = QDate::fromString(texto.left(10), Qt::ISODate);
+        if (!dia.isValid())
+            dia = QDate::fromString(texto.left(10), QStringLiteral("dd/MM/yyyy"));
+        dedData->setDate(dia);
+        abrirDia();
+    });
+    // The store's customers by name or phone, to pick one.
+    QObject::connect(btnCliente, &QPushButton::clicked, &d, [&] {
+        QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("CLI_CODIGO"), {}}};
+        if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Clientes"),
+                                      {{QStringLiteral("Nome"), QStringLiteral("CLI_NOME")}, {QStringLiteral("Teledone"), QStringLiteral("CLI_FONE")}},
+                                      {{QStringLiteral("CLI_NOME"), QStringLiteral("Nome"), {}, false},
+                                       {QStringLiteral("CLI_FONE"), QStringLiteral("Telefone"), {}, false},
+                                       {QStringLiteral("CLI_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                      chave, QStringLiteral("CADCLIENTE"), QStringLiteral("LOJ_CODIGO = :LOJ"), {{QStringLiteral("LOJ"), id.iLOJ_CODIGO}})) {
+            Avisos::aviso(QStringLiteral("Cliente não encontrado."));
+            edtCliente->clear();
+            edtCliente->setFocus();
+            return;
+        }
+        edtCliente->setText(chave.back().Valor);
+        edtCliente->setFocus();
+        QString nome;
+        edtNome->clear();
+        if (tela.NomeCliente(edtCliente->text().toInt(), nome)) {
+            edtNome->setText(nome);
+            validade->setFocus(); // as Enter with a code
+        } else {
+            edtCliente->clear();
+        }
+    });
+    // "Importar [F9]": the save of the day's list.
+    QObject::connect(importar, &QPushButton::clicked, &d, [&] {
+        if (!importar->isEnabled())
+            return;
+        bAcionouBotao = true;
+        gravar();
+    });
     QObject::connect(edtCliente, &QLineEdit::editingFinished, &d, [&] {
         edtNome->clear();
         const int c = edtCliente->text().toInt();
@@ -615,7 +726,19 @@ void ExibirForm()
     atalho(Qt::Key_F6, avancado);
     atalho(Qt::Key_F7, fechar);
     atalho(Qt::Key_F8, cancelar);
-    atalho(Qt::Key_F9, forcar);
+    // F9: on "Clientes" the save of the day's list, elsewhere the platform's synchronisation; F2
+    // the search of the day or of the customer in focus.
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F9), &d), &QShortcut::activated, &d, [&] {
+        QPushButton *b = abas->currentIndex() == 1 ? importar : forcar;
+        if (b->isEnabled() && b->isVisible())
+            b->click();
+    });
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F2), &d), &QShortcut::activated, &d, [&] {
+        if (dedData->hasFocus())
+            btnData->click();
+        else if (edtCliente->hasFocus())
+            btnCliente->click();
+    });
     atalho(Qt::Key_F10, limpar);
     consultarLista();
     d.setWindowState(Qt::WindowMaximized);

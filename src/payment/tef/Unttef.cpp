@@ -1219,7 +1219,63 @@ void avisarCancelamentosSemVenda()
                                        + QStringLiteral(" foi cancelada, mas a venda não. Cancele a venda novamente."));
 }
 
+// How long the recovery waits for the answer to a request the card program took before the fall:
+// as long as the program itself gives a transaction (the customer at the PIN pad included).
+int g_prazoRespostaMs = 120000;
+
+enum class DestinoRequisicao
+{
+    Retirada,    // still in the request folder: taken back, the program never saw it
+    Respondida,  // the program took it and answered
+    SemResposta, // the program took it and gave no answer within its time
+};
+
+// A request written before the fall whose answer is not in the folders. While the card program
+// has not taken it, it is taken back (deleted), so it can never be approved after this start
+// settled it; once taken, its answer is awaited within the program's time. The program takes a
+// request by moving it out of the folder: whichever of the two comes first wins, never both.
+DestinoRequisicao retomarRequisicao(int id, const QString &pastaReq, const QString &pastaResp, QStringList &resposta)
+{
+    bool retirada = false;
+    // IntPos.tmp was never renamed into place (nobody reads it): the request was never complete.
+    for (const char *nome : {"IntPos.001", "IntPos.tmp"}) {
+        const QString pedido = arquivoNaPasta(pastaReq, QString::fromLatin1(nome));
+        if (pedido.isEmpty())
+            continue;
+        QStringList l;
+        const bool deste = lerLinhas(pedido, l) && inteiro(Campo(l, QStringLiteral("001-000"))) == id;
+        if (QFile::remove(pedido) && deste)
+            retirada = true;
+    }
+    if (retirada) {
+        log(QStringLiteral("AcertarPendentesTEF: requisição ") + QString::number(id) + QStringLiteral(" retirada antes de o gerenciador tomá-la."));
+        return DestinoRequisicao::Retirada;
+    }
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguardando a resposta do Gerenciador Padrão à transação TEF interrompida..."), false,
+                         false);
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        const QString f = arquivoNaPasta(pastaResp, QStringLiteral("IntPos.001"));
+        QStringList l;
+        if (!f.isEmpty() && lerLinhas(f, l) && inteiro(Campo(l, QStringLiteral("001-000"))) == id) {
+            resposta = l;
+            break;
+        }
+        if (t.elapsed() >= g_prazoRespostaMs)
+            break;
+        esperar(kPassoMs);
+    }
+    fecharAguarde();
+    return resposta.isEmpty() ? DestinoRequisicao::SemResposta : DestinoRequisicao::Respondida;
+}
+
 } // namespace
+
+void DefinirPrazoRespostaRecuperacao(int ms)
+{
+    g_prazoRespostaMs = ms > 0 ? ms : 120000;
+}
 
 bool AcertarPendentesTEF(TMDCore &md, bool AvisarVendaEfetivada)
 {
@@ -1266,6 +1322,15 @@ bool AcertarPendentesTEF(TMDCore &md, bool AvisarVendaEfetivada)
             tDadosTEF ja;
             if (!DadosOperacaoTEF(QStringLiteral("T.LOJ_CODIGO = :L AND T.TEF_ID = :I"), {{QStringLiteral("L"), loja}, {QStringLiteral("I"), i.id}}, ja))
                 return false;
+            // Not answered yet: taken back, or its late answer awaited, so that no charge is left
+            // pending after this start.
+            DestinoRequisicao destino = DestinoRequisicao::Respondida;
+            if (resposta.isEmpty() && ja.TEF_ID == 0)
+                destino = retomarRequisicao(i.id, req, resp, resposta);
+            if (destino == DestinoRequisicao::SemResposta)
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("O Gerenciador Padrão não respondeu à transação TEF interrompida (%1). Ela não foi "
+                                                              "confirmada: confira no gerenciador se foi desfeita antes de cobrar o cliente de novo.")
+                                                   .arg(i.id));
             const bool comprovante = inteiro(Campo(resposta, QStringLiteral("028-000"))) > 0;
             if (ja.TEF_ID == 0 && comprovante
                 && !GravarOperacaoTEF(i.id, i.op, QStringLiteral("S"), i.VEN_CONTROLE, 0, i.rede, resposta, QString(), QStringLiteral("S")))
@@ -1281,8 +1346,10 @@ bool AcertarPendentesTEF(TMDCore &md, bool AvisarVendaEfetivada)
                     return false;
             }
             log(QStringLiteral("AcertarPendentesTEF: requisição ") + QString::number(i.id) + QStringLiteral(" interrompida; ")
-                + (resposta.isEmpty() ? QStringLiteral("sem resposta (o gerenciador desfaz a transação não confirmada)")
-                                      : QStringLiteral("resposta recuperada")));
+                + (destino == DestinoRequisicao::Retirada      ? QStringLiteral("retirada, não chegou ao gerenciador")
+                   : destino == DestinoRequisicao::SemResposta ? QStringLiteral("sem resposta no prazo (o gerenciador desfaz a transação não confirmada)")
+                   : resposta.isEmpty()                        ? QStringLiteral("já gravada")
+                                                               : QStringLiteral("resposta recuperada")));
             ApagarArquivoRetornoTEF(resp);
         }
         // A CNF or NCN whose end was not recorded: its operation is still open and settled below;

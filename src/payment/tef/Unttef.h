@@ -5,8 +5,9 @@
 // fiscal coupon closed, and undone (NCN) when it did not, also after a crash.
 //
 // Before each request the intent is written (TEFINTENCAO) and committed; the start-up recovery
-// (AcertarPendentesTEF) settles what an interrupted exchange left: a transaction whose sale is
-// stored is confirmed, any other is undone; a confirmation or undo that may not have reached the
+// (AcertarPendentesTEF) settles what an interrupted exchange left: a request the management program
+// has not taken yet is taken back, the answer to one it took is awaited; a transaction whose sale
+// is stored is confirmed, any other is undone; a confirmation or undo that may not have reached the
 // management program is sent again (both are harmless when repeated).
 #include "core/Currency.h"
 
@@ -93,5 +94,8 @@ void FuTEFMensagemVendaEfetivada();
 // settled now (told and logged; the rows stay for the next start). With AvisarVendaEfetivada the
 // operator is told when a stored sale's transaction was confirmed.
 [[nodiscard]] bool AcertarPendentesTEF(TMDCore &md, bool AvisarVendaEfetivada = true);
+// How long that start waits for the answer to a request the card program took before the fall
+// (ms; 0 restores the program's two minutes). For tests.
+void DefinirPrazoRespostaRecuperacao(int ms);
 
 } // namespace Unttef

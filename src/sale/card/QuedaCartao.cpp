@@ -11,7 +11,10 @@
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/OperacaoJournal.h"
 #include "core/journal/TMDJournal.h"
+#include "core/TMDIdentity.h"
 #include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TiposVenda.h"
 
 namespace {
 
@@ -160,6 +163,53 @@ QuedaConferenciaCartao TratarQuedaConferenciaCartao(TMDCore &m, bool ExibirMsg)
     return QuedaConferenciaCartao::Concluida;
 }
 
+bool TratarQuedaVendaVaziaCartao(TMDCore &m, QList<qint64> &Cancelados)
+{
+    Cancelados.clear();
+    if (MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CARTRABSERVIDORCAIXA")).trimmed() != QLatin1String("S"))
+        return true;
+    // Open, of this terminal, no coupon, no item rows at all (an item cancelled is still a row).
+    const QString vazias = QStringLiteral("FROM VENDA V JOIN VENDACARTAO C ON C.LOJ_CODIGO = V.LOJ_CODIGO AND C.CAI_DATA = V.CAI_DATA "
+                                          "AND C.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = :LOJ AND V.PDV_CODIGO = :PDV AND "
+                                          "V.VEN_TIPOVENDA = :TIPO AND V.VEN_SITUACAO = 'A' AND COALESCE(V.VEN_CF, 'N') = 'N' AND NOT EXISTS "
+                                          "(SELECT 1 FROM VENDAITEM I WHERE I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA AND "
+                                          "I.VEN_CONTROLE = V.VEN_CONTROLE)");
+    const SqlParams p{{"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", MDIdentity(m).iPDV_CODIGO}, {"TIPO", int(tvCartao)}};
+    struct Vazia
+    {
+        QDate data;
+        int venda;
+        qint64 cartao;
+    };
+    QList<Vazia> lista;
+    {
+        DataSetPtr ds;
+        if (MDDatabase(m).Consultar(QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, C.CAR_CODIGO ") + vazias, ds, TMDDatabase::ibtAuxiliar, p)
+            != TMDDatabase::rsOk) {
+            logQuedaCartao(m, QStringLiteral("vendas vazias: falha na leitura do banco de dados"));
+            return false;
+        }
+        for (ds->First(); !ds->Eof(); ds->Next())
+            lista << Vazia{ds->FieldByName(QStringLiteral("CAI_DATA")).asDate(), int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
+                           ds->FieldByName(QStringLiteral("CAR_CODIGO")).asInteger()};
+        MDDatabase(m).CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    }
+    for (const Vazia &v : lista) {
+        // Checked again in the statement itself: an item stored meanwhile keeps the sale.
+        if (MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE VENDA V SET V.VEN_SITUACAO = 'C' WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA "
+                                                     "AND V.VEN_CONTROLE = :VEN AND V.VEN_SITUACAO = 'A' AND NOT EXISTS (SELECT 1 FROM "
+                                                     "VENDAITEM I WHERE I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA AND "
+                                                     "I.VEN_CONTROLE = V.VEN_CONTROLE)"),
+                                      3, TMDDatabase::ibtAuxiliar,
+                                      {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", v.data}, {"VEN", v.venda}})
+            != TMDDatabase::rsOk)
+            return false; // told by the database layer; the next start tries again
+        logQuedaCartao(m, QStringLiteral("venda %1 do cartão %2 aberta sem itens; cancelada").arg(v.venda).arg(v.cartao));
+        Cancelados << v.cartao;
+    }
+    return true;
+}
+
 } // namespace Untfuncoes
 
 void RegistrarCartao()
@@ -169,6 +219,16 @@ void RegistrarCartao()
         // A card terminal's coupon first: a closed one leaves the hand-over's intent for the next step.
         (void)CupomTerminalCartao::TratarQuedaCupomTerminalCartao(core); // likewise
         (void)TransferenciaCartao::TratarQuedaTransferenciaCartao(core); // likewise
+        QList<qint64> vazios;
+        if (Untfuncoes::TratarQuedaVendaVaziaCartao(core, vazios) && !vazios.isEmpty()) {
+            QStringList cartoes;
+            for (qint64 c : vazios)
+                cartoes << QString::number(c);
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
+                                 QStringLiteral("O sistema foi interrompido ao abrir a venda do cartão %1, antes de lançar o primeiro item. "
+                                                "A venda vazia foi cancelada: lance os itens novamente.")
+                                     .arg(cartoes.join(QStringLiteral(", "))));
+        }
     };
     TmdCartao::Ganchos::instancia().MudarEstadoCatraca = &Catraca::MudarEstadoCartoes;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 // Crash recovery of the tab-card conference printed on the fiscal printer, and the card module's
 // start-up wiring.
 #include "core/Currency.h"
@@ -44,6 +45,14 @@ enum class QuedaConferenciaCartao {
 // printed; a printed check gets its conference stored (the card pre-closed) and its legal record,
 // an unprinted one leaves the card open as it was stored before the intent.
 QuedaConferenciaCartao TratarQuedaConferenciaCartao(TMDCore &m, bool ExibirMsg);
+
+// A card terminal that hands its cards to the cash server keeps one sale per order in progress.
+// A fall between storing that sale and storing its first item leaves it open with nothing in it;
+// it is no customer's tab (the tab lives at the cash server) but it holds the card open here, so
+// the start cancels it and tells the operator, who launches the item again. A card terminal that
+// keeps the tabs itself leaves an empty open card as it is: the entrance opens cards that way.
+// The cards whose empty sale was cancelled; false when the database did not answer.
+[[nodiscard]] bool TratarQuedaVendaVaziaCartao(TMDCore &m, QList<qint64> &Cancelados);
 
 } // namespace Untfuncoes
 

@@ -302,6 +302,8 @@ private:
     // The self-service closing's payment: the whole amount on the customer's account.
     [[nodiscard]] ResultadoFinalizaVenda fecharNaContaCliente(const EntradaFinalizaVenda &entrada);
     void cancelarVendaTerminal();
+    // Whether the sale in the record set has an item not cancelled.
+    bool temItensLancados() const;
     // The cash-server closing's own copy: fees, values and terminal stored, its coupon (fiscal,
     // journalled) or receipt, its payment row; false when the printer or the database refused.
     [[nodiscard]] bool fecharCopiaTerminal(int finalizador, const QString &nome, const QString &ecfDescricao);

@@ -229,9 +229,33 @@ void TmdCartao::producaoTerminal(int VEN_CONTROLE, const QDate &CAI_DATA)
                              {roteado, QStringLiteral("A atualização dos horários de produção")}, VEN_CONTROLE, CAI_DATA);
 }
 
+bool TmdCartao::temItensLancados() const
+{
+    ClientDataSet itens = MDVenda->cdsVendaItem; // a copy: the screen's cursor stays where it is
+    itens.setFiltered(false);
+    for (itens.First(); !itens.Eof(); itens.Next())
+        if (itens.FieldByName(QStringLiteral("VIT_CANCELADO")).asString() != QLatin1String("S"))
+            return true;
+    return false;
+}
+
 bool TmdCartao::FinalizarCartaoTerminal()
 {
     TMDIdentity &id = *MDIdentity;
+    // An order with nothing in it is no sale: the cash server is never handed an empty one. With no
+    // coupon either, the empty sale goes (it only held the card open here).
+    if (!temItensLancados()) {
+        MDInput->DesbloquearTecladoMouse();
+        if (sVEN_CF == QLatin1String("S")) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("O cartão %1 não tem itens lançados: nada foi enviado ao CAIXA.").arg(rCAR_CODIGO));
+            return false;
+        }
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O cartão %1 não tem itens lançados: nada foi enviado ao CAIXA e a venda vazia foi "
+                                                      "cancelada neste terminal.")
+                                           .arg(rCAR_CODIGO));
+        cancelarVendaTerminal();
+        return true;
+    }
     const qint64 finalizador = MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CARFINAPADRAOTERMINAL"));
     DataSetPtr fin;
     const bool lido = MDDatabase->Consultar(QStringLiteral("SELECT F.FIN_NOME, FE.ECF_DESCRICAO FROM CADFINALIZADOR F LEFT JOIN CADFINALIZADORECF FE "

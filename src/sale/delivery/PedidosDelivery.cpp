@@ -443,8 +443,10 @@ ExpedicaoPedidos::Resultado ExpedicaoPedidos::Expedir(int i, int ENT_CODIGO, con
             return r;
     }
     if (!d.ExpedirPedido(p.CAI_DATA, venda, p.VDE_NUMPEDIDO, ENT_CODIGO)) {
-        if (cupom) // the coupon stands and the order keeps it: the next dispatch does not print it again
+        if (cupom) { // the coupon stands and the order keeps it: the next dispatch does not print it again
+            (void)MDJournal->ExcluirControleOperacao(); // not dispatched: the next start has nothing to finish
             MDVenda->FecharVenda();
+        }
         return Resultado::Recusado; // "Registro bloqueado." was told by the lock
     }
     Pedidos.erase(Pedidos.begin() + i);
@@ -512,7 +514,10 @@ ExpedicaoPedidos::Resultado ExpedicaoPedidos::documentoFiscal(TmdDelivery &d, co
     if (fiscal) {
         // A coupon not closed leaves the order open with its payments, on both screens: an order
         // dispatched without the coupon the store asks for would never get one.
-        if (!d.ImprimirCupomFiscalDelivery(ENT_CODIGO, true, Touch, Touch))
+        d.iEntregadorExpedicao = ENT_CODIGO;
+        const bool impresso = d.ImprimirCupomFiscalDelivery(ENT_CODIGO, true, Touch, Touch);
+        d.iEntregadorExpedicao = 0;
+        if (!impresso)
             return recusar({}, false); // the coupon's own messages were shown
         Cupom = true;
     }

@@ -1,4 +1,5 @@
 #include "sale/delivery/QuedaDelivery.h"
+#include "sale/delivery/TmdDelivery.h"
 
 #include "cash/ECFCaixa.h"
 #include "core/TMDIdentity.h"
@@ -8,6 +9,7 @@
 #include "core/journal/TMDJournal.h"
 #include "core/log/TMDLogs.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
+#include "sale/model/TMDVenda.h"
 
 namespace {
 
@@ -21,6 +23,66 @@ int inteiro(const QString &s)
     bool ok = false;
     const int v = s.trimmed().toInt(&ok);
     return ok ? v : 0;
+}
+
+// The courier of the dispatch the journal names (the coupon printed at dispatch), 0 for none.
+int entregadorExpedicao(const Untmd::tDadosControleOperacao &d)
+{
+    return inteiro(d.Etapa) == EtapaCupomDelivery ? inteiro(d.Operacao.value(QStringLiteral("EXPEDICAO_ENT"))) : 0;
+}
+
+// A dispatch whose coupon is on the paper: finished as the dispatch would have, the order leaving
+// with the courier it named. The journal goes once it is stored; it stays for the next start when
+// the order could not be written now (another terminal holds it).
+bool concluirExpedicao(TMDCore &m, const QDate &data, int controle, int pedido, int entregador)
+{
+    TmdDelivery *const existente = TmdDelivery::instancia();
+    const bool expedido = TmdDelivery::criar().ExpedirPedido(data, controle, pedido, entregador);
+    if (!existente)
+        TmdDelivery::liberar();
+    if (!expedido) {
+        logQueda(m, QStringLiteral("pedido %1: expedição não gravada; o pedido segue com o cupom impresso").arg(pedido));
+        return false;
+    }
+    (void)MDVenda(m).ExcluirCancVendaAux(MDIdentity(m).iLojaPadrao, data, controle); // told by the database layer
+    logQueda(m, QStringLiteral("pedido %1: expedição concluída com o entregador %2").arg(pedido).arg(entregador));
+    (void)MDJournal(m).ExcluirControleOperacao(); // a failure is logged there; the order says it is dispatched
+    return true;
+}
+
+// The journal of a dispatch cut off after its coupon was marked printed: finished when the order
+// is still open with its coupon; dropped when the order moved on since.
+Untfuncoes::QuedaCupomDelivery tratarExpedicaoInterrompida(TMDCore &m)
+{
+    Untmd::tDadosControleOperacao d;
+    if (!MDJournal(m).ExisteControleOperacao() || !MDJournal(m).CarregarDadosControleOperacao(d))
+        return Untfuncoes::QuedaCupomDelivery::Nenhuma;
+    const int entregador = entregadorExpedicao(d);
+    if (entregador <= 0 || d.Operacao.value(QStringLiteral("FECHANDO")) == QLatin1String("S"))
+        return Untfuncoes::QuedaCupomDelivery::Nenhuma;
+    const QDate data = QDate::fromString(d.CAI_DATA.trimmed(), QStringLiteral("yyyy/MM/dd"));
+    const int controle = inteiro(d.Operacao.value(QStringLiteral("VEN_CONTROLE")));
+    DataSetPtr ds;
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT VD.VDE_NUMPEDIDO, VD.VDE_CUPOMFISCAL, V.VEN_SITUACAO FROM VENDADELIVERY VD JOIN VENDA V "
+                                               "ON V.LOJ_CODIGO = VD.LOJ_CODIGO AND V.CAI_DATA = VD.CAI_DATA AND V.VEN_CONTROLE = VD.VEN_CONTROLE "
+                                               "WHERE VD.LOJ_CODIGO = :LOJ AND VD.CAI_DATA = :DATA AND VD.VEN_CONTROLE = :VEN"),
+                                ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", data}, {"VEN", controle}})
+        != TMDDatabase::rsOk) {
+        logQueda(m, QStringLiteral("falha na leitura do banco de dados"));
+        return Untfuncoes::QuedaCupomDelivery::Pendente;
+    }
+    const bool existe = !ds->IsEmpty();
+    const int pedido = existe ? int(ds->FieldByName(QStringLiteral("VDE_NUMPEDIDO")).asInteger()) : 0;
+    const bool aberto = existe && ds->FieldByName(QStringLiteral("VDE_CUPOMFISCAL")).asString().trimmed() == QLatin1String("S")
+                        && ds->FieldByName(QStringLiteral("VEN_SITUACAO")).asString().trimmed() == QLatin1String("A");
+    ds.reset();
+    MDDatabase(m).CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    if (!aberto) {
+        logQueda(m, QStringLiteral("venda %1: expedição interrompida já resolvida").arg(controle));
+        (void)MDJournal(m).ExcluirControleOperacao(); // a failure is logged there
+        return Untfuncoes::QuedaCupomDelivery::Nenhuma;
+    }
+    return concluirExpedicao(m, data, controle, pedido, entregador) ? Untfuncoes::QuedaCupomDelivery::Concluida : Untfuncoes::QuedaCupomDelivery::Pendente;
 }
 
 } // namespace
@@ -43,7 +105,7 @@ QuedaCupomDelivery TratarQuedaCupomDelivery(TMDCore &m, bool ExibirMsg)
         return QuedaCupomDelivery::Pendente;
     }
     if (ds->IsEmpty())
-        return QuedaCupomDelivery::Nenhuma;
+        return tratarExpedicaoInterrompida(m);
     // One coupon at a time on a printer: the first order found is the one the printer worked on.
     const QDate data = ds->FieldByName(QStringLiteral("CAI_DATA")).asDate();
     const int controle = int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
@@ -91,6 +153,12 @@ QuedaCupomDelivery TratarQuedaCupomDelivery(TMDCore &m, bool ExibirMsg)
             return pendente(QStringLiteral("falha ao gravar o pedido"));
         tr.confirmar();
         logQueda(m, QStringLiteral("pedido %1: cupom fechado na impressora (COO %2); marcado como impresso").arg(pedido).arg(coo));
+        // Printed at its dispatch: the order leaves with its courier, as the coupon on the paper says.
+        if (const int entregador = entregadorExpedicao(d); entregador > 0) {
+            if (!concluirExpedicao(m, data, controle, pedido, entregador))
+                return QuedaCupomDelivery::Pendente;
+            return QuedaCupomDelivery::Concluida;
+        }
         (void)MDJournal(m).ExcluirControleOperacao(); // a failure is logged there; the order says it is printed
         return QuedaCupomDelivery::Concluida;
     }

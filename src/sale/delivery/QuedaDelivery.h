@@ -17,7 +17,9 @@ enum class QuedaCupomDelivery {
 // Settles the order this terminal left printing its coupon (VDE_CUPOMFISCAL 'P'): the printer's
 // answer says whether the coupon was closed. A paid order is never voided; its journal entry,
 // whatever step of the coupon it names, is cleared here so that the sale steps' recovery does not
-// replay it.
+// replay it. A coupon printed at dispatch (its journal names the courier, EXPEDICAO_ENT) that is
+// on the paper finishes its dispatch too, also when the fall came after the coupon was marked:
+// the order leaves with that courier instead of waiting, printed, to be dispatched again.
 QuedaCupomDelivery TratarQuedaCupomDelivery(TMDCore &m, bool ExibirMsg);
 
 } // namespace Untfuncoes

@@ -43,6 +43,10 @@ public:
     bool bSistemaECF = false; // delivery orders of this terminal go to the fiscal printer while entered
     int iVEN_CONTROLE = 0;
     int iVDE_NUMPEDIDO = 0; // proposed before the order exists, final after InserirVdDelivery
+    // Set by the dispatch while it prints the order's coupon: its courier. The coupon's journal
+    // then names the dispatch, kept until the dispatch is stored, so that a fall after the coupon
+    // closed is finished by the next start (the coupon on the paper proves the order was leaving).
+    int iEntregadorExpedicao = 0;
     int iCLI_CODIGO = 0;
     int iVIT_NUMLANCTO = 1, iVIT_NUMLANCTOF = 1;
     int iDPI_CODIGO = 0, iVIT_TRP = 0;

@@ -284,6 +284,11 @@ bool TmdDelivery::ImprimirCupomFiscalDelivery(int iCodEntregador, bool ExibirDad
     QMap<QString, QString> fechando = Untpafecf::PagamentosJournal(texto(v, "VEN_NUMSERIE"), texto(v, "VEN_COO"), texto(v, "VEN_CCF"),
                                                                    QList<tFinalizadores>(pagamentos.begin(), pagamentos.end()));
     fechando.insert(QStringLiteral("FECHANDO"), QStringLiteral("S"));
+    QMap<QString, QString> expedicao;
+    if (iEntregadorExpedicao > 0) {
+        expedicao.insert(QStringLiteral("EXPEDICAO_ENT"), QString::number(iEntregadorExpedicao));
+        fechando.insert(QStringLiteral("EXPEDICAO_ENT"), QString::number(iEntregadorExpedicao));
+    }
     if (!journal(fechando)) {
         desfazer();
         return false;
@@ -319,7 +324,9 @@ bool TmdDelivery::ImprimirCupomFiscalDelivery(int iCodEntregador, bool ExibirDad
         MDInput->DesbloquearTecladoMouse();
         return true;
     }
-    (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there; the order says it is printed
+    // A dispatch keeps its intent (the dispatch stores it then clears it); anything else is done.
+    if (expedicao.isEmpty() || !journal(expedicao))
+        (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there; the order says it is printed
     if (!bCallCenter)
         Untfuncoes::AbrirGaveta(QStringLiteral("D"), true);
     if (ativa("CFG_DELDADOSCLIRELGERENCIAL") && ExibirDadosCliente)

@@ -8,6 +8,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDContaCliente.h"
+#include "sale/model/TelasCliente.h"
 
 namespace {
 QString config(const char *chave) { return MDSettings->LerConfiguracao(QString::fromLatin1(chave)); }
@@ -38,6 +39,28 @@ bool RegrasContaCliente::autorizar() const
 bool RegrasContaCliente::AutorizarCadastro() const
 {
     return !configS("CFG_CTACLIENTEAUTCADCLI") || autorizar();
+}
+
+bool RegrasContaCliente::IncluirCliente(int TipoVenda, int &codigo, QString &nome) const
+{
+    TelasCliente::Cadastro cad;
+    cad.Cartao = m_cartao;
+    cad.TipoVenda = TipoVenda;
+    if (!AutorizarCadastro() || !TelasCliente::instancia().CadastrarCliente || !TelasCliente::instancia().CadastrarCliente(cad))
+        return false;
+    codigo = cad.CLI_CODIGO;
+    nome = cad.Nome;
+    return true;
+}
+
+std::optional<RegrasContaCliente::TextosConta> RegrasContaCliente::textos() const
+{
+    if (!m_figuras)
+        return std::nullopt;
+    const QString mascara = QStringLiteral("####,##0.00");
+    const FigurasConta &f = *m_figuras;
+    return TextosConta{f.CLI_NOME, f.temLimite ? f.limite.format(mascara) : QStringLiteral("  ilimitado  "), f.saldo.format(mascara),
+                       aposTransferencia().format(mascara), f.ultimoPagto.isValid() ? f.ultimoPagto.toString(QStringLiteral("dd/MM/yyyy")) : QString()};
 }
 
 bool RegrasContaCliente::Abrir()
@@ -164,7 +187,7 @@ bool RegrasContaCliente::Sim(const QString &codigo)
             return false;
     }
     if (modo == QLatin1String("E") && negativo) {
-        aviso(QStringLiteral("O credito do cliente é insuficiente para transferência para Conta Cliente."));
+        aviso(m_saldoInsuficiente);
         return false;
     }
     if (modo == QLatin1String("A") && negativo) {

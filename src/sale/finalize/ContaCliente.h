@@ -42,6 +42,17 @@ public:
 
     // "Incluir": the supervisor when CFG_CTACLIENTEAUTCADCLI asks for one; false when refused.
     [[nodiscard]] bool AutorizarCadastro() const;
+    // "Incluir" whole: the authorisation, then the quick registration with the card given and the
+    // sale type; true with the saved customer's code and name.
+    [[nodiscard]] bool IncluirCliente(int TipoVenda, int &codigo, QString &nome) const;
+
+    // The figures of the last checked customer as both dialogs show them ("####,##0.00"; the
+    // limit "  ilimitado  " for a customer without one); nullopt when none is checked.
+    struct TextosConta
+    {
+        QString nome, limite, saldo, aposTransferencia, ultimoPagto;
+    };
+    std::optional<TextosConta> textos() const;
     const QString &cartao() const { return m_cartao; }
 
     // The customer check: the figures of an existing customer (they become the last checked).
@@ -56,6 +67,10 @@ public:
     // Enter step goes through it first, so no unchecked customer is ever charged. True closes
     // with the customer.
     [[nodiscard]] bool Sim(const QString &codigo);
+
+    // The refusal of a pre-paid account whose credit does not cover the transfer (the keyboard
+    // dialog words it its own way).
+    void definirSaldoInsuficiente(const QString &texto) { m_saldoInsuficiente = texto; }
 
     Currency transferencia() const { return m_transferencia; }
     int clienteAtual() const { return m_atual; }
@@ -83,4 +98,5 @@ private:
     int m_resultadoCodigo = 0;
     QString m_resultadoNome;
     bool m_fecharConta = false;
+    QString m_saldoInsuficiente = QStringLiteral("O credito do cliente é insuficiente para transferência para Conta Cliente.");
 };

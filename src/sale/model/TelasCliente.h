@@ -34,6 +34,11 @@ struct TelasCliente
     // True when the customer was saved (the values written back).
     Gancho<bool(Cadastro &c)> CadastrarCliente{Registro, "CadastrarCliente"};
 
+    // The courier's route from the store to an address typed in the registration (the customer's
+    // code when registered, the city's code, street, number and district); true when shown.
+    Gancho<bool(int CLI_CODIGO, int CID_CODIGO, const QString &Endereco, const QString &Numero, const QString &Bairro)> ConsultarRota{
+        Registro, "ConsultarRota"};
+
     static TelasCliente &instancia();
 
     // The keyboard search by name, no key, for the screens that only want a code: the chosen

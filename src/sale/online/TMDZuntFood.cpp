@@ -1,6 +1,7 @@
 #include "sale/online/TMDZuntFood.h"
 
 #include "core/TMDIdentity.h"
+#include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_system.h"
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
@@ -86,6 +87,9 @@ QJsonValue numero(const QString &campo, bool decimal = false)
     }
     throw std::runtime_error(QStringLiteral("valor não numérico \"%1\"").arg(campo).toStdString());
 }
+
+const QString kAvisoEnvioPendente =
+    QStringLiteral("Consumindo WebService ZuntFood...\nEste processo pode demorar alguns minutos..\nPor favor, aguarde.");
 
 int lojaPadrao()
 {
@@ -328,6 +332,51 @@ int TMDZuntFood::InseRequSenhPedi(const QString &ps_Senha, const QDate &pd_Data,
     return InseRequ(trSenhaPedido, {pd_Data.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00|") + ps_Senha}, sltRetorno);
 }
 
+int TMDZuntFood::InseRequProdValo(QStringList &sltRetorno)
+{
+    const int loja = lojaPadrao();
+    const auto falha = [&](const QString &motivo) {
+        sltRetorno << linha(0, trValorProduto, QStringLiteral("PDV005"),
+                            QStringLiteral("Erro no processo de criação de inserção de requisição: ") + motivo,
+                            QStringLiteral("Erro no processo de criação de inserção de requisição."));
+        return 0;
+    };
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT P.PRO_CODIGO, COALESCE(PN.PNI_VALOR, 0) AS PNI_VALOR, COALESCE(PN.PNI_VALORCOMBO, 0) AS "
+                                             "PNI_VALORCOMBO FROM CADPRODUTO P JOIN CADPRODUTONIVEL PN ON PN.LOJ_CODIGO = P.LOJ_CODIGO AND "
+                                             "PN.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :L AND COALESCE(P.PRO_CALLSINCRONIZADO, 'N') = 'N' "
+                                             "ORDER BY P.PRO_CODIGO, PN.PNI_NIVEL"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"L", loja}})
+        != TMDDatabase::rsOk)
+        return falha(QStringLiteral("falha ao ler os preços alterados"));
+    QStringList entradas;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        entradas << QStringLiteral("%1|%2|%3")
+                        .arg(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger())
+                        .arg(TMDDatabase::FloatToStrSGBD(ds->FieldByName(QStringLiteral("PNI_VALOR")).asCurrency()),
+                             TMDDatabase::FloatToStrSGBD(ds->FieldByName(QStringLiteral("PNI_VALORCOMBO")).asCurrency()));
+    if (entradas.isEmpty())
+        return 0;
+    const QString corpo = RetoJSON(trValorProduto, sltRetorno, entradas);
+    if (corpo.isEmpty())
+        return 0;
+    const int codigo = MDCounters->GerarControle(loja, QStringLiteral("CCR_CODIGO"));
+    if (codigo <= 0)
+        return falha(QStringLiteral("contador CCR_CODIGO indisponível"));
+    TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtAuxiliar2);
+    if (MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO ZUNTFOODREQUISICAO (LOJ_CODIGO, CAC_CODIGO, CCR_CODIGO, CCR_TIPOREQ, "
+                                               "CCR_PARAMETRO, CCR_ENVIADO) VALUES (:L, 4, :C, :T, :P, 'N')"),
+                                0, tr.componente(), {{"L", loja}, {"C", codigo}, {"T", int(trValorProduto)}, {"P", corpo}})
+            != TMDDatabase::rsOk
+        || MDDatabase->ExecutarSQL(QStringLiteral("UPDATE CADPRODUTO SET PRO_CALLSINCRONIZADO = 'S' WHERE LOJ_CODIGO = :L AND "
+                                                  "COALESCE(PRO_CALLSINCRONIZADO, 'N') = 'N'"),
+                                   0, tr.componente(), {{"L", loja}})
+               != TMDDatabase::rsOk)
+        return falha(QStringLiteral("falha ao gravar a requisição de preços"));
+    tr.confirmar();
+    return codigo;
+}
+
 bool TMDZuntFood::ExclRequ(int pi_CodiRequ, QStringList &sltRetorno)
 {
     if (MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM ZUNTFOODREQUISICAO WHERE LOJ_CODIGO = :L AND CCR_CODIGO = :C"), 3,
@@ -429,8 +478,13 @@ void TMDZuntFood::EnviRequPend(QStringList &sltRetorno)
     std::vector<int> codigos;
     for (ds->First(); !ds->Eof(); ds->Next())
         codigos.push_back(int(ds->FieldByName(QStringLiteral("CCR_CODIGO")).asInteger()));
+    if (codigos.empty())
+        return;
+    // The operator waits on the platform meanwhile.
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), kAvisoEnvioPendente, false, false);
     for (int c : codigos)
         (void)EnviRequ(c, sltRetorno); // one failing does not stop the others
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), kAvisoEnvioPendente, false, false, false);
 }
 
 namespace {
@@ -474,6 +528,21 @@ bool TMDZuntFood::EnviRequProdIndi(const QStringList &sltProduto, QStringList &s
 bool TMDZuntFood::EnviRequProdDesc(const QStringList &sltProduto, QStringList &sltRetorno)
 {
     return enviarLista(trRegraDesconto, sltProduto, sltRetorno);
+}
+
+bool TMDZuntFood::EnviRequProdValo(QStringList &sltRetorno)
+{
+    if (!EnviRequToke(sltRetorno)) {
+        GravLogErroZuntFood(sltRetorno);
+        return false;
+    }
+    // Nothing to queue is no failure; a queueing that failed is (its line says why, and the prices
+    // stay marked for the next time).
+    const qsizetype antes = sltRetorno.size();
+    const int codigo = InseRequProdValo(sltRetorno);
+    const bool ok = codigo > 0 ? EnviRequ(codigo, sltRetorno) : sltRetorno.size() == antes;
+    GravLogErroZuntFood(sltRetorno);
+    return ok;
 }
 
 bool TMDZuntFood::enviarLista(int tipo, const QStringList &entradas, QStringList &sltRetorno)

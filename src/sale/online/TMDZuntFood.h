@@ -52,9 +52,12 @@ public:
     [[nodiscard]] bool EnviRequSenhPedi(const QString &ps_Senha, const QDate &pd_Data, QStringList &sltRetorno);
     [[nodiscard]] bool EnviRequProdIndi(const QStringList &sltProduto, QStringList &sltRetorno);
     [[nodiscard]] bool EnviRequProdDesc(const QStringList &sltProduto, QStringList &sltRetorno);
+    // The changed prices (InseRequProdValo) queued and sent; true also when no price had changed.
+    [[nodiscard]] bool EnviRequProdValo(QStringList &sltRetorno);
     // The orders available to the store: the reply's "resultado" text, empty on any failure.
     QString EnviRequPediDisp(QStringList &sltRetorno);
-    // Every request still in the outbox of the store, each once (see the header's note).
+    // Every request still in the outbox of the store, each once (see the header's note), under the
+    // wait notice "Consumindo WebService ZuntFood..." while there is any.
     void EnviRequPend(QStringList &sltRetorno);
     // Makes gs_Token valid for the database server's day.
     [[nodiscard]] bool EnviRequToke(QStringList &sltRetorno);
@@ -64,6 +67,10 @@ public:
                          QStringList &sltRetorno);
     int InseRequStatPedi(const QStringList &sltStatPedi, QStringList &sltRetorno);
     int InseRequSenhPedi(const QString &ps_Senha, const QDate &pd_Data, QStringList &sltRetorno);
+    // The prices of the store's products whose PRO_CALLSINCRONIZADO is not "S" (every level's
+    // price and combo price) as one price request; the products are marked "S" in the same
+    // transaction that queues it, so a price is never marked without being queued.
+    int InseRequProdValo(QStringList &sltRetorno);
     int InseRequ(int pi_TipoRequ, const QStringList &sltDadoJson, QStringList &sltRetorno);
 
     // One outbox row sent and dropped on success.

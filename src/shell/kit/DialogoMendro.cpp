@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -101,6 +102,22 @@ void DialogoMendro::resizeEvent(QResizeEvent *e)
 {
     QDialog::resizeEvent(e);
     recortarCantos();
+    // A box that grows while it shows stays inside the screen.
+    if (isVisible() && screen()) {
+        const QPoint dentro = dentroDaTela(pos(), size(), screen()->availableGeometry());
+        if (dentro != pos()) {
+            m_posicaoCentrada = dentro;
+            move(dentro);
+        }
+    }
+}
+
+void DialogoMendro::redimensionarNaTela(const QSize &desejado)
+{
+    const QWidget *pai = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen *tela = pai ? pai->screen() : QGuiApplication::primaryScreen();
+    const QSize cabe = tela ? tela->availableGeometry().size() : desejado;
+    resize(desejado.boundedTo(cabe));
 }
 
 int DialogoMendro::execSobreFundo()
@@ -109,22 +126,51 @@ int DialogoMendro::execSobreFundo()
     return exec();
 }
 
+QPoint DialogoMendro::dentroDaTela(QPoint p, const QSize &tamanho, const QRect &tela)
+{
+    if (!tela.isValid())
+        return p;
+    // A box wider or taller than the area keeps its left or top edge (its title strip) on it.
+    p.setX(qMax(tela.left(), qMin(p.x(), tela.right() + 1 - tamanho.width())));
+    p.setY(qMax(tela.top(), qMin(p.y(), tela.bottom() + 1 - tamanho.height())));
+    return p;
+}
+
+QPoint DialogoMendro::posicaoCentrada(const QRect &pai, const QSize &tamanho, const QRect &tela)
+{
+    const QRect area = pai.isValid() ? pai : tela;
+    return dentroDaTela(area.center() - QRect(QPoint(0, 0), tamanho).center(), tamanho, tela);
+}
+
 void DialogoMendro::centralizar()
 {
     const QWidget *pai = parentWidget() ? parentWidget()->window() : nullptr;
-    // Where the parent is on the screen, asked of the window system: the position a window
-    // manager gave it can differ from the one the toolkit last heard of.
-    QRect area = pai && pai->isVisible() ? QRect(pai->mapToGlobal(QPoint(0, 0)), pai->size()) : QRect();
-    if (!area.isValid()) {
-        const QScreen *tela = pai ? pai->screen() : screen();
-        if (!tela)
-            tela = QGuiApplication::primaryScreen();
-        area = tela ? tela->availableGeometry() : QRect();
+    // Where the parent shows on the screen (see Untfuncoes::FixarPosicaoJanelas for why the toolkit
+    // knows it); the box goes on the screen the parent is on.
+    const QRect area = pai && pai->isVisible() ? QRect(pai->mapToGlobal(QPoint(0, 0)), pai->size()) : QRect();
+    const QScreen *tela = area.isValid() ? QGuiApplication::screenAt(area.center()) : nullptr;
+    if (!tela)
+        tela = pai ? pai->screen() : screen();
+    if (!tela)
+        tela = QGuiApplication::primaryScreen();
+    const QRect disponivel = tela ? tela->availableGeometry() : QRect();
+    if (!area.isValid() && !disponivel.isValid())
+        return;
+    m_posicaoCentrada = posicaoCentrada(area, size(), disponivel);
+    move(m_posicaoCentrada);
+}
+
+bool DialogoMendro::event(QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && Untfuncoes::PressionarBotaoFocado(this)) {
+            e->accept();
+            return true;
+        }
     }
-    if (area.isValid()) {
-        m_posicaoCentrada = area.center() - rect().center();
-        move(m_posicaoCentrada);
-    }
+    return QDialog::event(e);
 }
 
 void DialogoMendro::showEvent(QShowEvent *e)

@@ -30,12 +30,24 @@ public:
     struct BotoesConfirmar { QPushButton *confirmar; QPushButton *cancelar; };
     BotoesConfirmar adicionarConfirmarCancelar(const QSize &minimo);
 
+    // Takes that size, or as much of it as the available area of its screen holds.
+    void redimensionarNaTela(const QSize &desejado);
+
     // Shows the dialog modally over a new dimmed backdrop.
     int execSobreFundo();
-    // Centres the dialog on its parent's window, or on the screen when it has none.
+    // Centres the dialog on its parent's window, or on the screen when it has none, always inside
+    // the available area of that screen.
     void centralizar();
+    // Where a box of this size goes: centred on the parent's rectangle (on the screen's when the
+    // parent's is empty), then moved inside the screen's available area.
+    static QPoint posicaoCentrada(const QRect &pai, const QSize &tamanho, const QRect &tela);
+    // The nearest position that keeps a box of this size inside the area.
+    static QPoint dentroDaTela(QPoint p, const QSize &tamanho, const QRect &tela);
 
 protected:
+    // Enter on a push button of the dialog presses it, as Space and a click do, before the
+    // dialog's own Enter (confirming, moving on) is asked.
+    bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;

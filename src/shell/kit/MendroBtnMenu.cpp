@@ -1,6 +1,7 @@
 #include "shell/kit/MendroBtnMenu.h"
 
 #include "shell/kit/TInterface.h"
+#include "shell/kit/Untfuncoes_tela.h"
 
 #include <QEnterEvent>
 #include <QPainter>
@@ -119,12 +120,14 @@ void MendroBtnMenu::paintEvent(QPaintEvent *)
         p.drawText(c, Qt::AlignCenter, QString::number(n));
         x = c.right() + 14;
     }
-    // A caption longer than the button goes on two lines, a little smaller, rather than cut.
-    const QRectF area(x, r.top(), r.right() - x - 10, r.height());
+    // A caption longer than the button goes on more lines, smaller as far as it takes to show it
+    // whole, rather than cut.
+    const QRectF area(x, r.top() + 2, r.right() - x - 10, r.height() - 4);
     QFont ft = font();
     int opcoes = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine;
     if (QFontMetricsF(ft).horizontalAdvance(text()) > area.width()) {
         ft.setPointSizeF(ft.pointSizeF() * 0.85);
+        ft = Untfuncoes::FonteQueCabe(ft, text(), area.size());
         opcoes = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
     }
     p.setFont(ft);

@@ -12,6 +12,7 @@ struct Registro
 {
     std::vector<Botao> botoes;
     Conexao conexao;
+    std::function<void(const QString &)> avisoEspera;
 };
 
 Registro &registro()
@@ -20,16 +21,45 @@ Registro &registro()
     return r;
 }
 
+// The reason shown while a step that may wait on the server runs.
+class Espera
+{
+public:
+    explicit Espera(const QString &motivo) : m_aviso(registro().avisoEspera)
+    {
+        if (m_aviso)
+            m_aviso(motivo);
+    }
+    ~Espera()
+    {
+        if (m_aviso)
+            m_aviso(QString());
+    }
+    Espera(const Espera &) = delete;
+    Espera &operator=(const Espera &) = delete;
+
+private:
+    const std::function<void(const QString &)> m_aviso;
+};
+
 struct Desconectar
 {
     const Conexao &c;
     bool ativo;
     ~Desconectar()
     {
-        if (ativo && c.desconectar)
-            c.desconectar();
+        if (!ativo || !c.desconectar)
+            return;
+        const Espera espera(QStringLiteral("Encerrando a conexão com o banco de dados..."));
+        c.desconectar();
     }
 };
+
+bool conectar(const Conexao &c)
+{
+    const Espera espera(QStringLiteral("Conectando ao banco de dados..."));
+    return c.conectar();
+}
 
 } // namespace
 
@@ -50,6 +80,18 @@ std::vector<Botao> botoesVisiveis()
     return out;
 }
 
+std::vector<Botao> botoesVisiveisConectado()
+{
+    const Conexao &c = registro().conexao;
+    const auto &v = registro().botoes;
+    const bool leBanco = std::any_of(v.begin(), v.end(), [](const Botao &b) { return b.visivel && b.visivelLeBanco; });
+    // Without a connection the buttons that read the database stay hidden (the failure was told).
+    if (!leBanco || !c.conectar || (c.conectado && c.conectado()) || !c.conectar())
+        return botoesVisiveis();
+    const Desconectar fim{c, true};
+    return botoesVisiveis();
+}
+
 void limpar()
 {
     registro().botoes.clear();
@@ -60,10 +102,15 @@ void definirConexao(Conexao c)
     registro().conexao = std::move(c);
 }
 
+void definirAvisoEspera(std::function<void(const QString &)> aviso)
+{
+    registro().avisoEspera = std::move(aviso);
+}
+
 bool executar(const Botao &b)
 {
     const Conexao &c = registro().conexao;
-    if (b.usaBanco && c.conectar && !c.conectar())
+    if (b.usaBanco && c.conectar && !conectar(c))
         return false;
     Desconectar fim{c, b.usaBanco};
     // The screen boundary: the checks and the screen run inside it, and what it catches is rolled

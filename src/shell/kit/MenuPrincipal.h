@@ -13,6 +13,7 @@ struct Botao
     QString legenda;                      // caption, e.g. "Venda Balcão"
     std::function<void()> abrir;          // opens the screen through its ExibirForm
     std::function<bool()> visivel;        // unset: always shown (terminal and settings decide)
+    bool visivelLeBanco = false;          // visivel reads the database: the menu asks it connected
     std::function<bool()> verificar;      // checks before opening (open cash register, TEF...); false stops
     bool usaBanco = true;                 // connect before and disconnect after
 };
@@ -21,6 +22,10 @@ struct Botao
 void registrar(Botao b);
 // The buttons shown on this terminal, in order.
 std::vector<Botao> botoesVisiveis();
+// The same, asked with the database connected when a button's visibility reads it (shown only
+// while something is pending there): connects and disconnects around the question when the menu
+// is not connected. The menu asks it when it opens and again whenever a screen it opened closes.
+std::vector<Botao> botoesVisiveisConectado();
 void limpar(); // for tests
 
 // How a button reaches the database: the entry wires these to the central data module.
@@ -28,8 +33,15 @@ struct Conexao
 {
     std::function<bool()> conectar;     // checks the server and connects; shows why when it cannot
     std::function<void()> desconectar;
+    std::function<bool()> conectado;    // unset: never connected between the buttons
 };
 void definirConexao(Conexao c);
+// The menu holds no connection while it waits, so each button connects and, when its screen
+// closes, disconnects, on the screen's thread. While either runs, `aviso` gets why the program is
+// waiting ("Conectando ao banco de dados...", "Encerrando a conexão com o banco de dados...") and
+// then an empty text: the menu shows it with the busy cursor, so a slow server never leaves the
+// screen frozen without a word. Unset: nothing is shown.
+void definirAvisoEspera(std::function<void(const QString &motivo)> aviso);
 
 // The main loop's protocol for one button: connect, check, open, disconnect. The check and the
 // screen run inside the screen boundary (Untfuncoes::ExecutarTela): an exception is caught there,

@@ -40,6 +40,7 @@ QString tituloConfirmacao(int idioma)
 QLabel *novoIcone(QWidget *pai, TInterface::Icone i, int lado)
 {
     auto *l = new QLabel(pai);
+    l->setObjectName(QStringLiteral("imgIcone"));
     l->setPixmap(MendroInterface->icone(i, lado));
     l->setFixedSize(lado, lado);
     l->setAlignment(Qt::AlignTop);
@@ -97,13 +98,27 @@ QString textoParaExibir(const QString &texto)
     return t;
 }
 
+bool textoDeSucesso(const QString &texto)
+{
+    const QString t = texto.toLower();
+    if (!t.contains(QStringLiteral("sucesso")))
+        return false;
+    for (const char *negacao : {"não", "nao ", "erro", "falh", "inválid", "problema"})
+        if (t.contains(QString::fromUtf8(negacao)))
+            return false;
+    return true;
+}
+
 TfrmMensagem::TfrmMensagem(const PromptMessage &m, QWidget *parent)
     : DialogoMendro(m.titulo, parent)
 {
     setObjectName(QStringLiteral("frmMensagem"));
     setWindowTitle(m.titulo);
     setEstilo(m.autoatendimento ? Estilo::Autoatendimento : (m.alerta ? Estilo::Alerta : Estilo::Normal));
-    const bool atencao = m.alerta || m.titulo.startsWith(QStringLiteral("ATEN")) || m.titulo == QLatin1String("ERRO");
+    // Many boxes are titled "ATENÇÃO" whatever they say: one that reports a success shows the
+    // information icon, not the warning one.
+    const bool atencao = m.alerta
+        || ((m.titulo.startsWith(QStringLiteral("ATEN")) || m.titulo == QLatin1String("ERRO")) && !textoDeSucesso(m.texto));
     auto *linha = new QHBoxLayout;
     linha->setSpacing(18);
     linha->addWidget(novoIcone(corpo(), atencao ? TInterface::Icone::Alerta : TInterface::Icone::Informacao,
@@ -213,22 +228,24 @@ TfrmConfirmar::TfrmConfirmar(const PromptQuestion &q, QWidget *parent)
     botoes->addStretch();
     layoutCorpo()->addSpacing(4);
     layoutCorpo()->addLayout(botoes);
-    (q.botao == 2 ? m_nao : m_sim)->setFocus();
+    m_padrao = q.botao == 2 ? m_nao : m_sim;
+    m_padrao->setFocus();
     adjustSize();
 }
 
 void TfrmConfirmar::keyPressEvent(QKeyEvent *e)
 {
+    // Enter and Space press the button that has the focus (Enter on a button is pressed by the
+    // frame before it comes here); with the focus on neither, the caller's default.
+    QPushButton *focado = focusWidget() == m_nao ? m_nao : focusWidget() == m_sim ? m_sim : m_padrao;
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        accept();
+    case Qt::Key_Space:
+        focado->click();
         return;
     case Qt::Key_Escape:
         reject();
-        return;
-    case Qt::Key_Space:
-        (focusWidget() == m_nao ? m_nao : m_sim)->click();
         return;
     case Qt::Key_Left:
     case Qt::Key_Right:

@@ -38,7 +38,8 @@ class TfrmConfirmar : public DialogoMendro
     Q_OBJECT
 public:
     explicit TfrmConfirmar(const PromptQuestion &q, QWidget *parent = nullptr);
-    // True for "Sim". Enter answers "Sim", Esc answers "Não"; Botao 2 focuses "Não".
+    // True for "Sim". Enter and Space press the focused button, Esc answers "Não"; the caller's
+    // default (Botao 2: "Não") has the focus when the box opens.
     static bool Perguntar(const PromptQuestion &q);
     // The question on screen while Perguntar runs it, null otherwise: the kiosk's idle time-out
     // answers it through its buttons.
@@ -53,7 +54,11 @@ protected:
 private:
     QPushButton *m_sim;
     QPushButton *m_nao;
+    QPushButton *m_padrao; // the caller's default: pressed when the focus is on neither
 };
 
 // Normalises the system's line breaks ("\r", "\r\n") for display.
 QString textoParaExibir(const QString &texto);
+// The text reports a success ("PDV Fechado com sucesso."): its box shows the information icon
+// whatever its title, unless it is marked as an alert.
+bool textoDeSucesso(const QString &texto);

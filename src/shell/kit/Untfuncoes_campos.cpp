@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QRegion>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -86,13 +88,25 @@ void MovimentaObject(QWidget *Alca, QWidget *Form)
         Alca->installEventFilter(new ArrastaJanela(Alca, Form));
 }
 
+bool PressionarBotaoFocado(QWidget *Form)
+{
+    if (!Form)
+        return false;
+    auto *b = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    if (!b || b->isCheckable() || !b->isVisible() || !b->isEnabled() || b->window() != Form->window())
+        return false;
+    b->click();
+    return true;
+}
+
 bool TeclaEnter(QWidget *Form, QKeyEvent *Key)
 {
     if (!Form || !Key || Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
     if (Key->key() != Qt::Key_Return && Key->key() != Qt::Key_Enter)
         return false;
-    focarProximo(Form);
+    if (!PressionarBotaoFocado(Form))
+        focarProximo(Form);
     return true;
 }
 
@@ -100,7 +114,7 @@ void TeclaEnter(QWidget *Form, int &Key)
 {
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
         Key = 0;
-        if (Form)
+        if (Form && !PressionarBotaoFocado(Form))
             focarProximo(Form);
     }
 }
@@ -123,6 +137,31 @@ QString ValorCheck(const QCheckBox *Check)
 int WidthText(const QString &Texto, const QFont &Fonte)
 {
     return QFontMetrics(Fonte).horizontalAdvance(Texto);
+}
+
+bool TextoCabe(const QFont &Fonte, const QString &Texto, const QSizeF &Area)
+{
+    const QFontMetricsF fm(Fonte);
+    for (const QString &palavra : Texto.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        if (fm.horizontalAdvance(palavra) > Area.width())
+            return false;
+    const QRectF r = fm.boundingRect(QRectF(0, 0, Area.width(), 1e6), Qt::TextWordWrap, Texto);
+    return r.height() <= Area.height();
+}
+
+QFont FonteQueCabe(const QFont &Fonte, const QString &Texto, const QSizeF &Area, qreal Menor)
+{
+    QFont f = Fonte;
+    const qreal base = Fonte.pointSizeF() > 0 ? Fonte.pointSizeF() : Fonte.pixelSize();
+    for (qreal fator = 1.0; fator >= Menor - 1e-9; fator -= 0.05) {
+        if (Fonte.pointSizeF() > 0)
+            f.setPointSizeF(base * fator);
+        else
+            f.setPixelSize(qMax(1, int(base * fator)));
+        if (TextoCabe(f, Texto, Area))
+            break;
+    }
+    return f;
 }
 
 void ExibListFontWind(QComboBox *Combo)

@@ -4,6 +4,7 @@
 #include <QChar>
 #include <QColor>
 #include <QList>
+#include <QSizeF>
 #include <QString>
 
 class QCheckBox;
@@ -17,8 +18,9 @@ class QWidget;
 
 namespace Untfuncoes {
 
-// A new semi-transparent full-screen layer behind the next modal screen; each close removes the
-// newest one. Layers are named "AlphaBlend1", "AlphaBlend2"...
+// A new full-screen layer behind the next modal screen, showing the screen dimmed; it is opaque,
+// so it dims without a compositing window manager. Each close removes the newest one. Layers are
+// named "AlphaBlend1", "AlphaBlend2"...
 void CriarTelaAlphaBlend();
 void FecharTelaAlphaBlend();
 int ProfundidadeAlphaBlend();
@@ -32,6 +34,12 @@ public:
     TelaAlphaBlend(const TelaAlphaBlend &) = delete;
     TelaAlphaBlend &operator=(const TelaAlphaBlend &) = delete;
 };
+
+// Every dialog the program opens without a position of its own gets one when it shows, centred on
+// its parent (on the screen when it has none) and inside the screen, and the toolkit's idea of
+// where a dialog shows is confirmed with the window system when it first shows, so its lists drop
+// down under their fields and boxes centred on it open on it. Installed once at start.
+void FixarPosicaoJanelas();
 
 // At a display narrower than 1024 pixels scales the form and its fonts to fit; otherwise keeps
 // the design size. Forms are designed for 1024x768.
@@ -51,15 +59,24 @@ void PaintGradient(QPixmap &Imagem, const QColor &Cor1, const QColor &Cor2,
 // Dragging Alca (a title label or picture) with the left button moves the window Form.
 void MovimentaObject(QWidget *Alca, QWidget *Form);
 
-// Enter moves the focus to the form's next control; true when the key was Enter (consumed).
+// Enter on a button presses it, as Space and a click do; elsewhere Enter moves the focus to the
+// form's next control. True when the key was Enter (consumed).
 bool TeclaEnter(QWidget *Form, QKeyEvent *Key);
 void TeclaEnter(QWidget *Form, int &Key);
+// Presses the push button that has the keyboard focus in the form's window (not a toggle, and
+// only when visible and enabled); false when the focus is elsewhere.
+bool PressionarBotaoFocado(QWidget *Form);
 
 // 'E' (entering) paints the field in the focus colour; any other letter restores it.
 void MudaCor(QWidget *Controle, QChar Estado);
 // "S" when ticked, otherwise "N".
 QString ValorCheck(const QCheckBox *Check);
 int WidthText(const QString &Texto, const QFont &Fonte);
+// The text fits the area in that font, broken at blanks (no word wider than the area).
+bool TextoCabe(const QFont &Fonte, const QString &Texto, const QSizeF &Area);
+// The largest size of the font, down to Menor times its own, at which the text fits the area
+// broken at blanks; the smallest one tried when none does. A caption is made smaller, never cut.
+QFont FonteQueCabe(const QFont &Fonte, const QString &Texto, const QSizeF &Area, qreal Menor = 0.5);
 void ExibListFontWind(QComboBox *Combo);
 // The fixed companion of a palette colour (black gives grey, white silver, red dark red).
 QColor SetColorSuggestion(const QColor &CorAtual, const QColor &Cor);

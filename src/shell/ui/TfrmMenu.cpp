@@ -10,7 +10,9 @@
 #include "shell/kit/TInterface.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
+#include <QApplication>
 #include <QDate>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -57,8 +59,11 @@ TfrmMenu::TfrmMenu(TMDCore &md, bool touch, QWidget *parent)
     v->addWidget(m_lblBemVindo);
     v->addWidget(texto(painel, QStringLiteral("lblData"), Untfuncoes::DataPorExtenso(QDate::currentDate()), 11, false,
                        QStringLiteral("#9fb8d2")));
+    m_lblAguarde = texto(painel, QStringLiteral("lblAguarde"), QString(), 11, true, QStringLiteral("#ffd27f"));
+    v->addWidget(m_lblAguarde);
     v->addStretch(2);
     layoutCentro()->addWidget(painel);
+    MenuPrincipal::definirAvisoEspera([this](const QString &motivo) { avisarEspera(motivo); });
     atualizarUsuario();
     ExibirConfigBotoesVendas();
 
@@ -75,6 +80,29 @@ TfrmMenu::TfrmMenu(TMDCore &md, bool touch, QWidget *parent)
     }
 }
 
+TfrmMenu::~TfrmMenu()
+{
+    MenuPrincipal::definirAvisoEspera({});
+    if (m_cursorEspera)
+        QApplication::restoreOverrideCursor();
+}
+
+void TfrmMenu::avisarEspera(const QString &motivo)
+{
+    const bool esperando = !motivo.isEmpty();
+    if (esperando != m_cursorEspera) {
+        if (esperando)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+        m_cursorEspera = esperando;
+    }
+    m_lblAguarde->setText(motivo);
+    // Painted now: the wait that follows runs on this thread and paints nothing.
+    if (isVisible())
+        m_lblAguarde->repaint();
+}
+
 void TfrmMenu::atualizarUsuario()
 {
     const QString quem = MDIdentity(m_md).sFUN_NOME.isEmpty() ? MDIdentity(m_md).sUSU_NOME : MDIdentity(m_md).sFUN_NOME;
@@ -84,16 +112,37 @@ void TfrmMenu::atualizarUsuario()
 
 void TfrmMenu::ExibirConfigBotoesVendas()
 {
+    const std::vector<MenuPrincipal::Botao> lista = MenuPrincipal::botoesVisiveisConectado();
+    QStringList legendas;
+    for (const MenuPrincipal::Botao &b : lista)
+        legendas << b.legenda;
+    if (legendas == m_legendas)
+        return; // the same buttons: the focus stays where it is
+    m_legendas = legendas;
+    QString focado;
+    for (MendroBtnMenu *b : botoes())
+        if (b->hasFocus())
+            focado = b->text();
     limparBotoes();
-    const std::vector<MenuPrincipal::Botao> lista = MenuPrincipal::botoesVisiveis();
     int n = 0;
     for (const MenuPrincipal::Botao &b : lista)
         adicionarBotao(++n, b.legenda, [this, b] {
             MenuPrincipal::executar(b);
-            // The screen may have opened the cash register or changed the user.
+            // The screen may have opened the cash register, changed the user or left documents
+            // pending.
             atualizarUsuario();
+            ExibirConfigBotoesVendas();
         });
     setColunas(lista.size() > 8 ? 2 : 1);
+    if (!isVisible())
+        return; // the buttons get their colours and the focus when the menu shows
+    Untfuncoes::ConfigAppearanceBtnMenu(this, MendroInterface->corMedia, MendroInterface->corDestaque);
+    const QList<MendroBtnMenu *> novos = botoes();
+    const auto igual = std::find_if(novos.begin(), novos.end(), [&](MendroBtnMenu *b) { return b->text() == focado; });
+    if (igual != novos.end())
+        (*igual)->setFocus();
+    else if (!novos.isEmpty())
+        novos.first()->setFocus();
 }
 
 bool TfrmMenu::podeFechar()

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -47,6 +49,24 @@ TfrmBkpManual::TfrmBkpManual() : DialogoMendro(QStringLiteral("Backup Manual"), 
     grade->addWidget(ckbLog, 2, 0, 1, 2);
     grade->addWidget(lblArquivoLog, 3, 0);
     grade->addWidget(edArquivoLog, 3, 1);
+    // Each name may also be picked from the disk, among the backup files.
+    const auto procurar = [this](QLineEdit *campo, const char *nome, int linha, QGridLayout *g) {
+        auto *b = new QPushButton(QStringLiteral("..."), corpo());
+        b->setObjectName(QLatin1String(nome));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedWidth(36);
+        g->addWidget(b, linha, 2);
+        connect(b, &QPushButton::clicked, this, [this, campo] {
+            const QString escolhido = QFileDialog::getSaveFileName(this, QStringLiteral("Arquivo"), campo->text(),
+                                                                   QStringLiteral("Arquivo de Backup (*.gbk)"), nullptr,
+                                                                   QFileDialog::DontConfirmOverwrite);
+            if (!escolhido.isEmpty())
+                campo->setText(QFileInfo(escolhido).suffix().isEmpty() ? escolhido + QStringLiteral(".gbk") : escolhido);
+        });
+        return b;
+    };
+    btnProcurar = procurar(edArquivo, "btnProcurarArquivo", 1, grade);
+    btnProcurarLog = procurar(edArquivoLog, "btnProcurarArquivoLog", 3, grade);
     anmAnimacao = new QProgressBar(corpo());
     anmAnimacao->setObjectName(QStringLiteral("anmAnimacao"));
     anmAnimacao->setRange(0, 0);
@@ -98,6 +118,8 @@ void TfrmBkpManual::atualizarHabilitacao()
 {
     edArquivo->setEnabled(ckbSistema->isChecked());
     edArquivoLog->setEnabled(ckbLog->isChecked());
+    btnProcurar->setEnabled(ckbSistema->isChecked());
+    btnProcurarLog->setEnabled(ckbLog->isChecked());
     btnIniciar->setEnabled(ckbSistema->isChecked() || ckbLog->isChecked());
 }
 

@@ -28,6 +28,8 @@ public:
     QProgressBar *anmAnimacao;
     QLabel *stbStatus;
     QPushButton *btnIniciar;
+    QPushButton *btnProcurar;    // picks the store database's backup file
+    QPushButton *btnProcurarLog; // picks the log database's backup file
     QPushButton *btnFechar;
 
 protected:

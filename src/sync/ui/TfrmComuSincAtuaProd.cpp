@@ -1,6 +1,7 @@
 #include "sync/ui/TfrmComuSincAtuaProd.h"
 #include "cash/AberturaCaixa.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/Untfuncoes_referencia.h"
 
 #include "core/ParteAtual.h"
@@ -12,6 +13,13 @@
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/Untfuncoes_executartela.h"
 #include "sync/Comunicador.h"
+#include "sync/ui/TfrmMenuComunicacao.h"
+#include "core/settings/TMDConfigFiscal.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 
 #include <QApplication>
 #include <QComboBox>
@@ -210,7 +218,7 @@ bool TfrmComuSincAtuaProd::preencherLojas()
     cbxLoja->addItem(QString::number(loja).rightJustified(3, QLatin1Char('0')) + QStringLiteral(" - ")
                      + ds->FieldByName(QStringLiteral("LOJ_FANTASIA")).asString().trimmed());
     cbxLoja->setCurrentIndex(0);
-    findChild<QWidget *>(QStringLiteral("pnlLoja"))->setEnabled(false);
+    findChild<QWidget *>(QStringLiteral("pnlLoja"))->setEnabled(MDIdentity(md).bMultiLoja);
     return true;
 }
 
@@ -222,8 +230,8 @@ void TfrmComuSincAtuaProd::AtuaInfoUltiAtua()
     const QString nada = QStringLiteral("Ainda não foi realizada nenhuma ATUALIZAÇÃO DE PRODUTO.");
     const QString prod = s.LerConfiguracao(QStringLiteral("CFG_DATAHORAULTIATUAPROD"));
     lblUltiProd->setText(ultima(prod, nada, QStringLiteral("Última ATUALIZAÇÃO DE PRODUTOS em ")));
-    // Before the first update the line above says so; the key line stays empty.
-    lblKeyProd->setText(prod.trimmed().isEmpty() ? QString() : QStringLiteral("KEY arquivo:  ") + s.LerConfiguracao(QStringLiteral("CFG_KEYULTIATUAPROD")));
+    // Before the first update both lines say so.
+    lblKeyProd->setText(prod.trimmed().isEmpty() ? nada : QStringLiteral("KEY arquivo:  ") + s.LerConfiguracao(QStringLiteral("CFG_KEYULTIATUAPROD")));
     if (m_promocoes)
         lblUltiProm->setText(ultima(s.LerConfiguracao(QStringLiteral("CFG_DATAHORAULTIATUAPROM")),
                                     QStringLiteral("Ainda não foi realizada nenhuma ATUALIZAÇÃO DE PROMOÇÕES."),
@@ -358,13 +366,42 @@ void AtualizacaoTabelasMenu()
                                 == TMDDatabase::rsOk
                          && !fid->IsEmpty();
     TfrmComuSincAtuaProd::ExibirForm(fidelidade, false);
+
+    // The fiscal-mode switches and the terminal's settings as the update left them.
+    Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false);
+    if (!MDConfigFiscal(md).GeraMD5CFG(true))
+        MDLogs(md).GravarLogPDVTXT(QStringLiteral("SINCRONISMO"), QStringLiteral("Assinatura da configuração fiscal não gravada."));
+    const bool sistema = MDSettings(md).CarregarConfigSistema();
+    Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false, false);
+
     MDLogs(md).GravarLogBD(loja, 121, 4, QStringLiteral("Atualização de tabelas"));
-    if (!MDSettings(md).CarregarConfigGeral() || !MDSettings(md).CarregarConfigSistema())
+    if (!MDSettings(md).CarregarConfigGeral() || !sistema)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("As configurações não puderam ser relidas; reinicie o programa."));
     // A download that brought products walks the store through the configuration of the new ones
-    // (the assistant speaks only while they wait for it). The catalogue stays due to the tab-card
-    // cash server: its copy is what clears that mark.
-    if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_SCXPRODUTOSINCRONIZADO")).trimmed().toUpper() == QLatin1String("N")) {
+    // (the assistant speaks only while they wait for it).
+    const bool produtosNovos =
+        MDSettings(md).LerConfiguracao(QStringLiteral("CFG_SCXPRODUTOSINCRONIZADO")).trimmed().toUpper() == QLatin1String("N");
+    // The catalogue goes to the tab cards' cash server where the store has one; it is marked
+    // synchronised unless that copy failed, so a failed copy is tried again.
+    GanchosComunicacao &g = GanchosComunicacao::instancia();
+    bool copiado = true;
+    if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_CARTRABSERVIDORCAIXA")).trimmed().toUpper() == QLatin1String("S"))
+        copiado = chamarOuAvisar(g.sincronizarProdutosServidorCaixa, {true, QStringLiteral("A sincronização de produtos com o servidor caixa")})
+                      .value_or(false);
+    if (copiado)
+        (void)chamarOuAvisar(g.configurarProdutoSincronizado, {true, QStringLiteral("A marca de produtos sincronizados")},
+                             QStringLiteral("S"));
+    // Pictures the update named and that are not in place yet: the updater fetches them.
+    DataSetPtr img;
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM DOWNLOADIMAGEM WHERE LOJ_CODIGO = :L AND DOW_ARQUIVOMOVIDO = 'N'"),
+                                 img, TMDDatabase::ibtAuxiliar, {{"L", loja}})
+            == TMDDatabase::rsOk
+        && img->FieldByName(QStringLiteral("QTDE")).asInteger() > 0) {
+        const QString programa = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("MendroUpdate"));
+        if (!QFileInfo(programa).isExecutable() || !QProcess::startDetached(programa, {QStringLiteral("/I")}))
+            MDLogs(md).GravarLogPDVTXT(QStringLiteral("MENDROUPDATE"), QStringLiteral("Imagens pendentes; o MendroUpdate não foi encontrado."));
+    }
+    if (produtosNovos) {
         if (AberturaServicos::instancia().configProdutoGeral)
             AberturaServicos::instancia().configProdutoGeral();
         else

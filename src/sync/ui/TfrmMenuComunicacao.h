@@ -45,5 +45,9 @@ struct GanchosComunicacao
     Gancho<void()> menuDotz{Registro, "menuDotz"};                 // "DOTZ"
     Gancho<void()> importarSaldoContaCliente{Registro, "importarSaldoContaCliente"}; // the agreement's balance file
     Gancho<void()> enviarPrecosZuntFood{Registro, "enviarPrecosZuntFood"}; // every product's price to Zunt Food
+    // After a table update: the catalogue copied to the tab cards' cash server when it changed
+    // (false when the copy failed), and the catalogue's mark of that copy set ("S" or "N").
+    Gancho<bool()> sincronizarProdutosServidorCaixa{Registro, "sincronizarProdutosServidorCaixa"};
+    Gancho<void(const QString &Flag)> configurarProdutoSincronizado{Registro, "configurarProdutoSincronizado"};
     static GanchosComunicacao &instancia();
 };

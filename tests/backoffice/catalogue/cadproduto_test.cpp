@@ -5,16 +5,21 @@
 #include "CadProdutoTeste.h"
 
 #include "backoffice/catalogue/ImagemCatalogo.h"
+#include "backoffice/catalogue/Untfuncoes_catalogo.h"
 #include "backoffice/catalogue/ui/TfrmCadProduto.h"
 #include "backoffice/catalogue/ui/TfrmCadProdRece.h"
 #include "backoffice/catalogue/ui/TfrmCadProdutoNivel.h"
 #include "core/TMDCore.h"
 #include "sale/model/TMD.h"
+#include "sale/online/TMDZuntFood.h"
 #include "support/Modal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -403,6 +408,14 @@ TEST_F(CadProduto, APriceChangeAtAnOnlineOrderingStoreIsQueuedForThePlatform)
     definirConfig("CFG_ZUNTFOODAPP", "S");
     definirConfig("CFG_ZFDAPPDELIVERY", "S");
     ASSERT_TRUE(md->LojaUtilAPPZuntFood());
+    // The platform's client, as the program wires it, without the platform: the request stays queued.
+    auto &enviar = FilaPrecosZuntFood::Ganchos::instancia().EnviRequProdValo;
+    int pedidos = 0;
+    enviar = [&pedidos](QStringList &resposta) {
+        ++pedidos;
+        return TMDZuntFood::instancia().InseRequProdValo(resposta) >= 0;
+    };
+    executar("UPDATE CADPRODUTO SET PRO_CALLSINCRONIZADO = 'S' WHERE LOJ_CODIGO = 1");
     auto f = abrirProduto();
     // Saving without a price change queues nothing.
     carregar(*f, "2");
@@ -426,10 +439,18 @@ TEST_F(CadProduto, APriceChangeAtAnOnlineOrderingStoreIsQueuedForThePlatform)
     ASSERT_EQ(f->cEstadoTabela, 'B') << prompter->textos().join('|').toStdString();
     EXPECT_EQ(ler("SELECT PNI_VALOR FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 40 AND PNI_NIVEL = 1").asCurrency(),
               Currency::fromString("52"));
+    EXPECT_EQ(pedidos, 1);
     EXPECT_EQ(ler("SELECT COUNT(*) FROM ZUNTFOODREQUISICAO WHERE CCR_TIPOREQ = 2 AND CAC_CODIGO = 4").asInteger(), 1);
-    const QString corpo = ler("SELECT CCR_PARAMETRO FROM ZUNTFOODREQUISICAO").asString();
-    EXPECT_TRUE(corpo.contains("\"pro_Codigo\":40,\"pni_Nivel\":1,\"pni_Valor\":52")) << corpo.toStdString();
+    const QJsonObject item = QJsonDocument::fromJson(ler("SELECT CCR_PARAMETRO FROM ZUNTFOODREQUISICAO").asString().toUtf8())
+                                 .object()
+                                 .value(QStringLiteral("items"))
+                                 .toArray()
+                                 .first()
+                                 .toObject();
+    EXPECT_EQ(item.value(QStringLiteral("pro_Codigo")).toInt(), 40);
+    EXPECT_EQ(item.value(QStringLiteral("pro_Valor")).toDouble(), 52.0);
     EXPECT_EQ(ler("SELECT PRO_CALLSINCRONIZADO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 40").asString(), "S");
+    enviar = nullptr;
 }
 
 namespace {

@@ -1,6 +1,9 @@
 // The reduction report printed as a management report on the simulated fiscal printer.
 #include "FiscalFixture.h"
 
+#include "cash/reports/CaixaDiario.h"
+#include "cash/reports/ConsultaRelatorio.h"
+#include "cash/reports/FechatoFiscal.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
@@ -9,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 
 TEST_F(ReducaoFiscalTeste, LineByLineTheRollHoldsEverySection)
 {
@@ -148,4 +152,58 @@ TEST_F(ReducaoFiscalTeste, APrinterOutOfPaperPrintsNothingAndTheReductionIsNotCo
     prompter->permitirMensagem(QStringLiteral("Impressora fiscal SEM PAPEL.\rPor favor, verifique a bobina da impressora antes de continuar."));
     EXPECT_FALSE(Untfuncoes::ImprimirReducaoFiscal(param()));
     EXPECT_FALSE(rolo().contains(QStringLiteral("REDUCAO DE CAIXA")));
+}
+
+// A figure the database refuses to read stops every cash report before its first line: nothing
+// reaches the report printer or the fiscal printer (a management report of zeros would be a
+// wrong legal record), the caller hears false and the operator is told.
+TEST_F(ReducaoFiscalTeste, AReadTheDatabaseRefusesStopsEveryCashReportBeforeItPrints)
+{
+    movimento();
+    definirConfig(QStringLiteral("CFG_REDCXCANCBAL"), QStringLiteral("1"));
+    definirConfig(QStringLiteral("CFG_FECCXCANCBAL"), QStringLiteral("1"));
+    md.dDadosECF.ECF_MFD = false;
+    const QString reducao = perfil(20, 2), fechamento = perfil(21, 2), diario = perfil(23, 2);
+    executar(QStringLiteral("UPDATE CADIMPRESSORA SET IMP_MARCAMOD = 'X'"));
+    // The supplies are among the last figures read, after the header and the money sections.
+    executar(QStringLiteral("ALTER TABLE SUPRIMENTO ALTER COLUMN SUP_HISTORICO TO SUP_HISTORICO_X"));
+
+    const QString movProduto = QStringLiteral("Deseja imprimir movimentação de produto?");
+    struct Caso
+    {
+        const char *nome;
+        QString pergunta;
+        std::function<bool()> imprimir;
+        QString porta; // the report printer's file; empty for the fiscal printer
+    };
+    const Caso casos[] = {
+        {"reduction on paper", {}, [&] { return Untfuncoes::ImprimirReducaoCaixa(param()); }, reducao},
+        {"reduction on the fiscal printer", {}, [&] { return Untfuncoes::ImprimirReducaoFiscal(param()); }, {}},
+        {"closing on paper", movProduto,
+         [&] {
+             return Untfuncoes::ImprimirFechato({.LOJ_CODIGO = 1, .PDV_CODIGO = 1, .CAI_DATA = dia(), .CAI_ABERTURA = 1,
+                                                 .TipoSaida = QStringLiteral("I")})
+                 .escrito;
+         },
+         fechamento},
+        {"closing on the fiscal printer", {},
+         [&] { return Untfuncoes::ImprimirFechatoFiscal(1, 1, dia(), 1, false, true, true); }, {}},
+        {"day on paper", movProduto,
+         [&] {
+             return Untfuncoes::ImprimirCaixaDiario({.LOJ_CODIGO = 1, .CAI_DATA = dia(), .TipoSaida = QStringLiteral("I")}).escrito;
+         },
+         diario},
+        {"day on the fiscal printer", movProduto, [&] { return Untfuncoes::ImprimirCaixaDiarioFiscal(1, dia(), false, 0); }, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (!c.pergunta.isEmpty())
+            prompter->responder(true, c.pergunta);
+        prompter->esperarMensagemContendo(QStringLiteral("SUP_HISTORICO")).esperarMensagem(RelatorioCaixa::TextoFalhaLeitura());
+        EXPECT_FALSE(c.imprimir());
+        prompter->verificarPendentes();
+        if (!c.porta.isEmpty())
+            EXPECT_FALSE(QFile::exists(c.porta));
+        EXPECT_EQ(rolo(), QStringList());
+    }
 }

@@ -4,6 +4,11 @@
 
 #include "cash/reports/Untfuncoes_situacaocaixa.h"
 #include "cash/ui/VerificacaoCaixa.h"
+#include "sale/card/ui/TfrmTouchMenuCartao.h"
+#include "sale/counter/ui/TfrmTouchVdBalcao.h"
+#include "sale/delivery/ui/TfrmTouchMenuDelivery.h"
+#include "sale/table/ui/TfrmMapaMesa.h"
+#include "shell/kit/MenuPrincipal.h"
 
 namespace {
 
@@ -37,6 +42,33 @@ TEST_F(SituacaoTeste, AWaiterTerminalIsToldAndASaleTerminalIsOfferedTheOpening)
     prompter->responder(false, QStringLiteral("O caixa não está aberto.\rDeseja realizar a abertura do caixa neste momento?"));
     Untfuncoes::MensCaixFech();
     EXPECT_EQ(prompter->perguntas.size(), 1);
+}
+
+// The main menu's sale buttons on a terminal whose register is closed offer to open it, as the
+// supply and withdrawal buttons do; declining opens nothing.
+TEST_F(SituacaoTeste, TheSaleButtonsOfTheMainMenuOfferToOpenAClosedRegister)
+{
+    md.iPDV_CODIGO = 2; // its only opening of the day is open: closed here
+    md.gb_SISTHMLG = false;
+    executar(QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'F' WHERE PDV_CODIGO = 2"));
+    md.bPDV_VDBALCAO = md.bPDV_VDMESA = true;
+    MenuPrincipal::limpar();
+    RegistrarMenuBalcao();
+    RegistrarMenuMesa();
+    std::vector<MenuPrincipal::Botao> botoes = MenuPrincipal::botoesVisiveis();
+    botoes.push_back(BotaoMenuDelivery());
+    botoes.push_back(BotaoMenuCartao());
+    QStringList legendas;
+    for (const MenuPrincipal::Botao &b : botoes) {
+        SCOPED_TRACE(b.legenda.toStdString());
+        legendas << b.legenda;
+        prompter->responder(false, QStringLiteral("O caixa não está aberto.\rDeseja realizar a abertura do caixa neste momento?"));
+        ASSERT_TRUE(bool(b.verificar));
+        EXPECT_FALSE(b.verificar());
+        prompter->verificarPendentes();
+    }
+    EXPECT_EQ(legendas, (QStringList{"Venda Balcão", "Venda Mesa", "Venda Delivery", "Venda Cartão"}));
+    MenuPrincipal::limpar();
 }
 
 } // namespace

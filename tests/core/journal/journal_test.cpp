@@ -1,3 +1,4 @@
+#include "core/ArquivoAtomico.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/journal/OperacaoJournal.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace Untmd;
@@ -230,17 +233,39 @@ TEST_F(JournalTest, DeletionRetriesAndLogsEachFailure)
     EXPECT_TRUE(l[3].contains("(tentativa 4)"));
 }
 
-TEST_F(JournalTest, AFailedWriteIsReported)
+// The operator reads which file could not be written, where, and why: a full disk in so many words.
+TEST_F(JournalTest, AFailedWriteNamesTheFileAndTheReason)
 {
     const QString bloqueio = pasta.path() + "/bloqueio";
     gravarBruto(bloqueio, "x");
-    id.sPathDados = bloqueio + "/terminal/";
-    prompter.esperarMensagem("Erro na gravação do arquivo na função GravarControlepOperacaoCancelamento: " + bloqueio
-                             + "/terminal/ControleOperacao.TXT");
-    EXPECT_FALSE(journal.GravarControlepOperacaoCancelamento(3, "S", 1, QDate(2026, 5, 14), 77, 1, "GERENTE", "1"));
-    ASSERT_EQ(prompter.mensagens.size(), 1u);
-    EXPECT_EQ(prompter.mensagens[0].texto, "Erro na gravação do arquivo na função GravarControlepOperacaoCancelamento: "
-                                               + bloqueio + "/terminal/ControleOperacao.TXT");
+    struct Caso
+    {
+        const char *nome;
+        QString dados;  // the terminal's data folder
+        bool discoCheio; // the disk refuses the bytes
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {"the folder is a file", bloqueio + "/terminal/", false, "não foi possível criar a pasta " + bloqueio + "/terminal"},
+        {"a full disk", pasta.path() + "/", true, "o disco está cheio (" + QString::fromLocal8Bit(std::strerror(ENOSPC)) + ")"},
+    };
+    id.sPathLOG = pasta.path() + "/Log/";
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        id.sPathDados = c.dados;
+        const QString arquivo = c.dados + "ControleOperacao.TXT";
+        ArquivoAtomico::DefinirFalhaSimulada([&](const QString &a) { return c.discoCheio && a == arquivo; });
+        struct Fim
+        {
+            ~Fim() { ArquivoAtomico::DefinirFalhaSimulada({}); }
+        } fim;
+        const QString texto = "Erro na gravação do arquivo na função GravarControlepOperacaoCancelamento: " + arquivo + "\rMotivo: " + c.motivo;
+        prompter.esperarMensagem(texto);
+        EXPECT_FALSE(journal.GravarControlepOperacaoCancelamento(3, "S", 1, QDate(2026, 5, 14), 77, 1, "GERENTE", "1"));
+        EXPECT_FALSE(QFile::exists(arquivo));
+        EXPECT_TRUE(logGeral().join('\n').contains(c.motivo)) << logGeral().join('\n').toStdString();
+        prompter.verificarPendentes();
+    }
 }
 
 TEST_F(JournalTest, RecoveryCompletionsGoThroughTheRegisteredHooks)

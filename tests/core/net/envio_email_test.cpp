@@ -9,6 +9,10 @@
 
 namespace {
 
+// A binary attachment, a zero byte among its bytes.
+const char kPdf[] = "%PDF-1.4\n\x01\x02\xff\0 binario";
+QByteArray pdfBinario() { return QByteArray(kPdf, sizeof kPdf - 1); }
+
 class EnvioEmailTeste : public ::testing::Test
 {
 protected:
@@ -16,7 +20,7 @@ protected:
     {
         ASSERT_TRUE(smtp.pronto) << "the e-mail stand-in (smtp-sim) did not start";
         xml = arquivo(QStringLiteral("35261212345678000195550010000000011000000017-nfe.xml"), "<nfeProc><NFe/></nfeProc>");
-        pdf = arquivo(QStringLiteral("35261212345678000195550010000000011000000017.pdf"), QByteArray("%PDF-1.4\n\x01\x02\xff binario", 22));
+        pdf = arquivo(QStringLiteral("35261212345678000195550010000000011000000017.pdf"), pdfBinario());
     }
     QString arquivo(const QString &nome, const QByteArray &dados)
     {
@@ -52,7 +56,7 @@ TEST_F(EnvioEmailTeste, MessageArrivesWithItsSubjectBodyAndBothFilesWhole)
     EXPECT_EQ(QString::fromUtf8(p[0].conteudo).trimmed(), QStringLiteral("Segue anexo arquivos da NF-e chave de acesso: 3526..."));
     EXPECT_TRUE(p[1].cabecalho.contains("filename=\"35261212345678000195550010000000011000000017.pdf\""));
     EXPECT_TRUE(p[1].cabecalho.contains("application/pdf"));
-    EXPECT_EQ(p[1].conteudo, QByteArray("%PDF-1.4\n\x01\x02\xff binario", 22));
+    EXPECT_EQ(p[1].conteudo, pdfBinario());
     EXPECT_TRUE(p[2].cabecalho.contains("-nfe.xml\""));
     EXPECT_EQ(p[2].conteudo, QByteArray("<nfeProc><NFe/></nfeProc>"));
     EXPECT_TRUE(smtp.registro().contains("AUTH loja@mendro.test aceito"));

@@ -7,6 +7,9 @@
 #include "fiscal/ecf/Untecf_estoque.h"
 #include "fiscal/paf/Untpafecf_estoque.h"
 #include "fiscal/paf/Untpafecf_ganchos.h"
+#include "fiscal/paf/MenuFiscalPAF.h"
+#include "fiscal/paf/ui/TfrmGerarArqEstoque.h"
+#include "support/Modal.h"
 
 #include <optional>
 
@@ -144,6 +147,60 @@ TEST_F(EstoquePAF, TheFileIsNamedByTheOperatorSignedAndAudited)
     EXPECT_TRUE(Untpafecf::ArqEstoque(2, false, {}));
     EXPECT_TRUE(assinaturaConfere(arquivo));
     EXPECT_EQ(auditorias(106), 1);
+}
+
+// "Gerar Arquivo de Estoque", reached from the fiscal menu: declined writes nothing; a partial
+// stock needs chosen items; the file then holds only those, under the wait box.
+TEST_F(EstoquePAF, TheStockDialogWritesAllItemsOrOnlyTheChosenOnes)
+{
+    item(10, "OLEO DE SOJA", "LT", nullptr);
+    item(11, "ARROZ TIPO 1", "KG", nullptr);
+    copia();
+    md->gr_VersSistPAF = 5.6;
+    const QString arquivo = QDir(md->sPathArqsPAF).filePath(QStringLiteral("ArqEstoque.txt"));
+    struct Caso
+    {
+        const char *nome;
+        bool sim, parcial;
+        QList<int> itens;
+        const char *aviso;  // after the wait box
+        int registrosE2;    // -1: no file
+    };
+    const Caso casos[] = {
+        {"declined", false, false, {}, nullptr, -1},
+        {"partial without items", true, true, {}, "Não há itens de estoque lançados.", -1},
+        {"partial", true, true, {11}, "Arquivo gerado com sucesso.", 1},
+        {"total", true, false, {}, "Arquivo gerado com sucesso.", 2},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(arquivo);
+        prompter->responder(c.sim, QStringLiteral("Gerar o arquivo de estoque?"));
+        if (c.sim)
+            prompter->esperarMensagem(QStringLiteral("Aguarde, processando..."));
+        if (c.aviso)
+            prompter->esperarMensagemContendo(QString::fromUtf8(c.aviso));
+        EXPECT_EQ(Untpafecf::ConfirmarArqEstoque(c.parcial, c.itens), c.sim);
+        prompter->verificarPendentes();
+        QFile f(arquivo);
+        if (c.registrosE2 < 0) {
+            EXPECT_FALSE(f.exists());
+            continue;
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().count("\r\nE2"), c.registrosE2);
+    }
+
+    // The fiscal menu's last button opens the dialog.
+    Untpafecf::GanchosPAF::instancia().arquivoEstoque = [] { TfrmGerarArqEstoque::ExibirForm(); };
+    bool aberto = false;
+    aoAbrirModal(QStringLiteral("frmGerarArqEstoque"), [&](QWidget *w) {
+        aberto = true;
+        QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+    });
+    MenuFiscalPAF::Executar(MenuFiscalPAF::Botao::ArquivoEstoque);
+    EXPECT_TRUE(aberto);
+    Untpafecf::GanchosPAF::instancia().arquivoEstoque = {};
 }
 
 // The copy: the printer of the terminal and its clock, one row per item (departments summed), at

@@ -41,21 +41,23 @@ TEST_F(MenuFiscalTeste, TheRulesVersionChoosesTheLayoutAndItsButtons)
 {
     const QStringList anterior{"01 - LX", "02 - LMF", "03 - Arq. MF", "04 - Arq. MFD", "05 - Transf. Mesas", "06 - Identificação do PAF-ECF",
                                "07 - Vendas do Período", "08 - Tab. Índice Técnico Produção", "09 - Parâmetros de Configuração",
-                               "10 - Registros do PAF-ECF"};
+                               "10 - Registros do PAF-ECF", "11 - Arquivo de Estoque"};
     struct Caso { double versao; bool novo; QStringList dicas; };
     const std::vector<Caso> casos = {
         {5.6, true, {"01 - LX", "02 - LMF", "03 - Arq. MF", "04 - Arq. MFD", "05 -Arq. AC 17/04", "06 - Transf. Mesas",
                      "07 - Identificação do PAF-ECF", "08 - Vendas do Período", "09 - Tab. Índice Técnico Produção",
                      "10 - Parâmetros de Configuração", "11 - Registros do PAF-ECF", "12 -Mesas Abertas", "13 - Espelho MFD",
-                     "14 -Envio ao FISCO-REDUÇÃO Z", "15 -Envio ao FISCO-ESTOQUE", "16 -Vendas Identificadas pelo CPF/CNPJ"}},
+                     "14 -Envio ao FISCO-REDUÇÃO Z", "15 -Envio ao FISCO-ESTOQUE", "16 -Vendas Identificadas pelo CPF/CNPJ",
+                     "17 - Arquivo de Estoque"}},
         {5.64, true, {}},
         {5.5, false, anterior},
         {5.7, false, anterior},
         // fiscal mode off: the period sales, the technical index and the parameters are hidden
         {2.0, false, {"01 - LX", "02 - LMF", "03 - Arq. MF", "04 - Arq. MFD", "05 - Transf. Mesas", "06 - Identificação do PAF-ECF",
-                      "10 - Registros do PAF-ECF"}},
+                      "10 - Registros do PAF-ECF", "11 - Arquivo de Estoque"}},
         {5.1, false, {"01 - LX", "02 - LMF", "03 - Arq. MF", "04 - Arq. MFD", "05 - Transf. Mesas", "06 - Identificação do PAF-ECF",
-                      "07 - Vendas do Período", "08 - Tab. Índice Técnico Produção", "10 - Registros do PAF-ECF"}},
+                      "07 - Vendas do Período", "08 - Tab. Índice Técnico Produção", "10 - Registros do PAF-ECF",
+                      "11 - Arquivo de Estoque"}},
     };
     for (const Caso &c : casos) {
         md->gr_VersSistPAF = c.versao;
@@ -70,7 +72,7 @@ TEST_F(MenuFiscalTeste, TheRulesVersionChoosesTheLayoutAndItsButtons)
 TEST_F(MenuFiscalTeste, TheHotKeyOpensTheLayoutOfTheVersionAndTypedDigitsMoveTheFocus)
 {
     struct Caso { double versao; const char *tela; int botoes; };
-    for (const Caso &c : {Caso{5.6, "frmMenuFiscal56", 16}, Caso{5.5, "frmMenuFiscal", 10}}) {
+    for (const Caso &c : {Caso{5.6, "frmMenuFiscal56", 17}, Caso{5.5, "frmMenuFiscal", 11}}) {
         md->gr_VersSistPAF = c.versao;
         QString aberta;
         int botoes = 0;
@@ -78,7 +80,7 @@ TEST_F(MenuFiscalTeste, TheHotKeyOpensTheLayoutOfTheVersionAndTypedDigitsMoveThe
         aoAbrirModal([&](QWidget *w) {
             aberta = w->objectName();
             botoes = w->findChildren<MendroBtnMenu *>().size();
-            if (c.botoes == 16) {
+            if (c.botoes == 17) {
                 tecla(w, Qt::Key_1);
                 tecla(w, Qt::Key_2);
                 if (auto *b = qobject_cast<MendroBtnMenu *>(QApplication::focusWidget()))
@@ -89,7 +91,7 @@ TEST_F(MenuFiscalTeste, TheHotKeyOpensTheLayoutOfTheVersionAndTypedDigitsMoveThe
         Untecf::MenuFiscal();
         EXPECT_EQ(aberta, QLatin1String(c.tela)) << c.versao;
         EXPECT_EQ(botoes, c.botoes) << c.versao;
-        if (c.botoes == 16)
+        if (c.botoes == 17)
             EXPECT_EQ(focado, QStringLiteral("Mesas Abertas"));
     }
 }

@@ -9,6 +9,7 @@
 #include "core/TMDIdentity.h"
 #include "core/log/TMDLogs.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "fiscal/paf/Untpafecf_ganchos.h"
 #include "fiscal/taxfiles/ArquivosPeriodo.h"
 #include "fiscal/taxfiles/ItensCupomFiscal.h"
 #include "fiscal/taxfiles/LivroFiscalPAF.h"
@@ -20,6 +21,7 @@
 #include "sale/model/TMD.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QApplication>
@@ -515,6 +517,55 @@ TEST_F(LivrosFiscaisTeste, TheDialogsCheckTheDatesAndPurposeNameAndSignTheFile)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readLine().startsWith("|0000|LFPD|003|007|00|01112026|30112026|"));
     EXPECT_EQ(assinados, QStringList{arquivo});
+    DriverAmbiente::instancia().assinaturaDigital = {};
+}
+
+// "Vendas do período" writes nothing for a period whose fiscal sales carry a Z reduction that was
+// never captured: the operator sees which one is missing. Once it is captured the file is
+// written and signed.
+TEST_F(LivrosFiscaisTeste, TheSalesOfThePeriodWaitForTheZReductionsOfTheirSales)
+{
+    md->gb_SISTHMLG = true; // no counter correction: the sales keep the counters given here
+    md->cdsConfiguracoes.Edit();
+    md->cdsConfiguracoes.SetFieldByName(QStringLiteral("CFG_MOVECFVALIDARREDZPENDENTE"), SqlValue(QStringLiteral("S")));
+    md->cdsConfiguracoes.Post();
+    executar("UPDATE VENDA SET VEN_CRZ = 8 WHERE VEN_CONTROLE = 1");
+    md->sPathArqsPAF = pasta.filePath("paf") + "/";
+    md->sPathTMPRelatorio = pasta.filePath("tmp") + "/";
+    ASSERT_TRUE(QDir().mkpath(md->sPathArqsPAF) && QDir().mkpath(md->sPathTMPRelatorio));
+    QStringList vistos, assinados;
+    Untpafecf::GanchosPAF::instancia().visualizarRelatorio = [&vistos](const QString &, const QString &, const QString &titulo,
+                                                                       const QString &) { vistos << titulo; };
+    DriverAmbiente::instancia().assinaturaDigital = [&assinados](const QString &a) {
+        assinados << a;
+        return true;
+    };
+    const QDateTime momento(QDate(2026, 12, 2), QTime(9, 8, 7));
+    const QString arquivo = ArquivosPeriodo::NomeArquivoVendasPeriodo(ArquivosPeriodo::Layout::AtoCotepe0908, 0, md->dDadosPAF_ECF.PAF_LAUDO,
+                                                                      md->sPathArqsPAF, momento);
+
+    prompter->responder(true, "Confirma a geração do arquivo?")
+        .esperarMensagemContendo("Há dados de reduções Z pendentes no período solicitado.");
+    EXPECT_EQ(ArquivosPeriodo::GerarVendasPeriodo(ArquivosPeriodo::Layout::AtoCotepe0908, "01/11/2026", "30/11/2026", momento),
+              ArquivosPeriodo::Foco::Nenhum);
+    prompter->verificarPendentes();
+    EXPECT_FALSE(QFile::exists(arquivo));
+    EXPECT_TRUE(assinados.isEmpty());
+    EXPECT_EQ(vistos, QStringList{"RELATÓRIO DE REDUÇÃO Z PENDENTE"});
+
+    executar("INSERT INTO ARQMAGM (LOJ_CODIGO, ARM_CONTROLE, ARM_DATA, ARM_NUMSERIE, ARM_ECF, ARM_COOINI, ARM_COOFIM, ARM_CRZ, "
+             "ARM_CRO, ARM_GTFIM, ARM_VENDABRUTA, ARM_MANUAL, ARM_ECFQUEBRADO) "
+             "VALUES (1, 2, '2026-11-10', 'BE01', 1, 101, 101, 8, 1, 1000, 0, 'S', 'N')");
+    prompter->responder(true, "Confirma a geração do arquivo?")
+        .esperarMensagem("Aguarde, processando...") // the dialog's, then the writer's
+        .esperarMensagem("Aguarde, processando...")
+        .esperarMensagem("Arquivo(s) gerado(s) com sucesso.\r" + arquivo);
+    EXPECT_EQ(ArquivosPeriodo::GerarVendasPeriodo(ArquivosPeriodo::Layout::AtoCotepe0908, "01/11/2026", "30/11/2026", momento),
+              ArquivosPeriodo::Foco::Nenhum);
+    EXPECT_TRUE(QFile::exists(arquivo));
+    EXPECT_EQ(assinados, QStringList{arquivo});
+    EXPECT_EQ(vistos.size(), 1);
+    Untpafecf::GanchosPAF::instancia().visualizarRelatorio = {};
     DriverAmbiente::instancia().assinaturaDigital = {};
 }
 

@@ -43,6 +43,9 @@ const char *const kBanco = "MENDRO_NFCE_BANCO";
 const char *const kPasta = "MENDRO_NFCE_PASTA";
 const char *const kPonto = "MENDRO_NFCE_PONTO";
 const char *const kPortaQfx = "MENDRO_NFCE_QFX_PORTA";
+// "S": the start is expected to tell the cashier which documents wait to be sent.
+const char *const kAvisoEspera = "MENDRO_NFCE_AVISO";
+const QString kAguardamEnvio = QStringLiteral("O sistema foi interrompido durante a transmissão e estas NFC-e aguardam envio:\r");
 
 // The wait boxes of the first documents (their numbers in the text).
 void permitirEspera(ScriptedPrompter &p)
@@ -516,6 +519,8 @@ public:
     void TestBody() override
     {
         ScriptedPrompter prompter;
+        if (qEnvironmentVariable(kAvisoEspera) == QLatin1String("S"))
+            prompter.esperarMensagemContendo(kAguardamEnvio);
         const QString pasta = qEnvironmentVariable(kPasta);
         auto md = std::make_unique<TMD>();
         TMDCore::makeCurrent(md.get());
@@ -528,6 +533,9 @@ public:
         Shell::registrarGanchos();
         ASSERT_TRUE(bool(TMDGanchos::instancia().tratarQuedaSistema));
         TMDGanchos::instancia().tratarQuedaSistema(*md);
+        for (const QString &t : prompter.textos())
+            std::printf("MENSAGEM=%s\n", qPrintable(QString(t).replace(QLatin1Char('\r'), QLatin1Char('|'))));
+        std::fflush(stdout);
         TerminalTeste::encerrar(md, false);
     }
 };
@@ -575,12 +583,25 @@ TEST(QuedaTransmissao, ATransmissionCutOffIsSettledAtStartWithoutSendingTheDocum
         EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Autoriza")), autorizacoes);
         EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT COUNT(*) FROM NFCEENVIO")).asInteger(), 1);
 
+        const bool aguarda = QByteArray(c.statusDepois) == "R";
         r = QuedaProcesso::executar(QStringLiteral("FilhoTransmissao.Executar"), pasta,
                                     {{QString::fromLatin1(kFase), QStringLiteral("iniciar")},
                                      {QString::fromLatin1(kBanco), banco},
-                                     {QString::fromLatin1(kPasta), pasta}});
+                                     {QString::fromLatin1(kPasta), pasta},
+                                     {QString::fromLatin1(kAvisoEspera), aguarda ? QStringLiteral("S") : QString()}});
         ASSERT_FALSE(r.morreu);
         ASSERT_EQ(r.codigo, 0) << r.saida.toStdString();
+        if (aguarda) {
+            // the document left unsent is named: its sale, day, number and series
+            const QString linha = QStringLiteral("Venda %1 de %2 - NFC-e %3 série %4")
+                                      .arg(lerBanco(banco, QStringLiteral("SELECT VEN_CONTROLE FROM VENDANFE")).asInteger())
+                                      .arg(lerBanco(banco, QStringLiteral("SELECT CAI_DATA FROM VENDANFE")).asDate().toString(QStringLiteral("dd/MM/yyyy")))
+                                      .arg(lerBanco(banco, QStringLiteral("SELECT VNE_NUMERO FROM VENDANFE")).asInteger())
+                                      .arg(lerBanco(banco, QStringLiteral("SELECT VNE_SERIE FROM VENDANFE")).asString().trimmed());
+            EXPECT_TRUE(QString::fromUtf8(r.saida).contains(QStringLiteral("MENSAGEM=") + QString(kAguardamEnvio).replace(QLatin1Char('\r'), QLatin1Char('|'))
+                                                            + linha + QLatin1Char('|')))
+                << r.saida.toStdString();
+        }
         EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Autoriza")), autorizacoes) << "the start sends nothing";
         EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT VNE_STATUS FROM VENDANFE")).asString(), QString::fromLatin1(c.statusDepois));
         EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT COUNT(*) FROM NFCEENVIO")).asInteger(), 0);

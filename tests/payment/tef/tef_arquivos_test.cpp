@@ -20,6 +20,10 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QTimer>
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -43,11 +47,13 @@ public:
         m_p.kill();
         m_p.waitForFinished(5000);
     }
-    void definirModo(const QString &modo)
+    // `reter`: the step the program stops at until told otherwise (see the stand-in's README).
+    void definirModo(const QString &modo, const QString &reter = {}) { definirModoEm(m_pasta, modo, reter); }
+    static void definirModoEm(const QString &pasta, const QString &modo, const QString &reter = {})
     {
-        QFile f(m_pasta + QStringLiteral("/gp-sim.ini"));
+        QFile f(pasta + QStringLiteral("/gp-sim.ini"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("modo=%1\n").arg(modo).toUtf8());
+        f.write(QStringLiteral("modo=%1\nreter=%2\n").arg(modo, reter).toUtf8());
     }
     // NSU -> state of every transaction the program took.
     QMap<QString, QString> livro() const
@@ -424,6 +430,24 @@ namespace {
 const char *const kFase = "MENDRO_QUEDA_TEF_FASE"; // pagar | recuperar
 const char *const kBanco = "MENDRO_QUEDA_TEF_DIR";
 const char *const kPonto = "MENDRO_QUEDA_TEF_PONTO";
+// At the start, while it waits for the answer: "liberar" lets the held program answer; "prazo"
+// lets it wait only a moment and never lets it answer.
+const char *const kEspera = "MENDRO_QUEDA_TEF_ESPERA";
+
+const QString kAguardandoResposta = QStringLiteral("Aguardando a resposta do Gerenciador Padrão à transação TEF interrompida...");
+
+// A prompter that acts when the start shows it is waiting for the card program's answer.
+class PrompterEspera : public ScriptedPrompter
+{
+public:
+    std::function<void()> aoAguardar;
+    void mensagem(const PromptMessage &m) override
+    {
+        if (m.exibir && m.texto == kAguardandoResposta && aoAguardar)
+            aoAguardar();
+        ScriptedPrompter::mensagem(m);
+    }
+};
 
 class FilhoQuedaTef : public ::testing::Test
 {
@@ -432,11 +456,12 @@ public:
     {
         // the database copy lives in the parent's folder: attach to it there
         FbConnectionParams banco;
+        const QString pasta = qEnvironmentVariable(kBanco) + QStringLiteral("/tef");
         banco.database = qEnvironmentVariable(kBanco) + QStringLiteral("/Mendro.fdb");
-        ScriptedPrompter prompter;
+        PrompterEspera prompter;
         prompter.permitirMensagem(QStringLiteral("A última venda foi efetivada. Se necessário, faça reimpressão do comprovante do TEF "
                                                  "através do seu módulo Administrativo."));
-        ModuloTEF modulo(banco, qEnvironmentVariable(kBanco) + QStringLiteral("/tef"));
+        ModuloTEF modulo(banco, pasta);
         if (qEnvironmentVariable(kFase) == QLatin1String("pagar")) {
             QuedaProcesso::morrerEm(qEnvironmentVariable(kPonto));
             Unttef::RetornoTEF r;
@@ -445,6 +470,15 @@ public:
             (void)Unttef::FuTEF_CNF_NCN(QStringLiteral("CNF"));
         } else {
             prompter.permitirMensagem(QStringLiteral("Rede: REDE DEMO\rNSU: 100001\rValor: 40,00\r"));
+            const QString espera = qEnvironmentVariable(kEspera);
+            if (espera == QLatin1String("liberar")) {
+                prompter.esperarMensagem(kAguardandoResposta);
+                prompter.aoAguardar = [pasta] { Gerenciador::definirModoEm(pasta, QStringLiteral("aprovar")); };
+            } else if (espera == QLatin1String("prazo")) {
+                Unttef::DefinirPrazoRespostaRecuperacao(300);
+                prompter.esperarMensagem(kAguardandoResposta);
+                prompter.esperarMensagemContendo(QStringLiteral("O Gerenciador Padrão não respondeu à transação TEF interrompida"));
+            }
             EXPECT_TRUE(Unttef::AcertarPendentesTEF(modulo.md()));
         }
     }
@@ -458,12 +492,26 @@ const bool registrado = [] {
     return true;
 }();
 
-QuedaProcesso::Resultado filho(const TestDatabase &db, const char *fase, const char *ponto = "")
+QuedaProcesso::Resultado filho(const TestDatabase &db, const char *fase, const char *ponto = "", const char *espera = "")
 {
     return QuedaProcesso::executar(QStringLiteral("FilhoQuedaTef.Executar"), db.dir(),
                                    {{QString::fromLatin1(kFase), QString::fromLatin1(fase)},
                                     {QString::fromLatin1(kBanco), db.dir()},
-                                    {QString::fromLatin1(kPonto), QString::fromLatin1(ponto)}});
+                                    {QString::fromLatin1(kPonto), QString::fromLatin1(ponto)},
+                                    {QString::fromLatin1(kEspera), QString::fromLatin1(espera)}});
+}
+
+// Waits for a file the program writes when it reaches a step (its acknowledgement IntPos.STS, its
+// answer IntPos.001); false after a minute.
+bool aguardarArquivo(const QString &caminho)
+{
+    QDeadlineTimer limite(60000);
+    while (!QFile::exists(caminho)) {
+        if (limite.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
 }
 
 } // namespace
@@ -474,30 +522,54 @@ TEST(QuedaTef, CartaoNuncaCobradoDuasVezesNemSemVenda)
     {
         const char *ponto;
         bool vendaGravada;      // the sale was stored before the fall
-        const char *esperado;   // the transaction's state at the program after the next start
+        const char *reter;      // the card program held at this step while the program falls and starts
+        const char *espera;     // what the start meets while it waits for the answer
+        const char *esperado;   // the transaction's state at the program after the next start ("": none made)
     };
+    // The card program is slow on purpose where it matters: held at a step until the test lets it
+    // go, so each moment it may take or answer the request is met, whatever the machine's speed.
     const Caso casos[] = {
-        {"tef.requisicao", false, "desfeita"},  // request sent, answer not yet read
-        {"tef.resposta", false, "desfeita"},    // answer read, not yet stored
-        {"tef.gravada", false, "desfeita"},     // approved and stored, the coupon never closed
-        {"tef.gravada", true, "confirmada"},    // approved, the sale stored, not yet confirmed
-        {"tef.confirmacao", true, "confirmada"}, // the confirmation taken, its end not recorded
+        // request sent, the program has not taken it: taken back, it can never be approved late
+        {"tef.requisicao", false, "requisicao", "", ""},
+        // request taken, its answer comes only while the start waits for it: undone
+        {"tef.requisicao", false, "resposta", "liberar", "desfeita"},
+        // request taken, no answer within the program's time: the operator is told, nothing charged
+        {"tef.requisicao", false, "resposta", "prazo", ""},
+        // request taken and answered before the start: undone
+        {"tef.requisicao", false, "", "", "desfeita"},
+        {"tef.resposta", false, "", "", "desfeita"},    // answer read, not yet stored
+        {"tef.gravada", false, "", "", "desfeita"},     // approved and stored, the coupon never closed
+        {"tef.gravada", true, "", "", "confirmada"},    // approved, the sale stored, not yet confirmed
+        {"tef.confirmacao", true, "", "", "confirmada"}, // the confirmation taken, its end not recorded
     };
     for (const Caso &c : casos) {
-        SCOPED_TRACE(std::string(c.ponto) + (c.vendaGravada ? " venda gravada" : ""));
+        SCOPED_TRACE(std::string(c.ponto) + (c.vendaGravada ? " venda gravada" : "") + " " + c.reter + " " + c.espera);
         TestDatabase db;
-        Gerenciador gp(db.dir() + QStringLiteral("/tef"));
+        const QString pasta = db.dir() + QStringLiteral("/tef");
+        Gerenciador gp(pasta);
+        gp.definirModo(QStringLiteral("aprovar"), QString::fromLatin1(c.reter));
         const QuedaProcesso::Resultado pagar = filho(db, "pagar", c.ponto);
         ASSERT_TRUE(pagar.morreu) << pagar.saida.toStdString();
+        if (QByteArray(c.reter) == "requisicao")
+            EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("/req/IntPos.001"))) << "the program took nothing";
+        if (QByteArray(c.reter) == "resposta")
+            ASSERT_TRUE(aguardarArquivo(pasta + QStringLiteral("/resp/IntPos.STS"))) << "the program never took the request";
+        if (QByteArray(c.ponto) == "tef.requisicao" && *c.reter == 0)
+            ASSERT_TRUE(aguardarArquivo(pasta + QStringLiteral("/resp/IntPos.001"))) << "the program never answered";
         if (c.vendaGravada)
             db.executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, VEN_SITUACAO) "
                                        "VALUES (1, '2026-12-15', 11, 1, 'F')"));
-        const QuedaProcesso::Resultado rec = filho(db, "recuperar");
+        const QuedaProcesso::Resultado rec = filho(db, "recuperar", "", c.espera);
         ASSERT_FALSE(rec.morreu);
         ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
+        EXPECT_FALSE(QFile::exists(pasta + QStringLiteral("/req/IntPos.001"))) << "no request is left for the program to take";
         const QMap<QString, QString> livro = gp.livro();
-        ASSERT_EQ(livro.size(), 1);
-        EXPECT_EQ(livro.first(), QString::fromLatin1(c.esperado));
+        if (*c.esperado == 0) {
+            EXPECT_TRUE(livro.isEmpty()) << QStringList(livro.values()).join(QLatin1Char(' ')).toStdString();
+        } else {
+            ASSERT_EQ(livro.size(), 1);
+            EXPECT_EQ(livro.first(), QString::fromLatin1(c.esperado));
+        }
         EXPECT_EQ(contar(db, QStringLiteral("TEF_ABERTA = 'S'")), 0);
         EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TEFINTENCAO")).asInteger(), 0);
         // a second start has nothing left to do, and the state stays
@@ -576,21 +648,24 @@ TEST(QuedaTef, CancelamentoDaVendaNuncaCanceladoDuasVezes)
     struct Caso
     {
         const char *ponto;
-        int pedidos; // cancellations asked of the program in all, the retry after the start included
+        int pedidos;       // cancellations asked of the program in all, the retry after the start included
+        bool tomada;       // the program took and answered the cancellation before the start
     };
     // Killed before the cancellation was confirmed, the start undoes it (the charge and the sale
-    // stand together) and the retry asks once more; killed once the program took the
-    // confirmation, the start confirms it and the retry asks nothing.
+    // stand together) and the retry asks once more; a cancellation the program never took is taken
+    // back, so only the retry asks; killed once the program took the confirmation, the start
+    // confirms it and the retry asks nothing.
     const Caso casos[] = {
-        {"tef.requisicao", 2},
-        {"tef.resposta", 2},
-        {"tef.gravada", 2},
-        {"tef.cancelamento", 2},
-        {"tef.confirmacao", 1},
-        {"", 1}, // not killed: the retry finds it cancelled
+        {"tef.requisicao", 1, false},
+        {"tef.requisicao", 2, true},
+        {"tef.resposta", 2, true},
+        {"tef.gravada", 2, true},
+        {"tef.cancelamento", 2, true},
+        {"tef.confirmacao", 1, true},
+        {"", 1, true}, // not killed: the retry finds it cancelled
     };
     for (const Caso &c : casos) {
-        SCOPED_TRACE(c.ponto);
+        SCOPED_TRACE(std::string(c.ponto) + (c.tomada ? "" : " not taken"));
         TestDatabase db;
         const QString pasta = db.dir() + QStringLiteral("/tef");
         Gerenciador gp(pasta);
@@ -598,10 +673,16 @@ TEST(QuedaTef, CancelamentoDaVendaNuncaCanceladoDuasVezes)
         ASSERT_EQ(pagar.codigo, 0) << pagar.saida.toStdString();
         db.executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, VEN_SITUACAO) "
                                    "VALUES (1, '2026-12-15', 11, 1, 'F')"));
+        // held until the start has run: the program takes the cancellation only when the test says so
+        if (!c.tomada)
+            gp.definirModo(QStringLiteral("aprovar"), QStringLiteral("requisicao"));
         const QuedaProcesso::Resultado cancelar = filhoCnc(db, "cancelar", c.ponto);
         ASSERT_EQ(cancelar.morreu, *c.ponto != 0) << cancelar.saida.toStdString();
+        if (QByteArray(c.ponto) == "tef.requisicao" && c.tomada)
+            ASSERT_TRUE(aguardarArquivo(pasta + QStringLiteral("/resp/IntPos.001"))) << "the program never answered";
         const QuedaProcesso::Resultado rec = filhoCnc(db, "recuperar");
         ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
+        gp.definirModo(QStringLiteral("aprovar"));
         EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TEFINTENCAO")).asInteger(), 0);
         EXPECT_EQ(contar(db, QStringLiteral("TEF_ABERTA = 'S'")), 0);
         // the cancellation asked again: done, or found done

@@ -4,6 +4,7 @@
 // short), and the fiscal coupon of an order printed at the sale on the simulated printer.
 #include "CallCenterTeste.h"
 
+#include "cash/AberturaCaixa.h"
 #include "core/TMDIdentity.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
@@ -12,9 +13,11 @@
 #include "sale/callcenter/ui/TfrmImportacaoCallCenterNovo.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/model/TMD.h"
+#include "support/Modal.h"
 #include "support/SimuladorECF.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -448,6 +451,45 @@ protected:
         TmdDelivery::criar().bSistemaECF = true;
     }
 };
+
+// Opening the screen on a fiscal terminal captures the reduction's data, checks the printer and
+// takes its serial number from the printer itself (never a stale one kept by the terminal); on the
+// screen F6 searches an order on the keypad and F7 closes.
+TEST_F(Layout2Fiscal, OpeningChecksThePrinterAndTakesItsSerialNumber)
+{
+    const QString impressora = md->sNumeroSerieECF;
+    int capturas = 0;
+    Gancho<bool()> &captura = AberturaServicos::instancia().obterDadosSintegra;
+    const Gancho<bool()> antes = captura;
+    captura = [&capturas] {
+        ++capturas;
+        return true;
+    };
+    prompter->permitirMensagem(QStringLiteral("Validando ECF, aguarde..."));
+    // Every payment method named on this terminal's printer.
+    executar("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) SELECT F.LOJ_CODIGO, :PDV, F.FIN_CODIGO, "
+             "'Outros' FROM CADFINALIZADOR F WHERE F.LOJ_CODIGO = 1 AND NOT EXISTS (SELECT 1 FROM CADFINALIZADORECF C WHERE "
+             "C.LOJ_CODIGO = F.LOJ_CODIGO AND C.FIN_CODIGO = F.FIN_CODIGO AND C.PDV_CODIGO = :PDV)",
+             {{"PDV", md->iPDV_CODIGO}});
+    md->sNumeroSerieECF = QStringLiteral("SERIE-ANTIGA");
+    TmdDelivery::criar().sVEN_NUMSERIE.clear();
+    QString serie;
+    bool teclado = false;
+    aoAbrirModal(QStringLiteral("frmImportacaoCallCenterNovo"), [&](QWidget *w) {
+        serie = TmdDelivery::criar().sVEN_NUMSERIE;
+        aoAbrirModal(QStringLiteral("frmTouchTecladoNumerico"), [&teclado](QWidget *k) {
+            teclado = true;
+            static_cast<QDialog *>(k)->reject();
+        });
+        tecla(w, Qt::Key_F6);
+        tecla(w, Qt::Key_F7);
+    });
+    EXPECT_TRUE(TfrmImportacaoCallCenterNovo::ExibirForm()) << prompter->textos().join('|').toStdString();
+    captura = antes;
+    EXPECT_EQ(capturas, 1);
+    EXPECT_EQ(serie, impressora);
+    EXPECT_TRUE(teclado);
+}
 
 TEST_F(Layout2Fiscal, CouponIsPrintedOnceAtTheImportAndTheOrderCompleted)
 {

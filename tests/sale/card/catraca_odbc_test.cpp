@@ -21,7 +21,13 @@
 
 namespace {
 
-const QString kFonteTeste = QStringLiteral("CATRACA_TESTE");
+// Each test names a data source of its own: unixODBC keeps what it read of a data source for the
+// life of its configuration library, which the test program holds loaded (tests/support/TestMain).
+QString fonteNova()
+{
+    static int n = 0;
+    return QStringLiteral("CATRACA_TESTE_%1").arg(++n);
+}
 const QString kSemResposta = QStringLiteral("Falha na conexão ao banco de dados. Favor rever os dados de conexão.");
 
 // The turnstile system's database: registration numbers T-1 to T-3, released.
@@ -85,13 +91,13 @@ protected:
         QFile ini(pasta.filePath(QStringLiteral("odbc.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write(QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2\nLoadExt=%3\nTimeout=30000\n")
-                      .arg(kFonteTeste, pasta.filePath(QStringLiteral("telemat.db")), extensao)
+                      .arg(fonte, pasta.filePath(QStringLiteral("telemat.db")), extensao)
                       .toUtf8());
         ini.close();
         odbciniAntes = qgetenv("ODBCINI");
         qputenv("ODBCINI", QFile::encodeName(ini.fileName()));
         TmdCartao::Ganchos::instancia().MudarEstadoCatraca = &Catraca::MudarEstadoCartoes; // as the program registers it
-        definirConfig(QStringLiteral("CFG_CTESERVIDOR"), kFonteTeste);
+        definirConfig(QStringLiteral("CFG_CTESERVIDOR"), fonte);
         definirConfig(QStringLiteral("CFG_CTEUSUARIO"), QStringLiteral("catraca"));
         definirConfig(QStringLiteral("CFG_CTESENHA"), Segredo::cifrar(QStringLiteral("segredo"))); // as the settings keep it
         // Cards 44 and 45 belong to registered customers; card 46 to nobody at the turnstile.
@@ -112,6 +118,7 @@ protected:
     QTemporaryDir pasta;
     std::unique_ptr<BancoCatraca> banco;
     QByteArray odbciniAntes;
+    const QString fonte = fonteNova();
 };
 
 TEST_F(CatracaOdbcTeste, TheStatementReachesTheConfiguredDatabaseForTheBoundCardsOnly)
@@ -133,7 +140,7 @@ TEST_F(CatracaOdbcTeste, TheStatementReachesTheConfiguredDatabaseForTheBoundCard
         EXPECT_TRUE(Catraca::MudarEstadoCartoes(c.cartoes, c.bloquear, true));
         EXPECT_EQ(banco->situacoes(), QString::fromLatin1(c.depois));
     }
-    EXPECT_EQ(Catraca::TestarConexao(kFonteTeste, QStringLiteral("catraca"), QStringLiteral("segredo")).resultado,
+    EXPECT_EQ(Catraca::TestarConexao(fonte, QStringLiteral("catraca"), QStringLiteral("segredo")).resultado,
               Catraca::TesteConexao::Sucesso);
 }
 

@@ -40,6 +40,7 @@ const char *const kServidorTransf = "MENDRO_QUEDA_TRANSF_SERVIDOR";
 const char *const kPontoTransf = "MENDRO_QUEDA_TRANSF_PONTO";
 const char *const kFiscalTransf = "MENDRO_QUEDA_TRANSF_FISCAL"; // "S": card sales go to the fiscal printer
 const char *const kCartaoTransf = "MENDRO_QUEDA_TRANSF_CARTAO"; // the card sold (12 when not given)
+const char *const kAvisoTransf = "MENDRO_QUEDA_TRANSF_AVISO";   // a message the phase must show
 
 using namespace QuedaProcesso;
 
@@ -120,6 +121,8 @@ public:
         }
         ScriptedPrompter prompter;
         prompter.permitirMensagem(QStringLiteral("Pedido lançado com sucesso."));
+        if (!qEnvironmentVariableIsEmpty(kAvisoTransf))
+            prompter.esperarMensagem(qEnvironmentVariable(kAvisoTransf));
         TMD md;
         prepararModulo(md, dados);
         md.sLOJ_CODFRSITE = QStringLiteral("5");
@@ -236,14 +239,15 @@ struct DoisBancos
     std::unique_ptr<TestDatabase> servidor = std::make_unique<TestDatabase>();
     bool fiscal = false;
 
-    Resultado filho(const QString &fase, const QString &ponto = {}, qint64 cartao = 12) const
+    Resultado filho(const QString &fase, const QString &ponto = {}, qint64 cartao = 12, const QString &aviso = {}) const
     {
         return executar(QStringLiteral("FilhoQuedaTransferencia.Executar"), db->dir(),
                         {{QString::fromLatin1(kFaseTransf), fase}, {QString::fromLatin1(kDadosTransf), db->dir()},
                          {QString::fromLatin1(kServidorTransf), servidor->loja().database},
                          {QString::fromLatin1(kPontoTransf), ponto},
                          {QString::fromLatin1(kFiscalTransf), fiscal ? QStringLiteral("S") : QStringLiteral("N")},
-                         {QString::fromLatin1(kCartaoTransf), QString::number(cartao)}});
+                         {QString::fromLatin1(kCartaoTransf), QString::number(cartao)},
+                         {QString::fromLatin1(kAvisoTransf), aviso}});
     }
     // Fiscal coupons the printer holds standing (issued and not cancelled).
     int cuponsEmPe() const
@@ -317,6 +321,49 @@ TEST(QuedaTransferenciaCartao, OnAFiscalCardTerminalTheCouponStandsOnceAndTheCar
         ASSERT_EQ(outra.codigo, 0) << outra.saida.toStdString();
         EXPECT_EQ(b.cuponsEmPe(), antes + 1);
         EXPECT_EQ(b.noServidor("SELECT COUNT(*) FROM VENDAITEM"), 2);
+    }
+}
+
+// Killed once the card's sale was stored and before its first item was: an empty order holds the
+// card open here. Whether the next start comes first or the operator finishes the card first, the
+// empty sale is cancelled with a word to the operator, the cash server never gets it, and the card
+// is sold again as usual.
+TEST(QuedaTransferenciaCartao, AnEmptyCardSaleLeftByAFallNeverReachesTheCashServer)
+{
+    struct Caso
+    {
+        const char *fase;  // what meets the empty sale first
+        const char *aviso; // what the operator reads
+    };
+    const Caso casos[] = {
+        {"recuperar", "O sistema foi interrompido ao abrir a venda do cartão 12, antes de lançar o primeiro item. A venda vazia foi "
+                      "cancelada: lance os itens novamente."},
+        {"finalizar", "O cartão 12 não tem itens lançados: nada foi enviado ao CAIXA e a venda vazia foi cancelada neste terminal."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.fase);
+        DoisBancos b;
+        ASSERT_TRUE(QDir().mkpath(pastaSimulador(b.db->dir())));
+        const Resultado prep = b.filho(QStringLiteral("preparar"));
+        ASSERT_EQ(prep.codigo, 0) << prep.saida.toStdString();
+        const Resultado queda = b.filho(QStringLiteral("vender"), QStringLiteral("cartao.venda.gravada"));
+        ASSERT_TRUE(queda.morreu) << "the step was not reached: " << queda.saida.toStdString();
+        EXPECT_EQ(b.naTerminal("SELECT VEN_SITUACAO FROM VENDA"), QStringLiteral("A"));
+        EXPECT_EQ(b.db->ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM")).asInteger(), 0);
+
+        const Resultado r = b.filho(QString::fromLatin1(c.fase), {}, 12, QString::fromUtf8(c.aviso));
+        ASSERT_EQ(r.codigo, 0) << r.saida.toStdString();
+        EXPECT_EQ(b.naTerminal("SELECT VEN_SITUACAO FROM VENDA"), QStringLiteral("C")) << "the empty order is no sale";
+        EXPECT_EQ(b.db->ler(QStringLiteral("SELECT COUNT(*) FROM CARTAOABERTO")).asInteger(), 0) << "the card is free here";
+        EXPECT_EQ(b.noServidor("SELECT COUNT(*) FROM VENDA"), 0) << "nothing reached the cash server";
+        // A second start has nothing to cancel or tell.
+        const Resultado outra = b.filho(QStringLiteral("recuperar"));
+        ASSERT_EQ(outra.codigo, 0) << outra.saida.toStdString();
+
+        const Resultado venda = b.filho(QStringLiteral("vender"));
+        ASSERT_EQ(venda.codigo, 0) << venda.saida.toStdString();
+        EXPECT_EQ(b.noServidor("SELECT COUNT(*) FROM VENDA"), 1);
+        EXPECT_EQ(b.noServidor("SELECT COUNT(*) FROM VENDAITEM"), 2) << "the card's items, once";
     }
 }
 

@@ -147,13 +147,14 @@ TEST(QuedaCupomExpedicao, APaidOrderKilledAtEachStepOfItsCouponIsDispatchedWithI
     {
         const char *ponto;
         const char *cupomAposRecuperar; // the order's coupon state after the start
+        bool expedidoAposRecuperar;     // the start finished the dispatch the coupon proves
     };
     const Caso casos[] = {
-        {"delivery.cupomexpedicao.intencao", ""}, // marked, printer not driven
-        {"delivery.cupomexpedicao.itens", ""},    // coupon open with the items: cancelled, order untouched
-        {"delivery.cupomexpedicao.fechando", ""}, // closing journalled, printer not asked to close
-        {"delivery.cupomexpedicao.fechado", "S"}, // closed, the order not yet marked: marked printed
-        {"delivery.expedicao.gravando", "S"},     // coupon done, the dispatch not committed
+        {"delivery.cupomexpedicao.intencao", "", false}, // marked, printer not driven
+        {"delivery.cupomexpedicao.itens", "", false},    // coupon open with the items: cancelled, order untouched
+        {"delivery.cupomexpedicao.fechando", "", false}, // closing journalled, printer not asked to close
+        {"delivery.cupomexpedicao.fechado", "S", true},  // closed, the order not yet marked: marked printed, dispatched
+        {"delivery.expedicao.gravando", "S", true},      // coupon done, the dispatch not committed: dispatched
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.ponto);
@@ -173,11 +174,23 @@ TEST(QuedaCupomExpedicao, APaidOrderKilledAtEachStepOfItsCouponIsDispatchedWithI
         const QString vendaPedido = QStringLiteral(" FROM VENDA V JOIN VENDADELIVERY VD ON VD.LOJ_CODIGO = V.LOJ_CODIGO AND "
                                                    "VD.CAI_DATA = V.CAI_DATA AND VD.VEN_CONTROLE = V.VEN_CONTROLE WHERE "
                                                    "VD.VDE_NUMPEDIDO = 1");
-        EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT V.VEN_SITUACAO") + vendaPedido).asString(), QStringLiteral("A"))
-            << "the paid order is never voided";
+        EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT V.VEN_SITUACAO") + vendaPedido).asString(),
+                  c.expedidoAposRecuperar ? QStringLiteral("E") : QStringLiteral("A"))
+            << "the paid order is never voided; a coupon on the paper leaves with its courier";
         EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT COALESCE(VD.VDE_CUPOMFISCAL, '')") + vendaPedido).asString().trimmed(),
                   QString::fromLatin1(c.cupomAposRecuperar));
         EXPECT_EQ(cuponsDoPedido(bobina(pasta.dados)), QString::fromLatin1(c.cupomAposRecuperar).isEmpty() ? 0 : 1);
+        if (c.expedidoAposRecuperar) {
+            EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT VD.ENT_CODIGO") + vendaPedido).asInteger(), 907);
+            EXPECT_FALSE(pasta.db.ler(QStringLiteral("SELECT VD.VDE_HREXPEDICAO") + vendaPedido).isNull());
+            // a second start finds nothing left to do
+            const Resultado outra = pasta.filho(QStringLiteral("recuperar"));
+            ASSERT_EQ(outra.codigo, 0) << outra.saida.toStdString();
+            EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT V.VEN_SITUACAO") + vendaPedido).asString(), QStringLiteral("E"));
+            EXPECT_EQ(cuponsDoPedido(bobina(pasta.dados)), 1);
+            EXPECT_FALSE(journal(pasta.dados));
+            continue;
+        }
 
         const Resultado cont = pasta.filho(QStringLiteral("expedir"));
         ASSERT_EQ(cont.codigo, 0) << cont.saida.toStdString() << bobina(pasta.dados).toStdString();

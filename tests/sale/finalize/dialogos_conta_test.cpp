@@ -11,6 +11,7 @@
 #include "sale/finalize/LeituraCartaoDotz.h"
 #include "sale/finalize/ui/TfrmTouchDotz.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
+#include "sale/finalize/ui/TfrmSelecionarCliente.h"
 #include "sale/finalize/ui/TfrmTouchSelecionarCliente.h"
 #include "sale/finalize/ui/TfrmTouchSelecionarPager.h"
 #include "sale/finalize/ui/TfrmVlrAdicional.h"
@@ -102,6 +103,48 @@ TEST_F(DialogosConta, AccountCustomerNoReturnsToEntryAndCancelKeepsTheArguments)
     EXPECT_FALSE(TfrmTouchSelecionarCliente::ExibirForm(Currency(50), codigo, nome, {}, 1, fechar));
     EXPECT_EQ(codigo, 3);
     EXPECT_EQ(nome, "JOSE");
+}
+
+// The keyboard dialog: Enter on the code shows the figures and offers "&Confirmar [ENTER]"; an
+// unknown code keeps it off; a pre-paid account whose credit does not cover the amount is refused
+// in its own words, one whose credit covers it exactly is taken and closes the account.
+TEST_F(DialogosConta, KeyboardAccountDialogChecksTheCodeAndThePrepaidCredit)
+{
+    definirConfig("CFG_CTACLIENTE", "E");
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_LIMITE) VALUES (1, 3, 'JOSE', 'N')");
+    saldoConta(3, Currency(10));
+    for (const auto &[valor, aceito] : {std::pair{Currency::fromString("10.01"), false}, std::pair{Currency(10), true}}) {
+        int codigo = 0;
+        QString nome;
+        bool fechar = false;
+        if (!aceito) {
+            prompter.esperarMensagem("Cliente não cadastrado.");
+            prompter.esperarMensagem("Saldo insuficiente para transferência para Conta Cliente.");
+        }
+        aoAbrirModal("frmSelecionarCliente", [aceito](QWidget *w) {
+            auto *cod = campo(w, "edCodigo");
+            auto *confirmar = w->findChild<QPushButton *>("btnConfirmar");
+            cod->setFocus();
+            if (!aceito) {
+                digitar(w, "99");
+                tecla(w, Qt::Key_Return);
+                EXPECT_FALSE(confirmar->isEnabled());
+                cod->clear();
+            }
+            digitar(w, "3");
+            tecla(w, Qt::Key_Return);
+            EXPECT_EQ(rotulo(w, "lbNome")->text(), "JOSE");
+            EXPECT_EQ(rotulo(w, "lbLimite")->text(), "  ilimitado  ");
+            ASSERT_TRUE(confirmar->isEnabled());
+            confirmar->click();
+            if (!aceito)
+                w->findChild<QPushButton *>("btnCancelar")->click();
+        });
+        EXPECT_EQ(TfrmSelecionarCliente::ExibirForm(valor, codigo, nome, {}, 1, fechar), aceito);
+        EXPECT_EQ(codigo, aceito ? 3 : 0);
+        EXPECT_EQ(fechar, aceito);
+        prompter.verificarPendentes();
+    }
 }
 
 TEST_F(DialogosConta, ExtraValueRefusesAnOversizedQuantityThenConfirms)

@@ -84,6 +84,9 @@ void OnlineTeste::SetUp()
     plataforma = std::make_unique<PlataformaTeste>(pasta.filePath(QStringLiteral("plataforma")));
     ASSERT_TRUE(plataforma->iniciar());
     TerminalBalcaoTeste::SetUp();
+    if (HasFatalFailure())
+        return;
+    prompter->permitirMensagem(kAvisoPendentes);
     definirConfig(QStringLiteral("CFG_ZFDENDERECOWEBSERVICE"), plataforma->endereco());
     // The platform's password as the settings keep it.
     definirConfig(QStringLiteral("CFG_ZFDSENHAWEBSERVICE"), Segredo::cifrar(QStringLiteral("segredo")));

@@ -36,6 +36,11 @@ private:
 
 class OnlineTeste : public TerminalBalcaoTeste
 {
+public:
+    // The wait notice while the outbox is sent again.
+    inline static const QString kAvisoPendentes =
+        QStringLiteral("Consumindo WebService ZuntFood...\nEste processo pode demorar alguns minutos..\nPor favor, aguarde.");
+
 protected:
     void dadosExtras() override;
     void SetUp() override;

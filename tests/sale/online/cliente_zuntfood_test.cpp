@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 
 namespace {
 
@@ -101,8 +103,10 @@ TEST_F(ClienteZuntFood, RequestKeptWhilePlatformIsDownGoesOutOnceWhenItIsBack)
     EXPECT_EQ(filaCount(), 1);
 
     plataforma->foraDoAr(false);
+    prompter->limpar();
     TMDZuntFood::instancia().EnviRequPend(retorno);
     EXPECT_EQ(filaCount(), 0);
+    EXPECT_EQ(prompter->textos(), QStringList{kAvisoPendentes}); // the operator waits on the platform meanwhile
     TMDZuntFood::instancia().EnviRequPend(retorno);
     EXPECT_EQ(plataforma->status(900), QStringList{QStringLiteral("STATUS 900 3 |João Moto")});
 }
@@ -126,6 +130,42 @@ TEST_F(ClienteZuntFood, PlatformRefusalKeepsTheRequestWithThePlatformsMessages)
     QFile log(md->sPathLOG + QStringLiteral("Mendro_ZuntFood.LOG"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Código Erro: WEB401")));
+}
+
+// The prices changed since the last request (flag "N", or never set) go out once, each level's
+// price and combo price, with the store's identity; the products are then marked and a second
+// request finds nothing to send.
+TEST_F(ClienteZuntFood, ChangedPricesAreQueuedOnceAndSent)
+{
+    executar("UPDATE CADPRODUTO SET PRO_CALLSINCRONIZADO = 'S'");
+    executar("UPDATE CADPRODUTO SET PRO_CALLSINCRONIZADO = 'N' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+    executar("UPDATE CADPRODUTO SET PRO_CALLSINCRONIZADO = NULL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2");
+    executar("UPDATE CADPRODUTONIVEL SET PNI_VALOR = 7.25, PNI_VALORCOMBO = 6.5 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+    const int niveis = contar(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO IN (1, 2)"));
+    ASSERT_GT(niveis, 0);
+    QStringList retorno;
+    EXPECT_TRUE(TMDZuntFood::instancia().EnviRequProdValo(retorno)) << retorno.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(filaCount(), 0);
+    const QStringList enviados = plataforma->registro().filter(QStringLiteral("PRODUTO /api/produtoValorLoja/import "));
+    ASSERT_EQ(enviados.size(), niveis);
+    QSet<int> produtos;
+    for (const QString &l : enviados) {
+        const QJsonObject o = QJsonDocument::fromJson(l.section(QLatin1Char(' '), 2).toUtf8()).object();
+        produtos.insert(o.value(QStringLiteral("pro_Codigo")).toInt());
+        EXPECT_TRUE(o.contains(QStringLiteral("ser_Codigo")) && o.contains(QStringLiteral("frq_Codigo")) && o.contains(QStringLiteral("loj_Codigo")))
+            << l.toStdString();
+        if (o.value(QStringLiteral("pro_Codigo")).toInt() == 1) {
+            EXPECT_EQ(o.value(QStringLiteral("pro_Valor")).toDouble(), 7.25);
+            EXPECT_EQ(o.value(QStringLiteral("pro_ValorCombo")).toDouble(), 6.5);
+        }
+    }
+    EXPECT_EQ(produtos, (QSet<int>{1, 2}));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTO WHERE COALESCE(PRO_CALLSINCRONIZADO, 'N') <> 'S'")), 0);
+    // Nothing changed since: nothing queued, nothing sent, no failure.
+    EXPECT_EQ(TMDZuntFood::instancia().InseRequProdValo(retorno), 0);
+    EXPECT_TRUE(TMDZuntFood::instancia().EnviRequProdValo(retorno));
+    EXPECT_TRUE(retorno.isEmpty()) << retorno.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(plataforma->registro().filter(QStringLiteral("produtoValorLoja")).size(), niveis);
 }
 
 TEST_F(ClienteZuntFood, RepliesAreReadAsArraysOfResults)

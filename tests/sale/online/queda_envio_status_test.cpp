@@ -25,6 +25,7 @@ TEST(FilhoQuedaOnline, EnviaEMorre)
     const std::shared_ptr<TMDCore> md = ModuloOnline(banco, logs.path());
     ASSERT_TRUE(md);
     ScriptedPrompter prompter;
+    prompter.permitirMensagem(OnlineTeste::kAvisoPendentes);
     QuedaProcesso::morrerEm(qEnvironmentVariable(kPonto));
     QStringList retorno;
     (void)TMDZuntFood::instancia().EnviRequStatPedi({QStringLiteral("8801|3||João Moto")}, retorno);
@@ -64,6 +65,7 @@ TEST(QuedaEnvioStatus, StatusInterruptedAroundItsSendReachesThePlatformOnce)
         std::shared_ptr<TMDCore> md = ModuloOnline(db.lojaPath(), pasta.path());
         ASSERT_TRUE(md);
         ScriptedPrompter prompter;
+    prompter.permitirMensagem(OnlineTeste::kAvisoPendentes);
         QStringList retorno;
         TMDZuntFood::instancia().EnviRequPend(retorno);
         TMDZuntFood::instancia().EnviRequPend(retorno);

@@ -2,6 +2,7 @@
 
 #include "backoffice/catalogue/ui/TfrmConfigProdutoValor.h"
 #include "backoffice/catalogue/ui/TfrmConfigPromocaoItem.h"
+#include "sale/card/ServidorCaixa.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/Untfuncoes_executartela.h"
 #include "shell/kit/Untfuncoes_tela.h"
@@ -10,7 +11,10 @@ TfrmMenuConfigValor::TfrmMenuConfigValor(QWidget *parent) : TMenuPadrao(QStringL
 {
     setObjectName(QStringLiteral("frmMenuConfigValor"));
     adicionarBotao(1, QStringLiteral("Configuração de Produtos"), [] {
-        (void)Untfuncoes::ExecutarTela([] { TfrmConfigProdutoValor::ExibirForm(false); });
+        (void)Untfuncoes::ExecutarTela([] {
+            TfrmConfigProdutoValor::ExibirForm(false);
+            ServidorCaixa::SincronizarAposCadastro(); // a card terminal's catalogue copy on the cash server
+        });
     })->setObjectName(QStringLiteral("btnConfigProdutoValor"));
     adicionarBotao(2, QStringLiteral("Configuração de Valor das Promoções"), [] {
         (void)Untfuncoes::ExecutarTela([] { TfrmConfigPromocaoItem::ExibirForm(); });

@@ -8,6 +8,7 @@
 #include "core/U_cipher.h"
 #include "core/security/Segredo.h"
 #include "core/Untfuncoes_cipher.h"
+#include "core/Untfuncoes_day.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
@@ -1030,14 +1031,7 @@ void registrarMudancasTef(const Edicao &e)
 
 bool PopularCaixaSituacaoPDV(int loja, quint8 componente)
 {
-    return MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO CAIXASITUACAOPDV (LOJ_CODIGO, CAI_DATA, PDV_CODIGO, CAI_ABERTO) "
-                                                  "SELECT DISTINCT C.LOJ_CODIGO, C.CAI_DATA, C.PDV_CODIGO, 'S' FROM CAIXASITUACAO CS "
-                                                  "INNER JOIN CAIXA C ON (CS.LOJ_CODIGO = C.LOJ_CODIGO AND CS.CAI_DATA = C.CAI_DATA) "
-                                                  "WHERE CS.LOJ_CODIGO = :LOJ AND CS.CAI_ABERTO = 'S' AND NOT EXISTS (SELECT 1 FROM "
-                                                  "CAIXASITUACAOPDV CSP WHERE CSP.LOJ_CODIGO = C.LOJ_CODIGO AND CSP.CAI_DATA = C.CAI_DATA "
-                                                  "AND CSP.PDV_CODIGO = C.PDV_CODIGO)"),
-                                   0, componente, {{"LOJ", loja}})
-           == TMDDatabase::rsOk;
+    return Untfuncoes::PopularCaixaSituacaoPDV(MDDatabase(ModuloAtual()), loja, componente);
 }
 
 ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)

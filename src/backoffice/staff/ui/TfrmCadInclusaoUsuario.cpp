@@ -16,6 +16,7 @@
 #include "core/store/TMDLojas.h"
 #include "shell/kit/TfrmPesquisar.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -362,6 +363,7 @@ void TfrmCadInclusaoUsuario::keyPressEvent(QKeyEvent *e)
 
 void TfrmCadInclusaoUsuario::ExibirForm()
 {
-    TfrmCadInclusaoUsuario f;
+    // Over the users' screen that opens it: centred on it, and kept above it by the window manager.
+    TfrmCadInclusaoUsuario f(QApplication::activeModalWidget());
     f.execSobreFundo();
 }

@@ -402,11 +402,28 @@ bool TTransmitirNotaNFCE::TratarQuedaTransmissao(TMDCore &md)
     if (!lerIntencoes(md, lista))
         return false;
     bool ok = true;
+    // The documents the fall left unsent: never sent (unknown to the authority, back to 'R' for a
+    // resend) or not asked yet (the middleware did not answer). The cashier is told which.
+    QStringList aguardando;
     for (const Intencao &i : lista) {
         TQfxNFCe q(MDLogs(md), MDIdentity(md).iPDV_CODIGO);
         pastaCopias(md, q);
-        if (consultarIntencao(md, i, q, false).desfecho == ResultadoTransmissao::Desfecho::Pendente)
+        const ResultadoTransmissao r = consultarIntencao(md, i, q, false);
+        const bool pendente = r.desfecho == ResultadoTransmissao::Desfecho::Pendente;
+        if (pendente)
             ok = false;
+        if (pendente || lerDocumento(md, i.venda, i.data).status == QLatin1String("R"))
+            aguardando << QStringLiteral("Venda %1 de %2 - NFC-e %3 série %4")
+                              .arg(i.venda)
+                              .arg(i.data.toString(QStringLiteral("dd/MM/yyyy")))
+                              .arg(i.nNF)
+                              .arg(i.serie);
+    }
+    if (!aguardando.isEmpty()) {
+        MDLogs(md).GravarLogPDVTXT(kTagTransmissao, QStringLiteral("Recuperação: NFC-e aguardando envio: ") + aguardando.join(QStringLiteral("; ")));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O sistema foi interrompido durante a transmissão e estas NFC-e aguardam envio:\r")
+                                           + aguardando.join(QLatin1Char('\r'))
+                                           + QStringLiteral("\rTransmita-as no menu Nota Fiscal, Nota Fiscal Eletrônica ao Consumidor."));
     }
     return ok;
 }

@@ -416,6 +416,7 @@ void RegistrarTelasNotas()
         const TMDIdentity &id = MDIdentity(ModuloAtual());
         return id.gb_NFCSAT && documentosPendentes() > 0;
     };
+    pendentes.visivelLeBanco = true;
     pendentes.abrir = [] { TfrmConsNFCE::ExibirForm(true); };
     MenuPrincipal::registrar(pendentes);
 }

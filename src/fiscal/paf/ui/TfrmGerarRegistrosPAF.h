@@ -2,14 +2,11 @@
 // "Registros do PAF-ECF": the period, total or partial stock (the chosen stock items) and whether
 // one file is written per day and printer.
 #include <QDialog>
-#include <QList>
 
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class QTableWidget;
-class QGroupBox;
+class SeletorItensEstoque;
 
 class TfrmGerarRegistrosPAF : public QDialog
 {
@@ -18,25 +15,13 @@ public:
     explicit TfrmGerarRegistrosPAF(QWidget *parent = nullptr);
     static void ExibirForm();
 
-    QLineEdit *dedInicio, *dedTermino, *cedProduto, *edtDescProduto;
-    QRadioButton *rbTotal, *rbParcial;
-    QGroupBox *pnlItem;
-    QTableWidget *DBGrid1;
+    QLineEdit *dedInicio, *dedTermino;
+    SeletorItensEstoque *itens;
     QCheckBox *chkGeraIndi;
-    QPushButton *btnSalvar, *btnExcluir, *btnConfirmar, *btnSair;
+    QPushButton *btnConfirmar, *btnSair;
 
-    // The chosen items' codes, in the grid's order.
-    QList<int> itens() const;
-    void TipoFiltro();
-    void SairDoCodigo();
-    void AdicionarItem();
-    void ExcluirItem();
     void Confirmar();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
-
-private:
-    // The typed code's description; false (told, focus back on the code) when there is no such item.
-    bool itemDoCodigo(QString &Descricao);
 };

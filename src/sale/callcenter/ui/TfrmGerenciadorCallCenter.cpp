@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -62,17 +63,19 @@ TfrmGerenciadorCallCenter::TfrmGerenciadorCallCenter(GerenciadorCallCenter &g)
     QObject::connect(&m_timer, &QTimer::timeout, this, [this] { segundo(); });
     Recarregar();
     reiniciarTimer();
+    // F5, F6 and F7 press their buttons; the arrows scroll the list by a page.
     aoTecla = [this](int key, const QString &) {
-        switch (key) {
-        case Qt::Key_F5: VerificarPedidos(); reiniciarTimer(); return true;
-        case Qt::Key_F7:
-            if (!m_filtro.isEmpty())
-                Filtrar({});
-            else
-                reject();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            m_grade->verticalScrollBar()->triggerAction(key == Qt::Key_Up ? QAbstractSlider::SliderPageStepSub
+                                                                           : QAbstractSlider::SliderPageStepAdd);
             return true;
-        default: return false;
         }
+        QPushButton *b = key == Qt::Key_F5 ? btnAtualizar : key == Qt::Key_F6 ? btnLocalizar : key == Qt::Key_F7 ? btnFechar : nullptr;
+        if (!b)
+            return false;
+        if (b->isVisible())
+            b->click();
+        return true;
     };
 }
 
@@ -120,11 +123,11 @@ void TfrmGerenciadorCallCenter::montar()
             m_botoesOcultaveis.push_back(b);
         return b;
     };
-    botao("btnAtualizar", QStringLiteral("Atualizar [F5]"), [this] {
+    btnAtualizar = botao("btnAtualizar", QStringLiteral("Atualizar [F5]"), [this] {
         VerificarPedidos();
         reiniciarTimer();
     });
-    botao("btnLocalizar", QStringLiteral("Localizar [F6]"), [this] {
+    btnLocalizar = botao("btnLocalizar", QStringLiteral("Localizar [F6]"), [this] {
         m_timer.stop();
         QString numero;
         if (TfrmTouchTecladoNumerico::ExibirForm(QStringLiteral("Consulta de pedido de call-center"), QStringLiteral("Número do Pedido"), numero, false, true)
@@ -151,7 +154,7 @@ void TfrmGerenciadorCallCenter::montar()
         Recarregar();
     });
     botao("btnAgendados", QStringLiteral("Pedidos Agendados"), [this] { Filtrar(QStringLiteral("A")); });
-    botao("btnFechar", QStringLiteral("Fechar [F7]"),
+    btnFechar = botao("btnFechar", QStringLiteral("Fechar [F7]"),
           [this] {
               if (!m_filtro.isEmpty())
                   Filtrar({});

@@ -7,7 +7,6 @@
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/TMDFiscal.h"
-#include "fiscal/ecf/Untecf.h"
 #include "sale/callcenter/ui/TfrmStatusLojaCallCenter.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/ui/GradePedidos.h"
@@ -34,20 +33,13 @@ bool TfrmImportacaoCallCenterNovo::ExibirForm()
 {
     TmdDelivery &d = TmdDelivery::criar();
     d.bSistemaECF = Untmd::gb_VendDeliFisc;
-    if (d.bSistemaECF) {
-        Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Validando ECF, aguarde..."), false, false);
-        const bool ligado = Untecf::VerificaECFLigado(MDIdentity->iECF);
-        Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Validando ECF, aguarde..."), false, false, false);
-        if (!ligado) {
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("O ECF não está respondendo."));
-            return false;
-        }
-        if (!TMDFiscal::ValidarConfigFinalizadorECF())
-            return false; // told there
-        d.sVEN_NUMSERIE = MDIdentity->sNumeroSerieECF;
-    } else {
+    // Delivery sales on the fiscal printer: the reduction's data captured when missing, the
+    // printer's day, registration and operating day checked, and its serial number taken from the
+    // printer itself (the orders' tax rates and coupons use it); then the payment methods' names.
+    if (!d.bSistemaECF)
         d.sVEN_NUMSERIE.clear();
-    }
+    else if (!ValidacaoTelaPedidos::ImpressoraFiscal(d.sVEN_NUMSERIE))
+        return false; // told there
     if (!ValidacaoTelaPedidos::FinalizadoresNFCe())
         return false;
     ImportacaoCallCenterNovo g;
@@ -69,17 +61,14 @@ TfrmImportacaoCallCenterNovo::TfrmImportacaoCallCenterNovo(ImportacaoCallCenterN
     QObject::connect(&m_timer, &QTimer::timeout, this, [this] { segundo(); });
     Recarregar();
     reiniciarTimer();
+    // F5, F6 and F7 (the frame passes them on only without Shift, Ctrl or Alt) press their buttons.
     aoTecla = [this](int key, const QString &) {
-        switch (key) {
-        case Qt::Key_F5: AtualizarConsulta(); reiniciarTimer(); return true;
-        case Qt::Key_F7:
-            if (m_rejeitado == QLatin1String("S"))
-                Filtrar(QStringLiteral("N"));
-            else
-                reject();
-            return true;
-        default: return false;
-        }
+        QPushButton *b = key == Qt::Key_F5 ? btnAtualizar : key == Qt::Key_F6 ? btnLocalizar : key == Qt::Key_F7 ? btnFechar : nullptr;
+        if (!b)
+            return false;
+        if (b->isVisible())
+            b->click();
+        return true;
     };
 }
 
@@ -127,11 +116,11 @@ void TfrmImportacaoCallCenterNovo::montar()
             m_botoesOcultaveis.push_back(b);
         return b;
     };
-    botao("btnAtualizar", QStringLiteral("Atualizar [F5]"), [this] {
+    btnAtualizar = botao("btnAtualizar", QStringLiteral("Atualizar [F5]"), [this] {
         AtualizarConsulta();
         reiniciarTimer();
     });
-    botao("btnLocalizar", QStringLiteral("Localizar [F6]"), [this] {
+    btnLocalizar = botao("btnLocalizar", QStringLiteral("Localizar [F6]"), [this] {
         m_timer.stop();
         QString numero;
         if (TfrmTouchTecladoNumerico::ExibirForm(QStringLiteral("Consulta de pedido de call-center"), QStringLiteral("Número do Pedido"), numero, false, true)
@@ -157,7 +146,7 @@ void TfrmImportacaoCallCenterNovo::montar()
         Recarregar();
         m_timer.start();
     });
-    botao("btnFechar", QStringLiteral("Fechar [F7]"),
+    btnFechar = botao("btnFechar", QStringLiteral("Fechar [F7]"),
           [this] {
               if (m_rejeitado == QLatin1String("S"))
                   Filtrar(QStringLiteral("N"));
@@ -215,6 +204,8 @@ void TfrmImportacaoCallCenterNovo::Expedir()
         && MDSettings->LerConfiguracao(QStringLiteral("CFG_MOMENTOIMPRESSAOCUPOMDELIVERY")).trimmed().toUpper() == QLatin1String("E")
         && !TMDFiscal::ValidarConfigFinalizadorECF())
         return; // told there
+    if (!ValidacaoTelaPedidos::FinalizadoresNFCe())
+        return; // an NFC-e terminal of an NFC-e store: its payment methods' settings (told there)
     ub_Expedir = true;
     if (!ub_AguaProc) {
         chamarExpedir();

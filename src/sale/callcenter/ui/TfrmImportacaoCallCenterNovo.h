@@ -52,6 +52,7 @@ private:
     QStandardItemModel *m_modelo = nullptr;
     QTableView *m_grade = nullptr;
     QLabel *lblTempo = nullptr, *lblTotais = nullptr;
+    QPushButton *btnAtualizar = nullptr, *btnLocalizar = nullptr, *btnFechar = nullptr;
     std::vector<QPushButton *> m_botoesOcultaveis;
     QTimer m_timer;
     int iTimer = 30;

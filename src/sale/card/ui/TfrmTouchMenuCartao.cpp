@@ -2,6 +2,7 @@
 #include "sale/card/ServidorCaixa.h"
 
 #include "cash/TMDCaixa.h"
+#include "cash/ui/VerificacaoCaixa.h"
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -160,7 +161,7 @@ MenuPrincipal::Botao BotaoMenuCartao()
     b.visivel = [] { return MD.exists() && (MDIdentity->bPDV_VDCARTAO || MDIdentity->bPDV_TOUCHVDCARTAO); };
     b.verificar = [] {
         if (!TMDCaixa::instancia().CaixaAberto()) {
-            Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
+            Untfuncoes::MensCaixFech(); // a sale terminal is offered the opening
             return false;
         }
         // A card terminal of a cash server sends its catalogue there before the cards start.

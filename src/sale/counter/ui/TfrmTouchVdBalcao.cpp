@@ -11,6 +11,7 @@
 #include "sale/composition/CombosVenda.h"
 
 #include "cash/TMDCaixa.h"
+#include "cash/ui/VerificacaoCaixa.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/settings/Untmd.h"
@@ -944,7 +945,7 @@ void RegistrarMenuBalcao()
     b.visivel = [] { return MD.exists() && MDIdentity->bPDV_VDBALCAO; };
     b.verificar = [] {
         if (!TMDCaixa::instancia().CaixaAberto()) {
-            Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
+            Untfuncoes::MensCaixFech(); // a sale terminal is offered the opening
             return false;
         }
         // A terminal of electronic documents opens the sale only with its payment methods and

@@ -2,6 +2,7 @@
 #include "sale/delivery/ui/TfrmTouchCancelarPedido.h"
 
 #include "cash/TMDCaixa.h"
+#include "cash/ui/VerificacaoCaixa.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -253,7 +254,7 @@ MenuPrincipal::Botao BotaoMenuDelivery()
     };
     b.verificar = [] {
         if (!TMDCaixa::instancia().CaixaAberto()) {
-            Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
+            Untfuncoes::MensCaixFech(); // a sale terminal is offered the opening
             return false;
         }
         return true;

@@ -22,7 +22,7 @@
 #include "sale/finalize/ui/TfrmIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
 #include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
-#include "sale/finalize/ui/TfrmTouchSelecionarCliente.h"
+#include "sale/finalize/ui/TfrmSelecionarCliente.h"
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
 #include "core/TMDIdentity.h"
@@ -257,7 +257,7 @@ void TelaFinalizaVendaTeclado::montar()
         if (!bCamposHabilitados || m_p.bFinalizando)
             return;
         // The rest of the sale goes to the chosen customer's account and the sale closes at once.
-        if (!m_p.TransferirContaCliente(&TfrmTouchSelecionarCliente::ExibirForm)) {
+        if (!m_p.TransferirContaCliente(&TfrmSelecionarCliente::ExibirForm)) {
             focarCodigo();
             return;
         }

@@ -90,18 +90,18 @@ bool TfrmTouchSelecionarCliente::ExibirForm(Currency VlrTransferencia, int &CLI_
             c->setEnabled(false);
     };
     auto mostrarFiguras = [&] {
-        const std::optional<FigurasConta> &f = regras.figuras();
-        if (!f) {
+        const std::optional<RegrasContaCliente::TextosConta> t = regras.textos();
+        if (!t) {
             limparFiguras();
             return;
         }
         for (QLabel *c : {capLimite, capSaldo, capApos, capIgual})
             c->setEnabled(true);
-        lbLimite->setText(f->temLimite ? f->limite.format(kMascaraSaldo) : QStringLiteral("  ilimitado  "));
-        edNome->setText(f->CLI_NOME);
-        lbSaldo->setText(f->saldo.format(kMascaraSaldo));
-        lbApos->setText(regras.aposTransferencia().format(kMascaraSaldo));
-        lbPagto->setText(f->ultimoPagto.isValid() ? f->ultimoPagto.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+        lbLimite->setText(t->limite);
+        edNome->setText(t->nome);
+        lbSaldo->setText(t->saldo);
+        lbApos->setText(t->aposTransferencia);
+        lbPagto->setText(t->ultimoPagto);
     };
     auto estadoEntrada = [&] {
         teclado->show();
@@ -207,12 +207,11 @@ bool TfrmTouchSelecionarCliente::ExibirForm(Currency VlrTransferencia, int &CLI_
     });
     QObject::connect(btnIncluir, &QPushButton::clicked, btnIncluir, [&] {
         btnIncluir->setEnabled(false);
-        TelasCliente::Cadastro cad;
-        cad.Cartao = regras.cartao();
-        cad.TipoVenda = TipoVenda;
-        if (regras.AutorizarCadastro() && TelasCliente::instancia().CadastrarCliente(cad)) {
-            edCodigo->setText(QString::number(cad.CLI_CODIGO));
-            edNome->setText(cad.Nome);
+        int codigo = 0;
+        QString nome;
+        if (regras.IncluirCliente(TipoVenda, codigo, nome)) {
+            edCodigo->setText(QString::number(codigo));
+            edNome->setText(nome);
             enter();
             return;
         }

@@ -11,15 +11,16 @@
 #include "sale/online/PrePedidos.h"
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/DialogoVenda.h"
+#include "shell/kit/ShellHooks.h"
 #include "shell/kit/TfrmTouchTeclado.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
@@ -71,17 +72,30 @@ public:
         botao(QStringLiteral("Localizar [F6]"), [this] { localizar(); })->setObjectName(QStringLiteral("btnLocalizar"));
         botao(QStringLiteral("Consultar Rota [F8]"), [this] { rota(); })->setObjectName(QStringLiteral("btnConsultarRota"));
         botao(QStringLiteral("Fechar [F7]"), [this] { reject(); })->setObjectName(QStringLiteral("btnFechar"));
-        aoTecla = [this](int key, const QString &) {
-            if (QGuiApplication::keyboardModifiers() != Qt::NoModifier)
-                return false;
+        // The frame passes keys on only without Shift, Ctrl or Alt. On the list the arrows page it
+        // and any other key (Enter included) imports the selected pre-order.
+        aoConfirmar = [this] {
+            if (grdPedidos->hasFocus())
+                importarSelecionado();
+            else
+                focusNextChild();
+        };
+        aoTecla = [this](int key, const QString &texto) {
             switch (key) {
             case Qt::Key_F3: importarSelecionado(); return true;
             case Qt::Key_F5: recarregarAgora(); return true;
             case Qt::Key_F6: localizar(); return true;
             case Qt::Key_F7: reject(); return true;
             case Qt::Key_F8: rota(); return true;
-            default: return false;
+            case Qt::Key_Up: paginar(-1); return true;
+            case Qt::Key_Down: paginar(1); return true;
+            default: break;
             }
+            if (grdPedidos->hasFocus() && !texto.isEmpty() && texto.at(0).isPrint()) {
+                importarSelecionado();
+                return true;
+            }
+            return false;
         };
         m_timer.setInterval(1000);
         connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -251,6 +265,7 @@ bool TfrmMensagemPrePedidoNaoImportado::ExibirForm(const QDate &data)
     botoes->addWidget(sim);
     botoes->addWidget(nao);
     d.layoutCorpo()->addLayout(botoes);
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F12), &d), &QShortcut::activated, &d, [] { (void)Untfuncoes::MenuFiscal(); });
     sim->setFocus();
     if (d.execSobreFundo() == QDialog::Accepted)
         return true;

@@ -11,6 +11,9 @@
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/ui/GradePedidos.h"
 #include "sale/delivery/ui/TelasDelivery.h"
+#include "sale/delivery/ui/TfrmTouchMenuDelivery.h"
+#include "sale/online/ui/TfrmMenuVdDelivery.h"
+#include "core/GanchoRecurso.h"
 #include "sale/online/PrePedidos.h"
 #include "sale/delivery/ui/TfrmFecharPedido.h"
 #include "sale/online/TMDZuntFood.h"
@@ -262,6 +265,22 @@ void TfrmZuntFoodImpo::montar()
                             : int(ds->FieldByName(QStringLiteral("CLI_CODIGO")).asInteger());
         tela(cli);
     })->setObjectName(QStringLiteral("btnConsultarRota"));
+    // The store's state on the platform, then the indicator refreshed.
+    botao(QStringLiteral("Status Loja"), [this] {
+        m_timer.stop();
+        (void)chamarOuAvisar(GanchosMenuVdDelivery::instancia().statusLojaZuntFood, {true, QStringLiteral("O status da loja no Zunt Food")},
+                             QChar(u'D'));
+        ExibStatLoja();
+        if (!gb_AguaProc)
+            m_timer.start();
+    })->setObjectName(QStringLiteral("btnStatusLoja"));
+    // The delivery order queries.
+    botao(QStringLiteral("Consultar Pedidos"), [this] {
+        m_timer.stop();
+        TfrmMenuConsPediDeli::ExibirForm();
+        if (!gb_AguaProc)
+            m_timer.start();
+    })->setObjectName(QStringLiteral("btnConsultarPedidos"));
     botao(QStringLiteral("Log"), [this] { m_pilha->setCurrentWidget(m_pilha->currentWidget() == m_grade ? static_cast<QWidget *>(mmErros) : m_grade); })
         ->setObjectName(QStringLiteral("btnLog"));
     botao(QStringLiteral("Fechar [F7]"), [this] {

@@ -2,6 +2,7 @@
 #include "sale/table/ResultadosGarcom.h"
 
 #include "cash/TMDCaixa.h"
+#include "cash/ui/VerificacaoCaixa.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
@@ -674,7 +675,7 @@ void RegistrarMenuMesa()
     b.verificar = [] {
         if (TMDCaixa::instancia().CaixaAberto())
             return true;
-        Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
+        Untfuncoes::MensCaixFech(); // a sale terminal is offered the opening
         return false;
     };
     b.abrir = [] { (void)TfrmMapaMesa::ExibirForm(); };

@@ -676,9 +676,12 @@ TEST_F(FinalizaVendaTeclado, F6SendsTheRestToTheCustomersAccountAndClosesTheSale
     prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
     aoAbrirModal("frmFinalizaVenda", [](QWidget *w) {
         pagar(w, "1", "3"); // 3,00 in cash, 8,50 left
-        aoAbrirModal("frmTouchSelecionarCliente", [](QWidget *c) {
-            c->findChild<QLineEdit *>("edCodigo")->setText("7");
-            botao(c, "btnSim")->click();
+        aoAbrirModal("frmSelecionarCliente", [](QWidget *c) {
+            auto *codigo = c->findChild<QLineEdit *>("edCodigo");
+            codigo->setFocus();
+            codigo->setText("7");
+            tecla(c, Qt::Key_Return); // the customer checked: "&Confirmar [ENTER]" offered
+            botao(c, "btnConfirmar")->click();
         });
         tecla(w, Qt::Key_F6);
     });

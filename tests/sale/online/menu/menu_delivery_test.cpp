@@ -22,11 +22,13 @@
 #include "shell/kit/MendroBtnMenu.h"
 #include "support/Modal.h"
 #include "support/TerminalBalcaoTeste.h"
+#include "shell/kit/ShellHooks.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 namespace {
 
@@ -732,6 +734,26 @@ TEST_F(PrePedidoTeste, TheImportScreenNeedsTheDefaultCustomerAndCourier)
     EXPECT_FALSE(PrePedidos::ValidarPadroes(1));
 }
 
+// On the import screen's list a typed key or Enter imports the selected pre-order (after the
+// operator confirms); the arrows only page the list.
+TEST_F(PrePedidoTeste, AKeyOnTheImportListAsksToImportTheSelectedPreOrder)
+{
+    aoAbrirModal(QStringLiteral("frmImportacaoCallCenter"), [](QWidget *w) {
+        auto *lista = w->findChild<QTableView *>(QStringLiteral("grdPedidos"));
+        ASSERT_NE(lista, nullptr);
+        lista->setFocus();
+        tecla(lista, Qt::Key_Down);
+        digitar(lista, QStringLiteral("a"));
+        tecla(lista, Qt::Key_Return);
+        tecla(w, Qt::Key_F7);
+    });
+    prompter->responder(false, QStringLiteral("Confirma importação do pedido: CC-1?"));
+    prompter->responder(false, QStringLiteral("Confirma importação do pedido: CC-1?"));
+    TfrmImportacaoCallCenter::ExibirForm();
+    EXPECT_EQ(prompter->perguntas.size(), 2);
+    EXPECT_EQ(vendasDoPrePedido("CC-1"), 0);
+}
+
 TEST_F(PrePedidoTeste, TheDailyUpdateWarningCancelsTheOpenPreOrdersOrStops)
 {
     const QDate hoje = QDate::currentDate();
@@ -739,10 +761,16 @@ TEST_F(PrePedidoTeste, TheDailyUpdateWarningCancelsTheOpenPreOrdersOrStops)
         return texto("SELECT PPD_SITUACAO FROM PREPEDIDO WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND PPD_PREPEDIDO = :P",
                      {{"D", d}, {"P", QString::fromLatin1(n)}});
     };
-    // "Sim": the update stops, the pre-orders stay open.
-    aoAbrirModal(QStringLiteral("frmMensagemPrePedidoNaoImportado"),
-                 [](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("btnSim"))->click(); });
+    // "Sim": the update stops, the pre-orders stay open. F12 opened the fiscal menu on the way.
+    int menusFiscais = 0;
+    Untfuncoes::RegistrarMenuFiscal([&] { ++menusFiscais; });
+    aoAbrirModal(QStringLiteral("frmMensagemPrePedidoNaoImportado"), [](QWidget *w) {
+        tecla(w, Qt::Key_F12);
+        w->findChild<QPushButton *>(QStringLiteral("btnSim"))->click();
+    });
     EXPECT_TRUE(TfrmMensagemPrePedidoNaoImportado::ExibirForm(hoje));
+    Untfuncoes::RegistrarMenuFiscal({});
+    EXPECT_EQ(menusFiscais, 1);
     EXPECT_EQ(situacao(hoje, "CC-1"), QStringLiteral("A"));
     // "Não", then not confirmed: it stops as well.
     aoAbrirModal(QStringLiteral("frmMensagemPrePedidoNaoImportado"),

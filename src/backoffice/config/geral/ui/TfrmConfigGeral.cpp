@@ -107,6 +107,14 @@ TfrmConfigGeral::TfrmConfigGeral(QWidget *parent) : DialogoMendro(QStringLiteral
     lay->addWidget(status);
 
     montarPaginas();
+    // The tree as wide as its longest caption; the dialog as wide as its widest page needs, so no
+    // field is cut at the right, within the screen.
+    trvConfig->setFixedWidth(qMax(250, static_cast<QAbstractItemView *>(trvConfig)->sizeHintForColumn(0) + 24));
+    int largura = 0;
+    for (int i = 0; i < pglConfig->count(); ++i)
+        if (auto *area = qobject_cast<QScrollArea *>(pglConfig->widget(i)); area && area->widget())
+            largura = qMax(largura, area->widget()->minimumSizeHint().width());
+    redimensionarNaTela(QSize(qMax(1024, trvConfig->width() + largura + 80), 700));
 
     connect(trvConfig, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
         if (item)
@@ -117,7 +125,12 @@ TfrmConfigGeral::TfrmConfigGeral(QWidget *parent) : DialogoMendro(QStringLiteral
     connect(btnExportarConfig, &QPushButton::clicked, this, [this] { Exportar(); });
     connect(btnImportarConfig, &QPushButton::clicked, this, [this] { Importar(); });
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) { focoMudou(agora); });
+    m_foco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) { focoMudou(agora); });
+}
+
+TfrmConfigGeral::~TfrmConfigGeral()
+{
+    disconnect(m_foco);
 }
 
 void TfrmConfigGeral::montarPaginas()

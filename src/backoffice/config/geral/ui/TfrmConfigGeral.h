@@ -28,6 +28,7 @@ public:
     static bool ExibirForm(QChar modo = QLatin1Char('E'));
 
     explicit TfrmConfigGeral(QWidget *parent = nullptr);
+    ~TfrmConfigGeral() override;
 
     // The stores the user may open the screen on; false when there is none.
     [[nodiscard]] bool PrepararLojas();
@@ -128,6 +129,9 @@ private:
     QHash<QString, int> m_indicePagina;  // page object -> stack index
     QHash<QString, QWidget *> m_controles; // control name -> its widget
     QHash<QString, QLineEdit *> m_nomes;   // code control name -> the name shown beside it
+    // The application's focus changes, followed while the screen lives: dropped in the destructor,
+    // before the controls go (their deletion moves the focus).
+    QMetaObject::Connection m_foco;
 };
 
 // Puts the screen on the configuration menu (button 01) and registers its pages.

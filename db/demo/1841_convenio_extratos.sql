@@ -1,0 +1,3 @@
+-- The demo manager may open the agreement statements per open account and per agreement.
+UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', 'frmConsCTAClienteConvenioDetalhado', '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM);
+UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', 'frmConsCTAClienteConvenioPorCliente', '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM);

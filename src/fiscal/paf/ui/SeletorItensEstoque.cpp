@@ -1,0 +1,214 @@
+#include "fiscal/paf/ui/SeletorItensEstoque.h"
+
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "fiscal/paf/Untpafecf_registrospaf.h"
+#include "shell/kit/TfrmPesquisar.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The store's stock items, optionally those whose description holds the text; the chosen code.
+bool pesquisarItem(const QString &Contendo, QString &Codigo)
+{
+    QVector<TChave> chave{{QStringLiteral("ITE_CODIGO"), {}}};
+    QString onde = QStringLiteral("LOJ_CODIGO = :LOJ");
+    SqlParams p{{"LOJ", MDIdentity->iLOJ_CODIGO}};
+    if (!Contendo.isEmpty()) {
+        onde += QStringLiteral(" AND ITE_DESCRICAO CONTAINING :D");
+        p.push_back({"D", Contendo});
+    }
+    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Item de Estoque"), {{QStringLiteral("Descrição"), QStringLiteral("ITE_DESCRICAO")}},
+                                  {{QStringLiteral("ITE_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
+                                   {QStringLiteral("ITE_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                  chave, QStringLiteral("CADITEMESTOQUE"), onde, p))
+        return false;
+    Codigo = chave.back().Valor;
+    return true;
+}
+
+} // namespace
+
+SeletorItensEstoque::SeletorItensEstoque(QWidget *parent) : QWidget(parent)
+{
+    auto *corpo = new QVBoxLayout(this);
+    corpo->setContentsMargins(0, 0, 0, 0);
+    auto *filtro = new QGroupBox(QStringLiteral("Filtro"), this);
+    filtro->setObjectName(QStringLiteral("rgTipoFiltro"));
+    auto *fl = new QHBoxLayout(filtro);
+    rbTotal = new QRadioButton(QStringLiteral("Estoque Total"), filtro);
+    rbParcial = new QRadioButton(QStringLiteral("Estoque Parcial"), filtro);
+    rbTotal->setChecked(true);
+    fl->addWidget(rbTotal);
+    fl->addWidget(rbParcial);
+    corpo->addWidget(filtro);
+    pnlItem = new QGroupBox(QStringLiteral("Item"), this);
+    auto *il = new QVBoxLayout(pnlItem);
+    auto *linha = new QHBoxLayout;
+    cedProduto = new QLineEdit(pnlItem);
+    cedProduto->setObjectName(QStringLiteral("cedProduto"));
+    cedProduto->setMaxLength(6);
+    cedProduto->setValidator(new QIntValidator(0, 999999, cedProduto));
+    cedProduto->setMaximumWidth(90);
+    edtDescProduto = new QLineEdit(pnlItem);
+    edtDescProduto->setObjectName(QStringLiteral("edtDescProduto"));
+    btnSalvar = new QPushButton(QStringLiteral("[F5]"), pnlItem);
+    btnSalvar->setObjectName(QStringLiteral("btnSalvar"));
+    btnExcluir = new QPushButton(QStringLiteral("[F4]"), pnlItem);
+    btnExcluir->setObjectName(QStringLiteral("btnExcluir"));
+    linha->addWidget(cedProduto);
+    linha->addWidget(edtDescProduto, 1);
+    linha->addWidget(btnSalvar);
+    linha->addWidget(btnExcluir);
+    il->addLayout(linha);
+    DBGrid1 = new QTableWidget(0, 2, pnlItem);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição")});
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->verticalHeader()->hide();
+    il->addWidget(DBGrid1);
+    corpo->addWidget(pnlItem);
+    connect(rbTotal, &QRadioButton::toggled, this, &SeletorItensEstoque::TipoFiltro);
+    connect(btnSalvar, &QPushButton::clicked, this, &SeletorItensEstoque::AdicionarItem);
+    connect(btnExcluir, &QPushButton::clicked, this, &SeletorItensEstoque::ExcluirItem);
+    connect(cedProduto, &QLineEdit::editingFinished, this, &SeletorItensEstoque::SairDoCodigo);
+    connect(cedProduto, &QLineEdit::returnPressed, edtDescProduto, [this] { edtDescProduto->setFocus(); });
+    // Leaving the description: the item of exactly that description, else the search among those
+    // that hold the text.
+    connect(edtDescProduto, &QLineEdit::editingFinished, this, [this] {
+        const QString texto = edtDescProduto->text().trimmed();
+        if (texto.isEmpty() || !cedProduto->text().trimmed().isEmpty())
+            return;
+        int codigo = 0;
+        if (Untpafecf::CodigoItemEstoque(texto, codigo)) {
+            cedProduto->setText(QString::number(codigo));
+            SairDoCodigo();
+        } else {
+            pesquisar(texto);
+        }
+    });
+    TipoFiltro();
+}
+
+bool SeletorItensEstoque::parcial() const
+{
+    return rbParcial->isChecked();
+}
+
+void SeletorItensEstoque::TipoFiltro()
+{
+    const bool p = parcial();
+    pnlItem->setEnabled(p);
+    if (!p) {
+        DBGrid1->setRowCount(0);
+        cedProduto->clear();
+        edtDescProduto->clear();
+    } else {
+        cedProduto->setFocus();
+    }
+}
+
+void SeletorItensEstoque::pesquisar(const QString &Contendo)
+{
+    QString codigo;
+    if (pesquisarItem(Contendo, codigo)) {
+        cedProduto->setText(codigo);
+        SairDoCodigo();
+    }
+}
+
+bool SeletorItensEstoque::itemDoCodigo(QString &Descricao)
+{
+    if (Untpafecf::DescricaoItemEstoque(cedProduto->text().trimmed().toInt(), Descricao))
+        return true;
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Código do item de estoque inexistente."));
+    cedProduto->setFocus();
+    return false;
+}
+
+void SeletorItensEstoque::SairDoCodigo()
+{
+    if (cedProduto->text().trimmed().isEmpty()) {
+        edtDescProduto->clear();
+        return;
+    }
+    QString descricao;
+    if (itemDoCodigo(descricao))
+        edtDescProduto->setText(descricao);
+}
+
+QList<int> SeletorItensEstoque::itens() const
+{
+    QList<int> l;
+    for (int r = 0; r < DBGrid1->rowCount(); ++r)
+        l << DBGrid1->item(r, 0)->text().toInt();
+    return l;
+}
+
+void SeletorItensEstoque::AdicionarItem()
+{
+    const QString codigo = cedProduto->text().trimmed();
+    if (codigo.isEmpty() && edtDescProduto->text().trimmed().isEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("É necessário selecionar um item de estoque."));
+        return;
+    }
+    QString descricao;
+    if (!itemDoCodigo(descricao))
+        return;
+    if (!itens().contains(codigo.toInt())) {
+        const int r = DBGrid1->rowCount();
+        DBGrid1->insertRow(r);
+        DBGrid1->setItem(r, 0, new QTableWidgetItem(QString::number(codigo.toInt())));
+        DBGrid1->setItem(r, 1, new QTableWidgetItem(descricao));
+    }
+    cedProduto->clear();
+    edtDescProduto->clear();
+    cedProduto->setFocus();
+}
+
+void SeletorItensEstoque::ExcluirItem()
+{
+    if (DBGrid1->rowCount() == 0) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há itens de estoque lançados."));
+        return;
+    }
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?")))
+        return;
+    DBGrid1->removeRow(DBGrid1->currentRow() >= 0 ? DBGrid1->currentRow() : 0);
+}
+
+bool SeletorItensEstoque::Tecla(QKeyEvent *e)
+{
+    if (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::KeypadModifier)
+        return false;
+    switch (e->key()) {
+    case Qt::Key_F2:
+        if (!cedProduto->hasFocus())
+            return false;
+        pesquisar({});
+        return true;
+    case Qt::Key_F4:
+        if (pnlItem->isEnabled())
+            ExcluirItem();
+        return true;
+    case Qt::Key_F5:
+        if (pnlItem->isEnabled())
+            AdicionarItem();
+        return true;
+    default:
+        return false;
+    }
+}

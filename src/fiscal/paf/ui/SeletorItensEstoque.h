@@ -1,0 +1,40 @@
+#pragma once
+// The stock-item choice of the legal files' dialogs: "Filtro" ("Estoque Total" or "Estoque
+// Parcial") and, for a partial stock, the items picked by code, description or search into a grid.
+#include <QList>
+#include <QWidget>
+
+class QGroupBox;
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+class SeletorItensEstoque : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SeletorItensEstoque(QWidget *parent = nullptr);
+
+    QRadioButton *rbTotal, *rbParcial;
+    QGroupBox *pnlItem;
+    QLineEdit *cedProduto, *edtDescProduto;
+    QPushButton *btnSalvar, *btnExcluir;
+    QTableWidget *DBGrid1;
+
+    bool parcial() const;
+    // The chosen items' codes, in the grid's order.
+    QList<int> itens() const;
+    void TipoFiltro();
+    void SairDoCodigo();
+    void AdicionarItem();
+    void ExcluirItem();
+    // F2 (search, in the code), F4 and F5 of the item area; true when the key was taken.
+    bool Tecla(QKeyEvent *e);
+
+private:
+    // The typed code's description; false (told, focus back on the code) when there is no such item.
+    bool itemDoCodigo(QString &Descricao);
+    void pesquisar(const QString &Contendo);
+};
