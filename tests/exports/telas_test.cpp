@@ -9,7 +9,6 @@
 #include "exports/ui/TfrmMenuExportarArquivo.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "support/Apoio.h"
-#include "support/Arquivos.h"
 #include "support/Modal.h"
 
 #include <QApplication>
@@ -141,11 +140,9 @@ TEST_F(TelasExportacaoTest, NoWritesNothingAndYesWritesTheMovementOfTheChosenPer
 {
     TfrmExportarArquivo tela;
     const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("Mendro.txt"));
-    const PastaAtual atual(pasta.path());
-    ASSERT_TRUE(atual.pronta);
     tela.dedInicial->setText(dma(d1()));
     tela.dedFinal->setText(dma(d1()));
-    tela.edtArquivo->setText(QStringLiteral("Mendro.txt"));
+    tela.edtArquivo->setText(arquivo);
     prompter->responder(false, QStringLiteral("Confirma geração?"));
     tela.btnConfirmarClick();
     EXPECT_FALSE(QFile::exists(arquivo));
@@ -217,11 +214,10 @@ TEST_F(TelasExportacaoTest, FiscalBookCorrectsTheReductionsOutsideHomologationOn
 {
     GanchosExportacao &g = GanchosExportacao::instancia();
     TfrmExportarLFE tela;
-    const PastaAtual atual(pasta.path());
-    ASSERT_TRUE(atual.pronta);
+    const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("lfe.txt"));
     tela.dedInicial->setText(dma(d1()));
     tela.dedFinal->setText(dma(d2()));
-    tela.edtArquivo->setText(QStringLiteral("lfe.txt"));
+    tela.edtArquivo->setText(arquivo);
     // no writer in this build: the operator is told
     prompter->responder(true, QStringLiteral("Confirma geração?"));
     prompter->esperarMensagem(MenuOperacional::Indisponivel(QStringLiteral("Exportar dados para Livro Fiscal Eletrônico")));
@@ -246,7 +242,7 @@ TEST_F(TelasExportacaoTest, FiscalBookCorrectsTheReductionsOutsideHomologationOn
     prompter->responder(true, QStringLiteral("Confirma geração?"));
     prompter->responder(true);
     tela.btnConfirmarClick();
-    EXPECT_EQ(chamadas.last(), QStringLiteral("livro 1 10/03/2026 11/03/2026 lfe.txt"));
+    EXPECT_EQ(chamadas.last(), QStringLiteral("livro 1 10/03/2026 11/03/2026 ") + arquivo);
     // in homologation the correction is skipped
     chamadas.clear();
     MDConfigFiscal(md).gb_SISTHMLG = true;
@@ -277,9 +273,7 @@ TEST_F(TelasExportacaoTest, ScaleScreenSwitchesTheFileNameAndAuditsEveryConfirme
 
     // nothing marked for the scale: told, no file, and still the audit row
     tela.rbInfoNutr->click();
-    const PastaAtual atual(pasta.path());
-    ASSERT_TRUE(atual.pronta);
-    tela.edtArquivo->setText(QStringLiteral("INFNUTRI.TXT"));
+    tela.edtArquivo->setText(QDir(pasta.path()).filePath(QStringLiteral("INFNUTRI.TXT")));
     prompter->responder(true, QStringLiteral("Confirma geração?"));
     prompter->esperarMensagem(QStringLiteral("Não há produtos para exportação."));
     tela.btnConfirmarClick();
@@ -287,7 +281,7 @@ TEST_F(TelasExportacaoTest, ScaleScreenSwitchesTheFileNameAndAuditsEveryConfirme
     // a folder that does not exist is refused before the question: no run, no audit row
     executar(QStringLiteral("INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_BALEXPORTAR) VALUES (1, 10, 'S')"));
     tela.rbDadoBala->click();
-    tela.edtArquivo->setText(QStringLiteral("nao/existe/ITENSMGV.TXT"));
+    tela.edtArquivo->setText(QDir(pasta.path()).filePath(QStringLiteral("nao/existe/ITENSMGV.TXT")));
     const qsizetype perguntas = prompter->perguntas.size();
     prompter->esperarMensagemContendo(QStringLiteral("A pasta informada não existe:"));
     tela.btnConfirmarClick();

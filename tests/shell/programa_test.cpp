@@ -3935,8 +3935,6 @@ TEST(Programa, StoreDayMovementAndScaleFilesFromTheExportMenu)
     }
     const QString movimento = dia.dados.filePath(QStringLiteral("Mendro.txt"));
     const QString balanca = dia.dados.filePath(QStringLiteral("ITENSMGV.TXT"));
-    const PastaAtual pasta(dia.dados.path());
-    ASSERT_TRUE(pasta.pronta);
     const QDate ontem = QDate::currentDate().addDays(-1);
     // F5 on the screen, "Sim" to the question, OK to the success message, F7 to leave
     auto exportar = [](QWidget *tela) {
@@ -3957,12 +3955,12 @@ TEST(Programa, StoreDayMovementAndScaleFilesFromTheExportMenu)
                     aoAbrirModal(QStringLiteral("frmExportarArquivo"), [&](QWidget *tela) {
                         tela->findChild<QLineEdit *>(QStringLiteral("dedInicial"))->setText(ontem.addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
                         tela->findChild<QLineEdit *>(QStringLiteral("dedFinal"))->setText(ontem.toString(QStringLiteral("dd/MM/yyyy")));
-                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(QFileInfo(movimento).fileName());
+                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(movimento);
                         exportar(tela);
                     });
                     exp->findChild<MendroBtnMenu *>(QStringLiteral("btnConfigGeral"))->click();
                     aoAbrirModal(QStringLiteral("frmExportarBalanca"), [&](QWidget *tela) {
-                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(QFileInfo(balanca).fileName());
+                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(balanca);
                         exportar(tela);
                     });
                     exp->findChild<MendroBtnMenu *>(QStringLiteral("btnCadProdutos"))->click();
@@ -4076,8 +4074,6 @@ TEST(Programa, StoreDayLastMonthsFiscalBooksFromTheExportMenu)
     const QDate fim = QDate(hoje.year(), hoje.month(), 1).addDays(-1);
     const QDate inicio(fim.year(), fim.month(), 1);
     const QString textoLFE = dia.dados.filePath(QStringLiteral("ExportaMendroLFE.txt"));
-    const PastaAtual pasta(dia.dados.path());
-    ASSERT_TRUE(pasta.pronta);
     // "Sim" to the question, OK to the success message, F7 to leave
     auto gerar = [](QWidget *tela, int teclaGerar) {
         aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) {
@@ -4104,7 +4100,7 @@ TEST(Programa, StoreDayLastMonthsFiscalBooksFromTheExportMenu)
                     aoAbrirModal(QStringLiteral("frmExportarLFE"), [&](QWidget *tela) {
                         tela->findChild<QLineEdit *>(QStringLiteral("dedInicial"))->setText(inicio.toString(QStringLiteral("dd/MM/yyyy")));
                         tela->findChild<QLineEdit *>(QStringLiteral("dedFinal"))->setText(fim.toString(QStringLiteral("dd/MM/yyyy")));
-                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(QFileInfo(textoLFE).fileName());
+                        tela->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->setText(textoLFE);
                         gerar(tela, Qt::Key_F5);
                     });
                     exp->findChild<MendroBtnMenu *>(QStringLiteral("btnCadPdv"))->click();

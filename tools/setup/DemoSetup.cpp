@@ -5,6 +5,7 @@
 #include "core/IniFile.h"
 #include "core/TMDCore.h"
 #include "core/U_cipher.h"
+#include "core/security/Segredo.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/db/FbClient.h"
 #include "core/db/Schema.h"
@@ -323,6 +324,15 @@ struct Comando
     QString sql;
     SqlParams parametros;
 };
+// A password of an outside service as the store keeps it: enciphered under the key of the
+// store's own Mendro.Ini, as the configuration screen saves it.
+QString segredoDaLoja(const QString &pasta, const QString &claro)
+{
+    const IniFile ini(QDir(pasta).filePath(QStringLiteral("Mendro.Ini")));
+    Segredo::definirChave(ini.readString(QStringLiteral("Configuracoes"), QStringLiteral("ChaveSegredos")));
+    return Segredo::cifrar(claro);
+}
+
 bool executarNaLoja(const QString &pasta, const std::vector<Comando> &comandos, QString &erro)
 {
     const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
@@ -1530,7 +1540,7 @@ bool definirPedidosOnline(const QString &pasta, int porta, QString &erro)
         {"CFG_ZFDAPPTAKEOUTATIVO", QStringLiteral("S")},
         {"CFG_ZFDENDERECOWEBSERVICE", QStringLiteral("127.0.0.1:%1").arg(porta)},
         {"CFG_ZFDUSUARIOWEBSERVICE", QStringLiteral("demo")},
-        {"CFG_ZFDSENHAWEBSERVICE", QStringLiteral("demo")},
+        {"CFG_ZFDSENHAWEBSERVICE", segredoDaLoja(pasta, QStringLiteral("demo"))},
         {"CFG_ZFDTOKENWEBSERVICE", QString()},
         {"CFG_ZFDTOKENDATA", QString()},
         {"CFG_ZFDTEMPORECARREGARCONS", QStringLiteral("30")},
@@ -2451,7 +2461,7 @@ bool definirCatraca(const QString &pasta, const QString &pastaProgramas, QString
         valor("CFG_CARCATRACA", QStringLiteral("S")),
         valor("CFG_CTESERVIDOR", kFonteCatraca),
         valor("CFG_CTEUSUARIO", QStringLiteral("CATRACA")),
-        valor("CFG_CTESENHA", QStringLiteral("catraca")),
+        valor("CFG_CTESENHA", segredoDaLoja(pasta, QStringLiteral("catraca"))),
         valor("CFG_TRABCATRFIT", QStringLiteral("S")),
         valor("CFG_PATHCATRFIT", comandos),
     };

@@ -1,6 +1,7 @@
 // The demo store as the run command prepares it: the manager logs in, opens the counter
 // terminal's cash register with a fund, and the fiscal printer simulator has its day opened.
 #include "DemoSetup.h"
+#include "core/security/Segredo.h"
 
 #include "cash/AberturaCaixa.h"
 #include "cash/TMDCaixa.h"
@@ -344,6 +345,24 @@ TEST_F(DemoTest, TheDemoPrinterIsNamedByItsMakerBesideItsModel)
     ASSERT_EQ(r01.size(), 1);
     // type, maker and model, as the layout places them after the serial
     EXPECT_EQ(r01[0].mid(24, 47), QStringLiteral("ECF-IF BEMATECH            Bematech MP-4200 TH ")) << r01[0].toStdString();
+}
+
+// The demo's outside-service passwords are kept as the configuration screen keeps them:
+// enciphered under the store's own key, and read back by the program.
+TEST_F(DemoTest, TheTurnstileAndOnlineOrderingPasswordsAreKeptEnciphered)
+{
+    QString erro;
+    ASSERT_TRUE(DemoSetup::definirCatraca(pasta.path(), pasta.path(), erro)) << erro.toStdString();
+    ASSERT_TRUE(DemoSetup::definirPedidosOnline(pasta.path(), 8081, erro)) << erro.toStdString();
+    TMDCore::makeCurrent(&md);
+    Initialize();
+    ASSERT_TRUE(md.Iniciar(pasta.path())) << prompter.textos().join('|').toStdString();
+    const std::pair<const char *, const char *> senhas[] = {{"CFG_CTESENHA", "catraca"}, {"CFG_ZFDSENHAWEBSERVICE", "demo"}};
+    for (const auto &[chave, claro] : senhas) {
+        const QString guardado = md.LerConfiguracao(QString::fromLatin1(chave));
+        EXPECT_TRUE(Segredo::cifrado(guardado)) << chave << " = " << guardado.toStdString();
+        EXPECT_EQ(Segredo::decifrar(guardado).value_or(QString()), QString::fromLatin1(claro)) << chave;
+    }
 }
 
 // The demo terminal moved to another maker's simulated printer opens its cash register there: the
