@@ -76,3 +76,17 @@ EXPORTAR void DisplayClose()
     registrar(QStringLiteral("DisplayClose"));
     g_aberto = false;
 }
+
+// The versions this library drives, one "NN - name" per line, into `destino` (at most `tamanho`
+// characters, ended by a zero); the number of characters written, -1 when they do not fit.
+EXPORTAR int DisplayVersions(char16_t *destino, int tamanho)
+{
+    const QString lista = QStringLiteral("01 - Display 2x20 (OPOS)\n02 - Display 2x20 com gaveta (OPOS)\n");
+    if (!destino || tamanho <= lista.size())
+        return -1;
+    for (int i = 0; i < lista.size(); ++i)
+        destino[i] = char16_t(lista.at(i).unicode());
+    destino[lista.size()] = u'\0';
+    registrar(QStringLiteral("DisplayVersions"));
+    return int(lista.size());
+}

@@ -262,9 +262,12 @@ void ImportarMicroTerminal(int PDV, const QString &Texto)
     fecharProgresso();
     log(QStringLiteral("PDV %1: venda %2 de %3 item(ns), total %4, abertura %5 reduzida")
             .arg(PDV).arg(venda).arg(linhas.size()).arg(total.toString(2)).arg(abertura));
-    Mensagem(QStringLiteral("MICRO TERMINAL"), QStringLiteral("Verifique se o micro terminal exibe a confirmação do descarregamento e "
-                                                             "retorne-o à tela principal."));
     MicroTerminalServicos &srv = MicroTerminalServicos::instancia();
+    if (srv.mensagemDescarregamento)
+        srv.mensagemDescarregamento();
+    else
+        Mensagem(QStringLiteral("MICRO TERMINAL"), QStringLiteral("Verifique se o micro terminal exibe a confirmação do descarregamento e "
+                                                                 "retorne-o à tela principal."));
     if (srv.fechatoCaixa)
         srv.fechatoCaixa(PDV);
     else

@@ -13,6 +13,9 @@ struct MicroTerminalServicos
     static constexpr const char *Registro = "MicroTerminalServicos";
     // The closing of the micro terminal's reduced opening.
     Gancho<void(int PDV)> fechatoCaixa{Registro, "fechatoCaixa"};
+    // The notice that closes the import: the operator checks the device's unloading confirmation
+    // and returns it to its main screen (without the screens, a plain message says so).
+    Gancho<void()> mensagemDescarregamento{Registro, "mensagemDescarregamento"};
     static MicroTerminalServicos &instancia();
 };
 

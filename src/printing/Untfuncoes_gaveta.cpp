@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QThread>
 
+#include <vector>
+
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -60,7 +62,9 @@ struct Opos
     using FnOpen = int (*)(const char16_t *, int);
     using FnText = int (*)(const char16_t *, const char16_t *);
     using FnVoid = void (*)();
+    using FnVersoes = int (*)(char16_t *, int);
     QLibrary lib;
+    FnVersoes versoes = nullptr; // the versions the library drives (optional entry point)
     FnEnabled enabled = nullptr;
     FnOpen open = nullptr;
     FnText text = nullptr;
@@ -78,6 +82,7 @@ struct Opos
         text = reinterpret_cast<FnText>(lib.resolve("DisplayText"));
         close = reinterpret_cast<FnVoid>(lib.resolve("DisplayClose"));
         clear = reinterpret_cast<FnVoid>(lib.resolve("DisplayClearText"));
+        versoes = reinterpret_cast<FnVersoes>(lib.resolve("DisplayVersions"));
         return enabled && open && text && close && clear;
     }
 };
@@ -285,8 +290,24 @@ void ApagarDisplayOPOS()
         o.clear();
 }
 
+// The versions the display library drives, one "NN - name" per entry; false when the library is
+// missing or does not list them.
+bool ListarVersoesDisplay(QStringList &versoes)
+{
+    Opos &o = opos();
+    if (!o.carregar() || !o.versoes)
+        return false;
+    std::vector<char16_t> texto(4096, u'\0');
+    if (o.versoes(texto.data(), int(texto.size()) - 1) < 0)
+        return false;
+    texto.back() = u'\0';
+    versoes = QString::fromUtf16(texto.data()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return true;
+}
+
 void RegistrarDisplayNoModulo(TMDStore &modulo)
 {
+    modulo.aoListarVersoesDisplay = [](QStringList &versoes) { return ListarVersoesDisplay(versoes); };
     modulo.aoDecodificarComandoDisplay = [](const QString &t) {
         try {
             return ComandoImpressao(t);

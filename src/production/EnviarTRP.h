@@ -13,6 +13,7 @@
 #include "core/Currency.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -63,6 +64,10 @@ struct VendaTRP
 // ("COM ", "SEM ", "EXTRA ", "MENOS "); with an operation it reads "<operation> <quantity above 1>
 // <description>". `comNivel`: the price level joins the description ("X-BÚRGUER/DUPLO").
 QString TextoLinhaTRP(const ItemTRP &item, bool comNivel);
+
+// The rows of each sale type left-joined to the sale `VENDA V` (B counter, D delivery, M table,
+// C card, N manual invoice) and the condition on the sale's key (:LOJ, :DATA, :VEN).
+QString VendaPorTipo();
 
 // The rows of the items at the end of a sale, in the order given (by main terminal, then launch).
 // `lista` gives the terminals of (main terminal, product), the main one first; `novoGrupo` a
@@ -133,5 +138,20 @@ VendaTRP VendaTRPEmMemoria(TMDCore &m);
 // The latest finish time the displays wrote for each item of the sale, copied into its item
 // (VIT_HRPRODUCAOFIM); items no display finished keep theirs.
 [[nodiscard]] ResultadoTRP VerificarAtualizarHoraFinalProducaoItem(TMDCore &m, int VEN_CONTROLE, const QDate &CAI_DATA);
+
+// Observations of an item already on the displays (the current item of the open sale, its rows
+// found by sale and launch; an item not sent yet takes its observations when it is sent). Each
+// runs in a short transaction of its own.
+// A typed observation: the item's typed-observation rows take the new text; without any, a row
+// "* <text>" at the end of the item's group on each terminal that shows the item.
+[[nodiscard]] ResultadoTRP EnviarTRPporLanctoOBSDigitada(TMDCore &m, const QString &Observacao, const QDateTime &HoraInicio);
+// A chosen observation (the current item's observation OBS_CODIGO): a row "* <description>" on
+// each terminal that shows the item; the first row's key is kept on the observation, for its
+// removal.
+[[nodiscard]] ResultadoTRP EnviarTRPporLanctoOBSpersonalizada(TMDCore &m, int OBS_CODIGO, const QDateTime &HoraInicio);
+// The removal of a chosen observation by the key of its row: every row of the item with that text
+// goes, on every terminal.
+[[nodiscard]] ResultadoTRP ExcluirTRPporLanctoOBSpersonalizada(TMDCore &m, const QDate &CAI_DATA, int TRP_CODIGO, int TRP_SEQ,
+                                                               int TRP_SEQAUX);
 
 } // namespace Producao

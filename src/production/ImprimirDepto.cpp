@@ -10,6 +10,7 @@
 #include "core/journal/OperacaoJournal.h"
 #include "core/log/TMDLogs.h"
 #include "core/input/TMDInput.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untfuncoes_contravale.h"
@@ -148,31 +149,97 @@ bool lerCabecalho(TMDCore &m, const QDate &data, int ven, CabecalhoTicket &cab, 
 {
     const TMDIdentity &id = MDIdentity(m);
     DataSetPtr ds;
-    if (!ler(m, QStringLiteral("SELECT V.VEN_TIPOVENDA, V.PDV_CODIGO, V.VEN_INFADICIONAL, V.VEN_COO, B.OIM_CONTROLE, B.VBA_CTRLALEAT "
-                               "FROM VENDA V LEFT JOIN VENDABALCAO B ON B.LOJ_CODIGO = V.LOJ_CODIGO AND B.CAI_DATA = V.CAI_DATA "
-                               "AND B.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.VEN_CONTROLE = :VEN"),
+    if (!ler(m, QStringLiteral("SELECT V.VEN_TIPOVENDA, V.PDV_CODIGO, V.VEN_INFADICIONAL, V.VEN_COO, B.OIM_CONTROLE, B.VBA_CTRLALEAT, "
+                               "B.VBA_VIAGEM, D.OIM_CONTROLE AS DEL_OIM, D.VDE_NUMPEDIDO, D.VDE_PREPEDIDO, D.APP_CODIGO, M.MES_CODIGO, "
+                               "M.VME_CONTROLE, M.VME_AREA, C.CAR_CODIGO, C.VCA_CONTROLE, C.VCA_AREA, N.VMA_NUMERO, N.VMA_SERIE, "
+                               "N.VMA_SUBSERIE, (SELECT MAX(P.PGE_CODIGO) FROM VENDAPAGER P WHERE P.LOJ_CODIGO = V.LOJ_CODIGO AND "
+                               "P.CAI_DATA = V.CAI_DATA AND P.VEN_CONTROLE = V.VEN_CONTROLE) AS PGE_CODIGO FROM VENDA V ")
+                 + VendaPorTipo(),
              ds, chaveVenda(m, data, ven))
         || ds->IsEmpty())
         return false;
     auto f = [&ds](const char *c) { return ds->FieldByName(QString::fromLatin1(c)); };
+    auto texto = [&f](const char *c) { return f(c).asString().trimmed(); };
+    auto config = [&m](const char *chave) { return MDSettings(m).LerConfiguracao(QString::fromLatin1(chave)).trimmed().toUpper() == QLatin1String("S"); };
     static const char *const rotulos[] = {"VENDA: ", "BALCAO: ", "DELIVERY: ", "MESA: ", "CARTAO: ", "NF MANUAL: "};
     const int tipo = int(f("VEN_TIPOVENDA").asInteger());
     tipoVenda = tipo;
-    naFiscal = tipo != 5 && !f("VEN_COO").asString().trimmed().isEmpty() && id.iECF > 0;
+    naFiscal = tipo != 5 && !texto("VEN_COO").isEmpty() && id.iECF > 0;
     const QString rotulo = QString::fromLatin1(rotulos[tipo >= 1 && tipo <= 5 ? tipo : 0]);
+    const QString adicional = texto("VEN_INFADICIONAL");
+    // The label keeps the sale's own number; the tickets name the order as the kitchen knows it.
     const QString controle = rotulo + QString::number(tipo == 1 ? f("VBA_CTRLALEAT").asInteger() : ven);
-    const int senha = int(f("OIM_CONTROLE").asInteger());
-    const QString adicional = f("VEN_INFADICIONAL").asString().trimmed();
     tituloEtiqueta = TituloEtiqueta(tipo, adicional, MDSettings(m).LerConfiguracao(QStringLiteral("CFG_BALINFLEGENDA")), controle);
-    if (senha >= 1) {
-        cab.identificacao = QStringLiteral("SENHA: %1").arg(senha);
-        cab.rodape1 = controle;
-    } else if (!adicional.isEmpty()) {
-        cab.identificacao = adicional.left(24);
-        cab.rodape1 = controle;
-    } else {
+    // Counter and delivery: the order number (SENHA) first when there is one, else the typed
+    // information, else the sale's number; the others by their table, card or invoice.
+    auto senhaOuNumero = [&](int senha, const QString &numero) {
+        if (senha >= 1) {
+            cab.identificacao = QStringLiteral("SENHA: %1").arg(senha);
+            cab.rodape1 = numero;
+        } else if (!adicional.isEmpty()) {
+            cab.identificacao = adicional.left(24);
+            cab.rodape1 = numero;
+        } else {
+            cab.identificacao = numero;
+        }
+    };
+    switch (tipo) {
+    case 1:
+        senhaOuNumero(int(f("OIM_CONTROLE").asInteger()), controle);
+        break;
+    case 2: {
+        const int senha = int(f("DEL_OIM").asInteger());
+        const bool plataforma = f("APP_CODIGO").asInteger() >= 1 && !texto("VDE_PREPEDIDO").isEmpty();
+        senhaOuNumero(senha, rotulo + (plataforma && senha < 1 ? texto("VDE_PREPEDIDO") : QString::number(f("VDE_NUMPEDIDO").asInteger())));
+        break;
+    }
+    case 3: {
+        cab.identificacao = rotulo + QString::number(f("MES_CODIGO").asInteger()) + QStringLiteral(" CTRL: ")
+                            + QString::number(f("VME_CONTROLE").asInteger());
+        const QString area = texto("VME_AREA");
+        if (config("CFG_MESAREA") && !area.isEmpty()) {
+            if (config("CFG_MESAREAEXPANDIDA"))
+                cab.identificacao = rotulo + QString::number(f("MES_CODIGO").asInteger()) + QLatin1Char('-')
+                                    + area.leftJustified(2, QLatin1Char(' '), true) + QStringLiteral(" CTRL: ")
+                                    + QString::number(f("VME_CONTROLE").asInteger());
+            else
+                cab.area = area;
+        }
+        break;
+    }
+    case 4: {
+        QString cartao = rotulo + QString::number(f("CAR_CODIGO").asInteger()) + QStringLiteral(" CTRL: ") + QString::number(f("VCA_CONTROLE").asInteger());
+        const QString area = texto("VCA_AREA");
+        if (config("CFG_CARAREA") && !area.isEmpty()) {
+            cartao = rotulo + QString::number(f("CAR_CODIGO").asInteger());
+            cab.area = (MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CARAREALEGENDA")).trimmed() + QLatin1Char(' ') + area).trimmed()
+                       + QStringLiteral(" CTRL: ") + QString::number(f("VCA_CONTROLE").asInteger());
+        }
+        if (adicional.isEmpty()) {
+            cab.identificacao = cartao;
+        } else {
+            cab.identificacao = adicional.left(24);
+            cab.rodape1 = cab.area.isEmpty() ? cartao : cartao + QLatin1Char(' ') + cab.area;
+            cab.area.clear();
+        }
+        break;
+    }
+    case 5:
+        cab.identificacao = QStringList{rotulo + QString::number(f("VMA_NUMERO").asInteger()), texto("VMA_SERIE"), texto("VMA_SUBSERIE")}
+                                .join(QLatin1Char(' '))
+                                .trimmed();
+        break;
+    default:
         cab.identificacao = controle;
     }
+    // The counter's pager goes on every counter ticket with the store's pager identification.
+    const bool pager = config("CFG_BALIDENTIFICARPAGER") && id.bPDV_PAGER && !f("PGE_CODIGO").isNull();
+    if (tipo == 1 && pager)
+        cab.rodape2 = QStringLiteral("PAGER: %1").arg(f("PGE_CODIGO").asInteger());
+    cab.viagem = tipo == 1 && config("CFG_BALVIAGEM") && texto("VBA_VIAGEM").toUpper() == QLatin1String("S");
+    if (cab.viagem && pager)
+        cab.pager = QStringLiteral("PAGER: %1").arg(f("PGE_CODIGO").asInteger());
+    cab.posicaoCliente = tipo == 3 && config("CFG_MESPOSICAOCLI");
     cab.pdv = int(f("PDV_CODIGO").asInteger());
     cab.operador = id.sFUN_NOME;
     cab.data = data;
@@ -227,7 +294,7 @@ bool lerItens(TMDCore &m, const QDate &data, int ven, bool enviarEspera, QList<I
                         "I.PVI_COMBINADO AS VIT_COMBINADO, I.PVI_QTDCOMBINACAO AS VIT_QTDCOMBINACAO, I.PVI_COMPOSTO AS VIT_COMPOSTO, "
                         "I.PVI_COMPOSTOPRINCIPAL AS VIT_COMPOSTOPRINCIPAL, I.PVI_COMPOSTOTIPO AS VIT_COMPOSTOTIPO, "
                         "I.PVI_NUMLANCTOPRINCIPAL AS VIT_NUMLANCTOPRINCIPAL, I.PVI_VOOBRIGATORIA AS VIT_VOOBRIGATORIA, "
-                        "R.PRO_QTDEFRACIONADA AS FRACIONADA, I.COP_CODIGO, O.COP_DESCCUPOMPRODUCAO FROM PREVENDAITEM I "
+                        "R.PRO_QTDEFRACIONADA AS FRACIONADA, I.COP_CODIGO, CAST(NULL AS INTEGER) AS VIT_POSICAOCLI, O.COP_DESCCUPOMPRODUCAO FROM PREVENDAITEM I "
                         "JOIN PREVENDA V ON V.LOJ_CODIGO = I.LOJ_CODIGO AND V.PRV_CONTROLE = I.PRV_CONTROLE "
                         "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
                         "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = I.LOJ_CODIGO AND R.PRO_CODIGO = I.PRO_CODIGO "
@@ -243,7 +310,7 @@ bool lerItens(TMDCore &m, const QDate &data, int ven, bool enviarEspera, QList<I
                     "SELECT I.VIT_NUMLANCTO, I.DPI_CODIGO, I.PRO_CODIGO, I.PNI_NIVEL, P.PRO_DESCRICAO, N.PNI_DESCRICAO, I.VIT_QTDE, "
                     "I.VIT_OBSERVACAO, I.VIT_CANCELADO, I.GAR_CODIGO, I.VIT_ESPERAPROD, I.VIT_HORA, I.VIT_COMBINADO, "
                     "I.VIT_QTDCOMBINACAO, I.VIT_COMPOSTO, I.VIT_COMPOSTOPRINCIPAL, I.VIT_COMPOSTOTIPO, I.VIT_NUMLANCTOPRINCIPAL, "
-                    "I.VIT_VOOBRIGATORIA, I.PRO_QTDEFRACIONADA AS FRACIONADA, I.COP_CODIGO, "
+                    "I.VIT_VOOBRIGATORIA, I.PRO_QTDEFRACIONADA AS FRACIONADA, I.COP_CODIGO, I.VIT_POSICAOCLI, "
                     "O.COP_DESCCUPOMPRODUCAO FROM VENDAITEM I LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
                     "LEFT JOIN CADCOMPOSICAOOPERACAO O ON O.LOJ_CODIGO = I.LOJ_CODIGO AND O.COP_CODIGO = I.COP_CODIGO "
                     "AND UPPER(COALESCE(O.COP_ATIVO, 'S')) = 'S' "
@@ -281,6 +348,7 @@ bool lerItens(TMDCore &m, const QDate &data, int ven, bool enviarEspera, QList<I
         i.fracionada = flag(f("FRACIONADA"));
         i.COP_CODIGO = f("COP_CODIGO").isNull() ? 0 : int(f("COP_CODIGO").asInteger());
         i.operacao = f("COP_DESCCUPOMPRODUCAO").asString();
+        i.posicaoCli = int(f("VIT_POSICAOCLI").asInteger());
         itens << i;
     }
     return true;
@@ -315,8 +383,11 @@ QStringList EtiquetasDepto(TMDCore &m, const Rota &r, const QList<ItemProducao> 
     const QString caminho = QDir(pasta).filePath(QStringLiteral("Etiqueta/") + nome);
     QFile arquivo(caminho);
     constexpr qint64 kLimiteModelo = 64 * 1024;
-    if (!NomeModeloEtiquetaValido(nome) || !arquivo.open(QIODevice::ReadOnly) || arquivo.size() > kLimiteModelo) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível abrir o arquivo de etiquetas."));
+    // A name outside the folder counts as missing; a template there that cannot be read is told so.
+    const bool existe = NomeModeloEtiquetaValido(nome) && QFileInfo(caminho).isFile();
+    if (!existe || !arquivo.open(QIODevice::ReadOnly) || arquivo.size() > kLimiteModelo) {
+        Untfuncoes::Mensagem(kAtencao, existe ? QStringLiteral("Não foi possível abrir o arquivo de etiquetas.")
+                                              : QStringLiteral("Arquivo modelo de etiqueta (") + nome + QStringLiteral(") não encontrado."));
         logProducao(m, QStringLiteral("Etiquetas do departamento %1 não impressas (venda %2): modelo \"%3\" não lido.")
                            .arg(r.dpi).arg(ven).arg(caminho));
         return {};
@@ -587,11 +658,21 @@ ResultadoProducao rodada(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bo
     const bool linhaCombinacao = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_COMBIMPLINHADPI")).toUpper() == QLatin1String("S");
     Ticket fiscal{0, 0, QString(), QString(), QString(), true};
     QStringList linhasFiscais;
-    for (const DeptoRodada &d : rodada) {
+    // The fiscal software's homologation mode prints department tickets only when the store asks,
+    // and then only a table's, each on its department's own printer (never a label or the fiscal
+    // printer). The production displays and the marking of the items go on as ever.
+    const bool homologacao = MDConfigFiscal(m).gb_SISTHMLG;
+    const bool semTickets =
+        homologacao
+        && (MDSettings(m).LerConfiguracao(QStringLiteral("CFG_IMPCOMANDAPRODUCAO")).toUpper() != QLatin1String("S") || preVenda
+            || tipoVenda != 3);
+    for (const DeptoRodada &d : semTickets ? QList<DeptoRodada>() : rodada) {
         // A department no longer registered has no printer.
-        const Rota r = rotas.value(d.dpi);
+        Rota r = rotas.value(d.dpi);
         if (!r.selecionada())
             continue; // no printer of this department on this terminal: nothing printed
+        if (homologacao)
+            r.etiqueta = r.fiscal = false;
         if (r.etiqueta) {
             // One ticket per copy of each label, so that a copy sent again replaces its own file.
             for (const QString &texto : EtiquetasDepto(m, r, itens, d.itens, tituloEtiqueta, VEN_CONTROLE))
@@ -677,6 +758,11 @@ ResultadoProducao rodada(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bo
         tr.confirmar();
     }
     PontoQueda::Marcar("producao.tickets.gravados");
+    // A terminal that pauses before its department tickets lets the operator ready the printers.
+    if (!tickets.isEmpty() && id.bPDV_PAUSAIMPRESSAO) {
+        MDInput(m).DesbloquearTecladoMouse();
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("PAUSA DE IMPRESSÃO."));
+    }
     return EnviarPendentes(m);
 }
 

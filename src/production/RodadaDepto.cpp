@@ -124,8 +124,11 @@ QString ColunaQtde(const ItemProducao &item, const PerfilTicket &perfil)
     if (item.qtdCombinacao != 0)
         return QStringLiteral("1/%1").arg(item.qtdCombinacao);
     if (item.numLanctoPrincipal != 0 && !perfil.imprimirQtdeGuiada)
-        return QString(3, QLatin1Char(' '));
+        return QString(perfil.posicaoCliente ? 2 : 3, QLatin1Char(' '));
     const QString t = textoQtde(item.qtde);
+    // With the customer's position ahead, a whole quantity of up to 2 digits takes 2 columns.
+    if (perfil.posicaoCliente && t.size() >= 1 && t.size() <= 2 && !t.contains(QLatin1Char(',')))
+        return t.rightJustified(2, QLatin1Char(' '));
     if (t.size() >= 1 && t.size() <= 3)
         return t.leftJustified(3, QLatin1Char(' '));
     return t.rightJustified(t.contains(QLatin1Char(',')) ? 5 : 4, QLatin1Char(' '));
@@ -134,6 +137,9 @@ QString ColunaQtde(const ItemProducao &item, const PerfilTicket &perfil)
 QStringList LinhasItensTicket(const PerfilTicket &perfil, const QList<ItemProducao> &linhas, const QString &prefixo, int largura)
 {
     const QString tracos(largura, QLatin1Char('-'));
+    // The customer's position leads the line and moves everything under it 2 columns on.
+    const int recuo = perfil.posicaoCliente ? 2 : 0;
+    const QString marca = QString(4 + recuo, QLatin1Char(' ')) + QStringLiteral("* ");
     QStringList out;
     int combinacao = 0, composicao = 0;
     for (const ItemProducao &i : linhas) {
@@ -146,16 +152,20 @@ QStringList LinhasItensTicket(const PerfilTicket &perfil, const QList<ItemProduc
         QString texto = textoItem(i);
         if (i.espera)
             texto = i.hora.toString(QStringLiteral("hh:mm")) + QLatin1Char(' ') + texto;
-        if (i.composto > 0 && !i.compostoPrincipal)
-            quebrar(out, prefixo, QStringLiteral("    * ") + palavraComposicao(i.compostoTipo) + texto, 6, largura);
-        else
-            quebrar(out, prefixo, ColunaQtde(i, perfil) + QLatin1Char(' ') + texto, 4, largura);
+        if (i.composto > 0 && !i.compostoPrincipal) {
+            quebrar(out, prefixo, marca + palavraComposicao(i.compostoTipo) + texto, 6 + recuo, largura);
+        } else {
+            const QString posicao = perfil.posicaoCliente
+                                        ? QString::number(i.posicaoCli).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ')
+                                        : QString();
+            quebrar(out, prefixo, posicao + ColunaQtde(i, perfil) + QLatin1Char(' ') + texto, 4 + recuo, largura);
+        }
         // The typed observation, then the chosen ones, one per line.
         if (!i.observacao.trimmed().isEmpty())
-            quebrar(out, prefixo, QStringLiteral("    * ") + Untfuncoes::TiraAcentoAnsi(i.observacao.trimmed()), 6, largura);
+            quebrar(out, prefixo, marca + Untfuncoes::TiraAcentoAnsi(i.observacao.trimmed()), 6 + recuo, largura);
         for (const QString &o : i.observacoes)
             if (!o.trimmed().isEmpty())
-                quebrar(out, prefixo, QStringLiteral("    * ") + Untfuncoes::TiraAcentoAnsi(o.trimmed()), 6, largura);
+                quebrar(out, prefixo, marca + Untfuncoes::TiraAcentoAnsi(o.trimmed()), 6 + recuo, largura);
     }
     if (combinacao != 0)
         out << prefixo + tracos;
@@ -172,6 +182,8 @@ QStringList TextoTickets(const CabecalhoTicket &cab, const PerfilTicket &perfil,
         out << perfil.aExpandido + Untfuncoes::PadC(Untfuncoes::TiraAcentoAnsi(cab.depto.trimmed()), Largura);
         if (!cab.identificacao.isEmpty())
             out << prefixo + Untfuncoes::TiraAcentoAnsi(cab.identificacao).left(Largura);
+        if (!cab.area.isEmpty())
+            out << prefixo + Untfuncoes::TiraAcentoAnsi(cab.area).left(Largura);
         if (!cab.homologacao) {
             out << prefixo + QStringLiteral("PDV: %1 Ope:%2").arg(cab.pdv, 2, 10, QLatin1Char('0'))
                                  .arg(Untfuncoes::TiraAcentoAnsi(cab.operador).left(12));
@@ -180,7 +192,13 @@ QStringList TextoTickets(const CabecalhoTicket &cab, const PerfilTicket &perfil,
         }
         if (!cab.garcom.isEmpty())
             out << prefixo + (QStringLiteral("GAR: ") + Untfuncoes::TiraAcentoAnsi(cab.garcom)).left(Largura);
-        out << prefixo + QStringLiteral("QTD PRODUTO") << prefixo + Tracos;
+        out << prefixo + (cab.posicaoCliente ? QStringLiteral("PO QT PRODUTO") : QStringLiteral("QTD PRODUTO")) << prefixo + Tracos;
+        if (cab.viagem) {
+            out << prefixo + QStringLiteral("* * *  V I A G E M  * * * ");
+            if (!cab.pager.isEmpty())
+                out << prefixo + cab.pager;
+            out << prefixo + Tracos;
+        }
     };
     auto rodape = [&](QStringList &out, int k, int n) {
         if (n > 0)
@@ -217,7 +235,9 @@ QStringList TextoTickets(const CabecalhoTicket &cab, const PerfilTicket &perfil,
     for (qsizetype g = 0; g < grupos.size(); ++g) {
         QStringList out;
         cabecalho(out);
-        out << LinhasItensTicket(perfil, grupos[g], prefixo, Largura);
+        PerfilTicket p = perfil;
+        p.posicaoCliente = cab.posicaoCliente;
+        out << LinhasItensTicket(p, grupos[g], prefixo, Largura);
         rodape(out, int(g + 1), perfil.individual ? int(grupos.size()) : 0);
         tickets << out.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
@@ -228,13 +248,15 @@ QStringList LinhasDeptoFiscal(const CabecalhoTicket &cab, bool primeiro, const Q
 {
     constexpr int Colunas = 48;
     const QString tracos(Colunas, QLatin1Char('-'));
-    const QString marca = QStringLiteral("     * ");
+    const QString marca = cab.posicaoCliente ? QStringLiteral("       * ") : QStringLiteral("     * ");
     QStringList out;
     auto linha = [&out](const QString &t) { out << t.left(Colunas); };
     auto sem = [](const QString &t) { return Untfuncoes::TiraAcentoAnsi(t); }; // texts typed by people
     if (primeiro) {
         if (!cab.identificacao.isEmpty())
             linha(sem(cab.identificacao));
+        if (!cab.area.isEmpty())
+            linha(sem(cab.area));
         if (!cab.homologacao) {
             linha(QStringLiteral("PDV: %1 Ope:%2").arg(cab.pdv, 2, 10, QLatin1Char('0')).arg(sem(cab.operador).left(12)));
             linha(QStringLiteral("DT: %1 HR: %2").arg(cab.data.toString(QStringLiteral("dd/MM/yyyy")), cab.hora.toString(QStringLiteral("hh:mm"))));
@@ -244,7 +266,9 @@ QStringList LinhasDeptoFiscal(const CabecalhoTicket &cab, bool primeiro, const Q
     linha(Untfuncoes::PadC(sem(cab.depto.trimmed()), Colunas));
     if (!cab.garcom.isEmpty())
         linha((QStringLiteral("GAR: ") + sem(cab.garcom)).left(24));
-    out << QStringLiteral("QT PRODUTO") << tracos;
+    out << (cab.posicaoCliente ? QStringLiteral("PO QT PRODUTO") : QStringLiteral("QT PRODUTO")) << tracos;
+    if (primeiro && cab.viagem)
+        out << Untfuncoes::PadC(QStringLiteral("* * *  V I A G E M  * * * "), Colunas) << tracos;
 
     int combinacao = 0, composicao = 0;
     for (const ItemProducao &i : linhas) {
@@ -257,14 +281,16 @@ QStringList LinhasDeptoFiscal(const CabecalhoTicket &cab, bool primeiro, const Q
         QString texto = textoItem(i);
         if (i.espera)
             texto = i.hora.toString(QStringLiteral("hh:mm")) + QLatin1Char(' ') + texto;
+        const QString posicao =
+            cab.posicaoCliente ? QString::number(i.posicaoCli).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') : QString();
         if (i.composto > 0 && !i.compostoPrincipal)
             linha(marca + palavraComposicao(i.compostoTipo) + texto);
         else if (i.qtdCombinacao != 0)
-            linha(QStringLiteral("1/%1 ").arg(i.qtdCombinacao) + texto);
+            linha(posicao + QStringLiteral("1/%1 ").arg(i.qtdCombinacao) + texto);
         else if (i.numLanctoPrincipal != 0)
-            linha(QString(3, QLatin1Char(' ')) + texto);
+            linha(posicao + QString(3, QLatin1Char(' ')) + texto);
         else
-            linha(textoQtde(i.qtde).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') + texto);
+            linha(posicao + textoQtde(i.qtde).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') + texto);
         // The typed observation (a blank line after it when no chosen one follows), then the chosen
         // ones, one per line, and a blank line.
         if (!i.observacao.trimmed().isEmpty()) {

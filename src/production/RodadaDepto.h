@@ -39,6 +39,7 @@ struct ItemProducao
     int COP_CODIGO = 0;         // composition operation; below 1: none
     QString operacao;           // the operation's production text
     QStringList observacoes;    // chosen (coded) observations
+    int posicaoCli = 0;         // the customer's position at the table
 };
 
 // One department of a run and the launch numbers its ticket carries, in the order found: the
@@ -75,6 +76,7 @@ struct PerfilTicket
     int qtdeBeep = 0;          // beeps of the department
     bool individual = false;   // one product per ticket
     bool imprimirQtdeGuiada = false; // quantity column on guided-sale items too
+    bool posicaoCliente = false; // a table sale with the customer's position leading each item line
 };
 
 // The header of a ticket.
@@ -90,6 +92,10 @@ struct CabecalhoTicket
     QTime hora;
     bool homologacao = false;  // no terminal and time lines
     QString garcom;            // waiter of the first item (empty: none)
+    QString area;              // a line under the identification (the table's or the card's area)
+    bool viagem = false;       // a counter sale to take away
+    QString pager;             // "PAGER: 7" under the take-away line (empty: none)
+    bool posicaoCliente = false; // a table sale with the customer's position on each item line
 };
 
 // The item lines of a ticket in order, with the marks around combinations (dashes) and after a

@@ -9,12 +9,15 @@
 #include "production/EnviarTRP.h"
 #include "production/ImprimirDepto.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/counter/ObservacaoItem.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/table/TmdMesa.h"
 
 #include <QHash>
+
+#include <optional>
 
 namespace Shell {
 
@@ -63,18 +66,23 @@ void copiarMarcasEnvio(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE)
 
 } // namespace
 
-bool ProducaoMesa(TMDCore &md, bool EnviarTRP)
+namespace {
+
+// The department tickets (and, with EnviarTRP, the display rows) of the open sale's unsent items,
+// from the sale as stored: its launches are stored first (the sale stays open and held), the sent
+// marks then copied back into the record set. `naoGravados` and `depois` tell the operator when
+// what was not sent goes next. `data` and `ven` receive the sale's cash date and number.
+std::optional<Producao::ResultadoProducao> producaoVendaAberta(TMDCore &md, bool EnviarTRP, const QString &naoGravados,
+                                                               const QString &depois, QDate &data, int &ven)
 {
     TMDVenda &venda = MDVenda(md);
     if (!venda.VendaAberta() || venda.cdsVenda.IsEmpty())
-        return true;
-    const QDate data = venda.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate();
-    const int ven = int(venda.cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
-    // The tickets and rows are made from the stored sale: the visit's launches are stored first.
-    // The table stays held by its own component; the visit goes on as before.
+        return Producao::ResultadoProducao{};
+    data = venda.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    ven = int(venda.cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
     if (venda.AplicarVenda() != 0) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Itens da mesa não gravados: o envio à produção ficou para a próxima saída da mesa."));
-        return false;
+        Untfuncoes::Mensagem(kAtencao, naoGravados);
+        return std::nullopt;
     }
     MDDatabase(md).ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
     PontoQueda::Marcar("mesa.producao.itens");
@@ -82,42 +90,41 @@ bool ProducaoMesa(TMDCore &md, bool EnviarTRP)
     copiarMarcasEnvio(md, data, ven);
     // Tickets a printer did not take were told by the run, and wait for the next one.
     if (!r && r.pendentes == 0)
-        Untfuncoes::Mensagem(kAtencao, r.erro + QStringLiteral(" Os itens irão à produção na próxima saída da mesa."));
-    if (!EnviarTRP) {
+        Untfuncoes::Mensagem(kAtencao, r.erro + depois);
+    return r;
+}
+
+} // namespace
+
+bool ProducaoMesa(TMDCore &md, bool EnviarTRP)
+{
+    QDate data;
+    int ven = 0;
+    const std::optional<Producao::ResultadoProducao> r = producaoVendaAberta(
+        md, EnviarTRP, QStringLiteral("Itens da mesa não gravados: o envio à produção ficou para a próxima saída da mesa."),
+        QStringLiteral(" Os itens irão à produção na próxima saída da mesa."), data, ven);
+    if (!r)
+        return false;
+    if (!EnviarTRP && ven > 0) {
         const Producao::ResultadoTRP fim = Producao::VerificarAtualizarHoraFinalProducaoItem(md, ven, data);
         if (!fim) // the items keep the times they had
             MDLogs(md).GravarLogPDVTXT(QStringLiteral("ESPELHO_PRODUCAO"), QStringLiteral("Horário final de produção: ") + fim.erro);
     }
-    return bool(r);
+    return bool(*r);
 }
 
-void ProducaoLanctoBalcao(TMDCore &md)
+bool ProducaoBalcao(TMDCore &md)
 {
-    TMDVenda &venda = MDVenda(md);
-    if (!venda.VendaAberta() || venda.cdsVenda.IsEmpty())
-        return; // a pre-sale terminal keeps its items in the pre-sale until it is stored
-    const QDate data = venda.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate();
-    const int ven = int(venda.cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
-    // The tickets are made from the stored sale: what the launch left pending is stored first.
-    if (MDDatabase(md).TrabalhoAberto(TMDDatabase::ibtPrincipal) || venda.cdsVendaItem.ChangeCount() > 0) {
-        if (venda.AplicarVenda() != 0) {
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Itens da venda não gravados: os tickets de produção serão impressos no "
-                                                          "fechamento da venda."));
-            return;
-        }
-        MDDatabase(md).ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
-    }
-    const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(md, data, ven, false);
-    copiarMarcasEnvio(md, data, ven);
-    // Tickets a printer did not take were told by the run, and wait for the next one.
-    if (!r && r.pendentes == 0)
-        Untfuncoes::Mensagem(kAtencao, r.erro + QStringLiteral(" Os itens irão à produção no fechamento da venda."));
+    QDate data;
+    int ven = 0;
+    const std::optional<Producao::ResultadoProducao> r = producaoVendaAberta(
+        md, false, QStringLiteral("Itens da venda não gravados: os itens irão ao departamento com o fim da venda."),
+        QStringLiteral(" Os itens irão ao departamento com o fim da venda."), data, ven);
+    return r && bool(*r);
 }
 
 void RegistrarProducaoVendas()
 {
-    // The counter's department tickets at each launch (CFG_BALDEPTOLANCTOITEM).
-    TmdBalcao::ganchos().ImprimirDepto = [] { ProducaoLanctoBalcao(ModuloAtual()); };
     // Each launch on a table, a tab card or a delivery order, when the store sends them one by one
     // (CFG_MESTRPPORLANCTO, CFG_CARTRPPORLANCTO, CFG_DELTRPPORLANCTO).
     TmdMesa::Ganchos::instancia().EnviarTRPporLancto = [](int VIT_NUMLANCTOInicial, bool, const QDateTime &HoraInicio) {
@@ -130,6 +137,24 @@ void RegistrarProducaoVendas()
         return enviarLancto(VIT_NUMLANCTOInicial, HoraInicio, QStringLiteral("com os tickets do pedido."));
     };
     TmdMesa::Ganchos::instancia().ProducaoConferencia = [](bool EnviarTRP) { return ProducaoMesa(ModuloAtual(), EnviarTRP); };
+
+    // Observations typed, chosen or removed for an item that is on the production displays already.
+    const auto avisarObservacao = [](const Producao::ResultadoTRP &r) {
+        if (!r)
+            Untfuncoes::Mensagem(kAtencao, r.erro);
+    };
+    ObservacaoItem::Ganchos &obs = ObservacaoItem::Ganchos::instancia();
+    obs.EnviarOBSDigitada = [avisarObservacao](const QString &Texto, const QDateTime &HoraInicio) {
+        avisarObservacao(Producao::EnviarTRPporLanctoOBSDigitada(ModuloAtual(), Texto, HoraInicio));
+    };
+    obs.EnviarOBSpersonalizada = [avisarObservacao](int OBS_CODIGO, const QDateTime &HoraInicio) {
+        avisarObservacao(Producao::EnviarTRPporLanctoOBSpersonalizada(ModuloAtual(), OBS_CODIGO, HoraInicio));
+    };
+    obs.ExcluirOBSpersonalizada = [avisarObservacao](const QDate &CAI_DATA, int TRP_CODIGO, int TRP_SEQ, int TRP_SEQAUX) {
+        avisarObservacao(Producao::ExcluirTRPporLanctoOBSpersonalizada(ModuloAtual(), CAI_DATA, TRP_CODIGO, TRP_SEQ, TRP_SEQAUX));
+    };
+    // The counter's department tickets as each item is launched (CFG_BALDEPTOLANCTOITEM).
+    TmdBalcao::Ganchos::instancia().ImprimirDepto = [] { (void)ProducaoBalcao(ModuloAtual()); };
 }
 
 } // namespace Shell

@@ -1,5 +1,5 @@
 #pragma once
-// The production routing behind the table's and the tab card's hooks: each launch's rows on the
+// The production routing behind the sale modes' hooks: each launch's rows on the
 // production displays, and what a table sends to production when it is left, conferred, partly
 // closed or receives transferred items.
 class TMDCore;
@@ -12,7 +12,8 @@ void RegistrarProducaoVendas();
 // finish times the displays wrote are copied into the items. False, the operator told, when
 // something could not be sent: what was not sent goes the next time the table is left.
 [[nodiscard]] bool ProducaoMesa(TMDCore &md, bool EnviarTRP);
-// The counter sale's department tickets of the items not yet printed, while the sale goes on;
-// the items printed are marked in the sale record set too.
-void ProducaoLanctoBalcao(TMDCore &md);
+// The counter's department tickets of the items launched so far, as each launch asks: the launches
+// stored first, then the run over the unsent items; their sent marks copied into the record set.
+// False, the operator told, when something could not be sent (it goes with the end of the sale).
+[[nodiscard]] bool ProducaoBalcao(TMDCore &md);
 }

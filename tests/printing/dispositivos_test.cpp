@@ -281,6 +281,13 @@ TEST_F(Dispositivos, DisplayOposMostraAsDuasLinhas)
     EXPECT_TRUE(QString::fromUtf8(ler(caminho(QStringLiteral("MendroOpos.log")))).contains(QStringLiteral("DisplayOpen COM4 1000")));
     Untfuncoes::ApagarDisplayOPOS();
     EXPECT_EQ(QString::fromUtf8(ler(tela)), QString(20, QLatin1Char(' ')) + QLatin1Char('\n') + QString(20, QLatin1Char(' ')) + QLatin1Char('\n'));
+    // The registration's driver kinds: direct serial, then each version the library drives.
+    Untfuncoes::RegistrarDisplayNoModulo(md);
+    md.DriversDisplay();
+    ASSERT_EQ(md.cdsDriverDisplay->RecordCount(), 3);
+    md.cdsDriverDisplay->Last();
+    EXPECT_EQ(md.cdsDriverDisplay->FieldByName(QStringLiteral("iVersion")).asInteger(), 2);
+    EXPECT_EQ(md.cdsDriverDisplay->FieldByName(QStringLiteral("iDriver")).asInteger(), 1);
     qunsetenv("MENDRO_DISPLAY_ARQUIVO");
     EXPECT_TRUE(prompter.mensagens.empty());
 }

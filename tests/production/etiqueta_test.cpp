@@ -230,7 +230,7 @@ TEST_F(EtiquetaDepto, ModeloAusenteOuForaDaPastaNaoImprimeEAvisa)
         db.executar(QStringLiteral("UPDATE CADIMPRESSORA SET IMP_ETIARQMODELO = :M WHERE IMP_CODIGO = 11"), {{"M", QString::fromLatin1(modelo)}});
         const int ven = modelo[0] == 'n' ? 22 : 23;
         gravarVenda(db, ven, {{1, Hamburguer, Cozinha}});
-        prompter.esperarMensagemContendo(QStringLiteral("Não foi possível abrir o arquivo de etiquetas."));
+        prompter.esperarMensagem(QStringLiteral("Arquivo modelo de etiqueta (") + QString::fromLatin1(modelo) + QStringLiteral(") não encontrado."));
         ASSERT_TRUE(ImprimirDeptoVenda(*md, Dia, ven)) << modelo;
         EXPECT_TRUE(tickets(pasta, Cozinha).isEmpty()) << modelo;
     }

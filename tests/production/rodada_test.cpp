@@ -111,6 +111,46 @@ TEST(RodadaDepto, TicketComCabecalhoItensObservacaoERodape)
                            QStringLiteral("."), QStringLiteral("#"), QStringLiteral("."), QString()}));
 }
 
+// A table sale with the customers' positions: the heading names the column, each line starts with
+// the position and what hangs under an item moves 2 columns on; a counter sale to take away says so
+// under the heading, with its pager.
+TEST(RodadaDepto, PosicaoDoClienteNaMesaEViagemNoBalcao)
+{
+    CabecalhoTicket mesa;
+    mesa.depto = QStringLiteral("COZINHA");
+    mesa.identificacao = QStringLiteral("MESA: 12 CTRL: 345");
+    mesa.area = QStringLiteral("VARANDA");
+    mesa.homologacao = true;
+    mesa.posicaoCliente = true;
+    ItemProducao lanche = item(1, 1, 10, "X-SALADA", 2), sem = item(2, 1, 11, "TOMATE"), guiado = item(3, 1, 12, "BATATA");
+    lanche.posicaoCli = 3;
+    lanche.composto = sem.composto = 1;
+    lanche.compostoPrincipal = true;
+    lanche.observacao = QStringLiteral("bem passado");
+    sem.compostoTipo = QStringLiteral("S");
+    guiado.posicaoCli = 12;
+    guiado.numLanctoPrincipal = 1;
+    QStringList t = TextoTickets(mesa, PerfilTicket(), {lanche, sem, guiado})[0].split(QLatin1Char('\n'));
+    EXPECT_EQ(t.mid(1, 11),
+              QStringList({QStringLiteral("MESA: 12 CTRL: 345"), QStringLiteral("VARANDA"), QStringLiteral("PO QT PRODUTO"),
+                           QString(24, QLatin1Char('-')), QStringLiteral(" 3  2 X-SALADA"), QStringLiteral("      * bem passado"),
+                           QStringLiteral("      * SEM TOMATE"), QString(), QStringLiteral("12    BATATA"), QString(),
+                           QString()}))
+        << t.join(QLatin1Char('|')).toStdString();
+
+    CabecalhoTicket balcao;
+    balcao.depto = QStringLiteral("BAR");
+    balcao.identificacao = QStringLiteral("BALCAO: 4711");
+    balcao.homologacao = true;
+    balcao.viagem = true;
+    balcao.pager = QStringLiteral("PAGER: 7");
+    t = TextoTickets(balcao, PerfilTicket(), {item(1, 2, 20, "SUCO")})[0].split(QLatin1Char('\n'));
+    EXPECT_EQ(t.mid(2, 6), QStringList({QStringLiteral("QTD PRODUTO"), QString(24, QLatin1Char('-')),
+                                        QStringLiteral("* * *  V I A G E M  * * * "), QStringLiteral("PAGER: 7"),
+                                        QString(24, QLatin1Char('-')), QStringLiteral("1   SUCO")}))
+        << t.join(QLatin1Char('|')).toStdString();
+}
+
 TEST(RodadaDepto, ModoIndividualUmTicketPorProdutoComSuasPartes)
 {
     CabecalhoTicket cab;

@@ -3,6 +3,8 @@
 // printer that does not answer keeps its ticket waiting for the next try.
 #include "ProducaoFixture.h"
 
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "production/ImprimirDepto.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
@@ -227,4 +229,76 @@ TEST_F(TicketDepto, PreVendaImprimeSeusItensUmaVezAoLadoDeVendaDeMesmoNumero)
 
     // A pre-sale that is not there is told, not taken for one without items.
     EXPECT_FALSE(Producao::ImprimirDeptoPreVenda(*md, 99));
+}
+
+TEST_F(TicketDepto, EmHomologacaoSoAMesaImprimeEApenasQuandoALojaPede)
+{
+    MDConfigFiscal(*md).gb_SISTHMLG = true;
+    struct Caso
+    {
+        const char *imprimir; // CFG_IMPCOMANDAPRODUCAO
+        int tipoVenda;
+        int tickets;
+    };
+    const Caso casos[] = {{"N", 3, 0}, {"S", 1, 0}, {"S", 2, 0}, {"S", 3, 2}};
+    int ven = 40;
+    for (const Caso &c : casos) {
+        ++ven;
+        db.executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES "
+                                   "(1, 'CFG_IMPCOMANDAPRODUCAO', :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                    {{"V", QString::fromLatin1(c.imprimir)}});
+        ASSERT_TRUE(MDSettings(*md).CarregarConfigGeral());
+        gravarVenda(db, ven, {{1, Hamburguer, Cozinha}, {2, Refrigerante, Bar}});
+        db.executar(QStringLiteral("UPDATE VENDA SET VEN_TIPOVENDA = :T WHERE VEN_CONTROLE = :V"), {{"T", c.tipoVenda}, {"V", ven}});
+        const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(*md, Dia, ven);
+        ASSERT_TRUE(r) << r.erro.toStdString();
+        EXPECT_EQ(r.tickets, c.tickets) << c.imprimir << " " << c.tipoVenda;
+        EXPECT_EQ(impr(ven, 1), QStringLiteral("S")) << "the items are sent all the same";
+    }
+    EXPECT_EQ(tickets(pasta, Cozinha).size(), 1);
+    EXPECT_EQ(tickets(pasta, Bar).size(), 1);
+}
+
+// Each sale type names its order as the kitchen knows it: the table and its control, the delivery
+// order's number (the platform's own for one of its orders), the card and its control; a table
+// with the customers' positions heads the column with them.
+TEST_F(TicketDepto, TheTicketNamesTheOrderAsTheKitchenKnowsIt)
+{
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES "
+                               "(1, 'CFG_MESPOSICAOCLI', 'S') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"));
+    ASSERT_TRUE(MDSettings(*md).CarregarConfigGeral());
+    struct Caso
+    {
+        int tipoVenda;
+        const char *pedido; // the row that makes the sale of its type
+        const char *identificacao;
+        const char *coluna;
+    };
+    const Caso casos[] = {
+        {3, "INSERT INTO VENDAMESA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, MES_CODIGO, VME_CONTROLE) VALUES (1, :D, :V, 15, 321)",
+         "MESA: 15 CTRL: 321", "PO QT PRODUTO"},
+        {2, "INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VDE_NUMPEDIDO) VALUES (1, :D, :V, 88)", "DELIVERY: 88",
+         "QTD PRODUTO"},
+        {2, "INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VDE_NUMPEDIDO, VDE_PREPEDIDO, APP_CODIGO) VALUES "
+            "(1, :D, :V, 89, '770012', 3)",
+         "DELIVERY: 770012", "QTD PRODUTO"},
+        {4, "INSERT INTO VENDACARTAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAR_CODIGO, VCA_CONTROLE) VALUES (1, :D, :V, 42, 9)",
+         "CARTAO: 42 CTRL: 9", "QTD PRODUTO"},
+    };
+    int ven = 60;
+    for (const Caso &c : casos) {
+        ++ven;
+        gravarVenda(db, ven, {{1, Hamburguer, Cozinha}});
+        db.executar(QStringLiteral("DELETE FROM VENDABALCAO WHERE VEN_CONTROLE = :V"), {{"V", ven}});
+        db.executar(QStringLiteral("UPDATE VENDA SET VEN_TIPOVENDA = :T WHERE VEN_CONTROLE = :V"), {{"T", c.tipoVenda}, {"V", ven}});
+        db.executar(QString::fromLatin1(c.pedido), {{"D", Dia}, {"V", ven}});
+        const int antes = int(tickets(pasta, Cozinha).size());
+        const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(*md, Dia, ven);
+        ASSERT_TRUE(r) << r.erro.toStdString();
+        const QStringList cozinha = tickets(pasta, Cozinha);
+        ASSERT_EQ(cozinha.size(), antes + 1) << c.identificacao;
+        const QString novo = cozinha.filter(QString::fromLatin1(c.identificacao)).value(0);
+        EXPECT_FALSE(novo.isEmpty()) << c.identificacao << "\n" << cozinha.join(QStringLiteral("\n====\n")).toStdString();
+        EXPECT_TRUE(novo.contains(QString::fromLatin1(c.coluna))) << novo.toStdString();
+    }
 }

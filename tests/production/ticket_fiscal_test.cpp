@@ -94,6 +94,23 @@ TEST(LinhasDeptoFiscal, CombinationsCompositionsAndGuidedItems)
     }
 }
 
+// A table sale with the customers' positions: each item line starts with its position and the
+// lines under it move 2 columns on.
+TEST(LinhasDeptoFiscal, TableWithCustomerPositions)
+{
+    CabecalhoTicket c = cabecalhoFiscal("COZINHA");
+    c.posicaoCliente = true;
+    ItemProducao lanche = itemFiscal(1, "X-SALADA", 2), sem = itemFiscal(2, "TOMATE");
+    lanche.posicaoCli = 4;
+    lanche.composto = sem.composto = 1;
+    lanche.compostoPrincipal = true;
+    sem.compostoTipo = QStringLiteral("S");
+    const QStringList l = LinhasDeptoFiscal(c, false, {lanche, sem}, false);
+    EXPECT_EQ(l.mid(2), QStringList({QStringLiteral("PO QT PRODUTO"), QString(48, QLatin1Char('-')), QStringLiteral(" 4  2 X-SALADA"),
+                                     QStringLiteral("       * SEM TOMATE"), QString(), QString()}))
+        << l.join(QLatin1Char('|')).toStdString();
+}
+
 TEST(BlocosRelatorio, PrintersThatTakeBlocksGetTenThenElevenLines)
 {
     QStringList linhas;

@@ -26,11 +26,7 @@ namespace {
 // Hooks whose provider is not built yet, by full name.
 // The work that builds a provider registers its hook and takes it off this list.
 const std::set<std::string> kSemProvedor = {
-    "ObservacaoItem::Ganchos.EnviarOBSDigitada",
-    "ObservacaoItem::Ganchos.EnviarOBSpersonalizada",
-    "ObservacaoItem::Ganchos.ExcluirOBSpersonalizada",
     "TMDGanchos.aoConcluirCriacao",
-    "TMDStore.aoListarVersoesDisplay",
 };
 
 TEST(Ganchos, EveryHookIsFilledAtStartOrWaitsForItsProvider)

@@ -5044,7 +5044,7 @@ namespace {
 
 struct PedidosOnlineDoDia
 {
-    bool listou = false, expediu = false, fechou = false, cancelou = false;
+    bool listou = false, expediu = false, fechou = false, status = false, cancelou = false;
 };
 
 void pedidosOnlineNoDia(QWidget *menu, PedidosOnlineDoDia &r)
@@ -5075,6 +5075,12 @@ void pedidosOnlineNoDia(QWidget *menu, PedidosOnlineDoDia &r)
                 aoAbrirModal(QStringLiteral("frmConfirmar"), [&r](QWidget *c) {
                     aoAbrirModal(QStringLiteral("frmFecharPedido"), [&r](QWidget *f) {
                         r.fechou = true;
+                        // The settled platform order asks for its status reply; the operator
+                        // leaves it for later.
+                        aoAbrirModal(QStringLiteral("frmTouchStatusPedido"), [&r](QWidget *s) {
+                            r.status = true;
+                            clicar(s, "btnCancelar");
+                        });
                         clicar(f, "btSim");
                     });
                     tecla(c, Qt::Key_Return);
@@ -5132,6 +5138,7 @@ TEST(Programa, StoreDayOnlineOrdersAreImportedDispatchedSettledAndCancelledFromT
     EXPECT_TRUE(r.listou);
     EXPECT_TRUE(r.expediu);
     EXPECT_TRUE(r.fechou);
+    EXPECT_TRUE(r.status) << "the settled platform order asks for its status reply";
     EXPECT_TRUE(r.cancelou);
 
     QFile registro(QDir(pastaPlataforma).filePath(QStringLiteral("registro.txt")));

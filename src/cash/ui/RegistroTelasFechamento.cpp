@@ -7,6 +7,7 @@
 #include "cash/MicroTerminal.h"
 #include "cash/ui/TfrmFechatoCaixa.h"
 #include "cash/ui/TfrmMensagemEmissaoReducaoZPendente.h"
+#include "cash/ui/TfrmMensagemMicroTerminal.h"
 #include "cash/ui/TfrmPDV.h"
 #include "cash/ui/TfrmReducaoCaixa.h"
 #include "cash/ui/TfrmTouchFechatoCaixa.h"
@@ -65,6 +66,7 @@ void RegistrarTelasFechamentoCaixa()
         else
             TfrmFechatoCaixa::ExibirForm(pdv, true, true);
     };
+    MicroTerminalServicos::instancia().mensagemDescarregamento = [] { TfrmMensagemMicroTerminal::ExibirForm(); };
     ad.reducaoZPendente = [](const QDate &d, int pdv) { return TfrmMensagemEmissaoReducaoZPendente::ExibirForm(d, pdv); };
     ad.escolherPDV = [](int &pdv) {
         return touch() ? TfrmTouchPDV::ExibirForm(pdv, QStringLiteral("Encerramento de Dia"), true, 4) : TfrmPDV::ExibirForm(pdv, true, 4);

@@ -1,5 +1,7 @@
 #include "sale/composition/SelecaoSubProduto.h"
 
+#include "fiscal/invoice/nota/RegrasNFCe.h"
+
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -89,6 +91,15 @@ bool SelecaoSubProduto::Abrir()
     return true;
 }
 
+namespace {
+
+bool terminalNFCe()
+{
+    return MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
+}
+
+} // namespace
+
 SelecaoSubProduto::Escolha SelecaoSubProduto::Escolher(std::size_t i)
 {
     if (i >= m_lista.size() || m_lista[i].PRO_CODIGO <= 0)
@@ -111,6 +122,9 @@ SelecaoSubProduto::Escolha SelecaoSubProduto::Escolher(std::size_t i)
             return Escolha::Desceu;
         }
     }
+    // An NFC-e terminal takes only a product whose tax registration the document allows.
+    if (terminalNFCe() && !RegrasNFCe::ValidarProdutoNFCe(ModuloAtual(), linha.PRO_CODIGO, false, true))
+        return Escolha::Nenhuma;
     if (!MDVenda->ValiRestHoraProd(linha.PRO_CODIGO, int(m_pedido.TipoVenda), false))
         return Escolha::Nenhuma;
     m_resultado = SubProdutoEscolhido{.PRO_CODIGO = linha.PRO_CODIGO, .DESC_PRODUTO = linha.PRO_DESCRICAO,
@@ -120,7 +134,18 @@ SelecaoSubProduto::Escolha SelecaoSubProduto::Escolher(std::size_t i)
 
 bool SelecaoSubProduto::PodeCancelar() const
 {
-    if (!m_pedido.ProdutoPrincipalObrigatorio || m_lista.empty())
+    if (!m_pedido.ProdutoPrincipalObrigatorio)
+        return true;
+    // The choice is mandatory while some listed product could be launched: on an NFC-e terminal,
+    // one whose tax registration passes (checked quietly).
+    const bool nfce = terminalNFCe();
+    bool lancavel = false;
+    for (const SubProdutoListado &l : m_lista)
+        if (l.PRO_CODIGO > 0 && (!nfce || RegrasNFCe::ValidarProdutoNFCe(ModuloAtual(), l.PRO_CODIGO, false, false))) {
+            lancavel = true;
+            break;
+        }
+    if (!lancavel)
         return true;
     Avisos::aviso(QStringLiteral("É necessário realizar o lançamento do produto."));
     return false;

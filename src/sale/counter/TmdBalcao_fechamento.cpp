@@ -100,6 +100,9 @@ bool TmdBalcao::FinalizarVenda(const QString &ModoVenda, Untmd::TTransacao tTran
 {
     if (!bVendaAberta)
         return false;
+    // Additionals are not sold by themselves (the keyboard and touch screens).
+    if (ModoVenda != QLatin1String("AA") && !MDVenda->VeriExisProdNaoAdic())
+        return false;
     MDVenda->VO.Limpar();
     const bool direta = MDIdentity->bPDV_BALFINALIZACAODIRETA;
     // The payment screens, as the payment step registered them.

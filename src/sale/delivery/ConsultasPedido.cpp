@@ -135,6 +135,8 @@ bool LerDetalhe(const QDate &CAI_DATA, int VDE_NUMPEDIDO, const QString &Situaca
         "SELECT VD.VDE_NUMPEDIDO, VD.VEN_CONTROLE, VEN.PDV_CODIGO, VEN.CAI_ABERTURA, VD.CLI_CODIGO, VD.VDE_HRABERTURA, VD.VDE_HREXPEDICAO, "
         "VD.VDE_HRFECHATO, VEN.VEN_SITUACAO, VD.ENT_CODIGO, F.FUN_NOME, VD.VDE_OBSGERAL, VD.VDE_PREPEDIDO, VD.CRP_CODIGO, VD.VDE_VLRTXENTR, VEN.VEN_VLRBRUTO, "
         "VEN.VEN_VLRDESCTO, VEN.VEN_VLRPAGO, VEN.VEN_TROCO, VEN.VEN_GORJETA, VEN.VEN_VLRCVALE, VEN.VEN_VLRTRANSFCTACL, "
+        "(SELECT MAX(RC.CVA_CODIGO) FROM RELVENDAFINALCVALE RC WHERE RC.LOJ_CODIGO = VEN.LOJ_CODIGO AND RC.CAI_DATA = VEN.CAI_DATA AND "
+        "RC.VEN_CONTROLE = VEN.VEN_CONTROLE) AS CVA_CODIGO, "
         "CLI.CLI_NOME, CLI.CLI_FONE, CLI.CLI_ENDERECO, CLI.CLI_ENDNUM, CLI.CLI_COMPL, CLI.CLI_BAIRRO, CLI.CLI_CEP, CLI.CLI_REFERENCIA, "
         "CLI.CLI_OBSERVACAO, CID.CID_NOME, CID.CID_UF FROM VENDADELIVERY VD "
         "JOIN VENDA VEN ON VEN.LOJ_CODIGO = VD.LOJ_CODIGO AND VEN.CAI_DATA = VD.CAI_DATA AND VEN.VEN_CONTROLE = VD.VEN_CONTROLE "
@@ -179,6 +181,7 @@ bool LerDetalhe(const QDate &CAI_DATA, int VDE_NUMPEDIDO, const QString &Situaca
     d.VEN_GORJETA = valor("VEN_GORJETA");
     d.VEN_VLRCVALE = valor("VEN_VLRCVALE");
     d.VEN_VLRTRANSFCTACL = valor("VEN_VLRTRANSFCTACL");
+    d.CVA_CODIGO = inteiro("CVA_CODIGO"); // none: 0
     d.CLI_NOME = texto("CLI_NOME");
     d.CLI_FONE = texto("CLI_FONE");
     d.CLI_ENDERECO = texto("CLI_ENDERECO");
@@ -193,13 +196,21 @@ bool LerDetalhe(const QDate &CAI_DATA, int VDE_NUMPEDIDO, const QString &Situaca
     d.CLI_OBS = texto("CLI_OBSERVACAO");
 
     const SqlParams venda{{"LOJ", loja}, {"DATA", CAI_DATA}, {"VEN", d.VEN_CONTROLE}};
+    // A cancelled order shows its items cancelled with it (those with a cancelling row); any other
+    // order its items still in it.
+    const bool cancelado = d.VEN_SITUACAO == QLatin1String("C");
+    const QString itensDaVenda = cancelado ? QStringLiteral(" AND VI.VIT_CANCELADO = 'S' AND EXISTS (SELECT 1 FROM CANCVENDAITEM C WHERE "
+                                                            "C.LOJ_CODIGO = VI.LOJ_CODIGO AND C.CAI_DATA = VI.CAI_DATA AND C.VEN_CONTROLE = "
+                                                            "VI.VEN_CONTROLE AND C.VIT_NUMLANCTO = VI.VIT_NUMLANCTO)")
+                                           : QStringLiteral(" AND VI.VIT_CANCELADO = 'N'");
     DataSetPtr it;
     if (MDDatabase->Consultar(QStringLiteral("SELECT VI.VIT_NUMLANCTO, VI.PRO_CODIGO, P.PRO_CODBARRA, P.PRO_DESCRICAO, N.PNI_DESCRICAO, "
                                              "P.PRO_UNIDADE, VI.VIT_VLRUNIT, VI.VIT_QTDE, VI.VIT_SUBTOTAL, VI.VIT_OBSERVACAO FROM VENDAITEM VI "
                                              "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = VI.LOJ_CODIGO AND P.PRO_CODIGO = VI.PRO_CODIGO "
                                              "LEFT JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = VI.LOJ_CODIGO AND N.PRO_CODIGO = VI.PRO_CODIGO "
                                              "AND N.PNI_NIVEL = VI.PNI_NIVEL WHERE VI.LOJ_CODIGO = :LOJ AND VI.CAI_DATA = :DATA AND "
-                                             "VI.VEN_CONTROLE = :VEN ORDER BY VI.VIT_NUMLANCTO"),
+                                             "VI.VEN_CONTROLE = :VEN")
+                                  + itensDaVenda + QStringLiteral(" ORDER BY VI.VIT_NUMLANCTO"),
                               it, TMDDatabase::ibtAuxiliar, venda)
         != TMDDatabase::rsOk)
         return false;
@@ -233,15 +244,51 @@ bool LerDetalhe(const QDate &CAI_DATA, int VDE_NUMPEDIDO, const QString &Situaca
             if (int(obs->FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()) == i.VIT_NUMLANCTO)
                 d.Itens.push_back({0, {}, obs->FieldByName(QStringLiteral("OBS_DESCRICAO")).asString().trimmed(), {}, {}, {}, {}});
     }
+    // The sale's payments and those of the customer account that settled it.
     DataSetPtr fin;
-    if (MDDatabase->Consultar(QStringLiteral("SELECT F.FIN_NOME, VF.VFI_VALOR FROM VENDAFINAL VF LEFT JOIN CADFINALIZADOR F ON F.LOJ_CODIGO = "
-                                             "VF.LOJ_CODIGO AND F.FIN_CODIGO = VF.FIN_CODIGO WHERE VF.LOJ_CODIGO = :LOJ AND VF.CAI_DATA = :DATA "
-                                             "AND VF.VEN_CONTROLE = :VEN ORDER BY VF.VFI_NUMFINA"),
+    if (MDDatabase->Consultar(QStringLiteral("SELECT VF.VFI_NUMFINA AS NUMERO, F.FIN_NOME, VF.VFI_VALOR AS VALOR FROM VENDAFINAL VF LEFT JOIN "
+                                             "CADFINALIZADOR F ON F.LOJ_CODIGO = VF.LOJ_CODIGO AND F.FIN_CODIGO = VF.FIN_CODIGO WHERE "
+                                             "VF.LOJ_CODIGO = :LOJ AND VF.CAI_DATA = :DATA AND VF.VEN_CONTROLE = :VEN "
+                                             "UNION ALL SELECT CF.VCP_NUMPAGTO, F.FIN_NOME, CF.VCF_VALOR FROM RELVENDAVENDACLIENTEPAGTO R "
+                                             "JOIN VENDACLIENTEPAGTOFINAL CF ON CF.LOJ_CODIGO = R.LOJ_CODIGO AND CF.VCL_CONTROLE = "
+                                             "R.VCL_CONTROLE AND CF.VCP_NUMPAGTO = R.VCP_NUMPAGTO LEFT JOIN CADFINALIZADOR F ON "
+                                             "F.LOJ_CODIGO = CF.LOJ_CODIGO AND F.FIN_CODIGO = CF.FIN_CODIGO WHERE R.LOJ_CODIGO = :LOJ AND "
+                                             "R.CAI_DATA = :DATA AND R.VEN_CONTROLE = :VEN ORDER BY 1"),
                               fin, TMDDatabase::ibtAuxiliar, venda)
         != TMDDatabase::rsOk)
         return false;
     for (fin->First(); !fin->Eof(); fin->Next())
-        d.Pagamentos.emplace_back(fin->FieldByName(QStringLiteral("FIN_NOME")).asString(), fin->FieldByName(QStringLiteral("VFI_VALOR")).asCurrency());
+        d.Pagamentos.emplace_back(fin->FieldByName(QStringLiteral("FIN_NOME")).asString(), fin->FieldByName(QStringLiteral("VALOR")).asCurrency());
+
+    // The gross value is that of the items shown: for a cancelled order, those cancelled after
+    // its payment when it had one, before otherwise; its other values are all zero, and without
+    // any cancelling row the gross value too.
+    QString bruto = QStringLiteral("SELECT CAST(COALESCE(SUM(COALESCE(VI.VIT_SUBTOTAL, VI.VIT_QTDE * VI.VIT_VLRUNIT)), 0) AS NUMERIC(15,2)) "
+                                   "FROM VENDAITEM VI WHERE VI.LOJ_CODIGO = :LOJ AND VI.CAI_DATA = :DATA AND VI.VEN_CONTROLE = :VEN");
+    if (cancelado)
+        bruto += QStringLiteral(" AND VI.VIT_CANCELADO = 'S' AND EXISTS (SELECT 1 FROM CANCVENDAITEM C WHERE C.LOJ_CODIGO = VI.LOJ_CODIGO AND "
+                                "C.CAI_DATA = VI.CAI_DATA AND C.VEN_CONTROLE = VI.VEN_CONTROLE AND C.VIT_NUMLANCTO = VI.VIT_NUMLANCTO AND "
+                                "C.CCI_MOMENTO = :MOMENTO)");
+    else
+        bruto += QStringLiteral(" AND VI.VIT_CANCELADO = 'N'");
+    SqlParams pb = venda;
+    if (cancelado)
+        pb.push_back({"MOMENTO", fin->IsEmpty() ? QStringLiteral("A") : QStringLiteral("D")});
+    DataSetPtr tot;
+    if (MDDatabase->Consultar(bruto, tot, TMDDatabase::ibtAuxiliar, pb) != TMDDatabase::rsOk)
+        return false;
+    d.VEN_VLRBRUTO = tot->IsEmpty() ? Currency() : tot->Field(0).asCurrency();
+    if (cancelado) {
+        DataSetPtr canc;
+        if (MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) FROM CANCVENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND "
+                                                 "VEN_CONTROLE = :VEN"),
+                                  canc, TMDDatabase::ibtAuxiliar, venda)
+            != TMDDatabase::rsOk)
+            return false;
+        if (canc->Field(0).asInteger() == 0)
+            d.VEN_VLRBRUTO = Currency();
+        d.VDE_VLRTXENTR = d.VEN_VLRDESCTO = d.VEN_VLRPAGO = d.VEN_TROCO = d.VEN_GORJETA = d.VEN_VLRCVALE = d.VEN_VLRTRANSFCTACL = Currency();
+    }
     return true;
 }
 

@@ -212,7 +212,7 @@ bool FechamentoPedido::ValidarFechamento() const
     return true;
 }
 
-bool FechamentoPedido::Fechar()
+FechamentoPedido::Fechamento FechamentoPedido::Fechar()
 {
     DataSetPtr ds;
     if (MDDatabase->Consultar(QStringLiteral("SELECT VDE_PREPEDIDO, VDE_NUMPEDIDO FROM VENDADELIVERY WHERE LOJ_CODIGO = :LOJ AND CAI_DATA "
@@ -220,22 +220,30 @@ bool FechamentoPedido::Fechar()
                               ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"DATA", m_dataVenda}, {"VEN", m_venControle}})
             != TMDDatabase::rsOk
         || ds->IsEmpty())
-        return false;
+        return Fechamento::Falhou;
     const int numero = int(ds->FieldByName(QStringLiteral("VDE_NUMPEDIDO")).asInteger());
+    VDE_PREPEDIDO = ds->FieldByName(QStringLiteral("VDE_PREPEDIDO")).asString().trimmed();
     TmdDelivery &d = TmdDelivery::criar();
     if (!d.FecharPedido(m_dataVenda, m_venControle, numero, agoraSegundos(), QLatin1Char('N'), true)) {
         MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar2);
         MDDatabase->CancelarTransacao(TMDDatabase::ibtTravamento);
-        return false;
+        return Fechamento::Falhou;
     }
-    // Stored here whatever the store's integrations: a settling left open would be lost.
+    // Stored here whatever the store's integrations: a settling left open would be lost, also when
+    // the status reply that follows is given up.
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtAuxiliar2);
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
-    if ((ativa("CFG_CALLCENTER") || ativa("CFG_ZUNTFOODAPP")) && APP_CODIGO == 0
-        && MDSettings->LerConfiguracao(QStringLiteral("CFG_CALLTIPOLAYOUT")).trimmed() == QLatin1String("0")
-        && ativa("CFG_CALLENVIARSTATUSPEDIDO"))
+    const bool callCenter = ativa("CFG_CALLCENTER");
+    const bool plataforma = ativa("CFG_ZUNTFOODAPP");
+    if (!callCenter && !plataforma)
+        return Fechamento::Fechado;
+    const int layout = int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT")));
+    if (layout == 0 && APP_CODIGO == 0 && ativa("CFG_CALLENVIARSTATUSPEDIDO"))
         d.ValiEnviStatCallCent(4, MDIdentity->dCAI_DATA, numero);
-    return true;
+    if (layout != 2 && layout != 3 && (!plataforma || APP_CODIGO == 0))
+        return Fechamento::Fechado;
+    // An order of the call centre or the platform: the operator picks the status reply it gets.
+    return VDE_PREPEDIDO.toLongLong() > 0 ? Fechamento::Status : Fechamento::Fechado;
 }
 
 void FechamentoPedido::Desistir()
@@ -247,4 +255,6 @@ void FechamentoPedido::Desistir()
     }
     MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar2);
     MDDatabase->CancelarTransacao(TMDDatabase::ibtTravamento);
+    if (const auto &g = TmdDelivery::Ganchos::instancia().FechamentoDesistido)
+        g(); // only an open online-order monitor takes it; nothing to tell otherwise
 }

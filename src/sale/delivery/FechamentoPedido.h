@@ -51,9 +51,17 @@ public:
     [[nodiscard]] bool GravarValores();
     // "&Sim": the two checks (told); true when the order may be settled.
     [[nodiscard]] bool ValidarFechamento() const;
-    // The whole settling of a screen that settles by itself: the order settled, committed, its
-    // status sent to the call centre when the store asks; false when nothing was stored.
-    [[nodiscard]] bool Fechar();
+    // The whole settling of a screen that settles by itself: the order settled and committed, its
+    // status file sent to the call centre of the file layout when the store asks.
+    enum class Fechamento
+    {
+        Falhou,  // nothing stored (told)
+        Fechado, // settled
+        Status,  // settled; the order came from the call centre or the platform, whose status reply
+                 // the operator picks next (the status dialog's sender, for VDE_PREPEDIDO)
+    };
+    [[nodiscard]] Fechamento Fechar();
+    QString VDE_PREPEDIDO; // the outside order number, read by Fechar
     // "&Não": what is pending dropped.
     void Desistir();
 

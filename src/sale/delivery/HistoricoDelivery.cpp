@@ -7,9 +7,12 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
+#include "fiscal/ecf/TMDFiscal.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/VendaDelivery.h"
 #include "sale/model/TMDVenda.h"
+
+#include <algorithm>
 
 namespace HistoricoDelivery {
 
@@ -44,28 +47,61 @@ std::vector<Item> Itens(const QDate &CAI_DATA, int VEN_CONTROLE)
     std::vector<Item> r;
     const SqlParams chave{{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}};
     DataSetPtr ds;
-    if (MDDatabase->Consultar(QStringLiteral("SELECT VIT_NUMLANCTO, PRO_CODIGO, PNI_NIVEL, PRO_DESCRICAO, PNI_DESCRICAO, PRO_UNIDADE, "
-                                             "VIT_QTDE, VIT_VLRUNIT, VIT_OBSERVACAO, VIT_COMBINADO, VIT_COMPOSTO FROM VENDAITEM WHERE "
-                                             "LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND COALESCE(VIT_CANCELADO, "
-                                             "'N') <> 'S' ORDER BY VIT_NUMLANCTO"),
+    if (MDDatabase->Consultar(QStringLiteral("SELECT I.VIT_NUMLANCTO, I.PRO_CODIGO, I.PNI_NIVEL, I.PRO_DESCRICAO, I.PNI_DESCRICAO, "
+                                             "I.PRO_UNIDADE, I.VIT_QTDE, I.VIT_VLRUNIT, I.VIT_OBSERVACAO, I.VIT_COMBINADO, I.VIT_COMPOSTO, "
+                                             "I.VIT_COMPOSTOPRINCIPAL, I.VIT_COMPOSTOTIPO, I.COP_CODIGO, I.PRP_CODIGO, I.PPI_SEQ, "
+                                             "N.PNI_VALOR, R.DPI_CODIGO, R.TRP_CODIGO, R.PRO_CODBARRA, R.PRO_BALANCA, "
+                                             "R.PRO_QTDEFRACIONADA, O.COP_DESCCUPOMPRODUCAO FROM VENDAITEM I "
+                                             "LEFT JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = I.LOJ_CODIGO AND N.PRO_CODIGO = I.PRO_CODIGO "
+                                             "AND N.PNI_NIVEL = I.PNI_NIVEL "
+                                             "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = I.LOJ_CODIGO AND R.PRO_CODIGO = I.PRO_CODIGO "
+                                             "LEFT JOIN CADCOMPOSICAOOPERACAO O ON O.LOJ_CODIGO = I.LOJ_CODIGO AND O.COP_CODIGO = I.COP_CODIGO "
+                                             "WHERE I.LOJ_CODIGO = :LOJ AND I.CAI_DATA = :DATA AND I.VEN_CONTROLE = :VEN AND "
+                                             "COALESCE(I.VIT_CANCELADO, 'N') <> 'S' ORDER BY I.VIT_NUMLANCTO"),
                               ds, TMDDatabase::ibtAuxiliar, chave)
         != TMDDatabase::rsOk)
         return r;
+    const bool trpPdv = MDSettings->LerConfiguracao(QStringLiteral("CFG_TRPPDV")) == QLatin1String("S");
     for (ds->First(); !ds->Eof(); ds->Next()) {
+        const auto f = [&ds](const char *c) { return ds->FieldByName(QLatin1String(c)); };
         Item i;
-        i.VIT_NUMLANCTO = int(ds->FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger());
-        i.PRO_CODIGO = int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
-        i.PNI_NIVEL = int(ds->FieldByName(QStringLiteral("PNI_NIVEL")).asInteger());
-        const QString nivel = ds->FieldByName(QStringLiteral("PNI_DESCRICAO")).asString().trimmed();
-        i.ProdutoNivel = ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed();
-        if (!nivel.isEmpty())
-            i.ProdutoNivel += QLatin1Char('/') + nivel;
-        i.PRO_UNIDADE = ds->FieldByName(QStringLiteral("PRO_UNIDADE")).asString();
-        i.VIT_QTDE = ds->FieldByName(QStringLiteral("VIT_QTDE")).asCurrency();
-        i.VIT_VLRUNIT = ds->FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency();
-        i.VIT_OBSERVACAO = ds->FieldByName(QStringLiteral("VIT_OBSERVACAO")).asString();
-        i.PrecoAnterior = ds->FieldByName(QStringLiteral("VIT_COMBINADO")).asInteger() > 0
-                          || ds->FieldByName(QStringLiteral("VIT_COMPOSTO")).asInteger() > 0;
+        i.VIT_NUMLANCTO = int(f("VIT_NUMLANCTO").asInteger());
+        i.PRO_CODIGO = int(f("PRO_CODIGO").asInteger());
+        i.PNI_NIVEL = int(f("PNI_NIVEL").asInteger());
+        i.PRO_DESCRICAO = f("PRO_DESCRICAO").asString().trimmed();
+        i.PNI_DESCRICAO = f("PNI_DESCRICAO").asString().trimmed();
+        i.PRO_UNIDADE = f("PRO_UNIDADE").asString();
+        i.VIT_QTDE = f("VIT_QTDE").asCurrency();
+        i.VIT_VLRUNIT = f("VIT_VLRUNIT").asCurrency();
+        i.VIT_OBSERVACAO = f("VIT_OBSERVACAO").asString();
+        i.VIT_COMBINADO = int(f("VIT_COMBINADO").asInteger());
+        i.VIT_COMPOSTO = int(f("VIT_COMPOSTO").asInteger());
+        i.VIT_COMPOSTOPRINCIPAL = f("VIT_COMPOSTOPRINCIPAL").asString();
+        i.VIT_COMPOSTOTIPO = f("VIT_COMPOSTOTIPO").asString();
+        i.COP_CODIGO = f("COP_CODIGO").isNull() ? -1 : int(f("COP_CODIGO").asInteger());
+        i.PRP_CODIGO = int(f("PRP_CODIGO").asInteger());
+        i.PPI_SEQ = int(f("PPI_SEQ").asInteger());
+        i.PrecoAnterior = i.VIT_COMBINADO > 0 || i.VIT_COMPOSTO > 0;
+        // A level no longer sold keeps the price it had.
+        i.PNI_VALORPO = f("PNI_VALOR").isNull() ? i.VIT_VLRUNIT : f("PNI_VALOR").asCurrency();
+        i.PNI_VALOR = i.PrecoAnterior ? i.VIT_VLRUNIT : i.PNI_VALORPO;
+        i.DPI_CODIGO = int(f("DPI_CODIGO").asInteger());
+        i.TRP_CODIGO = trpPdv ? MDVenda->BuscarTRPPDV(i.PRO_CODIGO, 1) : int(f("TRP_CODIGO").asInteger());
+        i.PRO_CODBARRA = f("PRO_CODBARRA").asString();
+        i.PRO_BALANCA = f("PRO_BALANCA").asString() == QLatin1String("S");
+        i.PRO_QTDEFRACIONADA = f("PRO_QTDEFRACIONADA").asString() == QLatin1String("S");
+        i.ProdutoNivel = i.PNI_DESCRICAO.isEmpty() ? i.PRO_DESCRICAO : i.PRO_DESCRICAO + QLatin1Char('/') + i.PNI_DESCRICAO;
+        if (i.VIT_COMPOSTO > 0) {
+            const QString tipo = i.VIT_COMPOSTOTIPO.trimmed().toUpper();
+            const QString prefixo = i.COP_CODIGO >= 1 ? f("COP_DESCCUPOMPRODUCAO").asString().trimmed() + QLatin1Char(' ')
+                                    : tipo == QLatin1String("C") ? QStringLiteral("COM ")
+                                    : tipo == QLatin1String("S") ? QStringLiteral("SEM ")
+                                    : tipo == QLatin1String("E") ? QStringLiteral("EXTRA ")
+                                    : tipo == QLatin1String("M") ? QStringLiteral("MENOS ")
+                                                                 : QString();
+            i.ProdutoNivel = prefixo + i.ProdutoNivel;
+        }
+        i.ProdutoNivel = i.ProdutoNivel.left(46);
         r.push_back(i);
     }
     DataSetPtr obs;
@@ -83,6 +119,30 @@ std::vector<Item> Itens(const QDate &CAI_DATA, int VEN_CONTROLE)
     return r;
 }
 
+namespace {
+
+// The highest combination and composition groups of the order's items (0 without any).
+std::pair<int, int> gruposDoPedido()
+{
+    int combinado = 0, composto = 0;
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    if (!it.Active())
+        return {combinado, composto};
+    // Every item counts: the list's filter and position are put back afterwards.
+    const bool filtrado = it.Filtered();
+    const qint64 marca = it.Bookmark();
+    it.setFiltered(false);
+    for (it.First(); !it.Eof(); it.Next()) {
+        combinado = std::max(combinado, int(it.FieldByName(QStringLiteral("VIT_COMBINADO")).asInteger()));
+        composto = std::max(composto, int(it.FieldByName(QStringLiteral("VIT_COMPOSTO")).asInteger()));
+    }
+    it.setFiltered(filtrado);
+    (void)it.GotoBookmark(marca); // a row filtered out meanwhile leaves the list where it is
+    return {combinado, composto};
+}
+
+} // namespace
+
 bool Importar(VendaDelivery &Venda, const std::vector<Item> &Itens)
 {
     bool algum = false;
@@ -95,25 +155,48 @@ bool Importar(VendaDelivery &Venda, const std::vector<Item> &Itens)
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma Importação?")))
         return false;
     TmdDelivery &d = Venda.d;
-    // With the order's launches sent one by one, each copied item goes to production once, with
-    // its observations; the launch itself sends only with the guided sale's touch groups, and a
-    // launch already sent is not sent again.
+    // The groups copied go above the order's own: a copied combination or composition stays apart.
+    const auto [combinados, compostos] = gruposDoPedido();
+    if (!d.bVendaAberta && !d.NovaVenda(Venda.sModoVenda)) {
+        Venda.AtualizarCupom();
+        return false; // told by the opening
+    }
     const bool porLancto = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_DELTRPPORLANCTO"));
     bool copiou = false;
     for (const Item &i : Itens) {
         if (!i.Selecionado)
             continue;
-        Currency qtde = i.VIT_QTDE;
-        if (!d.CarregarProduto(QString::number(i.PRO_CODIGO), Venda.sModoVenda, qtde, i.PNI_NIVEL))
-            break; // told by the look-up
-        if (i.PrecoAnterior)
-            d.vPNI_VALOR = i.VIT_VLRUNIT;
+        QString aliquota, motivo;
+        if (!TMDFiscal::BuscaAliquota(i.PRO_CODIGO, aliquota, motivo, false) && d.bSistemaECF)
+            Untfuncoes::Mensagem(kAtencao, motivo + QStringLiteral(" Produto código: ") + QString::number(i.PRO_CODIGO));
+        d.InicializarVariaveisProduto();
+        d.iPRO_CODIGO = i.PRO_CODIGO;
+        d.iPNI_NIVEL = i.PNI_NIVEL;
+        d.sPRO_DESCRICAO = i.PRO_DESCRICAO;
+        d.sPNI_DESCRICAO = i.PNI_DESCRICAO;
+        d.sPRO_UNIDADE = i.PRO_UNIDADE;
+        d.sPRO_CODBARRA = i.PRO_CODBARRA;
+        d.vPNI_VALOR = i.PNI_VALOR;
+        d.vPNI_VALORPO = i.PNI_VALORPO;
+        d.iDPI_CODIGO = i.DPI_CODIGO;
+        d.iVIT_TRP = i.TRP_CODIGO;
+        d.sALI_FISCAL = aliquota;
+        d.bPRO_BALANCA = i.PRO_BALANCA;
+        d.bPRO_QTDEFRACIONADA = i.PRO_QTDEFRACIONADA;
+        d.iPRP_CODIGO = i.PRP_CODIGO;
+        d.iPPI_SEQ = i.PPI_SEQ;
         d.sVIT_OBSERVACAO = i.VIT_OBSERVACAO;
+        const TmdDelivery::GrupoItem grupo{.VIT_COMBINADO = i.VIT_COMBINADO < 1 ? 0 : i.VIT_COMBINADO + combinados + 1,
+                                           .VIT_COMPOSTO = i.VIT_COMPOSTO < 1 ? 0 : i.VIT_COMPOSTO + compostos + 1,
+                                           .VIT_COMPOSTOPRINCIPAL = i.VIT_COMPOSTOPRINCIPAL,
+                                           .VIT_COMPOSTOTIPO = i.VIT_COMPOSTOTIPO,
+                                           .COP_CODIGO = i.COP_CODIGO};
         const int lancto = d.iVIT_NUMLANCTO;
-        const int trp = d.iVIT_TRP;
-        if (!d.LanctoItem(d.iPRO_CODIGO, Venda.sModoVenda, i.VIT_QTDE))
-            break; // told by the launch; the items before it stay
+        if (!d.InserirItem(Venda.sModoVenda, QString::number(i.PRO_CODIGO), i.VIT_QTDE, 0, {}, QStringLiteral("N"), &grupo))
+            break; // the fiscal printer refused it (told); the items before it stay
         copiou = true;
+        d.bAlterado = true;
+        d.sVIT_OBSERVACAO.clear();
         for (const auto &[codigo, descricao] : i.Observacoes)
             (void)MDVenda->IncluirObservacao(codigo, descricao, false); // a refused one was told; the item stays
         if (porLancto) {
@@ -123,9 +206,10 @@ bool Importar(VendaDelivery &Venda, const std::vector<Item> &Itens)
             }
             // Not sent: told (the hook's answer), and the item goes with the order's tickets.
             (void)chamarOuAvisar(TmdDelivery::Ganchos::instancia().EnviarTRPporLancto,
-                                 {trp > 0, QStringLiteral("O envio dos itens à produção")}, lancto, false, d.dtVIT_HRPRODUCAOINI);
+                                 {d.iVIT_TRP > 0, QStringLiteral("O envio dos itens à produção")}, lancto, false, d.dtVIT_HRPRODUCAOINI);
         }
     }
+    d.InicializarVariaveisProduto();
     Venda.AtualizarCupom();
     return copiou;
 }

@@ -7,10 +7,15 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/delivery/RegrasDelivery.h"
+#include "sale/delivery/TmdDelivery.h"
+#include "core/GanchoRecurso.h"
+#include "core/log/TMDLogs.h"
 
 namespace StatusPedidoDelivery {
 
 namespace {
+
+const QString kEntregue = QStringLiteral("ENTREGUE");
 
 int layout()
 {
@@ -53,7 +58,7 @@ int codigoObservacao(const QString &texto, bool importado, const QString &codigo
 
 } // namespace
 
-bool CarregarOpcoes(std::vector<Opcao> &opcoes, int &atual)
+bool CarregarOpcoes(std::vector<Opcao> &opcoes, int &atual, bool SomenteCancelamento)
 {
     opcoes.clear();
     atual = -1;
@@ -67,7 +72,7 @@ bool CarregarOpcoes(std::vector<Opcao> &opcoes, int &atual)
                                                    "LOJ_CODIGO = :LOJ AND COP_DESCRICAO = 'ENTREGUE'"),
                                     3, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}})
                 != TMDDatabase::rsOk
-            || codigoObservacao(QStringLiteral("ENTREGUE"), true, {}) < 0)
+            || codigoObservacao(kEntregue, true, {}) < 0)
             return false;
         if (MDDatabase->Consultar(QStringLiteral("SELECT COP_CODIGO, COP_DESCRICAO, COP_CODIGOCALLCENTER FROM CALLOBSERVACAOSTATUSPEDIDO "
                                                  "WHERE LOJ_CODIGO = :LOJ AND COP_ATIVO = 'S' AND COP_IMPORTADO = 'S' ORDER BY "
@@ -80,6 +85,8 @@ bool CarregarOpcoes(std::vector<Opcao> &opcoes, int &atual)
             o.CODIGO = int(ds->FieldByName(QStringLiteral("COP_CODIGO")).asInteger());
             o.CODIGO_AUX = ds->FieldByName(QStringLiteral("COP_CODIGOCALLCENTER")).asString().trimmed();
             const QString desc = ds->FieldByName(QStringLiteral("COP_DESCRICAO")).asString().trimmed();
+            if (SomenteCancelamento && desc == kEntregue)
+                continue;
             o.DESCRICAO = o.CODIGO_AUX.isEmpty() ? desc : o.CODIGO_AUX + QStringLiteral(" - ") + desc;
             opcoes.push_back(o);
         }
@@ -134,6 +141,53 @@ bool Confirmar(const Opcao *opcao, QString &Observacao, int &Cop_Codigo)
             Cop_Codigo = codigo;
         }
     }
+    return true;
+}
+
+bool Enviar(const Pedido &pedido, const Opcao *opcao, const QString &Observacao)
+{
+    const int loja = MDIdentity->iLojaPadrao;
+    const int status = opcao ? opcao->CODIGO : 0;
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT APP_CODIGO FROM VENDADELIVERY WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND "
+                                             "VEN_CONTROLE = :VEN"),
+                              ds, TMDDatabase::ibtAuxiliar2, {{"LOJ", loja}, {"DATA", pedido.CAI_DATA}, {"VEN", pedido.VEN_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return false;
+    const int app = ds->IsEmpty() ? 0 : int(ds->FieldByName(QStringLiteral("APP_CODIGO")).asInteger());
+    const TmdDelivery::Ganchos &g = TmdDelivery::Ganchos::instancia();
+    const bool callCenter = MDSettings->LerConfiguracao(QStringLiteral("CFG_CALLCENTER")) == QLatin1String("S") && app == 0;
+    if (callCenter && layout() == 2) {
+        // The answer stores the status and the observation's code on the order itself.
+        if (!chamarOuAvisar(g.RespostaCallCenter, {true, QStringLiteral("A resposta ao call center")}, pedido.VDE_PREPEDIDO, status,
+                            Observacao, pedido.VEN_CONTROLE)
+                 .value_or(false))
+            return false; // told there; the caller's transactions stay open for another try
+    } else if (callCenter && layout() == 3) {
+        const bool entregue = opcao && opcao->DESCRICAO.section(QStringLiteral(" - "), -1).trimmed() == kEntregue;
+        (void)chamarOuAvisar(g.RetornoCallCenter, {true, QStringLiteral("A resposta ao call center")}, entregue ? 5 : 6, pedido.CAI_DATA,
+                             pedido.VEN_CONTROLE, entregue || !opcao ? QString() : opcao->CODIGO_AUX);
+        if (!entregue
+            && MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDADELIVERY SET VDE_CALLSTATUS = 'C' WHERE LOJ_CODIGO = :LOJ AND "
+                                                      "CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                                       0, TMDDatabase::ibtAuxiliar2, {{"LOJ", loja}, {"DATA", pedido.CAI_DATA}, {"VEN", pedido.VEN_CONTROLE}})
+                   != TMDDatabase::rsOk)
+            return false;
+    } else if (plataforma() && app > 0) {
+        (void)chamarOuAvisar(g.RetornoStatusOnline, {true, QStringLiteral("O retorno de status ao Zunt Food")},
+                             pedido.VDE_PREPEDIDO.toLongLong(), status, Observacao, QString());
+        (void)chamarOuAvisar(g.GravarStatusOnline, {true, QStringLiteral("O registro do status do pedido online")}, pedido.VEN_CONTROLE,
+                             status, Observacao); // a failure was told; the status went to the platform all the same
+    }
+    MDDatabase->ConfirmarTransacao(TMDDatabase::ibtAuxiliar2);
+    MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
+    if (MDDatabase->Consultar(QStringLiteral("SELECT VEN_SITUACAO, VEN_VLRBRUTO FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND "
+                                             "VEN_CONTROLE = :VEN"),
+                              ds, TMDDatabase::ibtAuxiliar2, {{"LOJ", loja}, {"DATA", pedido.CAI_DATA}, {"VEN", pedido.VEN_CONTROLE}})
+            == TMDDatabase::rsOk
+        && !ds->IsEmpty() && ds->FieldByName(QStringLiteral("VEN_SITUACAO")).asString() == QLatin1String("F"))
+        (void)MDLogs->GravarAuditoria(pedido.CAI_DATA, ds->FieldByName(QStringLiteral("VEN_VLRBRUTO")).asCurrency()); // a tally; logged there
+    MDDatabase->ConfirmarTransacao(TMDDatabase::ibtAuxiliar2);
     return true;
 }
 

@@ -251,6 +251,15 @@ bool TmdDelivery::AbrirVendaDelivery(const QDate &CAI_DATA, int VEN_CONTROLE)
     iCLI_CODIGO = int(vd.FieldByName(QStringLiteral("CLI_CODIGO")).asInteger());
     iENT_CODIGO = int(vd.FieldByName(QStringLiteral("ENT_CODIGO")).asInteger());
     vVDE_VLRTXENTR = vd.FieldByName(QStringLiteral("VDE_VLRTXENTR")).asCurrency();
+    // What the finishing writes back to the order row comes from it, so that finishing the order
+    // again keeps it: the fee typed by hand, the region, the extra fee and the general observation.
+    sVDE_TXENTRALTERADA = vd.FieldByName(QStringLiteral("VDE_TXENTRALTERADA")).asString() == QLatin1String("S") ? QStringLiteral("S")
+                                                                                                            : QStringLiteral("N");
+    iREG_CODIGO = int(vd.FieldByName(QStringLiteral("REG_CODIGO")).asInteger());
+    vTOTALTXENTADICIONAL = vd.FieldByName(QStringLiteral("VDE_VLRTXENTADICIONAL")).asCurrency();
+    slVDE_OBSGERAL = vd.FieldByName(QStringLiteral("VDE_OBSGERAL")).asString().split(QLatin1Char('\n'));
+    if (slVDE_OBSGERAL.size() == 1 && slVDE_OBSGERAL.first().isEmpty())
+        slVDE_OBSGERAL.clear();
     auto texto = [&](const char *c) { return v.FieldByName(QString::fromLatin1(c)).asString(); };
     sVEN_SITUACAO = texto("VEN_SITUACAO");
     vTotBruto = v.FieldByName(QStringLiteral("VEN_VLRBRUTO")).asCurrency();
@@ -273,9 +282,10 @@ void TmdDelivery::InicializarVariaveisProduto()
     sPRO_DESCRICAO.clear();
     sPNI_DESCRICAO.clear();
     sPRO_UNIDADE.clear();
-    vPNI_VALOR = vPNI_VALORPO = Currency();
+    vPNI_VALOR = vPNI_VALORPO = vAdicionalUnitario = Currency();
     sPRO_CODBARRA.clear();
     sVIT_OBSERVACAO.clear();
+    bPRO_ACOMPANHAMENTO = false;
 }
 
 bool TmdDelivery::CarregarCliente(int CLI_CODIGO)

@@ -75,6 +75,10 @@ public:
     QString sVEN_DOTZID;
     QDate dDataVenda;
     bool bPRO_BALANCA = false, bPRO_QTDEFRACIONADA = false;
+    bool bPRO_ACOMPANHAMENTO = false; // sold only with another product, never by itself
+    // The additional per-product fee of one unit of the loaded product (inside vPNI_VALOR); each
+    // item launched adds it, times its quantity, to vTOTALTXENTADICIONAL.
+    Currency vAdicionalUnitario;
     QDateTime dtVIT_HRPRODUCAOINI;
     int iPRP_CODIGO = 0, iPPI_SEQ = 0;
     DadosClienteVenda Cliente; // the order's customer as loaded by CarregarCliente
@@ -129,9 +133,18 @@ public:
     [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0);
     [[nodiscard]] bool LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde,
                                   const QString &ps_ResgQuirm = QStringLiteral("N"));
+    // The combination and composition groups of an item copied from another order.
+    struct GrupoItem
+    {
+        int VIT_COMBINADO = 0;
+        int VIT_COMPOSTO = 0;
+        QString VIT_COMPOSTOPRINCIPAL{};
+        QString VIT_COMPOSTOTIPO{};
+        int COP_CODIGO = -1; // 0 or less: none
+    };
     [[nodiscard]] bool InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,
                                    int VIT_NUMLANCTOPRINCIPAL = 0, const QString &VIT_VOOBRIGATORIA = {},
-                                   const QString &ps_ResgQuirm = QStringLiteral("N"));
+                                   const QString &ps_ResgQuirm = QStringLiteral("N"), const GrupoItem *Grupo = nullptr);
     // The guided-sale steps of a launched product (and of its main product), tied to the item
     // VIT_NUMLANCTOPRINCIPAL, when the store sells by touch groups; false when a step was given up
     // (a mandatory one undoes the guided sale). The order's total, stored gross and fee follow.
@@ -259,6 +272,15 @@ public:
         // answer (layout 2): 0 dispatched, 1 closed.
         Gancho<void(int Status, const QDate &CAI_DATA, int VEN_CONTROLE, const QString &Motivo)> RetornoCallCenter{Registro,
                                                                                                                  "RetornoCallCenter"};
+        // The text-file call centre's answer with the status the operator chose for its order
+        // `VDE_PREPEDIDO` (the answer file, then the status and observation stored on the order);
+        // false, told, when the status could not be stored.
+        Gancho<bool(const QString &VDE_PREPEDIDO, int Status, const QString &Observacao, int VEN_CONTROLE)> RespostaCallCenter{
+            Registro, "RespostaCallCenter"};
+        // The settling screen of an order read from the database was given up: the online-order
+        // monitor, when open, takes its current order back to its payment step (take-out and call
+        // orders only).
+        Gancho<void()> FechamentoDesistido{Registro, "FechamentoDesistido"};
         // Production routing: the production rows of the launch from the given item number.
         Gancho<bool(int VIT_NUMLANCTOInicial, bool Reenvio, const QDateTime &HoraInicio)> EnviarTRPporLancto{
             Registro, "EnviarTRPporLancto"};

@@ -194,18 +194,22 @@ bool TmdDelivery::CarregarProduto(const QString &Codigo, const QString &ModoVend
     if (!p)
         return false;
     ProdutoModoVenda::Guardar(*this, *p);
-    // The additional per-product fee raises the unit price; the raise is the order's extra fee.
+    bPRO_ACOMPANHAMENTO = p->consultado.PRO_ACOMPANHAMENTO;
+    // The additional per-product fee raises the unit price; what the items launched carry of it is
+    // the order's extra fee (added at each launch, by its quantity).
+    vAdicionalUnitario = Currency();
     if (bTRABVLRTXADIC && vVLRTXENTADICIONAL > Currency()) {
-        const Currency extra = Untfuncoes::ArredondarPercentual({vPNI_VALOR, vVLRTXENTADICIONAL}, 2);
-        vPNI_VALOR += extra;
-        vTOTALTXENTADICIONAL += Untfuncoes::ArredondarProduto({extra, Qtde}, 2);
+        vAdicionalUnitario = Untfuncoes::ArredondarPercentual({vPNI_VALOR, vVLRTXENTADICIONAL}, 2);
+        vPNI_VALOR += vAdicionalUnitario;
     }
     return true;
 }
 
 bool TmdDelivery::InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde, int VIT_NUMLANCTOPRINCIPAL,
-                              const QString &VIT_VOOBRIGATORIA, const QString &ps_ResgQuirm)
+                              const QString &VIT_VOOBRIGATORIA, const QString &ps_ResgQuirm, const GrupoItem *pGrupo)
 {
+    static const GrupoItem semGrupo;
+    const GrupoItem &Grupo = pGrupo ? *pGrupo : semGrupo;
     Q_UNUSED(ModoVenda); // the screens show the item themselves
     if (iVEN_CONTROLE < 1 || iVDE_NUMPEDIDO < 1)
         return false;
@@ -226,8 +230,9 @@ bool TmdDelivery::InserirItem(const QString &ModoVenda, const QString &CodigoPro
                  .CAI_DATA = v.FieldByName(QStringLiteral("CAI_DATA")).asDate(), .VEN_CONTROLE = iVEN_CONTROLE,
                  .VEN_TIPOVENDA = tvDelivery, .VIT_NUMLANCTO = iVIT_NUMLANCTO, .VIT_NUMLANCTOF = numeroF, .VIT_HORA = hora,
                  .PRO_CODIGO = iPRO_CODIGO, .PNI_NIVEL = iPNI_NIVEL, .VIT_VLRUNIT = vPNI_VALOR, .VIT_VLRPO = vPNI_VALORPO,
-                 .VIT_QTDE = Qtde, .VIT_OBSERVACAO = sVIT_OBSERVACAO, .DPI_CODIGO = iDPI_CODIGO, .VIT_TRP = iVIT_TRP,
-                 .TipoVendaSite = quint8(MDIdentity->gi_CodiVendSiteDeli), .VIT_ALIQUOTA = sALI_FISCAL,
+                 .VIT_QTDE = Qtde, .VIT_OBSERVACAO = sVIT_OBSERVACAO, .DPI_CODIGO = iDPI_CODIGO, .VIT_COMBINADO = Grupo.VIT_COMBINADO,
+                 .VIT_TRP = iVIT_TRP, .VIT_COMPOSTO = Grupo.VIT_COMPOSTO, .VIT_COMPOSTOPRINCIPAL = Grupo.VIT_COMPOSTOPRINCIPAL,
+                 .VIT_COMPOSTOTIPO = Grupo.VIT_COMPOSTOTIPO, .COP_CODIGO = Grupo.COP_CODIGO, .TipoVendaSite = quint8(MDIdentity->gi_CodiVendSiteDeli), .VIT_ALIQUOTA = sALI_FISCAL,
                  .VIT_CF = QStringLiteral("S"), .VIT_NUMLANCTOPRINCIPAL = VIT_NUMLANCTOPRINCIPAL,
                  .VIT_VOOBRIGATORIA = VIT_VOOBRIGATORIA}))
             return false;
@@ -247,7 +252,9 @@ bool TmdDelivery::InserirItem(const QString &ModoVenda, const QString &CodigoPro
          .VIT_HORA = hora, .PRO_CODIGO = iPRO_CODIGO, .PRO_CODBARRA = sPRO_CODBARRA, .PNI_NIVEL = iPNI_NIVEL,
          .PRO_DESCRICAO = descricao, .PNI_DESCRICAO = sPNI_DESCRICAO, .PRO_UNIDADE = sPRO_UNIDADE, .VIT_VLRUNIT = vPNI_VALOR,
          .VIT_VLRPO = vPNI_VALORPO, .VIT_QTDE = Qtde, .VIT_OBSERVACAO = sVIT_OBSERVACAO, .DPI_CODIGO = iDPI_CODIGO,
-         .VIT_TRP = iVIT_TRP, .TipoVendaSite = MDVenda->ObterTipoVendaSite(tvDelivery, 0), .iPosicaoCli = 0,
+         .VIT_COMBINADO = Grupo.VIT_COMBINADO, .VIT_TRP = iVIT_TRP, .VIT_COMPOSTO = Grupo.VIT_COMPOSTO,
+         .VIT_COMPOSTOPRINCIPAL = Grupo.VIT_COMPOSTOPRINCIPAL, .VIT_COMPOSTOTIPO = Grupo.VIT_COMPOSTOTIPO, .COP_CODIGO = Grupo.COP_CODIGO,
+         .TipoVendaSite = MDVenda->ObterTipoVendaSite(tvDelivery, 0), .iPosicaoCli = 0,
          .VIT_ALIQUOTA = sALI_FISCAL, .VIT_CF = VIT_CF, .VIT_NUMLANCTOPRINCIPAL = VIT_NUMLANCTOPRINCIPAL,
          .PRO_BALANCA = bPRO_BALANCA, .PRO_QTDEFRACIONADA = bPRO_QTDEFRACIONADA, .VIT_VOOBRIGATORIA = VIT_VOOBRIGATORIA,
          .PRP_CODIGO = iPRP_CODIGO, .PPI_SEQ = iPPI_SEQ, .ps_DesmVO = us_DesmVO, .ps_ResgQuirm = ps_ResgQuirm});
@@ -270,6 +277,7 @@ bool TmdDelivery::InserirItem(const QString &ModoVenda, const QString &CodigoPro
             (void)MDJournal->ExcluirControleOperacao(); // the item is stored: nothing left to recover
     }
     vTotBruto += valor;
+    vTOTALTXENTADICIONAL += Untfuncoes::ArredondarProduto({vAdicionalUnitario, Qtde}, 2);
     iVIT_NUMLANCTO = item.VIT_NUMLANCTO + 1;
     if (valor > Currency())
         iVIT_NUMLANCTOF = item.VIT_NUMLANCTOF + 1;
@@ -441,7 +449,6 @@ bool TmdDelivery::LancarTaxaComoItem()
         != TMDDatabase::rsOk)
         return false; // told by the database layer
     const bool ecf = bSistemaECF;
-    const Currency adicional = vTOTALTXENTADICIONAL;
     bSistemaECF = false; // the coupon registers it with the other items
     Currency qtde(1);
     if (codigo <= 0 || ds->IsEmpty() || !CarregarProduto(QString::number(codigo), QStringLiteral("D"), qtde)) {
@@ -450,7 +457,7 @@ bool TmdDelivery::LancarTaxaComoItem()
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto cadastrado como Taxa de Entrega não encontrado."));
         return true;
     }
-    vTOTALTXENTADICIONAL = adicional;
+    vAdicionalUnitario = Currency(); // the fee carries no fee of its own
     vPNI_VALOR = vPNI_VALORPO = taxa;
     // The stored gross is the items' (with the fee inside it once the fee is an item).
     vTotBruto = MDVenda->TotalItem(iVEN_CONTROLE);

@@ -5,6 +5,7 @@
 #include "core/journal/OperacaoJournal.h"
 #include "core/Autorizacao.h"
 #include "core/GanchoRecurso.h"
+#include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
@@ -17,13 +18,16 @@
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_dadospaf.h"
+#include "fiscal/invoice/nota/RegrasNFCe.h"
 #include "sale/composition/CombosVenda.h"
+#include "sale/delivery/PagamentoPedido.h"
 #include "sale/delivery/RegrasDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/finalize/ValidacaoECFTela.h"
 #include "sale/model/DestinoPreVenda.h"
 #include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/MarcasExclusao.h"
+#include "sale/model/ProdutosTouch.h"
 #include "sale/model/TMDContaCliente.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TelasCliente.h"
@@ -117,7 +121,14 @@ VendaDelivery::Reabertura VendaDelivery::ReabrirPedido(const QDate &DataPedido, 
         const bool fechado = chamarOuAvisar(Telas::instancia().FecharPedido, {true, QStringLiteral("O fechamento do pedido")},
                                             p.VEN_CONTROLE, p.CAI_DATA)
                                  .value_or(false);
-        return fechado ? Reabertura::Encerrada : Reabertura::Recusada;
+        if (fechado)
+            return Reabertura::Encerrada;
+        // Not settled: an order without a fiscal coupon may have its payments changed (and then be
+        // settled) on the payment screen.
+        if (p.VEN_CF.trimmed().toUpper() != QLatin1String("S")
+            && PagamentoPedido::AlterarPagamento(p.CAI_DATA, NumPedido, p.VEN_CONTROLE, sModoVenda))
+            return Reabertura::Encerrada;
+        return Reabertura::Recusada;
     }
     if (!travarPedido(NumPedido)) {
         Liberar();
@@ -127,9 +138,6 @@ VendaDelivery::Reabertura VendaDelivery::ReabrirPedido(const QDate &DataPedido, 
         Liberar();
         return Reabertura::Recusada;
     }
-    d.sVDE_TXENTRALTERADA = MDVenda->cdsVendaDelivery.FieldByName(QStringLiteral("VDE_TXENTRALTERADA")).asString() == QLatin1String("S")
-                                ? QStringLiteral("S")
-                                : QStringLiteral("N");
     (void)MostrarDadosCliente(d.iCLI_CODIGO, false); // a customer gone leaves the panel empty; a typed fee stays
     if (situacao == QLatin1String("A"))
         MDVenda->RecalcularTotalVenda(d.vTotBruto);
@@ -147,9 +155,6 @@ VendaDelivery::Reabertura VendaDelivery::ReabrirPedido(const QDate &DataPedido, 
         Liberar();
         return cancelado ? Reabertura::Encerrada : Reabertura::Recusada;
     }
-    d.slVDE_OBSGERAL = MDVenda->cdsVendaDelivery.FieldByName(QStringLiteral("VDE_OBSGERAL")).asString().split(QLatin1Char('\n'));
-    if (d.slVDE_OBSGERAL.size() == 1 && d.slVDE_OBSGERAL.first().isEmpty())
-        d.slVDE_OBSGERAL.clear();
     d.bVendaAberta = d.bModoLancto = true;
     return Reabertura::Editar;
 }
@@ -230,7 +235,7 @@ bool VendaDelivery::PedidoImportado(const QString &Mensagem) const
     return true;
 }
 
-bool VendaDelivery::CarregarProduto(const QString &Codigo, Currency &Lida)
+bool VendaDelivery::CarregarProduto(const QString &Codigo, Currency &Lida, int PNI_NIVEL)
 {
     if (PedidoImportado())
         return false;
@@ -238,23 +243,58 @@ bool VendaDelivery::CarregarProduto(const QString &Codigo, Currency &Lida)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
         return false;
     }
-    d.iPNI_NIVEL = 0;
+    d.iPNI_NIVEL = PNI_NIVEL;
     Lida = rQtde;
-    return d.CarregarProduto(Codigo.trimmed(), sModoVenda, Lida);
+    return d.CarregarProduto(Codigo.trimmed(), sModoVenda, Lida, PNI_NIVEL);
 }
 
-VendaDelivery::Codigo VendaDelivery::LerCodigo(const QString &Codigo, Currency &Lida, bool &Confirmada)
+VendaDelivery::Codigo VendaDelivery::LerCodigo(const QString &Codigo, Currency &Lida, bool &Confirmada, bool PorCodigo,
+                                               int PNI_NIVEL)
 {
     const auto composto = [&](int produto) {
         const std::optional<bool> c = d.ComporAutomatico ? d.ComporAutomatico(produto) : std::nullopt;
         Confirmada = c.value_or(false);
         return c.has_value();
     };
+    if (PedidoImportado())
+        return Codigo::Recusado;
+    if (PorCodigo && ProdutosTouch::RecusarPorCodigo(Codigo))
+        return Codigo::Recusado;
+    (void)MDVenda->InicVariRestProd(); // the sale's start for the products' hours, taken once
     if (composto(Codigo.trimmed().toInt()))
         return Codigo::Composto;
-    if (!CarregarProduto(Codigo, Lida))
+    if (!CarregarProduto(Codigo, Lida, PNI_NIVEL))
         return Codigo::Recusado;
-    return composto(d.iPRO_CODIGO) ? Codigo::Composto : Codigo::Carregado;
+    if (composto(d.iPRO_CODIGO))
+        return Codigo::Composto;
+    return ValidarProduto() ? Codigo::Carregado : Codigo::Recusado;
+}
+
+bool VendaDelivery::ValidarProduto()
+{
+    const int produto = d.iPRO_CODIGO;
+    const bool nfce = MDIdentity->gb_PDVTrabNotaFiscCons && MDIdentity->gb_NFCSAT;
+    // A product with sub-products is checked on the sub-product chosen.
+    if (nfce && Untfuncoes::BuscaQuantidadeNivelProduto(produto) == 0
+        && !RegrasNFCe::ValidarProdutoNFCe(ModuloAtual(), produto, false, true))
+        return false;
+    if (!MDVenda->ValiRestHoraProd(produto, 2, false))
+        return false;
+    if (d.bPRO_ACOMPANHAMENTO) {
+        MDInput->DesbloquearTecladoMouse();
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
+        return false;
+    }
+    // On the fiscal printer the tax code came with the product; an electronic invoice needs it too.
+    if (nfce && !d.bSistemaECF) {
+        QString motivo;
+        if (!TMDFiscal::BuscaAliquota(produto, d.sALI_FISCAL, motivo, false)) {
+            MDInput->DesbloquearTecladoMouse();
+            Untfuncoes::Mensagem(kAtencao, motivo);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool VendaDelivery::FidelidadeEntrada()
@@ -302,24 +342,24 @@ bool VendaDelivery::FicarPorCupons()
         .value_or(false);
 }
 
-bool VendaDelivery::LancarProduto()
+VendaDelivery::Lancamento VendaDelivery::LancarItem()
 {
     if (rQtde <= Currency()) {
         MDInput->DesbloquearTecladoMouse();
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Quantidade inválida."));
-        return false;
+        return Lancamento::Recusado;
     }
     if (!MDVenda->ValidarQtdeConfirmarLancto(rQtde)
         || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({rQtde, d.vPNI_VALOR}, 2)))
-        return false;
+        return Lancamento::Recusado;
     if (!d.LanctoItem(d.iPRO_CODIGO, sModoVenda, rQtde)) {
         AtualizarCupom(); // a guided sale given up took its items off again
-        return false;
+        return Lancamento::Falhou;
     }
     rQtde = Currency(1);
     VerificarCombosAutomaticos(true);
     AtualizarCupom();
-    return true;
+    return Lancamento::Lancado;
 }
 
 void VendaDelivery::MaisUm()

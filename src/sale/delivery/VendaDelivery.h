@@ -63,9 +63,10 @@ public:
     // ---- Launching.
     // An order that came from the call centre or the online platform: told and true.
     bool PedidoImportado(const QString &Mensagem = QStringLiteral("Não é possível alterar um pedido importado.")) const;
-    // The product of the code into the module; the quantity a scale label carried in `Lida`
-    // (rQtde otherwise). False, told, when the order is imported or the product not found.
-    [[nodiscard]] bool CarregarProduto(const QString &Codigo, Currency &Lida);
+    // The product of the code (at the price level given, 0 to ask) into the module; the quantity a
+    // scale label carried in `Lida` (rQtde otherwise). False, told, when the order is imported or
+    // the product not found.
+    [[nodiscard]] bool CarregarProduto(const QString &Codigo, Currency &Lida, int PNI_NIVEL = 0);
     enum class Codigo
     {
         Recusado,  // told; nothing launched
@@ -75,11 +76,22 @@ public:
     // A typed, scanned or touched code: a product that composes by itself, by its code or by the
     // bar code that names it, opens its composition on the order screen (TmdDelivery's
     // ComporAutomatico), which launches the items; otherwise the product is loaded (see
-    // CarregarProduto).
-    [[nodiscard]] Codigo LerCodigo(const QString &Codigo, Currency &Lida, bool &Confirmada);
+    // CarregarProduto) and must pass the checks of a delivery item: the electronic invoice's
+    // product data, the product's hours for the delivery screen, not an accompaniment, and its tax
+    // rate when the items go to a fiscal document. PorCodigo: the operator typed the code (a
+    // product of a special-function touch group is then refused: it is reached by its group only).
+    [[nodiscard]] Codigo LerCodigo(const QString &Codigo, Currency &Lida, bool &Confirmada, bool PorCodigo = true,
+                                   int PNI_NIVEL = 0);
     // The last checks and the launch of the loaded product with rQtde; the receipt and the fee
     // follow. True when the item went into the order.
-    [[nodiscard]] bool LancarProduto();
+    [[nodiscard]] bool LancarProduto() { return LancarItem() == Lancamento::Lancado; }
+    enum class Lancamento
+    {
+        Recusado, // the quantity was refused (invalid, not confirmed, above the subtotal limit): told
+        Falhou,   // the launch itself was refused (told by it)
+        Lancado,
+    };
+    [[nodiscard]] Lancamento LancarItem();
     // "+ 1" and "- 1" (1 is the floor of whole quantities).
     void MaisUm();
     void MenosUm();
@@ -165,4 +177,6 @@ public:
 
 private:
     [[nodiscard]] bool travarPedido(int NumPedido);
+    // The checks of the product loaded, before its quantity is asked (see LerCodigo).
+    [[nodiscard]] bool ValidarProduto();
 };

@@ -1,6 +1,9 @@
 #include "sale/model/ProdutosTouch.h"
 
 #include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/input/TMDInput.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
 
@@ -53,7 +56,7 @@ std::vector<ProdutoTile> Carregar(int GRP_CODIGO, bool FuncaoEspecifica)
 {
     std::vector<ProdutoTile> lista;
     const bool grupoTouch = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH"));
-    if (grupoTouch && FuncaoEspecifica)
+    if (grupoTouch && FuncaoEspecifica && MDSettings->bCFG_GRUPOVOFUNCESPECIFICA)
         return lista;
     const QString sql = QLatin1String(kColunas) + QLatin1String(grupoTouch ? kGrupoTouch : kGrupoProduto)
                         + ordem(MDSettings->LerConfiguracao(QStringLiteral("CFG_TOUCH_ORDEMPRODUTO")).toUpper(), grupoTouch);
@@ -92,20 +95,41 @@ std::optional<int> ExecutarFuncaoGrupoVO(bool GRP_FUNCAOESPECIFICA, int FES_CODI
     return FES_CODIGO == kFuncaoCupomFidelidade ? kFuncaoCupomFidelidade : 0;
 }
 
-bool VerificarProdutoFuncaoGrupoVO(qint64 PRO_CODIGO)
+bool VerificarProdutoFuncaoGrupoVO(const QString &Codigo)
 {
-    if (PRO_CODIGO <= 0 || PRO_CODIGO > std::numeric_limits<qint32>::max() || !MDSettings->bCFG_GRUPOVOFUNCESPECIFICA
-        || MDSettings->LerConfiguracao(QStringLiteral("CFG_GRUPOTOUCH")) != QLatin1String("S"))
+    if (!MDSettings->bCFG_GRUPOVOFUNCESPECIFICA || MDSettings->LerConfiguracao(QStringLiteral("CFG_GRUPOTOUCH")) != QLatin1String("S"))
         return false;
+    const QString texto = Codigo.trimmed();
+    bool numero = false;
+    const qint64 valor = texto.toLongLong(&numero);
+    if (!numero || valor <= 0)
+        return false;
+    // A number too long for a product code can still be a bar code.
+    const int produto = valor <= std::numeric_limits<int>::max() ? int(valor) : -1;
+    const QString barra = texto.size() <= 20 ? texto : QStringLiteral("-"); // no bar code is that long
     DataSetPtr ds;
-    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 1 FROM CADPRODUTOGRUPOTOUCH PG JOIN CADGRUPOTOUCH G "
-                                             "ON G.LOJ_CODIGO = PG.LOJ_CODIGO AND G.GRT_CODIGO = PG.GRT_CODIGO "
-                                             "WHERE PG.LOJ_CODIGO = :LOJ AND PG.PRO_CODIGO = :PRO "
-                                             "AND COALESCE(G.GRT_FUNCAOESPECIFICA, 'N') = 'S'"),
-                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"PRO", int(PRO_CODIGO)}})
+    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 T.GRT_FUNCAOESPECIFICA FROM CADPRODUTOGRUPOTOUCH G "
+                                             "JOIN CADGRUPOTOUCH T ON T.LOJ_CODIGO = G.LOJ_CODIGO AND T.GRT_CODIGO = G.GRT_CODIGO "
+                                             "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = G.LOJ_CODIGO AND R.PRO_CODIGO = G.PRO_CODIGO "
+                                             "JOIN CADPRODUTO P ON P.LOJ_CODIGO = G.LOJ_CODIGO AND P.PRO_CODIGO = G.PRO_CODIGO "
+                                             "WHERE G.LOJ_CODIGO = :LOJ AND (G.PRO_CODIGO = :PRO OR R.PRO_CODBARRA = :BARRA) "
+                                             "AND P.PRO_ATIVO = 'S' AND P.PRO_CODIGOPRINCIPAL IS NULL "
+                                             "AND EXISTS (SELECT 1 FROM CADPRODUTONIVEL N WHERE N.LOJ_CODIGO = P.LOJ_CODIGO "
+                                             "AND N.PRO_CODIGO = P.PRO_CODIGO AND N.PNI_ATIVO = 'S') "
+                                             "AND T.GRT_FUNCAOESPECIFICA = 'S'"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"PRO", produto}, {"BARRA", barra}})
         != TMDDatabase::rsOk)
         return false;
     return !ds->IsEmpty();
+}
+
+bool RecusarPorCodigo(const QString &Codigo)
+{
+    if (!VerificarProdutoFuncaoGrupoVO(Codigo))
+        return false;
+    MDInput->DesbloquearTecladoMouse();
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto bloqueado para lançamento por código."));
+    return true;
 }
 
 } // namespace ProdutosTouch

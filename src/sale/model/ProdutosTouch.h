@@ -44,8 +44,12 @@ std::vector<ProdutoTile> Carregar(int GRP_CODIGO, bool FuncaoEspecifica);
 constexpr int kFuncaoCupomFidelidade = 1; // the promotional coupon entry
 [[nodiscard]] std::optional<int> ExecutarFuncaoGrupoVO(bool GRP_FUNCAOESPECIFICA, int FES_CODIGO);
 
-// The typed code is a product of a touch group that stands for a special function (with special
-// functions in use on touch groups): such a product is not launched by its code.
-[[nodiscard]] bool VerificarProdutoFuncaoGrupoVO(qint64 PRO_CODIGO);
+// A code typed by the operator (a product code or a bar code): true when, under the same two
+// settings, its active product (not a sub-product) belongs to a touch group with a special
+// function. Such a product is reached only through its group, never launched by code.
+[[nodiscard]] bool VerificarProdutoFuncaoGrupoVO(const QString &Codigo);
+// The refusal of such a code on a sale screen: input released and the operator told; true when
+// the code is refused.
+[[nodiscard]] bool RecusarPorCodigo(const QString &Codigo);
 
 } // namespace ProdutosTouch

@@ -115,6 +115,10 @@ public:
     [[nodiscard]] bool ValidarQtdeConfirmarLancto(Currency fQtde);
     [[nodiscard]] bool ValidarSubTotalProdLancto(Currency subtotal);
     [[nodiscard]] bool ValiRestHoraProd(int pi_ProdCodi, int pi_TelaVend, bool pb_AutoAten);
+    // With a touch group of additionals set (GRT_CODIGOADICIONAL), the sale must hold an item
+    // that is not additional (neither its product nor its main products in that group); else told
+    // and false.
+    [[nodiscard]] bool VeriExisProdNaoAdic();
     int UltimoGarcom(const QDate &CAI_DATA, int VEN_CONTROLE);
 
     // ---- Products.

@@ -247,6 +247,39 @@ bool TMDVenda::ValiRestHoraProd(int pi_ProdCodi, int pi_TelaVend, bool pb_AutoAt
     return true;
 }
 
+bool TMDVenda::VeriExisProdNaoAdic()
+{
+    const int grupo = Configuracao(QStringLiteral("GRT_CODIGOADICIONAL"), QStringLiteral("0")).trimmed().toInt();
+    if (grupo == 0)
+        return true;
+    ClientDataSet &it = cdsVendaItem;
+    if (it.Active()) {
+        const qint64 marca = it.Bookmark();
+        bool naoAdicional = false;
+        for (it.First(); !it.Eof() && !naoAdicional; it.Next()) {
+            DataSetPtr ds;
+            // The product, its main product and that one's main product, against the group.
+            if (MDDatabase(m_core).Consultar(
+                    QStringLiteral("SELECT COUNT(*) AS N FROM CADPRODUTO P LEFT JOIN CADPRODUTO P1 ON P1.LOJ_CODIGO = P.LOJ_CODIGO AND "
+                                   "P1.PRO_CODIGO = P.PRO_CODIGOPRINCIPAL WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_CODIGO = :PRO AND EXISTS "
+                                   "(SELECT 1 FROM CADPRODUTOGRUPOTOUCH G WHERE G.LOJ_CODIGO = P.LOJ_CODIGO AND G.GRT_CODIGO = :GRT AND "
+                                   "G.PRO_CODIGO IN (P.PRO_CODIGO, P.PRO_CODIGOPRINCIPAL, P1.PRO_CODIGOPRINCIPAL))"),
+                    ds, TMDDatabase::ibtAuxiliar,
+                    {{"LOJ", MDIdentity(m_core).iLOJ_CODIGO}, {"PRO", it.FieldByName(QStringLiteral("PRO_CODIGO"))}, {"GRT", grupo}})
+                != TMDDatabase::rsOk) {
+                (void)it.GotoBookmark(marca);
+                return false; // told by the database layer
+            }
+            naoAdicional = ds->FieldByName(QStringLiteral("N")).asInteger() == 0;
+        }
+        (void)it.GotoBookmark(marca);
+        if (naoAdicional)
+            return true;
+    }
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Finalização não permitida, pois todos os produtos lançados são adicionais."));
+    return false;
+}
+
 int TMDVenda::UltimoGarcom(const QDate &CAI_DATA, int VEN_CONTROLE)
 {
     DataSetPtr ds;

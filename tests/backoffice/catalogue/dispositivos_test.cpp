@@ -197,6 +197,12 @@ TEST_F(Dispositivos, DepartmentControlChainNeverLeadsBackAndBeepsStopAtTen)
         tecla(f.get(), Qt::Key_F5);
         EXPECT_TRUE(f->edtCodigoControle->text().isEmpty()) << c.controle;
     }
+    // Enter in the control field checks the typed code in its own words before saving.
+    f->edtCodigoControle->setText(QStringLiteral("9"));
+    f->edtCodigoControle->setFocus();
+    prompter->esperarMensagem(QStringLiteral("Departamento de controle inexistente."));
+    tecla(f->edtCodigoControle, Qt::Key_Return);
+    EXPECT_TRUE(f->edtCodigoControle->text().isEmpty());
     EXPECT_TRUE(ler("SELECT DPI_CODIGO_CONTROLE FROM CADDEPTOIMPRESSAO WHERE DPI_CODIGO = 3").isNull());
 
     // A new department D under C; its beeps typed as 25 are kept as 10; Enter in the control saves.

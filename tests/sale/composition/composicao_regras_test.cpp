@@ -320,3 +320,23 @@ TEST_F(RegrasComposicao, AComponentTypedOnTheTouchPadIsComparedWithTheMainProduc
 }
 
 } // namespace
+
+// With a group of additionals set, a counter sale of additionals only is not finished; a sale with
+// another product is.
+TEST_F(RegrasComposicao, ASaleOfAdditionalsOnlyIsNotFinished)
+{
+    definirConfig(QStringLiteral("GRT_CODIGOADICIONAL"), QStringLiteral("132"));
+    const auto lancar = [this](int produto) {
+        Currency q(1);
+        return bal->CarregarProduto(QString::number(produto), QStringLiteral("D"), q) && bal->LanctoItem(bal->iPRO_CODIGO, QStringLiteral("D"), q);
+    };
+    ASSERT_TRUE(lancar(kBacon));
+    ASSERT_TRUE(lancar(kQueijo));
+    prompter->esperarMensagem(QStringLiteral("Finalização não permitida, pois todos os produtos lançados são adicionais."));
+    EXPECT_FALSE(MDVenda->VeriExisProdNaoAdic());
+    prompter->verificarPendentes();
+    ASSERT_TRUE(lancar(2)); // the coffee, sold by itself
+    EXPECT_TRUE(MDVenda->VeriExisProdNaoAdic());
+    definirConfig(QStringLiteral("GRT_CODIGOADICIONAL"), QStringLiteral("0"));
+    EXPECT_TRUE(MDVenda->VeriExisProdNaoAdic());
+}

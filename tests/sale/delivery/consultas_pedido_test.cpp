@@ -120,4 +120,53 @@ TEST_F(ConsultasNaLoja, DetailShowsItemsTotalsPaymentsAndCustomer)
     EXPECT_FALSE(encontrado) << "the situation given must match";
 }
 
+// An open order shows only the items still in it and its gross is theirs; a cancelled one shows the
+// items cancelled with it and only their gross, the items cancelled after its payment when it was
+// paid; without any cancelling row every value is zero.
+TEST_F(ConsultasNaLoja, DetailCountsTheItemsOfTheOrdersSituation)
+{
+    const int a = pedido({"2", "2", "2"});
+    ASSERT_GT(a, 0);
+    const SqlParams v{{"V", a}};
+    const auto subtotal = [&](int lancto) {
+        return ler("SELECT COALESCE(VIT_SUBTOTAL, VIT_QTDE * VIT_VLRUNIT) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = :N",
+                   {{"V", a}, {"N", lancto}})
+            .asCurrency();
+    };
+    executar("UPDATE VENDAITEM SET VIT_CANCELADO = 'S' WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 3", v);
+    Detalhe det;
+    bool encontrado = false;
+    ASSERT_TRUE(LerDetalhe(MDIdentity->dCAI_DATA, numeroPedido(a), QStringLiteral("A"), 0, det, encontrado));
+    ASSERT_TRUE(encontrado);
+    ASSERT_EQ(det.Itens.size(), 2u);
+    EXPECT_EQ(det.VEN_VLRBRUTO, subtotal(1) + subtotal(2));
+    EXPECT_EQ(det.VDE_VLRTXENTR, Currency(5));
+    EXPECT_EQ(det.CVA_CODIGO, 0);
+    // The credit vouchers of its payments: the highest is shown.
+    for (const int cva : {31, 17})
+        executar("INSERT INTO RELVENDAFINALCVALE (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, CVA_CODIGO) SELECT LOJ_CODIGO, CAI_DATA, "
+                 "VEN_CONTROLE, 1, :C FROM VENDA WHERE VEN_CONTROLE = :V",
+                 {{"V", a}, {"C", cva}});
+    ASSERT_TRUE(LerDetalhe(MDIdentity->dCAI_DATA, numeroPedido(a), QStringLiteral("A"), 0, det, encontrado));
+    EXPECT_EQ(det.CVA_CODIGO, 31);
+
+    executar("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE VEN_CONTROLE = :V", v);
+    executar("UPDATE VENDAITEM SET VIT_CANCELADO = 'S' WHERE VEN_CONTROLE = :V", v);
+    ASSERT_TRUE(LerDetalhe(MDIdentity->dCAI_DATA, numeroPedido(a), QStringLiteral("C"), 0, det, encontrado));
+    ASSERT_TRUE(encontrado);
+    EXPECT_TRUE(det.Itens.empty());
+    EXPECT_EQ(det.VEN_VLRBRUTO, Currency());
+    EXPECT_EQ(det.TotalPagar(), Currency());
+
+    // Paid: the items cancelled after the payment ("D") make the gross; all are listed.
+    executar("INSERT INTO CANCVENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, CCI_MOMENTO) SELECT LOJ_CODIGO, CAI_DATA, "
+             "VEN_CONTROLE, VIT_NUMLANCTO, IIF(VIT_NUMLANCTO = 3, 'A', 'D') FROM VENDAITEM WHERE VEN_CONTROLE = :V",
+             v);
+    ASSERT_TRUE(LerDetalhe(MDIdentity->dCAI_DATA, numeroPedido(a), QStringLiteral("C"), 0, det, encontrado));
+    EXPECT_EQ(det.Itens.size(), 3u);
+    EXPECT_EQ(det.VEN_VLRBRUTO, subtotal(1) + subtotal(2));
+    EXPECT_EQ(det.TotalPagar(), det.VEN_VLRBRUTO) << "fee and discount are zero on a cancelled order";
+    EXPECT_EQ(det.VEN_VLRPAGO, Currency());
+}
+
 } // namespace

@@ -98,7 +98,7 @@ TEST_F(PedidoDelivery, SettlingFromTheDatabaseMakesTheOrderFinalInOneCommit)
     EXPECT_EQ(f.TotalPago(), Currency(11));
     EXPECT_EQ(f.Diferenca(), Currency());
     ASSERT_TRUE(f.ValidarFechamento());
-    ASSERT_TRUE(f.Fechar());
+    ASSERT_EQ(f.Fechar(), FechamentoPedido::Fechamento::Fechado);
     EXPECT_EQ(situacao(venda), QStringLiteral("F"));
     EXPECT_FALSE(ler("SELECT VDE_HRFECHATO FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).isNull());
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtAuxiliar2)) << "the settling is stored, not left open";
@@ -123,12 +123,12 @@ TEST_F(PedidoDelivery, AChequeWithoutItsDataStopsTheSettling)
     prompter->esperarMensagem(QStringLiteral("O pedido não será finalizado, pois não foram informados os dados do cheque. "));
     FechamentoPedido f(true, false, venda, MDIdentity->dCAI_DATA);
     ASSERT_TRUE(f.Carregar());
-    EXPECT_FALSE(f.Fechar());
+    EXPECT_EQ(f.Fechar(), FechamentoPedido::Fechamento::Falhou);
     EXPECT_EQ(situacao(venda), QStringLiteral("A"));
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAFINALCHEQUE").asInteger(), 0);
 
     dar = true;
-    ASSERT_TRUE(f.Fechar());
+    ASSERT_EQ(f.Fechar(), FechamentoPedido::Fechamento::Fechado);
     EXPECT_EQ(perguntas, 2);
     EXPECT_EQ(situacao(venda), QStringLiteral("F"));
     EXPECT_EQ(ler("SELECT CHQ_NUMERO FROM VENDAFINALCHEQUE WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("000123"));
@@ -160,7 +160,7 @@ TEST_F(PedidoDelivery, ARoundTheClockStoreMovesAnOrderOfTheDayBeforeIntoTodayWhe
     MDSettings->bCFG_LOJA24H = true;
     FechamentoPedido f(true, false, venda, ontem);
     ASSERT_TRUE(f.Carregar());
-    ASSERT_TRUE(f.Fechar());
+    ASSERT_EQ(f.Fechar(), FechamentoPedido::Fechamento::Fechado);
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA WHERE CAI_DATA = :O", {{"O", ontem}}).asInteger(), 0);
     EXPECT_EQ(ler("SELECT V.VEN_SITUACAO FROM VENDA V JOIN VENDADELIVERY D ON D.LOJ_CODIGO = V.LOJ_CODIGO AND D.CAI_DATA = V.CAI_DATA "
                   "AND D.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.CAI_DATA = :H AND D.VDE_NUMPEDIDO = 1",

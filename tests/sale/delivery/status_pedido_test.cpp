@@ -4,6 +4,9 @@
 
 #include "core/settings/TMDSettings.h"
 #include "sale/delivery/StatusPedidoDelivery.h"
+#include "core/TMDIdentity.h"
+#include "sale/delivery/FechamentoPedido.h"
+#include "sale/delivery/TmdDelivery.h"
 
 using namespace StatusPedidoDelivery;
 
@@ -89,6 +92,77 @@ TEST_F(StatusPedido, OrderConsoleLayoutAlwaysListsDeliveredAndOtherLayoutsNothin
     QString obs;
     int cop = -1;
     EXPECT_TRUE(Confirmar(nullptr, obs, cop)) << "an empty list still confirms";
+}
+
+// The settled order of the call centre or the platform: the settling asks for its status reply, and
+// the reply chosen goes to the channel the order came from, then both are stored.
+TEST_F(StatusPedido, TheSettlingAsksForTheReplyAndTheReplyGoesWhereTheOrderCameFrom)
+{
+    executar("INSERT INTO CALLOBSERVACAOSTATUSPEDIDO (LOJ_CODIGO, COP_CODIGO, COP_DESCRICAO, COP_ATIVO, COP_IMPORTADO, "
+             "COP_CODIGOCALLCENTER) VALUES (1, 90, 'CLIENTE AUSENTE', 'S', 'S', 'M07')");
+    struct Caso
+    {
+        const char *callcenter, *layout, *plataforma;
+        int app;          // APP_CODIGO of the order
+        const char *escolha; // the description chosen
+        const char *enviado; // what the channel received
+        const char *situacaoCall;
+    };
+    const Caso casos[] = {
+        {"S", "2", "N", 0, "6 - ATRASADO", "texto 7311 6 CHUVA", ""},
+        {"S", "3", "N", 0, "ENTREGUE", "console 5 ", ""},
+        {"S", "3", "N", 0, "M07 - CLIENTE AUSENTE", "console 6 M07", "C"},
+        {"N", "0", "S", 3, "7 - CANCELADO", "plataforma 7 CHUVA", ""},
+    };
+    for (const Caso &c : casos) {
+        configurar("CFG_CALLCENTER", c.callcenter);
+        configurar("CFG_CALLTIPOLAYOUT", c.layout);
+        configurar("CFG_ZUNTFOODAPP", c.plataforma);
+        const int venda = pedido();
+        ASSERT_GT(venda, 0);
+        executar("UPDATE VENDADELIVERY SET VDE_PREPEDIDO = '7311', APP_CODIGO = :A WHERE VEN_CONTROLE = :V",
+                 {{"A", c.app > 0 ? SqlValue(c.app) : SqlValue()}, {"V", venda}});
+        FechamentoPedido f(true, false, venda, MDIdentity->dCAI_DATA);
+        ASSERT_TRUE(f.Carregar());
+        ASSERT_EQ(f.Fechar(), FechamentoPedido::Fechamento::Status) << c.layout;
+        EXPECT_EQ(f.VDE_PREPEDIDO, QStringLiteral("7311"));
+
+        QString enviado;
+        TmdDelivery::Ganchos &g = TmdDelivery::Ganchos::instancia();
+        g.RespostaCallCenter = [&](const QString &pre, int status, const QString &obs, int) {
+            enviado = QStringLiteral("texto %1 %2 %3").arg(pre).arg(status).arg(obs);
+            return true;
+        };
+        g.RetornoCallCenter = [&](int status, const QDate &, int, const QString &motivo) {
+            enviado = QStringLiteral("console %1 %2").arg(status).arg(motivo);
+        };
+        g.RetornoStatusOnline = [&](qint64 pre, int status, const QString &obs, const QString &) {
+            enviado = QStringLiteral("plataforma %1 %2").arg(status).arg(obs);
+            EXPECT_EQ(pre, 7311);
+        };
+        g.GravarStatusOnline = [](int, int, const QString &) { return true; };
+        std::vector<Opcao> opcoes;
+        int atual = -1;
+        ASSERT_TRUE(CarregarOpcoes(opcoes, atual));
+        const Opcao *escolhida = nullptr;
+        for (const Opcao &o : opcoes)
+            if (o.DESCRICAO == QString::fromUtf8(c.escolha))
+                escolhida = &o;
+        ASSERT_NE(escolhida, nullptr) << c.escolha;
+        ASSERT_TRUE(Enviar({venda, f.VDE_PREPEDIDO, MDIdentity->dCAI_DATA}, escolhida, QStringLiteral("CHUVA")));
+        EXPECT_EQ(enviado, QString::fromUtf8(c.enviado));
+        EXPECT_EQ(ler("SELECT COALESCE(VDE_CALLSTATUS, '') FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(),
+                  QString::fromLatin1(c.situacaoCall));
+        EXPECT_EQ(situacao(venda), QStringLiteral("F"));
+        g = TmdDelivery::Ganchos();
+    }
+    // An order taken at the store is settled with no reply to give.
+    configurar("CFG_CALLTIPOLAYOUT", "2");
+    configurar("CFG_CALLCENTER", "S");
+    const int loja = pedido();
+    FechamentoPedido f(true, false, loja, MDIdentity->dCAI_DATA);
+    ASSERT_TRUE(f.Carregar());
+    EXPECT_EQ(f.Fechar(), FechamentoPedido::Fechamento::Fechado);
 }
 
 } // namespace

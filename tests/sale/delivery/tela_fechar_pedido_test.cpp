@@ -39,7 +39,7 @@ TEST_F(TelaFecharPedido, SurplusSplitsBetweenChangeAndTip)
     EXPECT_TRUE(f.DefinirGorjeta(Currency(5)));
     EXPECT_EQ(f.Troco, Currency());
     ASSERT_TRUE(f.GravarValores());
-    ASSERT_TRUE(f.Fechar());
+    ASSERT_EQ(f.Fechar(), FechamentoPedido::Fechamento::Fechado);
     EXPECT_EQ(situacao(venda), QStringLiteral("F"));
     EXPECT_EQ(ler("SELECT VEN_GORJETA FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency(5));
 }

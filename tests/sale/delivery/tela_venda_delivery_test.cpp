@@ -181,15 +181,22 @@ TEST_F(TelaVendaDelivery, LookUpWithoutIncludeReturnsTheCustomer)
 
 TEST_F(TelaVendaDelivery, KeyboardOrderByNumberPhoneCodeAndQuantity)
 {
-    aoAbrirModal(QStringLiteral("frmVdDelivery"), [](QWidget *w) {
+    aoAbrirModal(QStringLiteral("frmVdDelivery"), [this](QWidget *w) {
         auto *edNumPedido = w->findChild<QLineEdit *>(QStringLiteral("edNumPedido"));
         auto *edFone = w->findChild<QLineEdit *>(QStringLiteral("edFone"));
         auto *edProduto = w->findChild<QLineEdit *>(QStringLiteral("edProduto"));
         auto *edQtde = w->findChild<QLineEdit *>(QStringLiteral("edQtde"));
         EXPECT_EQ(edNumPedido->text(), QStringLiteral("1")) << "the next free number proposed";
         EXPECT_TRUE(w->findChild<QWidget *>(QStringLiteral("pnlBtnConsulta"))->isVisible());
+        // A number 0 is refused; a new number above the highest one becomes the next after it.
+        prompter->esperarMensagem(QStringLiteral("Número de pedido inválido."));
+        edNumPedido->setText(QStringLiteral("0"));
+        tecla(edNumPedido, Qt::Key_Return);
+        EXPECT_EQ(edNumPedido->text(), QStringLiteral("1"));
+        edNumPedido->setText(QStringLiteral("50"));
         tecla(edNumPedido, Qt::Key_Return);
         ASSERT_TRUE(esperarFoco(edFone));
+        EXPECT_EQ(edNumPedido->text(), QStringLiteral("1"));
         digitar(edFone, QStringLiteral("41999990000"));
         tecla(edFone, Qt::Key_Return);
         ASSERT_TRUE(esperarFoco(edProduto));

@@ -12,6 +12,7 @@
 #include "sale/delivery/HistoricoDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/VendaDelivery.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMD.h"
@@ -332,6 +333,75 @@ TEST_F(VendaDeliveryTeste, QuantityKeysAndInvalidQuantity)
     prompter->verificarPendentes();
 }
 
+// A code typed, scanned or touched passes the checks of a delivery item before its quantity is
+// asked: each refusal is told and takes nothing into the module.
+TEST_F(VendaDeliveryTeste, TheProductCodeIsRefusedForItsGroupItsHoursOrAsAnAccompaniment)
+{
+    definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_GRUPOVOTRABFUNCESPECIFICA"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_TRABRESTHORAPROD"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_DELTRABRESTHORAPROD"), QStringLiteral("S"));
+    // The cheese bread is reached only through its special-function group; the coffee goes only
+    // with another product; the salad is sold two hours from now.
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO, GRT_FUNCAOESPECIFICA, FES_CODIGO) "
+             "VALUES (1, 60, 'Cupons', 'S', 1)");
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PGT_EXIBIRTELAVENDA) VALUES (1, 60, 1, 'S')");
+    executar("UPDATE CADPRODUTO SET PRO_ACOMPANHAMENTO = 'S' WHERE PRO_CODIGO = 2");
+    const QTime agora = MDDatabase->HoraServidor();
+    executar("UPDATE CADPRODUTO SET PRO_RESTRICAOHORARIO = 'S' WHERE PRO_CODIGO = 3");
+    executar("INSERT INTO CADPRODUTOHORARIO (LOJ_CODIGO, PRO_CODIGO, PRH_SEQUENCIA, PRH_RESTRICAOHORAINICIAL, PRH_RESTRICAOHORAFINAL) "
+             "VALUES (1, 3, 1, :I, :F)",
+             {{"I", agora.addSecs(2 * 3600)}, {"F", agora.addSecs(3 * 3600)}});
+    struct Caso
+    {
+        const char *codigo;
+        bool porCodigo;
+        const char *recusa; // the message, or the question answered "no"
+        bool pergunta;
+    };
+    const Caso casos[] = {
+        {"1", true, "Produto bloqueado para lançamento por código.", false},
+        {"7890000000017", true, "Produto bloqueado para lançamento por código.", false},
+        {"2", true, "Lançamento não permitido, pois o produto é acompanhamento.", false},
+        {"3", true, "Este produto(3) está restrito para este horário. Gostaria de vender mesmo assim?", true},
+        {"1", false, nullptr, false}, // its tile, in its own group
+    };
+    VendaDelivery v(QStringLiteral("D"));
+    ASSERT_TRUE(v.NovoPedido(1));
+    for (const Caso &c : casos) {
+        if (c.pergunta)
+            prompter->responder(false, QString::fromUtf8(c.recusa));
+        else if (c.recusa)
+            prompter->esperarMensagem(QString::fromUtf8(c.recusa));
+        Currency lida;
+        bool composta = false;
+        d->InicializarVariaveisProduto();
+        const VendaDelivery::Codigo r = v.LerCodigo(QString::fromLatin1(c.codigo), lida, composta, c.porCodigo);
+        EXPECT_EQ(r, c.recusa ? VendaDelivery::Codigo::Recusado : VendaDelivery::Codigo::Carregado) << c.codigo;
+        prompter->verificarPendentes();
+    }
+    EXPECT_EQ(d->iPRO_CODIGO, 1);
+}
+
+// The additional per-product fee raises each unit's price; the order's extra fee is what the
+// items launched carry of it, whatever quantity was proposed when the product was looked up.
+TEST_F(VendaDeliveryTeste, TheExtraFeeOfTheOrderFollowsTheQuantitiesLaunched)
+{
+    definirConfig(QStringLiteral("CFG_DELTRABVLRTXADIC"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_DELPERCTXADICIONAL"), QStringLiteral("10"));
+    VendaDelivery v(QStringLiteral("D"));
+    ASSERT_TRUE(v.NovoPedido(1));
+    Currency lida;
+    bool composta = false;
+    ASSERT_EQ(v.LerCodigo(QStringLiteral("2"), lida, composta), VendaDelivery::Codigo::Carregado);
+    EXPECT_EQ(d->vPNI_VALOR, Currency::fromString(QStringLiteral("6.60")));
+    v.rQtde = Currency(3); // typed after the look-up
+    ASSERT_TRUE(v.LancarProduto());
+    ASSERT_EQ(v.LerCodigo(QStringLiteral("1"), lida, composta), VendaDelivery::Codigo::Carregado); // looked up, not launched
+    EXPECT_EQ(d->vTOTALTXENTADICIONAL, Currency::fromString(QStringLiteral("1.80")));
+    EXPECT_EQ(d->vTotBruto, Currency::fromString(QStringLiteral("19.80")));
+}
+
 TEST_F(VendaDeliveryTeste, AnImportedOrderRefusesLaunchesCancellingAndFinishing)
 {
     VendaDelivery v(QStringLiteral("TS"));
@@ -396,6 +466,18 @@ TEST_F(VendaDeliveryTeste, ReopeningByTheOrdersSituation)
     };
     EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Encerrada);
     EXPECT_EQ(fechada, aberta);
+
+    // Not settled there: its payments may be changed on the payment screen, and then it is settled.
+    VendaDelivery::Telas::instancia().FecharPedido = [](int, const QDate &) { return false; };
+    prompter->responder(false, QStringLiteral("Deseja alterar os finalizadores?"));
+    EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Recusada);
+    EXPECT_EQ(situacao(aberta), QStringLiteral("E"));
+    prompter->responder(true, QStringLiteral("Deseja alterar os finalizadores?"))
+        .responder(true, QStringLiteral("Deseja fechar o pedido?"));
+    EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Encerrada);
+    EXPECT_TRUE(recebida.has_value()) << "the payment screen ran";
+    EXPECT_EQ(situacao(aberta), QStringLiteral("F"));
+    EXPECT_EQ(MDIdentity->dCAI_DATA, data) << "the terminal's cash date as it was";
     prompter->verificarPendentes();
 }
 
@@ -477,6 +559,61 @@ TEST_F(VendaDeliveryTeste, HistoryListsTheSettledOrdersAndCopiesTheTickedItems)
               QStringLiteral("SEM ACUCAR"));
     prompter->verificarPendentes();
     EXPECT_TRUE(HistoricoDelivery::Pedidos(99).empty());
+}
+
+// A past order's composition and combination come back whole, their groups above the order's own,
+// their free parts included, at the prices they had.
+TEST_F(VendaDeliveryTeste, HistoryCopyKeepsCompositionsAndCombinationsApartWithTheirFreeParts)
+{
+    const int antigo = pedido({"1", "2", "2"});
+    ASSERT_GT(antigo, 0);
+    executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'F' WHERE VEN_CONTROLE = %1").arg(antigo));
+    // The bread composed with a free coffee; the third launch a combination.
+    executar(QStringLiteral("UPDATE VENDAITEM SET VIT_COMPOSTO = 1, VIT_COMPOSTOPRINCIPAL = 'S' WHERE VEN_CONTROLE = %1 AND VIT_NUMLANCTO = 1")
+                 .arg(antigo));
+    executar(QStringLiteral("UPDATE VENDAITEM SET VIT_COMPOSTO = 1, VIT_COMPOSTOPRINCIPAL = 'N', VIT_COMPOSTOTIPO = 'C', VIT_VLRUNIT = 0 "
+                            "WHERE VEN_CONTROLE = %1 AND VIT_NUMLANCTO = 2")
+                 .arg(antigo));
+    executar(QStringLiteral("UPDATE VENDAITEM SET VIT_COMBINADO = 1, VIT_VLRUNIT = 4 WHERE VEN_CONTROLE = %1 AND VIT_NUMLANCTO = 3").arg(antigo));
+
+    VendaDelivery v(QStringLiteral("TS"));
+    ASSERT_TRUE(v.NovoPedido(1));
+    ASSERT_TRUE(lancarNa(v, {"1"}));
+    // The order holds a composition 2 and a combination 1 already.
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    it.First();
+    it.Edit();
+    it.setValue(QStringLiteral("VIT_COMPOSTO"), 2);
+    it.setValue(QStringLiteral("VIT_COMBINADO"), 1);
+    it.Post();
+    const std::vector<HistoricoDelivery::Pedido> pedidos = HistoricoDelivery::Pedidos(1);
+    ASSERT_EQ(pedidos.size(), 1u);
+    const std::vector<HistoricoDelivery::Item> itens = HistoricoDelivery::Itens(pedidos[0].CAI_DATA, antigo);
+    ASSERT_EQ(itens.size(), 3u);
+    EXPECT_EQ(itens[1].ProdutoNivel, QStringLiteral("COM Café expresso/UN"));
+    prompter->responder(true, QStringLiteral("Confirma Importação?"));
+    ASSERT_TRUE(HistoricoDelivery::Importar(v, itens));
+    const int nova = v.d.iVEN_CONTROLE;
+    struct Esperado
+    {
+        int lancto, composto, combinado;
+        const char *valor;
+        bool fiscal; // has a fiscal item number
+    };
+    for (const Esperado &e : {Esperado{2, 4, 0, "5.50", true}, Esperado{3, 4, 0, "0", false}, Esperado{4, 0, 3, "4", true}}) {
+        const auto campo = [&](const char *c) {
+            return ler(QStringLiteral("SELECT %1 FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = :N").arg(QLatin1String(c)),
+                       {{"V", nova}, {"N", e.lancto}});
+        };
+        EXPECT_EQ(campo("VIT_COMPOSTO").asInteger(), e.composto) << e.lancto;
+        EXPECT_EQ(campo("VIT_COMBINADO").asInteger(), e.combinado) << e.lancto;
+        EXPECT_EQ(campo("VIT_VLRUNIT").asCurrency(), Currency::fromString(QString::fromLatin1(e.valor))) << e.lancto;
+        EXPECT_EQ(campo("VIT_NUMLANCTOF").asInteger() > 0, e.fiscal) << e.lancto;
+    }
+    EXPECT_EQ(ler("SELECT VIT_COMPOSTOTIPO FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 3", {{"V", nova}}).asString(),
+              QStringLiteral("C"));
+    EXPECT_EQ(v.d.vTotBruto, Currency::fromString(QStringLiteral("15")));
+    prompter->verificarPendentes();
 }
 
 // With the order's launches sent one by one, every copied item goes to production once, after

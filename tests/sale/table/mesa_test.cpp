@@ -351,17 +351,17 @@ TEST_F(MesaTeste, AProductOfASpecialFunctionGroupIsBlockedForLaunchByCode)
     struct Caso
     {
         const char *funcoes, *grupoTouch;
-        qint64 produto;
+        const char *codigo; // as typed
         bool bloqueado;
     };
     const Caso casos[] = {
-        {"S", "S", 1, true},  {"S", "S", 2, false}, {"N", "S", 1, false},
-        {"S", "N", 1, false}, {"S", "S", 0, false}, {"S", "S", 99999999999, false},
+        {"S", "S", "1", true},  {"S", "S", "2", false}, {"N", "S", "1", false},
+        {"S", "N", "1", false}, {"S", "S", "0", false}, {"S", "S", "99999999999", false}, {"S", "S", "x1", false},
     };
     for (const Caso &c : casos) {
-        SCOPED_TRACE(testing::Message() << c.funcoes << c.grupoTouch << " " << c.produto);
+        SCOPED_TRACE(testing::Message() << c.funcoes << c.grupoTouch << " " << c.codigo);
         definirConfig(QStringLiteral("CFG_GRUPOVOTRABFUNCESPECIFICA"), QString::fromLatin1(c.funcoes));
         definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QString::fromLatin1(c.grupoTouch));
-        EXPECT_EQ(ProdutosTouch::VerificarProdutoFuncaoGrupoVO(c.produto), c.bloqueado);
+        EXPECT_EQ(ProdutosTouch::VerificarProdutoFuncaoGrupoVO(QString::fromLatin1(c.codigo)), c.bloqueado);
     }
 }

@@ -125,7 +125,7 @@ void TfrmCadDeptoImpressao::limitarBeep()
         edtQtdeBeep->setText(QStringLiteral("10"));
 }
 
-bool TfrmCadDeptoImpressao::AnalisarDeptoControles(int controle)
+bool TfrmCadDeptoImpressao::AnalisarDeptoControles(int controle, bool aoGravar)
 {
     auto recusar = [this](const QString &texto) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), texto);
@@ -135,7 +135,7 @@ bool TfrmCadDeptoImpressao::AnalisarDeptoControles(int controle)
         return false;
     };
     const int proprio = codigo();
-    if (controle < 1 || controle == proprio)
+    if (!aoGravar && (controle < 1 || controle == proprio))
         return recusar(ControleInvalido);
     auto controleDe = [this](int depto, bool &existe) -> int {
         existe = false;
@@ -151,8 +151,12 @@ bool TfrmCadDeptoImpressao::AnalisarDeptoControles(int controle)
     };
     bool existe = false;
     int proximo = controleDe(controle, existe);
+    // Saving checks that the code exists before its value; the typed code the other way round.
     if (!existe)
-        return recusar(QStringLiteral("Código de departamento de controle inexistente."));
+        return recusar(aoGravar ? QStringLiteral("Código de departamento de controle inexistente.")
+                                : QStringLiteral("Departamento de controle inexistente."));
+    if (controle < 1 || controle == proprio)
+        return recusar(ControleInvalido);
     // Follow the chain; a loop among other departments (written elsewhere) ends the walk too.
     QSet<int> vistos{controle};
     while (proximo > 0) {
@@ -173,7 +177,7 @@ bool TfrmCadDeptoImpressao::ValidarGravacao()
     limitarBeep();
     if (edtCodigoControle->text().trimmed().isEmpty())
         return true;
-    return AnalisarDeptoControles(edtCodigoControle->text().toInt());
+    return AnalisarDeptoControles(edtCodigoControle->text().toInt(), true);
 }
 
 QString TfrmCadDeptoImpressao::pesquisarDepto(bool semEste)
@@ -220,7 +224,8 @@ void TfrmCadDeptoImpressao::keyPressEvent(QKeyEvent *e)
     // Enter in the control department checks it and saves at once.
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == edtCodigoControle
         && (cEstadoTabela == QLatin1Char('I') || cEstadoTabela == QLatin1Char('E'))) {
-        btnSalvarClick();
+        if (edtCodigoControle->text().trimmed().isEmpty() || AnalisarDeptoControles(edtCodigoControle->text().toInt()))
+            btnSalvarClick();
         return;
     }
     if (e->key() == Qt::Key_F2 && focusWidget() == edtCodigoControle) {

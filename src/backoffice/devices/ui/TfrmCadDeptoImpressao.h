@@ -22,8 +22,9 @@ public:
 
     // True when `controle` may be the control department of the department being edited: it
     // exists, differs from it, and its own chain of control departments does not lead back to it.
-    // Tells the operator and clears the field otherwise.
-    bool AnalisarDeptoControles(int controle);
+    // Tells the operator and clears the field otherwise (`aoGravar`: the save's wording, which
+    // checks the code's existence first).
+    bool AnalisarDeptoControles(int controle, bool aoGravar = false);
     void LimparDados() override;
 
 protected:

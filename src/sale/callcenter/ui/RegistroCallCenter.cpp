@@ -4,6 +4,8 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDSettings.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/callcenter/CallCenter.h"
 #include "sale/callcenter/GerenciadorCallCenter.h"
 #include "sale/callcenter/ImportacaoCallCenterNovo.h"
 #include "sale/callcenter/ui/TfrmGerenciadorCallCenter.h"
@@ -43,6 +45,19 @@ void RegistrarCallCenter()
             c->Recarregar();
         if (TfrmImportacaoCallCenterNovo *c = TfrmImportacaoCallCenterNovo::instancia())
             c->Recarregar();
+    };
+    // The status the operator chose for an order of the text-file call centre: its answer file,
+    // then the status kept on the order (a failure to store it stops the confirmation).
+    TmdDelivery::Ganchos::instancia().RespostaCallCenter = [](const QString &PrePedido, int Status, const QString &Observacao,
+                                                             int VEN_CONTROLE) {
+        (void)TCallCenter::GerarArqCallCenterRetornoPedido(PrePedido.toInt(), Status, Observacao, 0, true); // a failure was told there
+        try {
+            TCallCenter::AtualizarStatusPedido(VEN_CONTROLE, Status, Observacao, 2, TMDDatabase::ibtAuxiliar);
+        } catch (const std::runtime_error &e) {
+            Untfuncoes::Mensagem(kAtencao, QString::fromUtf8(e.what()));
+            return false;
+        }
+        return true;
     };
     // The delivery menu's call-centre buttons.
     GanchosMenuVdDelivery &menu = GanchosMenuVdDelivery::instancia();

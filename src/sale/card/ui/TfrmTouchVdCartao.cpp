@@ -697,7 +697,7 @@ void TfrmTouchVdCartao::keyPressEvent(QKeyEvent *e)
         QString codigo = e->text();
         if (!chamarOuAvisar(DialogosTouchVenda::instancia().CodigoBarras, {true, QStringLiteral("O código do produto")}, codigo)
                  .value_or(false)
-            || codigo.trimmed().isEmpty())
+            || codigo.trimmed().isEmpty() || ProdutosTouch::RecusarPorCodigo(codigo))
             return;
         (void)lancarProduto(codigo.trimmed()); // a refusal was told
         return;

@@ -25,6 +25,7 @@
 #include "sale/composition/ui/PecasTecladoVenda.h"
 #include "sale/finalize/ValidacaoECFTela.h"
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
+#include "sale/model/ProdutosTouch.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
@@ -679,6 +680,10 @@ void TfrmVdCartao::consultarProduto()
     const QString codigo = edProduto->text().trimmed();
     if (codigo.isEmpty())
         return;
+    if (ProdutosTouch::RecusarPorCodigo(codigo)) {
+        edProduto->selectAll();
+        return;
+    }
     // A product that opens its composition when sold is launched by the composition screen.
     if (Untfuncoes::VerificarChamadaComposicao(codigo.toInt())) {
         edProduto->clear();

@@ -167,10 +167,9 @@ void AreaProdutosTouch::LancarCodigo()
         return;
     m_btnEnter->setEnabled(false);
     const QString codigo = m_edCodigo->text().trimmed();
-    if (codigo.isEmpty())
+    if (codigo.isEmpty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
-    else if (ProdutosTouch::VerificarProdutoFuncaoGrupoVO(codigo.toLongLong())) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto bloqueado para lançamento por código."));
+    } else if (ProdutosTouch::RecusarPorCodigo(codigo)) { // reached through its group only
         m_edCodigo->selectAll();
     } else if (m_lancar(codigo, 0))
         m_edCodigo->clear();

@@ -385,9 +385,10 @@ void TfrmTouchComporProduto::montar()
     auto *rodape = new QHBoxLayout;
     rodape->setContentsMargins(8, 0, 8, 0);
     const bool teclas = m_p.ExibirTeclasAtalho;
-    btnCancelar = novoBotao(this, teclas ? QStringLiteral("Cancelar (ESC)") : QStringLiteral("Cancelar"), "btnCancelar");
-    btnObservacao = novoBotao(this, QStringLiteral("Observação"), "btnObservacao");
-    btnExcluir = novoBotao(this, QStringLiteral("Excluir Item Selecionado"), "btnExcluir");
+    btnCancelar = novoBotao(this, teclas ? QStringLiteral("Cancelar (F6)") : QStringLiteral("Cancelar"), "btnCancelar");
+    btnObservacao = novoBotao(this, teclas ? QStringLiteral("Observação (*)") : QStringLiteral("Observação"), "btnObservacao");
+    btnExcluir = novoBotao(this, teclas ? QStringLiteral("Excluir Item Selecionado (F4)") : QStringLiteral("Excluir Item Selecionado"),
+                           "btnExcluir");
     btnLanctoCodigo = novoBotao(this, teclas ? QStringLiteral("Lançamento por Código (F9)") : QStringLiteral("Lançamento por Código"),
                                 "btnLanctoCodigo");
     btnConfirmar = novoBotao(this, teclas ? QStringLiteral("Confirmar (F5)") : QStringLiteral("Confirmar"), "btnConfirmar");
@@ -467,6 +468,20 @@ void TfrmTouchComporProduto::keyPressEvent(QKeyEvent *e)
             btnLanctoCodigo->click();
             return;
         }
+        // F4 deletes, F6 cancels, "*" of the numeric keypad opens the observation, each when enabled.
+        QPushButton *b = e->key() == Qt::Key_F4 ? btnExcluir : e->key() == Qt::Key_F6 ? btnCancelar : nullptr;
+        if (!b && e->key() == Qt::Key_Asterisk && (e->modifiers() & Qt::KeypadModifier))
+            b = btnObservacao;
+        if (b) {
+            if (b->isEnabled())
+                b->click();
+            return;
+        }
+    }
+    if (m_p.ExibirTeclasAtalho && e->key() == Qt::Key_Asterisk && e->modifiers() == Qt::KeypadModifier) {
+        if (btnObservacao->isEnabled())
+            btnObservacao->click();
+        return;
     }
     if (e->key() == Qt::Key_Escape) {
         if (m_p.ExibirTeclasAtalho && e->modifiers() == Qt::NoModifier)

@@ -571,6 +571,8 @@ void TfrmTouchVdBalcao::lancarCodigo()
     const QString codigo = edCodigoProduto->text().trimmed();
     if (codigo.isEmpty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
+    } else if (ProdutosTouch::RecusarPorCodigo(codigo)) {
+        edCodigoProduto->selectAll();
     } else if (lancarProduto(codigo, 0, QStringLiteral("T"))) {
         edCodigoProduto->clear();
     } else {
@@ -727,7 +729,7 @@ void TfrmTouchVdBalcao::keyPressEvent(QKeyEvent *e)
         if (permApenPreVenda())
             return;
         QString codigo = e->text();
-        if (!TfrmTouchCodigoBarras::PegarCodigoBarras(codigo) || codigo.trimmed().isEmpty())
+        if (!TfrmTouchCodigoBarras::PegarCodigoBarras(codigo) || codigo.trimmed().isEmpty() || ProdutosTouch::RecusarPorCodigo(codigo))
             return;
         (void)lancarProduto(codigo.trimmed(), 0, kModoTouch);
         return;

@@ -25,6 +25,7 @@
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
+#include "sale/model/ProdutosTouch.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
 #include "shell/kit/Barras.h"
@@ -406,6 +407,10 @@ void TfrmVdBalcao::consultarProduto()
     const QString codigo = edProduto->text().trimmed();
     if (codigo.isEmpty())
         return;
+    if (ProdutosTouch::RecusarPorCodigo(codigo)) {
+        edProduto->selectAll();
+        return;
+    }
     TmdBalcao &bal = *mdBalcao;
     MDVenda->InicVariRestProd();
     Currency q = bal.rQtdeAux > Currency() ? bal.rQtdeAux : Currency(1);

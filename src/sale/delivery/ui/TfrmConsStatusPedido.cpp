@@ -309,6 +309,7 @@ bool TfrmConsDetalhesPedido::ExibirForm(const QDate &dCaiData, int iNumPedido, i
     total(QStringLiteral("Troco"), "lblTroco", dinheiro(det.VEN_TROCO));
     total(QStringLiteral("Gorjeta"), "lblGorjeta", dinheiro(det.VEN_GORJETA));
     total(QStringLiteral("Contra Vale"), "lblContraVale", dinheiro(det.VEN_VLRCVALE));
+    total(QStringLiteral("Num. C. Vale"), "lblNumContraVale", QString::number(det.CVA_CODIGO));
     total(QStringLiteral("Transf C Cliente"), "lblTransfCliente", dinheiro(det.VEN_VLRTRANSFCTACL));
 
     QTableWidget *pagamentos = novaGrade(d.corpo(), {QStringLiteral("Finalizador"), QStringLiteral("Valor")}, QStringLiteral("dbgFinalizadores"));

@@ -6,6 +6,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "sale/delivery/FechamentoPedido.h"
+#include "sale/delivery/ui/TfrmTouchStatusPedido.h"
 #include "shell/kit/DialogoVenda.h"
 
 #include <QGridLayout>
@@ -112,14 +113,24 @@ bool exibir(FechamentoPedido &r, bool autoFechar)
         mostrarEdicao();
     });
 
+    bool enviarStatus = false; // the status reply follows the settling, once this screen is closed
     auto sim = [&] {
         if (!r.ValidarFechamento()) {
             paginas->setCurrentWidget(valores);
             grade->setFocus();
             return;
         }
-        if (autoFechar && !r.Fechar())
-            return; // told by the settling; the screen stays for another try
+        if (autoFechar) {
+            switch (r.Fechar()) {
+            case FechamentoPedido::Fechamento::Falhou:
+                return; // told by the settling; the screen stays for another try
+            case FechamentoPedido::Fechamento::Status:
+                enviarStatus = true;
+                break;
+            case FechamentoPedido::Fechamento::Fechado:
+                break;
+            }
+        }
         d.accept();
     };
     QPushButton *btSim = d.botao(QStringLiteral("&Sim"), sim);
@@ -167,8 +178,11 @@ bool exibir(FechamentoPedido &r, bool autoFechar)
             sim();
     };
     btSim->setFocus();
-    if (d.execSobreFundo() == QDialog::Accepted)
+    if (d.execSobreFundo() == QDialog::Accepted) {
+        if (enviarStatus)
+            (void)TfrmTouchStatusPedido::Enviar(r.VenControle(), r.VDE_PREPEDIDO, r.DataVenda(), false, true); // refusals were told
         return true;
+    }
     r.Desistir();
     return false;
 }

@@ -11,16 +11,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 using namespace StatusPedidoDelivery;
 
-bool TfrmTouchStatusPedido::ExibirForm(int &Status, int &Cop_Codigo, QString &Observacao)
+namespace {
+
+// The dialog of both uses: `aceitar` takes the confirmed choice (null for an empty list), the
+// observation and its code, and answers whether the dialog closes.
+using Aceitar = std::function<bool(const Opcao *opcao, const QString &Observacao, int Cop_Codigo)>;
+
+bool exibir(bool SomenteCancelamento, bool PermiteCancelar, const Aceitar &aceitar)
 {
-    Status = -1;
-    Cop_Codigo = -1;
-    Observacao.clear();
     std::vector<Opcao> opcoes;
     int atual = -1;
-    if (!CarregarOpcoes(opcoes, atual))
+    if (!CarregarOpcoes(opcoes, atual, SomenteCancelamento))
         return false;
     DialogoVenda d(QStringLiteral("Status do Pedido"));
     d.setObjectName(QStringLiteral("frmTouchStatusPedido"));
@@ -61,11 +66,8 @@ bool TfrmTouchStatusPedido::ExibirForm(int &Status, int &Cop_Codigo, QString &Ob
     auto confirmar = [&] {
         QString texto = ed->text();
         int cop = 0;
-        if (!Confirmar(opcao(), texto, cop))
+        if (!Confirmar(opcao(), texto, cop) || !aceitar(opcao(), texto, cop))
             return;
-        Status = opcao() ? opcao()->CODIGO : 0;
-        Cop_Codigo = cop;
-        Observacao = texto;
         confirmado = true;
         d.done(QDialog::Accepted);
     };
@@ -88,14 +90,35 @@ bool TfrmTouchStatusPedido::ExibirForm(int &Status, int &Cop_Codigo, QString &Ob
             ed->insert(k == QLatin1String("Espaço") ? QStringLiteral(" ") : k);
     });
     d.botao(QStringLiteral("Confirmar"), confirmar)->setObjectName(QStringLiteral("btnConfirmar"));
-    d.botao(QStringLiteral("Cancelar"), [&d] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btnCancelar"));
+    QPushButton *cancelar = d.botao(QStringLiteral("Cancelar"), [&d] { d.done(QDialog::Rejected); });
+    cancelar->setObjectName(QStringLiteral("btnCancelar"));
+    cancelar->setEnabled(PermiteCancelar);
     d.aoConfirmar = confirmar;
     lista->setFocus();
     d.exec();
-    if (!confirmado) {
-        Status = -1;
-        Cop_Codigo = -1;
-        Observacao.clear();
-    }
     return confirmado;
+}
+
+} // namespace
+
+bool TfrmTouchStatusPedido::ExibirForm(int &Status, int &Cop_Codigo, QString &Observacao)
+{
+    Status = -1;
+    Cop_Codigo = -1;
+    Observacao.clear();
+    return exibir(false, true, [&](const Opcao *opcao, const QString &texto, int cop) {
+        Status = opcao ? opcao->CODIGO : 0;
+        Cop_Codigo = cop;
+        Observacao = texto;
+        return true;
+    });
+}
+
+bool TfrmTouchStatusPedido::Enviar(int VenControle, const QString &PrePedido, const QDate &DataVenda, bool SomenteCancelamento,
+                                   bool PermiteCancelarSelecao)
+{
+    const StatusPedidoDelivery::Pedido pedido{VenControle, PrePedido, DataVenda};
+    return exibir(SomenteCancelamento, PermiteCancelarSelecao, [&pedido](const Opcao *opcao, const QString &texto, int) {
+        return StatusPedidoDelivery::Enviar(pedido, opcao, texto);
+    });
 }

@@ -12,6 +12,7 @@
 #include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
 #include "printing/Untfuncoes_gaveta.h"
+#include "production/balanca/TfrmBalanca.h"
 #include "sale/composition/ui/AreaProdutosTouch.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/composition/ui/PecasTouchVenda.h"
@@ -70,7 +71,9 @@ TfrmTouchVdDelivery::TfrmTouchVdDelivery(VendaDelivery &venda, QWidget *parent) 
     meio->setSpacing(8);
     QWidget *pnlLayoutCupom = montarCupom();
     m_areas = new QStackedWidget(this);
-    m_area = new AreaProdutosTouch(m_areas, tvDelivery, [this](const QString &codigo, int) { return lancarProduto(codigo); });
+    // The area refuses itself a code typed on its pad for a product of a special-function group.
+    m_area = new AreaProdutosTouch(m_areas, tvDelivery,
+                                   [this](const QString &codigo, int nivel) { return lancarProduto(codigo, false, nivel); });
     connect(m_area->btnFecharCodigo(), &QPushButton::clicked, this, [this] {
         m_area->AlternarCodigo();
         btLanctoCodigo->setDown(false);
@@ -401,13 +404,13 @@ void TfrmTouchVdDelivery::voltarLancamento()
 
 // The product of the code or tile, its quantity from a scale label or asked for a product sold in
 // fractions, then the launch; the order is opened by its first item.
-bool TfrmTouchVdDelivery::lancarProduto(const QString &codigo)
+bool TfrmTouchVdDelivery::lancarProduto(const QString &codigo, bool digitado, int nivel)
 {
     if (m_modoExclusao)
         return false;
     Currency lida;
     bool composta = false;
-    switch (m_venda.LerCodigo(codigo, lida, composta)) {
+    switch (m_venda.LerCodigo(codigo, lida, composta, digitado, nivel)) {
     case VendaDelivery::Codigo::Recusado:
         return false;
     case VendaDelivery::Codigo::Composto:
@@ -418,7 +421,7 @@ bool TfrmTouchVdDelivery::lancarProduto(const QString &codigo)
     }
     const TmdDelivery &d = m_venda.d;
     if (!PecasTouchVenda::QtdeLancto(m_venda.rQtde, lida, d.bPRO_BALANCA, d.bPRO_QTDEFRACIONADA, int(tvDelivery), d.sPRO_DESCRICAO,
-                                     d.sPRO_UNIDADE, nullptr, false))
+                                     d.sPRO_UNIDADE, &TfrmBalanca::PesarProduto, true))
         return false;
     mostrarQtde();
     const bool lancou = m_venda.LancarProduto();
@@ -543,7 +546,7 @@ void TfrmTouchVdDelivery::keyPressEvent(QKeyEvent *e)
                               .value_or(false);
         MDInput->DesbloquearTecladoMouse();
         if (dado && !codigo.trimmed().isEmpty())
-            (void)lancarProduto(codigo.trimmed()); // a refusal was told
+            (void)lancarProduto(codigo.trimmed(), true); // a refusal was told
         return;
     }
     if (e->key() == Qt::Key_Escape)

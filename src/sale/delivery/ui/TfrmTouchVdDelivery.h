@@ -44,7 +44,8 @@ protected:
 private:
     QWidget *montarCupom();
     QWidget *montarBotoes();
-    [[nodiscard]] bool lancarProduto(const QString &codigo);
+    // digitado: the code was typed by the operator; nivel: a tile's price level (0 to ask).
+    [[nodiscard]] bool lancarProduto(const QString &codigo, bool digitado, int nivel = 0);
     void atualizarCupom();
     void mostrarQtde();
     void ativaModoExclusao(bool ativar);

@@ -1,11 +1,15 @@
 #include "sale/delivery/ui/TfrmVdDelivery.h"
 
+#include "core/Autorizacao.h"
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
+#include "production/balanca/TfrmBalanca.h"
+#include "sale/model/Untfuncoes_venda.h"
+#include "core/Untfuncoes_number.h"
 #include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "sale/composition/ui/PecasTecladoVenda.h"
 #include "sale/delivery/TmdDelivery.h"
@@ -21,11 +25,13 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -227,6 +233,12 @@ TfrmVdDelivery::TfrmVdDelivery(VendaDelivery &venda, QWidget *parent) : QDialog(
         EntrarPedido();
     });
     connect(btTempo, &QPushButton::clicked, this, [this, &telas] {
+        QString supervisor;
+        if (MDSettings->LerConfiguracao(QStringLiteral("CFG_AUTDELTEMPOPEDIDO")).toUpper() == QLatin1String("S")
+            && !Autorizacao::Solicitar(QStringLiteral("Autorização"), QString(), false, supervisor)) {
+            EntrarPedido();
+            return;
+        }
         if (telas.AlterarTempoDelivery)
             (void)telas.AlterarTempoDelivery();
         else
@@ -354,14 +366,25 @@ void TfrmVdDelivery::focarProduto()
 
 void TfrmVdDelivery::confirmarPedido()
 {
+    if (edNumPedido->text().trimmed().isEmpty())
+        return;
     bool ok = false;
     const int numero = edNumPedido->text().trimmed().toInt(&ok);
-    if (!ok || numero <= 0)
-        return;
     TmdDelivery &d = m_venda.d;
+    if (!ok || numero <= 0) {
+        d.iVDE_NUMPEDIDO = 0;
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Número de pedido inválido."));
+        edNumPedido->clear();
+        EntrarPedido();
+        return;
+    }
     TmdDelivery::PedidoConsultado p;
     if (numero == d.iVDE_NUMPEDIDO || !d.ConsPedido(numero, p)) {
-        d.iVDE_NUMPEDIDO = numero; // a new order: the customer next
+        // A new order: a number above the highest one becomes the next after it (the number is
+        // reserved when the order is created); the customer next.
+        const int maior = d.MaxNumPedido();
+        d.iVDE_NUMPEDIDO = maior < numero ? maior + 1 : numero;
+        edNumPedido->setText(QString::number(d.iVDE_NUMPEDIDO));
         edFone->setFocus();
         return;
     }
@@ -411,13 +434,28 @@ void TfrmVdDelivery::confirmarProduto()
         break;
     }
     const TmdDelivery &d = m_venda.d;
-    m_venda.rQtde = lida;
+    // A scale label carries its weight: the item goes in at once with it.
+    const bool etiqueta = lida != m_venda.rQtde;
+    m_venda.rQtde = d.bPRO_BALANCA && !etiqueta ? Currency(1) : lida;
+    edProduto->setText(QString::number(d.iPRO_CODIGO));
     lbDescricao->setText(d.sPNI_DESCRICAO.isEmpty() ? d.sPRO_DESCRICAO : d.sPRO_DESCRICAO + QStringLiteral(" / ") + d.sPNI_DESCRICAO);
     lbUnidade->setText(d.sPRO_UNIDADE);
     lbVlrUnitario->setText(m_venda.Valor(d.vPNI_VALOR));
+    lbSubtotal->clear();
+    m_venda.d.sVIT_OBSERVACAO.clear();
     edQtde->setText(m_venda.TextoQtde());
     edQtde->setFocus();
     edQtde->selectAll();
+    // A product sold by weight takes the scale's reading; a failed reading leaves 1 to be typed.
+    Currency peso;
+    if (!etiqueta && d.bPRO_BALANCA && TfrmBalanca::PesarProduto(peso)) {
+        m_venda.rQtde = peso;
+        edQtde->setText(m_venda.TextoQtde());
+        confirmarQtde();
+        return;
+    }
+    if (etiqueta)
+        confirmarQtde();
 }
 
 void TfrmVdDelivery::confirmarQtde()
@@ -426,15 +464,29 @@ void TfrmVdDelivery::confirmarQtde()
         edProduto->setFocus();
         return;
     }
-    QString texto = edQtde->text().trimmed();
-    m_venda.rQtde = Currency::fromString(texto.replace(QLatin1Char(','), QLatin1Char('.')));
-    if (!m_venda.LancarProduto()) {
+    Currency q;
+    if (!MDVenda->ValidarQtdeLancto(q, edQtde->text().trimmed())) {
+        edQtde->clear();
+        edQtde->setFocus();
+        return;
+    }
+    m_venda.rQtde = q;
+    const Currency subtotal = Untfuncoes::ArredondarProduto({q, m_venda.d.vPNI_VALOR}, 2);
+    switch (m_venda.LancarItem()) {
+    case VendaDelivery::Lancamento::Recusado: // told; the quantity is typed again
         edQtde->setFocus();
         edQtde->selectAll();
         return;
+    case VendaDelivery::Lancamento::Falhou:
+        limparItem();
+        lbSubtotal->setText(QStringLiteral("0,00"));
+        focarProduto();
+        return;
+    case VendaDelivery::Lancamento::Lancado:
+        break;
     }
-    lbSubtotal->setText(m_venda.Valor(m_venda.d.vTotBruto));
     limparItem();
+    lbSubtotal->setText(m_venda.Valor(subtotal));
     focarProduto();
 }
 
@@ -558,11 +610,14 @@ bool TfrmVdDelivery::tecla(QLineEdit *campo, int key, const QString &texto)
             edProduto->setFocus();
         } else if (!m_venda.d.bVendaAberta) {
             EntrarPedido(); // nothing stored yet: the order is given up
-        } else {
-            limparItem();
+        } else if (!m_venda.d.bAlterado && m_venda.d.sVEN_SITUACAO.trimmed().toUpper() == QLatin1String("A")) {
+            EntrarPedido(); // a reopened order left as it was: given up, its lock let go
         }
         return true;
     }
+    // F1 acts as F5, Ctrl+F4 as F2.
+    if (key == Qt::Key_F1)
+        key = Qt::Key_F5;
     static const int fs[] = {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9,
                              Qt::Key_F10, Qt::Key_F11, Qt::Key_F12};
     QPushButton *const venda[] = {btConsProd, btConsLancto, btExcItem, btFinalizar, btCancelar, btImportar,
@@ -596,15 +651,49 @@ bool TfrmVdDelivery::tecla(QLineEdit *campo, int key, const QString &texto)
 
 bool TfrmVdDelivery::eventFilter(QObject *o, QEvent *e)
 {
+    if (e->type() == QEvent::FocusIn && o == edProduto && m_venda.d.bModoLancto) {
+        // Entering the product field from another field: the store may have the combined-product
+        // dialog open by itself (always, or until the order has its first item).
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && combinarAoEntrar())
+            QTimer::singleShot(0, this, [this] {
+                if (btCombinar->isEnabled() && edProduto->hasFocus())
+                    btCombinar->click();
+            });
+        return QDialog::eventFilter(o, e);
+    }
+    if (e->type() == QEvent::KeyPress && o == edQtde && m_venda.d.bModoLancto) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        // A weight typed by hand for a product sold by weight may need a supervisor (once per sale).
+        if (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9 && m_venda.d.bPRO_BALANCA
+            && !Untfuncoes::VerificaAutorizacaoPesoManualBalanca(QStringLiteral("DELIVERY"), false, m_venda.d.iPRO_CODIGO))
+            return true;
+        // Enter moves on only with a positive quantity.
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && Currency::fromString(edQtde->text()) <= Currency())
+            return true;
+    }
     if (e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         auto *campo = qobject_cast<QLineEdit *>(o);
+        if (campo && k->key() == Qt::Key_F4 && k->modifiers() == Qt::ControlModifier && tecla(campo, Qt::Key_F2, QString()))
+            return true;
         if (campo && !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) && tecla(campo, k->key(), k->text()))
             return true;
         if (campo && (k->text() == QLatin1String("+") || k->text() == QLatin1String("*")) && tecla(campo, k->key(), k->text()))
             return true;
     }
     return QDialog::eventFilter(o, e);
+}
+
+bool TfrmVdDelivery::combinarAoEntrar() const
+{
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_COMBPRODQTDMAX")).toInt() <= 1)
+        return false;
+    const QString quando = MDSettings->LerConfiguracao(QStringLiteral("CFG_COMBVDDELIVERY")).toUpper();
+    if (quando == QLatin1String("T"))
+        return true;
+    const ClientDataSet &itens = MDVenda->cdsVendaItem;
+    return quando == QLatin1String("P") && (!m_venda.d.bVendaAberta || !itens.Active() || itens.IsEmpty());
 }
 
 void TfrmVdDelivery::reject()

@@ -46,6 +46,8 @@ private:
     void excluirItem();
     void dadosCliente();
     void consultarCliente();
+    // The combined-product dialog opens by itself as the product field is entered.
+    bool combinarAoEntrar() const;
 
     VendaDelivery &m_venda;
     FigurasDiaTitulo *m_figuras = nullptr; // the day's revenue figures in the title bar, when shown

@@ -1,3 +1,4 @@
+#include "sale/model/ProdutosTouch.h"
 #include "sale/manual/ui/TfrmTouchVdManual.h"
 
 #include "core/store/ProgramaFidelidade.h"
@@ -123,6 +124,16 @@ TfrmTouchVdManual::TfrmTouchVdManual(QWidget *parent) : QDialog(parent)
     });
 
     m_area = new AreaProdutosTouch(this, tvManual, [this](const QString &codigo, int nivel) { return lancarProduto(codigo, nivel); });
+    // The coupon tile: the promotional coupons typed for the note, their products launched on it.
+    m_area->AoTocarFuncao([this](int funcao) {
+        if (funcao != ProdutosTouch::kFuncaoCupomFidelidade)
+            return;
+        TmdManual &m = *mdManual;
+        (void)chamarOuAvisar(TmdManual::ganchos().AbrirCupons, {true, QStringLiteral("A tela de cupons promocionais")},
+                             m.bVendaAberta ? m.iVEN_CONTROLE : 0);
+        if (m.LanctoItemProgFidelidade(kModoTouch))
+            atualizarCupom();
+    });
     meio->addWidget(m_area, 1);
     layout->addLayout(meio, 1);
 

@@ -48,6 +48,10 @@ void RegistrarOnline()
         if (TfrmZuntFoodImpo *m = TfrmZuntFoodImpo::instancia())
             m->RecaCons();
     };
+    TmdDelivery::Ganchos::instancia().FechamentoDesistido = [] {
+        if (TfrmZuntFoodImpo *m = TfrmZuntFoodImpo::instancia())
+            m->RetomarPagamento();
+    };
     AberturaServicos::instancia().expoSenh = [](const QDate &data) { return ZuntFoodImpo::ExpoSenh(data); };
     AtualizacaoDiariaServicos::instancia().statusLojaApp = [] {
         // Only a store that takes online orders has a status on the platform to close.

@@ -1,5 +1,7 @@
 #include "sale/online/ui/TfrmZuntFoodImpo.h"
 
+#include "sale/delivery/PagamentoPedido.h"
+
 #include "core/TMDIdentity.h"
 #include "core/settings/Untmd.h"
 #include "core/Titulos.h"
@@ -325,6 +327,28 @@ void TfrmZuntFoodImpo::executarPendentes()
         ChamarEntrega(std::exchange(ub_Detalhes, false));
     if (std::exchange(ub_Cancelar, false))
         ChamarCancelamento();
+    if (gb_AbrirTelaFina)
+        ChamarTelaFina();
+}
+
+void TfrmZuntFoodImpo::RetomarPagamento()
+{
+    if (!m_fechandoSelecionado)
+        return; // a settling screen of another window
+    const ZuntFoodImpo::LinhaMonitor *l = Selecionada();
+    if (!l || (l->TIPOENTREGA != -1 && l->TIPOENTREGA != 0) || l->VENCONTROLE <= 0)
+        return;
+    g_DadosPedido = {l->CAIDATA, l->NUMPEDIDO, l->VENCONTROLE};
+    gb_AbrirTelaFina = true;
+    if (!gb_AguaProc)
+        ChamarTelaFina();
+}
+
+void TfrmZuntFoodImpo::ChamarTelaFina()
+{
+    gb_AbrirTelaFina = false;
+    const DadosPedido p = g_DadosPedido;
+    comContagemParada([&p] { (void)PagamentoPedido::AlterarPagamento(p.CAIDATA, p.PEDIDO, p.VENCONTROLE); }); // refusals were told
 }
 
 void TfrmZuntFoodImpo::AtualizarConsulta()
@@ -542,7 +566,7 @@ void TfrmZuntFoodImpo::FecharPedidoSelecionado()
     }
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma o fechamento do pedido número %1?").arg(copia.PEDIDO)))
         return;
-    comContagemParada([&copia] {
+    comContagemParada([this, &copia] {
         DataSetPtr ds;
         bool cupom = false;
         if (MDDatabase->Consultar(QStringLiteral("SELECT VEN_CF FROM VENDA WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), ds,
@@ -550,7 +574,9 @@ void TfrmZuntFoodImpo::FecharPedidoSelecionado()
                 == TMDDatabase::rsOk
             && !ds->IsEmpty())
             cupom = ds->FieldByName(QStringLiteral("VEN_CF")).asString() == QLatin1String("S");
+        m_fechandoSelecionado = true;
         (void)TfrmFecharPedido::CreateForm(!cupom, false, copia.VENCONTROLE, copia.CAIDATA); // refusals are told by the settling screen
+        m_fechandoSelecionado = false;
     });
 }
 

@@ -48,6 +48,9 @@ public:
     void ChamarEntrega(bool detalhes);
     void ChamarCancelamento();
     void FecharPedidoSelecionado();
+    // The settling of the current order was given up: a take-out or call order goes back to its
+    // payment step (at once, or after the cycle that runs).
+    void RetomarPagamento();
 
 private:
     void montar();
@@ -77,4 +80,12 @@ private:
     bool gb_AguaProc = false;
     bool ub_Expedir = false, ub_Entregar = false, ub_Cancelar = false, ub_Fechar = false;
     bool ub_Detalhes = false;
+    bool gb_AbrirTelaFina = false;
+    bool m_fechandoSelecionado = false; // the settling screen open is the one of the selected order
+    struct DadosPedido
+    {
+        QDate CAIDATA;
+        int PEDIDO = 0, VENCONTROLE = 0;
+    } g_DadosPedido;
+    void ChamarTelaFina();
 };

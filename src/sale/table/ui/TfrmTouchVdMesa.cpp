@@ -568,10 +568,9 @@ void TfrmTouchVdMesa::lancarCodigo()
     const QString codigo = edProduto->text().trimmed();
     if (codigo.isEmpty())
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
-    else if (ProdutosTouch::VerificarProdutoFuncaoGrupoVO(codigo.toLongLong())) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto bloqueado para lançamento por código."));
+    else if (ProdutosTouch::RecusarPorCodigo(codigo))
         edProduto->selectAll();
-    } else if (lancarProduto(codigo, 0))
+    else if (lancarProduto(codigo, 0))
         edProduto->clear();
     else
         edProduto->selectAll();
@@ -756,7 +755,7 @@ void TfrmTouchVdMesa::keyPressEvent(QKeyEvent *e)
         QString codigo = e->text();
         if (!chamarOuAvisar(DialogosTouchVenda::instancia().CodigoBarras, {true, QStringLiteral("O código do produto")}, codigo)
                  .value_or(false)
-            || codigo.trimmed().isEmpty())
+            || codigo.trimmed().isEmpty() || ProdutosTouch::RecusarPorCodigo(codigo))
             return;
         (void)lancarProduto(codigo.trimmed(), 0);
         ConfigurarBotoes();

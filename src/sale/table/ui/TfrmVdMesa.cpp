@@ -16,6 +16,7 @@
 #include "sale/composition/ui/PecasTecladoVenda.h"
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "sale/finalize/ui/TfrmCredito.h"
+#include "sale/model/ProdutosTouch.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "sale/table/Garcons.h"
@@ -512,6 +513,10 @@ void TfrmVdMesa::consultarProduto()
     const QString codigo = edProduto->text().trimmed();
     if (codigo.isEmpty())
         return;
+    if (ProdutosTouch::RecusarPorCodigo(codigo)) {
+        edProduto->selectAll();
+        return;
+    }
     // A product that opens its composition when sold is launched by the composition screen.
     if (Untfuncoes::VerificarChamadaComposicao(codigo.toInt())) {
         edProduto->clear();
@@ -527,11 +532,6 @@ void TfrmVdMesa::consultarProduto()
         return;
     }
     edProduto->setText(QString::number(m.iPRO_CODIGO));
-    if (ProdutosTouch::VerificarProdutoFuncaoGrupoVO(m.iPRO_CODIGO)) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto bloqueado para lançamento por código."));
-        focar(Produto);
-        return;
-    }
     if (!MDVenda->ValiRestHoraProd(m.iPRO_CODIGO, 3, false)) {
         edProduto->selectAll();
         focar(Produto);
