@@ -171,8 +171,8 @@ TEST_F(CadFuncionario, ConfigurationMenuLeadsToStaffAndUsers)
     auto *usuarios = menu.findChild<MendroBtnMenu *>("btnCadUsuario");
     auto *funcionarios = menu.findChild<MendroBtnMenu *>("btnCadFuncionario");
     ASSERT_TRUE(usuarios && funcionarios);
-    EXPECT_EQ(usuarios->hint(), "21");
-    EXPECT_EQ(funcionarios->hint(), "20");
+    EXPECT_EQ(usuarios->hint(), QStringLiteral("21 - Usuários"));
+    EXPECT_EQ(funcionarios->hint(), QStringLiteral("20 - Funcionários"));
     QStringList vistos;
     aoAbrirModal("frmMenuFuncionario", [&](QWidget *w) {
         for (const MendroBtnMenu *b : static_cast<TfrmMenuFuncionario *>(w)->botoes())

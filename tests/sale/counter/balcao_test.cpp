@@ -304,7 +304,7 @@ TEST_F(Balcao, ATicketPrintedAtTheLaunchIsNotPrintedAgainAtTheClosing)
     definirConfig("CFG_BALDEPTOLANCTOITEM", "S");
     definirConfig("CFG_GRUPOTOUCH", "S");
     TmdBalcao::ganchos().VendaGuiada = [](int, const QString &, Currency) { return true; };
-    TmdBalcao::ganchos().ImprimirDepto = [this] { Shell::ProducaoLanctoBalcao(*md); };
+    TmdBalcao::ganchos().ImprimirDepto = [this] { (void)Shell::ProducaoBalcao(*md); };
     auto tickets = [&] { return QDir(porta).entryList(QDir::Files).size(); };
 
     ASSERT_TRUE(lancar("2", "1", "TS")) << prompter->textos().join('|').toStdString();
