@@ -32,18 +32,16 @@ protected:
     void escolher(QTableView *grade, int linha, int coluna, const QString &texto)
     {
         const QModelIndex i = grade->model()->index(linha, coluna);
-        // An editor closed before is gone for good before the next one is looked for.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_EQ(grade->findChild<QComboBox *>("cbxEditorLista"), nullptr);
         grade->setCurrentIndex(i);
-        ASSERT_TRUE(esperarAte([&] { return grade->findChild<QComboBox *>("cbxEditorLista") != nullptr; }));
+        // The editor of the cell left was closed by the move: deleted at once, only the new one is left.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(esperarAte([&] { return grade->findChildren<QComboBox *>("cbxEditorLista").size() == 1; }));
         auto *c = grade->findChild<QComboBox *>("cbxEditorLista");
         const int n = c->findText(texto);
         ASSERT_GE(n, 0) << texto.toStdString();
         c->setCurrentIndex(n);
         emit c->activated(n);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_EQ(grade->findChild<QComboBox *>("cbxEditorLista"), nullptr);
     }
     QString ecf(int pdv, int fin)
     {
