@@ -142,9 +142,24 @@ bool TmdMesa::FechatoParcial(const QString &ModoVenda, bool &bSair, bool pb_Trab
                            estaciona, c.QtdVeiculos, c.TotEstaciona)
                 .value_or(false))
         c.QtdVeiculos = 0, c.TotEstaciona = Currency();
+    // The discount: typed at the conference when the store asks for it, plus the rules' own.
     vVEN_VLRDESCTO = Currency();
-    if (c.Bruto > Currency() && regras)
-        vVEN_VLRDESCTO = c.DescontoAutomatico;
+    if (c.Bruto > Currency() && exato("CFG_MESDESCTO", "S")) {
+        const Currency total = c.Bruto + c.Servico + c.TotCouvert + c.TotEstaciona;
+        const bool regrasLoja = ativa("CFG_TRABREGRADESCONTO");
+        const Currency referencia = regrasLoja ? MDVenda->CalculaDescontoConformeSolicitacao(0)
+                                    : exato("CFG_MESVLRDESFECHATOPARCIAL", "G") ? total
+                                                                                : c.Bruto;
+        if (exato("CFG_MESDESCTOFECHATOPARCIAL", "S") && modoComDialogo(ModoVenda)) {
+            Currency desconto;
+            if (chamarOuAvisar(telas.Desconto, {true, QStringLiteral("O desconto da mesa")}, ModoVenda, referencia, total,
+                               desconto)
+                    .value_or(false))
+                vVEN_VLRDESCTO = desconto;
+        }
+        if (regrasLoja)
+            vVEN_VLRDESCTO += c.DescontoAutomatico;
+    }
     c.Desconto = vVEN_VLRDESCTO;
 
     // The bill split.
