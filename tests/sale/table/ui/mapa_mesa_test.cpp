@@ -2,6 +2,7 @@
 // map screen offscreen (the countdown, the number field and the choice of a table).
 #include "../MesaTeste.h"
 #include "support/Modal.h"
+#include "support/ScriptedPrompter.h"
 
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+
+#include <functional>
 
 using MapaMesa::Filtro;
 using MapaMesa::Situacao;
@@ -256,6 +259,25 @@ TEST_F(MapaMesaTeste, ChoosingATableRefusesBlankUnregisteredAndDeclinedOpeningsW
     EXPECT_FALSE(telaAberta);
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESA WHERE MES_CODIGO = 4").asInteger(), 0);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESAAUX").asInteger(), 0);
+
+    // Opened by another terminal while the question was on screen: told, not handed over.
+    struct AbertaPorOutro : ScriptedPrompter
+    {
+        std::function<void()> abrir;
+        bool confirmar(const PromptQuestion &q) override
+        {
+            abrir();
+            return ScriptedPrompter::confirmar(q);
+        }
+    } outro;
+    outro.abrir = [&] { vendaMesa(hoje, 107, 7, 4, "A"); };
+    outro.responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    outro.esperarMensagem(QStringLiteral("A mesa 4 já foi aberta por outro terminal. "));
+    EXPECT_TRUE(EscolhaMesa::ConfirmarMesa(QStringLiteral("4"), QStringLiteral("TS"), tela));
+    EXPECT_FALSE(telaAberta);
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESA WHERE MES_CODIGO = 4").asInteger(), 1);
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESAAUX").asInteger(), 0);
 }
 
