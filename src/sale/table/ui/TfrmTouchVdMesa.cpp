@@ -125,6 +125,7 @@ QWidget *TfrmTouchVdMesa::montarCupom()
     v->addLayout(topo);
 
     m_cupom = new PecasTouchVenda::ModeloCupom(this);
+    m_cupom->mostrarEspera = true;
     const PecasTouchVenda::ListaItens l = PecasTouchVenda::listaItens(pnl, v, m_cupom, "btnQtdeMenos", "btnQudeMais");
     dbcgCupom = l.lista;
     lblQtde = l.lblQtde;

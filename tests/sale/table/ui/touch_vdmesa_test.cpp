@@ -201,6 +201,27 @@ TEST_F(TelaTouchMesa, TheDeletionModeMarksRowsAndConfirmingCancelsThemOnTheStore
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
 }
 
+TEST_F(TelaTouchMesa, AnItemHeldBackFromProductionIsMarkedOnItsRow)
+{
+    abrirComDoisItens();
+    executar("UPDATE VENDAITEM SET VIT_ESPERAPROD = 'S' WHERE PRO_CODIGO = 2");
+    EXPECT_TRUE(escolher(5, [](QWidget *w) {
+        const QAbstractItemModel *m = w->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model();
+        auto dicas = [m] {
+            QStringList d;
+            for (int i = 0; i < m->rowCount(); ++i)
+                d << m->index(i, 0).data(Qt::ToolTipRole).toString();
+            return d;
+        };
+        EXPECT_EQ(dicas(), QStringList({QString(), QStringLiteral("Produto em espera na produção")}));
+        botao(w, "btExcluir")->click();
+        EXPECT_EQ(dicas(), QStringList({QStringLiteral("Clique aqui para excluir o item"),
+                                        QStringLiteral("Clique aqui para excluir o item")}));
+        botao(w, "brnCancelarExclusao")->click();
+        botao(w, "btFecha")->click();
+    }));
+}
+
 TEST_F(TelaTouchMesa, ACancelledTableCarriesTheJustificationChosenAndAClosedPickerCancelsNothing)
 {
     abrirComDoisItens();
