@@ -529,6 +529,14 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
     Currency q = rQtde;
     if (!m.CarregarProduto(codigo, kTS, q, nivel))
         return false;
+    // The hours a product may be sold are those the counter's switch governs on this screen.
+    (void)MDVenda->InicVariRestProd();
+    if (!MDVenda->ValiRestHoraProd(m.iPRO_CODIGO, int(tvBalcao), false))
+        return false;
+    if (m.bPRO_ACOMPANHAMENTO) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
+        return false;
+    }
     // A scale label carries the quantity; a product sold by weight reads the scale.
     if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvMesa), m.sPRO_DESCRICAO,
                                      m.sPRO_UNIDADE, &TfrmBalanca::PesarProduto, true))
