@@ -21,6 +21,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
+#include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untfuncoes_contravale.h"
 #include "printing/Untfuncoes_cupom_venda.h"
 #include "sale/model/TMDVenda.h"
@@ -241,6 +242,13 @@ bool TmdMesa::FechatoParcial(const QString &ModoVenda, bool &bSair, bool pb_Trab
     }
 
     std::optional<OperacaoJournal> journal;
+    if (fiscal && MDIdentity->bPDV_TERMINALGARCOM) {
+        // A waiter terminal checks its printer first; refused, the values stay on the table as
+        // with a credit above the amount (the validation told why).
+        QString serie, data;
+        if (!Untecf::ValidarECF(MDIdentity->iECF, serie, data, true, true, true, false))
+            return false;
+    }
     if (fiscal) {
         if (!conferenciaFiscal(c, horaConferencia, journal)) {
             desfazerConferencia();
