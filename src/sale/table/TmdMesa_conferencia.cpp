@@ -23,6 +23,7 @@
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untfuncoes_contravale.h"
+#include "printing/Untfuncoes_cupom_exterior.h"
 #include "printing/Untfuncoes_cupom_venda.h"
 #include "sale/model/TMDVenda.h"
 
@@ -256,7 +257,11 @@ bool TmdMesa::FechatoParcial(const QString &ModoVenda, bool &bSair, bool pb_Trab
         }
     } else if (MDConfigFiscal->gb_SISTHMLG || !ativa("CFG_MESPERGIMPCONFERENCIA")
                || Untfuncoes::Confirmar(QStringLiteral("Imprimir Conferência de Mesa?"))) {
-        Untfuncoes::ImprimirCupom(c.Pessoas, false, false, false);
+        // The store's layout for non-fiscal receipts abroad prints the check as its own invoice.
+        if (MDConfigFiscal->gs_TipoCupoNaoFisc == QLatin1String("A"))
+            Untfuncoes::ImprimirCupomAngola(false, true, false);
+        else
+            Untfuncoes::ImprimirCupom(c.Pessoas, false, false, false);
     }
 
     // Production of the conferred items, asked for when one of them is routed to a display.
