@@ -168,7 +168,8 @@ bool TmdMesa::FechatoParcial(const QString &ModoVenda, bool &bSair, bool pb_Trab
     c.Pessoas = iVME_QTDECLI;
     bool gravarPessoas = false;
     if (c.Bruto > Currency()) {
-        if (!exato("CFG_PAGTOIND", "S")) {
+        // A restaurant printer's check is the table's whole: the bill is never split there.
+        if (!exato("CFG_PAGTOIND", "S") || (bSistemaECF && Untecf::EcfRestaurante(MDIdentity->iECF))) {
             c.Pessoas = 0;
         } else if (pb_TrabIndiPgto) {
             if (modoComDialogo(ModoVenda)) {
