@@ -325,7 +325,9 @@ void ligarVenda()
               [](ClientDataSet *cdsCupom) { TfrmTouchMenuObservacao::ExibirForm(cdsCupom, false); }),
         // The keyboard dialogs the keyboard table screen borrows from the counter's.
         ligar(DialogosTecladoVenda::instancia().ConsProduto,
-              [](int &PRO_CODIGO, int &PNI_NIVEL) { return TfrmConsProduto::ExibirForm(PRO_CODIGO, PNI_NIVEL); }),
+              [](int &PRO_CODIGO, int &PNI_NIVEL, const FiltroConsProduto &Filtro) {
+                  return TfrmConsProduto::ExibirForm(PRO_CODIGO, PNI_NIVEL, Filtro);
+              }),
         ligar(DialogosTecladoVenda::instancia().ConsLancto, [](int VEN_CONTROLE) { TfrmConsLancto::ExibirForm(VEN_CONTROLE); }),
         ligar(DialogosTecladoVenda::instancia().ExcItem,
               [](int VEN_CONTROLE, bool ExibirGarcom, QStringList &ItensExcluidos, bool SistemaFiscal) {

@@ -608,6 +608,8 @@ ModeloPesquisa::Procura ModeloPesquisa::procura(const DadosColuna &d, const QStr
 
 bool ModeloPesquisa::atende(const DadosColuna &d, int r, const Procura &p) const
 {
+    if (m_qualquerParte && !d.numerica)
+        return chaveBusca(d, r).contains(p.texto, p.caixa);
     return chaveBusca(d, r).startsWith(p.texto, p.caixa) || (p.numero && d.inteiros[size_t(r)] == p.n);
 }
 
@@ -624,6 +626,16 @@ void ModeloPesquisa::filtrar(int c, const QString &texto)
     DadosColuna &d = m_dadosColunas[size_t(c)];
     indexar(d);
     const Procura pr = procura(d, texto);
+    if (m_qualquerParte && !d.numerica) {
+        // Anywhere in the text: no index helps, one pass over the order.
+        std::vector<int> novos;
+        for (int r : m_ordem)
+            if (atende(d, r, pr))
+                novos.push_back(r);
+        m_visiveis = std::move(novos);
+        endResetModel();
+        return;
+    }
     const QStringView p(pr.texto);
     const Qt::CaseSensitivity caixa = pr.caixa;
     // The keys beginning with the text sit together in the sorted index.
@@ -661,6 +673,28 @@ void ModeloPesquisa::filtrar(int c, const QString &texto)
                 m_marca[size_t(r)] = 0;
             }
     }
+    m_visiveis = std::move(novos);
+    endResetModel();
+}
+
+void ModeloPesquisa::filtrarIgual(const std::vector<int> &colunas, const QString &texto)
+{
+    beginResetModel();
+    m_colunaFiltro = -1;
+    m_filtro.clear();
+    bool ehNumero = false;
+    const qint64 n = texto.toLongLong(&ehNumero);
+    std::vector<int> novos;
+    for (int r : m_ordem)
+        for (int c : colunas) {
+            if (c < 0 || c >= m_colunas.size() || !m_dadosColunas[size_t(c)].presente)
+                continue;
+            const DadosColuna &d = m_dadosColunas[size_t(c)];
+            if (d.numerica ? ehNumero && d.inteiros[size_t(r)] == n : this->texto(d, r) == texto) {
+                novos.push_back(r);
+                break;
+            }
+        }
     m_visiveis = std::move(novos);
     endResetModel();
 }

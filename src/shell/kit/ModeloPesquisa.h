@@ -86,6 +86,13 @@ public:
     // Keeps, in order, the rows whose column begins with the text, in any case (a number column:
     // also the rows equal to the typed number); an empty text keeps every row.
     void filtrar(int coluna, const QString &texto);
+    // Where the text is looked for by filtrar(): false (the default) at the beginning of the
+    // column, true anywhere in it (a pass over the rows: no engine look-up gives these).
+    void definirEmQualquerParte(bool qualquerParte) { m_qualquerParte = qualquerParte; }
+    bool emQualquerParte() const { return m_qualquerParte; }
+    // Keeps, in order, the rows whose value in any of the columns is the text (a number column:
+    // the number); the typed filter is dropped.
+    void filtrarIgual(const std::vector<int> &colunas, const QString &texto);
     // Builds the column's search index now (done otherwise by the first keystroke on it).
     void prepararBusca(int coluna);
     // The value of a shown row, as text without surrounding blanks.
@@ -163,4 +170,5 @@ private:
     int m_colunaOrdem = -1;
     int m_colunaFiltro = -1;
     QString m_filtro;
+    bool m_qualquerParte = false;
 };

@@ -107,7 +107,8 @@ std::unique_ptr<TfrmPesquisar> TfrmPesquisar::lerConsulta(const QString &titulo,
                                                           const QVector<tCampo> &campos, const QStringList &colunasChave,
                                                           const ConsultaPesquisa &consulta)
 {
-    std::unique_ptr<TfrmPesquisar> dlg = lerConsulta(titulo, opcoes, campos, colunasChave, consulta.sql(), consulta.valores);
+    std::unique_ptr<TfrmPesquisar> dlg = lerConsulta(titulo, opcoes, campos, colunasChave, consulta.sql(), consulta.valores,
+                                                           consulta.semLinhas);
     if (dlg && dlg->lendo()) {
         dlg->m_consulta = consulta;
         dlg->m_modelo->definirChave(colunasChave);
@@ -117,7 +118,8 @@ std::unique_ptr<TfrmPesquisar> TfrmPesquisar::lerConsulta(const QString &titulo,
 
 std::unique_ptr<TfrmPesquisar> TfrmPesquisar::lerConsulta(const QString &titulo, const QVector<tOpcao> &opcoes,
                                                           const QVector<tCampo> &campos, const QStringList &colunasChave,
-                                                          const QString &sql, const SqlParams &params)
+                                                          const QString &sql, const SqlParams &params,
+                                                          const QString &semLinhas)
 {
     TMDCore &md = ModuloAtual();
     if (!MDDatabase(md).conectado())
@@ -140,7 +142,8 @@ std::unique_ptr<TfrmPesquisar> TfrmPesquisar::lerConsulta(const QString &titulo,
     else
         modelo->concluir();
     if (modelo->rowCount() == 0) {
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há nenhum registro."));
+        if (!semLinhas.isEmpty())
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), semLinhas);
         return nullptr;
     }
     std::unique_ptr<TfrmPesquisar> dlg(
@@ -225,7 +228,9 @@ TfrmPesquisar::TfrmPesquisar(const QString &titulo, const QVector<tOpcao> &opcoe
     setObjectName(QStringLiteral("frmPesquisar"));
     auto *topo = new QHBoxLayout;
     topo->setSpacing(10);
-    topo->addWidget(new QLabel(QStringLiteral("Pesquisar por:"), corpo()));
+    m_rotulo = new QLabel(QStringLiteral("Pesquisar por:"), corpo());
+    m_rotulo->setObjectName(QStringLiteral("lblOpcao"));
+    topo->addWidget(m_rotulo);
     m_opcao = new QComboBox(corpo());
     m_opcao->setObjectName(QStringLiteral("cbxOpcao"));
     for (const tOpcao &o : opcoes)
@@ -329,6 +334,7 @@ void TfrmPesquisar::filtrar()
     const int col = colunaOpcao();
     if (col < 0)
         return;
+    m_modelo->definirEmQualquerParte(m_opcoes[op].QualquerParte);
     m_modelo->filtrar(col, texto);
     procurarAdiante(col, texto);
     if (m_modelo->rowCount() > 0)
@@ -340,6 +346,9 @@ void TfrmPesquisar::filtrar()
 void TfrmPesquisar::procurarAdiante(int coluna, const QString &texto)
 {
     if (!m_cursor || !m_consulta || texto.isEmpty())
+        return;
+    // A text anywhere in the column is found by no index: the rows come with the reading.
+    if (m_modelo->emQualquerParte())
         return;
     // The last look-up brought every candidate of a beginning of this text: nothing more to find.
     if (coluna == m_procuraColuna && !m_modelo->numerica(coluna)
@@ -399,10 +408,17 @@ QStringList TfrmPesquisar::chaveEscolhida() const
     return out;
 }
 
+QString TfrmPesquisar::valor(int linha, const QString &campo) const
+{
+    return m_modelo->valor(linha, m_modelo->coluna(campo.toUpper()));
+}
+
 void TfrmPesquisar::confirmar()
 {
     const int r = m_grade->currentIndex().row();
     if (r < 0 || r >= m_modelo->rowCount() || !m_grade->selectionModel()->hasSelection())
+        return;
+    if (validarEscolha && !validarEscolha(r))
         return;
     accept();
 }
@@ -425,6 +441,12 @@ void TfrmPesquisar::keyPressEvent(QKeyEvent *e)
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (m_modelo->rowCount() == 0 && enterSemLinhas) {
+            enterSemLinhas(m_edt->text().trimmed());
+            if (m_modelo->rowCount() > 0)
+                m_grade->selectRow(0);
+            return;
+        }
         confirmar();
         return;
     case Qt::Key_Escape:

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,6 +19,7 @@ struct tOpcao
 {
     QString Descricao;   // caption of the search option
     QString Campo;       // column searched and ordered by
+    bool QualquerParte = false; // the typed text anywhere in the column, not only at its beginning
 };
 
 struct tCampo
@@ -44,6 +46,8 @@ struct ConsultaPesquisa
     QString ordem;                      // without ORDER BY
     SqlParams valores;
     QHash<QString, QString> expressoes; // a column's expression where it is not its own name
+    // Said when the query has no row (empty: nothing said).
+    QString semLinhas = QStringLiteral("Não há nenhum registro.");
     QString sql() const;
     QString expressao(const QString &campo) const;
 };
@@ -79,7 +83,8 @@ public:
     // failure later in the reading is said and logged the same way, the rows read so far kept.
     static std::unique_ptr<TfrmPesquisar> lerConsulta(const QString &titulo, const QVector<tOpcao> &opcoes,
                                                       const QVector<tCampo> &campos, const QStringList &colunasChave,
-                                                      const QString &sql, const SqlParams &params);
+                                                      const QString &sql, const SqlParams &params,
+                                                      const QString &semLinhas = QStringLiteral("Não há nenhum registro."));
     static std::unique_ptr<TfrmPesquisar> lerConsulta(const QString &titulo, const QVector<tOpcao> &opcoes,
                                                       const QVector<tCampo> &campos, const QStringList &colunasChave,
                                                       const ConsultaPesquisa &consulta);
@@ -94,6 +99,16 @@ public:
     void lerTudo();
     // Values of the key columns of the chosen row.
     QStringList chaveEscolhida() const;
+    // The caption beside the search options.
+    class QLabel *lblOpcao() const { return m_rotulo; }
+    // Asked before a row is chosen (the row's values through valor()); false keeps the dialog
+    // open, whatever it had to say already said.
+    std::function<bool(int linha)> validarEscolha;
+    // Enter with no row listed: what the screen does with the typed text instead.
+    std::function<void(const QString &texto)> enterSemLinhas;
+    // The value of a column of a listed row, as text without surrounding blanks.
+    QString valor(int linha, const QString &campo) const;
+    ModeloPesquisa *modelo() const { return m_modelo; }
 
 signals:
     // The reading ended: every row is in the list, or a failure stopped it (already said).
@@ -125,6 +140,7 @@ private:
     class QTimer *m_leitura = nullptr;
     QStringList m_chaves;
     QComboBox *m_opcao;
+    class QLabel *m_rotulo = nullptr;
     QLineEdit *m_edt;
     QTableView *m_grade;
     ModeloPesquisa *m_modelo;

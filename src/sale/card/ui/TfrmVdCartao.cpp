@@ -842,7 +842,8 @@ void TfrmVdCartao::consProd()
     }
     int produto = 0, nivel = 0;
     const std::optional<bool> r = chamarOuAvisar(DialogosTecladoVenda::instancia().ConsProduto,
-                                                 {true, QStringLiteral("A consulta de produtos")}, produto, nivel);
+                                                 {true, QStringLiteral("A consulta de produtos")}, produto, nivel,
+                                                 FiltroConsProduto::Venda(tvCartao));
     if (!r.value_or(false) || produto <= 0 || nivel <= 0) {
         focar(Produto);
         return;

@@ -9,10 +9,10 @@
 
 namespace ComposicaoVenda {
 
-bool ConsultarProduto(int &PRO_CODIGO, int &PNI_NIVEL)
+bool ConsultarProduto(int &PRO_CODIGO, int &PNI_NIVEL, int TipoVenda)
 {
     return chamarOuAvisar(DialogosTecladoVenda::instancia().ConsProduto, {true, QStringLiteral("A consulta de produtos")}, PRO_CODIGO,
-                          PNI_NIVEL)
+                          PNI_NIVEL, FiltroConsProduto::Venda(TipoVenda, u'B'))
         .value_or(false);
 }
 

@@ -21,7 +21,8 @@ struct Cupom
 };
 
 // The product look-up of the combination's keyboard entry (the counter's, borrowed).
-bool ConsultarProduto(int &PRO_CODIGO, int &PNI_NIVEL);
+// Only the products with a combination, titled with the sale type.
+bool ConsultarProduto(int &PRO_CODIGO, int &PNI_NIVEL, int TipoVenda);
 
 // The composition of PRO_CODIGO (0: chosen on the screen) on the module's sale VEN_CONTROLE (0
 // when the first item opens it), with the pending quantity; the product is mandatory.
@@ -63,7 +64,9 @@ Combinacao::ParametrosCombinacao ParametrosCombinacaoDe(const Modulo &m, int Tip
             .Touch = touch && !Atalhos,
             .Atalhos = Atalhos,
             .VIT_HRPRODUCAOINI = m.dtVIT_HRPRODUCAOINI,
-            .ConsultarProduto = &ConsultarProduto};
+            .ConsultarProduto = [TipoVenda](int &PRO_CODIGO, int &PNI_NIVEL) {
+                return ConsultarProduto(PRO_CODIGO, PNI_NIVEL, TipoVenda);
+            }};
 }
 
 // The touch or the keyboard screen, by where the parameters show the items.

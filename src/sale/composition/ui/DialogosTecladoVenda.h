@@ -8,11 +8,24 @@
 #include <QString>
 #include <QStringList>
 
+// What the keyboard product look-up lists, as the screen opening it asks.
+struct FiltroConsProduto
+{
+    int TipoVenda = 1;        // 1 counter, 2 delivery, 3 table, 4 tab card, 5 manual: the title bar
+    QChar TipoProduto = u'G'; // 'G' any product, 'P' with a composition, 'B' with a combination
+    QString Acompanhamento;   // not empty: only the products whose accompaniment flag is this
+    // Delivery whose module works with the extra fee: its percentage, the prices shown with it.
+    Currency TaxaAdicional{};
+    // A sale screen's look-up of the sale type: only the main products where the touch groups
+    // hold the accompaniments.
+    static FiltroConsProduto Venda(int TipoVenda, QChar TipoProduto = u'G');
+};
+
 struct DialogosTecladoVenda
 {
     static constexpr const char *Registro = "DialogosTecladoVenda";
     // The product look-up; true with the chosen product and price level.
-    Gancho<bool(int &PRO_CODIGO, int &PNI_NIVEL)> ConsProduto{Registro, "ConsProduto"};
+    Gancho<bool(int &PRO_CODIGO, int &PNI_NIVEL, const FiltroConsProduto &Filtro)> ConsProduto{Registro, "ConsProduto"};
     // The list of the items launched in the sale.
     Gancho<void(int VEN_CONTROLE)> ConsLancto{Registro, "ConsLancto"};
     // The deletion of items of the loaded sale; true when items were cancelled, their receipt

@@ -290,7 +290,8 @@ void TelaGarcom::keyPressEvent(QKeyEvent *e)
     // if typed.
     if (!mods && e->key() == Qt::Key_F2 && m_area->CodigoAberto() && m_area->edCodigo()->hasFocus()) {
         int codigo = 0, nivel = 0;
-        if (chamarOuAvisar(DialogosTecladoVenda::instancia().ConsProduto, {true, QStringLiteral("A consulta de produtos")}, codigo, nivel)
+        if (chamarOuAvisar(DialogosTecladoVenda::instancia().ConsProduto, {true, QStringLiteral("A consulta de produtos")}, codigo, nivel,
+                           FiltroConsProduto::Venda(m_tipoVenda))
                 .value_or(false)
             && codigo > 0 && nivel > 0) {
             m_area->edCodigo()->setText(QString::number(codigo));

@@ -119,8 +119,12 @@ void Registrar()
             return 0;
         return ChamarComposicaoAutomatico(PRO_CODIGO, ModoVenda) ? 1 : 0;
     };
-    TfrmComporProduto::ConsultarProduto() = [](const QString &, int, int, TfrmComporProduto::ResultadoConsulta &r) {
-        return TfrmConsProduto::ExibirForm(r.PRO_CODIGO, r.PNI_NIVEL);
+    TfrmComporProduto::ConsultarProduto() = [](const QString &tipo, int COP_CODIGO, int produtoPrincipal,
+                                                TfrmComporProduto::ResultadoConsulta &r) {
+        FiltroConsProduto f;
+        f.TipoProduto = tipo.isEmpty() ? u'G' : tipo.at(0);
+        return TfrmConsProduto::ExibirForm(r.PRO_CODIGO, r.PNI_NIVEL, f, &r.CPC_QTDELANCTO, &r.CPC_REPETIR,
+                                           {produtoPrincipal, COP_CODIGO});
     };
 }
 

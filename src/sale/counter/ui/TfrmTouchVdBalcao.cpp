@@ -353,7 +353,9 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
              },
              .EnviarTRPporLancto = TmdBalcao::ganchos().EnviarTRPporLancto.funcao(),
              .ImprimirDepto = TmdBalcao::ganchos().ImprimirDepto.funcao(),
-             .ConsultarProduto = [](int &produto, int &nivel) { return TfrmConsProduto::ExibirForm(produto, nivel); }});
+             .ConsultarProduto = [](int &produto, int &nivel) {
+                 return TfrmConsProduto::ExibirForm(produto, nivel, FiltroConsProduto::Venda(tvBalcao, u'B'));
+             }});
         bal.dtVIT_HRPRODUCAOINI = r.VIT_HRPRODUCAOINI;
         if (r.combinou) {
             bal.iVIT_NUMLANCTO = r.VIT_NUMLANCTO;

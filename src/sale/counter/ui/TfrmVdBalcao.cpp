@@ -201,7 +201,7 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
 
     connect(btConsProd, &QPushButton::clicked, this, [this] {
         int produto = 0, nivel = 0;
-        if (TfrmConsProduto::ExibirForm(produto, nivel) && nivel > 0) {
+        if (TfrmConsProduto::ExibirForm(produto, nivel, FiltroConsProduto::Venda(tvBalcao)) && nivel > 0) {
             edProduto->setText(QString::number(produto));
             mdBalcao->iPNI_NIVEL = nivel;
             consultarProduto();
@@ -272,7 +272,9 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
              },
              .EnviarTRPporLancto = TmdBalcao::ganchos().EnviarTRPporLancto.funcao(),
              .ImprimirDepto = TmdBalcao::ganchos().ImprimirDepto.funcao(),
-             .ConsultarProduto = [](int &produto, int &nivel) { return TfrmConsProduto::ExibirForm(produto, nivel); },
+             .ConsultarProduto = [](int &produto, int &nivel) {
+                 return TfrmConsProduto::ExibirForm(produto, nivel, FiltroConsProduto::Venda(tvBalcao, u'B'));
+             },
              .EditarObservacao = [](QString &obs) { return TfrmObservacao::ExibirForm(obs); }});
         bal.dtVIT_HRPRODUCAOINI = r.VIT_HRPRODUCAOINI;
         if (r.combinou) {

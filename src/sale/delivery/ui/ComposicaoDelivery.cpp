@@ -95,9 +95,11 @@ bool Combinar(VendaDelivery &Venda)
         .VIT_HRPRODUCAOINI = d.dtVIT_HRPRODUCAOINI, .VendaAberta = d.bVendaAberta,
         .NovaVenda = [&d, &Venda] { return d.NovaVenda(Venda.sModoVenda) ? d.iVEN_CONTROLE : 0; },
         .TaxaAdicionalDelivery = d.bTRABVLRTXADIC ? d.vVLRTXENTADICIONAL : Currency(),
-        .ConsultarProduto = [](int &produto, int &nivel) {
+        .ConsultarProduto = [taxa = d.bTRABVLRTXADIC ? d.vVLRTXENTADICIONAL : Currency()](int &produto, int &nivel) {
+            FiltroConsProduto filtro = FiltroConsProduto::Venda(tvDelivery, u'B');
+            filtro.TaxaAdicional = taxa;
             return chamarOuAvisar(DialogosTecladoVenda::instancia().ConsProduto, {true, QStringLiteral("A consulta de produtos")}, produto,
-                                  nivel)
+                                  nivel, filtro)
                 .value_or(false);
         }};
     const Combinacao::ResultadoCombinacao r = touch ? TfrmTouchCombProduto::ExibirForm(par) : TfrmCombProduto::ExibirForm(par);

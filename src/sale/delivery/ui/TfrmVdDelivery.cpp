@@ -142,7 +142,10 @@ TfrmVdDelivery::TfrmVdDelivery(VendaDelivery &venda, QWidget *parent) : QDialog(
     const TelasDelivery &telas = TelasDelivery::instancia();
     connect(btConsProd, &QPushButton::clicked, this, [this] {
         int produto = 0, nivel = 0;
-        if (chamarOuAvisar(DialogosTecladoVenda::instancia().ConsProduto, {true, QStringLiteral("A consulta de produtos")}, produto, nivel)
+        FiltroConsProduto filtro = FiltroConsProduto::Venda(tvDelivery);
+        if (m_venda.d.bTRABVLRTXADIC)
+            filtro.TaxaAdicional = m_venda.d.vVLRTXENTADICIONAL;
+        if (chamarOuAvisar(DialogosTecladoVenda::instancia().ConsProduto, {true, QStringLiteral("A consulta de produtos")}, produto, nivel, filtro)
                 .value_or(false)
             && produto > 0) {
             edProduto->setText(QString::number(produto));

@@ -20,6 +20,7 @@
 #include "sale/manual/ui/VendaManual.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
+#include "sale/model/TiposVenda.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -476,7 +477,7 @@ void TfrmVdManual::consultarProduto()
         return;
     const DialogosTecladoVenda &dlg = DialogosTecladoVenda::instancia();
     int produto = 0, nivel = 0;
-    if (dlg.ConsProduto && dlg.ConsProduto(produto, nivel) && produto > 0) {
+    if (dlg.ConsProduto && dlg.ConsProduto(produto, nivel, FiltroConsProduto::Venda(tvManual)) && produto > 0) {
         edProduto->setText(QString::number(produto));
         carregarProduto();
         return;

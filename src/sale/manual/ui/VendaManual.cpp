@@ -14,6 +14,7 @@
 #include "sale/manual/ui/TfrmTouchVdManual.h"
 #include "sale/manual/ui/TfrmVdManual.h"
 #include "sale/model/Untfuncoes_venda.h"
+#include "sale/model/TiposVenda.h"
 
 namespace VendaManual {
 
@@ -92,7 +93,9 @@ bool CombinarNaNota(const QString &ModoVenda)
                                          .Touch = touch,
                                          .VIT_HRPRODUCAOINI = m.dtVIT_HRPRODUCAOINI,
                                          .VendaAberta = m.bVendaAberta,
-                                         .ConsultarProduto = &ComposicaoVenda::ConsultarProduto};
+                                         .ConsultarProduto = [](int &PRO_CODIGO, int &PNI_NIVEL) {
+                                             return ComposicaoVenda::ConsultarProduto(PRO_CODIGO, PNI_NIVEL, tvManual);
+                                         }};
     par.NovaVenda = [&m, ModoVenda] {
         return m.NovaVenda(ModoVenda, m.dVMA_DTEMISSAO.isValid() ? m.dVMA_DTEMISSAO : MDIdentity->dCAI_DATA) ? m.iVEN_CONTROLE : 0;
     };

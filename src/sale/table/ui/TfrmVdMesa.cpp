@@ -28,6 +28,7 @@
 #include "sale/table/ui/TfrmMesaFechParc.h"
 #include "sale/table/ui/TfrmProdutoEspera.h"
 #include "shell/kit/Barras.h"
+#include "sale/model/TiposVenda.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -608,7 +609,8 @@ void TfrmVdMesa::consProd()
     }
     int produto = 0, nivel = 0;
     const std::optional<bool> r = chamarOuAvisar(DialogosTecladoVenda::instancia().ConsProduto,
-                                                 {true, QStringLiteral("A consulta de produtos")}, produto, nivel);
+                                                 {true, QStringLiteral("A consulta de produtos")}, produto, nivel,
+                                                 FiltroConsProduto::Venda(tvMesa));
     if (!r.value_or(false) || produto <= 0 || nivel <= 0) {
         focar(Produto);
         return;

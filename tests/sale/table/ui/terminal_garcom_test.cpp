@@ -308,7 +308,9 @@ TEST_F(TerminalGarcomMesa, AQuantityAtOrBelowZeroOrAProductOutsideItsHoursIsRefu
 TEST_F(TerminalGarcomMesa, TheProductSearchInTheCodeFieldLaunchesTheChosenProduct)
 {
     tipoTerminal("N");
-    DialogosTecladoVenda::instancia().ConsProduto = [](int &codigo, int &nivel) {
+    FiltroConsProduto pedido;
+    DialogosTecladoVenda::instancia().ConsProduto = [&pedido](int &codigo, int &nivel, const FiltroConsProduto &filtro) {
+        pedido = filtro;
         codigo = 2;
         nivel = 1;
         return true;
@@ -325,6 +327,9 @@ TEST_F(TerminalGarcomMesa, TheProductSearchInTheCodeFieldLaunchesTheChosenProduc
     });
     DialogosTecladoVenda::instancia().ConsProduto = {};
     EXPECT_EQ(itensMesa(2), QStringLiteral("2:11"));
+    // Any product, titled with the table sale.
+    EXPECT_EQ(pedido.TipoVenda, 3);
+    EXPECT_EQ(pedido.TipoProduto, u'G');
 }
 
 // Items launched while production is on hold are stored held; each item records the guest position
