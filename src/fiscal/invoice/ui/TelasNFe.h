@@ -43,7 +43,14 @@ public:
     // sTipoVendaNFe: "V" sale, "E" entry, "S" exit.
     static void ExibirForm(const QString &sTipoVendaNFe);
     explicit TfrmConsNFe(const QString &tipo);
+    // The permission key of the console of that kind ("frmConsNFe", "FRMCONSNFEENTRADA", "FRMCONSNFESAIDA").
+    static QString ChaveAcesso(const QString &tipo);
+    // "Loja": the stores on which the user may open the console of its kind; enabled with several.
+    // False when the user may open it on none (the console is then not shown).
+    [[nodiscard]] bool preencherLojas();
 
+    QWidget *pnlLoja;
+    QComboBox *cbxLoja;
     QDateEdit *edtDataInicial, *edtDataFinal;
     QComboBox *cbxStatus;
     QLineEdit *edtControle, *edtCliente, *edtNomeCliente;
