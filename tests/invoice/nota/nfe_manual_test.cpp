@@ -25,11 +25,16 @@
 #include "support/ServidorEmailTeste.h"
 #include "support/TerminalTeste.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
 #include <QDir>
+#include <QFocusEvent>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
 
 #include <cstdio>
 
@@ -1098,6 +1103,51 @@ TEST_F(NFeManualTeste, TheLinesProductIsFoundByCodeOrBarCodeAndMustBeActive)
             EXPECT_EQ(item.PRO_CODIGO, c.achado) << c.nome;
             EXPECT_EQ(item.VIT_VLRUNIT, Currency::fromString(c.preco)) << c.nome;
         }
+    }
+}
+
+
+// The NF-e console lists the stores of the key of its kind: without it the search stops at
+// "Selecione uma Loja."; with it the store is listed and searched. A filter entered closes the list
+// (the window merely getting the focus back does not).
+TEST_F(NFeManualTeste, TheConsoleSearchesTheStoresOfItsKindsKeyAndAFilterEnteredClosesTheList)
+{
+    NFeManual nf = notaDeVenda();
+    const int v = salvar(nf);
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('%1', 0) MATCHING (USU_NOME)").arg(md->sUSU_NOME));
+    struct Caso { const char *nome; const char *chave; bool listada; };
+    const Caso casos[] = {
+        {"the key of another kind", "FRMCONSNFEENTRADA", false},
+        {"the sale console's key", "frmConsNFe", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("DELETE FROM CADPERMISSAO WHERE UPPER(PRG_FORM) LIKE 'FRMCONSNFE%'");
+        executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, '%1', '%2', '2')")
+                     .arg(md->sUSU_NOME, QString::fromLatin1(c.chave)));
+        TfrmConsNFe frm(QStringLiteral("V"));
+        ASSERT_TRUE(frm.preencherLojas());
+        EXPECT_EQ(frm.cbxLoja->count(), c.listada ? 1 : 0);
+        frm.edtDataInicial->setDate(md->dCAI_DATA);
+        frm.edtDataFinal->setDate(md->dCAI_DATA);
+        frm.show();
+        if (!c.listada)
+            prompter->esperarMensagem(QStringLiteral("Selecione uma Loja."));
+        frm.btConsultarClick();
+        ASSERT_EQ(frm.linhas().size(), c.listada ? 1 : 0);
+        if (c.listada) {
+            EXPECT_EQ(frm.linhas().at(0).VEN_CONTROLE, v);
+            EXPECT_TRUE(frm.btTransmitir->isEnabled());
+            frm.activateWindow();
+            QFocusEvent volta(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QCoreApplication::sendEvent(frm.edtDataInicial, &volta);
+            EXPECT_EQ(frm.linhas().size(), 1);
+            QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(frm.edtDataInicial, &entra);
+            EXPECT_TRUE(frm.linhas().isEmpty());
+            EXPECT_FALSE(frm.btTransmitir->isEnabled());
+        }
+        frm.close();
     }
 }
 

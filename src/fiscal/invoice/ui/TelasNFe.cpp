@@ -292,7 +292,12 @@ TfrmConsNFe::TfrmConsNFe(const QString &tipo) : DialogoCadastro(QStringLiteral("
     g->addWidget(edtControle, 1, 1);
     g->addWidget(new QLabel(QStringLiteral("Cliente:"), pai), 1, 2);
     g->addWidget(edtCliente, 1, 3);
-    g->addWidget(edtNomeCliente, 1, 4, 1, 2);
+    btPesquisarCliente = botao(pai, "btPesquisarCliente", QStringLiteral("[F2]"));
+    btPesquisarCliente->setFocusPolicy(Qt::NoFocus);
+    btPesquisarCliente->setEnabled(tipo == QLatin1String("V"));
+    connect(btPesquisarCliente, &QPushButton::clicked, this, [this] { (void)pesquisarCliente(); });
+    g->addWidget(btPesquisarCliente, 1, 4);
+    g->addWidget(edtNomeCliente, 1, 5, 1, 2);
     g->setColumnStretch(6, 1);
     layoutCorpo()->addLayout(g);
     connect(edtCliente, &QLineEdit::editingFinished, this, [this] {
@@ -354,7 +359,44 @@ TfrmConsNFe::TfrmConsNFe(const QString &tipo) : DialogoCadastro(QStringLiteral("
     connect(btTransmitir, &QPushButton::clicked, this, &TfrmConsNFe::btTransmitirClick);
     connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(btSefaz, &QPushButton::clicked, this, [] { TMDNFe::Obter(ModuloAtual()).VerificaStatusSEFAZ(); });
+    for (QWidget *w : std::initializer_list<QWidget *>{cbxLoja, edtDataInicial, edtDataFinal, cbxStatus, edtControle})
+        w->installEventFilter(this);
     estadoBotoes();
+}
+
+bool TfrmConsNFe::eventFilter(QObject *o, QEvent *e)
+{
+    // The window getting the focus back (a dialog over it closed) is no entering of the field.
+    const auto entrou = [e] {
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
+    };
+    if (e->type() == QEvent::FocusIn && o->isWidgetType() && entrou()) {
+        m_linhas.clear();
+        preencherGrade();
+        estadoBotoes();
+        Untfuncoes::MudaCor(static_cast<QWidget *>(o), QLatin1Char('E'));
+    } else if (e->type() == QEvent::FocusOut && o->isWidgetType()) {
+        Untfuncoes::MudaCor(static_cast<QWidget *>(o), QLatin1Char('S'));
+    }
+    return DialogoCadastro::eventFilter(o, e);
+}
+
+bool TfrmConsNFe::pesquisarCliente()
+{
+    if (!edtCliente->isEnabled())
+        return false;
+    QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("CLI_CODIGO"), {}}};
+    const bool ok = TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Cliente"), {{QStringLiteral("Nome"), QStringLiteral("CLI_NOME")}},
+                                             {{QStringLiteral("CLI_NOME"), QStringLiteral("Nome")}, {QStringLiteral("CLI_CODIGO"), QStringLiteral("Código")}},
+                                             chave, QStringLiteral("CADCLIENTE"), QStringLiteral("LOJ_CODIGO = :LOJ"),
+                                             {{"LOJ", MDIdentity->iLOJ_CODIGO}});
+    edtCliente->setFocus();
+    if (!ok)
+        return false;
+    edtCliente->setText(chave[1].Valor.trimmed());
+    Q_EMIT edtCliente->editingFinished(); // confirmed as with Enter
+    return true;
 }
 
 QString TfrmConsNFe::ChaveAcesso(const QString &tipo)

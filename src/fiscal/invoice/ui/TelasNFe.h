@@ -56,8 +56,11 @@ public:
     QLineEdit *edtControle, *edtCliente, *edtNomeCliente;
     QTableWidget *grdNFe;
     QPushButton *btConsultar, *btIncluir, *btAlterar, *btDetalhes, *btImprimir, *btFechar, *btCancelar, *btTransmitir, *btSefaz;
+    QPushButton *btPesquisarCliente; // "[F2]" beside the customer
 
     void btConsultarClick();
+    // "Consulta de Cliente" on the current store; a chosen customer is put in the code and confirmed.
+    bool pesquisarCliente();
     void btIncluirClick();
     void btAlterarClick(bool detalhe);
     void btTransmitirClick();
@@ -68,6 +71,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    // A filter entered closes the list: Alterar, Cancelar and Transmitir wait for the next search.
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void preencherGrade();

@@ -291,7 +291,10 @@ bool TfrmConsNotaFiscal::eventFilter(QObject *o, QEvent *e)
         return DialogoCadastro::eventFilter(o, e);
     }
     if (e->type() == QEvent::FocusIn) {
-        fecharResultado();
+        // The window getting the focus back (a message over it closed) is no entering of the field.
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+            fecharResultado();
         Untfuncoes::MudaCor(static_cast<QWidget *>(o), QLatin1Char('E'));
     } else if (e->type() == QEvent::FocusOut) {
         Untfuncoes::MudaCor(static_cast<QWidget *>(o), QLatin1Char('S'));
