@@ -21,11 +21,15 @@
 #include "support/TerminalTeste.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QFileInfo>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <cstdio>
@@ -1142,5 +1146,17 @@ TEST_F(Contingencia, TheConsolesStatusGroupsAndTerminalCodeNarrowTheList)
     EXPECT_FALSE(frm.validarPDV());
     EXPECT_EQ(frm.edtPDV->text(), QString());
     EXPECT_EQ(frm.edtDescricaoPDV->text(), QString());
+
+    // A filter entered closes the list until the next search; the window getting the focus back does not.
+    frm.btConsultarClick();
+    ASSERT_EQ(vendas().size(), 2);
+    QFocusEvent volta(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(frm.edtNumeros, &volta);
+    EXPECT_EQ(vendas().size(), 2);
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(frm.edtNumeros, &entra);
+    EXPECT_TRUE(vendas().isEmpty());
+    EXPECT_FALSE(frm.btTransmitir->isEnabled());
+    EXPECT_EQ(frm.lblTotal->text(), QStringLiteral("0,00"));
     frm.close();
 }

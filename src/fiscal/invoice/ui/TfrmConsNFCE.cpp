@@ -8,6 +8,7 @@
 #include "fiscal/invoice/ui/TfrmMensRetoOper.h"
 #include "sale/model/TMDVenda.h"
 #include "shell/kit/TfrmPesquisar.h"
+#include "shell/kit/Untfuncoes_tela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -301,7 +302,26 @@ TfrmConsNFCE::TfrmConsNFCE(bool pb_ConsClicMenu)
         });
     edtDataInicial->setDate(QDate::currentDate().addMonths(-1));
     edtDataFinal->setDate(QDate::currentDate());
+    for (QWidget *w : std::initializer_list<QWidget *>{edtDataInicial, edtDataFinal, edtPDV, edtNumeros, edtControles, cbxTipoDocumento,
+                                                       cbxTipoVenda})
+        w->installEventFilter(this);
     estadoBotoes();
+}
+
+bool TfrmConsNFCE::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        // The window getting the focus back (a dialog over it closed) is no entering of the field.
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && !m_linhas.isEmpty()) {
+            m_linhas.clear();
+            preencherGrade();
+        }
+        Untfuncoes::MudaCor(static_cast<QWidget *>(o), QLatin1Char('E'));
+    } else if (e->type() == QEvent::FocusOut) {
+        Untfuncoes::MudaCor(static_cast<QWidget *>(o), QLatin1Char('S'));
+    }
+    return DialogoMendro::eventFilter(o, e);
 }
 
 void TfrmConsNFCE::showEvent(QShowEvent *e)

@@ -65,6 +65,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    // A date, terminal, number or list filter entered closes the list until the next search.
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     // The list shown, `atual` the current row (the first when out of the list).
