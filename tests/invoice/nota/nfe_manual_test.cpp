@@ -1146,6 +1146,10 @@ TEST_F(NFeManualTeste, TheConsoleSearchesTheStoresOfItsKindsKeyAndAFilterEntered
             QCoreApplication::sendEvent(frm.edtDataInicial, &entra);
             EXPECT_TRUE(frm.linhas().isEmpty());
             EXPECT_FALSE(frm.btTransmitir->isEnabled());
+            // Esc on the start date stays in the console (one store: the list cannot be chosen).
+            frm.edtDataInicial->setFocus();
+            tecla(&frm, Qt::Key_Escape);
+            EXPECT_TRUE(frm.isVisible());
         }
         frm.close();
     }

@@ -581,6 +581,18 @@ void TfrmConsNFe::keyPressEvent(QKeyEvent *e)
 {
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return DialogoCadastro::keyPressEvent(e);
+    // Esc moves back one control: from the start date to the store list (when it can be chosen),
+    // and from the store list out of the console.
+    if (e->key() == Qt::Key_Escape) {
+        QWidget *foco = focusWidget();
+        if (foco == cbxLoja)
+            reject();
+        else if (foco == edtDataInicial && pnlLoja->isEnabled())
+            cbxLoja->setFocus(Qt::BacktabFocusReason);
+        else
+            focusPreviousChild();
+        return;
+    }
     const QMap<int, QPushButton *> teclas{{Qt::Key_F2, btConsultar}, {Qt::Key_F3, btIncluir}, {Qt::Key_F4, btAlterar},
                                          {Qt::Key_F5, btDetalhes},   {Qt::Key_F6, btImprimir}, {Qt::Key_F7, btFechar},
                                          {Qt::Key_F8, btCancelar},   {Qt::Key_F9, btTransmitir}};
