@@ -325,6 +325,21 @@ TEST_F(TelasManual, TouchNoteNumberIsCheckedAsTheSubseriesIsLeft)
             prompter->verificarPendentes();
             EXPECT_EQ(consultas, p.consultas);
         }
+        // Enter walks the fields: an empty series is asked for, the number is checked at the sub-series.
+        QLineEdit *numero = campo(d, "edtNroOrdem"), *serie = campo(d, "edtSerie");
+        numero->setFocus();
+        tecla(numero, Qt::Key_Return);
+        EXPECT_TRUE(serie->hasFocus());
+        serie->clear();
+        prompter->esperarMensagem(QStringLiteral("Digite a série da Nota Fiscal."));
+        tecla(serie, Qt::Key_Return);
+        prompter->verificarPendentes();
+        serie->setText(QStringLiteral("1"));
+        tecla(serie, Qt::Key_Return);
+        EXPECT_TRUE(sub->hasFocus());
+        tecla(sub, Qt::Key_Return);
+        EXPECT_EQ(consultas, 4) << "the series changed: the number is checked again";
+        EXPECT_TRUE(Apoio::botao(d, "btnConfirmar")->hasFocus());
         Apoio::botao(d, "btnMesa")->click();
         Apoio::botao(d, "btnConfirmar")->click();
     });
@@ -332,7 +347,7 @@ TEST_F(TelasManual, TouchNoteNumberIsCheckedAsTheSubseriesIsLeft)
     int numero = 0, tipo = 0;
     QString serie = QStringLiteral("1"), subserie = QStringLiteral("A");
     ASSERT_TRUE(TfrmTouchManualDadosNota::ExibirForm(false, emissao, numero, serie, subserie, tipo, consultar));
-    EXPECT_EQ(consultas, 3) << "the number accepted is not checked again";
+    EXPECT_EQ(consultas, 4) << "the number accepted is not checked again";
     EXPECT_EQ(numero, 56);
     EXPECT_EQ(tipo, 3);
 }

@@ -1,6 +1,8 @@
 #include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 
 #include "sale/finalize/NotaManual.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
 #include "shell/kit/DialogoVenda.h"
 #include "shell/kit/PainelTeclado.h"
 
@@ -157,25 +159,49 @@ bool TfrmTouchManualDadosNota::executar(bool coletar, bool alterar, Dados &dados
         }
         voltarAo(foco);
     };
-    d.aoConfirmar = confirmar;
     QPushButton *btnConfirmar = d.botao(QStringLiteral("Confirmar"), confirmar);
     btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
     QPushButton *btnCancNum = d.botao(QStringLiteral("Cancelar"), [&] { d.reject(); });
     btnCancNum->setObjectName(QStringLiteral("btnCancNum"));
     // A new note's number is checked as soon as the sub-series is left ("Confirmar" checks it
     // itself; "Cancelar" needs no check).
+    const auto conferir = [&] {
+        NotaManual::Campo foco = NotaManual::Campo::Nenhum;
+        conferida = NotaManual::ConsultarNF(edtNroOrdem->text(), edtSerie->text(), edtSubserie->text(), dados.emissao, consultar, foco);
+        if (conferida)
+            btnConfirmar->setFocus();
+        else
+            voltarAo(foco);
+    };
     std::unique_ptr<AoSair> saida;
     if (!coletar && !alterar)
         saida = std::make_unique<AoSair>(edtSubserie, [&] {
-            if (conferida || QApplication::focusWidget() == btnCancNum || QApplication::focusWidget() == btnConfirmar)
-                return;
-            NotaManual::Campo foco = NotaManual::Campo::Nenhum;
-            conferida = NotaManual::ConsultarNF(edtNroOrdem->text(), edtSerie->text(), edtSubserie->text(), dados.emissao, consultar, foco);
-            if (conferida)
-                btnConfirmar->setFocus();
-            else
-                voltarAo(foco);
+            if (!conferida && QApplication::focusWidget() != btnCancNum && QApplication::focusWidget() != btnConfirmar)
+                conferir();
         });
+    // Enter walks the fields: number, series (neither may be empty), sub-series (the number is
+    // checked there); elsewhere it confirms.
+    d.aoConfirmar = [&] {
+        QWidget *f = QApplication::focusWidget();
+        if (f == edtNroOrdem && edtNroOrdem->isEnabled()) {
+            if (edtNroOrdem->text().trimmed().isEmpty())
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Digite o número de ordem da Nota Fiscal."));
+            else
+                edtSerie->setFocus();
+        } else if (f == edtSerie && edtSerie->isEnabled()) {
+            if (edtSerie->text().trimmed().isEmpty())
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Digite a série da Nota Fiscal."));
+            else
+                edtSubserie->setFocus();
+        } else if (f == edtSubserie && edtSubserie->isEnabled()) {
+            if (!coletar && !conferida)
+                conferir();
+            else
+                btnConfirmar->setFocus();
+        } else {
+            confirmar();
+        }
+    };
     if (alterar)
         grupo->button(dados.tipo >= 1 && dados.tipo <= 4 ? dados.tipo : 1)->setFocus();
     else
