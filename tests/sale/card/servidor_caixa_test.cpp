@@ -12,7 +12,12 @@
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/TransferenciaCartao.h"
+#include "sale/card/ui/TfrmTouchMenuCartao.h"
 #include "sale/model/TMD.h"
+#include "support/Modal.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -534,6 +539,38 @@ TEST_F(ServidorCaixaTeste, TheHandedOverSalesStillOpenThereAreListedAndThePicked
     EXPECT_EQ(situacao(v21b), "F");
     EXPECT_EQ(servidor.ler("SELECT MAP_CANCELADO FROM MAPEAMENTOVENDA WHERE VEN_CONTROLEterminal = :T", {{"T", v21}}).asString(), "S");
     EXPECT_EQ(lista(0), QStringLiteral("21@%1 22@%2").arg(v21b).arg(v22));
+}
+
+// The touch card menu's "Cancelar Venda" on a terminal of a cash server: the card is typed, its
+// sale handed over there is picked on the lookup's "Cancelar Venda" and cancelled on both sides.
+TEST_F(ServidorCaixaTeste, TheMenusCancellingOnACashServerTerminalTakesTheTypedCardsHandedOverSale)
+{
+    const int venda = finalizar(31, {"2"});
+    (void)finalizar(32, {"1"});
+    auto botao = [](QWidget *w, const char *nome) { return w->findChild<QPushButton *>(QString::fromLatin1(nome)); };
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 31?"));
+    bool listado = false;
+    aoAbrirModal(QStringLiteral("frmTouchMenuCartao"), [&](QWidget *m) {
+        aoAbrirModal(QStringLiteral("frmTouchSelecionarCartao"), [&](QWidget *e) {
+            for (QChar c : QStringLiteral("31"))
+                e->findChild<QPushButton *>(QStringLiteral("tecla_") + c)->click();
+            aoAbrirModal(QStringLiteral("frmTouchConsCartao"), [&](QWidget *c) {
+                listado = botao(c, "tile0")->text() == QStringLiteral("31\nCTRL: %1").arg(venda) && !botao(c, "tile1")->isVisible();
+                ASSERT_NE(botao(c, "btnVisualizar"), nullptr);
+                botao(c, "tile0")->click(); // a tile does nothing here
+                ASSERT_TRUE(c->isVisible());
+                botao(c, "btnCancelarVenda")->click();
+            });
+            botao(e, "btConfirmar")->click();
+        });
+        botao(m, "btCancelar")->click();
+        botao(m, "btnFechar")->click();
+    });
+    TfrmTouchMenuCartao::ExibirForm(0);
+    EXPECT_TRUE(listado) << "only the typed card's sale";
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(situacao(venda), "C");
+    EXPECT_EQ(servidor.ler("SELECT MAP_CANCELADO FROM MAPEAMENTOVENDA WHERE VEN_CONTROLEterminal = :T", {{"T", venda}}).asString(), "S");
 }
 
 // After the hand-over (and after a cancellation the cash server forced) the items go to
