@@ -491,6 +491,7 @@ void TfrmTouchVdCartao::ConfigurarBotoes()
                                   && !MDVenda->cdsVendaItem.IsEmpty());
     btnIdentificarSetorVenda->setEnabled(cartaoConfigS("CFG_TRPPDV") && MDIdentity->bPDV_CARSELECIONARSETOR && !MDConfigFiscal->gb_SISTHMLG);
     btnArea->setEnabled(m.bCFG_CARAREA);
+    btnCartoesConjuntos->setEnabled(m.bVendaAberta); // a card without a sale has none joined
 }
 
 // Looks the product up, settles the quantity of a product sold by weight or in fractions and
