@@ -493,7 +493,7 @@ TEST_F(ServidorCaixaTeste, TheHandedOverSalesStillOpenThereAreListedAndThePicked
     const int v21 = finalizar(21, {"2"});
     const int v21b = finalizar(21, {"1"}); // added to the same sale there
     const int v22 = finalizar(22, {"1"});
-    const int v23 = finalizar(23, {"2"});
+    (void)finalizar(23, {"2"});
     // 23 was paid at the cash terminal; 24 was joined there under 22.
     servidor.executar("UPDATE VENDA SET VEN_SITUACAO = 'F' WHERE VEN_CONTROLE = (SELECT VEN_CONTROLE FROM VENDACARTAO WHERE CAR_CODIGO = 23)");
     servidor.executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA, VEN_SITUACAO) VALUES (1, :D, 9999, 4, 'A')",
@@ -528,7 +528,6 @@ TEST_F(ServidorCaixaTeste, TheHandedOverSalesStillOpenThereAreListedAndThePicked
             EXPECT_EQ(ConsultaCartao(QLatin1Char('S'), c.cartao).MensagemVazia(), c.vazia);
     }
     EXPECT_EQ(ConsultaCartao(QLatin1Char('S')).MensagemVazia(), QStringLiteral("Não há nenhum cartão em aberto neste terminal."));
-    (void)v23;
 
     // The first of 21's sales picked: that one goes, the later one stays handed over.
     prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 21?"));
