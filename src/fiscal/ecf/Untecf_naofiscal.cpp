@@ -42,7 +42,13 @@ namespace {
 
 bool fecharNFV(int Modelo, bool VerificarStatus)
 {
-    const bool ok = chamar(Operacao::FecharCupomNFV, Modelo, [&](DriverECF &d) { return d.FecharCupomNFV(VerificarStatus); });
+    bool ok;
+    const int ecf = MDIdentity->iECF;
+    // on the Daruma printer an unbound receipt left open is cancelled instead
+    if (FabricanteDoModelo(Modelo) == Fabricante::Daruma && ComprovanteNFNaoVinculadoAberto(ecf))
+        ok = CancelaRecebimentoNaoFiscalMFD(ecf, QString(), QString(), QString());
+    else
+        ok = chamar(Operacao::FecharCupomNFV, Modelo, [&](DriverECF &d) { return d.FecharCupomNFV(VerificarStatus); });
     if (ok)
         finalizarDocumento(Modelo);
     return ok;

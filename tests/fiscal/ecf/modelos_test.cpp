@@ -386,3 +386,19 @@ TEST_F(ModelosTeste, EachMakersLibraryGetsTheItemTextAndPaymentNumberItTakes)
     (void)ProgramarFormaPagamento(9, QStringLiteral("VALE"), QStringLiteral("0"), QStringLiteral("7"));
     EXPECT_TRUE(logDe(epson).contains(QStringLiteral(", 07 , VALE)"))) << logDe(epson).toStdString();
 }
+
+// On the Daruma printer the closing of a bound receipt or management report closes whichever is
+// open, and with neither open answers false without asking the printer to close anything.
+TEST_F(ModelosTeste, TheDarumaClosingClosesOnlyWhatIsOpen)
+{
+    const Modelo &m = *std::find_if(std::begin(Modelos), std::end(Modelos), [](const Modelo &x) { return x.codigo == 1; });
+    novaImpressora(m);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(LeituraX(1)) << logDe(m).toStdString();
+    EXPECT_FALSE(FuncFecharCupomNFV(1, QStringLiteral("RG"))) << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(logDe(m).contains(QStringLiteral("iCCDFechar_ECF_Daruma"))) << logDe(m).toStdString();
+    ASSERT_TRUE(AbrirRelGerencial(1)) << logDe(m).toStdString();
+    EXPECT_TRUE(ImprTextoRelGerencial(1, QStringLiteral("LINHA")));
+    EXPECT_TRUE(FuncFecharCupomNFV(1, QStringLiteral("RG"))) << logDe(m).toStdString();
+    EXPECT_TRUE(bobina(m).contains(QStringLiteral("LINHA")));
+}
