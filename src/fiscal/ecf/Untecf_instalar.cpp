@@ -75,6 +75,8 @@ bool IniciarECF(TMDCore &md)
 {
     // a port that does not open is found (and shown) by the first check of the printer
     (void)EcfAbrirPorta(MDIdentity(md).iECF);
+    if (MDIdentity(md).iECF == 7)
+        Untsweda::Swe1_LigaDesligaJanela(false, false); // the library's own windows stay hidden
     // The makers' settings: a library reads them only when it starts, so a change ends the program.
     ConfigurarFrameWork(0);
     if ((MDIdentity(md).iECF == 1 || MDIdentity(md).iECF == 3) && MDIdentity(md).dDadosECF.ECF_MODELO == 16)
