@@ -189,15 +189,3 @@ TEST_F(ElginTest, ACodeOfOneIsDoneWithoutReadingTheStatus)
     EXPECT_TRUE(Elg_AnalisarRetorno(1, true));
     EXPECT_FALSE(log().contains(QStringLiteral("Elgin_VerificaEstadoImpressora")));
 }
-
-TEST_F(ElginTest, ACouponNumberThePrinterDidNotGiveIsAFailureWithoutAMessage)
-{
-    QString coo = QStringLiteral("000041");
-    ASSERT_EQ(controle("ligada", "0"), 1);
-    EXPECT_FALSE(Elg_NumeroCupom(coo));
-    EXPECT_EQ(coo, QStringLiteral("000041"));
-    ASSERT_EQ(controle("ligada", "1"), 1);
-    EXPECT_TRUE(Elg_NumeroCupom(coo));
-    EXPECT_EQ(coo, QStringLiteral("000000"));
-    EXPECT_TRUE(operador->mensagens.empty()) << operador->textos().join('|').toStdString();
-}

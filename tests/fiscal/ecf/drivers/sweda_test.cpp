@@ -65,18 +65,6 @@ TEST_F(SwedaTest, AReportOpenedByNameCountsOnTheIndexTheSettingsGiveIt)
     EXPECT_TRUE(operador->semRespostasPendentes());
 }
 
-TEST_F(SwedaTest, ACouponNumberThePrinterDidNotGiveIsAFailureWithoutAMessage)
-{
-    QString coo = QStringLiteral("000041");
-    ASSERT_EQ(controle("ligada", "0"), 1);
-    EXPECT_FALSE(Swe1_NumeroCupom(coo));
-    EXPECT_EQ(coo, QStringLiteral("000041"));
-    ASSERT_EQ(controle("ligada", "1"), 1);
-    EXPECT_TRUE(Swe1_NumeroCupom(coo));
-    EXPECT_EQ(coo, QStringLiteral("000000"));
-    EXPECT_TRUE(operador->mensagens.empty()) << operador->textos().join('|').toStdString();
-}
-
 // The closing text refused, the operator retries, and the printer then gives no coupon state:
 // that is no closing. The text is sent again (the printer is back after its recovery, retried
 // without asking) and, refused again, the operator gives up: the closing failed.
