@@ -76,6 +76,8 @@ bool IniciarECF(TMDCore &md)
     // A port that does not open (told by the driver) leaves the printer alone at start: no identity
     // read, no legal record finished, no check; every fiscal operation checks it again when it runs.
     const bool portaAberta = EcfAbrirPorta(MDIdentity(md).iECF);
+    if (portaAberta && MDIdentity(md).iECF == 7)
+        Untsweda::Swe1_LigaDesligaJanela(false, false); // the library's own windows stay hidden
     // The makers' settings: a library reads them only when it starts, so a change ends the program.
     ConfigurarFrameWork(0);
     if ((MDIdentity(md).iECF == 1 || MDIdentity(md).iECF == 3) && MDIdentity(md).dDadosECF.ECF_MODELO == 16)

@@ -53,10 +53,13 @@ bool DriverDaruma::Suprimento(const QString &sValor, const QString &) { return D
 bool DriverDaruma::AbrirCupomNFV(const QString &sFormaPagto, const QString &sValor, const QString &sCOO) { return DarF_AbrirCupomNFV(sFormaPagto, sValor, sCOO); }
 bool DriverDaruma::ImprimirTextoNF(const QString &sTexto) { return DarF_ImprimirTextoNF(sTexto); }
 
-// The facade closes a bound receipt and a management report alike: whichever is open is closed;
-// with neither open there is nothing to close.
+// The facade closes a bound receipt and a management report alike: a receipt of money left open
+// is cancelled, else whichever of the two is open is closed; with none open nothing is sent and
+// the answer is false.
 bool DriverDaruma::FecharCupomNFV(bool bVerificarStatus)
 {
+    if (DarF_ComprovanteNFNaoVinculadoAberto())
+        return DarF_CancelarRecebimentoNaoFiscal();
     if (DarF_RGAberto())
         return DarF_FecharGerencial(bVerificarStatus);
     if (DarF_ComprovanteNFVinculadoAberto())
