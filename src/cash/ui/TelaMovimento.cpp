@@ -2,16 +2,13 @@
 
 #include "cash/CashMovementEntry.h"
 #include "cash/ui/TfrmConsSuprSangria.h"
-#include "cash/ui/TfrmTouchConsSuprSangria.h"
 #include "cash/ui/TelaCaixa.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "fiscal/ecf/ui/Untfuncoes_ecf_rodape.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/DialogoMendro.h"
-#include "shell/kit/PainelTeclado.h"
 #include "shell/kit/TInterface.h"
-#include "shell/kit/TfrmTouchTeclado.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
 #include <QFrame>
@@ -26,8 +23,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-TelaMovimento::TelaMovimento(const QString &nome, const QString &legenda, const QString &titulo, bool touch, QWidget *parent)
-    : QDialog(parent), m_touch(touch)
+TelaMovimento::TelaMovimento(const QString &nome, const QString &legenda, const QString &titulo, QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(nome);
     setWindowTitle(legenda);
@@ -40,7 +37,7 @@ TelaMovimento::TelaMovimento(const QString &nome, const QString &legenda, const 
                                    "#lbCancelada { color: #b00020; font-weight: bold; font-size: 16pt; }"
                                    "#lbRodape { color: #44546a; font-weight: bold; padding: 4px 12px; }"));
     QFont f(TInterface::familiaFonte());
-    f.setPointSize(touch ? 13 : 11);
+    f.setPointSize(11);
     setFont(f);
 
     auto *layout = new QVBoxLayout(this);
@@ -59,12 +56,6 @@ TelaMovimento::TelaMovimento(const QString &nome, const QString &legenda, const 
     m_cartao->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     centro->addStretch(1);
     centro->addWidget(m_cartao, 0, Qt::AlignVCenter);
-    if (touch) {
-        // The keypad types digits into the focused field; the history opens the letter keyboard.
-        auto *num = new PainelTeclado(PainelTeclado::Tipo::Numerico, this, true);
-        num->setObjectName(QStringLiteral("pnlTecladoNumerico"));
-        centro->addWidget(num, 0, Qt::AlignVCenter);
-    }
     centro->addStretch(1);
     layout->addLayout(centro, 1);
 
@@ -114,8 +105,6 @@ TelaMovimento::TelaMovimento(const QString &nome, const QString &legenda, const 
         *b = new QPushButton(m_cartao);
         (*b)->setFocusPolicy(Qt::NoFocus);
         (*b)->setCursor(Qt::PointingHandCursor);
-        if (touch)
-            (*b)->setMinimumHeight(56);
         botoes->addWidget(*b);
     }
     btIncluir->setObjectName(QStringLiteral("btIncluir"));
@@ -192,8 +181,7 @@ void TelaMovimento::mostrarMovimento(bool estornado)
 void TelaMovimento::consultar()
 {
     int numero = 0;
-    const bool escolhido = touch() ? TfrmTouchConsSuprSangria::ExibirForm(m_tipoConsulta, numero)
-                                   : TfrmConsSuprSangria::ExibirForm(m_tipoConsulta, numero);
+    const bool escolhido = TfrmConsSuprSangria::ExibirForm(m_tipoConsulta, numero);
     edControle->setFocus();
     if (!escolhido)
         return;
@@ -218,13 +206,6 @@ void TelaMovimento::historicoEditavel(bool sim)
 
 bool TelaMovimento::eventFilter(QObject *o, QEvent *e)
 {
-    if (m_touch && o == edHistorico && e->type() == QEvent::MouseButtonRelease && !edHistorico->isReadOnly()) {
-        QString texto = edHistorico->text();
-        if (TfrmTouchTecladoAlfa::ExibirForm(windowTitle(), QStringLiteral("Histórico"), texto, false))
-            edHistorico->setText(texto.toUpper().left(40));
-        edHistorico->setFocus();
-        return true;
-    }
     if (e->type() == QEvent::FocusIn && o == edControle && modo() == 'B')
         entrarControle();
     if (e->type() == QEvent::KeyPress) {
@@ -256,7 +237,7 @@ bool TelaMovimento::eventFilter(QObject *o, QEvent *e)
 void TelaMovimento::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_G && (e->modifiers() & Qt::AltModifier)) {
-        Untfuncoes::AbrirGaveta(m_touch ? QStringLiteral("TS") : QStringLiteral("D"), false);
+        Untfuncoes::AbrirGaveta(QStringLiteral("D"), false);
         return;
     }
     switch (e->key()) {
@@ -265,7 +246,7 @@ void TelaMovimento::keyPressEvent(QKeyEvent *e)
             consultar();
         return;
     case Qt::Key_F3:
-        if (!m_touch && modo() == 'B')
+        if (modo() == 'B')
             analisar(true);
         return;
     case Qt::Key_F4:

@@ -1,7 +1,7 @@
 #pragma once
-// What the withdrawal and supply screens share, keyboard and touch: the title bar with its clock,
-// the card with the number and history fields, the row of buttons, the footer with its message
-// and, on touch screens, the on-screen keypads. The rules stay in TmdSangria / TmdSuprimento.
+// What the keyboard withdrawal and supply screens share: the title bar with its clock, the card
+// with the number and history fields, the row of buttons and the footer with its message. The
+// rules stay in TmdSangria / TmdSuprimento.
 #include <QDialog>
 
 class CashMovementEntry;
@@ -17,7 +17,7 @@ class TelaMovimento : public QDialog
 {
     Q_OBJECT
 public:
-    TelaMovimento(const QString &nome, const QString &legenda, const QString &titulo, bool touch, QWidget *parent = nullptr);
+    TelaMovimento(const QString &nome, const QString &legenda, const QString &titulo, QWidget *parent = nullptr);
 
     QLineEdit *edControle;
     QLineEdit *edHistorico;
@@ -29,12 +29,11 @@ public:
     QPushButton *btnFechar;
     QLabel *lbCancelada;
     QLabel *lbRodape;
-    bool touch() const { return m_touch; }
 
-    // Opens a withdrawal or supply screen full screen, keyboard or touch.
-    template <class Tela> static void exibir(bool touch)
+    // Opens a withdrawal or supply screen full screen.
+    template <class Tela> static void exibir()
     {
-        Tela frm(touch);
+        Tela frm;
         frm.setWindowState(Qt::WindowFullScreen);
         frm.exec();
     }
@@ -71,7 +70,6 @@ protected:
     void reject() override;
 
 private:
-    bool m_touch;
     QGridLayout *m_grade;
     QVBoxLayout *m_ficha;
     QWidget *m_cartao;
