@@ -60,11 +60,6 @@ public:
     // "Cancelar": drops the entry.
     virtual void Cancelar() = 0;
 
-    // One key of a touch screen's amount keypad (a digit or ",") typed into Texto: a fully selected
-    // text is replaced; refused (false, Texto untouched) at the maximum length, a digit after a
-    // lone "0" or after two decimals, "," in an empty editor or a second ",".
-    static bool DigitarValor(QString &Texto, bool Selecionado, QChar Tecla, int Maximo);
-
 protected:
     CashMovementEntry(TMDCore *md, Descricao descricao);
     virtual ~CashMovementEntry();

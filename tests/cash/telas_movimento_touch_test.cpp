@@ -4,6 +4,7 @@
 // keypad's rules.
 #include "CaixaFixture.h"
 
+#include "cash/TecladoValor.h"
 #include "cash/TmdSangria.h"
 #include "cash/TmdSuprimento.h"
 #include "cash/ui/TfrmTouchSangria.h"
@@ -96,7 +97,7 @@ TEST(TecladoValorTouch, KeysAreTakenOrRefusedAsTheAmountAllows)
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.antes) + " + " + c.tecla);
         QString t = QString::fromLatin1(c.antes);
-        const bool aceito = CashMovementEntry::DigitarValor(t, c.selecionado, QLatin1Char(c.tecla), c.maximo);
+        const bool aceito = TecladoValor::Digitar(t, c.selecionado, QLatin1Char(c.tecla), c.maximo);
         EXPECT_EQ(aceito, c.depois != nullptr);
         EXPECT_EQ(t, QString::fromLatin1(c.depois ? c.depois : c.antes));
     }

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -261,6 +262,8 @@ void TelaMovimentoTouch::mostrarMovimento(bool estornado)
     btExcluir->setEnabled(a && !estornado);
     btCancelar->setEnabled(a || i);
     edHistorico->setReadOnly(!i);
+    edHistorico->style()->unpolish(edHistorico);
+    edHistorico->style()->polish(edHistorico);
     if (!b) {
         edControle->setText(QString::number(r.controle));
         edControle2->setText(edControle->text());

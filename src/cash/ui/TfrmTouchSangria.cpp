@@ -1,6 +1,7 @@
 #include "cash/ui/TfrmTouchSangria.h"
 
 #include "cash/TmdSangria.h"
+#include "cash/TecladoValor.h"
 #include "core/Titulos.h"
 #include "core/TMDIdentity.h"
 #include "shell/kit/PainelTeclado.h"
@@ -253,7 +254,7 @@ void TfrmTouchSangria::teclaValor(const QString &tecla)
     }
     QString t = ccyValor->text();
     const bool tudo = ccyValor->hasSelectedText() && ccyValor->selectedText() == t;
-    if (TmdSangria::DigitarValor(t, tudo, tecla.at(0), ccyValor->maxLength()))
+    if (TecladoValor::Digitar(t, tudo, tecla.at(0), ccyValor->maxLength()))
         ccyValor->setText(t);
     ccyValor->setFocus();
 }

@@ -1,6 +1,7 @@
 #include "cash/ui/TfrmTouchSuprimento.h"
 
 #include "cash/TmdSuprimento.h"
+#include "cash/TecladoValor.h"
 #include "core/Titulos.h"
 #include "core/TMDIdentity.h"
 #include "shell/kit/PainelTeclado.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 TfrmTouchSuprimento::TfrmTouchSuprimento(QWidget *parent)
@@ -53,6 +55,8 @@ void TfrmTouchSuprimento::mostrar()
     TmdSuprimento &r = *m_regras;
     mostrarMovimento(r.cancelado == QLatin1String("S"));
     edValor->setReadOnly(r.modo != TmdSuprimento::I);
+    edValor->style()->unpolish(edValor);
+    edValor->style()->polish(edValor);
     if (r.modo == TmdSuprimento::A)
         edValor->setText(r.valor.format(QStringLiteral("#####0.00")));
 }
@@ -150,7 +154,7 @@ void TfrmTouchSuprimento::teclaValor(const QString &tecla)
     } else if (tecla.size() == 1) {
         QString t = edValor->text();
         const bool tudo = edValor->hasSelectedText() && edValor->selectedText() == t;
-        if (TmdSuprimento::DigitarValor(t, tudo, tecla.at(0), edValor->maxLength()))
+        if (TecladoValor::Digitar(t, tudo, tecla.at(0), edValor->maxLength()))
             edValor->setText(t);
     }
     edValor->setFocus();
