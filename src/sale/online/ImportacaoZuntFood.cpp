@@ -847,13 +847,16 @@ QString NomeArquivoSenha(const QString &cnpj, const QString &franquia, const QSt
            + QStringLiteral("_v100.csv");
 }
 
-bool InativarLoja()
+bool InativarLoja(QStringList *Retorno)
 {
     const bool delivery = cfgS("CFG_ZFDAPPDELIVERY");
     const bool takeout = cfgS("CFG_ZFDAPPTAKEOUT");
     QStringList retorno;
-    if (!TMDZuntFood::instancia().EnviRequStatLoja(delivery ? QStringLiteral("N") : QString(), takeout ? QStringLiteral("N") : QString(), 0,
-                                                   QDateTime(), retorno))
+    const bool enviado = TMDZuntFood::instancia().EnviRequStatLoja(delivery ? QStringLiteral("N") : QString(),
+                                                                    takeout ? QStringLiteral("N") : QString(), 0, QDateTime(), retorno);
+    if (Retorno)
+        *Retorno = retorno;
+    if (!enviado)
         return false;
     TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtPrincipal);
     for (const auto &[usa, chave] : {std::pair{delivery, "CFG_ZFDAPPDELIVERYATIVO"}, std::pair{takeout, "CFG_ZFDAPPTAKEOUTATIVO"}})

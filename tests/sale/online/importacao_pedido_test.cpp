@@ -4,6 +4,7 @@
 // once each, also across an outage of the platform.
 #include "OnlineTeste.h"
 
+#include "cash/FechamentoDia.h"
 #include "core/TMDIdentity.h"
 #include "sale/delivery/PedidosDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
@@ -272,6 +273,20 @@ TEST_F(ImportacaoPedido, DayCloseClosesTheStoreOnThePlatformForTheModulesItUses)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ZUNTFOODREQUISICAO"), 0);
     EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_ZFDAPPDELIVERYATIVO'").asString(), QStringLiteral("N"));
     EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_ZFDAPPTAKEOUTATIVO'").asString(), QStringLiteral("S"));
+}
+
+TEST_F(ImportacaoPedido, DayCloseTellsWhetherThePlatformClosedTheStore)
+{
+    // As the day's update calls it: a platform out of reach is told as a failure, one that took
+    // the request as the store closed.
+    definirConfig(QStringLiteral("CFG_ZFDAPPDELIVERYATIVO"), QStringLiteral("S"));
+    plataforma->foraDoAr(true);
+    prompter->esperarMensagem(QStringLiteral("Falha ao enviar requisição para o WebService."));
+    AtualizacaoDiariaServicos::instancia().statusLojaApp();
+    plataforma->foraDoAr(false);
+    prompter->esperarMensagem(QStringLiteral("A loja foi inativada e não receberá mais pedidos pelo App Zunt Food."));
+    AtualizacaoDiariaServicos::instancia().statusLojaApp();
+    EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_ZFDAPPDELIVERYATIVO'").asString(), QStringLiteral("N"));
 }
 
 TEST_F(ImportacaoPedido, DispatchAndCourierClosingAreStoredOnTheOrderAsTheyAreSentToThePlatform)
