@@ -2,14 +2,13 @@
 // finger would: the three panels, the amounts typed per method and added up, the balance checked
 // per entry and again at the end, the messages of an empty number or history, and the amount
 // keypad's rules.
-#include "CaixaFixture.h"
+#include "MovimentoFixture.h"
 
 #include "cash/TecladoValor.h"
 #include "cash/TmdSangria.h"
 #include "cash/TmdSuprimento.h"
 #include "cash/ui/TfrmTouchSangria.h"
 #include "cash/ui/TfrmTouchSuprimento.h"
-#include "core/settings/Untmd.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,33 +19,9 @@ namespace {
 
 using Painel = TelaMovimentoTouch::Painel;
 
-class TelasMovimentoTouchTest : public CaixaFixture
+class TelasMovimentoTouchTest : public MovimentoFixture
 {
 protected:
-    void SetUp() override
-    {
-        CaixaFixture::SetUp();
-        abrirDia(hoje());
-        abrirCaixa(hoje(), 1, 1, "A", Currency(100));
-        md.dCAI_DATA = hoje();
-        md.iCAI_ABERTURA = 1;
-        md.sMOE_SIMBOLO = QStringLiteral("R$");
-        // The drawer holds 180 in cash (with the float) and 40 on the credit card.
-        venda(hoje(), 1, 1, "F");
-        executar("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) VALUES (1, :D, 1, 1, 1, 80)",
-                 {{"D", hoje()}});
-        executar("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) VALUES (1, :D, 1, 2, 2, 40)",
-                 {{"D", hoje()}});
-        Untmd::gb_SangFisc = true;
-        Untmd::gb_SuprFisc = true;
-    }
-    void TearDown() override
-    {
-        Untmd::gb_SangFisc = false;
-        Untmd::gb_SuprFisc = false;
-        CaixaFixture::TearDown();
-    }
-
     // Touches the keys of a text, one by one ("Espaço", "Enter" and the like as whole words).
     static void teclar(TelaMovimentoTouch &t, Painel p, const QStringList &teclas)
     {
