@@ -118,7 +118,7 @@ int VeriPediEntr(const std::vector<LinhaMonitor> &linhas);
 
 // ---- The store's state on the platform.
 // The day close closes the store on the platform for the modules it works with (delivery,
-// take-out); once the platform took it, the store's CFG_ZFDAPPDELIVERYATIVO and
+// take-out); once the platform took it, both the store's CFG_ZFDAPPDELIVERYATIVO and
 // CFG_ZFDAPPTAKEOUTATIVO read "N". False (the request left in the outbox) when it did not;
 // Retorno then holds the platform's reply, empty when there was none.
 bool InativarLoja(QStringList *Retorno = nullptr);

@@ -269,10 +269,10 @@ TEST_F(ImportacaoPedido, DayCloseClosesTheStoreOnThePlatformForTheModulesItUses)
     ASSERT_TRUE(ZuntFoodImpo::InativarLoja());
     const QStringList loja = plataforma->registro().filter(QStringLiteral("LOJA "));
     ASSERT_EQ(loja.size(), 1);
-    EXPECT_TRUE(loja.first().startsWith(QStringLiteral("LOJA N  0 "))) << loja.first().toStdString();
+    EXPECT_TRUE(loja.first().startsWith(QStringLiteral("LOJA N  1 "))) << loja.first().toStdString(); // reason 1: the day closed
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ZUNTFOODREQUISICAO"), 0);
     EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_ZFDAPPDELIVERYATIVO'").asString(), QStringLiteral("N"));
-    EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_ZFDAPPTAKEOUTATIVO'").asString(), QStringLiteral("S"));
+    EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_ZFDAPPTAKEOUTATIVO'").asString(), QStringLiteral("N"));
 }
 
 TEST_F(ImportacaoPedido, DayCloseTellsWhetherThePlatformClosedTheStore)
