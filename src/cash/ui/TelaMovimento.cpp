@@ -3,9 +3,6 @@
 #include "cash/CashMovementEntry.h"
 #include "cash/ui/TfrmConsSuprSangria.h"
 #include "cash/ui/TelaCaixa.h"
-#include "fiscal/ecf/Untfuncoes_ecf.h"
-#include "fiscal/ecf/ui/Untfuncoes_ecf_rodape.h"
-#include "printing/Untfuncoes_gaveta.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/TInterface.h"
@@ -17,25 +14,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QVBoxLayout>
 
 TelaMovimento::TelaMovimento(const QString &nome, const QString &legenda, const QString &titulo, QWidget *parent)
-    : QDialog(parent)
+    : TelaMovimentoBase(QStringLiteral("D"), parent)
 {
     setObjectName(nome);
     setWindowTitle(legenda);
     const TInterface &pele = *MendroInterface;
-    setStyleSheet(pele.folhaEstilo()
-                  + QStringLiteral("#pnlFicha { background: white; border: 1px solid #c3cfdc; border-radius: 10px; }"
-                                   "QLabel { background: transparent; }"
-                                   "QLabel[papel=\"rotulo\"] { color: #44546a; font-weight: bold; }"
-                                   "QLineEdit[readOnly=\"true\"] { background: #eef2f7; }"
-                                   "#lbCancelada { color: #b00020; font-weight: bold; font-size: 16pt; }"
-                                   "#lbRodape { color: #44546a; font-weight: bold; padding: 4px 12px; }"));
+    setStyleSheet(folhaEstilo());
     QFont f(TInterface::familiaFonte());
     f.setPointSize(11);
     setFont(f);
@@ -116,23 +106,14 @@ TelaMovimento::TelaMovimento(const QString &nome, const QString &legenda, const 
     m_ficha->addSpacing(10);
     m_ficha->addLayout(botoes);
 
-    lbRodape = new QLabel(this);
-    lbRodape->setObjectName(QStringLiteral("lbRodape"));
-    layout->addWidget(lbRodape);
-    m_pnlRodape = new QWidget(this);
-    m_pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
-    Untfuncoes::CriarBarraRodape(m_pnlRodape, true, false);
-    layout->addWidget(m_pnlRodape);
+    adicionarRodape(layout);
 
     connect(btConsultar, &QPushButton::clicked, this, [this] { if (modo() == 'B') consultar(); });
     connect(btIncluir, &QPushButton::clicked, this, [this] { if (modo() == 'B') analisar(true); });
     connect(btExcluir, &QPushButton::clicked, this, [this] { estornar(); });
     connect(btSalvar, &QPushButton::clicked, this, [this] { finalizar(); });
     connect(btCancelar, &QPushButton::clicked, this, [this] { cancelar(); });
-    connect(btnFechar, &QPushButton::clicked, this, [this] {
-        m_fechando = true;
-        QDialog::reject();
-    });
+    connect(btnFechar, &QPushButton::clicked, this, [this] { fechar(); });
     edControle->installEventFilter(this);
     edHistorico->installEventFilter(this);
 }
@@ -149,20 +130,9 @@ void TelaMovimento::setRodape(const QString &texto)
     lbRodape->setText(texto);
 }
 
-void TelaMovimento::usarMovimento(CashMovementEntry &regras, const QString &tipoConsulta)
-{
-    m_movimento = &regras;
-    m_tipoConsulta = tipoConsulta;
-}
-
-char TelaMovimento::modo() const
-{
-    return char(m_movimento->modo);
-}
-
 void TelaMovimento::mostrarMovimento(bool estornado)
 {
-    const CashMovementEntry &r = *m_movimento;
+    const CashMovementEntry &r = movimento();
     const bool b = r.modo == CashMovementEntry::B, i = r.modo == CashMovementEntry::I, a = r.modo == CashMovementEntry::A;
     btConsultar->setEnabled(b);
     btIncluir->setEnabled(b);
@@ -181,7 +151,7 @@ void TelaMovimento::mostrarMovimento(bool estornado)
 void TelaMovimento::consultar()
 {
     int numero = 0;
-    const bool escolhido = TfrmConsSuprSangria::ExibirForm(m_tipoConsulta, numero);
+    const bool escolhido = TfrmConsSuprSangria::ExibirForm(tipoConsulta(), numero);
     edControle->setFocus();
     if (!escolhido)
         return;
@@ -191,7 +161,7 @@ void TelaMovimento::consultar()
 
 void TelaMovimento::cancelar()
 {
-    m_movimento->Cancelar();
+    movimento().Cancelar();
     edControle->setFocus();
     entrarControle();
 }
@@ -218,8 +188,7 @@ bool TelaMovimento::eventFilter(QObject *o, QEvent *e)
         }
         if (o == edControle && k->key() == Qt::Key_Escape && modo() == 'B') {
             edControle->clear();
-            m_fechando = true;
-            QDialog::reject();
+            fechar();
             return true;
         }
         if (o == edHistorico && k->key() == Qt::Key_Escape) {
@@ -236,10 +205,8 @@ bool TelaMovimento::eventFilter(QObject *o, QEvent *e)
 
 void TelaMovimento::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_G && (e->modifiers() & Qt::AltModifier)) {
-        Untfuncoes::AbrirGaveta(QStringLiteral("D"), false);
+    if (teclaComum(e))
         return;
-    }
     switch (e->key()) {
     case Qt::Key_F2:
         if (modo() == 'B' && edControle->hasFocus())
@@ -249,21 +216,9 @@ void TelaMovimento::keyPressEvent(QKeyEvent *e)
         if (modo() == 'B')
             analisar(true);
         return;
-    case Qt::Key_F4:
-        if (btExcluir->isEnabled())
-            estornar();
-        return;
     case Qt::Key_F5:
         if (btSalvar->isEnabled())
             finalizar();
-        return;
-    case Qt::Key_F6:
-        if (btCancelar->isEnabled())
-            cancelar();
-        return;
-    case Qt::Key_F12:
-        if (Untecf::ExibeMenuFiscal())
-            Untecf::MenuFiscal();
         return;
     case Qt::Key_Escape:
         escapeOutro();
@@ -273,24 +228,9 @@ void TelaMovimento::keyPressEvent(QKeyEvent *e)
     }
 }
 
-void TelaMovimento::reject()
-{
-    // Esc reaches the fields first; a close from the window frame drops the entry.
-    if (!m_fechando)
-        cancelar();
-    QDialog::reject();
-}
-
 void TelaMovimento::showEvent(QShowEvent *e)
 {
-    QDialog::showEvent(e);
-    Untfuncoes::ExibirMenuFiscal(m_pnlRodape);
+    TelaMovimentoBase::showEvent(e);
     edControle->setFocus();
     entrarControle();
-}
-
-void TelaMovimento::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.drawPixmap(rect(), MendroInterface->ImageMainCad(size()));
 }

@@ -3,9 +3,6 @@
 #include "cash/CashMovementEntry.h"
 #include "cash/ui/TelaCaixa.h"
 #include "cash/ui/TfrmTouchConsSuprSangria.h"
-#include "fiscal/ecf/Untfuncoes_ecf.h"
-#include "fiscal/ecf/ui/Untfuncoes_ecf_rodape.h"
-#include "printing/Untfuncoes_gaveta.h"
 #include "shell/kit/PainelTeclado.h"
 #include "shell/kit/TInterface.h"
 #include "shell/kit/Untfuncoes_tela.h"
@@ -16,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
@@ -76,14 +72,9 @@ QPushButton *TelaMovimentoTouch::botao(QWidget *pai, const QString &texto, const
 }
 
 TelaMovimentoTouch::TelaMovimentoTouch(const QString &nome, const QString &legenda, const QString &titulo, QWidget *parent)
-    : QDialog(parent)
+    : TelaMovimentoBase(QStringLiteral("TS"), parent)
 {
-    setStyleSheet(MendroInterface->folhaEstilo()
-                  + QStringLiteral("#pnlFicha { background: white; border: 1px solid #c3cfdc; border-radius: 10px; }"
-                                   "QLabel { background: transparent; }"
-                                   "QLineEdit[readOnly=\"true\"] { background: #eef2f7; }"
-                                   "#lbCancelada { color: #b00020; font-weight: bold; font-size: 16pt; }"
-                                   "#lbRodape { color: #44546a; font-weight: bold; padding: 4px 12px; }"));
+    setStyleSheet(folhaEstilo());
     auto *layout = TelaCaixa::IniciarTelaTouch(this, nome, legenda, titulo);
     QFont f(TInterface::familiaFonte());
     f.setPointSize(13);
@@ -188,13 +179,7 @@ TelaMovimentoTouch::TelaMovimentoTouch(const QString &nome, const QString &legen
         botoes->addWidget(b);
     ficha->addLayout(botoes);
 
-    lbRodape = new QLabel(this);
-    lbRodape->setObjectName(QStringLiteral("lbRodape"));
-    layout->addWidget(lbRodape);
-    m_pnlRodape = new QWidget(this);
-    m_pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
-    Untfuncoes::CriarBarraRodape(m_pnlRodape, true, false);
-    layout->addWidget(m_pnlRodape);
+    adicionarRodape(layout);
 
     connect(btConsultar, &QPushButton::clicked, this, [this] { if (modo() == 'B') consultar(); });
     connect(btIncluir, &QPushButton::clicked, this, [this] { if (modo() == 'B') incluir(); });
@@ -204,17 +189,6 @@ TelaMovimentoTouch::TelaMovimentoTouch(const QString &nome, const QString &legen
     connect(btConfirmarHistorico, &QPushButton::clicked, this, [this] { confirmarHistorico(); });
     edControle->installEventFilter(this);
     edHistorico->installEventFilter(this);
-}
-
-void TelaMovimentoTouch::usarMovimento(CashMovementEntry &regras, const QString &tipoConsulta)
-{
-    m_movimento = &regras;
-    m_tipoConsulta = tipoConsulta;
-}
-
-char TelaMovimentoTouch::modo() const
-{
-    return char(m_movimento->modo);
 }
 
 TelaMovimentoTouch::Painel TelaMovimentoTouch::painel() const
@@ -255,7 +229,7 @@ void TelaMovimentoTouch::mostrarPainel(Painel p)
 
 void TelaMovimentoTouch::mostrarMovimento(bool estornado)
 {
-    const CashMovementEntry &r = *m_movimento;
+    const CashMovementEntry &r = movimento();
     const bool b = r.modo == CashMovementEntry::B, i = r.modo == CashMovementEntry::I, a = r.modo == CashMovementEntry::A;
     btConsultar->setEnabled(b);
     btIncluir->setEnabled(b);
@@ -320,17 +294,11 @@ void TelaMovimentoTouch::teclaHistorico(const QString &tecla)
 void TelaMovimentoTouch::consultar()
 {
     int numero = 0;
-    if (!TfrmTouchConsSuprSangria::ExibirForm(m_tipoConsulta, numero)) {
+    if (!TfrmTouchConsSuprSangria::ExibirForm(tipoConsulta(), numero)) {
         mostrarPainel(Painel::Controle);
         return;
     }
     consultado(numero);
-}
-
-void TelaMovimentoTouch::fechar()
-{
-    m_fechando = true;
-    QDialog::reject();
 }
 
 bool TelaMovimentoTouch::eventFilter(QObject *o, QEvent *e)
@@ -365,29 +333,15 @@ bool TelaMovimentoTouch::eventFilter(QObject *o, QEvent *e)
 
 void TelaMovimentoTouch::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_G && (e->modifiers() & Qt::AltModifier)) {
-        Untfuncoes::AbrirGaveta(QStringLiteral("TS"), false);
+    if (teclaComum(e))
         return;
-    }
     switch (e->key()) {
     case Qt::Key_F2:
         if (modo() == 'B' && painel() == Painel::Controle)
             consultar();
         return;
-    case Qt::Key_F4:
-        if (btExcluir->isEnabled())
-            estornar();
-        return;
     case Qt::Key_F5:
         teclaF5();
-        return;
-    case Qt::Key_F6:
-        if (btCancelar->isEnabled())
-            cancelar();
-        return;
-    case Qt::Key_F12:
-        if (Untecf::ExibeMenuFiscal())
-            Untecf::MenuFiscal();
         return;
     case Qt::Key_Escape:
         if (painel() == Painel::Controle) {
@@ -406,25 +360,9 @@ void TelaMovimentoTouch::keyPressEvent(QKeyEvent *e)
     }
 }
 
-void TelaMovimentoTouch::reject()
-{
-    // Esc is told by the panel; a close from the window frame drops the entry.
-    if (!m_fechando)
-        m_movimento->Cancelar();
-    m_fechando = true;
-    QDialog::reject();
-}
-
 void TelaMovimentoTouch::showEvent(QShowEvent *e)
 {
-    QDialog::showEvent(e);
-    Untfuncoes::ExibirMenuFiscal(m_pnlRodape);
+    TelaMovimentoBase::showEvent(e);
     if (painel() == Painel::Controle)
         edControle->setFocus();
-}
-
-void TelaMovimentoTouch::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.drawPixmap(rect(), MendroInterface->ImageMainCad(size()));
 }

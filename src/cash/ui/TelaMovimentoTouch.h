@@ -1,12 +1,8 @@
 #pragma once
 // What the touch withdrawal and supply screens share: three panels shown one at a time (the
-// number, the history, the amounts), each with its own on-screen keypad, the main buttons under
-// them and the footer. The rules stay in TmdSangria / TmdSuprimento; each screen tells what its
-// panels' keys do.
-#include <QDialog>
-#include <functional>
-
-class CashMovementEntry;
+// number, the history, the amounts), each with its own on-screen keypad, and the main buttons under
+// them. The rules stay in TmdSangria / TmdSuprimento; each screen tells what its panels' keys do.
+#include "cash/ui/TelaMovimentoBase.h"
 
 class QGridLayout;
 class QLabel;
@@ -15,7 +11,7 @@ class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
 
-class TelaMovimentoTouch : public QDialog
+class TelaMovimentoTouch : public TelaMovimentoBase
 {
     Q_OBJECT
 public:
@@ -32,12 +28,9 @@ public:
     QLineEdit *edHistorico;
     QPushButton *btConsultar;
     QPushButton *btIncluir;
-    QPushButton *btExcluir;
-    QPushButton *btCancelar;
     QPushButton *btnFechar;
     QPushButton *btConfirmarHistorico;
     QLabel *lbCancelada;
-    QLabel *lbRodape;
 
     Painel painel() const;
     // A key of a panel's keypad, as a touch gives it ("7", ",", "Enter", "Limpar", "⌫", "Espaço").
@@ -52,9 +45,6 @@ public:
     }
 
 protected:
-    // The screen's rules and its kind for the look-up ("SAN", "SUP"); told once by each screen.
-    void usarMovimento(CashMovementEntry &regras, const QString &tipoConsulta);
-    char modo() const;
     // Shows a panel, edControle2 beside the history and amounts, and the focus on its field.
     void mostrarPainel(Painel p);
     // The buttons, fields and footer after the rules moved on (the panel stays).
@@ -80,21 +70,15 @@ protected:
     virtual void confirmarHistorico() = 0;
     // A key of the amount panel's keypad.
     virtual void teclaValor(const QString &tecla) = 0;
-    virtual void estornar() = 0;
-    // The main "Cancelar".
-    virtual void cancelar() = 0;
     // Esc on the history or amount panel.
     virtual void escapeHistorico() = 0;
     virtual void escapeValor() {}
     virtual void teclaF5() {}
 
     void consultar();
-    void fechar();
     void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
-    void paintEvent(QPaintEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
-    void reject() override;
 
 private:
     void teclaControle(const QString &tecla);
@@ -102,9 +86,5 @@ private:
     QVBoxLayout *m_colunaValor;
     QLayout *m_botoesHistorico;
     QLineEdit *m_editorValor = nullptr;
-    QWidget *m_pnlRodape;
     QWidget *m_linhaControle2;
-    bool m_fechando = false;
-    CashMovementEntry *m_movimento = nullptr;
-    QString m_tipoConsulta;
 };
