@@ -242,6 +242,18 @@ TEST_F(GerarNota, TheComplementaryTextTakesTheOpenCounterSalesNumbers)
               QStringLiteral("SENHA %1 MESA DO FUNDO").arg(bal->iVBA_CTRLALEAT));
     // A counter sale's text that still asks for a pre-sale number is dropped.
     EXPECT_EQ(g.MontarMensagemInfCpl(QStringLiteral("PRE-VENDA <PRV_CTRLALEAT>"), true), QString());
+
+    // A table's or tab card's text names the current item's site sale type, without accents.
+    executar("INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_DESCRICAOPRODUCAO, TPV_ATIVO) VALUES (1, 7, 'SALÃO', 'S')");
+    md->cdsVendaItem.Edit();
+    md->cdsVendaItem.setValue(QStringLiteral("VIT_TIPOVENDASITE"), 7);
+    md->cdsVendaItem.Post();
+    for (const int tipo : {3, 4}) {
+        md->cdsVenda.Edit();
+        md->cdsVenda.setValue(QStringLiteral("VEN_TIPOVENDA"), tipo);
+        md->cdsVenda.Post();
+        EXPECT_EQ(g.MontarMensagemInfCpl(QStringLiteral("<VIT_TIPOVENDASITE>MESA"), true), QStringLiteral("SALAO: MESA")) << tipo;
+    }
 }
 
 TEST(TextoNota, SpecialCharactersAccentsAndSlashesAreCleaned)

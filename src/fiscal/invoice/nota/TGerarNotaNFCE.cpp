@@ -11,6 +11,7 @@
 #include "fiscal/invoice/nota/TributosAproximados.h"
 #include "fiscal/invoice/qfx/Untqfxnfce.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -150,6 +151,14 @@ QString TGerarNotaNFCE::MontarMensagemInfCpl(const QString &sMSG, bool pb_ChamMe
         marcas.push_back({"<VEN_INFADICIONAL>", &v.cdsVenda, "VEN_INFADICIONAL"});
     for (const Marca &m : marcas)
         trocar(m.tag, texto(*m.ds, m.coluna));
+    // A table's or tab card's text names the site sale type of the current item.
+    if ((tipoVenda == 3 || tipoVenda == 4) && t.contains(QLatin1String("<VIT_TIPOVENDASITE>"))) {
+        int site = -1;
+        if (v.cdsVendaItem.Active() && !v.cdsVendaItem.IsEmpty()
+            && !v.cdsVendaItem.FieldByName(QStringLiteral("VIT_TIPOVENDASITE")).isNull())
+            site = int(v.cdsVendaItem.FieldByName(QStringLiteral("VIT_TIPOVENDASITE")).asInteger());
+        trocar("<VIT_TIPOVENDASITE>", Untfuncoes::TiraAcento(Untfuncoes::ObterNomeTipoVendaSite(site, tipoVenda, 0)));
+    }
     // A counter sale's text that still asks for a pre-sale number is not its own.
     if (tipoVenda == 1 && t.contains(QLatin1String("PRV_CTRLALEAT")))
         t.clear();
