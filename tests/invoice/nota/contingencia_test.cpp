@@ -6,6 +6,7 @@
 #include "NotaTeste.h"
 
 #include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
 #include "core/settings/Untmd.h"
 #include "core/startup/TMDGanchos.h"
 #include "fiscal/invoice/nota/CancelamentoVendaNFC.h"
@@ -422,6 +423,23 @@ TEST_F(Contingencia, VoidingARejectedNumberCancelsItsSaleAndReusesTheReason)
     EXPECT_TRUE(nfe().InutilizarNFCe(md->dCAI_DATA, true, {}, {}, {}, {}, true));
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDANFE WHERE VNE_STATUS = 'I' AND VNE_NUMERO > :N", {{"N", n2}}).asInteger(), 3);
     EXPECT_EQ(ler("SELECT NFE_NUMERO FROM CONTROLENFE WHERE NFE_MODELO = 65").asInteger(), n2 + 3);
+
+    // A reason that cannot be registered (its code taken already) ends the run: the next range is
+    // not sent, and the voided one stays journalled for the next start to record.
+    const int proximo = MDCounters(*md).ExibirControle(1, QStringLiteral("JUS_CODIGO")) + 1;
+    executar("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_ATIVO, JUS_TIPO) VALUES (1, :C, 'OCUPADA', 'S', 'J')",
+             {{"C", proximo}});
+    const int inutAntes = sim.pedidosEm(QStringLiteral("/NFCe/Inutiliza"));
+    TMDNFe::Ganchos::instancia().faixasInutilizar = [&](TFaixasNFCeInutilizar &f) {
+        f.AddItem(QString::number(n2 + 4), QString::number(n2 + 4), QStringLiteral("1"), QStringLiteral("OUTRO MOTIVO DE INUTILIZAR"));
+        f.AddItem(QString::number(n2 + 5), QString::number(n2 + 5), QStringLiteral("1"), QStringLiteral("OUTRO MOTIVO DE INUTILIZAR"));
+        return true;
+    };
+    prompter->esperarMensagem(QStringLiteral("Falha na geração da Justificativa."));
+    EXPECT_FALSE(nfe().InutilizarNFCe(md->dCAI_DATA, true, {}, {}, {}, {}, true));
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Inutiliza")) - inutAntes, 1);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDANFE WHERE VNE_NUMERO > :N", {{"N", n2 + 3}}).asInteger(), 0);
+    EXPECT_EQ(intencoes(), 1);
 }
 
 TEST_F(Contingencia, TheRangeScreenChecksSeriesNumbersAndReasonLength)
