@@ -40,7 +40,7 @@ const QString kTagM20 = QStringLiteral("GERAÇÃO_NOTA");
 
 void logM20(TMDCore &md, const QString &texto)
 {
-    MDLogs(md).GravarLogPDVTXT(kTagM20, QStringLiteral("TratamentoM20 | ") + texto);
+    MDLogs(md).GravarLogPDVTXT(kTagM20, texto);
 }
 
 // A statement that must succeed; its failure is told by the database part and ends the handling.
@@ -146,8 +146,8 @@ int TEnviarNotaNFCE::TratarRetornoM20(TMDCore &md, int VEN_CONTROLE, const QDate
     // What the answer told of the document, before the cancellation's answer takes its place.
     const QString chave = vQfxNFC.Retorno.chNFe.trimmed();
     const QDateTime momentoRetorno = LerDhRetorno(vQfxNFC.Retorno.dhRetorno);
-    logM20(md, QStringLiteral("Ven_Controle = %1 | Cai_Data = %2").arg(antigo).arg(dVenData.toString(QStringLiteral("dd/MM/yyyy"))));
-    logM20(md, QStringLiteral("TrabalhaCont = ") + (contingencia ? QStringLiteral("True") : QStringLiteral("False")));
+    logM20(md, QStringLiteral("TratamentoM20 | Ven_Controle = %1 | Cai_Data = %2").arg(antigo).arg(dVenData.toString(QStringLiteral("dd/MM/yyyy"))));
+    logM20(md, QStringLiteral("TratamentoM20 | TrabalhaCont = ") + (contingencia ? QStringLiteral("True") : QStringLiteral("False")));
 
     int numero = 0;
     int novo = 0;
@@ -174,7 +174,7 @@ int TEnviarNotaNFCE::TratarRetornoM20(TMDCore &md, int VEN_CONTROLE, const QDate
             novo = MDCounters(md).GerarControleData(loja, dVenData, QStringLiteral("VEN_CONTROLE"));
             if (novo <= 0)
                 throw std::runtime_error("novo controle da venda");
-            logM20(md, QStringLiteral("Novo Controle = %1").arg(novo));
+            logM20(md, QStringLiteral("TratamentoM20 | Novo Controle = %1").arg(novo));
             if (!enviarSAT) {
                 justificativaConting = BuscarJustificativa(md, QStringLiteral("J"), QStringLiteral("SERVICO SEFAZ INOPERANTE"));
                 if (justificativaConting <= 0)
@@ -231,25 +231,25 @@ int TEnviarNotaNFCE::TratarRetornoM20(TMDCore &md, int VEN_CONTROLE, const QDate
                 copiar(md, QString::fromLatin1(tabelasModo[tipoVenda - 1]), chaveModo, novo, dVenData);
             for (const char *t : {"VENDANFE", "VENDAITEM", "VENDAITEMNFE", "VENDAFINAL", "VENDAFINALTEF"})
                 copiar(md, QString::fromLatin1(t), soVenda, novo, dVenData);
-            logM20(md, QStringLiteral("Gerou a Cópia da Nota"));
+            logM20(md, QStringLiteral("TratamentoM20 | Gerou a Cópia da Nota"));
             SqlParams p = velho;
             p.push_back({"JUS", codigoJustM20.isEmpty() ? SqlValue() : SqlValue(codigoJustM20.toInt())});
             executar(db, QStringLiteral("UPDATE VENDANFE SET VNE_STATUS = 'P', VNE_NOTAPENDENTE = 'S', VNE_SATPROTOCOLO = NULL, "
                                         "JUS_CODIGOCANC = :JUS, VNE_TIPOENVIOPENDENTE = 'T' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D "
                                         "AND VEN_CONTROLE = :V"),
                      p, "nota pendente");
-            logM20(md, QStringLiteral("Atualizou para Pendente"));
+            logM20(md, QStringLiteral("TratamentoM20 | Atualizou para Pendente"));
         } else {
             executar(db, QStringLiteral("UPDATE VENDANFE SET VNE_STATUS = 'T' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"),
                      velho, "nota transmitida");
-            logM20(md, QStringLiteral("Atualizou para Transmitida (Cancelamento)"));
+            logM20(md, QStringLiteral("TratamentoM20 | Atualizou para Transmitida (Cancelamento)"));
         }
         executar(db, QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"),
                  velho, "venda cancelada");
-        logM20(md, QStringLiteral("Atualizou para Cancelada"));
+        logM20(md, QStringLiteral("TratamentoM20 | Atualizou para Cancelada"));
         executar(db, QStringLiteral("UPDATE VENDAITEM SET VIT_CANCELADO = 'S' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"),
                  velho, "itens cancelados");
-        logM20(md, QStringLiteral("Cancelou os itens"));
+        logM20(md, QStringLiteral("TratamentoM20 | Cancelou os itens"));
         SqlParams item = velho;
         item.push_back({"PDV", id.iPDV_CODIGO});
         item.push_back({"AB", id.iCAI_ABERTURA});
@@ -261,7 +261,7 @@ int TEnviarNotaNFCE::TratarRetornoM20(TMDCore &md, int VEN_CONTROLE, const QDate
                                     "FROM CANCVENDAITEM C WHERE C.LOJ_CODIGO = I.LOJ_CODIGO AND C.CAI_DATA = I.CAI_DATA AND "
                                     "C.VEN_CONTROLE = I.VEN_CONTROLE AND C.VIT_NUMLANCTO = I.VIT_NUMLANCTO)"),
                  item, "cancelamento dos itens");
-        logM20(md, QStringLiteral("Gerou a CancVendaItem"));
+        logM20(md, QStringLiteral("TratamentoM20 | Gerou a CancVendaItem"));
         if (reemitir) {
             SqlParams p = atual;
             p.push_back({"ANTIGO", antigo});
@@ -281,8 +281,8 @@ int TEnviarNotaNFCE::TratarRetornoM20(TMDCore &md, int VEN_CONTROLE, const QDate
             const QString sql = QStringLiteral("UPDATE VENDANFE SET ") + sets
                                 + QStringLiteral(" WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V");
             executar(db, sql, p, "dados da nova nota");
-            logM20(md, QStringLiteral("Atualizou os dados da nota"));
-            logM20(md, QStringLiteral("SQL = ") + sql);
+            logM20(md, QStringLiteral("TratamentoM20 | Atualizou os dados da nota"));
+            logM20(md, QStringLiteral("TratamentoM20 | SQL = ") + sql);
             // The transmission's intent follows the document: the start asks about the new one.
             executar(db, QStringLiteral("UPDATE NFCEENVIO SET VEN_CONTROLE = :N, NEV_NUMERO = :NUM WHERE LOJ_CODIGO = :L AND "
                                         "CAI_DATA = :D AND VEN_CONTROLE = :V"),
@@ -314,7 +314,7 @@ int TEnviarNotaNFCE::TratarRetornoM20(TMDCore &md, int VEN_CONTROLE, const QDate
     // document stays pending and the pending run settles it.
     QString justificativa;
     if (reemitir && !codigoJustM20.isEmpty()) {
-        logM20(md, QStringLiteral("Obter Justificativa"));
+        logM20(md, QStringLiteral("TratamentoM20 | Obter Justificativa"));
         DataSetPtr ds;
         if (db.Consultar(QStringLiteral("SELECT JUS_DESCRICAO FROM CADJUSTIFICATIVA WHERE LOJ_CODIGO = :L AND JUS_CODIGO = :C"), ds,
                          TMDDatabase::ibtAuxiliar, {{"L", loja}, {"C", codigoJustM20.toInt()}})
@@ -324,10 +324,10 @@ int TEnviarNotaNFCE::TratarRetornoM20(TMDCore &md, int VEN_CONTROLE, const QDate
     }
     if (justificativa.isEmpty())
         justificativa = QStringLiteral("CANCELAMENTO DE NOTA POR FALHAS NA COMUNICAÇÃO COM A SEFAZ");
-    logM20(md, QStringLiteral("Preparando para enviar cancelamento"));
+    logM20(md, QStringLiteral("TratamentoM20 | Preparando para enviar cancelamento"));
     if (chave.isEmpty()) {
         // Without the document's key there is nothing to name: the pending run asks by number.
-        logM20(md, QStringLiteral("Sem chave de acesso no retorno; o cancelamento fica para as pendentes"));
+        logM20(md, QStringLiteral("TratamentoM20 | Sem chave de acesso no retorno; o cancelamento fica para as pendentes"));
     } else {
         const QDateTime evento = (momentoRetorno.isValid() ? momentoRetorno : QDateTime::currentDateTime()).addSecs(1);
         vQfxNFC.CancelaNota.chNFe = chave;
@@ -337,14 +337,14 @@ int TEnviarNotaNFCE::TratarRetornoM20(TMDCore &md, int VEN_CONTROLE, const QDate
         vQfxNFC.CancelaNota.tpEvento = QStringLiteral("110111");
         vQfxNFC.CancelaNota.nSeqEvento = QStringLiteral("1");
         const ResultadoQfx canc = vQfxNFC.Cancelar();
-        logM20(md, QStringLiteral("Tratando retorno do cancelamento (%1)").arg(canc.ok() ? vQfxNFC.Retorno.cStat : canc.mensagem));
+        logM20(md, QStringLiteral("TratamentoM20 | Tratando retorno do cancelamento (%1)").arg(canc.ok() ? vQfxNFC.Retorno.cStat : canc.mensagem));
         if (!vQfxNFC.Retorno.mensagemSEFAZ.trimmed().isEmpty())
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Mensagem Sefaz: ") + vQfxNFC.Retorno.mensagemSEFAZ);
     }
     PontoQueda::Marcar("nfce.m20.cancelamento");
     if (!reemitir)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Nota cancelada. servidor off-line e sem opções de contingência para a UF selecionada."));
-    logM20(md, QStringLiteral("Fim do processo"));
+    logM20(md, QStringLiteral("TratamentoM20 | Fim do processo"));
     return reemitir ? novo : 0;
 }
 
