@@ -595,6 +595,28 @@ TEST_F(TransmitirNota, ADocumentTheAuthorityNeverAnsweredIsCancelledAndIssuedAga
     }
 }
 
+// A table sale issued again keeps its table control on the sale going on; the cancelled copy takes
+// the next free table control of the open days.
+TEST_F(TransmitirNota, ATableSaleIssuedAgainKeepsItsTableControl)
+{
+    definirConfig("CFG_NFCETRABCONTINGOFFLINE", "S");
+    sim.comportamento({QStringLiteral("Autoriza=sem-sefaz-recebida")});
+    const int venda = vender({{1, "1"}});
+    executar("DELETE FROM VENDABALCAO WHERE VEN_CONTROLE = :V", {{"V", venda}});
+    executar("UPDATE VENDA SET VEN_TIPOVENDA = 3 WHERE VEN_CONTROLE = :V", {{"V", venda}});
+    executar("INSERT INTO VENDAMESA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, MES_CODIGO, VME_CONTROLE) VALUES (1, :D, :V, 12, 5)",
+             {{"D", md->dCAI_DATA}, {"V", venda}});
+    executar("INSERT INTO VENDAMESAAUX (LOJ_CODIGO, VME_CONTROLE) VALUES (1, 1)"); // another terminal holds 1
+    md->AbrirVenda(md->dCAI_DATA, venda);
+    ASSERT_TRUE(TTransmitirNotaNFCE::TransmitirNota(*md, {}, venda, md->dCAI_DATA, true, true).ok());
+    const int novo = int(md->cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+    md->FecharVenda();
+    ASSERT_NE(novo, venda);
+    EXPECT_EQ(ler("SELECT VME_CONTROLE FROM VENDAMESA WHERE VEN_CONTROLE = :V", {{"V", novo}}).asInteger(), 5);
+    EXPECT_EQ(ler("SELECT MES_CODIGO FROM VENDAMESA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), 12);
+    EXPECT_EQ(ler("SELECT VME_CONTROLE FROM VENDAMESA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), 2);
+}
+
 // ---- across processes ----
 
 // The child that sells and dies on its way to the middleware: a fresh store of its own, whose
