@@ -168,6 +168,34 @@ TEST_F(Contingencia, OfflineDocumentsAreSentWhenTheAuthorityIsBackInOrderAndOnce
     nfe().ListarNFCeContingencia(md->iPDV_CODIGO);
 }
 
+// What a missing answer left is finished by the cash screens' run once the authority is back: the
+// old document, pending, is found cancelled and recorded so; the document issued again in
+// contingency is handed on and recorded authorised. Nothing is sent twice.
+TEST_F(Contingencia, TheRunsOfTheCashScreensFinishWhatAMissingAnswerLeft)
+{
+    definirConfig("CFG_NFCETRABCONTINGOFFLINE", "S");
+    sim.comportamento({QStringLiteral("Autoriza=sem-sefaz-recebida")});
+    const int venda = vender({{1, "1"}});
+    md->AbrirVenda(md->dCAI_DATA, venda);
+    ASSERT_TRUE(TTransmitirNotaNFCE::TransmitirNota(*md, {}, venda, md->dCAI_DATA, true, true).ok());
+    const int novo = int(md->cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+    md->FecharVenda();
+    ASSERT_NE(novo, venda);
+    EXPECT_EQ(status(venda), QStringLiteral("P"));
+    EXPECT_EQ(status(novo), QStringLiteral("O"));
+
+    sim.comportamento({});
+    prompter->responder(true, QStringLiteral("Deseja transmitir as Notas Pendentes/Rejeitadas?"));
+    prompter->responder(true, QStringLiteral("Deseja transmitir as Notas em Contingência?"));
+    nfe().ListarNFCeContingencia(md->iPDV_CODIGO);
+    EXPECT_EQ(status(venda), QStringLiteral("T"));
+    EXPECT_FALSE(nota("VNE_PROTOCOLOCANC", venda).asString().trimmed().isEmpty()) << "recorded as cancelled there";
+    EXPECT_EQ(situacao(venda), QStringLiteral("C"));
+    EXPECT_EQ(status(novo), QStringLiteral("T"));
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Autoriza")), 2);
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Cancela")), 1);
+}
+
 // A middleware that lost the offline document (the authority does not know it): it is sent again,
 // once, and authorised under its contingency emission type.
 TEST_F(Contingencia, AnOfflineDocumentUnknownThereIsSentAgainOnce)
