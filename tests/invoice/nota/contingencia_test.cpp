@@ -121,6 +121,16 @@ protected:
     QList<NotaEnviada> listadas;
 };
 
+TEST(SerieNaLista, AtLeastThreeDigitsWithTheThousandsGrouped)
+{
+    const struct
+    {
+        const char *serie, *lista;
+    } casos[] = {{"1", "001"}, {"12", "012"}, {"900004019", "900.004.019"}, {"1234", "1.234"}, {"", ""}, {"A1", "A1"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(CancelamentoVendaNFC::SerieNaLista(QString::fromLatin1(c.serie)), QString::fromLatin1(c.lista)) << c.serie;
+}
+
 // The invoice data module kept between calls belongs to one module: after a new module (a new
 // login, the next day's program) it is made again, never used with the module that is gone.
 TEST_F(Contingencia, TheInvoiceDataModuleIsNeverHandedToAnotherModule)
