@@ -302,12 +302,19 @@ int TEnviarNotaNFCE::TratarRetornoM20(TMDCore &md, int VEN_CONTROLE, const QDate
     }
     PontoQueda::Marcar("nfce.m20.copiada");
 
-    // The sale loaded for the caller follows it to its new control.
+    // The sale loaded for the caller follows it to its new control (it is stored before its
+    // document goes out; a set still holding changes is left as it is, and said in the log).
     TMDVenda &venda = MDVenda(md);
     if (reemitir && venda.cdsVenda.Active() && int(venda.cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()) == antigo
         && venda.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate() == dVenData) {
-        venda.FecharVenda();
-        venda.AbrirVenda(dVenData, novo);
+        const bool pendente = venda.cdsVenda.ChangeCount() > 0 || (venda.cdsVendaItem.Active() && venda.cdsVendaItem.ChangeCount() > 0)
+                              || (venda.cdsVendaFinal.Active() && venda.cdsVendaFinal.ChangeCount() > 0);
+        if (pendente) {
+            logM20(md, QStringLiteral("TratamentoM20 | Venda carregada com alterações pendentes: mantida no controle %1").arg(antigo));
+        } else {
+            venda.FecharVenda();
+            venda.AbrirVenda(dVenData, novo);
+        }
     }
 
     // The old document is cancelled at the authority; its answer is not recorded here: the
