@@ -98,6 +98,46 @@ TEST_F(GerarNota, TheDocumentOfACounterSaleCarriesItsHeaderProductsTaxesAndTotal
     EXPECT_EQ(nota.ObterFormaPagto(0)->vPag.valor(), c("17"));
 }
 
+// A sale of a registered customer names the customer's address; one without a customer leaves the
+// address absent. With the delivery area on, the street is the registered one.
+TEST_F(GerarNota, ACustomersSaleCarriesTheCustomersAddress)
+{
+    executar("INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF, CID_CODIBGE, CID_CODPAIS) VALUES (7, 'São Paulo', 'SP', 3550308, '1058')");
+    executar("UPDATE OR INSERT INTO CADPAIS (PAI_CODIGO, PAI_NOME) VALUES (1058, 'Brasil') MATCHING (PAI_CODIGO)");
+    executar("INSERT INTO CADLOGRADOURO (LOJ_CODIGO, LGR_CODIGO, LGR_LOGRADOURO) VALUES (1, 4, 'Rua das Acácias')");
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_ENDERECO, CLI_ENDNUM, CLI_COMPL, CLI_BAIRRO, CLI_CEP, "
+             "CID_CODIGO, LGR_CODIGO, CLI_FONE) VALUES (1, 31, 'Ana Souza', 'Av. Paulista', 900, 'Ap 12', 'B', '01310-100', 7, 4, "
+             "'(11) 3333-4444')");
+    const int sem = vender({{1, "1"}});
+    const int com = vender({{1, "1"}});
+    executar("UPDATE VENDABALCAO SET CLI_CODIGO = 31 WHERE VEN_CONTROLE = :V", {{"V", com}});
+    for (const bool area : {false, true}) {
+        SCOPED_TRACE(area);
+        definirConfig("CFG_DELTRABAREAATUACAO", area ? "S" : "N");
+        Nfce::TNotaFiscal nota;
+        ASSERT_TRUE(gerar(com, nota));
+        const Nfce::TNota &n = nota.Nota();
+        EXPECT_EQ(n.xNome, QStringLiteral("Ana Souza"));
+        EXPECT_EQ(n.xLgr, area ? QStringLiteral("Rua das Acacias") : QStringLiteral("Av. Paulista"));
+        EXPECT_EQ(n.nro, QStringLiteral("900"));
+        EXPECT_EQ(n.xCpl, QStringLiteral("Ap 12"));
+        EXPECT_EQ(n.xBairro, QStringLiteral("BB")); // a one-letter district written twice
+        EXPECT_EQ(n.xMun, QStringLiteral("Sao Paulo"));
+        EXPECT_EQ(n.UF, QStringLiteral("SP"));
+        EXPECT_EQ(n.cMun, 3550308.0);
+        EXPECT_EQ(n.cPais, 1058.0);
+        EXPECT_EQ(n.xPais, QStringLiteral("Brasil"));
+        EXPECT_EQ(n.CEP, QStringLiteral("01310100"));
+        EXPECT_EQ(n.fone, 1133334444.0);
+        EXPECT_TRUE(Nfce::ehNulo(n.IM));
+    }
+    Nfce::TNotaFiscal nota;
+    ASSERT_TRUE(gerar(sem, nota));
+    EXPECT_TRUE(Nfce::ehNulo(nota.Nota().xLgr));
+    EXPECT_TRUE(Nfce::ehNulo(nota.Nota().nro));
+    EXPECT_EQ(nota.Nota().cMun, -1.0);
+}
+
 TEST_F(GerarNota, TheSalesAccessKeyTakesTheStateTheIssuerAndTheDocumentsNumber)
 {
     const int venda = vender({{2, "1"}});
