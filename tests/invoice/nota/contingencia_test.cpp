@@ -6,6 +6,7 @@
 #include "NotaTeste.h"
 
 #include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
 #include "core/settings/Untmd.h"
 #include "core/startup/TMDGanchos.h"
 #include "fiscal/invoice/nota/CancelamentoVendaNFC.h"
@@ -21,11 +22,15 @@
 #include "support/TerminalTeste.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QFileInfo>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <cstdio>
@@ -120,6 +125,16 @@ protected:
     QList<NotaEnviada> listadas;
 };
 
+TEST(SerieNaLista, AtLeastThreeDigitsWithTheThousandsGrouped)
+{
+    const struct
+    {
+        const char *serie, *lista;
+    } casos[] = {{"1", "001"}, {"12", "012"}, {"900004019", "900.004.019"}, {"1234", "1.234"}, {"", ""}, {"A1", "A1"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(CancelamentoVendaNFC::SerieNaLista(QString::fromLatin1(c.serie)), QString::fromLatin1(c.lista)) << c.serie;
+}
+
 // The invoice data module kept between calls belongs to one module: after a new module (a new
 // login, the next day's program) it is made again, never used with the module that is gone.
 TEST_F(Contingencia, TheInvoiceDataModuleIsNeverHandedToAnotherModule)
@@ -165,6 +180,34 @@ TEST_F(Contingencia, OfflineDocumentsAreSentWhenTheAuthorityIsBackInOrderAndOnce
     EXPECT_EQ(nfe().ContarContingencia(0), 0);
     // Nothing left: no question.
     nfe().ListarNFCeContingencia(md->iPDV_CODIGO);
+}
+
+// What a missing answer left is finished by the cash screens' run once the authority is back: the
+// old document, pending, is found cancelled and recorded so; the document issued again in
+// contingency is handed on and recorded authorised. Nothing is sent twice.
+TEST_F(Contingencia, TheRunsOfTheCashScreensFinishWhatAMissingAnswerLeft)
+{
+    definirConfig("CFG_NFCETRABCONTINGOFFLINE", "S");
+    sim.comportamento({QStringLiteral("Autoriza=sem-sefaz-recebida")});
+    const int venda = vender({{1, "1"}});
+    md->AbrirVenda(md->dCAI_DATA, venda);
+    ASSERT_TRUE(TTransmitirNotaNFCE::TransmitirNota(*md, {}, venda, md->dCAI_DATA, true, true).ok());
+    const int novo = int(md->cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+    md->FecharVenda();
+    ASSERT_NE(novo, venda);
+    EXPECT_EQ(status(venda), QStringLiteral("P"));
+    EXPECT_EQ(status(novo), QStringLiteral("O"));
+
+    sim.comportamento({});
+    prompter->responder(true, QStringLiteral("Deseja transmitir as Notas Pendentes/Rejeitadas?"));
+    prompter->responder(true, QStringLiteral("Deseja transmitir as Notas em Contingência?"));
+    nfe().ListarNFCeContingencia(md->iPDV_CODIGO);
+    EXPECT_EQ(status(venda), QStringLiteral("T"));
+    EXPECT_FALSE(nota("VNE_PROTOCOLOCANC", venda).asString().trimmed().isEmpty()) << "recorded as cancelled there";
+    EXPECT_EQ(situacao(venda), QStringLiteral("C"));
+    EXPECT_EQ(status(novo), QStringLiteral("T"));
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Autoriza")), 2);
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Cancela")), 1);
 }
 
 // A middleware that lost the offline document (the authority does not know it): it is sent again,
@@ -422,6 +465,23 @@ TEST_F(Contingencia, VoidingARejectedNumberCancelsItsSaleAndReusesTheReason)
     EXPECT_TRUE(nfe().InutilizarNFCe(md->dCAI_DATA, true, {}, {}, {}, {}, true));
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDANFE WHERE VNE_STATUS = 'I' AND VNE_NUMERO > :N", {{"N", n2}}).asInteger(), 3);
     EXPECT_EQ(ler("SELECT NFE_NUMERO FROM CONTROLENFE WHERE NFE_MODELO = 65").asInteger(), n2 + 3);
+
+    // A reason that cannot be registered (its code taken already) ends the run: the next range is
+    // not sent, and the voided one stays journalled for the next start to record.
+    const int proximo = MDCounters(*md).ExibirControle(1, QStringLiteral("JUS_CODIGO")) + 1;
+    executar("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_ATIVO, JUS_TIPO) VALUES (1, :C, 'OCUPADA', 'S', 'J')",
+             {{"C", proximo}});
+    const int inutAntes = sim.pedidosEm(QStringLiteral("/NFCe/Inutiliza"));
+    TMDNFe::Ganchos::instancia().faixasInutilizar = [&](TFaixasNFCeInutilizar &f) {
+        f.AddItem(QString::number(n2 + 4), QString::number(n2 + 4), QStringLiteral("1"), QStringLiteral("OUTRO MOTIVO DE INUTILIZAR"));
+        f.AddItem(QString::number(n2 + 5), QString::number(n2 + 5), QStringLiteral("1"), QStringLiteral("OUTRO MOTIVO DE INUTILIZAR"));
+        return true;
+    };
+    prompter->esperarMensagem(QStringLiteral("Falha na geração da Justificativa."));
+    EXPECT_FALSE(nfe().InutilizarNFCe(md->dCAI_DATA, true, {}, {}, {}, {}, true));
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Inutiliza")) - inutAntes, 1);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDANFE WHERE VNE_NUMERO > :N", {{"N", n2 + 3}}).asInteger(), 0);
+    EXPECT_EQ(intencoes(), 1);
 }
 
 TEST_F(Contingencia, TheRangeScreenChecksSeriesNumbersAndReasonLength)
@@ -1088,4 +1148,71 @@ TEST(ConsoleNFCe, TheSpreadsheetHoldsTheCaptionsThenOneRowPerDocumentWrittenWhol
     EXPECT_FALSE(ConsultaNFCe::Exportar(linhas, semPasta, erro));
     EXPECT_FALSE(erro.isEmpty());
     EXPECT_FALSE(QFile::exists(semPasta));
+}
+
+// The console's advanced filters: the document-status and sale-status groups narrow the list (a
+// box unchecked unchecks the group's "Todos", "Todos" checks every box again) and an unknown
+// terminal code is told and cleared.
+TEST_F(Contingencia, TheConsolesStatusGroupsAndTerminalCodeNarrowTheList)
+{
+    const int autorizada = venderETransmitir();
+    sim.comportamento({QStringLiteral("Autoriza=contingencia")});
+    const int offline = venderETransmitir();
+    TMDNFe::Obter(*md).SetTipoNFe(QStringLiteral("V"));
+    prompter->permitirMensagem(QStringLiteral("Não existem documentos com os filtros selecionados!"));
+    TfrmConsNFCE frm(false);
+    frm.edtDataInicial->setDate(md->dCAI_DATA);
+    frm.edtDataFinal->setDate(md->dCAI_DATA);
+    frm.show(); // the first search
+    frm.alternarFiltros();
+    ASSERT_TRUE(frm.pnlAvancado->isVisible());
+    const auto vendas = [&frm] {
+        QList<int> v;
+        for (const ConsultaNFCe::Linha &l : frm.linhas())
+            v << l.VEN_CONTROLE;
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const auto caixa = [](const QList<QPair<QCheckBox *, QChar>> &grupo, char codigo) {
+        for (const auto &c : grupo)
+            if (c.second == QLatin1Char(codigo))
+                return c.first;
+        return static_cast<QCheckBox *>(nullptr);
+    };
+    frm.btConsultarClick();
+    EXPECT_EQ(vendas(), QList<int>({autorizada, offline}));
+
+    caixa(frm.ckClasses, 'O')->setChecked(false);
+    EXPECT_FALSE(frm.ckTodasClasses->isChecked());
+    frm.btConsultarClick();
+    EXPECT_EQ(vendas(), QList<int>({autorizada}));
+    frm.ckTodasClasses->setChecked(true);
+    EXPECT_TRUE(caixa(frm.ckClasses, 'O')->isChecked());
+
+    caixa(frm.ckSituacoes, 'A')->setChecked(false); // both sales are still open here
+    EXPECT_FALSE(frm.ckTodasSituacoes->isChecked());
+    frm.btConsultarClick();
+    EXPECT_TRUE(vendas().isEmpty());
+    frm.ckTodasSituacoes->setChecked(true);
+    frm.btConsultarClick();
+    EXPECT_EQ(vendas().size(), 2);
+
+    prompter->esperarMensagem(QStringLiteral("PDV Inexistente."));
+    frm.edtPDV->setText(QStringLiteral("99"));
+    EXPECT_FALSE(frm.validarPDV());
+    EXPECT_EQ(frm.edtPDV->text(), QString());
+    EXPECT_EQ(frm.edtDescricaoPDV->text(), QString());
+
+    // A filter entered closes the list until the next search; the window getting the focus back does not.
+    frm.btConsultarClick();
+    ASSERT_EQ(vendas().size(), 2);
+    QFocusEvent volta(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(frm.edtNumeros, &volta);
+    EXPECT_EQ(vendas().size(), 2);
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(frm.edtNumeros, &entra);
+    EXPECT_TRUE(vendas().isEmpty());
+    EXPECT_FALSE(frm.btTransmitir->isEnabled());
+    EXPECT_EQ(frm.lblTotal->text(), QStringLiteral("0,00"));
+    frm.close();
 }
