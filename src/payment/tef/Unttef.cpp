@@ -1638,8 +1638,16 @@ bool AcertarPendentesTEF(TMDCore &md, bool AvisarVendaEfetivada)
         log(QStringLiteral("AcertarPendentesTEF: operação ") + QString::number(abertas[k].id)
             + (confirmar ? QStringLiteral(" confirmada (venda gravada)") : QStringLiteral(" desfeita (venda não gravada)")));
     }
-    if (vendaEfetivada && AvisarVendaEfetivada)
+    if (vendaEfetivada && MDIdentity->bTEF_DEDICADO) {
+        // The client behind the files printed nothing of it here: the receipt is reprinted there,
+        // and a management report the fall left open is closed.
+        if (AvisarVendaEfetivada)
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Última trasação foi efetuada. Favor reimprimir o último cupom."));
+        if (MDIdentity->iECF > 0)
+            Untecf::FecharCupomNFV(MDIdentity->iECF, QStringLiteral("RG"));
+    } else if (vendaEfetivada && AvisarVendaEfetivada) {
         FuTEFMensagemVendaEfetivada();
+    }
     avisarCancelamentosSemVenda();
     return todas;
 }

@@ -395,6 +395,29 @@ TEST(TefArquivos, DedicadoGuardaCopiaDoComprovanteEReenviaConfirmacaoNaoRecebida
     EXPECT_EQ(gp.livro().value(Unttef::Campo(outra.Resposta, QStringLiteral("012-000")).trimmed()), QStringLiteral("confirmada"));
 }
 
+// The dedicated mode at start: a card whose sale was stored is confirmed, and the operator is
+// asked to reprint its receipt from the client.
+TEST(TefArquivos, DedicatedStartConfirmsAStoredSalesCardAndAsksForItsReceiptAgain)
+{
+    TestDatabase db;
+    const QString pasta = db.dir() + QStringLiteral("/tef");
+    Gerenciador gp(pasta);
+    ModuloTEF m(db.loja(), pasta);
+    MDIdentity(m.md()).bTEF_DEDICADO = true;
+    ScriptedPrompter prompter;
+    prompter.permitirMensagem(QStringLiteral("Aguardando resposta do SiTef"));
+    prompter.permitirMensagem(QString());
+    Unttef::RetornoTEF r;
+    ASSERT_TRUE(Unttef::FuTEF(QStringLiteral("CRT"), Currency(40), 7, 2, QStringLiteral("P"), r)) << prompter.textos().join('|').toStdString();
+    const QString nsu = Unttef::Campo(r.Resposta, QStringLiteral("012-000")).trimmed();
+    db.executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, VEN_SITUACAO) VALUES (1, '2026-12-15', 7, 1, 'F')"));
+
+    prompter.esperarMensagem(QStringLiteral("Última trasação foi efetuada. Favor reimprimir o último cupom."));
+    EXPECT_TRUE(Unttef::AcertarPendentesTEF(m.md())) << prompter.textos().join('|').toStdString();
+    EXPECT_EQ(gp.livro().value(nsu), QStringLiteral("confirmada"));
+    EXPECT_EQ(contar(db, QStringLiteral("VEN_CONTROLE = 7 AND TEF_ABERTA = 'S'")), 0);
+}
+
 TEST(TefArquivos, GerenciadorAusenteRecusaSemGravarNada)
 {
     TestDatabase db;
