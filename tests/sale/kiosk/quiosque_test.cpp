@@ -6,6 +6,7 @@
 #include "core/TMDIdentity.h"
 #include "core/ParteAtual.h"
 #include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_traducao.h"
 #include "kiosk/KioskOrder.h"
 #include "kiosk/ui/TfrmAutoAtendimentoNovo.h"
@@ -419,6 +420,25 @@ TEST_F(Quiosque, TheIdleTimeOutClosesTheOpenQuestionAndCancelsTheOrder)
     EXPECT_EQ(frm.idioma(), 1);
     EXPECT_TRUE(prompter->perguntas.isEmpty()) << "the time-out asks nothing";
     frm.definirTempoOcioso(0);
+}
+
+// Leaving the kiosk: an open order keeps it (the homologation set-up's own text), and in that
+// set-up no user signs in to leave it.
+TEST_F(Quiosque, LeavingTheKioskInTheHomologationSetUpRefusesAnOpenOrderAndAsksNoLogin)
+{
+    for (const char *sql : {"INSERT INTO CADTRADUCAOREFERENCIA (TRR_CODIGO, TRR_DESCRICAO, TRR_ATIVO) VALUES (13, 'Sair', 'S')",
+                            "INSERT INTO CADTRADUCAOREFERENCIA (TRR_CODIGO, TRR_DESCRICAO, TRR_ATIVO) VALUES (14, 'Sair', 'S')",
+                            "INSERT INTO CADTRADUCAO (LOJ_CODIGO, IDI_CODIGO, TRR_CODIGO, TRA_TRADUCAO) VALUES (1, 1, 13, 'Pedido aberto (H)')",
+                            "INSERT INTO CADTRADUCAO (LOJ_CODIGO, IDI_CODIGO, TRR_CODIGO, TRA_TRADUCAO) VALUES (1, 1, 14, 'Pedido aberto')"})
+        executar(QString::fromLatin1(sql));
+    TfrmAutoAtendimentoNovo frm;
+    ASSERT_TRUE(frm.pedido().LancarItemVenda(1, 1));
+    MDConfigFiscal->gb_SISTHMLG = true;
+    prompter->esperarMensagem(QStringLiteral("Pedido aberto (H)"));
+    EXPECT_FALSE(frm.close());
+    ASSERT_TRUE(frm.pedido().Cancelar(true));
+    EXPECT_TRUE(frm.close()) << "left without a login";
+    MDConfigFiscal->gb_SISTHMLG = false;
 }
 
 TEST_F(Quiosque, OnTheStartScreenNothingTimesOut)
