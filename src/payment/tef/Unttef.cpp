@@ -25,6 +25,8 @@
 #include <QSet>
 #include <QThread>
 
+#include <optional>
+
 namespace Unttef {
 
 namespace {
@@ -1085,27 +1087,35 @@ class ImpressaoComprovantes
 public:
     explicit ImpressaoComprovantes(bool recuperacaoECF) : m_recuperacaoECF(recuperacaoECF) { m_inicio.start(); }
 
+    struct Comprovante
+    {
+        tDadosTEF d;
+        QStringList texto;
+        int vias = 1;
+    };
     // One operation's receipt, input blocked while it prints: its row re-read, its text and copies;
-    // false, the call ended (input given back), when the row disappeared.
-    bool montar(int id, const QStringList &resposta, bool viaReduzida, tDadosTEF &d, QStringList &texto, int &vias)
+    // none, the call ended (input given back), when the row disappeared.
+    std::optional<Comprovante> montar(int id, const QStringList &resposta, bool viaReduzida)
     {
         MDInput->BloquearTecladoMouse();
+        Comprovante c;
+        tDadosTEF &d = c.d;
         if (!DadosOperacaoTEF(QStringLiteral("T.LOJ_CODIGO = :L AND T.TEF_ID = :I"),
                               {{QStringLiteral("L"), MDIdentity->iLojaPadrao}, {QStringLiteral("I"), id}}, d)
             || d.TEF_ID == 0) {
             MDInput->DesbloquearTecladoMouse();
             terminar();
-            return false;
+            return std::nullopt;
         }
         const QStringList r = respostaDaOperacao(d, resposta);
-        texto = MontarComprovante(r, viaReduzida, MDIdentity->iTEF_NUMVIAS, vias, MDIdentity->bTEF_DEDICADO);
+        c.texto = MontarComprovante(r, viaReduzida, MDIdentity->iTEF_NUMVIAS, c.vias, MDIdentity->bTEF_DEDICADO);
         // The program's message stays on screen while the receipt prints.
         const QString msg = Campo(r, QStringLiteral("030-000")).trimmed();
         if (!msg.isEmpty()) {
             Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO, Processando..."), msg, false, false);
             m_mensagem = true;
         }
-        return true;
+        return c;
     }
 
     // After a failed step: true to try again (after the pause), false when the operator gave up.
@@ -1201,11 +1211,10 @@ bool FuTEFImprimir(const QStringList &Resposta, bool ViaReduzida)
                                               : QStringLiteral("imprimir espaçamento entre vias no Cupom Não Fiscal Vinculado");
         auto enviar = [&](const QString &l) { return relatorio ? Untecf::ImprTextoRelGerencial(ecf, l) : Untecf::ImprimirTextoNF(ecf, l); };
         for (int i = 0; i < ids.size() && !falhou; ++i) {
-            tDadosTEF d;
-            QStringList texto;
-            int vias = 1;
-            if (!imp.montar(ids[i], Resposta, ViaReduzida, d, texto, vias))
+            const std::optional<ImpressaoComprovantes::Comprovante> c = imp.montar(ids[i], Resposta, ViaReduzida);
+            if (!c)
                 return false;
+            const auto &[d, texto, vias] = *c;
             if (texto.isEmpty())
                 continue; // approved without receipt lines: nothing to print, confirmed below
             if (relatorio) {
@@ -1373,11 +1382,10 @@ bool FuTEFImprimirNaoFiscal(const QStringList &Resposta, bool ViaReduzida)
     for (;;) {
         bool falhou = false;
         for (int i = 0; i < ids.size() && !falhou; ++i) {
-            tDadosTEF d;
-            QStringList texto;
-            int vias = 1;
-            if (!imp.montar(ids[i], Resposta, ViaReduzida, d, texto, vias))
+            const std::optional<ImpressaoComprovantes::Comprovante> c = imp.montar(ids[i], Resposta, ViaReduzida);
+            if (!c)
                 return false;
+            const auto &[d, texto, vias] = *c;
             if (texto.isEmpty())
                 continue;
             ArquivoImpressao F;
