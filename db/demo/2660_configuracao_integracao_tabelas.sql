@@ -1,8 +1,8 @@
 -- What the integration pages of the general settings keep in tables of their own: two reduced
 -- ICMS rates for the SINTEGRA file, the site sale-type codes of the first two cash openings (used
 -- when the store picks "Por Abertura de Caixa"), with a tab-card and a manual-invoice sale type
--- for them, and the coupon programme of the fan club, active but with no module chosen yet, so
--- that the sale asks nothing until the loyalty page's tab "Kirt Fã" is set.
+-- for them, and the coupon programme of the fan club, active but with no module chosen yet: the
+-- touch payment screen asks its member number (declined with "Cancelar").
 INSERT INTO CONFIGREDUCAOSINTEGRA (LOJ_CODIGO, CRS_ALIQECF, CRS_ALIQSEMREDUCAO, CRS_REDUCAO) VALUES (1, 7, 18, 38.89);
 INSERT INTO CONFIGREDUCAOSINTEGRA (LOJ_CODIGO, CRS_ALIQECF, CRS_ALIQSEMREDUCAO, CRS_REDUCAO) VALUES (1, 12, 18, 66.67);
 UPDATE OR INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_NOME, TPV_DESCRICAOPRODUCAO, TPV_ATIVO, TPV_CODIGOFC) VALUES (1, 61, 'CARTÃO', 'CARTAO', 'S', 4) MATCHING (LOJ_CODIGO, TPV_CODIGO);

@@ -151,6 +151,7 @@ bool lerCabecalho(TMDCore &m, const QDate &data, int ven, CabecalhoTicket &cab, 
     DataSetPtr ds;
     if (!ler(m, QStringLiteral("SELECT V.VEN_TIPOVENDA, V.PDV_CODIGO, V.VEN_INFADICIONAL, V.VEN_COO, B.OIM_CONTROLE, B.VBA_CTRLALEAT, "
                                "B.VBA_VIAGEM, D.OIM_CONTROLE AS DEL_OIM, D.VDE_NUMPEDIDO, D.VDE_PREPEDIDO, D.APP_CODIGO, M.MES_CODIGO, "
+                               "V.VEN_TIPOVENDASITE, D.VDE_OBSGERAL, D.CLI_CODIGO, "
                                "M.VME_CONTROLE, M.VME_AREA, C.CAR_CODIGO, C.VCA_CONTROLE, C.VCA_AREA, N.VMA_NUMERO, N.VMA_SERIE, "
                                "N.VMA_SUBSERIE, (SELECT MAX(P.PGE_CODIGO) FROM VENDAPAGER P WHERE P.LOJ_CODIGO = V.LOJ_CODIGO AND "
                                "P.CAI_DATA = V.CAI_DATA AND P.VEN_CONTROLE = V.VEN_CONTROLE) AS PGE_CODIGO FROM VENDA V ")
@@ -240,6 +241,41 @@ bool lerCabecalho(TMDCore &m, const QDate &data, int ven, CabecalhoTicket &cab, 
     if (cab.viagem && pager)
         cab.pager = QStringLiteral("PAGER: %1").arg(f("PGE_CODIGO").asInteger());
     cab.posicaoCliente = tipo == 3 && config("CFG_MESPOSICAOCLI");
+    if (tipo == 1 || tipo == 2) {
+        // The pre-sales the sale imported, by the numbers their customers were given.
+        DataSetPtr pv;
+        if (!ler(m, QStringLiteral("SELECT PRV_CTRLALEAT FROM VENDAIMPPREVENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                   "AND VEN_CONTROLE = :VEN AND PRV_CONTROLE > 0 ORDER BY PRV_CONTROLE"),
+                 pv, chaveVenda(m, data, ven)))
+            return false;
+        QStringList numeros;
+        for (pv->First(); !pv->Eof(); pv->Next())
+            numeros << pv->FieldByName(QStringLiteral("PRV_CTRLALEAT")).asString().trimmed().leftJustified(5, QLatin1Char(' '));
+        if (!numeros.isEmpty())
+            cab.preVendas = QStringLiteral("PRE-VENDA: ") + numeros.join(QStringLiteral("  /  "));
+    }
+    if (tipo == 2) {
+        // The ordering platforms' channels and pre-orders bring a general observation the kitchen reads.
+        const int canal = int(f("VEN_TIPOVENDASITE").asInteger());
+        if (canal == 10 || canal == 11 || !texto("VDE_PREPEDIDO").isEmpty())
+            cab.observacao = f("VDE_OBSGERAL").asString().simplified();
+        if (config("CFG_DELTRABAREAATUACAO") && !f("CLI_CODIGO").isNull()) {
+            DataSetPtr c;
+            if (!ler(m, QStringLiteral("SELECT L.LGR_SETOR, C.CLI_ENDERECO, C.CLI_ENDNUM, C.CLI_COMPL FROM CADCLIENTE C "
+                                       "LEFT JOIN CADLOGRADOURO L ON L.LOJ_CODIGO = C.LOJ_CODIGO AND L.LGR_CODIGO = C.LGR_CODIGO "
+                                       "WHERE C.LOJ_CODIGO = :LOJ AND C.CLI_CODIGO = :CLI"),
+                     c, {{"LOJ", id.iLojaPadrao}, {"CLI", f("CLI_CODIGO").asInteger()}}))
+                return false;
+            if (!c->IsEmpty()) {
+                auto t = [&c](const char *n) { return c->FieldByName(QString::fromLatin1(n)).asString().trimmed(); };
+                if (!t("LGR_SETOR").isEmpty())
+                    cab.endereco << QStringLiteral("Coordenada: (") + t("LGR_SETOR") + QStringLiteral(") ");
+                for (const auto &[rotulo, coluna] : {std::pair{"End: ", "CLI_ENDERECO"}, std::pair{"Num: ", "CLI_ENDNUM"}, std::pair{"Comp: ", "CLI_COMPL"}})
+                    if (!t(coluna).isEmpty())
+                        cab.endereco << QString::fromLatin1(rotulo) + t(coluna);
+            }
+        }
+    }
     cab.pdv = int(f("PDV_CODIGO").asInteger());
     cab.operador = id.sFUN_NOME;
     cab.data = data;

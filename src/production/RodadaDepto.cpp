@@ -184,14 +184,31 @@ QStringList TextoTickets(const CabecalhoTicket &cab, const PerfilTicket &perfil,
             out << prefixo + Untfuncoes::TiraAcentoAnsi(cab.identificacao).left(Largura);
         if (!cab.area.isEmpty())
             out << prefixo + Untfuncoes::TiraAcentoAnsi(cab.area).left(Largura);
+        // The imported pre-sales' line is in normal width: it does not fit in 24 expanded columns.
+        if (!cab.preVendas.isEmpty())
+            out << perfil.dExpandido + cab.preVendas + perfil.aExpandido;
         if (!cab.homologacao) {
             out << prefixo + QStringLiteral("PDV: %1 Ope:%2").arg(cab.pdv, 2, 10, QLatin1Char('0'))
                                  .arg(Untfuncoes::TiraAcentoAnsi(cab.operador).left(12));
             out << prefixo + QStringLiteral("DT: %1 HR: %2").arg(cab.data.toString(QStringLiteral("dd/MM/yyyy")),
                                                                  cab.hora.toString(QStringLiteral("hh:mm")));
         }
+        if (!cab.observacao.trimmed().isEmpty()) {
+            out << prefixo + Tracos;
+            const QString obs = QStringLiteral("Obs.: ") + Untfuncoes::TiraAcentoAnsi(cab.observacao.trimmed());
+            for (qsizetype i = 0; i < obs.size(); i += Largura)
+                out << prefixo + obs.mid(i, Largura);
+            out << prefixo + Tracos;
+        }
         if (!cab.garcom.isEmpty())
             out << prefixo + (QStringLiteral("GAR: ") + Untfuncoes::TiraAcentoAnsi(cab.garcom)).left(Largura);
+        // Each address line goes on over a second line when longer than the ticket.
+        for (const QString &e : cab.endereco) {
+            const QString t = Untfuncoes::TiraAcentoAnsi(e);
+            out << prefixo + t.left(Largura);
+            if (t.size() > Largura)
+                out << prefixo + t.mid(Largura, Largura);
+        }
         out << prefixo + (cab.posicaoCliente ? QStringLiteral("PO QT PRODUTO") : QStringLiteral("QTD PRODUTO")) << prefixo + Tracos;
         if (cab.viagem) {
             out << prefixo + QStringLiteral("* * *  V I A G E M  * * * ");

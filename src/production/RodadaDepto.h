@@ -96,6 +96,9 @@ struct CabecalhoTicket
     bool viagem = false;       // a counter sale to take away
     QString pager;             // "PAGER: 7" under the take-away line (empty: none)
     bool posicaoCliente = false; // a table sale with the customer's position on each item line
+    QString preVendas;         // counter and delivery: "PRE-VENDA: ..." of the pre-sales imported (empty: none)
+    QString observacao;        // a delivery's general observation shown in the kitchen (empty: none)
+    QStringList endereco;      // a delivery's address lines when the store works by delivery area
 };
 
 // The item lines of a ticket in order, with the marks around combinations (dashes) and after a

@@ -42,6 +42,7 @@
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/table/TmdMesa.h"
 
 namespace Shell {
 
@@ -324,6 +325,7 @@ void LigarFidelidade()
     nfc.CancelarVendaCupomFidelidade = balcao.CancelarVendaCupomFidelidade;
     // So does a counter cancellation the start's recovery completes.
     Untecf::GanchosCancelamentoQueda::instancia().CancelarVendaCupomFidelidade = balcao.CancelarVendaCupomFidelidade;
+    TmdMesa::Ganchos::instancia().CancelarVendaCupomFidelidade = balcao.CancelarVendaCupomFidelidade;
     GanchosFidelidadeBalcao::instancia().IdentificarFidelidade = &identificarFidelidade;
     GanchosFidelidadeBalcao::instancia().CuponsGrupo = [](int VEN_CONTROLE) {
         TMDCore &m = ModuloAtual();

@@ -4,6 +4,7 @@
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
 #include "core/ParteAtual.h"
 #include "core/settings/TMDSettings.h"
+#include "core/startup/TMDGanchos.h"
 #include "sale/online/TMDZuntFood.h"
 #include "shell/kit/ShellHooks.h"
 
@@ -11,6 +12,9 @@ namespace Shell {
 
 void LigarPedidoOnline()
 {
+    // The online-ordering module is created with the central data module, reading its address
+    // from that module's store database (a module of an earlier database is dropped).
+    TMDGanchos::instancia().aoConcluirCriacao = [](TMDCore &md) { TMDZuntFood::criar(md); };
     FilaPrecosZuntFood::Ganchos::instancia().EnviRequProdValo = [](QStringList &resposta) {
         return TMDZuntFood::instancia().EnviRequProdValo(resposta);
     };

@@ -302,3 +302,51 @@ TEST_F(TicketDepto, TheTicketNamesTheOrderAsTheKitchenKnowsIt)
         EXPECT_TRUE(novo.contains(QString::fromLatin1(c.coluna))) << novo.toStdString();
     }
 }
+
+// A delivery from an ordering platform's channel tells the kitchen the pre-sales it imported, the
+// order's general observation and, where the store works by delivery area, the customer's address.
+TEST_F(TicketDepto, ADeliveryTicketCarriesPreSalesObservationAndAddress)
+{
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES "
+                               "(1, 'CFG_DELTRABAREAATUACAO', 'S') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"));
+    ASSERT_TRUE(MDSettings(*md).CarregarConfigGeral());
+    db.executar(QStringLiteral("INSERT INTO CADLOGRADOURO (LOJ_CODIGO, LGR_CODIGO, LGR_LOGRADOURO, LGR_SETOR) VALUES (1, 3, 'RUA DAS FLORES', 'B4')"));
+    db.executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, LGR_CODIGO, CLI_ENDERECO, CLI_ENDNUM, CLI_COMPL) "
+                               "VALUES (1, 7, 'JOÃO', 3, 'AVENIDA DOS BANDEIRANTES DO NORTE', '1200', 'BLOCO C')"));
+    const int ven = 71;
+    gravarVenda(db, ven, {{1, Hamburguer, Cozinha}});
+    db.executar(QStringLiteral("DELETE FROM VENDABALCAO WHERE VEN_CONTROLE = :V"), {{"V", ven}});
+    db.executar(QStringLiteral("UPDATE VENDA SET VEN_TIPOVENDA = 2, VEN_TIPOVENDASITE = 10 WHERE VEN_CONTROLE = :V"), {{"V", ven}});
+    db.executar(QStringLiteral("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VDE_NUMPEDIDO, CLI_CODIGO, VDE_OBSGERAL) "
+                               "VALUES (1, :D, :V, 90, 7, 'Sem cebola, tocar a campainha do fundo')"),
+                {{"D", Dia}, {"V", ven}});
+    for (const auto &[prv, numero] : {std::pair{5, 314}, std::pair{6, 27}})
+        db.executar(QStringLiteral("INSERT INTO VENDAIMPPREVENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PRV_CONTROLE, PRV_CTRLALEAT) "
+                                   "VALUES (1, :D, :V, :P, :N)"),
+                    {{"D", Dia}, {"V", ven}, {"P", prv}, {"N", numero}});
+    const int antes = int(tickets(pasta, Cozinha).size());
+    const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(*md, Dia, ven);
+    ASSERT_TRUE(r) << r.erro.toStdString();
+    const QStringList cozinha = tickets(pasta, Cozinha);
+    ASSERT_EQ(cozinha.size(), antes + 1);
+    const QString t = cozinha.filter(QStringLiteral("DELIVERY: 90")).value(0);
+    const QStringList esperadas = {QStringLiteral("DELIVERY: 90"),
+                                   QStringLiteral("PRE-VENDA: 314    /  27   "),
+                                   QStringLiteral("PDV: "),
+                                   QStringLiteral("------------------------"),
+                                   QStringLiteral("Obs.: Sem cebola, tocar \n"),
+                                   QStringLiteral("a campainha do fundo"),
+                                   QStringLiteral("------------------------"),
+                                   QStringLiteral("Coordenada: (B4) "),
+                                   QStringLiteral("End: AVENIDA DOS BANDEIR"),
+                                   QStringLiteral("ANTES DO NORTE"),
+                                   QStringLiteral("Num: 1200"),
+                                   QStringLiteral("Comp: BLOCO C"),
+                                   QStringLiteral("QTD PRODUTO")};
+    qsizetype pos = 0;
+    for (const QString &e : esperadas) {
+        const qsizetype achou = t.indexOf(e, pos);
+        ASSERT_GE(achou, 0) << "\"" << e.toStdString() << "\" not in order in:\n" << t.toStdString();
+        pos = achou + e.size();
+    }
+}

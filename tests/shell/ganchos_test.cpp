@@ -25,9 +25,7 @@ namespace {
 
 // Hooks whose provider is not built yet, by full name.
 // The work that builds a provider registers its hook and takes it off this list.
-const std::set<std::string> kSemProvedor = {
-    "TMDGanchos.aoConcluirCriacao",
-};
+const std::set<std::string> kSemProvedor = {};
 
 TEST(Ganchos, EveryHookIsFilledAtStartOrWaitsForItsProvider)
 {

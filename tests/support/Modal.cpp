@@ -71,11 +71,34 @@ std::string descrever(QWidget *w)
     return s;
 }
 
+struct Permanente
+{
+    QString nome;
+    std::function<bool(QWidget *)> quando;
+    std::function<void(QWidget *)> acao;
+};
+
+std::vector<Permanente> &permanentes()
+{
+    static std::vector<Permanente> lista;
+    return lista;
+}
+
+// The standing answer that takes this dialog, if any.
+const Permanente *permanente(QWidget *m)
+{
+    for (const Permanente &p : permanentes())
+        if (m->objectName() == p.nome && p.quando(m))
+            return &p;
+    return nullptr;
+}
+
 // A named wait takes the dialog of that name, even one already up; an unnamed one takes the next
-// modal widget, never the one that was up when the wait began.
+// modal widget, never the one that was up when the wait began. A dialog a standing answer takes
+// is no wait's.
 bool serve(const Espera &e, QWidget *m)
 {
-    return (e.nome.isEmpty() ? m != e.anterior : m->objectName() == e.nome) && (!e.quando || e.quando());
+    return (e.nome.isEmpty() ? m != e.anterior : m->objectName() == e.nome) && (!e.quando || e.quando()) && !permanente(m);
 }
 
 // The keyboard focus is inside the dialog; a dialog with nothing that takes focus only needs to
@@ -143,7 +166,37 @@ void esperarModal(const QString &nome, std::function<void(QWidget *)> acao, std:
     QTimer::singleShot(kIntervaloMs, [e] { verificar(e); });
 }
 
+// One poll for every standing answer while any is registered; each dialog is answered once.
+void verificarPermanentes()
+{
+    static QPointer<QWidget> respondido;
+    if (permanentes().empty())
+        return;
+    QWidget *m = QApplication::activeModalWidget();
+    if (m && m != respondido && pronto(m))
+        if (const Permanente *p = permanente(m)) {
+            respondido = m;
+            const auto acao = p->acao; // the action may register or drop answers
+            acao(m);
+        }
+    QTimer::singleShot(kIntervaloMs, [] { verificarPermanentes(); });
+}
+
 } // namespace
+
+void aoAbrirModalSempre(const QString &nome, std::function<bool(QWidget *)> quando, std::function<void(QWidget *)> acao)
+{
+    const bool parado = permanentes().empty();
+    permanentes().push_back({nome, std::move(quando), std::move(acao)});
+    if (parado)
+        QTimer::singleShot(kIntervaloMs, [] { verificarPermanentes(); });
+}
+
+void dispensarModalSempre(const QString &nome)
+{
+    auto &lista = permanentes();
+    lista.erase(std::remove_if(lista.begin(), lista.end(), [&nome](const Permanente &p) { return p.nome == nome; }), lista.end());
+}
 
 void aoAbrirModal(std::function<void(QWidget *)> acao)
 {
@@ -162,6 +215,7 @@ void aoAbrirModalQuando(const QString &nome, std::function<bool()> quando, std::
 
 void verificarModaisPendentes()
 {
+    permanentes().clear();
     const auto lista = std::exchange(pendentes(), {});
     for (const auto &e : lista) {
         e->ativa = false;

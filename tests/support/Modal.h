@@ -16,6 +16,13 @@ void aoAbrirModal(const QString &nome, std::function<void(QWidget *)> acao);
 // event loop of the program (a network exchange) whose return it would otherwise be waiting for.
 void aoAbrirModalQuando(const QString &nome, std::function<bool()> quando, std::function<void(QWidget *)> acao);
 
+// Until the running test ends, every modal widget of that name for which `quando` holds gets
+// `acao` once, and no wait asked for above takes it: for a question the program asks on every
+// pass through a screen, which the tests that do not look at it leave unanswered.
+void aoAbrirModalSempre(const QString &nome, std::function<bool(QWidget *)> quando, std::function<void(QWidget *)> acao);
+// Drops the standing answers of that name: a test that answers that dialog itself.
+void dispensarModalSempre(const QString &nome);
+
 // Processes events until `condicao` holds or `ms` milliseconds pass; returns the last result.
 bool esperarAte(const std::function<bool()> &condicao, int ms = 5000);
 
@@ -29,5 +36,6 @@ void tecla(QWidget *w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier);
 void digitar(QWidget *w, const QString &texto);
 
 // Fails the running test for every dialog it expected that never came, and drops them so that
-// nothing reaches into the next test. Called by the shared test main when each test ends.
+// nothing reaches into the next test, and drops the standing answers. Called by the shared test
+// main when each test ends.
 void verificarModaisPendentes();

@@ -3,9 +3,12 @@
 #include "support/Modal.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <optional>
 
 #include <dlfcn.h>
@@ -16,6 +19,23 @@ namespace {
 // Runs before the result of each test is printed, so what it finds counts against that test.
 class VerificacaoAoFim : public ::testing::EmptyTestEventListener
 {
+    // A store whose chain's fan-club programme is on asks the member's number on every touch
+    // payment screen; a test that does not wait for that question itself declines it.
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        aoAbrirModalSempre(
+            QStringLiteral("frmTouchIdentificarCliente"),
+            [](QWidget *w) {
+                const auto rotulos = w->findChildren<QLabel *>();
+                return std::any_of(rotulos.begin(), rotulos.end(), [](const QLabel *l) {
+                    return l->text().startsWith(QStringLiteral("Identificar consumidor do Programa de Fidelidade Kirt Fã"));
+                });
+            },
+            [](QWidget *w) {
+                if (auto *d = qobject_cast<QDialog *>(w))
+                    d->reject();
+            });
+    }
     void OnTestEnd(const ::testing::TestInfo &) override { verificarModaisPendentes(); }
 };
 

@@ -18,6 +18,7 @@
 #include "sale/finalize/RegrasDesconto.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "loyalty/WsCupomPromocional.h"
 #include "core/db/TMDDatabase.h"
 #include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
@@ -1123,7 +1124,45 @@ bool PagamentoTouch::AbrirTela(const DialogosAbertura &d, QString &NomeExibido)
     if (antes && !igual("CFG_NFCEIMPDEPTOANTESTRANS"))
         (void)chamarOuAvisar(GanchosFechamento::instancia().ProducaoVenda, {true, QStringLiteral("A impressão dos tickets de produção")},
                              iVEN_CONTROLE, MDVenda(md).cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(), false);
+    if (d.numeroFidelidade)
+        NumeroFidelidade(d);
     return true;
+}
+
+QString PagamentoTouch::FormatarNumeroFidelidade(const QString &digitos)
+{
+    if (digitos.isEmpty())
+        return {};
+    // A number kept as a number lost a CPF's leading zeros: a CPF has eleven digits.
+    QString s = digitos.size() < 11 ? digitos.rightJustified(11, u'0') : digitos;
+    s.insert(9, u'-');
+    s.insert(6, u'.');
+    s.insert(3, u'.');
+    return s;
+}
+
+void PagamentoTouch::NumeroFidelidade(const DialogosAbertura &d)
+{
+    TMDCore &md = ModuloAtual();
+    ClientDataSet &v = MDVenda(md).cdsVenda;
+    const ClientDataSet &cupons = MDVenda(md).cdsVendaCupomFidelidade;
+    static const QRegularExpression naoDigito(QStringLiteral("\\D"));
+    v.Edit();
+    if (WsCupomPromocional::VeriTrabProgKirtFa(md) && (!cupons.Active() || cupons.IsEmpty())) {
+        QString inicio = v.FieldByName(QStringLiteral("VEN_FIDID")).asString().trimmed();
+        const QString documento = v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString();
+        if (inicio.isEmpty() && documento.size() == 14)
+            inicio = QString(documento).remove(naoDigito);
+        const std::optional<QString> r = d.numeroFidelidade(FormatarNumeroFidelidade(inicio.remove(naoDigito)));
+        const QString digitos = r ? QString(*r).remove(naoDigito) : QString();
+        if (digitos.isEmpty())
+            v.setValue(QStringLiteral("VEN_FIDID"), SqlValue());
+        else
+            v.setValue(QStringLiteral("VEN_FIDID"), QString::number(digitos.toLongLong())); // as a number: no leading zeros
+    } else {
+        v.setValue(QStringLiteral("VEN_FIDID"), SqlValue());
+    }
+    v.Post();
 }
 
 bool PagamentoTouch::TaxaServicoAlteravel() const

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // A row of the payment-method list: a method of the store or a card kind of the card client.
@@ -217,6 +218,9 @@ public:
         DialogoEmail email;
         // The tab card's customer search (sale type, customer code in-out, phone, document out).
         std::function<bool(int TipoVenda, int &CLI_CODIGO, QString &CLI_FONE, QString &DOC_DOCUMENTO)> consultarCliente;
+        // The fan-club member's document (touch screen only): the start shown, the document
+        // confirmed, none when the operator cancelled. Unset: the screen does not ask it.
+        std::function<std::optional<QString>(const QString &Inicio)> numeroFidelidade;
     };
     // The consumer of a table or tab-card sale (Exibir: the identification opens) and the Dotz
     // number the store asks at once; what was given goes into the sale. The name identified, for
@@ -232,6 +236,11 @@ public:
     // it. False when the tab card's customer is mandatory and none was chosen: the screen is not
     // shown.
     [[nodiscard]] bool AbrirTela(const DialogosAbertura &d, QString &NomeExibido);
+    // The fan-club member number of the sale (VEN_FIDID), asked while the chain's fan-club
+    // programme is active and the sale holds no loyalty coupon; cleared otherwise.
+    void NumeroFidelidade(const DialogosAbertura &d);
+    // A member number as the identification shows it ("999.999.999-99").
+    static QString FormatarNumeroFidelidade(const QString &digitos);
 
     // ---- What the screen shows.
     Currency Troco() const;

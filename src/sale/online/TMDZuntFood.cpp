@@ -1,5 +1,6 @@
 #include "sale/online/TMDZuntFood.h"
 
+#include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_system.h"
@@ -49,15 +50,20 @@ QString linha(int codigo, int tipo, const QString &erro, const QString &tecnica,
 }
 
 // A CONFIGGERAL value read straight from the table, any store.
-QString configDireta(const QString &chave)
+QString configDireta(TMDDatabase &db, const QString &chave)
 {
     DataSetPtr ds;
-    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = :K"), ds,
+    if (db.Consultar(QStringLiteral("SELECT FIRST 1 CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = :K"), ds,
                               TMDDatabase::ibtAuxiliar, {{"K", chave}})
             != TMDDatabase::rsOk
         || ds->IsEmpty())
         return {};
     return ds->FieldByName(QStringLiteral("CFG_VALOR")).asString().trimmed();
+}
+
+QString configDireta(const QString &chave)
+{
+    return configDireta(MDDatabase(ModuloAtual()), chave);
 }
 
 QJsonObject identidade()
@@ -107,7 +113,14 @@ TMDZuntFood &TMDZuntFood::instancia()
 
 void TMDZuntFood::liberar() { g_modulo.reset(); }
 
-TMDZuntFood::TMDZuntFood() : gs_EndeServAPP(MontarEndereco(configDireta(QStringLiteral("CFG_ZFDENDERECOWEBSERVICE")))) {}
+TMDZuntFood::TMDZuntFood() : TMDZuntFood(ModuloAtual()) {}
+
+TMDZuntFood::TMDZuntFood(TMDCore &md)
+    : gs_EndeServAPP(MontarEndereco(configDireta(MDDatabase(md), QStringLiteral("CFG_ZFDENDERECOWEBSERVICE"))))
+{
+}
+
+void TMDZuntFood::criar(TMDCore &md) { g_modulo = std::make_unique<TMDZuntFood>(md); }
 
 QString TMDZuntFood::MontarEndereco(const QString &configurado)
 {

@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <memory>
 
+class TMDCore;
+
 class TMDZuntFood
 {
 public:
@@ -35,8 +37,12 @@ public:
     static TMDZuntFood &instancia();
     // Drops the module (the next use reads the address again); when the store database changes.
     static void liberar();
+    // The module of the central data module just created, with that module's store database's
+    // address (the last step of its creation).
+    static void criar(TMDCore &md);
 
     TMDZuntFood();
+    explicit TMDZuntFood(TMDCore &md);
 
     QString gs_EndeServAPP; // the API's base address
     QString gs_Token;       // the token in use

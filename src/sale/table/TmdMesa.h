@@ -239,6 +239,10 @@ public:
         // Cover or parking ('C' / 'E'): the count and the total; true when confirmed.
         Gancho<bool(const QString &ModoVenda, QChar Tipo, Currency ValorUnitario, int &Qtde, Currency &Total)>
             VlrAdicional{Registro, "VlrAdicional"};
+        // Discount of the conference over the reference value; the total shown beside it; true with
+        // the discount when confirmed.
+        Gancho<bool(const QString &ModoVenda, Currency ValorReferencia, Currency ValorTotal, Currency &Desconto)> Desconto{
+            Registro, "Desconto"};
         // Split bill: people and the share of each; true when confirmed.
         Gancho<bool(const QString &ModoVenda, Currency ValorTotal, Currency ValorCredito, int &Pessoas,
                     Currency &ValorIndividual)>
@@ -260,6 +264,9 @@ public:
         // Production routing: the production rows of the items from the given item number.
         Gancho<bool(int VIT_NUMLANCTOInicial, bool Reenvio, const QDateTime &HoraInicio)> EnviarTRPporLancto{
             Registro, "EnviarTRPporLancto"};
+        // Loyalty: the promotional coupons of a cancelled table given back.
+        Gancho<void(const QDate &CAI_DATA, int VEN_CONTROLE)> CancelarVendaCupomFidelidade{Registro,
+                                                                                        "CancelarVendaCupomFidelidade"};
         // Production of the conferred table: display rows and department tickets.
         Gancho<bool(bool EnviarTRP)> ProducaoConferencia{Registro, "ProducaoConferencia"};
         static Ganchos &instancia();

@@ -21,7 +21,9 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
+#include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untfuncoes_contravale.h"
+#include "printing/Untfuncoes_cupom_exterior.h"
 #include "printing/Untfuncoes_cupom_venda.h"
 #include "sale/model/TMDVenda.h"
 
@@ -142,16 +144,32 @@ bool TmdMesa::FechatoParcial(const QString &ModoVenda, bool &bSair, bool pb_Trab
                            estaciona, c.QtdVeiculos, c.TotEstaciona)
                 .value_or(false))
         c.QtdVeiculos = 0, c.TotEstaciona = Currency();
+    // The discount: typed at the conference when the store asks for it, plus the rules' own.
     vVEN_VLRDESCTO = Currency();
-    if (c.Bruto > Currency() && regras)
-        vVEN_VLRDESCTO = c.DescontoAutomatico;
+    if (c.Bruto > Currency() && exato("CFG_MESDESCTO", "S")) {
+        const Currency total = c.Bruto + c.Servico + c.TotCouvert + c.TotEstaciona;
+        const bool regrasLoja = ativa("CFG_TRABREGRADESCONTO");
+        const Currency referencia = regrasLoja ? MDVenda->CalculaDescontoConformeSolicitacao(0)
+                                    : exato("CFG_MESVLRDESFECHATOPARCIAL", "G") ? total
+                                                                                : c.Bruto;
+        if (exato("CFG_MESDESCTOFECHATOPARCIAL", "S") && modoComDialogo(ModoVenda)) {
+            Currency desconto;
+            if (chamarOuAvisar(telas.Desconto, {true, QStringLiteral("O desconto da mesa")}, ModoVenda, referencia, total,
+                               desconto)
+                    .value_or(false))
+                vVEN_VLRDESCTO = desconto;
+        }
+        if (regrasLoja)
+            vVEN_VLRDESCTO += c.DescontoAutomatico;
+    }
     c.Desconto = vVEN_VLRDESCTO;
 
     // The bill split.
     c.Pessoas = iVME_QTDECLI;
     bool gravarPessoas = false;
     if (c.Bruto > Currency()) {
-        if (!exato("CFG_PAGTOIND", "S")) {
+        // A restaurant printer's check is the table's whole: the bill is never split there.
+        if (!exato("CFG_PAGTOIND", "S") || (bSistemaECF && Untecf::EcfRestaurante(MDIdentity->iECF))) {
             c.Pessoas = 0;
         } else if (pb_TrabIndiPgto) {
             if (modoComDialogo(ModoVenda)) {
@@ -226,6 +244,13 @@ bool TmdMesa::FechatoParcial(const QString &ModoVenda, bool &bSair, bool pb_Trab
     }
 
     std::optional<OperacaoJournal> journal;
+    if (fiscal && MDIdentity->bPDV_TERMINALGARCOM) {
+        // A waiter terminal checks its printer first; refused, the values stay on the table as
+        // with a credit above the amount (the validation told why).
+        QString serie, data;
+        if (!Untecf::ValidarECF(MDIdentity->iECF, serie, data, true, true, true, false))
+            return false;
+    }
     if (fiscal) {
         if (!conferenciaFiscal(c, horaConferencia, journal)) {
             desfazerConferencia();
@@ -233,7 +258,11 @@ bool TmdMesa::FechatoParcial(const QString &ModoVenda, bool &bSair, bool pb_Trab
         }
     } else if (MDConfigFiscal->gb_SISTHMLG || !ativa("CFG_MESPERGIMPCONFERENCIA")
                || Untfuncoes::Confirmar(QStringLiteral("Imprimir Conferência de Mesa?"))) {
-        Untfuncoes::ImprimirCupom(c.Pessoas, false, false, false);
+        // The store's layout for non-fiscal receipts abroad prints the check as its own invoice.
+        if (MDConfigFiscal->gs_TipoCupoNaoFisc == QLatin1String("A"))
+            Untfuncoes::ImprimirCupomAngola(false, true, false);
+        else
+            Untfuncoes::ImprimirCupom(c.Pessoas, false, false, false);
     }
 
     // Production of the conferred items, asked for when one of them is routed to a display.

@@ -10,6 +10,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
+#include "core/store/ProgramaFidelidade.h"
 #include "fiscal/ecf/Untecf.h"
 #include "printing/Untfuncoes_cupom_cancelamento.h"
 #include "sale/finalize/TelasFinaliza.h"
@@ -97,6 +98,9 @@ bool TmdMesa::CancelarMesa(const QString &ModoVenda)
     }
     AtualizarValorMesa();
     MDVenda->CancelarVenda(iVEN_CONTROLE, supervisor, QString(), true, justificativa);
+    (void)chamarOuAvisar(Ganchos::instancia().CancelarVendaCupomFidelidade,
+                         {ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O cancelamento dos cupons promocionais")},
+                         MDIdentity->dCAI_DATA, iVEN_CONTROLE);
     if (ativaMesa("CFG_MESIMPRCANCMESA"))
         Untfuncoes::ImprimirCancelamento();
     sVEN_SITUACAO = QStringLiteral("C");

@@ -5,6 +5,7 @@
 
 #include "sale/composition/ProdutoModoVenda.h"
 #include "sale/composition/InsercaoModuloVO.h"
+#include "cash/TMDCaixa.h"
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -44,8 +45,12 @@ bool TmdMesa::InserirItem(const QString &ModoVenda, const QString &CodigoProduto
 {
     Q_UNUSED(ModoVenda);
     Q_UNUSED(CodigoProduto);
+    // A terminal of electronic documents checks its last sale and its dates before each item, as
+    // at a sale's start; each check tells its own refusal.
     if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons
-        && (!MDVenda->ConsultarSituacaoUltimaVendaPDV(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO)))
+        && (!MDVenda->ConsultarSituacaoUltimaVendaPDV(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO)
+            || !TMDCaixa::instancia().ValidarDataPDV(MDIdentity->dCAI_DATA, QDate::currentDate())
+            || !TMDCaixa::instancia().ValidarDataAberturaCaixa(MDIdentity->dCAI_DATA)))
         return false;
     if (iVEN_CONTROLE <= 0 || iVME_CONTROLE <= 0)
         return false;

@@ -33,6 +33,11 @@ void MesaTeste::SetUp()
         ++perguntasTaxa;
         taxa = taxaDialogo;
     };
+    t.Desconto = [this](const QString &, Currency referencia, Currency, Currency &desconto) {
+        referenciaDesconto = referencia;
+        desconto = descontoDialogo;
+        return true;
+    };
     t.PagtoInd = [this](const QString &, Currency total, Currency, int &p, Currency &parte) {
         p = pessoasDivisao;
         parte = p > 0 ? total / qint64(p) : Currency();

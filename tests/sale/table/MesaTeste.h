@@ -40,5 +40,7 @@ protected:
     bool pessoasConfirma = true;
     Currency taxaDialogo;
     int pessoasDivisao = 0;
+    Currency descontoDialogo;
+    Currency referenciaDesconto; // what the discount dialog was shown
     int perguntasTaxa = 0;
 };

@@ -5,10 +5,12 @@
 #include "sale/table/ProdutosEspera.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/TfrmConsMesaArea.h"
+#include "sale/table/ui/TfrmMesaArea.h"
 #include "sale/table/ui/TfrmProdutoEspera.h"
 #include "sale/model/TMD.h"
 #include "support/Modal.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -63,6 +65,54 @@ TEST_F(MesaTeste, TheAreaLookupListsTheTablesOpenTodayAndSearchesTheirAreas)
     });
     EXPECT_EQ(TfrmConsMesaArea::ExibirForm(false), 1);
     EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+TEST_F(MesaTeste, TheAreaEntryOffersTheAreaCutToItsLengthAndReturnsItTrimmed)
+{
+    const struct
+    {
+        const char *nome;
+        const char *expandida;
+        const char *atual;
+        const char *digitado; // empty: confirmed as offered
+        bool touch, confirma;
+        const char *oferecida, *esperada;
+    } casos[] = {
+        {"a short code keeps two characters", "N", "SALAO", "", false, true, "SA", "SA"},
+        {"an expanded area is offered whole", "S", "SALAO NOBRE", "", false, true, "SALAO NOBRE", "SALAO NOBRE"},
+        {"typed blanks are trimmed", "S", "BAR", "  TERRACO ", false, true, "BAR", "TERRACO"},
+        {"the touch entry types on its own keys", "S", "", "VARANDA", true, true, "", "VARANDA"},
+        {"cancelling leaves the area as it was", "N", "BAR", "XY", false, false, "BA", "BAR"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        definirConfig(QStringLiteral("CFG_MESAREAEXPANDIDA"), QString::fromLatin1(c.expandida));
+        QString oferecida;
+        aoAbrirModal(QString::fromLatin1(c.touch ? "frmTouchMesaArea" : "frmMesaArea"), [&](QWidget *w) {
+            auto *ed = w->findChild<QLineEdit *>(QStringLiteral("edArea"));
+            oferecida = ed->text();
+            if (*c.digitado) {
+                ed->clear();
+                if (c.touch) {
+                    for (const QChar ch : QString::fromLatin1(c.digitado)) {
+                        QPushButton *b = nullptr;
+                        for (QPushButton *k : w->findChild<QWidget *>(QStringLiteral("pnlTeclado"))->findChildren<QPushButton *>())
+                            if (k->text() == QString(ch))
+                                b = k;
+                        ASSERT_TRUE(b) << ch.toLatin1();
+                        b->click();
+                    }
+                } else {
+                    digitar(w, QString::fromLatin1(c.digitado));
+                }
+            }
+            tecla(w, c.confirma ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        QString area = QString::fromLatin1(c.atual);
+        EXPECT_EQ(TfrmMesaArea::ExibirForm(area, c.touch), c.confirma);
+        EXPECT_EQ(oferecida, QString::fromLatin1(c.oferecida));
+        EXPECT_EQ(area, QString::fromLatin1(c.esperada));
+    }
 }
 
 TEST_F(MesaTeste, ItemsHeldBackFromProductionAreAskedAboutAtTheConference)

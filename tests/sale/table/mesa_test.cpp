@@ -202,6 +202,8 @@ struct CasoConferencia
     Currency servico, total;
     const char *situacao;
     int pessoas;
+    Currency desconto{};   // typed in the discount dialog
+    Currency referencia{}; // the dialog's reference value
 };
 
 TEST_F(MesaTeste, TheConferenceWorksOutWhatTheTableOwesAndAwaitsPayment)
@@ -219,16 +221,30 @@ TEST_F(MesaTeste, TheConferenceWorksOutWhatTheTableOwesAndAwaitsPayment)
          {"2"}, "", Currency(2), Currency(2), Currency(8), "P", 0},
         {"the bill split by three", {{"CFG_PAGTOIND", "S"}}, {"2"}, "", {}, {}, Currency(6), "P", 3},
         {"nothing to pay", {}, {}, "", {}, {}, Currency(), "F", 0},
+        {"a discount typed over the items",
+         {{"CFG_MESDESCTO", "S"}, {"CFG_MESDESCTOFECHATOPARCIAL", "S"}, {"CFG_TXSERV", "S"}, {"CFG_MESTAXASERVICO", "10"}},
+         {"2"}, "", {}, Currency::fromString(QStringLiteral("0.60")), Currency::fromString(QStringLiteral("5.10")), "P", 0,
+         Currency::fromString(QStringLiteral("1.50")), Currency(6)},
+        {"a discount over the total with the additions",
+         {{"CFG_MESDESCTO", "S"}, {"CFG_MESDESCTOFECHATOPARCIAL", "S"}, {"CFG_MESVLRDESFECHATOPARCIAL", "G"},
+          {"CFG_TXSERV", "S"}, {"CFG_MESTAXASERVICO", "10"}},
+         {"2"}, "", {}, Currency::fromString(QStringLiteral("0.60")), Currency::fromString(QStringLiteral("6.10")), "P", 0,
+         Currency::fromString(QStringLiteral("0.50")), Currency::fromString(QStringLiteral("6.60"))},
+        {"no dialog unless the conference asks for it",
+         {{"CFG_MESDESCTO", "S"}}, {"2"}, "", {}, {}, Currency(6), "P", 0, Currency(3), Currency()},
     };
     int numeroMesa = 0;
     for (const CasoConferencia &c : casos) {
         SCOPED_TRACE(c.nome);
-        for (const char *k : {"CFG_TXSERV", "CFG_MESTAXASERVICO", "CFG_TXSERVPERG", "CFG_MESALTERARTXSERV", "CFG_PAGTOIND"})
+        for (const char *k : {"CFG_TXSERV", "CFG_MESTAXASERVICO", "CFG_TXSERVPERG", "CFG_MESALTERARTXSERV", "CFG_PAGTOIND",
+                              "CFG_MESDESCTO", "CFG_MESDESCTOFECHATOPARCIAL", "CFG_MESVLRDESFECHATOPARCIAL"})
             definirConfig(QString::fromLatin1(k), QString());
         for (const auto &[k, v] : c.config)
             definirConfig(QString::fromLatin1(k), QString::fromLatin1(v));
         taxaDialogo = c.taxaDialogo;
         pessoasDivisao = c.pessoas;
+        descontoDialogo = c.desconto;
+        referenciaDesconto = Currency();
         numeroMesa = numeroMesa % 5 + 1;
         ASSERT_EQ(mesa->EntrarMesa(numeroMesa, kModo), Entrada::Aberta);
         for (const char *p : c.produtos)
@@ -245,6 +261,9 @@ TEST_F(MesaTeste, TheConferenceWorksOutWhatTheTableOwesAndAwaitsPayment)
         EXPECT_EQ(ler("SELECT VME_VLRTXSERV FROM VENDAMESA WHERE VEN_CONTROLE = :V", chave).asCurrency(), c.servico);
         EXPECT_FALSE(ler("SELECT VME_HRCONFERE FROM VENDAMESA WHERE VEN_CONTROLE = :V", chave).isNull());
         EXPECT_EQ(ler("SELECT VME_QTDECLI FROM VENDAMESA WHERE VEN_CONTROLE = :V", chave).asInteger(), c.pessoas);
+        EXPECT_EQ(referenciaDesconto, c.referencia);
+        EXPECT_EQ(ler("SELECT VEN_VLRDESCTO FROM VENDA WHERE VEN_CONTROLE = :V", chave).asCurrency(),
+                  c.referencia > Currency() ? c.desconto : Currency());
         EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the conference releases the table";
         if (QLatin1String(c.situacao) == QLatin1String("F"))
             continue;

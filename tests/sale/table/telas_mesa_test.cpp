@@ -4,6 +4,7 @@
 
 #include "sale/table/Garcons.h"
 #include "sale/table/ui/TfrmConfFechMesa.h"
+#include "sale/table/ui/TfrmConsGarcom.h"
 #include "sale/table/ui/TfrmSelecionarGarcom.h"
 #include "sale/finalize/ui/TfrmTaxaServMesa.h"
 #include "sale/table/ui/TfrmTouchPagtoInd.h"
@@ -183,6 +184,24 @@ TEST_F(MesaTeste, TheWaiterIsChosenByCodeOnTheKeyboardAndOnTheTouchList)
     ASSERT_TRUE(TfrmSelecionarGarcom::ExibirForm(codigo, nome, 3));
     EXPECT_EQ(codigo, 12);
     EXPECT_EQ(nome, QStringLiteral("LIA"));
+
+    // F2 looks the active waiters up by name; the one found fills the field.
+    executar("INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_ATIVO, FUN_GARCOM) VALUES (1, 14, 'BIA', 'S', 'S')");
+    aoAbrirModal(QStringLiteral("frmSelecionarGarcom"), [](QWidget *w) {
+        aoAbrirModal(QStringLiteral("frmConsGarcom"), [](QWidget *c) {
+            digitar(c, QStringLiteral("ru"));
+            tecla(c, Qt::Key_Return);
+        });
+        tecla(w, Qt::Key_F2);
+        tecla(w, Qt::Key_Return);
+    });
+    ASSERT_TRUE(TfrmSelecionarGarcom::ExibirForm(codigo, nome, 3));
+    EXPECT_EQ(codigo, 11);
+    EXPECT_EQ(nome, QStringLiteral("RUI"));
+    int consultado = -1;
+    aoAbrirModal(QStringLiteral("frmConsGarcom"), [](QWidget *c) { tecla(c, Qt::Key_Escape); });
+    EXPECT_FALSE(TfrmConsGarcom::ExibirForm(consultado, 3));
+    EXPECT_EQ(consultado, 0);
 
     codigo = 0;
     aoAbrirModal(QStringLiteral("frmTouchSelecionarGarcom"), [this](QWidget *w) {

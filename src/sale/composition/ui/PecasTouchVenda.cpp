@@ -1,5 +1,6 @@
 #include "sale/composition/ui/PecasTouchVenda.h"
 
+#include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
 
 #include "core/GanchoRecurso.h"
@@ -23,6 +24,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -105,6 +107,18 @@ public:
         p->setFont(f);
         p->setPen(QColor(0x33, 0x33, 0x33));
         p->drawText(texto, Qt::AlignRight | Qt::AlignBottom, l.linha2.trimmed());
+        if (!m_modelo->modoExclusao && l.espera) {
+            // The hold mark, at the row's top right.
+            const QRect marca(r.right() - 26, r.top() + 4, 20, 16);
+            p->setPen(Qt::NoPen);
+            p->setBrush(QColor(0xE0, 0x8A, 0x00));
+            p->drawRoundedRect(marca, 4, 4);
+            f.setFamily(QStringLiteral("DejaVu Sans"));
+            f.setBold(true);
+            p->setFont(f);
+            p->setPen(Qt::white);
+            p->drawText(marca, Qt::AlignCenter, QStringLiteral("E"));
+        }
         if (!m_modelo->modoExclusao) {
             int posicao = 0;
             for (const auto &[tem, simbolo, cor] : {std::tuple{l.sugestao, QStringLiteral("+"), QColor(0xE0, 0x8A, 0x00)},
@@ -210,12 +224,40 @@ QVariant ModeloCupom::data(const QModelIndex &i, int role) const
     const Linha &l = m_linhas[size_t(i.row())];
     if (role == Qt::DisplayRole)
         return l.linha1 + QLatin1Char('\n') + l.linha2;
+    if (role == Qt::ToolTipRole) {
+        if (modoExclusao)
+            return QStringLiteral("Clique aqui para excluir o item");
+        if (l.espera)
+            return QStringLiteral("Produto em espera na produção");
+    }
     return {};
 }
+
+namespace {
+
+// The launch numbers of the sale's items held back from production; the items' current row is
+// kept.
+std::set<int> itensEmEspera()
+{
+    std::set<int> numeros;
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    if (!it.Active() || it.State() != ClientDataSet::Estado::Browse)
+        return numeros;
+    const qint64 atual = it.Bookmark();
+    for (it.First(); !it.Eof(); it.Next())
+        if (it.FieldByName(QStringLiteral("VIT_ESPERAPROD")).asString().trimmed() == QLatin1String("S"))
+            numeros.insert(int(it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()));
+    if (atual >= 0)
+        (void)it.GotoBookmark(atual);
+    return numeros;
+}
+
+} // namespace
 
 void ModeloCupom::recarregar(ClientDataSet &cds)
 {
     std::vector<Linha> novas;
+    const std::set<int> espera = mostrarEspera ? itensEmEspera() : std::set<int>();
     if (cds.Active()) {
         const int atual = cds.RecNo();
         novas.reserve(size_t(cds.RecordCount()));
@@ -226,7 +268,7 @@ void ModeloCupom::recarregar(ClientDataSet &cds)
                              cds.FieldByName(QStringLiteral("Linha2")).asString(),
                              cds.FieldByName(QStringLiteral("ExcluirItem")).asString() == QLatin1String("S"),
                              cds.FieldByName(QStringLiteral("Linha2")).asString().contains(QLatin1String("(Obs)")),
-                             marcas.sugestao, marcas.contraparte});
+                             marcas.sugestao, marcas.contraparte, espera.count(numero) > 0});
         }
         if (atual > 0)
             cds.setRecNo(atual);
@@ -234,7 +276,7 @@ void ModeloCupom::recarregar(ClientDataSet &cds)
     // A launch only adds rows at the end: the list is told of those, not laid out again whole.
     const auto igual = [](const Linha &a, const Linha &b) {
         return a.numero == b.numero && a.excluir == b.excluir && a.obs == b.obs && a.linha1 == b.linha1
-               && a.linha2 == b.linha2 && a.sugestao == b.sugestao && a.contraparte == b.contraparte;
+               && a.linha2 == b.linha2 && a.sugestao == b.sugestao && a.contraparte == b.contraparte && a.espera == b.espera;
     };
     const size_t n = m_linhas.size();
     if (modoExclusao == m_exclusaoMostrada && novas.size() >= n

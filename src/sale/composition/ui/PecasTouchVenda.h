@@ -67,6 +67,7 @@ public:
         bool obs = false;
         bool sugestao = false;    // shows the "+" icon: the item's open steps are asked again from it
         bool contraparte = false; // shows the "⇄" icon: the item is swapped from it for its counterpart
+        bool espera = false;      // held back from production (shown outside the deletion mode)
     };
     // The icons of a row, at its bottom left: the suggestion first, then the swap.
     enum class Icone
@@ -94,6 +95,9 @@ public:
     // The icon of the row under the point (rectangle `linha` of the row); none in the deletion mode.
     Icone iconeEm(int row, const QRect &linha, const QPoint &ponto) const;
     bool modoExclusao = false; // rows show their deletion box
+    // Rows of items held back from production (VIT_ESPERAPROD of the sale's items) show the hold
+    // mark; for the screens that hold items (tables and cards).
+    bool mostrarEspera = false;
 
 private:
     std::vector<Linha> m_linhas;

@@ -50,6 +50,7 @@ TelaGarcom::TelaGarcom(const char *objeto, const QString &titulo, int TipoVenda,
     m_cabecalho = new QGridLayout;
     v->addLayout(m_cabecalho);
     m_cupom = new PecasTouchVenda::ModeloCupom(this);
+    m_cupom->mostrarEspera = true; // tables and cards hold items back from production
     const PecasTouchVenda::ListaItens l = PecasTouchVenda::listaItens(pnlCupom, v, m_cupom, "btMenos", "btMais");
     dbcgCupom = l.lista;
     lblQtde = l.lblQtde;

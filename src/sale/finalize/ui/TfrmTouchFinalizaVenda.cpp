@@ -681,7 +681,15 @@ ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaV
         // What the settings ask before the screen: identifications, the e-mail, early tickets.
         QString identificado;
         const bool abre = p.AbrirTela({.identificarCliente = d.identificarCliente, .dotz = &TfrmTouchDotz::ExibirForm,
-                                       .email = &TfrmCadEmailCliente::ExibirForm, .consultarCliente = PagamentoTouch::ConsultaClientes(true)},
+                                       .email = &TfrmCadEmailCliente::ExibirForm, .consultarCliente = PagamentoTouch::ConsultaClientes(true),
+                                       .numeroFidelidade = [](const QString &inicio) -> std::optional<QString> {
+                                           const auto c = TfrmTouchIdentificarCliente::ExibirForm(
+                                               {.TipoVenda = 1, .sDoc = inicio, .TipoVendaManual = 0, .CupomFidelidade = true,
+                                                .Obrigatorio = false, .CPF_PinPad = false, .ls_NomeProgFide = QStringLiteral("Kirt Fã")});
+                                           if (!c)
+                                               return std::nullopt;
+                                           return c->sDoc;
+                                       }},
                                       identificado);
         if (!abre) { // the tab card's customer is mandatory and none was chosen
             tela.done(QDialog::Rejected);

@@ -7,8 +7,12 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
+#include "core/settings/Untmd.h"
 #include "core/store/ProgramaFidelidade.h"
+#include "fiscal/ecf/TMDFiscal.h"
+#include "fiscal/ecf/Untecf.h"
 #include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/MDAtual.h"
 #include "sale/model/TMDVenda.h"
@@ -151,6 +155,12 @@ void AbandonarMesa(const QString &modo)
 
 bool ConfirmarMesa(const QString &texto, const QString &modo, const TelaVenda &telaVenda)
 {
+    // A fiscal check needs the printer ready before any table is taken.
+    if (Untmd::gb_VendMesaConfFisc && TMDFiscal::TipoVendaFiscalPDV(int(tvMesa))) {
+        QString serie, data;
+        if (!Untecf::ValidarECF(MDIdentity->iECF, serie, data, true, true, true, false))
+            return true;
+    }
     if (texto.trimmed().isEmpty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Digite o número da mesa."));
         return true;
@@ -167,7 +177,8 @@ bool ConfirmarMesa(const QString &texto, const QString &modo, const TelaVenda &t
         return true;
     }
     // A free table is opened only after the question; "Não" takes no lock and writes nothing.
-    if (!m.ConsVendaMesa(mesa) && !Untfuncoes::Confirmar(QStringLiteral("Confirma a abertura de mesa?"))) {
+    const bool livre = !m.ConsVendaMesa(mesa);
+    if (livre && !Untfuncoes::Confirmar(QStringLiteral("Confirma a abertura de mesa?"))) {
         m.InicializarVenda(modo);
         return true;
     }
@@ -175,6 +186,15 @@ bool ConfirmarMesa(const QString &texto, const QString &modo, const TelaVenda &t
     if (!MDDatabase->TrabalhoAberto(TMDDatabase::ibtPrincipal))
         MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
     const TmdMesa::Entrada entrada = m.EntrarMesa(mesa, modo);
+    // Opened meanwhile by another terminal (a transfer's opening takes no lock on the table): the
+    // operator asked for a new table and is told, rather than handed someone else's.
+    if (livre && (entrada == TmdMesa::Entrada::Carregada || entrada == TmdMesa::Entrada::AguardandoPagamento)) {
+        MDLogs->GravarLogTXT(QStringLiteral(">> Mesa ") + QString::number(mesa) + QStringLiteral(" já foi aberta por outro terminal."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A mesa ") + QString::number(mesa)
+                                           + QStringLiteral(" já foi aberta por outro terminal. "));
+        AbandonarMesa(modo);
+        return true;
+    }
     switch (entrada) {
     case TmdMesa::Entrada::Recusada:
         return true; // told by the module; nothing held

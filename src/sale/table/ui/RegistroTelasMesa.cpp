@@ -1,6 +1,7 @@
 #include "sale/table/ui/RegistroTelasMesa.h"
 
 #include "fiscal/invoice/ui/TfrmMensRetoOper.h"
+#include "sale/finalize/ui/TfrmDesconto.h"
 #include "sale/finalize/ui/TfrmPagtoInd.h"
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
 #include "sale/finalize/ui/TfrmVlrAdicional.h"
@@ -46,6 +47,12 @@ void RegistrarTelasMesa()
     // The cover and parking counts: the touch screens use the same dialog until their own is built.
     t.VlrAdicional = [](const QString &, QChar Tipo, Currency ValorUnitario, int &Qtde, Currency &Total) {
         return TfrmVlrAdicional::ExibirForm(Tipo, ValorUnitario, Qtde, Total);
+    };
+    t.Desconto = [](const QString &ModoVenda, Currency ValorReferencia, Currency ValorTotal, Currency &Desconto) {
+        const EntradaDesconto e{.ValorReferencia = ValorReferencia, .ValorTotal = ValorTotal,
+                                .sValorExibido = QStringLiteral("Valor Total")};
+        return DescontoConfirmado(teclado(ModoVenda) ? TfrmDesconto::ExibirForm(e) : TfrmTouchDesconto::ExibirForm(e),
+                                  Desconto);
     };
     t.PagtoInd = [](const QString &ModoVenda, Currency ValorTotal, Currency ValorCredito, int &Pessoas,
                     Currency &ValorIndividual) {

@@ -4,6 +4,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "sale/table/AreasMesa.h"
 #include "shell/kit/DialogoVenda.h"
+#include "shell/kit/PainelTeclado.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,12 +27,22 @@ int TfrmConsMesaArea::ExibirForm(bool Touch)
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Consulta de área"), d.corpo()));
     auto *modo = new QComboBox(d.corpo());
     modo->setObjectName(QStringLiteral("cbModo"));
-    modo->addItems({QStringLiteral("INÍCIO DO TEXTO"), QStringLiteral("PARTE DO TEXTO")});
+    if (Touch)
+        modo->addItems({QStringLiteral("Início do Texto"), QStringLiteral("Parte do Texto")});
+    else
+        modo->addItems({QStringLiteral("INÍCIO DO TEXTO"), QStringLiteral("PARTE DO TEXTO")});
     d.layoutCorpo()->addWidget(modo);
     auto *edPesquisa = new QLineEdit(d.corpo());
     edPesquisa->setObjectName(QStringLiteral("edPesquisa"));
     edPesquisa->setMaxLength(40);
     d.layoutCorpo()->addWidget(edPesquisa);
+    // A touch terminal types the search on its own keys.
+    if (Touch) {
+        auto *teclas = new PainelTeclado(PainelTeclado::Tipo::Alfanumerico, d.corpo());
+        teclas->setObjectName(QStringLiteral("pnlTeclado"));
+        teclas->setAlvoPadrao(edPesquisa);
+        d.layoutCorpo()->addWidget(teclas);
+    }
     auto *lista = new QListWidget(d.corpo());
     lista->setObjectName(QStringLiteral("lstMesas"));
     d.layoutCorpo()->addWidget(lista);

@@ -7,7 +7,7 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDSettings.h"
-#include "core/settings/Untmd.h"
+#include "fiscal/ecf/TMDFiscal.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/finalize/ValidacaoECFTela.h"
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
@@ -301,7 +301,10 @@ TfrmMapaMesa::TfrmMapaMesa(QWidget *parent) : QDialog(parent)
     });
     connect(btnTransf, &QPushButton::clicked, this, [this] { OperMesa(QLatin1Char('T')); });
     connect(btnConsArea, &QPushButton::clicked, this, [this] {
-        const int mesa = TfrmConsMesaArea::ExibirForm(sModoVenda != QLatin1String("D"));
+        // A waiter terminal takes the touch lookup only on a touch screen.
+        const bool touch = sModoVenda == QLatin1String("TS")
+                           || (sModoVenda == QLatin1String("T") && MDIdentity->bPDV_TERMINALGARCOMTOUCH);
+        const int mesa = TfrmConsMesaArea::ExibirForm(touch);
         const int linha = mesa > 0 ? m_modelo->localizar(mesa) : -1;
         if (linha >= 0)
             mostrarLinha(linha);
@@ -650,7 +653,7 @@ bool TfrmMapaMesa::ExibirForm(const QString &ModoVenda)
     const QString modo = EscolhaMesa::ModoVenda();
     // The fiscal printer is checked when table sales go to it, except on a waiter terminal.
     bool ok = true;
-    if (Untmd::gb_VendMesaFisc && !MDIdentity->bPDV_TERMINALGARCOM)
+    if (TMDFiscal::TipoVendaFiscalPDV(int(tvMesa)) && !MDIdentity->bPDV_TERMINALGARCOM)
         ok = ValidarECFTelaVenda(m.sVEN_NUMSERIE);
     else
         m.sVEN_NUMSERIE.clear();

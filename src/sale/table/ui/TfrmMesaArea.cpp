@@ -3,6 +3,7 @@
 #include "core/ParteAtual.h"
 #include "core/settings/TMDSettings.h"
 #include "shell/kit/DialogoVenda.h"
+#include "shell/kit/PainelTeclado.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,13 +11,23 @@
 
 bool TfrmMesaArea::ExibirForm(QString &sMesaArea, bool Touch)
 {
-    DialogoVenda d(QStringLiteral("Área da Mesa"));
+    DialogoVenda d(QStringLiteral("Área"));
     d.setObjectName(Touch ? QStringLiteral("frmTouchMesaArea") : QStringLiteral("frmMesaArea"));
-    d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Informe a área da mesa:"), d.corpo()));
-    auto *edArea = new QLineEdit(sMesaArea, d.corpo());
+    d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Informe a área:"), d.corpo()));
+    d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Área"), d.corpo()));
+    // Short codes keep their first two characters; expanded areas the whole text.
+    auto *edArea = new QLineEdit(d.corpo());
     edArea->setObjectName(QStringLiteral("edArea"));
     edArea->setMaxLength(MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_MESAREAEXPANDIDA")) ? 20 : 2);
+    edArea->setText(sMesaArea.trimmed().left(edArea->maxLength()));
     d.layoutCorpo()->addWidget(edArea);
+    // A touch terminal types the area on its own keys.
+    if (Touch) {
+        auto *teclas = new PainelTeclado(PainelTeclado::Tipo::Alfanumerico, d.corpo());
+        teclas->setObjectName(QStringLiteral("pnlTeclado"));
+        teclas->setAlvoPadrao(edArea);
+        d.layoutCorpo()->addWidget(teclas);
+    }
     auto confirmar = [&d] { d.accept(); };
     d.aoConfirmar = confirmar;
     d.botoesConfirmarCancelar(Touch, confirmar);

@@ -3,6 +3,7 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/table/Garcons.h"
+#include "sale/table/ui/TfrmConsGarcom.h"
 #include "shell/kit/DialogoVenda.h"
 
 #include <QFormLayout>
@@ -51,8 +52,23 @@ bool TfrmSelecionarGarcom::ExibirForm(int &GAR_CODIGO, QString &GAR_NOME, int Ti
             d.accept();
     };
     d.aoConfirmar = confirmar;
-    d.aoTecla = DialogoVenda::soDigitos(edtGarcom);
+    // The lookup by name puts the chosen code in the field; the name follows when it is confirmed.
+    auto consultarNome = [&] {
+        int codigo = 0;
+        if (TfrmConsGarcom::ExibirForm(codigo, 3))
+            edtGarcom->setText(QString::number(codigo));
+        edtGarcom->setFocus();
+    };
+    const auto soDigitos = DialogoVenda::soDigitos(edtGarcom);
+    d.aoTecla = [&, soDigitos](int key, const QString &texto) {
+        if (key == Qt::Key_F2) {
+            consultarNome();
+            return true;
+        }
+        return soDigitos(key, texto);
+    };
     d.botoesConfirmarCancelar(false, confirmar);
+    d.botao(QStringLiteral("Consultar [F2]"), consultarNome)->setObjectName(QStringLiteral("btnConsultar"));
     edtGarcom->setFocus();
     if (d.execSobreFundo() != QDialog::Accepted || !escolhido)
         return false;

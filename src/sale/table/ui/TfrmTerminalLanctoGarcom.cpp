@@ -1,5 +1,7 @@
 #include "sale/table/ui/TfrmTerminalLanctoGarcom.h"
 
+#include "cash/TMDCaixa.h"
+
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -232,6 +234,11 @@ bool TfrmTerminalLanctoGarcom::lancar(const QString &codigo, int nivel)
                                      m.sPRO_UNIDADE, &TfrmBalanca::PesarProduto, true))
         return false;
     mostrarQtde();
+    // The product's hours and the cash day's deadline, once the quantity is one to sell.
+    if (rQtde > Currency()
+        && (!MDVenda->ValiRestHoraProd(m.iPRO_CODIGO, int(tvMesa), false)
+            || !TMDCaixa::instancia().ValidarDataAberturaCaixa(MDIdentity->dCAI_DATA)))
+        return false;
     if (!RegrasGarcom::ValidarLancto(rQtde, m.vPNI_VALOR))
         return false;
     const bool lancou = VisitaMesa::Lancar(m, kT, rQtde, gs_ItemEspeProd);

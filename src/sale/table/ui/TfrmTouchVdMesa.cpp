@@ -125,6 +125,7 @@ QWidget *TfrmTouchVdMesa::montarCupom()
     v->addLayout(topo);
 
     m_cupom = new PecasTouchVenda::ModeloCupom(this);
+    m_cupom->mostrarEspera = true;
     const PecasTouchVenda::ListaItens l = PecasTouchVenda::listaItens(pnl, v, m_cupom, "btnQtdeMenos", "btnQudeMais");
     dbcgCupom = l.lista;
     lblQtde = l.lblQtde;
@@ -528,6 +529,14 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
     Currency q = rQtde;
     if (!m.CarregarProduto(codigo, kTS, q, nivel))
         return false;
+    // The hours a product may be sold are those the counter's switch governs on this screen.
+    (void)MDVenda->InicVariRestProd();
+    if (!MDVenda->ValiRestHoraProd(m.iPRO_CODIGO, int(tvBalcao), false))
+        return false;
+    if (m.bPRO_ACOMPANHAMENTO) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
+        return false;
+    }
     // A scale label carries the quantity; a product sold by weight reads the scale.
     if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvMesa), m.sPRO_DESCRICAO,
                                      m.sPRO_UNIDADE, &TfrmBalanca::PesarProduto, true))

@@ -23,6 +23,7 @@
 #include "sale/table/TmdMesa.h"
 #include "sale/table/VisitaMesa.h"
 #include "sale/table/ui/ComposicaoMesa.h"
+#include "sale/table/ui/TfrmConsGarcom.h"
 #include "sale/table/ui/TfrmMenuTransferencia.h"
 #include "sale/table/ui/TfrmMesaFechParc.h"
 #include "sale/table/ui/TfrmProdutoEspera.h"
@@ -596,10 +597,7 @@ void TfrmVdMesa::consProd()
         return;
     if (m_botoes[bConsProd]->property("tag").toInt() == 1) {
         int codigo = 0;
-        QString nome;
-        const std::optional<bool> r = chamarOuAvisar(TmdMesa::Telas::instancia().SelecionarGarcom,
-                                                     {true, QStringLiteral("A consulta de garçons")}, kModoVdMesa, codigo, nome);
-        if (!r.value_or(false) || codigo < 1) {
+        if (!TfrmConsGarcom::ExibirForm(codigo, 3) || codigo < 1) {
             focar(Garcom);
             return;
         }

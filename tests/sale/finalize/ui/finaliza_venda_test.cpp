@@ -5,6 +5,7 @@
 #include "support/Modal.h"
 
 #include "core/db/ClientDataSet.h"
+#include "core/store/TMDStore.h"
 #include "cash/Untfuncoes_queda.h"
 #include "fiscal/ecf/Untecf_impressao.h"
 #include "fiscal/ecf/Untecf.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -1273,5 +1275,75 @@ TEST_F(FinalizaVendaTela, ACardTransactionNotConfirmedAfterTheCouponCancelsCoupo
     EXPECT_FALSE(md->ExisteControleOperacao());
     md->sTEF_DTEF.clear();
 }
+
+// The chain's fan-club number, asked on the touch payment screen while the programme is on: the
+// start comes from the number the sale already has, else from a formatted CPF of the consumer;
+// the digits confirmed are kept, a cancelled question leaves none.
+struct CasoKirtFa
+{
+    const char *nome;
+    const char *fidid;      // the sale's number before the screen (empty: none)
+    const char *documento;  // the sale's consumer document
+    const char *mostrado;   // the start the question shows
+    const char *digitado;   // typed before confirming (nullptr: cancelled)
+    const char *guardado;   // VEN_FIDID after the screen (empty: none)
+};
+
+class NumeroKirtFa : public FinalizaVendaTela, public ::testing::WithParamInterface<CasoKirtFa>
+{
+};
+
+TEST_P(NumeroKirtFa, IsAskedAndKeptAsTheSaleNumber)
+{
+    const CasoKirtFa &c = GetParam();
+    dispensarModalSempre(QStringLiteral("frmTouchIdentificarCliente")); // answered here
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    ClientDataSet &v = MDVenda->cdsVenda;
+    v.Edit();
+    v.setValue(QStringLiteral("VEN_FIDID"), *c.fidid ? SqlValue(QString::fromUtf8(c.fidid)) : SqlValue());
+    v.setValue(QStringLiteral("DOC_DOCUMENTO"), QString::fromUtf8(c.documento));
+    v.Post();
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADPROGRAMAFIDELIDADE (LOJ_CODIGO, FID_CODIGO, FID_NOME, FID_ATIVO) "
+                            "VALUES (1, 1, 'Kirt Fã', 'S') MATCHING (LOJ_CODIGO, FID_CODIGO)"));
+    ASSERT_TRUE(MDStore->CarregarProgramaFidelidade());
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    bool perguntou = false;
+    aoAbrirModal("frmTouchIdentificarCliente", [&](QWidget *w) {
+        perguntou = true;
+        auto *campo = w->findChild<QLineEdit *>("edDocumento");
+        static const QRegularExpression naoDigito(QStringLiteral("\\D"));
+        EXPECT_EQ(campo->displayText().remove(naoDigito), QString::fromUtf8(c.mostrado).remove(naoDigito));
+        if (!c.digitado) {
+            botao(w, "btnCancelar")->click();
+            return;
+        }
+        campo->setText(QString::fromUtf8(c.digitado));
+        botao(w, "btnConfirmar")->click();
+    });
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        tocarMetodo(w, 1);
+        botao(w, "btnFinalizar")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada));
+    EXPECT_TRUE(perguntou);
+    EXPECT_EQ(venda("VEN_FIDID").asString(), QString::fromUtf8(c.guardado));
+}
+
+TEST(NumeroKirtFaFormato, ACpfOfElevenDigitsWithItsLeadingZerosBack)
+{
+    EXPECT_EQ(PagamentoTouch::FormatarNumeroFidelidade(QStringLiteral("12345678909")), QStringLiteral("123.456.789-09"));
+    EXPECT_EQ(PagamentoTouch::FormatarNumeroFidelidade(QStringLiteral("1234567890")), QStringLiteral("012.345.678-90"));
+    EXPECT_EQ(PagamentoTouch::FormatarNumeroFidelidade(QString()), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NumeroKirtFa,
+    ::testing::Values(CasoKirtFa{"FromTheConsumersCpf", "", "123.456.789-09", "123.456.789-09", "12345678909", "12345678909"},
+                      CasoKirtFa{"FromTheSalesNumberWithItsLeadingZero", "1234567890", "", "012.345.678-90", "01234567890",
+                                 "1234567890"},
+                      CasoKirtFa{"CancelledLeavesNone", "12345678909", "", "123.456.789-09", nullptr, ""},
+                      CasoKirtFa{"AnUnformattedDocumentIsNoStart", "", "12345678909", "", nullptr, ""}),
+    [](const auto &i) { return std::string(i.param.nome); });
 
 } // namespace

@@ -2,8 +2,11 @@
 // map screen offscreen (the countdown, the number field and the choice of a table).
 #include "../MesaTeste.h"
 #include "support/Modal.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SimuladorECF.h"
 
 #include "core/TMDIdentity.h"
+#include "core/settings/Untmd.h"
 #include "core/db/TMDDatabase.h"
 #include "sale/model/TMD.h"
 #include "sale/table/TmdMesa.h"
@@ -15,6 +18,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+
+#include <functional>
 
 using MapaMesa::Filtro;
 using MapaMesa::Situacao;
@@ -256,6 +261,48 @@ TEST_F(MapaMesaTeste, ChoosingATableRefusesBlankUnregisteredAndDeclinedOpeningsW
     EXPECT_FALSE(telaAberta);
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESA WHERE MES_CODIGO = 4").asInteger(), 0);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESAAUX").asInteger(), 0);
+
+    // A fiscal check needs the fiscal printer: one that does not answer takes no table.
+    fiscal(true);
+    Untmd::gb_VendMesaFisc = Untmd::gb_VendMesaConfFisc = true;
+    struct Restaurar
+    {
+        ~Restaurar()
+        {
+            Untmd::gb_VendMesaFisc = Untmd::gb_VendMesaConfFisc = false;
+            (void)SimuladorECF::controle()("ligada", "1");
+        }
+    } restaurar;
+    ASSERT_EQ(SimuladorECF::controle()("ligada", "0"), 1);
+    for (const char *m : {"Impressora fiscal desligada ou off-line (erro de comunicação). Por favor, verifique se ela está ligada, on-line e o cabo de dados dela.",
+                          "Aguarde, verificando a impressora...",
+                          "A impressora fiscal continua DESLIGADA ou OFF-LINE (erro de comunicação). Por favor, verifique se ela está ligada, on-line e o cabo "
+                          "de dados dela."})
+        prompter->permitirMensagem(QString::fromUtf8(m));
+    EXPECT_TRUE(EscolhaMesa::ConfirmarMesa(QStringLiteral("1"), QStringLiteral("TS"), tela)) << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(telaAberta);
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+    ASSERT_EQ(SimuladorECF::controle()("ligada", "1"), 1);
+    Untmd::gb_VendMesaFisc = Untmd::gb_VendMesaConfFisc = false;
+
+    // Opened by another terminal while the question was on screen: told, not handed over.
+    struct AbertaPorOutro : ScriptedPrompter
+    {
+        std::function<void()> abrir;
+        bool confirmar(const PromptQuestion &q) override
+        {
+            abrir();
+            return ScriptedPrompter::confirmar(q);
+        }
+    } outro;
+    outro.abrir = [&] { vendaMesa(hoje, 107, 7, 4, "A"); };
+    outro.responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    outro.esperarMensagem(QStringLiteral("A mesa 4 já foi aberta por outro terminal. "));
+    EXPECT_TRUE(EscolhaMesa::ConfirmarMesa(QStringLiteral("4"), QStringLiteral("TS"), tela));
+    EXPECT_FALSE(telaAberta);
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESA WHERE MES_CODIGO = 4").asInteger(), 1);
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESAAUX").asInteger(), 0);
 }
 

@@ -264,9 +264,16 @@ TEST_F(TerminalGarcomMesa, TheEarlierItemsShowOnceInTheDeletionModeAfterLaunches
     EXPECT_EQ(itensMesa(2), QStringLiteral("1:0 2:11 2:11"));
 }
 
-TEST_F(TerminalGarcomMesa, AQuantityAtOrBelowZeroIsRefusedAndNothingIsLaunched)
+TEST_F(TerminalGarcomMesa, AQuantityAtOrBelowZeroOrAProductOutsideItsHoursIsRefusedAndNothingIsLaunched)
 {
     tipoTerminal("N");
+    const QTime agora = MDDatabase->HoraServidor();
+    executar("UPDATE CADPRODUTO SET PRO_RESTRICAOHORARIO = 'S' WHERE PRO_CODIGO = 2");
+    executar("INSERT INTO CADPRODUTOHORARIO (LOJ_CODIGO, PRO_CODIGO, PRH_SEQUENCIA, PRH_RESTRICAOHORAINICIAL, PRH_RESTRICAOHORAFINAL) "
+             "VALUES (1, 2, 1, :I, :F)",
+             {{"I", agora.addSecs(2 * 3600)}, {"F", agora.addSecs(3 * 3600)}});
+    definirConfig(QStringLiteral("CFG_TRABRESTHORAPROD"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_MESTRABRESTHORAPROD"), QStringLiteral("S"));
     prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
     (void)escolher(1, [this](QWidget *w) {
         auto *garcom = static_cast<TfrmTerminalLanctoGarcom *>(w);
@@ -280,6 +287,12 @@ TEST_F(TerminalGarcomMesa, AQuantityAtOrBelowZeroIsRefusedAndNothingIsLaunched)
         garcom->rQtde = Currency();
         w->findChild<QLineEdit *>(QStringLiteral("edCodigoProduto"))->clear(); // the refused code stays selected
         prompter->esperarMensagem(QStringLiteral("Quantidade inválida."));
+        lancarCodigo(w, QStringLiteral("2"));
+        EXPECT_EQ(itensLista(w), 0);
+        // A product outside its selling hours, not sold anyway.
+        garcom->rQtde = Currency(1);
+        w->findChild<QLineEdit *>(QStringLiteral("edCodigoProduto"))->clear();
+        prompter->responder(false, QStringLiteral("Este produto(2) está restrito para este horário. Gostaria de vender mesmo assim?"));
         lancarCodigo(w, QStringLiteral("2"));
         EXPECT_EQ(itensLista(w), 0);
         // A close the buttons did not ask for is refused while the visit is pending.

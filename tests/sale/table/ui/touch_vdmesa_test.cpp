@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
@@ -199,6 +200,57 @@ TEST_F(TelaTouchMesa, TheDeletionModeMarksRowsAndConfirmingCancelsThemOnTheStore
               QStringLiteral("S/ANA"));
     EXPECT_EQ(ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_TIPOVENDA = 3").asCurrency(), Currency::fromString(QStringLiteral("5.5")));
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+}
+
+TEST_F(TelaTouchMesa, AnAccompanimentOrAProductOutsideItsHoursIsNotLaunched)
+{
+    const QTime agora = MDDatabase->HoraServidor();
+    executar("UPDATE CADPRODUTO SET PRO_ACOMPANHAMENTO = 'S' WHERE PRO_CODIGO = 1");
+    executar("UPDATE CADPRODUTO SET PRO_RESTRICAOHORARIO = 'S' WHERE PRO_CODIGO = 2");
+    executar("INSERT INTO CADPRODUTOHORARIO (LOJ_CODIGO, PRO_CODIGO, PRH_SEQUENCIA, PRH_RESTRICAOHORAINICIAL, PRH_RESTRICAOHORAFINAL) "
+             "VALUES (1, 2, 1, :I, :F)",
+             {{"I", agora.addSecs(2 * 3600)}, {"F", agora.addSecs(3 * 3600)}});
+    definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S")); // accompaniments are told apart
+    // The table screen follows the counter's switch for the hours.
+    definirConfig(QStringLiteral("CFG_TRABRESTHORAPROD"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_BALTRABRESTHORAPROD"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_MESTRABRESTHORAPROD"), QStringLiteral("N"));
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    prompter->esperarMensagem(QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
+    prompter->responder(false, QStringLiteral("Este produto(2) está restrito para este horário. Gostaria de vender mesmo assim?"));
+    EXPECT_TRUE(escolher(5, [](QWidget *w) {
+        botao(w, "btLanctoCodigo")->click();
+        auto *codigo = w->findChild<QLineEdit *>(QStringLiteral("edProduto"));
+        for (const char *c : {"1", "2"}) {
+            codigo->setText(QString::fromLatin1(c));
+            botao(w, "btnEnter")->click();
+        }
+        EXPECT_EQ(itensLista(w), 0);
+        botao(w, "btFecha")->click();
+    }));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESA WHERE MES_CODIGO = 5").asInteger(), 0) << "the table left without items is given back";
+}
+
+TEST_F(TelaTouchMesa, AnItemHeldBackFromProductionIsMarkedOnItsRow)
+{
+    abrirComDoisItens();
+    executar("UPDATE VENDAITEM SET VIT_ESPERAPROD = 'S' WHERE PRO_CODIGO = 2");
+    EXPECT_TRUE(escolher(5, [](QWidget *w) {
+        const QAbstractItemModel *m = w->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model();
+        auto dicas = [m] {
+            QStringList d;
+            for (int i = 0; i < m->rowCount(); ++i)
+                d << m->index(i, 0).data(Qt::ToolTipRole).toString();
+            return d;
+        };
+        EXPECT_EQ(dicas(), QStringList({QString(), QStringLiteral("Produto em espera na produção")}));
+        botao(w, "btExcluir")->click();
+        EXPECT_EQ(dicas(), QStringList({QStringLiteral("Clique aqui para excluir o item"),
+                                        QStringLiteral("Clique aqui para excluir o item")}));
+        botao(w, "brnCancelarExclusao")->click();
+        botao(w, "btFecha")->click();
+    }));
 }
 
 TEST_F(TelaTouchMesa, ACancelledTableCarriesTheJustificationChosenAndAClosedPickerCancelsNothing)
