@@ -370,6 +370,7 @@ void LigarFidelidade()
     venda.VeriFechTelaCupoFide = [] { return CuponsDigitados::instancia().VeriFechTelaCupoFide(ModuloAtual()); };
     bal.AntesAbrirCupom = [] { CuponsDigitados::instancia().VeriCupoFideLancAntesAbrirCupo(ModuloAtual(), QDateTime::currentDateTime()); };
     venda.AntesAbrirCupom = bal.AntesAbrirCupom;
+    venda.CancelarVendaCupomFidelidade = balcao.CancelarVendaCupomFidelidade;
 }
 
 } // namespace Shell

@@ -4385,7 +4385,7 @@ TEST(Programa, StoreDayManualNFeIsWrittenTransmittedAndCancelledFromTheConsole)
                 Q_EMIT grade->cellClicked(0, 0);
                 aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *ok) { tecla(ok, Qt::Key_Return); });
                 tecla(console, Qt::Key_F8);
-                tecla(console, Qt::Key_Escape);
+                tecla(console, Qt::Key_F7); // "Fechar [F7]": Esc only moves back a field
             });
             tecla(notas, Qt::Key_2);
             tecla(notas, Qt::Key_Return);

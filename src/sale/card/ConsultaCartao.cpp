@@ -7,14 +7,19 @@
 #include "core/db/DataSet.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
+#include "core/startup/TMDConexao.h"
+#include "sale/card/ServidorCaixa.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/model/TMDVenda.h"
 
-ConsultaCartao::ConsultaCartao(QChar Tipo) : m_tipo(Tipo.toUpper()) {}
+#include <QPair>
+#include <QSet>
+
+ConsultaCartao::ConsultaCartao(QChar Tipo, qint64 CAR_CODIGO) : m_tipo(Tipo.toUpper()), m_cartao(CAR_CODIGO) {}
 
 bool ConsultaCartao::Valido() const
 {
-    return m_tipo == QLatin1Char('A') || m_tipo == QLatin1Char('C') || m_tipo == QLatin1Char('I');
+    return m_tipo == QLatin1Char('A') || m_tipo == QLatin1Char('C') || m_tipo == QLatin1Char('I') || m_tipo == QLatin1Char('S');
 }
 
 QString ConsultaCartao::Titulo() const
@@ -32,13 +37,16 @@ QString ConsultaCartao::MensagemVazia() const
         return QStringLiteral("Não há nenhum cartão cancelado.");
     if (m_tipo == QLatin1Char('I'))
         return QStringLiteral("Não há nenhum cartão inativo.");
+    if (m_tipo == QLatin1Char('S'))
+        return m_cartao > 0 ? QStringLiteral("Este cartão NÃO está aberto neste terminal.")
+                            : QStringLiteral("Não há nenhum cartão em aberto neste terminal.");
     return QStringLiteral("Não há nenhum cartão em aberto.");
 }
 
 QString ConsultaCartao::TextoTile(const Linha &l) const
 {
     const QString numero = QString::number(l.CAR_CODIGO);
-    if (m_tipo == QLatin1Char('A'))
+    if (m_tipo == QLatin1Char('A') || m_tipo == QLatin1Char('S'))
         return numero + QStringLiteral("\nCTRL: ") + QString::number(l.VEN_CONTROLE);
     if (m_tipo == QLatin1Char('C'))
         return numero + QStringLiteral("\nCTRL: ") + QString::number(l.VCA_CONTROLE);
@@ -59,6 +67,8 @@ bool ConsultaCartao::Ler()
     m_linhas.clear();
     if (!Valido())
         return true;
+    if (m_tipo == QLatin1Char('S'))
+        return lerServidorCaixa();
     DataSetPtr ds;
     quint8 r;
     if (m_tipo == QLatin1Char('I')) {
@@ -84,6 +94,88 @@ bool ConsultaCartao::Ler()
         m_linhas.push_back({ds->FieldByName(QStringLiteral("CAR_CODIGO")).asInteger(),
                             int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
                             int(ds->FieldByName(QStringLiteral("VCA_CONTROLE")).asInteger())});
+    return true;
+}
+
+bool ConsultaCartao::lerServidorCaixa()
+{
+    if (!ServidorCaixa::VerificarConectarServidorCaixa()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível conectar ao Caixa. Verifique."));
+        return false;
+    }
+    if (!ServidorCaixa::ValidarServidorCaixa(true))
+        return false;
+    TMDCaixa &caixa = TMDCaixa::instancia();
+    caixa.ObterIntervaloCaixaAberto();
+    caixa.ObterIntervaloCaixaAbertoServidorCaixa();
+    QDate ini = MDIdentity->dMenorDataAberta, fim = MDIdentity->dMaiorDataAberta;
+    if (!ini.isValid() || !fim.isValid())
+        ini = fim = MDIdentity->dCAI_DATA;
+    QDate iniCaixa = MDIdentity->dMenorDataAbertaSrvCx, fimCaixa = MDIdentity->dMaiorDataAbertaSrvCx;
+    if (!iniCaixa.isValid() || !fimCaixa.isValid())
+        iniCaixa = fimCaixa = MDIdentity->dCAI_DATA;
+    const int loja = MDIdentity->iLojaPadrao;
+    TMDConexao &conexao = *MDConexao;
+    // Whatever was read on the cash server, its reading transaction is let go.
+    struct Soltar
+    {
+        TMDConexao &c;
+        ~Soltar() { c.CancelarTransacaoServidorCaixa(TMDDatabase::ibtAuxiliar); }
+    } soltar{conexao};
+
+    // A card typed: the sale of its main card there (a joined card leads to its main card).
+    QString doCartao;
+    SqlParams mapa{{"L", loja}, {"T", ServidorCaixa::FrqProduto().toInt()}, {"SI", iniCaixa}, {"SF", fimCaixa}, {"TI", ini}, {"TF", fim}};
+    if (m_cartao > 0) {
+        DataSetPtr c;
+        if (conexao.ConsultarServidorCaixa(QStringLiteral("SELECT FIRST 1 VC.VCA_CONTROLE, VC.VCA_CARPRINCIPAL, VC.VCA_CONTROLE_PRINCIPAL "
+                                                          "FROM VENDACARTAO VC INNER JOIN VENDA V ON V.LOJ_CODIGO = VC.LOJ_CODIGO "
+                                                          "AND V.CAI_DATA = VC.CAI_DATA AND V.VEN_CONTROLE = VC.VEN_CONTROLE "
+                                                          "WHERE VC.LOJ_CODIGO = :L AND VC.CAR_CODIGO = :C AND V.VEN_TIPOVENDA = 4 "
+                                                          "AND V.VEN_SITUACAO = 'A' ORDER BY VC.CAI_DATA DESC"),
+                                           c, TMDDatabase::ibtAuxiliar, {{"L", loja}, {"C", m_cartao}})
+            != TMDDatabase::rsOk)
+            return false;
+        if (c->IsEmpty())
+            return true; // not open there: nothing of it to list
+        const bool secundario = c->FieldByName(QStringLiteral("VCA_CARPRINCIPAL")).asString() == QLatin1String("N");
+        mapa.push_back({"P", c->FieldByName(secundario ? QStringLiteral("VCA_CONTROLE_PRINCIPAL") : QStringLiteral("VCA_CONTROLE")).asInteger()});
+        doCartao = QStringLiteral("AND EXISTS (SELECT 1 FROM VENDACARTAO VC WHERE VC.LOJ_CODIGO = V.LOJ_CODIGO AND VC.CAI_DATA = V.CAI_DATA "
+                                  "AND VC.VEN_CONTROLE = V.VEN_CONTROLE AND VC.VCA_CONTROLE = :P) ");
+    }
+    // The terminal sales this terminal handed over whose card sale is still open there.
+    DataSetPtr m;
+    if (conexao.ConsultarServidorCaixa(QStringLiteral("SELECT M.CAI_DATAterminal, M.VEN_CONTROLEterminal FROM MAPEAMENTOVENDA M "
+                                                      "INNER JOIN VENDA V ON V.LOJ_CODIGO = M.LOJ_CODIGO AND V.CAI_DATA = M.CAI_DATAcaixa "
+                                                      "AND V.VEN_CONTROLE = M.VEN_CONTROLEcaixa WHERE M.LOJ_CODIGO = :L "
+                                                      "AND M.MAP_TERMINAL = :T AND COALESCE(M.MAP_CANCELADO, 'N') <> 'S' "
+                                                      "AND M.CAI_DATAcaixa BETWEEN :SI AND :SF AND M.CAI_DATAterminal BETWEEN :TI AND :TF "
+                                                      "AND V.VEN_TIPOVENDA = 4 AND V.VEN_SITUACAO = 'A' ")
+                                           + doCartao,
+                                       m, TMDDatabase::ibtAuxiliar, mapa)
+        != TMDDatabase::rsOk)
+        return false;
+    QSet<QPair<QDate, int>> entregues;
+    for (m->First(); !m->Eof(); m->Next())
+        entregues.insert({m->FieldByName(QStringLiteral("CAI_DATAterminal")).asDate(),
+                          int(m->FieldByName(QStringLiteral("VEN_CONTROLEterminal")).asInteger())});
+    if (entregues.isEmpty())
+        return true;
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT VC.CAR_CODIGO, VC.VEN_CONTROLE, VC.VCA_CONTROLE, VC.CAI_DATA FROM VENDACARTAO VC "
+                                             "INNER JOIN VENDA V ON V.LOJ_CODIGO = VC.LOJ_CODIGO AND V.CAI_DATA = VC.CAI_DATA "
+                                             "AND V.VEN_CONTROLE = VC.VEN_CONTROLE WHERE VC.LOJ_CODIGO = :LOJ "
+                                             "AND V.VEN_SITUACAO = 'F' AND VC.CAI_DATA BETWEEN :INI AND :FIM "
+                                             "ORDER BY VC.CAR_CODIGO, VC.VEN_CONTROLE"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"INI", ini}, {"FIM", fim}})
+        != TMDDatabase::rsOk)
+        return false;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const int venda = int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+        if (entregues.contains({ds->FieldByName(QStringLiteral("CAI_DATA")).asDate(), venda}))
+            m_linhas.push_back({ds->FieldByName(QStringLiteral("CAR_CODIGO")).asInteger(), venda,
+                                int(ds->FieldByName(QStringLiteral("VCA_CONTROLE")).asInteger())});
+    }
     return true;
 }
 
@@ -170,6 +262,24 @@ int ConsultaCartao::Procurar(const QString &texto, Ordem ordem) const
     return -1;
 }
 
+bool ConsultaCartao::CartoesConjuntos(const QDate &CAI_DATA, int VEN_CONTROLE, std::vector<qint64> &cartoes)
+{
+    cartoes.clear();
+    DataSetPtr ds;
+    // A joined card keeps its own (emptied) sale and points at the main card's control number; a
+    // row carried under the main sale itself counts too.
+    if (MDDatabase->Consultar(QStringLiteral("SELECT VC.CAR_CODIGO FROM VENDACARTAO VC LEFT JOIN VENDACARTAO P ON P.LOJ_CODIGO = "
+                                             "VC.LOJ_CODIGO AND P.CAI_DATA = VC.CAI_DATA AND P.VCA_CONTROLE = VC.VCA_CONTROLE_PRINCIPAL "
+                                             "WHERE VC.LOJ_CODIGO = :LOJ AND VC.CAI_DATA = :DATA AND VC.VCA_CARPRINCIPAL = 'N' "
+                                             "AND (VC.VEN_CONTROLE = :VEN OR P.VEN_CONTROLE = :VEN) ORDER BY VC.CAR_CODIGO"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return false;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        cartoes.push_back(ds->FieldByName(QStringLiteral("CAR_CODIGO")).asInteger());
+    return true;
+}
+
 bool ConsultaCartao::CancelavelNoCaixa(const QDate &CAI_DATA, int VEN_CONTROLE)
 {
     // Items handed over to this terminal from another one are cancelled only where they were launched.
@@ -189,13 +299,16 @@ bool ConsultaCartao::CancelavelNoCaixa(const QDate &CAI_DATA, int VEN_CONTROLE)
     return !outros;
 }
 
-bool ConsultaCartao::CancelarVenda(TmdCartao &cartao, qint64 CAR_CODIGO, const QString &ModoVenda)
+bool ConsultaCartao::CancelarVenda(TmdCartao &cartao, qint64 CAR_CODIGO, const QString &ModoVenda, int VEN_CONTROLE,
+                                   const QString &VEN_SITUACAO)
 {
     if (CAR_CODIGO <= 0)
         return false;
     TmdCartao::VendaCartaoConsultada v;
     cartao.rCAR_CODIGO = CAR_CODIGO;
-    if (!cartao.ConsVendaCartao(v, CAR_CODIGO, QStringLiteral("A"), true, true))
+    cartao.iVEN_CONTROLE = VEN_CONTROLE;
+    cartao.sVEN_SITUACAO = VEN_SITUACAO;
+    if (!cartao.ConsVendaCartao(v, CAR_CODIGO, VEN_SITUACAO, true, true, VEN_CONTROLE))
         return false; // told by the module
     if (!CancelavelNoCaixa(v.CAI_DATA, v.VEN_CONTROLE)) {
         cartao.LiberarCartao();
@@ -206,5 +319,7 @@ bool ConsultaCartao::CancelarVenda(TmdCartao &cartao, qint64 CAR_CODIGO, const Q
         cartao.LiberarCartao();
         return false;
     }
+    // A sale this terminal finished and handed over is loaded for its cancellation all the same.
+    cartao.bVendaAberta = true;
     return cartao.CancelarCartao(ModoVenda);
 }

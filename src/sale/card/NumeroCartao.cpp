@@ -57,7 +57,7 @@ void NumeroCartao::Digitar(const QString &texto)
         Tecla(c);
 }
 
-NumeroCartao::Resultado NumeroCartao::Validar(TmdCartao &cartao, bool NumeroApenas)
+NumeroCartao::Resultado NumeroCartao::Validar(TmdCartao &cartao, bool NumeroApenas, bool Teclado)
 {
     auto recusar = [](const QString &mensagem) { return Resultado{.mensagem = mensagem}; };
     m_trilha = m_fimCampo = false;
@@ -73,8 +73,8 @@ NumeroCartao::Resultado NumeroCartao::Validar(TmdCartao &cartao, bool NumeroApen
     m_texto = CartaoDoCliente(cartao, m_texto);
     const qint64 numero = RegrasCartao::numeroCartao(m_texto).value_or(0);
     if (numero <= 0)
-        return recusar(QStringLiteral("Número do Cartão inválido."));
-    if (cartao.CartaoInativo(numero))
+        return recusar(Teclado ? QStringLiteral("Número de cartão inválido.") : QStringLiteral("Número do Cartão inválido."));
+    if (!Teclado && cartao.CartaoInativo(numero))
         return recusar(QStringLiteral("Cartão ") + m_texto + QStringLiteral(" está inativo."));
     // With a check digit, the ranges of the day are kept on the number without it; every other
     // rule takes the number as typed.

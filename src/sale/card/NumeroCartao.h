@@ -33,8 +33,9 @@ public:
         bool limpar = true;   // the entry is emptied after the refusal
     };
     // NumeroApenas: the picker's mode, where any number typed is given back unchecked. The
-    // sequential number (an empty entry) is written into the text.
-    [[nodiscard]] Resultado Validar(TmdCartao &cartao, bool NumeroApenas);
+    // sequential number (an empty entry) is written into the text. Teclado: the keyboard card
+    // screen's check, in its own words, which leaves an inactive card to the card's hold.
+    [[nodiscard]] Resultado Validar(TmdCartao &cartao, bool NumeroApenas, bool Teclado = false);
 
     // The store's own limits on the numbers it hands out (a fixed interval, a count of digits),
     // on the text as typed and its number; the refusal's text.

@@ -307,7 +307,7 @@ qint64 TmdCartao::CartaoPrincipal(const QDate &CAI_DATA, int VCA_CONTROLE_PRINCI
 }
 
 bool TmdCartao::ConsVendaCartao(VendaCartaoConsultada &Venda, qint64 CAR_CODIGO, const QString &VEN_SITUACAO,
-                                bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo)
+                                bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo, int VEN_CONTROLE)
 {
     QString situacao = VEN_SITUACAO.trimmed();
     const bool situacaoPedida = !situacao.isEmpty();
@@ -326,18 +326,23 @@ bool TmdCartao::ConsVendaCartao(VendaCartaoConsultada &Venda, qint64 CAR_CODIGO,
     // The other terminals' committed work is seen afresh.
     MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar);
     DataSetPtr ds;
+    const bool umaVenda = situacaoPedida && VEN_CONTROLE > 0;
     for (;;) {
         QDate ini, fim;
         intervaloAberto(ini, fim);
+        SqlParams params{{"LOJ", MDIdentity->iLojaPadrao}, {"INI", ini}, {"FIM", fim}, {"CAR", CAR_CODIGO}, {"SIT", buscada}};
+        if (umaVenda)
+            params.push_back({"VEN", VEN_CONTROLE});
         if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 VC.VCA_CONTROLE, VC.VCA_AREA, VC.VCA_HRABERTURA, VC.VCA_CARPRINCIPAL, "
                                                  "VC.VCA_CONTROLE_PRINCIPAL, VC.POR_CODIGO, VC.VCA_QTDMESA, VC.VCA_TOTMESA, VC.VCA_VLRPORTARIA, "
                                                  "VC.VCA_VLRCONSUMACAO, VC.VCA_CONSUMACAOREAL, VC.CAI_DATA, VC.VEN_CONTROLE, V.VEN_VLRBRUTO, "
                                                  "V.VEN_VLRTOTAL, V.VEN_VLRDESCTO, VC.CLI_CODIGO, V.VEN_SITUACAO FROM VENDACARTAO VC "
                                                  "INNER JOIN VENDA V ON V.LOJ_CODIGO = VC.LOJ_CODIGO AND V.CAI_DATA = VC.CAI_DATA "
                                                  "AND V.VEN_CONTROLE = VC.VEN_CONTROLE WHERE VC.LOJ_CODIGO = :LOJ AND VC.CAI_DATA + 0 BETWEEN :INI "
-                                                 "AND :FIM AND VC.CAR_CODIGO = :CAR AND V.VEN_SITUACAO = :SIT ORDER BY VC.CAI_DATA DESC"),
-                                  ds, TMDDatabase::ibtAuxiliar,
-                                  {{"LOJ", MDIdentity->iLojaPadrao}, {"INI", ini}, {"FIM", fim}, {"CAR", CAR_CODIGO}, {"SIT", buscada}})
+                                                 "AND :FIM AND VC.CAR_CODIGO = :CAR AND V.VEN_SITUACAO = :SIT ")
+                                      + (umaVenda ? QStringLiteral("AND VC.VEN_CONTROLE = :VEN ") : QString())
+                                      + QStringLiteral("ORDER BY VC.CAI_DATA DESC"),
+                                  ds, TMDDatabase::ibtAuxiliar, params)
             != TMDDatabase::rsOk)
             return limpar();
         if (ds->IsEmpty() || ds->FieldByName(QStringLiteral("VCA_CARPRINCIPAL")).asString() != QLatin1String("N"))

@@ -112,8 +112,9 @@ public:
     // Finds the card's sale (a joined card leads to its main card) on the open days and holds it:
     // its joined cards first, then the card itself. VEN_SITUACAO empty: any open sale, or a free
     // card. False (fields cleared) when a lock was refused or the situation asked was not found.
+    // VEN_CONTROLE above 0 (with a situation asked): that sale of the card, not its latest.
     [[nodiscard]] bool ConsVendaCartao(VendaCartaoConsultada &Venda, qint64 CAR_CODIGO, const QString &VEN_SITUACAO,
-                                       bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo);
+                                       bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo, int VEN_CONTROLE = 0);
 
     // ---- Locks (component 5, no wait).
     [[nodiscard]] bool ConsTravaCartao(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo);

@@ -18,9 +18,11 @@
 #include "core/journal/OperacaoJournal.h"
 #include "core/journal/TMDJournal.h"
 #include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untfuncoes_contravale.h"
+#include "printing/Untfuncoes_cupom_exterior.h"
 #include "printing/Untfuncoes_cupom_venda.h"
 #include "sale/model/TMDVenda.h"
 
@@ -149,12 +151,18 @@ bool TmdCartao::EmitirConferenciaCartao(const QString &ModoVenda)
         }
         // A failed report stores no conference numbers; the conference goes on.
         (void)conferenciaFiscal(journal);
+    } else if (!restaurante && MDConfigFiscal->gs_TipoCupoNaoFisc == QLatin1String("A")) {
+        Untfuncoes::ImprimirCupomAngola(false, true, false); // the check takes no invoice number
     } else if (!restaurante) {
         Untfuncoes::ImprimirCupom(0, false, true, false);
     }
     // A fiscal conference stores its values at once, with immediate closing too, so its journal
     // never waits for the closing.
     if (!exata("CFG_CARFECHIMEDIATO", "S") || journal) {
+        // Items sent to production at their launch bring their finish times back.
+        if (!exata("CFG_CARFECHIMEDIATO", "S") && ativa("CFG_CARTRPPORLANCTO"))
+            (void)chamarOuAvisar(Ganchos::instancia().AtualizarHoraFinalProducao,
+                                 {true, QStringLiteral("A atualização dos horários de produção")}, iVEN_CONTROLE, dDataVenda);
         if (MDVenda->AplicarVenda() != 0) {
             Untfuncoes::Mensagem(kAtencao, MensagensCartao::kErroConfirmacao);
             MDVenda->CancelarAlteracoesVenda();

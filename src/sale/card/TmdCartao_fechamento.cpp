@@ -22,6 +22,8 @@
 #include "sale/finalize/FechamentoTouch.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/TelasFinaliza.h"
+#include "sale/model/GanchosFidelidadeVenda.h"
+#include "sale/model/TMDContaCliente.h"
 #include "sale/model/TMDVenda.h"
 
 #include <algorithm>
@@ -513,6 +515,12 @@ bool TmdCartao::CancelarCartao(const QString &ModoVenda, QString sUSU_NOMEAut)
     if (!situacaoJuntados(QStringLiteral("C")))
         return parar();
     MDVenda->CancelarVenda(iVEN_CONTROLE, sUSU_NOMEAut, QStringLiteral("A"), false, 0);
+    // The sale's promotional coupons are free again, and a booking on the customer's account goes.
+    (void)chamarOuAvisar(GanchosFidelidadeVenda::instancia().CancelarVendaCupomFidelidade,
+                         {false, QStringLiteral("A liberação dos cupons promocionais")}, dDataVenda, iVEN_CONTROLE);
+    const int conta = int(v.FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger());
+    if (conta > 0 && !TMDContaCliente::CancelarPagtoCliente(dDataVenda, iVEN_CONTROLE, conta))
+        return parar();
     if (ativa("CFG_CARIMPRCANCCARTAO"))
         Untfuncoes::ImprimirCancelamento();
     sVEN_SITUACAO = QStringLiteral("C");

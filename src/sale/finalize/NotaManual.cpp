@@ -66,9 +66,31 @@ bool Confirmar(const QString &numero, const QString &serie, const QString &subse
     return true;
 }
 
+bool ConsultarNF(const QString &numero, const QString &serie, const QString &subserie, const QDate &emissao, const Consulta &consultar,
+                 Campo &foco)
+{
+    foco = Campo::Nenhum;
+    if (!emissao.isValid()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Data Inválida."));
+        foco = Campo::Emissao;
+        return false;
+    }
+    const QString n = numero.trimmed();
+    const int nro = n.toInt();
+    if (n.isEmpty() || nro < 1) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Digite o número de ordem."));
+        foco = Campo::Numero;
+        return false;
+    }
+    if (!consultar || !consultar(nro, serie.trimmed(), subserie.trimmed(), emissao)) {
+        foco = Campo::Numero;
+        return false;
+    }
+    return true;
+}
+
 bool ConfirmarNota(const QString &numero, const QString &serie, const QString &subserie, int tipoVenda, bool alterar,
-                   const QDate &emissao, const std::function<bool(int, const QString &, const QString &, const QDate &)> &consultar,
-                   Campo &foco)
+                   bool conferida, const QDate &emissao, const Consulta &consultar, Campo &foco)
 {
     foco = Campo::Nenhum;
     const QString n = numero.trimmed(), s = serie.trimmed();
@@ -88,17 +110,9 @@ bool ConfirmarNota(const QString &numero, const QString &serie, const QString &s
         foco = Campo::TipoVenda;
         return false;
     }
-    if (alterar)
+    if (alterar || conferida)
         return true;
-    if (!emissao.isValid()) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Data Inválida."));
-        return false;
-    }
-    if (!consultar || !consultar(nro, s, subserie.trimmed(), emissao)) {
-        foco = Campo::Numero;
-        return false;
-    }
-    return true;
+    return ConsultarNF(numero, serie, subserie, emissao, consultar, foco);
 }
 
 } // namespace NotaManual

@@ -11,7 +11,7 @@ namespace NotaManual {
 QString SeriePadrao(const QString &serie);
 QString SubseriePadrao(const QString &subserie);
 
-enum class Campo { Nenhum, Numero, Serie, TipoVenda };
+enum class Campo { Nenhum, Numero, Serie, TipoVenda, Emissao };
 
 // "Confirmar" of the data collection: with number, series and sub-series all empty the dialog
 // confirms without checks (no paper invoice); otherwise the number, the series and a sale kind are
@@ -19,11 +19,17 @@ enum class Campo { Nenhum, Numero, Serie, TipoVenda };
 // A refusal has been shown; `foco` says which field to go back to.
 [[nodiscard]] bool Confirmar(const QString &numero, const QString &serie, const QString &subserie, int tipoVenda, Campo &foco);
 
+using Consulta = std::function<bool(int, const QString &, const QString &, const QDate &)>;
+
+// The number check of a new note, made as the sub-series is left and by "Confirmar": a valid
+// issue date and a number are required, then `consultar` says whether the note is free (and has
+// told the operator when not). A refusal has been shown; `foco` says which field to go back to.
+[[nodiscard]] bool ConsultarNF(const QString &numero, const QString &serie, const QString &subserie, const QDate &emissao,
+                               const Consulta &consultar, Campo &foco);
+
 // "Confirmar" of the manual sale's note: number, series and a sale kind are required; a new note
-// (not `alterar`) must pass `consultar` (the number free, told by it when not).
+// (not `alterar`) whose number was not accepted yet (`conferida`) must pass `ConsultarNF`.
 [[nodiscard]] bool ConfirmarNota(const QString &numero, const QString &serie, const QString &subserie, int tipoVenda, bool alterar,
-                                 const QDate &emissao,
-                                 const std::function<bool(int, const QString &, const QString &, const QDate &)> &consultar,
-                                 Campo &foco);
+                                 bool conferida, const QDate &emissao, const Consulta &consultar, Campo &foco);
 
 } // namespace NotaManual

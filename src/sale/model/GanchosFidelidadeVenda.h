@@ -5,6 +5,7 @@
 // the sale.
 #include "core/Gancho.h"
 
+#include <QDate>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -47,5 +48,7 @@ struct GanchosFidelidadeVenda
     Gancho<void()> AntesAbrirCupom{Registro, "AntesAbrirCupom"};
     // The coupons typed for the sale that was left, dropped (and freed).
     Gancho<void()> LimparCupons{Registro, "LimparCupons"};
+    // The promotional coupons of a cancelled sale are freed (a failure is told there).
+    Gancho<void(const QDate &CAI_DATA, int VEN_CONTROLE)> CancelarVendaCupomFidelidade{Registro, "CancelarVendaCupomFidelidade"};
     static GanchosFidelidadeVenda &instancia();
 };

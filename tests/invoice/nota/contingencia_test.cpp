@@ -21,11 +21,15 @@
 #include "support/TerminalTeste.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QFileInfo>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <cstdio>
@@ -1088,4 +1092,71 @@ TEST(ConsoleNFCe, TheSpreadsheetHoldsTheCaptionsThenOneRowPerDocumentWrittenWhol
     EXPECT_FALSE(ConsultaNFCe::Exportar(linhas, semPasta, erro));
     EXPECT_FALSE(erro.isEmpty());
     EXPECT_FALSE(QFile::exists(semPasta));
+}
+
+// The console's advanced filters: the document-status and sale-status groups narrow the list (a
+// box unchecked unchecks the group's "Todos", "Todos" checks every box again) and an unknown
+// terminal code is told and cleared.
+TEST_F(Contingencia, TheConsolesStatusGroupsAndTerminalCodeNarrowTheList)
+{
+    const int autorizada = venderETransmitir();
+    sim.comportamento({QStringLiteral("Autoriza=contingencia")});
+    const int offline = venderETransmitir();
+    TMDNFe::Obter(*md).SetTipoNFe(QStringLiteral("V"));
+    prompter->permitirMensagem(QStringLiteral("Não existem documentos com os filtros selecionados!"));
+    TfrmConsNFCE frm(false);
+    frm.edtDataInicial->setDate(md->dCAI_DATA);
+    frm.edtDataFinal->setDate(md->dCAI_DATA);
+    frm.show(); // the first search
+    frm.alternarFiltros();
+    ASSERT_TRUE(frm.pnlAvancado->isVisible());
+    const auto vendas = [&frm] {
+        QList<int> v;
+        for (const ConsultaNFCe::Linha &l : frm.linhas())
+            v << l.VEN_CONTROLE;
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const auto caixa = [](const QList<QPair<QCheckBox *, QChar>> &grupo, char codigo) {
+        for (const auto &c : grupo)
+            if (c.second == QLatin1Char(codigo))
+                return c.first;
+        return static_cast<QCheckBox *>(nullptr);
+    };
+    frm.btConsultarClick();
+    EXPECT_EQ(vendas(), QList<int>({autorizada, offline}));
+
+    caixa(frm.ckClasses, 'O')->setChecked(false);
+    EXPECT_FALSE(frm.ckTodasClasses->isChecked());
+    frm.btConsultarClick();
+    EXPECT_EQ(vendas(), QList<int>({autorizada}));
+    frm.ckTodasClasses->setChecked(true);
+    EXPECT_TRUE(caixa(frm.ckClasses, 'O')->isChecked());
+
+    caixa(frm.ckSituacoes, 'A')->setChecked(false); // both sales are still open here
+    EXPECT_FALSE(frm.ckTodasSituacoes->isChecked());
+    frm.btConsultarClick();
+    EXPECT_TRUE(vendas().isEmpty());
+    frm.ckTodasSituacoes->setChecked(true);
+    frm.btConsultarClick();
+    EXPECT_EQ(vendas().size(), 2);
+
+    prompter->esperarMensagem(QStringLiteral("PDV Inexistente."));
+    frm.edtPDV->setText(QStringLiteral("99"));
+    EXPECT_FALSE(frm.validarPDV());
+    EXPECT_EQ(frm.edtPDV->text(), QString());
+    EXPECT_EQ(frm.edtDescricaoPDV->text(), QString());
+
+    // A filter entered closes the list until the next search; the window getting the focus back does not.
+    frm.btConsultarClick();
+    ASSERT_EQ(vendas().size(), 2);
+    QFocusEvent volta(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(frm.edtNumeros, &volta);
+    EXPECT_EQ(vendas().size(), 2);
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(frm.edtNumeros, &entra);
+    EXPECT_TRUE(vendas().isEmpty());
+    EXPECT_FALSE(frm.btTransmitir->isEnabled());
+    EXPECT_EQ(frm.lblTotal->text(), QStringLiteral("0,00"));
+    frm.close();
 }

@@ -25,11 +25,16 @@
 #include "support/ServidorEmailTeste.h"
 #include "support/TerminalTeste.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
 #include <QDir>
+#include <QFocusEvent>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
 
 #include <cstdio>
 
@@ -1057,6 +1062,96 @@ TEST(QuedaTransmissaoNFe, ATransmissionOrCancellationCutOffIsSettledAtStartWitho
         EXPECT_EQ(lerBanco(filho.banco, QStringLiteral("SELECT COUNT(*) FROM NFCEOPERACAO")).asInteger(), 0);
         EXPECT_EQ(lerBanco(filho.banco, QStringLiteral("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_TIPOVENDA = 6")).asString().trimmed(),
                   QString::fromLatin1(c.situacao));
+    }
+}
+
+
+// The line's product as typed on the item screen: a bar code of seven characters or more, an entry
+// taking only stock products, an inactive product or stock item refused, each with its own text.
+TEST_F(NFeManualTeste, TheLinesProductIsFoundByCodeOrBarCodeAndMustBeActive)
+{
+    produto(701, "5.00");
+    produto(702, "6.00");
+    executar("UPDATE RCADPRODUTO SET PRO_CODBARRA = '7891234567895' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 701");
+    executar("UPDATE CADPRODUTO SET PRO_ESTOQUE = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 701");
+    executar("UPDATE CADPRODUTO SET PRO_ATIVO = 'N' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 702");
+    executar("UPDATE OR INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_ATIVO) "
+             "VALUES (1, 61, 'FARINHA', 'KG', 'S') MATCHING (LOJ_CODIGO, ITE_CODIGO)");
+    executar("UPDATE OR INSERT INTO RCADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_VALOR) VALUES (1, 61, 3.5) MATCHING (LOJ_CODIGO, ITE_CODIGO)");
+    executar("UPDATE OR INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_ATIVO) "
+             "VALUES (1, 62, 'ACUCAR', 'KG', 'N') MATCHING (LOJ_CODIGO, ITE_CODIGO)");
+    struct Caso { const char *nome; const char *codigo; const char *tipo; QString aviso; int achado; QString preco; };
+    const Caso casos[] = {
+        {"a product by its code", "701", "V", {}, 701, "5.00"},
+        {"a product by its bar code", "7891234567895", "V", {}, 701, "5.00"},
+        {"a bar code nobody has", "7890000000000", "V", "Produto não cadastrado.", 0, {}},
+        {"not a number", "12A", "V", "Código inválido.", 0, {}},
+        {"zero", "0", "V", "Código inválido.", 0, {}},
+        {"an inactive product", "702", "V", "O Produto não está ativo.", 0, {}},
+        {"an entry of a stock product", "701", "E", {}, 701, "5.00"},
+        {"an entry of a product not kept in stock", "1", "E", "Produto não cadastrado.", 0, {}},
+        {"a stock exit", "61", "S", {}, 61, "3.50"},
+        {"an inactive stock item", "62", "S", "O Item de estoque não está ativo.", 0, {}},
+        {"an unknown stock item", "63", "S", "Item de estoque não cadastrado.", 0, {}},
+    };
+    for (const Caso &c : casos) {
+        ItemNFeManual item;
+        QString aviso;
+        EXPECT_EQ(CarregarProdutoNFe(*md, QString::fromLatin1(c.codigo), QString::fromLatin1(c.tipo), item, aviso), c.achado > 0) << c.nome;
+        EXPECT_EQ(aviso, c.aviso) << c.nome;
+        if (c.achado > 0) {
+            EXPECT_EQ(item.PRO_CODIGO, c.achado) << c.nome;
+            EXPECT_EQ(item.VIT_VLRUNIT, Currency::fromString(c.preco)) << c.nome;
+        }
+    }
+}
+
+
+// The NF-e console lists the stores of the key of its kind: without it the search stops at
+// "Selecione uma Loja."; with it the store is listed and searched. A filter entered closes the list
+// (the window merely getting the focus back does not).
+TEST_F(NFeManualTeste, TheConsoleSearchesTheStoresOfItsKindsKeyAndAFilterEnteredClosesTheList)
+{
+    NFeManual nf = notaDeVenda();
+    const int v = salvar(nf);
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('%1', 0) MATCHING (USU_NOME)").arg(md->sUSU_NOME));
+    struct Caso { const char *nome; const char *chave; bool listada; };
+    const Caso casos[] = {
+        {"the key of another kind", "FRMCONSNFEENTRADA", false},
+        {"the sale console's key", "frmConsNFe", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("DELETE FROM CADPERMISSAO WHERE UPPER(PRG_FORM) LIKE 'FRMCONSNFE%'");
+        executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, '%1', '%2', '2')")
+                     .arg(md->sUSU_NOME, QString::fromLatin1(c.chave)));
+        TfrmConsNFe frm(QStringLiteral("V"));
+        ASSERT_TRUE(frm.preencherLojas());
+        EXPECT_EQ(frm.cbxLoja->count(), c.listada ? 1 : 0);
+        frm.edtDataInicial->setDate(md->dCAI_DATA);
+        frm.edtDataFinal->setDate(md->dCAI_DATA);
+        frm.show();
+        if (!c.listada)
+            prompter->esperarMensagem(QStringLiteral("Selecione uma Loja."));
+        frm.btConsultarClick();
+        ASSERT_EQ(frm.linhas().size(), c.listada ? 1 : 0);
+        if (c.listada) {
+            EXPECT_EQ(frm.linhas().at(0).VEN_CONTROLE, v);
+            EXPECT_TRUE(frm.btTransmitir->isEnabled());
+            frm.activateWindow();
+            QFocusEvent volta(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QCoreApplication::sendEvent(frm.edtDataInicial, &volta);
+            EXPECT_EQ(frm.linhas().size(), 1);
+            QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(frm.edtDataInicial, &entra);
+            EXPECT_TRUE(frm.linhas().isEmpty());
+            EXPECT_FALSE(frm.btTransmitir->isEnabled());
+            // Esc on the start date stays in the console (one store: the list cannot be chosen).
+            frm.edtDataInicial->setFocus();
+            tecla(&frm, Qt::Key_Escape);
+            EXPECT_TRUE(frm.isVisible());
+        }
+        frm.close();
     }
 }
 

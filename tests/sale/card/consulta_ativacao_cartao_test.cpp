@@ -7,6 +7,7 @@
 #include "sale/card/AtivacaoCartao.h"
 #include "sale/card/ConsultaCartao.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/TMD.h"
 
 namespace {
@@ -80,16 +81,22 @@ TEST_F(AtivacaoTeste, TheLookupListsOpenCancelledAndInactiveCardsOfTheStore)
 
 TEST_F(AtivacaoTeste, TheMenusCancellingAsksAndCancelsThePickedCardsSale)
 {
+    // The promotional coupons of the sale are freed with it, and only then.
+    std::vector<int> cuponsLiberados;
+    GanchosFidelidadeVenda::instancia().CancelarVendaCupomFidelidade = [&](const QDate &, int v) { cuponsLiberados.push_back(v); };
     const int venda = abrirCartao(20);
     prompter->responder(false, QStringLiteral("Deseja cancelar a venda do cartão 20?"));
     EXPECT_FALSE(ConsultaCartao::CancelarVenda(*cartao, 20, QStringLiteral("TS")));
     EXPECT_EQ(situacao(venda), QStringLiteral("A"));
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the answer no leaves the card free";
+    EXPECT_TRUE(cuponsLiberados.empty());
 
     prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 20?"));
     EXPECT_TRUE(ConsultaCartao::CancelarVenda(*cartao, 20, QStringLiteral("TS")));
     EXPECT_EQ(situacao(venda), QStringLiteral("C"));
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+    EXPECT_EQ(cuponsLiberados, std::vector<int>{venda});
+    GanchosFidelidadeVenda::instancia().CancelarVendaCupomFidelidade = nullptr;
 }
 
 // An item handed over from another terminal (mapped onto one of the sale's items still standing)

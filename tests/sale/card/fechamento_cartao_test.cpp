@@ -249,6 +249,26 @@ TEST_F(CartaoTeste, HeldItemsRefusedToProductionStopTheConference)
     cartao->LiberarCartao();
 }
 
+// A conference on a store that sends items to production at their launch brings their finish
+// times back before storing the card; otherwise nothing is asked of production.
+TEST_F(CartaoTeste, TheConferenceBringsBackProductionFinishTimesOfItemsSentAtLaunch)
+{
+    std::vector<int> horasFinais;
+    TmdCartao::Ganchos::instancia().AtualizarHoraFinalProducao = [&](int v, const QDate &) { horasFinais.push_back(v); };
+    qint64 numero = 80;
+    for (const char *porLancto : {"N", "S"}) {
+        SCOPED_TRACE(porLancto);
+        horasFinais.clear();
+        ASSERT_TRUE(lancar(*cartao, ++numero, QStringLiteral("1")));
+        const int venda = cartao->iVEN_CONTROLE;
+        definirConfig(QStringLiteral("CFG_CARTRPPORLANCTO"), QString::fromLatin1(porLancto));
+        ASSERT_TRUE(cartao->EmitirConferenciaCartao(kTeclado)) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(horasFinais, *porLancto == 'S' ? std::vector<int>{venda} : std::vector<int>{});
+        definirConfig(QStringLiteral("CFG_CARTRPPORLANCTO"), QStringLiteral("N"));
+    }
+    TmdCartao::Ganchos::instancia().AtualizarHoraFinalProducao = nullptr;
+}
+
 } // namespace
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "core/db/FbClient.h"
 #include "core/db/TMDDatabase.h"
+#include "sale/card/ConsultaCartao.h"
 #include "sale/card/JuncaoCartao.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/model/TMD.h"
@@ -60,6 +61,9 @@ TEST_F(JuncaoCartaoTeste, TheJoinedCardsItemsFollowTheMainCardsWithTheirLinksRec
     const Currency brutoB = ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", b}}).asCurrency();
     ASSERT_GT(brutoA, Currency());
 
+    std::vector<qint64> conjuntos{1};
+    ASSERT_TRUE(ConsultaCartao::CartoesConjuntos(hoje, m, conjuntos));
+    EXPECT_TRUE(conjuntos.empty()) << "none joined yet";
     ASSERT_TRUE(carregar(*cartao, 10));
     const int controleM = cartao->iVCA_CONTROLE;
     JuncaoCartao j(*cartao, QStringLiteral("10"), QStringLiteral("D"));
@@ -99,6 +103,9 @@ TEST_F(JuncaoCartaoTeste, TheJoinedCardsItemsFollowTheMainCardsWithTheirLinksRec
                   QStringLiteral("N/%1").arg(controleM));
     }
     EXPECT_EQ(ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", m}}).asCurrency(), brutoM + brutoA + brutoB);
+    // The joined cards of the main card's sale, by number.
+    ASSERT_TRUE(ConsultaCartao::CartoesConjuntos(hoje, m, conjuntos));
+    EXPECT_EQ(conjuntos, (std::vector<qint64>{20, 30}));
     // The module carries on with the merged sale: the next item follows the moved ones.
     EXPECT_EQ(cartao->iVIT_NUMLANCTO, 5);
     EXPECT_EQ(cartao->vTotBruto, brutoM + brutoA + brutoB);

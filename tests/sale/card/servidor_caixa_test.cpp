@@ -6,12 +6,18 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/startup/TMDConexao.h"
+#include "sale/card/ConsultaCartao.h"
 #include "sale/card/CupomTerminalCartao.h"
 #include "sale/card/ServidorCaixa.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/TransferenciaCartao.h"
+#include "sale/card/ui/TfrmTouchMenuCartao.h"
 #include "sale/model/TMD.h"
+#include "support/Modal.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -477,6 +483,93 @@ TEST_F(ServidorCaixaTeste, CancellingACardTakesBackWhatTheCashServerHoldsOfIt)
             cartao->LiberarCartao();
         }
     }
+}
+
+// The cash terminal's lookup of this terminal's cards: the sales handed over and still open there,
+// one card's (its main card's, for a card joined there) when a card is typed; the sale picked is
+// the one cancelled, here and there, even when the card has another finished sale.
+TEST_F(ServidorCaixaTeste, TheHandedOverSalesStillOpenThereAreListedAndThePickedOneIsCancelled)
+{
+    const int v21 = finalizar(21, {"2"});
+    const int v21b = finalizar(21, {"1"}); // added to the same sale there
+    const int v22 = finalizar(22, {"1"});
+    (void)finalizar(23, {"2"});
+    // 23 was paid at the cash terminal; 24 was joined there under 22.
+    servidor.executar("UPDATE VENDA SET VEN_SITUACAO = 'F' WHERE VEN_CONTROLE = (SELECT VEN_CONTROLE FROM VENDACARTAO WHERE CAR_CODIGO = 23)");
+    servidor.executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA, VEN_SITUACAO) VALUES (1, :D, 9999, 4, 'A')",
+                      {{"D", md->dCAI_DATA}});
+    servidor.executar("INSERT INTO VENDACARTAO (LOJ_CODIGO, CAI_DATA, CAR_CODIGO, VCA_CONTROLE, VEN_CONTROLE, VCA_CARPRINCIPAL, "
+                      "VCA_CONTROLE_PRINCIPAL) SELECT LOJ_CODIGO, CAI_DATA, 24, 9999, 9999, 'N', VCA_CONTROLE FROM VENDACARTAO "
+                      "WHERE CAR_CODIGO = 22");
+    auto lista = [](qint64 numero) {
+        ConsultaCartao c(QLatin1Char('s'), numero);
+        EXPECT_TRUE(c.Ler());
+        QStringList l;
+        for (const ConsultaCartao::Linha &x : c.Linhas())
+            l << QStringLiteral("%1@%2").arg(x.CAR_CODIGO).arg(x.VEN_CONTROLE);
+        return l.join(' ');
+    };
+    const QString todos = QStringLiteral("21@%1 21@%2 22@%3").arg(v21).arg(v21b).arg(v22);
+    const struct
+    {
+        qint64 cartao;
+        QString linhas, vazia;
+    } casos[] = {
+        {0, todos, {}},
+        {22, QStringLiteral("22@%1").arg(v22), {}},
+        {24, QStringLiteral("22@%1").arg(v22), {}}, // the main card's sale
+        {23, {}, QStringLiteral("Este cartão NÃO está aberto neste terminal.")},
+        {99, {}, QStringLiteral("Este cartão NÃO está aberto neste terminal.")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cartao);
+        EXPECT_EQ(lista(c.cartao), c.linhas);
+        if (!c.vazia.isEmpty())
+            EXPECT_EQ(ConsultaCartao(QLatin1Char('S'), c.cartao).MensagemVazia(), c.vazia);
+    }
+    EXPECT_EQ(ConsultaCartao(QLatin1Char('S')).MensagemVazia(), QStringLiteral("Não há nenhum cartão em aberto neste terminal."));
+
+    // The first of 21's sales picked: that one goes, the later one stays handed over.
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 21?"));
+    ASSERT_TRUE(ConsultaCartao::CancelarVenda(*cartao, 21, QStringLiteral("TS"), v21, QStringLiteral("F")))
+        << prompter->textos().join('|').toStdString();
+    cartao->InicializarVenda(QString());
+    EXPECT_EQ(situacao(v21), "C");
+    EXPECT_EQ(situacao(v21b), "F");
+    EXPECT_EQ(servidor.ler("SELECT MAP_CANCELADO FROM MAPEAMENTOVENDA WHERE VEN_CONTROLEterminal = :T", {{"T", v21}}).asString(), "S");
+    EXPECT_EQ(lista(0), QStringLiteral("21@%1 22@%2").arg(v21b).arg(v22));
+}
+
+// The touch card menu's "Cancelar Venda" on a terminal of a cash server: the card is typed, its
+// sale handed over there is picked on the lookup's "Cancelar Venda" and cancelled on both sides.
+TEST_F(ServidorCaixaTeste, TheMenusCancellingOnACashServerTerminalTakesTheTypedCardsHandedOverSale)
+{
+    const int venda = finalizar(31, {"2"});
+    (void)finalizar(32, {"1"});
+    auto botao = [](QWidget *w, const char *nome) { return w->findChild<QPushButton *>(QString::fromLatin1(nome)); };
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 31?"));
+    bool listado = false;
+    aoAbrirModal(QStringLiteral("frmTouchMenuCartao"), [&](QWidget *m) {
+        aoAbrirModal(QStringLiteral("frmTouchSelecionarCartao"), [&](QWidget *e) {
+            for (QChar c : QStringLiteral("31"))
+                e->findChild<QPushButton *>(QStringLiteral("tecla_") + c)->click();
+            aoAbrirModal(QStringLiteral("frmTouchConsCartao"), [&](QWidget *c) {
+                listado = botao(c, "tile0")->text() == QStringLiteral("31\nCTRL: %1").arg(venda) && !botao(c, "tile1")->isVisible();
+                ASSERT_NE(botao(c, "btnVisualizar"), nullptr);
+                botao(c, "tile0")->click(); // a tile does nothing here
+                ASSERT_TRUE(c->isVisible());
+                botao(c, "btnCancelarVenda")->click();
+            });
+            botao(e, "btConfirmar")->click();
+        });
+        botao(m, "btCancelar")->click();
+        botao(m, "btnFechar")->click();
+    });
+    TfrmTouchMenuCartao::ExibirForm(0);
+    EXPECT_TRUE(listado) << "only the typed card's sale";
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(situacao(venda), "C");
+    EXPECT_EQ(servidor.ler("SELECT MAP_CANCELADO FROM MAPEAMENTOVENDA WHERE VEN_CONTROLEterminal = :T", {{"T", venda}}).asString(), "S");
 }
 
 // After the hand-over (and after a cancellation the cash server forced) the items go to

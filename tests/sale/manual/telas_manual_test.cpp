@@ -3,6 +3,9 @@
 #include "ManualTeste.h"
 
 #include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 #include "sale/manual/TmdManual.h"
 #include "sale/manual/ui/VendaManual.h"
 #include "sale/model/TMD.h"
@@ -12,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QListView>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -275,4 +279,75 @@ TEST_F(TelasManual, TecladoDigitaADataDaEmissaoSobreAMascara)
     });
     VendaManual::AbrirVendaManual();
     EXPECT_TRUE(feito);
+}
+
+// A new note's number is checked as the sub-series is left: a missing number is asked for, a
+// stored one refused, and an accepted one is not checked again by "Confirmar" unless the number,
+// series or sub-series changed.
+TEST_F(TelasManual, TouchNoteNumberIsCheckedAsTheSubseriesIsLeft)
+{
+    bool livre = false;
+    int consultas = 0;
+    const auto consultar = [&](int, const QString &, const QString &, const QDate &) {
+        ++consultas;
+        if (!livre)
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Nota já lançada. Não é possível alterá-la."));
+        return livre;
+    };
+    aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [&](QWidget *d) {
+        QLineEdit *sub = campo(d, "edtSubserie");
+        auto sair = [sub] {
+            sub->setFocus();
+            QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(sub, &e);
+        };
+        const struct
+        {
+            const char *numero;
+            bool livre;
+            const char *mensagem; // empty: accepted
+            int consultas;        // checks made so far
+        } passos[] = {
+            {"", false, "Digite o número de ordem.", 0},
+            {"55", false, "Nota já lançada. Não é possível alterá-la.", 1},
+            {"55", true, "", 2},
+            {"55", true, "", 2}, // accepted already
+            {"56", true, "", 3}, // a new number is checked again
+        };
+        for (const auto &p : passos) {
+            SCOPED_TRACE(p.numero);
+            if (campo(d, "edtNroOrdem")->text() != QLatin1String(p.numero))
+                campo(d, "edtNroOrdem")->setText(QString::fromLatin1(p.numero));
+            livre = p.livre;
+            if (*p.mensagem)
+                prompter->esperarMensagem(QString::fromUtf8(p.mensagem));
+            sair();
+            prompter->verificarPendentes();
+            EXPECT_EQ(consultas, p.consultas);
+        }
+        // Enter walks the fields: an empty series is asked for, the number is checked at the sub-series.
+        QLineEdit *numero = campo(d, "edtNroOrdem"), *serie = campo(d, "edtSerie");
+        numero->setFocus();
+        tecla(numero, Qt::Key_Return);
+        EXPECT_TRUE(serie->hasFocus());
+        serie->clear();
+        prompter->esperarMensagem(QStringLiteral("Digite a série da Nota Fiscal."));
+        tecla(serie, Qt::Key_Return);
+        prompter->verificarPendentes();
+        serie->setText(QStringLiteral("1"));
+        tecla(serie, Qt::Key_Return);
+        EXPECT_TRUE(sub->hasFocus());
+        tecla(sub, Qt::Key_Return);
+        EXPECT_EQ(consultas, 4) << "the series changed: the number is checked again";
+        EXPECT_TRUE(Apoio::botao(d, "btnConfirmar")->hasFocus());
+        Apoio::botao(d, "btnMesa")->click();
+        Apoio::botao(d, "btnConfirmar")->click();
+    });
+    QDate emissao = md->dCAI_DATA;
+    int numero = 0, tipo = 0;
+    QString serie = QStringLiteral("1"), subserie = QStringLiteral("A");
+    ASSERT_TRUE(TfrmTouchManualDadosNota::ExibirForm(false, emissao, numero, serie, subserie, tipo, consultar));
+    EXPECT_EQ(consultas, 4) << "the number accepted is not checked again";
+    EXPECT_EQ(numero, 56);
+    EXPECT_EQ(tipo, 3);
 }

@@ -526,6 +526,39 @@ bool ListarInfComplementares(TMDCore &md, QList<QPair<int, QString>> &lista)
     return true;
 }
 
+bool SeriesECF(TMDCore &md, int numEcf, QStringList &series)
+{
+    series.clear();
+    DataSetPtr ds;
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT DISTINCT ECF_NUMSERIE FROM CADECF WHERE ECF_ECF = :E ORDER BY ECF_NUMSERIE"), ds,
+                                 TMDDatabase::ibtAuxiliar, {{"E", numEcf}})
+        != TMDDatabase::rsOk)
+        return false;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        series << ds->Field(0).asString().trimmed();
+    return true;
+}
+
+bool ValidarCOO(TMDCore &md, const QString &coo, const QString &numSerie, const QDate &dataCaixa, DocReferenciado &ref)
+{
+    DataSetPtr ds;
+    if (MDDatabase(md).Consultar(
+            QStringLiteral("SELECT FIRST 1 E.ECF_ECF, M.ECF_DESCRICAOMODELO, V.VEN_COO FROM VENDA V "
+                           "JOIN CADECF E ON E.ECF_NUMSERIE = V.VEN_NUMSERIE "
+                           "LEFT JOIN CADECFMODELO M ON M.ECF_CODIGO = E.ECF_CODIGO "
+                           "WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA > :D AND V.VEN_NUMSERIE = :S AND V.VEN_COO = :C "
+                           "AND V.VEN_TIPOVENDA NOT IN (5, 6) AND V.VEN_SITUACAO = 'F'"),
+            ds, TMDDatabase::ibtAuxiliar, {{"L", MDIdentity(md).iLojaPadrao}, {"D", dataCaixa.addDays(-60)}, {"S", numSerie}, {"C", coo}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return false;
+    ref.VDR_TIPODOC = 2;
+    ref.VDR_MODELOCF = QStringLiteral("2D");
+    ref.VDR_NUMECF = int(ds->Field(0).asInteger());
+    ref.VDR_COO = ds->Field(2).asString().trimmed();
+    return true;
+}
+
 QString AvisoSemNCM(const ItemNFeManual &item)
 {
     return item.PRO_NCM.trimmed().isEmpty() ? QStringLiteral("Favor preencher no cadastro de produto o campo NCM") : QString();
@@ -533,27 +566,57 @@ QString AvisoSemNCM(const ItemNFeManual &item)
 
 bool CarregarProdutoNFe(TMDCore &md, int codigo, const QString &tipo, ItemNFeManual &item, QString &aviso)
 {
+    return CarregarProdutoNFe(md, QString::number(codigo), tipo, item, aviso);
+}
+
+bool CarregarProdutoNFe(TMDCore &md, const QString &textoCodigo, const QString &tipo, ItemNFeManual &item, QString &aviso)
+{
     TMDDatabase &db = MDDatabase(md);
     const int loja = MDIdentity(md).iLOJ_CODIGO;
     DataSetPtr ds;
     const bool saida = tipo == QLatin1String("S");
-    const QString sql = saida
-        ? QStringLiteral("SELECT E.ITE_DESCRICAO AS DESCRICAO, E.ITE_UNIDADE AS UNIDADE, CAST(0 AS NUMERIC(15,4)) AS PRECO, "
-                         "CAST(NULL AS VARCHAR(20)) AS CODBARRA, CAST(NULL AS VARCHAR(10)) AS NCM, CAST(NULL AS VARCHAR(5)) AS CFOP, "
-                         "CAST('00' AS VARCHAR(3)) AS PRO_CST, CAST(0 AS NUMERIC(15,4)) AS ALIQ, CAST(0 AS NUMERIC(15,4)) AS REDBC, "
-                         "CAST(0 AS NUMERIC(15,4)) AS REDBCST, 0 AS OCS_CODIGO, 3 AS CMI_CODIGO, 4 AS CMS_CODIGO, 0 AS CSO_CODIGO, "
-                         "CAST('01' AS VARCHAR(3)) AS PIS_CST, CAST('01' AS VARCHAR(3)) AS COF_CST "
-                         "FROM CADITEMESTOQUE E WHERE E.LOJ_CODIGO = :L AND E.ITE_CODIGO = :C")
-        : QStringLiteral("SELECT P.PRO_DESCRICAO AS DESCRICAO, P.PRO_UNIDADE AS UNIDADE, (SELECT FIRST 1 N.PNI_VALOR FROM CADPRODUTONIVEL N "
+    const QString texto = textoCodigo.trimmed();
+    bool numero = false;
+    const qint64 codigoLido = texto.toLongLong(&numero);
+    if (!numero || codigoLido <= 0) {
+        aviso = QStringLiteral("Código inválido.");
+        return false;
+    }
+    // A product code of seven characters or more is its bar code.
+    const bool codigoBarras = !saida && texto.size() >= 7;
+    QString sql = saida
+        ? QStringLiteral("SELECT E.ITE_CODIGO AS CODIGO, E.ITE_DESCRICAO AS DESCRICAO, E.ITE_UNIDADE AS UNIDADE, COALESCE(E.ITE_ATIVO, 'S') AS ATIVO, "
+                         "COALESCE(R.ITE_VALOR, 0) AS PRECO, CAST(NULL AS VARCHAR(20)) AS CODBARRA, R.ITE_NCM AS NCM, "
+                         "CAST(NULL AS VARCHAR(5)) AS CFOP, COALESCE(R.ITE_CST, '00') AS PRO_CST, CAST(0 AS NUMERIC(15,4)) AS ALIQ, "
+                         "CAST(0 AS NUMERIC(15,4)) AS REDBC, CAST(0 AS NUMERIC(15,4)) AS REDBCST, 0 AS OCS_CODIGO, 3 AS CMI_CODIGO, "
+                         "4 AS CMS_CODIGO, 0 AS CSO_CODIGO, CAST('01' AS VARCHAR(3)) AS PIS_CST, CAST('01' AS VARCHAR(3)) AS COF_CST "
+                         "FROM CADITEMESTOQUE E LEFT JOIN RCADITEMESTOQUE R ON R.LOJ_CODIGO = E.LOJ_CODIGO AND R.ITE_CODIGO = E.ITE_CODIGO "
+                         "WHERE E.LOJ_CODIGO = :L AND E.ITE_CODIGO = :C")
+        : QStringLiteral("SELECT P.PRO_CODIGO AS CODIGO, P.PRO_DESCRICAO AS DESCRICAO, P.PRO_UNIDADE AS UNIDADE, P.PRO_ATIVO AS ATIVO, "
+                         "(SELECT FIRST 1 N.PNI_VALOR FROM CADPRODUTONIVEL N "
                          "WHERE N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO ORDER BY N.PNI_NIVEL) AS PRECO, "
                          "COALESCE(R.PRO_CODBARRA, P.PRO_CODBARRA) AS CODBARRA, R.PRO_NCM AS NCM, R.PRO_CFOP AS CFOP, R.PRO_CST, "
                          "R.PRO_ALIQUOTA AS ALIQ, P.PRO_REDBC AS REDBC, P.PRO_REDBCST AS REDBCST, P.OCS_CODIGO, P.CMI_CODIGO, P.CMS_CODIGO, "
                          "P.CSO_CODIGO, P.PIS_CST, P.COF_CST FROM CADPRODUTO P LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO "
-                         "AND R.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :L AND P.PRO_CODIGO = :C");
-    if (db.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{"L", loja}, {"C", codigo}}) != TMDDatabase::rsOk || ds->IsEmpty()) {
-        aviso = QStringLiteral("Produto não cadastrado.");
+                         "AND R.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :L");
+    SqlParams p{{"L", loja}};
+    if (!saida) {
+        sql += codigoBarras ? QStringLiteral(" AND R.PRO_CODBARRA = :C") : QStringLiteral(" AND P.PRO_CODIGO = :C");
+        p.push_back({"C", codigoBarras ? SqlValue(texto) : SqlValue(int(codigoLido))});
+        if (tipo == QLatin1String("E")) // an entry takes only the products kept in stock
+            sql += QStringLiteral(" AND P.PRO_ESTOQUE = 'S'");
+    } else {
+        p.push_back({"C", int(codigoLido)});
+    }
+    if (db.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk || ds->IsEmpty()) {
+        aviso = saida ? QStringLiteral("Item de estoque não cadastrado.") : QStringLiteral("Produto não cadastrado.");
         return false;
     }
+    if (ds->FieldByName(QStringLiteral("ATIVO")).asString().trimmed().toUpper() != QLatin1String("S")) {
+        aviso = saida ? QStringLiteral("O Item de estoque não está ativo.") : QStringLiteral("O Produto não está ativo.");
+        return false;
+    }
+    const int codigo = int(ds->FieldByName(QStringLiteral("CODIGO")).asInteger());
     auto f = [&](const char *c) { return ds->FieldByName(QLatin1String(c)); };
     auto cod = [&](const char *c) { return f(c).isNull() ? -1 : int(f(c).asInteger()); };
     item.PRO_CODIGO = codigo;

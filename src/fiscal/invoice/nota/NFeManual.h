@@ -155,9 +155,24 @@ struct ResultadoGravacaoNFe
 // be of an exit too.
 [[nodiscard]] bool GravarCorrecaoNFCe(TMDCore &md, const NFeManual &nf, QString &aviso, const QSet<int> &linhasCorrigidas = {});
 
+// The serial numbers registered for fiscal printer number `numEcf` (false when the query failed).
+[[nodiscard]] bool SeriesECF(TMDCore &md, int numEcf, QStringList &series);
+// A referenced coupon: a finished sale of the default store printed by the printer of that serial
+// with exactly that COO, of the 60 days before the cash date, neither a manual invoice nor an NF-e
+// sale. On success `ref` takes model "2D", the printer's number and the COO as the sale stores them.
+[[nodiscard]] bool ValidarCOO(TMDCore &md, const QString &coo, const QString &numSerie, const QDate &dataCaixa, DocReferenciado &ref);
+inline const QString kCupomReferenciadoNaoEncontrado = QStringLiteral(
+    "Cupom Fiscal não encontrado ou foi registrado \rhá mais de 60 dias. Não foi possível fazer o  \rrelacionamento.");
+
 // A new line from the product registry (sale and entry) or the stock items (exit): description,
 // unit, price, NCM, CFOP and the tax panel's proposal. False with "Produto não cadastrado.".
 [[nodiscard]] bool CarregarProdutoNFe(TMDCore &md, int codigo, const QString &tipo, ItemNFeManual &item, QString &aviso);
+// The code as typed: a number above zero ("Código inválido." otherwise); for a sale or entry, seven
+// characters or more are the product's bar code; an entry takes only stock products. An inactive
+// product gives "O Produto não está ativo."; for a stock exit the stock item's own texts
+// ("Item de estoque não cadastrado.", "O Item de estoque não está ativo.").
+[[nodiscard]] bool CarregarProdutoNFe(TMDCore &md, const QString &textoCodigo, const QString &tipo, ItemNFeManual &item,
+                                      QString &aviso);
 // The notice of a line whose product (or stock item) has no NCM, empty when it has one: the item
 // screens then open the product registration to fill it; the line stays as it is.
 [[nodiscard]] QString AvisoSemNCM(const ItemNFeManual &item);

@@ -10,6 +10,8 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
 #include "fiscal/invoice/nota/TMDNFe.h"
+#include "fiscal/invoice/ui/TfrmCadInfComplementar.h"
+#include "fiscal/invoice/ui/TfrmConsNotaFiscal.h"
 #include "core/GanchoRecurso.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "core/store/TMDLojas.h"
@@ -35,6 +37,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -241,6 +245,8 @@ void TfrmConsNFe::ExibirForm(const QString &sTipoVendaNFe)
     } liberar;
     TMDNFe::Obter(md).SetTipoNFe(sTipoVendaNFe);
     TfrmConsNFe frm(sTipoVendaNFe);
+    if (!frm.preencherLojas())
+        return;
     frm.setWindowState(Qt::WindowMaximized);
     frm.exec();
 }
@@ -249,6 +255,13 @@ TfrmConsNFe::TfrmConsNFe(const QString &tipo) : DialogoCadastro(QStringLiteral("
 {
     setObjectName(QStringLiteral("frmConsNFe"));
     QWidget *pai = corpo();
+    pnlLoja = painelLoja(pai, cbxLoja);
+    layoutCorpo()->addWidget(pnlLoja);
+    // A store chosen becomes the current one (the combo's own doing) and the period follows.
+    connect(cbxLoja, qOverload<int>(&QComboBox::activated), this, [this] {
+        if (TMDLojas::ExibirCodigoLoja(cbxLoja->currentText()) > 0)
+            edtDataInicial->setFocus();
+    });
     auto *g = new QGridLayout;
     edtDataInicial = new QDateEdit(QDate::currentDate(), pai);
     edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
@@ -279,7 +292,12 @@ TfrmConsNFe::TfrmConsNFe(const QString &tipo) : DialogoCadastro(QStringLiteral("
     g->addWidget(edtControle, 1, 1);
     g->addWidget(new QLabel(QStringLiteral("Cliente:"), pai), 1, 2);
     g->addWidget(edtCliente, 1, 3);
-    g->addWidget(edtNomeCliente, 1, 4, 1, 2);
+    btPesquisarCliente = botao(pai, "btPesquisarCliente", QStringLiteral("[F2]"));
+    btPesquisarCliente->setFocusPolicy(Qt::NoFocus);
+    btPesquisarCliente->setEnabled(tipo == QLatin1String("V"));
+    connect(btPesquisarCliente, &QPushButton::clicked, this, [this] { (void)pesquisarCliente(); });
+    g->addWidget(btPesquisarCliente, 1, 4);
+    g->addWidget(edtNomeCliente, 1, 5, 1, 2);
     g->setColumnStretch(6, 1);
     layoutCorpo()->addLayout(g);
     connect(edtCliente, &QLineEdit::editingFinished, this, [this] {
@@ -341,7 +359,56 @@ TfrmConsNFe::TfrmConsNFe(const QString &tipo) : DialogoCadastro(QStringLiteral("
     connect(btTransmitir, &QPushButton::clicked, this, &TfrmConsNFe::btTransmitirClick);
     connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(btSefaz, &QPushButton::clicked, this, [] { TMDNFe::Obter(ModuloAtual()).VerificaStatusSEFAZ(); });
+    for (QWidget *w : std::initializer_list<QWidget *>{cbxLoja, edtDataInicial, edtDataFinal, cbxStatus, edtControle})
+        w->installEventFilter(this);
     estadoBotoes();
+}
+
+bool TfrmConsNFe::eventFilter(QObject *o, QEvent *e)
+{
+    // The window getting the focus back (a dialog over it closed) is no entering of the field.
+    const auto entrou = [e] {
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
+    };
+    if (e->type() == QEvent::FocusIn && o->isWidgetType() && entrou()) {
+        m_linhas.clear();
+        preencherGrade();
+        estadoBotoes();
+        Untfuncoes::MudaCor(static_cast<QWidget *>(o), QLatin1Char('E'));
+    } else if (e->type() == QEvent::FocusOut && o->isWidgetType()) {
+        Untfuncoes::MudaCor(static_cast<QWidget *>(o), QLatin1Char('S'));
+    }
+    return DialogoCadastro::eventFilter(o, e);
+}
+
+bool TfrmConsNFe::pesquisarCliente()
+{
+    if (!edtCliente->isEnabled())
+        return false;
+    QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("CLI_CODIGO"), {}}};
+    const bool ok = TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Cliente"), {{QStringLiteral("Nome"), QStringLiteral("CLI_NOME")}},
+                                             {{QStringLiteral("CLI_NOME"), QStringLiteral("Nome")}, {QStringLiteral("CLI_CODIGO"), QStringLiteral("Código")}},
+                                             chave, QStringLiteral("CADCLIENTE"), QStringLiteral("LOJ_CODIGO = :LOJ"),
+                                             {{"LOJ", MDIdentity->iLOJ_CODIGO}});
+    edtCliente->setFocus();
+    if (!ok)
+        return false;
+    edtCliente->setText(chave[1].Valor.trimmed());
+    Q_EMIT edtCliente->editingFinished(); // confirmed as with Enter
+    return true;
+}
+
+QString TfrmConsNFe::ChaveAcesso(const QString &tipo)
+{
+    return tipo == QLatin1String("E")   ? QStringLiteral("FRMCONSNFEENTRADA")
+           : tipo == QLatin1String("S") ? QStringLiteral("FRMCONSNFESAIDA")
+                                        : QStringLiteral("frmConsNFe");
+}
+
+bool TfrmConsNFe::preencherLojas()
+{
+    return ComboLojas::Preencher(pnlLoja, cbxLoja, ChaveAcesso(m_tipo));
 }
 
 void TfrmConsNFe::marcar(int linha, bool marcado)
@@ -377,6 +444,14 @@ void TfrmConsNFe::preencherGrade()
 
 void TfrmConsNFe::btConsultarClick()
 {
+    const int loja = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText());
+    if (loja <= 0) {
+        aviso(QStringLiteral("Selecione uma Loja."));
+        if (pnlLoja->isEnabled())
+            cbxLoja->setFocus();
+        return;
+    }
+    MDIdentity->iLOJ_CODIGO = loja;
     FiltroNFe f;
     f.inicio = edtDataInicial->date();
     f.fim = edtDataFinal->date();
@@ -506,6 +581,18 @@ void TfrmConsNFe::keyPressEvent(QKeyEvent *e)
 {
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return DialogoCadastro::keyPressEvent(e);
+    // Esc moves back one control: from the start date to the store list (when it can be chosen),
+    // and from the store list out of the console.
+    if (e->key() == Qt::Key_Escape) {
+        QWidget *foco = focusWidget();
+        if (foco == cbxLoja)
+            reject();
+        else if (foco == edtDataInicial && pnlLoja->isEnabled())
+            cbxLoja->setFocus(Qt::BacktabFocusReason);
+        else
+            focusPreviousChild();
+        return;
+    }
     const QMap<int, QPushButton *> teclas{{Qt::Key_F2, btConsultar}, {Qt::Key_F3, btIncluir}, {Qt::Key_F4, btAlterar},
                                          {Qt::Key_F5, btDetalhes},   {Qt::Key_F6, btImprimir}, {Qt::Key_F7, btFechar},
                                          {Qt::Key_F8, btCancelar},   {Qt::Key_F9, btTransmitir}};
@@ -528,7 +615,8 @@ TfrmVdItemNFe::TfrmVdItemNFe(const QString &tipo, int numLancto, int cfopPadrao,
     QWidget *c = corpo();
     auto *f = new QGridLayout;
     edtCodigo = edicao(c, "edtCodigo");
-    edtCodigo->setValidator(new QIntValidator(0, 999999999, edtCodigo));
+    edtCodigo->setMaxLength(15); // a product code or its bar code
+    edtCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,15}")), edtCodigo));
     edtDescricao = edicao(c, "edtDescricao", true);
     edtQtde = edicao(c, "ccyQtdeNF");
     edtVlrUnit = edicao(c, "ccyVlrNF");
@@ -670,7 +758,7 @@ bool TfrmVdItemNFe::carregarProduto()
     QString texto;
     const int lancto = item.VIT_NUMLANCTO, cfop = lerInteiro(edtCFOP);
     item.VIT_QTDE = lerDinheiro(edtQtde);
-    if (!CarregarProdutoNFe(ModuloAtual(), lerInteiro(edtCodigo), m_tipo, item, texto)) {
+    if (!CarregarProdutoNFe(ModuloAtual(), edtCodigo->text(), m_tipo, item, texto)) {
         aviso(texto);
         edtCodigo->selectAll();
         return false;
@@ -1185,35 +1273,81 @@ void TfrmVdNFe::btReferenciaClick(int tipoDoc)
     auto *f = new QFormLayout;
     QLineEdit *chave = edicao(d.corpo(), "edtChave");
     chave->setMaxLength(44);
-    QComboBox *modelo = new QComboBox(d.corpo());
-    modelo->addItems({QStringLiteral("2B"), QStringLiteral("2C"), QStringLiteral("2D")});
     QLineEdit *ecf = edicao(d.corpo(), "edtNumECF");
+    ecf->setValidator(new QIntValidator(0, 9999, ecf));
     QLineEdit *coo = edicao(d.corpo(), "edtCOO");
-    coo->setMaxLength(6);
+    coo->setMaxLength(10);
+    // "Nº Série do ECF": shown only when the printer number names several printers.
+    auto *serie = new QComboBox(d.corpo());
+    serie->setObjectName(QStringLiteral("cbxECF_SERIE"));
+    auto *lblSerie = new QLabel(QStringLiteral("Nº Série do ECF"), d.corpo());
+    QStringList series;
     if (tipoDoc == 1) {
-        f->addRow(QStringLiteral("Chave de acesso"), chave);
+        f->addRow(QStringLiteral("Chave da NF-e"), chave);
     } else {
-        f->addRow(QStringLiteral("Modelo"), modelo);
         f->addRow(QStringLiteral("Nº ECF"), ecf);
         f->addRow(QStringLiteral("COO"), coo);
+        f->addRow(lblSerie, serie);
     }
+    serie->setVisible(false);
+    lblSerie->setVisible(false);
+    // The printer number left: its serial, or the choice among its serials; an unknown number is told.
+    const auto lerSeries = [&]() -> bool {
+        series.clear();
+        serie->clear();
+        serie->setVisible(false);
+        lblSerie->setVisible(false);
+        if (!SeriesECF(ModuloAtual(), lerInteiro(ecf), series) || series.isEmpty()) {
+            aviso(QStringLiteral("Número do ECF não cadastrado."));
+            ecf->setFocus();
+            ecf->selectAll();
+            return false;
+        }
+        if (series.size() > 1) {
+            serie->addItems(series);
+            serie->setVisible(true);
+            lblSerie->setVisible(true);
+        }
+        return true;
+    };
+    if (tipoDoc == 2)
+        connect(ecf, &QLineEdit::editingFinished, &d, [&] {
+            if (!ecf->text().trimmed().isEmpty() && ecf->isModified()) {
+                ecf->setModified(false);
+                (void)lerSeries();
+            }
+        });
     d.layoutCorpo()->addLayout(f);
+    DocReferenciado ref{tipoDoc, {}, {}, 0, {}};
     const auto botoes = d.adicionarConfirmarCancelar(QSize(120, 36));
     connect(botoes.confirmar, &QPushButton::clicked, &d, [&] {
-        if (tipoDoc == 1 && chave->text().trimmed().size() != 44) {
-            aviso(QStringLiteral("A chave de acesso deve ter 44 dígitos."));
+        if (tipoDoc == 1) {
+            if (chave->text().trimmed().size() != 44) {
+                aviso(QStringLiteral("A chave de acesso deve ter 44 dígitos."));
+                return;
+            }
+            ref.VDR_CHAVENFEREF = chave->text().trimmed();
+            d.accept();
             return;
         }
-        if (tipoDoc == 2 && (lerInteiro(ecf) <= 0 || lerInteiro(coo) <= 0)) {
+        if (lerInteiro(ecf) <= 0 || coo->text().trimmed().isEmpty()) {
             aviso(QStringLiteral("Preencha o(s) campo(s)\r-Nº ECF\r-COO\r"));
+            return;
+        }
+        if (series.isEmpty() && !lerSeries())
+            return;
+        const QString numSerie = series.size() > 1 ? serie->currentText() : series.constFirst();
+        if (!ValidarCOO(ModuloAtual(), coo->text(), numSerie, nf.CAI_DATA.isValid() ? nf.CAI_DATA : MDIdentity->dCAI_DATA, ref)) {
+            aviso(kCupomReferenciadoNaoEncontrado);
+            coo->setFocus();
+            coo->selectAll();
             return;
         }
         d.accept();
     });
     if (d.exec() != QDialog::Accepted)
         return;
-    nf.referencias << DocReferenciado{tipoDoc, chave->text().trimmed(), modelo->currentText(), lerInteiro(ecf),
-                                      coo->text().trimmed().rightJustified(6, QLatin1Char('0'))};
+    nf.referencias << ref;
     mostrar();
 }
 
@@ -1226,17 +1360,48 @@ void TfrmVdNFe::btInfComplementarClick()
     d.setObjectName(QStringLiteral("frmInfComplementarNFe"));
     auto *lista = new QListWidget(d.corpo());
     lista->setObjectName(QStringLiteral("lstInfComplementar"));
-    for (const auto &[codigo, texto] : infs) {
-        auto *it = new QListWidgetItem(QStringLiteral("%1 - %2").arg(codigo).arg(texto), lista);
-        it->setData(Qt::UserRole, codigo);
-        it->setCheckState(nf.infComplementares.contains(codigo) ? Qt::Checked : Qt::Unchecked);
-    }
+    QSet<int> marcadas(nf.infComplementares.cbegin(), nf.infComplementares.cend());
+    const auto preencher = [&] {
+        lista->clear();
+        for (const auto &[codigo, texto] : infs) {
+            auto *it = new QListWidgetItem(QStringLiteral("%1 - %2").arg(codigo).arg(texto), lista);
+            it->setData(Qt::UserRole, codigo);
+            it->setCheckState(marcadas.contains(codigo) ? Qt::Checked : Qt::Unchecked);
+        }
+    };
+    const auto lerMarcas = [&] {
+        marcadas.clear();
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->item(i)->checkState() == Qt::Checked)
+                marcadas << lista->item(i)->data(Qt::UserRole).toInt();
+    };
+    preencher();
     lista->setMinimumSize(520, 200);
     d.layoutCorpo()->addWidget(lista);
+    // "(F8)": the register of the texts, for a text the list does not have yet.
+    QPushButton *cadastro = botao(d.corpo(), "btnIncluirInfComplementar", QStringLiteral("(F8)"));
+    cadastro->setToolTip(QStringLiteral("Cadastro de Informação complementar"));
+    cadastro->setEnabled(!m_detalhe);
+    lista->setEnabled(!m_detalhe);
+    d.layoutCorpo()->addWidget(cadastro, 0, Qt::AlignLeft);
+    connect(cadastro, &QPushButton::clicked, &d, [&] {
+        lerMarcas();
+        (void)TfrmCadInfComplementar::ExibirForm(0, QStringLiteral("frmCadInfComplementar"), QStringLiteral("INF_CODIGO"));
+        QList<QPair<int, QString>> novas;
+        if (ListarInfComplementares(ModuloAtual(), novas))
+            infs = novas;
+        preencher();
+    });
+    auto *f8 = new QShortcut(QKeySequence(Qt::Key_F8), &d);
+    connect(f8, &QShortcut::activated, cadastro, [cadastro] {
+        if (cadastro->isEnabled())
+            cadastro->click();
+    });
     const auto botoes = d.adicionarConfirmarCancelar(QSize(120, 36));
     connect(botoes.confirmar, &QPushButton::clicked, &d, &QDialog::accept);
-    if (d.exec() != QDialog::Accepted)
+    if (d.exec() != QDialog::Accepted || m_detalhe)
         return;
+    lerMarcas();
     nf.infComplementares.clear();
     for (int i = 0; i < lista->count(); ++i)
         if (lista->item(i)->checkState() == Qt::Checked)
@@ -2019,6 +2184,9 @@ void TfrmMenuNFeEstoque::ExibirForm()
     };
     menu.adicionarBotao(1, QStringLiteral("NF-e de Entrada"), console(QStringLiteral("E")))->setObjectName(QStringLiteral("btnNFeEntrada"));
     menu.adicionarBotao(2, QStringLiteral("NF-e de Saída"), console(QStringLiteral("S")))->setObjectName(QStringLiteral("btnNFeSaida"));
+    // The supplier invoices received into stock, found by department, supplier and period.
+    menu.adicionarBotao(3, QStringLiteral("Consulta de Nota Fiscal"), [] { (void)Untfuncoes::ExecutarTela(ConsultarNotaFiscalRecebida); })
+        ->setObjectName(QStringLiteral("btnConsultaNotaFiscal"));
     menu.setColunas(1);
     menu.setWindowState(Qt::WindowMaximized);
     Untfuncoes::TelaAlphaBlend fundo;

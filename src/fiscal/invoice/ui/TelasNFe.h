@@ -43,14 +43,24 @@ public:
     // sTipoVendaNFe: "V" sale, "E" entry, "S" exit.
     static void ExibirForm(const QString &sTipoVendaNFe);
     explicit TfrmConsNFe(const QString &tipo);
+    // The permission key of the console of that kind ("frmConsNFe", "FRMCONSNFEENTRADA", "FRMCONSNFESAIDA").
+    static QString ChaveAcesso(const QString &tipo);
+    // "Loja": the stores on which the user may open the console of its kind; enabled with several.
+    // False when the user may open it on none (the console is then not shown).
+    [[nodiscard]] bool preencherLojas();
 
+    QWidget *pnlLoja;
+    QComboBox *cbxLoja;
     QDateEdit *edtDataInicial, *edtDataFinal;
     QComboBox *cbxStatus;
     QLineEdit *edtControle, *edtCliente, *edtNomeCliente;
     QTableWidget *grdNFe;
     QPushButton *btConsultar, *btIncluir, *btAlterar, *btDetalhes, *btImprimir, *btFechar, *btCancelar, *btTransmitir, *btSefaz;
+    QPushButton *btPesquisarCliente; // "[F2]" beside the customer
 
     void btConsultarClick();
+    // "Consulta de Cliente" on the current store; a chosen customer is put in the code and confirmed.
+    bool pesquisarCliente();
     void btIncluirClick();
     void btAlterarClick(bool detalhe);
     void btTransmitirClick();
@@ -61,6 +71,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    // A filter entered closes the list: Alterar, Cancelar and Transmitir wait for the next search.
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void preencherGrade();

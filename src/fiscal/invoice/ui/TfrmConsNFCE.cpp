@@ -2,15 +2,19 @@
 
 #include "core/ParteAtual.h"
 #include "core/Titulos.h"
+#include "core/db/TMDDatabase.h"
 #include "fiscal/invoice/nota/TMDNFe.h"
 #include "fiscal/invoice/ui/TelasNFe.h"
 #include "fiscal/invoice/ui/TfrmMensRetoOper.h"
 #include "sale/model/TMDVenda.h"
+#include "shell/kit/TfrmPesquisar.h"
+#include "shell/kit/Untfuncoes_tela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QDir>
@@ -20,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QTableWidget>
 
 namespace {
@@ -127,8 +132,70 @@ TfrmConsNFCE::TfrmConsNFCE(bool pb_ConsClicMenu)
     cbxTipoVenda = new QComboBox(pnlAvancado);
     cbxTipoVenda->addItems({QStringLiteral("TODOS"), QStringLiteral("Balcão"), QStringLiteral("Delivery"), QStringLiteral("Mesa"),
                             QStringLiteral("Cartão")});
+    edtPDV->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), edtPDV));
+    edtDescricaoPDV = new QLineEdit(pnlAvancado);
+    edtDescricaoPDV->setObjectName(QStringLiteral("edtDescricaoPDV"));
+    edtDescricaoPDV->setReadOnly(true);
+    edtDescricaoPDV->setFocusPolicy(Qt::NoFocus);
+    btPesquisarPDV = botaoConsole(pnlAvancado, "btPesquisarPDV", QStringLiteral("..."));
+    btPesquisarPDV->setFocusPolicy(Qt::NoFocus);
+    connect(btPesquisarPDV, &QPushButton::clicked, this, [this] { (void)pesquisarPDV(); });
+    connect(edtPDV, &QLineEdit::editingFinished, this, [this] { (void)validarPDV(); });
+    // A group of boxes with its "Todos": "Todos" checks them all, any box unchecked unchecks it.
+    const auto grupo = [this](const QString &titulo, const QList<QPair<QString, QChar>> &caixas,
+                                           QList<QPair<QCheckBox *, QChar>> &lista, QCheckBox *&todos) {
+        auto *caixa = new QGroupBox(titulo, pnlAvancado);
+        auto *l = new QHBoxLayout(caixa);
+        for (const auto &[texto, codigo] : caixas) {
+            auto *c = new QCheckBox(texto, caixa);
+            c->setChecked(true);
+            l->addWidget(c);
+            lista.append({c, codigo});
+        }
+        todos = new QCheckBox(QStringLiteral("Todos"), caixa);
+        todos->setChecked(true);
+        l->addWidget(todos);
+        l->addStretch(1);
+        QCheckBox *t = todos;
+        const QList<QPair<QCheckBox *, QChar>> membros = lista;
+        connect(t, &QCheckBox::toggled, this, [membros](bool v) {
+            if (v)
+                for (const auto &m : membros)
+                    m.first->setChecked(true);
+        });
+        for (const auto &m : membros)
+            connect(m.first, &QCheckBox::toggled, this, [t](bool v) {
+                if (!v)
+                    t->setChecked(false);
+            });
+        return caixa;
+    };
+    QGroupBox *classes = grupo(QStringLiteral("Status Documento Fiscal"),
+                               {{QStringLiteral("Transmitido"), QLatin1Char('T')},
+                                {QStringLiteral("Cancelado"), QLatin1Char('C')},
+                                {QStringLiteral("Denegado"), QLatin1Char('D')},
+                                {QStringLiteral("Inutilizado"), QLatin1Char('I')},
+                                {QStringLiteral("Rejeitado"), QLatin1Char('R')},
+                                {QStringLiteral("Extemporâneo"), QLatin1Char('E')},
+                                {QStringLiteral("Contingência Off-Line"), QLatin1Char('O')},
+                                {QStringLiteral("Pendente"), QLatin1Char('P')}},
+                               ckClasses, ckTodasClasses);
+    classes->setObjectName(QStringLiteral("grpStatusDocumento"));
+    QGroupBox *situacoes = grupo(QStringLiteral("Status Venda"),
+                                 {{QStringLiteral("Aberta"), QLatin1Char('A')},
+                                  {QStringLiteral("Cancelada"), QLatin1Char('C')},
+                                  {QStringLiteral("Finalizada"), QLatin1Char('F')},
+                                  {QStringLiteral("Expedida"), QLatin1Char('E')}},
+                                 ckSituacoes, ckTodasSituacoes);
+    situacoes->setObjectName(QStringLiteral("grpStatusVenda"));
+    auto *pdv = new QHBoxLayout;
+    pdv->addWidget(edtPDV);
+    pdv->addWidget(btPesquisarPDV);
+    pdv->addWidget(edtDescricaoPDV, 1);
     a->addWidget(new QLabel(QStringLiteral("PDV:"), pnlAvancado), 0, 0);
-    a->addWidget(edtPDV, 0, 1);
+    a->addLayout(pdv, 0, 1);
+    a->addWidget(classes, 2, 0, 1, 6);
+    a->addWidget(situacoes, 3, 0, 1, 6);
     a->addWidget(new QLabel(QStringLiteral("Nº Documento:"), pnlAvancado), 0, 2);
     a->addWidget(edtNumeros, 0, 3);
     a->addWidget(new QLabel(QStringLiteral("Tipo Documento:"), pnlAvancado), 0, 4);
@@ -235,7 +302,26 @@ TfrmConsNFCE::TfrmConsNFCE(bool pb_ConsClicMenu)
         });
     edtDataInicial->setDate(QDate::currentDate().addMonths(-1));
     edtDataFinal->setDate(QDate::currentDate());
+    for (QWidget *w : std::initializer_list<QWidget *>{edtDataInicial, edtDataFinal, edtPDV, edtNumeros, edtControles, cbxTipoDocumento,
+                                                       cbxTipoVenda})
+        w->installEventFilter(this);
     estadoBotoes();
+}
+
+bool TfrmConsNFCE::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        // The window getting the focus back (a dialog over it closed) is no entering of the field.
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && !m_linhas.isEmpty()) {
+            m_linhas.clear();
+            preencherGrade();
+        }
+        Untfuncoes::MudaCor(static_cast<QWidget *>(o), QLatin1Char('E'));
+    } else if (e->type() == QEvent::FocusOut) {
+        Untfuncoes::MudaCor(static_cast<QWidget *>(o), QLatin1Char('S'));
+    }
+    return DialogoMendro::eventFilter(o, e);
 }
 
 void TfrmConsNFCE::showEvent(QShowEvent *e)
@@ -248,6 +334,44 @@ void TfrmConsNFCE::showEvent(QShowEvent *e)
 }
 
 int TfrmConsNFCE::linhaAtual() const { return grdNFCe->currentRow(); }
+
+bool TfrmConsNFCE::validarPDV()
+{
+    const QString codigo = edtPDV->text().trimmed();
+    if (codigo.isEmpty()) {
+        edtDescricaoPDV->clear();
+        return true;
+    }
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT PDV_DESCRICAO FROM CADPDV WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = :P"), ds,
+                              TMDDatabase::ibtAuxiliar, {{"P", codigo.toInt()}})
+            == TMDDatabase::rsOk
+        && !ds->IsEmpty()) {
+        edtDescricaoPDV->setText(ds->Field(0).asString().trimmed());
+        return true;
+    }
+    edtDescricaoPDV->clear();
+    edtPDV->clear();
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("PDV Inexistente."));
+    edtPDV->setFocus();
+    return false;
+}
+
+bool TfrmConsNFCE::pesquisarPDV()
+{
+    QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("PDV_CODIGO"), {}}};
+    const bool ok = TfrmPesquisar::Pesquisar(
+        QStringLiteral("Consulta de PDVS"), {{QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")}},
+        {{QStringLiteral("PDV_DESCRICAO"), QStringLiteral("Descrição")}, {QStringLiteral("PDV_CODIGO"), QStringLiteral("Código")}}, chave,
+        QStringLiteral("CADPDV"), QStringLiteral("LOJ_CODIGO = 1"));
+    edtPDV->setFocus();
+    if (!ok)
+        return false;
+    edtPDV->setText(chave[1].Valor.trimmed());
+    if (validarPDV()) // confirmed as with Enter
+        focusNextChild();
+    return true;
+}
 
 void TfrmConsNFCE::alternarFiltros()
 {
@@ -294,6 +418,17 @@ void TfrmConsNFCE::btConsultarClick()
     f.controles = edtControles->text();
     f.tipoDocumento = cbxTipoDocumento->currentIndex();
     f.tipoVenda = cbxTipoVenda->currentIndex();
+    const auto marcadas = [](const QList<QPair<QCheckBox *, QChar>> &lista) {
+        QString letras;
+        for (const auto &m : lista)
+            if (m.first->isChecked())
+                letras += m.second;
+        return letras;
+    };
+    f.todosClasses = ckTodasClasses->isChecked();
+    f.classes = f.todosClasses ? QString() : marcadas(ckClasses);
+    f.todasSituacoes = ckTodasSituacoes->isChecked();
+    f.situacoes = f.todasSituacoes ? QString() : marcadas(ckSituacoes);
     ConsultaNFCe::Erro erro;
     Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false);
     const bool ok = ConsultaNFCe::Pesquisar(ModuloAtual(), f, m_linhas, erro);

@@ -30,6 +30,13 @@ public:
     QCheckBox *ckTransmitido, *ckPendente, *ckTodos;
     QWidget *pnlAvancado;
     QLineEdit *edtPDV, *edtNumeros, *edtControles;
+    // The terminal's description beside its code, and the terminal search ("Consulta de PDVS").
+    QLineEdit *edtDescricaoPDV;
+    QPushButton *btPesquisarPDV;
+    // "Status Documento Fiscal" (each box with its document class) and "Status Venda" (each with
+    // its sale state), each group with its "Todos".
+    QList<QPair<QCheckBox *, QChar>> ckClasses, ckSituacoes;
+    QCheckBox *ckTodasClasses, *ckTodasSituacoes;
     QComboBox *cbxTipoDocumento, *cbxTipoVenda;
     QTableWidget *grdNFCe;
     QLabel *lblTotal, *lblQuantidade;
@@ -49,12 +56,17 @@ public:
     // The file dialog of the export; tests replace it.
     static std::function<QString(QWidget *)> &escolherArquivoExportacao();
     void alternarFiltros();
+    // The terminal code left: its description, or "PDV Inexistente." and the code cleared.
+    bool validarPDV();
+    bool pesquisarPDV();
     const QList<ConsultaNFCe::Linha> &linhas() const { return m_linhas; }
     int linhaAtual() const;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    // A date, terminal, number or list filter entered closes the list until the next search.
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     // The list shown, `atual` the current row (the first when out of the list).

@@ -52,7 +52,9 @@ bool exibirJuncao(bool touch, QStringList &memCupomVenda, const QString &Cartao,
     d.layoutCorpo()->addLayout(linha);
     auto *grade = new QTableWidget(0, 7, d.corpo());
     grade->setObjectName(QStringLiteral("dbgCartoes"));
-    grade->setHorizontalHeaderLabels({QStringLiteral("Cartão"), QStringLiteral("Tot. Produto"), QStringLiteral("Descto."),
+    // The touch list names its first two columns in short.
+    grade->setHorizontalHeaderLabels({touch ? QStringLiteral("Núm. do Cartão") : QStringLiteral("Cartão"),
+                                      touch ? QStringLiteral("Tot. Prod.") : QStringLiteral("Tot. Produto"), QStringLiteral("Descto."),
                                       QStringLiteral("Tx. Serviço"), QStringLiteral("Consumação"), QStringLiteral("Portaria"),
                                       QStringLiteral("Subtotal")});
     grade->verticalHeader()->hide();

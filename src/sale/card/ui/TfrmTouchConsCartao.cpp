@@ -37,7 +37,7 @@ std::function<void()> g_atualizar;
 bool TfrmTouchConsCartao::ExibirForm(QChar Tipo, qint64 &CAR_CODIGO, QChar ModoConsulta, bool EntrarVenda, int &VEN_CONTROLE)
 {
     VEN_CONTROLE = 0;
-    ConsultaCartao consulta(Tipo);
+    ConsultaCartao consulta(Tipo, Tipo.toUpper() == QLatin1Char('S') ? CAR_CODIGO : 0);
     if (!consulta.Valido() || !consulta.Ler())
         return false;
     if (consulta.Linhas().empty()) {
@@ -89,6 +89,8 @@ bool TfrmTouchConsCartao::ExibirForm(QChar Tipo, qint64 &CAR_CODIGO, QChar ModoC
     auto escolher = [&](int linha) {
         const ConsultaCartao::Linha l = consulta.Linhas()[size_t(linha)];
         CAR_CODIGO = l.CAR_CODIGO;
+        if (consulta.Tipo() == QLatin1Char('S'))
+            VEN_CONTROLE = l.VEN_CONTROLE;
         escolhido = true;
         d.done(QDialog::Accepted);
     };
@@ -166,8 +168,10 @@ bool TfrmTouchConsCartao::ExibirForm(QChar Tipo, qint64 &CAR_CODIGO, QChar ModoC
         d.botao(QStringLiteral("Visualizar itens da Venda"), [&] {
              const int venda = consulta.Linhas()[size_t(atual)].VEN_CONTROLE;
              (void)chamarOuAvisar(Telas::instancia().ConsLancto, {true, QStringLiteral("A consulta dos itens da venda")},
-                                  'C', venda);
+                                  consulta.ModoItens(), venda);
          })->setObjectName(QStringLiteral("btnVisualizar"));
+    if (consulta.CancelarPelaConsulta())
+        d.botao(QStringLiteral("Cancelar Venda"), [&] { escolher(atual); })->setObjectName(QStringLiteral("btnCancelarVenda"));
     d.botao(QStringLiteral("Cancelar"), [&d] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btnCancelar"));
     // Enter picks the current card when the lookup picks.
     d.aoConfirmar = [&] {

@@ -10,8 +10,10 @@
 class TfrmTouchConsCartao
 {
 public:
-    // Tipo "A", "C" or "I"; ModoConsulta "A" enters the sale, "C" picks. True when a card was
-    // picked, its number in CAR_CODIGO; VEN_CONTROLE comes back 0.
+    // Tipo "A", "C", "I" or "S" (this terminal's sales still open on the cash server; CAR_CODIGO
+    // above 0 limits it to that card's sale there, and "Cancelar Venda" picks it); ModoConsulta
+    // "A" enters the sale, "C" picks. True when a card was picked, its number in CAR_CODIGO;
+    // VEN_CONTROLE is the picked sale in "S", else 0.
     static bool ExibirForm(QChar Tipo, qint64 &CAR_CODIGO, QChar ModoConsulta, bool EntrarVenda, int &VEN_CONTROLE);
     // Re-reads the open cards of the lookup being shown (none shown: nothing); an empty list closes it.
     static void AtualizarConsulta();

@@ -84,12 +84,25 @@ void TfrmTouchMenuCartao::ExibirForm(int GAR_CODIGO)
              }},
             {"btAlterar", "Alterar Venda", [] { consultar('A', 'A'); }},
             {"btCancelar", "Cancelar Venda",
-             [] {
+             [servidorCaixa] {
                  qint64 numero = 0;
                  int venda = 0;
-                 if (!TfrmTouchConsCartao::ExibirForm(QLatin1Char('A'), numero, QLatin1Char('C'), true, venda) || numero <= 0)
+                 // On a terminal of a cash server the card is typed first; its sale is the one
+                 // handed over there and still open.
+                 if (servidorCaixa) {
+                     bool cancelada = false;
+                     TfrmTouchSelecionarCartao::ExibirForm(true, numero, cancelada);
+                     if (numero <= 0) {
+                         if (!cancelada)
+                             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Cartão Inválido."));
+                         return;
+                     }
+                 }
+                 if (!TfrmTouchConsCartao::ExibirForm(QLatin1Char(servidorCaixa ? 'S' : 'A'), numero, QLatin1Char('C'), true, venda)
+                     || numero <= 0)
                      return;
-                 if (ConsultaCartao::CancelarVenda(TmdCartao::criar(), numero, QStringLiteral("TS")))
+                 if (ConsultaCartao::CancelarVenda(TmdCartao::criar(), numero, QStringLiteral("TS"), venda,
+                                                   servidorCaixa ? QStringLiteral("F") : QStringLiteral("A")))
                      TfrmTouchConsCartao::AtualizarConsulta();
                  TmdCartao::criar().InicializarVenda(QString());
              }},

@@ -164,9 +164,11 @@ void TfrmTouchSelecionarCartao::ExibirForm(bool RetornarCartao, qint64 &CAR_CODI
     d.layoutCorpo()->addWidget(teclado);
     if (!RetornarCartao && !MDConfigFiscal->gb_SISTHMLG)
         d.botao(QStringLiteral("Cons. Cartão em Aberto"), [&] {
+             // On a terminal of a cash server its open cards are the ones handed over there.
              qint64 aberto = 0;
              int venda = 0;
-             (void)TfrmTouchConsCartao::ExibirForm(QLatin1Char('A'), aberto, QLatin1Char('A'), true, venda);
+             const bool servidorCaixa = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARTRABSERVIDORCAIXA"));
+             (void)TfrmTouchConsCartao::ExibirForm(QLatin1Char(servidorCaixa ? 'S' : 'A'), aberto, QLatin1Char('A'), true, venda);
              edtNumero->setFocus();
          })->setObjectName(QStringLiteral("btConsAberto"));
     d.botao(QStringLiteral("Cancelar"), [&] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btCancelar"));

@@ -14,6 +14,7 @@
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/card/SaidaCartao.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/card/ui/TfrmCartaoConjunto.h"
 #include "sale/card/ui/TfrmJuntarCartao.h"
 #include "shell/kit/Untfuncoes_mensagens.h"
 #include "sale/card/ui/ComposicaoCartao.h"
@@ -260,10 +261,11 @@ QWidget *TfrmTouchVdCartao::montarBotoes()
     btnArea = novo(QStringLiteral("Alterar Área"), "btnArea");
     btJuncao = novo(QStringLiteral("Junção"), "btJuncao");
     btnProdEspera = novo(QStringLiteral("Exibir Produtos Espera"), "btnProdEspera");
+    btnCartoesConjuntos = novo(QStringLiteral("Cartões Conjuntos"), "btnCartoesConjuntos");
     const QList<QPushButton *> linhas[] = {
         {btConsLancto, btExcluir, btCombinar, btCompor, btnProducaoMarcha, btFinalizar},
         {btLanctoCodigo, btCancelar, btnInformacoes, btObservacao, btnLiberarProdutosEspera, btnIdentificarSetorVenda},
-        {btFechar, btnImpConferencia, btnArea, btJuncao, btnProdEspera}};
+        {btFechar, btnImpConferencia, btnArea, btJuncao, btnProdEspera, btnCartoesConjuntos}};
     for (int l = 0; l < 3; ++l)
         for (int c = 0; c < linhas[l].size(); ++c)
             g->addWidget(linhas[l][c], l, c);
@@ -325,6 +327,11 @@ QWidget *TfrmTouchVdCartao::montarBotoes()
     });
     connect(btCompor, &QPushButton::clicked, this, [this] { (void)comporProduto(0); });
     connect(btJuncao, &QPushButton::clicked, this, [this] { juntar(); });
+    // The cards joined to this one's sale (nothing shows when none is).
+    connect(btnCartoesConjuntos, &QPushButton::clicked, this, [] {
+        MDVenda->VO.Limpar();
+        (void)TfrmCartaoConjunto::ExibirForm(cartaoAtual().iVEN_CONTROLE);
+    });
     connect(btnProdEspera, &QPushButton::clicked, this, [this] {
         PecasCartao::ExibirProdutosEspera(cartaoAtual(), kTS);
         atualizarCupom();
@@ -359,7 +366,7 @@ void TfrmTouchVdCartao::AtivaModoExclusao(bool ativar)
     m_cupom->recarregar(cdsCupom);
     for (QPushButton *b : {btConsLancto, btExcluir, btCombinar, btCompor, btnProducaoMarcha, btFinalizar, btLanctoCodigo,
                            btCancelar, btnInformacoes, btObservacao, btnLiberarProdutosEspera, btnIdentificarSetorVenda, btFechar,
-                           btnImpConferencia, btnArea, btJuncao, btnProdEspera})
+                           btnImpConferencia, btnArea, btJuncao, btnProdEspera, btnCartoesConjuntos})
         b->setEnabled(!ativar);
     if (ativar)
         return;
@@ -484,6 +491,7 @@ void TfrmTouchVdCartao::ConfigurarBotoes()
                                   && !MDVenda->cdsVendaItem.IsEmpty());
     btnIdentificarSetorVenda->setEnabled(cartaoConfigS("CFG_TRPPDV") && MDIdentity->bPDV_CARSELECIONARSETOR && !MDConfigFiscal->gb_SISTHMLG);
     btnArea->setEnabled(m.bCFG_CARAREA);
+    btnCartoesConjuntos->setEnabled(m.bVendaAberta); // a card without a sale has none joined
 }
 
 // Looks the product up, settles the quantity of a product sold by weight or in fractions and

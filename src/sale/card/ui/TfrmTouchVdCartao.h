@@ -76,5 +76,5 @@ private:
                 *btnProducaoMarcha = nullptr, *btFinalizar = nullptr, *btLanctoCodigo = nullptr, *btCancelar = nullptr,
                 *btnInformacoes = nullptr, *btObservacao = nullptr, *btnLiberarProdutosEspera = nullptr,
                 *btnIdentificarSetorVenda = nullptr, *btFechar = nullptr, *btnImpConferencia = nullptr, *btnArea = nullptr,
-                *btJuncao = nullptr, *btnProdEspera = nullptr;
+                *btJuncao = nullptr, *btnProdEspera = nullptr, *btnCartoesConjuntos = nullptr;
 };

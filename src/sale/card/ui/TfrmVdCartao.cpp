@@ -562,7 +562,7 @@ void TfrmVdCartao::aceitarCartao()
         return;
     NumeroCartao numero;
     numero.Digitar(edCartao->text().trimmed());
-    const NumeroCartao::Resultado r = numero.Validar(m, false);
+    const NumeroCartao::Resultado r = numero.Validar(m, false, true);
     if (!r.aceito) {
         Untfuncoes::Mensagem(kAtencao, r.mensagem);
         if (r.limpar)

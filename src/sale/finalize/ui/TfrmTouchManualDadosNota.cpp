@@ -1,16 +1,48 @@
 #include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 
 #include "sale/finalize/NotaManual.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
 #include "shell/kit/DialogoVenda.h"
 #include "shell/kit/PainelTeclado.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+
+#include <memory>
+
+namespace {
+
+// Runs `acao` when the operator leaves the field (Tab, Back-tab, the mouse), not when a dialog
+// opens over it.
+class AoSair : public QObject
+{
+public:
+    AoSair(QWidget *campo, std::function<void()> acao) : QObject(campo), m_acao(std::move(acao)) { campo->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusOut) {
+            const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+            if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason)
+                m_acao();
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_acao;
+};
+
+} // namespace
 
 bool TfrmTouchManualDadosNota::ColetarDados(const QDate &dVEN_DATAEMISSAO, int &iVEN_ORDEM, QString &sVEN_SERIE,
                                             QString &sVEN_SUBSERIE, int iTipoVenda)
@@ -103,30 +135,80 @@ bool TfrmTouchManualDadosNota::executar(bool coletar, bool alterar, Dados &dados
     teclado->setVisible(!alterar);
     d.layoutCorpo()->addWidget(teclado);
 
-    auto confirmar = [&] {
-        NotaManual::Campo foco = NotaManual::Campo::Nenhum;
-        const int tipo = grupo->checkedId() < 0 ? 0 : grupo->checkedId();
-        const bool aceita = coletar ? NotaManual::Confirmar(edtNroOrdem->text(), edtSerie->text(), edtSubserie->text(), tipo, foco)
-                                    : NotaManual::ConfirmarNota(edtNroOrdem->text(), edtSerie->text(), edtSubserie->text(), tipo,
-                                                                alterar, dados.emissao, consultar, foco);
-        if (aceita) {
-            d.accept();
-            return;
-        }
+    // A number accepted as the sub-series was left stays accepted until number, series or
+    // sub-series change.
+    bool conferida = false;
+    for (QLineEdit *e : {edtNroOrdem, edtSerie, edtSubserie})
+        QObject::connect(e, &QLineEdit::textChanged, &d, [&conferida] { conferida = false; });
+    auto voltarAo = [&](NotaManual::Campo foco) {
         QLineEdit *e = foco == NotaManual::Campo::Serie ? edtSerie : foco == NotaManual::Campo::Numero ? edtNroOrdem : nullptr;
         if (e) {
             e->setFocus();
             e->selectAll();
         }
     };
-    d.aoConfirmar = confirmar;
-    d.botao(QStringLiteral("Confirmar"), confirmar)->setObjectName(QStringLiteral("btnConfirmar"));
-    d.botao(QStringLiteral("Cancelar"), [&] { d.reject(); })->setObjectName(QStringLiteral("btnCancNum"));
+    auto confirmar = [&] {
+        NotaManual::Campo foco = NotaManual::Campo::Nenhum;
+        const int tipo = grupo->checkedId() < 0 ? 0 : grupo->checkedId();
+        const bool aceita = coletar ? NotaManual::Confirmar(edtNroOrdem->text(), edtSerie->text(), edtSubserie->text(), tipo, foco)
+                                    : NotaManual::ConfirmarNota(edtNroOrdem->text(), edtSerie->text(), edtSubserie->text(), tipo,
+                                                                alterar, conferida, dados.emissao, consultar, foco);
+        if (aceita) {
+            d.accept();
+            return;
+        }
+        voltarAo(foco);
+    };
+    QPushButton *btnConfirmar = d.botao(QStringLiteral("Confirmar"), confirmar);
+    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
+    QPushButton *btnCancNum = d.botao(QStringLiteral("Cancelar"), [&] { d.reject(); });
+    btnCancNum->setObjectName(QStringLiteral("btnCancNum"));
+    // A new note's number is checked as soon as the sub-series is left ("Confirmar" checks it
+    // itself; "Cancelar" needs no check).
+    const auto conferir = [&] {
+        NotaManual::Campo foco = NotaManual::Campo::Nenhum;
+        conferida = NotaManual::ConsultarNF(edtNroOrdem->text(), edtSerie->text(), edtSubserie->text(), dados.emissao, consultar, foco);
+        if (conferida)
+            btnConfirmar->setFocus();
+        else
+            voltarAo(foco);
+    };
+    std::unique_ptr<AoSair> saida;
+    if (!coletar && !alterar)
+        saida = std::make_unique<AoSair>(edtSubserie, [&] {
+            if (!conferida && QApplication::focusWidget() != btnCancNum && QApplication::focusWidget() != btnConfirmar)
+                conferir();
+        });
+    // Enter walks the fields: number, series (neither may be empty), sub-series (the number is
+    // checked there); elsewhere it confirms.
+    d.aoConfirmar = [&] {
+        QWidget *f = QApplication::focusWidget();
+        if (f == edtNroOrdem && edtNroOrdem->isEnabled()) {
+            if (edtNroOrdem->text().trimmed().isEmpty())
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Digite o número de ordem da Nota Fiscal."));
+            else
+                edtSerie->setFocus();
+        } else if (f == edtSerie && edtSerie->isEnabled()) {
+            if (edtSerie->text().trimmed().isEmpty())
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Digite a série da Nota Fiscal."));
+            else
+                edtSubserie->setFocus();
+        } else if (f == edtSubserie && edtSubserie->isEnabled()) {
+            if (!coletar && !conferida)
+                conferir();
+            else
+                btnConfirmar->setFocus();
+        } else {
+            confirmar();
+        }
+    };
     if (alterar)
         grupo->button(dados.tipo >= 1 && dados.tipo <= 4 ? dados.tipo : 1)->setFocus();
     else
         edtNroOrdem->setFocus();
-    if (d.exec() != QDialog::Accepted)
+    const bool aceito = d.exec() == QDialog::Accepted;
+    saida.reset();
+    if (!aceito)
         return false;
     dados.ordem = edtNroOrdem->text().trimmed().toInt();
     dados.serie = edtSerie->text().trimmed();

@@ -40,6 +40,7 @@ struct CasoEntrada
     std::vector<std::pair<const char *, const char *>> config;
     const char *mensagem; // nullptr: accepted
     qint64 numero;
+    bool teclado = false; // the keyboard card screen's check
 };
 
 TEST_F(CartaoTeste, TheEntryChecksTheNumberInTheOrderOfItsRules)
@@ -64,6 +65,8 @@ TEST_F(CartaoTeste, TheEntryChecksTheNumberInTheOrderOfItsRules)
         {"sequential number for an empty entry", "", {{"CFG_CARNUMSEQUENCIAL", "S"}}, nullptr, 161},
         {"zero", "0", {}, "Número do Cartão inválido.", 0},
         {"inactive", "150", {}, "Cartão 150 está inativo.", 0},
+        {"zero on the keyboard screen", "0", {}, "Número de cartão inválido.", 0, true},
+        {"inactive on the keyboard screen: refused when the card is held", "150", {}, nullptr, 150, true},
         {"check digit right: the number keeps its digit", comDigito.constData(), {{"CFG_CARDIGITOVERIFICADOR", "S"}}, nullptr,
          comDigito.toLongLong()},
         {"check digit wrong", digitoErrado.constData(), {{"CFG_CARDIGITOVERIFICADOR", "S"}},
@@ -97,7 +100,7 @@ TEST_F(CartaoTeste, TheEntryChecksTheNumberInTheOrderOfItsRules)
             definirConfig(QString::fromLatin1(chave), QString::fromLatin1(valor));
         NumeroCartao n;
         n.Digitar(QString::fromLatin1(c.digitado));
-        const NumeroCartao::Resultado r = n.Validar(*cartao, false);
+        const NumeroCartao::Resultado r = n.Validar(*cartao, false, c.teclado);
         EXPECT_EQ(r.aceito, c.mensagem == nullptr);
         EXPECT_EQ(r.mensagem, c.mensagem ? QString::fromUtf8(c.mensagem) : QString());
         if (!c.mensagem)

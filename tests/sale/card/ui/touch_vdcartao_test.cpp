@@ -3,6 +3,8 @@
 // card open, by its conference, by paying it or by cancelling it.
 #include "../CartaoTeste.h"
 #include "support/Modal.h"
+
+#include <QListWidget>
 #include "support/ScriptedInterfaceTef.h"
 
 #include "core/TMDIdentity.h"
@@ -262,6 +264,16 @@ TEST_F(TelaTouchCartao, JoinOnTheTouchScreenBringsAnotherCardsItemsOntoTheCard)
         });
         botao(w, "btJuncao")->click();
         itens = itensLista(w);
+        // The card's joined cards are shown on their own screen.
+        QStringList conjuntos;
+        aoAbrirModal(QStringLiteral("frmCartaoConjunto"), [&](QWidget *c) {
+            auto *lista = c->findChild<QListWidget *>(QStringLiteral("dbgCartoes"));
+            for (int i = 0; lista && i < lista->count(); ++i)
+                conjuntos << lista->item(i)->text();
+            tecla(c, Qt::Key_Escape);
+        });
+        botao(w, "btnCartoesConjuntos")->click();
+        EXPECT_EQ(conjuntos, QStringList{QStringLiteral("20")});
         botao(w, "btFechar")->click();
     });
     EXPECT_EQ(itens, 2) << "the moved item is on the card's list";

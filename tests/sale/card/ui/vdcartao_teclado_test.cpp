@@ -89,7 +89,7 @@ TEST_F(TelaTecladoCartao, ARefusedNumberLeavesTheCardChoiceAndTheTitleBarCannotD
 {
     executar("INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO) VALUES (1, 13, 'I')");
     tela([&](QWidget *w) {
-        prompter->esperarMensagem(QStringLiteral("Cartão 13 está inativo."));
+        prompter->esperarMensagem(QStringLiteral("Cartão Inativo.")); // the keyboard screen's words, as the card is held
         digitar(w, QStringLiteral("13"));
         tecla(w, Qt::Key_Return);
         EXPECT_EQ(focado(w), QStringLiteral("edCartao"));

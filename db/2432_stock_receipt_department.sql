@@ -1,0 +1,13 @@
+-- The stock department a supplier invoice was received into: the invoice lookup filters and joins
+-- the receipts by it. A receipt stored before takes the department of its lines; the access key of
+-- the receipts gives the stores the lookup may show.
+SET TERM ^ ;
+EXECUTE BLOCK AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'ESTRECEBIMENTO' AND RDB$FIELD_NAME = 'DPE_CODIGO')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE ESTRECEBIMENTO ADD DPE_CODIGO INTEGER';
+END^
+SET TERM ; ^
+UPDATE ESTRECEBIMENTO R SET R.DPE_CODIGO = (SELECT MIN(I.DPE_CODIGO) FROM ESTRECEBIMENTOITEM I WHERE I.LOJ_CODIGO = R.LOJ_CODIGO
+  AND I.REC_DATA = R.REC_DATA AND I.FOR_CODIGO = R.FOR_CODIGO AND I.REC_NOTAFISCAL = R.REC_NOTAFISCAL) WHERE R.DPE_CODIGO IS NULL;
+UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmEstRecebimento', 'Recebimento de Mercadorias') MATCHING (PRG_FORM);
