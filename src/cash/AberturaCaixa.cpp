@@ -1,5 +1,6 @@
 #include "cash/AberturaCaixa.h"
 #include "fiscal/ecf/Untecf_estoque.h"
+#include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "core/store/TMDStore.h"
 
 #include "cash/CaixaComum.h"
@@ -450,7 +451,7 @@ bool AberturaCaixa::trabalhoFiscal(bool primeira)
         return true;
     ECFCaixa &ecf = ECFCaixa::atual();
     if (MDIdentity(m).iECF < 1) {
-        MDLogs(m).GravarLogECFTXT(QStringLiteral("ECF"), QStringLiteral("TratarErroECF"), QStringLiteral("1"));
+        Untfuncoes::TratarErroECF(1); // the day's fiscal-printer error log
         aviso(QStringLiteral("Operação não realizada pois o ECF não está registrado.\rEntre em contato com o suporte Mendro para "
                              "registro do ECF neste PDV."));
         return false;

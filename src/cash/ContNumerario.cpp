@@ -1,5 +1,6 @@
 #include "cash/ContNumerario.h"
 
+#include "cash/TecladoValor.h"
 #include "cash/Untfuncoes_estoque.h"
 #include "core/Titulos.h"
 #include "core/ParteAtual.h"
@@ -174,16 +175,9 @@ QString ContNumerario::TeclaValor(const QString &Atual, bool TudoSelecionado, co
         return {};
     if (Tecla == QLatin1String("<"))
         return t.chopped(qMin(1, int(t.size())));
-    if (t.size() >= TamanhoCampo)
-        return t;
-    const int virgula = t.indexOf(QLatin1Char(','));
-    if (Tecla == QLatin1String(","))
-        return t.isEmpty() || virgula >= 0 ? t : t + Tecla;
-    if (Tecla.size() != 1 || !Tecla.at(0).isDigit())
-        return t;
-    if (t == QLatin1String("0") || (virgula >= 0 && t.size() - virgula > 2))
-        return t;
-    return t + Tecla;
+    if (Tecla.size() == 1)
+        (void)TecladoValor::Digitar(t, false, Tecla.at(0), TamanhoCampo); // a refused key leaves the text
+    return t;
 }
 
 bool ContNumerario::DefinirValor(int linha, const QString &Texto)

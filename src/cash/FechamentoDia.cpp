@@ -510,6 +510,22 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
         (void)MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE VENDAPAGER SET VPG_SITUACAO = 'F' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
                                            "AND VPG_SITUACAO = 'A'"),
                             0, 1, dia); // a pager left open is only a display
+        if (MDConfigFiscal(m).gb_Sincronismo) {
+            // The head office reads each sale's and item's own sale type: a sale without one takes
+            // that of another sale of its opening and mode, else its mode; its items follow it.
+            (void)MDDatabase(m).ExecutarSQL(
+                QStringLiteral("UPDATE VENDA V SET V.VEN_TIPOVENDASITE = COALESCE((SELECT FIRST 1 V2.VEN_TIPOVENDASITE FROM VENDA V2 "
+                               "WHERE V2.LOJ_CODIGO = V.LOJ_CODIGO AND V2.CAI_DATA = V.CAI_DATA AND V2.PDV_CODIGO = V.PDV_CODIGO "
+                               "AND V2.CAI_ABERTURA = V.CAI_ABERTURA AND V2.VEN_TIPOVENDA = V.VEN_TIPOVENDA "
+                               "AND COALESCE(V2.VEN_TIPOVENDASITE, 0) <> 0), V.VEN_TIPOVENDA) "
+                               "WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :D AND COALESCE(V.VEN_TIPOVENDASITE, 0) = 0"),
+                0, 1, dia);
+            (void)MDDatabase(m).ExecutarSQL(
+                QStringLiteral("UPDATE VENDAITEM I SET I.VIT_TIPOVENDASITE = (SELECT V.VEN_TIPOVENDASITE FROM VENDA V "
+                               "WHERE V.LOJ_CODIGO = I.LOJ_CODIGO AND V.CAI_DATA = I.CAI_DATA AND V.VEN_CONTROLE = I.VEN_CONTROLE) "
+                               "WHERE I.LOJ_CODIGO = :LOJ AND I.CAI_DATA = :D AND COALESCE(I.VIT_TIPOVENDASITE, 0) = 0"),
+                0, 1, dia);
+        }
         if (!MDConfigFiscal(m).gb_SISTHMLG)
             AtualizarEstPosicaoDiaAnt(m, MDIdentity(m).iLojaPadrao);
         DataSetPtr tef;
@@ -549,6 +565,12 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
                              0, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}})
                    != TMDDatabase::rsOk)
             return falha(m, QStringLiteral("contadores"));
+        // A store left in offline contingency starts the next day in normal emission.
+        if (MDIdentity(m).gb_NFCSAT)
+            (void)MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = '0' WHERE LOJ_CODIGO = :LOJ "
+                                                           "AND CFG_HABILITACAO = 'CFG_NFCETIPOEMISSAO' "
+                                                           "AND COALESCE(TRIM(CFG_VALOR), '') NOT IN ('', '0')"),
+                                            0, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}});
         if (!lerDias(m, d, h24, dias))
             return falha(m, QStringLiteral("dias em aberto"));
         if (!executarPassos(m, kPurga, std::size(kPurga), d, dias, false))

@@ -167,7 +167,7 @@ void ImportarMicroTerminal(int PDV, const QString &Texto)
         != TMDDatabase::rsOk)
         return;
     if (caixa->IsEmpty()) {
-        Mensagem(kAtencao, QStringLiteral("O CAIXA ESTÁ FECHADO."));
+        Mensagem(kAtencao, QStringLiteral("O CAIXA ESTA FECHADO."));
         return;
     }
 

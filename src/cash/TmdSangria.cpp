@@ -189,7 +189,61 @@ void TmdSangria::RecalcularTotal()
         total += f.SAF_VALOR;
 }
 
-bool TmdSangria::Finalizar()
+TmdSangria::Lancamento TmdSangria::LancarValor(int Indice, const Currency &Lembrado, const QString &Texto)
+{
+    if (Indice < 0 || size_t(Indice) >= finalizadores.size()) {
+        aviso(QStringLiteral("Informe o finalizador"));
+        return Lancamento::SemFinalizador;
+    }
+    QString t = Texto.trimmed();
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    bool ok = false;
+    const Currency valor = Currency::fromString(t, &ok);
+    if (!ok || !(valor > Currency())) {
+        aviso(QStringLiteral("Informe o valor"));
+        return Lancamento::SemValor;
+    }
+    SangriaFinalizador &f = finalizadores[size_t(Indice)];
+    if (TMDCaixa(m_md).CalcVlrFinalizadorEmCaixa(f.FIN_CODIGO) < valor) {
+        aviso(QStringLiteral("Saldo insuficiente de ") + f.FIN_NOME.trimmed() + QStringLiteral(" para realizar a sangria."));
+        return Lancamento::SemSaldo;
+    }
+    f.SAF_VALOR = Lembrado + valor;
+    RecalcularTotal();
+    return Lancamento::Lancado;
+}
+
+void TmdSangria::ZerarSemSaldo()
+{
+    for (SangriaFinalizador &f : finalizadores)
+        if (semSaldo.contains(QString::number(f.FIN_CODIGO)))
+            f.SAF_VALOR = Currency();
+    RecalcularTotal();
+}
+
+bool TmdSangria::ExcluirFinalizador(int Indice)
+{
+    if (modo != I || Indice < 0 || size_t(Indice) >= finalizadores.size())
+        return false;
+    SangriaFinalizador &f = finalizadores[size_t(Indice)];
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão da forma de pagamento: ") + QLatin1Char('\n') + f.FIN_NOME
+                               + QStringLiteral(" da sangria de caixa?")))
+        return false;
+    f.SAF_VALOR = Currency();
+    RecalcularTotal();
+    return true;
+}
+
+std::vector<SangriaFinalizador> TmdSangria::Resumo() const
+{
+    std::vector<SangriaFinalizador> r;
+    for (const SangriaFinalizador &f : finalizadores)
+        if (f.SAF_VALOR > Currency())
+            r.push_back(f);
+    return r;
+}
+
+bool TmdSangria::Finalizar(bool Touch)
 {
     TMDCore &m = m_md;
     ultimaFalha = Falha::Nenhuma;
@@ -259,13 +313,16 @@ bool TmdSangria::Finalizar()
         }
         OperacaoJournal &j = *intencao;
         PontoQueda::Marcar("sangria.intencao");
+        if (Touch)
+            Untfuncoes::AbrirGaveta(QStringLiteral("TS"), true);
         if (!ecf.Sangria(total.format(QStringLiteral("#########0.00")), coo)) {
             impressaoFalhou(ecf, j);
             ultimaFalha = Falha::Impressora;
             return false;
         }
         PontoQueda::Marcar("sangria.impressa");
-        Untfuncoes::AbrirGaveta(QStringLiteral("D"), true);
+        if (!Touch)
+            Untfuncoes::AbrirGaveta(QStringLiteral("D"), true);
         if (coo.trimmed().isEmpty())
             coo = QString::number(cooAntes.toInt() + 1);
         if (!gravar(coo)) {

@@ -50,9 +50,20 @@ public:
     void RecalcularTotal();
     // "Confirmar": true when the withdrawal was stored (and printed); false keeps the entry open.
     enum class Falha { Nenhuma, Historico, Valor, Saldo, Fundo, NaoConfirmado, Impressora, Gravacao };
-    [[nodiscard]] bool Finalizar();
+    // Touch: the touch screen's drawer ("TS"), opened before the fiscal printer is asked.
+    [[nodiscard]] bool Finalizar(bool Touch = false);
     Falha ultimaFalha = Falha::Nenhuma;
     QStringList semSaldo;  // methods refused for balance at the last finishing (FIN_CODIGO as text)
+    // The touch screen's amounts, typed per method and added to what the method holds. Refused
+    // with its message: no method chosen, an amount not above 0, or more than the method's balance.
+    enum class Lancamento { Lancado, SemFinalizador, SemValor, SemSaldo };
+    [[nodiscard]] Lancamento LancarValor(int Indice, const Currency &Lembrado, const QString &Texto);
+    // After a refused finishing, the methods above their balance go back to 0.
+    void ZerarSemSaldo();
+    // A method of the touch screen's summary taken out (its amount back to 0) after the question.
+    bool ExcluirFinalizador(int Indice);
+    // The methods with an amount above 0, as the touch screen's summary lists them.
+    std::vector<SangriaFinalizador> Resumo() const;
     // Reversal of the shown withdrawal; Touch: the touch question and authorisation.
     [[nodiscard]] bool Estornar(bool Touch = false);
     // "Cancelar": drops the entry (and the reservation of a new number).

@@ -455,6 +455,35 @@ TEST_F(EncerramentoDiaTest, RefusedWhileATerminalOfTheDayIsOpenAndDoneAfter)
     EXPECT_EQ(aberto(), "N");
 }
 
+// On a store synchronised with the head office every sale and item of the closed day leaves with a
+// head-office sale type (another sale's of the same opening and mode, else the mode); a store left
+// in offline contingency starts the next day in normal emission.
+TEST_F(EncerramentoDiaTest, ClosedDayLeavesEverySaleWithItsHeadOfficeTypeAndTheEmissionNormal)
+{
+    md.gb_Sincronismo = true;
+    md.gb_NFCSAT = true;
+    definirConfig(QStringLiteral("CFG_NFCETIPOEMISSAO"), QStringLiteral("1"));
+    abrirCaixa(hoje(), 1, 1, QStringLiteral("F"));
+    for (const auto &[controle, tipo] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{3, 2}})
+        venda(hoje(), controle, tipo, QStringLiteral("F"), 1, 1, 1);
+    executar(QStringLiteral("UPDATE VENDA SET VEN_TIPOVENDASITE = 7 WHERE VEN_CONTROLE = 1"));
+    prompter.responder(true, confirmacao()).esperarMensagemContendo(QStringLiteral("Atualização do dia "));
+    Untfuncoes::EncerramentoDia(0);
+    ASSERT_EQ(aberto(), "N") << prompter.textos().join('|').toStdString();
+    const struct
+    {
+        int controle, tipoSite;
+    } esperados[] = {{1, 7}, {2, 7}, {3, 2}};
+    for (const auto &e : esperados) {
+        SCOPED_TRACE(e.controle);
+        const SqlParams c{{"C", e.controle}};
+        EXPECT_EQ(ler(QStringLiteral("SELECT VEN_TIPOVENDASITE FROM VENDA WHERE VEN_CONTROLE = :C"), c).asInteger(), e.tipoSite);
+        EXPECT_EQ(ler(QStringLiteral("SELECT VIT_TIPOVENDASITE FROM VENDAITEM WHERE VEN_CONTROLE = :C"), c).asInteger(), e.tipoSite);
+    }
+    EXPECT_EQ(ler(QStringLiteral("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_NFCETIPOEMISSAO'")).asString(),
+              QStringLiteral("0"));
+}
+
 // The update's last message says success only when every follow-up job ran; a job without its
 // provider, a failed log purge or a movement file left unsent is named instead, the movement at once
 // after the export too, and the purge's failure is in the general log with its answer.

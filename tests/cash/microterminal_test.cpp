@@ -101,7 +101,7 @@ TEST_F(MicroTerminalTest, RegisterBecomesOneCashSaleAndTheOpeningIsReduced)
     // in the device.
     EXPECT_FALSE(QFile::exists(QDir(equipamento.path()).filePath(QStringLiteral("MicroTerminal-7.r60r"))));
     memoria(linha(3, 100, 1000));
-    prompter.esperarMensagem(QStringLiteral("O CAIXA ESTÁ FECHADO."));
+    prompter.esperarMensagem(QStringLiteral("O CAIXA ESTA FECHADO."));
     Untfuncoes::ImportarMicroTerminal(4);
     EXPECT_TRUE(QFile::exists(QDir(equipamento.path()).filePath(QStringLiteral("MicroTerminal-7.r60r"))));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM VENDA WHERE PDV_CODIGO = 4")), 1);

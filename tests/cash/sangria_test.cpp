@@ -1,7 +1,7 @@
 // Withdrawals and supplies on a real database with a fiscal printer that keeps its state: the
 // numbering between terminals, the checks before anything is printed, the rows stored, the
 // reversal, the mandatory withdrawal, and the recovery of one the printer took before a crash.
-#include "CaixaFixture.h"
+#include "MovimentoFixture.h"
 
 #include "cash/MovimentoCaixa.h"
 #include "cash/TMDCaixa.h"
@@ -12,33 +12,9 @@
 
 namespace {
 
-class SangriaTest : public CaixaFixture
+class SangriaTest : public MovimentoFixture
 {
 protected:
-    void SetUp() override
-    {
-        CaixaFixture::SetUp();
-        abrirDia(hoje());
-        abrirCaixa(hoje(), 1, 1, "A", Currency(100));
-        md.dCAI_DATA = hoje();
-        md.iCAI_ABERTURA = 1;
-        md.sMOE_SIMBOLO = QStringLiteral("R$");
-        // Sales of 80 in cash and 40 on the credit card: the drawer holds 180 in cash with the float.
-        venda(hoje(), 1, 1, "F");
-        executar("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) VALUES (1, :D, 1, 1, 1, 80)",
-                 {{"D", hoje()}});
-        executar("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) VALUES (1, :D, 1, 2, 2, 40)",
-                 {{"D", hoje()}});
-        Untmd::gb_SangFisc = true;
-        Untmd::gb_SuprFisc = true;
-    }
-    void TearDown() override
-    {
-        Untmd::gb_SangFisc = false;
-        Untmd::gb_SuprFisc = false;
-        CaixaFixture::TearDown();
-    }
-
     // A new withdrawal entered up to the confirmation: amounts per method code.
     void preparar(TmdSangria &s, const QString &historico, std::initializer_list<std::pair<int, double>> valores)
     {

@@ -56,7 +56,7 @@ void duploClique(QTableView *grade, const QModelIndex &i)
 TEST_F(TelasSangriaTest, TypedAmountsStayInTheirRowsWhetherTheCellIsOpenedByDoubleClickOrByKeys)
 {
     AvisosQt avisos;
-    TfrmSangria frm(false);
+    TfrmSangria frm;
     frm.show();
     frm.activateWindow();
     ASSERT_TRUE(esperarAte([&frm] { return frm.isActiveWindow(); }));

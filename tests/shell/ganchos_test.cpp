@@ -87,6 +87,13 @@ TEST(Ganchos, ShellStartUpOpensThePortReadsThePrintersIdentityAndClosesIt)
     EXPECT_EQ(chamadas.last(), QStringLiteral("EcfFecharPorta"));
     EXPECT_TRUE(chamadas.contains(QStringLiteral("NumSerieVerFirmWare"))) << chamadas.join('|').toStdString();
     EXPECT_TRUE(chamadas.contains(QStringLiteral("RetornarAliquotas"))) << chamadas.join('|').toStdString();
+    // right after its port opened, the library's own windows were turned off
+    QFile logSweda(md.ArquivoLogECF(QStringLiteral("SWEDA"), QDate::currentDate()));
+    ASSERT_TRUE(logSweda.open(QIODevice::ReadOnly));
+    const QString linhas = QString::fromUtf8(logSweda.readAll());
+    const qsizetype porta = linhas.indexOf(QStringLiteral("ECF_AbrePortaSerial"));
+    const qsizetype janelas = linhas.indexOf(QStringLiteral("ECF_LigaDesligaJanelas( '0', '0' )"));
+    EXPECT_TRUE(porta >= 0 && janelas > porta) << linhas.left(1500).toStdString();
     DataSetPtr ds;
     ASSERT_EQ(md.Consultar(QStringLiteral("SELECT COUNT(*) FROM CADECF WHERE ECF_NUMSERIE = :S AND ECF_CODIGO = 7"), ds, 1,
                            {{"S", md.sNumeroSerieECF}}),

@@ -2415,8 +2415,9 @@ TEST(Programa, StoreDayClosingSendsTheDayToTheHeadOffice)
     EXPECT_TRUE(linhas[2].startsWith(QStringLiteral("D002"))) << linhas[2].toStdString();
     const qsizetype primeiroItem = codigos.indexOf(QStringLiteral("3A"));
     ASSERT_GT(primeiroItem, 0);
-    // The demo store maps no head-office sale type to its openings: the counter sale carries 0.
-    EXPECT_EQ(linhas[primeiroItem].toStdString(), "3A" "000" "0000000000001" "01" "000000020000" "000000000550");
+    // The demo store maps no head-office sale type to its openings: the day's update gives the
+    // counter sale and its item their mode, 1.
+    EXPECT_EQ(linhas[primeiroItem].toStdString(), "3A" "001" "0000000000001" "01" "000000020000" "000000000550");
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT LIST(CAI_EXPORTADO || CAI_ABERTO) FROM CAIXASITUACAO").asString(), QStringLiteral("SN"));
 }
 

@@ -189,6 +189,7 @@ void Impressora::lerControle()
     c_.relogioEm = QDateTime::fromString(s.value(QStringLiteral("relogio_em")).toString(), Qt::ISODate);
     c_.relogioParado = s.value(QStringLiteral("relogio_parado")).toString() == QLatin1String("1");
     c_.queda = s.value(QStringLiteral("queda")).toString();
+    c_.estadoMudo = s.value(QStringLiteral("estado")).toString() == QLatin1String("mudo");
 }
 
 void Impressora::salvarControle() const
@@ -202,6 +203,7 @@ void Impressora::salvarControle() const
     s.setValue(QStringLiteral("relogio_em"), c_.relogioEm.isValid() ? c_.relogioEm.toString(Qt::ISODate) : QString());
     s.setValue(QStringLiteral("relogio_parado"), c_.relogioParado ? QStringLiteral("1") : QStringLiteral("0"));
     s.setValue(QStringLiteral("queda"), c_.queda);
+    s.setValue(QStringLiteral("estado"), c_.estadoMudo ? QStringLiteral("mudo") : QString());
     s.sync();
 }
 
@@ -239,6 +241,10 @@ bool Impressora::ajustarControle(const QString &chave, const QString &valor)
         if (!v.isEmpty() && v != QLatin1String("leiturax") && v != QLatin1String("suprimento"))
             return false;
         c_.queda = v;
+    } else if (chave == QLatin1String("estado")) {
+        if (!v.isEmpty() && v != QLatin1String("mudo"))
+            return false;
+        c_.estadoMudo = !v.isEmpty();
     } else if (chave == QLatin1String("apagar")) {
         // a new printer: fiscal memory, roll and detail memory erased
         QFile::remove(arquivo(QStringLiteral("estado.json")));
@@ -272,6 +278,17 @@ bool Impressora::ajustarControle(const QString &chave, const QString &valor)
         salvar();
         return true;
     }
+    salvarControle();
+    return true;
+}
+
+bool Impressora::consumirEstadoMudo()
+{
+    std::lock_guard<std::recursive_mutex> lock(trava());
+    lerControle();
+    if (!c_.estadoMudo)
+        return false;
+    c_.estadoMudo = false;
     salvarControle();
     return true;
 }

@@ -50,6 +50,8 @@ struct Controle {
     // "leiturax": the program dies right after the X reading of the day opening, before the
     // supply is sent (once; the condition clears itself).
     QString queda;
+    // The next status read does not answer, as when the line drops right after a command (once).
+    bool estadoMudo = false;
 };
 
 class Impressora
@@ -76,6 +78,8 @@ public:
 
     // Controls (SimECF_Controle): answers false for an unknown key or value.
     bool ajustarControle(const QString &chave, const QString &valor);
+    // True (and the condition cleared) when this status read is the one that does not answer.
+    bool consumirEstadoMudo();
 
     // Fiscal coupon.
     Falha abrirCupom(const QString &cpf, const QString &nome, const QString &endereco);

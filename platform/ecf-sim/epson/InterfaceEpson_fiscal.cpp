@@ -74,6 +74,8 @@ SIMECF_EXPORTA int EPSON_Serial_Fechar_Porta()
 
 SIMECF_EXPORTA int EPSON_Obter_Estado_Impressora(char *estado)
 {
+    if (impressora().consumirEstadoMudo())
+        return codigo(Falha::Desligada);
     return codigo(impressora().executar(ecfsim::Impressora::Tipo::Status, [&] {
         ecfsim::Impressora &imp = impressora();
         int impressoraEstado = 0;

@@ -12,6 +12,8 @@
 #include "cash/ui/TfrmReimpressaoReducao.h"
 #include "cash/ui/TfrmSangria.h"
 #include "cash/ui/TfrmSuprimento.h"
+#include "cash/ui/TfrmTouchSangria.h"
+#include "cash/ui/TfrmTouchSuprimento.h"
 #include "cash/ui/VerificacaoCaixa.h"
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDConfigFiscal.h"

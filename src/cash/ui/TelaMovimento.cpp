@@ -2,16 +2,10 @@
 
 #include "cash/CashMovementEntry.h"
 #include "cash/ui/TfrmConsSuprSangria.h"
-#include "cash/ui/TfrmTouchConsSuprSangria.h"
 #include "cash/ui/TelaCaixa.h"
-#include "fiscal/ecf/Untfuncoes_ecf.h"
-#include "fiscal/ecf/ui/Untfuncoes_ecf_rodape.h"
-#include "printing/Untfuncoes_gaveta.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/DialogoMendro.h"
-#include "shell/kit/PainelTeclado.h"
 #include "shell/kit/TInterface.h"
-#include "shell/kit/TfrmTouchTeclado.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
 #include <QFrame>
@@ -20,27 +14,20 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QVBoxLayout>
 
-TelaMovimento::TelaMovimento(const QString &nome, const QString &legenda, const QString &titulo, bool touch, QWidget *parent)
-    : QDialog(parent), m_touch(touch)
+TelaMovimento::TelaMovimento(const QString &nome, const QString &legenda, const QString &titulo, QWidget *parent)
+    : TelaMovimentoBase(QStringLiteral("D"), parent)
 {
     setObjectName(nome);
     setWindowTitle(legenda);
     const TInterface &pele = *MendroInterface;
-    setStyleSheet(pele.folhaEstilo()
-                  + QStringLiteral("#pnlFicha { background: white; border: 1px solid #c3cfdc; border-radius: 10px; }"
-                                   "QLabel { background: transparent; }"
-                                   "QLabel[papel=\"rotulo\"] { color: #44546a; font-weight: bold; }"
-                                   "QLineEdit[readOnly=\"true\"] { background: #eef2f7; }"
-                                   "#lbCancelada { color: #b00020; font-weight: bold; font-size: 16pt; }"
-                                   "#lbRodape { color: #44546a; font-weight: bold; padding: 4px 12px; }"));
+    setStyleSheet(folhaEstilo());
     QFont f(TInterface::familiaFonte());
-    f.setPointSize(touch ? 13 : 11);
+    f.setPointSize(11);
     setFont(f);
 
     auto *layout = new QVBoxLayout(this);
@@ -59,12 +46,6 @@ TelaMovimento::TelaMovimento(const QString &nome, const QString &legenda, const 
     m_cartao->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     centro->addStretch(1);
     centro->addWidget(m_cartao, 0, Qt::AlignVCenter);
-    if (touch) {
-        // The keypad types digits into the focused field; the history opens the letter keyboard.
-        auto *num = new PainelTeclado(PainelTeclado::Tipo::Numerico, this, true);
-        num->setObjectName(QStringLiteral("pnlTecladoNumerico"));
-        centro->addWidget(num, 0, Qt::AlignVCenter);
-    }
     centro->addStretch(1);
     layout->addLayout(centro, 1);
 
@@ -114,8 +95,6 @@ TelaMovimento::TelaMovimento(const QString &nome, const QString &legenda, const 
         *b = new QPushButton(m_cartao);
         (*b)->setFocusPolicy(Qt::NoFocus);
         (*b)->setCursor(Qt::PointingHandCursor);
-        if (touch)
-            (*b)->setMinimumHeight(56);
         botoes->addWidget(*b);
     }
     btIncluir->setObjectName(QStringLiteral("btIncluir"));
@@ -127,23 +106,14 @@ TelaMovimento::TelaMovimento(const QString &nome, const QString &legenda, const 
     m_ficha->addSpacing(10);
     m_ficha->addLayout(botoes);
 
-    lbRodape = new QLabel(this);
-    lbRodape->setObjectName(QStringLiteral("lbRodape"));
-    layout->addWidget(lbRodape);
-    m_pnlRodape = new QWidget(this);
-    m_pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
-    Untfuncoes::CriarBarraRodape(m_pnlRodape, true, false);
-    layout->addWidget(m_pnlRodape);
+    adicionarRodape(layout);
 
     connect(btConsultar, &QPushButton::clicked, this, [this] { if (modo() == 'B') consultar(); });
     connect(btIncluir, &QPushButton::clicked, this, [this] { if (modo() == 'B') analisar(true); });
     connect(btExcluir, &QPushButton::clicked, this, [this] { estornar(); });
     connect(btSalvar, &QPushButton::clicked, this, [this] { finalizar(); });
     connect(btCancelar, &QPushButton::clicked, this, [this] { cancelar(); });
-    connect(btnFechar, &QPushButton::clicked, this, [this] {
-        m_fechando = true;
-        QDialog::reject();
-    });
+    connect(btnFechar, &QPushButton::clicked, this, [this] { fechar(); });
     edControle->installEventFilter(this);
     edHistorico->installEventFilter(this);
 }
@@ -160,20 +130,9 @@ void TelaMovimento::setRodape(const QString &texto)
     lbRodape->setText(texto);
 }
 
-void TelaMovimento::usarMovimento(CashMovementEntry &regras, const QString &tipoConsulta)
-{
-    m_movimento = &regras;
-    m_tipoConsulta = tipoConsulta;
-}
-
-char TelaMovimento::modo() const
-{
-    return char(m_movimento->modo);
-}
-
 void TelaMovimento::mostrarMovimento(bool estornado)
 {
-    const CashMovementEntry &r = *m_movimento;
+    const CashMovementEntry &r = movimento();
     const bool b = r.modo == CashMovementEntry::B, i = r.modo == CashMovementEntry::I, a = r.modo == CashMovementEntry::A;
     btConsultar->setEnabled(b);
     btIncluir->setEnabled(b);
@@ -192,8 +151,7 @@ void TelaMovimento::mostrarMovimento(bool estornado)
 void TelaMovimento::consultar()
 {
     int numero = 0;
-    const bool escolhido = touch() ? TfrmTouchConsSuprSangria::ExibirForm(m_tipoConsulta, numero)
-                                   : TfrmConsSuprSangria::ExibirForm(m_tipoConsulta, numero);
+    const bool escolhido = TfrmConsSuprSangria::ExibirForm(tipoConsulta(), numero);
     edControle->setFocus();
     if (!escolhido)
         return;
@@ -203,7 +161,7 @@ void TelaMovimento::consultar()
 
 void TelaMovimento::cancelar()
 {
-    m_movimento->Cancelar();
+    movimento().Cancelar();
     edControle->setFocus();
     entrarControle();
 }
@@ -218,13 +176,6 @@ void TelaMovimento::historicoEditavel(bool sim)
 
 bool TelaMovimento::eventFilter(QObject *o, QEvent *e)
 {
-    if (m_touch && o == edHistorico && e->type() == QEvent::MouseButtonRelease && !edHistorico->isReadOnly()) {
-        QString texto = edHistorico->text();
-        if (TfrmTouchTecladoAlfa::ExibirForm(windowTitle(), QStringLiteral("Histórico"), texto, false))
-            edHistorico->setText(texto.toUpper().left(40));
-        edHistorico->setFocus();
-        return true;
-    }
     if (e->type() == QEvent::FocusIn && o == edControle && modo() == 'B')
         entrarControle();
     if (e->type() == QEvent::KeyPress) {
@@ -237,8 +188,7 @@ bool TelaMovimento::eventFilter(QObject *o, QEvent *e)
         }
         if (o == edControle && k->key() == Qt::Key_Escape && modo() == 'B') {
             edControle->clear();
-            m_fechando = true;
-            QDialog::reject();
+            fechar();
             return true;
         }
         if (o == edHistorico && k->key() == Qt::Key_Escape) {
@@ -255,34 +205,20 @@ bool TelaMovimento::eventFilter(QObject *o, QEvent *e)
 
 void TelaMovimento::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_G && (e->modifiers() & Qt::AltModifier)) {
-        Untfuncoes::AbrirGaveta(m_touch ? QStringLiteral("TS") : QStringLiteral("D"), false);
+    if (teclaComum(e))
         return;
-    }
     switch (e->key()) {
     case Qt::Key_F2:
         if (modo() == 'B' && edControle->hasFocus())
             consultar();
         return;
     case Qt::Key_F3:
-        if (!m_touch && modo() == 'B')
+        if (modo() == 'B')
             analisar(true);
-        return;
-    case Qt::Key_F4:
-        if (btExcluir->isEnabled())
-            estornar();
         return;
     case Qt::Key_F5:
         if (btSalvar->isEnabled())
             finalizar();
-        return;
-    case Qt::Key_F6:
-        if (btCancelar->isEnabled())
-            cancelar();
-        return;
-    case Qt::Key_F12:
-        if (Untecf::ExibeMenuFiscal())
-            Untecf::MenuFiscal();
         return;
     case Qt::Key_Escape:
         escapeOutro();
@@ -292,24 +228,9 @@ void TelaMovimento::keyPressEvent(QKeyEvent *e)
     }
 }
 
-void TelaMovimento::reject()
-{
-    // Esc reaches the fields first; a close from the window frame drops the entry.
-    if (!m_fechando)
-        cancelar();
-    QDialog::reject();
-}
-
 void TelaMovimento::showEvent(QShowEvent *e)
 {
-    QDialog::showEvent(e);
-    Untfuncoes::ExibirMenuFiscal(m_pnlRodape);
+    TelaMovimentoBase::showEvent(e);
     edControle->setFocus();
     entrarControle();
-}
-
-void TelaMovimento::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.drawPixmap(rect(), MendroInterface->ImageMainCad(size()));
 }

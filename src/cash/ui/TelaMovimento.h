@@ -1,10 +1,8 @@
 #pragma once
-// What the withdrawal and supply screens share, keyboard and touch: the title bar with its clock,
-// the card with the number and history fields, the row of buttons, the footer with its message
-// and, on touch screens, the on-screen keypads. The rules stay in TmdSangria / TmdSuprimento.
-#include <QDialog>
-
-class CashMovementEntry;
+// What the keyboard withdrawal and supply screens share: the title bar with its clock, the card
+// with the number and history fields, the row of buttons and the footer with its message. The
+// rules stay in TmdSangria / TmdSuprimento.
+#include "cash/ui/TelaMovimentoBase.h"
 
 class QGridLayout;
 class QHBoxLayout;
@@ -13,28 +11,24 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
-class TelaMovimento : public QDialog
+class TelaMovimento : public TelaMovimentoBase
 {
     Q_OBJECT
 public:
-    TelaMovimento(const QString &nome, const QString &legenda, const QString &titulo, bool touch, QWidget *parent = nullptr);
+    TelaMovimento(const QString &nome, const QString &legenda, const QString &titulo, QWidget *parent = nullptr);
 
     QLineEdit *edControle;
     QLineEdit *edHistorico;
     QPushButton *btConsultar;
     QPushButton *btIncluir;
-    QPushButton *btExcluir;
     QPushButton *btSalvar;
-    QPushButton *btCancelar;
     QPushButton *btnFechar;
     QLabel *lbCancelada;
-    QLabel *lbRodape;
-    bool touch() const { return m_touch; }
 
-    // Opens a withdrawal or supply screen full screen, keyboard or touch.
-    template <class Tela> static void exibir(bool touch)
+    // Opens a withdrawal or supply screen full screen.
+    template <class Tela> static void exibir()
     {
-        Tela frm(touch);
+        Tela frm;
         frm.setWindowState(Qt::WindowFullScreen);
         frm.exec();
     }
@@ -48,8 +42,6 @@ protected:
     void setRodape(const QString &texto);
     // History editable (new entry) or read-only (shown or waiting for a number).
     void historicoEditavel(bool sim);
-    // The screen's rules and its kind for the look-up ("SAN", "SUP"); told once by each screen.
-    void usarMovimento(CashMovementEntry &regras, const QString &tipoConsulta);
     // The buttons, the number and history fields and the footer after the rules moved on.
     void mostrarMovimento(bool estornado);
     // Enter in the number field, "Incluir", look-up and the rest, told by each screen.
@@ -58,25 +50,16 @@ protected:
     // The look-up of the numbers of the date; a chosen one is shown.
     void consultar();
     virtual void finalizar() = 0;
-    virtual void estornar() = 0;
     // "Cancelar": the rules drop the entry and the number field starts again.
-    void cancelar();
-    char modo() const;
+    void cancelar() override;
     // Esc outside the number and history fields.
     virtual void escapeOutro() {}
     void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
-    void paintEvent(QPaintEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
-    void reject() override;
 
 private:
-    bool m_touch;
     QGridLayout *m_grade;
     QVBoxLayout *m_ficha;
     QWidget *m_cartao;
-    QWidget *m_pnlRodape;
-    bool m_fechando = false;
-    CashMovementEntry *m_movimento = nullptr;
-    QString m_tipoConsulta;
 };

@@ -84,18 +84,18 @@ private:
     TmdSangria &m_r;
 };
 
-TfrmSangria::TfrmSangria(bool touch, QWidget *parent)
-    : TelaMovimento(touch ? QStringLiteral("frmTouchSangria") : QStringLiteral("frmSangria"), QStringLiteral("Sangria de Caixa"),
-                    QStringLiteral("SANGRIA DE CAIXA"), touch, parent),
+TfrmSangria::TfrmSangria(QWidget *parent)
+    : TelaMovimento(QStringLiteral("frmSangria"), QStringLiteral("Sangria de Caixa"),
+                    QStringLiteral("SANGRIA DE CAIXA"), parent),
       m_regras(std::make_unique<TmdSangria>())
 {
-    btConsultar->setText(touch ? QStringLiteral("Consultar sangria") : QStringLiteral("Consultar sangria [F2]"));
+    btConsultar->setText(QStringLiteral("Consultar sangria [F2]"));
     usarMovimento(*m_regras, QStringLiteral("SAN"));
-    btIncluir->setText(touch ? QStringLiteral("Incluir") : QStringLiteral("Incluir [F3]"));
-    btExcluir->setText(touch ? QStringLiteral("Excluir") : QStringLiteral("Estornar sangria [F4]"));
-    btSalvar->setText(touch ? QStringLiteral("Confirmar") : QStringLiteral("Confirmar [F5]"));
-    btCancelar->setText(touch ? QStringLiteral("Cancelar") : QStringLiteral("Cancelar [F6]"));
-    btnFechar->setText(touch ? QStringLiteral("Fechar") : QStringLiteral("&Sair [ESC]"));
+    btIncluir->setText(QStringLiteral("Incluir [F3]"));
+    btExcluir->setText(QStringLiteral("Estornar sangria [F4]"));
+    btSalvar->setText(QStringLiteral("Confirmar [F5]"));
+    btCancelar->setText(QStringLiteral("Cancelar [F6]"));
+    btnFechar->setText(QStringLiteral("&Sair [ESC]"));
     lbCancelada->setText(QStringLiteral("SANGRIA CANCELADA"));
 
     lbFormas = rotulo(QStringLiteral("Formas de Pagamento"));
@@ -113,7 +113,7 @@ TfrmSangria::TfrmSangria(bool touch, QWidget *parent)
     // The amount typed after a double-click, a key or a move of the row stays in its row: Enter and
     // Down go to the next method's amount, Up to the one above.
     DelegadoValorGrade::Instalar(dbcgFinalizadores, {.coluna = 1, .textoValido = &ModeloFinalizadoresSangria::TextoValido});
-    dbcgFinalizadores->setMinimumHeight(touch ? 220 : 170);
+    dbcgFinalizadores->setMinimumHeight(170);
     dbcgFinalizadores->installEventFilter(this);
     grade()->addWidget(dbcgFinalizadores, 2, 1);
     lbVlrTotal = new QLabel(cartao());
@@ -218,12 +218,6 @@ void TfrmSangria::finalizar()
         entrarControle();
         return;
     }
-    if (touch() && r.ultimaFalha == TmdSangria::Falha::Saldo) {
-        // The touch screen takes the methods above their balance back to 0.
-        for (SangriaFinalizador &f : r.finalizadores)
-            if (r.semSaldo.contains(QString::number(f.FIN_CODIGO)))
-                f.SAF_VALOR = Currency();
-    }
     mostrar();
     if (r.ultimaFalha == TmdSangria::Falha::Historico)
         edHistorico->setFocus();
@@ -235,7 +229,7 @@ void TfrmSangria::finalizar()
 
 void TfrmSangria::estornar()
 {
-    if (m_regras->Estornar(touch()))
+    if (m_regras->Estornar())
         edControle->setFocus();
     entrarControle();
     edControle->setFocus();
@@ -249,10 +243,5 @@ void TfrmSangria::escapeOutro()
 
 void TfrmSangria::ExibirForm()
 {
-    exibir<TfrmSangria>(false);
-}
-
-void TfrmTouchSangria::ExibirForm()
-{
-    TelaMovimento::exibir<TfrmSangria>(true);
+    exibir<TfrmSangria>();
 }

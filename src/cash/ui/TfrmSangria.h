@@ -1,6 +1,6 @@
 #pragma once
-// "Sangria de Caixa": the withdrawal screen over TmdSangria; the touch twin is the same screen
-// with large buttons and the on-screen keypads.
+// "Sangria de Caixa": the keyboard withdrawal screen over TmdSangria (touch terminals have
+// TfrmTouchSangria).
 #include "cash/ui/TelaMovimento.h"
 
 #include <memory>
@@ -15,7 +15,7 @@ class TfrmSangria : public TelaMovimento
     Q_OBJECT
 public:
     static void ExibirForm();
-    explicit TfrmSangria(bool touch = false, QWidget *parent = nullptr);
+    explicit TfrmSangria(QWidget *parent = nullptr);
     ~TfrmSangria() override;
 
     QTableView *dbcgFinalizadores;
@@ -36,10 +36,4 @@ private:
     void mostrarTotal();
     std::unique_ptr<TmdSangria> m_regras;
     ModeloFinalizadoresSangria *m_modelo;
-};
-
-class TfrmTouchSangria
-{
-public:
-    static void ExibirForm();
 };

@@ -11,25 +11,25 @@
 #include <QRegularExpressionValidator>
 #include <QStyle>
 
-TfrmSuprimento::TfrmSuprimento(bool touch, QWidget *parent)
-    : TelaMovimento(touch ? QStringLiteral("frmTouchSuprimento") : QStringLiteral("frmSuprimento"),
-                    QStringLiteral("Suprimento de Caixa"), QStringLiteral("SUPRIMENTO DE CAIXA"), touch, parent),
+TfrmSuprimento::TfrmSuprimento(QWidget *parent)
+    : TelaMovimento(QStringLiteral("frmSuprimento"),
+                    QStringLiteral("Suprimento de Caixa"), QStringLiteral("SUPRIMENTO DE CAIXA"), parent),
       m_regras(std::make_unique<TmdSuprimento>())
 {
-    btConsultar->setText(touch ? QStringLiteral("Consultar suprimento") : QStringLiteral("Consultar suprimento [F2]"));
+    btConsultar->setText(QStringLiteral("Consultar suprimento [F2]"));
     usarMovimento(*m_regras, QStringLiteral("SUP"));
-    btIncluir->setText(touch ? QStringLiteral("Incluir") : QStringLiteral("Incluir [F3]"));
-    btExcluir->setText(touch ? QStringLiteral("Excluir") : QStringLiteral("Estornar suprimento [F4]"));
-    btSalvar->setText(touch ? QStringLiteral("Confirmar") : QStringLiteral("Salvar [F5]"));
-    btCancelar->setText(touch ? QStringLiteral("Cancelar") : QStringLiteral("Cancelar [F6]"));
-    btnFechar->setText(touch ? QStringLiteral("Fechar") : QStringLiteral("&Sair [ESC]"));
+    btIncluir->setText(QStringLiteral("Incluir [F3]"));
+    btExcluir->setText(QStringLiteral("Estornar suprimento [F4]"));
+    btSalvar->setText(QStringLiteral("Salvar [F5]"));
+    btCancelar->setText(QStringLiteral("Cancelar [F6]"));
+    btnFechar->setText(QStringLiteral("&Sair [ESC]"));
     lbCancelada->setObjectName(QStringLiteral("lbCancelado"));
     lbCancelada->setStyleSheet(QStringLiteral("color: #b00020; font-weight: bold; font-size: 16pt;"));
-    lbCancelada->setText(touch ? QStringLiteral("SUPRIMENTO CANCELADO") : QStringLiteral("SUPRIMENTO ESTORNADO"));
+    lbCancelada->setText(QStringLiteral("SUPRIMENTO ESTORNADO"));
 
     edValor = new QLineEdit(cartao());
     edValor->setObjectName(QStringLiteral("edValor"));
-    edValor->setMaxLength(touch ? 9 : 7);
+    edValor->setMaxLength(7);
     edValor->setAlignment(Qt::AlignRight);
     edValor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}([,.]\\d{0,2})?")), edValor));
     edValor->setFixedWidth(edValor->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 24);
@@ -98,7 +98,7 @@ void TfrmSuprimento::finalizar()
     r.valor = t.isEmpty() ? Currency() : Currency::fromString(t, &ok);
     if (!t.isEmpty() && !ok)
         r.valor = Currency();
-    if (r.Finalizar(touch() ? QStringLiteral("TS") : QStringLiteral("D"))) {
+    if (r.Finalizar(QStringLiteral("D"))) {
         edControle->setFocus();
         entrarControle();
         return;
@@ -109,7 +109,7 @@ void TfrmSuprimento::finalizar()
         break;
     case TmdSuprimento::Falha::Valor:
     case TmdSuprimento::Falha::Maximo:
-        edValor->setText(touch() ? QString() : QStringLiteral("0,00"));
+        edValor->setText(QStringLiteral("0,00"));
         edValor->setFocus();
         edValor->selectAll();
         break;
@@ -126,7 +126,7 @@ void TfrmSuprimento::finalizar()
 
 void TfrmSuprimento::estornar()
 {
-    if (!m_regras->Estornar(touch()))
+    if (!m_regras->Estornar())
         return;
     edControle->setFocus();
     entrarControle();
@@ -146,20 +146,11 @@ bool TfrmSuprimento::eventFilter(QObject *o, QEvent *e)
             edHistorico->setFocus();
             return true;
         }
-        if (touch() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-            finalizar();
-            return true;
-        }
     }
     return TelaMovimento::eventFilter(o, e);
 }
 
 void TfrmSuprimento::ExibirForm()
 {
-    exibir<TfrmSuprimento>(false);
-}
-
-void TfrmTouchSuprimento::ExibirForm()
-{
-    TelaMovimento::exibir<TfrmSuprimento>(true);
+    exibir<TfrmSuprimento>();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// "Suprimento de Caixa": the supply screen over TmdSuprimento; the touch twin is the same screen
-// with large buttons and the on-screen keypads.
+// "Suprimento de Caixa": the keyboard supply screen over TmdSuprimento (touch terminals have
+// TfrmTouchSuprimento).
 #include "cash/ui/TelaMovimento.h"
 
 #include <memory>
@@ -12,7 +12,7 @@ class TfrmSuprimento : public TelaMovimento
     Q_OBJECT
 public:
     static void ExibirForm();
-    explicit TfrmSuprimento(bool touch = false, QWidget *parent = nullptr);
+    explicit TfrmSuprimento(QWidget *parent = nullptr);
     ~TfrmSuprimento() override;
 
     QLineEdit *edValor;
@@ -29,10 +29,4 @@ protected:
 private:
     void mostrar();
     std::unique_ptr<TmdSuprimento> m_regras;
-};
-
-class TfrmTouchSuprimento
-{
-public:
-    static void ExibirForm();
 };

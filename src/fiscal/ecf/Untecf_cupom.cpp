@@ -59,6 +59,17 @@ QString aliquotaBematech(const QString &aliquota)
     return inteiro + decimais;
 }
 
+// The description as each printer takes it: the restaurant printer 17 characters, the Dataregis
+// library the whole text, the others 29.
+QString descricaoItem(int Modelo, bool Mesa, const QString &Descricao)
+{
+    if (Mesa)
+        return Descricao.left(17);
+    if (FabricanteDoModelo(Modelo) == Fabricante::Dataregis)
+        return Descricao;
+    return Descricao.left(29);
+}
+
 } // namespace
 
 Currency getICMSCupom()
@@ -102,11 +113,12 @@ bool RegistrarItem(const DadosRegistrarItem &Item)
     const bool desconto = Item.DescAcres.toUpper() == QLatin1String("D");
     const bool mesa = restaurante(Operacao::RegistrarItem, Item.Modelo);
     bool ok = chamar(Operacao::RegistrarItem, Item.Modelo, [&](DriverECF &d) {
+        const QString descricao = descricaoItem(Item.Modelo, mesa, Item.Descricao);
         if (mesa)
-            return d.RegistrarItemMesa(Item.Mesa, Item.Codigo, Item.Descricao.left(29), aliquotaBematech(Item.Aliquota),
-                                       qtde, Item.VlrUnit, Item.DescAcres, valor13);
+            return d.RegistrarItemMesa(Item.Mesa, Item.Codigo, descricao, aliquotaBematech(Item.Aliquota), qtde, Item.VlrUnit,
+                                       Item.DescAcres, valor13);
         const QString zero = QStringLiteral("0");
-        return d.RegistrarItem(Item.Codigo, Item.Descricao.left(29), aliquotaBematech(Item.Aliquota), qtde, Item.VlrUnit,
+        return d.RegistrarItem(Item.Codigo, descricao, aliquotaBematech(Item.Aliquota), qtde, Item.VlrUnit,
                                desconto ? zero : valor13, desconto ? valor13 : zero, QStringLiteral("01"), Item.Unidade);
     });
     if (!ok) {
@@ -125,9 +137,10 @@ bool CancelarItem(const DadosCancelarItem &Item)
 {
     const bool mesa = restaurante(Operacao::CancelarItem, Item.Modelo);
     const bool ok = chamar(Operacao::CancelarItem, Item.Modelo, [&](DriverECF &d) {
-        return mesa ? d.CancelarItemMesa(Item.Mesa, Item.Codigo, Item.Descricao.left(29), aliquotaBematech(Item.Aliquota),
-                                         Item.Qtde, Item.VlrUnit, Item.DescAcres, Item.Valor)
-                    : d.CancelarItem(Item.NumItem);
+        // the Dataregis library cancels the quantity given with the item number
+        return mesa ? d.CancelarItemMesa(Item.Mesa, Item.Codigo, descricaoItem(Item.Modelo, true, Item.Descricao),
+                                         aliquotaBematech(Item.Aliquota), Item.Qtde, Item.VlrUnit, Item.DescAcres, Item.Valor)
+                    : d.CancelarItemQuantidade(Item.NumItem, Item.Qtde);
     });
     if (ok)
         s_icmsCupom -= icmsItem(Item.Aliquota, Item.Qtde, Item.VlrUnit);
@@ -340,9 +353,15 @@ bool NumeroCupom(int Modelo, QString &COO)
         COO = COO.trimmed();
         if (COO.toLongLong() > 0)
             break;
+        // A printer busy finishing its last document answers no counter for a moment: it is asked
+        // again, whatever its maker, for up to six seconds. A call that failed was told to the
+        // operator by the driver and is not repeated, except on the makers whose drivers recover
+        // the printer between tries (Bematech, Sweda).
         const Rota r = RotaDe(Operacao::NumeroCupom, Modelo);
-        if (!r.chamar() || (r.fabricante != Fabricante::Bematech && r.fabricante != Fabricante::Sweda))
+        if (!r.chamar())
             break; // no printer to ask again
+        if (!ok && r.fabricante != Fabricante::Bematech && r.fabricante != Fabricante::Sweda)
+            break;
         esperar(500);
         QCoreApplication::processEvents();
         if (Untfuncoes::DifHora(inicio, QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))) >= 6)

@@ -73,8 +73,11 @@ void CarregarBibliotecasECF(TMDCore &md)
 
 bool IniciarECF(TMDCore &md)
 {
-    // a port that does not open is found (and shown) by the first check of the printer
-    (void)EcfAbrirPorta(MDIdentity(md).iECF);
+    // A port that does not open (told by the driver) leaves the printer alone at start: no identity
+    // read, no legal record finished, no check; every fiscal operation checks it again when it runs.
+    const bool portaAberta = EcfAbrirPorta(MDIdentity(md).iECF);
+    if (portaAberta && MDIdentity(md).iECF == 7)
+        Untsweda::Swe1_LigaDesligaJanela(false, false); // the library's own windows stay hidden
     // The makers' settings: a library reads them only when it starts, so a change ends the program.
     ConfigurarFrameWork(0);
     if ((MDIdentity(md).iECF == 1 || MDIdentity(md).iECF == 3) && MDIdentity(md).dDadosECF.ECF_MODELO == 16)
@@ -91,6 +94,10 @@ bool IniciarECF(TMDCore &md)
                                                 "finalizado para que essas alterações tenham efeito. Abra-o novamente."));
             return false;
         }
+    }
+    if (!portaAberta) {
+        MDLogs(md).GravarLogPDVTXT(QStringLiteral("ECF"), QStringLiteral("Porta do ECF não aberta: a impressora não foi lida na entrada."));
+        return true;
     }
     // The database's picture of the printer: its registration row and its programmed tax rates.
     QString serie, versao;

@@ -298,9 +298,9 @@ bool ProgramarRelatorioGerencial(int Modelo, const QString &Indice, const QStrin
 
 bool ProgramarFormaPagamento(int Modelo, const QString &Nome, const QString &Param1, const QString &Param2)
 {
-    Q_UNUSED(Param2);
+    // the Epson printer also takes the means' number (the third text)
     return chamar(Operacao::ProgramarFormaPagamento, Modelo,
-                  [&](DriverECF &d) { return d.ProgramarFormaPagamento(Nome, Param1); });
+                  [&](DriverECF &d) { return d.ProgramarFormaPagamentoNumero(Nome, Param1, Param2); });
 }
 
 bool ProgramarHorarioVerao(int Modelo)

@@ -1,6 +1,7 @@
 // Documents without a sale on the fiscal printer: bound receipts, management reports, cash
 // withdrawal and supply, day opening and unbound receipts, each with its legal record.
 #include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_interno.h"
 
@@ -41,7 +42,13 @@ namespace {
 
 bool fecharNFV(int Modelo, bool VerificarStatus)
 {
-    const bool ok = chamar(Operacao::FecharCupomNFV, Modelo, [&](DriverECF &d) { return d.FecharCupomNFV(VerificarStatus); });
+    bool ok;
+    const int ecf = MDIdentity->iECF;
+    // on the Daruma printer an unbound receipt left open is cancelled instead
+    if (FabricanteDoModelo(Modelo) == Fabricante::Daruma && ComprovanteNFNaoVinculadoAberto(ecf))
+        ok = CancelaRecebimentoNaoFiscalMFD(ecf, QString(), QString(), QString());
+    else
+        ok = chamar(Operacao::FecharCupomNFV, Modelo, [&](DriverECF &d) { return d.FecharCupomNFV(VerificarStatus); });
     if (ok)
         finalizarDocumento(Modelo);
     return ok;
@@ -112,6 +119,16 @@ bool NumeroCER(int Modelo, const QString &Relatorio, QString &CER)
 
 namespace {
 
+// The cash payment's name in the printer, for the makers whose supply or day opening names the
+// means the money comes in (the others take none).
+QString formaDinheiro(int Modelo, std::initializer_list<Fabricante> Fabricantes)
+{
+    for (const Fabricante f : Fabricantes)
+        if (FabricanteDoModelo(Modelo) == f)
+            return TMDFiscal::FormaDinheiroNoEcf();
+    return QString();
+}
+
 // Withdrawal and supply: the validated printer, an unbound receipt left open cancelled, the
 // driver call, the legal record and the document's COO.
 template <typename Chamada>
@@ -142,13 +159,17 @@ bool Suprimento(int Modelo, const QString &Valor, const QString &Texto, QString 
 {
     Q_UNUSED(Texto);
     COO.clear();
-    return movimentoCaixa(Operacao::Suprimento, Modelo, COO, [&](DriverECF &d) { return d.Suprimento(Valor, QString()); });
+    return movimentoCaixa(Operacao::Suprimento, Modelo, COO, [&](DriverECF &d) {
+        return d.Suprimento(Valor, formaDinheiro(Modelo, {Fabricante::Sweda, Fabricante::Elgin}));
+    });
 }
 
 bool AberturaDoDia(int Modelo, const QString &Valor, const QString &Texto)
 {
     Q_UNUSED(Texto);
-    const bool ok = chamar(Operacao::AberturaDoDia, Modelo, [&](DriverECF &d) { return d.AberturaDoDia(Valor, QString()); });
+    const bool ok = chamar(Operacao::AberturaDoDia, Modelo, [&](DriverECF &d) {
+        return d.AberturaDoDia(Valor, formaDinheiro(Modelo, {Fabricante::Daruma, Fabricante::Sweda, Fabricante::Elgin, Fabricante::Epson}));
+    });
     if (ok)
         registrarDocumento(Modelo, QStringLiteral("CN"));
     return ok;

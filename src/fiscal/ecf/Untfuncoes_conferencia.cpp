@@ -125,8 +125,20 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
     }
     l << tracos;
 
-    if (inteiroSeAtivo(v, "VCL_CONTROLE") > 0)
-        l << QStringLiteral("Cliente: ") << tracos;
+    if (const int conta = inteiroSeAtivo(v, "VCL_CONTROLE"); conta > 0) {
+        // the customer of the account the sale goes to: code and name when the account is found
+        QString cliente = QStringLiteral("Cliente: ");
+        DataSetPtr ds;
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT C.CLI_CODIGO, C.CLI_NOME FROM VENDACLIENTE VC INNER JOIN CADCLIENTE C ON "
+                                                    "(C.LOJ_CODIGO = VC.LOJ_CODIGO AND C.CLI_CODIGO = VC.CLI_CODIGO) "
+                                                    "WHERE VC.LOJ_CODIGO = :LOJ AND VC.VCL_CONTROLE = :VCL"),
+                                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLojaPadrao}, {"VCL", conta}})
+                == TMDDatabase::rsOk
+            && !ds->Eof())
+            cliente += acerta(ds->FieldByName(QStringLiteral("CLI_CODIGO")).asString().trimmed(), 'D', 6) + QLatin1Char(' ')
+                       + acerta(ds->FieldByName(QStringLiteral("CLI_NOME")).asString().trimmed(), 'E', W - 16);
+        l << cliente << tracos;
+    }
     l << QStringLiteral("Produto       Qtde       Vlr. Unit.     Subtotal");
 
     const QString mascara = MascaraQTDE();

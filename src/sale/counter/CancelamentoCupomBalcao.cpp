@@ -9,6 +9,7 @@
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/CancelamentoCupomJournal.h"
 #include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_dadospaf.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -76,16 +77,9 @@ Ganchos &ganchos()
 
 QString UltimoCupomFiscal(bool BuscarCOO)
 {
-    DataSetPtr ds;
-    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 VEN_CONTROLE, VEN_COO FROM VENDA WHERE LOJ_CODIGO = :LOJ AND "
-                                     "CAI_DATA = :DATA AND PDV_CODIGO = :PDV AND VEN_CF = 'S' "
-                                     "ORDER BY VEN_CONTROLE DESC"),
-                      ds, TMDDatabase::ibtAuxiliar,
-                      {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", MDIdentity->dCAI_DATA}, {"PDV", MDIdentity->iPDV_CODIGO}})
-            != TMDDatabase::rsOk
-        || ds->IsEmpty())
-        return {};
-    return BuscarCOO ? ds->Field(1).asString() : QString::number(ds->Field(0).asInteger());
+    // the terminal's last fiscal coupon of the day, none when a fiscal supply or withdrawal followed it
+    const int ultimo = Untecf::UltimoCupomFiscal(BuscarCOO);
+    return ultimo < 0 ? QString() : QString::number(ultimo);
 }
 
 bool LocalizarUltimaVenda(UltimaVendaBalcao &venda)

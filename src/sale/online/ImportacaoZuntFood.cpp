@@ -847,17 +847,22 @@ QString NomeArquivoSenha(const QString &cnpj, const QString &franquia, const QSt
            + QStringLiteral("_v100.csv");
 }
 
-bool InativarLoja()
+bool InativarLoja(QStringList *Retorno)
 {
     const bool delivery = cfgS("CFG_ZFDAPPDELIVERY");
     const bool takeout = cfgS("CFG_ZFDAPPTAKEOUT");
     QStringList retorno;
-    if (!TMDZuntFood::instancia().EnviRequStatLoja(delivery ? QStringLiteral("N") : QString(), takeout ? QStringLiteral("N") : QString(), 0,
-                                                   QDateTime(), retorno))
+    // Reason 1: the day closed, at this moment.
+    const bool enviado = TMDZuntFood::instancia().EnviRequStatLoja(delivery ? QStringLiteral("N") : QString(),
+                                                                    takeout ? QStringLiteral("N") : QString(), 1,
+                                                                    QDateTime::currentDateTime(), retorno);
+    if (Retorno)
+        *Retorno = retorno;
+    if (!enviado)
         return false;
     TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtPrincipal);
-    for (const auto &[usa, chave] : {std::pair{delivery, "CFG_ZFDAPPDELIVERYATIVO"}, std::pair{takeout, "CFG_ZFDAPPTAKEOUTATIVO"}})
-        if (usa && MDDatabase->ExecutarSQL(QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = 'N' WHERE LOJ_CODIGO = :L AND CFG_HABILITACAO = :K"), 0,
+    for (const char *chave : {"CFG_ZFDAPPDELIVERYATIVO", "CFG_ZFDAPPTAKEOUTATIVO"})
+        if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = 'N' WHERE LOJ_CODIGO = :L AND CFG_HABILITACAO = :K"), 0,
                                            tr.componente(), {{"L", MDIdentity->iLOJ_CODIGO}, {"K", QString::fromLatin1(chave)}})
                        != TMDDatabase::rsOk)
             return false;

@@ -118,9 +118,10 @@ int VeriPediEntr(const std::vector<LinhaMonitor> &linhas);
 
 // ---- The store's state on the platform.
 // The day close closes the store on the platform for the modules it works with (delivery,
-// take-out); once the platform took it, the store's CFG_ZFDAPPDELIVERYATIVO and
-// CFG_ZFDAPPTAKEOUTATIVO read "N". False (the request left in the outbox) when it did not.
-bool InativarLoja();
+// take-out); once the platform took it, both the store's CFG_ZFDAPPDELIVERYATIVO and
+// CFG_ZFDAPPTAKEOUTATIVO read "N". False (the request left in the outbox) when it did not;
+// Retorno then holds the platform's reply, empty when there was none.
+bool InativarLoja(QStringList *Retorno = nullptr);
 
 // ---- The order number of the day for the consumer app.
 // Four digits, no two adjacent ones equal, different from `diferenteDe` when given.

@@ -231,3 +231,19 @@ TEST_F(DocumentosVendaTeste, ATabCardAddsTheCardsJoinedToIt)
     EXPECT_TRUE(l.contains(espacos + QStringLiteral("(+) PORTARIA                  15,00"))) << texto.toStdString();
     EXPECT_TRUE(l.contains(espacos + QStringLiteral("TOTAL A PAGAR                 45,00"))) << texto.toStdString();
 }
+
+// A sale that goes to a customer account names the customer on the conference: the code in six
+// columns and the name in the rest of the line.
+TEST_F(DocumentosVendaTeste, TheConferenceNamesTheCustomerOfTheAccount)
+{
+    const int v = venda(3, {{10, "1", "30.00"}});
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 61, 'MARIA DA SILVA')");
+    executar("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO) VALUES (1, 9, 61)");
+    executar("UPDATE VENDA SET VEN_VLRBRUTO = 30, VCL_CONTROLE = 9 WHERE VEN_CONTROLE = :V", {{"V", v}});
+    md->AbrirVenda(md->dCAI_DATA, v);
+
+    const QStringList l = Untfuncoes::TextoConferenciaFiscal(1, false);
+    const int cliente = int(l.indexOf(QStringLiteral("Cliente:     61 ") + QStringLiteral("MARIA DA SILVA").leftJustified(32)));
+    ASSERT_GT(cliente, 0) << l.join('\n').toStdString();
+    EXPECT_EQ(l[cliente + 1], QString(48, QLatin1Char('-')));
+}

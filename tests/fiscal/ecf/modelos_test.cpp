@@ -322,3 +322,83 @@ TEST_F(ModelosTeste, EveryMakersModelCodeReachesADriverWhoseLibraryLoads)
     for (int codigo : {0, 5, 10, -1})
         EXPECT_EQ(DriverPorModelo(codigo), nullptr) << codigo;
 }
+
+// A printer that gives no coupon counter yet (still finishing a document) is asked again after a
+// wait, whatever its maker: here the day's opening is printed during the first wait, and the
+// counter read after it is the one answered.
+TEST_F(ModelosTeste, EveryMakersPrinterIsAskedForTheCouponCounterAgainUntilItGivesOne)
+{
+    GanchosECF &g = GanchosECF::instancia();
+    struct Restaurar
+    {
+        GanchosECF &g;
+        ~Restaurar() { g.esperar = &GanchosECF::EsperarThread; }
+    } restaurar{g};
+    for (const Modelo &m : Modelos) {
+        SCOPED_TRACE(std::string("model ") + std::to_string(m.codigo));
+        novaImpressora(m);
+        if (HasFatalFailure())
+            return;
+        int esperas = 0;
+        g.esperar = [&](int) {
+            if (++esperas == 1) {
+                EXPECT_TRUE(AberturaDoDia(m.codigo, QStringLiteral("10,00"), QString())) << logDe(m).toStdString();
+            }
+        };
+        QString coo;
+        EXPECT_TRUE(NumeroCupom(m.codigo, coo)) << logDe(m).toStdString();
+        EXPECT_GT(coo.toLongLong(), 0) << coo.toStdString();
+        EXPECT_EQ(esperas, 1);
+        g.esperar = [](int) {};
+    }
+}
+
+// What each maker's library is handed, read back from the driver's log: the item description cut
+// to the restaurant printer's 17 characters or the others' 29, and the payment means' number
+// that only the Epson printer takes.
+TEST_F(ModelosTeste, EachMakersLibraryGetsTheItemTextAndPaymentNumberItTakes)
+{
+    const QString descricao = QStringLiteral("SANDUICHEDEFRANGOGRELHADOCOMQUEIJOEBACON"); // no blank to trim at a cut
+    struct Caso
+    {
+        int modelo;
+        int largura; // of the description handed over
+    };
+    for (const Caso &c : {Caso{4, 17}, Caso{2, 29}, Caso{1, 29}}) {
+        SCOPED_TRACE(std::string("model ") + std::to_string(c.modelo));
+        const Modelo &m = *std::find_if(std::begin(Modelos), std::end(Modelos), [&](const Modelo &x) { return x.codigo == c.modelo; });
+        novaImpressora(m);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(AbrirCupom(c.modelo, QString(), QStringLiteral("12"), QString(), QString())) << logDe(m).toStdString();
+        EXPECT_TRUE(RegistrarItem({.Modelo = c.modelo, .Codigo = "10", .Descricao = descricao, .Aliquota = "18,00", .TipoQtde = "I",
+                                   .Qtde = "1", .VlrUnit = "10,00", .Mesa = "12", .Unidade = "UN", .NumItem = 1}))
+            << logDe(m).toStdString();
+        const QString log = logDe(m);
+        EXPECT_TRUE(log.contains(descricao.left(c.largura) + QLatin1Char('\''))) << log.toStdString();
+        EXPECT_FALSE(log.contains(descricao.left(c.largura + 1))) << log.toStdString();
+        EXPECT_TRUE(CancelarCupom(c.modelo, true, "0", false, true)) << logDe(m).toStdString();
+    }
+
+    const Modelo &epson = *std::find_if(std::begin(Modelos), std::end(Modelos), [](const Modelo &x) { return x.codigo == 9; });
+    novaImpressora(epson);
+    ASSERT_FALSE(HasFatalFailure());
+    (void)ProgramarFormaPagamento(9, QStringLiteral("VALE"), QStringLiteral("0"), QStringLiteral("7"));
+    EXPECT_TRUE(logDe(epson).contains(QStringLiteral(", 07 , VALE)"))) << logDe(epson).toStdString();
+}
+
+// On the Daruma printer the closing of a bound receipt or management report closes whichever is
+// open, and with neither open answers false without asking the printer to close anything.
+TEST_F(ModelosTeste, TheDarumaClosingClosesOnlyWhatIsOpen)
+{
+    const Modelo &m = *std::find_if(std::begin(Modelos), std::end(Modelos), [](const Modelo &x) { return x.codigo == 1; });
+    novaImpressora(m);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(LeituraX(1)) << logDe(m).toStdString();
+    EXPECT_FALSE(FuncFecharCupomNFV(1, QStringLiteral("RG"))) << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(logDe(m).contains(QStringLiteral("iCCDFechar_ECF_Daruma"))) << logDe(m).toStdString();
+    ASSERT_TRUE(AbrirRelGerencial(1)) << logDe(m).toStdString();
+    EXPECT_TRUE(ImprTextoRelGerencial(1, QStringLiteral("LINHA")));
+    EXPECT_TRUE(FuncFecharCupomNFV(1, QStringLiteral("RG"))) << logDe(m).toStdString();
+    EXPECT_TRUE(bobina(m).contains(QStringLiteral("LINHA")));
+}

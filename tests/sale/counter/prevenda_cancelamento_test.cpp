@@ -256,3 +256,20 @@ TEST_F(Cancelamento, CancelledSaleSlipOnItsPrinter)
 }
 
 } // namespace
+
+// A fiscal withdrawal printed after the coupon makes it no longer the printer's last document:
+// the counter refuses to cancel it.
+TEST_F(Cancelamento, ACouponFollowedByAFiscalWithdrawalIsNotTheLastDocument)
+{
+    fiscal(true);
+    const int ven = vendaFechada();
+    const int coo = cooImpressora().toInt();
+    executar("INSERT INTO SANGRIA (LOJ_CODIGO, CAI_DATA, SAN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, SAN_COO, SAN_CF) "
+             "VALUES (1, :D, 1, :PDV, 1, :COO, 'S')",
+             {{"D", md->dCAI_DATA}, {"PDV", md->iPDV_CODIGO}, {"COO", QString::number(coo + 1).rightJustified(6, QLatin1Char('0'))}});
+    UltimaVendaBalcao ultima;
+    prompter->esperarMensagem("A venda não pode ser cancelada. Este documento não foi o último emitido por este ECF.");
+    EXPECT_FALSE(CancelamentoCupomBalcao::LocalizarUltimaVenda(ultima));
+    EXPECT_TRUE(prompter->contem("A venda não pode ser cancelada. Este documento não foi o último emitido por este ECF."));
+    EXPECT_EQ(situacao(ven), "F");
+}

@@ -4,6 +4,7 @@
 // once each, also across an outage of the platform.
 #include "OnlineTeste.h"
 
+#include "cash/FechamentoDia.h"
 #include "core/TMDIdentity.h"
 #include "sale/delivery/PedidosDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
@@ -268,10 +269,24 @@ TEST_F(ImportacaoPedido, DayCloseClosesTheStoreOnThePlatformForTheModulesItUses)
     ASSERT_TRUE(ZuntFoodImpo::InativarLoja());
     const QStringList loja = plataforma->registro().filter(QStringLiteral("LOJA "));
     ASSERT_EQ(loja.size(), 1);
-    EXPECT_TRUE(loja.first().startsWith(QStringLiteral("LOJA N  0 "))) << loja.first().toStdString();
+    EXPECT_TRUE(loja.first().startsWith(QStringLiteral("LOJA N  1 "))) << loja.first().toStdString(); // reason 1: the day closed
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ZUNTFOODREQUISICAO"), 0);
     EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_ZFDAPPDELIVERYATIVO'").asString(), QStringLiteral("N"));
-    EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_ZFDAPPTAKEOUTATIVO'").asString(), QStringLiteral("S"));
+    EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_ZFDAPPTAKEOUTATIVO'").asString(), QStringLiteral("N"));
+}
+
+TEST_F(ImportacaoPedido, DayCloseTellsWhetherThePlatformClosedTheStore)
+{
+    // As the day's update calls it: a platform out of reach is told as a failure, one that took
+    // the request as the store closed.
+    definirConfig(QStringLiteral("CFG_ZFDAPPDELIVERYATIVO"), QStringLiteral("S"));
+    plataforma->foraDoAr(true);
+    prompter->esperarMensagem(QStringLiteral("Falha ao enviar requisição para o WebService."));
+    AtualizacaoDiariaServicos::instancia().statusLojaApp();
+    plataforma->foraDoAr(false);
+    prompter->esperarMensagem(QStringLiteral("A loja foi inativada e não receberá mais pedidos pelo App Zunt Food."));
+    AtualizacaoDiariaServicos::instancia().statusLojaApp();
+    EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_ZFDAPPDELIVERYATIVO'").asString(), QStringLiteral("N"));
 }
 
 TEST_F(ImportacaoPedido, DispatchAndCourierClosingAreStoredOnTheOrderAsTheyAreSentToThePlatform)

@@ -53,12 +53,18 @@ bool DriverDaruma::Suprimento(const QString &sValor, const QString &) { return D
 bool DriverDaruma::AbrirCupomNFV(const QString &sFormaPagto, const QString &sValor, const QString &sCOO) { return DarF_AbrirCupomNFV(sFormaPagto, sValor, sCOO); }
 bool DriverDaruma::ImprimirTextoNF(const QString &sTexto) { return DarF_ImprimirTextoNF(sTexto); }
 
-// The facade closes a bound receipt and a management report alike: whichever is open is closed.
+// The facade closes a bound receipt and a management report alike: a receipt of money left open
+// is cancelled, else whichever of the two is open is closed; with none open nothing is sent and
+// the answer is false.
 bool DriverDaruma::FecharCupomNFV(bool bVerificarStatus)
 {
+    if (DarF_ComprovanteNFNaoVinculadoAberto())
+        return DarF_CancelarRecebimentoNaoFiscal();
     if (DarF_RGAberto())
         return DarF_FecharGerencial(bVerificarStatus);
-    return DarF_FecharCupomNFV(bVerificarStatus);
+    if (DarF_ComprovanteNFVinculadoAberto())
+        return DarF_FecharCupomNFV(bVerificarStatus);
+    return false;
 }
 
 bool DriverDaruma::EstornarCNFV(const QString &, const QString &, const QString &, bool bExibirMsg) { return DarF_EstornarCNFV(bExibirMsg); }

@@ -63,6 +63,7 @@ bool DriverDataregis::RegistrarItem(const QString &sCodigo, const QString &sDesc
 }
 
 bool DriverDataregis::CancelarItem(const QString &sNumeroItem) { return Dre_CancelaItemFiscal(CanalSerial, sNumeroItem, QString()); }
+bool DriverDataregis::CancelarItemQuantidade(const QString &sNumeroItem, const QString &sQuantidade) { return Dre_CancelaItemFiscal(CanalSerial, sNumeroItem, sQuantidade); }
 bool DriverDataregis::CancelarCupom(bool bVerificarStatus, bool bExibirMsg) { return Dre_CancelaCupom(CanalSerial, bVerificarStatus, bExibirMsg); }
 bool DriverDataregis::FinalizarCupom(const DadosFinalizarCupomECF &Cupom)
 {

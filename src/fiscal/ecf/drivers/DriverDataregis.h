@@ -17,6 +17,7 @@ public:
     bool IdentificaConsumidor(const QString &sCPF_CNPJ, const QString &sNome, const QString &sEndereco) override;
     bool RegistrarItem(const QString &sCodigo, const QString &sDescricao, const QString &sAliquota, const QString &sQuantidade, const QString &sValorUnitario, const QString &sAcrescimo, const QString &sDesconto, const QString &sIndiceDepartamento, const QString &sUnidade) override;
     bool CancelarItem(const QString &sNumeroItem) override;
+    bool CancelarItemQuantidade(const QString &sNumeroItem, const QString &sQuantidade) override;
     bool CancelarCupom(bool bVerificarStatus, bool bExibirMsg) override;
     using DriverECF::FinalizarCupom;
     bool FinalizarCupom(const DadosFinalizarCupomECF &Cupom) override;

@@ -28,6 +28,8 @@ public:
     virtual bool IdentificaConsumidor(const QString &/*sCPF_CNPJ*/, const QString &/*sNome*/, const QString &/*sEndereco*/) { return false; }
     virtual bool RegistrarItem(const QString &/*sCodigo*/, const QString &/*sDescricao*/, const QString &/*sAliquota*/, const QString &/*sQuantidade*/, const QString &/*sValorUnitario*/, const QString &/*sAcrescimo*/, const QString &/*sDesconto*/, const QString &/*sIndiceDepartamento*/, const QString &/*sUnidade*/) { return false; }
     virtual bool CancelarItem(const QString &/*sNumeroItem*/) { return false; }
+    // The item number and the quantity to cancel: only the Dataregis library takes the quantity.
+    virtual bool CancelarItemQuantidade(const QString &sNumeroItem, const QString &/*sQuantidade*/) { return CancelarItem(sNumeroItem); }
     virtual bool CancelarCupom(bool /*bVerificarStatus*/, bool /*bExibirMsg*/) { return false; }
     virtual bool TotalizarCupom(const QString &/*sAcresDesc*/, const QString &/*sTipoAcresDesc*/, const QString &/*sValor*/) { return false; }
     virtual bool EfetuarFormaPagto(const QString &/*sFormaPagto*/, const QString &/*sValor*/) { return false; }
@@ -67,6 +69,8 @@ public:
     virtual bool ProgramarAliquota(const QString &/*sAliquota*/) { return false; }
     virtual bool ProgramarRelatorioGerencial(const QString &/*sIndice*/, const QString &/*sNome*/) { return false; }
     virtual bool ProgramarFormaPagamento(const QString &/*sFormaPagto*/, const QString &/*sOperacaoTEF*/) { return false; }
+    // With the number the means takes in the printer: only the Epson library asks for it.
+    virtual bool ProgramarFormaPagamentoNumero(const QString &sFormaPagto, const QString &sOperacaoTEF, const QString &/*sNumero*/) { return ProgramarFormaPagamento(sFormaPagto, sOperacaoTEF); }
     virtual bool ProgramarHorarioVerao() { return false; }
     virtual bool ProgramarArredondamento(bool /*bExibirMsg*/) { return false; }
     virtual bool ProgramarTruncamento(bool /*bExibirMsg*/) { return false; }

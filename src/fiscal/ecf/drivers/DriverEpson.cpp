@@ -59,6 +59,7 @@ bool DriverEpson::ProgramarAliquota(const QString &sAliquota) { return Eps_Progr
 bool DriverEpson::ProgramarRelatorioGerencial(const QString &, const QString &sNome) { return Eps_ProgramarRelatorioGerencial(sNome); }
 // The number of the means is the printer's next free one.
 bool DriverEpson::ProgramarFormaPagamento(const QString &sFormaPagto, const QString &sOperacaoTEF) { return Eps_ProgramarFormaPagamento(sFormaPagto, QString(), sOperacaoTEF); }
+bool DriverEpson::ProgramarFormaPagamentoNumero(const QString &sFormaPagto, const QString &sOperacaoTEF, const QString &sNumero) { return Eps_ProgramarFormaPagamento(sFormaPagto, sNumero, sOperacaoTEF); }
 bool DriverEpson::ProgramarHorarioVerao() { return Eps_ProgramarHorarioVerao(); }
 bool DriverEpson::RetornarFormasPagtoECF(QString &sFormas) { return Eps_RetornarFormasPagtoECF(sFormas); }
 bool DriverEpson::RetornarAliquotas(QString &sAliquotas) { return Eps_RetornarAliquotas(sAliquotas); }

@@ -50,6 +50,7 @@ public:
     bool ProgramarAliquota(const QString &sAliquota) override;
     bool ProgramarRelatorioGerencial(const QString &sIndice, const QString &sNome) override;
     bool ProgramarFormaPagamento(const QString &sFormaPagto, const QString &sOperacaoTEF) override;
+    bool ProgramarFormaPagamentoNumero(const QString &sFormaPagto, const QString &sOperacaoTEF, const QString &sNumero) override;
     bool ProgramarHorarioVerao() override;
     bool RetornarFormasPagtoECF(QString &sFormas) override;
     bool RetornarAliquotas(QString &sAliquotas) override;

@@ -288,12 +288,18 @@ bool DarF_AberturaDoDia(const QString &sValor, const QString &)
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Redução Z do movimento anterior pendente."));
         return Resultado(rotulo, false);
     }
+    // The reading opens the printer's day and the supply puts the initial cash in it: a refusal
+    // of either is the opening's failure, or the cash day would record money the printer lacks.
     bool ok = false;
     Log(rotulo, QStringLiteral("iLeituraX_ECF_Daruma( )"));
-    (void)chamarTextos(rotulo, "iLeituraX_ECF_Daruma", {}, ok); // the day opens whatever the reading said
+    int r = chamarTextos(rotulo, "iLeituraX_ECF_Daruma", {}, ok);
+    if (!ok || !DarF_AnalisarRetorno(r, true))
+        return Resultado(rotulo, false);
     if (numero(sValor) > Currency()) {
         Log(rotulo, Chamada("iSuprimento_ECF_Daruma", {Q(sValor), Q(QString())}));
-        (void)chamarTextos(rotulo, "iSuprimento_ECF_Daruma", {sValor, QString()}, ok);
+        r = chamarTextos(rotulo, "iSuprimento_ECF_Daruma", {sValor, QString()}, ok);
+        if (!ok || !DarF_AnalisarRetorno(r, true))
+            return Resultado(rotulo, false);
     }
     return Resultado(rotulo, true);
 }

@@ -378,11 +378,11 @@ bool DarF_NumeroCRZ(QString &sCRZ)
 bool DarF_NumeroCupom(QString &sCOO)
 {
     const QString rotulo = QStringLiteral("DarF_NumeroCupom");
+    // A number not read is a failure: a caller that stores it must not take the one it had.
     QString v;
-    if (DarF_RetornaValor(rotulo, QStringLiteral("COO"), QStringLiteral("26"), v, true))
-        sCOO = v;
-    else
-        Log(rotulo, QStringLiteral("Result = True"));
+    if (!DarF_RetornaValor(rotulo, QStringLiteral("COO"), QStringLiteral("26"), v, true))
+        return false;
+    sCOO = v;
     return true;
 }
 

@@ -125,8 +125,12 @@ bool Dre_DiaAberto(int iCanal, bool &bAberto)
 
 bool Dre_DataMovimento(int iCanal, QString &sData, const QString &sDataComparacao)
 {
+    // a printer that did not tell its day's state gives no date: only a day it says is not open
+    // has none
     bool aberto = false;
-    if (!Dre_DiaAberto(iCanal, aberto) || !aberto) {
+    if (!Dre_DiaAberto(iCanal, aberto))
+        return false;
+    if (!aberto) {
         sData = QStringLiteral("00/00/00");
         return true;
     }

@@ -401,10 +401,13 @@ bool Elg_NumeroCupom(QString &sCOO)
     Log(rotulo, ChamadaElgin("Elgin_NumeroCupom", {Buffer(buf)}));
     auto f = entrada<TSaida>("Elgin_NumeroCupom", rotulo);
     iRetornoElgin = f ? f(buf.data()) : 0;
-    sCOO = Buffer(buf);
+    // Not judged (no message), but a number the printer did not give is no answer.
+    const bool ok = iRetornoElgin == 1;
+    if (ok)
+        sCOO = Buffer(buf);
     Log(rotulo, QStringLiteral("Retorno = %1").arg(iRetornoElgin));
     Log(rotulo, QStringLiteral("COO = ") + sCOO);
-    return Resultado(rotulo, true);
+    return Resultado(rotulo, ok);
 }
 
 bool Elg_AbrirGaveta()

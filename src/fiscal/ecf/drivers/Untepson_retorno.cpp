@@ -416,6 +416,11 @@ bool Eps_AnalisarRetorno(int iRetorno, bool bExibirMsg)
         if (!reabrirPorta()) {
             mensagem = QStringLiteral("Erro de comunicação, a função não conseguiu enviar o comando.\rImpressora desligada ou off-line.");
             resultado = false;
+        } else if (iRetorno != 0) {
+            // The port is back but the command's own answer was a failure the printer could not
+            // explain: it is not taken as done.
+            mensagem = QStringLiteral("Erro de comunicação, a função não conseguiu enviar o comando.");
+            resultado = false;
         }
     } else {
         if (iRetorno != 0)

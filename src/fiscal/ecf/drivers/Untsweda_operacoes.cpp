@@ -192,9 +192,10 @@ bool Swe1_FinalizarCupom(const DadosFinalizarCupomECF &Cupom)
                 return true;
             if (!tentarDeNovo(automaticas, Cupom.bBloquearEntrada))
                 return false;
+            // the printer took the closing after all; a state it did not give is no closing
             bool erro = false;
-            if (!Swe1_CupomFiscalAberto(erro))
-                return true; // the printer took the closing after all
+            if (!Swe1_CupomFiscalAberto(erro) && iRetornoSweda == 1)
+                return true;
         }
     }
 }
@@ -554,10 +555,12 @@ bool Swe1_NumeroCupom(QString &sCOO)
     auto f = entrada<TSaida>("ECF_NumeroCupom", rotulo);
     iRetornoSweda = f ? f(buf.data()) : 0;
     Log(rotulo, QStringLiteral("Retorno = %1").arg(iRetornoSweda));
-    if (iRetornoSweda == 1)
+    // Not judged (no message), but a number the printer did not give is no answer.
+    const bool ok = iRetornoSweda == 1;
+    if (ok)
         sCOO = Buffer(buf);
     Log(rotulo, QStringLiteral("COO = ") + sCOO);
-    return Resultado(rotulo, true);
+    return Resultado(rotulo, ok);
 }
 
 bool Swe1_NumeroCCF(QString &sCCF) { return lerSaida(QStringLiteral("Swe1_NumeroCCF"), "ECF_ContadorCupomFiscalMFD", 6, QStringLiteral("CCF"), sCCF); }

@@ -57,7 +57,12 @@ void RegistrarOnline()
         // Only a store that takes online orders has a status on the platform to close.
         if (!MDSettings->LojaUtilAPPZuntFood())
             return;
-        if (!ZuntFoodImpo::InativarLoja())
-            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Falha ao enviar requisição para o WebService."));
+        QStringList retorno;
+        if (ZuntFoodImpo::InativarLoja(&retorno))
+            Untfuncoes::Mensagem(QStringLiteral("CONFIRMAÇÃO"), QStringLiteral("A loja foi inativada e não receberá mais pedidos pelo App Zunt Food."));
+        else if (retorno.isEmpty())
+            Untfuncoes::Mensagem(QStringLiteral("ERRO"), QStringLiteral("Falha ao enviar requisição para o WebService."));
+        else
+            Untfuncoes::Mensagem(QStringLiteral("Mensagem retorno Webservice ZuntFood"), retorno.first().split(QLatin1Char('|')).value(4));
     };
 }

@@ -123,6 +123,21 @@ TEST_F(DataregisTest, DetailTapeDownloadByCooWritesThePrintedLines)
 TEST_F(DataregisTest, AClosedChannelGivesTheCommunicationMessage)
 {
     ASSERT_TRUE(Dre_FecharPorta());
-    operador->esperarMensagem(kComunicacao);
-    EXPECT_FALSE(Dre_EmiteLeituraX(CanalSerial, QString(), QString(), QString()));
+    QString data = QStringLiteral("14/12/26");
+    const struct
+    {
+        const char *nome;
+        std::function<bool()> operacao;
+    } casos[] = {
+        {"X reading", [] { return Dre_EmiteLeituraX(CanalSerial, QString(), QString(), QString()); }},
+        // a day whose state was not read is no day without movement
+        {"movement date", [&] { return Dre_DataMovimento(CanalSerial, data, QString()); }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        operador->esperarMensagem(kComunicacao);
+        EXPECT_FALSE(c.operacao());
+        EXPECT_TRUE(operador->semRespostasPendentes()) << operador->textos().join('|').toStdString();
+    }
+    EXPECT_EQ(data, QStringLiteral("14/12/26"));
 }

@@ -184,3 +184,25 @@ TEST_F(EpsonTest, ThePrinterThatDoesNotAnswerGivesNoCooNorCrz)
     EXPECT_TRUE(crz.isEmpty()) << crz.toStdString();
     EXPECT_TRUE(operador->semRespostasPendentes());
 }
+
+// The status record lost on the line while the port reopens: a command the printer refused is
+// still a failure (it was done only when its own answer said so).
+TEST_F(EpsonTest, ARefusedCommandWhoseStatusIsNotReadIsNotTakenAsDone)
+{
+    ASSERT_TRUE(Eps_LeituraX());
+    const auto item = [] {
+        return Eps_RegistrarItem({.sCodigo = QStringLiteral("10"), .sDescricao = QStringLiteral("PASTEL"),
+                                  .sAliquota = QStringLiteral("1800"), .sQuantidade = QStringLiteral("1"),
+                                  .sValorUnitario = QStringLiteral("6,00")});
+    };
+    // no coupon open: the item is refused
+    ASSERT_EQ(controle("estado", "mudo"), 1);
+    operador->esperarMensagem(QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rErro de comunicação, a função não conseguiu enviar o comando."));
+    EXPECT_FALSE(item());
+    EXPECT_TRUE(operador->semRespostasPendentes()) << operador->textos().join('|').toStdString();
+    // a command the printer took counts as done, its status lost all the same
+    ASSERT_EQ(controle("estado", "mudo"), 1);
+    EXPECT_TRUE(Eps_AbrirCupom(QString(), 0));
+    EXPECT_TRUE(item());
+    EXPECT_TRUE(operador->mensagens.size() == 1) << operador->textos().join('|').toStdString();
+}

@@ -64,3 +64,35 @@ TEST_F(SwedaTest, AReportOpenedByNameCountsOnTheIndexTheSettingsGiveIt)
     }
     EXPECT_TRUE(operador->semRespostasPendentes());
 }
+
+// The closing text refused, the operator retries, and the printer then gives no coupon state:
+// that is no closing. The text is sent again (the printer is back after its recovery, retried
+// without asking) and, refused again, the operator gives up: the closing failed.
+TEST_F(SwedaTest, AClosingWhoseCouponStateThePrinterDidNotGiveIsNotTakenAsDone)
+{
+    ASSERT_TRUE(Swe1_LeituraX());
+    ASSERT_TRUE(Swe1_AbrirCupom(QString()));
+    ASSERT_TRUE(Swe1_RegistrarItem(QStringLiteral("10"), QStringLiteral("PASTEL"), QStringLiteral("1800"), QStringLiteral("I"),
+                                   QStringLiteral("1"), 2, QStringLiteral("6,00"), QStringLiteral("$"), QStringLiteral("0")));
+    int espera = 0;
+    aoEsperar = [&](int) {
+        ++espera;
+        if (espera == 1)
+            controle("ligada", "0"); // after the operator's "yes"
+        else if (espera == 2)
+            controle("ligada", "1"); // during the off-line recovery
+    };
+    const QString tentar = QStringLiteral("Impressora não responde, tentar imprimir novamente?");
+    // nothing paid: the printer refuses the closing text
+    operador->esperarMensagemContendo(QStringLiteral("RETORNO DA IMPRESSORA FISCAL"))
+        .esperarMensagem(QStringLiteral("Impressora fiscal desligada ou off-line (erro de comunicação). Por favor, "
+                                        "verifique se ela está ligada, on-line e o cabo de dados dela."))
+        .esperarMensagem(QStringLiteral("Aguarde, verificando a impressora..."))
+        .esperarMensagemContendo(QStringLiteral("RETORNO DA IMPRESSORA FISCAL"));
+    operador->responder(true, tentar).responder(false, tentar);
+    EXPECT_FALSE(Swe1_FinalizarCupom({.sNumSerie = QStringLiteral("SERIE"), .sCOO = QStringLiteral("1"),
+                                      .sCCF = QStringLiteral("1"), .slMensagem = {QStringLiteral("OBRIGADO")}}));
+    EXPECT_TRUE(operador->semRespostasPendentes()) << operador->textos().join('|').toStdString();
+    bool erro = false;
+    EXPECT_TRUE(Swe1_CupomFiscalAberto(erro));
+}

@@ -1,0 +1,21 @@
+#include "cash/TecladoValor.h"
+
+namespace TecladoValor {
+
+bool Digitar(QString &Texto, bool Selecionado, QChar Tecla, int Maximo)
+{
+    const QString atual = Selecionado ? QString() : Texto;
+    const qsizetype virgula = atual.indexOf(QLatin1Char(','));
+    if (atual.size() >= Maximo)
+        return false;
+    if (Tecla == QLatin1Char(',')) {
+        if (atual.isEmpty() || virgula >= 0)
+            return false;
+    } else if (!Tecla.isDigit() || atual == QLatin1String("0") || (virgula >= 0 && atual.size() - virgula > 2)) {
+        return false;
+    }
+    Texto = atual + Tecla;
+    return true;
+}
+
+} // namespace TecladoValor
