@@ -194,12 +194,15 @@ void ServidorQfx::atender(QTcpSocket *s, const QByteArray &caminho, const QByteA
             r = {{"cStat", c.value(QStringLiteral("cStatRejeicao"), QStringLiteral("225"))},
                  {"xMotivo", c.value(QStringLiteral("xMotivoRejeicao"),
                                      QStringLiteral("Rejeição: Falha no Schema XML do lote de NFe"))}};
-        } else if (modo == QLatin1String("sem-sefaz")) {
+        } else if (nfe && modo.startsWith(QLatin1String("sem-sefaz"))) {
             r = {{"cStat", "M0020"}, {"xMotivo", QStringLiteral("Sefaz não respondeu no tempo limite")}};
         } else if (nfe) {
             r = autorizarNFe(pedido);
-        } else if (modo == QLatin1String("contingencia")) {
-            // The authority does not answer the middleware: it issues the document offline.
+        } else if (modo == QLatin1String("contingencia")
+                   || (modo.startsWith(QLatin1String("sem-sefaz")) && pedido.value(QStringLiteral("tpEmis")).toInt() == 9
+                       && pedido.value(QStringLiteral("tipoemissao")).toInt() != 1)) {
+            // The authority does not answer the middleware: it issues the document offline (a
+            // document sent as offline already is issued so without waiting for the authority).
             Documento doc;
             QJsonObject offline = pedido;
             offline.insert(QStringLiteral("tpEmis"), 9);
@@ -211,6 +214,20 @@ void ServidorQfx::atender(QTcpSocket *s, const QByteArray &caminho, const QByteA
                                                             QStringLiteral("SEFAZ SEM COMUNICACAO EMITIDA EM CONTINGENCIA")));
                 r.insert(QStringLiteral("nProt"), QString());
             }
+        } else if (modo.startsWith(QLatin1String("sem-sefaz")) && pedido.value(QStringLiteral("tipoemissao")).toInt() != 1) {
+            // The middleware signed the document and the authority did not answer in time. With
+            // "sem-sefaz" it never got there; with "sem-sefaz-recebida" it did, and holds it
+            // authorised. The answer names the document's key either way. (A SAT needs no
+            // authority: a CF-e is issued as always.)
+            Documento doc;
+            r = autorizar(pedido, c, doc);
+            const QString codigo = r.value(QStringLiteral("cStat")).toString();
+            if (codigo == QLatin1String("100")) {
+                if (modo != QLatin1String("sem-sefaz-recebida"))
+                    m_documentos.remove(chaveDocumento(pedido, QStringLiteral("nNF")));
+                r = {{"cStat", "M0020"}, {"xMotivo", QStringLiteral("Sefaz não respondeu no tempo limite")},
+                     {"chNFe", doc.chave}, {"dhRetorno", doc.dhRecbto}};
+            }
         } else {
             Documento doc;
             r = autorizar(pedido, c, doc);
@@ -221,7 +238,9 @@ void ServidorQfx::atender(QTcpSocket *s, const QByteArray &caminho, const QByteA
                  {"xMotivo", c.value(QStringLiteral("xMotivoContingencia"), QStringLiteral("Sefaz sem comunicação: emitida em contingência"))},
                  {"dhRetorno", QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"))}};
         else
-            r = consultar(pedido, c.value(QStringLiteral("Autoriza")) == QLatin1String("contingencia"), nfe);
+            r = consultar(pedido, c.value(QStringLiteral("Autoriza")) == QLatin1String("contingencia")
+                                      || c.value(QStringLiteral("Autoriza")).startsWith(QLatin1String("sem-sefaz")),
+                          nfe);
     } else if (operacao == QLatin1String("Status")) {
         r = {{"cStat", "107"}, {"xMotivo", QStringLiteral("Serviço em Operação")}, {"dhRetorno", agoraTexto()}};
     } else if (operacao == QLatin1String("Cancela")) {
@@ -279,6 +298,7 @@ QJsonObject ServidorQfx::autorizar(const QJsonObject &nota, const QHash<QString,
     doc.protocolo = QStringLiteral("1352%1").arg(++m_protocolos, 11, 10, QLatin1Char('0'));
     doc.dhRecbto = agora.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + QStringLiteral("-03:00");
     doc.sat = sat;
+    doc.pedidoSat = sat ? nota.value(QStringLiteral("Protocolo")).toString() : QString();
     const QString vNF = numero(nota.value(QStringLiteral("vNF")));
     const QString tpAmb = c.value(QStringLiteral("tpAmb"), QStringLiteral("2"));
     const QString digVal = QString::fromLatin1(
@@ -383,6 +403,19 @@ QJsonObject ServidorQfx::autorizarNFe(const QJsonObject &nfe)
 
 QJsonObject ServidorQfx::consultar(const QJsonObject &pedido, bool offline, bool nfe)
 {
+    // A CF-e has no number: the SAT is asked by the identifier of the request that issued it.
+    const QString protocolo = pedido.value(QStringLiteral("protocolo")).toString();
+    if (!nfe && !protocolo.isEmpty() && protocolo != QLatin1String("null")) {
+        for (const Documento &d : std::as_const(m_documentos)) {
+            if (!d.sat || d.pedidoSat != protocolo)
+                continue;
+            return {{"chNFe", d.chave}, {"nProt", d.protocolo}, {"dhRetorno", d.dhRecbto}, {"xUrlDanfe", d.urlQr},
+                    {"cStat", d.cancelado ? "07000" : "06000"},
+                    {"xMotivo", d.cancelado ? QStringLiteral("Cupom cancelado") : QStringLiteral("Emitido com sucesso")},
+                    {"nCFe", d.nCFe}, {"nSerieSAT", QStringLiteral("900004019")},
+                    {"numerosessao", QString::number(d.nCFe.toInt())}};
+        }
+    }
     const QString chaveDoc = chaveDocumento(pedido, QStringLiteral("nNF")) + (nfe ? QStringLiteral("|55") : QString());
     if (m_inutilizados.contains(chaveDoc))
         return {{"cStat", "102"}, {"xMotivo", QStringLiteral("Inutilização de número homologado")},

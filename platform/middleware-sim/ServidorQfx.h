@@ -23,6 +23,7 @@ private:
         QString dhRecbto;
         QString urlQr;
         QString nCFe;
+        QString pedidoSat; // a CF-e: the identifier of the request that issued it
         bool sat = false;
         bool cancelado = false;
         bool contingencia = false; // issued offline, not yet at the authority

@@ -2598,6 +2598,60 @@ TEST(Programa, StoreDayNFCeTerminalHasItsCounterSaleAuthorisedAndItsDanfePrinted
     EXPECT_FALSE(bobina.open(QIODevice::ReadOnly) && bobina.readAll().contains("CUPOM FISCAL"));
 }
 
+// The authority never answers the counter's document (though it got it) in a store that works with
+// offline contingency: the sale is cancelled under its number, its document left pending for the
+// cancellation that goes out at once, and the sale goes on under a new number whose document is
+// issued offline, its contingency DANFE printed.
+TEST(Programa, StoreDayNFCeTheAuthorityNeverAnsweredIsIssuedAgainInContingency)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    SimuladorQfx qfx;
+    ASSERT_TRUE(qfx.iniciar()) << qfx.erro().toStdString();
+    qfx.comportamento({QStringLiteral("Autoriza=sem-sefaz-recebida")});
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    tornarTerminalNFCe(dia, qfx);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    {
+        FbConnectionParams p;
+        p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+        auto att = FbAttachment::attach(p);
+        auto tr = att->startTransaction();
+        att->execute(*tr, QStringLiteral("MERGE INTO CONFIGGERAL C USING CADLOJA L ON C.LOJ_CODIGO = L.LOJ_CODIGO AND "
+                                         "C.CFG_HABILITACAO = 'CFG_NFCETRABCONTINGOFFLINE' WHEN MATCHED THEN UPDATE SET "
+                                         "CFG_VALOR = 'S' WHEN NOT MATCHED THEN INSERT (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                         "VALUES (L.LOJ_CODIGO, 'CFG_NFCETRABCONTINGOFFLINE', 'S')"));
+        tr->commit();
+    }
+    bool pago = false;
+    venderNoBalcaoDoDia([&](QWidget *tela) {
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        pago = pagarEmDinheiro(tela, {"btn5", "btn0"});
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(pago);
+
+    EXPECT_EQ(qfx.pedidosEm(QStringLiteral("/NFCe/Autoriza")), 2);
+    EXPECT_EQ(qfx.pedidosEm(QStringLiteral("/NFCe/Cancela")), 1);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT LIST(S, ',') FROM (SELECT V.VEN_SITUACAO || N.VNE_STATUS AS S FROM VENDANFE N "
+                                  "JOIN VENDA V ON V.LOJ_CODIGO = N.LOJ_CODIGO AND V.CAI_DATA = N.CAI_DATA AND "
+                                  "V.VEN_CONTROLE = N.VEN_CONTROLE ORDER BY N.VEN_CONTROLE)")
+                  .asString()
+                  .left(4),
+              QStringLiteral("CP,F"));
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM NFCEENVIO").asInteger(), 0);
+    QByteArray impresso;
+    QDirIterator it(dia.dados.path(), {QStringLiteral("impressora-pdv01*")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            impresso += f.readAll();
+    }
+    EXPECT_TRUE(impresso.contains("EMITIDA EM CONTING")) << impresso.toStdString();
+}
+
 // The fiscal menu on the demo store under legal rules that show it: F12 on the main menu opens it,
 // its first button, after its question, prints the X reading on the fiscal printer.
 // The main menu has the database closed while no screen of its own is open: the fiscal menu

@@ -540,8 +540,16 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoNaoFiscal()
             if (!g.TransmitirNota)
                 Untfuncoes::Mensagem(kAtencao, QStringLiteral("A emissão da NFC-e ainda não está disponível neste terminal. "
                                                               "A venda foi gravada sem a nota fiscal eletrônica."));
-            else
-                (void)g.TransmitirNota(RodapeCupom(), p.iVEN_CONTROLE, MDVenda(md).cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate());
+            else {
+                const ClientDataSet &venda = MDVenda(md).cdsVenda;
+                const int antes = int(venda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+                (void)g.TransmitirNota(RodapeCupom(), p.iVEN_CONTROLE, venda.FieldByName(QStringLiteral("CAI_DATA")).asDate());
+                // A document the authority never answered is issued again under a new control of
+                // the sale (the old one keeps its cancelled copy): the rest of the closing follows.
+                const int depois = venda.Active() ? int(venda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()) : antes;
+                if (depois != antes && antes == p.iVEN_CONTROLE)
+                    p.iVEN_CONTROLE = depois;
+            }
         }
     }
     p.bProgArredondar = true;

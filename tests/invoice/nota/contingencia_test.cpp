@@ -6,6 +6,7 @@
 #include "NotaTeste.h"
 
 #include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
 #include "core/settings/Untmd.h"
 #include "core/startup/TMDGanchos.h"
 #include "fiscal/invoice/nota/CancelamentoVendaNFC.h"
@@ -124,6 +125,16 @@ protected:
     QList<NotaEnviada> listadas;
 };
 
+TEST(SerieNaLista, AtLeastThreeDigitsWithTheThousandsGrouped)
+{
+    const struct
+    {
+        const char *serie, *lista;
+    } casos[] = {{"1", "001"}, {"12", "012"}, {"900004019", "900.004.019"}, {"1234", "1.234"}, {"", ""}, {"A1", "A1"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(CancelamentoVendaNFC::SerieNaLista(QString::fromLatin1(c.serie)), QString::fromLatin1(c.lista)) << c.serie;
+}
+
 // The invoice data module kept between calls belongs to one module: after a new module (a new
 // login, the next day's program) it is made again, never used with the module that is gone.
 TEST_F(Contingencia, TheInvoiceDataModuleIsNeverHandedToAnotherModule)
@@ -169,6 +180,34 @@ TEST_F(Contingencia, OfflineDocumentsAreSentWhenTheAuthorityIsBackInOrderAndOnce
     EXPECT_EQ(nfe().ContarContingencia(0), 0);
     // Nothing left: no question.
     nfe().ListarNFCeContingencia(md->iPDV_CODIGO);
+}
+
+// What a missing answer left is finished by the cash screens' run once the authority is back: the
+// old document, pending, is found cancelled and recorded so; the document issued again in
+// contingency is handed on and recorded authorised. Nothing is sent twice.
+TEST_F(Contingencia, TheRunsOfTheCashScreensFinishWhatAMissingAnswerLeft)
+{
+    definirConfig("CFG_NFCETRABCONTINGOFFLINE", "S");
+    sim.comportamento({QStringLiteral("Autoriza=sem-sefaz-recebida")});
+    const int venda = vender({{1, "1"}});
+    md->AbrirVenda(md->dCAI_DATA, venda);
+    ASSERT_TRUE(TTransmitirNotaNFCE::TransmitirNota(*md, {}, venda, md->dCAI_DATA, true, true).ok());
+    const int novo = int(md->cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+    md->FecharVenda();
+    ASSERT_NE(novo, venda);
+    EXPECT_EQ(status(venda), QStringLiteral("P"));
+    EXPECT_EQ(status(novo), QStringLiteral("O"));
+
+    sim.comportamento({});
+    prompter->responder(true, QStringLiteral("Deseja transmitir as Notas Pendentes/Rejeitadas?"));
+    prompter->responder(true, QStringLiteral("Deseja transmitir as Notas em Contingência?"));
+    nfe().ListarNFCeContingencia(md->iPDV_CODIGO);
+    EXPECT_EQ(status(venda), QStringLiteral("T"));
+    EXPECT_FALSE(nota("VNE_PROTOCOLOCANC", venda).asString().trimmed().isEmpty()) << "recorded as cancelled there";
+    EXPECT_EQ(situacao(venda), QStringLiteral("C"));
+    EXPECT_EQ(status(novo), QStringLiteral("T"));
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Autoriza")), 2);
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Cancela")), 1);
 }
 
 // A middleware that lost the offline document (the authority does not know it): it is sent again,
@@ -426,6 +465,23 @@ TEST_F(Contingencia, VoidingARejectedNumberCancelsItsSaleAndReusesTheReason)
     EXPECT_TRUE(nfe().InutilizarNFCe(md->dCAI_DATA, true, {}, {}, {}, {}, true));
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDANFE WHERE VNE_STATUS = 'I' AND VNE_NUMERO > :N", {{"N", n2}}).asInteger(), 3);
     EXPECT_EQ(ler("SELECT NFE_NUMERO FROM CONTROLENFE WHERE NFE_MODELO = 65").asInteger(), n2 + 3);
+
+    // A reason that cannot be registered (its code taken already) ends the run: the next range is
+    // not sent, and the voided one stays journalled for the next start to record.
+    const int proximo = MDCounters(*md).ExibirControle(1, QStringLiteral("JUS_CODIGO")) + 1;
+    executar("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_ATIVO, JUS_TIPO) VALUES (1, :C, 'OCUPADA', 'S', 'J')",
+             {{"C", proximo}});
+    const int inutAntes = sim.pedidosEm(QStringLiteral("/NFCe/Inutiliza"));
+    TMDNFe::Ganchos::instancia().faixasInutilizar = [&](TFaixasNFCeInutilizar &f) {
+        f.AddItem(QString::number(n2 + 4), QString::number(n2 + 4), QStringLiteral("1"), QStringLiteral("OUTRO MOTIVO DE INUTILIZAR"));
+        f.AddItem(QString::number(n2 + 5), QString::number(n2 + 5), QStringLiteral("1"), QStringLiteral("OUTRO MOTIVO DE INUTILIZAR"));
+        return true;
+    };
+    prompter->esperarMensagem(QStringLiteral("Falha na geração da Justificativa."));
+    EXPECT_FALSE(nfe().InutilizarNFCe(md->dCAI_DATA, true, {}, {}, {}, {}, true));
+    EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Inutiliza")) - inutAntes, 1);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDANFE WHERE VNE_NUMERO > :N", {{"N", n2 + 3}}).asInteger(), 0);
+    EXPECT_EQ(intencoes(), 1);
 }
 
 TEST_F(Contingencia, TheRangeScreenChecksSeriesNumbersAndReasonLength)

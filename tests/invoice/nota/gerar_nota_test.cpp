@@ -98,6 +98,46 @@ TEST_F(GerarNota, TheDocumentOfACounterSaleCarriesItsHeaderProductsTaxesAndTotal
     EXPECT_EQ(nota.ObterFormaPagto(0)->vPag.valor(), c("17"));
 }
 
+// A sale of a registered customer names the customer's address; one without a customer leaves the
+// address absent. With the delivery area on, the street is the registered one.
+TEST_F(GerarNota, ACustomersSaleCarriesTheCustomersAddress)
+{
+    executar("INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF, CID_CODIBGE, CID_CODPAIS) VALUES (7, 'São Paulo', 'SP', 3550308, '1058')");
+    executar("UPDATE OR INSERT INTO CADPAIS (PAI_CODIGO, PAI_NOME) VALUES (1058, 'Brasil') MATCHING (PAI_CODIGO)");
+    executar("INSERT INTO CADLOGRADOURO (LOJ_CODIGO, LGR_CODIGO, LGR_LOGRADOURO) VALUES (1, 4, 'Rua das Acácias')");
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_ENDERECO, CLI_ENDNUM, CLI_COMPL, CLI_BAIRRO, CLI_CEP, "
+             "CID_CODIGO, LGR_CODIGO, CLI_FONE) VALUES (1, 31, 'Ana Souza', 'Av. Paulista', 900, 'Ap 12', 'B', '01310-100', 7, 4, "
+             "'(11) 3333-4444')");
+    const int sem = vender({{1, "1"}});
+    const int com = vender({{1, "1"}});
+    executar("UPDATE VENDABALCAO SET CLI_CODIGO = 31 WHERE VEN_CONTROLE = :V", {{"V", com}});
+    for (const bool area : {false, true}) {
+        SCOPED_TRACE(area);
+        definirConfig("CFG_DELTRABAREAATUACAO", area ? "S" : "N");
+        Nfce::TNotaFiscal nota;
+        ASSERT_TRUE(gerar(com, nota));
+        const Nfce::TNota &n = nota.Nota();
+        EXPECT_EQ(n.xNome, QStringLiteral("Ana Souza"));
+        EXPECT_EQ(n.xLgr, area ? QStringLiteral("Rua das Acacias") : QStringLiteral("Av. Paulista"));
+        EXPECT_EQ(n.nro, QStringLiteral("900"));
+        EXPECT_EQ(n.xCpl, QStringLiteral("Ap 12"));
+        EXPECT_EQ(n.xBairro, QStringLiteral("BB")); // a one-letter district written twice
+        EXPECT_EQ(n.xMun, QStringLiteral("Sao Paulo"));
+        EXPECT_EQ(n.UF, QStringLiteral("SP"));
+        EXPECT_EQ(n.cMun, 3550308.0);
+        EXPECT_EQ(n.cPais, 1058.0);
+        EXPECT_EQ(n.xPais, QStringLiteral("Brasil"));
+        EXPECT_EQ(n.CEP, QStringLiteral("01310100"));
+        EXPECT_EQ(n.fone, 1133334444.0);
+        EXPECT_TRUE(Nfce::ehNulo(n.IM));
+    }
+    Nfce::TNotaFiscal nota;
+    ASSERT_TRUE(gerar(sem, nota));
+    EXPECT_TRUE(Nfce::ehNulo(nota.Nota().xLgr));
+    EXPECT_TRUE(Nfce::ehNulo(nota.Nota().nro));
+    EXPECT_EQ(nota.Nota().cMun, -1.0);
+}
+
 TEST_F(GerarNota, TheSalesAccessKeyTakesTheStateTheIssuerAndTheDocumentsNumber)
 {
     const int venda = vender({{2, "1"}});
@@ -242,6 +282,18 @@ TEST_F(GerarNota, TheComplementaryTextTakesTheOpenCounterSalesNumbers)
               QStringLiteral("SENHA %1 MESA DO FUNDO").arg(bal->iVBA_CTRLALEAT));
     // A counter sale's text that still asks for a pre-sale number is dropped.
     EXPECT_EQ(g.MontarMensagemInfCpl(QStringLiteral("PRE-VENDA <PRV_CTRLALEAT>"), true), QString());
+
+    // A table's or tab card's text names the current item's site sale type, without accents.
+    executar("INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_DESCRICAOPRODUCAO, TPV_ATIVO) VALUES (1, 7, 'SALÃO', 'S')");
+    md->cdsVendaItem.Edit();
+    md->cdsVendaItem.setValue(QStringLiteral("VIT_TIPOVENDASITE"), 7);
+    md->cdsVendaItem.Post();
+    for (const int tipo : {3, 4}) {
+        md->cdsVenda.Edit();
+        md->cdsVenda.setValue(QStringLiteral("VEN_TIPOVENDA"), tipo);
+        md->cdsVenda.Post();
+        EXPECT_EQ(g.MontarMensagemInfCpl(QStringLiteral("<VIT_TIPOVENDASITE>MESA"), true), QStringLiteral("SALAO: MESA")) << tipo;
+    }
 }
 
 TEST(TextoNota, SpecialCharactersAccentsAndSlashesAreCleaned)

@@ -45,6 +45,8 @@ const char *const kPonto = "MENDRO_NFCE_PONTO";
 const char *const kPortaQfx = "MENDRO_NFCE_QFX_PORTA";
 // "S": the start is expected to tell the cashier which documents wait to be sent.
 const char *const kAvisoEspera = "MENDRO_NFCE_AVISO";
+// "S": the store works with offline contingency.
+const char *const kContingencia = "MENDRO_NFCE_CONTINGENCIA";
 const QString kAguardamEnvio = QStringLiteral("O sistema foi interrompido durante a transmissão e estas NFC-e aguardam envio:\r");
 
 // The wait boxes of the first documents (their numbers in the text).
@@ -494,6 +496,127 @@ TEST_F(TransmitirNota, AnUnreachableMiddlewareTookNothingAndTheNextCallSends)
     EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Autoriza")), 1);
 }
 
+// The authority never answered the document (the middleware's M0020), though it got it: the sale
+// as issued is cancelled under its control, its document left pending for a cancellation (which
+// goes out at once with the answer's key), and the sale goes on under a new control whose document
+// is issued again: in offline contingency when the store works with it, as a CF-e on a terminal
+// that falls back to SAT; without either the sale is only cancelled.
+TEST_F(TransmitirNota, ADocumentTheAuthorityNeverAnsweredIsCancelledAndIssuedAgainUnderANewControl)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool contingencia;
+        int tipoTerminal;
+        ResultadoTransmissao::Desfecho desfecho;
+        const char *statusAntigo; // the old document after the handling
+        const char *statusNovo;   // the new one, "" when the sale did not move
+        int modeloNovo;
+        int autorizacoes;
+    };
+    const Caso casos[] = {
+        {"offline contingency", true, emNFC, ResultadoTransmissao::Desfecho::Autorizada, "P", "O", 65, 2},
+        {"falls back to SAT", false, emNFC_SAT, ResultadoTransmissao::Desfecho::Autorizada, "P", "T", 59, 2},
+        {"only cancelled", false, emNFC, ResultadoTransmissao::Desfecho::Cancelada, "T", "", 0, 1},
+    };
+    definirConfig("CFG_NFCEJUSTIFICATIVAM20", "77");
+    executar("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_ATIVO, JUS_TIPO) VALUES "
+             "(1, 77, 'SISTEMA CANCELOU APOS FALHA NA SEFAZ', 'S', 'C')");
+    definirConfig("CFG_SATIMPCFEOBRIGATORIO", "S");
+    int autorizacoes = 0, cancelamentos = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        definirConfig("CFG_NFCETRABCONTINGOFFLINE", c.contingencia ? "S" : "N");
+        md->iPDV_TIPOEMISSAOQFX = c.tipoTerminal;
+        sim.comportamento({QStringLiteral("Autoriza=sem-sefaz-recebida")});
+        const int venda = vender({{1, "2"}, {2, "1"}});
+        const QString situacao = ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString();
+        const int trabalhosAntes = int(trabalhos().size());
+        if (QByteArray(c.statusNovo).isEmpty())
+            prompter->esperarMensagem(QStringLiteral("Nota cancelada. servidor off-line e sem opções de contingência para a UF selecionada."));
+        md->AbrirVenda(md->dCAI_DATA, venda);
+        const ResultadoTransmissao r = TTransmitirNotaNFCE::TransmitirNota(*md, {}, venda, md->dCAI_DATA, true, true);
+        const int novo = int(md->cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+        md->FecharVenda();
+        EXPECT_EQ(r.desfecho, c.desfecho) << r.mensagem.toStdString();
+        autorizacoes += c.autorizacoes;
+        EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Autoriza")), autorizacoes);
+        // The old document is cancelled at the authority with its key and the store's reason.
+        ASSERT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Cancela")), ++cancelamentos);
+        const QString pedidoCanc = sim.pedidos().filter(QStringLiteral("/NFCe/Cancela")).last();
+        EXPECT_TRUE(pedidoCanc.contains(QStringLiteral("SISTEMA CANCELOU APOS FALHA NA SEFAZ"))
+                    || QByteArray(c.statusNovo).isEmpty())
+            << pedidoCanc.toStdString();
+        EXPECT_TRUE(pedidoCanc.contains(QStringLiteral("\"tpEvento\":\"110111\""))) << pedidoCanc.toStdString();
+        EXPECT_EQ(intencoes(), 0);
+
+        // The old control: the sale and its items cancelled, its document as the case leaves it.
+        EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("C"));
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_CANCELADO = 'S'", {{"V", venda}}).asInteger(), 2);
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM CANCVENDAITEM WHERE VEN_CONTROLE = :V AND CCI_USUOPERADOR = 'SISTEMA***' AND "
+                      "CCI_MOMENTO = 'S'", {{"V", venda}}).asInteger(), 2);
+        EXPECT_EQ(nota("VNE_STATUS", venda).asString(), QString::fromLatin1(c.statusAntigo));
+        const int numeroAntigo = int(nota("VNE_NUMERO", venda).asInteger());
+        EXPECT_GT(numeroAntigo, 0);
+        if (QByteArray(c.statusNovo).isEmpty()) {
+            EXPECT_EQ(novo, venda) << "the sale did not move";
+            EXPECT_EQ(int(trabalhos().size()), trabalhosAntes) << "nothing printed";
+            continue;
+        }
+        EXPECT_EQ(nota("VNE_TIPOENVIOPENDENTE", venda).asString(), QStringLiteral("T"));
+        EXPECT_EQ(nota("JUS_CODIGOCANC", venda).asInteger(), 77);
+
+        // The new control: the sale going on, whole, with its document issued again.
+        ASSERT_NE(novo, venda);
+        EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", novo}}).asString(), situacao);
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND COALESCE(VIT_CANCELADO, 'N') = 'N'", {{"V", novo}}).asInteger(), 2);
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAFINAL WHERE VEN_CONTROLE = :V", {{"V", novo}}).asInteger(),
+                  ler("SELECT COUNT(*) FROM VENDAFINAL WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger());
+        EXPECT_NE(ler("SELECT VBA_CONTROLE FROM VENDABALCAO WHERE VEN_CONTROLE = :V", {{"V", novo}}).asInteger(),
+                  ler("SELECT VBA_CONTROLE FROM VENDABALCAO WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger());
+        EXPECT_EQ(nota("VNE_STATUS", novo).asString(), QString::fromLatin1(c.statusNovo));
+        EXPECT_EQ(nota("VNE_MODELODOC", novo).asInteger(), c.modeloNovo);
+        EXPECT_EQ(nota("VNE_NOTAORIGINAL", novo).asInteger(), numeroAntigo);
+        if (c.contingencia) {
+            EXPECT_EQ(nota("VNE_TIPOEMISSAO", novo).asInteger(), 9);
+            EXPECT_NE(nota("VNE_NUMERO", novo).asInteger(), numeroAntigo);
+            EXPECT_EQ(ler("SELECT J.JUS_DESCRICAO FROM VENDANFE N INNER JOIN CADJUSTIFICATIVA J ON J.LOJ_CODIGO = N.LOJ_CODIGO AND "
+                          "J.JUS_CODIGO = N.JUS_CODIGOCONTING WHERE N.VEN_CONTROLE = :V", {{"V", novo}}).asString().trimmed(),
+                      QStringLiteral("SERVICO SEFAZ INOPERANTE"));
+            // the contingency DANFE, the consumer's and the establishment's copy
+            const QList<QByteArray> jobs = trabalhos().mid(trabalhosAntes);
+            ASSERT_EQ(jobs.size(), 2);
+            EXPECT_TRUE(jobs.at(0).contains("EMITIDA EM CONTING"));
+        } else {
+            EXPECT_GT(nota("VNE_NUMERO", novo).asInteger(), 0) << "the CF-e's number";
+            EXPECT_FALSE(nota("VNE_SATNUMSERIE", novo).isNull());
+            EXPECT_GT(int(trabalhos().size()), trabalhosAntes) << "the SAT extract";
+        }
+    }
+}
+
+// A table sale issued again keeps its table control on the sale going on; the cancelled copy takes
+// the next free table control of the open days.
+TEST_F(TransmitirNota, ATableSaleIssuedAgainKeepsItsTableControl)
+{
+    definirConfig("CFG_NFCETRABCONTINGOFFLINE", "S");
+    sim.comportamento({QStringLiteral("Autoriza=sem-sefaz-recebida")});
+    const int venda = vender({{1, "1"}});
+    executar("DELETE FROM VENDABALCAO WHERE VEN_CONTROLE = :V", {{"V", venda}});
+    executar("UPDATE VENDA SET VEN_TIPOVENDA = 3 WHERE VEN_CONTROLE = :V", {{"V", venda}});
+    executar("INSERT INTO VENDAMESA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, MES_CODIGO, VME_CONTROLE) VALUES (1, :D, :V, 12, 5)",
+             {{"D", md->dCAI_DATA}, {"V", venda}});
+    executar("INSERT INTO VENDAMESAAUX (LOJ_CODIGO, VME_CONTROLE) VALUES (1, 1)"); // another terminal holds 1
+    md->AbrirVenda(md->dCAI_DATA, venda);
+    ASSERT_TRUE(TTransmitirNotaNFCE::TransmitirNota(*md, {}, venda, md->dCAI_DATA, true, true).ok());
+    const int novo = int(md->cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+    md->FecharVenda();
+    ASSERT_NE(novo, venda);
+    EXPECT_EQ(ler("SELECT VME_CONTROLE FROM VENDAMESA WHERE VEN_CONTROLE = :V", {{"V", novo}}).asInteger(), 5);
+    EXPECT_EQ(ler("SELECT MES_CODIGO FROM VENDAMESA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), 12);
+    EXPECT_EQ(ler("SELECT VME_CONTROLE FROM VENDAMESA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), 2);
+}
+
 // ---- across processes ----
 
 // The child that sells and dies on its way to the middleware: a fresh store of its own, whose
@@ -503,6 +626,8 @@ class FilhoEnvio : public TransmitirNota
 public:
     void TestBody() override
     {
+        if (qEnvironmentVariable(kContingencia) == QLatin1String("S"))
+            definirConfig("CFG_NFCETRABCONTINGOFFLINE", "S");
         const int venda = vender({{1, "1"}});
         std::printf("BANCO=%s\nPASTA=%s\n", qPrintable(db.lojaPath()), qPrintable(pasta.path()));
         std::fflush(stdout);
@@ -605,6 +730,71 @@ TEST(QuedaTransmissao, ATransmissionCutOffIsSettledAtStartWithoutSendingTheDocum
         EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Autoriza")), autorizacoes) << "the start sends nothing";
         EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT VNE_STATUS FROM VENDANFE")).asString(), QString::fromLatin1(c.statusDepois));
         EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT COUNT(*) FROM NFCEENVIO")).asInteger(), 0);
+    }
+}
+
+// The authority never answered and the sale is being issued again in contingency when the
+// program falls: before the new document went out, or after, its answer not yet handled. The start
+// finds the new document's intent and asks the middleware about it, never sending anything; the
+// old document stays pending for its cancellation, the new one in contingency.
+TEST(QuedaTransmissao, AFallWhileASaleIsIssuedAgainAfterAMissingAnswerIsSettledAtStart)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    struct Caso
+    {
+        const char *ponto;
+        int enviadas; // authorisations the stand-in took (the first, unanswered, and the new one)
+        bool aguarda; // the start names the new document as waiting to be sent
+    };
+    const Caso casos[] = {
+        {"nfce.m20.copiada", 1, true},      // moved and copied; nothing more went out
+        {"nfce.m20.cancelamento", 1, true}, // the old document's cancellation went out too
+        {"nfce.m20.reemissao", 1, true},    // the new document's intent rewritten, not sent
+        {"nfce.m20.reemitida", 2, false},   // sent: the query records it offline
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.ponto);
+        // each store starts its numbers at 1: a middleware of its own
+        SimuladorQfx sim;
+        ASSERT_TRUE(sim.iniciar()) << sim.erro().toStdString();
+        sim.comportamento({QStringLiteral("Autoriza=sem-sefaz-recebida")});
+        QuedaProcesso::Resultado r = QuedaProcesso::executar(
+            QStringLiteral("FilhoTransmissao.Executar"), QDir::tempPath(),
+            {{QString::fromLatin1(kFase), QStringLiteral("enviar")},
+             {QString::fromLatin1(kPonto), QString::fromLatin1(c.ponto)},
+             {QString::fromLatin1(kContingencia), QStringLiteral("S")},
+             {QString::fromLatin1(kPortaQfx), sim.porta()}});
+        ASSERT_TRUE(r.morreu) << r.saida.toStdString();
+        const SaidaFilho filho(r.saida);
+        const QString &banco = filho.banco, &pasta = filho.pasta;
+        ASSERT_FALSE(banco.isEmpty()) << r.saida.toStdString();
+        const int autorizacoes = c.enviadas;
+        EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Autoriza")), autorizacoes);
+        EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT COUNT(*) FROM NFCEENVIO")).asInteger(), 1);
+
+        r = QuedaProcesso::executar(QStringLiteral("FilhoTransmissao.Executar"), pasta,
+                                    {{QString::fromLatin1(kFase), QStringLiteral("iniciar")},
+                                     {QString::fromLatin1(kBanco), banco},
+                                     {QString::fromLatin1(kPasta), pasta},
+                                     {QString::fromLatin1(kAvisoEspera), c.aguarda ? QStringLiteral("S") : QString()}});
+        ASSERT_FALSE(r.morreu);
+        ASSERT_EQ(r.codigo, 0) << r.saida.toStdString();
+        EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Autoriza")), autorizacoes) << "the start sends nothing";
+        EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT COUNT(*) FROM NFCEENVIO")).asInteger(), 0);
+        // the old sale cancelled with its document pending, the new one's document in contingency
+        EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = "
+                                                 "(SELECT MIN(VEN_CONTROLE) FROM VENDANFE)"))
+                      .asString(),
+                  QStringLiteral("C"));
+        EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT VNE_STATUS || VNE_TIPOEMISSAO FROM VENDANFE WHERE VEN_CONTROLE = "
+                                                 "(SELECT MAX(VEN_CONTROLE) FROM VENDANFE)"))
+                      .asString(),
+                  QStringLiteral("O9"));
+        EXPECT_EQ(lerBanco(banco, QStringLiteral("SELECT VNE_STATUS FROM VENDANFE WHERE VEN_CONTROLE = "
+                                                 "(SELECT MIN(VEN_CONTROLE) FROM VENDANFE)"))
+                      .asString(),
+                  QStringLiteral("P"));
     }
 }
 

@@ -100,6 +100,18 @@ void ImprimirComprovante(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE, b
     venda.FecharVenda();
 }
 
+QString SerieNaLista(const QString &serie)
+{
+    bool ok = false;
+    const qlonglong n = serie.trimmed().toLongLong(&ok);
+    if (!ok || n < 0)
+        return serie.trimmed();
+    QString digitos = QString::number(n).rightJustified(3, QLatin1Char('0'));
+    for (qsizetype i = digitos.size() - 3; i > 0; i -= 3)
+        digitos.insert(i, QLatin1Char('.'));
+    return digitos;
+}
+
 bool VendaCancelada(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE)
 {
     DataSetPtr ds;

@@ -63,6 +63,10 @@ struct VendaNFC
     QString TIPODOCUMENTO; // "S@T" or "NFC-e"
 };
 
+// The series (or SAT serial) as the list shows it: at least three digits, thousands grouped
+// ("001", "900.004.019"); a text that is not a number as it is.
+QString SerieNaLista(const QString &serie);
+
 // The sales of this terminal's open cash of that type whose sale is not cancelled and whose
 // document is not pending, by sale number. False when the query failed (told).
 [[nodiscard]] bool Listar(TMDCore &md, int TipoVenda, QList<VendaNFC> &lista);

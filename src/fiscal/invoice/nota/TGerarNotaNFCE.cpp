@@ -11,6 +11,7 @@
 #include "fiscal/invoice/nota/TributosAproximados.h"
 #include "fiscal/invoice/qfx/Untqfxnfce.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -150,6 +151,14 @@ QString TGerarNotaNFCE::MontarMensagemInfCpl(const QString &sMSG, bool pb_ChamMe
         marcas.push_back({"<VEN_INFADICIONAL>", &v.cdsVenda, "VEN_INFADICIONAL"});
     for (const Marca &m : marcas)
         trocar(m.tag, texto(*m.ds, m.coluna));
+    // A table's or tab card's text names the site sale type of the current item.
+    if ((tipoVenda == 3 || tipoVenda == 4) && t.contains(QLatin1String("<VIT_TIPOVENDASITE>"))) {
+        int site = -1;
+        if (v.cdsVendaItem.Active() && !v.cdsVendaItem.IsEmpty()
+            && !v.cdsVendaItem.FieldByName(QStringLiteral("VIT_TIPOVENDASITE")).isNull())
+            site = int(v.cdsVendaItem.FieldByName(QStringLiteral("VIT_TIPOVENDASITE")).asInteger());
+        trocar("<VIT_TIPOVENDASITE>", Untfuncoes::TiraAcento(Untfuncoes::ObterNomeTipoVendaSite(site, tipoVenda, 0)));
+    }
     // A counter sale's text that still asks for a pre-sale number is not its own.
     if (tipoVenda == 1 && t.contains(QLatin1String("PRV_CTRLALEAT")))
         t.clear();
@@ -161,7 +170,7 @@ namespace {
 // The joins that give sale V (of the :L, :D, :V parameters) its account customer C, the customer
 // of the sale's mode row (the delivery's, the table's, the tab card's or the counter's), and that
 // customer's document DCC; empty when the sale's type cannot be read.
-std::optional<QString> juncoesCliente(TMDCore &md, const SqlParams &p)
+std::optional<QString> juncoesCliente(TMDCore &md, const SqlParams &p, bool *comEndereco = nullptr)
 {
     DataSetPtr tipo;
     if (MDDatabase(md).Consultar(QStringLiteral("SELECT VEN_TIPOVENDA FROM VENDA WHERE LOJ_CODIGO = :L AND CAI_DATA = :D "
@@ -178,6 +187,8 @@ std::optional<QString> juncoesCliente(TMDCore &md, const SqlParams &p)
     case 4: modo = QStringLiteral("INNER JOIN VENDACARTAO V2"); break;
     default: break;
     }
+    if (comEndereco)
+        *comEndereco = !modo.isEmpty();
     const QString cliente = modo.isEmpty() ? QStringLiteral("CAST(NULL AS INTEGER)") : QStringLiteral("V2.CLI_CODIGO");
     const QString juncaoModo = modo.isEmpty() ? QString()
                                               : modo + QStringLiteral(" ON V2.LOJ_CODIGO = V.LOJ_CODIGO AND V2.CAI_DATA = V.CAI_DATA "
@@ -213,9 +224,25 @@ bool TGerarNotaNFCE::lerVenda(int iNumControle, const QDate &dDataVenda)
 {
     m_venda = std::make_shared<Venda>();
     const SqlParams p{{"L", MDIdentity(m_md).iLOJ_CODIGO}, {"D", dDataVenda}, {"V", iNumControle}};
-    const std::optional<QString> juncoes = juncoesCliente(m_md, p);
+    bool comEndereco = false;
+    const std::optional<QString> juncoes = juncoesCliente(m_md, p, &comEndereco);
     if (!juncoes)
         return false;
+    // The sale modes with a customer row also give the customer's address: the registered street
+    // when the store works with its delivery area, else the one typed.
+    QString endereco, juncoesEndereco;
+    if (comEndereco) {
+        const bool area = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_DELTRABAREAATUACAO")).trimmed() == QLatin1String("S");
+        endereco = (area ? QStringLiteral("LG.LGR_LOGRADOURO AS LGR_LOGRADOURO, CAST('' AS VARCHAR(40)) AS CLI_ENDERECO, ")
+                         : QStringLiteral("CAST('' AS VARCHAR(60)) AS LGR_LOGRADOURO, C.CLI_ENDERECO AS CLI_ENDERECO, "))
+                   + QStringLiteral("COALESCE(C.CLI_ENDNUM, 0) AS NUMEROCLI, C.CLI_COMPL AS COMPLEMENTOCLI, C.CLI_BAIRRO AS BAIRROCLI, "
+                                    "CC.CID_CODIBGE AS CMUNICIPIOCLI, CC.CID_NOME AS MUNICIPIOCLI, CC.CID_UF AS ESTADOCLI, "
+                                    "CC.CID_CODPAIS AS CPAISCLI, PA.PAI_NOME AS PAISCLI, C.CLI_IM AS INSCMUNICIPALCLI, "
+                                    "C.CLI_CODIGO AS CLI_CODIGO_DEST, ");
+        juncoesEndereco = QStringLiteral("LEFT JOIN CADLOGRADOURO LG ON LG.LOJ_CODIGO = C.LOJ_CODIGO AND LG.LGR_CODIGO = C.LGR_CODIGO "
+                                         "LEFT JOIN CADCIDADE CC ON CC.CID_CODIGO = C.CID_CODIGO "
+                                         "LEFT JOIN CADPAIS PA ON CAST(PA.PAI_CODIGO AS VARCHAR(5)) = CC.CID_CODPAIS ");
+    }
     const QString sql =
         QStringLiteral("SELECT L.LOJ_CNPJ, L.LOJ_RAZAOSOCIAL, L.LOJ_FANTASIA, L.LOJ_ENDERECO, L.LOJ_ENDNUM, L.LOJ_COMPL, L.LOJ_BAIRRO, "
                        "L.LOJ_CRT, CL.CID_NOME AS CID_NOMELOJ, L.LOJ_UF, L.LOJ_CEP, L.LOJ_FONE, L.LOJ_IE, L.LOJ_IM, L.LOJ_CNAE, "
@@ -226,7 +253,7 @@ bool TGerarNotaNFCE::lerVenda(int iNumControle, const QDate &dDataVenda)
                        "N.VNE_DATAEMISSAO, N.VNE_HORAEMISSAO, N.VNE_DIGVAL, N.VNE_IDTOKEN, N.VNE_HASHQRCODE, N.VNE_SERIE, "
                        "N.NOP_CODIGO, N.VNE_TIPOIMPDANFE, N.VNE_TIPOEMISSAO, N.VNE_FINALIDADE, N.VNE_NUMERO, N.VNE_DATACONTING, "
                        "N.VNE_HORACONTING, N.VNE_SATPROTOCOLO, N.VNE_VLRICMSDESON, N.VNE_MODELODOC, J.JUS_DESCRICAO, ")
-        + kDocumentoDestinatario + QStringLiteral(" AS DEST_CPFCNPJ, "
+        + endereco + QStringLiteral("C.CLI_CEP AS CEPCLI, C.CLI_FONE AS FONECLI, ") + kDocumentoDestinatario + QStringLiteral(" AS DEST_CPFCNPJ, "
                        "CASE WHEN C.CLI_CODIGO IS NOT NULL THEN DCC.DOI_CODIGO ELSE DC.DOI_CODIGO END AS CODIGO_DOI, "
                        "COALESCE(C.CLI_NOME, V.VEN_NOMECLI) AS DEST_NOME, "
                        "CASE WHEN C.CLI_CODIGO IS NOT NULL THEN C.CLI_EMAIL ELSE COALESCE(E.CEM_DESCRICAO, V.CEM_DESCRICAO) END AS DEST_EMAIL "
@@ -236,7 +263,7 @@ bool TGerarNotaNFCE::lerVenda(int iNumControle, const QDate &dDataVenda)
                        "LEFT JOIN CADJUSTIFICATIVA J ON J.LOJ_CODIGO = V.LOJ_CODIGO AND J.JUS_CODIGO = N.JUS_CODIGOCONTING "
                        "LEFT JOIN CADEMAIL E ON E.LOJ_CODIGO = V.LOJ_CODIGO AND E.CEM_CODIGO = V.CEM_CODIGO "
                        "LEFT JOIN CADDOCCONSUMIDOR DC ON DC.LOJ_CODIGO = V.LOJ_CODIGO AND DC.DOC_CODIGO = V.DOC_CODIGO ")
-        + *juncoes + QStringLiteral("WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA = :D AND V.VEN_CONTROLE = :V");
+        + *juncoes + juncoesEndereco + QStringLiteral("WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA = :D AND V.VEN_CONTROLE = :V");
     return MDDatabase(m_md).Consultar(sql, m_venda->dtsNFCe, TMDDatabase::ibtAuxiliar, p) == TMDDatabase::rsOk;
 }
 
@@ -340,7 +367,41 @@ void TGerarNotaNFCE::gerarDest(Nfce::TNotaFiscal &Nota)
         n.IDCONS = doc;
     n.xNome = homologacao() ? kHomologacaoDest : doisCaracteres(RemoverCaracterEspecial(v.campo("DEST_NOME")));
     n.email = RemoverCaracterEspecial(v.campo("DEST_EMAIL"));
-    // The sale query carries no customer address: the address items stay absent.
+    // The customer's address, for the sale modes whose query gives it and a sale with a registered
+    // customer; an item left empty there stays absent.
+    if (!v.dtsNFCe->hasField(QStringLiteral("CLI_CODIGO_DEST")) || v.dtsNFCe->FieldByName(QStringLiteral("CLI_CODIGO_DEST")).isNull())
+        return;
+    QString rua = v.campo("LGR_LOGRADOURO");
+    if (rua.isEmpty())
+        rua = v.campo("CLI_ENDERECO");
+    if (!rua.isEmpty())
+        n.xLgr = rua.size() == 1 ? RemoverCaracterEspecial(rua + rua) : RemoverCaracterEspecial(rua).left(60);
+    const auto texto = [&](const char *coluna, QString &item) {
+        const QString t = RemoverCaracterEspecial(v.campo(coluna));
+        if (!t.isEmpty())
+            item = t;
+    };
+    if (v.inteiro("NUMEROCLI") > 0)
+        n.nro = QString::number(v.inteiro("NUMEROCLI"));
+    texto("COMPLEMENTOCLI", n.xCpl);
+    texto("MUNICIPIOCLI", n.xMun);
+    texto("ESTADOCLI", n.UF);
+    texto("INSCMUNICIPALCLI", n.IM);
+    texto("PAISCLI", n.xPais);
+    const QString bairro = RemoverCaracterEspecial(v.campo("BAIRROCLI"));
+    if (!bairro.isEmpty())
+        n.xBairro = doisCaracteres(bairro);
+    const auto numero = [&](const char *coluna, double &item) {
+        const qint64 valor = Untfuncoes::ApenasNumerosStr(v.campo(coluna)).left(18).toLongLong();
+        if (valor > 0)
+            item = double(valor);
+    };
+    numero("CMUNICIPIOCLI", n.cMun);
+    numero("CPAISCLI", n.cPais);
+    numero("FONECLI", n.fone);
+    const QString cep = v.campo("CEPCLI").remove(QLatin1Char('-'));
+    if (!cep.isEmpty())
+        n.CEP = cep;
 }
 
 bool TGerarNotaNFCE::gerarProd(int iNumControle, const QDate &dDataVenda, Nfce::TNotaFiscal &Nota)

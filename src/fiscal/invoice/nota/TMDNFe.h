@@ -237,7 +237,9 @@ private:
     void tratamentoRetornoPendente(int numero, const QString &serie, int venda, const QDate &data, const QString &chave,
                                    const QString &justificativa, bool pb_SegundaChamada, QStringList &msgs);
     bool reenviarNota(int venda, const QDate &data, bool statusSefaz, bool podeGerarPendente);
-    bool gravarInutilizacao(const QDate &CAI_DATA, const TFaixaInutilizar &f, int intencao);
+    // `semJustificativa` (when given) is set when the reason could not be registered: the
+    // voiding run stops there.
+    bool gravarInutilizacao(const QDate &CAI_DATA, const TFaixaInutilizar &f, int intencao, bool *semJustificativa = nullptr);
     // The NF-e answered authorised in `q`: recorded with the sale 'F' and the intent removed in one
     // transaction, then its XML filed. False when nothing was recorded.
     bool registrarAutorizacaoNFe(int venda, const QDate &data, const TQfxNFCe &q, int intencao);

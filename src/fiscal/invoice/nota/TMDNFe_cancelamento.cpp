@@ -304,13 +304,15 @@ bool ValidarFaixasInutilizacao(TMDCore &md, const EntradaInutilizacao &e, TFaixa
     return true;
 }
 
-bool TMDNFe::gravarInutilizacao(const QDate &CAI_DATA, const TFaixaInutilizar &f, int intencao)
+bool TMDNFe::gravarInutilizacao(const QDate &CAI_DATA, const TFaixaInutilizar &f, int intencao, bool *semJustificativa)
 {
     TMDDatabase &db = MDDatabase(m_md);
     const TMDIdentity &id = MDIdentity(m_md);
     const int codigo = codigoJustificativa(f.gs_Justificativa.trimmed(), true);
     if (codigo <= 0) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Falha na geração da Justificativa."));
+        if (semJustificativa)
+            *semJustificativa = true;
         return false;
     }
     const SqlParams faixa{{"L", id.iLojaPadrao}, {"D", CAI_DATA}, {"S", f.gs_Serie.trimmed()},
@@ -408,7 +410,10 @@ bool TMDNFe::InutilizarNFCe(const QDate &CAI_DATA, bool IntervaloNrs, const QStr
                                                    + q.Retorno.xMotivo);
             continue;
         }
-        const bool gravado = gravarInutilizacao(CAI_DATA, f, intencao);
+        bool semJustificativa = false;
+        const bool gravado = gravarInutilizacao(CAI_DATA, f, intencao, &semJustificativa);
+        if (semJustificativa)
+            break; // the ranges left are not treated; this one's intent is settled at the next start
         if (gravado) {
             resultado = true;
             if (ExibirMsgConf)

@@ -91,7 +91,9 @@ const SqlParams chaveVenda(TMDCore &md, const QDate &data, int venda)
     return {{"L", MDIdentity(md).iLOJ_CODIGO}, {"D", data}, {"V", venda}};
 }
 
-[[nodiscard]] bool gravarIntencao(TMDCore &md, const TQfxNFCe &q, const QDate &data, int venda)
+} // namespace
+
+bool TTransmitirNotaNFCE::GravarIntencaoEnvio(TMDCore &md, const TQfxNFCe &q, const QDate &data, int venda)
 {
     const TNota &n = q.NotaFiscal.Nota();
     SqlParams p = chaveVenda(md, data, venda);
@@ -114,12 +116,24 @@ const SqlParams chaveVenda(TMDCore &md, const QDate &data, int venda)
            == TMDDatabase::rsOk;
 }
 
-[[nodiscard]] bool apagarIntencao(TMDCore &md, const QDate &data, int venda)
+bool TTransmitirNotaNFCE::ApagarIntencaoEnvio(TMDCore &md, const QDate &data, int venda)
 {
     return MDDatabase(md).ExecutarSQL(QStringLiteral("DELETE FROM NFCEENVIO WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
                                                      "VEN_CONTROLE = :V"),
                                       3, TMDDatabase::ibtAuxiliar2, chaveVenda(md, data, venda))
            == TMDDatabase::rsOk;
+}
+
+namespace {
+
+bool gravarIntencao(TMDCore &md, const TQfxNFCe &q, const QDate &data, int venda)
+{
+    return TTransmitirNotaNFCE::GravarIntencaoEnvio(md, q, data, venda);
+}
+
+bool apagarIntencao(TMDCore &md, const QDate &data, int venda)
+{
+    return TTransmitirNotaNFCE::ApagarIntencaoEnvio(md, data, venda);
 }
 
 // The intents of this terminal (or the one of a sale, when given). False when they could not be read.
@@ -212,7 +226,7 @@ ResultadoTransmissao consultarIntencao(TMDCore &md, const Intencao &i, TQfxNFCe 
 
 // Sends the document whose intent is written and records the answer; the intent goes once the
 // answer decides the document's state (or when the request never left this terminal).
-ResultadoRetorno enviarERegistrar(TMDCore &md, TQfxNFCe &q, const QDate &data, int controle)
+ResultadoRetorno enviarERegistrar(TMDCore &md, TQfxNFCe &q, const QDate &data, int controle, bool podeGerarPendente)
 {
     TMDLogs &logs = MDLogs(md);
     PontoQueda::Marcar("nfce.intencao");
@@ -229,13 +243,17 @@ ResultadoRetorno enviarERegistrar(TMDCore &md, TQfxNFCe &q, const QDate &data, i
     ret.desfecho = ResultadoRetorno::Desfecho::SemResposta;
     // An answer that did not come or does not read leaves the intent for a query.
     if (envio.ok() && !q.Retorno.cStat.trimmed().isEmpty())
-        ret = TEnviarNotaNFCE::RetornoSefazNFCe(md, controle, data, true, false, q);
+        ret = TEnviarNotaNFCE::RetornoSefazNFCe(md, controle, data, true, false, q, nullptr, podeGerarPendente);
     logs.GravarLogPDVTXT(kTagTransmissao, QStringLiteral("Saiu do RetornoSefazNFCE ") + q.Retorno.cStat);
     logs.GravarLogPDVTXT(kTagTransmissao, QStringLiteral("Result = ") + (ret.ok() ? QStringLiteral("S") : QStringLiteral("N")));
     PontoQueda::Marcar("nfce.registrada");
+    // A missing answer handled took its intent with it (moved to the document issued again, or
+    // gone with the sale cancelled).
     const bool decidido = ret.desfecho == ResultadoRetorno::Desfecho::Registrado
                           || ret.desfecho == ResultadoRetorno::Desfecho::Rejeitado
                           || envio.falha == ResultadoQfx::Falha::Rede;
+    if (ret.novoControle > 0 || ret.desfecho == ResultadoRetorno::Desfecho::Cancelado)
+        return ret;
     if (decidido && !apagarIntencao(md, data, controle)) // the next start asks again, which is harmless
         logs.GravarLogPDVTXT(kTagTransmissao, QStringLiteral("Intenção de envio da venda %1 não apagada.").arg(controle));
     return ret;
@@ -270,12 +288,12 @@ DecisaoImpressao DecidirImpressao(TMDCore &md, bool sat, bool contingencia, bool
 }
 
 ResultadoTransmissao TTransmitirNotaNFCE::TransmitirNota(TMDCore &md, const QStringList &aMenAux, int, const QDate &,
-                                                         bool, bool)
+                                                         bool, bool pb_PodeGerarPendente)
 {
     TMDLogs &logs = MDLogs(md);
     TMDIdentity &id = MDIdentity(md);
     const ClientDataSet &venda = MDVenda(md).cdsVenda;
-    const int controle = int(venda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+    int controle = int(venda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
     const QDate data = venda.FieldByName(QStringLiteral("CAI_DATA")).asDate();
     const Currency troco = venda.FieldByName(QStringLiteral("VEN_TROCO")).asCurrency();
     const bool soSat = id.iPDV_TIPOEMISSAOQFX == emSAT;
@@ -352,13 +370,17 @@ ResultadoTransmissao TTransmitirNotaNFCE::TransmitirNota(TMDCore &md, const QStr
             Untfuncoes::Mensagem(kAtencao, r.mensagem);
             return r;
         }
-        ret = enviarERegistrar(md, q, data, controle);
+        ret = enviarERegistrar(md, q, data, controle, pb_PodeGerarPendente);
     }
+    if (ret.novoControle > 0)
+        controle = ret.novoControle; // the sale goes on under its new control
+    const bool reemitida = ret.desfecho == ResultadoRetorno::Desfecho::Reemitido;
     r.mensagem = ret.mensagem;
-    r.desfecho = ret.ok() ? ResultadoTransmissao::Desfecho::Autorizada
+    r.desfecho = ret.ok() || reemitida ? ResultadoTransmissao::Desfecho::Autorizada
                  : ret.desfecho == ResultadoRetorno::Desfecho::Rejeitado ? ResultadoTransmissao::Desfecho::Rejeitada
+                 : ret.desfecho == ResultadoRetorno::Desfecho::Cancelado ? ResultadoTransmissao::Desfecho::Cancelada
                                                                           : ResultadoTransmissao::Desfecho::Pendente;
-    if (ret.ok()) {
+    if (ret.ok() || reemitida) {
         const bool sat = !q.Retorno.nCFe.trimmed().isEmpty() && !ehNulo(q.Retorno.nCFe);
         const bool contingencia = !sat && lerDocumento(md, controle, data).tipoEmissao == 9;
         const DecisaoImpressao d = DecidirImpressao(md, sat, contingencia, false);
@@ -412,7 +434,10 @@ bool TTransmitirNotaNFCE::TratarQuedaTransmissao(TMDCore &md)
         const bool pendente = r.desfecho == ResultadoTransmissao::Desfecho::Pendente;
         if (pendente)
             ok = false;
-        if (pendente || lerDocumento(md, i.venda, i.data).status == QLatin1String("R"))
+        // Unknown to the middleware: never sent (a document issued again after a missing answer
+        // waits 'O' or 'R' for its run).
+        if (pendente || r.desfecho == ResultadoTransmissao::Desfecho::Rejeitada
+            || lerDocumento(md, i.venda, i.data).status == QLatin1String("R"))
             aguardando << QStringLiteral("Venda %1 de %2 - NFC-e %3 série %4")
                               .arg(i.venda)
                               .arg(i.data.toString(QStringLiteral("dd/MM/yyyy")))

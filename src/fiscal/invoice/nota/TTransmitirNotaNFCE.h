@@ -23,12 +23,15 @@ namespace Nfce {
 struct ResultadoTransmissao
 {
     enum class Desfecho {
-        Autorizada,    // recorded as authorised, in contingency or as a CF-e
+        Autorizada,    // recorded as authorised, in contingency or as a CF-e; or, after the
+                       // authority did not answer, issued again under the sale's new control
         NaoGerada,     // the document could not be built: nothing sent, the row stays 'R'
         NaoEnviada,    // the operator refused the homologation environment: nothing sent
         JaEmitida,     // the sale's document stands in a state that is not sent again
         Pendente,      // no decided answer (not reached, lost, no authority): kept for later
         Rejeitada,     // refused; the row stays 'R' for a correction and resend
+        Cancelada,     // the authority did not answer and the document could not be issued
+                       // again: the sale was cancelled, its document left to the pending run
     };
     Desfecho desfecho = Desfecho::Rejeitada;
     QString mensagem;
@@ -59,6 +62,11 @@ public:
     // gives nothing in this case.
     [[nodiscard]] static ResultadoExtrato ImprimirNota(TMDCore &md, const TQfxNFCe &q, const OpcoesDanfe &o,
                                                        bool pb_ChamMetoPDV);
+
+    // The transmission's journal: the intent of sending the document built in `q` for the sale,
+    // committed on its own before the request goes out, and its removal once the answer decided.
+    [[nodiscard]] static bool GravarIntencaoEnvio(TMDCore &md, const TQfxNFCe &q, const QDate &data, int venda);
+    [[nodiscard]] static bool ApagarIntencaoEnvio(TMDCore &md, const QDate &data, int venda);
 
     // At start: every open intent of this terminal is settled by asking the middleware about its
     // document. False when one could not be settled (the intent stays for the next start).

@@ -185,7 +185,7 @@ void TEnviarNotaNFCE::CompletarContingencia(TRetorno &consulta, const TRetorno &
 
 ResultadoRetorno TEnviarNotaNFCE::RetornoSefazNFCe(TMDCore &md, int iNumControle, const QDate &dVenData,
                                                    bool ExibirErro, bool AutoAtendimento, TQfxNFCe &vQfxNFC,
-                                                   QStringList *psl_msgRet)
+                                                   QStringList *psl_msgRet, bool pb_PodeGerarPendente)
 {
     TMDLogs &logs = MDLogs(md);
     TMDDatabase &db = MDDatabase(md);
@@ -205,6 +205,8 @@ ResultadoRetorno TEnviarNotaNFCE::RetornoSefazNFCe(TMDCore &md, int iNumControle
     ResultadoRetorno res;
     switch (grupoDoStatus(ret.cStat)) {
     case GrupoStatus::SemResposta:
+        if (pb_PodeGerarPendente)
+            return TratarSemResposta(md, iNumControle, dVenData, ExibirErro, AutoAtendimento, vQfxNFC, psl_msgRet);
         // The authority may hold the document or not: nothing is recorded, the sale stays pending
         // until a query tells which.
         res.desfecho = ResultadoRetorno::Desfecho::SemResposta;

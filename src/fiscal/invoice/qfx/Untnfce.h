@@ -300,6 +300,15 @@ public:
     TFormaPagtos *ObterFormaPagto(int indice) const;
     int FormaPagtosCount() const { return int(m_pagamentos.size()); }
 
+    // Back to a new document: header as constructed, no products, no payments (a document built
+    // again into the same model).
+    void Reiniciar()
+    {
+        m_nota = std::make_unique<TNota>();
+        m_produtos.clear();
+        m_pagamentos.clear();
+    }
+
 private:
     std::unique_ptr<TNota> m_nota;
     std::vector<std::unique_ptr<TProdutos>> m_produtos;

@@ -21,7 +21,7 @@ void preencher(QTableWidget *grade, const QList<CancelamentoVendaNFC::VendaNFC> 
         const CancelamentoVendaNFC::VendaNFC &v = lista.at(r);
         const QStringList t = {QString::number(v.NUM_CUMP), QString::number(v.VNE_NUMERO),
                                v.DATAENVIO.date().isValid() ? v.DATAENVIO.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString(),
-                               v.VEN_VLRTOTAL.format(QStringLiteral("###,##0.00")), v.VNE_SERIE.rightJustified(3, QLatin1Char('0')),
+                               v.VEN_VLRTOTAL.format(QStringLiteral("###,##0.00")), CancelamentoVendaNFC::SerieNaLista(v.VNE_SERIE),
                                v.TIPODOCUMENTO};
         for (int c = 0; c < t.size(); ++c)
             grade->setItem(r, c, new QTableWidgetItem(t.at(c)));
