@@ -305,6 +305,11 @@ bool KioskOrder::LancarItemVenda(int PRO_CODIGO, int PNI_NIVEL, const QString &c
         }
         bal.sALI_FISCAL = aliquota;
     }
+    // A large quantity (a weighed label) is confirmed by the customer, "Não" offered first; a store
+    // without a limit asks nothing.
+    if (const Currency limite = Currency::fromString(cfg("CFG_CONFQTDE")); limite > Currency() && qtde >= limite
+        && !Untfuncoes::Confirmar(Texto(idioma, 19), false, 2, true, false, idioma))
+        return false;
     const int produto = bal.iPRO_CODIGO;
     const bool compoe = TMDComposicao::VerificarProdutoComposicaoAuto(produto);
     // A product that composes itself opens its sale when the customer confirms the composition.
@@ -827,7 +832,15 @@ KioskOrder::Fechamento KioskOrder::Finalizar(Untmd::TTransacao tipo)
         if (MDVenda->AplicarVenda() == 0)
             MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
         Untfuncoes::ImprimirCupomSenha(false);
+        // The kitchen gets the order now, unless the store sends pre-sales as they are stored;
+        // the items keep their sent marks, so the cashier's sale does not send them again.
+        const bool producaoNaPreVenda = cfg("CFG_BALPREVENDAIMPTRP") == QLatin1String("P");
+        if (!producaoNaPreVenda)
+            (void)chamarOuAvisar(TmdBalcao::ganchos().ImprimirDepto, {true, QStringLiteral("O envio do pedido à produção")});
         f.ok = finalizarComDinheiro();
+        if (f.ok && producaoNaPreVenda)
+            (void)chamarOuAvisar(TmdBalcao::ganchos().ProducaoPreVenda, {true, QStringLiteral("O envio da pré-venda à produção")},
+                                 m_preVendaDinheiro);
         if (f.ok) {
             MDVenda->FecharVenda();
             bal.InicializarVenda(QStringLiteral("AA"));
@@ -935,12 +948,20 @@ bool KioskOrder::finalizarComDinheiro()
                   {{"PRV", prv}, {"LOJ", loja}, {"D", data}, {"V", venda}, {"N", numero}}))
             return falhou(QStringLiteral("PREVENDAITEMOBS %1").arg(numero));
     }
+    // The promotional coupons of the order go with the pre-sale (marked consumed when they entered
+    // the sale, under their own lock), so the day close frees them while the pre-sale stays open.
+    if (!exec(QStringLiteral("INSERT INTO PREVENDAPROMOCAOCUPOM (LOJ_CODIGO, PRV_CONTROLE, CUP_CODIGO) SELECT DISTINCT C.LOJ_CODIGO, :PRV, "
+                             "C.CUP_CODIGO FROM VENDACUPOMPROMOCIONAL V JOIN CADPROMOCAOCUPOM C ON C.LOJ_CODIGO = V.LOJ_CODIGO AND "
+                             "C.CUP_CONTROLE = V.CUP_CONTROLE WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :D AND V.VEN_CONTROLE = :V"),
+              {{"PRV", prv}, {"LOJ", loja}, {"D", data}, {"V", venda}}))
+        return falhou(QStringLiteral("PREVENDAPROMOCAOCUPOM"));
     for (const char *tabela : kTabelasVenda)
         if (!exec(QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D AND VEN_CONTROLE = :V").arg(QLatin1String(tabela)),
                   {{"LOJ", loja}, {"D", data}, {"V", venda}}))
             return falhou(QLatin1String(tabela));
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
+    m_preVendaDinheiro = prv;
     return true;
 }
 

@@ -167,6 +167,7 @@ private:
     [[nodiscard]] bool excluirVendaBanco();
     void reiniciar();
     std::vector<Grupo> m_grupos;
+    int m_preVendaDinheiro = 0; // the pre-sale the last cash order became
 };
 
 } // namespace Kiosk

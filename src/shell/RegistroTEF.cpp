@@ -228,8 +228,10 @@ bool imprimirConfirmar(bool vinculado)
     if (!clienteArquivo())
         return false;
     const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
+    if (nfce && Unttef::TemImpressoraComprovante())
+        return Unttef::FuTEFImprimirNaoFiscal(ultimaResposta(), vinculado);
     if (nfce || MDIdentity->iECF <= 0) {
-        // No fiscal printer to bind the receipt to: the sale stands and its payment is confirmed.
+        // No printer to bind the receipt to: the sale stands and its payment is confirmed.
         const bool ok = Unttef::FuTEF_CNF_NCN(QStringLiteral("CNF"));
         Unttef::FuTEFMensagemVendaEfetivada();
         return ok;

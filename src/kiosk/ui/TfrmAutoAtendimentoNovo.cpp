@@ -14,6 +14,7 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
 #include "payment/tef/TfrmInterfaceTef.h"
@@ -948,14 +949,16 @@ void TfrmAutoAtendimentoNovo::keyPressEvent(QKeyEvent *e)
 void TfrmAutoAtendimentoNovo::closeEvent(QCloseEvent *e)
 {
     bSair = false;
+    const bool homologacao = MDConfigFiscal->gb_SISTHMLG;
     if (m_pedido.Aberto()) {
-        Untfuncoes::Mensagem(Kiosk::Texto(1, 8), Kiosk::Texto(1, 14), false, true, true, true, 1);
+        Untfuncoes::Mensagem(Kiosk::Texto(1, 8), Kiosk::Texto(1, homologacao ? 13 : 14), false, true, true, true, 1);
         e->ignore();
         return;
     }
-    // An operator leaves the kiosk: a user of the store signs in first.
+    // An operator leaves the kiosk: a user of the store signs in first (not in the fiscal
+    // homologation set-up).
     QString usuario;
-    if (!Autorizacao::Solicitar(QStringLiteral("Sair do Auto Atendimento"), {}, true, usuario)) {
+    if (!homologacao && !Autorizacao::Solicitar(QStringLiteral("Sair do Auto Atendimento"), {}, true, usuario)) {
         e->ignore();
         return;
     }

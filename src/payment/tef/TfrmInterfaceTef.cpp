@@ -399,16 +399,20 @@ TfrmInterfaceTefAA::TfrmInterfaceTefAA(const QString &TipoTelaVenda, int idioma,
     if (ModuloExiste()) {
         auto cor = [](const char *chave) { return MDSettings->LerConfiguracao(QString::fromLatin1(chave)).trimmed(); };
         const QString fonte = cor("CFG_AUTOATCORFONTEGRID"), total = cor("CFG_AUTOATCORFONTETOTAL"),
-                      grade = cor("CFG_AUTOATCORGRID"), fundoBtn = cor("CFG_AUTOATCORFUNDOBTN");
+                      grade = cor("CFG_AUTOATCORGRID"), fundoBtn = cor("CFG_AUTOATCORFUNDOBTN"), fundoPnl = cor("CFG_AUTOATCORFUNDOPNL");
         // a colour the settings do not hold leaves the plain look
         if (!fonte.isEmpty())
             for (QLabel *l : {m_lbMensagemMSG, m_lblTitulosMenu, m_lblTitulosLanca, m_lbMensAguarPinPad})
                 l->setStyleSheet(l->styleSheet() + QStringLiteral(";color:%1").arg(fonte));
         if (!total.isEmpty())
             m_lblTotal->setStyleSheet(QStringLiteral("font:bold 20px;color:%1").arg(total));
-        if (!grade.isEmpty())
-            for (QWidget *w : {static_cast<QWidget *>(m_dbcgMenu), m_pnlLancaInf})
-                w->setStyleSheet(w->styleSheet() + QStringLiteral(";background:%1").arg(grade));
+        // the menu's sheet is made of rules: its colours go in as rules too
+        if (!grade.isEmpty()) {
+            m_dbcgMenu->setStyleSheet(m_dbcgMenu->styleSheet() + QStringLiteral(" QListWidget{background:%1}").arg(grade));
+            m_pnlLancaInf->setStyleSheet(m_pnlLancaInf->styleSheet() + QStringLiteral(";background:%1").arg(grade));
+        }
+        if (!fundoPnl.isEmpty()) // the menu's rows
+            m_dbcgMenu->setStyleSheet(m_dbcgMenu->styleSheet() + QStringLiteral(" QListWidget::item{background:%1}").arg(fundoPnl));
         if (!fundoBtn.isEmpty())
             m_edtNumero->setStyleSheet(m_edtNumero->styleSheet() + QStringLiteral(";background:%1").arg(fundoBtn));
         // The store's logo over the dialog (the kiosk's auxiliary picture 21), when it has one.

@@ -735,7 +735,7 @@ bool AcertarPendentesSiTef(TMDCore &md)
         logSiTef(QStringLiteral("AcertarPendentesSiTef: biblioteca ausente; transações pendentes ficam para o próximo início."));
         return false;
     }
-    bool ok = true;
+    bool ok = true, desfez = false;
     // one coupon at a time: confirmed when its sale was stored, else undone
     for (const TransacoesTef::Transacao &t : pendentes) {
         const bool confirmar = (t.Estado == TransacoesTef::kAprovada || t.Estado == TransacoesTef::kConfirmando) && t.VendaGravada
@@ -749,7 +749,11 @@ bool AcertarPendentesSiTef(TMDCore &md)
         c->FinalizaTransacaoCupom(confirmar, t.COO, t.DataCupom, t.HoraCupom);
         if (!TransacoesTef::Mudar(t.TTR_ID, confirmar ? TransacoesTef::kConfirmada : TransacoesTef::kDesfeita))
             ok = false;
+        desfez = desfez || !confirmar;
     }
+    // A card whose sale did not stand was undone: the operator keeps the coupon it printed.
+    if (desfez)
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Última transação TEF não foi efetuada. Favor reter o cupom."));
     return ok;
 }
 

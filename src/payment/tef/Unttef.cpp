@@ -11,6 +11,9 @@
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "fiscal/ecf/Untecf.h"
+#include "payment/tef/ImpressaoTef.h"
+#include "printing/ArquivoImpressao.h"
+#include "printing/Untfuncoes_impressora.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +24,8 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QThread>
+
+#include <optional>
 
 namespace Unttef {
 
@@ -533,9 +538,11 @@ QStringList MontarRequisicao(const QString &Operacao, int Identificacao, Currenc
     if (op == QLatin1String("DOT"))
         linha("400-006", QStringLiteral("0"));
     if (!Dedicado && (cartao || op == QLatin1String("ADM") || op == QLatin1String("CNC"))) {
-        linha("701-000", QStringLiteral("Mendro v") + QCoreApplication::applicationVersion().left(40));
+        // The program as its fiscal registration names it, and its maker.
+        const tDadosPAF_ECF paf = ModuloExiste() ? MDIdentity->dDadosPAF_ECF : tDadosPAF_ECF{};
+        linha("701-000", (paf.PAF_NOMEPAF.trimmed() + QStringLiteral(" v") + paf.PAF_VERSAOPAF.trimmed()).left(40));
         linha("706-000", QStringLiteral("3"));
-        linha("716-000", QStringLiteral("Mendro"));
+        linha("716-000", paf.PAF_RAZAOSOCIAL.trimmed().left(40));
     }
     linha("999-999", QStringLiteral("0"));
     return r;
@@ -732,6 +739,23 @@ void FuTEFMensagemVendaEfetivada()
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("A última venda foi efetivada. Se necessário, faça reimpressão do comprovante do TEF "
                                                   "através do seu módulo Administrativo."));
 }
+
+namespace {
+
+// An administrative or cancellation receipt, printed and confirmed at once: on the receipt printer
+// of a terminal that issues NFC-e, on the fiscal printer otherwise; a terminal with neither
+// confirms it unprinted (it can be reprinted from the management program).
+bool imprimirComprovantesAgora(const QStringList &resposta)
+{
+    const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
+    if (nfce && TemImpressoraComprovante())
+        return FuTEFImprimirNaoFiscal(resposta, false);
+    if (nfce || MDIdentity->iECF <= 0)
+        return FuTEF_CNF_NCN(QStringLiteral("CNF"));
+    return FuTEFImprimir(resposta, false);
+}
+
+} // namespace
 
 bool FuTEF(const QString &Operacao, Currency Valor, int VEN_CONTROLE, int FIN_CODIGO, const QString &RedeDada, RetornoTEF &r,
            int IdentificacaoCNC)
@@ -931,7 +955,7 @@ bool FuTEF(const QString &Operacao, Currency Valor, int VEN_CONTROLE, int FIN_CO
     PontoQueda::Marcar("tef.gravada");
     bool imprimiu = true;
     if (r.Comprovante && op != QLatin1String("CRT") && op != QLatin1String("CHQ") && op != QLatin1String("CNC"))
-        imprimiu = FuTEFImprimir(r.Resposta, false);
+        imprimiu = imprimirComprovantesAgora(r.Resposta);
     if ((op == QLatin1String("CRT") || op == QLatin1String("CHQ")) && !Campo(r.Resposta, QStringLiteral("003-000")).trimmed().isEmpty()) {
         const Currency aprovado = deCentavos(Campo(r.Resposta, QStringLiteral("003-000")))
                                   + (dedicado ? deCentavos(Campo(r.Resposta, QStringLiteral("200-000"))) : Currency());
@@ -1019,7 +1043,6 @@ bool FuTEF_CNC(const QString &Operacao, int VEN_CONTROLE)
                         ds->FieldByName(QStringLiteral("TEF_CANCELAMENTO")).asString().trimmed()});
         MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar);
     }
-    const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
     for (const Operacao_ &o : ops) {
         if (o.cancelamento == QLatin1String("S"))
             continue; // cancelled before: never asked twice
@@ -1039,7 +1062,7 @@ bool FuTEF_CNC(const QString &Operacao, int VEN_CONTROLE)
         // management program takes one open transaction at a time.
         if (!r.Comprovante)
             continue;
-        const bool ok = (nfce || MDIdentity->iECF <= 0) ? FuTEF_CNF_NCN(QStringLiteral("CNF")) : FuTEFImprimir(r.Resposta, false);
+        const bool ok = imprimirComprovantesAgora(r.Resposta);
         if (!ok) {
             MDInput->DesbloquearTecladoMouse();
             if (MDIdentity->bTEF_DEDICADO) {
@@ -1055,27 +1078,113 @@ bool FuTEF_CNC(const QString &Operacao, int VEN_CONTROLE)
     return true;
 }
 
+namespace {
+
+// What both receipt printings share for one call: the retry rule, the operator's message box and
+// the time the first operation began.
+class ImpressaoComprovantes
+{
+public:
+    explicit ImpressaoComprovantes(bool recuperacaoECF) : m_recuperacaoECF(recuperacaoECF) { m_inicio.start(); }
+
+    struct Comprovante
+    {
+        tDadosTEF d;
+        QStringList texto;
+        int vias = 1;
+    };
+    // One operation's receipt, input blocked while it prints: its row re-read, its text and copies;
+    // none, the call ended (input given back), when the row disappeared.
+    std::optional<Comprovante> montar(int id, const QStringList &resposta, bool viaReduzida)
+    {
+        MDInput->BloquearTecladoMouse();
+        Comprovante c;
+        tDadosTEF &d = c.d;
+        if (!DadosOperacaoTEF(QStringLiteral("T.LOJ_CODIGO = :L AND T.TEF_ID = :I"),
+                              {{QStringLiteral("L"), MDIdentity->iLojaPadrao}, {QStringLiteral("I"), id}}, d)
+            || d.TEF_ID == 0) {
+            MDInput->DesbloquearTecladoMouse();
+            terminar();
+            return std::nullopt;
+        }
+        const QStringList r = respostaDaOperacao(d, resposta);
+        c.texto = MontarComprovante(r, viaReduzida, MDIdentity->iTEF_NUMVIAS, c.vias, MDIdentity->bTEF_DEDICADO);
+        // The program's message stays on screen while the receipt prints.
+        const QString msg = Campo(r, QStringLiteral("030-000")).trimmed();
+        if (!msg.isEmpty()) {
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO, Processando..."), msg, false, false);
+            m_mensagem = true;
+        }
+        return c;
+    }
+
+    // After a failed step: true to try again (after the pause), false when the operator gave up.
+    bool tentarDeNovo(const QString &passo)
+    {
+        MDInput->DesbloquearTecladoMouse();
+        const bool perguntar = MDConfigFiscal->gb_SISTHMLGTEF || m_automaticas > 1 || !m_recuperacaoECF || !MDIdentity->bECFRestaurouErro;
+        if (perguntar) {
+            const bool sim = Untfuncoes::Confirmar(QStringLiteral("Impressora não responde, tentar imprimir novamente?"));
+            log(QStringLiteral("FuTEFImprimir: não foi possível ") + passo
+                + QStringLiteral(". \"Impressora não responde, tentar imprimir novamente?\" >> ") + (sim ? QStringLiteral("SIM") : QStringLiteral("NÃO")));
+            if (!sim)
+                return false;
+        } else {
+            ++m_automaticas;
+            log(QStringLiteral("FuTEFImprimir: não foi possível ") + passo + QStringLiteral(". >> INICIAR TENTATIVA AUTOMÁTICA PELO SISTEMA"));
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, vai iniciar uma nova tentativa de impressão..."), false, false);
+        }
+        MDInput->BloquearTecladoMouse();
+        esperar(8000);
+        return true;
+    }
+
+    // The end of the call: the message box closed, shown for at least five seconds when the
+    // program sent one.
+    void terminar()
+    {
+        if (!m_mensagem)
+            return;
+        while (m_inicio.elapsed() <= 5000)
+            esperar(1000);
+        fecharAguarde();
+    }
+
+private:
+    bool m_recuperacaoECF;
+    bool m_mensagem = false;
+    int m_automaticas = 0;
+    QElapsedTimer m_inicio;
+};
+
+// Dedicated mode: the promissory-note title leaves every copy but the last.
+QString semNotaPromissoria(const QString &linha)
+{
+    QString l = linha;
+    return l.replace(QStringLiteral("NOTA PROMISSORIA"), QString(16, QLatin1Char(' ')));
+}
+
+void ImpEspacamentoNaoFiscal(int &linha, ArquivoImpressao &F)
+{
+    for (int k = 0; k < std::max(1, MDIdentity->iTEF_QTDELINHAESPACAMENTO); ++k)
+        Untfuncoes::Say(linha + 1, 0, linha, F, QString());
+}
+
+} // namespace
+
 bool FuTEFImprimir(const QStringList &Resposta, bool ViaReduzida)
 {
     QList<int> ids;
     if (!operacoesAbertas(ids) || ids.isEmpty())
         return false;
     const int ecf = MDIdentity->iECF;
-    bool relatorio = false;
-    int retentativas = 0;
-    auto tentarDeNovo = [&](const QString &passo) {
-        MDInput->DesbloquearTecladoMouse();
-        const bool perguntar = MDConfigFiscal->gb_SISTHMLGTEF || retentativas > 1 || !MDIdentity->bECFRestaurouErro;
-        if (!perguntar) {
-            ++retentativas;
-            log(QStringLiteral("FuTEFImprimir: não foi possível ") + passo + QStringLiteral(". >> INICIAR TENTATIVA AUTOMÁTICA PELO SISTEMA"));
-            return true;
-        }
-        const bool sim = Untfuncoes::Confirmar(QStringLiteral("Impressora não responde, tentar imprimir novamente?"));
-        log(QStringLiteral("FuTEFImprimir: não foi possível ") + passo
-            + QStringLiteral(". \"Impressora não responde, tentar imprimir novamente?\" >> ") + (sim ? QStringLiteral("SIM") : QStringLiteral("NÃO")));
-        return sim;
-    };
+    const bool dedicado = MDIdentity->bTEF_DEDICADO, apenasCliente = MDIdentity->bTEF_IMPAPENASVIACLIENTE;
+    // MFD printers take ten lines, padded to the columns, in one command.
+    const bool juntar = MDIdentity->dDadosECF.ECF_MFD && QList<int>{1, 2, 7, 8}.contains(ecf);
+    const int colunas = std::max(1, Untecf::QuantidadeColunas(ecf));
+    ImpressaoComprovantes imp(true);
+    bool relatorio = false, abriuVinculado = false;
+    QString COO;
     for (;;) {
         bool falhou = false;
         QString passo;
@@ -1084,45 +1193,47 @@ bool FuTEFImprimir(const QStringList &Resposta, bool ViaReduzida)
             if (!DadosOperacaoTEF(QStringLiteral("T.LOJ_CODIGO = :L AND T.TEF_ID = :I"),
                                   {{QStringLiteral("L"), MDIdentity->iLojaPadrao}, {QStringLiteral("I"), ids.first()}}, d))
                 return false;
-            relatorio = relatorio || (d.TEF_000 != QLatin1String("CRT") && d.TEF_000 != QLatin1String("CHQ"));
+            relatorio = relatorio || abriuVinculado || (d.TEF_000 != QLatin1String("CRT") && d.TEF_000 != QLatin1String("CHQ"));
         }
         MDInput->BloquearTecladoMouse();
+        QElapsedTimer relAberto;
         if (relatorio) {
             Untecf::FecharCupomNFV(ecf, QStringLiteral("RG"));
+            relAberto.start();
             if (!Untecf::AbrirRelGerencial(ecf)) {
                 falhou = true;
                 passo = QStringLiteral("abrir o Relatório Gerencial");
             }
         }
-        QString COO;
+        const QString passoLinha = relatorio ? QStringLiteral("imprimir linha do Relatório Gerencial")
+                                             : QStringLiteral("imprimir linha do Cupom Não Fiscal Vinculado");
+        const QString passoEspaco = relatorio ? QStringLiteral("imprimir espaçamento entre vias no Relatório Gerencial")
+                                              : QStringLiteral("imprimir espaçamento entre vias no Cupom Não Fiscal Vinculado");
+        auto enviar = [&](const QString &l) { return relatorio ? Untecf::ImprTextoRelGerencial(ecf, l) : Untecf::ImprimirTextoNF(ecf, l); };
         for (int i = 0; i < ids.size() && !falhou; ++i) {
-            tDadosTEF d;
-            if (!DadosOperacaoTEF(QStringLiteral("T.LOJ_CODIGO = :L AND T.TEF_ID = :I"),
-                                  {{QStringLiteral("L"), MDIdentity->iLojaPadrao}, {QStringLiteral("I"), ids[i]}}, d)
-                || d.TEF_ID == 0) {
-                MDInput->DesbloquearTecladoMouse();
+            const std::optional<ImpressaoComprovantes::Comprovante> c = imp.montar(ids[i], Resposta, ViaReduzida);
+            if (!c)
                 return false;
-            }
-            int vias = 1;
-            const QStringList texto = MontarComprovante(respostaDaOperacao(d, Resposta), ViaReduzida, MDIdentity->iTEF_NUMVIAS, vias,
-                                                        MDIdentity->bTEF_DEDICADO);
+            const auto &[d, texto, vias] = *c;
             if (texto.isEmpty())
                 continue; // approved without receipt lines: nothing to print, confirmed below
-            auto imprimir = [&](const QString &l) {
-                return relatorio ? Untecf::ImprTextoRelGerencial(ecf, l) : Untecf::ImprimirTextoNF(ecf, l);
-            };
-            const QString passoLinha = relatorio ? QStringLiteral("imprimir linha do Relatório Gerencial")
-                                                 : QStringLiteral("imprimir linha do Cupom Não Fiscal Vinculado");
             if (relatorio) {
-                if (!imprimir(QStringLiteral(" "))) {
+                if (!enviar(QStringLiteral(" "))) {
                     falhou = true;
                     passo = passoLinha;
                     break;
                 }
             } else {
+                // The coupon's footer already holds the customer's only copy.
+                if (i == 0 && ViaReduzida && apenasCliente && MDIdentity->iTEF_NUMVIAS == 1)
+                    continue;
                 if (COO.isEmpty() && d.TEF_002.trimmed().isEmpty())
                     (void)Untecf::NumeroCupom(ecf, COO);
-                const QString valor = d.TEF_003.trimmed().isEmpty() ? QString() : deCentavos(d.TEF_003).format(QStringLiteral("######0.00"));
+                Currency total = deCentavos(d.TEF_003);
+                if (dedicado)
+                    total += deCentavos(d.TEF_200);
+                const QString valor = d.TEF_003.trimmed().isEmpty() ? QString() : total.format(QStringLiteral("######0.00"));
+                abriuVinculado = true;
                 if (!Untecf::AbrirCupomNFV(ecf, QString(), QString(), d.ECF_DESCRICAO.trimmed(), valor,
                                            d.TEF_002.trimmed().isEmpty() ? COO : d.TEF_002.trimmed())) {
                     falhou = true;
@@ -1136,35 +1247,74 @@ bool FuTEFImprimir(const QStringList &Resposta, bool ViaReduzida)
                 const int m = texto.indexOf(kMarcaVia);
                 inicio = m < 0 ? 0 : m + 1;
             }
+            // Administrative receipts (no amount, no NSU) can be long: the report is reopened in time.
+            const bool administrativo = d.TEF_003.trimmed().isEmpty() && d.TEF_012.trimmed().isEmpty();
+            QString bloco;
+            int noBloco = 0;
+            auto descarregar = [&] {
+                const bool ok = bloco.isEmpty() || enviar(bloco);
+                bloco.clear();
+                noBloco = 0;
+                return ok;
+            };
+            auto linha = [&](const QString &l) {
+                if (relatorio && administrativo && relAberto.elapsed() > 105000) {
+                    if (!descarregar())
+                        return false;
+                    Untecf::FecharCupomNFV(ecf, QStringLiteral("RG"));
+                    relAberto.restart();
+                    if (!Untecf::AbrirRelGerencial(ecf) || !enviar(QStringLiteral(" ")))
+                        return false;
+                }
+                if (!juntar)
+                    return enviar(l);
+                bloco += l.left(colunas).leftJustified(colunas, QLatin1Char(' '));
+                return ++noBloco < 10 || descarregar();
+            };
             for (int v = 0; v < vias && !falhou; ++v) {
+                const bool ultimaVia = v + 1 == vias;
+                bool depoisDaPrimeira = false;
                 for (int k = inicio; k < texto.size(); ++k) {
                     if (texto[k] == kMarcaVia) {
-                        if (MDIdentity->bTEF_IMPAPENASVIACLIENTE)
+                        if (apenasCliente)
                             break;
-                        const QString branco = QString(MDIdentity->iTEF_QTDELINHAESPACAMENTO, QLatin1Char('\n'));
-                        if (!imprimir(branco)) {
+                        depoisDaPrimeira = true;
+                        if (!descarregar() || !ImpressaoTef::Espacamento(relatorio)) {
                             falhou = true;
-                            passo = passoLinha;
+                            passo = relatorio ? passoEspaco : passoLinha;
                             break;
                         }
                         continue;
                     }
-                    if (!imprimir(texto[k])) {
+                    const bool promissoria = dedicado && !ultimaVia && (relatorio || depoisDaPrimeira);
+                    if (!linha(promissoria ? semNotaPromissoria(texto[k]) : texto[k])) {
                         falhou = true;
                         passo = passoLinha;
                         break;
                     }
+                    QCoreApplication::processEvents(); // the message box repaints
                 }
-                if (!falhou && v + 1 < vias && !imprimir(QString(MDIdentity->iTEF_QTDELINHAESPACAMENTO, QLatin1Char('\n')))) {
+                if (!falhou && !descarregar()) {
                     falhou = true;
-                    passo = relatorio ? QStringLiteral("imprimir espaçamento entre vias no Relatório Gerencial")
-                                      : QStringLiteral("imprimir espaçamento entre vias no Cupom Não Fiscal Vinculado");
+                    passo = passoLinha;
+                }
+                if (!falhou && !ultimaVia && !ImpressaoTef::Espacamento(relatorio)) {
+                    falhou = true;
+                    passo = passoEspaco;
                 }
             }
-            if (!falhou && !relatorio && !Untecf::FuncFecharCupomNFV(ecf, QStringLiteral("CNFV"))) {
+            if (falhou)
+                break;
+            if (relatorio) {
+                if (i + 1 < ids.size() && !ImpressaoTef::Espacamento(true)) {
+                    falhou = true;
+                    passo = passoEspaco;
+                }
+            } else if (!Untecf::FuncFecharCupomNFV(ecf, QStringLiteral("CNFV"))) {
                 falhou = true;
                 passo = QStringLiteral("fechar o Cupom Não Fiscal Vinculado");
             }
+            MDInput->DesbloquearTecladoMouse();
         }
         if (!falhou && relatorio && !Untecf::FuncFecharCupomNFV(ecf, QStringLiteral("RG"))) {
             falhou = true;
@@ -1173,30 +1323,118 @@ bool FuTEFImprimir(const QStringList &Resposta, bool ViaReduzida)
         MDInput->DesbloquearTecladoMouse();
         if (!falhou)
             break;
-        if (!tentarDeNovo(passo)) {
-            // Given up. The coupon is closed and the sale stored: it stands, and so do its payments.
-            if (MDConfigFiscal->gb_SISTHMLGTEF) {
+        if (!imp.tentarDeNovo(passo)) {
+            fecharAguarde();
+            // Given up. The coupon goes with its card operations when the printer can still cancel
+            // it; when it cannot, the sale stands, its operations are confirmed and the receipts
+            // are reprinted from the management program.
+            bool cancelado = true;
+            if (!MDConfigFiscal->gb_SISTHMLGTEF) {
+                cancelado = false;
+                if (Untecf::VerificaECFLigado(ecf)) {
+                    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false);
+                    Untecf::FecharCupomNFV(ecf, QStringLiteral("RG"));
+                    (void)Untecf::EstornarCNFV(ecf, QString(), QString(), QString(), false); // nothing bound: nothing to reverse
+                    cancelado = Untecf::CancelarCupom(ecf, false, QStringLiteral("0"), true, false);
+                    fecharAguarde();
+                }
+            }
+            if (cancelado) {
                 (void)FuTEF_CNF_NCN(QStringLiteral("NCN"));
                 apagarCopiasImpressas();
                 return false;
             }
-            Untecf::FecharCupomNFV(ecf, QStringLiteral("RG"));
-            const bool ok = FuTEF_CNF_NCN(QStringLiteral("CNF"));
+            if (!FuTEF_CNF_NCN(QStringLiteral("CNF")))
+                log(QStringLiteral("FuTEFImprimir: confirmação não aceita; as operações ficam para o próximo início."));
             FuTEFMensagemVendaEfetivada();
             apagarCopiasImpressas();
-            return ok;
+            return true;
         }
-        // a reprint after a failure goes into a management report
+        // a reprint after a bound receipt was opened goes into a management report
         Untecf::FecharCupomNFV(ecf, QStringLiteral("RG"));
-        relatorio = true;
-        esperar(MDConfigFiscal->gb_SISTHMLGTEF ? 8000 : 2000);
     }
-    if (!FuTEF_CNF_NCN(QStringLiteral("CNF"))) {
+    const bool ok = FuTEF_CNF_NCN(QStringLiteral("CNF"));
+    if (!ok)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi confirmado. (CNF)"));
-        return false;
-    }
     apagarCopiasImpressas();
-    return true;
+    imp.terminar();
+    return ok;
+}
+
+bool TemImpressoraComprovante()
+{
+    tImpressora imp;
+    Untfuncoes::DadosImpressora(90, imp);
+    return imp.ImpressoraSelecionada && !imp.Porta.trimmed().isEmpty();
+}
+
+bool FuTEFImprimirNaoFiscal(const QStringList &Resposta, bool ViaReduzida)
+{
+    tImpressora impressora;
+    Untfuncoes::DadosImpressora(90, impressora);
+    if (!impressora.ImpressoraSelecionada || impressora.Porta.trimmed().isEmpty())
+        return false;
+    QList<int> ids;
+    if (!operacoesAbertas(ids) || ids.isEmpty())
+        return false;
+    const bool dedicado = MDIdentity->bTEF_DEDICADO, apenasCliente = MDIdentity->bTEF_IMPAPENASVIACLIENTE;
+    ImpressaoComprovantes imp(false);
+    for (;;) {
+        bool falhou = false;
+        for (int i = 0; i < ids.size() && !falhou; ++i) {
+            const std::optional<ImpressaoComprovantes::Comprovante> c = imp.montar(ids[i], Resposta, ViaReduzida);
+            if (!c)
+                return false;
+            const auto &[d, texto, vias] = *c;
+            if (texto.isEmpty())
+                continue;
+            ArquivoImpressao F;
+            if (!Untfuncoes::AbrirImpressaoPerfil(F, impressora, false, QStringLiteral("Impressão do comprovante de TEF."))) {
+                falhou = true;
+                break;
+            }
+            int inicio = 0;
+            if (ViaReduzida) {
+                const int m = texto.indexOf(kMarcaVia);
+                inicio = m < 0 ? 0 : m + 1;
+            }
+            int linha = 0;
+            for (int v = 0; v < vias; ++v) {
+                for (int k = inicio; k < texto.size(); ++k) {
+                    if (texto[k] == kMarcaVia) {
+                        // only the customer's copy: the dedicated receipt ends at its first copy
+                        if (dedicado && apenasCliente)
+                            break;
+                        ImpEspacamentoNaoFiscal(linha, F);
+                        F.escrever(impressora.CMDGuilhotina);
+                        continue;
+                    }
+                    Untfuncoes::Say(linha + 1, 0, linha, F, dedicado && v + 1 < vias && k > texto.indexOf(kMarcaVia)
+                                                                 ? semNotaPromissoria(texto[k]) : texto[k]);
+                }
+                ImpEspacamentoNaoFiscal(linha, F);
+                F.escrever(impressora.CMDGuilhotina);
+            }
+            Untfuncoes::FecharImpressao(F);
+            MDInput->DesbloquearTecladoMouse();
+        }
+        MDInput->DesbloquearTecladoMouse();
+        if (!falhou)
+            break;
+        if (!imp.tentarDeNovo(QStringLiteral("abrir a impressora"))) {
+            fecharAguarde();
+            // Given up: there is no fiscal coupon to cancel; the card operations are undone.
+            (void)FuTEF_CNF_NCN(QStringLiteral("NCN"));
+            apagarCopiasImpressas();
+            return false;
+        }
+    }
+    const bool ok = FuTEF_CNF_NCN(QStringLiteral("CNF"));
+    if (!ok)
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi confirmado. (CNF)"));
+    apagarCopiasImpressas();
+    imp.terminar();
+    return ok;
 }
 
 namespace {
@@ -1408,8 +1646,16 @@ bool AcertarPendentesTEF(TMDCore &md, bool AvisarVendaEfetivada)
         log(QStringLiteral("AcertarPendentesTEF: operação ") + QString::number(abertas[k].id)
             + (confirmar ? QStringLiteral(" confirmada (venda gravada)") : QStringLiteral(" desfeita (venda não gravada)")));
     }
-    if (vendaEfetivada && AvisarVendaEfetivada)
+    if (vendaEfetivada && MDIdentity->bTEF_DEDICADO) {
+        // The client behind the files printed nothing of it here: the receipt is reprinted there,
+        // and a management report the fall left open is closed.
+        if (AvisarVendaEfetivada)
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Última trasação foi efetuada. Favor reimprimir o último cupom."));
+        if (MDIdentity->iECF > 0)
+            Untecf::FecharCupomNFV(MDIdentity->iECF, QStringLiteral("RG"));
+    } else if (vendaEfetivada && AvisarVendaEfetivada) {
         FuTEFMensagemVendaEfetivada();
+    }
     avisarCancelamentosSemVenda();
     return todas;
 }

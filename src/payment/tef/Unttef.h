@@ -89,6 +89,11 @@ void FuTEFMensagemVendaEfetivada();
 
 // Prints the receipts of the open operations on the fiscal printer and confirms them.
 [[nodiscard]] bool FuTEFImprimir(const QStringList &Resposta, bool ViaReduzida);
+// The same on the terminal's receipt printer (report 90), for terminals that issue NFC-e: false,
+// nothing printed nor confirmed, when the terminal has no such printer.
+[[nodiscard]] bool FuTEFImprimirNaoFiscal(const QStringList &Resposta, bool ViaReduzida);
+// Whether this terminal has a receipt printer for the card receipts (report 90).
+[[nodiscard]] bool TemImpressoraComprovante();
 
 // Start-up: settles the exchanges an interruption left (see above). False when one could not be
 // settled now (told and logged; the rows stay for the next start). With AvisarVendaEfetivada the

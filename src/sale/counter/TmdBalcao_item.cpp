@@ -70,7 +70,9 @@ bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Este produto não permite quantidade fracionada."));
         return false;
     }
-    if (!MDVenda->ValidarQtdeMinimaLancto(Qtde, Currency()) || !MDVenda->ValidarQtdeConfirmarLancto(Qtde)
+    // The kiosk confirms a large quantity itself, in the customer's language.
+    if (!MDVenda->ValidarQtdeMinimaLancto(Qtde, Currency())
+        || (ModoVenda != QLatin1String("AA") && !MDVenda->ValidarQtdeConfirmarLancto(Qtde))
         || !MDVenda->ValidarSubTotalProdLancto(total2(Qtde, p.PNI_VALOR)))
         return false;
     iPRO_CODIGO = p.iPRO_CODIGO;

@@ -4,6 +4,7 @@
 // and the start-up recovery after a process killed between the approval and the confirmation.
 #include "ModuloTEF.h"
 #include "core/TMDIdentity.h"
+#include "core/settings/TMDSettings.h"
 #include "core/db/FbConnectionParams.h"
 #include "core/journal/OperacaoJournal.h"
 #include "loyalty/LeituraDotz.h"
@@ -265,6 +266,77 @@ TEST(TefArquivos, APartialApprovalIsKeptAndASecondCardOfItsSaleIsRefused)
     GanchosFechamento::instancia() = GanchosFechamento();
 }
 
+// A terminal that issues NFC-e prints the card receipt on its receipt printer (report 90): every
+// copy the settings ask for, each followed by the spacing and the cut, and confirms the card only
+// then; without that printer nothing is printed nor confirmed.
+TEST(TefArquivos, OnTheReceiptPrinterTheCardIsConfirmedOnlyAfterItsCopiesPrinted)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool impressora;
+        int vias;
+        bool resultado;
+        int copias;
+    };
+    const Caso casos[] = {
+        {"two copies", true, 2, true, 2},
+        {"one copy", true, 1, true, 1},
+        {"no receipt printer", false, 2, false, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TestDatabase db;
+        const QString pasta = db.dir() + QStringLiteral("/tef");
+        Gerenciador gp(pasta);
+        ModuloTEF m(db.loja(), pasta);
+        MDIdentity(m.md()).iTEF_NUMVIAS = c.vias;
+        MDIdentity(m.md()).iTEF_QTDELINHAESPACAMENTO = 3;
+        const QString saida = db.dir() + QStringLiteral("/comprovante.txt");
+        // straight to the port, not through the print manager
+        db.executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, "
+                                   "'CFG_GERENCIADORIMPRESSAO', 'N') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"));
+        ASSERT_TRUE(MDSettings(m.md()).CarregarConfigGeral());
+        if (c.impressora) {
+            db.executar(QStringLiteral("UPDATE OR INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD, IMP_TERMICA, IMP_TIPOCOLUNA, "
+                                       "IMP_AEXPANDIDO, IMP_DEXPANDIDO, IMP_AJUSTBOB, IMP_CMDGUILHOTINA, IMP_GAVETA, IMP_VERIFICACAO, "
+                                       "IMP_PAUSAIMPRESSAO, IMP_WINDOWS) VALUES (1, 9, 'Teste', 'S', 2, '27,33,32', '27,33,0', 2, "
+                                       "'29,86,1', '27,112,0,25,250', 0, 'S', 'N') MATCHING (LOJ_CODIGO, IMP_CODIGO)"));
+            db.executar(QStringLiteral("UPDATE OR INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) "
+                                       "VALUES (1, 1, 9, :P) MATCHING (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO)"),
+                        {{"P", QStringLiteral("file:") + saida}});
+            db.executar(QStringLiteral("UPDATE OR INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO, REL_ARQUIVO, REL_PREVIEW) "
+                                       "VALUES (1, 90, 'TEF', '', 'N') MATCHING (LOJ_CODIGO, REL_CODIGO)"));
+            db.executar(QStringLiteral("UPDATE OR INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) "
+                                       "VALUES (1, 90, 1, 9) MATCHING (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO)"));
+        }
+        ScriptedPrompter prompter;
+        prompter.permitirMensagem(kAguardaGP);
+        prompter.permitirMensagem(QStringLiteral("TRANSACAO APROVADA")); // the program's words while the receipt prints
+        prompter.permitirMensagem(QString());
+        Unttef::RetornoTEF r;
+        ASSERT_TRUE(Unttef::FuTEF(QStringLiteral("CRT"), Currency(25), 7, 2, QStringLiteral("P"), r));
+        const QString nsu = Unttef::Campo(r.Resposta, QStringLiteral("012-000")).trimmed();
+        EXPECT_EQ(Unttef::TemImpressoraComprovante(), c.impressora);
+
+        EXPECT_EQ(Unttef::FuTEFImprimirNaoFiscal(r.Resposta, false), c.resultado) << prompter.textos().join('|').toStdString();
+        QFile f(saida);
+        const QString impresso = f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+        EXPECT_EQ(impresso.count(QStringLiteral("NSU: ") + nsu), c.copias) << impresso.toStdString();
+        EXPECT_EQ(impresso.count(QStringLiteral("\x1dV\x01")), c.copias) << "each copy is cut";
+        EXPECT_FALSE(impresso.contains(QLatin1Char('"'))) << "the answer's quotes are not printed";
+        EXPECT_EQ(gp.livro().value(nsu), c.resultado ? QStringLiteral("confirmada") : QStringLiteral("pendente"));
+        EXPECT_EQ(contar(db, QStringLiteral("VEN_CONTROLE = 7 AND TEF_ABERTA = 'S'")), c.resultado ? 0 : 1);
+        if (c.resultado) {
+            const auto caixa = std::find_if(prompter.mensagens.begin(), prompter.mensagens.end(),
+                                            [](const PromptMessage &pm) { return pm.texto == QStringLiteral("TRANSACAO APROVADA"); });
+            ASSERT_NE(caixa, prompter.mensagens.end());
+            EXPECT_EQ(caixa->titulo, QStringLiteral("ATENÇÃO, Processando..."));
+            EXPECT_FALSE(caixa->modal);
+        }
+    }
+}
+
 // The dedicated mode (a SiTef client behind the same files): each answer with receipt lines keeps
 // a copy its receipt is printed from; a confirmation the client does not take is kept and sent
 // again before the next request, never lost and never blocking the one after it.
@@ -321,6 +393,29 @@ TEST(TefArquivos, DedicadoGuardaCopiaDoComprovanteEReenviaConfirmacaoNaoRecebida
               QStringLiteral("INTPOS.C02")) << "the first copy is still there: the next free name";
     ASSERT_TRUE(Unttef::FuTEF_CNF_NCN(QStringLiteral("CNF")));
     EXPECT_EQ(gp.livro().value(Unttef::Campo(outra.Resposta, QStringLiteral("012-000")).trimmed()), QStringLiteral("confirmada"));
+}
+
+// The dedicated mode at start: a card whose sale was stored is confirmed, and the operator is
+// asked to reprint its receipt from the client.
+TEST(TefArquivos, DedicatedStartConfirmsAStoredSalesCardAndAsksForItsReceiptAgain)
+{
+    TestDatabase db;
+    const QString pasta = db.dir() + QStringLiteral("/tef");
+    Gerenciador gp(pasta);
+    ModuloTEF m(db.loja(), pasta);
+    MDIdentity(m.md()).bTEF_DEDICADO = true;
+    ScriptedPrompter prompter;
+    prompter.permitirMensagem(QStringLiteral("Aguardando resposta do SiTef"));
+    prompter.permitirMensagem(QString());
+    Unttef::RetornoTEF r;
+    ASSERT_TRUE(Unttef::FuTEF(QStringLiteral("CRT"), Currency(40), 7, 2, QStringLiteral("P"), r)) << prompter.textos().join('|').toStdString();
+    const QString nsu = Unttef::Campo(r.Resposta, QStringLiteral("012-000")).trimmed();
+    db.executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, VEN_SITUACAO) VALUES (1, '2026-12-15', 7, 1, 'F')"));
+
+    prompter.esperarMensagem(QStringLiteral("Última trasação foi efetuada. Favor reimprimir o último cupom."));
+    EXPECT_TRUE(Unttef::AcertarPendentesTEF(m.md())) << prompter.textos().join('|').toStdString();
+    EXPECT_EQ(gp.livro().value(nsu), QStringLiteral("confirmada"));
+    EXPECT_EQ(contar(db, QStringLiteral("VEN_CONTROLE = 7 AND TEF_ABERTA = 'S'")), 0);
 }
 
 TEST(TefArquivos, GerenciadorAusenteRecusaSemGravarNada)

@@ -17,6 +17,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -215,7 +217,11 @@ public:
             (void)c.ConfirmarSiTef();
             (void)c.FinalizarSiTef();
         } else {
+            // told when a card was undone (the parent checks which cases)
+            prompter.permitirMensagem(QStringLiteral("Última transação TEF não foi efetuada. Favor reter o cupom."));
             EXPECT_TRUE(Untsitef::AcertarPendentesSiTef(modulo.md()));
+            if (prompter.contem(QStringLiteral("Favor reter o cupom")))
+                std::printf("AVISO-RETER-CUPOM\n");
         }
     }
 };
@@ -258,6 +264,8 @@ TEST(QuedaSiTef, CartaoNuncaCobradoDuasVezesNemSemVenda)
         const QuedaProcesso::Resultado rec = filho("recuperar", "");
         ASSERT_FALSE(rec.morreu);
         ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
+        EXPECT_EQ(rec.saida.contains("AVISO-RETER-CUPOM"), !c.vendaGravada) << "the operator keeps the coupon of an undone card"
+            << rec.saida.toStdString();
         const QMap<QString, QString> livro = lib.livro();
         if (QString::fromLatin1(c.esperado).isEmpty()) {
             EXPECT_TRUE(livro.isEmpty());

@@ -4,6 +4,9 @@
 #include "support/TerminalBalcaoTeste.h"
 
 #include "core/TMDIdentity.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_traducao.h"
 #include "kiosk/KioskOrder.h"
 #include "kiosk/ui/TfrmAutoAtendimentoNovo.h"
@@ -272,9 +275,33 @@ TEST_F(Quiosque, ACashOrderBecomesAPreSaleForTheCashierAndTheKiosksSaleGoes)
     EXPECT_TRUE(pedido.Aberto());
 
     definirConfig(QStringLiteral("CFG_AUTOATENPERMPAGADINH"), QStringLiteral("S"));
+    // The order's promotional coupon goes with the pre-sale.
+    executar(QStringLiteral("INSERT INTO CADPROMOCAOCUPOM (LOJ_CODIGO, CUP_CONTROLE, PRM_CONTROLE, CUP_CODIGO) VALUES (1, 71, 1, 'CUPOM71')"));
+    ASSERT_EQ(MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO VENDACUPOMPROMOCIONAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CUP_CONTROLE) "
+                                                     "VALUES (1, :D, :V, 71)"),
+                                      0, TMDDatabase::ibtPrincipal, {{"D", md->dCAI_DATA}, {"V", venda}}),
+              TMDDatabase::rsOk);
+    // The kitchen gets a cash order at the kiosk (unless pre-sales go to it as they are stored).
+    int tickets = 0;
+    QList<int> preVendasProducao;
+    TmdBalcao::Ganchos &g = TmdBalcao::ganchos();
+    struct Restaurar
+    {
+        std::decay_t<decltype(g.ImprimirDepto.funcao())> depto;
+        std::decay_t<decltype(g.ProducaoPreVenda.funcao())> preVenda;
+        ~Restaurar()
+        {
+            TmdBalcao::ganchos().ImprimirDepto = depto;
+            TmdBalcao::ganchos().ProducaoPreVenda = preVenda;
+        }
+    } restaurar{g.ImprimirDepto.funcao(), g.ProducaoPreVenda.funcao()};
+    g.ImprimirDepto = [&tickets] { ++tickets; };
+    g.ProducaoPreVenda = [&preVendasProducao](int PRV_CONTROLE) { preVendasProducao << PRV_CONTROLE; };
     const KioskOrder::Fechamento f = pedido.Finalizar(Untmd::trDinheiro);
     ASSERT_TRUE(f.ok) << prompter->textos().join('|').toStdString();
     EXPECT_EQ(f.textoFinal, 80);
+    EXPECT_EQ(tickets, 1);
+    EXPECT_TRUE(preVendasProducao.isEmpty());
     EXPECT_EQ(contar("VENDA", QStringLiteral("VEN_CONTROLE = %1").arg(venda)), 0);
     const int prv = int(ler(QStringLiteral("SELECT MAX(PRV_CONTROLE) FROM PREVENDA WHERE LOJ_CODIGO = 1")).asInteger());
     EXPECT_EQ(contar("PREVENDAAUX", QStringLiteral("PRV_CONTROLE = %1").arg(prv)), 1);
@@ -283,10 +310,19 @@ TEST_F(Quiosque, ACashOrderBecomesAPreSaleForTheCashierAndTheKiosksSaleGoes)
                   .asCurrency(),
               Currency::fromString(QStringLiteral("11.50")));
 
-    // The next cash order claims the next number.
+    EXPECT_EQ(ler(QStringLiteral("SELECT CUP_CODIGO FROM PREVENDAPROMOCAOCUPOM WHERE LOJ_CODIGO = 1 AND PRV_CONTROLE = :P"), {{"P", prv}})
+                  .asString()
+                  .trimmed(),
+              QStringLiteral("CUPOM71"));
+
+    // The next cash order claims the next number; this store sends pre-sales to the kitchen as
+    // they are stored.
+    definirConfig(QStringLiteral("CFG_BALPREVENDAIMPTRP"), QStringLiteral("P"));
     ASSERT_TRUE(pedido.LancarItemVenda(2, 1));
     ASSERT_TRUE(pedido.Finalizar(Untmd::trDinheiro).ok);
     EXPECT_EQ(int(ler(QStringLiteral("SELECT MAX(PRV_CONTROLE) FROM PREVENDA WHERE LOJ_CODIGO = 1")).asInteger()), prv + 1);
+    EXPECT_EQ(tickets, 1);
+    EXPECT_EQ(preVendasProducao, QList<int>{prv + 1});
 }
 
 TEST_F(Quiosque, TheCustomerIsToldWhyNothingWasLaunchedOrClosed)
@@ -300,6 +336,17 @@ TEST_F(Quiosque, TheCustomerIsToldWhyNothingWasLaunchedOrClosed)
     // A product that is not there.
     prompter->esperarMensagemContendo(QStringLiteral("Produto"));
     EXPECT_FALSE(pedido.LancarItemVenda(999, 1));
+    // A quantity from the store's confirmation limit up is confirmed; "Não" launches nothing.
+    definirConfig(QStringLiteral("CFG_CONFQTDE"), QStringLiteral("1"));
+    prompter->responder(false, Kiosk::Texto(1, 19));
+    EXPECT_FALSE(pedido.LancarItemVenda(1, 1));
+    EXPECT_FALSE(pedido.Aberto());
+    prompter->responder(true, Kiosk::Texto(1, 19));
+    EXPECT_TRUE(pedido.LancarItemVenda(1, 1));
+    EXPECT_EQ(pedido.Linhas().size(), 1u);
+    definirConfig(QStringLiteral("CFG_CONFQTDE"), QStringLiteral("5"));
+    EXPECT_TRUE(pedido.LancarItemVenda(1, 1)) << "below the limit nothing is asked";
+    ASSERT_TRUE(pedido.Cancelar(true));
     // An empty order has nothing to close.
     EXPECT_FALSE(pedido.Finalizar(Untmd::trCartaoCredito).ok);
     // The empty order review.
@@ -373,6 +420,25 @@ TEST_F(Quiosque, TheIdleTimeOutClosesTheOpenQuestionAndCancelsTheOrder)
     EXPECT_EQ(frm.idioma(), 1);
     EXPECT_TRUE(prompter->perguntas.isEmpty()) << "the time-out asks nothing";
     frm.definirTempoOcioso(0);
+}
+
+// Leaving the kiosk: an open order keeps it (the homologation set-up's own text), and in that
+// set-up no user signs in to leave it.
+TEST_F(Quiosque, LeavingTheKioskInTheHomologationSetUpRefusesAnOpenOrderAndAsksNoLogin)
+{
+    for (const char *sql : {"INSERT INTO CADTRADUCAOREFERENCIA (TRR_CODIGO, TRR_DESCRICAO, TRR_ATIVO) VALUES (13, 'Sair', 'S')",
+                            "INSERT INTO CADTRADUCAOREFERENCIA (TRR_CODIGO, TRR_DESCRICAO, TRR_ATIVO) VALUES (14, 'Sair', 'S')",
+                            "INSERT INTO CADTRADUCAO (LOJ_CODIGO, IDI_CODIGO, TRR_CODIGO, TRA_TRADUCAO) VALUES (1, 1, 13, 'Pedido aberto (H)')",
+                            "INSERT INTO CADTRADUCAO (LOJ_CODIGO, IDI_CODIGO, TRR_CODIGO, TRA_TRADUCAO) VALUES (1, 1, 14, 'Pedido aberto')"})
+        executar(QString::fromLatin1(sql));
+    TfrmAutoAtendimentoNovo frm;
+    ASSERT_TRUE(frm.pedido().LancarItemVenda(1, 1));
+    MDConfigFiscal->gb_SISTHMLG = true;
+    prompter->esperarMensagem(QStringLiteral("Pedido aberto (H)"));
+    EXPECT_FALSE(frm.close());
+    ASSERT_TRUE(frm.pedido().Cancelar(true));
+    EXPECT_TRUE(frm.close()) << "left without a login";
+    MDConfigFiscal->gb_SISTHMLG = false;
 }
 
 TEST_F(Quiosque, OnTheStartScreenNothingTimesOut)
