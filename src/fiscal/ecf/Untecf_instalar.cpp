@@ -55,8 +55,7 @@ void CarregarBibliotecasECF(TMDCore &md)
     // each model's library, from the program folder or the system's paths: 2 and 4 Bematech,
     // 1 and 3 Daruma, 6 Dataregis, 7 Sweda, 8 Elgin, 9 Epson
     if (MDIdentity(md).iECF == 2 || MDIdentity(md).iECF == 4) {
-        Untbematech::CarregarBibliotecas(MDIdentity(md).sPathExecApli);
-        QDir().mkpath(Untbematech::Bem1_PathRetorno());
+        Untbematech::CarregarNaCriacao(md);
     } else if (MDIdentity(md).iECF == 1 || MDIdentity(md).iECF == 3) {
         Untdarumaframework::CarregarNaCriacao(md);
     } else if (MDIdentity(md).iECF == 6) {

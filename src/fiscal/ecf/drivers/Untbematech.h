@@ -23,8 +23,8 @@ extern char cLetraMFAdicional;
 // Loads the main and detail-memory libraries by name: from the program folder, else from the
 // system's library path. Answers the binding's result.
 bool CarregarBibliotecas(const QString &pastaPrograma);
-// The start-up step of the central data module for model codes 2 and 4: for code 2 creates the
-// answer folder first; then loads the libraries from the program folder. Other codes load nothing.
+// The start-up step of the central data module for model codes 2 and 4: loads the libraries from
+// the program folder, then creates the answer folder. Other codes load nothing.
 // Answers whether the libraries were loaded.
 bool CarregarNaCriacao(TMDCore &md);
 

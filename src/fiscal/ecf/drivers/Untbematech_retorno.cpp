@@ -157,9 +157,12 @@ bool CarregarNaCriacao(TMDCore &md)
 {
     if (MDIdentity(md).iECF != 2 && MDIdentity(md).iECF != 4)
         return false;
-    if (MDIdentity(md).iECF == 2)
-        QDir().mkpath(Bem1_PathRetorno());
-    return CarregarBibliotecas(MDIdentity(md).sPathExecApli);
+    const bool carregada = CarregarBibliotecas(MDIdentity(md).sPathExecApli);
+    // The answer folder comes from the library's settings file, which may sit beside the loaded
+    // library: it is known, and created, once the library is loaded. The restaurant model's
+    // readings are answered in the same folder.
+    QDir().mkpath(Bem1_PathRetorno());
+    return carregada;
 }
 
 bool Bem1_AnalisarRetorno(int iRetorno, bool bExibirMsg)

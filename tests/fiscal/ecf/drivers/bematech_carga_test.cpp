@@ -2,6 +2,10 @@
 // the library or one of its entries is missing.
 #include "bematech_support.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
 using namespace Untbematech;
 
 namespace {
@@ -96,4 +100,26 @@ TEST_F(BematechTest, TheCentralModuleLoadsTheLibraryOnlyForBematechModels)
     md->iECF = 4;
     ASSERT_TRUE(CarregarNaCriacao(*md));
     EXPECT_TRUE(Bem1_LeituraX());
+}
+
+TEST_F(BematechTest, TheAnswerFolderIsCreatedWhenTheLibraryIsLoadedAtStart)
+{
+    Recarregar recarregar;
+    ScriptedPrompter prompter;
+    // the library's settings name an answer folder that does not exist yet
+    md->sPathExecApli = pastaPlataforma();
+    md->sPathDados = pasta.path();
+    {
+        QSettings ini(pasta.path() + QStringLiteral("/BemaFI32.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Sistema/Path"), pasta.path() + QStringLiteral("/respostas/bema"));
+    }
+    for (int codigo : {2, 4}) {
+        SCOPED_TRACE(codigo);
+        const QString retorno = pasta.path() + QStringLiteral("/respostas/bema");
+        QDir(pasta.path() + QStringLiteral("/respostas")).removeRecursively();
+        md->iECF = codigo;
+        ASSERT_TRUE(CarregarNaCriacao(*md));
+        EXPECT_TRUE(QFileInfo(retorno).isDir());
+        EXPECT_EQ(Bem1_PathRetorno(), retorno + QStringLiteral("/"));
+    }
 }
