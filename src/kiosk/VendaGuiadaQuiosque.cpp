@@ -103,7 +103,7 @@ bool ListarProdutosPasso(int GRT_CODIGO, int idioma, std::vector<ProdutoPasso> &
         t.PRO_IMAGEMVENDA = campo("PRO_IMAGEMVENDA").asString().trimmed();
         t.PNI_VALOR = t.PNI_VALORPO = campo("PNI_VALOR").asCurrency();
         t.PDE_VALOR = campo("PDE_VALOR").asCurrency();
-        t.PGT_REPETIR = campo("PGT_REPETIR").asString().trimmed().toUpper() != QLatin1String("N");
+        t.PGT_REPETIR = campo("PGT_REPETIR").asString().trimmed().toUpper() == QLatin1String("S");
         Lista.push_back(t);
     }
     return true;
