@@ -19,12 +19,14 @@
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
+#include "sale/model/EscolhaProduto.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/ValidacaoDocumento.h"
 #include "sale/composition/VendaOrientada.h"
 #include "kiosk/EntradaQuiosque.h"
 #include "kiosk/VendaGuiadaQuiosque.h"
 #include "kiosk/ComposicaoQuiosque.h"
+#include "kiosk/SubProdutoQuiosque.h"
 #include "sale/composition/Composicao.h"
 
 #include <QHash>
@@ -265,7 +267,82 @@ bool KioskOrder::AbrirGrupos()
 
 std::vector<ProdutoTile> KioskOrder::Produtos(int GRP_CODIGO) const
 {
-    return ProdutosTouch::Carregar(GRP_CODIGO, false);
+    // The kiosk's own list: the customer's language, promotion prices and time windows; the
+    // variants of a main product come through their main product.
+    const bool touch = cfg("CFG_GRUPOTOUCH") == QLatin1String("S");
+    const bool horario = cfg("CFG_TRABRESTHORAPROD") == QLatin1String("S") && cfg("CFG_AATRABRESTHORAPROD") == QLatin1String("S");
+    const QString mix = touch ? QStringLiteral("COALESCE(P.PRO_MIXPRODUTO, 'N') = 'S'") : QStringLiteral("P.PRO_MIXPRODUTO = 'S'");
+    const QString precoMix = QStringLiteral("COALESCE(NULLIF(PI.PPI_VALORMIX, 0), N.PNI_VALORCOMBO)");
+    QString sql = QStringLiteral("SELECT P.PRO_CODIGO, ")
+                  + (touch ? QStringLiteral("TRIM(COALESCE(NULLIF(TRIM(TTA.TTA_TRADUCAO), ''), NULLIF(TRIM(R.PRO_AADESCRICAO), ''), "
+                                            "NULLIF(TRIM(R.PRO_MDESCRICAO), ''), P.PRO_DESCRICAO))")
+                           : QStringLiteral("P.PRO_DESCRICAO"))
+                  + QStringLiteral(" AS PRO_DESCRICAO, P.PRO_UNIDADE, N.PNI_NIVEL, N.PNI_DESCRICAO, (CASE WHEN COALESCE(N.PNI_VALORCOMBO, 0) > 0 AND ")
+                  + mix + QStringLiteral(" THEN ") + precoMix + QStringLiteral(" ELSE COALESCE(PI.PPI_VALOR, N.PNI_VALOR) END) AS PNI_VALOR, ")
+                  + (touch ? QStringLiteral("(CASE WHEN ") + mix + QStringLiteral(" THEN ") + precoMix + QStringLiteral(" ELSE 0 END)") : precoMix)
+                  + QStringLiteral(" AS PNI_VALORCOMBO, COALESCE(PI.PPI_VALOR, N.PNI_VALOR) AS PNI_VALORPO, "
+                                   "(CASE D.PDE_ATIVO WHEN 'S' THEN D.PDE_VALOR ELSE 0 END) AS PDE_VALOR, R.DPI_CODIGO, R.TRP_CODIGO, "
+                                   "R.PRO_BALANCA, ")
+                  + (touch ? QStringLiteral("P.PRO_IMAGEMVENDA") : QStringLiteral("P.PRO_IMAGEM"))
+                  + QStringLiteral(" AS PRO_IMAGEM, P.PRO_DESCRICAODETALHADA, P.PRO_COMPAUTOMATICAMENTE ");
+    if (touch)
+        sql += QStringLiteral("FROM CADPRODUTOGRUPOTOUCH G "
+                              "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = G.LOJ_CODIGO AND R.PRO_CODIGO = G.PRO_CODIGO "
+                              "JOIN CADPRODUTO P ON P.LOJ_CODIGO = G.LOJ_CODIGO AND P.PRO_CODIGO = G.PRO_CODIGO "
+                              "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
+                              "LEFT JOIN CADTRADUCAOTABELA TTA ON TTA.LOJ_CODIGO = P.LOJ_CODIGO AND TTA.TAB_CODIGO = 1 "
+                              "AND TTA.ITA_CHAVE = P.PRO_CODIGO AND TTA.IDI_CODIGO = :IDIOMA ");
+    else
+        sql += QStringLiteral("FROM CADPRODUTO P "
+                              "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
+                              "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO ");
+    sql += QStringLiteral("LEFT JOIN CADPRODUTODESCTO D ON D.LOJ_CODIGO = P.LOJ_CODIGO AND D.PRO_CODIGO = P.PRO_CODIGO "
+                          "AND D.PDE_TIPOVENDA = 1 ")
+           + PrecoPromocao::Juncao()
+           + (touch ? QStringLiteral("WHERE G.LOJ_CODIGO = :LOJ AND G.GRT_CODIGO = :GRP ")
+                    : QStringLiteral("WHERE P.LOJ_CODIGO = :LOJ AND P.GRP_CODIGO = :GRP "))
+           + QStringLiteral("AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' AND P.PRO_CODIGOPRINCIPAL IS NULL ");
+    if (touch && horario)
+        sql += QStringLiteral("AND (COALESCE(P.PRO_RESTRICAOHORARIO, 'N') <> 'S' OR EXISTS (SELECT 1 FROM CADPRODUTOHORARIO HR "
+                              "WHERE HR.LOJ_CODIGO = P.LOJ_CODIGO AND HR.PRO_CODIGO = P.PRO_CODIGO "
+                              "AND CAST(:HORA AS TIME) BETWEEN HR.PRH_RESTRICAOHORAINICIAL AND HR.PRH_RESTRICAOHORAFINAL)) ");
+    const QString ordem = cfg("CFG_TOUCH_ORDEMPRODUTO");
+    const QString prioridade = touch ? QStringLiteral("G.PRO_PRIORIDADE") : QStringLiteral("R.PRO_PRIORIDADE");
+    if (ordem == QLatin1String("C"))
+        sql += QStringLiteral("ORDER BY P.PRO_CODIGO, N.PNI_DESCRICAO");
+    else if (ordem == QLatin1String("P"))
+        sql += QStringLiteral("ORDER BY ") + prioridade + QStringLiteral(", P.PRO_DESCRICAO, N.PNI_DESCRICAO");
+    else
+        sql += QStringLiteral("ORDER BY P.PRO_DESCRICAO, N.PNI_DESCRICAO");
+    SqlParams p = PrecoPromocao::Parametros(ModuloAtual());
+    p.insert(p.end(), {{QStringLiteral("LOJ"), MDIdentity->iLojaPadrao}, {QStringLiteral("GRP"), GRP_CODIGO}});
+    if (touch)
+        p.push_back({QStringLiteral("IDIOMA"), idioma});
+    if (touch && horario)
+        p.push_back({QStringLiteral("HORA"), HoraAberturaPedido()});
+    std::vector<ProdutoTile> lista;
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+        return lista;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const auto f = [&ds](const char *c) { return ds->FieldByName(QLatin1String(c)); };
+        ProdutoTile t;
+        t.PRO_CODIGO = int(f("PRO_CODIGO").asInteger());
+        t.PRO_DESCRICAO = f("PRO_DESCRICAO").asString().trimmed();
+        t.PRO_UNIDADE = f("PRO_UNIDADE").asString();
+        t.PNI_NIVEL = int(f("PNI_NIVEL").asInteger());
+        t.PNI_DESCRICAO = f("PNI_DESCRICAO").asString();
+        t.PNI_VALOR = t.VALOR_EXIBICAO = f("PNI_VALOR").asCurrency();
+        t.PNI_VALORPO = f("PNI_VALORPO").asCurrency();
+        t.DPI_CODIGO = int(f("DPI_CODIGO").asInteger());
+        t.TRP_CODIGO = int(f("TRP_CODIGO").asInteger());
+        t.PRO_BALANCA = f("PRO_BALANCA").asString().trimmed() == QLatin1String("S");
+        t.PRO_IMAGEMVENDA = f("PRO_IMAGEM").asString().trimmed();
+        t.PRO_DESCRICAODETALHADA = f("PRO_DESCRICAODETALHADA").asString();
+        t.PRO_COMPAUTOMATICAMENTE = f("PRO_COMPAUTOMATICAMENTE").asString().trimmed().toUpper() == QLatin1String("S");
+        lista.push_back(std::move(t));
+    }
+    return lista;
 }
 
 bool KioskOrder::Aberto() const

@@ -51,6 +51,13 @@ QString sqlSubProdutos(bool filtrarTipoVenda, bool restringirHorario)
 
 } // namespace
 
+QString HoraAberturaPedido()
+{
+    const QDateTime aberta = MDIdentity->gb_GerouHoraAberVend && MDIdentity->gt_HoraAberVend.isValid() ? MDIdentity->gt_HoraAberVend
+                                                                                                        : MDDatabase->DataHoraServidor();
+    return aberta.time().toString(QStringLiteral("hh:mm:ss"));
+}
+
 bool ListarSubProdutosAA(int PRO_CODIGO, int LOJ_CODIGO, TTipoVenda TipoVenda, TTipoVenda TipoVendaManual, int idioma,
                          std::vector<SubProdutoAA> &Lista)
 {
@@ -62,13 +69,8 @@ bool ListarSubProdutosAA(int PRO_CODIGO, int LOJ_CODIGO, TTipoVenda TipoVenda, T
     p.insert(p.end(), {{QStringLiteral("LOJ"), LOJ_CODIGO}, {QStringLiteral("PRINCIPAL"), PRO_CODIGO}, {QStringLiteral("IDIOMA"), idioma}});
     if (filtrar)
         p.push_back({QStringLiteral("TPV"), int(MDVenda->ObterTipoVendaSite(TipoVenda, TipoVendaManual))});
-    if (horario) {
-        // The hour the order was opened (now, before the first line).
-        const QDateTime aberta = MDIdentity->gb_GerouHoraAberVend && MDIdentity->gt_HoraAberVend.isValid()
-                                     ? MDIdentity->gt_HoraAberVend
-                                     : MDDatabase->DataHoraServidor();
-        p.push_back({QStringLiteral("HORA"), aberta.time().toString(QStringLiteral("hh:mm:ss"))});
-    }
+    if (horario)
+        p.push_back({QStringLiteral("HORA"), HoraAberturaPedido()});
     DataSetPtr ds;
     if (MDDatabase->Consultar(sqlSubProdutos(filtrar, horario), ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
         return false;

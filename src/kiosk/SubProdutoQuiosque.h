@@ -33,6 +33,10 @@ struct SubProdutoAA
 // The sub-products of `PRO_CODIGO` in the store (MontarSelectProduto), one row each at the price
 // of its first active level. tvNone lists the products of every sale type. False when the query
 // failed (already told).
+// The time the current order was opened ("hh:mm:ss"), by which products with a time window are
+// listed; the server's time while no order is open.
+QString HoraAberturaPedido();
+
 [[nodiscard]] bool ListarSubProdutosAA(int PRO_CODIGO, int LOJ_CODIGO, TTipoVenda TipoVenda, TTipoVenda TipoVendaManual,
                                        int idioma, std::vector<SubProdutoAA> &Lista);
 

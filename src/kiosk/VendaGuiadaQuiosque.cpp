@@ -1,4 +1,5 @@
 #include "kiosk/VendaGuiadaQuiosque.h"
+#include "kiosk/SubProdutoQuiosque.h"
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -20,13 +21,6 @@ namespace Kiosk {
 namespace {
 
 
-
-QString horaAbertura()
-{
-    const QDateTime aberta = MDIdentity->gb_GerouHoraAberVend && MDIdentity->gt_HoraAberVend.isValid() ? MDIdentity->gt_HoraAberVend
-                                                                                                     : MDDatabase->DataHoraServidor();
-    return aberta.time().toString(QStringLiteral("hh:mm:ss"));
-}
 
 bool mesmoPasso(const PassoVO &a, const PassoVO &b)
 {
@@ -90,7 +84,7 @@ bool ListarProdutosPasso(int GRT_CODIGO, int idioma, std::vector<ProdutoPasso> &
                        {QStringLiteral("IDIOMA"), idioma},
                        {QStringLiteral("TPV"), int(MDVenda->ObterTipoVendaSite(1, 0))}});
     if (horario)
-        p.push_back({QStringLiteral("HORA"), horaAbertura()});
+        p.push_back({QStringLiteral("HORA"), HoraAberturaPedido()});
     DataSetPtr ds;
     if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
         return false;
@@ -103,7 +97,7 @@ bool ListarProdutosPasso(int GRT_CODIGO, int idioma, std::vector<ProdutoPasso> &
         t.PRO_IMAGEMVENDA = campo("PRO_IMAGEMVENDA").asString().trimmed();
         t.PNI_VALOR = t.PNI_VALORPO = campo("PNI_VALOR").asCurrency();
         t.PDE_VALOR = campo("PDE_VALOR").asCurrency();
-        t.PGT_REPETIR = campo("PGT_REPETIR").asString().trimmed().toUpper() != QLatin1String("N");
+        t.PGT_REPETIR = campo("PGT_REPETIR").asString().trimmed().toUpper() == QLatin1String("S");
         Lista.push_back(t);
     }
     return true;

@@ -137,6 +137,28 @@ QPushButton *novoTile(QWidget *pai, const QString &nome, const QString &texto, c
     return b;
 }
 
+QLabel *marcaInformacao(QWidget *tile)
+{
+    auto *info = new QLabel(tile);
+    info->setObjectName(QStringLiteral("imgInformacao"));
+    info->setAlignment(Qt::AlignCenter);
+    info->setFixedSize(40, 40);
+    const QPixmap px(QDir(MDIdentity->sPathExecApli).filePath(QStringLiteral("imagem/AutoAtendimento/Informacao.PNG")));
+    if (!px.isNull()) {
+        info->setPixmap(px.scaled(info->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    } else {
+        info->setText(QStringLiteral("i"));
+        info->setStyleSheet(QStringLiteral("background: #1565C0; color: white; border-radius: 20px; font: bold italic 20pt serif;"));
+    }
+    if (!tile->layout()) {
+        auto *cantos = new QVBoxLayout(tile);
+        cantos->setContentsMargins(8, 8, 8, 8);
+        cantos->addWidget(info, 0, Qt::AlignRight | Qt::AlignTop);
+        cantos->addStretch();
+    }
+    return info;
+}
+
 void limparGrade(QGridLayout *g)
 {
     while (QLayoutItem *item = g->takeAt(0)) {

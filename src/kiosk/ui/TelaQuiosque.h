@@ -30,6 +30,10 @@ QStringList instalarFontes();
 QPushButton *novoTile(QWidget *pai, const QString &nome, const QString &texto, const QString &imagem, const QString &de = {},
                       const QString &ate = {});
 void limparGrade(QGridLayout *g);
+// The information mark a tile shows in information mode ("imgInformacao"): the picture
+// imagem/AutoAtendimento/Informacao.PNG of the program's folder, or a drawn "i" when there is none.
+// A tile without a layout gets one with the mark at its top right; otherwise the caller places it.
+QLabel *marcaInformacao(QWidget *tile);
 } // namespace PecasQuiosque
 
 class TelaQuiosque : public QDialog

@@ -576,12 +576,7 @@ void TfrmAutoAtendimentoNovo::mostrarProdutos()
         auto *cantos = new QVBoxLayout(b);
         cantos->setContentsMargins(8, 8, 8, 8);
         if (bProdInfo) {
-            auto *info = new QLabel(QStringLiteral("i"), b);
-            info->setObjectName(QStringLiteral("imgInformacao"));
-            info->setAlignment(Qt::AlignCenter);
-            info->setFixedSize(40, 40);
-            info->setStyleSheet(QStringLiteral("background: #1565C0; color: white; border-radius: 20px; font: bold italic 20pt serif;"));
-            cantos->addWidget(info, 0, Qt::AlignRight | Qt::AlignTop);
+            cantos->addWidget(marcaInformacao(b), 0, Qt::AlignRight | Qt::AlignTop);
         }
         cantos->addStretch();
         if (grupo && grupo->exibirValor) {

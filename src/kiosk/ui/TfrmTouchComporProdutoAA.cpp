@@ -67,9 +67,9 @@ QWidget *TfrmTouchComporProdutoAA::tile(int i, QWidget *pai)
     QString texto = c.PRO_DESCRICAO;
     if (!ingredientes)
         texto += QLatin1Char('\n') + PecasQuiosque::valorTela(c.PNI_VALOR);
-    if (ub_ProdInfo)
-        texto = QStringLiteral("ⓘ ") + texto;
     QPushButton *b = PecasQuiosque::novoTile(caixa, QStringLiteral("tileComponente%1").arg(c.PRO_CODIGO), texto, c.PRO_IMAGEMVENDA);
+    if (ub_ProdInfo)
+        (void)PecasQuiosque::marcaInformacao(b);
     connect(b, &QPushButton::clicked, this, [this, linha] {
         if (!ub_ProdInfo)
             return;

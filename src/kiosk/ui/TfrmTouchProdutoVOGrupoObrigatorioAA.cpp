@@ -63,12 +63,12 @@ QWidget *TfrmTouchProdutoVOGrupoObrigatorioAA::tile(int i, QWidget *pai)
             preco = PecasQuiosque::valorTela(t.PNI_VALOR);
     }
     QString texto = t.PRO_DESCRICAO + QLatin1Char('\n') + preco;
-    if (ub_ProdInfo)
-        texto = QStringLiteral("ⓘ ") + texto;
     const std::size_t linha = std::size_t(i);
     QPushButton *b = PecasQuiosque::novoTile(nullptr, QStringLiteral("tileProduto%1").arg(t.PRO_CODIGO), texto.trimmed(), t.PRO_IMAGEMVENDA,
                                              m_venda.CorFundo(), m_venda.CorFundo2());
     connect(b, &QPushButton::clicked, this, [this, linha] { tocar(linha); });
+    if (ub_ProdInfo)
+        (void)PecasQuiosque::marcaInformacao(b);
     if (!m_venda.ComQuantidade()) {
         b->setParent(pai);
         return b;

@@ -40,11 +40,11 @@ void TfrmTouchSubProdutoAA::carregar()
         QString texto = s.PRO_DESCRICAO;
         if (m_escolha.ExibirValor())
             texto += QLatin1Char('\n') + PecasQuiosque::valorTela(s.PNI_VALOR);
-        if (ub_ProdInfo)
-            texto = QStringLiteral("ⓘ ") + texto;
         QPushButton *b = PecasQuiosque::novoTile(pai, QStringLiteral("tileSubProduto%1").arg(s.PRO_CODIGO), texto, s.PRO_IMAGEMVENDA);
         const std::size_t linha = std::size_t(i);
         connect(b, &QPushButton::clicked, this, [this, linha] { tocar(linha); });
+        if (ub_ProdInfo)
+            (void)PecasQuiosque::marcaInformacao(b);
         return b;
     });
 }

@@ -274,6 +274,35 @@ TEST_F(QuiosqueBanners, InformationModeShowsTheProductAndLaunchesItOnlyWhenBough
     (void)frm.pedido().Cancelar(true);
 }
 
+TEST_F(QuiosqueBanners, TheInformationMarkIsTheKiosksOwnPictureWhenItHasOne)
+{
+    const QString programa = md->sPathExecApli;
+    md->sPathExecApli = pasta.path();
+    for (const bool comArquivo : {false, true}) {
+        if (comArquivo) {
+            ASSERT_TRUE(QDir(pasta.path()).mkpath(QStringLiteral("imagem/AutoAtendimento")));
+            QImage icone(24, 24, QImage::Format_RGB32);
+            icone.fill(Qt::magenta);
+            ASSERT_TRUE(icone.save(pasta.filePath(QStringLiteral("imagem/AutoAtendimento/Informacao.PNG")), "PNG"));
+        }
+        TfrmAutoAtendimentoNovo frm;
+        frm.show();
+        frm.tocarInicio();
+        frm.tocarGrupo(1);
+        frm.informacoes();
+        const QLabel *marca = frm.findChild<QLabel *>(QStringLiteral("imgInformacao"));
+        ASSERT_NE(marca, nullptr) << comArquivo;
+        const QPixmap px = marca->pixmap();
+        EXPECT_EQ(!px.isNull(), comArquivo);
+        if (comArquivo)
+            EXPECT_EQ(px.toImage().pixelColor(px.width() / 2, px.height() / 2), QColor(Qt::magenta));
+        else
+            EXPECT_EQ(marca->text(), QStringLiteral("i")) << "without the picture the drawn mark";
+        (void)frm.pedido().Cancelar(true);
+    }
+    md->sPathExecApli = programa;
+}
+
 TEST_F(QuiosqueBanners, TheNameScreenPutsTheCustomersNameOnTheSale)
 {
     definirConfig(QStringLiteral("CFG_BALPEGARINF"), QStringLiteral("s")); // read in upper case

@@ -173,6 +173,38 @@ TEST_F(QuiosqueGuiada, AMandatoryGroupRefusesToGoOnUntilItsUnitsAreChosen)
     EXPECT_EQ(md->VO.Quantidade(), 0) << "no step left on the stack";
 }
 
+// A product comes again in one guided sale only when its group entry says so; an entry that says
+// nothing does not allow it.
+TEST_F(QuiosqueGuiada, AProductIsChosenTwiceOnlyWhenItsGroupEntryAllowsIt)
+{
+    combo();
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE) VALUES (1, 95, 91, 1)");
+    for (const char *repetir : {"", "S"}) {
+        executar(QStringLiteral("UPDATE CADPRODUTOGRUPOTOUCH SET PGT_REPETIR = NULLIF(:R, '') WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 95 "
+                                "AND PRO_CODIGO = 91"),
+                 {{"R", QString::fromLatin1(repetir)}});
+        KioskOrder pedido;
+        bool segundo = false;
+        pedido.aoVendaGuiada = [&](Kiosk::VendaGuiadaAA &v) {
+            EXPECT_TRUE(v.Proximo());
+            v.Mais(indice(v, 91));
+            v.Mais(indice(v, 91));
+            EXPECT_TRUE(v.Comprar());
+            EXPECT_TRUE(v.Proximo());
+            if (!*repetir)
+                prompter->esperarMensagem(QStringLiteral("Este produto já foi escolhido e não pode ser repetido."));
+            segundo = v.Tocar(indice(v, 91));
+            if (!segundo)
+                EXPECT_TRUE(v.NaoObrigado());
+            EXPECT_FALSE(v.Proximo()) << "the sauce goes in by itself";
+            return v.Resultado();
+        };
+        ASSERT_TRUE(pedido.LancarItemVenda(80, 1)) << repetir;
+        EXPECT_EQ(segundo, *repetir != 0) << repetir;
+        (void)pedido.Cancelar(true);
+    }
+}
+
 // A mandatory step's tiles show what each choice costs beyond the step's reference product, or
 // the cheapest when it has none (the bare currency sign for nothing more); an optional step shows
 // full prices; the running total and the order count each unit at its own price.

@@ -143,6 +143,40 @@ TEST_F(Quiosque, TheCatalogueListsTheGroupsAndPagesThroughAGroupsProducts)
     EXPECT_EQ(frm.paginaAtual(), 0);
 }
 
+TEST_F(Quiosque, ATouchGroupListsItsProductsInTheCustomersLanguageWithinTheirHours)
+{
+    maisProdutos(3);
+    definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("s"));
+    definirConfig(QStringLiteral("CFG_TRABRESTHORAPROD"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_AATRABRESTHORAPROD"), QStringLiteral("S"));
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MDESCRICAO) VALUES (1, 77, 'S', 'Lanches')");
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) SELECT 1, 77, PRO_CODIGO FROM CADPRODUTO "
+             "WHERE LOJ_CODIGO = 1 AND PRO_CODIGO BETWEEN 1001 AND 1003");
+    executar("UPDATE CADPRODUTO SET PRO_CODIGOPRINCIPAL = 1001 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1002"); // a variant
+    executar("UPDATE CADPRODUTO SET PRO_RESTRICAOHORARIO = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1001");
+    executar("INSERT INTO CADPRODUTOHORARIO (LOJ_CODIGO, PRO_CODIGO, PRH_SEQUENCIA, PRH_RESTRICAOHORAINICIAL, PRH_RESTRICAOHORAFINAL) "
+             "VALUES (1, 1001, 1, '11:00:00', '13:00:00')");
+    executar("INSERT INTO CADTRADUCAOTABELA (LOJ_CODIGO, TAB_CODIGO, ITA_CHAVE, IDI_CODIGO, TTA_TRADUCAO) VALUES (1, 1, 1003, 2, 'Product 1003')");
+    md->gb_GerouHoraAberVend = true;
+    struct Caso
+    {
+        const char *aberto;
+        int idioma;
+        std::vector<QString> descricoes;
+    };
+    for (const Caso &c : {Caso{"12:00:00", 2, {QStringLiteral("Produto 1001"), QStringLiteral("Product 1003")}},
+                          Caso{"14:00:00", 1, {QStringLiteral("Produto 1003")}}}) {
+        md->gt_HoraAberVend = QDateTime(md->dCAI_DATA, QTime::fromString(QLatin1String(c.aberto), QStringLiteral("hh:mm:ss")));
+        KioskOrder pedido;
+        pedido.idioma = c.idioma;
+        std::vector<QString> descricoes;
+        for (const ProdutoTile &t : pedido.Produtos(77))
+            descricoes.push_back(t.PRO_DESCRICAO);
+        EXPECT_EQ(descricoes, c.descricoes) << c.aberto << " (the variant comes through its main product)";
+    }
+    md->gb_GerouHoraAberVend = false;
+}
+
 TEST_F(Quiosque, OrderLinesTheirTotalAndTheirRemoval)
 {
     KioskOrder pedido;
