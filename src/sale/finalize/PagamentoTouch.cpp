@@ -646,8 +646,9 @@ bool PagamentoTouch::ExcluirPagamento(int VFI_NUMFINA)
 
 bool PagamentoTouch::LimparFormasPagto()
 {
+    // The keyboard screen asks at once: a donation alone is dropped the same way.
     const ClientDataSet &f = MDVenda->cdsVendaFinal;
-    if (!f.Active() || f.IsEmpty()) {
+    if (sModoTela != QLatin1String("D") && (!f.Active() || f.IsEmpty())) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há finalizadores lançados."));
         return false;
     }
@@ -660,9 +661,21 @@ bool PagamentoTouch::LimparFormasPagto()
     return true;
 }
 
+void PagamentoTouch::DesfazerCartoesAbertos(bool Arquivo)
+{
+    // The file client's open operations are undone only with the dedicated TEF; the interactive
+    // clients end what they hold unconfirmed.
+    const TMDIdentity &id = *MDIdentity;
+    const bool arquivo = Arquivo && id.sTEF_GP == QLatin1String("S") && id.bTEF_DEDICADO;
+    if (!arquivo && id.sTEF_DTEF != QLatin1String("S") && id.sTEF_SITEF != QLatin1String("S"))
+        return;
+    (void)chamarOuAvisar(GanchosFechamento::instancia().DesfazerCartao, kDesfazerCartao);
+}
+
 void PagamentoTouch::CancelarFinalizadores()
 {
-    // No card transaction is pending while no card client exists.
+    // A card approved for a payment that goes must not be confirmed by the closing later.
+    DesfazerCartoesAbertos(true);
     mdVendaFinal.ApagarVendaFinal(iVEN_CONTROLE);
     aFinalizadores.clear();
     if (MDVenda->cdsFina.Active())
@@ -953,9 +966,12 @@ bool PagamentoTouch::TransferirContaCliente(const DialogoContaCliente &seleciona
     }
     int codigo = iCLI_CODIGO;
     QString nome = sCLI_NOME;
-    bool fechar = false;
+    bool fechar = bFecharCtaCli;
     const Currency transferencia = r2(vVlrPagar) - r2(vVlrPago);
     if (!selecionar || !selecionar(transferencia, codigo, nome, sCLI_CARTAO, iTipoVenda, fechar))
+        return false;
+    // The touch dialog carries the question itself; the keyboard one is confirmed apart.
+    if (sModoTela == QLatin1String("D") && !Untfuncoes::Confirmar(QStringLiteral("Confirma a transferência para a conta cliente?")))
         return false;
     if (codigo > 0) {
         iCLI_CODIGOCONTA = codigo;

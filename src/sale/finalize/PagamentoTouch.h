@@ -150,6 +150,9 @@ public:
     [[nodiscard]] bool LimparFormasPagto();
     // Undoes pending card transactions and removes every payment (also used by the closing).
     void CancelarFinalizadores();
+    // Card transactions still open on the sale's card client are ended unconfirmed (with Arquivo,
+    // also the file client's open operations when the TEF is dedicated).
+    void DesfazerCartoesAbertos(bool Arquivo);
     // Foreign-currency payment, received in cash (method 1).
     [[nodiscard]] bool PagarMoedaEstrangeira();
 

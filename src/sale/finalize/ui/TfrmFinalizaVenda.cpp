@@ -527,8 +527,10 @@ bool TelaFinalizaVendaTeclado::tecla(QObject *o, QKeyEvent *k)
     if (k->key() == Qt::Key_Escape) {
         if (noValor)
             focarCodigo();
-        else if (naCodigo)
+        else if (naCodigo) {
+            m_p.DesfazerCartoesAbertos(false); // the sale is not closed: nothing of it is confirmed
             reject();
+        }
         else
             focarCodigo();
         return true;

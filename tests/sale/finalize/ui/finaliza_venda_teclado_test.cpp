@@ -354,6 +354,70 @@ TEST_F(FinalizaVendaTeclado, EscapeLeavesTheValueThenTheScreenWithoutClosingAndD
     EXPECT_EQ(pagamentos(controle), "");
 }
 
+// Dropping the payments, or leaving the screen, ends the card transactions the sale's card
+// client still holds open, so that no later closing confirms a card that is no longer paid.
+struct CasoCartaoAberto
+{
+    const char *dedicado, *sitef, *arquivo;
+    bool tefDedicado;
+    int desfeitasF3, desfeitasEsc;
+};
+
+class CartaoAbertoTeclado : public FinalizaVendaTeclado, public ::testing::WithParamInterface<CasoCartaoAberto>
+{
+};
+
+TEST_P(CartaoAbertoTeclado, DroppingThePaymentsOrLeavingEndsOpenCardTransactions)
+{
+    const CasoCartaoAberto &c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    const int controle = bal->iVEN_CONTROLE;
+    md->sTEF_DTEF = QString::fromLatin1(c.dedicado);
+    md->sTEF_SITEF = QString::fromLatin1(c.sitef);
+    md->sTEF_GP = QString::fromLatin1(c.arquivo);
+    md->bTEF_DEDICADO = c.tefDedicado;
+    int desfeitas = 0;
+    GanchosFechamento::instancia().DesfazerCartao = [&desfeitas] { ++desfeitas; };
+    prompter->responder(true, "Cancela as formas de pagamento lançadas?");
+    int aposF3 = -1;
+    aoAbrirModal("frmFinalizaVenda", [&](QWidget *w) {
+        pagar(w, "1", "3");
+        tecla(w, Qt::Key_F3);
+        aposF3 = desfeitas;
+        EXPECT_EQ(MD->cdsVendaFinal.RecordCount(), 0);
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPago"), "R$ 0,00");
+        tecla(w, Qt::Key_Escape); // the code field has the focus: the screen closes
+    });
+    EXPECT_FALSE(bal->FinalizarVenda("D"));
+    md->sTEF_DTEF.clear();
+    md->sTEF_SITEF.clear();
+    md->sTEF_GP.clear();
+    md->bTEF_DEDICADO = false;
+    EXPECT_EQ(aposF3, c.desfeitasF3);
+    EXPECT_EQ(desfeitas - aposF3, c.desfeitasEsc);
+    EXPECT_EQ(pagamentos(controle), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CartaoAbertoTeclado,
+                         ::testing::Values(CasoCartaoAberto{"N", "N", "N", false, 0, 0}, CasoCartaoAberto{"S", "N", "N", false, 1, 1},
+                                           CasoCartaoAberto{"N", "S", "N", false, 1, 1}, CasoCartaoAberto{"N", "N", "S", true, 1, 0},
+                                           CasoCartaoAberto{"N", "N", "S", false, 0, 0}));
+
+// With no payment entered, the keyboard screen still asks before dropping the payments; the
+// question refused changes nothing.
+TEST_F(FinalizaVendaTeclado, CancellingThePaymentsAsksEvenWithNoneEntered)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    prompter->responder(false, "Cancela as formas de pagamento lançadas?");
+    aoAbrirModal("frmFinalizaVenda", [](QWidget *w) {
+        tecla(w, Qt::Key_F3);
+        EXPECT_TRUE(campo(w, "edCodigo")->hasFocus());
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(bal->FinalizarVenda("D"));
+    EXPECT_TRUE(cupomAberto());
+}
+
 // The cheque's data typed field by field from the keyboard: letters are dropped from the numeric
 // fields, a blank field stops the confirmation and takes the focus, and the data is stored with
 // the sale's payment row.
@@ -728,16 +792,27 @@ TEST_F(FinalizaVendaTeclado, F6SendsTheRestToTheCustomersAccountAndClosesTheSale
     executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 7, 'ANA SOUZA')");
     executar("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) VALUES (1, 907, 7, 'A')");
     executar("INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, VCP_VALOR, VCP_CANCELADO) VALUES (1, 907, 1, 8.5, 'N')");
+    // The customer chosen, the transfer is confirmed apart: refused once, then accepted.
+    const QString pergunta = QStringLiteral("Confirma a transferência para a conta cliente?");
+    prompter->responder(false, pergunta).responder(true, pergunta);
     prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
     aoAbrirModal("frmFinalizaVenda", [](QWidget *w) {
         pagar(w, "1", "3"); // 3,00 in cash, 8,50 left
-        aoAbrirModal("frmSelecionarCliente", [](QWidget *c) {
-            auto *codigo = c->findChild<QLineEdit *>("edCodigo");
-            codigo->setFocus();
-            codigo->setText("7");
-            tecla(c, Qt::Key_Return); // the customer checked: "&Confirmar [ENTER]" offered
-            botao(c, "btnConfirmar")->click();
-        });
+        const auto escolher = [] {
+            aoAbrirModal("frmSelecionarCliente", [](QWidget *c) {
+                auto *codigo = c->findChild<QLineEdit *>("edCodigo");
+                codigo->setFocus();
+                codigo->setText("7");
+                tecla(c, Qt::Key_Return); // the customer checked: "&Confirmar [ENTER]" offered
+                botao(c, "btnConfirmar")->click();
+            });
+        };
+        escolher();
+        tecla(w, Qt::Key_F6);
+        EXPECT_TRUE(w->isVisible()); // refused: nothing sent, the screen waits for a code
+        EXPECT_EQ(rotulo(w, "lbVlrTransfCtaCliente"), "R$ 0,00");
+        EXPECT_EQ(w->focusWidget(), campo(w, "edCodigo"));
+        escolher();
         tecla(w, Qt::Key_F6);
     });
     ASSERT_TRUE(bal->FinalizarVenda("D"));
