@@ -348,7 +348,8 @@ bool AberturaCaixa::Confirmar()
         aviso(QStringLiteral("Não é permitido realizar abertura de caixa com PDV maior que 99."));
         return false;
     }
-    if (MDConfigFiscal(m).gb_SISTHMLG && ccyFundoInicial.isZero()) {
+    // The touch screen opens with a zero fund in homologation mode too.
+    if (!touch && MDConfigFiscal(m).gb_SISTHMLG && ccyFundoInicial.isZero()) {
         aviso(QStringLiteral("O \"Fundo inicial de troco\" deve ser maior que Zero"));
         return false;
     }

@@ -134,8 +134,12 @@ bool AberturaCaixa::gravar(int pdv)
                     return false;
             }
         }
+        // The touch screen's audit text has no store prefix and no blank before the dashes.
         MDLogs(m).GravarLogBD(loja, 112, 2,
-                      QStringLiteral("LOJ: %1 - PDV: %2 - DATA: %3").arg(loja).arg(pdv).arg(Caixa::DataTexto(dData)));
+                      (touch ? QStringLiteral("%1- PDV: %2- DATA: %3") : QStringLiteral("LOJ: %1 - PDV: %2 - DATA: %3"))
+                          .arg(loja)
+                          .arg(pdv)
+                          .arg(Caixa::DataTexto(dData)));
         tr.confirmar();
         return true;
     } catch (const FbError &) {

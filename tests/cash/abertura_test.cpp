@@ -3,6 +3,8 @@
 #include "cash/AberturaCaixa.h"
 #include "cash/RegistroCaixa.h"
 #include "cash/Untfuncoes_queda.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
 
 #include <QDir>
 #include <QFile>
@@ -310,6 +312,61 @@ TEST_F(AberturaTest, RefusalsBeforeAnythingIsWritten)
     EXPECT_FALSE(g.Entrar());
     EXPECT_TRUE(prompter.contem("Usuário geral não pode realizar a abertura de caixa."));
 }
+
+// The keyboard and touch screens share the rules but word the audit row differently, and only the
+// keyboard screen wants a fund above zero in homologation mode.
+struct CasoTela
+{
+    const char *nome;
+    bool touch;
+    bool zeroRecusado;
+    const char *auditoria; // %1: the opening date
+};
+
+class AberturaTelaTest : public AberturaTest, public ::testing::WithParamInterface<CasoTela>
+{
+protected:
+    QStringList auditoria()
+    {
+        QStringList l;
+        auto att = FbAttachment::attach(db.log());
+        auto tr = att->startTransaction();
+        const DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT MOD_CODIGO, LOG_DESCRICAO FROM LOG ORDER BY LOG_CODIGO"));
+        for (ds->First(); !ds->Eof(); ds->Next())
+            l << QStringLiteral("%1 %2").arg(ds->FieldByName(QStringLiteral("MOD_CODIGO")).asInteger())
+                     .arg(Untfuncoes::Descriptografar(ds->FieldByName(QStringLiteral("LOG_DESCRICAO")).asString(), U_cipher::chaveBasica()));
+        return l;
+    }
+};
+
+TEST_P(AberturaTelaTest, ZeroFundInHomologationAndTheAuditRow)
+{
+    const CasoTela &c = GetParam();
+    md.gb_SISTHMLG = true;
+    AberturaServicos::instancia().cancelarPreVendaDatasAnteriores = [](const QDate &) {};
+    AberturaCaixa a;
+    a.touch = c.touch;
+    ASSERT_TRUE(preparar(a, "01", Currency()));
+    if (c.zeroRecusado) {
+        prompter.esperarMensagem("O \"Fundo inicial de troco\" deve ser maior que Zero");
+        EXPECT_FALSE(a.Confirmar());
+        EXPECT_TRUE(prompter.contem("O \"Fundo inicial de troco\" deve ser maior que Zero"));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM CAIXA"), 0);
+        a.ccyFundoInicial = Currency(10);
+    }
+    prompter.responder(true, "Confirma a abertura de caixa?");
+    prompter.esperarMensagem("Aguarde, abrindo o dia no ECF...").esperarMensagem(kAberturaRealizada);
+    EXPECT_TRUE(a.Confirmar()) << prompter.textos().join('|').toStdString();
+    AberturaServicos::instancia() = AberturaServicos();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CAIXA WHERE CAI_SITUACAO = 'A'"), 1);
+    EXPECT_TRUE(auditoria().contains(QStringLiteral("112 ") + QString::fromUtf8(c.auditoria).arg(hoje().toString("dd/MM/yyyy"))))
+        << auditoria().join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Telas, AberturaTelaTest,
+                         ::testing::Values(CasoTela{"Keyboard", false, true, "LOJ: 1 - PDV: 1 - DATA: %1"},
+                                           CasoTela{"Touch", true, false, "1- PDV: 1- DATA: %1"}),
+                         [](const auto &info) { return std::string(info.param.nome); });
 
 TEST_F(AberturaTest, WaiterTerminalOpenedFromThisPCWithoutPrinter)
 {

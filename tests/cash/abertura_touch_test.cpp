@@ -74,4 +74,29 @@ TEST_F(CaixaFixture, TouchOpeningRefusesAFundOfAMillion)
     EXPECT_EQ(ler("SELECT COUNT(*) FROM CAIXA").asInteger(), 0);
 }
 
+TEST_F(CaixaFixture, TouchOpeningRefusesADateBreakingTheRulesOnTheDateStep)
+{
+    aoAbrirModal([this](QWidget *w) {
+        auto *f = qobject_cast<TfrmTouchAberturaCaixa *>(w);
+        ASSERT_NE(f, nullptr);
+        f->cedPDV->setText(QStringLiteral("1"));
+        f->ConfirmarPasso();
+        ASSERT_EQ(f->passo(), TfrmTouchAberturaCaixa::pData);
+        const QDate ontem = hoje().addDays(-1);
+        f->edData->setText(ontem.toString(QStringLiteral("dd/MM/yyyy")));
+        const QString recusa = QStringLiteral("A data de abertura (%1) é diferente da data do computador (%2).")
+                                   .arg(ontem.toString(QStringLiteral("dd/MM/yyyy")), hoje().toString(QStringLiteral("dd/MM/yyyy")));
+        prompter.esperarMensagem(recusa);
+        f->ConfirmarPasso();
+        EXPECT_TRUE(prompter.contem(recusa)) << prompter.textos().join('|').toStdString();
+        EXPECT_EQ(f->passo(), TfrmTouchAberturaCaixa::pData);
+        f->edData->setText(hoje().toString(QStringLiteral("dd/MM/yyyy")));
+        f->ConfirmarPasso();
+        EXPECT_EQ(f->passo(), TfrmTouchAberturaCaixa::pFundo);
+        f->reject();
+    });
+    EXPECT_FALSE(TfrmTouchAberturaCaixa::ExibirForm());
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CAIXA").asInteger(), 0);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "cash/ConsSuprSangria.h"
 #include "cash/RelogioCaixa.h"
 #include "cash/ui/TfrmAberturaCaixa.h"
+#include "cash/ui/TfrmConsSituPDV.h"
 #include "cash/ui/TfrmConsSuprSangria.h"
 #include "cash/ui/TfrmData.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -96,6 +98,21 @@ TEST_F(CaixaFixture, LookUpListsOnlyThisOpeningWithCancelledRows)
     });
     EXPECT_TRUE(TfrmConsSuprSangria::ExibirForm("SAN", n));
     EXPECT_EQ(n, 2);
+}
+
+// Touching either filter field of the situation panel starts a new filter.
+TEST_F(CaixaFixture, SituationPanelFilterStartsAfreshWhenAFieldIsTouched)
+{
+    TfrmConsSituPDV f;
+    for (QLineEdit *campo : {f.edtCodiPDV, f.edtDescPDV}) {
+        f.edtCodiPDV->setText(QStringLiteral("12"));
+        f.edtDescPDV->setText(QStringLiteral("CAIXA"));
+        QMouseEvent toque(QEvent::MouseButtonPress, QPointF(2, 2), campo->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(campo, &toque);
+        EXPECT_TRUE(f.edtCodiPDV->text().isEmpty()) << campo->objectName().toStdString();
+        EXPECT_TRUE(f.edtDescPDV->text().isEmpty()) << campo->objectName().toStdString();
+    }
 }
 
 TEST_F(CaixaFixture, OpeningScreenOpensTheCounterTerminal)

@@ -9,6 +9,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/TInterface.h"
+#include "shell/kit/TfrmTouchTeclado.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
 #include <QAbstractTableModel>
@@ -217,6 +218,8 @@ TfrmConsSituPDV::TfrmConsSituPDV(QWidget *parent)
         MenuOperacional::Chamar(MenuOperacionalServicos::instancia().encerramentoDia, 0, QStringLiteral("Encerramento de Dia"));
     });
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    edtCodiPDV->installEventFilter(this);
+    edtDescPDV->installEventFilter(this);
     m_atualizar = new QTimer(this);
     m_atualizar->setObjectName(QStringLiteral("tmrAtualizar"));
     m_atualizar->setInterval(20000);
@@ -314,6 +317,28 @@ void TfrmConsSituPDV::encerrarPDV()
     if (SituacaoPDV::PodeEncerrarPDV(ModuloAtual(), l.CAI_DATA, l.PDV_CODIGO))
         MenuOperacional::Chamar(MenuOperacionalServicos::instancia().encerramentoDia, l.PDV_CODIGO, QStringLiteral("Encerramento de Dia"));
     Carregar(0, QString());
+}
+
+bool TfrmConsSituPDV::eventFilter(QObject *o, QEvent *e)
+{
+    // Touching a filter field starts a new filter: both fields are emptied; on a touch terminal the
+    // code field brings up the numeric keypad, whose Enter runs the search.
+    if (e->type() == QEvent::MouseButtonPress && (o == edtCodiPDV || o == edtDescPDV)) {
+        edtCodiPDV->clear();
+        edtDescPDV->clear();
+        if (o == edtCodiPDV && MDIdentity(ModuloAtual()).bPDV_TOUCHOPERACIONAL)
+            QMetaObject::invokeMethod(this, &TfrmConsSituPDV::tecladoCodigo, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TfrmConsSituPDV::tecladoCodigo()
+{
+    QString codigo = edtCodiPDV->text();
+    if (!TfrmTouchTecladoNumerico::ExibirForm(QStringLiteral("Painel de situação PDV(s)"), QStringLiteral("PDV"), codigo, false, true))
+        return;
+    edtCodiPDV->setText(codigo.left(edtCodiPDV->maxLength()));
+    Consultar();
 }
 
 void TfrmConsSituPDV::keyPressEvent(QKeyEvent *e)

@@ -28,6 +28,7 @@ public:
     void Consultar();
 
 protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
 
@@ -35,6 +36,7 @@ private:
     void reduzir();
     void fechar();
     void encerrarPDV();
+    void tecladoCodigo();
     ModeloSituacaoPDV *m_abertos, *m_reduzidos, *m_fechados, *m_loja24h;
     QTimer *m_atualizar;
 };

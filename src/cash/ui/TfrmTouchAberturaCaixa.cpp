@@ -223,6 +223,9 @@ void TfrmTouchAberturaCaixa::ConfirmarPasso()
             Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Data inválida."));
             return;
         }
+        // The date rules are checked here, so a refused date keeps the operator on this step.
+        if (!Untfuncoes::ValidaDataCaixa(r.cedPDV.toInt(), r.bPrimeiraAbertura, r.bExisteDuasDatasAbertas, d, r.dData1, r.dData2))
+            return;
         r.dedData = d;
         Mostrar(pFundo);
         return;
