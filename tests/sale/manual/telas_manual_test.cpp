@@ -126,6 +126,34 @@ TEST_F(TelasManual, TecladoRecusaNotaJaLancadaESairComNotaAbertaAvisa)
               QStringLiteral("C"));
 }
 
+TEST_F(TelasManual, TecladoEscNoTipoPedeOConsumidorEVoltaAoNumeroSemVenda)
+{
+    md->bPDV_TOUCHVDMANUAL = false;
+    bool feito = false;
+    aoAbrirModal(QStringLiteral("frmVdManual"), [&](QWidget *w) {
+        entrar(w, "edtNroOrdem", QStringLiteral("401"));
+        aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *c) { Apoio::botao(c, "btCancelar")->click(); });
+        entrar(w, "edtSubserie", QStringLiteral("A"));
+        auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
+        ASSERT_TRUE(esperarFoco(tipo));
+        // Esc asks the consumer again; not identified, the note without a sale goes back to its number.
+        bool perguntou = false;
+        aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [&](QWidget *c) {
+            perguntou = true;
+            Apoio::botao(c, "btCancelar")->click();
+        });
+        tecla(tipo, Qt::Key_Escape);
+        EXPECT_TRUE(perguntou);
+        EXPECT_TRUE(esperarFoco(campo(w, "edtNroOrdem")));
+        EXPECT_FALSE(campo(w, "edtNroOrdem")->isReadOnly());
+        tecla(campo(w, "edtNroOrdem"), Qt::Key_Escape);
+        feito = true;
+    });
+    VendaManual::AbrirVendaManual();
+    ASSERT_TRUE(feito);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMANUAL").asInteger(), 0);
+}
+
 TEST_F(TelasManual, TouchPedeANotaLancaPeloCodigoComAliquotaEFecha)
 {
     md->bPDV_TOUCHVDMANUAL = true;

@@ -84,7 +84,7 @@ void liberarItensEsperaCartao()
     if (!itens.Active())
         return;
     for (itens.First(); !itens.Eof(); itens.Next())
-        if (!itens.FieldByName(QStringLiteral("VIT_ESPERAPROD")).asString().trimmed().isEmpty()) {
+        if (itens.FieldByName(QStringLiteral("VIT_ESPERAPROD")).asString().trimmed() == QLatin1String("S")) {
             itens.Edit();
             itens.setValue(QStringLiteral("VIT_ESPERAPROD"), QString());
             itens.Post();
@@ -895,23 +895,29 @@ void TfrmVdCartao::finalizar()
         return;
     TmdCartao &m = cartao();
     const Campo antes = campoFocado();
+    const Currency portaria = m.vVCA_VLRPORTARIA;
+    if (ativaVdCartao("CFG_CARTRABSERVIDORCAIXA")) {
+        // The customer pays at the cash server: this terminal hands the card over.
+        if (m.bVendaAberta && m.FinalizarCartaoTerminal()) {
+            voltarAoCartao();
+        } else {
+            focar(antes == Garcom ? Garcom : Produto);
+            m.vVCA_VLRPORTARIA = portaria;
+        }
+        if (m_figuras->ativo())
+            m_figuras->Atualizar();
+        return;
+    }
     if (itensEmEsperaCartao()) {
         if (!Untfuncoes::Confirmar(QStringLiteral("Há produto em espera para esse cartão, deseja enviá-lo para produção?")))
             return;
         liberarItensEsperaCartao();
     }
-    if (ativaVdCartao("CFG_CARTRABSERVIDORCAIXA")) {
-        // The customer pays at the cash server: this terminal hands the card over.
-        if (m.bVendaAberta && m.FinalizarCartaoTerminal())
-            voltarAoCartao();
-        else
-            focar(antes == Garcom ? Garcom : Produto);
-        return;
-    }
-    const Currency portaria = m.vVCA_VLRPORTARIA;
     if (!m.FinalizarVenda(kModoVdCartao)) {
-        m.vVCA_VLRPORTARIA = portaria;
         focar(antes == Garcom ? Garcom : Produto);
+        m.vVCA_VLRPORTARIA = portaria;
+        if (m_figuras->ativo())
+            m_figuras->Atualizar();
         return;
     }
     if (!TMDCaixa::instancia().VeriSangObriCaix(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO, MDIdentity->iCAI_ABERTURA)) {
@@ -924,9 +930,9 @@ void TfrmVdCartao::finalizar()
         done(QDialog::Accepted);
         return;
     }
+    voltarAoCartao();
     if (m_figuras->ativo())
         m_figuras->Atualizar();
-    voltarAoCartao();
 }
 
 void TfrmVdCartao::cancelar()

@@ -7,6 +7,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
+#include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/input/TMDInput.h"
@@ -49,16 +50,7 @@ void TfrmTouchVdManual::ExibirForm()
         m.sVEN_NUMSERIE.clear();
         m.dVMA_DTEMISSAO = MDIdentity->dCAI_DATA;
         if (tela.AlterarDadosNota(false)) {
-            // The coupon programme that asks by itself on manual notes: its screen first, the
-            // coupons' products launched as the note's screen comes up.
-            const Recurso cupons{ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O programa de cupons promocionais")};
-            if (chamarOuAvisar(TmdManual::ganchos().UtilizaProgramaFidelidade, cupons, 5, true).value_or(false)) {
-                (void)chamarOuAvisar(TmdManual::ganchos().AbrirCupons, {true, QStringLiteral("A tela de cupons promocionais")}, 0);
-                QTimer::singleShot(500, &tela, [&tela, &m] {
-                    if (m.LanctoItemProgFidelidade(QStringLiteral("TS")))
-                        tela.atualizarCupom();
-                });
-            }
+            tela.abrirCuponsAutomaticos();
             tela.exec();
         }
     }
@@ -76,6 +68,7 @@ TfrmTouchVdManual::TfrmTouchVdManual(QWidget *parent) : QDialog(parent)
     auto *pnlTitulo = new QWidget(this);
     pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
     Untfuncoes::CriarBarraTitulo(pnlTitulo, tvNone, true, false, false);
+    m_figuras = new FigurasDiaTitulo(pnlTitulo, this);
     layout->addWidget(pnlTitulo);
 
     auto *meio = new QHBoxLayout;
@@ -228,6 +221,32 @@ TfrmTouchVdManual::TfrmTouchVdManual(QWidget *parent) : QDialog(parent)
     mdManual->InicializarVenda(kModoTouch);
     m_area->CarregarGrupos();
     mostrarQtde();
+}
+
+// The coupon programme that asks by itself on manual notes: its screen first, the coupons'
+// products launched as the note's screen comes up.
+void TfrmTouchVdManual::abrirCuponsAutomaticos()
+{
+    const Recurso cupons{ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O programa de cupons promocionais")};
+    if (!chamarOuAvisar(TmdManual::ganchos().UtilizaProgramaFidelidade, cupons, 5, true).value_or(false))
+        return;
+    (void)chamarOuAvisar(TmdManual::ganchos().AbrirCupons, {true, QStringLiteral("A tela de cupons promocionais")}, 0);
+    QTimer::singleShot(500, this, [this] {
+        if (mdManual && mdManual->LanctoItemProgFidelidade(QStringLiteral("TS")))
+            atualizarCupom();
+    });
+}
+
+// After a payment screen, paid or not: the coupon programme asks again and the title's figures
+// are read again; a next note refused closes the screen instead.
+void TfrmTouchVdManual::depoisDoPagamento(bool continua)
+{
+    atualizarCupom();
+    if (!continua)
+        return;
+    abrirCuponsAutomaticos();
+    if (m_figuras->ativo())
+        m_figuras->Atualizar();
 }
 
 TfrmTouchVdManual::~TfrmTouchVdManual()
@@ -414,9 +433,7 @@ void TfrmTouchVdManual::finalizar()
         // A note whose items add up to nothing cannot be paid.
         if (Untfuncoes::Arredondar(m.vTotBruto, 2) <= Currency())
             return;
-        if (m.FinalizarVenda(kModoTouch))
-            (void)proximaNota();
-        atualizarCupom();
+        depoisDoPagamento(!m.FinalizarVenda(kModoTouch) || proximaNota());
         return;
     }
     m.sVEN_NUMSERIE.clear();
@@ -426,9 +443,7 @@ void TfrmTouchVdManual::finalizar()
         return;
     if (!m.VincularCupom(serie, coo, kModoTouch, m.dVMA_DTEMISSAO))
         return;
-    if (m.FinalizarVendaZerada(kModoTouch))
-        (void)proximaNota();
-    atualizarCupom();
+    depoisDoPagamento(!m.FinalizarVendaZerada(kModoTouch) || proximaNota());
 }
 
 void TfrmTouchVdManual::cancelarNota()

@@ -14,6 +14,7 @@ class QPushButton;
 namespace PecasTouchVenda {
 class ModeloCupom;
 }
+class FigurasDiaTitulo;
 
 class TfrmTouchVdManual : public QDialog
 {
@@ -36,12 +37,15 @@ private:
     void cancelarNota();
     void sair();
     void atualizarCupom();
+    void abrirCuponsAutomaticos();
+    void depoisDoPagamento(bool continua);
     void mostrarQtde();
     [[nodiscard]] bool proximaNota();
     void ativarModoExclusao(bool ativo);
     void confirmarExclusao();
 
     AreaProdutosTouch *m_area = nullptr;
+    FigurasDiaTitulo *m_figuras = nullptr;
     PecasTouchVenda::ModeloCupom *m_cupom = nullptr;
     QListView *dbcgCupom = nullptr;
     QLabel *lbNF = nullptr, *lbVlrTotal = nullptr, *lblQtde = nullptr, *lblTipoVenda = nullptr;

@@ -8,6 +8,7 @@
 #include "core/Untfuncoes_number.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/composition/ui/DialogosTecladoVenda.h"
+#include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "shell/kit/CampoMascara.h"
 #include "sale/composition/ui/PecasTecladoVenda.h"
 #include "production/balanca/TfrmBalanca.h"
@@ -21,6 +22,7 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "sale/model/TiposVenda.h"
+#include "printing/Untfuncoes_gaveta.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -56,7 +58,8 @@ void TfrmVdManual::ExibirForm()
 TfrmVdManual::TfrmVdManual(QWidget *parent) : QDialog(parent)
 {
     QVBoxLayout *layout = nullptr;
-    PecasTecladoVenda::iniciarTela(this, QStringLiteral("frmVdManual"), QStringLiteral("Movimentação de Balcão"), layout);
+    QWidget *pnlTitulo = PecasTecladoVenda::iniciarTela(this, QStringLiteral("frmVdManual"), QStringLiteral("Movimentação de Balcão"), layout);
+    m_figuras = new FigurasDiaTitulo(pnlTitulo, this);
 
     QVBoxLayout *ent = nullptr;
     QWidget *pnl = PecasTecladoVenda::painelLancto(this, ent);
@@ -191,6 +194,7 @@ TfrmVdManual::TfrmVdManual(QWidget *parent) : QDialog(parent)
     });
     // Space in the product field: "Prod. Combinado"; its focus renames the product search.
     edProduto->installEventFilter(this);
+    edQtde->installEventFilter(this);
     connect(btObservacao, &QPushButton::clicked, this, [this] {
         const DialogosTecladoVenda &dlg = DialogosTecladoVenda::instancia();
         if (btObservacao->isEnabled() && dlg.Observacao)
@@ -246,7 +250,7 @@ bool TfrmVdManual::confirmarCabecalho()
 {
     TmdManual &m = *mdManual;
     if (m.bVendaAberta) {
-        identificarCliente();
+        (void)identificarCliente(); // the consumer is optional
         cbxTipoVenda->setFocus();
         return true;
     }
@@ -280,7 +284,7 @@ bool TfrmVdManual::confirmarCabecalho()
     m.sVEN_SITUACAO = QStringLiteral(" ");
     // The consumer is asked once the subseries' Enter is over, then the kind takes the focus.
     QTimer::singleShot(0, this, [this] {
-        identificarCliente();
+        (void)identificarCliente(); // the consumer is optional
         cbxTipoVenda->setFocus();
     });
     return true;
@@ -301,7 +305,7 @@ void TfrmVdManual::confirmarTipoVenda()
     ConfigurarBotoes();
 }
 
-void TfrmVdManual::identificarCliente()
+bool TfrmVdManual::identificarCliente()
 {
     TmdManual &m = *mdManual;
     TfrmIdentificarCliente::Dados d{.TipoDoc = m.iDOI_CODIGO, .sDoc = m.sDOC_DOCUMENTO, .Nome = m.sVEN_NOMECLI,
@@ -315,6 +319,7 @@ void TfrmVdManual::identificarCliente()
     if (confirmado)
         m.AlterarConsumidor(d.TipoDoc, d.sDoc, d.Nome, d.Endereco);
     mostrarCliente();
+    return confirmado;
 }
 
 void TfrmVdManual::mostrarCliente()
@@ -531,6 +536,8 @@ void TfrmVdManual::finalizar()
         fechou = m.FinalizarVendaZerada(kModoTeclado);
     }
     atualizar();
+    if (m_figuras->ativo())
+        m_figuras->Atualizar();
     if (fechou || !m.bVendaAberta)
         novaNota();
 }
@@ -561,38 +568,95 @@ bool TfrmVdManual::eventFilter(QObject *o, QEvent *e)
         btCombinar->click();
         return true;
     }
+    // "*" and "+" are the screen's keys in the product and quantity fields, not text.
+    if ((o == edProduto || o == edQtde) && e->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->key() == Qt::Key_Asterisk || k->key() == Qt::Key_Plus) && tecla(k->key(), k->modifiers()))
+            return true;
+    }
     return QDialog::eventFilter(o, e);
 }
 
 void TfrmVdManual::keyPressEvent(QKeyEvent *e)
 {
-    switch (e->key()) {
-    case Qt::Key_F2:
-        consultarProduto();
+    if (tecla(e->key(), e->modifiers()))
         return;
+    QDialog::keyPressEvent(e);
+}
+
+// The screen's keys; true when the key was taken.
+bool TfrmVdManual::tecla(int key, Qt::KeyboardModifiers mod)
+{
+    TmdManual &m = *mdManual;
+    mod.setFlag(Qt::KeypadModifier, false);
+    const bool produto = edProduto->hasFocus();
+    if (mod == Qt::AltModifier && key == Qt::Key_G) {
+        Untfuncoes::AbrirGaveta(kModoTeclado, false);
+        return true;
+    }
+    if (mod == Qt::ControlModifier && key == Qt::Key_F4) {
+        if (produto)
+            consultarProduto();
+        return true;
+    }
+    if (mod != Qt::NoModifier)
+        return false;
+    switch (key) {
+    case Qt::Key_F1:
+        if (produto && m.bVendaAberta && m.vTotBruto > Currency())
+            finalizar();
+        return true;
+    case Qt::Key_F2:
+        if (produto)
+            consultarProduto();
+        return true;
     case Qt::Key_F3:
         btConsLancto->click();
-        return;
+        return true;
     case Qt::Key_F4:
         excluirItem();
-        return;
+        return true;
     case Qt::Key_F5:
         finalizar();
-        return;
+        return true;
     case Qt::Key_F12:
-        compor();
-        return;
+        if (produto)
+            compor();
+        return true;
+    case Qt::Key_Asterisk:
+        if ((produto && m.bVendaAberta) || edQtde->hasFocus()) {
+            btObservacao->click();
+            return true;
+        }
+        return false;
+    case Qt::Key_Plus:
+        if (produto) {
+            quantidade();
+            return true;
+        }
+        return false;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (cbxTipoVenda->hasFocus()) {
             confirmarTipoVenda();
-            return;
+            return true;
         }
-        break;
+        return false;
     default:
-        break;
+        return false;
     }
-    QDialog::keyPressEvent(e);
+}
+
+// The next quantity, asked in the quantity dialog and shown in the quantity field.
+void TfrmVdManual::quantidade()
+{
+    TmdManual &m = *mdManual;
+    Currency q = m.rQtdeAux;
+    if (chamarOuAvisar(DialogosTecladoVenda::instancia().Quantidade, {true, QStringLiteral("A quantidade")}, q).value_or(false)) {
+        m.rQtdeAux = q;
+        edQtde->setText(q.format(QStringLiteral("0.###")));
+    }
+    edProduto->setFocus();
 }
 
 // Esc walks back through the fields; on the note's number it closes the screen.
@@ -612,11 +676,18 @@ void TfrmVdManual::reject()
         cbxTipoVenda->setFocus();
         return;
     }
-    if (cbxTipoVenda->hasFocus() && m.bVendaAberta) {
-        edProduto->setFocus();
+    if (cbxTipoVenda->hasFocus()) {
+        // Esc on the kind asks the consumer again; without one, an untouched note goes back to its number.
+        if (identificarCliente())
+            return;
+        if (!m.bVendaAberta || !m.bVendaAlterada) {
+            editarNota(true);
+            ConfigurarBotoes();
+            edtNroOrdem->setFocus();
+        }
         return;
     }
-    if (cbxTipoVenda->hasFocus() || edtSerie->hasFocus() || edtSubserie->hasFocus()) {
+    if (edtSerie->hasFocus() || edtSubserie->hasFocus()) {
         novaNota();
         return;
     }

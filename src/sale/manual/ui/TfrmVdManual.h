@@ -5,6 +5,7 @@
 // coupon. The note lives in the manual sale data module.
 #include <QDialog>
 
+class FigurasDiaTitulo;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -39,12 +40,15 @@ private:
     void consultarProduto();
     void excluirItem();
     void compor();
+    bool tecla(int key, Qt::KeyboardModifiers mod);
+    void quantidade();
     [[nodiscard]] bool chamarComposicao(int produto);
-    void identificarCliente();
+    bool identificarCliente();
     void mostrarCliente();
     void atualizar();
     void editarNota(bool editavel);
 
+    FigurasDiaTitulo *m_figuras = nullptr;
     QLineEdit *edtNroOrdem = nullptr, *edtSerie = nullptr, *edtSubserie = nullptr, *mkeEmissao = nullptr;
     QComboBox *cbxTipoVenda = nullptr;
     QLineEdit *edProduto = nullptr, *edtAliquota = nullptr, *edQtde = nullptr;

@@ -49,6 +49,10 @@ protected:
         aoAbrirModal(QStringLiteral("frmVdCartao"), std::move(operar));
         TfrmVdCartao::ExibirForm();
     }
+    int vendaDoCartao(qint64 numero)
+    {
+        return int(ler("SELECT COALESCE(MAX(VEN_CONTROLE), 0) FROM VENDACARTAO WHERE CAR_CODIGO = :C", {{"C", numero}}).asInteger());
+    }
     int itensCartao(qint64 numero)
     {
         return int(ler("SELECT COUNT(*) FROM VENDAITEM I JOIN VENDACARTAO VC ON VC.LOJ_CODIGO = I.LOJ_CODIGO AND VC.CAI_DATA = I.CAI_DATA "
@@ -127,6 +131,36 @@ TEST_F(TelaTecladoCartao, JoinOnTheKeyboardMovesTheOtherCardsItemsOntoTheCardOnS
     EXPECT_EQ(itensCartao(10), 2);
     EXPECT_EQ(itensCartao(20), 0);
     EXPECT_EQ(ler("SELECT VCA_CARPRINCIPAL FROM VENDACARTAO WHERE CAR_CODIGO = 20").asString(), QStringLiteral("N"));
+}
+
+TEST_F(TelaTecladoCartao, FinishingACardWithAHeldItemAsksFirstAndReleasesOnlyTheHeldOne)
+{
+    tela([&](QWidget *w) {
+        lancar(w, "11", {"2", "1"});
+        tecla(w, Qt::Key_Escape);
+        executar("UPDATE VENDAITEM SET VIT_ESPERAPROD = 'S' WHERE PRO_CODIGO = 2 AND VEN_CONTROLE = :V", {{"V", vendaDoCartao(11)}});
+        executar("UPDATE VENDAITEM SET VIT_ESPERAPROD = 'N' WHERE PRO_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", vendaDoCartao(11)}});
+        digitar(w, QStringLiteral("11"));
+        tecla(w, Qt::Key_Return);
+        const QString pergunta = QStringLiteral("Há produto em espera para esse cartão, deseja enviá-lo para produção?");
+        prompter->responder(false, pergunta);
+        tecla(w, Qt::Key_F5);
+        EXPECT_FALSE(recebida.has_value()) << "No finishes nothing";
+        EXPECT_EQ(focado(w), QStringLiteral("edProduto"));
+        prompter->responder(true, pergunta);
+        tecla(w, Qt::Key_F5);
+        EXPECT_EQ(focado(w), QStringLiteral("edCartao"));
+        tecla(w, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(recebida.has_value());
+    EXPECT_EQ(situacao(vendaDoCartao(11)), QStringLiteral("F"));
+    const auto espera = [&](int produto) {
+        return ler("SELECT COALESCE(TRIM(VIT_ESPERAPROD), '') FROM VENDAITEM WHERE PRO_CODIGO = :P AND VEN_CONTROLE = :V",
+                   {{"P", produto}, {"V", vendaDoCartao(11)}})
+            .asString();
+    };
+    EXPECT_EQ(espera(2), QString()) << "the held item goes to production";
+    EXPECT_EQ(espera(1), QStringLiteral("N")) << "an item that was never held keeps its mark";
 }
 
 TEST_F(TelaTecladoCartao, AnEntranceMarkedForAuthorisationWaitsForASupervisorEvenOnEnter)
