@@ -15,6 +15,7 @@
 #include "core/Autorizacao.h"
 
 #include "core/U_cipher.h"
+#include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_cipher.h"
 #include "cash/Untfuncoes_queda.h"
 #include "sale/finalize/TMDTicket.h"
@@ -136,6 +137,15 @@ protected:
         definirConfig("CFG_MOEDAESTRANGEIRA", "S");
     }
     QProcess servico;
+    // The same sale once more: the printer's payment names were programmed for the first.
+    void venderDeNovo(bool primeira)
+    {
+        if (primeira)
+            return venderFiscal();
+        fiscal(true);
+        ASSERT_TRUE(lancar("1"));
+        ASSERT_TRUE(lancar("2"));
+    }
 
     QString bobina()
     {
@@ -827,6 +837,45 @@ TEST_F(FinalizaVendaTeclado, ThePagerAndTheAdditionalInformationGoWithTheSale)
     EXPECT_EQ(ler("SELECT PGE_CODIGO FROM VENDAPAGER WHERE VEN_CONTROLE = :V", {{"V", controle}}).asInteger(), 3);
     EXPECT_EQ(venda("VEN_INFADICIONAL", controle).asString(), "MESA 12");
     EXPECT_EQ(ler("SELECT TRP_INFADICIONAL FROM TRP WHERE VEN_CONTROLE = :V", {{"V", controle}}).asString(), "MESA 12");
+    TmdBalcao::ganchos().EnviarTRPporLancto = nullptr;
+}
+
+// A counter order that still goes to production gets the day's order number; stores that call
+// orders out of sequence scramble it, and rows already on the production displays take it too.
+TEST_F(FinalizaVendaTeclado, TheOrderNumberIsScrambledWhenAskedAndReachesTheProductionRows)
+{
+    definirConfig("CFG_CTRLIMPRUNICOBALCAODELIVERY", "S");
+    definirConfig("CFG_BALTRPPORLANCTO", "S");
+    TmdBalcao::ganchos().EnviarTRPporLancto = [](int, bool, const QDateTime &) { return true; };
+    struct Caso
+    {
+        const char *nome;
+        bool aleatorio;
+    };
+    const Caso casos[] = {{"numbers in sequence", false}, {"scrambled numbers", true}};
+    int anterior = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        definirConfig("CFG_BALCTRLALEATORIO", c.aleatorio ? "S" : "N");
+        ASSERT_NO_FATAL_FAILURE(venderDeNovo(anterior == 0));
+        const int controle = bal->iVEN_CONTROLE;
+        executar("INSERT INTO TRP (LOJ_CODIGO, TRP_CODIGO, TRP_SEQ, TRP_SEQAUX, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PDV_CODIGO) "
+                 "VALUES (1, :T, 1, 1, :D, :V, 1, 3)",
+                 {{"T", controle}, {"D", md->dCAI_DATA}, {"V", controle}});
+        prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+        aoAbrirModal("frmFinalizaVenda", [](QWidget *w) { pagar(w, "1"); });
+        ASSERT_TRUE(bal->FinalizarVenda("D")) << prompter->textos().join('|').toStdString();
+        const int numero = ler("SELECT OIM_CONTROLE FROM VENDABALCAO WHERE VEN_CONTROLE = :V", {{"V", controle}}).asInteger();
+        if (c.aleatorio) {
+            ASSERT_GT(anterior, 0);
+            EXPECT_EQ(numero, Untfuncoes::Randomico(anterior + 1)); // the next number of the day, scrambled
+        } else {
+            EXPECT_GT(numero, 0);
+        }
+        EXPECT_EQ(ler("SELECT TRP_SENHA FROM TRP WHERE VEN_CONTROLE = :V", {{"V", controle}}).asInteger(), numero);
+        anterior = numero;
+        bal->InicializarVenda(QStringLiteral("D"));
+    }
     TmdBalcao::ganchos().EnviarTRPporLancto = nullptr;
 }
 
