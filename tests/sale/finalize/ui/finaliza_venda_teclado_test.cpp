@@ -723,6 +723,64 @@ TEST_F(FinalizaVendaTeclado, ACouponThePrinterRefusesToCloseCancelsTheSaleCleanl
     EXPECT_FALSE(md->ExisteControleOperacao());
 }
 
+// With a dedicated card client the coupon that would not close leaves the card's bound receipt
+// open: it is closed and the operator is told to keep the coupon (or told nothing), never to
+// launch the sale again.
+TEST_F(FinalizaVendaTeclado, ACouponThatWillNotCloseUnderADedicatedCardClientTellsToKeepTheCoupon)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *sitef, *dtef;
+        const char *mensagem; // nullptr: nothing is said
+    };
+    const Caso casos[] = {
+        {"SiTef client", "S", "N", "Transação não efetuada. Favor reter o cupom."},
+        {"dedicated client", "N", "S", nullptr},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        definirConfig("CFG_TEF", "S");
+        md->bPDV_TEF = true;
+        md->bTEF_DEDICADO = true;
+        md->sTEF_SITEF = QString::fromLatin1(c.sitef);
+        md->sTEF_DTEF = QString::fromLatin1(c.dtef);
+        ASSERT_NO_FATAL_FAILURE(venderDeNovo(&c == casos));
+        const int controle = bal->iVEN_CONTROLE;
+        prompter->limpar();
+        prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
+            .esperarMensagem("Conta ok!")
+            .responder(false, "Impressora não responde, tentar imprimir novamente?")
+            .permitirMensagem("Impressora fiscal desligada ou off-line (erro de comunicação). Por favor, verifique se ela está "
+                              "ligada, on-line e o cabo de dados dela.")
+            .permitirMensagem("Aguarde, verificando a impressora...")
+            .permitirMensagem("A impressora fiscal continua DESLIGADA ou OFF-LINE (erro de comunicação). Por favor, verifique "
+                              "se ela está ligada, on-line e o cabo de dados dela.")
+            // the card clients are not wired in this program
+            .permitirMensagem("A via reduzida do comprovante TEF ainda não está disponível neste terminal.")
+            .permitirMensagem("A recuperação do cupom TEF (SiTef) ainda não está disponível neste terminal.")
+            .permitirMensagem("A recuperação do cupom TEF (D-TEF) ainda não está disponível neste terminal.");
+        if (c.mensagem)
+            prompter->esperarMensagem(c.mensagem);
+        aoAbrirModal("frmFinalizaVenda", [this](QWidget *w) {
+            simular("ligada", "0");
+            digitar(w, "1");
+            tecla(w, Qt::Key_Return);
+            tecla(w, Qt::Key_Return);
+        });
+        EXPECT_TRUE(bal->FinalizarVenda("D"));
+        EXPECT_EQ(venda("VEN_SITUACAO", controle).asString(), "C");
+        EXPECT_FALSE(prompter->textos().join('|').contains(QStringLiteral("Cupom Cancelado"))) << prompter->textos().join('|').toStdString();
+        simular("ligada", "1");
+        prompter->limpar();
+        ASSERT_TRUE(Untfuncoes::TratarQuedaSistema(md->dCAI_DATA, md->iPDV_CODIGO, false));
+        EXPECT_FALSE(cupomAberto());
+        bal->InicializarVenda(QStringLiteral("D"));
+    }
+    md->bTEF_DEDICADO = md->bPDV_TEF = false;
+    md->sTEF_SITEF = md->sTEF_DTEF = QString();
+}
+
 } // namespace
 
 namespace {
