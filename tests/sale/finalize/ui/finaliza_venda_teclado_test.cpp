@@ -137,6 +137,26 @@ protected:
         definirConfig("CFG_MOEDAESTRANGEIRA", "S");
     }
     QProcess servico;
+    // The notices of a printer that stopped answering, which may come any number of times.
+    ScriptedPrompter &permitirImpressoraDesligada()
+    {
+        return prompter
+            ->permitirMensagem("Impressora fiscal desligada ou off-line (erro de comunicação). Por favor, verifique se ela está "
+                               "ligada, on-line e o cabo de dados dela.")
+            .permitirMensagem("Aguarde, verificando a impressora...")
+            .permitirMensagem("A impressora fiscal continua DESLIGADA ou OFF-LINE (erro de comunicação). Por favor, verifique "
+                              "se ela está ligada, on-line e o cabo de dados dela.");
+    }
+    // The sale paid in cash on the screen just as the printer stops answering.
+    void pagarComImpressoraDesligada()
+    {
+        aoAbrirModal("frmFinalizaVenda", [this](QWidget *w) {
+            simular("ligada", "0");
+            digitar(w, "1");
+            tecla(w, Qt::Key_Return);
+            tecla(w, Qt::Key_Return);
+        });
+    }
     // The same sale once more: the printer's payment names were programmed for the first.
     void venderDeNovo(bool primeira)
     {
@@ -699,18 +719,9 @@ TEST_F(FinalizaVendaTeclado, ACouponThePrinterRefusesToCloseCancelsTheSaleCleanl
     prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
         .esperarMensagem("Conta ok!")
         .responder(false, "Impressora não responde, tentar imprimir novamente?")
-        .esperarMensagem("Cupom Cancelado. Lance-o novamente.")
-        .permitirMensagem("Impressora fiscal desligada ou off-line (erro de comunicação). Por favor, verifique se ela está "
-                          "ligada, on-line e o cabo de dados dela.")
-        .permitirMensagem("Aguarde, verificando a impressora...")
-        .permitirMensagem("A impressora fiscal continua DESLIGADA ou OFF-LINE (erro de comunicação). Por favor, verifique "
-                          "se ela está ligada, on-line e o cabo de dados dela.");
-    aoAbrirModal("frmFinalizaVenda", [this](QWidget *w) {
-        simular("ligada", "0");
-        digitar(w, "1");
-        tecla(w, Qt::Key_Return);
-        tecla(w, Qt::Key_Return);
-    });
+        .esperarMensagem("Cupom Cancelado. Lance-o novamente.");
+    permitirImpressoraDesligada();
+    pagarComImpressoraDesligada();
     EXPECT_TRUE(bal->FinalizarVenda("D"));
     EXPECT_EQ(venda("VEN_SITUACAO", controle).asString(), "C");
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAFINAL WHERE VEN_CONTROLE = :V", {{"V", controle}}).asInteger(), 0);
@@ -750,24 +761,15 @@ TEST_F(FinalizaVendaTeclado, ACouponThatWillNotCloseUnderADedicatedCardClientTel
         prompter->limpar();
         prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
             .esperarMensagem("Conta ok!")
-            .responder(false, "Impressora não responde, tentar imprimir novamente?")
-            .permitirMensagem("Impressora fiscal desligada ou off-line (erro de comunicação). Por favor, verifique se ela está "
-                              "ligada, on-line e o cabo de dados dela.")
-            .permitirMensagem("Aguarde, verificando a impressora...")
-            .permitirMensagem("A impressora fiscal continua DESLIGADA ou OFF-LINE (erro de comunicação). Por favor, verifique "
-                              "se ela está ligada, on-line e o cabo de dados dela.")
+            .responder(false, "Impressora não responde, tentar imprimir novamente?");
+        permitirImpressoraDesligada()
             // the card clients are not wired in this program
             .permitirMensagem("A via reduzida do comprovante TEF ainda não está disponível neste terminal.")
             .permitirMensagem("A recuperação do cupom TEF (SiTef) ainda não está disponível neste terminal.")
             .permitirMensagem("A recuperação do cupom TEF (D-TEF) ainda não está disponível neste terminal.");
         if (c.mensagem)
             prompter->esperarMensagem(c.mensagem);
-        aoAbrirModal("frmFinalizaVenda", [this](QWidget *w) {
-            simular("ligada", "0");
-            digitar(w, "1");
-            tecla(w, Qt::Key_Return);
-            tecla(w, Qt::Key_Return);
-        });
+        pagarComImpressoraDesligada();
         EXPECT_TRUE(bal->FinalizarVenda("D"));
         EXPECT_EQ(venda("VEN_SITUACAO", controle).asString(), "C");
         EXPECT_FALSE(prompter->textos().join('|').contains(QStringLiteral("Cupom Cancelado"))) << prompter->textos().join('|').toStdString();

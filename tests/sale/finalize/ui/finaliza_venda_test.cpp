@@ -90,6 +90,24 @@ protected:
         BalcaoTeste::TearDown();
     }
 
+    // Card (2) through a dedicated client that approves at once and whose receipt then does not
+    // print; each undoing of the transaction is counted.
+    void cartaoSemConfirmacao(int &desfeitas)
+    {
+        definirConfig("CFG_TEF", "S");
+        md->bPDV_TEF = true;
+        md->sTEF_DTEF = QStringLiteral("S");
+        executar("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT', FIN_TIPOELETRONICO = 'C' WHERE FIN_CODIGO = 2");
+        GanchosFechamento &g = GanchosFechamento::instancia();
+        g.TransacaoCartao = [](const PedidoCartao &, RespostaCartao &r) {
+            r.NSU = QStringLiteral("123456");
+            r.ConfirmacaoPendente = true;
+            return true;
+        };
+        g.ImprimirConfirmarCartao = [](bool) { return false; }; // the receipt did not print
+        g.DesfazerCartao = [&desfeitas] { ++desfeitas; };
+    }
+
     // A fiscal counter sale with a bread roll and a coffee (11,50); the printer knows "Cartao" and
     // the other payment names given, programmed before its day starts as a real printer demands.
     void venderFiscal(const QStringList &outrasFormas = {})
@@ -1289,19 +1307,8 @@ namespace {
 TEST_F(FinalizaVendaTela, ACardTransactionNotConfirmedAfterTheCouponCancelsCouponAndSale)
 {
     ASSERT_NO_FATAL_FAILURE(venderFiscal());
-    definirConfig("CFG_TEF", "S");
-    md->bPDV_TEF = true;
-    md->sTEF_DTEF = QStringLiteral("S");
-    executar("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT', FIN_TIPOELETRONICO = 'C' WHERE FIN_CODIGO = 2");
     int desfeitas = 0;
-    GanchosFechamento &g = GanchosFechamento::instancia();
-    g.TransacaoCartao = [](const PedidoCartao &, RespostaCartao &r) {
-        r.NSU = QStringLiteral("123456");
-        r.ConfirmacaoPendente = true;
-        return true;
-    };
-    g.ImprimirConfirmarCartao = [](bool) { return false; }; // the receipt did not print
-    g.DesfazerCartao = [&] { ++desfeitas; };
+    cartaoSemConfirmacao(desfeitas);
     PagamentoTouch p;
     ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = 1, .VEN_VLRBRUTO = bal->vTotBruto,
                             .FinalizarCupFiscal = true}));
@@ -1330,19 +1337,8 @@ TEST_F(FinalizaVendaTela, ACardTransactionNotConfirmedWithoutACouponCancelsTheSa
     fiscal(false);
     ASSERT_TRUE(lancar("1"));
     ASSERT_TRUE(lancar("2"));
-    definirConfig("CFG_TEF", "S");
-    md->bPDV_TEF = true;
-    md->sTEF_DTEF = QStringLiteral("S");
-    executar("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT', FIN_TIPOELETRONICO = 'C' WHERE FIN_CODIGO = 2");
     int desfeitas = 0;
-    GanchosFechamento &g = GanchosFechamento::instancia();
-    g.TransacaoCartao = [](const PedidoCartao &, RespostaCartao &r) {
-        r.NSU = QStringLiteral("123456");
-        r.ConfirmacaoPendente = true;
-        return true;
-    };
-    g.ImprimirConfirmarCartao = [](bool) { return false; };
-    g.DesfazerCartao = [&] { ++desfeitas; };
+    cartaoSemConfirmacao(desfeitas);
     PagamentoTouch p;
     ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = 1, .VEN_VLRBRUTO = bal->vTotBruto,
                             .FinalizarCupFiscal = false}));
