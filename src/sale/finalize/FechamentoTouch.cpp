@@ -241,7 +241,7 @@ bool FechamentoTouch::excedente(bool &gorjetaPossivel)
     PagamentoTouch &p = m_p;
     TMDCore &md = ModuloAtual();
     gorjetaPossivel = false;
-    if (p.vVlrPagar >= p.vVlrPago) {
+    if (r2(p.vVlrPagar) >= r2(p.vVlrPago)) {
         textoResultado = QStringLiteral("Conta ok!");
         return true;
     }
@@ -397,11 +397,26 @@ void FechamentoTouch::numeroPedido()
     int numero = MDCounters(md).GerarControleData(MDIdentity(md).iLojaPadrao, MDIdentity(md).dCAI_DATA, QStringLiteral("OIM_CONTROLE"));
     if (numero <= 0)
         return;
+    // Stores that do not call orders in sequence scramble the day's number (either sale type).
+    if (cfgS(QStringLiteral("CFG_BALCTRLALEATORIO")))
+        numero = Untfuncoes::Randomico(numero);
     m_deuNumeroPedido = true;
     m_OIM_CONTROLE = numero;
     modo.Edit();
     modo.setValue(QStringLiteral("OIM_CONTROLE"), numero);
     modo.Post();
+    // Items sent to the production displays as they were launched are already there: their rows
+    // take the number too, so the kitchen calls the order by it.
+    const bool porLancto = p.iTipoVenda == tvBalcao ? cfgS(QStringLiteral("CFG_BALTRPPORLANCTO"))
+                                                    : cfgS(QStringLiteral("CFG_DELTRPPORLANCTO"));
+    if (porLancto)
+        (void)MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE TRP SET TRP_SENHA = :SENHA WHERE LOJ_CODIGO = :LOJ AND VEN_CONTROLE = :VEN "
+                                                        "AND CAI_DATA = :DATA"),
+                                         3, TMDDatabase::ibtAuxiliar,
+                                         {{"SENHA", numero},
+                                          {"LOJ", MDIdentity(md).iLojaPadrao},
+                                          {"VEN", p.iVEN_CONTROLE},
+                                          {"DATA", MDIdentity(md).dCAI_DATA}}); // a failure is shown and logged there
 }
 
 void FechamentoTouch::montarFinalizadores()
@@ -447,6 +462,7 @@ void FechamentoTouch::montarFinalizadores()
     std::vector<tFinalizadores> lista;
     bool ultimoCartao = false;
     int ultimoNum = -1;
+    const bool clienteCartao = p.ExisteTEF();
     for (fi.First(); !fi.Eof(); fi.Next()) {
         tFinalizadores t;
         t.VFI_NUMFINA = int(fi.FieldByName(QStringLiteral("VFI_NUMFINA")).asInteger());
@@ -469,17 +485,23 @@ void FechamentoTouch::montarFinalizadores()
             ultimoNum = t.VFI_NUMFINA;
             ultimoCartao = !t.TEFOpera.trimmed().isEmpty();
         }
-        if (t.Codigo == 1 && VEN_TROCO > Currency())
+        if (t.Codigo == 1 && VEN_TROCO > Currency() && !clienteCartao)
             m_vlrDinheiroLiquido = t.Valor - VEN_TROCO;
         lista.push_back(t);
     }
+    // The dedicated and SiTef clients take the payments as entered; the file client wants its
+    // card payments after the others, grouped by operation.
+    const bool cartoesPorUltimo = ultimoCartao && !clienteCartao;
     std::stable_sort(lista.begin(), lista.end(), [&](const tFinalizadores &a, const tFinalizadores &b) {
-        if (ultimoCartao && a.TEFOpera.trimmed().isEmpty() != b.TEFOpera.trimmed().isEmpty())
-            return a.TEFOpera.trimmed().isEmpty();
+        if (cartoesPorUltimo) {
+            const QString oa = a.TEFOpera.trimmed(), ob = b.TEFOpera.trimmed();
+            if (oa != ob)
+                return oa < ob;
+        }
         return a.VFI_NUMFINA < b.VFI_NUMFINA;
     });
     for (tFinalizadores &t : lista) {
-        if (t.Codigo == 1 && m_vlrDinheiroLiquido > Currency() && ultimoCartao)
+        if (t.Codigo == 1 && m_vlrDinheiroLiquido > Currency() && cartoesPorUltimo)
             t.Valor = m_vlrDinheiroLiquido;
         p.aFinalizadores.push_back(t);
         if (t.EmiteCVale == QLatin1String("S")) {

@@ -113,6 +113,7 @@ private:
     int m_OIM_CONTROLE = 0;
     QString m_infLegenda, m_infResposta;
     bool m_pediuInformacao = false;
+    bool m_producaoEnviada = false; // production went out before the electronic invoice
     Currency m_vlrDinheiroLiquido;
     QString m_cvaleECF, m_cvaleValor;
     QDateTime m_horaCVale;

@@ -525,8 +525,12 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoNaoFiscal()
     if (!gravarVenda(QStringLiteral(" ")))
         return perderVenda(false, false);
     GanchosFechamento &g = GanchosFechamento::instancia();
-    if (p.bTEFPendente)
+    if (p.bTEFPendente) {
         p.bConfirmouTef = chamarOuAvisar(g.ImprimirConfirmarCartao, kConfirmarCartao, false).value_or(false);
+        // A card payment whose receipt or confirmation failed does not stand: nor does the sale.
+        if (!p.bConfirmouTef)
+            return perderVenda(false, false);
+    }
     const bool nfce = MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons;
     if (nfce) {
         MDLogs(md).GravarLogPDVTXT(QStringLiteral("GERAÇÃO_NOTA"),
@@ -535,6 +539,11 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoNaoFiscal()
                                + MDSettings(md).LerConfiguracao(QStringLiteral("CFG_DELMOMENTOGERACAONFCE")));
         const bool entregaDepois = p.iTipoVenda == 2 && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_DELMOMENTOGERACAONFCE")) == QLatin1String("S");
         if (!entregaDepois) {
+            // Stores that want the kitchen to start before the authority answers send production first.
+            if (p.iOrdemNF < 1 && cfgS(QStringLiteral("CFG_NFCEIMPDEPTOANTESTRANS"))) {
+                producao();
+                m_producaoEnviada = true;
+            }
             if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MOMENTOABRIRGAVETA")) == QLatin1String("A"))
                 Untfuncoes::AbrirGaveta(p.sModoTela, true);
             if (!g.TransmitirNota)
@@ -583,8 +592,18 @@ FechamentoTouch::Resultado FechamentoTouch::perderVenda(bool cancelarCupom, bool
             if (p.iTipoVenda != 2 || cfgS(QStringLiteral("CFG_DELFECHDIRETO")))
                 MDLogs(md).GravarAuditoria(MDIdentity(md).dCAI_DATA, -p.vVlrBruto);
         }
-        if (exibirMensagem)
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Cupom Cancelado. Lance-o novamente."));
+        if (exibirMensagem) {
+            // With a dedicated card client the card's bound receipt is still open on the printer:
+            // it is closed, and the operator keeps the coupon as proof of the undone transaction.
+            const TMDIdentity &id = MDIdentity(md);
+            if (!id.bTEF_DEDICADO) {
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Cupom Cancelado. Lance-o novamente."));
+            } else if (p.bTEFPendente || p.ExisteTEF()) {
+                if (id.sTEF_GP == QLatin1String("S") || id.sTEF_SITEF == QLatin1String("S"))
+                    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Transação não efetuada. Favor reter o cupom."));
+                Untecf::FecharCupomNFV(id.iECF, QStringLiteral("RG"));
+            }
+        }
     }
     if (cancelarCupom) {
         const int ecf = MDIdentity(md).iECF;
@@ -704,7 +723,7 @@ void FechamentoTouch::aposVenda(bool fiscal)
     if (p.iTipoVenda == 2 && !MDConfigFiscal(md).gb_SISTHMLG
         && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_DELMOMENTOIMPCNF")).toUpper() != QLatin1String("E"))
         Untfuncoes::ImprimirCanhotoDelivery(true, 0, QDate());
-    if (p.iOrdemNF < 1) // a sale on a paper invoice sends nothing to production
+    if (p.iOrdemNF < 1 && !m_producaoEnviada) // a sale on a paper invoice sends nothing to production
         producao();
     // The meal tickets of the finished sales (this one and any left behind) are written off.
     TMDTicket::SincronizarValidacaoTicket(MDIdentity(md).iPDV_CODIGO); // a refused one waits for the next sale

@@ -15,6 +15,7 @@
 #include "core/Autorizacao.h"
 
 #include "core/U_cipher.h"
+#include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_cipher.h"
 #include "cash/Untfuncoes_queda.h"
 #include "sale/finalize/TMDTicket.h"
@@ -136,6 +137,35 @@ protected:
         definirConfig("CFG_MOEDAESTRANGEIRA", "S");
     }
     QProcess servico;
+    // The notices of a printer that stopped answering, which may come any number of times.
+    ScriptedPrompter &permitirImpressoraDesligada()
+    {
+        return prompter
+            ->permitirMensagem("Impressora fiscal desligada ou off-line (erro de comunicação). Por favor, verifique se ela está "
+                               "ligada, on-line e o cabo de dados dela.")
+            .permitirMensagem("Aguarde, verificando a impressora...")
+            .permitirMensagem("A impressora fiscal continua DESLIGADA ou OFF-LINE (erro de comunicação). Por favor, verifique "
+                              "se ela está ligada, on-line e o cabo de dados dela.");
+    }
+    // The sale paid in cash on the screen just as the printer stops answering.
+    void pagarComImpressoraDesligada()
+    {
+        aoAbrirModal("frmFinalizaVenda", [this](QWidget *w) {
+            simular("ligada", "0");
+            digitar(w, "1");
+            tecla(w, Qt::Key_Return);
+            tecla(w, Qt::Key_Return);
+        });
+    }
+    // The same sale once more: the printer's payment names were programmed for the first.
+    void venderDeNovo(bool primeira)
+    {
+        if (primeira)
+            return venderFiscal();
+        fiscal(true);
+        ASSERT_TRUE(lancar("1"));
+        ASSERT_TRUE(lancar("2"));
+    }
 
     QString bobina()
     {
@@ -753,18 +783,9 @@ TEST_F(FinalizaVendaTeclado, ACouponThePrinterRefusesToCloseCancelsTheSaleCleanl
     prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
         .esperarMensagem("Conta ok!")
         .responder(false, "Impressora não responde, tentar imprimir novamente?")
-        .esperarMensagem("Cupom Cancelado. Lance-o novamente.")
-        .permitirMensagem("Impressora fiscal desligada ou off-line (erro de comunicação). Por favor, verifique se ela está "
-                          "ligada, on-line e o cabo de dados dela.")
-        .permitirMensagem("Aguarde, verificando a impressora...")
-        .permitirMensagem("A impressora fiscal continua DESLIGADA ou OFF-LINE (erro de comunicação). Por favor, verifique "
-                          "se ela está ligada, on-line e o cabo de dados dela.");
-    aoAbrirModal("frmFinalizaVenda", [this](QWidget *w) {
-        simular("ligada", "0");
-        digitar(w, "1");
-        tecla(w, Qt::Key_Return);
-        tecla(w, Qt::Key_Return);
-    });
+        .esperarMensagem("Cupom Cancelado. Lance-o novamente.");
+    permitirImpressoraDesligada();
+    pagarComImpressoraDesligada();
     EXPECT_TRUE(bal->FinalizarVenda("D"));
     EXPECT_EQ(venda("VEN_SITUACAO", controle).asString(), "C");
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAFINAL WHERE VEN_CONTROLE = :V", {{"V", controle}}).asInteger(), 0);
@@ -775,6 +796,55 @@ TEST_F(FinalizaVendaTeclado, ACouponThePrinterRefusesToCloseCancelsTheSaleCleanl
     ASSERT_TRUE(Untfuncoes::TratarQuedaSistema(md->dCAI_DATA, md->iPDV_CODIGO, false));
     EXPECT_FALSE(cupomAberto());
     EXPECT_FALSE(md->ExisteControleOperacao());
+}
+
+// With a dedicated card client the coupon that would not close leaves the card's bound receipt
+// open: it is closed and the operator is told to keep the coupon (or told nothing), never to
+// launch the sale again.
+TEST_F(FinalizaVendaTeclado, ACouponThatWillNotCloseUnderADedicatedCardClientTellsToKeepTheCoupon)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *sitef, *dtef;
+        const char *mensagem; // nullptr: nothing is said
+    };
+    const Caso casos[] = {
+        {"SiTef client", "S", "N", "Transação não efetuada. Favor reter o cupom."},
+        {"dedicated client", "N", "S", nullptr},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        definirConfig("CFG_TEF", "S");
+        md->bPDV_TEF = true;
+        md->bTEF_DEDICADO = true;
+        md->sTEF_SITEF = QString::fromLatin1(c.sitef);
+        md->sTEF_DTEF = QString::fromLatin1(c.dtef);
+        ASSERT_NO_FATAL_FAILURE(venderDeNovo(&c == casos));
+        const int controle = bal->iVEN_CONTROLE;
+        prompter->limpar();
+        prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
+            .esperarMensagem("Conta ok!")
+            .responder(false, "Impressora não responde, tentar imprimir novamente?");
+        permitirImpressoraDesligada()
+            // the card clients are not wired in this program
+            .permitirMensagem("A via reduzida do comprovante TEF ainda não está disponível neste terminal.")
+            .permitirMensagem("A recuperação do cupom TEF (SiTef) ainda não está disponível neste terminal.")
+            .permitirMensagem("A recuperação do cupom TEF (D-TEF) ainda não está disponível neste terminal.");
+        if (c.mensagem)
+            prompter->esperarMensagem(c.mensagem);
+        pagarComImpressoraDesligada();
+        EXPECT_TRUE(bal->FinalizarVenda("D"));
+        EXPECT_EQ(venda("VEN_SITUACAO", controle).asString(), "C");
+        EXPECT_FALSE(prompter->textos().join('|').contains(QStringLiteral("Cupom Cancelado"))) << prompter->textos().join('|').toStdString();
+        simular("ligada", "1");
+        prompter->limpar();
+        ASSERT_TRUE(Untfuncoes::TratarQuedaSistema(md->dCAI_DATA, md->iPDV_CODIGO, false));
+        EXPECT_FALSE(cupomAberto());
+        bal->InicializarVenda(QStringLiteral("D"));
+    }
+    md->bTEF_DEDICADO = md->bPDV_TEF = false;
+    md->sTEF_SITEF = md->sTEF_DTEF = QString();
 }
 
 } // namespace
@@ -902,6 +972,45 @@ TEST_F(FinalizaVendaTeclado, ThePagerAndTheAdditionalInformationGoWithTheSale)
     EXPECT_EQ(ler("SELECT PGE_CODIGO FROM VENDAPAGER WHERE VEN_CONTROLE = :V", {{"V", controle}}).asInteger(), 3);
     EXPECT_EQ(venda("VEN_INFADICIONAL", controle).asString(), "MESA 12");
     EXPECT_EQ(ler("SELECT TRP_INFADICIONAL FROM TRP WHERE VEN_CONTROLE = :V", {{"V", controle}}).asString(), "MESA 12");
+    TmdBalcao::ganchos().EnviarTRPporLancto = nullptr;
+}
+
+// A counter order that still goes to production gets the day's order number; stores that call
+// orders out of sequence scramble it, and rows already on the production displays take it too.
+TEST_F(FinalizaVendaTeclado, TheOrderNumberIsScrambledWhenAskedAndReachesTheProductionRows)
+{
+    definirConfig("CFG_CTRLIMPRUNICOBALCAODELIVERY", "S");
+    definirConfig("CFG_BALTRPPORLANCTO", "S");
+    TmdBalcao::ganchos().EnviarTRPporLancto = [](int, bool, const QDateTime &) { return true; };
+    struct Caso
+    {
+        const char *nome;
+        bool aleatorio;
+    };
+    const Caso casos[] = {{"numbers in sequence", false}, {"scrambled numbers", true}};
+    int anterior = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        definirConfig("CFG_BALCTRLALEATORIO", c.aleatorio ? "S" : "N");
+        ASSERT_NO_FATAL_FAILURE(venderDeNovo(anterior == 0));
+        const int controle = bal->iVEN_CONTROLE;
+        executar("INSERT INTO TRP (LOJ_CODIGO, TRP_CODIGO, TRP_SEQ, TRP_SEQAUX, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PDV_CODIGO) "
+                 "VALUES (1, :T, 1, 1, :D, :V, 1, 3)",
+                 {{"T", controle}, {"D", md->dCAI_DATA}, {"V", controle}});
+        prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+        aoAbrirModal("frmFinalizaVenda", [](QWidget *w) { pagar(w, "1"); });
+        ASSERT_TRUE(bal->FinalizarVenda("D")) << prompter->textos().join('|').toStdString();
+        const int numero = ler("SELECT OIM_CONTROLE FROM VENDABALCAO WHERE VEN_CONTROLE = :V", {{"V", controle}}).asInteger();
+        if (c.aleatorio) {
+            ASSERT_GT(anterior, 0);
+            EXPECT_EQ(numero, Untfuncoes::Randomico(anterior + 1)); // the next number of the day, scrambled
+        } else {
+            EXPECT_GT(numero, 0);
+        }
+        EXPECT_EQ(ler("SELECT TRP_SENHA FROM TRP WHERE VEN_CONTROLE = :V", {{"V", controle}}).asInteger(), numero);
+        anterior = numero;
+        bal->InicializarVenda(QStringLiteral("D"));
+    }
     TmdBalcao::ganchos().EnviarTRPporLancto = nullptr;
 }
 

@@ -90,6 +90,24 @@ protected:
         BalcaoTeste::TearDown();
     }
 
+    // Card (2) through a dedicated client that approves at once and whose receipt then does not
+    // print; each undoing of the transaction is counted.
+    void cartaoSemConfirmacao(int &desfeitas)
+    {
+        definirConfig("CFG_TEF", "S");
+        md->bPDV_TEF = true;
+        md->sTEF_DTEF = QStringLiteral("S");
+        executar("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT', FIN_TIPOELETRONICO = 'C' WHERE FIN_CODIGO = 2");
+        GanchosFechamento &g = GanchosFechamento::instancia();
+        g.TransacaoCartao = [](const PedidoCartao &, RespostaCartao &r) {
+            r.NSU = QStringLiteral("123456");
+            r.ConfirmacaoPendente = true;
+            return true;
+        };
+        g.ImprimirConfirmarCartao = [](bool) { return false; }; // the receipt did not print
+        g.DesfazerCartao = [&desfeitas] { ++desfeitas; };
+    }
+
     // A fiscal counter sale with a bread roll and a coffee (11,50); the printer knows "Cartao" and
     // the other payment names given, programmed before its day starts as a real printer demands.
     void venderFiscal(const QStringList &outrasFormas = {})
@@ -794,6 +812,53 @@ TEST_F(FinalizaVendaTela, ExcessChosenAsTipIsStoredAsTipWithNoChange)
     EXPECT_FALSE(cupomAberto());
 }
 
+// On an electronic-invoice terminal the store chooses whether the kitchen starts before the
+// invoice is sent or after; production goes out once either way.
+TEST_F(FinalizaVendaTela, ProductionGoesBeforeOrAfterTheElectronicInvoiceAsTheStoreChooses)
+{
+    struct Caso
+    {
+        const char *antes;
+        const char *ordem;
+    };
+    const Caso casos[] = {{"S", "producao nota"}, {"N", "nota producao"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.antes);
+        fiscal(false);
+        definirConfig("CFG_NFCEIMPDEPTOANTESTRANS", c.antes);
+        QStringList ordem;
+        GanchosFechamento &g = GanchosFechamento::instancia();
+        g.ProducaoVenda = [&ordem](int, const QDate &, bool) { ordem << QStringLiteral("producao"); };
+        g.TransmitirNota = [&ordem](const QStringList &, int, const QDate &) {
+            ordem << QStringLiteral("nota");
+            return true;
+        };
+        ASSERT_TRUE(lancar("1"));
+        ASSERT_TRUE(lancar("2"));
+        PagamentoTouch p;
+        ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = 1, .VEN_VLRBRUTO = bal->vTotBruto,
+                                .FinalizarCupFiscal = false}));
+        ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(1)));
+        p.ccyValor = QStringLiteral("11,50");
+        ASSERT_TRUE(p.LancarPagamento());
+        // The terminal issues the electronic invoice from here on (the items' and payment's tax
+        // data are not what is at stake).
+        md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = true;
+        prompter->limpar();
+        prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+        const DialogosFechamento dialogos;
+        {
+            FechamentoTouch f(p, dialogos);
+            EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Concluida) << prompter->textos().join('|').toStdString();
+        }
+        EXPECT_EQ(ordem.join(' '), QString::fromLatin1(c.ordem));
+        EXPECT_EQ(venda("VEN_SITUACAO").asString(), "F");
+        md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = false;
+        g = GanchosFechamento();
+        bal->InicializarVenda(QStringLiteral("D"));
+    }
+}
+
 // The excess is a credit voucher unless a payment's method refuses vouchers; a payment whose
 // method the screen does not know (one taken off the list since it was paid) does not decide it.
 TEST_F(FinalizaVendaTela, AnExcessPaidOnlyWithMethodsNotListedBecomesAVoucher)
@@ -1242,19 +1307,8 @@ namespace {
 TEST_F(FinalizaVendaTela, ACardTransactionNotConfirmedAfterTheCouponCancelsCouponAndSale)
 {
     ASSERT_NO_FATAL_FAILURE(venderFiscal());
-    definirConfig("CFG_TEF", "S");
-    md->bPDV_TEF = true;
-    md->sTEF_DTEF = QStringLiteral("S");
-    executar("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT', FIN_TIPOELETRONICO = 'C' WHERE FIN_CODIGO = 2");
     int desfeitas = 0;
-    GanchosFechamento &g = GanchosFechamento::instancia();
-    g.TransacaoCartao = [](const PedidoCartao &, RespostaCartao &r) {
-        r.NSU = QStringLiteral("123456");
-        r.ConfirmacaoPendente = true;
-        return true;
-    };
-    g.ImprimirConfirmarCartao = [](bool) { return false; }; // the receipt did not print
-    g.DesfazerCartao = [&] { ++desfeitas; };
+    cartaoSemConfirmacao(desfeitas);
     PagamentoTouch p;
     ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = 1, .VEN_VLRBRUTO = bal->vTotBruto,
                             .FinalizarCupFiscal = true}));
@@ -1272,6 +1326,31 @@ TEST_F(FinalizaVendaTela, ACardTransactionNotConfirmedAfterTheCouponCancelsCoupo
     EXPECT_FALSE(cupomAberto());
     EXPECT_GT(cooImpressora().toInt(), cooAntes.toInt()); // the coupon, then its cancellation
     EXPECT_TRUE(bobina().contains(QStringLiteral("CANCELAMENTO"))) << bobina().toStdString();
+    EXPECT_FALSE(md->ExisteControleOperacao());
+    md->sTEF_DTEF.clear();
+}
+
+// Without a fiscal coupon the stored sale does not outlive a card payment whose receipt did not
+// print: the transaction is undone and the sale cancelled.
+TEST_F(FinalizaVendaTela, ACardTransactionNotConfirmedWithoutACouponCancelsTheSale)
+{
+    fiscal(false);
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(lancar("2"));
+    int desfeitas = 0;
+    cartaoSemConfirmacao(desfeitas);
+    PagamentoTouch p;
+    ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = 1, .VEN_VLRBRUTO = bal->vTotBruto,
+                            .FinalizarCupFiscal = false}));
+    ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(2)));
+    ASSERT_TRUE(p.LancarPagamento());
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").permitirMensagem("Conta ok!");
+    const DialogosFechamento dialogos;
+    FechamentoTouch f(p, dialogos);
+    EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Perdida) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(p.bVendaCancelada);
+    EXPECT_EQ(desfeitas, 1);
+    EXPECT_EQ(venda("VEN_SITUACAO").asString(), "C");
     EXPECT_FALSE(md->ExisteControleOperacao());
     md->sTEF_DTEF.clear();
 }
