@@ -1036,6 +1036,8 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
         (void)chamarOuAvisar(GanchosTelasNFe::instancia().cadastroCliente, {true, QStringLiteral("O cadastro de clientes")}, 0);
     });
     connect(cedNOP_CODIGO, &QLineEdit::editingFinished, this, [this] { descreverNatureza(cedNOP_CODIGO, edtNOP_DESCRICAO); });
+    // A CFOP left that does not fit the invoice's way or the recipient's state is cleared.
+    connect(cedCFOP, &QLineEdit::editingFinished, this, [this] { (void)conferirCFOP(true); });
 
     // A new invoice: the series and CFOP of the settings, the control numbers proposed.
     if (nf.VNE_TIPOEMISSAO == 1)
@@ -1244,9 +1246,27 @@ void TfrmVdNFe::EstadoBotao()
         cedCliente->setReadOnly(true);
 }
 
+bool TfrmVdNFe::conferirCFOP(bool limpar)
+{
+    if (cedCFOP->text().trimmed().isEmpty() || cedCFOP->isReadOnly())
+        return true;
+    QString texto;
+    // The recipient's state is compared once it is known (a customer or, for entry and exit, the store).
+    if (CFOPValido(ModuloAtual(), lerInteiro(cedCFOP), m_tipo, nf.UF, !nf.UF.trimmed().isEmpty(), texto))
+        return true;
+    aviso(texto);
+    if (limpar)
+        cedCFOP->clear();
+    cedCFOP->setFocus();
+    cedCFOP->selectAll();
+    return false;
+}
+
 void TfrmVdNFe::btItensNFClick()
 {
     (void)lerCabecalho();
+    if (!conferirCFOP(false))
+        return;
     QStringList faltando;
     if (nf.CLI_CODIGO <= 0)
         faltando << QStringLiteral("CÓDIGO DO CLIENTE");
@@ -1793,6 +1813,8 @@ bool TfrmVdNFCe::carregar(const QDate &data, int venda)
     btnSalvar->setEnabled(!m_detalhe);
     btnCancelar->setEnabled(!m_detalhe);
     btnSair->setEnabled(m_detalhe);
+    // Entry and exit invoices carry no payments.
+    btFinalizar->setEnabled(nf.tipo == QLatin1String("V"));
     return true;
 }
 

@@ -145,6 +145,9 @@ public:
     bool lerCabecalho();
     void mostrar();
     void btItensNFClick();
+    // The CFOP typed against the invoice's way and the recipient's state; a refusal is told, puts
+    // the focus back on it and, with `limpar`, clears it.
+    bool conferirCFOP(bool limpar);
     void btReferenciaClick(int tipoDoc);
     void btInfComplementarClick();
     void btFinalizarClick();
