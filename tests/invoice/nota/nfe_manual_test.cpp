@@ -642,6 +642,42 @@ TEST_F(NFeManualTeste, TheNFeScreenChecksTheCFOPAgainstTheWayAndTheCustomersStat
     EXPECT_EQ(tela.cedCFOP->text(), QStringLiteral("6102"));
 }
 
+// Cancelling a sale invoice being written keeps the screen for the next one: answered No, nothing
+// changes; Yes drops the lines and the header and proposes the defaults again.
+TEST_F(NFeManualTeste, CancellingASaleInvoiceLeavesTheScreenReadyForANewOne)
+{
+    TfrmVdNFe tela(QStringLiteral("V"), false);
+    const QString cfopPadrao = tela.cedCFOP->text();
+    const QString controle = tela.edtControle->text();
+    tela.cedCliente->setText(QStringLiteral("50"));
+    tela.validarCliente();
+    tela.cedNOP_CODIGO->setText(QStringLiteral("5102"));
+    tela.cedCFOP->setText(QStringLiteral("5405"));
+    tela.nf.AdicionarItem(item(1, "1", "10", "00"));
+    tela.mostrar();
+    ASSERT_TRUE(tela.btCancelarNF->isEnabled());
+    int fechada = 0;
+    QObject::connect(&tela, &QDialog::finished, [&] { ++fechada; });
+
+    prompter->responder(false, QStringLiteral("Deseja cancelar a inclusão?"));
+    tela.btCancelarNF->click();
+    EXPECT_EQ(tela.nf.itens.size(), 1);
+    EXPECT_EQ(tela.cedCliente->text(), QStringLiteral("50"));
+
+    prompter->responder(true, QStringLiteral("Deseja cancelar a inclusão?"));
+    tela.btCancelarNF->click();
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_TRUE(tela.nf.itens.isEmpty());
+    EXPECT_EQ(tela.grdItens->rowCount(), 0);
+    EXPECT_EQ(tela.nf.CLI_CODIGO, 0);
+    EXPECT_TRUE(tela.cedCliente->text().isEmpty());
+    EXPECT_TRUE(tela.edtCliente->text().isEmpty());
+    EXPECT_TRUE(tela.cedNOP_CODIGO->text().isEmpty());
+    EXPECT_EQ(tela.cedCFOP->text(), cfopPadrao);
+    EXPECT_EQ(tela.edtControle->text(), controle);
+    EXPECT_EQ(fechada, 0) << "the screen stays open";
+}
+
 TEST_F(NFeManualTeste, ARefusedNFeStaysPendingAndAnUntransmittedOneIsCancelledInside)
 {
     NFeManual nf = notaDeVenda();

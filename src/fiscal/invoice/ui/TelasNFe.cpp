@@ -1028,7 +1028,12 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
     connect(btCancelarNF, &QPushButton::clicked, this, [this] {
         if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a %1?").arg(nf.nova() ? QStringLiteral("inclusão") : QStringLiteral("alteração"))))
             return;
-        reject();
+        // Nothing was written: an entry or exit invoice closes; a sale invoice starts again empty.
+        if (m_tipo != QLatin1String("V") || m_detalhe) {
+            reject();
+            return;
+        }
+        recomecar();
     });
     connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(cedCliente, &QLineEdit::editingFinished, this, &TfrmVdNFe::validarCliente);
@@ -1244,6 +1249,30 @@ void TfrmVdNFe::EstadoBotao()
         e->setReadOnly(!pendente);
     if (!venda)
         cedCliente->setReadOnly(true);
+}
+
+void TfrmVdNFe::recomecar()
+{
+    TMDCore &md = ModuloAtual();
+    const TMDSettings &cfg = MDSettings(md);
+    Nfce::NFeManual nova;
+    nova.tipo = nf.tipo;
+    nova.LOJ_CODIGO = nf.LOJ_CODIGO;
+    nova.CAI_DATA = MDIdentity(md).dCAI_DATA;
+    nova.VNE_TIPOEMISSAO = int(cfg.LerConfiguracaoInt(QStringLiteral("CFG_NFETIPOEMISSAO"), 1));
+    nf = nova;
+    for (QLineEdit *e : {cedCliente, edtCliente, edtNotaFiscal, edtSerie, cedCFOP, cedNOP_CODIGO, edtNOP_DESCRICAO, ccyVNE_VLRFRETE,
+                         ccyVNE_VLRSEGURO, ccyVNE_OUTRASDESPESAS, ccyVEN_VLRDESCTO})
+        e->clear();
+    cbxFinalidade->setCurrentIndex(0);
+    if (nf.VNE_TIPOEMISSAO == 1)
+        edtSerie->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFESERIEPADRAO")));
+    else if (nf.VNE_TIPOEMISSAO == 3)
+        edtSerie->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFESERIESCAN")));
+    cedCFOP->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFECFOPPADRAO")));
+    edtControle->setText(QString::number(MDCounters(md).ExibirControle(nf.LOJ_CODIGO, QStringLiteral("NFE_CONTROLE")) + 1));
+    mostrar();
+    cedCliente->setFocus();
 }
 
 bool TfrmVdNFe::conferirCFOP(bool limpar)

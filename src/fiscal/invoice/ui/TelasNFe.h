@@ -148,6 +148,8 @@ public:
     // The CFOP typed against the invoice's way and the recipient's state; a refusal is told, puts
     // the focus back on it and, with `limpar`, clears it.
     bool conferirCFOP(bool limpar);
+    // Cancel on a sale invoice: nothing kept, the screen ready for a new invoice.
+    void recomecar();
     void btReferenciaClick(int tipoDoc);
     void btInfComplementarClick();
     void btFinalizarClick();
