@@ -1045,12 +1045,7 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
     connect(cedCFOP, &QLineEdit::editingFinished, this, [this] { (void)conferirCFOP(true); });
 
     // A new invoice: the series and CFOP of the settings, the control numbers proposed.
-    if (nf.VNE_TIPOEMISSAO == 1)
-        edtSerie->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFESERIEPADRAO")));
-    else if (nf.VNE_TIPOEMISSAO == 3)
-        edtSerie->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFESERIESCAN")));
-    cedCFOP->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFECFOPPADRAO")));
-    edtControle->setText(QString::number(MDCounters(md).ExibirControle(nf.LOJ_CODIGO, QStringLiteral("NFE_CONTROLE")) + 1));
+    proporPadroes();
     if (tipo != QLatin1String("V")) {
         // Entry and exit: the store itself is the recipient.
         nf.CLI_CODIGO = id.iLojaPadrao;
@@ -1251,6 +1246,18 @@ void TfrmVdNFe::EstadoBotao()
         cedCliente->setReadOnly(true);
 }
 
+void TfrmVdNFe::proporPadroes()
+{
+    TMDCore &md = ModuloAtual();
+    const TMDSettings &cfg = MDSettings(md);
+    if (nf.VNE_TIPOEMISSAO == 1)
+        edtSerie->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFESERIEPADRAO")));
+    else if (nf.VNE_TIPOEMISSAO == 3)
+        edtSerie->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFESERIESCAN")));
+    cedCFOP->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFECFOPPADRAO")));
+    edtControle->setText(QString::number(MDCounters(md).ExibirControle(nf.LOJ_CODIGO, QStringLiteral("NFE_CONTROLE")) + 1));
+}
+
 void TfrmVdNFe::recomecar()
 {
     TMDCore &md = ModuloAtual();
@@ -1265,12 +1272,7 @@ void TfrmVdNFe::recomecar()
                          ccyVNE_VLRSEGURO, ccyVNE_OUTRASDESPESAS, ccyVEN_VLRDESCTO})
         e->clear();
     cbxFinalidade->setCurrentIndex(0);
-    if (nf.VNE_TIPOEMISSAO == 1)
-        edtSerie->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFESERIEPADRAO")));
-    else if (nf.VNE_TIPOEMISSAO == 3)
-        edtSerie->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFESERIESCAN")));
-    cedCFOP->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFECFOPPADRAO")));
-    edtControle->setText(QString::number(MDCounters(md).ExibirControle(nf.LOJ_CODIGO, QStringLiteral("NFE_CONTROLE")) + 1));
+    proporPadroes();
     mostrar();
     cedCliente->setFocus();
 }

@@ -150,6 +150,8 @@ public:
     bool conferirCFOP(bool limpar);
     // Cancel on a sale invoice: nothing kept, the screen ready for a new invoice.
     void recomecar();
+    // A new invoice's series and CFOP from the settings, its control number proposed.
+    void proporPadroes();
     void btReferenciaClick(int tipoDoc);
     void btInfComplementarClick();
     void btFinalizarClick();
