@@ -565,6 +565,119 @@ TEST_F(NFeManualTeste, TheSpreadGivesTheRemainderToTheLargestLine)
     }
 }
 
+// A sale's line names its product; an exit invoice's line names a stock item, whose bar code and
+// NCM the document carries just the same.
+TEST_F(NFeManualTeste, EachLineOfTheNFeCarriesTheBarCodeAndNCMOfWhatItNames)
+{
+    executar("INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_CODBARRA) "
+             "VALUES (1, 1, 'Óleo de soja', 'LT', '7891234567895')");
+    executar("INSERT INTO RCADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_NCM) VALUES (1, 1, 'Óleo de soja', '15079011')");
+    executar("UPDATE RCADPRODUTO SET PRO_CODBARRA = '7890000000017' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+    struct Caso { const char *tipo, *codigo, *codBarra, *ncm; };
+    const Caso casos[] = {
+        {"V", "1", "7890000000017", "21069090"},
+        {"S", "1", "7891234567895", "15079011"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        NFeManual nf = notaDeVenda();
+        const int v = salvar(nf);
+        if (qstrcmp(c.tipo, "S") == 0) {
+            executar("UPDATE VENDANFE SET VNE_TIPONF = 'S' WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", v}});
+            executar("UPDATE VENDAITEMNFE SET ITE_CODIGO = VIT_NUMLANCTO WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", v}});
+        }
+        TNFe doc;
+        QString erro;
+        ASSERT_TRUE(nfe().GerarNFe(v, md->dCAI_DATA, doc, erro)) << erro.toStdString();
+        ASSERT_FALSE(doc.det.empty());
+        const TNFeDet &linha = *doc.det.front();
+        EXPECT_EQ(linha.cProd, QString::fromLatin1(c.codigo));
+        EXPECT_EQ(linha.cEAN, QString::fromLatin1(c.codBarra));
+        EXPECT_EQ(linha.cEANTrib, QString::fromLatin1(c.codBarra));
+        EXPECT_EQ(linha.NCM, QString::fromLatin1(c.ncm));
+    }
+}
+
+// The NF-e screen checks a CFOP as it is left, and again before the lines open: a sale's CFOP is one
+// of an exit, and once the customer is known its first digit must tell his state. A CFOP left
+// refused is cleared; one refused at the lines stays to be corrected.
+TEST_F(NFeManualTeste, TheNFeScreenChecksTheCFOPAgainstTheWayAndTheCustomersState)
+{
+    for (int cfop : {1102, 5102, 6102})
+        executar("UPDATE OR INSERT INTO CADCFOP (CFO_CODIGO, CFO_DESCRICAO) VALUES (:C, 'CFOP') MATCHING (CFO_CODIGO)", {{"C", cfop}});
+    struct Caso
+    {
+        int cliente;
+        const char *cfop;
+        QString aviso;
+        const char *fica;
+    };
+    const Caso casos[] = {
+        {50, "5102", {}, "5102"},
+        {50, "6102", QStringLiteral("CFOP inválido para operação dentro do estado."), ""},
+        {0, "1102", QStringLiteral("CFOP inválido para operação de saída."), ""},
+        {0, "6102", {}, "6102"}, // no customer yet: his state is not compared
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::to_string(c.cliente) + " " + c.cfop);
+        TfrmVdNFe tela(QStringLiteral("V"), false);
+        if (c.cliente > 0) {
+            tela.cedCliente->setText(QString::number(c.cliente));
+            tela.validarCliente();
+        }
+        tela.cedCFOP->setText(QString::fromLatin1(c.cfop));
+        if (!c.aviso.isEmpty())
+            prompter->esperarMensagem(c.aviso);
+        Q_EMIT tela.cedCFOP->editingFinished();
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        EXPECT_EQ(tela.cedCFOP->text(), QString::fromLatin1(c.fica));
+    }
+    TfrmVdNFe tela(QStringLiteral("V"), false);
+    tela.cedCliente->setText(QStringLiteral("50"));
+    tela.validarCliente();
+    tela.cedCFOP->setText(QStringLiteral("6102"));
+    prompter->esperarMensagem(QStringLiteral("CFOP inválido para operação dentro do estado."));
+    tela.btItensNFClick(); // refused before the lines open
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_EQ(tela.cedCFOP->text(), QStringLiteral("6102"));
+}
+
+// Cancelling a sale invoice being written keeps the screen for the next one: answered No, nothing
+// changes; Yes drops the lines and the header and proposes the defaults again.
+TEST_F(NFeManualTeste, CancellingASaleInvoiceLeavesTheScreenReadyForANewOne)
+{
+    TfrmVdNFe tela(QStringLiteral("V"), false);
+    const QString cfopPadrao = tela.cedCFOP->text();
+    const QString controle = tela.edtControle->text();
+    tela.cedCliente->setText(QStringLiteral("50"));
+    tela.validarCliente();
+    tela.cedNOP_CODIGO->setText(QStringLiteral("5102"));
+    tela.cedCFOP->setText(QStringLiteral("5405"));
+    tela.nf.AdicionarItem(item(1, "1", "10", "00"));
+    tela.mostrar();
+    ASSERT_TRUE(tela.btCancelarNF->isEnabled());
+    int fechada = 0;
+    QObject::connect(&tela, &QDialog::finished, [&] { ++fechada; });
+
+    prompter->responder(false, QStringLiteral("Deseja cancelar a inclusão?"));
+    tela.btCancelarNF->click();
+    EXPECT_EQ(tela.nf.itens.size(), 1);
+    EXPECT_EQ(tela.cedCliente->text(), QStringLiteral("50"));
+
+    prompter->responder(true, QStringLiteral("Deseja cancelar a inclusão?"));
+    tela.btCancelarNF->click();
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_TRUE(tela.nf.itens.isEmpty());
+    EXPECT_EQ(tela.grdItens->rowCount(), 0);
+    EXPECT_EQ(tela.nf.CLI_CODIGO, 0);
+    EXPECT_TRUE(tela.cedCliente->text().isEmpty());
+    EXPECT_TRUE(tela.edtCliente->text().isEmpty());
+    EXPECT_TRUE(tela.cedNOP_CODIGO->text().isEmpty());
+    EXPECT_EQ(tela.cedCFOP->text(), cfopPadrao);
+    EXPECT_EQ(tela.edtControle->text(), controle);
+    EXPECT_EQ(fechada, 0) << "the screen stays open";
+}
+
 TEST_F(NFeManualTeste, ARefusedNFeStaysPendingAndAnUntransmittedOneIsCancelledInside)
 {
     NFeManual nf = notaDeVenda();

@@ -266,11 +266,13 @@ bool TMDNFe::GerarNFe(int iNumControle, const QDate &dVenData, TNFe &nfe, QStrin
     nfe.gerado = true;
 
     const bool saida = tipo == QLatin1String("S");
-    const QString produto = saida ? QStringLiteral("LEFT JOIN CADITEMESTOQUE P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.ITE_CODIGO = N.ITE_CODIGO ")
+    // An exit invoice carries stock items: their bar code is the item's own, their NCM its store row's.
+    const QString produto = saida ? QStringLiteral("LEFT JOIN CADITEMESTOQUE P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.ITE_CODIGO = N.ITE_CODIGO "
+                                                   "LEFT JOIN RCADITEMESTOQUE R ON R.LOJ_CODIGO = I.LOJ_CODIGO AND R.ITE_CODIGO = N.ITE_CODIGO ")
                                   : QStringLiteral("LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
                                                    "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = I.LOJ_CODIGO AND R.PRO_CODIGO = I.PRO_CODIGO ");
     const QString colunas = saida ? QStringLiteral("N.ITE_CODIGO AS CODIGO, P.ITE_DESCRICAO AS DESCRICAO, P.ITE_UNIDADE AS UNIDADE, "
-                                                   "CAST(NULL AS VARCHAR(20)) AS CODBARRA, CAST(NULL AS VARCHAR(10)) AS NCM")
+                                                   "P.ITE_CODBARRA AS CODBARRA, R.ITE_NCM AS NCM")
                                   : QStringLiteral("I.PRO_CODIGO AS CODIGO, P.PRO_DESCRICAO AS DESCRICAO, P.PRO_UNIDADE AS UNIDADE, "
                                                    "R.PRO_CODBARRA AS CODBARRA, R.PRO_NCM AS NCM");
     if (db.Consultar(QStringLiteral("SELECT I.VIT_NUMLANCTO, I.VIT_QTDE, I.VIT_VLRUNIT, I.VIT_SUBTOTAL, %1, N.* FROM VENDAITEM I JOIN VENDAITEMNFE N "

@@ -1028,7 +1028,12 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
     connect(btCancelarNF, &QPushButton::clicked, this, [this] {
         if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a %1?").arg(nf.nova() ? QStringLiteral("inclusão") : QStringLiteral("alteração"))))
             return;
-        reject();
+        // Nothing was written: an entry or exit invoice closes; a sale invoice starts again empty.
+        if (m_tipo != QLatin1String("V") || m_detalhe) {
+            reject();
+            return;
+        }
+        recomecar();
     });
     connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(cedCliente, &QLineEdit::editingFinished, this, &TfrmVdNFe::validarCliente);
@@ -1036,14 +1041,11 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
         (void)chamarOuAvisar(GanchosTelasNFe::instancia().cadastroCliente, {true, QStringLiteral("O cadastro de clientes")}, 0);
     });
     connect(cedNOP_CODIGO, &QLineEdit::editingFinished, this, [this] { descreverNatureza(cedNOP_CODIGO, edtNOP_DESCRICAO); });
+    // A CFOP left that does not fit the invoice's way or the recipient's state is cleared.
+    connect(cedCFOP, &QLineEdit::editingFinished, this, [this] { (void)conferirCFOP(true); });
 
     // A new invoice: the series and CFOP of the settings, the control numbers proposed.
-    if (nf.VNE_TIPOEMISSAO == 1)
-        edtSerie->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFESERIEPADRAO")));
-    else if (nf.VNE_TIPOEMISSAO == 3)
-        edtSerie->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFESERIESCAN")));
-    cedCFOP->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFECFOPPADRAO")));
-    edtControle->setText(QString::number(MDCounters(md).ExibirControle(nf.LOJ_CODIGO, QStringLiteral("NFE_CONTROLE")) + 1));
+    proporPadroes();
     if (tipo != QLatin1String("V")) {
         // Entry and exit: the store itself is the recipient.
         nf.CLI_CODIGO = id.iLojaPadrao;
@@ -1244,9 +1246,58 @@ void TfrmVdNFe::EstadoBotao()
         cedCliente->setReadOnly(true);
 }
 
+void TfrmVdNFe::proporPadroes()
+{
+    TMDCore &md = ModuloAtual();
+    const TMDSettings &cfg = MDSettings(md);
+    if (nf.VNE_TIPOEMISSAO == 1)
+        edtSerie->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFESERIEPADRAO")));
+    else if (nf.VNE_TIPOEMISSAO == 3)
+        edtSerie->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFESERIESCAN")));
+    cedCFOP->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFECFOPPADRAO")));
+    edtControle->setText(QString::number(MDCounters(md).ExibirControle(nf.LOJ_CODIGO, QStringLiteral("NFE_CONTROLE")) + 1));
+}
+
+void TfrmVdNFe::recomecar()
+{
+    TMDCore &md = ModuloAtual();
+    const TMDSettings &cfg = MDSettings(md);
+    Nfce::NFeManual nova;
+    nova.tipo = nf.tipo;
+    nova.LOJ_CODIGO = nf.LOJ_CODIGO;
+    nova.CAI_DATA = MDIdentity(md).dCAI_DATA;
+    nova.VNE_TIPOEMISSAO = int(cfg.LerConfiguracaoInt(QStringLiteral("CFG_NFETIPOEMISSAO"), 1));
+    nf = nova;
+    for (QLineEdit *e : {cedCliente, edtCliente, edtNotaFiscal, edtSerie, cedCFOP, cedNOP_CODIGO, edtNOP_DESCRICAO, ccyVNE_VLRFRETE,
+                         ccyVNE_VLRSEGURO, ccyVNE_OUTRASDESPESAS, ccyVEN_VLRDESCTO})
+        e->clear();
+    cbxFinalidade->setCurrentIndex(0);
+    proporPadroes();
+    mostrar();
+    cedCliente->setFocus();
+}
+
+bool TfrmVdNFe::conferirCFOP(bool limpar)
+{
+    if (cedCFOP->text().trimmed().isEmpty() || cedCFOP->isReadOnly())
+        return true;
+    QString texto;
+    // The recipient's state is compared once it is known (a customer or, for entry and exit, the store).
+    if (CFOPValido(ModuloAtual(), lerInteiro(cedCFOP), m_tipo, nf.UF, !nf.UF.trimmed().isEmpty(), texto))
+        return true;
+    aviso(texto);
+    if (limpar)
+        cedCFOP->clear();
+    cedCFOP->setFocus();
+    cedCFOP->selectAll();
+    return false;
+}
+
 void TfrmVdNFe::btItensNFClick()
 {
     (void)lerCabecalho();
+    if (!conferirCFOP(false))
+        return;
     QStringList faltando;
     if (nf.CLI_CODIGO <= 0)
         faltando << QStringLiteral("CÓDIGO DO CLIENTE");
@@ -1793,6 +1844,8 @@ bool TfrmVdNFCe::carregar(const QDate &data, int venda)
     btnSalvar->setEnabled(!m_detalhe);
     btnCancelar->setEnabled(!m_detalhe);
     btnSair->setEnabled(m_detalhe);
+    // Entry and exit invoices carry no payments.
+    btFinalizar->setEnabled(nf.tipo == QLatin1String("V"));
     return true;
 }
 

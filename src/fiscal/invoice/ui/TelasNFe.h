@@ -145,6 +145,13 @@ public:
     bool lerCabecalho();
     void mostrar();
     void btItensNFClick();
+    // The CFOP typed against the invoice's way and the recipient's state; a refusal is told, puts
+    // the focus back on it and, with `limpar`, clears it.
+    bool conferirCFOP(bool limpar);
+    // Cancel on a sale invoice: nothing kept, the screen ready for a new invoice.
+    void recomecar();
+    // A new invoice's series and CFOP from the settings, its control number proposed.
+    void proporPadroes();
     void btReferenciaClick(int tipoDoc);
     void btInfComplementarClick();
     void btFinalizarClick();
