@@ -347,6 +347,7 @@ bool PagamentoTouch::EscolherFinalizador(int linha)
         if (!MDIdentity(md).bPDV_TEF && MDIdentity(md).bSistemaTEF) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("A forma de pagamento ") + m.FIN_NOME
                                                + QStringLiteral(" utiliza TEF. Portanto, não é possível aceitá-la neste PDV."));
+            bVoltarAoCodigo = true;
             return false;
         }
         ClientDataSet &fi = MDVenda(md).cdsFina;
@@ -355,6 +356,7 @@ bool PagamentoTouch::EscolherFinalizador(int linha)
                 if (fi.FieldByName(QStringLiteral("Codigo")).asInteger() != m.FIN_CODIGO
                     && !fi.FieldByName(QStringLiteral("TEFOpera")).asString().trimmed().isEmpty()) {
                     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é possível finalizar com multi-operação TEF."));
+                    bVoltarAoCodigo = true;
                     return false;
                 }
     }
@@ -384,6 +386,7 @@ bool PagamentoTouch::EscolherFinalizador(int linha)
 
 bool PagamentoTouch::SelecionarCodigo(const QString &codigo)
 {
+    bVoltarAoCodigo = false;
     if (r2(vVlrPagar) <= r2(vVlrPago + vVlrTransfCtaCliente)) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("O valor lançado já é suficiente."));
         return false;
@@ -404,6 +407,7 @@ bool PagamentoTouch::SelecionarCodigo(const QString &codigo)
     if (tefAtivo() && bFinalizarCupFiscal && !m.FIN_TEF.isEmpty() && MDIdentity->bTEF_DEDICADO
         && (MDIdentity->bPDV_TEF || !MDIdentity->bSistemaTEF) && iQtdeTEF >= 6) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Já foi atingido o número máximo (6) de transação TEF em uma venda."));
+        bVoltarAoCodigo = true;
         return false;
     }
     return EscolherFinalizador(linha);
@@ -466,6 +470,7 @@ void PagamentoTouch::ValorRapido(Currency valor)
 bool PagamentoTouch::LancarPagamento()
 {
     TMDCore &md = ModuloAtual();
+    bVoltarAoCodigo = false;
     const EntradaValor::Leitura lido = EntradaValor::Ler(ccyValor);
     const Currency v = lido.ok ? lido.valor : Currency();
     if (v <= Currency()) {
@@ -525,12 +530,14 @@ bool PagamentoTouch::LancarPagamento()
             || ds->IsEmpty()) {
             MDInput(md).DesbloquearTecladoMouse();
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Forma de Pagamento não associada a um finalizador da NFC-e"));
+            bVoltarAoCodigo = true;
             return false;
         }
     }
     if (nfce && MDIdentity(md).iPDV_TIPOEMISSAOQFX >= 1 && MDIdentity(md).iPDV_TIPOEMISSAOQFX <= 3 && f.RecordCount() >= 10) {
         MDInput(md).DesbloquearTecladoMouse();
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("O SAT tem um limite de 10 finalizadores por venda."));
+        bVoltarAoCodigo = true;
         return false;
     }
     if (rFinalizador.AutGerente.toUpper() == QLatin1String("S")) {

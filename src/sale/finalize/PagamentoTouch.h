@@ -75,6 +75,10 @@ public:
     bool bFinalizando = false;
     bool bVendaConcluida = false;
     bool bPagamentoLancado = false;
+    // The last refusal of a code or a payment sends the operator back to the code typed (kept and
+    // selected) rather than to an empty code field or to the amount: the TEF rules, the NFC-e
+    // association and the SAT limit.
+    bool bVoltarAoCodigo = false;
     bool bMoedaEstrangeira = false;
     bool bAutoAtendimento = false;
     // The counter's direct closing pays without the screen: the closing asks no confirmation.

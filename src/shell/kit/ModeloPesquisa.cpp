@@ -153,6 +153,7 @@ void ModeloPesquisa::acrescentar(const FbLinha &linha)
             m_achadas.erase(achada);
             m_desempate[size_t(r)] = m_lidos++;
             m_reposicionar.push_back(r);
+            m_ultimoLido = r;
             return;
         }
     }
@@ -160,6 +161,7 @@ void ModeloPesquisa::acrescentar(const FbLinha &linha)
         if (d.presente)
             acrescentarValor(d, linha.valor(d.campo));
     novoRegistro(m_lidos++);
+    m_ultimoLido = m_registros - 1;
 }
 
 bool ModeloPesquisa::acrescentarAchada(const FbLinha &linha)
@@ -449,6 +451,21 @@ QString ModeloPesquisa::valor(int linha, int c) const
     if (linha < 0 || linha >= int(m_visiveis.size()) || c < 0 || c >= m_colunas.size())
         return QString();
     return texto(m_dadosColunas[size_t(c)], m_visiveis[size_t(linha)]).toString();
+}
+
+QString ModeloPesquisa::valorUltimoLido(int c) const
+{
+    if (m_ultimoLido < 0 || c < 0 || c >= m_colunas.size() || !m_dadosColunas[size_t(c)].presente)
+        return QString();
+    return texto(m_dadosColunas[size_t(c)], m_ultimoLido).toString();
+}
+
+void ModeloPesquisa::definirCabecalho(int c, const QString &cabecalho)
+{
+    if (c < 0 || c >= m_colunas.size() || m_colunas[c].cabecalho == cabecalho)
+        return;
+    m_colunas[c].cabecalho = cabecalho;
+    emit headerDataChanged(Qt::Horizontal, c, c);
 }
 
 QVariant ModeloPesquisa::data(const QModelIndex &index, int role) const

@@ -97,6 +97,9 @@ public:
     void prepararBusca(int coluna);
     // The value of a shown row, as text without surrounding blanks.
     QString valor(int linha, int coluna) const;
+    // The value of a column in the row the reading gave last (empty before any row).
+    QString valorUltimoLido(int coluna) const;
+    void definirCabecalho(int coluna, const QString &cabecalho);
 
 private:
     // One column of every row. `textos` holds each row's value as text without surrounding blanks
@@ -157,6 +160,7 @@ private:
     // row's place in the reading (rows from a look-up, not yet met by it: after every read one).
     std::vector<int> m_desempate;
     int m_lidos = 0;
+    int m_ultimoLido = -1;
     std::vector<int> m_colunasChave;
     QHash<QString, int> m_achadas;        // rows from a look-up the reading has not met yet, by key
     std::vector<int> m_reposicionar;      // met since the last publicar(): to move among equals

@@ -228,6 +228,17 @@ std::unique_ptr<TfrmPesquisar> TfrmConsProduto::Criar(const FiltroConsProduto &F
     grade->setPalette(cores);
     if (auto *fechar = d->findChild<QPushButton *>(QStringLiteral("btnCancelar")))
         fechar->setText(QStringLiteral("&Fechar [ESC]"));
+    // The code column is headed after the last product read: its bar code, or its own code.
+    const auto cabecalhoCodigo = [d] {
+        ModeloPesquisa *m = d->modelo();
+        const bool barras = !m->valorUltimoLido(m->coluna(QStringLiteral("PRO_CODBARRA"))).trimmed().isEmpty();
+        m->definirCabecalho(m->coluna(QStringLiteral("CODIGOBARRAS")),
+                            barras ? QStringLiteral("Código de barras") : QStringLiteral("Código"));
+    };
+    if (d->lendo())
+        QObject::connect(d, &TfrmPesquisar::leituraConcluida, d, cabecalhoCodigo);
+    else
+        cabecalhoCodigo();
     d->validarEscolha = [d](int linha) { return ValidarEscolha(*d, linha); };
     d->enterSemLinhas = [d](const QString &texto) { ProcurarCodigo(*d, texto); };
 

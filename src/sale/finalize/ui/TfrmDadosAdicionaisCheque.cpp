@@ -33,7 +33,8 @@ public:
         raiz->setContentsMargins(0, 0, 0, 0);
         pnlTitulo = new QWidget(this);
         pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
-        Untfuncoes::CriarBarraTituloSimples(pnlTitulo, false, QStringLiteral("Dados Adicionais Cheque"), false);
+        // The terminal's title bar, without sale type or window buttons, with its clock.
+        Untfuncoes::CriarBarraTitulo(pnlTitulo, 0, false, false, false);
         raiz->addWidget(pnlTitulo);
 
         auto *corpo = new QWidget(this);

@@ -103,6 +103,7 @@ public:
     void LancarValor();
     void FinalizarVenda();
     void focarCodigo();
+    void voltarAoCodigo();
     bool fechando() const { return m_fechando || m_p.bFinalizando; }
     void done(int r) override;
 
@@ -411,12 +412,23 @@ void TelaFinalizaVendaTeclado::focarCodigo()
     ConfigurarBotoes(true);
 }
 
+// The code field again with the code typed kept and selected: the method is chosen anew.
+void TelaFinalizaVendaTeclado::voltarAoCodigo()
+{
+    const QString codigo = edCodigo->text();
+    focarCodigo();
+    edCodigo->setText(codigo);
+    edCodigo->selectAll();
+}
+
 void TelaFinalizaVendaTeclado::SelecionarCodigo()
 {
     if (edCodigo->text().trimmed().isEmpty())
         return;
     if (!m_p.SelecionarCodigo(edCodigo->text())) {
-        if (m_p.lbFinalizador.isEmpty())
+        if (m_p.bVoltarAoCodigo)
+            voltarAoCodigo();
+        else if (m_p.lbFinalizador.isEmpty())
             focarCodigo();
         ExibirTelaFinalizacao();
         return;
@@ -449,6 +461,10 @@ void TelaFinalizaVendaTeclado::LancarValor()
     const bool lancou = m_p.LancarPagamento();
     HabilitarCamposBotoes(true);
     ExibirTelaFinalizacao();
+    if (!lancou && m_p.bVoltarAoCodigo) {
+        voltarAoCodigo();
+        return;
+    }
     if (lancou || m_p.lbFinalizador.isEmpty()) {
         if (!m_fechando)
             focarCodigo();

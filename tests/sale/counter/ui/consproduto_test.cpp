@@ -223,4 +223,28 @@ TEST_F(ConsultaProduto, ARestrictedSearchGivesTheCompositionSettingsBack)
     }
 }
 
+TEST_F(ConsultaProduto, TheCodeColumnIsHeadedAfterTheLastProductListed)
+{
+    // Side-dish mark "Z" on a few products narrows the list; the last in description order decides.
+    struct Caso { QList<int> produtos; const char *cabecalho; };
+    const Caso casos[] = {
+        {{9003, 9005}, "Código"},            // the juice, last, has no bar code
+        {{9002, 9003}, "Código de barras"},  // the soda, last, has one (the avocado before it has none)
+        {{9001}, "Código de barras"},
+    };
+    for (const Caso &c : casos) {
+        executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_ACOMPANHAMENTO = 'N' WHERE LOJ_CODIGO = 1"));
+        for (int p : c.produtos)
+            executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_ACOMPANHAMENTO = 'Z' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = :P"),
+                     {{QStringLiteral("P"), p}});
+        FiltroConsProduto f;
+        f.Acompanhamento = QStringLiteral("Z");
+        auto dlg = TfrmConsProduto::Criar(f);
+        ASSERT_NE(dlg, nullptr) << prompter->textos().join('|').toStdString();
+        dlg->lerTudo();
+        EXPECT_EQ(dlg->grdDados()->model()->headerData(3, Qt::Horizontal).toString(), QString::fromUtf8(c.cabecalho))
+            << c.produtos.first();
+    }
+}
+
 } // namespace

@@ -360,6 +360,35 @@ TEST_F(FinalizaVendaTeclado, WrongCodesAreRefusedAndTwoMethodsPayTheSale)
     EXPECT_FALSE(cupomAberto());
 }
 
+TEST_F(FinalizaVendaTeclado, APaymentTheInvoiceCannotTakeSendsTheOperatorBackToTheCodeTyped)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    const int controle = bal->iVEN_CONTROLE;
+    // The card has no invoice payment kind; the cash has one.
+    executar("UPDATE CADFINALIZADOR SET FNF_CODIGO = NULL WHERE LOJ_CODIGO = 1 AND FIN_CODIGO = 2");
+    executar("UPDATE OR INSERT INTO CADFINALIZADORNFCE (LOJ_CODIGO, FNF_CODIGO, FNF_DESCRICAO, FNF_ATIVO) "
+             "VALUES (1, 1, 'Dinheiro', 'S') MATCHING (LOJ_CODIGO, FNF_CODIGO)");
+    executar("UPDATE CADFINALIZADOR SET FNF_CODIGO = 1 WHERE LOJ_CODIGO = 1 AND FIN_CODIGO = 1");
+    prompter->esperarMensagem("Forma de Pagamento não associada a um finalizador da NFC-e")
+        .responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
+        .esperarMensagem("Conta ok!");
+    aoAbrirModal("frmFinalizaVenda", [this](QWidget *w) {
+        md->gb_PDVTrabNotaFiscCons = md->gb_NFCSAT = true;
+        pagar(w, "2");
+        QLineEdit *codigo = campo(w, "edCodigo");
+        EXPECT_TRUE(codigo->hasFocus());
+        EXPECT_EQ(codigo->text(), "2");
+        EXPECT_EQ(codigo->selectedText(), "2"); // typing replaces it
+        EXPECT_FALSE(campo(w, "ccyValor")->isEnabled());
+        EXPECT_EQ(w->findChild<QListWidget *>("dbcgFinalizadores")->count(), 0);
+        md->gb_PDVTrabNotaFiscCons = md->gb_NFCSAT = false; // the coupon closes on the printer
+        pagar(w, "1");
+    });
+    ASSERT_TRUE(bal->FinalizarVenda("D"));
+    prompter->verificarPendentes();
+    EXPECT_EQ(pagamentos(controle), "1:11.50");
+}
+
 TEST_F(FinalizaVendaTeclado, EscapeLeavesTheValueThenTheScreenWithoutClosingAndDropsItsPayments)
 {
     ASSERT_NO_FATAL_FAILURE(venderFiscal());
