@@ -326,6 +326,7 @@ void AberturaCaixa::destravar()
 
 bool AberturaCaixa::Confirmar()
 {
+    dataRecusada = false;
     if (!btConfirmaHabilitado)
         return false;
     TMDCore &m = m_md;
@@ -401,8 +402,10 @@ bool AberturaCaixa::confirmarComTrava(int pdv)
     case Untfuncoes::QuedaAbertura::Pendente:
         return false; // told by the recovery
     }
-    if (!Untfuncoes::ValidaDataCaixa(pdv, bPrimeiraAbertura, bExisteDuasDatasAbertas, dedData, dData1, dData2))
+    if (!Untfuncoes::ValidaDataCaixa(pdv, bPrimeiraAbertura, bExisteDuasDatasAbertas, dedData, dData1, dData2)) {
+        dataRecusada = true;
         return false;
+    }
     dData = dedData;
     if (MDIdentity(m).gb_NFCSAT && MDIdentity(m).gb_PDVTrabNotaFiscCons) {
         if (srv.listarNFCeContingencia)

@@ -63,6 +63,8 @@ public:
     QString cedPDV;                 // terminal as typed
     QDate dedData;                  // opening date
     bool dataEditavel = false;
+    // The last confirmation was refused by the opening-date rules (the touch screen goes back to its date step).
+    bool dataRecusada = false;
     QString pnlAbertura;            // opening number
     QString pnlHora;                // "hh:mm"
     QString pnlGerente;

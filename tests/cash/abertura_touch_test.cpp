@@ -99,4 +99,30 @@ TEST_F(CaixaFixture, TouchOpeningRefusesADateBreakingTheRulesOnTheDateStep)
     EXPECT_EQ(ler("SELECT COUNT(*) FROM CAIXA").asInteger(), 0);
 }
 
+TEST_F(CaixaFixture, TouchConfirmationRefusedByTheDateRulesGoesBackToTheDateStep)
+{
+    aoAbrirModal([this](QWidget *w) {
+        auto *f = qobject_cast<TfrmTouchAberturaCaixa *>(w);
+        ASSERT_NE(f, nullptr);
+        f->cedPDV->setText(QStringLiteral("1"));
+        f->ConfirmarPasso();
+        ASSERT_EQ(f->passo(), TfrmTouchAberturaCaixa::pData);
+        f->ConfirmarPasso();
+        f->ConfirmarPasso();
+        auto *modelo = qobject_cast<QStringListModel *>(f->dbcgUsuario->model());
+        f->dbcgUsuario->setCurrentIndex(modelo->index(0));
+        f->ConfirmarPasso();
+        ASSERT_EQ(f->passo(), TfrmTouchAberturaCaixa::pAbertura);
+        // Meanwhile another terminal closed today's day: the date no longer passes.
+        executar(QStringLiteral("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'N')"), {{"D", hoje()}});
+        const QString recusa = QStringLiteral("DIA ENCERRADO.\rJá foi feito o encerramento de dia da data: ");
+        prompter.esperarMensagemContendo(recusa);
+        f->ConfirmarPasso();
+        EXPECT_EQ(f->passo(), TfrmTouchAberturaCaixa::pData);
+        f->reject();
+    });
+    EXPECT_FALSE(TfrmTouchAberturaCaixa::ExibirForm());
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CAIXA").asInteger(), 0);
+}
+
 } // namespace

@@ -257,7 +257,8 @@ void TfrmTouchAberturaCaixa::ConfirmarPasso()
             done(r.aberturaDestePDV ? QDialog::Accepted : QDialog::Rejected);
             return;
         }
-        Mostrar(r.cedPDV.isEmpty() ? pPDV : pAbertura);
+        // A date the opening rules refuse now (the lock is already released) is typed again.
+        Mostrar(r.dataRecusada ? pData : r.cedPDV.isEmpty() ? pPDV : pAbertura);
         return;
     }
 }
