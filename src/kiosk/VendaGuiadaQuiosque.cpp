@@ -304,6 +304,9 @@ bool VendaGuiadaAA::lancarFixo()
                              desconto, m_idioma))
             return false;
         linha = bal.iVIT_NUMLANCTO - 1;
+        // A product whose observation is mandatory asks it for its line, as the kiosk's own launch does.
+        (void)MDVenda->LancarObservacao(QString::number(produto), QStringLiteral("AA"),
+                                        MDIdentity->sPDV_BALTERMAUTOATENDIMENTO == QLatin1String("P"));
     }
     r.linhas.push_back(linha);
     r.produtos.push_back(produto);
