@@ -84,6 +84,20 @@ protected:
         passo(80, 2, 95, 0, 1, "N");
         passo(80, 3, 0, 97, 1, "S");
     }
+    // The combo with a single drink, where a product chosen or launched brings its own steps.
+    void comboAninhado()
+    {
+        combo();
+        definirConfig(QStringLiteral("CFG_GRUPOTOUCHMULTINIVEL"), QStringLiteral("S"));
+        executar("UPDATE CONFIGVENDAORIENTADA SET CVO_QTDE = 1 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 80 AND CVO_SEQUENCIA = 1");
+    }
+    // The line a nested line hangs on.
+    int auxDaLinha(int numero)
+    {
+        return int(ler(QStringLiteral("SELECT VIT_NUMLANCTOAUX FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V AND VIT_NUMLANCTO = :N"),
+                       {{"V", mdBalcao->iVEN_CONTROLE}, {"N", numero}})
+                       .asInteger());
+    }
     struct Linha
     {
         int numero, produto, principal;
@@ -343,9 +357,7 @@ TEST_F(QuiosqueGuiada, RemovingALineTakesWhatHangsOnItAndAMandatoryOneTheWholeLa
 
 TEST_F(QuiosqueGuiada, AProductChosenInAStepBringsItsOwnStepsHangingOnItsLine)
 {
-    combo();
-    definirConfig(QStringLiteral("CFG_GRUPOTOUCHMULTINIVEL"), QStringLiteral("S"));
-    executar("UPDATE CONFIGVENDAORIENTADA SET CVO_QTDE = 1 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 80 AND CVO_SEQUENCIA = 1");
+    comboAninhado();
     // The juice asks its ice (a fixed product) and its size of straw (a group).
     produto(98, "Gelo", "0.5");
     produto(99, "Canudo", "0.1");
@@ -372,11 +384,7 @@ TEST_F(QuiosqueGuiada, AProductChosenInAStepBringsItsOwnStepsHangingOnItsLine)
     ASSERT_EQ(produtosVenda(), (std::vector<int>{80, 93, 96, 97, 80, 91, 99, 98, 96, 97}));
     for (std::size_t i : {6u, 7u}) {
         EXPECT_EQ(l[i].principal, l[4].numero) << l[i].produto;
-        EXPECT_EQ(int(ler(QStringLiteral("SELECT VIT_NUMLANCTOAUX FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V AND VIT_NUMLANCTO = :N"),
-                          {{"V", mdBalcao->iVEN_CONTROLE}, {"N", l[i].numero}})
-                          .asInteger()),
-                  l[5].numero)
-            << l[i].produto;
+        EXPECT_EQ(auxDaLinha(l[i].numero), l[5].numero) << l[i].produto;
     }
     // The straw is a mandatory step: the whole second combo goes with it.
     ASSERT_TRUE(pedido.RemoverLinha(l[6].numero, false));
@@ -385,9 +393,7 @@ TEST_F(QuiosqueGuiada, AProductChosenInAStepBringsItsOwnStepsHangingOnItsLine)
 
 TEST_F(QuiosqueGuiada, GoingBackFromAChosenProductsOwnStepsReturnsToTheStepThatChoseIt)
 {
-    combo();
-    definirConfig(QStringLiteral("CFG_GRUPOTOUCHMULTINIVEL"), QStringLiteral("S"));
-    executar("UPDATE CONFIGVENDAORIENTADA SET CVO_QTDE = 1 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 80 AND CVO_SEQUENCIA = 1");
+    comboAninhado();
     // The juice asks its straw, then its ice.
     produto(98, "Gelo", "0.5");
     produto(99, "Canudo", "0.1");
@@ -424,9 +430,7 @@ TEST_F(QuiosqueGuiada, GoingBackFromAChosenProductsOwnStepsReturnsToTheStepThatC
 
 TEST_F(QuiosqueGuiada, AFixedProductBringsItsOwnStepsAndOneThatComposesItselfGoesThroughTheComposition)
 {
-    combo();
-    definirConfig(QStringLiteral("CFG_GRUPOTOUCHMULTINIVEL"), QStringLiteral("S"));
-    executar("UPDATE CONFIGVENDAORIENTADA SET CVO_QTDE = 1 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 80 AND CVO_SEQUENCIA = 1");
+    comboAninhado();
     // The house sauce offers a straw of its own.
     produto(99, "Canudo", "0.1");
     grupo(94, {{99, "S"}});
@@ -463,10 +467,7 @@ TEST_F(QuiosqueGuiada, AFixedProductBringsItsOwnStepsAndOneThatComposesItselfGoe
     ASSERT_EQ(produtosVenda(), (std::vector<int>{80, 93, 96, 97, 99}));
     EXPECT_EQ(l[3].obrigatoria, QStringLiteral("S")) << "a fixed product belongs to its main product";
     EXPECT_EQ(l[4].principal, l[0].numero);
-    EXPECT_EQ(int(ler(QStringLiteral("SELECT VIT_NUMLANCTOAUX FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V AND VIT_NUMLANCTO = :N"),
-                      {{"V", mdBalcao->iVEN_CONTROLE}, {"N", l[4].numero}})
-                      .asInteger()),
-              l[3].numero);
+    EXPECT_EQ(auxDaLinha(l[4].numero), l[3].numero);
     executar("UPDATE CADPRODUTO SET PRO_COMPAUTOMATICAMENTE = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 97");
     molhoComposto = true;
     EXPECT_FALSE(pedido.LancarItemVenda(80, 1));
