@@ -260,20 +260,59 @@ void VendaGuiadaAA::responder(Respondido r)
     m_emPasso = false;
 }
 
+void VendaGuiadaAA::trazerPassosProprios(int produto, int linha, Respondido &r)
+{
+    if (!ConfiguracaoS("CFG_GRUPOTOUCHMULTINIVEL") || !VendaOrientada::VerificarVOProduto(produto, false, false))
+        return;
+    TPilhaVO &vo = MDVenda->VO;
+    const std::vector<PassoVO> antes = vo.Entradas();
+    (void)VendaOrientada::CVOProduto(produto, false, 0);
+    const std::vector<PassoVO> depois = vo.Entradas();
+    vo.Limpar();
+    for (const PassoVO &p : antes)
+        vo.Empilhar(p);
+    std::vector<PassoVO> novos(depois.begin() + std::ptrdiff_t(antes.size()), depois.end());
+    for (PassoVO &p : novos) {
+        p.Nivel = m_passo.Nivel + 1;
+        p.pi_NumeLctoPrin = principalDoPasso();
+    }
+    r.aninhados.insert(r.aninhados.end(), novos.begin(), novos.end());
+    m_aux[m_passo.Nivel + 1] = linha;
+}
+
 bool VendaGuiadaAA::lancarFixo()
 {
     TmdBalcao &bal = TmdBalcao::criar();
-    Currency qtde = m_passo.QtdProduto > Currency() ? m_passo.QtdProduto : Currency(1);
-    if (!bal.CarregarProduto(QString::number(m_passo.ProdutoVO), QStringLiteral("AA"), qtde))
-        return false;
-    const Currency desconto = MDVenda->RetornarValorDescontoItemAA(bal.iPRO_CODIGO, 1);
-    if (!bal.InserirItem(QStringLiteral("AA"), QString::number(bal.iPRO_CODIGO), qtde, principalDoPasso(),
-                         m_passo.Obrigatorio ? QStringLiteral("S") : QStringLiteral("N"), bal.sPRO_IMAGEM, desconto, m_idioma))
-        return false;
+    const int principal = principalDoPasso();
     Respondido r;
-    r.linhas.push_back(bal.iVIT_NUMLANCTO - 1);
-    r.produtos.push_back(bal.iPRO_CODIGO);
-    (void)KioskOrder::LigarLinha(r.linhas.back(), auxDoPasso());
+    int produto = m_passo.ProdutoVO;
+    int linha = 0;
+    if (aoCompor && Untfuncoes::VerificarChamadaComposicao(produto)) {
+        // A fixed product that composes itself goes through the kiosk's composition; leaving it
+        // goes one step back.
+        linha = aoCompor(produto, principal, m_passo.Obrigatorio);
+        if (linha <= 0)
+            return false;
+    } else {
+        Currency qtde = m_passo.QtdProduto > Currency() ? m_passo.QtdProduto : Currency(1);
+        if (!bal.CarregarProduto(QString::number(produto), QStringLiteral("AA"), qtde))
+            return false;
+        produto = bal.iPRO_CODIGO;
+        const Currency desconto = MDVenda->RetornarValorDescontoItemAA(produto, 1);
+        // A fixed product is part of what its main product is sold with.
+        if (!bal.InserirItem(QStringLiteral("AA"), QString::number(produto), qtde, principal, QStringLiteral("S"), bal.sPRO_IMAGEM,
+                             desconto, m_idioma))
+            return false;
+        linha = bal.iVIT_NUMLANCTO - 1;
+        // A product whose observation is mandatory asks it for its line, as the kiosk's own launch does.
+        (void)MDVenda->LancarObservacao(QString::number(produto), QStringLiteral("AA"),
+                                        MDIdentity->sPDV_BALTERMAUTOATENDIMENTO == QLatin1String("P"));
+    }
+    r.linhas.push_back(linha);
+    r.produtos.push_back(produto);
+    (void)KioskOrder::LigarLinha(linha, auxDoPasso());
+    // Its own steps come next, one level deeper.
+    trazerPassosProprios(produto, linha, r);
     responder(std::move(r));
     m_resposta = Lancado;
     return true;
@@ -393,22 +432,7 @@ bool VendaGuiadaAA::comprar()
             (void)KioskOrder::LigarLinha(linha, aux);
             feitos += unidades;
             // A product with steps of its own brings them in, one level deeper, hanging on its line.
-            if (ConfiguracaoS("CFG_GRUPOTOUCHMULTINIVEL") && VendaOrientada::VerificarVOProduto(t.PRO_CODIGO, false, false)) {
-                TPilhaVO &vo = MDVenda->VO;
-                const std::vector<PassoVO> antes = vo.Entradas();
-                (void)VendaOrientada::CVOProduto(t.PRO_CODIGO, false, 0);
-                const std::vector<PassoVO> depois = vo.Entradas();
-                vo.Limpar();
-                for (const PassoVO &p : antes)
-                    vo.Empilhar(p);
-                std::vector<PassoVO> novos(depois.begin() + std::ptrdiff_t(antes.size()), depois.end());
-                for (PassoVO &p : novos) {
-                    p.Nivel = m_passo.Nivel + 1;
-                    p.pi_NumeLctoPrin = principal;
-                }
-                r.aninhados.insert(r.aninhados.end(), novos.begin(), novos.end());
-                m_aux[m_passo.Nivel + 1] = linha;
-            }
+            trazerPassosProprios(t.PRO_CODIGO, linha, r);
         }
     }
     for (ProdutoPasso &t : m_tiles)
@@ -454,6 +478,12 @@ bool VendaGuiadaAA::Voltar()
             const auto it = std::find(m_lancados.begin(), m_lancados.end(), produto);
             if (it != m_lancados.end())
                 m_lancados.erase(it);
+        }
+        // The answers to a chosen product's own steps go back all together: the customer chooses
+        // again at the step that brought them in.
+        if (!r.passos.empty() && r.passos.front().Nivel > 0) {
+            filtrarPilha([](const PassoVO &p) { return p.Nivel > 0; });
+            continue;
         }
         // Back on the stack in their order (bottom first).
         for (const PassoVO &p : r.passos)

@@ -92,6 +92,9 @@ private:
     };
     [[nodiscard]] bool mostrarPasso();
     [[nodiscard]] bool lancarFixo();
+    // With multi-level guided sales, the steps of `produto` (launched on `linha`) are brought in
+    // right after the step answered, one level deeper.
+    void trazerPassosProprios(int produto, int linha, Respondido &r);
     [[nodiscard]] bool comprar();
     void responder(Respondido r);
     void esvaziar();

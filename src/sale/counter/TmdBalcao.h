@@ -86,9 +86,11 @@ public:
     // and the quantity it carries; false after the look-up's own message.
     // PNI_NIVEL: the price level chosen already (a tile), 0 to ask when the product has several.
     // The colours (registration names) are those of the category the product was touched in; the
-    // sub-product picker paints its tiles with them.
+    // sub-product picker paints its tiles with them. ConfirmarQtde false: the caller confirms a
+    // large quantity itself, once it knows the quantity it launches (a weight read later).
     [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0,
-                                       const QString &CorDe = {}, const QString &CorAte = {}, const QString &CorFonte = {});
+                                       const QString &CorDe = {}, const QString &CorAte = {}, const QString &CorFonte = {},
+                                       bool ConfirmarQtde = true);
     [[nodiscard]] bool LanctoItem(int iPRO_CODIGO, const QString &ModoVenda, Currency fQtde, const QString &sCorFundo = {},
                     const QString &sCorFundo2 = {}, const QString &sCorFonte = {}, const QString &ps_ResgQuirm = {});
     [[nodiscard]] bool InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,

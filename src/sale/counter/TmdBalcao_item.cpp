@@ -47,7 +47,7 @@ bool aliquotaProduto(int produto, QString &aliquota)
 } // namespace
 
 bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL,
-                                const QString &CorDe, const QString &CorAte, const QString &CorFonte)
+                                const QString &CorDe, const QString &CorAte, const QString &CorFonte, bool ConfirmarQtde)
 {
     const std::optional<ProdutoConsultado> produto = MDVenda->ConsProduto(
         {.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvBalcao,
@@ -72,7 +72,7 @@ bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
     }
     // The kiosk confirms a large quantity itself, in the customer's language.
     if (!MDVenda->ValidarQtdeMinimaLancto(Qtde, Currency())
-        || (ModoVenda != QLatin1String("AA") && !MDVenda->ValidarQtdeConfirmarLancto(Qtde))
+        || (ConfirmarQtde && ModoVenda != QLatin1String("AA") && !MDVenda->ValidarQtdeConfirmarLancto(Qtde))
         || !MDVenda->ValidarSubTotalProdLancto(total2(Qtde, p.PNI_VALOR)))
         return false;
     iPRO_CODIGO = p.iPRO_CODIGO;

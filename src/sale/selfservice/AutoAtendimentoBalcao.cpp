@@ -103,7 +103,7 @@ bool AutoAtendimentoBalcao::Lancar(const QString &codigo, int nivel, bool codigo
     // the product is known); a weighed label's quantity comes back in its place.
     const Currency pedida = rQtde > Currency() ? rQtde : Currency(1);
     Currency lida = pedida;
-    if (!b.CarregarProduto(codigo, QStringLiteral("TS"), lida, codigoBarras ? 0 : nivel))
+    if (!b.CarregarProduto(codigo, QStringLiteral("TS"), lida, codigoBarras ? 0 : nivel, {}, {}, {}, false))
         return false;
     if (lida > Currency() && lida != pedida)
         rQtde = lida;
@@ -130,9 +130,10 @@ bool AutoAtendimentoBalcao::Lancar(const QString &codigo, int nivel, bool codigo
         }
         b.sALI_FISCAL = aliquota;
     }
-    // From the setting's quantity on the look-up asked already; without the setting every launch asks.
+    // The quantity launched (a weight read, a label's) from the setting's on is confirmed, "Não"
+    // first; without the setting (0) every launch asks.
     const Currency confirmar = Currency::fromString(MDSettings->LerConfiguracao(QStringLiteral("CFG_CONFQTDE")).trimmed());
-    if (confirmar <= Currency() && !TelasAutoAtendimento::instancia().Confirmar(QStringLiteral("Confirma essa quantidade?"), 2))
+    if (confirmar <= rQtde && !TelasAutoAtendimento::instancia().Confirmar(QStringLiteral("Confirma essa quantidade?"), 2))
         return false;
     const bool lancou = b.LanctoItem(b.iPRO_CODIGO, kModoBalcao, rQtde);
     atualizarControle();

@@ -402,3 +402,153 @@ TEST(ClienteQfx, MiddlewareForaDoArEhFalhaDeRede)
     t.qfx.Porta = QStringLiteral("x");
     EXPECT_EQ(t.qfx.EnviarNota().falha, ResultadoQfx::Falha::Rede);
 }
+
+// Every request body byte by byte: key order, "True"/"False", null for what is absent, whole and
+// decimal numbers, accents made plain, the consumer's document kind as a string.
+TEST(ClienteQfx, CorpoDosPedidosByteAByte)
+{
+    Terminal t;
+    TNota &n = t.qfx.NotaFiscal.Nota();
+    n.GeraDanfe = true;
+    n.tpDANFE = QStringLiteral("4");
+    n.tpAmb = 2;
+    n.versao = QStringLiteral("4.00");
+    n.natOp = QStringLiteral("Venda ao consumidor");
+    n.serie = 1;
+    n.nNF = 1234;
+    n.dhEmi = QStringLiteral("2026-12-17T12:30:00-03:00");
+    n.tpImp = TTipoImpressao::tiMensagemElet;
+    n.CNPJ = QStringLiteral("99999999000191");
+    n.vProd = Currency::fromString(QStringLiteral("30.5"));
+    n.vDesc = Currency::fromString(QStringLiteral("0.05"));
+    n.vNF = Currency::fromString(QStringLiteral("30.45"));
+    n.vTroco = Currency(20);
+    n.vTotTrib = Currency::fromString(QStringLiteral("-1.25"));
+    n.TIPOIDCONS = TTipoDocumento::tdEstrangeiro;
+    n.IDCONS = QStringLiteral("AB123");
+    n.InfCpl = QStringLiteral("Obrigado pela preferência; volte sempre");
+    n.xNome = QStringLiteral("José Conceição");
+    n.cMun = 3550308;
+    n.cPais = 1058.5;
+    n.fone = 11987654321.0;
+    n.tipoemissao = TTipoEmissaoQfx::emNFC_SAT;
+    n.numerocaixa = 7;
+    TProdutos &p = t.qfx.NotaFiscal.NovoProduto();
+    p.nItem = 1;
+    p.cProd = QStringLiteral("000123");
+    p.xProd = QStringLiteral("Pão francês");
+    p.CFOP = 5102;
+    p.qCom = Currency::fromString(QStringLiteral("0.0005"));
+    p.vUnCom = Currency::fromString(QStringLiteral("1234.5678"));
+    p.vProd = Currency(1000000);
+    ASSERT_TRUE(p.CST_CSOSN.atribuir(QStringLiteral("1")));
+    p.EXTIPI = 0;
+    p.pRedBC = Currency::fromString(QStringLiteral("33.33"));
+    p.NovaObsFisco().xCampoDet = QStringLiteral("Lote");
+    p.NovaObsFisco().xTextoDet = QStringLiteral("Validade");
+    t.qfx.NotaFiscal.NovoProduto().nItem = 2;
+    TFormaPagtos &dinheiro = t.qfx.NotaFiscal.NovaFormaPagto();
+    dinheiro.vPag = Currency(50);
+    TFormaPagtos &cartao = t.qfx.NotaFiscal.NovaFormaPagto();
+    cartao.tPag = TTipoPagamento::tpCredito;
+    cartao.vPag = Currency::fromString(QStringLiteral("0.45"));
+    cartao.cAdmC = 3;
+    cartao.PagtoCartao().CNPJ = QStringLiteral("01027058000191");
+    cartao.PagtoCartao().tBand = 2;
+    cartao.PagtoCartao().cAut = QStringLiteral("A1B2");
+
+    t.qfx.CancelaNota.tpAmb = 1;
+    t.qfx.CancelaNota.chNFe = QStringLiteral("35261299999999000191650010000012341000012345");
+    t.qfx.CancelaNota.xJust = QStringLiteral("Cliente desistiu da compra, não levou");
+    t.qfx.CancelaNota.tpEvento = QStringLiteral("110111");
+    t.qfx.CancelaNota.nSeqEvento = QStringLiteral("1");
+    t.qfx.CancelaNota.numerocaixa = 3;
+    t.qfx.CancelaNota.protocolo = QStringLiteral("135260000012345");
+
+    t.qfx.ConsultaNota.DevolveXml = false;
+    t.qfx.ConsultaNota.tpAmb = 2;
+    t.qfx.ConsultaNota.CNPJ = QStringLiteral("99999999000191");
+    t.qfx.ConsultaNota.serie = QStringLiteral("1");
+    t.qfx.ConsultaNota.nNF = QStringLiteral("1234");
+
+    t.qfx.InutilizaNotas.tpAmb = 2;
+    t.qfx.InutilizaNotas.serie = QStringLiteral("1");
+    t.qfx.InutilizaNotas.nNFIni = QStringLiteral("10");
+    t.qfx.InutilizaNotas.nNFFin = QStringLiteral("12");
+    t.qfx.InutilizaNotas.xJust = QStringLiteral("Numeração pulada por falha");
+    t.qfx.InutilizaNotas.ano = QStringLiteral("26");
+
+    TNFe &e = t.qfx.NFe;
+    e.ide.cUF = 35;
+    e.ide.natOp = QStringLiteral("Devolução");
+    e.NFref.emplace_back().refNFe = QStringLiteral("3526");
+    e.emitente.CNPJ = QStringLiteral("99999999000191");
+    e.destinatario.CPF = QStringLiteral("12345678909");
+    auto &item = *e.det.emplace_back(std::make_unique<TNFeDet>());
+    item.nItem = 1;
+    item.qCom = Currency::fromString(QStringLiteral("2.5"));
+    item.CST = QStringLiteral("00");
+    item.vBC = Currency(10);
+    e.temTotais = true;
+    e.total.vNF = Currency::fromString(QStringLiteral("10.1"));
+    e.infCpl = QStringLiteral("Ref. à nota 12");
+
+    const std::pair<const char *, QByteArray> pedidos[] = {
+        {"Enviar",
+          R"j({"GeraDanfe":"True","DevolveXml":"True","tpDANFE":"4","tpAmb":2,"versao":"4.00",)j"
+          R"j("natOp":"Venda ao consumidor","indPag":0,"serie":1,"nNF":1234,"dhEmi":"2026-12-17T12:30:00-03:00",)j"
+          R"j("tpImp":5,"tpEmis":1,"finNFe":1,"indPres":1,"CNPJ":"99999999000191","vBC":0,"vICMS":0,)j"
+          R"j("vICMSDeson":0,"vProd":30.5,"vDesc":0.05,"vOutro":0,"vIPI":0,"vPIS":0,"vCOFINS":0,"vNF":30.45,)j"
+          R"j("vTroco":20,"TIPOIDCONS":"3","IDCONS":"AB123","InfCpl":"Obrigado pela preferencia  volte sempre",)j"
+          R"j("xNome":"Jose Conceicao","email":"","CNPJTransport":null,"CPFTransport":null,"xNomeTransport":null,)j"
+          R"j("IETransport":null,"xEnderTransport":null,"xMunTransport":null,"xCplEntrega":null,"xLgr":null,)j"
+          R"j("nro":null,"xCpl":null,"xBairro":null,"cMun":3550308,"xMun":null,"UF":null,"CEP":null,)j"
+          R"j("cPais":1058.5,"xPais":null,"fone":11987654321,"IM":null,"vTotTrib":-1.25,"tipoemissao":2,)j"
+          R"j("numerocaixa":7,"Protocolo":null,"ItemNFCeList":[{"nItem":1,"cProd":"000123","xProd":"Pao frances",)j"
+          R"j("cEAN":"","NCM":"","EXTIPI":0,"CFOP":5102,"uCom":"","qCom":0.0005,"vUnCom":1234.5678,)j"
+          R"j("vProd":1000000,"vDesc":0,"vOutro":0,"orig":0,"CST_CSOSN":"01","vBCSTRet":0,"vICMSSTRet":0,)j"
+          R"j("pRedBC":33.33,"modBC":0,"vBC":0,"pICMS":0,"vICMS":0,"CST_PIS":"","vBC_PIS":0,"pPIS":0,"vPIS":0,)j"
+          R"j("qBCProd_PIS":0,"vAliqProd_PIS":0,"CST_COF":"","vBC_COF":0,"pCOFINS":0,"vCOFINS":0,"qBCProd_COF":0,)j"
+          R"j("vAliqProd_COF":0,"InfAdProd":null,"pCredSN":0,"vCredICMSSN":0,"vTotTrib":0,"indRegra":null,)j"
+          R"j("motDesICMS":null,"CEST":null,"NVEXMLList":[],"ObsFiscoDetList":[{"xCampoDet":"Lote",)j"
+          R"j("xTextoDet":""},{"xCampoDet":"","xTextoDet":"Validade"}]},{"nItem":2,"cProd":"","xProd":"",)j"
+          R"j("cEAN":"","NCM":"","EXTIPI":null,"CFOP":0,"uCom":"","qCom":0,"vUnCom":0,"vProd":0,"vDesc":0,)j"
+          R"j("vOutro":0,"orig":0,"CST_CSOSN":"","vBCSTRet":0,"vICMSSTRet":0,"pRedBC":null,"modBC":0,"vBC":0,)j"
+          R"j("pICMS":0,"vICMS":0,"CST_PIS":"","vBC_PIS":0,"pPIS":0,"vPIS":0,"qBCProd_PIS":0,"vAliqProd_PIS":0,)j"
+          R"j("CST_COF":"","vBC_COF":0,"pCOFINS":0,"vCOFINS":0,"qBCProd_COF":0,"vAliqProd_COF":0,"InfAdProd":null,)j"
+          R"j("pCredSN":0,"vCredICMSSN":0,"vTotTrib":0,"indRegra":null,"motDesICMS":null,"CEST":null,)j"
+          R"j("NVEXMLList":[],"ObsFiscoDetList":[]}],"PagNFCeList":[{"tPag":1,"vPag":50,"cAdmC":0},{"tPag":3,)j"
+          R"j("vPag":0.45,"cAdmC":3,"CardNFCeList":[{"tpIntegra":0,"CNPJ":"01027058000191","tBand":2,)j"
+          R"j("cAut":"A1B2"}]}],"AutXMLList":[]})j"},
+        {"Cancelar",
+          R"j({"tpAmb":1,"versao":"","chNFe":"35261299999999000191650010000012341000012345","dhEvento":"",)j"
+          R"j("xJust":"Cliente desistiu da compra, nao levou","tpEvento":"110111","nSeqEvento":"1",)j"
+          R"j("numerocaixa":3,"protocolo":"135260000012345","CNPJDest":null})j"},
+        {"Consultar",
+          R"j({"GeraDanfe":"False","DevolveXml":"False","tpDANFE":"","tpAmb":2,"versao":"",)j"
+          R"j("CNPJ":"99999999000191","serie":"1","nNF":"1234","protocolo":""})j"},
+        {"Inutilizar",
+          R"j({"tpAmb":2,"versao":"","CNPJ":"","serie":"1","nNFIni":"10","nNFFin":"12",)j"
+          R"j("xJust":"Numeracao pulada por falha","ano":"26"})j"},
+        {"EnviarNFe",
+          R"j({"ide":{"cUF":35,"natOp":"Devolucao","indPag":0,"mod":55,"serie":0,"nNF":0,"dEmi":"","dSaiEnt":"",)j"
+          R"j("hSaiEnt":"","tpNF":1,"cMunFG":null,"tpImp":1,"tpEmis":1,"tpAmb":2,"finNFe":1,"procEmi":0,)j"
+          R"j("verProc":""},"NFref":[{"refNFe":"3526","mod":null,"nECF":null,"nCOO":null}],)j"
+          R"j("emit":{"CNPJ":"99999999000191","xNome":"","xFant":"","xLgr":"","nro":"","xCpl":"","xBairro":"",)j"
+          R"j("cMun":null,"xMun":"","UF":"","CEP":null,"cPais":1058,"xPais":"BRASIL","fone":"","IE":"","IM":"",)j"
+          R"j("CNAE":"","CRT":null},"dest":{"indIEDest":1,"CNPJ":null,"CPF":"12345678909","xNome":"","xLgr":"",)j"
+          R"j("nro":"","xCpl":"","xBairro":"","cMun":null,"xMun":"","UF":"","CEP":null,"cPais":1058,)j"
+          R"j("xPais":"BRASIL","fone":"","IE":null,"ISUF":null,"email":""},"det":[{"nItem":1,"cProd":"","cEAN":"",)j"
+          R"j("cEANTrib":"","xProd":"","NCM":"","CFOP":0,"uCom":"","uTrib":"","qCom":2.5,"qTrib":0,"vUnCom":0,)j"
+          R"j("vUnTrib":0,"vProd":0,"vFrete":0,"vSeg":0,"vDesc":0,"vOutro":0,"indTot":1,"CST":"00","orig":0,)j"
+          R"j("modBC":null,"vBC":10,"pICMS":null,"vICMS":null,"pRedBC":null,"modBCST":null,"pMVAST":null,)j"
+          R"j("pRedBCST":null,"vBCST":null,"pICMSST":null,"vICMSST":null,"vBCSTRet":null,"vICMSSTRet":null,)j"
+          R"j("grupoPIS":null,"CST_PIS":null,"vBC_PIS":null,"pPIS":null,"qBCProd_PIS":null,"vAliqProd_PIS":null,)j"
+          R"j("vPIS":null,"grupoCOFINS":null,"CST_COFINS":null,"vBC_COFINS":null,"pCOFINS":null,)j"
+          R"j("qBCProd_COFINS":null,"vAliqProd_COFINS":null,"vCOFINS":null}],"ICMSTot":{"vBC":0,"vICMS":0,)j"
+          R"j("vBCST":0,"vST":0,"vProd":0,"vFrete":0,"vSeg":0,"vDesc":0,"vII":0,"vIPI":0,"vPIS":0,"vCOFINS":0,)j"
+          R"j("vOutro":0,"vNF":10.1},"modFrete":9,"infCpl":"Ref. a nota 12","infAdFisco":""})j"},
+    };
+    for (const auto &[operacao, esperado] : pedidos)
+        EXPECT_EQ(t.qfx.GerarJSON(QString::fromLatin1(operacao)).toStdString(), esperado.toStdString()) << operacao;
+}

@@ -84,6 +84,20 @@ protected:
         passo(80, 2, 95, 0, 1, "N");
         passo(80, 3, 0, 97, 1, "S");
     }
+    // The combo with a single drink, where a product chosen or launched brings its own steps.
+    void comboAninhado()
+    {
+        combo();
+        definirConfig(QStringLiteral("CFG_GRUPOTOUCHMULTINIVEL"), QStringLiteral("S"));
+        executar("UPDATE CONFIGVENDAORIENTADA SET CVO_QTDE = 1 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 80 AND CVO_SEQUENCIA = 1");
+    }
+    // The line a nested line hangs on.
+    int auxDaLinha(int numero)
+    {
+        return int(ler(QStringLiteral("SELECT VIT_NUMLANCTOAUX FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V AND VIT_NUMLANCTO = :N"),
+                       {{"V", mdBalcao->iVEN_CONTROLE}, {"N", numero}})
+                       .asInteger());
+    }
     struct Linha
     {
         int numero, produto, principal;
@@ -343,9 +357,7 @@ TEST_F(QuiosqueGuiada, RemovingALineTakesWhatHangsOnItAndAMandatoryOneTheWholeLa
 
 TEST_F(QuiosqueGuiada, AProductChosenInAStepBringsItsOwnStepsHangingOnItsLine)
 {
-    combo();
-    definirConfig(QStringLiteral("CFG_GRUPOTOUCHMULTINIVEL"), QStringLiteral("S"));
-    executar("UPDATE CONFIGVENDAORIENTADA SET CVO_QTDE = 1 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 80 AND CVO_SEQUENCIA = 1");
+    comboAninhado();
     // The juice asks its ice (a fixed product) and its size of straw (a group).
     produto(98, "Gelo", "0.5");
     produto(99, "Canudo", "0.1");
@@ -372,15 +384,94 @@ TEST_F(QuiosqueGuiada, AProductChosenInAStepBringsItsOwnStepsHangingOnItsLine)
     ASSERT_EQ(produtosVenda(), (std::vector<int>{80, 93, 96, 97, 80, 91, 99, 98, 96, 97}));
     for (std::size_t i : {6u, 7u}) {
         EXPECT_EQ(l[i].principal, l[4].numero) << l[i].produto;
-        EXPECT_EQ(int(ler(QStringLiteral("SELECT VIT_NUMLANCTOAUX FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V AND VIT_NUMLANCTO = :N"),
-                          {{"V", mdBalcao->iVEN_CONTROLE}, {"N", l[i].numero}})
-                          .asInteger()),
-                  l[5].numero)
-            << l[i].produto;
+        EXPECT_EQ(auxDaLinha(l[i].numero), l[5].numero) << l[i].produto;
     }
     // The straw is a mandatory step: the whole second combo goes with it.
     ASSERT_TRUE(pedido.RemoverLinha(l[6].numero, false));
     EXPECT_EQ(produtosVenda(), (std::vector<int>{80, 93, 96, 97}));
+}
+
+TEST_F(QuiosqueGuiada, GoingBackFromAChosenProductsOwnStepsReturnsToTheStepThatChoseIt)
+{
+    comboAninhado();
+    // The juice asks its straw, then its ice.
+    produto(98, "Gelo", "0.5");
+    produto(99, "Canudo", "0.1");
+    grupo(94, {{99, "S"}});
+    grupo(89, {{98, "S"}});
+    passo(91, 1, 94, 0, 1, "S");
+    passo(91, 2, 89, 0, 1, "S");
+    KioskOrder pedido;
+    pedido.aoVendaGuiada = [&](Kiosk::VendaGuiadaAA &v) {
+        EXPECT_TRUE(v.Proximo() && v.Tocar(indice(v, 91)));
+        EXPECT_TRUE(v.Proximo());
+        EXPECT_EQ(v.Grupo(), QStringLiteral("Grupo 94"));
+        EXPECT_TRUE(v.Tocar(0));
+        EXPECT_TRUE(v.Proximo());
+        EXPECT_EQ(v.Grupo(), QStringLiteral("Grupo 89"));
+        EXPECT_EQ(produtosVenda(), (std::vector<int>{80, 91, 99}));
+        // Back from the ice: the juice and its straw go, and the drinks are asked again.
+        EXPECT_TRUE(v.Voltar());
+        EXPECT_EQ(produtosVenda(), (std::vector<int>{80}));
+        EXPECT_TRUE(v.Proximo());
+        EXPECT_EQ(v.Grupo(), QStringLiteral("Grupo 90"));
+        EXPECT_TRUE(v.Tocar(indice(v, 93)));
+        EXPECT_TRUE(v.Proximo());
+        EXPECT_EQ(v.Grupo(), QStringLiteral("Grupo 95")) << "the juice's steps left with it";
+        EXPECT_TRUE(v.NaoObrigado());
+        EXPECT_FALSE(v.Proximo());
+        return v.Resultado();
+    };
+    ASSERT_TRUE(pedido.LancarItemVenda(80, 1));
+    EXPECT_EQ(produtosVenda(), (std::vector<int>{80, 93, 97}));
+    EXPECT_EQ(gravados(), 3);
+    EXPECT_EQ(pedido.Total(), R("25"));
+}
+
+TEST_F(QuiosqueGuiada, AFixedProductBringsItsOwnStepsAndOneThatComposesItselfGoesThroughTheComposition)
+{
+    comboAninhado();
+    // The house sauce offers a straw of its own.
+    produto(99, "Canudo", "0.1");
+    grupo(94, {{99, "S"}});
+    passo(97, 1, 94, 0, 1, "N");
+    KioskOrder pedido;
+    std::vector<int> compostos;
+    bool molhoComposto = false;
+    pedido.aoVendaGuiada = [&](Kiosk::VendaGuiadaAA &v) {
+        v.aoCompor = [&](int produto, int, bool) {
+            compostos.push_back(produto);
+            return 0; // the customer leaves the composition
+        };
+        EXPECT_TRUE(v.Proximo() && v.Tocar(indice(v, 93)));
+        EXPECT_TRUE(v.Proximo() && v.Tocar(0)); // the dessert
+        if (!molhoComposto) {
+            EXPECT_TRUE(v.Proximo());
+            EXPECT_EQ(v.Grupo(), QStringLiteral("Grupo 94")) << "the sauce's own step comes after it";
+            EXPECT_EQ(produtosVenda(), (std::vector<int>{80, 93, 96, 97}));
+            EXPECT_TRUE(v.Tocar(0));
+            EXPECT_FALSE(v.Proximo());
+            return v.Resultado();
+        }
+        // Leaving the sauce's composition goes back to the dessert, whose answer is taken back.
+        EXPECT_TRUE(v.Proximo());
+        EXPECT_EQ(v.Grupo(), QStringLiteral("Grupo 95"));
+        EXPECT_EQ(compostos, (std::vector<int>{97}));
+        EXPECT_EQ(produtosVenda(), (std::vector<int>{80, 93, 96, 97, 99, 80, 93}));
+        EXPECT_TRUE(v.Cancelar(false));
+        EXPECT_FALSE(v.Proximo());
+        return v.Resultado();
+    };
+    ASSERT_TRUE(pedido.LancarItemVenda(80, 1));
+    const std::vector<Linha> l = linhasVenda();
+    ASSERT_EQ(produtosVenda(), (std::vector<int>{80, 93, 96, 97, 99}));
+    EXPECT_EQ(l[3].obrigatoria, QStringLiteral("S")) << "a fixed product belongs to its main product";
+    EXPECT_EQ(l[4].principal, l[0].numero);
+    EXPECT_EQ(auxDaLinha(l[4].numero), l[3].numero);
+    executar("UPDATE CADPRODUTO SET PRO_COMPAUTOMATICAMENTE = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 97");
+    molhoComposto = true;
+    EXPECT_FALSE(pedido.LancarItemVenda(80, 1));
+    EXPECT_EQ(produtosVenda(), (std::vector<int>{80, 93, 96, 97, 99}));
 }
 
 TEST_F(QuiosqueGuiada, AMultiUnitStepTakenBackShowsTheUnitsChosenBefore)

@@ -193,3 +193,46 @@ TEST_F(AutoAtendimentoBalcaoTeste, LaunchRefusals)
 }
 
 } // namespace
+
+namespace {
+
+// The screen's own question for the quantity actually launched: a weight read counts, the setting
+// reaches its own value, no setting asks always, and "Não" leaves no sale open.
+TEST_F(AutoAtendimentoBalcaoTeste, TheQuantityLaunchedIsConfirmedOnceFromTheSettingOn)
+{
+    terminal("V");
+    regras.pesar = [](Currency &peso) {
+        peso = Currency(6);
+        return true;
+    };
+    struct Caso
+    {
+        const char *limite;
+        const char *produto; // "3" is sold by weight (6 read)
+        int qtde;
+        bool responde;
+        bool pergunta;
+        bool lanca;
+    };
+    const Caso casos[] = {
+        {"", "2", 1, true, true, true},   {"0", "2", 1, false, true, false}, {"5", "2", 4, true, false, true},
+        {"5", "2", 5, false, true, false}, {"5", "2", 7, true, true, true},   {"5", "3", 1, false, true, false},
+        {"5", "3", 1, true, true, true},  {"7", "3", 1, true, false, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string("limit ") + c.limite + ", product " + c.produto + ", quantity " + std::to_string(c.qtde));
+        definirConfig(QStringLiteral("CFG_CONFQTDE"), QString::fromLatin1(c.limite));
+        perguntas.clear();
+        resposta = c.responde;
+        const int linhas = bal->cdsCupom.RecordCount();
+        const bool aberta = bal->bVendaAberta;
+        regras.rQtde = Currency(c.qtde);
+        EXPECT_EQ(regras.Lancar(QString::fromLatin1(c.produto), 1, false), c.lanca);
+        EXPECT_EQ(perguntas, c.pergunta ? QStringList{QStringLiteral("Confirma essa quantidade?")} : QStringList{});
+        EXPECT_EQ(bal->cdsCupom.RecordCount(), linhas + (c.lanca ? 1 : 0));
+        EXPECT_EQ(bal->bVendaAberta, aberta || c.lanca);
+        EXPECT_EQ(regras.rQtde, c.lanca ? Currency(1) : Currency(c.produto[0] == '3' ? 6 : c.qtde));
+    }
+}
+
+} // namespace

@@ -12,113 +12,91 @@
 #include <QJsonValue>
 #include <QUrl>
 
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdint>
 #include <map>
+#include <string>
 #include <type_traits>
 
 namespace Nfce {
 
 namespace {
 
-void escreverTexto(QByteArray &out, const QString &texto)
+// The protocol reads keys in a fixed order, so the bodies are ordered objects.
+using Json = nlohmann::ordered_json;
+
+// A number as the middleware reads it: a whole value without a decimal point, any other by its
+// shortest text of at most 15 significant digits.
+Json numero(double v)
 {
-    out += '"';
-    for (const QChar c : texto) {
-        const char16_t u = c.unicode();
-        if (u == '"' || u == '\\') {
-            out += '\\';
-            out += char(u);
-        } else if (u < 0x20) {
-            out += "\\u";
-            out += QByteArray::number(int(u), 16).rightJustified(4, '0');
-        } else {
-            out += QString(c).toUtf8();
-        }
-    }
-    out += '"';
+    const double arredondado = QByteArray::number(v, 'g', 15).toDouble();
+    if (std::abs(arredondado) < 1e15 && arredondado == std::trunc(arredondado))
+        return Json(static_cast<std::int64_t>(arredondado));
+    return Json(arredondado);
 }
 
-// Writes the fields of one object of the model as JSON keys, in the order it visits them.
+// Money with every decimal it holds (up to four) and none it does not.
+Json numero(Currency v) { return numero(v.toString().toDouble()); }
+
+// Sets the fields of one object of the model as keys of `objeto`, in the order it visits them.
 class EscritorJson
 {
 public:
-    explicit EscritorJson(QByteArray &out) : m_out(out) {}
+    explicit EscritorJson(Json &objeto) : m_objeto(objeto) {}
 
     void operator()(const char *nome, const QString &v)
     {
-        chave(nome);
-        if (ehNulo(v))
-            m_out += "null";
-        else
-            escreverTexto(m_out, Untfuncoes::TiraAcentoAnsi(v));
+        m_objeto[nome] = ehNulo(v) ? Json() : Json(Untfuncoes::TiraAcentoAnsi(v).toStdString());
     }
-    void operator()(const char *nome, bool v)
-    {
-        chave(nome);
-        m_out += v ? "\"True\"" : "\"False\"";
-    }
-    void operator()(const char *nome, int v)
-    {
-        chave(nome);
-        m_out += v == -1 ? QByteArray("null") : QByteArray::number(v);
-    }
-    void operator()(const char *nome, double v)
-    {
-        chave(nome);
-        m_out += v == -1 ? QByteArray("null") : QByteArray::number(v, 'g', 15);
-    }
+    void operator()(const char *nome, bool v) { m_objeto[nome] = v ? "True" : "False"; }
+    void operator()(const char *nome, int v) { m_objeto[nome] = v == -1 ? Json() : Json(v); }
+    void operator()(const char *nome, double v) { m_objeto[nome] = v == -1 ? Json() : numero(v); }
     template <int Casas>
     void operator()(const char *nome, const Dinheiro<Casas> &v)
     {
-        chave(nome);
-        m_out += v.ausente() ? QByteArray("null") : v.valor().toString().toLatin1();
+        m_objeto[nome] = v.ausente() ? Json() : numero(v.valor());
     }
     template <class E>
         requires std::is_enum_v<E>
     void operator()(const char *nome, E v)
     {
-        chave(nome);
-        const QByteArray codigo = QByteArray::number(TQfxNFCe::ObterValorEnum(v));
+        const int codigo = TQfxNFCe::ObterValorEnum(v);
         // The consumer's document kind travels as a string, every other code as a number.
-        m_out += qstrcmp(nome, "TIPOIDCONS") == 0 ? '"' + codigo + '"' : codigo;
-    }
-    // A key holding an array: what `corpo` writes goes between the brackets.
-    template <class F>
-    void lista(const char *nome, F corpo)
-    {
-        chave(nome);
-        m_out += '[';
-        corpo();
-        m_out += ']';
-    }
-    // A key whose value `corpo` writes whole (an object).
-    template <class F>
-    void valor(const char *nome, F corpo)
-    {
-        chave(nome);
-        corpo();
+        m_objeto[nome] = qstrcmp(nome, "TIPOIDCONS") == 0 ? Json(std::to_string(codigo)) : Json(codigo);
     }
 
 private:
-    void chave(const char *nome)
-    {
-        if (!m_primeiro)
-            m_out += ',';
-        m_primeiro = false;
-        m_out += '"';
-        m_out += nome;
-        m_out += "\":";
-    }
-    QByteArray &m_out;
-    bool m_primeiro = true;
+    Json &m_objeto;
 };
 
 template <class Objeto>
-void objetoToJSON(QByteArray &out, const Objeto &objeto)
+Json objetoJson(const Objeto &objeto)
 {
-    out += '{';
-    EscritorJson escritor(out);
+    Json j = Json::object();
+    EscritorJson escritor(j);
     objeto.visitar(escritor);
-    out += '}';
+    return j;
+}
+
+template <class Lista>
+Json listaJson(const Lista &lista)
+{
+    Json j = Json::array();
+    for (const auto &item : lista) {
+        if constexpr (requires { item.get(); })
+            j.push_back(objetoJson(*item));
+        else
+            j.push_back(objetoJson(item));
+    }
+    return j;
+}
+
+QByteArray corpo(const Json &j)
+{
+    // Texts come from QString, always valid UTF-8; `replace` keeps the writer from throwing anyway.
+    return QByteArray::fromStdString(j.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 bool pagamentoComCartao(TTipoPagamento t)
@@ -135,87 +113,51 @@ bool pagamentoComCartao(TTipoPagamento t)
 
 QByteArray corpoDaNota(const TNotaFiscal &nf)
 {
-    QByteArray out = "{";
-    EscritorJson escritor(out);
-    nf.Nota().visitar(escritor);
-    escritor.lista("ItemNFCeList", [&] {
-        for (int i = 0; i < nf.ProdutosCount(); ++i) {
-            const TProdutos &p = *nf.ObterProduto(i);
-            if (i > 0)
-                out += ',';
-            out += '{';
-            EscritorJson item(out);
-            p.visitar(item);
-            item.lista("NVEXMLList", [] {});
-            item.lista("ObsFiscoDetList", [&] {
-                for (int j = 0; j < p.ObsFiscoCount(); ++j) {
-                    if (j > 0)
-                        out += ',';
-                    objetoToJSON(out, *p.ObterObsFisco(j));
-                }
-            });
-            out += '}';
+    Json nota = objetoJson(nf.Nota());
+    Json itens = Json::array();
+    for (int i = 0; i < nf.ProdutosCount(); ++i) {
+        const TProdutos &p = *nf.ObterProduto(i);
+        Json item = objetoJson(p);
+        item["NVEXMLList"] = Json::array();
+        Json observacoes = Json::array();
+        for (int j = 0; j < p.ObsFiscoCount(); ++j)
+            observacoes.push_back(objetoJson(*p.ObterObsFisco(j)));
+        item["ObsFiscoDetList"] = std::move(observacoes);
+        itens.push_back(std::move(item));
+    }
+    nota["ItemNFCeList"] = std::move(itens);
+    Json pagamentos = Json::array();
+    for (int i = 0; i < nf.FormaPagtosCount(); ++i) {
+        const TFormaPagtos &pg = *nf.ObterFormaPagto(i);
+        Json pagamento = objetoJson(pg);
+        if (pagamentoComCartao(pg.tPag) && !pg.PagtoCartao().CNPJ.trimmed().isEmpty()) {
+            Json cartoes = Json::array();
+            cartoes.push_back(objetoJson(pg.PagtoCartao()));
+            pagamento["CardNFCeList"] = std::move(cartoes);
         }
-    });
-    escritor.lista("PagNFCeList", [&] {
-        for (int i = 0; i < nf.FormaPagtosCount(); ++i) {
-            const TFormaPagtos &pg = *nf.ObterFormaPagto(i);
-            if (i > 0)
-                out += ',';
-            out += '{';
-            EscritorJson pagamento(out);
-            pg.visitar(pagamento);
-            if (pagamentoComCartao(pg.tPag) && !pg.PagtoCartao().CNPJ.trimmed().isEmpty())
-                pagamento.lista("CardNFCeList", [&] { objetoToJSON(out, pg.PagtoCartao()); });
-            out += '}';
-        }
-    });
-    escritor.lista("AutXMLList", [] {});
-    out += '}';
-    return out;
-}
-
-template <class Objeto>
-void listaDeObjetos(QByteArray &out, EscritorJson &escritor, const char *nome, const Objeto &lista)
-{
-    escritor.lista(nome, [&] {
-        bool primeiro = true;
-        for (const auto &item : lista) {
-            if (!primeiro)
-                out += ',';
-            primeiro = false;
-            if constexpr (requires { item.get(); })
-                objetoToJSON(out, *item);
-            else
-                objetoToJSON(out, item);
-        }
-    });
-}
-
-// A key holding one object.
-template <class Objeto>
-void objetoNaChave(QByteArray &out, EscritorJson &escritor, const char *nome, const Objeto &objeto)
-{
-    escritor.valor(nome, [&] { objetoToJSON(out, objeto); });
+        pagamentos.push_back(std::move(pagamento));
+    }
+    nota["PagNFCeList"] = std::move(pagamentos);
+    nota["AutXMLList"] = Json::array();
+    return corpo(nota);
 }
 
 QByteArray corpoDaNFe(const TNFe &nfe)
 {
-    QByteArray out = "{";
-    EscritorJson escritor(out);
-    objetoNaChave(out, escritor, "ide", nfe.ide);
-    listaDeObjetos(out, escritor, "NFref", nfe.NFref);
-    objetoNaChave(out, escritor, "emit", nfe.emitente);
-    objetoNaChave(out, escritor, "dest", nfe.destinatario);
-    listaDeObjetos(out, escritor, "det", nfe.det);
+    Json j = Json::object();
+    j["ide"] = objetoJson(nfe.ide);
+    j["NFref"] = listaJson(nfe.NFref);
+    j["emit"] = objetoJson(nfe.emitente);
+    j["dest"] = objetoJson(nfe.destinatario);
+    j["det"] = listaJson(nfe.det);
     if (nfe.temTotais) {
-        objetoNaChave(out, escritor, "ICMSTot", nfe.total);
+        j["ICMSTot"] = objetoJson(nfe.total);
+        EscritorJson escritor(j);
         escritor("modFrete", nfe.modFrete);
         escritor("infCpl", nfe.infCpl);
         escritor("infAdFisco", nfe.infAdFisco);
     }
-    out += '}';
-    return out;
+    return corpo(j);
 }
 
 // Money of the document in the log: decimal text with the comma.
@@ -286,20 +228,17 @@ Currency TQfxNFCe::GerarDescontoAcrescimo(Currency bruto, Currency total, const 
 
 QByteArray TQfxNFCe::GerarJSON(const QString &operacao) const
 {
-    QByteArray out;
     if (operacao == QLatin1String("Enviar"))
         return corpoDaNota(NotaFiscal);
     if (operacao == QLatin1String("EnviarNFe"))
         return corpoDaNFe(NFe);
     if (operacao == QLatin1String("Cancelar") || operacao == QLatin1String("CancelarNFe"))
-        objetoToJSON(out, CancelaNota);
-    else if (operacao == QLatin1String("Consultar") || operacao == QLatin1String("ConsultarNFe"))
-        objetoToJSON(out, ConsultaNota);
-    else if (operacao == QLatin1String("Inutilizar"))
-        objetoToJSON(out, InutilizaNotas);
-    else
-        out = "{}";
-    return out;
+        return corpo(objetoJson(CancelaNota));
+    if (operacao == QLatin1String("Consultar") || operacao == QLatin1String("ConsultarNFe"))
+        return corpo(objetoJson(ConsultaNota));
+    if (operacao == QLatin1String("Inutilizar"))
+        return corpo(objetoJson(InutilizaNotas));
+    return corpo(Json::object());
 }
 
 QString TQfxNFCe::ObterEnderecoMetodo(const QString &operacao) const
