@@ -131,9 +131,10 @@ bool AutoAtendimentoBalcao::Lancar(const QString &codigo, int nivel, bool codigo
         b.sALI_FISCAL = aliquota;
     }
     // The quantity launched (a weight read, a label's) from the setting's on is confirmed, "Não"
-    // first; without the setting (0) every launch asks.
+    // first; zero or no setting asks nothing, as the settings page tells the manager and every
+    // other launch of the store does.
     const Currency confirmar = Currency::fromString(MDSettings->LerConfiguracao(QStringLiteral("CFG_CONFQTDE")).trimmed());
-    if (confirmar <= rQtde && !TelasAutoAtendimento::instancia().Confirmar(QStringLiteral("Confirma essa quantidade?"), 2))
+    if (confirmar > Currency() && confirmar <= rQtde && !TelasAutoAtendimento::instancia().Confirmar(QStringLiteral("Confirma essa quantidade?"), 2))
         return false;
     const bool lancou = b.LanctoItem(b.iPRO_CODIGO, kModoBalcao, rQtde);
     atualizarControle();
