@@ -17,7 +17,7 @@
 #include "sale/finalize/ui/TfrmDesconto.h"
 #include "sale/finalize/ui/TfrmTouchSelecionarPager.h"
 #include "sale/finalize/ui/TfrmSelecionarGorjeta.h"
-#include "sale/finalize/ui/TfrmTouchDotz.h"
+#include "sale/finalize/ui/TfrmTouchDotz.h" // the customer e-mail dialog
 #include "sale/finalize/ui/TfrmTouchFinalizadorMoeda.h"
 #include "sale/finalize/IdentificacaoPinPad.h"
 #include "sale/finalize/ui/TfrmIdentificarCliente.h"
@@ -318,7 +318,14 @@ void TelaFinalizaVendaTeclado::montar()
             focarCodigo();
     });
     btDotzM = botao("btDotzM", QStringLiteral("Dotz [F10]"), false, [this] {
-        (void)m_p.RegistrarDotz(&TfrmTouchDotz::ExibirForm);
+        // The identification dialog reduced to the Dotz number.
+        (void)m_p.RegistrarDotz([](int tipo, QString &numero, int venda) {
+            TfrmIdentificarCliente::Dados d{.Dotz = numero};
+            if (!TfrmIdentificarCliente::ExibirForm(tipo, d, venda, false, false, false))
+                return false;
+            numero = d.Dotz;
+            return true;
+        });
         focarCodigo();
     });
     btEmail = botao("btEmail", QStringLiteral("Email [F11]"), false, [this] {
@@ -704,7 +711,37 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
                 b->hide();
         // What the settings ask before the screen: identifications, the e-mail, early tickets.
         QString identificado;
-        const bool abre = p.AbrirTela({.identificarCliente = tela.dialogos.identificarCliente, .dotz = &TfrmTouchDotz::ExibirForm,
+        // The opening's identification: the keyboard dialog (or the PIN pad's) with its loyalty
+        // number; identify false asks that number only.
+        const auto identificarNaAbertura = [](int tipo, bool identificar, int &doc, QString &documento, QString &nome,
+                                              QString &endereco, QString &dotz) {
+            const int venda = int(MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+            if (IdentificacaoPinPad::ClienteInterativo()) {
+                TfrmIdentificarClientePinPad::Resultado r;
+                const bool ok = TfrmIdentificarClientePinPad::ExibirForm(
+                    {.TipoVenda = tipo, .DOTZID = dotz, .CONTROLE = venda, .IdentCliente = identificar}, r);
+                doc = ok ? r.TipoDoc : 0;
+                dotz = r.DOTZID;
+                if (ok) {
+                    documento = r.sDoc;
+                    nome = r.Nome;
+                    endereco = r.Endereco;
+                }
+                return ok;
+            }
+            TfrmIdentificarCliente::Dados d{.TipoDoc = doc, .sDoc = documento, .Nome = nome, .Endereco = endereco, .Dotz = dotz};
+            const bool ok = TfrmIdentificarCliente::ExibirForm(tipo, d, venda, identificar, false, false);
+            doc = d.TipoDoc;
+            dotz = d.Dotz;
+            if (ok) {
+                documento = d.sDoc;
+                nome = d.Nome;
+                endereco = d.Endereco;
+            }
+            return ok;
+        };
+        const bool abre = p.AbrirTela({.identificarCliente = tela.dialogos.identificarCliente,
+                                       .identificarClienteTeclado = identificarNaAbertura,
                                        .email = &TfrmCadEmailCliente::ExibirForm, .consultarCliente = PagamentoTouch::ConsultaClientes(false)},
                                       identificado);
         if (!abre) { // the tab card's customer is mandatory and none was chosen

@@ -955,9 +955,10 @@ TEST_F(FinalizaVendaTeclado, F8TiesAPaperInvoiceF10KeepsTheLoyaltyNumberEncipher
             botao(n, "btnConfirmar")->click();
         });
         tecla(w, Qt::Key_F8);
-        aoAbrirModal("frmTouchDotz", [](QWidget *d) {
-            d->findChild<QLineEdit *>("edNumero")->setText("1234567890123456");
-            botao(d, "tecla_Enter")->click();
+        aoAbrirModal("frmIdentificarCliente", [](QWidget *d) { // reduced to the Dotz number
+            EXPECT_FALSE(d->findChild<QLineEdit *>("edNumero")->isVisible());
+            d->findChild<QLineEdit *>("edDotz")->setText("1234567890123456");
+            botao(d, "btConfirmar")->click();
         });
         tecla(w, Qt::Key_F10);
         pagar(w, "1", "20");
