@@ -1053,6 +1053,32 @@ bool PagamentoTouch::RegistrarEmail(const DialogoEmail &dialogo)
     return true;
 }
 
+void PagamentoTouch::gravarIdentificacao(std::optional<int> TipoConsulta, int TipoDoc, const QString &Documento,
+                                         const QString &Nome, const QString &Endereco, const QString &Dotz)
+{
+    TMDCore &md = ModuloAtual();
+    ClientDataSet &v = MDVenda(md).cdsVenda;
+    v.Edit();
+    if (!Documento.trimmed().isEmpty()) {
+        static const QRegularExpression naoDigito(QStringLiteral("\\D"));
+        const int tipo = QString(Documento).remove(naoDigito).size() == 11 ? 2 : 1;
+        v.setValue(QStringLiteral("DOI_CODIGO"), tipo);
+        v.setValue(QStringLiteral("DOC_CODIGO"), MDVenda(md).ConsultarDocumentoCliente(TipoConsulta.value_or(tipo), Documento));
+        v.setValue(QStringLiteral("DOC_DOCUMENTO"), Documento);
+    }
+    if (!Nome.trimmed().isEmpty())
+        v.setValue(QStringLiteral("VEN_NOMECLI"), Nome);
+    if (!Endereco.trimmed().isEmpty())
+        v.setValue(QStringLiteral("VEN_ENDERECOCLI"), Endereco);
+    if (TipoDoc > 0 && !(Documento.trimmed().isEmpty() && Nome.trimmed().isEmpty() && Endereco.trimmed().isEmpty()))
+        v.setValue(QStringLiteral("DOI_CODIGO"), TipoDoc);
+    if (Dotz.trimmed().isEmpty())
+        v.setValue(QStringLiteral("VEN_DOTZID"), SqlValue());
+    else
+        v.setValue(QStringLiteral("VEN_DOTZID"), Untfuncoes::Criptografar(Dotz, U_cipher::cipherKey(U_cipher::CipherKey::StringBasica)));
+    v.Post();
+}
+
 void PagamentoTouch::identificarTeclado(bool Identificar, const DialogosAbertura &d, QString &NomeExibido,
                                         const QString &DocumentoCartao)
 {
@@ -1073,23 +1099,7 @@ void PagamentoTouch::identificarTeclado(bool Identificar, const DialogosAbertura
     if (abre && d.identificarClienteTeclado
         && d.identificarClienteTeclado(iTipoVenda, Identificar, tipoDoc, documento, nome, endereco, dotz))
         NomeExibido = nome;
-    v.Edit();
-    if (!documento.trimmed().isEmpty()) {
-        static const QRegularExpression naoDigito(QStringLiteral("\\D"));
-        const int tipo = QString(documento).remove(naoDigito).size() == 11 ? 2 : 1;
-        v.setValue(QStringLiteral("DOI_CODIGO"), tipo);
-        v.setValue(QStringLiteral("DOC_CODIGO"), MDVenda(md).ConsultarDocumentoCliente(tipo, documento));
-        v.setValue(QStringLiteral("DOC_DOCUMENTO"), documento);
-    }
-    if (!nome.trimmed().isEmpty())
-        v.setValue(QStringLiteral("VEN_NOMECLI"), nome);
-    if (!endereco.trimmed().isEmpty())
-        v.setValue(QStringLiteral("VEN_ENDERECOCLI"), endereco);
-    if (dotz.trimmed().isEmpty())
-        v.setValue(QStringLiteral("VEN_DOTZID"), SqlValue());
-    else
-        v.setValue(QStringLiteral("VEN_DOTZID"), Untfuncoes::Criptografar(dotz, U_cipher::cipherKey(U_cipher::CipherKey::StringBasica)));
-    v.Post();
+    gravarIdentificacao(std::nullopt, 0, documento, nome, endereco, dotz);
 }
 
 void PagamentoTouch::IdentificarCliente(bool Exibir, const DialogosAbertura &d, QString &NomeExibido, const QString &DocumentoCartao)
@@ -1124,24 +1134,7 @@ void PagamentoTouch::IdentificarCliente(bool Exibir, const DialogosAbertura &d, 
     QString dotz;
     if (MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) == 1 && cfgS(QStringLiteral("CFG_DOTZABRIRAUTO")) && d.dotz)
         (void)d.dotz(iTipoVenda, dotz, iVEN_CONTROLE); // refused: no number
-    v.Edit();
-    if (!documento.trimmed().isEmpty()) {
-        static const QRegularExpression naoDigito(QStringLiteral("\\D"));
-        v.setValue(QStringLiteral("DOI_CODIGO"), QString(documento).remove(naoDigito).size() == 11 ? 2 : 1);
-        v.setValue(QStringLiteral("DOC_CODIGO"), MDVenda(md).ConsultarDocumentoCliente(tipoDoc, documento));
-        v.setValue(QStringLiteral("DOC_DOCUMENTO"), documento);
-    }
-    if (!nome.trimmed().isEmpty())
-        v.setValue(QStringLiteral("VEN_NOMECLI"), nome);
-    if (!endereco.trimmed().isEmpty())
-        v.setValue(QStringLiteral("VEN_ENDERECOCLI"), endereco);
-    if (tipoDoc > 0 && !(documento.trimmed().isEmpty() && nome.trimmed().isEmpty() && endereco.trimmed().isEmpty()))
-        v.setValue(QStringLiteral("DOI_CODIGO"), tipoDoc);
-    if (dotz.isEmpty())
-        v.setValue(QStringLiteral("VEN_DOTZID"), SqlValue());
-    else
-        v.setValue(QStringLiteral("VEN_DOTZID"), Untfuncoes::Criptografar(dotz, U_cipher::cipherKey(U_cipher::CipherKey::StringBasica)));
-    v.Post();
+    gravarIdentificacao(tipoDoc, tipoDoc, documento, nome, endereco, dotz);
 }
 
 std::function<bool(int, int &, QString &, QString &)> PagamentoTouch::ConsultaClientes(bool Touch)

@@ -268,6 +268,12 @@ public:
 private:
     void limparEntrada();
     void identificarTeclado(bool Identificar, const DialogosAbertura &d, QString &NomeExibido, const QString &DocumentoCartao);
+    // What an identification gave, into the sale: the document with its kind (2 for eleven
+    // digits, else 1; TipoDoc above 0 replaces it when anything was given) and its registered code
+    // (looked up under TipoConsulta, or that kind), the name and the address when given, and the
+    // loyalty number enciphered (none clears it).
+    void gravarIdentificacao(std::optional<int> TipoConsulta, int TipoDoc, const QString &Documento,
+                             const QString &Nome, const QString &Endereco, const QString &Dotz);
     // A payment into the summary. The card operation and network of a new row are the method's
     // (with CFG_TEF on) unless `tef` gives them (a payment just entered, as its screen decides).
     void adicionarResumo(const MetodoPagamento *m, int codigo, const QString &nome, Currency valor, int numFina,
