@@ -146,6 +146,7 @@
 #include "sync/AtualizacaoTabelas.h"
 #include "sync/AvisosComunicacao.h"
 #include "sync/Comunicador.h"
+#include "sync/ui/TfrmComuMens.h"
 #include "sync/ui/TfrmMenuComunicacao.h"
 #include "sync/CardapioWeb.h"
 #include "sync/Untoffline.h"
@@ -346,6 +347,8 @@ void ligarVenda()
         // A cancelled counter coupon lets its meal tickets go at the validation service.
         ligar(CancelamentoCupomBalcao::Ganchos::instancia().CancelarValidacaoTicket,
               [](const QDate &data, int controle) { TMDTicket::CancelarValidacaoTicket(data, controle); }),
+        // A ticket call that failed shows the communication screens' connection-error notice.
+        ligar(TMDTicket::Ganchos::instancia().erroConexao, &TfrmComuMensErroCone::ExibirForm),
         // The delivery sale: the receipt's customer, the recovery's order sheet, its dialogs and menu.
         &RegistrarDelivery,
         &RegistrarTelasDelivery,

@@ -7,15 +7,19 @@
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_instalar.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "sale/finalize/TMDTicket.h"
 #include "sale/model/TMD.h"
 #include "shell/Package.h"
 #include "shell/RegistroGanchos.h"
 #include "shell/kit/ShellHooks.h"
+#include "support/Modal.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimuladorECF.h"
 #include "support/TestDatabase.h"
 
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
@@ -116,6 +120,25 @@ TEST(Ganchos, ShellStartUpOpensThePortReadsThePrintersIdentityAndClosesIt)
 }
 
 } // namespace
+
+// A meal-ticket call that failed reaches the communication screens' connection-error notice.
+TEST(Ganchos, AFailedTicketCallShowsTheConnectionErrorNotice)
+{
+    Initialize();
+    TMD md;
+    Shell::ligarModulo(md);
+    const auto &aviso = TMDTicket::Ganchos::instancia().erroConexao;
+    ASSERT_TRUE(bool(aviso));
+    QString mostrado;
+    aoAbrirModal(QStringLiteral("frmComuMensErroCone"), [&mostrado](QWidget *w) {
+        if (auto *l = w->findChild<QLabel *>(QStringLiteral("lbMensOriginal")))
+            mostrado = l->text();
+        if (auto *d = qobject_cast<QDialog *>(w))
+            d->accept();
+    });
+    aviso(0, QStringLiteral("Falha na comunicação com o serviço de validação de ticket: recusada"));
+    EXPECT_EQ(mostrado, QStringLiteral("Falha na comunicação com o serviço de validação de ticket: recusada"));
+}
 
 TEST(Ganchos, TheReportEngineConnectionFileIsWrittenInTheStoresDataFolder)
 {

@@ -268,7 +268,7 @@ int PagamentoTouch::LinhaFinalizador(int FIN_CODIGO) const
 }
 
 void PagamentoTouch::adicionarResumo(const MetodoPagamento *m, int codigo, const QString &nome, Currency valor, int numFina,
-                                     bool dedicado)
+                                     bool dedicado, const std::optional<std::pair<QString, QString>> &tef)
 {
     ClientDataSet &fi = MDVenda->cdsFina;
     if (!fi.Active())
@@ -286,9 +286,9 @@ void PagamentoTouch::adicionarResumo(const MetodoPagamento *m, int codigo, const
     fi.setValue(QStringLiteral("VFI_NUMFINA"), numFina);
     fi.setValue(QStringLiteral("TEF_TRANSACAOEFETUADA"), QStringLiteral("N"));
     if (m) {
-        const bool tef = tefAtivo();
-        fi.setValue(QStringLiteral("TEFOpera"), tef ? m->FIN_TEF : QString());
-        fi.setValue(QStringLiteral("TEF_REDE"), tef ? m->FIN_REDETEF.toUpper() : QString());
+        const bool ativo = tefAtivo();
+        fi.setValue(QStringLiteral("TEFOpera"), !ativo ? QString() : tef ? tef->first : m->FIN_TEF);
+        fi.setValue(QStringLiteral("TEF_REDE"), !ativo ? QString() : (tef ? tef->second : m->FIN_REDETEF).toUpper());
         fi.setValue(QStringLiteral("EmiteCVale"), m->FIN_EMITCVALE.toUpper());
         fi.setValue(QStringLiteral("ContraVale"), m->FIN_CVALE.toUpper());
         fi.setValue(QStringLiteral("ValidarTicket"), m->FIN_VALIDARTICKET.toUpper());
@@ -373,8 +373,11 @@ bool PagamentoTouch::EscolherFinalizador(int linha)
     rFinalizador.Debito = m.FIN_DEBITO;
     rFinalizador.ECF_DESCRICAO = m.ECF_DESCRICAO;
     rFinalizador.DadosAdicionaisCheque = m.FIN_DADOSADICIONAIS;
-    if (tefAtivo() && MDIdentity(md).bPDV_TEF) {
-        rFinalizador.TEFOpera = tTipoCartao != Untmd::trNone ? QStringLiteral("CRT") : m.FIN_TEF;
+    // A card method with CFG_TEF on: on the keyboard screen whatever this terminal is (a terminal
+    // without cards is told so above, on a fiscal coupon); on the touch screen only on a terminal
+    // that takes cards, as "CRT" when the card kind was chosen before the screen.
+    if (tefAtivo() && (telaTeclado() || MDIdentity(md).bPDV_TEF)) {
+        rFinalizador.TEFOpera = !telaTeclado() && tTipoCartao != Untmd::trNone ? QStringLiteral("CRT") : m.FIN_TEF;
         rFinalizador.TEF_REDE = m.FIN_REDETEF;
     }
     ccyValor = (vVlrPagar > vVlrPago ? r2(vVlrPagar - vVlrPago - vVlrTransfCtaCliente) : Currency())
@@ -609,7 +612,14 @@ bool PagamentoTouch::LancarPagamento()
     if (pedeCheque && !delivery)
         MDVenda(md).IncluirDadosCheque(cheque);
     vVlrPago += v;
-    adicionarResumo(m, iCodFinalizador, lbFinalizador, v, numero, MDIdentity(md).bTEF_DEDICADO);
+    // The summary row's card operation: the keyboard screen's runs only on a terminal that takes
+    // cards; the touch screen's is the one chosen with the method.
+    std::pair<QString, QString> tefLinha;
+    if (!telaTeclado())
+        tefLinha = {rFinalizador.TEFOpera, rFinalizador.TEF_REDE};
+    else if (MDIdentity(md).bPDV_TEF && m)
+        tefLinha = {m->FIN_TEF, m->FIN_REDETEF};
+    adicionarResumo(m, iCodFinalizador, lbFinalizador, v, numero, MDIdentity(md).bTEF_DEDICADO, tefLinha);
     if (tefOp)
         ++iQtdeTEF;
     Untfuncoes::Display(linhaTotal(vVlrPagar), rFinalizador.Nome.leftJustified(13, QLatin1Char(' '), true) + QLatin1Char(' ')
@@ -1043,8 +1053,61 @@ bool PagamentoTouch::RegistrarEmail(const DialogoEmail &dialogo)
     return true;
 }
 
+void PagamentoTouch::gravarIdentificacao(std::optional<int> TipoConsulta, int TipoDoc, const QString &Documento,
+                                         const QString &Nome, const QString &Endereco, const QString &Dotz)
+{
+    TMDCore &md = ModuloAtual();
+    ClientDataSet &v = MDVenda(md).cdsVenda;
+    v.Edit();
+    if (!Documento.trimmed().isEmpty()) {
+        static const QRegularExpression naoDigito(QStringLiteral("\\D"));
+        const int tipo = QString(Documento).remove(naoDigito).size() == 11 ? 2 : 1;
+        v.setValue(QStringLiteral("DOI_CODIGO"), tipo);
+        v.setValue(QStringLiteral("DOC_CODIGO"), MDVenda(md).ConsultarDocumentoCliente(TipoConsulta.value_or(tipo), Documento));
+        v.setValue(QStringLiteral("DOC_DOCUMENTO"), Documento);
+    }
+    if (!Nome.trimmed().isEmpty())
+        v.setValue(QStringLiteral("VEN_NOMECLI"), Nome);
+    if (!Endereco.trimmed().isEmpty())
+        v.setValue(QStringLiteral("VEN_ENDERECOCLI"), Endereco);
+    if (TipoDoc > 0 && !(Documento.trimmed().isEmpty() && Nome.trimmed().isEmpty() && Endereco.trimmed().isEmpty()))
+        v.setValue(QStringLiteral("DOI_CODIGO"), TipoDoc);
+    if (Dotz.trimmed().isEmpty())
+        v.setValue(QStringLiteral("VEN_DOTZID"), SqlValue());
+    else
+        v.setValue(QStringLiteral("VEN_DOTZID"), Untfuncoes::Criptografar(Dotz, U_cipher::cipherKey(U_cipher::CipherKey::StringBasica)));
+    v.Post();
+}
+
+void PagamentoTouch::identificarTeclado(bool Identificar, const DialogosAbertura &d, QString &NomeExibido,
+                                        const QString &DocumentoCartao)
+{
+    TMDCore &md = ModuloAtual();
+    ClientDataSet &v = MDVenda(md).cdsVenda;
+    QString documento = v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString();
+    if (documento.trimmed().isEmpty() && iTipoVenda == tvCartao)
+        documento = DocumentoCartao;
+    const bool mesaCartao = iTipoVenda == tvMesa || iTipoVenda == tvCartao;
+    const bool abre = (cfgS(QStringLiteral("CFG_BALIDENTCLIAUTO")) || mesaCartao)
+                      && ((MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() == QLatin1String("D")
+                           && MDIdentity(md).iECF != 2)
+                          || mesaCartao);
+    int tipoDoc = 0;
+    QString nome, endereco, dotz;
+    // A cancelled dialog leaves the document it was given: the sale keeps it, and loses its
+    // loyalty number.
+    if (abre && d.identificarClienteTeclado
+        && d.identificarClienteTeclado(iTipoVenda, Identificar, tipoDoc, documento, nome, endereco, dotz))
+        NomeExibido = nome;
+    gravarIdentificacao(std::nullopt, 0, documento, nome, endereco, dotz);
+}
+
 void PagamentoTouch::IdentificarCliente(bool Exibir, const DialogosAbertura &d, QString &NomeExibido, const QString &DocumentoCartao)
 {
+    if (telaTeclado()) {
+        identificarTeclado(Exibir, d, NomeExibido, DocumentoCartao);
+        return;
+    }
     TMDCore &md = ModuloAtual();
     ClientDataSet &v = MDVenda(md).cdsVenda;
     int tipoDoc = 0;
@@ -1071,24 +1134,7 @@ void PagamentoTouch::IdentificarCliente(bool Exibir, const DialogosAbertura &d, 
     QString dotz;
     if (MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) == 1 && cfgS(QStringLiteral("CFG_DOTZABRIRAUTO")) && d.dotz)
         (void)d.dotz(iTipoVenda, dotz, iVEN_CONTROLE); // refused: no number
-    v.Edit();
-    if (!documento.trimmed().isEmpty()) {
-        static const QRegularExpression naoDigito(QStringLiteral("\\D"));
-        v.setValue(QStringLiteral("DOI_CODIGO"), QString(documento).remove(naoDigito).size() == 11 ? 2 : 1);
-        v.setValue(QStringLiteral("DOC_CODIGO"), MDVenda(md).ConsultarDocumentoCliente(tipoDoc, documento));
-        v.setValue(QStringLiteral("DOC_DOCUMENTO"), documento);
-    }
-    if (!nome.trimmed().isEmpty())
-        v.setValue(QStringLiteral("VEN_NOMECLI"), nome);
-    if (!endereco.trimmed().isEmpty())
-        v.setValue(QStringLiteral("VEN_ENDERECOCLI"), endereco);
-    if (tipoDoc > 0 && !(documento.trimmed().isEmpty() && nome.trimmed().isEmpty() && endereco.trimmed().isEmpty()))
-        v.setValue(QStringLiteral("DOI_CODIGO"), tipoDoc);
-    if (dotz.isEmpty())
-        v.setValue(QStringLiteral("VEN_DOTZID"), SqlValue());
-    else
-        v.setValue(QStringLiteral("VEN_DOTZID"), Untfuncoes::Criptografar(dotz, U_cipher::cipherKey(U_cipher::CipherKey::StringBasica)));
-    v.Post();
+    gravarIdentificacao(tipoDoc, tipoDoc, documento, nome, endereco, dotz);
 }
 
 std::function<bool(int, int &, QString &, QString &)> PagamentoTouch::ConsultaClientes(bool Touch)

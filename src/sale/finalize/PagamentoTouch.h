@@ -222,6 +222,11 @@ public:
         // The consumer identification of the closing's (document kind, document, name, address in-out).
         std::function<bool(int TipoVenda, int &TipoDoc, QString &Documento, QString &Nome, QString &Endereco)> identificarCliente;
         DialogoDotz dotz;
+        // The keyboard screen's identification: as above, with the loyalty number in-out too, and
+        // Identificar false asking only that number where the store runs the Dotz programme.
+        std::function<bool(int TipoVenda, bool Identificar, int &TipoDoc, QString &Documento, QString &Nome, QString &Endereco,
+                           QString &Dotz)>
+            identificarClienteTeclado;
         DialogoEmail email;
         // The tab card's customer search (sale type, customer code in-out, phone, document out).
         std::function<bool(int TipoVenda, int &CLI_CODIGO, QString &CLI_FONE, QString &DOC_DOCUMENTO)> consultarCliente;
@@ -229,9 +234,11 @@ public:
         // confirmed, none when the operator cancelled. Unset: the screen does not ask it.
         std::function<std::optional<QString>(const QString &Inicio)> numeroFidelidade;
     };
-    // The consumer of a table or tab-card sale (Exibir: the identification opens) and the Dotz
-    // number the store asks at once; what was given goes into the sale. The name identified, for
-    // the screen's consumer label, in NomeExibido.
+    // The consumer of a table or tab-card sale and the Dotz number the store asks at once; what was
+    // given goes into the sale. On the touch screen Exibir opens the identification and the Dotz
+    // number has a dialog of its own; on the keyboard screen the identification always opens, with
+    // Exibir as its identify-the-consumer flag, and its loyalty number is the sale's (none clears
+    // it). The name identified, for the screen's consumer label, in NomeExibido.
     // The store's customer search for DialogosAbertura (touch or keyboard); an unregistered search
     // tells the operator and chooses nobody.
     static std::function<bool(int, int &, QString &, QString &)> ConsultaClientes(bool Touch);
@@ -260,7 +267,17 @@ public:
 
 private:
     void limparEntrada();
+    void identificarTeclado(bool Identificar, const DialogosAbertura &d, QString &NomeExibido, const QString &DocumentoCartao);
+    // What an identification gave, into the sale: the document with its kind (2 for eleven
+    // digits, else 1; TipoDoc above 0 replaces it when anything was given) and its registered code
+    // (looked up under TipoConsulta, or that kind), the name and the address when given, and the
+    // loyalty number enciphered (none clears it).
+    void gravarIdentificacao(std::optional<int> TipoConsulta, int TipoDoc, const QString &Documento,
+                             const QString &Nome, const QString &Endereco, const QString &Dotz);
+    // A payment into the summary. The card operation and network of a new row are the method's
+    // (with CFG_TEF on) unless `tef` gives them (a payment just entered, as its screen decides).
     void adicionarResumo(const MetodoPagamento *m, int codigo, const QString &nome, Currency valor, int numFina,
-                         bool dedicado);
+                         bool dedicado, const std::optional<std::pair<QString, QString>> &tef = std::nullopt);
+    bool telaTeclado() const { return sModoTela == QLatin1String("D"); }
     const MetodoPagamento *metodo(int FIN_CODIGO) const;
 };

@@ -8,6 +8,7 @@
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/GanchoRecurso.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/ArquivoAtomico.h"
 #include "core/startup/Pastas.h"
@@ -19,6 +20,8 @@
 #include <QSet>
 
 namespace TMDTicket {
+
+MENDRO_REGISTRO_GANCHOS(Ganchos)
 
 namespace {
 int g_tempoLimite = 10000;
@@ -37,6 +40,13 @@ struct Operacao
 const Operacao kValida{Op::Valida, "Aguarde, validando ticket online...", "Validando"};
 const Operacao kUtiliza{Op::Utiliza, "Aguarde, baixando ticket online...", "Baixando"};
 const Operacao kCancela{Op::Cancela, "Aguarde, cancelando baixa do ticket online...", "Cancelando a baixa do"};
+
+// A call that failed (no answer of the service's): the connection-error notice tells why.
+void avisarFalha(const QString &motivo)
+{
+    (void)chamarOuAvisar(Ganchos::instancia().erroConexao, {true, QStringLiteral("O aviso de conexão não estabelecida")}, 0,
+                         motivo);
+}
 
 // What became of one call.
 struct Chamada
@@ -57,6 +67,7 @@ Chamada chamar(const Operacao &op, const QString &usuario, const QString &senha,
     if (!servico.porta) {
         resposta = QStringLiteral("Serviço de validação de ticket não configurado.");
         MDLogs(md).GravarLogPDVTXT(QStringLiteral("TICKET"), resposta);
+        avisarFalha(resposta);
         return {};
     }
 
@@ -116,13 +127,13 @@ Chamada chamar(const Operacao &op, const QString &usuario, const QString &senha,
         resposta = QStringLiteral("A comunicação com o serviço de validação de ticket caiu durante a operação do ticket "
                                   "%1 e não será repetida. A situação do ticket será consultada no serviço.")
                        .arg(HttpExchange::paraLog(ticket, 40));
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), resposta);
         break;
     case Falha::Rede:
         resposta = QStringLiteral("Falha na comunicação com o serviço de validação de ticket: ") + r.erro;
         break;
     }
     MDLogs(md).GravarLogPDVTXT(QStringLiteral("TICKET"), HttpExchange::paraLog(resposta));
+    avisarFalha(resposta);
     return c;
 }
 

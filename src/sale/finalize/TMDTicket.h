@@ -5,15 +5,26 @@
 // user and password travel in the request's record and are never written to any log. A write-off
 // or a reversal goes on the wire at most once.
 #include "core/Currency.h"
+#include "core/Gancho.h"
 
 #include <QDate>
 #include <QString>
 
 namespace TMDTicket {
 
+// What a failed call shows, above the payment layer.
+struct Ganchos
+{
+    static constexpr const char *Registro = "TMDTicket::Ganchos";
+    // The connection-error notice of the communication screens: the port (0 here) and the reason.
+    Gancho<void(int Porta, const QString &Mensagem)> erroConexao{Registro, "erroConexao"};
+    static Ganchos &instancia();
+};
+
 // True when the service answers that the ticket is valid, with its message in `resposta`.
 // An unreachable, slow or confused service returns false within the time limit with the
-// reason in `resposta`; the caller shows it.
+// reason in `resposta`, shown on the connection-error notice (as every failed call of the three
+// operations is); the caller shows it too.
 [[nodiscard]] bool ValidarTicket(const QString &usuario, const QString &senha, const QString &ticket, Currency valor,
                    QString &resposta);
 

@@ -4,6 +4,7 @@
 #include "core/Prompt.h"
 #include "core/db/Schema.h"
 #include "core/db/TransacaoEscopo.h"
+#include "sale/finalize/TMDTicket.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,10 +37,14 @@ void FinalizaFixture::SetUp()
         usuario = c.usuario;
         return c.senha == QLatin1String("4826");
     });
+    TMDTicket::Ganchos::instancia().erroConexao = [this](int porta, const QString &motivo) {
+        avisosConexao << QString::number(porta) + QLatin1Char(' ') + motivo;
+    };
 }
 
 void FinalizaFixture::TearDown()
 {
+    TMDTicket::Ganchos::instancia().erroConexao = nullptr;
     Autorizacao::registrarVerificador({});
     TMDCore::forget(&md);
 }

@@ -6,6 +6,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 class FinalizaFixture : public ::testing::Test
@@ -29,6 +30,8 @@ protected:
 
     TestDatabase db;
     ScriptedPrompter prompter;
+    // The connection-error notices of the ticket calls, "port reason", as the shell would show them.
+    QStringList avisosConexao;
     TMD md;
     int venda = 0;
 };

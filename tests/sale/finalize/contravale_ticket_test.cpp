@@ -139,6 +139,7 @@ TEST_F(Ticket, ValidatedAndRefusedByTheService)
     EXPECT_EQ(t.sVAL_TICKET(), "");
     ASSERT_TRUE(t.Confirmar("1234"));
     EXPECT_EQ(t.sVAL_TICKET(), "1234");
+    EXPECT_TRUE(avisosConexao.isEmpty()) << "the service answered: no connection notice";
 }
 
 TEST_F(Ticket, InactiveServiceRowGivesCodeZeroAndTheServiceRefusesItsCredentials)
@@ -161,9 +162,14 @@ TEST_F(Ticket, ServiceDownOrSilentIsNotAcceptedAndTheCredentialsStayOutOfTheLog)
         livre = s.serverPort();
     }
     definirConfig("CFG_URLVALIDACAOTICKET", QStringLiteral("http://127.0.0.1:%1/validar").arg(livre));
+    // Each failed call shows the connection-error notice (port 0) with its reason, and the
+    // dialog tells the reason again; a refusal of the service's own shows no notice.
     ValidacaoTicket t(Currency(10), 7);
     prompter.esperarMensagemContendo("Falha na comunicação com o serviço de validação de ticket");
     EXPECT_FALSE(t.Confirmar("1234"));
+    ASSERT_EQ(avisosConexao.size(), 1);
+    EXPECT_TRUE(avisosConexao[0].startsWith("0 Falha na comunicação com o serviço de validação de ticket"))
+        << avisosConexao[0].toStdString();
 
     // The stand-in never answers ticket 999: the time limit ends the wait.
     definirConfig("CFG_URLVALIDACAOTICKET", QStringLiteral("http://127.0.0.1:%1/validar").arg(porta));
@@ -171,10 +177,13 @@ TEST_F(Ticket, ServiceDownOrSilentIsNotAcceptedAndTheCredentialsStayOutOfTheLog)
     prompter.esperarMensagem("O serviço de validação de ticket não respondeu a tempo.");
     EXPECT_FALSE(t.Confirmar("999"));
     EXPECT_EQ(t.sVAL_TICKET(), "");
+    EXPECT_EQ(avisosConexao.value(1), "0 O serviço de validação de ticket não respondeu a tempo.");
 
     definirConfig("CFG_URLVALIDACAOTICKET", "");
     prompter.esperarMensagem("Serviço de validação de ticket não configurado.");
     EXPECT_FALSE(t.Confirmar("1234"));
+    EXPECT_EQ(avisosConexao.value(2), "0 Serviço de validação de ticket não configurado.");
+    EXPECT_EQ(avisosConexao.size(), 3);
 
     // The service's log has the tickets, never the password.
     QFile log(md.ArquivoLogPDV("TICKET", QDate::currentDate()));

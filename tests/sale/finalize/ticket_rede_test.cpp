@@ -185,13 +185,13 @@ TEST_F(TicketRede, AWriteOffCutOffIsNeverSentTwiceAndTheOperatorIsTold)
     ticketValidado();
     bool consultaResponde = false;
     derrubarBaixa(consultaResponde);
-    prompter.esperarMensagem(QString::fromUtf8(kQuedaBaixa));
+    const QString queda = QStringLiteral("0 ") + QString::fromUtf8(kQuedaBaixa);
     EXPECT_EQ(TMDTicket::SincronizarValidacaoTicket(1), 0);
     EXPECT_EQ(pedidosDe("utiliza"), 1);
     const int consultas = pedidosDe("valida"); // a consult may be resent: it changes nothing
     EXPECT_GE(consultas, 1) << "the outcome was asked";
     EXPECT_EQ(estado(), "1") << "unknown outcome: left as it was";
-    EXPECT_EQ(prompter.textos().count(QString::fromUtf8(kQuedaBaixa)), 1);
+    EXPECT_EQ(avisosConexao.count(queda), 1) << avisosConexao.join('|').toStdString();
 
     // The next run asks again before anything else: the service took the write-off after all.
     consultaResponde = true;
@@ -199,7 +199,7 @@ TEST_F(TicketRede, AWriteOffCutOffIsNeverSentTwiceAndTheOperatorIsTold)
     EXPECT_EQ(pedidosDe("utiliza"), 1);
     EXPECT_EQ(pedidosDe("valida"), consultas + 1);
     EXPECT_EQ(estado(), "2");
-    EXPECT_EQ(prompter.textos().count(QString::fromUtf8(kQuedaBaixa)), 1);
+    EXPECT_EQ(avisosConexao.count(queda), 1);
     prompter.verificarPendentes();
 }
 
@@ -210,8 +210,8 @@ TEST_F(TicketRede, AWriteOffWhoseOutcomeIsUnknownIsRememberedAcrossARestart)
     ticketValidado();
     bool consultaResponde = false;
     derrubarBaixa(consultaResponde);
-    prompter.esperarMensagem(QString::fromUtf8(kQuedaBaixa));
     EXPECT_EQ(TMDTicket::SincronizarValidacaoTicket(1), 0);
+    EXPECT_TRUE(avisosConexao.contains(QStringLiteral("0 ") + QString::fromUtf8(kQuedaBaixa))) << avisosConexao.join('|').toStdString();
     QFile pendentes(TMDTicket::ArquivoTicketsAConsultar());
     ASSERT_TRUE(pendentes.open(QIODevice::ReadOnly)) << pendentes.fileName().toStdString();
     EXPECT_FALSE(pendentes.readAll().trimmed().isEmpty());

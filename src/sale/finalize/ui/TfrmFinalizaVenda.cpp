@@ -17,7 +17,7 @@
 #include "sale/finalize/ui/TfrmDesconto.h"
 #include "sale/finalize/ui/TfrmTouchSelecionarPager.h"
 #include "sale/finalize/ui/TfrmSelecionarGorjeta.h"
-#include "sale/finalize/ui/TfrmTouchDotz.h"
+#include "sale/finalize/ui/TfrmTouchDotz.h" // the customer e-mail dialog
 #include "sale/finalize/ui/TfrmTouchFinalizadorMoeda.h"
 #include "sale/finalize/IdentificacaoPinPad.h"
 #include "sale/finalize/ui/TfrmIdentificarCliente.h"
@@ -318,7 +318,14 @@ void TelaFinalizaVendaTeclado::montar()
             focarCodigo();
     });
     btDotzM = botao("btDotzM", QStringLiteral("Dotz [F10]"), false, [this] {
-        (void)m_p.RegistrarDotz(&TfrmTouchDotz::ExibirForm);
+        // The identification dialog reduced to the Dotz number.
+        (void)m_p.RegistrarDotz([](int tipo, QString &numero, int venda) {
+            TfrmIdentificarCliente::Dados d{.Dotz = numero};
+            if (!TfrmIdentificarCliente::ExibirForm(tipo, d, venda, false, false, false))
+                return false;
+            numero = d.Dotz;
+            return true;
+        });
         focarCodigo();
     });
     btEmail = botao("btEmail", QStringLiteral("Email [F11]"), false, [this] {
@@ -611,6 +618,36 @@ void TelaFinalizaVendaTeclado::done(int r)
     QDialog::done(r);
 }
 
+// The consumer on the keyboard: the identification dialog, or the PIN pad's where the consumer
+// types the CPF there; the loyalty number in-out (identify false asks that number only).
+bool IdentificarNoTeclado(int tipo, bool identificar, int &doc, QString &documento, QString &nome, QString &endereco, QString &dotz)
+{
+    const int venda = int(MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+    if (IdentificacaoPinPad::ClienteInterativo()) {
+        TfrmIdentificarClientePinPad::Resultado r;
+        const bool ok = TfrmIdentificarClientePinPad::ExibirForm(
+            {.TipoVenda = tipo, .DOTZID = dotz, .CONTROLE = venda, .IdentCliente = identificar}, r);
+        doc = ok ? r.TipoDoc : 0;
+        dotz = r.DOTZID;
+        if (ok) {
+            documento = r.sDoc;
+            nome = r.Nome;
+            endereco = r.Endereco;
+        }
+        return ok;
+    }
+    TfrmIdentificarCliente::Dados d{.TipoDoc = doc, .sDoc = documento, .Nome = nome, .Endereco = endereco, .Dotz = dotz};
+    const bool ok = TfrmIdentificarCliente::ExibirForm(tipo, d, venda, identificar, false, false);
+    doc = d.TipoDoc;
+    dotz = d.Dotz;
+    if (ok) {
+        documento = d.sDoc;
+        nome = d.Nome;
+        endereco = d.Endereco;
+    }
+    return ok;
+}
+
 } // namespace
 
 ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda &Entrada, QStringList *ObjMemCupom)
@@ -643,31 +680,8 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
         };
         TelaFinalizaVendaTeclado tela(p, ObjMemCupom);
         tela.dialogos.identificarCliente = [](int tipo, int &doc, QString &documento, QString &nome, QString &endereco) {
-            if (IdentificacaoPinPad::ClienteInterativo()) {
-                // the consumer may type the CPF on the PIN pad
-                TfrmIdentificarClientePinPad::Resultado r;
-                TfrmIdentificarClientePinPad::Entrada e;
-                e.TipoVenda = tipo;
-                e.CONTROLE = int(MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
-                const bool ok = TfrmIdentificarClientePinPad::ExibirForm(e, r);
-                doc = ok ? r.TipoDoc : 0;
-                if (ok) {
-                    documento = r.sDoc;
-                    nome = r.Nome;
-                    endereco = r.Endereco;
-                }
-                return ok;
-            }
-            TfrmIdentificarCliente::Dados d{.TipoDoc = doc, .sDoc = documento, .Nome = nome, .Endereco = endereco, .Dotz = {}};
-            const int venda = int(MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
-            const bool ok = TfrmIdentificarCliente::ExibirForm(tipo, d, venda, true, false, false);
-            doc = d.TipoDoc;
-            if (ok) {
-                documento = d.sDoc;
-                nome = d.Nome;
-                endereco = d.Endereco;
-            }
-            return ok;
+            QString dotz; // the closing asks the document only
+            return IdentificarNoTeclado(tipo, true, doc, documento, nome, endereco, dotz);
         };
         tela.dialogos.gorjeta = [](bool contraVale, Currency excesso, int foco, bool &gorjeta) {
             return TfrmSelecionarGorjeta::ExibirForm(contraVale, excesso, foco, gorjeta);
@@ -704,7 +718,8 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
                 b->hide();
         // What the settings ask before the screen: identifications, the e-mail, early tickets.
         QString identificado;
-        const bool abre = p.AbrirTela({.identificarCliente = tela.dialogos.identificarCliente, .dotz = &TfrmTouchDotz::ExibirForm,
+        const bool abre = p.AbrirTela({.identificarCliente = tela.dialogos.identificarCliente,
+                                       .identificarClienteTeclado = &IdentificarNoTeclado,
                                        .email = &TfrmCadEmailCliente::ExibirForm, .consultarCliente = PagamentoTouch::ConsultaClientes(false)},
                                       identificado);
         if (!abre) { // the tab card's customer is mandatory and none was chosen

@@ -58,6 +58,7 @@ protected:
     }
     void TearDown() override
     {
+        TMDTicket::Ganchos::instancia().erroConexao = nullptr;
         pararServicoTicket();
         TMDTicket::DefinirTempoLimite(0);
         Autorizacao::registrarVerificador({});
@@ -596,6 +597,12 @@ TEST_F(FinalizaVendaTeclado, MealTicketIsRefusedWhileTheServiceIsDown)
     metodoTicket();
     ASSERT_NO_FATAL_FAILURE(iniciarServicoTicket());
     pararServicoTicket(); // the service's port is closed now
+    // The failed call shows the communication screens' connection-error notice (port 0) with the
+    // reason; the ticket dialog then tells it too.
+    QStringList avisos;
+    TMDTicket::Ganchos::instancia().erroConexao = [&avisos](int porta, const QString &motivo) {
+        avisos << QString::number(porta) + QLatin1Char(' ') + motivo;
+    };
     ASSERT_NO_FATAL_FAILURE(venderFiscal());
     const int controle = bal->iVEN_CONTROLE;
     prompter->permitirMensagem("Aguarde, validando ticket online...")
@@ -617,6 +624,8 @@ TEST_F(FinalizaVendaTeclado, MealTicketIsRefusedWhileTheServiceIsDown)
     ASSERT_TRUE(bal->FinalizarVenda("D"));
     EXPECT_EQ(pagamentos(controle), "2:11.50");
     EXPECT_EQ(ler("SELECT COUNT(*) FROM RELVENDAFINALTICKET WHERE VEN_CONTROLE = :V", {{"V", controle}}).asInteger(), 0);
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].startsWith("0 Falha na comunicação com o serviço de validação de ticket")) << avisos[0].toStdString();
 }
 
 // F9 from the code field: the dollars given become a cash payment of their value, with the
@@ -946,9 +955,10 @@ TEST_F(FinalizaVendaTeclado, F8TiesAPaperInvoiceF10KeepsTheLoyaltyNumberEncipher
             botao(n, "btnConfirmar")->click();
         });
         tecla(w, Qt::Key_F8);
-        aoAbrirModal("frmTouchDotz", [](QWidget *d) {
-            d->findChild<QLineEdit *>("edNumero")->setText("1234567890123456");
-            botao(d, "tecla_Enter")->click();
+        aoAbrirModal("frmIdentificarCliente", [](QWidget *d) { // reduced to the Dotz number
+            EXPECT_FALSE(d->findChild<QLineEdit *>("edNumero")->isVisible());
+            d->findChild<QLineEdit *>("edDotz")->setText("1234567890123456");
+            botao(d, "btConfirmar")->click();
         });
         tecla(w, Qt::Key_F10);
         pagar(w, "1", "20");

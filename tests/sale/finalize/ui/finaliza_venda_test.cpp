@@ -5,6 +5,8 @@
 #include "support/Modal.h"
 
 #include "core/db/ClientDataSet.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
 #include "core/store/TMDStore.h"
 #include "cash/Untfuncoes_queda.h"
 #include "fiscal/ecf/Untecf_impressao.h"
@@ -1145,6 +1147,58 @@ TEST_F(FinalizaVendaTela, ACardPaymentAboveTheAmountDueIsRefusedWhereACardClient
     md->sTEF_DTEF.clear();
 }
 
+// Whether a method counts as a card method, and whether its payment goes to the card transaction
+// at the closing: the keyboard screen takes the method's card operation whenever CFG_TEF is on
+// (an amount above what is due is then refused on a fiscal coupon) but runs it only on a terminal
+// that takes cards; the touch screen takes it only on such a terminal.
+TEST_F(FinalizaVendaTela, ACardMethodCountsAsSuchByTheStoresCardSettingAndItsScreen)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *modo; // the screen: "D" keyboard, "TS" touch
+        const char *tef;  // CFG_TEF
+        bool terminalTEF; // this terminal takes cards
+        const char *operacao, *naLinha; // the chosen method's card operation, the summary row's
+    };
+    ASSERT_TRUE(lancar("1"));
+    executar("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT', FIN_REDETEF = 'p' WHERE FIN_CODIGO = 2");
+    md->bSistemaTEF = false;
+    for (const Caso &c : {Caso{"keyboard, terminal without cards", "D", "S", false, "CRT", ""},
+                          Caso{"keyboard, terminal with cards", "D", "S", true, "CRT", "CRT"},
+                          Caso{"keyboard, store without cards", "D", "N", true, "", ""},
+                          Caso{"touch, terminal without cards", "TS", "S", false, "", ""},
+                          Caso{"touch, terminal with cards", "TS", "S", true, "CRT", "CRT"},
+                          Caso{"touch, store without cards", "TS", "N", true, "", ""}}) {
+        SCOPED_TRACE(c.nome);
+        definirConfig("CFG_TEF", c.tef);
+        md->bPDV_TEF = c.terminalTEF;
+        PagamentoTouch p;
+        ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = 1, .VEN_VLRBRUTO = bal->vTotBruto}));
+        p.sModoTela = QString::fromLatin1(c.modo);
+        p.bFinalizarCupFiscal = true;
+        const bool cartao = *c.operacao != 0;
+        // Above what is due: refused only as a card payment on a fiscal coupon.
+        ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(2)));
+        EXPECT_EQ(p.rFinalizador.TEFOpera, c.operacao);
+        p.ccyValor = QStringLiteral("50,00");
+        if (cartao)
+            prompter->esperarMensagem("Valor Inválido. O valor deve ser menor ou igual ao total.");
+        EXPECT_EQ(p.LancarPagamento(), !cartao);
+        prompter->verificarPendentes();
+        if (cartao) {
+            p.ccyValor = QStringLiteral("1,00");
+            ASSERT_TRUE(p.LancarPagamento());
+        }
+        ClientDataSet &fi = md->cdsFina;
+        ASSERT_TRUE(fi.Locate(QStringLiteral("Codigo"), {2}));
+        EXPECT_EQ(fi.FieldByName(QStringLiteral("TEFOpera")).asString(), c.naLinha);
+        EXPECT_EQ(fi.FieldByName(QStringLiteral("TEF_REDE")).asString(), *c.naLinha ? "P" : "");
+        p.EncerrarTela(false);
+    }
+    md->bPDV_TEF = false;
+}
+
 } // namespace
 
 namespace {
@@ -1215,6 +1269,81 @@ TEST_F(FinalizaVendaTela, TheScreensEntryAsksWhatTheStoreWantsBeforePaying)
         p.EncerrarTela(false);
     }
     md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = false;
+}
+
+// The keyboard screen's opening identifies a table or tab-card consumer in one dialog that also
+// takes the loyalty number: the consumer's when the store identifies them, the number only when it
+// opens the Dotz entry by itself. Whatever the dialog gives back is the sale's loyalty number (a
+// cancelled one clears it) and the document it was given stays the sale's.
+TEST_F(FinalizaVendaTela, TheKeyboardScreensOpeningTakesTheLoyaltyNumberFromTheIdentification)
+{
+    struct Caso
+    {
+        const char *nome;
+        int tipoVenda;
+        const char *identificaMesa, *dotzAuto; // CFG_MESIDENTCLIAUTO, CFG_DOTZABRIRAUTO
+        const char *documentoAntes;
+        bool confirma;
+        int chamadas;         // the dialog opened (0 or 1), with identify as below
+        bool identificar;
+        const char *documento; // the sale's afterwards
+        int tipoDoc;
+        const char *nome_;
+        const char *dotz; // deciphered; "" none
+    };
+    const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica);
+    const char *cnpj = "12.345.678/0001-95";
+    ASSERT_TRUE(lancar("1"));
+    definirConfig("CFG_FIDELIDADETIPO", "1");
+    for (const Caso &c : {Caso{"table, consumer", 3, "S", "N", "", true, 1, true, "123.456.789-09", 2, "JOSE", "1234567890123456"},
+                          Caso{"table, Dotz only", 3, "N", "S", cnpj, true, 1, false, cnpj, 1, "", "1234567890123456"},
+                          Caso{"table, cancelled", 3, "S", "S", cnpj, false, 1, true, cnpj, 1, "", ""},
+                          Caso{"table, nothing asked", 3, "N", "N", "", true, 0, false, "", 0, "", "99"},
+                          Caso{"counter", 1, "S", "S", "", true, 0, false, "", 0, "", "99"}}) {
+        SCOPED_TRACE(c.nome);
+        definirConfig("CFG_MESIDENTCLIAUTO", c.identificaMesa);
+        definirConfig("CFG_DOTZABRIRAUTO", c.dotzAuto);
+        ClientDataSet &v = md->cdsVenda;
+        v.Edit();
+        v.setValue(QStringLiteral("DOC_DOCUMENTO"), *c.documentoAntes ? SqlValue(QString::fromLatin1(c.documentoAntes)) : SqlValue());
+        for (const char *col : {"DOI_CODIGO", "VEN_NOMECLI"})
+            v.setValue(QString::fromLatin1(col), SqlValue());
+        v.setValue(QStringLiteral("VEN_DOTZID"), Untfuncoes::Criptografar(QStringLiteral("99"), chave));
+        v.Post();
+        PagamentoTouch p;
+        ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = c.tipoVenda, .VEN_VLRBRUTO = bal->vTotBruto}));
+        p.sModoTela = QStringLiteral("D");
+        int chamadas = 0;
+        bool identificar = !c.identificar;
+        QString nome;
+        EXPECT_TRUE(p.AbrirTela({.dotz = [](int, QString &, int) -> bool { ADD_FAILURE() << "the touch Dotz entry opened"; return false; },
+                                 .identificarClienteTeclado =
+                                     [&](int, bool ident, int &tipo, QString &doc, QString &n, QString &, QString &dotz) {
+                                         ++chamadas;
+                                         identificar = ident;
+                                         EXPECT_EQ(doc, c.documentoAntes); // the sale's document to start from
+                                         if (!c.confirma)
+                                             return false; // the dialog gives back no loyalty number
+                                         dotz = QStringLiteral("1234567890123456");
+                                         if (ident) {
+                                             tipo = 2;
+                                             doc = QStringLiteral("123.456.789-09");
+                                             n = QStringLiteral("JOSE");
+                                         }
+                                         return true;
+                                     }},
+                                nome));
+        EXPECT_EQ(chamadas, c.chamadas);
+        if (c.chamadas)
+            EXPECT_EQ(identificar, c.identificar);
+        EXPECT_EQ(nome, c.nome_);
+        EXPECT_EQ(v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString(), c.documento);
+        EXPECT_EQ(v.FieldByName(QStringLiteral("DOI_CODIGO")).asInteger(), c.tipoDoc);
+        EXPECT_EQ(v.FieldByName(QStringLiteral("VEN_NOMECLI")).asString(), c.nome_);
+        const QString dotz = v.FieldByName(QStringLiteral("VEN_DOTZID")).asString();
+        EXPECT_EQ(dotz.isEmpty() ? QString() : Untfuncoes::Descriptografar(dotz, chave), c.dotz);
+        p.EncerrarTela(false);
+    }
 }
 
 } // namespace
