@@ -166,7 +166,6 @@ public:
     using CopiaVenda = std::vector<ClientDataSet>;
     [[nodiscard]] CopiaVenda CopiarVenda();
     void DesfazerEfetivacao(const CopiaVenda &Copia);
-    bool EfetivacaoPendente() const { return m_efetivacaoPendente; }
 
     // ---- Observations.
     [[nodiscard]] bool ConsObservacao(int OBS_CODIGO, QString &OBS_DESCRICAO);
