@@ -414,6 +414,14 @@ bool TmdCartao::FinalizarVenda(const QString &ModoVenda, bool ClienteBloqueado)
         if (!MDVenda->EfetivarVenda(ModoVenda, Currency()))
             return true; // told by the sale model; the screen starts a new card
     }
+    // A closing lost while the card's sale stays open (its coupon opens only at payment): the card
+    // is stored as the closing left it, its joined cards stay joined and nobody leaves through the
+    // turnstile; the card is paid another time.
+    if (pago.VendaCancelada && MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_SITUACAO")).asString() != QLatin1String("C")) {
+        (void)parar();
+        (void)guardarCartao(true); // a failed store was told and the changes dropped
+        return true;
+    }
     // The joined cards follow the main card.
     if (!situacaoJuntados(pago.VendaCancelada ? QStringLiteral("C") : QStringLiteral("F"))) {
         MDVenda->CancelarAlteracoesVenda();

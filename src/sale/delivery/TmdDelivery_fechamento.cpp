@@ -35,8 +35,8 @@ bool chequeObrigatorio(int FIN_CODIGO)
 
 SqlParams paramsCheque(const TDadosCheque &c)
 {
-    return {{"BCO", c.BCO_CODIGO},  {"AG", c.CHQ_AGENCIA},     {"AGDV", c.CHQ_AGENCIADV}, {"CONTA", c.CHQ_CONTA},
-            {"CTDV", c.CHQ_CONTADV}, {"NUMERO", c.CHQ_NUMERO}, {"CORR", c.CHQ_CORRENTISTA}, {"CPF", c.CHQ_CPFCNPJ}};
+    return {{"BCO", c.CODIGOBANCO},  {"AG", c.AGENCIA},     {"AGDV", c.AGENCIADV}, {"CONTA", c.CONTA},
+            {"CTDV", c.CONTADV}, {"NUMERO", c.NUMERO}, {"CORR", c.CORRENTISTA}, {"CPF", c.CPFCNPJ}};
 }
 
 // The customer account the sale was charged to (0: none); false when it could not be read.

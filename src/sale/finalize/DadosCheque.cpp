@@ -5,14 +5,14 @@ namespace DadosCheque {
 const std::vector<Campo> &Campos()
 {
     static const std::vector<Campo> campos{
-        {"edtCHQ_BANCO", QStringLiteral("Código do Banco"), 4, true, &TDadosCheque::BCO_CODIGO},
-        {"edtCHQ_AGENCIA", QStringLiteral("Agencia"), 4, true, &TDadosCheque::CHQ_AGENCIA},
-        {"edtCHQ_AGENCIADV", QStringLiteral("DV."), 2, true, &TDadosCheque::CHQ_AGENCIADV},
-        {"edtCHQ_CONTA", QStringLiteral("Conta"), 9, true, &TDadosCheque::CHQ_CONTA},
-        {"edtCHQ_CONTADV", QStringLiteral("DV."), 2, true, &TDadosCheque::CHQ_CONTADV},
-        {"edtCHQ_NUMERO", QStringLiteral("Número do Cheque"), 6, true, &TDadosCheque::CHQ_NUMERO},
-        {"edtCHQ_CORRENTISTA", QStringLiteral("Correntista"), 40, false, &TDadosCheque::CHQ_CORRENTISTA},
-        {"edtCHQ_CPFCNPJ", QStringLiteral("CPF/CNPJ"), 18, true, &TDadosCheque::CHQ_CPFCNPJ},
+        {"edtCHQ_BANCO", QStringLiteral("Código do Banco"), 4, true, &TDadosCheque::CODIGOBANCO},
+        {"edtCHQ_AGENCIA", QStringLiteral("Agencia"), 4, true, &TDadosCheque::AGENCIA},
+        {"edtCHQ_AGENCIADV", QStringLiteral("DV."), 2, true, &TDadosCheque::AGENCIADV},
+        {"edtCHQ_CONTA", QStringLiteral("Conta"), 9, true, &TDadosCheque::CONTA},
+        {"edtCHQ_CONTADV", QStringLiteral("DV."), 2, true, &TDadosCheque::CONTADV},
+        {"edtCHQ_NUMERO", QStringLiteral("Número do Cheque"), 6, true, &TDadosCheque::NUMERO},
+        {"edtCHQ_CORRENTISTA", QStringLiteral("Correntista"), 40, false, &TDadosCheque::CORRENTISTA},
+        {"edtCHQ_CPFCNPJ", QStringLiteral("CPF/CNPJ"), 18, true, &TDadosCheque::CPFCNPJ},
     };
     return campos;
 }

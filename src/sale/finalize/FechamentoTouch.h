@@ -7,14 +7,19 @@
 // Stores and devices follow the journal rule: the intent goes to the operation journal before the
 // coupon is closed, the sale with its totals, payments and voucher is stored in one transaction
 // after the printer closed the coupon, and the journal is cleared after the commit. A failure
-// cancels the coupon and the sale; a crash is finished by the start-up recovery.
+// cancels the coupon and the sale; a crash is finished by the start-up recovery. With a card
+// transaction waiting for its receipts that transaction is committed only once they printed and
+// the card was confirmed: a card that does not stand leaves nothing of the closing stored, and a
+// table or a tab card whose coupon opens at payment stays open for another payment.
 #include "core/Currency.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
+class ClientDataSet;
 class PagamentoTouch;
 struct tFinalizadores;
 struct RespostaCartao;
@@ -90,8 +95,15 @@ private:
     [[nodiscard]] Resultado caminhoFiscal();
     [[nodiscard]] Resultado caminhoNaoFiscal();
     [[nodiscard]] Resultado perderVenda(bool cancelarCupom, bool exibirMensagem, bool removerTaxa = false);
-    [[nodiscard]] Resultado cartaoNaoConfirmado();
-    [[nodiscard]] bool gravarVenda(const QString &VEN_CF);
+    // The card receipts failed after the coupon closed; `antes` are the sale's record sets before
+    // its store, which is held uncommitted until the card's answer.
+    [[nodiscard]] Resultado cartaoNaoConfirmado(const std::vector<ClientDataSet> &antes);
+    // Stores the sale; with `reter` the store stays uncommitted (see TMDVenda::EfetivarVenda).
+    [[nodiscard]] bool gravarVenda(const QString &VEN_CF, bool reter = false);
+    // A store held for the card receipts is given up: the sale's record sets go back to `antes`.
+    void desfazerGravacao(const std::vector<ClientDataSet> &antes);
+    // The payments entered on this screen leave a sale the lost closing leaves open.
+    void descartarPagamentosDaTela();
     [[nodiscard]] bool reservarContaCliente();
     // The rounding donation once the sale is stored: its beneficiary, its receipt, and the
     // donation given up when the fiscal receipt failed and the operator says so.

@@ -308,7 +308,7 @@ bool FechamentoTouch::reservarContaCliente()
     return true;
 }
 
-bool FechamentoTouch::gravarVenda(const QString &VEN_CF)
+bool FechamentoTouch::gravarVenda(const QString &VEN_CF, bool reter)
 {
     PagamentoTouch &p = m_p;
     TMDCore &md = ModuloAtual();
@@ -365,7 +365,38 @@ bool FechamentoTouch::gravarVenda(const QString &VEN_CF)
         MDVenda(md).DuplicarVendaParaNFManual(p.iOrdemNF, p.sSerieNF, p.sSubSerieNF);
     // A paper invoice typed afterwards prints nothing: its gross value goes into the day's audit
     // total when it is stored, so that cancelling it afterwards balances.
-    return MDVenda(md).EfetivarVenda(p.sModoTela, p.iTipoVenda == tvManual ? p.vVlrBruto : Currency());
+    return MDVenda(md).EfetivarVenda(p.sModoTela, p.iTipoVenda == tvManual ? p.vVlrBruto : Currency(), !reter);
+}
+
+void FechamentoTouch::desfazerGravacao(const std::vector<ClientDataSet> &antes)
+{
+    MDVenda(ModuloAtual()).DesfazerEfetivacao(antes);
+    CVA_CODIGO = 0; // the voucher was in the store given up
+}
+
+void FechamentoTouch::descartarPagamentosDaTela()
+{
+    TMDVenda &venda = MDVenda(ModuloAtual());
+    ClientDataSet &f = venda.cdsVendaFinal;
+    if (f.Active()) {
+        f.First();
+        while (!f.Eof()) {
+            if (f.updateStatus() == ClientDataSet::UpdateStatus::Inserted)
+                venda.ExcluirVendaFinal(); // with its card, voucher, cheque, currency and ticket rows
+            else
+                f.Next();
+        }
+    }
+    ClientDataSet &t = venda.cdsVendaFinalTEF;
+    if (t.Active()) {
+        t.First();
+        while (!t.Eof()) {
+            if (t.updateStatus() == ClientDataSet::UpdateStatus::Inserted)
+                t.Delete();
+            else
+                t.Next();
+        }
+    }
 }
 
 namespace {
@@ -450,12 +481,12 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
         // The coupon is closed and the sale is stored either way: a difference is logged there.
         (void)Untecf::ConferirTotalCupom(ecf, subtotal, acres - desc, p.vVlrTotal);
     }
-    if (!gravarVenda(QStringLiteral("S")))
+    // A card transaction waiting for its receipts holds the store uncommitted until they print: the
+    // journal keeps the closing meanwhile, and the start-up recovery finds the sale not stored.
+    const bool reter = p.bTEFPendente;
+    const std::vector<ClientDataSet> antes = reter ? MDVenda(md).CopiarVenda() : std::vector<ClientDataSet>();
+    if (!gravarVenda(QStringLiteral("S"), reter))
         return perderVenda(true, false, true); // the closed coupon is cancelled: it must not stand alone
-    PontoQueda::Marcar("fechamento.gravado");
-    // A grand total the registration file did not take has marked the terminal (in the database),
-    // and the next check brings the file up to the printer's: the journal has nothing left to do.
-    MDJournal(md).ExcluirControleOperacao();
     if (!cupom.GTGravado)
         MDLogs(md).GravarLogPDVTXT(QStringLiteral("ValidacaoECF"),
                                    QStringLiteral("Venda gravada; GT não gravado no arquivo: o PDV fica marcado para atualizar o GT."));
@@ -464,8 +495,16 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
     if (p.bTEFPendente) {
         p.bConfirmouTef = chamarOuAvisar(g.ImprimirConfirmarCartao, kConfirmarCartao, cupom.ImprimiuViaReduzida).value_or(false);
         if (!p.bConfirmouTef)
-            return cartaoNaoConfirmado();
+            return cartaoNaoConfirmado(antes);
+        if (!MDVenda(md).ConfirmarEfetivacao()) {
+            desfazerGravacao(antes);
+            return perderVenda(true, false, true);
+        }
     }
+    PontoQueda::Marcar("fechamento.gravado");
+    // A grand total the registration file did not take has marked the terminal (in the database),
+    // and the next check brings the file up to the printer's: the journal has nothing left to do.
+    MDJournal(md).ExcluirControleOperacao();
     aposVenda(true);
     return Resultado::Concluida;
 }
@@ -473,7 +512,7 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
 // The card receipts did not print, or the card client did not confirm: the transaction does not
 // stand, so neither does the coupon nor the sale. A coupon the printer will not cancel keeps the
 // sale as it was stored, and the operator is told to keep it.
-FechamentoTouch::Resultado FechamentoTouch::cartaoNaoConfirmado()
+FechamentoTouch::Resultado FechamentoTouch::cartaoNaoConfirmado(const std::vector<ClientDataSet> &antes)
 {
     PagamentoTouch &p = m_p;
     TMDCore &md = ModuloAtual();
@@ -495,6 +534,11 @@ FechamentoTouch::Resultado FechamentoTouch::cartaoNaoConfirmado()
                                                               "não será possível cancelar a venda no sistema."));
         (void)chamarOuAvisar(GanchosFechamento::instancia().DesfazerCartao, kDesfazerCartao);
         // The coupon stands, so does the stored sale, with its donation.
+        if (!MDVenda(md).ConfirmarEfetivacao()) {
+            desfazerGravacao(antes);
+            return perderVenda(false, false, true);
+        }
+        MDJournal(md).ExcluirControleOperacao();
         const bool nfce = id.gb_NFCSAT && id.gb_PDVTrabNotaFiscCons;
         if (MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO")) == 1
             && MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_VLRDOACAO")).asCurrency() > Currency())
@@ -504,8 +548,9 @@ FechamentoTouch::Resultado FechamentoTouch::cartaoNaoConfirmado()
         MDInput(md).DesbloquearTecladoMouse();
         return Resultado::Concluida;
     }
-    // The coupon is cancelled: the sale is cancelled with it (the table or card it came from stays
-    // as the closing's loss leaves it).
+    // The coupon is cancelled: nothing of the closing was stored, and the sale is cancelled with
+    // the coupon (a table, or a card whose coupon opens at payment, stays open with its items).
+    desfazerGravacao(antes);
     const Resultado r = perderVenda(false, false, true);
     if (id.bTEF_DEDICADO) {
         if (dedicado && !sitef) {
@@ -522,14 +567,19 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoNaoFiscal()
 {
     PagamentoTouch &p = m_p;
     TMDCore &md = ModuloAtual();
-    if (!gravarVenda(QStringLiteral(" ")))
+    // A card transaction waiting for its receipts holds the store uncommitted until they print.
+    const bool reter = p.bTEFPendente;
+    const std::vector<ClientDataSet> antes = reter ? MDVenda(md).CopiarVenda() : std::vector<ClientDataSet>();
+    if (!gravarVenda(QStringLiteral(" "), reter))
         return perderVenda(false, false);
     GanchosFechamento &g = GanchosFechamento::instancia();
     if (p.bTEFPendente) {
         p.bConfirmouTef = chamarOuAvisar(g.ImprimirConfirmarCartao, kConfirmarCartao, false).value_or(false);
-        // A card payment whose receipt or confirmation failed does not stand: nor does the sale.
-        if (!p.bConfirmouTef)
+        // A card payment whose receipt or confirmation failed does not stand: nor does the closing.
+        if (!p.bConfirmouTef || !MDVenda(md).ConfirmarEfetivacao()) {
+            desfazerGravacao(antes);
             return perderVenda(false, false);
+        }
     }
     const bool nfce = MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons;
     if (nfce) {
@@ -580,7 +630,10 @@ FechamentoTouch::Resultado FechamentoTouch::perderVenda(bool cancelarCupom, bool
     bool consistente = true;
     const bool mesa = p.iTipoVenda == 3 || fechamentoEstacaoPesagem(p)
                       || (p.iTipoVenda == 4 && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) == QLatin1String("N"));
-    if (!mesa) {
+    if (mesa) {
+        // The sale stays open for another payment: none entered here stands with it.
+        descartarPagamentosDaTela();
+    } else {
         MDVenda(md).CancelarVenda(p.iVEN_CONTROLE, QString(), QStringLiteral("D"), false, 0);
         if (MDVenda(md).AplicarVenda() != 0) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente."));

@@ -153,8 +153,19 @@ public:
                               int li_CodiJust);
     void CancelarVenda(int iVEN_CONTROLE, const QString &USU_NOMEAut, const QString &Momento,
                        bool bMomentoImpressao, int li_CodiJust);
-    // True when the sale was stored and committed (the callers may ignore it).
-    [[nodiscard]] bool EfetivarVenda(const QString &ModoVenda, Currency TotalAuditoria = Currency());
+    // True when the sale was stored and committed (the callers may ignore it). With Confirmar
+    // false the store stays in the open main transaction, uncommitted, until ConfirmarEfetivacao
+    // commits it or DesfazerEfetivacao rolls it back: a step whose failure must leave nothing
+    // stored (a card's receipts) runs in between.
+    [[nodiscard]] bool EfetivarVenda(const QString &ModoVenda, Currency TotalAuditoria = Currency(), bool Confirmar = true);
+    // Commits a held store and finishes it (audit, promotional coupons); false when the commit
+    // failed: the store is rolled back (told to the operator) and the record sets need a copy.
+    [[nodiscard]] bool ConfirmarEfetivacao();
+    // The record sets of the open sale as they are now, and their return after a store that did
+    // not stand: a held store is rolled back first.
+    using CopiaVenda = std::vector<ClientDataSet>;
+    [[nodiscard]] CopiaVenda CopiarVenda();
+    void DesfazerEfetivacao(const CopiaVenda &Copia);
 
     // ---- Observations.
     [[nodiscard]] bool ConsObservacao(int OBS_CODIGO, QString &OBS_DESCRICAO);
@@ -269,6 +280,11 @@ private:
     void abrirVenda(const QDate &CAI_DATA, int VEN_CONTROLE, bool nova);
     std::vector<std::vector<FieldDef>> m_camposConjuntos; // parallel to conjuntos(), empty until read
     void vendaNaoAberta(const QString &operacao) const;
+    void restaurarConjuntos(const CopiaVenda &copia);
+    // After the commit of a store: the audit total and the promotional coupons used.
+    void concluirEfetivacao(Currency TotalAuditoria);
+    bool m_efetivacaoPendente = false;
+    Currency m_auditoriaPendente;
     int m_VEN_CONTROLEAberto = 0;
     QDate m_CAI_DATAAberta;
     int m_LOJ_CODIGOAberta = 0;

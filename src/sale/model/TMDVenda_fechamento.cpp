@@ -159,7 +159,34 @@ void TMDVenda::CancelarVenda(int iVEN_CONTROLE, const QString &USU_NOMEAut, cons
         ExportarCupomVenda(m_core, false);
 }
 
-bool TMDVenda::EfetivarVenda(const QString &ModoVenda, Currency TotalAuditoria)
+TMDVenda::CopiaVenda TMDVenda::CopiarVenda()
+{
+    CopiaVenda copia;
+    for (const Conjunto &c : conjuntos()) {
+        if (c.cds->State() == ClientDataSet::Estado::Edit || c.cds->State() == ClientDataSet::Estado::Insert)
+            c.cds->Post();
+        copia.push_back(*c.cds);
+    }
+    return copia;
+}
+
+void TMDVenda::restaurarConjuntos(const CopiaVenda &copia)
+{
+    const auto lista = conjuntos();
+    for (size_t i = 0; i < lista.size() && i < copia.size(); ++i)
+        *lista[i].cds = copia[i];
+}
+
+void TMDVenda::DesfazerEfetivacao(const CopiaVenda &Copia)
+{
+    if (MDDatabase(m_core).TransacaoAberta(TMDDatabase::ibtPrincipal))
+        MDDatabase(m_core).CancelarTransacao(TMDDatabase::ibtPrincipal);
+    m_efetivacaoPendente = false;
+    m_auditoriaPendente = Currency();
+    restaurarConjuntos(Copia);
+}
+
+bool TMDVenda::EfetivarVenda(const QString &ModoVenda, Currency TotalAuditoria, bool Confirmar)
 {
     Q_UNUSED(ModoVenda);
     if (!cdsVenda.Active() || cdsVenda.IsEmpty()) {
@@ -167,13 +194,7 @@ bool TMDVenda::EfetivarVenda(const QString &ModoVenda, Currency TotalAuditoria)
         return false;
     }
     // The record set as it is now, to give it back untouched when the sale cannot be stored.
-    std::vector<ClientDataSet> copia;
-    const auto lista = conjuntos();
-    for (const Conjunto &c : lista) {
-        if (c.cds->State() == ClientDataSet::Estado::Edit || c.cds->State() == ClientDataSet::Estado::Insert)
-            c.cds->Post();
-        copia.push_back(*c.cds);
-    }
+    const CopiaVenda copia = CopiarVenda();
     const QDateTime agora = MDDatabase(m_core).DataHoraServidor();
     const int tipo = int(cdsVenda.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger());
     QString situacao = QStringLiteral("F");
@@ -212,7 +233,7 @@ bool TMDVenda::EfetivarVenda(const QString &ModoVenda, Currency TotalAuditoria)
                                               int(cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
                                               int(cdsVenda.FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger()), true,
                                               TMDDatabase::ibtPrincipal);
-        if (ok)
+        if (ok && Confirmar)
             MDDatabase(m_core).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     } catch (const std::exception &e) {
         if (MDDatabase(m_core).aoGravarLogErro)
@@ -220,19 +241,47 @@ bool TMDVenda::EfetivarVenda(const QString &ModoVenda, Currency TotalAuditoria)
         ok = false;
     }
     if (!ok) {
-        if (MDDatabase(m_core).TransacaoAberta(TMDDatabase::ibtPrincipal))
-            MDDatabase(m_core).CancelarTransacao(TMDDatabase::ibtPrincipal);
-        for (size_t i = 0; i < lista.size(); ++i)
-            *lista[i].cds = copia[i];
+        DesfazerEfetivacao(copia);
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente."));
         return false;
     }
+    if (!Confirmar) {
+        m_efetivacaoPendente = true;
+        m_auditoriaPendente = TotalAuditoria;
+        return true;
+    }
+    concluirEfetivacao(TotalAuditoria);
+    return true;
+}
+
+bool TMDVenda::ConfirmarEfetivacao()
+{
+    if (!m_efetivacaoPendente)
+        return true;
+    m_efetivacaoPendente = false;
+    const Currency auditoria = m_auditoriaPendente;
+    m_auditoriaPendente = Currency();
+    try {
+        MDDatabase(m_core).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    } catch (const std::exception &e) {
+        if (MDDatabase(m_core).aoGravarLogErro)
+            MDDatabase(m_core).aoGravarLogErro(QStringLiteral("ConfirmarEfetivacao: ") + QString::fromUtf8(e.what()));
+        if (MDDatabase(m_core).TransacaoAberta(TMDDatabase::ibtPrincipal))
+            MDDatabase(m_core).CancelarTransacao(TMDDatabase::ibtPrincipal);
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente."));
+        return false;
+    }
+    concluirEfetivacao(auditoria);
+    return true;
+}
+
+void TMDVenda::concluirEfetivacao(Currency TotalAuditoria)
+{
     if (!TotalAuditoria.isZero())
         MDLogs(m_core).GravarAuditoria(m_CAI_DATAAberta, TotalAuditoria);
     // The promotional coupons the sale used are marked used.
     if (!cdsVendaCupomFidelidade.IsEmpty())
         (void)chamarOuAvisar(aoAlterarStatusCupom, {true, QStringLiteral("A baixa dos cupons promocionais")}, true);
-    return true;
 }
 
 bool TMDVenda::fecharCartoesJuntados(const QDateTime &agora)

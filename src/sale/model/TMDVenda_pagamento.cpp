@@ -138,14 +138,14 @@ void TMDVenda::IncluirDadosCheque(const TDadosCheque &d)
         return;
     ClientDataSet &c = cdsVendaFinalCheque;
     editarOuIncluir(c, cdsVendaFinal, int(cdsVendaFinal.FieldByName(QStringLiteral("VFI_NUMFINA")).asInteger()));
-    c.setValue(QStringLiteral("BCO_CODIGO"), d.BCO_CODIGO);
-    c.setValue(QStringLiteral("CHQ_AGENCIA"), d.CHQ_AGENCIA);
-    c.setValue(QStringLiteral("CHQ_AGENCIADV"), d.CHQ_AGENCIADV);
-    c.setValue(QStringLiteral("CHQ_CONTA"), d.CHQ_CONTA);
-    c.setValue(QStringLiteral("CHQ_CONTADV"), d.CHQ_CONTADV);
-    c.setValue(QStringLiteral("CHQ_NUMERO"), d.CHQ_NUMERO);
-    c.setValue(QStringLiteral("CHQ_CORRENTISTA"), d.CHQ_CORRENTISTA);
-    c.setValue(QStringLiteral("CHQ_CPFCNPJ"), d.CHQ_CPFCNPJ);
+    c.setValue(QStringLiteral("BCO_CODIGO"), d.CODIGOBANCO);
+    c.setValue(QStringLiteral("CHQ_AGENCIA"), d.AGENCIA);
+    c.setValue(QStringLiteral("CHQ_AGENCIADV"), d.AGENCIADV);
+    c.setValue(QStringLiteral("CHQ_CONTA"), d.CONTA);
+    c.setValue(QStringLiteral("CHQ_CONTADV"), d.CONTADV);
+    c.setValue(QStringLiteral("CHQ_NUMERO"), d.NUMERO);
+    c.setValue(QStringLiteral("CHQ_CORRENTISTA"), d.CORRENTISTA);
+    c.setValue(QStringLiteral("CHQ_CPFCNPJ"), d.CPFCNPJ);
     c.Post();
 }
 

@@ -26,12 +26,12 @@ enum TLayoutVenda {
 // The cheque data of one payment row.
 struct TDadosCheque
 {
-    QString BCO_CODIGO;
-    QString CHQ_AGENCIA;
-    QString CHQ_AGENCIADV;
-    QString CHQ_CONTA;
-    QString CHQ_CONTADV;
-    QString CHQ_NUMERO;
-    QString CHQ_CORRENTISTA;
-    QString CHQ_CPFCNPJ;
+    QString CODIGOBANCO;
+    QString AGENCIA;
+    QString AGENCIADV;
+    QString CONTA;
+    QString CONTADV;
+    QString NUMERO;
+    QString CORRENTISTA;
+    QString CPFCNPJ;
 };

@@ -4,6 +4,7 @@
 
 #include "core/db/TMDDatabase.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/TMD.h"
 
 namespace {
@@ -118,6 +119,49 @@ TEST_F(CartaoTeste, AJoinedCardsChargesAreAddedAndItsSaleClosesWithTheMainCard)
     EXPECT_EQ(ler("SELECT VCA_VLRTXSERV FROM VENDACARTAO WHERE CAR_CODIGO = 21").asCurrency(), Currency(3))
         << "the main row keeps its own share";
     EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO").asInteger(), 0);
+}
+
+// What the payment screen reports decides the joined cards: paid, they close with the main card;
+// cancelled with the sale, they are cancelled too; a closing lost while the card's sale stays open
+// (its card receipt failed, its coupon opening only at payment) leaves them joined and open.
+TEST_F(CartaoTeste, TheJoinedCardsFollowWhatThePaymentLeftOfTheMainCard)
+{
+    const struct
+    {
+        const char *nome;
+        const char *situacaoDada; // what the payment screen left on the main card's sale
+        bool cancelada;           // the payment screen reports the sale cancelled
+        const char *juntada;      // the joined card's sale afterwards
+    } casos[] = {
+        {"paid", "F", false, "F"},
+        {"cancelled with its sale", "C", true, "C"},
+        {"lost, the sale left open", "A", true, "A"},
+    };
+    qint64 numero = 70;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const qint64 principalNumero = ++numero;
+        ASSERT_TRUE(lancar(*cartao, principalNumero, QStringLiteral("2")));
+        const int principal = cartao->iVCA_CONTROLE;
+        const int venda = cartao->iVEN_CONTROLE;
+        cartao->LiberarCartao();
+        const qint64 juntadaNumero = ++numero;
+        ASSERT_TRUE(lancar(*cartao, juntadaNumero, QStringLiteral("1")));
+        const int juntada = cartao->iVEN_CONTROLE;
+        cartao->LiberarCartao();
+        executar("UPDATE VENDACARTAO SET VCA_CARPRINCIPAL = 'N', VCA_CONTROLE_PRINCIPAL = :P WHERE CAR_CODIGO = :C",
+                 {{"P", principal}, {"C", juntadaNumero}});
+        TelasFinaliza::instancia().FinalizaVenda = [&c](const EntradaFinalizaVenda &e, QStringList *) {
+            MDVenda->AlterarSituacaoVenda(MDIdentity->dCAI_DATA, e.VEN_CONTROLE, QString::fromLatin1(c.situacaoDada), 0);
+            return ResultadoFinalizaVenda{.Finalizada = true, .VendaCancelada = c.cancelada};
+        };
+        ASSERT_TRUE(carregar(*cartao, principalNumero));
+        EXPECT_TRUE(cartao->FinalizarVenda(kTeclado));
+        EXPECT_EQ(situacao(venda), QString::fromLatin1(c.situacaoDada));
+        EXPECT_EQ(situacao(juntada), QString::fromLatin1(c.juntada));
+        EXPECT_EQ(ler("SELECT VCA_CARPRINCIPAL FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", juntada}}).asString(), "N");
+        EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the card is stored and left";
+    }
 }
 
 TEST_F(CartaoTeste, CancellingAsksFirstAndCancelsTheJoinedCardsToo)

@@ -116,8 +116,8 @@ TEST_F(PedidoDelivery, AChequeWithoutItsDataStopsTheSettling)
         ++perguntas;
         EXPECT_EQ(fin, QStringLiteral("2 - Cartão de crédito"));
         EXPECT_EQ(valor, QStringLiteral("11,00"));
-        c.BCO_CODIGO = QStringLiteral("341");
-        c.CHQ_NUMERO = QStringLiteral("000123");
+        c.CODIGOBANCO = QStringLiteral("341");
+        c.NUMERO = QStringLiteral("000123");
         return dar;
     };
     prompter->esperarMensagem(QStringLiteral("O pedido não será finalizado, pois não foram informados os dados do cheque. "));

@@ -8,8 +8,8 @@ namespace {
 
 TDadosCheque completo()
 {
-    return {.BCO_CODIGO = "001", .CHQ_AGENCIA = "1234", .CHQ_AGENCIADV = "5", .CHQ_CONTA = "55667", .CHQ_CONTADV = "8",
-            .CHQ_NUMERO = "000123", .CHQ_CORRENTISTA = "JOSE", .CHQ_CPFCNPJ = "12345678909"};
+    return {.CODIGOBANCO = "001", .AGENCIA = "1234", .AGENCIADV = "5", .CONTA = "55667", .CONTADV = "8",
+            .NUMERO = "000123", .CORRENTISTA = "JOSE", .CPFCNPJ = "12345678909"};
 }
 
 struct CasoCheque
@@ -22,13 +22,13 @@ struct CasoCheque
 TEST(DadosCheque, TheFirstBlankFieldInTabOrderStopsTheConfirmation)
 {
     const CasoCheque casos[] = {
-        {&TDadosCheque::BCO_CODIGO, 0, "Preencha o campo código do banco."},
-        {&TDadosCheque::CHQ_AGENCIA, 1, "Preencha o campo agencia."},
-        {&TDadosCheque::CHQ_CONTA, 3, "Preencha o campo conta."},
-        {&TDadosCheque::CHQ_CONTADV, 4, "Preencha o campo dig. verif. da conta."},
-        {&TDadosCheque::CHQ_NUMERO, 5, "Preencha o campo número do cheque."},
-        {&TDadosCheque::CHQ_CORRENTISTA, 6, "Preencha o campo correntista."},
-        {&TDadosCheque::CHQ_CPFCNPJ, 7, "Preencha o campo CPF/CNPJ."},
+        {&TDadosCheque::CODIGOBANCO, 0, "Preencha o campo código do banco."},
+        {&TDadosCheque::AGENCIA, 1, "Preencha o campo agencia."},
+        {&TDadosCheque::CONTA, 3, "Preencha o campo conta."},
+        {&TDadosCheque::CONTADV, 4, "Preencha o campo dig. verif. da conta."},
+        {&TDadosCheque::NUMERO, 5, "Preencha o campo número do cheque."},
+        {&TDadosCheque::CORRENTISTA, 6, "Preencha o campo correntista."},
+        {&TDadosCheque::CPFCNPJ, 7, "Preencha o campo CPF/CNPJ."},
     };
     for (const CasoCheque &c : casos) {
         TDadosCheque d = completo();
@@ -43,15 +43,15 @@ TEST(DadosCheque, TheFirstBlankFieldInTabOrderStopsTheConfirmation)
 TEST(DadosCheque, OnlyTheAgencyCheckDigitMayStayBlankAndTheEarliestBlankIsNamed)
 {
     TDadosCheque d = completo();
-    d.CHQ_AGENCIADV.clear();
+    d.AGENCIADV.clear();
     QString mensagem = QStringLiteral("x");
     EXPECT_EQ(DadosCheque::PrimeiroCampoVazio(d, mensagem), -1);
     EXPECT_TRUE(mensagem.isEmpty());
 
     TDadosCheque vazio;
     EXPECT_EQ(DadosCheque::PrimeiroCampoVazio(vazio, mensagem), 0);
-    d.CHQ_CPFCNPJ.clear();
-    d.CHQ_CONTA.clear();
+    d.CPFCNPJ.clear();
+    d.CONTA.clear();
     EXPECT_EQ(DadosCheque::PrimeiroCampoVazio(d, mensagem), 3);
 }
 

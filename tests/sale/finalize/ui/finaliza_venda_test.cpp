@@ -27,6 +27,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <tuple>
 
 namespace {
 
@@ -1481,6 +1482,96 @@ TEST_F(FinalizaVendaTela, ACardTransactionNotConfirmedWithoutACouponCancelsTheSa
     EXPECT_EQ(desfeitas, 1);
     EXPECT_EQ(venda("VEN_SITUACAO").asString(), "C");
     EXPECT_FALSE(md->ExisteControleOperacao());
+    md->sTEF_DTEF.clear();
+}
+
+// A table, or a tab card whose coupon opens only at payment, paid by a card whose receipts then
+// do not print: the card is undone, nothing of the closing is stored, and the sale the table or
+// card module then stores is open with its items and without the payment, for another one. With
+// the receipts printed the sale is paid and stored with its card.
+struct CasoVendaAbertaCartao
+{
+    const char *nome;
+    int tipo;             // 3 table, 4 tab card
+    bool fiscal;          // the coupon closes on the fiscal printer
+    bool impresso;        // the card receipts print and the client confirms
+};
+
+TEST_F(FinalizaVendaTela, ATableOrAnOpenCardWhoseCardReceiptFailsStaysOpenWithoutThePayment)
+{
+    const CasoVendaAbertaCartao casos[] = {
+        {"table, coupon, receipt fails", 3, true, false},
+        {"table, no coupon, receipt fails", 3, false, false},
+        {"card, coupon, receipt fails", 4, true, false},
+        {"card, no coupon, receipt fails", 4, false, false},
+        {"table, coupon, receipt printed", 3, true, true},
+        {"card, no coupon, receipt printed", 4, false, true},
+    };
+    ASSERT_TRUE(Untecf::ProgramarFormaPagamento(2, QStringLiteral("Cartao"), QStringLiteral("1"), QString()));
+    fiscal(true);
+    definirConfig("CFG_CARFECHIMEDIATO", "N");
+    definirConfig("CFG_CARPERGIMPCUPOM", "S");
+    int desfeitas = 0;
+    cartaoSemConfirmacao(desfeitas);
+    bool impresso = false;
+    GanchosFechamento::instancia().ImprimirConfirmarCartao = [&impresso](bool) { return impresso; };
+    const QDate dia = md->dCAI_DATA;
+    int controle = 600;
+    for (const CasoVendaAbertaCartao &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++controle;
+        desfeitas = 0;
+        impresso = c.impresso;
+        const SqlParams chave{{"D", dia}, {"V", controle}};
+        executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA, VEN_SITUACAO, PDV_CODIGO, CAI_ABERTURA, "
+                 "VEN_CF, VEN_VLRBRUTO) VALUES (1, :D, :V, :T, 'A', 3, 1, 'N', 11.5)",
+                 {{"D", dia}, {"V", controle}, {"T", c.tipo}});
+        if (c.tipo == 3)
+            executar("INSERT INTO VENDAMESA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, MES_CODIGO, VME_CONTROLE) VALUES (1, :D, :V, 8, :V)", chave);
+        else
+            executar("INSERT INTO VENDACARTAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAR_CODIGO, VCA_CONTROLE, VCA_CONTROLEPAF, "
+                     "VCA_CARPRINCIPAL) VALUES (1, :D, :V, :V, :V, :V, 'S')",
+                     chave);
+        for (const auto &[item, produto, preco] : {std::tuple{1, 1, "5.5"}, std::tuple{2, 2, "6"}})
+            executar(QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, PNI_NIVEL, "
+                                    "PRO_DESCRICAO, PRO_UNIDADE, VIT_QTDE, VIT_VLRUNIT, VIT_CANCELADO, VIT_CF, VIT_TIPOVENDASITE) "
+                                    "SELECT 1, :D, :V, :I, PRO_CODIGO, 1, PRO_DESCRICAO, 'UN', 1, ")
+                         + QString::fromLatin1(preco)
+                         + QStringLiteral(", 'N', 'N', :T FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = :P"),
+                     {{"D", dia}, {"V", controle}, {"I", item}, {"P", produto}, {"T", c.tipo}});
+        md->AbrirVenda(dia, controle);
+        PagamentoTouch p;
+        ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = controle, .TipoVenda = c.tipo, .VEN_VLRBRUTO = Currency::fromRaw(115000),
+                                .FinalizarCupFiscal = c.fiscal, .VEN_NUMSERIE = serieImpressora()}));
+        ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(2)));
+        ASSERT_TRUE(p.LancarPagamento());
+        prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").permitirMensagem("Conta ok!").permitirMensagem("Aguarde, processando...");
+        if (c.impresso && !c.fiscal)
+            prompter->responder(false, "Confirma a impressão?"); // the card's receipt, once paid
+        const DialogosFechamento dialogos;
+        FechamentoTouch f(p, dialogos);
+        EXPECT_EQ(f.Executar(), c.impresso ? FechamentoTouch::Resultado::Concluida : FechamentoTouch::Resultado::Perdida)
+            << prompter->textos().join('|').toStdString();
+        p.EncerrarTela(true);
+        // The table or card module stores the visit as the closing left it.
+        ASSERT_EQ(md->AplicarVenda(), 0);
+        md->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+        md->FecharVenda();
+        EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V", chave).asString(),
+                  c.impresso ? "F" : "A");
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAFINAL WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V", chave).asInteger(),
+                  c.impresso ? 1 : 0);
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAFINALTEF WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V", chave).asInteger(),
+                  c.impresso ? 1 : 0);
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V "
+                      "AND VIT_CANCELADO = 'N'",
+                      chave)
+                      .asInteger(),
+                  2);
+        EXPECT_EQ(desfeitas, c.impresso ? 0 : 1);
+        EXPECT_FALSE(cupomAberto());
+        EXPECT_FALSE(md->ExisteControleOperacao());
+    }
     md->sTEF_DTEF.clear();
 }
 
