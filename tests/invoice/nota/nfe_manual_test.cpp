@@ -1188,22 +1188,22 @@ TEST_F(NFeManualTeste, TheLinesProductIsFoundByCodeOrBarCodeAndMustBeActive)
     executar("UPDATE RCADPRODUTO SET PRO_CODBARRA = '7891234567895' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 701");
     executar("UPDATE CADPRODUTO SET PRO_ESTOQUE = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 701");
     executar("UPDATE CADPRODUTO SET PRO_ATIVO = 'N' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 702");
-    executar("UPDATE OR INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_ATIVO) "
-             "VALUES (1, 61, 'FARINHA', 'KG', 'S') MATCHING (LOJ_CODIGO, ITE_CODIGO)");
+    executar("UPDATE OR INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_ATIVO, ITE_CODBARRA) "
+             "VALUES (1, 61, 'FARINHA', 'KG', 'S', '7896543210982') MATCHING (LOJ_CODIGO, ITE_CODIGO)");
     executar("UPDATE OR INSERT INTO RCADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_VALOR) VALUES (1, 61, 3.5) MATCHING (LOJ_CODIGO, ITE_CODIGO)");
     executar("UPDATE OR INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_ATIVO) "
              "VALUES (1, 62, 'ACUCAR', 'KG', 'N') MATCHING (LOJ_CODIGO, ITE_CODIGO)");
-    struct Caso { const char *nome; const char *codigo; const char *tipo; QString aviso; int achado; QString preco; };
+    struct Caso { const char *nome; const char *codigo; const char *tipo; QString aviso; int achado; QString preco; QString codBarra = {}; };
     const Caso casos[] = {
-        {"a product by its code", "701", "V", {}, 701, "5.00"},
-        {"a product by its bar code", "7891234567895", "V", {}, 701, "5.00"},
+        {"a product by its code", "701", "V", {}, 701, "5.00", "7891234567895"},
+        {"a product by its bar code", "7891234567895", "V", {}, 701, "5.00", "7891234567895"},
         {"a bar code nobody has", "7890000000000", "V", "Produto não cadastrado.", 0, {}},
         {"not a number", "12A", "V", "Código inválido.", 0, {}},
         {"zero", "0", "V", "Código inválido.", 0, {}},
         {"an inactive product", "702", "V", "O Produto não está ativo.", 0, {}},
-        {"an entry of a stock product", "701", "E", {}, 701, "5.00"},
+        {"an entry of a stock product", "701", "E", {}, 701, "5.00", "7891234567895"},
         {"an entry of a product not kept in stock", "1", "E", "Produto não cadastrado.", 0, {}},
-        {"a stock exit", "61", "S", {}, 61, "3.50"},
+        {"a stock exit shows the stock item's bar code", "61", "S", {}, 61, "3.50", "7896543210982"},
         {"an inactive stock item", "62", "S", "O Item de estoque não está ativo.", 0, {}},
         {"an unknown stock item", "63", "S", "Item de estoque não cadastrado.", 0, {}},
     };
@@ -1215,6 +1215,7 @@ TEST_F(NFeManualTeste, TheLinesProductIsFoundByCodeOrBarCodeAndMustBeActive)
         if (c.achado > 0) {
             EXPECT_EQ(item.PRO_CODIGO, c.achado) << c.nome;
             EXPECT_EQ(item.VIT_VLRUNIT, Currency::fromString(c.preco)) << c.nome;
+            EXPECT_EQ(item.PRO_CODBARRA, c.codBarra) << c.nome;
         }
     }
 }

@@ -586,7 +586,7 @@ bool CarregarProdutoNFe(TMDCore &md, const QString &textoCodigo, const QString &
     const bool codigoBarras = !saida && texto.size() >= 7;
     QString sql = saida
         ? QStringLiteral("SELECT E.ITE_CODIGO AS CODIGO, E.ITE_DESCRICAO AS DESCRICAO, E.ITE_UNIDADE AS UNIDADE, COALESCE(E.ITE_ATIVO, 'S') AS ATIVO, "
-                         "COALESCE(R.ITE_VALOR, 0) AS PRECO, CAST(NULL AS VARCHAR(20)) AS CODBARRA, R.ITE_NCM AS NCM, "
+                         "COALESCE(R.ITE_VALOR, 0) AS PRECO, E.ITE_CODBARRA AS CODBARRA, R.ITE_NCM AS NCM, "
                          "CAST(NULL AS VARCHAR(5)) AS CFOP, COALESCE(R.ITE_CST, '00') AS PRO_CST, CAST(0 AS NUMERIC(15,4)) AS ALIQ, "
                          "CAST(0 AS NUMERIC(15,4)) AS REDBC, CAST(0 AS NUMERIC(15,4)) AS REDBCST, 0 AS OCS_CODIGO, 3 AS CMI_CODIGO, "
                          "4 AS CMS_CODIGO, 0 AS CSO_CODIGO, CAST('01' AS VARCHAR(3)) AS PIS_CST, CAST('01' AS VARCHAR(3)) AS COF_CST "
