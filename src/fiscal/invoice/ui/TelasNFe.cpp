@@ -220,6 +220,44 @@ QComboBox *comboFinalidade(QWidget *pai)
     return c;
 }
 
+// "Dados Nota Fiscal": the header screen's invoice, shown disabled on its dialogs.
+QWidget *painelDadosNota(QWidget *pai, const DadosNota &dados)
+{
+    auto *pnl = new QWidget(pai);
+    pnl->setObjectName(QStringLiteral("pnlDadosNota"));
+    auto *cab = new QGridLayout(pnl);
+    cab->setContentsMargins(0, 0, 0, 0);
+    const std::pair<const char *, const char *> campos[] = {{"edtCodCliente", "Código"}, {"edtCliente", "Cliente"},
+                                                            {"edtNotaFiscal", "Nota Fiscal"}, {"edtSerie", "Série"},
+                                                            {"dedDataNF", "Data"}, {"edtControle", "Controle"}};
+    const QString valores[] = {dados.codCliente, dados.cliente, dados.notaFiscal, dados.serie,
+                               dados.data.isEmpty() ? QStringLiteral("00/00/0000") : dados.data, dados.controle};
+    for (int k = 0; k < 6; ++k) {
+        QLineEdit *e = edicao(pnl, campos[k].first, true);
+        e->setText(valores[k]);
+        cab->addWidget(new QLabel(QString::fromUtf8(campos[k].second), pnl), 0, k * 2);
+        cab->addWidget(e, 0, k * 2 + 1);
+    }
+    pnl->setEnabled(false);
+    return pnl;
+}
+
+// The five buttons of a dialog that keeps rows under a number, on its footer.
+struct BotoesLancamento
+{
+    QPushButton *incluir, *excluir, *salvar, *cancelar, *fechar;
+};
+BotoesLancamento botoesLancamento(DialogoCadastro *d)
+{
+    QWidget *c = d->corpo();
+    const BotoesLancamento b{botao(c, "btIncluir", QStringLiteral("&Incluir (F3)")), botao(c, "btExcluir", QStringLiteral("&Excluir (F4)")),
+                             botao(c, "btSalvar", QStringLiteral("&Salvar (F5)")), botao(c, "btCancelar", QStringLiteral("&Cancelar (F6)")),
+                             botao(c, "btFechar", QStringLiteral("&Fechar (F7)"))};
+    d->adicionarBotoesRodape({b.incluir, b.excluir, b.salvar, b.cancelar, b.fechar});
+    QObject::connect(b.fechar, &QPushButton::clicked, d, &QDialog::accept);
+    return b;
+}
+
 // The save's last word: full access on the store, then the operator confirms the control number.
 bool confirmarGravacao(int permissao, const QString &controle)
 {
@@ -614,27 +652,7 @@ TfrmVdItemNFe::TfrmVdItemNFe(NFeManual &nf, const QString &tipo, int permissao, 
     setObjectName(QStringLiteral("frmVdItemNFe"));
     QWidget *c = corpo();
     // "Dados Nota Fiscal": the header's invoice, shown.
-    pnlDadosNota = new QWidget(c);
-    pnlDadosNota->setObjectName(QStringLiteral("pnlDadosNota"));
-    auto *cab = new QGridLayout(pnlDadosNota);
-    cab->setContentsMargins(0, 0, 0, 0);
-    edtCodCliente = edicao(pnlDadosNota, "edtCodCliente", true);
-    edtCliente = edicao(pnlDadosNota, "edtCliente", true);
-    edtNotaFiscal = edicao(pnlDadosNota, "edtNotaFiscal", true);
-    edtSerie = edicao(pnlDadosNota, "edtSerie", true);
-    dedDataNF = edicao(pnlDadosNota, "dedDataNF", true);
-    edtControle = edicao(pnlDadosNota, "edtControle", true);
-    camposRotulados(cab, pnlDadosNota,
-                    {{"Código", edtCodCliente}, {"Cliente", edtCliente}, {"Nota Fiscal", edtNotaFiscal}, {"Série", edtSerie},
-                     {"Data", dedDataNF}, {"Controle", edtControle}},
-                    6);
-    edtCodCliente->setText(dados.codCliente);
-    edtCliente->setText(dados.cliente);
-    edtNotaFiscal->setText(dados.notaFiscal);
-    edtSerie->setText(dados.serie);
-    dedDataNF->setText(dados.data.isEmpty() ? QStringLiteral("00/00/0000") : dados.data);
-    edtControle->setText(dados.controle);
-    pnlDadosNota->setEnabled(false);
+    pnlDadosNota = painelDadosNota(c, dados);
     auto *titulo = new QLabel(QStringLiteral("Dados Nota Fiscal"), c);
     titulo->setObjectName(QStringLiteral("Panel1"));
     layoutCorpo()->addWidget(titulo);
@@ -816,17 +834,16 @@ TfrmVdItemNFe::TfrmVdItemNFe(NFeManual &nf, const QString &tipo, int permissao, 
     pnlValores->setEnabled(false);
     layoutCorpo()->addWidget(pnlValores);
 
-    btIncluir = botao(c, "btIncluir", QStringLiteral("&Incluir (F3)"));
-    btExcluir = botao(c, "btExcluir", QStringLiteral("&Excluir (F4)"));
-    btSalvar = botao(c, "btSalvar", QStringLiteral("&Salvar (F5)"));
-    btCancelar = botao(c, "btCancelar", QStringLiteral("&Cancelar (F6)"));
-    btFechar = botao(c, "btFechar", QStringLiteral("&Fechar (F7)"));
-    adicionarBotoesRodape({btIncluir, btExcluir, btSalvar, btCancelar, btFechar});
+    const BotoesLancamento botoes = botoesLancamento(this);
+    btIncluir = botoes.incluir;
+    btExcluir = botoes.excluir;
+    btSalvar = botoes.salvar;
+    btCancelar = botoes.cancelar;
+    btFechar = botoes.fechar;
     connect(btIncluir, &QPushButton::clicked, this, &TfrmVdItemNFe::confirmarLancto);
     connect(btExcluir, &QPushButton::clicked, this, &TfrmVdItemNFe::btExcluirClick);
     connect(btSalvar, &QPushButton::clicked, this, [this] { (void)btSalvarClick(); });
     connect(btCancelar, &QPushButton::clicked, this, &TfrmVdItemNFe::btCancelarClick);
-    connect(btFechar, &QPushButton::clicked, this, &QDialog::accept);
 
     connect(edtNumLancto, &QLineEdit::returnPressed, this, &TfrmVdItemNFe::confirmarLancto);
     connect(cedItem, &QLineEdit::returnPressed, this, [this] {
@@ -1099,6 +1116,32 @@ bool TfrmVdItemNFe::carregarProduto()
     return true;
 }
 
+bool TfrmVdItemNFe::pesquisarItem()
+{
+    // A stock exit names stock items; a sale or an entry, products (an entry only those kept in stock).
+    const bool saida = m_tipo == QLatin1String("S");
+    const QString codigo = saida ? QStringLiteral("ITE_CODIGO") : QStringLiteral("PRO_CODIGO");
+    const QString descricao = saida ? QStringLiteral("ITE_DESCRICAO") : QStringLiteral("PRO_DESCRICAO");
+    QString condicao = saida ? QStringLiteral("LOJ_CODIGO = :LOJ AND COALESCE(ITE_ATIVO, 'S') = 'S'")
+                             : QStringLiteral("LOJ_CODIGO = :LOJ AND PRO_ATIVO = 'S'");
+    if (m_tipo == QLatin1String("E"))
+        condicao += QStringLiteral(" AND PRO_ESTOQUE = 'S'");
+    QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {codigo, {}}};
+    const bool ok = TfrmPesquisar::Pesquisar(saida ? QStringLiteral("Consulta de Item de Estoque") : QStringLiteral("Consulta de Produto"),
+                                             {{QStringLiteral("Descrição"), descricao}},
+                                             {{descricao, QStringLiteral("Descrição")},
+                                              {saida ? QStringLiteral("ITE_UNIDADE") : QStringLiteral("PRO_UNIDADE"), QStringLiteral("Unidade")},
+                                              {codigo, QStringLiteral("Código")}},
+                                             chave, saida ? QStringLiteral("CADITEMESTOQUE") : QStringLiteral("CADPRODUTO"), condicao,
+                                             {{"LOJ", MDIdentity(ModuloAtual()).iLOJ_CODIGO}});
+    cedItem->setFocus();
+    if (!ok)
+        return false;
+    // The code chosen, confirmed as with Enter.
+    cedItem->setText(chave[1].Valor.trimmed());
+    return carregarProduto();
+}
+
 bool TfrmVdItemNFe::conferirCFOP()
 {
     if (m_modo != 'I')
@@ -1321,6 +1364,16 @@ void TfrmVdItemNFe::keyPressEvent(QKeyEvent *e)
             btCancelarClick();
         else
             focusPreviousChild();
+        return;
+    case Qt::Key_F2:
+        if (focusWidget() == cedItem && m_modo == 'I')
+            (void)pesquisarItem();
+        else if (focusWidget() == cedCFOP && m_modo == 'I') {
+            if (pesquisarCFOP(cedCFOP, {}))
+                Q_EMIT cedCFOP->returnPressed(); // as Enter there
+            else
+                cedCFOP->setFocus();
+        }
         return;
     case Qt::Key_F3: b = btIncluir; break;
     case Qt::Key_F4: b = btExcluir; break;
@@ -1800,24 +1853,7 @@ TfrmNFeDocReferenciado::TfrmNFeDocReferenciado(NFeManual &nf, bool bNFeRef, cons
 {
     setObjectName(QStringLiteral("frmNFeDocReferenciado"));
     QWidget *c = corpo();
-    auto *pnlDados = new QWidget(c);
-    pnlDados->setObjectName(QStringLiteral("pnlDadosNota"));
-    auto *cab = new QGridLayout(pnlDados);
-    cab->setContentsMargins(0, 0, 0, 0);
-    QLineEdit *codCliente = edicao(pnlDados, "edtCodCliente", true), *cliente = edicao(pnlDados, "edtCliente", true),
-              *notaFiscal = edicao(pnlDados, "edtNotaFiscal", true), *serie = edicao(pnlDados, "edtSerie", true),
-              *data = edicao(pnlDados, "dedDataNF", true), *controle = edicao(pnlDados, "edtControle", true);
-    camposRotulados(cab, pnlDados,
-                    {{"Código", codCliente}, {"Cliente", cliente}, {"Nota Fiscal", notaFiscal}, {"Série", serie}, {"Data", data},
-                     {"Controle", controle}},
-                    6);
-    codCliente->setText(dados.codCliente);
-    cliente->setText(dados.cliente);
-    notaFiscal->setText(dados.notaFiscal);
-    serie->setText(dados.serie);
-    data->setText(dados.data);
-    controle->setText(dados.controle);
-    pnlDados->setEnabled(false);
+    QWidget *pnlDados = painelDadosNota(c, dados);
     layoutCorpo()->addWidget(pnlDados);
 
     auto *f = new QGridLayout;
@@ -1867,17 +1903,16 @@ TfrmNFeDocReferenciado::TfrmNFeDocReferenciado(NFeManual &nf, bool bNFeRef, cons
     grade->setMinimumSize(560, 160);
     layoutCorpo()->addWidget(grade, 1);
 
-    btIncluir = botao(c, "btIncluir", QStringLiteral("&Incluir (F3)"));
-    btExcluir = botao(c, "btExcluir", QStringLiteral("&Excluir (F4)"));
-    btSalvar = botao(c, "btSalvar", QStringLiteral("&Salvar (F5)"));
-    btCancelar = botao(c, "btCancelar", QStringLiteral("&Cancelar (F6)"));
-    btFechar = botao(c, "btFechar", QStringLiteral("&Fechar (F7)"));
-    adicionarBotoesRodape({btIncluir, btExcluir, btSalvar, btCancelar, btFechar});
+    const BotoesLancamento botoes = botoesLancamento(this);
+    btIncluir = botoes.incluir;
+    btExcluir = botoes.excluir;
+    btSalvar = botoes.salvar;
+    btCancelar = botoes.cancelar;
+    btFechar = botoes.fechar;
     connect(btIncluir, &QPushButton::clicked, this, &TfrmNFeDocReferenciado::confirmarLancto);
     connect(btExcluir, &QPushButton::clicked, this, &TfrmNFeDocReferenciado::btExcluirClick);
     connect(btSalvar, &QPushButton::clicked, this, [this] { (void)btSalvarClick(); });
     connect(btCancelar, &QPushButton::clicked, this, &TfrmNFeDocReferenciado::btCancelarClick);
-    connect(btFechar, &QPushButton::clicked, this, &QDialog::accept);
     connect(edtLancto, &QLineEdit::returnPressed, this, &TfrmNFeDocReferenciado::confirmarLancto);
     connect(dbeVDR_NUMECF, &QLineEdit::returnPressed, dbeVDR_COO, [this] { dbeVDR_COO->setFocus(); });
     // The printer number left: its serial, or the choice among its serials; an unknown number is told.

@@ -104,7 +104,6 @@ public:
     QChar modo() const { return m_modo; }
 
     QWidget *pnlDadosNota, *pnlCadastro, *pnlItensNota, *pnlValores;
-    QLineEdit *edtCodCliente, *edtCliente, *edtNotaFiscal, *edtSerie, *dedDataNF, *edtControle;
     QLineEdit *edtNumLancto;
     QLineEdit *cedItem, *edtItem, *edtUnNF, *ccyQtdeNF, *ccyVlrNF, *ccyVlrTotal, *cedCFOP, *edtCFO_DESCRICAO;
     QLabel *lblQtde, *lblVlrUn;
@@ -126,6 +125,9 @@ public:
     bool sairLancto();
     // The product typed: the line and its taxes proposed from the registry.
     bool carregarProduto();
+    // F2 on the item code: "Consulta de Produto" (or "Consulta de Item de Estoque" for a stock exit)
+    // of the current store's active rows; the code chosen is filled as if typed.
+    bool pesquisarItem();
     // The CFOP of the line against the invoice's way and the recipient's state; told when refused.
     bool conferirCFOP();
     // The panel's fields into the line; the CST rules run for what is typed.
