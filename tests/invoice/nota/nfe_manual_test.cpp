@@ -721,12 +721,14 @@ TEST_F(NFeManualTeste, TheItemScreensLineNumberOpensShowsOrRemovesALine)
 }
 
 // A line entered on the item screen joins the invoice at once: its number is the one proposed, the
-// totals grow by it, the next number is proposed and the screen waits for the next line.
+// totals grow by it, the next number is proposed and the screen waits for the next line. A sale
+// line takes the product's own CFOP over the invoice's.
 TEST_F(NFeManualTeste, ALineSavedOnTheItemScreenJoinsTheInvoiceAndItsTotals)
 {
+    executar("UPDATE OR INSERT INTO CADCFOP (CFO_CODIGO, CFO_DESCRICAO) VALUES (5405, 'Venda com ST') MATCHING (CFO_CODIGO)");
     NFeManual nf = notaDeVenda();
     const TotaisNFe antes = nf.totais;
-    TfrmVdItemNFe tela(nf, QStringLiteral("V"), 2, {}, 5102, false, nullptr);
+    TfrmVdItemNFe tela(nf, QStringLiteral("V"), 2, {}, 5405, false, nullptr);
     EXPECT_EQ(tela.edtNumLancto->text(), QStringLiteral("3"));
     tela.btIncluir->click(); // acts as Enter in the line number
     ASSERT_EQ(tela.modo(), QLatin1Char('I'));
@@ -742,6 +744,7 @@ TEST_F(NFeManualTeste, ALineSavedOnTheItemScreenJoinsTheInvoiceAndItsTotals)
     ASSERT_NE(nova, nullptr);
     EXPECT_EQ(nova->PRO_CODIGO, 1);
     EXPECT_EQ(nova->VIT_QTDE, Currency(2));
+    EXPECT_EQ(nova->CFO_CODIGO, 5102) << "the product's CFOP";
     EXPECT_EQ(nf.totais.VIT_SUBTOTAL, antes.VIT_SUBTOTAL + nova->VIT_SUBTOTAL);
     EXPECT_EQ(nf.totais.VEN_VLRTOTAL, antes.VEN_VLRTOTAL + nova->VIT_SUBTOTAL + nova->imposto.VIN_VLRICMSST);
     EXPECT_EQ(tela.edtNumLancto->text(), QStringLiteral("4"));

@@ -683,6 +683,7 @@ bool CarregarProdutoNFe(TMDCore &md, const QString &textoCodigo, const QString &
     item.PRO_UNIDADE = f("UNIDADE").asString().trimmed();
     item.PRO_CODBARRA = f("CODBARRA").asString().trimmed();
     item.PRO_NCM = f("NCM").asString().trimmed();
+    item.PRO_CFOP = f("CFOP").isNull() ? 0 : f("CFOP").asString().trimmed().toInt();
     item.VIT_VLRUNIT = f("PRECO").asCurrency();
     if (item.VIT_QTDE.isZero())
         item.VIT_QTDE = Currency(1);

@@ -31,6 +31,7 @@ struct ItemNFeManual
     Currency VIT_QTDE, VIT_VLRUNIT;
     Currency VIT_SUBTOTAL;  // quantity × unit price, as the item entry computes it
     int CFO_CODIGO = 0;
+    int PRO_CFOP = 0;      // the product's own CFOP in the registry (0: none), proposed on a sale line
     ImpostoItemNFe imposto;
 
     // The line total: quantity × unit price rounded once to two decimals.

@@ -1101,10 +1101,15 @@ bool TfrmVdItemNFe::carregarProduto()
         cedItem->selectAll();
         return false;
     }
-    item.CFO_CODIGO = cfop;
+    // A sale line takes the product's own CFOP when it has one; otherwise (and on entry and exit
+    // invoices) the one proposed stays.
+    const bool cfopProduto = m_tipo == QLatin1String("V") && item.PRO_CFOP > 0;
+    item.CFO_CODIGO = cfopProduto ? item.PRO_CFOP : cfop;
     pnlCadastro->setEnabled(true);
     pnlItensNota->setEnabled(true);
     mostrarCampos();
+    if (cfopProduto)
+        edtCFO_DESCRICAO->setText(descricaoCFOP(item.CFO_CODIGO));
     edtUnNF->setText(item.PRO_UNIDADE);
     aplicarUnidade();
     // The line stays as filled; the registration opens with no product chosen.
