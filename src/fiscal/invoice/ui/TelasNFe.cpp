@@ -1905,7 +1905,7 @@ TfrmNFeDocReferenciado::TfrmNFeDocReferenciado(NFeManual &nf, bool bNFeRef, cons
     grade->setSelectionMode(QAbstractItemView::SingleSelection);
     grade->verticalHeader()->setVisible(false);
     grade->horizontalHeader()->setSectionResizeMode(int(colunas.size()) - 1, QHeaderView::Stretch);
-    grade->setMinimumSize(560, 160);
+    grade->setMinimumSize(760, 160); // room for the invoice panel's six fields
     layoutCorpo()->addWidget(grade, 1);
 
     const BotoesLancamento botoes = botoesLancamento(this);
