@@ -1339,10 +1339,15 @@ bool TfrmVdItemNFe::eventFilter(QObject *o, QEvent *e)
         const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
         if (!m_conferindo && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
             m_conferindo = true;
-            if (e->type() == QEvent::FocusIn)
+            if (e->type() == QEvent::FocusIn) {
                 entrarLancto();
-            else
-                (void)sairLancto();
+            } else if (!sairLancto()) {
+                // Refused: the focus comes back once the move under way has ended.
+                QTimer::singleShot(0, this, [this] {
+                    edtNumLancto->setFocus();
+                    edtNumLancto->selectAll();
+                });
+            }
             m_conferindo = false;
         }
     } else if (o == dbgItensNota && e->type() == QEvent::KeyPress) {
