@@ -4381,7 +4381,8 @@ TEST(Programa, StoreDayManualNFeIsWrittenTransmittedAndCancelledFromTheConsole)
                     campo("cedCliente", QStringLiteral("900"));
                     campo("cedNOP_CODIGO", QStringLiteral("5102"));
                     aoAbrirModal(QStringLiteral("frmVdItemNFe"), [](QWidget *item) {
-                        auto *codigo = item->findChild<QLineEdit *>(QStringLiteral("edtCodigo"));
+                        tecla(item, Qt::Key_F3); // a new line under the number proposed
+                        auto *codigo = item->findChild<QLineEdit *>(QStringLiteral("cedItem"));
                         codigo->setText(QStringLiteral("1"));
                         Q_EMIT codigo->editingFinished();
                         auto *qtde = item->findChild<QLineEdit *>(QStringLiteral("ccyQtdeNF"));
@@ -4389,7 +4390,8 @@ TEST(Programa, StoreDayManualNFeIsWrittenTransmittedAndCancelledFromTheConsole)
                         Q_EMIT qtde->editingFinished();
                         if (const QString pasta = qEnvironmentVariable("MENDRO_CAPTURAS"); !pasta.isEmpty())
                             item->grab().save(QDir(pasta).filePath(QStringLiteral("nfe-item.png")));
-                        clicar(item, "btnSalvar");
+                        clicar(item, "btSalvar");
+                        tecla(item, Qt::Key_F7);
                     });
                     tecla(nota, Qt::Key_F3);
                     linhas = nota->findChild<QTableWidget *>(QStringLiteral("grdItens"))->rowCount();

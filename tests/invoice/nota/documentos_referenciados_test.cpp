@@ -1,8 +1,15 @@
 // The fiscal coupon an NF-e refers to: the printer number's serials and the coupon check (store,
 // the 60 days before the cash date, serial, COO as typed, sale kind and state).
 #include "fiscal/invoice/nota/NFeManual.h"
+#include "fiscal/invoice/ui/TelasNFe.h"
 #include "sale/model/TMD.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TerminalBalcaoTeste.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 
 using namespace Nfce;
 
@@ -69,4 +76,54 @@ TEST_F(DocumentosReferenciadosTeste, ACouponIsReferencedOnlyWhenItsPrinterAndRec
             EXPECT_EQ(ref.VDR_COO, QString::fromLatin1(c.coo)) << c.nome;
         }
     }
+}
+
+// The coupon dialog: an unknown printer number is told; a number of two printers asks for the
+// serial; a coupon is kept only as the check found it, under the number typed.
+TEST_F(DocumentosReferenciadosTeste, TheCouponDialogKeepsOnlyACouponTheCheckFound)
+{
+    md->iLojaPadrao = 1;
+    const QDate caixa(2026, 12, 10);
+    cupom(908, caixa.addDays(-1), "EP0303", "000130", 3, "F");
+    NFeManual nf;
+    nf.CAI_DATA = caixa;
+    TfrmNFeDocReferenciado tela(nf, false, {}, false, nullptr);
+    tela.edtLancto->setText(QStringLiteral("3"));
+    tela.confirmarLancto();
+    ASSERT_EQ(tela.modo(), QLatin1Char('I'));
+
+    const auto ecf = [&](const char *numero) {
+        tela.dbeVDR_NUMECF->setText(QString::fromLatin1(numero));
+        tela.dbeVDR_NUMECF->setModified(true);
+        Q_EMIT tela.dbeVDR_NUMECF->editingFinished();
+    };
+    prompter->esperarMensagem(QStringLiteral("Número do ECF não cadastrado."));
+    ecf("7");
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_TRUE(tela.cbxECF_SERIE->isHidden());
+
+    ecf("2");
+    EXPECT_FALSE(tela.cbxECF_SERIE->isHidden()) << "two printers carry number 2";
+    EXPECT_EQ(tela.cbxECF_SERIE->count(), 2);
+    tela.dbeVDR_COO->setText(QStringLiteral("000130"));
+    tela.cbxECF_SERIE->setCurrentText(QStringLiteral("EP0202")); // the wrong printer
+    prompter->esperarMensagem(kCupomReferenciadoNaoEncontrado);
+    EXPECT_FALSE(tela.btSalvarClick());
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_TRUE(nf.referencias.isEmpty());
+
+    tela.cbxECF_SERIE->setCurrentText(QStringLiteral("EP0303"));
+    Q_EMIT tela.cbxECF_SERIE->activated(tela.cbxECF_SERIE->currentIndex());
+    ASSERT_TRUE(tela.btSalvarClick());
+    ASSERT_EQ(nf.referencias.size(), 1);
+    const DocReferenciado &r = nf.referencias.constFirst();
+    EXPECT_EQ(r.VDR_SEQUENCIA, 3);
+    EXPECT_EQ(r.VDR_TIPODOC, 2);
+    EXPECT_EQ(r.VDR_MODELOCF, QStringLiteral("2D"));
+    EXPECT_EQ(r.VDR_NUMECF, 2);
+    EXPECT_EQ(r.VDR_COO, QStringLiteral("000130"));
+    EXPECT_TRUE(tela.dbeVDR_NUMECF->text().isEmpty());
+    EXPECT_TRUE(tela.cbxECF_SERIE->isHidden());
+    EXPECT_EQ(tela.grade->rowCount(), 1);
+    EXPECT_EQ(tela.edtLancto->text(), QStringLiteral("4"));
 }

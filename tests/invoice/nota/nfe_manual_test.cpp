@@ -299,8 +299,8 @@ protected:
         nf.totais.VEN_VLRDESCTO = C("5");
         nf.AdicionarItem(item(1, "3", "12.35", "00"));
         nf.AdicionarItem(item(2, "2", "7.125", "10"));
-        nf.referencias << DocReferenciado{1, QStringLiteral("35260112345678000195550010000000011000000017"), {}, 0, {}}
-                       << DocReferenciado{2, {}, QStringLiteral("2B"), 1, QStringLiteral("000123")};
+        nf.referencias << DocReferenciado{1, QStringLiteral("35260112345678000195550010000000011000000017"), {}, 0, {}, 1}
+                       << DocReferenciado{2, {}, QStringLiteral("2B"), 1, QStringLiteral("000123"), 2};
         nf.infComplementares << 7;
         nf.pagamentos << PagamentoNFe{1, C("61.71")};
         return nf;
@@ -640,6 +640,223 @@ TEST_F(NFeManualTeste, TheNFeScreenChecksTheCFOPAgainstTheWayAndTheCustomersStat
     tela.btItensNFClick(); // refused before the lines open
     EXPECT_TRUE(prompter->semRespostasPendentes());
     EXPECT_EQ(tela.cedCFOP->text(), QStringLiteral("6102"));
+}
+
+// The item screen's line number: a number outside 1 to 32766 is refused; a free one opens a new
+// line for a user who may write; a stored line is shown and, for that user, its removal is asked at
+// once. Removing a line takes off the totals exactly what it added.
+TEST_F(NFeManualTeste, TheItemScreensLineNumberOpensShowsOrRemovesALine)
+{
+    const NFeManual base = notaDeVenda(); // lines 1 and 2
+    NFeManual semDois = base;
+    ASSERT_TRUE(semDois.RemoverItem(2));
+    const QString negado = Untfuncoes::TextoPermissaoNaoConcedida();
+    struct Caso
+    {
+        const char *nome;
+        int nivel;
+        const char *texto;
+        int pergunta; // -1 none asked, 0 answered No, 1 answered Yes
+        QString aviso;
+        char modo;
+        int linhas;
+        const char *lanctoDepois;
+    };
+    const Caso casos[] = {
+        {"zero", 2, "0", -1, kSequenciaInvalida, 'B', 2, "0"},
+        {"past the last number", 2, "32767", -1, kSequenciaInvalida, 'B', 2, "32767"},
+        {"empty: the next number", 2, "", -1, {}, 'I', 2, "3"},
+        {"a free number", 2, "7", -1, {}, 'I', 2, "7"},
+        {"a free number for a read-only user", 1, "7", -1, negado, 'B', 2, "7"},
+        {"a stored line kept", 2, "2", 0, {}, 'B', 2, "3"},
+        {"a stored line removed", 2, "2", 1, {}, 'B', 1, "2"},
+        {"a stored line shown to a read-only user", 1, "2", -1, {}, 'E', 2, "2"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        NFeManual nf = base;
+        TfrmVdItemNFe tela(nf, QStringLiteral("V"), c.nivel, {}, 5102, false, nullptr);
+        tela.edtNumLancto->setText(QString::fromLatin1(c.texto));
+        if (!c.aviso.isEmpty())
+            prompter->esperarMensagem(c.aviso);
+        if (c.pergunta >= 0)
+            prompter->responder(c.pergunta == 1, QStringLiteral("Confirma exclusão do item?"));
+        tela.confirmarLancto();
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        prompter->verificarPendentes();
+        EXPECT_EQ(tela.modo(), QLatin1Char(c.modo));
+        EXPECT_EQ(nf.itens.size(), c.linhas);
+        EXPECT_EQ(tela.dbgItensNota->rowCount(), c.linhas);
+        EXPECT_EQ(tela.edtNumLancto->text(), QString::fromLatin1(c.lanctoDepois));
+        const TotaisNFe &esperado = c.linhas == 2 ? base.totais : semDois.totais;
+        EXPECT_EQ(nf.totais.VIT_SUBTOTAL, esperado.VIT_SUBTOTAL);
+        EXPECT_EQ(nf.totais.VNE_TOTICMS, esperado.VNE_TOTICMS);
+        EXPECT_EQ(nf.totais.VNE_TOTICMSST, esperado.VNE_TOTICMSST);
+        EXPECT_EQ(nf.totais.VNE_TOTPIS, esperado.VNE_TOTPIS);
+        EXPECT_EQ(nf.totais.VNE_TOTCOFINS, esperado.VNE_TOTCOFINS);
+        EXPECT_EQ(nf.totais.VEN_VLRTOTAL, esperado.VEN_VLRTOTAL);
+        EXPECT_EQ(tela.totais.value(QStringLiteral("ccyVEN_VLRTOTAL"))->text(), esperado.VEN_VLRTOTAL.format(QStringLiteral("#,##0.00")));
+        if (c.modo == 'E') // shown, not editable
+            EXPECT_EQ(tela.cedItem->text(), QStringLiteral("2"));
+        EXPECT_EQ(tela.btFechar->isEnabled(), c.modo == 'B');
+        EXPECT_EQ(tela.btSalvar->isEnabled(), c.modo == 'I');
+    }
+
+    // A new line's number, changed before the line is saved, may not take a stored one.
+    NFeManual nf = base;
+    TfrmVdItemNFe tela(nf, QStringLiteral("V"), 2, {}, 5102, false, nullptr);
+    tela.edtNumLancto->setText(QStringLiteral("7"));
+    tela.confirmarLancto();
+    ASSERT_EQ(tela.modo(), QLatin1Char('I'));
+    struct Saida { const char *texto; QString aviso; };
+    const Saida saidas[] = {{"1", kSequenciaItemExistente}, {"40000", kSequenciaInvalida}, {"9", {}}, {"", {}}};
+    for (const Saida &s : saidas) {
+        SCOPED_TRACE(s.texto);
+        tela.edtNumLancto->setText(QString::fromLatin1(s.texto));
+        if (!s.aviso.isEmpty())
+            prompter->esperarMensagem(s.aviso);
+        EXPECT_EQ(tela.sairLancto(), s.aviso.isEmpty());
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+    }
+}
+
+// A line entered on the item screen joins the invoice at once: its number is the one proposed, the
+// totals grow by it, the next number is proposed and the screen waits for the next line. A sale
+// line takes the product's own CFOP over the invoice's.
+TEST_F(NFeManualTeste, ALineSavedOnTheItemScreenJoinsTheInvoiceAndItsTotals)
+{
+    executar("UPDATE OR INSERT INTO CADCFOP (CFO_CODIGO, CFO_DESCRICAO) VALUES (5405, 'Venda com ST') MATCHING (CFO_CODIGO)");
+    NFeManual nf = notaDeVenda();
+    const TotaisNFe antes = nf.totais;
+    TfrmVdItemNFe tela(nf, QStringLiteral("V"), 2, {}, 5405, false, nullptr);
+    EXPECT_EQ(tela.edtNumLancto->text(), QStringLiteral("3"));
+    tela.btIncluir->click(); // acts as Enter in the line number
+    ASSERT_EQ(tela.modo(), QLatin1Char('I'));
+    tela.cedItem->setText(QStringLiteral("1"));
+    Q_EMIT tela.cedItem->editingFinished();
+    EXPECT_FALSE(tela.edtItem->text().isEmpty());
+    EXPECT_EQ(tela.lblQtde->text(), QStringLiteral("Qtde.(%1)").arg(tela.edtUnNF->text()));
+    tela.ccyQtdeNF->setText(QStringLiteral("2"));
+    Q_EMIT tela.ccyQtdeNF->editingFinished();
+    ASSERT_TRUE(tela.btSalvarClick());
+    ASSERT_EQ(nf.itens.size(), 3);
+    const ItemNFeManual *nova = nf.Item(3);
+    ASSERT_NE(nova, nullptr);
+    EXPECT_EQ(nova->PRO_CODIGO, 1);
+    EXPECT_EQ(nova->VIT_QTDE, Currency(2));
+    EXPECT_EQ(nova->CFO_CODIGO, 5102) << "the product's CFOP";
+    EXPECT_EQ(nf.totais.VIT_SUBTOTAL, antes.VIT_SUBTOTAL + nova->VIT_SUBTOTAL);
+    EXPECT_EQ(nf.totais.VEN_VLRTOTAL, antes.VEN_VLRTOTAL + nova->VIT_SUBTOTAL + nova->imposto.VIN_VLRICMSST);
+    EXPECT_EQ(tela.edtNumLancto->text(), QStringLiteral("4"));
+    EXPECT_EQ(tela.modo(), QLatin1Char('B'));
+    EXPECT_EQ(tela.dbgItensNota->rowCount(), 3);
+    EXPECT_TRUE(tela.cedItem->text().isEmpty());
+
+    // Saving again without a line open does nothing.
+    EXPECT_FALSE(tela.btSalvarClick());
+    EXPECT_EQ(nf.itens.size(), 3);
+}
+
+// The referenced NF-e of a sale invoice: each kept under the number typed ("Lancto"), a number
+// already used edits that document, a removal asks first; the numbers reach the stored rows.
+TEST_F(NFeManualTeste, TheReferencedDocumentsAreKeptEditedAndRemovedByTheirNumber)
+{
+    const QString chave1 = QStringLiteral("35260112345678000195550010000000011000000017");
+    const QString chave2 = QStringLiteral("35260112345678000195550010000000021000000022");
+    NFeManual nf = notaDeVenda();
+    nf.referencias.clear();
+    TfrmNFeDocReferenciado tela(nf, true, {}, false, nullptr);
+    EXPECT_EQ(tela.edtLancto->text(), QStringLiteral("1"));
+    EXPECT_EQ(tela.grade->objectName(), QStringLiteral("dbgNFe"));
+    tela.edtLancto->setText(QStringLiteral("5"));
+    tela.confirmarLancto();
+    ASSERT_EQ(tela.modo(), QLatin1Char('I'));
+    tela.dbeVDR_CHAVENFEREF->setText(chave1.left(40));
+    prompter->esperarMensagem(QStringLiteral("A chave de acesso deve ter 44 dígitos."));
+    EXPECT_FALSE(tela.btSalvarClick());
+    EXPECT_TRUE(nf.referencias.isEmpty());
+    tela.dbeVDR_CHAVENFEREF->setText(chave1);
+    ASSERT_TRUE(tela.btSalvarClick());
+    EXPECT_EQ(tela.edtLancto->text(), QStringLiteral("6")) << "the next number proposed";
+    EXPECT_FALSE(tela.btFechar->isEnabled()) << "the mode stays until Cancelar";
+    tela.dbeVDR_CHAVENFEREF->setText(chave2);
+    ASSERT_TRUE(tela.btSalvarClick());
+    tela.btCancelarClick();
+    EXPECT_TRUE(tela.btFechar->isEnabled());
+    ASSERT_EQ(nf.referencias.size(), 2);
+    EXPECT_EQ(tela.grade->rowCount(), 2);
+
+    struct Caso { const char *nome; const char *texto; QString aviso; char modo; };
+    const Caso casos[] = {
+        {"zero", "0", kSequenciaInvalida, 'B'},
+        {"past the last number", "32767", kSequenciaInvalida, 'B'},
+        {"a stored number edits its document", "5", {}, 'E'},
+        {"a free number opens a new one", "9", {}, 'I'},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        tela.edtLancto->setText(QString::fromLatin1(c.texto));
+        if (!c.aviso.isEmpty())
+            prompter->esperarMensagem(c.aviso);
+        tela.confirmarLancto();
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        EXPECT_EQ(tela.modo(), QLatin1Char(c.modo));
+        if (c.modo == 'E')
+            EXPECT_EQ(tela.dbeVDR_CHAVENFEREF->text(), chave1);
+        tela.btCancelarClick();
+    }
+    // A number changed before the save to one in use is refused.
+    tela.edtLancto->setText(QStringLiteral("9"));
+    tela.confirmarLancto();
+    tela.dbeVDR_CHAVENFEREF->setText(chave1);
+    tela.edtLancto->setText(QStringLiteral("6"));
+    prompter->esperarMensagem(kSequenciaDocumentoExistente);
+    EXPECT_FALSE(tela.btSalvarClick());
+    EXPECT_EQ(nf.Referencia(6)->VDR_CHAVENFEREF, chave2);
+    tela.btCancelarClick();
+    // Number 5 edited: replaced, not added.
+    tela.edtLancto->setText(QStringLiteral("5"));
+    tela.confirmarLancto();
+    tela.dbeVDR_CHAVENFEREF->setText(chave2);
+    ASSERT_TRUE(tela.btSalvarClick());
+    tela.btCancelarClick();
+    ASSERT_EQ(nf.referencias.size(), 2);
+    EXPECT_EQ(nf.Referencia(5)->VDR_CHAVENFEREF, chave2);
+
+    // A coupon may not take a number an NF-e holds.
+    TfrmNFeDocReferenciado cupons(nf, false, {}, false, nullptr);
+    EXPECT_EQ(cupons.grade->objectName(), QStringLiteral("dbgCupom"));
+    EXPECT_EQ(cupons.grade->rowCount(), 0);
+    EXPECT_EQ(cupons.edtLancto->text(), QStringLiteral("1"));
+    cupons.edtLancto->setText(QStringLiteral("6"));
+    prompter->esperarMensagem(kSequenciaDocumentoExistente);
+    cupons.confirmarLancto();
+    EXPECT_EQ(cupons.modo(), QLatin1Char('B'));
+
+    // Removal: No keeps the document, Yes removes the one under the cursor.
+    tela.grade->selectRow(1); // number 6
+    prompter->responder(false, QStringLiteral("Confirma exclusão do documento?"));
+    tela.btExcluirClick();
+    EXPECT_EQ(nf.referencias.size(), 2);
+    prompter->responder(true, QStringLiteral("Confirma exclusão do documento?"));
+    tela.btExcluirClick();
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    ASSERT_EQ(nf.referencias.size(), 1);
+    EXPECT_EQ(nf.referencias.constFirst().VDR_SEQUENCIA, 5);
+    EXPECT_EQ(tela.grade->rowCount(), 1);
+    EXPECT_EQ(tela.modo(), QLatin1Char('B'));
+
+    // Stored under the number it was given, and read back with it.
+    const int v = salvar(nf);
+    EXPECT_EQ(ler("SELECT LIST(VDR_SEQUENCIA) FROM VENDANFEDOCREF WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V",
+                  {{"D", md->dCAI_DATA}, {"V", v}})
+                  .asString(),
+              QStringLiteral("5"));
+    NFeManual lida;
+    ASSERT_TRUE(CarregarNFeManual(*md, md->dCAI_DATA, v, lida));
+    ASSERT_EQ(lida.referencias.size(), 1);
+    EXPECT_EQ(lida.referencias.constFirst().VDR_SEQUENCIA, 5);
+    EXPECT_EQ(lida.referencias.constFirst().VDR_CHAVENFEREF, chave2);
 }
 
 // Cancelling a sale invoice being written keeps the screen for the next one: answered No, nothing
@@ -1055,8 +1272,9 @@ TEST_F(TelasNFCeTeste, ALineWithoutNCMOpensTheProductRegistration)
 
     produtosAbertos.clear();
     prompter->esperarMensagem(QStringLiteral("Favor preencher no cadastro de produto o campo NCM"));
-    TfrmVdItemNFe item(QStringLiteral("V"), 1, 5102, false, nullptr);
-    item.edtCodigo->setText(QStringLiteral("1"));
+    NFeManual nf;
+    TfrmVdItemNFe item(nf, QStringLiteral("V"), 2, {}, 5102, false, nullptr);
+    item.cedItem->setText(QStringLiteral("1"));
     ASSERT_TRUE(item.carregarProduto());
     EXPECT_EQ(produtosAbertos, QList<int>{0});
     EXPECT_EQ(item.item.PRO_CODIGO, 1);
@@ -1188,22 +1406,22 @@ TEST_F(NFeManualTeste, TheLinesProductIsFoundByCodeOrBarCodeAndMustBeActive)
     executar("UPDATE RCADPRODUTO SET PRO_CODBARRA = '7891234567895' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 701");
     executar("UPDATE CADPRODUTO SET PRO_ESTOQUE = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 701");
     executar("UPDATE CADPRODUTO SET PRO_ATIVO = 'N' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 702");
-    executar("UPDATE OR INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_ATIVO) "
-             "VALUES (1, 61, 'FARINHA', 'KG', 'S') MATCHING (LOJ_CODIGO, ITE_CODIGO)");
+    executar("UPDATE OR INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_ATIVO, ITE_CODBARRA) "
+             "VALUES (1, 61, 'FARINHA', 'KG', 'S', '7896543210982') MATCHING (LOJ_CODIGO, ITE_CODIGO)");
     executar("UPDATE OR INSERT INTO RCADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_VALOR) VALUES (1, 61, 3.5) MATCHING (LOJ_CODIGO, ITE_CODIGO)");
     executar("UPDATE OR INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_ATIVO) "
              "VALUES (1, 62, 'ACUCAR', 'KG', 'N') MATCHING (LOJ_CODIGO, ITE_CODIGO)");
-    struct Caso { const char *nome; const char *codigo; const char *tipo; QString aviso; int achado; QString preco; };
+    struct Caso { const char *nome; const char *codigo; const char *tipo; QString aviso; int achado; QString preco; QString codBarra = {}; };
     const Caso casos[] = {
-        {"a product by its code", "701", "V", {}, 701, "5.00"},
-        {"a product by its bar code", "7891234567895", "V", {}, 701, "5.00"},
+        {"a product by its code", "701", "V", {}, 701, "5.00", "7891234567895"},
+        {"a product by its bar code", "7891234567895", "V", {}, 701, "5.00", "7891234567895"},
         {"a bar code nobody has", "7890000000000", "V", "Produto não cadastrado.", 0, {}},
         {"not a number", "12A", "V", "Código inválido.", 0, {}},
         {"zero", "0", "V", "Código inválido.", 0, {}},
         {"an inactive product", "702", "V", "O Produto não está ativo.", 0, {}},
-        {"an entry of a stock product", "701", "E", {}, 701, "5.00"},
+        {"an entry of a stock product", "701", "E", {}, 701, "5.00", "7891234567895"},
         {"an entry of a product not kept in stock", "1", "E", "Produto não cadastrado.", 0, {}},
-        {"a stock exit", "61", "S", {}, 61, "3.50"},
+        {"a stock exit shows the stock item's bar code", "61", "S", {}, 61, "3.50", "7896543210982"},
         {"an inactive stock item", "62", "S", "O Item de estoque não está ativo.", 0, {}},
         {"an unknown stock item", "63", "S", "Item de estoque não cadastrado.", 0, {}},
     };
@@ -1215,6 +1433,7 @@ TEST_F(NFeManualTeste, TheLinesProductIsFoundByCodeOrBarCodeAndMustBeActive)
         if (c.achado > 0) {
             EXPECT_EQ(item.PRO_CODIGO, c.achado) << c.nome;
             EXPECT_EQ(item.VIT_VLRUNIT, Currency::fromString(c.preco)) << c.nome;
+            EXPECT_EQ(item.PRO_CODBARRA, c.codBarra) << c.nome;
         }
     }
 }

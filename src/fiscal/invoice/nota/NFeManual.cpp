@@ -49,6 +49,60 @@ void NFeManual::AdicionarItem(const ItemNFeManual &item)
     totais.Somar(item, 1);
 }
 
+const ItemNFeManual *NFeManual::Item(int numLancto) const
+{
+    for (const ItemNFeManual &i : itens)
+        if (i.VIT_NUMLANCTO == numLancto)
+            return &i;
+    return nullptr;
+}
+
+const DocReferenciado *NFeManual::Referencia(int sequencia) const
+{
+    for (const DocReferenciado &r : referencias)
+        if (r.VDR_SEQUENCIA == sequencia)
+            return &r;
+    return nullptr;
+}
+
+int NFeManual::ProximaReferencia() const
+{
+    int maior = 0;
+    for (const DocReferenciado &r : referencias)
+        maior = std::max(maior, r.VDR_SEQUENCIA);
+    return maior + 1;
+}
+
+void NFeManual::GravarReferencia(const DocReferenciado &ref)
+{
+    for (DocReferenciado &r : referencias)
+        if (r.VDR_SEQUENCIA == ref.VDR_SEQUENCIA) {
+            r = ref;
+            return;
+        }
+    qsizetype pos = 0;
+    while (pos < referencias.size() && referencias.at(pos).VDR_SEQUENCIA < ref.VDR_SEQUENCIA)
+        ++pos;
+    referencias.insert(pos, ref);
+}
+
+bool NFeManual::RemoverReferencia(int sequencia)
+{
+    for (qsizetype i = 0; i < referencias.size(); ++i)
+        if (referencias.at(i).VDR_SEQUENCIA == sequencia) {
+            referencias.removeAt(i);
+            return true;
+        }
+    return false;
+}
+
+int SequenciaNFe(const QString &texto)
+{
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    return ok && n >= 1 && n <= 32766 ? n : 0;
+}
+
 bool NFeManual::RemoverItem(int numLancto)
 {
     for (qsizetype i = 0; i < itens.size(); ++i) {
@@ -315,16 +369,21 @@ bool gravarLinhas(TMDCore &md, const NFeManual &nf)
                                      "VALUES (:L, :D, :V, :N, :F, :VAL)"),
                   com({{"N", ++n}, {"F", p.FIN_CODIGO}, {"VAL", p.VFI_VALOR}})))
             return false;
-    n = 0;
-    for (const DocReferenciado &r : nf.referencias)
+    // Each document under the sequence it was given; one without (or repeated) after the highest.
+    QSet<int> sequencias;
+    n = nf.ProximaReferencia() - 1;
+    for (const DocReferenciado &r : nf.referencias) {
+        const int seq = r.VDR_SEQUENCIA > 0 && !sequencias.contains(r.VDR_SEQUENCIA) ? r.VDR_SEQUENCIA : ++n;
+        sequencias << seq;
         if (!exec(db, QStringLiteral("INSERT INTO VENDANFEDOCREF (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VDR_SEQUENCIA, VDR_TIPODOC, VDR_CHAVENFEREF, "
                                      "VDR_MODELOCF, VDR_NUMECF, VDR_COO) VALUES (:L, :D, :V, :N, :T, :CH, :MOD, :ECF, :COO)"),
-                  com({{"N", ++n}, {"T", r.VDR_TIPODOC},
+                  com({{"N", seq}, {"T", r.VDR_TIPODOC},
                        {"CH", r.VDR_TIPODOC == 1 ? SqlValue(r.VDR_CHAVENFEREF) : SqlValue()},
                        {"MOD", r.VDR_TIPODOC == 2 ? SqlValue(r.VDR_MODELOCF) : SqlValue()},
                        {"ECF", r.VDR_TIPODOC == 2 ? SqlValue(r.VDR_NUMECF) : SqlValue()},
                        {"COO", r.VDR_TIPODOC == 2 ? SqlValue(r.VDR_COO) : SqlValue()}})))
             return false;
+    }
     for (int inf : nf.infComplementares)
         if (!exec(db, QStringLiteral("INSERT INTO VENDAINFCOMPLEMENTAR (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, INF_CODIGO) VALUES (:L, :D, :V, :I)"),
                   com({{"I", inf}})))
@@ -486,7 +545,7 @@ bool CarregarNFeManual(TMDCore &md, const QDate &data, int venda, NFeManual &nf)
         (void)i.ControleCSTCOFINS(i.COF_CST);
         nf.itens << it;
     }
-    if (db.Consultar(QStringLiteral("SELECT VDR_TIPODOC, VDR_CHAVENFEREF, VDR_MODELOCF, VDR_NUMECF, VDR_COO FROM VENDANFEDOCREF WHERE "
+    if (db.Consultar(QStringLiteral("SELECT VDR_TIPODOC, VDR_CHAVENFEREF, VDR_MODELOCF, VDR_NUMECF, VDR_COO, VDR_SEQUENCIA FROM VENDANFEDOCREF WHERE "
                                     "LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V ORDER BY VDR_SEQUENCIA"),
                      ds, TMDDatabase::ibtAuxiliar, chave)
         != TMDDatabase::rsOk)
@@ -494,7 +553,7 @@ bool CarregarNFeManual(TMDCore &md, const QDate &data, int venda, NFeManual &nf)
     for (ds->First(); !ds->Eof(); ds->Next())
         nf.referencias << DocReferenciado{int(ds->Field(0).asInteger()), ds->Field(1).asString().trimmed(),
                                           ds->Field(2).asString().trimmed(), int(ds->Field(3).asInteger()),
-                                          ds->Field(4).asString().trimmed()};
+                                          ds->Field(4).asString().trimmed(), int(ds->Field(5).asInteger())};
     if (db.Consultar(QStringLiteral("SELECT INF_CODIGO FROM VENDAINFCOMPLEMENTAR WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
                                     "VEN_CONTROLE = :V ORDER BY INF_CODIGO"),
                      ds, TMDDatabase::ibtAuxiliar, chave)
@@ -586,7 +645,7 @@ bool CarregarProdutoNFe(TMDCore &md, const QString &textoCodigo, const QString &
     const bool codigoBarras = !saida && texto.size() >= 7;
     QString sql = saida
         ? QStringLiteral("SELECT E.ITE_CODIGO AS CODIGO, E.ITE_DESCRICAO AS DESCRICAO, E.ITE_UNIDADE AS UNIDADE, COALESCE(E.ITE_ATIVO, 'S') AS ATIVO, "
-                         "COALESCE(R.ITE_VALOR, 0) AS PRECO, CAST(NULL AS VARCHAR(20)) AS CODBARRA, R.ITE_NCM AS NCM, "
+                         "COALESCE(R.ITE_VALOR, 0) AS PRECO, E.ITE_CODBARRA AS CODBARRA, R.ITE_NCM AS NCM, "
                          "CAST(NULL AS VARCHAR(5)) AS CFOP, COALESCE(R.ITE_CST, '00') AS PRO_CST, CAST(0 AS NUMERIC(15,4)) AS ALIQ, "
                          "CAST(0 AS NUMERIC(15,4)) AS REDBC, CAST(0 AS NUMERIC(15,4)) AS REDBCST, 0 AS OCS_CODIGO, 3 AS CMI_CODIGO, "
                          "4 AS CMS_CODIGO, 0 AS CSO_CODIGO, CAST('01' AS VARCHAR(3)) AS PIS_CST, CAST('01' AS VARCHAR(3)) AS COF_CST "
@@ -624,6 +683,7 @@ bool CarregarProdutoNFe(TMDCore &md, const QString &textoCodigo, const QString &
     item.PRO_UNIDADE = f("UNIDADE").asString().trimmed();
     item.PRO_CODBARRA = f("CODBARRA").asString().trimmed();
     item.PRO_NCM = f("NCM").asString().trimmed();
+    item.PRO_CFOP = f("CFOP").isNull() ? 0 : f("CFOP").asString().trimmed().toInt();
     item.VIT_VLRUNIT = f("PRECO").asCurrency();
     if (item.VIT_QTDE.isZero())
         item.VIT_QTDE = Currency(1);

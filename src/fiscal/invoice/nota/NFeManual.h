@@ -31,6 +31,7 @@ struct ItemNFeManual
     Currency VIT_QTDE, VIT_VLRUNIT;
     Currency VIT_SUBTOTAL;  // quantity × unit price, as the item entry computes it
     int CFO_CODIGO = 0;
+    int PRO_CFOP = 0;      // the product's own CFOP in the registry (0: none), proposed on a sale line
     ImpostoItemNFe imposto;
 
     // The line total: quantity × unit price rounded once to two decimals.
@@ -45,6 +46,7 @@ struct DocReferenciado
     QString VDR_MODELOCF;
     int VDR_NUMECF = 0;
     QString VDR_COO;
+    int VDR_SEQUENCIA = 0; // "Lancto": its number within the invoice (0: the save numbers it after the others)
 };
 
 struct PagamentoNFe
@@ -96,12 +98,30 @@ public:
     QList<PagamentoNFe> pagamentos;
 
     bool nova() const { return VEN_CONTROLE == 0; }
-    // The next line number: one past the highest.
+    // The next line number: one past the highest (numbers freed by a removal are not reused).
     int ProximoLancamento() const;
+    // The line of that number; null when there is none.
+    const ItemNFeManual *Item(int numLancto) const;
     void AdicionarItem(const ItemNFeManual &item);
     // False when no line has that number.
     bool RemoverItem(int numLancto);
+
+    // The referenced document of that sequence; null when there is none.
+    const DocReferenciado *Referencia(int sequencia) const;
+    // One past the highest sequence of the referenced documents.
+    int ProximaReferencia() const;
+    // Kept under its sequence: it replaces the document of that sequence or joins the list, which
+    // stays in sequence order.
+    void GravarReferencia(const DocReferenciado &ref);
+    // False when no document has that sequence.
+    bool RemoverReferencia(int sequencia);
 };
+
+// The number typed in a line or reference number field ("Lancto"): 1 to 32766, else 0 and
+// "Sequência inválida.".
+[[nodiscard]] int SequenciaNFe(const QString &texto);
+inline const QString kSequenciaInvalida = QStringLiteral("Sequência inválida.");
+inline const QString kSequenciaItemExistente = QStringLiteral("Sequência de item já existente nesta nota.");
 
 // The recipient of the invoice: the customer (sale) or the store itself (entry and exit). False
 // with the warning when the registration is missing or incomplete (the fields named as the screen
@@ -161,6 +181,8 @@ struct ResultadoGravacaoNFe
 // with exactly that COO, of the 60 days before the cash date, neither a manual invoice nor an NF-e
 // sale. On success `ref` takes model "2D", the printer's number and the COO as the sale stores them.
 [[nodiscard]] bool ValidarCOO(TMDCore &md, const QString &coo, const QString &numSerie, const QDate &dataCaixa, DocReferenciado &ref);
+// A referenced document's number already taken by another document (a coupon or an NF-e).
+inline const QString kSequenciaDocumentoExistente = QStringLiteral("Sequência já usada por outro documento referenciado desta nota.");
 inline const QString kCupomReferenciadoNaoEncontrado = QStringLiteral(
     "Cupom Fiscal não encontrado ou foi registrado \rhá mais de 60 dias. Não foi possível fazer o  \rrelacionamento.");
 

@@ -220,6 +220,44 @@ QComboBox *comboFinalidade(QWidget *pai)
     return c;
 }
 
+// "Dados Nota Fiscal": the header screen's invoice, shown disabled on its dialogs.
+QWidget *painelDadosNota(QWidget *pai, const DadosNota &dados)
+{
+    auto *pnl = new QWidget(pai);
+    pnl->setObjectName(QStringLiteral("pnlDadosNota"));
+    auto *cab = new QGridLayout(pnl);
+    cab->setContentsMargins(0, 0, 0, 0);
+    const std::pair<const char *, const char *> campos[] = {{"edtCodCliente", "Código"}, {"edtCliente", "Cliente"},
+                                                            {"edtNotaFiscal", "Nota Fiscal"}, {"edtSerie", "Série"},
+                                                            {"dedDataNF", "Data"}, {"edtControle", "Controle"}};
+    const QString valores[] = {dados.codCliente, dados.cliente, dados.notaFiscal, dados.serie,
+                               dados.data.isEmpty() ? QStringLiteral("00/00/0000") : dados.data, dados.controle};
+    for (int k = 0; k < 6; ++k) {
+        QLineEdit *e = edicao(pnl, campos[k].first, true);
+        e->setText(valores[k]);
+        cab->addWidget(new QLabel(QString::fromUtf8(campos[k].second), pnl), 0, k * 2);
+        cab->addWidget(e, 0, k * 2 + 1);
+    }
+    pnl->setEnabled(false);
+    return pnl;
+}
+
+// The five buttons of a dialog that keeps rows under a number, on its footer.
+struct BotoesLancamento
+{
+    QPushButton *incluir, *excluir, *salvar, *cancelar, *fechar;
+};
+BotoesLancamento botoesLancamento(DialogoCadastro *d)
+{
+    QWidget *c = d->corpo();
+    const BotoesLancamento b{botao(c, "btIncluir", QStringLiteral("&Incluir (F3)")), botao(c, "btExcluir", QStringLiteral("&Excluir (F4)")),
+                             botao(c, "btSalvar", QStringLiteral("&Salvar (F5)")), botao(c, "btCancelar", QStringLiteral("&Cancelar (F6)")),
+                             botao(c, "btFechar", QStringLiteral("&Fechar (F7)"))};
+    d->adicionarBotoesRodape({b.incluir, b.excluir, b.salvar, b.cancelar, b.fechar});
+    QObject::connect(b.fechar, &QPushButton::clicked, d, &QDialog::accept);
+    return b;
+}
+
 // The save's last word: full access on the store, then the operator confirms the control number.
 bool confirmarGravacao(int permissao, const QString &controle)
 {
@@ -606,40 +644,79 @@ void TfrmConsNFe::keyPressEvent(QKeyEvent *e)
 
 // ================= item entry =================
 
-TfrmVdItemNFe::TfrmVdItemNFe(const QString &tipo, int numLancto, int cfopPadrao, bool detalhe, QWidget *pai)
-    : DialogoCadastro(QStringLiteral("Itens da Nota Fiscal Eletrônica"), pai, true), m_tipo(tipo)
+TfrmVdItemNFe::TfrmVdItemNFe(NFeManual &nf, const QString &tipo, int permissao, const DadosNota &dados, int cfopPadrao, bool detalhe,
+                             QWidget *pai)
+    : DialogoCadastro(QStringLiteral("Itens da Nota Fiscal Eletrônica"), pai, true), m_nf(nf), m_tipo(tipo), m_permissao(permissao),
+      m_cfopPadrao(cfopPadrao), m_detalhe(detalhe)
 {
     setObjectName(QStringLiteral("frmVdItemNFe"));
-    item.VIT_NUMLANCTO = numLancto;
-    item.CFO_CODIGO = cfopPadrao;
     QWidget *c = corpo();
-    auto *f = new QGridLayout;
-    edtCodigo = edicao(c, "edtCodigo");
-    edtCodigo->setMaxLength(15); // a product code or its bar code
-    edtCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,15}")), edtCodigo));
-    edtDescricao = edicao(c, "edtDescricao", true);
-    edtQtde = edicao(c, "ccyQtdeNF");
-    edtVlrUnit = edicao(c, "ccyVlrNF");
-    Untfuncoes::CampoValor(edtQtde, 4);
-    Untfuncoes::CampoValor(edtVlrUnit, 4);
-    edtVlrTotal = edicao(c, "ccyVlrTotal", true);
-    edtCFOP = edicao(c, "cedCFOP");
-    edtCFOP->setText(cfopPadrao > 0 ? QString::number(cfopPadrao) : QString());
-    f->addWidget(new QLabel(QStringLiteral("Lançamento: %1").arg(numLancto), c), 0, 0);
-    f->addWidget(new QLabel(QStringLiteral("Código do Item"), c), 1, 0);
-    f->addWidget(edtCodigo, 1, 1);
-    f->addWidget(edtDescricao, 1, 2, 1, 3);
-    f->addWidget(new QLabel(QStringLiteral("Qtde"), c), 2, 0);
-    f->addWidget(edtQtde, 2, 1);
-    f->addWidget(new QLabel(QStringLiteral("Valor Unitário"), c), 2, 2);
-    f->addWidget(edtVlrUnit, 2, 3);
-    f->addWidget(new QLabel(QStringLiteral("Valor Total"), c), 3, 0);
-    f->addWidget(edtVlrTotal, 3, 1);
-    f->addWidget(new QLabel(QStringLiteral("CFOP"), c), 3, 2);
-    f->addWidget(edtCFOP, 3, 3);
-    layoutCorpo()->addLayout(f);
+    // "Dados Nota Fiscal": the header's invoice, shown.
+    pnlDadosNota = painelDadosNota(c, dados);
+    auto *titulo = new QLabel(QStringLiteral("Dados Nota Fiscal"), c);
+    titulo->setObjectName(QStringLiteral("Panel1"));
+    layoutCorpo()->addWidget(titulo);
+    layoutCorpo()->addWidget(pnlDadosNota);
 
-    pgcImposto = new QTabWidget(c);
+    auto *linha = new QHBoxLayout;
+    edtNumLancto = edicao(c, "edtNumLancto");
+    edtNumLancto->setMaxLength(5);
+    edtNumLancto->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), edtNumLancto));
+    edtNumLancto->installEventFilter(this);
+    linha->addWidget(new QLabel(QStringLiteral("Lancto"), c));
+    linha->addWidget(edtNumLancto);
+    pnlCadastro = new QWidget(c);
+    pnlCadastro->setObjectName(QStringLiteral("pnlCadastro"));
+    auto *cad = new QHBoxLayout(pnlCadastro);
+    cad->setContentsMargins(0, 0, 0, 0);
+    cedItem = edicao(pnlCadastro, "cedItem");
+    cedItem->setMaxLength(15); // a product code or its bar code
+    cedItem->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,15}")), cedItem));
+    edtItem = edicao(pnlCadastro, "edtItem", true);
+    edtItem->setMaxLength(40);
+    edtUnNF = edicao(pnlCadastro, "edtUnNF", true);
+    edtUnNF->setMaxLength(3);
+    edtUnNF->setFocusPolicy(Qt::NoFocus);
+    cad->addWidget(new QLabel(QStringLiteral("Código"), pnlCadastro));
+    cad->addWidget(cedItem);
+    cad->addWidget(new QLabel(QStringLiteral("Produto"), pnlCadastro));
+    cad->addWidget(edtItem, 1);
+    cad->addWidget(new QLabel(QStringLiteral("Un. (NF)"), pnlCadastro));
+    cad->addWidget(edtUnNF);
+    linha->addWidget(pnlCadastro, 1);
+    layoutCorpo()->addLayout(linha);
+
+    pnlItensNota = new QWidget(c);
+    pnlItensNota->setObjectName(QStringLiteral("pnlItensNota"));
+    auto *f = new QGridLayout(pnlItensNota);
+    f->setContentsMargins(0, 0, 0, 0);
+    ccyQtdeNF = edicao(pnlItensNota, "ccyQtdeNF");
+    ccyVlrNF = edicao(pnlItensNota, "ccyVlrNF", true);
+    ccyVlrNF->setFocusPolicy(Qt::NoFocus);
+    ccyVlrTotal = edicao(pnlItensNota, "ccyVlrTotal");
+    Untfuncoes::CampoValor(ccyQtdeNF, 4);
+    Untfuncoes::CampoValor(ccyVlrNF, 4);
+    Untfuncoes::CampoValor(ccyVlrTotal, 4);
+    ccyQtdeNF->setMaxLength(11);
+    cedCFOP = edicao(pnlItensNota, "cedCFOP");
+    cedCFOP->setMaxLength(4);
+    cedCFOP->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), cedCFOP));
+    edtCFO_DESCRICAO = edicao(pnlItensNota, "edtCFO_DESCRICAO", true);
+    edtCFO_DESCRICAO->setFocusPolicy(Qt::NoFocus);
+    lblQtde = new QLabel(QStringLiteral("Qtde.(___)"), pnlItensNota);
+    lblVlrUn = new QLabel(QStringLiteral("Valor. Un.(___)"), pnlItensNota);
+    f->addWidget(lblQtde, 0, 0);
+    f->addWidget(ccyQtdeNF, 0, 1);
+    f->addWidget(lblVlrUn, 0, 2);
+    f->addWidget(ccyVlrNF, 0, 3);
+    f->addWidget(new QLabel(QStringLiteral("Valor Total"), pnlItensNota), 0, 4);
+    f->addWidget(ccyVlrTotal, 0, 5);
+    f->addWidget(new QLabel(QStringLiteral("CFOP"), pnlItensNota), 1, 0);
+    f->addWidget(cedCFOP, 1, 1);
+    f->addWidget(new QLabel(QStringLiteral("Descrição"), pnlItensNota), 1, 2);
+    f->addWidget(edtCFO_DESCRICAO, 1, 3, 1, 3);
+
+    pgcImposto = new QTabWidget(pnlItensNota);
     pgcImposto->setObjectName(QStringLiteral("pgcImposto"));
     auto pagina = [&](const QString &titulo) {
         auto *w = new QWidget(pgcImposto);
@@ -651,7 +728,7 @@ TfrmVdItemNFe::TfrmVdItemNFe(const QString &tipo, int numLancto, int cfopPadrao,
     };
     auto campo = [&](QGridLayout *g, int pos, Campo k, const char *nome, const QString &rotulo) {
         QLineEdit *e = edicao(g->parentWidget(), nome);
-        Untfuncoes::CampoValor(e, 4);
+        Untfuncoes::CampoValor(e, 4, k != Campo::VlrCOFINS); // the last field's Enter saves
         e->setMinimumWidth(130);
         campos.insert(k, e);
         g->addWidget(new QLabel(rotulo, g->parentWidget()), pos / 3, (pos % 3) * 2);
@@ -687,6 +764,9 @@ TfrmVdItemNFe::TfrmVdItemNFe(const QString &tipo, int numLancto, int cfopPadrao,
     campo(icms, 11, Campo::AliqST, "ccyVIN_ALIQICMSST", QStringLiteral("ICMS ST"));
     campo(icms, 12, Campo::RedBCST, "ccyVIN_ALIQICMSREDBCST", QStringLiteral("Redução BC ST (%)"));
     campo(icms, 13, Campo::VlrST, "ccyVIN_VLRICMSST", QStringLiteral("Valor ICMS ST"));
+    // IPI is never entered here: its page stays hidden.
+    pagina(QStringLiteral("IPI"));
+    pgcImposto->setTabVisible(1, false);
     QGridLayout *pis = pagina(QStringLiteral("PIS"));
     edtPIS_CST = cst(pis, "edtPIS_CST");
     campo(pis, 3, Campo::BCPIS, "ccyVIN_BCPIS", QStringLiteral("BC PIS"));
@@ -705,81 +785,394 @@ TfrmVdItemNFe::TfrmVdItemNFe(const QString &tipo, int numLancto, int cfopPadrao,
     cbxCSO_CODIGO = combo(csosn, 0, "cbxCSO_CODIGO", QStringLiteral("CSOSN"));
     campo(csosn, 3, Campo::AliqSimples, "ccyVIN_ALIQSIMPLES", QStringLiteral("ICMS Simples Nacional (%)"));
     campo(csosn, 4, Campo::VlrSimples, "ccyVIN_VLRICMSSIMPLES", QStringLiteral("Valor ICMS Simples Nacional"));
-    layoutCorpo()->addWidget(pgcImposto);
+    f->addWidget(pgcImposto, 2, 0, 1, 6);
+    layoutCorpo()->addWidget(pnlItensNota);
     preencherCombo(cbxOCS_CODIGO, QStringLiteral("CADORIGEMCST"), QStringLiteral("OCS_CODIGO"), QStringLiteral("OCS_DESCRICAO"));
     preencherCombo(cbxCMI_CODIGO, QStringLiteral("CADMODBCICMS"), QStringLiteral("CMI_CODIGO"), QStringLiteral("CMI_DESCRICAO"));
     preencherCombo(cbxCMS_CODIGO, QStringLiteral("CADMODBCICMSST"), QStringLiteral("CMS_CODIGO"), QStringLiteral("CMS_DESCRICAO"));
     preencherCombo(cbxCSO_CODIGO, QStringLiteral("CADCSOSN"), QStringLiteral("CSO_CODIGO"), QStringLiteral("CSO_DESCRICAO"));
 
-    btnSalvar = botao(c, "btnSalvar", QStringLiteral("Salvar [F5]"));
-    QPushButton *sair = botao(c, "btnSair", QStringLiteral("Fechar [F7]"));
-    adicionarBotoesRodape({btnSalvar, sair});
-    connect(sair, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnSalvar, &QPushButton::clicked, this, [this] {
-        if (salvar())
-            accept();
+    dbgItensNota = new QTableWidget(c);
+    dbgItensNota->setObjectName(QStringLiteral("dbgItensNota"));
+    const QStringList colunas{
+        QStringLiteral("Lancto"), QStringLiteral("Código"), QStringLiteral("GTIN"), QStringLiteral("Descrição"), QStringLiteral("Un NF"),
+        QStringLiteral("Qtde"), QStringLiteral("Valor Un"), QStringLiteral("Valor Total"), QStringLiteral("CFOP"), QStringLiteral("ICM CST"),
+        QStringLiteral("BC ICMS"), QStringLiteral("Alíq. ICMS"), QStringLiteral("VLR ICMS"), QStringLiteral("BC ICMS ST"),
+        QStringLiteral("Alíq. ICMS ST"), QStringLiteral("VLR ICMS ST"), QStringLiteral("PIS CST"), QStringLiteral("BC PIS"),
+        QStringLiteral("Qtde BC PIS"), QStringLiteral("Alíq. PIS PERC"), QStringLiteral("Alíq. PIS VALOR"), QStringLiteral("Valor PIS"),
+        QStringLiteral("COF CST"), QStringLiteral("BC COFINS"), QStringLiteral("Qtde BC COFINS"), QStringLiteral("Alíq. COFINS Perc."),
+        QStringLiteral("Alíq. COFINS Valor"), QStringLiteral("Valor COFINS")};
+    dbgItensNota->setColumnCount(int(colunas.size()));
+    dbgItensNota->setHorizontalHeaderLabels(colunas);
+    dbgItensNota->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgItensNota->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgItensNota->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbgItensNota->verticalHeader()->setVisible(false);
+    dbgItensNota->setMinimumSize(900, 140);
+    dbgItensNota->installEventFilter(this);
+    layoutCorpo()->addWidget(dbgItensNota, 1);
+
+    // The invoice's totals, following each line saved or removed.
+    pnlValores = new QWidget(c);
+    pnlValores->setObjectName(QStringLiteral("pnlValores"));
+    auto *v = new QGridLayout(pnlValores);
+    v->setContentsMargins(0, 0, 0, 0);
+    const std::pair<const char *, const char *> nomesTotais[] = {
+        {"ccyVNE_TOTBCICMS", "Base ICMS"},     {"ccyVNE_TOTICMS", "Valor do ICMS"},  {"ccyVNE_TOTBCICMSST", "Base ICMS Subst."},
+        {"ccyVNE_TOTICMSST", "Valor ICMS Subst."}, {"ccyVIT_SUBTOTAL", "Valor Total Itens"}, {"ccyVNE_VLRDESCTO", "Desconto"},
+        {"ccyVNE_TOTIPI", "Valor Total do IPI"}, {"ccyVNE_VLRFRETE", "Frete"},     {"ccyVNE_VLRSEGURO", "Seguro"},
+        {"ccyVNE_TOTPIS", "Pis"},              {"ccyVNE_TOTCOFINS", "COFINS"},      {"ccyVNE_OUTRASDESPESAS", "Out. Desp. Acess."},
+        {"ccyVEN_VLRTOTAL", "Valor Total Nota"}};
+    int n = 0;
+    for (const auto &[nome, rotulo] : nomesTotais) {
+        QLineEdit *e = edicao(pnlValores, nome, true);
+        totais.insert(QString::fromLatin1(nome), e);
+        v->addWidget(new QLabel(QString::fromUtf8(rotulo), pnlValores), (n / 7) * 2, n % 7);
+        v->addWidget(e, (n / 7) * 2 + 1, n % 7);
+        ++n;
+    }
+    pnlValores->setEnabled(false);
+    layoutCorpo()->addWidget(pnlValores);
+
+    const BotoesLancamento botoes = botoesLancamento(this);
+    btIncluir = botoes.incluir;
+    btExcluir = botoes.excluir;
+    btSalvar = botoes.salvar;
+    btCancelar = botoes.cancelar;
+    btFechar = botoes.fechar;
+    connect(btIncluir, &QPushButton::clicked, this, &TfrmVdItemNFe::confirmarLancto);
+    connect(btExcluir, &QPushButton::clicked, this, &TfrmVdItemNFe::btExcluirClick);
+    connect(btSalvar, &QPushButton::clicked, this, [this] { (void)btSalvarClick(); });
+    connect(btCancelar, &QPushButton::clicked, this, &TfrmVdItemNFe::btCancelarClick);
+
+    connect(edtNumLancto, &QLineEdit::returnPressed, this, &TfrmVdItemNFe::confirmarLancto);
+    connect(cedItem, &QLineEdit::returnPressed, this, [this] {
+        if (!cedItem->text().trimmed().isEmpty())
+            focusNextChild();
     });
-    connect(edtCodigo, &QLineEdit::editingFinished, this, [this] {
-        if (!edtCodigo->text().trimmed().isEmpty() && lerInteiro(edtCodigo) != item.PRO_CODIGO)
+    connect(cedItem, &QLineEdit::editingFinished, this, [this] {
+        if (m_modo == 'I' && !cedItem->text().trimmed().isEmpty() && (item.PRO_CODIGO <= 0 || cedItem->text().trimmed() != QString::number(item.PRO_CODIGO)))
             (void)carregarProduto();
     });
+    connect(cedItem, &QLineEdit::textEdited, this, [this](const QString &t) {
+        if (t.isEmpty()) { // the line's product forgotten
+            item = ItemNFeManual();
+            edtItem->clear();
+            edtUnNF->clear();
+            for (QLineEdit *e : {ccyQtdeNF, ccyVlrNF, ccyVlrTotal})
+                e->clear();
+        }
+    });
+    connect(campos.value(Campo::VlrCOFINS), &QLineEdit::returnPressed, this, [this] {
+        btSalvar->isEnabled() ? (void)btSalvarClick() : confirmarLancto();
+    });
+    connect(cedCFOP, &QLineEdit::returnPressed, this, [this] {
+        pgcImposto->setCurrentIndex(0);
+        edtICM_CST->setFocus();
+    });
+    connect(cedCFOP, &QLineEdit::textEdited, edtCFO_DESCRICAO, &QLineEdit::clear);
+    connect(cedCFOP, &QLineEdit::editingFinished, this, [this] { (void)conferirCFOP(); });
     // A CST left must be registered and active; the rules still run for what is typed.
     const std::pair<QLineEdit *, const char *> csts[] = {{edtICM_CST, "ICMS"}, {edtPIS_CST, "PIS"}, {edtCOF_CST, "COFINS"}};
-    for (const auto &[e, tipo] : csts)
-        connect(e, &QLineEdit::editingFinished, this, [e, tipo] {
+    for (const auto &[e, tipoCst] : csts)
+        connect(e, &QLineEdit::editingFinished, this, [e, tipoCst] {
             QString texto;
-            if (!CSTCadastrado(ModuloAtual(), QString::fromLatin1(tipo), e->text(), texto)) {
+            if (!CSTCadastrado(ModuloAtual(), QString::fromLatin1(tipoCst), e->text(), texto)) {
                 aviso(texto);
                 e->selectAll();
             }
         });
-    // Leaving the quantity, the price or a CST: the line and its taxes follow what is typed.
-    for (QLineEdit *e : {edtQtde, edtVlrUnit, edtICM_CST, edtPIS_CST, edtCOF_CST})
+    // Leaving the quantity, the total or a CST: the line and its taxes follow what is typed (the
+    // total is always quantity × unit price).
+    for (QLineEdit *e : {ccyQtdeNF, ccyVlrTotal, edtICM_CST, edtPIS_CST, edtCOF_CST})
         connect(e, &QLineEdit::editingFinished, this, [this] {
+            if (m_modo != 'I')
+                return;
             lerCampos();
             item.imposto.ProporBases(item.VIT_SUBTOTAL);
             mostrarCampos();
         });
     for (QLineEdit *e : campos)
         connect(e, &QLineEdit::editingFinished, this, [this] {
+            if (m_modo != 'I')
+                return;
             lerCampos();
             mostrarCampos();
         });
-    if (detalhe) {
-        for (QLineEdit *e : findChildren<QLineEdit *>())
-            e->setReadOnly(true);
-        btnSalvar->setEnabled(false);
+    connect(dbgItensNota, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { escolherLinhaGrade(r); });
+
+    edtNumLancto->setText(QString::number(m_nf.ProximoLancamento()));
+    mostrarGrade();
+    mostrarTotais();
+    limparDados();
+    if (m_detalhe) {
+        // Only the grid can be looked at; the screen closes.
+        for (QWidget *w : {static_cast<QWidget *>(edtNumLancto), pnlCadastro, pnlItensNota})
+            w->setEnabled(false);
     }
+    EstadoBotao();
+}
+
+void TfrmVdItemNFe::showEvent(QShowEvent *e)
+{
+    DialogoCadastro::showEvent(e);
+    pgcImposto->setCurrentIndex(0);
+    if (!m_detalhe) {
+        edtNumLancto->setFocus();
+        edtNumLancto->selectAll();
+    }
+}
+
+void TfrmVdItemNFe::EstadoBotao()
+{
+    const bool escrita = m_permissao == 2 && !m_detalhe;
+    btIncluir->setEnabled(m_modo == 'B' && escrita);
+    btExcluir->setEnabled(m_modo == 'E' && escrita);
+    btSalvar->setEnabled(m_modo == 'I');
+    btCancelar->setEnabled(m_modo == 'I' || m_modo == 'E');
+    btFechar->setEnabled(m_modo == 'B');
+    if (m_detalhe)
+        return;
+    pnlCadastro->setEnabled(m_modo == 'I');
+    pnlItensNota->setEnabled(m_modo != 'E');
+    dbgItensNota->setEnabled(m_modo == 'B');
+}
+
+void TfrmVdItemNFe::limparDados()
+{
+    const int cfop = lerInteiro(cedCFOP);
+    item = ItemNFeManual();
+    item.CFO_CODIGO = cfop;
+    m_mostrada = 0;
+    cedItem->clear();
+    edtItem->clear();
+    edtUnNF->clear();
+    edtCFO_DESCRICAO->clear();
     mostrarCampos();
+    ccyQtdeNF->setText(Untfuncoes::TextoCampoValor(Currency(), 4));
+    lblQtde->setText(QStringLiteral("Qtde.(___)"));
+    lblVlrUn->setText(QStringLiteral("Valor. Un.(___)"));
+}
+
+void TfrmVdItemNFe::mostrarGrade()
+{
+    QList<const ItemNFeManual *> linhas;
+    for (const ItemNFeManual &it : m_nf.itens)
+        linhas << &it;
+    std::sort(linhas.begin(), linhas.end(), [](auto *a, auto *b) { return a->VIT_NUMLANCTO < b->VIT_NUMLANCTO; });
+    dbgItensNota->setRowCount(int(linhas.size()));
+    for (int r = 0; r < linhas.size(); ++r) {
+        const ItemNFeManual &it = *linhas.at(r);
+        const ImpostoItemNFe &i = it.imposto;
+        const auto q = [](Currency v) { return dinheiro(v, 4); };
+        preencherLinha(dbgItensNota, r,
+                       {QString::number(it.VIT_NUMLANCTO), QString::number(it.PRO_CODIGO), it.PRO_CODBARRA, it.PRO_DESCRICAO, it.PRO_UNIDADE,
+                        q(it.VIT_QTDE), q(it.VIT_VLRUNIT), q(it.VIT_SUBTOTAL), QString::number(it.CFO_CODIGO), i.ICM_CST, q(i.VIN_BCICMS),
+                        q(i.VIN_ALIQICMS), q(i.VIN_VLRICMS), q(i.VIN_BCICMSST), q(i.VIN_ALIQICMSST), q(i.VIN_VLRICMSST), i.PIS_CST,
+                        q(i.VIN_BCPIS), q(i.VIN_QTDEBCPIS), q(i.VIN_ALIQPISPERC), q(i.VIN_ALIQPISVALOR), q(i.VIN_VLRPIS), i.COF_CST,
+                        q(i.VIN_BCCOFINS), q(i.VIN_QTDEBCCOFINS), q(i.VIN_ALIQCOFINSPERC), q(i.VIN_ALIQCOFINSVALOR), q(i.VIN_VLRCOFINS)});
+        dbgItensNota->item(r, 2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+void TfrmVdItemNFe::mostrarTotais()
+{
+    const TotaisNFe &t = m_nf.totais;
+    const std::pair<const char *, Currency> valores[] = {
+        {"ccyVNE_TOTBCICMS", t.VNE_TOTBCICMS}, {"ccyVNE_TOTICMS", t.VNE_TOTICMS},   {"ccyVNE_TOTBCICMSST", t.VNE_TOTBCICMSST},
+        {"ccyVNE_TOTICMSST", t.VNE_TOTICMSST}, {"ccyVIT_SUBTOTAL", t.VIT_SUBTOTAL}, {"ccyVNE_VLRDESCTO", t.VEN_VLRDESCTO},
+        {"ccyVNE_TOTIPI", t.VNE_TOTIPI},       {"ccyVNE_VLRFRETE", t.VNE_VLRFRETE}, {"ccyVNE_VLRSEGURO", t.VNE_VLRSEGURO},
+        {"ccyVNE_TOTPIS", t.VNE_TOTPIS},       {"ccyVNE_TOTCOFINS", t.VNE_TOTCOFINS}, {"ccyVNE_OUTRASDESPESAS", t.VNE_OUTRASDESPESAS},
+        {"ccyVEN_VLRTOTAL", t.VEN_VLRTOTAL}};
+    for (const auto &[nome, valor] : valores)
+        totais.value(QString::fromLatin1(nome))->setText(dinheiro(valor));
+}
+
+void TfrmVdItemNFe::mostrarLinha(const ItemNFeManual &linha)
+{
+    item = linha;
+    m_mostrada = linha.VIT_NUMLANCTO;
+    mostrarCampos();
+    edtUnNF->setText(item.PRO_UNIDADE);
+    edtCFO_DESCRICAO->setText(descricaoCFOP(item.CFO_CODIGO));
+    aplicarUnidade();
+}
+
+void TfrmVdItemNFe::aplicarUnidade()
+{
+    const QString un = edtUnNF->text().trimmed();
+    lblQtde->setText(un.isEmpty() ? QStringLiteral("Qtde.(___)") : QStringLiteral("Qtde.(%1)").arg(un));
+    lblVlrUn->setText(un.isEmpty() ? QStringLiteral("Valor. Un.(___)") : QStringLiteral("Vlr. Un.(%1)").arg(un));
+}
+
+void TfrmVdItemNFe::entrarLancto()
+{
+    if (edtNumLancto->text().trimmed().isEmpty())
+        edtNumLancto->setText(QString::number(m_nf.ProximoLancamento()));
+    if (SequenciaNFe(edtNumLancto->text()) == 0) {
+        aviso(kSequenciaInvalida);
+        return;
+    }
+    edtNumLancto->selectAll();
+    limparDados();
+    m_modo = 'B';
+    EstadoBotao();
+}
+
+void TfrmVdItemNFe::confirmarLancto()
+{
+    if (m_detalhe || !edtNumLancto->isEnabled())
+        return;
+    if (edtNumLancto->text().trimmed().isEmpty())
+        edtNumLancto->setText(QString::number(m_nf.ProximoLancamento()));
+    const int numero = SequenciaNFe(edtNumLancto->text());
+    if (numero == 0) {
+        aviso(kSequenciaInvalida);
+        edtNumLancto->setFocus();
+        edtNumLancto->selectAll();
+        return;
+    }
+    if (const ItemNFeManual *linha = m_nf.Item(numero)) {
+        // A stored line is never edited: it is shown, and removed when the user may write.
+        m_modo = 'E';
+        mostrarLinha(*linha);
+        EstadoBotao();
+        if (m_permissao == 2) {
+            btExcluirClick();
+            entrarLancto();
+            edtNumLancto->setFocus();
+        }
+        return;
+    }
+    if (m_permissao <= 1) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return;
+    }
+    m_modo = 'I';
+    limparDados();
+    // A new line proposes the header's CFOP.
+    cedCFOP->setText(m_cfopPadrao > 0 ? QString::number(m_cfopPadrao) : QString());
+    item.CFO_CODIGO = m_cfopPadrao;
+    edtCFO_DESCRICAO->setText(descricaoCFOP(m_cfopPadrao));
+    EstadoBotao();
+    cedItem->setFocus();
+}
+
+bool TfrmVdItemNFe::sairLancto()
+{
+    if ((m_modo != 'I' && m_modo != 'E') || edtNumLancto->text().trimmed().isEmpty())
+        return true;
+    const int numero = SequenciaNFe(edtNumLancto->text());
+    QString texto;
+    if (numero == 0)
+        texto = kSequenciaInvalida;
+    else if (m_nf.Item(numero) && numero != m_mostrada) // the line shown keeps its own number
+        texto = kSequenciaItemExistente;
+    if (texto.isEmpty())
+        return true;
+    aviso(texto);
+    edtNumLancto->setFocus();
+    edtNumLancto->selectAll();
+    return false;
+}
+
+void TfrmVdItemNFe::escolherLinhaGrade(int linha)
+{
+    if (!dbgItensNota->isEnabled() || linha < 0 || linha >= dbgItensNota->rowCount() || !edtNumLancto->isEnabled())
+        return;
+    edtNumLancto->setText(dbgItensNota->item(linha, 0)->text());
+    confirmarLancto();
 }
 
 bool TfrmVdItemNFe::carregarProduto()
 {
     QString texto;
-    const int lancto = item.VIT_NUMLANCTO, cfop = lerInteiro(edtCFOP);
-    item.VIT_QTDE = lerDinheiro(edtQtde);
-    if (!CarregarProdutoNFe(ModuloAtual(), edtCodigo->text(), m_tipo, item, texto)) {
+    const int cfop = lerInteiro(cedCFOP);
+    item.VIT_QTDE = lerDinheiro(ccyQtdeNF);
+    if (!CarregarProdutoNFe(ModuloAtual(), cedItem->text(), m_tipo, item, texto)) {
         aviso(texto);
-        edtCodigo->selectAll();
+        edtItem->clear();
+        if (texto != QLatin1String("Código inválido.")) {
+            edtUnNF->clear();
+            cedCFOP->clear();
+            edtCFO_DESCRICAO->clear();
+        }
+        cedItem->setFocus();
+        cedItem->selectAll();
         return false;
     }
-    item.VIT_NUMLANCTO = lancto;
-    item.CFO_CODIGO = cfop;
+    // A sale line takes the product's own CFOP when it has one; otherwise (and on entry and exit
+    // invoices) the one proposed stays.
+    const bool cfopProduto = m_tipo == QLatin1String("V") && item.PRO_CFOP > 0;
+    item.CFO_CODIGO = cfopProduto ? item.PRO_CFOP : cfop;
+    pnlCadastro->setEnabled(true);
+    pnlItensNota->setEnabled(true);
     mostrarCampos();
+    if (cfopProduto)
+        edtCFO_DESCRICAO->setText(descricaoCFOP(item.CFO_CODIGO));
+    edtUnNF->setText(item.PRO_UNIDADE);
+    aplicarUnidade();
     // The line stays as filled; the registration opens with no product chosen.
     if (const QString ncm = AvisoSemNCM(item); !ncm.isEmpty()) {
         aviso(ncm);
         (void)chamarOuAvisar(GanchosTelasNFe::instancia().cadastroProduto, {true, QStringLiteral("O cadastro de produtos")}, 0);
     }
+    ccyQtdeNF->setFocus();
+    return true;
+}
+
+bool TfrmVdItemNFe::pesquisarItem()
+{
+    // A stock exit names stock items; a sale or an entry, products (an entry only those kept in stock).
+    const bool saida = m_tipo == QLatin1String("S");
+    const QString codigo = saida ? QStringLiteral("ITE_CODIGO") : QStringLiteral("PRO_CODIGO");
+    const QString descricao = saida ? QStringLiteral("ITE_DESCRICAO") : QStringLiteral("PRO_DESCRICAO");
+    QString condicao = saida ? QStringLiteral("LOJ_CODIGO = :LOJ AND COALESCE(ITE_ATIVO, 'S') = 'S'")
+                             : QStringLiteral("LOJ_CODIGO = :LOJ AND PRO_ATIVO = 'S'");
+    if (m_tipo == QLatin1String("E"))
+        condicao += QStringLiteral(" AND PRO_ESTOQUE = 'S'");
+    QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {codigo, {}}};
+    const bool ok = TfrmPesquisar::Pesquisar(saida ? QStringLiteral("Consulta de Item de Estoque") : QStringLiteral("Consulta de Produto"),
+                                             {{QStringLiteral("Descrição"), descricao}},
+                                             {{descricao, QStringLiteral("Descrição")},
+                                              {saida ? QStringLiteral("ITE_UNIDADE") : QStringLiteral("PRO_UNIDADE"), QStringLiteral("Unidade")},
+                                              {codigo, QStringLiteral("Código")}},
+                                             chave, saida ? QStringLiteral("CADITEMESTOQUE") : QStringLiteral("CADPRODUTO"), condicao,
+                                             {{"LOJ", MDIdentity(ModuloAtual()).iLOJ_CODIGO}});
+    cedItem->setFocus();
+    if (!ok)
+        return false;
+    // The code chosen, confirmed as with Enter.
+    cedItem->setText(chave[1].Valor.trimmed());
+    return carregarProduto();
+}
+
+bool TfrmVdItemNFe::conferirCFOP()
+{
+    if (m_modo != 'I')
+        return true;
+    if (cedCFOP->text().trimmed().isEmpty()) {
+        edtCFO_DESCRICAO->clear();
+        return true;
+    }
+    QString texto;
+    if (!CFOPValido(ModuloAtual(), lerInteiro(cedCFOP), m_tipo, m_nf.UF, !m_nf.UF.trimmed().isEmpty(), texto)) {
+        aviso(texto);
+        edtCFO_DESCRICAO->clear();
+        cedCFOP->setFocus();
+        cedCFOP->selectAll();
+        return false;
+    }
+    edtCFO_DESCRICAO->setText(descricaoCFOP(lerInteiro(cedCFOP)));
     return true;
 }
 
 void TfrmVdItemNFe::lerCampos()
 {
-    item.VIT_QTDE = lerDinheiro(edtQtde);
-    item.VIT_VLRUNIT = lerDinheiro(edtVlrUnit);
+    item.VIT_QTDE = lerDinheiro(ccyQtdeNF);
+    item.VIT_VLRUNIT = lerDinheiro(ccyVlrNF);
     item.CalcularTotal();
-    item.CFO_CODIGO = lerInteiro(edtCFOP);
+    item.CFO_CODIGO = lerInteiro(cedCFOP);
     ImpostoItemNFe &i = item.imposto;
     i.ICM_CST = edtICM_CST->text().trimmed();
     i.PIS_CST = edtPIS_CST->text().trimmed();
@@ -817,11 +1210,12 @@ void TfrmVdItemNFe::lerCampos()
 void TfrmVdItemNFe::mostrarCampos()
 {
     const ImpostoItemNFe &i = item.imposto;
-    edtCodigo->setText(item.PRO_CODIGO > 0 ? QString::number(item.PRO_CODIGO) : QString());
-    edtDescricao->setText(item.PRO_DESCRICAO);
-    edtQtde->setText(Untfuncoes::TextoCampoValor(item.VIT_QTDE, 4));
-    edtVlrUnit->setText(Untfuncoes::TextoCampoValor(item.VIT_VLRUNIT, 4));
-    edtVlrTotal->setText(dinheiro(item.VIT_SUBTOTAL, 4));
+    cedItem->setText(item.PRO_CODIGO > 0 ? QString::number(item.PRO_CODIGO) : QString());
+    edtItem->setText(item.PRO_DESCRICAO);
+    ccyQtdeNF->setText(Untfuncoes::TextoCampoValor(item.VIT_QTDE, 4));
+    ccyVlrNF->setText(Untfuncoes::TextoCampoValor(item.VIT_VLRUNIT, 4));
+    ccyVlrTotal->setText(Untfuncoes::TextoCampoValor(item.VIT_SUBTOTAL, 4));
+    cedCFOP->setText(item.CFO_CODIGO > 0 ? QString::number(item.CFO_CODIGO) : QString());
     edtICM_CST->setText(i.ICM_CST);
     edtPIS_CST->setText(i.PIS_CST);
     edtCOF_CST->setText(i.COF_CST);
@@ -842,19 +1236,33 @@ void TfrmVdItemNFe::mostrarCampos()
     cbxCMI_CODIGO->setEnabled(i.aberto(Campo::ModBC));
     cbxCMS_CODIGO->setEnabled(i.aberto(Campo::ModBCST));
     cbxCSO_CODIGO->setEnabled(i.aberto(Campo::CSOSN));
-    pgcImposto->setTabVisible(3, i.LOJ_CRT != 3);
+    pgcImposto->setTabVisible(4, i.LOJ_CRT != 3);
 }
 
-bool TfrmVdItemNFe::salvar()
+bool TfrmVdItemNFe::btSalvarClick()
 {
+    if (!btSalvar->isEnabled())
+        return false;
+    if (m_permissao <= 1) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return false;
+    }
+    if (!conferirCFOP())
+        return false;
     lerCampos();
     QStringList faltando;
+    if (edtNumLancto->text().trimmed().isEmpty())
+        faltando << QStringLiteral("LANÇAMENTO");
     if (item.PRO_CODIGO <= 0)
         faltando << QStringLiteral("CÓDIGO DO ITEM");
+    if (item.PRO_UNIDADE.trimmed().isEmpty())
+        faltando << QStringLiteral("UN (NF)");
     if (item.VIT_QTDE.isZero())
         faltando << QStringLiteral("QTDE (%1)").arg(item.PRO_UNIDADE.toUpper());
     if (item.VIT_VLRUNIT.isZero())
         faltando << QStringLiteral("VALOR UNITÁRIO");
+    if (item.VIT_SUBTOTAL.isZero())
+        faltando << QStringLiteral("VALOR TOTAL");
     if (item.CFO_CODIGO <= 0)
         faltando << QStringLiteral("CFOP");
     if (item.imposto.ICM_CST.isEmpty())
@@ -867,13 +1275,132 @@ bool TfrmVdItemNFe::salvar()
         aviso(QStringLiteral("Preencha o(s) campo(s)\r-") + faltando.join(QStringLiteral("\r-")) + QLatin1Char('\r'));
         return false;
     }
+    // The number checked again: the line saved may not take one already used.
+    if (!sairLancto())
+        return false;
     QString texto;
     if (!ValidarCST(ModuloAtual(), item.imposto, texto)) {
         aviso(texto);
         return false;
     }
     item.imposto.LimparCamposDesabilitados();
+    item.VIT_NUMLANCTO = SequenciaNFe(edtNumLancto->text());
+    m_nf.AdicionarItem(item);
+    edtNumLancto->setText(QString::number(m_nf.ProximoLancamento()));
+    mostrarGrade();
+    mostrarTotais();
+    limparDados();
+    m_modo = 'B';
+    EstadoBotao();
+    pgcImposto->setCurrentIndex(0);
+    edtNumLancto->setFocus();
+    edtNumLancto->selectAll();
     return true;
+}
+
+void TfrmVdItemNFe::btExcluirClick()
+{
+    const int linha = m_mostrada;
+    m_modo = 'B';
+    if (m_nf.itens.isEmpty())
+        return;
+    if (m_permissao <= 1) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return;
+    }
+    if (linha > 0 && Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do item?"))) {
+        // The totals lose exactly what the line added when it was saved.
+        (void)m_nf.RemoverItem(linha);
+        mostrarGrade();
+        mostrarTotais();
+    }
+    limparDados();
+    edtNumLancto->clear();
+    m_modo = 'B';
+    EstadoBotao();
+}
+
+void TfrmVdItemNFe::btCancelarClick()
+{
+    m_modo = 'B';
+    limparDados();
+    EstadoBotao();
+    if (edtNumLancto->isEnabled()) {
+        edtNumLancto->setFocus();
+        edtNumLancto->selectAll();
+    }
+}
+
+bool TfrmVdItemNFe::eventFilter(QObject *o, QEvent *e)
+{
+    // Entering and leaving the line number: only moves between this screen's fields count, not a
+    // message or another window taking the focus for a while.
+    if (o == edtNumLancto && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        if (!m_conferindo && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
+            m_conferindo = true;
+            if (e->type() == QEvent::FocusIn) {
+                entrarLancto();
+            } else if (!sairLancto()) {
+                // Refused: the focus comes back once the move under way has ended.
+                QTimer::singleShot(0, this, [this] {
+                    edtNumLancto->setFocus();
+                    edtNumLancto->selectAll();
+                });
+            }
+            m_conferindo = false;
+        }
+    } else if (o == dbgItensNota && e->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ControlModifier))
+            return true; // lines are removed by Excluir only
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            escolherLinhaGrade(dbgItensNota->currentRow());
+            return true;
+        }
+    }
+    return DialogoCadastro::eventFilter(o, e);
+}
+
+void TfrmVdItemNFe::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return DialogoCadastro::keyPressEvent(e);
+    QPushButton *b = nullptr;
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        // In the line number Esc cancels the line; elsewhere it steps back a field.
+        if (focusWidget() == edtNumLancto)
+            btCancelarClick();
+        else
+            focusPreviousChild();
+        return;
+    case Qt::Key_F2:
+        if (focusWidget() == cedItem && m_modo == 'I')
+            (void)pesquisarItem();
+        else if (focusWidget() == cedCFOP && m_modo == 'I') {
+            if (pesquisarCFOP(cedCFOP, {}))
+                Q_EMIT cedCFOP->returnPressed(); // as Enter there
+            else
+                cedCFOP->setFocus();
+        }
+        return;
+    case Qt::Key_F3: b = btIncluir; break;
+    case Qt::Key_F4: b = btExcluir; break;
+    case Qt::Key_F5: b = btSalvar; break;
+    case Qt::Key_F6: b = m_modo == 'I' ? btCancelar : nullptr; break;
+    case Qt::Key_F7: b = m_modo == 'B' ? btFechar : nullptr; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (focusWidget() == edtNumLancto || focusWidget() == cedItem || focusWidget() == cedCFOP
+            || focusWidget() == campos.value(Campo::VlrCOFINS))
+            return; // they act on their own Enter
+        focusNextChild();
+        return;
+    default: return DialogoCadastro::keyPressEvent(e);
+    }
+    if (b && b->isEnabled())
+        b->click();
 }
 
 // ================= the manual NF-e =================
@@ -1309,97 +1836,377 @@ void TfrmVdNFe::btItensNFClick()
         aviso(QStringLiteral("Preencha o(s) campo(s)\r-") + faltando.join(QStringLiteral("\r-")) + QLatin1Char('\r'));
         return;
     }
-    TfrmVdItemNFe item(m_tipo, nf.ProximoLancamento(), nf.CFO_CODIGO, m_detalhe, this);
-    if (item.exec() != QDialog::Accepted)
-        return;
-    nf.AdicionarItem(item.item);
+    TfrmVdItemNFe item(nf, m_tipo, m_permissao, dadosNota(), nf.CFO_CODIGO, m_detalhe, this);
+    (void)item.exec();
+    // The lines saved and removed there are the invoice's already.
     mostrar();
     btConfirmarNF->setFocus();
 }
 
+DadosNota TfrmVdNFe::dadosNota() const
+{
+    return {cedCliente->text(), edtCliente->text(), edtNotaFiscal->text(), edtSerie->text(), edtData->text(), edtControle->text()};
+}
+
 void TfrmVdNFe::btReferenciaClick(int tipoDoc)
 {
-    DialogoCadastro d(tipoDoc == 1 ? QStringLiteral("NF-e Referenciada") : QStringLiteral("Cupom Fiscal Referenciado"), this, true);
-    d.setObjectName(QStringLiteral("frmNFeDocReferenciado"));
-    auto *f = new QFormLayout;
-    QLineEdit *chave = edicao(d.corpo(), "edtChave");
-    chave->setMaxLength(44);
-    QLineEdit *ecf = edicao(d.corpo(), "edtNumECF");
-    ecf->setValidator(new QIntValidator(0, 9999, ecf));
-    QLineEdit *coo = edicao(d.corpo(), "edtCOO");
-    coo->setMaxLength(10);
-    // "Nº Série do ECF": shown only when the printer number names several printers.
-    auto *serie = new QComboBox(d.corpo());
-    serie->setObjectName(QStringLiteral("cbxECF_SERIE"));
-    auto *lblSerie = new QLabel(QStringLiteral("Nº Série do ECF"), d.corpo());
-    QStringList series;
-    if (tipoDoc == 1) {
-        f->addRow(QStringLiteral("Chave da NF-e"), chave);
+    TfrmNFeDocReferenciado d(nf, tipoDoc == 1, dadosNota(), m_detalhe, this);
+    (void)d.exec();
+    // The documents saved and removed there are the invoice's already.
+    mostrar();
+}
+
+// ================= referenced documents =================
+
+TfrmNFeDocReferenciado::TfrmNFeDocReferenciado(NFeManual &nf, bool bNFeRef, const DadosNota &dados, bool detalhe, QWidget *pai)
+    : DialogoCadastro(QStringLiteral("Lançamento de Documentos Referenciado"), pai, true), m_nf(nf), m_nfe(bNFeRef), m_detalhe(detalhe)
+{
+    setObjectName(QStringLiteral("frmNFeDocReferenciado"));
+    QWidget *c = corpo();
+    QWidget *pnlDados = painelDadosNota(c, dados);
+    layoutCorpo()->addWidget(pnlDados);
+
+    auto *f = new QGridLayout;
+    edtLancto = edicao(c, "edtLancto");
+    edtLancto->setMaxLength(5);
+    edtLancto->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), edtLancto));
+    dbeVDR_NUMECF = edicao(c, "dbeVDR_NUMECF");
+    dbeVDR_NUMECF->setValidator(new QIntValidator(0, 9999, dbeVDR_NUMECF));
+    dbeVDR_COO = edicao(c, "dbeVDR_COO");
+    dbeVDR_COO->setMaxLength(6);
+    cbxECF_SERIE = new QComboBox(c);
+    cbxECF_SERIE->setObjectName(QStringLiteral("cbxECF_SERIE"));
+    lblECF_SERIE = new QLabel(QStringLiteral("Nº Série do ECF"), c);
+    dbeVDR_CHAVENFEREF = edicao(c, "dbeVDR_CHAVENFEREF");
+    dbeVDR_CHAVENFEREF->setMaxLength(44);
+    dbeVDR_CHAVENFEREF->setMinimumWidth(420);
+    f->addWidget(new QLabel(QStringLiteral("Lancto"), c), 0, 0);
+    f->addWidget(edtLancto, 0, 1);
+    if (m_nfe) {
+        f->addWidget(new QLabel(QStringLiteral("Chave da NF-e"), c), 0, 2);
+        f->addWidget(dbeVDR_CHAVENFEREF, 0, 3);
     } else {
-        f->addRow(QStringLiteral("Nº ECF"), ecf);
-        f->addRow(QStringLiteral("COO"), coo);
-        f->addRow(lblSerie, serie);
+        f->addWidget(new QLabel(QStringLiteral("Nº ECF"), c), 0, 2);
+        f->addWidget(dbeVDR_NUMECF, 0, 3);
+        f->addWidget(new QLabel(QStringLiteral("COO"), c), 0, 4);
+        f->addWidget(dbeVDR_COO, 0, 5);
+        f->addWidget(lblECF_SERIE, 0, 6);
+        f->addWidget(cbxECF_SERIE, 0, 7);
     }
-    serie->setVisible(false);
-    lblSerie->setVisible(false);
+    dbeVDR_CHAVENFEREF->setVisible(m_nfe);
+    dbeVDR_NUMECF->setVisible(!m_nfe);
+    dbeVDR_COO->setVisible(!m_nfe);
+    mostrarSeries({});
+    layoutCorpo()->addLayout(f);
+
+    grade = new QTableWidget(c);
+    grade->setObjectName(m_nfe ? QStringLiteral("dbgNFe") : QStringLiteral("dbgCupom"));
+    const QStringList colunas = m_nfe ? QStringList{QStringLiteral("Lancto"), QStringLiteral("Chave de Acesso da NF-e")}
+                                      : QStringList{QStringLiteral("Lancto"), QStringLiteral("Nº ECF"), QStringLiteral("COO")};
+    grade->setColumnCount(int(colunas.size()));
+    grade->setHorizontalHeaderLabels(colunas);
+    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade->verticalHeader()->setVisible(false);
+    grade->horizontalHeader()->setSectionResizeMode(int(colunas.size()) - 1, QHeaderView::Stretch);
+    grade->setMinimumSize(760, 160); // room for the invoice panel's six fields
+    layoutCorpo()->addWidget(grade, 1);
+
+    const BotoesLancamento botoes = botoesLancamento(this);
+    btIncluir = botoes.incluir;
+    btExcluir = botoes.excluir;
+    btSalvar = botoes.salvar;
+    btCancelar = botoes.cancelar;
+    btFechar = botoes.fechar;
+    connect(btIncluir, &QPushButton::clicked, this, &TfrmNFeDocReferenciado::confirmarLancto);
+    connect(btExcluir, &QPushButton::clicked, this, &TfrmNFeDocReferenciado::btExcluirClick);
+    connect(btSalvar, &QPushButton::clicked, this, [this] { (void)btSalvarClick(); });
+    connect(btCancelar, &QPushButton::clicked, this, &TfrmNFeDocReferenciado::btCancelarClick);
+    connect(edtLancto, &QLineEdit::returnPressed, this, &TfrmNFeDocReferenciado::confirmarLancto);
+    connect(dbeVDR_NUMECF, &QLineEdit::returnPressed, dbeVDR_COO, [this] { dbeVDR_COO->setFocus(); });
     // The printer number left: its serial, or the choice among its serials; an unknown number is told.
-    const auto lerSeries = [&]() -> bool {
-        series.clear();
-        serie->clear();
-        serie->setVisible(false);
-        lblSerie->setVisible(false);
-        if (!SeriesECF(ModuloAtual(), lerInteiro(ecf), series) || series.isEmpty()) {
-            aviso(QStringLiteral("Número do ECF não cadastrado."));
-            ecf->setFocus();
-            ecf->selectAll();
+    connect(dbeVDR_NUMECF, &QLineEdit::editingFinished, this, [this] {
+        if (!dbeVDR_NUMECF->text().trimmed().isEmpty() && dbeVDR_NUMECF->isModified()) {
+            dbeVDR_NUMECF->setModified(false);
+            (void)lerSeries();
+        }
+    });
+    connect(dbeVDR_COO, &QLineEdit::returnPressed, this, [this] {
+        if (cbxECF_SERIE->isVisible())
+            cbxECF_SERIE->setFocus();
+        else
+            btSalvar->setFocus();
+    });
+    connect(dbeVDR_COO, &QLineEdit::editingFinished, this, [this] {
+        if (!dbeVDR_COO->text().trimmed().isEmpty() && dbeVDR_COO->isModified() && m_series.size() <= 1) {
+            dbeVDR_COO->setModified(false);
+            (void)conferirCupom();
+        }
+    });
+    connect(cbxECF_SERIE, qOverload<int>(&QComboBox::activated), this, [this] {
+        if (dbeVDR_COO->text().trimmed().isEmpty())
+            dbeVDR_COO->setFocus();
+        else
+            (void)conferirCupom();
+    });
+    connect(dbeVDR_CHAVENFEREF, &QLineEdit::returnPressed, btSalvar, [this] { btSalvar->setFocus(); });
+    connect(grade, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
+        if (m_modo == 'B' && r >= 0 && edtLancto->isEnabled()) {
+            edtLancto->setText(grade->item(r, 0)->text());
+            confirmarLancto();
+        }
+    });
+    mostrarGrade();
+    proporLancto();
+    if (m_detalhe)
+        for (QWidget *w : std::initializer_list<QWidget *>{edtLancto, dbeVDR_NUMECF, dbeVDR_COO, cbxECF_SERIE, dbeVDR_CHAVENFEREF})
+            w->setEnabled(false);
+    EstadoBotao();
+}
+
+QList<const DocReferenciado *> TfrmNFeDocReferenciado::linhas() const
+{
+    QList<const DocReferenciado *> l;
+    for (const DocReferenciado &r : m_nf.referencias)
+        if ((r.VDR_TIPODOC == 1) == m_nfe)
+            l << &r;
+    return l;
+}
+
+void TfrmNFeDocReferenciado::mostrarGrade()
+{
+    const QList<const DocReferenciado *> l = linhas();
+    grade->setRowCount(int(l.size()));
+    for (int r = 0; r < l.size(); ++r)
+        preencherLinha(grade, r,
+                       m_nfe ? QStringList{QString::number(l.at(r)->VDR_SEQUENCIA), l.at(r)->VDR_CHAVENFEREF}
+                             : QStringList{QString::number(l.at(r)->VDR_SEQUENCIA), QString::number(l.at(r)->VDR_NUMECF), l.at(r)->VDR_COO});
+    if (!l.isEmpty() && grade->currentRow() < 0)
+        grade->selectRow(0);
+}
+
+void TfrmNFeDocReferenciado::proporLancto()
+{
+    // One past the document under the cursor (1 with none); when a document of the other kind has
+    // that number, one past the highest.
+    const int r = grade->currentRow();
+    int proposto = r >= 0 && r < grade->rowCount() ? grade->item(r, 0)->text().toInt() + 1 : 1;
+    if (m_nf.Referencia(proposto))
+        proposto = m_nf.ProximaReferencia();
+    edtLancto->setText(QString::number(proposto));
+    edtLancto->selectAll();
+}
+
+void TfrmNFeDocReferenciado::EstadoBotao()
+{
+    const bool escrita = !m_detalhe;
+    btIncluir->setEnabled(escrita && m_modo == 'B');
+    btExcluir->setEnabled(escrita && m_modo == 'B' && grade->rowCount() > 0);
+    btSalvar->setEnabled(m_modo == 'I' || m_modo == 'E');
+    btCancelar->setEnabled(m_modo == 'I' || m_modo == 'E');
+    btFechar->setEnabled(m_modo == 'B');
+}
+
+void TfrmNFeDocReferenciado::showEvent(QShowEvent *e)
+{
+    DialogoCadastro::showEvent(e);
+    if (edtLancto->text().trimmed().isEmpty())
+        proporLancto();
+    if (edtLancto->isEnabled()) {
+        edtLancto->setFocus();
+        edtLancto->selectAll();
+    }
+}
+
+void TfrmNFeDocReferenciado::mostrarSeries(const QStringList &series)
+{
+    m_series = series;
+    cbxECF_SERIE->clear();
+    cbxECF_SERIE->addItems(series.size() > 1 ? series : QStringList());
+    cbxECF_SERIE->setVisible(!m_nfe && series.size() > 1);
+    lblECF_SERIE->setVisible(!m_nfe && series.size() > 1);
+}
+
+bool TfrmNFeDocReferenciado::lerSeries()
+{
+    QStringList series;
+    m_achado = false;
+    if (!SeriesECF(ModuloAtual(), lerInteiro(dbeVDR_NUMECF), series) || series.isEmpty()) {
+        mostrarSeries({});
+        aviso(QStringLiteral("Número do ECF não cadastrado."));
+        dbeVDR_NUMECF->setFocus();
+        dbeVDR_NUMECF->selectAll();
+        return false;
+    }
+    mostrarSeries(series);
+    return true;
+}
+
+bool TfrmNFeDocReferenciado::conferirCupom()
+{
+    m_achado = false;
+    if (m_series.isEmpty() && !lerSeries())
+        return false;
+    const QString numSerie = m_series.size() > 1 ? cbxECF_SERIE->currentText() : m_series.constFirst();
+    const QDate caixa = m_nf.CAI_DATA.isValid() ? m_nf.CAI_DATA : MDIdentity(ModuloAtual()).dCAI_DATA;
+    DocReferenciado achado;
+    if (!ValidarCOO(ModuloAtual(), dbeVDR_COO->text(), numSerie, caixa, achado)) {
+        aviso(kCupomReferenciadoNaoEncontrado);
+        dbeVDR_COO->setFocus();
+        dbeVDR_COO->selectAll();
+        return false;
+    }
+    m_cupom = achado;
+    m_achado = true;
+    return true;
+}
+
+void TfrmNFeDocReferenciado::limparCampos()
+{
+    for (QLineEdit *e : {dbeVDR_NUMECF, dbeVDR_COO, dbeVDR_CHAVENFEREF}) {
+        e->clear();
+        e->setModified(false);
+    }
+    m_achado = false;
+    m_cupom = DocReferenciado();
+    mostrarSeries({});
+}
+
+void TfrmNFeDocReferenciado::confirmarLancto()
+{
+    if (m_detalhe)
+        return;
+    const int seq = SequenciaNFe(edtLancto->text());
+    if (seq == 0) {
+        aviso(kSequenciaInvalida);
+        edtLancto->setFocus();
+        edtLancto->selectAll();
+        return;
+    }
+    const DocReferenciado *r = m_nf.Referencia(seq);
+    if (r && (r->VDR_TIPODOC == 1) != m_nfe) {
+        // The number belongs to a document of the other kind, kept in the other list.
+        aviso(kSequenciaDocumentoExistente);
+        edtLancto->setFocus();
+        edtLancto->selectAll();
+        return;
+    }
+    limparCampos();
+    m_sequencia = seq;
+    if (r) {
+        m_modo = 'E';
+        if (m_nfe) {
+            dbeVDR_CHAVENFEREF->setText(r->VDR_CHAVENFEREF);
+        } else {
+            dbeVDR_NUMECF->setText(QString::number(r->VDR_NUMECF));
+            dbeVDR_COO->setText(r->VDR_COO);
+            m_cupom = *r;
+            m_achado = true; // checked when it was saved
+        }
+    } else {
+        m_modo = 'I';
+    }
+    EstadoBotao();
+    (m_nfe ? dbeVDR_CHAVENFEREF : dbeVDR_NUMECF)->setFocus();
+}
+
+bool TfrmNFeDocReferenciado::btSalvarClick()
+{
+    if (m_modo != 'I' && m_modo != 'E')
+        return false;
+    // The document goes under the number shown; another document's number is not taken over.
+    const int seq = SequenciaNFe(edtLancto->text());
+    if (seq == 0 || (seq != m_sequencia && m_nf.Referencia(seq))) {
+        aviso(seq == 0 ? kSequenciaInvalida : kSequenciaDocumentoExistente);
+        edtLancto->setFocus();
+        edtLancto->selectAll();
+        return false;
+    }
+    DocReferenciado ref;
+    if (m_nfe) {
+        const QString chave = dbeVDR_CHAVENFEREF->text().trimmed();
+        if (chave.size() != 44) {
+            aviso(QStringLiteral("A chave de acesso deve ter 44 dígitos."));
+            dbeVDR_CHAVENFEREF->setFocus();
             return false;
         }
-        if (series.size() > 1) {
-            serie->addItems(series);
-            serie->setVisible(true);
-            lblSerie->setVisible(true);
-        }
-        return true;
-    };
-    if (tipoDoc == 2)
-        connect(ecf, &QLineEdit::editingFinished, &d, [&] {
-            if (!ecf->text().trimmed().isEmpty() && ecf->isModified()) {
-                ecf->setModified(false);
-                (void)lerSeries();
-            }
-        });
-    d.layoutCorpo()->addLayout(f);
-    DocReferenciado ref{tipoDoc, {}, {}, 0, {}};
-    const auto botoes = d.adicionarConfirmarCancelar(QSize(120, 36));
-    connect(botoes.confirmar, &QPushButton::clicked, &d, [&] {
-        if (tipoDoc == 1) {
-            if (chave->text().trimmed().size() != 44) {
-                aviso(QStringLiteral("A chave de acesso deve ter 44 dígitos."));
-                return;
-            }
-            ref.VDR_CHAVENFEREF = chave->text().trimmed();
-            d.accept();
-            return;
-        }
-        if (lerInteiro(ecf) <= 0 || coo->text().trimmed().isEmpty()) {
+        ref.VDR_TIPODOC = 1;
+        ref.VDR_CHAVENFEREF = chave;
+    } else {
+        // A coupon is kept only as the check found it.
+        if (dbeVDR_NUMECF->text().trimmed().isEmpty() || dbeVDR_COO->text().trimmed().isEmpty()) {
             aviso(QStringLiteral("Preencha o(s) campo(s)\r-Nº ECF\r-COO\r"));
-            return;
+            return false;
         }
-        if (series.isEmpty() && !lerSeries())
-            return;
-        const QString numSerie = series.size() > 1 ? serie->currentText() : series.constFirst();
-        if (!ValidarCOO(ModuloAtual(), coo->text(), numSerie, nf.CAI_DATA.isValid() ? nf.CAI_DATA : MDIdentity->dCAI_DATA, ref)) {
-            aviso(kCupomReferenciadoNaoEncontrado);
-            coo->setFocus();
-            coo->selectAll();
-            return;
-        }
-        d.accept();
-    });
-    if (d.exec() != QDialog::Accepted)
+        if (!m_achado && !conferirCupom())
+            return false;
+        ref = m_cupom;
+        ref.VDR_TIPODOC = 2;
+    }
+    ref.VDR_SEQUENCIA = seq;
+    m_nf.GravarReferencia(ref);
+    limparCampos();
+    mostrarGrade();
+    // The next number after the last document; the mode stays until Cancelar.
+    grade->selectRow(grade->rowCount() - 1);
+    proporLancto();
+    edtLancto->setFocus();
+    m_modo = 'I';
+    m_sequencia = SequenciaNFe(edtLancto->text());
+    EstadoBotao();
+    return true;
+}
+
+void TfrmNFeDocReferenciado::btExcluirClick()
+{
+    const int r = grade->currentRow();
+    if (m_modo != 'B' || r < 0 || r >= grade->rowCount())
         return;
-    nf.referencias << ref;
-    mostrar();
+    if (Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do documento?"))) {
+        (void)m_nf.RemoverReferencia(grade->item(r, 0)->text().toInt());
+        mostrarGrade();
+    }
+    m_modo = 'B';
+    EstadoBotao();
+    QLineEdit *campo = m_nfe ? dbeVDR_CHAVENFEREF : dbeVDR_NUMECF;
+    campo->setFocus();
+    campo->selectAll();
+}
+
+void TfrmNFeDocReferenciado::btCancelarClick()
+{
+    limparCampos();
+    m_modo = 'B';
+    EstadoBotao();
+    proporLancto();
+    edtLancto->setFocus();
+}
+
+void TfrmNFeDocReferenciado::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return DialogoCadastro::keyPressEvent(e);
+    QPushButton *b = nullptr;
+    switch (e->key()) {
+    case Qt::Key_F3: b = btIncluir; break;
+    case Qt::Key_F4: b = btExcluir; break;
+    case Qt::Key_F5: b = btSalvar; break;
+    case Qt::Key_F6: b = btCancelar; break;
+    case Qt::Key_F7: b = btFechar; break;
+    case Qt::Key_Escape:
+        if (m_modo != 'B')
+            b = btCancelar;
+        else
+            reject();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return; // the fields act on their own Enter
+    default: return DialogoCadastro::keyPressEvent(e);
+    }
+    if (b && b->isEnabled())
+        b->click();
 }
 
 void TfrmVdNFe::btInfComplementarClick()

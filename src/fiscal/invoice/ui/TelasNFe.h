@@ -82,32 +82,85 @@ private:
     bool m_atualizacao = false;
 };
 
-// The item tax panel and the line being entered.
+// What the manual NF-e screen shows of its invoice, repeated on its dialogs' header panel.
+struct DadosNota
+{
+    QString codCliente, cliente, notaFiscal, serie, data, controle;
+};
+
+// "Itens da Nota Fiscal Eletrônica": the lines of a manual NF-e in a grid. A line number typed
+// ("Lancto") opens a new line (product, quantity, CFOP, tax panel) or shows a stored one, which is
+// never edited: the user who may write is asked at once whether to remove it. Each save and removal
+// changes the invoice's lines and totals; nothing reaches the database until the invoice is saved.
 class TfrmVdItemNFe : public DialogoCadastro
 {
     Q_OBJECT
 public:
-    TfrmVdItemNFe(const QString &tipo, int numLancto, int cfopPadrao, bool detalhe, QWidget *pai);
-    Nfce::ItemNFeManual item;
+    // permissao: the user's level on the header screen (2 may add and remove lines).
+    TfrmVdItemNFe(Nfce::NFeManual &nf, const QString &tipo, int permissao, const DadosNota &dados, int cfopPadrao, bool detalhe,
+                  QWidget *pai);
+    Nfce::ItemNFeManual item; // the line on show or being entered
+    // "B" browse, "I" a new line being entered, "E" a stored line shown.
+    QChar modo() const { return m_modo; }
 
-    QLineEdit *edtCodigo, *edtDescricao, *edtQtde, *edtVlrUnit, *edtVlrTotal, *edtCFOP;
+    QWidget *pnlDadosNota, *pnlCadastro, *pnlItensNota, *pnlValores;
+    QLineEdit *edtNumLancto;
+    QLineEdit *cedItem, *edtItem, *edtUnNF, *ccyQtdeNF, *ccyVlrNF, *ccyVlrTotal, *cedCFOP, *edtCFO_DESCRICAO;
+    QLabel *lblQtde, *lblVlrUn;
     QTabWidget *pgcImposto;
     QLineEdit *edtICM_CST, *edtPIS_CST, *edtCOF_CST;
     QComboBox *cbxOCS_CODIGO, *cbxCMI_CODIGO, *cbxCMS_CODIGO, *cbxCSO_CODIGO;
     QMap<Nfce::ImpostoItemNFe::Campo, QLineEdit *> campos;
-    QPushButton *btnSalvar;
+    QTableWidget *dbgItensNota;
+    QMap<QString, QLineEdit *> totais; // the totals panel by field name ("ccyVEN_VLRTOTAL", ...)
+    QPushButton *btIncluir, *btExcluir, *btSalvar, *btCancelar, *btFechar;
 
+    // Enter in the line number (and Incluir): a new number opens a line, a stored one is shown (and
+    // its removal asked when the user may write); a number out of range is refused.
+    void confirmarLancto();
+    // Entering the line number: the next number proposed, the line area cleared, browse mode.
+    void entrarLancto();
+    // Leaving the line number while a line is open: false (told, focus back) when the number is out
+    // of range or names another stored line.
+    bool sairLancto();
     // The product typed: the line and its taxes proposed from the registry.
     bool carregarProduto();
+    // F2 on the item code: "Consulta de Produto" (or "Consulta de Item de Estoque" for a stock exit)
+    // of the current store's active rows; the code chosen is filled as if typed.
+    bool pesquisarItem();
+    // The CFOP of the line against the invoice's way and the recipient's state; told when refused.
+    bool conferirCFOP();
     // The panel's fields into the line; the CST rules run for what is typed.
     void lerCampos();
     // The line into the panel's fields, opened and closed by the codes.
     void mostrarCampos();
-    // Save: the checks of the line; true when it was accepted.
-    bool salvar();
+    // Save (F5): the line checked and added to the invoice; true when it was.
+    bool btSalvarClick();
+    // Delete (F4): the line shown removed from the invoice when the user confirms.
+    void btExcluirClick();
+    void btCancelarClick();
+    void EstadoBotao();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void limparDados();
+    void mostrarLinha(const Nfce::ItemNFeManual &linha);
+    void aplicarUnidade();
+    void mostrarGrade();
+    void mostrarTotais();
+    void escolherLinhaGrade(int linha);
+    Nfce::NFeManual &m_nf;
     QString m_tipo;
+    int m_permissao;
+    int m_cfopPadrao;
+    bool m_detalhe;
+    QChar m_modo = QLatin1Char('B');
+    int m_mostrada = 0; // the stored line on show
+    bool m_conferindo = false;
 };
 
 class TfrmVdNFe : public DialogoCadastro
@@ -153,6 +206,9 @@ public:
     // A new invoice's series and CFOP from the settings, its control number proposed.
     void proporPadroes();
     void btReferenciaClick(int tipoDoc);
+    // The invoice as the dialogs' header panel shows it.
+    DadosNota dadosNota() const;
+    int permissao() const { return m_permissao; }
     void btInfComplementarClick();
     void btFinalizarClick();
     // Save (F5): true when the invoice was written.
@@ -166,6 +222,59 @@ private:
     QString m_tipo;
     bool m_detalhe;
     int m_permissao = 0; // the user's level on the chosen store: 2 may save
+};
+
+// "Lançamento de Documentos Referenciado": the fiscal coupons (ECF number and COO, checked against
+// the sales of the last 60 days) or the other NF-e (access key) a manual sale NF-e refers to, in a
+// grid by their number ("Lancto"). A number typed opens a new document or the one it names; each
+// save and removal changes the invoice's list; nothing reaches the database until the invoice is
+// saved.
+class TfrmNFeDocReferenciado : public DialogoCadastro
+{
+    Q_OBJECT
+public:
+    // bNFeRef: NF-e keys; otherwise fiscal coupons.
+    TfrmNFeDocReferenciado(Nfce::NFeManual &nf, bool bNFeRef, const DadosNota &dados, bool detalhe, QWidget *pai);
+    // "B" browse, "I" a new document, "E" the document of the number typed.
+    QChar modo() const { return m_modo; }
+
+    QLineEdit *edtLancto, *dbeVDR_NUMECF, *dbeVDR_COO, *dbeVDR_CHAVENFEREF;
+    QComboBox *cbxECF_SERIE; // "Nº Série do ECF", shown when the printer number names several printers
+    QLabel *lblECF_SERIE;
+    QTableWidget *grade; // "dbgNFe" or "dbgCupom"
+    QPushButton *btIncluir, *btExcluir, *btSalvar, *btCancelar, *btFechar;
+
+    // Enter in "Lancto" (and Incluir): the document of that number put in edit, or a new one.
+    void confirmarLancto();
+    // The printer number's serials; false (told, focus back) when it has none.
+    bool lerSeries();
+    // The coupon typed looked up; false (told, focus on the COO) when it is not found.
+    bool conferirCupom();
+    // Save (F5): the document kept under its number; true when it was.
+    bool btSalvarClick();
+    // Delete (F4): the document under the cursor removed when the user confirms.
+    void btExcluirClick();
+    void btCancelarClick();
+    void EstadoBotao();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    QList<const Nfce::DocReferenciado *> linhas() const;
+    void mostrarGrade();
+    void mostrarSeries(const QStringList &series);
+    void proporLancto();
+    void limparCampos();
+    Nfce::NFeManual &m_nf;
+    bool m_nfe;
+    bool m_detalhe;
+    QChar m_modo = QLatin1Char('B');
+    int m_sequencia = 0;
+    QStringList m_series;
+    bool m_achado = false;         // the coupon typed was found by the check
+    Nfce::DocReferenciado m_cupom; // what the check found
 };
 
 // "Finalização da Venda": the payments of a manual invoice (rules in nota/FinalizaNFe), opened by
