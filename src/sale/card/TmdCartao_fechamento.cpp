@@ -500,6 +500,10 @@ ResultadoFinalizaVenda TmdCartao::fecharNaContaCliente(const EntradaFinalizaVend
     e.AutoAtendimento = true;
     if (!p.Preparar(e))
         return {};
+    // Whatever the closing asks (the tip on an excess) on the payment screens' own dialogs.
+    DialogosFechamento d;
+    if (const TelasFinaliza &t = TelasFinaliza::instancia(); t.DialogosSemTela)
+        t.DialogosSemTela(p.dialogos, d);
     p.bAutoAtendimento = false;
     p.bSemConfirmacao = true;
     p.iCLI_CODIGO = iCLI_CODIGO;
@@ -513,7 +517,6 @@ ResultadoFinalizaVenda TmdCartao::fecharNaContaCliente(const EntradaFinalizaVend
         });
     if (!transferido && p.Restante() > Currency())
         return {};
-    const DialogosFechamento d;
     FechamentoTouch fechamento(p, d);
     const FechamentoTouch::Resultado r = fechamento.Executar();
     // A closing the station could not end (its coupon refused, its store failed) leaves the card
