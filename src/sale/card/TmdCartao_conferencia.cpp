@@ -161,19 +161,24 @@ bool TmdCartao::EmitirConferenciaCartao(const QString &ModoVenda)
     } else if (!restaurante) {
         Untfuncoes::ImprimirCupom(0, false, true, false);
     }
+    // The pending changes applied; a failure is told, drops them and leaves the card.
+    auto aplicar = [this] {
+        if (MDVenda->AplicarVenda() == 0)
+            return true;
+        Untfuncoes::Mensagem(kAtencao, MensagensCartao::kErroConfirmacao);
+        MDVenda->CancelarAlteracoesVenda();
+        LiberarCartao();
+        encerrarCartao();
+        return false;
+    };
     // Homologation: a card whose items come to nothing has its coupon printed and cancelled and
     // its sale cancelled, stored at once with the conference; a printer that refuses leaves the
     // card open with no fees.
     if (homologacaoZerada()) {
         if (journal) {
             // The report's numbers are stored before the coupon's cancellation takes the journal.
-            if (MDVenda->AplicarVenda() != 0) {
-                Untfuncoes::Mensagem(kAtencao, MensagensCartao::kErroConfirmacao);
-                MDVenda->CancelarAlteracoesVenda();
-                LiberarCartao();
-                encerrarCartao();
+            if (!aplicar())
                 return true; // the journal stays: the recovery finds the report printed and stores it
-            }
             MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
             journal->concluir();
             journal.reset();
@@ -191,13 +196,8 @@ bool TmdCartao::EmitirConferenciaCartao(const QString &ModoVenda)
         if (!exata("CFG_CARFECHIMEDIATO", "S") && ativa("CFG_CARTRPPORLANCTO"))
             (void)chamarOuAvisar(Ganchos::instancia().AtualizarHoraFinalProducao,
                                  {true, QStringLiteral("A atualização dos horários de produção")}, iVEN_CONTROLE, dDataVenda);
-        if (MDVenda->AplicarVenda() != 0) {
-            Untfuncoes::Mensagem(kAtencao, MensagensCartao::kErroConfirmacao);
-            MDVenda->CancelarAlteracoesVenda();
-            LiberarCartao();
-            encerrarCartao();
+        if (!aplicar())
             return true; // the journal stays: the recovery finds the report printed and stores it
-        }
         if (exata("CFG_CARFECHIMEDIATO", "S")) {
             MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
         } else {
