@@ -55,6 +55,7 @@ void AberturaCartao::LimparPortaria()
 bool AberturaCartao::AnalisarCartao(const QString &texto)
 {
     m_numero = 0;
+    m_recusaRestricoes = false;
     sCAR_CODIGO.clear();
     LimparCliente();
     LimparPortaria();
@@ -63,6 +64,7 @@ bool AberturaCartao::AnalisarCartao(const QString &texto)
         return false;
     if (!NumeroCartao::AtendeRestricoes(t, numeroCartao(t).value_or(0))) {
         Untfuncoes::Mensagem(kAtencao, NumeroCartao::kRestricoes);
+        m_recusaRestricoes = true;
         return false;
     }
     const QString numero = NumeroCartao::CartaoDoCliente(m_cartao, t);

@@ -42,6 +42,8 @@ public:
     // of an opening ('A': the card must not be open; 'P': it must be open with a customer, whose
     // customer and entrance are then loaded). False after the refusal's message.
     [[nodiscard]] bool AnalisarCartao(const QString &texto);
+    // The last refusal was the store's interval or length restriction (the typed text stands).
+    bool RecusadoPelasRestricoes() const { return m_recusaRestricoes; }
 
     // ---- The customer by telephone.
     enum class Cliente {
@@ -77,5 +79,6 @@ private:
     TmdCartao &m_cartao;
     QChar m_tipo;
     qint64 m_numero = 0;
+    bool m_recusaRestricoes = false;
     Falha m_falha = Falha::Nenhuma;
 };

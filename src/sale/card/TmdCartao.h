@@ -302,6 +302,11 @@ private:
     void escreverTaxas(bool preFechado);
     void lerTaxasDaLinha();
     [[nodiscard]] bool guardarCartao(bool liberarEntrada);
+    // Homologation set-up and an open sale whose items come to nothing.
+    bool homologacaoZerada() const;
+    // That sale's coupon printed and cancelled at once (journalled) and the sale cancelled in the
+    // record set; false when the printer refused, the card then put back open with no fees.
+    [[nodiscard]] bool cancelarCupomHomologacao();
     [[nodiscard]] bool conferenciaFiscal(std::optional<OperacaoJournal> &j);
     // The self-service closing's payment: the whole amount on the customer's account.
     [[nodiscard]] ResultadoFinalizaVenda fecharNaContaCliente(const EntradaFinalizaVenda &entrada);

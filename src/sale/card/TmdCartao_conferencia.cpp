@@ -118,7 +118,7 @@ bool TmdCartao::EmitirConferenciaCartao(const QString &ModoVenda)
                                && itens.FieldByName(QStringLiteral("DPI_CODIGO")).asInteger() > 0);
     // The gross is visible to the other terminals at once.
     MDVenda->AlterarVenda({.CAI_DATA = dDataVenda, .VEN_CONTROLE = iVEN_CONTROLE, .VEN_VLRBRUTO = vTotBruto,
-                           .VEN_VLRTOTAL = vTotBruto, .VEN_VLRDESCTO = vVEN_VLRDESCTO, .VEN_CF = QStringLiteral(" ")});
+                           .VEN_VLRTOTAL = vTotBruto, .VEN_CF = QStringLiteral(" ")});
     if (MDVenda->AplicarVenda() != 0) {
         Untfuncoes::Mensagem(kAtencao, MensagensCartao::kErroConfirmacao);
         return false;
@@ -144,17 +144,50 @@ bool TmdCartao::EmitirConferenciaCartao(const QString &ModoVenda)
     const bool fiscal = !restaurante && Untmd::gb_VendCartConfFisc && (bSistemaECF || MDIdentity->bPDV_TLGCARTAO);
     std::optional<OperacaoJournal> journal;
     if (fiscal) {
+        const QString aguarde = QStringLiteral("Aguarde, processando...");
+        Untfuncoes::Mensagem(kAtencao, aguarde, false, false);
         if (MDIdentity->bPDV_TLGCARTAO) {
             QString serie, data;
-            if (!Untecf::ValidarECF(MDIdentity->iECF, serie, data, true, true, true, false))
+            if (!Untecf::ValidarECF(MDIdentity->iECF, serie, data, true, true, true, false)) {
+                Untfuncoes::Mensagem(kAtencao, aguarde, false, false, false);
                 return false;
+            }
         }
         // A failed report stores no conference numbers; the conference goes on.
         (void)conferenciaFiscal(journal);
+        Untfuncoes::Mensagem(kAtencao, aguarde, false, false, false);
     } else if (!restaurante && MDConfigFiscal->gs_TipoCupoNaoFisc == QLatin1String("A")) {
         Untfuncoes::ImprimirCupomAngola(false, true, false); // the check takes no invoice number
     } else if (!restaurante) {
         Untfuncoes::ImprimirCupom(0, false, true, false);
+    }
+    // The pending changes applied; a failure is told, drops them and leaves the card.
+    auto aplicar = [this] {
+        if (MDVenda->AplicarVenda() == 0)
+            return true;
+        Untfuncoes::Mensagem(kAtencao, MensagensCartao::kErroConfirmacao);
+        MDVenda->CancelarAlteracoesVenda();
+        LiberarCartao();
+        encerrarCartao();
+        return false;
+    };
+    // Homologation: a card whose items come to nothing has its coupon printed and cancelled and
+    // its sale cancelled, stored at once with the conference; a printer that refuses leaves the
+    // card open with no fees.
+    if (homologacaoZerada()) {
+        if (journal) {
+            // The report's numbers are stored before the coupon's cancellation takes the journal.
+            if (!aplicar())
+                return true; // the journal stays: the recovery finds the report printed and stores it
+            MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+            journal->concluir();
+            journal.reset();
+        }
+        if (!cancelarCupomHomologacao())
+            return false;
+        if (guardarCartao(true))
+            (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
+        return true;
     }
     // A fiscal conference stores its values at once, with immediate closing too, so its journal
     // never waits for the closing.
@@ -163,13 +196,8 @@ bool TmdCartao::EmitirConferenciaCartao(const QString &ModoVenda)
         if (!exata("CFG_CARFECHIMEDIATO", "S") && ativa("CFG_CARTRPPORLANCTO"))
             (void)chamarOuAvisar(Ganchos::instancia().AtualizarHoraFinalProducao,
                                  {true, QStringLiteral("A atualização dos horários de produção")}, iVEN_CONTROLE, dDataVenda);
-        if (MDVenda->AplicarVenda() != 0) {
-            Untfuncoes::Mensagem(kAtencao, MensagensCartao::kErroConfirmacao);
-            MDVenda->CancelarAlteracoesVenda();
-            LiberarCartao();
-            encerrarCartao();
+        if (!aplicar())
             return true; // the journal stays: the recovery finds the report printed and stores it
-        }
         if (exata("CFG_CARFECHIMEDIATO", "S")) {
             MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
         } else {

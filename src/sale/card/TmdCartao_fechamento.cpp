@@ -15,6 +15,7 @@
 #include "core/input/TMDInput.h"
 #include "core/journal/OperacaoJournal.h"
 #include "core/journal/TMDJournal.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
@@ -23,6 +24,7 @@
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/GanchosFidelidadeVenda.h"
+#include "sale/model/TiposVenda.h"
 #include "sale/model/TMDContaCliente.h"
 #include "sale/model/TMDVenda.h"
 
@@ -305,6 +307,52 @@ void TmdCartao::encerrarCartao()
     rCAR_CODIGO = numero; // the turnstile is released for it after the store
 }
 
+bool TmdCartao::homologacaoZerada() const
+{
+    return MDConfigFiscal->gb_SISTHMLG && bVendaAberta && Untfuncoes::Arredondar(vTotBruto, 2).isZero();
+}
+
+bool TmdCartao::cancelarCupomHomologacao()
+{
+    const int ecf = MDIdentity->iECF;
+    // A card whose coupon opened at its first item has it open on the printer already.
+    const bool aberto = bSistemaECF && sVEN_CF == QLatin1String("S");
+    bool ok = aberto || TMDFiscal::ImprimirCupomFiscal(tvCartao, false, true, false);
+    QString coo;
+    ok = ok && Untecf::NumeroCupom(ecf, coo) && coo.trimmed().toLongLong() > 0;
+    // The cancellation's intent first: the recovery at start finishes the sale's cancellation.
+    ok = ok && MDJournal->GravarControlepOperacaoCancelamento(5, QStringLiteral("S"), MDIdentity->iLojaPadrao, dDataVenda, iVEN_CONTROLE,
+                                                              tvCartao, QString(), coo.trimmed());
+    if (ok && !Untecf::CancelarCupom(ecf, true, QString::number(rCAR_CODIGO), true, true)) {
+        (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
+        ok = false;
+    }
+    if (ok) {
+        MDVenda->CancelarVenda(iVEN_CONTROLE, QString(), QStringLiteral("D"), false, 0);
+        sVEN_SITUACAO = QStringLiteral("C");
+        return true;
+    }
+    // The printer refused: the card stays open with no fees and no coupon.
+    ClientDataSet &vc = MDVenda->cdsVendaCartao;
+    if (vc.Active() && !vc.IsEmpty()) {
+        vc.Edit();
+        for (const char *c : {"VCA_VLRCONSUMACAO", "VCA_TOTMESA", "VCA_VLRPORTARIA", "VCA_CONSUMACAOREAL", "VCA_VLRTXSERV",
+                              "VCA_TOTCOUVERT", "VCA_TOTESTACIONA"})
+            vc.setValue(QString::fromLatin1(c), Currency());
+        for (const char *c : {"VCA_QTDMESA", "VCA_QTDCOUVERT", "VCA_QTDVEIC"})
+            vc.setValue(QString::fromLatin1(c), 0);
+        vc.Clear(QStringLiteral("POR_CODIGO"));
+        vc.setValue(QStringLiteral("VCA_QTDECLI"), iVCA_QTDECLI);
+        vc.Post();
+    }
+    MDVenda->AlterarSituacaoVenda(dDataVenda, iVEN_CONTROLE, QStringLiteral("A"), 0);
+    vVEN_VLRTOTAL = vTotBruto;
+    vVEN_VLRDESCTO = Currency();
+    MDVenda->AlterarVenda({.CAI_DATA = dDataVenda, .VEN_CONTROLE = iVEN_CONTROLE, .VEN_VLRBRUTO = vTotBruto,
+                           .VEN_VLRTOTAL = vTotBruto, .VEN_CF = QStringLiteral(" ")});
+    return false;
+}
+
 bool TmdCartao::FinalizarVenda(const QString &ModoVenda, bool ClienteBloqueado)
 {
     if (ModoVenda == QLatin1String("AA")) {
@@ -319,7 +367,13 @@ bool TmdCartao::FinalizarVenda(const QString &ModoVenda, bool ClienteBloqueado)
     MDVenda->VO.Limpar();
     const ClientDataSet &vc = MDVenda->cdsVendaCartao;
     const bool preFechado = vc.Active() && !vc.IsEmpty() && vc.FieldByName(QStringLiteral("VCA_PREFECHATO")).asString() == QLatin1String("S");
-    if (preFechado) {
+    // Homologation: a card whose items come to nothing has its coupon printed and cancelled at
+    // once and its sale cancelled; no payment is taken, and the fees are asked again for the card
+    // row. A printer that refuses leaves the card open.
+    const bool cancelada = homologacaoZerada();
+    if (cancelada && !cancelarCupomHomologacao())
+        return false;
+    if (preFechado && !cancelada) {
         lerTaxasDaLinha();
     } else if (ModoVenda == QLatin1String("AA")) {
         // The self-service closing charges what its station showed the customer: the items less
@@ -330,8 +384,8 @@ bool TmdCartao::FinalizarVenda(const QString &ModoVenda, bool ClienteBloqueado)
         vVCA_VLRTXSERV = vVCA_VLRPORTARIA = vVCA_TOTMESA = vVCA_VLRCONSUMACAO = vVCA_CONSUMACAOREAL = vVCA_TOTCOUVERT =
             vVCA_TOTESTACIONA = Currency();
         iVCA_QTDMESA = iVCA_QTDCOUVERT = iVCA_QTDVEIC = 0;
-    } else if (!PerguntarTaxas(ModoVenda, false)) {
-        return false;
+    } else if (!PerguntarTaxas(ModoVenda, false) && !cancelada) {
+        return false; // the sale and its coupon already cancelled are stored whatever the fees
     }
 
     // The cards joined under this one bring their own charges.
@@ -363,15 +417,19 @@ bool TmdCartao::FinalizarVenda(const QString &ModoVenda, bool ClienteBloqueado)
         return false;
     };
 
-    bool semPagamento = false;
-    if (vVEN_VLRTOTAL <= Currency()) {
-        if (!ativa("CFG_CARFECHARZERADO")) {
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é possível fechar a venda, pois o valor total é igual a zero."));
-            return parar();
+    bool semPagamento = cancelada;
+    if (!cancelada && vVEN_VLRTOTAL <= Currency()) {
+        // Nobody answers at the closing station, and a homologation set-up closes a zero card as it is.
+        const bool autoAtendimento = ModoVenda == QLatin1String("AA");
+        if (!autoAtendimento && !MDConfigFiscal->gb_SISTHMLG) {
+            if (!ativa("CFG_CARFECHARZERADO")) {
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é possível fechar a venda, pois o valor total é igual a zero."));
+                return parar();
+            }
+            if (!Untfuncoes::Confirmar(QStringLiteral("O cartão não possui consumo. Deseja fechá-lo mesmo assim?"), false, 2))
+                return parar();
         }
-        if (!Untfuncoes::Confirmar(QStringLiteral("O cartão não possui consumo. Deseja fechá-lo mesmo assim?"), false, 2))
-            return parar();
-        if (!bVendaAberta && !NovaVenda(ModoVenda))
+        if (!autoAtendimento && !bVendaAberta && !NovaVenda(ModoVenda))
             return parar();
         semPagamento = true;
     }
@@ -411,7 +469,7 @@ bool TmdCartao::FinalizarVenda(const QString &ModoVenda, bool ClienteBloqueado)
             return parar();
     } else {
         AtualizarValoresVendaCartao(MDDatabase->DataHoraServidor());
-        if (!MDVenda->EfetivarVenda(ModoVenda, Currency()))
+        if (!cancelada && !MDVenda->EfetivarVenda(ModoVenda, Currency()))
             return true; // told by the sale model; the screen starts a new card
     }
     // A closing lost while the card's sale stays open (its coupon opens only at payment): the card
@@ -423,7 +481,7 @@ bool TmdCartao::FinalizarVenda(const QString &ModoVenda, bool ClienteBloqueado)
         return true;
     }
     // The joined cards follow the main card.
-    if (!situacaoJuntados(pago.VendaCancelada ? QStringLiteral("C") : QStringLiteral("F"))) {
+    if (!situacaoJuntados(pago.VendaCancelada || cancelada ? QStringLiteral("C") : QStringLiteral("F"))) {
         MDVenda->CancelarAlteracoesVenda();
         LiberarCartao();
         encerrarCartao();
@@ -433,7 +491,10 @@ bool TmdCartao::FinalizarVenda(const QString &ModoVenda, bool ClienteBloqueado)
     // The card and its joined cards leave through the turnstile once the sale is stored.
     QStringList cartoes;
     const bool comCartoes = !ativa("CFG_CARCATRACA") || cartoesDaVenda(cartoes);
-    if (guardarCartao(true) && comCartoes && ativa("CFG_CARCATRACA"))
+    const bool guardado = guardarCartao(true);
+    if (guardado && cancelada)
+        (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
+    if (guardado && comCartoes && ativa("CFG_CARCATRACA"))
         (void)mudarCatraca(false, cartoes); // the turnstile's own message tells a failure
     return true;
 }
@@ -447,6 +508,10 @@ ResultadoFinalizaVenda TmdCartao::fecharNaContaCliente(const EntradaFinalizaVend
     e.AutoAtendimento = true;
     if (!p.Preparar(e))
         return {};
+    // Whatever the closing asks (the tip on an excess) on the payment screens' own dialogs.
+    DialogosFechamento d;
+    if (const TelasFinaliza &t = TelasFinaliza::instancia(); t.DialogosSemTela)
+        t.DialogosSemTela(p.dialogos, d);
     p.bAutoAtendimento = false;
     p.bSemConfirmacao = true;
     p.iCLI_CODIGO = iCLI_CODIGO;
@@ -460,7 +525,6 @@ ResultadoFinalizaVenda TmdCartao::fecharNaContaCliente(const EntradaFinalizaVend
         });
     if (!transferido && p.Restante() > Currency())
         return {};
-    const DialogosFechamento d;
     FechamentoTouch fechamento(p, d);
     const FechamentoTouch::Resultado r = fechamento.Executar();
     // A closing the station could not end (its coupon refused, its store failed) leaves the card

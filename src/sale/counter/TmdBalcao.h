@@ -194,10 +194,9 @@ public:
         Gancho<void(bool VendaAberta)> TransferirCupons{Registro, "TransferirCupons"};
         // The promotional-coupon programme is used for this sale type with automatic coupon entry.
         Gancho<bool(int TipoVenda, bool Perguntar)> UtilizaProgramaFidelidade{Registro, "UtilizaProgramaFidelidade"};
-        // The dialogs of the closing without the payment screen (FinalizarVendaDireta): the
-        // contra-vale and ticket validation and the sale's additional information, on the keyboard
-        // box when Teclado, on the touch keyboards otherwise. The counter's screens fill them; an
-        // empty one refuses or skips its step, as the closing says.
+        // The counter's own dialogs of the closing without the payment screen (FinalizarVendaDireta),
+        // over the payment screens' ones (TelasFinaliza::DialogosSemTela): the sale's additional
+        // information on the keyboard box when Teclado. The counter's screens fill it.
         Gancho<void(bool Teclado, DialogosPagamento &Pagamento, DialogosFechamento &Fechamento)> DialogosFinalizacaoDireta{
             Registro, "DialogosFinalizacaoDireta"};
         static Ganchos &instancia();

@@ -7,6 +7,7 @@
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/finalize/FechamentoTouch.h"
 #include "sale/finalize/PagamentoTouch.h"
+#include "sale/finalize/TelasFinaliza.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "sale/model/TMDVenda.h"
@@ -49,9 +50,11 @@ TmdBalcao::ResultadoFinalizacaoDireta TmdBalcao::FinalizarVendaDireta(const Fina
     const int linha = p.LinhaFinalizador(MDIdentity(md).iPDV_BALCODFINAAUTOATEND);
     if (linha < 0)
         return r; // not an active method of the store: nothing is written
-    // The dialogs, as the counter's screens registered them: the additional information on the
-    // keyboard box on a keyboard cashier's terminal, on the touch keyboards elsewhere.
+    // The dialogs, as the payment screens registered them, the counter's over them: the additional
+    // information on the keyboard box on a keyboard cashier's terminal, on the touch keyboards elsewhere.
     DialogosFechamento d;
+    if (const TelasFinaliza &t = TelasFinaliza::instancia(); t.DialogosSemTela)
+        t.DialogosSemTela(p.dialogos, d);
     const bool teclado = !MDIdentity(md).bPDV_TOUCHVDBALCAO && MDIdentity(md).sPDV_BALTERMAUTOATENDIMENTO != QLatin1String("P")
                          && MDIdentity(md).sPDV_BALTERMAUTOATENDIMENTO != QLatin1String("V");
     if (const Ganchos &g = ganchos(); g.DialogosFinalizacaoDireta)

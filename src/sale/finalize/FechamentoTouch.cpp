@@ -259,24 +259,21 @@ bool FechamentoTouch::excedente(bool &gorjetaPossivel)
     }
     static const char *const gorjetas[] = {"CFG_BALGORJETA", "CFG_DELGORJETA", "CFG_MESGORJETA", "CFG_CARGORJETA", "CFG_MANGORJETA"};
     gorjetaPossivel = p.iTipoVenda >= 1 && p.iTipoVenda <= 5 && cfgS(QString::fromLatin1(gorjetas[p.iTipoVenda - 1]));
+    // Every closing hands the tip dialog in (the screens, or the payment screens' registration for
+    // the closings without a screen); without one the excess is change or a voucher.
+    gorjetaPossivel = gorjetaPossivel && bool(m_d.gorjeta);
     if (gorjetaPossivel) {
-        if (!m_d.gorjeta) {
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A escolha da gorjeta ainda não está disponível nesta versão. "
-                                                          "O excedente será tratado como troco."));
-            gorjetaPossivel = false;
-        } else {
-            bool gorjeta = false;
-            const int foco = MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_GORJETA")).asCurrency() > Currency() ? 2 : 1;
-            if (!m_d.gorjeta(contraVale, excesso, foco, gorjeta)) {
-                f.First();
-                return false;
-            }
-            if (gorjeta) {
-                VEN_GORJETA = excesso;
-                textoResultado = QStringLiteral("Conta ok!");
-                exibirExcedente(QStringLiteral("Gorjeta"), excesso);
-                return true;
-            }
+        bool gorjeta = false;
+        const int foco = MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_GORJETA")).asCurrency() > Currency() ? 2 : 1;
+        if (!m_d.gorjeta(contraVale, excesso, foco, gorjeta)) {
+            f.First();
+            return false;
+        }
+        if (gorjeta) {
+            VEN_GORJETA = excesso;
+            textoResultado = QStringLiteral("Conta ok!");
+            exibirExcedente(QStringLiteral("Gorjeta"), excesso);
+            return true;
         }
     }
     if (contraVale) {
@@ -351,12 +348,10 @@ bool FechamentoTouch::pager()
     TMDCore &md = ModuloAtual();
     if (p.iTipoVenda != 1 || !cfgS(QStringLiteral("CFG_BALIDENTIFICARPAGER")) || !MDIdentity(md).bPDV_PAGER)
         return true;
-    MDInput(md).DesbloquearTecladoMouse();
-    if (!m_d.pager) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A identificação do pager ainda não está disponível nesta versão. "
-                                                      "A venda será finalizada sem pager."));
+    // Every closing hands the pager dialog in; without one the sale ends without a pager.
+    if (!m_d.pager)
         return true;
-    }
+    MDInput(md).DesbloquearTecladoMouse();
     int pager = 0;
     if (!m_d.pager(pager))
         return true;

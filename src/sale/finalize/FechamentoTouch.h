@@ -25,7 +25,9 @@ struct tFinalizadores;
 struct RespostaCartao;
 struct FinalizadorEscolha;
 
-// The dialogs of the closing; an unset one is told to the operator as not available.
+// The dialogs of the closing, handed in by the payment screens (and, for a closing without a
+// screen, by their registration, TelasFinaliza::DialogosSemTela). An unset tip or pager dialog
+// skips its step; an unset one of the others is told to the operator as not available.
 struct DialogosFechamento
 {
     // Consumer identification: document kind, document, name and address (in-out).

@@ -574,10 +574,9 @@ bool PagamentoTouch::LancarPagamento()
                             && (!delivery || cfgS(QStringLiteral("CFG_DELFECHDIRETO")));
     TDadosCheque cheque;
     if (pedeCheque) {
-        if (!dialogos.dadosCheque) {
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A entrada dos dados do cheque ainda não está disponível nesta versão."));
+        // Every payment hands the cheque dialog in; a payment whose cheque data cannot be asked is refused.
+        if (!dialogos.dadosCheque)
             return recusar();
-        }
         Untfuncoes::LimparDadosAdicionaisCheque(cheque);
         if (!dialogos.dadosCheque(QString::number(iCodFinalizador) + QStringLiteral(" - ") + rFinalizador.Nome,
                                   v.format(QStringLiteral("###,###,##0.00")), cheque))

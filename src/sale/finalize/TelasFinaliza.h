@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+struct DialogosPagamento;
+struct DialogosFechamento;
+
 struct TelasFinaliza
 {
     static constexpr const char *Registro = "TelasFinaliza";
@@ -18,6 +21,11 @@ struct TelasFinaliza
     // The touch payment screen (also the self-service kiosk's).
     Gancho<ResultadoFinalizaVenda(const EntradaFinalizaVenda &Entrada)> TouchFinalizaVenda{Registro,
                                                                                           "TouchFinalizaVenda"};
+    // The payment screens' own dialogs for a closing that runs without a payment screen (the
+    // counter's self-service closing, the tab-card closing station): the contra-vale and ticket
+    // validation, the cheque data, the tip, the pager and the sale's additional information on
+    // the touch keyboards.
+    Gancho<void(DialogosPagamento &Pagamento, DialogosFechamento &Fechamento)> DialogosSemTela{Registro, "DialogosSemTela"};
 
     static TelasFinaliza &instancia();
 };

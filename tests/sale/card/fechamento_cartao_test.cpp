@@ -3,9 +3,11 @@
 #include "CartaoTeste.h"
 
 #include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/TMD.h"
+#include "support/SimuladorECF.h"
 
 namespace {
 
@@ -356,6 +358,73 @@ TEST_F(CartaoFiscalTeste, ItemsAreRegisteredOnTheCouponOpenedAtTheFirstItemAndCa
     ASSERT_TRUE(cartao->FinalizarVenda(kTeclado));
     ASSERT_TRUE(recebida.has_value());
     EXPECT_TRUE(recebida->FinalizarCupFiscal);
+}
+
+// A homologation set-up closes a card whose items come to nothing through a coupon printed and at
+// once cancelled, the sale cancelled with it and no payment taken, from the closing and from the
+// conference alike; a printer that refuses the coupon leaves the card open with its fees cleared.
+TEST_F(CartaoFiscalTeste, AHomologationSetUpEndsAZeroCardThroughACancelledCoupon)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool conferencia, ligada, resultado;
+        const char *situacao;
+    };
+    const Caso casos[] = {
+        {"closing", false, true, true, "C"},
+        {"conference", true, true, true, "C"},
+        {"closing with the printer switched off", false, false, false, "A"},
+    };
+    MDConfigFiscal->gb_SISTHMLG = true;
+    // The coupon is printed when the card ends, not at its first item.
+    definirConfig(QStringLiteral("CFG_CARFECHIMEDIATO"), QStringLiteral("S"));
+    qint64 numero = 40;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        // The card's only item deleted, as the deletion dialog leaves it.
+        ASSERT_TRUE(lancar(*cartao, ++numero, QStringLiteral("1"))) << prompter->textos().join('|').toStdString();
+        ClientDataSet &itens = md->cdsVendaItem;
+        itens.First();
+        itens.Edit();
+        itens.setValue(QStringLiteral("VIT_CANCELADO"), QStringLiteral("S"));
+        itens.Post();
+        ASSERT_TRUE(cartao->GravarItens());
+        ASSERT_EQ(cartao->vTotBruto, Currency());
+        const int venda = cartao->iVEN_CONTROLE;
+        const QString antes = situacao(venda);
+        md->cdsVendaCartao.Edit();
+        md->cdsVendaCartao.setValue(QStringLiteral("VCA_VLRTXSERV"), Currency(3)); // a fee left by an earlier conference
+        md->cdsVendaCartao.Post();
+        const int coupons = int(bobina().count(QStringLiteral("CANCELAMENTO"), Qt::CaseInsensitive));
+        if (!c.ligada) {
+            ASSERT_EQ(SimuladorECF::controle()("ligada", "0"), 1);
+            prompter->permitirMensagem(QStringLiteral("Aguarde, verificando a impressora..."));
+            prompter->esperarMensagemContendo(QStringLiteral("Impressora fiscal desligada ou off-line"));
+            prompter->esperarMensagemContendo(QStringLiteral("continua DESLIGADA ou OFF-LINE"));
+            prompter->esperarMensagemContendo(QStringLiteral("continua DESLIGADA ou OFF-LINE"));
+        }
+        recebida.reset();
+        const bool r = c.conferencia ? cartao->EmitirConferenciaCartao(kTeclado) : cartao->FinalizarVenda(kTeclado);
+        EXPECT_EQ(r, c.resultado) << prompter->textos().join('|').toStdString();
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        EXPECT_FALSE(recebida.has_value()) << "no payment is taken";
+        EXPECT_FALSE(md->ExisteControleOperacao()) << "nothing left for the recovery";
+        if (c.resultado) {
+            EXPECT_EQ(situacao(venda), QString::fromLatin1(c.situacao));
+            EXPECT_EQ(bobina().count(QStringLiteral("CANCELAMENTO"), Qt::CaseInsensitive), coupons + 1) << bobina().toStdString();
+            EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO").asInteger(), 0) << "the card is free again";
+            EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+        } else {
+            ASSERT_EQ(SimuladorECF::controle()("ligada", "1"), 1);
+            EXPECT_TRUE(cartao->bVendaAberta) << "the card stays open on the screen";
+            EXPECT_EQ(md->cdsVenda.FieldByName(QStringLiteral("VEN_SITUACAO")).asString(), QString::fromLatin1(c.situacao));
+            EXPECT_EQ(md->cdsVendaCartao.FieldByName(QStringLiteral("VCA_VLRTXSERV")).asCurrency(), Currency());
+            EXPECT_EQ(bobina().count(QStringLiteral("CANCELAMENTO"), Qt::CaseInsensitive), coupons);
+            cartao->LiberarCartao();
+            EXPECT_EQ(situacao(venda), antes) << "nothing of the closing was stored";
+        }
+    }
 }
 
 } // namespace

@@ -55,7 +55,10 @@ void conferirCartao(ScriptedPrompter &prompter, bool lancarItens)
             ASSERT_TRUE(cartao.CarregarProduto(QString::fromLatin1(codigo), QStringLiteral("TG"), q));
             ASSERT_TRUE(cartao.LanctoItem(cartao.iPRO_CODIGO, QStringLiteral("TG"), q)) << prompter.textos().join('|').toStdString();
         }
+    // The waiter terminal's fiscal check shows its wait box while the printer works.
+    prompter.permitirMensagem(QStringLiteral("Aguarde, processando..."));
     ASSERT_TRUE(cartao.EmitirConferenciaCartao(QStringLiteral("TG"))) << prompter.textos().join('|').toStdString();
+    EXPECT_TRUE(prompter.textos().contains(QStringLiteral("Aguarde, processando...")));
 }
 
 class FilhoQuedaCartao : public ::testing::Test

@@ -4,6 +4,8 @@
 
 #include "sale/counter/TmdBalcao.h"
 #include "sale/finalize/FechamentoTouch.h"
+#include "sale/finalize/PagamentoTouch.h"
+#include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/TMD.h"
 
 #include <QDate>
@@ -23,6 +25,7 @@ protected:
     void TearDown() override
     {
         TmdBalcao::ganchos().DialogosFinalizacaoDireta = nullptr;
+        TelasFinaliza::instancia().DialogosSemTela = nullptr;
         BalcaoTeste::TearDown();
     }
     TmdBalcao::FinalizacaoDireta pedido(bool fiscalCupom)
@@ -217,6 +220,61 @@ TEST_F(FinalizacaoDireta, TheAdditionalInformationIsAskedOfTheDialogTheScreensRe
 
     EXPECT_EQ(pedidos, QStringList{"Mesa:|N|S|teclado"});
     EXPECT_EQ(venda("VEN_INFADICIONAL", ven).asString(), QStringLiteral("Mesa: 12"));
+}
+
+// The cheque data and the pager are asked on the payment screens' own dialogs, registered for the
+// closings without a screen, and stored with the sale.
+TEST_F(FinalizacaoDireta, TheChequeDataAndThePagerAreAskedOnThePaymentScreensDialogs)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool cheque, pager;
+        QStringList pedidos;
+    };
+    const Caso casos[] = {
+        {"the method asks the cheque data", true, false, {"cheque 2 - Cartão de crédito 5,50"}},
+        {"the terminal hands out pagers", false, true, {"pager"}},
+        {"both", true, true, {"cheque 2 - Cartão de crédito 5,50", "pager"}},
+    };
+    QStringList pedidos;
+    TelasFinaliza::instancia().DialogosSemTela = [&](DialogosPagamento &p, DialogosFechamento &d) {
+        p.dadosCheque = [&](const QString &finalizador, const QString &valor, TDadosCheque &cheque) {
+            pedidos << QStringLiteral("cheque ") + finalizador + QLatin1Char(' ') + valor;
+            cheque.CHQ_NUMERO = QStringLiteral("000123");
+            return true;
+        };
+        d.pager = [&](int &pager) {
+            pedidos << QStringLiteral("pager");
+            pager = 7;
+            return true;
+        };
+    };
+    definirConfig("CFG_BALIDENTIFICARPAGER", "S");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        pedidos.clear();
+        executar(QStringLiteral("UPDATE CADFINALIZADOR SET FIN_DADOSADICIONAIS = '%1' WHERE LOJ_CODIGO = 1 AND FIN_CODIGO = 2")
+                     .arg(c.cheque ? QLatin1Char('S') : QLatin1Char('N')));
+        md->bPDV_PAGER = c.pager;
+        bal->InicializarVenda(QStringLiteral("D")); // the next sale, as the screen starts it
+        ASSERT_TRUE(lancar("1"));
+        const int ven = bal->iVEN_CONTROLE;
+        prompter->esperarMensagem("Conta ok!");
+
+        ASSERT_TRUE(bal->FinalizarVendaDireta(pedido(false)).finalizada) << prompter->textos().join('|').toStdString();
+
+        EXPECT_EQ(pedidos, c.pedidos);
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAFINALCHEQUE WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V "
+                      "AND CHQ_NUMERO = '000123'",
+                      {{"D", md->dCAI_DATA}, {"V", ven}})
+                      .asInteger(),
+                  c.cheque ? 1 : 0);
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAPAGER WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V AND PGE_CODIGO = 7",
+                      {{"D", md->dCAI_DATA}, {"V", ven}})
+                      .asInteger(),
+                  c.pager ? 1 : 0);
+    }
 }
 
 } // namespace

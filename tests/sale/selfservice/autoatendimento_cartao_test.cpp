@@ -9,6 +9,9 @@
 #include "core/db/TMDDatabase.h"
 #include "production/balanca/TfrmBalanca.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/finalize/FechamentoTouch.h"
+#include "sale/finalize/PagamentoTouch.h"
+#include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/TMD.h"
 #include "sale/model/TMDContaCliente.h"
 #include "core/settings/Untmd.h"
@@ -396,6 +399,57 @@ TEST_F(AutoAtendimentoCartaoTeste, ClosingStationRefusals)
     EXPECT_EQ(f.mensagem->texto, kMsgFechato);
     EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", vendaDoCartao(78)}}).asString(),
               QStringLiteral("A"));
+}
+
+// The closing station asks what the closing needs on the payment screens' own dialogs, as the
+// counter's self-service closing does: a card already paid beyond its total (a payment left by an
+// earlier closing) asks whether the excess is a tip, and stores the answer (a tip, or a voucher).
+TEST_F(AutoAtendimentoCartaoTeste, ClosingStationAsksTheTipOfAnExcessOnThePaymentScreensDialog)
+{
+    struct Caso
+    {
+        const char *cartao;
+        bool gorjeta;
+        const char *coluna; // where the excess of 10.10 goes
+    };
+    const Caso casos[] = {{"77", true, "VEN_GORJETA"}, {"79", false, "VEN_VLRCVALE"}};
+    definirConfig(QStringLiteral("CFG_CARGORJETA"), QStringLiteral("S"));
+    QStringList pedidos;
+    bool resposta = false;
+    TelasFinaliza::instancia().DialogosSemTela = [&](DialogosPagamento &, DialogosFechamento &d) {
+        d.gorjeta = [&](bool, Currency excesso, int, bool &gorjeta) {
+            pedidos << excesso.format(QStringLiteral("0.00"));
+            gorjeta = resposta;
+            return true;
+        };
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.cartao);
+        pedidos.clear();
+        resposta = c.gorjeta;
+        estacao('L');
+        ASSERT_TRUE(regras->Abrir());
+        ASSERT_FALSE(lancar(QString::fromLatin1(c.cartao), "1").mensagem); // 59.90
+        const int venda = vendaDoCartao(QString::fromLatin1(c.cartao).toLongLong());
+        executar("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) "
+                 "VALUES (1, :D, :V, 1, 2, 70)",
+                 {{"D", md->dCAI_DATA}, {"V", venda}});
+        estacao('F');
+        ASSERT_TRUE(regras->Abrir());
+        ASSERT_EQ(regras->ConfirmarCartao(QString::fromLatin1(c.cartao)).painel, Painel::Fechato);
+        prompter->permitirMensagem(QStringLiteral("Conta ok!")).permitirMensagem(QStringLiteral("Contra-Vale: R$ 10,10"));
+        prompter->permitirMensagem(QStringLiteral("O valor pago já foi suficiente para quitar a conta."));
+        const AutoAtendimentoCartao::Resultado f = regras->FecharCartao();
+        ASSERT_FALSE(f.mensagem) << f.mensagem->texto.toStdString();
+        EXPECT_EQ(pedidos, QStringList{QStringLiteral("10,10")});
+        EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", venda}}).asString(),
+                  QStringLiteral("F"));
+        EXPECT_EQ(ler(QStringLiteral("SELECT %1 FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V").arg(QLatin1String(c.coluna)),
+                      {{"V", venda}})
+                      .asCurrency(),
+                  Currency::fromString(QStringLiteral("10.10")));
+    }
+    TelasFinaliza::instancia().DialogosSemTela = nullptr;
 }
 
 TEST(AutoAtendimentoMensagem, BoxHeightFollowsTheTextLength)

@@ -215,12 +215,24 @@ void TfrmAbrirCartao::mostrarPortaria()
 
 void TfrmAbrirCartao::analisarCartao()
 {
-    if (m_ocupado || edtCartao->text().trimmed().isEmpty())
+    if (m_ocupado)
         return;
+    if (edtCartao->text().trimmed().isEmpty()) {
+        m_saidaCartao = true; // an empty card: leaving it analyses again
+        return;
+    }
     m_ocupado = true;
     const bool aceito = m_regras->AnalisarCartao(edtCartao->text());
     m_ocupado = false;
     AberturaCartao &r = *m_regras;
+    if (!aceito && r.RecusadoPelasRestricoes()) {
+        // The number stands, selected for typing over; only Enter analyses it again.
+        limpar();
+        edtCartao->setFocus();
+        edtCartao->selectAll();
+        m_saidaCartao = false;
+        return;
+    }
     if (!aceito) {
         limpar();
         edtCartao->clear();

@@ -286,7 +286,9 @@ void TfrmTLGCartao::conferencia()
     if (!botao("btnImpConferencia")->isEnabled())
         return;
     const bool impresso = cartaoGarcom().EmitirConferenciaCartao(kTG);
-    if (impresso && MDSettings->LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) != QLatin1String("S")) {
+    // A conference that ended the card (its sale cancelled in the homologation mode) leaves it too.
+    if (impresso && (MDSettings->LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) != QLatin1String("S")
+                     || !cartaoGarcom().bVendaAberta)) {
         encerrarVisita();
         TfrmTouchConsCartao::AtualizarConsulta();
         done(QDialog::Accepted);

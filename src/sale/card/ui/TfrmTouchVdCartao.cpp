@@ -621,7 +621,8 @@ void TfrmTouchVdCartao::conferencia()
     MDVenda->VO.Limpar();
     if (!btnImpConferencia->isEnabled())
         return;
-    if (cartaoAtual().EmitirConferenciaCartao(kTS) && !fechamentoImediato())
+    // A conference that ended the card (its sale cancelled in the homologation mode) leaves it too.
+    if (cartaoAtual().EmitirConferenciaCartao(kTS) && (!fechamentoImediato() || !cartaoAtual().bVendaAberta))
         encerrarVisita();
     else
         ConfigurarBotoes();

@@ -993,7 +993,8 @@ void TfrmVdCartao::conferencia()
     TmdCartao &m = cartao();
     if (!m_botoes[bImpConferencia]->isEnabled() || !m.bVendaAberta)
         return;
-    if (m.EmitirConferenciaCartao(kModoVdCartao) && !fechamentoImediatoTeclado())
+    // A conference that ended the card (its sale cancelled in the homologation mode) leaves it too.
+    if (m.EmitirConferenciaCartao(kModoVdCartao) && (!fechamentoImediatoTeclado() || !m.bVendaAberta))
         voltarAoCartao();
     else
         focar(m_ultimo == Nenhum ? Produto : m_ultimo);

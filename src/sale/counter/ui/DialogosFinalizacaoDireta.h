@@ -1,4 +1,4 @@
 #pragma once
-// The dialogs of the counter's closing without the payment screen (TmdBalcao::FinalizarVendaDireta),
-// registered on the counter's hooks by RegistrarTelasBalcao.
+// The counter's own dialogs of its closing without the payment screen (TmdBalcao::FinalizarVendaDireta),
+// on top of the payment screens' ones, registered on the counter's hooks by RegistrarTelasBalcao.
 void RegistrarDialogosFinalizacaoDireta();

@@ -306,6 +306,37 @@ TEST_F(AberturaAntecipada, TheOpeningScreenOpensACardFromTheKeyboard)
     EXPECT_EQ(chaves, (QStringList{QStringLiteral("frmAbrirCartao"), QStringLiteral("AlterarPortaria")}));
 }
 
+// On the opening screen a number outside the store's restrictions stands, selected for typing
+// over, and leaving the field does not refuse it once more; Enter on the number typed over goes on.
+TEST_F(AberturaAntecipada, TheOpeningScreenKeepsANumberOutsideTheRestrictionsSelected)
+{
+    definirConfig(QStringLiteral("CFG_CARVALNUMPORINTERVALO"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_CARVALNUMPORINTINI"), QStringLiteral("1"));
+    definirConfig(QStringLiteral("CFG_CARVALNUMPORINTFIM"), QStringLiteral("500"));
+    TfrmTouchAtivaInativaCartao::Telas::instancia().Permitir = [](const QString &) { return true; };
+    aoAbrirModal(QStringLiteral("frmAbrirCartao"), [&](QWidget *w) {
+        auto *numero = w->findChild<QLineEdit *>(QStringLiteral("edtCartao"));
+        auto *fone = w->findChild<QLineEdit *>(QStringLiteral("edtFone"));
+        prompter->esperarMensagem(QStringLiteral("Cartão inválido, não atende as restrições configuradas. "));
+        digitar(w, QStringLiteral("501"));
+        tecla(w, Qt::Key_Return);
+        EXPECT_EQ(numero->text(), QStringLiteral("501"));
+        EXPECT_EQ(numero->selectedText(), QStringLiteral("501"));
+        EXPECT_EQ(w->focusWidget(), numero);
+        tecla(w, Qt::Key_Tab); // leaving it: no second refusal
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+
+        numero->setFocus(Qt::MouseFocusReason);
+        numero->selectAll();
+        digitar(w, QStringLiteral("63"));
+        tecla(w, Qt::Key_Return);
+        EXPECT_EQ(w->focusWidget(), fone) << "the card typed over is accepted";
+        tecla(w, Qt::Key_F7);
+    });
+    TfrmAbrirCartao::ExibirForm(u'A');
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDACARTAO").asInteger(), 0);
+}
+
 TEST_F(AberturaAntecipada, TheCardSaleNeedsTheCardSaleTypeCode)
 {
     definirConfig(QStringLiteral("CFG_CARFECHIMEDIATO"), QStringLiteral("N"));
