@@ -27,8 +27,10 @@ void Swe1_LigaDesligaJanela(bool bPrimeira, bool bSegunda);
 QString Swe1_PathRetorno();
 // The library's settings files, where the library reads them and the start-up corrects them
 // (Untecf::ConfigurarINISweda): "SWMFD.ini" in the system folder (Untfuncoes::SysSystemDir) and
-// "CONVERSOR.INI" in the maker's folder "SWEDA" beside it.
+// "CONVERSOR.INI" in the maker's folder (PastaSweda), "SWEDA" beside it, which also holds the
+// library's legal files.
 QString ArquivoSWMFD();
+QString PastaSweda(); // ends with a separator
 QString ArquivoConversor();
 
 bool Swe1_AbrirCupom(const QString &sCPF_CNPJ);

@@ -320,9 +320,14 @@ QString ArquivoSWMFD()
     return QDir(Untfuncoes::SysSystemDir()).filePath(QStringLiteral("SWMFD.ini"));
 }
 
+QString PastaSweda()
+{
+    return QDir(Untfuncoes::SysSystemDir()).filePath(QStringLiteral("SWEDA")) + QLatin1Char('/');
+}
+
 QString ArquivoConversor()
 {
-    return QDir(Untfuncoes::SysSystemDir()).filePath(QStringLiteral("SWEDA/CONVERSOR.INI"));
+    return PastaSweda() + QStringLiteral("CONVERSOR.INI");
 }
 
 // CONVERSOR.INI of the maker's folder, section Sistema, key Path.
