@@ -24,8 +24,11 @@
 #include "core/settings/Untmd.h"
 #include "shell/access/Untfuncoes_acesso.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
 
 namespace {
 
@@ -53,6 +56,19 @@ void AtualizarEstPosicaoDiaAnt(TMDCore &m, int loja)
     const auto relogio = [](QString &Data, QString &Hora) { return ECFCaixa::atual().DataHoraImpressora(Data, Hora); };
     if (!Untecf::AtualizarEstPosicaoDiaAnt(m, loja, relogio))
         MDLogs(m).GravarLogTXT(QStringLiteral("Falha na cópia diária da posição de estoque da loja %1; mantida a anterior.").arg(loja));
+}
+
+void IniciarAtualizadorImagens(TMDCore &m, int loja)
+{
+    DataSetPtr img;
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT FIRST 1 1 FROM DOWNLOADIMAGEM WHERE LOJ_CODIGO = :L AND DOW_ARQUIVOMOVIDO = 'N'"),
+                                img, TMDDatabase::ibtAuxiliar, {{"L", loja}})
+            != TMDDatabase::rsOk
+        || img->IsEmpty())
+        return; // a failed look-up was shown and logged by the database layer
+    const QString programa = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("MendroUpdate"));
+    if (!QFileInfo(programa).isExecutable() || !QProcess::startDetached(programa, {QStringLiteral("/I")}))
+        MDLogs(m).GravarLogPDVTXT(QStringLiteral("MENDROUPDATE"), QStringLiteral("Imagens pendentes; o MendroUpdate não foi encontrado."));
 }
 
 MENDRO_REGISTRO_GANCHOS(AberturaServicos)
@@ -229,6 +245,8 @@ void AberturaCaixa::sincronizar()
         srv.sincronizarInicioDia();
     else
         indisponivel(QStringLiteral("A sincronização de início do dia com a retaguarda ainda não está disponível."));
+    // the pictures the day's updates named
+    IniciarAtualizadorImagens(m_md, MDIdentity(m_md).iLojaPadrao);
 }
 
 bool AberturaCaixa::ValidarTerminal()
@@ -421,6 +439,7 @@ bool AberturaCaixa::confirmarComTrava(int pdv)
         srv.veriProdOpcaProm(dData);
     else
         pulado(QStringLiteral("verificação dos produtos opcionais das promoções"));
+    IniciarAtualizadorImagens(m, MDIdentity(m).iLojaPadrao);
     const bool primeira = pnlAbertura == QLatin1String("1");
     if (!trabalhoFiscal(primeira))
         return false;

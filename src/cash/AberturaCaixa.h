@@ -44,6 +44,10 @@ struct AberturaServicos
 // The store's stock position copied once a day (with the fiscal printer's clock), as the legal
 // stock file reads it; a failure is logged and the previous copy kept.
 void AtualizarEstPosicaoDiaAnt(TMDCore &m, int loja);
+// Pictures of the store's products still to be put in place (DOWNLOADIMAGEM not moved): the
+// store's updater is started from the program's folder with "/I" to fetch them, not waited for.
+// A failed look-up or a missing updater is logged; the caller goes on.
+void IniciarAtualizadorImagens(TMDCore &m, int loja);
 // What the opening tells the operator while this build has no cash reduction screen.
 QString ReducaoIndisponivel();
 

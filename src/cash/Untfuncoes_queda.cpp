@@ -577,6 +577,12 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
     return true;
 }
 
+bool TratarQuedaAntesDaVenda()
+{
+    const TMDIdentity &id = MDIdentity(ModuloAtual());
+    return TratarQuedaSistema(id.dCAI_DATA, id.iPDV_CODIGO, true);
+}
+
 bool RegistrarDocumentosImpressos(TMDCore &m, ECFCaixa &ecf, const Untmd::tDadosControleOperacao &d,
                                   const RecuperacaoJournal::Situacao &s, const QString &GNF)
 {

@@ -27,6 +27,10 @@ inline constexpr int EtapaAberturaCupom = 12;
 // with a fiscal printer, a coupon still open there afterwards belongs to no sale (the sales it
 // could belong to were just voided) and is cancelled, whether or not a journal named it.
 [[nodiscard]] bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg);
+// The same for this terminal's open cash register, telling the operator: the main menu's counter,
+// delivery, tab-card and pre-sale buttons run it before their screen opens, which stays closed on
+// false. The caller has checked that the cash register is open (its date is the opening's).
+[[nodiscard]] bool TratarQuedaAntesDaVenda();
 
 // What the recovery of an interrupted cash opening did.
 enum class QuedaAbertura {

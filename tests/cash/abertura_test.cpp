@@ -411,6 +411,43 @@ TEST_F(AberturaTest, MovingOneDaysOpenSalesWithTheirMapping)
 // A store that exports its prices gets the price file at the first opening of a day, in the
 // folder of its setting, named after its CNPJ and the moment; a later opening of the day writes
 // none.
+// Pictures of products still to be put in place send the opening to the store's updater ("/I"),
+// which this machine has not: the log says so and the opening goes on. Pictures already moved, or
+// another store's, ask for nothing.
+struct CasoImagens
+{
+    const char *nome;
+    int loja;
+    const char *movido;
+    bool pedido;
+};
+
+class AberturaImagensTest : public AberturaTest, public ::testing::WithParamInterface<CasoImagens>
+{
+};
+
+TEST_P(AberturaImagensTest, PicturesStillToMoveAskForTheUpdater)
+{
+    const CasoImagens &c = GetParam();
+    executar("INSERT INTO DOWNLOADIMAGEM (LOJ_CODIGO, DOW_CODIGO, DOW_NOMEARQUIVO, DOW_ARQUIVOBAIXADO, DOW_ARQUIVOMOVIDO) "
+             "VALUES (:L, 1, 'pao.png', 'S', :M)",
+             {{"L", c.loja}, {"M", QString::fromLatin1(c.movido)}});
+    prompter.permitirMensagem("Aguarde, abrindo o dia no ECF...");
+    prompter.permitirMensagem(kAberturaRealizada);
+    AberturaCaixa a;
+    ASSERT_TRUE(preparar(a, "01", Currency(20)));
+    prompter.responder(true, "Confirma a abertura de caixa?");
+    ASSERT_TRUE(a.Confirmar()) << prompter.textos().join('|').toStdString();
+    QFile log(md.ArquivoLogPDV("MENDROUPDATE", QDate::currentDate()));
+    const QString linhas = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    EXPECT_EQ(linhas.contains("Imagens pendentes; o MendroUpdate não foi encontrado."), c.pedido) << linhas.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Imagens, AberturaImagensTest,
+                         ::testing::Values(CasoImagens{"StillToMove", 1, "N", true}, CasoImagens{"AlreadyMoved", 1, "S", false},
+                                           CasoImagens{"AnotherStores", 2, "N", false}),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
 TEST_F(AberturaTest, NewDayWritesThePriceFile)
 {
     QTemporaryDir pasta;

@@ -5,12 +5,14 @@
 #include "CaixaFixture.h"
 
 #include "cash/ContNumerario.h"
+#include "cash/ui/FichaCaixa.h"
 #include "cash/ui/ModeloContagem.h"
 #include "cash/ui/TFrmTouchContNumerario.h"
 #include "cash/ui/TfrmContNumerario.h"
 #include "support/Modal.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -114,12 +116,37 @@ TEST_F(TelasFechamentoTest, TouchCountTakesTheAmountStillTypedBeforeTheTotals)
         f->confirmarFinalizadores();
         EXPECT_EQ(f->pnlPaginas->currentWidget(), f->pnlConfirmacao);
         EXPECT_EQ(f->regras().linhas[0].CTG_VLRMANUAL, Currency::fromString(QStringLiteral("25.50")));
-        f->confirmar();
+        // the explanation typed on its own keys (a wrong digit taken back); its "Enter" confirms
+        auto *teclas = f->pnlConfirmacao->findChild<QWidget *>(QStringLiteral("pnlTecladoExplicacao"));
+        ASSERT_NE(teclas, nullptr);
+        for (const char *t : {"S", "O", "B", "R", "A", "Espaço", "Ç", "2", "⌫", "1", "Enter"}) {
+            auto *b = teclas->findChild<QPushButton *>(QStringLiteral("btn") + QString::fromUtf8(t));
+            ASSERT_NE(b, nullptr) << t;
+            b->click();
+        }
     });
     EXPECT_TRUE(TFrmTouchContNumerario::ExibirForm(1, 2, hoje(), 1, Currency(), true));
     EXPECT_EQ(ler(QStringLiteral("SELECT CTG_VLRMANUAL FROM CONTAGEM WHERE FIN_CODIGO = 1")).asCurrency(),
               Currency::fromString(QStringLiteral("25.50")));
     EXPECT_EQ(ler(QStringLiteral("SELECT CAI_SITUACAO FROM CAIXA WHERE PDV_CODIGO = 2")).asString(), "F");
+    EXPECT_EQ(ler(QStringLiteral("SELECT CAI_EXPLICACAO FROM CAIXA WHERE PDV_CODIGO = 2")).asString(), QStringLiteral("SOBRA Ç1"));
+}
+
+// The card of the touch reduction and closing shows its amounts without the thousands separator;
+// the keyboard screens' card keeps it.
+TEST_F(TelasFechamentoTest, TheTouchCardShowsAmountsWithoutTheThousandsSeparator)
+{
+    struct Caso { bool touch; const char *fundo, *vendaBruta; };
+    for (const Caso &c : {Caso{true, "1500,00", "12345,60"}, Caso{false, "1.500,00", "12.345,60"}}) {
+        SCOPED_TRACE(c.touch);
+        QWidget tela;
+        FichaCaixa ficha;
+        ficha.criar(&tela, c.touch, QStringLiteral("REDUÇÃO DE CAIXA"), {});
+        ficha.mostrar(FichaCaixa::Valores{.data = hoje(), .abertura = 1, .hora = QStringLiteral("10:00"), .gerente = {}, .operador = {},
+                                          .fundo = Currency(1500), .vendaBruta = Currency::fromString(QStringLiteral("12345.6"))});
+        EXPECT_EQ(ficha.ccyFundoInicial->text(), QString::fromLatin1(c.fundo));
+        EXPECT_EQ(ficha.ccyVendaBruta->text(), QString::fromLatin1(c.vendaBruta));
+    }
 }
 
 } // namespace

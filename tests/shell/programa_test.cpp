@@ -7,6 +7,8 @@
 #include "core/Prompt.h"
 #include "core/db/FbClient.h"
 #include "core/TMDIdentity.h"
+#include "core/journal/TMDJournal.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "customers/ConvenioCorporativo.h"
 #include "support/ServidorFTPTeste.h"
 #include "fiscal/invoice/nota/TMDNFe.h"
@@ -46,6 +48,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QJsonArray>
@@ -1043,6 +1046,131 @@ TEST(Programa, StoreDayWeighedItemIsReadFromTheScaleAndSold)
     QFile log(dados.filePath(QStringLiteral("balanca/PcScale.log")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("FinalizaLeitura(0)"));
+}
+
+// A counter sale cut off while its item went to the fiscal printer, left on the store day: its
+// journal says stage 1 and the printer is switched off. "Venda Balcão" runs the recovery with its
+// messages: the printer cannot be asked, so the operator is told and the counter stays closed with
+// the sale and the journal as they were. With the printer on again, the next press settles the fall
+// (the sale voided, each item with its cancellation by "SISTEMA", the journal gone) and the
+// counter opens.
+TEST(Programa, StoreDaySaleButtonSettlesTheFallBeforeTheCounterOpens)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    FbConnectionParams p;
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    const QString controle = QDir(dia.dados.filePath(QStringLiteral("ecf-sim"))).filePath(QStringLiteral("bematech-controle.ini"));
+    const auto ligar = [&controle](bool ligada) {
+        QFile f(controle);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(ligada ? "[General]\nligada=1\n" : "[General]\nligada=0\n");
+    };
+    const auto situacao = [&p] {
+        auto att = FbAttachment::attach(p);
+        auto tr = att->startTransaction();
+        DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = 9001"), {});
+        return ds->IsEmpty() ? QString() : ds->Field(0).asString();
+    };
+    const QString aviso = QStringLiteral("O sistema foi interrompido durante a impressão de um cupom fiscal. Para continuar, o sistema "
+                                         "precisa fazer comunicação com a impressora fiscal.");
+    QStringList mensagens;
+    QString journal, antes;
+    QStringList aberturas; // the press on which the counter opened, with the sale's situation then
+    bool journalNaRecusa = false;
+    operarNoMenuDoCaixa([&](QWidget *m2) {
+        // The half-made sale of the open cash day, its fiscal item stored, the journal written.
+        {
+            auto att = FbAttachment::attach(p);
+            auto tr = att->startTransaction();
+            const QDate data = att->query(*tr, QStringLiteral("SELECT CAI_DATA FROM CAIXA WHERE PDV_CODIGO = 1 AND CAI_SITUACAO = 'A'"), {})
+                                  ->Field(0)
+                                  .asDate();
+            att->execute(*tr, QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAI_ABERTURA, PDV_CODIGO, VEN_TIPOVENDA, "
+                                             "VEN_SITUACAO, VEN_CF) VALUES (1, :D, 9001, 1, 1, 1, 'A', 'S')"),
+                         {{QStringLiteral("D"), data}});
+            att->execute(*tr, QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, VIT_NUMLANCTOF, "
+                                             "PRO_CODIGO, PNI_NIVEL, VIT_QTDE, VIT_VLRUNIT, VIT_CANCELADO, VIT_CANCITEM, VIT_CF, PDV_CODIGO, "
+                                             "CAI_ABERTURA) VALUES (1, :D, 9001, 1, 1, 1, 1, 1, 5.5, 'N', 'N', 'S', 1, 1)"),
+                         {{QStringLiteral("D"), data}});
+            tr->commit();
+            Untmd::tDadosControleOperacao d;
+            d.Etapa = QStringLiteral("1");
+            d.VEN_CF = QStringLiteral("S");
+            d.LOJ_CODIGO = QStringLiteral("1");
+            d.CAI_DATA = data.toString(QStringLiteral("yyyy/MM/dd"));
+            d.VEN_CONTROLE = QStringLiteral("9001");
+            d.VEN_TIPOVENDA = QStringLiteral("1");
+            // the second item: not stored, and not the printer's last one
+            d.VendaItem.VIT_NUMLANCTO = QStringLiteral("2");
+            d.VendaItem.VIT_NUMLANCTOF = QStringLiteral("99");
+            d.VendaItem.VIT_CF = QStringLiteral("S");
+            d.VendaItem.PRO_CODIGO = QStringLiteral("1");
+            ASSERT_TRUE(MDJournal(ModuloAtual()).GravarControleOperacao(d, QStringLiteral("teste")));
+            journal = MDJournal(ModuloAtual()).ArquivoControleOperacao();
+        }
+        // Every notice read and taken (the printer's own error boxes too); a question of the
+        // printer's (try again?) answered no. The driver's waits for the printer pass at once.
+        for (const char *nome : {"frmMensagem", "frmConfirmar"})
+            aoAbrirModalSempre(QString::fromLatin1(nome), [](QWidget *) { return true; }, [&mensagens](QWidget *msg) {
+                for (const QLabel *l : msg->findChildren<QLabel *>())
+                    if (!l->text().trimmed().isEmpty())
+                        mensagens << l->text();
+                tecla(msg, msg->objectName() == QLatin1String("frmConfirmar") ? Qt::Key_Escape : Qt::Key_Return);
+            });
+        aoAbrirModalSempre(QString(), [](QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; }, [&mensagens](QWidget *w) {
+            auto *caixa = qobject_cast<QMessageBox *>(w);
+            mensagens << caixa->text();
+            caixa->accept();
+        });
+        QString press = QStringLiteral("1");
+        aoAbrirModalSempre(QStringLiteral("frmTouchVdBalcao"), [](QWidget *) { return true; }, [&](QWidget *tela) {
+            aberturas << press + QLatin1Char(' ') + situacao();
+            clicar(tela, "btFechar");
+        });
+        const auto dormir = DriverAmbiente::instancia().dormir.funcao();
+        DriverAmbiente::instancia().dormir = [](int) {};
+        const auto devolver = qScopeGuard([dormir] {
+            for (const QString &nome : {QStringLiteral("frmMensagem"), QStringLiteral("frmConfirmar"), QString(),
+                                        QStringLiteral("frmTouchVdBalcao")})
+                dispensarModalSempre(nome);
+            DriverAmbiente::instancia().dormir = dormir;
+        });
+        ligar(false);
+        tecla(m2, Qt::Key_1); // "Venda Balcão"
+        tecla(m2, Qt::Key_Return);
+        ASSERT_TRUE(esperarAte([&] { return mensagens.join(QLatin1Char('|')).contains(aviso) && QApplication::activeModalWidget() == m2; }))
+            << mensagens.join(QLatin1Char('|')).toStdString();
+        journalNaRecusa = QFile::exists(journal);
+        antes = situacao();
+
+        ligar(true);
+        mensagens.clear();
+        press = QStringLiteral("2");
+        tecla(m2, Qt::Key_1);
+        tecla(m2, Qt::Key_Return);
+        ASSERT_TRUE(esperarAte([&] { return !aberturas.isEmpty() && QApplication::activeModalWidget() == m2; }));
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    // refused: nothing written, the counter closed; settled: the counter opens after the voiding
+    EXPECT_TRUE(journalNaRecusa);
+    EXPECT_EQ(antes, QStringLiteral("A"));
+    EXPECT_EQ(aberturas, QStringList{QStringLiteral("2 C")});
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(QFile::exists(journal));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT I.VIT_CANCELADO, C.CCI_MOMENTO, C.CCI_USUOPERADOR FROM VENDAITEM I LEFT JOIN "
+                                                   "CANCVENDAITEM C ON C.LOJ_CODIGO = I.LOJ_CODIGO AND C.CAI_DATA = I.CAI_DATA AND "
+                                                   "C.VEN_CONTROLE = I.VEN_CONTROLE AND C.VIT_NUMLANCTO = I.VIT_NUMLANCTO "
+                                                   "WHERE I.VEN_CONTROLE = 9001"),
+                               {});
+    ASSERT_EQ(ds->RecordCount(), 1); // the journalled item was not the printer's: not stored again
+    EXPECT_EQ(ds->Field(0).asString(), QStringLiteral("S"));
+    EXPECT_EQ(ds->Field(1).asString(), QStringLiteral("Q"));
+    EXPECT_EQ(ds->Field(2).asString(), QStringLiteral("SISTEMA"));
 }
 
 // ---- Tab cards on the store day: from the main menu's "Venda Cartão", card 42 is typed on the

@@ -50,6 +50,9 @@ QString pastaRetorno();
 // Key Path of section Sistema of the library's settings file, looked for beside the library and
 // in the simulator folder (the folder made when missing); else the simulator folder.
 QString pastaDoIni(const QString &nomeIni);
+// Key Path of section Sistema of that settings file (the folder made when missing); empty when the
+// file is missing or names none.
+QString pastaDoArquivoIni(const QString &ini);
 
 // Writes the lines, each ended by CR LF, over the file; false when it cannot be written.
 bool gravarLinhas(const QString &caminho, const QList<QByteArray> &linhas);

@@ -66,6 +66,20 @@ int st1Impressora()
     return st1;
 }
 
+QString pastaDoArquivoIni(const QString &ini)
+{
+    if (ini.isEmpty() || !QFile::exists(ini))
+        return {};
+    QSettings s(ini, QSettings::IniFormat);
+    QString p;
+    for (const QString &grupo : s.childGroups())
+        if (grupo.compare(QLatin1String("Sistema"), Qt::CaseInsensitive) == 0)
+            p = s.value(grupo + QStringLiteral("/Path")).toString().trimmed();
+    if (!p.isEmpty())
+        QDir().mkpath(p);
+    return p;
+}
+
 QString pastaDoIni(const QString &nomeIni)
 {
     QStringList lugares;
@@ -74,18 +88,9 @@ QString pastaDoIni(const QString &nomeIni)
         lugares << QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
     lugares << impressora().pasta();
     for (const QString &lugar : lugares) {
-        const QString ini = QDir(lugar).filePath(nomeIni);
-        if (!QFile::exists(ini))
-            continue;
-        QSettings s(ini, QSettings::IniFormat);
-        QString p;
-        for (const QString &grupo : s.childGroups())
-            if (grupo.compare(QLatin1String("Sistema"), Qt::CaseInsensitive) == 0)
-                p = s.value(grupo + QStringLiteral("/Path")).toString().trimmed();
-        if (!p.isEmpty()) {
-            QDir().mkpath(p);
+        const QString p = pastaDoArquivoIni(QDir(lugar).filePath(nomeIni));
+        if (!p.isEmpty())
             return p;
-        }
     }
     return impressora().pasta();
 }

@@ -6,6 +6,7 @@
 #include "BemaComum.h"
 #include "SwedaComum.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -43,10 +44,16 @@ void status(int &ack, int &st1, int &st2)
     sweda::status(ack, st1, st2, st3);
 }
 
-// Key Path of section Sistema of CONVERSOR.INI, beside the library or in the simulator folder.
+// Key Path of section Sistema of CONVERSOR.INI, which the library keeps in the maker's folder
+// "SWEDA" of the system folder (MENDRO_SYSTEM_DIR, else the program's folder), where the program
+// corrects it at start; without it, the simulator folder.
 QString pastaRetorno()
 {
-    return pastaDoIni(QStringLiteral("CONVERSOR.INI"));
+    QString sistema = qEnvironmentVariable("MENDRO_SYSTEM_DIR");
+    if (sistema.isEmpty() && QCoreApplication::instance())
+        sistema = QCoreApplication::applicationDirPath();
+    const QString p = sistema.isEmpty() ? QString() : pastaDoArquivoIni(QDir(sistema).filePath(QStringLiteral("SWEDA/CONVERSOR.INI")));
+    return p.isEmpty() ? impressora().pasta() : p;
 }
 
 QString arquivoLeituraSerial()

@@ -4,6 +4,7 @@
 #include "cash/ui/PainelPDVTouch.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/DialogoMendro.h"
+#include "shell/kit/PainelTeclado.h"
 #include "shell/kit/TInterface.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
@@ -54,6 +55,45 @@ void pintarFundo(QWidget *w)
     p.drawPixmap(w->rect(), MendroInterface->ImageMainCad(w->size()));
 }
 
+QWidget *teclado(QWidget *pai, const QString &nome, const QList<QStringList> &linhas, const std::function<void(const QString &)> &aoTeclar)
+{
+    auto *t = new QWidget(pai);
+    t->setObjectName(nome);
+    t->setStyleSheet(PainelTeclado::estiloTeclas());
+    auto *v = new QVBoxLayout(t);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(6);
+    for (const QStringList &linha : linhas) {
+        auto *h = new QHBoxLayout;
+        h->setSpacing(6);
+        for (const QString &texto : linha) {
+            auto *b = new QPushButton(texto, t);
+            b->setObjectName(QStringLiteral("btn") + texto);
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setAutoDefault(false);
+            b->setMinimumSize(texto.size() > 1 ? 110 : 58, 58);
+            QObject::connect(b, &QPushButton::clicked, t, [aoTeclar, texto] { aoTeclar(texto); });
+            h->addWidget(b);
+        }
+        v->addLayout(h);
+    }
+    return t;
+}
+
+QStringList letras(const QString &s)
+{
+    QStringList l;
+    for (const QChar c : s)
+        l << QString(c);
+    return l;
+}
+
+QList<QStringList> linhasTexto()
+{
+    return {letras(QStringLiteral("1234567890")), letras(QStringLiteral("QWERTYUIOP")), letras(QStringLiteral("ASDFGHJKLÇ")),
+            letras(QStringLiteral("ZXCVBNM")) << PainelTeclado::teclaApagar(), {teclaEspaco, PainelTeclado::teclaEnter()}};
+}
+
 QLabel *valor(QWidget *pai, const QString &nome, int largura, Qt::Alignment a)
 {
     auto *l = new QLabel(pai);
@@ -76,6 +116,7 @@ using FichaCaixaEstilo::valor;
 void FichaCaixa::criar(QWidget *pai, bool touch, const QString &titulo, const QString &subtitulo)
 {
     const TInterface &pele = *MendroInterface;
+    this->touch = touch;
     pnlFicha = new QFrame(pai);
     pnlFicha->setObjectName(QStringLiteral("pnlFicha"));
     pnlFicha->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
@@ -231,7 +272,7 @@ void FichaCaixa::mostrar(const ShownOpening &r)
 
 void FichaCaixa::mostrar(const Valores &v)
 {
-    const QString mascara = QStringLiteral("###,##0.00");
+    const QString mascara = touch ? QStringLiteral("#########0.00") : QStringLiteral("###,##0.00");
     dedData->setText(v.data.isValid() ? v.data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     lblAbertura->setText(v.abertura > 0 ? QString::number(v.abertura) : QString());
     lblHora->setText(v.hora);

@@ -5,7 +5,9 @@
 
 #include <QDate>
 #include <QtCore/qnamespace.h>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class PainelPDVTouch;
@@ -34,6 +36,8 @@ struct FichaCaixa
     QLabel *ccyFundoInicial = nullptr;
     QLabel *lblVendaBruta = nullptr;
     QLabel *ccyVendaBruta = nullptr;
+    // A touch screen's card: larger fonts, amounts without the thousands separator.
+    bool touch = false;
 
     // Builds the card inside `pai`; `touch` uses the larger fonts of the touch screens.
     void criar(QWidget *pai, bool touch, const QString &titulo, const QString &subtitulo);
@@ -95,4 +99,14 @@ QLabel *rotulo(QWidget *pai, const QString &texto);
 QLabel *valor(QWidget *pai, const QString &nome, int largura, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter);
 // The screen's background painted as the other registration screens.
 void pintarFundo(QWidget *w);
+// A touch keypad whose keys hand their text to `aoTeclar`: rows of keys, each row a list of texts
+// (each key named "btn" and its text).
+QWidget *teclado(QWidget *pai, const QString &nome, const QList<QStringList> &linhas, const std::function<void(const QString &)> &aoTeclar);
+// One key per character.
+QStringList letras(const QString &s);
+// The space bar of the text keypads.
+inline const QString teclaEspaco = QStringLiteral("Espaço");
+// The keys of a short text typed on the touch screens: digits, A to Z with "Ç", the back key,
+// the space bar and "Enter".
+QList<QStringList> linhasTexto();
 }

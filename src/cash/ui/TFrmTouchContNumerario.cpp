@@ -181,9 +181,10 @@ TFrmTouchContNumerario::TFrmTouchContNumerario(std::unique_ptr<ContNumerario> re
     t->addWidget(edtExplicacao, 3, 1, 1, 3);
     t->setColumnStretch(3, 1);
     v->addLayout(t);
-    auto *teclado = new PainelTeclado(PainelTeclado::Tipo::Alfanumerico, pnlConfirmacao);
-    teclado->setAlvoPadrao(edtExplicacao);
-    v->addWidget(teclado, 1);
+    // The explanation's keys; its "Enter" confirms while "Confirmar" is enabled.
+    v->addWidget(FichaCaixaEstilo::teclado(pnlConfirmacao, QStringLiteral("pnlTecladoExplicacao"), FichaCaixaEstilo::linhasTexto(),
+                                           [this](const QString &t) { teclaExplicacao(t); }),
+                 1, Qt::AlignHCenter);
     auto *botoes = new QHBoxLayout;
     btnVoltar = new QPushButton(QStringLiteral("Voltar"), pnlConfirmacao);
     btnVoltar->setObjectName(QStringLiteral("btnVoltar"));
@@ -253,6 +254,17 @@ void TFrmTouchContNumerario::tecla(const QString &t)
     const bool tudo = edtValor->hasSelectedText() && edtValor->selectedText() == edtValor->text();
     edtValor->setText(ContNumerario::TeclaValor(edtValor->text(), tudo, t));
     edtValor->setFocus();
+}
+
+void TFrmTouchContNumerario::teclaExplicacao(const QString &t)
+{
+    edtExplicacao->setFocus();
+    if (t == PainelTeclado::teclaEnter())
+        confirmar();
+    else if (t == PainelTeclado::teclaApagar())
+        edtExplicacao->backspace();
+    else
+        edtExplicacao->insert(t == FichaCaixaEstilo::teclaEspaco ? QStringLiteral(" ") : t);
 }
 
 void TFrmTouchContNumerario::guardarValor()

@@ -39,6 +39,8 @@ public:
 
     void escolher(int linha);
     void tecla(const QString &t);
+    // A key of the explanation's keypad ("Enter" confirms).
+    void teclaExplicacao(const QString &t);
     void confirmarFinalizadores();
     void confirmar();
     ContNumerario &regras() { return *m_regras; }

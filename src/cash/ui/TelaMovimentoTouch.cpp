@@ -1,6 +1,7 @@
 #include "cash/ui/TelaMovimentoTouch.h"
 
 #include "cash/CashMovementEntry.h"
+#include "cash/ui/FichaCaixa.h"
 #include "cash/ui/TelaCaixa.h"
 #include "cash/ui/TfrmTouchConsSuprSangria.h"
 #include "shell/kit/PainelTeclado.h"
@@ -19,46 +20,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString kTeclaEspaco = QStringLiteral("Espaço");
-
-// A keypad whose keys hand their text to `aoTeclar`; rows of keys, each row a list of texts.
-QWidget *tecladoMovimentoTouch(QWidget *pai, const QString &nome, const QList<QStringList> &linhas,
-                 const std::function<void(const QString &)> &aoTeclar)
-{
-    auto *t = new QWidget(pai);
-    t->setObjectName(nome);
-    t->setStyleSheet(PainelTeclado::estiloTeclas());
-    auto *v = new QVBoxLayout(t);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(6);
-    for (const QStringList &linha : linhas) {
-        auto *h = new QHBoxLayout;
-        h->setSpacing(6);
-        for (const QString &texto : linha) {
-            auto *b = new QPushButton(texto, t);
-            b->setObjectName(QStringLiteral("btn") + texto);
-            b->setFocusPolicy(Qt::NoFocus);
-            b->setAutoDefault(false);
-            b->setMinimumSize(texto.size() > 1 ? 110 : 58, 58);
-            QObject::connect(b, &QPushButton::clicked, t, [aoTeclar, texto] { aoTeclar(texto); });
-            h->addWidget(b);
-        }
-        v->addLayout(h);
-    }
-    return t;
-}
-
-QStringList letrasTecla(const QString &s)
-{
-    QStringList l;
-    for (const QChar c : s)
-        l << QString(c);
-    return l;
-}
-
-} // namespace
+using FichaCaixaEstilo::letras;
+using FichaCaixaEstilo::teclaEspaco;
 
 QPushButton *TelaMovimentoTouch::botao(QWidget *pai, const QString &texto, const QString &nome)
 {
@@ -147,10 +110,8 @@ TelaMovimentoTouch::TelaMovimentoTouch(const QString &nome, const QString &legen
     edHistorico->setMinimumWidth(edHistorico->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('M'))) * 3 / 4);
     Untfuncoes::Maiusculas(edHistorico);
     vh->addWidget(edHistorico);
-    vh->addWidget(tecladoMovimentoTouch(pnlHistorico, QStringLiteral("pnlTecladoHistorico"),
-                          {letrasTecla(QStringLiteral("1234567890")), letrasTecla(QStringLiteral("QWERTYUIOP")),
-                           letrasTecla(QStringLiteral("ASDFGHJKLÇ")), letrasTecla(QStringLiteral("ZXCVBNM")) << PainelTeclado::teclaApagar(),
-                           {kTeclaEspaco, PainelTeclado::teclaEnter()}},
+    vh->addWidget(FichaCaixaEstilo::teclado(pnlHistorico, QStringLiteral("pnlTecladoHistorico"),
+                          FichaCaixaEstilo::linhasTexto(),
                           [this](const QString &t) { teclar(Painel::Historico, t); }),
                   0, Qt::AlignHCenter);
     auto *bh = new QHBoxLayout;
@@ -198,8 +159,8 @@ TelaMovimentoTouch::Painel TelaMovimentoTouch::painel() const
 
 QWidget *TelaMovimentoTouch::tecladoValor(const QStringList &extras)
 {
-    return tecladoMovimentoTouch(pnlValor, QStringLiteral("pnlTecladoValor"),
-                   {letrasTecla(QStringLiteral("789")), letrasTecla(QStringLiteral("456")), letrasTecla(QStringLiteral("123")),
+    return FichaCaixaEstilo::teclado(pnlValor, QStringLiteral("pnlTecladoValor"),
+                   {letras(QStringLiteral("789")), letras(QStringLiteral("456")), letras(QStringLiteral("123")),
                     {QStringLiteral(","), QStringLiteral("0"), PainelTeclado::teclaApagar()}, extras},
                    [this](const QString &t) { teclar(Painel::Valor, t); });
 }
@@ -288,7 +249,7 @@ void TelaMovimentoTouch::teclaHistorico(const QString &tecla)
     if (tecla == PainelTeclado::teclaApagar())
         edHistorico->backspace();
     else if (edHistorico->text().size() < edHistorico->maxLength())
-        edHistorico->setText(edHistorico->text() + (tecla == kTeclaEspaco ? QStringLiteral(" ") : tecla.toUpper()));
+        edHistorico->setText(edHistorico->text() + (tecla == teclaEspaco ? QStringLiteral(" ") : tecla.toUpper()));
 }
 
 void TelaMovimentoTouch::consultar()

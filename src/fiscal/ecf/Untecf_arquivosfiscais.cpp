@@ -13,6 +13,7 @@
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/ecf/drivers/Untdarumaframework.h"
+#include "fiscal/ecf/drivers/Untsweda.h"
 
 #include <QDir>
 #include <QFile>
@@ -152,7 +153,7 @@ QString NomeArquivoCAT52(int Modelo, const QString &NumSerie, const QDate &Dia)
     case 1: case 3: pasta = Untdarumaframework::DarF_PathRetorno(); prefixo = QStringLiteral("DR"); break;
     case 2: case 4: pasta = Untbematech::Bem1_PathRetorno(); prefixo = QStringLiteral("BE"); break;
     case 7:
-        pasta = QDir::rootPath() + QStringLiteral("SWEDA/RFD/S E F A Z - ArqDigital = [CD] & [Transmitir]/");
+        pasta = Untsweda::PastaSweda() + QStringLiteral("RFD/S E F A Z - ArqDigital = [CD] & [Transmitir]/");
         prefixo = QStringLiteral("SW");
         break;
     case 9: prefixo = QStringLiteral("EP"); break;

@@ -177,7 +177,7 @@ bool ConfigurarINIBematech()
 bool ConfigurarINISweda()
 {
     bool alterado = false;
-    ArquivoIni swmfd{pastaSistema() + QStringLiteral("SWMFD.ini")};
+    ArquivoIni swmfd{Untsweda::ArquivoSWMFD()};
     if (swmfd.ler()) {
         for (QString &l : swmfd.linhas) {
             const int p = l.indexOf(QStringLiteral("OPCIONAL"));
@@ -188,7 +188,7 @@ bool ConfigurarINISweda()
         }
         alterado = swmfd.alterado && swmfd.gravar();
     }
-    ArquivoIni conversor{pastaSistema() + QStringLiteral("SWEDA/CONVERSOR.INI")};
+    ArquivoIni conversor{Untsweda::ArquivoConversor()};
     if (conversor.ler() && conversor.definir(QStringLiteral("SISTEMA"), QStringLiteral("Zaut"), QStringLiteral("0")))
         (void)conversor.gravar(); // does not count for the restart
     return alterado;

@@ -14,8 +14,9 @@ void ConfigurarFrameWork(int NaoUsado = 0);
 [[nodiscard]] bool ConfigurarRegistroDaruma();
 // BemaFI32.ini of the system folder, when it exists: true when a value was written.
 [[nodiscard]] bool ConfigurarINIBematech();
-// SWMFD.ini of the system folder ("OPCIONAL" becomes "NAO"), then CONVERSOR.INI's Zaut; true
-// when SWMFD.ini changed.
+// SWMFD.ini of the system folder ("OPCIONAL" becomes "NAO"), then Zaut of CONVERSOR.INI in the
+// maker's folder, where the Sweda library and driver read them (Untsweda::ArquivoSWMFD,
+// Untsweda::ArquivoConversor); true when SWMFD.ini changed.
 [[nodiscard]] bool ConfigurarINISweda();
 // The Daruma library's product key of the other makers' printers lives in the Windows registry,
 // which this platform has not: false, nothing written.

@@ -16,10 +16,7 @@
 #include "sync/ui/TfrmMenuComunicacao.h"
 #include "core/settings/TMDConfigFiscal.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QProcess>
 
 #include <QApplication>
 #include <QComboBox>
@@ -392,15 +389,7 @@ void AtualizacaoTabelasMenu()
         (void)chamarOuAvisar(g.configurarProdutoSincronizado, {true, QStringLiteral("A marca de produtos sincronizados")},
                              QStringLiteral("S"));
     // Pictures the update named and that are not in place yet: the updater fetches them.
-    DataSetPtr img;
-    if (MDDatabase(md).Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM DOWNLOADIMAGEM WHERE LOJ_CODIGO = :L AND DOW_ARQUIVOMOVIDO = 'N'"),
-                                 img, TMDDatabase::ibtAuxiliar, {{"L", loja}})
-            == TMDDatabase::rsOk
-        && img->FieldByName(QStringLiteral("QTDE")).asInteger() > 0) {
-        const QString programa = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("MendroUpdate"));
-        if (!QFileInfo(programa).isExecutable() || !QProcess::startDetached(programa, {QStringLiteral("/I")}))
-            MDLogs(md).GravarLogPDVTXT(QStringLiteral("MENDROUPDATE"), QStringLiteral("Imagens pendentes; o MendroUpdate não foi encontrado."));
-    }
+    IniciarAtualizadorImagens(md, loja);
     if (produtosNovos) {
         if (AberturaServicos::instancia().configProdutoGeral)
             AberturaServicos::instancia().configProdutoGeral();

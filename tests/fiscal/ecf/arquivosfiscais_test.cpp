@@ -10,6 +10,7 @@
 #include "fiscal/ecf/drivers/DriverECF.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/ecf/drivers/Untecf_tipos.h"
+#include "core/Untfuncoes_system.h"
 #include "sale/model/TMD.h"
 
 #include <QDir>
@@ -190,6 +191,9 @@ TEST_F(ArquivosFiscaisTeste, TheCat52NameOfADayIsTheMakersPatternInItsAnswerFold
         {9, "AB12345", dia, QStringLiteral("EP012345.5BF")},
         {2, "AB12345", dia, bematech + QStringLiteral("BE*12345.5BF")},
         {8, "AB12345", dia, QStringLiteral("*12345.5BF")},        // Elgin: no prefix, no folder
+        // Sweda: the legal-file folder of the maker's folder, where its CONVERSOR.INI lives too
+        {7, "AB12345", dia, QDir(Untfuncoes::SysSystemDir()).filePath(QStringLiteral("SWEDA/RFD/S E F A Z - ArqDigital = [CD] & [Transmitir]/"))
+                                + QStringLiteral("SW*12345.5BF")},
         {9, "123", dia, QStringLiteral("EP0123.5BF")},            // a short serial is used whole
         {9, "AB12345", QDate(2015, 12, 31), QStringLiteral("EP012345.VCF")},
         {9, "AB12345", QDate(2009, 1, 9), QStringLiteral("EP012345.919")},

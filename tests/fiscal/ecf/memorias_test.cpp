@@ -69,12 +69,20 @@ protected:
         QDir().mkpath(pasta.filePath(QStringLiteral("saida")));
         const QString ini = QStringLiteral("[Sistema]\nPath=%1\n").arg(pasta.filePath(QStringLiteral("retorno")));
         ASSERT_TRUE(gravar(pasta.filePath(QStringLiteral("BemaFI32.ini")), ini));
-        ASSERT_TRUE(gravar(pasta.filePath(QStringLiteral("CONVERSOR.INI")), ini));
-        // the Sweda library's own copy of the detail memory, as SWMFD.ini names it
+        // the Sweda library's settings in the system folder (this folder), CONVERSOR.INI in its
+        // maker's folder; the library's own copy of the detail memory, as SWMFD.ini names it
+        qputenv("MENDRO_SYSTEM_DIR", QFile::encodeName(pasta.path()));
+        ASSERT_TRUE(QDir().mkpath(pasta.filePath(QStringLiteral("SWEDA"))));
+        ASSERT_TRUE(gravar(pasta.filePath(QStringLiteral("SWEDA/CONVERSOR.INI")), ini));
         ASSERT_TRUE(gravar(pasta.filePath(QStringLiteral("SWMFD.ini")),
                            QStringLiteral("[SWEDA]\nDIRETORIO = \"%1\"\n[ECF]\nFAB=SW01\nMFD=COPIA\n").arg(pasta.path())));
         ASSERT_TRUE(gravar(pasta.filePath(QStringLiteral("SW01/COPIA.MFD")), QStringLiteral("MFD;copia\r\n")));
         DriverAmbiente::instancia().assinaturaDigital = assinarMemoria;
+    }
+    void TearDown() override
+    {
+        qunsetenv("MENDRO_SYSTEM_DIR");
+        ImpressorasTeste::TearDown();
     }
 
     // A sale of 10,00 and the day's Z reduction; answers the sale's COO.

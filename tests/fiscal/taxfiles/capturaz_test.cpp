@@ -172,7 +172,10 @@ protected:
         md->sPathExecApli = pasta.path();
         QDir().mkpath(pasta.filePath("retorno"));
         const QByteArray ini = "[Sistema]\nPath=" + pasta.filePath("retorno").toUtf8() + "\n";
-        for (const char *nome : {"BemaFI32.ini", "CONVERSOR.INI"}) {
+        // the Sweda library's in its maker's folder of the system folder (this folder)
+        qputenv("MENDRO_SYSTEM_DIR", QFile::encodeName(pasta.path()));
+        QDir().mkpath(pasta.filePath("SWEDA"));
+        for (const char *nome : {"BemaFI32.ini", "SWEDA/CONVERSOR.INI"}) {
             QFile f(pasta.filePath(nome));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(ini);
@@ -180,6 +183,7 @@ protected:
     }
     void TearDown() override
     {
+        qunsetenv("MENDRO_SYSTEM_DIR");
         Ganchos::instancia() = Ganchos();
         ImpressorasTeste::TearDown();
     }

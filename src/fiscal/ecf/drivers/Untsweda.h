@@ -25,6 +25,13 @@ bool Swe1_AbrirPorta();
 bool Swe1_FecharPorta();
 void Swe1_LigaDesligaJanela(bool bPrimeira, bool bSegunda);
 QString Swe1_PathRetorno();
+// The library's settings files, where the library reads them and the start-up corrects them
+// (Untecf::ConfigurarINISweda): "SWMFD.ini" in the system folder (Untfuncoes::SysSystemDir) and
+// "CONVERSOR.INI" in the maker's folder (PastaSweda), "SWEDA" beside it, which also holds the
+// library's legal files.
+QString ArquivoSWMFD();
+QString PastaSweda(); // ends with a separator
+QString ArquivoConversor();
 
 bool Swe1_AbrirCupom(const QString &sCPF_CNPJ);
 bool Swe1_AbrirCupomMFD(const QString &sCPF_CNPJ, const QString &sNome, const QString &sEndereco);

@@ -50,8 +50,7 @@ bool lerSaida(const QString &rotulo, const char *funcao, int largura, const QStr
 
 QString TextoST3(int n);
 
-// A settings file of the library ("CONVERSOR.INI", "SWMFD.ini"): in the program folder, else
-// beside the loaded library; empty when neither holds it.
-QString ArquivoConfiguracao(const QString &nome);
+// The library's settings file at that path when it is there, else empty.
+QString ArquivoConfiguracao(const QString &caminho);
 
 } // namespace Untsweda::comum

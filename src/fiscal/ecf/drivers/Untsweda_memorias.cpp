@@ -45,7 +45,7 @@ QString comBarra(QString s)
 // when the settings file is missing or names no file.
 QString copiaMFD()
 {
-    const QString ini = ArquivoConfiguracao(QStringLiteral("SWMFD.ini"));
+    const QString ini = ArquivoConfiguracao(ArquivoSWMFD());
     QFile f(ini);
     if (ini.isEmpty() || !f.open(QIODevice::ReadOnly))
         return {};

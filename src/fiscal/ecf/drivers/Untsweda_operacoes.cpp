@@ -455,7 +455,7 @@ namespace {
 // section GERENCIAL of CONVERSOR.INI, "1" when that key is absent, empty without the file.
 QString indiceRelatorio(const QString &sNomeRelatorio)
 {
-    const QString ini = ArquivoConfiguracao(QStringLiteral("CONVERSOR.INI"));
+    const QString ini = ArquivoConfiguracao(ArquivoConversor());
     if (ini.isEmpty())
         return {};
     QFile f(ini);

@@ -4,6 +4,7 @@
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/Untfuncoes_system.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untsweda_comum.h"
 
@@ -70,14 +71,9 @@ void *Entrada(const char *nome, const QString &rotulo)
     return p;
 }
 
-QString ArquivoConfiguracao(const QString &nome)
+QString ArquivoConfiguracao(const QString &caminho)
 {
-    for (const QString &lugar : {MDIdentity->sPathExecApli, Dll().Pasta()}) {
-        const QString c = lugar.isEmpty() ? QString() : QDir(lugar).filePath(nome);
-        if (!c.isEmpty() && QFileInfo::exists(c))
-            return c;
-    }
-    return {};
+    return QFileInfo::exists(caminho) ? caminho : QString();
 }
 
 bool comando(const QString &rotulo, const char *funcao, const QStringList &args, bool exibir)
@@ -319,14 +315,29 @@ void Swe1_LigaDesligaJanela(bool bPrimeira, bool bSegunda)
     Log(rotulo, QStringLiteral("Retorno = %1").arg(iRetornoSweda));
 }
 
-// CONVERSOR.INI of the program folder (else beside the loaded library), section Sistema, key Path.
+QString ArquivoSWMFD()
+{
+    return QDir(Untfuncoes::SysSystemDir()).filePath(QStringLiteral("SWMFD.ini"));
+}
+
+QString PastaSweda()
+{
+    return QDir(Untfuncoes::SysSystemDir()).filePath(QStringLiteral("SWEDA")) + QLatin1Char('/');
+}
+
+QString ArquivoConversor()
+{
+    return PastaSweda() + QStringLiteral("CONVERSOR.INI");
+}
+
+// CONVERSOR.INI of the maker's folder, section Sistema, key Path.
 QString Swe1_PathRetorno()
 {
     const QString rotulo = QStringLiteral("Swe1_PathRetorno");
-    const QString ini = ArquivoConfiguracao(QStringLiteral("CONVERSOR.INI"));
+    const QString ini = ArquivoConfiguracao(ArquivoConversor());
     QString pasta;
     if (ini.isEmpty()) {
-        Log(rotulo, QStringLiteral("Não existe o arquivo: CONVERSOR.INI"));
+        Log(rotulo, QStringLiteral("Não existe o arquivo: ") + QDir::toNativeSeparators(ArquivoConversor()));
     } else {
         QSettings s(ini, QSettings::IniFormat);
         for (const QString &grupo : s.childGroups())

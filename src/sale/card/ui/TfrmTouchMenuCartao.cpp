@@ -2,6 +2,7 @@
 #include "sale/card/ServidorCaixa.h"
 
 #include "cash/TMDCaixa.h"
+#include "cash/Untfuncoes_queda.h"
 #include "cash/ui/VerificacaoCaixa.h"
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
@@ -177,6 +178,9 @@ MenuPrincipal::Botao BotaoMenuCartao()
             Untfuncoes::MensCaixFech(); // a sale terminal is offered the opening
             return false;
         }
+        // What a fall left of this terminal's sales is settled first.
+        if (!Untfuncoes::TratarQuedaAntesDaVenda())
+            return false;
         // A card terminal of a cash server sends its catalogue there before the cards start.
         if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARTRABSERVIDORCAIXA")))
             return ServidorCaixa::VerificarSincronizarProdutosServidorCaixa();

@@ -11,6 +11,7 @@
 #include "sale/composition/CombosVenda.h"
 
 #include "cash/TMDCaixa.h"
+#include "cash/Untfuncoes_queda.h"
 #include "cash/ui/VerificacaoCaixa.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
@@ -950,6 +951,9 @@ void RegistrarMenuBalcao()
             Untfuncoes::MensCaixFech(); // a sale terminal is offered the opening
             return false;
         }
+        // What a fall left of this terminal's sales is settled first (the pre-sale too).
+        if (!Untfuncoes::TratarQuedaAntesDaVenda())
+            return false;
         // A terminal of electronic documents opens the sale only with its payment methods and
         // its middleware configured.
         if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons)

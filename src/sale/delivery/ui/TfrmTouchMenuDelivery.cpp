@@ -2,6 +2,7 @@
 #include "sale/delivery/ui/TfrmTouchCancelarPedido.h"
 
 #include "cash/TMDCaixa.h"
+#include "cash/Untfuncoes_queda.h"
 #include "cash/ui/VerificacaoCaixa.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -257,7 +258,8 @@ MenuPrincipal::Botao BotaoMenuDelivery()
             Untfuncoes::MensCaixFech(); // a sale terminal is offered the opening
             return false;
         }
-        return true;
+        // What a fall left of this terminal's sales is settled first.
+        return Untfuncoes::TratarQuedaAntesDaVenda();
     };
     b.abrir = [] { AbrirVendaDelivery(); };
     return b;

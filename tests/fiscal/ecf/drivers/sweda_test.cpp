@@ -2,6 +2,7 @@
 // programming is opened by the index its settings file gives the name, and counts on its own CER.
 #include "fabricantes_support.h"
 
+#include "fiscal/ecf/Untecf_configuracao.h"
 #include "fiscal/ecf/drivers/Untsweda.h"
 
 using namespace Untsweda;
@@ -13,17 +14,35 @@ class SwedaTest : public FabricanteTeste
 protected:
     SwedaTest() : FabricanteTeste(QStringLiteral("SWEDA"), "CONVECF.so", 7, &Untsweda::CarregarBiblioteca) {}
 
+    // The library's settings live in the system folder, which the library finds by itself.
     void SetUp() override
     {
         FabricanteTeste::SetUp();
-        md->sPathExecApli = pasta.path();
+        md->sPathExecApli = pasta.filePath(QStringLiteral("programa"));
+        qputenv("MENDRO_SYSTEM_DIR", QFile::encodeName(sistema()));
+        QDir().mkpath(sistema() + QStringLiteral("/SWEDA"));
+    }
+    void TearDown() override
+    {
+        qunsetenv("MENDRO_SYSTEM_DIR");
+        FabricanteTeste::TearDown();
+    }
+    QString sistema() const { return pasta.filePath(QStringLiteral("sistema")); }
+    static bool gravar(const QString &arquivo, const QByteArray &conteudo)
+    {
+        QFile f(arquivo);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(conteudo) == conteudo.size();
+    }
+    static QByteArray ler(const QString &arquivo)
+    {
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     void conversor(const QByteArray &secaoGerencial)
     {
-        QFile f(QDir(pasta.path()).filePath(QStringLiteral("CONVERSOR.INI")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("[Sistema]\r\nPath=" + QFile::encodeName(pasta.path()) + "\r\n" + secaoGerencial);
+        ASSERT_TRUE(gravar(sistema() + QStringLiteral("/SWEDA/CONVERSOR.INI"),
+                           "[Sistema]\r\nPath=" + QFile::encodeName(pasta.path()) + "\r\n" + secaoGerencial));
     }
 
     // The CER of the printer's own report (the first, which a name it does not hold falls back to)
@@ -95,4 +114,47 @@ TEST_F(SwedaTest, AClosingWhoseCouponStateThePrinterDidNotGiveIsNotTakenAsDone)
     EXPECT_TRUE(operador->semRespostasPendentes()) << operador->textos().join('|').toStdString();
     bool erro = false;
     EXPECT_TRUE(Swe1_CupomFiscalAberto(erro));
+}
+
+// The settings the start-up corrects are the ones the library and the driver then read: the answer
+// folder of CONVERSOR.INI (where the library writes a reading and the driver takes it from), its
+// report table, and the copy of the detail memory that SWMFD.ini names. Neither file is looked
+// for in the program folder any more.
+TEST_F(SwedaTest, TheSettingsTheStartCorrectsAreTheOnesTheLibraryAndTheDriverRead)
+{
+    const QString retorno = pasta.filePath(QStringLiteral("retorno"));
+    const QString conversorIni = sistema() + QStringLiteral("/SWEDA/CONVERSOR.INI");
+    const QString swmfd = sistema() + QStringLiteral("/SWMFD.ini");
+    ASSERT_TRUE(gravar(conversorIni, "[SISTEMA]\r\nZaut=1\r\nPath=" + QFile::encodeName(retorno)
+                                         + "\r\n[GERENCIAL]\r\nMESAS ABERTAS=02\r\n"));
+    ASSERT_TRUE(gravar(swmfd, "[SWEDA]\r\nDIRETORIO = \"" + QFile::encodeName(pasta.path())
+                                  + "\"\r\nGERARMFD=OPCIONAL\r\n[ECF]\r\nFAB=SW01\r\nMFD=COPIA\r\n"));
+    ASSERT_TRUE(QDir().mkpath(pasta.filePath(QStringLiteral("SW01"))));
+    ASSERT_TRUE(gravar(pasta.filePath(QStringLiteral("SW01/COPIA.MFD")), "MFD;copia\r\n"));
+    // Stray copies where the files used to be looked for: never read.
+    ASSERT_TRUE(QDir().mkpath(md->sPathExecApli));
+    ASSERT_TRUE(gravar(QDir(md->sPathExecApli).filePath(QStringLiteral("CONVERSOR.INI")), "[Sistema]\r\nPath=/outra\r\n"));
+
+    EXPECT_TRUE(Untecf::ConfigurarINISweda()); // SWMFD.ini changed: the program restarts
+    EXPECT_FALSE(Untecf::ConfigurarINISweda()); // nothing left to correct
+    EXPECT_TRUE(ler(swmfd).contains("GERARMFD=NAO\r\n")) << ler(swmfd).toStdString();
+    EXPECT_TRUE(ler(conversorIni).contains("Zaut=0\r\n")) << ler(conversorIni).toStdString();
+
+    EXPECT_EQ(Swe1_PathRetorno(), retorno + QLatin1Char('/'));
+    ASSERT_TRUE(Swe1_ProgramarRelatorioGerencial(QStringLiteral("2"), QStringLiteral("MESAS ABERTAS")));
+    ASSERT_TRUE(Swe1_LeituraX());
+    const QString leitura = pasta.filePath(QStringLiteral("leitura.txt"));
+    ASSERT_TRUE(Swe1_LeituraMFDataSerial(QStringLiteral("14/12/2026"), QStringLiteral("14/12/2026"), leitura, false));
+    EXPECT_TRUE(ler(leitura).contains("LEITURA DA MEMORIA FISCAL")) << log().right(800).toStdString();
+
+    // the report opened by the index of the corrected file's table: its own CER counts
+    ASSERT_TRUE(Swe1_MFD_AbrirRelGerencial(QStringLiteral("MESAS ABERTAS")));
+    ASSERT_TRUE(Swe1_ImprTextoRelGerencial(QStringLiteral("MESA 12")));
+    ASSERT_TRUE(Swe1_FecharCupomNFV(true));
+    EXPECT_EQ(cers(), (QStringList{QStringLiteral("0000"), QStringLiteral("0001")}));
+
+    const QString copia = pasta.filePath(QStringLiteral("copia.bin"));
+    EXPECT_TRUE(Swe1_DownloadMFDbinario(copia));
+    EXPECT_EQ(ler(pasta.filePath(QStringLiteral("copia.MFD"))), QByteArray("MFD;copia\r\n"));
+    EXPECT_TRUE(operador->semRespostasPendentes()) << operador->textos().join('|').toStdString();
 }
