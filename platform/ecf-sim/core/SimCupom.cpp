@@ -51,6 +51,37 @@ static qint64 &totalGrupo(Totais &t, int grupo)
     return t.isencao;
 }
 
+Falha Impressora::grupoAliquota(const QString &aliquota, int &grupo) const
+{
+    const QString a = aliquota.trimmed().toUpper();
+    int indice = 0;
+    if (a.isEmpty())
+        return Falha::Parametro;
+    if (a == QLatin1String("FF") || a == QLatin1String("F1"))
+        grupo = GrupoSubstituicao;
+    else if (a == QLatin1String("II") || a == QLatin1String("I1"))
+        grupo = GrupoIsento;
+    else if (a == QLatin1String("NN") || a == QLatin1String("N1"))
+        grupo = GrupoNaoIncidencia;
+    else if (a.size() == 2 && lerInteiro(a, indice) && indice >= 1 && indice <= e_.aliquotas.size())
+        grupo = indice - 1;
+    else {
+        // a rate by its value: "1800" (ICMS), "T1800" or "S0500"
+        const bool porTipo = a.startsWith(QLatin1Char('T')) || a.startsWith(QLatin1Char('S'));
+        const bool iss = a.startsWith(QLatin1Char('S'));
+        int valor = -1;
+        if (a.size() != (porTipo ? 5 : 4) || !lerInteiro(a.mid(porTipo ? 1 : 0), valor))
+            return Falha::AliquotaDesconhecida;
+        grupo = -100;
+        for (int k = 0; k < e_.aliquotas.size() && grupo == -100; ++k)
+            if (e_.aliquotas[k].valor == valor && e_.aliquotas[k].iss == iss)
+                grupo = k;
+        if (grupo == -100)
+            return Falha::AliquotaDesconhecida;
+    }
+    return Falha::Nenhuma;
+}
+
 Falha Impressora::abrirCupom(const QString &cpf, const QString &nome, const QString &endereco)
 {
     return executar(Tipo::Impressao, [&] {
@@ -92,32 +123,8 @@ Falha Impressora::venderItem(const QString &codigo, const QString &descricao, co
         if (i.quantidade > LimiteQuantidade || i.preco > LimitePreco || i.acrescimo > LimiteValorItem
             || i.desconto > LimiteValorItem)
             return Falha::Parametro;
-        const QString a = aliquota.trimmed().toUpper();
-        int indice = 0;
-        if (a.isEmpty())
-            return Falha::Parametro;
-        if (a == QLatin1String("FF") || a == QLatin1String("F1"))
-            i.grupo = GrupoSubstituicao;
-        else if (a == QLatin1String("II") || a == QLatin1String("I1"))
-            i.grupo = GrupoIsento;
-        else if (a == QLatin1String("NN") || a == QLatin1String("N1"))
-            i.grupo = GrupoNaoIncidencia;
-        else if (a.size() == 2 && lerInteiro(a, indice) && indice >= 1 && indice <= e_.aliquotas.size())
-            i.grupo = indice - 1;
-        else {
-            // a rate by its value: "1800" (ICMS), "T1800" or "S0500"
-            const bool porTipo = a.startsWith(QLatin1Char('T')) || a.startsWith(QLatin1Char('S'));
-            const bool iss = a.startsWith(QLatin1Char('S'));
-            int valor = -1;
-            if (a.size() != (porTipo ? 5 : 4) || !lerInteiro(a.mid(porTipo ? 1 : 0), valor))
-                return Falha::AliquotaDesconhecida;
-            i.grupo = -100;
-            for (int k = 0; k < e_.aliquotas.size() && i.grupo == -100; ++k)
-                if (e_.aliquotas[k].valor == valor && e_.aliquotas[k].iss == iss)
-                    i.grupo = k;
-            if (i.grupo == -100)
-                return Falha::AliquotaDesconhecida;
-        }
+        if (const Falha f = grupoAliquota(aliquota, i.grupo); f != Falha::Nenhuma)
+            return f;
         i.bruto = arredondarCentavos(i.quantidade * i.preco, e_.arredonda);
         if (i.desconto >= i.bruto + i.acrescimo)
             return Falha::NaoExecutado;

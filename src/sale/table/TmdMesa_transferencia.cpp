@@ -3,6 +3,7 @@
 // tables are locked on the main component and every row moves in that one transaction, so a
 // failure on the way (a refused statement, a lost connection) leaves both tables as they were.
 #include "sale/table/TmdMesa.h"
+#include "sale/composition/ItemMesaRestaurante.h"
 #include "sale/table/JuncaoVendaMesa.h"
 #include "sale/table/MensagensMesa.h"
 
@@ -382,6 +383,13 @@ bool TmdMesa::TransferirItens(const QString &ListaItens, int MesaOrigem, int Mes
     const std::vector<int> listados = listaItens(ListaItens);
     if (listados.empty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione pelo menos um item."));
+        return false;
+    }
+    // The restaurant printer moves only whole tables: its table memory would keep the items on the
+    // origin while the sale moved them.
+    if (ItemMesaRestaurante::Ativo(bSistemaECF)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A transferência de itens entre mesas não é possível na impressora "
+                                                      "fiscal de restaurante. Transfira a mesa inteira."));
         return false;
     }
     QDate ini, fim;
