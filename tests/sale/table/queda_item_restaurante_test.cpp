@@ -1,6 +1,7 @@
 // A table's item on the restaurant fiscal printer, killed at each step of its journal, across
 // processes: a child opens the cash register on a data folder with the printer simulator, another
-// opens a table and launches two items, dying during the second one, and a fresh process starts
+// opens a table and launches two items, dying during the second one (or during its cancellation),
+// and a fresh process starts
 // as the program does; the operator then launches one more item. The printer's table memory (kept
 // by the simulator across the processes, as the printer keeps it) and the stored table must hold
 // the same items, none lost and none twice.
@@ -10,6 +11,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/Untmd.h"
 #include "core/startup/TMDGanchos.h"
+#include "sale/composition/ExclusaoItem.h"
 #include "sale/model/TMD.h"
 #include "sale/table/QuedaMesa.h"
 #include "sale/table/TmdMesa.h"
@@ -78,9 +80,17 @@ public:
             mesa.bSistemaECF = true;
             const TmdMesa::Entrada e = mesa.EntrarMesa(1, QStringLiteral("D"));
             ASSERT_TRUE(e == TmdMesa::Entrada::Aberta || e == TmdMesa::Entrada::Carregada) << prompter.textos().join('|').toStdString();
-            if (fase == QLatin1String("lancar")) {
+            const QString ponto = qEnvironmentVariable(kPontoItem);
+            if (fase == QLatin1String("lancar") && ponto.contains(QLatin1String("cancel"))) {
                 ASSERT_NO_FATAL_FAILURE(lancar(mesa, "1"));
-                morrerEm(qEnvironmentVariable(kPontoItem)); // dies during the second item
+                ASSERT_NO_FATAL_FAILURE(lancar(mesa, "2"));
+                morrerEm(ponto); // dies while the second item is cancelled
+                prompter.responder(true);
+                ExclusaoItem exclusao(true);
+                ASSERT_TRUE(exclusao.ExcluirItem(2)) << prompter.textos().join('|').toStdString();
+            } else if (fase == QLatin1String("lancar")) {
+                ASSERT_NO_FATAL_FAILURE(lancar(mesa, "1"));
+                morrerEm(ponto); // dies during the second item
                 ASSERT_NO_FATAL_FAILURE(lancar(mesa, "2"));
             } else {
                 ASSERT_NO_FATAL_FAILURE(lancar(mesa, "1"));
@@ -139,6 +149,9 @@ const CasoItem kCasosItem[] = {
     {"mesa.item.intencao", "1", "1", "1"},       // journalled, printer not driven: the item was not launched
     {"mesa.item.registrado", "1 2", "1", "1 2"}, // on the printer, not stored: stored by the recovery
     {"mesa.item.gravado", "1 2", "1 2", "1 2"},  // stored, the intent not cleared: cleared, nothing doubled
+    // the second item cancelled:
+    {"mesa.item.cancelamento.intencao", "1 2", "1 2", "1 2"}, // printer not driven: the item stays
+    {"mesa.item.cancelado", "1", "1 2", "1"},                  // cancelled on the printer only: stored cancelled
 };
 
 TEST(QuedaItemMesaRestaurante, AfterACrashAtEachStepThePrinterTableAndTheStoredTableHoldTheSameItems)
@@ -159,7 +172,7 @@ TEST(QuedaItemMesaRestaurante, AfterACrashAtEachStepThePrinterTableAndTheStoredT
         ASSERT_TRUE(queda.morreu) << "the step was not reached: " << queda.saida.toStdString();
         EXPECT_TRUE(intencao(db->dir())) << "the intent is journalled before the printer is driven";
         EXPECT_EQ(naImpressora(db->dir()), lista(c.impressoraNaQueda));
-        EXPECT_EQ(guardados(*db), lista(c.banco)) << "each item is stored as the printer takes it";
+        EXPECT_EQ(guardados(*db), lista(c.banco)) << "each item is stored as the printer takes or cancels it";
 
         const Resultado rec = filho(QStringLiteral("recuperar"), {});
         ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
@@ -173,7 +186,8 @@ TEST(QuedaItemMesaRestaurante, AfterACrashAtEachStepThePrinterTableAndTheStoredT
         const QStringList fim = lista(c.depois) << QStringLiteral("1");
         EXPECT_EQ(naImpressora(db->dir()), fim);
         EXPECT_EQ(guardados(*db), fim);
-        EXPECT_EQ(db->ler(QStringLiteral("SELECT COUNT(DISTINCT VIT_NUMLANCTO) FROM VENDAITEM")).asInteger(), fim.size());
+        EXPECT_EQ(db->ler(QStringLiteral("SELECT COUNT(DISTINCT VIT_NUMLANCTO) FROM VENDAITEM")).asInteger(),
+                  db->ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM")).asInteger());
         EXPECT_EQ(db->ler(QStringLiteral("SELECT COUNT(*) FROM VENDA")).asInteger(), 1);
         EXPECT_FALSE(intencao(db->dir()));
     }
