@@ -154,6 +154,71 @@ bool comparar(TMDCore &m, const tDadosControleOperacao &d, Comparacao &c, bool l
     return true;
 }
 
+// A table transfer: the database says whether the sale moved; when it did not and the printer
+// moved the table's items, the printer moves them back (a plain move) or the operator is told (a
+// join, whose items the printer cannot tell apart any more).
+Queda tratarTransferencia(TMDCore &m, const tDadosControleOperacao &d, bool ExibirMsg)
+{
+    const int origem = d.Operacao.value(QStringLiteral("MES_CODIGO")).toInt();
+    const int destino = d.Operacao.value(QStringLiteral("DESTINO")).toInt();
+    const bool juncao = d.Operacao.value(QStringLiteral("JUNCAO")) == QLatin1String("S");
+    auto pendente = [&](const QString &motivo) {
+        log(m, QStringLiteral("transferência da mesa %1 para a mesa %2: %3; o controle fica para a próxima tentativa")
+                   .arg(origem)
+                   .arg(destino)
+                   .arg(motivo));
+        if (ExibirMsg)
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("O sistema foi interrompido durante a transferência da mesa %1. Para "
+                                                          "continuar, o sistema precisa fazer comunicação com a impressora fiscal.")
+                                               .arg(origem));
+        return Queda::Pendente;
+    };
+    const SqlParams chave{{"LOJ", d.LOJ_CODIGO.trimmed().toInt()},
+                          {"DATA", QDate::fromString(d.CAI_DATA.trimmed(), QStringLiteral("yyyy/MM/dd"))},
+                          {"VEN", d.VEN_CONTROLE.trimmed().toInt()}};
+    DataSetPtr ds;
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT VM.MES_CODIGO, (SELECT COUNT(*) FROM VENDAITEM I WHERE I.LOJ_CODIGO = "
+                                               "VM.LOJ_CODIGO AND I.CAI_DATA = VM.CAI_DATA AND I.VEN_CONTROLE = VM.VEN_CONTROLE "
+                                               "AND I.VIT_CANCELADO <> 'S' AND I.VIT_NUMLANCTOF > 0) AS FISCAIS FROM VENDAMESA VM "
+                                               "WHERE VM.LOJ_CODIGO = :LOJ AND VM.CAI_DATA = :DATA AND VM.VEN_CONTROLE = :VEN"),
+                                ds, TMDDatabase::ibtAuxiliar, chave)
+        != TMDDatabase::rsOk)
+        return pendente(QStringLiteral("falha na leitura do banco de dados"));
+    const bool movida = ds->IsEmpty() || ds->FieldByName(QStringLiteral("MES_CODIGO")).asInteger() == destino;
+    const qint64 fiscais = ds->IsEmpty() ? 0 : ds->FieldByName(QStringLiteral("FISCAIS")).asInteger();
+    MDDatabase(m).CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    if (movida || fiscais == 0) {
+        log(m, QStringLiteral("transferência da mesa %1 para a mesa %2 %3")
+                   .arg(origem)
+                   .arg(destino)
+                   .arg(movida ? QStringLiteral("já gravada") : QStringLiteral("sem itens na impressora")));
+        excluir(m);
+        return Queda::Concluida;
+    }
+    QList<Untecf::ItemMesaFiscal> itens;
+    if (!Untecf::ItensMesaFiscal(MDIdentity(m).iECF, QString::number(origem), itens))
+        return pendente(QStringLiteral("impressora fiscal sem resposta"));
+    if (!itens.isEmpty()) {
+        log(m, QStringLiteral("a impressora não transferiu a mesa %1; nada a desfazer").arg(origem));
+        excluir(m);
+        return Queda::Concluida;
+    }
+    if (juncao) {
+        log(m, QStringLiteral("a impressora juntou a mesa %1 à mesa %2 e o banco de dados não; confira as mesas").arg(origem).arg(destino));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A mesa %1 foi juntada à mesa %2 na impressora fiscal, mas não no sistema. "
+                                                      "Confira as duas mesas com a impressora fiscal.")
+                                           .arg(origem)
+                                           .arg(destino));
+        excluir(m);
+        return Queda::Concluida;
+    }
+    if (!Untecf::TransferenciaMesaFiscal(MDIdentity(m).iECF, QString::number(destino), QString::number(origem)))
+        return pendente(QStringLiteral("a impressora não devolveu os itens à mesa de origem"));
+    log(m, QStringLiteral("a mesa %1 voltou da mesa %2 na impressora, como está no banco de dados").arg(origem).arg(destino));
+    excluir(m);
+    return Queda::Concluida;
+}
+
 // Settles the journalled item against the printer's table and the stored sale.
 Queda tratar(TMDCore &m, bool ExibirMsg)
 {
@@ -177,6 +242,8 @@ Queda tratar(TMDCore &m, bool ExibirMsg)
         return Queda::Concluida;
     }
     const int etapa = d.Etapa.trimmed().toInt();
+    if (etapa == EtapaTransferenciaMesa)
+        return tratarTransferencia(m, d, ExibirMsg);
     const int mesa = d.Operacao.value(QStringLiteral("MES_CODIGO")).toInt();
     const Currency qtde = numero(d.Operacao.value(QStringLiteral("QTDE")));
     const Currency unit = numero(d.Operacao.value(QStringLiteral("VLRUNIT")));
@@ -339,6 +406,25 @@ bool Cancelar(const Intencao &Item, Untecf::DadosCancelarItem Impressora)
     if (!Untecf::CancelarItem(Impressora) && !tomado(m, false))
         return false;
     PontoQueda::Marcar("mesa.item.cancelado");
+    return true;
+}
+
+bool TransferirMesa(const Intencao &Item, int MesaDestino, bool Juncao)
+{
+    TMDCore &m = ModuloAtual();
+    if (!livre(m, Item))
+        return false;
+    tDadosControleOperacao d = dados(EtapaTransferenciaMesa, Item, QString(), QString(), QString());
+    d.Operacao.insert(QStringLiteral("DESTINO"), QString::number(MesaDestino));
+    d.Operacao.insert(QStringLiteral("JUNCAO"), Juncao ? QStringLiteral("S") : QStringLiteral("N"));
+    if (!gravar(m, d))
+        return false;
+    PontoQueda::Marcar("mesa.transferencia.intencao");
+    if (!Untecf::TransferenciaMesaFiscal(MDIdentity(m).iECF, QString::number(Item.MES_CODIGO), QString::number(MesaDestino))) {
+        excluir(m); // refused: the printer kept the table
+        return false;
+    }
+    PontoQueda::Marcar("mesa.transferencia.impressora");
     return true;
 }
 

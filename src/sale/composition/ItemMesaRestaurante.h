@@ -14,6 +14,7 @@ class TMDCore;
 
 inline constexpr int EtapaRegistroItemMesa = 51;
 inline constexpr int EtapaCancelamentoItemMesa = 52;
+inline constexpr int EtapaTransferenciaMesa = 53;
 
 namespace ItemMesaRestaurante {
 
@@ -40,7 +41,11 @@ struct Intencao
 [[nodiscard]] bool Registrar(const Intencao &Item, Untecf::DadosRegistrarItem Impressora);
 // The same for cancelling an item of the table on the printer.
 [[nodiscard]] bool Cancelar(const Intencao &Item, Untecf::DadosCancelarItem Impressora);
-// The item's row is stored: its intent goes.
+// A whole table moved to another on the printer (joined into the destination's open sale when
+// Juncao), journalled the same way; the origin's sale keys in Item. False when refused (told by
+// the facade) or not journalled.
+[[nodiscard]] bool TransferirMesa(const Intencao &Item, int MesaDestino, bool Juncao);
+// The item's row (or the moved table) is stored: its intent goes.
 void Concluir();
 // True while an intent waits in the table item journal.
 bool Pendente();
@@ -50,7 +55,9 @@ enum class Queda {
     Concluida, // settled with the printer: stored, or dropped as the printer never took it
     Pendente,  // the printer or the database did not answer: the intent stays
 };
-// The start-up recovery of the table item journal (see above).
+// The start-up recovery of the table item journal (see above). A table moved on the printer and
+// not in the database goes back to its table on the printer; a join cannot be split there again,
+// and the operator is told to check the two tables.
 Queda TratarQueda(TMDCore &m, bool ExibirMsg);
 
 } // namespace ItemMesaRestaurante

@@ -580,11 +580,6 @@ bool TmdMesa::TransferirMesa(int iMesaOrigem, int iMesaDestino, int iVenCtrlOrig
         if (!Untfuncoes::Confirmar(QStringLiteral("A mesa destino está aberta. Deseja juntar as mesas?")))
             return false;
     }
-    if (bSistemaECF && Untecf::EcfRestaurante(MDIdentity->iECF)
-        && !Untecf::TransferenciaMesaFiscal(MDIdentity->iECF, QString::number(iMesaOrigem), QString::number(iMesaDestino))) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Mesa não cadastrada."));
-        return false;
-    }
 
     AtualizarValorMesa();
     const ClientDataSet &v = MDVenda->cdsVenda;
@@ -606,6 +601,16 @@ bool TmdMesa::TransferirMesa(int iMesaOrigem, int iMesaDestino, int iVenCtrlOrig
     const std::optional<VendaDestino> destino = lerVendaDestino(iMesaDestino, ini, fim, QStringLiteral("AP"), kPrincipal);
     if (destino && destino->situacao == QLatin1String("P")) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("A mesa ") + QString::number(iMesaDestino) + QStringLiteral(" está sendo fechada."));
+        return false;
+    }
+    // The restaurant printer moves the table's items first, journalled; this late, once both
+    // tables are held and the destination known, so that no refusal of the move comes after it.
+    const bool restaurante = ItemMesaRestaurante::Ativo(bSistemaECF);
+    if (restaurante
+        && !ItemMesaRestaurante::TransferirMesa({.LOJ_CODIGO = MDIdentity->iLojaPadrao, .CAI_DATA = origem.data,
+                                                 .VEN_CONTROLE = origem.venda, .MES_CODIGO = iMesaOrigem},
+                                                iMesaDestino, destino.has_value())) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Mesa não cadastrada."));
         return false;
     }
     bool ok = true;
@@ -660,8 +665,10 @@ bool TmdMesa::TransferirMesa(int iMesaOrigem, int iMesaDestino, int iVenCtrlOrig
     }
     PontoQueda::Marcar("mesa.transferencia.mesa");
     if (!ok)
-        return false; // told by the database layer; rolled back by the scope
+        return false; // told by the database layer; rolled back by the scope (the journal settles the printer)
     tr.confirmar();
+    if (restaurante)
+        ItemMesaRestaurante::Concluir();
     if (destino)
         VerificarCombosAutomaticos(true, false, destino->chave.venda, destino->chave.data);
     return true;

@@ -1,7 +1,7 @@
 // A table's item on the restaurant fiscal printer, killed at each step of its journal, across
 // processes: a child opens the cash register on a data folder with the printer simulator, another
-// opens a table and launches two items, dying during the second one (or during its cancellation),
-// and a fresh process starts
+// opens a table and launches two items, dying during the second one (or during its cancellation,
+// or while the table moves to another), and a fresh process starts
 // as the program does; the operator then launches one more item. The printer's table memory (kept
 // by the simulator across the processes, as the printer keeps it) and the stored table must hold
 // the same items, none lost and none twice.
@@ -67,9 +67,10 @@ public:
         ini.close();
         if (fase == QLatin1String("preparar")) {
             ASSERT_NO_FATAL_FAILURE(abrirCaixa(prompter, Currency(100), true));
-            ASSERT_EQ(md.ExecutarSQL(QStringLiteral("INSERT INTO CADMESA (LOJ_CODIGO, MES_CODIGO) VALUES (1, 1)"), 3,
-                                     TMDDatabase::ibtAuxiliar),
-                      TMDDatabase::rsOk);
+            for (int numero : {1, 2})
+                ASSERT_EQ(md.ExecutarSQL(QStringLiteral("INSERT INTO CADMESA (LOJ_CODIGO, MES_CODIGO) VALUES (1, :M)"), 3,
+                                         TMDDatabase::ibtAuxiliar, {{"M", numero}}),
+                          TMDDatabase::rsOk);
         } else if (fase == QLatin1String("recuperar")) {
             RegistrarCaixa();
             RegistrarMesa();
@@ -81,7 +82,13 @@ public:
             const TmdMesa::Entrada e = mesa.EntrarMesa(1, QStringLiteral("D"));
             ASSERT_TRUE(e == TmdMesa::Entrada::Aberta || e == TmdMesa::Entrada::Carregada) << prompter.textos().join('|').toStdString();
             const QString ponto = qEnvironmentVariable(kPontoItem);
-            if (fase == QLatin1String("lancar") && ponto.contains(QLatin1String("cancel"))) {
+            if (fase == QLatin1String("lancar") && ponto.contains(QLatin1String("transferencia"))) {
+                ASSERT_NO_FATAL_FAILURE(lancar(mesa, "1"));
+                ASSERT_NO_FATAL_FAILURE(lancar(mesa, "2"));
+                morrerEm(ponto); // dies while the whole table moves to table 2
+                (void)mesa.TransferirMesa(1, 2, mesa.iVEN_CONTROLE, mesa.iVME_CONTROLE);
+                FAIL() << "the step was not reached: " << prompter.textos().join('|').toStdString();
+            } else if (fase == QLatin1String("lancar") && ponto.contains(QLatin1String("cancel"))) {
                 ASSERT_NO_FATAL_FAILURE(lancar(mesa, "1"));
                 ASSERT_NO_FATAL_FAILURE(lancar(mesa, "2"));
                 morrerEm(ponto); // dies while the second item is cancelled
@@ -152,6 +159,9 @@ const CasoItem kCasosItem[] = {
     // the second item cancelled:
     {"mesa.item.cancelamento.intencao", "1 2", "1 2", "1 2"}, // printer not driven: the item stays
     {"mesa.item.cancelado", "1", "1 2", "1"},                  // cancelled on the printer only: stored cancelled
+    // the whole table moved to table 2:
+    {"mesa.transferencia.intencao", "1 2", "1 2", "1 2"}, // printer not driven: the table stays
+    {"mesa.transferencia.mesa", "", "1 2", "1 2"},        // moved on the printer only: moved back there
 };
 
 TEST(QuedaItemMesaRestaurante, AfterACrashAtEachStepThePrinterTableAndTheStoredTableHoldTheSameItems)
@@ -165,7 +175,7 @@ TEST(QuedaItemMesaRestaurante, AfterACrashAtEachStepThePrinterTableAndTheStoredT
                             {{QString::fromLatin1(kFaseItem), fase}, {QString::fromLatin1(kDadosItem), db->dir()},
                              {QString::fromLatin1(kPontoItem), ponto}});
         };
-        const auto lista = [](const char *t) { return QString::fromLatin1(t).split(QLatin1Char(' ')); };
+        const auto lista = [](const char *t) { return QString::fromLatin1(t).split(QLatin1Char(' '), Qt::SkipEmptyParts); };
         const Resultado prep = filho(QStringLiteral("preparar"), {});
         ASSERT_EQ(prep.codigo, 0) << prep.saida.toStdString();
         const Resultado queda = filho(QStringLiteral("lancar"), QString::fromLatin1(c.ponto));

@@ -10,6 +10,7 @@
 #include "fiscal/ecf/Untecf.h"
 #include "sale/composition/ExclusaoItem.h"
 #include "sale/model/TMD.h"
+#include "sale/table/FechamentoParcialMesa.h"
 #include "sale/table/TmdMesa.h"
 
 #include <QFile>
@@ -136,6 +137,35 @@ TEST_F(RestauranteMesaTeste, AnItemThePrinterRefusesIsNeitherStoredNorLeftOnTheT
     EXPECT_FALSE(lancar(QStringLiteral("2")));
     EXPECT_EQ(naImpressora(1), QStringList{"1"});
     EXPECT_EQ(guardados(), QStringList{"1"});
+}
+
+} // namespace
+
+namespace {
+
+// The printer moves whole tables only: the table transfer moves its items on the printer too, while
+// moving some items or closing part of the table, which the printer's table cannot follow, is
+// refused with nothing moved.
+TEST_F(RestauranteMesaTeste, AWholeTableMovesOnThePrinterWhileSomeOfItsItemsCannot)
+{
+    ASSERT_EQ(mesa->EntrarMesa(1, QStringLiteral("D")), TmdMesa::Entrada::Aberta);
+    ASSERT_TRUE(lancar(QStringLiteral("1")));
+    ASSERT_TRUE(lancar(QStringLiteral("2")));
+    const int venda = mesa->iVEN_CONTROLE;
+
+    prompter->esperarMensagemContendo(QStringLiteral("Transfira a mesa inteira."));
+    bool sair = false;
+    EXPECT_FALSE(mesa->TransferirItens(QStringLiteral("2"), 1, 2, venda, sair));
+    prompter->esperarMensagemContendo(QStringLiteral("O fechamento parcial da mesa não é possível"));
+    FechamentoParcialMesa parcial;
+    EXPECT_FALSE(parcial.Abrir(false, mesa->dDataVenda, venda, 1));
+    EXPECT_EQ(naImpressora(1), (QStringList{"1", "2"}));
+
+    ASSERT_TRUE(mesa->TransferirMesa(1, 2, venda, mesa->iVME_CONTROLE)) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(naImpressora(1).isEmpty());
+    EXPECT_EQ(naImpressora(2), (QStringList{"1", "2"}));
+    EXPECT_EQ(ler("SELECT MES_CODIGO FROM VENDAMESA").asInteger(), 2);
+    EXPECT_FALSE(intencaoPendente());
 }
 
 } // namespace
