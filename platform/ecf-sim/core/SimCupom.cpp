@@ -51,6 +51,28 @@ static qint64 &totalGrupo(Totais &t, int grupo)
     return t.isencao;
 }
 
+Falha Impressora::lerItem(const QString &descricao, const QString &aliquota, const QString &preco,
+                          const QString &quantidade, const QString &acrescimo, const QString &desconto, Item &i) const
+{
+    if (!lerDecimal(preco, 3, i.preco) || !lerDecimal(quantidade, 3, i.quantidade)
+        || i.preco == 0 || i.quantidade == 0 || descricao.trimmed().isEmpty())
+        return Falha::Parametro;
+    if ((!acrescimo.trimmed().isEmpty() && !lerDecimal(acrescimo, 2, i.acrescimo))
+        || (!desconto.trimmed().isEmpty() && !lerDecimal(desconto, 2, i.desconto)))
+        return Falha::Parametro;
+    // The command's fields: a quantity of four whole digits (9999,999), a unit price and an
+    // item's surcharge or discount of six (999999,99). A wider value is refused, never cut.
+    if (i.quantidade > LimiteQuantidade || i.preco > LimitePreco || i.acrescimo > LimiteValorItem
+        || i.desconto > LimiteValorItem)
+        return Falha::Parametro;
+    if (const Falha f = grupoAliquota(aliquota, i.grupo); f != Falha::Nenhuma)
+        return f;
+    i.bruto = arredondarCentavos(i.quantidade * i.preco, e_.arredonda);
+    if (i.desconto >= i.bruto + i.acrescimo)
+        return Falha::NaoExecutado;
+    return Falha::Nenhuma;
+}
+
 Falha Impressora::grupoAliquota(const QString &aliquota, int &grupo) const
 {
     const QString a = aliquota.trimmed().toUpper();
@@ -112,22 +134,8 @@ Falha Impressora::venderItem(const QString &codigo, const QString &descricao, co
         if (e_.aberto != Documento::Cupom || e_.cupom.fase != Fase::Vendendo || reducaoPendente())
             return Falha::NaoExecutado;
         Item i;
-        if (!lerDecimal(preco, 3, i.preco) || !lerDecimal(quantidade, 3, i.quantidade)
-            || i.preco == 0 || i.quantidade == 0 || descricao.trimmed().isEmpty())
-            return Falha::Parametro;
-        if ((!acrescimo.trimmed().isEmpty() && !lerDecimal(acrescimo, 2, i.acrescimo))
-            || (!desconto.trimmed().isEmpty() && !lerDecimal(desconto, 2, i.desconto)))
-            return Falha::Parametro;
-        // The command's fields: a quantity of four whole digits (9999,999), a unit price and an
-        // item's surcharge or discount of six (999999,99). A wider value is refused, never cut.
-        if (i.quantidade > LimiteQuantidade || i.preco > LimitePreco || i.acrescimo > LimiteValorItem
-            || i.desconto > LimiteValorItem)
-            return Falha::Parametro;
-        if (const Falha f = grupoAliquota(aliquota, i.grupo); f != Falha::Nenhuma)
+        if (const Falha f = lerItem(descricao, aliquota, preco, quantidade, acrescimo, desconto, i); f != Falha::Nenhuma)
             return f;
-        i.bruto = arredondarCentavos(i.quantidade * i.preco, e_.arredonda);
-        if (i.desconto >= i.bruto + i.acrescimo)
-            return Falha::NaoExecutado;
         i.numero = e_.cupom.itens.size() + 1;
         i.codigo = codigo.trimmed();
         i.descricao = descricao.trimmed();

@@ -153,6 +153,10 @@ private:
     int formaIndice(const QString &nome) const;
     // The tax group of an item's rate code; refused when the rate is not programmed.
     Falha grupoAliquota(const QString &aliquota, int &grupo) const;
+    // An item sale's values read and checked as the command's fields take them (its rate, gross
+    // value, surcharge and discount in `i`); nothing is changed.
+    Falha lerItem(const QString &descricao, const QString &aliquota, const QString &preco, const QString &quantidade,
+                  const QString &acrescimo, const QString &desconto, Item &i) const;
     QStringList relatorioReducao(const Reducao &r) const;
     QString fabricante_;
     Estado e_;

@@ -15,20 +15,10 @@ Falha Impressora::registrarNaMesa(int mesa, const QString &codigo, const QString
         if (reducaoPendente())
             return Falha::NaoExecutado;
         Item i;
-        if (!lerDecimal(preco, 3, i.preco) || !lerDecimal(quantidade, 3, i.quantidade) || i.preco == 0
-            || i.quantidade == 0 || descricao.trimmed().isEmpty() || codigo.trimmed().isEmpty())
+        if (codigo.trimmed().isEmpty())
             return Falha::Parametro;
-        if ((!acrescimo.trimmed().isEmpty() && !lerDecimal(acrescimo, 2, i.acrescimo))
-            || (!desconto.trimmed().isEmpty() && !lerDecimal(desconto, 2, i.desconto)))
-            return Falha::Parametro;
-        if (i.quantidade > LimiteQuantidade || i.preco > LimitePreco || i.acrescimo > LimiteValorItem
-            || i.desconto > LimiteValorItem)
-            return Falha::Parametro;
-        if (const Falha f = grupoAliquota(aliquota, i.grupo); f != Falha::Nenhuma)
+        if (const Falha f = lerItem(descricao, aliquota, preco, quantidade, acrescimo, desconto, i); f != Falha::Nenhuma)
             return f;
-        i.bruto = arredondarCentavos(i.quantidade * i.preco, e_.arredonda);
-        if (i.desconto >= i.bruto + i.acrescimo)
-            return Falha::NaoExecutado;
         QList<Item> &itens = e_.mesas[mesa];
         i.numero = itens.isEmpty() ? 1 : itens.last().numero + 1;
         i.codigo = codigo.trimmed();

@@ -103,6 +103,13 @@ bool mesmo(const QString &codigo, Currency qtde, Currency unit, const QString &o
            && Untfuncoes::Arredondar(unit, 2) == Untfuncoes::Arredondar(outroUnit, 2);
 }
 
+SqlParams chaveVenda(const tDadosControleOperacao &d)
+{
+    return {{"LOJ", d.LOJ_CODIGO.trimmed().toInt()},
+            {"DATA", QDate::fromString(d.CAI_DATA.trimmed(), QStringLiteral("yyyy/MM/dd"))},
+            {"VEN", d.VEN_CONTROLE.trimmed().toInt()}};
+}
+
 struct Comparacao
 {
     bool existe = false, cancelado = false;
@@ -124,10 +131,7 @@ bool comparar(TMDCore &m, const tDadosControleOperacao &d, Comparacao &c, bool l
     DataSetPtr ds;
     if (db.Consultar(QStringLiteral("SELECT VIT_NUMLANCTO, PRO_CODIGO, VIT_QTDE, VIT_VLRUNIT, VIT_CANCELADO FROM VENDAITEM "
                                     "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
-                     ds, TMDDatabase::ibtAuxiliar,
-                     {{"LOJ", d.LOJ_CODIGO.trimmed().toInt()},
-                      {"DATA", QDate::fromString(d.CAI_DATA.trimmed(), QStringLiteral("yyyy/MM/dd"))},
-                      {"VEN", d.VEN_CONTROLE.trimmed().toInt()}})
+                     ds, TMDDatabase::ibtAuxiliar, chaveVenda(d))
         != TMDDatabase::rsOk) {
         c.falhouBanco = true;
         return false;
@@ -154,6 +158,18 @@ bool comparar(TMDCore &m, const tDadosControleOperacao &d, Comparacao &c, bool l
     return true;
 }
 
+// The printer or the database did not answer: the intent stays for the next try, logged and, at
+// start, told.
+Queda adiar(TMDCore &m, bool ExibirMsg, const QString &oque, const QString &motivo, const QString &operacao)
+{
+    log(m, QStringLiteral("%1: %2; o controle fica para a próxima tentativa").arg(oque, motivo));
+    if (ExibirMsg)
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O sistema foi interrompido durante %1. Para continuar, o sistema precisa "
+                                                      "fazer comunicação com a impressora fiscal.")
+                                           .arg(operacao));
+    return Queda::Pendente;
+}
+
 // A table transfer: the database says whether the sale moved; when it did not and the printer
 // moved the table's items, the printer moves them back (a plain move) or the operator is told (a
 // join, whose items the printer cannot tell apart any more).
@@ -163,19 +179,10 @@ Queda tratarTransferencia(TMDCore &m, const tDadosControleOperacao &d, bool Exib
     const int destino = d.Operacao.value(QStringLiteral("DESTINO")).toInt();
     const bool juncao = d.Operacao.value(QStringLiteral("JUNCAO")) == QLatin1String("S");
     auto pendente = [&](const QString &motivo) {
-        log(m, QStringLiteral("transferência da mesa %1 para a mesa %2: %3; o controle fica para a próxima tentativa")
-                   .arg(origem)
-                   .arg(destino)
-                   .arg(motivo));
-        if (ExibirMsg)
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("O sistema foi interrompido durante a transferência da mesa %1. Para "
-                                                          "continuar, o sistema precisa fazer comunicação com a impressora fiscal.")
-                                               .arg(origem));
-        return Queda::Pendente;
+        return adiar(m, ExibirMsg, QStringLiteral("transferência da mesa %1 para a mesa %2").arg(origem).arg(destino), motivo,
+                     QStringLiteral("a transferência da mesa %1").arg(origem));
     };
-    const SqlParams chave{{"LOJ", d.LOJ_CODIGO.trimmed().toInt()},
-                          {"DATA", QDate::fromString(d.CAI_DATA.trimmed(), QStringLiteral("yyyy/MM/dd"))},
-                          {"VEN", d.VEN_CONTROLE.trimmed().toInt()}};
+    const SqlParams chave = chaveVenda(d);
     DataSetPtr ds;
     if (MDDatabase(m).Consultar(QStringLiteral("SELECT VM.MES_CODIGO, (SELECT COUNT(*) FROM VENDAITEM I WHERE I.LOJ_CODIGO = "
                                                "VM.LOJ_CODIGO AND I.CAI_DATA = VM.CAI_DATA AND I.VEN_CONTROLE = VM.VEN_CONTROLE "
@@ -249,17 +256,10 @@ Queda tratar(TMDCore &m, bool ExibirMsg)
     const Currency unit = numero(d.Operacao.value(QStringLiteral("VLRUNIT")));
     const int lancto = d.VendaItem.VIT_NUMLANCTO.trimmed().toInt();
     auto pendente = [&](const QString &motivo) {
-        log(m, QStringLiteral("mesa %1, item %2: %3; o controle fica para a próxima tentativa").arg(mesa).arg(lancto).arg(motivo));
-        if (ExibirMsg)
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("O sistema foi interrompido durante o lançamento de um item da mesa %1. "
-                                                          "Para continuar, o sistema precisa fazer comunicação com a "
-                                                          "impressora fiscal.")
-                                               .arg(mesa));
-        return Queda::Pendente;
+        return adiar(m, ExibirMsg, QStringLiteral("mesa %1, item %2").arg(mesa).arg(lancto), motivo,
+                     QStringLiteral("o lançamento de um item da mesa %1").arg(mesa));
     };
-    const SqlParams chave{{"LOJ", d.LOJ_CODIGO.trimmed().toInt()},
-                          {"DATA", QDate::fromString(d.CAI_DATA.trimmed(), QStringLiteral("yyyy/MM/dd"))},
-                          {"VEN", d.VEN_CONTROLE.trimmed().toInt()}};
+    const SqlParams chave = chaveVenda(d);
     TMDDatabase &db = MDDatabase(m);
     const bool registro = etapa == EtapaRegistroItemMesa;
     Comparacao c;

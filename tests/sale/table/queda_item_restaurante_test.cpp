@@ -109,13 +109,7 @@ public:
     }
 };
 
-const bool registradoItem = [] {
-    if (qEnvironmentVariableIsEmpty(kFaseItem))
-        return false;
-    ::testing::RegisterTest("FilhoQuedaItemMesa", "Executar", nullptr, nullptr, __FILE__, __LINE__,
-                            []() -> FilhoQuedaItemMesa * { return new FilhoQuedaItemMesa; });
-    return true;
-}();
+const bool registradoItem = registrarFilho<FilhoQuedaItemMesa>(kFaseItem, "FilhoQuedaItemMesa", __FILE__, __LINE__);
 
 // The product codes table 1 holds on the printer, in order.
 QStringList naImpressora(const QString &dados)
@@ -168,13 +162,10 @@ TEST(QuedaItemMesaRestaurante, AfterACrashAtEachStepThePrinterTableAndTheStoredT
 {
     for (const CasoItem &c : kCasosItem) {
         SCOPED_TRACE(c.ponto);
-        auto db = std::make_unique<TestDatabase>();
-        ASSERT_TRUE(QDir().mkpath(pastaSimulador(db->dir())));
-        auto filho = [&](const QString &fase, const QString &ponto) {
-            return executar(QStringLiteral("FilhoQuedaItemMesa.Executar"), db->dir(),
-                            {{QString::fromLatin1(kFaseItem), fase}, {QString::fromLatin1(kDadosItem), db->dir()},
-                             {QString::fromLatin1(kPontoItem), ponto}});
-        };
+        PastaFilho pasta("FilhoQuedaItemMesa", kFaseItem, kDadosItem, kPontoItem);
+        ASSERT_TRUE(pasta.pronta);
+        TestDatabase *db = &pasta.db;
+        auto filho = [&](const QString &fase, const QString &ponto) { return pasta.filho(fase, ponto); };
         const auto lista = [](const char *t) { return QString::fromLatin1(t).split(QLatin1Char(' '), Qt::SkipEmptyParts); };
         const Resultado prep = filho(QStringLiteral("preparar"), {});
         ASSERT_EQ(prep.codigo, 0) << prep.saida.toStdString();
