@@ -94,13 +94,23 @@ TEST_F(RestauranteMesaTeste, LaunchedItemsWaitOnThePrinterTableAndLeaveItWithThe
     EXPECT_TRUE(bobina().contains(QStringLiteral("CONFERENCIA DE MESA - MESA 1"))) << bobina().toStdString();
     EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA").asString(), QStringLiteral("P"));
 
-    // the payment's coupon takes the table's items from the printer
+    // the payment's coupon takes the table's items from the printer, and the service charge the
+    // closing turned into an item of its product (here product 2) goes on it besides
+    definirConfig(QStringLiteral("CFG_MESTIPOTXSERVICO"), QStringLiteral("P"));
+    definirConfig(QStringLiteral("CFG_MESPROCODTXSERVICO"), QStringLiteral("2"));
     ASSERT_EQ(mesa->EntrarMesa(1, QStringLiteral("D")), TmdMesa::Entrada::AguardandoPagamento);
+    ASSERT_TRUE(md->InserirVendaItem({.CAI_DATA = mesa->dDataVenda, .VEN_CONTROLE = mesa->iVEN_CONTROLE, .VIT_NUMLANCTO = 10,
+                                      .VIT_NUMLANCTOF = 10, .VIT_HORA = QTime::currentTime(), .PRO_CODIGO = 2, .PNI_NIVEL = 1,
+                                      .PRO_DESCRICAO = QStringLiteral("SERVICO"), .PRO_UNIDADE = QStringLiteral("UN"),
+                                      .VIT_VLRUNIT = Currency::fromString(QStringLiteral("1.25")),
+                                      .VIT_VLRPO = Currency::fromString(QStringLiteral("1.25")), .VIT_QTDE = Currency(1)}));
     ASSERT_TRUE(TMDFiscal::ImprimirCupomFiscal(3, false, false, false)) << prompter->textos().join('|').toStdString();
     Currency subtotal;
     ASSERT_TRUE(Untecf::SubTotalCupomFiscal(4, subtotal));
-    EXPECT_EQ(subtotal, ler("SELECT SUM(VIT_VLRUNIT * VIT_QTDE) FROM VENDAITEM WHERE VIT_CANCELADO <> 'S'").asCurrency());
+    EXPECT_EQ(subtotal, ler("SELECT SUM(VIT_VLRUNIT * VIT_QTDE) FROM VENDAITEM WHERE VIT_CANCELADO <> 'S'").asCurrency()
+                            + Currency::fromString(QStringLiteral("1.25")));
     EXPECT_TRUE(naImpressora(1).isEmpty());
+    EXPECT_FALSE(md->ExisteControleOperacao()) << "the charge's registration cleared its intent";
 }
 
 TEST_F(RestauranteMesaTeste, ATableCancelledIsCancelledItemByItemOnThePrinter)
