@@ -548,6 +548,22 @@ bool definirImpressora(const QString &pasta, int modelo, QStringList &relatorio,
         return false;
     relatorio << QStringLiteral("Terminal 1 imprime na impressora fiscal simulada %1 (modelo %2); formas de pagamento: %3")
                      .arg(Untecf::EcfMarcaExtenso(modelo)).arg(modelo).arg(formas.join(QStringLiteral(", ")));
+    if (modelo == 4) {
+        // The restaurant printer is there for the tables: table sales go to it.
+        try {
+            TMDCore md;
+            md.abrirConexao(params(loja));
+            md.iLojaPadrao = 1;
+            if (!md.GravarMendroCfg({{QStringLiteral("DCF_VENDAMESAF"), QStringLiteral("S")}})) {
+                erro = QStringLiteral("não foi possível gravar as configurações fiscais");
+                return false;
+            }
+        } catch (const FbError &e) {
+            erro = e.message();
+            return false;
+        }
+        relatorio << QStringLiteral("As vendas de mesa vão para a impressora fiscal de restaurante.");
+    }
     return true;
 }
 

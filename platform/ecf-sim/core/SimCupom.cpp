@@ -51,6 +51,59 @@ static qint64 &totalGrupo(Totais &t, int grupo)
     return t.isencao;
 }
 
+Falha Impressora::lerItem(const QString &descricao, const QString &aliquota, const QString &preco,
+                          const QString &quantidade, const QString &acrescimo, const QString &desconto, Item &i) const
+{
+    if (!lerDecimal(preco, 3, i.preco) || !lerDecimal(quantidade, 3, i.quantidade)
+        || i.preco == 0 || i.quantidade == 0 || descricao.trimmed().isEmpty())
+        return Falha::Parametro;
+    if ((!acrescimo.trimmed().isEmpty() && !lerDecimal(acrescimo, 2, i.acrescimo))
+        || (!desconto.trimmed().isEmpty() && !lerDecimal(desconto, 2, i.desconto)))
+        return Falha::Parametro;
+    // The command's fields: a quantity of four whole digits (9999,999), a unit price and an
+    // item's surcharge or discount of six (999999,99). A wider value is refused, never cut.
+    if (i.quantidade > LimiteQuantidade || i.preco > LimitePreco || i.acrescimo > LimiteValorItem
+        || i.desconto > LimiteValorItem)
+        return Falha::Parametro;
+    if (const Falha f = grupoAliquota(aliquota, i.grupo); f != Falha::Nenhuma)
+        return f;
+    i.bruto = arredondarCentavos(i.quantidade * i.preco, e_.arredonda);
+    if (i.desconto >= i.bruto + i.acrescimo)
+        return Falha::NaoExecutado;
+    return Falha::Nenhuma;
+}
+
+Falha Impressora::grupoAliquota(const QString &aliquota, int &grupo) const
+{
+    const QString a = aliquota.trimmed().toUpper();
+    int indice = 0;
+    if (a.isEmpty())
+        return Falha::Parametro;
+    if (a == QLatin1String("FF") || a == QLatin1String("F1"))
+        grupo = GrupoSubstituicao;
+    else if (a == QLatin1String("II") || a == QLatin1String("I1"))
+        grupo = GrupoIsento;
+    else if (a == QLatin1String("NN") || a == QLatin1String("N1"))
+        grupo = GrupoNaoIncidencia;
+    else if (a.size() == 2 && lerInteiro(a, indice) && indice >= 1 && indice <= e_.aliquotas.size())
+        grupo = indice - 1;
+    else {
+        // a rate by its value: "1800" (ICMS), "T1800" or "S0500"
+        const bool porTipo = a.startsWith(QLatin1Char('T')) || a.startsWith(QLatin1Char('S'));
+        const bool iss = a.startsWith(QLatin1Char('S'));
+        int valor = -1;
+        if (a.size() != (porTipo ? 5 : 4) || !lerInteiro(a.mid(porTipo ? 1 : 0), valor))
+            return Falha::AliquotaDesconhecida;
+        grupo = -100;
+        for (int k = 0; k < e_.aliquotas.size() && grupo == -100; ++k)
+            if (e_.aliquotas[k].valor == valor && e_.aliquotas[k].iss == iss)
+                grupo = k;
+        if (grupo == -100)
+            return Falha::AliquotaDesconhecida;
+    }
+    return Falha::Nenhuma;
+}
+
 Falha Impressora::abrirCupom(const QString &cpf, const QString &nome, const QString &endereco)
 {
     return executar(Tipo::Impressao, [&] {
@@ -81,46 +134,8 @@ Falha Impressora::venderItem(const QString &codigo, const QString &descricao, co
         if (e_.aberto != Documento::Cupom || e_.cupom.fase != Fase::Vendendo || reducaoPendente())
             return Falha::NaoExecutado;
         Item i;
-        if (!lerDecimal(preco, 3, i.preco) || !lerDecimal(quantidade, 3, i.quantidade)
-            || i.preco == 0 || i.quantidade == 0 || descricao.trimmed().isEmpty())
-            return Falha::Parametro;
-        if ((!acrescimo.trimmed().isEmpty() && !lerDecimal(acrescimo, 2, i.acrescimo))
-            || (!desconto.trimmed().isEmpty() && !lerDecimal(desconto, 2, i.desconto)))
-            return Falha::Parametro;
-        // The command's fields: a quantity of four whole digits (9999,999), a unit price and an
-        // item's surcharge or discount of six (999999,99). A wider value is refused, never cut.
-        if (i.quantidade > LimiteQuantidade || i.preco > LimitePreco || i.acrescimo > LimiteValorItem
-            || i.desconto > LimiteValorItem)
-            return Falha::Parametro;
-        const QString a = aliquota.trimmed().toUpper();
-        int indice = 0;
-        if (a.isEmpty())
-            return Falha::Parametro;
-        if (a == QLatin1String("FF") || a == QLatin1String("F1"))
-            i.grupo = GrupoSubstituicao;
-        else if (a == QLatin1String("II") || a == QLatin1String("I1"))
-            i.grupo = GrupoIsento;
-        else if (a == QLatin1String("NN") || a == QLatin1String("N1"))
-            i.grupo = GrupoNaoIncidencia;
-        else if (a.size() == 2 && lerInteiro(a, indice) && indice >= 1 && indice <= e_.aliquotas.size())
-            i.grupo = indice - 1;
-        else {
-            // a rate by its value: "1800" (ICMS), "T1800" or "S0500"
-            const bool porTipo = a.startsWith(QLatin1Char('T')) || a.startsWith(QLatin1Char('S'));
-            const bool iss = a.startsWith(QLatin1Char('S'));
-            int valor = -1;
-            if (a.size() != (porTipo ? 5 : 4) || !lerInteiro(a.mid(porTipo ? 1 : 0), valor))
-                return Falha::AliquotaDesconhecida;
-            i.grupo = -100;
-            for (int k = 0; k < e_.aliquotas.size() && i.grupo == -100; ++k)
-                if (e_.aliquotas[k].valor == valor && e_.aliquotas[k].iss == iss)
-                    i.grupo = k;
-            if (i.grupo == -100)
-                return Falha::AliquotaDesconhecida;
-        }
-        i.bruto = arredondarCentavos(i.quantidade * i.preco, e_.arredonda);
-        if (i.desconto >= i.bruto + i.acrescimo)
-            return Falha::NaoExecutado;
+        if (const Falha f = lerItem(descricao, aliquota, preco, quantidade, acrescimo, desconto, i); f != Falha::Nenhuma)
+            return f;
         i.numero = e_.cupom.itens.size() + 1;
         i.codigo = codigo.trimmed();
         i.descricao = descricao.trimmed();

@@ -95,6 +95,17 @@ public:
     // document is required.
     Falha identificarConsumidor(const QString &documento, const QString &nome, const QString &endereco, bool aposFechar);
 
+    // The restaurant printer's tables (nothing printed): an item registered on a table's memory,
+    // cancelled there (the last one of that code, quantity and unit price), all of a table moved
+    // onto another, and a coupon opened with the items of a table, which leave its memory.
+    Falha registrarNaMesa(int mesa, const QString &codigo, const QString &descricao, const QString &aliquota,
+                          const QString &preco, const QString &quantidade, const QString &acrescimo,
+                          const QString &desconto);
+    Falha cancelarNaMesa(int mesa, const QString &codigo, const QString &quantidade, const QString &preco);
+    Falha transferirMesa(int origem, int destino);
+    Falha abrirCupomMesa(int mesa, const QString &cpf);
+    QList<Item> itensMesa(int mesa) const { return e_.mesas.value(mesa); }
+
     // Day and cash.
     Falha aberturaDoDia(const QString &valor, const QString &forma);
     Falha leituraX();
@@ -140,6 +151,12 @@ private:
     // A payment of the totalled coupon or receipt `doc`, held in `d`.
     Falha pagarDocumento(Cupom &d, Documento doc, const QString &forma, qint64 valor);
     int formaIndice(const QString &nome) const;
+    // The tax group of an item's rate code; refused when the rate is not programmed.
+    Falha grupoAliquota(const QString &aliquota, int &grupo) const;
+    // An item sale's values read and checked as the command's fields take them (its rate, gross
+    // value, surcharge and discount in `i`); nothing is changed.
+    Falha lerItem(const QString &descricao, const QString &aliquota, const QString &preco, const QString &quantidade,
+                  const QString &acrescimo, const QString &desconto, Item &i) const;
     QStringList relatorioReducao(const Reducao &r) const;
     QString fabricante_;
     Estado e_;

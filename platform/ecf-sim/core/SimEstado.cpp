@@ -169,6 +169,24 @@ QJsonObject itemJson(const Item &i)
         {"desconto", QString::number(i.desconto)}, {"cancelado", i.cancelado}};
 }
 
+Item itemDeJson(const QJsonObject &x)
+{
+    Item i;
+    i.numero = x["numero"].toInt();
+    i.codigo = x["codigo"].toString();
+    i.descricao = x["descricao"].toString();
+    i.aliquota = x["aliquota"].toString();
+    i.unidade = x["unidade"].toString();
+    i.grupo = x["grupo"].toInt();
+    i.quantidade = grande(x, "quantidade");
+    i.preco = grande(x, "preco");
+    i.bruto = grande(x, "bruto");
+    i.acrescimo = grande(x, "acrescimo");
+    i.desconto = grande(x, "desconto");
+    i.cancelado = x["cancelado"].toBool();
+    return i;
+}
+
 bool mesmoItem(const Item &a, const Item &b)
 {
     return a.numero == b.numero && a.codigo == b.codigo && a.descricao == b.descricao && a.aliquota == b.aliquota
@@ -226,23 +244,8 @@ Cupom cupomDeJson(const QJsonObject &o)
     c.coo = o["coo"].toInt();
     c.ccf = o["ccf"].toInt();
     c.fase = Fase(o["fase"].toInt());
-    for (const QJsonValue &v : o["itens"].toArray()) {
-        const QJsonObject x = v.toObject();
-        Item i;
-        i.numero = x["numero"].toInt();
-        i.codigo = x["codigo"].toString();
-        i.descricao = x["descricao"].toString();
-        i.aliquota = x["aliquota"].toString();
-        i.unidade = x["unidade"].toString();
-        i.grupo = x["grupo"].toInt();
-        i.quantidade = grande(x, "quantidade");
-        i.preco = grande(x, "preco");
-        i.bruto = grande(x, "bruto");
-        i.acrescimo = grande(x, "acrescimo");
-        i.desconto = grande(x, "desconto");
-        i.cancelado = x["cancelado"].toBool();
-        c.itens.append(i);
-    }
+    for (const QJsonValue &v : o["itens"].toArray())
+        c.itens.append(itemDeJson(v.toObject()));
     c.acrescimo = grande(o, "acrescimo");
     c.desconto = grande(o, "desconto");
     for (const QJsonValue &v : o["pagamentos"].toArray()) {
@@ -312,6 +315,14 @@ QJsonObject Estado::paraJson() const
             {"gt", QString::number(r.gt)}, {"totais", totaisJson(r.totais)},
             {"aliquotas", aliquotasJson(r.aliquotas)}});
     o["memoriaFiscal"] = mf;
+    QJsonObject ms;
+    for (auto it = mesas.cbegin(); it != mesas.cend(); ++it) {
+        QJsonArray itens;
+        for (const Item &i : it.value())
+            itens.append(itemJson(i));
+        ms[QString::number(it.key())] = itens;
+    }
+    o["mesas"] = ms;
     return o;
 }
 
@@ -386,6 +397,14 @@ Estado Estado::deJson(const QJsonObject &o)
         r.totais = totaisDeJson(x["totais"].toObject());
         r.aliquotas = aliquotasDeJson(x["aliquotas"]);
         e.memoriaFiscal.append(r);
+    }
+    const QJsonObject ms = o["mesas"].toObject();
+    for (auto it = ms.constBegin(); it != ms.constEnd(); ++it) {
+        QList<Item> itens;
+        for (const QJsonValue &v : it.value().toArray())
+            itens.append(itemDeJson(v.toObject()));
+        if (!itens.isEmpty())
+            e.mesas.insert(it.key().toInt(), itens);
     }
     return e;
 }

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -128,6 +129,9 @@ struct Estado {
 
     int statusFalha = 0; // last command's failure (Falha), for the status query
     QList<Reducao> memoriaFiscal;
+    // The restaurant printer's table memory: the items registered on each table (by its number)
+    // until the table's coupon takes them.
+    QMap<int, QList<Item>> mesas;
 
     Estado();
     void novoDia(const QDate &data);

@@ -60,6 +60,60 @@ bool tentarNovamente(int ecf, bool kiosk)
     return false;
 }
 
+// A restaurant printer's table coupon holds the items the table took as they were launched; the
+// service charge the closing turned into an item of its product (CFG_MESTIPOTXSERVICO "P") is
+// registered on the coupon now, journalled as any coupon item. The coupon is never cancelled here:
+// the table's items are on it.
+bool registrarTaxaMesa(TMDCore &md, int ecf, bool AutoAtendimento)
+{
+    if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MESTIPOTXSERVICO")).trimmed().toUpper() != QLatin1String("P"))
+        return true;
+    const int produtoTaxa = int(MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_MESPROCODTXSERVICO")));
+    if (produtoTaxa < 1)
+        return true;
+    const ClientDataSet &v = MDVenda(md).cdsVenda;
+    ClientDataSet &it = MDVenda(md).cdsVendaItem;
+    for (it.First(); !it.Eof(); it.Next()) {
+        const Currency qtde = moeda(it, "VIT_QTDE");
+        const Currency unitario = moeda(it, "VIT_VLRUNIT");
+        if (inteiro(it, "PRO_CODIGO") != produtoTaxa || campo(it, "VIT_CANCELADO") == QLatin1String("S")
+            || Untfuncoes::ArredondarProduto({unitario, qtde}, 2) <= Currency())
+            continue;
+        QString aliquota, msg;
+        if (!TMDFiscal::BuscaAliquota(produtoTaxa, aliquota, msg, false)) {
+            MDInput(md).DesbloquearTecladoMouse();
+            if (!msg.isEmpty())
+                Untfuncoes::Mensagem(kAtencao, msg);
+            return false;
+        }
+        QString descricao = MDVenda(md).DescricaoResumidaProduto(QString::number(produtoTaxa), false);
+        if (descricao.isEmpty())
+            descricao = campo(it, "ProdutoNivel");
+        for (;;) {
+            if (!MDJournal(md).GravarControlepOperacaoItem(
+                    {.Etapa = 2, .VEN_CF = campo(v, "VEN_CF"), .LOJ_CODIGO = inteiro(v, "LOJ_CODIGO"),
+                     .CAI_DATA = v.FieldByName(QStringLiteral("CAI_DATA")).asDate(), .VEN_CONTROLE = inteiro(v, "VEN_CONTROLE"),
+                     .VEN_TIPOVENDA = inteiro(v, "VEN_TIPOVENDA"), .VIT_NUMLANCTO = inteiro(it, "VIT_NUMLANCTO"),
+                     .VIT_NUMLANCTOF = inteiro(it, "VIT_NUMLANCTOF"), .VIT_HORA = QTime::currentTime(), .PRO_CODIGO = produtoTaxa,
+                     .PNI_NIVEL = inteiro(it, "PNI_NIVEL"), .VIT_VLRUNIT = unitario, .VIT_VLRPO = moeda(it, "VIT_VLRPO"),
+                     .VIT_QTDE = qtde, .GAR_CODIGO = inteiro(it, "GAR_CODIGO"), .TipoVendaSite = inteiro(it, "VIT_TIPOVENDASITE"),
+                     .VIT_ALIQUOTA = aliquota, .VIT_CF = QStringLiteral("S")}))
+                return false; // told by the journal; the printer was not driven
+            if (Untecf::RegistrarItem({.Modelo = ecf, .Codigo = MDVenda(md).BuscarCodigoBarra(produtoTaxa), .Descricao = descricao,
+                                       .Aliquota = aliquota, .TipoQtde = MDIdentity(md).sECFTipoQtde,
+                                       .Qtde = qtde.format(Untfuncoes::MascaraQTDE()),
+                                       .VlrUnit = unitario.format(QStringLiteral("#####0.00")), .Unidade = campo(it, "PRO_UNIDADE"),
+                                       .NumItem = inteiro(it, "VIT_NUMLANCTOF")}))
+                break;
+            MDInput(md).DesbloquearTecladoMouse();
+            if (!Untfuncoes::Confirmar(QStringLiteral("Impressora fiscal em erro. Tentar novamente?"), false, 1, AutoAtendimento))
+                return false; // the intent stays: the recovery asks the printer whether the item got through
+        }
+        MDJournal(md).ExcluirControleOperacao();
+    }
+    return true;
+}
+
 // One statement in a short transaction of its own on the auxiliary component.
 bool gravarAuditoria(TMDCore &md, const QString &sql, const SqlParams &p)
 {
@@ -149,9 +203,10 @@ bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bV
         if (!Untfuncoes::Confirmar(QStringLiteral("Deseja tentar imprimir o cupom fiscal novamente?"), false, 1, AutoAtendimento))
             return false;
     }
-    // The restaurant printer received the items as they were launched.
+    // The restaurant printer received the items as they were launched; only a service charge
+    // charged as an item goes on the coupon now.
     if (Untecf::EcfRestaurante(ecf))
-        return true;
+        return TipoVenda != 3 || registrarTaxaMesa(md, ecf, AutoAtendimento);
 
     QString coo, ccf;
     (void)Untecf::NumeroCupom(ecf, coo);

@@ -169,6 +169,15 @@ void FecharCupomNFV(int Modelo, const QString &Tipo);
 [[nodiscard]] bool ImprimirConferenciaMesaFiscal(int Modelo, const QString &Mesa, const QString &Valor);
 [[nodiscard]] bool TransferenciaMesaFiscal(int Modelo, const QString &Origem, const QString &Destino);
 [[nodiscard]] bool ImprimirCardapio(int Modelo);
+// An item a table holds in the restaurant printer's table memory.
+struct ItemMesaFiscal
+{
+    QString Codigo, Descricao, Aliquota;
+    Currency Qtde, VlrUnit;
+};
+// The items of the table on the restaurant printer (false when it does not answer or is no
+// restaurant printer).
+[[nodiscard]] bool ItensMesaFiscal(int Modelo, const QString &Mesa, QList<ItemMesaFiscal> &Itens);
 [[nodiscard]] bool ImprimirRelMesasAbertas(int Modelo, int Tipo);
 // The open tables of the store's open day as a management report of TMD.iECF (the model given is
 // not used); Avisar says so when no table is open.

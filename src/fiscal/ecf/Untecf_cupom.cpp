@@ -121,7 +121,8 @@ bool RegistrarItem(const DadosRegistrarItem &Item)
         return d.RegistrarItem(Item.Codigo, descricao, aliquotaBematech(Item.Aliquota), qtde, Item.VlrUnit,
                                desconto ? zero : valor13, desconto ? valor13 : zero, QStringLiteral("01"), Item.Unidade);
     });
-    if (!ok) {
+    // A table's item waits in the printer's table memory: the coupon's last item says nothing of it.
+    if (!ok && !mesa) {
         int n = 0;
         if (UltimoItemVendido(MDIdentity->iECF, n, false) && n == Item.NumItem)
             ok = true;

@@ -17,7 +17,7 @@ enum class Operacao {
     ObterTipoUltimoDocumento, NumeroCER, AbrirCupomNFV, ImprimirTextoNF, FecharCupomNFV, AbrirRelGerencial,
     AbrirRelGerencialMFD, ImprTextoRelGerencial, RecebimentoNaoFiscal, CancelaRecebimentoNaoFiscalMFD,
     RetornaIndiceComprovanteNaoFiscal, RegistrarTotalizadorNaoFiscal, EstornarCNFV,
-    ComprovanteNFNaoVinculadoAberto, ImprimirConferenciaMesaFiscal, TransferenciaMesaFiscal, ImprimirCardapio,
+    ComprovanteNFNaoVinculadoAberto, ImprimirConferenciaMesaFiscal, TransferenciaMesaFiscal, ImprimirCardapio, ItensMesaFiscal,
     AdicionarProdutoCardapio, ZerarCardapio, ProgramarAliquota, ProgramarRelatorioGerencial,
     ProgramarFormaPagamento, ProgramarArredondamento, ProgramarTruncamento, ParamDescontoISSQN,
     DataHoraSoftBasicoMFAdicional, NumeroECF, UltimoItemVendido, NumeroCCF, NumeroUsuario, ObterCNPJ_IE,

@@ -123,6 +123,25 @@ bool TransferenciaMesaFiscal(int Modelo, const QString &Origem, const QString &D
     return chamar(Operacao::TransferenciaMesaFiscal, Modelo, [&](DriverECF &d) { return d.TransferenciaMesa(Origem, Destino); });
 }
 
+bool ItensMesaFiscal(int Modelo, const QString &Mesa, QList<ItemMesaFiscal> &Itens)
+{
+    Itens.clear();
+    QStringList linhas;
+    if (!chamar(Operacao::ItensMesaFiscal, Modelo, [&](DriverECF &d) { return d.ItensMesa(Mesa, linhas); }))
+        return false;
+    for (const QString &l : linhas) {
+        const QStringList c = l.split(QLatin1Char(';'));
+        bool okQ = false, okV = false;
+        ItemMesaFiscal i{c.value(0).trimmed(), c.value(1).trimmed(), c.value(2).trimmed(),
+                         Currency::fromString(QString(c.value(3)).replace(QLatin1Char(','), QLatin1Char('.')), &okQ),
+                         Currency::fromString(QString(c.value(4)).replace(QLatin1Char(','), QLatin1Char('.')), &okV)};
+        if (c.size() < 5 || !okQ || !okV)
+            return false; // an answer that is not the table's list
+        Itens << i;
+    }
+    return true;
+}
+
 bool ImprimirCardapio(int Modelo)
 {
     return chamar(Operacao::ImprimirCardapio, Modelo, [&](DriverECF &d) { return d.ImprimirCardapio(); });

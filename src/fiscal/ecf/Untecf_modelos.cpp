@@ -65,6 +65,7 @@ const Linha Tabela[] = {
     {Operacao::ImprimirConferenciaMesaFiscal, "ImprimirConferenciaMesaFiscal", "FFFFRFFFFFF"},
     {Operacao::TransferenciaMesaFiscal, "TransferenciaMesaFiscal", "FFFFRFFFFFF"},
     {Operacao::ImprimirCardapio, "ImprimirCardapio", "FFFFRFFFFFF"},
+    {Operacao::ItensMesaFiscal, "ItensMesaFiscal", "FFFFRFFFFFF"},
     {Operacao::AdicionarProdutoCardapio, "AdicionarProdutoCardapio", "FFFFFFFFFFF"},
     {Operacao::ZerarCardapio, "ZerarCardapio", "FFFFFFFFFFF"},
     {Operacao::ProgramarAliquota, "ProgramarAliquota", "FrrFrFFrrrF"},

@@ -1,4 +1,5 @@
 #include "sale/composition/ExclusaoItem.h"
+#include "sale/composition/ItemMesaRestaurante.h"
 
 #include "core/Autorizacao.h"
 #include "core/GanchoRecurso.h"
@@ -113,15 +114,28 @@ bool ExclusaoItem::cancelarAtual(const QString &supervisor, const QDateTime &hor
     const int numeroF = inteiro(it, "VIT_NUMLANCTOF");
     const int produto = inteiro(it, "PRO_CODIGO");
     const Currency total = subtotal(it);
+    // A table's item on a restaurant printer is cancelled on the printer's table, journalled.
+    const bool mesa = m_fiscal && tipoVenda() == tvMesa && MDVenda->cdsVendaMesa.Active() && !MDVenda->cdsVendaMesa.IsEmpty();
     if (m_fiscal && total > Currency() && numeroF > 0) {
         QString aliquota, motivo;
         (void)TMDFiscal::BuscaAliquota(produto, aliquota, motivo, false); // the item was registered with it
-        if (!Untecf::CancelarItem({.Modelo = MDIdentity->iECF, .NumItem = QString::number(numeroF),
-                                   .Codigo = QString::number(produto), .Descricao = produtoNivel(it),
-                                   .Aliquota = aliquota,
-                                   .Qtde = it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency().format(Untfuncoes::MascaraQTDE()),
-                                   .VlrUnit = it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency().format(QStringLiteral("#####0.00"))}))
+        const Untecf::DadosCancelarItem dados{
+            .Modelo = MDIdentity->iECF, .NumItem = QString::number(numeroF), .Codigo = QString::number(produto),
+            .Descricao = produtoNivel(it), .Aliquota = aliquota,
+            .Qtde = it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency().format(Untfuncoes::MascaraQTDE()),
+            .VlrUnit = it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency().format(QStringLiteral("#####0.00"))};
+        if (mesa) {
+            ItemMesaRestaurante::Intencao i{.LOJ_CODIGO = inteiro(it, "LOJ_CODIGO"),
+                                            .CAI_DATA = it.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                                            .VEN_CONTROLE = inteiro(it, "VEN_CONTROLE"),
+                                            .MES_CODIGO = inteiro(MDVenda->cdsVendaMesa, "MES_CODIGO"),
+                                            .Supervisor = supervisor};
+            i.VendaItem.VIT_NUMLANCTO = QString::number(numero);
+            if (!ItemMesaRestaurante::Cancelar(i, dados))
+                return false; // the printer said why
+        } else if (!Untecf::CancelarItem(dados)) {
             return false; // the printer said why
+        }
     }
     const bool foiImpresso = impresso(it);
     if (foiImpresso)
@@ -134,6 +148,8 @@ bool ExclusaoItem::cancelarAtual(const QString &supervisor, const QDateTime &hor
             return false; // told by the record set's apply
         }
         MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+        if (mesa)
+            ItemMesaRestaurante::Concluir();
     }
     ItensExcluidos << QStringLiteral("*** ITEM ") + QString::number(numero).rightJustified(3) + QStringLiteral(" EXCLUÍDO  ")
                           + MDIdentity->sMOE_SIMBOLO + total.format(QStringLiteral("###,###,##0.00")).rightJustified(9)

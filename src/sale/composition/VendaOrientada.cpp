@@ -1,5 +1,6 @@
 // The guided sale's steps, launch, undo and cycle, shared by every sale mode.
 #include "sale/composition/VendaOrientada.h"
+#include "sale/composition/ItemMesaRestaurante.h"
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -282,25 +283,44 @@ void ExcluirItensDeVendaOrientada(ModoVendaVO &m, int PRO_CODIGOPrincipal, const
         if (m.bSistemaECF && sub > Currency() && numeroF > 0 && m.TipoVenda != 5) {
             QString aliquota, motivo;
             (void)TMDFiscal::BuscaAliquota(produto, aliquota, motivo, false); // the item was registered with it
-            if (!Untecf::CancelarItem({.Modelo = MDIdentity->iECF,
-                                       .NumItem = QString::number(numeroF),
-                                       .Codigo = QString::number(CodigoProprio ? produto : PRO_CODIGOPrincipal),
-                                       .Descricao = it.FieldByName(QStringLiteral("PNI_DESCRICAO")).asString(),
-                                       .Aliquota = aliquota,
-                                       .Qtde = it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency().format(Untfuncoes::MascaraQTDE()),
-                                       .VlrUnit = it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency().format(QStringLiteral("#####0.00")),
-                                       .Mesa = m.TipoVenda == 3 ? m.MES_CODIGO : QStringLiteral("0")}))
+            // A table's option waits on the restaurant printer's table under its own code, and its
+            // cancellation there is journalled and stored at once, as every item of that table.
+            const bool mesa = m.TipoVenda == 3;
+            const Untecf::DadosCancelarItem dados{
+                .Modelo = MDIdentity->iECF,
+                .NumItem = QString::number(numeroF),
+                .Codigo = QString::number(CodigoProprio || mesa ? produto : PRO_CODIGOPrincipal),
+                .Descricao = it.FieldByName(QStringLiteral("PNI_DESCRICAO")).asString(),
+                .Aliquota = aliquota,
+                .Qtde = it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency().format(Untfuncoes::MascaraQTDE()),
+                .VlrUnit = it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency().format(QStringLiteral("#####0.00")),
+                .Mesa = mesa ? m.MES_CODIGO : QStringLiteral("0")};
+            if (mesa) {
+                ItemMesaRestaurante::Intencao i{.LOJ_CODIGO = int(it.FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger()),
+                                                .CAI_DATA = it.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                                                .VEN_CONTROLE = int(it.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
+                                                .MES_CODIGO = m.MES_CODIGO.toInt(),
+                                                .Supervisor = USU_NOMEAut};
+                i.VendaItem.VIT_NUMLANCTO = QString::number(numero);
+                if (!ItemMesaRestaurante::Cancelar(i, dados))
+                    continue; // the printer said why; the item stays in the sale
+            } else if (!Untecf::CancelarItem(dados)) {
                 continue; // the printer said why; the item stays in the sale
+            }
             MDIdentity->bCancVO = true;
         }
         if (m.TipoVenda == 5)
             MDIdentity->bCancVO = true;
         MDVenda->CancVendaItem(USU_NOMEAut, hora, QStringLiteral("A"), true);
-        if (m.TipoVenda == 1 || m.TipoVenda == 2) {
-            if (MDVenda->AplicarVenda() == 0)
+        const bool mesaFiscal = m.TipoVenda == 3 && m.bSistemaECF && sub > Currency() && numeroF > 0;
+        if (m.TipoVenda == 1 || m.TipoVenda == 2 || mesaFiscal) {
+            if (MDVenda->AplicarVenda() == 0) {
                 MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
-            else
+                if (mesaFiscal)
+                    ItemMesaRestaurante::Concluir();
+            } else {
                 MDVenda->CancelarAlteracoesVenda(); // told by the record set's apply
+            }
         }
         if (m.sModoVenda != QLatin1String("D")) {
             if (m.cdsCupomVenda && m.cdsCupomVenda->Active() && m.cdsCupomVenda->Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}))

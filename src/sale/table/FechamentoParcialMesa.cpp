@@ -1,6 +1,7 @@
 // The partial closing of a table: its lines, their computation, and the confirmation that splits
 // the chosen part off into a sale of its own, confers it and hands it to the payment.
 #include "sale/table/FechamentoParcialMesa.h"
+#include "sale/composition/ItemMesaRestaurante.h"
 #include "sale/table/JuncaoVendaMesa.h"
 #include "sale/table/MensagensMesa.h"
 #include "sale/table/ProdutosEspera.h"
@@ -154,6 +155,12 @@ namespace {
 bool FechamentoParcialMesa::Abrir(bool TelaTouch, const QDate &CaiData, int VenCtrl, int Mesa)
 {
     m_baixaTotal = false;
+    // A restaurant printer keeps the table's items whole: the coupon of a part would take them all.
+    if (mdMesa && ItemMesaRestaurante::Ativo(mdMesa->bSistemaECF)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O fechamento parcial da mesa não é possível na impressora fiscal de "
+                                                      "restaurante."));
+        return false;
+    }
     if (MDVenda->AplicarVenda() != 0) {
         Untfuncoes::Mensagem(kAtencao, MensagensMesa::kErroConfirmacao);
         MDVenda->CancelarAlteracoesVenda();

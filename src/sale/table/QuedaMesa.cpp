@@ -1,6 +1,7 @@
 #include "sale/table/QuedaMesa.h"
 #include "sale/table/FechamentoParcialMesa.h"
 #include "sale/table/TmdMesa.h"
+#include "sale/composition/ItemMesaRestaurante.h"
 
 #include "cash/ECFCaixa.h"
 #include "cash/Untfuncoes_queda.h"
@@ -189,6 +190,7 @@ int TratarQuedaFechamentoParcialMesa(TMDCore &m)
 void RegistrarMesa()
 {
     Untfuncoes::QuedaServicos::instancia().tratarQuedaModos = [](TMDCore &core) {
+        (void)ItemMesaRestaurante::TratarQueda(core, false);       // the result is in the log
         (void)Untfuncoes::TratarQuedaConferenciaMesa(core, false); // the result is in the log
         (void)Untfuncoes::TratarQuedaFechamentoParcialMesa(core);  // each part put back is logged
     };

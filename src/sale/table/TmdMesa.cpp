@@ -1,6 +1,7 @@
 // The table sale data module: entering a table under its lock, the table control numbers, opening
 // and loading its sale, the people count, the area, the totals and leaving the table.
 #include "sale/table/TmdMesa.h"
+#include "sale/composition/ItemMesaRestaurante.h"
 #include "sale/table/MensagensMesa.h"
 
 #include "cash/TMDCaixa.h"
@@ -204,6 +205,10 @@ TmdMesa::Entrada TmdMesa::EntrarMesa(int MES_CODIGO, const QString &ModoVenda)
         InicializarVenda(ModoVenda);
         return Entrada::Recusada;
     };
+    // An item left between the restaurant printer and the database is settled before the table's
+    // sale is read (told when the printer cannot answer).
+    if (ItemMesaRestaurante::Pendente())
+        (void)ItemMesaRestaurante::TratarQueda(ModuloAtual(), true);
     // Read again under the lock: another terminal may have opened it meanwhile.
     if (ConsVendaMesa(MES_CODIGO)) {
         if (!AbrirVendaMesa(MDIdentity->iLojaPadrao, dDataVenda, iVEN_CONTROLE))
@@ -303,6 +308,7 @@ bool TmdMesa::guardarVisita(const QString &mensagemErro, bool liberarEntrada)
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
     MDVenda->FecharVenda();
     bVendaAberta = false;
+    m_gravadaNaImpressora = false;
     return true;
 }
 
@@ -311,6 +317,20 @@ void TmdMesa::abandonarMesa()
     MDVenda->CancelarAlteracoesVenda();
     MDVenda->FecharVenda();
     MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+    if (m_gravadaNaImpressora) {
+        // Stored before the restaurant printer refused its first item: the empty sale goes (under
+        // the table's lock still).
+        const SqlParams p{{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", dDataVenda}, {"VEN", iVEN_CONTROLE}};
+        (void)MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM VENDAMESA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND "
+                                                     "VEN_CONTROLE = :VEN"),
+                                      3, TMDDatabase::ibtAuxiliar, p);
+        (void)MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND "
+                                                     "V.VEN_CONTROLE = :VEN AND NOT EXISTS (SELECT 1 FROM VENDAITEM I WHERE "
+                                                     "I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA AND "
+                                                     "I.VEN_CONTROLE = V.VEN_CONTROLE)"),
+                                      3, TMDDatabase::ibtAuxiliar, p);
+        m_gravadaNaImpressora = false;
+    }
     MDDatabase->CancelarTransacao(TMDDatabase::ibtTravamento);
     // The reserved number is given back; a failure leaves it reserved (told by the database layer)
     // until the daily update clears it.

@@ -142,9 +142,6 @@ public:
     // The production display rows of the items from that number on, when the store sends each
     // item as it is launched (CFG_MESTRPPORLANCTO); true when nothing was asked.
     [[nodiscard]] bool EnviarProducaoLancto(int primeiroItem);
-    // Table sales on a restaurant fiscal printer would register each item as it is launched, which
-    // the table does not do: true (the operator told) when that is the case.
-    [[nodiscard]] bool FiscalRestauranteIndisponivel() const;
 
     // ---- People count and area.
     void AlterarQtdeCliente(const QString &ModoVenda);
@@ -278,6 +275,18 @@ public:
 
 private:
     bool m_novaSemItens = false; // opened in this visit and nothing launched yet
+    // The new table was stored before its first item went to the restaurant printer: abandoned,
+    // its stored rows go.
+    bool m_gravadaNaImpressora = false;
+    // The item about to be inserted, registered on the restaurant printer's table memory after its
+    // intent was journalled; false when the printer refused (told).
+    [[nodiscard]] bool registrarNaImpressora(const QString &CodigoProduto, Currency Qtde, int NumeroF, int Principal,
+                                             const QString &VoObrigatoria, const QTime &Hora);
+    // The item just inserted stored at once, and its intent cleared.
+    void guardarItemImpresso();
+    // Cancels the sale's live items on the restaurant printer's table, in order, each journalled and
+    // stored; false at the first the printer refuses.
+    [[nodiscard]] bool cancelarItensNaImpressora(const QString &Supervisor, const QString &ModoVenda);
     Conferencia m_conferencia;
     [[nodiscard]] bool enviarProducao(int primeiroItem, bool roteado);
     [[nodiscard]] bool guardarVisita(const QString &mensagemErro, bool liberarEntrada = false);

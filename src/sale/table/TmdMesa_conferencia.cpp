@@ -3,6 +3,7 @@
 // stored first, then the intent is journalled, the check printed, the conference stored and the
 // journal cleared, so the recovery at start only has the conference's own values to store.
 #include "sale/table/TmdMesa.h"
+#include "sale/composition/ItemMesaRestaurante.h"
 #include "sale/table/ProdutosEspera.h"
 #include "sale/table/MensagensMesa.h"
 #include "sale/table/QuedaMesa.h"
@@ -193,7 +194,18 @@ bool TmdMesa::FechatoParcial(const QString &ModoVenda, bool &bSair, bool pb_Trab
         iVME_QTDECLI = c.Pessoas;
     m_conferencia = c;
 
-    const bool fiscal = Untmd::gb_VendMesaConfFisc && (bSistemaECF || MDIdentity->bPDV_TERMINALGARCOM);
+    // A restaurant printer prints the table's check itself, from the items it holds, with the
+    // additions as its surcharge; refused, nothing of the conference is written.
+    const bool restaurante = ItemMesaRestaurante::Ativo(bSistemaECF);
+    if (restaurante) {
+        QString mesa = QString::number(iMES_CODIGO);
+        if (ativa("CFG_MESAREA"))
+            mesa = (mesa + QLatin1Char(' ') + sMESA_AREA).trimmed();
+        const Currency adicionais = c.Servico + c.TotCouvert + c.TotEstaciona;
+        if (!Untecf::ImprimirConferenciaMesaFiscal(MDIdentity->iECF, mesa, adicionais.format(QStringLiteral("##########0.00"))))
+            return false;
+    }
+    const bool fiscal = !restaurante && Untmd::gb_VendMesaConfFisc && (bSistemaECF || MDIdentity->bPDV_TERMINALGARCOM);
     // A fiscal check is journalled: the visit's items are stored before it, so the journal needs
     // to carry only the conference's own values.
     if (fiscal && pb_ConfTranAposFech) {
@@ -256,8 +268,9 @@ bool TmdMesa::FechatoParcial(const QString &ModoVenda, bool &bSair, bool pb_Trab
             desfazerConferencia();
             return false;
         }
-    } else if (MDConfigFiscal->gb_SISTHMLG || !ativa("CFG_MESPERGIMPCONFERENCIA")
-               || Untfuncoes::Confirmar(QStringLiteral("Imprimir Conferência de Mesa?"))) {
+    } else if (!restaurante
+               && (MDConfigFiscal->gb_SISTHMLG || !ativa("CFG_MESPERGIMPCONFERENCIA")
+                   || Untfuncoes::Confirmar(QStringLiteral("Imprimir Conferência de Mesa?")))) {
         // The store's layout for non-fiscal receipts abroad prints the check as its own invoice.
         if (MDConfigFiscal->gs_TipoCupoNaoFisc == QLatin1String("A"))
             Untfuncoes::ImprimirCupomAngola(false, true, false);

@@ -11,7 +11,11 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
 #include "core/store/ProgramaFidelidade.h"
+#include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
+#include "core/Untfuncoes_number.h"
+#include "core/db/ClientDataSet.h"
+#include "sale/composition/ItemMesaRestaurante.h"
 #include "printing/Untfuncoes_cupom_cancelamento.h"
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/TMDVenda.h"
@@ -89,13 +93,10 @@ bool TmdMesa::CancelarMesa(const QString &ModoVenda)
     if (ativaMesa("CFG_MESAUTCANCMESA") && comAutorizacao
         && !Autorizacao::Solicitar(QStringLiteral("Autorização"), QString(), ModoVenda != QLatin1String("D"), supervisor))
         return false;
-    if (bSistemaECF && Untecf::EcfRestaurante(MDIdentity->iECF)) {
-        // Launches on a restaurant printer are refused (see InserirItem), so no table holds items
-        // there to cancel.
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A venda de mesa na impressora fiscal de restaurante ainda não está "
-                                                      "disponível neste terminal."));
-        return false;
-    }
+    // A restaurant printer holds the table's items: each is cancelled there first; a refusal
+    // leaves the table open with the items the printer still holds.
+    if (ItemMesaRestaurante::Ativo(bSistemaECF) && !cancelarItensNaImpressora(supervisor, ModoVenda))
+        return false; // the screen shows the total left
     AtualizarValorMesa();
     MDVenda->CancelarVenda(iVEN_CONTROLE, supervisor, QString(), true, justificativa);
     (void)chamarOuAvisar(Ganchos::instancia().CancelarVendaCupomFidelidade,
@@ -105,5 +106,58 @@ bool TmdMesa::CancelarMesa(const QString &ModoVenda)
         Untfuncoes::ImprimirCancelamento();
     sVEN_SITUACAO = QStringLiteral("C");
     (void)guardarVisita(MensagensMesa::kErroConfirmacao); // a failed store was told; the table stays as it was stored
+    return true;
+}
+
+bool TmdMesa::cancelarItensNaImpressora(const QString &Supervisor, const QString &ModoVenda)
+{
+    Q_UNUSED(ModoVenda);
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    const QString mesa = QString::number(iMES_CODIGO);
+    for (;;) {
+        // The first live item; the ones cancelled leave the list as they go.
+        bool achou = false;
+        for (it.First(); !it.Eof(); it.Next())
+            if (it.FieldByName(QStringLiteral("VIT_CANCELADO")).asString() != QLatin1String("S")) {
+                achou = true;
+                break;
+            }
+        if (!achou)
+            break;
+        const int numero = int(it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger());
+        const int numeroF = int(it.FieldByName(QStringLiteral("VIT_NUMLANCTOF")).asInteger());
+        const int produto = int(it.FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
+        const Currency qtde = it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency();
+        const Currency unit = it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency();
+        const Currency valor = Untfuncoes::ArredondarProduto({unit, qtde}, 2);
+        // Only the items with a value reached the printer.
+        if (valor > Currency() && numeroF > 0) {
+            QString aliquota, motivo;
+            (void)TMDFiscal::BuscaAliquota(produto, aliquota, motivo, false); // the item was registered with it
+            ItemMesaRestaurante::Intencao i{.LOJ_CODIGO = MDIdentity->iLojaPadrao, .CAI_DATA = dDataVenda,
+                                            .VEN_CONTROLE = iVEN_CONTROLE, .MES_CODIGO = iMES_CODIGO, .Supervisor = Supervisor};
+            i.VendaItem.VIT_NUMLANCTO = QString::number(numero);
+            if (!ItemMesaRestaurante::Cancelar(
+                    i, {.Modelo = MDIdentity->iECF, .NumItem = QString::number(numeroF), .Codigo = QString::number(produto),
+                        .Descricao = it.FieldByName(QStringLiteral("ProdutoNivel")).asString(), .Aliquota = aliquota,
+                        .Qtde = qtde.format(Untfuncoes::MascaraQTDE()), .VlrUnit = unit.format(QStringLiteral("#####0.00")),
+                        .Mesa = mesa, .DescAcres = QStringLiteral("D"), .Valor = QStringLiteral("0")}))
+                return false; // the printer said why
+        }
+        MDVenda->CancVendaItem(Supervisor, QDateTime::currentDateTime(), QStringLiteral("D"), true);
+        vTotBruto -= valor;
+        AtualizarValorMesa();
+        if (MDVenda->AplicarVenda() != 0) {
+            MDVenda->CancelarAlteracoesVenda();
+            return false; // told by the apply; the journal settles the printer's cancellation at the next entry
+        }
+        MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+        ItemMesaRestaurante::Concluir();
+    }
+    // Every item cancelled: the zero check, and a coupon of the table opened and cancelled; their
+    // answers are not examined.
+    (void)Untecf::ImprimirConferenciaMesaFiscal(MDIdentity->iECF, mesa, Currency().format(QStringLiteral("##########0.00")));
+    if (Untecf::AbrirCupom(MDIdentity->iECF, QString(), mesa, QString(), QString()))
+        (void)Untecf::CancelarCupom(MDIdentity->iECF, true, mesa, false, true);
     return true;
 }

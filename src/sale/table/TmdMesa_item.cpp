@@ -5,6 +5,8 @@
 
 #include "sale/composition/ProdutoModoVenda.h"
 #include "sale/composition/InsercaoModuloVO.h"
+#include "sale/composition/ItemMesaRestaurante.h"
+#include "sale/table/MensagensMesa.h"
 #include "cash/TMDCaixa.h"
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
@@ -13,6 +15,8 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/db/TMDDatabase.h"
+#include "core/journal/OperacaoJournal.h"
+#include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
@@ -56,9 +60,12 @@ bool TmdMesa::InserirItem(const QString &ModoVenda, const QString &CodigoProduto
         return false;
     const Currency subtotal = subtotalMesa(Qtde, vPNI_VALOR);
     const int numeroF = subtotal > Currency() ? iVIT_NUMLANCTOF : 0;
-    if (subtotal > Currency() && FiscalRestauranteIndisponivel())
-        return false;
     const QTime agora = QTime::currentTime();
+    // A restaurant printer keeps the table's items: the item goes there first, journalled.
+    const bool naImpressora = subtotal > Currency() && ItemMesaRestaurante::Ativo(bSistemaECF);
+    if (naImpressora && !registrarNaImpressora(CodigoProduto, Qtde, numeroF, VIT_NUMLANCTOPRINCIPAL, VIT_VOOBRIGATORIA,
+                                               QTime(agora.hour(), agora.minute(), agora.second())))
+        return false;
     const VendaItemInserido item = MDVenda->InserirVendaItem(
         {.CAI_DATA = dDataVenda, .VEN_CONTROLE = iVEN_CONTROLE, .VIT_NUMLANCTO = iVIT_NUMLANCTO, .VIT_NUMLANCTOF = numeroF,
          .VIT_HORA = QTime(agora.hour(), agora.minute(), agora.second()), .PRO_CODIGO = iPRO_CODIGO,
@@ -71,7 +78,9 @@ bool TmdMesa::InserirItem(const QString &ModoVenda, const QString &CodigoProduto
          .PRO_QTDEFRACIONADA = bPRO_QTDEFRACIONADA, .VIT_VOOBRIGATORIA = VIT_VOOBRIGATORIA, .PRP_CODIGO = iPRP_CODIGO,
          .PPI_SEQ = iPPI_SEQ, .ps_DesmVO = us_DesmVO, .ps_ResgQuirm = ps_ResgQuirm, .ps_EspeProd = ps_EspeProd});
     if (!item)
-        return false;
+        return false; // a registered item stays journalled: the next entry settles it with the printer
+    if (naImpressora)
+        guardarItemImpresso();
     vTotBruto += subtotal;
     iVIT_NUMLANCTO = item.VIT_NUMLANCTO + 1;
     if (subtotal > Currency())
@@ -130,15 +139,72 @@ bool TmdMesa::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Curr
     return guiada;
 }
 
-bool TmdMesa::FiscalRestauranteIndisponivel() const
+bool TmdMesa::registrarNaImpressora(const QString &CodigoProduto, Currency Qtde, int NumeroF, int Principal,
+                                    const QString &VoObrigatoria, const QTime &Hora)
 {
-    if (!bSistemaECF || !Untecf::EcfRestaurante(MDIdentity->iECF))
+    // What the table holds so far is stored first, so that the recovery finds the sale the item
+    // belongs to whatever happens next.
+    if (MDVenda->AplicarVenda() != 0) {
+        MDVenda->CancelarAlteracoesVenda();
+        Untfuncoes::Mensagem(kAtencao, MensagensMesa::kErroConfirmacao);
         return false;
-    // The items of a table are kept on a restaurant printer as they are launched; that needs
-    // an operation journal per item, which the table sale does not write yet.
-    Untfuncoes::Mensagem(kAtencao, QStringLiteral("A venda de mesa na impressora fiscal de restaurante ainda não está "
-                                                  "disponível neste terminal."));
-    return true;
+    }
+    MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    m_gravadaNaImpressora = m_gravadaNaImpressora || m_novaSemItens;
+    // The printed description: the short description, with the price level's after " / ".
+    QString descricao = MDVenda->DescricaoResumidaProduto(CodigoProduto, false).trimmed();
+    if (descricao.isEmpty())
+        descricao = sPRO_DESCRICAO;
+    else if (!sPNI_DESCRICAO.trimmed().isEmpty())
+        descricao += QStringLiteral(" / ") + sPNI_DESCRICAO.trimmed();
+    ItemMesaRestaurante::Intencao i{.LOJ_CODIGO = MDIdentity->iLojaPadrao, .CAI_DATA = dDataVenda,
+                                    .VEN_CONTROLE = iVEN_CONTROLE, .MES_CODIGO = iMES_CODIGO};
+    Untmd::tVendaItemControleOperacao &v = i.VendaItem;
+    v.VIT_NUMLANCTO = QString::number(iVIT_NUMLANCTO);
+    v.VIT_NUMLANCTOF = QString::number(NumeroF);
+    v.VIT_HORA = Hora.toString(QStringLiteral("hh:mm:ss"));
+    v.PRO_CODIGO = QString::number(iPRO_CODIGO);
+    v.PNI_NIVEL = QString::number(iPNI_NIVEL);
+    v.VIT_VLRUNIT = vPNI_VALOR.toString();
+    v.VIT_VLRPO = vPNI_VALORPO.toString();
+    v.VIT_QTDE = Qtde.toString();
+    v.VIT_IMPR = QStringLiteral("N");
+    v.GAR_CODIGO = QString::number(iGAR_CODIGO);
+    v.VIT_CANCELADO = QStringLiteral("N");
+    v.VIT_OBSERVACAO = sVIT_OBSERVACAO;
+    v.DPI_CODIGO = QString::number(iDPI_CODIGO);
+    v.VIT_COMBINADO = v.VIT_QTDCOMBINACAO = v.VIT_COMPOSTO = QStringLiteral("0");
+    v.COP_CODIGO = QStringLiteral("-1");
+    v.VIT_TRP = QString::number(iVIT_TRP);
+    v.TipoVendaSite = QString::number(MDVenda->ObterTipoVendaSite(tvMesa, 0));
+    v.iPosicaoCli = QString::number(iPosicaoCli);
+    v.VIT_ALIQUOTA = sALI_FISCAL;
+    v.VIT_CF = QStringLiteral("N");
+    v.VIT_NUMLANCTOPRINCIPAL = QString::number(Principal);
+    v.VIT_VOOBRIGATORIA = VoObrigatoria;
+    v.ForcarArredondamento = QStringLiteral("N");
+    return ItemMesaRestaurante::Registrar(
+        i, {.Modelo = MDIdentity->iECF, .Codigo = QString::number(iPRO_CODIGO),
+            .Descricao = TMDFiscal::CestNCMDescProd(iPRO_CODIGO) + descricao, .Aliquota = sALI_FISCAL,
+            .TipoQtde = MDIdentity->sECFTipoQtde, .Qtde = Qtde.format(Untfuncoes::MascaraQTDE()),
+            .VlrUnit = vPNI_VALOR.format(QStringLiteral("#####0.00")), .Mesa = QString::number(iMES_CODIGO),
+            .DescAcres = QStringLiteral("D"), .ValorDescAcres = QStringLiteral("0"), .Unidade = sPRO_UNIDADE,
+            .NumItem = NumeroF});
+}
+
+void TmdMesa::guardarItemImpresso()
+{
+    // The item the printer took is stored at once; a failed store leaves it journalled, and the
+    // table's next entry settles it with the printer.
+    if (MDVenda->AplicarVenda() != 0) {
+        MDLogs->GravarLogPDVTXT(QStringLiteral("MESA"), QStringLiteral("item %1 da mesa %2 registrado na impressora e não gravado")
+                                                             .arg(iVIT_NUMLANCTO)
+                                                             .arg(iMES_CODIGO));
+        return;
+    }
+    MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    PontoQueda::Marcar("mesa.item.gravado");
+    ItemMesaRestaurante::Concluir();
 }
 
 void TmdMesa::ItensLancados(int VIT_NUMLANCTO, int VIT_NUMLANCTOF, Currency TotBruto, const QDateTime &HoraProducaoIni)

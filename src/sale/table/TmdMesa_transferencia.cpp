@@ -3,6 +3,7 @@
 // tables are locked on the main component and every row moves in that one transaction, so a
 // failure on the way (a refused statement, a lost connection) leaves both tables as they were.
 #include "sale/table/TmdMesa.h"
+#include "sale/composition/ItemMesaRestaurante.h"
 #include "sale/table/JuncaoVendaMesa.h"
 #include "sale/table/MensagensMesa.h"
 
@@ -384,6 +385,13 @@ bool TmdMesa::TransferirItens(const QString &ListaItens, int MesaOrigem, int Mes
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione pelo menos um item."));
         return false;
     }
+    // The restaurant printer moves only whole tables: its table memory would keep the items on the
+    // origin while the sale moved them.
+    if (ItemMesaRestaurante::Ativo(bSistemaECF)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A transferência de itens entre mesas não é possível na impressora "
+                                                      "fiscal de restaurante. Transfira a mesa inteira."));
+        return false;
+    }
     QDate ini, fim;
     intervaloCaixa(ini, fim);
     MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar); // sees what other terminals committed
@@ -572,11 +580,6 @@ bool TmdMesa::TransferirMesa(int iMesaOrigem, int iMesaDestino, int iVenCtrlOrig
         if (!Untfuncoes::Confirmar(QStringLiteral("A mesa destino está aberta. Deseja juntar as mesas?")))
             return false;
     }
-    if (bSistemaECF && Untecf::EcfRestaurante(MDIdentity->iECF)
-        && !Untecf::TransferenciaMesaFiscal(MDIdentity->iECF, QString::number(iMesaOrigem), QString::number(iMesaDestino))) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Mesa não cadastrada."));
-        return false;
-    }
 
     AtualizarValorMesa();
     const ClientDataSet &v = MDVenda->cdsVenda;
@@ -598,6 +601,16 @@ bool TmdMesa::TransferirMesa(int iMesaOrigem, int iMesaDestino, int iVenCtrlOrig
     const std::optional<VendaDestino> destino = lerVendaDestino(iMesaDestino, ini, fim, QStringLiteral("AP"), kPrincipal);
     if (destino && destino->situacao == QLatin1String("P")) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("A mesa ") + QString::number(iMesaDestino) + QStringLiteral(" está sendo fechada."));
+        return false;
+    }
+    // The restaurant printer moves the table's items first, journalled; this late, once both
+    // tables are held and the destination known, so that no refusal of the move comes after it.
+    const bool restaurante = ItemMesaRestaurante::Ativo(bSistemaECF);
+    if (restaurante
+        && !ItemMesaRestaurante::TransferirMesa({.LOJ_CODIGO = MDIdentity->iLojaPadrao, .CAI_DATA = origem.data,
+                                                 .VEN_CONTROLE = origem.venda, .MES_CODIGO = iMesaOrigem},
+                                                iMesaDestino, destino.has_value())) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Mesa não cadastrada."));
         return false;
     }
     bool ok = true;
@@ -652,8 +665,10 @@ bool TmdMesa::TransferirMesa(int iMesaOrigem, int iMesaDestino, int iVenCtrlOrig
     }
     PontoQueda::Marcar("mesa.transferencia.mesa");
     if (!ok)
-        return false; // told by the database layer; rolled back by the scope
+        return false; // told by the database layer; rolled back by the scope (the journal settles the printer)
     tr.confirmar();
+    if (restaurante)
+        ItemMesaRestaurante::Concluir();
     if (destino)
         VerificarCombosAutomaticos(true, false, destino->chave.venda, destino->chave.data);
     return true;

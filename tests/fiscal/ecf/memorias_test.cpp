@@ -334,38 +334,57 @@ TEST_F(MemoriasTeste, TheBematechRestaurantPrinterSellsATableAndPrintsItsCheckAn
     novaImpressora(restaurante);
     ASSERT_FALSE(HasFatalFailure());
     prompter->permitirMensagem(QStringLiteral("Aguarde, processando..."));
-    ASSERT_TRUE(ImprimirConferenciaMesaFiscal(4, "7", "12,50")) << logDe(restaurante).toStdString();
-    ASSERT_TRUE(TransferenciaMesaFiscal(4, "7", "9"));
-    ASSERT_TRUE(ImprimirCardapio(4));
-    ASSERT_TRUE(ImprimirRelMesasAbertas(4, 1));
-    ASSERT_TRUE(AbrirCupom(4, QString(), QStringLiteral("7"), QString(), QString())) << logDe(restaurante).toStdString();
+    auto itens = [](const char *mesa) {
+        QList<ItemMesaFiscal> l;
+        EXPECT_TRUE(ItensMesaFiscal(4, QString::fromLatin1(mesa), l));
+        QStringList t;
+        for (const ItemMesaFiscal &i : l)
+            t << i.Codigo + QLatin1Char('x') + i.Qtde.toString();
+        return t.join(QLatin1Char(' '));
+    };
+    // items wait on their tables in the printer's memory, outside any coupon
     ASSERT_TRUE(RegistrarItem({.Modelo = 4, .Codigo = "10", .Descricao = "X-BURGUER", .Aliquota = "18,00",
                                .TipoQtde = "I", .Qtde = "2", .VlrUnit = "5,00", .Mesa = "7", .Unidade = "UN",
                                .NumItem = 1}));
     ASSERT_TRUE(RegistrarItem({.Modelo = 4, .Codigo = "20", .Descricao = "SUCO", .Aliquota = "12,00", .TipoQtde = "I",
                                .Qtde = "1", .VlrUnit = "4,00", .Mesa = "7", .Unidade = "UN", .NumItem = 2}));
+    ASSERT_TRUE(RegistrarItem({.Modelo = 4, .Codigo = "30", .Descricao = "AGUA", .Aliquota = "12,00", .TipoQtde = "I",
+                               .Qtde = "1", .VlrUnit = "3,00", .Mesa = "9", .Unidade = "UN", .NumItem = 1}));
+    EXPECT_FALSE(CupomFiscalAberto(4));
+    // the log shows the quantity with three decimals
+    EXPECT_TRUE(logDe(restaurante).contains(QStringLiteral("'2,000'"))) << logDe(restaurante).toStdString();
     ASSERT_TRUE(CancelarItem({.Modelo = 4, .NumItem = "2", .Codigo = "20", .Descricao = "SUCO", .Aliquota = "12,00",
                               .Qtde = "1", .VlrUnit = "4,00", .Mesa = "7", .Valor = "0,00"})) << logDe(restaurante).toStdString();
+    EXPECT_EQ(itens("7"), QStringLiteral("10x2"));
+    ASSERT_TRUE(ImprimirConferenciaMesaFiscal(4, "7", "12,50")) << logDe(restaurante).toStdString();
+    ASSERT_TRUE(TransferenciaMesaFiscal(4, "7", "9"));
+    EXPECT_EQ(itens("7"), QString());
+    EXPECT_EQ(itens("9"), QStringLiteral("30x1 10x2"));
+    ASSERT_TRUE(ImprimirCardapio(4));
+    ASSERT_TRUE(ImprimirRelMesasAbertas(4, 1));
+    // the table's coupon takes its items, which leave the table
+    ASSERT_TRUE(AbrirCupom(4, QString(), QStringLiteral("9"), QString(), QString())) << logDe(restaurante).toStdString();
+    EXPECT_EQ(itens("9"), QString());
     Currency subtotal;
     ASSERT_TRUE(SubTotalCupomFiscal(4, subtotal));
-    EXPECT_EQ(subtotal, Currency(10));
+    EXPECT_EQ(subtotal, Currency(13));
     // the table's coupon closes as any coupon, and the next one opens
     QString serie, coo, ccf;
     ASSERT_TRUE(NumeroSerie(4, serie, false));
     ASSERT_TRUE(NumeroCupom(4, coo));
     ASSERT_TRUE(NumeroCCF(4, ccf));
     ASSERT_TRUE(FinalizarCupom({.Modelo = 4, .NumSerie = serie.trimmed(), .COO = coo, .CCF = ccf,
-                                .Finalizadores = {dinheiro(10)}, .VlrBruto = Currency(10)}))
+                                .Finalizadores = {dinheiro(13)}, .VlrBruto = Currency(13)}))
         << logDe(restaurante).toStdString();
     EXPECT_TRUE(AbrirCupom(4, QString(), QStringLiteral("8"), QString(), QString())) << logDe(restaurante).toStdString();
     const QString rolo = bobina(restaurante);
-    for (const char *t : {"CONFERENCIA DE MESA - MESA 7", "DE: MESA 7", "PARA: MESA 9", "CARDAPIO", "RELATORIO DE MESAS ABERTAS",
-                          "CANCELAMENTO ITEM 002"})
+    for (const char *t : {"CONFERENCIA DE MESA - MESA 7", "10 2,000 X 5,000 X-BURGUER", "DE: MESA 7", "PARA: MESA 9", "CARDAPIO",
+                          "RELATORIO DE MESAS ABERTAS", "AGUA"})
         EXPECT_TRUE(rolo.contains(QLatin1String(t))) << t << "\n" << rolo.toStdString();
-    // the log shows the table with four digits and the quantity with three decimals
+    EXPECT_FALSE(rolo.contains(QLatin1String("SUCO"))) << "the item cancelled on its table never reaches a coupon";
+    // the log shows the table with four digits
     const QString log = logDe(restaurante);
-    EXPECT_TRUE(log.contains(QStringLiteral("Bematech_FIR_AbreCupomRestaurante( '0007', '' )"))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("'2,000'"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Bematech_FIR_AbreCupomRestaurante( '0009', '' )"))) << log.toStdString();
 }
 
 TEST_F(MemoriasTeste, ATableCheckThatCouldNotOpenIsNotClosed)

@@ -404,3 +404,4 @@ bool DriverBematech::TransferenciaMesa(const QString &sOrigem, const QString &sD
 bool DriverBematech::ImprimirCardapio() { return BemR_ImprimirCardapio(); }
 bool DriverBematech::ImprimirRelMesasAbertas(int iTipo) { return BemR_ImprimirRelMesasAbertas(iTipo); }
 bool DriverBematech::ImprimirTextoNFMesa(const QString &sTexto) { return BemR_ImprimirTextoNF(sTexto); }
+bool DriverBematech::ItensMesa(const QString &sMesa, QStringList &Linhas) { return BemR_ItensMesa(sMesa, Linhas); }

@@ -113,4 +113,5 @@ public:
     bool ImprimirCardapio() override;
     bool ImprimirRelMesasAbertas(int iTipo) override;
     bool ImprimirTextoNFMesa(const QString &sTexto) override;
+    bool ItensMesa(const QString &sMesa, QStringList &Linhas) override;
 };

@@ -139,6 +139,8 @@ public:
     virtual bool ImprimirCardapio() { return false; }
     virtual bool ImprimirRelMesasAbertas(int /*iTipo*/) { return false; }
     virtual bool ImprimirTextoNFMesa(const QString &/*sTexto*/) { return false; }
+    // The items a table holds in the printer's table memory, one text a line as the printer gives them.
+    virtual bool ItensMesa(const QString &/*sMesa*/, QStringList &/*Linhas*/) { return false; }
 };
 
 // The driver of the terminal's model code; null for the codes that reach no driver (the facade

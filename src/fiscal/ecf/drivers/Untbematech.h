@@ -162,5 +162,8 @@ bool BemR_TransferenciaMesa(const QString &sOrigem, const QString &sDestino);
 bool BemR_ImprimirCardapio();
 bool BemR_ImprimirRelMesasAbertas(int iTipo);
 bool BemR_ImprimirTextoNF(const QString &sTexto);
+// The items of a table's memory, read from the answer file the library writes for it
+// ("retorno.txt": code;description;rate;quantity;unit price a line).
+bool BemR_ItensMesa(const QString &sMesa, QStringList &Linhas);
 
 } // namespace Untbematech

@@ -8,6 +8,9 @@
 #include "core/Currency.h"
 #include "core/Untfuncoes_number.h"
 
+#include <QFile>
+#include <QTextStream>
+
 namespace Untbematech {
 
 using namespace comum;
@@ -108,6 +111,30 @@ bool BemR_ImprimirTextoNF(const QString &sTexto)
     // unlike the ordinary bound receipt, the line is not filled to the printer's width
     const QString linha = sTexto.trimmed().isEmpty() ? QStringLiteral(" ") : sTexto;
     return umTexto(QStringLiteral("BemR_ImprimirTextoNF"), "Bematech_FI_UsaComprovanteNaoFiscalVinculado", linha);
+}
+
+bool BemR_ItensMesa(const QString &sMesa, QStringList &Linhas)
+{
+    Linhas.clear();
+    const QString rotulo = QStringLiteral("BemR_ItensMesa");
+    const QString arquivo = Bem1_PathRetorno() + QStringLiteral("retorno.txt");
+    QFile::remove(arquivo); // an answer left by another command is not this table's
+    if (!restaurante(rotulo, "Bematech_FIR_RegistroVendaSerial", {sMesa.trimmed()}))
+        return false;
+    QFile arq(arquivo);
+    if (!arq.open(QIODevice::ReadOnly | QIODevice::Text))
+        return Resultado(rotulo, false);
+    QTextStream in(&arq);
+    in.setEncoding(QStringConverter::Latin1);
+    while (!in.atEnd()) {
+        const QString linha = in.readLine().trimmed();
+        if (!linha.isEmpty())
+            Linhas << linha;
+    }
+    arq.close();
+    QFile::remove(arquivo);
+    Log(rotulo, QStringLiteral("Itens = %1").arg(Linhas.size()));
+    return true;
 }
 
 } // namespace Untbematech

@@ -3,6 +3,9 @@
 #include "core/db/ClientDataSet.h"
 #include "sale/composition/Combinacao.h"
 #include "sale/composition/Composicao.h"
+#include "sale/composition/ItemMesaRestaurante.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
 #include "sale/composition/CombosVenda.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
@@ -10,13 +13,27 @@
 
 namespace ComposicaoMesa {
 
+namespace {
+
+// Composed and combined products register their parts on the printer outside the table's item
+// journal: on a restaurant printer they are refused, the operator told.
+bool restauranteRecusa(const TmdMesa &m)
+{
+    if (!ItemMesaRestaurante::Ativo(m.bSistemaECF))
+        return false;
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produtos compostos e combinados não podem ser lançados em mesa na "
+                                                  "impressora fiscal de restaurante."));
+    return true;
+}
+
+} // namespace
+
 bool Compor(TmdMesa &m, const Cupom &cupom, Currency &Qtde, int PRO_CODIGO)
 {
     MDVenda->VO.Limpar();
-    if (!m.bModoLancto || !m.bVendaAberta || m.FiscalRestauranteIndisponivel())
+    if (!m.bModoLancto || !m.bVendaAberta || restauranteRecusa(m))
         return false;
     const int primeiro = m.iVIT_NUMLANCTO;
-    // Refused above on the printer that registers at launch: no fiscal registration here.
     ParametrosComposicao p = ComposicaoVenda::ParametrosComposicaoDe(m, tvMesa, m.iVEN_CONTROLE, cupom, Qtde, PRO_CODIGO);
     const bool composto = ComposicaoVenda::Compor(p);
     Qtde = p.QtdeProduto;
@@ -41,7 +58,7 @@ bool Compor(TmdMesa &m, const Cupom &cupom, Currency &Qtde, int PRO_CODIGO)
 bool Combinar(TmdMesa &m, const Cupom &cupom, bool Atalhos)
 {
     MDVenda->VO.Limpar();
-    if (!m.bModoLancto || !m.bVendaAberta || m.FiscalRestauranteIndisponivel())
+    if (!m.bModoLancto || !m.bVendaAberta || restauranteRecusa(m))
         return false;
     Combinacao::ParametrosCombinacao par = ComposicaoVenda::ParametrosCombinacaoDe(m, tvMesa, cupom, Atalhos);
     par.VendaAberta = true;
