@@ -102,6 +102,7 @@ TelaGarcom::TelaGarcom(const char *objeto, const QString &titulo, int TipoVenda,
             lblQtde->setText(q.format(QStringLiteral("0.###")).trimmed());
         }
     });
+    m_area->edCodigo()->installEventFilter(this);
     connect(m_area->btnFecharCodigo(), &QPushButton::clicked, this, [this] {
         m_area->AlternarCodigo();
         if (QPushButton *b = botao("btLanctoCodigo"))
@@ -277,6 +278,25 @@ void TelaGarcom::congelado(const std::function<void()> &passo)
         }
     } fim{this};
     passo();
+}
+
+bool TelaGarcom::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto != m_area->edCodigo() || evento->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(objeto, evento);
+    auto *e = static_cast<QKeyEvent *>(evento);
+    const bool modificador = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool numerico = e->modifiers() & Qt::KeypadModifier;
+    // Space, the numeric pad's "*", "+" and "-" would otherwise be typed into the code.
+    if ((!modificador && numerico && (e->key() == Qt::Key_Plus || e->key() == Qt::Key_Minus))
+        || RegrasGarcom::BotaoDaTecla(m_botoes, e->key(), numerico, modificador, bTouch)) {
+        keyPressEvent(e);
+        return true;
+    }
+    const QString texto = e->text();
+    if (!texto.isEmpty() && texto.at(0).isPrint() && !texto.at(0).isDigit())
+        return true; // a product code is made of digits
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TelaGarcom::keyPressEvent(QKeyEvent *e)
