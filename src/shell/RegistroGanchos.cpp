@@ -380,12 +380,14 @@ void ligarProducao()
               }),
         // A tab card's tickets when it is left open, conferred or launched on: the card module has
         // stored its sale before it asks; the run marks the items it sends, so none goes twice.
+        // The production displays get the same items then, unless each launch sent its own.
         ligar(TmdCartao::Ganchos::instancia().ImprimirDepto,
               [] {
                   const TmdCartao *c = TmdCartao::instancia();
                   const TmdCartao::VendaTickets v = c ? c->vendaTickets() : TmdCartao::VendaTickets{};
                   if (v.VEN_CONTROLE > 0)
-                      Producao::ProducaoVenda(ModuloAtual(), v.CAI_DATA, v.VEN_CONTROLE, false);
+                      Producao::ProducaoVenda(ModuloAtual(), v.CAI_DATA, v.VEN_CONTROLE,
+                                              !Producao::TipoVendaTRPporLancto(ModuloAtual(), tvCartao));
               }),
         // A stored pre-sale's tickets (the counter asks only when the store sends pre-sales then).
         ligar(TmdBalcao::ganchos().ProducaoPreVenda,

@@ -285,7 +285,7 @@ public:
 private:
     QString m_cartaoProposto;
     VendaTickets m_ultimaVenda; // the sale stored last, for its department tickets
-    [[nodiscard]] bool itensSemTicket() const; // items of a department not printed yet
+    [[nodiscard]] bool itensSemTicket() const; // items of a department or a display not sent yet
     void imprimirTickets();
     [[nodiscard]] bool travar(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo);
     void encerrarCartao(); // the sale stored and closed in the module; the next card starts clean

@@ -13,6 +13,7 @@
 #include "sale/model/MDAtual.h"
 #include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/TiposVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "shell/kit/Barras.h"
 
@@ -54,13 +55,23 @@ TelaGarcom::TelaGarcom(const char *objeto, const QString &titulo, int TipoVenda,
     const PecasTouchVenda::ListaItens l = PecasTouchVenda::listaItens(pnlCupom, v, m_cupom, "btMenos", "btMais");
     dbcgCupom = l.lista;
     lblQtde = l.lblQtde;
-    meio->addWidget(pnlCupom);
     m_area = new AreaProdutosTouch(this, TipoVenda, [this](const QString &codigo, int nivel) { return lancar(codigo, nivel); });
-    meio->addWidget(m_area, 1);
     const PecasTouchVenda::PainelExclusao e = PecasTouchVenda::painelExclusao(this);
     m_painelExclusao = e.painel;
     m_painelExclusao->hide();
+    // The store's layout with the operator's side of the receipt; the receipt-only layouts keep
+    // the screen as designed.
+    const int layoutVenda = MDVenda->GetLayoutVenda();
+    const bool comLayout = layoutVenda >= lvGrpTopE && layoutVenda <= lvGrpProdD;
+    if (comLayout)
+        m_area->MontaLayout(layoutVenda);
+    const bool cupomDireita = comLayout && PecasTouchVenda::cupomDireita(layoutVenda);
+    if (!cupomDireita)
+        meio->addWidget(pnlCupom);
+    meio->addWidget(m_area, 1);
     meio->addWidget(m_painelExclusao, 1);
+    if (cupomDireita)
+        meio->addWidget(pnlCupom);
     PecasTouchVenda::ligarPainelExclusao(e, this, bSelectAll,
                                          {[this] {
                                               excluirMarcados(); // a refusal was told and the marks removed

@@ -266,4 +266,31 @@ TEST_F(TerminalGarcomCartao, TheCouponScreenOpensWithTheCardWhereTheProgrammeAsk
     EXPECT_EQ(limpezas, 1) << "what was typed and not launched is not kept for the next card";
 }
 
+// The waiter's screen follows the store's layout with the waiter's side of the receipt: the
+// categories alternating with the products and the receipt on the right, or the strip on top with
+// the receipt on the left.
+TEST_F(TerminalGarcomCartao, TheScreenFollowsTheStoresLayoutAndTheWaitersSideOfTheReceipt)
+{
+    const struct
+    {
+        const char *layout;
+        int lado;
+        bool alternado;
+        bool cupomDireita;
+    } casos[] = {{"2", 1, true, true}, {"0", 0, false, false}, {"1", 1, false, true}};
+    for (const auto &c : casos) {
+        definirConfig(QStringLiteral("CFG_LAYOUTVENDA"), QString::fromLatin1(c.layout));
+        executar("UPDATE OR INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_LAYOUTVDCUPOM) "
+                 "VALUES (1, 11, 'GARCOM', :L) MATCHING (LOJ_CODIGO, FUN_CODIGO)",
+                 {{"L", c.lado}});
+        entrar(QStringLiteral("48"), [&c](QWidget *w) {
+            EXPECT_EQ(!w->findChild<QPushButton *>(QStringLiteral("btnVoltarGrupo"))->isHidden(), c.alternado) << c.layout;
+            const int cupom = w->findChild<QListView *>(QStringLiteral("dbcgCupom"))->mapTo(w, QPoint()).x();
+            const int grupos = w->findChild<QListView *>(QStringLiteral("dbcgGrupo"))->mapTo(w, QPoint()).x();
+            EXPECT_EQ(cupom > grupos, c.cupomDireita) << c.layout;
+            botao(w, "btLancarOutroCartao")->click();
+        });
+    }
+}
+
 } // namespace
