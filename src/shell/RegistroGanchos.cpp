@@ -69,6 +69,7 @@
 #include "sale/finalize/ui/RegistroTelasFinaliza.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
 #include "sale/counter/ui/TfrmBalInformacao.h"
+#include "shell/kit/TfrmTouchTeclado.h"
 #include "sale/counter/ui/TfrmConsLancto.h"
 #include "sale/counter/ui/TfrmObsItem.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
@@ -377,6 +378,16 @@ void ligarProducao()
         ligar(GanchosFechamento::instancia().ProducaoVenda,
               [](int VEN_CONTROLE, const QDate &CAI_DATA, bool EnviarTRP) {
                   Producao::ProducaoVenda(ModuloAtual(), CAI_DATA, VEN_CONTROLE, EnviarTRP);
+              }),
+        // A tab card's additional information and area: the keyboard screens ("D") on the keyboard
+        // information box, the touch screens on the touch keyboard (numeric for the kind "N").
+        ligar(TmdCartao::Telas::instancia().InformacaoAdicional,
+              [](const QString &ModoVenda, const QString &Legenda, const QString &Tipo, bool NaoNulo, QString &Texto) {
+                  const QString titulo = QStringLiteral("Informação Adicional");
+                  if (ModoVenda == QLatin1String("D"))
+                      return TfrmBalInformacao::ExibirForm(Legenda, Texto, Tipo, NaoNulo ? QStringLiteral("S") : QStringLiteral("N"), titulo);
+                  return Tipo == QLatin1String("N") ? TfrmTouchTecladoNumerico::ExibirForm(titulo, Legenda, Texto, NaoNulo, true)
+                                                    : TfrmTouchTecladoAlfa::ExibirForm(titulo, Legenda, Texto, NaoNulo);
               }),
         // A tab card's tickets when it is left open, conferred or launched on: the card module has
         // stored its sale before it asks; the run marks the items it sends, so none goes twice.

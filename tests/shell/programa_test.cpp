@@ -1715,6 +1715,17 @@ SqlValue lerNaLojaDoDia(const DiaDemo &dia, const char *sql)
     return ds->IsEmpty() ? SqlValue() : ds->Field(0);
 }
 
+// Runs one statement on the day's store and commits it.
+void executarNaLojaDoDia(const DiaDemo &dia, const char *sql)
+{
+    FbConnectionParams p;
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    att->execute(*tr, QString::fromUtf8(sql), {});
+    tr->commit();
+}
+
 struct GarcomDoDia
 {
     bool mapa = false, janela = false, mapaFechou = false;
@@ -1936,18 +1947,10 @@ TEST(Programa, StoreDayCardWaiterTerminalLaunchesOnACardClosedAtTheCashTerminal)
     ASSERT_EQ(Shell::executar(*qApp), 0);
 
     ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--garcom-cartao"));
-    {
-        // The cheese bread shows on the kitchen's display; the store sends a card's items there
-        // when the card is left, not at each launch.
-        FbConnectionParams p;
-        p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
-        auto att = FbAttachment::attach(p);
-        auto tr = att->startTransaction();
-        att->execute(*tr, QStringLiteral("UPDATE OR INSERT INTO RELTRPPRODUTO (LOJ_CODIGO, PRO_CODIGO, TPP_SEQUENCIA, TRP_CODIGO) "
-                                         "VALUES (1, 1, 1, 3) MATCHING (LOJ_CODIGO, PRO_CODIGO, TPP_SEQUENCIA)"),
-                     {});
-        tr->commit();
-    }
+    // The cheese bread shows on the kitchen's display; the store sends a card's items there when
+    // the card is left, not at each launch.
+    executarNaLojaDoDia(dia, "UPDATE OR INSERT INTO RELTRPPRODUTO (LOJ_CODIGO, PRO_CODIGO, TPP_SEQUENCIA, TRP_CODIGO) "
+                             "VALUES (1, 1, 1, 3) MATCHING (LOJ_CODIGO, PRO_CODIGO, TPP_SEQUENCIA)");
     CartaoGarcomDoDia garcom;
     lancarNoCartaoDoGarcom(garcom);
     EXPECT_EQ(Shell::executar(*qApp), 0);
