@@ -409,6 +409,31 @@ TEST_F(ServidorCaixaTeste, ACardIsHeldOnBothSidesWithTheCardsJoinedToItAtTheCash
     EXPECT_TRUE(livre(11));
 }
 
+// A card the cash terminal joined under another is refused as inactive when that main card is
+// inactive there, whatever its own row says; nothing stays held on either side.
+TEST_F(ServidorCaixaTeste, ACardJoinedAtTheCashTerminalTakesTheSituationOfItsMainCardThere)
+{
+    const QDate d = md->dCAI_DATA;
+    for (int v : {1, 2})
+        servidor.executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA, VEN_SITUACAO) VALUES (1, :D, :V, 4, 'A')",
+                          {{"D", d}, {"V", v}});
+    servidor.executar("INSERT INTO VENDACARTAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAR_CODIGO, VCA_CONTROLE, VCA_CARPRINCIPAL) "
+                      "VALUES (1, :D, 1, 10, 1, 'S')", {{"D", d}});
+    servidor.executar("INSERT INTO VENDACARTAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAR_CODIGO, VCA_CONTROLE, VCA_CARPRINCIPAL, "
+                      "VCA_CONTROLE_PRINCIPAL) VALUES (1, :D, 2, 11, 2, 'N', 1)", {{"D", d}});
+    servidor.executar("INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO) VALUES (1, 10, 'I')");
+    servidor.executar("INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO) VALUES (1, 11, 'N')");
+
+    prompter->esperarMensagem(QStringLiteral("Cartão Inativo."));
+    EXPECT_FALSE(carregar(*cartao, 11));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "nothing held here";
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+
+    servidor.executar("UPDATE CADCARTAO SET CAR_SITUACAO = 'N' WHERE CAR_CODIGO = 10");
+    EXPECT_TRUE(carregar(*cartao, 11)) << prompter->textos().join('|').toStdString();
+    cartao->LiberarCartao();
+}
+
 // The footer of a card's coupon closed without the payment screen: what it carries, in the
 // printer's width.
 TEST(RodapeCupomCartao, TheFooterNamesTheCardAndItsCustomerInThePrintersWidth)
