@@ -69,6 +69,7 @@
 #include "sale/finalize/ui/RegistroTelasFinaliza.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
 #include "sale/counter/ui/TfrmBalInformacao.h"
+#include "shell/kit/TfrmTouchTeclado.h"
 #include "sale/counter/ui/TfrmConsLancto.h"
 #include "sale/counter/ui/TfrmObsItem.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
@@ -381,14 +382,26 @@ void ligarProducao()
               [](int VEN_CONTROLE, const QDate &CAI_DATA, bool EnviarTRP) {
                   Producao::ProducaoVenda(ModuloAtual(), CAI_DATA, VEN_CONTROLE, EnviarTRP);
               }),
+        // A tab card's additional information and area: the keyboard screens ("D") on the keyboard
+        // information box, the touch screens on the touch keyboard (numeric for the kind "N").
+        ligar(TmdCartao::Telas::instancia().InformacaoAdicional,
+              [](const QString &ModoVenda, const QString &Legenda, const QString &Tipo, bool NaoNulo, QString &Texto) {
+                  const QString titulo = QStringLiteral("Informação Adicional");
+                  if (ModoVenda == QLatin1String("D"))
+                      return TfrmBalInformacao::ExibirForm(Legenda, Texto, Tipo, NaoNulo ? QStringLiteral("S") : QStringLiteral("N"), titulo);
+                  return Tipo == QLatin1String("N") ? TfrmTouchTecladoNumerico::ExibirForm(titulo, Legenda, Texto, NaoNulo, true)
+                                                    : TfrmTouchTecladoAlfa::ExibirForm(titulo, Legenda, Texto, NaoNulo);
+              }),
         // A tab card's tickets when it is left open, conferred or launched on: the card module has
         // stored its sale before it asks; the run marks the items it sends, so none goes twice.
+        // The production displays get the same items then, unless each launch sent its own.
         ligar(TmdCartao::Ganchos::instancia().ImprimirDepto,
               [] {
                   const TmdCartao *c = TmdCartao::instancia();
                   const TmdCartao::VendaTickets v = c ? c->vendaTickets() : TmdCartao::VendaTickets{};
                   if (v.VEN_CONTROLE > 0)
-                      Producao::ProducaoVenda(ModuloAtual(), v.CAI_DATA, v.VEN_CONTROLE, false);
+                      Producao::ProducaoVenda(ModuloAtual(), v.CAI_DATA, v.VEN_CONTROLE,
+                                              !Producao::TipoVendaTRPporLancto(ModuloAtual(), tvCartao));
               }),
         // A stored pre-sale's tickets (the counter asks only when the store sends pre-sales then).
         ligar(TmdBalcao::ganchos().ProducaoPreVenda,

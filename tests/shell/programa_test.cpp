@@ -1843,6 +1843,17 @@ SqlValue lerNaLojaDoDia(const DiaDemo &dia, const char *sql)
     return ds->IsEmpty() ? SqlValue() : ds->Field(0);
 }
 
+// Runs one statement on the day's store and commits it.
+void executarNaLojaDoDia(const DiaDemo &dia, const char *sql)
+{
+    FbConnectionParams p;
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    att->execute(*tr, QString::fromUtf8(sql), {});
+    tr->commit();
+}
+
 struct GarcomDoDia
 {
     bool mapa = false, janela = false, mapaFechou = false;
@@ -2064,12 +2075,27 @@ TEST(Programa, StoreDayCardWaiterTerminalLaunchesOnACardClosedAtTheCashTerminal)
     ASSERT_EQ(Shell::executar(*qApp), 0);
 
     ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--garcom-cartao"));
+    // The cheese bread shows on the kitchen's display; the store sends a card's items there when
+    // the card is left, not at each launch.
+    executarNaLojaDoDia(dia, "UPDATE OR INSERT INTO RELTRPPRODUTO (LOJ_CODIGO, PRO_CODIGO, TPP_SEQUENCIA, TRP_CODIGO) "
+                             "VALUES (1, 1, 1, 3) MATCHING (LOJ_CODIGO, PRO_CODIGO, TPP_SEQUENCIA)");
     CartaoGarcomDoDia garcom;
     lancarNoCartaoDoGarcom(garcom);
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_TRUE(garcom.janela);
     EXPECT_EQ(garcom.itens, 2);
     EXPECT_TRUE(garcom.voltouAoLogin) << "Fechar leaves the card screens and the login comes back";
+    // Leaving the card sent both cheese breads to the kitchen's display, their production started.
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM TRP T JOIN VENDACARTAO VC ON VC.LOJ_CODIGO = T.LOJ_CODIGO AND VC.CAI_DATA = "
+                                  "T.CAI_DATA AND VC.VEN_CONTROLE = T.VEN_CONTROLE WHERE VC.CAR_CODIGO = 42 AND T.TRP_CODIGO = 3 "
+                                  "AND T.TRP_CODPRODUTO = 1")
+                  .asInteger(),
+              2);
+    EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDAITEM I JOIN VENDACARTAO VC ON VC.LOJ_CODIGO = I.LOJ_CODIGO AND "
+                                  "VC.CAI_DATA = I.CAI_DATA AND VC.VEN_CONTROLE = I.VEN_CONTROLE WHERE VC.CAR_CODIGO = 42 "
+                                  "AND I.PRO_CODIGO = 1 AND I.VIT_HRPRODUCAOINI IS NOT NULL")
+                  .asInteger(),
+              2);
 
     ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--sem-garcom"));
     CartaoFechadoDoDia caixa;

@@ -155,6 +155,11 @@ struct TabelaCatalogo
     std::vector<const char *> codigos;
     std::vector<const char *> somenteInclusao;
     const char *ativo; // the column that deactivates a dropped row; none when rows stay as they are
+    // Columns written as text even when empty (a missing value becomes ''); any other text column
+    // that is empty here is written as NULL there.
+    std::vector<const char *> textos;
+    // Prices, written with two decimals.
+    std::vector<const char *> dinheiro;
 };
 
 const TabelaCatalogo kTabelas[] = {
@@ -164,14 +169,18 @@ const TabelaCatalogo kTabelas[] = {
       "GRP_MCORFUNDO2", "GRP_CORFONTEDESCRICAO", "GRP_CORFONTECODIGO", "GRP_IMAGEM", "GRP_ATALHOPDA"},
      {"GRP_CODIGO"},
      {},
-     "GRP_ATIVO"},
+     "GRP_ATIVO",
+     {"GRP_DESCRICAO", "GRP_ATALHO", "GRP_ATIVO"},
+     {}},
     {"CADPRODUTO",
      {"PRO_CODIGO"},
      {"GRP_CODIGO", "PRO_DESCRICAO", "PRO_UNIDADE", "PRO_ATIVO", "PRO_DTDESATIVACAO", "PRO_CODIGOPRINCIPAL", "PRO_DESCRESUMIDA",
       "PRO_ACOMPANHAMENTO"},
      {"PRO_CODIGO", "GRP_CODIGO", "PRO_CODIGOPRINCIPAL"},
      {},
-     "PRO_ATIVO"},
+     "PRO_ATIVO",
+     {"PRO_DESCRICAO", "PRO_UNIDADE", "PRO_ATIVO", "PRO_DESCRESUMIDA", "PRO_ACOMPANHAMENTO"},
+     {}},
     {"RCADPRODUTO",
      {"PRO_CODIGO"},
      {"PRO_CST", "PRO_CODBARRA", "PRO_GERARBARRA", "PRO_BALANCA", "DPI_CODIGO", "PRO_PRIORIDADE", "TRP_CODIGO", "PRO_MICROTERMINAL",
@@ -180,13 +189,17 @@ const TabelaCatalogo kTabelas[] = {
       "PRO_BALIMPVALIDADE", "PRO_BALVALIDADE", "PRO_BALIMPDATAEMBALAGEM"},
      {"PRO_CODIGO"},
      {"PRO_CGP"},
-     nullptr},
+     nullptr,
+     {},
+     {}},
     {"CADPRODUTONIVEL",
      {"PRO_CODIGO", "PNI_NIVEL"},
      {"PNI_DESCRICAO", "PNI_VALOR", "PNI_ATIVO", "PNI_DTDESATIVACAO"},
      {"PRO_CODIGO"},
      {},
-     nullptr},
+     nullptr,
+     {"PNI_DESCRICAO", "PNI_ATIVO"},
+     {"PNI_VALOR"}},
 };
 
 bool contem(const std::vector<const char *> &lista, const char *nome)
@@ -259,11 +272,21 @@ bool copiarTabela(const TabelaCatalogo &t, const QString &prefixo, QSet<QString>
             if (contem(t.codigos, c) && !v.isNull()) {
                 qint64 codigo = 0;
                 if (!CodigoServidor(prefixo, v.asInteger(), codigo)) {
-                    logar(QStringLiteral("Sincronização com o servidor caixa: o código %1 de %2 não cabe com o prefixo %3.")
-                              .arg(v.asInteger()).arg(tabela, prefixo));
+                    const QString texto = QStringLiteral("O código %1 de %2 não cabe no SERVIDOR CAIXA com o prefixo %3. "
+                                                         "Os produtos não foram sincronizados.")
+                                              .arg(v.asInteger())
+                                              .arg(tabela, prefixo);
+                    logar(texto);
+                    Untfuncoes::Mensagem(kAtencao, texto);
                     return false;
                 }
                 v = SqlValue(codigo);
+            } else if (contem(t.textos, c)) {
+                v = SqlValue(v.asString());
+            } else if (contem(t.dinheiro, c)) {
+                v = SqlValue(v.asCurrency().roundTo(2, Currency::Rounding::HalfUp));
+            } else if (std::holds_alternative<QString>(v.storage()) && v.asString().isEmpty()) {
+                v = SqlValue();
             }
             p.emplace_back(nome, v);
         }

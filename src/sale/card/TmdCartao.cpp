@@ -363,7 +363,7 @@ bool TmdCartao::ConsVendaCartao(VendaCartaoConsultada &Venda, qint64 CAR_CODIGO,
         int grupo = 0;
         if (ativa("CFG_CARTRABSERVIDORCAIXA") && !VerificaTravaCartoesSecundariosServidorCaixa(CAR_CODIGO, grupo))
             return limpar();
-        if (!ConsTravaCartao(CAR_CODIGO, ExibirMsgRegBloqueado, ValidarCartaoInativo))
+        if (!ConsTravaCartao(CAR_CODIGO, ExibirMsgRegBloqueado, ValidarCartaoInativo, grupo))
             return limpar();
         Venda = VendaCartaoConsultada{.CAI_DATA = Venda.CAI_DATA.isValid() ? Venda.CAI_DATA : dDataVenda, .CAR_CODIGO = CAR_CODIGO};
         iVCA_CONTROLE = iVEN_CONTROLE = 0;
@@ -377,7 +377,7 @@ bool TmdCartao::ConsVendaCartao(VendaCartaoConsultada &Venda, qint64 CAR_CODIGO,
     int grupo = 0;
     if (!TravaCartoesSecundarios(Venda.CAI_DATA, controle, ExibirMsgRegBloqueado)
         || (ativa("CFG_CARTRABSERVIDORCAIXA") && !VerificaTravaCartoesSecundariosServidorCaixa(CAR_CODIGO, grupo))
-        || !ConsTravaCartao(CAR_CODIGO, ExibirMsgRegBloqueado, ValidarCartaoInativo))
+        || !ConsTravaCartao(CAR_CODIGO, ExibirMsgRegBloqueado, ValidarCartaoInativo, grupo))
         return limpar();
     Venda.VCA_AREA = ds->FieldByName(QStringLiteral("VCA_AREA")).asString();
     Venda.VCA_CONTROLE = controle;
@@ -423,11 +423,12 @@ bool TmdCartao::travar(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado, bool Valid
                                      TMDDatabase::ibtTravamento, {{"LOJ", MDIdentity->iLojaPadrao}, {"CAR", CAR_CODIGO}});
 }
 
-bool TmdCartao::ConsTravaCartao(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo)
+bool TmdCartao::ConsTravaCartao(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo, int VCA_CONTROLE_PRINCIPAL)
 {
     // A refused card releases every lock the terminal holds (on the cash server too).
     if (travar(CAR_CODIGO, ExibirMsgRegBloqueado, ValidarCartaoInativo)
-        && (!ativa("CFG_CARTRABSERVIDORCAIXA") || travarServidorCaixa(CAR_CODIGO, ExibirMsgRegBloqueado, ValidarCartaoInativo)))
+        && (!ativa("CFG_CARTRABSERVIDORCAIXA")
+            || travarServidorCaixa(CAR_CODIGO, ExibirMsgRegBloqueado, ValidarCartaoInativo, VCA_CONTROLE_PRINCIPAL)))
         return true;
     LiberarCartao();
     return false;

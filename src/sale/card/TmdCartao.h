@@ -117,7 +117,10 @@ public:
                                        bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo, int VEN_CONTROLE = 0);
 
     // ---- Locks (component 5, no wait).
-    [[nodiscard]] bool ConsTravaCartao(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo);
+    // VCA_CONTROLE_PRINCIPAL: in cash-server mode, the control number of the card sale the cash
+    // terminal joined this card under (0 none); that main card's situation there decides.
+    [[nodiscard]] bool ConsTravaCartao(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo,
+                                       int VCA_CONTROLE_PRINCIPAL = 0);
     [[nodiscard]] bool IncluirCartao(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado);
     [[nodiscard]] bool TravaCartoesSecundarios(const QDate &CAI_DATA, int VCA_CONTROLE, bool ExibirMsgRegBloqueado);
     // Ends the card's hold without storing: components 1 and 5 rolled back (a card typed over, a
@@ -285,7 +288,7 @@ public:
 private:
     QString m_cartaoProposto;
     VendaTickets m_ultimaVenda; // the sale stored last, for its department tickets
-    [[nodiscard]] bool itensSemTicket() const; // items of a department not printed yet
+    [[nodiscard]] bool itensSemTicket() const; // items of a department or a display not sent yet
     void imprimirTickets();
     [[nodiscard]] bool travar(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo);
     void encerrarCartao(); // the sale stored and closed in the module; the next card starts clean
@@ -327,7 +330,8 @@ private:
     // The items' production after a cash-server closing (handed over or cancelled).
     void producaoTerminal(int VEN_CONTROLE, const QDate &CAI_DATA);
     // The card's own row held on the cash server too (cash-server mode).
-    [[nodiscard]] bool travarServidorCaixa(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo);
+    [[nodiscard]] bool travarServidorCaixa(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo,
+                                           int VCA_CONTROLE_PRINCIPAL);
     // The cash server's work and locks ended with the terminal's: committed or rolled back.
     void encerrarServidorCaixa(bool confirmar);
 };

@@ -458,7 +458,8 @@ void TmdCartao::encerrarServidorCaixa(bool confirmar)
     }
 }
 
-bool TmdCartao::travarServidorCaixa(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo)
+bool TmdCartao::travarServidorCaixa(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo,
+                                    int VCA_CONTROLE_PRINCIPAL)
 {
     while (!ServidorCaixa::VerificarConectarServidorCaixa())
         if (!Untfuncoes::Confirmar(kPerguntaConectar, false, 1))
@@ -472,10 +473,27 @@ bool TmdCartao::travarServidorCaixa(qint64 CAR_CODIGO, bool ExibirMsgRegBloquead
                                                         ds, TMDDatabase::ibtAuxiliar, chave)
                       == TMDDatabase::rsOk;
     const bool existe = lido && !ds->IsEmpty();
-    const bool inativo = existe && ds->FieldByName(QStringLiteral("CAR_SITUACAO")).asString() == QLatin1String("I");
+    bool inativo = existe && ds->FieldByName(QStringLiteral("CAR_SITUACAO")).asString() == QLatin1String("I");
+    // A card the cash terminal joined under another takes the situation of that main card there.
+    if (lido && VCA_CONTROLE_PRINCIPAL > 0) {
+        DataSetPtr principal;
+        if (MDConexao->ConsultarServidorCaixa(QStringLiteral("SELECT FIRST 1 C.CAR_SITUACAO FROM VENDACARTAO VC INNER JOIN CADCARTAO C "
+                                                             "ON C.LOJ_CODIGO = VC.LOJ_CODIGO AND C.CAR_CODIGO = VC.CAR_CODIGO "
+                                                             "WHERE VC.LOJ_CODIGO = :LOJ AND VC.VCA_CONTROLE = :VCA AND VC.CAI_DATA BETWEEN :INI AND :FIM"),
+                                              principal, TMDDatabase::ibtAuxiliar,
+                                              {{"LOJ", MDIdentity->iLojaPadrao}, {"VCA", VCA_CONTROLE_PRINCIPAL},
+                                               {"INI", MDIdentity->dMenorDataAbertaSrvCx}, {"FIM", MDIdentity->dMaiorDataAbertaSrvCx}})
+                == TMDDatabase::rsOk
+            && !principal->IsEmpty())
+            inativo = principal->FieldByName(QStringLiteral("CAR_SITUACAO")).asString() == QLatin1String("I");
+    }
     MDConexao->CancelarTransacaoServidorCaixa(TMDDatabase::ibtAuxiliar);
     if (!lido)
         return false;
+    if (ValidarCartaoInativo && inativo) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Cartão Inativo."));
+        return false;
+    }
     if (!existe) {
         // The uncommitted row holds the card there as the update of an existing one does.
         if (MDConexao->ExecutarSQLServidorCaixa(QStringLiteral("INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO) VALUES (:LOJ, :CAR, 'N')"),
@@ -484,10 +502,6 @@ bool TmdCartao::travarServidorCaixa(qint64 CAR_CODIGO, bool ExibirMsgRegBloquead
             return true;
         if (ExibirMsgRegBloqueado)
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Registro Bloqueado."));
-        return false;
-    }
-    if (ValidarCartaoInativo && inativo) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Cartão Inativo."));
         return false;
     }
     return MDConexao->TravaRegistroServidorCaixa(QStringLiteral("CADCARTAO"), QStringLiteral("CAR_CODIGO = CAR_CODIGO"),

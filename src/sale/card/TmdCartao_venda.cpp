@@ -378,7 +378,8 @@ bool TmdCartao::itensSemTicket() const
     for (itens.First(); !itens.Eof(); itens.Next())
         if (itens.FieldByName(QStringLiteral("VIT_CANCELADO")).asString() == QLatin1String("N")
             && itens.FieldByName(QStringLiteral("VIT_IMPR")).asString() == QLatin1String("N")
-            && itens.FieldByName(QStringLiteral("DPI_CODIGO")).asInteger() > 0)
+            && (itens.FieldByName(QStringLiteral("DPI_CODIGO")).asInteger() > 0
+                || itens.FieldByName(QStringLiteral("VIT_TRP")).asInteger() > 0))
             return true;
     return false;
 }

@@ -178,6 +178,8 @@ TEST_F(ServidorCaixaTeste, TheCatalogueIsCopiedUnderTheTerminalsPrefixAllOrNothi
     executar("UPDATE CONFIGGERAL SET CFG_VALOR = 'N' WHERE CFG_HABILITACAO = 'CFG_SCXPRODUTOSINCRONIZADO'");
     executar("UPDATE CADPRODUTO SET PRO_DESCRICAO = 'Mudado' WHERE PRO_CODIGO = 2");
     executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, GRP_CODIGO, PRO_ATIVO) VALUES (1, 99999999, 'Grande', 1, 'S')");
+    prompter->esperarMensagem(QStringLiteral("O código 99999999 de CADPRODUTO não cabe no SERVIDOR CAIXA com o prefixo 1005. "
+                                             "Os produtos não foram sincronizados."));
     EXPECT_FALSE(ServidorCaixa::SincronizarProdutosServidorCaixa());
     EXPECT_NE(servidor.ler("SELECT PRO_DESCRICAO FROM CADPRODUTO WHERE PRO_CODIGO = 10052").asString(), "Mudado");
     EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_SCXPRODUTOSINCRONIZADO'").asString(), "N");
@@ -204,6 +206,41 @@ TEST_F(ServidorCaixaTeste, TheCopyRunsOnlyWhileTheStoresFlagIsExactlyN)
     prompter->permitirMensagem(kAguardeSinc);
     EXPECT_TRUE(ServidorCaixa::VerificarSincronizarProdutosServidorCaixa());
     EXPECT_GT(noServidor("SELECT COUNT(*) FROM CADPRODUTO"), 0);
+}
+
+// The names, units and flags go as text even when missing here; the optional texts that are empty
+// here are left empty (NULL) there; prices go with two decimals.
+TEST_F(ServidorCaixaTeste, TheCopiedColumnsKeepTheirTextsOptionalValuesAndPricesAsTheCashTerminalReadsThem)
+{
+    executar("UPDATE CADPRODUTO SET PRO_DESCRESUMIDA = NULL, PRO_ACOMPANHAMENTO = NULL, PRO_DTDESATIVACAO = NULL WHERE PRO_CODIGO = 2");
+    executar("UPDATE RCADPRODUTO SET PRO_CODBARRA = '', PRO_NCM = '', PRO_CST = '060' WHERE PRO_CODIGO = 2");
+    executar("UPDATE CADPRODUTONIVEL SET PNI_VALOR = 12.345, PNI_DESCRICAO = NULL WHERE PRO_CODIGO = 2");
+    const qint64 grupo = 10050 + ler("SELECT GRP_CODIGO FROM CADPRODUTO WHERE PRO_CODIGO = 2").asInteger();
+    executar("UPDATE CADGRUPOPRODUTO SET GRP_ATALHO = NULL, GRP_IMAGEM = '', GRP_CORFUNDO = 'clRed' WHERE GRP_CODIGO = :G",
+             {{"G", grupo - 10050}});
+    prompter->permitirMensagem(kAguardeSinc);
+    ASSERT_TRUE(ServidorCaixa::SincronizarProdutosServidorCaixa()) << prompter->textos().join('|').toStdString();
+
+    const QString g = QString::number(grupo);
+    const struct
+    {
+        QString sql;
+        QString esperado;
+    } casos[] = {
+        {"SELECT COALESCE(PRO_DESCRESUMIDA, '<NULL>') FROM CADPRODUTO WHERE PRO_CODIGO = 10052", ""},
+        {"SELECT COALESCE(PRO_ACOMPANHAMENTO, '<NULL>') FROM CADPRODUTO WHERE PRO_CODIGO = 10052", ""},
+        {"SELECT COALESCE(CAST(PRO_DTDESATIVACAO AS VARCHAR(10)), '<NULL>') FROM CADPRODUTO WHERE PRO_CODIGO = 10052", "<NULL>"},
+        {"SELECT COALESCE(PRO_CODBARRA, '<NULL>') FROM RCADPRODUTO WHERE PRO_CODIGO = 10052", "<NULL>"},
+        {"SELECT COALESCE(PRO_NCM, '<NULL>') FROM RCADPRODUTO WHERE PRO_CODIGO = 10052", "<NULL>"},
+        {"SELECT COALESCE(PRO_CST, '<NULL>') FROM RCADPRODUTO WHERE PRO_CODIGO = 10052", "060"},
+        {"SELECT COALESCE(PNI_DESCRICAO, '<NULL>') FROM CADPRODUTONIVEL WHERE PRO_CODIGO = 10052 ROWS 1", ""},
+        {"SELECT CAST(MAX(PNI_VALOR) AS VARCHAR(20)) FROM CADPRODUTONIVEL WHERE PRO_CODIGO = 10052", "12.3500"},
+        {"SELECT COALESCE(GRP_ATALHO, '<NULL>') FROM CADGRUPOPRODUTO WHERE GRP_CODIGO = " + g, ""},
+        {"SELECT COALESCE(GRP_IMAGEM, '<NULL>') FROM CADGRUPOPRODUTO WHERE GRP_CODIGO = " + g, "<NULL>"},
+        {"SELECT COALESCE(GRP_CORFUNDO, '<NULL>') FROM CADGRUPOPRODUTO WHERE GRP_CODIGO = " + g, "clRed"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(servidor.ler(c.sql).asString(), c.esperado) << c.sql.toStdString();
 }
 
 TEST_F(ServidorCaixaTeste, AFinishedCardIsHandedToTheCashServerOnceAndLaterFinishesAppend)
@@ -370,6 +407,31 @@ TEST_F(ServidorCaixaTeste, ACardIsHeldOnBothSidesWithTheCardsJoinedToItAtTheCash
     cartao->LiberarCartao();
     EXPECT_TRUE(livre(10));
     EXPECT_TRUE(livre(11));
+}
+
+// A card the cash terminal joined under another is refused as inactive when that main card is
+// inactive there, whatever its own row says; nothing stays held on either side.
+TEST_F(ServidorCaixaTeste, ACardJoinedAtTheCashTerminalTakesTheSituationOfItsMainCardThere)
+{
+    const QDate d = md->dCAI_DATA;
+    for (int v : {1, 2})
+        servidor.executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA, VEN_SITUACAO) VALUES (1, :D, :V, 4, 'A')",
+                          {{"D", d}, {"V", v}});
+    servidor.executar("INSERT INTO VENDACARTAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAR_CODIGO, VCA_CONTROLE, VCA_CARPRINCIPAL) "
+                      "VALUES (1, :D, 1, 10, 1, 'S')", {{"D", d}});
+    servidor.executar("INSERT INTO VENDACARTAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAR_CODIGO, VCA_CONTROLE, VCA_CARPRINCIPAL, "
+                      "VCA_CONTROLE_PRINCIPAL) VALUES (1, :D, 2, 11, 2, 'N', 1)", {{"D", d}});
+    servidor.executar("INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO) VALUES (1, 10, 'I')");
+    servidor.executar("INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO) VALUES (1, 11, 'N')");
+
+    prompter->esperarMensagem(QStringLiteral("Cartão Inativo."));
+    EXPECT_FALSE(carregar(*cartao, 11));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "nothing held here";
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+
+    servidor.executar("UPDATE CADCARTAO SET CAR_SITUACAO = 'N' WHERE CAR_CODIGO = 10");
+    EXPECT_TRUE(carregar(*cartao, 11)) << prompter->textos().join('|').toStdString();
+    cartao->LiberarCartao();
 }
 
 // The footer of a card's coupon closed without the payment screen: what it carries, in the

@@ -6,7 +6,6 @@
 #include "sale/card/ui/TfrmTouchPortaria.h"
 #include "sale/card/ui/TfrmTouchVlrAdicional.h"
 #include "sale/finalize/ui/TfrmVlrAdicional.h"
-#include "shell/kit/TfrmTouchTeclado.h"
 
 void RegistrarTelasCartao()
 {
@@ -22,11 +21,7 @@ void RegistrarTelasCartao()
                                                : TfrmTouchPortaria::ExibirForm(POR_CODIGO, POR_VALOR);
     };
     t.SetorVenda = [](int &Setor) { return TfrmIdentificarSetorVenda::ExibirForm(Setor); };
-    // The sale's additional information on the touch keyboard: numeric for the kind "N".
-    t.InformacaoAdicional = [](const QString &, const QString &Legenda, const QString &Tipo, bool NaoNulo, QString &Texto) {
-        return Tipo == QLatin1String("N")
-                   ? TfrmTouchTecladoNumerico::ExibirForm(QStringLiteral("Informação Adicional"), Legenda, Texto, NaoNulo, true)
-                   : TfrmTouchTecladoAlfa::ExibirForm(QStringLiteral("Informação Adicional"), Legenda, Texto, NaoNulo);
-    };
+    // The additional information (and the card's area) is the shell's: the keyboard screens ask it
+    // on the counter's information box.
     RegistrarMenuCartao();
 }

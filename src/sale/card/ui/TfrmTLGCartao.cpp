@@ -14,6 +14,7 @@
 #include "sale/composition/ui/AreaProdutosTouch.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/composition/ui/PecasTouchVenda.h"
+#include "sale/model/FidelidadeVenda.h"
 #include "sale/model/MDAtual.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
@@ -53,6 +54,22 @@ std::vector<Botao> botoesCartao()
 bool conferenciaLiberada()
 {
     return MDSettings->LerConfiguracao(QStringLiteral("CFG_TLGEMITECONFERENCIA")) == QLatin1String("S");
+}
+
+// Whether the card's sale has items that were not cancelled (this visit's or earlier ones).
+bool vendaComItens()
+{
+    ClientDataSet &itens = MDVenda->cdsVendaItem;
+    if (!itens.Active())
+        return false;
+    const bool filtrado = itens.Filtered();
+    itens.setFiltered(false);
+    bool achou = false;
+    for (itens.First(); !achou && !itens.Eof(); itens.Next())
+        achou = itens.FieldByName(QStringLiteral("VIT_CANCELADO")).asString() != QLatin1String("S");
+    itens.setFiltered(filtrado);
+    itens.First();
+    return achou;
 }
 
 } // namespace
@@ -129,12 +146,18 @@ bool TfrmTLGCartao::ExibirForm(qint64 iCAR_CODIGO, QChar cModo_Venda, bool *pb_S
             frm.mostrarCabecalho();
             frm.ConfigurarBotoes();
             frm.Mostrar();
+            // The promotional coupons where the programme asks for them as a card is taken up;
+            // their products go onto the card.
+            FidelidadeVenda::CuponsAutomaticos(FidelidadeVenda::VendaDoModulo(m, int(tvCartao), kTG, true));
+            frm.atualizar();
             frm.exec();
             exibido = true;
             if (pb_Sair)
                 *pb_Sair = frm.ub_Sair;
         }
     }
+    // The coupons typed for this card and not launched are not kept for the next one.
+    TmdCartao::LimparCuponsFidelidade();
     MDIdentity->gb_GerouHoraAberVend = false;
     return exibido;
 }
@@ -213,7 +236,8 @@ void TfrmTLGCartao::ConfigurarBotoes()
     const TmdCartao &m = cartaoGarcom();
     for (const char *nome : {"btConsLancto", "btLanctoCodigo", "btCombinar", "btCompor"})
         botao(nome)->setEnabled(m.bVendaAberta);
-    botao("btExcluir")->setEnabled(m.bVendaAberta && !cupomVazio());
+    // With the earlier visits' items deletable, the button is on as soon as the sale has any.
+    botao("btExcluir")->setEnabled((m.bVendaAberta && !cupomVazio()) || (RegrasGarcom::ItensAnteriores() && vendaComItens()));
     botao("btObservacao")->setEnabled(m.bVendaAberta && !cupomVazio());
     botao("btnImpConferencia")->setEnabled(conferenciaLiberada());
 }

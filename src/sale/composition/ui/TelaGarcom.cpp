@@ -13,6 +13,7 @@
 #include "sale/model/MDAtual.h"
 #include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/TiposVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "shell/kit/Barras.h"
 
@@ -54,13 +55,23 @@ TelaGarcom::TelaGarcom(const char *objeto, const QString &titulo, int TipoVenda,
     const PecasTouchVenda::ListaItens l = PecasTouchVenda::listaItens(pnlCupom, v, m_cupom, "btMenos", "btMais");
     dbcgCupom = l.lista;
     lblQtde = l.lblQtde;
-    meio->addWidget(pnlCupom);
     m_area = new AreaProdutosTouch(this, TipoVenda, [this](const QString &codigo, int nivel) { return lancar(codigo, nivel); });
-    meio->addWidget(m_area, 1);
     const PecasTouchVenda::PainelExclusao e = PecasTouchVenda::painelExclusao(this);
     m_painelExclusao = e.painel;
     m_painelExclusao->hide();
+    // The store's layout with the operator's side of the receipt; the receipt-only layouts keep
+    // the screen as designed.
+    const int layoutVenda = MDVenda->GetLayoutVenda();
+    const bool comLayout = layoutVenda >= lvGrpTopE && layoutVenda <= lvGrpProdD;
+    if (comLayout)
+        m_area->MontaLayout(layoutVenda);
+    const bool cupomDireita = comLayout && PecasTouchVenda::cupomDireita(layoutVenda);
+    if (!cupomDireita)
+        meio->addWidget(pnlCupom);
+    meio->addWidget(m_area, 1);
     meio->addWidget(m_painelExclusao, 1);
+    if (cupomDireita)
+        meio->addWidget(pnlCupom);
     PecasTouchVenda::ligarPainelExclusao(e, this, bSelectAll,
                                          {[this] {
                                               excluirMarcados(); // a refusal was told and the marks removed
@@ -102,6 +113,7 @@ TelaGarcom::TelaGarcom(const char *objeto, const QString &titulo, int TipoVenda,
             lblQtde->setText(q.format(QStringLiteral("0.###")).trimmed());
         }
     });
+    m_area->edCodigo()->installEventFilter(this);
     connect(m_area->btnFecharCodigo(), &QPushButton::clicked, this, [this] {
         m_area->AlternarCodigo();
         if (QPushButton *b = botao("btLanctoCodigo"))
@@ -277,6 +289,25 @@ void TelaGarcom::congelado(const std::function<void()> &passo)
         }
     } fim{this};
     passo();
+}
+
+bool TelaGarcom::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto != m_area->edCodigo() || evento->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(objeto, evento);
+    auto *e = static_cast<QKeyEvent *>(evento);
+    const bool modificador = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool numerico = e->modifiers() & Qt::KeypadModifier;
+    // Space, the numeric pad's "*", "+" and "-" would otherwise be typed into the code.
+    if ((!modificador && numerico && (e->key() == Qt::Key_Plus || e->key() == Qt::Key_Minus))
+        || RegrasGarcom::BotaoDaTecla(m_botoes, e->key(), numerico, modificador, bTouch)) {
+        keyPressEvent(e);
+        return true;
+    }
+    const QString texto = e->text();
+    if (!texto.isEmpty() && texto.at(0).isPrint() && !texto.at(0).isDigit())
+        return true; // a product code is made of digits
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TelaGarcom::keyPressEvent(QKeyEvent *e)

@@ -80,6 +80,9 @@ protected:
     virtual QString modoGaveta() const = 0;
 
     void keyPressEvent(QKeyEvent *e) override;
+    // The code field gives the screen's keys to the screen first (the bar's keys and the quantity
+    // keys) and takes only digits.
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
     int primeiroItem = 1; // the first item number of this visit
     ClientDataSet cdsCupom;

@@ -10,12 +10,17 @@
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/TfrmTLGCartao.h"
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
+#include "sale/composition/ui/DialogosTouchVenda.h"
+#include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/TMD.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QScopeGuard>
 #include <functional>
 
 namespace {
@@ -160,5 +165,132 @@ TEST_F(TerminalGarcomCartao, DeletionModeCancelsTheMarkedItemOfTheVisitAndStores
     EXPECT_TRUE(prompter->semRespostasPendentes());
 }
 
-} // namespace
+// On a keyboard waiter terminal the code field is where the typing goes: the bar's keys and the
+// quantity keys act on the screen instead of being typed into the code, and only digits make a code.
+TEST_F(TerminalGarcomCartao, TheCodeFieldLeavesTheScreensKeysToTheScreenAndTakesOnlyDigits)
+{
+    int observacoes = 0;
+    DialogosTouchVenda::instancia().MenuObservacao = [&](ClientDataSet *) { ++observacoes; };
+    const auto limpar = qScopeGuard([] { DialogosTouchVenda::instancia().MenuObservacao = {}; });
+    entrar(QStringLiteral("45"), [&](QWidget *w) {
+        auto *ed = w->findChild<QLineEdit *>(QStringLiteral("edCodigoProduto"));
+        ASSERT_TRUE(ed->isVisible()) << "the code pad is open on a keyboard terminal";
+        lancarCodigo(w, QStringLiteral("2"));
+        struct Caso
+        {
+            Qt::Key tecla;
+            Qt::KeyboardModifiers mods;
+            QString texto;
+            QString qtde;
+            int observacoes;
+        };
+        for (const Caso &c : {Caso{Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+"), QStringLiteral("2"), 0},
+                              Caso{Qt::Key_Minus, Qt::KeypadModifier, QStringLiteral("-"), QStringLiteral("1"), 0},
+                              Caso{Qt::Key_Asterisk, Qt::KeypadModifier, QStringLiteral("*"), QStringLiteral("1"), 1},
+                              Caso{Qt::Key_A, {}, QStringLiteral("a"), QStringLiteral("1"), 1},
+                              Caso{Qt::Key_Space, Qt::ShiftModifier, QStringLiteral(" "), QStringLiteral("1"), 1},
+                              Caso{Qt::Key_3, {}, QStringLiteral("3"), QStringLiteral("1"), 1}}) {
+            QKeyEvent tecla(QEvent::KeyPress, c.tecla, c.mods, c.texto);
+            QCoreApplication::sendEvent(ed, &tecla);
+            EXPECT_EQ(rotulo(w, "lblQtde"), c.qtde) << c.tecla;
+            EXPECT_EQ(observacoes, c.observacoes) << c.tecla;
+        }
+        EXPECT_EQ(ed->text(), QStringLiteral("3")) << "only the digit was typed";
+        ed->clear();
+        botao(w, "btFechar")->click();
+    });
+    EXPECT_EQ(itensDoCartao(45), QStringLiteral("2"));
+}
 
+// With the earlier visits' items deletable, "Excluir Item" is on as soon as the card has items and
+// shows them only while deleting; otherwise it waits for this visit's first launch.
+TEST_F(TerminalGarcomCartao, DeletingEarlierItemsFollowsItsSetting)
+{
+    EXPECT_TRUE(entrar(QStringLiteral("46"), [](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("2"));
+        lancarCodigo(w, QStringLiteral("1"));
+        botao(w, "btLancarOutroCartao")->click();
+    }));
+    for (const char *valor : {"N", "s"}) {
+        definirConfig(QStringLiteral("CFG_TLGPERMEXCITEMLANCADOANT"), QString::fromLatin1(valor));
+        entrar(QStringLiteral("46"), [valor](QWidget *w) {
+            EXPECT_EQ(itensLista(w), 0) << valor;
+            EXPECT_FALSE(botao(w, "btExcluir")->isEnabled()) << valor;
+            botao(w, "btLancarOutroCartao")->click();
+        });
+    }
+    definirConfig(QStringLiteral("CFG_TLGPERMEXCITEMLANCADOANT"), QStringLiteral("S"));
+    entrar(QStringLiteral("46"), [this](QWidget *w) {
+        EXPECT_EQ(itensLista(w), 0) << "the earlier items are hidden";
+        ASSERT_TRUE(botao(w, "btExcluir")->isEnabled());
+        botao(w, "btExcluir")->click();
+        EXPECT_EQ(itensLista(w), 2) << "deletion mode shows them";
+        auto *v = w->findChild<QListView *>(QStringLiteral("dbcgCupom"));
+        emit v->clicked(v->model()->index(0, 0));
+        prompter->responder(true, QStringLiteral("Confirma exclusão dos itens selecionados?"));
+        botao(w, "btnConfirmarExclusao")->click();
+        EXPECT_EQ(itensLista(w), 0) << "hidden again";
+        EXPECT_TRUE(botao(w, "btExcluir")->isEnabled()) << "one item is left";
+        botao(w, "btFechar")->click();
+    });
+    EXPECT_EQ(itensDoCartao(46), QStringLiteral("1"));
+}
+
+// Where the coupon programme asks for its coupons as a card is taken up, the waiter's screen shows
+// the coupon screen before the first launch and the coupons' products go onto the card.
+TEST_F(TerminalGarcomCartao, TheCouponScreenOpensWithTheCardWhereTheProgrammeAsksForIt)
+{
+    GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+    const auto limpar = qScopeGuard([] { GanchosFidelidadeVenda::instancia() = GanchosFidelidadeVenda(); });
+    QList<int> telas, cupons;
+    int limpezas = 0;
+    g.UtilizaProgramaFidelidade = [](int tipo, bool automatico) { return tipo == 4 && automatico; };
+    g.AbrirCupons = [&](int venda) {
+        telas << venda;
+        cupons = {2};
+    };
+    g.ProdutosCupons = [&] { return cupons; };
+    g.TransferirCupons = [&](bool aberta, int venda, const QList<int> &recusados) {
+        EXPECT_TRUE(aberta);
+        EXPECT_GT(venda, 0);
+        EXPECT_TRUE(recusados.isEmpty());
+        cupons.clear();
+    };
+    g.LimparCupons = [&] { ++limpezas; };
+    entrar(QStringLiteral("47"), [](QWidget *w) {
+        EXPECT_EQ(itensLista(w), 1) << "the coupon's product is on the card";
+        botao(w, "btFechar")->click();
+    });
+    EXPECT_EQ(telas, QList<int>{0});
+    EXPECT_EQ(itensDoCartao(47), QStringLiteral("2"));
+    EXPECT_EQ(limpezas, 1) << "what was typed and not launched is not kept for the next card";
+}
+
+// The waiter's screen follows the store's layout with the waiter's side of the receipt: the
+// categories alternating with the products and the receipt on the right, or the strip on top with
+// the receipt on the left.
+TEST_F(TerminalGarcomCartao, TheScreenFollowsTheStoresLayoutAndTheWaitersSideOfTheReceipt)
+{
+    const struct
+    {
+        const char *layout;
+        int lado;
+        bool alternado;
+        bool cupomDireita;
+    } casos[] = {{"2", 1, true, true}, {"0", 0, false, false}, {"1", 1, false, true}};
+    for (const auto &c : casos) {
+        definirConfig(QStringLiteral("CFG_LAYOUTVENDA"), QString::fromLatin1(c.layout));
+        executar("UPDATE OR INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_LAYOUTVDCUPOM) "
+                 "VALUES (1, 11, 'GARCOM', :L) MATCHING (LOJ_CODIGO, FUN_CODIGO)",
+                 {{"L", c.lado}});
+        entrar(QStringLiteral("48"), [&c](QWidget *w) {
+            EXPECT_EQ(!w->findChild<QPushButton *>(QStringLiteral("btnVoltarGrupo"))->isHidden(), c.alternado) << c.layout;
+            const int cupom = w->findChild<QListView *>(QStringLiteral("dbcgCupom"))->mapTo(w, QPoint()).x();
+            const int grupos = w->findChild<QListView *>(QStringLiteral("dbcgGrupo"))->mapTo(w, QPoint()).x();
+            EXPECT_EQ(cupom > grupos, c.cupomDireita) << c.layout;
+            botao(w, "btLancarOutroCartao")->click();
+        });
+    }
+}
+
+} // namespace
