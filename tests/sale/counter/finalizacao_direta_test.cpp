@@ -241,7 +241,7 @@ TEST_F(FinalizacaoDireta, TheChequeDataAndThePagerAreAskedOnThePaymentScreensDia
     TelasFinaliza::instancia().DialogosSemTela = [&](DialogosPagamento &p, DialogosFechamento &d) {
         p.dadosCheque = [&](const QString &finalizador, const QString &valor, TDadosCheque &cheque) {
             pedidos << QStringLiteral("cheque ") + finalizador + QLatin1Char(' ') + valor;
-            cheque.CHQ_NUMERO = QStringLiteral("000123");
+            cheque.NUMERO = QStringLiteral("000123");
             return true;
         };
         d.pager = [&](int &pager) {
