@@ -373,6 +373,35 @@ TEST_F(CartaoTeste, HeldItemsRefusedToProductionStopTheConference)
 
 // A conference on a store that sends items to production at their launch brings their finish
 // times back before storing the card; otherwise nothing is asked of production.
+// The conference starts the kitchen on the card: the items without a production start get the
+// server's time, stored with the conference, and an item started already keeps its own.
+TEST_F(CartaoTeste, TheConferenceStartsProductionOfTheItemsNotStartedYet)
+{
+    ASSERT_TRUE(lancar(*cartao, 95, QStringLiteral("2")));
+    ASSERT_TRUE(lancar(*cartao, 95, QStringLiteral("1")));
+    const int venda = cartao->iVEN_CONTROLE;
+    const QDate dia = cartao->dDataVenda;
+    const QDateTime antes(dia.addDays(-1), QTime(23, 45)); // launched before midnight
+    ClientDataSet &itens = MDVenda->cdsVendaItem;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        ASSERT_TRUE(itens.FieldByName(QStringLiteral("VIT_HRPRODUCAOINI")).isNull()) << "not started at launch";
+        if (itens.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger() == 1) {
+            itens.Edit();
+            itens.setValue(QStringLiteral("VIT_HRPRODUCAOINI"), antes);
+            itens.Post();
+        }
+    }
+    ASSERT_TRUE(cartao->EmitirConferenciaCartao(kTeclado)) << prompter->textos().join('|').toStdString();
+    const auto inicio = [&](int lancto) {
+        return ler("SELECT VIT_HRPRODUCAOINI FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = :L",
+                   {{"V", venda}, {"L", lancto}});
+    };
+    EXPECT_EQ(inicio(1).asDateTime(), antes);
+    const SqlValue segundo = inicio(2);
+    ASSERT_FALSE(segundo.isNull()) << "started by the conference";
+    EXPECT_EQ(segundo.asDateTime().date(), dia) << "on the card's cash day";
+}
+
 TEST_F(CartaoTeste, TheConferenceBringsBackProductionFinishTimesOfItemsSentAtLaunch)
 {
     std::vector<int> horasFinais;
