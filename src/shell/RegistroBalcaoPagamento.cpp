@@ -16,6 +16,7 @@
 #include "sale/card/TmdCartao.h"
 #include "sale/counter/QuedaFinalizacao.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
+#include "sale/finalize/GanchosFechamento.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/manual/TmdManual.h"
 #include "sale/model/TMDVenda.h"
@@ -24,8 +25,20 @@
 
 namespace Shell {
 
+void LigarDocumentoCartao()
+{
+    GanchosFechamento &g = GanchosFechamento::instancia();
+    g.GuardarDocumentoCartao = [](const QString &Documento, int DOI_CODIGO) {
+        TmdCartao &c = TmdCartao::criar();
+        c.sDOC_DOCUMENTO = Documento;
+        c.iDOI_CODIGO = DOI_CODIGO;
+    };
+    g.DocumentoCartao = [] { return mdCartao ? mdCartao->sDOC_DOCUMENTO : QString(); };
+}
+
 void RegistrarBalcaoPagamento()
 {
+    LigarDocumentoCartao();
     // The fiscal printer out of paper: its own notice form on the operator's screen (a scripted
     // prompter, in tests, gets the same text as a message).
     DriverAmbiente::instancia().mensagemSemPapel = [] {

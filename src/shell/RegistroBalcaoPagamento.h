@@ -5,5 +5,7 @@ class TMDCore;
 
 namespace Shell {
 void RegistrarBalcaoPagamento();
+// The tab card's consumer document that the payment screen keeps in the card's module.
+void LigarDocumentoCartao();
 void LigarModuloBalcaoPagamento(TMDCore &md);
 }

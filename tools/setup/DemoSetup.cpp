@@ -14,6 +14,7 @@
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/ecf/drivers/Untdarumaframework.h"
 #include "fiscal/ecf/drivers/Untdataregis.h"
+#include "fiscal/ecf/drivers/Untsweda.h"
 #include "fiscal/paf/Untpafecf_dados.h"
 #include "sale/delivery/ImportacaoTrade.h"
 #include "sale/callcenter/PedidoCallCenter.h"
@@ -283,6 +284,28 @@ bool programarFormasPagamento(const QString &banco, QStringList &formas, QString
     return true;
 }
 
+// The Sweda library reads its answer folder from CONVERSOR.INI of the maker's folder, which the
+// maker's installation writes and the program's start only corrects: the demo installs it pointing
+// at the simulator's folder, where the simulated library writes its answer files, keeping whatever
+// else the file holds.
+bool instalarConversorSweda(QStringList &relatorio, QString &erro)
+{
+    const QString arquivo = Untsweda::ArquivoConversor();
+    IniFile ini(arquivo);
+    const QString pasta = qEnvironmentVariable("MENDRO_ECF_SIM_DIR");
+    if (ini.exists() && ini.readString(QStringLiteral("Sistema"), QStringLiteral("Path")) == pasta)
+        return true;
+    if (!ini.exists())
+        ini.setText(QStringLiteral("[SISTEMA]\r\n"));
+    ini.writeString(QStringLiteral("Sistema"), QStringLiteral("Path"), pasta);
+    if (!QDir().mkpath(QFileInfo(arquivo).path()) || !ini.save()) {
+        erro = QStringLiteral("não foi possível gravar %1").arg(arquivo);
+        return false;
+    }
+    relatorio << QStringLiteral("Pasta de retorno da impressora fiscal simulada: %1").arg(arquivo);
+    return true;
+}
+
 bool escrever(const QString &arquivo, const QString &conteudo)
 {
     QString erro;
@@ -543,6 +566,8 @@ bool definirImpressora(const QString &pasta, int modelo, QStringList &relatorio,
         erro = e.message();
         return false;
     }
+    if (modelo == 7 && !instalarConversorSweda(relatorio, erro))
+        return false;
     QStringList formas;
     if (!programarFormasPagamento(loja, formas, erro, modelo))
         return false;

@@ -296,6 +296,9 @@ private:
     void cancelarCupomAberto();
     [[nodiscard]] bool abrirCupomFiscal(const QString &ModoVenda);
     [[nodiscard]] bool enviarProducao(int primeiroItem, bool roteado);
+    // The items of the sale in the record set that have no production start and are not held get
+    // this one (the conference: the kitchen starts on them now).
+    void iniciarProducaoItens(const QDateTime &inicio);
     // The conference reopened and the gross written into the sale row, applied and committed.
     [[nodiscard]] bool gravarBruto(Currency bruto);
     [[nodiscard]] bool mudarCatraca(bool Bloquear, const QStringList &cartoes);

@@ -91,6 +91,20 @@ bool TmdCartao::conferenciaFiscal(std::optional<OperacaoJournal> &j)
     return true;
 }
 
+void TmdCartao::iniciarProducaoItens(const QDateTime &inicio)
+{
+    ClientDataSet &itens = MDVenda->cdsVendaItem;
+    if (!itens.Active())
+        return;
+    for (itens.First(); !itens.Eof(); itens.Next())
+        if (itens.FieldByName(QStringLiteral("VIT_HRPRODUCAOINI")).isNull()
+            && itens.FieldByName(QStringLiteral("VIT_ESPERAPROD")).asString() != QLatin1String("S")) {
+            itens.Edit();
+            itens.setValue(QStringLiteral("VIT_HRPRODUCAOINI"), inicio);
+            itens.Post();
+        }
+}
+
 bool TmdCartao::EmitirConferenciaCartao(const QString &ModoVenda)
 {
     if (!bVendaAberta)
@@ -125,6 +139,9 @@ bool TmdCartao::EmitirConferenciaCartao(const QString &ModoVenda)
     }
     MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
     PegarInformacoesAdicionais(QStringLiteral("D"));
+    // Production starts now, by the server's clock, for the items not started yet.
+    const QTime hora = MDDatabase->HoraServidor();
+    iniciarProducaoItens(QDateTime(dDataVenda, QTime(hora.hour(), hora.minute(), hora.second())));
     if (ticketsPendentes)
         imprimirTickets();
 

@@ -74,8 +74,17 @@ struct GanchosFechamento
     // ---- Loyalty: the closed sale's data for the loyalty programmes it takes part in.
     Gancho<void(int VEN_CONTROLE, const QDate &CAI_DATA)> EnviarFidelidade{Registro, "EnviarFidelidade"};
 
+    // ---- The tab card's consumer document, kept by the card's module for the card's sale: the
+    // payment screen hands it the document the card customer's search returned (empty when none)
+    // with its kind (2 for eleven digits, else 1), and the consumer's identification starts from
+    // it when the sale has none.
+    Gancho<void(const QString &Documento, int DOI_CODIGO)> GuardarDocumentoCartao{Registro, "GuardarDocumentoCartao"};
+    Gancho<QString()> DocumentoCartao{Registro, "DocumentoCartao"};
+
     static GanchosFechamento &instancia();
 };
 
 // What the closing asks of DesfazerCartao: undoing a card transaction that the sale no longer takes.
 inline const Recurso kDesfazerCartao{true, QStringLiteral("O desfazimento da transação de cartão")};
+// What the payment screen asks of the tab card's document hooks, on tab-card sales only.
+inline const Recurso kDocumentoCartao{true, QStringLiteral("O documento do consumidor do cartão")};

@@ -1078,14 +1078,20 @@ void PagamentoTouch::gravarIdentificacao(std::optional<int> TipoConsulta, int Ti
     v.Post();
 }
 
-void PagamentoTouch::identificarTeclado(bool Identificar, const DialogosAbertura &d, QString &NomeExibido,
-                                        const QString &DocumentoCartao)
+QString PagamentoTouch::documentoCartao() const
+{
+    if (iTipoVenda != tvCartao)
+        return {};
+    return chamarOuAvisar(GanchosFechamento::instancia().DocumentoCartao, kDocumentoCartao).value_or(QString());
+}
+
+void PagamentoTouch::identificarTeclado(bool Identificar, const DialogosAbertura &d, QString &NomeExibido)
 {
     TMDCore &md = ModuloAtual();
     ClientDataSet &v = MDVenda(md).cdsVenda;
     QString documento = v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString();
-    if (documento.trimmed().isEmpty() && iTipoVenda == tvCartao)
-        documento = DocumentoCartao;
+    if (documento.trimmed().isEmpty())
+        documento = documentoCartao();
     const bool mesaCartao = iTipoVenda == tvMesa || iTipoVenda == tvCartao;
     const bool abre = (cfgS(QStringLiteral("CFG_BALIDENTCLIAUTO")) || mesaCartao)
                       && ((MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() == QLatin1String("D")
@@ -1101,10 +1107,10 @@ void PagamentoTouch::identificarTeclado(bool Identificar, const DialogosAbertura
     gravarIdentificacao(std::nullopt, 0, documento, nome, endereco, dotz);
 }
 
-void PagamentoTouch::IdentificarCliente(bool Exibir, const DialogosAbertura &d, QString &NomeExibido, const QString &DocumentoCartao)
+void PagamentoTouch::IdentificarCliente(bool Exibir, const DialogosAbertura &d, QString &NomeExibido)
 {
     if (telaTeclado()) {
-        identificarTeclado(Exibir, d, NomeExibido, DocumentoCartao);
+        identificarTeclado(Exibir, d, NomeExibido);
         return;
     }
     TMDCore &md = ModuloAtual();
@@ -1114,9 +1120,10 @@ void PagamentoTouch::IdentificarCliente(bool Exibir, const DialogosAbertura &d, 
     const bool mesaCartao = iTipoVenda == tvMesa || iTipoVenda == tvCartao;
     if (Exibir && (cfgS(QStringLiteral("CFG_BALIDENTCLIAUTO")) || mesaCartao)) {
         documento = v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString();
-        if (documento.trimmed().isEmpty() && iTipoVenda == tvCartao && !DocumentoCartao.isEmpty()) {
-            documento = DocumentoCartao;
-            tipoDoc = QString(documento).remove(QRegularExpression(QStringLiteral("\\D"))).size() == 11 ? 2 : 1;
+        if (documento.trimmed().isEmpty() && iTipoVenda == tvCartao) {
+            documento = documentoCartao();
+            if (!documento.isEmpty())
+                tipoDoc = QString(documento).remove(QRegularExpression(QStringLiteral("\\D"))).size() == 11 ? 2 : 1;
         }
         const bool abre = (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() == QLatin1String("D")
                            && MDIdentity(md).iECF != 2)
@@ -1176,10 +1183,16 @@ bool PagamentoTouch::AbrirTela(const DialogosAbertura &d, QString &NomeExibido)
                     return false; // the identification is mandatory
             }
         }
-        if (cfgS(QStringLiteral("CFG_CARIDENTCLIAUTO")))
-            IdentificarCliente(true, d, NomeExibido, documento.trimmed());
-        else if (dotzAuto)
-            IdentificarCliente(false, d, NomeExibido, documento.trimmed());
+        // The card's module keeps the document the search gave (none: empty) for the
+        // identification to start from.
+        const bool identificar = cfgS(QStringLiteral("CFG_CARIDENTCLIAUTO"));
+        if (identificar || dotzAuto) {
+            static const QRegularExpression naoDigito(QStringLiteral("\\D"));
+            const int tipo = QString(documento).remove(naoDigito).size() == 11 ? 2 : 1;
+            (void)chamarOuAvisar(GanchosFechamento::instancia().GuardarDocumentoCartao, kDocumentoCartao,
+                                 documento.trimmed(), tipo); // told when missing: the identification starts empty
+            IdentificarCliente(identificar, d, NomeExibido);
+        }
     }
     if (bAutoAtendimento)
         return true; // the kiosk closes at once

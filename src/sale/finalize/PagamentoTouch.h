@@ -242,8 +242,8 @@ public:
     // The store's customer search for DialogosAbertura (touch or keyboard); an unregistered search
     // tells the operator and chooses nobody.
     static std::function<bool(int, int &, QString &, QString &)> ConsultaClientes(bool Touch);
-    // DocumentoCartao: the tab card's document to start from when the sale has none.
-    void IdentificarCliente(bool Exibir, const DialogosAbertura &d, QString &NomeExibido, const QString &DocumentoCartao = {});
+    // A tab-card sale without a document starts from the one the card's module keeps.
+    void IdentificarCliente(bool Exibir, const DialogosAbertura &d, QString &NomeExibido);
     // The identifications, the e-mail and the department tickets the settings ask for as the
     // screen opens (the tab card's customer, table and tab-card consumers, the Dotz number, the
     // NFC-e e-mail, the tickets printed before payment). NomeExibido as IdentificarCliente gives
@@ -267,7 +267,9 @@ public:
 
 private:
     void limparEntrada();
-    void identificarTeclado(bool Identificar, const DialogosAbertura &d, QString &NomeExibido, const QString &DocumentoCartao);
+    void identificarTeclado(bool Identificar, const DialogosAbertura &d, QString &NomeExibido);
+    // The consumer document the tab card's module keeps (empty for other sales).
+    QString documentoCartao() const;
     // What an identification gave, into the sale: the document with its kind (2 for eleven
     // digits, else 1; TipoDoc above 0 replaces it when anything was given) and its registered code
     // (looked up under TipoConsulta, or that kind), the name and the address when given, and the

@@ -5,8 +5,11 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/finalize/GanchosFechamento.h"
+#include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/TMD.h"
+#include "shell/RegistroBalcaoPagamento.h"
 #include "support/SimuladorECF.h"
 
 namespace {
@@ -68,6 +71,79 @@ TEST_F(CartaoTeste, TheClosingSettlesTheFeesAndHandsThemToThePayment)
         EXPECT_EQ(ler("SELECT VCA_VLRPORTARIA FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), valor(c.portaria));
         EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO").asInteger(), 0) << "the closed card is free again";
         EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "and no longer held";
+    }
+}
+
+// A card paid where the store identifies card customers: the document of the customer searched as
+// the payment screen opens is kept by the card's module with its kind (none searched: no document,
+// not an earlier card's), and the consumer's identification starts from it and gives it to the sale.
+TEST_F(CartaoTeste, TheCustomerSearchedAtThePaymentGivesTheCardItsDocument)
+{
+    Shell::LigarDocumentoCartao();
+    struct Limpar
+    {
+        ~Limpar() { GanchosFechamento::instancia() = GanchosFechamento(); }
+    } limpar;
+    struct Caso
+    {
+        const char *nome;
+        const char *buscar, *identificar, *dotz; // CFG_CARIDENTCLIVENDA, CFG_CARIDENTCLIAUTO, CFG_DOTZABRIRAUTO
+        const char *encontrado;                  // the search's document
+        const char *noCartao;                    // kept by the card's module
+        int tipo;
+        bool identificacao; // the identification dialog opened (from the card's document)
+        const char *naVenda;
+    };
+    const Caso casos[] = {
+        {"CPF", "S", "S", "N", "529.982.247-25", "529.982.247-25", 2, true, "529.982.247-25"},
+        {"CNPJ", "S", "S", "N", "11.222.333/0001-81", "11.222.333/0001-81", 1, true, "11.222.333/0001-81"},
+        {"no search", "N", "S", "N", "529.982.247-25", "", 1, true, ""},
+        {"Dotz only", "S", "N", "S", " 529.982.247-25 ", "529.982.247-25", 2, false, ""},
+    };
+    qint64 numero = 300;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        definirConfig(QStringLiteral("CFG_CARIDENTCLIVENDA"), QString::fromLatin1(c.buscar));
+        definirConfig(QStringLiteral("CFG_CARIDENTCLIAUTO"), QString::fromLatin1(c.identificar));
+        definirConfig(QStringLiteral("CFG_FIDELIDADETIPO"), QStringLiteral("1"));
+        definirConfig(QStringLiteral("CFG_DOTZABRIRAUTO"), QString::fromLatin1(c.dotz));
+        ASSERT_TRUE(lancar(*cartao, ++numero, QStringLiteral("2")));
+        const int venda = cartao->iVEN_CONTROLE;
+        cartao->sDOC_DOCUMENTO = QStringLiteral("123.456.789-09"); // an earlier card's
+        cartao->iDOI_CODIGO = 0;
+        std::optional<QString> inicio;
+        QString noCartao, naVenda;
+        int tipo = -1;
+        TelasFinaliza::instancia().FinalizaVenda = [&](const EntradaFinalizaVenda &e, QStringList *) {
+            PagamentoTouch p;
+            EXPECT_TRUE(p.Preparar(e));
+            PagamentoTouch::DialogosAbertura d;
+            d.consultarCliente = [&](int, int &codigo, QString &, QString &documento) {
+                codigo = 7;
+                documento = QString::fromLatin1(c.encontrado);
+                return true;
+            };
+            d.identificarCliente = [&](int, int &, QString &documento, QString &, QString &) {
+                inicio = documento;
+                return true; // confirmed as it started
+            };
+            QString nome;
+            EXPECT_TRUE(p.AbrirTela(d, nome));
+            noCartao = cartao->sDOC_DOCUMENTO;
+            tipo = cartao->iDOI_CODIGO;
+            naVenda = MDVenda->cdsVenda.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString();
+            MDVenda->AlterarSituacaoVenda(MDIdentity->dCAI_DATA, e.VEN_CONTROLE, QStringLiteral("F"), 0);
+            return ResultadoFinalizaVenda{.Finalizada = true};
+        };
+        ASSERT_TRUE(cartao->FinalizarVenda(kTeclado));
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        EXPECT_EQ(noCartao, QString::fromLatin1(c.noCartao));
+        EXPECT_EQ(tipo, c.tipo);
+        EXPECT_EQ(inicio.has_value(), c.identificacao);
+        if (inicio)
+            EXPECT_EQ(*inicio, QString::fromLatin1(c.noCartao));
+        EXPECT_EQ(naVenda.trimmed(), QString::fromLatin1(c.naVenda));
+        EXPECT_EQ(situacao(venda), QStringLiteral("F"));
     }
 }
 
@@ -297,6 +373,35 @@ TEST_F(CartaoTeste, HeldItemsRefusedToProductionStopTheConference)
 
 // A conference on a store that sends items to production at their launch brings their finish
 // times back before storing the card; otherwise nothing is asked of production.
+// The conference starts the kitchen on the card: the items without a production start get the
+// server's time, stored with the conference, and an item started already keeps its own.
+TEST_F(CartaoTeste, TheConferenceStartsProductionOfTheItemsNotStartedYet)
+{
+    ASSERT_TRUE(lancar(*cartao, 95, QStringLiteral("2")));
+    ASSERT_TRUE(lancar(*cartao, 95, QStringLiteral("1")));
+    const int venda = cartao->iVEN_CONTROLE;
+    const QDate dia = cartao->dDataVenda;
+    const QDateTime antes(dia.addDays(-1), QTime(23, 45)); // launched before midnight
+    ClientDataSet &itens = MDVenda->cdsVendaItem;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        ASSERT_TRUE(itens.FieldByName(QStringLiteral("VIT_HRPRODUCAOINI")).isNull()) << "not started at launch";
+        if (itens.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger() == 1) {
+            itens.Edit();
+            itens.setValue(QStringLiteral("VIT_HRPRODUCAOINI"), antes);
+            itens.Post();
+        }
+    }
+    ASSERT_TRUE(cartao->EmitirConferenciaCartao(kTeclado)) << prompter->textos().join('|').toStdString();
+    const auto inicio = [&](int lancto) {
+        return ler("SELECT VIT_HRPRODUCAOINI FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = :L",
+                   {{"V", venda}, {"L", lancto}});
+    };
+    EXPECT_EQ(inicio(1).asDateTime(), antes);
+    const SqlValue segundo = inicio(2);
+    ASSERT_FALSE(segundo.isNull()) << "started by the conference";
+    EXPECT_EQ(segundo.asDateTime().date(), dia) << "on the card's cash day";
+}
+
 TEST_F(CartaoTeste, TheConferenceBringsBackProductionFinishTimesOfItemsSentAtLaunch)
 {
     std::vector<int> horasFinais;

@@ -449,12 +449,22 @@ TEST_F(TaxaItem, TabCardServiceChargeKeyFollowsTheCardSettings)
 }
 
 // A tab card paid on the payment screen, the store identifying card customers: the customer chosen
-// goes on the card's row and his document starts the consumer's identification; leaving the search
-// without one keeps the screen closed only when the customer is mandatory.
+// goes on the card's row and his document, kept by the card's module, starts the consumer's
+// identification; leaving the search without one keeps the screen closed only when the customer
+// is mandatory.
 TEST_F(TaxaItem, TabCardCustomerAskedAsThePaymentScreenOpens)
 {
     definirConfig("CFG_CARIDENTCLIVENDA", "S");
     definirConfig("CFG_CARIDENTCLIAUTO", "S");
+    // The card's module, as far as the payment screen reaches it.
+    QString documentoCartao = QStringLiteral("left by an earlier card");
+    int tipoCartao = 0;
+    GanchosFechamento &g = GanchosFechamento::instancia();
+    g.GuardarDocumentoCartao = [&](const QString &documento, int tipo) {
+        documentoCartao = documento;
+        tipoCartao = tipo;
+    };
+    g.DocumentoCartao = [&] { return documentoCartao; };
     struct Caso
     {
         const char *obrigatorio;
@@ -497,6 +507,8 @@ TEST_F(TaxaItem, TabCardCustomerAskedAsThePaymentScreenOpens)
         if (c.documentoInicial) {
             ASSERT_TRUE(visto.has_value());
             EXPECT_EQ(*visto, QString::fromLatin1(c.documentoInicial));
+            EXPECT_EQ(documentoCartao, QString::fromLatin1(c.documentoInicial)) << "kept by the card's module";
+            EXPECT_EQ(tipoCartao, *c.documentoInicial ? 2 : 1);
         } else {
             EXPECT_FALSE(visto.has_value()) << "no identification after a refused mandatory customer";
         }

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include "cash/RelogioCaixa.h"
 #include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_configuracao.h"
+#include "fiscal/ecf/drivers/Untsweda.h"
 #include "fiscal/paf/Untpafecf_movimento.h"
 #include "core/settings/Untmd.h"
 #include "sale/model/TMD.h"
@@ -416,6 +418,39 @@ TEST_P(DemoOutraImpressoraTest, TheCashOpensOnTheMakersPrinter)
     bool aberto = false;
     ASSERT_TRUE(Untecf::DiaAbertoECF(md.iECF, aberto));
     EXPECT_TRUE(aberto);
+    (void)Untecf::EcfFecharPorta(md.iECF);
+}
+
+// The Sweda demo installs the library's settings where the maker's installation keeps them (the
+// "SWEDA" folder of the system folder): the library writes its answers in the simulator's folder
+// and the driver reads them there; the program's start corrects that file as it does a real one.
+TEST_F(DemoTest, TheSwedaDemoReadsTheLibrarysAnswersWhereTheLibraryWritesThem)
+{
+    const QString sistema = pasta.filePath(QStringLiteral("sistema"));
+    qputenv("MENDRO_SYSTEM_DIR", QFile::encodeName(sistema));
+    struct Soltar
+    {
+        ~Soltar() { qunsetenv("MENDRO_SYSTEM_DIR"); }
+    } soltar;
+    QStringList relatorio;
+    QString erro;
+    ASSERT_TRUE(DemoSetup::definirImpressora(pasta.path(), 7, relatorio, erro)) << erro.toStdString();
+    ASSERT_TRUE(DemoSetup::definirImpressora(pasta.path(), 7, relatorio, erro)) << "a second run keeps the file";
+    ASSERT_EQ(Untsweda::ArquivoConversor(), sistema + QStringLiteral("/SWEDA/CONVERSOR.INI"));
+    TMDCore::makeCurrent(&md);
+    Initialize();
+    ASSERT_TRUE(md.Iniciar(pasta.path())) << prompter.textos().join('|').toStdString();
+    ASSERT_EQ(md.iECF, 7);
+    (void)Untecf::ConfigurarINISweda(); // as the main menu does at start
+    const QString ini = QString::fromUtf8(readAll(Untsweda::ArquivoConversor()));
+    EXPECT_TRUE(ini.contains(QStringLiteral("Zaut=0"))) << ini.toStdString();
+    EXPECT_EQ(QDir::cleanPath(Untecf::PathRetorno(7)), QDir::cleanPath(simulador));
+    ASSERT_TRUE(Untecf::EcfAbrirPorta(md.iECF));
+    ASSERT_TRUE(Untsweda::Swe1_LeituraX());
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString leitura = pasta.filePath(QStringLiteral("leitura.txt"));
+    ASSERT_TRUE(Untsweda::Swe1_LeituraMFDataSerial(hoje, hoje, leitura, false));
+    EXPECT_TRUE(QString::fromUtf8(readAll(leitura)).contains(QStringLiteral("LEITURA DA MEMORIA FISCAL")));
     (void)Untecf::EcfFecharPorta(md.iECF);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/TfrmTLGCartao.h"
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
@@ -133,6 +134,37 @@ TEST_F(TerminalGarcomCartao, TheConferenceFollowsItsSettingAndEndsTheVisit)
     }));
     EXPECT_EQ(itensDoCartao(33), QStringLiteral("2"));
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+}
+
+// The fiscal homologation set-up ends a card whose items come to nothing at its conference: its
+// coupon printed and cancelled, its sale cancelled. The waiter window then leaves the card and goes
+// back to the entry, also where cards are closed at once, for no open sale is left to close.
+TEST_F(TerminalGarcomCartao, AConferenceThatCancelledTheCardsSaleLeavesTheCard)
+{
+    ASSERT_NO_FATAL_FAILURE(fiscal(true));
+    MDConfigFiscal->gb_SISTHMLG = true;
+    definirConfig(QStringLiteral("CFG_TLGEMITECONFERENCIA"), QStringLiteral("S"));
+    qint64 numero = 60;
+    for (const char *imediato : {"N", "S"}) {
+        SCOPED_TRACE(imediato);
+        definirConfig(QStringLiteral("CFG_CARFECHIMEDIATO"), QString::fromLatin1(imediato));
+        ++numero;
+        const qsizetype cancelamentos = bobina().count(QStringLiteral("CUPOM FISCAL CANCELADO"));
+        bool ficou = true;
+        const bool entrada = entrar(QString::number(numero), [&ficou](QWidget *w) {
+            botao(w, "btnImpConferencia")->click();
+            ficou = w->isVisible();
+            if (ficou)
+                botao(w, "btFechar")->click();
+        });
+        EXPECT_FALSE(ficou) << "the conference ended the card: the window leaves it";
+        EXPECT_TRUE(entrada) << "back to the entry for the next card";
+        EXPECT_EQ(situacao(vendaDoCartao(int(numero))), QStringLiteral("C"));
+        EXPECT_EQ(bobina().count(QStringLiteral("CUPOM FISCAL CANCELADO")), cancelamentos + 1) << bobina().toStdString();
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO").asInteger(), 0) << "the card is free again";
+        EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+        EXPECT_FALSE(md->ExisteControleOperacao()) << "nothing left for the recovery";
+    }
 }
 
 // A card whose sale cannot be created (here the cash server it would be kept on is out of reach,
