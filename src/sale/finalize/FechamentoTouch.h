@@ -95,9 +95,20 @@ private:
     [[nodiscard]] Resultado caminhoFiscal();
     [[nodiscard]] Resultado caminhoNaoFiscal();
     [[nodiscard]] Resultado perderVenda(bool cancelarCupom, bool exibirMensagem, bool removerTaxa = false);
-    // The card receipts failed after the coupon closed; `antes` are the sale's record sets before
-    // its store, which is held uncommitted until the card's answer.
-    [[nodiscard]] Resultado cartaoNaoConfirmado(const std::vector<ClientDataSet> &antes);
+    // How the card's receipts, the held store and the card's confirmation ended.
+    enum class FimCartao
+    {
+        Gravada,        // receipts printed and the sale stored (its card confirmed, or left to the settling at start)
+        NaoImpresso,    // the receipts did not print (or no client answered): nothing stored, the card undone
+        GravacaoFalhou, // printed, the store refused: nothing stored, the card undone
+    };
+    // The card receipts print, then the held store is committed, and only then is the card
+    // confirmed: a card is never confirmed for a sale that was not stored.
+    [[nodiscard]] FimCartao imprimirGravarConfirmar(bool vinculado);
+    // The card receipts failed after the coupon closed, or the store held for them was refused
+    // (`gravacaoFalhou`); `antes` are the sale's record sets before its store, which is held
+    // uncommitted until the card's answer.
+    [[nodiscard]] Resultado cartaoNaoConfirmado(const std::vector<ClientDataSet> &antes, bool gravacaoFalhou = false);
     // Stores the sale; with `reter` the store stays uncommitted (see TMDVenda::EfetivarVenda).
     [[nodiscard]] bool gravarVenda(const QString &VEN_CF, bool reter = false);
     // A store held for the card receipts is given up: the sale's record sets go back to `antes`.

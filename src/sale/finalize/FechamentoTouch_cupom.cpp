@@ -490,16 +490,11 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
     if (!cupom.GTGravado)
         MDLogs(md).GravarLogPDVTXT(QStringLiteral("ValidacaoECF"),
                                    QStringLiteral("Venda gravada; GT não gravado no arquivo: o PDV fica marcado para atualizar o GT."));
-    // Card receipts and confirmation after the coupon.
-    GanchosFechamento &g = GanchosFechamento::instancia();
+    // Card receipts, the store and the card's confirmation after the coupon.
     if (p.bTEFPendente) {
-        p.bConfirmouTef = chamarOuAvisar(g.ImprimirConfirmarCartao, kConfirmarCartao, cupom.ImprimiuViaReduzida).value_or(false);
-        if (!p.bConfirmouTef)
-            return cartaoNaoConfirmado(antes);
-        if (!MDVenda(md).ConfirmarEfetivacao()) {
-            desfazerGravacao(antes);
-            return perderVenda(true, false, true);
-        }
+        const FimCartao fim = imprimirGravarConfirmar(cupom.ImprimiuViaReduzida);
+        if (fim != FimCartao::Gravada)
+            return cartaoNaoConfirmado(antes, fim == FimCartao::GravacaoFalhou);
     }
     PontoQueda::Marcar("fechamento.gravado");
     // A grand total the registration file did not take has marked the terminal (in the database),
@@ -509,10 +504,37 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
     return Resultado::Concluida;
 }
 
-// The card receipts did not print, or the card client did not confirm: the transaction does not
-// stand, so neither does the coupon nor the sale. A coupon the printer will not cancel keeps the
-// sale as it was stored, and the operator is told to keep it.
-FechamentoTouch::Resultado FechamentoTouch::cartaoNaoConfirmado(const std::vector<ClientDataSet> &antes)
+FechamentoTouch::FimCartao FechamentoTouch::imprimirGravarConfirmar(bool vinculado)
+{
+    PagamentoTouch &p = m_p;
+    TMDCore &md = ModuloAtual();
+    bool pedida = false, gravada = false;
+    const std::function<bool()> gravar = [&] {
+        pedida = true;
+        PontoQueda::Marcar("fechamento.efetivacao");
+        gravada = MDVenda(md).ConfirmarEfetivacao();
+        if (gravada)
+            PontoQueda::Marcar("fechamento.efetivada");
+        return gravada;
+    };
+    const bool confirmado =
+        chamarOuAvisar(GanchosFechamento::instancia().ImprimirConfirmarCartao, kConfirmarCartao, vinculado, gravar).value_or(false);
+    if (confirmado && !pedida)
+        (void)gravar(); // a client that confirmed without asking for the store: the sale follows its card
+    // A stored sale stands with its card: one whose confirmation was not taken now is confirmed by
+    // the settling at the next start, which confirms the pending cards of stored sales.
+    p.bConfirmouTef = gravada;
+    if (gravada && !confirmado)
+        MDLogs(md).GravarLogPDVTXT(QStringLiteral("TEF"), QStringLiteral("Venda gravada; a confirmação do cartão fica para o próximo início."));
+    if (gravada)
+        return FimCartao::Gravada;
+    return pedida ? FimCartao::GravacaoFalhou : FimCartao::NaoImpresso;
+}
+
+// The card receipts did not print, the card client did not confirm, or the sale could not be
+// stored: the transaction does not stand, so neither does the coupon nor the sale. A coupon the
+// printer will not cancel keeps the sale as it was stored, and the operator is told to keep it.
+FechamentoTouch::Resultado FechamentoTouch::cartaoNaoConfirmado(const std::vector<ClientDataSet> &antes, bool gravacaoFalhou)
 {
     PagamentoTouch &p = m_p;
     TMDCore &md = ModuloAtual();
@@ -533,8 +555,9 @@ FechamentoTouch::Resultado FechamentoTouch::cartaoNaoConfirmado(const std::vecto
                                              : QStringLiteral("Não foi possível cancelar o último cupom na impressora fiscal. Portanto, "
                                                               "não será possível cancelar a venda no sistema."));
         (void)chamarOuAvisar(GanchosFechamento::instancia().DesfazerCartao, kDesfazerCartao);
-        // The coupon stands, so does the stored sale, with its donation.
-        if (!MDVenda(md).ConfirmarEfetivacao()) {
+        // The coupon stands, so does the stored sale, with its donation; a store already refused
+        // is not tried again.
+        if (gravacaoFalhou || !MDVenda(md).ConfirmarEfetivacao()) {
             desfazerGravacao(antes);
             return perderVenda(false, false, true);
         }
@@ -573,13 +596,11 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoNaoFiscal()
     if (!gravarVenda(QStringLiteral(" "), reter))
         return perderVenda(false, false);
     GanchosFechamento &g = GanchosFechamento::instancia();
-    if (p.bTEFPendente) {
-        p.bConfirmouTef = chamarOuAvisar(g.ImprimirConfirmarCartao, kConfirmarCartao, false).value_or(false);
-        // A card payment whose receipt or confirmation failed does not stand: nor does the closing.
-        if (!p.bConfirmouTef || !MDVenda(md).ConfirmarEfetivacao()) {
-            desfazerGravacao(antes);
-            return perderVenda(false, false);
-        }
+    // A card payment whose receipt failed or whose sale could not be stored does not stand: nor
+    // does the closing.
+    if (p.bTEFPendente && imprimirGravarConfirmar(false) != FimCartao::Gravada) {
+        desfazerGravacao(antes);
+        return perderVenda(false, false);
     }
     const bool nfce = MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons;
     if (nfce) {
