@@ -105,10 +105,9 @@ private:
     // The card receipts print, then the held store is committed, and only then is the card
     // confirmed: a card is never confirmed for a sale that was not stored.
     [[nodiscard]] FimCartao imprimirGravarConfirmar(bool vinculado);
-    // The card receipts failed after the coupon closed, or the store held for them was refused
-    // (`gravacaoFalhou`); `antes` are the sale's record sets before its store, which is held
-    // uncommitted until the card's answer.
-    [[nodiscard]] Resultado cartaoNaoConfirmado(const std::vector<ClientDataSet> &antes, bool gravacaoFalhou = false);
+    // The card receipts failed after the coupon closed; `antes` are the sale's record sets before
+    // its store, which is held uncommitted until the card's answer.
+    [[nodiscard]] Resultado cartaoNaoConfirmado(const std::vector<ClientDataSet> &antes);
     // Stores the sale; with `reter` the store stays uncommitted (see TMDVenda::EfetivarVenda).
     [[nodiscard]] bool gravarVenda(const QString &VEN_CF, bool reter = false);
     // A store held for the card receipts is given up: the sale's record sets go back to `antes`.

@@ -493,8 +493,13 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
     // Card receipts, the store and the card's confirmation after the coupon.
     if (p.bTEFPendente) {
         const FimCartao fim = imprimirGravarConfirmar(cupom.ImprimiuViaReduzida);
-        if (fim != FimCartao::Gravada)
-            return cartaoNaoConfirmado(antes, fim == FimCartao::GravacaoFalhou);
+        if (fim == FimCartao::NaoImpresso)
+            return cartaoNaoConfirmado(antes);
+        if (fim == FimCartao::GravacaoFalhou) {
+            // The client undid the card: the closed coupon is cancelled with the sale.
+            desfazerGravacao(antes);
+            return perderVenda(true, false, true);
+        }
     }
     PontoQueda::Marcar("fechamento.gravado");
     // A grand total the registration file did not take has marked the terminal (in the database),
@@ -531,10 +536,10 @@ FechamentoTouch::FimCartao FechamentoTouch::imprimirGravarConfirmar(bool vincula
     return pedida ? FimCartao::GravacaoFalhou : FimCartao::NaoImpresso;
 }
 
-// The card receipts did not print, the card client did not confirm, or the sale could not be
-// stored: the transaction does not stand, so neither does the coupon nor the sale. A coupon the
-// printer will not cancel keeps the sale as it was stored, and the operator is told to keep it.
-FechamentoTouch::Resultado FechamentoTouch::cartaoNaoConfirmado(const std::vector<ClientDataSet> &antes, bool gravacaoFalhou)
+// The card receipts did not print, or the card client did not confirm: the transaction does not
+// stand, so neither does the coupon nor the sale. A coupon the printer will not cancel keeps the
+// sale as it was stored, and the operator is told to keep it.
+FechamentoTouch::Resultado FechamentoTouch::cartaoNaoConfirmado(const std::vector<ClientDataSet> &antes)
 {
     PagamentoTouch &p = m_p;
     TMDCore &md = ModuloAtual();
@@ -555,9 +560,8 @@ FechamentoTouch::Resultado FechamentoTouch::cartaoNaoConfirmado(const std::vecto
                                              : QStringLiteral("Não foi possível cancelar o último cupom na impressora fiscal. Portanto, "
                                                               "não será possível cancelar a venda no sistema."));
         (void)chamarOuAvisar(GanchosFechamento::instancia().DesfazerCartao, kDesfazerCartao);
-        // The coupon stands, so does the stored sale, with its donation; a store already refused
-        // is not tried again.
-        if (gravacaoFalhou || !MDVenda(md).ConfirmarEfetivacao()) {
+        // The coupon stands, so does the stored sale, with its donation.
+        if (!MDVenda(md).ConfirmarEfetivacao()) {
             desfazerGravacao(antes);
             return perderVenda(false, false, true);
         }

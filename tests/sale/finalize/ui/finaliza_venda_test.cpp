@@ -1564,6 +1564,7 @@ TEST_F(FinalizaVendaGravacaoRecusada, TheCardIsConfirmedExactlyWhenTheSaleWasSto
             .permitirMensagem("Cupom Cancelado. Lance-o novamente.")
             .permitirMensagem("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente.");
         const bool gravada = c.imprime && !c.recusar;
+        const qsizetype cancelamentos = bobina().count(QStringLiteral("CUPOM FISCAL CANCELADO"));
         const DialogosFechamento dialogos;
         FechamentoTouch f(p, dialogos);
         EXPECT_EQ(f.Executar(), gravada ? FechamentoTouch::Resultado::Concluida : FechamentoTouch::Resultado::Perdida)
@@ -1577,6 +1578,8 @@ TEST_F(FinalizaVendaGravacaoRecusada, TheCardIsConfirmedExactlyWhenTheSaleWasSto
         EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", chave).asString(), gravada ? "F" : "C");
         EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAFINALTEF WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", chave).asInteger(), gravada ? 1 : 0);
         EXPECT_EQ(ler("SELECT COUNT(*) FROM RECUSAR_GRAVACAO").asInteger(), 0);
+        EXPECT_EQ(bobina().count(QStringLiteral("CUPOM FISCAL CANCELADO")) > cancelamentos, c.fiscal && !gravada)
+            << "a closed coupon does not outlive its sale";
         EXPECT_FALSE(cupomAberto());
         EXPECT_FALSE(md->ExisteControleOperacao());
         EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtPrincipal));
