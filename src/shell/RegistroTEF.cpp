@@ -94,14 +94,29 @@ bool transacaoDedicada(const PedidoCartao &pedido, RespostaCartao &resposta)
     return ok;
 }
 
-bool imprimirConfirmarDedicado(bool vinculado)
+// The sale is stored between the printed receipts and the confirmation (none asked: nothing to store).
+bool gravar(const std::function<bool()> &gravarVenda)
+{
+    return !gravarVenda || gravarVenda();
+}
+
+bool imprimirConfirmarDedicado(bool vinculado, const std::function<bool()> &gravarVenda)
 {
     std::unique_ptr<TDadosDTef> &c = clienteDaVenda();
     if (!c)
-        return true; // no card transaction in this sale
+        return gravar(gravarVenda); // no card transaction in this sale
     const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
     const bool impresso = (nfce || MDIdentity->iECF <= 0) ? c->ImprimirDTefNaoFiscal() : c->ImprimirDTefFiscal(vinculado);
-    const bool confirmado = impresso && c->ConfirmarDTef();
+    const bool gravada = impresso && gravar(gravarVenda);
+    const bool confirmado = gravada && c->ConfirmarDTef();
+    if (gravada && !confirmado) {
+        // The sale is stored: its card stays pending, not undone, and the settling at the next start
+        // (or login) confirms it.
+        MDLogs->GravarLogPDVTXT(QStringLiteral("TEF_DIRECAO"), QStringLiteral("ImprimirConfirmarCartao: venda gravada, confirmação não aceita; "
+                                                                              "a transação fica para o próximo início."));
+        c.reset();
+        return false;
+    }
     // the sale ends: what was not confirmed the library undoes
     (void)c->FinalizarDTef();
     c.reset();
@@ -155,14 +170,21 @@ bool transacaoSiTef(const PedidoCartao &pedido, RespostaCartao &resposta)
     return ok;
 }
 
-bool imprimirConfirmarSiTef(bool vinculado)
+bool imprimirConfirmarSiTef(bool vinculado, const std::function<bool()> &gravarVenda)
 {
     std::unique_ptr<TDadosSiTef> &c = clienteSiTefDaVenda();
     if (!c || c->aDadosTef.empty())
-        return true; // nothing to print: counts as printed and confirmed
+        return gravar(gravarVenda); // nothing to print nor to confirm
     const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
     const bool impresso = (nfce || MDIdentity->iECF <= 0) ? c->ImprimirSiTefNaoFiscal() : c->ImprimirSiTefFiscal(vinculado);
-    const bool confirmado = impresso && c->ConfirmarSiTef();
+    const bool gravada = impresso && gravar(gravarVenda);
+    const bool confirmado = gravada && c->ConfirmarSiTef();
+    if (gravada && !confirmado) {
+        // The sale is stored: its card stays pending for the settling at the next start.
+        MDLogs->GravarLogPDVTXT(QStringLiteral("SITEF_INTERATIVO"), QStringLiteral("ImprimirConfirmarCartao: venda gravada, confirmação não "
+                                                                                   "registrada; a transação fica para o próximo início."));
+        return false;
+    }
     (void)c->FinalizarSiTef(); // the sale ends: what is still pending is undone
     return confirmado;
 }
@@ -219,24 +241,29 @@ bool transacaoCartao(const PedidoCartao &pedido, RespostaCartao &resposta)
     return true;
 }
 
-bool imprimirConfirmar(bool vinculado)
+bool imprimirConfirmar(bool vinculado, const std::function<bool()> &gravarVenda)
 {
     if (clienteDedicado())
-        return imprimirConfirmarDedicado(vinculado);
+        return imprimirConfirmarDedicado(vinculado, gravarVenda);
     if (clienteSiTef())
-        return imprimirConfirmarSiTef(vinculado);
+        return imprimirConfirmarSiTef(vinculado, gravarVenda);
     if (!clienteArquivo())
         return false;
     const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
     if (nfce && Unttef::TemImpressoraComprovante())
-        return Unttef::FuTEFImprimirNaoFiscal(ultimaResposta(), vinculado);
+        return Unttef::FuTEFImprimirNaoFiscal(ultimaResposta(), vinculado, gravarVenda);
     if (nfce || MDIdentity->iECF <= 0) {
-        // No printer to bind the receipt to: the sale stands and its payment is confirmed.
+        // No printer to bind the receipt to: the sale is stored and its payment confirmed; a sale
+        // that could not be stored undoes it.
+        if (!gravar(gravarVenda)) {
+            (void)Unttef::FuTEF_CNF_NCN(QStringLiteral("NCN"));
+            return false;
+        }
         const bool ok = Unttef::FuTEF_CNF_NCN(QStringLiteral("CNF"));
         Unttef::FuTEFMensagemVendaEfetivada();
         return ok;
     }
-    return Unttef::FuTEFImprimir(ultimaResposta(), vinculado);
+    return Unttef::FuTEFImprimir(ultimaResposta(), vinculado, gravarVenda);
 }
 
 // The dedicated library learns which program drives it, once at start.

@@ -1157,6 +1157,15 @@ private:
     QElapsedTimer m_inicio;
 };
 
+// The step between the printed receipts and their confirmation: true when there is none.
+bool armazenar(const std::function<bool()> &antesDeConfirmar)
+{
+    if (!antesDeConfirmar || antesDeConfirmar())
+        return true;
+    log(QStringLiteral("FuTEFImprimir: a venda não foi gravada; as operações são desfeitas."));
+    return false;
+}
+
 // Dedicated mode: the promissory-note title leaves every copy but the last.
 QString semNotaPromissoria(const QString &linha)
 {
@@ -1172,7 +1181,7 @@ void ImpEspacamentoNaoFiscal(int &linha, ArquivoImpressao &F)
 
 } // namespace
 
-bool FuTEFImprimir(const QStringList &Resposta, bool ViaReduzida)
+bool FuTEFImprimir(const QStringList &Resposta, bool ViaReduzida, const std::function<bool()> &AntesDeConfirmar)
 {
     QList<int> ids;
     if (!operacoesAbertas(ids) || ids.isEmpty())
@@ -1339,7 +1348,7 @@ bool FuTEFImprimir(const QStringList &Resposta, bool ViaReduzida)
                     fecharAguarde();
                 }
             }
-            if (cancelado) {
+            if (cancelado || !armazenar(AntesDeConfirmar)) {
                 (void)FuTEF_CNF_NCN(QStringLiteral("NCN"));
                 apagarCopiasImpressas();
                 return false;
@@ -1352,6 +1361,14 @@ bool FuTEFImprimir(const QStringList &Resposta, bool ViaReduzida)
         }
         // a reprint after a bound receipt was opened goes into a management report
         Untecf::FecharCupomNFV(ecf, QStringLiteral("RG"));
+    }
+    // Printed: what the operations pay for is stored first, so that a card is never confirmed
+    // without it.
+    if (!armazenar(AntesDeConfirmar)) {
+        (void)FuTEF_CNF_NCN(QStringLiteral("NCN"));
+        apagarCopiasImpressas();
+        imp.terminar();
+        return false;
     }
     const bool ok = FuTEF_CNF_NCN(QStringLiteral("CNF"));
     if (!ok)
@@ -1368,7 +1385,7 @@ bool TemImpressoraComprovante()
     return imp.ImpressoraSelecionada && !imp.Porta.trimmed().isEmpty();
 }
 
-bool FuTEFImprimirNaoFiscal(const QStringList &Resposta, bool ViaReduzida)
+bool FuTEFImprimirNaoFiscal(const QStringList &Resposta, bool ViaReduzida, const std::function<bool()> &AntesDeConfirmar)
 {
     tImpressora impressora;
     Untfuncoes::DadosImpressora(90, impressora);
@@ -1428,6 +1445,14 @@ bool FuTEFImprimirNaoFiscal(const QStringList &Resposta, bool ViaReduzida)
             apagarCopiasImpressas();
             return false;
         }
+    }
+    // Printed: what the operations pay for is stored first, so that a card is never confirmed
+    // without it.
+    if (!armazenar(AntesDeConfirmar)) {
+        (void)FuTEF_CNF_NCN(QStringLiteral("NCN"));
+        apagarCopiasImpressas();
+        imp.terminar();
+        return false;
     }
     const bool ok = FuTEF_CNF_NCN(QStringLiteral("CNF"));
     if (!ok)

@@ -18,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class TMDCore;
 
 namespace Unttef {
@@ -87,11 +89,14 @@ QString PastaTEMP();
 [[nodiscard]] bool FuTEFTransacaoPendente(QString &Rede);
 void FuTEFMensagemVendaEfetivada();
 
-// Prints the receipts of the open operations on the fiscal printer and confirms them.
-[[nodiscard]] bool FuTEFImprimir(const QStringList &Resposta, bool ViaReduzida);
+// Prints the receipts of the open operations on the fiscal printer and confirms them. Between the
+// printing and the confirmation `AntesDeConfirmar` (when given) stores what the operations pay
+// for: when it answers false they are undone instead, and the answer is false.
+[[nodiscard]] bool FuTEFImprimir(const QStringList &Resposta, bool ViaReduzida, const std::function<bool()> &AntesDeConfirmar = {});
 // The same on the terminal's receipt printer (report 90), for terminals that issue NFC-e: false,
 // nothing printed nor confirmed, when the terminal has no such printer.
-[[nodiscard]] bool FuTEFImprimirNaoFiscal(const QStringList &Resposta, bool ViaReduzida);
+[[nodiscard]] bool FuTEFImprimirNaoFiscal(const QStringList &Resposta, bool ViaReduzida,
+                                          const std::function<bool()> &AntesDeConfirmar = {});
 // Whether this terminal has a receipt printer for the card receipts (report 90).
 [[nodiscard]] bool TemImpressoraComprovante();
 

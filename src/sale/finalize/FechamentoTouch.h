@@ -97,6 +97,16 @@ private:
     [[nodiscard]] Resultado caminhoFiscal();
     [[nodiscard]] Resultado caminhoNaoFiscal();
     [[nodiscard]] Resultado perderVenda(bool cancelarCupom, bool exibirMensagem, bool removerTaxa = false);
+    // How the card's receipts, the held store and the card's confirmation ended.
+    enum class FimCartao
+    {
+        Gravada,        // receipts printed and the sale stored (its card confirmed, or left to the settling at start)
+        NaoImpresso,    // the receipts did not print (or no client answered): nothing stored, the card undone
+        GravacaoFalhou, // printed, the store refused: nothing stored, the card undone
+    };
+    // The card receipts print, then the held store is committed, and only then is the card
+    // confirmed: a card is never confirmed for a sale that was not stored.
+    [[nodiscard]] FimCartao imprimirGravarConfirmar(bool vinculado);
     // The card receipts failed after the coupon closed; `antes` are the sale's record sets before
     // its store, which is held uncommitted until the card's answer.
     [[nodiscard]] Resultado cartaoNaoConfirmado(const std::vector<ClientDataSet> &antes);

@@ -490,13 +490,13 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
     if (!cupom.GTGravado)
         MDLogs(md).GravarLogPDVTXT(QStringLiteral("ValidacaoECF"),
                                    QStringLiteral("Venda gravada; GT não gravado no arquivo: o PDV fica marcado para atualizar o GT."));
-    // Card receipts and confirmation after the coupon.
-    GanchosFechamento &g = GanchosFechamento::instancia();
+    // Card receipts, the store and the card's confirmation after the coupon.
     if (p.bTEFPendente) {
-        p.bConfirmouTef = chamarOuAvisar(g.ImprimirConfirmarCartao, kConfirmarCartao, cupom.ImprimiuViaReduzida).value_or(false);
-        if (!p.bConfirmouTef)
+        const FimCartao fim = imprimirGravarConfirmar(cupom.ImprimiuViaReduzida);
+        if (fim == FimCartao::NaoImpresso)
             return cartaoNaoConfirmado(antes);
-        if (!MDVenda(md).ConfirmarEfetivacao()) {
+        if (fim == FimCartao::GravacaoFalhou) {
+            // The client undid the card: the closed coupon is cancelled with the sale.
             desfazerGravacao(antes);
             return perderVenda(true, false, true);
         }
@@ -507,6 +507,33 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
     MDJournal(md).ExcluirControleOperacao();
     aposVenda(true);
     return Resultado::Concluida;
+}
+
+FechamentoTouch::FimCartao FechamentoTouch::imprimirGravarConfirmar(bool vinculado)
+{
+    PagamentoTouch &p = m_p;
+    TMDCore &md = ModuloAtual();
+    bool pedida = false, gravada = false;
+    const std::function<bool()> gravar = [&] {
+        pedida = true;
+        PontoQueda::Marcar("fechamento.efetivacao");
+        gravada = MDVenda(md).ConfirmarEfetivacao();
+        if (gravada)
+            PontoQueda::Marcar("fechamento.efetivada");
+        return gravada;
+    };
+    const bool confirmado =
+        chamarOuAvisar(GanchosFechamento::instancia().ImprimirConfirmarCartao, kConfirmarCartao, vinculado, gravar).value_or(false);
+    if (confirmado && !pedida)
+        (void)gravar(); // a client that confirmed without asking for the store: the sale follows its card
+    // A stored sale stands with its card: one whose confirmation was not taken now is confirmed by
+    // the settling at the next start, which confirms the pending cards of stored sales.
+    p.bConfirmouTef = gravada;
+    if (gravada && !confirmado)
+        MDLogs(md).GravarLogPDVTXT(QStringLiteral("TEF"), QStringLiteral("Venda gravada; a confirmação do cartão fica para o próximo início."));
+    if (gravada)
+        return FimCartao::Gravada;
+    return pedida ? FimCartao::GravacaoFalhou : FimCartao::NaoImpresso;
 }
 
 // The card receipts did not print, or the card client did not confirm: the transaction does not
@@ -573,13 +600,11 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoNaoFiscal()
     if (!gravarVenda(QStringLiteral(" "), reter))
         return perderVenda(false, false);
     GanchosFechamento &g = GanchosFechamento::instancia();
-    if (p.bTEFPendente) {
-        p.bConfirmouTef = chamarOuAvisar(g.ImprimirConfirmarCartao, kConfirmarCartao, false).value_or(false);
-        // A card payment whose receipt or confirmation failed does not stand: nor does the closing.
-        if (!p.bConfirmouTef || !MDVenda(md).ConfirmarEfetivacao()) {
-            desfazerGravacao(antes);
-            return perderVenda(false, false);
-        }
+    // A card payment whose receipt failed or whose sale could not be stored does not stand: nor
+    // does the closing.
+    if (p.bTEFPendente && imprimirGravarConfirmar(false) != FimCartao::Gravada) {
+        desfazerGravacao(antes);
+        return perderVenda(false, false);
     }
     const bool nfce = MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons;
     if (nfce) {

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // One card transaction asked of the card client.
 struct PedidoCartao
 {
@@ -54,8 +56,11 @@ struct GanchosFechamento
     // ---- Card client (card payments).
     // Runs the transaction; false when refused or failed (the client told the operator).
     Gancho<bool(const PedidoCartao &, RespostaCartao &)> TransacaoCartao{Registro, "TransacaoCartao"};
-    // Prints the card receipts (bound to the coupon when `vinculado`) and confirms; false on failure.
-    Gancho<bool(bool vinculado)> ImprimirConfirmarCartao{Registro, "ImprimirConfirmarCartao"};
+    // Prints the card receipts (bound to the coupon when `vinculado`), then has the sale stored
+    // (`gravarVenda`, false when it could not be) and only then confirms the card: a card whose
+    // receipts did not print or whose sale was not stored is undone, never confirmed. True when
+    // the card was confirmed.
+    Gancho<bool(bool vinculado, const std::function<bool()> &gravarVenda)> ImprimirConfirmarCartao{Registro, "ImprimirConfirmarCartao"};
     // Undoes the transactions of the sale not yet confirmed.
     Gancho<void()> DesfazerCartao{Registro, "DesfazerCartao"};
     // Shows the consumer the line on the card client's PIN pad and waits for the confirmation;

@@ -96,7 +96,7 @@ protected:
             r.Rede = QStringLiteral("REDE");
             return true;
         };
-        GanchosFechamento::instancia().ImprimirConfirmarCartao = [](bool) { return true; };
+        GanchosFechamento::instancia().ImprimirConfirmarCartao = [](bool, const std::function<bool()> &gravar) { return gravar(); };
     }
     std::vector<PedidoCartao> pedidosCartao;
     int desfeitas = 0;

@@ -94,7 +94,7 @@ TEST_P(CartaoAprovado, ChangesThePaymentAsTheTransactionSays)
     };
     std::vector<int> alterados;
     g.AlterarFinalizadorCartao = [&alterados](int FIN_CODIGO) { alterados.push_back(FIN_CODIGO); };
-    g.ImprimirConfirmarCartao = [](bool) { return true; };
+    g.ImprimirConfirmarCartao = [](bool, const std::function<bool()> &gravar) { return gravar(); };
 
     PagamentoTouch p;
     ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = 1, .VEN_VLRBRUTO = bal->vTotBruto, .FinalizarCupFiscal = true}));

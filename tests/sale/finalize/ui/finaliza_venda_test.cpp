@@ -107,7 +107,7 @@ protected:
             r.ConfirmacaoPendente = true;
             return true;
         };
-        g.ImprimirConfirmarCartao = [](bool) { return false; }; // the receipt did not print
+        g.ImprimirConfirmarCartao = [](bool, const std::function<bool()> &) { return false; }; // the receipt did not print
         g.DesfazerCartao = [&desfeitas] { ++desfeitas; };
     }
 
@@ -1485,6 +1485,112 @@ TEST_F(FinalizaVendaTela, ACardTransactionNotConfirmedWithoutACouponCancelsTheSa
     md->sTEF_DTEF.clear();
 }
 
+// A store that refuses a commit: the commit of a transaction that wrote a row of
+// RECUSAR_GRAVACAO fails (only the writer sees its own uncommitted row).
+class FinalizaVendaGravacaoRecusada : public FinalizaVendaTela
+{
+protected:
+    void dadosExtras() override
+    {
+        FinalizaVendaTela::dadosExtras();
+        executar("CREATE TABLE RECUSAR_GRAVACAO (ID INTEGER NOT NULL PRIMARY KEY)");
+        executar("CREATE EXCEPTION E_GRAVACAO_RECUSADA 'gravação recusada'");
+        executar("CREATE TRIGGER RECUSAR_GRAVACAO_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+                 "IF (EXISTS (SELECT 1 FROM RECUSAR_GRAVACAO)) THEN EXCEPTION E_GRAVACAO_RECUSADA; END");
+    }
+};
+
+// A counter sale paid by card, with and without a fiscal coupon: the card client prints its
+// receipts, the closing stores the sale, and only then is the card confirmed. A receipt that does
+// not print or a store the database refuses leaves the card unconfirmed (undone) and the sale
+// cancelled; the card is confirmed exactly when the sale was stored, and it was stored by then.
+TEST_F(FinalizaVendaGravacaoRecusada, TheCardIsConfirmedExactlyWhenTheSaleWasStored)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool fiscal;
+        bool imprime;  // the card receipts print
+        bool recusar;  // the database refuses the sale's commit
+    };
+    const Caso casos[] = {
+        {"coupon, receipt fails", true, false, false},
+        {"coupon, store refused", true, true, true},
+        {"coupon, all fine", true, true, false},
+        {"no coupon, receipt fails", false, false, false},
+        {"no coupon, store refused", false, true, true},
+        {"no coupon, all fine", false, true, false},
+    };
+    ASSERT_TRUE(Untecf::ProgramarFormaPagamento(2, QStringLiteral("Cartao"), QStringLiteral("1"), QString()));
+    fiscal(true);
+    int desfeitas = 0;
+    cartaoSemConfirmacao(desfeitas);
+    const Caso *atual = nullptr;
+    bool confirmado = false;
+    QString situacaoAoConfirmar;
+    int controle = 0;
+    GanchosFechamento::instancia().ImprimirConfirmarCartao = [&](bool, const std::function<bool()> &gravar) {
+        if (!atual->imprime)
+            return false;
+        if (atual->recusar)
+            EXPECT_EQ(md->ExecutarSQL(QStringLiteral("INSERT INTO RECUSAR_GRAVACAO (ID) VALUES (1)"), 0, TMDDatabase::ibtPrincipal),
+                      TMDDatabase::rsOk);
+        if (!gravar())
+            return false;
+        // what another terminal sees: only what was committed
+        situacaoAoConfirmar = ler("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", controle}}).asString();
+        confirmado = true;
+        return true;
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        atual = &c;
+        desfeitas = 0;
+        confirmado = false;
+        situacaoAoConfirmar.clear();
+        if (!c.fiscal)
+            fiscal(false);
+        ASSERT_TRUE(lancar("1"));
+        ASSERT_TRUE(lancar("2"));
+        controle = bal->iVEN_CONTROLE;
+        PagamentoTouch p;
+        ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = controle, .TipoVenda = 1, .VEN_VLRBRUTO = bal->vTotBruto,
+                                .FinalizarCupFiscal = c.fiscal, .VEN_NUMSERIE = serieImpressora()}));
+        ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(2)));
+        ASSERT_TRUE(p.LancarPagamento());
+        prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
+            .permitirMensagem("Conta ok!")
+            .permitirMensagem("Aguarde, processando...")
+            .permitirMensagem("Cupom Cancelado. Lance-o novamente.")
+            .permitirMensagem("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente.");
+        const bool gravada = c.imprime && !c.recusar;
+        const qsizetype cancelamentos = bobina().count(QStringLiteral("CUPOM FISCAL CANCELADO"));
+        const DialogosFechamento dialogos;
+        FechamentoTouch f(p, dialogos);
+        EXPECT_EQ(f.Executar(), gravada ? FechamentoTouch::Resultado::Concluida : FechamentoTouch::Resultado::Perdida)
+            << prompter->textos().join('|').toStdString();
+        p.EncerrarTela(true);
+        EXPECT_EQ(confirmado, gravada);
+        if (confirmado)
+            EXPECT_EQ(situacaoAoConfirmar, "F") << "the card is confirmed only once the sale is committed";
+        EXPECT_EQ(desfeitas > 0, !gravada) << "a card whose sale was not stored is undone";
+        const SqlParams chave{{"V", controle}};
+        EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", chave).asString(), gravada ? "F" : "C");
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAFINALTEF WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", chave).asInteger(), gravada ? 1 : 0);
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM RECUSAR_GRAVACAO").asInteger(), 0);
+        EXPECT_EQ(bobina().count(QStringLiteral("CUPOM FISCAL CANCELADO")) > cancelamentos, c.fiscal && !gravada)
+            << "a closed coupon does not outlive its sale";
+        EXPECT_FALSE(cupomAberto());
+        EXPECT_FALSE(md->ExisteControleOperacao());
+        EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtPrincipal));
+        prompter->verificarPendentes();
+        bal->InicializarVenda(QStringLiteral("D"));
+        if (HasFatalFailure())
+            return;
+    }
+    md->sTEF_DTEF.clear();
+}
+
 // A table, or a tab card whose coupon opens only at payment, paid by a card whose receipts then
 // do not print: the card is undone, nothing of the closing is stored, and the sale the table or
 // card module then stores is open with its items and without the payment, for another one. With
@@ -1514,7 +1620,7 @@ TEST_F(FinalizaVendaTela, ATableOrAnOpenCardWhoseCardReceiptFailsStaysOpenWithou
     int desfeitas = 0;
     cartaoSemConfirmacao(desfeitas);
     bool impresso = false;
-    GanchosFechamento::instancia().ImprimirConfirmarCartao = [&impresso](bool) { return impresso; };
+    GanchosFechamento::instancia().ImprimirConfirmarCartao = [&impresso](bool, const std::function<bool()> &gravar) { return impresso && gravar(); };
     const QDate dia = md->dCAI_DATA;
     int controle = 600;
     for (const CasoVendaAbertaCartao &c : casos) {

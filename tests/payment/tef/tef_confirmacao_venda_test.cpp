@@ -1,0 +1,209 @@
+// The closing's card hook on each card client (the file exchange, the dedicated library and the
+// SiTef library, each against its stand-in): the receipts print, then the sale is stored, and only
+// then is the card confirmed. A receipt that does not print or a sale the store refuses leaves the
+// card undone; the card is confirmed exactly when the sale was stored.
+#include "ModuloTEF.h"
+#include "core/TMDIdentity.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/finalize/GanchosFechamento.h"
+#include "shell/RegistroTEF.h"
+#include "support/ScriptedInterfaceTef.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+enum class Cliente
+{
+    Arquivo,
+    Dedicado,
+    SiTef,
+};
+
+// The terminal's receipt printer (report 90) straight to a file: `porta` names it; a file in a
+// folder that does not exist cannot be opened, as a printer that does not answer.
+void impressoraComprovante(TestDatabase &db, TMDCore &md, const QString &porta)
+{
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, "
+                               "'CFG_GERENCIADORIMPRESSAO', 'N') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"));
+    ASSERT_TRUE(MDSettings(md).CarregarConfigGeral());
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD, IMP_TERMICA, IMP_TIPOCOLUNA, "
+                               "IMP_AEXPANDIDO, IMP_DEXPANDIDO, IMP_AJUSTBOB, IMP_CMDGUILHOTINA, IMP_GAVETA, IMP_VERIFICACAO, "
+                               "IMP_PAUSAIMPRESSAO, IMP_WINDOWS) VALUES (1, 9, 'Teste', 'S', 2, '27,33,32', '27,33,0', 2, "
+                               "'29,86,1', '27,112,0,25,250', 0, 'S', 'N') MATCHING (LOJ_CODIGO, IMP_CODIGO)"));
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) "
+                               "VALUES (1, 1, 9, :P) MATCHING (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO)"),
+                {{"P", QStringLiteral("file:") + porta}});
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO, REL_ARQUIVO, REL_PREVIEW) "
+                               "VALUES (1, 90, 'TEF', '', 'N') MATCHING (LOJ_CODIGO, REL_CODIGO)"));
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) "
+                               "VALUES (1, 90, 1, 9) MATCHING (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO)"));
+}
+
+// One client's stand-in on the test's folder, the terminal set to use it; `livro` reads the state
+// of every transaction it took (NSU -> state).
+class Suplente
+{
+public:
+    Suplente(Cliente cliente, const QString &pasta, TMDCore &md) : m_cliente(cliente), m_pasta(pasta)
+    {
+        TMDIdentity &id = MDIdentity(md);
+        switch (cliente) {
+        case Cliente::Arquivo: {
+            QDir().mkpath(pasta + QStringLiteral("/req"));
+            QDir().mkpath(pasta + QStringLiteral("/resp"));
+            QFile ini(pasta + QStringLiteral("/gp-sim.ini"));
+            EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write("modo=aprovar\nreter=\n");
+            ini.close();
+            m_gp.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-tef-gp-sim")),
+                       {pasta + QStringLiteral("/req"), pasta + QStringLiteral("/resp"), pasta + QStringLiteral("/gp-sim.ini")});
+            EXPECT_TRUE(m_gp.waitForStarted(5000));
+            id.sTEF_REQ = pasta + QStringLiteral("/req/");
+            id.sTEF_RESP = pasta + QStringLiteral("/resp/");
+            break;
+        }
+        case Cliente::Dedicado: {
+            QDir().mkpath(pasta + QStringLiteral("/cupons"));
+            qputenv("MENDRO_DTEF_DIR", pasta.toLocal8Bit());
+            QFile ini(pasta + QStringLiteral("/dtef-sim.ini"));
+            EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write("[General]\nterminal=1\nespera_ms=0\n");
+            id.sTEF_GP = QStringLiteral("N");
+            id.sTEF_DTEF = QStringLiteral("S");
+            id.sTEF_DTEFCUPOM = pasta + QStringLiteral("/cupons/");
+            break;
+        }
+        case Cliente::SiTef: {
+            QDir().mkpath(pasta);
+            qputenv("MENDRO_SITEF_DIR", pasta.toLocal8Bit());
+            qputenv("MENDRO_SYSTEM_DIR", pasta.toLocal8Bit());
+            QFile ini(pasta + QStringLiteral("/sitef-sim.ini"));
+            EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write("[General]\nespera=2\n");
+            id.sTEF_GP = QStringLiteral("N");
+            id.sTEF_SITEF = QStringLiteral("S");
+            id.sTEF_CODIGOLOJA = QStringLiteral("0");
+            id.sPDV_TEFPORTAPINPAD = QStringLiteral("COM3");
+            id.sUSU_NOME = QStringLiteral("GERENTE");
+            break;
+        }
+        }
+    }
+    ~Suplente()
+    {
+        if (m_cliente == Cliente::Arquivo) {
+            m_gp.kill();
+            m_gp.waitForFinished(5000);
+        }
+        qunsetenv("MENDRO_DTEF_DIR");
+        qunsetenv("MENDRO_SITEF_DIR");
+        qunsetenv("MENDRO_SYSTEM_DIR");
+    }
+    QString livro(const QString &nsu) const
+    {
+        return LivroSimulador(m_pasta + (m_cliente == Cliente::Arquivo ? QStringLiteral("/gp-sim.json") : QStringLiteral("/livro.json")))
+            .value(nsu);
+    }
+
+private:
+    Cliente m_cliente;
+    QString m_pasta;
+    QProcess m_gp;
+};
+
+} // namespace
+
+TEST(CartaoDaVenda, ConfirmedExactlyWhenTheSaleWasStoredAfterItsReceiptsPrinted)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool imprime; // the receipt printer answers
+        bool gravada; // the store takes the sale
+    };
+    const Caso casos[] = {
+        {"receipt fails", false, true},
+        {"store refused", true, false},
+        {"all fine", true, true},
+    };
+    const struct
+    {
+        const char *nome;
+        Cliente cliente;
+        const char *opcao; // the payment option the operator picks on the client's dialog
+    } clientes[] = {
+        {"file client", Cliente::Arquivo, ""},
+        {"dedicated", Cliente::Dedicado, "A VISTA"},
+        {"SiTef", Cliente::SiTef, "A Vista"},
+    };
+    // One store and one stand-in per client (the SiTef client lives on across sales), a sale per case.
+    for (const auto &cli : clientes) {
+        TestDatabase db;
+        ModuloTEF m(db.loja(), db.dir() + QStringLiteral("/tef"));
+        TMDIdentity &id = MDIdentity(m.md());
+        id.iTEF_NUMVIAS = 1;
+        // A terminal issuing NFC-e: the receipts go to its receipt printer.
+        id.gb_NFCSAT = true;
+        id.gb_PDVTrabNotaFiscCons = true;
+        Suplente suplente(cli.cliente, db.dir() + QStringLiteral("/cliente"), m.md());
+        Shell::RegistrarTEF(); // before the scripted dialog, which takes the place of the screen it installs
+        ScriptedInterfaceTef dialogo; // the SiTef client keeps the dialog it was given
+        int controle = 0;
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(cli.nome) + ", " + c.nome);
+            const QString saida = db.dir() + QStringLiteral("/comprovante%1.txt").arg(++controle);
+            // a printer whose file lies in a folder that does not exist does not answer
+            ASSERT_NO_FATAL_FAILURE(impressoraComprovante(db, m.md(), c.imprime ? saida : db.dir() + QStringLiteral("/sem-pasta/c.txt")));
+            ScriptedPrompter prompter;
+            prompter.permitirMensagem(QStringLiteral("Aguardando resposta do G.P. (TEF)"));
+            prompter.permitirMensagem(QStringLiteral("TRANSACAO APROVADA"));
+            prompter.permitirMensagem(QString());
+            if (!c.imprime)
+                prompter.responder(false, cli.cliente == Cliente::Arquivo
+                                              ? QStringLiteral("Impressora não responde, tentar imprimir novamente?")
+                                              : QStringLiteral("Impressão do comprovante de TEF.\rImpressora desligada ou sem papel. "
+                                                               "Tentar novamente?"));
+            if (*cli.opcao)
+                dialogo.escolher(QString::fromLatin1(cli.opcao));
+            GanchosFechamento &g = GanchosFechamento::instancia();
+
+            PedidoCartao pedido;
+            pedido.FIN_CODIGO = 2;
+            pedido.Valor = Currency(25);
+            pedido.TEFOpera = QStringLiteral("CRT");
+            pedido.TEF_REDE = QStringLiteral("P");
+            pedido.VEN_CONTROLE = controle;
+            RespostaCartao r;
+            ASSERT_TRUE(g.TransacaoCartao(pedido, r)) << prompter.textos().join('|').toStdString();
+            ASSERT_FALSE(r.NSU.isEmpty());
+            ASSERT_EQ(suplente.livro(r.NSU), QStringLiteral("pendente"));
+            const bool esperado = c.imprime && c.gravada;
+            if (!esperado && cli.cliente == Cliente::Arquivo)
+                prompter.esperarMensagemContendo(QStringLiteral("NSU: ") + r.NSU); // the program's notice of the undone card
+
+            bool pedida = false;
+            QString estadoAoGravar;
+            const std::function<bool()> gravar = [&] {
+                pedida = true;
+                estadoAoGravar = suplente.livro(r.NSU);
+                return c.gravada;
+            };
+            const bool confirmado = g.ImprimirConfirmarCartao(false, gravar);
+            EXPECT_EQ(confirmado, esperado) << prompter.textos().join('|').toStdString();
+            EXPECT_EQ(pedida, c.imprime) << "the sale is stored only once the receipts printed";
+            if (pedida)
+                EXPECT_EQ(estadoAoGravar, QStringLiteral("pendente")) << "not confirmed before the sale was stored";
+            EXPECT_EQ(suplente.livro(r.NSU), esperado ? QStringLiteral("confirmada") : QStringLiteral("desfeita"));
+            if (c.imprime)
+                EXPECT_TRUE(QFile(saida).size() > 0) << "the receipt printed before the store";
+        }
+        GanchosFechamento::instancia() = GanchosFechamento();
+    }
+}
