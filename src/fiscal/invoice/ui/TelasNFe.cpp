@@ -1178,7 +1178,8 @@ bool TfrmVdItemNFe::pesquisarItem()
 
 bool TfrmVdItemNFe::conferirCFOP()
 {
-    if (m_modo != 'I')
+    // The NFC-e's line is corrected in place; the NF-e's CFOP is checked while a line is entered.
+    if (m_modo != 'I' && !m_consumidor)
         return true;
     if (cedCFOP->text().trimmed().isEmpty()) {
         edtCFO_DESCRICAO->clear();
@@ -1268,7 +1269,7 @@ void TfrmVdItemNFe::mostrarCampos()
     pgcImposto->setTabVisible(4, i.LOJ_CRT != 3);
 }
 
-bool TfrmVdItemNFe::btSalvarClick()
+bool TfrmVdItemNFe::conferirSalvar()
 {
     if (!btSalvar->isEnabled())
         return false;
@@ -1276,7 +1277,12 @@ bool TfrmVdItemNFe::btSalvarClick()
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return false;
     }
-    if (!conferirCFOP())
+    return conferirCFOP();
+}
+
+bool TfrmVdItemNFe::btSalvarClick()
+{
+    if (!conferirSalvar())
         return false;
     lerCampos();
     QStringList faltando;
@@ -2995,33 +3001,9 @@ bool TfrmVdItemNFCe::sairLancto()
     return false;
 }
 
-bool TfrmVdItemNFCe::conferirCFOP()
-{
-    if (cedCFOP->text().trimmed().isEmpty()) {
-        edtCFO_DESCRICAO->clear();
-        return true;
-    }
-    // A consumer document always goes out of the store; the state is compared when it is known.
-    QString texto;
-    if (!CFOPValido(ModuloAtual(), lerInteiro(cedCFOP), QStringLiteral("S"), m_nf.UF, !m_nf.UF.trimmed().isEmpty(), texto)) {
-        aviso(texto);
-        edtCFO_DESCRICAO->clear();
-        focarCFOP();
-        return false;
-    }
-    edtCFO_DESCRICAO->setText(descricaoCFOP(lerInteiro(cedCFOP)));
-    return true;
-}
-
 bool TfrmVdItemNFCe::btSalvarClick()
 {
-    if (!btSalvar->isEnabled())
-        return false;
-    if (m_permissao <= 1) {
-        Untfuncoes::MensagemPermissaoNaoConcedida();
-        return false;
-    }
-    if (!conferirCFOP())
+    if (!conferirSalvar())
         return false;
     ItemNFeManual linha = item; // the line on show, with the CFOP typed
     if (edtNumLancto->text().trimmed().isEmpty())

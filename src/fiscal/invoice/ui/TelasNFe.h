@@ -130,7 +130,7 @@ public:
     // of the current store's active rows; the code chosen is filled as if typed.
     bool pesquisarItem();
     // The CFOP of the line against the invoice's way and the recipient's state; told when refused.
-    virtual bool conferirCFOP();
+    bool conferirCFOP();
     // The panel's fields into the line; the CST rules run for what is typed.
     void lerCampos();
     // The line into the panel's fields, opened and closed by the codes.
@@ -157,6 +157,8 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
     void limparDados();
     void mostrarLinha(const Nfce::ItemNFeManual &linha);
+    // The save's first word: Salvar enabled, a user who may write, the CFOP accepted.
+    bool conferirSalvar();
     Nfce::NFeManual &m_nf;
     QString m_tipo;
     int m_permissao;
@@ -394,7 +396,6 @@ public:
     void confirmarLancto() override;
     void entrarLancto() override;
     bool sairLancto() override;
-    bool conferirCFOP() override;
     bool btSalvarClick() override;
     void btCancelarClick() override;
     void EstadoBotao() override;
