@@ -2964,10 +2964,12 @@ void TfrmVdItemNFCe::abrir()
 
 void TfrmVdItemNFCe::showEvent(QShowEvent *e)
 {
-    TfrmVdItemNFe::showEvent(e);
-    // The line is shown once the screen is up, so what its product fill opens comes over it.
+    TfrmVdItemNFe::showEvent(e); // the focus on the line number, which clears the line area
     if (!m_aberta) {
         m_aberta = true;
+        // The line is back on show at once; what its product fill tells and opens comes once the
+        // screen is up, over it.
+        (void)exibirDadosItem(false);
         QTimer::singleShot(0, this, &TfrmVdItemNFCe::abrir);
     }
 }
