@@ -1393,6 +1393,28 @@ TEST_F(TelasNFCeTeste, TheItemScreenCorrectsTheLinesCFOPOnlyOnARejectedDocument)
         EXPECT_NE(tela.result(), -1);
         EXPECT_EQ(nf.itens.last().CFO_CODIGO, cfopGuardado);
     }
+
+    // The line number names a line of the document: another is refused as it is left; Enter on a
+    // number that names none shows nothing, and tells a user who may only look she may not add it.
+    for (const int nivel : {2, 1}) {
+        SCOPED_TRACE(nivel);
+        NFeManual nf = base;
+        nf.VEN_SITUACAO = QStringLiteral("F");
+        TfrmVdItemNFCe tela(nf, rejeitada, lancto, nivel, {}, false, nullptr);
+        tela.edtNumLancto->setText(QString::number(lancto + 1));
+        if (nivel < 2)
+            prompter->esperarMensagem(negado);
+        tela.confirmarLancto();
+        prompter->verificarPendentes();
+        EXPECT_TRUE(tela.cedItem->text().isEmpty());
+        prompter->esperarMensagem(QStringLiteral("Número de lançamento inválido."));
+        EXPECT_FALSE(tela.sairLancto());
+        prompter->verificarPendentes();
+        tela.edtNumLancto->setText(QString::number(lancto));
+        EXPECT_TRUE(tela.sairLancto());
+        tela.confirmarLancto();
+        EXPECT_EQ(tela.cedItem->text(), QStringLiteral("1"));
+    }
 }
 
 // ---- across processes ----
