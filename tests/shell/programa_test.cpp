@@ -4682,7 +4682,7 @@ TEST(Programa, StoreDayRejectedNFCeIsCorrectedOnItsScreenAndSentOnceMore)
                     campo("cedNOP_CODIGO", QStringLiteral("5405"));
                     naturezaNaTela = nota->findChild<QLineEdit *>(QStringLiteral("edtNOP_DESCRICAO"))->text();
                     aoAbrirModal(QStringLiteral("frmVdItemNFCe"), [&](QWidget *item) {
-                        auto *cfop = item->findChild<QLineEdit *>(QStringLiteral("edtCFOP"));
+                        auto *cfop = item->findChild<QLineEdit *>(QStringLiteral("cedCFOP"));
                         cfop->setText(QStringLiteral("5102"));
                         Q_EMIT cfop->editingFinished();
                         if (const QString pasta = qEnvironmentVariable("MENDRO_CAPTURAS"); !pasta.isEmpty())

@@ -34,6 +34,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QPushButton>
 
 #include <cstdio>
@@ -1285,6 +1287,134 @@ TEST_F(TelasNFCeTeste, ALineWithoutNCMOpensTheProductRegistration)
     produtosAbertos.clear();
     ASSERT_TRUE(item.carregarProduto());
     EXPECT_TRUE(produtosAbertos.isEmpty());
+}
+
+// The NFC-e item screen on the last line of the document: only a finished sale whose document was
+// rejected, opened for change, lets a user who may write correct the line's CFOP, which the product's
+// registry proposes (the header's when the product has none). The save puts the CFOP typed on that
+// line alone and closes; no line is added or removed and the totals stay. Any other document opens
+// locked and Cancelar (F6) closes it; opened for detail, only closing is offered.
+TEST_F(TelasNFCeTeste, TheItemScreenCorrectsTheLinesCFOPOnlyOnARejectedDocument)
+{
+    executar("UPDATE OR INSERT INTO CADCFOP (CFO_CODIGO, CFO_DESCRICAO) VALUES (5405, 'Venda com ST') MATCHING (CFO_CODIGO)");
+    executar("UPDATE OR INSERT INTO CADCFOP (CFO_CODIGO, CFO_DESCRICAO) VALUES (1102, 'Compra') MATCHING (CFO_CODIGO)");
+    NFeManual base;
+    ASSERT_TRUE(CarregarNFeManual(*md, md->dCAI_DATA, venda, base));
+    DadosNFCe rejeitada;
+    ASSERT_TRUE(CarregarDadosNFCe(*md, base, rejeitada));
+    ASSERT_EQ(rejeitada.VNE_STATUS, QStringLiteral("R"));
+    ASSERT_EQ(base.itens.size(), 1);
+    base.CFO_CODIGO = 5102; // the header's CFOP
+    const int lancto = base.itens.last().VIT_NUMLANCTO;
+    const int cfopGuardado = base.itens.last().CFO_CODIGO;
+    const QString negado = Untfuncoes::TextoPermissaoNaoConcedida();
+    struct Caso
+    {
+        const char *nome;
+        const char *status, *situacao;
+        bool detalhe;
+        int nivel;
+        const char *cfopProduto; // the registry's CFOP of the line's product ("NULL": none)
+        int cfopMostrado;        // what the screen proposes
+        int cfopDigitado;        // 0: the one proposed kept
+        QString avisoAbrir, avisoSalvar;
+        bool corrigivel, salvou;
+        char modo;
+    };
+    const Caso casos[] = {
+        {"rejected: the product's CFOP proposed, another typed", "R", "F", false, 2, "'5405'", 5405, 5102, {}, {}, true, true, 'E'},
+        {"rejected: the product's CFOP kept", "R", "F", false, 2, "'5405'", 5405, 0, {}, {}, true, true, 'E'},
+        {"rejected: a product without CFOP takes the header's", "R", "F", false, 2, "NULL", 5102, 0, {}, {}, true, true, 'E'},
+        {"rejected: an entry CFOP refused", "R", "F", false, 2, "NULL", 5102, 1102, {},
+         QStringLiteral("CFOP inválido para operação de saída."), true, false, 'E'},
+        {"rejected, for a user who may only look", "R", "F", false, 1, "NULL", 5102, 0, negado, negado, true, false, 'E'},
+        {"authorised: locked", "T", "F", false, 2, "NULL", 5102, 0, {}, {}, false, false, 'E'},
+        {"a sale not finished: locked", "R", "A", false, 2, "NULL", 5102, 0, {}, {}, false, false, 'E'},
+        {"rejected, opened for detail", "R", "F", true, 2, "NULL", 5102, 0, {}, {}, false, false, 'B'},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("UPDATE RCADPRODUTO SET PRO_CFOP = %1 WHERE PRO_CODIGO = 1").arg(QLatin1String(c.cfopProduto)));
+        NFeManual nf = base;
+        nf.VEN_SITUACAO = QString::fromLatin1(c.situacao);
+        DadosNFCe d = rejeitada;
+        d.VNE_STATUS = QString::fromLatin1(c.status);
+        DadosNota painel;
+        painel.cpfCnpj = QStringLiteral("123.456.789-09");
+        TfrmVdItemNFCe tela(nf, d, lancto, c.nivel, painel, c.detalhe, nullptr);
+        if (!c.avisoAbrir.isEmpty())
+            prompter->esperarMensagem(c.avisoAbrir);
+        tela.abrir();
+        prompter->verificarPendentes();
+        EXPECT_EQ(tela.modo(), QLatin1Char(c.modo));
+        EXPECT_EQ(tela.corrigivel(), c.corrigivel);
+        EXPECT_EQ(tela.cedItem->text(), QStringLiteral("1"));
+        EXPECT_EQ(tela.cedCFOP->text(), QString::number(c.cfopMostrado));
+        EXPECT_EQ(tela.findChild<QLineEdit *>(QStringLiteral("edtCPFCNPJ"))->text(), painel.cpfCnpj);
+        EXPECT_EQ(tela.dbgItensNota->rowCount(), 1);
+        EXPECT_EQ(tela.dbgItensNota->horizontalHeaderItem(tela.dbgItensNota->columnCount() - 1)->text(), QStringLiteral("NCM"));
+        // The CFOP is the one field that can change, and only on a document that can be corrected.
+        EXPECT_EQ(tela.cedCFOP->isEnabled(), c.corrigivel);
+        EXPECT_EQ(tela.edtNumLancto->isEnabled(), c.corrigivel);
+        for (QWidget *w : std::initializer_list<QWidget *>{tela.cedItem, tela.ccyQtdeNF, tela.ccyVlrTotal, tela.edtICM_CST, tela.edtPIS_CST,
+                                                           tela.edtCOF_CST, tela.campos.value(Campo::BCICMS), tela.cbxCSO_CODIGO})
+            EXPECT_FALSE(w->isEnabled()) << qPrintable(w->objectName());
+        EXPECT_FALSE(tela.btIncluir->isEnabled());
+        EXPECT_FALSE(tela.btExcluir->isEnabled());
+        EXPECT_EQ(tela.btSalvar->isEnabled(), c.corrigivel);
+        EXPECT_EQ(tela.btCancelar->isEnabled(), c.modo == 'E');
+        EXPECT_EQ(tela.btFechar->isEnabled(), c.modo == 'B');
+        EXPECT_EQ(tela.objectName(), QStringLiteral("frmVdItemNFCe"));
+        EXPECT_EQ(tela.btSalvar->objectName(), QStringLiteral("btnSalvar"));
+
+        if (c.cfopDigitado > 0) {
+            tela.cedCFOP->setText(QString::number(c.cfopDigitado));
+            if (!c.avisoSalvar.isEmpty())
+                prompter->esperarMensagem(c.avisoSalvar);
+            Q_EMIT tela.cedCFOP->editingFinished(); // a CFOP refused is told as it is left
+            prompter->verificarPendentes();
+        }
+        tela.setResult(-1);
+        if (!c.avisoSalvar.isEmpty())
+            prompter->esperarMensagem(c.avisoSalvar);
+        tecla(&tela, Qt::Key_F5);
+        prompter->verificarPendentes();
+        const int esperado = c.salvou ? (c.cfopDigitado > 0 ? c.cfopDigitado : c.cfopMostrado) : cfopGuardado;
+        ASSERT_EQ(nf.itens.size(), 1) << "nothing added or removed";
+        EXPECT_EQ(nf.itens.last().CFO_CODIGO, esperado);
+        EXPECT_EQ(tela.linhaCorrigida, c.salvou ? lancto : 0);
+        EXPECT_EQ(nf.totais.VEN_VLRTOTAL, base.totais.VEN_VLRTOTAL);
+        EXPECT_EQ(nf.itens.last().VIT_SUBTOTAL, base.itens.last().VIT_SUBTOTAL);
+        EXPECT_EQ(tela.result(), c.salvou ? int(QDialog::Accepted) : -1) << "the save closes the screen";
+        if (c.salvou)
+            continue;
+        // Not saved: F6 closes while the line is in work, F7 in detail.
+        tecla(&tela, c.modo == 'E' ? Qt::Key_F6 : Qt::Key_F7);
+        EXPECT_NE(tela.result(), -1);
+        EXPECT_EQ(nf.itens.last().CFO_CODIGO, cfopGuardado);
+    }
+
+    // The line number names a line of the document: another is refused as it is left; Enter on a
+    // number that names none shows nothing, and tells a user who may only look she may not add it.
+    for (const int nivel : {2, 1}) {
+        SCOPED_TRACE(nivel);
+        NFeManual nf = base;
+        nf.VEN_SITUACAO = QStringLiteral("F");
+        TfrmVdItemNFCe tela(nf, rejeitada, lancto, nivel, {}, false, nullptr);
+        tela.edtNumLancto->setText(QString::number(lancto + 1));
+        if (nivel < 2)
+            prompter->esperarMensagem(negado);
+        tela.confirmarLancto();
+        prompter->verificarPendentes();
+        EXPECT_TRUE(tela.cedItem->text().isEmpty());
+        prompter->esperarMensagem(QStringLiteral("Número de lançamento inválido."));
+        EXPECT_FALSE(tela.sairLancto());
+        prompter->verificarPendentes();
+        tela.edtNumLancto->setText(QString::number(lancto));
+        EXPECT_TRUE(tela.sairLancto());
+        tela.confirmarLancto();
+        EXPECT_EQ(tela.cedItem->text(), QStringLiteral("1"));
+    }
 }
 
 // ---- across processes ----

@@ -134,13 +134,13 @@ const ItemNFeManual *LinhaNFCe(const NFeManual &nf, int numLancto)
     return nullptr;
 }
 
-bool ValidarItemNFCe(TMDCore &md, const ItemNFeManual &linha, int permissao, QString &aviso)
+bool ValidarItemNFCe(TMDCore &md, const ItemNFeManual &linha, int permissao, QString &aviso, const QString &ufDestino)
 {
     if (permissao <= 1) {
         aviso = Untfuncoes::TextoPermissaoNaoConcedida();
         return false;
     }
-    if (linha.CFO_CODIGO > 0 && !CFOPValido(md, linha.CFO_CODIGO, QStringLiteral("S"), {}, false, aviso))
+    if (linha.CFO_CODIGO > 0 && !CFOPValido(md, linha.CFO_CODIGO, QStringLiteral("S"), ufDestino, !ufDestino.trimmed().isEmpty(), aviso))
         return false;
     QStringList faltando;
     if (linha.VIT_NUMLANCTO <= 0)

@@ -47,8 +47,9 @@ struct RecusaNFCe
 [[nodiscard]] bool LancamentoNFCeValido(const NFeManual &nf, const QString &texto);
 // The line shown, by its number; nullptr when the invoice has no such line.
 [[nodiscard]] const ItemNFeManual *LinhaNFCe(const NFeManual &nf, int numLancto);
-// "Salvar [F5]" of the item screen: the access level (above 1), the line's CFOP (an exit), its
-// required fields and its CSTs. False with the warning.
-[[nodiscard]] bool ValidarItemNFCe(TMDCore &md, const ItemNFeManual &linha, int permissao, QString &aviso);
+// "Salvar [F5]" of the item screen: the access level (above 1), the line's CFOP (an exit, inside or
+// outside the store's state as the recipient's ufDestino tells when it is known), its required
+// fields and its CSTs. False with the warning.
+[[nodiscard]] bool ValidarItemNFCe(TMDCore &md, const ItemNFeManual &linha, int permissao, QString &aviso, const QString &ufDestino = {});
 
 } // namespace Nfce

@@ -220,23 +220,34 @@ QComboBox *comboFinalidade(QWidget *pai)
     return c;
 }
 
-// "Dados Nota Fiscal": the header screen's invoice, shown disabled on its dialogs.
-QWidget *painelDadosNota(QWidget *pai, const DadosNota &dados)
+// "Dados Nota Fiscal": the header screen's invoice, shown disabled on its dialogs; an NFC-e's
+// (consumidor) names its consumer's document instead of the customer.
+QWidget *painelDadosNota(QWidget *pai, const DadosNota &dados, bool consumidor = false)
 {
     auto *pnl = new QWidget(pai);
     pnl->setObjectName(QStringLiteral("pnlDadosNota"));
     auto *cab = new QGridLayout(pnl);
     cab->setContentsMargins(0, 0, 0, 0);
-    const std::pair<const char *, const char *> campos[] = {{"edtCodCliente", "Código"}, {"edtCliente", "Cliente"},
-                                                            {"edtNotaFiscal", "Nota Fiscal"}, {"edtSerie", "Série"},
-                                                            {"dedDataNF", "Data"}, {"edtControle", "Controle"}};
-    const QString valores[] = {dados.codCliente, dados.cliente, dados.notaFiscal, dados.serie,
-                               dados.data.isEmpty() ? QStringLiteral("00/00/0000") : dados.data, dados.controle};
-    for (int k = 0; k < 6; ++k) {
-        QLineEdit *e = edicao(pnl, campos[k].first, true);
-        e->setText(valores[k]);
-        cab->addWidget(new QLabel(QString::fromUtf8(campos[k].second), pnl), 0, k * 2);
+    using CampoPainel = std::tuple<const char *, const char *, QString>;
+    const QString data = dados.data.isEmpty() ? QStringLiteral("00/00/0000") : dados.data;
+    const QList<CampoPainel> campos = consumidor ? QList<CampoPainel>{{"edtNotaFiscal", "Nota Fiscal", dados.notaFiscal},
+                                                          {"edtSerie", "Série", dados.serie},
+                                                          {"dedDataNF", "Data", data},
+                                                          {"edtControle", "Controle", dados.controle},
+                                                          {"edtCPFCNPJ", "CPF/CNPJ", dados.cpfCnpj}}
+                                           : QList<CampoPainel>{{"edtCodCliente", "Código", dados.codCliente},
+                                                          {"edtCliente", "Cliente", dados.cliente},
+                                                          {"edtNotaFiscal", "Nota Fiscal", dados.notaFiscal},
+                                                          {"edtSerie", "Série", dados.serie},
+                                                          {"dedDataNF", "Data", data},
+                                                          {"edtControle", "Controle", dados.controle}};
+    int k = 0;
+    for (const auto &[nome, rotulo, valor] : campos) {
+        QLineEdit *e = edicao(pnl, nome, true);
+        e->setText(valor);
+        cab->addWidget(new QLabel(QString::fromUtf8(rotulo), pnl), 0, k * 2);
         cab->addWidget(e, 0, k * 2 + 1);
+        ++k;
     }
     pnl->setEnabled(false);
     return pnl;
@@ -247,12 +258,17 @@ struct BotoesLancamento
 {
     QPushButton *incluir, *excluir, *salvar, *cancelar, *fechar;
 };
-BotoesLancamento botoesLancamento(DialogoCadastro *d)
+BotoesLancamento botoesLancamento(DialogoCadastro *d, bool consumidor = false)
 {
     QWidget *c = d->corpo();
-    const BotoesLancamento b{botao(c, "btIncluir", QStringLiteral("&Incluir (F3)")), botao(c, "btExcluir", QStringLiteral("&Excluir (F4)")),
-                             botao(c, "btSalvar", QStringLiteral("&Salvar (F5)")), botao(c, "btCancelar", QStringLiteral("&Cancelar (F6)")),
-                             botao(c, "btFechar", QStringLiteral("&Fechar (F7)"))};
+    // The NFC-e's screens name theirs as the rest of its screens do.
+    const BotoesLancamento b =
+        consumidor ? BotoesLancamento{botao(c, "btnIncluir", QStringLiteral("Incluir [F3]")), botao(c, "btnExcluir", QStringLiteral("Excluir [F4]")),
+                                      botao(c, "btnSalvar", QStringLiteral("Salvar [F5]")), botao(c, "btnCancelar", QStringLiteral("Cancelar [F6]")),
+                                      botao(c, "btnSair", QStringLiteral("Fechar [F7]"))}
+                   : BotoesLancamento{botao(c, "btIncluir", QStringLiteral("&Incluir (F3)")), botao(c, "btExcluir", QStringLiteral("&Excluir (F4)")),
+                                      botao(c, "btSalvar", QStringLiteral("&Salvar (F5)")), botao(c, "btCancelar", QStringLiteral("&Cancelar (F6)")),
+                                      botao(c, "btFechar", QStringLiteral("&Fechar (F7)"))};
     d->adicionarBotoesRodape({b.incluir, b.excluir, b.salvar, b.cancelar, b.fechar});
     QObject::connect(b.fechar, &QPushButton::clicked, d, &QDialog::accept);
     return b;
@@ -646,13 +662,19 @@ void TfrmConsNFe::keyPressEvent(QKeyEvent *e)
 
 TfrmVdItemNFe::TfrmVdItemNFe(NFeManual &nf, const QString &tipo, int permissao, const DadosNota &dados, int cfopPadrao, bool detalhe,
                              QWidget *pai)
-    : DialogoCadastro(QStringLiteral("Itens da Nota Fiscal Eletrônica"), pai, true), m_nf(nf), m_tipo(tipo), m_permissao(permissao),
-      m_cfopPadrao(cfopPadrao), m_detalhe(detalhe)
+    : TfrmVdItemNFe(nf, tipo, permissao, dados, cfopPadrao, detalhe, pai, Gemea{QStringLiteral("Itens da Nota Fiscal Eletrônica"), false})
 {
-    setObjectName(QStringLiteral("frmVdItemNFe"));
+}
+
+TfrmVdItemNFe::TfrmVdItemNFe(NFeManual &nf, const QString &tipo, int permissao, const DadosNota &dados, int cfopPadrao, bool detalhe,
+                             QWidget *pai, const Gemea &gemea)
+    : DialogoCadastro(gemea.titulo, pai, true), m_nf(nf), m_tipo(tipo), m_permissao(permissao), m_cfopPadrao(cfopPadrao), m_detalhe(detalhe),
+      m_consumidor(gemea.consumidor)
+{
+    setObjectName(m_consumidor ? QStringLiteral("frmVdItemNFCe") : QStringLiteral("frmVdItemNFe"));
     QWidget *c = corpo();
     // "Dados Nota Fiscal": the header's invoice, shown.
-    pnlDadosNota = painelDadosNota(c, dados);
+    pnlDadosNota = painelDadosNota(c, dados, m_consumidor);
     auto *titulo = new QLabel(QStringLiteral("Dados Nota Fiscal"), c);
     titulo->setObjectName(QStringLiteral("Panel1"));
     layoutCorpo()->addWidget(titulo);
@@ -794,7 +816,7 @@ TfrmVdItemNFe::TfrmVdItemNFe(NFeManual &nf, const QString &tipo, int permissao, 
 
     dbgItensNota = new QTableWidget(c);
     dbgItensNota->setObjectName(QStringLiteral("dbgItensNota"));
-    const QStringList colunas{
+    QStringList colunas{
         QStringLiteral("Lancto"), QStringLiteral("Código"), QStringLiteral("GTIN"), QStringLiteral("Descrição"), QStringLiteral("Un NF"),
         QStringLiteral("Qtde"), QStringLiteral("Valor Un"), QStringLiteral("Valor Total"), QStringLiteral("CFOP"), QStringLiteral("ICM CST"),
         QStringLiteral("BC ICMS"), QStringLiteral("Alíq. ICMS"), QStringLiteral("VLR ICMS"), QStringLiteral("BC ICMS ST"),
@@ -802,6 +824,8 @@ TfrmVdItemNFe::TfrmVdItemNFe(NFeManual &nf, const QString &tipo, int permissao, 
         QStringLiteral("Qtde BC PIS"), QStringLiteral("Alíq. PIS PERC"), QStringLiteral("Alíq. PIS VALOR"), QStringLiteral("Valor PIS"),
         QStringLiteral("COF CST"), QStringLiteral("BC COFINS"), QStringLiteral("Qtde BC COFINS"), QStringLiteral("Alíq. COFINS Perc."),
         QStringLiteral("Alíq. COFINS Valor"), QStringLiteral("Valor COFINS")};
+    if (m_consumidor)
+        colunas << QStringLiteral("NCM");
     dbgItensNota->setColumnCount(int(colunas.size()));
     dbgItensNota->setHorizontalHeaderLabels(colunas);
     dbgItensNota->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -834,7 +858,7 @@ TfrmVdItemNFe::TfrmVdItemNFe(NFeManual &nf, const QString &tipo, int permissao, 
     pnlValores->setEnabled(false);
     layoutCorpo()->addWidget(pnlValores);
 
-    const BotoesLancamento botoes = botoesLancamento(this);
+    const BotoesLancamento botoes = botoesLancamento(this, m_consumidor);
     btIncluir = botoes.incluir;
     btExcluir = botoes.excluir;
     btSalvar = botoes.salvar;
@@ -868,7 +892,10 @@ TfrmVdItemNFe::TfrmVdItemNFe(NFeManual &nf, const QString &tipo, int permissao, 
     });
     connect(cedCFOP, &QLineEdit::returnPressed, this, [this] {
         pgcImposto->setCurrentIndex(0);
-        edtICM_CST->setFocus();
+        if (edtICM_CST->isEnabled())
+            edtICM_CST->setFocus();
+        else
+            dbgItensNota->setFocus();
     });
     connect(cedCFOP, &QLineEdit::textEdited, edtCFO_DESCRICAO, &QLineEdit::clear);
     connect(cedCFOP, &QLineEdit::editingFinished, this, [this] { (void)conferirCFOP(); });
@@ -971,6 +998,8 @@ void TfrmVdItemNFe::mostrarGrade()
                         q(i.VIN_ALIQICMS), q(i.VIN_VLRICMS), q(i.VIN_BCICMSST), q(i.VIN_ALIQICMSST), q(i.VIN_VLRICMSST), i.PIS_CST,
                         q(i.VIN_BCPIS), q(i.VIN_QTDEBCPIS), q(i.VIN_ALIQPISPERC), q(i.VIN_ALIQPISVALOR), q(i.VIN_VLRPIS), i.COF_CST,
                         q(i.VIN_BCCOFINS), q(i.VIN_QTDEBCCOFINS), q(i.VIN_ALIQCOFINSPERC), q(i.VIN_ALIQCOFINSVALOR), q(i.VIN_VLRCOFINS)});
+        if (m_consumidor)
+            dbgItensNota->setItem(r, dbgItensNota->columnCount() - 1, new QTableWidgetItem(it.PRO_NCM));
         dbgItensNota->item(r, 2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 }
@@ -1149,7 +1178,8 @@ bool TfrmVdItemNFe::pesquisarItem()
 
 bool TfrmVdItemNFe::conferirCFOP()
 {
-    if (m_modo != 'I')
+    // The NFC-e's line is corrected in place; the NF-e's CFOP is checked while a line is entered.
+    if (m_modo != 'I' && !m_consumidor)
         return true;
     if (cedCFOP->text().trimmed().isEmpty()) {
         edtCFO_DESCRICAO->clear();
@@ -1239,7 +1269,7 @@ void TfrmVdItemNFe::mostrarCampos()
     pgcImposto->setTabVisible(4, i.LOJ_CRT != 3);
 }
 
-bool TfrmVdItemNFe::btSalvarClick()
+bool TfrmVdItemNFe::conferirSalvar()
 {
     if (!btSalvar->isEnabled())
         return false;
@@ -1247,7 +1277,12 @@ bool TfrmVdItemNFe::btSalvarClick()
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return false;
     }
-    if (!conferirCFOP())
+    return conferirCFOP();
+}
+
+bool TfrmVdItemNFe::btSalvarClick()
+{
+    if (!conferirSalvar())
         return false;
     lerCampos();
     QStringList faltando;
@@ -1845,7 +1880,7 @@ void TfrmVdNFe::btItensNFClick()
 
 DadosNota TfrmVdNFe::dadosNota() const
 {
-    return {cedCliente->text(), edtCliente->text(), edtNotaFiscal->text(), edtSerie->text(), edtData->text(), edtControle->text()};
+    return {cedCliente->text(), edtCliente->text(), edtNotaFiscal->text(), edtSerie->text(), edtData->text(), edtControle->text(), {}};
 }
 
 void TfrmVdNFe::btReferenciaClick(int tipoDoc)
@@ -2737,7 +2772,13 @@ void TfrmVdNFCe::btItensNFClick()
         return;
     }
     const int lancto = nf.itens.isEmpty() ? 0 : nf.itens.last().VIT_NUMLANCTO;
-    TfrmVdItemNFCe item(nf, dados, lancto, m_permissao, m_detalhe, this);
+    DadosNota painel;
+    painel.notaFiscal = edtNotaFiscal->text();
+    painel.serie = edtSerie->text();
+    painel.data = dedData->text();
+    painel.controle = edtControle->text();
+    painel.cpfCnpj = edtCPFCNPJ->text();
+    TfrmVdItemNFCe item(nf, dados, lancto, m_permissao, painel, m_detalhe, this);
     if (item.execSobreFundo() == QDialog::Accepted && item.linhaCorrigida > 0)
         m_linhasCorrigidas.insert(item.linhaCorrigida);
     mostrarItens();
@@ -2811,222 +2852,208 @@ void TfrmVdNFCe::keyPressEvent(QKeyEvent *e)
 
 // ================= the NFC-e's lines =================
 
-TfrmVdItemNFCe::TfrmVdItemNFCe(NFeManual &nf, const DadosNFCe &dados, int lancto, int permissao, bool detalhe, QWidget *pai)
-    : DialogoCadastro(QStringLiteral("Itens da Nota Fiscal Eletrônica ao Consumidor"), pai, true), m_nf(nf), m_permissao(permissao),
-      m_detalhe(detalhe)
+TfrmVdItemNFCe::TfrmVdItemNFCe(NFeManual &nf, const DadosNFCe &estado, int lancto, int permissao, const DadosNota &dados, bool detalhe,
+                               QWidget *pai)
+    : TfrmVdItemNFe(nf, QStringLiteral("V"), permissao, dados, nf.CFO_CODIGO, detalhe, pai,
+                    Gemea{QStringLiteral("Itens da Nota Fiscal Eletrônica ao Consumidor"), true}),
+      m_lancto(lancto), m_corrigivel(!detalhe && estado.corrigivel(nf))
 {
-    setObjectName(QStringLiteral("frmVdItemNFCe"));
-    QWidget *c = corpo();
-    auto *cab = new QGridLayout;
-    edtNotaFiscal = edicao(c, "edtNotaFiscal", true);
-    edtSerie = edicao(c, "edtSerie", true);
-    dedDataNF = edicao(c, "dedDataNF", true);
-    edtControle = edicao(c, "edtControle", true);
-    edtCPFCNPJ = edicao(c, "edtCPFCNPJ", true);
-    camposRotulados(cab, c,
-                    {{"Nota Fiscal", edtNotaFiscal}, {"Série", edtSerie}, {"Data", dedDataNF}, {"Controle", edtControle},
-                     {"CPF/CNPJ", edtCPFCNPJ}},
-                    5);
-    layoutCorpo()->addLayout(cab);
-    edtNotaFiscal->setText(QString::number(nf.VNE_NUMERO));
-    edtSerie->setText(nf.VNE_SERIE);
-    dedDataNF->setText(nf.CAI_DATA.toString(QStringLiteral("dd/MM/yyyy")));
-    edtControle->setText(QString::number(nf.VEN_CONTROLE)); // the sale, as the document's screen shows it
-    edtCPFCNPJ->setText(dados.DOC_DOCUMENTO);
+    edtNumLancto->setText(QString::number(lancto));
+    // Shown for detail, the line's own fields are closed too; otherwise the document's state says
+    // whether its CFOP can change.
+    m_modo = detalhe ? QLatin1Char('B') : QLatin1Char('E');
+    if (detalhe)
+        for (QWidget *w : std::initializer_list<QWidget *>{cedItem, edtItem, cedCFOP, edtCFO_DESCRICAO, ccyQtdeNF, ccyVlrNF, ccyVlrTotal})
+            w->setEnabled(false);
+    else
+        HabilitarDesabilitarCampos(m_corrigivel);
+    EstadoBotao();
+    // On show from the start; what the product fill tells waits for the screen to be up.
+    (void)exibirDadosItem(false);
+}
 
-    grdItens = gradeLinhas(c,
-                           {QStringLiteral("Lancto"), QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("NCM"),
-                            QStringLiteral("Qtde"), QStringLiteral("Valor Un"), QStringLiteral("Valor Total"), QStringLiteral("CFOP")},
-                           760, 120);
-    grdItens->setRowCount(int(nf.itens.size()));
-    for (int r = 0; r < nf.itens.size(); ++r) {
-        const ItemNFeManual &it = nf.itens.at(r);
-        preencherLinha(grdItens, r,
-                       {QString::number(it.VIT_NUMLANCTO), QString::number(it.PRO_CODIGO), it.PRO_DESCRICAO, it.PRO_NCM,
-                        dinheiro(it.VIT_QTDE, 4), dinheiro(it.VIT_VLRUNIT, 4), dinheiro(it.VIT_SUBTOTAL), QString::number(it.CFO_CODIGO)});
+void TfrmVdItemNFCe::HabilitarDesabilitarCampos(bool liberar)
+{
+    if (!liberar) {
+        // Nothing of a document that cannot be corrected is typed: not even another line number.
+        for (QLineEdit *e : findChildren<QLineEdit *>())
+            e->setEnabled(false);
+        for (QComboBox *c : findChildren<QComboBox *>())
+            c->setEnabled(false);
+        for (QWidget *w : {pnlCadastro, pnlItensNota})
+            w->setEnabled(false);
     }
-    layoutCorpo()->addWidget(grdItens, 1);
+    pnlDadosNota->setEnabled(false);
+    pnlCadastro->setEnabled(false);
+    // The line's product, amounts and taxes are the sale's: shown, never typed here. Only its CFOP
+    // is stored.
+    for (QLineEdit *e : {ccyQtdeNF, ccyVlrNF, ccyVlrTotal, edtCFO_DESCRICAO, edtICM_CST, edtPIS_CST, edtCOF_CST})
+        e->setEnabled(false);
+    for (QLineEdit *e : campos)
+        e->setEnabled(false);
+    for (QComboBox *c : {cbxOCS_CODIGO, cbxCMI_CODIGO, cbxCMS_CODIGO, cbxCSO_CODIGO})
+        c->setEnabled(false);
+    cedCFOP->setEnabled(true);
+}
 
-    auto *g = new QGridLayout;
-    edtLancto = edicao(c, "edtLancto");
-    edtCodigo = edicao(c, "edtCodigo", true);
-    edtDescricao = edicao(c, "edtDescricao", true);
-    edtUnidade = edicao(c, "edtUnidade", true);
-    ccyQtdeNF = edicao(c, "ccyQtdeNF", true);
-    ccyVlrUnit = edicao(c, "ccyVlrUnitNF", true);
-    ccyVlrTotal = edicao(c, "ccyVlrTotalNF", true);
-    edtCFOP = edicao(c, "edtCFOP");
-    edtCFOP->setValidator(new QIntValidator(0, 9999, edtCFOP));
-    edtCFO_DESCRICAO = edicao(c, "edtCFO_DESCRICAO", true);
-    edtICM_CST = edicao(c, "edtICM_CST", true);
-    edtPIS_CST = edicao(c, "edtPIS_CST", true);
-    edtCOF_CST = edicao(c, "edtCOF_CST", true);
-    camposRotulados(g, c,
-                    {{"Lançamento", edtLancto}, {"Código", edtCodigo}, {"Descrição", edtDescricao}, {"UN (NF)", edtUnidade},
-                     {"Qtde", ccyQtdeNF}, {"Valor Unitário", ccyVlrUnit}, {"Valor Total", ccyVlrTotal}, {"CFOP", edtCFOP},
-                     {"Descrição CFOP", edtCFO_DESCRICAO}, {"ICMS CST", edtICM_CST}, {"PIS CST", edtPIS_CST}, {"COFINS CST", edtCOF_CST}},
-                    4);
-    layoutCorpo()->addLayout(g);
-    lblImpostos = new QLabel(c);
-    lblImpostos->setObjectName(QStringLiteral("lblImpostos"));
-    lblImpostos->setWordWrap(true);
-    layoutCorpo()->addWidget(lblImpostos);
+void TfrmVdItemNFCe::EstadoBotao()
+{
+    btIncluir->setEnabled(false);
+    btExcluir->setEnabled(false);
+    // A document that cannot be corrected has nothing to save: Cancelar (F6) closes it.
+    btSalvar->setEnabled(m_modo == QLatin1Char('E') && m_corrigivel);
+    btCancelar->setEnabled(m_modo == QLatin1Char('E'));
+    btFechar->setEnabled(m_modo == QLatin1Char('B'));
+    dbgItensNota->setEnabled(true);
+}
 
-    btnIncluir = botao(c, "btnIncluir", QStringLiteral("Incluir [F3]"));
-    btnExcluir = botao(c, "btnExcluir", QStringLiteral("Excluir [F4]"));
-    btnSalvar = botao(c, "btnSalvar", QStringLiteral("Salvar [F5]"));
-    btnCancelar = botao(c, "btnCancelar", QStringLiteral("Cancelar [F6]"));
-    btnSair = botao(c, "btnSair", QStringLiteral("Fechar [F7]"));
-    adicionarBotoesRodape({btnIncluir, btnExcluir, btnSalvar, btnCancelar, btnSair});
-    // Lines are neither added nor removed on a document already issued.
-    btnIncluir->setEnabled(false);
-    btnExcluir->setEnabled(false);
-    btnSalvar->setEnabled(!detalhe);
-    btnCancelar->setEnabled(!detalhe);
-    btnSair->setEnabled(detalhe);
-    connect(btnSalvar, &QPushButton::clicked, this, [this] {
-        if (btnSalvarClick())
-            accept();
-    });
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
-    connect(edtLancto, &QLineEdit::returnPressed, this, [this] {
-        if (!LancamentoNFCeValido(m_nf, edtLancto->text())) {
-            aviso(QStringLiteral("Número de lançamento inválido."));
-            edtLancto->selectAll();
-            return;
-        }
-        if (mostrarLinha())
-            verificarNCM();
-        if (edtCFOP->isEnabled())
-            edtCFOP->setFocus();
-    });
-    const auto escolher = [this](int linha) {
-        if (edtLancto->isEnabled() && linha >= 0 && linha < m_nf.itens.size()) {
-            edtLancto->setText(QString::number(m_nf.itens.at(linha).VIT_NUMLANCTO));
-            Q_EMIT edtLancto->returnPressed();
-        }
-    };
-    connect(grdItens, &QTableWidget::cellDoubleClicked, this, [escolher](int linha, int) { escolher(linha); });
-    connect(edtCFOP, &QLineEdit::editingFinished, this, [this] {
-        edtCFO_DESCRICAO->clear();
-        if (edtCFOP->text().trimmed().isEmpty())
-            return;
+void TfrmVdItemNFCe::focarCFOP()
+{
+    if (cedCFOP->isEnabled()) {
+        cedCFOP->setFocus();
+        cedCFOP->selectAll();
+    }
+}
+
+bool TfrmVdItemNFCe::exibirDadosItem(bool avisar)
+{
+    const ItemNFeManual *linha = LinhaNFCe(m_nf, lerInteiro(edtNumLancto));
+    limparDados();
+    bool achada = false;
+    if (linha) {
+        achada = true;
+        // The product's registry gives the description, the unit and the CFOP (the header's when the
+        // product has none); the quantity, price, total and taxes stay the ones the sale stored.
+        ItemNFeManual mostrada = *linha;
+        ItemNFeManual registro;
+        registro.VIT_QTDE = linha->VIT_QTDE;
         QString texto;
-        if (!CFOPValido(ModuloAtual(), lerInteiro(edtCFOP), QStringLiteral("S"), {}, false, texto)) {
-            aviso(texto);
-            edtCFOP->selectAll();
-            return;
+        const bool cadastrado = CarregarProdutoNFe(ModuloAtual(), QString::number(linha->PRO_CODIGO), QStringLiteral("V"), registro, texto);
+        if (cadastrado) {
+            mostrada.PRO_DESCRICAO = registro.PRO_DESCRICAO;
+            mostrada.PRO_UNIDADE = registro.PRO_UNIDADE;
+            mostrada.PRO_NCM = registro.PRO_NCM;
+            mostrada.PRO_CFOP = registro.PRO_CFOP;
+            mostrada.CFO_CODIGO = registro.PRO_CFOP > 0 ? registro.PRO_CFOP : m_cfopPadrao;
+        } else {
+            mostrada.PRO_DESCRICAO.clear();
+            mostrada.PRO_UNIDADE.clear();
+            mostrada.CFO_CODIGO = 0;
         }
-        edtCFO_DESCRICAO->setText(descricaoCFOP(lerInteiro(edtCFOP)));
-    });
-    // Only the CFOP of a finished sale's rejected document can change; the rest is shown.
-    edtCFOP->setEnabled(!detalhe && dados.corrigivel(nf));
-    edtLancto->setText(QString::number(lancto));
-    (void)mostrarLinha(); // a view-only user is refused at the save, not for looking
-}
-
-bool TfrmVdItemNFCe::mostrarLinha()
-{
-    const ItemNFeManual *it = LinhaNFCe(m_nf, lerInteiro(edtLancto));
-    for (QLineEdit *e : {edtCodigo, edtDescricao, edtUnidade, ccyQtdeNF, ccyVlrUnit, ccyVlrTotal, edtCFOP, edtCFO_DESCRICAO, edtICM_CST,
-                         edtPIS_CST, edtCOF_CST})
-        e->clear();
-    lblImpostos->clear();
-    if (!it)
-        return false;
-    edtCodigo->setText(QString::number(it->PRO_CODIGO));
-    edtDescricao->setText(it->PRO_DESCRICAO);
-    edtUnidade->setText(it->PRO_UNIDADE);
-    ccyQtdeNF->setText(dinheiro(it->VIT_QTDE, 4));
-    ccyVlrUnit->setText(dinheiro(it->VIT_VLRUNIT, 4));
-    ccyVlrTotal->setText(dinheiro(it->VIT_SUBTOTAL, 4));
-    edtCFOP->setText(it->CFO_CODIGO > 0 ? QString::number(it->CFO_CODIGO) : QString());
-    edtCFO_DESCRICAO->setText(descricaoCFOP(it->CFO_CODIGO));
-    edtICM_CST->setText(it->imposto.ICM_CST);
-    edtPIS_CST->setText(it->imposto.PIS_CST);
-    edtCOF_CST->setText(it->imposto.COF_CST);
-    const ImpostoItemNFe &i = it->imposto;
-    lblImpostos->setText(QStringLiteral("BC ICMS: %1   ICMS: %2   Valor ICMS: %3   BC ICMS ST: %4   Valor ICMS ST: %5   Valor PIS: %6   "
-                                        "Valor COFINS: %7")
-                             .arg(dinheiro(i.VIN_BCICMS, 4), dinheiro(i.VIN_ALIQICMS, 4), dinheiro(i.VIN_VLRICMS, 4), dinheiro(i.VIN_BCICMSST, 4),
-                                  dinheiro(i.VIN_VLRICMSST, 4), dinheiro(i.VIN_VLRPIS, 4), dinheiro(i.VIN_VLRCOFINS, 4)));
-    return true;
-}
-
-void TfrmVdItemNFCe::verificarNCM()
-{
-    const ItemNFeManual *it = LinhaNFCe(m_nf, lerInteiro(edtLancto));
-    if (!it)
-        return;
-    if (const QString ncm = AvisoSemNCM(*it); !ncm.isEmpty()) {
-        aviso(ncm);
-        (void)chamarOuAvisar(GanchosTelasNFe::instancia().cadastroProduto, {true, QStringLiteral("O cadastro de produtos")},
-                             it->PRO_CODIGO);
+        mostrarLinha(mostrada);
+        if (avisar && !cadastrado)
+            aviso(texto == QLatin1String("Código inválido.") ? QStringLiteral("Código de item inválido.") : texto);
+        else if (const QString ncm = AvisoSemNCM(mostrada); avisar && !ncm.isEmpty()) {
+            // The line stays as shown; the registration opens on its product.
+            aviso(ncm);
+            (void)chamarOuAvisar(GanchosTelasNFe::instancia().cadastroProduto, {true, QStringLiteral("O cadastro de produtos")},
+                                 mostrada.PRO_CODIGO);
+        }
     }
+    if (!m_detalhe)
+        HabilitarDesabilitarCampos(m_corrigivel); // the fill opens the tax fields of the codes shown
+    focarCFOP();
+    return achada;
+}
+
+void TfrmVdItemNFCe::abrir()
+{
+    if (exibirDadosItem() && m_permissao < 2)
+        Untfuncoes::MensagemPermissaoNaoConcedida();
 }
 
 void TfrmVdItemNFCe::showEvent(QShowEvent *e)
 {
-    DialogoCadastro::showEvent(e);
-    // The line the screen opens on is checked once it is up, so the registration opens over it.
-    if (!m_verificouAbertura) {
-        m_verificouAbertura = true;
-        QTimer::singleShot(0, this, &TfrmVdItemNFCe::verificarNCM);
+    TfrmVdItemNFe::showEvent(e); // the focus on the line number, which clears the line area
+    if (!m_aberta) {
+        m_aberta = true;
+        // The line is back on show at once; what its product fill tells and opens comes once the
+        // screen is up, over it.
+        (void)exibirDadosItem(false);
+        QTimer::singleShot(0, this, &TfrmVdItemNFCe::abrir);
     }
 }
 
-bool TfrmVdItemNFCe::btnSalvarClick()
+void TfrmVdItemNFCe::entrarLancto()
 {
-    if (!btnSalvar->isEnabled())
+    if (edtNumLancto->text().trimmed().isEmpty())
+        edtNumLancto->setText(QString::number(m_lancto));
+    edtNumLancto->selectAll();
+    limparDados();
+    if (!m_detalhe)
+        HabilitarDesabilitarCampos(m_corrigivel);
+}
+
+void TfrmVdItemNFCe::confirmarLancto()
+{
+    if (!edtNumLancto->isEnabled())
+        return;
+    if (!exibirDadosItem() && m_permissao < 2)
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+}
+
+bool TfrmVdItemNFCe::sairLancto()
+{
+    // The lines keep the sale's numbers: the number must name one of them.
+    if (LancamentoNFCeValido(m_nf, edtNumLancto->text()))
+        return true;
+    aviso(QStringLiteral("Número de lançamento inválido."));
+    edtNumLancto->setFocus();
+    edtNumLancto->selectAll();
+    return false;
+}
+
+bool TfrmVdItemNFCe::btSalvarClick()
+{
+    if (!conferirSalvar())
         return false;
-    const ItemNFeManual *atual = LinhaNFCe(m_nf, lerInteiro(edtLancto));
-    ItemNFeManual linha = atual ? *atual : ItemNFeManual();
-    linha.CFO_CODIGO = lerInteiro(edtCFOP);
+    ItemNFeManual linha = item; // the line on show, with the CFOP typed
+    if (edtNumLancto->text().trimmed().isEmpty())
+        linha.VIT_NUMLANCTO = 0;
+    linha.CFO_CODIGO = lerInteiro(cedCFOP);
     QString texto;
-    if (!ValidarItemNFCe(ModuloAtual(), linha, m_permissao, texto)) {
-        if (texto == Untfuncoes::TextoPermissaoNaoConcedida()) {
-            Untfuncoes::MensagemPermissaoNaoConcedida();
-        } else {
-            aviso(texto);
-            if (texto.startsWith(QStringLiteral("CFOP"))) {
-                edtCFO_DESCRICAO->clear();
-                edtCFOP->setFocus();
-                edtCFOP->selectAll();
-            }
-        }
+    if (!ValidarItemNFCe(ModuloAtual(), linha, m_permissao, texto, m_nf.UF)) {
+        aviso(texto);
         return false;
     }
-    // A line saved here keeps the CFOP it shows, also when it is the one it had: the header's
-    // correction then leaves it alone.
+    // Only the CFOP goes back to the document's line; its amounts and the totals stay.
     for (ItemNFeManual &it : m_nf.itens)
         if (it.VIT_NUMLANCTO == linha.VIT_NUMLANCTO) {
             it.CFO_CODIGO = linha.CFO_CODIGO;
             linhaCorrigida = linha.VIT_NUMLANCTO;
         }
+    EstadoBotao();
+    pgcImposto->setCurrentIndex(0);
+    accept();
     return true;
+}
+
+void TfrmVdItemNFCe::btCancelarClick()
+{
+    limparDados();
+    EstadoBotao();
+    reject();
 }
 
 void TfrmVdItemNFCe::keyPressEvent(QKeyEvent *e)
 {
-    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-        return DialogoCadastro::keyPressEvent(e);
-    if (e->key() == Qt::Key_F2 && focusWidget() == edtCFOP && edtCFOP->isEnabled()) {
-        if (pesquisarCFOP(edtCFOP, FiltroPesquisaCFOP(QStringLiteral("V"), 0)))
-            Q_EMIT edtCFOP->editingFinished();
-        return;
+    if (!(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        if (e->key() == Qt::Key_F2) { // only the CFOP is looked up here
+            if (focusWidget() == cedCFOP && cedCFOP->isEnabled()) {
+                if (pesquisarCFOP(cedCFOP, {}))
+                    Q_EMIT cedCFOP->returnPressed(); // as Enter there
+                else
+                    cedCFOP->setFocus();
+            }
+            return;
+        }
+        if (e->key() == Qt::Key_F6) { // not only while a line is entered: it closes the screen
+            if (btCancelar->isEnabled())
+                btCancelar->click();
+            return;
+        }
     }
-    if (e->key() == Qt::Key_Escape && focusWidget() == edtLancto) { // acts as Cancelar
-        btnCancelar->isEnabled() ? btnCancelar->click() : reject();
-        return;
-    }
-    const QMap<int, QPushButton *> teclas{{Qt::Key_F5, btnSalvar}, {Qt::Key_F6, btnCancelar}, {Qt::Key_F7, btnSair}};
-    if (QPushButton *b = teclas.value(e->key()); b) {
-        if (b->isEnabled())
-            b->click();
-        return;
-    }
-    DialogoCadastro::keyPressEvent(e);
+    TfrmVdItemNFe::keyPressEvent(e);
 }
 
 void TfrmMenuNFeEstoque::ExibirForm()

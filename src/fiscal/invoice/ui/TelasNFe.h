@@ -86,6 +86,7 @@ private:
 struct DadosNota
 {
     QString codCliente, cliente, notaFiscal, serie, data, controle;
+    QString cpfCnpj; // the consumer's document, shown by the NFC-e's dialogs instead of the customer
 };
 
 // "Itens da Nota Fiscal Eletrônica": the lines of a manual NF-e in a grid. A line number typed
@@ -117,12 +118,12 @@ public:
 
     // Enter in the line number (and Incluir): a new number opens a line, a stored one is shown (and
     // its removal asked when the user may write); a number out of range is refused.
-    void confirmarLancto();
+    virtual void confirmarLancto();
     // Entering the line number: the next number proposed, the line area cleared, browse mode.
-    void entrarLancto();
+    virtual void entrarLancto();
     // Leaving the line number while a line is open: false (told, focus back) when the number is out
     // of range or names another stored line.
-    bool sairLancto();
+    virtual bool sairLancto();
     // The product typed: the line and its taxes proposed from the registry.
     bool carregarProduto();
     // F2 on the item code: "Consulta de Produto" (or "Consulta de Item de Estoque" for a stock exit)
@@ -135,30 +136,42 @@ public:
     // The line into the panel's fields, opened and closed by the codes.
     void mostrarCampos();
     // Save (F5): the line checked and added to the invoice; true when it was.
-    bool btSalvarClick();
+    virtual bool btSalvarClick();
     // Delete (F4): the line shown removed from the invoice when the user confirms.
     void btExcluirClick();
-    void btCancelarClick();
-    void EstadoBotao();
+    virtual void btCancelarClick();
+    virtual void EstadoBotao();
 
 protected:
+    // The NFC-e's twin: its caption, its invoice panel (the consumer's document instead of the
+    // customer), its buttons and the NCM in the grid.
+    struct Gemea
+    {
+        QString titulo;
+        bool consumidor = false;
+    };
+    TfrmVdItemNFe(Nfce::NFeManual &nf, const QString &tipo, int permissao, const DadosNota &dados, int cfopPadrao, bool detalhe,
+                  QWidget *pai, const Gemea &gemea);
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
-
-private:
     void limparDados();
     void mostrarLinha(const Nfce::ItemNFeManual &linha);
-    void aplicarUnidade();
-    void mostrarGrade();
-    void mostrarTotais();
-    void escolherLinhaGrade(int linha);
+    // The save's first word: Salvar enabled, a user who may write, the CFOP accepted.
+    bool conferirSalvar();
     Nfce::NFeManual &m_nf;
     QString m_tipo;
     int m_permissao;
     int m_cfopPadrao;
     bool m_detalhe;
     QChar m_modo = QLatin1Char('B');
+
+private:
+    void aplicarUnidade();
+    void mostrarGrade();
+    void mostrarTotais();
+    void escolherLinhaGrade(int linha);
+    bool m_consumidor = false;
     int m_mostrada = 0; // the stored line on show
     bool m_conferindo = false;
 };
@@ -341,6 +354,8 @@ public:
     QPlainTextEdit *mmMotiCanc;
     QTableWidget *grdItens;
     QPushButton *btItensNF, *btFinalizar, *btnSalvar, *btnCancelar, *btnSair;
+    // The lines whose CFOP was corrected on the item screen (they keep it at the save).
+    const QSet<int> &linhasCorrigidas() const { return m_linhasCorrigidas; }
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -354,38 +369,48 @@ private:
     QSet<int> m_linhasCorrigidas;
 };
 
-// "Itens da Nota Fiscal Eletrônica ao Consumidor": one line of the NFC-e shown; while the document
-// can be corrected, the line's CFOP is the field that can change. Nothing is written here: the
-// header screen stores it.
-class TfrmVdItemNFCe : public DialogoCadastro
+// "Itens da Nota Fiscal Eletrônica ao Consumidor": the twin of the NF-e item screen on one line of
+// an issued NFC-e. It adds and removes nothing: the line named is shown (its product, its registry
+// CFOP or the header's, its stored taxes) and, while the sale is finished and its document was
+// rejected, its CFOP is the one field that can change; the save puts it on the line and closes.
+// Nothing is written here: the header screen stores it.
+class TfrmVdItemNFCe : public TfrmVdItemNFe
 {
     Q_OBJECT
 public:
-    TfrmVdItemNFCe(Nfce::NFeManual &nf, const Nfce::DadosNFCe &dados, int lancto, int permissao, bool detalhe, QWidget *pai);
-    // The line numbered in the line-number field, shown; false when it does not exist.
-    bool mostrarLinha();
-    // The line shown has a product without NCM: the notice, then the product registration on it.
-    void verificarNCM();
-    // Save (F5): the line's CFOP checked and put on the line; true when it was.
-    bool btnSalvarClick();
+    // lancto: the line to show. dados.cpfCnpj, notaFiscal, serie, data and controle fill the
+    // invoice panel; the CFOP of the header (nf.CFO_CODIGO) is proposed for a product without one.
+    TfrmVdItemNFCe(Nfce::NFeManual &nf, const Nfce::DadosNFCe &estado, int lancto, int permissao, const DadosNota &dados, bool detalhe,
+                   QWidget *pai);
     int linhaCorrigida = 0; // the line whose CFOP the save changed
+    // The CFOP can be corrected: a finished sale whose document was rejected, not opened for detail.
+    bool corrigivel() const { return m_corrigivel; }
 
-    QLineEdit *edtNotaFiscal, *edtSerie, *dedDataNF, *edtControle, *edtCPFCNPJ;
-    QLineEdit *edtLancto, *edtCodigo, *edtDescricao, *edtUnidade, *ccyQtdeNF, *ccyVlrUnit, *ccyVlrTotal, *edtCFOP, *edtCFO_DESCRICAO,
-        *edtICM_CST, *edtPIS_CST, *edtCOF_CST;
-    QLabel *lblImpostos;
-    QTableWidget *grdItens;
-    QPushButton *btnIncluir, *btnExcluir, *btnSalvar, *btnCancelar, *btnSair;
+    // What the screen does once it is up: the focus on the line number, then the line received
+    // shown (a user below level 2 is told she may not change it) and the focus on the CFOP.
+    void abrir();
+    // The line named by the line number shown with its product's registry data (with `avisar`, a
+    // product not found or without NCM is told); false when there is no such line.
+    bool exibirDadosItem(bool avisar = true);
+
+    void confirmarLancto() override;
+    void entrarLancto() override;
+    bool sairLancto() override;
+    bool btSalvarClick() override;
+    void btCancelarClick() override;
+    void EstadoBotao() override;
 
 protected:
-    void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    bool m_verificouAbertura = false;
-    Nfce::NFeManual &m_nf;
-    int m_permissao;
-    bool m_detalhe;
+    // Every field locked, then the CFOP alone opened when the document can be corrected.
+    void HabilitarDesabilitarCampos(bool liberar);
+    void focarCFOP();
+    int m_lancto;
+    bool m_corrigivel;
+    bool m_aberta = false;
 };
 
 // "EMISSÃO NF-E PARA CONTROLE DE ESTOQUE" (the operational menu's stock NF-e): the NF-e console of
